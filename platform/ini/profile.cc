@@ -1,0 +1,106 @@
+#include "platform/ini/profile.h"
+
+#include <functional>
+
+#include "platform/ini/profile_document.h"
+#include "platform/ini/profile_file.h"
+#include "platform/ini/profile_format.h"
+#include "platform/xbase/codepage.h"
+
+namespace ini {
+namespace {
+
+// The Windows-1252 form of a name or value, or nullopt when a character has none.
+std::optional<std::string> toFile(std::string_view text) {
+  bool lossy = false;
+  std::string bytes = xbase::utf8ToCp1252(text, &lossy);
+  if (lossy) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> toFileName(std::string_view name) {
+  return toFile(trimBlanks(name));
+}
+
+std::vector<std::string> toUtf8(const std::vector<std::string_view>& names) {
+  std::vector<std::string> out;
+  out.reserve(names.size());
+  for (std::string_view name : names) out.push_back(xbase::cp1252ToUtf8(name));
+  return out;
+}
+
+// The document of the file; empty when it cannot be read.
+std::string load(const std::string& path) {
+  std::string bytes;
+  (void)readWholeFile(path, bytes);
+  return bytes;
+}
+
+// Applies edit to the file's document and replaces the file when the content changed. edit
+// returns false when it changed nothing.
+std::error_code change(const std::string& path, const std::function<bool(Document&)>& edit) {
+  std::string bytes;
+  std::error_code ec = readWholeFile(path, bytes);
+  if (ec && ec != std::errc::no_such_file_or_directory) return ec;
+  Document document(bytes);
+  if (!edit(document)) return {};
+  std::string updated = document.bytes();
+  if (!ec && updated == bytes) return {};
+  return replaceWholeFile(path, updated);
+}
+
+}  // namespace
+
+std::optional<std::string> readValue(const std::string& path, std::string_view section,
+                                     std::string_view key) {
+  auto fileSection = toFileName(section);
+  auto fileKey = toFileName(key);
+  if (!fileSection || !fileKey) return std::nullopt;
+  Document document(load(path));
+  auto value = document.value(*fileSection, *fileKey);
+  if (!value) return std::nullopt;
+  return xbase::cp1252ToUtf8(*value);
+}
+
+std::vector<std::string> readKeys(const std::string& path, std::string_view section) {
+  auto fileSection = toFileName(section);
+  if (!fileSection) return {};
+  Document document(load(path));
+  return toUtf8(document.keys(*fileSection));
+}
+
+std::vector<std::string> readSections(const std::string& path) {
+  Document document(load(path));
+  return toUtf8(document.sections());
+}
+
+std::error_code writeValue(const std::string& path, std::string_view section, std::string_view key,
+                           std::string_view value) {
+  auto fileSection = toFileName(section);
+  auto fileKey = toFileName(key);
+  auto fileValue = toFile(value);
+  if (!fileSection || !fileKey || !fileValue)
+    return std::make_error_code(std::errc::illegal_byte_sequence);
+  if (auto ec = checkSection(*fileSection)) return ec;
+  if (auto ec = checkEntry(*fileKey, *fileValue)) return ec;
+  return change(path, [&](Document& document) {
+    document.set(*fileSection, *fileKey, *fileValue);
+    return true;
+  });
+}
+
+std::error_code deleteKey(const std::string& path, std::string_view section, std::string_view key) {
+  auto fileSection = toFileName(section);
+  auto fileKey = toFileName(key);
+  if (!fileSection || !fileKey) return {};  // no such name can be in the file
+  return change(path,
+                [&](Document& document) { return document.eraseKey(*fileSection, *fileKey); });
+}
+
+std::error_code deleteSection(const std::string& path, std::string_view section) {
+  auto fileSection = toFileName(section);
+  if (!fileSection) return {};
+  return change(path, [&](Document& document) { return document.eraseSection(*fileSection); });
+}
+
+}  // namespace ini

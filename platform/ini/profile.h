@@ -1,0 +1,52 @@
+// The private-profile operations: read and write values by section and key in an INI file on a
+// path that is already resolved (mapping Windows names to paths is the caller's job).
+//
+// Every call reads the file afresh and every change replaces it atomically, so two users of one
+// file, in one process or in two, always see the last value written and never half a file.
+// Names and values are UTF-8 here and Windows-1252 in the file. Names match ignoring the case of
+// Windows-1252 letters and keep the spelling they were first written with; blanks around names
+// are ignored. Lines the call does not touch (comments, blank lines, unknown lines, the order of
+// keys and sections) are written back as they were; every line is written with CR LF.
+// There is no limit on the length of values or of name lists.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace ini {
+
+// The value of key in section, without the blanks around it and, when it is wholly enclosed in
+// single or double quotes, without them. nullopt when the file, the section or the key is missing
+// or the file cannot be read. The first of duplicate sections, and of duplicate keys, counts.
+std::optional<std::string> readValue(const std::string& path, std::string_view section,
+                                     std::string_view key);
+
+// The key names of section in file order, each once as first written; empty when the file or
+// the section is missing or the section has no keys.
+std::vector<std::string> readKeys(const std::string& path, std::string_view section);
+
+// The section names of the file in file order, each once as first written; empty when none.
+std::vector<std::string> readSections(const std::string& path);
+
+// Writes key=value into section: an existing key is rewritten in place keeping its spelling, a
+// new key goes after the last entry of its section, a new section (with the key) at the end of
+// the file, a missing file is created (its folder is not). The value is written as given: no
+// quotes are added. Returns an empty code on success, else the reason, and the file is then
+// unchanged: the file's own errors (ENOENT, ENOTDIR, EACCES, EROFS, ENOSPC, ...), EINVAL for a
+// name or value that would not read back (a line break, ']' in a section, '=' in a key, a key
+// beginning with ';' or '['), EILSEQ for a character Windows-1252 cannot hold.
+[[nodiscard]] std::error_code writeValue(const std::string& path, std::string_view section,
+                                         std::string_view key, std::string_view value);
+
+// Removes the line of key in section. Success, with the file untouched, when there is no such key.
+[[nodiscard]] std::error_code deleteKey(const std::string& path, std::string_view section,
+                                        std::string_view key);
+
+// Removes the header of section and every line up to the next header. Success, with the file
+// untouched, when there is no such section.
+[[nodiscard]] std::error_code deleteSection(const std::string& path, std::string_view section);
+
+}  // namespace ini

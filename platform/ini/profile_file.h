@@ -1,0 +1,23 @@
+// Whole-file reads and atomic whole-file replacement, so that a reader in another object or
+// process sees either the old or the new content of a profile file, never a part of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace ini {
+
+// Reads the whole file into out. Returns the errno-style reason on failure (ENOENT for a missing
+// file, EISDIR for a folder, ...); out is then empty.
+std::error_code readWholeFile(const std::string& path, std::string& out);
+
+// Replaces the file's content by bytes: written to a temporary file in the same folder, flushed
+// to disk, then renamed over the file. An existing file keeps its mode (and its owner, when the
+// process may set it) and must be writable by the process (else EACCES or EROFS); a missing file
+// is created with mode 0666 less the umask; its folder is not created. A symbolic link is
+// followed, so the file it points to is replaced. On failure the file is unchanged and no
+// temporary file is left behind.
+std::error_code replaceWholeFile(const std::string& path, std::string_view bytes);
+
+}  // namespace ini

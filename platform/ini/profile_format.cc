@@ -1,0 +1,123 @@
+#include "platform/ini/profile_format.h"
+
+#include <array>
+#include <cstring>
+
+namespace ini {
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Windows-1252 byte -> its lower-case byte.
+constexpr std::array<unsigned char, 256> kFold = [] {
+  std::array<unsigned char, 256> fold{};
+  for (int b = 0; b < 256; ++b) fold[b] = static_cast<unsigned char>(b);
+  for (int b = 'A'; b <= 'Z'; ++b) fold[b] = static_cast<unsigned char>(b + 32);
+  for (int b = 0xC0; b <= 0xDE; ++b)
+    if (b != 0xD7) fold[b] = static_cast<unsigned char>(b + 32);  // 0xD7 is the multiplication sign
+  fold[0x8A] = 0x9A;                                              // Š
+  fold[0x8C] = 0x9C;                                              // Œ
+  fold[0x8E] = 0x9E;                                              // Ž
+  fold[0x9F] = 0xFF;                                              // Ÿ
+  return fold;
+}();
+
+std::error_code invalid() {
+  return std::make_error_code(std::errc::invalid_argument);
+}
+
+bool hasLineBreak(std::string_view s) {
+  return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string_view trimBlanks(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && isBlank(s[b])) ++b;
+  while (e > b && isBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+Line parseLine(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (i == text.size()) return {};
+  char c = text[i];
+  if (c == ';') return {LineKind::kComment, {}, {}};
+  if (c == '[') {
+    std::size_t close = text.find(']', i + 1);
+    if (close == std::string_view::npos) return {LineKind::kOther, {}, {}};
+    return {LineKind::kSection, trimBlanks(text.substr(i + 1, close - i - 1)), {}};
+  }
+  std::size_t eq = text.find('=', i);
+  if (eq == std::string_view::npos) return {LineKind::kOther, {}, {}};
+  return {LineKind::kEntry, trimBlanks(text.substr(i, eq - i)), trimBlanks(text.substr(eq + 1))};
+}
+
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  const char* p = bytes.data();
+  const char* end = p + bytes.size();
+  while (p < end) {
+    const char* nl =
+        static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    const char* lineEnd = nl ? nl : end;
+    std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    p = nl ? nl + 1 : end;
+  }
+  return lines;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (kFold[static_cast<unsigned char>(a[i])] != kFold[static_cast<unsigned char>(b[i])])
+      return false;
+  return true;
+}
+
+std::string foldName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(kFold[static_cast<unsigned char>(c)]);
+  return folded;
+}
+
+std::string_view unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+std::string sectionLine(std::string_view section) {
+  std::string line;
+  line.reserve(section.size() + 2);
+  line.append("[").append(section).append("]");
+  return line;
+}
+
+std::string entryLine(std::string_view key, std::string_view value) {
+  std::string line;
+  line.reserve(key.size() + value.size() + 1);
+  line.append(key).append("=").append(value);
+  return line;
+}
+
+std::error_code checkSection(std::string_view section) {
+  if (hasLineBreak(section) || section.find(']') != std::string_view::npos) return invalid();
+  return {};
+}
+
+std::error_code checkEntry(std::string_view key, std::string_view value) {
+  if (hasLineBreak(key) || hasLineBreak(value) || key.find('=') != std::string_view::npos)
+    return invalid();
+  if (!key.empty() && (key.front() == ';' || key.front() == '[')) return invalid();
+  return {};
+}
+
+}  // namespace ini
