@@ -3,6 +3,9 @@
 #include <array>
 #include <cstring>
 
+#include "platform/xbase/codepage.h"
+#include "platform/xbase/strings.h"
+
 namespace ini {
 namespace {
 
@@ -10,17 +13,13 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Windows-1252 byte -> its lower-case byte.
-constexpr std::array<unsigned char, 256> kFold = [] {
+// Windows-1252 byte -> its lower-case byte, so names compare without decoding.
+const std::array<unsigned char, 256> kFold = [] {
   std::array<unsigned char, 256> fold{};
-  for (int b = 0; b < 256; ++b) fold[b] = static_cast<unsigned char>(b);
-  for (int b = 'A'; b <= 'Z'; ++b) fold[b] = static_cast<unsigned char>(b + 32);
-  for (int b = 0xC0; b <= 0xDE; ++b)
-    if (b != 0xD7) fold[b] = static_cast<unsigned char>(b + 32);  // 0xD7 is the multiplication sign
-  fold[0x8A] = 0x9A;                                              // Š
-  fold[0x8C] = 0x9C;                                              // Œ
-  fold[0x8E] = 0x9E;                                              // Ž
-  fold[0x9F] = 0xFF;                                              // Ÿ
+  for (int b = 0; b < 256; ++b) {
+    int lower = xbase::cp1252Code(xbase::lowerChar(xbase::cp1252Char(static_cast<unsigned char>(b))));
+    fold[b] = static_cast<unsigned char>(lower < 0 ? b : lower);
+  }
   return fold;
 }();
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/xbase/codepage.h"
+#include "platform/xbase/strings.h"
 
 namespace os {
 namespace {
@@ -19,27 +20,9 @@ std::vector<Registered>& sources() {
   return list;
 }
 
-// Upper case of the Windows-1252 letters, the only ones a title can hold.
-char32_t upperChar(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c - 32;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-  switch (c) {
-    case 0xFF:
-      return 0x178;
-    case 0x161:
-      return 0x160;
-    case 0x153:
-      return 0x152;
-    case 0x17E:
-      return 0x17D;
-    default:
-      return c;
-  }
-}
-
 std::u32string upper(std::string_view s) {
   std::u32string chars = xbase::toChars(s);
-  for (char32_t& c : chars) c = upperChar(c);
+  for (char32_t& c : chars) c = xbase::upperChar(c);
   return chars;
 }
 

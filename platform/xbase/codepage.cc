@@ -105,7 +105,7 @@ struct Pair {
   char16_t cp;
   unsigned char byte;
 };
-const std::array<Pair, 27> kCp1252Extra = [] {
+constexpr std::array<Pair, 27> kCp1252Extra = [] {
   std::array<Pair, 27> pairs{};
   std::size_t n = 0;
   for (int i = 0; i < 32; ++i) {

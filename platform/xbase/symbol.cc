@@ -4,7 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/xbase/codepage.h"
+#include "platform/xbase/strings.h"
 
 namespace xbase {
 
@@ -14,23 +14,6 @@ struct Symbol::Entry {
 };
 
 namespace {
-
-// Upper case of the Windows-1252 letters outside ASCII; ß and µ have no capital in the code page.
-char32_t upperLetter(char32_t c) {
-  if (c >= U'\u00E0' && c <= U'\u00FE' && c != U'\u00F7') return c - 0x20;
-  switch (c) {
-    case U'\u0161':
-      return U'\u0160';  // š
-    case U'\u0153':
-      return U'\u0152';  // œ
-    case U'\u017E':
-      return U'\u017D';  // ž
-    case U'\u00FF':
-      return U'\u0178';  // ÿ
-    default:
-      return c;
-  }
-}
 
 class SymbolTable {
  public:
@@ -66,19 +49,7 @@ class SymbolTable {
 }  // namespace
 
 std::string symbolSpelling(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  std::size_t pos = 0;
-  while (pos < name.size()) {
-    auto b = static_cast<unsigned char>(name[pos]);
-    if (b < 0x80) {
-      out.push_back(b >= 'a' && b <= 'z' ? static_cast<char>(b - 0x20) : static_cast<char>(b));
-      ++pos;
-    } else {
-      appendChar(out, upperLetter(nextChar(name, pos)));
-    }
-  }
-  return out;
+  return UPPER(name);
 }
 
 Symbol::Symbol() : entry_(SymbolTable::instance().empty()) {}
