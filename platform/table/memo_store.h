@@ -1,0 +1,30 @@
+// The memo file (FPT or DBT) behind a table's M fields, as the table file sees it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace table {
+
+class MemoStore {
+ public:
+  virtual ~MemoStore() = default;
+
+  // The stored bytes of the memo that starts at `block` (0 = the empty memo, read as "").
+  // nullopt when the block lies outside the file or its header is damaged.
+  virtual std::optional<std::string> read(std::uint32_t block) = 0;
+
+  // Stores `bytes` and returns the block the field must now hold (0 for empty content), or
+  // nullopt when the file cannot be written. May reuse the space of `oldBlock` when the new
+  // content fits there. Safe against other processes writing the same memo file.
+  // `binary` marks picture (non-text) content where the format distinguishes it.
+  virtual std::optional<std::uint32_t> write(std::string_view bytes, std::uint32_t oldBlock,
+                                             bool binary = false) = 0;
+
+  // Makes written memos durable (fdatasync).
+  virtual bool flush() = 0;
+};
+
+}  // namespace table
