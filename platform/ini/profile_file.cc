@@ -10,33 +10,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/os/unique_fd.h"
+
 namespace ini {
 namespace {
 
 std::error_code lastError() {
   return {errno, std::generic_category()};
 }
-
-// Closes the descriptor on every return path.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now so that a failing close (a late write error) can be reported.
-  bool close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 std::error_code writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -77,7 +58,7 @@ std::string temporaryName(const std::string& target, unsigned attempt) {
 
 std::error_code readWholeFile(const std::string& path, std::string& out) {
   out.clear();
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return lastError();
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) return lastError();
@@ -120,7 +101,7 @@ std::error_code replaceWholeFile(const std::string& path, std::string_view bytes
     if (raw < 0 && errno != EEXIST) return lastError();
   }
   if (raw < 0) return std::make_error_code(std::errc::file_exists);
-  Fd fd(raw);
+  os::UniqueFd fd(raw);
 
   std::error_code ec;
   if (exists) {
@@ -130,7 +111,9 @@ std::error_code replaceWholeFile(const std::string& path, std::string_view bytes
   }
   if (!ec) ec = writeAll(fd.get(), bytes);
   if (!ec && ::fsync(fd.get()) != 0) ec = lastError();
-  if (!ec && !fd.close()) ec = lastError();
+  if (!ec) {
+    if (int e = fd.close()) ec = {e, std::generic_category()};
+  }
   if (!ec && ::rename(temp.c_str(), target.c_str()) != 0) ec = lastError();
   if (ec) ::unlink(temp.c_str());
   return ec;

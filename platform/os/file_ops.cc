@@ -12,6 +12,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/paths.h"
 #include "platform/os/sharing.h"
+#include "platform/os/unique_fd.h"
 
 namespace os {
 namespace {
@@ -21,22 +22,6 @@ ReplaceFaultGuard::Hook gReplaceFault;
 bool statNative(const std::string& native, struct stat& st) {
   return ::stat(native.c_str(), &st) == 0;
 }
-
-// Closes fd on every path out of a scope.
-class FdCloser {
- public:
-  explicit FdCloser(int fd) : fd_(fd) {}
-  ~FdCloser() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FdCloser(const FdCloser&) = delete;
-  FdCloser& operator=(const FdCloser&) = delete;
-  // Closes now; the errno of a failed close, else 0.
-  int close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
-
- private:
-  int fd_;
-};
 
 // Copies all bytes of in to out and gives out the mode and last-write time of the source;
 // returns 0 or an errno.
@@ -67,7 +52,7 @@ int copyContent(int in, int out, const struct stat& source) {
 int copyNative(const std::string& from, const std::string& to, bool overwrite) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return errno;
-  FdCloser inCloser(in);
+  UniqueFd inCloser(in);
   struct stat source;
   if (::fstat(in, &source) != 0) return errno;
   if (S_ISDIR(source.st_mode)) return EISDIR;
@@ -76,7 +61,7 @@ int copyNative(const std::string& from, const std::string& to, bool overwrite) {
   if (!overwrite) {
     int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) return errno;
-    FdCloser outCloser(out);
+    UniqueFd outCloser(out);
     int e = copyContent(in, out, source);
     if (e == 0) e = outCloser.close();
     if (e != 0) ::unlink(to.c_str());
@@ -94,7 +79,7 @@ int copyNative(const std::string& from, const std::string& to, bool overwrite) {
       (slash == std::string::npos ? std::string() : to.substr(0, slash + 1)) + ".copy-XXXXXX";
   int out = ::mkostemp(temp.data(), O_CLOEXEC);
   if (out < 0) return errno;
-  FdCloser outCloser(out);
+  UniqueFd outCloser(out);
   int e = copyContent(in, out, source);
   if (e == 0) e = outCloser.close();
   if (e == 0 && ::rename(temp.c_str(), to.c_str()) != 0) e = errno;

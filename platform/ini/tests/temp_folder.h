@@ -9,33 +9,28 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+
+#include "platform/os/testing/scratch_folder.h"
 
 namespace ini {
 
 class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/velmar-ini-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    scratch_.emplace();
+    folder_ = scratch_->str();
   }
-  void TearDown() override {
-    std::error_code ec;
-    ::chmod(folder_.c_str(), 0700);
-    std::filesystem::remove_all(folder_, ec);
-  }
+  void TearDown() override { scratch_.reset(); }
 
   std::string path(const std::string& name) const { return folder_ + "/" + name; }
 
   static void writeBytes(const std::string& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    os::testing::ScratchFolder::writeFile(file, bytes);
   }
   static std::string readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return os::testing::ScratchFolder::readFile(file);
   }
   // Names in the folder; a failed write must leave no temporary file behind.
   std::size_t entryCount() const {
@@ -44,6 +39,7 @@ class TempFolderTest : public ::testing::Test {
     return n;
   }
 
+  std::optional<os::testing::ScratchFolder> scratch_;
   std::string folder_;
 };
 

@@ -14,15 +14,15 @@
 #include <string>
 
 #include "platform/os/drives.h"
+#include "platform/os/testing/scratch_folder.h"
 
 namespace os::testing {
 
 class FileFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = std::filesystem::temp_directory_path() / "velmar-os-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = std::filesystem::canonical(tmpl).string();
+    scratch_.emplace();
+    root_ = scratch_->str();
     saved_ = std::filesystem::current_path();
     std::filesystem::current_path(root_);
     std::filesystem::create_directory(root_ + "/d");
@@ -36,24 +36,17 @@ class FileFixture : public ::testing::Test {
   void TearDown() override {
     guard_.reset();
     std::filesystem::current_path(saved_);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    scratch_.reset();
   }
 
   // Native path of a name below the folder.
   std::string at(const std::string& relative) const { return root_ + "/" + relative; }
 
   void write(const std::string& relative, const std::string& content = "") const {
-    std::filesystem::create_directories(std::filesystem::path(at(relative)).parent_path());
-    std::ofstream(at(relative), std::ios::binary) << content;
+    scratch_->write(relative, content);
   }
 
-  std::string read(const std::string& relative) const {
-    std::ifstream in(at(relative), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string read(const std::string& relative) const { return scratch_->read(relative); }
 
   bool exists(const std::string& relative) const {
     return std::filesystem::exists(std::filesystem::symlink_status(at(relative)));
@@ -64,6 +57,7 @@ class FileFixture : public ::testing::Test {
   std::string root_;  // the test's folder, canonical
 
  private:
+  std::optional<ScratchFolder> scratch_;
   std::filesystem::path saved_;
   std::optional<DriveMapGuard> guard_;
 };

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <set>
 
-#include "platform/os/tests/scratch_folder.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "platform/xbase/clock.h"
 
 namespace os {

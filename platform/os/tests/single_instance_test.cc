@@ -9,7 +9,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/os/tests/scratch_folder.h"
+#include "platform/os/testing/scratch_folder.h"
 
 namespace os {
 namespace {

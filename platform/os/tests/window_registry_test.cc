@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/os/tests/scratch_folder.h"
+#include "platform/os/testing/scratch_folder.h"
 
 namespace os {
 namespace {
