@@ -133,18 +133,10 @@ KeyShape shapeDescend(const ShapeCall& s) {
   return a.type == 'D' ? kNumberShape : a;
 }
 
-KeyShape shapeLogic(const ShapeCall&) {
-  return kLogicShape;
-}
-
-KeyShape shapeLetter(const ShapeCall&) {
-  return {'C', 1, 0};
-}
-
 constexpr Builtin kGeneral[] = {
     {"EMPTY", 1, 1, callEmpty, shapeLogic},
     {"DESCEND", 1, 1, callDescend, shapeDescend},
-    {"VALTYPE", 1, 1, callValtype, shapeLetter},
+    {"VALTYPE", 1, 1, callValtype, constantShape<'C', 1>},
 };
 
 }  // namespace

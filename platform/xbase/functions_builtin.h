@@ -72,6 +72,15 @@ inline constexpr KeyShape kUnknownShape{};
 inline constexpr KeyShape kNumberShape{'N', 0, 0};
 inline constexpr KeyShape kDateShape{'D', 8, 0};
 inline constexpr KeyShape kLogicShape{'L', 1, 0};
+// The rule of a function whose result has one shape whatever its arguments.
+template <char Type, int Width>
+KeyShape constantShape(const ShapeCall&) {
+  return {Type, Width, 0};
+}
+inline constexpr auto shapeNumber = constantShape<'N', 0>;
+inline constexpr auto shapeLogic = constantShape<'L', 1>;
+inline constexpr auto shapeDate = constantShape<'D', 8>;
+
 // 'C' of that width; 'U' for nullopt.
 KeyShape textShape(std::optional<int> width);
 

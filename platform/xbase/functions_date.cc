@@ -59,34 +59,24 @@ Value callSeconds(const Call&) {
   return numberValue(SECONDS(), 2);
 }
 
-KeyShape shapeDate(const ShapeCall&) {
-  return kDateShape;
-}
-
-KeyShape shapeNumber(const ShapeCall&) {
-  return kNumberShape;
-}
-
-KeyShape shapeDtos(const ShapeCall&) {
-  return {'C', 8, 0};
-}
-
 // As long as the blank picture of the date format in force when the key is compiled.
 KeyShape shapeDtoc(const ShapeCall&) {
   return {'C', static_cast<int>(charCount(DTOC(Date()))), 0};
 }
 
-KeyShape shapeTime(const ShapeCall&) {
-  return {'C', 8, 0};
-}
-
 constexpr Builtin kDate[] = {
-    {"DTOS", 1, 1, callDtos, shapeDtos},         {"STOD", 1, 1, callStod, shapeDate},
-    {"DTOC", 1, 1, callDtoc, shapeDtoc},         {"CTOD", 1, 1, callCtod, shapeDate},
-    {"DAY", 1, 1, callDay, shapeNumber},         {"MONTH", 1, 1, callMonth, shapeNumber},
-    {"YEAR", 1, 1, callYear, shapeNumber},       {"DOW", 1, 1, callDow, shapeNumber},
-    {"CDOW", 1, 1, callCdow, nullptr},           {"CMONTH", 1, 1, callCmonth, nullptr},
-    {"DATE", 0, 0, callDate, shapeDate},         {"TIME", 0, 0, callTime, shapeTime},
+    {"DTOS", 1, 1, callDtos, constantShape<'C', 8>},
+    {"STOD", 1, 1, callStod, shapeDate},
+    {"DTOC", 1, 1, callDtoc, shapeDtoc},
+    {"CTOD", 1, 1, callCtod, shapeDate},
+    {"DAY", 1, 1, callDay, shapeNumber},
+    {"MONTH", 1, 1, callMonth, shapeNumber},
+    {"YEAR", 1, 1, callYear, shapeNumber},
+    {"DOW", 1, 1, callDow, shapeNumber},
+    {"CDOW", 1, 1, callCdow, nullptr},
+    {"CMONTH", 1, 1, callCmonth, nullptr},
+    {"DATE", 0, 0, callDate, shapeDate},
+    {"TIME", 0, 0, callTime, constantShape<'C', 8>},
     {"SECONDS", 0, 0, callSeconds, shapeNumber},
 };
 

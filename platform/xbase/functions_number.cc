@@ -77,10 +77,6 @@ Value callTransform(const Call& c) {
 
 // Shapes.
 
-KeyShape shapeVal(const ShapeCall&) {
-  return kNumberShape;
-}
-
 // STR(n, w[, d]) is w wide; STR(field) as wide as the field; STR(other number) 10 wide, or
 // 11 + its decimals.
 KeyShape shapeStr(const ShapeCall& s) {
@@ -131,11 +127,11 @@ KeyShape shapeTransform(const ShapeCall& s) {
 }
 
 constexpr Builtin kNumber[] = {
-    {"VAL", 1, 1, callVal, shapeVal},
+    {"VAL", 1, 1, callVal, shapeNumber},
     {"STR", 1, 3, callStr, shapeStr},
     {"ROUND", 2, 2, callRound, shapeRound},
-    {"INT", 1, 1, callInt, shapeVal},
-    {"MOD", 2, 2, callMod, shapeVal},
+    {"INT", 1, 1, callInt, shapeNumber},
+    {"MOD", 2, 2, callMod, shapeNumber},
     {"ABS", 1, 1, callAbs, shapeSame},
     {"MIN", 2, 2, callMinMax<false>, shapeMinMax},
     {"MAX", 2, 2, callMinMax<true>, shapeMinMax},

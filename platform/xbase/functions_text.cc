@@ -141,18 +141,6 @@ Value callIsupper(const Call& c) {
 
 // Shapes.
 
-KeyShape shapeNumber(const ShapeCall&) {
-  return kNumberShape;
-}
-
-KeyShape shapeLogic(const ShapeCall&) {
-  return kLogicShape;
-}
-
-KeyShape shapeChar(const ShapeCall&) {
-  return {'C', 1, 0};
-}
-
 // As wide as the text argument (TRIM and the case functions keep the key's width).
 KeyShape shapeSameText(const ShapeCall& s) {
   return textShape(s.textWidth(1));
@@ -205,7 +193,7 @@ constexpr Builtin kText[] = {
     {"RAT", 2, 2, callRat, shapeNumber},
     {"STRTRAN", 2, 5, callStrtran, nullptr},
     {"STUFF", 4, 4, callStuff, nullptr},
-    {"CHR", 1, 1, callChr, shapeChar},
+    {"CHR", 1, 1, callChr, constantShape<'C', 1>},
     {"ASC", 1, 1, callAsc, shapeNumber},
     {"ISDIGIT", 1, 1, callIsdigit, shapeLogic},
     {"ISALPHA", 1, 1, callIsalpha, shapeLogic},
