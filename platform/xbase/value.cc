@@ -250,34 +250,55 @@ Value DESCEND(const Value& v) {
   }
 }
 
-std::ostream& operator<<(std::ostream& out, const Value& v) {
+namespace {
+// Nested arrays print to a limited depth, so an array that contains itself cannot recurse forever.
+void print(std::ostream& out, const Value& v, int depth) {
   switch (v.type()) {
     case ValueType::kNil:
-      return out << "NIL";
+      out << "NIL";
+      return;
     case ValueType::kLogic:
-      return out << (v.asLogic() ? ".T." : ".F.");
+      out << (v.asLogic() ? ".T." : ".F.");
+      return;
     case ValueType::kNumber:
-      return out << v.asNumber();
+      out << v.asNumber();
+      return;
     case ValueType::kString:
-      return out << '"' << v.asString() << '"';
+      out << '"' << v.asString() << '"';
+      return;
     case ValueType::kDate:
-      return out << "D\"" << DTOS(v.asDate()) << '"';
+      out << "D\"" << DTOS(v.asDate()) << '"';
+      return;
     case ValueType::kSymbol:
-      return out << '#' << v.asSymbol().str();
+      out << '#' << v.asSymbol().str();
+      return;
     case ValueType::kArray: {
+      if (depth >= 8) {
+        out << "{...}";
+        return;
+      }
       out << '{';
       const char* sep = "";
       for (const Value& e : v.asArray().items()) {
-        out << sep << e;
+        out << sep;
+        print(out, e, depth + 1);
         sep = ", ";
       }
-      return out << '}';
+      out << '}';
+      return;
     }
     case ValueType::kObject:
-      return out << "Object(" << v.asObject()->className().str() << ')';
+      out << "Object(" << v.asObject()->className().str() << ')';
+      return;
     case ValueType::kCodeBlock:
-      return out << "{|| ... }";
+      out << "{|| ... }";
+      return;
   }
+}
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Value& v) {
+  print(out, v, 0);
   return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <memory>
 
 #include "platform/xbase/compare.h"
@@ -263,6 +265,21 @@ TEST(Value, DescendInvertsTheOrder) {
   EXPECT_TRUE(compare(early, CompareOp::kLess, DESCEND(Date())));
   EXPECT_EQ(DESCEND(true), Value(false));
   EXPECT_TRUE(DESCEND(Array{}).isNil());
+}
+
+}  // namespace
+}  // namespace xbase
+
+namespace xbase {
+namespace {
+
+TEST(ValuePrinting, ArrayContainingItselfPrintsToALimitedDepth) {
+  Array a{1};
+  a.add(Value(a));
+  std::ostringstream out;
+  out << Value(a);
+  EXPECT_NE(out.str().find("{...}"), std::string::npos);
+  a.items().clear();  // break the cycle so the array can be freed
 }
 
 }  // namespace
