@@ -319,6 +319,22 @@ TEST_F(WorkAreaTest, MemoFieldsGoThroughTheMemoStore) {
   setMemoFactory({});
 }
 
+TEST_F(WorkAreaTest, TheRecordCountFollowsTheFileSize) {
+  std::string path = makeFilledLog(3);
+  {  // a crash after a record write but before the header update
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    const unsigned char one[4] = {1, 0, 0, 0};
+    std::fseek(f, 4, SEEK_SET);
+    std::fwrite(one, 1, 4, f);
+    std::fclose(f);
+  }
+  WorkArea w;
+  w.use(path, {}, {false, false});
+  EXPECT_EQ(w.lastRec(), 3u);
+  w.goBottom();
+  EXPECT_EQ(w.fieldGet("CALLSIGN"), Value("CALL3     "));
+}
+
 TEST_F(WorkAreaTest, DamagedTablesGiveCorruptErrors) {
   std::string path = makeFilledLog(2);
   std::filesystem::resize_file(path, 40);  // inside the field list
