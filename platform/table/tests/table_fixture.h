@@ -2,39 +2,19 @@
 // 59-field log layout.
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/os/tests/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/memo_store.h"
 #include "platform/table/table_file.h"
 
 namespace table::testing {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmar-table-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using os::testing::ScratchFolder;
 
 // Memos kept in memory, shared by every store opened on one path: enough to test M fields
 // before a real memo file is there.
