@@ -117,8 +117,6 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
   t->header_ = std::move(*header);
   t->count_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(
       (size - t->header_.headerLength) / t->header_.recordLength, UINT32_MAX - 1));
-  t->headerDirty_ = t->count_ != t->header_.recordCount;
-  t->header_.recordCount = t->count_;
 
   if (t->header_.hasMemoFields() && factory().open) {
     MemoKind kind = memoKindOf(t->header_.version);
@@ -127,6 +125,9 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
       return fail(xbase::ErrorKind::kOpenFailed, os::win::kFileNotFound,
                   "memo file missing or damaged");
   }
+  // Only a table that opened fully rewrites its header count at close.
+  t->headerDirty_ = t->count_ != t->header_.recordCount;
+  t->header_.recordCount = t->count_;
   t->cache_ = sharedFile(st.st_dev, st.st_ino, t->header_.headerLength, t->header_.recordLength);
   t->cache_->validate(size, mtimeNs(st));
   return t;

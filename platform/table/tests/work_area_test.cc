@@ -154,11 +154,16 @@ TEST_F(WorkAreaTest, ExclusiveOpensConflictWithinTheProcess) {
 
 TEST_F(WorkAreaTest, ErasingAnOpenTableFailsUntilItCloses) {
   std::string path = makeFilledLog(1);
+  std::string memo = dir / "LOG.FPT";  // the memo beside it counts as held with the table
+  std::FILE* f = std::fopen(memo.c_str(), "w");
+  std::fclose(f);
   {
     WorkArea w;
     w.use(path, {}, {true, true});
     EXPECT_EQ(os::deleteFile(path), 32);
+    EXPECT_EQ(os::deleteFile(memo), 32);
   }
+  EXPECT_EQ(os::deleteFile(memo), 0);
   EXPECT_EQ(os::deleteFile(path), 0);
 }
 
