@@ -1,0 +1,63 @@
+// The process-wide registry of open table files, keyed by the file's identity (device, inode):
+// the record cache that every work area on one file shares, and the check through which the os
+// layer asks whether a table, or the memo beside it, is held.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace table {
+
+// Records of one file cached in pages, shared by every work area of this process that has the
+// file open. Writes through any of them update it at once; changes by other processes are noticed
+// when the file's size or modification time differ at the next validate(), and a locked record is
+// always read fresh by its locker.
+class SharedFile {
+ public:
+  SharedFile(std::uint32_t headerLength, std::uint32_t recordLength);
+  SharedFile(const SharedFile&) = delete;
+  SharedFile& operator=(const SharedFile&) = delete;
+
+  // Drops every page when the file's size or time changed since the last call, unless only our
+  // own writes (noteOwnWrite) changed it.
+  void validate(std::uint64_t size, std::int64_t mtimeNs);
+  void noteOwnWrite() { ownWrites_ = true; }
+  void invalidate();
+
+  std::uint32_t recordsPerPage() const { return perPage_; }
+  // The cached bytes of record `recno` (1-based), or null. Valid until the next call on this
+  // object.
+  const char* find(std::uint32_t recno);
+  // Stores `count` records starting at the page holding `firstRecno` (a page boundary).
+  void storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count);
+  // Our write of one record: updates a cached copy in place.
+  void update(std::uint32_t recno, const char* data);
+
+ private:
+  std::uint32_t recordLength_;
+  std::uint32_t perPage_;   // records per page
+  std::uint64_t size_ = 0;  // stamp of the cached content
+  std::int64_t mtime_ = 0;
+  bool ownWrites_ = false;
+  std::unordered_map<std::uint32_t, std::vector<char>> pages_;  // by page number
+  std::deque<std::uint32_t> age_;                               // page numbers, oldest first
+  std::uint32_t lastPage_ = UINT32_MAX;                         // hint for sequential reads
+  const std::vector<char>* last_ = nullptr;
+};
+
+// The shared state of one file, made on first use and dropped with its last user.
+std::shared_ptr<SharedFile> sharedFile(dev_t dev, ino_t ino, std::uint32_t headerLength,
+                                       std::uint32_t recordLength);
+
+// Installs the os in-use check once: a table file whose open marker another descriptor holds
+// (this process or any other) refuses deletion and, when held exclusively, every other use; a
+// memo file (.fpt, .dbt) counts as held while its table is.
+void installInUseCheck();
+
+}  // namespace table

@@ -1,0 +1,79 @@
+// Shared helpers of the table tests: a scratch folder per test, an in-memory memo store, and the
+// 59-field log layout.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/os/tests/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/memo_store.h"
+#include "platform/table/table_file.h"
+
+namespace table::testing {
+
+using os::testing::ScratchFolder;
+
+// Memos kept in memory, shared by every store opened on one path: enough to test M fields
+// before a real memo file is there.
+class MemoryMemo : public MemoStore {
+ public:
+  using Blocks = std::map<std::uint32_t, std::string>;
+  explicit MemoryMemo(std::shared_ptr<Blocks> blocks) : blocks_(std::move(blocks)) {}
+  std::optional<std::string> read(std::uint32_t block) override {
+    auto it = blocks_->find(block);
+    if (it == blocks_->end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<std::uint32_t> write(std::string_view bytes, std::uint32_t, bool) override {
+    if (bytes.empty()) return 0;
+    std::uint32_t block = static_cast<std::uint32_t>(blocks_->size()) + 1;
+    (*blocks_)[block] = std::string(bytes);
+    return block;
+  }
+  bool flush() override { return true; }
+
+ private:
+  std::shared_ptr<Blocks> blocks_;
+};
+
+inline void installMemoryMemos() {
+  static std::map<std::string, std::shared_ptr<MemoryMemo::Blocks>> files;
+  MemoFactory f;
+  f.create = [](const std::string& path, MemoKind) {
+    files[path] = std::make_shared<MemoryMemo::Blocks>();
+    return true;
+  };
+  f.open = [](const std::string& path, MemoKind, bool) -> std::unique_ptr<MemoStore> {
+    auto it = files.find(path);
+    if (it == files.end()) return nullptr;
+    return std::make_unique<MemoryMemo>(it->second);
+  };
+  setMemoFactory(std::move(f));
+}
+
+// The log record: 59 fields, record length 496.
+inline std::vector<FieldSpec> logLayout() {
+  std::vector<FieldSpec> f = {
+      {"PREFIX", 'C', 8, 0},   {"CALLSIGN", 'C', 10, 0}, {"SUFFIX", 'C', 6, 0},
+      {"DATUM", 'D', 8, 0},    {"AZEIT", 'C', 5, 0},     {"EZEIT", 'C', 5, 0},
+      {"MODE", 'C', 8, 0},     {"FREQ", 'C', 16, 0},     {"ERPT", 'C', 7, 0},
+      {"GRPT", 'C', 7, 0},     {"DOK", 'C', 12, 0},      {"OP_NAME", 'C', 15, 0},
+      {"ORT", 'C', 25, 0},     {"LOCATOR", 'C', 6, 0},   {"ZONE", 'C', 2, 0},
+      {"DIG", 'C', 6, 0},      {"BEM", 'C', 50, 0},      {"PWR", 'C', 4, 0},
+      {"GQSL", 'C', 1, 0},     {"EQSL", 'C', 1, 0},      {"BAND", 'N', 3, 0},
+      {"DXCC", 'C', 5, 0},     {"CN", 'C', 2, 0},        {"SPEZ", 'C', 30, 0},
+      {"SQSL", 'C', 1, 0},     {"RIG", 'C', 4, 0},       {"WAE", 'C', 5, 0},
+      {"QSLMGR", 'C', 8, 0},   {"DISTRICT", 'C', 3, 0},  {"WPX", 'C', 5, 0},
+      {"IOTA", 'C', 5, 0},     {"POINTS", 'N', 6, 0},    {"SATMODE", 'C', 2, 0},
+      {"SATNAME", 'C', 10, 0}, {"QTHREF", 'C', 2, 0},    {"ITU", 'C', 2, 0},
+      {"QSLTYPE", 'C', 1, 0},  {"QSONBR", 'N', 8, 0},    {"LOTW_STATE", 'C', 1, 0},
+      {"QSLRDATE", 'D', 8, 0}, {"USSTATE", 'C', 2, 0},   {"USCOUNTY", 'C', 22, 0},
+      {"TX", 'C', 4, 0},       {"ANT", 'C', 4, 0}};
+  for (int i = 1; i <= 15; ++i) f.push_back({"AWARD" + std::to_string(i), 'C', 10, 0});
+  return f;
+}
+
+}  // namespace table::testing

@@ -1,0 +1,508 @@
+#include "platform/table/work_area.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "platform/os/paths.h"
+#include "platform/table/dbf_format.h"
+#include "platform/table/field_codec.h"
+#include "platform/table/table_settings.h"
+#include "platform/xbase/error.h"
+#include "platform/xbase/symbol.h"
+
+namespace table {
+namespace {
+
+struct Areas {
+  std::map<int, WorkArea*> byNumber;
+  int selected = 1;
+};
+
+Areas& areas() {
+  static Areas a;
+  return a;
+}
+
+int lowestFreeNumber() {
+  int n = 1;
+  for (const auto& [number, area] : areas().byNumber) {
+    if (number != n) break;
+    ++n;
+  }
+  return n;
+}
+
+[[noreturn]] void raise(xbase::ErrorKind kind, std::string operation, std::string text,
+                        const std::string& file = {}) {
+  xbase::Error e;
+  e.kind = kind;
+  e.subsystem = "DBFCDX";
+  e.operation = std::move(operation);
+  e.description = std::move(text);
+  e.fileName = file;
+  xbase::raiseError(std::move(e));
+}
+
+std::string baseName(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  auto dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+}  // namespace
+
+OpenOptions defaultOpenOptions() {
+  return OpenOptions{!tableSettings().exclusive, false};
+}
+
+WorkArea* findArea(int number) {
+  auto it = areas().byNumber.find(number);
+  return it == areas().byNumber.end() ? nullptr : it->second;
+}
+
+WorkArea* findArea(std::string_view alias) {
+  for (const auto& [number, area] : areas().byNumber)
+    if (os::sameName(area->alias(), alias)) return area;
+  return nullptr;
+}
+
+bool selectArea(int number) {
+  if (number < 0) return false;
+  areas().selected = number == 0 ? lowestFreeNumber() : number;
+  return true;
+}
+
+bool selectArea(std::string_view alias) {
+  WorkArea* area = findArea(alias);
+  if (!area) return false;
+  areas().selected = area->number();
+  return true;
+}
+
+int selectedArea() {
+  return areas().selected;
+}
+
+WorkArea::~WorkArea() {
+  try {
+    close();
+  } catch (const xbase::RuntimeError&) {
+    // Nothing can report it here; an explicit close() reports write failures.
+  }
+}
+
+const std::string& WorkArea::path() const {
+  static const std::string none;
+  return file_ ? file_->path() : none;
+}
+
+void WorkArea::use(std::string_view file, std::string_view alias, OpenOptions options) {
+  xbase::Error error;
+  if (!tryUse(file, alias, options, &error)) xbase::raiseError(std::move(error));
+}
+
+bool WorkArea::tryUse(std::string_view file, std::string_view alias, OpenOptions options,
+                      xbase::Error* error) {
+  close();
+  std::string path = tablePath(file);
+  std::string name(alias);
+  if (!name.empty() && findArea(name)) {
+    if (error) {
+      error->kind = xbase::ErrorKind::kOpenFailed;
+      error->subsystem = "DBFCDX";
+      error->operation = "open";
+      error->description = "alias already in use: " + name;
+      error->fileName = path;
+    }
+    return false;
+  }
+  auto opened = TableFile::open(path, options, error);
+  if (!opened) return false;
+  if (name.empty()) {
+    std::string base = xbase::symbolSpelling(baseName(path));
+    name = base;
+    for (int n = 2; findArea(name); ++n) name = base + "_" + std::to_string(n);
+  }
+  openFile(std::move(opened), std::move(name));
+  return true;
+}
+
+void WorkArea::openFile(std::unique_ptr<TableFile> file, std::string alias) {
+  file_ = std::move(file);
+  alias_ = std::move(alias);
+  number_ = lowestFreeNumber();
+  areas().byNumber[number_] = this;
+  names_.clear();
+  const auto& fields = file_->header().fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) names_.emplace(fields[i].name, i);
+  blank_.assign(file_->recordLength(), ' ');
+  for (const auto& f : fields) blankField(f, blank_.data());
+  goTop();
+}
+
+void WorkArea::close() {
+  if (!file_) return;
+  struct Cleanup {
+    WorkArea* area;
+    ~Cleanup() {
+      areas().byNumber.erase(area->number_);
+      area->file_.reset();  // closes the descriptor, which drops its locks
+      area->number_ = 0;
+      area->alias_.clear();
+      area->names_.clear();
+      area->locked_.clear();
+      area->autoLock_ = 0;
+      area->fileLocked_ = false;
+      area->dirty_ = false;
+      area->recno_ = 0;
+      area->eof_ = area->bof_ = true;
+    }
+  } cleanup{this};
+  flushBuffer();
+}
+
+int WorkArea::fcount() const {
+  return file_ ? static_cast<int>(file_->header().fields.size()) : 0;
+}
+
+const FieldDescriptor* WorkArea::fieldInfo(int pos) const {
+  if (pos < 1 || pos > fcount()) return nullptr;
+  return &file_->header().fields[static_cast<std::size_t>(pos - 1)];
+}
+
+std::string WorkArea::fieldName(int pos) const {
+  const FieldDescriptor* f = fieldInfo(pos);
+  return f ? f->name : std::string();
+}
+
+int WorkArea::fieldPos(std::string_view name) const {
+  if (!file_) return 0;
+  std::string upper = xbase::symbolSpelling(name);
+  while (!upper.empty() && upper.back() == ' ') upper.pop_back();
+  auto it = names_.find(upper);
+  return it == names_.end() ? 0 : it->second + 1;
+}
+
+int WorkArea::checkedPos(std::string_view name) const {
+  int pos = fieldPos(name);
+  if (pos == 0 && file_)
+    raise(xbase::ErrorKind::kNoVariable, "FIELD", "field not found: " + std::string(name), path());
+  return pos;
+}
+
+bool WorkArea::setFieldAlias(std::string_view alias, int pos) {
+  if (!fieldInfo(pos)) return false;
+  std::string upper = xbase::symbolSpelling(alias);
+  if (file_->header().fieldIndex(upper) >= 0) return false;
+  names_[upper] = pos - 1;
+  return true;
+}
+
+xbase::Array WorkArea::dbStruct() const {
+  xbase::Array out;
+  for (int i = 1; i <= fcount(); ++i) {
+    const FieldDescriptor* f = fieldInfo(i);
+    out.add(xbase::Array{f->name, std::string(1, f->type), static_cast<int>(f->width),
+                         static_cast<int>(f->decimals)});
+  }
+  return out;
+}
+
+std::uint32_t WorkArea::headerLength() const {
+  return file_ ? file_->header().headerLength : 0;
+}
+std::uint32_t WorkArea::recordLength() const {
+  return file_ ? file_->recordLength() : 0;
+}
+std::uint32_t WorkArea::lastRec() {
+  return file_ ? file_->refreshCount() : 0;
+}
+
+// ---- Records and navigation
+
+bool WorkArea::load(std::uint32_t recno, bool fresh) {
+  buffer_.resize(file_->recordLength());
+  if (!file_->readRecord(recno, buffer_.data(), fresh)) return false;
+  recno_ = recno;
+  eof_ = bof_ = false;
+  return true;
+}
+
+void WorkArea::setPhantom() {
+  buffer_ = blank_;
+  recno_ = file_->recordCount() + 1;
+  eof_ = true;
+}
+
+bool WorkArea::visible() const {
+  return deletedVisible() || buffer_[0] != dbf::kDeleted;
+}
+
+void WorkArea::flushBuffer() {
+  if (!dirty_ || !file_) return;
+  dirty_ = false;
+  if (!file_->writeRecord(recno_, buffer_.data()))
+    raise(xbase::ErrorKind::kWriteFailed, "write", "record cannot be written", path());
+}
+
+void WorkArea::leaveRecord() {
+  flushBuffer();
+  if (autoLock_) {
+    if (!isLocked(autoLock_)) file_->locks().unlockRecord(autoLock_);
+    autoLock_ = 0;
+  }
+}
+
+void WorkArea::goTop() {
+  if (!file_) return;
+  leaveRecord();
+  std::uint32_t count = file_->refreshCount();
+  for (std::uint32_t r = 1; r <= count; ++r)
+    if (load(r) && visible()) return;
+  setPhantom();
+  bof_ = true;
+}
+
+void WorkArea::goBottom() {
+  if (!file_) return;
+  leaveRecord();
+  for (std::uint32_t r = file_->refreshCount(); r >= 1; --r)
+    if (load(r) && visible()) return;
+  setPhantom();
+  bof_ = true;
+}
+
+void WorkArea::goTo(std::uint32_t recno) {
+  if (!file_) return;
+  leaveRecord();
+  if (recno > file_->recordCount()) file_->refreshCount();
+  if (recno == 0 || !load(recno)) setPhantom();
+}
+
+void WorkArea::skip(std::int64_t n) {
+  if (!file_) return;
+  leaveRecord();
+  if (n == 0) {
+    if (!eof_) load(recno_);
+    return;
+  }
+  if (n > 0) {
+    if (eof_) return;
+    bof_ = false;
+    std::uint32_t r = recno_;
+    for (std::int64_t step = 0; step < n; ++step) {
+      for (;;) {
+        ++r;
+        if (r > file_->recordCount() && r > file_->refreshCount()) {
+          setPhantom();
+          return;
+        }
+        if (load(r) && visible()) break;
+      }
+    }
+    return;
+  }
+  std::uint32_t from = eof_ ? file_->refreshCount() + 1 : recno_;
+  std::uint32_t r = from;
+  for (std::int64_t step = 0; step > n; --step) {
+    std::uint32_t found = 0;
+    for (std::uint32_t p = r; p-- > 1;)
+      if (load(p) && visible()) {
+        found = p;
+        break;
+      }
+    if (!found) {  // before the first record: that record stays current
+      if (r <= file_->recordCount() && load(r)) {
+        bof_ = true;
+      } else {
+        goTop();
+        bof_ = true;
+      }
+      return;
+    }
+    r = found;
+  }
+}
+
+// ---- Field access
+
+xbase::Value WorkArea::fieldGet(int pos) const {
+  const FieldDescriptor* f = fieldInfo(pos);
+  if (!f) return {};
+  return decodeField(*f, buffer_.data(), file_->codePage(), file_->memo());
+}
+
+xbase::Value WorkArea::fieldGet(std::string_view name) const {
+  return fieldGet(checkedPos(name));
+}
+
+std::string WorkArea::fieldGetRaw(int pos) const {
+  const FieldDescriptor* f = fieldInfo(pos);
+  if (!f) return {};
+  return std::string(buffer_.data() + f->offset, f->width);
+}
+
+void WorkArea::requireWritable(const char* operation) const {
+  if (file_->readOnly())
+    raise(xbase::ErrorKind::kWriteFailed, operation, "table is read-only", path());
+}
+
+void WorkArea::lockForWrite() {
+  requireWritable("write");
+  if (!file_->shared() || fileLocked_ || autoLock_ == recno_ || isLocked(recno_)) return;
+  if (!file_->locks().lockRecord(recno_))
+    raise(xbase::ErrorKind::kLockFailed, "write", "record is locked by another user", path());
+  autoLock_ = recno_;
+  if (!dirty_) load(recno_, true);  // another user may have changed it before we locked
+}
+
+xbase::Value WorkArea::fieldPut(int pos, const xbase::Value& value) {
+  const FieldDescriptor* f = fieldInfo(pos);
+  if (!f || eof_) return value;
+  lockForWrite();
+  std::vector<char> saved(buffer_);
+  try {
+    encodeField(*f, value, buffer_.data(), file_->codePage(), file_->memo());
+  } catch (...) {
+    buffer_ = std::move(saved);
+    throw;
+  }
+  dirty_ = true;
+  return value;
+}
+
+xbase::Value WorkArea::fieldPut(std::string_view name, const xbase::Value& value) {
+  return fieldPut(checkedPos(name), value);
+}
+
+void WorkArea::fieldPutRaw(int pos, std::string_view bytes) {
+  const FieldDescriptor* f = fieldInfo(pos);
+  if (!f || eof_) return;
+  lockForWrite();
+  std::size_t n = std::min<std::size_t>(bytes.size(), f->width);
+  std::memcpy(buffer_.data() + f->offset, bytes.data(), n);
+  std::memset(buffer_.data() + f->offset + n, ' ', f->width - n);
+  dirty_ = true;
+}
+
+bool WorkArea::append() {
+  if (!file_) return false;
+  requireWritable("append");
+  leaveRecord();
+  if (file_->shared()) releaseLocks();
+  std::uint32_t recno = file_->appendRecord(blank_.data(), file_->shared());
+  if (recno == 0) {
+    if (file_->shared()) return false;  // another area's file lock
+    raise(xbase::ErrorKind::kWriteFailed, "append", "record cannot be appended", path());
+  }
+  buffer_ = blank_;
+  recno_ = recno;
+  eof_ = bof_ = false;
+  if (file_->shared()) autoLock_ = recno;
+  return true;
+}
+
+void WorkArea::deleteRecord() {
+  if (!file_ || eof_) return;
+  lockForWrite();
+  buffer_[0] = dbf::kDeleted;
+  dirty_ = true;
+}
+
+void WorkArea::recall() {
+  if (!file_ || eof_) return;
+  lockForWrite();
+  buffer_[0] = dbf::kLive;
+  dirty_ = true;
+}
+
+// ---- Locks
+
+bool WorkArea::isLocked(std::uint32_t recno) const {
+  return std::find(locked_.begin(), locked_.end(), recno) != locked_.end();
+}
+
+void WorkArea::releaseLocks() {
+  Locks& locks = file_->locks();
+  for (std::uint32_t r : locked_) locks.unlockRecord(r);
+  if (autoLock_ && !isLocked(autoLock_)) locks.unlockRecord(autoLock_);
+  if (fileLocked_) locks.unlockFile();
+  locked_.clear();
+  autoLock_ = 0;
+  fileLocked_ = false;
+}
+
+bool WorkArea::rlock(std::uint32_t recno) {
+  if (!file_) return false;
+  if (recno == 0) recno = recno_;
+  if (!file_->shared()) return true;
+  flushBuffer();
+  releaseLocks();
+  if (recno == 0 || recno > file_->refreshCount()) return false;
+  if (file_->readOnly() || !file_->locks().lockRecord(recno)) return false;
+  locked_.push_back(recno);
+  if (recno == recno_ && !eof_) load(recno_, true);
+  return true;
+}
+
+bool WorkArea::flock() {
+  if (!file_) return false;
+  if (!file_->shared()) return true;
+  flushBuffer();
+  releaseLocks();
+  if (file_->readOnly() || !file_->locks().lockFile()) return false;
+  fileLocked_ = true;
+  file_->refreshCount();
+  if (!eof_) load(recno_, true);
+  return true;
+}
+
+void WorkArea::unlock() {
+  if (!file_) return;
+  flushBuffer();
+  releaseLocks();
+}
+
+void WorkArea::unlock(std::uint32_t recno) {
+  if (!file_) return;
+  flushBuffer();
+  bool held = isLocked(recno) || autoLock_ == recno;
+  locked_.erase(std::remove(locked_.begin(), locked_.end(), recno), locked_.end());
+  if (autoLock_ == recno) autoLock_ = 0;
+  if (held && !fileLocked_) file_->locks().unlockRecord(recno);
+}
+
+// ---- Whole table
+
+bool WorkArea::commit() {
+  if (!file_) return false;
+  flushBuffer();
+  return file_->commit();
+}
+
+void WorkArea::pack() {
+  if (!file_) return;
+  requireWritable("pack");
+  if (file_->shared())
+    raise(xbase::ErrorKind::kLockFailed, "pack", "exclusive use required", path());
+  flushBuffer();
+  if (!file_->pack())
+    raise(xbase::ErrorKind::kWriteFailed, "pack", "table cannot be packed", path());
+  goTop();
+}
+
+void WorkArea::zap() {
+  if (!file_) return;
+  requireWritable("zap");
+  if (file_->shared())
+    raise(xbase::ErrorKind::kLockFailed, "zap", "exclusive use required", path());
+  dirty_ = false;
+  if (!file_->zap())
+    raise(xbase::ErrorKind::kWriteFailed, "zap", "table cannot be emptied", path());
+  goTop();
+}
+
+}  // namespace table
