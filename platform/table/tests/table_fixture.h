@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/tests/scratch_folder.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/memo_store.h"
 #include "platform/table/table_file.h"
