@@ -24,6 +24,16 @@ std::string osText(int err) {
   return err ? std::string(": ") + std::strerror(err) : "";
 }
 
+// The allocation lock's byte, to take (F_WRLCK) or give back (F_UNLCK).
+struct flock allocationLock(short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = fpt::kAllocLockOffset;
+  lock.l_len = 1;
+  return lock;
+}
+
 }  // namespace
 
 FptMemo::FptMemo(memo_io::FileHandle file, std::string path, std::uint32_t blockSize, bool readOnly)
@@ -160,11 +170,7 @@ bool FptMemo::writeMemoAt(std::uint64_t block, std::string_view bytes, bool bina
 }
 
 bool FptMemo::lockAllocation() {
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = fpt::kAllocLockOffset;
-  lock.l_len = 1;
+  struct flock lock = allocationLock(F_WRLCK);
   // Holders keep the lock for one block write only; bounded so a stopped process cannot hang us.
   auto deadline = std::chrono::steady_clock::now() + kLockPatience;
   auto pause = std::chrono::microseconds(100);
@@ -183,11 +189,7 @@ bool FptMemo::lockAllocation() {
 }
 
 void FptMemo::unlockAllocation() {
-  struct flock lock {};
-  lock.l_type = F_UNLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = fpt::kAllocLockOffset;
-  lock.l_len = 1;
+  struct flock lock = allocationLock(F_UNLCK);
   ::fcntl(file_.fd(), F_OFD_SETLK, &lock);
 }
 
