@@ -18,7 +18,9 @@ const std::string& scratchFile() {
     char name[] = "/tmp/velmar-fpt-fuzz-XXXXXX";
     int fd = mkstemp(name);
     if (fd >= 0) close(fd);
-    return std::string(name);
+    static std::string kept = name;
+    atexit([] { unlink(kept.c_str()); });
+    return kept;
   }();
   return path;
 }
