@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/xbase/error.h"
+
 namespace table {
 
 class MemoStore {
@@ -25,6 +27,13 @@ class MemoStore {
 
   // Makes written memos durable (fdatasync).
   virtual bool flush() = 0;
+
+  // Why the last failed call failed (file name, kind, description, errno), for the caller to
+  // raise or report. Unspecified after a call that succeeded.
+  virtual const xbase::Error& lastError() const {
+    static const xbase::Error unknown{};
+    return unknown;
+  }
 };
 
 }  // namespace table

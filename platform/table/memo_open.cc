@@ -1,0 +1,19 @@
+#include "platform/table/memo_open.h"
+
+#include "platform/table/dbt_memo.h"
+#include "platform/table/fpt_memo.h"
+
+namespace table {
+
+std::unique_ptr<MemoStore> openMemoStore(const std::string& path, MemoKind kind, bool readOnly,
+                                         xbase::Error* error) {
+  if (kind == MemoKind::kDbt) return DbtMemo::open(path, error);
+  return FptMemo::open(path, readOnly, error);
+}
+
+std::unique_ptr<MemoStore> createFptStore(const std::string& path, std::uint16_t blockSize,
+                                          xbase::Error* error) {
+  return FptMemo::create(path, blockSize, error);
+}
+
+}  // namespace table

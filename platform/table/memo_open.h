@@ -1,0 +1,29 @@
+// Opening and creating the memo file behind a table, for the table file to call.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/table/memo_store.h"
+#include "platform/xbase/error.h"
+
+namespace table {
+
+enum class MemoKind {
+  kFpt,  // FoxPro memo file, read and written
+  kDbt,  // dBase III/IV memo file, read only
+};
+
+// Opens an existing memo file (a native path, already resolved). A DBT store is read only
+// whatever `readOnly` says. nullptr, with *error set when given (kOpenFailed for a missing or
+// unreadable file, kCorrupt for a damaged header), on failure.
+std::unique_ptr<MemoStore> openMemoStore(const std::string& path, MemoKind kind, bool readOnly,
+                                         xbase::Error* error = nullptr);
+
+// Creates (or empties) an FPT file with the given block size and opens it for reading and
+// writing. nullptr and *error (kCreateFailed) on failure. REQUIRES: blockSize > 0.
+std::unique_ptr<MemoStore> createFptStore(const std::string& path, std::uint16_t blockSize = 64,
+                                          xbase::Error* error = nullptr);
+
+}  // namespace table

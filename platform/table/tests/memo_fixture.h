@@ -1,0 +1,32 @@
+// Helpers of the memo-file tests: whole-file reads and writes, and the shared dBase fixtures.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace table::testing {
+
+inline std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The folder of the dBase fixtures written by an independent engine: shared/ lies beside the
+// source tree (or beside the folder of worktrees). "" when it is not there.
+inline std::string dbaseFixtures() {
+  for (const char* up : {"/../shared/fixtures/dbase", "/../../shared/fixtures/dbase"}) {
+    std::filesystem::path folder = std::string(VELMAR_SOURCE_DIR) + up;
+    if (std::filesystem::is_directory(folder)) return folder.lexically_normal().string();
+  }
+  return {};
+}
+
+}  // namespace table::testing
