@@ -7,7 +7,7 @@ namespace table {
 
 std::unique_ptr<MemoStore> openMemoStore(const std::string& path, MemoKind kind, bool readOnly,
                                          xbase::Error* error) {
-  if (kind == MemoKind::kDbt) return DbtMemo::open(path, error);
+  if (kind != MemoKind::kFpt) return DbtMemo::open(path, error);
   return FptMemo::open(path, readOnly, error);
 }
 

@@ -10,12 +10,8 @@
 
 namespace table {
 
-enum class MemoKind {
-  kFpt,  // FoxPro memo file, read and written
-  kDbt,  // dBase III/IV memo file, read only
-};
-
-// Opens an existing memo file (a native path, already resolved). A DBT store is read only
+// Opens an existing memo file (a native path, already resolved). A DBT store (either dBase
+// kind: the layout is recognised per memo) is read only
 // whatever `readOnly` says. nullptr, with *error set when given (kOpenFailed for a missing or
 // unreadable file, kCorrupt for a damaged header), on failure.
 std::unique_ptr<MemoStore> openMemoStore(const std::string& path, MemoKind kind, bool readOnly,

@@ -10,6 +10,9 @@
 
 namespace table {
 
+// The memo file beside a table: FPT for FoxPro versions, DBT for dBase III and IV ones.
+enum class MemoKind { kFpt, kDbt3, kDbt4 };
+
 class MemoStore {
  public:
   virtual ~MemoStore() = default;

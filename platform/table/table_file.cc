@@ -12,6 +12,7 @@
 #include "platform/table/dbf_format.h"
 #include "platform/table/field_codec.h"
 #include "platform/table/file_registry.h"
+#include "platform/table/memo_open.h"
 #include "platform/table/memo_store.h"
 #include "platform/xbase/date.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr std::size_t kPendingBytes = 256 * 1024;
 
 MemoFactory& factory() {
-  static MemoFactory f;
+  static MemoFactory f = defaultMemoFactory();
   return f;
 }
 
@@ -56,6 +57,17 @@ std::string memoPathFor(const std::string& tablePath, MemoKind kind) {
                          ? tablePath.substr(0, dot)
                          : tablePath;
   return os::resolvePath(base + (kind == MemoKind::kFpt ? ".fpt" : ".dbt"));
+}
+
+MemoFactory defaultMemoFactory() {
+  MemoFactory f;
+  f.open = [](const std::string& path, MemoKind kind, bool readOnly) {
+    return openMemoStore(path, kind, readOnly);
+  };
+  f.create = [](const std::string& path, MemoKind kind) {
+    return kind == MemoKind::kFpt && createFptStore(path) != nullptr;
+  };
+  return f;
 }
 
 void setMemoFactory(MemoFactory f) {

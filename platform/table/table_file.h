@@ -25,20 +25,21 @@ struct OpenOptions {
   bool readOnly = false;
 };
 
-// The memo file beside a table: FPT for FoxPro versions, DBT for dBase ones.
-enum class MemoKind { kFpt, kDbt3, kDbt4 };
 MemoKind memoKindOf(std::uint8_t version);
 // The memo file's native path for a table path (extension replaced, letter case matched).
 std::string memoPathFor(const std::string& tablePath, MemoKind kind);
 
-// How the engine opens and creates memo files; the memo-file code installs it. Without it tables
-// with memo fields open without their memo, and reading or writing a memo raises.
+// How the engine opens and creates memo files: the FPT and DBT stores unless a test installs
+// another. With an empty factory tables with memo fields open without their memo, and reading or
+// writing a memo raises.
 struct MemoFactory {
   std::function<std::unique_ptr<MemoStore>(const std::string& path, MemoKind kind, bool readOnly)>
       open;
   std::function<bool(const std::string& path, MemoKind kind)> create;  // an empty memo file
 };
 void setMemoFactory(MemoFactory factory);
+// The FPT/DBT stores.
+MemoFactory defaultMemoFactory();
 const MemoFactory& memoFactory();
 
 class TableFile {

@@ -59,8 +59,8 @@ class Array {
   explicit Array(std::size_t n);  // a new array of n NILs
   Array(std::initializer_list<Value> items);
 
-  std::size_t size() const { return items_->size(); }
-  bool empty() const { return items_->empty(); }
+  std::size_t size() const;
+  bool empty() const;
   // Element n, 1-based. Raises a Bound Error when n is 0 or past the end.
   Value& at(std::size_t n) const;
   void add(Value v) const;
@@ -261,6 +261,10 @@ bool EMPTY(const Value& v);
 // inverted (256 - code), numbers their negative, dates the negative Julian day number as a
 // number, logicals their negation. Other types give NIL.
 Value DESCEND(const Value& v);
+
+// Out of line: the element type must be complete.
+inline std::size_t Array::size() const { return items_->size(); }
+inline bool Array::empty() const { return items_->empty(); }
 
 template <typename... Args>
 Value CodeBlock::operator()(Args&&... args) const {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/os/tests/scratch_folder.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "platform/table/memo_open.h"
 #include "platform/table/tests/memo_fixture.h"
 
@@ -42,7 +42,7 @@ TEST(DbtMemo, DBaseIIIMemosRunOverTheirBlocksToTheEndMark) {
   std::string path = dir / "old.dbt";
   writeBytes(path, file);
 
-  auto memo = openMemoStore(path, MemoKind::kDbt, false);
+  auto memo = openMemoStore(path, MemoKind::kDbt3, false);
   ASSERT_TRUE(memo);
   EXPECT_EQ(memo->read(1), three);
   EXPECT_EQ(memo->read(4), straddling);

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/process.h"
-#include "platform/os/tests/scratch_folder.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "platform/table/fpt_format.h"
 #include "platform/table/memo_open.h"
 #include "platform/table/tests/memo_fixture.h"

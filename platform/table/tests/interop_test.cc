@@ -158,10 +158,9 @@ TEST(Interop, ReadsTheTypesFixtureExactly) {
   w.goTo(3);
   EXPECT_EQ(w.fieldGet("NAME").asString().substr(0, 12), "Ärger 45.00");  // Ä is two bytes
 
-  const bool memos = memoFactory().open != nullptr;  // the FPT store, once it is there
   std::string python = readerPython();
   if (python.empty()) GTEST_SKIP() << "python3-dbfread is not installed";
-  expectSameLines(dump(w, memos), readWithDbfread(python, dir, w.path(), memos));
+  expectSameLines(dump(w, true), readWithDbfread(python, dir, w.path(), true));
 }
 
 TEST(Interop, AnIndependentReaderReadsOurTables) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/os/tests/scratch_folder.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "platform/table/tests/memo_fixture.h"
 #include "platform/xbase/date.h"
 

@@ -321,7 +321,7 @@ TEST_F(WorkAreaTest, MemoFieldsGoThroughTheMemoStore) {
   w.commit();
   w.goTop();
   EXPECT_EQ(w.fieldGet("QSOTEXT"), Value(text));
-  setMemoFactory({});
+  setMemoFactory(defaultMemoFactory());
 }
 
 TEST_F(WorkAreaTest, TheRecordCountFollowsTheFileSize) {
