@@ -19,13 +19,13 @@ std::unordered_set<Symbol>& layoutFunctions() {
   static std::unordered_set<Symbol> names = [] {
     // The pure built-in text, number and date functions.
     static constexpr const char* kBuiltins[] = {
-        "LEN",     "LEFT",    "RIGHT",    "SUBSTR",  "TRIM", "RTRIM",     "LTRIM",     "ALLTRIM",
-        "UPPER",   "LOWER",   "PADR",     "PADL",    "PADC", "REPLICATE", "SPACE",     "AT",
-        "RAT",     "STRTRAN", "STUFF",    "CHR",     "ASC",  "ISDIGIT",   "ISALPHA",   "ISUPPER",
-        "ISLOWER", "PROPER",  "EMPTY",    "DESCEND", "VAL",  "STR",       "TRANSFORM", "ROUND",
-        "INT",     "ABS",     "MIN",      "MAX",     "DTOS", "DTOC",      "CTOD",      "STOD",
-        "DAY",     "MONTH",   "YEAR",     "DOW",     "CDOW", "CMONTH",    "DATE",      "TIME",
-        "SECONDS", "VALTYPE", "LEFTEQUAL"};
+        "LEN",     "LEFT",    "RIGHT",   "SUBSTR",   "TRIM", "RTRIM",     "LTRIM",     "ALLTRIM",
+        "UPPER",   "LOWER",   "PADR",    "PADL",     "PADC", "REPLICATE", "SPACE",     "AT",
+        "RAT",     "STRTRAN", "STUFF",   "CHR",      "ASC",  "ISDIGIT",   "ISALPHA",   "ISUPPER",
+        "ISLOWER", "PROPER",  "EMPTY",   "DESCEND",  "VAL",  "STR",       "TRANSFORM", "ROUND",
+        "INT",     "MOD",     "ABS",     "MIN",      "MAX",  "DTOS",      "DTOC",      "CTOD",
+        "STOD",    "DAY",     "MONTH",   "YEAR",     "DOW",  "CDOW",      "CMONTH",    "DATE",
+        "TIME",    "SECONDS", "VALTYPE", "LEFTEQUAL"};
     std::unordered_set<Symbol> s;
     for (const char* n : kBuiltins) s.insert(Symbol(n));
     return s;
@@ -75,7 +75,7 @@ class ShapeInference {
       case AstKind::kLiteral:
         if (a.value.isString()) return {'C', static_cast<int>(charCount(a.value.asString())), 0};
         if (a.value.isLogic()) return kLogic;
-        if (a.value.isNumber()) return {'N', 10, a.value.number().decimals};
+        if (a.value.isNumber()) return {'N', 0, a.value.number().decimals};
         return {};
       case AstKind::kName:
         if (isParameter(a.name)) return {};
@@ -121,16 +121,16 @@ class ShapeInference {
           return {'D', 8, 0};
         [[fallthrough]];
       case AstOp::kSubtract:
-        if (x.type == 'N' && y.type == 'N')
-          return {'N', std::max(x.width, y.width), std::max(x.decimals, y.decimals)};
+        // Arithmetic makes a computed number (width 0), as the evaluator does.
+        if (x.type == 'N' && y.type == 'N') return {'N', 0, std::max(x.decimals, y.decimals)};
         if (a.op == AstOp::kSubtract && x.type == 'D' && y.type == 'N') return {'D', 8, 0};
-        if (a.op == AstOp::kSubtract && x.type == 'D' && y.type == 'D') return {'N', 10, 0};
+        if (a.op == AstOp::kSubtract && x.type == 'D' && y.type == 'D') return {'N', 0, 0};
         return {};
       case AstOp::kMultiply:
       case AstOp::kDivide:
       case AstOp::kModulo:
       case AstOp::kPower:
-        return x.type == 'N' && y.type == 'N' ? KeyShape{'N', 10, 0} : KeyShape{};
+        return x.type == 'N' && y.type == 'N' ? KeyShape{'N', 0, 0} : KeyShape{};
       default:
         return {'L', 1, 0};
     }
@@ -139,7 +139,7 @@ class ShapeInference {
   KeyShape call(const Ast& a) {
     static const Symbol kDeleted("DELETED"), kRecno("RECNO");
     if (a.name == kDeleted) return {'L', 1, 0};
-    if (a.name == kRecno) return {'N', 10, 0};
+    if (a.name == kRecno) return {'N', 0, 0};
     const FunctionDef* def = findFunction(a.name);
     if (!def || !def->shape) return {};
     std::vector<KeyShape> args;

@@ -7,6 +7,7 @@
 
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/compare.h"
+#include "platform/xbase/quote.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/tests/function_standins.h"
 #include "platform/xbase/tests/log_fixture.h"
@@ -334,6 +335,17 @@ TEST_F(ExpressionTest, CompileErrorsAndEmptyText) {
     EXPECT_TRUE(r.expression.test());
     EXPECT_TRUE(r.expression.evaluate().isNil());
   }
+}
+
+TEST_F(ExpressionTest, QuotedTextsCompileBackToThemselves) {
+  for (std::string text : {"O'Brien", "say \"hi\"", "both ' and \"", "'\"'\"", "", "a;b{|x|}"}) {
+    EXPECT_EQ(eval(quote(text)), Value(text)) << quote(text);
+    Value args[] = {Value(text)};
+    // As the table engine would build a condition from a typed value.
+    EXPECT_TRUE(
+        Expression::compile("x == " + quote(text), {.parameters = {Symbol("x")}}).test({}, args));
+  }
+  EXPECT_EQ(eval("FND_TOKEN(\"A,B\",\"B\")"), Value("B" + std::string(19, ' ')));
 }
 
 TEST_F(ExpressionTest, RecordInfoFunctions) {
