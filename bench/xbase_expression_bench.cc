@@ -3,22 +3,10 @@
 
 #include "platform/xbase/expression.h"
 #include "platform/xbase/tests/log_fixture.h"
+#include "platform/xbase/tests/test_server.h"
 
 namespace xbase {
 namespace {
-
-std::unique_ptr<MemoryRecord> sampleRecord() {
-  auto r = testing::blankLogRecord();
-  r->set(Symbol("CALLSIGN"), Value("DL1ABC    "));
-  r->set(Symbol("DXCC"), Value("DL   "));
-  r->set(Symbol("BAND"), Value(Number{20, false, 3, 0}));
-  r->set(Symbol("MODE"), Value("SSB     "));
-  r->set(Symbol("DATUM"), Value(Date::fromYmd(2024, 3, 15)));
-  r->set(Symbol("AZEIT"), Value("12:00"));
-  r->set(Symbol("EQSL"), Value("R"));
-  r->set(Symbol("LOCATOR"), Value("JO31AB"));
-  return r;
-}
 
 void BM_CompileLog2Key(benchmark::State& state) {
   CompileOptions options{.schema = testing::logSchema().get()};
@@ -29,7 +17,7 @@ BENCHMARK(BM_CompileLog2Key);
 
 // Argument: the key number, 1-13.
 void BM_EvaluateLogKey(benchmark::State& state) {
-  auto record = sampleRecord();
+  auto record = testing::sampleLogRecord("R");
   Expression key =
       Expression::compile(testing::logKeys()[static_cast<std::size_t>(state.range(0) - 1)].text,
                           {.schema = testing::logSchema().get()});
@@ -39,13 +27,28 @@ void BM_EvaluateLogKey(benchmark::State& state) {
 BENCHMARK(BM_EvaluateLogKey)->DenseRange(1, 13);
 
 void BM_ColourConditionOnField(benchmark::State& state) {
-  auto record = sampleRecord();
+  auto record = testing::sampleLogRecord("R");
   Expression condition =
       Expression::compile("eqsl='E' .or. eqsl='R'", layoutOptions(testing::logSchema().get()));
   Context context{record.get()};
   for (auto _ : state) benchmark::DoNotOptimize(condition.test(context));
 }
 BENCHMARK(BM_ColourConditionOnField);
+
+// A grid colour condition per row, through the data server's accessor by name.
+void BM_ColourConditionOnServer(benchmark::State& state) {
+  testing::TestServer::define({"EQSL"});
+  auto record = testing::sampleLogRecord("R");
+  auto server = std::make_shared<testing::TestServer>();
+  server->row = record.get();
+  Scope scope;
+  scope.set(Symbol("Server"), Value(server));
+  Expression condition =
+      Expression::compile("Server:eqsl='E' .or. Server:eqsl='R'", layoutOptions());
+  Context context{nullptr, &scope};
+  for (auto _ : state) benchmark::DoNotOptimize(condition.test(context));
+}
+BENCHMARK(BM_ColourConditionOnServer);
 
 }  // namespace
 }  // namespace xbase

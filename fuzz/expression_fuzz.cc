@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/xbase/error_handler.h"
 #include "platform/xbase/expression.h"
 #include "platform/xbase/tests/log_fixture.h"
 
@@ -22,12 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
        {CompileOptions{.schema = testing::logSchema().get()}, CompileOptions{}, layoutOptions()}) {
     CompileResult r = tryCompile(text, options);
     if (!r.ok()) continue;
-    try {
+    trapError([&] {
       Value v = r.expression.evaluate(context);
       if (v.isCodeBlock()) v.eval();
-      r.expression.keyShape();
-    } catch (const RuntimeError&) {
-    }
+    });
+    r.expression.keyShape();
   }
   return 0;
 }

@@ -367,6 +367,8 @@ class ChainNode final : public Node {
   std::vector<Link> links_;
 };
 
+// A binary operator: `apply` is arithmetic or relation.
+template <auto apply>
 class BinaryNode final : public Node {
  public:
   BinaryNode(AstOp op, NodePtr left, NodePtr right)
@@ -375,29 +377,15 @@ class BinaryNode final : public Node {
     Value a, b;
     const Value& x = valueOf(*left_, s, a);
     const Value& y = valueOf(*right_, s, b);
-    return arithmetic(op_, x, y);
+    return Value(apply(op_, x, y));
   }
 
  private:
   AstOp op_;
   NodePtr left_, right_;
 };
-
-class RelationNode final : public Node {
- public:
-  RelationNode(AstOp op, NodePtr left, NodePtr right)
-      : op_(op), left_(std::move(left)), right_(std::move(right)) {}
-  Value eval(const State& s) const override {
-    Value a, b;
-    const Value& x = valueOf(*left_, s, a);
-    const Value& y = valueOf(*right_, s, b);
-    return Value(relation(op_, x, y));
-  }
-
- private:
-  AstOp op_;
-  NodePtr left_, right_;
-};
+using ArithmeticNode = BinaryNode<arithmetic>;
+using RelationNode = BinaryNode<relation>;
 
 // .AND. / .OR. over all operands, stopping at the first that decides.
 class LogicNode final : public Node {
@@ -698,7 +686,7 @@ class Compiler {
         const Value *x = literalValue(l), *y = literalValue(r);
         // Only products fold: the others depend on the decimals setting or may divide by zero.
         bool foldable = a.op == AstOp::kMultiply && x && y && x->isNumber() && y->isNumber();
-        auto node = std::make_unique<BinaryNode>(a.op, std::move(l), std::move(r));
+        auto node = std::make_unique<ArithmeticNode>(a.op, std::move(l), std::move(r));
         return foldable ? fold(*node) : std::move(node);
       }
       default: {

@@ -69,14 +69,30 @@ class Parser {
     Parser& p_;
   };
 
+  struct OpToken {
+    TokenKind token;
+    AstOp op;
+  };
+
+  // One level of left-associative binary operators over the level below it.
+  template <std::size_t N>
+  AstPtr parseLevel(AstPtr (Parser::*next)(), const OpToken (&ops)[N]) {
+    AstPtr left = (this->*next)();
+    for (;;) {
+      const OpToken* match = nullptr;
+      for (const OpToken& o : ops)
+        if (peek().kind == o.token) match = &o;
+      if (!match) return left;
+      const Token& t = take();
+      std::string what(t.text);
+      left = binary(match->op, t.position, std::move(left), operand(next, what.c_str()));
+    }
+  }
+
   AstPtr parseExpression() {
     DepthGuard guard(*this);
-    AstPtr left = parseAnd();
-    while (peek().kind == TokenKind::kOr) {
-      std::size_t at = take().position;
-      left = binary(AstOp::kOr, at, std::move(left), operand(&Parser::parseAnd, ".OR."));
-    }
-    return left;
+    static constexpr OpToken kOps[] = {{TokenKind::kOr, AstOp::kOr}};
+    return parseLevel(&Parser::parseAnd, kOps);
   }
 
   // The right operand of a binary operator; a missing one (a dangling ".and.") is reported
@@ -90,12 +106,8 @@ class Parser {
   }
 
   AstPtr parseAnd() {
-    AstPtr left = parseNot();
-    while (peek().kind == TokenKind::kAnd) {
-      std::size_t at = take().position;
-      left = binary(AstOp::kAnd, at, std::move(left), operand(&Parser::parseNot, ".AND."));
-    }
-    return left;
+    static constexpr OpToken kOps[] = {{TokenKind::kAnd, AstOp::kAnd}};
+    return parseLevel(&Parser::parseNot, kOps);
   }
 
   AstPtr parseNot() {
@@ -110,91 +122,33 @@ class Parser {
   }
 
   AstPtr parseRelation() {
-    AstPtr left = parseSum();
-    for (;;) {
-      AstOp op;
-      switch (peek().kind) {
-        case TokenKind::kEqual:
-          op = AstOp::kEqual;
-          break;
-        case TokenKind::kExactEqual:
-          op = AstOp::kExactEqual;
-          break;
-        case TokenKind::kNotEqual:
-          op = AstOp::kNotEqual;
-          break;
-        case TokenKind::kLess:
-          op = AstOp::kLess;
-          break;
-        case TokenKind::kLessEqual:
-          op = AstOp::kLessEqual;
-          break;
-        case TokenKind::kGreater:
-          op = AstOp::kGreater;
-          break;
-        case TokenKind::kGreaterEqual:
-          op = AstOp::kGreaterEqual;
-          break;
-        case TokenKind::kDollar:
-          op = AstOp::kContains;
-          break;
-        default:
-          return left;
-      }
-      const Token& t = take();
-      std::string what(t.text);
-      left = binary(op, t.position, std::move(left), operand(&Parser::parseSum, what.c_str()));
-    }
+    static constexpr OpToken kOps[] = {{TokenKind::kEqual, AstOp::kEqual},
+                                       {TokenKind::kExactEqual, AstOp::kExactEqual},
+                                       {TokenKind::kNotEqual, AstOp::kNotEqual},
+                                       {TokenKind::kLess, AstOp::kLess},
+                                       {TokenKind::kLessEqual, AstOp::kLessEqual},
+                                       {TokenKind::kGreater, AstOp::kGreater},
+                                       {TokenKind::kGreaterEqual, AstOp::kGreaterEqual},
+                                       {TokenKind::kDollar, AstOp::kContains}};
+    return parseLevel(&Parser::parseSum, kOps);
   }
 
   AstPtr parseSum() {
-    AstPtr left = parseProduct();
-    for (;;) {
-      AstOp op;
-      if (peek().kind == TokenKind::kPlus)
-        op = AstOp::kAdd;
-      else if (peek().kind == TokenKind::kMinus)
-        op = AstOp::kSubtract;
-      else
-        return left;
-      const Token& t = take();
-      std::string what(t.text);
-      left = binary(op, t.position, std::move(left), operand(&Parser::parseProduct, what.c_str()));
-    }
+    static constexpr OpToken kOps[] = {{TokenKind::kPlus, AstOp::kAdd},
+                                       {TokenKind::kMinus, AstOp::kSubtract}};
+    return parseLevel(&Parser::parseProduct, kOps);
   }
 
   AstPtr parseProduct() {
-    AstPtr left = parsePower();
-    for (;;) {
-      AstOp op;
-      switch (peek().kind) {
-        case TokenKind::kStar:
-          op = AstOp::kMultiply;
-          break;
-        case TokenKind::kSlash:
-          op = AstOp::kDivide;
-          break;
-        case TokenKind::kPercent:
-          op = AstOp::kModulo;
-          break;
-        default:
-          return left;
-      }
-      const Token& t = take();
-      std::string what(t.text);
-      left = binary(op, t.position, std::move(left), operand(&Parser::parsePower, what.c_str()));
-    }
+    static constexpr OpToken kOps[] = {{TokenKind::kStar, AstOp::kMultiply},
+                                       {TokenKind::kSlash, AstOp::kDivide},
+                                       {TokenKind::kPercent, AstOp::kModulo}};
+    return parseLevel(&Parser::parsePower, kOps);
   }
 
   AstPtr parsePower() {
-    AstPtr left = parseUnary();
-    while (peek().kind == TokenKind::kPower) {
-      const Token& t = take();
-      std::string what(t.text);
-      left = binary(AstOp::kPower, t.position, std::move(left),
-                    operand(&Parser::parseUnary, what.c_str()));
-    }
-    return left;
+    static constexpr OpToken kOps[] = {{TokenKind::kPower, AstOp::kPower}};
+    return parseLevel(&Parser::parseUnary, kOps);
   }
 
   AstPtr parseUnary() {

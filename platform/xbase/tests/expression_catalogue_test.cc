@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/xbase/error_handler.h"
 #include "platform/xbase/expression.h"
 #include "platform/xbase/tests/function_standins.h"
 #include "platform/xbase/tests/log_fixture.h"
@@ -227,12 +228,9 @@ TEST_F(ExpressionCatalogueTest, MutatedTextsNeverCrash) {
         continue;
       }
       ++compiled;
-      try {
-        r.expression.evaluate(context);
-        r.expression.keyShape();
-      } catch (const RuntimeError&) {
-        // Run-time errors are the expected failure of a bad text.
-      }
+      // Run-time errors are the expected failure of a bad text.
+      trapError([&] { r.expression.evaluate(context); });
+      r.expression.keyShape();
     }
   }
   EXPECT_GT(compiled, 100);

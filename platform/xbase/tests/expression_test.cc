@@ -7,6 +7,7 @@
 
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/compare.h"
+#include "platform/xbase/error_handler.h"
 #include "platform/xbase/quote.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/tests/function_standins.h"
@@ -18,32 +19,18 @@ namespace {
 using testing::blankLogRecord;
 using testing::logKeys;
 using testing::logSchema;
+using testing::sampleLogRecord;
 
 class ExpressionTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::registerStandIns(); }
+  void TearDown() override { EXPECT_TRUE(recorder_.empty()) << recorder_.summary(); }
 
-  // A log record with a few fields set (text fields padded to their width).
-  std::unique_ptr<MemoryRecord> logRecord(std::string_view eqsl, std::string_view lotw = " ") {
-    auto r = blankLogRecord();
-    r->set(Symbol("CALLSIGN"), Value("DL1ABC    "));
-    r->set(Symbol("DXCC"), Value("DL   "));
-    r->set(Symbol("BAND"), Value(Number{20, false, 3, 0}));
-    r->set(Symbol("MODE"), Value("SSB     "));
-    r->set(Symbol("DATUM"), Value(Date::fromYmd(2024, 3, 15)));
-    r->set(Symbol("AZEIT"), Value("12:00"));
-    r->set(Symbol("EQSL"), Value(eqsl));
-    r->set(Symbol("LOTW_STATE"), Value(lotw));
-    return r;
-  }
+  ErrorRecorder recorder_;  // no error may reach the default handler unexpected
 };
 
 Error errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.error();
-  }
+  if (auto error = trapError(f)) return *error;
   ADD_FAILURE() << "no error raised";
   return {};
 }
@@ -162,20 +149,20 @@ TEST_F(ExpressionTest, EqslStatusChain) {
   const char* eqsl[] = {"N", "J", "E", "R", "Y", " "};
   const char* expected[] = {"N", "J", "E", "E", "J", "J"};
   for (int i = 0; i < 6; ++i) {
-    auto r = logRecord(eqsl[i]);
+    auto r = sampleLogRecord(eqsl[i]);
     EXPECT_EQ(status.evaluate({r.get()}), Value(expected[i])) << eqsl[i];
   }
   Expression lotw = Expression::compile(
       "if(eqsl=='N' .or. eqsl=='J' .or. "
       "eqsl=='E',if(lotw_state=='C','E',eqsl),if(eqsl=='R','E','J'))",
       {.schema = logSchema().get()});
-  EXPECT_EQ(lotw.evaluate({logRecord("J", "C").get()}), Value("E"));
-  EXPECT_EQ(lotw.evaluate({logRecord("Y", "C").get()}), Value("J"));
-  EXPECT_EQ(lotw.evaluate({logRecord("N", " ").get()}), Value("N"));
+  EXPECT_EQ(lotw.evaluate({sampleLogRecord("J", "C").get()}), Value("E"));
+  EXPECT_EQ(lotw.evaluate({sampleLogRecord("Y", "C").get()}), Value("J"));
+  EXPECT_EQ(lotw.evaluate({sampleLogRecord("N", " ").get()}), Value("N"));
 }
 
 TEST_F(ExpressionTest, LogKeyWidthsAndValues) {
-  auto r = logRecord("Y");
+  auto r = sampleLogRecord("Y");
   for (std::size_t i = 0; i < logKeys().size(); ++i) {
     const auto& key = logKeys()[i];
     Expression e = Expression::compile(key.text, {.schema = logSchema().get()});
@@ -316,7 +303,7 @@ TEST_F(ExpressionTest, CompileErrorsAndEmptyText) {
   CompileResult dangling = tryCompile("Val(pwr) <= 100 .and. ", {.schema = logSchema().get()});
   ASSERT_FALSE(dangling.ok());
   EXPECT_EQ(dangling.error->kind, ErrorKind::kCompile);
-  EXPECT_NE(dangling.error->description.find(".AND."), std::string::npos)
+  EXPECT_NE(dangling.error->description.find("operand expected after .and."), std::string::npos)
       << dangling.error->description;
   EXPECT_EQ(dangling.position, 22u);  // the end of the text
   Error raised = errorOf([] { Expression::compile("a .and. "); });
@@ -349,7 +336,7 @@ TEST_F(ExpressionTest, QuotedTextsCompileBackToThemselves) {
 }
 
 TEST_F(ExpressionTest, RecordInfoFunctions) {
-  auto r = logRecord("N");
+  auto r = sampleLogRecord("N");
   r->setRecno(42);
   r->setDeleted(true);
   EXPECT_TRUE(eval("DELETED() .and. RECNO() == 42", {r.get()}).asLogic());
@@ -390,7 +377,7 @@ TEST_F(ExpressionTest, CodeBlocks) {
   Value one[] = {Value(1)};
   EXPECT_EQ(inner.eval(one), Value(6));
   // The {|| text } wrapper reads the record it was made for.
-  auto r = logRecord("R");
+  auto r = sampleLogRecord("R");
   CodeBlockRef wrapped =
       Expression::compile(testing::kStatus, {.schema = logSchema().get()}).asBlock({r.get()});
   EXPECT_EQ((*wrapped)(), Value("E"));

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xbase/binding.h"
@@ -78,6 +79,21 @@ inline std::unique_ptr<MemoryRecord> blankLogRecord() {
       record->set(i, Value(Date()));
   }
   return record;
+}
+
+// A QSO with DL1ABC on 20 m SSB, 15 March 2024 12:00, with the given EQSL and LOTW_STATE.
+inline std::unique_ptr<MemoryRecord> sampleLogRecord(std::string_view eqsl = "Y",
+                                                     std::string_view lotw = " ") {
+  auto r = blankLogRecord();
+  r->set(Symbol("CALLSIGN"), Value("DL1ABC    "));
+  r->set(Symbol("DXCC"), Value("DL   "));
+  r->set(Symbol("BAND"), Value(Number{20, false, 3, 0}));
+  r->set(Symbol("MODE"), Value("SSB     "));
+  r->set(Symbol("DATUM"), Value(Date::fromYmd(2024, 3, 15)));
+  r->set(Symbol("AZEIT"), Value("12:00"));
+  r->set(Symbol("EQSL"), Value(eqsl));
+  r->set(Symbol("LOTW_STATE"), Value(lotw));
+  return r;
 }
 
 }  // namespace xbase::testing
