@@ -9,6 +9,7 @@
 #include "platform/xbase/compare.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/expression.h"
+#include "platform/xbase/functions.h"
 #include "platform/xbase/lexer.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
@@ -92,13 +93,24 @@ Value shiftDate(Date d, double days) {
   return Value(d + static_cast<std::int64_t>(days));
 }
 
+// Texts built by `+` stay within the size the text functions allow, so a text from a layout or
+// report file cannot exhaust memory.
+void checkTextSize(std::size_t bytes) {
+  if (bytes > 3 * static_cast<std::size_t>(kMaxTextLength))
+    raiseError(
+        Error{.kind = ErrorKind::kOverflow, .operation = "+", .description = "String overflow"});
+}
+
 Value add(const Value& a, const Value& b) {
   if (a.isNumber() && b.isNumber()) {
     const Number &x = a.number(), &y = b.number();
     return computed(x.value + y.value, integral(x) && integral(y),
                     std::max(decimalsOf(x), decimalsOf(y)));
   }
-  if (a.isString() && b.isString()) return Value(a.asString() + b.asString());
+  if (a.isString() && b.isString()) {
+    checkTextSize(a.asString().size() + b.asString().size());
+    return Value(a.asString() + b.asString());
+  }
   if (a.isDate() && b.isNumber()) return shiftDate(a.asDate(), b.asNumber());
   if (a.isNumber() && b.isDate()) return shiftDate(b.asDate(), a.asNumber());
   typeError("+", {a, b});
@@ -348,6 +360,7 @@ class ChainNode final : public Node {
         const Value& v = valueOf(*links_[i].node, s, next);
         if (links_[i].op != AstOp::kAdd || !v.isString())
           return foldFrom(i, Value(std::move(text)), s);
+        checkTextSize(text.size() + v.asString().size());
         text += v.asString();
       }
       return Value(std::move(text));

@@ -286,6 +286,13 @@ TEST_F(ExpressionTest, TypeErrors) {
     EXPECT_EQ(e.description, "Data Type Error") << text;
   }
   EXPECT_EQ(errorOf([] { eval("1 / 0"); }).kind, ErrorKind::kZeroDivide);
+  // Concatenation cannot outgrow the text functions' limit, in a chain or pairwise.
+  EXPECT_EQ(
+      errorOf([] { eval("SPACE(1000000)+SPACE(1000000)+SPACE(1000000)+SPACE(1000000)"); }).kind,
+      ErrorKind::kOverflow);
+  EXPECT_EQ(
+      errorOf([] { eval("(SPACE(1000000)+SPACE(1000000))+(SPACE(1000000)+SPACE(1000000))"); }).kind,
+      ErrorKind::kOverflow);
   EXPECT_EQ(errorOf([] { Expression::compile("'x'").test(); }).kind, ErrorKind::kTypeError);
 }
 
