@@ -58,10 +58,17 @@ void refuse(std::string_view description) {
 
 void writeBlock(const xbase::Array& array, int depth, std::string& out);
 
-std::string floatText(double n) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-  return std::string(buffer, result.ptr);
+// Integers in plain digits; other numbers in as few digits as read back the same value, with a
+// point, so the reader can tell the two apart.
+std::string numberText(const xbase::Number& n) {
+  char buffer[400];
+  auto result =
+      n.integer && std::isfinite(n.value)
+          ? std::to_chars(buffer, buffer + sizeof buffer, n.value, std::chars_format::fixed, 0)
+          : std::to_chars(buffer, buffer + sizeof buffer, n.value);
+  std::string text(buffer, result.ptr);
+  if (!n.integer && text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
+  return text;
 }
 
 // Appends one element: its header and its payload.
@@ -83,7 +90,7 @@ void writeElement(const xbase::Value& value, int depth, std::string& out) {
         putU32(payload, static_cast<std::uint32_t>(static_cast<std::int32_t>(n)));
       } else {
         code = kFloat;
-        payload = floatText(n);
+        payload = numberText(value.number());
       }
       break;
     }
@@ -161,7 +168,8 @@ xbase::Value readPayload(std::uint32_t code, std::string_view payload) {
     case kFloat: {
       std::optional<double> n = parseFloat(payload);
       if (!n) throw Malformed{};
-      return xbase::Number{*n, false, 0, decimalsOf(payload)};
+      bool integer = payload.find_first_not_of(" +-0123456789") == std::string_view::npos;
+      return xbase::Number{*n, integer, 0, decimalsOf(payload)};
     }
     case kLogic:
       if (payload != "T" && payload != "F") throw Malformed{};

@@ -6,11 +6,12 @@
 //   block    element count N, then N elements
 //   element  payload length L, type code T, L bytes of payload
 // Type codes: 0 NIL (no payload), 1 integer (4 bytes, signed), 2 date ("YYYYMMDD", 8 blanks for
-// the empty date), 3 number (decimal text, exactly as many digits as read back the same number),
-// 5 array (a nested block), 7 string, 8 logical ("T" or "F"), 10 symbol (its name); read only:
-// 17 text up to its terminator, read as a string, and any other code, read as a string of the
-// payload. Numbers that are integers within 32 bits are written with code 1, all others with
-// code 3. Characters Windows-1252 cannot hold are written as "?".
+// the empty date), 3 number (decimal text: an integer in plain digits, any other number with a
+// point or an exponent, in as few digits as read back the same value), 5 array (a nested block), 7
+// string, 8 logical ("T" or "F"), 10 symbol (its name); read only: 17 text up to its terminator,
+// read as a string, and any other code, read as a string of the payload. Numbers that are integers
+// within 32 bits are written with code 1, all others with code 3. Characters Windows-1252 cannot
+// hold are written as "?".
 #pragma once
 
 #include <string>

@@ -1,0 +1,55 @@
+#include "framework/award_titles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/tests/scratch_working_folder.h"
+
+namespace framework {
+namespace {
+
+std::vector<std::string> defaults() {
+  std::vector<std::string> titles;
+  for (int i = 1; i <= kAwardFieldCount; ++i) titles.push_back("Award_" + std::to_string(i));
+  return titles;
+}
+
+class AwardTitlesTest : public ::testing::Test {
+ protected:
+  AwardTitlesTest() { setActiveConfiguration("Contest"); }
+  ~AwardTitlesTest() override { setActiveConfiguration("Standard"); }
+
+  testing::ScratchWorkingFolder folder_;
+};
+
+TEST_F(AwardTitlesTest, MissingFileOrSectionGivesTheDefaults) {
+  EXPECT_EQ(GETINIQSOAWARDFIELDS(), defaults());
+  folder_.write("VelCfg/Contest.cfg", "[Other]\r\nQsoAwardField1=X\r\n");
+  EXPECT_EQ(GETINIQSOAWARDFIELDS(), defaults());
+}
+
+TEST_F(AwardTitlesTest, NamedFieldsReplaceTheirDefaultOnly) {
+  folder_.write("VelCfg/Contest.cfg",
+                "[QsoAwardFields]\r\nQsoAwardField3=DOK\r\nQsoAwardField1=\"   \"\r\n"
+                "QsoAwardField15= Bezirk \r\nQsoAwardField16=ignored\r\n");
+  // Another configuration's file is not read.
+  folder_.write("VelCfg/Standard.cfg", "[QsoAwardFields]\r\nQsoAwardField2=WRONG\r\n");
+  std::vector<std::string> expected = defaults();
+  expected[2] = "DOK";
+  expected[14] = "Bezirk";
+  EXPECT_EQ(GETINIQSOAWARDFIELDS(), expected);
+  EXPECT_EQ(activeConfigurationFile(".bro"), "VelCfg\\Contest.bro");
+}
+
+TEST(ReportLanguageTest, EmptyNameChangesNothing) {
+  SETRPLANGDLL("/opt/velmar/rp2ger32.dll");
+  SETRPLANGDLL("");
+  EXPECT_EQ(reportLanguageLibrary(), "/opt/velmar/rp2ger32.dll");
+  SETRPLANGDLL("/opt/velmar/rp2eng32.dll");
+  EXPECT_EQ(reportLanguageLibrary(), "/opt/velmar/rp2eng32.dll");
+}
+
+}  // namespace
+}  // namespace framework
