@@ -18,15 +18,7 @@ namespace {
 const xbase::Symbol kIniFileClass("INIFILE");
 const xbase::Symbol kWinIniFileClass("WININIFILE");
 
-// Names up to the list's room, whole names only: a cut name would name nothing.
 std::optional<std::vector<std::string>> nameList(std::vector<std::string> names) {
-  std::size_t used = 1;  // the list's final terminator
-  std::size_t kept = 0;
-  for (; kept < names.size(); ++kept) {
-    used += xbase::charCount(names[kept]) + 1;
-    if (used > INIFILE::kNameListRoom) break;
-  }
-  names.resize(kept);
   if (names.empty()) return std::nullopt;
   return names;
 }
@@ -83,7 +75,6 @@ std::string INIFILE::nativePath() const {
 std::string INIFILE::getString(std::string_view section, std::string_view key) {
   std::optional<std::string> value = ini::readValue(nativePath(), section, key);
   if (!value) return {};
-  if (xbase::charCount(*value) > kMaxValueLength) return xbase::LEFT(*value, kMaxValueLength);
   return *std::move(value);
 }
 

@@ -23,11 +23,6 @@ bool USUAL2LOGIC(const xbase::Value& value);
 
 class INIFILE : public xbase::Object {
  public:
-  // Longest value GETSTRING returns, in characters.
-  static constexpr int kMaxValueLength = 2047;
-  // Room of a name list: the names with one terminator each, and one more, fit in it.
-  static constexpr int kNameListRoom = 4096;
-
   // `fileName` with or without drive, folder and extension, written the Windows way. A name with
   // no "." anywhere gets ".INI". A bare file name means the working folder at construction; a
   // relative folder ("VelCfg\Standard.cfg") is taken relative to the working folder at each call.
@@ -40,7 +35,8 @@ class INIFILE : public xbase::Object {
   // The native path each call works on.
   std::string nativePath() const;
 
-  // The value, "" when the file, section or key is missing; at most kMaxValueLength characters.
+  // The value, "" when the file, section or key is missing. Values and name lists are never cut:
+  // a long entry written whole reads back whole.
   // The Upper, Proper and Oem variants read through this, so a subclass changes them all here.
   virtual std::string getString(std::string_view section, std::string_view key);
   std::string getStringUpper(std::string_view section, std::string_view key);
@@ -52,7 +48,7 @@ class INIFILE : public xbase::Object {
   std::uint32_t getInt(std::string_view section, std::string_view key);
   bool getLogic(std::string_view section, std::string_view key);
   // Key names of the section / section names of the file in file order; nullopt (no value, not an
-  // empty list) when there are none. Lists longer than kNameListRoom keep only the names that fit.
+  // empty list) when there are none.
   std::optional<std::vector<std::string>> getSection(std::string_view section);
   std::optional<std::vector<std::string>> getAllSection();
 

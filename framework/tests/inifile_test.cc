@@ -63,12 +63,18 @@ TEST_F(IniFileTest, MissingThingsReadEmpty) {
   EXPECT_FALSE(INIFILE("missing.ini").getAllSection().has_value());
 }
 
-TEST_F(IniFileTest, LongValuesAreCutTo2047Characters) {
+// Cutting long values and name lists lost data (long DXCC lists came back short): no limits.
+TEST_F(IniFileTest, LongValuesAndNameListsReadBackWhole) {
   INIFILE ini("t.ini");
-  ini.writeString("s", "long", std::string(3000, 'x'));
-  EXPECT_EQ(ini.getString("s", "long"), std::string(2047, 'x'));
-  ini.writeString("s", "umlauts", std::string(1000, 'x') + std::string(1100, 'a') + "\xc3\xa4");
-  EXPECT_EQ(xbase::charCount(ini.getString("s", "umlauts")), 2047u);
+  std::string value = std::string(3000, 'x') + "\xc3\xa4";
+  ini.writeString("s", "long", value);
+  EXPECT_EQ(ini.getString("s", "long"), value);
+  for (int i = 0; i < 300; ++i)
+    ini.writeString("keys", std::to_string(1000 + i) + std::string(46, 'k'), "1");
+  std::optional<Names> keys = ini.getSection("keys");
+  ASSERT_TRUE(keys.has_value());
+  ASSERT_EQ(keys->size(), 300u);
+  EXPECT_EQ(keys->back(), "1299" + std::string(46, 'k'));
 }
 
 TEST_F(IniFileTest, GetIntReadsLeadingDigits) {
@@ -101,19 +107,6 @@ TEST_F(IniFileTest, NameListsAreNilWhenEmpty) {
   EXPECT_EQ(ini.getAllSection(), Names({"empty", "full"}));
   folder_.write("none.ini", "; nothing\r\n");
   EXPECT_FALSE(INIFILE("none.ini").getAllSection().has_value());
-}
-
-TEST_F(IniFileTest, LongNameListsKeepWholeNamesOnly) {
-  INIFILE ini("t.ini");
-  // 100 keys of 50 characters: 51 each with the terminator, so 80 fit in 4096 with the final one.
-  for (int i = 0; i < 100; ++i) {
-    std::string key = std::to_string(1000 + i) + std::string(46, 'k');
-    ini.writeString("s", key, "1");
-  }
-  std::optional<Names> keys = ini.getSection("s");
-  ASSERT_TRUE(keys.has_value());
-  ASSERT_EQ(keys->size(), 80u);
-  EXPECT_EQ(keys->back(), "1079" + std::string(46, 'k'));
 }
 
 TEST_F(IniFileTest, LogicWritesTrueFalseAndReadsTheWords) {
