@@ -25,8 +25,12 @@ Desktop& desktop() {
   return d;
 }
 
-void registerHandle(Handle h, Window* w) { handles()[h] = w; }
-void unregisterHandle(Handle h) { handles().erase(h); }
+void registerHandle(Handle h, Window* w) {
+  handles()[h] = w;
+}
+void unregisterHandle(Handle h) {
+  handles().erase(h);
+}
 
 void keepAlive(std::shared_ptr<Window> window) {
   if (window->alive()) kept()[window.get()] = std::move(window);
@@ -48,7 +52,9 @@ Window* findWindow(Handle h) {
   return it == map.end() ? nullptr : it->second;
 }
 
-std::vector<Window*> topLevelWindows() { return detail::desktop().topLevel; }
+std::vector<Window*> topLevelWindows() {
+  return detail::desktop().topLevel;
+}
 
 namespace {
 void collect(Window* w, std::vector<Window*>& out) {
@@ -65,8 +71,12 @@ std::vector<Window*> allWindows() {
   return out;
 }
 
-Window* activeWindow() { return detail::desktop().active; }
-Window* focusWindow() { return detail::desktop().focus; }
+Window* activeWindow() {
+  return detail::desktop().active;
+}
+Window* focusWindow() {
+  return detail::desktop().focus;
+}
 
 void destroyAllWindows() {
   // Unowned top-level windows take everything they own with them. Handles, not pointers, are
@@ -78,7 +88,11 @@ void destroyAllWindows() {
     if (Window* w = findWindow(*it)) w->destroy();
 }
 
-Size screenSize() { return detail::desktop().screen; }
-void setScreenSize(Size size) { detail::desktop().screen = size; }
+Size screenSize() {
+  return detail::desktop().screen;
+}
+void setScreenSize(Size size) {
+  detail::desktop().screen = size;
+}
 
 }  // namespace gui

@@ -8,7 +8,8 @@
 
 namespace gui {
 
-DialogWindow::DialogWindow(Window* owner, bool modal) : Window(owner, Kind::kTopLevel), modal_(modal) {}
+DialogWindow::DialogWindow(Window* owner, bool modal)
+    : Window(owner, Kind::kTopLevel), modal_(modal) {}
 
 xbase::Symbol DialogWindow::className() const {
   static const xbase::Symbol name("DIALOGWINDOW");
@@ -52,6 +53,8 @@ void DialogWindow::endDialog(int result) {
   if (!modal_) destroy();
 }
 
-void DialogWindow::close() { endDialog(IDCANCEL); }
+void DialogWindow::close() {
+  endDialog(IDCANCEL);
+}
 
 }  // namespace gui

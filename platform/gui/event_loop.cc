@@ -73,9 +73,15 @@ void postQuitMessage() {
   quitting.store(true);
   host().wake();
 }
-bool quitRequested() { return quitting.load(); }
-void clearQuit() { quitting.store(false); }
+bool quitRequested() {
+  return quitting.load();
+}
+void clearQuit() {
+  quitting.store(false);
+}
 
-int loopDepth() { return depth; }
+int loopDepth() {
+  return depth;
+}
 
 }  // namespace gui

@@ -34,7 +34,9 @@ struct Rect {
 
 // A point given top-left in an area `areaHeight` pixels high, counted from the bottom edge.
 // Its own inverse: the same formula turns a framework point back into a top-left one.
-constexpr Point flipY(Point p, int areaHeight) { return {p.x, areaHeight - p.y}; }
+constexpr Point flipY(Point p, int areaHeight) {
+  return {p.x, areaHeight - p.y};
+}
 
 // The framework origin (lower-left corner, y up) of `r` inside an area `areaHeight` high.
 constexpr Point lowerLeftOrigin(const Rect& r, int areaHeight) {

@@ -19,7 +19,8 @@ class PlainHost : public Host {
     // Wait for a post, but not past the next timer (the model clock's distance, in real time).
     auto wait = std::chrono::milliseconds(100);
     if (auto due = nextTimerDue()) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*due - xbase::clock().now());
+      auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(*due - xbase::clock().now());
       wait = std::clamp(left, std::chrono::milliseconds(0), wait);
     }
     messageQueue().waitUntil(std::chrono::steady_clock::now() + wait);
@@ -42,6 +43,8 @@ Host& host() {
 }
 
 HostGuard::HostGuard(Host& h) : previous_(installed.exchange(&h)) {}
-HostGuard::~HostGuard() { installed.store(previous_); }
+HostGuard::~HostGuard() {
+  installed.store(previous_);
+}
 
 }  // namespace gui

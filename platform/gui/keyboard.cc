@@ -17,7 +17,9 @@ Keys& keys() {
   return k;
 }
 
-bool valid(int vk) { return vk >= 0 && vk < 256; }
+bool valid(int vk) {
+  return vk >= 0 && vk < 256;
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ std::uint16_t getKeyState(int vk) {
                                     (keys().toggled[vk] ? 1 : 0));
 }
 
-bool isKeyDown(int vk) { return valid(vk) && keys().down[vk]; }
+bool isKeyDown(int vk) {
+  return valid(vk) && keys().down[vk];
+}
 
 void setKeyDown(int vk, bool down) {
   if (!valid(vk)) return;
@@ -35,6 +39,8 @@ void setKeyDown(int vk, bool down) {
   keys().down[vk] = down;
 }
 
-void resetKeyboard() { keys() = Keys{}; }
+void resetKeyboard() {
+  keys() = Keys{};
+}
 
 }  // namespace gui

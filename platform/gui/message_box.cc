@@ -45,10 +45,8 @@ int MessageBox::closeAnswer() const {
   return buttons().front();
 }
 
-int messageBox(Window* owner, std::string_view text, std::string_view title,
-               std::uint32_t style) {
-  MessageBox box(owner ? owner->handle() : kNoHandle, std::string(text), std::string(title),
-                 style);
+int messageBox(Window* owner, std::string_view text, std::string_view title, std::uint32_t style) {
+  MessageBox box(owner ? owner->handle() : kNoHandle, std::string(text), std::string(title), style);
   return host().showMessageBox(box);
 }
 
@@ -73,6 +71,8 @@ std::string_view answerName(int answer) {
   }
 }
 
-void messageBeep(std::uint32_t type) { os::messageBeep(type); }
+void messageBeep(std::uint32_t type) {
+  os::messageBeep(type);
+}
 
 }  // namespace gui

@@ -16,7 +16,9 @@ struct Message {
 };
 
 // Word packing as the native messages use it (WM_COMMAND: id | code << 16; mouse: x | y << 16).
-constexpr std::uint32_t LOWORD(std::uint64_t v) { return static_cast<std::uint32_t>(v & 0xFFFF); }
+constexpr std::uint32_t LOWORD(std::uint64_t v) {
+  return static_cast<std::uint32_t>(v & 0xFFFF);
+}
 constexpr std::uint32_t HIWORD(std::uint64_t v) {
   return static_cast<std::uint32_t>((v >> 16) & 0xFFFF);
 }
@@ -27,8 +29,12 @@ constexpr std::uint64_t MAKEWPARAM(std::uint32_t low, std::uint32_t high) {
   return (low & 0xFFFF) | ((high & 0xFFFF) << 16);
 }
 // The signed 16-bit coordinates of a mouse message's lParam.
-constexpr int GET_X_LPARAM(std::int64_t l) { return static_cast<std::int16_t>(l & 0xFFFF); }
-constexpr int GET_Y_LPARAM(std::int64_t l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
+constexpr int GET_X_LPARAM(std::int64_t l) {
+  return static_cast<std::int16_t>(l & 0xFFFF);
+}
+constexpr int GET_Y_LPARAM(std::int64_t l) {
+  return static_cast<std::int16_t>((l >> 16) & 0xFFFF);
+}
 
 // Messages.
 constexpr std::uint32_t WM_CREATE = 1;

@@ -55,7 +55,9 @@ void killTimers(Handle h) {
   std::erase_if(timers().list, [h](const Timer& t) { return t.window == h; });
 }
 
-bool hasTimer(Handle h, std::uint32_t id) { return find(h, id) != timers().list.end(); }
+bool hasTimer(Handle h, std::uint32_t id) {
+  return find(h, id) != timers().list.end();
+}
 
 std::optional<TimePoint> nextTimerDue() {
   const auto& list = timers().list;

@@ -110,7 +110,9 @@ Size Window::containerSize() const {
   return isChild() ? owner_->canvasArea().size() : detail::desktop().screen;
 }
 
-Point Window::origin() const { return lowerLeftOrigin(rect_, containerSize().height); }
+Point Window::origin() const {
+  return lowerLeftOrigin(rect_, containerSize().height);
+}
 
 void Window::setOrigin(Point p) {
   Point tl = topLeftFromOrigin(p, rect_.size(), containerSize().height);
@@ -233,7 +235,9 @@ void Window::takeFocus() {
   if (d.focus == this) sendMessage(*this, WM_SETFOCUS, old ? old->handle_ : kNoHandle);
 }
 
-bool Window::hasFocus() const { return detail::desktop().focus == this; }
+bool Window::hasFocus() const {
+  return detail::desktop().focus == this;
+}
 
 // --- Timers ---
 
@@ -241,7 +245,9 @@ bool Window::setTimer(std::uint32_t id, std::uint32_t intervalMs) {
   return alive_ && gui::setTimer(handle_, id, intervalMs);
 }
 
-bool Window::killTimer(std::uint32_t id) { return gui::killTimer(handle_, id); }
+bool Window::killTimer(std::uint32_t id) {
+  return gui::killTimer(handle_, id);
+}
 
 // --- Ending ---
 

@@ -170,18 +170,18 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   MouseEvent mouseEvent(const Message& m) const;
 
   Handle handle_;
-  Window* owner_;                // owner or parent; null for an unowned top-level window
+  Window* owner_;  // owner or parent; null for an unowned top-level window
   Kind kind_;
-  std::vector<Window*> owned_;   // owned and child windows, z-order bottom first
+  std::vector<Window*> owned_;  // owned and child windows, z-order bottom first
   std::string caption_;
-  Rect rect_;                    // top-left in the containing area
-  Rect restoreRect_;             // rect before maximising
+  Rect rect_;         // top-left in the containing area
+  Rect restoreRect_;  // rect before maximising
   Size minSize_;
   State state_ = State::kNormal;
   bool visible_ = false;
   bool enabled_ = true;
-  bool alive_ = true;            // false once destroyed
-  bool destroying_ = false;      // destroy() has begun
+  bool alive_ = true;        // false once destroyed
+  bool destroying_ = false;  // destroy() has begun
 };
 
 }  // namespace gui

@@ -21,7 +21,9 @@ bool contains(std::string_view haystack, std::string_view part) {
   return part.empty() || haystack.find(part) != std::string_view::npos;
 }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 std::string describeBox(const MessageBox& box) {
   return "message box title " + inQuotes(box.title()) + " text " + inQuotes(box.text());
@@ -74,7 +76,9 @@ std::uint32_t charOf(int vk, Modifiers m) {
 
 // lParam of a key message: repeat count 1; key-up messages have the previous-state and
 // transition bits set.
-std::int64_t keyParam(bool up) { return up ? (1 | (1LL << 30) | (1LL << 31)) : 1; }
+std::int64_t keyParam(bool up) {
+  return up ? (1 | (1LL << 30) | (1LL << 31)) : 1;
+}
 
 }  // namespace
 
@@ -136,8 +140,7 @@ Window* Driver::findByCaption(std::string_view caption) const {
   return nullptr;
 }
 
-std::int64_t Driver::send(Window& w, std::uint32_t msg, std::uint64_t wParam,
-                          std::int64_t lParam) {
+std::int64_t Driver::send(Window& w, std::uint32_t msg, std::uint64_t wParam, std::int64_t lParam) {
   std::int64_t result = 0;
   step([&] { result = sendMessage(w, msg, wParam, lParam); });
   return result;
@@ -166,7 +169,9 @@ void Driver::advance(std::int64_t ms) {
   });
 }
 
-void Driver::run(const std::function<void()>& f) { step(f); }
+void Driver::run(const std::function<void()>& f) {
+  step(f);
+}
 
 void Driver::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   auto previous = waitBudget_;
@@ -282,11 +287,12 @@ DialogAction Driver::postClose() {
 int Driver::showMessageBox(const MessageBox& box) {
   boxes_.push_back(box);
   if (expected_.empty()) fail("unexpected " + describeBox(box));
-  Expectation e = expected_.front();
+  // Taken even when it does not match, so one mismatch is reported once.
+  Expectation e = std::move(expected_.front());
+  expected_.pop_front();
   if (e.kind != Expectation::Kind::kBox || !contains(box.title(), e.match.title) ||
       !contains(box.text(), e.match.text))
     fail("unexpected " + describeBox(box) + "; expected " + e.describe());
-  expected_.pop_front();
   int answer = e.answer == kDefaultButton ? box.defaultAnswer() : e.answer;
   if (!box.offers(answer))
     fail("answer " + std::string(answerName(answer)) + " is no button of " + describeBox(box));
@@ -296,10 +302,10 @@ int Driver::showMessageBox(const MessageBox& box) {
 void Driver::modalLoopStarting(Window& dialog) {
   std::string what = "modal dialog " + describeWindow(dialog);
   if (expected_.empty()) fail("unexpected " + what);
-  Expectation e = expected_.front();
+  Expectation e = std::move(expected_.front());
+  expected_.pop_front();
   if (e.kind != Expectation::Kind::kDialog || dialog.className() != e.className)
     fail("unexpected " + what + "; expected " + e.describe());
-  expected_.pop_front();
   auto* d = dynamic_cast<DialogWindow*>(&dialog);
   if (d && e.action) step([&] { e.action(*d); });
 }

@@ -94,6 +94,7 @@ class Driver : public Host {
 
   // --- Expectations, in the order they will happen ---
   // The next box matches `match`; it is answered with `answer` (IDYES, ..., kDefaultButton).
+  // A box or dialog that does not match the next expectation uses it up as it fails.
   void expectMessageBox(BoxMatch match, int answer = kDefaultButton);
   // The next modal dialog is exactly of class `className`; `action` runs when its loop starts.
   void expectDialog(xbase::Symbol className, DialogAction action);
@@ -130,10 +131,10 @@ class Driver : public Host {
   xbase::FixedClock clock_;
   xbase::ClockGuard clockGuard_;
   HostGuard hostGuard_;
-  std::deque<Expectation> expected_;     // oldest first
-  std::vector<MessageBox> boxes_;        // shown so far
+  std::deque<Expectation> expected_;  // oldest first
+  std::vector<MessageBox> boxes_;     // shown so far
   std::vector<std::string> failures_;
-  int depth_ = 0;                        // driver steps running inside each other
+  int depth_ = 0;                            // driver steps running inside each other
   std::chrono::milliseconds waitBudget_{0};  // how long an idle loop may wait for posts
 };
 

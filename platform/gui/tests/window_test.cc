@@ -78,8 +78,8 @@ TEST_F(WindowTest, OriginCountsUpwardFromTheBottomOfTheContainingArea) {
     Rect rect;
     Point origin;
   } cases[] = {
-      {{0, 0, 100, 50}, {0, 250}},     // at the top edge
-      {{10, 250, 100, 50}, {10, 0}},   // on the bottom edge
+      {{0, 0, 100, 50}, {0, 250}},    // at the top edge
+      {{10, 250, 100, 50}, {10, 0}},  // on the bottom edge
       {{10, 20, 100, 50}, {10, 230}},
   };
   for (const Case& c : cases) {
@@ -130,7 +130,9 @@ class EventProbe : public Window {
     events.push_back(std::string(e.withAlt() ? "alt " : "") + "keyDown " +
                      std::to_string(e.keyCode()));
   }
-  void keyUp(const KeyEvent& e) override { events.push_back("keyUp " + std::to_string(e.keyCode())); }
+  void keyUp(const KeyEvent& e) override {
+    events.push_back("keyUp " + std::to_string(e.keyCode()));
+  }
   void mouseButtonDown(const MouseEvent& e) override {
     events.push_back(std::string(e.rightButton() ? "right " : "") + "down " +
                      std::to_string(e.point.x) + "," + std::to_string(e.point.y));
@@ -220,7 +222,8 @@ TEST_F(WindowTest, ActivationAndFocusFollowShowFocusAndDestroy) {
   auto a = create<RecWindow>(log_, "a", nullptr);
   auto b = create<RecWindow>(log_, "b", a.get(), Window::Kind::kTopLevel);
   auto field = create<RecWindow>(log_, "field", b.get());
-  for (auto* w : {a.get(), b.get(), field.get()}) w->watch = {WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS};
+  for (auto* w : {a.get(), b.get(), field.get()})
+    w->watch = {WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS};
   a->show(SW_SHOWNORMAL);
   EXPECT_EQ(activeWindow(), a.get());
   EXPECT_EQ(focusWindow(), a.get());
