@@ -93,7 +93,8 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   void enable(bool on = true);
   void disable() { enable(false); }
   bool isEnabled() const { return enabled_; }
-  // Enabled and every window it lies in enabled: can take input.
+  // Can take input: alive, visible and enabled, and so is every window it lies in up to its
+  // top-level window.
   bool acceptsInput() const;
   // Moves the window to the top of its siblings.
   void toTop();
