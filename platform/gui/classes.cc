@@ -1,0 +1,52 @@
+#include "platform/gui/classes.h"
+
+#include "platform/gui/app_window.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/dialog_window.h"
+#include "platform/gui/shell_window.h"
+#include "platform/xbase/class_registry.h"
+
+namespace gui {
+
+void registerClasses() {
+  using xbase::defineClass;
+  using xbase::Value;
+  defineClass<Window>("WINDOW")
+      .factory([](Window* owner) { return create<Window>(owner).get(); })
+      .access("CAPTION", &Window::caption)
+      .assign("CAPTION", &Window::setCaption)
+      .access("OWNER", &Window::owner)
+      .access("HANDLE", [](Window& w) { return static_cast<double>(w.handle()); })
+      .method("SHOW",
+              [](Window& w, Value state) {
+                w.show(state.isNil() ? SW_SHOWNORMAL : static_cast<int>(state.asNumber()));
+              })
+      .method("HIDE", &Window::hide)
+      .method("DESTROY", &Window::destroy)
+      .method("ENABLE", [](Window& w) { w.enable(); })
+      .method("DISABLE", &Window::disable)
+      .method("ISENABLED", &Window::isEnabled)
+      .method("ISVISIBLE", &Window::isVisible)
+      .method("TOTOP", &Window::toTop)
+      .method("SETFOCUS", &Window::setFocus)
+      .method("QUERYCLOSE", &Window::queryClose)
+      .method("SETTIMER", &Window::setTimer)
+      .method("KILLTIMER", &Window::killTimer);
+  defineClass<AppWindow>("APPWINDOW").inherits("WINDOW").factory([](Window* owner) {
+    return create<AppWindow>(owner).get();
+  });
+  defineClass<ShellWindow>("SHELLWINDOW")
+      .inherits("APPWINDOW")
+      .factory([](Window* owner) { return create<ShellWindow>(owner).get(); })
+      .method("GETACTIVECHILD", &ShellWindow::activeChild);
+  defineClass<DialogWindow>("DIALOGWINDOW")
+      .inherits("WINDOW")
+      .factory([](Window* owner, Value modal) {
+        return create<DialogWindow>(owner, modal.isNil() || modal.asLogic()).get();
+      })
+      .method("ENDDIALOG", &DialogWindow::endDialog)
+      .access("RESULT", &DialogWindow::result)
+      .method("ISMODAL", &DialogWindow::isModal);
+}
+
+}  // namespace gui

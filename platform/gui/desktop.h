@@ -1,0 +1,66 @@
+// The window tree as a whole: creating windows, finding them by handle, the top-level windows in
+// z-order, the active window and the focus, the screen. GUI thread only.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/gui/geometry.h"
+#include "platform/gui/window.h"
+#include "platform/gui/window_handle.h"
+
+namespace gui {
+
+namespace detail {
+// Keeps a created window alive until it is destroyed.
+void keepAlive(std::shared_ptr<Window> window);
+}  // namespace detail
+
+// Makes a window of class T (constructor arguments `args`, the owner first) and keeps it alive
+// until it is destroyed. The result may be dropped; a caller that reads the window after it may
+// have been destroyed (a modal dialog's result) holds on to it.
+template <typename T, typename... A>
+std::shared_ptr<T> create(A&&... args) {
+  auto window = std::make_shared<T>(std::forward<A>(args)...);
+  detail::keepAlive(window);
+  return window;
+}
+
+// The live window with handle `h`; null for kNoHandle and for a destroyed window.
+Window* findWindow(Handle h);
+// Top-level windows in z-order, bottom first.
+std::vector<Window*> topLevelWindows();
+// Every live window, owners before what they own.
+std::vector<Window*> allWindows();
+// The active top-level window; null when none.
+Window* activeWindow();
+// The window with the keyboard focus; null when none.
+Window* focusWindow();
+
+// Destroys every window, topmost first (the test driver between tests, the end of the program).
+void destroyAllWindows();
+
+// The screen's size in pixels (1280x1024 unless set).
+Size screenSize();
+void setScreenSize(Size size);
+
+namespace detail {
+
+// The tree's shared state; window.cc keeps it consistent.
+struct Desktop {
+  std::vector<Window*> topLevel;  // z-order, bottom first
+  Window* active = nullptr;
+  Window* focus = nullptr;
+  Size screen{1280, 1024};
+  Handle nextHandle = 1;
+};
+Desktop& desktop();
+void registerHandle(Handle h, Window* w);
+void unregisterHandle(Handle h);
+// Ends the keep-alive of a destroyed window; the object goes when its last holder lets go.
+void release(Window* window);
+
+}  // namespace detail
+
+}  // namespace gui

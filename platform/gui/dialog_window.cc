@@ -1,0 +1,60 @@
+#include "platform/gui/dialog_window.h"
+
+#include <memory>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/host.h"
+
+namespace gui {
+
+DialogWindow::DialogWindow(Window* owner, bool modal)
+    : Window(owner, Kind::kTopLevel), modal_(modal) {}
+
+xbase::Symbol DialogWindow::className() const {
+  static const xbase::Symbol name("DIALOGWINDOW");
+  return name;
+}
+
+void DialogWindow::show(int command) {
+  if (!modal_ || running_ || !alive() || command == SW_HIDE) {
+    Window::show(command);
+    return;
+  }
+  std::shared_ptr<Window> keep = weak_from_this().lock();
+  running_ = true;
+  Window* ownerTop = owner() ? owner()->topLevel() : nullptr;
+  Handle ownerHandle = ownerTop && ownerTop->isEnabled() ? ownerTop->handle() : kNoHandle;
+  // Runs however the loop ends, also when a test abandons it: the owner takes input again
+  // before the dialog goes, so activation returns to it.
+  struct Finish {
+    DialogWindow& dialog;
+    Handle owner;
+    ~Finish() {
+      try {
+        if (Window* w = findWindow(owner)) w->enable();
+        dialog.destroy();
+      } catch (...) {
+        // Unwinding already; the dialog's end cannot report more.
+      }
+      dialog.running_ = false;
+    }
+  } finish{*this, ownerHandle};
+  if (ownerTop && ownerHandle != kNoHandle) ownerTop->disable();
+  Window::show(command);
+  host().modalLoopStarting(*this);
+  runUntil([this] { return ended_ || !alive(); }, LoopInfo{this});
+}
+
+void DialogWindow::endDialog(int result) {
+  if (!alive() || ended_) return;
+  result_ = result;
+  ended_ = true;
+  if (!modal_) destroy();
+}
+
+void DialogWindow::close() {
+  endDialog(IDCANCEL);
+}
+
+}  // namespace gui

@@ -1,0 +1,156 @@
+// Native window messages: the record every window's DISPATCH receives, and the message, key and
+// show-state numbers the system's code relies on, with their Windows values as our own constants.
+#pragma once
+
+#include <cstdint>
+
+namespace gui {
+
+// One native message. wParam is unsigned and lParam signed, as the Windows parameter types are;
+// both hold 64 bits so a window handle fits either.
+struct Message {
+  std::uint32_t msg = 0;
+  std::uint64_t wParam = 0;
+  std::int64_t lParam = 0;
+  bool operator==(const Message&) const = default;
+};
+
+// Word packing as the native messages use it (WM_COMMAND: id | code << 16; mouse: x | y << 16).
+constexpr std::uint32_t LOWORD(std::uint64_t v) {
+  return static_cast<std::uint32_t>(v & 0xFFFF);
+}
+constexpr std::uint32_t HIWORD(std::uint64_t v) {
+  return static_cast<std::uint32_t>((v >> 16) & 0xFFFF);
+}
+constexpr std::int64_t MAKELPARAM(std::uint32_t low, std::uint32_t high) {
+  return static_cast<std::int64_t>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
+}
+constexpr std::uint64_t MAKEWPARAM(std::uint32_t low, std::uint32_t high) {
+  return (low & 0xFFFF) | ((high & 0xFFFF) << 16);
+}
+// The signed 16-bit coordinates of a mouse message's lParam.
+constexpr int GET_X_LPARAM(std::int64_t l) {
+  return static_cast<std::int16_t>(l & 0xFFFF);
+}
+constexpr int GET_Y_LPARAM(std::int64_t l) {
+  return static_cast<std::int16_t>((l >> 16) & 0xFFFF);
+}
+
+// Messages.
+constexpr std::uint32_t WM_CREATE = 1;
+constexpr std::uint32_t WM_DESTROY = 2;
+constexpr std::uint32_t WM_MOVE = 3;
+constexpr std::uint32_t WM_SIZE = 5;
+constexpr std::uint32_t WM_ACTIVATE = 6;
+constexpr std::uint32_t WM_SETFOCUS = 7;
+constexpr std::uint32_t WM_KILLFOCUS = 8;
+constexpr std::uint32_t WM_ENABLE = 10;
+constexpr std::uint32_t WM_SETTEXT = 12;
+constexpr std::uint32_t WM_PAINT = 15;
+constexpr std::uint32_t WM_CLOSE = 16;
+constexpr std::uint32_t WM_QUERYENDSESSION = 17;
+constexpr std::uint32_t WM_ERASEBKGND = 20;
+constexpr std::uint32_t WM_SHOWWINDOW = 24;
+constexpr std::uint32_t WM_NEXTDLGCTL = 40;
+constexpr std::uint32_t WM_DRAWITEM = 43;
+constexpr std::uint32_t WM_MEASUREITEM = 44;
+constexpr std::uint32_t WM_SETFONT = 48;
+constexpr std::uint32_t WM_COMMNOTIFY = 68;
+constexpr std::uint32_t WM_NOTIFY = 78;
+constexpr std::uint32_t WM_CONTEXTMENU = 123;
+constexpr std::uint32_t WM_STYLECHANGED = 125;
+constexpr std::uint32_t WM_GETDLGCODE = 135;
+constexpr std::uint32_t EM_GETSEL = 0xB0;
+constexpr std::uint32_t EM_SETSEL = 0xB1;
+constexpr std::uint32_t EM_SETPASSWORDCHAR = 0xCC;
+constexpr std::uint32_t EM_SETREADONLY = 0xCF;
+constexpr std::uint32_t BM_SETSTATE = 243;
+constexpr std::uint32_t WM_KEYDOWN = 256;
+constexpr std::uint32_t WM_KEYUP = 257;
+constexpr std::uint32_t WM_CHAR = 258;
+constexpr std::uint32_t WM_SYSKEYDOWN = 260;
+constexpr std::uint32_t WM_SYSKEYUP = 261;
+constexpr std::uint32_t WM_SYSCHAR = 262;
+constexpr std::uint32_t WM_COMMAND = 273;
+constexpr std::uint32_t WM_SYSCOMMAND = 274;
+constexpr std::uint32_t WM_TIMER = 275;
+constexpr std::uint32_t WM_INITMENUPOPUP = 279;
+constexpr std::uint32_t WM_MOUSEMOVE = 512;
+constexpr std::uint32_t WM_LBUTTONDOWN = 513;
+constexpr std::uint32_t WM_LBUTTONUP = 514;
+constexpr std::uint32_t WM_LBUTTONDBLCLK = 515;
+constexpr std::uint32_t WM_RBUTTONDOWN = 516;
+constexpr std::uint32_t WM_RBUTTONUP = 517;
+constexpr std::uint32_t WM_RBUTTONDBLCLK = 518;
+constexpr std::uint32_t WM_MDIACTIVATE = 546;
+constexpr std::uint32_t WM_CAPTURECHANGED = 533;
+constexpr std::uint32_t WM_USER = 1024;
+constexpr std::uint32_t DM_GETDEFID = WM_USER;
+constexpr std::uint32_t TTM_GETCURRENTTOOLA = WM_USER + 15;
+
+// WM_ACTIVATE states (low word of wParam).
+constexpr std::uint32_t WA_INACTIVE = 0;
+constexpr std::uint32_t WA_ACTIVE = 1;
+constexpr std::uint32_t WA_CLICKACTIVE = 2;
+
+// WM_SIZE kinds (wParam).
+constexpr std::uint32_t SIZE_RESTORED = 0;
+constexpr std::uint32_t SIZE_MINIMIZED = 1;
+constexpr std::uint32_t SIZE_MAXIMIZED = 2;
+
+// Mouse-message key flags (wParam).
+constexpr std::uint32_t MK_LBUTTON = 1;
+constexpr std::uint32_t MK_RBUTTON = 2;
+constexpr std::uint32_t MK_SHIFT = 4;
+constexpr std::uint32_t MK_CONTROL = 8;
+
+// Standard command ids; a WM_COMMAND whose wParam is exactly IDCANCEL is the Cancel command.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// Show commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOWNOACTIVATE = 4;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_SHOWNA = 8;
+constexpr int SW_RESTORE = 9;
+
+// Virtual keys.
+constexpr int VK_BACK = 8;
+constexpr int VK_TAB = 9;
+constexpr int VK_RETURN = 13;
+constexpr int VK_SHIFT = 16;
+constexpr int VK_CONTROL = 17;
+constexpr int VK_MENU = 18;  // Alt
+constexpr int VK_ESCAPE = 27;
+constexpr int VK_SPACE = 32;
+constexpr int VK_PRIOR = 33;
+constexpr int VK_NEXT = 34;
+constexpr int VK_END = 35;
+constexpr int VK_HOME = 36;
+constexpr int VK_LEFT = 37;
+constexpr int VK_UP = 38;
+constexpr int VK_RIGHT = 39;
+constexpr int VK_DOWN = 40;
+constexpr int VK_INSERT = 45;
+constexpr int VK_DELETE = 46;
+constexpr int VK_ADD = 107;
+constexpr int VK_SUBTRACT = 109;
+constexpr int VK_F1 = 112;  // F1..F12 are 112..123
+constexpr int VK_F4 = 115;
+constexpr int VK_F5 = 116;
+constexpr int VK_F12 = 123;
+
+// Key-state bit of a key held down (GetKeyState).
+constexpr int KEY_DOWN_BIT = 0x8000;
+
+}  // namespace gui

@@ -1,0 +1,49 @@
+#include "platform/gui/shell_window.h"
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+
+namespace gui {
+
+xbase::Symbol ShellWindow::className() const {
+  static const xbase::Symbol name("SHELLWINDOW");
+  return name;
+}
+
+std::vector<Window*> ShellWindow::children() const {
+  std::vector<Window*> out;
+  for (Window* w : ownedWindows())
+    if (w->isChild()) out.push_back(w);
+  return out;
+}
+
+void ShellWindow::childActivate(Window& child, bool takeFocus) {
+  activateTopLevel(false);
+  if (!child.alive() || child.owner() != this) return;
+  child.toTop();
+  if (activeChild_ != &child) {
+    Window* old = activeChild_;
+    activeChild_ = &child;
+    auto wParam = std::uint64_t(old ? old->handle() : kNoHandle);
+    auto lParam = std::int64_t(child.handle());
+    if (old) sendMessage(*old, WM_MDIACTIVATE, wParam, lParam);
+    if (activeChild_ == &child) sendMessage(child, WM_MDIACTIVATE, wParam, lParam);
+  }
+  Window* focus = focusWindow();
+  if (takeFocus && activeChild_ == &child && !(focus && focus->isWithin(child))) child.takeFocus();
+}
+
+void ShellWindow::ownedLeaving(Window& w) {
+  if (&w != activeChild_) return;
+  activeChild_ = nullptr;
+  if (!w.destroying()) sendMessage(w, WM_MDIACTIVATE, w.handle(), 0);
+  auto list = children();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (*it != &w && (*it)->isVisible() && (*it)->alive()) {
+      childActivate(**it, activeWindow() == this);
+      return;
+    }
+  }
+}
+
+}  // namespace gui

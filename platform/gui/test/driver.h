@@ -1,0 +1,141 @@
+// The test driver: acts on the window model as a user would, through the same messages, and
+// stands in for the screen as the model's host.
+//
+// While a Driver exists it is the host and the model clock is a fixed clock it advances. Message
+// boxes and modal dialogs are stated in advance, in the order they will come: an unexpected one,
+// a mismatch, or a modal loop left waiting with nothing scripted to end it fails the test at
+// once, naming the box's title and text or the dialog's class and caption, and abandons the
+// driver step that led to it (the model unwinds; nothing hangs). Each driver call is such a step;
+// code that may open a box or a dialog and is called directly belongs in run().
+//
+// One Driver at a time, on the GUI thread. Its end destroys every window, drops queued messages
+// and fails the test for expectations that were not met.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/dialog_window.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/host.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/window.h"
+#include "platform/xbase/clock.h"
+#include "platform/xbase/symbol.h"
+
+namespace gui::test {
+
+// Matches a message box: each non-empty part must occur in the box's title / text.
+struct BoxMatch {
+  std::string title;
+  std::string text;
+};
+
+// Answer a box with its default button.
+constexpr int kDefaultButton = -1;
+
+// What to do with an expected modal dialog once it is shown and its loop is about to run.
+using DialogAction = std::function<void(DialogWindow&)>;
+
+struct Modifiers {
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+};
+
+class Driver : public Host {
+ public:
+  // Starts at 2024-01-01 00:00:00 UTC on the model clock; registers the window classes.
+  Driver();
+  ~Driver() override;
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  xbase::FixedClock& clock() { return clock_; }
+
+  // --- Finding windows ---
+  // The first live window of exactly class `className` (top-level windows topmost first, each
+  // before what it owns); null when none.
+  Window* find(xbase::Symbol className) const;
+  // The first live window whose caption is `caption`.
+  Window* findByCaption(std::string_view caption) const;
+
+  // --- Messages and time ---
+  std::int64_t send(Window& w, std::uint32_t msg, std::uint64_t wParam = 0,
+                    std::int64_t lParam = 0);
+  void post(Window& w, std::uint32_t msg, std::uint64_t wParam = 0, std::int64_t lParam = 0);
+  // Runs posted messages (and timers due now) until none is left.
+  void drain();
+  // Moves the clock on by `ms`, stopping at each timer due on the way, in time order, and runs
+  // what is due and posted at each stop.
+  void advance(std::int64_t ms);
+  // Runs `f` as a driver step (see the top of this file).
+  void run(const std::function<void()>& f);
+  // Runs the loop until `done`, letting it wait up to `timeout` at a time for messages posted
+  // by other threads; fails when nothing arrives within it.
+  void waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+  // --- Input, as the user gives it; false when the window cannot take it ---
+  // Types `text` (UTF-8) key by key to the focus window (else the active window): per character
+  // WM_KEYDOWN and WM_CHAR (wParam the code point) posted together, run, then WM_KEYUP.
+  bool typeKeys(std::string_view text);
+  // Presses and releases virtual key `vk` with modifiers (Alt: the WM_SYS... messages).
+  bool pressKey(int vk, Modifiers modifiers = {});
+  // A left (or right) click at `point` of w's canvas, framework coordinates (y up).
+  bool click(Window& w, Point point, bool right = false);
+  // Posts WM_CLOSE to w and runs it; true when w has ended (a modal dialog: its loop will end).
+  bool close(Window& w);
+
+  // --- Expectations, in the order they will happen ---
+  // The next box matches `match`; it is answered with `answer` (IDYES, ..., kDefaultButton).
+  // A box or dialog that does not match the next expectation uses it up as it fails.
+  void expectMessageBox(BoxMatch match, int answer = kDefaultButton);
+  // The next modal dialog is exactly of class `className`; `action` runs when its loop starts.
+  void expectDialog(xbase::Symbol className, DialogAction action);
+  // Standard actions: end the dialog with a result; post WM_CLOSE to it.
+  static DialogAction endWith(int result);
+  static DialogAction postClose();
+  bool expectationsMet() const { return expected_.empty(); }
+
+  // Every box shown so far, oldest first; every failure reported so far.
+  const std::vector<MessageBox>& messageBoxes() const { return boxes_; }
+  const std::vector<std::string>& failures() const { return failures_; }
+
+  // --- Host ---
+  int showMessageBox(const MessageBox& box) override;
+  void modalLoopStarting(Window& dialog) override;
+  void idle(const LoopInfo& loop) override;
+
+ private:
+  struct Expectation {
+    enum class Kind { kBox, kDialog } kind;
+    BoxMatch match;
+    int answer = kDefaultButton;
+    xbase::Symbol className;
+    DialogAction action;
+    std::string describe() const;
+  };
+
+  // Reports a failure and abandons the current step.
+  [[noreturn]] void fail(const std::string& message);
+  void step(const std::function<void()>& f);
+  Window* keyTarget() const;
+  void sendKey(Window& target, int vk, std::uint32_t character, bool alt);
+
+  xbase::FixedClock clock_;
+  xbase::ClockGuard clockGuard_;
+  HostGuard hostGuard_;
+  std::deque<Expectation> expected_;  // oldest first
+  std::vector<MessageBox> boxes_;     // shown so far
+  std::vector<std::string> failures_;
+  int depth_ = 0;                            // driver steps running inside each other
+  std::chrono::milliseconds waitBudget_{0};  // how long an idle loop may wait for posts
+};
+
+}  // namespace gui::test

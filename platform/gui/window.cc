@@ -1,0 +1,367 @@
+#include "platform/gui/window.h"
+
+#include <algorithm>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/timers.h"
+
+namespace gui {
+namespace {
+
+void moveToEnd(std::vector<Window*>& list, Window* w) {
+  auto it = std::find(list.begin(), list.end(), w);
+  if (it != list.end()) std::rotate(it, it + 1, list.end());
+}
+
+// The topmost visible top-level window other than `except`, preferring its owner.
+Window* nextActiveCandidate(Window* except) {
+  if (Window* owner = except->owner(); owner && !except->isChild()) {
+    Window* top = owner->topLevel();
+    if (top->alive() && top->isVisible()) return top;
+  }
+  const auto& top = detail::desktop().topLevel;
+  for (auto it = top.rbegin(); it != top.rend(); ++it)
+    if (*it != except && (*it)->isVisible() && !(*it)->isWithin(*except)) return *it;
+  return nullptr;
+}
+
+}  // namespace
+
+Window::Window(Window* owner) : Window(owner, owner ? Kind::kChild : Kind::kTopLevel) {}
+
+Window::Window(Window* owner, Kind kind)
+    : handle_(detail::desktop().nextHandle++), owner_(owner), kind_(kind) {
+  // An ended owner cannot take new windows; a child without a parent lies on the screen.
+  if (owner_ && !owner_->alive()) owner_ = nullptr;
+  if (!owner_) kind_ = Kind::kTopLevel;
+  link();
+}
+
+Window::~Window() {
+  if (!alive_) return;
+  // Dropped without destroy(): end quietly, since this object can no longer take messages.
+  alive_ = false;
+  destroying_ = true;
+  std::vector<Handle> owned;
+  for (Window* w : owned_) owned.push_back(w->handle_);
+  for (Handle h : owned)
+    if (Window* w = findWindow(h)) w->destroy();
+  killTimers(handle_);
+  auto& d = detail::desktop();
+  if (d.focus && d.focus->isWithin(*this)) d.focus = nullptr;
+  if (d.active == this) d.active = nullptr;
+  unlink();
+}
+
+xbase::Symbol Window::className() const {
+  static const xbase::Symbol name("WINDOW");
+  return name;
+}
+
+void Window::link() {
+  detail::registerHandle(handle_, this);
+  if (owner_) owner_->owned_.push_back(this);
+  if (!isChild()) detail::desktop().topLevel.push_back(this);
+}
+
+void Window::unlink() {
+  detail::unregisterHandle(handle_);
+  if (owner_) std::erase(owner_->owned_, this);
+  std::erase(detail::desktop().topLevel, this);
+}
+
+Window* Window::topLevel() {
+  Window* w = this;
+  while (w->isChild()) w = w->owner_;
+  return w;
+}
+
+bool Window::isWithin(const Window& ancestor) const {
+  for (const Window* w = this; w; w = w->owner_)
+    if (w == &ancestor) return true;
+  return false;
+}
+
+void Window::setCaption(const std::string& text) {
+  sendMessage(*this, WM_SETTEXT, 0, reinterpret_cast<std::int64_t>(text.c_str()));
+}
+
+// --- Geometry ---
+
+void Window::setRect(Rect r) {
+  r.width = std::max(r.width, minSize_.width);
+  r.height = std::max(r.height, minSize_.height);
+  applyRect(r, zoomed() ? SIZE_MAXIMIZED : SIZE_RESTORED);
+}
+
+void Window::applyRect(Rect r, std::uint32_t sizeKind) {
+  if (!alive_) return;
+  Rect before = rect_;
+  rect_ = r;
+  if (r.topLeft() != before.topLeft())
+    sendMessage(*this, WM_MOVE, 0, MAKELPARAM(std::uint32_t(r.left), std::uint32_t(r.top)));
+  if (r.size() != before.size() || sizeKind == SIZE_MAXIMIZED)
+    sendMessage(*this, WM_SIZE, sizeKind,
+                MAKELPARAM(std::uint32_t(r.width), std::uint32_t(r.height)));
+}
+
+Size Window::containerSize() const {
+  return isChild() ? owner_->canvasArea().size() : detail::desktop().screen;
+}
+
+Point Window::origin() const {
+  return lowerLeftOrigin(rect_, containerSize().height);
+}
+
+void Window::setOrigin(Point p) {
+  Point tl = topLeftFromOrigin(p, rect_.size(), containerSize().height);
+  setRect({tl.x, tl.y, rect_.width, rect_.height});
+}
+
+void Window::setMinSize(Size s) {
+  minSize_ = s;
+  if (rect_.width < s.width || rect_.height < s.height) setRect(rect_);
+}
+
+// --- Show state ---
+
+void Window::show(int command) {
+  if (!alive_) return;
+  bool activates = true;
+  switch (command) {
+    case SW_HIDE:
+      if (!visible_) return;
+      leave();
+      setVisible(false);
+      return;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+      state_ = State::kMinimized;
+      activates = command == SW_SHOWMINIMIZED;
+      break;
+    case SW_SHOWMAXIMIZED:
+      if (state_ != State::kMaximized) {
+        if (state_ == State::kNormal) restoreRect_ = rect_;
+        state_ = State::kMaximized;
+        Size area = containerSize();
+        applyRect({0, 0, area.width, area.height}, SIZE_MAXIMIZED);
+      }
+      break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+      if (state_ == State::kMaximized) {
+        state_ = State::kNormal;
+        applyRect(restoreRect_, SIZE_RESTORED);
+      }
+      state_ = State::kNormal;
+      break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+      activates = false;
+      break;
+    default:  // SW_SHOW and anything else: show as it is
+      break;
+  }
+  setVisible(true);
+  if (activates && alive_ && (!isChild() || owner_->isMdiFrame())) activate();
+}
+
+void Window::setVisible(bool on) {
+  if (visible_ == on) return;
+  visible_ = on;
+  sendMessage(*this, WM_SHOWWINDOW, on ? 1 : 0);
+}
+
+// --- Enable, z-order, activation, focus ---
+
+void Window::enable(bool on) {
+  if (!alive_ || enabled_ == on) return;
+  enabled_ = on;
+  sendMessage(*this, WM_ENABLE, on ? 1 : 0);
+}
+
+bool Window::acceptsInput() const {
+  for (const Window* w = this; w; w = w->isChild() ? w->owner_ : nullptr)
+    if (!w->alive_ || !w->enabled_ || !w->visible_) return false;
+  return true;
+}
+
+void Window::toTop() {
+  if (!alive_) return;
+  if (owner_) moveToEnd(owner_->owned_, this);
+  if (!isChild()) moveToEnd(detail::desktop().topLevel, this);
+}
+
+void Window::activate() {
+  if (!alive_) return;
+  if (isChild())
+    owner_->childActivate(*this, true);
+  else
+    activateTopLevel(true);
+}
+
+void Window::childActivate(Window& /*child*/, bool takeFocus) {
+  topLevel()->activateTopLevel(takeFocus);
+}
+
+void Window::activateTopLevel(bool takeFocus) {
+  auto& d = detail::desktop();
+  toTop();
+  if (d.active != this) {
+    Window* old = d.active;
+    d.active = this;
+    if (old) sendMessage(*old, WM_ACTIVATE, WA_INACTIVE, std::int64_t(handle_));
+    sendMessage(*this, WM_ACTIVATE, WA_ACTIVE, std::int64_t(old ? old->handle_ : kNoHandle));
+  }
+  if (takeFocus && alive_ && d.active == this && !(d.focus && d.focus->topLevel() == this))
+    Window::takeFocus();
+}
+
+void Window::setFocus() {
+  if (!alive_) return;
+  for (Window* c = this; c->isChild() && c->alive_; c = c->owner_)
+    c->owner_->childActivate(*c, false);
+  if (!isChild()) activateTopLevel(false);
+  takeFocus();
+}
+
+void Window::takeFocus() {
+  auto& d = detail::desktop();
+  if (!alive_ || d.focus == this) return;
+  Window* old = d.focus;
+  d.focus = this;
+  if (old) sendMessage(*old, WM_KILLFOCUS, handle_);
+  if (d.focus == this) sendMessage(*this, WM_SETFOCUS, old ? old->handle_ : kNoHandle);
+}
+
+bool Window::hasFocus() const {
+  return detail::desktop().focus == this;
+}
+
+// --- Timers ---
+
+bool Window::setTimer(std::uint32_t id, std::uint32_t intervalMs) {
+  return alive_ && gui::setTimer(handle_, id, intervalMs);
+}
+
+bool Window::killTimer(std::uint32_t id) {
+  return gui::killTimer(handle_, id);
+}
+
+// --- Ending ---
+
+void Window::leave() {
+  auto& d = detail::desktop();
+  if (owner_) owner_->ownedLeaving(*this);
+  if (d.focus && d.focus->isWithin(*this)) {
+    Window* old = d.focus;
+    d.focus = nullptr;
+    if (old->alive_ && !old->destroying_) sendMessage(*old, WM_KILLFOCUS, kNoHandle);
+  }
+  if (d.active == this) {
+    d.active = nullptr;
+    if (!destroying_) sendMessage(*this, WM_ACTIVATE, WA_INACTIVE, 0);
+    if (Window* next = nextActiveCandidate(this)) next->activateTopLevel(true);
+  }
+}
+
+void Window::destroy() {
+  if (!alive_ || destroying_) return;
+  destroying_ = true;
+  std::shared_ptr<Window> keep = weak_from_this().lock();
+  sendMessage(*this, WM_DESTROY);
+  // Owned windows end after this one was told, topmost first. A window whose own destroy()
+  // forgot its base still ends.
+  std::vector<Handle> owned;
+  for (Window* w : owned_) owned.push_back(w->handle_);
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+    if (Window* w = findWindow(*it)) w->destroy();
+    if (Window* w = findWindow(*it)) w->Window::destroy();
+  }
+  killTimers(handle_);
+  leave();
+  unlink();
+  visible_ = false;
+  alive_ = false;
+  detail::release(this);
+}
+
+// --- The default procedure ---
+
+MouseEvent Window::mouseEvent(const Message& m) const {
+  Point p{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
+  return MouseEvent{m, flipY(p, rect_.height)};
+}
+
+std::int64_t Window::dispatch(const Message& m) {
+  switch (m.msg) {
+    case WM_SETTEXT:
+      caption_ = m.lParam ? reinterpret_cast<const char*>(m.lParam) : "";
+      return 1;
+    case WM_CLOSE:
+      if (queryClose()) close();
+      return 0;
+    case WM_TIMER:
+      timer(static_cast<std::uint32_t>(m.wParam));
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      keyDown(KeyEvent{m});
+      return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      keyUp(KeyEvent{m});
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      mouseButtonDown(mouseEvent(m));
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      mouseButtonUp(mouseEvent(m));
+      return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+      mouseButtonDoubleClick(mouseEvent(m));
+      return 0;
+    case WM_MOUSEMOVE:
+      mouseMove(mouseEvent(m));
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(m.wParam) == WA_INACTIVE)
+        deactivated();
+      else
+        activated();
+      return 0;
+    case WM_MDIACTIVATE:
+      if (Handle(m.lParam) == handle_)
+        activated();
+      else
+        deactivated();
+      return 0;
+    case WM_SETFOCUS:
+      focusChange(true);
+      return 0;
+    case WM_KILLFOCUS:
+      focusChange(false);
+      return 0;
+    case WM_SIZE:
+      resized();
+      return 0;
+    case WM_MOVE:
+      moved();
+      return 0;
+    case WM_PAINT:
+      expose();
+      return 0;
+    case WM_COMMAND:
+      command(static_cast<int>(LOWORD(m.wParam)), static_cast<int>(HIWORD(m.wParam)),
+              Handle(m.lParam));
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace gui
