@@ -234,6 +234,7 @@ TEST(CdxBuild, RefusesBadSpecificationsAndLeavesTheTargetAlone) {
     EXPECT_EQ(writeCdx(cdx, c.tags), Status::kInvalid) << c.what;
     EXPECT_EQ(dir.read("x.cdx"), "old") << c.what;
   }
+  EXPECT_EQ(writeCdx(dir / "no/such/folder/x.cdx", one(good, {"AA"})), Status::kIoError);
   ::chmod(dir.str().c_str(), 0500);
   if (::access(dir.str().c_str(), W_OK) != 0) {  // not when run as root
     EXPECT_EQ(writeCdx(cdx, one(good, {"AA"})), Status::kIoError);
