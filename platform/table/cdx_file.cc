@@ -13,8 +13,9 @@
 namespace table::cdx {
 namespace {
 
-// Pages kept before the cache starts over; plenty for the upper levels of every tag.
-constexpr std::size_t kCacheLimit = 8192;
+// Pages kept before the cache starts over (32 MB): the whole of a million-key tag, so that
+// repeated seeks in the log's main order stay in memory.
+constexpr std::size_t kCacheLimit = 65536;
 
 std::string upper(std::string_view s) {
   std::string out(s);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/xbase/codepage.h"
+#include "platform/xbase/value.h"
 
 namespace table::cdx {
 
@@ -38,11 +39,6 @@ std::string characterKey(std::string_view bytes, std::size_t length) {
   std::string key(bytes.substr(0, length));
   key.resize(length, ' ');
   return key;
-}
-
-int comparePrefix(std::string_view key, std::string_view value) {
-  if (value.empty()) return 0;
-  return std::memcmp(key.data(), value.data(), value.size());
 }
 
 std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength) {

@@ -9,8 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include <cstring>
+
 #include "platform/xbase/date.h"
-#include "platform/xbase/value.h"
+
+namespace xbase {
+class Value;
+}
 
 namespace table::cdx {
 
@@ -34,7 +39,9 @@ std::string characterKey(std::string_view bytes, std::size_t length);
 
 // Compares the first value.size() bytes of `key` with `value` (a key that begins with the value
 // compares equal): negative, 0 or positive. REQUIRES: value.size() <= key.size().
-int comparePrefix(std::string_view key, std::string_view value);
+inline int comparePrefix(std::string_view key, std::string_view value) {
+  return value.empty() ? 0 : std::memcmp(key.data(), value.data(), value.size());
+}
 
 // The bytes a seek or scope compares for `value` on a tag of `type` and `keyLength`: text in
 // Windows-1252 cut to the key length (not padded: a key that begins with it is a match), numbers

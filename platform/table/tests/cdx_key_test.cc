@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/table/cdx_key.h"
+#include "platform/xbase/value.h"
 
 namespace table {
 namespace {
