@@ -26,26 +26,26 @@ struct Qso {
 const std::vector<Qso>& qsos() {
   static const std::vector<Qso> all = [] {
     std::mt19937 rng(42);
+    auto u = [&](unsigned n) { return static_cast<unsigned>(rng() % n); };
+    auto c = [&](unsigned n) { return 'A' + static_cast<int>(rng() % n); };
     const char* modes[] = {"SSB     ", "CW      ", "FT8     ", "RTTY    "};
     const char* bands[] = {"160", " 80", " 40", " 20", " 15", " 10", "  2"};
     const char* qsl = "NJEJ";
     std::vector<Qso> v(kRecords);
     char buf[32];
     for (auto& q : v) {
-      std::snprintf(buf, sizeof buf, "%c%c%u%c%c%c", 'A' + rng() % 26, 'A' + rng() % 26, rng() % 10,
-                    'A' + rng() % 26, 'A' + rng() % 26, 'A' + rng() % 26);
+      std::snprintf(buf, sizeof buf, "%c%c%u%c%c%c", c(26), c(26), u(10), c(26), c(26), c(26));
       q.call = characterKey(buf, 10);
-      std::snprintf(buf, sizeof buf, "20%02u%02u%02u", rng() % 25, 1 + rng() % 12, 1 + rng() % 28);
+      std::snprintf(buf, sizeof buf, "20%02u%02u%02u", u(25), 1 + u(12), 1 + u(28));
       q.date = buf;
-      std::snprintf(buf, sizeof buf, "%02u:%02u", rng() % 24, rng() % 60);
+      std::snprintf(buf, sizeof buf, "%02u:%02u", u(24), u(60));
       q.time = buf;
       q.dxcc = characterKey(q.call.substr(0, 1 + rng() % 3), 5);
-      std::snprintf(buf, sizeof buf, "%02u", 1 + rng() % 40);
+      std::snprintf(buf, sizeof buf, "%02u", 1 + u(40));
       q.zone = buf;
       q.dok = characterKey(
           rng() % 4 ? "" : std::string(1, 'A' + rng() % 26) + std::to_string(rng() % 50), 12);
-      std::snprintf(buf, sizeof buf, "%c%c%u%u%c%c", 'A' + rng() % 18, 'A' + rng() % 18, rng() % 10,
-                    rng() % 10, 'A' + rng() % 24, 'A' + rng() % 24);
+      std::snprintf(buf, sizeof buf, "%c%c%u%u%c%c", c(18), c(18), u(10), u(10), c(24), c(24));
       q.locator = buf;
       q.wpx = characterKey(q.call.substr(0, 3), 5);
       q.iota = characterKey(rng() % 10 ? "" : "EU-" + std::to_string(rng() % 200), 5);

@@ -8,6 +8,21 @@ namespace {
 // Deeper than any real tree (a 240-byte key still fans out by two); stops child-pointer loops.
 constexpr int kMaxDepth = 48;
 
+// The first of n ascending keys of `node` that is >= value (> when strict), by prefix.
+template <class Node>
+std::size_t bound(const Node& node, std::size_t n, std::string_view value, bool strict) {
+  std::size_t lo = 0, hi = n;
+  while (lo < hi) {
+    std::size_t mid = (lo + hi) / 2;
+    int c = comparePrefix(node.key(mid), value);
+    if (strict ? c <= 0 : c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
 }  // namespace
 
 CdxCursor::CdxCursor(CdxFile* file, const TagInfo& tag, KeyType type)
@@ -31,12 +46,10 @@ bool CdxCursor::loadLeaf(std::uint32_t offset) {
   return true;
 }
 
-// Walks from the root to the leaf that holds the first key >= value (> when strict) and
-// positions on it, or past the end (valid_ false) when there is none.
-bool CdxCursor::descend(std::string_view value, bool strict) {
-  if (status_ != Status::kOk) return false;
-  valid_ = false;
-  siblingSteps_ = 0;
+// Walks from the root to a leaf, taking the child `pick` chooses in each interior node, and
+// loads that leaf.
+template <class Pick>
+bool CdxCursor::findLeaf(Pick pick) {
   std::uint32_t offset = tag_.root;
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth) return fail(Status::kCorrupt);
@@ -48,28 +61,23 @@ bool CdxCursor::descend(std::string_view value, bool strict) {
     InteriorNode node;
     st = decodeInterior(bytes, tag_.keyLength, &node);
     if (st != Status::kOk) return fail(st);
-    std::size_t lo = 0, hi = node.count;
-    while (lo < hi) {
-      std::size_t mid = (lo + hi) / 2;
-      int c = comparePrefix(node.key(mid), value);
-      if (strict ? c <= 0 : c < 0)
-        lo = mid + 1;
-      else
-        hi = mid;
-    }
-    // Past every separator: the last child still decides (separators may be stale).
-    offset = node.child(std::min(lo, node.count - 1));
+    offset = node.child(pick(node));
   }
-  if (!loadLeaf(offset)) return false;
-  std::size_t lo = 0, hi = leaf_.size();
-  while (lo < hi) {
-    std::size_t mid = (lo + hi) / 2;
-    int c = comparePrefix(leaf_.key(mid), value);
-    if (strict ? c <= 0 : c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
+  return loadLeaf(offset);
+}
+
+// Walks from the root to the leaf that holds the first key >= value (> when strict) and
+// positions on it, or past the end (valid_ false) when there is none.
+bool CdxCursor::descend(std::string_view value, bool strict) {
+  if (status_ != Status::kOk) return false;
+  valid_ = false;
+  siblingSteps_ = 0;
+  if (!findLeaf([&](const InteriorNode& node) {
+        // Past every separator: the last child still decides (separators may be stale).
+        return std::min(bound(node, node.count, value, strict), node.count - 1);
+      }))
+    return false;
+  std::size_t lo = bound(leaf_, leaf_.size(), value, strict);
   if (lo < leaf_.size()) {
     index_ = lo;
     valid_ = true;
@@ -102,20 +110,7 @@ bool CdxCursor::lastKey() {
   if (status_ != Status::kOk) return false;
   valid_ = false;
   siblingSteps_ = 0;
-  std::uint32_t offset = tag_.root;
-  for (int depth = 0;; ++depth) {
-    if (depth > kMaxDepth) return fail(Status::kCorrupt);
-    Status st = Status::kOk;
-    auto page = file_->page(offset, &st);
-    if (!page) return fail(st);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
-    if (isLeafPage(bytes)) break;
-    InteriorNode node;
-    st = decodeInterior(bytes, tag_.keyLength, &node);
-    if (st != Status::kOk) return fail(st);
-    offset = node.child(node.count - 1);
-  }
-  if (!loadLeaf(offset)) return false;
+  if (!findLeaf([](const InteriorNode& node) { return node.count - 1; })) return false;
   while (leaf_.size() == 0) {
     if (leaf_.left == kNoPage) return false;
     if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);

@@ -57,6 +57,8 @@ class CdxCursor {
   bool backward();
   bool lowerBound(std::string_view value, bool strict);  // first key >= value (> when strict)
   bool descend(std::string_view value, bool strict);
+  template <class Pick>
+  bool findLeaf(Pick pick);
   bool loadLeaf(std::uint32_t offset);
   bool fail(Status status);
 
