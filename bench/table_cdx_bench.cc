@@ -1,0 +1,151 @@
+// The CDX engine on a generated 1,000,000-QSO log: building the 13 log orders bottom-up from
+// their keys, an exact seek in log1, and 1,000 ordered skips after a seek.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/cdx_builder.h"
+#include "platform/table/cdx_cursor.h"
+
+namespace {
+
+using namespace table::cdx;
+
+constexpr std::uint32_t kRecords = 1000000;
+
+// The fields the 13 log keys are made of, generated once.
+struct Qso {
+  std::string call, date, time, dxcc, zone, dok, locator, wpx, iota, wae, state, mode, band, qsl;
+};
+
+const std::vector<Qso>& qsos() {
+  static const std::vector<Qso> all = [] {
+    std::mt19937 rng(42);
+    auto u = [&](unsigned n) { return static_cast<unsigned>(rng() % n); };
+    auto c = [&](unsigned n) { return 'A' + static_cast<int>(rng() % n); };
+    const char* modes[] = {"SSB     ", "CW      ", "FT8     ", "RTTY    "};
+    const char* bands[] = {"160", " 80", " 40", " 20", " 15", " 10", "  2"};
+    const char* qsl = "NJEJ";
+    std::vector<Qso> v(kRecords);
+    char buf[32];
+    for (auto& q : v) {
+      std::snprintf(buf, sizeof buf, "%c%c%u%c%c%c", c(26), c(26), u(10), c(26), c(26), c(26));
+      q.call = characterKey(buf, 10);
+      std::snprintf(buf, sizeof buf, "20%02u%02u%02u", u(25), 1 + u(12), 1 + u(28));
+      q.date = buf;
+      std::snprintf(buf, sizeof buf, "%02u:%02u", u(24), u(60));
+      q.time = buf;
+      q.dxcc = characterKey(q.call.substr(0, 1 + rng() % 3), 5);
+      std::snprintf(buf, sizeof buf, "%02u", 1 + u(40));
+      q.zone = buf;
+      q.dok = characterKey(
+          rng() % 4 ? "" : std::string(1, 'A' + rng() % 26) + std::to_string(rng() % 50), 12);
+      std::snprintf(buf, sizeof buf, "%c%c%u%u%c%c", c(18), c(18), u(10), u(10), c(24), c(24));
+      q.locator = buf;
+      q.wpx = characterKey(q.call.substr(0, 3), 5);
+      q.iota = characterKey(rng() % 10 ? "" : "EU-" + std::to_string(rng() % 200), 5);
+      q.wae = q.dxcc;
+      q.state =
+          rng() % 8 ? "  " : std::string(1, 'A' + rng() % 26) + std::string(1, 'A' + rng() % 26);
+      q.mode = modes[rng() % 4];
+      q.band = bands[rng() % 7];
+      q.qsl = std::string(1, qsl[rng() % 4]);
+    }
+    return v;
+  }();
+  return all;
+}
+
+struct LogTag {
+  const char* name;
+  bool unique;
+  std::size_t keyLength;
+  std::string (*key)(const Qso&);
+};
+
+const LogTag kTags[] = {
+    {"log1", false, 23, [](const Qso& q) { return q.call + q.date + q.time; }},
+    {"log2", true, 17, [](const Qso& q) { return q.dxcc + q.band + q.qsl + q.mode; }},
+    {"log3", true, 14, [](const Qso& q) { return q.zone + q.band + q.qsl + q.mode; }},
+    {"log4", true, 29, [](const Qso& q) { return q.dok + q.dxcc + q.band + q.qsl + q.mode; }},
+    {"log5", true, 18, [](const Qso& q) { return q.locator + q.band + q.qsl + q.mode; }},
+    {"log6", true, 17, [](const Qso& q) { return q.wpx + q.band + q.qsl + q.mode; }},
+    {"log7", true, 17, [](const Qso& q) { return q.iota + q.band + q.qsl + q.mode; }},
+    {"log8", true, 22, [](const Qso& q) { return q.call + q.band + q.qsl + q.mode; }},
+    {"log9", true, 16,
+     [](const Qso& q) { return q.locator.substr(0, 4) + q.band + q.qsl + q.mode; }},
+    {"log10", true, 17, [](const Qso& q) { return q.wae + q.band + q.qsl + q.mode; }},
+    {"log11", true, 28, [](const Qso& q) { return q.call + q.dxcc + q.date + q.time; }},
+    {"log12", false, 13, [](const Qso& q) { return q.call + q.band; }},
+    {"log13", true, 14, [](const Qso& q) { return q.state + q.band + q.qsl + q.mode; }},
+};
+
+void buildLogCdx(const std::string& path) {
+  const auto& log = qsos();
+  std::vector<TagBuild> tags;
+  for (const LogTag& t : kTags) {
+    KeyList keys = collectKeys(t.keyLength, kRecords, [&](std::uint32_t r, std::string* key) {
+      *key = t.key(log[r - 1]);
+      return true;
+    });
+    tags.push_back(
+        {{t.name, "KEY", "", t.unique, false, KeyType::kCharacter, t.keyLength}, std::move(keys)});
+  }
+  if (writeCdx(path, tags) != Status::kOk) std::abort();
+}
+
+void BM_BuildThirteenLogOrders(benchmark::State& state) {
+  qsos();
+  os::testing::ScratchFolder dir;
+  for (auto _ : state) buildLogCdx(dir / "log.cdx");
+}
+BENCHMARK(BM_BuildThirteenLogOrders)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One built file shared by the look-up benchmarks.
+CdxFile& builtLog() {
+  static os::testing::ScratchFolder dir;
+  static std::unique_ptr<CdxFile> file = [] {
+    buildLogCdx(dir / "log.cdx");
+    Status st;
+    return CdxFile::open(dir / "log.cdx", &st);
+  }();
+  return *file;
+}
+
+void BM_SeekLog1(benchmark::State& state) {
+  CdxFile& file = builtLog();
+  CdxCursor cursor(&file, *file.findTag("log1"), KeyType::kCharacter);
+  const auto& log = qsos();
+  std::mt19937 rng(1);
+  for (auto _ : state) {
+    const Qso& q = log[rng() % kRecords];
+    benchmark::DoNotOptimize(cursor.seek(q.call + q.date + q.time));
+  }
+}
+BENCHMARK(BM_SeekLog1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ThousandSkipsAfterSeek(benchmark::State& state) {
+  CdxFile& file = builtLog();
+  CdxCursor cursor(&file, *file.findTag("log1"), KeyType::kCharacter);
+  std::mt19937 rng(2);
+  for (auto _ : state) {
+    cursor.seek(std::string(1, static_cast<char>('A' + rng() % 25)));
+    for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(cursor.next());
+  }
+}
+BENCHMARK(BM_ThousandSkipsAfterSeek)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyCountTenThousandScope(benchmark::State& state) {
+  CdxFile& file = builtLog();
+  CdxCursor cursor(&file, *file.findTag("log1"), KeyType::kCharacter);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(cursor.keyCount(std::string_view("DA"), std::string_view("DP")));
+}
+BENCHMARK(BM_KeyCountTenThousandScope)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Index keys as the compact index stores and compares them: character keys are Windows-1252 bytes
+// blank-padded to the key length; numeric keys are IEEE doubles made byte-sortable (big-endian,
+// sign bit flipped for positives, every bit flipped for negatives); date keys are the Julian day
+// number in that numeric form (0 for the empty date). Keys compare byte-wise.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <cstring>
+
+#include "platform/xbase/date.h"
+
+namespace xbase {
+class Value;
+}
+
+namespace table::cdx {
+
+enum class KeyType : char { kCharacter = 'C', kNumeric = 'N', kDate = 'D' };
+
+inline constexpr std::size_t kNumericKeyLength = 8;
+
+// The byte a leaf's trail count stands for: blank for character keys, NUL for the others.
+inline char trailByte(KeyType type) {
+  return type == KeyType::kCharacter ? ' ' : '\0';
+}
+
+// 8 bytes whose byte order is the numbers' order; -0 is stored as 0.
+std::string numberKey(double value);
+// REQUIRES: key.size() == kNumericKeyLength.
+double keyNumber(std::string_view key);
+std::string dateKey(const xbase::Date& date);
+xbase::Date keyDate(std::string_view key);
+// `bytes` cut or blank-padded to `length`.
+std::string characterKey(std::string_view bytes, std::size_t length);
+
+// Compares the first value.size() bytes of `key` with `value` (a key that begins with the value
+// compares equal): negative, 0 or positive. REQUIRES: value.size() <= key.size().
+inline int comparePrefix(std::string_view key, std::string_view value) {
+  return value.empty() ? 0 : std::memcmp(key.data(), value.data(), value.size());
+}
+
+// The bytes a seek or scope compares for `value` on a tag of `type` and `keyLength`: text in
+// Windows-1252 cut to the key length (not padded: a key that begins with it is a match), numbers
+// and dates encoded whole. Text on a numeric or date tag is taken as raw key bytes, as the
+// classic engines do. Empty for a value of another type (NIL, logic, ...).
+std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength);
+
+}  // namespace table::cdx

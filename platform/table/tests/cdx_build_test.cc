@@ -1,0 +1,351 @@
+// Building CDX files: the fixture tags rebuilt from their tables give the other engine's orders,
+// counts and seeks; replaced tags keep their place and the other tags; trees of several levels
+// answer walks, seeks and key counts exactly as a sorted list does.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "platform/table/cdx_builder.h"
+#include "platform/table/tests/cdx_expected.h"
+#include "platform/table/work_area.h"
+
+namespace table {
+namespace {
+
+using namespace cdx;
+using os::testing::ScratchFolder;
+
+// Hand-written key functions for the fixture tags, over the stored bytes of a record.
+struct KeyFunction {
+  std::string tag;
+  std::function<std::string(WorkArea&)> key;
+  std::function<bool(WorkArea&)> condition;  // null: every record
+};
+
+std::string raw(WorkArea& w, const char* field) {
+  return w.fieldGetRaw(w.fieldPos(field));
+}
+double number(WorkArea& w, const char* field) {
+  return std::strtod(raw(w, field).c_str(), nullptr);
+}
+std::string dtos(WorkArea& w, const char* field) {
+  std::string s = raw(w, field);
+  return s.find_first_not_of(' ') == std::string::npos ? std::string(8, ' ') : s;
+}
+xbase::Date date(WorkArea& w, const char* field) {
+  std::string s = raw(w, field);
+  if (s.find_first_not_of(' ') == std::string::npos) return {};
+  return xbase::Date::fromYmd(std::stoi(s.substr(0, 4)), std::stoi(s.substr(4, 2)),
+                              std::stoi(s.substr(6, 2)));
+}
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return s;
+}
+std::string str3(WorkArea& w, const char* field) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%3.0f", number(w, field));
+  return text;
+}
+// if(eqsl=='N' .or. eqsl=='J' .or. eqsl=='E',eqsl,if(eqsl=='R','E','J'))
+std::string status(WorkArea& w) {
+  std::string e = raw(w, "EQSL");
+  if (e == "N" || e == "J" || e == "E") return e;
+  return e == "R" ? "E" : "J";
+}
+
+std::vector<KeyFunction> typesKeys() {
+  return {
+      {"NAME", [](WorkArea& w) { return upper(raw(w, "NAME")); }, nullptr},
+      {"NUM", [](WorkArea& w) { return numberKey(number(w, "NUM")); }, nullptr},
+      {"DAT", [](WorkArea& w) { return dateKey(date(w, "DAT")); }, nullptr},
+      {"NAMEDESC", [](WorkArea& w) { return raw(w, "NAME"); }, nullptr},
+      {"UNIQ", [](WorkArea& w) { return raw(w, "NAME").substr(0, 4); }, nullptr},
+      {"COND", [](WorkArea& w) { return raw(w, "NAME"); },
+       [](WorkArea& w) { return number(w, "NUM") > 100; }},
+      {"DATNAME", [](WorkArea& w) { return dtos(w, "DAT") + raw(w, "NAME"); }, nullptr},
+  };
+}
+
+std::vector<KeyFunction> logKeys() {
+  auto award = [](const char* first) {
+    return [first](WorkArea& w) {
+      return raw(w, first) + str3(w, "BAND") + status(w) + raw(w, "MODE");
+    };
+  };
+  return {
+      {"log1", [](WorkArea& w) { return raw(w, "CALLSIGN") + dtos(w, "DATUM") + raw(w, "AZEIT"); },
+       nullptr},
+      {"log2", award("DXCC"), nullptr},
+      {"log3", award("ZONE"), nullptr},
+      {"log4",
+       [](WorkArea& w) {
+         return raw(w, "DOK") + raw(w, "DXCC") + str3(w, "BAND") + status(w) + raw(w, "MODE");
+       },
+       nullptr},
+      {"log5", award("LOCATOR"), nullptr},
+      {"log6", award("WPX"), nullptr},
+      {"log7", award("IOTA"), nullptr},
+      {"log8", award("CALLSIGN"), nullptr},
+      {"log9",
+       [](WorkArea& w) {
+         return raw(w, "LOCATOR").substr(0, 4) + str3(w, "BAND") + status(w) + raw(w, "MODE");
+       },
+       nullptr},
+      {"log10", award("WAE"), nullptr},
+      {"log11",
+       [](WorkArea& w) {
+         return raw(w, "CALLSIGN") + raw(w, "DXCC") + dtos(w, "DATUM") + raw(w, "AZEIT");
+       },
+       nullptr},
+      {"log12", [](WorkArea& w) { return raw(w, "CALLSIGN") + str3(w, "BAND"); }, nullptr},
+      {"log13", award("USSTATE"), nullptr},
+  };
+}
+
+// Builds every tag of the fixture from its table as the expected file describes it.
+std::vector<TagBuild> buildFromTable(WorkArea& w, const std::vector<testing::ExpectedTag>& expected,
+                                     const std::vector<KeyFunction>& functions) {
+  std::vector<TagBuild> tags;
+  for (const auto& want : expected) {
+    auto fn = std::find_if(functions.begin(), functions.end(),
+                           [&](const KeyFunction& f) { return f.tag == want.name; });
+    EXPECT_NE(fn, functions.end()) << want.name;
+    if (fn == functions.end()) continue;
+    TagSpec spec{want.name,     want.key,        want.forExpr,
+                 want.unique,   want.descending, static_cast<KeyType>(want.keyType),
+                 want.keyLength};
+    KeyList keys = collectKeys(want.keyLength, w.lastRec(), [&](std::uint32_t r, std::string* key) {
+      w.goTo(r);
+      if (fn->condition && !fn->condition(w)) return false;
+      *key = fn->key(w);
+      return true;
+    });
+    tags.push_back({spec, std::move(keys)});
+  }
+  return tags;
+}
+
+class CdxFixtureRebuild : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CdxFixtureRebuild, OurBuildGivesTheOtherEnginesOrdersAndSeeks) {
+  ScratchFolder dir;
+  std::string name = GetParam();
+  std::string table = testing::copyDbaseFixture(dir, name + ".dbf");
+  auto expected = testing::readExpected(name);
+  WorkArea w;
+  w.use(table, {}, {false, true});
+  auto tags = buildFromTable(w, expected, name == "log" ? logKeys() : typesKeys());
+  w.close();
+  std::string cdx = dir / (name + "_ours.cdx");
+  ASSERT_EQ(writeCdx(cdx, tags), Status::kOk);
+  Status st = Status::kOk;
+  auto file = CdxFile::open(cdx, &st);
+  ASSERT_NE(file, nullptr) << static_cast<int>(st);
+  ASSERT_EQ(file->tags().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(file->tags()[i].name, upper(expected[i].name));  // order numbers kept
+    testing::expectTagMatches(*file, expected[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRebuild, ::testing::Values("types", "log"));
+
+TEST(CdxBuild, ReplacingATagKeepsItsPlaceAndTheOtherTags) {
+  ScratchFolder dir;
+  std::string table = testing::copyDbaseFixture(dir, "types.dbf");
+  std::string cdx = testing::copyDbaseFixture(dir, "types.cdx");
+  auto expected = testing::readExpected("types");
+  WorkArea w;
+  w.use(table, {}, {false, true});
+  auto rebuilt = buildFromTable(w, expected, typesKeys());
+  w.close();
+  std::vector<TagBuild> replace;
+  replace.push_back(std::move(rebuilt[3]));  // NAMEDESC, given in another letter case
+  replace.back().spec.name = "namedesc";
+  TagBuild extra{{"EXTRA", "NAME", "", false, false, KeyType::kCharacter, 20}, KeyList(20)};
+  replace.push_back(std::move(extra));
+  std::map<std::string, char> types;
+  for (const auto& t : expected) types[upper(t.name)] = t.keyType;
+  ASSERT_EQ(replaceTags(cdx, std::move(replace),
+                        [&](const TagInfo& t) { return static_cast<KeyType>(types[t.name]); }),
+            Status::kOk);
+  Status st = Status::kOk;
+  auto file = CdxFile::open(cdx, &st);
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->tags().size(), expected.size() + 1);
+  EXPECT_EQ(file->tags()[3].name, "NAMEDESC");
+  EXPECT_EQ(file->tags().back().name, "EXTRA");
+  for (const auto& want : expected) testing::expectTagMatches(*file, want);
+  CdxCursor empty(file.get(), file->tags().back(), KeyType::kCharacter);
+  EXPECT_FALSE(empty.goTop());
+  EXPECT_FALSE(empty.seek("A", true));
+  EXPECT_EQ(empty.keyCount(), 0u);
+  EXPECT_EQ(empty.status(), Status::kOk);
+}
+
+TEST(CdxBuild, RefusesBadSpecificationsAndLeavesTheTargetAlone) {
+  ScratchFolder dir;
+  std::string cdx = dir / "x.cdx";
+  dir.write("x.cdx", "old");
+  auto one = [](TagSpec spec, std::vector<std::string> keys) {
+    KeyList list(spec.keyLength);
+    std::uint32_t r = 0;
+    for (auto& k : keys) list.add(k, ++r);
+    std::vector<TagBuild> tags;
+    tags.push_back({std::move(spec), std::move(list)});
+    return tags;
+  };
+  TagSpec good{"T", "K", "", false, false, KeyType::kCharacter, 2};
+  struct Case {
+    const char* what;
+    std::vector<TagBuild> tags;
+  };
+  std::vector<Case> cases;
+  auto spec = good;
+  spec.name = "";
+  cases.push_back({"empty name", one(spec, {})});
+  spec.name = "ELEVENCHARS";
+  cases.push_back({"long name", one(spec, {})});
+  spec = good;
+  spec.keyLength = 241;
+  cases.push_back({"long key", one(spec, {})});
+  spec = good;
+  spec.type = KeyType::kNumeric;
+  cases.push_back({"numeric key not 8 bytes", one(spec, {})});
+  spec = good;
+  spec.keyExpr = std::string(600, 'A');
+  cases.push_back({"texts beyond the pool", one(spec, {})});
+  cases.push_back({"unsorted keys", one(good, {"BB", "AA"})});
+  auto twice = one(good, {});
+  auto again = one(good, {});
+  again[0].spec.name = "t";
+  twice.push_back(std::move(again[0]));
+  cases.push_back({"same name twice", std::move(twice)});
+  for (auto& c : cases) {
+    EXPECT_EQ(writeCdx(cdx, c.tags), Status::kInvalid) << c.what;
+    EXPECT_EQ(dir.read("x.cdx"), "old") << c.what;
+  }
+  EXPECT_EQ(writeCdx(dir / "no/such/folder/x.cdx", one(good, {"AA"})), Status::kIoError);
+  ::chmod(dir.str().c_str(), 0500);
+  if (::access(dir.str().c_str(), W_OK) != 0) {  // not when run as root
+    EXPECT_EQ(writeCdx(cdx, one(good, {"AA"})), Status::kIoError);
+  }
+}
+
+// A reference: the sorted list of (key, recno) a tag must behave like.
+struct Reference {
+  std::vector<std::pair<std::string, std::uint32_t>> entries;  // ascending
+  bool descending = false;
+
+  std::vector<std::pair<std::string, std::uint32_t>> order() const {
+    auto o = entries;
+    if (descending) std::reverse(o.begin(), o.end());
+    return o;
+  }
+  // Position in the tag's order of the wanted seek result; -1 for none.
+  long seek(const std::string& v, bool soft, bool last, bool* found) const {
+    auto o = order();
+    auto cmp = [&](const std::string& k) { return k.compare(0, v.size(), v); };
+    long hit = -1;
+    for (long i = 0; i < static_cast<long>(o.size()); ++i)
+      if (cmp(o[i].first) == 0 && (hit < 0 || last)) hit = i;
+    *found = hit >= 0;
+    if (hit >= 0) return hit;
+    if (!soft) return -1;
+    for (long i = 0; i < static_cast<long>(o.size()); ++i)
+      if (descending ? cmp(o[i].first) < 0 : cmp(o[i].first) > 0) return i;
+    return -1;
+  }
+  std::uint64_t count(const std::string& top, const std::string& bottom) const {
+    std::uint64_t n = 0;
+    for (auto& [k, r] : entries) {
+      int a = k.compare(0, top.size(), top), b = k.compare(0, bottom.size(), bottom);
+      if (descending ? (a <= 0 && b >= 0) : (a >= 0 && b <= 0)) ++n;
+    }
+    return n;
+  }
+};
+
+TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
+  ScratchFolder dir;
+  std::mt19937 rng(7);
+  const std::size_t keyLength = 12;
+  std::vector<TagBuild> tags;
+  std::vector<Reference> refs;
+  for (int variant = 0; variant < 4; ++variant) {
+    bool descending = variant & 1, unique = variant & 2;
+    KeyList keys(keyLength);
+    for (std::uint32_t r = 1; r <= 30000; ++r) {
+      std::string k =
+          std::string(1, static_cast<char>('A' + rng() % 6)) + std::to_string(rng() % 3000);
+      keys.add(characterKey(k, keyLength), r * 3);  // gaps: record numbers need not be dense
+    }
+    keys.sort();
+    Reference ref;
+    ref.descending = descending;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      if (!unique || i == 0 || keys.key(i) != keys.key(i - 1))
+        ref.entries.emplace_back(std::string(keys.key(i)), keys.recno(i));
+    refs.push_back(ref);
+    tags.push_back({{"T" + std::to_string(variant), "K", "", unique, descending,
+                     KeyType::kCharacter, keyLength},
+                    std::move(keys)});
+  }
+  std::string cdx = dir / "deep.cdx";
+  ASSERT_EQ(writeCdx(cdx, tags), Status::kOk);
+  Status st;
+  auto file = CdxFile::open(cdx, &st);
+  ASSERT_NE(file, nullptr);
+  for (std::size_t t = 0; t < refs.size(); ++t) {
+    SCOPED_TRACE("variant " + std::to_string(t));
+    const Reference& ref = refs[t];
+    auto order = ref.order();
+    CdxCursor c(file.get(), file->tags()[t], KeyType::kCharacter);
+    std::size_t i = 0;
+    for (bool ok = c.goTop(); ok; ok = c.next(), ++i) {
+      ASSERT_LT(i, order.size());
+      ASSERT_EQ(c.key(), order[i].first);
+      ASSERT_EQ(c.recno(), order[i].second);
+    }
+    EXPECT_EQ(i, order.size());
+    EXPECT_EQ(c.keyCount(), order.size());
+    const std::vector<std::string> values = {"",  "A", "B1", "C15", "C1500",        "D2999",
+                                             "F", "G", "@",  "A0",  "E123        X"};
+    for (const auto& v : values)
+      for (int mode = 0; mode < 4; ++mode) {
+        bool soft = mode & 1, last = mode & 2;
+        bool found = false;
+        long want = ref.seek(v.substr(0, keyLength), soft, last, &found);
+        SCOPED_TRACE("value '" + v + "' soft " + std::to_string(soft) + " last " +
+                     std::to_string(last));
+        EXPECT_EQ(c.seek(v, soft, last), found);
+        ASSERT_EQ(c.valid(), want >= 0);
+        if (want >= 0) {
+          EXPECT_EQ(c.recno(), order[want].second);
+          // Moving on from a seek continues in order.
+          if (static_cast<std::size_t>(want) + 1 < order.size()) {
+            ASSERT_TRUE(c.next());
+            EXPECT_EQ(c.recno(), order[want + 1].second);
+          }
+        }
+      }
+    for (const auto& [top, bottom] : std::vector<std::pair<std::string, std::string>>{
+             {"B", "B"}, {"B1", "C2"}, {"C2", "B1"}, {"A", "F"}, {"Z", "Z"}, {"C100", "C100"}}) {
+      std::string lo = ref.descending ? bottom : top, hi = ref.descending ? top : bottom;
+      EXPECT_EQ(c.keyCount(lo, hi), ref.count(lo, hi)) << top << ".." << bottom;
+    }
+    EXPECT_EQ(c.status(), Status::kOk);
+  }
+}
+
+}  // namespace
+}  // namespace table

@@ -1,0 +1,126 @@
+// The expected orders, key counts and seeks of the CDX fixtures written by an independent engine
+// (format in the fixture folder's README), and a check of one tag against them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/cdx_cursor.h"
+
+namespace table::testing {
+
+inline const std::string kDbaseFixtures = "/work/shared/fixtures/dbase/";
+
+// Copies a fixture into the scratch folder (the originals are read-only) and returns its path.
+inline std::string copyDbaseFixture(const os::testing::ScratchFolder& dir,
+                                    const std::string& name) {
+  std::string to = dir / name;
+  std::filesystem::copy_file(kDbaseFixtures + name, to);
+  std::filesystem::permissions(to, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  return to;
+}
+
+struct ExpectedSeek {
+  bool soft = false;
+  std::string value;  // Windows-1252 bytes
+  bool found = false;
+  std::uint32_t recno = 0;  // 0: end of file
+};
+
+struct ExpectedTag {
+  std::string name, key, forExpr;
+  bool unique = false, descending = false;
+  std::uint64_t keyCount = 0;
+  char keyType = 'C';
+  std::size_t keyLength = 0;
+  std::vector<std::uint32_t> order;
+  std::vector<ExpectedSeek> seeks;
+};
+
+// Parses "<fixtures>/<name>.expected.txt".
+inline std::vector<ExpectedTag> readExpected(const std::string& name) {
+  std::ifstream in(kDbaseFixtures + name + ".expected.txt", std::ios::binary);
+  std::vector<ExpectedTag> tags;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("TAG ", 0) == 0) {
+      ExpectedTag t;
+      std::size_t keyAt = line.find(" KEY ");
+      t.name = line.substr(4, keyAt - 4);
+      std::size_t countAt = line.find(" KEYCOUNT ");
+      std::string middle = line.substr(keyAt + 5, countAt - keyAt - 5);
+      auto cutFlag = [&](const std::string& flag) {
+        std::size_t at = middle.rfind(flag);
+        if (at == std::string::npos || at + flag.size() != middle.size()) return false;
+        middle.resize(at);
+        return true;
+      };
+      t.descending = cutFlag(" DESCENDING");
+      t.unique = cutFlag(" UNIQUE");
+      std::size_t forAt = middle.find(" FOR ");
+      if (forAt != std::string::npos) {
+        t.forExpr = middle.substr(forAt + 5);
+        middle.resize(forAt);
+      }
+      t.key = middle;
+      std::istringstream rest(line.substr(countAt));
+      std::string word, type;
+      rest >> word >> t.keyCount >> word >> type >> word >> t.keyLength;
+      t.keyType = type[0];
+      tags.push_back(std::move(t));
+    } else if (line.rfind("ORDER ", 0) == 0) {
+      std::istringstream words(line.substr(6));
+      std::uint32_t r;
+      while (words >> r) tags.back().order.push_back(r);
+    } else if (line.rfind("SEEK ", 0) == 0 || line.rfind("SOFTSEEK ", 0) == 0) {
+      ExpectedSeek s;
+      s.soft = line[0] == 'S' && line[1] == 'O';
+      std::size_t open = line.find('"'), close = line.rfind('"');
+      s.value = line.substr(open + 1, close - open - 1);
+      std::istringstream rest(line.substr(close + 1));
+      std::string word, found;
+      rest >> word >> found >> word >> s.recno;
+      s.found = found == "T";
+      tags.back().seeks.push_back(s);
+    }
+  }
+  return tags;
+}
+
+// Checks one tag of an open file against its expected block: header, walk both ways, key count
+// and seeks.
+inline void expectTagMatches(cdx::CdxFile& file, const ExpectedTag& want) {
+  SCOPED_TRACE("tag " + want.name);
+  const cdx::TagInfo* tag = file.findTag(want.name);
+  ASSERT_NE(tag, nullptr);
+  EXPECT_EQ(tag->keyExpr, want.key);
+  EXPECT_EQ(tag->forExpr, want.forExpr);
+  EXPECT_EQ(tag->unique, want.unique);
+  EXPECT_EQ(tag->descending, want.descending);
+  EXPECT_EQ(tag->keyLength, want.keyLength);
+  cdx::CdxCursor cursor(&file, *tag, static_cast<cdx::KeyType>(want.keyType));
+  std::vector<std::uint32_t> order, backwards;
+  for (bool ok = cursor.goTop(); ok; ok = cursor.next()) order.push_back(cursor.recno());
+  for (bool ok = cursor.goBottom(); ok; ok = cursor.prev())
+    backwards.insert(backwards.begin(), cursor.recno());
+  ASSERT_EQ(cursor.status(), cdx::Status::kOk);
+  EXPECT_EQ(order, want.order);
+  EXPECT_EQ(backwards, want.order);
+  EXPECT_EQ(cursor.keyCount(), want.keyCount);
+  for (const ExpectedSeek& s : want.seeks) {
+    SCOPED_TRACE((s.soft ? "soft seek " : "seek ") + s.value);
+    bool found = cursor.seek(s.value, s.soft);
+    EXPECT_EQ(found, s.found);
+    EXPECT_EQ(cursor.valid() ? cursor.recno() : 0u, s.recno);
+  }
+  ASSERT_EQ(cursor.status(), cdx::Status::kOk);
+}
+
+}  // namespace table::testing

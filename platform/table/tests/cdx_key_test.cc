@@ -1,0 +1,84 @@
+// Key encoding: byte order of numeric and date keys is their value order, character keys are
+// padded and cut, and seek values become the bytes the tag compares.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/table/cdx_key.h"
+#include "platform/xbase/value.h"
+
+namespace table {
+namespace {
+
+using namespace cdx;
+
+TEST(CdxKey, NumericKeysSortByValueAndRoundTrip) {
+  const std::vector<double> ascending = {-std::numeric_limits<double>::infinity(),
+                                         -1e300,
+                                         -123.45,
+                                         -1,
+                                         -0.5,
+                                         -1e-300,
+                                         0,
+                                         1e-300,
+                                         0.25,
+                                         1,
+                                         2,
+                                         100.01,
+                                         1e15,
+                                         std::numeric_limits<double>::infinity()};
+  for (std::size_t i = 0; i < ascending.size(); ++i) {
+    std::string k = numberKey(ascending[i]);
+    ASSERT_EQ(k.size(), kNumericKeyLength);
+    EXPECT_EQ(keyNumber(k), ascending[i]);
+    if (i > 0) {
+      EXPECT_LT(numberKey(ascending[i - 1]), k) << ascending[i];
+    }
+  }
+  EXPECT_EQ(numberKey(-0.0), numberKey(0.0));
+  // The forms the other engine writes: 0 is 0x80 then NULs; 1 is 0xBF 0xF0; -1 is 0x40 0x0F.
+  EXPECT_EQ(numberKey(0), std::string("\x80\0\0\0\0\0\0\0", 8));
+  EXPECT_EQ(numberKey(1), std::string("\xBF\xF0\0\0\0\0\0\0", 8));
+  EXPECT_EQ(numberKey(-1), std::string("\x40\x0F\xFF\xFF\xFF\xFF\xFF\xFF", 8));
+}
+
+TEST(CdxKey, DateKeysAreJulianDayNumbers) {
+  xbase::Date d = xbase::Date::fromYmd(2000, 1, 1);
+  EXPECT_EQ(dateKey(d), numberKey(2451545));
+  EXPECT_EQ(keyDate(dateKey(d)), d);
+  EXPECT_EQ(dateKey(xbase::Date()), numberKey(0));  // empty dates sort first
+  EXPECT_TRUE(keyDate(dateKey(xbase::Date())).empty());
+  EXPECT_LT(dateKey(xbase::Date()), dateKey(xbase::Date::fromYmd(1, 1, 1)));
+  EXPECT_LT(dateKey(xbase::Date::fromYmd(2024, 1, 3)), dateKey(xbase::Date::fromYmd(2024, 1, 7)));
+}
+
+TEST(CdxKey, CharacterKeysAndPrefixComparison) {
+  EXPECT_EQ(characterKey("DL1", 6), "DL1   ");
+  EXPECT_EQ(characterKey("KH6ABCDEF", 6), "KH6ABC");
+  EXPECT_EQ(comparePrefix("KH6   ", "K"), 0);
+  EXPECT_EQ(comparePrefix("KH6   ", ""), 0);
+  EXPECT_LT(comparePrefix("K     ", "KH"), 0);
+  EXPECT_GT(comparePrefix("KH6X  ", "KH6 "), 0);
+  // Byte order on Windows-1252: " c" < " w" < 0xA0, lower case after upper case.
+  EXPECT_LT(comparePrefix(" confirmed", " w"), 0);
+  EXPECT_GT(comparePrefix("\xA0no QSO", " w"), 0);
+  EXPECT_GT(comparePrefix("meier", "MEIER"), 0);
+}
+
+TEST(CdxKey, SeekValuesBecomeKeyBytes) {
+  EXPECT_EQ(seekKey(xbase::Value(std::string("Müller")), KeyType::kCharacter, 20),
+            std::string("M\xFCller"));
+  EXPECT_EQ(seekKey(xbase::Value(std::string("QSLIMAGE-LONGER")), KeyType::kCharacter, 8),
+            "QSLIMAGE");
+  EXPECT_EQ(seekKey(xbase::Value(230.0), KeyType::kNumeric, 8), numberKey(230));
+  xbase::Date d = xbase::Date::fromYmd(2024, 1, 5);
+  EXPECT_EQ(seekKey(xbase::Value(d), KeyType::kDate, 8), dateKey(d));
+  // Text on a numeric tag compares as raw bytes, as the classic engines do.
+  EXPECT_EQ(seekKey(xbase::Value(std::string("MEIER")), KeyType::kNumeric, 8), "MEIER");
+  EXPECT_FALSE(seekKey(xbase::Value(), KeyType::kCharacter, 8).has_value());
+  EXPECT_FALSE(seekKey(xbase::Value(1.0), KeyType::kCharacter, 8).has_value());
+}
+
+}  // namespace
+}  // namespace table

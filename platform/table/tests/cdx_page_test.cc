@@ -1,0 +1,187 @@
+// Leaf and interior pages: the other engine's pages decode and re-encode byte for byte (bit
+// widths, free space, key packing), and every damaged field is reported as corrupt.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/table/cdx_file.h"
+#include "platform/table/cdx_key.h"
+#include "platform/table/cdx_page.h"
+#include "platform/table/tests/cdx_expected.h"
+
+namespace table {
+namespace {
+
+using namespace cdx;
+
+std::string readAll(const std::string& path) {
+  return os::testing::ScratchFolder::readFile(path);
+}
+
+const unsigned char* at(const std::string& file, std::uint32_t offset) {
+  return reinterpret_cast<const unsigned char*>(file.data()) + offset;
+}
+
+// Every page of a tag, level by level from the root.
+void collectPages(const std::string& file, std::uint32_t root, std::size_t keyLength,
+                  std::vector<std::uint32_t>* leaves, std::vector<std::uint32_t>* interiors) {
+  std::vector<std::uint32_t> level = {root};
+  while (!level.empty() && !isLeafPage(at(file, level[0]))) {
+    std::vector<std::uint32_t> below;
+    for (std::uint32_t p : level) {
+      interiors->push_back(p);
+      InteriorNode node;
+      ASSERT_EQ(decodeInterior(at(file, p), keyLength, &node), Status::kOk);
+      for (std::size_t i = 0; i < node.count; ++i) below.push_back(node.child(i));
+    }
+    level = below;
+  }
+  leaves->insert(leaves->end(), level.begin(), level.end());
+}
+
+TEST(CdxPage, TheOtherEnginesPagesReencodeByteForByte) {
+  for (const char* name : {"types", "log"}) {
+    std::string file = readAll(testing::kDbaseFixtures + name + ".cdx");
+    Status st;
+    auto cdx = CdxFile::fromBytes(file, &st);
+    ASSERT_NE(cdx, nullptr);
+    auto expected = testing::readExpected(name);
+    std::size_t leafCount = 0;
+    for (const auto& want : expected) {
+      SCOPED_TRACE(want.name);
+      const TagInfo* tag = cdx->findTag(want.name);
+      ASSERT_NE(tag, nullptr);
+      char trail = trailByte(static_cast<KeyType>(want.keyType));
+      std::vector<std::uint32_t> leaves, interiors;
+      collectPages(file, tag->root, tag->keyLength, &leaves, &interiors);
+      leafCount += leaves.size();
+      for (std::uint32_t p : leaves) {
+        LeafNode leaf;
+        ASSERT_EQ(decodeLeaf(at(file, p), tag->keyLength, trail, &leaf), Status::kOk);
+        LeafEncoder enc(tag->keyLength, trail);
+        for (std::size_t i = 0; i < leaf.size(); ++i)
+          ASSERT_TRUE(enc.add(leaf.key(i), leaf.recnos[i]));
+        unsigned char page[kPageSize];
+        enc.encode(leaf.attr, leaf.left, leaf.right, page);
+        EXPECT_EQ(std::memcmp(page, at(file, p), kPageSize), 0) << "leaf at " << p;
+      }
+      for (std::uint32_t p : interiors) {
+        InteriorNode node;
+        ASSERT_EQ(decodeInterior(at(file, p), tag->keyLength, &node), Status::kOk);
+        InteriorEncoder enc(tag->keyLength);
+        for (std::size_t i = 0; i < node.count; ++i)
+          ASSERT_TRUE(enc.add(node.key(i), node.recno(i), node.child(i)));
+        unsigned char page[kPageSize];
+        enc.encode(node.attr, node.left, node.right, page);
+        EXPECT_EQ(std::memcmp(page, at(file, p), kPageSize), 0) << "interior at " << p;
+      }
+    }
+    EXPECT_GT(leafCount, expected.size());  // the log's tags span many pages
+  }
+}
+
+// A small leaf of three keys "ALPHA", "ALPS", "BETA" (key length 8) to damage field by field.
+std::vector<unsigned char> sampleLeaf() {
+  LeafEncoder enc(8, ' ');
+  EXPECT_TRUE(enc.add("ALPHA   ", 3));
+  EXPECT_TRUE(enc.add("ALPS    ", 1));
+  EXPECT_TRUE(enc.add("BETA    ", 2));
+  std::vector<unsigned char> page(kPageSize);
+  enc.encode(kNodeLeaf | kNodeRoot, kNoPage, kNoPage, page.data());
+  return page;
+}
+
+TEST(CdxPage, LeafRoundTripWithSharedPrefixesAndTrailingBlanks) {
+  auto page = sampleLeaf();
+  LeafNode leaf;
+  ASSERT_EQ(decodeLeaf(page.data(), 8, ' ', &leaf), Status::kOk);
+  ASSERT_EQ(leaf.size(), 3u);
+  EXPECT_EQ(leaf.key(0), "ALPHA   ");
+  EXPECT_EQ(leaf.key(1), "ALPS    ");
+  EXPECT_EQ(leaf.key(2), "BETA    ");
+  EXPECT_EQ(leaf.recnos, (std::vector<std::uint32_t>{3, 1, 2}));
+  // 5 + 1 ("S" after "ALP") + 4 key bytes, three 3-byte entries.
+  EXPECT_EQ(get16(page.data() + kLeafFreeOffset), kLeafSpace - 9 - 10);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(page.data()) + kPageSize - 10, 10), "BETASALPHA");
+}
+
+TEST(CdxPage, WideRecordNumbersAndLongKeysFit) {
+  LeafEncoder enc(kMaxKeyLength, '\0');
+  std::string key(kMaxKeyLength, 'x');
+  ASSERT_TRUE(enc.add(key, 0xFFFFFFFF));
+  key[kMaxKeyLength - 1] = 'y';
+  ASSERT_TRUE(enc.add(key, 7));
+  unsigned char page[kPageSize];
+  enc.encode(kNodeLeaf, kNoPage, kNoPage, page);
+  LeafNode leaf;
+  ASSERT_EQ(decodeLeaf(page, kMaxKeyLength, '\0', &leaf), Status::kOk);
+  EXPECT_EQ(leaf.recnos, (std::vector<std::uint32_t>{0xFFFFFFFF, 7}));
+  EXPECT_EQ(leaf.key(1), key);
+  EXPECT_EQ(page[kLeafEntryBytesOffset], 6);  // 32 record bits + 2 x 8 count bits
+  // A page takes keys until its space is used up, then refuses without change.
+  LeafEncoder full(20, ' ');
+  std::uint32_t r = 0;
+  while (full.add(characterKey("K" + std::to_string(100000 + r), 20), r + 1)) ++r;
+  EXPECT_EQ(full.size(), r);
+  EXPECT_GT(r, 30u);
+  full.encode(kNodeLeaf, kNoPage, kNoPage, page);
+  ASSERT_EQ(decodeLeaf(page, 20, ' ', &leaf), Status::kOk);
+  EXPECT_EQ(leaf.size(), r);
+  EXPECT_LT(get16(page + kLeafFreeOffset), 3 + 20);
+}
+
+TEST(CdxPage, DamagedLeafFieldsAreCorrupt) {
+  struct Case {
+    const char* what;
+    std::function<void(unsigned char*)> damage;
+  };
+  std::vector<Case> cases = {
+      {"interior attribute", [](unsigned char* p) { put16(p, kNodeRoot); }},
+      {"unknown attribute", [](unsigned char* p) { put16(p, 0x12); }},
+      {"count beyond the page", [](unsigned char* p) { put16(p + kNodeCountOffset, 200); }},
+      {"count overlapping the keys", [](unsigned char* p) { put16(p + kNodeCountOffset, 150); }},
+      {"record mask", [](unsigned char* p) { put32(p + kLeafRecMaskOffset, 0x12345); }},
+      {"duplicate mask", [](unsigned char* p) { p[kLeafDupMaskOffset] = 0x3; }},
+      {"bits beyond the entry", [](unsigned char* p) { p[kLeafRecBitsOffset] = 30; }},
+      {"no entry bytes", [](unsigned char* p) { p[kLeafEntryBytesOffset] = 0; }},
+      {"entry bytes beyond 8", [](unsigned char* p) { p[kLeafEntryBytesOffset] = 9; }},
+      {"first key with duplicates", [](unsigned char* p) { p[kLeafData + 2] |= 0x01; }},
+      {"duplicate and trail beyond the key", [](unsigned char* p) { p[kLeafData + 3 + 2] = 0xFF; }},
+      {"keys out of order", [](unsigned char* p) { p[kPageSize - 10] = 'A'; }},
+  };
+  for (const auto& c : cases) {
+    auto page = sampleLeaf();
+    c.damage(page.data());
+    LeafNode leaf;
+    EXPECT_EQ(decodeLeaf(page.data(), 8, ' ', &leaf), Status::kCorrupt) << c.what;
+  }
+}
+
+TEST(CdxPage, DamagedInteriorFieldsAreCorrupt) {
+  InteriorEncoder enc(4);
+  ASSERT_TRUE(enc.add("AAAA", 1, 1024));
+  ASSERT_TRUE(enc.add("BBBB", 2, 1536));
+  EXPECT_EQ(enc.capacity(), kInteriorSpace / 12);
+  unsigned char page[kPageSize];
+  enc.encode(kNodeRoot, kNoPage, kNoPage, page);
+  InteriorNode node;
+  ASSERT_EQ(decodeInterior(page, 4, &node), Status::kOk);
+  EXPECT_EQ(node.key(1), "BBBB");
+  EXPECT_EQ(node.recno(1), 2u);
+  EXPECT_EQ(node.child(1), 1536u);
+  unsigned char bad[kPageSize];
+  std::memcpy(bad, page, kPageSize);
+  put16(bad + kNodeCountOffset, 0);
+  EXPECT_EQ(decodeInterior(bad, 4, &node), Status::kCorrupt) << "empty";
+  put16(bad + kNodeCountOffset, 42);
+  EXPECT_EQ(decodeInterior(bad, 4, &node), Status::kCorrupt) << "count beyond the page";
+  std::memcpy(bad, page, kPageSize);
+  bad[kInteriorData] = 'C';
+  EXPECT_EQ(decodeInterior(bad, 4, &node), Status::kCorrupt) << "keys out of order";
+  std::memcpy(bad, page, kPageSize);
+  put16(bad, 5);
+  EXPECT_EQ(decodeInterior(bad, 4, &node), Status::kCorrupt) << "attribute";
+}
+
+}  // namespace
+}  // namespace table
