@@ -12,20 +12,9 @@
 
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/cdx_cursor.h"
+#include "platform/table/tests/table_fixture.h"
 
 namespace table::testing {
-
-inline const std::string kDbaseFixtures = "/work/shared/fixtures/dbase/";
-
-// Copies a fixture into the scratch folder (the originals are read-only) and returns its path.
-inline std::string copyDbaseFixture(const os::testing::ScratchFolder& dir,
-                                    const std::string& name) {
-  std::string to = dir / name;
-  std::filesystem::copy_file(kDbaseFixtures + name, to);
-  std::filesystem::permissions(to, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add);
-  return to;
-}
 
 struct ExpectedSeek {
   bool soft = false;
@@ -46,7 +35,7 @@ struct ExpectedTag {
 
 // Parses "<fixtures>/<name>.expected.txt".
 inline std::vector<ExpectedTag> readExpected(const std::string& name) {
-  std::ifstream in(kDbaseFixtures + name + ".expected.txt", std::ios::binary);
+  std::ifstream in(dbaseFixtures() + name + ".expected.txt", std::ios::binary);
   std::vector<ExpectedTag> tags;
   std::string line;
   while (std::getline(in, line)) {

@@ -41,7 +41,7 @@ void collectPages(const std::string& file, std::uint32_t root, std::size_t keyLe
 
 TEST(CdxPage, TheOtherEnginesPagesReencodeByteForByte) {
   for (const char* name : {"types", "log"}) {
-    std::string file = readAll(testing::kDbaseFixtures + name + ".cdx");
+    std::string file = readAll(testing::dbaseFixtures() + name + ".cdx");
     Status st;
     auto cdx = CdxFile::fromBytes(file, &st);
     ASSERT_NE(cdx, nullptr);

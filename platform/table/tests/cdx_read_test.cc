@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRead, ::testing::Values("types", "l
 TEST(CdxRead, TagNamesCompareWithoutRegardToCase) {
   Status st;
   auto file = CdxFile::fromBytes(
-      os::testing::ScratchFolder::readFile(testing::kDbaseFixtures + "log.cdx"), &st);
+      os::testing::ScratchFolder::readFile(testing::dbaseFixtures() + "log.cdx"), &st);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->tags().front().name, "LOG1");  // creation order, not name order
   EXPECT_EQ(file->tags().back().name, "LOG13");
@@ -68,7 +68,7 @@ void put32At(std::string& f, std::size_t at, std::uint32_t v) {
 
 TEST(CdxRead, DamageIsReportedNeverLoopedOrReadWrongly) {
   std::string original =
-      os::testing::ScratchFolder::readFile(testing::kDbaseFixtures + "types.cdx");
+      os::testing::ScratchFolder::readFile(testing::dbaseFixtures() + "types.cdx");
   std::vector<Damage> cases = {
       {"directory root outside the file", [](std::string& f) { put32At(f, 0, 0x100000); }, false,
        ""},

@@ -17,6 +17,7 @@
 #include "platform/table/fpt_format.h"
 #include "platform/table/memo_open.h"
 #include "platform/table/tests/memo_fixture.h"
+#include "platform/table/tests/table_fixture.h"
 #include "platform/xbase/codepage.h"
 
 namespace table {

@@ -18,16 +18,6 @@ namespace {
 using testing::ScratchFolder;
 using xbase::Value;
 
-const std::string kFixtures = "/work/shared/fixtures/dbase/";
-
-std::string copyFixture(const ScratchFolder& dir, const std::string& name) {
-  std::string to = dir / name;
-  std::filesystem::copy_file(kFixtures + name, to);
-  std::filesystem::permissions(to, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add);
-  return to;
-}
-
 // One line per record, live records first, then deleted ones (the order the reader script can
 // give): fields separated by "|", text without trailing blanks, numbers with their decimals.
 std::string dump(WorkArea& w, bool withMemos) {
@@ -124,7 +114,7 @@ std::string readWithDbfread(const std::string& python, const ScratchFolder& dir,
 TEST(Interop, ReadsTheLogFixtureExactly) {
   ScratchFolder dir;
   WorkArea w;
-  w.use(copyFixture(dir, "log.dbf"), {}, {true, true});
+  w.use(testing::copyDbaseFixture(dir, "log.dbf"), {}, {true, true});
   EXPECT_EQ(w.fcount(), 59);
   EXPECT_EQ(w.recordLength(), 496u);
   EXPECT_EQ(w.lastRec(), 2000u);
@@ -145,9 +135,8 @@ TEST(Interop, ReadsTheLogFixtureExactly) {
 
 TEST(Interop, ReadsTheTypesFixtureExactly) {
   ScratchFolder dir;
-  copyFixture(dir, "types.fpt");
   WorkArea w;
-  w.use(copyFixture(dir, "types.dbf"), {}, {true, true});
+  w.use(testing::copyDbaseFixture(dir, "types.dbf"), {}, {true, true});
   EXPECT_EQ(w.lastRec(), 60u);
   EXPECT_EQ(w.fieldInfo(2)->decimals, 2);
   w.goTo(1);

@@ -19,14 +19,4 @@ inline void writeBytes(const std::string& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The folder of the dBase fixtures written by an independent engine: shared/ lies beside the
-// source tree (or beside the folder of worktrees). "" when it is not there.
-inline std::string dbaseFixtures() {
-  for (const char* up : {"/../shared/fixtures/dbase", "/../../shared/fixtures/dbase"}) {
-    std::filesystem::path folder = std::string(VELMAR_SOURCE_DIR) + up;
-    if (std::filesystem::is_directory(folder)) return folder.lexically_normal().string();
-  }
-  return {};
-}
-
 }  // namespace table::testing

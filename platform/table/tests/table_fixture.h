@@ -2,6 +2,7 @@
 // 59-field log layout.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,35 @@
 namespace table::testing {
 
 using os::testing::ScratchFolder;
+
+// The folder of the dBase fixtures written by an independent engine, with a trailing "/":
+// shared/ lies beside the source tree (or beside the folder of worktrees). "" when missing.
+inline std::string dbaseFixtures() {
+  for (const char* up : {"/../shared/fixtures/dbase", "/../../shared/fixtures/dbase"}) {
+    std::filesystem::path folder = std::string(VELMAR_SOURCE_DIR) + up;
+    if (std::filesystem::is_directory(folder)) return folder.lexically_normal().string() + "/";
+  }
+  return {};
+}
+
+// Copies a fixture table (and its memo file) into the scratch folder, since the originals are
+// read-only, and returns the table's path.
+inline std::string copyDbaseFixture(const ScratchFolder& dir, const std::string& name) {
+  std::filesystem::path from = dbaseFixtures() + name;
+  std::string to = dir / name;
+  std::vector<std::filesystem::path> files = {from};
+  for (const char* memo : {".fpt", ".dbt"}) {
+    std::filesystem::path companion = std::filesystem::path(from).replace_extension(memo);
+    if (from.extension() == ".dbf" && std::filesystem::exists(companion)) files.push_back(companion);
+  }
+  for (const auto& file : files) {
+    std::string target = dir / file.filename().string();
+    std::filesystem::copy_file(file, target);
+    std::filesystem::permissions(target, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+  return to;
+}
 
 // Memos kept in memory, shared by every store opened on one path: enough to test M fields
 // before a real memo file is there.
