@@ -284,6 +284,8 @@ void Window::destroy() {
   unlink();
   visible_ = false;
   alive_ = false;
+  // By-name calls through references kept in values must no longer reach this window.
+  invalidateReferences();
   detail::release(this);
 }
 

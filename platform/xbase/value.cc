@@ -126,7 +126,14 @@ Object::~Object() {
   if (handle_) handle_->object = nullptr;
 }
 
+void Object::invalidateReferences() {
+  dead_ = true;
+  if (handle_) handle_->object = nullptr;
+  handle_.reset();
+}
+
 ObjectRef ObjectRef::checked(Object& object) {
+  if (object.dead_) return ObjectRef();
   if (!object.handle_)
     object.handle_ = std::make_shared<detail::ObjectHandle>(detail::ObjectHandle{&object});
   ObjectRef ref;

@@ -98,9 +98,15 @@ class Object {
   // The most-derived class name, used by class tests and calls by name.
   virtual Symbol className() const = 0;
 
+  // Ends the object's life for the language before the C++ object goes (a destroyed window that
+  // C++ code still holds): checked references read NIL from now on, also ones made later.
+  void invalidateReferences();
+  bool referencesInvalidated() const { return dead_; }
+
  private:
   friend class ObjectRef;
   std::shared_ptr<detail::ObjectHandle> handle_;  // made by the first checked reference
+  bool dead_ = false;                              // invalidateReferences() was called
 };
 
 // A reference to an Object: either owning (keeps it alive) or checked (does not; reads null once

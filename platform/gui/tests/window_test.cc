@@ -52,20 +52,25 @@ TEST_F(WindowTest, ACheckedReferenceReadsNilOnceTheWindowIsGone) {
   w->destroy();
   EXPECT_TRUE(kept.isNil());
 
-  // A window ending itself inside its own handler stays an object until the handler returns.
+  // A window ending itself inside its own handler reads NIL at once for the language, while the
+  // C++ object stays valid until the handler returns.
   auto self = create<RecWindow>(log_, "self", nullptr);
   Value ref = self->value();
-  bool aliveInHandler = false;
+  bool nilInHandler = false;
+  bool objectUsableInHandler = false;
   self->onMessage = [&](const Message& m) -> std::optional<std::int64_t> {
     if (m.msg != WM_USER) return std::nullopt;
-    ref.objectAs<Window>()->destroy();
-    aliveInHandler = !ref.isNil();
+    Window* me = ref.objectAs<Window>();
+    me->destroy();
+    nilInHandler = ref.isNil() && me->value().isNil();
+    objectUsableInHandler = !me->isVisible();
     return 0;
   };
   postMessage(*self, WM_USER);
   self.reset();
   driver_.drain();
-  EXPECT_TRUE(aliveInHandler);
+  EXPECT_TRUE(nilInHandler);
+  EXPECT_TRUE(objectUsableInHandler);
   EXPECT_TRUE(ref.isNil());
 }
 
