@@ -44,8 +44,8 @@ class MemoryMemo : public MemoStore {
   std::shared_ptr<Blocks> blocks_;
 };
 
-// Each memo file exists on disk (empty) and its blocks are found by the file's identity, so they
-// follow the file through renames (a table replaced by a finished copy).
+// Each memo file exists on disk and its blocks are found by the file's identity, so they follow
+// the file through renames (a table replaced by a finished copy).
 inline void installMemoryMemos() {
   using Identity = std::pair<dev_t, ino_t>;
   static std::map<Identity, std::shared_ptr<MemoryMemo::Blocks>> files;
@@ -64,9 +64,10 @@ inline void installMemoryMemos() {
   };
   f.open = [identity](const std::string& path, MemoKind, bool) -> std::unique_ptr<MemoStore> {
     auto id = identity(path);
-    auto it = id ? files.find(*id) : files.end();
-    if (it == files.end()) return nullptr;
-    return std::make_unique<MemoryMemo>(it->second);
+    if (!id) return nullptr;
+    auto& blocks = files[*id];  // a file written elsewhere (a byte copy) holds no blocks here
+    if (!blocks) blocks = std::make_shared<MemoryMemo::Blocks>();
+    return std::make_unique<MemoryMemo>(blocks);
   };
   setMemoFactory(std::move(f));
 }
