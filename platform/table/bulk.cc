@@ -25,8 +25,7 @@ Condition blockCondition(xbase::CodeBlockRef block) {
     SelectFor select(area);
     xbase::Value v = block->eval({});
     if (!v.isLogic())
-      transfer::raise(xbase::ErrorKind::kTypeError, "FOR", "condition is not logical",
-                      area.path());
+      transfer::raise(xbase::ErrorKind::kTypeError, "FOR", "condition is not logical", area.path());
     return v.asLogic();
   };
 }
@@ -48,7 +47,8 @@ std::uint32_t dbEval(WorkArea& area, const RecordAction& action, const Condition
 }
 
 std::uint32_t countRecords(WorkArea& area, const Condition& condition) {
-  return dbEval(area, [](WorkArea&) {}, condition);
+  return dbEval(
+      area, [](WorkArea&) {}, condition);
 }
 
 bool locate(WorkArea& area, const Condition& condition) {

@@ -98,9 +98,8 @@ bool copyTableFile(std::string_view table, std::string_view target, xbase::Error
     auto length =
         dbf::get16(reinterpret_cast<const unsigned char*>(head.data()) + dbf::kHeaderLengthOffset);
     head.resize(std::min<std::uint64_t>(size, length));
-    if (head.size() > dbf::kHeaderSize &&
-        !readAt(in.get(), head.data() + dbf::kHeaderSize, head.size() - dbf::kHeaderSize,
-                dbf::kHeaderSize))
+    if (head.size() > dbf::kHeaderSize && !readAt(in.get(), head.data() + dbf::kHeaderSize,
+                                                  head.size() - dbf::kHeaderSize, dbf::kHeaderSize))
       head.clear();
   }
   std::string why = "header unreadable";
@@ -123,7 +122,8 @@ bool copyTableFile(std::string_view table, std::string_view target, xbase::Error
   const std::string tempMemo = memoPathFor(temp, kind);
   int e = copyBytes(in.get(), size, temp);
   if (e == 0 && memo) e = copyBytes(memoIn.get(), sizeOf(memoIn.get()), tempMemo);
-  int code = e ? os::windowsError(e, to) : transfer::installTableFiles(temp, to, memo ? &kind : nullptr);
+  int code =
+      e ? os::windowsError(e, to) : transfer::installTableFiles(temp, to, memo ? &kind : nullptr);
   if (code != 0) {
     ::unlink(temp.c_str());
     if (memo) ::unlink(tempMemo.c_str());

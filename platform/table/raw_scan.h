@@ -51,7 +51,7 @@ class RawScan {
   WorkArea& area_;
   std::uint32_t headerLength_;
   std::uint32_t recordLength_;
-  bool convert_;                 // OEM table: text fields converted to 1252
+  bool convert_;  // OEM table: text fields converted to 1252
   std::vector<const FieldDescriptor*> textFields_;
   std::uint32_t recno_ = 0;
   std::vector<char> record_;

@@ -11,8 +11,8 @@ bool createAndUse(std::string_view file, const std::vector<FieldSpec>& fields, W
   return area.tryUse(file, alias, options, error);
 }
 
-bool createFromStructureTable(std::string_view file, std::string_view structureFile,
-                              WorkArea* area, std::string_view alias, xbase::Error* error) {
+bool createFromStructureTable(std::string_view file, std::string_view structureFile, WorkArea* area,
+                              std::string_view alias, xbase::Error* error) {
   std::vector<FieldSpec> fields;
   {
     WorkArea structure;

@@ -32,8 +32,8 @@ struct DelimitedFormat {
 // Delimited text: fields split at the separator outside quotes. A quoted field is taken as it
 // stands, a doubled quote inside it giving one quote; an unquoted one loses its surrounding blanks
 // (unless blanks separate the fields).
-bool appendFromDelimited(WorkArea& target, std::string_view file, const DelimitedFormat& format = {},
-                         const FieldList& fields = {}, std::uint32_t* added = nullptr,
-                         xbase::Error* error = nullptr);
+bool appendFromDelimited(WorkArea& target, std::string_view file,
+                         const DelimitedFormat& format = {}, const FieldList& fields = {},
+                         std::uint32_t* added = nullptr, xbase::Error* error = nullptr);
 
 }  // namespace table

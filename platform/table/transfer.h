@@ -69,8 +69,8 @@ class NewTable {
   // Creates and opens the temporary table. False with *error filled when it cannot be written.
   bool create(const std::vector<FieldSpec>& fields, xbase::Error* error);
   WorkArea& area() { return area_; }
-  // Commits, closes and replaces the target (and its memo). False with *error filled (kCreateFailed,
-  // osCode 32 while any work area or process holds the target).
+  // Commits, closes and replaces the target (and its memo). False with *error filled
+  // (kCreateFailed, osCode 32 while any work area or process holds the target).
   bool install(xbase::Error* error);
 
  private:

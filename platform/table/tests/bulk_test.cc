@@ -49,7 +49,8 @@ class BulkTest : public ::testing::Test {
     for (std::uint32_t r = 1; r <= w.lastRec(); ++r) {
       w.goTo(r);
       Value v = w.fieldGet(name);
-      std::string text = v.isString() ? v.asString() : std::to_string(static_cast<long long>(v.asNumber()));
+      std::string text =
+          v.isString() ? v.asString() : std::to_string(static_cast<long long>(v.asNumber()));
       while (!text.empty() && text.back() == ' ') text.pop_back();
       out.push_back((w.deleted() ? "*" : "") + text);
     }
@@ -59,16 +60,17 @@ class BulkTest : public ::testing::Test {
 };
 
 TEST_F(BulkTest, AppendFromMatchesFieldsByName) {
-  std::string source = make("src.dbf",
-                            {{"CALLSIGN", 'C', 20, 0},
-                             {"QSOTEXT", 'M', 10, 0},
-                             {"EXTRA", 'C', 5, 0},
-                             {"BAND", 'N', 3, 0},
-                             {"DATUM", 'D', 8, 0}},
-                            {{"DL1ABC/P-LONGSUFFIX", "first memo", "x", 20, xbase::Date::fromYmd(2024, 1, 5)},
-                             {"OE3XYZ", "", "y", 40, xbase::Date{}},
-                             {"ÄÖÜ1234567890", std::string(3000, 'm'), "z", 160, xbase::Date{}}},
-                            {false, true, false});
+  std::string source =
+      make("src.dbf",
+           {{"CALLSIGN", 'C', 20, 0},
+            {"QSOTEXT", 'M', 10, 0},
+            {"EXTRA", 'C', 5, 0},
+            {"BAND", 'N', 3, 0},
+            {"DATUM", 'D', 8, 0}},
+           {{"DL1ABC/P-LONGSUFFIX", "first memo", "x", 20, xbase::Date::fromYmd(2024, 1, 5)},
+            {"OE3XYZ", "", "y", 40, xbase::Date{}},
+            {"ÄÖÜ1234567890", std::string(3000, 'm'), "z", 160, xbase::Date{}}},
+           {false, true, false});
   std::string target = make("dst.dbf", {{"CALLSIGN", 'C', 10, 0},
                                         {"QSOTEXT", 'M', 10, 0},
                                         {"BAND", 'N', 5, 0},
@@ -79,7 +81,8 @@ TEST_F(BulkTest, AppendFromMatchesFieldsByName) {
   std::uint32_t added = 0;
   ASSERT_TRUE(appendFrom(t, source, {}, &added));
   EXPECT_EQ(added, 3u);
-  EXPECT_EQ(column(t, "CALLSIGN"), (std::vector<std::string>{"DL1ABC/P-L", "*OE3XYZ", "ÄÖÜ1234567"}));
+  EXPECT_EQ(column(t, "CALLSIGN"),
+            (std::vector<std::string>{"DL1ABC/P-L", "*OE3XYZ", "ÄÖÜ1234567"}));
   t.goTo(1);
   EXPECT_EQ(t.fieldGet("QSOTEXT"), Value("first memo"));
   EXPECT_EQ(t.fieldGet("BAND").asNumber(), 20);
@@ -90,7 +93,8 @@ TEST_F(BulkTest, AppendFromMatchesFieldsByName) {
   EXPECT_EQ(t.fieldGet("BAND").asNumber(), 160);
 
   // A field list and a condition tested on the source.
-  TransferOptions only{{"callsign"}, [](WorkArea& s) { return s.fieldGet("BAND").asNumber() > 30; }};
+  TransferOptions only{{"callsign"},
+                       [](WorkArea& s) { return s.fieldGet("BAND").asNumber() > 30; }};
   ASSERT_TRUE(appendFrom(t, source, only, &added));
   EXPECT_EQ(added, 2u);
   t.goTo(5);
@@ -189,8 +193,9 @@ TEST_F(BulkTest, SortIsByteWiseOnTheStoredBytes) {
   WorkArea w;
   w.use(la, {}, {false, false});
   // The callers' trick: blank WPR after the others of the same reference.
-  replaceFor(w, [](WorkArea& a) { a.fieldPut("WPR", "\u00ff"); },
-             [](WorkArea& a) { return a.fieldGet("WPR").asString() == "    "; });
+  replaceFor(
+      w, [](WorkArea& a) { a.fieldPut("WPR", "\u00ff"); },
+      [](WorkArea& a) { return a.fieldGet("WPR").asString() == "    "; });
   {
     HideDeletedGuard hide;
     ASSERT_TRUE(sortTo(w, dir / "_la_.dbf", {{"REF_LA", "WPR"}, {}}));
@@ -226,15 +231,16 @@ TEST_F(BulkTest, ReplaceForChangesEachQualifyingRecordOnce) {
   auto current = [] { return findArea(selectedArea()); };
   Condition big = blockCondition(xbase::makeBlock(
       [&](std::span<const Value>) { return Value(current()->fieldGet("N").asNumber() > 5); }));
-  RecordAction zero =
-      blockAction(xbase::makeBlock([&](std::span<const Value>) { return current()->fieldPut("N", 0); }));
+  RecordAction zero = blockAction(
+      xbase::makeBlock([&](std::span<const Value>) { return current()->fieldPut("N", 0); }));
   WorkArea other;  // selected elsewhere meanwhile
   other.use(path);
   selectArea(other.number());
   EXPECT_EQ(replaceFor(w, zero, big), 2u);
   EXPECT_EQ(selectedArea(), other.number());
   EXPECT_EQ(column(w, "N"), (std::vector<std::string>{"3", "0", "4", "0"}));
-  Condition notLogical = blockCondition(xbase::makeBlock([](std::span<const Value>) { return Value(1); }));
+  Condition notLogical =
+      blockCondition(xbase::makeBlock([](std::span<const Value>) { return Value(1); }));
   EXPECT_THROW(countRecords(w, notLogical), xbase::RuntimeError);
 }
 
@@ -294,8 +300,8 @@ TEST_F(BulkTest, StructureExtendedRoundTrip) {
   // The structure of selected fields, in list order.
   ASSERT_TRUE(copyStructure(w, dir / "sel.dbf", {"DATUM", "CALLSIGN"}));
   WorkArea sel;
-  ASSERT_TRUE(createAndUse(dir / "list.dbf", {{"CALLSIGN", 'C', 10, 0}}, sel, "_lg_cls",
-                           {false, false}));
+  ASSERT_TRUE(
+      createAndUse(dir / "list.dbf", {{"CALLSIGN", 'C', 10, 0}}, sel, "_lg_cls", {false, false}));
   EXPECT_EQ(sel.alias(), "_lg_cls");
   sel.use(dir / "sel.dbf");
   EXPECT_EQ(sel.fcount(), 2);

@@ -6,10 +6,10 @@
 
 #include <fstream>
 #include <map>
-#include <optional>
-#include <utility>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os/testing/scratch_folder.h"
