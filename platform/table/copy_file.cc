@@ -12,6 +12,7 @@
 #include "platform/os/unique_fd.h"
 #include "platform/table/dbf_format.h"
 #include "platform/table/dbf_header.h"
+#include "platform/table/fd_io.h"
 #include "platform/table/file_registry.h"
 #include "platform/table/locks.h"
 #include "platform/table/table_file.h"
@@ -36,18 +37,6 @@ bool lockRecordsShared(int fd) {
   return true;
 }
 
-bool readAt(int fd, char* out, std::size_t size, off_t at) {
-  while (size > 0) {
-    ssize_t n = ::pread(fd, out, size, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    out += n;
-    size -= static_cast<std::size_t>(n);
-    at += n;
-  }
-  return true;
-}
-
 // Writes the first `size` bytes of `in` to the new file `path`, durably; 0 or an errno.
 int copyBytes(int in, std::uint64_t size, const std::string& path) {
   os::UniqueFd out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -55,7 +44,7 @@ int copyBytes(int in, std::uint64_t size, const std::string& path) {
   std::vector<char> buffer(1 << 20);
   for (std::uint64_t done = 0; done < size;) {
     std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), size - done));
-    if (!readAt(in, buffer.data(), n, static_cast<off_t>(done))) return errno ? errno : EIO;
+    if (!preadAll(in, buffer.data(), n, static_cast<off_t>(done))) return errno ? errno : EIO;
     for (std::size_t put = 0; put < n;) {
       ssize_t w = ::write(out.get(), buffer.data() + put, n - put);
       if (w < 0 && errno == EINTR) continue;
@@ -93,17 +82,9 @@ bool copyTableFile(std::string_view table, std::string_view target, xbase::Error
                 "table locked by another user", from);
 
   const std::uint64_t size = sizeOf(in.get());
-  std::string head(std::min<std::uint64_t>(size, dbf::kHeaderSize), '\0');
-  if (head.size() == dbf::kHeaderSize && readAt(in.get(), head.data(), head.size(), 0)) {
-    auto length =
-        dbf::get16(reinterpret_cast<const unsigned char*>(head.data()) + dbf::kHeaderLengthOffset);
-    head.resize(std::min<std::uint64_t>(size, length));
-    if (head.size() > dbf::kHeaderSize && !readAt(in.get(), head.data() + dbf::kHeaderSize,
-                                                  head.size() - dbf::kHeaderSize, dbf::kHeaderSize))
-      head.clear();
-  }
+  std::optional<std::string> head = readHeaderBytes(in.get(), size);
   std::string why = "header unreadable";
-  auto header = parseDbfHeader(head, size, &why);
+  auto header = head ? parseDbfHeader(*head, size, &why) : std::nullopt;
   if (!header)
     return fail(error, xbase::ErrorKind::kCorrupt, "copy", 0, "damaged table: " + why, from);
 
