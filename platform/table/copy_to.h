@@ -21,7 +21,7 @@ bool copyTo(WorkArea& source, std::string_view file, const TransferOptions& opti
             xbase::Error* error = nullptr);
 
 // The whole table: its structure and every record in record order, deleted ones included
-// whatever their visibility, into `file`, replacing it as copyTo does.
+// whatever their visibility, into `file`, replacing it as copyTo does. Leaves `source` at the top.
 bool copyTable(WorkArea& source, std::string_view file, xbase::Error* error = nullptr);
 
 }  // namespace table

@@ -1,6 +1,7 @@
 // Bulk and structure operations: append from, copy to, sort, replace, passes, text imports.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/os/file_ops.h"
@@ -165,6 +166,14 @@ TEST_F(BulkTest, CopyToTakesTheListOrderTheConditionAndReplacesTheTarget) {
   std::size_t files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += !e.path().empty();
   EXPECT_EQ(files, 4u);  // lan.dbf, lan.fpt, out.dbf, out.fpt
+
+  // A replacement that fails half-way keeps the old target.
+  std::string before = dir.read("out.dbf");
+  {
+    os::ReplaceFaultGuard fault([] { return EIO; });
+    EXPECT_FALSE(copyTo(w, out, {}, &error));
+  }
+  EXPECT_EQ(dir.read("out.dbf"), before);
 
   // An unknown field name is a programming error.
   EXPECT_THROW(copyTo(w, out, {{"NOPE"}, {}}), xbase::RuntimeError);
