@@ -6,6 +6,9 @@
 namespace table {
 
 std::uint32_t appendFrom(WorkArea& target, WorkArea& source, const TransferOptions& options) {
+  if (&target == &source)  // appending would move the pass's own position
+    transfer::raise(xbase::ErrorKind::kArgument, "append", "source and target are one work area",
+                    target.path());
   transfer::RecordCopier copier(source, target, options.fields);
   std::uint32_t n = 0;
   transfer::forEach(source, transfer::navigationWalk(), options.condition, [&] {

@@ -17,7 +17,8 @@ class WorkArea;
 // are copied into the target's memo file, deletion marks are carried; a field missing on either
 // side, or of another kind (text, number, date, logical, memo), stays blank. Returns the number
 // of records added; leaves `source` at end of file and `target` on the last record added.
-// Raises kLockFailed when the target refuses a new record (another area's file lock).
+// Raises kLockFailed when the target refuses a new record (another area's file lock), kArgument
+// when `target` and `source` are one work area (a second area on the file serves).
 std::uint32_t appendFrom(WorkArea& target, WorkArea& source, const TransferOptions& options = {});
 
 // The same from the table `file` (tablePath rules), opened shared and read-only for the call.

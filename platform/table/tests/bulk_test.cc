@@ -120,6 +120,7 @@ TEST_F(BulkTest, AppendingATableToItselfVisitsOnlyTheOldRecords) {
   a.use(path);
   b.use(path);
   EXPECT_EQ(appendFrom(a, b), 2u);
+  EXPECT_THROW(appendFrom(a, a), xbase::RuntimeError);
   EXPECT_EQ(column(a, "N"), (std::vector<std::string>{"1", "2", "1", "2"}));
 }
 
