@@ -10,6 +10,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/paths.h"
 #include "platform/table/dbf_format.h"
+#include "platform/table/fd_io.h"
 #include "platform/table/field_codec.h"
 #include "platform/table/file_registry.h"
 #include "platform/table/memo_open.h"
@@ -28,18 +29,6 @@ MemoFactory& factory() {
 
 std::int64_t mtimeNs(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-}
-
-bool readAll(int fd, char* out, std::size_t size, off_t at) {
-  while (size > 0) {
-    ssize_t n = ::pread(fd, out, size, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    out += n;
-    size -= static_cast<std::size_t>(n);
-    at += n;
-  }
-  return true;
 }
 
 }  // namespace
@@ -111,20 +100,10 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
   if (::fstat(t->fd_, &st) != 0 || !S_ISREG(st.st_mode))
     return fail(xbase::ErrorKind::kOpenFailed, os::win::kAccessDenied, "not a file");
   auto size = static_cast<std::uint64_t>(st.st_size);
-  std::string bytes(std::min<std::uint64_t>(size, dbf::kHeaderSize), '\0');
-  if (!readAll(t->fd_, bytes.data(), bytes.size(), 0))
-    return fail(xbase::ErrorKind::kCorrupt, 0, "table header unreadable");
-  if (bytes.size() == dbf::kHeaderSize) {
-    auto length =
-        dbf::get16(reinterpret_cast<const unsigned char*>(bytes.data()) + dbf::kHeaderLengthOffset);
-    bytes.resize(std::min<std::uint64_t>(size, length));
-    if (bytes.size() > dbf::kHeaderSize &&
-        !readAll(t->fd_, bytes.data() + dbf::kHeaderSize, bytes.size() - dbf::kHeaderSize,
-                 dbf::kHeaderSize))
-      return fail(xbase::ErrorKind::kCorrupt, 0, "table header unreadable");
-  }
+  std::optional<std::string> bytes = readHeaderBytes(t->fd_, size);
+  if (!bytes) return fail(xbase::ErrorKind::kCorrupt, 0, "table header unreadable");
   std::string why;
-  auto header = parseDbfHeader(bytes, size, &why);
+  auto header = parseDbfHeader(*bytes, size, &why);
   if (!header) return fail(xbase::ErrorKind::kCorrupt, 0, "damaged table: " + why);
   t->header_ = std::move(*header);
   t->count_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(
@@ -204,7 +183,7 @@ bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
     std::memcpy(out, page_.data() + std::size_t{recno - first} * len, len);
     return true;
   }
-  if (!readAll(fd_, out, len, recordOffset(recno))) return false;
+  if (!preadAll(fd_, out, len, recordOffset(recno))) return false;
   cache_->update(recno, out);
   return true;
 }
@@ -294,7 +273,7 @@ bool TableFile::pack() {
   // Compacting in place moves each live record to a position not after its own, so a record not
   // yet moved is never overwritten.
   for (std::uint32_t r = 1; r <= count_; ++r) {
-    if (!readAll(fd_, record.data(), len, recordOffset(r))) return false;
+    if (!preadAll(fd_, record.data(), len, recordOffset(r))) return false;
     if (record[0] == dbf::kDeleted) continue;
     ++kept;
     if (kept != r && !writeAll(record.data(), len, recordOffset(kept))) return false;

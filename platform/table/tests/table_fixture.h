@@ -2,10 +2,15 @@
 // 59-field log layout.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os/testing/scratch_folder.h"
@@ -69,17 +74,30 @@ class MemoryMemo : public MemoStore {
   std::shared_ptr<Blocks> blocks_;
 };
 
+// Each memo file exists on disk and its blocks are found by the file's identity, so they follow
+// the file through renames (a table replaced by a finished copy).
 inline void installMemoryMemos() {
-  static std::map<std::string, std::shared_ptr<MemoryMemo::Blocks>> files;
+  using Identity = std::pair<dev_t, ino_t>;
+  static std::map<Identity, std::shared_ptr<MemoryMemo::Blocks>> files;
+  auto identity = [](const std::string& path) -> std::optional<Identity> {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return Identity{st.st_dev, st.st_ino};
+  };
   MemoFactory f;
-  f.create = [](const std::string& path, MemoKind) {
-    files[path] = std::make_shared<MemoryMemo::Blocks>();
+  f.create = [identity](const std::string& path, MemoKind) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc);
+    auto id = identity(path);
+    if (!id) return false;
+    files[*id] = std::make_shared<MemoryMemo::Blocks>();
     return true;
   };
-  f.open = [](const std::string& path, MemoKind, bool) -> std::unique_ptr<MemoStore> {
-    auto it = files.find(path);
-    if (it == files.end()) return nullptr;
-    return std::make_unique<MemoryMemo>(it->second);
+  f.open = [identity](const std::string& path, MemoKind, bool) -> std::unique_ptr<MemoStore> {
+    auto id = identity(path);
+    if (!id) return nullptr;
+    auto& blocks = files[*id];  // a file written elsewhere (a byte copy) holds no blocks here
+    if (!blocks) blocks = std::make_shared<MemoryMemo::Blocks>();
+    return std::make_unique<MemoryMemo>(blocks);
   };
   setMemoFactory(std::move(f));
 }

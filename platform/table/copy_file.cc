@@ -1,0 +1,118 @@
+#include "platform/table/copy_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/os/errors.h"
+#include "platform/os/unique_fd.h"
+#include "platform/table/dbf_format.h"
+#include "platform/table/dbf_header.h"
+#include "platform/table/fd_io.h"
+#include "platform/table/file_registry.h"
+#include "platform/table/locks.h"
+#include "platform/table/table_file.h"
+#include "platform/table/table_settings.h"
+#include "platform/table/transfer.h"
+
+namespace table {
+namespace {
+
+constexpr int kLockViolation = 33;
+
+// A shared lock on every record lock byte: record and file locks of other descriptors (every
+// writer needs one) are refused while it is held, and it is refused while one of them is held.
+bool lockRecordsShared(int fd) {
+  struct flock fl = {};
+  fl.l_type = F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = dbf::kRecordLockBase;
+  fl.l_len = dbf::kRecordLockSpan;
+  while (::fcntl(fd, F_OFD_SETLK, &fl) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+// Writes the first `size` bytes of `in` to the new file `path`, durably; 0 or an errno.
+int copyBytes(int in, std::uint64_t size, const std::string& path) {
+  os::UniqueFd out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!out.valid()) return errno;
+  std::vector<char> buffer(1 << 20);
+  for (std::uint64_t done = 0; done < size;) {
+    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), size - done));
+    if (!preadAll(in, buffer.data(), n, static_cast<off_t>(done))) return errno ? errno : EIO;
+    for (std::size_t put = 0; put < n;) {
+      ssize_t w = ::write(out.get(), buffer.data() + put, n - put);
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) return errno;
+      put += static_cast<std::size_t>(w);
+    }
+    done += n;
+  }
+  if (::fsync(out.get()) != 0) return errno;
+  return out.close();
+}
+
+std::uint64_t sizeOf(int fd) {
+  struct stat st;
+  return ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+}
+
+}  // namespace
+
+bool copyTableFile(std::string_view table, std::string_view target, xbase::Error* error) {
+  using transfer::fail;
+  const std::string from = tablePath(table);
+  const std::string to = tablePath(target);
+  installInUseCheck();  // our hold refuses deletion of the source meanwhile
+  os::UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.valid())
+    return fail(error, xbase::ErrorKind::kOpenFailed, "copy", os::windowsError(errno, from),
+                std::strerror(errno), from);
+  Locks locks(in.get());
+  if (!locks.lockOpen(false))
+    return fail(error, xbase::ErrorKind::kOpenFailed, "copy", os::win::kSharingViolation,
+                "table in use", from);
+  if (!lockRecordsShared(in.get()))
+    return fail(error, xbase::ErrorKind::kLockFailed, "copy", kLockViolation,
+                "table locked by another user", from);
+
+  const std::uint64_t size = sizeOf(in.get());
+  std::optional<std::string> head = readHeaderBytes(in.get(), size);
+  std::string why = "header unreadable";
+  auto header = head ? parseDbfHeader(*head, size, &why) : std::nullopt;
+  if (!header)
+    return fail(error, xbase::ErrorKind::kCorrupt, "copy", 0, "damaged table: " + why, from);
+
+  const MemoKind kind = memoKindOf(header->version);
+  const bool memo = header->hasMemoFields();
+  os::UniqueFd memoIn;
+  if (memo) {
+    std::string memoPath = memoPathFor(from, kind);
+    memoIn = os::UniqueFd(::open(memoPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!memoIn.valid())
+      return fail(error, xbase::ErrorKind::kOpenFailed, "copy", os::windowsError(errno, memoPath),
+                  "memo file missing", memoPath);
+  }
+
+  const std::string temp = transfer::temporaryBeside(to);
+  const std::string tempMemo = memoPathFor(temp, kind);
+  int e = copyBytes(in.get(), size, temp);
+  if (e == 0 && memo) e = copyBytes(memoIn.get(), sizeOf(memoIn.get()), tempMemo);
+  int code =
+      e ? os::windowsError(e, to) : transfer::installTableFiles(temp, to, memo ? &kind : nullptr);
+  if (code != 0) {
+    ::unlink(temp.c_str());
+    if (memo) ::unlink(tempMemo.c_str());
+    return fail(error, xbase::ErrorKind::kCreateFailed, "copy", code,
+                code == os::win::kSharingViolation ? "target in use" : "copy cannot be written",
+                to);
+  }
+  return true;
+}
+
+}  // namespace table

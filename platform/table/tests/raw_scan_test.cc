@@ -1,0 +1,85 @@
+#include "platform/table/raw_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/table/create.h"
+#include "platform/table/tests/table_fixture.h"
+#include "platform/table/work_area.h"
+
+namespace table {
+namespace {
+
+using testing::ScratchFolder;
+
+class RawScanTest : public ::testing::Test {
+ protected:
+  // CALL C6, BAND N3, TEXT C4; records (raw text bytes) with the given deletion marks.
+  std::string make(std::uint8_t language, const std::vector<std::string>& texts,
+                   const std::vector<bool>& deleted) {
+    std::string path = dir / "t.dbf";
+    EXPECT_TRUE(createTable(path, {{"CALL", 'C', 6, 0}, {"BAND", 'N', 3, 0}, {"TEXT", 'C', 4, 0}}));
+    {
+      WorkArea w;
+      w.use(path, {}, {false, false});
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        w.append();
+        w.fieldPut(1, "K" + std::to_string(i + 1));
+        w.fieldPut(2, static_cast<int>(i + 1) * 10);
+        w.fieldPutRaw(3, texts[i]);
+        if (deleted[i]) w.deleteRecord();
+      }
+    }
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    std::fseek(f, 29, SEEK_SET);
+    std::fputc(language, f);
+    std::fclose(f);
+    return path;
+  }
+  ScratchFolder dir;
+};
+
+TEST_F(RawScanTest, ReadsRecordsInFileOrderWithOffsetsAndMarks) {
+  WorkArea w;
+  w.use(make(0x03, {"\x84\xE4", "ab", "cd"}, {false, true, false}));
+  RawScan scan(w);
+  EXPECT_EQ(scan.headerLength(), 32u + 3 * 32 + 1);
+  EXPECT_EQ(scan.recordLength(), 14u);
+  EXPECT_EQ(scan.fieldOffset(1), 1u);
+  EXPECT_EQ(scan.fieldOffset(3), 10u);
+  EXPECT_EQ(scan.fieldOffset(4), 0u);
+  std::vector<std::string> seen;
+  while (scan.next())
+    seen.push_back(std::to_string(scan.recNo()) + (scan.live() ? " " : "*") +
+                   std::string(scan.field(2)) + "|" + std::string(scan.field(3)));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1  10|\x84\xE4  ", "2* 20|ab  ", "3  30|cd  "}));
+  EXPECT_FALSE(scan.next());
+}
+
+TEST_F(RawScanTest, OemTablesReadAsAnsi) {
+  WorkArea w;
+  w.use(make(0x01, {"\x84\x94\x81", "x"}, {false, false}));  // ä ö ü in code page 437
+  RawScan scan(w);
+  ASSERT_TRUE(scan.next());
+  EXPECT_EQ(scan.field(3), "\xE4\xF6\xFC ");
+  EXPECT_EQ(scan.text(3), "äöü ");
+  EXPECT_EQ(scan.record().substr(0, 10), " K1     10");
+}
+
+TEST_F(RawScanTest, SeesTheAreasPendingChangesAndAppends) {
+  WorkArea w;
+  w.use(make(0x03, {"a"}, {false}), {}, {false, false});
+  w.fieldPut("CALL", "DL1ABC");
+  w.append();
+  w.fieldPut("CALL", "OE1XYZ");
+  RawScan scan(w);
+  ASSERT_TRUE(scan.next());
+  EXPECT_EQ(scan.field(1), "DL1ABC");
+  ASSERT_TRUE(scan.next());
+  EXPECT_EQ(scan.field(1), "OE1XYZ");
+  EXPECT_FALSE(scan.next());
+}
+
+}  // namespace
+}  // namespace table
