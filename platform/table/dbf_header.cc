@@ -17,6 +17,7 @@ bool knownVersion(std::uint8_t v) {
     case dbf::kFoxProMemo:
     case dbf::kVisualFoxPro:
     case dbf::kVisualFoxProAutoInc:
+    case 0x32:  // Visual FoxPro with varchar/varbinary fields
     case 0x04:  // dBase IV without memo
     case 0xFB:  // FoxBASE
       return true;

@@ -249,8 +249,10 @@ bool TableFile::writeHeaderCount() {
   if (shared()) refreshCount();  // other processes may have appended meanwhile
   header_.recordCount = count_;
   header_.lastUpdate = xbase::DATE();
+  // Only the date and the count: the other header bytes of a foreign table stay as they were.
   std::string fixed = buildFixedHeader(header_);
-  bool ok = writeAll(fixed.data(), fixed.size(), 0);
+  constexpr std::size_t kFrom = 1, kTo = dbf::kRecordCountOffset + 4;
+  bool ok = writeAll(fixed.data() + kFrom, kTo - kFrom, kFrom);
   if (locked) locks_.unlockAppend();
   if (ok) headerDirty_ = false;
   return ok;

@@ -340,6 +340,29 @@ TEST_F(WorkAreaTest, TheRecordCountFollowsTheFileSize) {
   EXPECT_EQ(w.fieldGet("CALLSIGN"), Value("CALL3     "));
 }
 
+// Updating the count must not wipe header bytes another program keeps there.
+TEST_F(WorkAreaTest, UpdatingTheCountKeepsTheOtherHeaderBytes) {
+  std::string path = makeFilledLog(2);
+  auto readHeader = [&] { return os::testing::ScratchFolder::readFile(path).substr(0, 32); };
+  {
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    const unsigned char reserved[4] = {0x11, 0x22, 0x33, 0x44};
+    std::fseek(f, 12, SEEK_SET);
+    std::fwrite(reserved, 1, 4, f);
+    std::fclose(f);
+  }
+  {
+    WorkArea w;
+    w.use(path);
+    w.append();
+    w.fieldPut("CALLSIGN", "DL1ABC");
+    w.commit();
+  }
+  std::string header = readHeader();
+  EXPECT_EQ(header.substr(12, 4), "\x11\x22\x33\x44");
+  EXPECT_EQ(static_cast<unsigned char>(header[4]), 3);
+}
+
 TEST_F(WorkAreaTest, DamagedTablesGiveCorruptErrors) {
   std::string path = makeFilledLog(2);
   std::filesystem::resize_file(path, 40);  // inside the field list
