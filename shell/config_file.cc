@@ -165,6 +165,13 @@ void writeKeys(ConfigWriter& writer, std::string_view section, std::span<const K
   for (const KeySpec& spec : specs) writeKey(writer, section, spec, record);
 }
 
+std::error_code writeSection(std::string_view section, std::span<const KeySpec> specs,
+                             const VEL_DEFINITIONS& record) {
+  ConfigWriter writer;
+  writeKeys(writer, section, specs, record);
+  return writer.status();
+}
+
 const KeySpec& specOf(std::span<const KeySpec> specs, std::string_view key) {
   auto at = std::find_if(specs.begin(), specs.end(),
                          [&](const KeySpec& spec) { return os::sameName(spec.key, key); });

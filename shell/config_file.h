@@ -103,6 +103,10 @@ void writeKey(ConfigWriter& writer, std::string_view section, const KeySpec& spe
               const VEL_DEFINITIONS& record);
 void writeKeys(ConfigWriter& writer, std::string_view section, std::span<const KeySpec> specs,
                const VEL_DEFINITIONS& record);
+// A writer's whole job for a section described by one table: writes `specs` in order to the
+// active configuration and returns the first failed write (empty on success).
+std::error_code writeSection(std::string_view section, std::span<const KeySpec> specs,
+                             const VEL_DEFINITIONS& record);
 // The spec of `key` in `specs`. REQUIRES: it is there.
 const KeySpec& specOf(std::span<const KeySpec> specs, std::string_view key);
 // Writes the keys named, in that order, from their specs.

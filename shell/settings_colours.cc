@@ -85,15 +85,11 @@ xbase::Array FILLREGIONARRAY(std::string_view regions) {
 }
 
 std::error_code PUTIFVALUES(const VEL_DEFINITIONS& record) {
-  ConfigWriter writer;
-  writeKeys(writer, kColoursSection, kEntryKeys, record);
-  return writer.status();
+  return writeSection(kColoursSection, kEntryKeys, record);
 }
 
 std::error_code PUTELVALUES(const VEL_DEFINITIONS& record) {
-  ConfigWriter writer;
-  writeKeys(writer, kMapSection, kMapKeys, record);
-  return writer.status();
+  return writeSection(kMapSection, kMapKeys, record);
 }
 
 }  // namespace shell

@@ -37,13 +37,6 @@ const auto kGridKeys = std::to_array<KeySpec>({
     {"SelectionMode", &V::DEF_BRW_SEL_MODE},
 });
 
-std::error_code writeSection(std::string_view section, std::span<const KeySpec> keys,
-                             const VEL_DEFINITIONS& record) {
-  ConfigWriter writer;
-  writeKeys(writer, section, keys, record);
-  return writer.status();
-}
-
 }  // namespace
 
 void readContest(const ConfigReader& reader, VEL_DEFINITIONS& record) {

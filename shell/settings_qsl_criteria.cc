@@ -47,9 +47,7 @@ int QSLREPEATTEST(const BandWorkedLists& lists, const VEL_DEFINITIONS& record, i
 }
 
 std::error_code PUTINIQSL_CRITERIA(const VEL_DEFINITIONS& record) {
-  ConfigWriter writer;
-  writeKeys(writer, kSection, kKeys, record);
-  return writer.status();
+  return writeSection(kSection, kKeys, record);
 }
 
 }  // namespace shell

@@ -163,15 +163,11 @@ std::string FIELDDEFAULT(DefaultKind kind, DefaultField field, int width, std::s
 }
 
 std::error_code PUTINIPFCOPY(const VEL_DEFINITIONS& record) {
-  ConfigWriter writer;
-  writeKeys(writer, kCopySection, kCopyKeys, record);
-  return writer.status();
+  return writeSection(kCopySection, kCopyKeys, record);
 }
 
 std::error_code PUTINIVORBES(const VEL_DEFINITIONS& record) {
-  ConfigWriter writer;
-  writeKeys(writer, kDefaultsSection, kDefaultKeys, record);
-  return writer.status();
+  return writeSection(kDefaultsSection, kDefaultKeys, record);
 }
 
 std::error_code PUTINISEARCHES(std::span<const std::string> bandNames,
