@@ -1,0 +1,4 @@
+// Placeholder so the library exists before its first source lands.
+namespace data {
+void linkAnchor() {}
+}  // namespace data
