@@ -1,24 +1,29 @@
-// The message box the framework's plain functions show. The window model owns real message boxes;
-// the shell installs a function that shows one through it, and tests install one that answers.
+// The message box the framework's plain functions show. The shell installs a function that shows
+// one through the window model (gui::messageBox); tests install one that answers. Without one the
+// answer is Cancel, since a headless model would answer Retry loops with their default for ever.
 // GUI thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "platform/gui/message_box.h"
+#include "platform/gui/messages.h"
+
 namespace framework {
 
-// Style bits and answers with the platform's numbers, so callers branch as they always did.
-inline constexpr int MB_RETRYCANCEL = 0x5;
-inline constexpr int MB_ICONEXCLAMATION = 0x30;
-inline constexpr int MB_DEFBUTTON2 = 0x100;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDRETRY = 4;
+// Style bits and answers are the window model's.
+using gui::IDCANCEL;
+using gui::IDRETRY;
+using gui::MB_DEFBUTTON2;
+using gui::MB_ICONEXCLAMATION;
+using gui::MB_RETRYCANCEL;
 
 struct MessageBoxRequest {
   std::string title;
   std::string text;
-  int style = 0;  // MB_* bits
+  std::uint32_t style = 0;  // MB_* bits
 };
 
 // Shows the box modally and returns the button pressed (ID*).
