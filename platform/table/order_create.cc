@@ -232,9 +232,12 @@ bool WorkArea::reindex(xbase::Error* error) {
     std::vector<OrderSpec> specs;
     for (auto& o : bag->orders) {
       compileOrder(*bag, o);
-      specs.push_back({o.tag.name, xbase::cp1252ToUtf8(o.tag.keyExpr), o.nativeKey,
-                       xbase::cp1252ToUtf8(o.tag.forExpr), o.nativeFor, o.tag.unique,
-                       o.tag.descending});
+      OrderSpec spec(o.tag.name, xbase::cp1252ToUtf8(o.tag.keyExpr),
+                     xbase::cp1252ToUtf8(o.tag.forExpr), o.tag.unique);
+      spec.key = o.nativeKey;
+      spec.condition = o.nativeFor;
+      spec.descending = o.tag.descending;
+      specs.push_back(std::move(spec));
     }
     if (createOrders(*this, path, specs, {}, error) != CreateResult::kOk) {
       setOrder(keep);

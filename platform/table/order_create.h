@@ -21,6 +21,13 @@ namespace table {
 class WorkArea;
 
 struct OrderSpec {
+  OrderSpec() = default;
+  OrderSpec(std::string tag, std::string keyText, std::string forText = {}, bool unique = false)
+      : tag(std::move(tag)),
+        keyText(std::move(keyText)),
+        forText(std::move(forText)),
+        unique(unique) {}
+
   std::string tag;            // 1-10 characters
   std::string keyText;        // stored with the tag; compiled against the area's fields and aliases
   KeyFunction key;            // optional: computes the key instead of keyText (same values)
