@@ -57,7 +57,9 @@ bool WorkArea::inBottom(std::string_view key) const {
 }
 
 bool WorkArea::acceptEntry() {
-  return load(cursor_->recno()) && visible();
+  std::uint32_t recno = cursor_->recno();
+  if (recno > file_->recordCount()) file_->refreshCount();  // appended by another area
+  return load(recno) && visible();
 }
 
 WorkArea::Locate WorkArea::locateCurrent() {
