@@ -135,8 +135,6 @@ void WorkArea::orderedSkip(std::int64_t n) {
     forwardFromCursor(n);
     return;
   }
-  std::uint32_t from = recno_;
-  bool wasEof = eof_;
   bool on;
   if (eof_) {
     on = scopeBottom_ ? (cursor_->seek(*scopeBottom_, true, true) ||
@@ -147,12 +145,8 @@ void WorkArea::orderedSkip(std::int64_t n) {
     on = at == Locate::kNone ? cursor_->goBottom() : cursor_->prev();
   }
   if (on && backwardFromCursor(-n)) return;
-  // Before the first record: that record stays current.
-  if (!wasEof && from <= file_->recordCount() && load(from) && visible()) {
-    cursor_.reset();
-  } else {
-    orderedTop();
-  }
+  // Before the first record: the first record is current.
+  orderedTop();
   bof_ = true;
 }
 
