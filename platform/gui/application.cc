@@ -42,10 +42,9 @@ bool Application::queryEndSession() {
   auto windows = topLevelWindows();
   std::vector<Handle> handles;
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) handles.push_back((*it)->handle());
-  bool agreed = true;
   for (Handle h : handles)
-    if (findWindow(h) && sendMessage(h, WM_QUERYENDSESSION) == 0) agreed = false;
-  return agreed;
+    if (findWindow(h) && sendMessage(h, WM_QUERYENDSESSION) == 0) return false;
+  return true;
 }
 
 Application* Application::current() {

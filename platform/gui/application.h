@@ -22,8 +22,8 @@ class Application : public xbase::Object {
   void quit();
   bool running() const { return running_; }
 
-  // WM_QUERYENDSESSION to every top-level window, topmost first (the shell asks its windows);
-  // true when none answered 0.
+  // WM_QUERYENDSESSION to each top-level window, topmost first, until one answers 0 (the shell
+  // asks its windows); true when none did.
   bool queryEndSession();
 
   // The application whose exec() runs; null when none.
