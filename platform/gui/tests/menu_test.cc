@@ -12,6 +12,7 @@
 #include "platform/gui/tests/recording_window.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 
 namespace gui {
 namespace {
@@ -70,6 +71,18 @@ TEST(MenuModel, LookupsStateWordsAndPositions) {
   EXPECT_EQ(m->findPath({"File", "&Open"})->id(), 18877);
   EXPECT_EQ(m->displayText(*m->findId(18877)), "&Open\tALT+1");
   EXPECT_EQ(m->displayText(*m->findId(18980)), "&Help\tF1");
+}
+
+TEST(MenuModel, ByNameCallsReachTheMenu) {
+  test::Driver driver;  // registers the classes
+  auto w = create<Window>(nullptr);
+  w->setMenu(mainMenu());
+  xbase::Value menu = xbase::get(*w, Symbol("MENU"));
+  auto* m = menu.objectAs<Menu>();
+  ASSERT_EQ(m, w->menu().get());
+  xbase::send(*m, Symbol("CHECKITEM"), {18877});
+  EXPECT_EQ(xbase::send(*m, Symbol("GETITEMSTATE"), {18877}), xbase::Value(double(MF_CHECKED)));
+  EXPECT_EQ(xbase::send(*m, Symbol("GETITEMID"), {"_QSOREPORT"}), xbase::Value(18909));
 }
 
 TEST(MenuModel, CaptionsComeFromTheLanguageTextsWithTheirFallback) {
