@@ -3,6 +3,7 @@
 #include "platform/gui/app_window.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/shell_window.h"
 #include "platform/xbase/class_registry.h"
 
@@ -31,7 +32,15 @@ void registerClasses() {
       .method("SETFOCUS", &Window::setFocus)
       .method("QUERYCLOSE", &Window::queryClose)
       .method("SETTIMER", &Window::setTimer)
-      .method("KILLTIMER", &Window::killTimer);
+      .method("KILLTIMER", &Window::killTimer)
+      .access("MENU", [](Window& w) { return w.menu().get(); });
+  defineClass<Menu>("MENU")
+      .method("ENABLEITEM", [](Menu& m, int id) { m.enableItem(id, true); })
+      .method("DISABLEITEM", [](Menu& m, int id) { m.enableItem(id, false); })
+      .method("CHECKITEM", [](Menu& m, int id) { m.checkItem(id, true); })
+      .method("UNCHECKITEM", [](Menu& m, int id) { m.checkItem(id, false); })
+      .method("GETITEMSTATE", [](Menu& m, int id) { return double(m.itemState(id)); })
+      .method("GETITEMID", [](Menu& m, xbase::Symbol event) { return m.idOf(event); });
   defineClass<AppWindow>("APPWINDOW").inherits("WINDOW").factory([](Window* owner) {
     return create<AppWindow>(owner).get();
   });

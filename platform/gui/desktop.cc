@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/gui/event_loop.h"
+
 namespace gui {
 
 namespace detail {
@@ -76,6 +78,38 @@ Window* activeWindow() {
 }
 Window* focusWindow() {
   return detail::desktop().focus;
+}
+
+void setCapture(Window& w) {
+  auto& d = detail::desktop();
+  if (!w.alive() || d.capture == &w) return;
+  Window* old = d.capture;
+  d.capture = &w;
+  if (old) sendMessage(*old, WM_CAPTURECHANGED, 0, std::int64_t(w.handle()));
+}
+
+void releaseCapture() {
+  auto& d = detail::desktop();
+  Window* old = d.capture;
+  d.capture = nullptr;
+  if (old && old->alive()) sendMessage(*old, WM_CAPTURECHANGED, 0, 0);
+}
+
+Window* captureWindow() {
+  return detail::desktop().capture;
+}
+
+Point cursorPos() {
+  return detail::desktop().cursor;
+}
+void setCursorPos(Point p) {
+  detail::desktop().cursor = p;
+}
+CursorShape cursorShape() {
+  return detail::desktop().cursorShape;
+}
+void setCursorShape(CursorShape shape) {
+  detail::desktop().cursorShape = shape;
 }
 
 void destroyAllWindows() {

@@ -38,6 +38,19 @@ Window* activeWindow();
 // The window with the keyboard focus; null when none.
 Window* focusWindow();
 
+// Mouse capture: while a window has it, the mouse's messages go to it wherever the mouse is.
+// Setting or releasing it sends WM_CAPTURECHANGED (lParam: the new holder) to the window losing it.
+void setCapture(Window& w);
+void releaseCapture();
+Window* captureWindow();
+
+// The mouse pointer: its position in screen pixels (top-left) and its shape.
+enum class CursorShape { kArrow, kHourglass, kCross, kIBeam, kHand };
+Point cursorPos();
+void setCursorPos(Point p);
+CursorShape cursorShape();
+void setCursorShape(CursorShape shape);
+
 // Destroys every window, topmost first (the test driver between tests, the end of the program).
 void destroyAllWindows();
 
@@ -52,6 +65,9 @@ struct Desktop {
   std::vector<Window*> topLevel;  // z-order, bottom first
   Window* active = nullptr;
   Window* focus = nullptr;
+  Window* capture = nullptr;
+  Point cursor;
+  CursorShape cursorShape = CursorShape::kArrow;
   Size screen{1280, 1024};
   Handle nextHandle = 1;
 };

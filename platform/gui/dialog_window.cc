@@ -5,11 +5,26 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/host.h"
+#include "platform/gui/menus.h"
 
 namespace gui {
 
 DialogWindow::DialogWindow(Window* owner, bool modal)
-    : Window(owner, Kind::kTopLevel), modal_(modal) {}
+    : Window(owner, Kind::kTopLevel), modal_(modal) {
+  setDialogKeys(true);
+}
+
+std::shared_ptr<Menu> DialogWindow::createSystemMenu() const {
+  return makeSystemMenu(true);
+}
+
+std::int64_t DialogWindow::dispatch(const Message& m) {
+  if (m.msg == WM_COMMAND && m.wParam == std::uint64_t(IDCANCEL)) {
+    cancel();
+    return 0;
+  }
+  return Window::dispatch(m);
+}
 
 xbase::Symbol DialogWindow::className() const {
   static const xbase::Symbol name("DIALOGWINDOW");

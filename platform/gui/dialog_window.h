@@ -28,6 +28,15 @@ class DialogWindow : public Window {
 
   // Closing (WM_CLOSE, once queryClose agreed) ends the dialog with IDCANCEL.
   void close() override;
+  // The Cancel command: WM_COMMAND whose wParam is exactly IDCANCEL (Esc, a button with id 2);
+  // one carrying a notification code besides the id is an ordinary command. The default ends
+  // the dialog with IDCANCEL.
+  virtual void cancel() { endDialog(IDCANCEL); }
+
+  std::int64_t dispatch(const Message& m) override;
+
+ protected:
+  std::shared_ptr<Menu> createSystemMenu() const override;
 
  private:
   bool modal_;

@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/dialog_manager.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/timers.h"
 #include "platform/xbase/clock.h"
@@ -14,11 +16,39 @@ namespace {
 std::atomic<bool> quitting{false};
 int depth = 0;
 
+// The window whose next character message is dropped: its key went to an accelerator or the
+// dialog manager, so it was never translated into a character.
+Handle untranslated = kNoHandle;
+
+bool isKeyDownMessage(std::uint32_t msg) {
+  return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
+}
+bool isChar(std::uint32_t msg) {
+  return msg == WM_CHAR || msg == WM_SYSCHAR;
+}
+
+// Accelerators first, then the dialog manager, as the program's loop and a dialog's loop do;
+// true when the message was taken.
+bool translate(Window& w, const Message& msg) {
+  if (isChar(msg.msg) && untranslated == w.handle()) {
+    untranslated = kNoHandle;
+    return true;
+  }
+  if (isKeyDownMessage(msg.msg)) untranslated = kNoHandle;
+  if (!isKeyDownMessage(msg.msg) && !isChar(msg.msg)) return false;
+  bool taken = translateAccelerator(w, msg) || isDialogMessage(w, msg);
+  if (taken && isKeyDownMessage(msg.msg)) untranslated = w.handle();
+  return taken;
+}
+
 // Runs `msg` at the event-loop boundary.
 void deliver(Handle target, const Message& msg) {
   Window* w = findWindow(target);
   if (!w) return;  // ended since it was posted
-  xbase::callAtBoundary([&] { sendMessage(*w, msg.msg, msg.wParam, msg.lParam); });
+  std::shared_ptr<Window> keep = w->weak_from_this().lock();
+  xbase::callAtBoundary([&] {
+    if (!translate(*w, msg)) sendMessage(*w, msg.msg, msg.wParam, msg.lParam);
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/gui/geometry.h"
 #include "platform/gui/messages.h"
+#include "platform/xbase/symbol.h"
 
 namespace gui {
 
@@ -27,6 +28,17 @@ struct MouseEvent {
     return message.msg == WM_RBUTTONDOWN || message.msg == WM_RBUTTONUP ||
            message.msg == WM_RBUTTONDBLCLK;
   }
+};
+
+class MenuItem;
+
+// A chosen menu item (WM_COMMAND from a menu, an accelerator or a context menu).
+struct MenuCommandEvent {
+  enum class Source { kMenu, kAccelerator, kContextMenu };
+  int id = 0;
+  xbase::Symbol name;              // the item's event name
+  const MenuItem* item = nullptr;  // valid while the event is handled
+  Source source = Source::kMenu;
 };
 
 }  // namespace gui

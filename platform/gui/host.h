@@ -3,10 +3,26 @@
 // asked to wait when a loop has nothing to run. One host is installed at a time.
 #pragma once
 
+#include <string>
+
+#include "platform/gui/geometry.h"
+
 namespace gui {
 
+class CommonDialog;
+class Menu;
+class MenuItem;
 class MessageBox;
 class Window;
+struct HelpRequest;
+
+// A context menu to track.
+struct PopupMenuRequest {
+  Menu& menu;
+  const MenuItem* popup;  // the pop-up whose items show; null: the menu's top entries
+  Window& owner;
+  Point screenPoint;
+};
 
 // The loop that asks the host to wait.
 struct LoopInfo {
@@ -26,10 +42,26 @@ class Host {
   virtual void idle(const LoopInfo& loop) = 0;
   // A message was posted. Any thread; must not call into the model.
   virtual void wake() {}
+
+  // Tracks a context menu until the user chooses; the chosen command id, 0 for none. GUI thread.
+  virtual int trackPopupMenu(const PopupMenuRequest& /*request*/) { return 0; }
+  // Runs a common dialog (common_dialogs.h); true when the user confirmed. GUI thread.
+  virtual bool runCommonDialog(CommonDialog& /*dialog*/) { return false; }
+  // Opens help; prints a window's image. GUI thread.
+  virtual void showHelp(const HelpRequest& /*request*/) {}
+  virtual void printWindow(Window& /*w*/) {}
+
+  // The clipboard's text (UTF-8). The base keeps it in the host; the screen uses the system's.
+  virtual std::string clipboardText() const { return clipboard_; }
+  virtual void setClipboardText(const std::string& text) { clipboard_ = text; }
+
+ private:
+  std::string clipboard_;
 };
 
 // The installed host; the plain headless host when none is installed. The plain host answers
-// every message box with its default button and waits on the message queue.
+// every message box with its default button, cancels common dialogs and context menus, and
+// waits on the message queue.
 Host& host();
 
 // Installs `h` (not owned) for the lifetime of the guard.

@@ -74,6 +74,7 @@ constexpr std::uint32_t WM_SYSCHAR = 262;
 constexpr std::uint32_t WM_COMMAND = 273;
 constexpr std::uint32_t WM_SYSCOMMAND = 274;
 constexpr std::uint32_t WM_TIMER = 275;
+constexpr std::uint32_t WM_INITMENU = 278;
 constexpr std::uint32_t WM_INITMENUPOPUP = 279;
 constexpr std::uint32_t WM_MOUSEMOVE = 512;
 constexpr std::uint32_t WM_LBUTTONDOWN = 513;
@@ -87,6 +88,23 @@ constexpr std::uint32_t WM_CAPTURECHANGED = 533;
 constexpr std::uint32_t WM_USER = 1024;
 constexpr std::uint32_t DM_GETDEFID = WM_USER;
 constexpr std::uint32_t TTM_GETCURRENTTOOLA = WM_USER + 15;
+
+// Notification code of a WM_COMMAND raised by an accelerator; BN_CLICKED of a push button.
+constexpr std::uint32_t kAcceleratorCode = 1;
+constexpr std::uint32_t BN_CLICKED = 0;
+
+// WM_GETDLGCODE answers. For Enter the dialog manager also takes DLGC_WANTARROWS (1) as "handles
+// Enter itself", the answer the system's fields give when asked with wParam VK_RETURN.
+constexpr std::int64_t DLGC_WANTARROWS = 0x1;
+constexpr std::int64_t DLGC_WANTTAB = 0x2;
+constexpr std::int64_t DLGC_WANTALLKEYS = 0x4;
+constexpr std::int64_t DLGC_HASSETSEL = 0x8;
+constexpr std::int64_t DLGC_DEFPUSHBUTTON = 0x10;
+constexpr std::int64_t DLGC_UNDEFPUSHBUTTON = 0x20;
+constexpr std::int64_t DLGC_WANTCHARS = 0x80;
+constexpr std::int64_t DLGC_BUTTON = 0x2000;
+// DM_GETDEFID answers MAKELONG(id, DC_HASDEFID) when the dialog has a default button.
+constexpr std::uint32_t DC_HASDEFID = 0x534B;
 
 // WM_ACTIVATE states (low word of wParam).
 constexpr std::uint32_t WA_INACTIVE = 0;

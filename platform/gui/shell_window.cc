@@ -2,6 +2,8 @@
 
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 
 namespace gui {
 
@@ -15,6 +17,44 @@ std::vector<Window*> ShellWindow::children() const {
   for (Window* w : ownedWindows())
     if (w->isChild()) out.push_back(w);
   return out;
+}
+
+namespace {
+
+bool callIfPresent(Window& w, xbase::Symbol name) {
+  if (!xbase::hasMethod(w, name)) return false;
+  xbase::send(w, name);
+  return true;
+}
+
+bool isWindowClass(xbase::Symbol name) {
+  static const xbase::Symbol window("WINDOW");
+  for (xbase::Symbol c = name; !c.empty(); c = xbase::baseClassOf(c))
+    if (c == window) return xbase::isClassName(name);
+  return false;
+}
+
+}  // namespace
+
+void ShellWindow::menuEvent(const MenuCommandEvent& e) {
+  if (e.source == MenuCommandEvent::Source::kContextMenu) {
+    Window::menuEvent(e);
+    return;
+  }
+  if (callIfPresent(*this, e.name)) return;
+  if (isWindowClass(e.name)) {
+    xbase::Value made = xbase::createInstance(e.name, {value()});
+    if (auto* w = made.objectAs<Window>()) {
+      static const xbase::Symbol show("SHOW");
+      xbase::sendIfPresent(*w, show);
+      return;
+    }
+  }
+  if (Window* child = activeChild_) {
+    std::shared_ptr<Window> keep = child->weak_from_this().lock();
+    if (callIfPresent(*child, e.name) || child->menuCommand(e)) return;
+  }
+  menuCommand(e);
 }
 
 void ShellWindow::childActivate(Window& child, bool takeFocus) {

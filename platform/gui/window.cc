@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/dialog_manager.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/host.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/timers.h"
+#include "platform/xbase/object_model.h"
 
 namespace gui {
 namespace {
@@ -51,6 +55,7 @@ Window::~Window() {
   auto& d = detail::desktop();
   if (d.focus && d.focus->isWithin(*this)) d.focus = nullptr;
   if (d.active == this) d.active = nullptr;
+  if (d.capture == this) d.capture = nullptr;
   unlink();
 }
 
@@ -193,6 +198,13 @@ void Window::toTop() {
   if (!isChild()) moveToEnd(detail::desktop().topLevel, this);
 }
 
+void Window::placeAfter(Window& sibling) {
+  if (!alive_ || !owner_ || sibling.owner_ != owner_ || &sibling == this) return;
+  auto& list = owner_->owned_;
+  std::erase(list, this);
+  list.insert(std::find(list.begin(), list.end(), &sibling) + 1, this);
+}
+
 void Window::activate() {
   if (!alive_) return;
   if (isChild())
@@ -280,6 +292,7 @@ void Window::destroy() {
     if (Window* w = findWindow(*it)) w->Window::destroy();
   }
   killTimers(handle_);
+  if (detail::desktop().capture == this) detail::desktop().capture = nullptr;
   leave();
   unlink();
   visible_ = false;
@@ -287,6 +300,108 @@ void Window::destroy() {
   // By-name calls through references kept in values must no longer reach this window.
   invalidateReferences();
   detail::release(this);
+}
+
+// --- Menus ---
+
+std::shared_ptr<Menu> Window::createSystemMenu() const {
+  return makeSystemMenu(false);
+}
+
+Menu& Window::systemMenu() {
+  if (!systemMenu_) systemMenu_ = createSystemMenu();
+  return *systemMenu_;
+}
+
+Window* Window::menuOwner() {
+  Window* top = topLevel();
+  if (Window* child = top->menuChild(); child && child->menu_) return child;
+  return top->menu_ ? top : nullptr;
+}
+
+int Window::trackPopupMenu(const std::shared_ptr<Menu>& menu, const MenuItem* popup,
+                           Point screenPoint) {
+  if (!alive_ || !menu) return 0;
+  std::shared_ptr<Window> keep = weak_from_this().lock();
+  sendMessage(*this, WM_INITMENU, reinterpret_cast<std::uint64_t>(menu.get()));
+  int id = host().trackPopupMenu(PopupMenuRequest{*menu, popup, *this, screenPoint});
+  if (id == 0 || !alive_) return 0;
+  trackedMenu_ = menu;
+  // Queued: the command runs after the handler that opened the menu has returned.
+  postMessage(*this, WM_COMMAND, MAKEWPARAM(std::uint32_t(id), 0), 0);
+  return id;
+}
+
+void Window::menuEvent(const MenuCommandEvent& e) {
+  if (xbase::hasMethod(*this, e.name)) {
+    xbase::send(*this, e.name);
+    return;
+  }
+  if (e.source == MenuCommandEvent::Source::kContextMenu && owner_ &&
+      xbase::hasMethod(*owner_, e.name)) {
+    xbase::send(*owner_, e.name);
+    return;
+  }
+  menuCommand(e);
+}
+
+const MenuItem* Window::commandItem(const Message& m, MenuCommandEvent::Source& source) const {
+  if (m.lParam != 0) return nullptr;  // from a control
+  int code = static_cast<int>(HIWORD(m.wParam));
+  int id = static_cast<int>(LOWORD(m.wParam));
+  if (code == 0 && trackedMenu_) {
+    if (const MenuItem* item = trackedMenu_->findId(id)) {
+      source = MenuCommandEvent::Source::kContextMenu;
+      return item;
+    }
+  }
+  if ((code == 0 || code == int(kAcceleratorCode)) && menu_) {
+    source = code == 0 ? MenuCommandEvent::Source::kMenu : MenuCommandEvent::Source::kAccelerator;
+    return menu_->findId(id);
+  }
+  return nullptr;
+}
+
+std::int64_t Window::sysCommand(int command) {
+  switch (command & 0xFFF0) {
+    case SC_CLOSE: {
+      MenuItem* close = systemMenu().findId(SC_CLOSE);
+      if (close && close->available()) sendMessage(*this, WM_CLOSE);
+      return 0;
+    }
+    case SC_MINIMIZE:
+      show(SW_MINIMIZE);
+      return 0;
+    case SC_MAXIMIZE:
+      show(SW_SHOWMAXIMIZED);
+      return 0;
+    case SC_RESTORE:
+      show(SW_RESTORE);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// --- Screen geometry ---
+
+Rect Window::screenRect() const {
+  Rect r = rect_;
+  for (const Window* w = this; w->isChild(); w = w->owner_) {
+    r.left += w->owner_->rect_.left;
+    r.top += w->owner_->rect_.top;
+  }
+  return r;
+}
+
+Point Window::clientToScreen(Point p) const {
+  Rect r = screenRect();
+  return {p.x + r.left, p.y + r.top};
+}
+
+Point Window::screenToClient(Point p) const {
+  Rect r = screenRect();
+  return {p.x - r.left, p.y - r.top};
 }
 
 // --- The default procedure ---
@@ -320,9 +435,24 @@ std::int64_t Window::dispatch(const Message& m) {
       mouseButtonDown(mouseEvent(m));
       return 0;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
       mouseButtonUp(mouseEvent(m));
       return 0;
+    case WM_RBUTTONUP: {
+      mouseButtonUp(mouseEvent(m));
+      Point p = clientToScreen({GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)});
+      if (alive_)
+        sendMessage(*this, WM_CONTEXTMENU, handle_,
+                    MAKELPARAM(std::uint32_t(p.x), std::uint32_t(p.y)));
+      return 0;
+    }
+    case WM_CONTEXTMENU: {
+      Point p{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
+      if (contextMenu_)
+        trackPopupMenu(contextMenu_, nullptr, p);
+      else if (isChild())
+        sendMessage(*owner_, WM_CONTEXTMENU, m.wParam, m.lParam);
+      return 0;
+    }
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
       mouseButtonDoubleClick(mouseEvent(m));
@@ -357,10 +487,34 @@ std::int64_t Window::dispatch(const Message& m) {
     case WM_PAINT:
       expose();
       return 0;
-    case WM_COMMAND:
+    case WM_COMMAND: {
+      auto source = MenuCommandEvent::Source::kMenu;
+      if (const MenuItem* item = commandItem(m, source)) {
+        // Grey items do nothing from any source; a pop-up's name is never dispatched.
+        if (!item->available() || item->isPopup()) return 0;
+        std::shared_ptr<Menu> keepMenu =
+            source == MenuCommandEvent::Source::kContextMenu ? trackedMenu_ : menu_;
+        menuEvent(MenuCommandEvent{item->id(), item->event(), item, source});
+        return 0;
+      }
       command(static_cast<int>(LOWORD(m.wParam)), static_cast<int>(HIWORD(m.wParam)),
               Handle(m.lParam));
       return 0;
+    }
+    case WM_SYSCOMMAND:
+      return sysCommand(static_cast<int>(m.wParam));
+    case WM_INITMENU:
+      // wParam: the Menu about to open.
+      if (m.wParam) menuInit(*reinterpret_cast<Menu*>(m.wParam));
+      return 0;
+    case WM_NEXTDLGCTL:
+      nextDialogControl(*this, m);
+      return 0;
+    case DM_GETDEFID:
+      return dialogKeys_ && defaultButton_ ? MAKELPARAM(std::uint32_t(defaultButton_), DC_HASDEFID)
+                                           : 0;
+    case WM_QUERYENDSESSION:
+      return 1;
     default:
       return 0;
   }

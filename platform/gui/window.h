@@ -23,9 +23,12 @@
 #include "platform/gui/geometry.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/window_handle.h"
+#include "platform/xbase/symbol.h"
 #include "platform/xbase/value.h"
 
 namespace gui {
+
+class Menu;
 
 class Window : public xbase::Object, public std::enable_shared_from_this<Window> {
  public:
@@ -56,6 +59,13 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   bool isWithin(const Window& ancestor) const;
   // A checked reference for keeping the window in a Value.
   xbase::Value value() { return xbase::Value::checked(*this); }
+
+  // --- As a control: its id among its siblings and its name symbol (NAMESYM); 0 / empty when
+  // it has none ---
+  int controlId() const { return controlId_; }
+  void setControlId(int id) { controlId_ = id; }
+  xbase::Symbol nameSymbol() const { return name_; }
+  void setNameSymbol(xbase::Symbol name) { name_ = name; }
 
   // --- Caption ---
   const std::string& caption() const { return caption_; }
@@ -98,6 +108,9 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   bool acceptsInput() const;
   // Moves the window to the top of its siblings.
   void toTop();
+  // Moves the window directly behind `sibling` in its owner's list: the z-order, and for
+  // controls the tab order. Position and size stay.
+  void placeAfter(Window& sibling);
   // Makes the window's top-level window the active one (WM_ACTIVATE to the old and the new one);
   // a child of a shell becomes the shell's active child instead. Focus moves into it unless it is
   // already there.
@@ -106,6 +119,49 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   // top-level window.
   void setFocus();
   bool hasFocus() const;
+
+  // --- Dialog keys (dialog_manager.h) ---
+  // A tab stop takes the focus by Tab and Shift+Tab; override to decide per state.
+  virtual bool isTabStop() const { return tabStop_; }
+  void setTabStop(bool on) { tabStop_ = on; }
+  // A window with dialog keys has Tab, Enter, Esc and WM_NEXTDLGCTL handled for the controls
+  // within it (dialogs have them from the start).
+  bool dialogKeys() const { return dialogKeys_; }
+  void setDialogKeys(bool on) { dialogKeys_ = on; }
+  // The form-key option: Enter (and, with arrows, Up and Down) move the focus as Tab does.
+  enum class FormKeys { kOff, kEnter, kEnterAndArrows };
+  FormKeys formKeys() const { return formKeys_; }
+  void setFormKeys(FormKeys keys) { formKeys_ = keys; }
+  // The id of the default push button, answered to DM_GETDEFID; 0 for none.
+  int defaultButton() const { return defaultButton_; }
+  void setDefaultButton(int id) { defaultButton_ = id; }
+
+  // --- Menus (menus.h) ---
+  // The window's menu; null when it has none. Replacing it at run time takes effect at once.
+  const std::shared_ptr<Menu>& menu() const { return menu_; }
+  void setMenu(std::shared_ptr<Menu> menu) { menu_ = std::move(menu); }
+  // The system menu, made on first use (a dialog's: Move, Close; others' seven entries with
+  // Close at position 6). Greying or removing Close stops closing from the frame (WM_SYSCOMMAND
+  // SC_CLOSE).
+  Menu& systemMenu();
+  // The context menu a right click shows (WM_CONTEXTMENU); null for none: the owner is asked.
+  const std::shared_ptr<Menu>& contextMenu() const { return contextMenu_; }
+  void setContextMenu(std::shared_ptr<Menu> menu) { contextMenu_ = std::move(menu); }
+  // The window whose menu is in force for input to this window: a shell's active child with a
+  // menu of its own, else the top-level window when it has a menu; null when none.
+  Window* menuOwner();
+  // Shows `menu` (the pop-up `popup` of it, or the whole menu for null) at `screenPoint` for
+  // the user to choose from (host.h). The chosen command is posted to this window as WM_COMMAND
+  // and raised as a context-menu event; returns its id, 0 when nothing was chosen.
+  int trackPopupMenu(const std::shared_ptr<Menu>& menu, const MenuItem* popup, Point screenPoint);
+
+  // --- Screen geometry ---
+  // The window's rectangle in screen pixels (top-left); a child's canvas lies at its position in
+  // its owner's canvas.
+  Rect screenRect() const;
+  // A top-left point of the canvas in screen pixels, and back.
+  Point clientToScreen(Point p) const;
+  Point screenToClient(Point p) const;
 
   // --- Timers (timers.h): WM_TIMER with wParam = id, on the model clock ---
   // Sets or resets timer `id`; intervals below 10 ms count as 10 ms.
@@ -138,8 +194,19 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   virtual void resized() {}
   virtual void moved() {}
   virtual void expose() {}
-  // WM_COMMAND: the command id, its notification code and the sending control's handle.
+  // WM_COMMAND: the command id, its notification code and the sending control's handle; not
+  // raised for menu commands.
   virtual void command(int /*id*/, int /*code*/, Handle /*control*/) {}
+  // A chosen available menu item (WM_COMMAND with no control, code 0 or kAcceleratorCode, whose
+  // id is an item of the window's menu or of the context menu it tracked). The default calls the
+  // window's method of the event's name when it has one; a context-menu event then tries the
+  // owner's method; otherwise menuCommand runs.
+  virtual void menuEvent(const MenuCommandEvent& e);
+  // MENUCOMMAND: a menu event the window has no method for; true when taken.
+  virtual bool menuCommand(const MenuCommandEvent& /*e*/) { return false; }
+  // MENUINIT: a menu of the window (its own, its system menu or a context menu) is about to
+  // open (WM_INITMENU).
+  virtual void menuInit(Menu& /*menu*/) {}
 
  protected:
   // Child `child` is to become the active one in this window (activate(), setFocus()). The base
@@ -150,6 +217,9 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   // True for a window that keeps an active child among its child windows (the shell): showing
   // such a child activates it.
   virtual bool isMdiFrame() const { return false; }
+  // The child whose own menu a frame shows instead of its own (the shell's active child).
+  virtual Window* menuChild() const { return nullptr; }
+  virtual std::shared_ptr<Menu> createSystemMenu() const;
 
   // The top-level window as the active one; the focus moves into it when `takeFocus` and it is
   // not there yet.
@@ -169,6 +239,9 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   void setVisible(bool on);
   void applyRect(Rect r, std::uint32_t sizeKind);
   MouseEvent mouseEvent(const Message& m) const;
+  // The item of a WM_COMMAND from a menu; null when it is none.
+  const MenuItem* commandItem(const Message& m, MenuCommandEvent::Source& source) const;
+  std::int64_t sysCommand(int command);
 
   Handle handle_;
   Window* owner_;  // owner or parent; null for an unowned top-level window
@@ -183,6 +256,16 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   bool enabled_ = true;
   bool alive_ = true;        // false once destroyed
   bool destroying_ = false;  // destroy() has begun
+  int controlId_ = 0;
+  xbase::Symbol name_;
+  bool tabStop_ = false;
+  bool dialogKeys_ = false;
+  FormKeys formKeys_ = FormKeys::kOff;
+  int defaultButton_ = 0;
+  std::shared_ptr<Menu> menu_;
+  std::shared_ptr<Menu> systemMenu_;  // made on first use
+  std::shared_ptr<Menu> contextMenu_;
+  std::shared_ptr<Menu> trackedMenu_;  // the context menu whose command was posted last
 };
 
 }  // namespace gui

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "platform/gui/classes.h"
+#include "platform/gui/dialog_manager.h"
 #include "platform/gui/keyboard.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/timers.h"
 #include "platform/xbase/codepage.h"
+#include "platform/xbase/error_handler.h"
 
 namespace gui::test {
 namespace {
@@ -75,21 +77,57 @@ std::uint32_t charOf(int vk, Modifiers m) {
 }
 
 // lParam of a key message: repeat count 1; key-up messages have the previous-state and
-// transition bits set.
-std::int64_t keyParam(bool up) {
-  return up ? (1 | (1LL << 30) | (1LL << 31)) : 1;
+// transition bits set, Alt messages the context bit.
+std::int64_t keyParam(bool up, bool alt = false) {
+  return (up ? (1 | (1LL << 30) | (1LL << 31)) : 1) | (alt ? (1LL << 29) : 0);
+}
+
+std::string joinPath(const std::vector<std::string>& path) {
+  std::string out;
+  for (const auto& p : path) out += (out.empty() ? "" : " > ") + p;
+  return out;
+}
+
+std::string describePick(const MenuPick& pick) {
+  if (!pick.event.empty()) return "item " + std::string(pick.event.name());
+  if (!pick.path.empty()) return "item " + inQuotes(joinPath(pick.path));
+  return "no item";
+}
+
+Window* findChildWhere(Window& root, const std::function<bool(Window&)>& match) {
+  for (Window* c : root.ownedWindows()) {
+    if (!c->isChild()) continue;
+    if (match(*c)) return c;
+    if (Window* found = findChildWhere(*c, match)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 std::string Driver::Expectation::describe() const {
-  if (kind == Kind::kDialog) return "modal dialog " + std::string(className.name());
+  switch (kind) {
+    case Kind::kDialog:
+      return "modal dialog " + std::string(className.name());
+    case Kind::kContextMenu:
+      return "context menu (" + describePick(pick) + ")";
+    case Kind::kCommonDialog:
+      return kindName(dialogKind);
+    case Kind::kBox:
+      break;
+  }
   return "message box title " + inQuotes(match.title) + " text " + inQuotes(match.text);
 }
 
 Driver::Driver()
     : clock_(xbase::LocalDateTime{2024, 1, 1, 0, 0, 0}), clockGuard_(clock_), hostGuard_(*this) {
   registerClasses();
+  xbase::setErrorBoxHook([this](const xbase::Error& e) {
+    std::string text = e.description.empty() ? std::string(xbase::describe(e.kind)) : e.description;
+    if (!e.operation.empty()) text += " (" + e.operation + ")";
+    failures_.push_back("run-time error: " + text);
+    ADD_FAILURE() << failures_.back();
+  });
 }
 
 Driver::~Driver() {
@@ -105,6 +143,7 @@ Driver::~Driver() {
   messageQueue().clear();
   clearQuit();
   resetKeyboard();
+  xbase::setErrorBoxHook(nullptr);
 }
 
 void Driver::fail(const std::string& message) {
@@ -138,6 +177,14 @@ Window* Driver::findByCaption(std::string_view caption) const {
   for (Window* w : allWindows())
     if (w->caption() == caption) return w;
   return nullptr;
+}
+
+Window* Driver::findChild(Window& root, xbase::Symbol name) {
+  return findChildWhere(root, [&](Window& w) { return w.nameSymbol() == name; });
+}
+
+Window* Driver::findChild(Window& root, int id) {
+  return findChildWhere(root, [&](Window& w) { return w.controlId() == id; });
 }
 
 std::int64_t Driver::send(Window& w, std::uint32_t msg, std::uint64_t wParam, std::int64_t lParam) {
@@ -190,12 +237,12 @@ Window* Driver::keyTarget() const {
 void Driver::sendKey(Window& target, int vk, std::uint32_t character, bool alt) {
   // By handle: the window may end while its keys are handled.
   Handle h = target.handle();
-  postMessage(h, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, std::uint64_t(vk), keyParam(false));
+  postMessage(h, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, std::uint64_t(vk), keyParam(false, alt));
   // Translated at once, so the character runs before anything the key-down handler posts.
-  if (character) postMessage(h, alt ? WM_SYSCHAR : WM_CHAR, character, keyParam(false));
+  if (character) postMessage(h, alt ? WM_SYSCHAR : WM_CHAR, character, keyParam(false, alt));
   processPending();
   setKeyDown(vk, false);
-  postMessage(h, alt ? WM_SYSKEYUP : WM_KEYUP, std::uint64_t(vk), keyParam(true));
+  postMessage(h, alt ? WM_SYSKEYUP : WM_KEYUP, std::uint64_t(vk), keyParam(true, alt));
   processPending();
 }
 
@@ -238,9 +285,13 @@ bool Driver::pressKey(int vk, Modifiers modifiers) {
 
 bool Driver::click(Window& w, Point point, bool right) {
   if (!w.acceptsInput()) return false;
-  Point p = flipY(point, w.canvasArea().height);
+  Point screen = w.clientToScreen(flipY(point, w.canvasArea().height));
+  setCursorPos(screen);
+  // While a window holds the capture, the mouse's messages go to it.
+  Window& to = captureWindow() ? *captureWindow() : w;
+  Point p = to.screenToClient(screen);
   auto lParam = MAKELPARAM(std::uint32_t(p.x), std::uint32_t(p.y));
-  Handle h = w.handle();
+  Handle h = to.handle();
   step([&] {
     postMessage(h, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON,
                 lParam);
@@ -251,11 +302,27 @@ bool Driver::click(Window& w, Point point, bool right) {
   return true;
 }
 
+bool Driver::moveMouse(Window& w, Point point) {
+  if (!w.acceptsInput() && !captureWindow()) return false;
+  Point screen = w.clientToScreen(flipY(point, w.canvasArea().height));
+  setCursorPos(screen);
+  Window& to = captureWindow() ? *captureWindow() : w;
+  Point p = to.screenToClient(screen);
+  std::uint32_t keys =
+      (isKeyDown(VK_SHIFT) ? MK_SHIFT : 0) | (isKeyDown(VK_CONTROL) ? MK_CONTROL : 0);
+  Handle h = to.handle();
+  step([&] {
+    postMessage(h, WM_MOUSEMOVE, keys, MAKELPARAM(std::uint32_t(p.x), std::uint32_t(p.y)));
+    processPending();
+  });
+  return true;
+}
+
 bool Driver::close(Window& w) {
   std::weak_ptr<Window> watch = w.weak_from_this();
   Handle h = w.handle();
   step([&] {
-    postMessage(h, WM_CLOSE);
+    postMessage(h, WM_SYSCOMMAND, std::uint64_t(SC_CLOSE));
     processPending();
   });
   auto held = watch.lock();
@@ -264,14 +331,103 @@ bool Driver::close(Window& w) {
   return dialog && dialog->ended();
 }
 
+// --- Menus ---
+
+bool Driver::choose(Window& w, const std::function<MenuItem*(const Menu&)>& find) {
+  Window* owner = w.menuOwner();
+  if (!owner || !owner->acceptsInput()) return false;
+  std::shared_ptr<Menu> menu = owner->menu();
+  Handle h = owner->handle();
+  bool chosen = false;
+  step([&] {
+    sendMessage(h, WM_INITMENU, reinterpret_cast<std::uint64_t>(menu.get()));
+    // Looked up after MENUINIT, which may grey or enable items.
+    const MenuItem* item = find(*menu);
+    if (!item || item->isPopup() || !item->available()) return;
+    chosen = true;
+    postMessage(h, WM_COMMAND, MAKEWPARAM(std::uint32_t(item->id()), 0), 0);
+    processPending();
+  });
+  return chosen;
+}
+
+bool Driver::chooseMenuItem(Window& w, xbase::Symbol event) {
+  return choose(w, [&](const Menu& m) { return m.findEvent(event); });
+}
+
+bool Driver::chooseMenuPath(Window& w, const std::vector<std::string>& captions) {
+  return choose(w, [&](const Menu& m) { return m.findPath(captions); });
+}
+
 // --- Expectations ---
 
 void Driver::expectMessageBox(BoxMatch match, int answer) {
-  expected_.push_back({Expectation::Kind::kBox, std::move(match), answer, {}, {}});
+  Expectation e;
+  e.match = std::move(match);
+  e.answer = answer;
+  expected_.push_back(std::move(e));
 }
 
 void Driver::expectDialog(xbase::Symbol className, DialogAction action) {
-  expected_.push_back({Expectation::Kind::kDialog, {}, 0, className, std::move(action)});
+  Expectation e;
+  e.kind = Expectation::Kind::kDialog;
+  e.className = className;
+  e.action = std::move(action);
+  expected_.push_back(std::move(e));
+}
+
+void Driver::expectContextMenu(MenuPick pick) {
+  Expectation e;
+  e.kind = Expectation::Kind::kContextMenu;
+  e.pick = std::move(pick);
+  expected_.push_back(std::move(e));
+}
+
+void Driver::expectCommonDialog(CommonDialog::Kind kind, CommonDialogAnswer answer) {
+  Expectation e;
+  e.kind = Expectation::Kind::kCommonDialog;
+  e.dialogKind = kind;
+  e.dialogAnswer = std::move(answer);
+  expected_.push_back(std::move(e));
+}
+
+void Driver::expectFileDialog(std::vector<std::string> paths, bool save) {
+  auto kind = save ? CommonDialog::Kind::kSaveFile : CommonDialog::Kind::kOpenFile;
+  expectCommonDialog(kind, [paths = std::move(paths)](CommonDialog& d) {
+    if (paths.empty()) return false;
+    auto& f = static_cast<FileDialog&>(d);
+    f.fileNames = f.multiSelect ? paths : std::vector<std::string>{paths.front()};
+    f.fileName = paths.front();
+    return true;
+  });
+}
+
+void Driver::expectFolderDialog(std::string folder) {
+  expectCommonDialog(CommonDialog::Kind::kFolder, [folder = std::move(folder)](CommonDialog& d) {
+    if (folder.empty()) return false;
+    static_cast<FolderDialog&>(d).folderName = folder;
+    return true;
+  });
+}
+
+void Driver::expectColorDialog(std::optional<std::uint32_t> color) {
+  expectCommonDialog(CommonDialog::Kind::kColor, [color](CommonDialog& d) {
+    if (!color) return false;
+    static_cast<ColorDialog&>(d).color = *color;
+    return true;
+  });
+}
+
+void Driver::expectFontDialog(std::optional<FontChoice> font) {
+  expectCommonDialog(CommonDialog::Kind::kFont, [font = std::move(font)](CommonDialog& d) {
+    if (!font) return false;
+    static_cast<FontDialog&>(d).font = *font;
+    return true;
+  });
+}
+
+void Driver::expectPrintDialog(bool confirm) {
+  expectCommonDialog(CommonDialog::Kind::kPrint, [confirm](CommonDialog&) { return confirm; });
 }
 
 DialogAction Driver::endWith(int result) {
@@ -284,16 +440,23 @@ DialogAction Driver::postClose() {
 
 // --- Host ---
 
-int Driver::showMessageBox(const MessageBox& box) {
-  boxes_.push_back(box);
-  if (expected_.empty()) fail("unexpected " + describeBox(box));
+Driver::Expectation Driver::next(Expectation::Kind kind, const std::string& what) {
+  if (expected_.empty()) fail("unexpected " + what);
   // Taken even when it does not match, so one mismatch is reported once.
   Expectation e = std::move(expected_.front());
   expected_.pop_front();
-  if (e.kind != Expectation::Kind::kBox || !contains(box.title(), e.match.title) ||
-      !contains(box.text(), e.match.text))
+  if (e.kind != kind) fail("unexpected " + what + "; expected " + e.describe());
+  return e;
+}
+
+int Driver::showMessageBox(const MessageBox& box) {
+  boxes_.push_back(box);
+  Expectation e = next(Expectation::Kind::kBox, describeBox(box));
+  if (!contains(box.title(), e.match.title) || !contains(box.text(), e.match.text))
     fail("unexpected " + describeBox(box) + "; expected " + e.describe());
-  int answer = e.answer == kDefaultButton ? box.defaultAnswer() : e.answer;
+  int answer = e.answer == kDefaultButton ? box.defaultAnswer()
+               : e.answer == kCloseBox    ? box.closeAnswer()
+                                          : e.answer;
   if (!box.offers(answer))
     fail("answer " + std::string(answerName(answer)) + " is no button of " + describeBox(box));
   return answer;
@@ -301,11 +464,8 @@ int Driver::showMessageBox(const MessageBox& box) {
 
 void Driver::modalLoopStarting(Window& dialog) {
   std::string what = "modal dialog " + describeWindow(dialog);
-  if (expected_.empty()) fail("unexpected " + what);
-  Expectation e = std::move(expected_.front());
-  expected_.pop_front();
-  if (e.kind != Expectation::Kind::kDialog || dialog.className() != e.className)
-    fail("unexpected " + what + "; expected " + e.describe());
+  Expectation e = next(Expectation::Kind::kDialog, what);
+  if (dialog.className() != e.className) fail("unexpected " + what + "; expected " + e.describe());
   auto* d = dynamic_cast<DialogWindow*>(&dialog);
   if (d && e.action) step([&] { e.action(*d); });
 }
@@ -319,6 +479,45 @@ void Driver::idle(const LoopInfo& loop) {
     fail("modal dialog " + describeWindow(*loop.modal) +
          " waits for input and nothing scripted ends it");
   fail("a message loop waits for input and nothing scripted ends it");
+}
+
+int Driver::trackPopupMenu(const PopupMenuRequest& request) {
+  std::string what = "context menu of " + describeWindow(request.owner);
+  Expectation e = next(Expectation::Kind::kContextMenu, what);
+  if (e.pick.event.empty() && e.pick.path.empty()) return 0;
+  const MenuItem* item = nullptr;
+  if (!e.pick.event.empty()) {
+    item = request.menu.findEvent(e.pick.event);
+  } else {
+    // Captions from the pop-up shown.
+    std::vector<std::string> path;
+    for (const MenuItem* p = request.popup; p; p = p->parent())
+      path.insert(path.begin(), p->caption());
+    path.insert(path.end(), e.pick.path.begin(), e.pick.path.end());
+    item = request.menu.findPath(path);
+  }
+  bool shown = item && !request.popup;
+  for (const MenuItem* p = item ? item->parent() : nullptr; p && !shown; p = p->parent())
+    shown = p == request.popup;
+  if (!shown) fail(what + " has no " + describePick(e.pick));
+  if (item->isPopup() || !item->available())
+    fail(what + ": " + describePick(e.pick) + " cannot be chosen");
+  return item->id();
+}
+
+bool Driver::runCommonDialog(CommonDialog& dialog) {
+  std::string what = kindName(dialog.kind()) + " " + inQuotes(dialog.caption());
+  Expectation e = next(Expectation::Kind::kCommonDialog, what);
+  if (e.dialogKind != dialog.kind()) fail("unexpected " + what + "; expected " + e.describe());
+  return e.dialogAnswer ? e.dialogAnswer(dialog) : false;
+}
+
+void Driver::showHelp(const HelpRequest& request) {
+  help_.push_back(request);
+}
+
+void Driver::printWindow(Window& w) {
+  printed_.push_back(describeWindow(w));
 }
 
 }  // namespace gui::test

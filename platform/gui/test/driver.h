@@ -8,6 +8,9 @@
 // driver step that led to it (the model unwinds; nothing hangs). Each driver call is such a step;
 // code that may open a box or a dialog and is called directly belongs in run().
 //
+// Context menus and common dialogs are stated in advance the same way. A run-time error that
+// reaches the error box while the driver exists fails the test with its text.
+//
 // One Driver at a time, on the GUI thread. Its end destroys every window, drops queued messages
 // and fails the test for expectations that were not met.
 #pragma once
@@ -16,14 +19,17 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/host.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/window.h"
 #include "platform/xbase/clock.h"
@@ -37,8 +43,19 @@ struct BoxMatch {
   std::string text;
 };
 
-// Answer a box with its default button.
+// Answer a box with its default button; close it with its close box (Esc).
 constexpr int kDefaultButton = -1;
+constexpr int kCloseBox = -2;
+
+// Picks a menu item: by event name when `event` is not empty, else by captions from the top of
+// the menu (compared without "&"). An empty pick dismisses a context menu.
+struct MenuPick {
+  xbase::Symbol event;
+  std::vector<std::string> path;
+};
+
+// Answers a common dialog: true confirms (after filling in the answer), false cancels.
+using CommonDialogAnswer = std::function<bool(CommonDialog&)>;
 
 // What to do with an expected modal dialog once it is shown and its loop is about to run.
 using DialogAction = std::function<void(DialogWindow&)>;
@@ -65,6 +82,10 @@ class Driver : public Host {
   Window* find(xbase::Symbol className) const;
   // The first live window whose caption is `caption`.
   Window* findByCaption(std::string_view caption) const;
+  // The first control within `root` (depth first, in creation order) with the name symbol /
+  // control id; null when none.
+  static Window* findChild(Window& root, xbase::Symbol name);
+  static Window* findChild(Window& root, int id);
 
   // --- Messages and time ---
   std::int64_t send(Window& w, std::uint32_t msg, std::uint64_t wParam = 0,
@@ -89,8 +110,17 @@ class Driver : public Host {
   bool pressKey(int vk, Modifiers modifiers = {});
   // A left (or right) click at `point` of w's canvas, framework coordinates (y up).
   bool click(Window& w, Point point, bool right = false);
-  // Posts WM_CLOSE to w and runs it; true when w has ended (a modal dialog: its loop will end).
+  // A mouse move to `point` of w's canvas (framework coordinates); the cursor follows.
+  bool moveMouse(Window& w, Point point);
+  // Clicks w's close box (WM_SYSCOMMAND SC_CLOSE, which does nothing while the system menu's
+  // Close is grey or gone) and runs it; true when w has ended (a modal dialog: its loop will end).
   bool close(Window& w);
+
+  // --- Menus: the menu in force for w (Window::menuOwner) ---
+  // Opens the menu (WM_INITMENU) and chooses the item: its command is posted and run. False
+  // when there is no menu, no such item, or the item is a pop-up or not available.
+  bool chooseMenuItem(Window& w, xbase::Symbol event);
+  bool chooseMenuPath(Window& w, const std::vector<std::string>& captions);
 
   // --- Expectations, in the order they will happen ---
   // The next box matches `match`; it is answered with `answer` (IDYES, ..., kDefaultButton).
@@ -101,29 +131,53 @@ class Driver : public Host {
   // Standard actions: end the dialog with a result; post WM_CLOSE to it.
   static DialogAction endWith(int result);
   static DialogAction postClose();
+  // The next context menu: the pick is chosen (it must be an available item of the pop-up
+  // shown); an empty pick dismisses it.
+  void expectContextMenu(MenuPick pick);
+  // The next common dialog is of `kind`; `answer` fills it in.
+  void expectCommonDialog(CommonDialog::Kind kind, CommonDialogAnswer answer);
+  // The usual answers; an empty path / folder or no colour / font cancels.
+  void expectFileDialog(std::vector<std::string> paths, bool save = false);
+  void expectFolderDialog(std::string folder);
+  void expectColorDialog(std::optional<std::uint32_t> color);
+  void expectFontDialog(std::optional<FontChoice> font);
+  void expectPrintDialog(bool confirm);
   bool expectationsMet() const { return expected_.empty(); }
 
   // Every box shown so far, oldest first; every failure reported so far.
   const std::vector<MessageBox>& messageBoxes() const { return boxes_; }
   const std::vector<std::string>& failures() const { return failures_; }
+  // Help requests and printed windows (class and caption) so far, oldest first.
+  const std::vector<HelpRequest>& helpRequests() const { return help_; }
+  const std::vector<std::string>& printedWindows() const { return printed_; }
 
   // --- Host ---
   int showMessageBox(const MessageBox& box) override;
   void modalLoopStarting(Window& dialog) override;
   void idle(const LoopInfo& loop) override;
+  int trackPopupMenu(const PopupMenuRequest& request) override;
+  bool runCommonDialog(CommonDialog& dialog) override;
+  void showHelp(const HelpRequest& request) override;
+  void printWindow(Window& w) override;
 
  private:
   struct Expectation {
-    enum class Kind { kBox, kDialog } kind;
+    enum class Kind { kBox, kDialog, kContextMenu, kCommonDialog } kind = Kind::kBox;
     BoxMatch match;
     int answer = kDefaultButton;
     xbase::Symbol className;
     DialogAction action;
+    MenuPick pick;
+    CommonDialog::Kind dialogKind = CommonDialog::Kind::kOpenFile;
+    CommonDialogAnswer dialogAnswer;
     std::string describe() const;
   };
 
   // Reports a failure and abandons the current step.
   [[noreturn]] void fail(const std::string& message);
+  // The next expectation, which must be of `kind`; fails naming `what` otherwise.
+  Expectation next(Expectation::Kind kind, const std::string& what);
+  bool choose(Window& w, const std::function<MenuItem*(const Menu&)>& find);
   void step(const std::function<void()>& f);
   Window* keyTarget() const;
   void sendKey(Window& target, int vk, std::uint32_t character, bool alt);
@@ -134,6 +188,8 @@ class Driver : public Host {
   std::deque<Expectation> expected_;  // oldest first
   std::vector<MessageBox> boxes_;     // shown so far
   std::vector<std::string> failures_;
+  std::vector<HelpRequest> help_;
+  std::vector<std::string> printed_;
   int depth_ = 0;                            // driver steps running inside each other
   std::chrono::milliseconds waitBudget_{0};  // how long an idle loop may wait for posts
 };
