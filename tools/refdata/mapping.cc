@@ -8,6 +8,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/xbase/codepage.h"
+
 namespace refdata {
 namespace {
 
@@ -107,7 +109,10 @@ class Mapper {
     }
     CountryRecord base;
     base.refLa = code;
-    base.land = e.name.substr(0, kNameWidth);
+    // Cut by characters; bytes that are no UTF-8 are read as Windows-1252.
+    std::u32string name = xbase::toChars(e.name);
+    if (name.size() > kNameWidth) name.resize(kNameWidth);
+    base.land = xbase::fromChars(name);
     auto parent = dxccByNumber_.find(e.entityNumber);
     base.dxcc = e.waeOnly && parent != dxccByNumber_.end() ? parent->second : code;
     base.firstLand = e.waeOnly ? 0 : 1;

@@ -3,7 +3,7 @@
 // Country table lan.dbf, one record per entity:
 //   REF_LA and DXCC   the primary prefix in upper case without its "*" ("3D2/c" -> "3D2/C");
 //                     an entity whose code does not fit the 5 characters of DXCC is skipped.
-//   LAND              the name, cut to 38 characters.
+//   LAND              the name, cut to 38 characters (a file in Windows-1252 is read as such).
 //   BREITE, LAENGE    decimal degrees with two decimals, north and EAST positive: cty.csv counts
 //                     longitudes west positive, so its sign is turned (Berlin: "13.40").
 //   ZEIT              local time minus UTC in hours ("1.0", "-5.0", "5.75"): cty.csv gives UTC

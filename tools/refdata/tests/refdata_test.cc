@@ -23,7 +23,8 @@ using os::testing::ScratchFolder;
 
 // Germany, Scotland with its WAE-only Shetland, the US and Australia with zone, position and
 // offset overrides, Spain and the Balearics and Hawaii fighting over aliases, a code too long
-// for an override record of its own, and Nepal's quarter-hour offset.
+// for an override record of its own, Nepal's quarter-hour offset and a long name in
+// Windows-1252.
 constexpr char kFixture[] =
     "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL =DF0XY =DL0ABCDEF;\n"
     "GM,Scotland,279,EU,14,27,56.82,4.18,0.0,GM MM =GB0SI =GB2ABCDEFG;\n"
@@ -38,7 +39,9 @@ constexpr char kFixture[] =
     "EA6,Balearic Islands,21,EU,14,37,39.60,-2.95,-1.0,EA6 EF6;\n"
     "3D2/c,Conway Reef,489,OC,32,56,-22.00,-175.00,-12.0,=3D2C(32)[56] =3D2CR;\n"
     "HK0/a,San Andres & Providencia,216,NA,7,11,12.55,81.72,5.0,HK0 =5J0X(8);\n"
-    "9N,Nepal,369,AS,22,42,27.70,-85.33,-5.75,9N;\n";
+    "9N,Nepal,369,AS,22,42,27.70,-85.33,-5.75,9N;\n"
+    "PJ2,Cura\xe7"
+    "ao and a name too long for its field,517,SA,9,11,12.17,69.00,4.0,PJ2;\n";
 
 using Record = std::map<std::string, std::string>;  // field -> value, text trimmed
 
@@ -216,7 +219,10 @@ TEST_F(Generated, CountryRecordsTakeTheProgramsSignsAndCodes) {
     EXPECT_EQ(r.at("OBLAST"), "") << row.ref;
   }
   // One record per entity plus one per distinct override, stored in REF_LA order.
-  EXPECT_EQ(lan_.size(), 12u + 7u);
+  EXPECT_EQ(lan_.size(), 13u + 7u);
+  EXPECT_EQ(country("PJ2").at("LAND"),
+            "Cura\u00e7"
+            "ao and a name too long for its fi");
   for (std::size_t i = 1; i < lan_.size(); ++i)
     EXPECT_LT(lan_[i - 1].at("REF_LA"), lan_[i].at("REF_LA"));
 }
