@@ -83,10 +83,12 @@ struct TreeUpdate::Piece {
   std::uint32_t recno;
 };
 
-// The nodes from the root down to a leaf, and the child taken in each interior one.
+// The pages from the root down to a leaf, the child taken in each interior one, and the leaf.
+// Interior nodes are decoded again only when a change reaches them.
 struct TreeUpdate::Path {
-  std::vector<Node> nodes;
+  std::vector<std::uint32_t> offsets;
   std::vector<std::size_t> index;
+  Node leaf;
 };
 
 TreeUpdate::TreeUpdate(CdxFile* file, const TagInfo& tag, KeyType type)
@@ -158,19 +160,26 @@ Status TreeUpdate::descend(std::string_view key, std::uint32_t recno, Path* path
   Status st = file_->rootOf(tag_, &offset);
   if (st != Status::kOk) return st;
   for (int depth = 0;; ++depth) {
-    if (depth > kMaxDepth) return Status::kCorrupt;
-    Node node;
-    st = readNode(offset, &node);
-    if (st != Status::kOk) return st;
-    if (node.leaf) {
-      path->nodes.push_back(std::move(node));
-      return Status::kOk;
+    if (depth > kMaxDepth || !validNodeOffset(offset, size_)) return Status::kCorrupt;
+    path->offsets.push_back(offset);
+    const unsigned char* page = read(offset, &st);
+    if (!page) return st;
+    if (isLeafPage(page)) return readNode(offset, &path->leaf);
+    InteriorNode node;
+    if ((st = decodeInterior(page, keyLength_, &node)) != Status::kOk) return st;
+    // The first separator not below the entry; past every separator the last child takes it
+    // (and its separator grows).
+    std::size_t lo = 0, hi = node.count;
+    while (lo < hi) {
+      std::size_t mid = (lo + hi) / 2;
+      if (compareEntry(node.key(mid), node.recno(mid), key, recno) < 0)
+        lo = mid + 1;
+      else
+        hi = mid;
     }
-    // Past every separator: the last child takes it (and its separator grows).
-    std::size_t i = std::min(node.lowerBound(key, recno), node.size() - 1);
-    offset = node.children[i];
+    std::size_t i = std::min(lo, node.count - 1);
     path->index.push_back(i);
-    path->nodes.push_back(std::move(node));
+    offset = node.child(i);
   }
 }
 
@@ -178,7 +187,7 @@ Status TreeUpdate::insert(std::string_view key, std::uint32_t recno) {
   Path path;
   Status st = descend(key, recno, &path);
   if (st != Status::kOk) return st;
-  Node& leaf = path.nodes.back();
+  Node& leaf = path.leaf;
   std::size_t at = leaf.lowerBound(key, recno);
   if (at < leaf.size() && compareEntry(leaf.key(at), leaf.recnos[at], key, recno) == 0)
     return Status::kInvalid;
@@ -190,7 +199,7 @@ Status TreeUpdate::remove(std::string_view key, std::uint32_t recno) {
   Path path;
   Status st = descend(key, recno, &path);
   if (st != Status::kOk) return st;
-  Node& leaf = path.nodes.back();
+  Node& leaf = path.leaf;
   std::size_t at = leaf.lowerBound(key, recno);
   if (at == leaf.size() || compareEntry(leaf.key(at), leaf.recnos[at], key, recno) != 0)
     return Status::kNotFound;
@@ -202,10 +211,12 @@ Status TreeUpdate::remove(std::string_view key, std::uint32_t recno) {
 // the parent's entries by the pieces it was written as. Stops where a parent stays the same.
 Status TreeUpdate::finish(Path& path, bool fillLeft) {
   Status st = Status::kOk;
-  for (std::size_t level = path.nodes.size() - 1; level > 0; --level) {
-    Node& node = path.nodes[level];
-    Node& parent = path.nodes[level - 1];
+  Node node = std::move(path.leaf), parent;
+  for (std::size_t level = path.offsets.size() - 1; level > 0; --level, node = std::move(parent)) {
+    if ((st = readNode(path.offsets[level - 1], &parent)) != Status::kOk) return st;
     std::size_t at = path.index[level - 1];
+    if (parent.leaf || at >= parent.size() || parent.children[at] != node.offset)
+      return Status::kCorrupt;
     std::size_t first = at, last = at;
     std::vector<Piece> pieces;
     if (node.size() == 0) {
@@ -258,7 +269,7 @@ Status TreeUpdate::finish(Path& path, bool fillLeft) {
     for (std::size_t k = 0; k < pieces.size(); ++k)
       parent.insert(first + k, pieces[k].key, pieces[k].recno, pieces[k].offset);
   }
-  if ((st = settleRoot(path.nodes[0], fillLeft)) != Status::kOk) return st;
+  if ((st = settleRoot(node, fillLeft)) != Status::kOk) return st;
   file_->applyChange(std::move(pending_), size_);
   return Status::kOk;
 }
@@ -318,10 +329,18 @@ Status TreeUpdate::store(const Node& node, bool root, bool fillLeft, std::vector
       while (i < to && enc.add(node.key(i), node.recnos[i])) ++i;
       return i - from;
     };
-    if (take(0, n) == n) {
-      starts = {0};
+    LeafEncoder whole(keyLength_, trail_);
+    std::size_t fit = 0;
+    while (fit < n && whole.add(node.key(fit), node.recnos[fit])) ++fit;
+    if (fit == n) {
+      // The usual case: one page, encoded at once.
+      unsigned char* page = fresh(node.offset);
+      whole.encode(static_cast<std::uint16_t>(kNodeLeaf | (root ? kNodeRoot : 0)), node.left,
+                   node.right, page);
+      pieces->push_back({node.offset, std::string(node.key(n - 1)), node.recnos[n - 1]});
+      return Status::kOk;
     } else {
-      std::size_t split = fillLeft ? take(0, n) : n / 2;
+      std::size_t split = fillLeft ? fit : n / 2;
       if (split > 0 && split < n && take(0, split) == split && take(split, n) == n - split) {
         starts = {0, split};
       } else {
