@@ -226,35 +226,21 @@ Status TreeUpdate::finish(Path& path, bool fillLeft) {
       if (thin(node)) {
         // A thin node joins a neighbour under the same parent when both fit one page.
         Node other;
+        bool joined = false;
         if (at > 0) {
-          if ((st = readNode(parent.children[at - 1], &other)) != Status::kOk) return st;
-          if (other.leaf != node.leaf) return Status::kCorrupt;
-          Node merged = other;
-          merged.append(node);
-          merged.right = node.right;
-          if (fitsOnePage(merged)) {
-            if (node.right != kNoPage &&
-                (st = relink(node.right, kNodeLeftOffset, merged.offset)) != Status::kOk)
-              return st;
-            if ((st = release(node.offset)) != Status::kOk) return st;
-            node = std::move(merged);
+          if ((st = readNode(parent.children[at - 1], &other)) != Status::kOk ||
+              (st = join(other, node, &joined)) != Status::kOk)
+            return st;
+          if (joined) {
+            node = std::move(other);
             first = at - 1;
           }
         }
-        if (first == at && at + 1 < parent.size()) {
-          if ((st = readNode(parent.children[at + 1], &other)) != Status::kOk) return st;
-          if (other.leaf != node.leaf) return Status::kCorrupt;
-          Node merged = node;
-          merged.append(other);
-          merged.right = other.right;
-          if (fitsOnePage(merged)) {
-            if (other.right != kNoPage &&
-                (st = relink(other.right, kNodeLeftOffset, merged.offset)) != Status::kOk)
-              return st;
-            if ((st = release(other.offset)) != Status::kOk) return st;
-            node = std::move(merged);
-            last = at + 1;
-          }
+        if (!joined && at + 1 < parent.size()) {
+          if ((st = readNode(parent.children[at + 1], &other)) != Status::kOk ||
+              (st = join(node, other, &joined)) != Status::kOk)
+            return st;
+          if (joined) last = at + 1;
         }
       }
       if ((st = store(node, false, fillLeft, &pieces)) != Status::kOk) return st;
@@ -391,6 +377,24 @@ Status TreeUpdate::store(const Node& node, bool root, bool fillLeft, std::vector
   }
   if (starts.size() > 1 && node.right != kNoPage)
     return relink(node.right, kNodeLeftOffset, offsets.back());
+  return Status::kOk;
+}
+
+// Joins the right neighbour into the left one's page when both fit there, and frees its page.
+Status TreeUpdate::join(Node& left, const Node& right, bool* joined) {
+  *joined = false;
+  if (left.leaf != right.leaf) return Status::kCorrupt;
+  Node merged = left;
+  merged.append(right);
+  merged.right = right.right;
+  if (!fitsOnePage(merged)) return Status::kOk;
+  Status st = Status::kOk;
+  if (right.right != kNoPage &&
+      (st = relink(right.right, kNodeLeftOffset, left.offset)) != Status::kOk)
+    return st;
+  if ((st = release(right.offset)) != Status::kOk) return st;
+  left = std::move(merged);
+  *joined = true;
   return Status::kOk;
 }
 

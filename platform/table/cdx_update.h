@@ -48,6 +48,7 @@ class TreeUpdate {
   Status allocate(std::uint32_t* offset);
   Status release(std::uint32_t offset);
   Status setRoot(std::uint32_t offset);
+  Status join(Node& left, const Node& right, bool* joined);
   bool thin(const Node& node) const;
   bool fitsOnePage(const Node& node) const;
 
