@@ -1,5 +1,6 @@
 // The CDX engine on a generated 1,000,000-QSO log: building the 13 log orders bottom-up from
-// their keys, an exact seek in log1, and 1,000 ordered skips after a seek.
+// their keys, an exact seek in log1, 1,000 ordered skips after a seek, and single key changes in
+// log1 (in the cache, and written under the update lock as a shared work area does).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/cdx_builder.h"
 #include "platform/table/cdx_cursor.h"
+#include "platform/table/cdx_update.h"
 
 namespace {
 
@@ -147,5 +149,83 @@ void BM_KeyCountTenThousandScope(benchmark::State& state) {
     benchmark::DoNotOptimize(cursor.keyCount(std::string_view("DA"), std::string_view("DP")));
 }
 BENCHMARK(BM_KeyCountTenThousandScope)->Unit(benchmark::kMicrosecond);
+
+// log1 alone in a file of its own, open for writing.
+CdxFile& writableLog1() {
+  static os::testing::ScratchFolder dir;
+  static std::unique_ptr<CdxFile> file = [] {
+    const auto& log = qsos();
+    const LogTag& t = kTags[0];
+    KeyList keys = collectKeys(t.keyLength, kRecords, [&](std::uint32_t r, std::string* key) {
+      *key = t.key(log[r - 1]);
+      return true;
+    });
+    std::vector<TagBuild> tags;
+    tags.push_back(
+        {{t.name, "KEY", "", false, false, KeyType::kCharacter, t.keyLength}, std::move(keys)});
+    if (writeCdx(dir / "log1.cdx", tags) != Status::kOk) std::abort();
+    Status st;
+    auto cdx = CdxFile::open(dir / "log1.cdx", true, &st);
+    // Every page in the cache, as after a while of use: the changes are measured, not reads.
+    CdxCursor walk(cdx.get(), cdx->tags()[0], KeyType::kCharacter);
+    for (bool ok = walk.goTop(); ok; ok = walk.next()) {
+    }
+    return cdx;
+  }();
+  return *file;
+}
+
+// One insert and one remove of a key of a new record at a random place among 1,000,000.
+void BM_InsertRemoveLog1(benchmark::State& state) {
+  CdxFile& file = writableLog1();
+  const TagInfo& tag = file.tags()[0];
+  const auto& log = qsos();
+  std::mt19937 rng(3);
+  for (auto _ : state) {
+    const Qso& q = log[rng() % kRecords];
+    std::string key = q.call + q.date + q.time;
+    if (file.insertKey(tag, KeyType::kCharacter, key, kRecords + 1) != Status::kOk ||
+        file.removeKey(tag, KeyType::kCharacter, key, kRecords + 1) != Status::kOk)
+      state.SkipWithError("change failed");
+  }
+}
+BENCHMARK(BM_InsertRemoveLog1)->Unit(benchmark::kMicrosecond);
+
+// The same, each change under the update lock and written out at its unlock.
+void BM_LockedInsertRemoveLog1(benchmark::State& state) {
+  CdxFile& file = writableLog1();
+  const TagInfo& tag = file.tags()[0];
+  const auto& log = qsos();
+  std::mt19937 rng(4);
+  for (auto _ : state) {
+    const Qso& q = log[rng() % kRecords];
+    std::string key = q.call + q.date + q.time;
+    bool ok = file.lockForUpdate() == Status::kOk &&
+              file.insertKey(tag, KeyType::kCharacter, key, kRecords + 1) == Status::kOk &&
+              file.unlockUpdate() == Status::kOk && file.lockForUpdate() == Status::kOk &&
+              file.removeKey(tag, KeyType::kCharacter, key, kRecords + 1) == Status::kOk &&
+              file.unlockUpdate() == Status::kOk;
+    if (!ok) state.SkipWithError("change failed");
+  }
+}
+BENCHMARK(BM_LockedInsertRemoveLog1)->Unit(benchmark::kMicrosecond);
+
+// Appending 10,000 records in key order at the end of the tag: full pages, no page rewritten
+// twice per split.
+void BM_AppendAtTheEndLog1(benchmark::State& state) {
+  CdxFile& file = writableLog1();
+  const TagInfo& tag = file.tags()[0];
+  std::uint32_t recno = kRecords + 10;
+  for (auto _ : state) {
+    char key[32];
+    std::snprintf(key, sizeof key, "ZZ%021u", recno);
+    if (file.insertKey(tag, KeyType::kCharacter, key, recno++) != Status::kOk)
+      state.SkipWithError("change failed");
+  }
+  TagStats stats;
+  if (checkTag(file, tag, KeyType::kCharacter, &stats) == Status::kOk)
+    state.counters["leaves"] = static_cast<double>(stats.leaves);
+}
+BENCHMARK(BM_AppendAtTheEndLog1)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
 }  // namespace

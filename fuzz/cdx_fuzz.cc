@@ -1,11 +1,12 @@
 // The CDX reader over arbitrary bytes: single pages through the page decoder, and whole files
-// through open, walks both ways, seeks and key counts. Nothing may crash, read out of bounds or
-// loop without end.
+// through open, walks both ways, seeks and key counts, then key inserts and removes and the page
+// check. Nothing may crash, read out of bounds or loop without end.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "platform/table/cdx_cursor.h"
+#include "platform/table/cdx_update.h"
 
 using namespace table::cdx;
 
@@ -34,6 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       s.seek("M", false, true);
       s.keyCount(std::string_view("B"), std::string_view("T"));
     }
+  }
+  // Changes: a damaged tree fails them, a sound one takes them; the walk then still ends.
+  for (const TagInfo& tag : file->tags()) {
+    for (std::uint32_t i = 0; i < 40; ++i) {
+      std::string key(tag.keyLength, static_cast<char>('A' + (i * 7) % 26));
+      if (i % 3 == 2)
+        file->removeKey(tag, KeyType::kCharacter, key, i - 2);
+      else
+        file->insertKey(tag, KeyType::kCharacter, key, i);
+    }
+    TagStats stats;
+    checkTag(*file, tag, KeyType::kCharacter, &stats);
+    CdxCursor c(file.get(), tag, KeyType::kCharacter);
+    int steps = 0;
+    for (bool ok = c.goTop(); ok && steps < 100000; ok = c.next()) ++steps;
+    if (steps >= 100000 && c.status() == Status::kOk) __builtin_trap();
   }
   return 0;
 }

@@ -8,14 +8,20 @@ namespace {
 // Deeper than any real tree (a 240-byte key still fans out by two); stops child-pointer loops.
 constexpr int kMaxDepth = 48;
 
-// The first of n ascending keys of `node` that is >= value (> when strict), by prefix.
-template <class Node>
-std::size_t bound(const Node& node, std::size_t n, std::string_view value, bool strict) {
+std::uint32_t recnoAt(const InteriorNode& node, std::size_t i) {
+  return node.recno(i);
+}
+std::uint32_t recnoAt(const LeafNode& node, std::size_t i) {
+  return node.recnos[i];
+}
+
+// The first of n ascending entries of `node` that is not before the target.
+template <class Node, class Before>
+std::size_t bound(const Node& node, std::size_t n, Before before) {
   std::size_t lo = 0, hi = n;
   while (lo < hi) {
     std::size_t mid = (lo + hi) / 2;
-    int c = comparePrefix(node.key(mid), value);
-    if (strict ? c <= 0 : c < 0)
+    if (before(node.key(mid), recnoAt(node, mid)))
       lo = mid + 1;
     else
       hi = mid;
@@ -50,6 +56,11 @@ bool CdxCursor::loadLeaf(std::uint32_t offset) {
 // loads that leaf.
 template <class Pick>
 bool CdxCursor::findLeaf(Pick pick) {
+  if (stale()) {
+    Status st = file_->rootOf(tag_, &tag_.root);
+    if (st != Status::kOk) return fail(st);
+    changes_ = file_->changeCount();
+  }
   std::uint32_t offset = tag_.root;
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth) return fail(Status::kCorrupt);
@@ -66,18 +77,19 @@ bool CdxCursor::findLeaf(Pick pick) {
   return loadLeaf(offset);
 }
 
-// Walks from the root to the leaf that holds the first key >= value (> when strict) and
+// Walks from the root to the leaf that holds the first entry not `before` the target and
 // positions on it, or past the end (valid_ false) when there is none.
-bool CdxCursor::descend(std::string_view value, bool strict) {
+template <class Before>
+bool CdxCursor::descendTo(Before before) {
   if (status_ != Status::kOk) return false;
   valid_ = false;
   siblingSteps_ = 0;
   if (!findLeaf([&](const InteriorNode& node) {
         // Past every separator: the last child still decides (separators may be stale).
-        return std::min(bound(node, node.count, value, strict), node.count - 1);
+        return std::min(bound(node, node.count, before), node.count - 1);
       }))
     return false;
-  std::size_t lo = bound(leaf_, leaf_.size(), value, strict);
+  std::size_t lo = bound(leaf_, leaf_.size(), before);
   if (lo < leaf_.size()) {
     index_ = lo;
     valid_ = true;
@@ -96,6 +108,21 @@ bool CdxCursor::descend(std::string_view value, bool strict) {
     right = leaf_.right;
   }
   return false;
+}
+
+// First key >= value (> when strict), by prefix.
+bool CdxCursor::descend(std::string_view value, bool strict) {
+  return descendTo([&](std::string_view key, std::uint32_t) {
+    int c = comparePrefix(key, value);
+    return strict ? c <= 0 : c < 0;
+  });
+}
+
+bool CdxCursor::findEntry(std::string_view key, std::uint32_t recno) {
+  return descendTo([&](std::string_view k, std::uint32_t r) {
+    int c = k.compare(key);
+    return c < 0 || (c == 0 && r < recno);
+  });
 }
 
 bool CdxCursor::lowerBound(std::string_view value, bool strict) {
@@ -123,6 +150,20 @@ bool CdxCursor::lastKey() {
 
 bool CdxCursor::forward() {
   if (!valid_) return false;
+  if (stale()) {
+    std::string key(this->key());
+    std::uint32_t recno = this->recno();
+    if (!findEntry(key, recno)) {
+      // Nothing at or after the old place: the last key stays current.
+      if (status_ == Status::kOk) lastKey();
+      return false;
+    }
+    if (this->key() != key || this->recno() != recno) return true;  // its successor
+  }
+  return stepForward();
+}
+
+bool CdxCursor::stepForward() {
   if (index_ + 1 < leaf_.size()) {
     ++index_;
     return true;
@@ -148,6 +189,16 @@ bool CdxCursor::forward() {
 
 bool CdxCursor::backward() {
   if (!valid_) return false;
+  if (stale()) {
+    std::string key(this->key());
+    std::uint32_t recno = this->recno();
+    if (!findEntry(key, recno)) return status_ == Status::kOk && lastKey();
+    // On the entry itself or on the one after its old place: the answer is the one before.
+  }
+  return stepBackward();
+}
+
+bool CdxCursor::stepBackward() {
   if (index_ > 0) {
     --index_;
     return true;

@@ -1,6 +1,10 @@
 // A position in one tag of a CDX file, moved in the tag's order (a descending tag reads its
 // ascending keys backwards). Reads pages only; it never reads a record.
 //
+// The file may change under the cursor (CdxFile::insertKey, removeKey, or another process): every
+// positioning starts from the tag's current root, and a step after a change first finds the
+// cursor's entry (key and record number) again, or the entry that took its place.
+//
 // A damaged page (bad field, keys out of order, sibling or child pointers that loop or leave the
 // file) sets status() to kCorrupt: the cursor then stands on no key and every move fails, so a
 // damaged index never yields a wrong record silently.
@@ -34,7 +38,9 @@ class CdxCursor {
   // First / last key in the tag's order; false (not valid) for an empty tag.
   bool goTop();
   bool goBottom();
-  // One key on; false at the edge, where the cursor stays on its key.
+  // One key on; false at the edge, where the cursor stays on its key. After a change of the file
+  // the step is taken from the cursor's entry found again; when that entry was removed, the
+  // entries that follow and precede its place are the next and previous ones.
   bool next();
   bool prev();
 
@@ -57,6 +63,12 @@ class CdxCursor {
   bool backward();
   bool lowerBound(std::string_view value, bool strict);  // first key >= value (> when strict)
   bool descend(std::string_view value, bool strict);
+  template <class Before>
+  bool descendTo(Before before);
+  bool findEntry(std::string_view key, std::uint32_t recno);  // first entry >= (key, recno)
+  bool stepForward();
+  bool stepBackward();
+  bool stale() const { return changes_ != file_->changeCount(); }
   template <class Pick>
   bool findLeaf(Pick pick);
   bool loadLeaf(std::uint32_t offset);
@@ -71,7 +83,8 @@ class CdxCursor {
   std::uint32_t leafOffset_ = 0;  // its file offset
   std::size_t index_ = 0;         // the current key in it
   bool valid_ = false;
-  std::uint64_t siblingSteps_ = 0;  // leaf-to-leaf moves since the last positioning
+  std::uint64_t siblingSteps_ = 0;             // leaf-to-leaf moves since the last positioning
+  std::uint64_t changes_ = ~std::uint64_t{0};  // the file's change count tag_.root is from
 };
 
 }  // namespace table::cdx

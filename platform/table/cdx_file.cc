@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "platform/table/cdx_cursor.h"
+#include "platform/table/cdx_update.h"
 
 namespace table::cdx {
 namespace {
@@ -16,6 +20,9 @@ namespace {
 // Pages kept before the cache starts over (32 MB): the whole of a million-key tag, so that
 // repeated seeks in the log's main order stay in memory.
 constexpr std::size_t kCacheLimit = 65536;
+// Changed pages held before they are written without waiting for an unlock or a flush (4 MB), so
+// that a long run of changes in an exclusive open keeps the cache's turnover cheap.
+constexpr std::size_t kDirtyLimit = 8192;
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -54,15 +61,68 @@ Status parseTagHeader(const unsigned char* bytes, TagInfo* out) {
   return Status::kOk;
 }
 
-std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, Status* status) {
+// The state every CdxFile of one file in this process shares.
+struct CdxFile::Shared {
+  std::string memory;  // the whole file when held in memory
+  bool inMemory = false;
+  std::uint64_t size = 0;     // pages allocated but not yet written included
+  std::uint32_t version = 0;  // the update counter as last read or written
+  std::uint64_t changes = 0;  // see changeCount()
+  std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> cache;  // by offset
+  std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
+};
+
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::pair<dev_t, ino_t>, std::weak_ptr<CdxFile::Shared>> files;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+bool writeAll(int fd, const char* data, std::size_t n, std::uint64_t at) {
+  while (n > 0) {
+    ssize_t w = ::pwrite(fd, data, n, static_cast<off_t>(at));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    data += w;
+    at += static_cast<std::uint64_t>(w);
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, Status* status) {
   std::unique_ptr<CdxFile> file(new CdxFile);
-  file->fd_ = os::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  file->writable_ = writable;
+  file->fd_ = os::UniqueFd(::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC));
   struct stat st;
   if (!file->fd_.valid() || ::fstat(file->fd_.get(), &st) != 0) {
     *status = Status::kIoError;
     return nullptr;
   }
-  file->size_ = static_cast<std::uint64_t>(st.st_size);
+  {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.mutex);
+    auto& slot = r.files[{st.st_dev, st.st_ino}];
+    file->shared_ = slot.lock();
+    if (!file->shared_) {
+      file->shared_ = std::make_shared<Shared>();
+      file->shared_->size = static_cast<std::uint64_t>(st.st_size);
+      slot = file->shared_;
+    }
+  }
+  // A cache kept by another holder in this process may be stale.
+  if (file->shared_->dirty.empty()) {
+    *status = file->revalidate();
+    if (*status != Status::kOk) return nullptr;
+  }
   *status = file->load();
   if (*status != Status::kOk) return nullptr;
   return file;
@@ -70,35 +130,52 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, Status* status) 
 
 std::unique_ptr<CdxFile> CdxFile::fromBytes(std::string bytes, Status* status) {
   std::unique_ptr<CdxFile> file(new CdxFile);
-  file->size_ = bytes.size();
-  file->bytes_ = std::make_shared<const std::string>(std::move(bytes));
+  file->writable_ = true;
+  file->shared_ = std::make_shared<Shared>();
+  file->shared_->inMemory = true;
+  file->shared_->size = bytes.size();
+  file->shared_->memory = std::move(bytes);
   *status = file->load();
   if (*status != Status::kOk) return nullptr;
   return file;
 }
 
+CdxFile::~CdxFile() {
+  if (writable_ && shared_) writeOut();
+  if (updateLocked_ || readLocked_) setLock(F_UNLCK);
+}
+
+std::uint64_t CdxFile::size() const {
+  return shared_->size;
+}
+
+std::uint64_t CdxFile::changeCount() const {
+  return shared_->changes;
+}
+
 Status CdxFile::load() {
   // Offsets are 32-bit: a larger file cannot be one of ours.
-  if (size_ < kHeaderSize + kPageSize || size_ > 0xFFFFFFFFull) return Status::kCorrupt;
+  std::uint64_t fileSize = size();
+  if (fileSize < kHeaderSize + kPageSize || fileSize > 0xFFFFFFFFull) return Status::kCorrupt;
   Status st = Status::kOk;
   auto header = read(0, kHeaderSize, &st);
   if (!header) return st;
   TagInfo directory;
   st = parseTagHeader(reinterpret_cast<const unsigned char*>(header->data()), &directory);
   if (st != Status::kOk) return st;
-  if (directory.root >= size_) return Status::kCorrupt;
+  if (directory.root >= fileSize) return Status::kCorrupt;
   CdxCursor cursor(this, directory, KeyType::kCharacter);
   for (bool ok = cursor.goTop(); ok; ok = cursor.next()) {
     TagInfo tag;
     std::uint32_t offset = cursor.recno();
     if (offset % kPageSize != 0 || offset < kHeaderSize ||
-        std::uint64_t{offset} + kHeaderSize > size_)
+        std::uint64_t{offset} + kHeaderSize > fileSize)
       return Status::kCorrupt;
     auto bytes = read(offset, kHeaderSize, &st);
     if (!bytes) return st;
     st = parseTagHeader(reinterpret_cast<const unsigned char*>(bytes->data()), &tag);
     if (st != Status::kOk) return st;
-    if (tag.root >= size_) return Status::kCorrupt;
+    if (tag.root >= fileSize) return Status::kCorrupt;
     std::string_view name = cursor.key();
     while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
     if (name.empty()) return Status::kCorrupt;
@@ -121,11 +198,12 @@ const TagInfo* CdxFile::findTag(std::string_view name) const {
 
 std::shared_ptr<const std::string> CdxFile::read(std::uint64_t offset, std::size_t length,
                                                  Status* status) {
-  if (offset + length > size_) {
+  Shared& sh = *shared_;
+  if (offset + length > sh.size) {
     *status = Status::kCorrupt;
     return nullptr;
   }
-  if (bytes_) return std::make_shared<const std::string>(bytes_->substr(offset, length));
+  if (sh.inMemory) return std::make_shared<const std::string>(sh.memory.substr(offset, length));
   std::string data(length, '\0');
   std::size_t done = 0;
   while (done < length) {
@@ -142,21 +220,170 @@ std::shared_ptr<const std::string> CdxFile::read(std::uint64_t offset, std::size
 }
 
 std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* status) {
-  if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > size_) {
+  Shared& sh = *shared_;
+  if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > sh.size) {
     *status = Status::kCorrupt;
     return nullptr;
   }
-  auto it = cache_.find(offset);
-  if (it != cache_.end()) return it->second;
+  auto it = sh.cache.find(offset);
+  if (it != sh.cache.end()) return it->second;
   auto data = read(offset, kPageSize, status);
   if (!data) return nullptr;
-  if (cache_.size() >= kCacheLimit) cache_.clear();
-  cache_.emplace(offset, data);
+  if (sh.cache.size() >= kCacheLimit) dropCache();
+  sh.cache.emplace(offset, data);
   return data;
 }
 
 void CdxFile::dropCache() {
-  cache_.clear();
+  Shared& sh = *shared_;
+  sh.cache.clear();
+  for (const auto& [offset, data] : sh.dirty) sh.cache.emplace(offset, data);
+}
+
+Status CdxFile::rootOf(const TagInfo& tag, std::uint32_t* root) {
+  Status st = Status::kOk;
+  auto header = page(tag.header, &st);
+  if (!header) return st;
+  std::uint32_t at = get32(reinterpret_cast<const unsigned char*>(header->data()) + kRootOffset);
+  if (at % kPageSize != 0 || at < kHeaderSize || std::uint64_t{at} + kPageSize > size())
+    return Status::kCorrupt;
+  *root = at;
+  return Status::kOk;
+}
+
+Status CdxFile::insertKey(const TagInfo& tag, KeyType type, std::string_view key,
+                          std::uint32_t recno) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  return TreeUpdate(this, tag, type).insert(key, recno);
+}
+
+Status CdxFile::removeKey(const TagInfo& tag, KeyType type, std::string_view key,
+                          std::uint32_t recno) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  return TreeUpdate(this, tag, type).remove(key, recno);
+}
+
+void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
+                          std::uint64_t size) {
+  Shared& sh = *shared_;
+  for (auto& [offset, bytes] : pages) {
+    auto data = std::make_shared<const std::string>(std::move(bytes));
+    sh.cache[offset] = data;
+    sh.dirty[offset] = data;
+  }
+  sh.size = size;
+  ++sh.changes;
+  if (sh.inMemory || sh.dirty.size() > kDirtyLimit) writeOut();
+}
+
+// Writes every changed page, the first header (with the raised update counter) last.
+Status CdxFile::writeOut() {
+  Shared& sh = *shared_;
+  if (sh.dirty.empty()) return Status::kOk;
+  if (!writable_) return Status::kInvalid;
+  Status st = Status::kOk;
+  auto first = page(0, &st);
+  if (!first) return st;
+  std::string header(*first);
+  auto* h = reinterpret_cast<unsigned char*>(header.data());
+  std::uint32_t version = get32(h + kVersionOffset) + 1;
+  put32(h + kVersionOffset, version);
+  auto data = std::make_shared<const std::string>(std::move(header));
+  sh.cache[0] = data;
+  sh.dirty[0] = data;
+  auto write = [&](std::uint32_t offset, const std::string& bytes) {
+    if (!sh.inMemory) return writeAll(fd_.get(), bytes.data(), kPageSize, offset);
+    if (sh.memory.size() < offset + kPageSize) sh.memory.resize(offset + kPageSize, '\0');
+    sh.memory.replace(offset, kPageSize, bytes);
+    return true;
+  };
+  // Page 0 goes last: once the counter moves, the rest is there.
+  for (auto it = sh.dirty.begin(); it != sh.dirty.end();) {
+    if (it->first != 0 && !write(it->first, *it->second)) return Status::kIoError;
+    it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
+  }
+  if (!write(0, *data)) return Status::kIoError;
+  sh.dirty.clear();
+  sh.version = version;
+  return Status::kOk;
+}
+
+Status CdxFile::revalidate() {
+  Shared& sh = *shared_;
+  if (sh.inMemory || !sh.dirty.empty()) return Status::kOk;
+  unsigned char header[kVersionOffset + 4];
+  struct stat st;
+  if (::fstat(fd_.get(), &st) != 0) return Status::kIoError;
+  std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+  std::uint32_t version = 0;
+  if (size >= sizeof header) {
+    std::size_t done = 0;
+    while (done < sizeof header) {
+      ssize_t n = ::pread(fd_.get(), header + done, sizeof header - done, static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return Status::kIoError;
+      done += static_cast<std::size_t>(n);
+    }
+    version = get32(header + kVersionOffset);
+  }
+  if (version == sh.version && size == sh.size) return Status::kOk;
+  sh.cache.clear();
+  sh.version = version;
+  sh.size = size;
+  ++sh.changes;
+  return Status::kOk;
+}
+
+bool CdxFile::setLock(short type) {
+  if (shared_->inMemory) return true;
+  struct flock fl = {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kUpdateLockOffset;
+  fl.l_len = 1;
+  for (;;) {
+    if (::fcntl(fd_.get(), type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW, &fl) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+Status CdxFile::lockForUpdate() {
+  if (!writable_ || updateLocked_ || readLocked_) return Status::kInvalid;
+  if (!setLock(F_WRLCK)) return Status::kIoError;
+  updateLocked_ = true;
+  return revalidate();
+}
+
+Status CdxFile::unlockUpdate() {
+  if (!updateLocked_) return Status::kInvalid;
+  Status st = writeOut();
+  setLock(F_UNLCK);
+  updateLocked_ = false;
+  return st;
+}
+
+Status CdxFile::lockForRead() {
+  if (updateLocked_ || readLocked_) return Status::kInvalid;
+  if (!setLock(F_RDLCK)) return Status::kIoError;
+  readLocked_ = true;
+  return revalidate();
+}
+
+void CdxFile::unlockRead() {
+  if (!readLocked_) return;
+  setLock(F_UNLCK);
+  readLocked_ = false;
+}
+
+Status CdxFile::refresh() {
+  return revalidate();
+}
+
+Status CdxFile::flush() {
+  Status st = writeOut();
+  if (st != Status::kOk || shared_->inMemory) return st;
+  if (writable_ && ::fdatasync(fd_.get()) != 0) return Status::kIoError;
+  return Status::kOk;
 }
 
 }  // namespace table::cdx

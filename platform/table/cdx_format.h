@@ -74,6 +74,17 @@ inline constexpr std::size_t kLeafSpace = kPageSize - kLeafData;
 inline constexpr std::size_t kMinEntryBytes = 3;
 inline constexpr std::size_t kMaxEntryBytes = 8;
 
+// Pages freed by in-place updates are chained from the free-list field of the file's first
+// header (the tag directory's): a free page holds the next free page (uint32 LE, 0 at the end)
+// in its first four bytes and zeros after them. The same header's update counter grows with
+// every change written, so other holders know to drop their cached pages.
+inline constexpr std::size_t kFreeNextOffset = 0;
+
+// The byte of a CDX file whose lock (an open-file-description lock, far beyond any real data)
+// serialises changes of its pages: exclusive while a writer changes keys, shared while a reader
+// wants a consistent tree.
+inline constexpr std::int64_t kUpdateLockOffset = dbf::kLockBase + 16;
+
 // Limits: an interior node must hold at least two entries.
 inline constexpr std::size_t kMaxKeyLength = 240;
 inline constexpr std::size_t kMaxTagName = 10;

@@ -1,5 +1,6 @@
 #include "platform/table/cdx_page.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -112,7 +113,9 @@ void LeafEncoder::encode(std::uint16_t attr, std::uint32_t left, std::uint32_t r
                          unsigned char* page) const {
   std::memset(page, 0, kPageSize);
   std::size_t bytes = entryBytes(maxRecno_);
-  int recBits = static_cast<int>(bytes * 8) - 2 * countBits_;
+  // Spare bits go to the record number, up to the 32 its mask can hold (short keys with record
+  // numbers near 2^32 leave a few bits unused).
+  int recBits = std::min(32, static_cast<int>(bytes * 8) - 2 * countBits_);
   put16(page + kNodeAttrOffset, attr);
   put16(page + kNodeCountOffset, static_cast<std::uint16_t>(recnos_.size()));
   put32(page + kNodeLeftOffset, left);

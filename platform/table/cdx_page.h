@@ -13,7 +13,8 @@
 
 namespace table::cdx {
 
-enum class Status { kOk, kCorrupt, kIoError, kInvalid };
+// kNotFound: an entry to remove is not in the tag.
+enum class Status { kOk, kCorrupt, kIoError, kInvalid, kNotFound };
 
 // A decoded leaf: its keys expanded to the full key length, ascending.
 struct LeafNode {

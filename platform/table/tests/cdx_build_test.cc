@@ -14,6 +14,7 @@
 
 #include "platform/table/cdx_builder.h"
 #include "platform/table/tests/cdx_expected.h"
+#include "platform/table/tests/cdx_reference.h"
 #include "platform/table/work_area.h"
 
 namespace table {
@@ -241,46 +242,12 @@ TEST(CdxBuild, RefusesBadSpecificationsAndLeavesTheTargetAlone) {
   }
 }
 
-// A reference: the sorted list of (key, recno) a tag must behave like.
-struct Reference {
-  std::vector<std::pair<std::string, std::uint32_t>> entries;  // ascending
-  bool descending = false;
-
-  std::vector<std::pair<std::string, std::uint32_t>> order() const {
-    auto o = entries;
-    if (descending) std::reverse(o.begin(), o.end());
-    return o;
-  }
-  // Position in the tag's order of the wanted seek result; -1 for none.
-  long seek(const std::string& v, bool soft, bool last, bool* found) const {
-    auto o = order();
-    auto cmp = [&](const std::string& k) { return k.compare(0, v.size(), v); };
-    long hit = -1;
-    for (long i = 0; i < static_cast<long>(o.size()); ++i)
-      if (cmp(o[i].first) == 0 && (hit < 0 || last)) hit = i;
-    *found = hit >= 0;
-    if (hit >= 0) return hit;
-    if (!soft) return -1;
-    for (long i = 0; i < static_cast<long>(o.size()); ++i)
-      if (descending ? cmp(o[i].first) < 0 : cmp(o[i].first) > 0) return i;
-    return -1;
-  }
-  std::uint64_t count(const std::string& top, const std::string& bottom) const {
-    std::uint64_t n = 0;
-    for (auto& [k, r] : entries) {
-      int a = k.compare(0, top.size(), top), b = k.compare(0, bottom.size(), bottom);
-      if (descending ? (a <= 0 && b >= 0) : (a >= 0 && b <= 0)) ++n;
-    }
-    return n;
-  }
-};
-
 TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
   ScratchFolder dir;
   std::mt19937 rng(7);
   const std::size_t keyLength = 12;
   std::vector<TagBuild> tags;
-  std::vector<Reference> refs;
+  std::vector<testing::Reference> refs;
   for (int variant = 0; variant < 4; ++variant) {
     bool descending = variant & 1, unique = variant & 2;
     KeyList keys(keyLength);
@@ -290,7 +257,7 @@ TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
       keys.add(characterKey(k, keyLength), r * 3);  // gaps: record numbers need not be dense
     }
     keys.sort();
-    Reference ref;
+    testing::Reference ref;
     ref.descending = descending;
     for (std::size_t i = 0; i < keys.size(); ++i)
       if (!unique || i == 0 || keys.key(i) != keys.key(i - 1))
@@ -307,43 +274,10 @@ TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
   ASSERT_NE(file, nullptr);
   for (std::size_t t = 0; t < refs.size(); ++t) {
     SCOPED_TRACE("variant " + std::to_string(t));
-    const Reference& ref = refs[t];
-    auto order = ref.order();
     CdxCursor c(file.get(), file->tags()[t], KeyType::kCharacter);
-    std::size_t i = 0;
-    for (bool ok = c.goTop(); ok; ok = c.next(), ++i) {
-      ASSERT_LT(i, order.size());
-      ASSERT_EQ(c.key(), order[i].first);
-      ASSERT_EQ(c.recno(), order[i].second);
-    }
-    EXPECT_EQ(i, order.size());
-    EXPECT_EQ(c.keyCount(), order.size());
-    const std::vector<std::string> values = {"",  "A", "B1", "C15", "C1500",        "D2999",
-                                             "F", "G", "@",  "A0",  "E123        X"};
-    for (const auto& v : values)
-      for (int mode = 0; mode < 4; ++mode) {
-        bool soft = mode & 1, last = mode & 2;
-        bool found = false;
-        long want = ref.seek(v.substr(0, keyLength), soft, last, &found);
-        SCOPED_TRACE("value '" + v + "' soft " + std::to_string(soft) + " last " +
-                     std::to_string(last));
-        EXPECT_EQ(c.seek(v, soft, last), found);
-        ASSERT_EQ(c.valid(), want >= 0);
-        if (want >= 0) {
-          EXPECT_EQ(c.recno(), order[want].second);
-          // Moving on from a seek continues in order.
-          if (static_cast<std::size_t>(want) + 1 < order.size()) {
-            ASSERT_TRUE(c.next());
-            EXPECT_EQ(c.recno(), order[want + 1].second);
-          }
-        }
-      }
-    for (const auto& [top, bottom] : std::vector<std::pair<std::string, std::string>>{
-             {"B", "B"}, {"B1", "C2"}, {"C2", "B1"}, {"A", "F"}, {"Z", "Z"}, {"C100", "C100"}}) {
-      std::string lo = ref.descending ? bottom : top, hi = ref.descending ? top : bottom;
-      EXPECT_EQ(c.keyCount(lo, hi), ref.count(lo, hi)) << top << ".." << bottom;
-    }
-    EXPECT_EQ(c.status(), Status::kOk);
+    testing::expectBehavesLike(
+        c, refs[t], {"", "A", "B1", "C15", "C1500", "D2999", "F", "G", "@", "A0", "E123        X"},
+        {{"B", "B"}, {"B1", "C2"}, {"C2", "B1"}, {"A", "F"}, {"Z", "Z"}, {"C100", "C100"}});
   }
 }
 

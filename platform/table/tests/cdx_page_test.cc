@@ -118,6 +118,15 @@ TEST(CdxPage, WideRecordNumbersAndLongKeysFit) {
   EXPECT_EQ(leaf.recnos, (std::vector<std::uint32_t>{0xFFFFFFFF, 7}));
   EXPECT_EQ(leaf.key(1), key);
   EXPECT_EQ(page[kLeafEntryBytesOffset], 6);  // 32 record bits + 2 x 8 count bits
+  // Short keys: the entry's whole bytes hold more bits than a record number needs.
+  for (std::size_t keyLength : {1, 3, 5, 23, 40, 100}) {
+    LeafEncoder shortKeys(keyLength, ' ');
+    ASSERT_TRUE(shortKeys.add(std::string(keyLength, 'a'), 0xFFFFFFF0));
+    ASSERT_TRUE(shortKeys.add(std::string(keyLength, 'b'), 1u << 30));
+    shortKeys.encode(kNodeLeaf, kNoPage, kNoPage, page);
+    ASSERT_EQ(decodeLeaf(page, keyLength, ' ', &leaf), Status::kOk) << keyLength;
+    EXPECT_EQ(leaf.recnos, (std::vector<std::uint32_t>{0xFFFFFFF0, 1u << 30}));
+  }
   // A page takes keys until its space is used up, then refuses without change.
   LeafEncoder full(20, ' ');
   std::uint32_t r = 0;

@@ -20,25 +20,8 @@ namespace {
 
 using testing::ScratchFolder;
 
-// Runs `body` in a child process; its result is the exit code (an exception gives 99).
-pid_t spawn(const std::function<int()>& body) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    int code = 99;
-    try {
-      code = body();
-    } catch (...) {
-    }
-    _exit(code);
-  }
-  return pid;
-}
-
-int exitCode(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::exitCode;
+using testing::spawn;
 
 // A pipe for "ready" signals from a child.
 struct Signal {

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,7 +43,8 @@ inline std::string copyDbaseFixture(const ScratchFolder& dir, const std::string&
   std::vector<std::filesystem::path> files = {from};
   for (const char* memo : {".fpt", ".dbt"}) {
     std::filesystem::path companion = std::filesystem::path(from).replace_extension(memo);
-    if (from.extension() == ".dbf" && std::filesystem::exists(companion)) files.push_back(companion);
+    if (from.extension() == ".dbf" && std::filesystem::exists(companion))
+      files.push_back(companion);
   }
   for (const auto& file : files) {
     std::string target = dir / file.filename().string();
@@ -100,6 +104,26 @@ inline void installMemoryMemos() {
     return std::make_unique<MemoryMemo>(blocks);
   };
   setMemoFactory(std::move(f));
+}
+
+// Runs `body` in a child process; its result is the exit code (an exception gives 99).
+inline pid_t spawn(const std::function<int()>& body) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int code = 99;
+    try {
+      code = body();
+    } catch (...) {
+    }
+    _exit(code);
+  }
+  return pid;
+}
+
+inline int exitCode(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The log record: 59 fields, record length 496.

@@ -1,0 +1,478 @@
+// In-place key changes: random inserts and removes keep a tag equal to a sorted list and its
+// pages consistent; cursors re-position after changes; freed pages are reused; damaged pages
+// fail a change without touching the file; two processes changing one tag under the update lock
+// lose nothing; the other engine's index takes changes and keeps its other tags.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <set>
+
+#include "platform/table/cdx_builder.h"
+#include "platform/table/cdx_update.h"
+#include "platform/table/tests/cdx_expected.h"
+#include "platform/table/tests/cdx_reference.h"
+
+namespace table {
+namespace {
+
+using namespace cdx;
+using os::testing::ScratchFolder;
+using Entry = std::pair<std::string, std::uint32_t>;
+
+// Writes a one-tag file "t.cdx" holding `entries` (deduplicated by key when unique).
+std::string buildTag(const ScratchFolder& dir, KeyType type, std::size_t keyLength, bool unique,
+                     bool descending, const std::vector<Entry>& entries) {
+  KeyList keys(keyLength);
+  for (const auto& [k, r] : entries) keys.add(k, r);
+  keys.sort();
+  std::string path = dir / "t.cdx";
+  EXPECT_EQ(
+      writeCdx(path, {{{"T", "KEY", "", unique, descending, type, keyLength}, std::move(keys)}}),
+      Status::kOk);
+  return path;
+}
+
+TagStats expectConsistent(CdxFile& file, KeyType type, std::size_t entries) {
+  TagStats stats;
+  EXPECT_EQ(checkTag(file, file.tags()[0], type, &stats), Status::kOk);
+  EXPECT_EQ(stats.keys, entries);
+  return stats;
+}
+
+struct RandomCase {
+  const char* name;
+  KeyType type;
+  std::size_t keyLength;
+  bool unique, descending;
+  std::uint32_t initial;
+};
+
+class CdxRandomUpdate : public ::testing::TestWithParam<RandomCase> {
+ protected:
+  std::string randomKey() {
+    const RandomCase& c = GetParam();
+    if (c.type == KeyType::kNumeric)
+      return numberKey(rng() % 3 ? static_cast<double>(static_cast<int>(rng() % 400) - 200)
+                                 : static_cast<double>(rng()) / 977.0 - 2e6);
+    if (c.type == KeyType::kDate)
+      return dateKey(rng() % 20 ? xbase::Date::fromJulian(2450000 + rng() % 3000) : xbase::Date());
+    // Few letters (equal keys and shared prefixes), blanks inside and at the end, bytes above
+    // 0x7F, now and then the whole key length.
+    static const char kLetters[] = {'A', 'B', 'K', ' ', '\xC4', 'Z', '0'};
+    std::size_t length =
+        rng() % 8 == 0 ? c.keyLength : 1 + rng() % std::min<std::size_t>(c.keyLength, 12);
+    std::string s;
+    for (std::size_t i = 0; i < length; ++i) s += kLetters[rng() % (i < 2 ? 3 : 7)];
+    return characterKey(s, c.keyLength);
+  }
+  std::uint32_t randomRecno() {
+    switch (rng() % 10) {
+      case 0:
+        return 1 + rng() % 0xFFFFFFF0u;  // wide record number fields
+      case 1:
+        return 1 + rng() % 70000;
+      default:
+        return 1 + rng() % 3000;
+    }
+  }
+  std::mt19937 rng{12345};
+};
+
+TEST_P(CdxRandomUpdate, TagStaysASortedListThroughRandomChanges) {
+  const RandomCase& c = GetParam();
+  ScratchFolder dir;
+  std::vector<Entry> initial;
+  for (std::uint32_t r = 1; r <= c.initial; ++r) initial.emplace_back(randomKey(), r);
+  std::string path = buildTag(dir, c.type, c.keyLength, c.unique, c.descending, initial);
+  std::set<Entry> ref;
+  {
+    std::sort(initial.begin(), initial.end());
+    for (std::size_t i = 0; i < initial.size(); ++i)
+      if (!c.unique || i == 0 || initial[i].first != initial[i - 1].first) ref.insert(initial[i]);
+  }
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  CdxCursor cursor(file.get(), tag, c.type);  // kept across changes: follows root changes
+  bool sawEmpty = false;
+
+  auto check = [&](int op) {
+    SCOPED_TRACE("after operation " + std::to_string(op));
+    expectConsistent(*file, c.type, ref.size());
+    testing::Reference reference;
+    reference.descending = c.descending;
+    reference.entries.assign(ref.begin(), ref.end());
+    std::vector<std::string> values = {"", randomKey(), randomKey()};
+    std::vector<std::pair<std::string, std::string>> scopes;
+    for (int i = 0; i < 3 && !ref.empty(); ++i) {
+      auto it = ref.lower_bound({randomKey(), 0});
+      if (it == ref.end()) --it;
+      values.push_back(it->first.substr(0, 1 + rng() % c.keyLength));
+      values.push_back(it->first);
+      scopes.emplace_back(values[values.size() - 2], randomKey().substr(0, 3));
+    }
+    testing::expectBehavesLike(cursor, reference, values, scopes);
+  };
+
+  for (int op = 1; op <= 10000; ++op) {
+    // Inserts and removes mixed, then mostly removes (small tags run empty), then refilling.
+    bool draining = op > 4000 && op <= 7000;
+    bool insert = rng() % 100 < (draining ? 10u : 60u);
+    if (insert) {
+      Entry e;
+      switch (rng() % 5) {
+        case 0:  // an existing key with another record number
+          if (!ref.empty()) {
+            auto it = ref.lower_bound({randomKey(), 0});
+            e = {(it == ref.end() ? ref.begin() : it)->first, randomRecno()};
+            break;
+          }
+          [[fallthrough]];
+        case 1:  // before everything or after everything
+          if (!ref.empty()) {
+            e = rng() % 2 ? Entry{ref.begin()->first, 0} : Entry{ref.rbegin()->first, 0xFFFFFFFF};
+            if (!ref.count(e)) break;
+          }
+          [[fallthrough]];
+        default:
+          e = {randomKey(), randomRecno()};
+      }
+      Status want = ref.count(e) ? Status::kInvalid : Status::kOk;
+      ASSERT_EQ(file->insertKey(tag, c.type, e.first, e.second), want) << op;
+      ref.insert(e);
+    } else {
+      // From a random place on: neighbours go one after another, so pages run empty.
+      auto it = ref.lower_bound({randomKey(), 0});
+      if (it == ref.end()) it = ref.begin();
+      if (it == ref.end() || rng() % 20 == 0) {
+        Entry missing{randomKey(), randomRecno()};
+        if (!ref.count(missing)) {
+          ASSERT_EQ(file->removeKey(tag, c.type, missing.first, missing.second), Status::kNotFound);
+          continue;
+        }
+        it = ref.find(missing);
+      }
+      ASSERT_EQ(file->removeKey(tag, c.type, it->first, it->second), Status::kOk) << op;
+      ref.erase(it);
+      sawEmpty = sawEmpty || ref.empty();
+    }
+    if (op % 500 == 0) {
+      check(op);
+      if (HasFatalFailure()) return;
+    }
+  }
+  if (c.initial <= 1000) {
+    EXPECT_TRUE(sawEmpty);
+  }
+  // What reached the disk reads the same in a file of its own.
+  ASSERT_EQ(file->flush(), Status::kOk);
+  auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
+  ASSERT_NE(again, nullptr);
+  expectConsistent(*again, c.type, ref.size());
+  CdxCursor walk(again.get(), again->tags()[0], c.type);
+  auto it = ref.begin();  // stored order: ascending
+  for (bool ok = c.descending ? walk.goBottom() : walk.goTop(); ok;
+       ok = c.descending ? walk.prev() : walk.next(), ++it) {
+    ASSERT_NE(it, ref.end());
+    ASSERT_EQ(Entry(walk.key(), walk.recno()), *it);
+  }
+  EXPECT_EQ(it, ref.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CdxRandomUpdate,
+    ::testing::Values(RandomCase{"C10", KeyType::kCharacter, 10, false, false, 1000},
+                      RandomCase{"C10unique", KeyType::kCharacter, 10, true, false, 1000},
+                      RandomCase{"C1", KeyType::kCharacter, 1, false, false, 1},
+                      RandomCase{"C23", KeyType::kCharacter, 23, false, false, 30000},
+                      RandomCase{"C23uniqueDescending", KeyType::kCharacter, 23, true, true, 30000},
+                      RandomCase{"C240", KeyType::kCharacter, 240, false, false, 1000},
+                      RandomCase{"C240unique", KeyType::kCharacter, 240, true, false, 1},
+                      RandomCase{"N", KeyType::kNumeric, 8, false, false, 1000},
+                      RandomCase{"Nunique", KeyType::kNumeric, 8, true, false, 30000},
+                      RandomCase{"D", KeyType::kDate, 8, false, false, 1},
+                      RandomCase{"Ddescending", KeyType::kDate, 8, false, true, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A cursor standing on "D" (record 4) of B D F H while the tag changes under it.
+TEST(CdxUpdate, CursorsRepositionAfterChanges) {
+  struct Case {
+    const char* what;
+    std::function<void(CdxFile&, const TagInfo&)> change;
+    bool forward;
+    bool moved;
+    const char* key;  // where the cursor stands afterwards
+  };
+  auto ins = [](const char* k, std::uint32_t r) {
+    return [=](CdxFile& f, const TagInfo& t) {
+      ASSERT_EQ(f.insertKey(t, KeyType::kCharacter, characterKey(k, 4), r), Status::kOk);
+    };
+  };
+  auto del = [](const char* k, std::uint32_t r) {
+    return [=](CdxFile& f, const TagInfo& t) {
+      ASSERT_EQ(f.removeKey(t, KeyType::kCharacter, characterKey(k, 4), r), Status::kOk);
+    };
+  };
+  auto many = [](CdxFile& f, const TagInfo& t) {  // splits, a new root
+    for (std::uint32_t r = 0; r < 3000; ++r)
+      ASSERT_EQ(f.insertKey(t, KeyType::kCharacter, characterKey(r % 2 ? "C" : "E", 4), 100 + r),
+                Status::kOk);
+  };
+  std::vector<Case> cases = {
+      {"insert after", ins("E", 9), true, true, "E"},
+      {"insert before", ins("C", 9), false, true, "C"},
+      {"equal key, higher record", ins("D", 5), true, true, "D"},
+      {"equal key, lower record", ins("D", 3), false, true, "D"},
+      {"current removed, forward", del("D", 4), true, true, "F"},
+      {"current removed, backward", del("D", 4), false, true, "B"},
+      {"next removed", del("F", 3), true, true, "H"},
+      {"all after removed",
+       [&](CdxFile& f, const TagInfo& t) {
+         del("D", 4)(f, t);
+         del("F", 3)(f, t);
+         del("H", 1)(f, t);
+       },
+       true, false, "B"},
+      {"all before removed",
+       [&](CdxFile& f, const TagInfo& t) {
+         del("B", 2)(f, t);
+         del("D", 4)(f, t);
+       },
+       false, false, "F"},
+      {"many around, forward", many, true, true, "E"},
+      {"many around, backward", many, false, true, "C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    std::string path = buildTag(dir, KeyType::kCharacter, 4, false, false,
+                                {{"B   ", 2}, {"D   ", 4}, {"F   ", 3}, {"H   ", 1}});
+    Status st;
+    // The reader and the writer are two opens of one file, as two work areas are.
+    auto reader = CdxFile::open(path, false, &st);
+    auto writer = CdxFile::open(path, true, &st);
+    ASSERT_TRUE(reader && writer);
+    CdxCursor cursor(reader.get(), reader->tags()[0], KeyType::kCharacter);
+    ASSERT_TRUE(cursor.seek("D"));
+    c.change(*writer, writer->tags()[0]);
+    EXPECT_EQ(c.forward ? cursor.next() : cursor.prev(), c.moved);
+    ASSERT_TRUE(cursor.valid());
+    EXPECT_EQ(cursor.key(), characterKey(c.key, 4));
+    EXPECT_EQ(cursor.status(), Status::kOk);
+  }
+}
+
+TEST(CdxUpdate, ThinPagesMergeAndFreedPagesAreReusedFirst) {
+  ScratchFolder dir;
+  std::vector<Entry> entries;
+  for (std::uint32_t r = 1; r <= 30000; ++r)
+    entries.emplace_back(characterKey("K" + std::to_string(r * 7919 % 30011), 10), r);
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  std::uint64_t size = file->size();
+  TagStats built = expectConsistent(*file, KeyType::kCharacter, 30000);
+  // Every page keeps one key in 30: thin neighbours join, the tree shrinks to a few pages.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i % 30 == 0) continue;
+    ASSERT_EQ(file->removeKey(tag, KeyType::kCharacter, entries[i].first, entries[i].second),
+              Status::kOk);
+  }
+  TagStats thinned = expectConsistent(*file, KeyType::kCharacter, 1000);
+  EXPECT_LT(thinned.leaves * 10, built.leaves);
+  EXPECT_EQ(thinned.leaves + thinned.interiors + thinned.freePages, built.leaves + built.interiors);
+  for (std::size_t i = 0; i < entries.size(); i += 30)
+    ASSERT_EQ(file->removeKey(tag, KeyType::kCharacter, entries[i].first, entries[i].second),
+              Status::kOk);
+  TagStats empty = expectConsistent(*file, KeyType::kCharacter, 0);
+  EXPECT_EQ(empty.leaves, 1u);
+  EXPECT_EQ(empty.depth, 1);
+  EXPECT_EQ(file->size(), size);
+  // Refilling takes the freed pages before the file grows.
+  for (std::size_t i = 0; i < 10000; ++i)
+    ASSERT_EQ(file->insertKey(tag, KeyType::kCharacter, entries[i].first, entries[i].second),
+              Status::kOk);
+  TagStats refilled = expectConsistent(*file, KeyType::kCharacter, 10000);
+  EXPECT_EQ(file->size(), size);
+  EXPECT_EQ(refilled.leaves + refilled.interiors + refilled.freePages,
+            built.leaves + built.interiors);
+  ASSERT_EQ(file->flush(), Status::kOk);
+  EXPECT_EQ(dir.read("t.cdx").size(), size);
+}
+
+TEST(CdxUpdate, DamagedPagesFailAChangeAndLeaveTheFileAlone) {
+  ScratchFolder dir;
+  std::vector<Entry> entries;
+  for (std::uint32_t r = 1; r <= 2000; ++r)
+    entries.emplace_back(characterKey("K" + std::to_string(r), 10), r);
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  Status st;
+  std::uint32_t root = CdxFile::open(path, &st)->tags()[0].root;
+  std::string bytes = dir.read("t.cdx");
+  std::string damaged = bytes;
+  // The first leaf of the file (the tree's pages follow the two headers): its entry width 0.
+  damaged[2 * kHeaderSize + kLeafEntryBytesOffset] = 0;
+  std::string loop = bytes;  // the root's first child is the root itself
+  put32be(reinterpret_cast<unsigned char*>(loop.data()) + root + kInteriorData + 10 + 4, root);
+  for (const std::string& file : {damaged, loop}) {
+    ScratchFolder::writeFile(path, file);
+    auto cdx = CdxFile::open(path, true, &st);
+    ASSERT_NE(cdx, nullptr);
+    const TagInfo& tag = cdx->tags()[0];
+    EXPECT_EQ(cdx->insertKey(tag, KeyType::kCharacter, characterKey("K1", 10), 9999),
+              Status::kCorrupt);
+    EXPECT_EQ(cdx->removeKey(tag, KeyType::kCharacter, characterKey("K1", 10), 1),
+              Status::kCorrupt);
+    EXPECT_EQ(cdx->flush(), Status::kOk);
+    EXPECT_EQ(dir.read("t.cdx"), file);
+  }
+  // Wrong calls change nothing either.
+  ScratchFolder::writeFile(path, bytes);
+  auto reader = CdxFile::open(path, false, &st);
+  EXPECT_EQ(reader->insertKey(reader->tags()[0], KeyType::kCharacter, characterKey("A", 10), 1),
+            Status::kInvalid);
+  auto writer = CdxFile::open(path, true, &st);
+  EXPECT_EQ(writer->insertKey(writer->tags()[0], KeyType::kCharacter, "short", 1),
+            Status::kInvalid);
+  EXPECT_EQ(writer->lockForRead(), Status::kOk);
+  EXPECT_EQ(writer->lockForUpdate(), Status::kInvalid);  // one lock at a time
+  writer->unlockRead();
+}
+
+using testing::exitCode;
+using testing::spawn;
+
+TEST(CdxUpdate, TwoProcessesChangingOneTagLoseNothing) {
+  ScratchFolder dir;
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false,
+                              {{characterKey("M", 10), 1}, {characterKey("N", 10), 2}});
+  Status st;
+  auto file = CdxFile::open(path, false, &st);
+  ASSERT_NE(file, nullptr);
+  CdxCursor cursor(file.get(), file->tags()[0], KeyType::kCharacter);
+  ASSERT_TRUE(cursor.seek("M"));
+  const int kPerChild = 1500;
+  auto writer = [&](char letter) {
+    return [=]() {
+      Status s;
+      auto cdx = CdxFile::open(path, true, &s);
+      if (!cdx) return 1;
+      for (int i = 0; i < kPerChild; ++i) {
+        // Keys of both writers interleave in the order, so both change the same pages.
+        std::string key = characterKey(std::to_string(1000 + i) + letter, 10);
+        if (cdx->lockForUpdate() != Status::kOk) return 2;
+        if (cdx->insertKey(cdx->tags()[0], KeyType::kCharacter, key, 10 + i) != Status::kOk)
+          return 3;
+        if (cdx->unlockUpdate() != Status::kOk) return 4;
+      }
+      return 0;
+    };
+  };
+  pid_t a = spawn(writer('A')), b = spawn(writer('B'));
+  // Meanwhile a reader under the shared lock always sees a whole tree.
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(file->lockForRead(), Status::kOk);
+    TagStats stats;
+    EXPECT_EQ(checkTag(*file, file->tags()[0], KeyType::kCharacter, &stats), Status::kOk);
+    file->unlockRead();
+  }
+  EXPECT_EQ(exitCode(a), 0);
+  EXPECT_EQ(exitCode(b), 0);
+  ASSERT_EQ(file->refresh(), Status::kOk);
+  expectConsistent(*file, KeyType::kCharacter, 2 + 2 * kPerChild);
+  // The cursor from before the changes steps on from its own entry.
+  ASSERT_TRUE(cursor.next());
+  EXPECT_EQ(cursor.key(), characterKey("N", 10));
+  // A removal leaves the size alone: the update counter alone tells the reader.
+  std::uint64_t size = file->size();
+  pid_t c = spawn([&]() {
+    Status s;
+    auto cdx = CdxFile::open(path, true, &s);
+    if (!cdx || cdx->lockForUpdate() != Status::kOk) return 1;
+    Status r = cdx->removeKey(cdx->tags()[0], KeyType::kCharacter, characterKey("N", 10), 2);
+    return r == Status::kOk && cdx->unlockUpdate() == Status::kOk ? 0 : 2;
+  });
+  EXPECT_EQ(exitCode(c), 0);
+  ASSERT_EQ(file->refresh(), Status::kOk);
+  EXPECT_EQ(file->size(), size);
+  expectConsistent(*file, KeyType::kCharacter, 1 + 2 * kPerChild);
+  EXPECT_FALSE(cursor.seek(characterKey("N", 10)));
+}
+
+// The other engine's log index: its tags check out page by page; keys inserted into and removed
+// from log1 show in its walk exactly, and the other twelve tags stay as that engine wrote them.
+TEST(CdxUpdate, TheOtherEnginesIndexTakesChanges) {
+  ScratchFolder dir;
+  std::string path = testing::copyDbaseFixture(dir, "log.cdx");
+  auto expected = testing::readExpected("log");
+  ASSERT_FALSE(expected.empty());
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  for (const auto& want : expected) {
+    TagStats stats;
+    EXPECT_EQ(
+        checkTag(*file, *file->findTag(want.name), static_cast<KeyType>(want.keyType), &stats),
+        Status::kOk)
+        << want.name;
+    EXPECT_EQ(stats.keys, want.keyCount);
+  }
+  const TagInfo& log1 = *file->findTag("log1");
+  std::vector<Entry> original;
+  CdxCursor cursor(file.get(), log1, KeyType::kCharacter);
+  for (bool ok = cursor.goTop(); ok; ok = cursor.next())
+    original.emplace_back(cursor.key(), cursor.recno());
+  ASSERT_EQ(original.size(), expected[0].order.size());
+  for (std::size_t i = 0; i < original.size(); ++i)
+    ASSERT_EQ(original[i].second, expected[0].order[i]);
+
+  std::set<Entry> ref(original.begin(), original.end());
+  for (std::size_t i = 0; i < original.size(); i += 7) {
+    ASSERT_EQ(file->removeKey(log1, KeyType::kCharacter, original[i].first, original[i].second),
+              Status::kOk);
+    ref.erase(original[i]);
+  }
+  std::uint32_t recno = 2001;
+  for (std::size_t i = 3; i < original.size(); i += 5) {
+    std::string twin = original[i].first;  // the same key again, and one just after it
+    std::string next = twin;
+    next[22] = static_cast<char>(next[22] + 1);
+    for (const std::string& key : {twin, next}) {
+      ASSERT_EQ(file->insertKey(log1, KeyType::kCharacter, key, recno), Status::kOk);
+      ref.insert({key, recno++});
+    }
+  }
+  for (const char* edge : {"                       ", "\xFF\xFF\xFF"}) {
+    ASSERT_EQ(file->insertKey(log1, KeyType::kCharacter, characterKey(edge, 23), recno),
+              Status::kOk);
+    ref.insert({characterKey(edge, 23), recno++});
+  }
+  ASSERT_EQ(file->flush(), Status::kOk);
+
+  auto again = CdxFile::fromBytes(dir.read("log.cdx"), &st);
+  ASSERT_NE(again, nullptr);
+  CdxCursor walk(again.get(), *again->findTag("log1"), KeyType::kCharacter);
+  auto it = ref.begin();
+  for (bool ok = walk.goTop(); ok; ok = walk.next(), ++it) {
+    ASSERT_NE(it, ref.end());
+    ASSERT_EQ(walk.recno(), it->second);
+  }
+  EXPECT_EQ(it, ref.end());
+  for (const auto& want : expected) {
+    TagStats stats;
+    EXPECT_EQ(
+        checkTag(*again, *again->findTag(want.name), static_cast<KeyType>(want.keyType), &stats),
+        Status::kOk);
+    if (want.name != "log1") testing::expectTagMatches(*again, want);
+  }
+}
+
+}  // namespace
+}  // namespace table
