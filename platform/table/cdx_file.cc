@@ -118,12 +118,23 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
       slot = file->shared_;
     }
   }
-  // A cache kept by another holder in this process may be stale.
-  if (file->shared_->dirty.empty()) {
-    *status = file->revalidate();
-    if (*status != Status::kOk) return nullptr;
+  // Read the directory under the shared lock, so a writer in another process cannot be caught
+  // half way through its page writes. Waiting is bounded: a writer holds the lock only for one
+  // record's key changes.
+  bool locked = false;
+  for (int attempt = 0; attempt < 5000 && !locked; ++attempt) {
+    locked = file->tryLock(F_RDLCK);
+    if (!locked) ::usleep(1000);
   }
-  *status = file->load();
+  if (!locked) {
+    *status = Status::kIoError;
+    return nullptr;
+  }
+  // A cache kept by another holder in this process may be stale.
+  *status = Status::kOk;
+  if (file->shared_->dirty.empty()) *status = file->revalidate();
+  if (*status == Status::kOk) *status = file->load();
+  file->setLock(F_UNLCK);
   if (*status != Status::kOk) return nullptr;
   return file;
 }
@@ -332,6 +343,16 @@ Status CdxFile::revalidate() {
   sh.size = size;
   ++sh.changes;
   return Status::kOk;
+}
+
+bool CdxFile::tryLock(short type) {
+  if (shared_->inMemory) return true;
+  struct flock fl = {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kUpdateLockOffset;
+  fl.l_len = 1;
+  return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
 }
 
 bool CdxFile::setLock(short type) {

@@ -118,6 +118,7 @@ class CdxFile {
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
   Status revalidate();
   Status writeOut();
+  bool tryLock(short type);  // without waiting
   bool setLock(short type);
   // Puts the pages of one finished change into the cache (to be written) and counts the change.
   void applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size);
