@@ -7,6 +7,8 @@
 #include "platform/os/paths.h"
 #include "platform/table/dbf_format.h"
 #include "platform/table/field_codec.h"
+#include "platform/table/order_create.h"
+#include "platform/table/order_maintenance.h"
 #include "platform/table/table_settings.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/symbol.h"
@@ -140,6 +142,15 @@ void WorkArea::openFile(std::unique_ptr<TableFile> file, std::string alias) {
   for (std::size_t i = 0; i < fields.size(); ++i) names_.emplace(fields[i].name, i);
   blank_.assign(file_->recordLength(), ' ');
   for (const auto& f : fields) blankField(f, blank_.data());
+  schema_ = schemaOf(file_->header(), alias_);
+  ++schemaGeneration_;
+  view_ = std::make_unique<RecordView>(schema_, &file_->header(), file_->codePage(), file_->memo());
+  buffer_ = blank_;
+  viewBuffer();
+  // The structural bag opens with the table and selects no order; a damaged one is left out.
+  std::string structural = structuralBagPath(file_->path());
+  if (!structural.empty())
+    if (auto bag = openBag(structural, nullptr)) attachBag(std::move(bag), false);
   goTop();
 }
 
@@ -148,6 +159,22 @@ void WorkArea::close() {
   struct Cleanup {
     WorkArea* area;
     ~Cleanup() {
+      area->clearRelation();
+      for (WorkArea* parent : std::vector<WorkArea*>(area->parents_)) {
+        auto& r = parent->relations_;
+        r.erase(
+            std::remove_if(r.begin(), r.end(), [&](const Relation& x) { return x.child == area; }),
+            r.end());
+      }
+      area->parents_.clear();
+      try {
+        area->dropOrders();
+      } catch (const xbase::RuntimeError&) {
+        area->bags_.clear();
+      }
+      area->clearFilter();
+      area->found_ = false;
+      area->hasBefore_ = false;
       areas().byNumber.erase(area->number_);
       area->file_.reset();  // closes the descriptor, which drops its locks
       area->number_ = 0;
@@ -198,6 +225,8 @@ bool WorkArea::setFieldAlias(std::string_view alias, int pos) {
   std::string upper = xbase::symbolSpelling(alias);
   if (file_->header().fieldIndex(upper) >= 0) return false;
   names_[upper] = pos - 1;
+  schema_->addAlias(xbase::Symbol(upper), pos - 1);
+  ++schemaGeneration_;
   return true;
 }
 
@@ -225,20 +254,46 @@ std::uint32_t WorkArea::lastRec() {
 
 bool WorkArea::load(std::uint32_t recno, bool fresh) {
   buffer_.resize(file_->recordLength());
-  if (!file_->readRecord(recno, buffer_.data(), fresh)) return false;
+  if (!file_->readRecord(recno, buffer_.data(), fresh)) {
+    viewBuffer();
+    return false;
+  }
   recno_ = recno;
   eof_ = bof_ = false;
+  viewBuffer();
   return true;
+}
+
+void WorkArea::viewBuffer() {
+  view_->view(buffer_.data(), recno_);
 }
 
 void WorkArea::setPhantom() {
   buffer_ = blank_;
   recno_ = file_->recordCount() + 1;
   eof_ = true;
+  viewBuffer();
 }
 
-bool WorkArea::visible() const {
-  return deletedVisible() || buffer_[0] != dbf::kDeleted;
+bool WorkArea::visible() {
+  if (!deletedVisible() && buffer_[0] == dbf::kDeleted) return false;
+  return !filter_ || filter_(*this);
+}
+
+void WorkArea::beginChange() {
+  if (!dirty_) {
+    before_ = buffer_;
+    hasBefore_ = true;
+  }
+}
+
+void WorkArea::checkMaintainable() {
+  for (auto& bag : bags_)
+    for (auto& order : bag->orders)
+      if (!compileOrder(*bag, order))
+        raise(xbase::ErrorKind::kWriteFailed, "write",
+              "order cannot be maintained: " + order.tag.name + " (" + order.error + ")",
+              bag->path);
 }
 
 void WorkArea::flushBuffer() {
@@ -246,6 +301,15 @@ void WorkArea::flushBuffer() {
   dirty_ = false;
   if (!file_->writeRecord(recno_, buffer_.data()))
     raise(xbase::ErrorKind::kWriteFailed, "write", "record cannot be written", path());
+  noteTableWrite(file_->path());
+  if (bags_.empty()) return;
+  RecordView before(schema_, &file_->header(), file_->codePage(), file_->memo());
+  before.view(before_.data(), recno_);
+  for (auto& bag : bags_) {
+    for (auto& order : bag->orders) compileOrder(*bag, order);
+    maintainRecord(*bag, *file_, recno_, hasBefore_ ? &before : nullptr, *view_);
+  }
+  hasBefore_ = true;
 }
 
 void WorkArea::leaveRecord() {
@@ -256,75 +320,12 @@ void WorkArea::leaveRecord() {
   }
 }
 
-void WorkArea::goTop() {
-  if (!file_) return;
-  leaveRecord();
-  std::uint32_t count = file_->refreshCount();
-  for (std::uint32_t r = 1; r <= count; ++r)
-    if (load(r) && visible()) return;
-  setPhantom();
-  bof_ = true;
-}
-
-void WorkArea::goBottom() {
-  if (!file_) return;
-  leaveRecord();
-  for (std::uint32_t r = file_->refreshCount(); r >= 1; --r)
-    if (load(r) && visible()) return;
-  setPhantom();
-  bof_ = true;
-}
-
 void WorkArea::goTo(std::uint32_t recno) {
   if (!file_) return;
   leaveRecord();
   if (recno > file_->recordCount()) file_->refreshCount();
   if (recno == 0 || !load(recno)) setPhantom();
-}
-
-void WorkArea::skip(std::int64_t n) {
-  if (!file_) return;
-  leaveRecord();
-  if (n == 0) {
-    if (!eof_) load(recno_);
-    return;
-  }
-  if (n > 0) {
-    if (eof_) return;
-    bof_ = false;
-    std::uint32_t r = recno_;
-    for (std::int64_t step = 0; step < n; ++step) {
-      for (;;) {
-        ++r;
-        if (r > file_->recordCount() && r > file_->refreshCount()) {
-          setPhantom();
-          return;
-        }
-        if (load(r) && visible()) break;
-      }
-    }
-    return;
-  }
-  std::uint32_t from = eof_ ? file_->refreshCount() + 1 : recno_;
-  std::uint32_t r = from;
-  for (std::int64_t step = 0; step > n; --step) {
-    std::uint32_t found = 0;
-    for (std::uint32_t p = r; p-- > 1;)
-      if (load(p) && visible()) {
-        found = p;
-        break;
-      }
-    if (!found) {  // before the first record: that record stays current
-      if (r <= file_->recordCount() && load(r)) {
-        bof_ = true;
-      } else {
-        goTop();
-        bof_ = true;
-      }
-      return;
-    }
-    r = found;
-  }
+  moved();
 }
 
 // ---- Field access
@@ -352,6 +353,7 @@ void WorkArea::requireWritable(const char* operation) const {
 
 void WorkArea::lockForWrite() {
   requireWritable("write");
+  checkMaintainable();
   if (!file_->shared() || fileLocked_ || autoLock_ == recno_ || isLocked(recno_)) return;
   if (!file_->locks().lockRecord(recno_))
     raise(xbase::ErrorKind::kLockFailed, "write", "record is locked by another user", path());
@@ -363,6 +365,7 @@ xbase::Value WorkArea::fieldPut(int pos, const xbase::Value& value) {
   const FieldDescriptor* f = fieldInfo(pos);
   if (!f || eof_) return value;
   lockForWrite();
+  beginChange();
   std::vector<char> saved(buffer_);
   try {
     encodeField(*f, value, buffer_.data(), file_->codePage(), file_->memo());
@@ -371,6 +374,7 @@ xbase::Value WorkArea::fieldPut(int pos, const xbase::Value& value) {
     throw;
   }
   dirty_ = true;
+  view_->changed();
   return value;
 }
 
@@ -382,15 +386,18 @@ void WorkArea::fieldPutRaw(int pos, std::string_view bytes) {
   const FieldDescriptor* f = fieldInfo(pos);
   if (!f || eof_) return;
   lockForWrite();
+  beginChange();
   std::size_t n = std::min<std::size_t>(bytes.size(), f->width);
   std::memcpy(buffer_.data() + f->offset, bytes.data(), n);
   std::memset(buffer_.data() + f->offset + n, ' ', f->width - n);
   dirty_ = true;
+  view_->changed();
 }
 
 bool WorkArea::append() {
   if (!file_) return false;
   requireWritable("append");
+  checkMaintainable();
   leaveRecord();
   if (file_->shared()) releaseLocks();
   std::uint32_t recno = file_->appendRecord(blank_.data(), file_->shared());
@@ -401,22 +408,32 @@ bool WorkArea::append() {
   buffer_ = blank_;
   recno_ = recno;
   eof_ = bof_ = false;
+  found_ = false;
+  viewBuffer();
+  // The new record enters the orders when it is left or committed.
+  dirty_ = true;
+  hasBefore_ = false;
   if (file_->shared()) autoLock_ = recno;
+  moved();
   return true;
 }
 
 void WorkArea::deleteRecord() {
   if (!file_ || eof_) return;
   lockForWrite();
+  beginChange();
   buffer_[0] = dbf::kDeleted;
   dirty_ = true;
+  view_->changed();
 }
 
 void WorkArea::recall() {
   if (!file_ || eof_) return;
   lockForWrite();
+  beginChange();
   buffer_[0] = dbf::kLive;
   dirty_ = true;
+  view_->changed();
 }
 
 // ---- Locks
@@ -491,6 +508,9 @@ void WorkArea::pack() {
   flushBuffer();
   if (!file_->pack())
     raise(xbase::ErrorKind::kWriteFailed, "pack", "table cannot be packed", path());
+  noteTableWrite(file_->path());
+  xbase::Error error;
+  if (!bags_.empty() && !reindex(&error)) xbase::raiseError(std::move(error));
   goTop();
 }
 
@@ -502,6 +522,9 @@ void WorkArea::zap() {
   dirty_ = false;
   if (!file_->zap())
     raise(xbase::ErrorKind::kWriteFailed, "zap", "table cannot be emptied", path());
+  noteTableWrite(file_->path());
+  xbase::Error error;
+  if (!bags_.empty() && !reindex(&error)) xbase::raiseError(std::move(error));
   goTop();
 }
 

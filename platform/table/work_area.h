@@ -13,11 +13,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/table/bulk.h"
+#include "platform/table/order_create.h"
+#include "platform/table/orders.h"
+#include "platform/table/record_view.h"
 #include "platform/table/table_file.h"
 #include "platform/xbase/value.h"
 
@@ -66,19 +71,86 @@ class WorkArea {
   std::uint32_t lastRec();
   // Makes `alias` another name of field `pos` for access by name. False when pos is outside the
   // fields or the name is a field's own name.
+  // Aliases are visible to index key and FOR texts compiled afterwards.
   bool setFieldAlias(std::string_view alias, int pos);
 
-  // Navigation. Moves write a changed buffer first and release the automatic lock. Deleted
-  // records are skipped while deletedVisible() is false; GOTO reaches them anyway. Past the
-  // last record the area stands on the phantom record (number lastRec()+1, every field empty,
-  // eof() true).
+  // The current record as expressions read it (fields, aliases, DELETED(), RECNO()), and the
+  // schema they compile against. Both live as long as the area stays open.
+  const xbase::RecordBinding& record() const { return *view_; }
+  const xbase::Schema* schema() const { return schema_.get(); }
+
+  // Navigation, in the controlling order within its scope, or in record order. Moves write a
+  // changed buffer first and release the automatic lock. Deleted records are skipped while
+  // deletedVisible() is false, and records the filter rejects always; GOTO reaches them anyway.
+  // Past the last record the area stands on the phantom record (number lastRec()+1, every field
+  // empty, eof() true). Every move positions the related child areas.
   void goTop();
-  void goBottom();
+  void goBottom();  // the last record of the order; in record order the newest record
   void skip(std::int64_t n = 1);
   void goTo(std::uint32_t recno);  // 0 or beyond lastRec(): the phantom record
   std::uint32_t recNo() const { return recno_; }
   bool eof() const { return eof_; }
   bool bof() const { return bof_; }
+  bool found() const { return found_; }
+
+  // ---- Index orders (orders.h). Bags are attached by name (bagPath rules).
+  // Attaches a bag; its first order becomes controlling and the area goes top. Attaching a bag
+  // the area already has only selects its first order. False with *error filled when the file
+  // is missing or damaged.
+  bool setIndex(std::string_view bag, xbase::Error* error = nullptr);
+  // Detaches one bag (case-insensitive name); natural order when it held the controlling one.
+  bool closeIndex(std::string_view bag);
+  // Detaches every bag, the structural one included; natural order.
+  void clearIndex();
+  // Selects an order by number (0: natural order) or by tag name, optionally only in `bag`.
+  // False, and the order unchanged, when there is no such order. Does not move the pointer.
+  bool setOrder(int number);
+  bool setOrder(std::string_view tag, std::string_view bag = {});
+  int order() const { return order_; }
+  std::string orderName() const;  // "" for natural order
+  // Orders of one bag (every attached bag when empty).
+  int orderCount(std::string_view bag = {}) const;
+  // Null when there is no such order (0: the controlling one).
+  std::optional<OrderInfo> orderInfo(int number = 0);
+  std::size_t bagCount() const { return bags_.size(); }
+  Bag* bag(std::size_t i) { return bags_[i].get(); }
+  Bag* findBag(std::string_view name);
+  // Attaches an opened bag (order_create) as setIndex does.
+  void attachBag(std::unique_ptr<Bag> bag, bool select);
+  // The order with that number and its bag; nulls when there is none.
+  std::pair<Bag*, Order*> orderAt(int number);
+
+  // Positions on the first record of the controlling order, within the scope and visible, whose
+  // key begins with `value` (cut to the key length; numbers and dates whole); with `last` on the
+  // last such record. An empty text positions on the first record in scope. Not found: with soft
+  // seek (per call, else the process switch) on the first record after the value, else the
+  // phantom record. Returns found(). Without a controlling order: false and the phantom record.
+  // A value of the wrong type for the key raises kTypeError.
+  bool seek(const xbase::Value& value, std::optional<bool> soft = std::nullopt, bool last = false);
+  // Scope of the controlling order: keys from top to bottom, each end by the seek's prefix rule;
+  // a NIL end is open. Cleared by a change of order. Does not move the pointer.
+  void setScope(const xbase::Value& top, const xbase::Value& bottom);
+  void clearScope();
+  // Keys of the controlling order within its scope (records its FOR admits, deleted or
+  // filtered ones included); reads the index only. 0 in natural order.
+  std::uint64_t orderKeyCount();
+  // The same for any order by number, without scope.
+  std::uint64_t orderKeyCount(int number);
+
+  // Filter: navigation shows only records `filter` accepts. `text` is kept for dbFilter().
+  void setFilter(Condition filter, std::string text = {});
+  // Compiles `text` against the area's fields; false with *error filled when it does not.
+  bool setFilter(std::string_view text, xbase::Error* error = nullptr);
+  void clearFilter();
+  const std::string& dbFilter() const { return filterText_; }
+
+  // Relation: after every move of this area `child` is positioned on the first record of its
+  // controlling order whose key begins with the value of `key` on this area's record (a record
+  // number in natural order); end of file when there is none or this area is at end of file.
+  // REQUIRES: child outlives the relation or is cleared first (closing either clears it).
+  bool setRelation(WorkArea& child, std::string_view key, xbase::Error* error = nullptr);
+  void setRelation(WorkArea& child, xbase::Expression key);
+  void clearRelation();
 
   // Field access. Reads give the field's value (C padded to the width); writes return exactly
   // the value given. Outside 1..fcount a read gives NIL and a write does nothing; an unknown name
@@ -109,10 +181,18 @@ class WorkArea {
   // Writes the buffer and makes the table durable (fdatasync). False on an I/O failure.
   bool commit();
   // Exclusive opens only: raise kLockFailed on a shared open. Leave the area at the top.
+  // Attached orders are rebuilt.
   void pack();
   void zap();
+  // Rebuilds every order of every attached bag; false with *error filled when a bag cannot be
+  // written (see order_create.h). Leaves the area at the top.
+  bool reindex(xbase::Error* error = nullptr);
 
  private:
+  friend CreateResult createOrders(WorkArea& area, std::string_view bag,
+                                   const std::vector<OrderSpec>& specs,
+                                   const BuildProgress& progress, xbase::Error* error);
+
   void openFile(std::unique_ptr<TableFile> file, std::string alias);
   void flushBuffer();
   void leaveRecord();  // flush and release the automatic lock
@@ -121,8 +201,31 @@ class WorkArea {
   void requireWritable(const char* operation) const;
   bool load(std::uint32_t recno, bool fresh = false);
   void setPhantom();
-  bool visible() const;
+  bool visible();
   int checkedPos(std::string_view name) const;
+  void viewBuffer();
+  void beginChange();  // keeps the record as the orders know it before the first change
+  void checkMaintainable();
+  // Ordered navigation (seek.cc).
+  Order* controlling();
+  bool compileOrder(Bag& bag, Order& order);
+  bool syncBag(Bag& bag);  // false when the bag file cannot be reopened
+  bool cursorReady();
+  enum class Locate { kExact, kAfter, kNone };
+  Locate locateCurrent();
+  bool inTop(std::string_view key) const;
+  bool inBottom(std::string_view key) const;
+  bool acceptEntry();  // loads the cursor's record; true when it is shown
+  bool forwardFromCursor(std::int64_t steps);
+  bool backwardFromCursor(std::int64_t steps);
+  void orderedTop();
+  void orderedBottom();
+  void orderedSkip(std::int64_t n);
+  void naturalTop();
+  void naturalBottom();
+  void naturalSkip(std::int64_t n);
+  void moved();  // positions related children
+  void dropOrders();
 
   std::unique_ptr<TableFile> file_;
   int number_ = 0;
@@ -137,6 +240,27 @@ class WorkArea {
   std::vector<std::uint32_t> locked_;  // explicit record locks (RLOCK)
   std::uint32_t autoLock_ = 0;         // taken by a write or an append; released on a move
   bool fileLocked_ = false;
+
+  std::shared_ptr<xbase::Schema> schema_;  // fields and aliases for compiled expressions
+  std::uint64_t schemaGeneration_ = 1;     // bumped by every new alias
+  std::unique_ptr<RecordView> view_;       // buffer_ as a RecordBinding
+  std::vector<char> before_;  // the record as the orders hold it, while the buffer is changed
+  bool hasBefore_ = false;    // false for an appended record not yet in the orders
+  std::vector<std::unique_ptr<Bag>> bags_;
+  int order_ = 0;                                      // controlling order number, 0: natural
+  std::optional<cdx::CdxCursor> cursor_;               // on the controlling order
+  std::uint64_t cursorVersion_ = 0;                    // bag file version the cursor was made on
+  std::optional<std::string> scopeTop_, scopeBottom_;  // key bytes
+  bool found_ = false;
+  Condition filter_;
+  std::string filterText_;
+  struct Relation {
+    WorkArea* child;
+    xbase::Expression key;
+  };
+  std::vector<Relation> relations_;
+  std::vector<WorkArea*> parents_;  // areas relating into this one
+  bool positioning_ = false;        // a relation is being followed (stops cycles)
 };
 
 // The registry of open work areas: by number (1-based) and by alias (case-insensitive).

@@ -1,0 +1,63 @@
+// Creating index orders over a work area's table, and rebuilding the attached ones.
+//
+// A build reads every record in record order (deleted ones included, the filter and scopes of
+// the area ignored), sorts the keys and writes the tag bottom-up. On a shared table it holds the
+// whole-file lock for the build, so no record changes under it. A tag of the same name (in any
+// letter case) in the bag is replaced in its place; the other tags are kept. The bag file is
+// replaced in one step, so readers see the old file or the new one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/table/orders.h"
+#include "platform/xbase/error.h"
+
+namespace table {
+
+class WorkArea;
+
+struct OrderSpec {
+  OrderSpec() = default;
+  OrderSpec(std::string tag, std::string keyText, std::string forText = {}, bool unique = false)
+      : tag(std::move(tag)),
+        keyText(std::move(keyText)),
+        forText(std::move(forText)),
+        unique(unique) {}
+
+  std::string tag;            // 1-10 characters
+  std::string keyText;        // stored with the tag; compiled against the area's fields and aliases
+  KeyFunction key;            // optional: computes the key instead of keyText (same values)
+  std::string forText;        // stored with the tag; empty: every record
+  RecordPredicate condition;  // optional: decides instead of forText (same records)
+  bool unique = false;        // one entry per key: the first record in record order
+  bool descending = false;
+};
+
+// Called once per record visited with the running count; false stops the build.
+using BuildProgress = std::function<bool(std::uint32_t count)>;
+
+enum class CreateResult {
+  kOk,
+  kConditionFailed,  // the FOR text does not compile (no native predicate given)
+  kCreateFailed,     // key text, bag file, lock or key evaluation failed
+  kStopped,          // the progress callback said stop; the bag is unchanged
+};
+
+// Builds `specs` into the bag `bag` (bagPath rules; empty: the table's structural bag, created
+// when missing) in one pass over the table. On kOk the bag is attached to `area` (if it was not),
+// the first new order controls and the area stands on its top; native functions are kept for
+// this process. Refused with kCreateFailed (osCode 32 in *error) while another work area of this
+// process or another process has the bag attached, and when the whole-file lock of a shared
+// table cannot be had. *error describes every failure.
+CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
+                          const BuildProgress& progress = {}, xbase::Error* error = nullptr);
+inline CreateResult createOrder(WorkArea& area, std::string_view bag, const OrderSpec& spec,
+                                const BuildProgress& progress = {}, xbase::Error* error = nullptr) {
+  return createOrders(area, bag, {spec}, progress, error);
+}
+
+}  // namespace table

@@ -1,0 +1,393 @@
+#include "platform/table/orders.h"
+
+#include <fcntl.h>
+
+#include <map>
+
+#include "platform/os/file_ops.h"
+#include "platform/os/paths.h"
+#include "platform/table/locks.h"
+#include "platform/table/order_maintenance.h"
+#include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
+#include "platform/xbase/error_handler.h"
+
+namespace table {
+namespace {
+
+struct Natives {
+  KeyFunction key;
+  RecordPredicate condition;
+};
+
+std::map<std::pair<std::string, std::string>, Natives>& natives() {
+  static std::map<std::pair<std::string, std::string>, Natives> n;
+  return n;
+}
+
+std::string upperAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return out;
+}
+
+std::string trimmed(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return std::string(s);
+}
+
+// The file name of a native path without folder and extension.
+std::string stem(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  auto dot = name.find_last_of('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool sameBag(const std::string& path, std::string_view name) {
+  std::string n = trimmed(name);
+  if (n.find_first_of("/\\") != std::string::npos) return os::sameName(path, bagPath(n));
+  auto dot = n.find_last_of('.');
+  if (dot != std::string::npos) n.erase(dot);
+  return os::sameName(stem(path), n);
+}
+
+[[noreturn]] void raiseArea(xbase::ErrorKind kind, const char* op, std::string text,
+                            const std::string& file) {
+  xbase::Error e;
+  e.kind = kind;
+  e.subsystem = "DBFCDX";
+  e.operation = op;
+  e.description = std::move(text);
+  e.fileName = file;
+  xbase::raiseError(std::move(e));
+}
+
+}  // namespace
+
+std::string keyBytes(const xbase::Value& value, cdx::KeyType type, std::size_t length) {
+  switch (type) {
+    case cdx::KeyType::kNumeric:
+      return cdx::numberKey(value.isNumber() ? value.asNumber() : 0);
+    case cdx::KeyType::kDate:
+      return cdx::dateKey(value.isDate() ? value.asDate() : xbase::Date());
+    case cdx::KeyType::kCharacter:
+      break;
+  }
+  if (value.isString()) return cdx::characterKey(xbase::utf8ToCp1252(value.asString()), length);
+  if (value.isLogic()) return cdx::characterKey(value.asLogic() ? "T" : "F", length);
+  return std::string(length, ' ');
+}
+
+bool Order::keyOf(const xbase::RecordBinding& record, std::string* out) const {
+  xbase::Context context{&record};
+  if (nativeFor) {
+    if (!nativeFor(record)) return false;
+  } else if (!condition.empty() && !condition.test(context)) {
+    return false;
+  }
+  xbase::Value v = nativeKey ? nativeKey(record) : key.evaluate(context);
+  if (v.isString()) {
+    // The common case without the extra copies of keyBytes.
+    *out = xbase::utf8ToCp1252(v.asString());
+    out->resize(tag.keyLength, ' ');
+    return true;
+  }
+  *out = keyBytes(v, type, tag.keyLength);
+  return true;
+}
+
+std::string Order::keyAlone(const xbase::RecordBinding& record) const {
+  xbase::Value v = nativeKey ? nativeKey(record) : key.evaluate(xbase::Context{&record});
+  return keyBytes(v, type, tag.keyLength);
+}
+
+std::string bagPath(std::string_view name) {
+  std::string n = trimmed(name);
+  std::string base =
+      n.substr(n.find_last_of("/\\") == std::string::npos ? 0 : n.find_last_of("/\\") + 1);
+  if (base.find('.') == std::string::npos) n += ".cdx";
+  return tablePath(n, ".cdx");
+}
+
+std::string structuralBagPath(const std::string& tablePath) {
+  auto dot = tablePath.find_last_of("./");
+  std::string base =
+      dot != std::string::npos && tablePath[dot] == '.' ? tablePath.substr(0, dot) : tablePath;
+  std::string path = os::resolvePath(base + ".cdx");
+  return ::access(path.c_str(), F_OK) == 0 ? path : std::string();
+}
+
+std::unique_ptr<Bag> openBag(const std::string& path, xbase::Error* error) {
+  auto fail = [&](xbase::ErrorKind kind, int osCode, const char* text) {
+    if (error) {
+      error->kind = kind;
+      error->subsystem = "DBFCDX";
+      error->operation = "index";
+      error->osCode = osCode;
+      error->description = text;
+      error->fileName = path;
+    }
+    return nullptr;
+  };
+  if (::access(path.c_str(), F_OK) != 0)
+    return fail(xbase::ErrorKind::kOpenFailed, 2, "index file not found");
+  auto bag = std::make_unique<Bag>();
+  bag->path = path;
+  cdx::Status st = cdx::Status::kOk;
+  bag->writer = keyWriterFor(path);
+  bag->writer->sync(&st);  // pending changes of another area of this process first
+  bag->file = cdx::CdxFile::open(path, &st);
+  if (!bag->file)
+    return st == cdx::Status::kCorrupt
+               ? fail(xbase::ErrorKind::kCorrupt, 0, "index file is damaged")
+               : fail(xbase::ErrorKind::kOpenFailed, 5, "index file cannot be opened");
+  bag->seenVersion = bag->writer->version();
+  bag->hold = os::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (bag->hold.get() >= 0) Locks(bag->hold.get()).lockOpen(false);
+  for (const auto& tag : bag->file->tags()) {
+    Order o;
+    o.tag = tag;
+    bag->orders.push_back(std::move(o));
+  }
+  return bag;
+}
+
+void registerNatives(const std::string& path, std::string_view tag, KeyFunction key,
+                     RecordPredicate condition) {
+  auto id = std::make_pair(path, upperAscii(tag));
+  if (!key && !condition)
+    natives().erase(id);
+  else
+    natives()[id] = {std::move(key), std::move(condition)};
+}
+
+bool eraseBag(std::string_view name, xbase::Error* error) {
+  std::string path = bagPath(name);
+  int code = os::deleteFile(path);
+  if (code == 0) return true;
+  if (error) {
+    error->kind = xbase::ErrorKind::kWriteFailed;
+    error->subsystem = "DBFCDX";
+    error->operation = "erase";
+    error->osCode = code;
+    error->description = code == 32 ? "index file is in use" : "index file cannot be erased";
+    error->fileName = path;
+  }
+  return false;
+}
+
+// ---- The work area's bags and orders
+
+bool WorkArea::syncBag(Bag& bag) {
+  cdx::Status st = cdx::Status::kOk;
+  std::uint64_t version = bag.writer->sync(&st);
+  if (st != cdx::Status::kOk)
+    raiseArea(xbase::ErrorKind::kWriteFailed, "index", "index file cannot be written", bag.path);
+  if (version == bag.seenVersion) return true;
+  auto file = cdx::CdxFile::open(bag.path, &st);
+  if (!file) return false;
+  bag.file = std::move(file);
+  bag.seenVersion = version;
+  bag.hold = os::UniqueFd(::open(bag.path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (bag.hold.get() >= 0) Locks(bag.hold.get()).lockOpen(false);
+  // Tags may have been added or replaced: every order is compiled again on its next use.
+  std::vector<Order> orders;
+  for (const auto& tag : bag.file->tags()) {
+    Order o;
+    o.tag = tag;
+    orders.push_back(std::move(o));
+  }
+  bag.orders = std::move(orders);
+  cursor_.reset();
+  return true;
+}
+
+bool WorkArea::compileOrder(Bag& bag, Order& order) {
+  if (order.compiledFor == schemaGeneration_) return order.maintainable();
+  order.compiledFor = schemaGeneration_;
+  order.error.clear();
+  auto it = natives().find({bag.path, order.tag.name});
+  order.nativeKey = it != natives().end() ? it->second.key : KeyFunction();
+  order.nativeFor = it != natives().end() ? it->second.condition : RecordPredicate();
+  xbase::CompileOptions options{schema_.get()};
+  auto key = xbase::tryCompile(xbase::cp1252ToUtf8(order.tag.keyExpr), options);
+  order.key = key.ok() ? key.expression : xbase::Expression();
+  if (key.ok()) {
+    char t = key.expression.keyShape().type;
+    order.type = t == 'N'   ? cdx::KeyType::kNumeric
+                 : t == 'D' ? cdx::KeyType::kDate
+                            : cdx::KeyType::kCharacter;
+  }
+  if (!key.ok() && !order.nativeKey) order.error = key.error->description;
+  order.condition = xbase::Expression();
+  if (!order.tag.forExpr.empty() && !order.nativeFor) {
+    auto cond = xbase::tryCompile(xbase::cp1252ToUtf8(order.tag.forExpr), options);
+    if (cond.ok())
+      order.condition = cond.expression;
+    else if (order.error.empty())
+      order.error = cond.error->description;
+  }
+  if (order.error.empty()) {
+    // A text naming a memory variable compiles but cannot be evaluated on a record.
+    std::string probe;
+    auto err = xbase::trapError([&] { order.keyOf(*view_, &probe); });
+    if (err && err->kind == xbase::ErrorKind::kNoVariable)
+      order.error = err->description.empty() ? "variable does not exist" : err->description;
+  }
+  return order.maintainable();
+}
+
+std::pair<Bag*, Order*> WorkArea::orderAt(int number) {
+  if (number <= 0) return {nullptr, nullptr};
+  int n = number;
+  for (auto& bag : bags_) {
+    if (n <= static_cast<int>(bag->orders.size())) {
+      Order& o = bag->orders[static_cast<std::size_t>(n - 1)];
+      compileOrder(*bag, o);
+      return {bag.get(), &o};
+    }
+    n -= static_cast<int>(bag->orders.size());
+  }
+  return {nullptr, nullptr};
+}
+
+Order* WorkArea::controlling() {
+  return orderAt(order_).second;
+}
+
+Bag* WorkArea::findBag(std::string_view name) {
+  for (auto& bag : bags_)
+    if (sameBag(bag->path, name)) return bag.get();
+  return nullptr;
+}
+
+void WorkArea::attachBag(std::unique_ptr<Bag> bag, bool select) {
+  int first = 1;
+  for (auto& b : bags_) {
+    if (b->path == bag->path) {
+      if (select) setOrder(first);
+      return;
+    }
+    first += static_cast<int>(b->orders.size());
+  }
+  bool empty = bag->orders.empty();
+  bags_.push_back(std::move(bag));
+  if (select && !empty) setOrder(first);
+}
+
+bool WorkArea::setIndex(std::string_view name, xbase::Error* error) {
+  if (!file_) return false;
+  std::string path = bagPath(name);
+  for (std::size_t i = 0, first = 1; i < bags_.size(); ++i) {
+    if (os::sameName(bags_[i]->path, path)) {
+      if (!bags_[i]->orders.empty()) setOrder(static_cast<int>(first));
+      goTop();
+      return true;
+    }
+    first += bags_[i]->orders.size();
+  }
+  auto bag = openBag(path, error);
+  if (!bag) return false;
+  attachBag(std::move(bag), true);
+  goTop();
+  return true;
+}
+
+bool WorkArea::closeIndex(std::string_view name) {
+  int first = 1;
+  for (auto it = bags_.begin(); it != bags_.end(); ++it) {
+    if (!sameBag((*it)->path, name)) {
+      first += static_cast<int>((*it)->orders.size());
+      continue;
+    }
+    flushBuffer();
+    int count = static_cast<int>((*it)->orders.size());
+    (*it)->writer->sync();
+    bags_.erase(it);
+    if (order_ >= first && order_ < first + count)
+      setOrder(0);
+    else if (order_ >= first + count)
+      order_ -= count;
+    return true;
+  }
+  return false;
+}
+
+void WorkArea::clearIndex() {
+  if (file_) flushBuffer();
+  dropOrders();
+}
+
+void WorkArea::dropOrders() {
+  for (auto& bag : bags_) bag->writer->sync();
+  bags_.clear();
+  order_ = 0;
+  cursor_.reset();
+  scopeTop_.reset();
+  scopeBottom_.reset();
+}
+
+bool WorkArea::setOrder(int number) {
+  if (number != 0 && !orderAt(number).second) return false;
+  if (number != order_) {
+    scopeTop_.reset();
+    scopeBottom_.reset();
+  }
+  order_ = number;
+  cursor_.reset();
+  return true;
+}
+
+bool WorkArea::setOrder(std::string_view tag, std::string_view bagName) {
+  std::string name = upperAscii(trimmed(tag));
+  if (name.empty()) return setOrder(0);
+  int n = 1;
+  for (auto& bag : bags_) {
+    bool inBag = bagName.empty() || sameBag(bag->path, bagName);
+    for (const auto& o : bag->orders) {
+      if (inBag && o.tag.name == name) return setOrder(n);
+      ++n;
+    }
+  }
+  return false;
+}
+
+std::string WorkArea::orderName() const {
+  int n = order_;
+  for (const auto& bag : bags_) {
+    if (n >= 1 && n <= static_cast<int>(bag->orders.size()))
+      return bag->orders[static_cast<std::size_t>(n - 1)].tag.name;
+    n -= static_cast<int>(bag->orders.size());
+  }
+  return {};
+}
+
+int WorkArea::orderCount(std::string_view bagName) const {
+  int n = 0;
+  for (const auto& bag : bags_)
+    if (bagName.empty() || sameBag(bag->path, bagName)) n += static_cast<int>(bag->orders.size());
+  return n;
+}
+
+std::optional<OrderInfo> WorkArea::orderInfo(int number) {
+  if (number == 0) number = order_;
+  auto [bag, order] = orderAt(number);
+  if (!order) return std::nullopt;
+  OrderInfo info;
+  info.number = number;
+  info.name = order->tag.name;
+  info.bag = bag->path;
+  info.keyExpr = order->tag.keyExpr;
+  info.forExpr = order->tag.forExpr;
+  info.unique = order->tag.unique;
+  info.descending = order->tag.descending;
+  info.keyType = static_cast<char>(order->type);
+  info.keyLength = order->tag.keyLength;
+  return info;
+}
+
+}  // namespace table

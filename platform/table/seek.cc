@@ -1,0 +1,320 @@
+// Navigation of a work area: in the controlling order within its scope through a cursor on the
+// index, or in record order; seek, scope and key counts.
+#include <cstring>
+
+#include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/error.h"
+
+namespace table {
+namespace {
+
+[[noreturn]] void raiseOrder(xbase::ErrorKind kind, const char* op, std::string text,
+                             const std::string& file) {
+  xbase::Error e;
+  e.kind = kind;
+  e.subsystem = "DBFCDX";
+  e.operation = op;
+  e.description = std::move(text);
+  e.fileName = file;
+  xbase::raiseError(std::move(e));
+}
+
+std::optional<std::string_view> view(const std::optional<std::string>& s) {
+  if (!s) return std::nullopt;
+  return std::string_view(*s);
+}
+
+}  // namespace
+
+bool WorkArea::cursorReady() {
+  if (!file_ || order_ == 0) return false;
+  auto [bag, order] = orderAt(order_);
+  if (!bag) return false;
+  if (!syncBag(*bag))
+    raiseOrder(xbase::ErrorKind::kOpenFailed, "index", "index file cannot be opened", bag->path);
+  order = orderAt(order_).second;  // a reopened bag has new orders
+  if (!cursor_ || cursorVersion_ != bag->seenVersion) {
+    cursor_.emplace(bag->file.get(), order->tag, order->type);
+    cursorVersion_ = bag->seenVersion;
+  }
+  if (cursor_->status() != cdx::Status::kOk)
+    raiseOrder(xbase::ErrorKind::kCorrupt, "index", "index file is damaged: " + order->tag.name,
+               bag->path);
+  return true;
+}
+
+bool WorkArea::inTop(std::string_view key) const {
+  if (!scopeTop_) return true;
+  int c = cdx::comparePrefix(key, *scopeTop_);
+  return cursor_->tag().descending ? c <= 0 : c >= 0;
+}
+
+bool WorkArea::inBottom(std::string_view key) const {
+  if (!scopeBottom_) return true;
+  int c = cdx::comparePrefix(key, *scopeBottom_);
+  return cursor_->tag().descending ? c >= 0 : c <= 0;
+}
+
+bool WorkArea::acceptEntry() {
+  return load(cursor_->recno()) && visible();
+}
+
+WorkArea::Locate WorkArea::locateCurrent() {
+  if (cursor_->valid() && cursor_->recno() == recno_) return Locate::kExact;
+  Order* order = controlling();
+  std::string key;
+  bool in = order->keyOf(*view_, &key);
+  if (!in) key = order->keyAlone(*view_);
+  cursor_->seek(key, true);
+  while (in && cursor_->valid() && cursor_->key() == key) {
+    if (cursor_->recno() == recno_) return Locate::kExact;
+    if (!cursor_->next()) return Locate::kNone;
+  }
+  return cursor_->valid() ? Locate::kAfter : Locate::kNone;
+}
+
+// From the cursor's entry on: the steps-th record shown within the bottom scope, else the
+// phantom record.
+bool WorkArea::forwardFromCursor(std::int64_t steps) {
+  for (std::int64_t done = 0; cursor_->valid();) {
+    if (!inBottom(cursor_->key())) break;
+    if (acceptEntry() && ++done == steps) return true;
+    if (!cursor_->next()) break;
+  }
+  if (cursor_->status() != cdx::Status::kOk) cursorReady();  // reports the damage
+  setPhantom();
+  return false;
+}
+
+// Backwards from the cursor's entry; false when the top of the scope came first.
+bool WorkArea::backwardFromCursor(std::int64_t steps) {
+  for (std::int64_t done = 0; cursor_->valid();) {
+    if (!inTop(cursor_->key())) break;
+    if (acceptEntry() && ++done == steps) return true;
+    if (!cursor_->prev()) break;
+  }
+  if (cursor_->status() != cdx::Status::kOk) cursorReady();
+  return false;
+}
+
+void WorkArea::orderedTop() {
+  bool on = scopeTop_ ? cursor_->seek(*scopeTop_, true) || cursor_->valid() : cursor_->goTop();
+  if (!on || !forwardFromCursor(1)) {
+    setPhantom();
+    bof_ = true;
+  }
+}
+
+void WorkArea::orderedBottom() {
+  bool on;
+  if (!scopeBottom_) {
+    on = cursor_->goBottom();
+  } else if (cursor_->seek(*scopeBottom_, true, true)) {
+    on = true;
+  } else {
+    on = cursor_->valid() ? cursor_->prev() : cursor_->goBottom();
+  }
+  if (!on || !backwardFromCursor(1)) {
+    setPhantom();
+    bof_ = true;
+  }
+}
+
+void WorkArea::orderedSkip(std::int64_t n) {
+  if (n > 0) {
+    if (eof_) return;
+    bof_ = false;
+    Locate at = locateCurrent();
+    if (at == Locate::kNone || (at == Locate::kExact && !cursor_->next())) {
+      setPhantom();
+      return;
+    }
+    forwardFromCursor(n);
+    return;
+  }
+  std::uint32_t from = recno_;
+  bool wasEof = eof_;
+  bool on;
+  if (eof_) {
+    on = scopeBottom_ ? (cursor_->seek(*scopeBottom_, true, true) ||
+                         (cursor_->valid() ? cursor_->prev() : cursor_->goBottom()))
+                      : cursor_->goBottom();
+  } else {
+    Locate at = locateCurrent();
+    on = at == Locate::kNone ? cursor_->goBottom() : cursor_->prev();
+  }
+  if (on && backwardFromCursor(-n)) return;
+  // Before the first record: that record stays current.
+  if (!wasEof && from <= file_->recordCount() && load(from) && visible()) {
+    cursor_.reset();
+  } else {
+    orderedTop();
+  }
+  bof_ = true;
+}
+
+void WorkArea::goTop() {
+  if (!file_) return;
+  leaveRecord();
+  if (cursorReady())
+    orderedTop();
+  else
+    naturalTop();
+  moved();
+}
+
+void WorkArea::goBottom() {
+  if (!file_) return;
+  leaveRecord();
+  if (cursorReady())
+    orderedBottom();
+  else
+    naturalBottom();
+  moved();
+}
+
+void WorkArea::skip(std::int64_t n) {
+  if (!file_) return;
+  leaveRecord();
+  if (n == 0) {
+    if (!eof_) load(recno_);
+  } else if (cursorReady()) {
+    orderedSkip(n);
+  } else {
+    naturalSkip(n);
+  }
+  moved();
+}
+
+bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool last) {
+  if (!file_) return false;
+  leaveRecord();
+  found_ = false;
+  if (!cursorReady()) {
+    setPhantom();
+    moved();
+    return false;
+  }
+  Order* order = controlling();
+  auto key = cdx::seekKey(value, order->type, order->tag.keyLength);
+  if (!key)
+    raiseOrder(xbase::ErrorKind::kTypeError, "seek", "seek value does not fit the key", path());
+  bool softSeek = soft.value_or(tableSettings().softSeek);
+  auto matches = [&] { return cdx::comparePrefix(cursor_->key(), *key) == 0; };
+  bool done = false;
+  if (last && !key->empty() && cursor_->seek(*key, true, true)) {
+    // The last visible match within the scope, walking back over the matches.
+    for (bool on = true; on && matches(); on = cursor_->prev()) {
+      if (inTop(cursor_->key()) && inBottom(cursor_->key()) && acceptEntry()) {
+        found_ = done = true;
+        break;
+      }
+    }
+  }
+  if (!done) {
+    cursor_->seek(*key, true);
+    if (scopeTop_ && cursor_->valid() && !inTop(cursor_->key())) cursor_->seek(*scopeTop_, true);
+    if (forwardFromCursor(1)) {
+      found_ = matches();
+      if (!found_ && !softSeek) setPhantom();
+    }
+  }
+  moved();
+  return found_;
+}
+
+void WorkArea::setScope(const xbase::Value& top, const xbase::Value& bottom) {
+  clearScope();
+  Order* order = controlling();
+  if (!order) return;
+  auto encode = [&](const xbase::Value& v) -> std::optional<std::string> {
+    if (v.isNil()) return std::nullopt;
+    auto key = cdx::seekKey(v, order->type, order->tag.keyLength);
+    if (!key)
+      raiseOrder(xbase::ErrorKind::kTypeError, "scope", "scope value does not fit the key", path());
+    return key;
+  };
+  scopeTop_ = encode(top);
+  scopeBottom_ = encode(bottom);
+}
+
+void WorkArea::clearScope() {
+  scopeTop_.reset();
+  scopeBottom_.reset();
+}
+
+std::uint64_t WorkArea::orderKeyCount() {
+  if (!file_) return 0;
+  flushBuffer();
+  if (!cursorReady()) return 0;
+  return cursor_->keyCount(view(scopeTop_), view(scopeBottom_));
+}
+
+std::uint64_t WorkArea::orderKeyCount(int number) {
+  if (!file_) return 0;
+  flushBuffer();
+  auto [bag, order] = orderAt(number);
+  if (!bag || !syncBag(*bag)) return 0;
+  order = orderAt(number).second;
+  cdx::CdxCursor cursor(bag->file.get(), order->tag, order->type);
+  return cursor.keyCount();
+}
+
+// ---- Record order
+
+void WorkArea::naturalTop() {
+  std::uint32_t count = file_->refreshCount();
+  for (std::uint32_t r = 1; r <= count; ++r)
+    if (load(r) && visible()) return;
+  setPhantom();
+  bof_ = true;
+}
+
+void WorkArea::naturalBottom() {
+  for (std::uint32_t r = file_->refreshCount(); r >= 1; --r)
+    if (load(r) && visible()) return;
+  setPhantom();
+  bof_ = true;
+}
+
+void WorkArea::naturalSkip(std::int64_t n) {
+  if (n > 0) {
+    if (eof_) return;
+    bof_ = false;
+    std::uint32_t r = recno_;
+    for (std::int64_t step = 0; step < n; ++step) {
+      for (;;) {
+        ++r;
+        if (r > file_->recordCount() && r > file_->refreshCount()) {
+          setPhantom();
+          return;
+        }
+        if (load(r) && visible()) break;
+      }
+    }
+    return;
+  }
+  std::uint32_t from = eof_ ? file_->refreshCount() + 1 : recno_;
+  std::uint32_t r = from;
+  for (std::int64_t step = 0; step > n; --step) {
+    std::uint32_t found = 0;
+    for (std::uint32_t p = r; p-- > 1;)
+      if (load(p) && visible()) {
+        found = p;
+        break;
+      }
+    if (!found) {  // before the first record: that record stays current
+      if (r <= file_->recordCount() && load(r)) {
+        bof_ = true;
+      } else {
+        naturalTop();
+        bof_ = true;
+      }
+      return;
+    }
+    r = found;
+  }
+}
+
+}  // namespace table
