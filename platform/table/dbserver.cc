@@ -45,6 +45,13 @@ bool fileExists(const std::string& windowsOrNative) {
 
 }  // namespace
 
+std::vector<FieldSpec> structureOf(const ServerDefinition& definition) {
+  std::vector<FieldSpec> fields;
+  for (const FieldRow& f : definition.fields)
+    fields.push_back(FieldSpec{std::string(f.name), f.type, f.width, f.decimals});
+  return fields;
+}
+
 std::optional<Driver> driverOf(const xbase::Value& names) {
   if (names.isString()) return driverNamed(names.asString());
   if (names.isArray())
@@ -65,9 +72,9 @@ CompletedPath completePath(std::string_view file, std::string_view defaultFolder
   CompletedPath out;
   std::string full;
   if (file.starts_with("\\\\")) {
-    // A network name keeps its folder part; the share is not a drive here.
+    // A network name keeps its server and share as the folder.
     full = spec.fullName();
-    out.folder = spec.folder;
+    out.folder = spec.drive + spec.folder;
   } else {
     full = spec.fullPath();
     os::FileSpec completed = os::FileSpec::parse(full);
@@ -95,9 +102,13 @@ DbServer::DbServer(const ServerDefinition& definition)
   label_.name = className_;
 }
 
-DbServer::~DbServer() { area_.close(); }
+DbServer::~DbServer() {
+  area_.close();
+}
 
-void DbServer::setStatus(xbase::Error error) { status_ = std::move(error); }
+void DbServer::setStatus(xbase::Error error) {
+  status_ = std::move(error);
+}
 
 void DbServer::init(const xbase::Value& file, const xbase::Value& share,
                     const xbase::Value& readOnly, const xbase::Value& driver) {
@@ -179,8 +190,7 @@ void DbServer::openIndexList(bool designPlace) {
   if (!definition_) return;
   bool attached = false;
   for (const IndexRow& row : definition_->indexes) {
-    std::string folder =
-        designPlace && !row.folder.empty() ? std::string(row.folder) : folder_;
+    std::string folder = designPlace && !row.folder.empty() ? std::string(row.folder) : folder_;
     std::string path = folder + std::string(row.file);
     if (fileExists(path) && area_.setIndex(path, nullptr)) attached = true;
   }
@@ -277,7 +287,9 @@ bool DbServer::goTo(std::uint32_t recno) {
   return true;
 }
 
-std::uint32_t DbServer::lastRec() { return used() ? area_.lastRec() : 0; }
+std::uint32_t DbServer::lastRec() {
+  return used() ? area_.lastRec() : 0;
+}
 
 bool DbServer::seek(const xbase::Value& key, std::optional<bool> soft, bool last) {
   if (!used()) return false;
@@ -307,7 +319,9 @@ xbase::Value DbServer::fieldInfo(int kind, const xbase::Value& field) const {
   }
 }
 
-xbase::Array DbServer::dbStruct() const { return used() ? area_.dbStruct() : xbase::Array(); }
+xbase::Array DbServer::dbStruct() const {
+  return used() ? area_.dbStruct() : xbase::Array();
+}
 
 xbase::Value DbServer::fieldGet(const xbase::Value& field) const {
   if (!used()) return {};
@@ -341,9 +355,13 @@ bool DbServer::recall() {
   return true;
 }
 
-bool DbServer::rlock(std::uint32_t recno) { return used() && area_.rlock(recno); }
+bool DbServer::rlock(std::uint32_t recno) {
+  return used() && area_.rlock(recno);
+}
 
-bool DbServer::flock() { return used() && area_.flock(); }
+bool DbServer::flock() {
+  return used() && area_.flock();
+}
 
 bool DbServer::unlock(std::uint32_t recno) {
   if (!used()) return false;
@@ -354,7 +372,9 @@ bool DbServer::unlock(std::uint32_t recno) {
   return true;
 }
 
-bool DbServer::commit() { return used() && area_.commit(); }
+bool DbServer::commit() {
+  return used() && area_.commit();
+}
 
 bool DbServer::zap() {
   if (!used()) return false;

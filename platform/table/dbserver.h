@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/table/create.h"
 #include "platform/table/field_spec.h"
 #include "platform/table/notifications.h"
 #include "platform/table/work_area.h"
@@ -64,17 +65,21 @@ struct IndexRow {
 // The generated part of a table's server class. REQUIRES: the viewed arrays outlive every server
 // made from it (static tables).
 struct ServerDefinition {
-  std::string_view className;     // "LOGFILE_VO": the class registered by defineServerClass
-  std::string_view label;         // "Logfile_vo": caption and help-context base
-  std::string_view fileName;      // CNAME default
-  std::string_view folder = {};   // CDBFPATH default (design-time place)
+  std::string_view className;    // "LOGFILE_VO": the class registered by defineServerClass
+  std::string_view label;        // "Logfile_vo": caption and help-context base
+  std::string_view fileName;     // CNAME default
+  std::string_view folder = {};  // CDBFPATH default (design-time place)
   std::string_view driver = "DBFCDX";
   bool readOnly = false;
-  std::optional<bool> shared;  // unset: the opposite of the exclusive default at open
-  int order = 0;               // NORDER
+  std::optional<bool> shared =
+      std::nullopt;  // unset: the opposite of the exclusive default at open
+  int order = 0;     // NORDER
   std::span<const FieldRow> fields = {};
   std::span<const IndexRow> indexes = {};
 };
+
+// The definition's fields as a structure for createTable (the descriptions' widths).
+std::vector<FieldSpec> structureOf(const ServerDefinition& definition);
 
 enum class Driver { kCdx, kNtx, kMdx, kDbf };
 // The driver an XDRIVER value names: a name or a list of names, in any letter case; the first

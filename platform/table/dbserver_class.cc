@@ -122,10 +122,8 @@ void registerServerClasses() {
       .method("CLEARINDEX", &DbServer::clearIndex)
       .method("SETORDER",
               [](DbServer& s, Value order, Value bag) { return s.setOrder(order, textArg(bag)); })
-      .method("ORDERINFO",
-              [](DbServer& s, int kind, Value bag, Value order) {
-                return s.orderInfo(kind, textArg(bag), order);
-              })
+      .method("ORDERINFO", [](DbServer& s, int kind, Value bag,
+                              Value order) { return s.orderInfo(kind, textArg(bag), order); })
       .method("ORDERKEYCOUNT",
               [](DbServer& s, Value order, Value bag) {
                 return static_cast<double>(s.orderKeyCount(order, textArg(bag)));
@@ -136,13 +134,11 @@ void registerServerClasses() {
                 return s.setScope(top, bottom.isNil() ? top : bottom);
               })
       .method("CLEARSCOPE", &DbServer::clearScope)
-      .method("SETFILTER",
-              [](DbServer& s, Value filter, Value text) { return s.setFilter(filter, textArg(text)); })
+      .method("SETFILTER", [](DbServer& s, Value filter,
+                              Value text) { return s.setFilter(filter, textArg(text)); })
       .method("CLEARFILTER", &DbServer::clearFilter)
-      .method("SETRELATION",
-              [](DbServer& s, DbServer* child, Value key) {
-                return child && s.setRelation(*child, key);
-              })
+      .method("SETRELATION", [](DbServer& s, DbServer* child,
+                                Value key) { return child && s.setRelation(*child, key); })
       .method("CLEARRELATION", &DbServer::clearRelation);
 
   c.method("REPLACE", &DbServer::replace)
@@ -150,13 +146,14 @@ void registerServerClasses() {
         return s.sort(textArg(file), keys, condition);
       });
 
-  c.method("NOTIFY", [](DbServer& s, int code, Value description) {
-     return s.notify(code, description);
-   })
+  c.method("NOTIFY",
+           [](DbServer& s, int code, Value description) { return s.notify(code, description); })
       .method("SUSPENDNOTIFICATION", &DbServer::suspendNotification)
       .method("RESETNOTIFICATION", &DbServer::resetNotification)
       .method("REGISTERCLIENT",
-              [](DbServer& s, xbase::Object* client) { return client && s.registerClient(*client) > 0; })
+              [](DbServer& s, xbase::Object* client) {
+                return client && s.registerClient(*client) > 0;
+              })
       .method("UNREGISTERCLIENT", [](DbServer& s, xbase::Object* client) {
         return client && s.unregisterClient(*client);
       });

@@ -34,9 +34,11 @@ FieldSpecification::FieldSpecification(Label label, char type, int width, int de
       decimals_(decimals),
       picture_(std::move(picture)) {}
 
-std::shared_ptr<FieldSpecification> FieldSpecification::forField(
-    std::string_view fieldName, char type, int width, int decimals, std::string_view picture,
-    std::string_view serverLabel, std::string_view caption) {
+std::shared_ptr<FieldSpecification> FieldSpecification::forField(std::string_view fieldName,
+                                                                 char type, int width, int decimals,
+                                                                 std::string_view picture,
+                                                                 std::string_view serverLabel,
+                                                                 std::string_view caption) {
   Label label{xbase::Symbol(fieldName),
               caption.empty() ? captionOf(fieldName) : std::string(caption),
               {},
@@ -66,8 +68,9 @@ void registerFieldSpecClass() {
       .access("VALTYPE", [](Spec& s) { return std::string(1, s.type()); })
       .access("LENGTH", &Spec::width)
       .access("DECIMALS", &Spec::decimals)
-      .access("PICTURE",
-              [](Spec& s) { return s.picture().empty() ? xbase::Value() : xbase::Value(s.picture()); })
+      .access(
+          "PICTURE",
+          [](Spec& s) { return s.picture().empty() ? xbase::Value() : xbase::Value(s.picture()); })
       .assign("PICTURE", [](Spec& s, std::string picture) { s.setPicture(std::move(picture)); });
 }
 

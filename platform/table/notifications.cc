@@ -21,7 +21,8 @@ int Notifier::add(xbase::Object& client) {
 }
 
 bool Notifier::remove(int id) {
-  auto it = std::find_if(clients_.begin(), clients_.end(), [&](const Entry& e) { return e.id == id; });
+  auto it =
+      std::find_if(clients_.begin(), clients_.end(), [&](const Entry& e) { return e.id == id; });
   if (it == clients_.end()) return false;
   clients_.erase(it);
   return true;
@@ -35,7 +36,9 @@ bool Notifier::remove(const xbase::Object& client) {
   return true;
 }
 
-void Notifier::clear() { clients_.clear(); }
+void Notifier::clear() {
+  clients_.clear();
+}
 
 bool Notifier::broadcast(int code, const xbase::Value& description) {
   if (suspended()) return false;
