@@ -132,6 +132,7 @@ void DbServer::init(const xbase::Value& file, const xbase::Value& share,
 
   area_.close();
   bound_.clear();
+  children_.clear();
   status_.reset();
   std::optional<Driver> kind = driverOf(driver_);
   xbase::Error error;
@@ -259,31 +260,38 @@ xbase::Value DbServer::notify(int code, const xbase::Value& description) {
   return true;
 }
 
+void DbServer::moved(int code) {
+  notify(code);
+  for (const xbase::ObjectRef& ref : std::vector<xbase::ObjectRef>(children_))
+    if (auto* child = dynamic_cast<DbServer*>(ref.get()); child && child->used())
+      child->notify(kNotifyRecordChange);
+}
+
 bool DbServer::goTop() {
   if (!used()) return false;
   area_.goTop();
-  notify(kNotifyGoTop);
+  moved(kNotifyGoTop);
   return true;
 }
 
 bool DbServer::goBottom() {
   if (!used()) return false;
   area_.goBottom();
-  notify(kNotifyGoBottom);
+  moved(kNotifyGoBottom);
   return true;
 }
 
 bool DbServer::skip(std::int64_t n) {
   if (!used()) return false;
   area_.skip(n);
-  notify(kNotifyRecordChange);
+  moved(kNotifyRecordChange);
   return true;
 }
 
 bool DbServer::goTo(std::uint32_t recno) {
   if (!used()) return false;
   area_.goTo(recno);
-  notify(kNotifyRecordChange);
+  moved(kNotifyRecordChange);
   return true;
 }
 
@@ -294,7 +302,7 @@ std::uint32_t DbServer::lastRec() {
 bool DbServer::seek(const xbase::Value& key, std::optional<bool> soft, bool last) {
   if (!used()) return false;
   bool hit = area_.seek(key, soft, last);
-  notify(kNotifyRecordChange);
+  moved(kNotifyRecordChange);
   return hit;
 }
 
@@ -339,7 +347,7 @@ xbase::Value DbServer::fieldPut(const xbase::Value& field, const xbase::Value& v
 
 bool DbServer::append() {
   if (!used() || !area_.append()) return false;
-  notify(kNotifyAppend);
+  moved(kNotifyAppend);
   return true;
 }
 
@@ -379,14 +387,14 @@ bool DbServer::commit() {
 bool DbServer::zap() {
   if (!used()) return false;
   area_.zap();
-  notify(kNotifyFileChange);
+  moved(kNotifyFileChange);
   return true;
 }
 
 bool DbServer::pack() {
   if (!used()) return false;
   area_.pack();
-  notify(kNotifyFileChange);
+  moved(kNotifyFileChange);
   return true;
 }
 
@@ -400,6 +408,7 @@ bool DbServer::close() {
   if (!used()) return false;
   area_.close();
   bound_.clear();
+  children_.clear();
   scopeTop_ = scopeBottom_ = {};
   return true;
 }
@@ -577,12 +586,14 @@ bool DbServer::setRelation(DbServer& child, const xbase::Value& key) {
     setStatus(std::move(error));
     return false;
   }
+  children_.push_back(xbase::ObjectRef::checked(child));
   return true;
 }
 
 bool DbServer::clearRelation() {
   if (!used()) return false;
   area_.clearRelation();
+  children_.clear();
   return true;
 }
 
@@ -591,7 +602,7 @@ bool DbServer::reindex() {
   xbase::Error error;
   bool ok = area_.reindex(&error);
   if (!ok) setStatus(std::move(error));
-  notify(kNotifyFileChange);
+  moved(kNotifyFileChange);
   return ok;
 }
 
@@ -599,7 +610,7 @@ bool DbServer::reindex() {
 
 void DbServer::finishScan(std::uint32_t recno, bool wasEof) {
   area_.goTo(wasEof ? 0 : recno);
-  notify(kNotifyCompletion);
+  moved(kNotifyCompletion);
 }
 
 bool DbServer::replace(const xbase::Value& with, const xbase::Value& field,

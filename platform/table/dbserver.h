@@ -234,7 +234,8 @@ class DbServer : public xbase::Object {
   bool setFilter(const xbase::Value& filter, std::string_view text = {});
   bool clearFilter();
   // Positions `child` after every move by `key`: a field name (text or symbol) or expression
-  // text of this table. REQUIRES: child outlives the relation (closing either ends it).
+  // text of this table. Closing or destroying either server ends the relation. The child's
+  // clients get the record-change code whenever this server's moves reposition it.
   bool setRelation(DbServer& child, const xbase::Value& key);
   bool clearRelation();
   bool reindex();
@@ -260,6 +261,7 @@ class DbServer : public xbase::Object {
   void openIndexList(bool designPlace);
   int resolveOrder(const xbase::Value& order, std::string_view bag);
   void orderChanged();
+  void moved(int code);  // notifies this server's clients and the related children's
   void finishScan(std::uint32_t recno, bool wasEof);
 
   const ServerDefinition* definition_ = nullptr;  // null for a plain DBSERVER
@@ -276,6 +278,7 @@ class DbServer : public xbase::Object {
   std::optional<xbase::Error> status_;
   xbase::Value scopeTop_, scopeBottom_;  // as given, for ORDERSCOPE
   Notifier clients_;
+  std::vector<xbase::ObjectRef> children_;  // checked references to related child servers
 };
 
 // What a program adds to every table server: a function taking the server and the arguments of

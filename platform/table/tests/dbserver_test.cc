@@ -487,6 +487,51 @@ TEST_F(DbServerTest, MovementsNotifyBoundClientsWithTheirCodes) {
   EXPECT_EQ(codesOf([&] { s->goTop(); }), Codes{});
 }
 
+TEST_F(DbServerTest, ARelationPositionsTheChildAndTellsItsClients) {
+  std::string laz = dir / "laz.dbf", lan = dir / "lan.dbf";
+  ASSERT_TRUE(createTable(laz, {{"PREFIX", 'C', 6, 0}, {"REF_LA", 'C', 6, 0}}));
+  ASSERT_TRUE(createTable(lan, {{"REF_LA", 'C', 6, 0}, {"LAND", 'C', 38, 0}}));
+  {
+    WorkArea p, c;
+    p.use(laz);
+    c.use(lan);
+    for (auto [prefix, ref] : {std::pair{"DL", "230"}, {"KH6", "110"}, {"ZZ", "999"}}) {
+      p.append();
+      p.fieldPut("PREFIX", prefix);
+      p.fieldPut("REF_LA", ref);
+    }
+    for (auto [ref, land] : {std::pair{"110", "Hawaii"}, {"230", "Germany"}}) {
+      c.append();
+      c.fieldPut("REF_LA", ref);
+      c.fieldPut("LAND", land);
+    }
+    p.commit();
+    c.commit();
+    p.unlock();
+    c.unlock();
+    ASSERT_EQ(createOrder(c, dir / "lan.cdx", {"la", "REF_LA"}), CreateResult::kOk);
+  }
+  DbServer parent, child;
+  parent.init(laz);
+  child.init(lan);
+  ASSERT_TRUE(child.setIndex(dir / "lan.cdx"));
+  GridDouble grid;
+  child.registerClient(grid);
+  ASSERT_TRUE(
+      xbase::send(parent, Symbol("SETRELATION"), {Value::checked(child), Value(Symbol("REF_LA"))})
+          .asLogic());
+  parent.goTo(2);
+  EXPECT_EQ(child.fieldGet(Value("LAND")).asString().substr(0, 6), "Hawaii");
+  EXPECT_EQ(grid.codes, std::vector<int>{3});
+  parent.skip();  // a reference no country has
+  EXPECT_TRUE(child.eof());
+  EXPECT_EQ(child.fieldGet(Value("LAND")), Value(std::string(38, ' ')));
+  parent.clearRelation();
+  grid.codes.clear();
+  parent.goTop();
+  EXPECT_TRUE(grid.codes.empty());
+}
+
 TEST_F(DbServerTest, ProgramMethodsReachEveryServerClass) {
   addServerMethod("__TESTEXT", [](DbServer& s, std::span<const Value> args) {
     return Value(s.fileName() + ":" + (args.empty() ? "" : args[0].asString()));
