@@ -267,32 +267,28 @@ void DbServer::moved(int code) {
       child->notify(kNotifyRecordChange);
 }
 
-bool DbServer::goTop() {
+template <typename F>
+bool DbServer::move(F action, int code) {
   if (!used()) return false;
-  area_.goTop();
-  moved(kNotifyGoTop);
+  action();
+  moved(code);
   return true;
+}
+
+bool DbServer::goTop() {
+  return move([&] { area_.goTop(); }, kNotifyGoTop);
 }
 
 bool DbServer::goBottom() {
-  if (!used()) return false;
-  area_.goBottom();
-  moved(kNotifyGoBottom);
-  return true;
+  return move([&] { area_.goBottom(); }, kNotifyGoBottom);
 }
 
 bool DbServer::skip(std::int64_t n) {
-  if (!used()) return false;
-  area_.skip(n);
-  moved(kNotifyRecordChange);
-  return true;
+  return move([&] { area_.skip(n); }, kNotifyRecordChange);
 }
 
 bool DbServer::goTo(std::uint32_t recno) {
-  if (!used()) return false;
-  area_.goTo(recno);
-  moved(kNotifyRecordChange);
-  return true;
+  return move([&] { area_.goTo(recno); }, kNotifyRecordChange);
 }
 
 std::uint32_t DbServer::lastRec() {
@@ -385,17 +381,11 @@ bool DbServer::commit() {
 }
 
 bool DbServer::zap() {
-  if (!used()) return false;
-  area_.zap();
-  moved(kNotifyFileChange);
-  return true;
+  return move([&] { area_.zap(); }, kNotifyFileChange);
 }
 
 bool DbServer::pack() {
-  if (!used()) return false;
-  area_.pack();
-  moved(kNotifyFileChange);
-  return true;
+  return move([&] { area_.pack(); }, kNotifyFileChange);
 }
 
 bool DbServer::refresh() {

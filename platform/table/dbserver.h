@@ -262,6 +262,9 @@ class DbServer : public xbase::Object {
   int resolveOrder(const xbase::Value& order, std::string_view bag);
   void orderChanged();
   void moved(int code);  // notifies this server's clients and the related children's
+  // Runs `action` on the open area, then moved(code); false while closed.
+  template <typename F>
+  bool move(F action, int code);
   void finishScan(std::uint32_t recno, bool wasEof);
 
   const ServerDefinition* definition_ = nullptr;  // null for a plain DBSERVER
