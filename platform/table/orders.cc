@@ -9,6 +9,7 @@
 #include "platform/table/locks.h"
 #include "platform/table/order_maintenance.h"
 #include "platform/table/table_settings.h"
+#include "platform/table/transfer.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error_handler.h"
@@ -53,17 +54,6 @@ bool sameBag(const std::string& path, std::string_view name) {
   auto dot = n.find_last_of('.');
   if (dot != std::string::npos) n.erase(dot);
   return os::sameName(stem(path), n);
-}
-
-[[noreturn]] void raiseArea(xbase::ErrorKind kind, const char* op, std::string text,
-                            const std::string& file) {
-  xbase::Error e;
-  e.kind = kind;
-  e.subsystem = "DBFCDX";
-  e.operation = op;
-  e.description = std::move(text);
-  e.fileName = file;
-  xbase::raiseError(std::move(e));
 }
 
 }  // namespace
@@ -186,7 +176,8 @@ bool WorkArea::syncBag(Bag& bag) {
   cdx::Status st = cdx::Status::kOk;
   std::uint64_t version = bag.writer->sync(&st);
   if (st != cdx::Status::kOk)
-    raiseArea(xbase::ErrorKind::kWriteFailed, "index", "index file cannot be written", bag.path);
+    transfer::raise(xbase::ErrorKind::kWriteFailed, "index", "index file cannot be written",
+                    bag.path);
   if (version == bag.seenVersion) return true;
   auto file = cdx::CdxFile::open(bag.path, &st);
   if (!file) return false;

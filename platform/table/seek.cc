@@ -3,22 +3,12 @@
 #include <cstring>
 
 #include "platform/table/table_settings.h"
+#include "platform/table/transfer.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 
 namespace table {
 namespace {
-
-[[noreturn]] void raiseOrder(xbase::ErrorKind kind, const char* op, std::string text,
-                             const std::string& file) {
-  xbase::Error e;
-  e.kind = kind;
-  e.subsystem = "DBFCDX";
-  e.operation = op;
-  e.description = std::move(text);
-  e.fileName = file;
-  xbase::raiseError(std::move(e));
-}
 
 std::optional<std::string_view> view(const std::optional<std::string>& s) {
   if (!s) return std::nullopt;
@@ -32,15 +22,16 @@ bool WorkArea::cursorReady() {
   auto [bag, order] = orderAt(order_);
   if (!bag) return false;
   if (!syncBag(*bag))
-    raiseOrder(xbase::ErrorKind::kOpenFailed, "index", "index file cannot be opened", bag->path);
+    transfer::raise(xbase::ErrorKind::kOpenFailed, "index", "index file cannot be opened",
+                    bag->path);
   order = orderAt(order_).second;  // a reopened bag has new orders
   if (!cursor_ || cursorVersion_ != bag->seenVersion) {
     cursor_.emplace(bag->file.get(), order->tag, order->type);
     cursorVersion_ = bag->seenVersion;
   }
   if (cursor_->status() != cdx::Status::kOk)
-    raiseOrder(xbase::ErrorKind::kCorrupt, "index", "index file is damaged: " + order->tag.name,
-               bag->path);
+    transfer::raise(xbase::ErrorKind::kCorrupt, "index",
+                    "index file is damaged: " + order->tag.name, bag->path);
   return true;
 }
 
@@ -57,7 +48,9 @@ bool WorkArea::inBottom(std::string_view key) const {
 }
 
 bool WorkArea::acceptEntry() {
-  return load(cursor_->recno()) && visible();
+  std::uint32_t recno = cursor_->recno();
+  if (recno > file_->recordCount()) file_->refreshCount();  // appended by another area
+  return load(recno) && visible();
 }
 
 WorkArea::Locate WorkArea::locateCurrent() {
@@ -133,8 +126,6 @@ void WorkArea::orderedSkip(std::int64_t n) {
     forwardFromCursor(n);
     return;
   }
-  std::uint32_t from = recno_;
-  bool wasEof = eof_;
   bool on;
   if (eof_) {
     on = scopeBottom_ ? (cursor_->seek(*scopeBottom_, true, true) ||
@@ -145,12 +136,8 @@ void WorkArea::orderedSkip(std::int64_t n) {
     on = at == Locate::kNone ? cursor_->goBottom() : cursor_->prev();
   }
   if (on && backwardFromCursor(-n)) return;
-  // Before the first record: that record stays current.
-  if (!wasEof && from <= file_->recordCount() && load(from) && visible()) {
-    cursor_.reset();
-  } else {
-    orderedTop();
-  }
+  // Before the first record: the first record is current.
+  orderedTop();
   bof_ = true;
 }
 
@@ -199,7 +186,8 @@ bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool la
   Order* order = controlling();
   auto key = cdx::seekKey(value, order->type, order->tag.keyLength);
   if (!key)
-    raiseOrder(xbase::ErrorKind::kTypeError, "seek", "seek value does not fit the key", path());
+    transfer::raise(xbase::ErrorKind::kTypeError, "seek", "seek value does not fit the key",
+                    path());
   bool softSeek = soft.value_or(tableSettings().softSeek);
   auto matches = [&] { return cdx::comparePrefix(cursor_->key(), *key) == 0; };
   bool done = false;
@@ -232,7 +220,8 @@ void WorkArea::setScope(const xbase::Value& top, const xbase::Value& bottom) {
     if (v.isNil()) return std::nullopt;
     auto key = cdx::seekKey(v, order->type, order->tag.keyLength);
     if (!key)
-      raiseOrder(xbase::ErrorKind::kTypeError, "scope", "scope value does not fit the key", path());
+      transfer::raise(xbase::ErrorKind::kTypeError, "scope", "scope value does not fit the key",
+                      path());
     return key;
   };
   scopeTop_ = encode(top);

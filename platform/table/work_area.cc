@@ -252,7 +252,16 @@ std::uint32_t WorkArea::lastRec() {
 
 // ---- Records and navigation
 
+namespace {
+std::uint64_t loads = 0;
+}
+
+std::uint64_t WorkArea::recordReads() {
+  return loads;
+}
+
 bool WorkArea::load(std::uint32_t recno, bool fresh) {
+  ++loads;
   buffer_.resize(file_->recordLength());
   if (!file_->readRecord(recno, buffer_.data(), fresh)) {
     viewBuffer();

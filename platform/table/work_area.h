@@ -112,6 +112,9 @@ class WorkArea {
   int orderCount(std::string_view bag = {}) const;
   // Null when there is no such order (0: the controlling one).
   std::optional<OrderInfo> orderInfo(int number = 0);
+  // Records read by navigation in every work area of the process (for tests of index-only
+  // answers).
+  static std::uint64_t recordReads();
   std::size_t bagCount() const { return bags_.size(); }
   Bag* bag(std::size_t i) { return bags_[i].get(); }
   Bag* findBag(std::string_view name);

@@ -1,0 +1,256 @@
+// Live maintenance of attached orders: unique orders keep the first record in record order per
+// key through key and FOR changes, conditional orders follow field changes, REPLACE over a
+// conditional order changes each record once, and the 13 log orders stay identical to a fresh
+// build through random appends, writes, deletes and recalls in two work areas.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "platform/os/paths.h"
+#include "platform/table/bulk.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/tests/cdx_expected.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
+
+namespace table {
+namespace {
+
+using os::testing::ScratchFolder;
+
+// The 13 orders of the log as the fixture's engine stores them.
+std::vector<OrderSpec> logOrders() {
+  std::vector<OrderSpec> specs;
+  for (const auto& t : testing::readExpected("log"))
+    specs.emplace_back(t.name, xbase::cp1252ToUtf8(t.key), "", t.unique);
+  return specs;
+}
+
+std::vector<std::uint32_t> walk(WorkArea& w) {
+  std::vector<std::uint32_t> order;
+  for (w.goTop(); !w.eof(); w.skip(1)) order.push_back(w.recNo());
+  return order;
+}
+
+// Every order of `w`'s bag `bag` walks as the same order built afresh into another bag.
+void expectSameAsFreshBuild(WorkArea& w, const ScratchFolder& dir, std::string_view bag) {
+  std::vector<OrderSpec> specs;
+  std::vector<std::vector<std::uint32_t>> maintained;
+  for (int n = 1; n <= w.orderCount(); ++n) {
+    auto info = w.orderInfo(n);
+    if (!os::sameName(info->bag, bagPath(bag))) continue;
+    specs.emplace_back(info->name, xbase::cp1252ToUtf8(info->keyExpr),
+                       xbase::cp1252ToUtf8(info->forExpr), info->unique);
+    w.setOrder(n);
+    maintained.push_back(walk(w));
+  }
+  ASSERT_FALSE(specs.empty());
+  int keep = w.order();
+  ASSERT_EQ(createOrders(w, dir / "fresh", specs), CreateResult::kOk);
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    SCOPED_TRACE("order " + specs[i].tag);
+    ASSERT_TRUE(w.setOrder(specs[i].tag, "fresh"));
+    EXPECT_EQ(walk(w), maintained[i]);
+  }
+  w.closeIndex("fresh");
+  w.setOrder(keep);
+}
+
+void putLog(WorkArea& w, const std::map<std::string, xbase::Value>& fields) {
+  for (const auto& [name, value] : fields) w.fieldPut(name, value);
+}
+
+class LogTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(createTable(dir_ / "log.dbf", testing::logLayout()));
+    area_.use(dir_ / "log", {}, {true, false});
+  }
+  void add(const char* call, const char* dxcc, int band, const char* eqsl, const char* mode,
+           const char* gqsl = "N") {
+    ASSERT_TRUE(area_.append());
+    putLog(area_, {{"CALLSIGN", std::string(call)},
+                   {"DXCC", std::string(dxcc)},
+                   {"BAND", band},
+                   {"EQSL", std::string(eqsl)},
+                   {"MODE", std::string(mode)},
+                   {"GQSL", std::string(gqsl)}});
+    area_.goTo(0);
+  }
+  void set(std::uint32_t recno, const char* field, xbase::Value value) {
+    area_.goTo(recno);
+    area_.fieldPut(field, value);
+    area_.goTo(0);
+  }
+  std::uint32_t seekRecno(const std::string& key) { return area_.seek(key) ? area_.recNo() : 0; }
+
+  ScratchFolder dir_;
+  WorkArea area_;
+};
+
+TEST_F(LogTable, UniqueOrdersNormaliseTheStatusAndKeepTheFirstRecordPerKey) {
+  add("DL1AAA", "DL", 20, "J", "CW");
+  add("DL1BBB", "DL", 20, " ", "CW");
+  add("DL1CCC", "DL", 20, "Y", "CW");
+  add("DL1DDD", "DL", 20, "R", "CW");
+  auto specs = logOrders();
+  ASSERT_EQ(createOrders(area_, {}, specs), CreateResult::kOk);  // the structural bag
+  ASSERT_TRUE(area_.setOrder("log2"));
+  const std::string j = "DL    20JCW", e = "DL    20ECW";
+  EXPECT_EQ(seekRecno(e), 4u);  // "R" counts as "E"
+  EXPECT_EQ(seekRecno(j), 1u);  // blank and "Y" as "J"
+  EXPECT_EQ(area_.orderKeyCount(), 2u);
+
+  set(1, "EQSL", "E");  // the representative of "J" leaves it
+  EXPECT_EQ(seekRecno(j), 2u);
+  EXPECT_EQ(seekRecno(e), 1u);
+  EXPECT_EQ(area_.orderKeyCount(), 2u);
+  set(2, "MODE", "SSB");
+  EXPECT_EQ(seekRecno(j), 3u);
+  set(3, "EQSL", "N");
+  EXPECT_EQ(seekRecno(j), 0u);
+  EXPECT_EQ(area_.orderKeyCount(), 3u);
+  set(1, "EQSL", "J");  // back, and lower than every other candidate
+  EXPECT_EQ(seekRecno(j), 1u);
+  EXPECT_EQ(seekRecno(e), 4u);
+  add("DL1EEE", "DL", 20, "J", "CW");
+  EXPECT_EQ(seekRecno(j), 1u);
+  expectSameAsFreshBuild(area_, dir_, dir_ / "log");
+}
+
+TEST_F(LogTable, ConditionalOrdersFollowFieldChangesAndReplaceChangesEachRecordOnce) {
+  const char* letters[] = {"J", "Y", "A", "N", "J", "J", "S", "Y", "J", "N"};
+  for (int i = 0; i < 10; ++i)
+    add(("DL" + std::to_string(i)).c_str(), "DL", 20, "J", "CW", letters[i]);
+  ASSERT_EQ(createOrder(area_, dir_ / "__GQSL__",
+                        {"_gqsl_", "DXCC+CALLSIGN", "GQSL = 'J' .or. GQSL = 'Y'"}),
+            CreateResult::kOk);
+  EXPECT_EQ(area_.orderKeyCount(), 6u);
+  set(1, "GQSL", "A");  // leaves the view
+  EXPECT_EQ(area_.orderKeyCount(), 5u);
+  set(3, "GQSL", "Y");  // joins it
+  EXPECT_EQ(area_.orderKeyCount(), 6u);
+  EXPECT_EQ(walk(area_), (std::vector<std::uint32_t>{2, 3, 5, 6, 8, 9}));
+
+  std::map<std::uint32_t, int> changed;
+  std::uint32_t n = replaceFor(
+      area_,
+      [&](WorkArea& w) {
+        ++changed[w.recNo()];
+        w.fieldPut("GQSL", "A");
+      },
+      [](WorkArea& w) { return w.fieldGet("GQSL").asString() == "J"; });
+  EXPECT_EQ(n, 3u);
+  EXPECT_EQ(changed, (std::map<std::uint32_t, int>{{5, 1}, {6, 1}, {9, 1}}));
+  EXPECT_EQ(area_.orderKeyCount(), 3u);
+  EXPECT_EQ(walk(area_), (std::vector<std::uint32_t>{2, 3, 8}));
+  expectSameAsFreshBuild(area_, dir_, dir_ / "__GQSL__");
+}
+
+TEST_F(LogTable, ARecordAppendedDuringAPassIsFoundByTheNextSeek) {
+  add("DL1AAA", "DL", 20, "J", "CW");
+  ASSERT_EQ(createOrder(area_, dir_ / "calls", {"calls", "CALLSIGN"}), CreateResult::kOk);
+  EXPECT_FALSE(area_.seek(std::string("K1ABC")));
+  add("K1ABC", "K", 20, "J", "CW");
+  EXPECT_TRUE(area_.seek(std::string("K1ABC")));
+  EXPECT_EQ(area_.recNo(), 2u);
+  // Another work area sees it after its next move.
+  WorkArea other;
+  other.use(dir_ / "log", "other", {true, true});
+  ASSERT_TRUE(other.setIndex(dir_ / "calls"));
+  add("AA1AA", "K", 20, "J", "CW");
+  other.goTop();
+  EXPECT_EQ(other.recNo(), 3u);
+}
+
+// The log orders of a generated table through random changes in two work areas.
+TEST(OrderMaintenance, RandomChangesKeepTheLogOrdersIdenticalToAFreshBuild) {
+  ScratchFolder dir;
+  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+  std::mt19937 rng(20240105);
+  auto pick = [&](std::initializer_list<const char*> v) {
+    return std::string(*(v.begin() + rng() % v.size()));
+  };
+  auto field = [&](int which) -> std::pair<std::string, xbase::Value> {
+    switch (which) {
+      case 0:
+        return {"CALLSIGN", pick({"DL1AAA", "DL2BBB", "K1ABC", "G3XYZ", "HB9ZZ", "JA1A"})};
+      case 1:
+        return {"DATUM", xbase::Date::fromYmd(2024, 1, 1 + static_cast<int>(rng() % 5))};
+      case 2:
+        return {"AZEIT", pick({"10:00", "11:30", "12:00"})};
+      case 3:
+        return {"DXCC", pick({"DL", "K", "G", "HB", "JA"})};
+      case 4:
+        return {"BAND", static_cast<int>(rng() % 2 ? 20 : 40)};
+      case 5:
+        return {"EQSL", pick({" ", "N", "J", "E", "R", "Y"})};
+      case 6:
+        return {"MODE", pick({"CW", "SSB"})};
+      case 7:
+        return {"ZONE", pick({"14", "05", ""})};
+      case 8:
+        return {"DOK", pick({"", "A01", "B22"})};
+      case 9:
+        return {"LOCATOR", pick({"JO40AB", "JO40CD", "FN31", ""})};
+      case 10:
+        return {"WPX", pick({"DL1", "K1", "G3"})};
+      case 11:
+        return {"IOTA", pick({"", "EU-005"})};
+      case 12:
+        return {"WAE", pick({"", "DL", "G"})};
+      default:
+        return {"USSTATE", pick({"", "NY", "CA"})};
+    }
+  };
+  auto fill = [&](WorkArea& w, int fields) {
+    for (int i = 0; i < fields; ++i) {
+      auto [name, value] = field(static_cast<int>(rng() % 14));
+      w.fieldPut(name, value);
+    }
+  };
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {false, false});
+    for (int i = 0; i < 10000; ++i) {
+      w.append();
+      fill(w, 14);
+    }
+    ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+  }
+  WorkArea a, b;
+  a.use(dir / "log", "a", {true, false});
+  b.use(dir / "log", "b", {true, false});
+  ASSERT_EQ(a.orderCount(), 13);
+  ASSERT_EQ(a.order(), 0);
+  for (int op = 0; op < 10000; ++op) {
+    WorkArea& w = rng() % 2 ? a : b;
+    unsigned kind = rng() % 100;
+    if (kind < 20) {
+      ASSERT_TRUE(w.append());
+      fill(w, 1 + static_cast<int>(rng() % 14));
+    } else {
+      w.goTo(1 + rng() % w.lastRec());
+      if (kind < 70)
+        fill(w, 1 + static_cast<int>(rng() % 3));
+      else if (kind < 85)
+        w.deleteRecord();
+      else
+        w.recall();
+    }
+    w.goTo(0);                // writes the record and frees it for the other area
+    if (op % 2500 == 2499) {  // the other area's orders see every change
+      WorkArea& r = &w == &a ? b : a;
+      r.setOrder("log1");
+      EXPECT_EQ(r.orderKeyCount(), r.lastRec());
+      r.setOrder(0);
+    }
+  }
+  b.close();
+  expectSameAsFreshBuild(a, dir, dir / "log");
+}
+
+}  // namespace
+}  // namespace table

@@ -1,0 +1,206 @@
+// Seek, scopes, key counts, filters and relations through work areas on small reference tables.
+#include <gtest/gtest.h>
+
+#include "platform/table/bulk.h"
+#include "platform/table/copy_to.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/table_settings.h"
+#include "platform/table/tests/table_fixture.h"
+#include "platform/table/work_area.h"
+
+namespace table {
+namespace {
+
+using os::testing::ScratchFolder;
+using Row = std::vector<xbase::Value>;
+
+// A table of `fields` holding `rows` (one value per field, in field order), open exclusively in
+// `w`, with one order on `key` into bag `tag`.
+void makeTable(const ScratchFolder& dir, WorkArea& w, const std::string& name,
+               const std::vector<FieldSpec>& fields, const std::vector<Row>& rows,
+               const std::string& key) {
+  ASSERT_TRUE(createTable(dir / (name + ".dbf"), fields));
+  w.use(dir / name, name, {false, false});
+  for (const auto& row : rows) {
+    ASSERT_TRUE(w.append());
+    for (std::size_t i = 0; i < row.size(); ++i) w.fieldPut(static_cast<int>(i + 1), row[i]);
+  }
+  ASSERT_EQ(createOrder(w, dir / name, {name, key}), CreateResult::kOk);
+}
+
+std::uint32_t at(WorkArea& w) {
+  return w.eof() ? 0 : w.recNo();
+}
+
+TEST(Seek, PartialCharacterSeekAndTheLongestMatchOnPaddedKeys) {
+  ScratchFolder dir;
+  WorkArea laz;
+  makeTable(dir, laz, "laz", {{"PREFIX", 'C', 6, 0}, {"REF_LA", 'C', 6, 0}},
+            {{"KH6X", "KH6X"}, {"K", "K"}, {"KH6", "KH6"}}, "PREFIX");
+  auto longest = [&](const std::string& call) -> std::uint32_t {
+    for (std::size_t n = std::min<std::size_t>(call.size(), 6); n > 0; --n) {
+      std::string padded = call.substr(0, n);
+      padded.resize(6, ' ');
+      if (laz.seek(padded)) return laz.recNo();
+    }
+    return 0;
+  };
+  EXPECT_EQ(longest("KH6ABC"), 3u);
+  EXPECT_EQ(longest("KH6XYZ"), 1u);
+  EXPECT_EQ(longest("K1ABC"), 2u);
+  EXPECT_TRUE(laz.seek(std::string("K")));  // unpadded: the first key beginning with "K"
+  EXPECT_EQ(laz.recNo(), 2u);
+  EXPECT_TRUE(laz.seek(std::string("KH6"), std::nullopt, true));  // the last one
+  EXPECT_EQ(laz.recNo(), 1u);
+  EXPECT_FALSE(laz.seek(std::string("KH7")));
+  EXPECT_TRUE(laz.eof());
+  EXPECT_FALSE(laz.found());
+  // An empty value finds the first key; a value longer than the key is cut to it.
+  EXPECT_TRUE(laz.seek(std::string()));
+  EXPECT_EQ(laz.recNo(), 2u);
+  EXPECT_TRUE(laz.seek(std::string("KH6X  and more")));
+  EXPECT_EQ(laz.recNo(), 1u);
+  // Soft seek by the process switch.
+  tableSettings().softSeek = true;
+  EXPECT_FALSE(laz.seek(std::string("KH5")));
+  EXPECT_EQ(at(laz), 3u);
+  tableSettings().softSeek = false;
+  EXPECT_THROW(laz.seek(42), xbase::RuntimeError);
+}
+
+TEST(Seek, DatesAndNumbers) {
+  ScratchFolder dir;
+  WorkArea w;
+  auto day = [](int d) { return xbase::Value(xbase::Date::fromYmd(2024, 1, d)); };
+  makeTable(dir, w, "stat", {{"DATUM", 'D', 8, 0}, {"ADIF_NBR", 'N', 5, 0}},
+            {{day(7), 291}, {day(3), 230}, {day(7), 5}}, "DATUM");
+  EXPECT_FALSE(w.seek(day(5), true));
+  EXPECT_EQ(w.recNo(), 1u);  // 2024-01-07, equal keys in record order
+  EXPECT_FALSE(w.found());
+  EXPECT_FALSE(w.seek(day(9), true));
+  EXPECT_TRUE(w.eof());
+  EXPECT_TRUE(w.seek(day(7), false, true));
+  EXPECT_EQ(w.recNo(), 3u);
+  ASSERT_EQ(createOrder(w, dir / "adif", {"adif", "ADIF_NBR"}), CreateResult::kOk);
+  EXPECT_TRUE(w.seek(230));
+  EXPECT_EQ(w.recNo(), 2u);
+  EXPECT_FALSE(w.seek(231));
+  EXPECT_EQ(w.orderInfo()->keyType, 'N');
+  // Equal keys of a descending numeric key keep record order.
+  ASSERT_EQ(createOrder(w, dir / "pkt", {"pkt", "descend(ADIF_NBR % 2)"}), CreateResult::kOk);
+  std::vector<std::uint32_t> order;
+  for (w.goTop(); !w.eof(); w.skip()) order.push_back(w.recNo());
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 3, 2}));
+}
+
+TEST(Scope, PrefixScopesAndKeyCountsReadNoRecord) {
+  ScratchFolder dir;
+  WorkArea la1;
+  makeTable(dir, la1, "la1n", {{"WPR", 'C', 4, 0}}, {{"A1"}, {"B2"}, {"A3"}, {"#1"}, {"A1"}},
+            "WPR");
+  la1.setScope(std::string("#"), std::string("#"));
+  EXPECT_EQ(la1.orderKeyCount(), 1u);
+  la1.goTop();
+  EXPECT_EQ(la1.recNo(), 4u);
+  la1.skip();
+  EXPECT_TRUE(la1.eof());
+  la1.setScope(std::string("A"), std::string("A"));
+  std::uint64_t reads = WorkArea::recordReads();
+  EXPECT_EQ(la1.orderKeyCount(), 3u);
+  EXPECT_EQ(WorkArea::recordReads(), reads);
+  la1.goBottom();
+  EXPECT_EQ(la1.recNo(), 3u);
+  la1.skip(-1);
+  EXPECT_EQ(la1.recNo(), 5u);
+  la1.skip(-5);
+  EXPECT_TRUE(la1.bof());
+  EXPECT_EQ(la1.recNo(), 1u);
+  EXPECT_FALSE(la1.seek(std::string("B")));         // outside the scope
+  la1.setScope(std::string("A3"), xbase::Value());  // open bottom
+  EXPECT_EQ(la1.orderKeyCount(), 2u);
+  la1.setScope(std::string("Z"), std::string("Z"));
+  EXPECT_EQ(la1.orderKeyCount(), 0u);
+  la1.goTop();
+  EXPECT_TRUE(la1.eof());
+  la1.clearScope();
+  EXPECT_EQ(la1.orderKeyCount(), 5u);
+  la1.setOrder(0);
+  EXPECT_EQ(la1.orderKeyCount(), 0u);
+}
+
+TEST(Filter, NavigationShowsOnlyPassingRecordsInEveryOrder) {
+  ScratchFolder dir;
+  WorkArea w;
+  makeTable(dir, w, "qso", {{"CALL", 'C', 6, 0}, {"BAND", 'N', 3, 0}},
+            {{"D", 40}, {"C", 20}, {"B", 40}, {"A", 20}, {"E", 20}}, "CALL");
+  ASSERT_TRUE(w.setFilter("BAND == 20"));
+  EXPECT_EQ(countRecords(w), 3u);
+  w.goBottom();
+  EXPECT_EQ(w.recNo(), 5u);
+  w.goTop();
+  EXPECT_EQ(w.recNo(), 4u);
+  EXPECT_TRUE(w.seek(std::string("C")));
+  EXPECT_FALSE(w.seek(std::string("B")));
+  w.setOrder(0);
+  w.goTop();
+  EXPECT_EQ(w.recNo(), 2u);
+  {
+    HideDeletedGuard hide;
+    w.goTo(2);
+    w.deleteRecord();
+    w.goTop();
+    EXPECT_EQ(w.recNo(), 4u);
+  }
+  w.clearFilter();
+  w.goTop();
+  EXPECT_EQ(w.recNo(), 1u);
+}
+
+TEST(Relation, TheChildFollowsEveryMoveOfTheParent) {
+  ScratchFolder dir;
+  WorkArea laz, la;
+  makeTable(dir, laz, "laz", {{"PREFIX", 'C', 6, 0}, {"REF_LA", 'C', 6, 0}},
+            {{"DL", "DL"}, {"K", "K"}, {"ZZ", "NONE"}}, "PREFIX");
+  makeTable(dir, la, "lan", {{"REF_LA", 'C', 6, 0}, {"LAND", 'C', 20, 0}},
+            {{"K", "USA"}, {"DL", "Germany"}, {"DL", "Germany old"}}, "REF_LA");
+  ASSERT_TRUE(laz.setRelation(la, "REF_LA"));
+  EXPECT_TRUE(laz.seek(std::string("K     ")));
+  EXPECT_EQ(la.recNo(), 1u);
+  laz.goTop();
+  EXPECT_EQ(la.recNo(), 2u);
+  EXPECT_EQ(la.fieldGet("LAND").asString(), "Germany             ");
+  laz.skip(2);
+  EXPECT_TRUE(la.eof());
+  EXPECT_EQ(la.fieldGet("LAND").asString(), std::string(20, ' '));
+  laz.skip();
+  EXPECT_TRUE(laz.eof());
+  EXPECT_TRUE(la.eof());
+  la.close();  // closing the child ends the relation
+  laz.goTop();
+  EXPECT_EQ(laz.recNo(), 1u);
+}
+
+}  // namespace
+}  // namespace table
+
+namespace table {
+namespace {
+
+TEST(OrderedBulk, CopyInAUniqueOrderCopiesOneRecordPerKey) {
+  os::testing::ScratchFolder dir;
+  WorkArea w;
+  makeTable(dir, w, "dok", {{"DXCC", 'C', 5, 0}, {"DOK", 'C', 12, 0}},
+            {{"DL", "A01"}, {"OE", "X"}, {"DL", "B02"}, {"HB", "Y"}, {"OE", "Z"}}, "DOK");
+  OrderSpec unique("dxcc", "DXCC", "", true);
+  ASSERT_EQ(createOrder(w, dir / "$$dok$$", unique), CreateResult::kOk);
+  ASSERT_TRUE(copyTo(w, dir / "list"));
+  WorkArea list;
+  list.use(dir / "list", {}, {false, true});
+  std::vector<std::string> got;
+  for (list.goTop(); !list.eof(); list.skip()) got.push_back(list.fieldGet("DOK").asString());
+  EXPECT_EQ(got, (std::vector<std::string>{"A01         ", "Y           ", "X           "}));
+}
+
+}  // namespace
+}  // namespace table
