@@ -413,7 +413,10 @@ TEST_F(DbServerTest, OrderOperationsDelegateToTheWorkArea) {
 
   EXPECT_EQ(s->orderScope(0, Value("DL1")), Value());
   EXPECT_EQ(s->orderScope(1, Value("DL1")), Value());
+  std::uint64_t reads = WorkArea::recordReads();
   EXPECT_EQ(s->orderKeyCount(), 2u);
+  EXPECT_EQ(xbase::send(*s, Symbol("ORDERKEYCOUNT")), Value(2.0));
+  EXPECT_EQ(WorkArea::recordReads(), reads);  // the index alone answers
   EXPECT_EQ(s->orderKeyCount(Value("log12")), 4u);
   EXPECT_EQ(s->orderInfo(DBOI_SCOPETOP), Value("DL1"));
   ASSERT_TRUE(s->clearScope());
