@@ -200,6 +200,7 @@ TEST_F(DbServerTest, ReadOnlyServerRefusesWrites) {
   EXPECT_TRUE(r->readOnlyMode());
   EXPECT_THROW(r->fieldPut(Value("CALLSIGN"), "X"), xbase::RuntimeError);
   EXPECT_THROW(r->append(), xbase::RuntimeError);
+  EXPECT_THROW(open()->zap(), xbase::RuntimeError);  // zap needs an exclusive open
   EXPECT_EQ(r->fieldGet(Value("CALLSIGN")), Value("DL1ABC    "));
 }
 
@@ -461,6 +462,19 @@ TEST_F(DbServerTest, MovementsNotifyBoundClientsWithTheirCodes) {
   EXPECT_EQ(codesOf([&] { s->replace(Value("Y"), Value("GQSL"), {}); }), Codes{2});
   EXPECT_EQ(s->recNo(), 2u);  // back on the record the pass started from
   EXPECT_EQ(s->fieldGet(Value("GQSL")), Value("Y"));
+  s->goTo(1);
+  s->fieldPut(Value("BAND"), 40);
+  s->goTo(2);
+  EXPECT_EQ(codesOf([&] { EXPECT_TRUE(s->sort(dir / "sorted.dbf", Value("BAND, CALLSIGN"))); }),
+            Codes{2});
+  EXPECT_EQ(s->recNo(), 2u);
+  {
+    WorkArea sorted;
+    sorted.use(dir / "sorted.dbf");
+    EXPECT_EQ(sorted.fieldGet("CALLSIGN"), Value("DL2BB     "));
+    sorted.goBottom();
+    EXPECT_EQ(sorted.fieldGet("CALLSIGN"), Value("DL1AA     "));  // band 40 last
+  }
   EXPECT_EQ(codesOf([&] { s->deleteRecord(); }), Codes{});
   EXPECT_EQ(codesOf([&] { s->pack(); }), Codes{10});
   EXPECT_EQ(codesOf([&] { s->zap(); }), Codes{10});
