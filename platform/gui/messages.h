@@ -171,4 +171,140 @@ constexpr int VK_F12 = 123;
 // Key-state bit of a key held down (GetKeyState).
 constexpr int KEY_DOWN_BIT = 0x8000;
 
+// List view, tab, toolbar and bar messages.
+constexpr std::uint32_t WM_HSCROLL = 276;
+constexpr std::uint32_t WM_VSCROLL = 277;
+
+// The header every WM_NOTIFY record starts with (NMHDR); lParam points at the record.
+struct NotifyHeader {
+  std::uint64_t from = 0;    // the control's handle
+  std::uint64_t idFrom = 0;  // its control id
+  int code = 0;              // the notification code (negative)
+};
+constexpr int NM_CLICK = -2;
+constexpr int NM_DBLCLK = -3;
+constexpr int NM_RCLICK = -5;
+constexpr int NM_CUSTOMDRAW = -12;
+constexpr int TTN_NEEDTEXTA = -520;
+
+// Custom draw: stages and answers; a dialog's answer is its window long DWL_MSGRESULT.
+constexpr std::uint32_t CDDS_PREPAINT = 0x1;
+constexpr std::uint32_t CDDS_POSTPAINT = 0x2;
+constexpr std::uint32_t CDDS_ITEM = 0x10000;
+constexpr std::uint32_t CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+constexpr std::int64_t CDRF_DODEFAULT = 0x0;
+constexpr std::int64_t CDRF_NEWFONT = 0x2;
+constexpr std::int64_t CDRF_SKIPDEFAULT = 0x4;
+constexpr std::int64_t CDRF_NOTIFYPOSTPAINT = 0x10;
+constexpr std::int64_t CDRF_NOTIFYITEMDRAW = 0x20;
+constexpr int DWL_MSGRESULT = 0;
+
+// List view.
+constexpr std::uint32_t LVM_GETITEMCOUNT = 0x1004;
+constexpr std::uint32_t LVM_DELETEITEM = 0x1008;
+constexpr std::uint32_t LVM_DELETEALLITEMS = 0x1009;
+constexpr std::uint32_t LVM_GETNEXTITEM = 0x100C;
+constexpr std::uint32_t LVM_ENSUREVISIBLE = 0x1013;
+constexpr std::uint32_t LVM_EDITLABELA = 0x1017;
+constexpr std::uint32_t LVM_GETCOLUMNWIDTH = 0x101D;
+constexpr std::uint32_t LVM_SETCOLUMNWIDTH = 0x101E;
+constexpr std::uint32_t LVM_GETTOPINDEX = 0x1027;
+constexpr std::uint32_t LVM_GETCOUNTPERPAGE = 0x1028;
+constexpr std::uint32_t LVM_SETITEMSTATE = 0x102B;
+constexpr std::uint32_t LVM_GETITEMSTATE = 0x102C;
+constexpr std::uint32_t LVM_GETSELECTEDCOUNT = 0x1032;
+constexpr std::uint32_t LVM_SETEXTENDEDLISTVIEWSTYLE = 0x1036;
+constexpr std::uint32_t LVM_GETEXTENDEDLISTVIEWSTYLE = 0x1037;
+constexpr int LVN_ITEMCHANGING = -100;
+constexpr int LVN_ITEMCHANGED = -101;
+constexpr int LVN_BEGINLABELEDITA = -105;
+constexpr int LVN_ENDLABELEDITA = -106;
+constexpr int LVN_COLUMNCLICK = -108;
+constexpr int LVN_KEYDOWN = -155;
+constexpr std::uint32_t LVIS_FOCUSED = 0x1;
+constexpr std::uint32_t LVIS_SELECTED = 0x2;
+constexpr std::uint32_t LVIF_STATE = 0x8;
+constexpr std::uint32_t LVNI_ALL = 0x0;
+constexpr std::uint32_t LVNI_FOCUSED = 0x1;
+constexpr std::uint32_t LVNI_SELECTED = 0x2;
+constexpr std::uint32_t LVS_REPORT = 0x1;
+constexpr std::uint32_t LVS_SINGLESEL = 0x4;
+constexpr std::uint32_t LVS_SHOWSELALWAYS = 0x8;
+constexpr std::uint32_t LVS_EDITLABELS = 0x200;
+constexpr std::uint32_t LVS_EX_GRIDLINES = 0x1;
+constexpr std::uint32_t LVS_EX_FULLROWSELECT = 0x20;
+
+// Tab control.
+constexpr std::uint32_t TCM_GETIMAGELIST = 0x1302;
+constexpr std::uint32_t TCM_SETIMAGELIST = 0x1303;
+constexpr std::uint32_t TCM_GETITEMCOUNT = 0x1304;
+constexpr std::uint32_t TCM_GETITEMA = 0x1305;
+constexpr std::uint32_t TCM_SETITEMA = 0x1306;
+constexpr std::uint32_t TCM_INSERTITEMA = 0x1307;
+constexpr std::uint32_t TCM_DELETEITEM = 0x1308;
+constexpr std::uint32_t TCM_DELETEALLITEMS = 0x1309;
+constexpr std::uint32_t TCM_GETITEMRECT = 0x130A;
+constexpr std::uint32_t TCM_GETCURSEL = 0x130B;
+constexpr std::uint32_t TCM_SETCURSEL = 0x130C;
+constexpr std::uint32_t TCM_HITTEST = 0x130D;
+constexpr std::uint32_t TCM_SETPADDING = 0x132B;
+constexpr int TCN_KEYDOWN = -550;
+constexpr int TCN_SELCHANGE = -551;
+constexpr int TCN_SELCHANGING = -552;
+constexpr std::uint32_t TCIF_TEXT = 0x1;
+constexpr std::uint32_t TCIF_IMAGE = 0x2;
+constexpr std::uint32_t TCS_BOTTOM = 0x2;
+constexpr std::uint32_t TCS_TOOLTIPS = 0x4000;
+
+// Up-down (spinner).
+constexpr std::uint32_t UDM_SETRANGE32 = WM_USER + 111;
+constexpr std::uint32_t UDM_GETRANGE32 = WM_USER + 112;
+constexpr std::uint32_t UDM_SETPOS32 = WM_USER + 113;
+constexpr std::uint32_t UDM_GETPOS32 = WM_USER + 114;
+constexpr std::uint32_t UDM_SETBUDDY = WM_USER + 105;
+constexpr std::uint32_t UDM_GETBUDDY = WM_USER + 106;
+constexpr int UDN_DELTAPOS = -722;
+constexpr std::uint32_t UDS_WRAP = 0x1;
+constexpr std::uint32_t UDS_SETBUDDYINT = 0x2;
+constexpr std::uint32_t UDS_ARROWKEYS = 0x20;
+
+// Scroll bars: SBM_* to the bar; WM_HSCROLL / WM_VSCROLL to the owner with a SB_* code.
+constexpr std::uint32_t SBM_SETPOS = 0xE0;
+constexpr std::uint32_t SBM_GETPOS = 0xE1;
+constexpr std::uint32_t SBM_SETRANGE = 0xE2;
+constexpr std::uint32_t SBM_GETRANGE = 0xE3;
+constexpr int SB_LINEUP = 0;
+constexpr int SB_LINEDOWN = 1;
+constexpr int SB_PAGEUP = 2;
+constexpr int SB_PAGEDOWN = 3;
+constexpr int SB_THUMBPOSITION = 4;
+constexpr int SB_THUMBTRACK = 5;
+constexpr int SB_TOP = 6;
+constexpr int SB_BOTTOM = 7;
+constexpr int SB_ENDSCROLL = 8;
+
+// Progress bar.
+constexpr std::uint32_t PBM_SETRANGE = WM_USER + 1;
+constexpr std::uint32_t PBM_SETPOS = WM_USER + 2;
+constexpr std::uint32_t PBM_DELTAPOS = WM_USER + 3;
+constexpr std::uint32_t PBM_SETSTEP = WM_USER + 4;
+constexpr std::uint32_t PBM_STEPIT = WM_USER + 5;
+constexpr std::uint32_t PBM_SETRANGE32 = WM_USER + 6;
+constexpr std::uint32_t PBM_GETRANGE = WM_USER + 7;
+constexpr std::uint32_t PBM_GETPOS = WM_USER + 8;
+constexpr std::uint32_t PBM_SETBARCOLOR = WM_USER + 9;
+constexpr std::uint32_t PBM_SETBKCOLOR = 0x2001;
+
+// Tool bar.
+constexpr std::uint32_t TB_ENABLEBUTTON = WM_USER + 1;
+constexpr std::uint32_t TB_CHECKBUTTON = WM_USER + 2;
+constexpr std::uint32_t TB_HIDEBUTTON = WM_USER + 4;
+constexpr std::uint32_t TB_ISBUTTONENABLED = WM_USER + 9;
+constexpr std::uint32_t TB_ISBUTTONCHECKED = WM_USER + 10;
+constexpr std::uint32_t TB_BUTTONCOUNT = WM_USER + 24;
+constexpr std::uint32_t TB_COMMANDTOINDEX = WM_USER + 25;
+constexpr std::uint8_t TBSTATE_CHECKED = 0x1;
+constexpr std::uint8_t TBSTATE_ENABLED = 0x4;
+constexpr std::uint8_t TBSTATE_HIDDEN = 0x8;
+
 }  // namespace gui
