@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/image_io.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "tools/images/png_io.h"
 
 namespace framework {
 namespace {
@@ -62,14 +62,14 @@ TEST(ResourcesTest, EveryPictureIsShippedInItsSizeAndFoundByItsName) {
     EXPECT_EQ(size->width, picture.width);
     EXPECT_EQ(size->height, picture.height);
     // The decoder agrees with the header, so the file is a whole PNG.
-    std::optional<tools::RgbaImage> image = tools::readPng(path);
+    std::optional<gui::Image> image = gui::readPng(path);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, picture.width);
   }
 }
 
 TEST(ResourcesTest, StripCellsAreDistinctVisiblePictures) {
-  std::optional<tools::RgbaImage> strip = tools::readPng(kShippedImages + "VELMARRIBBON.png");
+  std::optional<gui::Image> strip = gui::readPng(kShippedImages + "VELMARRIBBON.png");
   ASSERT_TRUE(strip.has_value());
   ASSERT_EQ(strip->width, kToolbarStripCells * kStripCellSize);
   std::set<std::vector<std::uint8_t>> seen;
@@ -77,7 +77,7 @@ TEST(ResourcesTest, StripCellsAreDistinctVisiblePictures) {
     SCOPED_TRACE(position);
     std::optional<ImageRect> cell = stripCell(position);
     ASSERT_TRUE(cell.has_value());
-    tools::RgbaImage picture = strip->crop(cell->x, cell->y, cell->width, cell->height);
+    gui::Image picture = strip->crop(cell->x, cell->y, cell->width, cell->height);
     EXPECT_TRUE(seen.insert(picture.pixels).second) << "the same picture as an earlier cell";
     int opaque = 0;
     for (std::size_t i = 3; i < picture.pixels.size(); i += 4) opaque += picture.pixels[i] > 128;

@@ -1,6 +1,7 @@
 #include "platform/gui/classes.h"
 
 #include "platform/gui/app_window.h"
+#include "platform/gui/bitmap.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/menus.h"
@@ -56,6 +57,8 @@ void registerClasses() {
       .method("ENDDIALOG", &DialogWindow::endDialog)
       .access("RESULT", &DialogWindow::result)
       .method("ISMODAL", &DialogWindow::isModal);
+  registerGdiClasses();
+  registerBitmapClasses();
 }
 
 }  // namespace gui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gui/canvas.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_manager.h"
 #include "platform/gui/event_loop.h"
@@ -278,6 +279,61 @@ void Window::leave() {
   }
 }
 
+// --- Painting ---
+
+void Window::invalidate(Rect r, bool erase) {
+  r = intersection(r, canvasArea());
+  if (r.width <= 0) return;
+  if (invalid_.width <= 0) {
+    invalid_ = r;
+  } else {
+    const int left = std::min(invalid_.left, r.left), top = std::min(invalid_.top, r.top);
+    const int right = std::max(invalid_.right(), r.right());
+    const int bottom = std::max(invalid_.bottom(), r.bottom());
+    invalid_ = {left, top, right - left, bottom - top};
+  }
+  eraseDue_ = eraseDue_ || erase;
+}
+
+void Window::validate() {
+  invalid_ = {};
+  eraseDue_ = false;
+}
+
+void Window::validate(Rect r) {
+  // The area is kept as one rectangle, so only a cut that covers it whole, or one side of it,
+  // makes it smaller.
+  Region rest(invalid_);
+  rest.subtract(r);
+  if (rest.empty()) return validate();
+  if (rest.rects().size() == 1) invalid_ = rest.rects()[0];
+}
+
+bool Window::eraseBackground(Canvas& canvas) {
+  canvas.fillRect(canvas.clip().bounds(), background_);
+  return true;
+}
+
+void Window::paintTo(Canvas& canvas) {
+  if (!alive_) return;
+  const bool whole = invalid_.width <= 0;
+  const Rect area = whole ? canvasArea() : invalid_;
+  const bool erase = whole || eraseDue_;
+  validate();
+  canvas.save();
+  canvas.intersectClip(area);
+  std::shared_ptr<Window> keep = weak_from_this().lock();
+  Canvas* outer = paintCanvas_;
+  const Rect outerArea = paintArea_;
+  paintCanvas_ = &canvas;
+  paintArea_ = area;
+  if (erase) sendMessage(*this, WM_ERASEBKGND, reinterpret_cast<std::uint64_t>(&canvas));
+  if (alive_) sendMessage(*this, WM_PAINT);
+  paintCanvas_ = outer;
+  paintArea_ = outerArea;
+  canvas.restore();
+}
+
 void Window::destroy() {
   if (!alive_ || destroying_) return;
   destroying_ = true;
@@ -485,8 +541,11 @@ std::int64_t Window::dispatch(const Message& m) {
       moved();
       return 0;
     case WM_PAINT:
-      expose();
+      // Only paintTo's own message carries a canvas; any other one paints nothing.
+      if (paintCanvas_) expose(*paintCanvas_, paintArea_);
       return 0;
+    case WM_ERASEBKGND:
+      return paintCanvas_ && eraseBackground(*paintCanvas_) ? 1 : 0;
     case WM_COMMAND: {
       auto source = MenuCommandEvent::Source::kMenu;
       if (const MenuItem* item = commandItem(m, source)) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/gui/events.h"
+#include "platform/gui/gdi_objects.h"
 #include "platform/gui/geometry.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/window_handle.h"
@@ -28,6 +29,7 @@
 
 namespace gui {
 
+class Canvas;
 class Menu;
 
 class Window : public xbase::Object, public std::enable_shared_from_this<Window> {
@@ -168,6 +170,28 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   bool setTimer(std::uint32_t id, std::uint32_t intervalMs);
   bool killTimer(std::uint32_t id);
 
+  // --- Painting (canvas.h) ---
+  // BACKGROUND: the brush WM_ERASEBKGND paints the canvas area with (the window colour unless
+  // set).
+  const Brush& background() const { return background_; }
+  void setBackground(const Brush& brush) { background_ = brush; }
+  // Adds `r` (the whole canvas area when not given) to the area to repaint; `erase` asks for the
+  // background to be painted first.
+  void invalidate(bool erase = true) { invalidate(canvasArea(), erase); }
+  void invalidate(Rect r, bool erase = true);
+  // Takes `r` (or everything) out of the area to repaint.
+  void validate();
+  void validate(Rect r);
+  // The bounds of the area to repaint; empty when there is none.
+  Rect invalidRect() const { return invalid_; }
+  // Paints the window's canvas area into `canvas` (its origin at the area's top-left): the area
+  // to repaint, or the whole canvas area when nothing is invalid. Sends WM_ERASEBKGND (wParam:
+  // the canvas, as a device context) when an erase is due or the whole area is painted, then
+  // WM_PAINT, with the canvas clipped to the area; their default procedures call
+  // eraseBackground and expose with it. The area is valid afterwards and the canvas's state is
+  // restored. The back end, printing and tests call it.
+  void paintTo(Canvas& canvas);
+
   // --- Ending ---
   // Ends the window: sends WM_DESTROY, destroys the owned windows, kills the timers, unlinks it.
   // Focus and activation move on. Overrides release their own things and call the base.
@@ -193,7 +217,11 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   virtual void focusChange(bool /*gained*/) {}
   virtual void resized() {}
   virtual void moved() {}
-  virtual void expose() {}
+  // EXPOSE (WM_PAINT sent by paintTo): paint `area` of the canvas area on `canvas`.
+  virtual void expose(Canvas& /*canvas*/, Rect /*area*/) {}
+  // WM_ERASEBKGND: paints the background of the area to repaint; true when it did. The default
+  // fills it with background().
+  virtual bool eraseBackground(Canvas& canvas);
   // WM_COMMAND: the command id, its notification code and the sending control's handle; not
   // raised for menu commands.
   virtual void command(int /*id*/, int /*code*/, Handle /*control*/) {}
@@ -266,6 +294,11 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   std::shared_ptr<Menu> systemMenu_;  // made on first use
   std::shared_ptr<Menu> contextMenu_;
   std::shared_ptr<Menu> trackedMenu_;  // the context menu whose command was posted last
+  Brush background_ = Brush::system(COLOR_WINDOW);
+  Rect invalid_;                   // bounds of the area to repaint; empty when none
+  bool eraseDue_ = false;          // the background is painted before the next paint
+  Canvas* paintCanvas_ = nullptr;  // set while paintTo's messages are handled
+  Rect paintArea_;
 };
 
 }  // namespace gui

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/images/png_io.h"
+#include "platform/gui/image_io.h"
 
 namespace {
 
-using tools::RgbaImage;
+using gui::Image;
 
 constexpr int kCell = 16;
 constexpr int kCells = 132;
@@ -53,15 +53,15 @@ std::vector<int> numbers(const std::string& text) {
   return out;
 }
 
-RgbaImage loadSource(const std::string& iconRoot, const std::string& source) {
+Image loadSource(const std::string& iconRoot, const std::string& source) {
   const std::string path = iconRoot + "/" + source + ".png";
-  std::optional<RgbaImage> image = tools::readPng(path);
+  std::optional<Image> image = gui::readPng(path);
   if (!image) throw Failure{"cannot read the icon " + path};
   return *image;
 }
 
-void save(const std::string& path, const RgbaImage& image) {
-  if (!tools::writePng(path, image)) throw Failure{"cannot write " + path};
+void save(const std::string& path, const Image& image) {
+  if (!gui::writePng(path, image)) throw Failure{"cannot write " + path};
 }
 
 void composePicture(const std::string& iconRoot, const std::string& line,
@@ -91,9 +91,9 @@ void composePicture(const std::string& iconRoot, const std::string& line,
     }
   }
   const std::string outPath = outFolder + "/" + name + ".png";
-  RgbaImage picture(width, height, background);
+  Image picture(width, height, background);
   if (source != "-") {
-    RgbaImage icon = loadSource(iconRoot, source);
+    Image icon = loadSource(iconRoot, source);
     if (icon.width > width || icon.height > height)
       throw Failure{source + " is larger than " + name};
     if (plainCopy && icon.width == width && icon.height == height) {
@@ -108,7 +108,7 @@ void composePicture(const std::string& iconRoot, const std::string& line,
 
 void composeStrip(const std::string& iconRoot, const std::string& legendPath,
                   const std::string& outFolder) {
-  RgbaImage strip(kCell * kCells, kCell);
+  Image strip(kCell * kCells, kCell);
   std::vector<bool> filled(kCells + 1, false);
   std::map<std::vector<std::uint8_t>, int> seen;  // cell pixels -> position
   for (const std::string& line : dataLines(legendPath)) {
@@ -120,7 +120,7 @@ void composeStrip(const std::string& iconRoot, const std::string& legendPath,
     const int position = std::stoi(number);
     if (position < 1 || position > kCells || filled[position])
       throw Failure{"bad or repeated position in: " + line};
-    RgbaImage cell = loadSource(iconRoot, kStripTheme + source);
+    Image cell = loadSource(iconRoot, kStripTheme + source);
     if (cell.width != kCell || cell.height != kCell) throw Failure{source + " is not 16 x 16"};
     auto [it, fresh] = seen.emplace(cell.pixels, position);
     if (!fresh)
