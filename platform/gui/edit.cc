@@ -284,7 +284,10 @@ bool Edit::insertTyped(std::u32string_view chars, bool beepOnRefusal) {
   }
   std::u32string in;
   for (char32_t c : chars) {
-    if (c < 32 && c != U'\r' && c != U'\n') continue;
+    if (c == U'\r' || c == U'\n') {
+      in.push_back(c);
+      continue;
+    }
     if (auto shown = picture_.accept(0, convert(c))) in.push_back(*shown);
   }
   std::size_t at = std::size_t(sel.start);
