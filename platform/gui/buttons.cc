@@ -199,7 +199,7 @@ void RadioButton::press() {
     bool mine = false;
     for (Window* w : siblings) {
       auto* c = dynamic_cast<Control*>(w);
-      if (c && c->groupStart() && w != this) {
+      if (c && c->groupStart()) {
         if (mine) break;
         run.clear();
       }
