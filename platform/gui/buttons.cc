@@ -6,15 +6,6 @@
 #include "platform/xbase/strings.h"
 
 namespace gui {
-namespace {
-
-bool sameValue(const xbase::Value& a, const xbase::Value& b) {
-  if (a.isString() && b.isString()) return xbase::RTRIM(a.asString()) == xbase::RTRIM(b.asString());
-  return a == b;
-}
-
-}  // namespace
-
 // --- Button ---
 
 Button::Button(Window* owner, int id, std::string caption, std::uint32_t style)
@@ -98,11 +89,6 @@ std::int64_t Button::dispatch(const Message& m) {
       Control::dispatch(m);
       drawItem(ODA_FOCUS);
       return 0;
-    case WM_SETTEXT: {
-      std::int64_t r = Control::dispatch(m);
-      invalidate();
-      return r;
-    }
     case WM_LBUTTONDOWN:
       Control::dispatch(m);
       if (alive()) setPushed(true);
@@ -264,7 +250,7 @@ xbase::Value RadioButtonGroup::value() const {
 
 bool RadioButtonGroup::setValue(const xbase::Value& v) {
   for (const auto& [h, value] : pairs_) {
-    if (!sameValue(value, v)) continue;
+    if (!sameItemValue(value, v)) continue;
     if (auto* b = dynamic_cast<RadioButton*>(findWindow(h))) {
       b->press();
       return true;

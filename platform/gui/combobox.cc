@@ -7,14 +7,6 @@
 #include "platform/gui/keyboard.h"
 
 namespace gui {
-namespace {
-
-std::string textOf(std::int64_t lParam) {
-  return lParam ? std::string(reinterpret_cast<const char*>(lParam)) : std::string();
-}
-
-}  // namespace
-
 // The edit part: Up and Down go to the combo box's items.
 class ComboEdit : public Edit {
  public:
@@ -165,9 +157,9 @@ std::int64_t ComboBox::dispatch(const Message& m) {
     case WM_GETDLGCODE:
       return w == VK_UP || w == VK_DOWN ? DLGC_WANTARROWS | DLGC_WANTCHARS : DLGC_WANTCHARS;
     case CB_ADDSTRING:
-      return addItem(textOf(m.lParam));
+      return addItem(messageText(m.lParam));
     case CB_INSERTSTRING: {
-      int i = items_.insert(int(w), textOf(m.lParam), {}, false);
+      int i = items_.insert(int(w), messageText(m.lParam), {}, false);
       if (i >= 0 && current_ >= i) ++current_;
       return i;
     }
@@ -183,25 +175,22 @@ std::int64_t ComboBox::dispatch(const Message& m) {
     case CB_SETCURSEL:
       return selectItem(int(w)) && w >= 0 ? w : CB_ERR;
     case CB_GETLBTEXT:
-      // Native contract: the caller sized the buffer by CB_GETLBTEXTLEN.
-      if (!items_.valid(int(w))) return CB_ERR;
-      return copyToBuffer(itemText(int(w)), itemText(int(w)).size() + 1, m.lParam);
+      return items_.answer(ListItems::Query::kText, w, m.lParam);
     case CB_GETLBTEXTLEN:
-      return items_.valid(int(w)) ? std::int64_t(itemText(int(w)).size()) : CB_ERR;
+      return items_.answer(ListItems::Query::kTextLength, w, m.lParam);
     case CB_FINDSTRING:
+      return items_.answer(ListItems::Query::kFind, w, m.lParam);
     case CB_FINDSTRINGEXACT:
-      return items_.find(textOf(m.lParam), int(w), m.msg == CB_FINDSTRINGEXACT);
+      return items_.answer(ListItems::Query::kFindExact, w, m.lParam);
     case CB_SELECTSTRING: {
-      int i = items_.find(textOf(m.lParam), int(w));
+      int i = items_.find(messageText(m.lParam), int(w));
       if (i >= 0) selectItem(i);
       return i;
     }
     case CB_GETITEMDATA:
-      return items_.valid(int(w)) ? items_.at(int(w)).data : CB_ERR;
+      return items_.answer(ListItems::Query::kGetData, w, m.lParam);
     case CB_SETITEMDATA:
-      if (!items_.valid(int(w))) return CB_ERR;
-      items_.at(int(w)).data = m.lParam;
-      return 0;
+      return items_.answer(ListItems::Query::kSetData, w, m.lParam);
     case CB_SHOWDROPDOWN:
       showDropDown(w != 0);
       return 1;
@@ -222,7 +211,7 @@ std::int64_t ComboBox::dispatch(const Message& m) {
     case WM_GETTEXTLENGTH:
       return std::int64_t(text().size());
     case WM_SETTEXT:
-      setText(textOf(m.lParam));
+      setText(messageText(m.lParam));
       return 1;
     case WM_SETFOCUS:
       Control::dispatch(m);

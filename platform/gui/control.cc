@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gui/event_loop.h"
+#include "platform/xbase/strings.h"
 
 namespace gui {
 
@@ -30,6 +31,15 @@ void Control::notifyOwner(std::uint32_t code) {
                 std::int64_t(handle()));
 }
 
+std::string messageText(std::int64_t lParam) {
+  return lParam ? std::string(reinterpret_cast<const char*>(lParam)) : std::string();
+}
+
+bool sameItemValue(const xbase::Value& a, const xbase::Value& b) {
+  if (a.isString() && b.isString()) return xbase::RTRIM(a.asString()) == xbase::RTRIM(b.asString());
+  return a == b;
+}
+
 std::int64_t copyToBuffer(const std::string& text, std::uint64_t size, std::int64_t buffer) {
   if (size == 0 || buffer == 0) return 0;
   std::size_t n = std::min<std::size_t>(text.size(), size - 1);
@@ -47,6 +57,11 @@ std::int64_t Control::dispatch(const Message& m) {
       font_ = m.wParam;
       if (m.lParam) invalidate();
       return 0;
+    case WM_SETTEXT: {
+      std::int64_t r = Window::dispatch(m);
+      invalidate();
+      return r;
+    }
     case WM_GETFONT:
       return std::int64_t(font_);
     case WM_GETTEXT:

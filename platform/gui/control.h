@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/gui/window.h"
+#include "platform/xbase/value.h"
 
 namespace gui {
 
@@ -40,7 +41,7 @@ class Control : public Window {
   int repaints() const { return repaints_; }
   void invalidate() { ++repaints_; }
 
-  // WM_SETFONT / WM_GETFONT, WM_GETTEXT / WM_GETTEXTLENGTH (wParam the buffer's size in bytes,
+  // WM_SETTEXT repaints; WM_SETFONT / WM_GETFONT, WM_GETTEXT / WM_GETTEXTLENGTH (wParam the buffer's size in bytes,
   // lParam the buffer; the text is cut at a character boundary and ends with NUL), and a click
   // giving the focus to a control that takes it.
   std::int64_t dispatch(const Message& m) override;
@@ -72,6 +73,11 @@ struct DrawItemRecord {
   Handle item = kNoHandle;
   Rect rect;  // the control's canvas, top-left pixels
 };
+
+// The text a message's lParam points to ("" for none).
+std::string messageText(std::int64_t lParam);
+// Whether two item values are the same: texts without trailing blanks, others by value.
+bool sameItemValue(const xbase::Value& a, const xbase::Value& b);
 
 // Copies `text` into a native text buffer of `size` bytes as WM_GETTEXT does; returns the bytes
 // copied (without the NUL).

@@ -25,10 +25,6 @@ int rtrimmedLength(const std::u32string& s) {
   return static_cast<int>(n);
 }
 
-std::string textOf(std::int64_t lParam) {
-  return lParam ? std::string(reinterpret_cast<const char*>(lParam)) : std::string();
-}
-
 }  // namespace
 
 Edit::Edit(Window* owner, int id, std::uint32_t style) : Control(owner, id, style) {
@@ -484,7 +480,7 @@ void Edit::raiseCommandEvent(Window& receiver, int code) {
 std::int64_t Edit::dispatch(const Message& m) {
   switch (m.msg) {
     case WM_SETTEXT:
-      assignText(xbase::toChars(textOf(m.lParam)));
+      assignText(xbase::toChars(messageText(m.lParam)));
       return 1;
     case WM_CHAR: {
       auto c = static_cast<char32_t>(m.wParam);
@@ -561,7 +557,7 @@ std::int64_t Edit::dispatch(const Message& m) {
       return 0;
     }
     case EM_REPLACESEL:
-      replaceSelection(textOf(m.lParam));
+      replaceSelection(messageText(m.lParam));
       return 0;
     case EM_LIMITTEXT:
       setTextLimit(int(m.wParam));

@@ -70,11 +70,6 @@ std::int64_t FixedText::dispatch(const Message& m) {
   switch (m.msg) {
     case WM_GETDLGCODE:
       return DLGC_STATIC;
-    case WM_SETTEXT: {
-      std::int64_t r = Control::dispatch(m);
-      invalidate();
-      return r;
-    }
     case WM_LBUTTONDOWN:
       Control::dispatch(m);
       if (hasStyle(SS_NOTIFY)) notifyOwner(STN_CLICKED);

@@ -6,19 +6,6 @@
 #include "platform/xbase/strings.h"
 
 namespace gui {
-namespace {
-
-std::string textOf(std::int64_t lParam) {
-  return lParam ? std::string(reinterpret_cast<const char*>(lParam)) : std::string();
-}
-
-bool sameValue(const xbase::Value& a, const xbase::Value& b) {
-  if (a.isString() && b.isString()) return xbase::RTRIM(a.asString()) == xbase::RTRIM(b.asString());
-  return a == b;
-}
-
-}  // namespace
-
 // --- ListItems ---
 
 int ListItems::insert(int pos, std::string text, xbase::Value value, bool sorted) {
@@ -58,8 +45,27 @@ int ListItems::find(std::string_view text, int start, bool exact) const {
 
 int ListItems::findValue(const xbase::Value& v) const {
   for (int i = 0; i < count(); ++i)
-    if (sameValue(items_[std::size_t(i)].value, v)) return i;
+    if (sameItemValue(items_[std::size_t(i)].value, v)) return i;
   return -1;
+}
+
+std::int64_t ListItems::answer(Query q, std::int64_t wParam, std::int64_t lParam) {
+  int i = static_cast<int>(wParam);
+  if (q == Query::kFind || q == Query::kFindExact)
+    return find(messageText(lParam), i, q == Query::kFindExact);
+  if (!valid(i)) return -1;
+  ListItem& item = at(i);
+  switch (q) {
+    case Query::kText:
+      return copyToBuffer(item.text, item.text.size() + 1, lParam);
+    case Query::kTextLength:
+      return std::int64_t(item.text.size());
+    case Query::kGetData:
+      return item.data;
+    default:
+      item.data = lParam;
+      return 0;
+  }
 }
 
 std::vector<std::pair<std::string, xbase::Value>> ListItems::pairsOf(const xbase::Array& a) {
@@ -221,9 +227,9 @@ std::int64_t ListBox::dispatch(const Message& m) {
     case WM_GETDLGCODE:
       return w == VK_UP || w == VK_DOWN ? DLGC_WANTARROWS | DLGC_WANTCHARS : DLGC_WANTCHARS;
     case LB_ADDSTRING:
-      return addItem(textOf(m.lParam));
+      return addItem(messageText(m.lParam));
     case LB_INSERTSTRING: {
-      int i = items_.insert(int(w), textOf(m.lParam), {}, false);
+      int i = items_.insert(int(w), messageText(m.lParam), {}, false);
       if (i >= 0 && caret_ >= i) ++caret_;
       return i;
     }
@@ -261,25 +267,22 @@ std::int64_t ListBox::dispatch(const Message& m) {
       return std::int64_t(n);
     }
     case LB_GETTEXT:
-      // Native contract: the caller sized the buffer by LB_GETTEXTLEN.
-      if (!items_.valid(int(w))) return LB_ERR;
-      return copyToBuffer(items_.at(int(w)).text, items_.at(int(w)).text.size() + 1, m.lParam);
+      return items_.answer(ListItems::Query::kText, w, m.lParam);
     case LB_GETTEXTLEN:
-      return items_.valid(int(w)) ? std::int64_t(items_.at(int(w)).text.size()) : LB_ERR;
+      return items_.answer(ListItems::Query::kTextLength, w, m.lParam);
     case LB_FINDSTRING:
+      return items_.answer(ListItems::Query::kFind, w, m.lParam);
     case LB_FINDSTRINGEXACT:
-      return items_.find(textOf(m.lParam), int(w), m.msg == LB_FINDSTRINGEXACT);
+      return items_.answer(ListItems::Query::kFindExact, w, m.lParam);
     case LB_SELECTSTRING: {
-      int i = items_.find(textOf(m.lParam), int(w));
+      int i = items_.find(messageText(m.lParam), int(w));
       if (i >= 0) selectItem(i);
       return i;
     }
     case LB_GETITEMDATA:
-      return items_.valid(int(w)) ? items_.at(int(w)).data : LB_ERR;
+      return items_.answer(ListItems::Query::kGetData, w, m.lParam);
     case LB_SETITEMDATA:
-      if (!items_.valid(int(w))) return LB_ERR;
-      items_.at(int(w)).data = m.lParam;
-      return 0;
+      return items_.answer(ListItems::Query::kSetData, w, m.lParam);
     case LB_GETCARETINDEX:
       return caret_;
     case LB_SETCARETINDEX:

@@ -41,6 +41,12 @@ class ListItems {
   int find(std::string_view text, int start = -1, bool exact = false) const;
   // The first item with value `v` (texts compare without trailing blanks); -1 when none.
   int findValue(const xbase::Value& v) const;
+  // The item messages list and combo boxes answer alike, by meaning: text into a buffer sized
+  // by the caller from the text length (wParam item, lParam buffer), text length, find and find
+  // exact (wParam start, lParam text), get and set item data (wParam item, lParam data).
+  // -1 (LB_ERR, CB_ERR) for an item that is not there.
+  enum class Query { kText, kTextLength, kFind, kFindExact, kGetData, kSetData };
+  std::int64_t answer(Query q, std::int64_t wParam, std::int64_t lParam);
   // The items {text, value} from an array whose elements are {text, value} arrays or texts.
   static std::vector<std::pair<std::string, xbase::Value>> pairsOf(const xbase::Array& a);
 
