@@ -8,6 +8,9 @@
 #include "platform/gui/shell_window.h"
 #include "platform/xbase/class_registry.h"
 
+#include "platform/gui/controls_edit_classes.h"
+#include "platform/gui/controls_view_classes.h"
+
 namespace gui {
 
 void registerClasses() {
@@ -59,6 +62,8 @@ void registerClasses() {
       .method("ISMODAL", &DialogWindow::isModal);
   registerGdiClasses();
   registerBitmapClasses();
+  registerEditControlClasses();
+  registerViewClasses();
 }
 
 }  // namespace gui

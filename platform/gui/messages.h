@@ -307,4 +307,178 @@ constexpr std::uint8_t TBSTATE_CHECKED = 0x1;
 constexpr std::uint8_t TBSTATE_ENABLED = 0x4;
 constexpr std::uint8_t TBSTATE_HIDDEN = 0x8;
 
+// Edit, button, list box and combo box messages, notification codes and styles.
+constexpr std::uint32_t WM_SETREDRAW = 11;
+constexpr std::uint32_t WM_GETTEXT = 13;
+constexpr std::uint32_t WM_GETTEXTLENGTH = 14;
+constexpr std::uint32_t WM_GETFONT = 49;
+constexpr std::uint32_t WM_CUT = 0x300;
+constexpr std::uint32_t WM_COPY = 0x301;
+constexpr std::uint32_t WM_PASTE = 0x302;
+constexpr std::uint32_t WM_CLEAR = 0x303;
+constexpr std::uint32_t WM_UNDO = 0x304;
+
+constexpr std::uint32_t EM_LINESCROLL = 0xB6;
+constexpr std::uint32_t EM_SCROLLCARET = 0xB7;
+constexpr std::uint32_t EM_GETMODIFY = 0xB8;
+constexpr std::uint32_t EM_SETMODIFY = 0xB9;
+constexpr std::uint32_t EM_GETLINECOUNT = 0xBA;
+constexpr std::uint32_t EM_LINEINDEX = 0xBB;
+constexpr std::uint32_t EM_LINELENGTH = 0xC1;
+constexpr std::uint32_t EM_REPLACESEL = 0xC2;
+constexpr std::uint32_t EM_GETLINE = 0xC4;
+constexpr std::uint32_t EM_LIMITTEXT = 0xC5;
+constexpr std::uint32_t EM_CANUNDO = 0xC6;
+constexpr std::uint32_t EM_UNDO = 0xC7;
+constexpr std::uint32_t EM_LINEFROMCHAR = 0xC9;
+constexpr std::uint32_t EM_EMPTYUNDOBUFFER = 0xCD;
+constexpr std::uint32_t EM_GETFIRSTVISIBLELINE = 0xCE;
+constexpr std::uint32_t EM_GETPASSWORDCHAR = 0xD2;
+constexpr std::uint32_t EM_GETLIMITTEXT = 0xD5;
+
+constexpr std::uint32_t BM_GETCHECK = 0xF0;
+constexpr std::uint32_t BM_SETCHECK = 0xF1;
+constexpr std::uint32_t BM_GETSTATE = 0xF2;
+constexpr std::uint32_t BM_SETSTYLE = 0xF4;
+constexpr std::uint32_t BM_CLICK = 0xF5;
+
+constexpr std::uint32_t LB_ADDSTRING = 0x180;
+constexpr std::uint32_t LB_INSERTSTRING = 0x181;
+constexpr std::uint32_t LB_DELETESTRING = 0x182;
+constexpr std::uint32_t LB_RESETCONTENT = 0x184;
+constexpr std::uint32_t LB_SETSEL = 0x185;
+constexpr std::uint32_t LB_SETCURSEL = 0x186;
+constexpr std::uint32_t LB_GETSEL = 0x187;
+constexpr std::uint32_t LB_GETCURSEL = 0x188;
+constexpr std::uint32_t LB_GETTEXT = 0x189;
+constexpr std::uint32_t LB_GETTEXTLEN = 0x18A;
+constexpr std::uint32_t LB_GETCOUNT = 0x18B;
+constexpr std::uint32_t LB_SELECTSTRING = 0x18C;
+constexpr std::uint32_t LB_GETTOPINDEX = 0x18E;
+constexpr std::uint32_t LB_FINDSTRING = 0x18F;
+constexpr std::uint32_t LB_GETSELCOUNT = 0x190;
+constexpr std::uint32_t LB_GETSELITEMS = 0x191;
+constexpr std::uint32_t LB_SETTOPINDEX = 0x197;
+constexpr std::uint32_t LB_GETITEMDATA = 0x199;
+constexpr std::uint32_t LB_SETITEMDATA = 0x19A;
+constexpr std::uint32_t LB_SETCARETINDEX = 0x19E;
+constexpr std::uint32_t LB_GETCARETINDEX = 0x19F;
+constexpr std::uint32_t LB_FINDSTRINGEXACT = 0x1A2;
+
+constexpr std::uint32_t CB_GETEDITSEL = 0x140;
+constexpr std::uint32_t CB_LIMITTEXT = 0x141;
+constexpr std::uint32_t CB_SETEDITSEL = 0x142;
+constexpr std::uint32_t CB_ADDSTRING = 0x143;
+constexpr std::uint32_t CB_DELETESTRING = 0x144;
+constexpr std::uint32_t CB_GETCOUNT = 0x146;
+constexpr std::uint32_t CB_GETCURSEL = 0x147;
+constexpr std::uint32_t CB_GETLBTEXT = 0x148;
+constexpr std::uint32_t CB_GETLBTEXTLEN = 0x149;
+constexpr std::uint32_t CB_INSERTSTRING = 0x14A;
+constexpr std::uint32_t CB_RESETCONTENT = 0x14B;
+constexpr std::uint32_t CB_FINDSTRING = 0x14C;
+constexpr std::uint32_t CB_SELECTSTRING = 0x14D;
+constexpr std::uint32_t CB_SETCURSEL = 0x14E;
+constexpr std::uint32_t CB_SHOWDROPDOWN = 0x14F;
+constexpr std::uint32_t CB_GETITEMDATA = 0x150;
+constexpr std::uint32_t CB_SETITEMDATA = 0x151;
+constexpr std::uint32_t CB_GETDROPPEDSTATE = 0x157;
+constexpr std::uint32_t CB_FINDSTRINGEXACT = 0x158;
+
+// List and combo box answers for "no such item" and "failed".
+constexpr std::int64_t LB_ERR = -1;
+constexpr std::int64_t CB_ERR = -1;
+
+// WM_COMMAND notification codes (high word of wParam).
+constexpr std::uint32_t BN_DOUBLECLICKED = 5;
+constexpr std::uint32_t BN_SETFOCUS = 6;
+constexpr std::uint32_t BN_KILLFOCUS = 7;
+constexpr std::uint32_t STN_CLICKED = 0;
+constexpr std::uint32_t EN_SETFOCUS = 0x100;
+constexpr std::uint32_t EN_KILLFOCUS = 0x200;
+constexpr std::uint32_t EN_CHANGE = 0x300;
+constexpr std::uint32_t EN_MAXTEXT = 0x501;
+constexpr std::uint32_t LBN_SELCHANGE = 1;
+constexpr std::uint32_t LBN_DBLCLK = 2;
+constexpr std::uint32_t LBN_SETFOCUS = 4;
+constexpr std::uint32_t LBN_KILLFOCUS = 5;
+constexpr std::uint32_t CBN_SELCHANGE = 1;
+constexpr std::uint32_t CBN_DBLCLK = 2;
+constexpr std::uint32_t CBN_SETFOCUS = 3;
+constexpr std::uint32_t CBN_KILLFOCUS = 4;
+constexpr std::uint32_t CBN_EDITCHANGE = 5;
+constexpr std::uint32_t CBN_DROPDOWN = 7;
+constexpr std::uint32_t CBN_CLOSEUP = 8;
+
+// Button check and highlight states (BM_GETCHECK / BM_SETCHECK / BM_GETSTATE).
+constexpr std::uint32_t BST_UNCHECKED = 0;
+constexpr std::uint32_t BST_CHECKED = 1;
+constexpr std::uint32_t BST_INDETERMINATE = 2;
+constexpr std::uint32_t BST_PUSHED = 4;
+constexpr std::uint32_t BST_FOCUS = 8;
+
+// More WM_GETDLGCODE answers.
+constexpr std::int64_t DLGC_RADIOBUTTON = 0x40;
+constexpr std::int64_t DLGC_STATIC = 0x100;
+
+// Owner-draw constants (ODT_, ODA_, ODS_) and the DrawItem record are in canvas.h.
+
+// Edit styles.
+constexpr std::uint32_t ES_LEFT = 0;
+constexpr std::uint32_t ES_CENTER = 1;
+constexpr std::uint32_t ES_RIGHT = 2;
+constexpr std::uint32_t ES_MULTILINE = 4;
+constexpr std::uint32_t ES_UPPERCASE = 8;
+constexpr std::uint32_t ES_LOWERCASE = 0x10;
+constexpr std::uint32_t ES_PASSWORD = 0x20;
+constexpr std::uint32_t ES_AUTOVSCROLL = 0x40;
+constexpr std::uint32_t ES_AUTOHSCROLL = 0x80;
+constexpr std::uint32_t ES_READONLY = 0x800;
+constexpr std::uint32_t ES_WANTRETURN = 0x1000;
+
+// Button styles: the low four bits are the kind.
+constexpr std::uint32_t BS_PUSHBUTTON = 0;
+constexpr std::uint32_t BS_DEFPUSHBUTTON = 1;
+constexpr std::uint32_t BS_CHECKBOX = 2;
+constexpr std::uint32_t BS_AUTOCHECKBOX = 3;
+constexpr std::uint32_t BS_RADIOBUTTON = 4;
+constexpr std::uint32_t BS_GROUPBOX = 7;
+constexpr std::uint32_t BS_AUTORADIOBUTTON = 9;
+constexpr std::uint32_t BS_OWNERDRAW = 11;
+constexpr std::uint32_t BS_TYPEMASK = 0xF;
+constexpr std::uint32_t BS_LEFT = 0x100;
+constexpr std::uint32_t BS_RIGHT = 0x200;
+constexpr std::uint32_t BS_CENTER = 0x300;
+constexpr std::uint32_t BS_TOP = 0x400;
+constexpr std::uint32_t BS_BOTTOM = 0x800;
+constexpr std::uint32_t BS_VCENTER = 0xC00;
+constexpr std::uint32_t BS_MULTILINE = 0x2000;
+
+// Static (fixed text) styles.
+constexpr std::uint32_t SS_LEFT = 0;
+constexpr std::uint32_t SS_CENTER = 1;
+constexpr std::uint32_t SS_RIGHT = 2;
+constexpr std::uint32_t SS_LEFTNOWORDWRAP = 0xC;
+constexpr std::uint32_t SS_TYPEMASK = 0x1F;
+constexpr std::uint32_t SS_NOPREFIX = 0x80;
+constexpr std::uint32_t SS_NOTIFY = 0x100;
+constexpr std::uint32_t SS_SUNKEN = 0x1000;
+
+// List box styles.
+constexpr std::uint32_t LBS_NOTIFY = 1;
+constexpr std::uint32_t LBS_SORT = 2;
+constexpr std::uint32_t LBS_MULTIPLESEL = 8;
+constexpr std::uint32_t LBS_NOINTEGRALHEIGHT = 0x100;
+constexpr std::uint32_t LBS_EXTENDEDSEL = 0x800;
+constexpr std::uint32_t LBS_DISABLENOSCROLL = 0x1000;
+
+// Combo box styles: the low two bits are the kind.
+constexpr std::uint32_t CBS_SIMPLE = 1;
+constexpr std::uint32_t CBS_DROPDOWN = 2;
+constexpr std::uint32_t CBS_DROPDOWNLIST = 3;
+constexpr std::uint32_t CBS_AUTOHSCROLL = 0x40;
+constexpr std::uint32_t CBS_SORT = 0x100;
+constexpr std::uint32_t CBS_DISABLENOSCROLL = 0x800;
+constexpr std::uint32_t CBS_UPPERCASE = 0x2000;
+
 }  // namespace gui

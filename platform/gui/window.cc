@@ -401,6 +401,10 @@ void Window::menuEvent(const MenuCommandEvent& e) {
   menuCommand(e);
 }
 
+void Window::buttonClick(Window& button) {
+  if (!button.nameSymbol().empty()) xbase::sendIfPresent(*this, button.nameSymbol());
+}
+
 const MenuItem* Window::commandItem(const Message& m, MenuCommandEvent::Source& source) const {
   if (m.lParam != 0) return nullptr;  // from a control
   int code = static_cast<int>(HIWORD(m.wParam));
@@ -558,6 +562,8 @@ std::int64_t Window::dispatch(const Message& m) {
       }
       command(static_cast<int>(LOWORD(m.wParam)), static_cast<int>(HIWORD(m.wParam)),
               Handle(m.lParam));
+      if (Window* control = findWindow(Handle(m.lParam)); control && alive_)
+        control->raiseCommandEvent(*this, static_cast<int>(HIWORD(m.wParam)));
       return 0;
     }
     case WM_SYSCOMMAND:

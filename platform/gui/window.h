@@ -235,6 +235,15 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   // MENUINIT: a menu of the window (its own, its system menu or a context menu) is about to
   // open (WM_INITMENU).
   virtual void menuInit(Menu& /*menu*/) {}
+  // Control events, raised from a control's WM_COMMAND to this window (the control says which
+  // event its notification code is). BUTTONCLICK by default calls this window's method named
+  // like the button, when it has one.
+  virtual void buttonClick(Window& button);
+  virtual void editChange(Window& /*edit*/) {}
+  virtual void editFocusChange(Window& /*edit*/, bool /*gained*/) {}
+  virtual void listBoxSelect(Window& /*list*/) {}
+  // A double click in a list or combo box.
+  virtual void listBoxClick(Window& /*list*/) {}
 
  protected:
   // Child `child` is to become the active one in this window (activate(), setFocus()). The base
@@ -248,6 +257,9 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   // The child whose own menu a frame shows instead of its own (the shell's active child).
   virtual Window* menuChild() const { return nullptr; }
   virtual std::shared_ptr<Menu> createSystemMenu() const;
+  // A WM_COMMAND from this control with notification `code` reached `receiver`: a control
+  // raises the matching control event on it. The base raises none.
+  virtual void raiseCommandEvent(Window& /*receiver*/, int /*code*/) {}
 
   // The top-level window as the active one; the focus moves into it when `takeFocus` and it is
   // not there yet.
