@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "platform/table/create.h"
-#include "platform/table/field_spec.h"
+#include "platform/table/fieldspec.h"
 #include "platform/table/notifications.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"

@@ -1,4 +1,4 @@
-#include "platform/table/field_spec.h"
+#include "platform/table/fieldspec.h"
 
 #include <gtest/gtest.h>
 
