@@ -186,8 +186,6 @@ CreateResult createOrders(WorkArea& area, std::string_view bagName,
     for (auto& t : sorters) t.join();
   }
 
-  auto writer = keyWriterFor(path);
-  writer->sync();
   cdx::Status old = cdx::Status::kOk;
   if (::access(path.c_str(), F_OK) == 0 && !cdx::CdxFile::open(path, &old) &&
       old == cdx::Status::kCorrupt)
@@ -199,7 +197,7 @@ CreateResult createOrders(WorkArea& area, std::string_view bagName,
         if (o.tag.name == t.name && o.compiledFor) return o.type;
     return storedKeyType(schema, t.keyExpr);
   });
-  writer->fileReplaced();
+  bagReplaced(path);
   forgetCandidates(path);
   if (st != cdx::Status::kOk) {
     retake();

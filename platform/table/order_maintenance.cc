@@ -4,134 +4,16 @@
 #include <map>
 #include <set>
 
-#include "platform/table/cdx_builder.h"
+#include "platform/table/cdx_cursor.h"
 #include "platform/table/table_file.h"
 #include "platform/xbase/error.h"
 
 namespace table {
 
-// ---- KeyWriter
-
-struct KeyWriter::Tag {
-  cdx::TagSpec spec;
-  std::vector<std::string> entries;  // key bytes + record number big-endian: sorts as stored
-};
-
-KeyWriter::KeyWriter(std::string path) : path_(std::move(path)) {}
-KeyWriter::~KeyWriter() = default;
-
-namespace {
-
-std::string entryOf(std::string_view key, std::uint32_t recno) {
-  std::string e(key);
-  unsigned char be[4];
-  cdx::put32be(be, recno);
-  e.append(reinterpret_cast<const char*>(be), 4);
-  return e;
-}
-
-std::uint32_t recnoOf(const std::string& entry) {
-  return cdx::get32be(reinterpret_cast<const unsigned char*>(entry.data() + entry.size() - 4));
-}
-
-cdx::KeyType typeIn(const Bag& bag, const std::string& tag) {
-  for (const auto& o : bag.orders)
-    if (o.tag.name == tag) return o.type;
-  return cdx::KeyType::kCharacter;
-}
-
-}  // namespace
-
-cdx::Status KeyWriter::load(const Bag& bag) {
-  if (loaded_) return cdx::Status::kOk;
-  cdx::Status st = cdx::Status::kOk;
-  auto file = cdx::CdxFile::open(path_, &st);
-  if (!file) return st;
-  tags_.clear();
-  for (const auto& info : file->tags()) {
-    auto tag = std::make_unique<Tag>();
-    cdx::KeyType type = typeIn(bag, info.name);
-    tag->spec = {info.name,       info.keyExpr, info.forExpr,  info.unique,
-                 info.descending, type,         info.keyLength};
-    cdx::CdxCursor cursor(file.get(), info, type);
-    for (bool ok = cursor.goTop(); ok; ok = cursor.next())
-      tag->entries.push_back(entryOf(cursor.key(), cursor.recno()));
-    if (cursor.status() != cdx::Status::kOk) return cursor.status();
-    std::sort(tag->entries.begin(), tag->entries.end());
-    tags_.push_back(std::move(tag));
-  }
-  loaded_ = true;
-  return cdx::Status::kOk;
-}
-
-KeyWriter::Tag* KeyWriter::tagOf(const Bag& bag, const cdx::TagInfo& info) {
-  if (load(bag) != cdx::Status::kOk) return nullptr;
-  for (auto& t : tags_)
-    if (t->spec.name == info.name) return t.get();
-  return nullptr;
-}
-
-cdx::Status KeyWriter::insertKey(const Bag& bag, const cdx::TagInfo& info, std::string_view key,
-                                 std::uint32_t recno) {
-  Tag* tag = tagOf(bag, info);
-  if (!tag) return cdx::Status::kCorrupt;
-  std::string e = entryOf(key, recno);
-  auto at = std::lower_bound(tag->entries.begin(), tag->entries.end(), e);
-  if (at == tag->entries.end() || *at != e) tag->entries.insert(at, std::move(e));
-  dirty_ = true;
-  return cdx::Status::kOk;
-}
-
-cdx::Status KeyWriter::removeKey(const Bag& bag, const cdx::TagInfo& info, std::string_view key,
-                                 std::uint32_t recno) {
-  Tag* tag = tagOf(bag, info);
-  if (!tag) return cdx::Status::kCorrupt;
-  std::string e = entryOf(key, recno);
-  auto at = std::lower_bound(tag->entries.begin(), tag->entries.end(), e);
-  if (at == tag->entries.end() || *at != e) return cdx::Status::kInvalid;
-  tag->entries.erase(at);
-  dirty_ = true;
-  return cdx::Status::kOk;
-}
-
-std::uint32_t KeyWriter::firstWith(const Bag& bag, const cdx::TagInfo& info, std::string_view key) {
-  Tag* tag = tagOf(bag, info);
-  if (!tag) return 0;
-  std::string e = entryOf(key, 0);
-  auto at = std::lower_bound(tag->entries.begin(), tag->entries.end(), e);
-  if (at == tag->entries.end() || std::string_view(*at).substr(0, key.size()) != key) return 0;
-  return recnoOf(*at);
-}
-
-std::uint64_t KeyWriter::sync(cdx::Status* status) {
-  if (status) *status = cdx::Status::kOk;
-  if (!dirty_) return version_;
-  std::vector<cdx::TagBuild> builds;
-  for (const auto& t : tags_) {
-    cdx::KeyList keys(t->spec.keyLength);
-    keys.reserve(t->entries.size());
-    for (const auto& e : t->entries)
-      keys.add(std::string_view(e).substr(0, t->spec.keyLength), recnoOf(e));
-    builds.push_back({t->spec, std::move(keys)});
-  }
-  cdx::Status st = cdx::writeCdx(path_, builds);
-  if (status) *status = st;
-  if (st != cdx::Status::kOk) return version_;
-  dirty_ = false;
-  return ++version_;
-}
-
-void KeyWriter::fileReplaced() {
-  tags_.clear();
-  loaded_ = false;
-  dirty_ = false;
-  ++version_;
-}
-
 namespace {
 
 struct Registry {
-  std::map<std::string, std::weak_ptr<KeyWriter>> writers;
+  std::map<std::string, std::uint64_t> bagGenerations;
   std::map<std::string, std::uint64_t> tableWrites;
   // Candidates of unique tags: bag path -> tag name -> key -> record numbers.
   struct BagCandidates {
@@ -146,6 +28,38 @@ Registry& registry() {
   static Registry r;
   return r;
 }
+
+// The record number of the entry whose key is exactly `key`, the first in stored order; 0 when
+// there is none. Only unique tags ask, which hold one entry per key.
+std::uint32_t firstWith(cdx::CdxFile& file, const Order& order, std::string_view key) {
+  cdx::CdxCursor cursor(&file, order.tag, order.type);
+  // A full-length key matches only itself; a descending tag reads the stored order backwards.
+  if (!cursor.seek(key, false, order.tag.descending)) return 0;
+  return cursor.recno();
+}
+
+// Holds a bag's update lock for the key changes of one record write.
+class UpdateLock {
+ public:
+  explicit UpdateLock(cdx::CdxFile& file) : file_(file) {
+    locked_ = file_.lockForUpdate() == cdx::Status::kOk;
+  }
+  ~UpdateLock() {
+    if (locked_) file_.unlockUpdate();
+  }
+  UpdateLock(const UpdateLock&) = delete;
+  UpdateLock& operator=(const UpdateLock&) = delete;
+  bool locked() const { return locked_; }
+  // Writes the changed pages and releases the lock.
+  cdx::Status release() {
+    locked_ = false;
+    return file_.unlockUpdate();
+  }
+
+ private:
+  cdx::CdxFile& file_;
+  bool locked_ = false;
+};
 
 [[noreturn]] void raiseMaintenance(const Bag& bag, const Order& order, const char* what) {
   xbase::Error e;
@@ -196,12 +110,16 @@ std::uint32_t nextCandidate(std::set<std::uint32_t>& set, const Order& order, Ta
 
 }  // namespace
 
-std::shared_ptr<KeyWriter> keyWriterFor(const std::string& path) {
-  auto& slot = registry().writers[path];
-  if (auto w = slot.lock()) return w;
-  auto w = std::make_shared<KeyWriter>(path);
-  slot = w;
-  return w;
+std::uint64_t bagGeneration(const std::string& path) {
+  auto& g = registry().bagGenerations;
+  auto it = g.find(path);
+  return it == g.end() ? 1 : it->second;
+}
+
+void bagReplaced(const std::string& path) {
+  auto& g = registry().bagGenerations;
+  auto it = g.try_emplace(path, 1).first;
+  ++it->second;
 }
 
 void noteTableWrite(const std::string& tablePath) {
@@ -220,17 +138,12 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
     std::string oldKey, newKey;
   };
   std::vector<Change> changes;
-  bool needNext = false;  // a representative leaves its key
-  KeyWriter& w = *bag.writer;
   for (auto& o : bag.orders) {
     if (!o.maintainable()) raiseMaintenance(bag, o, "order cannot be maintained");
     Change c{&o, false, false, {}, {}};
     c.inOld = before && o.keyOf(*before, &c.oldKey);
     c.inNew = o.keyOf(after, &c.newKey);
     if (c.inOld == c.inNew && (!c.inOld || c.oldKey == c.newKey)) continue;
-    if (o.tag.unique && c.inOld && (!c.inNew || c.oldKey != c.newKey) &&
-        w.firstWith(bag, o.tag, c.oldKey) == recno)
-      needNext = true;
     changes.push_back(std::move(c));
   }
   Registry& r = registry();
@@ -241,43 +154,69 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
     bc.built = false;
     bc.byTag.clear();
   }
+  if (changes.empty()) {
+    if (current) bc.generation = generation;
+    return;
+  }
+  cdx::CdxFile& file = *bag.file;
+  if (!file.writable()) raiseMaintenance(bag, *changes.front().order, "index file is read-only");
+  UpdateLock lock(file);
+  if (!lock.locked()) raiseMaintenance(bag, *changes.front().order, "index cannot be locked");
+
+  bool needNext = false;  // a representative leaves its key
+  for (const auto& c : changes)
+    if (c.order->tag.unique && c.inOld && (!c.inNew || c.oldKey != c.newKey) &&
+        firstWith(file, *c.order, c.oldKey) == recno)
+      needNext = true;
   if (needNext && !current) {
     buildCandidates(bag, table, after, bc);  // sees the record as written
     current = true;
   }
   for (auto& c : changes) {
-    const cdx::TagInfo& tag = c.order->tag;
+    const Order& order = *c.order;
+    const cdx::TagInfo& tag = order.tag;
     auto fail = [&](cdx::Status st) {
-      if (st != cdx::Status::kOk) raiseMaintenance(bag, *c.order, "index cannot be updated");
+      if (st != cdx::Status::kOk) raiseMaintenance(bag, order, "index cannot be updated");
+    };
+    // An entry already there (a bag behind the table) is what inserting it wants, as an entry
+    // already gone is for removing it; anything else is a failure.
+    auto insert = [&](const std::string& key, std::uint32_t rec) {
+      cdx::Status st = file.insertKey(tag, order.type, key, rec);
+      if (st != cdx::Status::kInvalid) fail(st);
+    };
+    auto remove = [&](const std::string& key, std::uint32_t rec) {
+      cdx::Status st = file.removeKey(tag, order.type, key, rec);
+      if (st != cdx::Status::kNotFound) fail(st);
     };
     if (!tag.unique) {
-      if (c.inOld && w.removeKey(bag, tag, c.oldKey, recno) == cdx::Status::kCorrupt)
-        fail(cdx::Status::kCorrupt);
-      if (c.inNew) fail(w.insertKey(bag, tag, c.newKey, recno));
+      if (c.inOld) remove(c.oldKey, recno);
+      if (c.inNew) insert(c.newKey, recno);
       continue;
     }
     auto* sets = current ? &bc.byTag[tag.name] : nullptr;
     if (sets && c.inOld) (*sets)[c.oldKey].erase(recno);
     if (sets && c.inNew) (*sets)[c.newKey].insert(recno);
-    if (c.inOld && w.firstWith(bag, tag, c.oldKey) == recno) {
-      w.removeKey(bag, tag, c.oldKey, recno);
+    if (c.inOld && firstWith(file, order, c.oldKey) == recno) {
+      remove(c.oldKey, recno);
       std::uint32_t next = 0;
       if (sets) {
         auto& set = (*sets)[c.oldKey];
-        next = nextCandidate(set, *c.order, table, after, c.oldKey);
+        next = nextCandidate(set, order, table, after, c.oldKey);
         if (set.empty()) sets->erase(c.oldKey);
       }
-      if (next) fail(w.insertKey(bag, tag, c.oldKey, next));
+      if (next) insert(c.oldKey, next);
     }
     if (c.inNew) {
-      std::uint32_t rep = w.firstWith(bag, tag, c.newKey);
+      std::uint32_t rep = firstWith(file, order, c.newKey);
       if (rep == 0 || recno < rep) {
-        if (rep) w.removeKey(bag, tag, c.newKey, rep);
-        fail(w.insertKey(bag, tag, c.newKey, recno));
+        if (rep) remove(c.newKey, rep);
+        insert(c.newKey, recno);
       }
     }
   }
   if (current) bc.generation = generation;
+  if (lock.release() != cdx::Status::kOk)
+    raiseMaintenance(bag, *changes.front().order, "index file cannot be written");
 }
 
 }  // namespace table

@@ -1,10 +1,16 @@
-// Keeping attached orders current as records change, and the one place that changes a bag's
+// Keeping attached orders current as records change: the one place that changes a bag's
 // stored keys.
 //
 // Every order of every bag attached to the writing work area follows each record write: the
 // record leaves the order under its old key and enters under its new one when its key or its FOR
-// result changed. Unique orders hold exactly one entry per key, the lowest record number among
-// the records whose FOR admits them (deleted records count, as in a fresh build):
+// result changed. The entries change in place in the CDX file: a write takes the bag's update
+// lock (exclusive across processes) once for all its orders, removes and inserts the entries and
+// unlocks, which writes the changed pages; a commit syncs them to the disk. Work areas of this
+// process see a change at once (they share the file's page cache); other processes see it when
+// they next position on an order (they revalidate their cache then).
+//
+// Unique orders hold exactly one entry per key, the lowest record number among the records whose
+// FOR admits them (deleted records count, as in a fresh build):
 // - a record that gets a key enters when it is lower than the key's present entry, which leaves;
 // - when the entry leaves its key (a new key, a FOR change), the next record with that key takes
 //   its place. That record is found in a per-tag candidate map (key -> record numbers) built from
@@ -26,47 +32,10 @@
 
 namespace table {
 
-// Changes to the stored keys of one bag file, shared by every work area of the process on it.
-// Until the page-level update of CDX files is available the keys are held in memory, loaded from
-// the file on first use, and written back as a whole file (bottom-up) when a reader needs them:
-// correct but slow for large bags, and visible to other processes only after sync().
-class KeyWriter {
- public:
-  explicit KeyWriter(std::string path);
-  ~KeyWriter();
-  KeyWriter(const KeyWriter&) = delete;
-  KeyWriter& operator=(const KeyWriter&) = delete;
-
-  // REQUIRES: `bag` is the bag of this file whose tags are changed (its orders give key types).
-  cdx::Status insertKey(const Bag& bag, const cdx::TagInfo& tag, std::string_view key,
-                        std::uint32_t recno);
-  // kInvalid when the entry is absent.
-  cdx::Status removeKey(const Bag& bag, const cdx::TagInfo& tag, std::string_view key,
-                        std::uint32_t recno);
-  // The record number of the entry whose key is exactly `key` (the first, for non-unique
-  // tags); 0 when there is none.
-  std::uint32_t firstWith(const Bag& bag, const cdx::TagInfo& tag, std::string_view key);
-  // Makes the changes visible in the file; returns the file's version, which changes whenever
-  // the file was rewritten (holders reopen it then). kIoError through *status.
-  std::uint64_t sync(cdx::Status* status = nullptr);
-  std::uint64_t version() const { return version_; }
-  // The file was replaced as a whole (an order was created): forget held keys.
-  void fileReplaced();
-
- private:
-  struct Tag;
-  cdx::Status load(const Bag& bag);
-  Tag* tagOf(const Bag& bag, const cdx::TagInfo& info);
-
-  std::string path_;
-  std::vector<std::unique_ptr<Tag>> tags_;  // in file order; empty until loaded
-  bool loaded_ = false;
-  bool dirty_ = false;
-  std::uint64_t version_ = 1;
-};
-
-// The writer of the bag at `path` (native), made on first use and kept while any bag holds it.
-std::shared_ptr<KeyWriter> keyWriterFor(const std::string& path);
+// The process's generation of the bag file at `path` (native): raised whenever the file is
+// replaced as a whole (an order was created), so that every holder of the old file reopens it.
+std::uint64_t bagGeneration(const std::string& path);
+void bagReplaced(const std::string& path);
 
 // Counts writes to a table file by any work area of this process (native path), so that
 // structures kept beside an order notice writes they did not see.

@@ -56,6 +56,14 @@ bool sameBag(const std::string& path, std::string_view name) {
   return os::sameName(stem(path), n);
 }
 
+// Writable when the process may write the file, else read-only (writes then fail).
+std::unique_ptr<cdx::CdxFile> openBagFile(const std::string& path, cdx::Status* status) {
+  auto file = cdx::CdxFile::open(path, true, status);
+  if (!file && *status == cdx::Status::kIoError && ::access(path.c_str(), W_OK) != 0)
+    file = cdx::CdxFile::open(path, false, status);
+  return file;
+}
+
 }  // namespace
 
 std::string keyBytes(const xbase::Value& value, cdx::KeyType type, std::size_t length) {
@@ -128,14 +136,12 @@ std::unique_ptr<Bag> openBag(const std::string& path, xbase::Error* error) {
   auto bag = std::make_unique<Bag>();
   bag->path = path;
   cdx::Status st = cdx::Status::kOk;
-  bag->writer = keyWriterFor(path);
-  bag->writer->sync(&st);  // pending changes of another area of this process first
-  bag->file = cdx::CdxFile::open(path, &st);
+  bag->generation = bagGeneration(path);
+  bag->file = openBagFile(path, &st);
   if (!bag->file)
     return st == cdx::Status::kCorrupt
                ? fail(xbase::ErrorKind::kCorrupt, 0, "index file is damaged")
                : fail(xbase::ErrorKind::kOpenFailed, 5, "index file cannot be opened");
-  bag->seenVersion = bag->writer->version();
   bag->hold = os::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (bag->hold.get() >= 0) Locks(bag->hold.get()).lockOpen(false);
   for (const auto& tag : bag->file->tags()) {
@@ -174,15 +180,18 @@ bool eraseBag(std::string_view name, xbase::Error* error) {
 
 bool WorkArea::syncBag(Bag& bag) {
   cdx::Status st = cdx::Status::kOk;
-  std::uint64_t version = bag.writer->sync(&st);
-  if (st != cdx::Status::kOk)
-    transfer::raise(xbase::ErrorKind::kWriteFailed, "index", "index file cannot be written",
-                    bag.path);
-  if (version == bag.seenVersion) return true;
-  auto file = cdx::CdxFile::open(bag.path, &st);
+  std::uint64_t generation = bagGeneration(bag.path);
+  if (generation == bag.generation) {
+    // Changes of other processes: cheap when there are none.
+    if (bag.file->refresh() != cdx::Status::kOk)
+      transfer::raise(xbase::ErrorKind::kOpenFailed, "index", "index file cannot be read",
+                      bag.path);
+    return true;
+  }
+  auto file = openBagFile(bag.path, &st);
   if (!file) return false;
   bag.file = std::move(file);
-  bag.seenVersion = version;
+  bag.generation = generation;
   bag.hold = os::UniqueFd(::open(bag.path.c_str(), O_RDONLY | O_CLOEXEC));
   if (bag.hold.get() >= 0) Locks(bag.hold.get()).lockOpen(false);
   // Tags may have been added or replaced: every order is compiled again on its next use.
@@ -297,7 +306,6 @@ bool WorkArea::closeIndex(std::string_view name) {
     }
     flushBuffer();
     int count = static_cast<int>((*it)->orders.size());
-    (*it)->writer->sync();
     bags_.erase(it);
     if (order_ >= first && order_ < first + count)
       setOrder(0);
@@ -314,7 +322,6 @@ void WorkArea::clearIndex() {
 }
 
 void WorkArea::dropOrders() {
-  for (auto& bag : bags_) bag->writer->sync();
   bags_.clear();
   order_ = 0;
   cursor_.reset();

@@ -58,16 +58,13 @@ struct Order {
 // Windows-1252 cut or blank-padded, numbers and dates encoded, logicals "T"/"F".
 std::string keyBytes(const xbase::Value& value, cdx::KeyType type, std::size_t length);
 
-class KeyWriter;
-
 // An attached CDX file.
 struct Bag {
-  std::string path;  // native path
-  std::unique_ptr<cdx::CdxFile> file;
+  std::string path;                    // native path
+  std::unique_ptr<cdx::CdxFile> file;  // writable unless the file is read-only to this process
   os::UniqueFd hold;  // carries the open marker: the bag cannot be erased while attached
   std::vector<Order> orders;
-  std::shared_ptr<KeyWriter> writer;  // changes of the stored keys, shared in the process
-  std::uint64_t seenVersion = 0;      // the writer's file version this->file shows
+  std::uint64_t generation = 0;  // bagGeneration() of the path when this->file was opened
 };
 
 // The native path of a bag name given to a work area on `tablePath`: a name without folder

@@ -25,9 +25,9 @@ bool WorkArea::cursorReady() {
     transfer::raise(xbase::ErrorKind::kOpenFailed, "index", "index file cannot be opened",
                     bag->path);
   order = orderAt(order_).second;  // a reopened bag has new orders
-  if (!cursor_ || cursorVersion_ != bag->seenVersion) {
+  if (!cursor_ || cursorFile_ != bag->file.get()) {
     cursor_.emplace(bag->file.get(), order->tag, order->type);
-    cursorVersion_ = bag->seenVersion;
+    cursorFile_ = bag->file.get();
   }
   if (cursor_->status() != cdx::Status::kOk)
     transfer::raise(xbase::ErrorKind::kCorrupt, "index",

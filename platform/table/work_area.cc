@@ -506,7 +506,10 @@ void WorkArea::unlock(std::uint32_t recno) {
 bool WorkArea::commit() {
   if (!file_) return false;
   flushBuffer();
-  return file_->commit();
+  bool ok = file_->commit();
+  for (auto& bag : bags_)
+    if (bag->file->writable() && bag->file->flush() != cdx::Status::kOk) ok = false;
+  return ok;
 }
 
 void WorkArea::pack() {

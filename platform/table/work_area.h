@@ -181,7 +181,8 @@ class WorkArea {
   void unlock(std::uint32_t recno);  // one record (also the automatic or append lock)
   bool isLocked(std::uint32_t recno) const;
 
-  // Writes the buffer and makes the table durable (fdatasync). False on an I/O failure.
+  // Writes the buffer and makes the table and its attached bags durable (fdatasync). False on an
+  // I/O failure.
   bool commit();
   // Exclusive opens only: raise kLockFailed on a shared open. Leave the area at the top.
   // Attached orders are rebuilt.
@@ -252,7 +253,7 @@ class WorkArea {
   std::vector<std::unique_ptr<Bag>> bags_;
   int order_ = 0;                                      // controlling order number, 0: natural
   std::optional<cdx::CdxCursor> cursor_;               // on the controlling order
-  std::uint64_t cursorVersion_ = 0;                    // bag file version the cursor was made on
+  const cdx::CdxFile* cursorFile_ = nullptr;           // the bag file the cursor was made on
   std::optional<std::string> scopeTop_, scopeBottom_;  // key bytes
   bool found_ = false;
   Condition filter_;

@@ -1,8 +1,11 @@
 // Live maintenance of attached orders: unique orders keep the first record in record order per
 // key through key and FOR changes, conditional orders follow field changes, REPLACE over a
 // conditional order changes each record once, and the 13 log orders stay identical to a fresh
-// build through random appends, writes, deletes and recalls in two work areas.
+// build through random appends, writes, deletes and recalls in two work areas; another process
+// sees a change at its next seek.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 #include <random>
@@ -163,6 +166,37 @@ TEST_F(LogTable, ARecordAppendedDuringAPassIsFoundByTheNextSeek) {
   add("AA1AA", "K", 20, "J", "CW");
   other.goTop();
   EXPECT_EQ(other.recNo(), 3u);
+}
+
+TEST_F(LogTable, AnotherProcessSeesAChangeAtItsNextSeek) {
+  add("DL1AAA", "DL", 20, "J", "CW");
+  add("G3XYZ", "G", 20, "J", "CW");
+  ASSERT_EQ(createOrder(area_, dir_ / "calls", {"calls", "CALLSIGN"}), CreateResult::kOk);
+  int ready[2], go[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(go), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Exit code: 0 when the renamed record is found under its new key only.
+    WorkArea other;
+    other.use(dir_ / "log", "other", {true, true});
+    bool before = other.setIndex(dir_ / "calls") && other.seek(std::string("DL1AAA"));
+    char c = 0;
+    if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(3);
+    bool moved = other.seek(std::string("K1ABC")) && other.recNo() == 1;
+    bool gone = !other.seek(std::string("DL1AAA"));
+    _exit(before && moved && gone ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  set(1, "CALLSIGN", "K1ABC");  // written to the file before the child looks
+  ASSERT_EQ(write(go[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+  EXPECT_TRUE(area_.commit());
 }
 
 // The log orders of a generated table through random changes in two work areas.
