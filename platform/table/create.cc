@@ -10,6 +10,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/file_ops.h"
 #include "platform/table/dbf_format.h"
+#include "platform/table/orders.h"
 #include "platform/table/dbf_header.h"
 #include "platform/table/table_file.h"
 #include "platform/table/table_settings.h"
@@ -126,6 +127,12 @@ bool createTable(std::string_view file, const std::vector<FieldSpec>& fields, xb
     ::unlink(temp.c_str());
     return fail(error, path, code,
                 code == os::win::kSharingViolation ? "table in use" : "table cannot be replaced");
+  }
+  // A structural index left from an earlier table of this name would open with the new one and
+  // index records it does not have.
+  if (std::string bag = structuralBagPath(path); !bag.empty() && os::fileExists(bag)) {
+    if (int code = os::deleteNativeFile(bag); code != 0)
+      return fail(error, bag, code, "old index file cannot be deleted");
   }
   if (memo) {
     std::string memoPath = memoPathFor(path, MemoKind::kFpt);

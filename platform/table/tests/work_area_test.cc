@@ -340,6 +340,18 @@ TEST_F(WorkAreaTest, TheRecordCountFollowsTheFileSize) {
   EXPECT_EQ(w.fieldGet("CALLSIGN"), Value("CALL3     "));
 }
 
+// A structural index left from an earlier table of the same name must not open with a new one.
+TEST_F(WorkAreaTest, CreatingATableRemovesAnOldStructuralIndex) {
+  std::string path = makeFilledLog(2);
+  std::string bag = path.substr(0, path.size() - 4) + ".cdx";
+  os::testing::ScratchFolder::writeFile(bag, std::string(1024, 'x'));
+  ASSERT_TRUE(createTable(path, testing::logLayout()));
+  EXPECT_FALSE(std::filesystem::exists(bag));
+  WorkArea w;
+  w.use(path);
+  EXPECT_EQ(w.lastRec(), 0u);
+}
+
 // Updating the count must not wipe header bytes another program keeps there.
 TEST_F(WorkAreaTest, UpdatingTheCountKeepsTheOtherHeaderBytes) {
   std::string path = makeFilledLog(2);
