@@ -7,6 +7,7 @@
 
 #include "platform/xbase/clock.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/tests/raised_by.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 
@@ -22,17 +23,7 @@ Value call(std::string_view name, std::vector<Value> args) {
   return f->call(args);
 }
 
-// Runs f and returns the error it raises (a default Error when it raises none).
-template <typename F>
-Error raisedBy(F f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.error();
-  }
-  ADD_FAILURE() << "no run-time error raised";
-  return Error{};
-}
+using testing::raisedBy;
 
 Date ymd(int y, int m, int d) {
   return Date::fromYmd(y, m, d);

@@ -8,6 +8,7 @@
 
 #include "platform/xbase/compare.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/tests/raised_by.h"
 
 namespace xbase {
 namespace {
@@ -22,17 +23,7 @@ Date ymd(int y, int m, int d) {
   return Date::fromYmd(y, m, d);
 }
 
-// Runs f and returns the error it raises (a default Error when it raises none).
-template <typename F>
-Error raisedBy(F f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.error();
-  }
-  ADD_FAILURE() << "no run-time error raised";
-  return Error{};
-}
+using testing::raisedBy;
 
 TEST(Value, TypeLettersAndTypedReads) {
   auto station = std::make_shared<Station>();
