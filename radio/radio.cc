@@ -1,0 +1,1 @@
+#include "radio/radio.h"
