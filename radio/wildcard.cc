@@ -15,24 +15,36 @@ namespace {
 
 constexpr int kTokenWidth = 20;
 
-bool matches(std::u32string_view text, std::u32string_view pattern) {
-  std::size_t wild = pattern.find_first_of(U"*?");
-  if (wild == std::u32string_view::npos)
-    return pattern.empty() ? text.empty() : text.starts_with(pattern);
-  if (text.size() < wild || text.substr(0, wild) != pattern.substr(0, wild)) return false;
-  if (pattern[wild] == U'?')
-    return text.size() > wild && matches(text.substr(wild + 1), pattern.substr(wild + 1));
-  std::size_t rest = pattern.find_first_not_of(U'*', wild);
-  if (rest == std::u32string_view::npos) return true;
-  for (std::size_t from = wild; from < text.size(); ++from)
-    if (matches(text.substr(from), pattern.substr(rest))) return true;
-  return false;
+// Glob matching with "*" and "?" over the whole text, by the greedy walk that returns to the
+// last star on a mismatch: time grows with text times pattern length, never exponentially.
+bool glob(std::u32string_view text, std::u32string_view pattern) {
+  std::size_t t = 0, p = 0, star = std::u32string_view::npos, resume = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == text[t])) {
+      ++t;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == U'*') {
+      star = p++;
+      resume = t;
+    } else if (star != std::u32string_view::npos) {
+      p = star + 1;
+      t = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == U'*') ++p;
+  return p == pattern.size();
 }
 
 }  // namespace
 
 bool WILDMATCH(std::string_view text, std::string_view pattern) {
-  return matches(xbase::toChars(text), xbase::toChars(pattern));
+  if (pattern.empty()) return text.empty();
+  std::u32string chars = xbase::toChars(pattern);
+  // A pattern ending in a literal character matches whatever follows it, as "=" does.
+  if (chars.back() != U'*' && chars.back() != U'?') chars += U'*';
+  return glob(xbase::toChars(text), chars);
 }
 
 std::string FND_TOKEN(std::string_view list, std::string_view value, std::string_view separator) {

@@ -43,6 +43,12 @@ TEST(WildmatchTest, StarsQuestionMarksAndPrefixRule) {
     EXPECT_EQ(WILDMATCH(c.text, c.pattern), c.match) << c.text << " / " << c.pattern;
 }
 
+TEST(WildmatchTest, ManyStarsOnALongTextStillEnd) {
+  const std::string text(200, 'A');
+  EXPECT_FALSE(WILDMATCH(text, "*A*A*A*A*A*A*A*A*A*A*B"));
+  EXPECT_TRUE(WILDMATCH(text + "B", "*A*A*A*A*A*A*A*A*A*A*B"));
+}
+
 TEST(FndTokenTest, FirstFieldBeginningWithTheValue) {
   const std::string blanks(20, ' ');
   EXPECT_EQ(FND_TOKEN("A,B", "B"), "B" + std::string(19, ' '));
