@@ -54,22 +54,12 @@ const table::ServerDefinition& searchFileDefinition() {
 
 QSOPOSTPONEFILE::QSOPOSTPONEFILE(const xbase::Value& readOnly)
     : TableServer(postponeFileDefinition(), "QSOPOSTPONEFILE") {
-  setFolder(programFolder());
-  setFileName("roundqso");
-  setDriver(std::string("DBFCDX"));
-  setSharedMode(false);
-  if (isTrue(readOnly)) setReadOnlyMode(true);
-  init(programFolder() + "ROUNDQSO.DBF");
+  openInProgramFolder("roundqso", "ROUNDQSO.DBF", xbase::Value(false), isTrue(readOnly));
 }
 
 SEARCH_FILE::SEARCH_FILE(const xbase::Value& readOnly)
     : TableServer(searchFileDefinition(), "SEARCH_FILE") {
-  setFolder(programFolder());
-  setFileName("VEL_SRCH");
-  setDriver(std::string("DBFCDX"));
-  setSharedMode(true);
-  if (isTrue(readOnly)) setReadOnlyMode(true);
-  init(programFolder() + "VEL_SRCH.DBF");
+  openInProgramFolder("VEL_SRCH", "VEL_SRCH.DBF", xbase::Value(true), isTrue(readOnly));
 }
 
 void ROUNDQSOZAP() {

@@ -56,21 +56,13 @@ const table::ServerDefinition& usCountyDefinition() {
 HOMEQTH::HOMEQTH(const xbase::Value&, const xbase::Value& shared, const xbase::Value&,
                  const xbase::Value&)
     : TableServer(homeQthDefinition(), "HOMEQTH") {
-  setFolder(programFolder());
-  setFileName("Home_qth.dbf");
-  setDriver(std::string("DBFCDX"));
-  setSharedMode(shared.isLogic() ? shared : xbase::Value(true));
-  init(programFolder() + "Home_Qth.DBF");
+  openInProgramFolder("Home_qth.dbf", "Home_Qth.DBF",
+                      shared.isLogic() ? shared : xbase::Value(true), false);
 }
 
 VELQSLMGRFILE::VELQSLMGRFILE(const xbase::Value& readOnly)
     : TableServer(qslManagerFileDefinition(), "VELQSLMGRFILE") {
-  setFolder(programFolder());
-  setFileName("VXQSLMGR");
-  setDriver(std::string("DBFCDX"));
-  setSharedMode(false);
-  if (isTrue(readOnly)) setReadOnlyMode(true);
-  init(programFolder() + "VXQSLMGR.DBF");
+  openInProgramFolder("VXQSLMGR", "VXQSLMGR.DBF", xbase::Value(false), isTrue(readOnly));
 }
 
 USCOUNTYFILE::USCOUNTYFILE(const xbase::Value&, const xbase::Value& shared, const xbase::Value&,

@@ -74,6 +74,17 @@ xbase::Value TableServer::put(std::string_view field, const xbase::Value& value)
   return fieldPut(xbase::Value(std::string(field)), value);
 }
 
+void TableServer::openInProgramFolder(std::string_view name, std::string_view file,
+                                      const xbase::Value& shared, bool readOnly) {
+  std::string folder = programFolder();
+  setFolder(folder);
+  setFileName(std::string(name));
+  setDriver(std::string("DBFCDX"));
+  if (shared.isLogic()) setSharedMode(shared);
+  if (readOnly) setReadOnlyMode(true);
+  init(folder + std::string(file));
+}
+
 std::string programFolder() {
   std::string folder = os::programFolder();
   while (!folder.empty() && folder.back() == ' ') folder.pop_back();

@@ -66,6 +66,13 @@ class TableServer : public table::DbServer {
   xbase::Value get(std::string_view field) const;
   xbase::Value put(std::string_view field, const xbase::Value& value);
 
+ protected:
+  // The usual hand-written constructor for a table of the program folder: folder, the name
+  // `name` and the driver "DBFCDX"; the share mode `shared` (a logical; NIL leaves it unset);
+  // read-only when `readOnly`; then the generated constructor with program folder + `file`.
+  void openInProgramFolder(std::string_view name, std::string_view file, const xbase::Value& shared,
+                           bool readOnly);
+
  private:
   xbase::Symbol className_;
 };
