@@ -291,6 +291,17 @@ TEST_F(LogIndexTest, StaleIndexThatCannotBeErasedIsNotUsed) {
   EXPECT_EQ(driver.messageBoxes()[0].icon(), gui::MB_ICONERROR);
 }
 
+TEST_F(LogIndexTest, PackOnRequestRemovesDeletedRecordsBeforeTheBuild) {
+  makeLog({qso("A1", "DL", 20, "J"),
+           {{"CALLSIGN", "B2"}, {"*", Value(true)}},
+           qso("C3", "DL", 20, "J")});
+  bool result = false;
+  driver.run([&] { result = CREATELOGINDEX(owner.get(), true); });
+  ASSERT_TRUE(result);
+  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GIQSOS")).asNumber(), 2);
+  EXPECT_EQ(walk("log1"), (std::vector<std::string>{"A1", "C3"}));
+}
+
 TEST_F(LogIndexTest, UnopenableLogIsReported) {
   driver.expectMessageBox({"Open Log file", "Cannot open the Log file "}, gui::IDOK);
   EXPECT_FALSE(index());
