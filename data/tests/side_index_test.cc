@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/reference_layouts.h"
+#include "data/tests/ref_fixture.h"
 #include "platform/os/file_times.h"
 #include "platform/os/paths.h"
 #include "platform/os/testing/scratch_folder.h"
@@ -24,19 +25,7 @@ namespace {
 
 using os::testing::ScratchFolder;
 using Fields = std::vector<table::FieldSpec>;
-using Row = std::vector<xbase::Value>;
-
-void makeTable(const std::string& path, const Fields& fields, const std::vector<Row>& rows = {}) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  ASSERT_TRUE(table::createTable(path, fields)) << path;
-  table::WorkArea area;
-  area.use(path, "", table::OpenOptions{false, false});
-  for (const Row& row : rows) {
-    ASSERT_TRUE(area.append());
-    for (std::size_t i = 0; i < row.size(); ++i) area.fieldPut(static_cast<int>(i) + 1, row[i]);
-  }
-  area.close();
-}
+using testing::makeTable;
 
 const Fields kDok = {{"DOK", 'C', 12},
                      {"DOK_NAME", 'C', 50},
