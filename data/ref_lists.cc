@@ -43,13 +43,6 @@ constexpr table::FieldRow kDigFields[] = {
 
 constexpr int kCallWidth = 10;  // CALL_AKT
 
-std::string trimmed(std::string s) {
-  std::size_t end = s.find_last_not_of(' ');
-  s.erase(end == std::string::npos ? 0 : end + 1);
-  std::size_t start = s.find_first_not_of(' ');
-  return start == std::string::npos ? std::string() : s.substr(start);
-}
-
 bool blank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -134,9 +127,9 @@ std::optional<DigMember> findDigMember(std::string_view callsign) {
   if (list.seek(key)) {
     for (; !list.eof() && list.get("CALL_AKT").asString() == key.asString(); list.skip()) {
       if (!blank(list.get("SK").asString())) continue;
-      member =
-          DigMember{trimmed(list.get("DIGNR").asString()), trimmed(list.get("VORNAME").asString()),
-                    trimmed(list.get("DOK").asString())};
+      member = DigMember{xbase::ALLTRIM(list.get("DIGNR").asString()),
+                         xbase::ALLTRIM(list.get("VORNAME").asString()),
+                         xbase::ALLTRIM(list.get("DOK").asString())};
       break;
     }
   }

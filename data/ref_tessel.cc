@@ -42,9 +42,7 @@ constexpr table::FieldRow kAdrFields[] = {
 constexpr int kDxCallWidth = 12;  // RUFZEICHEN
 
 std::string trimmed(const xbase::Value& v) {
-  std::string s = v.isString() ? v.asString() : std::string();
-  std::size_t end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+  return v.isString() ? xbase::TRIM(v.asString()) : std::string();
 }
 
 // A name no other server of this or another process uses at the same time.

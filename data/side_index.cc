@@ -12,6 +12,7 @@
 #include "platform/table/orders.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/strings.h"
 
 namespace data {
 namespace {
@@ -86,13 +87,6 @@ constexpr SideEntry kEntries[] = {
 };
 
 constexpr std::string_view kDigLayout[] = {"DIGNR", "CALL_AKT", "VORNAME", "DOK"};
-
-std::string trimmed(std::string_view s) {
-  std::size_t start = s.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  std::size_t end = s.find_last_not_of(' ');
-  return std::string(s.substr(start, end - start + 1));
-}
 
 std::string describe(const xbase::Error& e) {
   return e.description.empty() ? std::string(xbase::describe(e.kind)) : e.description;
@@ -213,7 +207,7 @@ class Builder {
 
   void members() {
     for (const std::string& raw : options_.memberLists) {
-      std::string name = trimmed(raw);
+      std::string name = xbase::ALLTRIM(raw);
       // The name comes from the member-list registry, a table the user edits: it may only name
       // a file inside MemberFiles.
       if (!os::isSafeFileName(name + ".DBF")) {
@@ -298,7 +292,7 @@ bool eraseOutdatedIndex(const std::string& table, const std::string& index) {
 }
 
 std::string tesselDataFolder(std::string_view qslManagerPath, std::string_view programFolder) {
-  std::string path = trimmed(qslManagerPath);
+  std::string path = xbase::ALLTRIM(qslManagerPath);
   if (path.empty()) {
     std::string folder(programFolder);
     if (!folder.empty() && folder.back() != '/') folder += '/';
