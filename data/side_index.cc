@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#include "data/index_progress.h"
+#include "data/log_index.h"
 #include "data/ref_index_build.h"
+#include "platform/gui/message_box.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/file_times.h"
 #include "platform/os/folders.h"
@@ -92,16 +95,15 @@ std::string describe(const xbase::Error& e) {
   return e.description.empty() ? std::string(xbase::describe(e.kind)) : e.description;
 }
 
-table::OpenOptions optionsOf(Open open) {
-  switch (open) {
-    case Open::kExclusive:
-      return {false, false};
-    case Open::kShared:
-      return {true, false};
-    case Open::kDefault:
-      break;
-  }
-  return table::defaultOpenOptions();
+// The share argument of a server's open: exclusive, shared, or the run-time default.
+xbase::Value shareOf(Open open) {
+  if (open == Open::kExclusive) return false;
+  if (open == Open::kShared) return true;
+  return {};
+}
+
+void errorBox(std::string_view text) {
+  gui::messageBox(nullptr, text, "ERROR", gui::MB_OK | gui::MB_ICONERROR);
 }
 
 class Builder {
@@ -117,7 +119,10 @@ class Builder {
       if (e.number == 15 && options_.checkQslImages &&
           os::fileExists(os::resolvePath(folder_ + std::string(e.table))))
         options_.checkQslImages();
-      fixed(e);
+      if (e.progress)
+        fixed(e);
+      else
+        plain(e);
     }
     members();
     return std::move(result_);
@@ -139,6 +144,7 @@ class Builder {
     return os::fileExists(index);
   }
 
+  // Entries 1 to 12 and 16: a server on the table, each order behind its progress dialog.
   void fixed(const SideEntry& e) {
     std::string table = inFolder(e.table);
     std::string index = inFolder(e.index);
@@ -149,31 +155,49 @@ class Builder {
     }
     if (indexStays(table, index, e.ageTest)) return;
 
-    table::WorkArea area;
-    xbase::Error error;
+    table::DbServer server;
     if (e.pack) {
       // A pack needs the table to itself; when another user holds it the deleted records stay
       // and the index is built on the shared table all the same.
-      if (area.tryUse(table, e.alias, {false, false}, &error)) {
-        if (!tryPack(area, table)) return;
+      server.init(table, false);
+      if (server.used()) {
+        if (!tryPack(server, table)) return;
       } else {
         result_.packSkipped.push_back(table);
       }
     }
-    if (!area.used() && !area.tryUse(table, e.alias, optionsOf(e.open), &error)) {
-      problem(table, "", "cannot open the table: " + describe(error));
-      return;
+    if (!server.used()) {
+      server.setSharedMode({});  // the pack's exclusive try must not stick
+      server.init(table, shareOf(e.open));
     }
-    if (e.number == 12 && !digLayout(area)) {
+    if (!server.used()) problem(table, "", "cannot open the table");
+    if (e.number == 12 && server.used() && !digLayout(server)) {
       result_.digListEditorEnabled = false;
       return;
     }
-    build(area, index, e.orders, e.progress);
+    build(server, index, e.orders);
   }
 
-  bool tryPack(table::WorkArea& area, const std::string& table) {
+  // Entries 14 and 15: the plain index creation in a work area of their own, no dialog.
+  void plain(const SideEntry& e) {
+    std::string table = inFolder(e.table);
+    std::string index = inFolder(e.index);
+    if (!os::fileExists(table) || os::fileExists(index)) return;
+    table::WorkArea area;
+    xbase::Error error;
+    const SideOrder& o = e.orders[0];
+    if (!area.tryUse(table, e.alias, {true, false}, &error) ||
+        table::createOrder(area, index, table::OrderSpec{std::string(o.tag), std::string(o.key)},
+                           {}, &error) != table::CreateResult::kOk) {
+      problem(index, o.tag, describe(error));
+      return;
+    }
+    result_.built.push_back(index);
+  }
+
+  bool tryPack(table::DbServer& server, const std::string& table) {
     try {
-      area.pack();
+      server.pack();
       return true;
     } catch (const xbase::RuntimeError& r) {
       problem(table, "", "cannot pack the table: " + describe(r.error()));
@@ -181,10 +205,10 @@ class Builder {
     }
   }
 
-  static bool digLayout(const table::WorkArea& area) {
-    if (area.fcount() < 4) return false;
+  static bool digLayout(const table::DbServer& server) {
+    if (server.fcount() < 4) return false;
     for (int i = 0; i < 4; ++i)
-      if (area.fieldName(i + 1) != kDigLayout[i]) return false;
+      if (server.fieldName(i + 1) != kDigLayout[i]) return false;
     return true;
   }
 
@@ -195,14 +219,14 @@ class Builder {
     if (table.empty() || !os::fileExists(table)) return;
     std::string index = inFolder("DIR.CDX");
     if (indexStays(table, index, true)) return;
-    table::WorkArea area;
-    xbase::Error error;
-    if (!area.tryUse(table, "", {true, true}, &error)) {
-      problem(table, "", "cannot open the table: " + describe(error));
+    table::DbServer server;
+    server.init(table, true, true);
+    if (!server.used()) {
+      problem(table, "", "cannot open the table");
       return;
     }
-    area.setFieldAlias("CALLSIGN", 1);
-    build(area, index, kTessel, true);
+    server.area().setFieldAlias("CALLSIGN", 1);
+    build(server, index, kTessel);
   }
 
   void members() {
@@ -221,61 +245,53 @@ class Builder {
         continue;
       }
       if (indexStays(table, index, true)) continue;
-      table::WorkArea area;
-      xbase::Error error;
-      if (!area.tryUse(table, "", table::defaultOpenOptions(), &error)) {
-        problem(table, "", "cannot open the table: " + describe(error));
-        continue;
-      }
-      int call = area.fieldPos("CALL");
-      if (call > 0) area.setFieldAlias("CALLSIGN", call);
+      table::DbServer server;
+      server.init(table);
+      if (!server.used()) problem(table, "", "cannot open the table");
+      int call = server.fieldPos("CALL");
+      if (call > 0) server.area().setFieldAlias("CALLSIGN", call);
       std::string de = name + ".DBF Datei Indizierung ";
       std::string en = name + ".DBF File Indexing ";
       std::string de1 = de + "1", de2 = de + "2", en1 = en + "1", en2 = en + "2";
       const SideOrder orders[] = {{"CALLSIGN", "CALLSIGN", de1, en1}, {"NR", "NR", de2, en2}};
-      build(area, index, orders, true);
+      build(server, index, orders);
     }
   }
 
-  // Builds the orders one after the other, each behind its own progress report; a failed order
-  // is reported and the next one is built.
-  void build(table::WorkArea& area, const std::string& index, std::span<const SideOrder> orders,
-             bool withProgress) {
-    const IndexProgress& p = options_.progress;
+  // Builds the orders one after the other, each behind its own progress dialog; a failed order
+  // is shown and the next one is built.
+  void build(table::DbServer& server, const std::string& index, std::span<const SideOrder> orders) {
     std::string_view text = options_.german ? "Indizierung läuft..." : "Indexing running...";
     bool any = false;
     for (const SideOrder& o : orders) {
-      if (withProgress && p.open)
-        p.open(options_.german ? o.captionDe : o.captionEn, text, std::max(area.lastRec(), 1u));
-      table::BuildProgress step;
-      if (withProgress && p.step) step = p.step;
-      std::string failure;
-      try {
-        if (area.readOnly()) {
-          // The engine locks the table while it builds, which a read-only open cannot.
-          const ReferenceTag tag{o.tag, o.key, "", false};
-          if (!writeIndexFile(area, index, std::span<const ReferenceTag>(&tag, 1), step,
-                              &failure) &&
-              failure.empty())
-            failure = "failed";
-        } else {
-          xbase::Error error;
-          table::OrderSpec spec{std::string(o.tag), std::string(o.key)};
-          if (table::createOrder(area, index, spec, step, &error) != table::CreateResult::kOk)
-            failure = describe(error);
-        }
-      } catch (const xbase::RuntimeError& r) {
-        failure = describe(r.error());
-      }
-      if (withProgress && p.close) p.close();
-      if (failure.empty()) {
+      std::string_view caption = options_.german ? o.captionDe : o.captionEn;
+      bool built =
+          server.used() && server.area().readOnly()
+              ? buildReadOnly(server, index, o, caption, text)
+              : CREATEINDEX(server, options_.owner, o.tag, index, o.key, {}, false, caption, text);
+      if (built)
         any = true;
-      } else {
-        problem(index, o.tag,
-                "Error Creating Order : " + std::string(o.tag) + " (" + failure + ")");
-      }
+      else
+        problem(index, o.tag, "Error Creating Order : " + std::string(o.tag));
     }
     if (any) result_.built.push_back(index);
+  }
+
+  // The engine locks the table while it builds, which a read-only open cannot; the index file
+  // is written from the records instead. It holds this one order.
+  bool buildReadOnly(table::DbServer& server, const std::string& index, const SideOrder& o,
+                     std::string_view caption, std::string_view text) {
+    IndexProgress progress(options_.owner, std::string(caption), std::string(text),
+                           server.lastRec());
+    const ReferenceTag tag{o.tag, o.key, "", false};
+    std::string failure;
+    bool built = writeIndexFile(
+        server.area(), index, std::span<const ReferenceTag>(&tag, 1),
+        [&progress](std::uint32_t count) { return progress.UPDATEBAR(count); }, &failure);
+    if (built) built = server.setIndex(index) && server.goTop();
+    progress.close();
+    if (!built) errorBox("Error Creating Order : " + std::string(o.tag));
+    return built;
   }
 
   const SideIndexOptions& options_;

@@ -1,6 +1,6 @@
 // The index files of the side and reference tables, built by the program itself at the shell's
 // creation: every index file older than its table is thrown away, every missing one is built with
-// its fixed orders and keys, each order behind a progress report.
+// its fixed orders and keys, each order behind a progress dialog.
 //
 // Seventeen entries, handled in this order (files in the program folder unless named):
 //   1 DOK.DBF -> DOK.CDX: dok "DOK+DXCC", dxcc "DXCC+DOK"
@@ -33,17 +33,9 @@
 #include <string_view>
 #include <vector>
 
-namespace data {
+#include "platform/gui/window.h"
 
-// One progress report per order built: open, steps with the running record count (answering
-// whether to go on), close. Unset members are skipped.
-struct IndexProgress {
-  // caption: the table's caption in the interface language; text: the common text line; total:
-  // the table's record count, at least 1.
-  std::function<void(std::string_view caption, std::string_view text, std::uint32_t total)> open;
-  std::function<bool(std::uint32_t count)> step;
-  std::function<void()> close;
-};
+namespace data {
 
 struct SideIndexOptions {
   std::string programFolder;     // native, with a trailing separator; empty: os::programFolder()
@@ -52,13 +44,13 @@ struct SideIndexOptions {
   std::string qslManagerPath;    // its folder as configured (Windows form, trailing "\" expected)
   std::vector<std::string> memberLists;  // names of the club member lists (blanks are trimmed)
   std::function<void()> checkQslImages;  // the image-table check, run when QSLIMAGE.DBF exists
-  IndexProgress progress;
+  gui::Window* owner = nullptr;          // owns the progress dialogs
 };
 
 struct SideIndexProblem {
   std::string file;     // native path of the table or index file concerned
   std::string order;    // the order that failed; empty for the whole file
-  std::string message;  // "Error Creating Order : <order>" and the like, in English
+  std::string message;  // in English; a failed order has also been shown in a box
 };
 
 struct SideIndexResult {
@@ -71,8 +63,10 @@ struct SideIndexResult {
   std::vector<std::string> packSkipped;
 };
 
-// Checks and builds every entry. Never raises for a table or index that cannot be opened or
-// written: the entry is reported in problems and the run goes on with the next one.
+// Checks and builds every entry; each order of entries 1 to 13, 16 and 17 through __CREATEINDEX
+// behind a progress dialog owned by `owner` (a failed order is shown in a box there), entries
+// 14 and 15 without one. Never raises for a table or index that cannot be opened or written:
+// the entry is reported in problems and the run goes on with the next one. GUI thread only.
 SideIndexResult buildSideIndexes(const SideIndexOptions& options);
 
 // Erases `index` when it exists and `table`'s time stamp (YYYYMMDDhhmmss, local) is later than

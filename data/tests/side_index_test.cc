@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "data/index_progress.h"
 #include "data/reference_layouts.h"
 #include "data/tests/ref_fixture.h"
+#include "platform/gui/test/driver.h"
 #include "platform/os/file_times.h"
 #include "platform/os/paths.h"
 #include "platform/os/testing/scratch_folder.h"
@@ -57,11 +59,6 @@ std::size_t cdxKeyLength(const std::string& path) {
   return cdx && !cdx->tags().empty() ? cdx->tags()[0].keyLength : 0;
 }
 
-struct Opened {
-  std::string caption, text;
-  std::uint32_t total;
-};
-
 class SideIndex : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -90,15 +87,15 @@ class SideIndex : public ::testing::Test {
     o.tesselInstalled = true;
     o.qslManagerPath = qsl_;
     o.memberLists = {"CLUB  "};
-    o.progress.open = [this](std::string_view caption, std::string_view text, std::uint32_t total) {
-      opened_.push_back({std::string(caption), std::string(text), total});
-    };
-    o.progress.step = [this](std::uint32_t) {
-      ++steps_;
-      return true;
-    };
-    o.progress.close = [this] { ++closed_; };
     return o;
+  }
+
+  // Runs the pass as a driver step, with its progress dialogs recorded.
+  SideIndexResult run(const SideIndexOptions& o) {
+    SideIndexResult r;
+    ProgressObserverGuard guard([this](const ProgressReport& p) { reports_.push_back(p); });
+    driver_.run([&] { r = buildSideIndexes(o); });
+    return r;
   }
 
   std::vector<std::string> builtNames(const SideIndexResult& r) const {
@@ -109,12 +106,12 @@ class SideIndex : public ::testing::Test {
 
   ScratchFolder dir_;
   std::string prog_, qsl_;
-  std::vector<Opened> opened_;
-  int steps_ = 0, closed_ = 0;
+  gui::test::Driver driver_;
+  std::vector<ProgressReport> reports_;
 };
 
 TEST_F(SideIndex, BuildsEverySideIndexWithItsOrdersAndKeys) {
-  SideIndexResult r = buildSideIndexes(options());
+  SideIndexResult r = run(options());
   EXPECT_TRUE(r.problems.empty()) << r.problems[0].file << ": " << r.problems[0].message;
   EXPECT_TRUE(r.digListEditorEnabled);
   EXPECT_TRUE(r.packSkipped.empty());
@@ -173,14 +170,16 @@ TEST_F(SideIndex, BuildsEverySideIndexWithItsOrdersAndKeys) {
       {"Tessel File Indexing", 2},     {"VXKORRIN File Indexing", 1},
       {"CLUB.DBF File Indexing 1", 1}, {"CLUB.DBF File Indexing 2", 1},
   };
-  ASSERT_EQ(opened_.size(), std::size(reports));
-  for (std::size_t i = 0; i < opened_.size(); ++i) {
-    EXPECT_EQ(opened_[i].caption, reports[i].first);
-    EXPECT_EQ(opened_[i].text, "Indexing running...");
-    EXPECT_EQ(opened_[i].total, reports[i].second) << reports[i].first;
+  ASSERT_EQ(reports_.size(), std::size(reports));
+  for (std::size_t i = 0; i < reports_.size(); ++i) {
+    EXPECT_EQ(reports_[i].caption, reports[i].first);
+    EXPECT_EQ(reports_[i].text, "Indexing running...");
+    EXPECT_EQ(reports_[i].total, reports[i].second) << reports[i].first;
+    EXPECT_FALSE(reports_[i].cancelEnabled);
   }
-  EXPECT_EQ(closed_, static_cast<int>(opened_.size()));
-  EXPECT_GE(steps_, 10);
+  EXPECT_EQ(reports_[0].percent, 100);
+  EXPECT_EQ(reports_[0].count, 2u);
+  EXPECT_TRUE(driver_.messageBoxes().empty());
 
   // The outside list's index answers a manager's 10 characters on its 13-character key.
   table::WorkArea area;
@@ -194,17 +193,17 @@ TEST_F(SideIndex, BuildsEverySideIndexWithItsOrdersAndKeys) {
 TEST_F(SideIndex, GermanCaptionsAndTextLine) {
   SideIndexOptions o = options();
   o.german = true;
-  buildSideIndexes(o);
-  ASSERT_GE(opened_.size(), 10u);
-  EXPECT_EQ(opened_[0].caption, "DOK Datei Indizierung");
-  EXPECT_EQ(opened_[1].caption, "DOK 2 Datei Indizierung");
-  EXPECT_EQ(opened_[9].caption, "SYNOMYM Datei Indizierung");
-  EXPECT_EQ(opened_.back().caption, "CLUB.DBF Datei Indizierung 2");
-  EXPECT_EQ(opened_[0].text, "Indizierung läuft...");
+  run(o);
+  ASSERT_GE(reports_.size(), 10u);
+  EXPECT_EQ(reports_[0].caption, "DOK Datei Indizierung");
+  EXPECT_EQ(reports_[1].caption, "DOK 2 Datei Indizierung");
+  EXPECT_EQ(reports_[9].caption, "SYNOMYM Datei Indizierung");
+  EXPECT_EQ(reports_.back().caption, "CLUB.DBF Datei Indizierung 2");
+  EXPECT_EQ(reports_[0].text, "Indizierung läuft...");
 }
 
 TEST_F(SideIndex, OutdatedIndexIsRebuiltAndOneAsOldAsItsTableStays) {
-  buildSideIndexes(options());
+  run(options());
   auto stamp = os::lastWriteTime(prog_ + "LAN.DBF");
   ASSERT_TRUE(stamp);
   // Same second as the table: kept. One second older: rebuilt.
@@ -216,7 +215,7 @@ TEST_F(SideIndex, OutdatedIndexIsRebuiltAndOneAsOldAsItsTableStays) {
   ASSERT_TRUE(os::setLastWriteTime(prog_ + "DOK.DBF", *stamp));
   ASSERT_TRUE(os::setLastWriteTime(prog_ + "DOK.CDX", older));
 
-  SideIndexResult r = buildSideIndexes(options());
+  SideIndexResult r = run(options());
   EXPECT_EQ(builtNames(r), std::vector<std::string>{"DOK.CDX"});
   EXPECT_TRUE(r.problems.empty());
 
@@ -235,7 +234,7 @@ TEST_F(SideIndex, ReferenceTablesArePackedOnlyWhenNobodyElseHoldsThem) {
   table::WorkArea holder;  // another user of the country table
   holder.use(prog_ + "LAN.DBF", "", table::OpenOptions{true, false});
 
-  SideIndexResult r = buildSideIndexes(options());
+  SideIndexResult r = run(options());
   holder.close();
   EXPECT_EQ(r.packSkipped, std::vector<std::string>{os::resolvePath(prog_ + "LAN.DBF")});
   EXPECT_TRUE(r.problems.empty());
@@ -250,7 +249,7 @@ TEST_F(SideIndex, ReferenceTablesArePackedOnlyWhenNobodyElseHoldsThem) {
 TEST_F(SideIndex, DigListOfAnotherLayoutGetsNoIndexAndDisablesItsEditor) {
   makeTable(prog_ + "DIG_LIST.DBF",
             {{"DIGNR", 'C', 6}, {"CALL_AKT", 'C', 10}, {"VORNAME", 'C', 15}, {"DOKX", 'C', 8}});
-  SideIndexResult r = buildSideIndexes(options());
+  SideIndexResult r = run(options());
   EXPECT_FALSE(r.digListEditorEnabled);
   EXPECT_FALSE(std::filesystem::exists(prog_ + "DIG_LIST.CDX"));
 
@@ -258,14 +257,14 @@ TEST_F(SideIndex, DigListOfAnotherLayoutGetsNoIndexAndDisablesItsEditor) {
   dir_.write("prog/DIG_LIST.CDX", "not tested");
   ASSERT_TRUE(
       os::setLastWriteTime(prog_ + "DIG_LIST.CDX", *os::lastWriteTime(prog_ + "DIG_LIST.DBF")));
-  EXPECT_TRUE(buildSideIndexes(options()).digListEditorEnabled);
+  EXPECT_TRUE(run(options()).digListEditorEnabled);
 }
 
 TEST_F(SideIndex, OutsideListOnAReadOnlyFolderIsIndexedInTheProgramFolder) {
   std::string before = ScratchFolder::readFile(qsl_ + "data/DIR.DBF");
   ::chmod((qsl_ + "data/DIR.DBF").c_str(), 0444);
   ::chmod((qsl_ + "data").c_str(), 0555);
-  SideIndexResult r = buildSideIndexes(options());
+  SideIndexResult r = run(options());
   ::chmod((qsl_ + "data").c_str(), 0755);
   EXPECT_TRUE(std::filesystem::exists(prog_ + "DIR.CDX"));
   EXPECT_EQ(ScratchFolder::readFile(qsl_ + "data/DIR.DBF"), before);
@@ -275,7 +274,7 @@ TEST_F(SideIndex, OutsideListOnAReadOnlyFolderIsIndexedInTheProgramFolder) {
   std::filesystem::remove(prog_ + "DIR.CDX");
   SideIndexOptions o = options();
   o.tesselInstalled = false;
-  buildSideIndexes(o);
+  run(o);
   EXPECT_FALSE(std::filesystem::exists(prog_ + "DIR.CDX"));
 }
 
@@ -287,7 +286,7 @@ TEST_F(SideIndex, MissingTablesAndUnsafeMemberNames) {
   SideIndexOptions o = options();
   o.checkQslImages = [&] { ++checks; };
   o.memberLists = {"../prog/DOK", "NONE"};
-  SideIndexResult r = buildSideIndexes(o);
+  SideIndexResult r = run(o);
   EXPECT_EQ(checks, 0);  // no image table, no check
   std::vector<std::string> files;
   for (const SideIndexProblem& p : r.problems)
@@ -301,15 +300,18 @@ TEST_F(SideIndex, MissingTablesAndUnsafeMemberNames) {
 TEST_F(SideIndex, NotesHeldByAnotherUserAreReportedAndTheImageCheckRunsFirst) {
   table::WorkArea holder;
   holder.use(prog_ + "QSONOTIZ.DBF", "", table::OpenOptions{true, false});
+  driver_.expectMessageBox({"ERROR", "Error Creating Order : callsign"});
   SideIndexOptions o = options();
   bool imageIndexBeforeCheck = true;
   o.checkQslImages = [&] {
     imageIndexBeforeCheck = std::filesystem::exists(prog_ + "QslImage.CDX");
   };
-  SideIndexResult r = buildSideIndexes(o);
+  SideIndexResult r = run(o);
   EXPECT_FALSE(imageIndexBeforeCheck);
-  ASSERT_EQ(r.problems.size(), 1u);
+  ASSERT_EQ(r.problems.size(), 2u);
   EXPECT_EQ(std::filesystem::path(r.problems[0].file).filename(), "QSONOTIZ.DBF");
+  EXPECT_EQ(r.problems[1].order, "callsign");
+  EXPECT_TRUE(driver_.expectationsMet());
   EXPECT_FALSE(std::filesystem::exists(prog_ + "QSONOTIZ.CDX"));
 }
 
