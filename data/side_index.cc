@@ -36,7 +36,7 @@ struct SideEntry {
   std::string_view index;
   bool always;    // comes with the program: a missing table is reported
   bool ageTest;   // the outdated index is erased first
-  bool progress;  // each order behind a progress report
+  bool progress;  // a server, each order through __CREATEINDEX; else a plain work-area build
   Open open;
   bool pack;
   std::string_view alias;  // work-area alias; empty: the table's name
