@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ref_servers.h"
 #include "data/reference_layouts.h"
+#include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/cdx_cursor.h"
 #include "platform/table/cdx_file.h"
@@ -329,6 +331,26 @@ TEST_F(Generated, IndexFilesHoldOneOrderedTagEach) {
   ASSERT_TRUE(cursor.seek("K0T   "));
   std::vector<Record> records = readTable(dir_ / "laz.dbf");
   EXPECT_EQ(records[cursor.recno() - 1].at("REF_LA"), "K#1");
+}
+
+// The program's servers read the generated tables through their own index files.
+TEST_F(Generated, ServersResolvePrefixesThroughTheShippedIndexes) {
+  std::string previous = os::programFolder();
+  os::setProgramFolder(dir_.str());
+  {
+    data::LAZ laz;
+    data::LA la;
+    data::SYNONYM synonym;
+    ASSERT_TRUE(laz.used() && la.used() && synonym.used());
+    ASSERT_TRUE(data::relateCountries(laz, la));
+    const std::pair<const char*, const char*> cases[] = {
+        {"DF0XY ", "DL"}, {"K0T   ", "K"}, {"VK8   ", "VK"}, {"GB0SI ", "GM"}};
+    for (const auto& [prefix, dxcc] : cases) {
+      ASSERT_TRUE(laz.seek(xbase::Value(prefix))) << prefix;
+      EXPECT_EQ(trimmed(la.get("DXCC").asString()), dxcc) << prefix;
+    }
+  }
+  os::setProgramFolder(previous);
 }
 
 TEST(DecimalText, SignsAndDecimals) {

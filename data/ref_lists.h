@@ -1,0 +1,67 @@
+// The servers of the DOK table (dok.dbf), the IOTA table (iota.dbf), the station table
+// (station.dbf) and the club member list (dig_list.dbf), all in the program folder, with the
+// look-ups their users make: the station that fits a frequency and the member of a callsign.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/ref_servers.h"
+
+namespace data {
+
+const table::ServerDefinition& dokDefinition();      // DOK_VO
+const table::ServerDefinition& iotaDefinition();     // IOTA_VO
+const table::ServerDefinition& rigFileDefinition();  // RIG_FILE_VO
+const table::ServerDefinition& digListDefinition();  // DIG_LIST_VO
+
+// dok.DBF, dok.CDX, order "dok" (DOK+DXCC); shared unless FALSE. The file argument is ignored.
+class DOK : public ReferenceServer {
+ public:
+  explicit DOK(const xbase::Value& file = {}, const xbase::Value& share = {});
+};
+
+// iota.DBF, iota.CDX, order "iota"; shared unless FALSE. The file argument is ignored.
+class IOTA : public ReferenceServer {
+ public:
+  explicit IOTA(const xbase::Value& file = {}, const xbase::Value& share = {});
+};
+
+// station.DBF with station.CDX attached but order 0 selected: the stations in record order.
+// Shared unless FALSE.
+class RIG_FILE : public ReferenceServer {
+ public:
+  explicit RIG_FILE(const xbase::Value& share = {});
+};
+
+// dig_list.DBF without an index file: users attach dig_list.cdx themselves. Shared unless
+// FALSE. The file argument is ignored.
+class DIG_LIST : public ReferenceServer {
+ public:
+  explicit DIG_LIST(const xbase::Value& file = {}, const xbase::Value& share = {});
+};
+
+// Whether a station's frequency range holds `frequency`: the numeric values of LOW_QRG and
+// HIGH_QRG, both limits included.
+bool stationFits(std::string_view lowQrg, std::string_view highQrg, double frequency);
+// Whether a station is offered: always while stations are not chosen by configuration;
+// otherwise when ALL_CFG is not blank or HOME_QTH begins with the configuration's number.
+bool stationOffered(std::string_view allCfg, std::string_view homeQth, bool byConfiguration,
+                    std::string_view configurationNumber);
+
+struct DigMember {
+  std::string number;     // DIGNR
+  std::string firstName;  // VORNAME
+  std::string dok;        // DOK
+};
+// The member of `callsign` (without prefix or suffix): the first record of that callsign in the
+// order "digcall" whose silent-key mark SK is blank. Nothing when the callsign has no such
+// record, or the table or its index is missing. Values trimmed.
+std::optional<DigMember> findDigMember(std::string_view callsign);
+
+// Registers the generated classes, their description classes and DOK, IOTA, RIG_FILE and
+// DIG_LIST by name.
+void registerListClasses();
+
+}  // namespace data
