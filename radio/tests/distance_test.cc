@@ -11,6 +11,7 @@
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "radio/tests/own_station.h"
 #include "shell/store/settings.h"
 
 namespace radio {
@@ -18,18 +19,11 @@ namespace {
 
 const xbase::Symbol kCalculated("GLLOC_CALCU");
 
-class CalcQthTest : public ::testing::Test {
+class CalcQthTest : public testing::OwnStationTest {
  protected:
   void SetUp() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
-    shell::definitions().DEF_LOC = "JO62QM";
-    shell::definitions().DEF_EIGLG = 13.4;
-    shell::definitions().DEF_EIGBR = 52.5;
+    OwnStationTest::SetUp();
     framework::SETGLOBAL(kCalculated, false);
-  }
-  void TearDown() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
-    framework::AXITGLOBAL();
   }
   bool calculated() const { return framework::GETGLOBAL(kCalculated).asLogic(); }
 };

@@ -4,24 +4,21 @@
 
 #include "framework/global_store.h"
 #include "platform/gui/desktop.h"
+#include "radio/tests/own_station.h"
 #include "shell/store/settings.h"
 
 namespace radio {
 namespace {
 
-class MapTest : public ::testing::Test {
+class MapTest : public testing::OwnStationTest {
  protected:
   void SetUp() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
-    shell::definitions().DEF_LOC = "JO62QM";
-    shell::definitions().DEF_EIGLG = 13.4;
-    shell::definitions().DEF_EIGBR = 52.5;
+    OwnStationTest::SetUp();
     pictures(true, 1);
   }
   void TearDown() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
-    framework::AXITGLOBAL();
     gui::setScreenSize(screen_);
+    OwnStationTest::TearDown();
   }
   static void pictures(bool small, int mode) {
     framework::SETGLOBAL(xbase::Symbol("MAPSSIZESMALL"), small);
@@ -140,10 +137,8 @@ TEST_F(MapTest, UsaAdjRows) {
     int x, y;
   };
   const Case cases[] = {
-      {260, 40, 310, 340},           {270, 45, 397, 398},
-      {270, 25, 397, 134},           {229, 40, 1, 340},
-      {250, 19, 169 + 39, 50},       {300, 15, 578 + 61, 1},
-      {295, 50, 578 + 84, 457},
+      {260, 40, 310, 340},     {270, 45, 397, 398},    {270, 25, 397, 134},      {229, 40, 1, 340},
+      {250, 19, 169 + 39, 50}, {300, 15, 578 + 61, 1}, {295, 50, 578 + 84, 457},
   };
   for (const Case& c : cases) {
     int x = -1, y = -1;
