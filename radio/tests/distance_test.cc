@@ -182,6 +182,7 @@ TEST(FindDistrict, LooksUpDokUnderItsDxccPrefix) {
   EXPECT_EQ(FINDDISTRICT("OE1", "DL"), "");
   EXPECT_EQ(FINDDISTRICT("A0", "DL"), "");
   EXPECT_EQ(FINDDISTRICT("", ""), "");
+  EXPECT_EQ(FINDDISTRICT("A01'+\"", "DL"), "");
   os::setProgramFolder(previous);
 }
 

@@ -99,6 +99,9 @@ TEST_F(SrchDxcTest, LongestPrefixWinsWithinTheFirstSixCharacters) {
   EXPECT_EQ(find("QQ1ABC"), "");
   EXPECT_EQ(find(""), "");
   EXPECT_EQ(find("      "), "");
+  // Calls are keys, never expression text: quotes and operators are just characters.
+  EXPECT_EQ(find("K'+\"X)"), "K");
+  EXPECT_EQ(find("'DL'"), "");
 }
 
 TEST_F(SrchDxcTest, SynonymsRewriteTheHeadOfTheCall) {
