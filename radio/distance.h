@@ -1,0 +1,34 @@
+// Great-circle distance and beam heading between positions (decimal degrees, east and north
+// positive, longitudes in either the -180..180 or the 0..360 form), field-day points and the
+// district of a German DOK.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace radio {
+
+// Distance (km, unrounded) and heading (degrees from north, 0..360, two decimals) from the own
+// station of VEL_DEFINITIONS (DEF_EIGLG, DEF_EIGBR) to the station at `longitude`, `latitude`,
+// whose stored six-character `locator` field and DXCC prefix `dxcc` are given. Both results are 0
+// without computing when the own locator DEF_LOC is empty or begins with a blank, when it begins
+// with `locator` (an empty one too), or when `locator` is all blanks, `dxcc` equals the own
+// prefix DEF_DXCC and `force` is false. Sets the global GLLOC_CALCU to TRUE only when it computed.
+void CALC_QTH(std::string_view locator, double longitude, double latitude, double& distance,
+              double& bearing, bool force, std::string_view dxcc);
+
+// Distance (km) and heading from the first position to the second. Equal positions give 0 km and
+// heading 0; opposite ones half the circumference and heading 0.
+void CALC_QTH2QTH(double longitude1, double latitude1, double longitude2, double latitude2,
+                  double& distance, double& bearing);
+
+// Points of one IARU field-day QSO: 0 for a blank continent, 2 for "EU", 3 for any other, doubled
+// when the text after the first "/" of the callsign is exactly "P", "M" or "MM".
+int CALC_FD_PUNKTE(std::string_view continent, std::string_view callsign);
+
+// The district (DISTRICT) of `dok` under the DXCC prefix `dxcc` in the DOK table dok.dbf of the
+// program folder (order "dok" of dok.CDX, key DOK padded to 12 + DXCC padded to 5); "" when the
+// key is not there or the table cannot be read. Opens and closes the table on every call.
+std::string FINDDISTRICT(std::string_view dok, std::string_view dxcc);
+
+}  // namespace radio

@@ -1,0 +1,196 @@
+#include "radio/locator.h"
+
+#include <cmath>
+
+#include "framework/message_box.h"
+#include "platform/gui/message_box.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
+#include "radio/messages.h"
+
+namespace radio {
+namespace {
+
+bool inRange(char c, char low, char high) {
+  return c >= low && c <= high;
+}
+
+std::string_view trimRight(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+void warn(const char* title, int number) {
+  framework::showMessageBox({title, ERR_MSG(number), gui::MB_OK | gui::MB_ICONEXCLAMATION});
+}
+
+// The message number for an invalid locator, 0 for a valid one.
+int locatorFault(std::string_view locator) {
+  std::string_view t = trimRight(locator);
+  switch (t.size()) {
+    case 0:
+      return 0;
+    case 6:
+      return inRange(t[0], 'A', 'R') && inRange(t[1], 'A', 'R') && inRange(t[2], '0', '9') &&
+                     inRange(t[3], '0', '9') && inRange(t[4], 'A', 'X') &&
+                     inRange(locator.back(), 'A', 'X')
+                 ? 0
+                 : 1720;
+    case 5: {
+      std::string_view square = t.substr(2, 2);
+      return inRange(t[0], 'A', 'Z') && inRange(t[1], 'A', 'Z') && square >= "01" &&
+                     square <= "80" && inRange(t[4], 'A', 'J') && t[4] != 'I'
+                 ? 0
+                 : 1721;
+    }
+    case 4:
+      return inRange(t[0], 'A', 'R') && inRange(t[1], 'A', 'R') ? 0 : 1722;
+    case 1:
+    case 2:
+    case 3:
+      return 1723;
+    default:
+      return 0;
+  }
+}
+
+void qraPosition(std::string_view t, double& longitude, double& latitude) {
+  const char zone = t[0], band = t[1], row = t[2], column = t[3], sub = t[4];
+  double lon = zone <= 'U' ? (zone - 65) * 2.0 : (zone - 86) * 2.0 + 350;
+  lon += column == '0' ? 1.8 : (column - '0' - 1) * 0.2;
+  // Two-decimal approximations of the thirds' centres, as the square tables have always used.
+  switch (sub) {
+    case 'F':
+    case 'G':
+    case 'H':
+      lon += 0.03;
+      break;
+    case 'A':
+    case 'E':
+    case 'J':
+      lon += 0.1;
+      break;
+    case 'B':
+    case 'C':
+    case 'D':
+      lon += 0.17;
+      break;
+    default:
+      break;
+  }
+  double lat = (band - 25) + (7 - (row - '0')) * 0.125;
+  if (column == '0') lat += 0.125;
+  switch (sub) {
+    case 'F':
+    case 'E':
+    case 'D':
+      lat += 0.02;
+      break;
+    case 'G':
+    case 'J':
+    case 'C':
+      lat += 0.06;
+      break;
+    case 'H':
+    case 'A':
+    case 'B':
+      lat += 0.1;
+      break;
+    default:
+      break;
+  }
+  longitude = lon;
+  latitude = lat;
+}
+
+}  // namespace
+
+bool LOC_CHK(std::string_view locator, int message) {
+  int fault = locatorFault(locator);
+  if (fault == 0) return true;
+  if (message == 1) warn("LOCATOR", fault);
+  return false;
+}
+
+void CALC_LOC(std::string_view locator, double& longitude, double& latitude) {
+  std::string_view t = trimRight(locator);
+  if (t.empty() || t[0] < 'A') {
+    longitude = 0;
+    latitude = 0;
+    return;
+  }
+  if (t.size() == 5) {
+    qraPosition(t, longitude, latitude);
+    return;
+  }
+  // Missing characters read as blanks, so a short text cannot reach past its end.
+  std::string loc(locator.substr(0, 6));
+  loc.resize(6, ' ');
+  if (loc[4] == ' ' && loc[5] == ' ') loc.replace(4, 2, "LL");
+  const char field = loc[0];
+  double lon = field <= 'I' ? (field - 65) * 20.0 + 180 : (field - 74) * 20.0;
+  lon += 2.0 * (loc[2] - '0') + (loc[4] - 64.5) / 12;
+  double lat = (loc[1] - 74) * 10.0 + (loc[3] - '0') + (loc[5] - 64.5) / 24;
+  longitude = lon;
+  latitude = lat;
+}
+
+std::string MAKE_LOC(double longitude, double latitude) {
+  double offset = longitude >= 180 ? longitude - 180 : longitude + 180;
+  int lonField = static_cast<int>(offset / 20);
+  double half = std::fmod(offset, 20) / 2;
+  int lonSquare = static_cast<int>(half);
+  // The small term keeps a subsquare's western edge from falling into the one before it.
+  int lonSub = static_cast<int>((half + 1e-10 - lonSquare) * 24);
+  double latOffset = latitude + 90;
+  int latField = static_cast<int>(latOffset / 10);
+  double latRest = std::fmod(latOffset, 10);
+  int latSquare = static_cast<int>(latRest);
+  int latSub = static_cast<int>((latRest - latSquare) * 24);
+  std::string loc(6, ' ');
+  loc[0] = static_cast<char>('A' + lonField);
+  loc[1] = static_cast<char>('A' + latField);
+  loc[2] = static_cast<char>('0' + lonSquare);
+  loc[3] = static_cast<char>('0' + latSquare);
+  loc[4] = static_cast<char>('A' + lonSub);
+  loc[5] = static_cast<char>('A' + latSub);
+  return loc;
+}
+
+bool CHKLGBR(std::string_view text, double& value, int kind) {
+  std::string t = xbase::ALLTRIM(text);
+  bool negative = !t.empty() && t[0] == '-';
+  if (negative) t.erase(0, 1);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  std::size_t firstColon = t.find(':');
+  double result;
+  if (firstColon == std::string::npos) {
+    result = xbase::VAL(t);
+  } else {
+    if (t.find('.') != std::string::npos) {
+      warn("Error", 1713);
+      return false;
+    }
+    std::size_t lastColon = t.rfind(':');
+    double degrees = xbase::VAL(t.substr(0, firstColon));
+    double minutes = xbase::VAL(t.substr(firstColon + 1));
+    double seconds = lastColon != firstColon ? xbase::VAL(t.substr(lastColon + 1)) : 0;
+    if (minutes > 60 || seconds > 60) {
+      warn("Error", 1713);
+      return false;
+    }
+    result = degrees + minutes / 60;
+    if (seconds > 0) result += seconds / 3600;
+  }
+  if (negative) result = -result;
+  value = result;
+  bool inside = kind == 1 ? result >= -180 && result <= 360 : result >= -90 && result <= 90;
+  if (!inside) {
+    warn("Error", 1713);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace radio

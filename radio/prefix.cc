@@ -1,0 +1,156 @@
+#include "radio/prefix.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "platform/table/dbserver.h"
+#include "platform/table/table_settings.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
+
+namespace radio {
+namespace {
+
+std::string_view trimRight(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool startsWithAny(std::string_view call, std::initializer_list<std::string_view> heads) {
+  for (std::string_view head : heads)
+    if (call.starts_with(head)) return true;
+  return false;
+}
+
+// The KA2/KA5/KA8 and KC6 rules; the KA6 rule between them only when `ka6` is set.
+std::string usRewrite(std::string call, bool ka6) {
+  const std::size_t length = trimRight(call).size();
+  if (length == 5 && startsWithAny(call, {"KA2", "KA5", "KA8"}))
+    call = xbase::STUFF(call, 4, 3, "_US");
+  if (ka6 && length == 5 && call.starts_with("KA6")) call = xbase::STUFF(call, 4, 3, "_US");
+  if (length > 5 && call.starts_with("KC6")) call.replace(0, 3, "KA6");
+  return call;
+}
+
+enum class Rewrite {
+  kReplace,       // the first two characters become `text`
+  kReplaceThenB,  // the same; then "_B" when the result's third character is "5"
+  kPrefix,        // `text` goes in front of the call
+};
+
+struct UssrRow {
+  std::initializer_list<std::string_view> heads;
+  Rewrite rewrite;
+  std::string_view text;
+};
+
+// The prefixes of the former USSR before 1994, and the pseudo prefixes of their entities then.
+const UssrRow kUssrRows[] = {
+    {{"EK", "ER", "EX", "EY", "EZ", "EM", "EN", "EO", "EU", "US", "RS", "RU", "RX"},
+     Rewrite::kReplaceThenB,
+     "_A"},
+    {{"UU", "UV", "UW", "UX", "UZ", "4L", "EV", "EW", "UA", "UE"}, Rewrite::kReplace, "_A"},
+    {{"RA", "RE", "RN", "RP", "RV", "RW", "RZ"}, Rewrite::kReplace, "_A"},
+    {{"R1"}, Rewrite::kReplace, "U1"},
+    {{"4J"}, Rewrite::kPrefix, "_"},
+    {{"4K"}, Rewrite::kPrefix, "-"},
+    {{"UK", "RK"}, Rewrite::kReplaceThenB, "_K"},
+    {{"UL", "RL"}, Rewrite::kReplace, "_L"},
+    {{"UB", "RB", "U5", "RR", "UR", "UT", "RT", "RY", "R5", "UY"}, Rewrite::kReplace, "_B"},
+    {{"UC", "RC"}, Rewrite::kReplace, "_C"},
+    {{"UD", "RD"}, Rewrite::kReplace, "_D"},
+    {{"UF", "RF"}, Rewrite::kReplace, "_F"},
+    {{"UG", "RG"}, Rewrite::kReplace, "_G"},
+    {{"UH", "RH"}, Rewrite::kReplace, "_H"},
+    {{"UI", "RI"}, Rewrite::kReplace, "_I"},
+    {{"UJ", "RJ"}, Rewrite::kReplace, "_J"},
+    {{"UM", "RM"}, Rewrite::kReplace, "_M"},
+    {{"UN"}, Rewrite::kReplace, "_N"},
+    {{"UP"}, Rewrite::kReplace, "LY"},
+    {{"UO", "RO"}, Rewrite::kReplace, "_O"},
+    {{"UQ", "RQ"}, Rewrite::kReplace, "YL"},
+};
+
+std::string ussrRewrite(std::string call) {
+  if (call.size() < 2) return call;
+  const std::string_view head = std::string_view(call).substr(0, 2);
+  for (const UssrRow& row : kUssrRows) {
+    bool match = false;
+    for (std::string_view h : row.heads) match = match || h == head;
+    if (!match) continue;
+    if (row.rewrite == Rewrite::kPrefix) return std::string(row.text) + call;
+    call.replace(0, 2, row.text);
+    if (row.rewrite == Rewrite::kReplaceThenB && call.size() > 2 && call[2] == '5')
+      call.replace(0, 2, "_B");
+    return call;
+  }
+  return call;
+}
+
+}  // namespace
+
+std::optional<std::string> ServerPrefixTables::seekSynonym(std::string_view key) {
+  if (!synonym_.seek(xbase::Value(key), false)) return std::nullopt;
+  return xbase::RTRIM(synonym_.fieldGet("ERSATZ").asString());
+}
+
+std::uint32_t ServerPrefixTables::seekPrefix(std::string_view prefix) {
+  // Padded to the key's width, the seek matches whole keys only.
+  if (!laz_.seek(xbase::Value(xbase::PADR(prefix, 6)), false)) return 0;
+  return laz_.recNo();
+}
+
+std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::DbServer& laz) {
+  ServerPrefixTables tables(synonym, laz);
+  std::uint32_t recno = SRCH_DXC(call, tables);
+  table::tableSettings().softSeek = false;
+  return recno;
+}
+
+std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables) {
+  std::string text(trimRight(call));
+  if (text.empty()) return 0;
+  int replaced = 2;
+  std::optional<std::string> ersatz = tables.seekSynonym(xbase::PADR(xbase::LEFT(text, 2), 2));
+  if (!ersatz) {
+    replaced = 1;
+    ersatz = tables.seekSynonym(xbase::LEFT(text, 1) + " ");
+  }
+  if (ersatz) {
+    // A replacement ending in "0" names the call area as well, so it takes the digit too.
+    if (replaced == 2 && !ersatz->empty() && ersatz->back() == '0') replaced = 3;
+    text = xbase::STUFF(text, 1, replaced, *ersatz);
+  }
+  for (int n = std::min(xbase::LEN(trimRight(text)), 6); n >= 1; --n)
+    if (std::uint32_t recno = tables.seekPrefix(xbase::LEFT(text, n))) return recno;
+  return 0;
+}
+
+std::string GUS_KA(std::string_view call, std::string_view date, bool& changed) {
+  const xbase::Date day = xbase::CTOD(date);
+  std::string result(call);
+  if (day < xbase::Date::fromYmd(1994, 1, 1)) {
+    result = ussrRewrite(std::move(result));
+    if (result != call) changed = true;
+  }
+  return usRewrite(std::move(result), day > xbase::Date::fromYmd(1972, 5, 14));
+}
+
+std::string CHECKUSA(std::string_view call) {
+  return usRewrite(std::string(call), false);
+}
+
+std::string FND_WPX(std::string_view call) {
+  const std::string_view t = trimRight(call);
+  if (t.size() <= 1) return xbase::PADR(t.empty() ? "" : std::string(t) + "0", 5);
+  for (std::size_t i = t.size() - 1; i >= 1; --i)
+    if (isDigit(t[i])) return xbase::PADR(t.substr(0, i + 1), 5);
+  return xbase::PADR(std::string(t.substr(0, 2)) + "0", 5);
+}
+
+}  // namespace radio

@@ -1,0 +1,66 @@
+// From a callsign to its place in the reference tables: the prefix-to-country search over the
+// synonym and prefix-pointer tables, the rewrites of historical and US pseudo prefixes that come
+// before it, and the WPX prefix.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace table {
+class DbServer;
+}
+
+namespace radio {
+
+// The two exact look-ups the prefix search makes, so that any table servers can answer them.
+class PrefixTables {
+ public:
+  virtual ~PrefixTables() = default;
+  // The replacement (ERSATZ, trailing blanks removed) of the two-character synonym `key`;
+  // nullopt when the synonym table does not hold it.
+  virtual std::optional<std::string> seekSynonym(std::string_view key) = 0;
+  // The record number of the prefix pointer whose PREFIX is exactly `prefix` (1 to 6
+  // characters), left current; 0 when there is none.
+  virtual std::uint32_t seekPrefix(std::string_view prefix) = 0;
+};
+
+// The look-ups through a caller's open servers: `synonym` in its current order (on SYNONYME) and
+// `laz` in its current order (on PREFIX), each an index seek with soft seek off. A seek moves the
+// server and, through the caller's relations, its children. REQUIRES: both servers outlive this.
+class ServerPrefixTables : public PrefixTables {
+ public:
+  ServerPrefixTables(table::DbServer& synonym, table::DbServer& laz)
+      : synonym_(synonym), laz_(laz) {}
+  std::optional<std::string> seekSynonym(std::string_view key) override;
+  std::uint32_t seekPrefix(std::string_view prefix) override;
+
+ private:
+  table::DbServer& synonym_;
+  table::DbServer& laz_;
+};
+
+// The record number of the prefix pointer of the longest prefix (at most six characters) that
+// begins `call` once the synonym table has rewritten its head; 0 when none matches or the call is
+// blank. Never more than two synonym and six prefix look-ups, so never a scan. On success `laz`
+// stands on that record (and the caller's related country server on its entity); on failure its
+// position is undefined. Leaves the table layer's soft-seek switch off.
+std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::DbServer& laz);
+std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables);
+
+// `call` rewritten for the search on a QSO of `date` (text in the current date format): before
+// 1 January 1994 the former-USSR prefixes become the pseudo prefixes of their entities of the
+// time (then `changed` becomes true; it is never set false here); on every date the KA2/KA5/KA8
+// and (after 14 May 1972) KA6 calls of five characters become "KA2_US" and so on, and KC6 calls
+// longer than five characters become KA6 calls. An unreadable date counts as before both limits.
+std::string GUS_KA(std::string_view call, std::string_view date, bool& changed);
+
+// The undated US rewrites of GUS_KA (KA2/KA5/KA8 and KC6), for spots that carry no date.
+std::string CHECKUSA(std::string_view call);
+
+// The WPX prefix, exactly 5 characters: the call up to its last digit after the first
+// character, or its first two characters and "0" when it has none; "" gives five blanks.
+std::string FND_WPX(std::string_view call);
+
+}  // namespace radio

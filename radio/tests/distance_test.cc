@@ -1,0 +1,198 @@
+#include "radio/distance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+
+#include "framework/global_store.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
+#include "radio/tests/own_station.h"
+#include "shell/store/settings.h"
+
+namespace radio {
+namespace {
+
+const xbase::Symbol kCalculated("GLLOC_CALCU");
+
+class CalcQthTest : public testing::OwnStationTest {
+ protected:
+  void SetUp() override {
+    OwnStationTest::SetUp();
+    framework::SETGLOBAL(kCalculated, false);
+  }
+  bool calculated() const { return framework::GETGLOBAL(kCalculated).asLogic(); }
+};
+
+TEST(CalcQth2Qth, DistancesAndHeadingsOfTheExamples) {
+  struct Case {
+    double lon1, lat1, lon2, lat2, km, bearing;
+  };
+  const Case cases[] = {
+      {13.4, 52.5, -74.0, 40.7, 6386.01, 296.02},
+      {13.4, 52.5, 139.7, 35.7, 8916.96, 41.62},
+      {0, 0, 0, 10, 1111.9, 0},
+      {0, 0, 10, 0, 1111.9, 90},
+      {0, 0, -10, 0, 1111.9, 270},
+      {0, 0, 0, -10, 1111.9, 180},
+      // The same position in the 0..360 form.
+      {13.4, 52.5, 286.0, 40.7, 6386.01, 296.02},
+  };
+  for (const Case& c : cases) {
+    double km = -1, bearing = -1;
+    CALC_QTH2QTH(c.lon1, c.lat1, c.lon2, c.lat2, km, bearing);
+    EXPECT_NEAR(km, c.km, 0.01) << c.lon2 << " " << c.lat2;
+    EXPECT_NEAR(bearing, c.bearing, 1e-9) << c.lon2 << " " << c.lat2;
+  }
+}
+
+TEST(CalcQth2Qth, CoincidingAndOppositePositionsNeedNoDivisionByZero) {
+  struct Case {
+    double lon1, lat1, lon2, lat2, km;
+  };
+  const double half = 180 * 111.19;
+  const Case cases[] = {
+      {13.4, 52.5, 13.4, 52.5, 0},
+      {13.4, 52.5, 373.4, 52.5, 0},
+      {200, -10, -160, -10, 0},
+      {0, 90, 120, 90, 0},
+      {0, 0, 0, 0, 0},
+      {13.4, 52.5, -166.6, -52.5, half},
+      {0, 0, 180, 0, half},
+      {10, 90, 70, -90, half},
+      {-74.0, 40.7, 106.0, -40.7, half},
+  };
+  for (const Case& c : cases) {
+    double km = -1, bearing = -1;
+    CALC_QTH2QTH(c.lon1, c.lat1, c.lon2, c.lat2, km, bearing);
+    EXPECT_EQ(km, c.km) << c.lon1 << " " << c.lat1 << " " << c.lon2 << " " << c.lat2;
+    EXPECT_EQ(bearing, 0);
+  }
+  // Nearly coinciding points: rounding never leaves the results undefined.
+  double km = -1, bearing = -1;
+  CALC_QTH2QTH(13.4, 52.5, 13.4 + 1e-12, 52.5, km, bearing);
+  EXPECT_FALSE(std::isnan(km));
+  EXPECT_FALSE(std::isnan(bearing));
+  EXPECT_LT(km, 0.2);
+}
+
+TEST_F(CalcQthTest, FromTheOwnStationWithItsOwnFactor) {
+  double km = -1, bearing = -1;
+  CALC_QTH("FN30AQ", 286.0417, 40.6875, km, bearing, false, "");
+  EXPECT_NEAR(km, 6385.01, 0.01);
+  EXPECT_NEAR(bearing, 295.98, 1e-9);
+  EXPECT_TRUE(calculated());
+}
+
+TEST_F(CalcQthTest, ShortcutsGiveZeroAndLeaveTheFlagAlone) {
+  struct Case {
+    const char* ownLocator;
+    const char* ownDxcc;
+    const char* locator;
+    bool force;
+    const char* dxcc;
+  };
+  const Case cases[] = {
+      {"", "", "FN30AQ", false, ""},
+      {"      ", "", "FN30AQ", false, ""},
+      {" JO62QM", "", "FN30AQ", true, ""},
+      {"JO62QM", "", "JO62QM", true, ""},
+      {"JO62QM", "", "", true, ""},
+      {"JO62QM", "", "      ", false, ""},
+      {"JO62QM", "DL", "      ", false, "DL"},
+  };
+  for (const Case& c : cases) {
+    shell::definitions().DEF_LOC = c.ownLocator;
+    shell::definitions().DEF_DXCC = c.ownDxcc;
+    double km = -1, bearing = -1;
+    CALC_QTH(c.locator, -74.0, 40.7, km, bearing, c.force, c.dxcc);
+    EXPECT_EQ(km, 0) << c.ownLocator << "/" << c.locator;
+    EXPECT_EQ(bearing, 0) << c.ownLocator << "/" << c.locator;
+    EXPECT_FALSE(calculated()) << c.ownLocator << "/" << c.locator;
+  }
+}
+
+TEST_F(CalcQthTest, BlankLocatorIsComputedWhenForcedOrForeign) {
+  for (auto [force, dxcc] : {std::pair{true, ""}, std::pair{false, "K"}}) {
+    framework::SETGLOBAL(kCalculated, false);
+    double km = 0, bearing = 0;
+    CALC_QTH("      ", -74.0, 40.7, km, bearing, force, dxcc);
+    EXPECT_NEAR(km, 6386.01 / 111.19 * 111.2, 0.01);
+    EXPECT_TRUE(calculated());
+  }
+}
+
+TEST_F(CalcQthTest, OwnStationOnTheEquator) {
+  shell::definitions().DEF_EIGLG = 0;
+  shell::definitions().DEF_EIGBR = 0;
+  struct Case {
+    double lon, lat, bearing;
+  };
+  for (const Case& c : {Case{-10, 0, 270}, Case{10, 0, 90}, Case{0, 10, 0}, Case{0, -10, 180}}) {
+    double km = 0, bearing = -1;
+    CALC_QTH("AA00AA", c.lon, c.lat, km, bearing, false, "");
+    EXPECT_EQ(bearing, c.bearing);
+    EXPECT_NEAR(km, 1112, 1e-6);
+  }
+}
+
+TEST(CalcFdPunkte, ContinentAndSuffix) {
+  struct Case {
+    const char* continent;
+    const char* call;
+    int points;
+  };
+  const Case cases[] = {
+      {"EU", "DL1ABC", 2},     {"EU", "DL1ABC/P", 4}, {"NA", "W1AW/M", 6},
+      {"AS", "JA1XYZ/MM", 6},  {"  ", "DL1ABC", 0},   {"  ", "DL1ABC/P", 0},
+      {"EU", "PA3ABC", 2},     {"EU", "M0ABC", 2},    {"EU", "DL1ABC/PM", 2},
+      {"EU", "DL1ABC/QRP", 2}, {"EU", "DL1ABC/p", 2}, {"EU", "DL/G3XYZ/P", 2},
+      {"OC", " VK2ABC/P ", 6}, {"", "DL1ABC", 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CALC_FD_PUNKTE(c.continent, c.call), c.points) << c.continent << " " << c.call;
+}
+
+TEST(FindDistrict, LooksUpDokUnderItsDxccPrefix) {
+  os::testing::ScratchFolder dir;
+  const std::string previous = os::programFolder();
+  os::setProgramFolder(dir.str());
+  {
+    table::WorkArea area;
+    ASSERT_TRUE(table::createTable(dir / "dok.dbf",
+                                   {{"DOK", 'C', 12}, {"DXCC", 'C', 5}, {"DISTRICT", 'C', 3}}));
+    area.use(dir / "dok.dbf", "", table::OpenOptions{});
+    for (auto [dok, dxcc, district] : {std::tuple{"B01", "DL", "B"}, std::tuple{"A01", "DL", "A"},
+                                       std::tuple{"OE1", "OE", "W"}}) {
+      area.append();
+      area.fieldPut("DOK", dok);
+      area.fieldPut("DXCC", dxcc);
+      area.fieldPut("DISTRICT", district);
+    }
+    ASSERT_EQ(table::createOrder(area, dir / "dok.CDX", {"dok", "DOK+DXCC"}),
+              table::CreateResult::kOk);
+    area.close();
+  }
+  EXPECT_EQ(FINDDISTRICT("A01", "DL"), "A  ");
+  EXPECT_EQ(FINDDISTRICT("B01", "DL"), "B  ");
+  EXPECT_EQ(FINDDISTRICT("OE1", "DL"), "");
+  EXPECT_EQ(FINDDISTRICT("A0", "DL"), "");
+  EXPECT_EQ(FINDDISTRICT("", ""), "");
+  EXPECT_EQ(FINDDISTRICT("A01'+\"", "DL"), "");
+  os::setProgramFolder(previous);
+}
+
+TEST(FindDistrict, MissingTableGivesEmptyText) {
+  os::testing::ScratchFolder dir;
+  const std::string previous = os::programFolder();
+  os::setProgramFolder(dir.str());
+  EXPECT_EQ(FINDDISTRICT("A01", "DL"), "");
+  os::setProgramFolder(previous);
+}
+
+}  // namespace
+}  // namespace radio
