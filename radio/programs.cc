@@ -63,11 +63,17 @@ bool ISVELMARRUNNING(std::string_view) {
   return false;
 }
 
-os::SingleInstance* velmarInstance() { return instance().lock.get(); }
+os::SingleInstance* velmarInstance() {
+  return instance().lock.get();
+}
 
-void setVelmarInstanceFolder(std::string folder) { instance().folder = std::move(folder); }
+void setVelmarInstanceFolder(std::string folder) {
+  instance().folder = std::move(folder);
+}
 
-void releaseVelmarInstance() { instance().lock.reset(); }
+void releaseVelmarInstance() {
+  instance().lock.reset();
+}
 
 bool ISAPPLRUNNING(std::string_view name) {
   const std::string wanted = xbase::ALLTRIM(name);
@@ -93,9 +99,8 @@ bool DISPLAYQSLIMAGE(std::string_view callsign) {
     found = images.seek(xbase::Value(key));
   } else {
     // The index pass builds the index later; until then the table is read through.
-    found = table::locate(images, [&](table::WorkArea& area) {
-      return area.fieldGet("CALLSIGN").asString() == key;
-    });
+    found = table::locate(
+        images, [&](table::WorkArea& area) { return area.fieldGet("CALLSIGN").asString() == key; });
   }
   if (found) {
     viewer->SETFILENAME(xbase::RTRIM(shell::definitions().DEF_QSLIMG_PATH) +
@@ -108,7 +113,9 @@ bool DISPLAYQSLIMAGE(std::string_view callsign) {
   return true;
 }
 
-void setFontFamilySource(FontFamilySource source) { fonts().source = std::move(source); }
+void setFontFamilySource(FontFamilySource source) {
+  fonts().source = std::move(source);
+}
 
 std::vector<std::string> MDGETFONTLIST() {
   FontState& state = fonts();
