@@ -2,6 +2,7 @@
 
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/bands.h"
 
 namespace radio {
 
@@ -33,6 +34,10 @@ DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf) {
     info.comment = to >= from ? ALLTRIM(SUBSTR(line, from, to - from + 1)) : std::string();
   }
   return info;
+}
+
+DxSpotInfo GETDXBAND(std::string_view line) {
+  return GETDXBAND(line, [](std::string_view mhz) { return velBands().GETBAND(mhz); });
 }
 
 SplitCall SEPCALL(std::string_view text) {

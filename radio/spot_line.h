@@ -25,6 +25,8 @@ struct DxSpotInfo {
 // beyond it. The frequency text runs from the ":" to one character after the "." (a second
 // decimal of the kHz value is not read); `bandOf` gives its band.
 DxSpotInfo GETDXBAND(std::string_view line, const BandOfFrequency& bandOf);
+// The same with the program-wide band table (VEL_BANDS:GETBAND).
+DxSpotInfo GETDXBAND(std::string_view line);
 
 // The DX call split by SEPCALL.
 struct SplitCall {
