@@ -64,12 +64,16 @@ constexpr std::array<std::string_view, 26> kBaseFields = {
     "GRPT",   "DOK",      "OP_NAME", "ORT",   "LOCATOR", "ZONE",  "DIG",  "BEM",  "PWR",
     "GQSL",   "EQSL",     "BAND",    "DXCC",  "CN",      "SPEZ",  "SQSL", "RIG"};
 
-std::vector<table::FieldSpec> currentLayout() {
+}  // namespace
+
+std::vector<table::FieldSpec> currentLogLayout() {
   std::vector<table::FieldSpec> fields;
   for (const table::FieldRow& row : data::logRecordFields())
     fields.push_back({std::string(row.name), row.type, row.width, row.decimals});
   return fields;
 }
+
+namespace {
 
 void copyRecord(table::WorkArea& from, table::WorkArea& to) {
   for (int pos = 1; pos <= static_cast<int>(kBaseFields.size()); ++pos)
@@ -156,7 +160,7 @@ bool CONVERT_LOGFILE_STRUCT(std::string_view folderText, std::string_view nameTe
 
   os::deleteFile(folder + base + ".CDX");
   os::deleteFile(workFile);
-  if (xbase::Error error; !table::createTable(workFile, currentLayout(), &error)) {
+  if (xbase::Error error; !table::createTable(workFile, currentLogLayout(), &error)) {
     xbase::raise(error);
     return false;
   }

@@ -4,6 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/table/create.h"
 
 namespace radio {
 
@@ -24,6 +27,9 @@ bool CHECK_LOGFILE_STRUCT(std::string_view file);
 // Returns whether a log is available; FALSE also when the converted copy could not take the
 // log's place (the old log stays, the copy stays as "__TEMP__.DBF").
 bool CONVERT_LOGFILE_STRUCT(std::string_view folder, std::string_view name);
+
+// The current log layout (59 fields), as the conversion creates it.
+std::vector<table::FieldSpec> currentLogLayout();
 
 // Tells the operator that the configured log was not found and the default log is used.
 bool NOLOGFILEFOUND();

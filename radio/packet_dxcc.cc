@@ -14,6 +14,7 @@
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "radio/modes.h"
+#include "radio/table_lookup.h"
 #include "radio/work_progress.h"
 
 namespace radio {
@@ -222,14 +223,7 @@ bool UPDATEPACKETDXCC(std::string_view dxcc, std::string_view eqsl, std::string_
   table::WorkArea pack;
   pack.use(packFile, kAlias, {.shared = true, .readOnly = false});
   const std::string key = PADR(dxcc, 5);
-  bool found = false;
-  if (pack.setIndex(folder + "PACKDXCC")) {
-    found = pack.seek(Value(key));
-  } else {
-    // Until the index pass builds the index again the file is read through.
-    found = table::locate(
-        pack, [&](table::WorkArea& area) { return area.fieldGet("DXCC").asString() == key; });
-  }
+  const bool found = seekKey(pack, folder + "PACKDXCC", "DXCC", key);
   if (!found) {
     if (!pack.append()) return true;
     pack.fieldPut("DXCC", Value(key));

@@ -11,6 +11,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/strings.h"
+#include "radio/table_lookup.h"
 #include "shell/store/settings.h"
 
 namespace radio {
@@ -94,14 +95,7 @@ bool DISPLAYQSLIMAGE(std::string_view callsign) {
   const std::string key = xbase::PADR(xbase::STRTRAN(callsign, "/", "-"), 26);
   table::WorkArea images;
   images.use(folder + "qslimage.dbf", {}, {.shared = true, .readOnly = true});
-  bool found = false;
-  if (images.setIndex(folder + "qslimage.cdx")) {
-    found = images.seek(xbase::Value(key));
-  } else {
-    // The index pass builds the index later; until then the table is read through.
-    found = table::locate(
-        images, [&](table::WorkArea& area) { return area.fieldGet("CALLSIGN").asString() == key; });
-  }
+  const bool found = seekKey(images, folder + "qslimage.cdx", "CALLSIGN", key);
   if (found) {
     viewer->SETFILENAME(xbase::RTRIM(shell::definitions().DEF_QSLIMG_PATH) +
                         xbase::RTRIM(images.fieldGet("FILENAME").asString()));

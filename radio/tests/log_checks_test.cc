@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/log_location.h"
-#include "data/log_record.h"
 #include "framework/message_box.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/file_ops.h"
@@ -15,6 +14,7 @@
 #include "platform/table/create.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
+#include "radio/log_convert.h"
 
 namespace radio {
 namespace {
@@ -78,9 +78,7 @@ class CheckLogFileTest : public ::testing::Test {
   void SetUp() override {
     previous_ = os::programFolder();
     os::setProgramFolder(program_.str());
-    std::vector<table::FieldSpec> fields;
-    for (const table::FieldRow& row : data::logRecordFields())
-      fields.push_back({std::string(row.name), row.type, row.width, row.decimals});
+    const std::vector<table::FieldSpec> fields = currentLogLayout();
     ASSERT_TRUE(table::createTable(logs_ / "MYLOG.DBF", fields));
     ASSERT_TRUE(table::createTable(logs_ / "OTHER.DBF", {{"NAME", 'C', 10, 0}}));
     data::setLogLocation(logs_.str() + "/", "VELMARW");

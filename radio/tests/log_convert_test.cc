@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "data/log_location.h"
-#include "data/log_record.h"
 #include "framework/global_store.h"
 #include "framework/message_box.h"
 #include "platform/os/file_ops.h"
@@ -26,11 +25,8 @@ using xbase::Value;
 
 // The first `count` fields of the current layout: the shape of every older log.
 std::vector<table::FieldSpec> layout(int count, bool fieldTwoIsCall = false) {
-  std::vector<table::FieldSpec> fields;
-  for (const table::FieldRow& row : data::logRecordFields()) {
-    if (static_cast<int>(fields.size()) == count) break;
-    fields.push_back({std::string(row.name), row.type, row.width, row.decimals});
-  }
+  std::vector<table::FieldSpec> fields = currentLogLayout();
+  fields.resize(count);
   if (fieldTwoIsCall) fields[1].name = "CALL";
   return fields;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/log_location.h"
-#include "data/log_record.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
@@ -18,6 +17,7 @@
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
+#include "radio/log_convert.h"
 #include "radio/work_progress.h"
 
 namespace radio {
@@ -46,9 +46,7 @@ class PacketDxccTest : public ::testing::Test {
   void TearDown() override { os::setProgramFolder(previous_); }
 
   void makeLog(const std::vector<Qso>& qsos) {
-    std::vector<table::FieldSpec> fields;
-    for (const table::FieldRow& row : data::logRecordFields())
-      fields.push_back({std::string(row.name), row.type, row.width, row.decimals});
+    const std::vector<table::FieldSpec> fields = currentLogLayout();
     ASSERT_TRUE(table::createTable(logs_ / "MYLOG.DBF", fields));
     table::WorkArea log;
     log.use(logs_ / "MYLOG.DBF", {}, {.shared = false});
