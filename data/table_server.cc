@@ -109,14 +109,17 @@ void defineGeneratedClass(const table::ServerDefinition& definition) {
   };
   c.access("FIELDSPECS", specsOf).method("FIELDSPECS", specsOf);
   for (std::size_t row = 0; row < definition.fields.size(); ++row) {
-    std::string_view member = symbolOf(definition.fields[row]);
-    xbase::Value name{xbase::Symbol(member)};
-    c.access(member, [def, row, name](table::DbServer& s) {
-      return s.definition() == def ? s.rowGet(row) : s.fieldGet(name);
-    });
-    c.assign(member, [def, row, name](table::DbServer& s, xbase::Value v) {
-      return s.definition() == def ? s.rowPut(row, v) : s.fieldPut(name, v);
-    });
+    const table::FieldRow& f = definition.fields[row];
+    xbase::Value name{xbase::Symbol(symbolOf(f))};
+    // A field declared under another symbol is reached by both names.
+    for (std::string_view member : {symbolOf(f), f.name}) {
+      c.access(member, [def, row, name](table::DbServer& s) {
+        return s.definition() == def ? s.rowGet(row) : s.fieldGet(name);
+      });
+      c.assign(member, [def, row, name](table::DbServer& s, xbase::Value v) {
+        return s.definition() == def ? s.rowPut(row, v) : s.fieldPut(name, v);
+      });
+    }
   }
 }
 

@@ -74,10 +74,11 @@ class TableServer : public table::DbServer {
 std::string programFolder();
 
 // Registers the generated class `definition.className` (a subclass of DBSERVER) with its field
-// accessors named by the rows' symbols, FIELDDESC / FIELDSPECS with the description classes, and
-// one description class per field (a subclass of FIELDSPEC created by name without arguments).
-// Created by name it is a TableServer on `definition` opened with (file, share, read-only,
-// driver). Registers DBSERVER and FIELDSPEC first. REQUIRES: `definition` is static.
+// accessors named by the rows' symbols (and by the stored name where it differs), FIELDDESC /
+// FIELDSPECS with the description classes, and one description class per field (a subclass of
+// FIELDSPEC created by name without arguments). Created by name it is a TableServer on `definition`
+// opened with (file, share, read-only, driver). Registers DBSERVER and FIELDSPEC first. REQUIRES:
+// `definition` is static.
 void defineGeneratedClass(const table::ServerDefinition& definition);
 
 // Registers the hand-written class `name` over the generated class of `definition`; `make`

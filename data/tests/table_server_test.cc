@@ -96,6 +96,34 @@ TEST_F(TableServerTest, AccessorsPadReadBackAndReturnTheValueGiven) {
   }
 }
 
+TEST_F(TableServerTest, GeneratedClassOpensWithItsFourArguments) {
+  std::string path = folder.create("OTHER.DBF", logFileDefinition());
+  struct Case {
+    const char* name;
+    std::vector<Value> args;
+    bool shared, readOnly;
+  } cases[] = {
+      {"file only", {Value(path)}, true, false},
+      {"exclusive", {Value(path), Value(false)}, false, false},
+      {"read-only", {Value(path), Value(), Value(true)}, true, true},
+      {"driver list", {Value(path), Value(), Value(), xbase::Array{Value("DBFCDX")}}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Value made = xbase::createInstance(Symbol("LOGFILE_VO"), c.args);
+    ASSERT_TRUE(made.isObject());
+    auto* server = dynamic_cast<TableServer*>(made.asObject());
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->className(), Symbol("LOGFILE_VO"));
+    ASSERT_TRUE(server->used());
+    EXPECT_EQ(server->area().shared(), c.shared);
+    EXPECT_EQ(server->area().readOnly(), c.readOnly);
+    EXPECT_EQ(server->fileName(), "OTHER.DBF");
+    EXPECT_EQ(server->FIELDSPECS().size(), 59u);
+    EXPECT_EQ(server->label().caption, "Logfile_vo");
+  }
+}
+
 TEST_F(TableServerTest, MissingFileGivesAClosedServerWithoutBoundFields) {
   LOG_FILE log;
   EXPECT_FALSE(log.used());
