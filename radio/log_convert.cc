@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "data/index_progress.h"
 #include "data/log_location.h"
 #include "data/log_record.h"
 #include "framework/global_store.h"
@@ -16,7 +17,6 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/strings.h"
-#include "radio/work_progress.h"
 
 namespace radio {
 
@@ -170,14 +170,13 @@ bool CONVERT_LOGFILE_STRUCT(std::string_view folderText, std::string_view nameTe
     table::WorkArea old;
     old.use(logFile, "old_dbf", {.shared = true, .readOnly = true});
     old.clearIndex();
-    WorkProgress progress(nullptr, lang::text(2079), {}, records);
+    data::IndexProgress progress(nullptr, lang::text(2079), {}, records);
     // Deleted records are copied too, with their mark: every record in record order.
     std::uint32_t n = 0;
     for (std::uint32_t recno = 1; recno <= records; ++recno) {
       old.goTo(recno);
       converted.append();
-      ++n;
-      progress.update(n, "Rec.# " + std::to_string(n));
+      progress.UPDATEBAR(++n);
       copyRecord(old, converted);
     }
     storeQsoCount(converted.lastRec());

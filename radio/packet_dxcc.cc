@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/index_progress.h"
+#include "data/log_index.h"
 #include "data/log_location.h"
 #include "data/reference_layouts.h"
 #include "platform/lang/texts.h"
@@ -15,7 +17,6 @@
 #include "radio/bands.h"
 #include "radio/modes.h"
 #include "radio/table_lookup.h"
-#include "radio/work_progress.h"
 
 namespace radio {
 
@@ -145,58 +146,51 @@ bool CREATEPACKETDXCC(gui::Window* owner, bool rebuild) {
     return true;
   }
 
+  table::DbServer log;
+  log.init(Value(data::GCLOGPATH() + data::GCLOGNAME() + ".DBF"), Value(true));
+  if (log.used()) log.area().clearIndex();
+  if (!data::CREATEINDEX(log, owner, "velpkdxc", folder + "velpkdxc", "DXCC+STR(BAND)", {}, false,
+                         "Index file for Packet", "Index file 1 of 1")) {
+    // Read in any other order the status would come out wrong; the next start tries again.
+    os::deleteFile(packFile);
+    return true;
+  }
+
   table::WorkArea pack;
   pack.use(packFile, kAlias, {.shared = false, .readOnly = false});
   {
-    table::WorkArea log;
-    log.use(data::GCLOGPATH() + data::GCLOGNAME() + ".DBF", {}, {.shared = true});
-    log.clearIndex();
+    table::WorkArea& area = log.area();
     const ModeLists modes;
-    const std::uint32_t records = log.lastRec();
-    {
-      WorkProgress indexing(owner, "Index file for Packet", "Index file 1 of 1", records);
-      const table::CreateResult built = table::createOrder(
-          log, folder + "velpkdxc", {"velpkdxc", "DXCC+STR(BAND)"},
-          [&](std::uint32_t n) {
-            indexing.update(n);
-            return true;
-          },
-          &error);
-      if (built != table::CreateResult::kOk) {
-        xbase::raise(error);
-        return true;
-      }
-    }
-
-    WorkProgress progress(owner, lang::text(2087), lang::text(2088), records);
+    const std::uint32_t records = area.lastRec();
+    data::IndexProgress progress(owner, lang::text(2087), lang::text(2088), records);
     std::uint32_t visited = 0;
     auto next = [&] {
-      progress.update(++visited);
-      log.skip();
+      progress.UPDATEBAR(++visited);
+      area.skip();
     };
     const std::string noDxcc = xbase::SPACE(5);
-    log.goTop();
-    while (!log.eof()) {
-      const std::string dxcc = log.fieldGet("DXCC").asString();
+    area.goTop();
+    while (!area.eof()) {
+      const std::string dxcc = area.fieldGet("DXCC").asString();
       if (dxcc == noDxcc) {
         next();
         continue;
       }
       pack.append();
       pack.fieldPut("DXCC", Value(dxcc));
-      while (!log.eof() && log.fieldGet("DXCC").asString() == dxcc) {
-        const int band = static_cast<int>(log.fieldGet("BAND").asNumber());
+      while (!area.eof() && area.fieldGet("DXCC").asString() == dxcc) {
+        const int band = static_cast<int>(area.fieldGet("BAND").asNumber());
         if (band == 0) {
           next();
           continue;
         }
         const int pos = pack.fieldPos(bandField(band));  // 0: a band outside the table
         DxccStatus status;
-        while (!log.eof() && static_cast<int>(log.fieldGet("BAND").asNumber()) == band &&
-               log.fieldGet("DXCC").asString() == dxcc) {
+        while (!area.eof() && static_cast<int>(area.fieldGet("BAND").asNumber()) == band &&
+               area.fieldGet("DXCC").asString() == dxcc) {
           if (pos > 0) {
-            status.add(modes.bit(log.fieldGet("MODE").asString()),
-                       confirmedLetter(log.fieldGet("EQSL").asString()));
+            status.add(modes.bit(area.fieldGet("MODE").asString()),
+                       confirmedLetter(area.fieldGet("EQSL").asString()));
             pack.fieldPut(pos, Value(status.text()));
           }
           next();

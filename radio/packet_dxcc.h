@@ -31,8 +31,9 @@ struct DxccStatus {
 
 // Builds PACKDXCC.DBF from the current log (rebuild: anew; otherwise only when it is missing),
 // then credits every additional code of la2.dbf to its main code. The log is read once in
-// DXCC + band order through the work index velpkdxc.cdx of the program folder. Progress is shown
-// over `owner`. Returns TRUE.
+// DXCC + band order through the work index velpkdxc.cdx of the program folder, behind progress
+// dialogs over `owner`. When the work index cannot be built (the box says so) no file is left,
+// so the next call builds it again. Returns TRUE.
 bool CREATEPACKETDXCC(gui::Window* owner, bool rebuild);
 
 // Folds one QSO into PACKDXCC.DBF: the entity's record is appended when missing (every band

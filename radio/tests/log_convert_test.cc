@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/index_progress.h"
 #include "data/log_location.h"
 #include "framework/global_store.h"
 #include "framework/message_box.h"
@@ -15,7 +16,6 @@
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
-#include "radio/work_progress.h"
 
 namespace radio {
 namespace {
@@ -170,8 +170,9 @@ TEST_F(LogConvertTest, DeletedRecordsKeepTheirMarkAndEmptyLogsConvert) {
     area.goTo(2);
     area.deleteRecord();
   }
-  std::vector<ProgressState> steps;
-  ProgressSinkGuard sink([&](const ProgressState& s) { steps.push_back(s); });
+  std::vector<data::ProgressReport> reports;
+  data::ProgressObserverGuard observer(
+      [&](const data::ProgressReport& r) { reports.push_back(r); });
   ASSERT_TRUE(CONVERT_LOGFILE_STRUCT(folder_, "del.dbf"));
   table::WorkArea log;
   log.use(folder_ + "DEL.DBF");
@@ -181,10 +182,10 @@ TEST_F(LogConvertTest, DeletedRecordsKeepTheirMarkAndEmptyLogsConvert) {
     EXPECT_EQ(log.deleted(), r == 2) << r;
   }
   log.close();
-  ASSERT_EQ(steps.size(), 5u);  // shown, three records, closed
-  EXPECT_EQ(steps[3].text, "Rec.# 3");
-  EXPECT_EQ(steps[3].total, 3u);
-  EXPECT_FALSE(steps[4].open);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].count, 3u);
+  EXPECT_EQ(reports[0].total, 3u);
+  EXPECT_FALSE(reports[0].cancelEnabled);
 
   makeLog("EMPTY.DBF", 30, {});
   ASSERT_TRUE(CONVERT_LOGFILE_STRUCT(folder_, "EMPTY"));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/index_progress.h"
 #include "data/log_location.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
@@ -18,7 +19,6 @@
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "radio/log_convert.h"
-#include "radio/work_progress.h"
 
 namespace radio {
 namespace {
@@ -126,8 +126,9 @@ TEST_F(PacketDxccTest, BuildMergesModeBitsPerEntityAndBand) {
            {"DL   ", 15, "RTTY", "R"},
            {"DL   ", 15, "RTTY", "R"},
            {"DL   ", 30, " CW  "}});
-  std::vector<ProgressState> steps;
-  ProgressSinkGuard sink([&](const ProgressState& s) { steps.push_back(s); });
+  std::vector<data::ProgressReport> reports;
+  data::ProgressObserverGuard observer(
+      [&](const data::ProgressReport& r) { reports.push_back(r); });
   EXPECT_TRUE(CREATEPACKETDXCC(nullptr, false));
   EXPECT_EQ(status(), (std::map<std::string, Fields>{{"DL",
                                                       {{"B20", "13"},
@@ -137,12 +138,12 @@ TEST_F(PacketDxccTest, BuildMergesModeBitsPerEntityAndBand) {
                                                        {"B15", "44"},
                                                        {"B30", "01"}}},
                                                      {"EA8", {}}}));
-  // Every log record moves the bar, skipped ones included.
-  ASSERT_FALSE(steps.empty());
-  std::uint32_t last = 0;
-  for (const ProgressState& s : steps)
-    if (s.caption != "Index file for Packet") last = std::max(last, s.count);
-  EXPECT_EQ(last, 12u);
+  // The work index, then the scan: every log record moves the bar, skipped ones included.
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].caption, "Index file for Packet");
+  EXPECT_EQ(reports[0].text, "Index file 1 of 1");
+  EXPECT_EQ(reports[1].count, 12u);
+  EXPECT_EQ(reports[1].total, 12u);
   EXPECT_TRUE(os::fileExists(program_ / "velpkdxc.cdx"));
   EXPECT_TRUE(errors_.empty()) << errors_.summary();
 }
@@ -168,7 +169,7 @@ TEST_F(PacketDxccTest, ExistingFileIsKeptUnlessRebuilt) {
   makeLog({{"F    ", 20, "CW"}});
   int shown = 0;
   {
-    ProgressSinkGuard sink([&](const ProgressState&) { ++shown; });
+    data::ProgressObserverGuard observer([&](const data::ProgressReport&) { ++shown; });
     EXPECT_TRUE(CREATEPACKETDXCC(nullptr, false));
   }
   EXPECT_EQ(shown, 0);
