@@ -1,0 +1,154 @@
+#include "radio/lists.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
+#include "shell/store/settings.h"
+
+namespace radio {
+namespace {
+
+using xbase::Value;
+
+class ListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = os::programFolder();
+    os::setProgramFolder(dir_.str());
+  }
+  void TearDown() override { os::setProgramFolder(previous_); }
+
+  void makeDok(const std::vector<const char*>& codes) {
+    ASSERT_TRUE(table::createTable(
+        dir_ / "dok.dbf", {{"DOK", 'C', 12, 0}, {"DXCC", 'C', 5, 0}, {"DISTRICT", 'C', 3, 0}}));
+    table::WorkArea dok;
+    dok.use(dir_ / "dok.dbf", {}, {.shared = false});
+    for (const char* code : codes) {
+      dok.append();
+      dok.fieldPut("DOK", Value("X01"));
+      dok.fieldPut("DXCC", Value(code));
+    }
+  }
+
+  struct Registry {
+    const char* fileName;
+    const char* search;
+  };
+  void makeRegistry(const std::vector<Registry>& rows) {
+    ASSERT_TRUE(table::createTable(dir_ / "MEMBRDAT.DBF", {{"FILE_NAME", 'C', 20, 0},
+                                                           {"SEARCH_MEM", 'C', 1, 0},
+                                                           {"MEMBERTEXT", 'C', 10, 0},
+                                                           {"TO_FIELD", 'C', 1, 0},
+                                                           {"COPY_NAME", 'C', 1, 0},
+                                                           {"COPY_DOK", 'C', 1, 0},
+                                                           {"COPY_REM", 'C', 1, 0},
+                                                           {"COPY_NBR", 'C', 1, 0},
+                                                           {"TONE", 'C', 1, 0}}));
+    table::WorkArea registry;
+    registry.use(dir_ / "MEMBRDAT.DBF", {}, {.shared = false});
+    for (const Registry& row : rows) {
+      registry.append();
+      registry.fieldPut("FILE_NAME", Value(row.fileName));
+      registry.fieldPut("SEARCH_MEM", Value(row.search));
+      registry.fieldPut("MEMBERTEXT", Value(" Club  "));
+      registry.fieldPut("TO_FIELD", Value("2"));
+      registry.fieldPut("COPY_NAME", Value("J"));
+      registry.fieldPut("TONE", Value("N"));
+    }
+  }
+  void makeMembers(const std::string& name, bool withRemark, int callWidth = 12) {
+    std::vector<table::FieldSpec> fields = {
+        {"NR", 'C', 6, 0}, {"CALL", 'C', callWidth, 0}, {"NAME", 'C', 20, 0}, {"DOK", 'C', 12, 0}};
+    if (withRemark) fields.push_back({"BEMERKUNG", 'C', 40, 0});
+    ASSERT_TRUE(table::createTable(dir_ / ("MemberFiles/" + name), fields));
+  }
+
+  os::testing::ScratchFolder dir_;
+  std::string previous_;
+};
+
+TEST_F(ListsTest, DxccListFromTheDistrictTable) {
+  EXPECT_EQ(CREATEDXCCLIST(), (std::vector<std::string>{"DL"}));
+  makeDok({"OE", "DL", "", "HB9", "DL", "OE", ""});
+  EXPECT_EQ(CREATEDXCCLIST(), (std::vector<std::string>{"DL   ", "HB9  ", "OE   "}));
+  makeDok({"", ""});
+  EXPECT_TRUE(CREATEDXCCLIST().empty());
+  EXPECT_EQ(table::findArea("dokdxcc"), nullptr);
+}
+
+TEST_F(ListsTest, MemberFilesWithAllFiveFields) {
+  std::filesystem::create_directories(dir_ / "MemberFiles");
+  makeMembers("CLUB.DBF", true, 14);
+  makeMembers("NOREM.DBF", false);
+  dir_.write("MemberFiles/TEXT.DBF", "no table");
+  makeRegistry({{"CLUB.DBF", "J"},
+                {"CLUB", " "},
+                {"NOREM.DBF", "J"},
+                {"TEXT", "J"},
+                {"MISSING", "J"},
+                {"..\\CLUB", "J"},
+                {"MemberFiles/CLUB", "J"},
+                {"", "J"}});
+  EXPECT_TRUE(FILLMGDARRAY());
+  ASSERT_EQ(GAMEMBERFILES().size(), 1u);
+  const MemberFile& club = GAMEMBERFILES()[0];
+  EXPECT_EQ(club.name, "CLUB");
+  EXPECT_EQ(club.memberText, "Club");
+  EXPECT_EQ(club.toField, "2");
+  EXPECT_EQ(club.copyName, "J");
+  EXPECT_EQ(club.copyDok, " ");
+  EXPECT_EQ(club.tone, "N");
+  EXPECT_EQ(club.callWidth, 14);
+
+  // The list is rebuilt from scratch; without a registry it stays empty.
+  std::filesystem::remove(dir_ / "MEMBRDAT.DBF");
+  EXPECT_TRUE(FILLMGDARRAY());
+  EXPECT_TRUE(GAMEMBERFILES().empty());
+}
+
+TEST(QsoInFields, LayoutTextToGroups) {
+  const std::string standard = defaultQsoInFields();
+  ASSERT_GE(standard.size(), 222u);
+  std::vector<QsoInField> fields = CONVQSOIN2ARR(standard);
+  ASSERT_EQ(fields.size(), 26u);
+  EXPECT_EQ(fields[0], (QsoInField{1, 1, 1, 0}));
+  EXPECT_EQ(fields[25], (QsoInField{26, 26, 1, 0}));
+
+  // Field 1 moved to the end and hidden, group 5 zeroed.
+  std::string custom = "1,26,0,1,2,1,1,0,3,2,1,0,4,3,1,0,0,9,9,9";
+  for (int i = 6; i <= 26; ++i)
+    custom += "," + std::to_string(i) + "," + std::to_string(i - 1) + ",1,1";
+  custom += std::string(std::max<int>(0, 222 - static_cast<int>(custom.size())), ' ');
+  fields = CONVQSOIN2ARR(custom);
+  EXPECT_EQ(fields[0], (QsoInField{1, 26, 0, 1}));
+  EXPECT_EQ(fields[4], (QsoInField{5, 5, 1, 0}));
+  EXPECT_EQ(fields[5], (QsoInField{6, 5, 1, 1}));
+
+  EXPECT_EQ(CONVQSOIN2ARR(custom.substr(0, 221)), CONVQSOIN2ARR(""));
+  EXPECT_EQ(CONVQSOIN2ARR(""), CONVQSOIN2ARR(standard));
+}
+
+TEST(CounterFiles, ByContestType) {
+  struct Case {
+    const char* type;
+    const char* file;
+  };
+  for (const Case& c : {Case{"", "qsonr.nbr"}, Case{"FD ", "qsonrfd.nbr"},
+                        Case{" UKW", "qsonr2.nbr"}, Case{"DXC", "qsonr.nbr"}}) {
+    shell::definitions().DEF_CTPKT = c.type;
+    EXPECT_EQ(GET_MEM_FILE(2), c.file) << c.type;
+  }
+  shell::definitions().DEF_CTPKT = "UKW";
+  EXPECT_EQ(GET_MEM_FILE(70), "qsonr70.nbr");
+  shell::definitions().DEF_CTPKT.clear();
+}
+
+}  // namespace
+}  // namespace radio

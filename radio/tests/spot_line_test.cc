@@ -1,0 +1,117 @@
+#include "radio/spot_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace radio {
+namespace {
+
+// A band table of two bands, as the band lookup answers for a MHz text.
+int twoBands(std::string_view mhz) {
+  const double f = std::stod(std::string(mhz));
+  if (f >= 1.81 && f <= 2.0) return 160;
+  if (f >= 14.0 && f <= 14.35) return 20;
+  return 0;
+}
+
+std::string spot(std::string_view freq, std::string_view call, std::string_view comment,
+                 std::string_view time = "1234Z") {
+  std::string line = "DX de DL1ABC:  ";
+  line += std::string(10 - freq.size(), ' ') + std::string(freq) + "  ";
+  line += std::string(call) + std::string(13 - call.size(), ' ');
+  line += std::string(comment) + std::string(32 - comment.size(), ' ');
+  return line + std::string(time) + "\r";
+}
+
+TEST(GetDxBand, ReadsEveryPartOfAFullLine) {
+  const std::string line = spot("14025.0", "EA8XYZ", "CQ EU-005 up 2");
+  DxSpotInfo info = GETDXBAND(line, twoBands);
+  EXPECT_EQ(info.band, 20);
+  EXPECT_EQ(info.frequency, "14.0250");
+  EXPECT_EQ(info.time, "1234Z");
+  EXPECT_EQ(info.spotter, "DL1ABC");
+  EXPECT_EQ(info.comment, "CQ EU-005 up 2");
+  EXPECT_EQ(info.decimalPoint, static_cast<int>(line.find('.')) + 1);
+}
+
+TEST(GetDxBand, FrequencyStopsOneDigitAfterThePointAndMayLieOutsideEveryBand) {
+  EXPECT_EQ(GETDXBAND(spot("1840.5", "OH2AB", ""), twoBands).frequency, "1.8405");
+  EXPECT_EQ(GETDXBAND(spot("1840.5", "OH2AB", ""), twoBands).band, 160);
+  EXPECT_EQ(GETDXBAND(spot("14025.05", "OH2AB", ""), twoBands).frequency, "14.0250");
+  DxSpotInfo outside = GETDXBAND(spot("7025.0", "OH2AB", ""), twoBands);
+  EXPECT_EQ(outside.band, 0);
+  EXPECT_EQ(outside.frequency, "7.0250");
+}
+
+TEST(GetDxBand, LinesItCannotReadGiveTheEmptyResult) {
+  for (const char* line : {"DX de: 14025.0 EA8XYZ 1234Z\r",           // ":" at position 6
+                           "DX de 7.1 DL1ABC: 14025 EA8XYZ 1234Z\r",  // "." before ":"
+                           "DX de DL1ABC 14025.0 EA8XYZ"}) {          // no ":"
+    DxSpotInfo info = GETDXBAND(line, twoBands);
+    EXPECT_EQ(info.band, 0) << line;
+    EXPECT_EQ(info.frequency, "") << line;
+    EXPECT_EQ(info.spotter, "") << line;
+    EXPECT_EQ(info.decimalPoint, 0) << line;
+  }
+}
+
+TEST(GetDxBand, ShortLineHasNoTimeOrComment) {
+  DxSpotInfo info = GETDXBAND("DX de DL1ABC:  14025.0 EA8XYZ hi 1234Z\r", twoBands);
+  EXPECT_EQ(info.band, 20);
+  EXPECT_EQ(info.spotter, "DL1ABC");
+  EXPECT_EQ(info.decimalPoint, 21);
+  EXPECT_EQ(info.time, "");
+  EXPECT_EQ(info.comment, "");
+}
+
+TEST(SepCall, SplitsPrefixBaseAndSuffix) {
+  struct Case {
+    const char* text;
+    const char* base;
+    const char* prefix;
+    const char* suffix;
+    const char* joined;
+  };
+  const Case cases[] = {
+      // A call followed by blanks: the suffix rules see blanks, so "/" splits at the front.
+      {".0 DL/AB1CD      CQ", "AB1CD", "DL      ", "      ", "DL/AB1CD"},
+      {".0  DL1ABC/P     CQ", "P", "DL1ABC  ", "      ", "DL1ABC/P"},
+      // Exactly 13 characters ending in "/P".
+      {".0 EA8/DL1ABC/P", "DL1ABC", "EA8     ", "P     ", "EA8/DL1ABC/P"},
+      {".0 OE/DL1ABCD/MM", "DL1ABCD", "OE      ", "MM    ", "OE/DL1ABCD/MM"},
+      {".0  EA8XYZ      CQ", "EA8XYZ      ", "        ", "      ", "EA8XYZ"},
+      {"EA8XYZ", "EA8XYZ", "        ", "      ", "EA8XYZ"},
+  };
+  for (const Case& c : cases) {
+    SplitCall call = SEPCALL(c.text);
+    EXPECT_EQ(call.base, c.base) << c.text;
+    EXPECT_EQ(call.prefix, c.prefix) << c.text;
+    EXPECT_EQ(call.suffix, c.suffix) << c.text;
+    EXPECT_EQ(call.joined, c.joined) << c.text;
+  }
+}
+
+TEST(SepCall, SuffixRulesOfOneToThreeCharacters) {
+  SplitCall call = SEPCALL(" VERYLONGPFX/A");  // 13 characters: "VERYLONGPFX/A"
+  EXPECT_EQ(call.suffix, "A     ");
+  EXPECT_EQ(call.base, "VERYLONGPFX");
+  SplitCall qrp = SEPCALL(" W1ABCDE/QRP");
+  EXPECT_EQ(qrp.suffix, "QRP   ");
+  EXPECT_EQ(qrp.joined, "W1ABCDE/QRP");
+  SplitCall prefix = SEPCALL(" VERYLONGPF/K1");  // window "VERYLONGPF/K1"
+  EXPECT_EQ(prefix.suffix, "K1    ");
+  EXPECT_EQ(prefix.base, "VERYLONGPF");
+}
+
+TEST(FindDxSpotIota, FirstTagOfTheListWins) {
+  EXPECT_EQ(FINDDXSPOTIOTA("IOTA EU-005 and AF-012"), "AF012");
+  EXPECT_EQ(FINDDXSPOTIOTA("island OC-123"), "OC123");
+  EXPECT_EQ(FINDDXSPOTIOTA("QSL via EU-"), "EU-");
+  EXPECT_EQ(FINDDXSPOTIOTA("EU-05"), "EU05");
+  EXPECT_EQ(FINDDXSPOTIOTA("eu-005 lower case"), "");
+  EXPECT_EQ(FINDDXSPOTIOTA("CQ contest"), "");
+}
+
+}  // namespace
+}  // namespace radio
