@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/log_location.h"
 #include "framework/global_store.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -26,16 +27,6 @@ const std::array<FontSlot, kFontCount> kFontSlots = {{
     {"FontQsoNotes", "FONTQSONOTES", {"Courier New", 10, false, false}, Case::kStored},
 }};
 
-struct LogLocation {
-  std::string folder;
-  std::string name;
-};
-
-LogLocation& logLocation() {
-  static LogLocation location;
-  return location;
-}
-
 void storeText(std::string_view name, std::string text) {
   framework::SETGLOBAL(xbase::Symbol(name), xbase::Value(std::move(text)));
 }
@@ -49,17 +40,18 @@ std::string programFolderText() {
 
 }  // namespace
 
+// One place holds the current log for the tables and the settings alike.
 std::string logFolder() {
-  return logLocation().folder;
+  return data::GCLOGPATH();
 }
 void setLogFolder(std::string folder) {
-  logLocation().folder = std::move(folder);
+  data::setLogLocation(std::move(folder), data::GCLOGNAME());
 }
 std::string logName() {
-  return logLocation().name;
+  return data::GCLOGNAME();
 }
 void setLogName(std::string name) {
-  logLocation().name = std::move(name);
+  data::setLogLocation(data::GCLOGPATH(), std::move(name));
 }
 
 xbase::Value fontValue(const FontSpec& font) {
