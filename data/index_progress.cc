@@ -45,7 +45,7 @@ IndexProgress::IndexProgress(gui::Window* owner, std::string caption, std::strin
   report_.owner = owner;
   dialog_ = gui::create<ProgressDialog>(owner, false);
   dialog_->setCaption(report_.caption);
-  gui::create<gui::FixedText>(dialog_.get(), kTextId, report_.text);
+  text_ = gui::create<gui::FixedText>(dialog_.get(), kTextId, report_.text);
   bar_ = gui::create<gui::ProgressBar>(dialog_.get(), kBarId);
   bar_->setRange(0, 100);
   cancel_ = gui::create<gui::PushButton>(dialog_.get(), gui::IDCANCEL, "Cancel");
@@ -67,6 +67,12 @@ bool IndexProgress::UPDATEBAR(std::uint32_t count) {
     bar_->setPosition(percent);
   }
   return !cancelled_;
+}
+
+void IndexProgress::UPDATETEXT(std::string text) {
+  if (closed_ || text == report_.text) return;
+  report_.text = std::move(text);
+  text_->setCaption(report_.text);
 }
 
 void IndexProgress::close() {

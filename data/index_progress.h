@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/fixed_text.h"
 #include "platform/gui/progressbar.h"
 
 namespace data {
@@ -45,10 +46,13 @@ class IndexProgress {
 
   // Moves the bar to count * 100 / total percent; true while Cancel was not pressed.
   bool UPDATEBAR(std::uint32_t count);
+  // Replaces the text line.
+  void UPDATETEXT(std::string text);
   void close();
 
  private:
   std::shared_ptr<gui::DialogWindow> dialog_;
+  std::shared_ptr<gui::FixedText> text_;
   std::shared_ptr<gui::ProgressBar> bar_;
   std::shared_ptr<gui::Window> cancel_;
   ProgressReport report_;

@@ -177,6 +177,7 @@ bool CONVERT_LOGFILE_STRUCT(std::string_view folderText, std::string_view nameTe
       old.goTo(recno);
       converted.append();
       progress.UPDATEBAR(++n);
+      progress.UPDATETEXT("Rec.# " + std::to_string(n));
       copyRecord(old, converted);
     }
     storeQsoCount(converted.lastRec());

@@ -185,6 +185,7 @@ TEST_F(LogConvertTest, DeletedRecordsKeepTheirMarkAndEmptyLogsConvert) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].count, 3u);
   EXPECT_EQ(reports[0].total, 3u);
+  EXPECT_EQ(reports[0].text, "Rec.# 3");
   EXPECT_FALSE(reports[0].cancelEnabled);
 
   makeLog("EMPTY.DBF", 30, {});
