@@ -10,6 +10,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/fixed_text.h"
+#include "platform/gui/hyperlabel.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 
@@ -158,6 +159,9 @@ Layout::Layout(Window& owner, const LayoutSpec& spec)
       if (!c->picture.empty()) edit->setPicture(c->picture);
       if (c->textLimit > 0) edit->setTextLimit(c->textLimit);
     }
+    if (!c->description.empty() || !c->helpContext.empty())
+      w->setHyperLabel(std::make_shared<HyperLabel>(
+          w->nameSymbol(), caption, std::string(c->description), std::string(c->helpContext)));
     if (c->style & WS_DISABLED) w->disable();
     if (!c->hidden) w->show(SW_SHOWNA);
     entries_.push_back(Entry{w->handle(), c->id, w->nameSymbol(), className, design,

@@ -9,8 +9,9 @@
 // The builder creates each control through the class registry by its class name, with
 // (owner, control id), in ascending id order (equal ids in table order): creation order is the
 // z-order and the default tab order. Per control it then sets, in this order: name symbol,
-// caption, geometry, style (tab stop, group start, class bits), text limit, field spec and
-// picture, font, colours, enable state, and shows it unless the spec is hidden.
+// caption, geometry, style (tab stop, group start, class bits), font, colours, field spec,
+// picture, text limit, hyperlabel (when the spec has a description or help context), enable
+// state, and shows it unless the spec is hidden.
 //
 // Owner-alignment codes: the low byte is 0x80; the high byte holds four 2-bit fields, from the
 // highest bits down: left, top, width, height. 0 keeps the dimension, 1 moves or grows it by the
