@@ -280,6 +280,8 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   // Moves the focus to this window (WM_KILLFOCUS, WM_SETFOCUS) without activating anything.
   void takeFocus();
   bool destroying() const { return destroying_; }
+  // The canvas paintTo paints on, while its WM_ERASEBKGND and WM_PAINT are handled; else null.
+  Canvas* paintCanvas() const { return paintCanvas_; }
 
  private:
   friend class ShellWindow;

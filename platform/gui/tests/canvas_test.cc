@@ -245,7 +245,7 @@ TEST(RasterCanvasTest, EllipsesPolygonsAndPictures) {
   canvas.stretchBitmap(Bitmap(picture), {30, 0, 4, 2});
   EXPECT_EQ(canvas.pixel(31, 1), RGB(255, 0, 0));
   EXPECT_EQ(canvas.pixel(32, 1), RGB(0, 0, 255));
-  ImageList list({2, 1}, 1);
+  IconList list({2, 1}, 1);
   EXPECT_EQ(list.add(Icon::withMaskColor(picture, RGB(255, 0, 0))), 0);
   EXPECT_EQ(list.add(Icon(Bitmap(picture))), -1);  // full
   list.draw(canvas, 0, {30, 5});
