@@ -6,6 +6,7 @@
 #include "platform/gui/progressbar.h"
 #include "platform/gui/scrollbar.h"
 #include "platform/gui/spinner.h"
+#include "platform/gui/status_bar_window.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/toolbar.h"
 #include "platform/xbase/class_registry.h"
@@ -70,6 +71,19 @@ void registerViewClasses() {
       .access("POSITION", &ProgressBar::position)
       .assign("POSITION", [](ProgressBar& p, int pos) { p.setPosition(pos); })
       .method("SETRANGE", &ProgressBar::setRange);
+  defineClass<StatusBarWindow>("STATUSBAR")
+      .inherits("WINDOW")
+      .factory([](Window* owner) { return create<StatusBarWindow>(owner).get(); })
+      .method("SETITEMTEXT",
+              [](StatusBarWindow& w, Symbol id, std::string text) {
+                bool done = w.bar().setItemText(id, std::move(text));
+                if (done) w.invalidate(w.itemRect(id), false);
+                return done;
+              })
+      .method("GETITEMTEXT", [](StatusBarWindow& w, Symbol id) { return w.bar().itemText(id); })
+      .method("STARTCLOCK", &StatusBarWindow::startClock)
+      .access("INSERTMODE", [](StatusBarWindow& w) { return w.bar().insertMode(); })
+      .assign("INSERTMODE", [](StatusBarWindow& w, bool on) { w.bar().setInsertMode(on); });
   defineClass<CustomControl>("CUSTOMCONTROL")
       .inherits("WINDOW")
       .factory([](Window* owner, int id) {
