@@ -3,6 +3,7 @@
 #include "platform/gui/app_window.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/data_classes.h"
+#include "platform/gui/data_window.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/form_binding.h"
@@ -53,7 +54,8 @@ void registerClasses() {
               })
       .method("LINKDF", [](Window& w, table::DbServer* server,
                            int field) { return server && linkControl(w, *server, field); })
-      .method("__UNLINK", [](Window& w) { unlinkControl(w); });
+      .method("__UNLINK", [](Window& w) { unlinkControl(w); })
+      .assign("OWNERALIGNMENT", [](Window& w, std::uint16_t code) { setOwnerAlignment(w, code); });
   defineClass<Menu>("MENU")
       .method("ENABLEITEM", [](Menu& m, int id) { m.enableItem(id, true); })
       .method("DISABLEITEM", [](Menu& m, int id) { m.enableItem(id, false); })

@@ -22,6 +22,7 @@ class DataDialog : public DialogWindow {
   xbase::Symbol className() const override;
 
   const Layout& layout() const { return layout_; }
+  Layout& layout() { return layout_; }
   table::DbServer* server() const { return binding_->server(); }
   virtual bool use(table::DbServer& server) { return binding_->use(server); }
   virtual void unlink() { binding_->unlink(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/data_dialog.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/xbase/object_model.h"
@@ -238,6 +239,20 @@ DataWindow* enclosingDataWindow(Window& w) {
   for (Window* p = &w; p; p = p->owner())
     if (auto* d = dynamic_cast<DataWindow*>(p)) return d;
   return nullptr;
+}
+
+bool setOwnerAlignment(Window& control, std::uint16_t code) {
+  for (Window* p = control.owner(); p; p = p->owner()) {
+    if (auto* d = dynamic_cast<DataWindow*>(p)) {
+      d->layout().addAligned(control, code);
+      return true;
+    }
+    if (auto* d = dynamic_cast<DataDialog*>(p)) {
+      d->layout().addAligned(control, code);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace gui

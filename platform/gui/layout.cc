@@ -216,12 +216,24 @@ void Layout::addAligned(Window& control, std::uint16_t code) {
       e.ownerAlignment = code;
       return;
     }
+  // Its current place, in the owner's current canvas, taken back to the designed canvas.
+  const Size now = control.owner() ? control.owner()->size() : designSize_;
+  const OwnerAlignment a = decodeOwnerAlignment(code);
+  auto back = [](int value, int field, int designExtent, int extent) {
+    if (field == 1) return value - (extent - designExtent);
+    if (field == 3 && extent > 0) return scaleHalfUp(value, designExtent, extent);
+    return value;
+  };
+  const Rect r = control.rect();
   Entry e;
   e.control = control.handle();
   e.id = control.controlId();
   e.name = control.nameSymbol();
   e.className = control.className();
-  e.design = control.rect();
+  e.design = {back(r.left, a.left, designSize_.width, now.width),
+              back(r.top, a.top, designSize_.height, now.height),
+              back(r.width, a.width, designSize_.width, now.width),
+              back(r.height, a.height, designSize_.height, now.height)};
   e.ownerAlignment = code;
   entries_.push_back(std::move(e));
 }

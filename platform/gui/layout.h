@@ -150,7 +150,8 @@ class Layout {
   const Entry* entry(const Window& control) const;
   // Places every control for an owner canvas of `canvas` by its owner-alignment code.
   void align(Size canvas) const;
-  // Adds a control the window made itself, to be aligned with the rest (OWNERALIGNMENT write).
+  // Adds a control the window made itself, to be aligned with the rest (OWNERALIGNMENT write);
+  // its current place in its owner's current canvas counts.
   void addAligned(Window& control, std::uint16_t code);
 
  private:

@@ -294,6 +294,14 @@ TEST_F(DataWindowTest, ResizingFollowsTheOwnerAlignmentCodes) {
   form->setSize({design.width + 50, design.height + 30});
   EXPECT_EQ(form->surface().size(), (Size{design.width + 50, design.height + 30}));
   EXPECT_EQ(form->layout().control(101)->rect().width, before.width + 50);
+  // A control the window makes itself joins by OWNERALIGNMENT.
+  auto extra = create<PushButton>(&form->surface(), 300, "More");
+  extra->setRect({10, 100, 40, 20});
+  xbase::set(*extra, Symbol("OWNERALIGNMENT"), Value(0x1080));
+  form->setSize({design.width + 50, design.height + 40});
+  EXPECT_EQ(extra->rect(), (Rect{10, 110, 40, 20}));
+  auto loose = create<Window>(nullptr);
+  EXPECT_FALSE(setOwnerAlignment(*loose, 0x1080));
 }
 
 TEST_F(DataWindowTest, FormsInsideAFormAreItsSubForms) {
