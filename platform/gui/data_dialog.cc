@@ -1,14 +1,14 @@
 #include "platform/gui/data_dialog.h"
 
+#include "platform/gui/data_window.h"
+
 namespace gui {
 
 DataDialog::DataDialog(Window* owner, const LayoutSpec* layout, table::DbServer* server, bool modal)
     : DialogWindow(owner, modal), binding_(std::make_unique<FormBinding>(*this)) {
   if (layout) {
     layout_ = Layout(*this, *layout);
-    setCaption(layout_.caption());
-    setRect({0, 0, layout_.designSize().width, layout_.designSize().height});
-    setMinSize(layout_.designSize());
+    fitToLayout(*this, layout_);
   }
   if (server) use(*server);
 }

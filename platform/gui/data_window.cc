@@ -88,9 +88,7 @@ DataWindow::DataWindow(Window* owner, const LayoutSpec* layout, table::DbServer*
   };
   if (layout) {
     layout_ = Layout(*surface_, *layout);
-    setCaption(layout_.caption());
-    setRect({0, 0, layout_.designSize().width, layout_.designSize().height});
-    setMinSize(layout_.designSize());
+    fitToLayout(*this, layout_);
   }
   placeFrame();
   frame_->show(SW_SHOWNA);
@@ -239,6 +237,13 @@ DataWindow* enclosingDataWindow(Window& w) {
   for (Window* p = &w; p; p = p->owner())
     if (auto* d = dynamic_cast<DataWindow*>(p)) return d;
   return nullptr;
+}
+
+void fitToLayout(Window& form, const Layout& layout) {
+  form.setCaption(layout.caption());
+  form.setRect(
+      {form.rect().left, form.rect().top, layout.designSize().width, layout.designSize().height});
+  form.setMinSize(layout.designSize());
 }
 
 bool setOwnerAlignment(Window& control, std::uint16_t code) {

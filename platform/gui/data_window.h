@@ -131,6 +131,9 @@ class DataWindow : public Window {
 // The data window `w` lies in (itself included); null when none.
 DataWindow* enclosingDataWindow(Window& w);
 
+// A form window takes its layout's caption and designed size, which is also its minimum size.
+void fitToLayout(Window& form, const Layout& layout);
+
 // OWNERALIGNMENT write: the control is placed by `code` from now on when the layout of the data
 // window or data dialog it lies in resizes, from where it is now. False when it lies in neither.
 bool setOwnerAlignment(Window& control, std::uint16_t code);

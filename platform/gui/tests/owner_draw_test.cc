@@ -8,6 +8,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
+#include "platform/gui/tests/button_face.h"
 
 namespace gui {
 namespace {
@@ -36,17 +37,8 @@ class PaintingForm : public DataWindow {
     if (m.msg != WM_DRAWITEM) return DataWindow::dispatch(m);
     const auto& item = *reinterpret_cast<const DrawItem*>(m.lParam);
     ++drawn;
-    if (!item.canvas) return 1;  // a state change: the paint follows
-    Canvas& c = *item.canvas;
-    const bool down = item.itemState & ODS_SELECTED;
-    c.drawFrameControl(item.rect, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0u));
-    c.stretchBitmap(picture, {2, 2, 20, item.rect.height - 4}, true);
-    Rect text{24, 0, item.rect.width - 24, item.rect.height};
-    c.setBackMode(BackMode::kTransparent);
-    c.drawText(text, findWindow(item.item)->caption(), DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    if (item.itemState & ODS_FOCUS)
-      c.drawFocusRect({3, 3, item.rect.width - 6, item.rect.height - 6});
-    return 1;
+    if (item.canvas) paintButtonFace(item, picture, findWindow(item.item)->caption());
+    return 1;  // without a canvas: a state change, the paint follows
   }
 };
 
