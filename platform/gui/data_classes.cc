@@ -17,6 +17,7 @@ xbase::Array windowArray(const std::vector<Window*>& windows) {
 }
 
 const LayoutSpec* layoutNamed(const xbase::Value& name) {
+  if (name.isSymbol()) return findLayout(name.asSymbol().name());
   return name.isString() ? findLayout(name.asString()) : nullptr;
 }
 
@@ -29,8 +30,10 @@ void registerDataClasses() {
   registerHyperLabelClass();
   defineClass<DataWindow>("DATAWINDOW")
       .inherits("WINDOW")
-      .factory([](Window* owner, Value layout, table::DbServer* server) {
-        return create<DataWindow>(owner, layoutNamed(layout), server).get();
+      .factory([](Window* owner, Value layout, int id, table::DbServer* server) {
+        auto w = create<DataWindow>(owner, layoutNamed(layout), server);
+        w->setControlId(id);
+        return w.get();
       })
       .method("USE", [](DataWindow& w, table::DbServer* s) { return s && w.use(*s); })
       .method("__UNLINK", [](DataWindow& w) { w.unlink(); })

@@ -1,6 +1,7 @@
 // Registers the data classes with the class registry: HYPERLABEL (hyperlabel.h), DATAWINDOW
-// (inherits WINDOW) and DATADIALOG (inherits DIALOGWINDOW). registerClasses() calls it. By name:
-//   DATAWINDOW  created with (owner, layout name, server); USE(server), __UNLINK,
+// (inherits WINDOW) and DATADIALOG (inherits DIALOGWINDOW). registerClasses() calls it. Layouts
+// are named as registered (registerLayout), by text or symbol. By name:
+//   DATAWINDOW  created with (owner, layout name, control id, server); USE(server), __UNLINK,
 //               NOTIFY(code, description), UPDATE, COMMIT, GOTOP, GOBOTTOM, SKIPNEXT,
 //               SKIPPREVIOUS, DELETE, VIEWFORM, VIEWTABLE; SERVER, CONTROLS, SUBFORMS, SURFACE,
 //               FORMFRAME, BROWSER, CURRENTVIEW (#FORMVIEW or #BROWSEVIEW), CURRENTCONTROL

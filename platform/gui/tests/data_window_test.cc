@@ -324,6 +324,17 @@ TEST_F(DataWindowTest, ByNameTheFormAndItsControlsOfferTheirMembers) {
   EXPECT_EQ(scratch.linkedField(), 0);
   EXPECT_EQ(xbase::send(*form, Symbol("SKIPNEXT")), Value(true));
   EXPECT_EQ(edit(*form, "CALLSIGN").textValue(), "G4XYZ     ");
+
+  // Made by class name from a registered layout.
+  registerLayout(kLogFormLayout);
+  Value made = xbase::createInstance(
+      Symbol("DATAWINDOW"),
+      {shell_->value(), Value(Symbol("logform_VO")), Value(7), Value::checked(*server_)});
+  auto* other = made.objectAs<DataWindow>();
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->controlId(), 7);
+  EXPECT_EQ(other->caption(), "Log");
+  EXPECT_EQ(dynamic_cast<Edit&>(*other->layout().control(101)).textValue(), "G4XYZ     ");
 }
 
 TEST_F(DataWindowTest, DataDialogBindsItsControlsAndReturnsOnClose) {
