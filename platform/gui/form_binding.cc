@@ -1,5 +1,7 @@
 #include "platform/gui/form_binding.h"
 
+#include <algorithm>
+
 #include "platform/gui/control.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
@@ -23,30 +25,25 @@ bool isRefreshCode(int code) {
 
 constexpr int kNotifyFieldChange = 1;
 
-// The server's specification of field `field` (a value holding it); NIL when its field table
-// has none.
-xbase::Value specOf(table::DbServer& server, int field) {
+// The server's field specifications by field position (index 0 unused; NIL where none).
+std::vector<xbase::Value> specsByField(table::DbServer& server) {
+  std::vector<xbase::Value> specs(std::size_t(std::max(0, server.fcount())) + 1);
   xbase::Array pairs = server.fieldSpecs();
   for (std::size_t i = 1; i <= pairs.size(); ++i) {
     const xbase::Array& pair = pairs.at(i).asArray();
-    if (server.fieldPos(pair.at(1).asSymbol().name()) == field) return pair.at(2);
+    const int pos = server.fieldPos(pair.at(1).asSymbol().name());
+    if (pos > 0 && std::size_t(pos) < specs.size() && specs[std::size_t(pos)].isNil())
+      specs[std::size_t(pos)] = pair.at(2);
   }
-  return {};
+  return specs;
 }
 
-}  // namespace
-
-void applyFieldSpec(Window& control, const table::FieldSpecification& spec) {
-  auto* edit = dynamic_cast<Edit*>(&control);
-  if (!edit) return;
-  edit->setFieldSpec(spec.type(), spec.width(), spec.decimals());
-  if (!spec.picture().empty()) edit->setPicture(spec.picture());
-}
-
-bool linkControl(Window& control, table::DbServer& server, int field) {
+// LINKDF with the server's specifications at hand.
+bool linkWith(Window& control, table::DbServer& server, int field,
+              const std::vector<xbase::Value>& specs) {
   if (!server.used() || field < 1 || field > server.fcount()) return false;
   control.setFieldLink(&server, field);
-  const xbase::Value held = specOf(server, field);
+  const xbase::Value& held = specs[std::size_t(field)];
   if (auto* spec = held.objectAs<table::FieldSpecification>()) {
     applyFieldSpec(control, *spec);
     if (!control.hyperLabel()) {
@@ -64,6 +61,20 @@ bool linkControl(Window& control, table::DbServer& server, int field) {
   }
   readControl(control);
   return true;
+}
+
+}  // namespace
+
+void applyFieldSpec(Window& control, const table::FieldSpecification& spec) {
+  auto* edit = dynamic_cast<Edit*>(&control);
+  if (!edit) return;
+  edit->setFieldSpec(spec.type(), spec.width(), spec.decimals());
+  if (!spec.picture().empty()) edit->setPicture(spec.picture());
+}
+
+bool linkControl(Window& control, table::DbServer& server, int field) {
+  if (!server.used() || field < 1 || field > server.fcount()) return false;
+  return linkWith(control, server, field, specsByField(server));
 }
 
 void unlinkControl(Window& control) {
@@ -134,9 +145,11 @@ bool FormBinding::use(table::DbServer& server) {
   unlink();
   if (!server.used()) return false;
   server_ = xbase::ObjectRef::checked(server);
+  const std::vector<xbase::Value> specs = specsByField(server);
   for (Window* c : controls()) {
     if (c->nameSymbol().empty()) continue;
-    if (int pos = server.fieldPos(c->nameSymbol().name()); pos > 0) linkControl(*c, server, pos);
+    if (int pos = server.fieldPos(c->nameSymbol().name()); pos > 0)
+      linkWith(*c, server, pos, specs);
   }
   clientId_ = server.clients().add(
       [this](int code, const xbase::Value& description) { notify(code, description); });
