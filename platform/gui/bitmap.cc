@@ -32,13 +32,13 @@ Icon Icon::withMaskColor(const Image& picture, Color mask, std::string source) {
   return Icon(std::move(out), std::move(source));
 }
 
-int ImageList::add(const Icon& icon) {
+int IconList::add(const Icon& icon) {
   if (count() >= capacity_) return -1;
   images_.push_back(icon);
   return count() - 1;
 }
 
-int ImageList::addStrip(const Image& strip, Color mask) {
+int IconList::addStrip(const Image& strip, Color mask) {
   int added = 0;
   if (size_.width <= 0 || size_.height <= 0 || strip.height < size_.height) return 0;
   for (int x = 0; x + size_.width <= strip.width; x += size_.width) {
@@ -48,7 +48,7 @@ int ImageList::addStrip(const Image& strip, Color mask) {
   return added;
 }
 
-void ImageList::draw(Canvas& canvas, int index, Point at) const {
+void IconList::draw(Canvas& canvas, int index, Point at) const {
   if (index < 0 || index >= count()) return;
   canvas.drawIcon(images_[std::size_t(index)], {at.x, at.y, size_.width, size_.height});
 }

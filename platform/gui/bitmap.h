@@ -49,11 +49,11 @@ class Icon : public Bitmap {
   xbase::Symbol className() const override;
 };
 
-// An image list: up to `capacity` icons of one size, numbered from 0 in the order added (tab
-// controls, toolbars, list views).
-class ImageList {
+// The pictures of an image list, drawn: up to `capacity` icons of one size, numbered from 0 in
+// the order added. (ImageList in imagelist.h is the list as model state: where each comes from.)
+class IconList {
  public:
-  ImageList(Size imageSize, int capacity) : size_(imageSize), capacity_(capacity) {}
+  IconList(Size imageSize, int capacity) : size_(imageSize), capacity_(capacity) {}
   Size imageSize() const { return size_; }
   int capacity() const { return capacity_; }
   int count() const { return int(images_.size()); }

@@ -30,16 +30,17 @@ void Button::click() {
   sendMessage(*this, BM_CLICK);
 }
 
-void Button::drawItem(std::uint32_t action) {
+void Button::drawItem(std::uint32_t action, Canvas* canvas) {
   Window* o = owner();
   if (!ownerDrawn() || !o || !alive()) return;
   // The canvas comes with a paint through paintTo; a plain state change reports without one.
   DrawItem r;
+  r.canvas = canvas;
   r.ctlType = ODT_BUTTON;
   r.ctlId = controlId();
   r.itemAction = action;
   r.itemState = (pushed_ ? ODS_SELECTED : 0) | (isEnabled() ? 0 : ODS_DISABLED) |
-            (hasFocus() ? ODS_FOCUS : 0) | (checked() ? ODS_CHECKED : 0);
+                (hasFocus() ? ODS_FOCUS : 0) | (checked() ? ODS_CHECKED : 0);
   r.item = handle();
   r.rect = canvasArea();
   sendMessage(*o, WM_DRAWITEM, std::uint64_t(controlId()), reinterpret_cast<std::int64_t>(&r));
@@ -83,7 +84,7 @@ std::int64_t Button::dispatch(const Message& m) {
       }
       return 0;
     case WM_PAINT:
-      drawItem(ODA_DRAWENTIRE);
+      drawItem(ODA_DRAWENTIRE, paintCanvas());
       return Control::dispatch(m);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

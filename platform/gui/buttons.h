@@ -46,7 +46,9 @@ class Button : public Control {
   virtual void clicked() {}
   virtual std::int64_t dialogCode() const { return DLGC_BUTTON; }
   void raiseCommandEvent(Window& receiver, int code) override;
-  void drawItem(std::uint32_t action);
+  // Asks the owner to paint an owner-drawn button (WM_DRAWITEM); `canvas` is the one being
+  // painted on, null outside a paint.
+  void drawItem(std::uint32_t action, Canvas* canvas = nullptr);
 
  private:
   std::uint32_t check_ = BST_UNCHECKED;

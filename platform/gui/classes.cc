@@ -2,8 +2,12 @@
 
 #include "platform/gui/app_window.h"
 #include "platform/gui/bitmap.h"
+#include "platform/gui/data_classes.h"
+#include "platform/gui/data_window.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/form_binding.h"
+#include "platform/gui/hyperlabel.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/shell_window.h"
 #include "platform/xbase/class_registry.h"
@@ -37,7 +41,21 @@ void registerClasses() {
       .method("QUERYCLOSE", &Window::queryClose)
       .method("SETTIMER", &Window::setTimer)
       .method("KILLTIMER", &Window::killTimer)
-      .access("MENU", [](Window& w) { return w.menu().get(); });
+      .access("MENU", [](Window& w) { return w.menu().get(); })
+      .access("NAMESYM", &Window::nameSymbol)
+      .access("HYPERLABEL", [](Window& w) { return const_cast<HyperLabel*>(w.hyperLabel().get()); })
+      .assign("HYPERLABEL",
+              [](Window& w, HyperLabel* label) {
+                w.setHyperLabel(label ? std::make_shared<HyperLabel>(*label) : nullptr);
+              })
+      .assign("FIELDSPEC",
+              [](Window& w, table::FieldSpecification* spec) {
+                if (spec) applyFieldSpec(w, *spec);
+              })
+      .method("LINKDF", [](Window& w, table::DbServer* server,
+                           int field) { return server && linkControl(w, *server, field); })
+      .method("__UNLINK", [](Window& w) { unlinkControl(w); })
+      .assign("OWNERALIGNMENT", [](Window& w, std::uint16_t code) { setOwnerAlignment(w, code); });
   defineClass<Menu>("MENU")
       .method("ENABLEITEM", [](Menu& m, int id) { m.enableItem(id, true); })
       .method("DISABLEITEM", [](Menu& m, int id) { m.enableItem(id, false); })
@@ -64,6 +82,7 @@ void registerClasses() {
   registerBitmapClasses();
   registerEditControlClasses();
   registerViewClasses();
+  registerDataClasses();
 }
 
 }  // namespace gui

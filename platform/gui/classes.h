@@ -6,7 +6,9 @@
 // checked reference. By name they offer:
 //   WINDOW        CAPTION (read/write), OWNER, HANDLE, SHOW([state]), HIDE, DESTROY, ENABLE,
 //                 DISABLE, ISENABLED, ISVISIBLE, TOTOP, SETFOCUS, QUERYCLOSE, SETTIMER(id, ms),
-//                 KILLTIMER(id), MENU; created with (owner)
+//                 KILLTIMER(id), MENU, NAMESYM, HYPERLABEL (read/write), FIELDSPEC (write),
+//                 LINKDF(server, field position), __UNLINK, OWNERALIGNMENT (write); created
+//                 with (owner)
 //   APPWINDOW     as WINDOW
 //   SHELLWINDOW   GETACTIVECHILD
 //   DIALOGWINDOW  ENDDIALOG(result), RESULT, ISMODAL; created with (owner, modal)

@@ -1,5 +1,7 @@
 #include "platform/gui/control.h"
 
+#include "platform/gui/spinner.h"
+
 #include <cstring>
 
 #include "platform/gui/event_loop.h"
@@ -72,6 +74,14 @@ std::int64_t Control::dispatch(const Message& m) {
     case WM_LBUTTONDBLCLK:
       if (focusOnClick() && acceptsInput() && !hasFocus()) setFocus();
       return Window::dispatch(m);
+    case WM_KEYDOWN: {
+      std::int64_t r = Window::dispatch(m);
+      // Up and Down in the buddy of a spinner with arrow keys move the spinner.
+      if ((m.wParam == VK_UP || m.wParam == VK_DOWN) && alive())
+        if (VerticalSpinner* s = spinnerOfBuddy(*this); s && (s->style() & UDS_ARROWKEYS))
+          s->spin(m.wParam == VK_UP ? 1 : -1);
+      return r;
+    }
     default:
       return Window::dispatch(m);
   }

@@ -42,9 +42,9 @@ class Control : public Window {
   int repaints() const { return repaints_; }
   void invalidate() { ++repaints_; }
 
-  // WM_SETTEXT repaints; WM_SETFONT / WM_GETFONT, WM_GETTEXT / WM_GETTEXTLENGTH (wParam the buffer's size in bytes,
-  // lParam the buffer; the text is cut at a character boundary and ends with NUL), and a click
-  // giving the focus to a control that takes it.
+  // WM_SETTEXT repaints; WM_SETFONT / WM_GETFONT, WM_GETTEXT / WM_GETTEXTLENGTH (wParam the
+  // buffer's size in bytes, lParam the buffer; the text is cut at a character boundary and ends
+  // with NUL), and a click giving the focus to a control that takes it.
   std::int64_t dispatch(const Message& m) override;
 
  protected:

@@ -1,7 +1,8 @@
 // Registers the view and bar controls with the class registry (calls by name and class tests):
-// LISTVIEW, TABCONTROL, TOOLBAR, SCROLLBAR, VERTICALSPINNER, PROGRESSBAR and CUSTOMCONTROL, each
-// inheriting WINDOW. Call after registerClasses(); calling it again registers the same
-// definitions. By name they offer:
+// LISTVIEW, TABCONTROL, TOOLBAR, SCROLLBAR, VERTICALSPINNER, PROGRESSBAR, STATUSBAR and
+// CUSTOMCONTROL, each inheriting WINDOW and created by name with (owner, control id) (STATUSBAR:
+// (owner)). Call after registerClasses(); calling it again registers the same definitions. By name
+// they offer:
 //   TABCONTROL       APPENDTAB(name, caption, page, image), SELECTTAB(name), DELETETAB(name),
 //                    DELETEALLTABS, PADTABS(w, h), PAGES, SELECTEDTAB, TABCOUNT, CURRENTPAGE
 //                    (read/write), GETTABINDEX(name) (-1 when absent), GETTABNAME(index),
@@ -12,6 +13,8 @@
 //   SCROLLBAR        VALUE (read/write), SETRANGE(min, max)
 //   VERTICALSPINNER  POSITION (read/write), SETRANGE(min, max), CLIENT (buddy, read/write)
 //   PROGRESSBAR      POSITION (read/write), SETRANGE(min, max)
+//   STATUSBAR        SETITEMTEXT(id, text), GETITEMTEXT(id), STARTCLOCK, INSERTMODE (read/write);
+//                    created with (owner)
 //   CUSTOMCONTROL    REPAINT
 #pragma once
 

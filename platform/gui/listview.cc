@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gui/canvas.h"
 #include "platform/gui/view_notify.h"
 
 namespace gui {
@@ -198,6 +199,38 @@ void ListView::paint() {
       }
     }
     painted_.push_back(shown);
+  }
+}
+
+void ListView::expose(Canvas& canvas, Rect area) {
+  const int width = rect().width;
+  const Brush face = Brush::system(COLOR_BTNFACE);
+  canvas.fillRect({0, 0, width, kHeaderHeight}, face);
+  canvas.setBackMode(BackMode::kTransparent);
+  canvas.setTextColor(sysColor(COLOR_BTNTEXT));
+  std::vector<int> lefts;
+  lefts.reserve(columns_.size() + 1);
+  int x = 0;
+  for (const Column& c : columns_) {
+    lefts.push_back(x);
+    Rect r{x + 2, 0, c.widthChars * avgCharWidth_ - 4, kHeaderHeight};
+    canvas.drawText(r, c.caption, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    x += c.widthChars * avgCharWidth_;
+  }
+  for (const PaintedRow& p : painted_) {
+    const Rect row{0, kHeaderHeight + (p.row - top_) * kRowHeight, width, kRowHeight};
+    if (row.bottom() <= area.top || row.top >= area.bottom()) continue;
+    canvas.fillRect(row, Brush(Color{p.backColor}));
+    canvas.setTextColor(Color{p.textColor});
+    const Row& data = rows_[std::size_t(p.row)];
+    for (std::size_t c = 0; c < columns_.size() && c < data.texts.size(); ++c) {
+      if (data.texts[c].empty()) continue;
+      const unsigned align = columns_[c].align == Align::kRight    ? DT_RIGHT
+                             : columns_[c].align == Align::kCenter ? DT_CENTER
+                                                                   : DT_LEFT;
+      Rect cell{lefts[c] + 2, row.top, columns_[c].widthChars * avgCharWidth_ - 4, kRowHeight};
+      canvas.drawText(cell, data.texts[c], DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | align);
+    }
   }
 }
 

@@ -140,6 +140,9 @@ class ListView : public Window {
   // Runs on WM_PAINT.
   void paint();
   const std::vector<PaintedRow>& paintedRows() const { return painted_; }
+  // On a canvas (paintTo): the header, then each painted row filled in its background colour
+  // with its cells in its text colour, aligned as their columns, cut at the column's width.
+  void expose(Canvas& canvas, Rect area) override;
 
   std::int64_t dispatch(const Message& m) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
@@ -38,8 +39,30 @@ Window* VerticalSpinner::buddy() const {
   return findWindow(buddy_);
 }
 
+namespace {
+// Buddy -> spinner, for the arrow keys in the buddy.
+std::unordered_map<Handle, Handle>& spinnersByBuddy() {
+  static std::unordered_map<Handle, Handle> map;
+  return map;
+}
+}  // namespace
+
+VerticalSpinner* spinnerOfBuddy(const Window& w) {
+  auto it = spinnersByBuddy().find(w.handle());
+  if (it == spinnersByBuddy().end()) return nullptr;
+  auto* s = dynamic_cast<VerticalSpinner*>(findWindow(it->second));
+  if (!s || s->buddy() != &w) {
+    spinnersByBuddy().erase(it);
+    return nullptr;
+  }
+  return s;
+}
+
 void VerticalSpinner::setBuddy(Window* buddy) {
+  if (Window* old = this->buddy(); old && spinnerOfBuddy(*old) == this)
+    spinnersByBuddy().erase(old->handle());
   buddy_ = buddy ? buddy->handle() : kNoHandle;
+  if (buddy) spinnersByBuddy()[buddy->handle()] = handle();
   showInBuddy();
 }
 

@@ -35,7 +35,8 @@ class VerticalSpinner : public Window {
   // Sets the position, clamped into the range, and shows it in the buddy; no notifications.
   void setPosition(int pos);
 
-  // The buddy (client) control; null for none. Setting it shows the position in it.
+  // The buddy (client) control; null for none. Setting it shows the position in it. With
+  // UDS_ARROWKEYS, Up and Down in a buddy control move the spinner too.
   Window* buddy() const;
   void setBuddy(Window* buddy);
 
@@ -56,5 +57,8 @@ class VerticalSpinner : public Window {
   int pos_ = 0;
   Handle buddy_ = kNoHandle;
 };
+
+// The live spinner whose buddy `w` is (the last one given it); null when none.
+VerticalSpinner* spinnerOfBuddy(const Window& w);
 
 }  // namespace gui

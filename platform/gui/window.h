@@ -30,6 +30,7 @@
 namespace gui {
 
 class Canvas;
+class HyperLabel;
 class Menu;
 
 class Window : public xbase::Object, public std::enable_shared_from_this<Window> {
@@ -68,6 +69,18 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   void setControlId(int id) { controlId_ = id; }
   xbase::Symbol nameSymbol() const { return name_; }
   void setNameSymbol(xbase::Symbol name) { name_ = name; }
+  // HYPERLABEL: name, caption, description (tooltip, status text) and help context; null when
+  // none was given.
+  const std::shared_ptr<const HyperLabel>& hyperLabel() const { return hyperLabel_; }
+  void setHyperLabel(std::shared_ptr<const HyperLabel> label) { hyperLabel_ = std::move(label); }
+  // The server field a control is linked to (LINKDF, form_binding.h): the server, null when
+  // unlinked or the server is gone, and the 1-based field position (0 when unlinked).
+  xbase::Object* linkedServer() const { return fieldServer_.get(); }
+  int linkedField() const { return linkedServer() ? field_ : 0; }
+  void setFieldLink(xbase::Object* server, int field) {
+    fieldServer_ = server && field > 0 ? xbase::ObjectRef::checked(*server) : xbase::ObjectRef();
+    field_ = server ? field : 0;
+  }
 
   // --- Caption ---
   const std::string& caption() const { return caption_; }
@@ -267,6 +280,8 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   // Moves the focus to this window (WM_KILLFOCUS, WM_SETFOCUS) without activating anything.
   void takeFocus();
   bool destroying() const { return destroying_; }
+  // The canvas paintTo paints on, while its WM_ERASEBKGND and WM_PAINT are handled; else null.
+  Canvas* paintCanvas() const { return paintCanvas_; }
 
  private:
   friend class ShellWindow;
@@ -298,6 +313,9 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   bool destroying_ = false;  // destroy() has begun
   int controlId_ = 0;
   xbase::Symbol name_;
+  std::shared_ptr<const HyperLabel> hyperLabel_;
+  xbase::ObjectRef fieldServer_;  // checked
+  int field_ = 0;
   bool tabStop_ = false;
   bool dialogKeys_ = false;
   FormKeys formKeys_ = FormKeys::kOff;

@@ -3,6 +3,7 @@
 
 #include "platform/gui/custom_control.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/progressbar.h"
 #include "platform/gui/scrollbar.h"
@@ -74,6 +75,30 @@ TEST_F(BarsTest, SpinnerClampsToItsRangeAndKeepsTheBuddyInStep) {
   driver_.pressKey(VK_DOWN);
   EXPECT_EQ(spin->position(), 2031);
   EXPECT_EQ(year->caption(), "abc");
+}
+
+TEST_F(BarsTest, ArrowKeysInTheBuddyMoveASpinnerWithArrowKeys) {
+  auto year = create<SingleLineEdit>(owner_.get(), 60);
+  year->setTabStop(true);
+  year->show(SW_SHOW);
+  auto spin = create<VerticalSpinner>(owner_.get(), 61);
+  spin->setRange(1752, 2999);
+  spin->setBuddy(year.get());
+  spin->setPosition(2026);
+  year->setFocus();
+  driver_.pressKey(VK_UP);
+  driver_.pressKey(VK_UP);
+  EXPECT_EQ(spin->position(), 2028);
+  EXPECT_EQ(year->currentText(), "2028");
+  driver_.pressKey(VK_DOWN);
+  EXPECT_EQ(spin->position(), 2027);
+  // Without the arrow-key style, or once the buddy is another control, the keys stay with it.
+  auto plain = create<VerticalSpinner>(owner_.get(), 62, UDS_SETBUDDYINT);
+  plain->setBuddy(year.get());
+  driver_.pressKey(VK_UP);
+  EXPECT_EQ(spin->position(), 2027);
+  EXPECT_EQ(plain->position(), 0);
+  EXPECT_EQ(spinnerOfBuddy(*year), plain.get());
 }
 
 TEST_F(BarsTest, ScrollBarMovesWithinItsRangeAndTellsTheOwner) {

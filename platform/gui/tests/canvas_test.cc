@@ -8,6 +8,7 @@
 #include "platform/gui/raster_canvas.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
+#include "platform/gui/tests/button_face.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 
@@ -245,7 +246,7 @@ TEST(RasterCanvasTest, EllipsesPolygonsAndPictures) {
   canvas.stretchBitmap(Bitmap(picture), {30, 0, 4, 2});
   EXPECT_EQ(canvas.pixel(31, 1), RGB(255, 0, 0));
   EXPECT_EQ(canvas.pixel(32, 1), RGB(0, 0, 255));
-  ImageList list({2, 1}, 1);
+  IconList list({2, 1}, 1);
   EXPECT_EQ(list.add(Icon::withMaskColor(picture, RGB(255, 0, 0))), 0);
   EXPECT_EQ(list.add(Icon(Bitmap(picture))), -1);  // full
   list.draw(canvas, 0, {30, 5});
@@ -297,17 +298,7 @@ class ButtonOwner : public Window {
   Bitmap picture{Image(32, 16, 0x00FF00FF), "ok.png"};
   std::int64_t dispatch(const Message& m) override {
     if (m.msg != WM_DRAWITEM) return Window::dispatch(m);
-    const auto& item = *reinterpret_cast<const DrawItem*>(m.lParam);
-    Canvas& c = *item.canvas;
-    const bool down = item.itemState & ODS_SELECTED;
-    c.drawFrameControl(item.rect, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0u));
-    c.stretchBitmap(picture, {2, 2, 20, item.rect.height - 4}, true);
-    Rect text{24, 0, item.rect.width - 24, item.rect.height};
-    c.setBackMode(BackMode::kTransparent);
-    c.setTextColor(sysColor(COLOR_BTNTEXT));
-    c.drawText(text, "&DXCC", DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    if (item.itemState & ODS_FOCUS)
-      c.drawFocusRect({3, 3, item.rect.width - 6, item.rect.height - 6});
+    paintButtonFace(*reinterpret_cast<const DrawItem*>(m.lParam), picture, "&DXCC");
     return 1;
   }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
 #include "platform/gui/tests/recording_window.h"
 
@@ -90,6 +91,37 @@ TEST_F(ListViewTest, CustomDrawAsksPerRowAndAppliesTheColours) {
   list_->paint();
   EXPECT_EQ(stages, (S{{CDDS_PREPAINT, -1}}));
   EXPECT_EQ(backColors(), std::vector<ColorRef>(4, kDefaultBackColor));
+}
+
+TEST_F(ListViewTest, PaintingOnACanvasShowsEachRowInItsColours) {
+  answer = [&](NotifyHeader* h) -> std::int64_t {
+    if (h->code != NM_CUSTOMDRAW) return 0;
+    auto* cd = reinterpret_cast<ListViewCustomDraw*>(h);
+    if (cd->stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    cd->textColor = kYellow;
+    cd->backColor = cd->row == 1 ? kRed : kDefaultBackColor;
+    return CDRF_NEWFONT;
+  };
+  list_->setText(1, Symbol("BAND"), "20M");
+  RecordingCanvas canvas(list_->size());
+  list_->paintTo(canvas);
+  std::vector<const Op*> fills;
+  for (const Op* op : canvas.opsOf(OpKind::kFillRect))
+    if (op->rect.top >= ListView::kHeaderHeight) fills.push_back(op);
+  ASSERT_EQ(fills.size(), 4u);
+  EXPECT_EQ(fills[1]->rect, (Rect{0, ListView::kHeaderHeight + 16, 300, 16}));
+  EXPECT_EQ(fills[1]->brush, Brush(Color{kRed}));
+  EXPECT_EQ(fills[0]->brush, Brush(Color{kDefaultBackColor}));
+  std::vector<std::string> texts;
+  for (const Op* op : canvas.opsOf(OpKind::kDrawText)) {
+    texts.push_back(op->text);
+    if (op->text == "20M") {
+      EXPECT_EQ(op->flags & DT_RIGHT, DT_RIGHT);
+      EXPECT_EQ(op->textColor, Color{kYellow});
+    }
+  }
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Call", "Band", "DL1ABC", "G4XYZ", "20M", "K1AA", "JA1ZZ"}));
 }
 
 TEST_F(ListViewTest, LabelEditAcceptedRefusedOrCancelled) {
