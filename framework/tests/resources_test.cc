@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tests/program_folder_guard.h"
 #include "platform/gui/image_io.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
@@ -40,16 +41,7 @@ constexpr Picture kPictures[] = {
     {"BkGndBitMap", 64, 64},
 };
 
-class ProgramFolderGuard {
- public:
-  explicit ProgramFolderGuard(const std::string& folder) : saved_(os::programFolder()) {
-    os::setProgramFolder(folder);
-  }
-  ~ProgramFolderGuard() { os::setProgramFolder(saved_); }
-
- private:
-  std::string saved_;
-};
+using testing::ProgramFolderGuard;
 
 TEST(ResourcesTest, EveryPictureIsShippedInItsSizeAndFoundByItsName) {
   ProgramFolderGuard guard(std::string(VELMAR_SOURCE_DIR) + "/resources/");
