@@ -1,7 +1,7 @@
 // Registers the view and bar controls with the class registry (calls by name and class tests):
 // LISTVIEW, TABCONTROL, TOOLBAR, SCROLLBAR, VERTICALSPINNER, PROGRESSBAR and CUSTOMCONTROL, each
-// inheriting WINDOW. Call after registerClasses(); calling it again registers the same
-// definitions. By name they offer:
+// inheriting WINDOW and created by name with (owner, control id). Call after registerClasses();
+// calling it again registers the same definitions. By name they offer:
 //   TABCONTROL       APPENDTAB(name, caption, page, image), SELECTTAB(name), DELETETAB(name),
 //                    DELETEALLTABS, PADTABS(w, h), PAGES, SELECTEDTAB, TABCOUNT, CURRENTPAGE
 //                    (read/write), GETTABINDEX(name) (-1 when absent), GETTABNAME(index),

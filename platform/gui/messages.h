@@ -423,6 +423,16 @@ constexpr std::int64_t DLGC_STATIC = 0x100;
 
 // Owner-draw constants (ODT_, ODA_, ODS_) and the DrawItem record are in canvas.h.
 
+// Window styles (high word of a control's style in a layout).
+constexpr std::uint32_t WS_TABSTOP = 0x10000;
+constexpr std::uint32_t WS_GROUP = 0x20000;
+constexpr std::uint32_t WS_HSCROLL = 0x100000;
+constexpr std::uint32_t WS_VSCROLL = 0x200000;
+constexpr std::uint32_t WS_BORDER = 0x800000;
+constexpr std::uint32_t WS_DISABLED = 0x8000000;
+constexpr std::uint32_t WS_VISIBLE = 0x10000000;
+constexpr std::uint32_t WS_CHILD = 0x40000000;
+
 // Edit styles.
 constexpr std::uint32_t ES_LEFT = 0;
 constexpr std::uint32_t ES_CENTER = 1;
