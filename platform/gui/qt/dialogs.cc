@@ -91,9 +91,9 @@ bool runFileDialog(FileDialog& d, QWidget* parent) {
   q.setOption(QFileDialog::DontUseNativeDialog);
   const bool save = d.kind() == CommonDialog::Kind::kSaveFile;
   q.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  q.setFileMode(save ? QFileDialog::AnyFile
-                     : d.multiSelect ? QFileDialog::ExistingFiles
-                                     : QFileDialog::ExistingFile);
+  q.setFileMode(save            ? QFileDialog::AnyFile
+                : d.multiSelect ? QFileDialog::ExistingFiles
+                                : QFileDialog::ExistingFile);
   QStringList filters;
   for (const FileFilter& f : d.filters) filters << filterText(f);
   if (!filters.isEmpty()) {
@@ -102,7 +102,8 @@ bool runFileDialog(FileDialog& d, QWidget* parent) {
       q.selectNameFilter(filters[d.filterIndex]);
   }
   if (!d.initialFolder.empty()) q.setDirectory(qs(d.initialFolder));
-  if (!d.fileName.empty() && !d.fileName.ends_with('*') && d.fileName.find('*') == std::string::npos)
+  if (!d.fileName.empty() && !d.fileName.ends_with('*') &&
+      d.fileName.find('*') == std::string::npos)
     q.selectFile(qs(d.fileName));
   if (q.exec() != QDialog::Accepted || q.selectedFiles().isEmpty()) return false;
   d.fileNames.clear();
@@ -183,8 +184,7 @@ void addMenuItems(QMenu& into, const Menu& menu, const MenuItem* popup) {
 }
 
 // Paints `draw` (given a painter and the page's size in device pixels) on one A4 page.
-bool printPdf(const std::string& path, QSize source,
-              const std::function<void(QPainter&)>& draw) {
+bool printPdf(const std::string& path, QSize source, const std::function<void(QPainter&)>& draw) {
   QPdfWriter writer(qs(path));
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setResolution(300);
@@ -192,8 +192,8 @@ bool printPdf(const std::string& path, QSize source,
   if (!painter.begin(&writer)) return false;
   const QRect page(0, 0, writer.width(), writer.height());
   if (source.width() > 0 && source.height() > 0) {
-    const double scale = std::min(double(page.width()) / source.width(),
-                                  double(page.height()) / source.height());
+    const double scale =
+        std::min(double(page.width()) / source.width(), double(page.height()) / source.height());
     painter.scale(scale, scale);
   }
   draw(painter);
@@ -281,8 +281,8 @@ void Screen::printWindow(Window& w) {
 bool Screen::grab(const Window& w, const std::string& path) {
   impl_->sync();
   Mirror* m = impl_->mirror(w.handle());
-  QWidget* widget = m ? (m->type == MirrorType::kDocument ? m->widget.data() : m->frame.data())
-                      : nullptr;
+  QWidget* widget =
+      m ? (m->type == MirrorType::kDocument ? m->widget.data() : m->frame.data()) : nullptr;
   if (!widget) return false;
   return widget->grab().save(qs(path), "PNG");
 }

@@ -7,8 +7,9 @@
 
 namespace gui::qt {
 
-// The virtual key of Qt key `qtKey` (`keypad`: pressed on the number pad); 0 for a key the model keyboard has no code for (its
-// character still arrives as WM_CHAR, as the test driver types such characters).
+// The virtual key of Qt key `qtKey` (`keypad`: pressed on the number pad); 0 for a key the model
+// keyboard has no code for (its character still arrives as WM_CHAR, as the test driver types such
+// characters).
 int virtualKey(int qtKey, bool keypad = false);
 
 // Keys that lie outside the main block (arrows, Insert, Delete, Home, End, Page Up/Down).

@@ -134,8 +134,9 @@ void PainterCanvas::rectangle(Rect r) {
 
 void PainterCanvas::roundRect(Rect r, Size corner) {
   useShapeState();
-  painter_.drawRoundedRect(QRect(r.left, r.top, std::max(0, r.width - 1), std::max(0, r.height - 1)),
-                           corner.width / 2.0, corner.height / 2.0);
+  painter_.drawRoundedRect(
+      QRect(r.left, r.top, std::max(0, r.width - 1), std::max(0, r.height - 1)), corner.width / 2.0,
+      corner.height / 2.0);
 }
 
 void PainterCanvas::ellipse(Rect r) {

@@ -24,9 +24,9 @@
 #include "platform/gui/qt/keys.h"
 #include "platform/gui/qt/painted_widget.h"
 #include "platform/gui/qt/screen_impl.h"
-#include "platform/xbase/error_handler.h"
 #include "platform/gui/timers.h"
 #include "platform/xbase/clock.h"
+#include "platform/xbase/error_handler.h"
 
 namespace gui::qt {
 namespace {
@@ -104,7 +104,8 @@ Screen::Screen(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)), g
   }
   current = impl_.get();
   impl_->pumper = std::make_unique<QObject>();
-  qApp->installEventFilter(new InputFilter(*impl_));
+  impl_->filter = std::make_unique<InputFilter>(*impl_);
+  qApp->installEventFilter(impl_->filter.get());
   qApp->setFont(toQFont(Font()));
   if (QScreen* s = QGuiApplication::primaryScreen())
     setScreenSize({s->geometry().width(), s->geometry().height()});
@@ -121,11 +122,8 @@ Screen::~Screen() {
   for (auto& [h, m] : impl_->mirrors)
     if (m.frame && !m.frame->parentWidget()) delete m.frame.data();
   impl_->mirrors.clear();
-  for (QObject* child : qApp->children())
-    if (auto* f = dynamic_cast<InputFilter*>(child)) {
-      qApp->removeEventFilter(f);
-      delete f;
-    }
+  qApp->removeEventFilter(impl_->filter.get());
+  impl_->filter.reset();
   current = nullptr;
   if (impl_->ownApp) delete qApp;
 }
@@ -161,7 +159,8 @@ void Screen::wake() {
   if (impl_->pumpQueued.exchange(true)) return;
   QObject* pumper = impl_->pumper.get();
   Impl* impl = impl_.get();
-  QMetaObject::invokeMethod(pumper, [impl] { impl->pump(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      pumper, [impl] { impl->pump(); }, Qt::QueuedConnection);
 }
 
 void Screen::idle(const LoopInfo&) {
@@ -173,7 +172,11 @@ void Screen::idle(const LoopInfo&) {
 void Screen::modalLoopStarting(Window& dialog) {
   impl_->sync();
   if (Mirror* m = impl_->mirror(dialog.handle()); m && m->frame) {
-    m->frame->setWindowModality(Qt::ApplicationModal);
+    if (m->frame->windowModality() != Qt::ApplicationModal) {
+      // Modality takes effect when a window is shown.
+      m->frame->hide();
+      m->frame->setWindowModality(Qt::ApplicationModal);
+    }
     m->frame->show();
     m->frame->raise();
     m->frame->activateWindow();
@@ -224,9 +227,10 @@ void Screen::Impl::create(Window& w) {
     if (Mirror* om = w.owner() ? mirror(w.owner()->topLevel()->handle()) : nullptr)
       owner = om->frame;
     QWidget* f;
-    if (dynamic_cast<DialogWindow*>(&w)) {
+    if (auto* d = dynamic_cast<DialogWindow*>(&w)) {
       m.type = MirrorType::kDialog;
       f = new Painted<QDialog>(h, owner);
+      if (d->isModal()) f->setWindowModality(Qt::ApplicationModal);
     } else {
       m.type = MirrorType::kTopLevel;
       f = new Painted<QWidget>(h, owner);
@@ -285,6 +289,11 @@ void Screen::Impl::update(Window& w, Mirror& m) {
         m.widget->resize(r.width, r.height);
         frame->adjustSize();
         frame->move(r.left, r.top);
+        break;
+      case MirrorType::kComboBox:
+        // The model's height includes the dropped-down list.
+        frame->setGeometry(r.left, r.top, r.width,
+                           std::min(r.height, std::max(frame->sizeHint().height(), 20)));
         break;
       default:
         frame->setGeometry(r.left, r.top, r.width, r.height);
@@ -393,8 +402,8 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
         setKeyDown(vk, true);
         postMessage(h, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, std::uint64_t(vk), keyParam(bits));
         const QList<uint> text = e->text().toUcs4();
-        const std::uint32_t c = typedChar(vk, text.isEmpty() ? 0 : text.front(),
-                                          e->modifiers() & Qt::ControlModifier);
+        const std::uint32_t c =
+            typedChar(vk, text.isEmpty() ? 0 : text.front(), e->modifiers() & Qt::ControlModifier);
         // Translated at once, so the character runs before what the key-down handler posts.
         if (c) postMessage(h, alt ? WM_SYSCHAR : WM_CHAR, c, keyParam(bits));
         runAtBoundary([] { processPending(); });
@@ -454,8 +463,10 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
         r = {widget->x(), widget->y(), area ? area->width() : r.width,
              area ? area->height() : r.height};
       } else if (m->type == MirrorType::kDocument) {
-        if (widget == m->frame) r.left = widget->x(), r.top = widget->y();
-        else r.width = widget->width(), r.height = widget->height();
+        if (widget == m->frame)
+          r.left = widget->x(), r.top = widget->y();
+        else
+          r.width = widget->width(), r.height = widget->height();
       } else if (widget == m->frame) {
         r = {widget->x(), widget->y(), widget->width(), widget->height()};
       }

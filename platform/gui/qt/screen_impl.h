@@ -43,7 +43,7 @@ enum class MirrorType {
   kComboBox,
   kListBox,
   kListView,
-  kTabBar,
+  kTabBar,  // a tab control
   kScrollBar,
   kProgressBar,
   kSpinner,
@@ -55,8 +55,8 @@ struct Mirror {
   QPointer<QWidget> frame;   // the window on the desktop or the sub-window; may be `widget`
   Rect rect;                 // the model geometry last applied
   bool visible = false;
-  bool applied = false;  // geometry applied at least once
-  std::uint64_t version = 0;
+  bool applied = false;    // geometry applied at least once
+  std::uint64_t font = 0;  // the control's font handle last shown
 };
 
 struct Screen::Impl {
@@ -64,9 +64,11 @@ struct Screen::Impl {
   ~Impl();
 
   Screen& screen;
-  std::unique_ptr<QObject> pumper;  // receives wake-ups on the GUI thread
-  QTimer modelTimer;                // due time of the model's next timer
-  QTimer clockTimer;                // refreshes the status bars' clocks
+  std::unique_ptr<QObject> pumper;
+  std::unique_ptr<QObject>
+      filter;         // hands Qt's input to the model  // receives wake-ups on the GUI thread
+  QTimer modelTimer;  // due time of the model's next timer
+  QTimer clockTimer;  // refreshes the status bars' clocks
   std::unordered_map<Handle, Mirror> mirrors;
   std::atomic<bool> pumpQueued{false};
   int syncing = 0;  // geometry changes made by sync are no user's

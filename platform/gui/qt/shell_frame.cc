@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QStatusBar>
 #include <QToolBar>
@@ -57,7 +57,8 @@ class ShellFrame : public QMainWindow {
       const QVariant v = sub->property(kFrameProperty);
       Window* child = v.isValid() ? findWindow(Handle(v.toULongLong())) : nullptr;
       auto* shell = dynamic_cast<ShellWindow*>(findWindow(shell_));
-      if (child && shell && shell->activeChild() != child) userAction([child] { child->activate(); });
+      if (child && shell && shell->activeChild() != child)
+        userAction([child] { child->activate(); });
     });
   }
 
@@ -70,7 +71,8 @@ class ShellFrame : public QMainWindow {
       Screen::Impl* screen = currentScreen();
       Mirror* m = screen ? screen->mirror(child->handle()) : nullptr;
       auto* sub = m ? qobject_cast<QMdiSubWindow*>(m->frame.data()) : nullptr;
-      if (sub && area_->activeSubWindow() != sub && sub->isVisible()) area_->setActiveSubWindow(sub);
+      if (sub && area_->activeSubWindow() != sub && sub->isVisible())
+        area_->setActiveSubWindow(sub);
     }
   }
 
@@ -183,9 +185,9 @@ class ShellFrame : public QMainWindow {
     for (std::size_t i = 0; i < items.size(); ++i) {
       QLabel* label = items_[i];
       label->setFixedWidth(items[i].width);
-      label->setFrameStyle(QFrame::Panel |
-                           (items[i].style == StatusBar::ItemStyle::kRaised ? QFrame::Raised
-                                                                            : QFrame::Sunken));
+      label->setFrameStyle(
+          QFrame::Panel |
+          (items[i].style == StatusBar::ItemStyle::kRaised ? QFrame::Raised : QFrame::Sunken));
       const QString text = qs(bar->itemText(items[i].id));
       if (label->text() != text) label->setText(text);
     }
@@ -263,7 +265,8 @@ void updateShellToolBar(QToolBar* t, Window& model) {
       a->setToolTip(qs(b.tooltip));
       const Handle h = bar->handle();
       QObject::connect(a, &QAction::triggered, [h, i] {
-        if (auto* live = dynamic_cast<ToolBar*>(findWindow(h))) userAction([live, i] { live->click(i); });
+        if (auto* live = dynamic_cast<ToolBar*>(findWindow(h)))
+          userAction([live, i] { live->click(i); });
       });
     }
     actions = t->actions();

@@ -1,4 +1,6 @@
-#include <QTabBar>
+// Tab controls: Qt's tab widget with empty pages draws the tabs and the page frame; the pages
+// themselves are the model's windows, placed over it by the model.
+#include <QTabWidget>
 
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/tabcontrol.h"
@@ -10,25 +12,33 @@ bool isTabControl(Window& w) {
 }
 
 QWidget* makeTabBar(QWidget* parent) {
-  auto* t = new QTabBar(parent);
-  t->setDrawBase(true);
-  t->setExpanding(false);
+  auto* t = new QTabWidget(parent);
+  t->setDocumentMode(false);
   return t;
 }
 
 void updateTabBar(Window& w, QWidget* widget) {
   auto* tc = dynamic_cast<TabControl*>(&w);
-  auto* bar = qobject_cast<QTabBar*>(widget);
-  if (!tc || !bar) return;
-  bar->setShape(tc->style() & TCS_BOTTOM ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
-  while (bar->count() > tc->tabCount()) bar->removeTab(bar->count() - 1);
-  while (bar->count() < tc->tabCount()) bar->addTab(QString());
+  auto* tabs = qobject_cast<QTabWidget*>(widget);
+  if (!tc || !tabs) return;
+  tabs->setTabPosition(tc->style() & TCS_BOTTOM ? QTabWidget::South : QTabWidget::North);
+  while (tabs->count() > tc->tabCount()) {
+    QWidget* page = tabs->widget(tabs->count() - 1);
+    tabs->removeTab(tabs->count() - 1);
+    delete page;
+  }
+  while (tabs->count() < tc->tabCount()) {
+    auto* page = new QWidget;
+    // Input on the empty page goes to the tab control.
+    page->setProperty(kInputProperty, QVariant::fromValue<qulonglong>(w.handle()));
+    tabs->addTab(page, QString());
+  }
   for (int i = 0; i < tc->tabCount(); ++i) {
     const QString text = QString::fromStdString(tc->tabText(i));
-    if (bar->tabText(i) != text) bar->setTabText(i, text);
-    bar->setTabToolTip(i, QString::fromStdString(tc->tipText(tc->tabName(i))));
+    if (tabs->tabText(i) != text) tabs->setTabText(i, text);
+    tabs->setTabToolTip(i, QString::fromStdString(tc->tipText(tc->tabName(i))));
   }
-  if (bar->currentIndex() != tc->selectedIndex()) bar->setCurrentIndex(tc->selectedIndex());
+  if (tabs->currentIndex() != tc->selectedIndex()) tabs->setCurrentIndex(tc->selectedIndex());
 }
 
 }  // namespace gui::qt

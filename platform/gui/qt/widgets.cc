@@ -19,6 +19,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
 #include "platform/gui/fixed_text.h"
+#include "platform/gui/layout.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/listview.h"
 #include "platform/gui/multiline_edit.h"
@@ -52,7 +53,8 @@ QString qs(const std::string& s) {
 int widgetPosition(const std::u32string& text, int pos) {
   int crs = 0;
   for (int i = 0; i < pos && i < int(text.size()); ++i)
-    if (text[std::size_t(i)] == U'\r' && i + 1 < int(text.size()) && text[std::size_t(i) + 1] == U'\n')
+    if (text[std::size_t(i)] == U'\r' && i + 1 < int(text.size()) &&
+        text[std::size_t(i) + 1] == U'\n')
       ++crs;
   return pos - crs;
 }
@@ -125,6 +127,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
     m.type = MirrorType::kTextEdit;
     auto* t = new QPlainTextEdit(parent);
     t->setUndoRedoEnabled(false);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget = t;
   } else if (dynamic_cast<Edit*>(&w)) {
     m.type = MirrorType::kLineEdit;
@@ -159,6 +162,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
     widget = new Painted<QWidget>(h, parent);
   }
   widget->setFont(toQFont(Font()));
+  m.font = ~std::uint64_t(0);
   widget->setProperty(kInputProperty, QVariant::fromValue<qulonglong>(h));
   modelDriven(*widget);
   m.widget = widget;
@@ -170,6 +174,11 @@ void updateControl(Window& w, Mirror& m) {
   QWidget* widget = m.widget;
   if (!widget) return;
   if (widget->isEnabled() != w.isEnabled()) widget->setEnabled(w.isEnabled());
+  if (auto* c = dynamic_cast<Control*>(&w); c && c->font() != m.font) {
+    m.font = c->font();
+    const Font* f = fontOfHandle(m.font);
+    widget->setFont(toQFont(f ? *f : Font()));
+  }
   switch (m.type) {
     case MirrorType::kLabel: {
       auto& t = static_cast<FixedText&>(w);
@@ -177,7 +186,7 @@ void updateControl(Window& w, Mirror& m) {
       if (l->text() != qs(t.displayText())) l->setText(qs(t.displayText()));
       Qt::Alignment a = t.alignment() == FixedText::Alignment::kCenter  ? Qt::AlignHCenter
                         : t.alignment() == FixedText::Alignment::kRight ? Qt::AlignRight
-                                                                         : Qt::AlignLeft;
+                                                                        : Qt::AlignLeft;
       l->setAlignment(a | Qt::AlignTop);
       l->setWordWrap(t.wordWrap());
       break;
@@ -283,7 +292,8 @@ void updateControl(Window& w, Mirror& m) {
         t->setHeaderLabels(headers);
       for (int c = 0; c < v.columnCount(); ++c)
         if (t->columnWidth(c) != v.columnPixelWidth(c)) t->setColumnWidth(c, v.columnPixelWidth(c));
-      while (t->topLevelItemCount() > v.rowCount()) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
+      while (t->topLevelItemCount() > v.rowCount())
+        delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
       while (t->topLevelItemCount() < v.rowCount()) t->addTopLevelItem(new QTreeWidgetItem);
       for (int r = 0; r < v.rowCount(); ++r) {
         QTreeWidgetItem* item = t->topLevelItem(r);
