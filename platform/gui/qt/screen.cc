@@ -258,6 +258,9 @@ void Screen::Impl::create(Window& w) {
       content->resize(w.rect().width, w.rect().height);
       QMdiSubWindow* sub = mdiAreaOf(sm->frame)->addSubWindow(content);
       sub->setAttribute(Qt::WA_DeleteOnClose, false);
+      QPixmap noIcon(16, 16);
+      noIcon.fill(Qt::transparent);
+      sub->setWindowIcon(QIcon(noIcon));
       frameProperty(sub);
       frameProperty(content);
       m.frame = sub;

@@ -81,6 +81,38 @@ void modelDriven(QWidget& w) {
   w.setMouseTracking(true);
 }
 
+// A label whose font may be turned (escapement): Qt's label draws upright text only.
+class ModelLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void setEscapement(int tenths) {
+    if (tenths == escapement_) return;
+    escapement_ = tenths;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (escapement_ % 3600 == 0) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // Turned about the centre; a quarter turn swaps the box the text is laid out in.
+    p.translate(width() / 2.0, height() / 2.0);
+    p.rotate(-escapement_ / 10.0);
+    const bool quarter = (escapement_ / 900) % 2 != 0;
+    const int w = quarter ? height() : width(), h = quarter ? width() : height();
+    p.drawText(QRect(-w / 2, -h / 2, w, h), int(alignment()), text());
+  }
+
+ private:
+  int escapement_ = 0;
+};
+
 class SpinnerWidget : public QWidget {
  public:
   explicit SpinnerWidget(QWidget* parent) : QWidget(parent) {
@@ -120,7 +152,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
     widget = new QGroupBox(parent);
   } else if (dynamic_cast<FixedText*>(&w)) {
     m.type = MirrorType::kLabel;
-    auto* l = new QLabel(parent);
+    auto* l = new ModelLabel(parent);
     l->setTextFormat(Qt::PlainText);
     widget = l;
   } else if (dynamic_cast<MultiLineEdit*>(&w)) {
@@ -182,7 +214,9 @@ void updateControl(Window& w, Mirror& m) {
   switch (m.type) {
     case MirrorType::kLabel: {
       auto& t = static_cast<FixedText&>(w);
-      auto* l = static_cast<QLabel*>(widget);
+      auto* l = static_cast<ModelLabel*>(widget);
+      const Font* f = fontOfHandle(t.font());
+      l->setEscapement(f ? f->escapement : 0);
       if (l->text() != qs(t.displayText())) l->setText(qs(t.displayText()));
       Qt::Alignment a = t.alignment() == FixedText::Alignment::kCenter  ? Qt::AlignHCenter
                         : t.alignment() == FixedText::Alignment::kRight ? Qt::AlignRight
