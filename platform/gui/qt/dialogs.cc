@@ -25,10 +25,6 @@
 namespace gui::qt {
 namespace {
 
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
 QWidget* parentOf(Screen::Impl& impl, Handle owner) {
   Window* w = findWindow(owner);
   if (!w) w = activeWindow();

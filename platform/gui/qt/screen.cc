@@ -122,6 +122,7 @@ Screen::~Screen() {
   for (auto& [h, m] : impl_->mirrors)
     if (m.frame && !m.frame->parentWidget()) delete m.frame.data();
   impl_->mirrors.clear();
+  if (impl_->cursor != CursorShape::kArrow) QGuiApplication::restoreOverrideCursor();
   qApp->removeEventFilter(impl_->filter.get());
   impl_->filter.reset();
   current = nullptr;
@@ -373,6 +374,7 @@ void Screen::Impl::sync() {
       m->frame->activateWindow();
   }
   syncFocus();
+  syncCursor();
   --syncing;
 }
 
@@ -381,6 +383,29 @@ void Screen::Impl::syncFocus() {
   while (f && !widgetOf(f->handle())) f = f->owner();
   QWidget* w = f ? widgetOf(f->handle()) : nullptr;
   if (w && QApplication::focusWidget() != w && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void Screen::Impl::syncCursor() {
+  const CursorShape shape = cursorShape();
+  if (shape == cursor) return;
+  if (cursor != CursorShape::kArrow) QGuiApplication::restoreOverrideCursor();
+  cursor = shape;
+  switch (shape) {
+    case CursorShape::kHourglass:
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      break;
+    case CursorShape::kCross:
+      QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+      break;
+    case CursorShape::kIBeam:
+      QGuiApplication::setOverrideCursor(Qt::IBeamCursor);
+      break;
+    case CursorShape::kHand:
+      QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
+      break;
+    case CursorShape::kArrow:
+      break;
+  }
 }
 
 // --- Input ---
@@ -463,7 +488,7 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
       Rect r = w->rect();
       if (m->type == MirrorType::kShell) {
         QWidget* area = m->widget;
-        r = {widget->x(), widget->y(), area ? area->width() : r.width,
+        r = {widget->geometry().x(), widget->geometry().y(), area ? area->width() : r.width,
              area ? area->height() : r.height};
       } else if (m->type == MirrorType::kDocument) {
         if (widget == m->frame)
@@ -471,7 +496,8 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
         else
           r.width = widget->width(), r.height = widget->height();
       } else if (widget == m->frame) {
-        r = {widget->x(), widget->y(), widget->width(), widget->height()};
+        const QRect g = widget->geometry();  // the canvas, without the title bar
+        r = {g.x(), g.y(), g.width(), g.height()};
       }
       if (r == w->rect()) return false;
       runAtBoundary([&] { w->setRect(r); });

@@ -11,6 +11,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/gui/desktop.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/shell_window.h"
 
@@ -74,6 +75,7 @@ struct Screen::Impl {
   int syncing = 0;  // geometry changes made by sync are no user's
   bool ownApp = false;
   Handle lastActive = kNoHandle;
+  CursorShape cursor = CursorShape::kArrow;  // the shape the desktop shows
 
   // Runs posted messages and due timers, then syncs.
   void pump();
@@ -88,11 +90,18 @@ struct Screen::Impl {
   void update(Window& w, Mirror& m);
   void remove(Handle h, Mirror& m);
   void syncFocus();
+  // The model's mouse-pointer shape over the whole application.
+  void syncCursor();
   void syncShell(ShellWindow& shell, Mirror& m);
 
   // Input from Qt; true when the event was taken for the model.
   bool input(QObject* receiver, QEvent* event);
 };
+
+// A model text (UTF-8) as Qt's.
+inline QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // The screen's implementation, for the back end's own files; null when no screen exists.
 Screen::Impl* currentScreen();

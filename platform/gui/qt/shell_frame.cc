@@ -19,10 +19,6 @@
 namespace gui::qt {
 namespace {
 
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
 // Runs `f` on the model as a user's action, then what it posted, then syncs.
 void userAction(const std::function<void()>& f) {
   xbase::callAtBoundary(f);

@@ -44,10 +44,6 @@ void paintModelWindow(Handle h, QWidget& widget, const QRect& area) {
 
 namespace {
 
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
 // Model character positions of a multi-line text (lines end in CR LF) as positions in the
 // widget's text (lines end in LF).
 int widgetPosition(const std::u32string& text, int pos) {
@@ -340,6 +336,20 @@ void updateControl(Window& w, Mirror& m) {
           item->setTextAlignment(c, a | Qt::AlignVCenter);
         }
         if (item->isSelected() != (r == v.selectedRow())) item->setSelected(r == v.selectedRow());
+      }
+      // The rows in view take the colours the owner gives them in custom draw.
+      if (v.isVisible()) {
+        xbase::callAtBoundary([&] { v.paint(); });
+        for (const ListView::PaintedRow& row : v.paintedRows()) {
+          QTreeWidgetItem* item = t->topLevelItem(row.row);
+          if (!item) continue;
+          const bool plain =
+              row.textColor == kDefaultTextColor && row.backColor == kDefaultBackColor;
+          for (int c = 0; c < v.columnCount(); ++c) {
+            item->setForeground(c, plain ? QBrush() : QBrush(toQColor(Color{row.textColor})));
+            item->setBackground(c, plain ? QBrush() : QBrush(toQColor(Color{row.backColor})));
+          }
+        }
       }
       break;
     }

@@ -89,16 +89,17 @@ void clickWidget(QWidget* w) {
   QApplication::sendEvent(w, &release);
 }
 
-// Types lower-case letters, digits and '-' through Qt key events to `w`.
+// Types lower-case letters, digits, '-' and Latin-1 letters through Qt key events to `w`.
 void typeThroughQt(QWidget* w, const std::string& text) {
-  for (char c : text) {
-    int key = c >= 'a' && c <= 'z'   ? Qt::Key_A + (c - 'a')
-              : c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0')
-              : c == '-'             ? Qt::Key_Minus
-                                     : Qt::Key_Space;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(c)));
+  for (QChar c : QString::fromStdString(text)) {
+    const char16_t u = c.unicode();
+    int key = u >= 'a' && u <= 'z'   ? Qt::Key_A + (u - 'a')
+              : u >= '0' && u <= '9' ? Qt::Key_0 + (u - '0')
+              : u == '-'             ? Qt::Key_Minus
+                                     : int(c.toUpper().unicode());  // Qt::Key_Odiaeresis, ...
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
     QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(c)));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
     QApplication::sendEvent(w, &release);
   }
 }
@@ -166,7 +167,7 @@ std::shared_ptr<CallField> makeCallForm(std::vector<Message>& log) {
 }
 
 TEST_F(ScreenTest, QtKeysGiveTheModelTheDriversMessages) {
-  const std::string typed = "dl-1abc";
+  const std::string typed = "dl-1\u00f6abc";
   std::vector<Message> byDriver, byQt;
   std::string driverText;
   {
@@ -181,9 +182,9 @@ TEST_F(ScreenTest, QtKeysGiveTheModelTheDriversMessages) {
   ASSERT_NE(line, nullptr);
   typeThroughQt(line, typed);
 
-  EXPECT_EQ(driverText, "dl1abc");
+  EXPECT_EQ(driverText, "dl1\u00f6abc");
   EXPECT_EQ(field->currentText(), driverText);
-  ASSERT_EQ(byDriver.size(), 3 * typed.size());  // down, character, up per key
+  ASSERT_EQ(byDriver.size(), 3 * 8u);  // down, character, up per key
   ASSERT_EQ(byQt.size(), byDriver.size());
   for (std::size_t i = 0; i < byQt.size(); ++i) {
     EXPECT_EQ(byQt[i].msg, byDriver[i].msg) << i;
@@ -193,8 +194,8 @@ TEST_F(ScreenTest, QtKeysGiveTheModelTheDriversMessages) {
   // The widget shows the model's text and caret.
   auto* edit = qobject_cast<QLineEdit*>(line);
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(edit->text().toStdString(), "dl1abc");
-  EXPECT_EQ(edit->cursorPosition(), 6);
+  EXPECT_EQ(edit->text().toStdString(), "dl1\u00f6abc");
+  EXPECT_EQ(edit->cursorPosition(), 7);
 }
 
 // A dialog that ends with the id of the button clicked.
@@ -343,12 +344,14 @@ TEST_F(ScreenTest, TimersTickAndPostsFromOtherThreadsArrive) {
   for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], i + 1);  // in order
 }
 
-TEST_F(ScreenTest, CloseBoxAsksTheModel) {
+TEST_F(ScreenTest, ResizingAndTheCloseBoxGoToTheModel) {
   class Guarded : public DialogWindow {
    public:
     Guarded() : DialogWindow(nullptr, false) {}
     bool queryClose() override { return allow; }
+    void resized() override { ++resizes; }
     bool allow = false;
+    int resizes = 0;
   };
   auto w = create<Guarded>();
   w->setRect({10, 10, 200, 100});
@@ -356,6 +359,10 @@ TEST_F(ScreenTest, CloseBoxAsksTheModel) {
   screen_.processEvents();
   QWidget* frame = widget(*w);
   ASSERT_NE(frame, nullptr);
+  const int before = w->resizes;
+  frame->resize(260, 140);  // the user drags the frame
+  EXPECT_EQ(w->size(), (Size{260, 140}));
+  EXPECT_EQ(w->resizes, before + 1);
   QCloseEvent refused;
   QApplication::sendEvent(frame, &refused);
   EXPECT_TRUE(w->alive());
