@@ -130,5 +130,10 @@ void updateTabBar(Window& w, QWidget* widget);
 // The widget of a control or plain window (widgets.cc): made for w's class, within `parent`.
 Mirror makeControlMirror(Window& w, QWidget* parent);
 void updateControl(Window& w, Mirror& m);
+// Mouse input the model's control does not read itself (the combo box's list, the parts of a
+// scroll bar), at `p` in the control's widget; true when it was taken.
+bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, QPoint p);
+// Runs `f` on the model as a user's action, then what it posted, then syncs.
+void modelAction(const std::function<void()>& f);
 
 }  // namespace gui::qt

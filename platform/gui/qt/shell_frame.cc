@@ -19,13 +19,6 @@
 namespace gui::qt {
 namespace {
 
-// Runs `f` on the model as a user's action, then what it posted, then syncs.
-void userAction(const std::function<void()>& f) {
-  xbase::callAtBoundary(f);
-  xbase::callAtBoundary([] { processPending(); });
-  if (Screen::Impl* s = currentScreen()) s->sync();
-}
-
 class MdiArea : public QMdiArea {
  public:
   MdiArea(Handle shell, QWidget* parent) : QMdiArea(parent), shell_(shell) {}
@@ -54,7 +47,7 @@ class ShellFrame : public QMainWindow {
       Window* child = v.isValid() ? findWindow(Handle(v.toULongLong())) : nullptr;
       auto* shell = dynamic_cast<ShellWindow*>(findWindow(shell_));
       if (child && shell && shell->activeChild() != child)
-        userAction([child] { child->activate(); });
+        modelAction([child] { child->activate(); });
     });
   }
 
@@ -157,7 +150,7 @@ class ShellFrame : public QMainWindow {
       a->setChecked(child == shell->activeChild());
       const Handle h = child->handle();
       QObject::connect(a, &QAction::triggered, [h] {
-        if (Window* w = findWindow(h)) userAction([w] { w->activate(); });
+        if (Window* w = findWindow(h)) modelAction([w] { w->activate(); });
       });
       documentActions_.push_back(a);
     }
@@ -262,7 +255,7 @@ void updateShellToolBar(QToolBar* t, Window& model) {
       const Handle h = bar->handle();
       QObject::connect(a, &QAction::triggered, [h, i] {
         if (auto* live = dynamic_cast<ToolBar*>(findWindow(h)))
-          userAction([live, i] { live->click(i); });
+          modelAction([live, i] { live->click(i); });
       });
     }
     actions = t->actions();

@@ -1,4 +1,5 @@
 // The widgets of the standard controls and how they show the model's state.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -18,6 +21,7 @@
 
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
+#include "platform/gui/event_loop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/listbox.h"
@@ -41,6 +45,8 @@ void paintModelWindow(Handle h, QWidget& widget, const QRect& area) {
   w->invalidate({area.x(), area.y(), area.width(), area.height()}, true);
   xbase::callAtBoundary([&] { w->paintTo(canvas); });
 }
+
+void modelAction(const std::function<void()>& f);
 
 namespace {
 
@@ -109,6 +115,33 @@ class ModelLabel : public QLabel {
   int escapement_ = 0;
 };
 
+// The combo box's list drops down when the model says so; a choice in it is the user's
+// selection in the model, and closing it closes the model's list.
+class ModelComboBox : public QComboBox {
+ public:
+  ModelComboBox(Handle h, QWidget* parent) : QComboBox(parent), handle_(h) {
+    QObject::connect(this, &QComboBox::activated, [this](int index) { choose(index); });
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    auto* c = dynamic_cast<ComboBox*>(findWindow(handle_));
+    if (c && c->droppedDown()) modelAction([c] { c->showDropDown(false); });
+  }
+
+ private:
+  void choose(int index) {
+    auto* c = dynamic_cast<ComboBox*>(findWindow(handle_));
+    if (!c || index == c->selectedIndex() || !c->owner()) return;
+    modelAction([c, index] {
+      c->selectItem(index);
+      // As the control tells its owner of a user's selection.
+      sendMessage(*c->owner(), WM_COMMAND, MAKEWPARAM(std::uint32_t(c->controlId()), CBN_SELCHANGE),
+                  std::int64_t(c->handle()));
+    });
+  }
+  Handle handle_;
+};
+
 class SpinnerWidget : public QWidget {
  public:
   explicit SpinnerWidget(QWidget* parent) : QWidget(parent) {
@@ -162,7 +195,7 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
     widget = new QLineEdit(parent);
   } else if (dynamic_cast<ComboBox*>(&w)) {
     m.type = MirrorType::kComboBox;
-    widget = new QComboBox(parent);
+    widget = new ModelComboBox(h, parent);
   } else if (dynamic_cast<ListBox*>(&w)) {
     m.type = MirrorType::kListBox;
     widget = new QListWidget(parent);
@@ -196,6 +229,83 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   m.widget = widget;
   m.frame = widget;
   return m;
+}
+
+void modelAction(const std::function<void()>& f) {
+  xbase::callAtBoundary(f);
+  xbase::callAtBoundary([] { processPending(); });
+  if (Screen::Impl* s = currentScreen()) s->sync();
+}
+
+bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, QPoint p) {
+  if (auto* c = dynamic_cast<ComboBox*>(&w); c && msg == WM_LBUTTONDOWN) {
+    // The model takes the click (focus), then the list drops down or closes.
+    deliverInput(w.handle(), msg, MK_LBUTTON,
+                 MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(p.y())));
+    if (c->alive()) modelAction([c] { c->showDropDown(!c->droppedDown()); });
+    return true;
+  }
+  auto* bar = dynamic_cast<ScrollBar*>(&w);
+  auto* q = qobject_cast<QScrollBar*>(&widget);
+  if (!bar || !q) return false;
+  // Where on the bar the mouse is decides the scroll action, as the native bar does.
+  QStyleOptionSlider option;
+  option.initFrom(q);
+  option.orientation = q->orientation();
+  option.minimum = q->minimum();
+  option.maximum = q->maximum();
+  option.sliderPosition = q->value();
+  option.sliderValue = q->value();
+  option.pageStep = q->pageStep();
+  option.singleStep = 1;
+  option.subControls = QStyle::SC_All;
+  QStyle* style = q->style();
+  const auto part = style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, p, q);
+  const QRect groove =
+      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, q);
+  const QRect slider =
+      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, q);
+  const bool horizontal = q->orientation() == Qt::Horizontal;
+  auto thumbAt = [&](QPoint at) {
+    const int span =
+        horizontal ? groove.width() - slider.width() : groove.height() - slider.height();
+    const int pos = horizontal ? at.x() - groove.x() - slider.width() / 2
+                               : at.y() - groove.y() - slider.height() / 2;
+    return QStyle::sliderValueFromPosition(q->minimum(), q->maximum(), pos, std::max(span, 1));
+  };
+  const Handle h = w.handle();
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      int code = -1;
+      if (part == QStyle::SC_ScrollBarAddLine) code = SB_LINEDOWN;
+      if (part == QStyle::SC_ScrollBarSubLine) code = SB_LINEUP;
+      if (part == QStyle::SC_ScrollBarAddPage) code = SB_PAGEDOWN;
+      if (part == QStyle::SC_ScrollBarSubPage) code = SB_PAGEUP;
+      if (part == QStyle::SC_ScrollBarSlider) widget.setProperty("velmarDragging", true);
+      if (code >= 0) modelAction([bar, code] { bar->scroll(code); });
+      break;
+    }
+    case WM_MOUSEMOVE:
+      if (widget.property("velmarDragging").toBool()) {
+        const int v = thumbAt(p);
+        modelAction([bar, v] { bar->scroll(SB_THUMBTRACK, v); });
+      }
+      break;
+    case WM_LBUTTONUP:
+      if (widget.property("velmarDragging").toBool()) {
+        widget.setProperty("velmarDragging", false);
+        const int v = thumbAt(p);
+        modelAction([h, v] {
+          if (auto* live = dynamic_cast<ScrollBar*>(findWindow(h)))
+            live->scroll(SB_THUMBPOSITION, v);
+        });
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
 }
 
 void updateControl(Window& w, Mirror& m) {
@@ -287,6 +397,8 @@ void updateControl(Window& w, Mirror& m) {
         for (int i = 0; i < c.itemCount(); ++i) q->addItem(qs(c.itemText(i)));
       }
       if (q->currentIndex() != c.selectedIndex()) q->setCurrentIndex(c.selectedIndex());
+      if (c.droppedDown() && !q->view()->isVisible() && q->isVisible()) q->showPopup();
+      if (!c.droppedDown() && q->view()->isVisible()) q->hidePopup();
       if (Edit* e = c.edit(); e && q->lineEdit()) {
         setLineText(*q->lineEdit(), qs(e->displayText()));
         showSelection(*q->lineEdit(), e->selection(), e->caret());

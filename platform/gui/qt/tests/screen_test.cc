@@ -15,12 +15,14 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/combobox.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
@@ -29,6 +31,7 @@
 #include "platform/gui/message_queue.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/qt/tests/demo_window.h"
+#include "platform/gui/scrollbar.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 
@@ -77,9 +80,9 @@ class ScreenTest : public ::testing::Test {
   Screen screen_{argc, argv};
 };
 
-// A Qt click (press and release) in the middle of a widget.
-void clickWidget(QWidget* w) {
-  const QPointF local(w->width() / 2.0, w->height() / 2.0);
+// A Qt click (press and release) at `at` in a widget, by default in its middle.
+void clickWidget(QWidget* w, std::optional<QPoint> at = std::nullopt) {
+  const QPointF local = at ? QPointF(*at) : QPointF(w->width() / 2.0, w->height() / 2.0);
   const QPointF global = w->mapToGlobal(local);
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -138,6 +141,46 @@ TEST_F(ScreenTest, DemoFormWithEveryControlRendersToAPicture) {
   if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
     EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/controls.png")));
   }
+}
+
+class NotedForm : public DialogWindow {
+ public:
+  NotedForm() : DialogWindow(nullptr, false) {}
+  void listBoxSelect(Window& list) override { selected.push_back(list.controlId()); }
+  std::int64_t dispatch(const Message& m) override {
+    if (m.msg == WM_HSCROLL) scrolls.push_back(int(LOWORD(m.wParam)));
+    return DialogWindow::dispatch(m);
+  }
+  std::vector<int> selected;
+  std::vector<int> scrolls;
+};
+
+TEST_F(ScreenTest, ComboListAndScrollBarTakeTheMouseThroughTheModel) {
+  auto form = create<NotedForm>();
+  Layout layout = buildDemo(*form);
+  form->show(SW_SHOW);
+  screen_.processEvents();
+
+  auto* combo = static_cast<ComboBox*>(layout.control(103));
+  auto* q = qobject_cast<QComboBox*>(widget(*combo));
+  ASSERT_NE(q, nullptr);
+  clickWidget(q);
+  EXPECT_TRUE(combo->droppedDown());
+  EXPECT_TRUE(combo->hasFocus());
+  emit q->activated(2);  // the user picks "FT8" in the list
+  q->hidePopup();
+  EXPECT_EQ(combo->selectedIndex(), 2);
+  EXPECT_EQ(form->selected, std::vector<int>{103});
+  EXPECT_FALSE(combo->droppedDown());
+  EXPECT_EQ(q->currentText(), "FT8");
+
+  auto* bar = static_cast<ScrollBar*>(layout.control(114));
+  QWidget* b = widget(*bar);
+  clickWidget(b, QPoint(b->width() - 4, b->height() / 2));  // the right arrow
+  EXPECT_EQ(bar->value(), 31);
+  clickWidget(b, QPoint(b->width() - 30, b->height() / 2));  // the page right of the thumb
+  EXPECT_EQ(bar->value(), 41);
+  EXPECT_EQ(form->scrolls, (std::vector<int>{SB_LINEDOWN, SB_PAGEDOWN}));
 }
 
 // A call-sign field whose DISPATCH refuses '-' and writes down each key message it gets.
