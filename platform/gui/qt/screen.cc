@@ -270,7 +270,13 @@ void Screen::Impl::create(Window& w) {
   } else {
     QWidget* parent = w.owner() ? containerOf(*w.owner()) : nullptr;
     if (!parent) return;
-    m = makeControlMirror(w, parent);
+    if (isShellToolBar(w)) {
+      // A tool bar on another window lies where the model puts it.
+      m.type = MirrorType::kToolBar;
+      m.frame = m.widget = makeToolBar(parent, h);
+    } else {
+      m = makeControlMirror(w, parent);
+    }
   }
   mirrors[h] = m;
 }
@@ -285,8 +291,11 @@ void Screen::Impl::update(Window& w, Mirror& m) {
     m.applied = true;
     switch (m.type) {
       case MirrorType::kShell:
+        if (!frame->isVisible()) frame->setGeometry(r.left, r.top, r.width, r.height);
+        break;
       case MirrorType::kToolBar:
-        if (m.type == MirrorType::kShell && !frame->isVisible())
+        // The shell's frame places its tool bars itself.
+        if (!qobject_cast<QMainWindow*>(frame->parentWidget()))
           frame->setGeometry(r.left, r.top, r.width, r.height);
         break;
       case MirrorType::kDocument:

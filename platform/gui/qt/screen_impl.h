@@ -120,6 +120,8 @@ void updateShellFrame(QWidget* frame, ShellWindow& shell);
 // Places a model tool bar of the shell in its frame; updates its buttons.
 bool isShellToolBar(Window& w);
 QToolBar* makeShellToolBar(QWidget* frame, Handle bar);
+// A tool bar within another window's canvas.
+QToolBar* makeToolBar(QWidget* parent, Handle bar);
 void updateShellToolBar(QToolBar* bar, Window& model);
 
 // Tab controls (tab_bar.cc; apart, as their image lists are not the canvas's).

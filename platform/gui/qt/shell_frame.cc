@@ -231,7 +231,13 @@ bool isShellToolBar(Window& w) {
 QToolBar* makeShellToolBar(QWidget* frame, Handle bar) {
   auto* f = dynamic_cast<ShellFrame*>(frame);
   if (!f) return nullptr;
-  QToolBar* t = f->addToolBar(QString());
+  QToolBar* t = makeToolBar(f, bar);
+  f->addToolBar(t);
+  return t;
+}
+
+QToolBar* makeToolBar(QWidget* parent, Handle bar) {
+  auto* t = new QToolBar(parent);
   t->setMovable(false);
   t->setIconSize(QSize(16, 16));
   t->setProperty("velmarBar", QVariant::fromValue<qulonglong>(bar));
