@@ -112,7 +112,13 @@ Screen::Screen(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)), g
   impl_->modelTimer.setSingleShot(true);
   QObject::connect(&impl_->modelTimer, &QTimer::timeout, [this] { impl_->pump(); });
   impl_->clockTimer.setInterval(1000);
-  QObject::connect(&impl_->clockTimer, &QTimer::timeout, [this] { impl_->sync(); });
+  // The status bars' clocks read the model clock each time they are shown.
+  QObject::connect(&impl_->clockTimer, &QTimer::timeout, [this] {
+    for (auto& [h, m] : impl_->mirrors)
+      if (auto* shell =
+              m.type == MirrorType::kShell ? dynamic_cast<ShellWindow*>(findWindow(h)) : nullptr)
+        updateShellFrame(m.frame, *shell);
+  });
   impl_->clockTimer.start();
 }
 
@@ -388,6 +394,12 @@ void Screen::Impl::sync() {
 }
 
 void Screen::Impl::syncFocus() {
+  // An open pop-up (a combo box's list, a menu) or a Qt dialog (message box, file dialog) keeps
+  // the keyboard while it is there.
+  if (QApplication::activePopupWidget()) return;
+  if (QWidget* modal = QApplication::activeModalWidget();
+      modal && !handleProperty(modal, kFrameProperty))
+    return;
   Window* f = focusWindow();
   while (f && !widgetOf(f->handle())) f = f->owner();
   QWidget* w = f ? widgetOf(f->handle()) : nullptr;

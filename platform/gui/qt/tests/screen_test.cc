@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -166,6 +167,8 @@ TEST_F(ScreenTest, ComboListAndScrollBarTakeTheMouseThroughTheModel) {
   ASSERT_NE(q, nullptr);
   clickWidget(q);
   EXPECT_TRUE(combo->droppedDown());
+  screen_.sync();
+  EXPECT_TRUE(q->view()->isVisible());
   EXPECT_TRUE(combo->hasFocus());
   emit q->activated(2);  // the user picks "FT8" in the list
   q->hidePopup();
