@@ -135,6 +135,10 @@ Screen::~Screen() {
   if (impl_->ownApp) delete qApp;
 }
 
+void Screen::setImageResolver(std::function<std::string(const std::string&)> resolve) {
+  impl_->imagePath = std::move(resolve);
+}
+
 void Screen::sync() {
   impl_->sync();
 }

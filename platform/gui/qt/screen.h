@@ -50,6 +50,10 @@ class Screen : public Host {
   // window has no widget or the file cannot be written.
   bool printToPdf(const Window& w, const std::string& path);
 
+  // Finds the file of a picture resource an image list names ("VELMARRIBBON"): its native path,
+  // or "" when there is none. Without a resolver a name is taken as a path.
+  void setImageResolver(std::function<std::string(const std::string&)> resolve);
+
   // --- Host ---
   int showMessageBox(const MessageBox& box) override;
   void modalLoopStarting(Window& dialog) override;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -75,7 +76,8 @@ struct Screen::Impl {
   int syncing = 0;  // geometry changes made by sync are no user's
   bool ownApp = false;
   Handle lastActive = kNoHandle;
-  CursorShape cursor = CursorShape::kArrow;  // the shape the desktop shows
+  CursorShape cursor = CursorShape::kArrow;                  // the shape the desktop shows
+  std::function<std::string(const std::string&)> imagePath;  // resource name -> file
 
   // Runs posted messages and due timers, then syncs.
   void pump();

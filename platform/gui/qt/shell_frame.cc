@@ -2,6 +2,7 @@
 // area whose background the model paints and whose sub-windows hold the document windows.
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -195,8 +196,16 @@ class ShellFrame : public QMainWindow {
 QIcon stripIcon(const ToolBar& bar, int image) {
   const auto& strip = bar.strip();
   const ImageList::Image* entry = strip ? strip->at(image - 1) : nullptr;
-  if (!entry || !QFile::exists(qs(entry->source))) return {};
-  QImage all(qs(entry->source));
+  if (!entry) return {};
+  Screen::Impl* screen = currentScreen();
+  const std::string path =
+      screen && screen->imagePath ? screen->imagePath(entry->source) : entry->source;
+  if (path.empty() || !QFile::exists(qs(path))) return {};
+  // Strips hold many cells: each file is read once.
+  static QHash<QString, QImage> loaded;
+  auto it = loaded.find(qs(path));
+  if (it == loaded.end()) it = loaded.insert(qs(path), QImage(qs(path)));
+  const QImage& all = *it;
   if (all.isNull()) return {};
   const Size s = strip->imageSize();
   QImage cell = entry->cell < 0 ? all : all.copy(entry->cell * s.width, 0, s.width, s.height);

@@ -46,6 +46,9 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   int argc = 1;
   char* argv[] = {nullptr};
   Screen screen(argc, argv);
+  screen.setImageResolver([](const std::string& name) {
+    return std::string(VELMAR_SOURCE_DIR "/resources/images/") + name + ".png";
+  });
   testing::registerDemoClasses();
 
   auto shell = create<Shell>();
@@ -65,7 +68,7 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   bar->setMessage("Ready");
   shell->setStatusBar(std::move(bar));
   auto tools = create<ToolBar>(shell.get());
-  tools->appendButton(1, 100, "New QSO");
+  tools->appendButton(1, 100, "New QSO", ToolBar::ImageSource::kStrip);
   tools->show(SW_SHOW);
   auto doc = create<Document>(shell.get());
   doc->setCaption("Log");
@@ -104,6 +107,7 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   auto* toolBar = frame->findChild<QToolBar*>();
   ASSERT_NE(toolBar, nullptr);
   ASSERT_EQ(toolBar->actions().size(), 1);
+  EXPECT_FALSE(toolBar->actions().front()->icon().isNull());  // the strip's first cell
   toolBar->actions().front()->trigger();
   EXPECT_EQ(shell->commands, (std::vector<int>{100, 100}));
 
