@@ -489,9 +489,9 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
         msg = right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK;
       if (msg != WM_MOUSEMOVE && e->button() != Qt::LeftButton && !right) return true;
       if (msg != WM_MOUSEMOVE && !w->acceptsInput()) return true;
-      if (area && controlMouse(*w, *area, msg, p)) return true;
-      deliverInput(w->handle(), msg, mouseKeys(e->buttons(), e->modifiers()),
-                   MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(p.y())));
+      const std::uint32_t keys = mouseKeys(e->buttons(), e->modifiers());
+      if (area && controlMouse(*w, *area, msg, keys, p)) return true;
+      deliverInput(w->handle(), msg, keys, MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(p.y())));
       return true;
     }
     case QEvent::Wheel:

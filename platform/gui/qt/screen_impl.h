@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/gui/desktop.h"
@@ -130,13 +131,16 @@ void updateShellToolBar(QToolBar* bar, Window& model);
 bool isTabControl(Window& w);
 QWidget* makeTabBar(QWidget* parent);
 void updateTabBar(Window& w, QWidget* widget);
+// Where in the model's own tab metrics a click at `p` on the widget's tab lies; nothing off
+// the tabs.
+std::optional<QPoint> tabClickPoint(Window& w, QWidget& widget, QPoint p);
 
 // The widget of a control or plain window (widgets.cc): made for w's class, within `parent`.
 Mirror makeControlMirror(Window& w, QWidget* parent);
 void updateControl(Window& w, Mirror& m);
 // Mouse input the model's control does not read itself (the combo box's list, the parts of a
 // scroll bar), at `p` in the control's widget; true when it was taken.
-bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, QPoint p);
+bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p);
 // Runs `f` on the model as a user's action, then what it posted, then syncs.
 void modelAction(const std::function<void()>& f);
 

@@ -1,5 +1,6 @@
 // Tab controls: Qt's tab widget with empty pages draws the tabs and the page frame; the pages
 // themselves are the model's windows, placed over it by the model.
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "platform/gui/qt/screen_impl.h"
@@ -15,6 +16,16 @@ QWidget* makeTabBar(QWidget* parent) {
   auto* t = new QTabWidget(parent);
   t->setDocumentMode(false);
   return t;
+}
+
+std::optional<QPoint> tabClickPoint(Window& w, QWidget& widget, QPoint p) {
+  auto* tc = dynamic_cast<TabControl*>(&w);
+  auto* tabs = qobject_cast<QTabWidget*>(&widget);
+  if (!tc || !tabs) return std::nullopt;
+  const int i = tabs->tabBar()->tabAt(tabs->tabBar()->mapFrom(&widget, p));
+  const Rect r = tc->itemRect(i);
+  if (i < 0 || r.width <= 0) return std::nullopt;
+  return QPoint(r.left + r.width / 2, r.top + r.height / 2);
 }
 
 void updateTabBar(Window& w, QWidget* widget) {

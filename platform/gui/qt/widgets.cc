@@ -142,6 +142,24 @@ class ModelComboBox : public QComboBox {
   Handle handle_;
 };
 
+// A control's own text and background colours; the style's where it has none.
+void showColours(const Control& c, QWidget& widget) {
+  const bool own = c.textColor() || c.background();
+  if (!own && !widget.testAttribute(Qt::WA_SetPalette)) return;
+  QPalette palette = widget.parentWidget() ? widget.parentWidget()->palette() : QPalette();
+  if (auto text = c.textColor()) {
+    palette.setColor(QPalette::WindowText, toQColor(Color{*text}));
+    palette.setColor(QPalette::Text, toQColor(Color{*text}));
+    palette.setColor(QPalette::ButtonText, toQColor(Color{*text}));
+  }
+  if (auto back = c.background()) {
+    palette.setColor(QPalette::Window, toQColor(Color{*back}));
+    palette.setColor(QPalette::Base, toQColor(Color{*back}));
+  }
+  if (widget.palette() != palette) widget.setPalette(palette);
+  widget.setAutoFillBackground(c.background().has_value());
+}
+
 class SpinnerWidget : public QWidget {
  public:
   explicit SpinnerWidget(QWidget* parent) : QWidget(parent) {
@@ -198,12 +216,15 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
     widget = new ModelComboBox(h, parent);
   } else if (dynamic_cast<ListBox*>(&w)) {
     m.type = MirrorType::kListBox;
-    widget = new QListWidget(parent);
+    auto* l = new QListWidget(parent);
+    l->setUniformItemSizes(true);
+    widget = l;
   } else if (dynamic_cast<ListView*>(&w)) {
     m.type = MirrorType::kListView;
     auto* t = new QTreeWidget(parent);
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
+    t->header()->setFixedHeight(ListView::kHeaderHeight);
     widget = t;
   } else if (isTabControl(w)) {
     m.type = MirrorType::kTabBar;
@@ -237,11 +258,40 @@ void modelAction(const std::function<void()>& f) {
   if (Screen::Impl* s = currentScreen()) s->sync();
 }
 
-bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, QPoint p) {
+bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p) {
+  const bool press = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDOWN ||
+                     msg == WM_RBUTTONDBLCLK;
+  // A click on a row reaches the model at that row in the model's own row metrics, whatever
+  // height the style gives the row.
+  auto atY = [&](int y) {
+    deliverInput(w.handle(), msg, keys, MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(y)));
+    return true;
+  };
+  if (auto* list = dynamic_cast<ListBox*>(&w); list && press) {
+    auto* q = qobject_cast<QListWidget*>(&widget);
+    QListWidgetItem* item = q ? q->itemAt(q->viewport()->mapFrom(&widget, p)) : nullptr;
+    if (item)
+      return atY((q->row(item) - list->topIndex()) * ListBox::kItemHeight +
+                 ListBox::kItemHeight / 2);
+  }
+  if (auto* view = dynamic_cast<ListView*>(&w); view && press) {
+    auto* q = qobject_cast<QTreeWidget*>(&widget);
+    QTreeWidgetItem* item = q ? q->itemAt(q->viewport()->mapFrom(&widget, p)) : nullptr;
+    if (item)
+      return atY(ListView::kHeaderHeight +
+                 (q->indexOfTopLevelItem(item) - view->topRow()) * ListView::kRowHeight +
+                 ListView::kRowHeight / 2);
+  }
+  if (isTabControl(w) && press) {
+    if (auto at = tabClickPoint(w, widget, p)) {
+      deliverInput(w.handle(), msg, keys,
+                   MAKELPARAM(std::uint32_t(at->x()), std::uint32_t(at->y())));
+      return true;
+    }
+  }
   if (auto* c = dynamic_cast<ComboBox*>(&w); c && msg == WM_LBUTTONDOWN) {
     // The model takes the click (focus), then the list drops down or closes.
-    deliverInput(w.handle(), msg, MK_LBUTTON,
-                 MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(p.y())));
+    deliverInput(w.handle(), msg, keys, MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(p.y())));
     if (c->alive()) modelAction([c] { c->showDropDown(!c->droppedDown()); });
     return true;
   }
@@ -312,6 +362,7 @@ void updateControl(Window& w, Mirror& m) {
   QWidget* widget = m.widget;
   if (!widget) return;
   if (widget->isEnabled() != w.isEnabled()) widget->setEnabled(w.isEnabled());
+  if (auto* c = dynamic_cast<Control*>(&w)) showColours(*c, *widget);
   if (auto* c = dynamic_cast<Control*>(&w); c && c->font() != m.font) {
     m.font = c->font();
     const Font* f = fontOfHandle(m.font);
@@ -415,7 +466,10 @@ void updateControl(Window& w, Mirror& m) {
         same = q->item(i)->text() == qs(l.itemText(i));
       if (!same) {
         q->clear();
-        for (int i = 0; i < l.itemCount(); ++i) q->addItem(qs(l.itemText(i)));
+        for (int i = 0; i < l.itemCount(); ++i) {
+          q->addItem(qs(l.itemText(i)));
+          q->item(i)->setSizeHint(QSize(1, ListBox::kItemHeight));
+        }
       }
       for (int i = 0; i < l.itemCount(); ++i)
         if (q->item(i)->isSelected() != l.isSelected(i)) q->item(i)->setSelected(l.isSelected(i));
@@ -436,7 +490,11 @@ void updateControl(Window& w, Mirror& m) {
         if (t->columnWidth(c) != v.columnPixelWidth(c)) t->setColumnWidth(c, v.columnPixelWidth(c));
       while (t->topLevelItemCount() > v.rowCount())
         delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
-      while (t->topLevelItemCount() < v.rowCount()) t->addTopLevelItem(new QTreeWidgetItem);
+      while (t->topLevelItemCount() < v.rowCount()) {
+        auto* item = new QTreeWidgetItem;
+        item->setSizeHint(0, QSize(1, ListView::kRowHeight));
+        t->addTopLevelItem(item);
+      }
       for (int r = 0; r < v.rowCount(); ++r) {
         QTreeWidgetItem* item = t->topLevelItem(r);
         for (int c = 0; c < v.columnCount(); ++c) {

@@ -10,4 +10,8 @@ void fillDemoTabs(Window& tabControl) {
   pages.appendTab(xbase::Symbol("NOTES"), "Notes");
 }
 
+int tabSelected(Window& tabControl) {
+  return static_cast<TabControl&>(tabControl).selectedIndex();
+}
+
 }  // namespace gui::qt::testing

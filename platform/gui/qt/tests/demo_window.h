@@ -18,5 +18,7 @@ Layout buildDemo(DialogWindow& form);
 // Gives the demo's tab control its tabs (apart: the tab control's image lists and the canvas's
 // bitmaps cannot be declared in one file).
 void fillDemoTabs(Window& tabControl);
+// The selected tab's index.
+int tabSelected(Window& tabControl);
 
 }  // namespace gui::qt::testing

@@ -10,10 +10,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -28,6 +32,8 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/listview.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/qt/screen_impl.h"
@@ -41,6 +47,7 @@ namespace {
 
 using testing::buildDemo;
 using testing::registerDemoClasses;
+using testing::tabSelected;
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -184,6 +191,23 @@ TEST_F(ScreenTest, ComboListAndScrollBarTakeTheMouseThroughTheModel) {
   clickWidget(b, QPoint(b->width() - 30, b->height() / 2));  // the page right of the thumb
   EXPECT_EQ(bar->value(), 41);
   EXPECT_EQ(form->scrolls, (std::vector<int>{SB_LINEDOWN, SB_PAGEDOWN}));
+
+  // Rows and tabs are hit where Qt draws them, whatever the model's own metrics are.
+  auto* bands = static_cast<ListBox*>(layout.control(115));
+  auto* list = qobject_cast<QListWidget*>(widget(*bands));
+  ASSERT_NE(list, nullptr);
+  clickWidget(list->viewport(), list->visualItemRect(list->item(4)).center());
+  EXPECT_EQ(bands->selectedIndex(), 4);
+  auto* qsos = static_cast<ListView*>(layout.control(117));
+  auto* tree = qobject_cast<QTreeWidget*>(widget(*qsos));
+  ASSERT_NE(tree, nullptr);
+  clickWidget(tree->viewport(), tree->visualItemRect(tree->topLevelItem(2)).center());
+  EXPECT_EQ(qsos->selectedRow(), 2);
+  auto* tabs = qobject_cast<QTabWidget*>(widget(*layout.control(118)));
+  ASSERT_NE(tabs, nullptr);
+  clickWidget(tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(tabSelected(*layout.control(118)), 2);
 }
 
 // A call-sign field whose DISPATCH refuses '-' and writes down each key message it gets.
