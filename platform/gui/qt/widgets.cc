@@ -488,6 +488,9 @@ void updateControl(Window& w, Mirror& m) {
         t->setHeaderLabels(headers);
       for (int c = 0; c < v.columnCount(); ++c)
         if (t->columnWidth(c) != v.columnPixelWidth(c)) t->setColumnWidth(c, v.columnPixelWidth(c));
+      // Custom draw runs again only when what the rows show has changed.
+      bool changed = !t->property("velmarPainted").toBool();
+      changed |= t->topLevelItemCount() != v.rowCount();
       while (t->topLevelItemCount() > v.rowCount())
         delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
       while (t->topLevelItemCount() < v.rowCount()) {
@@ -499,16 +502,29 @@ void updateControl(Window& w, Mirror& m) {
         QTreeWidgetItem* item = t->topLevelItem(r);
         for (int c = 0; c < v.columnCount(); ++c) {
           const QString text = qs(v.text(r, v.column(c).id));
-          if (item->text(c) != text) item->setText(c, text);
+          if (item->text(c) != text) {
+            item->setText(c, text);
+            changed = true;
+          }
           const Qt::Alignment a = v.column(c).align == ListView::Align::kRight    ? Qt::AlignRight
                                   : v.column(c).align == ListView::Align::kCenter ? Qt::AlignHCenter
                                                                                   : Qt::AlignLeft;
           item->setTextAlignment(c, a | Qt::AlignVCenter);
         }
-        if (item->isSelected() != (r == v.selectedRow())) item->setSelected(r == v.selectedRow());
+        if (item->isSelected() != (r == v.selectedRow())) {
+          item->setSelected(r == v.selectedRow());
+          changed = true;
+        }
+      }
+      if (t->property("velmarTop").toInt() != v.topRow()) {
+        t->setProperty("velmarTop", v.topRow());
+        if (QTreeWidgetItem* top = t->topLevelItem(v.topRow()))
+          t->scrollToItem(top, QAbstractItemView::PositionAtTop);
+        changed = true;
       }
       // The rows in view take the colours the owner gives them in custom draw.
-      if (v.isVisible()) {
+      if (v.isVisible() && changed) {
+        t->setProperty("velmarPainted", true);
         xbase::callAtBoundary([&] { v.paint(); });
         for (const ListView::PaintedRow& row : v.paintedRows()) {
           QTreeWidgetItem* item = t->topLevelItem(row.row);

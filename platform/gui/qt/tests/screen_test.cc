@@ -123,8 +123,29 @@ int colourCount(const QImage& image) {
   return int(colours.size());
 }
 
+// Marks the list view's second row, as the log windows mark rows by custom draw.
+class MarkingForm : public DialogWindow {
+ public:
+  MarkingForm() : DialogWindow(nullptr, false) {}
+  std::int64_t dispatch(const Message& m) override {
+    if (m.msg == WM_NOTIFY) {
+      auto* header = reinterpret_cast<NotifyHeader*>(m.lParam);
+      if (header->code == NM_CUSTOMDRAW) {
+        auto* draw = reinterpret_cast<ListViewCustomDraw*>(m.lParam);
+        if (draw->stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (draw->stage == CDDS_ITEMPREPAINT && draw->row == 1) {
+          draw->backColor = RGB(255, 255, 176).value;
+          return CDRF_NEWFONT;
+        }
+        return CDRF_DODEFAULT;
+      }
+    }
+    return DialogWindow::dispatch(m);
+  }
+};
+
 TEST_F(ScreenTest, DemoFormWithEveryControlRendersToAPicture) {
-  auto form = create<DialogWindow>(nullptr, false);
+  auto form = create<MarkingForm>();
   Layout layout = buildDemo(*form);
   form->show(SW_SHOW);
   layout.control(testing::kCallId)->setFocus();
@@ -139,6 +160,11 @@ TEST_F(ScreenTest, DemoFormWithEveryControlRendersToAPicture) {
     EXPECT_EQ(w->geometry(), QRect(c->rect().left, c->rect().top, c->rect().width, height))
         << c->className().name();
   }
+  auto* tree = qobject_cast<QTreeWidget*>(widget(*layout.control(117)));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->topLevelItem(1)->background(0).color(), QColor(255, 255, 176));
+  EXPECT_EQ(tree->topLevelItem(2)->background(0).style(), Qt::NoBrush);
+
   const std::string path = scratch_ / "controls.png";
   ASSERT_TRUE(screen_.grab(*form, path));
   QImage image(QString::fromStdString(path));
