@@ -395,6 +395,20 @@ void Screen::Impl::sync() {
   syncFocus();
   syncCursor();
   --syncing;
+  // Showing a shell lays out its frame: its canvas is what the MDI area got.
+  for (auto& [h, m] : mirrors)
+    if (m.type == MirrorType::kShell) fitShellCanvas(m);
+}
+
+void Screen::Impl::fitShellCanvas(Mirror& m) {
+  auto* shell = dynamic_cast<ShellWindow*>(findWindow(handleProperty(m.frame, kFrameProperty)));
+  QWidget* area = m.widget;
+  if (!shell || !area || !m.frame->isVisible()) return;
+  const Size s{area->width(), area->height()};
+  if (shell->size() == s) return;
+  runAtBoundary([&] { shell->setSize(s); });
+  m.rect = shell->rect();
+  runAtBoundary([] { processPending(); });
 }
 
 void Screen::Impl::syncFocus() {
@@ -508,14 +522,20 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
     case QEvent::Move: {
       if (syncing) return false;
       Handle h = handleProperty(widget, kFrameProperty);
+      if (!h) {
+        // The shell's canvas is the MDI area, which its frame lays out after the frame's resize.
+        Mirror* shell = mirror(handleProperty(widget, kInputProperty));
+        if (shell && shell->type == MirrorType::kShell && shell->widget == widget)
+          fitShellCanvas(*shell);
+        return false;
+      }
       Mirror* m = h ? mirror(h) : nullptr;
       Window* w = h ? findWindow(h) : nullptr;
       if (!m || !w || m->type == MirrorType::kToolBar) return false;
       Rect r = w->rect();
       if (m->type == MirrorType::kShell) {
-        QWidget* area = m->widget;
-        r = {widget->geometry().x(), widget->geometry().y(), area ? area->width() : r.width,
-             area ? area->height() : r.height};
+        r.left = widget->geometry().x();
+        r.top = widget->geometry().y();
       } else if (m->type == MirrorType::kDocument) {
         if (widget == m->frame)
           r.left = widget->x(), r.top = widget->y();

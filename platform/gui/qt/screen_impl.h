@@ -95,7 +95,8 @@ struct Screen::Impl {
   void syncFocus();
   // The model's mouse-pointer shape over the whole application.
   void syncCursor();
-  void syncShell(ShellWindow& shell, Mirror& m);
+  // The shell's canvas size becomes its MDI area's.
+  void fitShellCanvas(Mirror& m);
 
   // Input from Qt; true when the event was taken for the model.
   bool input(QObject* receiver, QEvent* event);

@@ -89,6 +89,11 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   EXPECT_TRUE(texts.contains("DL1ABC"));
   auto* area = qobject_cast<QMdiArea*>(frame->centralWidget());
   ASSERT_NE(area, nullptr);
+  // The shell's canvas is the area between the bars, also after the user resizes the frame.
+  EXPECT_EQ(shell->size(), (Size{area->viewport()->width(), area->viewport()->height()}));
+  frame->resize(900, 600);
+  EXPECT_EQ(shell->size(), (Size{area->viewport()->width(), area->viewport()->height()}));
+  EXPECT_GT(shell->size().width, 850);
   ASSERT_EQ(area->subWindowList().size(), 1);
   EXPECT_EQ(area->subWindowList().front()->windowTitle(), "Log");
   // The model paints the area behind the documents.
