@@ -256,7 +256,7 @@ void Screen::Impl::create(Window& w) {
   } else if (auto* shell = w.owner() ? dynamic_cast<ShellWindow*>(w.owner()) : nullptr) {
     Mirror* sm = mirror(shell->handle());
     if (!sm) return;
-    if (isShellToolBar(w)) {
+    if (isToolBar(w)) {
       m.type = MirrorType::kToolBar;
       m.frame = m.widget = makeShellToolBar(sm->frame, h);
     } else {
@@ -280,7 +280,7 @@ void Screen::Impl::create(Window& w) {
   } else {
     QWidget* parent = w.owner() ? containerOf(*w.owner()) : nullptr;
     if (!parent) return;
-    if (isShellToolBar(w)) {
+    if (isToolBar(w)) {
       // A tool bar on another window lies where the model puts it.
       m.type = MirrorType::kToolBar;
       m.frame = m.widget = makeToolBar(parent, h);
@@ -327,7 +327,7 @@ void Screen::Impl::update(Window& w, Mirror& m) {
     if (frame->windowTitle() != title) frame->setWindowTitle(title);
   }
   if (m.type == MirrorType::kShell) updateShellFrame(frame, static_cast<ShellWindow&>(w));
-  if (m.type == MirrorType::kToolBar) updateShellToolBar(qobject_cast<QToolBar*>(frame), w);
+  if (m.type == MirrorType::kToolBar) updateToolBar(qobject_cast<QToolBar*>(frame), w);
   if (m.type == MirrorType::kTopLevel || m.type == MirrorType::kDialog ||
       m.type == MirrorType::kDocument || m.type == MirrorType::kShell) {
     if (m.widget && w.invalidRect().width > 0 && w.invalidRect().height > 0) m.widget->update();

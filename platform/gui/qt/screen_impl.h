@@ -17,8 +17,6 @@
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/shell_window.h"
 
-class QMdiSubWindow;
-class QStatusBar;
 class QToolBar;
 
 namespace gui::qt {
@@ -35,7 +33,7 @@ enum class MirrorType {
   kDialog,
   kShell,
   kDocument,  // a shell's child in a sub-window
-  kToolBar,   // a tool bar of the shell
+  kToolBar,
   kLabel,
   kLineEdit,
   kTextEdit,
@@ -46,7 +44,7 @@ enum class MirrorType {
   kComboBox,
   kListBox,
   kListView,
-  kTabBar,  // a tab control
+  kTabBar,  // a tab control: tabs and the page frame
   kScrollBar,
   kProgressBar,
   kSpinner,
@@ -67,11 +65,10 @@ struct Screen::Impl {
   ~Impl();
 
   Screen& screen;
-  std::unique_ptr<QObject> pumper;
-  std::unique_ptr<QObject>
-      filter;         // hands Qt's input to the model  // receives wake-ups on the GUI thread
-  QTimer modelTimer;  // due time of the model's next timer
-  QTimer clockTimer;  // refreshes the status bars' clocks
+  std::unique_ptr<QObject> pumper;  // receives wake-ups on the GUI thread
+  std::unique_ptr<QObject> filter;  // hands Qt's input to the model
+  QTimer modelTimer;                // due time of the model's next timer
+  QTimer clockTimer;                // refreshes the status bars' clocks
   std::unordered_map<Handle, Mirror> mirrors;
   std::atomic<bool> pumpQueued{false};
   int syncing = 0;  // geometry changes made by sync are no user's
@@ -121,12 +118,12 @@ QWidget* makeShellFrame(ShellWindow& shell);
 // The area the shell's children lie in.
 QMdiArea* mdiAreaOf(QWidget* frame);
 void updateShellFrame(QWidget* frame, ShellWindow& shell);
-// Places a model tool bar of the shell in its frame; updates its buttons.
-bool isShellToolBar(Window& w);
+// Tool bars: the shell's lie in its frame, others in their window's canvas. The buttons show
+// the model's and click it.
+bool isToolBar(Window& w);
 QToolBar* makeShellToolBar(QWidget* frame, Handle bar);
-// A tool bar within another window's canvas.
 QToolBar* makeToolBar(QWidget* parent, Handle bar);
-void updateShellToolBar(QToolBar* bar, Window& model);
+void updateToolBar(QToolBar* bar, Window& model);
 
 // Tab controls (tab_bar.cc; apart, as their image lists are not the canvas's).
 bool isTabControl(Window& w);

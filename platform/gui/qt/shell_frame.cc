@@ -233,7 +233,7 @@ void updateShellFrame(QWidget* frame, ShellWindow& shell) {
   if (auto* f = dynamic_cast<ShellFrame*>(frame)) f->update(shell);
 }
 
-bool isShellToolBar(Window& w) {
+bool isToolBar(Window& w) {
   return dynamic_cast<ToolBar*>(&w) != nullptr;
 }
 
@@ -253,7 +253,7 @@ QToolBar* makeToolBar(QWidget* parent, Handle bar) {
   return t;
 }
 
-void updateShellToolBar(QToolBar* t, Window& model) {
+void updateToolBar(QToolBar* t, Window& model) {
   auto* bar = dynamic_cast<ToolBar*>(&model);
   if (!t || !bar) return;
   QList<QAction*> actions = t->actions();

@@ -46,8 +46,6 @@ void paintModelWindow(Handle h, QWidget& widget, const QRect& area) {
   xbase::callAtBoundary([&] { w->paintTo(canvas); });
 }
 
-void modelAction(const std::function<void()>& f);
-
 namespace {
 
 // Model character positions of a multi-line text (lines end in CR LF) as positions in the
