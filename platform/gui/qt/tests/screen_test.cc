@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -467,6 +468,12 @@ TEST_F(ScreenTest, ResizingAndTheCloseBoxGoToTheModel) {
   QCloseEvent agreed;
   QApplication::sendEvent(frame, &agreed);
   EXPECT_FALSE(w->alive());
+  // The ended window's widgets go once the loop waits again.
+  QPointer<QWidget> gone = frame;
+  bool posted = false;
+  QTimer::singleShot(20, [&] { posted = true; });
+  EXPECT_TRUE(runUntil([&] { return posted; }));
+  EXPECT_TRUE(gone.isNull());
 }
 
 }  // namespace
