@@ -1,0 +1,145 @@
+// The screen's inside, shared by its source files: the widgets that mirror the model's windows.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/qt/screen.h"
+#include "platform/gui/shell_window.h"
+
+class QToolBar;
+
+namespace gui::qt {
+
+// Properties on widgets: the handle of the window whose canvas a widget shows (input to it or
+// its children goes to that window), and the handle of the window a frame holds.
+inline constexpr const char* kInputProperty = "velmarInput";
+inline constexpr const char* kFrameProperty = "velmarFrame";
+
+// Which widget stands for a window.
+enum class MirrorType {
+  kCanvas,  // painted by the model (plain and custom windows, owner-drawn buttons)
+  kTopLevel,
+  kDialog,
+  kShell,
+  kDocument,  // a shell's child in a sub-window
+  kToolBar,
+  kLabel,
+  kLineEdit,
+  kTextEdit,
+  kPushButton,
+  kCheckBox,
+  kRadioButton,
+  kGroupBox,
+  kComboBox,
+  kListBox,
+  kListView,
+  kTabBar,  // a tab control: tabs and the page frame
+  kScrollBar,
+  kProgressBar,
+  kSpinner,
+};
+
+struct Mirror {
+  MirrorType type = MirrorType::kCanvas;
+  QPointer<QWidget> widget;  // shows the window's canvas
+  QPointer<QWidget> frame;   // the window on the desktop or the sub-window; may be `widget`
+  Rect rect;                 // the model geometry last applied
+  bool visible = false;
+  bool applied = false;    // geometry applied at least once
+  std::uint64_t font = 0;  // the control's font handle last shown
+};
+
+struct Screen::Impl {
+  explicit Impl(Screen& screen);
+  ~Impl();
+
+  Screen& screen;
+  std::unique_ptr<QObject> pumper;  // receives wake-ups on the GUI thread
+  std::unique_ptr<QObject> filter;  // hands Qt's input to the model
+  QTimer modelTimer;                // due time of the model's next timer
+  QTimer clockTimer;                // refreshes the status bars' clocks
+  std::unordered_map<Handle, Mirror> mirrors;
+  std::atomic<bool> pumpQueued{false};
+  int syncing = 0;  // geometry changes made by sync are no user's
+  bool ownApp = false;
+  Handle lastActive = kNoHandle;
+  CursorShape cursor = CursorShape::kArrow;                  // the shape the desktop shows
+  std::function<std::string(const std::string&)> imagePath;  // resource name -> file
+
+  // Runs posted messages and due timers, then syncs.
+  void pump();
+  void sync();
+  void armModelTimer();
+
+  Mirror* mirror(Handle h);
+  QWidget* widgetOf(Handle h);
+  // The widget the window's children lie in.
+  QWidget* containerOf(Window& w);
+  void create(Window& w);
+  void update(Window& w, Mirror& m);
+  void remove(Handle h, Mirror& m);
+  void syncFocus();
+  // The model's mouse-pointer shape over the whole application.
+  void syncCursor();
+  // The shell's canvas size becomes its MDI area's.
+  void fitShellCanvas(Mirror& m);
+
+  // Input from Qt; true when the event was taken for the model.
+  bool input(QObject* receiver, QEvent* event);
+};
+
+// A model text (UTF-8) as Qt's.
+inline QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// The screen's implementation, for the back end's own files; null when no screen exists.
+Screen::Impl* currentScreen();
+
+// Sends the model a user's message and runs it with what it posts, then syncs.
+void deliverInput(Handle target, std::uint32_t msg, std::uint64_t wParam, std::int64_t lParam);
+
+// Paints the area Qt asks for through the model window `h` (widgets.cc).
+void paintModelWindow(Handle h, QWidget& widget, const QRect& area);
+
+// Shell frames (shell_frame.cc).
+QWidget* makeShellFrame(ShellWindow& shell);
+// The area the shell's children lie in.
+QMdiArea* mdiAreaOf(QWidget* frame);
+void updateShellFrame(QWidget* frame, ShellWindow& shell);
+// Tool bars: the shell's lie in its frame, others in their window's canvas. The buttons show
+// the model's and click it.
+bool isToolBar(Window& w);
+QToolBar* makeShellToolBar(QWidget* frame, Handle bar);
+QToolBar* makeToolBar(QWidget* parent, Handle bar);
+void updateToolBar(QToolBar* bar, Window& model);
+
+// Tab controls (tab_bar.cc; apart, as their image lists are not the canvas's).
+bool isTabControl(Window& w);
+QWidget* makeTabBar(QWidget* parent);
+void updateTabBar(Window& w, QWidget* widget);
+// Where in the model's own tab metrics a click at `p` on the widget's tab lies; nothing off
+// the tabs.
+std::optional<QPoint> tabClickPoint(Window& w, QWidget& widget, QPoint p);
+
+// The widget of a control or plain window (widgets.cc): made for w's class, within `parent`.
+Mirror makeControlMirror(Window& w, QWidget* parent);
+void updateControl(Window& w, Mirror& m);
+// Mouse input the model's control does not read itself (the combo box's list, the parts of a
+// scroll bar), at `p` in the control's widget; true when it was taken.
+bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p);
+// Runs `f` on the model as a user's action, then what it posted, then syncs.
+void modelAction(const std::function<void()>& f);
+
+}  // namespace gui::qt

@@ -1,0 +1,287 @@
+// The shell's frame: a main window with the model's menu, tool bars and status bar around an MDI
+// area whose background the model paints and whose sub-windows hold the document windows.
+#include <QAction>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/menus.h"
+#include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/toolbar.h"
+#include "platform/xbase/error_handler.h"
+
+namespace gui::qt {
+namespace {
+
+class MdiArea : public QMdiArea {
+ public:
+  MdiArea(Handle shell, QWidget* parent) : QMdiArea(parent), shell_(shell) {}
+
+ protected:
+  // The model paints the area behind the documents (a gradient, a picture).
+  void paintEvent(QPaintEvent* e) override { paintModelWindow(shell_, *viewport(), e->rect()); }
+
+ private:
+  Handle shell_;
+};
+
+class ShellFrame : public QMainWindow {
+ public:
+  explicit ShellFrame(Handle shell) : shell_(shell) {
+    area_ = new MdiArea(shell, this);
+    area_->viewport()->setProperty(kInputProperty, QVariant::fromValue<qulonglong>(shell));
+    area_->viewport()->setMouseTracking(true);
+    setCentralWidget(area_);
+    message_ = new QLabel(this);
+    statusBar()->addWidget(message_, 1);
+    QObject::connect(area_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
+      Screen::Impl* screen = currentScreen();
+      if (!sub || !screen || screen->syncing) return;
+      const QVariant v = sub->property(kFrameProperty);
+      Window* child = v.isValid() ? findWindow(Handle(v.toULongLong())) : nullptr;
+      auto* shell = dynamic_cast<ShellWindow*>(findWindow(shell_));
+      if (child && shell && shell->activeChild() != child)
+        modelAction([child] { child->activate(); });
+    });
+  }
+
+  MdiArea* area() const { return area_; }
+
+  void update(ShellWindow& shell) {
+    updateMenu(shell);
+    updateStatusBar(shell);
+    if (Window* child = shell.activeChild()) {
+      Screen::Impl* screen = currentScreen();
+      Mirror* m = screen ? screen->mirror(child->handle()) : nullptr;
+      auto* sub = m ? qobject_cast<QMdiSubWindow*>(m->frame.data()) : nullptr;
+      if (sub && area_->activeSubWindow() != sub && sub->isVisible())
+        area_->setActiveSubWindow(sub);
+    }
+  }
+
+ private:
+  void updateMenu(ShellWindow& shell) {
+    Window* owner = shell.menuOwner();
+    std::shared_ptr<Menu> menu = owner ? owner->menu() : nullptr;
+    const Handle ownerHandle = owner ? owner->handle() : kNoHandle;
+    if (menu == menu_ && ownerHandle == menuOwner_) return;
+    menu_ = menu;
+    menuOwner_ = ownerHandle;
+    menuBar()->clear();
+    if (!menu) return;
+    for (const auto& item : menu->bar()) addItem(menuBar(), nullptr, *item);
+  }
+
+  // Adds a model item under `bar` (a menu bar) or `into` (a pop-up).
+  void addItem(QMenuBar* bar, QMenu* into, const MenuItem& item) {
+    if (item.isSeparator()) {
+      if (into) into->addSeparator();
+      return;
+    }
+    if (item.isPopup()) {
+      QMenu* sub = bar ? bar->addMenu(qs(item.caption())) : into->addMenu(qs(item.caption()));
+      sub->setEnabled(item.enabled());
+      for (const auto& child : item.items()) addItem(nullptr, sub, *child);
+      const std::string plain = withoutMnemonic(item.caption());
+      const bool windowMenu = plain == "Window" || plain == "Fenster";
+      QObject::connect(sub, &QMenu::aboutToShow, [this, sub, bar, windowMenu] {
+        // Opening a pop-up of the bar opens the menu: MENUINIT may grey or check items.
+        if (bar) initMenu();
+        refresh(sub);
+        if (windowMenu) listDocuments(sub);
+      });
+      return;
+    }
+    QAction* a = into->addAction(qs(menu_->displayText(item)));
+    a->setData(item.id());
+    const int id = item.id();
+    const Handle owner = menuOwner_;
+    QObject::connect(a, &QAction::triggered, [owner, id] {
+      deliverInput(owner, WM_COMMAND, MAKEWPARAM(std::uint32_t(id), 0), 0);
+    });
+  }
+
+  void initMenu() {
+    std::shared_ptr<Menu> menu = menu_;
+    const Handle owner = menuOwner_;
+    xbase::callAtBoundary(
+        [&] { sendMessage(owner, WM_INITMENU, reinterpret_cast<std::uint64_t>(menu.get())); });
+  }
+
+  // Shows the items' states as the model has them now.
+  void refresh(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+      if (a->menu()) {
+        refresh(a->menu());
+        continue;
+      }
+      if (!a->data().isValid() || !menu_) continue;
+      const MenuItem* item = menu_->findId(a->data().toInt());
+      if (!item) continue;
+      a->setEnabled(item->available());
+      a->setCheckable(item->checked());
+      a->setChecked(item->checked());
+      a->setText(qs(menu_->displayText(*item)));
+    }
+  }
+
+  // The document windows at the end of the window menu, the active one checked.
+  void listDocuments(QMenu* menu) {
+    for (QAction* a : documentActions_) {
+      menu->removeAction(a);
+      a->deleteLater();
+    }
+    documentActions_.clear();
+    auto* shell = dynamic_cast<ShellWindow*>(findWindow(shell_));
+    if (!shell) return;
+    int n = 0;
+    for (Window* child : shell->children()) {
+      if (!child->isVisible()) continue;
+      if (n == 0) documentActions_.push_back(menu->addSeparator());
+      ++n;
+      QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(n).arg(qs(child->caption())));
+      a->setCheckable(true);
+      a->setChecked(child == shell->activeChild());
+      const Handle h = child->handle();
+      QObject::connect(a, &QAction::triggered, [h] {
+        if (Window* w = findWindow(h)) modelAction([w] { w->activate(); });
+      });
+      documentActions_.push_back(a);
+    }
+  }
+
+  void updateStatusBar(ShellWindow& shell) {
+    StatusBar* bar = shell.statusBar();
+    statusBar()->setVisible(bar && bar->visible());
+    if (!bar) return;
+    if (message_->text() != qs(bar->message())) message_->setText(qs(bar->message()));
+    const auto& items = bar->items();
+    while (items_.size() > items.size()) {
+      delete items_.back();
+      items_.pop_back();
+    }
+    while (items_.size() < items.size()) {
+      auto* label = new QLabel(this);
+      statusBar()->addPermanentWidget(label);
+      items_.push_back(label);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      QLabel* label = items_[i];
+      label->setFixedWidth(items[i].width);
+      label->setFrameStyle(
+          QFrame::Panel |
+          (items[i].style == StatusBar::ItemStyle::kRaised ? QFrame::Raised : QFrame::Sunken));
+      const QString text = qs(bar->itemText(items[i].id));
+      if (label->text() != text) label->setText(text);
+    }
+  }
+
+  Handle shell_;
+  MdiArea* area_;
+  QLabel* message_;
+  std::vector<QLabel*> items_;
+  std::shared_ptr<Menu> menu_;
+  Handle menuOwner_ = kNoHandle;
+  std::vector<QAction*> documentActions_;
+};
+
+// The picture of a tool-bar button: its cell of the bar's strip when the strip's file is there.
+QIcon stripIcon(const ToolBar& bar, int image) {
+  const auto& strip = bar.strip();
+  const ImageList::Image* entry = strip ? strip->at(image - 1) : nullptr;
+  if (!entry) return {};
+  Screen::Impl* screen = currentScreen();
+  const std::string path =
+      screen && screen->imagePath ? screen->imagePath(entry->source) : entry->source;
+  if (path.empty() || !QFile::exists(qs(path))) return {};
+  // Strips hold many cells: each file is read once.
+  static QHash<QString, QImage> loaded;
+  auto it = loaded.find(qs(path));
+  if (it == loaded.end()) it = loaded.insert(qs(path), QImage(qs(path)));
+  const QImage& all = *it;
+  if (all.isNull()) return {};
+  const Size s = strip->imageSize();
+  QImage cell = entry->cell < 0 ? all : all.copy(entry->cell * s.width, 0, s.width, s.height);
+  cell = cell.convertToFormat(QImage::Format_ARGB32);
+  const QRgb mask = qRgb(GetRValue(strip->maskColor()), GetGValue(strip->maskColor()),
+                         GetBValue(strip->maskColor()));
+  for (int y = 0; y < cell.height(); ++y)
+    for (int x = 0; x < cell.width(); ++x)
+      if ((cell.pixel(x, y) & 0xFFFFFF) == (mask & 0xFFFFFF)) cell.setPixel(x, y, 0);
+  return QIcon(QPixmap::fromImage(cell));
+}
+
+}  // namespace
+
+QWidget* makeShellFrame(ShellWindow& shell) {
+  return new ShellFrame(shell.handle());
+}
+
+QMdiArea* mdiAreaOf(QWidget* frame) {
+  auto* f = dynamic_cast<ShellFrame*>(frame);
+  return f ? f->area() : nullptr;
+}
+
+void updateShellFrame(QWidget* frame, ShellWindow& shell) {
+  if (auto* f = dynamic_cast<ShellFrame*>(frame)) f->update(shell);
+}
+
+bool isToolBar(Window& w) {
+  return dynamic_cast<ToolBar*>(&w) != nullptr;
+}
+
+QToolBar* makeShellToolBar(QWidget* frame, Handle bar) {
+  auto* f = dynamic_cast<ShellFrame*>(frame);
+  if (!f) return nullptr;
+  QToolBar* t = makeToolBar(f, bar);
+  f->addToolBar(t);
+  return t;
+}
+
+QToolBar* makeToolBar(QWidget* parent, Handle bar) {
+  auto* t = new QToolBar(parent);
+  t->setMovable(false);
+  t->setIconSize(QSize(16, 16));
+  t->setProperty("velmarBar", QVariant::fromValue<qulonglong>(bar));
+  return t;
+}
+
+void updateToolBar(QToolBar* t, Window& model) {
+  auto* bar = dynamic_cast<ToolBar*>(&model);
+  if (!t || !bar) return;
+  QList<QAction*> actions = t->actions();
+  if (actions.size() != bar->buttonCount()) {
+    t->clear();
+    for (int i = 0; i < bar->buttonCount(); ++i) {
+      const ToolBar::Button& b = bar->button(i);
+      if (b.separator) {
+        t->addSeparator();
+        continue;
+      }
+      QAction* a = t->addAction(stripIcon(*bar, b.image), qs(b.tooltip));
+      a->setToolTip(qs(b.tooltip));
+      const Handle h = bar->handle();
+      QObject::connect(a, &QAction::triggered, [h, i] {
+        if (auto* live = dynamic_cast<ToolBar*>(findWindow(h)))
+          modelAction([live, i] { live->click(i); });
+      });
+    }
+    actions = t->actions();
+  }
+  for (int i = 0; i < bar->buttonCount() && i < actions.size(); ++i) {
+    const ToolBar::Button& b = bar->button(i);
+    actions[i]->setEnabled(b.enabled);
+    actions[i]->setCheckable(b.checked);
+    actions[i]->setChecked(b.checked);
+    actions[i]->setVisible(!b.hidden);
+  }
+}
+
+}  // namespace gui::qt

@@ -1,0 +1,480 @@
+#include "platform/gui/qt/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gui/buttons.h"
+#include "platform/gui/combobox.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/listview.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/message_queue.h"
+#include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/qt/tests/demo_window.h"
+#include "platform/gui/scrollbar.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/testing/scratch_folder.h"
+
+namespace gui::qt {
+namespace {
+
+using testing::buildDemo;
+using testing::registerDemoClasses;
+using testing::tabSelected;
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Tests run without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "gui_qt_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+  }
+  ScreenTest() { registerDemoClasses(); }
+  ~ScreenTest() override {
+    destroyAllWindows();
+    processPending();
+    messageQueue().clear();
+    clearQuit();
+  }
+
+  QWidget* widget(const Window& w) { return screen_.impl().widgetOf(w.handle()); }
+
+  // Runs `act` on the modal window Qt shows next, once it is there.
+  void whenModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+      }
+    });
+    poll->start(10);
+  }
+
+  os::testing::ScratchFolder scratch_;
+  int argc = 1;
+  char* argv[1] = {nullptr};
+  Screen screen_{argc, argv};
+};
+
+// A Qt click (press and release) at `at` in a widget, by default in its middle.
+void clickWidget(QWidget* w, std::optional<QPoint> at = std::nullopt) {
+  const QPointF local = at ? QPointF(*at) : QPointF(w->width() / 2.0, w->height() / 2.0);
+  const QPointF global = w->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+// Types lower-case letters, digits, '-' and Latin-1 letters through Qt key events to `w`.
+void typeThroughQt(QWidget* w, const std::string& text) {
+  for (QChar c : QString::fromStdString(text)) {
+    const char16_t u = c.unicode();
+    int key = u >= 'a' && u <= 'z'   ? Qt::Key_A + (u - 'a')
+              : u >= '0' && u <= '9' ? Qt::Key_0 + (u - '0')
+              : u == '-'             ? Qt::Key_Minus
+                                     : int(c.toUpper().unicode());  // Qt::Key_Odiaeresis, ...
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+// Counts the distinct colours of a picture (a blank one has one).
+int colourCount(const QImage& image) {
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+  return int(colours.size());
+}
+
+// Marks the list view's second row, as the log windows mark rows by custom draw.
+class MarkingForm : public DialogWindow {
+ public:
+  MarkingForm() : DialogWindow(nullptr, false) {}
+  std::int64_t dispatch(const Message& m) override {
+    if (m.msg == WM_NOTIFY) {
+      auto* header = reinterpret_cast<NotifyHeader*>(m.lParam);
+      if (header->code == NM_CUSTOMDRAW) {
+        auto* draw = reinterpret_cast<ListViewCustomDraw*>(m.lParam);
+        if (draw->stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (draw->stage == CDDS_ITEMPREPAINT && draw->row == 1) {
+          draw->backColor = RGB(255, 255, 176).value;
+          return CDRF_NEWFONT;
+        }
+        return CDRF_DODEFAULT;
+      }
+    }
+    return DialogWindow::dispatch(m);
+  }
+};
+
+TEST_F(ScreenTest, DemoFormWithEveryControlRendersToAPicture) {
+  auto form = create<MarkingForm>();
+  Layout layout = buildDemo(*form);
+  form->show(SW_SHOW);
+  layout.control(testing::kCallId)->setFocus();
+  screen_.processEvents();
+
+  // Every control has its widget at the model's pixel geometry.
+  for (Window* c : layout.controls()) {
+    QWidget* w = widget(*c);
+    ASSERT_NE(w, nullptr) << c->className().name();
+    // A combo box's model height includes its dropped-down list.
+    const int height = qobject_cast<QComboBox*>(w) ? w->height() : c->rect().height;
+    EXPECT_EQ(w->geometry(), QRect(c->rect().left, c->rect().top, c->rect().width, height))
+        << c->className().name();
+  }
+  auto* tree = qobject_cast<QTreeWidget*>(widget(*layout.control(117)));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->topLevelItem(1)->background(0).color(), QColor(255, 255, 176));
+  EXPECT_EQ(tree->topLevelItem(2)->background(0).style(), Qt::NoBrush);
+
+  const std::string path = scratch_ / "controls.png";
+  ASSERT_TRUE(screen_.grab(*form, path));
+  QImage image(QString::fromStdString(path));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(form->rect().width, form->rect().height));
+  EXPECT_GT(colourCount(image), 20);
+  // Set to a folder, the picture is kept there too (docs/screenshots).
+  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/controls.png")));
+  }
+}
+
+class NotedForm : public DialogWindow {
+ public:
+  NotedForm() : DialogWindow(nullptr, false) {}
+  void listBoxSelect(Window& list) override { selected.push_back(list.controlId()); }
+  std::int64_t dispatch(const Message& m) override {
+    if (m.msg == WM_HSCROLL) scrolls.push_back(int(LOWORD(m.wParam)));
+    return DialogWindow::dispatch(m);
+  }
+  std::vector<int> selected;
+  std::vector<int> scrolls;
+};
+
+TEST_F(ScreenTest, ComboListAndScrollBarTakeTheMouseThroughTheModel) {
+  auto form = create<NotedForm>();
+  Layout layout = buildDemo(*form);
+  form->show(SW_SHOW);
+  screen_.processEvents();
+
+  auto* combo = static_cast<ComboBox*>(layout.control(103));
+  auto* q = qobject_cast<QComboBox*>(widget(*combo));
+  ASSERT_NE(q, nullptr);
+  clickWidget(q);
+  EXPECT_TRUE(combo->droppedDown());
+  screen_.sync();
+  EXPECT_TRUE(q->view()->isVisible());
+  EXPECT_TRUE(combo->hasFocus());
+  emit q->activated(2);  // the user picks "FT8" in the list
+  q->hidePopup();
+  EXPECT_EQ(combo->selectedIndex(), 2);
+  EXPECT_EQ(form->selected, std::vector<int>{103});
+  EXPECT_FALSE(combo->droppedDown());
+  EXPECT_EQ(q->currentText(), "FT8");
+
+  auto* bar = static_cast<ScrollBar*>(layout.control(114));
+  QWidget* b = widget(*bar);
+  clickWidget(b, QPoint(b->width() - 4, b->height() / 2));  // the right arrow
+  EXPECT_EQ(bar->value(), 31);
+  clickWidget(b, QPoint(b->width() - 30, b->height() / 2));  // the page right of the thumb
+  EXPECT_EQ(bar->value(), 41);
+  EXPECT_EQ(form->scrolls, (std::vector<int>{SB_LINEDOWN, SB_PAGEDOWN}));
+
+  // Rows and tabs are hit where Qt draws them, whatever the model's own metrics are.
+  auto* bands = static_cast<ListBox*>(layout.control(115));
+  auto* list = qobject_cast<QListWidget*>(widget(*bands));
+  ASSERT_NE(list, nullptr);
+  clickWidget(list->viewport(), list->visualItemRect(list->item(4)).center());
+  EXPECT_EQ(bands->selectedIndex(), 4);
+  auto* qsos = static_cast<ListView*>(layout.control(117));
+  auto* tree = qobject_cast<QTreeWidget*>(widget(*qsos));
+  ASSERT_NE(tree, nullptr);
+  clickWidget(tree->viewport(), tree->visualItemRect(tree->topLevelItem(2)).center());
+  EXPECT_EQ(qsos->selectedRow(), 2);
+  auto* tabs = qobject_cast<QTabWidget*>(widget(*layout.control(118)));
+  ASSERT_NE(tabs, nullptr);
+  clickWidget(tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(tabSelected(*layout.control(118)), 2);
+}
+
+// A call-sign field whose DISPATCH refuses '-' and writes down each key message it gets.
+class CallField : public SingleLineEdit {
+ public:
+  CallField(Window* owner, int id, std::vector<Message>& log)
+      : SingleLineEdit(owner, id, WS_TABSTOP), log_(log) {}
+  std::int64_t dispatch(const Message& m) override {
+    if (m.msg == WM_KEYDOWN || m.msg == WM_CHAR || m.msg == WM_KEYUP) log_.push_back(m);
+    if (m.msg == WM_CHAR && m.wParam == '-') return 0;
+    return SingleLineEdit::dispatch(m);
+  }
+
+ private:
+  std::vector<Message>& log_;
+};
+
+std::shared_ptr<CallField> makeCallForm(std::vector<Message>& log) {
+  auto form = create<DialogWindow>(nullptr, false);
+  form->setRect({50, 50, 240, 80});
+  auto field = create<CallField>(form.get(), 101, log);
+  field->setRect({10, 10, 150, 20});
+  field->show(SW_SHOW);
+  form->show(SW_SHOW);
+  field->setFocus();
+  return field;
+}
+
+TEST_F(ScreenTest, QtKeysGiveTheModelTheDriversMessages) {
+  const std::string typed = "dl-1\u00f6abc";
+  std::vector<Message> byDriver, byQt;
+  std::string driverText;
+  {
+    test::Driver driver;
+    auto field = makeCallForm(byDriver);
+    ASSERT_TRUE(driver.typeKeys(typed));
+    driverText = field->currentText();
+  }
+  auto field = makeCallForm(byQt);
+  screen_.processEvents();
+  QWidget* line = widget(*field);
+  ASSERT_NE(line, nullptr);
+  typeThroughQt(line, typed);
+
+  EXPECT_EQ(driverText, "dl1\u00f6abc");
+  EXPECT_EQ(field->currentText(), driverText);
+  ASSERT_EQ(byDriver.size(), 3 * 8u);  // down, character, up per key
+  ASSERT_EQ(byQt.size(), byDriver.size());
+  for (std::size_t i = 0; i < byQt.size(); ++i) {
+    EXPECT_EQ(byQt[i].msg, byDriver[i].msg) << i;
+    EXPECT_EQ(byQt[i].wParam, byDriver[i].wParam) << i;
+    EXPECT_EQ(byQt[i].lParam, byDriver[i].lParam) << i;
+  }
+  // The widget shows the model's text and caret.
+  auto* edit = qobject_cast<QLineEdit*>(line);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text().toStdString(), "dl1\u00f6abc");
+  EXPECT_EQ(edit->cursorPosition(), 7);
+}
+
+// A dialog that ends with the id of the button clicked.
+class AskDialog : public DialogWindow {
+ public:
+  using DialogWindow::DialogWindow;
+  void buttonClick(Window& button) override { endDialog(button.controlId()); }
+};
+
+class AskForm : public DialogWindow {
+ public:
+  AskForm() : DialogWindow(nullptr, false) {}
+  void buttonClick(Window& button) override {
+    if (button.controlId() != testing::kAskId) return;
+    auto ask = create<AskDialog>(this, true);
+    ask->setCaption("Details");
+    ask->setRect({200, 200, 200, 90});
+    for (int id : {IDYES, IDNO}) {
+      auto b = create<PushButton>(ask.get(), id, id == IDYES ? "&Yes" : "&No");
+      b->setRect({10 + (id - IDYES) * 90, 40, 80, 24});
+      b->show(SW_SHOW);
+    }
+    ask->show(SW_SHOW);  // runs until a button ends it
+    result = ask->result();
+  }
+  int result = 0;
+};
+
+TEST_F(ScreenTest, ButtonOpensAModalDialogThatReturnsItsResult) {
+  auto form = create<AskForm>();
+  Layout layout = buildDemo(*form);
+  form->show(SW_SHOW);
+  screen_.processEvents();
+  whenModal([](QWidget* modal) {
+    for (auto* b : modal->findChildren<QPushButton*>())
+      if (b->text() == "&Yes") clickWidget(b);
+  });
+  QTimer::singleShot(5000, [] { postQuitMessage(); });  // never hang the test
+  clickWidget(widget(*layout.control(testing::kAskId)));
+  EXPECT_EQ(form->result, IDYES);
+  EXPECT_FALSE(quitRequested());
+  EXPECT_EQ(findWindow(form->handle()), form.get());
+}
+
+TEST_F(ScreenTest, MessageBoxAndFileDialogAreRealDialogs) {
+  whenModal([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Velmar");
+    EXPECT_EQ(box->text(), "Delete the QSO?");
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(
+      messageBox(nullptr, "Delete the QSO?", "Velmar", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2),
+      IDNO);
+
+  scratch_.write("LOG.DBF", "x");
+  const std::string log = scratch_ / "LOG.DBF";
+  FileDialog open(nullptr, false, "Open log");
+  open.initialFolder = scratch_.str();
+  open.filters = {{"*.DBF", "Logs"}};
+  whenModal([&](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(files, nullptr);
+    EXPECT_TRUE(files->nameFilters().front().contains("*.dbf"));
+    files->selectFile(QString::fromStdString(log));
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  ASSERT_TRUE(open.show());
+  EXPECT_EQ(open.fileName, log);
+
+  FileDialog cancelled(nullptr, true, "Save as");
+  cancelled.fileName = "keep.adi";
+  whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+  EXPECT_FALSE(cancelled.show());
+  EXPECT_EQ(cancelled.fileName, "keep.adi");
+}
+
+TEST_F(ScreenTest, WindowsAndCanvasesPrintToPdf) {
+  auto form = create<DialogWindow>(nullptr, false);
+  Layout layout = buildDemo(*form);
+  form->show(SW_SHOW);
+  screen_.processEvents();
+  auto startsAsPdf = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    in.seekg(0, std::ios::end);
+    return head == "%PDF-" && in.tellg() > 1000;
+  };
+  const std::string window = scratch_ / "window.pdf";
+  ASSERT_TRUE(screen_.printToPdf(*form, window));
+  EXPECT_TRUE(startsAsPdf(window));
+
+  const std::string canvas = scratch_ / "canvas.pdf";
+  ASSERT_TRUE(printCanvasToPdf(
+      {400, 300},
+      [](Canvas& c) {
+        c.setBrush(Brush(RGB(0, 128, 255)));
+        c.ellipse({20, 20, 200, 120});
+        c.textOut({30, 200}, "Printed");
+      },
+      canvas));
+  EXPECT_TRUE(startsAsPdf(canvas));
+  EXPECT_FALSE(printCanvasToPdf(
+      {10, 10}, [](Canvas&) {}, scratch_ / "no/such/folder/x.pdf"));
+}
+
+class Ticking : public DialogWindow {
+ public:
+  Ticking() : DialogWindow(nullptr, false) {}
+  void timer(std::uint32_t id) override { ticks.push_back(id); }
+  std::vector<std::uint32_t> ticks;
+};
+
+TEST_F(ScreenTest, TimersTickAndPostsFromOtherThreadsArrive) {
+  auto w = create<Ticking>();
+  w->setRect({0, 0, 100, 60});
+  w->show(SW_SHOW);
+  ASSERT_TRUE(w->setTimer(7, 20));
+  QTimer::singleShot(5000, [] { postQuitMessage(); });
+  EXPECT_TRUE(runUntil([&] { return w->ticks.size() >= 2; }));
+  EXPECT_EQ(w->ticks.front(), 7u);
+  w->killTimer(7);
+
+  std::vector<std::uint64_t> got;
+  class Receiver : public DialogWindow {
+   public:
+    explicit Receiver(std::vector<std::uint64_t>& got) : DialogWindow(nullptr, false), got_(got) {}
+    std::int64_t dispatch(const Message& m) override {
+      if (m.msg == WM_USER + 1) got_.push_back(m.wParam);
+      return DialogWindow::dispatch(m);
+    }
+    std::vector<std::uint64_t>& got_;
+  };
+  auto r = create<Receiver>(got);
+  const Handle h = r->handle();
+  std::thread poster([h] {
+    for (std::uint64_t i = 1; i <= 50; ++i) postMessage(h, WM_USER + 1, i);
+  });
+  EXPECT_TRUE(runUntil([&] { return got.size() >= 50; }));
+  poster.join();
+  ASSERT_EQ(got.size(), 50u);
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], i + 1);  // in order
+}
+
+TEST_F(ScreenTest, ResizingAndTheCloseBoxGoToTheModel) {
+  class Guarded : public DialogWindow {
+   public:
+    Guarded() : DialogWindow(nullptr, false) {}
+    bool queryClose() override { return allow; }
+    void resized() override { ++resizes; }
+    bool allow = false;
+    int resizes = 0;
+  };
+  auto w = create<Guarded>();
+  w->setRect({10, 10, 200, 100});
+  w->show(SW_SHOW);
+  screen_.processEvents();
+  QWidget* frame = widget(*w);
+  ASSERT_NE(frame, nullptr);
+  const int before = w->resizes;
+  frame->resize(260, 140);  // the user drags the frame
+  EXPECT_EQ(w->size(), (Size{260, 140}));
+  EXPECT_EQ(w->resizes, before + 1);
+  QCloseEvent refused;
+  QApplication::sendEvent(frame, &refused);
+  EXPECT_TRUE(w->alive());
+  EXPECT_TRUE(frame->isVisible());
+  w->allow = true;
+  QCloseEvent agreed;
+  QApplication::sendEvent(frame, &agreed);
+  EXPECT_FALSE(w->alive());
+  // The ended window's widgets go once the loop waits again.
+  QPointer<QWidget> gone = frame;
+  bool posted = false;
+  QTimer::singleShot(20, [&] { posted = true; });
+  EXPECT_TRUE(runUntil([&] { return posted; }));
+  EXPECT_TRUE(gone.isNull());
+}
+
+}  // namespace
+}  // namespace gui::qt

@@ -1,0 +1,125 @@
+// The shell on the desktop: menu bar, tool bar, status bar and a document in the MDI area, with
+// the area's background painted by the model. Kept apart from screen_test.cc: the tool bar's
+// image lists and the canvas's bitmaps cannot be declared in one file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "platform/gui/app_window.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/menus.h"
+#include "platform/gui/message_queue.h"
+#include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/qt/tests/demo_window.h"
+#include "platform/gui/shell_window.h"
+#include "platform/gui/toolbar.h"
+
+namespace gui::qt {
+namespace {
+
+using xbase::Symbol;
+
+class Shell : public ShellWindow {
+ public:
+  bool menuCommand(const MenuCommandEvent& e) override {
+    commands.push_back(e.id);
+    return true;
+  }
+  std::vector<int> commands;
+};
+
+class Document : public AppWindow {
+ public:
+  explicit Document(Window* shell) : AppWindow(shell, Kind::kChild) {}
+};
+
+TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char* argv[] = {nullptr};
+  Screen screen(argc, argv);
+  screen.setImageResolver([](const std::string& name) {
+    return std::string(VELMAR_SOURCE_DIR "/resources/images/") + name + ".png";
+  });
+  testing::registerDemoClasses();
+
+  auto shell = create<Shell>();
+  shell->setCaption("Velmar");
+  shell->setRect({0, 0, 800, 560});
+  shell->setBackground(Brush(RGB(0, 64, 128)));
+  auto menu = std::make_shared<Menu>();
+  MenuItem& file = menu->addPopup(nullptr, 10, Symbol("_FILE"), {0, "&File"});
+  menu->addItem(&file, 100, Symbol("NEWQSO"), {0, "&New QSO"});
+  menu->addItem(&file, 101, Symbol("_EXIT"), {0, "E&xit"});
+  menu->addPopup(nullptr, 11, Symbol("_WINDOW"), {0, "&Window"});
+  shell->setMenu(menu);
+  auto bar = std::make_unique<StatusBar>();
+  bar->addItem(Symbol("CALL"), 90);
+  bar->setItemText(Symbol("CALL"), "DL1ABC");
+  bar->addClock();
+  bar->setMessage("Ready");
+  shell->setStatusBar(std::move(bar));
+  auto tools = create<ToolBar>(shell.get());
+  tools->appendButton(1, 100, "New QSO", ToolBar::ImageSource::kStrip);
+  tools->show(SW_SHOW);
+  auto doc = create<Document>(shell.get());
+  doc->setCaption("Log");
+  doc->setRect({20, 20, 300, 200});
+  shell->show(SW_SHOW);
+  doc->show(SW_SHOW);
+  screen.processEvents();
+
+  auto* frame = qobject_cast<QMainWindow*>(screen.impl().mirror(shell->handle())->frame.data());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->windowTitle(), "Velmar");
+  QStringList bar_entries;
+  for (QAction* a : frame->menuBar()->actions()) bar_entries << a->text();
+  EXPECT_EQ(bar_entries, (QStringList{"&File", "&Window"}));
+  QStringList texts;
+  for (QLabel* l : frame->statusBar()->findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(texts.contains("Ready"));
+  EXPECT_TRUE(texts.contains("DL1ABC"));
+  auto* area = qobject_cast<QMdiArea*>(frame->centralWidget());
+  ASSERT_NE(area, nullptr);
+  // The shell's canvas is the area between the bars, also after the user resizes the frame.
+  EXPECT_EQ(shell->size(), (Size{area->viewport()->width(), area->viewport()->height()}));
+  frame->resize(900, 600);
+  EXPECT_EQ(shell->size(), (Size{area->viewport()->width(), area->viewport()->height()}));
+  EXPECT_GT(shell->size().width, 850);
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  EXPECT_EQ(area->subWindowList().front()->windowTitle(), "Log");
+  // The model paints the area behind the documents.
+  const QImage picture = frame->grab().toImage();
+  const QPoint corner = area->viewport()->mapTo(
+      frame, QPoint(area->viewport()->width() - 5, area->viewport()->height() - 5));
+  EXPECT_EQ(picture.pixelColor(corner), QColor(0, 64, 128));
+  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(picture.save(QString::fromStdString(std::string(keep) + "/shell.png")));
+  }
+
+  // The menu item and the tool-bar button reach the model as its menu command.
+  QMenu* fileMenu = frame->menuBar()->actions().front()->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  fileMenu->actions().front()->trigger();
+  auto* toolBar = frame->findChild<QToolBar*>();
+  ASSERT_NE(toolBar, nullptr);
+  ASSERT_EQ(toolBar->actions().size(), 1);
+  EXPECT_FALSE(toolBar->actions().front()->icon().isNull());  // the strip's first cell
+  toolBar->actions().front()->trigger();
+  EXPECT_EQ(shell->commands, (std::vector<int>{100, 100}));
+
+  destroyAllWindows();
+  processPending();
+  messageQueue().clear();
+}
+
+}  // namespace
+}  // namespace gui::qt

@@ -1,0 +1,570 @@
+// The widgets of the standard controls and how they show the model's state.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/gui/buttons.h"
+#include "platform/gui/combobox.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/fixed_text.h"
+#include "platform/gui/layout.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/listview.h"
+#include "platform/gui/multiline_edit.h"
+#include "platform/gui/progressbar.h"
+#include "platform/gui/qt/fonts.h"
+#include "platform/gui/qt/painted_widget.h"
+#include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/scrollbar.h"
+#include "platform/gui/spinner.h"
+
+namespace gui::qt {
+
+void paintModelWindow(Handle h, QWidget& widget, const QRect& area) {
+  Window* w = findWindow(h);
+  if (!w) return;
+  QPainter painter(&widget);
+  PainterCanvas canvas(painter, {widget.width(), widget.height()});
+  // Qt says what is to be painted; the model paints exactly that.
+  w->invalidate({area.x(), area.y(), area.width(), area.height()}, true);
+  xbase::callAtBoundary([&] { w->paintTo(canvas); });
+}
+
+namespace {
+
+// Model character positions of a multi-line text (lines end in CR LF) as positions in the
+// widget's text (lines end in LF).
+int widgetPosition(const std::u32string& text, int pos) {
+  int crs = 0;
+  for (int i = 0; i < pos && i < int(text.size()); ++i)
+    if (text[std::size_t(i)] == U'\r' && i + 1 < int(text.size()) &&
+        text[std::size_t(i) + 1] == U'\n')
+      ++crs;
+  return pos - crs;
+}
+
+void showSelection(QLineEdit& line, const Edit::Selection& s, int caret) {
+  if (s.start == s.finish) {
+    if (line.hasSelectedText()) line.deselect();
+    if (line.cursorPosition() != caret) line.setCursorPosition(caret);
+    return;
+  }
+  const int anchor = caret == s.start ? s.finish : s.start;
+  if (line.selectionStart() != s.start || line.selectionLength() != s.finish - s.start ||
+      line.cursorPosition() != caret)
+    line.setSelection(anchor, caret - anchor);
+}
+
+void setLineText(QLineEdit& line, const QString& text) {
+  if (line.text() != text) line.setText(text);
+}
+
+// Mouse input belongs to the model: the widget must not act on clicks itself.
+void modelDriven(QWidget& w) {
+  w.setFocusPolicy(Qt::StrongFocus);
+  w.setMouseTracking(true);
+}
+
+// A label whose font may be turned (escapement): Qt's label draws upright text only.
+class ModelLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void setEscapement(int tenths) {
+    if (tenths == escapement_) return;
+    escapement_ = tenths;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (escapement_ % 3600 == 0) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // Turned about the centre; a quarter turn swaps the box the text is laid out in.
+    p.translate(width() / 2.0, height() / 2.0);
+    p.rotate(-escapement_ / 10.0);
+    const bool quarter = (escapement_ / 900) % 2 != 0;
+    const int w = quarter ? height() : width(), h = quarter ? width() : height();
+    p.drawText(QRect(-w / 2, -h / 2, w, h), int(alignment()), text());
+  }
+
+ private:
+  int escapement_ = 0;
+};
+
+// The combo box's list drops down when the model says so; a choice in it is the user's
+// selection in the model, and closing it closes the model's list.
+class ModelComboBox : public QComboBox {
+ public:
+  ModelComboBox(Handle h, QWidget* parent) : QComboBox(parent), handle_(h) {
+    QObject::connect(this, &QComboBox::activated, [this](int index) { choose(index); });
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    auto* c = dynamic_cast<ComboBox*>(findWindow(handle_));
+    if (c && c->droppedDown()) modelAction([c] { c->showDropDown(false); });
+  }
+
+ private:
+  void choose(int index) {
+    auto* c = dynamic_cast<ComboBox*>(findWindow(handle_));
+    if (!c || index == c->selectedIndex() || !c->owner()) return;
+    modelAction([c, index] {
+      c->selectItem(index);
+      // As the control tells its owner of a user's selection.
+      sendMessage(*c->owner(), WM_COMMAND, MAKEWPARAM(std::uint32_t(c->controlId()), CBN_SELCHANGE),
+                  std::int64_t(c->handle()));
+    });
+  }
+  Handle handle_;
+};
+
+// A control's own text and background colours; the style's where it has none.
+void showColours(const Control& c, QWidget& widget) {
+  const bool own = c.textColor() || c.background();
+  if (!own && !widget.testAttribute(Qt::WA_SetPalette)) return;
+  QPalette palette = widget.parentWidget() ? widget.parentWidget()->palette() : QPalette();
+  if (auto text = c.textColor()) {
+    palette.setColor(QPalette::WindowText, toQColor(Color{*text}));
+    palette.setColor(QPalette::Text, toQColor(Color{*text}));
+    palette.setColor(QPalette::ButtonText, toQColor(Color{*text}));
+  }
+  if (auto back = c.background()) {
+    palette.setColor(QPalette::Window, toQColor(Color{*back}));
+    palette.setColor(QPalette::Base, toQColor(Color{*back}));
+  }
+  if (widget.palette() != palette) widget.setPalette(palette);
+  widget.setAutoFillBackground(c.background().has_value());
+}
+
+class SpinnerWidget : public QWidget {
+ public:
+  explicit SpinnerWidget(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+      auto* b = new QToolButton(this);
+      b->setArrowType(arrow);
+      b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      layout->addWidget(b);
+    }
+  }
+};
+
+}  // namespace
+
+Mirror makeControlMirror(Window& w, QWidget* parent) {
+  Mirror m;
+  QWidget* widget = nullptr;
+  const Handle h = w.handle();
+  if (auto* b = dynamic_cast<Button*>(&w); b && b->ownerDrawn()) {
+    widget = new Painted<QWidget>(h, parent);
+  } else if (dynamic_cast<PushButton*>(&w)) {
+    m.type = MirrorType::kPushButton;
+    widget = new QPushButton(parent);
+  } else if (dynamic_cast<CheckBox*>(&w)) {
+    m.type = MirrorType::kCheckBox;
+    widget = new QCheckBox(parent);
+  } else if (dynamic_cast<RadioButton*>(&w)) {
+    m.type = MirrorType::kRadioButton;
+    auto* r = new QRadioButton(parent);
+    r->setAutoExclusive(false);  // the model releases the others of the group
+    widget = r;
+  } else if (dynamic_cast<GroupBox*>(&w)) {
+    m.type = MirrorType::kGroupBox;
+    widget = new QGroupBox(parent);
+  } else if (dynamic_cast<FixedText*>(&w)) {
+    m.type = MirrorType::kLabel;
+    auto* l = new ModelLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    widget = l;
+  } else if (dynamic_cast<MultiLineEdit*>(&w)) {
+    m.type = MirrorType::kTextEdit;
+    auto* t = new QPlainTextEdit(parent);
+    t->setUndoRedoEnabled(false);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget = t;
+  } else if (dynamic_cast<Edit*>(&w)) {
+    m.type = MirrorType::kLineEdit;
+    widget = new QLineEdit(parent);
+  } else if (dynamic_cast<ComboBox*>(&w)) {
+    m.type = MirrorType::kComboBox;
+    widget = new ModelComboBox(h, parent);
+  } else if (dynamic_cast<ListBox*>(&w)) {
+    m.type = MirrorType::kListBox;
+    auto* l = new QListWidget(parent);
+    l->setUniformItemSizes(true);
+    widget = l;
+  } else if (dynamic_cast<ListView*>(&w)) {
+    m.type = MirrorType::kListView;
+    auto* t = new QTreeWidget(parent);
+    t->setRootIsDecorated(false);
+    t->setUniformRowHeights(true);
+    t->header()->setFixedHeight(ListView::kHeaderHeight);
+    widget = t;
+  } else if (isTabControl(w)) {
+    m.type = MirrorType::kTabBar;
+    widget = makeTabBar(parent);
+  } else if (auto* s = dynamic_cast<ScrollBar*>(&w)) {
+    m.type = MirrorType::kScrollBar;
+    widget = new QScrollBar(s->horizontal() ? Qt::Horizontal : Qt::Vertical, parent);
+  } else if (dynamic_cast<ProgressBar*>(&w)) {
+    m.type = MirrorType::kProgressBar;
+    auto* p = new QProgressBar(parent);
+    p->setTextVisible(false);
+    widget = p;
+  } else if (dynamic_cast<VerticalSpinner*>(&w)) {
+    m.type = MirrorType::kSpinner;
+    widget = new SpinnerWidget(parent);
+  } else {
+    widget = new Painted<QWidget>(h, parent);
+  }
+  widget->setFont(toQFont(Font()));
+  m.font = ~std::uint64_t(0);
+  widget->setProperty(kInputProperty, QVariant::fromValue<qulonglong>(h));
+  modelDriven(*widget);
+  m.widget = widget;
+  m.frame = widget;
+  return m;
+}
+
+void modelAction(const std::function<void()>& f) {
+  xbase::callAtBoundary(f);
+  xbase::callAtBoundary([] { processPending(); });
+  if (Screen::Impl* s = currentScreen()) s->sync();
+}
+
+bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p) {
+  const bool press = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDOWN ||
+                     msg == WM_RBUTTONDBLCLK;
+  // A click on a row reaches the model at that row in the model's own row metrics, whatever
+  // height the style gives the row.
+  auto atY = [&](int y) {
+    deliverInput(w.handle(), msg, keys, MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(y)));
+    return true;
+  };
+  if (auto* list = dynamic_cast<ListBox*>(&w); list && press) {
+    auto* q = qobject_cast<QListWidget*>(&widget);
+    QListWidgetItem* item = q ? q->itemAt(q->viewport()->mapFrom(&widget, p)) : nullptr;
+    if (item)
+      return atY((q->row(item) - list->topIndex()) * ListBox::kItemHeight +
+                 ListBox::kItemHeight / 2);
+  }
+  if (auto* view = dynamic_cast<ListView*>(&w); view && press) {
+    auto* q = qobject_cast<QTreeWidget*>(&widget);
+    QTreeWidgetItem* item = q ? q->itemAt(q->viewport()->mapFrom(&widget, p)) : nullptr;
+    if (item)
+      return atY(ListView::kHeaderHeight +
+                 (q->indexOfTopLevelItem(item) - view->topRow()) * ListView::kRowHeight +
+                 ListView::kRowHeight / 2);
+  }
+  if (isTabControl(w) && press) {
+    if (auto at = tabClickPoint(w, widget, p)) {
+      deliverInput(w.handle(), msg, keys,
+                   MAKELPARAM(std::uint32_t(at->x()), std::uint32_t(at->y())));
+      return true;
+    }
+  }
+  if (auto* c = dynamic_cast<ComboBox*>(&w); c && msg == WM_LBUTTONDOWN) {
+    // The model takes the click (focus), then the list drops down or closes.
+    deliverInput(w.handle(), msg, keys, MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(p.y())));
+    if (c->alive()) modelAction([c] { c->showDropDown(!c->droppedDown()); });
+    return true;
+  }
+  auto* bar = dynamic_cast<ScrollBar*>(&w);
+  auto* q = qobject_cast<QScrollBar*>(&widget);
+  if (!bar || !q) return false;
+  // Where on the bar the mouse is decides the scroll action, as the native bar does.
+  QStyleOptionSlider option;
+  option.initFrom(q);
+  option.orientation = q->orientation();
+  option.minimum = q->minimum();
+  option.maximum = q->maximum();
+  option.sliderPosition = q->value();
+  option.sliderValue = q->value();
+  option.pageStep = q->pageStep();
+  option.singleStep = 1;
+  option.subControls = QStyle::SC_All;
+  QStyle* style = q->style();
+  const auto part = style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, p, q);
+  const QRect groove =
+      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, q);
+  const QRect slider =
+      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, q);
+  const bool horizontal = q->orientation() == Qt::Horizontal;
+  auto thumbAt = [&](QPoint at) {
+    const int span =
+        horizontal ? groove.width() - slider.width() : groove.height() - slider.height();
+    const int pos = horizontal ? at.x() - groove.x() - slider.width() / 2
+                               : at.y() - groove.y() - slider.height() / 2;
+    return QStyle::sliderValueFromPosition(q->minimum(), q->maximum(), pos, std::max(span, 1));
+  };
+  const Handle h = w.handle();
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      int code = -1;
+      if (part == QStyle::SC_ScrollBarAddLine) code = SB_LINEDOWN;
+      if (part == QStyle::SC_ScrollBarSubLine) code = SB_LINEUP;
+      if (part == QStyle::SC_ScrollBarAddPage) code = SB_PAGEDOWN;
+      if (part == QStyle::SC_ScrollBarSubPage) code = SB_PAGEUP;
+      if (part == QStyle::SC_ScrollBarSlider) widget.setProperty("velmarDragging", true);
+      if (code >= 0) modelAction([bar, code] { bar->scroll(code); });
+      break;
+    }
+    case WM_MOUSEMOVE:
+      if (widget.property("velmarDragging").toBool()) {
+        const int v = thumbAt(p);
+        modelAction([bar, v] { bar->scroll(SB_THUMBTRACK, v); });
+      }
+      break;
+    case WM_LBUTTONUP:
+      if (widget.property("velmarDragging").toBool()) {
+        widget.setProperty("velmarDragging", false);
+        const int v = thumbAt(p);
+        modelAction([h, v] {
+          if (auto* live = dynamic_cast<ScrollBar*>(findWindow(h)))
+            live->scroll(SB_THUMBPOSITION, v);
+        });
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void updateControl(Window& w, Mirror& m) {
+  QWidget* widget = m.widget;
+  if (!widget) return;
+  if (widget->isEnabled() != w.isEnabled()) widget->setEnabled(w.isEnabled());
+  if (auto* c = dynamic_cast<Control*>(&w)) showColours(*c, *widget);
+  if (auto* c = dynamic_cast<Control*>(&w); c && c->font() != m.font) {
+    m.font = c->font();
+    const Font* f = fontOfHandle(m.font);
+    widget->setFont(toQFont(f ? *f : Font()));
+  }
+  switch (m.type) {
+    case MirrorType::kLabel: {
+      auto& t = static_cast<FixedText&>(w);
+      auto* l = static_cast<ModelLabel*>(widget);
+      const Font* f = fontOfHandle(t.font());
+      l->setEscapement(f ? f->escapement : 0);
+      if (l->text() != qs(t.displayText())) l->setText(qs(t.displayText()));
+      Qt::Alignment a = t.alignment() == FixedText::Alignment::kCenter  ? Qt::AlignHCenter
+                        : t.alignment() == FixedText::Alignment::kRight ? Qt::AlignRight
+                                                                        : Qt::AlignLeft;
+      l->setAlignment(a | Qt::AlignTop);
+      l->setWordWrap(t.wordWrap());
+      break;
+    }
+    case MirrorType::kLineEdit: {
+      auto& e = static_cast<Edit&>(w);
+      auto* line = static_cast<QLineEdit*>(widget);
+      setLineText(*line, qs(e.displayText()));
+      showSelection(*line, e.selection(), e.caret());
+      break;
+    }
+    case MirrorType::kTextEdit: {
+      auto& e = static_cast<MultiLineEdit&>(w);
+      auto* t = static_cast<QPlainTextEdit*>(widget);
+      const QString model = qs(e.displayText());
+      QString shown = model;
+      shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (t->toPlainText() != shown) t->setPlainText(shown);
+      const std::u32string chars = model.toStdU32String();
+      const auto s = e.selection();
+      const int caret = widgetPosition(chars, e.caret());
+      const int anchor = widgetPosition(chars, e.caret() == s.start ? s.finish : s.start);
+      QTextCursor c = t->textCursor();
+      if (c.anchor() != anchor || c.position() != caret) {
+        c.setPosition(anchor);
+        c.setPosition(caret, QTextCursor::KeepAnchor);
+        t->setTextCursor(c);
+      }
+      break;
+    }
+    case MirrorType::kPushButton: {
+      auto& b = static_cast<PushButton&>(w);
+      auto* p = static_cast<QPushButton*>(widget);
+      if (p->text() != qs(b.caption())) p->setText(qs(b.caption()));
+      p->setDefault(b.isDefault());
+      p->setDown(b.pushed());
+      break;
+    }
+    case MirrorType::kCheckBox: {
+      auto& b = static_cast<CheckBox&>(w);
+      auto* c = static_cast<QCheckBox*>(widget);
+      if (c->text() != qs(b.caption())) c->setText(qs(b.caption()));
+      const bool third = b.checkState() == BST_INDETERMINATE;
+      if (third) c->setTristate(true);
+      c->setCheckState(third ? Qt::PartiallyChecked : b.checked() ? Qt::Checked : Qt::Unchecked);
+      break;
+    }
+    case MirrorType::kRadioButton: {
+      auto& b = static_cast<RadioButton&>(w);
+      auto* r = static_cast<QRadioButton*>(widget);
+      if (r->text() != qs(b.caption())) r->setText(qs(b.caption()));
+      r->setChecked(b.checked());
+      break;
+    }
+    case MirrorType::kGroupBox: {
+      auto* g = static_cast<QGroupBox*>(widget);
+      if (g->title() != qs(w.caption())) g->setTitle(qs(w.caption()));
+      break;
+    }
+    case MirrorType::kComboBox: {
+      auto& c = static_cast<ComboBox&>(w);
+      auto* q = static_cast<QComboBox*>(widget);
+      if (q->isEditable() != c.hasEdit()) q->setEditable(c.hasEdit());
+      bool same = q->count() == c.itemCount();
+      for (int i = 0; same && i < c.itemCount(); ++i) same = q->itemText(i) == qs(c.itemText(i));
+      if (!same) {
+        q->clear();
+        for (int i = 0; i < c.itemCount(); ++i) q->addItem(qs(c.itemText(i)));
+      }
+      if (q->currentIndex() != c.selectedIndex()) q->setCurrentIndex(c.selectedIndex());
+      if (c.droppedDown() && !q->view()->isVisible() && q->isVisible()) q->showPopup();
+      if (!c.droppedDown() && q->view()->isVisible()) q->hidePopup();
+      if (Edit* e = c.edit(); e && q->lineEdit()) {
+        setLineText(*q->lineEdit(), qs(e->displayText()));
+        showSelection(*q->lineEdit(), e->selection(), e->caret());
+      }
+      break;
+    }
+    case MirrorType::kListBox: {
+      auto& l = static_cast<ListBox&>(w);
+      auto* q = static_cast<QListWidget*>(widget);
+      q->setSelectionMode(l.multiSelect() ? QAbstractItemView::MultiSelection
+                                          : QAbstractItemView::SingleSelection);
+      bool same = q->count() == l.itemCount();
+      for (int i = 0; same && i < l.itemCount(); ++i)
+        same = q->item(i)->text() == qs(l.itemText(i));
+      if (!same) {
+        q->clear();
+        for (int i = 0; i < l.itemCount(); ++i) {
+          q->addItem(qs(l.itemText(i)));
+          q->item(i)->setSizeHint(QSize(1, ListBox::kItemHeight));
+        }
+      }
+      for (int i = 0; i < l.itemCount(); ++i)
+        if (q->item(i)->isSelected() != l.isSelected(i)) q->item(i)->setSelected(l.isSelected(i));
+      if (l.topIndex() >= 0 && l.topIndex() < q->count())
+        q->scrollToItem(q->item(l.topIndex()), QAbstractItemView::PositionAtTop);
+      break;
+    }
+    case MirrorType::kListView: {
+      auto& v = static_cast<ListView&>(w);
+      auto* t = static_cast<QTreeWidget*>(widget);
+      if (t->columnCount() != v.columnCount()) t->setColumnCount(v.columnCount());
+      QStringList headers;
+      for (int c = 0; c < v.columnCount(); ++c) headers << qs(v.column(c).caption);
+      if (t->headerItem()->text(0) != (headers.isEmpty() ? QString() : headers.front()) ||
+          t->topLevelItemCount() == 0)
+        t->setHeaderLabels(headers);
+      for (int c = 0; c < v.columnCount(); ++c)
+        if (t->columnWidth(c) != v.columnPixelWidth(c)) t->setColumnWidth(c, v.columnPixelWidth(c));
+      // Custom draw runs again only when what the rows show has changed.
+      bool changed = !t->property("velmarPainted").toBool();
+      changed |= t->topLevelItemCount() != v.rowCount();
+      while (t->topLevelItemCount() > v.rowCount())
+        delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
+      while (t->topLevelItemCount() < v.rowCount()) {
+        auto* item = new QTreeWidgetItem;
+        item->setSizeHint(0, QSize(1, ListView::kRowHeight));
+        t->addTopLevelItem(item);
+      }
+      for (int r = 0; r < v.rowCount(); ++r) {
+        QTreeWidgetItem* item = t->topLevelItem(r);
+        for (int c = 0; c < v.columnCount(); ++c) {
+          const QString text = qs(v.text(r, v.column(c).id));
+          if (item->text(c) != text) {
+            item->setText(c, text);
+            changed = true;
+          }
+          const Qt::Alignment a = v.column(c).align == ListView::Align::kRight    ? Qt::AlignRight
+                                  : v.column(c).align == ListView::Align::kCenter ? Qt::AlignHCenter
+                                                                                  : Qt::AlignLeft;
+          item->setTextAlignment(c, a | Qt::AlignVCenter);
+        }
+        if (item->isSelected() != (r == v.selectedRow())) {
+          item->setSelected(r == v.selectedRow());
+          changed = true;
+        }
+      }
+      if (t->property("velmarTop").toInt() != v.topRow()) {
+        t->setProperty("velmarTop", v.topRow());
+        if (QTreeWidgetItem* top = t->topLevelItem(v.topRow()))
+          t->scrollToItem(top, QAbstractItemView::PositionAtTop);
+        changed = true;
+      }
+      // The rows in view take the colours the owner gives them in custom draw.
+      if (v.isVisible() && changed) {
+        t->setProperty("velmarPainted", true);
+        xbase::callAtBoundary([&] { v.paint(); });
+        for (const ListView::PaintedRow& row : v.paintedRows()) {
+          QTreeWidgetItem* item = t->topLevelItem(row.row);
+          if (!item) continue;
+          const bool plain =
+              row.textColor == kDefaultTextColor && row.backColor == kDefaultBackColor;
+          for (int c = 0; c < v.columnCount(); ++c) {
+            item->setForeground(c, plain ? QBrush() : QBrush(toQColor(Color{row.textColor})));
+            item->setBackground(c, plain ? QBrush() : QBrush(toQColor(Color{row.backColor})));
+          }
+        }
+      }
+      break;
+    }
+    case MirrorType::kTabBar:
+      updateTabBar(w, widget);
+      break;
+    case MirrorType::kScrollBar: {
+      auto& s = static_cast<ScrollBar&>(w);
+      auto* q = static_cast<QScrollBar*>(widget);
+      q->setRange(s.rangeMin(), s.rangeMax());
+      q->setPageStep(s.pageSize());
+      q->setValue(s.value());
+      break;
+    }
+    case MirrorType::kProgressBar: {
+      auto& p = static_cast<ProgressBar&>(w);
+      auto* q = static_cast<QProgressBar*>(widget);
+      q->setRange(p.rangeMin(), p.rangeMax());
+      q->setValue(p.position());
+      QPalette pal = q->palette();
+      pal.setColor(QPalette::Highlight, toQColor(Color{p.barColor()}));
+      pal.setColor(QPalette::Base, toQColor(Color{p.backgroundColor()}));
+      q->setPalette(pal);
+      break;
+    }
+    case MirrorType::kCanvas:
+      if (w.invalidRect().width > 0 && w.invalidRect().height > 0) widget->update();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace gui::qt
