@@ -1,6 +1,7 @@
 #include "platform/table/cdx_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +71,16 @@ struct CdxFile::Shared {
   std::uint64_t changes = 0;  // see changeCount()
   std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> cache;  // by offset
   std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
+  // The file's first page mapped shared, so that the update counter other processes write is
+  // seen without a system call; null when the mapping failed (every check then reads the file).
+  void* mapped = nullptr;
+
+  Shared() = default;
+  Shared(const Shared&) = delete;
+  Shared& operator=(const Shared&) = delete;
+  ~Shared() {
+    if (mapped) ::munmap(mapped, kPageSize);
+  }
 };
 
 namespace {
@@ -115,6 +126,12 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
     if (!file->shared_) {
       file->shared_ = std::make_shared<Shared>();
       file->shared_->size = static_cast<std::uint64_t>(st.st_size);
+      // Our writers never shorten a bag in place (a rebuild writes a new file and renames it),
+      // so the mapped counter stays backed by the file.
+      if (static_cast<std::uint64_t>(st.st_size) >= kHeaderSize) {
+        void* m = ::mmap(nullptr, kPageSize, PROT_READ, MAP_SHARED, file->fd_.get(), 0);
+        if (m != MAP_FAILED) file->shared_->mapped = m;
+      }
       slot = file->shared_;
     }
   }
@@ -238,6 +255,16 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
   }
   auto it = sh.cache.find(offset);
   if (it != sh.cache.end()) return it->second;
+  if (stepping_ && !readLocked_ && !updateLocked_) {
+    // A page from the disk: from here on the step holds the read lock, so no writer is half way.
+    if (!setLock(F_RDLCK)) {
+      *status = Status::kIoError;
+      return nullptr;
+    }
+    readLocked_ = stepLocked_ = true;
+    *status = revalidate();
+    if (*status != Status::kOk) return nullptr;
+  }
   auto data = read(offset, kPageSize, status);
   if (!data) return nullptr;
   if (sh.cache.size() >= kCacheLimit) dropCache();
@@ -398,6 +425,36 @@ void CdxFile::unlockRead() {
 
 Status CdxFile::refresh() {
   return revalidate();
+}
+
+bool CdxFile::unchanged() const {
+  const Shared& sh = *shared_;
+  if (sh.inMemory || !sh.dirty.empty()) return true;
+  if (!sh.mapped) return false;
+  unsigned char counter[4];
+  std::memcpy(counter, static_cast<const unsigned char*>(sh.mapped) + kVersionOffset, 4);
+  return get32(counter) == sh.version;
+}
+
+Status CdxFile::beginStep() {
+  if (shared_->inMemory || updateLocked_ || readLocked_) return Status::kOk;
+  if (unchanged()) {
+    stepping_ = true;
+    return Status::kOk;
+  }
+  Status st = lockForRead();
+  if (st != Status::kOk) {
+    unlockRead();
+    return st;
+  }
+  stepping_ = stepLocked_ = true;
+  return Status::kOk;
+}
+
+void CdxFile::endStep() {
+  stepping_ = false;
+  if (stepLocked_) unlockRead();
+  stepLocked_ = false;
 }
 
 Status CdxFile::flush() {

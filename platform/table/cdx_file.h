@@ -104,6 +104,16 @@ class CdxFile {
   void unlockRead();
   // Revalidates without a lock: cheap (one read of the first header), for holders that only read.
   Status refresh();
+
+  // One reader's movement (a seek, a run of steps, a key count) sees one whole tree without
+  // locking when it can: beginStep() takes the read lock at once when another process changed
+  // the file since the cache was filled (the update counter is watched through a shared mapping
+  // of the first page, so the test costs no system call), else only when the movement has to
+  // read a page that is not cached. When that late lock finds the file changed, the cache is
+  // dropped and changeCount() moves: the caller takes its movement again (the lock stays held
+  // until endStep()). No-ops for files held in memory and while this object holds a lock.
+  Status beginStep();
+  void endStep();
   // Writes the changed pages and syncs them to the disk (the table's commit).
   Status flush();
 
@@ -117,6 +127,7 @@ class CdxFile {
   Status load();
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
   Status revalidate();
+  bool unchanged() const;  // no other writer since the cache was filled, by the shared mapping
   Status writeOut();
   bool tryLock(short type);  // without waiting
   bool setLock(short type);
@@ -127,6 +138,8 @@ class CdxFile {
   bool writable_ = false;
   bool updateLocked_ = false;
   bool readLocked_ = false;
+  bool stepping_ = false;           // between beginStep() and endStep()
+  bool stepLocked_ = false;         // the read lock was taken for the current step
   std::shared_ptr<Shared> shared_;  // the cache and counters of this file in this process
   std::vector<TagInfo> tags_;
 };

@@ -116,6 +116,10 @@ std::uint64_t bagGeneration(const std::string& path) {
   return it == g.end() ? 1 : it->second;
 }
 
+const std::uint64_t* bagGenerationSlot(const std::string& path) {
+  return &registry().bagGenerations.try_emplace(path, 1).first->second;
+}
+
 void bagReplaced(const std::string& path) {
   auto& g = registry().bagGenerations;
   auto it = g.try_emplace(path, 1).first;

@@ -35,6 +35,8 @@ namespace table {
 // The process's generation of the bag file at `path` (native): raised whenever the file is
 // replaced as a whole (an order was created), so that every holder of the old file reopens it.
 std::uint64_t bagGeneration(const std::string& path);
+// The same counter, to be watched without a look-up; stays valid for the whole process.
+const std::uint64_t* bagGenerationSlot(const std::string& path);
 void bagReplaced(const std::string& path);
 
 // Counts writes to a table file by any work area of this process (native path), so that

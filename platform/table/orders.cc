@@ -180,14 +180,10 @@ bool eraseBag(std::string_view name, xbase::Error* error) {
 
 bool WorkArea::syncBag(Bag& bag) {
   cdx::Status st = cdx::Status::kOk;
-  std::uint64_t generation = bagGeneration(bag.path);
-  if (generation == bag.generation) {
-    // Changes of other processes: cheap when there are none.
-    if (bag.file->refresh() != cdx::Status::kOk)
-      transfer::raise(xbase::ErrorKind::kOpenFailed, "index", "index file cannot be read",
-                      bag.path);
-    return true;
-  }
+  if (!bag.watched) bag.watched = bagGenerationSlot(bag.path);
+  std::uint64_t generation = *bag.watched;
+  // Changes of other processes are the movement's business (CdxFile::beginStep).
+  if (generation == bag.generation) return true;
   auto file = openBagFile(bag.path, &st);
   if (!file) return false;
   bag.file = std::move(file);

@@ -64,7 +64,8 @@ struct Bag {
   std::unique_ptr<cdx::CdxFile> file;  // writable unless the file is read-only to this process
   os::UniqueFd hold;  // carries the open marker: the bag cannot be erased while attached
   std::vector<Order> orders;
-  std::uint64_t generation = 0;  // bagGeneration() of the path when this->file was opened
+  std::uint64_t generation = 0;            // bagGeneration() of the path when this->file was opened
+  const std::uint64_t* watched = nullptr;  // bagGenerationSlot() of the path, once looked up
 };
 
 // The native path of a bag name given to a work area on `tablePath`: a name without folder

@@ -406,6 +406,49 @@ TEST(CdxUpdate, TwoProcessesChangingOneTagLoseNothing) {
   EXPECT_FALSE(cursor.seek(characterKey("N", 10)));
 }
 
+// A reader's movements lock nothing while the cache is current, notice another process's
+// writes without being told, and see a whole tree when they must read pages.
+TEST(CdxUpdate, ReaderStepsSeeWholeTreesWhileAnotherProcessWrites) {
+  ScratchFolder dir;
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false,
+                              {{characterKey("M", 10), 1}, {characterKey("N", 10), 2}});
+  Status st;
+  auto file = CdxFile::open(path, false, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  ASSERT_EQ(file->beginStep(), Status::kOk);
+  EXPECT_TRUE(CdxCursor(file.get(), tag, KeyType::kCharacter).seek("N"));
+  file->endStep();
+  const int kKeys = 3000;
+  pid_t writer = spawn([&]() {
+    Status s;
+    auto cdx = CdxFile::open(path, true, &s);
+    if (!cdx) return 1;
+    for (int i = 0; i < kKeys; ++i) {
+      std::string key = characterKey(std::to_string(1000 + i), 10);
+      if (cdx->lockForUpdate() != Status::kOk) return 2;
+      if (cdx->insertKey(cdx->tags()[0], KeyType::kCharacter, key, 10 + i) != Status::kOk) return 3;
+      if (cdx->unlockUpdate() != Status::kOk) return 4;
+    }
+    return 0;
+  });
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_EQ(file->beginStep(), Status::kOk);
+    std::uint64_t changes = file->changeCount();
+    TagStats stats;
+    Status checked = checkTag(*file, tag, KeyType::kCharacter, &stats);
+    if (file->changeCount() != changes) checked = checkTag(*file, tag, KeyType::kCharacter, &stats);
+    EXPECT_EQ(checked, Status::kOk);
+    file->endStep();
+  }
+  EXPECT_EQ(exitCode(writer), 0);
+  // No refresh: the next movement finds the last key written.
+  ASSERT_EQ(file->beginStep(), Status::kOk);
+  EXPECT_TRUE(CdxCursor(file.get(), tag, KeyType::kCharacter).seek(std::to_string(999 + kKeys)));
+  file->endStep();
+  expectConsistent(*file, KeyType::kCharacter, 2 + kKeys);
+}
+
 // The other engine's log index: its tags check out page by page; keys inserted into and removed
 // from log1 show in its walk exactly, and the other twelve tags stay as that engine wrote them.
 TEST(CdxUpdate, TheOtherEnginesIndexTakesChanges) {
