@@ -18,6 +18,7 @@ struct Registry {
   // Candidates of unique tags: bag path -> tag name -> key -> record numbers.
   struct BagCandidates {
     std::uint64_t generation = 0;  // table write count they are current with
+    std::uint64_t bagChanges = 0;  // the bag file's change count after the last maintenance
     bool built = false;
     std::map<std::string, std::map<std::string, std::set<std::uint32_t>>> byTag;
   };
@@ -81,6 +82,9 @@ void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string key;
   std::uint32_t count = table.refreshCount();
+  // Under the bag's update lock every record another process changed is in the file, though our
+  // cache may miss it (a change in the same clock tick as ours leaves no trace in the file time).
+  table.dropCachedRecords();
   for (std::uint32_t r = 1; r <= count; ++r) {
     if (!table.readRecord(r, buffer.data())) continue;
     view.view(buffer.data(), r);
@@ -99,7 +103,7 @@ std::uint32_t nextCandidate(std::set<std::uint32_t>& set, const Order& order, Ta
   std::string actual;
   while (!set.empty()) {
     std::uint32_t r = *set.begin();
-    if (table.readRecord(r, buffer.data())) {
+    if (table.readRecord(r, buffer.data(), true)) {
       view.view(buffer.data(), r);
       if (order.keyOf(view, &actual) && actual == key) return r;
     }
@@ -166,6 +170,13 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   if (!file.writable()) raiseMaintenance(bag, *changes.front().order, "index file is read-only");
   UpdateLock lock(file);
   if (!lock.locked()) raiseMaintenance(bag, *changes.front().order, "index cannot be locked");
+  // The lock revalidated the cache: a change count that moved since our last maintenance means
+  // another process changed the orders, and with them which records hold which keys.
+  if (current && file.changeCount() != bc.bagChanges) {
+    current = false;
+    bc.built = false;
+    bc.byTag.clear();
+  }
 
   bool needNext = false;  // a representative leaves its key
   for (const auto& c : changes)
@@ -221,6 +232,7 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   if (current) bc.generation = generation;
   if (lock.release() != cdx::Status::kOk)
     raiseMaintenance(bag, *changes.front().order, "index file cannot be written");
+  bc.bagChanges = file.changeCount();
 }
 
 }  // namespace table

@@ -18,7 +18,8 @@
 //   current by every maintained write of this process: O(records) reads and key evaluations once,
 //   O(log records) per change after, and about keyLength + 40 bytes per record of memory. A write
 //   to the table through a work area of this process without the bag makes the map stale (it is
-//   rebuilt when next needed); writes by another process are not seen by it.
+//   rebuilt when next needed), and so does a change of the bag by another process (noticed when
+//   the update lock revalidates the bag's cache).
 #pragma once
 
 #include <cstdint>

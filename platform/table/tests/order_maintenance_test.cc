@@ -15,6 +15,7 @@
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/tests/cdx_expected.h"
+#include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 
@@ -197,6 +198,28 @@ TEST_F(LogTable, AnotherProcessSeesAChangeAtItsNextSeek) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
   EXPECT_TRUE(area_.commit());
+}
+
+TEST_F(LogTable, AUniqueOrderTakesTheNextRecordAnotherProcessGaveTheKey) {
+  add("A", "DL", 20, "J", "CW");
+  add("B", "DL", 20, "J", "CW");
+  add("C", "DL", 20, "J", "CW");
+  ASSERT_EQ(createOrder(area_, dir_ / "calls", {"calls", "CALLSIGN", "", true}), CreateResult::kOk);
+  set(1, "CALLSIGN", "X");  // a representative leaves: this process now knows who has which key
+  ASSERT_TRUE(area_.commit());
+  pid_t child = testing::spawn([&] {
+    WorkArea other;
+    other.use(dir_ / "log", "other", {true, false});
+    if (!other.setIndex(dir_ / "calls")) return 1;
+    other.goTo(3);
+    other.fieldPut("CALLSIGN", std::string("B"));  // joins "B" behind record 2
+    return other.commit() ? 0 : 2;
+  });
+  ASSERT_EQ(testing::exitCode(child), 0);
+  set(2, "CALLSIGN", "Z");  // record 2 leaves "B": record 3 represents it now
+  EXPECT_EQ(seekRecno("B"), 3u);
+  EXPECT_EQ(seekRecno("C"), 0u);
+  EXPECT_EQ(seekRecno("Z"), 2u);
 }
 
 // The log orders of a generated table through random changes in two work areas.
