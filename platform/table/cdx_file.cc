@@ -21,9 +21,9 @@ namespace {
 // Pages kept before the cache starts over (32 MB): the whole of a million-key tag, so that
 // repeated seeks in the log's main order stay in memory.
 constexpr std::size_t kCacheLimit = 65536;
-// Changed pages held before they are written without waiting for an unlock or a flush (4 MB), so
-// that a long run of changes in an exclusive open keeps the cache's turnover cheap.
-constexpr std::size_t kDirtyLimit = 8192;
+// Changed pages held before they are written without waiting for an unlock or a flush (16 MB, half
+// the cache), so that a long run of changes in an exclusive open rewrites few pages twice.
+constexpr std::size_t kDirtyLimit = 32768;
 
 std::string upper(std::string_view s) {
   std::string out(s);

@@ -42,11 +42,11 @@ std::uint32_t firstWith(cdx::CdxFile& file, const Order& order, std::string_view
 // Holds a bag's update lock for the key changes of one record write.
 class UpdateLock {
  public:
-  explicit UpdateLock(cdx::CdxFile& file) : file_(file) {
-    locked_ = file_.lockForUpdate() == cdx::Status::kOk;
+  UpdateLock(cdx::CdxFile& file, bool exclusive) : file_(file), exclusive_(exclusive) {
+    locked_ = exclusive_ || file_.lockForUpdate() == cdx::Status::kOk;
   }
   ~UpdateLock() {
-    if (locked_) file_.unlockUpdate();
+    if (locked_ && !exclusive_) file_.unlockUpdate();
   }
   UpdateLock(const UpdateLock&) = delete;
   UpdateLock& operator=(const UpdateLock&) = delete;
@@ -54,11 +54,12 @@ class UpdateLock {
   // Writes the changed pages and releases the lock.
   cdx::Status release() {
     locked_ = false;
-    return file_.unlockUpdate();
+    return exclusive_ ? cdx::Status::kOk : file_.unlockUpdate();
   }
 
  private:
   cdx::CdxFile& file_;
+  bool exclusive_;
   bool locked_ = false;
 };
 
@@ -168,7 +169,7 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   }
   cdx::CdxFile& file = *bag.file;
   if (!file.writable()) raiseMaintenance(bag, *changes.front().order, "index file is read-only");
-  UpdateLock lock(file);
+  UpdateLock lock(file, !table.shared());
   if (!lock.locked()) raiseMaintenance(bag, *changes.front().order, "index cannot be locked");
   // The lock revalidated the cache: a change count that moved since our last maintenance means
   // another process changed the orders, and with them which records hold which keys.

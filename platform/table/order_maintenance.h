@@ -7,7 +7,10 @@
 // lock (exclusive across processes) once for all its orders, removes and inserts the entries and
 // unlocks, which writes the changed pages; a commit syncs them to the disk. Work areas of this
 // process see a change at once (they share the file's page cache); other processes see it when
-// they next position on an order (they revalidate their cache then).
+// they next position on an order (they revalidate their cache then). Through a table open
+// exclusively nobody else can hold its orders: the changes take no lock and stay in the page
+// cache until the commit or the close writes them (or the cache's bound of held pages is
+// reached), as the table's own exclusive appends do.
 //
 // Unique orders hold exactly one entry per key, the lowest record number among the records whose
 // FOR admits them (deleted records count, as in a fresh build):
