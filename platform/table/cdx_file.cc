@@ -295,6 +295,12 @@ Status CdxFile::insertKey(const TagInfo& tag, KeyType type, std::string_view key
   return TreeUpdate(this, tag, type).insert(key, recno);
 }
 
+Status CdxFile::insertFirst(const TagInfo& tag, KeyType type, std::string_view key,
+                            std::uint32_t recno, std::uint32_t* holder) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  return TreeUpdate(this, tag, type).insertFirst(key, recno, holder);
+}
+
 Status CdxFile::removeKey(const TagInfo& tag, KeyType type, std::string_view key,
                           std::uint32_t recno) {
   if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;

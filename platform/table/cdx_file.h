@@ -82,6 +82,13 @@ class CdxFile {
   // REQUIRES: key.size() == tag.keyLength (encoded with cdx_key.h); `type` is the tag's key type
   // (it decides how leaves compress trailing bytes); tag is one of tags().
   Status insertKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
+  // For unique tags, one look instead of a seek and an insert: inserts the entry unless the tag
+  // holds `key` under a lower record number. *holder is then that record number (nothing
+  // changed), else the record number of an entry of `key` after the new one (which the caller
+  // removes), 0 when there is none. kNotFound, nothing changed, when the place's neighbours lie
+  // on other pages (the caller then looks with a cursor); otherwise as insertKey.
+  Status insertFirst(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
+                     std::uint32_t* holder);
   // Removes exactly that entry, merging and freeing pages as they empty; kNotFound when it is
   // not there. Otherwise as insertKey.
   Status removeKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);

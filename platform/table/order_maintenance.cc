@@ -223,6 +223,14 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
       if (next) insert(c.oldKey, next);
     }
     if (c.inNew) {
+      std::uint32_t holder = 0;
+      cdx::Status st = file.insertFirst(tag, order.type, c.newKey, recno, &holder);
+      if (st == cdx::Status::kOk) {
+        if (holder > recno) remove(c.newKey, holder);
+        continue;
+      }
+      if (st != cdx::Status::kNotFound && st != cdx::Status::kInvalid) fail(st);
+      if (st == cdx::Status::kInvalid) continue;  // the entry is there already
       std::uint32_t rep = firstWith(file, order, c.newKey);
       if (rep == 0 || recno < rep) {
         if (rep) remove(c.newKey, rep);
