@@ -200,6 +200,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cursor standing on "D" (record 4) of B D F H while the tag changes under it.
+TEST(CdxUpdate, InsertFirstKeepsTheLowestRecordOfAKey) {
+  ScratchFolder dir;
+  auto key = [](const char* k) { return characterKey(k, 6); };
+  std::string path = buildTag(dir, KeyType::kCharacter, 6, true, false,
+                              {{key("A"), 1}, {key("C"), 5}, {key("E"), 2}, {key("G"), 3}});
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  std::uint32_t holder = 99;
+  // "C" is held by a lower record: nothing changes.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("C"), 7, &holder), Status::kOk);
+  EXPECT_EQ(holder, 5u);
+  // A lower record takes "C": the caller is told to remove the higher one.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("C"), 4, &holder), Status::kOk);
+  EXPECT_EQ(holder, 5u);
+  ASSERT_EQ(file->removeKey(tag, KeyType::kCharacter, key("C"), 5), Status::kOk);
+  // A new key between others.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("D"), 8, &holder), Status::kOk);
+  EXPECT_EQ(holder, 0u);
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("D"), 8, &holder), Status::kInvalid);
+  // At either end of a page the neighbours are not all there: nothing changes.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("0"), 9, &holder), Status::kNotFound);
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("Z"), 9, &holder), Status::kNotFound);
+  std::vector<std::uint32_t> order;
+  CdxCursor cursor(file.get(), tag, KeyType::kCharacter);
+  for (bool ok = cursor.goTop(); ok; ok = cursor.next()) order.push_back(cursor.recno());
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 4, 8, 2, 3}));
+}
+
 TEST(CdxUpdate, CursorsRepositionAfterChanges) {
   struct Case {
     const char* what;
