@@ -116,26 +116,7 @@ void BM_SqliteInsert(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteInsert)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// ---- The 13 log orders
-
-const char* kStatus = "if(eqsl=='N' .or. eqsl=='J' .or. eqsl=='E',eqsl,if(eqsl=='R','E','J'))";
-
-std::vector<table::OrderSpec> logOrders() {
-  std::string s = kStatus;
-  return {{"log1", "CALLSIGN+DTOS(DATUM)+AZEIT"},
-          {"log2", "DXCC+STR(BAND)+" + s + "+MODE", "", true},
-          {"log3", "ZONE+STR(BAND)+" + s + "+MODE", "", true},
-          {"log4", "DOK+DXCC+Str(BAND)+" + s + "+MODE", "", true},
-          {"log5", "LOCATOR+STR(BAND)+" + s + "+MODE", "", true},
-          {"log6", "WPX+STR(BAND)+" + s + "+MODE", "", true},
-          {"log7", "IOTA+STR(BAND)+" + s + "+MODE", "", true},
-          {"log8", "CALLSIGN+STR(BAND)+" + s + "+MODE", "", true},
-          {"log9", "LEFT(LOCATOR,4)+STR(BAND)+" + s + "+MODE", "", true},
-          {"log10", "WAE+STR(BAND)+" + s + "+MODE", "", true},
-          {"log11", "CALLSIGN+DXCC+DTOS(DATUM)+AZEIT", "", true},
-          {"log12", "CALLSIGN+STR(BAND)"},
-          {"log13", "USSTATE+STR(BAND)+" + s + "+MODE", "", true}};
-}
+// ---- With the 13 log orders
 
 // The same keys as SQLite indexes (LEFT(LOCATOR,4) as an expression index).
 const char* kSqliteIndexes[] = {"callsign, datum, azeit",
@@ -268,7 +249,8 @@ void BM_TableAppendWithThirteenOrders(benchmark::State& state) {
     table::createTable(*dir / "log.dbf", logLayout());
     table::WorkArea w;
     w.use(*dir / "log.dbf", {}, {false, false});
-    if (table::createOrders(w, {}, logOrders()) != table::CreateResult::kOk) std::abort();
+    if (table::createOrders(w, {}, table::testing::logOrderSpecs()) != table::CreateResult::kOk)
+      std::abort();
     state.ResumeTiming();
     appendQsos(w, n);
     if (!w.commit()) state.SkipWithError("commit failed");
@@ -322,7 +304,8 @@ void BM_TableBuildThirteenOrders(benchmark::State& state) {
   for (auto _ : state) {
     table::WorkArea w;
     w.use(dir / "log.dbf", {}, {false, false});
-    if (table::createOrders(w, {}, logOrders()) != table::CreateResult::kOk) std::abort();
+    if (table::createOrders(w, {}, table::testing::logOrderSpecs()) != table::CreateResult::kOk)
+      std::abort();
     if (!w.commit()) state.SkipWithError("commit failed");
   }
 }

@@ -20,25 +20,6 @@ namespace {
 
 using namespace table;
 
-const char* kStatus = "if(eqsl=='N' .or. eqsl=='J' .or. eqsl=='E',eqsl,if(eqsl=='R','E','J'))";
-
-std::vector<OrderSpec> logOrders() {
-  std::string s = kStatus;
-  return {{"log1", "CALLSIGN+DTOS(DATUM)+AZEIT"},
-          {"log2", "DXCC+STR(BAND)+" + s + "+MODE", "", true},
-          {"log3", "ZONE+STR(BAND)+" + s + "+MODE", "", true},
-          {"log4", "DOK+DXCC+Str(BAND)+" + s + "+MODE", "", true},
-          {"log5", "LOCATOR+STR(BAND)+" + s + "+MODE", "", true},
-          {"log6", "WPX+STR(BAND)+" + s + "+MODE", "", true},
-          {"log7", "IOTA+STR(BAND)+" + s + "+MODE", "", true},
-          {"log8", "CALLSIGN+STR(BAND)+" + s + "+MODE", "", true},
-          {"log9", "LEFT(LOCATOR,4)+STR(BAND)+" + s + "+MODE", "", true},
-          {"log10", "WAE+STR(BAND)+" + s + "+MODE", "", true},
-          {"log11", "CALLSIGN+DXCC+DTOS(DATUM)+AZEIT", "", true},
-          {"log12", "CALLSIGN+STR(BAND)"},
-          {"log13", "USSTATE+STR(BAND)+" + s + "+MODE", "", true}};
-}
-
 // A generated log of `records` QSOs in its own folder, with the 13 orders when `indexed`.
 struct Log {
   os::testing::ScratchFolder dir;
@@ -93,7 +74,7 @@ std::unique_ptr<Log> makeLog(std::uint32_t records, bool indexed) {
       log->log1Keys.push_back(key + date + time);
     }
   }
-  if (indexed && createOrders(w, {}, logOrders()) != CreateResult::kOk) std::abort();
+  if (indexed && createOrders(w, {}, testing::logOrderSpecs()) != CreateResult::kOk) std::abort();
   return log;
 }
 
@@ -102,7 +83,7 @@ void BM_BuildLogOrders(benchmark::State& state) {
   for (auto _ : state) {
     WorkArea w;
     w.use(log->dir / "log", {}, {false, false});
-    if (createOrders(w, {}, logOrders()) != CreateResult::kOk) std::abort();
+    if (createOrders(w, {}, testing::logOrderSpecs()) != CreateResult::kOk) std::abort();
   }
 }
 BENCHMARK(BM_BuildLogOrders)

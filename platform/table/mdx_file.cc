@@ -133,11 +133,7 @@ bool readMdxTags(const std::string& path, std::vector<MdxTag>* tags, xbase::Erro
 }
 
 std::string productionMdxPath(const std::string& tablePath) {
-  auto dot = tablePath.find_last_of("./");
-  std::string base =
-      dot != std::string::npos && tablePath[dot] == '.' ? tablePath.substr(0, dot) : tablePath;
-  std::string path = os::resolvePath(base + ".mdx");
-  return ::access(path.c_str(), F_OK) == 0 ? path : std::string();
+  return companionPath(tablePath, ".mdx");
 }
 
 bool attachMdx(WorkArea& area, std::string_view name, xbase::Error* error) {
@@ -199,11 +195,7 @@ bool attachMdx(WorkArea& area, std::string_view name, xbase::Error* error) {
   // Held like any attached bag: it cannot be erased meanwhile.
   bag->hold = os::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (bag->hold.get() >= 0) Locks(bag->hold.get()).lockOpen(false);
-  for (const auto& tag : bag->file->tags()) {
-    Order o;
-    o.tag = tag;
-    bag->orders.push_back(std::move(o));
-  }
+  resetOrders(*bag);
   area.attachBag(std::move(bag), false);
   return true;
 }

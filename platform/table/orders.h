@@ -73,6 +73,11 @@ struct Bag {
 std::string bagPath(std::string_view name);
 // The structural bag of a table: same folder and base name, ".cdx"; "" when there is none.
 std::string structuralBagPath(const std::string& tablePath);
+// The existing file beside a table with the same base name and `extension` in any letter case;
+// "" when there is none.
+std::string companionPath(const std::string& tablePath, std::string_view extension);
+// Gives `bag` one order per tag of its file, none compiled yet.
+void resetOrders(Bag& bag);
 
 // Opens `path` as a bag (with its hold); null with *error filled (kOpenFailed for a missing or
 // unreadable file, kCorrupt for a damaged one).

@@ -379,33 +379,40 @@ TEST(CdxUpdate, DamagedPagesFailAChangeAndLeaveTheFileAlone) {
 using testing::exitCode;
 using testing::spawn;
 
+// A child process inserting keys "1000"+suffix, "1001"+suffix, ... (records 10, 11, ...) into
+// the first tag of `path`, each under the update lock. Its exit code is 0 when all went in.
+pid_t spawnInserter(const std::string& path, int count, std::string suffix) {
+  return spawn([=]() {
+    Status s;
+    auto cdx = CdxFile::open(path, true, &s);
+    if (!cdx) return 1;
+    for (int i = 0; i < count; ++i) {
+      std::string key = characterKey(std::to_string(1000 + i) + suffix, 10);
+      if (cdx->lockForUpdate() != Status::kOk) return 2;
+      if (cdx->insertKey(cdx->tags()[0], KeyType::kCharacter, key, 10 + i) != Status::kOk) return 3;
+      if (cdx->unlockUpdate() != Status::kOk) return 4;
+    }
+    return 0;
+  });
+}
+
+// A tag holding "M" (record 1) and "N" (record 2), for the tests with writers in other processes.
+std::string twoKeyTag(const ScratchFolder& dir) {
+  return buildTag(dir, KeyType::kCharacter, 10, false, false,
+                  {{characterKey("M", 10), 1}, {characterKey("N", 10), 2}});
+}
+
 TEST(CdxUpdate, TwoProcessesChangingOneTagLoseNothing) {
   ScratchFolder dir;
-  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false,
-                              {{characterKey("M", 10), 1}, {characterKey("N", 10), 2}});
+  std::string path = twoKeyTag(dir);
   Status st;
   auto file = CdxFile::open(path, false, &st);
   ASSERT_NE(file, nullptr);
   CdxCursor cursor(file.get(), file->tags()[0], KeyType::kCharacter);
   ASSERT_TRUE(cursor.seek("M"));
   const int kPerChild = 1500;
-  auto writer = [&](char letter) {
-    return [=]() {
-      Status s;
-      auto cdx = CdxFile::open(path, true, &s);
-      if (!cdx) return 1;
-      for (int i = 0; i < kPerChild; ++i) {
-        // Keys of both writers interleave in the order, so both change the same pages.
-        std::string key = characterKey(std::to_string(1000 + i) + letter, 10);
-        if (cdx->lockForUpdate() != Status::kOk) return 2;
-        if (cdx->insertKey(cdx->tags()[0], KeyType::kCharacter, key, 10 + i) != Status::kOk)
-          return 3;
-        if (cdx->unlockUpdate() != Status::kOk) return 4;
-      }
-      return 0;
-    };
-  };
-  pid_t a = spawn(writer('A')), b = spawn(writer('B'));
+  // Keys of both writers interleave in the order, so both change the same pages.
+  pid_t a = spawnInserter(path, kPerChild, "A"), b = spawnInserter(path, kPerChild, "B");
   // Meanwhile a reader under the shared lock always sees a whole tree.
   for (int i = 0; i < 20; ++i) {
     ASSERT_EQ(file->lockForRead(), Status::kOk);
@@ -440,8 +447,7 @@ TEST(CdxUpdate, TwoProcessesChangingOneTagLoseNothing) {
 // writes without being told, and see a whole tree when they must read pages.
 TEST(CdxUpdate, ReaderStepsSeeWholeTreesWhileAnotherProcessWrites) {
   ScratchFolder dir;
-  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false,
-                              {{characterKey("M", 10), 1}, {characterKey("N", 10), 2}});
+  std::string path = twoKeyTag(dir);
   Status st;
   auto file = CdxFile::open(path, false, &st);
   ASSERT_NE(file, nullptr);
@@ -450,18 +456,7 @@ TEST(CdxUpdate, ReaderStepsSeeWholeTreesWhileAnotherProcessWrites) {
   EXPECT_TRUE(CdxCursor(file.get(), tag, KeyType::kCharacter).seek("N"));
   file->endStep();
   const int kKeys = 3000;
-  pid_t writer = spawn([&]() {
-    Status s;
-    auto cdx = CdxFile::open(path, true, &s);
-    if (!cdx) return 1;
-    for (int i = 0; i < kKeys; ++i) {
-      std::string key = characterKey(std::to_string(1000 + i), 10);
-      if (cdx->lockForUpdate() != Status::kOk) return 2;
-      if (cdx->insertKey(cdx->tags()[0], KeyType::kCharacter, key, 10 + i) != Status::kOk) return 3;
-      if (cdx->unlockUpdate() != Status::kOk) return 4;
-    }
-    return 0;
-  });
+  pid_t writer = spawnInserter(path, kKeys, "");
   for (int i = 0; i < 30; ++i) {
     ASSERT_EQ(file->beginStep(), Status::kOk);
     std::uint64_t changes = file->changeCount();
