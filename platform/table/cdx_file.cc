@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -62,6 +63,38 @@ Status parseTagHeader(const unsigned char* bytes, TagInfo* out) {
   return Status::kOk;
 }
 
+// Cached pages by page number: one look into a table, where a hash map costs a seek several
+// cache misses. The table is made of chunks allocated as pages in their range are cached, so
+// opening a large file touches little memory.
+class PageCache {
+ public:
+  const std::shared_ptr<const std::string>* find(std::uint32_t offset) const {
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size() || !chunks_[c]) return nullptr;
+    const auto& slot = (*chunks_[c])[i % kChunk];
+    return slot ? &slot : nullptr;
+  }
+  void put(std::uint32_t offset, std::shared_ptr<const std::string> data) {
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size()) chunks_.resize(c + 1);
+    if (!chunks_[c]) chunks_[c] = std::make_unique<Chunk>();
+    auto& slot = (*chunks_[c])[i % kChunk];
+    if (!slot) ++count_;
+    slot = std::move(data);
+  }
+  void clear() {
+    chunks_.clear();
+    count_ = 0;
+  }
+  std::size_t size() const { return count_; }
+
+ private:
+  static constexpr std::size_t kChunk = 256;
+  using Chunk = std::array<std::shared_ptr<const std::string>, kChunk>;
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  std::size_t count_ = 0;
+};
+
 // The state every CdxFile of one file in this process shares.
 struct CdxFile::Shared {
   std::string memory;  // the whole file when held in memory
@@ -69,7 +102,7 @@ struct CdxFile::Shared {
   std::uint64_t size = 0;     // pages allocated but not yet written included
   std::uint32_t version = 0;  // the update counter as last read or written
   std::uint64_t changes = 0;  // see changeCount()
-  std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> cache;  // by offset
+  PageCache cache;
   std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
   // The file's first page mapped shared, so that the update counter other processes write is
   // seen without a system call; null when the mapping failed (every check then reads the file).
@@ -253,8 +286,7 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
     *status = Status::kCorrupt;
     return nullptr;
   }
-  auto it = sh.cache.find(offset);
-  if (it != sh.cache.end()) return it->second;
+  if (const auto* cached = sh.cache.find(offset)) return *cached;
   if (stepping_ && !readLocked_ && !updateLocked_) {
     // A page from the disk: from here on the step holds the read lock, so no writer is half way.
     if (!setLock(F_RDLCK)) {
@@ -268,14 +300,14 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
   auto data = read(offset, kPageSize, status);
   if (!data) return nullptr;
   if (sh.cache.size() >= kCacheLimit) dropCache();
-  sh.cache.emplace(offset, data);
+  sh.cache.put(offset, data);
   return data;
 }
 
 void CdxFile::dropCache() {
   Shared& sh = *shared_;
   sh.cache.clear();
-  for (const auto& [offset, data] : sh.dirty) sh.cache.emplace(offset, data);
+  for (const auto& [offset, data] : sh.dirty) sh.cache.put(offset, data);
 }
 
 Status CdxFile::rootOf(const TagInfo& tag, std::uint32_t* root) {
@@ -312,7 +344,7 @@ void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
   Shared& sh = *shared_;
   for (auto& [offset, bytes] : pages) {
     auto data = std::make_shared<const std::string>(std::move(bytes));
-    sh.cache[offset] = data;
+    sh.cache.put(offset, data);
     sh.dirty[offset] = data;
   }
   sh.size = size;
@@ -333,7 +365,7 @@ Status CdxFile::writeOut() {
   std::uint32_t version = get32(h + kVersionOffset) + 1;
   put32(h + kVersionOffset, version);
   auto data = std::make_shared<const std::string>(std::move(header));
-  sh.cache[0] = data;
+  sh.cache.put(0, data);
   sh.dirty[0] = data;
   auto write = [&](std::uint32_t offset, const std::string& bytes) {
     if (!sh.inMemory) return writeAll(fd_.get(), bytes.data(), kPageSize, offset);
