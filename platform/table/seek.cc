@@ -229,12 +229,11 @@ bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool la
   return found_;
 }
 
-void WorkArea::seekKey(const std::string& value, bool softSeek, bool last) {
-  const std::string* key = &value;
+void WorkArea::seekKey(const std::string& key, bool softSeek, bool last) {
   found_ = false;
-  auto matches = [&] { return cdx::comparePrefix(cursor_->key(), *key) == 0; };
+  auto matches = [&] { return cdx::comparePrefix(cursor_->key(), key) == 0; };
   bool done = false;
-  if (last && !key->empty() && cursor_->seek(*key, true, true)) {
+  if (last && !key.empty() && cursor_->seek(key, true, true)) {
     // The last visible match within the scope, walking back over the matches.
     for (bool on = true; on && matches(); on = cursor_->prev()) {
       if (inTop(cursor_->key()) && inBottom(cursor_->key()) && acceptEntry()) {
@@ -244,7 +243,7 @@ void WorkArea::seekKey(const std::string& value, bool softSeek, bool last) {
     }
   }
   if (!done) {
-    cursor_->seek(*key, true);
+    cursor_->seek(key, true);
     if (scopeTop_ && cursor_->valid() && !inTop(cursor_->key())) cursor_->seek(*scopeTop_, true);
     if (forwardFromCursor(1)) {
       found_ = matches();
