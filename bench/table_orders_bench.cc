@@ -1,6 +1,6 @@
 // Orders through work areas on a generated log: building the 13 log orders from their key texts
-// (100,000 and 1,000,000 records), an exact seek in log1, 1,000 ordered skips after a seek, and
-// opening the table with its structural CDX.
+// (100,000 and 1,000,000 records), an exact seek in log1 (both sizes), 1,000 ordered skips after a
+// seek, and opening the table with its structural CDX.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -97,8 +97,13 @@ Log& indexedLog() {
   return *log;
 }
 
+Log& indexedMillionLog() {
+  static std::unique_ptr<Log> log = makeLog(1000000, true);
+  return *log;
+}
+
 void BM_SeekLog1(benchmark::State& state) {
-  Log& log = indexedLog();
+  Log& log = state.range(0) > 100000 ? indexedMillionLog() : indexedLog();
   WorkArea w;
   w.use(log.dir / "log", {}, {true, true});
   w.setOrder("log1");
@@ -108,7 +113,7 @@ void BM_SeekLog1(benchmark::State& state) {
     if (!w.seek(xbase::Value(key))) std::abort();
   }
 }
-BENCHMARK(BM_SeekLog1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeekLog1)->Arg(100000)->Arg(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ThousandOrderedSkipsAfterSeek(benchmark::State& state) {
   Log& log = indexedLog();
