@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/table/create.h"
+#include "platform/table/dbserver.h"
 #include "platform/table/mdx_file.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
@@ -174,6 +175,20 @@ TEST_F(MgrList, TagsOrderSeekAndSkipOnAReadOnlyArea) {
   EXPECT_EQ(walk(), (std::vector<std::uint32_t>{5, 1, 2, 4, 3}));
   // The MDX is held like any bag: it cannot be erased meanwhile.
   EXPECT_FALSE(eraseBag(dir_ / "MGR.MDX"));
+}
+
+TEST_F(MgrList, AServerWithTheMdxDriverOpensTheProductionIndex) {
+  DbServer server;
+  server.init(dir_ / "mgr.dbf", true, true, xbase::Value("DBFMDX"));
+  ASSERT_TRUE(server.used());
+  EXPECT_EQ(server.area().orderCount(), 6);
+  ASSERT_TRUE(server.setOrder(xbase::Value("rufzeichen")));
+  EXPECT_TRUE(server.seek(xbase::Value("VP8ABC")));
+  EXPECT_EQ(server.area().recNo(), 1u);
+  DbServer writable;  // the MDX is never kept beside writes: a writable open has no orders
+  writable.init(dir_ / "mgr.dbf", true, false, xbase::Value("DBFMDX"));
+  ASSERT_TRUE(writable.used());
+  EXPECT_EQ(writable.area().orderCount(), 0);
 }
 
 TEST_F(MgrList, WritableAreasAndDamagedFilesAreRefused) {
