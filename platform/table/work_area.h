@@ -84,7 +84,9 @@ class WorkArea {
   // changed buffer first and release the automatic lock. Deleted records are skipped while
   // deletedVisible() is false, and records the filter rejects always; GOTO reaches them anyway.
   // Past the last record the area stands on the phantom record (number lastRec()+1, every field
-  // empty, eof() true). Every move positions the related child areas.
+  // empty, eof() true). Every move positions the related child areas. A move reads the record it
+  // lands on only when something needs it (a field, the deletion mark, the filter, hidden deleted
+  // records); ordered moves read the bag as one whole tree (CdxFile::beginStep).
   void goTop();
   void goBottom();  // the last record of the order; in record order the newest record
   void skip(std::int64_t n = 1);
