@@ -124,10 +124,14 @@ void BM_SeekLog1(benchmark::State& state) {
   CdxCursor cursor(&file, *file.findTag("log1"), KeyType::kCharacter);
   const auto& log = qsos();
   std::mt19937 rng(1);
-  for (auto _ : state) {
+  // The keys made beforehand: the look-up alone is measured.
+  std::vector<std::string> keys(1 << 16);
+  for (auto& key : keys) {
     const Qso& q = log[rng() % kRecords];
-    benchmark::DoNotOptimize(cursor.seek(q.call + q.date + q.time));
+    key = q.call + q.date + q.time;
   }
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(cursor.seek(keys[i++ % keys.size()]));
 }
 BENCHMARK(BM_SeekLog1)->Repetitions(5)->ReportAggregatesOnly(true);
 

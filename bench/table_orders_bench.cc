@@ -1,6 +1,6 @@
 // Orders through work areas on a generated log: building the 13 log orders from their key texts
-// (100,000 and 1,000,000 records), an exact seek in log1, 1,000 ordered skips after a seek, and
-// opening the table with its structural CDX.
+// (100,000 and 1,000,000 records), an exact seek in log1 (both sizes), 1,000 ordered skips after a
+// seek, and opening the table with its structural CDX.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,25 +19,6 @@
 namespace {
 
 using namespace table;
-
-const char* kStatus = "if(eqsl=='N' .or. eqsl=='J' .or. eqsl=='E',eqsl,if(eqsl=='R','E','J'))";
-
-std::vector<OrderSpec> logOrders() {
-  std::string s = kStatus;
-  return {{"log1", "CALLSIGN+DTOS(DATUM)+AZEIT"},
-          {"log2", "DXCC+STR(BAND)+" + s + "+MODE", "", true},
-          {"log3", "ZONE+STR(BAND)+" + s + "+MODE", "", true},
-          {"log4", "DOK+DXCC+Str(BAND)+" + s + "+MODE", "", true},
-          {"log5", "LOCATOR+STR(BAND)+" + s + "+MODE", "", true},
-          {"log6", "WPX+STR(BAND)+" + s + "+MODE", "", true},
-          {"log7", "IOTA+STR(BAND)+" + s + "+MODE", "", true},
-          {"log8", "CALLSIGN+STR(BAND)+" + s + "+MODE", "", true},
-          {"log9", "LEFT(LOCATOR,4)+STR(BAND)+" + s + "+MODE", "", true},
-          {"log10", "WAE+STR(BAND)+" + s + "+MODE", "", true},
-          {"log11", "CALLSIGN+DXCC+DTOS(DATUM)+AZEIT", "", true},
-          {"log12", "CALLSIGN+STR(BAND)"},
-          {"log13", "USSTATE+STR(BAND)+" + s + "+MODE", "", true}};
-}
 
 // A generated log of `records` QSOs in its own folder, with the 13 orders when `indexed`.
 struct Log {
@@ -93,7 +74,7 @@ std::unique_ptr<Log> makeLog(std::uint32_t records, bool indexed) {
       log->log1Keys.push_back(key + date + time);
     }
   }
-  if (indexed && createOrders(w, {}, logOrders()) != CreateResult::kOk) std::abort();
+  if (indexed && createOrders(w, {}, testing::logOrderSpecs()) != CreateResult::kOk) std::abort();
   return log;
 }
 
@@ -102,7 +83,7 @@ void BM_BuildLogOrders(benchmark::State& state) {
   for (auto _ : state) {
     WorkArea w;
     w.use(log->dir / "log", {}, {false, false});
-    if (createOrders(w, {}, logOrders()) != CreateResult::kOk) std::abort();
+    if (createOrders(w, {}, testing::logOrderSpecs()) != CreateResult::kOk) std::abort();
   }
 }
 BENCHMARK(BM_BuildLogOrders)
@@ -116,8 +97,13 @@ Log& indexedLog() {
   return *log;
 }
 
+Log& indexedMillionLog() {
+  static std::unique_ptr<Log> log = makeLog(1000000, true);
+  return *log;
+}
+
 void BM_SeekLog1(benchmark::State& state) {
-  Log& log = indexedLog();
+  Log& log = state.range(0) > 100000 ? indexedMillionLog() : indexedLog();
   WorkArea w;
   w.use(log.dir / "log", {}, {true, true});
   w.setOrder("log1");
@@ -127,7 +113,7 @@ void BM_SeekLog1(benchmark::State& state) {
     if (!w.seek(xbase::Value(key))) std::abort();
   }
 }
-BENCHMARK(BM_SeekLog1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeekLog1)->Arg(100000)->Arg(1000000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ThousandOrderedSkipsAfterSeek(benchmark::State& state) {
   Log& log = indexedLog();

@@ -1,6 +1,7 @@
 #include "platform/table/cdx_builder.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -267,6 +268,30 @@ Status writeCdx(const std::string& path, const std::vector<TagBuild>& tags) {
     status = Status::kIoError;
   if (status != Status::kOk) ::unlink(temp.c_str());
   return status;
+}
+
+Status buildCdx(const std::vector<TagBuild>& tags, std::string* bytes) {
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (!validSpec(tags[i])) return Status::kInvalid;
+    for (std::size_t j = 0; j < i; ++j)
+      if (upper(tags[j].spec.name) == upper(tags[i].spec.name)) return Status::kInvalid;
+  }
+  os::UniqueFd fd(::memfd_create("cdx", MFD_CLOEXEC));
+  if (!fd.valid()) return Status::kIoError;
+  Status status = writeAll(fd.get(), tags);
+  if (status != Status::kOk) return status;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return Status::kIoError;
+  bytes->assign(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes->size()) {
+    ssize_t n =
+        ::pread(fd.get(), bytes->data() + done, bytes->size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Status::kIoError;
+    done += static_cast<std::size_t>(n);
+  }
+  return Status::kOk;
 }
 
 Status replaceTags(const std::string& path, std::vector<TagBuild> tags,

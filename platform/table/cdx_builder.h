@@ -65,6 +65,9 @@ struct TagBuild {
 // keys), kIoError when the file cannot be written; the target is then unchanged.
 Status writeCdx(const std::string& path, const std::vector<TagBuild>& tags);
 
+// The same file built in memory (for orders that live only as long as the process holds them).
+Status buildCdx(const std::vector<TagBuild>& tags, std::string* bytes);
+
 // Puts `tags` into the CDX file at `path`: a tag of the same name (in any letter case) is
 // replaced in its place, new ones follow the existing tags, and every other tag is kept with its
 // keys. A missing file is created. `typeOf` gives the key type of each kept tag (the format does

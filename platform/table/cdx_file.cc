@@ -1,10 +1,12 @@
 #include "platform/table/cdx_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -20,9 +22,9 @@ namespace {
 // Pages kept before the cache starts over (32 MB): the whole of a million-key tag, so that
 // repeated seeks in the log's main order stay in memory.
 constexpr std::size_t kCacheLimit = 65536;
-// Changed pages held before they are written without waiting for an unlock or a flush (4 MB), so
-// that a long run of changes in an exclusive open keeps the cache's turnover cheap.
-constexpr std::size_t kDirtyLimit = 8192;
+// Changed pages held before they are written without waiting for an unlock or a flush (16 MB, half
+// the cache), so that a long run of changes in an exclusive open rewrites few pages twice.
+constexpr std::size_t kDirtyLimit = 32768;
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -61,6 +63,38 @@ Status parseTagHeader(const unsigned char* bytes, TagInfo* out) {
   return Status::kOk;
 }
 
+// Cached pages by page number: one look into a table, where a hash map costs a seek several
+// cache misses. The table is made of chunks allocated as pages in their range are cached, so
+// opening a large file touches little memory.
+class PageCache {
+ public:
+  const std::shared_ptr<const std::string>* find(std::uint32_t offset) const {
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size() || !chunks_[c]) return nullptr;
+    const auto& slot = (*chunks_[c])[i % kChunk];
+    return slot ? &slot : nullptr;
+  }
+  void put(std::uint32_t offset, std::shared_ptr<const std::string> data) {
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size()) chunks_.resize(c + 1);
+    if (!chunks_[c]) chunks_[c] = std::make_unique<Chunk>();
+    auto& slot = (*chunks_[c])[i % kChunk];
+    if (!slot) ++count_;
+    slot = std::move(data);
+  }
+  void clear() {
+    chunks_.clear();
+    count_ = 0;
+  }
+  std::size_t size() const { return count_; }
+
+ private:
+  static constexpr std::size_t kChunk = 256;
+  using Chunk = std::array<std::shared_ptr<const std::string>, kChunk>;
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  std::size_t count_ = 0;
+};
+
 // The state every CdxFile of one file in this process shares.
 struct CdxFile::Shared {
   std::string memory;  // the whole file when held in memory
@@ -68,8 +102,18 @@ struct CdxFile::Shared {
   std::uint64_t size = 0;     // pages allocated but not yet written included
   std::uint32_t version = 0;  // the update counter as last read or written
   std::uint64_t changes = 0;  // see changeCount()
-  std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> cache;  // by offset
+  PageCache cache;
   std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
+  // The file's first page mapped shared, so that the update counter other processes write is
+  // seen without a system call; null when the mapping failed (every check then reads the file).
+  void* mapped = nullptr;
+
+  Shared() = default;
+  Shared(const Shared&) = delete;
+  Shared& operator=(const Shared&) = delete;
+  ~Shared() {
+    if (mapped) ::munmap(mapped, kPageSize);
+  }
 };
 
 namespace {
@@ -115,6 +159,12 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
     if (!file->shared_) {
       file->shared_ = std::make_shared<Shared>();
       file->shared_->size = static_cast<std::uint64_t>(st.st_size);
+      // Our writers never shorten a bag in place (a rebuild writes a new file and renames it),
+      // so the mapped counter stays backed by the file.
+      if (static_cast<std::uint64_t>(st.st_size) >= kHeaderSize) {
+        void* m = ::mmap(nullptr, kPageSize, PROT_READ, MAP_SHARED, file->fd_.get(), 0);
+        if (m != MAP_FAILED) file->shared_->mapped = m;
+      }
       slot = file->shared_;
     }
   }
@@ -236,19 +286,28 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
     *status = Status::kCorrupt;
     return nullptr;
   }
-  auto it = sh.cache.find(offset);
-  if (it != sh.cache.end()) return it->second;
+  if (const auto* cached = sh.cache.find(offset)) return *cached;
+  if (stepping_ && !readLocked_ && !updateLocked_) {
+    // A page from the disk: from here on the step holds the read lock, so no writer is half way.
+    if (!setLock(F_RDLCK)) {
+      *status = Status::kIoError;
+      return nullptr;
+    }
+    readLocked_ = stepLocked_ = true;
+    *status = revalidate();
+    if (*status != Status::kOk) return nullptr;
+  }
   auto data = read(offset, kPageSize, status);
   if (!data) return nullptr;
   if (sh.cache.size() >= kCacheLimit) dropCache();
-  sh.cache.emplace(offset, data);
+  sh.cache.put(offset, data);
   return data;
 }
 
 void CdxFile::dropCache() {
   Shared& sh = *shared_;
   sh.cache.clear();
-  for (const auto& [offset, data] : sh.dirty) sh.cache.emplace(offset, data);
+  for (const auto& [offset, data] : sh.dirty) sh.cache.put(offset, data);
 }
 
 Status CdxFile::rootOf(const TagInfo& tag, std::uint32_t* root) {
@@ -268,6 +327,12 @@ Status CdxFile::insertKey(const TagInfo& tag, KeyType type, std::string_view key
   return TreeUpdate(this, tag, type).insert(key, recno);
 }
 
+Status CdxFile::insertFirst(const TagInfo& tag, KeyType type, std::string_view key,
+                            std::uint32_t recno, std::uint32_t* holder) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  return TreeUpdate(this, tag, type).insertFirst(key, recno, holder);
+}
+
 Status CdxFile::removeKey(const TagInfo& tag, KeyType type, std::string_view key,
                           std::uint32_t recno) {
   if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
@@ -279,7 +344,7 @@ void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
   Shared& sh = *shared_;
   for (auto& [offset, bytes] : pages) {
     auto data = std::make_shared<const std::string>(std::move(bytes));
-    sh.cache[offset] = data;
+    sh.cache.put(offset, data);
     sh.dirty[offset] = data;
   }
   sh.size = size;
@@ -300,7 +365,7 @@ Status CdxFile::writeOut() {
   std::uint32_t version = get32(h + kVersionOffset) + 1;
   put32(h + kVersionOffset, version);
   auto data = std::make_shared<const std::string>(std::move(header));
-  sh.cache[0] = data;
+  sh.cache.put(0, data);
   sh.dirty[0] = data;
   auto write = [&](std::uint32_t offset, const std::string& bytes) {
     if (!sh.inMemory) return writeAll(fd_.get(), bytes.data(), kPageSize, offset);
@@ -398,6 +463,36 @@ void CdxFile::unlockRead() {
 
 Status CdxFile::refresh() {
   return revalidate();
+}
+
+bool CdxFile::unchanged() const {
+  const Shared& sh = *shared_;
+  if (sh.inMemory || !sh.dirty.empty()) return true;
+  if (!sh.mapped) return false;
+  unsigned char counter[4];
+  std::memcpy(counter, static_cast<const unsigned char*>(sh.mapped) + kVersionOffset, 4);
+  return get32(counter) == sh.version;
+}
+
+Status CdxFile::beginStep() {
+  if (shared_->inMemory || updateLocked_ || readLocked_) return Status::kOk;
+  if (unchanged()) {
+    stepping_ = true;
+    return Status::kOk;
+  }
+  Status st = lockForRead();
+  if (st != Status::kOk) {
+    unlockRead();
+    return st;
+  }
+  stepping_ = stepLocked_ = true;
+  return Status::kOk;
+}
+
+void CdxFile::endStep() {
+  stepping_ = false;
+  if (stepLocked_) unlockRead();
+  stepLocked_ = false;
 }
 
 Status CdxFile::flush() {

@@ -82,6 +82,13 @@ class CdxFile {
   // REQUIRES: key.size() == tag.keyLength (encoded with cdx_key.h); `type` is the tag's key type
   // (it decides how leaves compress trailing bytes); tag is one of tags().
   Status insertKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
+  // For unique tags, one look instead of a seek and an insert: inserts the entry unless the tag
+  // holds `key` under a lower record number. *holder is then that record number (nothing
+  // changed), else the record number of an entry of `key` after the new one (which the caller
+  // removes), 0 when there is none. kNotFound, nothing changed, when the place's neighbours lie
+  // on other pages (the caller then looks with a cursor); otherwise as insertKey.
+  Status insertFirst(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
+                     std::uint32_t* holder);
   // Removes exactly that entry, merging and freeing pages as they empty; kNotFound when it is
   // not there. Otherwise as insertKey.
   Status removeKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
@@ -104,6 +111,16 @@ class CdxFile {
   void unlockRead();
   // Revalidates without a lock: cheap (one read of the first header), for holders that only read.
   Status refresh();
+
+  // One reader's movement (a seek, a run of steps, a key count) sees one whole tree without
+  // locking when it can: beginStep() takes the read lock at once when another process changed
+  // the file since the cache was filled (the update counter is watched through a shared mapping
+  // of the first page, so the test costs no system call), else only when the movement has to
+  // read a page that is not cached. When that late lock finds the file changed, the cache is
+  // dropped and changeCount() moves: the caller takes its movement again (the lock stays held
+  // until endStep()). No-ops for files held in memory and while this object holds a lock.
+  Status beginStep();
+  void endStep();
   // Writes the changed pages and syncs them to the disk (the table's commit).
   Status flush();
 
@@ -117,6 +134,7 @@ class CdxFile {
   Status load();
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
   Status revalidate();
+  bool unchanged() const;  // no other writer since the cache was filled, by the shared mapping
   Status writeOut();
   bool tryLock(short type);  // without waiting
   bool setLock(short type);
@@ -127,6 +145,8 @@ class CdxFile {
   bool writable_ = false;
   bool updateLocked_ = false;
   bool readLocked_ = false;
+  bool stepping_ = false;           // between beginStep() and endStep()
+  bool stepLocked_ = false;         // the read lock was taken for the current step
   std::shared_ptr<Shared> shared_;  // the cache and counters of this file in this process
   std::vector<TagInfo> tags_;
 };

@@ -195,6 +195,24 @@ Status TreeUpdate::insert(std::string_view key, std::uint32_t recno) {
   return finish(path, at + 1 == leaf.size());
 }
 
+Status TreeUpdate::insertFirst(std::string_view key, std::uint32_t recno, std::uint32_t* holder) {
+  Path path;
+  Status st = descend(key, recno, &path);
+  if (st != Status::kOk) return st;
+  Node& leaf = path.leaf;
+  std::size_t at = leaf.lowerBound(key, recno);
+  // The entries before and after the place decide; on another page a cursor does.
+  if (at == 0 || at == leaf.size()) return Status::kNotFound;
+  if (compareEntry(leaf.key(at), leaf.recnos[at], key, recno) == 0) return Status::kInvalid;
+  if (leaf.key(at - 1) == key) {
+    *holder = leaf.recnos[at - 1];
+    return Status::kOk;
+  }
+  *holder = leaf.key(at) == key ? leaf.recnos[at] : 0;
+  leaf.insert(at, key, recno, 0);
+  return finish(path, false);
+}
+
 Status TreeUpdate::remove(std::string_view key, std::uint32_t recno) {
   Path path;
   Status st = descend(key, recno, &path);

@@ -28,6 +28,8 @@ class TreeUpdate {
   // REQUIRES: key.size() == tag.keyLength. Each may be called once per object.
   Status insert(std::string_view key, std::uint32_t recno);
   Status remove(std::string_view key, std::uint32_t recno);
+  // See CdxFile::insertFirst.
+  Status insertFirst(std::string_view key, std::uint32_t recno, std::uint32_t* holder);
 
   struct Node;
 

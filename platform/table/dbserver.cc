@@ -4,6 +4,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/table/bulk.h"
+#include "platform/table/mdx_file.h"
 #include "platform/table/sort.h"
 #include "platform/table/table_settings.h"
 
@@ -166,8 +167,11 @@ void DbServer::init(const xbase::Value& file, const xbase::Value& share,
   if (!opened) {
     setStatus(std::move(error));
   } else {
-    // Only the CDX driver knows the structural bag.
+    // Only the CDX driver knows the structural bag. The MDX driver reads a production index
+    // beside a read-only table (never writes one); a damaged one is left out, as a damaged
+    // structural bag is.
     if (*kind != Driver::kCdx) area_.clearIndex();
+    if (*kind == Driver::kMdx && area_.readOnly()) attachMdx(area_);
     bindFields();
     openIndexList(designPlace);
     area_.goTop();

@@ -136,7 +136,8 @@ class DbServer : public xbase::Object {
   //    driver(); 3. preInit(); 4. a text `file` is completed (completePath) and sets folder() and
   //    fileName(); 5. the table folder() + fileName() is opened; 6. the label is set; 7. on
   //    success: every field row is bound by name (its symbol registered as a field alias when it
-  //    differs), every INDEXLIST file that exists is attached, order() is selected when above 0
+  //    differs), with the DBFMDX driver on a read-only table the production MDX is attached
+  //    (mdx_file.h), every INDEXLIST file that exists is attached, order() is selected when above 0
   //    and the server goes top; 8. postInit(). Raises nothing for a failed open: status() tells.
   void init(const xbase::Value& file = {}, const xbase::Value& share = {},
             const xbase::Value& readOnly = {}, const xbase::Value& driver = {});

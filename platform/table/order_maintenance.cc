@@ -18,6 +18,7 @@ struct Registry {
   // Candidates of unique tags: bag path -> tag name -> key -> record numbers.
   struct BagCandidates {
     std::uint64_t generation = 0;  // table write count they are current with
+    std::uint64_t bagChanges = 0;  // the bag file's change count after the last maintenance
     bool built = false;
     std::map<std::string, std::map<std::string, std::set<std::uint32_t>>> byTag;
   };
@@ -41,11 +42,11 @@ std::uint32_t firstWith(cdx::CdxFile& file, const Order& order, std::string_view
 // Holds a bag's update lock for the key changes of one record write.
 class UpdateLock {
  public:
-  explicit UpdateLock(cdx::CdxFile& file) : file_(file) {
-    locked_ = file_.lockForUpdate() == cdx::Status::kOk;
+  UpdateLock(cdx::CdxFile& file, bool exclusive) : file_(file), exclusive_(exclusive) {
+    locked_ = exclusive_ || file_.lockForUpdate() == cdx::Status::kOk;
   }
   ~UpdateLock() {
-    if (locked_) file_.unlockUpdate();
+    if (locked_ && !exclusive_) file_.unlockUpdate();
   }
   UpdateLock(const UpdateLock&) = delete;
   UpdateLock& operator=(const UpdateLock&) = delete;
@@ -53,11 +54,12 @@ class UpdateLock {
   // Writes the changed pages and releases the lock.
   cdx::Status release() {
     locked_ = false;
-    return file_.unlockUpdate();
+    return exclusive_ ? cdx::Status::kOk : file_.unlockUpdate();
   }
 
  private:
   cdx::CdxFile& file_;
+  bool exclusive_;
   bool locked_ = false;
 };
 
@@ -81,6 +83,9 @@ void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string key;
   std::uint32_t count = table.refreshCount();
+  // Under the bag's update lock every record another process changed is in the file, though our
+  // cache may miss it (a change in the same clock tick as ours leaves no trace in the file time).
+  table.dropCachedRecords();
   for (std::uint32_t r = 1; r <= count; ++r) {
     if (!table.readRecord(r, buffer.data())) continue;
     view.view(buffer.data(), r);
@@ -99,7 +104,7 @@ std::uint32_t nextCandidate(std::set<std::uint32_t>& set, const Order& order, Ta
   std::string actual;
   while (!set.empty()) {
     std::uint32_t r = *set.begin();
-    if (table.readRecord(r, buffer.data())) {
+    if (table.readRecord(r, buffer.data(), true)) {
       view.view(buffer.data(), r);
       if (order.keyOf(view, &actual) && actual == key) return r;
     }
@@ -114,6 +119,10 @@ std::uint64_t bagGeneration(const std::string& path) {
   auto& g = registry().bagGenerations;
   auto it = g.find(path);
   return it == g.end() ? 1 : it->second;
+}
+
+const std::uint64_t* bagGenerationSlot(const std::string& path) {
+  return &registry().bagGenerations.try_emplace(path, 1).first->second;
 }
 
 void bagReplaced(const std::string& path) {
@@ -160,8 +169,15 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   }
   cdx::CdxFile& file = *bag.file;
   if (!file.writable()) raiseMaintenance(bag, *changes.front().order, "index file is read-only");
-  UpdateLock lock(file);
+  UpdateLock lock(file, !table.shared());
   if (!lock.locked()) raiseMaintenance(bag, *changes.front().order, "index cannot be locked");
+  // The lock revalidated the cache: a change count that moved since our last maintenance means
+  // another process changed the orders, and with them which records hold which keys.
+  if (current && file.changeCount() != bc.bagChanges) {
+    current = false;
+    bc.built = false;
+    bc.byTag.clear();
+  }
 
   bool needNext = false;  // a representative leaves its key
   for (const auto& c : changes)
@@ -207,6 +223,14 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
       if (next) insert(c.oldKey, next);
     }
     if (c.inNew) {
+      std::uint32_t holder = 0;
+      cdx::Status st = file.insertFirst(tag, order.type, c.newKey, recno, &holder);
+      if (st == cdx::Status::kOk) {
+        if (holder > recno) remove(c.newKey, holder);
+        continue;
+      }
+      if (st != cdx::Status::kNotFound && st != cdx::Status::kInvalid) fail(st);
+      if (st == cdx::Status::kInvalid) continue;  // the entry is there already
       std::uint32_t rep = firstWith(file, order, c.newKey);
       if (rep == 0 || recno < rep) {
         if (rep) remove(c.newKey, rep);
@@ -217,6 +241,7 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   if (current) bc.generation = generation;
   if (lock.release() != cdx::Status::kOk)
     raiseMaintenance(bag, *changes.front().order, "index file cannot be written");
+  bc.bagChanges = file.changeCount();
 }
 
 }  // namespace table

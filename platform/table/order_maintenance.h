@@ -7,7 +7,10 @@
 // lock (exclusive across processes) once for all its orders, removes and inserts the entries and
 // unlocks, which writes the changed pages; a commit syncs them to the disk. Work areas of this
 // process see a change at once (they share the file's page cache); other processes see it when
-// they next position on an order (they revalidate their cache then).
+// they next position on an order (they revalidate their cache then). Through a table open
+// exclusively nobody else can hold its orders: the changes take no lock and stay in the page
+// cache until the commit or the close writes them (or the cache's bound of held pages is
+// reached), as the table's own exclusive appends do.
 //
 // Unique orders hold exactly one entry per key, the lowest record number among the records whose
 // FOR admits them (deleted records count, as in a fresh build):
@@ -18,7 +21,8 @@
 //   current by every maintained write of this process: O(records) reads and key evaluations once,
 //   O(log records) per change after, and about keyLength + 40 bytes per record of memory. A write
 //   to the table through a work area of this process without the bag makes the map stale (it is
-//   rebuilt when next needed); writes by another process are not seen by it.
+//   rebuilt when next needed), and so does a change of the bag by another process (noticed when
+//   the update lock revalidates the bag's cache).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +39,8 @@ namespace table {
 // The process's generation of the bag file at `path` (native): raised whenever the file is
 // replaced as a whole (an order was created), so that every holder of the old file reopens it.
 std::uint64_t bagGeneration(const std::string& path);
+// The same counter, to be watched without a look-up; stays valid for the whole process.
+const std::uint64_t* bagGenerationSlot(const std::string& path);
 void bagReplaced(const std::string& path);
 
 // Counts writes to a table file by any work area of this process (native path), so that

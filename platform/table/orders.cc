@@ -111,12 +111,26 @@ std::string bagPath(std::string_view name) {
   return tablePath(n, ".cdx");
 }
 
-std::string structuralBagPath(const std::string& tablePath) {
+std::string companionPath(const std::string& tablePath, std::string_view extension) {
   auto dot = tablePath.find_last_of("./");
   std::string base =
       dot != std::string::npos && tablePath[dot] == '.' ? tablePath.substr(0, dot) : tablePath;
-  std::string path = os::resolvePath(base + ".cdx");
+  std::string path = os::resolvePath(base + std::string(extension));
   return ::access(path.c_str(), F_OK) == 0 ? path : std::string();
+}
+
+std::string structuralBagPath(const std::string& tablePath) {
+  return companionPath(tablePath, ".cdx");
+}
+
+void resetOrders(Bag& bag) {
+  std::vector<Order> orders;
+  for (const auto& tag : bag.file->tags()) {
+    Order o;
+    o.tag = tag;
+    orders.push_back(std::move(o));
+  }
+  bag.orders = std::move(orders);
 }
 
 std::unique_ptr<Bag> openBag(const std::string& path, xbase::Error* error) {
@@ -144,11 +158,7 @@ std::unique_ptr<Bag> openBag(const std::string& path, xbase::Error* error) {
                : fail(xbase::ErrorKind::kOpenFailed, 5, "index file cannot be opened");
   bag->hold = os::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (bag->hold.get() >= 0) Locks(bag->hold.get()).lockOpen(false);
-  for (const auto& tag : bag->file->tags()) {
-    Order o;
-    o.tag = tag;
-    bag->orders.push_back(std::move(o));
-  }
+  resetOrders(*bag);
   return bag;
 }
 
@@ -180,14 +190,10 @@ bool eraseBag(std::string_view name, xbase::Error* error) {
 
 bool WorkArea::syncBag(Bag& bag) {
   cdx::Status st = cdx::Status::kOk;
-  std::uint64_t generation = bagGeneration(bag.path);
-  if (generation == bag.generation) {
-    // Changes of other processes: cheap when there are none.
-    if (bag.file->refresh() != cdx::Status::kOk)
-      transfer::raise(xbase::ErrorKind::kOpenFailed, "index", "index file cannot be read",
-                      bag.path);
-    return true;
-  }
+  if (!bag.watched) bag.watched = bagGenerationSlot(bag.path);
+  std::uint64_t generation = *bag.watched;
+  // Changes of other processes are the movement's business (CdxFile::beginStep).
+  if (generation == bag.generation) return true;
   auto file = openBagFile(bag.path, &st);
   if (!file) return false;
   bag.file = std::move(file);
@@ -195,13 +201,7 @@ bool WorkArea::syncBag(Bag& bag) {
   bag.hold = os::UniqueFd(::open(bag.path.c_str(), O_RDONLY | O_CLOEXEC));
   if (bag.hold.get() >= 0) Locks(bag.hold.get()).lockOpen(false);
   // Tags may have been added or replaced: every order is compiled again on its next use.
-  std::vector<Order> orders;
-  for (const auto& tag : bag.file->tags()) {
-    Order o;
-    o.tag = tag;
-    orders.push_back(std::move(o));
-  }
-  bag.orders = std::move(orders);
+  resetOrders(bag);
   cursor_.reset();
   return true;
 }

@@ -64,7 +64,8 @@ struct Bag {
   std::unique_ptr<cdx::CdxFile> file;  // writable unless the file is read-only to this process
   os::UniqueFd hold;  // carries the open marker: the bag cannot be erased while attached
   std::vector<Order> orders;
-  std::uint64_t generation = 0;  // bagGeneration() of the path when this->file was opened
+  std::uint64_t generation = 0;            // bagGeneration() of the path when this->file was opened
+  const std::uint64_t* watched = nullptr;  // bagGenerationSlot() of the path, once looked up
 };
 
 // The native path of a bag name given to a work area on `tablePath`: a name without folder
@@ -72,6 +73,11 @@ struct Bag {
 std::string bagPath(std::string_view name);
 // The structural bag of a table: same folder and base name, ".cdx"; "" when there is none.
 std::string structuralBagPath(const std::string& tablePath);
+// The existing file beside a table with the same base name and `extension` in any letter case;
+// "" when there is none.
+std::string companionPath(const std::string& tablePath, std::string_view extension);
+// Gives `bag` one order per tag of its file, none compiled yet.
+void resetOrders(Bag& bag);
 
 // Opens `path` as a bag (with its hold); null with *error filled (kOpenFailed for a missing or
 // unreadable file, kCorrupt for a damaged one).

@@ -14,12 +14,25 @@ std::shared_ptr<xbase::Schema> schemaOf(const DbfHeader& header, std::string_vie
 }
 
 void RecordView::view(const char* record, std::uint32_t recno) {
+  fetch_ = nullptr;
   record_ = record;
   recno_ = recno;
   ++generation_;
 }
 
+void RecordView::viewLater(std::uint32_t recno, const std::function<void()>* fetch) {
+  view(nullptr, recno);
+  fetch_ = fetch;
+}
+
+void RecordView::fetchNow() const {
+  const auto* fetch = fetch_;
+  fetch_ = nullptr;
+  (*fetch)();
+}
+
 const xbase::Value& RecordView::field(int index) const {
+  if (fetch_) fetchNow();
   auto i = static_cast<std::size_t>(index);
   if (values_.size() != header_->fields.size()) {
     values_.resize(header_->fields.size());
@@ -33,6 +46,7 @@ const xbase::Value& RecordView::field(int index) const {
 }
 
 bool RecordView::deleted() const {
+  if (fetch_) fetchNow();
   return record_ && record_[0] == dbf::kDeleted;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,9 @@ class RecordView final : public xbase::RecordBinding {
   // Views `record` (recordLength bytes, not owned) as record number `recno`. Every cached field
   // is forgotten.
   void view(const char* record, std::uint32_t recno);
+  // Views record `recno` before its bytes are read: `fetch` is called once, on the first read of
+  // a field or of the deletion mark, and views the bytes then. `fetch` must outlive the view.
+  void viewLater(std::uint32_t recno, const std::function<void()>* fetch);
   // The viewed bytes changed in place.
   void changed() { ++generation_; }
 
@@ -44,7 +48,10 @@ class RecordView final : public xbase::RecordBinding {
   const DbfHeader* header_;
   CodePage page_;
   MemoStore* memo_;
+  void fetchNow() const;
+
   const char* record_ = nullptr;
+  mutable const std::function<void()>* fetch_ = nullptr;
   std::uint32_t recno_ = 0;
   std::uint64_t generation_ = 1;
   mutable std::vector<xbase::Value> values_;      // decoded fields

@@ -35,6 +35,43 @@ bool WorkArea::cursorReady() {
   return true;
 }
 
+namespace {
+
+// The read side of one movement on a bag file.
+class StepRead {
+ public:
+  explicit StepRead(cdx::CdxFile* file, const std::string& path) : file_(file) {
+    if (file_->beginStep() != cdx::Status::kOk)
+      transfer::raise(xbase::ErrorKind::kReadFailed, "index", "index file cannot be read", path);
+  }
+  ~StepRead() { file_->endStep(); }
+  StepRead(const StepRead&) = delete;
+  StepRead& operator=(const StepRead&) = delete;
+
+ private:
+  cdx::CdxFile* file_;
+};
+
+}  // namespace
+
+void WorkArea::orderedMove(const std::function<void()>& move) {
+  cdx::CdxFile* file = orderAt(order_).first->file.get();
+  StepRead read(file, path());
+  std::uint64_t changes = file->changeCount();
+  std::uint32_t recno = recno_;
+  bool eof = eof_, bof = bof_;
+  move();
+  if (file->changeCount() == changes) return;
+  // Another process changed the bag while the move read it: from the same place on fresh pages,
+  // now under the lock.
+  if (eof || !place(recno)) {
+    setPhantom();
+  }
+  eof_ = eof;
+  bof_ = bof;
+  move();
+}
+
 bool WorkArea::inTop(std::string_view key) const {
   if (!scopeTop_) return true;
   int c = cdx::comparePrefix(key, *scopeTop_);
@@ -48,9 +85,7 @@ bool WorkArea::inBottom(std::string_view key) const {
 }
 
 bool WorkArea::acceptEntry() {
-  std::uint32_t recno = cursor_->recno();
-  if (recno > file_->recordCount()) file_->refreshCount();  // appended by another area
-  return load(recno) && visible();
+  return show(cursor_->recno());
 }
 
 WorkArea::Locate WorkArea::locateCurrent() {
@@ -145,7 +180,7 @@ void WorkArea::goTop() {
   if (!file_) return;
   leaveRecord();
   if (cursorReady())
-    orderedTop();
+    orderedMove([this] { orderedTop(); });
   else
     naturalTop();
   moved();
@@ -155,7 +190,7 @@ void WorkArea::goBottom() {
   if (!file_) return;
   leaveRecord();
   if (cursorReady())
-    orderedBottom();
+    orderedMove([this] { orderedBottom(); });
   else
     naturalBottom();
   moved();
@@ -167,7 +202,7 @@ void WorkArea::skip(std::int64_t n) {
   if (n == 0) {
     if (!eof_) load(recno_);
   } else if (cursorReady()) {
-    orderedSkip(n);
+    orderedMove([this, n] { orderedSkip(n); });
   } else {
     naturalSkip(n);
   }
@@ -189,9 +224,16 @@ bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool la
     transfer::raise(xbase::ErrorKind::kTypeError, "seek", "seek value does not fit the key",
                     path());
   bool softSeek = soft.value_or(tableSettings().softSeek);
-  auto matches = [&] { return cdx::comparePrefix(cursor_->key(), *key) == 0; };
+  orderedMove([&] { seekKey(*key, softSeek, last); });
+  moved();
+  return found_;
+}
+
+void WorkArea::seekKey(const std::string& key, bool softSeek, bool last) {
+  found_ = false;
+  auto matches = [&] { return cdx::comparePrefix(cursor_->key(), key) == 0; };
   bool done = false;
-  if (last && !key->empty() && cursor_->seek(*key, true, true)) {
+  if (last && !key.empty() && cursor_->seek(key, true, true)) {
     // The last visible match within the scope, walking back over the matches.
     for (bool on = true; on && matches(); on = cursor_->prev()) {
       if (inTop(cursor_->key()) && inBottom(cursor_->key()) && acceptEntry()) {
@@ -201,15 +243,13 @@ bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool la
     }
   }
   if (!done) {
-    cursor_->seek(*key, true);
+    cursor_->seek(key, true);
     if (scopeTop_ && cursor_->valid() && !inTop(cursor_->key())) cursor_->seek(*scopeTop_, true);
     if (forwardFromCursor(1)) {
       found_ = matches();
       if (!found_ && !softSeek) setPhantom();
     }
   }
-  moved();
-  return found_;
 }
 
 void WorkArea::setScope(const xbase::Value& top, const xbase::Value& bottom) {
@@ -237,7 +277,9 @@ std::uint64_t WorkArea::orderKeyCount() {
   if (!file_) return 0;
   flushBuffer();
   if (!cursorReady()) return 0;
-  return cursor_->keyCount(view(scopeTop_), view(scopeBottom_));
+  std::uint64_t count = 0;
+  orderedMove([&] { count = cursor_->keyCount(view(scopeTop_), view(scopeBottom_)); });
+  return count;
 }
 
 std::uint64_t WorkArea::orderKeyCount(int number) {
@@ -246,8 +288,14 @@ std::uint64_t WorkArea::orderKeyCount(int number) {
   auto [bag, order] = orderAt(number);
   if (!bag || !syncBag(*bag)) return 0;
   order = orderAt(number).second;
-  cdx::CdxCursor cursor(bag->file.get(), order->tag, order->type);
-  return cursor.keyCount();
+  cdx::CdxFile* file = bag->file.get();
+  StepRead read(file, bag->path);
+  std::uint64_t changes = file->changeCount();
+  std::uint64_t count = cdx::CdxCursor(file, order->tag, order->type).keyCount();
+  // A count interrupted by another process's change is taken again on the fresh pages.
+  if (file->changeCount() != changes)
+    count = cdx::CdxCursor(file, order->tag, order->type).keyCount();
+  return count;
 }
 
 // ---- Record order
@@ -255,14 +303,14 @@ std::uint64_t WorkArea::orderKeyCount(int number) {
 void WorkArea::naturalTop() {
   std::uint32_t count = file_->refreshCount();
   for (std::uint32_t r = 1; r <= count; ++r)
-    if (load(r) && visible()) return;
+    if (show(r)) return;
   setPhantom();
   bof_ = true;
 }
 
 void WorkArea::naturalBottom() {
   for (std::uint32_t r = file_->refreshCount(); r >= 1; --r)
-    if (load(r) && visible()) return;
+    if (show(r)) return;
   setPhantom();
   bof_ = true;
 }
@@ -279,7 +327,7 @@ void WorkArea::naturalSkip(std::int64_t n) {
           setPhantom();
           return;
         }
-        if (load(r) && visible()) break;
+        if (show(r)) break;
       }
     }
     return;
@@ -289,7 +337,7 @@ void WorkArea::naturalSkip(std::int64_t n) {
   for (std::int64_t step = 0; step > n; --step) {
     std::uint32_t found = 0;
     for (std::uint32_t p = r; p-- > 1;)
-      if (load(p) && visible()) {
+      if (show(p)) {
         found = p;
         break;
       }

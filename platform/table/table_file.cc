@@ -158,6 +158,10 @@ std::uint32_t TableFile::refreshCount() {
   return count_;
 }
 
+void TableFile::dropCachedRecords() {
+  cache_->invalidate();
+}
+
 bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
   const std::uint32_t len = header_.recordLength;
   if (recno == 0 || recno > count_) return false;

@@ -70,6 +70,9 @@ class TableFile {
   std::uint32_t recordCount() const { return count_; }
   std::uint32_t refreshCount();
 
+  // Forgets the records this process keeps cached for the file (every work area on it), so the
+  // next reads see the file itself.
+  void dropCachedRecords();
   // Copies record `recno` (1-based) into `out` (recordLength bytes). `fresh` reads the file
   // itself (after taking a lock). False when the record is not in the file.
   bool readRecord(std::uint32_t recno, char* out, bool fresh = false);

@@ -145,7 +145,9 @@ void WorkArea::openFile(std::unique_ptr<TableFile> file, std::string alias) {
   schema_ = schemaOf(file_->header(), alias_);
   ++schemaGeneration_;
   view_ = std::make_unique<RecordView>(schema_, &file_->header(), file_->codePage(), file_->memo());
+  fetcher_ = [this] { fetch(); };
   buffer_ = blank_;
+  pending_ = false;
   viewBuffer();
   // The structural bag opens with the table and selects no order; a damaged one is left out.
   std::string structural = structuralBagPath(file_->path());
@@ -262,6 +264,7 @@ std::uint64_t WorkArea::recordReads() {
 
 bool WorkArea::load(std::uint32_t recno, bool fresh) {
   ++loads;
+  pending_ = false;
   buffer_.resize(file_->recordLength());
   if (!file_->readRecord(recno, buffer_.data(), fresh)) {
     viewBuffer();
@@ -273,11 +276,43 @@ bool WorkArea::load(std::uint32_t recno, bool fresh) {
   return true;
 }
 
-void WorkArea::viewBuffer() {
+bool WorkArea::place(std::uint32_t recno) {
+  if (recno == 0 || (recno > file_->recordCount() && recno > file_->refreshCount())) return false;
+  recno_ = recno;
+  eof_ = bof_ = false;
+  pending_ = true;
+  viewBuffer();
+  return true;
+}
+
+void WorkArea::fetch() const {
+  if (!pending_) return;
+  pending_ = false;
+  ++loads;
+  if (!file_->readRecord(recno_, buffer_.data())) {
+    buffer_ = blank_;
+    view_->view(buffer_.data(), recno_);
+    raise(xbase::ErrorKind::kReadFailed, "read", "record cannot be read", path());
+  }
   view_->view(buffer_.data(), recno_);
 }
 
+bool WorkArea::show(std::uint32_t recno) {
+  // Nothing to decide on the record's bytes: they are read when first used.
+  if (deletedVisible() && !filter_) return place(recno);
+  if (recno > file_->recordCount()) file_->refreshCount();  // appended by another area
+  return load(recno) && visible();
+}
+
+void WorkArea::viewBuffer() {
+  if (pending_)
+    view_->viewLater(recno_, &fetcher_);
+  else
+    view_->view(buffer_.data(), recno_);
+}
+
 void WorkArea::setPhantom() {
+  pending_ = false;
   buffer_ = blank_;
   recno_ = file_->recordCount() + 1;
   eof_ = true;
@@ -285,11 +320,13 @@ void WorkArea::setPhantom() {
 }
 
 bool WorkArea::visible() {
+  fetch();
   if (!deletedVisible() && buffer_[0] == dbf::kDeleted) return false;
   return !filter_ || filter_(*this);
 }
 
 void WorkArea::beginChange() {
+  fetch();
   if (!dirty_) {
     before_ = buffer_;
     hasBefore_ = true;
@@ -333,7 +370,7 @@ void WorkArea::goTo(std::uint32_t recno) {
   if (!file_) return;
   leaveRecord();
   if (recno > file_->recordCount()) file_->refreshCount();
-  if (recno == 0 || !load(recno)) setPhantom();
+  if (!place(recno)) setPhantom();
   moved();
 }
 
@@ -342,6 +379,7 @@ void WorkArea::goTo(std::uint32_t recno) {
 xbase::Value WorkArea::fieldGet(int pos) const {
   const FieldDescriptor* f = fieldInfo(pos);
   if (!f) return {};
+  fetch();
   return decodeField(*f, buffer_.data(), file_->codePage(), file_->memo());
 }
 
@@ -352,6 +390,7 @@ xbase::Value WorkArea::fieldGet(std::string_view name) const {
 std::string WorkArea::fieldGetRaw(int pos) const {
   const FieldDescriptor* f = fieldInfo(pos);
   if (!f) return {};
+  fetch();
   return std::string(buffer_.data() + f->offset, f->width);
 }
 
@@ -414,6 +453,7 @@ bool WorkArea::append() {
     if (file_->shared()) return false;  // another area's file lock
     raise(xbase::ErrorKind::kWriteFailed, "append", "record cannot be appended", path());
   }
+  pending_ = false;
   buffer_ = blank_;
   recno_ = recno;
   eof_ = bof_ = false;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +84,9 @@ class WorkArea {
   // changed buffer first and release the automatic lock. Deleted records are skipped while
   // deletedVisible() is false, and records the filter rejects always; GOTO reaches them anyway.
   // Past the last record the area stands on the phantom record (number lastRec()+1, every field
-  // empty, eof() true). Every move positions the related child areas.
+  // empty, eof() true). Every move positions the related child areas. A move reads the record it
+  // lands on only when something needs it (a field, the deletion mark, the filter, hidden deleted
+  // records); ordered moves read the bag as one whole tree (CdxFile::beginStep).
   void goTop();
   void goBottom();  // the last record of the order; in record order the newest record
   void skip(std::int64_t n = 1);
@@ -171,7 +174,10 @@ class WorkArea {
   bool append();
   void deleteRecord();
   void recall();
-  bool deleted() const { return recno_ && buffer_[0] == '*'; }
+  bool deleted() const {
+    fetch();
+    return recno_ && buffer_[0] == '*';
+  }
 
   // Locks. A new record lock releases every lock the area held before; recno 0 = the current
   // record. Exclusive opens always succeed. Refusals are plain false results.
@@ -204,6 +210,11 @@ class WorkArea {
   void lockForWrite();  // raises when the lock cannot be had
   void requireWritable(const char* operation) const;
   bool load(std::uint32_t recno, bool fresh = false);
+  // Makes `recno` current without reading it: fetch() reads it on first use. False when the
+  // file has no such record.
+  bool place(std::uint32_t recno);
+  void fetch() const;
+  bool show(std::uint32_t recno);  // makes `recno` current; true when navigation shows it
   void setPhantom();
   bool visible();
   int checkedPos(std::string_view name) const;
@@ -219,9 +230,13 @@ class WorkArea {
   Locate locateCurrent();
   bool inTop(std::string_view key) const;
   bool inBottom(std::string_view key) const;
+  void seekKey(const std::string& key, bool soft, bool last);  // the ordered part of seek()
   bool acceptEntry();  // loads the cursor's record; true when it is shown
   bool forwardFromCursor(std::int64_t steps);
   bool backwardFromCursor(std::int64_t steps);
+  // Runs one ordered movement so that it reads one whole tree (CdxFile::beginStep), taking it
+  // again from the same place when the bag changed under it.
+  void orderedMove(const std::function<void()>& move);
   void orderedTop();
   void orderedBottom();
   void orderedSkip(std::int64_t n);
@@ -235,7 +250,9 @@ class WorkArea {
   int number_ = 0;
   std::string alias_;
   std::unordered_map<std::string, int> names_;  // upper-case name or field alias -> 0-based index
-  std::vector<char> buffer_;                    // the current record as stored
+  mutable std::vector<char> buffer_;            // the current record as stored
+  mutable bool pending_ = false;                // buffer_ is not read yet (place)
+  std::function<void()> fetcher_;               // fetch(), for the record view
   std::vector<char> blank_;                     // a blank record
   bool dirty_ = false;                          // buffer_ differs from the file
   std::uint32_t recno_ = 0;

@@ -200,6 +200,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cursor standing on "D" (record 4) of B D F H while the tag changes under it.
+TEST(CdxUpdate, InsertFirstKeepsTheLowestRecordOfAKey) {
+  ScratchFolder dir;
+  auto key = [](const char* k) { return characterKey(k, 6); };
+  std::string path = buildTag(dir, KeyType::kCharacter, 6, true, false,
+                              {{key("A"), 1}, {key("C"), 5}, {key("E"), 2}, {key("G"), 3}});
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  std::uint32_t holder = 99;
+  // "C" is held by a lower record: nothing changes.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("C"), 7, &holder), Status::kOk);
+  EXPECT_EQ(holder, 5u);
+  // A lower record takes "C": the caller is told to remove the higher one.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("C"), 4, &holder), Status::kOk);
+  EXPECT_EQ(holder, 5u);
+  ASSERT_EQ(file->removeKey(tag, KeyType::kCharacter, key("C"), 5), Status::kOk);
+  // A new key between others.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("D"), 8, &holder), Status::kOk);
+  EXPECT_EQ(holder, 0u);
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("D"), 8, &holder), Status::kInvalid);
+  // At either end of a page the neighbours are not all there: nothing changes.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("0"), 9, &holder), Status::kNotFound);
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("Z"), 9, &holder), Status::kNotFound);
+  std::vector<std::uint32_t> order;
+  CdxCursor cursor(file.get(), tag, KeyType::kCharacter);
+  for (bool ok = cursor.goTop(); ok; ok = cursor.next()) order.push_back(cursor.recno());
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 4, 8, 2, 3}));
+}
+
 TEST(CdxUpdate, CursorsRepositionAfterChanges) {
   struct Case {
     const char* what;
@@ -349,33 +379,40 @@ TEST(CdxUpdate, DamagedPagesFailAChangeAndLeaveTheFileAlone) {
 using testing::exitCode;
 using testing::spawn;
 
+// A child process inserting keys "1000"+suffix, "1001"+suffix, ... (records 10, 11, ...) into
+// the first tag of `path`, each under the update lock. Its exit code is 0 when all went in.
+pid_t spawnInserter(const std::string& path, int count, std::string suffix) {
+  return spawn([=]() {
+    Status s;
+    auto cdx = CdxFile::open(path, true, &s);
+    if (!cdx) return 1;
+    for (int i = 0; i < count; ++i) {
+      std::string key = characterKey(std::to_string(1000 + i) + suffix, 10);
+      if (cdx->lockForUpdate() != Status::kOk) return 2;
+      if (cdx->insertKey(cdx->tags()[0], KeyType::kCharacter, key, 10 + i) != Status::kOk) return 3;
+      if (cdx->unlockUpdate() != Status::kOk) return 4;
+    }
+    return 0;
+  });
+}
+
+// A tag holding "M" (record 1) and "N" (record 2), for the tests with writers in other processes.
+std::string twoKeyTag(const ScratchFolder& dir) {
+  return buildTag(dir, KeyType::kCharacter, 10, false, false,
+                  {{characterKey("M", 10), 1}, {characterKey("N", 10), 2}});
+}
+
 TEST(CdxUpdate, TwoProcessesChangingOneTagLoseNothing) {
   ScratchFolder dir;
-  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false,
-                              {{characterKey("M", 10), 1}, {characterKey("N", 10), 2}});
+  std::string path = twoKeyTag(dir);
   Status st;
   auto file = CdxFile::open(path, false, &st);
   ASSERT_NE(file, nullptr);
   CdxCursor cursor(file.get(), file->tags()[0], KeyType::kCharacter);
   ASSERT_TRUE(cursor.seek("M"));
   const int kPerChild = 1500;
-  auto writer = [&](char letter) {
-    return [=]() {
-      Status s;
-      auto cdx = CdxFile::open(path, true, &s);
-      if (!cdx) return 1;
-      for (int i = 0; i < kPerChild; ++i) {
-        // Keys of both writers interleave in the order, so both change the same pages.
-        std::string key = characterKey(std::to_string(1000 + i) + letter, 10);
-        if (cdx->lockForUpdate() != Status::kOk) return 2;
-        if (cdx->insertKey(cdx->tags()[0], KeyType::kCharacter, key, 10 + i) != Status::kOk)
-          return 3;
-        if (cdx->unlockUpdate() != Status::kOk) return 4;
-      }
-      return 0;
-    };
-  };
-  pid_t a = spawn(writer('A')), b = spawn(writer('B'));
+  // Keys of both writers interleave in the order, so both change the same pages.
+  pid_t a = spawnInserter(path, kPerChild, "A"), b = spawnInserter(path, kPerChild, "B");
   // Meanwhile a reader under the shared lock always sees a whole tree.
   for (int i = 0; i < 20; ++i) {
     ASSERT_EQ(file->lockForRead(), Status::kOk);
@@ -404,6 +441,37 @@ TEST(CdxUpdate, TwoProcessesChangingOneTagLoseNothing) {
   EXPECT_EQ(file->size(), size);
   expectConsistent(*file, KeyType::kCharacter, 1 + 2 * kPerChild);
   EXPECT_FALSE(cursor.seek(characterKey("N", 10)));
+}
+
+// A reader's movements lock nothing while the cache is current, notice another process's
+// writes without being told, and see a whole tree when they must read pages.
+TEST(CdxUpdate, ReaderStepsSeeWholeTreesWhileAnotherProcessWrites) {
+  ScratchFolder dir;
+  std::string path = twoKeyTag(dir);
+  Status st;
+  auto file = CdxFile::open(path, false, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  ASSERT_EQ(file->beginStep(), Status::kOk);
+  EXPECT_TRUE(CdxCursor(file.get(), tag, KeyType::kCharacter).seek("N"));
+  file->endStep();
+  const int kKeys = 3000;
+  pid_t writer = spawnInserter(path, kKeys, "");
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_EQ(file->beginStep(), Status::kOk);
+    std::uint64_t changes = file->changeCount();
+    TagStats stats;
+    Status checked = checkTag(*file, tag, KeyType::kCharacter, &stats);
+    if (file->changeCount() != changes) checked = checkTag(*file, tag, KeyType::kCharacter, &stats);
+    EXPECT_EQ(checked, Status::kOk);
+    file->endStep();
+  }
+  EXPECT_EQ(exitCode(writer), 0);
+  // No refresh: the next movement finds the last key written.
+  ASSERT_EQ(file->beginStep(), Status::kOk);
+  EXPECT_TRUE(CdxCursor(file.get(), tag, KeyType::kCharacter).seek(std::to_string(999 + kKeys)));
+  file->endStep();
+  expectConsistent(*file, KeyType::kCharacter, 2 + kKeys);
 }
 
 // The other engine's log index: its tags check out page by page; keys inserted into and removed

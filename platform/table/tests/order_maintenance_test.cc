@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -15,6 +16,7 @@
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/tests/cdx_expected.h"
+#include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 
@@ -197,6 +199,62 @@ TEST_F(LogTable, AnotherProcessSeesAChangeAtItsNextSeek) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
   EXPECT_TRUE(area_.commit());
+}
+
+TEST_F(LogTable, AUniqueOrderTakesTheNextRecordAnotherProcessGaveTheKey) {
+  add("A", "DL", 20, "J", "CW");
+  add("B", "DL", 20, "J", "CW");
+  add("C", "DL", 20, "J", "CW");
+  ASSERT_EQ(createOrder(area_, dir_ / "calls", {"calls", "CALLSIGN", "", true}), CreateResult::kOk);
+  set(1, "CALLSIGN", "X");  // a representative leaves: this process now knows who has which key
+  ASSERT_TRUE(area_.commit());
+  pid_t child = testing::spawn([&] {
+    WorkArea other;
+    other.use(dir_ / "log", "other", {true, false});
+    if (!other.setIndex(dir_ / "calls")) return 1;
+    other.goTo(3);
+    other.fieldPut("CALLSIGN", std::string("B"));  // joins "B" behind record 2
+    return other.commit() ? 0 : 2;
+  });
+  ASSERT_EQ(testing::exitCode(child), 0);
+  set(2, "CALLSIGN", "Z");  // record 2 leaves "B": record 3 represents it now
+  EXPECT_EQ(seekRecno("B"), 3u);
+  EXPECT_EQ(seekRecno("C"), 0u);
+  EXPECT_EQ(seekRecno("Z"), 2u);
+}
+
+// Through an exclusive open the key changes wait in the cache: the commit writes them, and so
+// does the close.
+TEST(OrderMaintenance, AnExclusiveOpenWritesItsKeyChangesAtCommitAndClose) {
+  ScratchFolder dir;
+  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+  auto seekIn = [&](const char* call) {  // in the bytes on the disk, not in this process's cache
+    std::ifstream in(dir / "calls.cdx", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    cdx::Status st;
+    auto file = cdx::CdxFile::fromBytes(std::move(bytes), &st);
+    if (!file) return false;
+    cdx::CdxCursor cursor(file.get(), file->tags()[0], cdx::KeyType::kCharacter);
+    return cursor.seek(cdx::characterKey(call, 10));
+  };
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {false, false});
+    ASSERT_EQ(createOrder(w, dir / "calls", {"calls", "CALLSIGN", "", true}), CreateResult::kOk);
+    for (const char* call : {"DL1AAA", "G3XYZ"}) {
+      ASSERT_TRUE(w.append());
+      w.fieldPut("CALLSIGN", std::string(call));
+    }
+    ASSERT_TRUE(w.commit());
+    EXPECT_TRUE(seekIn("G3XYZ"));
+    w.goTo(1);
+    w.fieldPut("CALLSIGN", std::string("K1ABC"));
+    ASSERT_TRUE(w.append());
+    w.fieldPut("CALLSIGN", std::string("VK2AB"));
+  }
+  EXPECT_TRUE(seekIn("K1ABC"));
+  EXPECT_TRUE(seekIn("VK2AB"));
+  EXPECT_FALSE(seekIn("DL1AAA"));
 }
 
 // The log orders of a generated table through random changes in two work areas.

@@ -129,6 +129,38 @@ TEST(Scope, PrefixScopesAndKeyCountsReadNoRecord) {
   EXPECT_EQ(la1.orderKeyCount(), 0u);
 }
 
+TEST(Navigation, OrderedMovesReadARecordOnlyWhenItIsUsed) {
+  ScratchFolder dir;
+  WorkArea w;
+  makeTable(dir, w, "calls", {{"CALL", 'C', 8, 0}}, {{"K1A"}, {"DL1B"}, {"G3C"}, {"AA1D"}}, "CALL");
+  w.goTo(2);
+  w.deleteRecord();
+  std::uint64_t reads = WorkArea::recordReads();
+  w.goTop();
+  w.skip(2);
+  EXPECT_EQ(WorkArea::recordReads(), reads);  // deleted ones are shown: nothing to decide
+  EXPECT_EQ(w.recNo(), 3u);
+  EXPECT_EQ(w.fieldGet("CALL").asString(), "G3C     ");
+  EXPECT_EQ(w.fieldGet(1).asString(), "G3C     ");
+  EXPECT_EQ(WorkArea::recordReads(), reads + 1);
+  w.skip(-1);
+  EXPECT_TRUE(w.deleted());  // the mark is the record's too
+  EXPECT_EQ(w.record().field(0).asString(), "DL1B    ");
+  // A write to a record not read yet keeps its other bytes.
+  w.skip(1);
+  w.fieldPutRaw(1, "G4C");
+  w.goTop();
+  EXPECT_EQ(w.fieldGet(1).asString(), "AA1D    ");
+  ASSERT_TRUE(w.seek(std::string("G4C")));
+  EXPECT_EQ(w.recNo(), 3u);
+  EXPECT_FALSE(w.deleted());
+  // Hidden deleted records are decided on the record.
+  HideDeletedGuard hide;
+  w.goTop();
+  w.skip(1);
+  EXPECT_EQ(w.fieldGet(1).asString(), "G4C     ");
+}
+
 TEST(Filter, NavigationShowsOnlyPassingRecordsInEveryOrder) {
   ScratchFolder dir;
   WorkArea w;

@@ -19,6 +19,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/memo_store.h"
+#include "platform/table/order_create.h"
 #include "platform/table/table_file.h"
 
 namespace table::testing {
@@ -124,6 +125,24 @@ inline int exitCode(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The 13 orders of the log as key texts (the status letter normalised as the system does).
+inline std::vector<OrderSpec> logOrderSpecs() {
+  const std::string s = "if(eqsl=='N' .or. eqsl=='J' .or. eqsl=='E',eqsl,if(eqsl=='R','E','J'))";
+  return {{"log1", "CALLSIGN+DTOS(DATUM)+AZEIT"},
+          {"log2", "DXCC+STR(BAND)+" + s + "+MODE", "", true},
+          {"log3", "ZONE+STR(BAND)+" + s + "+MODE", "", true},
+          {"log4", "DOK+DXCC+Str(BAND)+" + s + "+MODE", "", true},
+          {"log5", "LOCATOR+STR(BAND)+" + s + "+MODE", "", true},
+          {"log6", "WPX+STR(BAND)+" + s + "+MODE", "", true},
+          {"log7", "IOTA+STR(BAND)+" + s + "+MODE", "", true},
+          {"log8", "CALLSIGN+STR(BAND)+" + s + "+MODE", "", true},
+          {"log9", "LEFT(LOCATOR,4)+STR(BAND)+" + s + "+MODE", "", true},
+          {"log10", "WAE+STR(BAND)+" + s + "+MODE", "", true},
+          {"log11", "CALLSIGN+DXCC+DTOS(DATUM)+AZEIT", "", true},
+          {"log12", "CALLSIGN+STR(BAND)"},
+          {"log13", "USSTATE+STR(BAND)+" + s + "+MODE", "", true}};
 }
 
 // The log record: 59 fields, record length 496.
