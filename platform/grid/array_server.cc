@@ -60,6 +60,7 @@ ArrayServer::ArrayServer(xbase::Array rows, const xbase::Array& structure)
   schema_ = std::make_shared<xbase::Schema>(std::move(infos));
   binding_ = std::make_unique<xbase::ArrayRowBinding>(*schema_);
   registerRowFields(fields_);
+  goTop();  // as a table stands on its first record once open
 }
 
 ArrayServer::~ArrayServer() {
@@ -198,6 +199,14 @@ bool ArrayServer::fieldPut(int index, const xbase::Value& value) {
   if (r.asArray().size() <= std::size_t(index)) r.asArray().resize(std::size_t(index) + 1);
   r.asArray().items()[std::size_t(index)] = value;
   return true;
+}
+
+void ArrayServer::restore(RowId id, bool atEof) {
+  rebuild();
+  if (atEof || !goTo(id)) {
+    pos_ = view_.size();
+    currentId_ = 0;
+  }
 }
 
 void ArrayServer::announce(RowId id) {

@@ -51,6 +51,7 @@ class ArrayServer final : public xbase::Object,
   bool bof() const override { return bof_; }
   xbase::Value fieldGet(int index) const override;
   bool fieldPut(int index, const xbase::Value& value) override;
+  void restore(RowId id, bool atEof) override;
   void announce(RowId id) override;
   double position() override;
   void reload() override { dirty_ = true; }

@@ -55,6 +55,9 @@ class DataSource {
   // with nothing changed, when the row cannot be locked or the source is read-only.
   virtual bool fieldPut(int index, const xbase::Value& value) = 0;
 
+  // Puts the server back where it stood, exactly (a hidden record, the end of the data),
+  // silently: reading rows for a refresh must not move it behind its other clients' backs.
+  virtual void restore(RowId id, bool atEof) = 0;
   // Makes `id` the server's current row and tells its other clients, once, that it moved.
   virtual void announce(RowId id) = 0;
   // Where the current row lies in the data, 0 (top) to 1 (bottom), estimated cheaply: the

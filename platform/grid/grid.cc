@@ -62,8 +62,10 @@ bool Grid::use(std::shared_ptr<DataSource> source) {
   open_ = columnList_;
   column_ = leftColumn_ = 0;
   source_->attach([this](int code) { follow(code); });
-  readPage(source_->current(), 0);
-  settle();
+  Place where = place();
+  announced_ = where.eof ? 0 : where.id;
+  readPage(announced_, 0);
+  settle(where);
   changed();
   return true;
 }
@@ -225,11 +227,17 @@ void Grid::readPage(RowId anchor, int anchorRow) {
     if (rows_[i].id == anchor) cursor_ = static_cast<int>(i);
 }
 
-void Grid::settle() {
+Grid::Place Grid::place() const {
+  return source_ ? Place{source_->current(), source_->eof()} : Place{};
+}
+
+void Grid::settle(std::optional<Place> keep) {
   if (!source_) return;
   RowId id = currentRecord();
   if (id > 0) {
-    if (id != announced_) {
+    if (keep) {
+      source_->goTo(id);
+    } else if (id != announced_) {
       source_->announce(id);
       announced_ = id;
     } else {
@@ -237,6 +245,7 @@ void Grid::settle() {
     }
   }
   thumb_ = rows_.empty() ? 0 : source_->position();
+  if (keep) source_->restore(keep->id, keep->eof);
   std::pair<RowId, const Column*> cell{id,
                                        open_.empty() ? nullptr : open_[std::size_t(column_)].get()};
   if (cell != selected_) {
@@ -263,15 +272,15 @@ void Grid::follow(int code) {
     case table::kNotifyFileChange: {
       cancelEdit();
       if (code == table::kNotifyFileChange) source_->reload();
-      RowId now = source_->current();
-      if (source_->eof()) now = 0;
+      Place where = place();
+      RowId now = where.eof ? 0 : where.id;
       // Keep the cursor on its screen row when the record is on the page already.
       int keep = cursor_;
       for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].id == now) keep = static_cast<int>(i);
       readPage(now, code == table::kNotifyGoTop ? 0 : keep);
-      announced_ = currentRecord();  // the server's clients know where it stands
-      settle();
+      announced_ = now;  // the server's clients know where it stands
+      settle(where);
       changed();
       return;
     }
@@ -285,17 +294,19 @@ void Grid::follow(int code) {
 
 void Grid::refresh() {
   if (!source_) return;
+  Place where = place();
   source_->reload();
   bindColumns();
   readPage(currentRecord(), cursor_);
-  settle();
+  settle(where);
   changed();
 }
 
 void Grid::refreshCurrent() {
   if (!source_ || rows_.empty()) return;
+  Place where = place();
   if (source_->goTo(currentRecord())) rows_[std::size_t(cursor_)] = readRow();
-  settle();
+  settle(where);
   changed();
 }
 
@@ -423,8 +434,9 @@ void Grid::ensureColumnShown() {
 
 void Grid::resized() {
   if (!source_) return;
+  Place where = place();
   readPage(currentRecord(), cursor_);
-  settle();
+  settle(where);
 }
 
 CellStyle Grid::cellStyle(int row, int column) const {

@@ -216,8 +216,15 @@ class Grid : public gui::Control {
   // Reads the page that shows `anchor` on row `anchorRow` (as near as the data allows); the
   // top of the data when the anchor is gone.
   void readPage(RowId anchor, int anchorRow);
-  // Settles the server on the current row, announces a changed one, raises CELLSELECT.
-  void settle();
+  // Where the server stands, to put it back after reading for a refresh or a notification.
+  struct Place {
+    RowId id = 0;
+    bool eof = true;
+  };
+  Place place() const;
+  // Settles the server on the current row (announcing a changed one), or, given `keep`, puts
+  // it back there; raises CELLSELECT when the current cell changed.
+  void settle(std::optional<Place> keep = std::nullopt);
   void follow(int code);  // a notification of the server
   void moveCursor(std::int64_t rows);
   void ensureColumnShown();

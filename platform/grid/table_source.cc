@@ -69,6 +69,16 @@ bool TableSource::fieldPut(int index, const xbase::Value& value) {
   return true;
 }
 
+void TableSource::restore(RowId id, bool atEof) {
+  if (!server_.used()) return;
+  table::WorkArea& area = server_.area();
+  if (atEof) {
+    area.goTo(0);  // the phantom record past the end
+  } else if (area.recNo() != static_cast<std::uint32_t>(id)) {
+    area.goTo(static_cast<std::uint32_t>(id));
+  }
+}
+
 void TableSource::announce(RowId id) {
   if (!server_.used()) return;
   announcing_ = true;

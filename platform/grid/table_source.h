@@ -32,6 +32,7 @@ class TableSource final : public DataSource {
   bool deleted() const override { return server_.deleted(); }
   xbase::Value fieldGet(int index) const override;
   bool fieldPut(int index, const xbase::Value& value) override;
+  void restore(RowId id, bool atEof) override;
   void announce(RowId id) override;
   double position() override;
   void reload() override;

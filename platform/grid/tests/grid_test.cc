@@ -198,6 +198,26 @@ TEST_F(GridTest, FollowsTheServerWhenOtherCodeMovesItAppendsOrRereads) {
   EXPECT_EQ(grid_->currentRecord(), 5);
 }
 
+TEST_F(GridTest, ReadingForARefreshOrANotificationLeavesTheServerWhereItStood) {
+  open(20);
+  ASSERT_TRUE(server_.setOrder(Value("CALLS")));
+  EXPECT_FALSE(server_.seek(Value("ZZZ")));  // fails: the server stands at the end
+  ASSERT_TRUE(server_.eof());
+  grid_->refresh();
+  EXPECT_TRUE(server_.eof());
+  EXPECT_EQ(grid_->rows().size(), 5u);
+  // A record the filter hides, reached by GOTO: the grid shows rows, the server stays on it.
+  ASSERT_TRUE(server_.setFilter(Value("NR > 10")));
+  server_.goTo(3);
+  EXPECT_EQ(server_.recNo(), 3u);
+  grid_->refreshCurrent();
+  EXPECT_EQ(server_.recNo(), 3u);
+  // The next move of the user settles the server on the grid's row again.
+  driver_.pressKey(gui::VK_DOWN);
+  EXPECT_EQ(server_.recNo(), std::uint32_t(grid_->currentRecord()));
+  EXPECT_GT(shownNumbers().front(), 10);
+}
+
 TEST_F(GridTest, CellEditRunsTheFivePhasesAndTheOwnerMayRefuse) {
   open(10);
   grid_->setCurrentColumn(grid_->positionOf(*grid_->findColumn(Symbol("NOTE"))));
