@@ -65,6 +65,7 @@ void EditControl::setSelection(std::size_t start, std::size_t end) {
 }
 
 void EditControl::insert(char32_t c) {
+  if (readOnly) return;
   // The slot the character lands in decides for a picture: "9" and "#" take digits (and the
   // sign and point for "#"); other slots take anything.
   if (!picture.empty() && selStart_ < picture.size()) {
@@ -80,6 +81,7 @@ void EditControl::insert(char32_t c) {
 }
 
 void EditControl::backspace() {
+  if (readOnly) return;
   if (selStart_ == selEnd_) {
     if (selStart_ == 0) return;
     --selStart_;
@@ -90,6 +92,7 @@ void EditControl::backspace() {
 }
 
 void EditControl::deleteForward() {
+  if (readOnly) return;
   if (selStart_ == selEnd_) {
     if (selEnd_ >= length()) return;
     ++selEnd_;
@@ -102,6 +105,16 @@ void EditControl::deleteForward() {
 void EditControl::moveCaret(std::ptrdiff_t by) {
   std::ptrdiff_t to = static_cast<std::ptrdiff_t>(by < 0 ? selStart_ : selEnd_) + by;
   caretTo(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, to)));
+}
+
+xbase::Symbol ComboEdit::className() const {
+  static const xbase::Symbol name("BCOMBOEDIT");
+  return name;
+}
+
+void ComboEdit::openChoice() {
+  choiceOpen_ = true;
+  if (onChoiceOpen) onChoiceOpen(*this);
 }
 
 xbase::Symbol GridEvent::className() const {
@@ -127,6 +140,11 @@ void registerEditClasses() {
         e.setSelection(std::size_t(std::max<std::int64_t>(0, start)),
                        std::size_t(std::max<std::int64_t>(0, end)));
       });
+  xbase::defineClass<ComboEdit>("BCOMBOEDIT")
+      .inherits("BEDIT")
+      .method("ONCHOICEOPEN", [](ComboEdit& e) { e.ComboEdit::openChoice(); })
+      .access("CHOICEOPEN", [](ComboEdit& e) { return e.choiceOpen(); })
+      .access("READONLY", [](ComboEdit& e) { return e.readOnly; });
   xbase::defineClass<GridEvent>("BEVENT")
       .property("CONTROL", &GridEvent::control)
       .property("EDITMODE", &GridEvent::mode)

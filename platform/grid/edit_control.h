@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/gui/gdi_objects.h"
@@ -29,6 +30,8 @@ class EditControl : public xbase::Object {
   gui::Brush background = gui::Brush(gui::RGB(255, 255, 255));
   // A picture for the typed text; "" for none. A "9" slot takes digits only.
   std::string picture;
+  // A read-only editor moves its caret but changes nothing.
+  bool readOnly = false;
   // Selection and caret in characters; start == end is a caret without selection.
   std::size_t selectionStart() const { return selStart_; }
   std::size_t selectionEnd() const { return selEnd_; }
@@ -42,13 +45,28 @@ class EditControl : public xbase::Object {
   void deleteForward();
   void moveCaret(std::ptrdiff_t by);
   void caretTo(std::size_t pos) { setSelection(pos, pos); }
-  // A combo edit opens its choice here; the default edit has none.
+  // A combo edit opens its choice here (F4); the default edit has none.
   virtual void openChoice() {}
 
  private:
   std::string text_;
   std::size_t selStart_ = 0;
   std::size_t selEnd_ = 0;
+};
+
+// The combo edit: a single-line edit with a choice button. Opening the choice first does the
+// pack's own step (the choice is open) and then calls `onChoiceOpen`, where a subclass or the
+// owner offers its choices and sets the text.
+class ComboEdit : public EditControl {
+ public:
+  xbase::Symbol className() const override;
+  void openChoice() override;
+  bool choiceOpen() const { return choiceOpen_; }
+  void closeChoice() { choiceOpen_ = false; }
+  std::function<void(ComboEdit&)> onChoiceOpen;
+
+ private:
+  bool choiceOpen_ = false;
 };
 
 // What the owner's CELLEDIT, CELLDOUBLECLICK and caption calls receive: CONTROL (the grid),

@@ -5,6 +5,7 @@
 #include "platform/grid/array_server.h"
 #include "platform/grid/table_source.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/fieldspec.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/object_model.h"
 
@@ -13,7 +14,7 @@ namespace grid {
 Grid::Grid(gui::Window* owner, int id, gui::Rect rect, std::uint32_t style)
     : gui::Control(owner, id, style) {
   setTabStop(true);
-  rowHeight_ = font.heightPx() + 5;
+  rowHeight_ = font_.heightPx() + 5;
   captionHeight_ = rowHeight_ + 2;
   if (rect.width > 0 || rect.height > 0) setRect(rect);
 }
@@ -56,6 +57,7 @@ bool Grid::use(std::shared_ptr<DataSource> source) {
   for (const FieldDef& f : source_->fields()) {
     auto column = std::make_shared<Column>(xbase::Value(f.name));
     column->bind(*source_);
+    column->caption = table::captionOf(f.name.name());
     column->width = std::max(f.width, static_cast<int>(f.name.name().size())) * 7 + 8;
     columnList_.push_back(column);
   }
@@ -150,6 +152,31 @@ void Grid::setFreeze(int n) {
   leftColumn_ = 0;
   ensureColumnShown();
   changed();
+}
+
+void Grid::setCellFont(const gui::Font& font) {
+  font_ = font;
+  rowHeight_ = font_.heightPx() + 5;
+  captionHeight_ = std::max(captionHeight_, rowHeight_ + 2);
+  refresh();
+  changed();
+}
+
+void Grid::setContextMenu(MenuPlace place, std::shared_ptr<gui::Menu> menu) {
+  menus_[static_cast<int>(place)] = std::move(menu);
+}
+
+Grid::MenuPlace Grid::placeAt(gui::Point p) const {
+  int col = columnAt(p.x);
+  if (col < 0) return MenuPlace::kEmpty;
+  int row = rowAt(p.y);
+  if (row == -1) return MenuPlace::kCaption;
+  if (row < 0) return MenuPlace::kEmpty;
+  return col < freeze_ ? MenuPlace::kFrozen : MenuPlace::kData;
+}
+
+gui::Size sizeText(std::string_view text, const gui::Font& font) {
+  return gui::measureText(font, text);
 }
 
 void Grid::setRowHeight(int px) {
@@ -385,7 +412,8 @@ void Grid::pageUp() {
 
 bool Grid::setCurrentColumn(int position) {
   if (position < 1 || position > columnOpenCount()) return false;
-  if (!open_[std::size_t(position - 1)]->selectable) return false;
+  const Column& target = *open_[std::size_t(position - 1)];
+  if (!target.selectable || target.hidden) return false;
   cancelEdit();
   column_ = position - 1;
   ensureColumnShown();
@@ -454,7 +482,7 @@ CellStyle Grid::cellStyle(int row, int column) const {
     style.background = condition->background();
   }
   if (r.deleted) style.foreground = deletedForeground;
-  if (row == cursor_) {
+  if (row == cursor_ && (inactiveSelection || hasFocus() || editing())) {
     // The cursor row in the selected colours, the current cell in the current colours; a
     // condition with selected colours of its own keeps them on the cursor row.
     if (column == column_) {

@@ -124,7 +124,16 @@ class Grid : public gui::Control {
   gui::Color currentForeground = gui::RGB(0, 0, 0);
   gui::Brush currentBackground = gui::Brush(gui::RGB(200, 200, 255));
   gui::Color deletedForeground = gui::predefinedColor(gui::COLORRED);
-  gui::Font font;
+  // The cell font; setCellFont also fits the row and caption heights to it.
+  const gui::Font& cellFont() const { return font_; }
+  void setCellFont(const gui::Font& font);
+  // The caption font (a rotated one for vertical captions); the cell font when not set.
+  std::optional<gui::Font> captionFont;
+  // CURRENTMODE: kept for the owner; the grid always shows the whole cursor row in the selected
+  // colours and the current cell in the current colours.
+  int currentMode = 0;
+  // The cursor row and current cell stay visible while the grid has no focus.
+  bool inactiveSelection = false;
   bool editable = true;
   // Any printable key starts editing (the key goes into the editor); else Enter and F2 do.
   bool autoEdit = false;
@@ -139,6 +148,12 @@ class Grid : public gui::Control {
   void setCaptionHeight(int px);
   // Makes the edit control of a cell edit; the default edit control when it returns null.
   std::function<std::shared_ptr<EditControl>(Column&)> editControlFactory;
+
+  // Context menus of the four places: the data area, the caption row, the frozen columns and
+  // the area no row or column covers. A right click first makes the cell under it current.
+  enum class MenuPlace { kData, kCaption, kFrozen, kEmpty };
+  void setContextMenu(MenuPlace place, std::shared_ptr<gui::Menu> menu);
+  MenuPlace placeAt(gui::Point p) const;
 
   // Key commands: key `vk` calls `method` of `receiver` by name (before the grid's own use of
   // the key).
@@ -255,9 +270,14 @@ class Grid : public gui::Control {
   RowId announced_ = 0;  // the row the server's clients were last told of
   std::pair<RowId, const Column*> selected_{0, nullptr};  // the cell of the last CELLSELECT
   std::shared_ptr<EditControl> editor_;
+  gui::Font font_;
+  std::shared_ptr<gui::Menu> menus_[4];  // by MenuPlace
   std::vector<KeyCommand> keyCommands_;
   Drag drag_;
 };
+
+// bfntSizeText: the size `text` takes in `font` (what fits caption heights and widths).
+gui::Size sizeText(std::string_view text, const gui::Font& font);
 
 // Registers BBROWSER, its event and edit-control classes, BDATACOLUMN, BCOLORCONDITION and
 // BARRAYSERVER for creation and calls by name.

@@ -59,6 +59,23 @@ std::int64_t Grid::dispatch(const gui::Message& m) {
         drag_.moved = drag_.moved || drag_.lastX != drag_.startX;
       }
       break;
+    case gui::WM_RBUTTONDOWN: {
+      gui::Point p{gui::GET_X_LPARAM(m.lParam), gui::GET_Y_LPARAM(m.lParam)};
+      int row = rowAt(p.y);
+      int col = columnAt(p.x);
+      if (row >= 0 && col >= 0 && !editing()) {
+        if (row != cursor_) moveCursor(row - cursor_);
+        if (col != column_) setCurrentColumn(col + 1);
+      }
+      break;
+    }
+    case gui::WM_CONTEXTMENU: {
+      // The menu of the place under the mouse; from the keyboard, the current cell's place.
+      gui::Point p = screenToClient({gui::GET_X_LPARAM(m.lParam), gui::GET_Y_LPARAM(m.lParam)});
+      if (m.lParam == -1) p = {0, captionHeight_ + std::max(0, cursor_) * rowHeight_};
+      gui::Window::setContextMenu(menus_[static_cast<int>(placeAt(p))]);
+      break;
+    }
     case gui::WM_LBUTTONUP:
       gui::Control::dispatch(m);
       mouseUp({gui::GET_X_LPARAM(m.lParam), gui::GET_Y_LPARAM(m.lParam)});

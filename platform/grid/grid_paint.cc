@@ -34,7 +34,7 @@ void Grid::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
 
 void Grid::paint(gui::Canvas& canvas) {
   canvas.save();
-  canvas.setFont(font);
+  canvas.setFont(font_);
   canvas.setBackMode(gui::BackMode::kTransparent);
   std::vector<ColumnSpan> spans = visibleColumns();
   int right = 0;
@@ -49,11 +49,20 @@ void Grid::paint(gui::Canvas& canvas) {
     canvas.setTextColor(c.captionForeground.value_or(gui::sysColor(gui::COLOR_BTNTEXT)));
     gui::Rect text{s.x + 2, 0, std::max(0, s.width - 4), captionHeight_};
     std::string caption = c.captionText();
-    bool twoLines = caption.find("\r\n") != std::string::npos;
-    unsigned format =
-        textFormat(c.captionAlign == Align::kDefault ? Align::kLeft : c.captionAlign, 'C') |
-        gui::DT_NOPREFIX | (twoLines ? 0u : gui::DT_SINGLELINE | gui::DT_VCENTER);
-    canvas.drawText(text, caption, format);
+    const gui::Font& capFont = captionFont ? *captionFont : font_;
+    canvas.setFont(capFont);
+    if (capFont.escapement != 0) {
+      // A vertical caption reads upward from the bottom of the caption row, centred.
+      int lineHeight = capFont.heightPx();
+      canvas.textOut({s.x + std::max(0, (s.width - lineHeight) / 2), captionHeight_ - 3}, caption);
+    } else {
+      bool twoLines = caption.find("\r\n") != std::string::npos;
+      Align align = c.captionAlign == Align::kDefault ? Align::kLeft : c.captionAlign;
+      unsigned format = textFormat(align, 'C') | gui::DT_NOPREFIX |
+                        (twoLines ? 0u : gui::DT_SINGLELINE | gui::DT_VCENTER);
+      canvas.drawText(text, caption, format);
+    }
+    canvas.setFont(font_);
     // Cells.
     for (std::size_t r = 0; r < rows_.size(); ++r) {
       gui::Rect cell{s.x, captionHeight_ + int(r) * rowHeight_, s.width, rowHeight_};

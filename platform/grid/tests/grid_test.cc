@@ -10,10 +10,12 @@
 #include "platform/grid/array_server.h"
 #include "platform/grid/tests/grid_fixture.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/table_settings.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/object_model.h"
@@ -74,7 +76,9 @@ void registerOwner() {
                 o.calls.push_back("COLUMNRESIZE " + std::string(c->fieldSym().name()) + " " +
                                   std::to_string(from) + " " + std::to_string(to));
               })
-      .method("ONPF12", log("ONPF12"));
+      .method("ONPF12", log("ONPF12"))
+      .method("_MARK", log("_MARK"))
+      .method("_SORT", log("_SORT"));
 }
 
 class GridTest : public ::testing::Test {
@@ -394,6 +398,75 @@ TEST_F(GridTest, KeyCommandsRunTheReceiversMethodBeforeTheGridsOwnUse) {
   driver_.pressKey(gui::VK_RETURN);
   EXPECT_FALSE(grid_->editing());
   EXPECT_EQ(owner_->calls, (std::vector<std::string>{"ONPF12", "ONPF12"}));
+}
+
+TEST_F(GridTest, EachPlaceHasItsContextMenuAndARightClickSelectsTheCell) {
+  open(10);
+  auto menu = [](int id, const char* event) {
+    auto m = std::make_shared<gui::Menu>();
+    m->addItem(nullptr, id, Symbol(event), {0, event});
+    return m;
+  };
+  grid_->setFreeze(1);
+  grid_->setContextMenu(Grid::MenuPlace::kData, menu(501, "_MARK"));
+  grid_->setContextMenu(Grid::MenuPlace::kCaption, menu(502, "_SORT"));
+  int height = grid_->size().height;
+  int y = grid_->captionHeight() + 2 * grid_->rowHeight() + 3;  // top-left: the third row
+  driver_.expectContextMenu({Symbol("_MARK"), {}});
+  ASSERT_TRUE(driver_.click(*grid_, {grid_->openColumns()[0]->width + 10, height - y}, true));
+  driver_.expectContextMenu({Symbol("_SORT"), {}});
+  ASSERT_TRUE(driver_.click(*grid_, {10, height - 3}, true));
+  // The frozen area has no menu of its own here: nothing is shown.
+  ASSERT_TRUE(driver_.click(*grid_, {10, height - y}, true));
+  EXPECT_EQ(grid_->cursorRow(), 2);
+  EXPECT_EQ(server_.recNo(), 3u);
+  std::vector<std::string> commands;
+  for (const std::string& c : owner_->calls)
+    if (c[0] == '_') commands.push_back(c);
+  EXPECT_EQ(commands, (std::vector<std::string>{"_MARK", "_SORT"}));
+}
+
+TEST_F(GridTest, TheEditControlFactoryGivesAComboEditForChosenColumns) {
+  open(5);
+  grid_->editControlFactory = [](Column& c) -> std::shared_ptr<EditControl> {
+    if (c.fieldSym() != Symbol("BAND")) return nullptr;
+    auto combo = std::make_shared<ComboEdit>();
+    combo->onChoiceOpen = [](ComboEdit& e) { e.setText("20M"); };
+    return combo;
+  };
+  grid_->setCurrentColumn(grid_->positionOf(*grid_->findColumn(Symbol("BAND"))));
+  ASSERT_TRUE(grid_->beginEdit());
+  auto* combo = dynamic_cast<ComboEdit*>(grid_->editor());
+  ASSERT_NE(combo, nullptr);
+  driver_.pressKey(gui::VK_F4);
+  EXPECT_TRUE(combo->choiceOpen());
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_EQ(grid_->rows()[0].cells[2].value.asString(), "20M ");
+  grid_->setCurrentColumn(5);
+  ASSERT_TRUE(grid_->beginEdit());
+  EXPECT_EQ(dynamic_cast<ComboEdit*>(grid_->editor()), nullptr);
+}
+
+TEST_F(GridTest, DeletedRowsAreRedAndVerticalCaptionsAreDrawnRotated) {
+  open(5);
+  server_.goTo(2);
+  server_.deleteRecord();
+  server_.goTop();
+  ASSERT_TRUE(table::deletedVisible());
+  EXPECT_TRUE(grid_->rows()[1].deleted);
+  EXPECT_EQ(grid_->cellStyle(1, 1).foreground, gui::predefinedColor(gui::COLORRED));
+  EXPECT_EQ(grid_->cellStyle(2, 1).foreground, grid_->foreground);
+  gui::Font vertical("Arial", 8, gui::FW_BOLD);
+  vertical.escapement = 900;
+  grid_->captionFont = vertical;
+  grid_->setCaptionHeight(sizeText("CALLSIGN", vertical).width + 5);
+  gui::RecordingCanvas canvas({400, 400});
+  grid_->paintTo(canvas);
+  std::vector<const gui::Op*> texts = canvas.opsOf(gui::OpKind::kTextOut);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[1]->text, "Callsign");
+  EXPECT_EQ(texts[1]->font.escapement, 900);
+  EXPECT_EQ(texts[1]->points[0].y, grid_->captionHeight() - 3);
 }
 
 TEST_F(GridTest, ArrayServerWithFilterOrderAndSelectiveRelation) {
