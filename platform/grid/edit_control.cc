@@ -66,14 +66,17 @@ void EditControl::setSelection(std::size_t start, std::size_t end) {
 
 void EditControl::insert(char32_t c) {
   if (readOnly) return;
-  // The slot the character lands in decides for a picture: "9" and "#" take digits (and the
-  // sign and point for "#"); other slots take anything.
-  if (!picture.empty() && selStart_ < picture.size()) {
+  // The slot the character lands in decides for a picture: "9" takes digits, "#" digits, sign,
+  // point and blank, "!" turns letters upper case; a "@!" function does that for every slot.
+  bool upper = picture.rfind("@!", 0) == 0;
+  if (!picture.empty() && !upper && selStart_ < picture.size()) {
     char slot = picture[selStart_];
     bool digit = c >= '0' && c <= '9';
     if (slot == '9' && !digit) return;
     if (slot == '#' && !digit && c != '-' && c != '.' && c != ' ') return;
+    upper = slot == '!';
   }
+  if (upper && c >= 'a' && c <= 'z') c = c - 'a' + 'A';
   std::size_t from = byteAt(text_, selStart_);
   std::size_t to = byteAt(text_, selEnd_);
   text_.replace(from, to - from, utf8(c));

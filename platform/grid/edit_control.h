@@ -28,7 +28,7 @@ class EditControl : public xbase::Object {
   const std::string& text() const { return text_; }
   void setText(std::string text);
   gui::Brush background = gui::Brush(gui::RGB(255, 255, 255));
-  // A picture for the typed text; "" for none. A "9" slot takes digits only.
+  // A picture for the typed text; "" for none (see insert).
   std::string picture;
   // A read-only editor moves its caret but changes nothing.
   bool readOnly = false;

@@ -72,6 +72,11 @@ bool Grid::use(std::shared_ptr<DataSource> source) {
   return true;
 }
 
+void Grid::destroy() {
+  release();
+  gui::Control::destroy();
+}
+
 void Grid::release() {
   if (source_) source_->detach();
   rows_.clear();

@@ -208,6 +208,7 @@ class Grid : public gui::Control {
   int rowAt(int y) const;
 
   std::int64_t dispatch(const gui::Message& m) override;
+  void destroy() override;
   void keyDown(const gui::KeyEvent& e) override;
   void expose(gui::Canvas& canvas, gui::Rect area) override;
   void resized() override;

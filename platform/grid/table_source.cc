@@ -4,7 +4,8 @@
 
 namespace grid {
 
-TableSource::TableSource(table::DbServer& server) : server_(server) {
+TableSource::TableSource(table::DbServer& server)
+    : server_(server), ref_(xbase::ObjectRef::checked(server)) {
   readFields();
 }
 
@@ -14,7 +15,7 @@ TableSource::~TableSource() {
 
 void TableSource::readFields() {
   fields_.clear();
-  if (!server_.used()) return;
+  if (!open()) return;
   table::WorkArea& area = server_.area();
   for (int pos = 1; pos <= area.fcount(); ++pos) {
     const table::FieldDescriptor* d = area.fieldInfo(pos);
@@ -24,25 +25,25 @@ void TableSource::readFields() {
 }
 
 bool TableSource::goTop() {
-  if (!server_.used()) return false;
+  if (!open()) return false;
   server_.area().goTop();
   return !server_.eof();
 }
 
 bool TableSource::goBottom() {
-  if (!server_.used()) return false;
+  if (!open()) return false;
   server_.area().goBottom();
   return !server_.eof();
 }
 
 bool TableSource::skip(std::int64_t n) {
-  if (!server_.used()) return false;
+  if (!open()) return false;
   server_.area().skip(n);
   return n >= 0 ? !server_.eof() : !server_.bof();
 }
 
 bool TableSource::goTo(RowId id) {
-  if (!server_.used() || id <= 0) return false;
+  if (!open() || id <= 0) return false;
   table::WorkArea& area = server_.area();
   area.goTo(static_cast<std::uint32_t>(id));
   if (area.eof()) return false;
@@ -54,12 +55,12 @@ bool TableSource::goTo(RowId id) {
 }
 
 xbase::Value TableSource::fieldGet(int index) const {
-  if (!server_.used() || server_.eof()) return {};
+  if (eof()) return {};
   return server_.area().fieldGet(index + 1);
 }
 
 bool TableSource::fieldPut(int index, const xbase::Value& value) {
-  if (!server_.used() || server_.eof() || server_.area().readOnly()) return false;
+  if (eof() || server_.area().readOnly()) return false;
   std::uint32_t recno = server_.recNo();
   bool held = server_.area().isLocked(recno);
   if (!held && !server_.rlock(recno)) return false;
@@ -70,7 +71,7 @@ bool TableSource::fieldPut(int index, const xbase::Value& value) {
 }
 
 void TableSource::restore(RowId id, bool atEof) {
-  if (!server_.used()) return;
+  if (!open()) return;
   table::WorkArea& area = server_.area();
   if (atEof) {
     area.goTo(0);  // the phantom record past the end
@@ -80,14 +81,14 @@ void TableSource::restore(RowId id, bool atEof) {
 }
 
 void TableSource::announce(RowId id) {
-  if (!server_.used()) return;
+  if (!open()) return;
   announcing_ = true;
   server_.goTo(static_cast<std::uint32_t>(id));
   announcing_ = false;
 }
 
 double TableSource::position() {
-  if (!server_.used() || server_.eof()) return 1.0;
+  if (eof()) return 1.0;
   table::WorkArea& area = server_.area();
   std::uint32_t last = area.lastRec();
   if (last <= 1) return 0.0;
@@ -97,7 +98,7 @@ double TableSource::position() {
 }
 
 void TableSource::reload() {
-  if (server_.used()) server_.area().skip(0);
+  if (open()) server_.area().skip(0);
   if (fields_.empty()) readFields();
 }
 
@@ -110,7 +111,7 @@ void TableSource::attach(Listener listener) {
 }
 
 void TableSource::detach() {
-  if (clientId_) server_.clients().remove(clientId_);
+  if (clientId_ && ref_.get()) server_.clients().remove(clientId_);
   clientId_ = 0;
   listener_ = nullptr;
 }

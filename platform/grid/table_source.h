@@ -12,7 +12,8 @@ namespace grid {
 
 class TableSource final : public DataSource {
  public:
-  // REQUIRES: `server` outlives the source (the grid detaches before the server goes).
+  // The server is held by a checked reference: once it is destroyed the source is empty (no
+  // rows, nothing written) and detaching touches nothing.
   explicit TableSource(table::DbServer& server);
   ~TableSource() override;
   TableSource(const TableSource&) = delete;
@@ -26,10 +27,10 @@ class TableSource final : public DataSource {
   bool goBottom() override;
   bool skip(std::int64_t n) override;
   bool goTo(RowId id) override;
-  RowId current() const override { return server_.recNo(); }
-  bool eof() const override { return server_.eof(); }
-  bool bof() const override { return server_.bof(); }
-  bool deleted() const override { return server_.deleted(); }
+  RowId current() const override { return open() ? server_.recNo() : 0; }
+  bool eof() const override { return !open() || server_.eof(); }
+  bool bof() const override { return !open() || server_.bof(); }
+  bool deleted() const override { return open() && server_.deleted(); }
   xbase::Value fieldGet(int index) const override;
   bool fieldPut(int index, const xbase::Value& value) override;
   void restore(RowId id, bool atEof) override;
@@ -41,8 +42,11 @@ class TableSource final : public DataSource {
 
  private:
   void readFields();
+  // The server still exists and has its table open.
+  bool open() const { return ref_.get() != nullptr && server_.used(); }
 
   table::DbServer& server_;
+  xbase::ObjectRef ref_;  // checked: reads null once the server is gone
   std::vector<FieldDef> fields_;
   Listener listener_;
   int clientId_ = 0;         // our entry among the server's clients; 0 when not attached

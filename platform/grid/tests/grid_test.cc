@@ -277,6 +277,35 @@ TEST_F(GridTest, CellEditRunsTheFivePhasesAndTheOwnerMayRefuse) {
   EXPECT_FALSE(grid_->beginEdit());
 }
 
+TEST_F(GridTest, TheColumnsPictureShapesWhatIsTyped) {
+  open(5);
+  grid_->findColumn(Symbol("CALLSIGN"))->picture = "!!!!!!!!!!!!";
+  grid_->findColumn(Symbol("NR"))->picture = "9999999";
+  grid_->selectionMode = 1;
+  grid_->autoEdit = true;  // a printable key opens the editor and is its first character
+  grid_->setCurrentColumn(2);
+  driver_.typeKeys("dl1abc");
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_EQ(currentCall(), "DL1ABC");
+  grid_->setCurrentColumn(1);
+  driver_.typeKeys("4x2");
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_EQ(server_.fieldGet(Value("NR")).asNumber(), 42);
+}
+
+TEST_F(GridTest, AServerThatGoesFirstLeavesAnEmptyGrid) {
+  open(5);
+  auto other = std::make_unique<table::DbServer>();
+  other->init(Value(dir_ / "log.dbf"));
+  auto second = gui::create<Grid>(owner_.get(), 101, gui::Rect{0, 0, 300, 100});
+  ASSERT_TRUE(second->use(*other));
+  EXPECT_FALSE(second->rows().empty());
+  other.reset();
+  second->refresh();
+  EXPECT_TRUE(second->rows().empty());
+  second->destroy();
+}
+
 TEST_F(GridTest, AnEditTheServerCannotLockIsNotStored) {
   open(5);
   table::WorkArea other;
