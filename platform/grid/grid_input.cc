@@ -275,7 +275,11 @@ bool Grid::beginEdit() {
   if (!column.editable || column.fieldIndex() < 0) return false;
   xbase::Value answer;
   ownerCall("CELLEDIT", {editEvent(kEditStart)}, &answer);
-  if (refused(answer)) return false;
+  if (refused(answer)) {
+    // Owners refuse to mark the row instead (a mark written through the server): show it.
+    refreshCurrent();
+    return false;
+  }
   // The owner's answer may have moved things; the edit is on the row the grid shows.
   if (rows_.empty()) return false;
   std::shared_ptr<EditControl> editor = editControlFactory ? editControlFactory(column) : nullptr;
