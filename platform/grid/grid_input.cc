@@ -59,6 +59,33 @@ std::int64_t Grid::dispatch(const gui::Message& m) {
         drag_.moved = drag_.moved || drag_.lastX != drag_.startX;
       }
       break;
+    case gui::WM_VSCROLL:
+      switch (static_cast<int>(gui::LOWORD(m.wParam))) {
+        case gui::SB_LINEUP:
+          moveCursor(-1);
+          break;
+        case gui::SB_LINEDOWN:
+          moveCursor(1);
+          break;
+        case gui::SB_PAGEUP:
+          pageUp();
+          break;
+        case gui::SB_PAGEDOWN:
+          pageDown();
+          break;
+        case gui::SB_TOP:
+          goTop();
+          break;
+        case gui::SB_BOTTOM:
+          goBottom();
+          break;
+        case gui::SB_THUMBPOSITION:
+          goToPosition(std::min(100, int(gui::HIWORD(m.wParam))) / 100.0);
+          break;
+        default:
+          break;
+      }
+      return 0;
     case gui::WM_RBUTTONDOWN: {
       gui::Point p{gui::GET_X_LPARAM(m.lParam), gui::GET_Y_LPARAM(m.lParam)};
       int row = rowAt(p.y);

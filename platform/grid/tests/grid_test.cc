@@ -181,6 +181,18 @@ TEST_F(GridTest, MovesTellTheServersOtherClientsOnceAndReadOnlyTheShownRows) {
   driver_.pressKey(gui::VK_END, {.control = true});
   EXPECT_LT(table::WorkArea::recordReads() - before, 200u);
   EXPECT_EQ(shownNumbers().back(), 3000);
+  // A dropped thumb in record order goes to the record at that fraction.
+  driver_.send(*grid_, gui::WM_VSCROLL, gui::SB_THUMBPOSITION | (50u << 16));
+  EXPECT_NEAR(double(grid_->currentRecord()), 1500.0, 2.0);
+  EXPECT_NEAR(grid_->scrollPosition(), 0.5, 0.01);
+  driver_.send(*grid_, gui::WM_VSCROLL, gui::SB_TOP);
+  EXPECT_EQ(grid_->currentRecord(), 1);
+  // In an index order the thumb steps by keys from the nearer end.
+  ASSERT_TRUE(server_.setOrder(Value("CALLS")));
+  driver_.send(*grid_, gui::WM_VSCROLL, gui::SB_THUMBPOSITION | (100u << 16));
+  RowId dropped = grid_->currentRecord();
+  driver_.pressKey(gui::VK_END, {.control = true});
+  EXPECT_EQ(grid_->currentRecord(), dropped);
 }
 
 TEST_F(GridTest, FollowsTheServerWhenOtherCodeMovesItAppendsOrRereads) {
