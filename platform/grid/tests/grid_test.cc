@@ -356,6 +356,11 @@ TEST_F(GridTest, TheGridAndArrayServerAnswerCallsByName) {
   xbase::send(*array.asObject(), Symbol("SKIP"), {Value(1)});
   EXPECT_EQ(grid_->currentRecord(), 2);
   EXPECT_EQ(xbase::send(*array.asObject(), Symbol("FIELDGET"), {Value("name")}).asString(), "b");
+  Value made = xbase::createInstance(Symbol("BBROWSER"), {owner_->value(), Value(7)});
+  auto* grid = made.objectAs<Grid>();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->owner(), owner_.get());
+  EXPECT_EQ(grid->controlId(), 7);
 }
 
 TEST_F(GridTest, AServerThatGoesFirstLeavesAnEmptyGrid) {
