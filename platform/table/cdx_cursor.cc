@@ -41,6 +41,9 @@ bool CdxCursor::fail(Status status) {
 }
 
 bool CdxCursor::loadLeaf(std::uint32_t offset) {
+  // Seeks of neighbouring keys land in the same leaf: decoding it again is most of their cost.
+  if (offset == leafOffset_ && leafChanges_ == file_->changeCount()) return true;
+  leafChanges_ = ~std::uint64_t{0};  // leaf_ is not whole until the decode succeeds
   Status st = Status::kOk;
   auto page = file_->page(offset, &st);
   if (!page) return fail(st);
@@ -49,6 +52,7 @@ bool CdxCursor::loadLeaf(std::uint32_t offset) {
   st = decodeLeaf(bytes, tag_.keyLength, trail_, &leaf_);
   if (st != Status::kOk) return fail(st);
   leafOffset_ = offset;
+  leafChanges_ = file_->changeCount();
   return true;
 }
 
@@ -170,6 +174,7 @@ bool CdxCursor::stepForward() {
   }
   std::string lastKey(key());
   std::uint32_t from = leafOffset_;
+  std::uint64_t fromChanges = leafChanges_;
   LeafNode keep = leaf_;
   std::size_t keepIndex = index_;
   for (std::uint32_t right = leaf_.right; right != kNoPage; right = leaf_.right) {
@@ -183,6 +188,7 @@ bool CdxCursor::stepForward() {
   // At the end: stay on the last key.
   leaf_ = std::move(keep);
   leafOffset_ = from;
+  leafChanges_ = fromChanges;
   index_ = keepIndex;
   return false;
 }
@@ -205,6 +211,7 @@ bool CdxCursor::stepBackward() {
   }
   std::string firstKey(key());
   std::uint32_t from = leafOffset_;
+  std::uint64_t fromChanges = leafChanges_;
   LeafNode keep = leaf_;
   for (std::uint32_t left = leaf_.left; left != kNoPage; left = leaf_.left) {
     if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
@@ -216,6 +223,7 @@ bool CdxCursor::stepBackward() {
   }
   leaf_ = std::move(keep);
   leafOffset_ = from;
+  leafChanges_ = fromChanges;
   index_ = 0;
   return false;
 }

@@ -81,6 +81,7 @@ class CdxCursor {
   Status status_ = Status::kOk;
   LeafNode leaf_;                 // the current leaf, decoded
   std::uint32_t leafOffset_ = 0;  // its file offset
+  std::uint64_t leafChanges_ = ~std::uint64_t{0};  // the file's change count leaf_ is from
   std::size_t index_ = 0;         // the current key in it
   bool valid_ = false;
   std::uint64_t siblingSteps_ = 0;             // leaf-to-leaf moves since the last positioning
