@@ -54,6 +54,10 @@ bool Locks::lockFile() {
   return set(F_WRLCK, dbf::kRecordLockBase, dbf::kRecordLockSpan);
 }
 
+bool Locks::lockFileShared() {
+  return set(F_RDLCK, dbf::kRecordLockBase, dbf::kRecordLockSpan);
+}
+
 void Locks::unlockFile() {
   set(F_UNLCK, dbf::kRecordLockBase, dbf::kRecordLockSpan);
 }

@@ -27,6 +27,10 @@ class Locks {
   // Every record at once (FLOCK): refused while any other descriptor holds a record lock, and
   // holding it refuses every other descriptor's record locks.
   bool lockFile();
+  // The same range shared, for a read-only descriptor that needs the records to stay as they are
+  // (building an index of a read-only open): refused and refusing as lockFile() towards record
+  // locks, but several readers may hold it. unlockFile() releases it.
+  bool lockFileShared();
   void unlockFile();
 
   // Serialises appends and header-count updates between descriptors. Blocks: holders keep it

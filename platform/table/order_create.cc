@@ -138,7 +138,9 @@ CreateResult createOrders(WorkArea& area, std::string_view bagName,
   TableFile& table = *area.file();
   bool locked = false;
   if (area.shared() && !area.fileLocked_) {
-    if (!table.locks().lockFile()) {
+    // A read-only descriptor cannot hold a write lock; a shared one keeps writers out as well.
+    bool held = area.readOnly() ? table.locks().lockFileShared() : table.locks().lockFile();
+    if (!held) {
       retake();
       return fail(CreateResult::kCreateFailed, "table is locked by another user", 33);
     }

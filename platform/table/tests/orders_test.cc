@@ -184,6 +184,24 @@ TEST(Orders, ConditionAndCreateFailuresAreDistinctAndRefusedBuildsChangeNothing)
   std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_all);
 }
 
+TEST(Orders, AReadOnlySharedOpenBuildsUnlessRecordsAreHeld) {
+  ScratchFolder dir;
+  std::string table = testing::copyDbaseFixture(dir, "log.dbf");
+  WorkArea reader;
+  reader.use(table, {}, {true, true});
+  WorkArea writer;
+  writer.use(table, "writer", {true, false});
+  ASSERT_TRUE(writer.rlock(5));
+  xbase::Error error;
+  EXPECT_EQ(createOrder(reader, dir / "held", {"a", "CALLSIGN"}, {}, &error),
+            CreateResult::kCreateFailed);
+  writer.unlock();
+  ASSERT_EQ(createOrder(reader, dir / "calls", {"a", "CALLSIGN"}, {}, &error), CreateResult::kOk);
+  EXPECT_EQ(reader.orderKeyCount(), 2000u);
+  // The build's lock is gone: the writer locks records again.
+  EXPECT_TRUE(writer.rlock(5));
+}
+
 TEST(Orders, ReplacingATagRebuildsItInPlace) {
   ScratchFolder dir;
   std::string table = testing::copyDbaseFixture(dir, "log.dbf");
