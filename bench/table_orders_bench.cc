@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/generated_log.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
@@ -31,49 +32,12 @@ std::unique_ptr<Log> makeLog(std::uint32_t records, bool indexed) {
   if (!createTable(log->dir / "log.dbf", testing::logLayout())) std::abort();
   WorkArea w;
   w.use(log->dir / "log", {}, {false, false});
-  std::mt19937 rng(42);
-  auto c = [&](unsigned n) { return static_cast<char>('A' + rng() % n); };
-  const char* modes[] = {"SSB", "CW", "FT8", "RTTY"};
-  const char* bands[] = {"160", " 80", " 40", " 20", " 15", " 10", "  2"};
-  const char* qsl = "NJEJRY ";
-  char buf[32];
-  auto put = [&](const char* name, const std::string& bytes) {
-    w.fieldPutRaw(w.fieldPos(name), bytes);
-  };
-  for (std::uint32_t r = 0; r < records; ++r) {
-    w.append();
-    std::snprintf(buf, sizeof buf, "%c%c%u%c%c%c", c(26), c(26), static_cast<unsigned>(rng() % 10),
-                  c(26), c(26), c(26));
-    std::string call = buf;
-    put("CALLSIGN", call);
-    std::snprintf(buf, sizeof buf, "20%02u%02u%02u", static_cast<unsigned>(rng() % 25),
-                  static_cast<unsigned>(1 + rng() % 12), static_cast<unsigned>(1 + rng() % 28));
-    std::string date = buf;
-    put("DATUM", date);
-    std::snprintf(buf, sizeof buf, "%02u:%02u", static_cast<unsigned>(rng() % 24),
-                  static_cast<unsigned>(rng() % 60));
-    std::string time = buf;
-    put("AZEIT", time);
-    put("DXCC", call.substr(0, 1 + rng() % 3));
-    put("WPX", call.substr(0, 3));
-    put("WAE", call.substr(0, 2));
-    std::snprintf(buf, sizeof buf, "%02u", static_cast<unsigned>(1 + rng() % 40));
-    put("ZONE", buf);
-    if (rng() % 4 == 0) put("DOK", std::string(1, c(26)) + std::to_string(rng() % 50));
-    std::snprintf(buf, sizeof buf, "%c%c%u%u%c%c", c(18), c(18), static_cast<unsigned>(rng() % 10),
-                  static_cast<unsigned>(rng() % 10), c(24), c(24));
-    put("LOCATOR", buf);
-    if (rng() % 10 == 0) put("IOTA", "EU-" + std::to_string(rng() % 200));
-    if (rng() % 8 == 0) put("USSTATE", std::string{c(26), c(26)});
-    put("MODE", modes[rng() % 4]);
-    put("BAND", bands[rng() % 7]);
-    put("EQSL", std::string(1, qsl[rng() % 7]));
-    if (r % 97 == 0) {
-      std::string key = call;
-      key.resize(10, ' ');
-      log->log1Keys.push_back(key + date + time);
-    }
-  }
+  bench::appendGeneratedQsos(w, records, [&](std::uint32_t r, const bench::GeneratedQso& qso) {
+    if ((r - 1) % 97 != 0) return;
+    std::string key = qso.call;
+    key.resize(10, ' ');
+    log->log1Keys.push_back(key + qso.date + qso.time);
+  });
   if (indexed && createOrders(w, {}, testing::logOrderSpecs()) != CreateResult::kOk) std::abort();
   return log;
 }
