@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -88,6 +89,16 @@ TESSEL_MGR::TESSEL_MGR() : ReferenceServer(tesselMgrDefinition(), "TESSEL_MGR") 
   setSharedMode(true);
   init(folder + "mgr.DBF", true, true);
   if (!used()) return;
+  // The list's own MDX, when the open could attach it, already holds the orders; otherwise
+  // (missing, damaged, or without the manager orders) they are built into a file of our own.
+  bool attached = std::all_of(std::begin(kMgrOrders), std::end(kMgrOrders),
+                              [&](const table::OrderRow& o) { return area().setOrder(o.name); });
+  if (!attached) buildTemporaryIndex();
+  setOrder(xbase::Value(std::string("rufzeichen")));
+  goTop();
+}
+
+void TESSEL_MGR::buildTemporaryIndex() {
   std::vector<ReferenceTag> tags;
   for (const table::OrderRow& o : kMgrOrders) tags.push_back({o.name, o.key, "", false});
   std::string index = temporaryIndexPath();
@@ -98,8 +109,6 @@ TESSEL_MGR::TESSEL_MGR() : ReferenceServer(tesselMgrDefinition(), "TESSEL_MGR") 
     // deletion refuses a file in use, as Windows does; this one is ours alone.)
     ::unlink(index.c_str());
   }
-  setOrder(xbase::Value(std::string("rufzeichen")));
-  goTop();
 }
 
 TESSEL_ADR::TESSEL_ADR() : ReferenceServer(tesselAdrDefinition(), "TESSEL_ADR") {

@@ -27,6 +27,9 @@ const table::ServerDefinition& tesselAdrDefinition();  // TESSEL_ADR_VO
 class TESSEL_MGR : public ReferenceServer {
  public:
   TESSEL_MGR();
+
+ private:
+  void buildTemporaryIndex();
 };
 
 // dir.dbf read-only and shared, its field CALL read as CALLSIGN, with the program folder's

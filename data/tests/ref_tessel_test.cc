@@ -1,6 +1,7 @@
-// The outside QSL-manager list on a read-only folder: a dBase IV manager table whose MDX the
-// engine cannot read, the address table with the program's DIR.CDX, the managers of a callsign
-// in index order with their addresses, and no file left behind.
+// The outside QSL-manager list on a read-only folder: a dBase IV manager table with a damaged MDX
+// (the orders are built into a temporary index) or a sound one (its orders serve), the address
+// table with the program's DIR.CDX, the managers of a callsign in index order with their addresses,
+// and no file left behind.
 #include "data/ref_tessel.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "data/tests/data_fixture.h"
 #include "data/tests/ref_fixture.h"
 #include "framework/global_store.h"
+#include "platform/table/tests/mdx_writer.h"
 #include "platform/xbase/date.h"
 
 namespace data {
@@ -115,6 +117,27 @@ TEST_F(RefTessel, ServersOpenReadOnlyWithTheirOrders) {
                        xbase::Value(list_.substr(0, list_.size() - 1)));
   TESSEL_MGR elsewhere;
   EXPECT_FALSE(elsewhere.used());
+}
+
+TEST_F(RefTessel, TheListsOwnMdxServesWhenItHoldsTheOrders) {
+  ::chmod((list_ + "data").c_str(), 0755);
+  table::testing::writeFile(
+      list_ + "data/MGR.MDX",
+      table::testing::mdxBytes({{"RUFZEICHEN", "RUFZEICHEN", 'C', 12},
+                                {"MANAGER", "MANAGER", 'C', 10},
+                                {"COMBINED", "RUFZEICHEN+MANAGER", 'C', 22},
+                                {"REVCOMB", "MANAGER+RUFZEICHEN", 'C', 22},
+                                {"TEMP", "RUFZEICHEN+MANAGER+HINWEIS", 'C', 37}}));
+  ::chmod((list_ + "data").c_str(), 0555);
+  TESSEL_MGR managers;
+  ASSERT_TRUE(managers.used());
+  EXPECT_EQ(managers.area().orderName(), "RUFZEICHEN");
+  EXPECT_EQ(managers.area().orderCount(), 5);
+  std::string bag = managers.area().orderInfo()->bag;
+  EXPECT_EQ(bag.substr(bag.size() - 7), "MGR.MDX");
+  std::vector<TesselManager> rows = tesselManagers("VP8LP", true);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].manager, "W3HNK");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/mdx_file.h"
+#include "platform/table/tests/mdx_writer.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
 
@@ -15,66 +16,9 @@ namespace table {
 namespace {
 
 using os::testing::ScratchFolder;
-
-struct TagDef {
-  const char* name;
-  const char* key;
-  char type;
-  int keyLength;
-  bool unique = false;
-  bool descending = false;
-};
-
-void put16(std::string& b, std::size_t at, unsigned v) {
-  b[at] = static_cast<char>(v & 0xFF);
-  b[at + 1] = static_cast<char>(v >> 8);
-}
-void put32(std::string& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
-}
-
-// An MDX with 1024-byte blocks: the file header in pages 0-3, then per tag a header block and an
-// empty root leaf block.
-std::string mdxBytes(const std::vector<TagDef>& tags) {
-  const std::size_t pages = 4 + 4 * tags.size();
-  std::string b(pages * 512, '\0');
-  b[0] = 2;  // version
-  b[1] = 124, b[2] = 5, b[3] = 17;
-  b.replace(4, 3, "MGR");
-  put16(b, 20, 2);     // pages per block
-  put16(b, 22, 1024);  // block size
-  b[24] = 1;           // production index
-  b[25] = 48;
-  b[26] = 32;
-  put16(b, 28, static_cast<unsigned>(tags.size()));
-  put32(b, 32, static_cast<std::uint32_t>(pages));
-  for (std::size_t i = 0; i < tags.size(); ++i) {
-    const TagDef& t = tags[i];
-    std::uint32_t headerPage = static_cast<std::uint32_t>(4 + 4 * i), rootPage = headerPage + 2;
-    std::size_t e = 544 + 32 * i;
-    put32(b, e, headerPage);
-    b.replace(e + 4, std::strlen(t.name), t.name);
-    b[e + 15] = t.descending ? 0x08 : 0x00;
-    b[e + 19] = 0x02;
-    b[e + 20] = t.type;
-    std::size_t h = headerPage * 512;
-    put32(b, h, rootPage);
-    put32(b, h + 4, 4);
-    b[h + 9] = t.type;
-    put16(b, h + 12, static_cast<unsigned>(t.keyLength));
-    int item = (t.keyLength + 4 + 3) / 4 * 4;
-    put16(b, h + 14, static_cast<unsigned>((1024 - 8) / item));
-    put16(b, h + 18, static_cast<unsigned>(item));
-    b[h + 23] = t.unique ? 0x40 : 0x00;
-    b.replace(h + 24, std::strlen(t.key), t.key);
-  }
-  return b;
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::mdxBytes;
+using testing::TagDef;
+using testing::writeFile;
 
 const std::vector<TagDef> kMgrTags = {
     {"RUFZEICHEN", "RUFZEICHEN", 'C', 10},
