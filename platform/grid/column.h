@@ -113,7 +113,10 @@ class Column final : public xbase::Object {
   char type_ = 'C';
 };
 
-// Registers BDATACOLUMN and BCOLORCONDITION for creation and calls by name.
+// Registers BDATACOLUMN and BCOLORCONDITION (and BVIEWSTYLE, the lists) for creation and calls by
+// name. Colours by name take COLOR or BRUSH objects or packed numbers; NIL gives the grid's back.
+// A column's DATAVIEW is its cell style (FOREGROUND, BACKGROUND, FONT, alignment), CAPTIONVIEW
+// its caption style; COLORCONDITION reads as a list to ADD to and is assigned an array or NIL.
 void registerColumnClasses();
 
 }  // namespace grid

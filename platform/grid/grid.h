@@ -337,8 +337,11 @@ class Grid : public gui::Control {
 // bfntSizeText: the size `text` takes in `font` (what fits caption heights and widths).
 gui::Size sizeText(std::string_view text, const gui::Font& font);
 
-// Registers BBROWSER, its event and edit-control classes, BDATACOLUMN, BCOLORCONDITION and
-// BARRAYSERVER for creation and calls by name.
+// Registers BBROWSER, its event and edit-control classes, BDATACOLUMN, BCOLORCONDITION,
+// BVIEWSTYLE, BKEYCOMMAND, the lists of COLORCONDITION and KEYCOMMAND, and BARRAYSERVER for
+// creation and calls by name. By name the grid also offers SETCONTEXTMENU(data, caption, frozen,
+// empty), RECALCULATE, CAPTIONVIEW, FONT, the grid-wide colours, VARIABLEROWHEIGHT and the
+// ENABLE... switches (on unless given FALSE).
 void registerGridClasses();
 
 }  // namespace grid
