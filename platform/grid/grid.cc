@@ -596,13 +596,13 @@ std::vector<ColumnSpan> Grid::visibleColumns() const {
   return spans;
 }
 
-int Grid::maxLeftColumn() const {
+int Grid::leftmostFitting(int end) const {
   int frozen = std::min(freeze_, columnOpenCount());
   int room = size().width;
   for (int i = 0; i < frozen; ++i)
     room -= open_[std::size_t(i)]->hidden ? 0 : open_[std::size_t(i)]->width;
-  // From the right end leftwards, as many columns as fit whole; at least the last one.
-  int left = columnOpenCount();
+  // From `end` leftwards, as many columns as fit whole beside the frozen ones; at least one.
+  int left = end;
   int used = 0;
   while (left > frozen) {
     const Column& c = *open_[std::size_t(left - 1)];
@@ -611,7 +611,12 @@ int Grid::maxLeftColumn() const {
     used += w;
     --left;
   }
-  return std::max(frozen, std::min(left, columnOpenCount() - 1));
+  return left;
+}
+
+int Grid::maxLeftColumn() const {
+  int frozen = std::min(freeze_, columnOpenCount());
+  return std::max(frozen, std::min(leftmostFitting(columnOpenCount()), columnOpenCount() - 1));
 }
 
 double Grid::horizontalPosition() const {
@@ -632,8 +637,8 @@ bool Grid::scrollColumns(int n) {
   int left = leftColumn_;
   // Steps count shown columns: hidden ones are passed over.
   for (int step = n > 0 ? 1 : -1; n != 0; n -= step) {
-    do left += step;
-    while (left > 0 && left < columnOpenCount() && open_[std::size_t(left)]->hidden);
+    left += step;
+    while (left > 0 && left < columnOpenCount() && open_[std::size_t(left)]->hidden) left += step;
   }
   setLeftColumn(left);
   return leftColumn_ != before;
@@ -642,7 +647,6 @@ bool Grid::scrollColumns(int n) {
 void Grid::hScroll(int code, int position) {
   if (editing()) return;
   int frozen = std::min(freeze_, columnOpenCount());
-  std::vector<ColumnSpan> spans = visibleColumns();
   switch (code) {
     case gui::SB_LINEUP:  // SB_LINELEFT
       scrollColumns(-1);
@@ -652,27 +656,14 @@ void Grid::hScroll(int code, int position) {
       break;
     case gui::SB_PAGEDOWN: {  // SB_PAGERIGHT: the first column not shown whole comes to the left
       int next = leftColumn_ + 1;
-      for (const ColumnSpan& s : spans)
+      for (const ColumnSpan& s : visibleColumns())
         if (!s.frozen && s.x + s.width <= size().width) next = std::max(next, s.index + 1);
       setLeftColumn(next);
       break;
     }
-    case gui::SB_PAGEUP: {  // SB_PAGELEFT: the columns left of the first shown fill the room
-      int room = size().width;
-      for (const ColumnSpan& s : spans)
-        if (s.frozen) room -= s.width;
-      int left = leftColumn_;
-      int used = 0;
-      while (left > frozen) {
-        const Column& c = *open_[std::size_t(left - 1)];
-        int w = c.hidden ? 0 : c.width;
-        if (used > 0 && used + w > room) break;
-        used += w;
-        --left;
-      }
-      setLeftColumn(std::min(left, leftColumn_ - 1));
+    case gui::SB_PAGEUP:  // SB_PAGELEFT: the columns left of the first shown fill the room
+      setLeftColumn(std::min(leftmostFitting(leftColumn_), leftColumn_ - 1));
       break;
-    }
     case gui::SB_TOP:  // SB_LEFT
       setLeftColumn(frozen);
       break;

@@ -285,6 +285,8 @@ class Grid : public gui::Control {
   int pageStep() const;
   void relayout();  // lays the shown rows out again around the cursor
   int maxLeftColumn() const;
+  // The first of the columns ending before `end` (0-based) that fit whole beside the frozen ones.
+  int leftmostFitting(int end) const;
   void setLeftColumn(int left);
   void hScroll(int code, int position);  // Where the server stands, to put it back after reading
                                          // for a refresh or a notification.

@@ -34,6 +34,23 @@ bool switchedOn(const xbase::Value& v) {
   return v.isNil() || (v.isLogic() && v.asLogic()) || (v.isNumber() && v.asNumber() != 0);
 }
 
+// A grid-wide colour (a COLOR by name) or brush (a BRUSH), repainted when set; NIL keeps it.
+void colorProperty(xbase::ClassDef<Grid>& def, const char* name, gui::Color Grid::*member) {
+  def.access(name, [member](Grid& g) { return colorValue(g.*member); })
+      .assign(name, [member](Grid& g, xbase::Value v) {
+        g.*member = colorArg(v).value_or(g.*member);
+        g.invalidate();
+      });
+}
+
+void brushProperty(xbase::ClassDef<Grid>& def, const char* name, gui::Brush Grid::*member) {
+  def.access(name, [member](Grid& g) { return brushValue(g.*member); })
+      .assign(name, [member](Grid& g, xbase::Value v) {
+        g.*member = brushArg(v).value_or(g.*member);
+        g.invalidate();
+      });
+}
+
 }  // namespace
 
 void Grid::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
@@ -125,8 +142,13 @@ void registerGridClasses() {
   registerColumnClasses();
   registerArrayServerClass();
   using xbase::Value;
-  xbase::defineClass<Grid>("BBROWSER")
-      .inherits("WINDOW")
+  auto def = xbase::defineClass<Grid>("BBROWSER");
+  colorProperty(def, "SELECTEDFOREGROUND", &Grid::selectedForeground);
+  brushProperty(def, "SELECTEDBACKGROUND", &Grid::selectedBackground);
+  colorProperty(def, "CURRENTFOREGROUND", &Grid::currentForeground);
+  brushProperty(def, "CURRENTBACKGROUND", &Grid::currentBackground);
+  colorProperty(def, "DELETEDFOREGROUND", &Grid::deletedForeground);
+  def.inherits("WINDOW")
       .factory([](gui::Window* owner, int id) {
         auto grid = gui::create<Grid>(owner, id);
         return grid.get();
@@ -200,36 +222,6 @@ void registerGridClasses() {
                                menus[i] ? menus[i]->weak_from_this().lock() : nullptr);
           })
       .access("KEYCOMMAND", [](Grid& g) { return Value(std::make_shared<KeyCommandList>(g)); })
-      .access("SELECTEDFOREGROUND", [](Grid& g) { return colorValue(g.selectedForeground); })
-      .assign("SELECTEDFOREGROUND",
-              [](Grid& g, Value v) {
-                g.selectedForeground = colorArg(v).value_or(g.selectedForeground);
-                g.invalidate();
-              })
-      .access("SELECTEDBACKGROUND", [](Grid& g) { return brushValue(g.selectedBackground); })
-      .assign("SELECTEDBACKGROUND",
-              [](Grid& g, Value v) {
-                g.selectedBackground = brushArg(v).value_or(g.selectedBackground);
-                g.invalidate();
-              })
-      .access("CURRENTFOREGROUND", [](Grid& g) { return colorValue(g.currentForeground); })
-      .assign("CURRENTFOREGROUND",
-              [](Grid& g, Value v) {
-                g.currentForeground = colorArg(v).value_or(g.currentForeground);
-                g.invalidate();
-              })
-      .access("CURRENTBACKGROUND", [](Grid& g) { return brushValue(g.currentBackground); })
-      .assign("CURRENTBACKGROUND",
-              [](Grid& g, Value v) {
-                g.currentBackground = brushArg(v).value_or(g.currentBackground);
-                g.invalidate();
-              })
-      .access("DELETEDFOREGROUND", [](Grid& g) { return colorValue(g.deletedForeground); })
-      .assign("DELETEDFOREGROUND",
-              [](Grid& g, Value v) {
-                g.deletedForeground = colorArg(v).value_or(g.deletedForeground);
-                g.invalidate();
-              })
       .property("CURRENTMODE", &Grid::currentMode)
       .access("FONT", [](Grid& g) { return fontValue(g.cellFont()); })
       .assign("FONT",
