@@ -285,11 +285,12 @@ class Grid : public gui::Control {
   int pageStep() const;
   void relayout();  // lays the shown rows out again around the cursor
   int maxLeftColumn() const;
-  // The first of the columns ending before `end` (0-based) that fit whole beside the frozen ones.
+  // The leftmost column from which the columns before `end` (0-based) fit whole beside the
+  // frozen ones; at least one column is counted.
   int leftmostFitting(int end) const;
   void setLeftColumn(int left);
-  void hScroll(int code, int position);  // Where the server stands, to put it back after reading
-                                         // for a refresh or a notification.
+  void hScroll(int code, int position);
+  // Where the server stands, to put it back after reading for a refresh or a notification.
   struct Place {
     RowId id = 0;
     bool eof = true;
