@@ -24,7 +24,8 @@ class RowServer;
 // Cell and caption alignment codes; 0 leaves it to the value's type (numbers right).
 enum class Align { kDefault = 0, kLeft = 1, kRight = 2, kCenter = 3 };
 
-class ColorCondition final : public xbase::Object {
+class ColorCondition final : public xbase::Object,
+                             public std::enable_shared_from_this<ColorCondition> {
  public:
   // Compiles `text` in restricted mode with `Server` naming the row. A text that does not
   // compile never matches (and is logged once when first evaluated).
@@ -51,6 +52,10 @@ class ColorCondition final : public xbase::Object {
   gui::Brush background_;
   mutable int failures_ = 0;
 };
+
+// The condition itself when it is shared, so that one condition serves several columns; a copy
+// of one held otherwise.
+std::shared_ptr<ColorCondition> sharedCondition(ColorCondition& condition);
 
 class Column final : public xbase::Object {
  public:
@@ -84,6 +89,14 @@ class Column final : public xbase::Object {
   std::optional<gui::Brush> background;
   std::optional<gui::Color> captionForeground;
   std::optional<gui::Brush> captionBackground;
+  // The cell font and the caption font; the grid's when not set.
+  std::optional<gui::Font> font;
+  std::optional<gui::Font> captionFont;
+  // CALCULATEWIDTH: the grid fits the width to the caption and the values when it recalculates
+  // (at most widthMax).
+  bool calculateWidth = false;
+  // VIEWVALUEAS: kept for the owner as given; cells show the value's text whatever it holds.
+  xbase::Value viewValueAs;
   std::vector<std::shared_ptr<ColorCondition>> conditions;
   bool resizable = true;
   bool selectable = true;
@@ -100,7 +113,10 @@ class Column final : public xbase::Object {
   char type_ = 'C';
 };
 
-// Registers BDATACOLUMN and BCOLORCONDITION for creation and calls by name.
+// Registers BDATACOLUMN and BCOLORCONDITION (and BVIEWSTYLE, the lists) for creation and calls by
+// name. Colours by name take COLOR or BRUSH objects or packed numbers; NIL gives the grid's back.
+// A column's DATAVIEW is its cell style (FOREGROUND, BACKGROUND, FONT, alignment), CAPTIONVIEW
+// its caption style; COLORCONDITION reads as a list to ADD to and is assigned an array or NIL.
 void registerColumnClasses();
 
 }  // namespace grid

@@ -1,6 +1,7 @@
 #include "platform/grid/edit_control.h"
 
 #include "platform/grid/column.h"
+#include "platform/grid/view_style.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/strings.h"
 
@@ -134,10 +135,7 @@ void registerEditClasses() {
       .access("BACKGROUND", [](EditControl& e) { return e.background.color.value; })
       .assign("BACKGROUND",
               [](EditControl& e, xbase::Value v) {
-                if (auto* b = v.objectAs<gui::Brush>())
-                  e.background = *b;
-                else if (v.isNumber())
-                  e.background = gui::Brush(gui::Color{std::uint32_t(v.asNumber())});
+                if (auto brush = brushArg(v)) e.background = *brush;
               })
       .method("SETSELECTION", [](EditControl& e, std::int64_t start, std::int64_t end) {
         e.setSelection(std::size_t(std::max<std::int64_t>(0, start)),

@@ -4,12 +4,41 @@
 
 #include "platform/grid/array_server.h"
 #include "platform/grid/table_source.h"
+#include "platform/gui/recording_canvas.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/fieldspec.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/object_model.h"
 
 namespace grid {
+namespace {
+
+// Rows a width fit reads at most.
+constexpr int kFitRows = 500;
+
+// The height `text` needs in `font`, broken at line ends and at blanks to fit `width`.
+int textHeight(const gui::Font& font, int width, const std::string& text) {
+  static gui::RecordingCanvas measurer({1, 1});
+  measurer.setFont(font);
+  std::size_t lines = measurer
+                          .layoutText({0, 0, std::max(1, width), 1 << 20}, text,
+                                      gui::DT_WORDBREAK | gui::DT_NOPREFIX)
+                          .size();
+  return static_cast<int>(std::max<std::size_t>(1, lines)) * font.heightPx();
+}
+
+// The width of the widest line of `text`.
+int widestLine(const gui::Font& font, std::string_view text) {
+  int widest = 0;
+  for (;;) {
+    std::size_t end = text.find_first_of("\r\n");
+    widest = std::max(widest, gui::measureText(font, text.substr(0, end)).width);
+    if (end == std::string_view::npos) return widest;
+    text = text.substr(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+  }
+}
+
+}  // namespace
 
 Grid::Grid(gui::Window* owner, int id, gui::Rect rect, std::uint32_t style)
     : gui::Control(owner, id, style) {
@@ -184,6 +213,67 @@ gui::Size sizeText(std::string_view text, const gui::Font& font) {
   return gui::measureText(font, text);
 }
 
+const gui::Font& Grid::cellFontOf(const Column& column) const {
+  return column.font ? *column.font : font_;
+}
+
+const gui::Font& Grid::captionFontOf(const Column& column) const {
+  if (column.captionFont) return *column.captionFont;
+  return captionFont ? *captionFont : font_;
+}
+
+void Grid::setVariableRowHeights(bool on) {
+  if (variableRows_ == on) return;
+  variableRows_ = on;
+  refresh();
+}
+
+int Grid::rowHeightOf(int row) const {
+  if (row >= 0 && row < static_cast<int>(rows_.size()) && rows_[std::size_t(row)].height > 0)
+    return rows_[std::size_t(row)].height;
+  return rowHeight_;
+}
+
+int Grid::rowTop(int row) const {
+  int y = captionHeight_;
+  for (int i = 0; i < row; ++i) y += rowHeightOf(i);
+  return y;
+}
+
+int Grid::dataHeight() const {
+  return std::max(rowHeight_, size().height - captionHeight_);
+}
+
+void Grid::recalculate() {
+  for (auto& c : open_)
+    if (c->calculateWidth) fitColumnWidth(*c);
+  ensureColumnShown();
+  relayout();
+  changed();
+}
+
+int Grid::fitColumnWidth(Column& column) {
+  const gui::Font& captionFont = captionFontOf(column);
+  // A vertical caption is as wide as its line is high.
+  int width = captionFont.escapement != 0 ? captionFont.heightPx()
+                                          : widestLine(captionFont, column.captionText());
+  if (source_ && (column.isBlock() || column.fieldIndex() >= 0)) {
+    Place where = place();
+    DataSource& s = *source_;
+    const gui::Font& font = cellFontOf(column);
+    bool more = s.goTop();
+    for (int n = 0; more && !s.eof() && n < kFitRows; ++n) {
+      width = std::max(width, widestLine(font, displayText(column.value(s), column.picture)));
+      more = s.skip(1);
+    }
+    s.restore(where.id, where.eof);
+  }
+  width += 8;  // the text's margins and the column's edge
+  if (column.widthMax > 0) width = std::min(width, column.widthMax);
+  column.width = std::max(1, width);
+  return column.width;
+}
+
 void Grid::setRowHeight(int px) {
   rowHeight_ = std::max(1, px);
   refresh();
@@ -226,6 +316,15 @@ Row Grid::readRow() {
     }
     row.cells.push_back(std::move(cell));
   }
+  if (variableRows_) {
+    int height = rowHeight_;
+    for (std::size_t i = 0; i < open_.size(); ++i) {
+      const Column& c = *open_[i];
+      if (!c.hidden)
+        height = std::max(height, textHeight(cellFontOf(c), c.width - 4, row.cells[i].text) + 5);
+    }
+    row.height = std::min(height, dataHeight());
+  }
   return row;
 }
 
@@ -257,6 +356,23 @@ void Grid::readPage(RowId anchor, int anchorRow) {
   }
   for (std::size_t i = 0; i < rows_.size(); ++i)
     if (rows_[i].id == anchor) cursor_ = static_cast<int>(i);
+  if (variableRows_) fitPage(std::size_t(cursor_));
+}
+
+void Grid::fitPage(std::size_t keep) {
+  int total = 0;
+  for (const Row& r : rows_) total += r.height;
+  // Rows below the kept one go first, so it keeps its place on the screen where it can.
+  while (total > dataHeight() && rows_.size() > keep + 1) {
+    total -= rows_.back().height;
+    rows_.pop_back();
+  }
+  while (total > dataHeight() && keep > 0) {
+    total -= rows_.front().height;
+    rows_.erase(rows_.begin());
+    --keep;
+  }
+  cursor_ = static_cast<int>(keep);
 }
 
 Grid::Place Grid::place() const {
@@ -398,13 +514,18 @@ void Grid::moveCursor(std::int64_t n) {
   changed();
 }
 
+int Grid::pageStep() const {
+  // Variable rows: a page holds the rows shown, not what fixed rows would.
+  return variableRows_ ? std::max(1, static_cast<int>(rows_.size())) : visibleRowCount();
+}
+
 void Grid::pageDown() {
   if (rows_.empty()) return;
   // Within the page the cursor goes to its last row first; from there a page further.
   if (cursor_ < static_cast<int>(rows_.size()) - 1)
     moveCursor(static_cast<int>(rows_.size()) - 1 - cursor_);
   else
-    moveCursor(visibleRowCount());
+    moveCursor(pageStep());
 }
 
 void Grid::pageUp() {
@@ -412,7 +533,26 @@ void Grid::pageUp() {
   if (cursor_ > 0)
     moveCursor(-cursor_);
   else
-    moveCursor(-visibleRowCount());
+    moveCursor(-pageStep());
+}
+
+void Grid::scrollRows(std::int64_t n) {
+  if (!source_ || rows_.empty() || n == 0 || editing()) return;
+  RowId current = currentRecord();
+  DataSource& s = *source_;
+  if (!s.goTo(rows_.front().id)) return;
+  s.skip(n);
+  if (s.eof()) s.goBottom();
+  if (s.bof()) s.goTop();
+  readPage(s.current(), 0);
+  if (rows_.empty()) return;
+  // The cursor keeps its record while it is shown, else takes the row at the edge it left by.
+  int at = n > 0 ? 0 : static_cast<int>(rows_.size()) - 1;
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].id == current) at = static_cast<int>(i);
+  cursor_ = at;
+  settle();
+  changed();
 }
 
 void Grid::goToPosition(double fraction) {
@@ -456,6 +596,91 @@ std::vector<ColumnSpan> Grid::visibleColumns() const {
   return spans;
 }
 
+int Grid::leftmostFitting(int end) const {
+  int frozen = std::min(freeze_, columnOpenCount());
+  int room = size().width;
+  for (int i = 0; i < frozen; ++i)
+    room -= open_[std::size_t(i)]->hidden ? 0 : open_[std::size_t(i)]->width;
+  // From `end` leftwards, as many columns as fit whole beside the frozen ones; at least one.
+  int left = end;
+  int used = 0;
+  while (left > frozen) {
+    const Column& c = *open_[std::size_t(left - 1)];
+    int w = c.hidden ? 0 : c.width;
+    if (used > 0 && used + w > room) break;
+    used += w;
+    --left;
+  }
+  return left;
+}
+
+int Grid::maxLeftColumn() const {
+  int frozen = std::min(freeze_, columnOpenCount());
+  return std::max(frozen, std::min(leftmostFitting(columnOpenCount()), columnOpenCount() - 1));
+}
+
+double Grid::horizontalPosition() const {
+  int frozen = std::min(freeze_, columnOpenCount());
+  int range = maxLeftColumn() - frozen;
+  return range > 0 ? std::clamp(double(leftColumn_ - frozen) / range, 0.0, 1.0) : 0.0;
+}
+
+void Grid::setLeftColumn(int left) {
+  int frozen = std::min(freeze_, columnOpenCount());
+  leftColumn_ = std::clamp(left, frozen, std::max(frozen, maxLeftColumn()));
+  changed();
+}
+
+bool Grid::scrollColumns(int n) {
+  if (editing() || n == 0) return false;
+  int before = leftColumn_;
+  int left = leftColumn_;
+  // Steps count shown columns: hidden ones are passed over.
+  for (int step = n > 0 ? 1 : -1; n != 0; n -= step) {
+    left += step;
+    while (left > 0 && left < columnOpenCount() && open_[std::size_t(left)]->hidden) left += step;
+  }
+  setLeftColumn(left);
+  return leftColumn_ != before;
+}
+
+void Grid::hScroll(int code, int position) {
+  if (editing()) return;
+  int frozen = std::min(freeze_, columnOpenCount());
+  switch (code) {
+    case gui::SB_LINEUP:  // SB_LINELEFT
+      scrollColumns(-1);
+      break;
+    case gui::SB_LINEDOWN:  // SB_LINERIGHT
+      scrollColumns(1);
+      break;
+    case gui::SB_PAGEDOWN: {  // SB_PAGERIGHT: the first column not shown whole comes to the left
+      int next = leftColumn_ + 1;
+      for (const ColumnSpan& s : visibleColumns())
+        if (!s.frozen && s.x + s.width <= size().width) next = std::max(next, s.index + 1);
+      setLeftColumn(next);
+      break;
+    }
+    case gui::SB_PAGEUP:  // SB_PAGELEFT: the columns left of the first shown fill the room
+      setLeftColumn(std::min(leftmostFitting(leftColumn_), leftColumn_ - 1));
+      break;
+    case gui::SB_TOP:  // SB_LEFT
+      setLeftColumn(frozen);
+      break;
+    case gui::SB_BOTTOM:  // SB_RIGHT
+      setLeftColumn(maxLeftColumn());
+      break;
+    case gui::SB_THUMBPOSITION:
+    case gui::SB_THUMBTRACK: {
+      double fraction = std::clamp(position, 0, 100) / 100.0;
+      setLeftColumn(frozen + static_cast<int>(fraction * (maxLeftColumn() - frozen) + 0.5));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 void Grid::ensureColumnShown() {
   int frozen = std::min(freeze_, columnOpenCount());
   leftColumn_ = std::max(leftColumn_, frozen);
@@ -476,6 +701,10 @@ void Grid::ensureColumnShown() {
 }
 
 void Grid::resized() {
+  relayout();
+}
+
+void Grid::relayout() {
   if (!source_) return;
   Place where = place();
   readPage(currentRecord(), cursor_);
@@ -522,8 +751,12 @@ int Grid::columnAt(int x) const {
 
 int Grid::rowAt(int y) const {
   if (y < captionHeight_) return -1;
-  int row = (y - captionHeight_) / std::max(1, rowHeight_);
-  return row < static_cast<int>(rows_.size()) ? row : -2;
+  int top = captionHeight_;
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+    top += rowHeightOf(row);
+    if (y < top) return row;
+  }
+  return -2;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -552,6 +785,7 @@ bool Grid::userResizeColumn(int position, int width) {
   if (width == old) return false;
   c->width = width;
   ensureColumnShown();
+  if (variableRows_) relayout();  // the text breaks anew
   changed();
   columnResized(*c, old, width);
   return true;

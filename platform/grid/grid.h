@@ -16,6 +16,11 @@
 // from, to) and COLUMNRESIZE(column, old width, new width) after the user moved or resized a
 // column (virtual columnMoved/columnResized first, so a subclass can add to the base handling).
 //
+// The mouse wheel (WM_MOUSEWHEEL, a signed delta in the high word of wParam, WHEEL_DELTA a
+// notch) scrolls the rows three a notch; the cursor stays on its record while the record is
+// shown, else it goes to the row at the edge the record left by. WM_HSCROLL scrolls the columns
+// right of the frozen ones. While a cell is being edited neither scrolls.
+//
 // Painting (expose) draws the caption row and the shown rows onto the canvas with the resolved
 // colours (cellStyle); a back end draws through the same canvas interface. Geometry is top-left
 // pixels of the grid's canvas area.
@@ -42,6 +47,10 @@ namespace grid {
 
 class ArrayServer;
 
+// The wheel message and one notch of its delta.
+inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x020A;
+inline constexpr int WHEEL_DELTA = 120;
+
 // Edit phases reported to CELLEDIT, in the order they come.
 enum EditPhase {
   kEditStart = 1,     // about to start; FALSE refuses (nothing opens)
@@ -60,6 +69,7 @@ struct Cell {
 struct Row {
   RowId id = 0;
   bool deleted = false;
+  int height = 0;  // pixels; 0: the grid's row height
   std::vector<Cell> cells;
 };
 
@@ -127,8 +137,15 @@ class Grid : public gui::Control {
   // The cell font; setCellFont also fits the row and caption heights to it.
   const gui::Font& cellFont() const { return font_; }
   void setCellFont(const gui::Font& font);
-  // The caption font (a rotated one for vertical captions); the cell font when not set.
+  // The caption row's style (CAPTIONVIEW): font (a rotated one for vertical captions; the cell
+  // font when not set), alignment and colours. A column's caption style sets over it.
   std::optional<gui::Font> captionFont;
+  Align captionAlign = Align::kDefault;
+  std::optional<gui::Color> captionForeground;
+  std::optional<gui::Brush> captionBackground;
+  // The fonts a column's cells and caption are drawn in: its own, else the grid's.
+  const gui::Font& cellFontOf(const Column& column) const;
+  const gui::Font& captionFontOf(const Column& column) const;
   // CURRENTMODE: kept for the owner; the grid always shows the whole cursor row in the selected
   // colours and the current cell in the current colours.
   int currentMode = 0;
@@ -146,6 +163,21 @@ class Grid : public gui::Control {
   void setRowHeight(int px);
   int captionHeight() const { return captionHeight_; }
   void setCaptionHeight(int px);
+  // Variable row heights: a row grows to show its cells' text whole, broken at line ends and at
+  // blanks to fit each column, up to the height of the data area; no row is lower than
+  // rowHeight(). Off: every row is rowHeight() high and shows one line.
+  bool variableRowHeights() const { return variableRows_; }
+  void setVariableRowHeights(bool on);
+  // Top-left y and height of shown row `row` (0-based among rows()).
+  int rowTop(int row) const;
+  int rowHeightOf(int row) const;
+  // RECALCULATE: fits the width of every shown column that asks for it (calculateWidth) and
+  // lays the shown rows out again.
+  void recalculate();
+  // Sets `column`'s width to what its caption lines and its values need (values of the first
+  // rows of the data, at most a few hundred, so a large table costs no more), at most widthMax.
+  // Returns the width.
+  int fitColumnWidth(Column& column);
   // Makes the edit control of a cell edit; the default edit control when it returns null.
   std::function<std::shared_ptr<EditControl>(Column&)> editControlFactory;
 
@@ -159,6 +191,7 @@ class Grid : public gui::Control {
   // the key).
   void addKeyCommand(int vk, xbase::Object& receiver, xbase::Symbol method);
   void clearKeyCommands() { keyCommands_.clear(); }
+  int keyCommandCount() const { return static_cast<int>(keyCommands_.size()); }
 
   // --- State ---
   int visibleRowCount() const;
@@ -175,6 +208,11 @@ class Grid : public gui::Control {
   CellStyle cellStyle(int row, int column) const;
   // The vertical thumb: 0 at the top, 1 at the bottom.
   double scrollPosition() const { return thumb_; }
+  // The first scrolled column shown (0-based among the open columns), and the horizontal
+  // thumb: 0 with the first scrolled column at the left, 1 scrolled as far right as it goes
+  // (the last column shown whole, or alone when it is wider than the room).
+  int leftColumn() const { return leftColumn_; }
+  double horizontalPosition() const;
 
   // --- Navigation, as the owner calls it; each settles the server on the current row ---
   void refresh();         // reads the shown rows again
@@ -187,6 +225,11 @@ class Grid : public gui::Control {
   void pageUp();
   // The row near `fraction` (0 top, 1 bottom) of the data becomes current: a dropped thumb.
   void goToPosition(double fraction);
+  // Scrolls the shown rows by `n` (down for n > 0), as the wheel does.
+  void scrollRows(std::int64_t n);
+  // Scrolls the columns right of the frozen ones by `n` shown columns (right for n > 0); false
+  // when they did not move.
+  bool scrollColumns(int n);
 
   // --- Editing ---
   bool editing() const { return editor_ != nullptr; }
@@ -209,8 +252,8 @@ class Grid : public gui::Control {
   int columnAt(int x) const;
   int rowAt(int y) const;
 
-  // Besides keys and mouse: WM_VSCROLL with the SB_* codes (SB_THUMBPOSITION with a position
-  // of 0-100 in the high word).
+  // Besides keys and mouse: WM_VSCROLL and WM_HSCROLL with the SB_* codes (SB_THUMBPOSITION and
+  // SB_THUMBTRACK with a position of 0-100 in the high word), WM_MOUSEWHEEL.
   std::int64_t dispatch(const gui::Message& m) override;
   void destroy() override;
   void keyDown(const gui::KeyEvent& e) override;
@@ -236,6 +279,17 @@ class Grid : public gui::Control {
   // Reads the page that shows `anchor` on row `anchorRow` (as near as the data allows); the
   // top of the data when the anchor is gone.
   void readPage(RowId anchor, int anchorRow);
+  // Drops rows at the ends, keeping row `keep`, until the rows fit the data area.
+  void fitPage(std::size_t keep);
+  int dataHeight() const;
+  int pageStep() const;
+  void relayout();  // lays the shown rows out again around the cursor
+  int maxLeftColumn() const;
+  // The leftmost column from which the columns before `end` (0-based) fit whole beside the
+  // frozen ones; at least one column is counted.
+  int leftmostFitting(int end) const;
+  void setLeftColumn(int left);
+  void hScroll(int code, int position);
   // Where the server stands, to put it back after reading for a refresh or a notification.
   struct Place {
     RowId id = 0;
@@ -272,6 +326,8 @@ class Grid : public gui::Control {
   int rowHeight_ = 0;
   int captionHeight_ = 0;
   double thumb_ = 0;
+  bool variableRows_ = false;
+  int wheelRest_ = 0;    // wheel delta short of a notch
   RowId announced_ = 0;  // the row the server's clients were last told of
   std::pair<RowId, const Column*> selected_{0, nullptr};  // the cell of the last CELLSELECT
   std::shared_ptr<EditControl> editor_;
@@ -284,8 +340,11 @@ class Grid : public gui::Control {
 // bfntSizeText: the size `text` takes in `font` (what fits caption heights and widths).
 gui::Size sizeText(std::string_view text, const gui::Font& font);
 
-// Registers BBROWSER, its event and edit-control classes, BDATACOLUMN, BCOLORCONDITION and
-// BARRAYSERVER for creation and calls by name.
+// Registers BBROWSER, its event and edit-control classes, BDATACOLUMN, BCOLORCONDITION,
+// BVIEWSTYLE, BKEYCOMMAND, the lists of COLORCONDITION and KEYCOMMAND, and BARRAYSERVER for
+// creation and calls by name. By name the grid also offers SETCONTEXTMENU(data, caption, frozen,
+// empty), RECALCULATE, CAPTIONVIEW, FONT, the grid-wide colours, VARIABLEROWHEIGHT and the
+// ENABLE... switches (on unless given FALSE).
 void registerGridClasses();
 
 }  // namespace grid

@@ -13,6 +13,7 @@ namespace grid {
 namespace {
 
 constexpr int kResizeGrip = 3;  // pixels either side of a caption's right edge
+constexpr int kWheelRows = 3;   // rows a wheel notch scrolls
 
 bool refused(const xbase::Value& answer) {
   return answer.isLogic() && !answer.asLogic();
@@ -86,6 +87,18 @@ std::int64_t Grid::dispatch(const gui::Message& m) {
           break;
       }
       return 0;
+    case gui::WM_HSCROLL:
+      hScroll(static_cast<int>(gui::LOWORD(m.wParam)), static_cast<int>(gui::HIWORD(m.wParam)));
+      return 0;
+    case WM_MOUSEWHEEL: {
+      if (editing()) return 0;
+      // Fine-grained wheels send parts of a notch: they add up until a notch is full.
+      wheelRest_ += static_cast<std::int16_t>(gui::HIWORD(m.wParam));
+      int notches = wheelRest_ / WHEEL_DELTA;
+      wheelRest_ -= notches * WHEEL_DELTA;
+      if (notches != 0) scrollRows(std::int64_t(-notches) * kWheelRows);
+      return 0;
+    }
     case gui::WM_RBUTTONDOWN: {
       gui::Point p{gui::GET_X_LPARAM(m.lParam), gui::GET_Y_LPARAM(m.lParam)};
       int row = rowAt(p.y);
@@ -99,7 +112,7 @@ std::int64_t Grid::dispatch(const gui::Message& m) {
     case gui::WM_CONTEXTMENU: {
       // The menu of the place under the mouse; from the keyboard, the current cell's place.
       gui::Point p = screenToClient({gui::GET_X_LPARAM(m.lParam), gui::GET_Y_LPARAM(m.lParam)});
-      if (m.lParam == -1) p = {0, captionHeight_ + std::max(0, cursor_) * rowHeight_};
+      if (m.lParam == -1) p = {0, rowTop(std::max(0, cursor_))};
       gui::Window::setContextMenu(menus_[static_cast<int>(placeAt(p))]);
       break;
     }
@@ -300,6 +313,7 @@ bool Grid::beginEdit() {
   if (!editable || !source_ || rows_.empty() || open_.empty()) return false;
   Column& column = *open_[std::size_t(column_)];
   if (!column.editable || column.fieldIndex() < 0) return false;
+  ensureColumnShown();  // scrolled away by the scroll bar: the editor shows
   xbase::Value answer;
   ownerCall("CELLEDIT", {editEvent(kEditStart)}, &answer);
   if (refused(answer)) {

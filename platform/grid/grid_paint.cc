@@ -3,8 +3,11 @@
 
 #include "platform/grid/array_server.h"
 #include "platform/grid/grid.h"
+#include "platform/grid/lists.h"
+#include "platform/grid/view_style.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/menus.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 
@@ -26,6 +29,28 @@ unsigned textFormat(Align align, char type) {
 
 const gui::Pen kGridLine(gui::RGB(192, 192, 192));
 
+// The switch of an ENABLE... call: on unless given FALSE.
+bool switchedOn(const xbase::Value& v) {
+  return v.isNil() || (v.isLogic() && v.asLogic()) || (v.isNumber() && v.asNumber() != 0);
+}
+
+// A grid-wide colour (a COLOR by name) or brush (a BRUSH), repainted when set; NIL keeps it.
+void colorProperty(xbase::ClassDef<Grid>& def, const char* name, gui::Color Grid::*member) {
+  def.access(name, [member](Grid& g) { return colorValue(g.*member); })
+      .assign(name, [member](Grid& g, xbase::Value v) {
+        g.*member = colorArg(v).value_or(g.*member);
+        g.invalidate();
+      });
+}
+
+void brushProperty(xbase::ClassDef<Grid>& def, const char* name, gui::Brush Grid::*member) {
+  def.access(name, [member](Grid& g) { return brushValue(g.*member); })
+      .assign(name, [member](Grid& g, xbase::Value v) {
+        g.*member = brushArg(v).value_or(g.*member);
+        g.invalidate();
+      });
+}
+
 }  // namespace
 
 void Grid::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
@@ -43,13 +68,16 @@ void Grid::paint(gui::Canvas& canvas) {
     right = std::max(right, s.x + s.width);
     // Caption.
     gui::Rect cap{s.x, 0, s.width, captionHeight_};
-    canvas.fillRect(cap, c.captionBackground.value_or(gui::Brush::system(gui::COLOR_BTNFACE)));
+    canvas.fillRect(cap, c.captionBackground ? *c.captionBackground
+                         : captionBackground ? *captionBackground
+                                             : gui::Brush::system(gui::COLOR_BTNFACE));
     gui::Rect edge = cap;
     canvas.drawEdge(edge, gui::EDGE_RAISED, gui::BF_RECT);
-    canvas.setTextColor(c.captionForeground.value_or(gui::sysColor(gui::COLOR_BTNTEXT)));
+    canvas.setTextColor(c.captionForeground.value_or(
+        captionForeground.value_or(gui::sysColor(gui::COLOR_BTNTEXT))));
     gui::Rect text{s.x + 2, 0, std::max(0, s.width - 4), captionHeight_};
     std::string caption = c.captionText();
-    const gui::Font& capFont = captionFont ? *captionFont : font_;
+    const gui::Font& capFont = captionFontOf(c);
     canvas.setFont(capFont);
     if (capFont.escapement != 0) {
       // A vertical caption reads upward from the bottom of the caption row, centred.
@@ -57,15 +85,20 @@ void Grid::paint(gui::Canvas& canvas) {
       canvas.textOut({s.x + std::max(0, (s.width - lineHeight) / 2), captionHeight_ - 3}, caption);
     } else {
       bool twoLines = caption.find("\r\n") != std::string::npos;
-      Align align = c.captionAlign == Align::kDefault ? Align::kLeft : c.captionAlign;
+      Align align = c.captionAlign != Align::kDefault ? c.captionAlign
+                    : captionAlign != Align::kDefault ? captionAlign
+                                                      : Align::kLeft;
       unsigned format = textFormat(align, 'C') | gui::DT_NOPREFIX |
                         (twoLines ? 0u : gui::DT_SINGLELINE | gui::DT_VCENTER);
       canvas.drawText(text, caption, format);
     }
-    canvas.setFont(font_);
-    // Cells.
+    canvas.setFont(cellFontOf(c));
+    // Cells: one line each, or as many as the row holds with variable heights.
+    unsigned lines = variableRows_ ? gui::DT_WORDBREAK : gui::DT_SINGLELINE | gui::DT_VCENTER;
+    int top = captionHeight_;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-      gui::Rect cell{s.x, captionHeight_ + int(r) * rowHeight_, s.width, rowHeight_};
+      gui::Rect cell{s.x, top, s.width, rowHeightOf(int(r))};
+      top += cell.height;
       if (editor_ && int(r) == cursor_ && s.index == column_) {
         paintEditor(canvas, cell);
         continue;
@@ -77,8 +110,7 @@ void Grid::paint(gui::Canvas& canvas) {
       const std::vector<Cell>& cells = rows_[r].cells;
       if (std::size_t(s.index) < cells.size())
         canvas.drawText(inner, cells[std::size_t(s.index)].text,
-                        textFormat(c.align, c.type()) | gui::DT_SINGLELINE | gui::DT_VCENTER |
-                            gui::DT_NOPREFIX);
+                        textFormat(c.align, c.type()) | lines | gui::DT_NOPREFIX);
       canvas.setPen(kGridLine);
       canvas.line({cell.right() - 1, cell.top}, {cell.right() - 1, cell.bottom()});
       canvas.line({cell.left, cell.bottom() - 1}, {cell.right(), cell.bottom() - 1});
@@ -86,7 +118,7 @@ void Grid::paint(gui::Canvas& canvas) {
   }
   // What no column or row covers.
   gui::Size area = size();
-  int bottom = captionHeight_ + int(rows_.size()) * rowHeight_;
+  int bottom = rowTop(int(rows_.size()));
   if (right < area.width)
     canvas.fillRect({right, 0, area.width - right, area.height}, gui::Window::background());
   if (bottom < area.height && right > 0)
@@ -110,8 +142,13 @@ void registerGridClasses() {
   registerColumnClasses();
   registerArrayServerClass();
   using xbase::Value;
-  xbase::defineClass<Grid>("BBROWSER")
-      .inherits("WINDOW")
+  auto def = xbase::defineClass<Grid>("BBROWSER");
+  colorProperty(def, "SELECTEDFOREGROUND", &Grid::selectedForeground);
+  brushProperty(def, "SELECTEDBACKGROUND", &Grid::selectedBackground);
+  colorProperty(def, "CURRENTFOREGROUND", &Grid::currentForeground);
+  brushProperty(def, "CURRENTBACKGROUND", &Grid::currentBackground);
+  colorProperty(def, "DELETEDFOREGROUND", &Grid::deletedForeground);
+  def.inherits("WINDOW")
       .factory([](gui::Window* owner, int id) {
         auto grid = gui::create<Grid>(owner, id);
         return grid.get();
@@ -168,6 +205,56 @@ void registerGridClasses() {
       .property("AUTOEDIT", &Grid::autoEdit)
       .access("CAPTIONHEIGHT", &Grid::captionHeight)
       .assign("CAPTIONHEIGHT", [](Grid& g, int px) { g.setCaptionHeight(px); })
+      .access("COLUMNLIST",
+              [](Grid& g) {
+                xbase::Array list;
+                for (auto& c : g.columnList()) list.add(Value::checked(*c));
+                return list;
+              })
+      .method("RECALCULATE", &Grid::recalculate)
+      .method(
+          "SETCONTEXTMENU",
+          [](Grid& g, gui::Menu* data, gui::Menu* caption, gui::Menu* frozen, gui::Menu* empty) {
+            // The four places in this order; each menu object as given (NIL: none).
+            gui::Menu* menus[] = {data, caption, frozen, empty};
+            for (int i = 0; i < 4; ++i)
+              g.setContextMenu(Grid::MenuPlace(i),
+                               menus[i] ? menus[i]->weak_from_this().lock() : nullptr);
+          })
+      .access("KEYCOMMAND", [](Grid& g) { return Value(std::make_shared<KeyCommandList>(g)); })
+      .property("CURRENTMODE", &Grid::currentMode)
+      .access("FONT", [](Grid& g) { return fontValue(g.cellFont()); })
+      .assign("FONT",
+              [](Grid& g, gui::Font* f) {
+                if (f) g.setCellFont(*f);
+              })
+      .access("CAPTIONVIEW",
+              [](Grid& g) {
+                auto style = std::make_shared<ViewStyle>(g.captionForeground, g.captionBackground,
+                                                         g.captionAlign);
+                style->font = g.captionFont;
+                return Value(style);
+              })
+      .assign("CAPTIONVIEW",
+              [](Grid& g, ViewStyle* s) {
+                ViewStyle none;
+                if (!s) s = &none;
+                g.captionForeground = s->foreground;
+                g.captionBackground = s->background;
+                g.captionAlign = s->alignment;
+                g.captionFont = s->font;
+                g.invalidate();
+              })
+      .access("VARIABLEROWHEIGHT", &Grid::variableRowHeights)
+      .assign("VARIABLEROWHEIGHT", [](Grid& g, bool on) { g.setVariableRowHeights(on); })
+      .method("ENABLECOLUMNMOVE", [](Grid& g, Value on) { g.columnMoveEnabled = switchedOn(on); })
+      .method("ENABLECOLUMNRESIZE",
+              [](Grid& g, Value on) { g.columnResizeEnabled = switchedOn(on); })
+      .method("ENABLEINACTIVESELECTION",
+              [](Grid& g, Value on) {
+                g.inactiveSelection = switchedOn(on);
+                g.invalidate();
+              })
       .method("COLUMNMOVE",
               [](Grid& g, Column* c, int from, int to) {
                 if (c) g.Grid::columnMoved(*c, from, to);
