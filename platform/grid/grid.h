@@ -47,9 +47,8 @@ namespace grid {
 
 class ArrayServer;
 
-// The wheel message and one notch of its delta.
-inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x020A;
-inline constexpr int WHEEL_DELTA = 120;
+using gui::WHEEL_DELTA;
+using gui::WM_MOUSEWHEEL;
 
 // Edit phases reported to CELLEDIT, in the order they come.
 enum EditPhase {

@@ -83,6 +83,9 @@ constexpr std::uint32_t WM_LBUTTONDBLCLK = 515;
 constexpr std::uint32_t WM_RBUTTONDOWN = 516;
 constexpr std::uint32_t WM_RBUTTONUP = 517;
 constexpr std::uint32_t WM_RBUTTONDBLCLK = 518;
+// The wheel: a signed delta in the high word of wParam, WHEEL_DELTA a notch.
+constexpr std::uint32_t WM_MOUSEWHEEL = 522;
+constexpr int WHEEL_DELTA = 120;
 constexpr std::uint32_t WM_MDIACTIVATE = 546;
 constexpr std::uint32_t WM_CAPTURECHANGED = 533;
 constexpr std::uint32_t WM_USER = 1024;
