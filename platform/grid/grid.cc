@@ -1,0 +1,568 @@
+#include "platform/grid/grid.h"
+
+#include <algorithm>
+
+#include "platform/grid/array_server.h"
+#include "platform/grid/table_source.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/fieldspec.h"
+#include "platform/table/notifications.h"
+#include "platform/xbase/object_model.h"
+
+namespace grid {
+
+Grid::Grid(gui::Window* owner, int id, gui::Rect rect, std::uint32_t style)
+    : gui::Control(owner, id, style) {
+  setTabStop(true);
+  rowHeight_ = font_.heightPx() + 5;
+  captionHeight_ = rowHeight_ + 2;
+  if (rect.width > 0 || rect.height > 0) setRect(rect);
+}
+
+Grid::~Grid() {
+  if (source_) source_->detach();
+}
+
+xbase::Symbol Grid::className() const {
+  static const xbase::Symbol name("BBROWSER");
+  return name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data and columns
+
+bool Grid::use(table::DbServer& server) {
+  if (!server.used()) return false;
+  keepAlive_.reset();
+  return use(std::make_shared<TableSource>(server));
+}
+
+bool Grid::use(std::shared_ptr<ArrayServer> server) {
+  if (!server) return false;
+  // The array server lives as long as the grid shows it; the grid's source aliases it.
+  std::shared_ptr<DataSource> source(server, static_cast<DataSource*>(server.get()));
+  bool ok = use(source);
+  keepAlive_ = server;
+  return ok;
+}
+
+bool Grid::use(std::shared_ptr<DataSource> source) {
+  cancelEdit();
+  release();
+  if (!source) return false;
+  source_ = std::move(source);
+  registerRowFields(source_->fields());
+  row_ = std::make_unique<RowServer>(*source_);
+  columnList_.clear();
+  for (const FieldDef& f : source_->fields()) {
+    auto column = std::make_shared<Column>(xbase::Value(f.name));
+    column->bind(*source_);
+    column->caption = table::captionOf(f.name.name());
+    column->width = std::max(f.width, static_cast<int>(f.name.name().size())) * 7 + 8;
+    columnList_.push_back(column);
+  }
+  open_ = columnList_;
+  column_ = leftColumn_ = 0;
+  source_->attach([this](int code) { follow(code); });
+  Place where = place();
+  announced_ = where.eof ? 0 : where.id;
+  readPage(announced_, 0);
+  settle(where);
+  changed();
+  return true;
+}
+
+void Grid::destroy() {
+  release();
+  gui::Control::destroy();
+}
+
+void Grid::release() {
+  if (source_) source_->detach();
+  rows_.clear();
+  row_.reset();
+  source_.reset();
+  keepAlive_.reset();
+  announced_ = 0;
+}
+
+void Grid::bindColumns() {
+  if (!source_) return;
+  for (auto& c : open_) c->bind(*source_);
+}
+
+void Grid::clear(bool repaint) {
+  cancelEdit();
+  open_.clear();
+  column_ = leftColumn_ = 0;
+  for (Row& r : rows_) r.cells.clear();
+  if (repaint) changed();
+}
+
+bool Grid::openColumn(std::shared_ptr<Column> column, int position) {
+  if (!column || positionOf(*column) > 0) return false;
+  if (source_ && !column->bind(*source_)) return false;
+  int at = position <= 0 || position > columnOpenCount() ? columnOpenCount() : position - 1;
+  open_.insert(open_.begin() + at, std::move(column));
+  if (at <= column_ && open_.size() > 1) ++column_;
+  refresh();
+  return true;
+}
+
+std::shared_ptr<Column> Grid::openColumn(const xbase::Value& source, int position) {
+  if (auto* given = source.objectAs<Column>()) {
+    // A column object keeps its identity.
+    for (auto& c : columnList_)
+      if (c.get() == given) return openColumn(c, position) ? c : nullptr;
+  }
+  auto column = std::make_shared<Column>(source);
+  if (source.isNumber() || source.isSymbol() || (source.isString() && !column->isBlock())) {
+    if (!source_ || !column->bind(*source_)) return nullptr;
+    // The field's column of COLUMNLIST when it is not shown yet.
+    for (auto& c : columnList_)
+      if (c->fieldSym() == column->fieldSym() && positionOf(*c) == 0) column = c;
+  }
+  return openColumn(column, position) ? column : nullptr;
+}
+
+bool Grid::closeColumn(const Column& column) {
+  int pos = positionOf(column);
+  if (pos == 0) return false;
+  cancelEdit();
+  open_.erase(open_.begin() + (pos - 1));
+  column_ = std::clamp(column_, 0, std::max(0, columnOpenCount() - 1));
+  refresh();
+  return true;
+}
+
+Column* Grid::getOpenColumn(int position) const {
+  return position >= 1 && position <= columnOpenCount() ? open_[std::size_t(position - 1)].get()
+                                                        : nullptr;
+}
+
+Column* Grid::findColumn(xbase::Symbol field) const {
+  for (auto& c : open_)
+    if (!c->fieldSym().empty() && c->fieldSym() == field) return c.get();
+  return nullptr;
+}
+
+int Grid::positionOf(const Column& column) const {
+  for (std::size_t i = 0; i < open_.size(); ++i)
+    if (open_[i].get() == &column) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void Grid::setFreeze(int n) {
+  freeze_ = std::max(0, n);
+  leftColumn_ = 0;
+  ensureColumnShown();
+  changed();
+}
+
+void Grid::setCellFont(const gui::Font& font) {
+  font_ = font;
+  rowHeight_ = font_.heightPx() + 5;
+  captionHeight_ = std::max(captionHeight_, rowHeight_ + 2);
+  refresh();
+  changed();
+}
+
+void Grid::setContextMenu(MenuPlace place, std::shared_ptr<gui::Menu> menu) {
+  menus_[static_cast<int>(place)] = std::move(menu);
+}
+
+Grid::MenuPlace Grid::placeAt(gui::Point p) const {
+  int col = columnAt(p.x);
+  if (col < 0) return MenuPlace::kEmpty;
+  int row = rowAt(p.y);
+  if (row == -1) return MenuPlace::kCaption;
+  if (row < 0) return MenuPlace::kEmpty;
+  return col < freeze_ ? MenuPlace::kFrozen : MenuPlace::kData;
+}
+
+gui::Size sizeText(std::string_view text, const gui::Font& font) {
+  return gui::measureText(font, text);
+}
+
+void Grid::setRowHeight(int px) {
+  rowHeight_ = std::max(1, px);
+  refresh();
+}
+
+void Grid::setCaptionHeight(int px) {
+  captionHeight_ = std::max(0, px);
+  refresh();
+}
+
+void Grid::addKeyCommand(int vk, xbase::Object& receiver, xbase::Symbol method) {
+  keyCommands_.push_back({vk, xbase::ObjectRef::checked(receiver), method});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading rows
+
+int Grid::visibleRowCount() const {
+  return std::max(1, (size().height - captionHeight_) / std::max(1, rowHeight_));
+}
+
+RowId Grid::currentRecord() const {
+  return rows_.empty() ? 0 : rows_[std::size_t(cursor_)].id;
+}
+
+Row Grid::readRow() {
+  Row row;
+  row.id = source_->current();
+  row.deleted = source_->deleted();
+  row.cells.reserve(open_.size());
+  for (const auto& column : open_) {
+    Cell cell;
+    cell.value = column->value(*source_);
+    cell.text = displayText(cell.value, column->picture);
+    for (const auto& condition : column->conditions) {
+      if (condition->matches(*row_)) {
+        cell.condition = condition.get();
+        break;
+      }
+    }
+    row.cells.push_back(std::move(cell));
+  }
+  return row;
+}
+
+void Grid::readPage(RowId anchor, int anchorRow) {
+  rows_.clear();
+  cursor_ = 0;
+  if (!source_) return;
+  DataSource& s = *source_;
+  int n = visibleRowCount();
+  if (anchor <= 0 || !s.goTo(anchor)) {
+    if (!s.goTop()) {
+      thumb_ = 0;
+      return;
+    }
+    anchor = s.current();
+    anchorRow = 0;
+  }
+  anchorRow = std::clamp(anchorRow, 0, n - 1);
+  for (int back = 0; back < anchorRow && s.skip(-1); ++back) {
+  }
+  if (s.bof()) s.goTop();
+  for (int i = 0; i < n && !s.eof(); ++i) {
+    rows_.push_back(readRow());
+    s.skip(1);
+  }
+  // Short of a page at the end of the data: fill from above, so the last page is full.
+  if (static_cast<int>(rows_.size()) < n && !rows_.empty() && s.goTo(rows_.front().id)) {
+    while (static_cast<int>(rows_.size()) < n && s.skip(-1)) rows_.insert(rows_.begin(), readRow());
+  }
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].id == anchor) cursor_ = static_cast<int>(i);
+}
+
+Grid::Place Grid::place() const {
+  return source_ ? Place{source_->current(), source_->eof()} : Place{};
+}
+
+void Grid::settle(std::optional<Place> keep) {
+  if (!source_) return;
+  RowId id = currentRecord();
+  if (id > 0) {
+    if (keep) {
+      source_->goTo(id);
+    } else if (id != announced_) {
+      source_->announce(id);
+      announced_ = id;
+    } else {
+      source_->goTo(id);
+    }
+  }
+  thumb_ = rows_.empty() ? 0 : source_->position();
+  if (keep) source_->restore(keep->id, keep->eof);
+  std::pair<RowId, const Column*> cell{id,
+                                       open_.empty() ? nullptr : open_[std::size_t(column_)].get()};
+  if (cell != selected_) {
+    selected_ = cell;
+    ownerCall("CELLSELECT", {});
+  }
+}
+
+void Grid::changed() {
+  invalidate();
+}
+
+void Grid::follow(int code) {
+  if (!source_) return;
+  switch (code) {
+    case 1:  // a field changed: the current row shows it
+      refreshCurrent();
+      return;
+    case table::kNotifyRecordChange:
+    case table::kNotifyGoTop:
+    case table::kNotifyGoBottom:
+    case table::kNotifyAppend:
+    case 6:  // a record deleted
+    case table::kNotifyFileChange: {
+      cancelEdit();
+      if (code == table::kNotifyFileChange) source_->reload();
+      Place where = place();
+      RowId now = where.eof ? 0 : where.id;
+      // Keep the cursor on its screen row when the record is on the page already.
+      int keep = cursor_;
+      for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].id == now) keep = static_cast<int>(i);
+      readPage(now, code == table::kNotifyGoTop ? 0 : keep);
+      announced_ = now;  // the server's clients know where it stands
+      settle(where);
+      changed();
+      return;
+    }
+    default:  // other codes change nothing the grid shows
+      return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation
+
+void Grid::refresh() {
+  if (!source_) return;
+  Place where = place();
+  source_->reload();
+  bindColumns();
+  readPage(currentRecord(), cursor_);
+  settle(where);
+  changed();
+}
+
+void Grid::refreshCurrent() {
+  if (!source_ || rows_.empty()) return;
+  Place where = place();
+  if (source_->goTo(currentRecord())) rows_[std::size_t(cursor_)] = readRow();
+  settle(where);
+  changed();
+}
+
+void Grid::goTop() {
+  if (!source_) return;
+  cancelEdit();
+  readPage(0, 0);
+  settle();
+  changed();
+}
+
+void Grid::goBottom() {
+  if (!source_) return;
+  cancelEdit();
+  RowId last = source_->goBottom() ? source_->current() : 0;
+  readPage(last, visibleRowCount() - 1);
+  settle();
+  changed();
+}
+
+bool Grid::goToRecord(RowId id) {
+  if (!source_ || !source_->goTo(id)) return false;
+  cancelEdit();
+  int keep = cursor_;
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].id == id) keep = static_cast<int>(i);
+  readPage(id, keep);
+  settle();
+  changed();
+  return true;
+}
+
+void Grid::skip(std::int64_t n) {
+  moveCursor(n);
+}
+
+void Grid::moveCursor(std::int64_t n) {
+  if (!source_ || rows_.empty() || n == 0) return;
+  cancelEdit();
+  std::int64_t target = cursor_ + n;
+  if (target >= 0 && target < static_cast<std::int64_t>(rows_.size())) {
+    cursor_ = static_cast<int>(target);
+  } else {
+    // Off the page: step from the current row and lay the page out around the new one.
+    DataSource& s = *source_;
+    s.goTo(currentRecord());
+    s.skip(n);
+    if (s.eof()) s.goBottom();
+    if (s.bof()) s.goTop();
+    RowId id = s.current();
+    int last = visibleRowCount() - 1;
+    // One row off the page scrolls by one; longer steps keep the cursor on its screen row.
+    int row = std::abs(n) == 1 ? (n > 0 ? last : 0) : std::clamp(cursor_, 0, last);
+    readPage(id, row);
+  }
+  settle();
+  changed();
+}
+
+void Grid::pageDown() {
+  if (rows_.empty()) return;
+  // Within the page the cursor goes to its last row first; from there a page further.
+  if (cursor_ < static_cast<int>(rows_.size()) - 1)
+    moveCursor(static_cast<int>(rows_.size()) - 1 - cursor_);
+  else
+    moveCursor(visibleRowCount());
+}
+
+void Grid::pageUp() {
+  if (rows_.empty()) return;
+  if (cursor_ > 0)
+    moveCursor(-cursor_);
+  else
+    moveCursor(-visibleRowCount());
+}
+
+bool Grid::setCurrentColumn(int position) {
+  if (position < 1 || position > columnOpenCount()) return false;
+  const Column& target = *open_[std::size_t(position - 1)];
+  if (!target.selectable || target.hidden) return false;
+  cancelEdit();
+  column_ = position - 1;
+  ensureColumnShown();
+  settle();
+  changed();
+  return true;
+}
+
+std::vector<ColumnSpan> Grid::visibleColumns() const {
+  std::vector<ColumnSpan> spans;
+  int x = 0;
+  int frozen = std::min(freeze_, columnOpenCount());
+  for (int i = 0; i < frozen; ++i) {
+    const Column& c = *open_[std::size_t(i)];
+    if (c.hidden) continue;
+    spans.push_back({i, x, c.width, true});
+    x += c.width;
+  }
+  for (int i = std::max(frozen, leftColumn_); i < columnOpenCount() && x < size().width; ++i) {
+    const Column& c = *open_[std::size_t(i)];
+    if (c.hidden) continue;
+    spans.push_back({i, x, c.width, false});
+    x += c.width;
+  }
+  return spans;
+}
+
+void Grid::ensureColumnShown() {
+  int frozen = std::min(freeze_, columnOpenCount());
+  leftColumn_ = std::max(leftColumn_, frozen);
+  if (column_ < frozen) return;
+  if (column_ < leftColumn_) {
+    leftColumn_ = column_;
+    return;
+  }
+  auto right = [&] {
+    int x = 0;
+    for (int i = 0; i < frozen; ++i)
+      x += open_[std::size_t(i)]->hidden ? 0 : open_[std::size_t(i)]->width;
+    for (int i = leftColumn_; i <= column_; ++i)
+      x += open_[std::size_t(i)]->hidden ? 0 : open_[std::size_t(i)]->width;
+    return x;
+  };
+  while (leftColumn_ < column_ && right() > size().width) ++leftColumn_;
+}
+
+void Grid::resized() {
+  if (!source_) return;
+  Place where = place();
+  readPage(currentRecord(), cursor_);
+  settle(where);
+}
+
+CellStyle Grid::cellStyle(int row, int column) const {
+  CellStyle style{foreground, cellBackground};
+  if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column >= columnOpenCount())
+    return style;
+  const Column& c = *open_[std::size_t(column)];
+  const Row& r = rows_[std::size_t(row)];
+  if (c.foreground) style.foreground = *c.foreground;
+  if (c.background) style.background = *c.background;
+  const ColorCondition* condition =
+      std::size_t(column) < r.cells.size() ? r.cells[std::size_t(column)].condition : nullptr;
+  if (condition) {
+    style.foreground = condition->foreground();
+    style.background = condition->background();
+  }
+  if (r.deleted) style.foreground = deletedForeground;
+  if (row == cursor_ && (inactiveSelection || hasFocus() || editing())) {
+    // The cursor row in the selected colours, the current cell in the current colours; a
+    // condition with selected colours of its own keeps them on the cursor row.
+    if (column == column_) {
+      style.foreground = currentForeground;
+      style.background = currentBackground;
+    } else if (condition && (condition->selectedForeground || condition->selectedBackground)) {
+      style.foreground = condition->selectedForeground.value_or(condition->foreground());
+      style.background = condition->selectedBackground.value_or(condition->background());
+    } else {
+      style.foreground = selectedForeground;
+      style.background = selectedBackground;
+    }
+  }
+  return style;
+}
+
+int Grid::columnAt(int x) const {
+  for (const ColumnSpan& s : visibleColumns())
+    if (x >= s.x && x < s.x + s.width) return s.index;
+  return -1;
+}
+
+int Grid::rowAt(int y) const {
+  if (y < captionHeight_) return -1;
+  int row = (y - captionHeight_) / std::max(1, rowHeight_);
+  return row < static_cast<int>(rows_.size()) ? row : -2;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column layout by the user
+
+bool Grid::userMoveColumn(int from, int to) {
+  if (!columnMoveEnabled || from < 1 || to < 1 || from > columnOpenCount() ||
+      to > columnOpenCount() || from == to)
+    return false;
+  cancelEdit();
+  auto column = open_[std::size_t(from - 1)];
+  Column* current = open_[std::size_t(column_)].get();
+  open_.erase(open_.begin() + (from - 1));
+  open_.insert(open_.begin() + (to - 1), column);
+  column_ = positionOf(*current) - 1;
+  refresh();
+  columnMoved(*column, from, to);
+  return true;
+}
+
+bool Grid::userResizeColumn(int position, int width) {
+  Column* c = getOpenColumn(position);
+  if (!columnResizeEnabled || !c || !c->resizable) return false;
+  int old = c->width;
+  width = std::max(1, c->widthMax > 0 ? std::min(width, c->widthMax) : width);
+  if (width == old) return false;
+  c->width = width;
+  ensureColumnShown();
+  changed();
+  columnResized(*c, old, width);
+  return true;
+}
+
+void Grid::columnMoved(Column& column, int from, int to) {
+  ownerCall("COLUMNMOVE", {xbase::Value::checked(column), from, to});
+}
+
+void Grid::columnResized(Column& column, int oldWidth, int newWidth) {
+  ownerCall("COLUMNRESIZE", {xbase::Value::checked(column), oldWidth, newWidth});
+}
+
+bool Grid::ownerCall(const char* method, std::initializer_list<xbase::Value> args,
+                     xbase::Value* result) {
+  gui::Window* receiver = owner();
+  xbase::Symbol name(method);
+  if (!receiver || !xbase::hasMethod(*receiver, name)) return false;
+  xbase::Value answer = xbase::send(*receiver, name, args);
+  if (result) *result = answer;
+  return true;
+}
+
+}  // namespace grid

@@ -1,0 +1,287 @@
+// BBROWSER: an editable grid over a data source, as a control of the window model.
+//
+// The grid shows the rows of its source that fit its height, one cursor row and one current
+// cell. It never reads the source whole: every move positions from a shown row by skip/goTo and
+// reads only the rows shown, so its cost follows the rows shown, not the rows stored. When it
+// has settled, the source's server stands on the current row, and a move the user made was
+// announced to the server's other clients once.
+//
+// Frozen columns (the first `freeze()` open columns) stay at the left while the others scroll.
+// Display position and identity differ: after a user move the owner finds a column by its field
+// (findColumn), never by position.
+//
+// Events go to the owner window by method name, when it has the method: CELLSELECT() after the
+// current cell changed; CELLDOUBLECLICK(event); CAPTIONCLICK(event) and CAPTIONDOUBLECLICK(event);
+// CELLEDIT(event) in each edit phase (a FALSE answer refuses phases 1 and 3); COLUMNMOVE(column,
+// from, to) and COLUMNRESIZE(column, old width, new width) after the user moved or resized a
+// column (virtual columnMoved/columnResized first, so a subclass can add to the base handling).
+//
+// Painting (expose) draws the caption row and the shown rows onto the canvas with the resolved
+// colours (cellStyle); a back end draws through the same canvas interface. Geometry is top-left
+// pixels of the grid's canvas area.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/grid/column.h"
+#include "platform/grid/data_source.h"
+#include "platform/grid/edit_control.h"
+#include "platform/grid/row_server.h"
+#include "platform/gui/control.h"
+
+namespace table {
+class DbServer;
+}
+
+namespace grid {
+
+class ArrayServer;
+
+// Edit phases reported to CELLEDIT, in the order they come.
+enum EditPhase {
+  kEditStart = 1,     // about to start; FALSE refuses (nothing opens)
+  kEditCreated = 2,   // the edit control exists; the owner may set its background and picture
+  kEditShown = 5,     // the edit control is shown; the owner may place the caret
+  kEditTakeOver = 3,  // the typed text is being taken over; FALSE refuses (the editor stays)
+  kEditStored = 7,    // the value is stored in the source
+};
+
+// One shown row: its identity and its cells in display order.
+struct Cell {
+  std::string text;
+  xbase::Value value;
+  const ColorCondition* condition = nullptr;  // the first condition that holds; null for none
+};
+struct Row {
+  RowId id = 0;
+  bool deleted = false;
+  std::vector<Cell> cells;
+};
+
+// A column as it is laid out on screen.
+struct ColumnSpan {
+  int index = 0;  // 0-based among the open columns
+  int x = 0;
+  int width = 0;
+  bool frozen = false;
+};
+
+// The colours a cell is painted with.
+struct CellStyle {
+  gui::Color foreground;
+  gui::Brush background;
+};
+
+class Grid : public gui::Control {
+ public:
+  // A grid child of `owner` at top-left `rect` in its canvas; shown by the caller.
+  Grid(gui::Window* owner, int id, gui::Rect rect = {}, std::uint32_t style = 0);
+  ~Grid() override;
+  xbase::Symbol className() const override;
+
+  // --- Data (USE) ---
+  // Shows `server`'s rows; COLUMNLIST becomes one column per field. False when it is not open.
+  bool use(table::DbServer& server);
+  bool use(std::shared_ptr<ArrayServer> server);
+  bool use(std::shared_ptr<DataSource> source);
+  // Detaches from the source (before the source goes or is replaced).
+  void release();
+  DataSource* source() const { return source_.get(); }
+
+  // --- Columns ---
+  // One column per field of the source, made by use().
+  const std::vector<std::shared_ptr<Column>>& columnList() const { return columnList_; }
+  // The shown columns in display order.
+  const std::vector<std::shared_ptr<Column>>& openColumns() const { return open_; }
+  int columnOpenCount() const { return static_cast<int>(open_.size()); }
+  // CLEAR: removes the shown columns; repaints only when asked.
+  void clear(bool repaint = false);
+  // Shows `column` at 1-based `position` (0: at the end); false when its field is not in the
+  // source or it is shown already.
+  bool openColumn(std::shared_ptr<Column> column, int position = 0);
+  // The same for a field (symbol, name, number) or a block; null when it cannot be shown.
+  std::shared_ptr<Column> openColumn(const xbase::Value& source, int position = 0);
+  bool closeColumn(const Column& column);
+  // 1-based display position; null outside.
+  Column* getOpenColumn(int position) const;
+  // The shown column of field `field`; null when none is shown.
+  Column* findColumn(xbase::Symbol field) const;
+  int positionOf(const Column& column) const;  // 1-based; 0 when not shown
+
+  int freeze() const { return freeze_; }
+  void setFreeze(int n);
+
+  // --- Grid-wide colours and settings ---
+  gui::Color foreground = gui::RGB(0, 0, 0);
+  gui::Brush cellBackground = gui::Brush(gui::RGB(255, 255, 255));
+  gui::Color selectedForeground = gui::RGB(255, 255, 255);
+  gui::Brush selectedBackground = gui::Brush(gui::RGB(0, 0, 128));
+  gui::Color currentForeground = gui::RGB(0, 0, 0);
+  gui::Brush currentBackground = gui::Brush(gui::RGB(200, 200, 255));
+  gui::Color deletedForeground = gui::predefinedColor(gui::COLORRED);
+  // The cell font; setCellFont also fits the row and caption heights to it.
+  const gui::Font& cellFont() const { return font_; }
+  void setCellFont(const gui::Font& font);
+  // The caption font (a rotated one for vertical captions); the cell font when not set.
+  std::optional<gui::Font> captionFont;
+  // CURRENTMODE: kept for the owner; the grid always shows the whole cursor row in the selected
+  // colours and the current cell in the current colours.
+  int currentMode = 0;
+  // The cursor row and current cell stay visible while the grid has no focus.
+  bool inactiveSelection = false;
+  bool editable = true;
+  // Any printable key starts editing (the key goes into the editor); else Enter and F2 do.
+  bool autoEdit = false;
+  // Where the caret goes when an edit opens: 1 whole text selected, 2 at the start, 3 after the
+  // last non-blank character.
+  int selectionMode = 3;
+  bool columnMoveEnabled = true;
+  bool columnResizeEnabled = true;
+  int rowHeight() const { return rowHeight_; }
+  void setRowHeight(int px);
+  int captionHeight() const { return captionHeight_; }
+  void setCaptionHeight(int px);
+  // Makes the edit control of a cell edit; the default edit control when it returns null.
+  std::function<std::shared_ptr<EditControl>(Column&)> editControlFactory;
+
+  // Context menus of the four places: the data area, the caption row, the frozen columns and
+  // the area no row or column covers. A right click first makes the cell under it current.
+  enum class MenuPlace { kData, kCaption, kFrozen, kEmpty };
+  void setContextMenu(MenuPlace place, std::shared_ptr<gui::Menu> menu);
+  MenuPlace placeAt(gui::Point p) const;
+
+  // Key commands: key `vk` calls `method` of `receiver` by name (before the grid's own use of
+  // the key).
+  void addKeyCommand(int vk, xbase::Object& receiver, xbase::Symbol method);
+  void clearKeyCommands() { keyCommands_.clear(); }
+
+  // --- State ---
+  int visibleRowCount() const;
+  const std::vector<Row>& rows() const { return rows_; }
+  // 0-based index of the cursor row among rows(); -1 when there is none.
+  int cursorRow() const { return rows_.empty() ? -1 : cursor_; }
+  // The current row's identity; 0 when there is none.
+  RowId currentRecord() const;
+  // CURRENTCOLUMN, 1-based among the shown columns; 0 when none is shown.
+  int currentColumn() const { return open_.empty() ? 0 : column_ + 1; }
+  bool setCurrentColumn(int position);
+  // The shown columns as laid out: frozen first, then the scrolled ones that fit.
+  std::vector<ColumnSpan> visibleColumns() const;
+  CellStyle cellStyle(int row, int column) const;
+  // The vertical thumb: 0 at the top, 1 at the bottom.
+  double scrollPosition() const { return thumb_; }
+
+  // --- Navigation, as the owner calls it; each settles the server on the current row ---
+  void refresh();         // reads the shown rows again
+  void refreshCurrent();  // reads the current row again
+  void goTop();
+  void goBottom();
+  bool goToRecord(RowId id);
+  void skip(std::int64_t n);
+  void pageDown();
+  void pageUp();
+
+  // --- Editing ---
+  bool editing() const { return editor_ != nullptr; }
+  EditControl* editor() const { return editor_.get(); }
+  // Opens an editor on the current cell (phases 1, 2, 5); false when refused or not editable.
+  bool beginEdit();
+  // Takes the typed text over and stores it (phases 3, 7); false while refused or not stored
+  // (the editor stays open).
+  bool commitEdit();
+  void cancelEdit();
+
+  // --- Column layout changes by the user (drag), notifying as described above ---
+  bool userMoveColumn(int from, int to);  // 1-based positions
+  bool userResizeColumn(int position, int width);
+  virtual void columnMoved(Column& column, int from, int to);
+  virtual void columnResized(Column& column, int oldWidth, int newWidth);
+
+  // --- Hit testing, top-left canvas pixels ---
+  // The shown column at x (0-based open index), -1 for none; the row at y (-1 in the caption).
+  int columnAt(int x) const;
+  int rowAt(int y) const;
+
+  std::int64_t dispatch(const gui::Message& m) override;
+  void destroy() override;
+  void keyDown(const gui::KeyEvent& e) override;
+  void expose(gui::Canvas& canvas, gui::Rect area) override;
+  void resized() override;
+
+ private:
+  struct KeyCommand {
+    int vk;
+    xbase::ObjectRef receiver;
+    xbase::Symbol method;
+  };
+  struct Drag {
+    enum class Kind { kNone, kMove, kResize } kind = Kind::kNone;
+    int column = -1;  // 0-based open index
+    int startX = 0;
+    int lastX = 0;
+    bool moved = false;
+  };
+
+  void bindColumns();
+  Row readRow();
+  // Reads the page that shows `anchor` on row `anchorRow` (as near as the data allows); the
+  // top of the data when the anchor is gone.
+  void readPage(RowId anchor, int anchorRow);
+  // Where the server stands, to put it back after reading for a refresh or a notification.
+  struct Place {
+    RowId id = 0;
+    bool eof = true;
+  };
+  Place place() const;
+  // Settles the server on the current row (announcing a changed one), or, given `keep`, puts
+  // it back there; raises CELLSELECT when the current cell changed.
+  void settle(std::optional<Place> keep = std::nullopt);
+  void follow(int code);  // a notification of the server
+  void moveCursor(std::int64_t rows);
+  void ensureColumnShown();
+  void changed();  // repaint
+  void paint(gui::Canvas& canvas);
+  void paintEditor(gui::Canvas& canvas, gui::Rect cell);
+  bool ownerCall(const char* method, std::initializer_list<xbase::Value> args,
+                 xbase::Value* result = nullptr);
+  xbase::Value editEvent(int phase);
+  void typeChar(char32_t c);
+  void mouseDown(gui::Point p, bool doubleClick);
+  void mouseUp(gui::Point p);
+  bool storeEdit(const std::string& text);
+
+  std::shared_ptr<DataSource> source_;
+  std::shared_ptr<xbase::Object> keepAlive_;  // an array server the grid was given
+  std::unique_ptr<RowServer> row_;            // `Server` of the colour conditions
+  std::vector<std::shared_ptr<Column>> columnList_;
+  std::vector<std::shared_ptr<Column>> open_;
+  std::vector<Row> rows_;
+  int cursor_ = 0;      // index into rows_
+  int column_ = 0;      // 0-based open index of the current column
+  int leftColumn_ = 0;  // first scrolled (non-frozen) column shown
+  int freeze_ = 0;
+  int rowHeight_ = 0;
+  int captionHeight_ = 0;
+  double thumb_ = 0;
+  RowId announced_ = 0;  // the row the server's clients were last told of
+  std::pair<RowId, const Column*> selected_{0, nullptr};  // the cell of the last CELLSELECT
+  std::shared_ptr<EditControl> editor_;
+  gui::Font font_;
+  std::shared_ptr<gui::Menu> menus_[4];  // by MenuPlace
+  std::vector<KeyCommand> keyCommands_;
+  Drag drag_;
+};
+
+// bfntSizeText: the size `text` takes in `font` (what fits caption heights and widths).
+gui::Size sizeText(std::string_view text, const gui::Font& font);
+
+// Registers BBROWSER, its event and edit-control classes, BDATACOLUMN, BCOLORCONDITION and
+// BARRAYSERVER for creation and calls by name.
+void registerGridClasses();
+
+}  // namespace grid
