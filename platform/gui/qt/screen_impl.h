@@ -26,6 +26,9 @@ namespace gui::qt {
 inline constexpr const char* kInputProperty = "velmarInput";
 inline constexpr const char* kFrameProperty = "velmarFrame";
 
+// The mouse-wheel message, until the model's message list has it.
+inline constexpr std::uint32_t kMouseWheel = 0x020A;
+
 // Which widget stands for a window.
 enum class MirrorType {
   kCanvas,  // painted by the model (plain and custom windows, owner-drawn buttons)
@@ -48,6 +51,7 @@ enum class MirrorType {
   kScrollBar,
   kProgressBar,
   kSpinner,
+  kGrid,  // painted by the model's grid, with a line edit over the cell being edited
 };
 
 struct Mirror {
@@ -58,6 +62,7 @@ struct Mirror {
   bool visible = false;
   bool applied = false;    // geometry applied at least once
   std::uint64_t font = 0;  // the control's font handle last shown
+  int repaints = -1;       // the control's repaint count last shown
 };
 
 struct Screen::Impl {
@@ -132,6 +137,11 @@ void updateTabBar(Window& w, QWidget* widget);
 // Where in the model's own tab metrics a click at `p` on the widget's tab lies; nothing off
 // the tabs.
 std::optional<QPoint> tabClickPoint(Window& w, QWidget& widget, QPoint p);
+
+// Grids (grid_widget.cc).
+bool isGrid(Window& w);
+QWidget* makeGridWidget(Window& w, QWidget* parent);
+void updateGridWidget(Window& w, QWidget* widget);
 
 // The widget of a control or plain window (widgets.cc): made for w's class, within `parent`.
 Mirror makeControlMirror(Window& w, QWidget* parent);

@@ -238,6 +238,9 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<VerticalSpinner*>(&w)) {
     m.type = MirrorType::kSpinner;
     widget = new SpinnerWidget(parent);
+  } else if (isGrid(w)) {
+    m.type = MirrorType::kGrid;
+    widget = makeGridWidget(w, parent);
   } else {
     widget = new Painted<QWidget>(h, parent);
   }
@@ -559,8 +562,16 @@ void updateControl(Window& w, Mirror& m) {
       q->setPalette(pal);
       break;
     }
-    case MirrorType::kCanvas:
-      if (w.invalidRect().width > 0 && w.invalidRect().height > 0) widget->update();
+    case MirrorType::kCanvas: {
+      // A control asked to redraw itself counts it rather than invalidating an area.
+      auto* c = dynamic_cast<Control*>(&w);
+      const bool redraw = c && c->repaints() != m.repaints;
+      if (c) m.repaints = c->repaints();
+      if (redraw || (w.invalidRect().width > 0 && w.invalidRect().height > 0)) widget->update();
+      break;
+    }
+    case MirrorType::kGrid:
+      updateGridWidget(w, widget);
       break;
     default:
       break;

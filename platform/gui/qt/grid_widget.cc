@@ -1,0 +1,108 @@
+// The grid's widget: the grid paints its caption row and the rows it shows itself (its expose on
+// the widget's canvas), so the widget never holds the data. While a cell is edited, a line edit
+// over the cell shows the model's editor text, selection and caret; it takes keys and clicks for
+// the grid like every other widget (the input filter), never editing by itself.
+#include <QLineEdit>
+#include <QPalette>
+
+#include "platform/grid/grid.h"
+#include "platform/gui/qt/fonts.h"
+#include "platform/gui/qt/painted_widget.h"
+#include "platform/gui/qt/screen_impl.h"
+
+namespace gui::qt {
+namespace {
+
+class GridWidget : public Painted<QWidget> {
+ public:
+  GridWidget(Handle h, QWidget* parent) : Painted<QWidget>(h, parent), editor(new QLineEdit(this)) {
+    editor->hide();
+    editor->setFrame(false);
+    editor->setContextMenuPolicy(Qt::NoContextMenu);
+    editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+  }
+
+  QLineEdit* editor;
+  int repaints = -1;  // the grid's repaint count last shown
+  bool focused = false;
+};
+
+// The cell being edited, in the grid's pixels; empty when it is not shown.
+QRect editedCell(const grid::Grid& g) {
+  const int row = g.cursorRow();
+  const int column = g.currentColumn() - 1;
+  if (row < 0 || column < 0) return {};
+  for (const grid::ColumnSpan& s : g.visibleColumns())
+    if (s.index == column)
+      return {s.x, g.captionHeight() + row * g.rowHeight(), s.width, g.rowHeight()};
+  return {};
+}
+
+void hideEditor(GridWidget& w) {
+  if (!w.editor->isVisible()) return;
+  // Focus stays on the grid, not on whatever widget Qt would pick next.
+  const bool hadFocus = w.editor->hasFocus();
+  w.setFocusProxy(nullptr);
+  if (hadFocus) w.setFocus(Qt::OtherFocusReason);
+  w.editor->hide();
+}
+
+void showEditor(const grid::Grid& g, GridWidget& w) {
+  const grid::EditControl* e = g.editor();
+  const QRect cell = e ? editedCell(g) : QRect();
+  if (!e || cell.isEmpty()) {
+    hideEditor(w);
+    return;
+  }
+  QLineEdit& line = *w.editor;
+  // Inside the frame the grid draws round the cell.
+  const QRect inside = cell.adjusted(1, 1, -1, -1);
+  if (line.geometry() != inside) line.setGeometry(inside);
+  const QFont font = toQFont(g.cellFont());
+  if (line.font() != font) line.setFont(font);
+  QPalette palette = line.palette();
+  palette.setBrush(QPalette::Base, toQBrush(e->background));
+  palette.setColor(QPalette::Text, Qt::black);
+  if (line.palette() != palette) line.setPalette(palette);
+  const QString text = qs(e->text());
+  if (line.text() != text) line.setText(text);
+  const int start = int(e->selectionStart());
+  const int end = int(e->selectionEnd());
+  if (start == end) {
+    if (line.hasSelectedText()) line.deselect();
+    if (line.cursorPosition() != end) line.setCursorPosition(end);
+  } else if (line.selectionStart() != start || line.selectionLength() != end - start) {
+    line.setSelection(start, end - start);
+  }
+  if (!line.isVisible()) {
+    line.show();
+    w.setFocusProxy(&line);
+    if (w.hasFocus() || g.hasFocus()) line.setFocus(Qt::OtherFocusReason);
+  }
+}
+
+}  // namespace
+
+bool isGrid(Window& w) {
+  return dynamic_cast<grid::Grid*>(&w) != nullptr;
+}
+
+QWidget* makeGridWidget(Window& w, QWidget* parent) {
+  return new GridWidget(w.handle(), parent);
+}
+
+void updateGridWidget(Window& w, QWidget* widget) {
+  auto& g = static_cast<grid::Grid&>(w);
+  auto& gw = static_cast<GridWidget&>(*widget);
+  // The grid counts its repaints; focus decides whether it shows its cursor row.
+  const bool focused = g.hasFocus();
+  if (g.repaints() != gw.repaints || focused != gw.focused ||
+      (w.invalidRect().width > 0 && w.invalidRect().height > 0)) {
+    gw.repaints = g.repaints();
+    gw.focused = focused;
+    gw.update();
+  }
+  showEditor(g, gw);
+}
+
+}  // namespace gui::qt
