@@ -1,12 +1,13 @@
 // A grid on the desktop: it paints the rows it shows from a generated log, Qt keys move its
-// current record and edit a cell through the model, and the wheel reaches it as the model's
-// wheel message.
+// current record and edit a cell through the model, the wheel reaches it as the model's wheel
+// message, and a caption drag moves a column.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <set>
 
@@ -142,7 +143,14 @@ TEST_F(GridWidgetTest, PaintsTheShownRowsAndPageDownMovesTheCurrentRecord) {
   EXPECT_EQ(grid_->currentRecord(), record);
 }
 
-TEST_F(GridWidgetTest, CellEditShowsTheModelsEditorAndTheWheelReachesTheGrid) {
+// A Qt mouse event at `at` in `w`.
+void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)),
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST_F(GridWidgetTest, CellEditWheelAndCaptionDragGoThroughTheModel) {
   open();
   grid_->setCurrentColumn(5);  // NOTE
   press(Qt::Key_Return);
@@ -171,6 +179,16 @@ TEST_F(GridWidgetTest, CellEditShowsTheModelsEditorAndTheWheelReachesTheGrid) {
   ASSERT_EQ(grid_->wheels.size(), 1u);
   EXPECT_EQ(HIWORD(grid_->wheels[0]), 120u);
   EXPECT_EQ(LOWORD(grid_->wheels[0]), std::uint32_t(MK_CONTROL));
+
+  // Dragging the BAND caption onto CALLSIGN's moves the column in the model.
+  const std::vector<grid::ColumnSpan> spans = grid_->visibleColumns();
+  const int y = grid_->captionHeight() / 2;
+  const QPoint from(spans[2].x + spans[2].width / 2, y), to(spans[1].x + 10, y);
+  mouse(gridWidget(), QEvent::MouseButtonPress, from, Qt::LeftButton);
+  mouse(gridWidget(), QEvent::MouseMove, to, Qt::LeftButton);
+  mouse(gridWidget(), QEvent::MouseButtonRelease, to, Qt::NoButton);
+  EXPECT_EQ(grid_->getOpenColumn(2)->fieldSym(), Symbol("BAND"));
+  EXPECT_EQ(grid_->getOpenColumn(3)->fieldSym(), Symbol("CALLSIGN"));
 }
 
 }  // namespace
