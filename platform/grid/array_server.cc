@@ -222,6 +222,15 @@ double ArrayServer::position() {
   return double(std::min(pos_, view_.size() - 1)) / double(view_.size() - 1);
 }
 
+bool ArrayServer::goToPosition(double fraction) {
+  rebuild();
+  if (view_.empty()) return false;
+  bof_ = false;
+  pos_ = std::size_t(std::clamp(fraction, 0.0, 1.0) * double(view_.size() - 1) + 0.5);
+  currentId_ = current();
+  return true;
+}
+
 void ArrayServer::attach(Listener listener) {
   detach();
   listener_ = std::move(listener);

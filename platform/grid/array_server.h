@@ -54,6 +54,7 @@ class ArrayServer final : public xbase::Object,
   void restore(RowId id, bool atEof) override;
   void announce(RowId id) override;
   double position() override;
+  bool goToPosition(double fraction) override;
   void reload() override { dirty_ = true; }
   void attach(Listener listener) override;
   void detach() override;

@@ -63,6 +63,8 @@ class DataSource {
   // Where the current row lies in the data, 0 (top) to 1 (bottom), estimated cheaply: the
   // vertical scroll thumb.
   virtual double position() = 0;
+  // Positions (silently) near `fraction` (0 top, 1 bottom) of the data: a dropped thumb.
+  virtual bool goToPosition(double fraction) = 0;
   // Reads again what may have changed behind the grid's back (rows changed in place).
   virtual void reload() {}
 

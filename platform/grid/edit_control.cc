@@ -76,7 +76,7 @@ void EditControl::insert(char32_t c) {
     if (slot == '#' && !digit && c != '-' && c != '.' && c != ' ') return;
     upper = slot == '!';
   }
-  if (upper && c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+  if (upper) c = xbase::upperChar(c);
   std::size_t from = byteAt(text_, selStart_);
   std::size_t to = byteAt(text_, selEnd_);
   text_.replace(from, to - from, utf8(c));

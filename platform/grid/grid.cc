@@ -415,6 +415,16 @@ void Grid::pageUp() {
     moveCursor(-visibleRowCount());
 }
 
+void Grid::goToPosition(double fraction) {
+  if (!source_) return;
+  cancelEdit();
+  RowId id = source_->goToPosition(fraction) ? source_->current() : 0;
+  int row = static_cast<int>(fraction * (visibleRowCount() - 1) + 0.5);
+  readPage(id, std::clamp(row, 0, visibleRowCount() - 1));
+  settle();
+  changed();
+}
+
 bool Grid::setCurrentColumn(int position) {
   if (position < 1 || position > columnOpenCount()) return false;
   const Column& target = *open_[std::size_t(position - 1)];

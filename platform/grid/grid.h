@@ -185,6 +185,8 @@ class Grid : public gui::Control {
   void skip(std::int64_t n);
   void pageDown();
   void pageUp();
+  // The row near `fraction` (0 top, 1 bottom) of the data becomes current: a dropped thumb.
+  void goToPosition(double fraction);
 
   // --- Editing ---
   bool editing() const { return editor_ != nullptr; }
@@ -207,6 +209,8 @@ class Grid : public gui::Control {
   int columnAt(int x) const;
   int rowAt(int y) const;
 
+  // Besides keys and mouse: WM_VSCROLL with the SB_* codes (SB_THUMBPOSITION with a position
+  // of 0-100 in the high word).
   std::int64_t dispatch(const gui::Message& m) override;
   void destroy() override;
   void keyDown(const gui::KeyEvent& e) override;

@@ -59,6 +59,33 @@ std::int64_t Grid::dispatch(const gui::Message& m) {
         drag_.moved = drag_.moved || drag_.lastX != drag_.startX;
       }
       break;
+    case gui::WM_VSCROLL:
+      switch (static_cast<int>(gui::LOWORD(m.wParam))) {
+        case gui::SB_LINEUP:
+          moveCursor(-1);
+          break;
+        case gui::SB_LINEDOWN:
+          moveCursor(1);
+          break;
+        case gui::SB_PAGEUP:
+          pageUp();
+          break;
+        case gui::SB_PAGEDOWN:
+          pageDown();
+          break;
+        case gui::SB_TOP:
+          goTop();
+          break;
+        case gui::SB_BOTTOM:
+          goBottom();
+          break;
+        case gui::SB_THUMBPOSITION:
+          goToPosition(std::min(100, int(gui::HIWORD(m.wParam))) / 100.0);
+          break;
+        default:
+          break;
+      }
+      return 0;
     case gui::WM_RBUTTONDOWN: {
       gui::Point p{gui::GET_X_LPARAM(m.lParam), gui::GET_Y_LPARAM(m.lParam)};
       int row = rowAt(p.y);
@@ -275,7 +302,11 @@ bool Grid::beginEdit() {
   if (!column.editable || column.fieldIndex() < 0) return false;
   xbase::Value answer;
   ownerCall("CELLEDIT", {editEvent(kEditStart)}, &answer);
-  if (refused(answer)) return false;
+  if (refused(answer)) {
+    // Owners refuse to mark the row instead (a mark written through the server): show it.
+    refreshCurrent();
+    return false;
+  }
   // The owner's answer may have moved things; the edit is on the row the grid shows.
   if (rows_.empty()) return false;
   std::shared_ptr<EditControl> editor = editControlFactory ? editControlFactory(column) : nullptr;

@@ -1,5 +1,7 @@
 #include "platform/grid/table_source.h"
 
+#include <algorithm>
+
 #include "platform/table/notifications.h"
 
 namespace grid {
@@ -95,6 +97,31 @@ double TableSource::position() {
   // In record order the record number is the position; in an index order it is only an
   // estimate, good enough for a thumb on a log that is mostly appended in date order.
   return double(area.recNo() - 1) / double(last - 1);
+}
+
+bool TableSource::goToPosition(double fraction) {
+  if (!open()) return false;
+  fraction = std::clamp(fraction, 0.0, 1.0);
+  table::WorkArea& area = server_.area();
+  if (area.order() == 0) {
+    std::uint32_t last = area.lastRec();
+    area.goTo(std::max<std::uint32_t>(1, std::uint32_t(fraction * (last - 1) + 1.5)));
+    area.skip(1);  // onto a shown record near it
+    area.skip(-1);
+    return !area.eof();
+  }
+  // In an index order the key count says how far to step, from the nearer end.
+  std::int64_t keys = std::int64_t(area.orderKeyCount());
+  std::int64_t steps = std::int64_t(fraction * double(std::max<std::int64_t>(0, keys - 1)) + 0.5);
+  if (steps <= keys / 2) {
+    area.goTop();
+    area.skip(steps);
+  } else {
+    area.goBottom();
+    area.skip(-(keys - 1 - steps));
+  }
+  if (area.eof()) area.goBottom();
+  return !area.eof();
 }
 
 void TableSource::reload() {

@@ -36,6 +36,7 @@ class TableSource final : public DataSource {
   void restore(RowId id, bool atEof) override;
   void announce(RowId id) override;
   double position() override;
+  bool goToPosition(double fraction) override;
   void reload() override;
   void attach(Listener listener) override;
   void detach() override;

@@ -86,6 +86,7 @@ class GridTest : public ::testing::Test {
   static void SetUpTestSuite() {
     registerOwner();
     registerGridClasses();
+    table::registerServerClasses();
   }
 
   // A log of `count` records shown by a grid of `rows` data rows, 400 px wide.
@@ -180,6 +181,18 @@ TEST_F(GridTest, MovesTellTheServersOtherClientsOnceAndReadOnlyTheShownRows) {
   driver_.pressKey(gui::VK_END, {.control = true});
   EXPECT_LT(table::WorkArea::recordReads() - before, 200u);
   EXPECT_EQ(shownNumbers().back(), 3000);
+  // A dropped thumb in record order goes to the record at that fraction.
+  driver_.send(*grid_, gui::WM_VSCROLL, gui::SB_THUMBPOSITION | (50u << 16));
+  EXPECT_NEAR(double(grid_->currentRecord()), 1500.0, 2.0);
+  EXPECT_NEAR(grid_->scrollPosition(), 0.5, 0.01);
+  driver_.send(*grid_, gui::WM_VSCROLL, gui::SB_TOP);
+  EXPECT_EQ(grid_->currentRecord(), 1);
+  // In an index order the thumb steps by keys from the nearer end.
+  ASSERT_TRUE(server_.setOrder(Value("CALLS")));
+  driver_.send(*grid_, gui::WM_VSCROLL, gui::SB_THUMBPOSITION | (100u << 16));
+  RowId dropped = grid_->currentRecord();
+  driver_.pressKey(gui::VK_END, {.control = true});
+  EXPECT_EQ(grid_->currentRecord(), dropped);
 }
 
 TEST_F(GridTest, FollowsTheServerWhenOtherCodeMovesItAppendsOrRereads) {
@@ -291,6 +304,63 @@ TEST_F(GridTest, TheColumnsPictureShapesWhatIsTyped) {
   driver_.typeKeys("4x2");
   driver_.pressKey(gui::VK_RETURN);
   EXPECT_EQ(server_.fieldGet(Value("NR")).asNumber(), 42);
+}
+
+TEST_F(GridTest, ExpressionColumnsAndCaptionsByTextNumber) {
+  open(5);
+  auto column = grid_->openColumn(
+      Value("{|s| Trim(s:FIELDGET('CALLSIGN')) + '/' + Trim(s:FIELDGET('BAND'))}"), 1);
+  ASSERT_NE(column, nullptr);
+  EXPECT_TRUE(column->fieldSym().empty());
+  EXPECT_EQ(grid_->rows()[1].cells[0].text, testing::callOf(2) + "/" + testing::kBands[2]);
+  column->captionNumber = 987654;  // not in the texts: the caption given
+  column->caption = "Call/Band";
+  EXPECT_EQ(column->captionText(), "Call/Band");
+  // An expression column is never edited; a layout text that is no block shows nothing.
+  grid_->setCurrentColumn(1);
+  EXPECT_FALSE(grid_->beginEdit());
+  EXPECT_EQ(grid_->openColumn(Value("{|s| s:FIELDGET(}")), nullptr);
+}
+
+TEST_F(GridTest, MarkingARowInPhaseOneShowsTheMarkWithoutAnEditor) {
+  open(5);
+  grid_->setCurrentColumn(4);  // EQSL stands in for the mark field
+  owner_->onEdit = [this](GridEvent& e) {
+    if (e.mode != kEditStart) return Value();
+    std::string mark = server_.fieldGet(Value("EQSL")).asString() == "M" ? " " : "M";
+    server_.rlock();
+    server_.fieldPut(Value("EQSL"), Value(mark));
+    server_.commit();
+    server_.unlock();
+    return Value(false);
+  };
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_FALSE(grid_->editing());
+  EXPECT_EQ(grid_->rows()[0].cells[3].text, "M");
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_EQ(grid_->rows()[0].cells[3].text, " ");
+}
+
+TEST_F(GridTest, TheGridAndArrayServerAnswerCallsByName) {
+  open(30);
+  xbase::send(*grid_, Symbol("GOBOTTOM"));
+  EXPECT_EQ(shownNumbers().back(), 30);
+  xbase::set(*grid_, Symbol("CURRENTCOLUMN"), Value(3));
+  EXPECT_EQ(xbase::get(*grid_, Symbol("CURRENTCOLUMN")).asNumber(), 3);
+  Value band = xbase::send(*grid_, Symbol("GETCOLUMN"), {Value("BAND")});
+  EXPECT_EQ(xbase::get(*band.asObject(), Symbol("FIELDSYM")).asSymbol(), Symbol("BAND"));
+  xbase::Array rows{Value(xbase::Array{Value("a")}), Value(xbase::Array{Value("b")})};
+  xbase::Array fields{Value(xbase::Array{Value("NAME"), Value("C"), Value(5), Value(0)})};
+  Value array = xbase::createInstance(Symbol("BARRAYSERVER"), {Value(rows), Value(fields)});
+  ASSERT_TRUE(xbase::send(*grid_, Symbol("USE"), {array}).asLogic());
+  xbase::send(*array.asObject(), Symbol("SKIP"), {Value(1)});
+  EXPECT_EQ(grid_->currentRecord(), 2);
+  EXPECT_EQ(xbase::send(*array.asObject(), Symbol("FIELDGET"), {Value("name")}).asString(), "b");
+  Value made = xbase::createInstance(Symbol("BBROWSER"), {owner_->value(), Value(7)});
+  auto* grid = made.objectAs<Grid>();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->owner(), owner_.get());
+  EXPECT_EQ(grid->controlId(), 7);
 }
 
 TEST_F(GridTest, AServerThatGoesFirstLeavesAnEmptyGrid) {
