@@ -1,9 +1,12 @@
 // The grid's widget: the grid paints its caption row and the rows it shows itself (its expose on
 // the widget's canvas), so the widget never holds the data. While a cell is edited, a line edit
 // over the cell shows the model's editor text, selection and caret; it takes keys and clicks for
-// the grid like every other widget (the input filter), never editing by itself.
+// the grid like every other widget (the input filter), never editing by itself. A vertical bar
+// at the right edge shows the grid's thumb; clicks on it reach the grid as WM_VSCROLL.
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "platform/grid/grid.h"
 #include "platform/gui/qt/fonts.h"
@@ -15,15 +18,26 @@ namespace {
 
 class GridWidget : public Painted<QWidget> {
  public:
-  GridWidget(Handle h, QWidget* parent) : Painted<QWidget>(h, parent), editor(new QLineEdit(this)) {
+  GridWidget(Handle h, QWidget* parent)
+      : Painted<QWidget>(h, parent),
+        editor(new QLineEdit(this)),
+        bar(new QScrollBar(Qt::Vertical, this)) {
     editor->hide();
     editor->setFrame(false);
     editor->setContextMenuPolicy(Qt::NoContextMenu);
     editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    bar->hide();
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setRange(0, kThumbRange);
+    bar->setPageStep(kThumbRange / 10);
   }
 
+  // The grid takes a dropped thumb as a position of 0-100.
+  static constexpr int kThumbRange = 100;
   QLineEdit* editor;
-  int repaints = -1;  // the grid's repaint count last shown
+  QScrollBar* bar;
+  bool dragging = false;  // the thumb follows the mouse until it is dropped
+  int repaints = -1;      // the grid's repaint count last shown
   bool focused = false;
 };
 
@@ -81,6 +95,20 @@ void showEditor(const grid::Grid& g, GridWidget& w) {
   }
 }
 
+void showBar(const grid::Grid& g, GridWidget& w) {
+  QScrollBar& bar = *w.bar;
+  const bool shown = g.source() && !g.rows().empty();
+  if (!shown) {
+    bar.hide();
+    return;
+  }
+  const int extent = bar.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar);
+  const QRect place(w.width() - extent, 0, extent, w.height());
+  if (bar.geometry() != place) bar.setGeometry(place);
+  if (!w.dragging) bar.setValue(int(g.scrollPosition() * GridWidget::kThumbRange + 0.5));
+  bar.show();
+}
+
 }  // namespace
 
 bool isGrid(Window& w) {
@@ -103,6 +131,41 @@ void updateGridWidget(Window& w, QWidget* widget) {
     gw.update();
   }
   showEditor(g, gw);
+  showBar(g, gw);
+}
+
+bool gridMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t, QPoint p) {
+  auto& gw = static_cast<GridWidget&>(widget);
+  QScrollBar& bar = *gw.bar;
+  const bool onBar = bar.isVisible() && bar.geometry().contains(p);
+  if (!onBar && !gw.dragging) return false;
+  const BarHit hit = hitScrollBar(bar, p - bar.pos());
+  const Handle h = w.handle();
+  auto scroll = [h](int code, int position) {
+    deliverInput(h, WM_VSCROLL, MAKEWPARAM(std::uint32_t(code), std::uint32_t(position)), 0);
+  };
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (hit.code == SB_THUMBTRACK)
+        gw.dragging = true;
+      else if (hit.code >= 0)
+        scroll(hit.code, 0);
+      break;
+    case WM_MOUSEMOVE:
+      if (gw.dragging) bar.setValue(hit.thumbValue);
+      break;
+    case WM_LBUTTONUP:
+      if (gw.dragging) {
+        gw.dragging = false;
+        scroll(SB_THUMBPOSITION, hit.thumbValue);
+        scroll(SB_ENDSCROLL, 0);
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
 }
 
 }  // namespace gui::qt

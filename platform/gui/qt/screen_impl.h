@@ -17,6 +17,7 @@
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/shell_window.h"
 
+class QScrollBar;
 class QToolBar;
 
 namespace gui::qt {
@@ -142,6 +143,17 @@ std::optional<QPoint> tabClickPoint(Window& w, QWidget& widget, QPoint p);
 bool isGrid(Window& w);
 QWidget* makeGridWidget(Window& w, QWidget* parent);
 void updateGridWidget(Window& w, QWidget* widget);
+// Mouse input on the grid's scroll bar, which the grid takes as WM_VSCROLL; false elsewhere.
+bool gridMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p);
+
+// Where `p` (in the bar's pixels) lies on a Qt scroll bar: the SB_* code of the part
+// (SB_THUMBTRACK on the thumb, -1 off the parts), and the value the thumb would have if centred
+// at `p`.
+struct BarHit {
+  int code = -1;
+  int thumbValue = 0;
+};
+BarHit hitScrollBar(QScrollBar& bar, QPoint p);
 
 // The widget of a control or plain window (widgets.cc): made for w's class, within `parent`.
 Mirror makeControlMirror(Window& w, QWidget* parent);

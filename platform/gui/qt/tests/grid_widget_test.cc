@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <set>
 
@@ -103,6 +104,13 @@ class GridWidgetTest : public ::testing::Test {
   std::shared_ptr<WheelGrid> grid_;
 };
 
+// A Qt mouse event at `at` in `w`.
+void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)),
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
 TEST_F(GridWidgetTest, PaintsTheShownRowsAndPageDownMovesTheCurrentRecord) {
   open();
   QWidget* w = gridWidget();
@@ -141,13 +149,24 @@ TEST_F(GridWidgetTest, PaintsTheShownRowsAndPageDownMovesTheCurrentRecord) {
   EXPECT_NE(after, image.copy(w->geometry()));
   press(Qt::Key_PageUp);
   EXPECT_EQ(grid_->currentRecord(), record);
-}
 
-// A Qt mouse event at `at` in `w`.
-void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)),
-                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
+  // The bar at the right edge: a dropped thumb positions, a click above the thumb pages up.
+  auto* bar = w->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->geometry().right(), w->width() - 1);
+  EXPECT_EQ(bar->value(), 0);
+  const QPoint top = bar->geometry().topLeft() + QPoint(bar->width() / 2, bar->width() + 4);
+  const QPoint bottom = bar->geometry().bottomLeft() + QPoint(bar->width() / 2, -4);
+  mouse(w, QEvent::MouseButtonPress, top, Qt::LeftButton);
+  mouse(w, QEvent::MouseMove, bottom, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonRelease, bottom, Qt::NoButton);
+  const std::int64_t dropped = currentNumber();
+  EXPECT_GT(dropped, 180);
+  EXPECT_GT(bar->value(), 80);
+  mouse(w, QEvent::MouseButtonPress, top, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonRelease, top, Qt::NoButton);
+  EXPECT_LT(currentNumber(), dropped);
 }
 
 TEST_F(GridWidgetTest, CellEditWheelAndCaptionDragGoThroughTheModel) {
