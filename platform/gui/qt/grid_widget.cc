@@ -1,12 +1,15 @@
 // The grid's widget: the grid paints its caption row and the rows it shows itself (its expose on
 // the widget's canvas), so the widget never holds the data. While a cell is edited, a line edit
 // over the cell shows the model's editor text, selection and caret; it takes keys and clicks for
-// the grid like every other widget (the input filter), never editing by itself. A vertical bar
+// the grid like every other widget (the input filter), never editing by itself. A combo edit
+// has a choice button that opens its choice, as F4 does. A vertical bar
 // at the right edge shows the grid's thumb; clicks on it reach the grid as WM_VSCROLL.
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
+#include <algorithm>
 
 #include "platform/grid/grid.h"
 #include "platform/gui/qt/fonts.h"
@@ -21,8 +24,12 @@ class GridWidget : public Painted<QWidget> {
   GridWidget(Handle h, QWidget* parent)
       : Painted<QWidget>(h, parent),
         editor(new QLineEdit(this)),
+        choice(new QToolButton(this)),
         bar(new QScrollBar(Qt::Vertical, this)) {
     editor->hide();
+    choice->hide();
+    choice->setArrowType(Qt::DownArrow);
+    choice->setFocusPolicy(Qt::NoFocus);
     editor->setFrame(false);
     editor->setContextMenuPolicy(Qt::NoContextMenu);
     editor->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -35,6 +42,7 @@ class GridWidget : public Painted<QWidget> {
   // The grid takes a dropped thumb as a position of 0-100.
   static constexpr int kThumbRange = 100;
   QLineEdit* editor;
+  QToolButton* choice;  // of a combo edit
   QScrollBar* bar;
   bool dragging = false;  // the thumb follows the mouse until it is dropped
   int repaints = -1;      // the grid's repaint count last shown
@@ -53,6 +61,7 @@ QRect editedCell(const grid::Grid& g) {
 }
 
 void hideEditor(GridWidget& w) {
+  w.choice->hide();
   if (!w.editor->isVisible()) return;
   // Focus stays on the grid, not on whatever widget Qt would pick next.
   const bool hadFocus = w.editor->hasFocus();
@@ -69,8 +78,17 @@ void showEditor(const grid::Grid& g, GridWidget& w) {
     return;
   }
   QLineEdit& line = *w.editor;
-  // Inside the frame the grid draws round the cell.
-  const QRect inside = cell.adjusted(1, 1, -1, -1);
+  // Inside the frame the grid draws round the cell; a combo edit's button at its right end.
+  QRect inside = cell.adjusted(1, 1, -1, -1);
+  if (dynamic_cast<const grid::ComboEdit*>(e)) {
+    const int side = std::min({inside.height(), 14, inside.width() / 2});
+    const QRect button(inside.right() - side + 1, inside.top(), side, inside.height());
+    if (w.choice->geometry() != button) w.choice->setGeometry(button);
+    w.choice->show();
+    inside.setRight(button.left() - 1);
+  } else {
+    w.choice->hide();
+  }
   if (line.geometry() != inside) line.setGeometry(inside);
   const QFont font = toQFont(g.cellFont());
   if (line.font() != font) line.setFont(font);
@@ -136,6 +154,16 @@ void updateGridWidget(Window& w, QWidget* widget) {
 
 bool gridMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t, QPoint p) {
   auto& gw = static_cast<GridWidget&>(widget);
+  if (gw.choice->isVisible() && gw.choice->geometry().contains(p)) {
+    if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) {
+      modelAction([h = w.handle()] {
+        auto* g = dynamic_cast<grid::Grid*>(findWindow(h));
+        if (auto* combo = g ? dynamic_cast<grid::ComboEdit*>(g->editor()) : nullptr)
+          combo->openChoice();
+      });
+    }
+    return true;
+  }
   QScrollBar& bar = *gw.bar;
   const bool onBar = bar.isVisible() && bar.geometry().contains(p);
   if (!onBar && !gw.dragging) return false;

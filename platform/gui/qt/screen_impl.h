@@ -143,7 +143,8 @@ std::optional<QPoint> tabClickPoint(Window& w, QWidget& widget, QPoint p);
 bool isGrid(Window& w);
 QWidget* makeGridWidget(Window& w, QWidget* parent);
 void updateGridWidget(Window& w, QWidget* widget);
-// Mouse input on the grid's scroll bar, which the grid takes as WM_VSCROLL; false elsewhere.
+// Mouse input on the grid's scroll bar (the grid takes it as WM_VSCROLL) and on a combo edit's
+// choice button; false elsewhere.
 bool gridMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p);
 
 // Where `p` (in the bar's pixels) lies on a Qt scroll bar: the SB_* code of the part

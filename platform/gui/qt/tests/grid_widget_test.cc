@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <set>
 
@@ -189,6 +190,26 @@ TEST_F(GridWidgetTest, CellEditWheelAndCaptionDragGoThroughTheModel) {
   EXPECT_FALSE(grid_->editing());
   EXPECT_FALSE(line->isVisible());
   EXPECT_EQ(xbase::RTRIM(server_.fieldGet(Value("NOTE")).asString()).back(), 'x');
+
+  // A combo edit's choice button opens its choice in the model.
+  grid_->editControlFactory = [](grid::Column&) {
+    auto combo = std::make_shared<grid::ComboEdit>();
+    combo->onChoiceOpen = [](grid::ComboEdit& e) { e.setText("40M"); };
+    return combo;
+  };
+  grid_->setCurrentColumn(3);  // BAND
+  press(Qt::Key_Return);
+  ASSERT_TRUE(grid_->editing());
+  auto* button = gridWidget()->findChild<QToolButton*>();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_EQ(button->geometry().left(), line->geometry().right() + 1);
+  mouse(gridWidget(), QEvent::MouseButtonPress, button->geometry().center(), Qt::LeftButton);
+  mouse(gridWidget(), QEvent::MouseButtonRelease, button->geometry().center(), Qt::NoButton);
+  EXPECT_EQ(grid_->editor()->text(), "40M");
+  EXPECT_EQ(line->text(), "40M");
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(button->isVisible());
 
   // One notch away from the user, Control held: the distance in the high word.
   const QPointF at(100, 60);
