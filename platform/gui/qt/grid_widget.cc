@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/grid/grid.h"
 #include "platform/gui/qt/fonts.h"
@@ -127,6 +128,19 @@ void showBar(const grid::Grid& g, GridWidget& w) {
   bar.show();
 }
 
+// Pixels either side of a caption's right edge where the grid takes a drag as a resize.
+constexpr int kResizeGrip = 3;
+
+// The resize cursor where a drag would resize a column.
+void showResizeCursor(const grid::Grid& g, QWidget& w, QPoint p) {
+  bool grip = false;
+  if (g.columnResizeEnabled && p.y() >= 0 && p.y() < g.captionHeight())
+    for (const grid::ColumnSpan& s : g.visibleColumns())
+      grip = grip || std::abs(p.x() - (s.x + s.width)) <= kResizeGrip;
+  if (grip && w.cursor().shape() != Qt::SplitHCursor) w.setCursor(Qt::SplitHCursor);
+  if (!grip && w.testAttribute(Qt::WA_SetCursor)) w.unsetCursor();
+}
+
 }  // namespace
 
 bool isGrid(Window& w) {
@@ -166,6 +180,7 @@ bool gridMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t, QPo
   }
   QScrollBar& bar = *gw.bar;
   const bool onBar = bar.isVisible() && bar.geometry().contains(p);
+  if (msg == WM_MOUSEMOVE && !gw.dragging) showResizeCursor(static_cast<grid::Grid&>(w), gw, p);
   if (!onBar && !gw.dragging) return false;
   const BarHit hit = hitScrollBar(bar, p - bar.pos());
   const Handle h = w.handle();

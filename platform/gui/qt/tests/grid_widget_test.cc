@@ -220,9 +220,14 @@ TEST_F(GridWidgetTest, CellEditWheelAndCaptionDragGoThroughTheModel) {
   EXPECT_EQ(HIWORD(grid_->wheels[0]), 120u);
   EXPECT_EQ(LOWORD(grid_->wheels[0]), std::uint32_t(MK_CONTROL));
 
-  // Dragging the BAND caption onto CALLSIGN's moves the column in the model.
+  // Dragging the BAND caption onto CALLSIGN's moves the column in the model; the pointer shows
+  // where a drag would resize instead.
   const std::vector<grid::ColumnSpan> spans = grid_->visibleColumns();
   const int y = grid_->captionHeight() / 2;
+  mouse(gridWidget(), QEvent::MouseMove, QPoint(spans[1].x + spans[1].width - 1, y), Qt::NoButton);
+  EXPECT_EQ(gridWidget()->cursor().shape(), Qt::SplitHCursor);
+  mouse(gridWidget(), QEvent::MouseMove, QPoint(spans[1].x + 10, y), Qt::NoButton);
+  EXPECT_EQ(gridWidget()->cursor().shape(), Qt::ArrowCursor);
   const QPoint from(spans[2].x + spans[2].width / 2, y), to(spans[1].x + 10, y);
   mouse(gridWidget(), QEvent::MouseButtonPress, from, Qt::LeftButton);
   mouse(gridWidget(), QEvent::MouseMove, to, Qt::LeftButton);
