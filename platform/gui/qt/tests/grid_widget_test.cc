@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -38,6 +40,17 @@ class WheelGrid : public grid::Grid {
     return grid::Grid::dispatch(m);
   }
   std::vector<std::uint64_t> wheels;
+};
+
+// Collects what Qt has a widget paint.
+class PaintedArea : public QObject {
+ public:
+  explicit PaintedArea(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+  QRegion area;
 };
 
 class GridWidgetTest : public ::testing::Test {
@@ -143,9 +156,13 @@ TEST_F(GridWidgetTest, PaintsTheShownRowsAndPageDownMovesTheCurrentRecord) {
   // Page Down through Qt moves the model's current record a page on, and the widget repaints.
   const std::int64_t first = currentNumber();
   const grid::RowId record = grid_->currentRecord();
+  QCoreApplication::processEvents();  // what showing the window painted
+  PaintedArea painted(w);
   press(Qt::Key_PageDown);
   EXPECT_NE(grid_->currentRecord(), record);
   EXPECT_NE(currentNumber(), first);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(painted.area.contains(QPoint(4, grid_->captionHeight() + 4)));
   const QImage after = w->grab().toImage();
   EXPECT_NE(after, image.copy(w->geometry()));
   press(Qt::Key_PageUp);
