@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <unordered_set>
 
 #include "platform/gui/combobox.h"
@@ -508,8 +509,24 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
       deliverInput(w->handle(), msg, keys, MAKELPARAM(std::uint32_t(p.x()), std::uint32_t(p.y())));
       return true;
     }
-    case QEvent::Wheel:
-      return inputWindowOf(widget) != kNoHandle;
+    case QEvent::Wheel: {
+      // The window under the pointer turns (as desktops scroll what the mouse is over): the
+      // distance in the high word of wParam, 120 a notch, positive away from the user; the key
+      // flags in the low word; the pointer in screen pixels.
+      Handle h = inputWindowOf(widget);
+      if (!h) return false;
+      auto* e = static_cast<QWheelEvent*>(event);
+      const int delta = e->angleDelta().y();
+      Window* w = findWindow(h);
+      if (delta == 0 || !w || !w->acceptsInput()) return true;
+      const QPoint global = e->globalPosition().toPoint();
+      setCursorPos({global.x(), global.y()});
+      const std::uint32_t keys = mouseKeys(e->buttons(), e->modifiers());
+      deliverInput(h, kMouseWheel, MAKEWPARAM(keys, std::uint16_t(std::int16_t(delta))),
+                   MAKELPARAM(std::uint16_t(std::int16_t(global.x())),
+                              std::uint16_t(std::int16_t(global.y()))));
+      return true;
+    }
     case QEvent::Close: {
       Handle h = handleProperty(widget, kFrameProperty);
       if (!h || syncing) return false;

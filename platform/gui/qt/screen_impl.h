@@ -17,6 +17,7 @@
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/shell_window.h"
 
+class QScrollBar;
 class QToolBar;
 
 namespace gui::qt {
@@ -25,6 +26,9 @@ namespace gui::qt {
 // its children goes to that window), and the handle of the window a frame holds.
 inline constexpr const char* kInputProperty = "velmarInput";
 inline constexpr const char* kFrameProperty = "velmarFrame";
+
+// The mouse-wheel message, until the model's message list has it.
+inline constexpr std::uint32_t kMouseWheel = 0x020A;
 
 // Which widget stands for a window.
 enum class MirrorType {
@@ -48,6 +52,7 @@ enum class MirrorType {
   kScrollBar,
   kProgressBar,
   kSpinner,
+  kGrid,  // painted by the model's grid, with a line edit over the cell being edited
 };
 
 struct Mirror {
@@ -58,6 +63,7 @@ struct Mirror {
   bool visible = false;
   bool applied = false;    // geometry applied at least once
   std::uint64_t font = 0;  // the control's font handle last shown
+  int repaints = -1;       // the control's repaint count last shown
 };
 
 struct Screen::Impl {
@@ -132,6 +138,23 @@ void updateTabBar(Window& w, QWidget* widget);
 // Where in the model's own tab metrics a click at `p` on the widget's tab lies; nothing off
 // the tabs.
 std::optional<QPoint> tabClickPoint(Window& w, QWidget& widget, QPoint p);
+
+// Grids (grid_widget.cc).
+bool isGrid(Window& w);
+QWidget* makeGridWidget(Window& w, QWidget* parent);
+void updateGridWidget(Window& w, QWidget* widget);
+// Mouse input on the grid's scroll bar (the grid takes it as WM_VSCROLL) and on a combo edit's
+// choice button; false elsewhere.
+bool gridMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p);
+
+// Where `p` (in the bar's pixels) lies on a Qt scroll bar: the SB_* code of the part
+// (SB_THUMBTRACK on the thumb, -1 off the parts), and the value the thumb would have if centred
+// at `p`.
+struct BarHit {
+  int code = -1;
+  int thumbValue = 0;
+};
+BarHit hitScrollBar(QScrollBar& bar, QPoint p);
 
 // The widget of a control or plain window (widgets.cc): made for w's class, within `parent`.
 Mirror makeControlMirror(Window& w, QWidget* parent);

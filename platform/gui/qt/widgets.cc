@@ -238,6 +238,9 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<VerticalSpinner*>(&w)) {
     m.type = MirrorType::kSpinner;
     widget = new SpinnerWidget(parent);
+  } else if (isGrid(w)) {
+    m.type = MirrorType::kGrid;
+    widget = makeGridWidget(w, parent);
   } else {
     widget = new Painted<QWidget>(h, parent);
   }
@@ -254,6 +257,39 @@ void modelAction(const std::function<void()>& f) {
   xbase::callAtBoundary(f);
   xbase::callAtBoundary([] { processPending(); });
   if (Screen::Impl* s = currentScreen()) s->sync();
+}
+
+BarHit hitScrollBar(QScrollBar& q, QPoint p) {
+  // Where on the bar the mouse is decides the scroll action, as the native bar does.
+  QStyleOptionSlider option;
+  option.initFrom(&q);
+  option.orientation = q.orientation();
+  option.minimum = q.minimum();
+  option.maximum = q.maximum();
+  option.sliderPosition = q.value();
+  option.sliderValue = q.value();
+  option.pageStep = q.pageStep();
+  option.singleStep = 1;
+  option.subControls = QStyle::SC_All;
+  QStyle* style = q.style();
+  const auto part = style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, p, &q);
+  const QRect groove =
+      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &q);
+  const QRect slider =
+      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &q);
+  const bool horizontal = q.orientation() == Qt::Horizontal;
+  BarHit hit;
+  if (part == QStyle::SC_ScrollBarAddLine) hit.code = SB_LINEDOWN;
+  if (part == QStyle::SC_ScrollBarSubLine) hit.code = SB_LINEUP;
+  if (part == QStyle::SC_ScrollBarAddPage) hit.code = SB_PAGEDOWN;
+  if (part == QStyle::SC_ScrollBarSubPage) hit.code = SB_PAGEUP;
+  if (part == QStyle::SC_ScrollBarSlider) hit.code = SB_THUMBTRACK;
+  const int span = horizontal ? groove.width() - slider.width() : groove.height() - slider.height();
+  const int pos = horizontal ? p.x() - groove.x() - slider.width() / 2
+                             : p.y() - groove.y() - slider.height() / 2;
+  hit.thumbValue =
+      QStyle::sliderValueFromPosition(q.minimum(), q.maximum(), pos, std::max(span, 1));
+  return hit;
 }
 
 bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p) {
@@ -293,57 +329,30 @@ bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t k
     if (c->alive()) modelAction([c] { c->showDropDown(!c->droppedDown()); });
     return true;
   }
+  if (isGrid(w)) return gridMouse(w, widget, msg, keys, p);
   auto* bar = dynamic_cast<ScrollBar*>(&w);
   auto* q = qobject_cast<QScrollBar*>(&widget);
   if (!bar || !q) return false;
-  // Where on the bar the mouse is decides the scroll action, as the native bar does.
-  QStyleOptionSlider option;
-  option.initFrom(q);
-  option.orientation = q->orientation();
-  option.minimum = q->minimum();
-  option.maximum = q->maximum();
-  option.sliderPosition = q->value();
-  option.sliderValue = q->value();
-  option.pageStep = q->pageStep();
-  option.singleStep = 1;
-  option.subControls = QStyle::SC_All;
-  QStyle* style = q->style();
-  const auto part = style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, p, q);
-  const QRect groove =
-      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, q);
-  const QRect slider =
-      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, q);
-  const bool horizontal = q->orientation() == Qt::Horizontal;
-  auto thumbAt = [&](QPoint at) {
-    const int span =
-        horizontal ? groove.width() - slider.width() : groove.height() - slider.height();
-    const int pos = horizontal ? at.x() - groove.x() - slider.width() / 2
-                               : at.y() - groove.y() - slider.height() / 2;
-    return QStyle::sliderValueFromPosition(q->minimum(), q->maximum(), pos, std::max(span, 1));
-  };
+  const BarHit hit = hitScrollBar(*q, p);
   const Handle h = w.handle();
   switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      int code = -1;
-      if (part == QStyle::SC_ScrollBarAddLine) code = SB_LINEDOWN;
-      if (part == QStyle::SC_ScrollBarSubLine) code = SB_LINEUP;
-      if (part == QStyle::SC_ScrollBarAddPage) code = SB_PAGEDOWN;
-      if (part == QStyle::SC_ScrollBarSubPage) code = SB_PAGEUP;
-      if (part == QStyle::SC_ScrollBarSlider) widget.setProperty("velmarDragging", true);
-      if (code >= 0) modelAction([bar, code] { bar->scroll(code); });
+      const int code = hit.code;
+      if (code == SB_THUMBTRACK) widget.setProperty("velmarDragging", true);
+      if (code >= 0 && code != SB_THUMBTRACK) modelAction([bar, code] { bar->scroll(code); });
       break;
     }
     case WM_MOUSEMOVE:
       if (widget.property("velmarDragging").toBool()) {
-        const int v = thumbAt(p);
+        const int v = hit.thumbValue;
         modelAction([bar, v] { bar->scroll(SB_THUMBTRACK, v); });
       }
       break;
     case WM_LBUTTONUP:
       if (widget.property("velmarDragging").toBool()) {
         widget.setProperty("velmarDragging", false);
-        const int v = thumbAt(p);
+        const int v = hit.thumbValue;
         modelAction([h, v] {
           if (auto* live = dynamic_cast<ScrollBar*>(findWindow(h)))
             live->scroll(SB_THUMBPOSITION, v);
@@ -559,8 +568,16 @@ void updateControl(Window& w, Mirror& m) {
       q->setPalette(pal);
       break;
     }
-    case MirrorType::kCanvas:
-      if (w.invalidRect().width > 0 && w.invalidRect().height > 0) widget->update();
+    case MirrorType::kCanvas: {
+      // A control asked to redraw itself counts it rather than invalidating an area.
+      auto* c = dynamic_cast<Control*>(&w);
+      const bool redraw = c && c->repaints() != m.repaints;
+      if (c) m.repaints = c->repaints();
+      if (redraw || (w.invalidRect().width > 0 && w.invalidRect().height > 0)) widget->update();
+      break;
+    }
+    case MirrorType::kGrid:
+      updateGridWidget(w, widget);
       break;
     default:
       break;
