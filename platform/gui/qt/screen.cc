@@ -522,7 +522,7 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
       const QPoint global = e->globalPosition().toPoint();
       setCursorPos({global.x(), global.y()});
       const std::uint32_t keys = mouseKeys(e->buttons(), e->modifiers());
-      deliverInput(h, kMouseWheel, MAKEWPARAM(keys, std::uint16_t(std::int16_t(delta))),
+      deliverInput(h, WM_MOUSEWHEEL, MAKEWPARAM(keys, std::uint16_t(std::int16_t(delta))),
                    MAKELPARAM(std::uint16_t(std::int16_t(global.x())),
                               std::uint16_t(std::int16_t(global.y()))));
       return true;

@@ -27,9 +27,6 @@ namespace gui::qt {
 inline constexpr const char* kInputProperty = "velmarInput";
 inline constexpr const char* kFrameProperty = "velmarFrame";
 
-// The mouse-wheel message, until the model's message list has it.
-inline constexpr std::uint32_t kMouseWheel = 0x020A;
-
 // Which widget stands for a window.
 enum class MirrorType {
   kCanvas,  // painted by the model (plain and custom windows, owner-drawn buttons)

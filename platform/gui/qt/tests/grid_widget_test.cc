@@ -36,7 +36,7 @@ class WheelGrid : public grid::Grid {
  public:
   using grid::Grid::Grid;
   std::int64_t dispatch(const Message& m) override {
-    if (m.msg == kMouseWheel) wheels.push_back(m.wParam);
+    if (m.msg == WM_MOUSEWHEEL) wheels.push_back(m.wParam);
     return grid::Grid::dispatch(m);
   }
   std::vector<std::uint64_t> wheels;
