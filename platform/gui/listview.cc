@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/view_notify.h"
 
 namespace gui {
@@ -39,6 +41,34 @@ int ListView::columnPixelWidth(int index) const {
   return column(index).widthChars * avgCharWidth_;
 }
 
+namespace {
+
+constexpr int kLabelEditId = 1;
+
+// The label's edit control, as the native list makes it.
+class LabelEdit : public Edit {
+ public:
+  explicit LabelEdit(ListView* list) : Edit(list, kLabelEditId), list_(list->handle()) {}
+
+  std::int64_t dispatch(const Message& m) override {
+    if (m.msg == WM_GETDLGCODE) return Edit::dispatch(m) | DLGC_WANTALLKEYS;
+    bool enter = m.msg == WM_KEYDOWN && m.wParam == VK_RETURN;
+    bool escape = m.msg == WM_KEYDOWN && m.wParam == VK_ESCAPE;
+    if (!enter && !escape && m.msg != WM_KILLFOCUS) return Edit::dispatch(m);
+    auto self = weak_from_this().lock();  // the list destroys this edit while it is ending
+    std::int64_t result = m.msg == WM_KILLFOCUS ? Edit::dispatch(m) : 0;
+    if (auto* list = dynamic_cast<ListView*>(findWindow(list_));
+        list && list->labelEditor() == this)
+      list->endLabelEdit(currentText(), escape);
+    return result;
+  }
+
+ private:
+  Handle list_;
+};
+
+}  // namespace
+
 // --- Rows ---
 
 int ListView::insertRow(int position) {
@@ -53,6 +83,7 @@ int ListView::insertRow(int position) {
 bool ListView::deleteRow(int row) {
   if (row < 0 || row >= rowCount()) return false;
   rows_.erase(rows_.begin() + row);
+  if (editing_ == row) dropLabelEditor();
   for (int* r : {&selected_, &focused_, &editing_}) {
     if (*r == row)
       *r = -1;
@@ -64,6 +95,7 @@ bool ListView::deleteRow(int row) {
 }
 
 void ListView::deleteAll() {
+  dropLabelEditor();
   rows_.clear();
   selected_ = focused_ = editing_ = -1;
   top_ = 0;
@@ -156,13 +188,30 @@ bool ListView::editLabel(int row) {
   edit.text = rows_[row].texts[0].c_str();
   if (notifyOwner(*this, LVN_BEGINLABELEDITA, edit) != 0) return false;
   editing_ = row;
+  ensureVisible(row);
+  auto editor = create<LabelEdit>(this);
+  labelEdit_ = editor;
+  editor->setRect({0, kHeaderHeight + (row - top_) * kRowHeight, columnPixelWidth(0), kRowHeight});
+  editor->setText(rows_[row].texts[0]);
+  editor->setSelection({0, editor->textLength()});
+  editor->show(SW_SHOW);
+  editor->setFocus();
   return true;
+}
+
+void ListView::dropLabelEditor() {
+  if (!labelEdit_) return;
+  std::shared_ptr<Window> editor = std::move(labelEdit_);
+  bool hadFocus = editor->hasFocus();
+  editor->destroy();
+  if (hadFocus && alive()) setFocus();
 }
 
 bool ListView::endLabelEdit(const std::string& text, bool cancel) {
   if (editing_ < 0) return false;
   int row = editing_;
   editing_ = -1;
+  dropLabelEditor();
   ListViewLabelEdit edit;
   edit.row = row;
   edit.text = cancel ? nullptr : text.c_str();
@@ -313,7 +362,7 @@ std::int64_t ListView::dispatch(const Message& m) {
     case LVM_ENSUREVISIBLE:
       return ensureVisible(static_cast<int>(m.wParam)) ? 1 : 0;
     case LVM_EDITLABELA:
-      return editLabel(static_cast<int>(m.wParam)) ? std::int64_t(handle()) : 0;
+      return editLabel(static_cast<int>(m.wParam)) ? std::int64_t(labelEdit_->handle()) : 0;
     case LVM_GETCOLUMNWIDTH: {
       int c = static_cast<int>(m.wParam);
       return c >= 0 && c < columnCount() ? columnPixelWidth(c) : 0;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,11 @@ class ListView : public Window {
   // --- Label editing (first column) ---
   // Starts editing the row's label; false when the list has no LVS_EDITLABELS, the row does not
   // exist or the owner refuses.
+  // The edit control over the label while it is edited (Enter takes its text, Esc cancels,
+  // losing the focus takes the text); LVM_EDITLABELA answers its handle.
   bool editLabel(int row);
   int editingRow() const { return editing_; }
+  Window* labelEditor() const { return labelEdit_.get(); }
   // Ends the edit: with `text` unless cancelled; true when the owner took the new label.
   bool endLabelEdit(const std::string& text, bool cancel = false);
 
@@ -154,6 +158,7 @@ class ListView : public Window {
   std::string* cell(int row, xbase::Symbol column);
   bool moveSelection(int row);
   void notifyRow(int code, int row);
+  void dropLabelEditor();
 
   std::uint32_t style_;
   std::uint32_t exStyle_ = LVS_EX_FULLROWSELECT;
@@ -164,6 +169,7 @@ class ListView : public Window {
   int focused_ = -1;
   int top_ = 0;       // first row in view
   int editing_ = -1;  // row whose label is being edited
+  std::shared_ptr<Window> labelEdit_;
   std::vector<PaintedRow> painted_;
 };
 

@@ -169,6 +169,44 @@ TEST_F(ListViewTest, LabelEditAcceptedRefusedOrCancelled) {
   EXPECT_FALSE(plain->editLabel(0));
 }
 
+TEST_F(ListViewTest, TheLabelIsTypedIntoAnEditOverTheRow) {
+  std::vector<std::string> ended;
+  answer = [&](NotifyHeader* h) -> std::int64_t {
+    auto* e = reinterpret_cast<ListViewLabelEdit*>(h);
+    if (h->code != LVN_ENDLABELEDITA) return 0;
+    ended.push_back(e->text ? e->text : "<cancelled>");
+    return e->text != nullptr;
+  };
+  list_->setText(1, Symbol("CALL"), "DL1ABC");
+  list_->setFocus();
+  // Enter takes the typed text; the typing replaced the selected old label.
+  ASSERT_TRUE(list_->editLabel(1));
+  Window* editor = list_->labelEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->hasFocus());
+  EXPECT_EQ(editor->rect().top, ListView::kHeaderHeight + ListView::kRowHeight);
+  driver_.typeKeys("OH2XYZ");
+  driver_.pressKey(VK_RETURN);
+  EXPECT_EQ(list_->labelEditor(), nullptr);
+  EXPECT_TRUE(list_->hasFocus());
+  EXPECT_EQ(list_->text(1, Symbol("CALL")), "OH2XYZ");
+  // Esc cancels; losing the focus takes the text.
+  ASSERT_TRUE(list_->editLabel(1));
+  driver_.typeKeys("X");
+  driver_.pressKey(VK_ESCAPE);
+  EXPECT_EQ(list_->text(1, Symbol("CALL")), "OH2XYZ");
+  ASSERT_TRUE(list_->editLabel(1));
+  driver_.typeKeys("G3ABC");
+  owner_->setFocus();
+  EXPECT_EQ(list_->text(1, Symbol("CALL")), "G3ABC");
+  EXPECT_EQ(ended, (std::vector<std::string>{"OH2XYZ", "<cancelled>", "G3ABC"}));
+  // Deleting the row ends the edit without asking.
+  ASSERT_TRUE(list_->editLabel(1));
+  list_->deleteRow(1);
+  EXPECT_EQ(list_->labelEditor(), nullptr);
+  EXPECT_EQ(ended.size(), 3u);
+}
+
 TEST_F(ListViewTest, RowsColumnsSelectionAndKeys) {
   EXPECT_EQ(list_->columnPixelWidth(0), 60);
   EXPECT_EQ(list_->columnIndex(Symbol("band")), 1);
