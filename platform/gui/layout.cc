@@ -36,7 +36,7 @@ std::unordered_map<xbase::Symbol, const LayoutSpec*>& registry() {
   return layouts;
 }
 
-// The class's kind bits a spec's own kind bits replace.
+// The class's kind bits that a row's own kind bits replace.
 std::uint32_t kindMask(const Control& c) {
   if (dynamic_cast<const Button*>(&c)) return BS_TYPEMASK;
   if (dynamic_cast<const FixedText*>(&c)) return SS_TYPEMASK;

@@ -1,4 +1,4 @@
-// Window layouts as data: a static table of control specs per window, built by one generic
+// Window layouts as data: a static table of control rows per window, built by one generic
 // builder.
 //
 // Positions and sizes are in dialog units of the 8-point dialog font, top-left. They become
@@ -10,8 +10,8 @@
 // (owner, control id), in ascending id order (equal ids in table order): creation order is the
 // z-order and the default tab order. Per control it then sets, in this order: name symbol,
 // caption, geometry, style (tab stop, group start, class bits), font, colours, field spec,
-// picture, text limit, hyperlabel (when the spec has a description or help context), enable
-// state, and shows it unless the spec is hidden.
+// picture, text limit, hyperlabel (when its row has a description or help context), enable
+// state, and shows it unless its row marks it hidden.
 //
 // Owner-alignment codes: the low byte is 0x80; the high byte holds four 2-bit fields, from the
 // highest bits down: left, top, width, height. 0 keeps the dimension, 1 moves or grows it by the
@@ -56,7 +56,7 @@ OwnerAlignment decodeOwnerAlignment(std::uint16_t code);
 Rect alignRect(Rect design, std::uint16_t code, Size designCanvas, Size canvas);
 
 // --- Specs ---
-// A font of a spec; an empty face means the window's font.
+// A font of a layout row; an empty face means the window's font.
 struct FontSpec {
   std::string_view face = {};
   int points = 0;
@@ -109,7 +109,8 @@ struct LayoutSpec {
 };
 
 // Layouts by resource name, for windows that name theirs ("QsoImport_vo"). Registering a name
-// again replaces the entry. REQUIRES: the spec outlives the registry entry (static tables).
+// again replaces the entry. REQUIRES: the layout table outlives the registry entry (static
+// tables).
 void registerLayout(const LayoutSpec& spec);
 // The layout registered as `name` in any letter case; null when none.
 const LayoutSpec* findLayout(std::string_view name);
@@ -131,15 +132,15 @@ class Layout {
   };
 
   Layout() = default;
-  // Builds `spec` into `owner` (see the top of this file); does not size or caption the owner.
-  // Raises std::invalid_argument for a class name that is not registered or makes no window
+  // Builds the layout table into `owner` (see the top of this file); does not size or caption the
+  // owner. Raises std::invalid_argument for a class name that is not registered or makes no window
   // (a fault of the table, not of the data).
   Layout(Window& owner, const LayoutSpec& spec);
 
   const LayoutSpec* spec() const { return spec_; }
   // The owner's designed canvas size in pixels.
   Size designSize() const { return designSize_; }
-  // The caption the spec gives the window.
+  // The caption the layout table gives the window.
   std::string caption() const;
   const std::vector<Entry>& entries() const { return entries_; }
   // The live controls in creation order.
