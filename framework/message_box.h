@@ -18,6 +18,7 @@ using gui::IDCANCEL;
 using gui::IDRETRY;
 using gui::MB_DEFBUTTON2;
 using gui::MB_ICONEXCLAMATION;
+using gui::MB_OK;
 using gui::MB_RETRYCANCEL;
 
 struct MessageBoxRequest {

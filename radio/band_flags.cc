@@ -1,7 +1,7 @@
 // The band-worked flags of VEL_BANDS.
 #include "radio/bands.h"
 
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -13,8 +13,8 @@ bool validSlot(int slot) {
 }
 
 // The QSL criterion each slot from 1 on stands for.
-using Criterion = bool shell::VEL_DEFINITIONS::*;
-using V = shell::VEL_DEFINITIONS;
+using Criterion = bool settings::VEL_DEFINITIONS::*;
+using V = settings::VEL_DEFINITIONS;
 constexpr Criterion kCriteria[kFlagSlots] = {
     nullptr,
     &V::DEF_QSL_MODE,
@@ -61,7 +61,7 @@ void VEL_BANDS::SETBANDWORKED(int band, int slot) {
 bool VEL_BANDS::GETBANDWORKED(int band) const {
   const Flag* worked = find(0, band);
   int running = worked ? worked->flag : 0;
-  const shell::VEL_DEFINITIONS& settings = shell::definitions();
+  const settings::VEL_DEFINITIONS& settings = settings::definitions();
   for (int k = 1; k < kFlagSlots; ++k) {
     const Slot& slot = flags_[k];
     if (!(settings.*kCriteria[k]) || slot.empty() || slot.front().flag >= kInactive) continue;

@@ -32,7 +32,7 @@ std::string numberText(std::string_view text) {
   return xbase::ALLTRIM(xbase::STR(n.value, 30, n.decimals));
 }
 
-std::vector<int> searchList(const shell::ConfigReader& config, std::string_view section,
+std::vector<int> searchList(const settings::ConfigReader& config, std::string_view section,
                             bool packet) {
   std::vector<std::string> keys = config.keys(section);
   if (keys.empty()) return kDefaultSearchBands;
@@ -48,9 +48,9 @@ std::vector<int> searchList(const shell::ConfigReader& config, std::string_view 
   return list;
 }
 
-std::vector<shell::BandPair> pairsWhere(const std::vector<BandEntry>& bands,
-                                        bool (*keep)(const BandEntry&)) {
-  std::vector<shell::BandPair> pairs;
+std::vector<settings::BandPair> pairsWhere(const std::vector<BandEntry>& bands,
+                                           bool (*keep)(const BandEntry&)) {
+  std::vector<settings::BandPair> pairs;
   for (const BandEntry& b : bands)
     if (keep(b)) pairs.push_back({b.adifName, b.number});
   return pairs;
@@ -81,7 +81,7 @@ std::vector<BandItem> VEL_BANDS::PARSEBANDSTRING(std::string_view value, std::st
   return items;
 }
 
-void VEL_BANDS::readRows(const shell::ConfigReader& rows, const std::vector<std::string>& keys) {
+void VEL_BANDS::readRows(const settings::ConfigReader& rows, const std::vector<std::string>& keys) {
   bands_.clear();
   segments_.clear();
   for (Slot& slot : flags_) slot.clear();
@@ -99,26 +99,26 @@ void VEL_BANDS::readRows(const shell::ConfigReader& rows, const std::vector<std:
 }
 
 void VEL_BANDS::CREATEBANDSARRAY() {
-  std::string configPath = shell::configurationPath();
-  std::vector<std::string> keys = shell::ConfigReader(configPath).keys(kFreqSection);
+  std::string configPath = settings::configurationPath();
+  std::vector<std::string> keys = settings::ConfigReader(configPath).keys(kFreqSection);
   if (keys.empty()) {
-    shell::ConfigReader seed(seedPath());
+    settings::ConfigReader seed(seedPath());
     keys = seed.keys(kFreqSection);
-    shell::ConfigWriter config(configPath);
+    settings::ConfigWriter config(configPath);
     for (const std::string& key : keys)
       config.put(kFreqSection, key, seed.upper(kFreqSection, key));
   }
-  readRows(shell::ConfigReader(configPath), keys);
+  readRows(settings::ConfigReader(configPath), keys);
   CREATESEARCHBANDARRAYS();
 }
 
 void VEL_BANDS::CREATESTANDARDBANDSARRAY() {
-  shell::ConfigReader seed(seedPath());
+  settings::ConfigReader seed(seedPath());
   readRows(seed, seed.keys(kFreqSection));
 }
 
 void VEL_BANDS::CREATESEARCHBANDARRAYS() {
-  shell::ConfigReader config(shell::configurationPath());
+  settings::ConfigReader config(settings::configurationPath());
   searchBands_ = searchList(config, kSearchSection, false);
   packetSearchBands_ = searchList(config, kPacketSection, true);
 }
@@ -172,15 +172,15 @@ std::vector<std::string> VEL_BANDS::GETACTIVEBANDNAMES() const {
   return names;
 }
 
-std::vector<shell::BandPair> VEL_BANDS::GETACTIVENAMESBANDS() const {
+std::vector<settings::BandPair> VEL_BANDS::GETACTIVENAMESBANDS() const {
   return pairsWhere(bands_, [](const BandEntry&) { return true; });
 }
 
-std::vector<shell::BandPair> VEL_BANDS::GETACTIVENAMESBANDSSW() const {
+std::vector<settings::BandPair> VEL_BANDS::GETACTIVENAMESBANDSSW() const {
   return pairsWhere(bands_, [](const BandEntry& b) { return b.low <= kShortWaveLimit; });
 }
 
-std::vector<shell::BandPair> VEL_BANDS::GETACTIVENAMESBANDSUHF() const {
+std::vector<settings::BandPair> VEL_BANDS::GETACTIVENAMESBANDSUHF() const {
   return pairsWhere(bands_, [](const BandEntry& b) { return b.low >= kShortWaveLimit; });
 }
 

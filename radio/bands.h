@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/xbase/value.h"
-#include "shell/store/config_file.h"
+#include "settings/config_file.h"
 
 namespace radio {
 
@@ -81,9 +81,9 @@ class VEL_BANDS : public xbase::Object {
   std::vector<int> GETACTIVEBANDS() const;
   std::vector<std::string> GETACTIVEBANDNAMES() const;
   int GETACTIVEBANDCOUNT() const { return static_cast<int>(bands_.size()); }
-  std::vector<shell::BandPair> GETACTIVENAMESBANDS() const;
-  std::vector<shell::BandPair> GETACTIVENAMESBANDSSW() const;   // lower edge <= 50 MHz
-  std::vector<shell::BandPair> GETACTIVENAMESBANDSUHF() const;  // lower edge >= 50 MHz
+  std::vector<settings::BandPair> GETACTIVENAMESBANDS() const;
+  std::vector<settings::BandPair> GETACTIVENAMESBANDSSW() const;   // lower edge <= 50 MHz
+  std::vector<settings::BandPair> GETACTIVENAMESBANDSUHF() const;  // lower edge >= 50 MHz
   bool ISSEARCHBAND(int band) const;
   bool ISPRSEARCHBAND(int band) const;
   bool ISPRALLBAND() const;
@@ -113,7 +113,7 @@ class VEL_BANDS : public xbase::Object {
   };
   using Slot = std::vector<Flag>;
 
-  void readRows(const shell::ConfigReader& rows, const std::vector<std::string>& keys);
+  void readRows(const settings::ConfigReader& rows, const std::vector<std::string>& keys);
   Flag* find(int slot, int band);
   const Flag* find(int slot, int band) const;
 

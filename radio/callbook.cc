@@ -9,7 +9,7 @@
 #include "platform/lang/texts.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/strings.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 
@@ -56,7 +56,7 @@ std::string cdPath(const char* key) {
 }
 
 void warn(int caption, int message) {
-  if (!shell::definitions().DEF_CD_RACB_INST) return;
+  if (!settings::definitions().DEF_CD_RACB_INST) return;
   framework::showMessageBox(
       {lang::text(caption), lang::text(message), framework::MB_ICONEXCLAMATION});
 }

@@ -4,7 +4,7 @@
 
 #include "platform/xbase/clock.h"
 #include "platform/xbase/numbers.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -30,7 +30,7 @@ xbase::Date utcDate(xbase::Date today, int hour, int minute, int difference) {
 }
 
 xbase::Date CORRECTDATE() {
-  const shell::VEL_DEFINITIONS& settings = shell::definitions();
+  const settings::VEL_DEFINITIONS& settings = settings::definitions();
   int difference = settings.DEF_TD;
   if (settings.DEF_DAYLIGHT && CHECK_DST() == os::kDstDaylight) --difference;
   xbase::LocalDateTime now = xbase::clock().localNow();

@@ -10,7 +10,7 @@
 #include "platform/xbase/compare.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -66,7 +66,7 @@ void greatCircle(double lon1, double lat1, double lon2, double lat2, double kmPe
 
 void CALC_QTH(std::string_view locator, double longitude, double latitude, double& distance,
               double& bearing, bool force, std::string_view dxcc) {
-  const shell::VEL_DEFINITIONS& def = shell::definitions();
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
   const bool noOwnLocator = def.DEF_LOC.empty() || def.DEF_LOC[0] == ' ';
   const bool sameLocator = std::string_view(def.DEF_LOC).starts_with(locator);
   const bool ownCountry =

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/message_box.h"
-#include "platform/gui/message_box.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "radio/messages.h"
@@ -21,7 +20,8 @@ std::string_view trimRight(std::string_view text) {
 }
 
 void warn(const char* title, int number) {
-  framework::showMessageBox({title, ERR_MSG(number), gui::MB_OK | gui::MB_ICONEXCLAMATION});
+  framework::showMessageBox(
+      {title, ERR_MSG(number), framework::MB_OK | framework::MB_ICONEXCLAMATION});
 }
 
 // The message number for an invalid locator, 0 for a valid one.

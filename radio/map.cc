@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "framework/global_store.h"
-#include "platform/gui/desktop.h"
+#include "framework/window_helpers.h"
 #include "platform/xbase/strings.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -184,7 +184,7 @@ void CALC_XY(std::string_view mapName, double lo1, double lo2, double la1, doubl
     lon = GIOTA_LAENGE;
     lat = GIOTA_BREITE;
   }
-  const shell::VEL_DEFINITIONS& def = shell::definitions();
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
   const bool small = smallPictures();
   const double width = small ? 640 : 800, height = small ? 480 : 600;
 
@@ -192,7 +192,7 @@ void CALC_XY(std::string_view mapName, double lo1, double lo2, double la1, doubl
     const double ownLon = def.DEF_EIGLG, ownLat = def.DEF_EIGBR;
     if (mapName.substr(0, 5) == "WORLD") {
       const double a = small ? 1.78 : 2.22, b = small ? 1.76 : 2.2;
-      const int c = small ? 163 : gui::screenSize().width == 800 ? 193 : 204;
+      const int c = small ? 163 : framework::GETSCREENX() == 800 ? 193 : 204;
       auto east = [](double l) { return l > 180 ? l - 360 : l; };
       // The picture begins at 168 degrees west.
       pixels[0] = std::max(4, trunc((east(lon) + 180) * a - 12 * a));

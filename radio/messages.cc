@@ -8,8 +8,8 @@
 #include "platform/os/sound.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
-#include "radio/config_selection.h"
-#include "shell/store/settings.h"
+#include "settings/config_selection.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -33,12 +33,12 @@ std::string ERR_MSG(int number, std::optional<std::string_view> first,
   if (first) replaceAll(text, "$1$", *first);
   if (second) replaceAll(text, "$2$", *second);
   if (third) replaceAll(text, "$3$", *third);
-  if (shell::definitions().DEF_ERRORTON) os::messageBeep(os::kBeepExclamation);
+  if (settings::definitions().DEF_ERRORTON) os::messageBeep(os::kBeepExclamation);
   return text;
 }
 
 std::string SETGENERALVALUES() {
-  const shell::VEL_DEFINITIONS& settings = shell::definitions();
+  const settings::VEL_DEFINITIONS& settings = settings::definitions();
   xbase::settings().dateFormat = settings.DEF_DATE == "EUROPEAN" ? "DD.MM.YYYY" : "MM/DD/YYYY";
   bool german = settings.DEF_LANGUAGE == 1;
   xbase::settings().language = german ? xbase::Language::kGerman : xbase::Language::kEnglish;
@@ -54,12 +54,12 @@ std::string languageLibraryPath() {
 }
 
 void INSTLANG2VELMAR() {
-  framework::INIFILE ini(velmarIniPath());
+  framework::INIFILE ini(settings::velmarIniPath());
   std::string chosen = ini.getStringUpper("velmar_config_general", "InstLang");
   ini.deleteEntry("velmar_config_general", "InstLang");
   std::string language = xbase::ALLTRIM(chosen) == "DEUTSCH" ? "GERMAN" : "ENGLISH";
-  for (std::string_view file : kShippedConfigurations)
-    framework::INIFILE(shippedConfigurationPath(file))
+  for (std::string_view file : settings::kShippedConfigurations)
+    framework::INIFILE(settings::shippedConfigurationPath(file))
         .writeStringUpper("velmar_config_general", "Language", language);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/xbase/compare.h"
 #include "platform/xbase/strings.h"
-#include "shell/store/config_file.h"
+#include "settings/config_file.h"
 
 namespace radio {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kSection = "DiplomModes";
 constexpr int kConfiguredMembers = 6;
 
-void readGroup(const shell::ConfigReader& config, std::string_view prefix,
+void readGroup(const settings::ConfigReader& config, std::string_view prefix,
                std::vector<std::string>& group) {
   for (int i = 1; i <= kConfiguredMembers; ++i)
     group.push_back(config.upper(kSection, std::string(prefix) + std::to_string(i)));
@@ -38,7 +38,7 @@ void VEL_MODES::CREATEMODESARRAY() {
   phone_.clear();
   cw_.clear();
   rtty_.clear();
-  shell::ConfigReader config(shell::configurationPath());
+  settings::ConfigReader config(settings::configurationPath());
   if (config.keys(kSection).empty()) {
     phone_ = {"SSB", "J3E", "FM", "F3E", "AM", "A3E"};
     cw_ = {"CW", "A1A", "A2A", "J2A", "F1A", "F2A"};

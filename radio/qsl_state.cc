@@ -7,8 +7,8 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "platform/xbase/value.h"
-#include "shell/store/settings.h"
-#include "shell/store/settings_colours.h"
+#include "settings/settings.h"
+#include "settings/settings_colours.h"
 
 namespace radio {
 namespace {
@@ -53,13 +53,13 @@ bool NEXTBAND(std::span<const int> bands, int& band, int& index) {
 }
 
 bool FILLREGIONARRAY() {
-  shell::VEL_DEFINITIONS& settings = shell::definitions();
-  settings.DEF_EL_REGA = shell::FILLREGIONARRAY(settings.DEF_EL_REGS);
+  settings::VEL_DEFINITIONS& settings = settings::definitions();
+  settings.DEF_EL_REGA = settings::FILLREGIONARRAY(settings.DEF_EL_REGS);
   return true;
 }
 
 bool FILLELREGARRAY() {
-  shell::VEL_DEFINITIONS& settings = shell::definitions();
+  settings::VEL_DEFINITIONS& settings = settings::definitions();
   std::string regions;
   for (const xbase::Value& entry : settings.DEF_EL_REGA.items()) {
     const xbase::Array& region = entry.asArray();

@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "framework/inifile.h"
-#include "shell/store/tests/config_fixture.h"
+#include "settings/tests/config_fixture.h"
 
 namespace radio {
 namespace {
 
-class BandsTest : public shell::testing::ConfigTest {
+class BandsTest : public settings::testing::ConfigTest {
  protected:
   void writeSeed(const std::string& rows) {
     scratch_.write("velfreq.ini", "[velmar_freq_values]\n" + rows);
@@ -22,7 +22,7 @@ class BandsTest : public shell::testing::ConfigTest {
     return bands;
   }
   std::vector<std::string> configKeys(std::string_view section) {
-    return framework::INIFILE(shell::configurationPath())
+    return framework::INIFILE(settings::configurationPath())
         .getSection(section)
         .value_or(std::vector<std::string>{});
   }
@@ -56,7 +56,7 @@ TEST_F(BandsTest, LooksUpBandsModesAndNames) {
   EXPECT_FALSE(bands.ISBANDVALID(10));
   EXPECT_EQ(bands.GETBANDNR(4), 3);
   EXPECT_EQ(bands.GETBANDNR(10), 0);
-  auto names = [](const std::vector<shell::BandPair>& pairs) {
+  auto names = [](const std::vector<settings::BandPair>& pairs) {
     std::vector<std::string> n;
     for (const auto& p : pairs) n.push_back(p.name + "=" + std::to_string(p.number));
     return n;
@@ -101,7 +101,7 @@ TEST_F(BandsTest, AnEmptyPlanIsSeededFromVelfreqOnce) {
   EXPECT_EQ(bands.GETACTIVEBANDS(), (std::vector<int>{40, 20}));
   EXPECT_EQ(configKeys("velmar_freq_values"), (std::vector<std::string>{"Band40m", "Band20m"}));
   EXPECT_EQ(
-      framework::INIFILE(shell::configurationPath()).getString("velmar_freq_values", "Band40m"),
+      framework::INIFILE(settings::configurationPath()).getString("velmar_freq_values", "Band40m"),
       "40:7-7.2,CW:7-7.04");
   // The second build reads the configuration's own copy.
   writeSeed("Band10m=10:28-29.7\n");
@@ -165,20 +165,20 @@ class BandFlagsTest : public BandsTest {
  protected:
   void SetUp() override {
     BandsTest::SetUp();
-    shell::definitions() = shell::VEL_DEFINITIONS();
+    settings::definitions() = settings::VEL_DEFINITIONS();
     writeConfig(kPlan);
     bands_.CREATEBANDSARRAY();
   }
   void TearDown() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
+    settings::definitions() = settings::VEL_DEFINITIONS();
     BandsTest::TearDown();
   }
   VEL_BANDS bands_;
 };
 
 TEST_F(BandFlagsTest, SlotZeroAloneWhileTheCriterionSlotsAreInactive) {
-  shell::definitions().DEF_QSL_MODE = true;
-  shell::definitions().DEF_QSL_AWARD15 = true;
+  settings::definitions().DEF_QSL_MODE = true;
+  settings::definitions().DEF_QSL_AWARD15 = true;
   bands_.CLEARBANDWORKEDALL();
   bands_.SETBANDWORKED(6, 0);
   EXPECT_TRUE(bands_.GETBANDWORKED(6));
@@ -191,7 +191,7 @@ TEST_F(BandFlagsTest, AnActiveSlotOfAnEnabledCriterionMustAgree) {
   bands_.SETBANDWORKED(6, 0);
   bands_.ACTIVATEARRAY(1);
   EXPECT_TRUE(bands_.GETBANDWORKED(6));  // mode criterion off
-  shell::definitions().DEF_QSL_MODE = true;
+  settings::definitions().DEF_QSL_MODE = true;
   EXPECT_FALSE(bands_.GETBANDWORKED(6));
   bands_.SETBANDWORKED(6, 1);
   EXPECT_TRUE(bands_.GETBANDWORKED(6));
@@ -199,13 +199,13 @@ TEST_F(BandFlagsTest, AnActiveSlotOfAnEnabledCriterionMustAgree) {
   bands_.CLEARBANDWORKED(1);
   EXPECT_TRUE(bands_.GETBANDWORKED(6));  // inactive again: slot 0 decides
   // The award slots follow their own settings.
-  shell::definitions().DEF_QSL_AWARD15 = true;
+  settings::definitions().DEF_QSL_AWARD15 = true;
   bands_.ACTIVATEARRAY(21);
   EXPECT_FALSE(bands_.GETBANDWORKED(6));
 }
 
 TEST_F(BandFlagsTest, SettingAWorkedBandActivatesTheSlotThroughItsFirstFlag) {
-  shell::definitions().DEF_QSL_DOK = true;
+  settings::definitions().DEF_QSL_DOK = true;
   bands_.CLEARBANDWORKEDALL();
   bands_.SETBANDWORKED(20, 0);
   bands_.SETBANDWORKED(20, 2);  // the first band: its flag ends as 1
@@ -220,7 +220,7 @@ TEST_F(BandFlagsTest, RightAfterABuildEverySlotIsActiveWithAllFlagsZero) {
   for (int band : {20, 6, 4, 2}) EXPECT_FALSE(bands_.GETBANDWORKED(band));
   bands_.SETBANDWORKED(4, 0);
   EXPECT_TRUE(bands_.GETBANDWORKED(4));
-  shell::definitions().DEF_QSL_USCOUNTY = true;
+  settings::definitions().DEF_QSL_USCOUNTY = true;
   EXPECT_FALSE(bands_.GETBANDWORKED(4));
 }
 

@@ -9,7 +9,7 @@
 #include "framework/global_store.h"
 #include "framework/message_box.h"
 #include "platform/lang/texts.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -71,7 +71,7 @@ class CallbookTest : public ::testing::Test {
   void TearDown() override {
     framework::AXITGLOBAL();
     lang::unload();
-    shell::definitions().DEF_CD_RACB_INST = false;
+    settings::definitions().DEF_CD_RACB_INST = false;
   }
 
   std::shared_ptr<FakeRacb> racb_ = std::make_shared<FakeRacb>();
@@ -167,7 +167,7 @@ TEST_F(CallbookTest, CheckCallbookCdWarnsOnlyWhenMarkedInstalled) {
   racb_->version = 8;
   EXPECT_FALSE(CHECK_CALLBOOKCD());
   EXPECT_TRUE(boxes_.empty());
-  shell::definitions().DEF_CD_RACB_INST = true;
+  settings::definitions().DEF_CD_RACB_INST = true;
   EXPECT_FALSE(CHECK_CALLBOOKCD());
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].title, lang::text(1885));

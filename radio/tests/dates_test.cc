@@ -4,7 +4,7 @@
 #include <stdlib.h>
 
 #include "platform/xbase/clock.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -52,26 +52,26 @@ class CorrectDateTest : public ::testing::Test {
     const char* tz = getenv("TZ");
     previousTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    shell::definitions() = shell::VEL_DEFINITIONS();
+    settings::definitions() = settings::VEL_DEFINITIONS();
   }
   void TearDown() override {
     if (previousTz_)
       setenv("TZ", previousTz_->c_str(), 1);
     else
       unsetenv("TZ");
-    shell::definitions() = shell::VEL_DEFINITIONS();
+    settings::definitions() = settings::VEL_DEFINITIONS();
   }
   std::optional<std::string> previousTz_;
 };
 
 TEST_F(CorrectDateTest, DaylightSavingTakesOneHourOffTheDifference) {
-  shell::definitions().DEF_TD = -1;
+  settings::definitions().DEF_TD = -1;
   // 01:30 local summer time is 23:30 UTC of the day before.
   xbase::FixedClock summer({2006, 7, 15, 1, 30, 0}, 2 * 3600, true);
   xbase::ClockGuard guard(summer);
   ASSERT_EQ(CHECK_DST(), os::kDstDaylight);
   EXPECT_EQ(CORRECTDATE(), d(2006, 7, 15));
-  shell::definitions().DEF_DAYLIGHT = true;
+  settings::definitions().DEF_DAYLIGHT = true;
   EXPECT_EQ(CORRECTDATE(), d(2006, 7, 14));
   summer.set({2006, 7, 15, 2, 0, 0});
   EXPECT_EQ(CORRECTDATE(), d(2006, 7, 15));

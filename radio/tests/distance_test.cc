@@ -12,7 +12,7 @@
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "radio/tests/own_station.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(CalcQthTest, ShortcutsGiveZeroAndLeaveTheFlagAlone) {
       {"JO62QM", "DL", "      ", false, "DL"},
   };
   for (const Case& c : cases) {
-    shell::definitions().DEF_LOC = c.ownLocator;
-    shell::definitions().DEF_DXCC = c.ownDxcc;
+    settings::definitions().DEF_LOC = c.ownLocator;
+    settings::definitions().DEF_DXCC = c.ownDxcc;
     double km = -1, bearing = -1;
     CALC_QTH(c.locator, -74.0, 40.7, km, bearing, c.force, c.dxcc);
     EXPECT_EQ(km, 0) << c.ownLocator << "/" << c.locator;
@@ -127,8 +127,8 @@ TEST_F(CalcQthTest, BlankLocatorIsComputedWhenForcedOrForeign) {
 }
 
 TEST_F(CalcQthTest, OwnStationOnTheEquator) {
-  shell::definitions().DEF_EIGLG = 0;
-  shell::definitions().DEF_EIGBR = 0;
+  settings::definitions().DEF_EIGLG = 0;
+  settings::definitions().DEF_EIGBR = 0;
   struct Case {
     double lon, lat, bearing;
   };

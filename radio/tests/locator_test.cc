@@ -8,24 +8,24 @@
 #include "framework/message_box.h"
 #include "platform/xbase/settings.h"
 #include "radio/messages.h"
-#include "shell/store/tests/config_fixture.h"
+#include "settings/tests/config_fixture.h"
 
 namespace radio {
 namespace {
 
 // Language texts that name their number, and a box that records what it was asked to show.
-class LocatorTest : public shell::testing::ConfigTest {
+class LocatorTest : public settings::testing::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
     scratch_.write("lang/VELMARUK.txt",
                    "1713=coordinate\n1720=six\n1721=five\n1722=four\n1723=short\n");
-    shell::definitions() = shell::VEL_DEFINITIONS();
-    shell::definitions().DEF_LANGUAGE = 2;
+    settings::definitions() = settings::VEL_DEFINITIONS();
+    settings::definitions().DEF_LANGUAGE = 2;
     SETGENERALVALUES();
   }
   void TearDown() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
+    settings::definitions() = settings::VEL_DEFINITIONS();
     SETGENERALVALUES();
     ConfigTest::TearDown();
   }

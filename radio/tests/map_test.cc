@@ -5,7 +5,7 @@
 #include "framework/global_store.h"
 #include "platform/gui/desktop.h"
 #include "radio/tests/own_station.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio {
 namespace {
@@ -59,16 +59,16 @@ TEST_F(MapTest, LinearMapsAndMapsAcross180) {
 
 TEST_F(MapTest, OwnStationOutsideTheMapLiesOutsideThePicture) {
   // Own station at 170 W: nearer the map across 180 degrees, east of a map spanning it.
-  shell::definitions().DEF_EIGLG = -170;
-  shell::definitions().DEF_EIGBR = 0;
+  settings::definitions().DEF_EIGLG = -170;
+  settings::definitions().DEF_EIGBR = 0;
   MapPixels pixels = place("ASIA", 60, 150, -10, 60, 100, 20);
   EXPECT_GT(pixels[2], 640);
   // West of an ordinary map and nearer across 180 degrees: carried a turn east, past the picture.
-  shell::definitions().DEF_EIGLG = -175;
+  settings::definitions().DEF_EIGLG = -175;
   pixels = place("EUROPE", -30, 50, 30, 72, 10, 50);
   EXPECT_GT(pixels[2], 640);
   // West of a map spanning 180 degrees.
-  shell::definitions().DEF_EIGLG = 10;
+  settings::definitions().DEF_EIGLG = 10;
   pixels = place("PACIFIC", 150, -120, -50, 30, -160, 20);
   EXPECT_GT(pixels[2], 640);
 }
@@ -76,7 +76,7 @@ TEST_F(MapTest, OwnStationOutsideTheMapLiesOutsideThePicture) {
 TEST_F(MapTest, NothingPlacedWithoutAPositionOrAnOwnLocator) {
   for (const char* map : {"WORLD", "NAMERICA", "USA     ", "EUROPE"})
     EXPECT_EQ(place(map, -30, 50, 30, 72, 0, 0), (MapPixels{})) << map;
-  shell::definitions().DEF_LOC = "";
+  settings::definitions().DEF_LOC = "";
   EXPECT_EQ(place("WORLD", 0, 0, 0, 0, -74, 40.7), (MapPixels{}));
   // What the caller put there stays, but nothing below zero.
   MapPixels pixels{-3, 5, -1, 7};

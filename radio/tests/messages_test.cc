@@ -7,8 +7,8 @@
 #include "platform/os/sound.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/settings.h"
-#include "radio/config_selection.h"
-#include "shell/store/tests/config_fixture.h"
+#include "settings/config_selection.h"
+#include "settings/tests/config_fixture.h"
 
 namespace radio {
 namespace {
@@ -18,16 +18,16 @@ constexpr int kPlaceholders = 9001;
 constexpr int kTwice = 9002;
 constexpr int kMissing = 9999;
 
-class MessagesTest : public shell::testing::ConfigTest {
+class MessagesTest : public settings::testing::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    shell::definitions() = shell::VEL_DEFINITIONS();
+    settings::definitions() = settings::VEL_DEFINITIONS();
     scratch_.write("lang/VELMARUK.txt", "9001=A $1$ B $2$ C $3$\n9002=$1$ and $1$\n");
     scratch_.write("lang/VELMARGE.txt", "9001=Deutsch $1$\n");
   }
   void TearDown() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
+    settings::definitions() = settings::VEL_DEFINITIONS();
     SETGENERALVALUES();
     ConfigTest::TearDown();
   }
@@ -38,7 +38,7 @@ class MessagesTest : public shell::testing::ConfigTest {
 };
 
 TEST_F(MessagesTest, PlaceholdersAreFilledInOrderEachOverThePreviousResult) {
-  shell::definitions().DEF_LANGUAGE = 2;
+  settings::definitions().DEF_LANGUAGE = 2;
   SETGENERALVALUES();
   EXPECT_EQ(ERR_MSG(kPlaceholders), "A $1$ B $2$ C $3$");
   EXPECT_EQ(ERR_MSG(kPlaceholders, "x"), "A x B $2$ C $3$");
@@ -51,11 +51,11 @@ TEST_F(MessagesTest, PlaceholdersAreFilledInOrderEachOverThePreviousResult) {
 }
 
 TEST_F(MessagesTest, BeepsOnlyWhenErrorTonesAreOnEvenForAMissingText) {
-  shell::definitions().DEF_LANGUAGE = 2;
+  settings::definitions().DEF_LANGUAGE = 2;
   SETGENERALVALUES();
   ERR_MSG(kPlaceholders);
   EXPECT_TRUE(sound_.events().empty());
-  shell::definitions().DEF_ERRORTON = true;
+  settings::definitions().DEF_ERRORTON = true;
   EXPECT_EQ(ERR_MSG(kMissing), "");
   using Event = os::RecordingSoundSink::Event;
   EXPECT_EQ(sound_.events(),
@@ -76,8 +76,8 @@ TEST_F(MessagesTest, LanguageAndDateFormatFollowTheSettings) {
       {1, "EUROPEAN ", "VELMARGE.CHM", "VELMARGE.DLL", "rp2ger32.dll", "MM/DD/YYYY", "Deutsch x"},
   };
   for (const Case& c : cases) {
-    shell::definitions().DEF_LANGUAGE = c.language;
-    shell::definitions().DEF_DATE = c.date;
+    settings::definitions().DEF_LANGUAGE = c.language;
+    settings::definitions().DEF_DATE = c.date;
     EXPECT_EQ(SETGENERALVALUES(), c.help);
     EXPECT_EQ(languageLibraryPath(), scratch_ / c.library);
     EXPECT_EQ(framework::reportLanguageLibrary(), scratch_ / c.report);
@@ -90,7 +90,7 @@ TEST_F(MessagesTest, LanguageAndDateFormatFollowTheSettings) {
 
 TEST_F(MessagesTest, MissingLanguageFilesGiveEmptyTexts) {
   std::filesystem::remove_all(scratch_.path() / "lang");
-  shell::definitions().DEF_LANGUAGE = 1;
+  settings::definitions().DEF_LANGUAGE = 1;
   EXPECT_EQ(SETGENERALVALUES(), "VELMARGE.CHM");
   EXPECT_EQ(ERR_MSG(kPlaceholders, "x"), "");
 }
@@ -101,12 +101,12 @@ TEST_F(MessagesTest, InstallerLanguageReachesTheThreeShippedConfigurations) {
   };
   for (const Case& c : {Case{"DeUtScH", "GERMAN"}, Case{" deutsch ", "GERMAN"},
                         Case{"GERMAN", "ENGLISH"}, Case{"", "ENGLISH"}}) {
-    framework::INIFILE ini(velmarIniPath());
+    framework::INIFILE ini(settings::velmarIniPath());
     if (!c.left.empty()) ini.writeString("velmar_config_general", "InstLang", c.left);
     INSTLANG2VELMAR();
     EXPECT_EQ(ini.getSection("velmar_config_general"), std::nullopt) << c.left;
-    for (std::string_view name : kShippedConfigurations)
-      EXPECT_EQ(framework::INIFILE(shippedConfigurationPath(name))
+    for (std::string_view name : settings::kShippedConfigurations)
+      EXPECT_EQ(framework::INIFILE(settings::shippedConfigurationPath(name))
                     .getString("velmar_config_general", "Language"),
                 c.expected)
           << name << " " << c.left;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/store/tests/config_fixture.h"
+#include "settings/tests/config_fixture.h"
 
 namespace radio {
 namespace {
 
-using ModesTest = shell::testing::ConfigTest;
+using ModesTest = settings::testing::ConfigTest;
 
 TEST_F(ModesTest, BuiltInGroupsWhenTheSectionHasNoKey) {
   writeConfig("[DiplomModes]\n");

@@ -5,20 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "framework/global_store.h"
-#include "shell/store/settings.h"
+#include "settings/settings.h"
 
 namespace radio::testing {
 
 class OwnStationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
-    shell::definitions().DEF_LOC = "JO62QM";
-    shell::definitions().DEF_EIGLG = 13.4;
-    shell::definitions().DEF_EIGBR = 52.5;
+    settings::definitions() = settings::VEL_DEFINITIONS();
+    settings::definitions().DEF_LOC = "JO62QM";
+    settings::definitions().DEF_EIGLG = 13.4;
+    settings::definitions().DEF_EIGBR = 52.5;
   }
   void TearDown() override {
-    shell::definitions() = shell::VEL_DEFINITIONS();
+    settings::definitions() = settings::VEL_DEFINITIONS();
     framework::AXITGLOBAL();
   }
 };

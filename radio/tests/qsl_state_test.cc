@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/lang/texts.h"
-#include "shell/store/settings.h"
-#include "shell/store/settings_colours.h"
+#include "settings/settings.h"
+#include "settings/settings_colours.h"
 
 namespace radio {
 namespace {
@@ -49,8 +49,8 @@ TEST(QslStateTest, NextBandStepsThroughTheList) {
 }
 
 TEST(QslStateTest, RegionsRoundTripBetweenTextAndList) {
-  shell::VEL_DEFINITIONS& settings = shell::definitions();
-  settings.DEF_EL_REGS = shell::kDefaultRegions;
+  settings::VEL_DEFINITIONS& settings = settings::definitions();
+  settings.DEF_EL_REGS = settings::kDefaultRegions;
   EXPECT_TRUE(FILLREGIONARRAY());
   ASSERT_EQ(settings.DEF_EL_REGA.size(), 3u);
   const xbase::Array& europe = settings.DEF_EL_REGA.at(2).asArray();
@@ -59,13 +59,13 @@ TEST(QslStateTest, RegionsRoundTripBetweenTextAndList) {
   EXPECT_EQ(europe.at(5), xbase::Value("EUROPA"));
   settings.DEF_EL_REGS = "";
   EXPECT_TRUE(FILLELREGARRAY());
-  EXPECT_EQ(settings.DEF_EL_REGS, shell::kDefaultRegions);
+  EXPECT_EQ(settings.DEF_EL_REGS, settings::kDefaultRegions);
 
   settings.DEF_EL_REGS = " ALPS #5#44##48";
   FILLREGIONARRAY();
   FILLELREGARRAY();
   EXPECT_EQ(settings.DEF_EL_REGS, "ALPS#5#44#0#48");
-  settings = shell::VEL_DEFINITIONS();
+  settings = settings::VEL_DEFINITIONS();
 }
 
 }  // namespace

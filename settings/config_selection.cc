@@ -1,0 +1,57 @@
+#include "settings/config_selection.h"
+
+#include "framework/award_titles.h"
+#include "framework/inifile.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/append_from.h"
+#include "platform/table/work_area.h"
+
+namespace settings {
+namespace {
+
+constexpr std::string_view kPathsSection = "velmar_paths";
+
+}  // namespace
+
+std::string velmarIniPath() {
+  return os::joinNative(os::programFolder(), "velmar.ini");
+}
+
+std::string shippedConfigurationPath(std::string_view name) {
+  return os::joinNative(os::programFolder(), "VelCfg/" + std::string(name) + ".cfg");
+}
+
+void GETACTUALCONFIG() {
+  framework::INIFILE ini(velmarIniPath());
+  std::string active = ini.getString("Velmar_Config", "Actual_Config");
+  if (!active.empty()) {
+    framework::setActiveConfiguration(active);
+    return;
+  }
+  ini.writeStringUpper("Velmar_Config", "Actual_Config", "standard");
+  framework::setActiveConfiguration("Standard");
+  std::string logPath = ini.getStringUpper(kPathsSection, "Logfile_Path");
+  std::string logName = ini.getStringUpper(kPathsSection, "Logfile_name");
+  std::string programFolder = os::windowsPath(os::programFolder());
+  for (std::string_view name : kShippedConfigurations) {
+    framework::INIFILE config(shippedConfigurationPath(name));
+    config.writeStringUpper(kPathsSection, "Logfile_Path", logPath);
+    config.writeStringUpper(kPathsSection, "Logfile_name", logName);
+    config.writeStringUpper(kPathsSection, "VelMar_Path", programFolder);
+  }
+}
+
+void PATCHBRO() {
+  std::string folder = os::programFolder();
+  std::string old = os::resolvePath(os::joinNative(folder, "srchdefo.dbf"));
+  if (!os::fileExists(old)) return;
+  table::WorkArea target;
+  target.use(os::joinNative(folder, "srch_def"), "srchdef", {.shared = false, .readOnly = false});
+  bool appended = table::appendFrom(target, old);
+  target.close();
+  if (appended) os::deleteFile(old);
+}
+
+}  // namespace settings
