@@ -41,6 +41,17 @@ void expectAreaMatches(WorkArea& w, const testing::ExpectedTag& want) {
   }
 }
 
+// The orders of the fixture's tags, from their stored texts.
+std::vector<OrderSpec> specsOf(const std::vector<testing::ExpectedTag>& expected) {
+  std::vector<OrderSpec> specs;
+  for (const auto& want : expected) {
+    specs.emplace_back(want.name, xbase::cp1252ToUtf8(want.key), xbase::cp1252ToUtf8(want.forExpr),
+                       want.unique);
+    specs.back().descending = want.descending;
+  }
+  return specs;
+}
+
 class FixtureOrders : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FixtureOrders, TheStructuralBagSelectsNoOrderAndEveryTagMatches) {
@@ -72,12 +83,7 @@ TEST_P(FixtureOrders, OrdersCreatedFromTheStoredTextsGiveTheSameLists) {
   auto expected = testing::readExpected(name);
   WorkArea w;
   w.use(table, {}, {false, false});
-  std::vector<OrderSpec> specs;
-  for (const auto& want : expected) {
-    specs.emplace_back(want.name, xbase::cp1252ToUtf8(want.key), xbase::cp1252ToUtf8(want.forExpr),
-                       want.unique);
-    specs.back().descending = want.descending;
-  }
+  std::vector<OrderSpec> specs = specsOf(expected);
   std::uint32_t visited = 0;
   ASSERT_EQ(createOrders(w, dir / "ours", specs,
                          [&](std::uint32_t n) {
@@ -214,12 +220,7 @@ TEST(Orders, WritingOrdersNeedsNoTableLockAndLeavesTheAreaAlone) {
   WorkArea writer;
   writer.use(table, "writer", {true, false});
   ASSERT_TRUE(writer.rlock(5));
-  std::vector<OrderSpec> specs;
-  for (const auto& want : expected) {
-    specs.emplace_back(want.name, xbase::cp1252ToUtf8(want.key), xbase::cp1252ToUtf8(want.forExpr),
-                       want.unique);
-    specs.back().descending = want.descending;
-  }
+  std::vector<OrderSpec> specs = specsOf(expected);
   xbase::Error error;
   ASSERT_EQ(writeOrders(reader, dir / "written", specs, {}, &error), CreateResult::kOk)
       << error.description;
