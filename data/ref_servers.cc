@@ -1,31 +1,18 @@
 #include "data/ref_servers.h"
 
-#include <vector>
-
 #include "data/reference_layouts.h"
 
 namespace data {
 namespace {
 
-std::vector<table::FieldRow> rowsOf(std::span<const ReferenceField> fields) {
-  std::vector<table::FieldRow> rows;
-  for (const ReferenceField& f : fields)
-    rows.push_back({f.name, f.type, f.length, 0, f.picture, f.caption});
-  return rows;
-}
-
-// A generated class on a reference layout; the rows live as long as the program.
-table::ServerDefinition referenceDefinition(std::string_view className, std::string_view label,
-                                            std::string_view fileName,
-                                            std::span<const ReferenceField> fields,
-                                            bool readOnly = false) {
-  auto* rows = new std::vector<table::FieldRow>(rowsOf(fields));
-  return table::ServerDefinition{.className = className,
-                                 .label = label,
-                                 .fileName = fileName,
-                                 .readOnly = readOnly,
-                                 .fields = *rows};
-}
+// The read-only entity view over la1n.dbf: eight of its fields with descriptions of their own
+// (the lengths of LAND and BREITE are the view's, not the stored ones; no pictures).
+constexpr table::FieldRow kLa1AddDxccView[] = {
+    {"LAND", 'C', 30, 0, "", "Landesname"}, {"DXCC", 'C', 5, 0, "", "DXCC"},
+    {"WAE", 'C', 5, 0, "", "WAE"},          {"CN", 'C', 2, 0, "", "Cont."},
+    {"ZN", 'C', 2, 0, "", "Zone"},          {"ITU", 'C', 2, 0, "", "ITU"},
+    {"LAENGE", 'C', 7, 0, "", "Long."},     {"BREITE", 'C', 10, 0, "", "Lat."},
+};
 
 xbase::Value orderName(std::string_view name) {
   return xbase::Value(std::string(name));
@@ -54,57 +41,54 @@ xbase::Value sharedUnlessFalse(const xbase::Value& share) {
   return share.isLogic() ? share : xbase::Value(true);
 }
 
+void ReferenceServer::openReference(const ReferenceLayout& layout, const xbase::Value& share,
+                                    const xbase::Value& readOnly, const xbase::Value& driver) {
+  std::string_view file = layout.definition.fileName;
+  openInProgramFolder(file, file, share, readOnly, driver, layout.indexFile,
+                      orderName(layout.orders.front().name));
+}
+
 const table::ServerDefinition& lazDefinition() {
-  static const table::ServerDefinition d =
-      referenceDefinition("LAZ_VO", "Laz_vo", "laz.dbf", lazLayout().fields);
-  return d;
+  return lazLayout().definition;
 }
 const table::ServerDefinition& laDefinition() {
-  static const table::ServerDefinition d =
-      referenceDefinition("LA_VO", "la_vo", "lan.dbf", lanLayout().fields);
-  return d;
+  return lanLayout().definition;
 }
 const table::ServerDefinition& la1Definition() {
-  static const table::ServerDefinition d =
-      referenceDefinition("LA1_VO", "la1_vo", "la1n.dbf", la1nLayout().fields);
-  return d;
+  return la1nLayout().definition;
 }
 const table::ServerDefinition& la1AddDxccDefinition() {
-  static const table::ServerDefinition d = referenceDefinition(
-      "LA1_ADDDXCC_VO", "la1_adddxcc_vo", "la1n.dbf", la1AddDxccViewFields(), true);
+  static const table::ServerDefinition d{.className = "LA1_ADDDXCC_VO",
+                                         .label = "la1_adddxcc_vo",
+                                         .fileName = "la1n.dbf",
+                                         .readOnly = true,
+                                         .fields = kLa1AddDxccView};
   return d;
 }
 const table::ServerDefinition& la2Definition() {
-  static const table::ServerDefinition d =
-      referenceDefinition("LA2_VO", "la2_vo", "la2.dbf", la2Layout().fields);
-  return d;
+  return la2Layout().definition;
 }
 const table::ServerDefinition& synonymDefinition() {
-  static const table::ServerDefinition d =
-      referenceDefinition("SYNONYM_VO", "synonym_vo", "synonym.dbf", synonymLayout().fields);
-  return d;
+  return synonymLayout().definition;
 }
 
 LAZ::LAZ(const xbase::Value&, const xbase::Value& share, const xbase::Value& readOnly,
          const xbase::Value& driver)
     : ReferenceServer(lazDefinition(), "LAZ") {
-  openInProgramFolder("laz.dbf", "laz.DBF", sharedUnlessFalse(share), readOnly, driver, "LAZ.CDX",
-                      orderName("laz"));
+  openReference(lazLayout(), sharedUnlessFalse(share), readOnly, driver);
 }
 
 LA::LA(const xbase::Value&, const xbase::Value& share) : ReferenceServer(laDefinition(), "LA") {
-  openInProgramFolder("lan.dbf", "lan.DBF", sharedUnlessFalse(share), {}, {}, "LAN.CDX",
-                      orderName("la"));
+  openReference(lanLayout(), sharedUnlessFalse(share));
 }
 
 LA1::LA1(const xbase::Value&, const xbase::Value& share) : ReferenceServer(la1Definition(), "LA1") {
-  openInProgramFolder("la1n.dbf", "la1n.DBF", sharedUnlessFalse(share), {}, {}, "LAWPRN.CDX",
-                      orderName("la1"));
+  openReference(la1nLayout(), sharedUnlessFalse(share));
 }
 
 LA1_ADDDXCC::LA1_ADDDXCC() : ReferenceServer(la1AddDxccDefinition(), "LA1_ADDDXCC") {
   setReadOnlyMode(true);
-  openInProgramFolder("la1n.dbf", "la1n.DBF", {}, {}, {}, "LAWPRN.CDX", orderName("la1"));
+  openReference(la1nLayout(), {});
 }
 
 LA1_ADDDXCC& LA1_ADDDXCC::SETSCOPE(const xbase::Value& value) {
@@ -124,15 +108,13 @@ LA1_ADDDXCC& LA1_ADDDXCC::RESET_SCOPE() {
 }
 
 LA2::LA2(const xbase::Value&, const xbase::Value& share) : ReferenceServer(la2Definition(), "LA2") {
-  openInProgramFolder("la2.dbf", "la2.DBF", sharedUnlessFalse(share), {}, {}, "LA2.CDX",
-                      orderName("la2"));
+  openReference(la2Layout(), sharedUnlessFalse(share));
 }
 
 SYNONYM::SYNONYM(const xbase::Value&, const xbase::Value& share, const xbase::Value& readOnly,
                  const xbase::Value& driver)
     : ReferenceServer(synonymDefinition(), "SYNONYM") {
-  openInProgramFolder("synonym.dbf", "synonym.DBF", sharedUnlessFalse(share), readOnly, driver,
-                      "synonym.CDX", orderName("synonym"));
+  openReference(synonymLayout(), sharedUnlessFalse(share), readOnly, driver);
 }
 
 bool relateCountries(LAZ& laz, LA& la) {

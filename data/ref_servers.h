@@ -1,14 +1,15 @@
 // The servers of the callsign look-up tables in the program folder: prefix pointers (LAZ, laz.dbf),
 // countries (LA, lan.dbf), special prefixes (LA1 and its read-only entity view LA1_ADDDXCC,
 // la1n.dbf), additional DXCC credits (LA2, la2.dbf) and callsign synonyms (SYNONYM,
-// synonym.dbf). Each is the generated class ("LAZ_VO") on the field table of
-// data/reference_layouts.h plus the hand-written class, which opens the program folder's table,
-// attaches its index file and selects its order without testing either. A table that cannot be
+// synonym.dbf). Each is the generated class ("LAZ_VO") of data/reference_layouts.h plus the
+// hand-written class, which opens the program folder's table, attaches its index file and selects
+// its first order without testing either. A table that cannot be
 // opened still gives a server whose used() is false.
 #pragma once
 
 #include <string_view>
 
+#include "data/reference_layouts.h"
 #include "data/table_server.h"
 
 namespace data {
@@ -25,6 +26,9 @@ class ReferenceServer : public TableServer {
   void openInProgramFolder(std::string_view name, std::string_view file, const xbase::Value& share,
                            const xbase::Value& readOnly, const xbase::Value& driver,
                            std::string_view index, const xbase::Value& order);
+  // The same for a reference table: its file, index file and first order from `layout`.
+  void openReference(const ReferenceLayout& layout, const xbase::Value& share,
+                     const xbase::Value& readOnly = {}, const xbase::Value& driver = {});
 };
 
 // A logical argument as given, anything else TRUE: the hand-written constructors' shared mode.
@@ -37,20 +41,20 @@ const table::ServerDefinition& la1AddDxccDefinition();  // LA1_ADDDXCC_VO, read-
 const table::ServerDefinition& la2Definition();         // LA2_VO
 const table::ServerDefinition& synonymDefinition();     // SYNONYM_VO
 
-// laz.DBF, LAZ.CDX, order "laz"; shared unless FALSE, read-only and driver when given.
+// lazLayout(); shared unless FALSE, read-only and driver when given.
 class LAZ : public ReferenceServer {
  public:
   explicit LAZ(const xbase::Value& file = {}, const xbase::Value& share = {},
                const xbase::Value& readOnly = {}, const xbase::Value& driver = {});
 };
 
-// lan.DBF, LAN.CDX, order "la"; shared unless FALSE, always read-write.
+// lanLayout(); shared unless FALSE, always read-write.
 class LA : public ReferenceServer {
  public:
   explicit LA(const xbase::Value& file = {}, const xbase::Value& share = {});
 };
 
-// la1n.DBF, LAWPRN.CDX, order "la1"; shared unless FALSE, always read-write.
+// la1nLayout(); shared unless FALSE, always read-write.
 class LA1 : public ReferenceServer {
  public:
   explicit LA1(const xbase::Value& file = {}, const xbase::Value& share = {});
@@ -70,13 +74,13 @@ class LA1_ADDDXCC : public ReferenceServer {
   LA1_ADDDXCC& RESET_SCOPE();
 };
 
-// la2.DBF, LA2.CDX, order "la2"; shared unless FALSE, always read-write.
+// la2Layout(); shared unless FALSE, always read-write.
 class LA2 : public ReferenceServer {
  public:
   explicit LA2(const xbase::Value& file = {}, const xbase::Value& share = {});
 };
 
-// synonym.DBF, synonym.CDX, order "synonym"; opened as LAZ.
+// synonymLayout(); opened as LAZ.
 class SYNONYM : public ReferenceServer {
  public:
   explicit SYNONYM(const xbase::Value& file = {}, const xbase::Value& share = {},

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdio>
 
-#include "data/ref_index_build.h"
 #include "data/side_index.h"
 #include "framework/global_store.h"
 #include "platform/os/file_ops.h"
@@ -99,11 +98,11 @@ TESSEL_MGR::TESSEL_MGR() : ReferenceServer(tesselMgrDefinition(), "TESSEL_MGR") 
 }
 
 void TESSEL_MGR::buildTemporaryIndex() {
-  std::vector<ReferenceTag> tags;
-  for (const table::OrderRow& o : kMgrOrders) tags.push_back({o.name, o.key, "", false});
+  std::vector<table::OrderSpec> specs;
+  for (const table::OrderRow& o : kMgrOrders)
+    specs.emplace_back(std::string(o.name), std::string(o.key));
   std::string index = temporaryIndexPath();
-  std::string error;
-  if (writeIndexFile(area(), index, tags, {}, &error)) {
+  if (table::writeOrders(area(), index, specs) == table::CreateResult::kOk) {
     setIndex(index);
     // The attached file stays readable after its name is gone. (The program's own file
     // deletion refuses a file in use, as Windows does; this one is ours alone.)

@@ -1,39 +1,22 @@
-// The record layouts and index tags of the country, prefix-pointer, special-prefix,
-// additional-DXCC and synonym tables, written once for their server classes and for the
-// generator of the shipped data. Every field of these tables has 0 decimals.
+// The country, prefix-pointer, special-prefix, additional-DXCC and synonym tables, each described
+// once: its server's field table and file name, its compound index file and the orders in it. The
+// servers (data/ref_servers.h), the index builds and the generator of the shipped data all read
+// these. Every field of these tables has 0 decimals.
 #pragma once
 
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/order_create.h"
 
 namespace data {
 
-struct ReferenceField {
-  std::string_view name;  // as stored in the table
-  char type;              // C, N or D
-  int length;
-  std::string_view picture;  // empty: none
-  std::string_view caption;  // heading in forms and grids
-};
-
-// One order of an index file. No order of these tables has a condition or the unique flag; the
-// members are here so that every user builds the tag from the same description.
-struct ReferenceTag {
-  std::string_view name;
-  std::string_view key;      // key expression text
-  std::string_view forExpr;  // empty: no condition
-  bool unique;
-};
-
 struct ReferenceLayout {
-  std::string_view table;      // file name in the program folder
-  std::string_view indexFile;  // its compound index file in the program folder
-  std::string_view defaultOrder;
-  std::span<const ReferenceField> fields;  // in stored order
-  std::span<const ReferenceTag> tags;      // in the order they are built
+  table::ServerDefinition definition;       // the generated class ("LAZ_VO"), its fields and table
+  std::string_view indexFile;               // the compound index file beside the table
+  std::span<const table::OrderRow> orders;  // in the order they are built; the first is selected
 };
 
 const ReferenceLayout& lazLayout();      // prefix pointers, laz.dbf
@@ -45,11 +28,7 @@ const ReferenceLayout& synonymLayout();  // callsign synonyms, synonym.dbf
 // The five layouts above, in that order.
 std::span<const ReferenceLayout* const> referenceLayouts();
 
-// The read-only entity view over la1n.dbf: eight of its fields with descriptions of their own
-// (the lengths of LAND and BREITE are the view's, not the stored ones; no pictures).
-std::span<const ReferenceField> la1AddDxccViewFields();
-
-// The structure to create a table of the layout with.
-std::vector<table::FieldSpec> fieldSpecs(const ReferenceLayout& layout);
+// The layout's orders as the order builder takes them.
+std::vector<table::OrderSpec> orderSpecs(const ReferenceLayout& layout);
 
 }  // namespace data

@@ -5,7 +5,6 @@
 
 #include "data/index_progress.h"
 #include "data/log_index.h"
-#include "data/ref_index_build.h"
 #include "platform/gui/message_box.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/file_times.h"
@@ -278,16 +277,15 @@ class Builder {
   }
 
   // The engine locks the table while it builds, which a read-only open cannot; the index file
-  // is written from the records instead. It holds this one order.
+  // is only written from the records.
   bool buildReadOnly(table::DbServer& server, const std::string& index, const SideOrder& o,
                      std::string_view caption, std::string_view text) {
     IndexProgress progress(options_.owner, std::string(caption), std::string(text),
                            server.lastRec());
-    const ReferenceTag tag{o.tag, o.key, "", false};
-    std::string failure;
-    bool built = writeIndexFile(
-        server.area(), index, std::span<const ReferenceTag>(&tag, 1),
-        [&progress](std::uint32_t count) { return progress.UPDATEBAR(count); }, &failure);
+    bool built = table::writeOrders(
+                     server.area(), index, {{std::string(o.tag), std::string(o.key)}},
+                     [&progress](std::uint32_t count) { return progress.UPDATEBAR(count); }) ==
+                 table::CreateResult::kOk;
     if (built) built = server.setIndex(index) && server.goTop();
     progress.close();
     if (!built) errorBox("Error Creating Order : " + std::string(o.tag));

@@ -37,9 +37,10 @@ struct Additional {
 std::vector<Additional> additionalCodes(const std::string& folder) {
   const data::ReferenceLayout& layout = data::la2Layout();
   std::vector<Additional> list;
-  if (!os::fileExists(folder + std::string(layout.table))) return list;
+  const std::string table = folder + std::string(layout.definition.fileName);
+  if (!os::fileExists(table)) return list;
   table::WorkArea la2;
-  la2.use(folder + std::string(layout.table), {}, {.shared = true, .readOnly = true});
+  la2.use(table, {}, {.shared = true, .readOnly = true});
   if (os::fileExists(folder + std::string(layout.indexFile)))
     la2.setIndex(folder + std::string(layout.indexFile));
   for (la2.goTop(); !la2.eof(); la2.skip())

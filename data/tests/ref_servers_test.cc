@@ -22,16 +22,17 @@ class RefServers : public ::testing::Test {
  protected:
   void SetUp() override {
     registerReferenceClasses();
-    makeTable(folder / "laz.dbf", fieldSpecs(lazLayout()),
+    makeTable(folder / "laz.dbf", table::structureOf(lazLayout().definition),
               {{"DL", "DL"}, {"K", "K"}, {"XX", "NOWHER"}});
-    makeTable(folder / "lan.dbf", fieldSpecs(lanLayout()),
+    makeTable(folder / "lan.dbf", table::structureOf(lanLayout().definition),
               {{"DL", "Germany"}, {"K", "United States"}, {"K", "USA (second record)"}});
-    makeTable(folder / "la1n.dbf", fieldSpecs(la1nLayout()),
+    makeTable(folder / "la1n.dbf", table::structureOf(la1nLayout().definition),
               {{"Sov Mil Order", "", "", "", "EU", "15", "1A", "28", "", "#A1"},
                {"Other", "", "", "", "EU", "15", "1B", "28", "", "#A2"},
                {"Plain", "", "", "", "AF", "33", "3B", "53", "", "C1"}});
-    makeTable(folder / "la2.dbf", fieldSpecs(la2Layout()));
-    makeTable(folder / "synonym.dbf", fieldSpecs(synonymLayout()), {{"R9", "UA0"}});
+    makeTable(folder / "la2.dbf", table::structureOf(la2Layout().definition));
+    makeTable(folder / "synonym.dbf", table::structureOf(synonymLayout().definition),
+              {{"R9", "UA0"}});
     testing::buildIndexes(folder.dir().str() + "/");
   }
   testing::DataFolder folder;

@@ -70,7 +70,8 @@ class SideIndex : public ::testing::Test {
     makeTable(prog_ + "ANT.DBF", kAnt);
     makeTable(prog_ + "TX.DBF", kTx);
     for (const ReferenceLayout* layout : referenceLayouts())
-      makeTable(prog_ + std::string(layout->table), fieldSpecs(*layout));
+      makeTable(prog_ + std::string(layout->definition.fileName),
+                table::structureOf(layout->definition));
     makeTable(prog_ + "QSONOTIZ.DBF", kNotes, {{"DL1ABC", "a note"}});
     makeTable(prog_ + "IOTA.DBF", kIota, {{"", "EU005"}});
     makeTable(prog_ + "DIG_LIST.DBF", kDigList, {{"1234", "DL1ABC", "Hans", "A01", ""}});
@@ -223,8 +224,9 @@ TEST_F(SideIndex, OutdatedIndexIsRebuiltAndOneAsOldAsItsTableStays) {
 }
 
 TEST_F(SideIndex, ReferenceTablesArePackedOnlyWhenNobodyElseHoldsThem) {
-  makeTable(prog_ + "LAZ.DBF", fieldSpecs(lazLayout()), {{"DL", "DL"}, {"XX", "XX"}});
-  makeTable(prog_ + "LAN.DBF", fieldSpecs(lanLayout()), {{"DL"}, {"XX"}});
+  makeTable(prog_ + "LAZ.DBF", table::structureOf(lazLayout().definition),
+            {{"DL", "DL"}, {"XX", "XX"}});
+  makeTable(prog_ + "LAN.DBF", table::structureOf(lanLayout().definition), {{"DL"}, {"XX"}});
   for (const char* file : {"LAZ.DBF", "LAN.DBF"}) {
     table::WorkArea area;
     area.use(prog_ + file, "", table::OpenOptions{false, false});

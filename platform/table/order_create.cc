@@ -9,6 +9,7 @@
 #include "platform/table/cdx_builder.h"
 #include "platform/table/locks.h"
 #include "platform/table/order_maintenance.h"
+#include "platform/table/table_error.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error_handler.h"
@@ -44,180 +45,230 @@ std::string defaultBag(const std::string& tablePath) {
 
 }  // namespace
 
-CreateResult createOrders(WorkArea& area, std::string_view bagName,
-                          const std::vector<OrderSpec>& specs, const BuildProgress& progress,
-                          xbase::Error* error) {
-  std::string path;
-  auto fail = [&](CreateResult result, std::string text, int osCode = 0) {
-    if (error) {
-      *error = xbase::Error{};
-      error->kind = result == CreateResult::kConditionFailed ? xbase::ErrorKind::kCompile
-                                                             : xbase::ErrorKind::kCreateFailed;
-      error->subsystem = "DBFCDX";
-      error->operation = "index";
-      error->description = std::move(text);
-      error->osCode = osCode;
-      error->fileName = path;
-    }
-    return result;
-  };
-  if (!area.used() || specs.empty()) return fail(CreateResult::kCreateFailed, "nothing to index");
-  area.flushBuffer();
-  path = bagName.empty() ? defaultBag(area.path()) : bagPath(bagName);
+// One build of orders into a bag, in three phases: compile every key and condition, collect and
+// sort the keys in one pass over the table, then write the bag and install it in the area. Any
+// phase may fail; the bag file is then as it was and the area holds it again.
+class OrderBuild {
+ public:
+  enum class Mode { kCreate, kWriteOnly };
 
-  // Compile every key and condition before touching anything.
-  std::vector<Order> orders;
-  std::vector<cdx::TagBuild> builds;
-  for (const auto& spec : specs) {
-    Order o;
-    o.tag.name = upperAscii(spec.tag);
-    o.tag.keyExpr = xbase::utf8ToCp1252(spec.keyText);
-    o.tag.forExpr = xbase::utf8ToCp1252(spec.forText);
-    o.tag.unique = spec.unique;
-    o.tag.descending = spec.descending;
-    o.nativeKey = spec.key;
-    o.nativeFor = spec.condition;
-    xbase::CompileOptions options{area.schema()};
-    auto key = xbase::tryCompile(spec.keyText, options);
-    if (!key.ok() && !spec.key)
-      return fail(CreateResult::kCreateFailed,
-                  "key cannot be compiled: " + spec.keyText + ": " + key.error->description);
-    if (key.ok()) o.key = key.expression;
-    if (!spec.forText.empty() && !spec.condition) {
-      auto cond = xbase::tryCompile(spec.forText, options);
-      if (!cond.ok())
-        return fail(CreateResult::kConditionFailed,
-                    "condition cannot be compiled: " + spec.forText);
-      o.condition = cond.expression;
+  OrderBuild(WorkArea& area, Mode mode, xbase::Error* error)
+      : area_(area), mode_(mode), error_(error) {}
+  OrderBuild(const OrderBuild&) = delete;
+  OrderBuild& operator=(const OrderBuild&) = delete;
+
+  CreateResult run(std::string_view bagName, const std::vector<OrderSpec>& specs,
+                   const BuildProgress& progress) {
+    if (!area_.used() || specs.empty())
+      return fail(CreateResult::kCreateFailed, "nothing to index");
+    area_.flushBuffer();
+    path_ = bagName.empty() ? defaultBag(area_.path()) : bagPath(bagName);
+    if (CreateResult r = compile(specs); r != CreateResult::kOk) return r;
+    if (CreateResult r = release(); r != CreateResult::kOk) return r;
+    if (CreateResult r = build(progress); r != CreateResult::kOk) return r;
+    return install(specs);
+  }
+
+ private:
+  CreateResult fail(CreateResult result, std::string text, int osCode = 0) {
+    failTableError(
+        error_, {.kind = result == CreateResult::kConditionFailed ? xbase::ErrorKind::kCompile
+                                                                  : xbase::ErrorKind::kCreateFailed,
+                 .operation = "index",
+                 .text = std::move(text),
+                 .file = path_,
+                 .osCode = osCode});
+    return result;
+  }
+
+  // The failure of a phase after the area let go of the bag.
+  CreateResult failHeld(CreateResult result, std::string text, int osCode = 0) {
+    retake();
+    return fail(result, std::move(text), osCode);
+  }
+
+  // Compiles every spec before anything is touched.
+  CreateResult compile(const std::vector<OrderSpec>& specs) {
+    for (const auto& spec : specs) {
+      Order o;
+      o.tag.name = upperAscii(spec.tag);
+      o.tag.keyExpr = xbase::utf8ToCp1252(spec.keyText);
+      o.tag.forExpr = xbase::utf8ToCp1252(spec.forText);
+      o.tag.unique = spec.unique;
+      o.tag.descending = spec.descending;
+      o.nativeKey = spec.key;
+      o.nativeFor = spec.condition;
+      xbase::CompileOptions options{area_.schema()};
+      auto key = xbase::tryCompile(spec.keyText, options);
+      if (!key.ok() && !spec.key)
+        return fail(CreateResult::kCreateFailed,
+                    "key cannot be compiled: " + spec.keyText + ": " + key.error->description);
+      if (key.ok()) o.key = key.expression;
+      if (!spec.forText.empty() && !spec.condition) {
+        auto cond = xbase::tryCompile(spec.forText, options);
+        if (!cond.ok())
+          return fail(CreateResult::kConditionFailed,
+                      "condition cannot be compiled: " + spec.forText);
+        o.condition = cond.expression;
+      }
+      std::size_t length = keyLength(key.ok() ? key.expression.keyShape() : xbase::KeyShape{}, &o);
+      if (length == 0 || length > cdx::kMaxKeyLength)
+        return fail(CreateResult::kCreateFailed,
+                    "key length cannot be determined: " + spec.keyText);
+      o.tag.keyLength = length;
+      o.compiledFor = 1;
+      builds_.push_back({{o.tag.name, o.tag.keyExpr, o.tag.forExpr, o.tag.unique, o.tag.descending,
+                          o.type, length},
+                         cdx::KeyList(length)});
+      orders_.push_back(std::move(o));
     }
-    xbase::KeyShape shape = key.ok() ? key.expression.keyShape() : xbase::KeyShape{};
-    o.type = typeOfShape(shape.type);
-    std::size_t length = 0;
-    if (shape.type == 'N' || shape.type == 'D')
-      length = cdx::kNumericKeyLength;
-    else if (shape.type == 'C' || shape.type == 'L')
-      length = static_cast<std::size_t>(shape.width);
-    if (length == 0) {  // shape unknown: the key's value on the current record tells
-      xbase::Value v;
-      if (!xbase::trapError([&] {
-            v = o.nativeKey ? o.nativeKey(area.record())
-                            : o.key.evaluate(xbase::Context{&area.record()});
-          })) {
-        if (v.isNumber() || v.isDate()) {
-          o.type = v.isNumber() ? cdx::KeyType::kNumeric : cdx::KeyType::kDate;
-          length = cdx::kNumericKeyLength;
-        } else if (v.isString()) {
-          length = xbase::utf8ToCp1252(v.asString()).size();
+    return CreateResult::kOk;
+  }
+
+  // The key length of `o` (setting its type), from the key's shape or, when the shape does not
+  // tell, from its value on the current record; 0 when neither tells.
+  std::size_t keyLength(const xbase::KeyShape& shape, Order* o) {
+    o->type = typeOfShape(shape.type);
+    if (shape.type == 'N' || shape.type == 'D') return cdx::kNumericKeyLength;
+    if (shape.type == 'C' || shape.type == 'L') {
+      if (shape.width > 0) return static_cast<std::size_t>(shape.width);
+    }
+    xbase::Value v;
+    if (xbase::trapError([&] {
+          v = o->nativeKey ? o->nativeKey(area_.record())
+                           : o->key.evaluate(xbase::Context{&area_.record()});
+        }))
+      return 0;
+    if (v.isNumber() || v.isDate()) {
+      o->type = v.isNumber() ? cdx::KeyType::kNumeric : cdx::KeyType::kDate;
+      return cdx::kNumericKeyLength;
+    }
+    return v.isString() ? xbase::utf8ToCp1252(v.asString()).size() : 0;
+  }
+
+  // Nobody else may hold the bag: their orders would no longer match the file. The area's own
+  // hold is let go for the build.
+  CreateResult release() {
+    attached_ = area_.findBag(path_);
+    if (attached_) attached_->hold = os::UniqueFd();
+    if (probeHolders(path_).any)
+      return failHeld(CreateResult::kCreateFailed, "index file is in use", 32);
+    return CreateResult::kOk;
+  }
+
+  void retake() {
+    if (!attached_) return;
+    attached_->hold = os::UniqueFd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    if (attached_->hold.get() >= 0) Locks(attached_->hold.get()).lockOpen(false);
+  }
+
+  // Reads every record once and sorts each order's keys.
+  CreateResult build(const BuildProgress& progress) {
+    TableFile& table = *area_.file();
+    // No record may change during the build; a write-only build reads a table it cannot lock.
+    bool locked = false;
+    if (mode_ == Mode::kCreate && area_.shared() && !area_.fileLocked_) {
+      // A read-only descriptor cannot hold a write lock; a shared one keeps writers out as well.
+      bool held = area_.readOnly() ? table.locks().lockFileShared() : table.locks().lockFile();
+      if (!held)
+        return failHeld(CreateResult::kCreateFailed, "table is locked by another user", 33);
+      locked = true;
+    }
+    struct Unlock {
+      TableFile& table;
+      bool locked;
+      ~Unlock() {
+        if (locked) table.locks().unlockFile();
+      }
+    } unlock{table, locked};
+
+    std::uint32_t count = table.refreshCount();
+    for (auto& b : builds_) b.keys.reserve(count);
+    std::vector<char> buffer(table.recordLength());
+    RecordView view(area_.view_->sharedSchema(), &table.header(), table.codePage(), table.memo());
+    bool stopped = false;
+    auto evaluated = xbase::trapError([&] {
+      std::string key;
+      for (std::uint32_t r = 1; r <= count; ++r) {
+        if (!table.readRecord(r, buffer.data(), locked)) continue;
+        view.view(buffer.data(), r);
+        for (std::size_t i = 0; i < orders_.size(); ++i)
+          if (orders_[i].keyOf(view, &key)) builds_[i].keys.add(key, r);
+        if (progress && !progress(r)) {
+          stopped = true;
+          return;
         }
       }
-    }
-    if (length == 0 || length > cdx::kMaxKeyLength)
-      return fail(CreateResult::kCreateFailed, "key length cannot be determined: " + spec.keyText);
-    o.tag.keyLength = length;
-    o.compiledFor = 1;
-    builds.push_back(
-        {{o.tag.name, o.tag.keyExpr, o.tag.forExpr, o.tag.unique, o.tag.descending, o.type, length},
-         cdx::KeyList(length)});
-    orders.push_back(std::move(o));
+    });
+    if (evaluated)
+      return failHeld(CreateResult::kCreateFailed,
+                      "key cannot be evaluated: " + evaluated->description);
+    if (stopped) return failHeld(CreateResult::kStopped, "stopped");
+    sortKeys();
+    return CreateResult::kOk;
   }
 
-  // Nobody else may hold the bag: their orders would no longer match the file.
-  Bag* attached = area.findBag(path);
-  if (attached) attached->hold = os::UniqueFd();
-  auto retake = [&] {
-    if (!attached) return;
-    attached->hold = os::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (attached->hold.get() >= 0) Locks(attached->hold.get()).lockOpen(false);
-  };
-  if (probeHolders(path).any) {
-    retake();
-    return fail(CreateResult::kCreateFailed, "index file is in use", 32);
-  }
-
-  // No record may change during the build.
-  TableFile& table = *area.file();
-  bool locked = false;
-  if (area.shared() && !area.fileLocked_) {
-    // A read-only descriptor cannot hold a write lock; a shared one keeps writers out as well.
-    bool held = area.readOnly() ? table.locks().lockFileShared() : table.locks().lockFile();
-    if (!held) {
-      retake();
-      return fail(CreateResult::kCreateFailed, "table is locked by another user", 33);
+  void sortKeys() {
+    if (builds_.size() == 1) {
+      builds_[0].keys.sort();
+      return;
     }
-    locked = true;
-  }
-  struct Unlock {
-    TableFile& table;
-    bool locked;
-    ~Unlock() {
-      if (locked) table.locks().unlockFile();
-    }
-  } unlock{table, locked};
-
-  std::uint32_t count = table.refreshCount();
-  for (auto& b : builds) b.keys.reserve(count);
-  std::vector<char> buffer(table.recordLength());
-  RecordView view(area.view_->sharedSchema(), &table.header(), table.codePage(), table.memo());
-  bool stopped = false;
-  auto evaluated = xbase::trapError([&] {
-    std::string key;
-    for (std::uint32_t r = 1; r <= count; ++r) {
-      if (!table.readRecord(r, buffer.data(), locked)) continue;
-      view.view(buffer.data(), r);
-      for (std::size_t i = 0; i < orders.size(); ++i)
-        if (orders[i].keyOf(view, &key)) builds[i].keys.add(key, r);
-      if (progress && !progress(r)) {
-        stopped = true;
-        return;
-      }
-    }
-  });
-  if (evaluated) {
-    retake();
-    return fail(CreateResult::kCreateFailed, "key cannot be evaluated: " + evaluated->description);
-  }
-  if (stopped) {
-    retake();
-    return fail(CreateResult::kStopped, "stopped");
-  }
-  if (builds.size() == 1) {
-    builds[0].keys.sort();
-  } else {
     std::vector<std::thread> sorters;
-    for (auto& b : builds) sorters.emplace_back([&b] { b.keys.sort(); });
+    for (auto& b : builds_) sorters.emplace_back([&b] { b.keys.sort(); });
     for (auto& t : sorters) t.join();
   }
 
-  cdx::Status old = cdx::Status::kOk;
-  if (::access(path.c_str(), F_OK) == 0 && !cdx::CdxFile::open(path, &old) &&
-      old == cdx::Status::kCorrupt)
-    ::unlink(path.c_str());  // a damaged bag is rebuilt with the new tags only
-  const xbase::Schema* schema = area.schema();
-  cdx::Status st = cdx::replaceTags(path, std::move(builds), [&](const cdx::TagInfo& t) {
-    if (attached)
-      for (const auto& o : attached->orders)
-        if (o.tag.name == t.name && o.compiledFor) return o.type;
-    return storedKeyType(schema, t.keyExpr);
-  });
-  bagReplaced(path);
-  forgetCandidates(path);
-  if (st != cdx::Status::kOk) {
-    retake();
-    return fail(CreateResult::kCreateFailed, "index file cannot be written");
-  }
-  for (std::size_t i = 0; i < specs.size(); ++i)
-    registerNatives(path, orders[i].tag.name, specs[i].key, specs[i].condition);
+  // Writes the tags into the bag file and gives the area the new orders.
+  CreateResult install(const std::vector<OrderSpec>& specs) {
+    cdx::Status old = cdx::Status::kOk;
+    if (::access(path_.c_str(), F_OK) == 0 && !cdx::CdxFile::open(path_, &old) &&
+        old == cdx::Status::kCorrupt)
+      ::unlink(path_.c_str());  // a damaged bag is rebuilt with the new tags only
+    const xbase::Schema* schema = area_.schema();
+    cdx::Status st = cdx::replaceTags(path_, std::move(builds_), [&](const cdx::TagInfo& t) {
+      if (attached_)
+        for (const auto& o : attached_->orders)
+          if (o.tag.name == t.name && o.compiledFor) return o.type;
+      return storedKeyType(schema, t.keyExpr);
+    });
+    bagReplaced(path_);
+    forgetCandidates(path_);
+    if (st != cdx::Status::kOk)
+      return failHeld(CreateResult::kCreateFailed, "index file cannot be written");
+    for (std::size_t i = 0; i < specs.size(); ++i)
+      registerNatives(path_, orders_[i].tag.name, specs[i].key, specs[i].condition);
 
-  if (attached) {
-    area.syncBag(*attached);
-  } else {
-    auto bag = openBag(path, error);
-    if (!bag) return CreateResult::kCreateFailed;
-    area.attachBag(std::move(bag), false);
+    if (attached_) {
+      area_.syncBag(*attached_);
+    } else if (mode_ == Mode::kCreate) {
+      auto bag = openBag(path_, error_);
+      if (!bag) return CreateResult::kCreateFailed;
+      area_.attachBag(std::move(bag), false);
+    }
+    if (mode_ == Mode::kCreate) {
+      area_.setOrder(orders_[0].tag.name, path_);
+      area_.goTop();
+    }
+    return CreateResult::kOk;
   }
-  area.setOrder(orders[0].tag.name, path);
-  area.goTop();
-  return CreateResult::kOk;
+
+  WorkArea& area_;
+  Mode mode_;
+  xbase::Error* error_;                // null: failures are not described
+  std::string path_;                   // the bag's native path
+  std::vector<Order> orders_;          // compiled, one per spec
+  std::vector<cdx::TagBuild> builds_;  // their keys, one per spec
+  Bag* attached_ = nullptr;            // the area's own hold of the bag, if any
+};
+
+CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
+                          const BuildProgress& progress, xbase::Error* error) {
+  return OrderBuild(area, OrderBuild::Mode::kCreate, error).run(bag, specs, progress);
+}
+
+CreateResult writeOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
+                         const BuildProgress& progress, xbase::Error* error) {
+  return OrderBuild(area, OrderBuild::Mode::kWriteOnly, error).run(bag, specs, progress);
 }
 
 bool WorkArea::reindex(xbase::Error* error) {

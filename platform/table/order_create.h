@@ -55,6 +55,12 @@ enum class CreateResult {
 // table cannot be had. *error describes every failure.
 CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
                           const BuildProgress& progress = {}, xbase::Error* error = nullptr);
+// Builds `specs` into the bag as createOrders does, for a table the area only reads (a
+// read-only medium, another program's list): the table is not locked, and the area keeps its
+// order and position. The bag is written but not attached; a bag the area already holds is
+// reread. Results and errors as createOrders, less the table lock's.
+CreateResult writeOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
+                         const BuildProgress& progress = {}, xbase::Error* error = nullptr);
 inline CreateResult createOrder(WorkArea& area, std::string_view bag, const OrderSpec& spec,
                                 const BuildProgress& progress = {}, xbase::Error* error = nullptr) {
   return createOrders(area, bag, {spec}, progress, error);

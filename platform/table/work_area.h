@@ -199,9 +199,7 @@ class WorkArea {
   bool reindex(xbase::Error* error = nullptr);
 
  private:
-  friend CreateResult createOrders(WorkArea& area, std::string_view bag,
-                                   const std::vector<OrderSpec>& specs,
-                                   const BuildProgress& progress, xbase::Error* error);
+  friend class OrderBuild;  // order_create.cc
 
   void openFile(std::unique_ptr<TableFile> file, std::string alias);
   void flushBuffer();

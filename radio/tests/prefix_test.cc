@@ -27,8 +27,8 @@ using Rows = std::vector<std::pair<std::string, std::string>>;
 // Writes a two-field reference table of `layout` with one order over its first field.
 void writeTable(const os::testing::ScratchFolder& dir, const data::ReferenceLayout& layout,
                 const Rows& rows) {
-  const std::string file = dir / std::string(layout.table);
-  ASSERT_TRUE(table::createTable(file, data::fieldSpecs(layout)));
+  const std::string file = dir / std::string(layout.definition.fileName);
+  ASSERT_TRUE(table::createTable(file, table::structureOf(layout.definition)));
   table::WorkArea area;
   area.use(file, "", table::OpenOptions{false, false});
   for (const auto& [first, second] : rows) {
@@ -36,10 +36,9 @@ void writeTable(const os::testing::ScratchFolder& dir, const data::ReferenceLayo
     area.fieldPut(1, first);
     area.fieldPut(2, second);
   }
-  const data::ReferenceTag& tag = layout.tags[0];
-  ASSERT_EQ(table::createOrder(area, dir / std::string(layout.indexFile),
-                               {std::string(tag.name), std::string(tag.key)}),
-            table::CreateResult::kOk);
+  ASSERT_EQ(
+      table::createOrders(area, dir / std::string(layout.indexFile), data::orderSpecs(layout)),
+      table::CreateResult::kOk);
 }
 
 // Counts the look-ups and keeps their keys.
@@ -66,7 +65,8 @@ class SrchDxcTest : public ::testing::Test {
     writeTable(dir_, data::synonymLayout(), synonyms);
     writeTable(dir_, data::lazLayout(), prefixes);
     // The country table is not searched; an empty one serves the relation.
-    ASSERT_TRUE(table::createTable(dir_ / "lan.dbf", data::fieldSpecs(data::lanLayout())));
+    ASSERT_TRUE(
+        table::createTable(dir_ / "lan.dbf", table::structureOf(data::lanLayout().definition)));
     {
       table::WorkArea area;
       area.use(dir_ / "lan.dbf", "", table::OpenOptions{false, false});

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/ref_index_build.h"
 #include "platform/table/create.h"
+#include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 
 namespace refdata {
@@ -24,10 +24,10 @@ std::string describeError(const xbase::Error& e) {
 
 bool writeTable(const data::ReferenceLayout& layout, const std::string& folder,
                 const std::vector<std::vector<xbase::Value>>& rows, std::string* error) {
-  std::string path = pathIn(folder, layout.table);
+  std::string path = pathIn(folder, layout.definition.fileName);
   try {
     xbase::Error failure;
-    if (!table::createTable(path, data::fieldSpecs(layout), &failure)) {
+    if (!table::createTable(path, table::structureOf(layout.definition), &failure)) {
       *error = describeError(failure);
       return false;
     }
@@ -41,7 +41,7 @@ bool writeTable(const data::ReferenceLayout& layout, const std::string& folder,
         *error = "cannot append to " + path;
         return false;
       }
-      for (std::size_t i = 0; i < row.size() && i < layout.fields.size(); ++i)
+      for (std::size_t i = 0; i < row.size() && i < layout.definition.fields.size(); ++i)
         if (!row[i].isNil()) area.fieldPut(static_cast<int>(i) + 1, row[i]);
     }
     if (!area.commit()) {
@@ -61,11 +61,14 @@ bool buildIndex(const data::ReferenceLayout& layout, const std::string& folder,
   try {
     xbase::Error failure;
     table::WorkArea area;
-    if (!area.tryUse(pathIn(folder, layout.table), "", table::OpenOptions{true, true}, &failure)) {
+    if (!area.tryUse(pathIn(folder, layout.definition.fileName), "", table::OpenOptions{true, true},
+                     &failure) ||
+        table::writeOrders(area, pathIn(folder, layout.indexFile), data::orderSpecs(layout), {},
+                           &failure) != table::CreateResult::kOk) {
       *error = describeError(failure);
       return false;
     }
-    return data::writeIndexFile(area, pathIn(folder, layout.indexFile), layout.tags, {}, error);
+    return true;
   } catch (const xbase::RuntimeError& e) {
     *error = describeError(e.error());
     return false;

@@ -41,6 +41,17 @@ void expectAreaMatches(WorkArea& w, const testing::ExpectedTag& want) {
   }
 }
 
+// The orders of the fixture's tags, from their stored texts.
+std::vector<OrderSpec> specsOf(const std::vector<testing::ExpectedTag>& expected) {
+  std::vector<OrderSpec> specs;
+  for (const auto& want : expected) {
+    specs.emplace_back(want.name, xbase::cp1252ToUtf8(want.key), xbase::cp1252ToUtf8(want.forExpr),
+                       want.unique);
+    specs.back().descending = want.descending;
+  }
+  return specs;
+}
+
 class FixtureOrders : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FixtureOrders, TheStructuralBagSelectsNoOrderAndEveryTagMatches) {
@@ -72,12 +83,7 @@ TEST_P(FixtureOrders, OrdersCreatedFromTheStoredTextsGiveTheSameLists) {
   auto expected = testing::readExpected(name);
   WorkArea w;
   w.use(table, {}, {false, false});
-  std::vector<OrderSpec> specs;
-  for (const auto& want : expected) {
-    specs.emplace_back(want.name, xbase::cp1252ToUtf8(want.key), xbase::cp1252ToUtf8(want.forExpr),
-                       want.unique);
-    specs.back().descending = want.descending;
-  }
+  std::vector<OrderSpec> specs = specsOf(expected);
   std::uint32_t visited = 0;
   ASSERT_EQ(createOrders(w, dir / "ours", specs,
                          [&](std::uint32_t n) {
@@ -200,6 +206,37 @@ TEST(Orders, AReadOnlySharedOpenBuildsUnlessRecordsAreHeld) {
   EXPECT_EQ(reader.orderKeyCount(), 2000u);
   // The build's lock is gone: the writer locks records again.
   EXPECT_TRUE(writer.rlock(5));
+}
+
+// A table only read is indexed under a writer's record lock, and its area is left as it was; the
+// written bag gives the fixture's lists.
+TEST(Orders, WritingOrdersNeedsNoTableLockAndLeavesTheAreaAlone) {
+  ScratchFolder dir;
+  std::string table = testing::copyDbaseFixture(dir, "log.dbf");
+  auto expected = testing::readExpected("log");
+  WorkArea reader;
+  reader.use(table, {}, {true, true});
+  reader.goTo(7);
+  WorkArea writer;
+  writer.use(table, "writer", {true, false});
+  ASSERT_TRUE(writer.rlock(5));
+  std::vector<OrderSpec> specs = specsOf(expected);
+  xbase::Error error;
+  ASSERT_EQ(writeOrders(reader, dir / "written", specs, {}, &error), CreateResult::kOk)
+      << error.description;
+  EXPECT_EQ(reader.orderCount(), 0);
+  EXPECT_EQ(reader.recNo(), 7u);
+  EXPECT_TRUE(writer.rlock(5));
+
+  ASSERT_TRUE(reader.setIndex(dir / "written.cdx"));
+  for (const auto& want : expected) {
+    ASSERT_TRUE(reader.setOrder(want.name));
+    expectAreaMatches(reader, want);
+  }
+  // Held by an area, the bag is refused as createOrders refuses it.
+  EXPECT_EQ(writeOrders(writer, dir / "written", {specs[0]}, {}, &error),
+            CreateResult::kCreateFailed);
+  EXPECT_EQ(error.osCode, 32);
 }
 
 TEST(Orders, ReplacingATagRebuildsItInPlace) {
