@@ -409,14 +409,14 @@ void Grid::changed() {
 void Grid::follow(int code) {
   if (!source_) return;
   switch (code) {
-    case 1:  // a field changed: the current row shows it
+    case table::kNotifyFieldChange:  // the current row shows it
       refreshCurrent();
       return;
     case table::kNotifyRecordChange:
     case table::kNotifyGoTop:
     case table::kNotifyGoBottom:
     case table::kNotifyAppend:
-    case 6:  // a record deleted
+    case table::kNotifyDelete:
     case table::kNotifyFileChange: {
       cancelEdit();
       if (code == table::kNotifyFileChange) source_->reload();

@@ -13,7 +13,7 @@ Control::Control(Window* owner, int id, std::uint32_t style) : Window(owner), st
   setControlId(id);
 }
 
-void Control::setFont(std::uint64_t font, bool redraw) {
+void Control::setFont(FontHandle font, bool redraw) {
   sendMessage(*this, WM_SETFONT, font, redraw ? 1 : 0);
 }
 

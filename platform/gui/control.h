@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/font_handle.h"
 #include "platform/gui/window.h"
 #include "platform/xbase/value.h"
 
@@ -29,9 +30,9 @@ class Control : public Window {
   bool groupStart() const { return groupStart_; }
   void setGroupStart(bool on) { groupStart_ = on; }
 
-  // The font handle given by WM_SETFONT; 0 for the default font.
-  std::uint64_t font() const { return font_; }
-  void setFont(std::uint64_t font, bool redraw = true);
+  // The font handle given by WM_SETFONT (font_handle.h); kDefaultFont for the default font.
+  FontHandle font() const { return font_; }
+  void setFont(FontHandle font, bool redraw = true);
   // Packed colours (red in bits 0-7); nothing for the system's colour.
   std::optional<std::uint32_t> textColor() const { return textColor_; }
   void setTextColor(std::optional<std::uint32_t> color);
@@ -58,7 +59,7 @@ class Control : public Window {
  private:
   std::uint32_t style_;
   bool groupStart_ = false;
-  std::uint64_t font_ = 0;
+  FontHandle font_ = kDefaultFont;
   std::optional<std::uint32_t> textColor_;
   std::optional<std::uint32_t> background_;
   int repaints_ = 0;

@@ -58,25 +58,4 @@ void destroyAllWindows();
 Size screenSize();
 void setScreenSize(Size size);
 
-namespace detail {
-
-// The tree's shared state; window.cc keeps it consistent.
-struct Desktop {
-  std::vector<Window*> topLevel;  // z-order, bottom first
-  Window* active = nullptr;
-  Window* focus = nullptr;
-  Window* capture = nullptr;
-  Point cursor;
-  CursorShape cursorShape = CursorShape::kArrow;
-  Size screen{1280, 1024};
-  Handle nextHandle = 1;
-};
-Desktop& desktop();
-void registerHandle(Handle h, Window* w);
-void unregisterHandle(Handle h);
-// Ends the keep-alive of a destroyed window; the object goes when its last holder lets go.
-void release(Window* window);
-
-}  // namespace detail
-
 }  // namespace gui

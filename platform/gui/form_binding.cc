@@ -23,8 +23,6 @@ bool isRefreshCode(int code) {
          code == table::kNotifyFileChange;
 }
 
-constexpr int kNotifyFieldChange = 1;
-
 // The server's field specifications by field position (index 0 unused; NIL where none).
 std::vector<xbase::Value> specsByField(table::DbServer& server) {
   std::vector<xbase::Value> specs(std::size_t(std::max(0, server.fcount())) + 1);
@@ -179,7 +177,7 @@ int FormBinding::writeChanged() {
 
 void FormBinding::notify(int code, const xbase::Value& description) {
   table::DbServer* s = server();
-  if (code == kNotifyFieldChange && s) {
+  if (code == table::kNotifyFieldChange && s) {
     std::string name = description.isSymbol()   ? std::string(description.asSymbol().name())
                        : description.isString() ? description.asString()
                                                 : std::string();

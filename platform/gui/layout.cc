@@ -57,11 +57,11 @@ void applyStyle(Control& c, std::uint32_t specStyle) {
   c.setGroupStart((specStyle & WS_GROUP) != 0);
 }
 
-std::shared_ptr<Font> makeFont(const FontSpec& f) {
-  auto font = std::make_shared<Font>(std::string(f.face), f.points > 0 ? f.points : 8, f.weight);
-  font->italic = f.italic;
-  font->escapement = f.escapement;
-  return font;
+SharedFont makeFont(const FontSpec& f) {
+  Font font(std::string(f.face), f.points > 0 ? f.points : 8, f.weight);
+  font.italic = f.italic;
+  font.escapement = f.escapement;
+  return SharedFont(std::move(font));
 }
 
 }  // namespace
@@ -115,10 +115,6 @@ const LayoutSpec* findLayout(std::string_view name) {
   return it == registry().end() ? nullptr : it->second;
 }
 
-const Font* fontOfHandle(std::uint64_t handle) {
-  return reinterpret_cast<const Font*>(handle);
-}
-
 Layout::Layout(Window& owner, const LayoutSpec& spec)
     : spec_(&spec), designSize_(dluToPixels(spec.dlu)) {
   std::vector<const ControlSpec*> order;
@@ -127,9 +123,11 @@ Layout::Layout(Window& owner, const LayoutSpec& spec)
   std::stable_sort(order.begin(), order.end(),
                    [](const ControlSpec* a, const ControlSpec* b) { return a->id < b->id; });
 
-  std::shared_ptr<Font> windowFont;
-  if (!spec.font.face.empty()) windowFont = makeFont(spec.font);
-  if (windowFont) fonts_.push_back(windowFont);
+  FontHandle windowFont = kDefaultFont;
+  if (!spec.font.face.empty()) {
+    fonts_.push_back(makeFont(spec.font));
+    windowFont = fonts_.back().handle();
+  }
 
   entries_.reserve(order.size());
   const xbase::Value ownerValue = owner.value();
@@ -148,9 +146,12 @@ Layout::Layout(Window& owner, const LayoutSpec& spec)
     w->setTabStop((c->style & WS_TABSTOP) != 0);
     if (auto* control = dynamic_cast<Control*>(w)) {
       applyStyle(*control, c->style);
-      std::shared_ptr<Font> font = windowFont;
-      if (!c->font.face.empty()) fonts_.push_back(font = makeFont(c->font));
-      if (font) control->setFont(reinterpret_cast<std::uint64_t>(font.get()), false);
+      FontHandle font = windowFont;
+      if (!c->font.face.empty()) {
+        fonts_.push_back(makeFont(c->font));
+        font = fonts_.back().handle();
+      }
+      if (font != kDefaultFont) control->setFont(font, false);
       if (c->textColor) control->setTextColor(c->textColor);
       if (c->background) control->setBackground(c->background);
     }

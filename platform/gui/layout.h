@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gui/font_handle.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/geometry.h"
 #include "platform/gui/window.h"
@@ -158,11 +159,8 @@ class Layout {
  private:
   const LayoutSpec* spec_ = nullptr;
   Size designSize_;
-  std::vector<Entry> entries_;                // creation order
-  std::vector<std::shared_ptr<Font>> fonts_;  // kept alive: WM_SETFONT carries their address
+  std::vector<Entry> entries_;     // creation order
+  std::vector<SharedFont> fonts_;  // its controls' fonts: their handles find them while it lives
 };
-
-// The font a control's WM_SETFONT handle stands for (a Font the layout keeps); null for 0.
-const Font* fontOfHandle(std::uint64_t handle);
 
 }  // namespace gui

@@ -14,6 +14,9 @@
 
 namespace table {
 
+// Codes the program sends: a field of the current record changed; the current record was deleted.
+inline constexpr int kNotifyFieldChange = 1;
+inline constexpr int kNotifyDelete = 6;
 // A bulk pass (replace, sort) has ended; the server stands on the record it started from.
 inline constexpr int kNotifyCompletion = 2;
 // The current record changed: skip, goto, seek, record number assigned.

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/font_handle.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/shell_window.h"
 
@@ -58,9 +59,9 @@ struct Mirror {
   QPointer<QWidget> frame;   // the window on the desktop or the sub-window; may be `widget`
   Rect rect;                 // the model geometry last applied
   bool visible = false;
-  bool applied = false;    // geometry applied at least once
-  std::uint64_t font = 0;  // the control's font handle last shown
-  int repaints = -1;       // the control's repaint count last shown
+  bool applied = false;            // geometry applied at least once
+  FontHandle font = kDefaultFont;  // the control's font handle last shown
+  int repaints = -1;               // the control's repaint count last shown
 };
 
 struct Screen::Impl {

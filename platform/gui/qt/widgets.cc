@@ -365,222 +365,254 @@ bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t k
   return true;
 }
 
+namespace {
+
+// A control's font, set on the widget when its handle changes. A handle whose font has gone
+// (its layout ended) shows the default font rather than reading freed memory.
+void showFont(const Control& c, Mirror& m, QWidget& widget) {
+  if (c.font() == m.font) return;
+  m.font = c.font();
+  const std::shared_ptr<const Font> f = fontOfHandle(m.font);
+  widget.setFont(toQFont(f ? *f : Font()));
+}
+
+// Whether a list widget shows the model's item texts already; refilling it would lose its
+// scroll position and selection.
+template <typename Shown, typename Model>
+bool sameItems(int shownCount, Shown shown, int count, Model model) {
+  if (shownCount != count) return false;
+  for (int i = 0; i < count; ++i)
+    if (shown(i) != model(i)) return false;
+  return true;
+}
+
+void updateLabel(const FixedText& t, ModelLabel& l) {
+  const std::shared_ptr<const Font> f = fontOfHandle(t.font());
+  l.setEscapement(f ? f->escapement : 0);
+  if (l.text() != qs(t.displayText())) l.setText(qs(t.displayText()));
+  Qt::Alignment a = t.alignment() == FixedText::Alignment::kCenter  ? Qt::AlignHCenter
+                    : t.alignment() == FixedText::Alignment::kRight ? Qt::AlignRight
+                                                                    : Qt::AlignLeft;
+  l.setAlignment(a | Qt::AlignTop);
+  l.setWordWrap(t.wordWrap());
+}
+
+void updateLineEdit(const Edit& e, QLineEdit& line) {
+  setLineText(line, qs(e.displayText()));
+  showSelection(line, e.selection(), e.caret());
+}
+
+void updateTextEdit(const MultiLineEdit& e, QPlainTextEdit& t) {
+  const QString model = qs(e.displayText());
+  QString shown = model;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (t.toPlainText() != shown) t.setPlainText(shown);
+  const std::u32string chars = model.toStdU32String();
+  const auto s = e.selection();
+  const int caret = widgetPosition(chars, e.caret());
+  const int anchor = widgetPosition(chars, e.caret() == s.start ? s.finish : s.start);
+  QTextCursor c = t.textCursor();
+  if (c.anchor() != anchor || c.position() != caret) {
+    c.setPosition(anchor);
+    c.setPosition(caret, QTextCursor::KeepAnchor);
+    t.setTextCursor(c);
+  }
+}
+
+void updatePushButton(const PushButton& b, QPushButton& p) {
+  if (p.text() != qs(b.caption())) p.setText(qs(b.caption()));
+  p.setDefault(b.isDefault());
+  p.setDown(b.pushed());
+}
+
+void updateCheckBox(const CheckBox& b, QCheckBox& c) {
+  if (c.text() != qs(b.caption())) c.setText(qs(b.caption()));
+  const bool third = b.checkState() == BST_INDETERMINATE;
+  if (third) c.setTristate(true);
+  c.setCheckState(third ? Qt::PartiallyChecked : b.checked() ? Qt::Checked : Qt::Unchecked);
+}
+
+void updateRadioButton(const RadioButton& b, QRadioButton& r) {
+  if (r.text() != qs(b.caption())) r.setText(qs(b.caption()));
+  r.setChecked(b.checked());
+}
+
+void updateGroupBox(const Window& w, QGroupBox& g) {
+  if (g.title() != qs(w.caption())) g.setTitle(qs(w.caption()));
+}
+
+void updateComboBox(ComboBox& c, QComboBox& q) {
+  if (q.isEditable() != c.hasEdit()) q.setEditable(c.hasEdit());
+  if (!sameItems(
+          q.count(), [&](int i) { return q.itemText(i); }, c.itemCount(),
+          [&](int i) { return qs(c.itemText(i)); })) {
+    q.clear();
+    for (int i = 0; i < c.itemCount(); ++i) q.addItem(qs(c.itemText(i)));
+  }
+  if (q.currentIndex() != c.selectedIndex()) q.setCurrentIndex(c.selectedIndex());
+  if (c.droppedDown() && !q.view()->isVisible() && q.isVisible()) q.showPopup();
+  if (!c.droppedDown() && q.view()->isVisible()) q.hidePopup();
+  if (Edit* e = c.edit(); e && q.lineEdit()) updateLineEdit(*e, *q.lineEdit());
+}
+
+void updateListBox(const ListBox& l, QListWidget& q) {
+  q.setSelectionMode(l.multiSelect() ? QAbstractItemView::MultiSelection
+                                     : QAbstractItemView::SingleSelection);
+  if (!sameItems(
+          q.count(), [&](int i) { return q.item(i)->text(); }, l.itemCount(),
+          [&](int i) { return qs(l.itemText(i)); })) {
+    q.clear();
+    for (int i = 0; i < l.itemCount(); ++i) {
+      q.addItem(qs(l.itemText(i)));
+      q.item(i)->setSizeHint(QSize(1, ListBox::kItemHeight));
+    }
+  }
+  for (int i = 0; i < l.itemCount(); ++i)
+    if (q.item(i)->isSelected() != l.isSelected(i)) q.item(i)->setSelected(l.isSelected(i));
+  if (l.topIndex() >= 0 && l.topIndex() < q.count())
+    q.scrollToItem(q.item(l.topIndex()), QAbstractItemView::PositionAtTop);
+}
+
+void showListViewColumns(const ListView& v, QTreeWidget& t) {
+  if (t.columnCount() != v.columnCount()) t.setColumnCount(v.columnCount());
+  QStringList headers;
+  for (int c = 0; c < v.columnCount(); ++c) headers << qs(v.column(c).caption);
+  if (t.headerItem()->text(0) != (headers.isEmpty() ? QString() : headers.front()) ||
+      t.topLevelItemCount() == 0)
+    t.setHeaderLabels(headers);
+  for (int c = 0; c < v.columnCount(); ++c)
+    if (t.columnWidth(c) != v.columnPixelWidth(c)) t.setColumnWidth(c, v.columnPixelWidth(c));
+}
+
+// The rows' texts, alignment and selection; true when what the rows show has changed.
+bool showListViewRows(const ListView& v, QTreeWidget& t) {
+  bool changed = t.topLevelItemCount() != v.rowCount();
+  while (t.topLevelItemCount() > v.rowCount()) delete t.takeTopLevelItem(t.topLevelItemCount() - 1);
+  while (t.topLevelItemCount() < v.rowCount()) {
+    auto* item = new QTreeWidgetItem;
+    item->setSizeHint(0, QSize(1, ListView::kRowHeight));
+    t.addTopLevelItem(item);
+  }
+  for (int r = 0; r < v.rowCount(); ++r) {
+    QTreeWidgetItem* item = t.topLevelItem(r);
+    for (int c = 0; c < v.columnCount(); ++c) {
+      const QString text = qs(v.text(r, v.column(c).id));
+      if (item->text(c) != text) {
+        item->setText(c, text);
+        changed = true;
+      }
+      const Qt::Alignment a = v.column(c).align == ListView::Align::kRight    ? Qt::AlignRight
+                              : v.column(c).align == ListView::Align::kCenter ? Qt::AlignHCenter
+                                                                              : Qt::AlignLeft;
+      item->setTextAlignment(c, a | Qt::AlignVCenter);
+    }
+    if (item->isSelected() != (r == v.selectedRow())) {
+      item->setSelected(r == v.selectedRow());
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+// Scrolls the view to the model's top row; true when it moved.
+bool showListViewTop(const ListView& v, QTreeWidget& t) {
+  if (t.property("velmarTop").toInt() == v.topRow()) return false;
+  t.setProperty("velmarTop", v.topRow());
+  if (QTreeWidgetItem* top = t.topLevelItem(v.topRow()))
+    t.scrollToItem(top, QAbstractItemView::PositionAtTop);
+  return true;
+}
+
+// The rows in view take the colours the owner gives them in custom draw.
+void showListViewColours(ListView& v, QTreeWidget& t) {
+  t.setProperty("velmarPainted", true);
+  xbase::callAtBoundary([&] { v.paint(); });
+  for (const ListView::PaintedRow& row : v.paintedRows()) {
+    QTreeWidgetItem* item = t.topLevelItem(row.row);
+    if (!item) continue;
+    const bool plain = row.textColor == kDefaultTextColor && row.backColor == kDefaultBackColor;
+    for (int c = 0; c < v.columnCount(); ++c) {
+      item->setForeground(c, plain ? QBrush() : QBrush(toQColor(Color{row.textColor})));
+      item->setBackground(c, plain ? QBrush() : QBrush(toQColor(Color{row.backColor})));
+    }
+  }
+}
+
+void updateListView(ListView& v, QTreeWidget& t) {
+  showListViewColumns(v, t);
+  // Custom draw runs again only when what the rows show has changed.
+  bool changed = !t.property("velmarPainted").toBool();
+  changed |= showListViewRows(v, t);
+  changed |= showListViewTop(v, t);
+  if (v.isVisible() && changed) showListViewColours(v, t);
+}
+
+void updateScrollBar(const ScrollBar& s, QScrollBar& q) {
+  q.setRange(s.rangeMin(), s.rangeMax());
+  q.setPageStep(s.pageSize());
+  q.setValue(s.value());
+}
+
+void updateProgressBar(const ProgressBar& p, QProgressBar& q) {
+  q.setRange(p.rangeMin(), p.rangeMax());
+  q.setValue(p.position());
+  QPalette pal = q.palette();
+  pal.setColor(QPalette::Highlight, toQColor(Color{p.barColor()}));
+  pal.setColor(QPalette::Base, toQColor(Color{p.backgroundColor()}));
+  q.setPalette(pal);
+}
+
+void updateCanvas(const Window& w, Mirror& m, QWidget& widget) {
+  // A control asked to redraw itself counts it rather than invalidating an area.
+  auto* c = dynamic_cast<const Control*>(&w);
+  const bool redraw = c && c->repaints() != m.repaints;
+  if (c) m.repaints = c->repaints();
+  if (redraw || (w.invalidRect().width > 0 && w.invalidRect().height > 0)) widget.update();
+}
+
+}  // namespace
+
 void updateControl(Window& w, Mirror& m) {
   QWidget* widget = m.widget;
   if (!widget) return;
   if (widget->isEnabled() != w.isEnabled()) widget->setEnabled(w.isEnabled());
-  if (auto* c = dynamic_cast<Control*>(&w)) showColours(*c, *widget);
-  if (auto* c = dynamic_cast<Control*>(&w); c && c->font() != m.font) {
-    m.font = c->font();
-    const Font* f = fontOfHandle(m.font);
-    widget->setFont(toQFont(f ? *f : Font()));
+  if (auto* c = dynamic_cast<Control*>(&w)) {
+    showColours(*c, *widget);
+    showFont(*c, m, *widget);
   }
   switch (m.type) {
-    case MirrorType::kLabel: {
-      auto& t = static_cast<FixedText&>(w);
-      auto* l = static_cast<ModelLabel*>(widget);
-      const Font* f = fontOfHandle(t.font());
-      l->setEscapement(f ? f->escapement : 0);
-      if (l->text() != qs(t.displayText())) l->setText(qs(t.displayText()));
-      Qt::Alignment a = t.alignment() == FixedText::Alignment::kCenter  ? Qt::AlignHCenter
-                        : t.alignment() == FixedText::Alignment::kRight ? Qt::AlignRight
-                                                                        : Qt::AlignLeft;
-      l->setAlignment(a | Qt::AlignTop);
-      l->setWordWrap(t.wordWrap());
-      break;
-    }
-    case MirrorType::kLineEdit: {
-      auto& e = static_cast<Edit&>(w);
-      auto* line = static_cast<QLineEdit*>(widget);
-      setLineText(*line, qs(e.displayText()));
-      showSelection(*line, e.selection(), e.caret());
-      break;
-    }
-    case MirrorType::kTextEdit: {
-      auto& e = static_cast<MultiLineEdit&>(w);
-      auto* t = static_cast<QPlainTextEdit*>(widget);
-      const QString model = qs(e.displayText());
-      QString shown = model;
-      shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-      if (t->toPlainText() != shown) t->setPlainText(shown);
-      const std::u32string chars = model.toStdU32String();
-      const auto s = e.selection();
-      const int caret = widgetPosition(chars, e.caret());
-      const int anchor = widgetPosition(chars, e.caret() == s.start ? s.finish : s.start);
-      QTextCursor c = t->textCursor();
-      if (c.anchor() != anchor || c.position() != caret) {
-        c.setPosition(anchor);
-        c.setPosition(caret, QTextCursor::KeepAnchor);
-        t->setTextCursor(c);
-      }
-      break;
-    }
-    case MirrorType::kPushButton: {
-      auto& b = static_cast<PushButton&>(w);
-      auto* p = static_cast<QPushButton*>(widget);
-      if (p->text() != qs(b.caption())) p->setText(qs(b.caption()));
-      p->setDefault(b.isDefault());
-      p->setDown(b.pushed());
-      break;
-    }
-    case MirrorType::kCheckBox: {
-      auto& b = static_cast<CheckBox&>(w);
-      auto* c = static_cast<QCheckBox*>(widget);
-      if (c->text() != qs(b.caption())) c->setText(qs(b.caption()));
-      const bool third = b.checkState() == BST_INDETERMINATE;
-      if (third) c->setTristate(true);
-      c->setCheckState(third ? Qt::PartiallyChecked : b.checked() ? Qt::Checked : Qt::Unchecked);
-      break;
-    }
-    case MirrorType::kRadioButton: {
-      auto& b = static_cast<RadioButton&>(w);
-      auto* r = static_cast<QRadioButton*>(widget);
-      if (r->text() != qs(b.caption())) r->setText(qs(b.caption()));
-      r->setChecked(b.checked());
-      break;
-    }
-    case MirrorType::kGroupBox: {
-      auto* g = static_cast<QGroupBox*>(widget);
-      if (g->title() != qs(w.caption())) g->setTitle(qs(w.caption()));
-      break;
-    }
-    case MirrorType::kComboBox: {
-      auto& c = static_cast<ComboBox&>(w);
-      auto* q = static_cast<QComboBox*>(widget);
-      if (q->isEditable() != c.hasEdit()) q->setEditable(c.hasEdit());
-      bool same = q->count() == c.itemCount();
-      for (int i = 0; same && i < c.itemCount(); ++i) same = q->itemText(i) == qs(c.itemText(i));
-      if (!same) {
-        q->clear();
-        for (int i = 0; i < c.itemCount(); ++i) q->addItem(qs(c.itemText(i)));
-      }
-      if (q->currentIndex() != c.selectedIndex()) q->setCurrentIndex(c.selectedIndex());
-      if (c.droppedDown() && !q->view()->isVisible() && q->isVisible()) q->showPopup();
-      if (!c.droppedDown() && q->view()->isVisible()) q->hidePopup();
-      if (Edit* e = c.edit(); e && q->lineEdit()) {
-        setLineText(*q->lineEdit(), qs(e->displayText()));
-        showSelection(*q->lineEdit(), e->selection(), e->caret());
-      }
-      break;
-    }
-    case MirrorType::kListBox: {
-      auto& l = static_cast<ListBox&>(w);
-      auto* q = static_cast<QListWidget*>(widget);
-      q->setSelectionMode(l.multiSelect() ? QAbstractItemView::MultiSelection
-                                          : QAbstractItemView::SingleSelection);
-      bool same = q->count() == l.itemCount();
-      for (int i = 0; same && i < l.itemCount(); ++i)
-        same = q->item(i)->text() == qs(l.itemText(i));
-      if (!same) {
-        q->clear();
-        for (int i = 0; i < l.itemCount(); ++i) {
-          q->addItem(qs(l.itemText(i)));
-          q->item(i)->setSizeHint(QSize(1, ListBox::kItemHeight));
-        }
-      }
-      for (int i = 0; i < l.itemCount(); ++i)
-        if (q->item(i)->isSelected() != l.isSelected(i)) q->item(i)->setSelected(l.isSelected(i));
-      if (l.topIndex() >= 0 && l.topIndex() < q->count())
-        q->scrollToItem(q->item(l.topIndex()), QAbstractItemView::PositionAtTop);
-      break;
-    }
-    case MirrorType::kListView: {
-      auto& v = static_cast<ListView&>(w);
-      auto* t = static_cast<QTreeWidget*>(widget);
-      if (t->columnCount() != v.columnCount()) t->setColumnCount(v.columnCount());
-      QStringList headers;
-      for (int c = 0; c < v.columnCount(); ++c) headers << qs(v.column(c).caption);
-      if (t->headerItem()->text(0) != (headers.isEmpty() ? QString() : headers.front()) ||
-          t->topLevelItemCount() == 0)
-        t->setHeaderLabels(headers);
-      for (int c = 0; c < v.columnCount(); ++c)
-        if (t->columnWidth(c) != v.columnPixelWidth(c)) t->setColumnWidth(c, v.columnPixelWidth(c));
-      // Custom draw runs again only when what the rows show has changed.
-      bool changed = !t->property("velmarPainted").toBool();
-      changed |= t->topLevelItemCount() != v.rowCount();
-      while (t->topLevelItemCount() > v.rowCount())
-        delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
-      while (t->topLevelItemCount() < v.rowCount()) {
-        auto* item = new QTreeWidgetItem;
-        item->setSizeHint(0, QSize(1, ListView::kRowHeight));
-        t->addTopLevelItem(item);
-      }
-      for (int r = 0; r < v.rowCount(); ++r) {
-        QTreeWidgetItem* item = t->topLevelItem(r);
-        for (int c = 0; c < v.columnCount(); ++c) {
-          const QString text = qs(v.text(r, v.column(c).id));
-          if (item->text(c) != text) {
-            item->setText(c, text);
-            changed = true;
-          }
-          const Qt::Alignment a = v.column(c).align == ListView::Align::kRight    ? Qt::AlignRight
-                                  : v.column(c).align == ListView::Align::kCenter ? Qt::AlignHCenter
-                                                                                  : Qt::AlignLeft;
-          item->setTextAlignment(c, a | Qt::AlignVCenter);
-        }
-        if (item->isSelected() != (r == v.selectedRow())) {
-          item->setSelected(r == v.selectedRow());
-          changed = true;
-        }
-      }
-      if (t->property("velmarTop").toInt() != v.topRow()) {
-        t->setProperty("velmarTop", v.topRow());
-        if (QTreeWidgetItem* top = t->topLevelItem(v.topRow()))
-          t->scrollToItem(top, QAbstractItemView::PositionAtTop);
-        changed = true;
-      }
-      // The rows in view take the colours the owner gives them in custom draw.
-      if (v.isVisible() && changed) {
-        t->setProperty("velmarPainted", true);
-        xbase::callAtBoundary([&] { v.paint(); });
-        for (const ListView::PaintedRow& row : v.paintedRows()) {
-          QTreeWidgetItem* item = t->topLevelItem(row.row);
-          if (!item) continue;
-          const bool plain =
-              row.textColor == kDefaultTextColor && row.backColor == kDefaultBackColor;
-          for (int c = 0; c < v.columnCount(); ++c) {
-            item->setForeground(c, plain ? QBrush() : QBrush(toQColor(Color{row.textColor})));
-            item->setBackground(c, plain ? QBrush() : QBrush(toQColor(Color{row.backColor})));
-          }
-        }
-      }
-      break;
-    }
+    case MirrorType::kLabel:
+      return updateLabel(static_cast<FixedText&>(w), static_cast<ModelLabel&>(*widget));
+    case MirrorType::kLineEdit:
+      return updateLineEdit(static_cast<Edit&>(w), static_cast<QLineEdit&>(*widget));
+    case MirrorType::kTextEdit:
+      return updateTextEdit(static_cast<MultiLineEdit&>(w), static_cast<QPlainTextEdit&>(*widget));
+    case MirrorType::kPushButton:
+      return updatePushButton(static_cast<PushButton&>(w), static_cast<QPushButton&>(*widget));
+    case MirrorType::kCheckBox:
+      return updateCheckBox(static_cast<CheckBox&>(w), static_cast<QCheckBox&>(*widget));
+    case MirrorType::kRadioButton:
+      return updateRadioButton(static_cast<RadioButton&>(w), static_cast<QRadioButton&>(*widget));
+    case MirrorType::kGroupBox:
+      return updateGroupBox(w, static_cast<QGroupBox&>(*widget));
+    case MirrorType::kComboBox:
+      return updateComboBox(static_cast<ComboBox&>(w), static_cast<QComboBox&>(*widget));
+    case MirrorType::kListBox:
+      return updateListBox(static_cast<ListBox&>(w), static_cast<QListWidget&>(*widget));
+    case MirrorType::kListView:
+      return updateListView(static_cast<ListView&>(w), static_cast<QTreeWidget&>(*widget));
     case MirrorType::kTabBar:
-      updateTabBar(w, widget);
-      break;
-    case MirrorType::kScrollBar: {
-      auto& s = static_cast<ScrollBar&>(w);
-      auto* q = static_cast<QScrollBar*>(widget);
-      q->setRange(s.rangeMin(), s.rangeMax());
-      q->setPageStep(s.pageSize());
-      q->setValue(s.value());
-      break;
-    }
-    case MirrorType::kProgressBar: {
-      auto& p = static_cast<ProgressBar&>(w);
-      auto* q = static_cast<QProgressBar*>(widget);
-      q->setRange(p.rangeMin(), p.rangeMax());
-      q->setValue(p.position());
-      QPalette pal = q->palette();
-      pal.setColor(QPalette::Highlight, toQColor(Color{p.barColor()}));
-      pal.setColor(QPalette::Base, toQColor(Color{p.backgroundColor()}));
-      q->setPalette(pal);
-      break;
-    }
-    case MirrorType::kCanvas: {
-      // A control asked to redraw itself counts it rather than invalidating an area.
-      auto* c = dynamic_cast<Control*>(&w);
-      const bool redraw = c && c->repaints() != m.repaints;
-      if (c) m.repaints = c->repaints();
-      if (redraw || (w.invalidRect().width > 0 && w.invalidRect().height > 0)) widget->update();
-      break;
-    }
+      return updateTabBar(w, widget);
+    case MirrorType::kScrollBar:
+      return updateScrollBar(static_cast<ScrollBar&>(w), static_cast<QScrollBar&>(*widget));
+    case MirrorType::kProgressBar:
+      return updateProgressBar(static_cast<ProgressBar&>(w), static_cast<QProgressBar&>(*widget));
+    case MirrorType::kCanvas:
+      return updateCanvas(w, m, *widget);
     case MirrorType::kGrid:
-      updateGridWidget(w, widget);
-      break;
+      return updateGridWidget(w, widget);
     default:
-      break;
+      return;
   }
 }
 

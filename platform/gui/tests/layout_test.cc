@@ -12,6 +12,7 @@
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/fixed_text.h"
+#include "platform/gui/font_handle.h"
 #include "platform/gui/test/big_layout.h"
 #include "platform/gui/test/driver.h"
 
@@ -130,7 +131,7 @@ TEST_F(LayoutTest, BuildsEachControlByClassNameInIdOrderWithItsSpec) {
   EXPECT_EQ(call->textColor(), 0x0000FFu);
   EXPECT_EQ(call->fieldWidth(), 10);
   EXPECT_EQ(call->picture(), "!!!!!!!!!!");
-  const Font* font = fontOfHandle(call->font());
+  const std::shared_ptr<const Font> font = fontOfHandle(call->font());
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->face, "Courier New");
   EXPECT_TRUE(font->bold());
@@ -150,6 +151,40 @@ TEST_F(LayoutTest, BuildsEachControlByClassNameInIdOrderWithItsSpec) {
   EXPECT_TRUE(ok->isDefault());
   // A text number not loaded falls back to the built-in caption.
   EXPECT_EQ(layout.control(2)->caption(), "Cancel");
+}
+
+// The controls outlive the layout that gave them their fonts: the handle they still carry must
+// find nothing then, not freed memory, and no later font may take it over.
+TEST_F(LayoutTest, FontHandleOfAnEndedLayoutFindsNothing) {
+  FontHandle handle = kDefaultFont;
+  Handle callHandle = kNoHandle;
+  std::shared_ptr<const Font> held;
+  {
+    Layout layout(*owner_, kSmallLayout);
+    auto* call = dynamic_cast<Control*>(layout.control(Symbol("CALLSIGN")));
+    ASSERT_NE(call, nullptr);
+    handle = call->font();
+    callHandle = call->handle();
+    ASSERT_NE(fontOfHandle(handle), nullptr);
+    held = fontOfHandle(handle);
+  }
+  // A caller still holding the font keeps it readable through the handle.
+  ASSERT_NE(fontOfHandle(handle), nullptr);
+  EXPECT_EQ(fontOfHandle(handle)->face, "Courier New");
+  held.reset();
+
+  auto* call = dynamic_cast<Control*>(findWindow(callHandle));
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(call->font(), handle);
+  EXPECT_EQ(fontOfHandle(handle), nullptr);
+  EXPECT_EQ(fontOfHandle(kDefaultFont), nullptr);
+
+  const SharedFont next(Font("Courier New", 10, FW_BOLD));
+  EXPECT_NE(next.handle(), handle);
+  EXPECT_EQ(fontOfHandle(handle), nullptr);
+  SharedFont copy = next;
+  EXPECT_EQ(copy.handle(), next.handle());
+  EXPECT_EQ(fontOfHandle(next.handle()).get(), &next.font());
 }
 
 TEST_F(LayoutTest, ResizingPlacesControlsByTheirCodes) {
