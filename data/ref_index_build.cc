@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/table/cdx_builder.h"
+#include "platform/table/internal/cdx_builder.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/expression.h"

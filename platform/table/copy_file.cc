@@ -8,16 +8,16 @@
 #include <cstring>
 #include <vector>
 
+#include "internal/dbf_format.h"
+#include "internal/dbf_header.h"
+#include "internal/fd_io.h"
+#include "internal/file_registry.h"
+#include "internal/locks.h"
+#include "internal/table_file.h"
+#include "internal/transfer.h"
 #include "platform/os/errors.h"
 #include "platform/os/unique_fd.h"
-#include "platform/table/dbf_format.h"
-#include "platform/table/dbf_header.h"
-#include "platform/table/fd_io.h"
-#include "platform/table/file_registry.h"
-#include "platform/table/locks.h"
-#include "platform/table/table_file.h"
 #include "platform/table/table_settings.h"
-#include "platform/table/transfer.h"
 
 namespace table {
 namespace {

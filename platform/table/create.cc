@@ -7,12 +7,13 @@
 #include <cstring>
 #include <set>
 
+#include "internal/bag.h"
+#include "internal/dbf_format.h"
+#include "internal/dbf_header.h"
+#include "internal/table_file.h"
 #include "platform/os/errors.h"
 #include "platform/os/file_ops.h"
-#include "platform/table/dbf_format.h"
-#include "platform/table/dbf_header.h"
 #include "platform/table/orders.h"
-#include "platform/table/table_file.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "internal/bag.h"
+#include "internal/mdx_file.h"
 #include "platform/os/paths.h"
 #include "platform/table/bulk.h"
-#include "platform/table/mdx_file.h"
 #include "platform/table/sort.h"
 #include "platform/table/table_settings.h"
 

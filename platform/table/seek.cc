@@ -2,8 +2,12 @@
 // index, or in record order; seek, scope and key counts.
 #include <cstring>
 
+#include "internal/bag.h"
+#include "internal/cdx_cursor.h"
+#include "internal/record_view.h"
+#include "internal/table_file.h"
+#include "internal/transfer.h"
 #include "platform/table/table_settings.h"
-#include "platform/table/transfer.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 
@@ -26,7 +30,7 @@ bool WorkArea::cursorReady() {
                     bag->path);
   order = orderAt(order_).second;  // a reopened bag has new orders
   if (!cursor_ || cursorFile_ != bag->file.get()) {
-    cursor_.emplace(bag->file.get(), order->tag, order->type);
+    cursor_ = std::make_unique<cdx::CdxCursor>(bag->file.get(), order->tag, order->type);
     cursorFile_ = bag->file.get();
   }
   if (cursor_->status() != cdx::Status::kOk)

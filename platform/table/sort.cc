@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/table/field_codec.h"
-#include "platform/table/raw_scan.h"
-#include "platform/table/transfer.h"
+#include "internal/dbf_header.h"
+#include "internal/field_codec.h"
+#include "internal/raw_scan.h"
+#include "internal/table_file.h"
+#include "internal/transfer.h"
 #include "platform/table/work_area.h"
 
 namespace table {

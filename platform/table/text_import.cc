@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "internal/field_codec.h"
+#include "internal/transfer.h"
 #include "platform/os/errors.h"
-#include "platform/table/field_codec.h"
 #include "platform/table/table_settings.h"
-#include "platform/table/transfer.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"

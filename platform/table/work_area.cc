@@ -4,11 +4,15 @@
 #include <cstring>
 #include <map>
 
+#include "internal/bag.h"
+#include "internal/cdx_cursor.h"
+#include "internal/dbf_format.h"
+#include "internal/field_codec.h"
+#include "internal/order_maintenance.h"
+#include "internal/record_view.h"
+#include "internal/table_file.h"
 #include "platform/os/paths.h"
-#include "platform/table/dbf_format.h"
-#include "platform/table/field_codec.h"
 #include "platform/table/order_create.h"
-#include "platform/table/order_maintenance.h"
 #include "platform/table/table_settings.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/symbol.h"
@@ -94,6 +98,20 @@ WorkArea::~WorkArea() {
   } catch (const xbase::RuntimeError&) {
     // Nothing can report it here; an explicit close() reports write failures.
   }
+}
+
+WorkArea::WorkArea() = default;
+
+bool WorkArea::shared() const {
+  return file_ && file_->shared();
+}
+
+bool WorkArea::readOnly() const {
+  return file_ && file_->readOnly();
+}
+
+const xbase::RecordBinding& WorkArea::record() const {
+  return *view_;
 }
 
 const std::string& WorkArea::path() const {

@@ -12,7 +12,8 @@
 #include <map>
 #include <random>
 
-#include "platform/table/cdx_builder.h"
+#include "internal/cdx_builder.h"
+#include "internal/cdx_cursor.h"
 #include "platform/table/tests/cdx_expected.h"
 #include "platform/table/tests/cdx_reference.h"
 #include "platform/table/work_area.h"

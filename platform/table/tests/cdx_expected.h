@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "internal/cdx_cursor.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "platform/table/cdx_cursor.h"
 #include "platform/table/tests/table_fixture.h"
 
 namespace table::testing {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/table/cdx_cursor.h"
+#include "internal/cdx_cursor.h"
 #include "platform/table/tests/cdx_expected.h"
 
 namespace table {
