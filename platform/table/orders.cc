@@ -7,7 +7,6 @@
 #include "internal/bag.h"
 #include "internal/locks.h"
 #include "internal/order_maintenance.h"
-#include "internal/transfer.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/paths.h"
 #include "platform/table/table_error.h"

@@ -5,23 +5,13 @@
 
 #include "internal/dbf_format.h"
 #include "internal/memo_store.h"
+#include "platform/table/table_error.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/numbers.h"
 
 namespace table {
 namespace {
-
-[[noreturn]] void fail(xbase::ErrorKind kind, const FieldDescriptor& f, std::string text,
-                       xbase::Value arg = {}) {
-  xbase::Error e;
-  e.kind = kind;
-  e.subsystem = "DBFCDX";
-  e.operation = "FIELD " + f.name;
-  e.description = std::move(text);
-  if (!arg.isNil()) e.args.push_back(std::move(arg));
-  xbase::raiseError(std::move(e));
-}
 
 xbase::OemPage oemPage(CodePage page) {
   return page == CodePage::kOem437 ? xbase::OemPage::kCp437 : xbase::OemPage::kCp850;
@@ -121,9 +111,15 @@ xbase::Value decodeField(const FieldDescriptor& f, const char* record, CodePage 
       if (!isMemoType(f)) return std::string(p, f.width);
       std::uint32_t block = memoBlock(f, record);
       if (block == 0) return std::string();
-      if (!memo) fail(xbase::ErrorKind::kReadFailed, f, "memo file not open");
+      if (!memo)
+        raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
+                         .operation = "FIELD " + f.name,
+                         .text = "memo file not open"});
       auto bytes = memo->read(block);
-      if (!bytes) fail(xbase::ErrorKind::kReadFailed, f, "memo block unreadable");
+      if (!bytes)
+        raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
+                         .operation = "FIELD " + f.name,
+                         .text = "memo block unreadable"});
       if (f.type == 'M') return textFromFile(*bytes, page);
       return std::move(*bytes);  // pictures and blobs stay bytes
     }
@@ -141,7 +137,12 @@ void encodeField(const FieldDescriptor& f, const xbase::Value& value, char* reco
     blankField(f, record);
     return;
   }
-  auto wrongType = [&] { fail(xbase::ErrorKind::kTypeError, f, "Data Type Error", value); };
+  auto wrongType = [&] {
+    raiseTableError({.kind = xbase::ErrorKind::kTypeError,
+                     .operation = "FIELD " + f.name,
+                     .text = "Data Type Error",
+                     .args = {value}});
+  };
   switch (f.type) {
     case 'C':
     case 'V': {
@@ -157,7 +158,10 @@ void encodeField(const FieldDescriptor& f, const xbase::Value& value, char* reco
       if (!value.isNumber()) wrongType();
       std::string text = xbase::STR(value.asNumber(), static_cast<int>(f.width), f.decimals);
       if (text.find('*') != std::string::npos)
-        fail(xbase::ErrorKind::kOverflow, f, "Data width error", value);
+        raiseTableError({.kind = xbase::ErrorKind::kOverflow,
+                         .operation = "FIELD " + f.name,
+                         .text = "Data width error",
+                         .args = {value}});
       std::memcpy(p, text.data(), f.width);
       return;
     }
@@ -175,7 +179,10 @@ void encodeField(const FieldDescriptor& f, const xbase::Value& value, char* reco
       if (!value.isNumber()) wrongType();
       double d = std::round(value.asNumber());
       if (!(d >= -2147483648.0 && d <= 2147483647.0))
-        fail(xbase::ErrorKind::kOverflow, f, "Data width error", value);
+        raiseTableError({.kind = xbase::ErrorKind::kOverflow,
+                         .operation = "FIELD " + f.name,
+                         .text = "Data width error",
+                         .args = {value}});
       dbf::put32(reinterpret_cast<unsigned char*>(p),
                  static_cast<std::uint32_t>(static_cast<std::int32_t>(d)));
       return;
@@ -183,7 +190,11 @@ void encodeField(const FieldDescriptor& f, const xbase::Value& value, char* reco
     case 'Y': {
       if (!value.isNumber()) wrongType();
       double d = std::round(value.asNumber() * 10000.0);
-      if (!(std::fabs(d) < 9.2e18)) fail(xbase::ErrorKind::kOverflow, f, "Data width error", value);
+      if (!(std::fabs(d) < 9.2e18))
+        raiseTableError({.kind = xbase::ErrorKind::kOverflow,
+                         .operation = "FIELD " + f.name,
+                         .text = "Data width error",
+                         .args = {value}});
       auto raw = static_cast<std::uint64_t>(static_cast<std::int64_t>(d));
       dbf::put32(reinterpret_cast<unsigned char*>(p), static_cast<std::uint32_t>(raw));
       dbf::put32(reinterpret_cast<unsigned char*>(p + 4), static_cast<std::uint32_t>(raw >> 32));
@@ -212,11 +223,17 @@ void encodeField(const FieldDescriptor& f, const xbase::Value& value, char* reco
         std::memset(p + n, ' ', f.width - n);
         return;
       }
-      if (!memo) fail(xbase::ErrorKind::kWriteFailed, f, "memo file not open");
+      if (!memo)
+        raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                         .operation = "FIELD " + f.name,
+                         .text = "memo file not open"});
       bool text = f.type == 'M';
       std::string bytes = text ? textToFile(value.asString(), page) : value.asString();
       auto block = memo->write(bytes, memoBlock(f, record), !text);
-      if (!block) fail(xbase::ErrorKind::kWriteFailed, f, "memo file cannot be written");
+      if (!block)
+        raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                         .operation = "FIELD " + f.name,
+                         .text = "memo file cannot be written"});
       putMemoBlock(f, p, *block);
       return;
     }

@@ -16,6 +16,7 @@
 #include "internal/table_file.h"
 #include "platform/os/paths.h"
 #include "platform/os/unique_fd.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
@@ -52,16 +53,12 @@ std::uint16_t le16(const unsigned char* p) {
 
 bool fill(xbase::Error* error, xbase::ErrorKind kind, std::string text, const std::string& path,
           int osCode = 0) {
-  if (error) {
-    *error = xbase::Error{};
-    error->kind = kind;
-    error->subsystem = "DBFMDX";
-    error->operation = "index";
-    error->description = std::move(text);
-    error->fileName = path;
-    error->osCode = osCode;
-  }
-  return false;
+  return failTableError(error, {.kind = kind,
+                                .operation = "index",
+                                .text = std::move(text),
+                                .file = path,
+                                .osCode = osCode,
+                                .subsystem = "DBFMDX"});
 }
 
 bool readAt(int fd, unsigned char* out, std::size_t n, std::uint64_t at) {
@@ -176,8 +173,9 @@ bool attachMdx(WorkArea& area, std::string_view name, xbase::Error* error) {
         xbase::Value v = keys[i].evaluate(xbase::Context{&view});
         if ((spec.type == cdx::KeyType::kNumeric && !v.isNumber()) ||
             (spec.type == cdx::KeyType::kDate && !v.isDate()))
-          xbase::raiseError(xbase::Error{.kind = xbase::ErrorKind::kTypeError,
-                                         .description = "key type does not match the tag"});
+          raiseTableError({.kind = xbase::ErrorKind::kTypeError,
+                           .text = "key type does not match the tag",
+                           .subsystem = "DBFMDX"});
         builds[i].keys.add(keyBytes(v, spec.type, spec.keyLength), r);
       }
     }

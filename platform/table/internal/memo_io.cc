@@ -1,4 +1,5 @@
 #include "internal/memo_io.h"
+#include "platform/table/table_error.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,14 +28,12 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 
 xbase::Error memoError(xbase::ErrorKind kind, std::string_view operation, const std::string& path,
                        std::string description, int osCode) {
-  xbase::Error error;
-  error.kind = kind;
-  error.subsystem = "DBFMEMO";
-  error.operation = std::string(operation);
-  error.description = std::move(description);
-  error.osCode = osCode;
-  error.fileName = path;
-  return error;
+  return tableError({.kind = kind,
+                     .operation = std::string(operation),
+                     .text = std::move(description),
+                     .file = path,
+                     .osCode = osCode,
+                     .subsystem = "DBFMEMO"});
 }
 
 FileHandle openFile(const std::string& path, bool readOnly, xbase::Error* error) {

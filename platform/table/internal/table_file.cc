@@ -15,6 +15,7 @@
 #include "internal/memo_store.h"
 #include "platform/os/errors.h"
 #include "platform/os/paths.h"
+#include "platform/table/table_error.h"
 #include "platform/xbase/date.h"
 
 namespace table {
@@ -69,14 +70,11 @@ const MemoFactory& memoFactory() {
 std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOptions options,
                                            xbase::Error* error) {
   auto fail = [&](xbase::ErrorKind kind, int osCode, std::string text) {
-    if (error) {
-      error->kind = kind;
-      error->subsystem = "DBFCDX";
-      error->operation = "open";
-      error->osCode = osCode;
-      error->description = std::move(text);
-      error->fileName = nativePath;
-    }
+    failTableError(error, {.kind = kind,
+                           .operation = "open",
+                           .text = std::move(text),
+                           .file = nativePath,
+                           .osCode = osCode});
     return nullptr;
   };
   installInUseCheck();

@@ -8,6 +8,7 @@
 #include "internal/table_file.h"
 #include "platform/os/errors.h"
 #include "platform/os/file_ops.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
 
 namespace table::transfer {
@@ -48,26 +49,6 @@ std::string stem(const std::string& path) {
 }
 
 }  // namespace
-
-bool fail(xbase::Error* error, xbase::ErrorKind kind, std::string operation, int osCode,
-          std::string text, std::string file) {
-  if (error) {
-    *error = xbase::Error{};
-    error->kind = kind;
-    error->subsystem = "DBFCDX";
-    error->operation = std::move(operation);
-    error->osCode = osCode;
-    error->description = std::move(text);
-    error->fileName = std::move(file);
-  }
-  return false;
-}
-
-void raise(xbase::ErrorKind kind, std::string operation, std::string text, std::string file) {
-  xbase::Error e;
-  fail(&e, kind, std::move(operation), 0, std::move(text), std::move(file));
-  xbase::raiseError(std::move(e));
-}
 
 // ---- Walks
 
@@ -143,7 +124,10 @@ RecordCopier::RecordCopier(WorkArea& source, WorkArea& target, const FieldList& 
 
 void RecordCopier::appendCurrent() {
   if (!target_.append())
-    raise(xbase::ErrorKind::kLockFailed, "append", "table locked by another user", target_.path());
+    raiseTableError({.kind = xbase::ErrorKind::kLockFailed,
+                     .operation = "append",
+                     .text = "table locked by another user",
+                     .file = target_.path()});
   for (const Step& s : steps_) {
     if (s.raw)
       target_.fieldPutRaw(s.to, source_.fieldGetRaw(s.from));
@@ -162,7 +146,10 @@ std::vector<FieldSpec> fieldSpecsOf(const WorkArea& source, const FieldList& nam
     for (const auto& name : names) {
       int pos = source.fieldPos(name);
       if (pos == 0)
-        raise(xbase::ErrorKind::kArgument, "copy", "field not found: " + name, source.path());
+        raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                         .operation = "copy",
+                         .text = "field not found: " + name,
+                         .file = source.path()});
       positions.push_back(pos);
     }
   }
@@ -213,17 +200,27 @@ bool NewTable::create(const std::vector<FieldSpec>& fields, xbase::Error* error)
 
 bool NewTable::install(xbase::Error* error) {
   if (!area_.used())
-    return fail(error, xbase::ErrorKind::kCreateFailed, "create", 0, "table not created", target_);
+    return failTableError(error, {.kind = xbase::ErrorKind::kCreateFailed,
+                                  .operation = "create",
+                                  .text = "table not created",
+                                  .file = target_});
   bool committed = area_.commit();
   area_.close();
   if (!committed)
-    return fail(error, xbase::ErrorKind::kWriteFailed, "create", os::win::kDiskFull,
-                "table cannot be written", target_);
+    return failTableError(error, {.kind = xbase::ErrorKind::kWriteFailed,
+                                  .operation = "create",
+                                  .text = "table cannot be written",
+                                  .file = target_,
+                                  .osCode = os::win::kDiskFull});
   const MemoKind fpt = MemoKind::kFpt;
   if (int code = installTableFiles(temp_, target_, memo_ ? &fpt : nullptr); code != 0)
-    return fail(error, xbase::ErrorKind::kCreateFailed, "create", code,
-                code == os::win::kSharingViolation ? "table in use" : "table cannot be replaced",
-                target_);
+    return failTableError(
+        error,
+        {.kind = xbase::ErrorKind::kCreateFailed,
+         .operation = "create",
+         .text = code == os::win::kSharingViolation ? "table in use" : "table cannot be replaced",
+         .file = target_,
+         .osCode = code});
   installed_ = true;
   return true;
 }

@@ -94,10 +94,4 @@ std::string temporaryBeside(const std::string& target);
 int installTableFiles(const std::string& tempTable, const std::string& target,
                       const MemoKind* kind);
 
-// Fills *error (when given) and returns false.
-bool fail(xbase::Error* error, xbase::ErrorKind kind, std::string operation, int osCode,
-          std::string text, std::string file);
-[[noreturn]] void raise(xbase::ErrorKind kind, std::string operation, std::string text,
-                        std::string file = {});
-
 }  // namespace table::transfer
