@@ -159,7 +159,8 @@ TEST_P(CdxFixtureRebuild, OurBuildGivesTheOtherEnginesOrdersAndSeeks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRebuild, ::testing::Values("types", "log"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRebuild, ::testing::Values("types", "log"),
+                         testing::fixtureName);
 
 TEST(CdxBuild, ReplacingATagKeepsItsPlaceAndTheOtherTags) {
   ScratchFolder dir;
