@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "internal/cdx_builder.h"
+#include "internal/cdx_cursor.h"
+#include "internal/cdx_update.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "platform/table/cdx_builder.h"
-#include "platform/table/cdx_cursor.h"
-#include "platform/table/cdx_update.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/table/cdx_cursor.h"
-#include "platform/table/cdx_update.h"
+#include "internal/cdx_cursor.h"
+#include "internal/cdx_update.h"
 
 using namespace table::cdx;
 

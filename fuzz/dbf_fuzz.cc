@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/table/dbf_format.h"
-#include "platform/table/dbf_header.h"
-#include "platform/table/field_codec.h"
+#include "internal/dbf_format.h"
+#include "internal/dbf_header.h"
+#include "internal/field_codec.h"
 #include "platform/xbase/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

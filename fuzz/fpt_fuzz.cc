@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/table/dbt_memo.h"
-#include "platform/table/fpt_format.h"
-#include "platform/table/fpt_memo.h"
+#include "internal/dbt_memo.h"
+#include "internal/fpt_format.h"
+#include "internal/fpt_memo.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "platform/os/file_times.h"
 #include "platform/os/paths.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "platform/table/cdx_file.h"
 #include "platform/table/create.h"
+#include "platform/table/orders.h"
 #include "platform/table/work_area.h"
 
 namespace data {
@@ -54,9 +54,8 @@ const Fields kKorrin = {{"CALLSIGN", 'C', 13}, {"INFO_TEXT", 'C', 100}};
 const Fields kMember = {{"NR", 'C', 6}, {"CALL", 'C', 10}, {"NAME", 'C', 20}};
 
 std::size_t cdxKeyLength(const std::string& path) {
-  table::cdx::Status status;
-  auto cdx = table::cdx::CdxFile::open(path, &status);
-  return cdx && !cdx->tags().empty() ? cdx->tags()[0].keyLength : 0;
+  auto tags = table::bagOrders(path);
+  return tags && !tags->empty() ? (*tags)[0].keyLength : 0;
 }
 
 class SideIndex : public ::testing::Test {
@@ -143,12 +142,11 @@ TEST_F(SideIndex, BuildsEverySideIndexWithItsOrdersAndKeys) {
   std::vector<std::string> expectedBuilt;
   for (const Expected& e : files) {
     expectedBuilt.push_back(std::filesystem::path(e.file).filename());
-    table::cdx::Status status;
-    auto cdx = table::cdx::CdxFile::open(prog_ + e.file, &status);
-    ASSERT_TRUE(cdx) << e.file;
-    ASSERT_EQ(cdx->tags().size(), e.tags.size()) << e.file;
+    auto tags = table::bagOrders(prog_ + e.file);
+    ASSERT_TRUE(tags) << e.file;
+    ASSERT_EQ(tags->size(), e.tags.size()) << e.file;
     for (std::size_t i = 0; i < e.tags.size(); ++i) {
-      const table::cdx::TagInfo& tag = cdx->tags()[i];
+      const table::OrderInfo& tag = (*tags)[i];
       EXPECT_EQ(tag.name, e.tags[i].first) << e.file;
       EXPECT_EQ(tag.keyExpr, e.tags[i].second) << e.file;
       EXPECT_EQ(tag.forExpr, "") << e.file;

@@ -1,14 +1,17 @@
 #include "platform/table/append_from.h"
 
-#include "platform/table/transfer.h"
+#include "internal/transfer.h"
+#include "platform/table/table_error.h"
 #include "platform/table/work_area.h"
 
 namespace table {
 
 std::uint32_t appendFrom(WorkArea& target, WorkArea& source, const TransferOptions& options) {
   if (&target == &source)  // appending would move the pass's own position
-    transfer::raise(xbase::ErrorKind::kArgument, "append", "source and target are one work area",
-                    target.path());
+    raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                     .operation = "append",
+                     .text = "source and target are one work area",
+                     .file = target.path()});
   transfer::RecordCopier copier(source, target, options.fields);
   std::uint32_t n = 0;
   transfer::forEach(source, transfer::navigationWalk(), options.condition, [&] {

@@ -1,6 +1,7 @@
 #include "platform/table/bulk.h"
 
-#include "platform/table/transfer.h"
+#include "internal/transfer.h"
+#include "platform/table/table_error.h"
 #include "platform/table/work_area.h"
 
 namespace table {
@@ -25,7 +26,10 @@ Condition blockCondition(xbase::CodeBlockRef block) {
     SelectFor select(area);
     xbase::Value v = block->eval({});
     if (!v.isLogic())
-      transfer::raise(xbase::ErrorKind::kTypeError, "FOR", "condition is not logical", area.path());
+      raiseTableError({.kind = xbase::ErrorKind::kTypeError,
+                       .operation = "FOR",
+                       .text = "condition is not logical",
+                       .file = area.path()});
     return v.asLogic();
   };
 }

@@ -8,16 +8,17 @@
 #include <cstring>
 #include <vector>
 
+#include "internal/dbf_format.h"
+#include "internal/dbf_header.h"
+#include "internal/fd_io.h"
+#include "internal/file_registry.h"
+#include "internal/locks.h"
+#include "internal/table_file.h"
+#include "internal/transfer.h"
 #include "platform/os/errors.h"
 #include "platform/os/unique_fd.h"
-#include "platform/table/dbf_format.h"
-#include "platform/table/dbf_header.h"
-#include "platform/table/fd_io.h"
-#include "platform/table/file_registry.h"
-#include "platform/table/locks.h"
-#include "platform/table/table_file.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
-#include "platform/table/transfer.h"
 
 namespace table {
 namespace {
@@ -65,28 +66,39 @@ std::uint64_t sizeOf(int fd) {
 }  // namespace
 
 bool copyTableFile(std::string_view table, std::string_view target, xbase::Error* error) {
-  using transfer::fail;
   const std::string from = tablePath(table);
   const std::string to = tablePath(target);
   installInUseCheck();  // our hold refuses deletion of the source meanwhile
   os::UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   if (!in.valid())
-    return fail(error, xbase::ErrorKind::kOpenFailed, "copy", os::windowsError(errno, from),
-                std::strerror(errno), from);
+    return failTableError(error, {.kind = xbase::ErrorKind::kOpenFailed,
+                                  .operation = "copy",
+                                  .text = std::strerror(errno),
+                                  .file = from,
+                                  .osCode = os::windowsError(errno, from)});
   Locks locks(in.get());
   if (!locks.lockOpen(false))
-    return fail(error, xbase::ErrorKind::kOpenFailed, "copy", os::win::kSharingViolation,
-                "table in use", from);
+    return failTableError(error, {.kind = xbase::ErrorKind::kOpenFailed,
+                                  .operation = "copy",
+                                  .text = "table in use",
+                                  .file = from,
+                                  .osCode = os::win::kSharingViolation});
   if (!lockRecordsShared(in.get()))
-    return fail(error, xbase::ErrorKind::kLockFailed, "copy", kLockViolation,
-                "table locked by another user", from);
+    return failTableError(error, {.kind = xbase::ErrorKind::kLockFailed,
+                                  .operation = "copy",
+                                  .text = "table locked by another user",
+                                  .file = from,
+                                  .osCode = kLockViolation});
 
   const std::uint64_t size = sizeOf(in.get());
   std::optional<std::string> head = readHeaderBytes(in.get(), size);
   std::string why = "header unreadable";
   auto header = head ? parseDbfHeader(*head, size, &why) : std::nullopt;
   if (!header)
-    return fail(error, xbase::ErrorKind::kCorrupt, "copy", 0, "damaged table: " + why, from);
+    return failTableError(error, {.kind = xbase::ErrorKind::kCorrupt,
+                                  .operation = "copy",
+                                  .text = "damaged table: " + why,
+                                  .file = from});
 
   const MemoKind kind = memoKindOf(header->version);
   const bool memo = header->hasMemoFields();
@@ -95,8 +107,11 @@ bool copyTableFile(std::string_view table, std::string_view target, xbase::Error
     std::string memoPath = memoPathFor(from, kind);
     memoIn = os::UniqueFd(::open(memoPath.c_str(), O_RDONLY | O_CLOEXEC));
     if (!memoIn.valid())
-      return fail(error, xbase::ErrorKind::kOpenFailed, "copy", os::windowsError(errno, memoPath),
-                  "memo file missing", memoPath);
+      return failTableError(error, {.kind = xbase::ErrorKind::kOpenFailed,
+                                    .operation = "copy",
+                                    .text = "memo file missing",
+                                    .file = memoPath,
+                                    .osCode = os::windowsError(errno, memoPath)});
   }
 
   const std::string temp = transfer::temporaryBeside(to);
@@ -108,9 +123,13 @@ bool copyTableFile(std::string_view table, std::string_view target, xbase::Error
   if (code != 0) {
     ::unlink(temp.c_str());
     if (memo) ::unlink(tempMemo.c_str());
-    return fail(error, xbase::ErrorKind::kCreateFailed, "copy", code,
-                code == os::win::kSharingViolation ? "target in use" : "copy cannot be written",
-                to);
+    return failTableError(
+        error,
+        {.kind = xbase::ErrorKind::kCreateFailed,
+         .operation = "copy",
+         .text = code == os::win::kSharingViolation ? "target in use" : "copy cannot be written",
+         .file = to,
+         .osCode = code});
   }
   return true;
 }

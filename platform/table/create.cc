@@ -7,12 +7,14 @@
 #include <cstring>
 #include <set>
 
+#include "internal/bag.h"
+#include "internal/dbf_format.h"
+#include "internal/dbf_header.h"
+#include "internal/table_file.h"
 #include "platform/os/errors.h"
 #include "platform/os/file_ops.h"
-#include "platform/table/dbf_format.h"
-#include "platform/table/dbf_header.h"
 #include "platform/table/orders.h"
-#include "platform/table/table_file.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
@@ -20,15 +22,6 @@
 
 namespace table {
 namespace {
-
-[[noreturn]] void invalid(const std::string& text) {
-  xbase::Error e;
-  e.kind = xbase::ErrorKind::kArgument;
-  e.subsystem = "DBFCDX";
-  e.operation = "create";
-  e.description = text;
-  xbase::raiseError(std::move(e));
-}
 
 bool validName(const std::string& name) {
   if (name.empty() || name.size() > dbf::kMaxFieldNameLength) return false;
@@ -42,19 +35,27 @@ FieldDescriptor descriptorOf(const FieldSpec& spec) {
   FieldDescriptor f;
   f.name = xbase::symbolSpelling(spec.name);
   f.type = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.type)));
-  if (!validName(f.name)) invalid("invalid field name: " + spec.name);
+  if (!validName(f.name))
+    raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                     .operation = "create",
+                     .text = "invalid field name: " + spec.name});
   int width = spec.width;
   int decimals = 0;
   switch (f.type) {
     case 'C':
-      if (width < 1 || width > 65535) invalid("invalid width of " + f.name);
+      if (width < 1 || width > 65535)
+        raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                         .operation = "create",
+                         .text = "invalid width of " + f.name});
       break;
     case 'N':
     case 'F':
       decimals = spec.decimals;
       if (width < 1 || width > static_cast<int>(dbf::kMaxNumericWidth) || decimals < 0 ||
           (decimals > 0 && decimals > width - 2))
-        invalid("invalid width or decimals of " + f.name);
+        raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                         .operation = "create",
+                         .text = "invalid width or decimals of " + f.name});
       break;
     case 'D':
     case 'B':
@@ -72,42 +73,40 @@ FieldDescriptor descriptorOf(const FieldSpec& spec) {
       width = 4;
       break;
     default:
-      invalid("invalid type of " + f.name);
+      raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                       .operation = "create",
+                       .text = "invalid type of " + f.name});
   }
   f.width = static_cast<std::uint32_t>(width);
   f.decimals = static_cast<std::uint8_t>(decimals);
   return f;
 }
 
-bool fail(xbase::Error* error, const std::string& path, int osCode, std::string text) {
-  if (error) {
-    error->kind = xbase::ErrorKind::kCreateFailed;
-    error->subsystem = "DBFCDX";
-    error->operation = "create";
-    error->osCode = osCode;
-    error->description = std::move(text);
-    error->fileName = path;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool createTable(std::string_view file, const std::vector<FieldSpec>& fields, xbase::Error* error) {
-  if (fields.empty() || fields.size() > dbf::kMaxFields) invalid("a table needs 1 to 255 fields");
+  if (fields.empty() || fields.size() > dbf::kMaxFields)
+    raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                     .operation = "create",
+                     .text = "a table needs 1 to 255 fields"});
   DbfHeader header;
   std::set<std::string> names;
   for (const auto& spec : fields) {
     header.fields.push_back(descriptorOf(spec));
     if (!names.insert(header.fields.back().name).second)
-      invalid("duplicate field name " + header.fields.back().name);
+      raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                       .operation = "create",
+                       .text = "duplicate field name " + header.fields.back().name});
   }
   bool memo = header.hasMemoFields();
   header.version = memo ? dbf::kFoxProMemo : dbf::kDbase3;
   header.language = dbf::kLanguage1252;
   header.lastUpdate = xbase::DATE();
   layoutFields(header);
-  if (header.recordLength > dbf::kMaxRecordLength) invalid("record longer than 65535 bytes");
+  if (header.recordLength > dbf::kMaxRecordLength)
+    raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                     .operation = "create",
+                     .text = "record longer than 65535 bytes"});
 
   std::string path = tablePath(file);
   std::string bytes = buildDbfHeader(header);
@@ -115,29 +114,51 @@ bool createTable(std::string_view file, const std::vector<FieldSpec>& fields, xb
   // Written beside the target and renamed over it: a failure never leaves half a table.
   std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return fail(error, path, os::windowsError(errno, temp), std::strerror(errno));
+  if (fd < 0)
+    return failTableError(error, {.kind = xbase::ErrorKind::kCreateFailed,
+                                  .operation = "create",
+                                  .text = std::strerror(errno),
+                                  .file = path,
+                                  .osCode = os::windowsError(errno, temp)});
   bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
             ::fdatasync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
     ::unlink(temp.c_str());
-    return fail(error, path, os::win::kDiskFull, "table cannot be written");
+    return failTableError(error, {.kind = xbase::ErrorKind::kCreateFailed,
+                                  .operation = "create",
+                                  .text = "table cannot be written",
+                                  .file = path,
+                                  .osCode = os::win::kDiskFull});
   }
   if (int code = os::replaceFile(temp, path, ""); code != 0) {
     ::unlink(temp.c_str());
-    return fail(error, path, code,
-                code == os::win::kSharingViolation ? "table in use" : "table cannot be replaced");
+    return failTableError(
+        error,
+        {.kind = xbase::ErrorKind::kCreateFailed,
+         .operation = "create",
+         .text = code == os::win::kSharingViolation ? "table in use" : "table cannot be replaced",
+         .file = path,
+         .osCode = code});
   }
   // A structural index left from an earlier table of this name would open with the new one and
   // index records it does not have.
   if (std::string bag = structuralBagPath(path); !bag.empty() && os::fileExists(bag)) {
     if (int code = os::deleteNativeFile(bag); code != 0)
-      return fail(error, bag, code, "old index file cannot be deleted");
+      return failTableError(error, {.kind = xbase::ErrorKind::kCreateFailed,
+                                    .operation = "create",
+                                    .text = "old index file cannot be deleted",
+                                    .file = bag,
+                                    .osCode = code});
   }
   if (memo) {
     std::string memoPath = memoPathFor(path, MemoKind::kFpt);
     if (!memoFactory().create || !memoFactory().create(memoPath, MemoKind::kFpt))
-      return fail(error, memoPath, os::lastError().code, "memo file cannot be created");
+      return failTableError(error, {.kind = xbase::ErrorKind::kCreateFailed,
+                                    .operation = "create",
+                                    .text = "memo file cannot be created",
+                                    .file = memoPath,
+                                    .osCode = os::lastError().code});
   }
   return true;
 }
@@ -146,11 +167,15 @@ std::vector<FieldSpec> structureFromArray(const xbase::Array& rows) {
   std::vector<FieldSpec> out;
   for (const auto& row : rows.items()) {
     if (!row.isArray() || row.asArray().size() < 3)
-      invalid("structure rows are {name, type, width, decimals}");
+      raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                       .operation = "create",
+                       .text = "structure rows are {name, type, width, decimals}"});
     const auto& r = row.asArray();
     if (!r.at(1).isString() || !r.at(2).isString() || r.at(2).asString().empty() ||
         !r.at(3).isNumber())
-      invalid("structure rows are {name, type, width, decimals}");
+      raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                       .operation = "create",
+                       .text = "structure rows are {name, type, width, decimals}"});
     FieldSpec spec{r.at(1).asString(), r.at(2).asString()[0], static_cast<int>(r.at(3).asNumber()),
                    r.size() >= 4 && r.at(4).isNumber() ? static_cast<int>(r.at(4).asNumber()) : 0};
     out.push_back(std::move(spec));
@@ -161,7 +186,10 @@ std::vector<FieldSpec> structureFromArray(const xbase::Array& rows) {
 std::vector<FieldSpec> structureFromTable(WorkArea& structure) {
   int name = structure.fieldPos("FIELD_NAME"), type = structure.fieldPos("FIELD_TYPE");
   int len = structure.fieldPos("FIELD_LEN"), dec = structure.fieldPos("FIELD_DEC");
-  if (!name || !type || !len || !dec) invalid("not a structure-extended table");
+  if (!name || !type || !len || !dec)
+    raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                     .operation = "create",
+                     .text = "not a structure-extended table"});
   auto trimmed = [](std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     std::size_t start = s.find_first_not_of(' ');

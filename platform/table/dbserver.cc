@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "internal/bag.h"
+#include "internal/mdx_file.h"
 #include "platform/os/paths.h"
 #include "platform/table/bulk.h"
-#include "platform/table/mdx_file.h"
 #include "platform/table/sort.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
 
 namespace table {
@@ -143,11 +145,10 @@ void DbServer::init(const xbase::Value& file, const xbase::Value& share,
                          .operation = "open",
                          .description = "unknown table driver"};
   } else if (fileName_.empty() || trimmed(fileName_).empty()) {
-    error = xbase::Error{.kind = xbase::ErrorKind::kOpenFailed,
-                         .subsystem = "DBFCDX",
-                         .operation = "open",
-                         .description = "no file name",
-                         .fileName = folder_};
+    error = tableError({.kind = xbase::ErrorKind::kOpenFailed,
+                        .operation = "open",
+                        .text = "no file name",
+                        .file = folder_});
   } else {
     OpenOptions options{sharedMode_.asLogic(), readOnlyMode_};
     try {
@@ -460,11 +461,10 @@ bool DbServer::setOrder(const xbase::Value& order, std::string_view bag) {
   if (!used()) return false;
   int number = resolveOrder(order, bag);
   if (number < 0 || !area_.setOrder(number)) {
-    setStatus(xbase::Error{.kind = xbase::ErrorKind::kArgument,
-                           .subsystem = "DBFCDX",
-                           .operation = "SETORDER",
-                           .description = "no such order",
-                           .args = {order}});
+    setStatus(tableError({.kind = xbase::ErrorKind::kArgument,
+                          .operation = "SETORDER",
+                          .text = "no such order",
+                          .args = {order}}));
     return false;
   }
   status_.reset();

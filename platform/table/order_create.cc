@@ -5,10 +5,13 @@
 
 #include <thread>
 
+#include "internal/bag.h"
+#include "internal/cdx_builder.h"
+#include "internal/locks.h"
+#include "internal/order_maintenance.h"
+#include "internal/record_view.h"
+#include "internal/table_file.h"
 #include "platform/os/paths.h"
-#include "platform/table/cdx_builder.h"
-#include "platform/table/locks.h"
-#include "platform/table/order_maintenance.h"
 #include "platform/table/table_error.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"

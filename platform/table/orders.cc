@@ -4,12 +4,13 @@
 
 #include <map>
 
+#include "internal/bag.h"
+#include "internal/locks.h"
+#include "internal/order_maintenance.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/paths.h"
-#include "platform/table/locks.h"
-#include "platform/table/order_maintenance.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
-#include "platform/table/transfer.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error_handler.h"
@@ -62,6 +63,20 @@ std::unique_ptr<cdx::CdxFile> openBagFile(const std::string& path, cdx::Status* 
   if (!file && *status == cdx::Status::kIoError && ::access(path.c_str(), W_OK) != 0)
     file = cdx::CdxFile::open(path, false, status);
   return file;
+}
+
+OrderInfo infoOf(const cdx::TagInfo& tag, cdx::KeyType type, int number, const std::string& bag) {
+  OrderInfo info;
+  info.number = number;
+  info.name = tag.name;
+  info.bag = bag;
+  info.keyExpr = tag.keyExpr;
+  info.forExpr = tag.forExpr;
+  info.unique = tag.unique;
+  info.descending = tag.descending;
+  info.keyType = static_cast<char>(type);
+  info.keyLength = tag.keyLength;
+  return info;
 }
 
 }  // namespace
@@ -135,14 +150,8 @@ void resetOrders(Bag& bag) {
 
 std::unique_ptr<Bag> openBag(const std::string& path, xbase::Error* error) {
   auto fail = [&](xbase::ErrorKind kind, int osCode, const char* text) {
-    if (error) {
-      error->kind = kind;
-      error->subsystem = "DBFCDX";
-      error->operation = "index";
-      error->osCode = osCode;
-      error->description = text;
-      error->fileName = path;
-    }
+    failTableError(
+        error, {.kind = kind, .operation = "index", .text = text, .file = path, .osCode = osCode});
     return nullptr;
   };
   if (::access(path.c_str(), F_OK) != 0)
@@ -175,15 +184,23 @@ bool eraseBag(std::string_view name, xbase::Error* error) {
   std::string path = bagPath(name);
   int code = os::deleteFile(path);
   if (code == 0) return true;
-  if (error) {
-    error->kind = xbase::ErrorKind::kWriteFailed;
-    error->subsystem = "DBFCDX";
-    error->operation = "erase";
-    error->osCode = code;
-    error->description = code == 32 ? "index file is in use" : "index file cannot be erased";
-    error->fileName = path;
-  }
-  return false;
+  return failTableError(
+      error, {.kind = xbase::ErrorKind::kWriteFailed,
+              .operation = "erase",
+              .text = code == 32 ? "index file is in use" : "index file cannot be erased",
+              .file = path,
+              .osCode = code});
+}
+
+std::optional<std::vector<OrderInfo>> bagOrders(const std::string& path) {
+  cdx::Status status = cdx::Status::kOk;
+  auto file = cdx::CdxFile::open(path, false, &status);
+  if (!file) return std::nullopt;
+  std::vector<OrderInfo> infos;
+  for (const auto& tag : file->tags())
+    infos.push_back(
+        infoOf(tag, cdx::KeyType::kCharacter, static_cast<int>(infos.size()) + 1, path));
+  return infos;
 }
 
 // ---- The work area's bags and orders
@@ -375,17 +392,7 @@ std::optional<OrderInfo> WorkArea::orderInfo(int number) {
   if (number == 0) number = order_;
   auto [bag, order] = orderAt(number);
   if (!order) return std::nullopt;
-  OrderInfo info;
-  info.number = number;
-  info.name = order->tag.name;
-  info.bag = bag->path;
-  info.keyExpr = order->tag.keyExpr;
-  info.forExpr = order->tag.forExpr;
-  info.unique = order->tag.unique;
-  info.descending = order->tag.descending;
-  info.keyType = static_cast<char>(order->type);
-  info.keyLength = order->tag.keyLength;
-  return info;
+  return infoOf(order->tag, order->type, number, bag->path);
 }
 
 }  // namespace table

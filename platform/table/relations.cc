@@ -1,6 +1,7 @@
 // Filters and relations of a work area.
 #include <algorithm>
 
+#include "internal/record_view.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/expression.h"
 

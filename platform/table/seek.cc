@@ -2,8 +2,12 @@
 // index, or in record order; seek, scope and key counts.
 #include <cstring>
 
+#include "internal/bag.h"
+#include "internal/cdx_cursor.h"
+#include "internal/record_view.h"
+#include "internal/table_file.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
-#include "platform/table/transfer.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 
@@ -22,16 +26,20 @@ bool WorkArea::cursorReady() {
   auto [bag, order] = orderAt(order_);
   if (!bag) return false;
   if (!syncBag(*bag))
-    transfer::raise(xbase::ErrorKind::kOpenFailed, "index", "index file cannot be opened",
-                    bag->path);
+    raiseTableError({.kind = xbase::ErrorKind::kOpenFailed,
+                     .operation = "index",
+                     .text = "index file cannot be opened",
+                     .file = bag->path});
   order = orderAt(order_).second;  // a reopened bag has new orders
   if (!cursor_ || cursorFile_ != bag->file.get()) {
-    cursor_.emplace(bag->file.get(), order->tag, order->type);
+    cursor_ = std::make_unique<cdx::CdxCursor>(bag->file.get(), order->tag, order->type);
     cursorFile_ = bag->file.get();
   }
   if (cursor_->status() != cdx::Status::kOk)
-    transfer::raise(xbase::ErrorKind::kCorrupt, "index",
-                    "index file is damaged: " + order->tag.name, bag->path);
+    raiseTableError({.kind = xbase::ErrorKind::kCorrupt,
+                     .operation = "index",
+                     .text = "index file is damaged: " + order->tag.name,
+                     .file = bag->path});
   return true;
 }
 
@@ -42,7 +50,10 @@ class StepRead {
  public:
   explicit StepRead(cdx::CdxFile* file, const std::string& path) : file_(file) {
     if (file_->beginStep() != cdx::Status::kOk)
-      transfer::raise(xbase::ErrorKind::kReadFailed, "index", "index file cannot be read", path);
+      raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
+                       .operation = "index",
+                       .text = "index file cannot be read",
+                       .file = path});
   }
   ~StepRead() { file_->endStep(); }
   StepRead(const StepRead&) = delete;
@@ -221,8 +232,10 @@ bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool la
   Order* order = controlling();
   auto key = cdx::seekKey(value, order->type, order->tag.keyLength);
   if (!key)
-    transfer::raise(xbase::ErrorKind::kTypeError, "seek", "seek value does not fit the key",
-                    path());
+    raiseTableError({.kind = xbase::ErrorKind::kTypeError,
+                     .operation = "seek",
+                     .text = "seek value does not fit the key",
+                     .file = path()});
   bool softSeek = soft.value_or(tableSettings().softSeek);
   orderedMove([&] { seekKey(*key, softSeek, last); });
   moved();
@@ -260,8 +273,10 @@ void WorkArea::setScope(const xbase::Value& top, const xbase::Value& bottom) {
     if (v.isNil()) return std::nullopt;
     auto key = cdx::seekKey(v, order->type, order->tag.keyLength);
     if (!key)
-      transfer::raise(xbase::ErrorKind::kTypeError, "scope", "scope value does not fit the key",
-                      path());
+      raiseTableError({.kind = xbase::ErrorKind::kTypeError,
+                       .operation = "scope",
+                       .text = "scope value does not fit the key",
+                       .file = path()});
     return key;
   };
   scopeTop_ = encode(top);

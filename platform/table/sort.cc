@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/table/field_codec.h"
-#include "platform/table/raw_scan.h"
-#include "platform/table/transfer.h"
+#include "internal/dbf_header.h"
+#include "internal/field_codec.h"
+#include "internal/raw_scan.h"
+#include "internal/table_file.h"
+#include "internal/transfer.h"
+#include "platform/table/table_error.h"
 #include "platform/table/work_area.h"
 
 namespace table {
@@ -30,14 +33,19 @@ void appendOrderedNumber(std::string& out, double v) {
 bool sortTo(WorkArea& source, std::string_view file, const SortOptions& options,
             xbase::Error* error) {
   if (options.keys.empty())
-    transfer::raise(xbase::ErrorKind::kArgument, "sort", "no sort key", source.path());
+    raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                     .operation = "sort",
+                     .text = "no sort key",
+                     .file = source.path()});
   std::vector<Key> keys;
   for (const auto& name : options.keys) {
     int pos = source.fieldPos(name);
     const FieldDescriptor* f = source.fieldInfo(pos);
     if (!f || isMemoType(*f))
-      transfer::raise(xbase::ErrorKind::kArgument, "sort", "not a sort key: " + name,
-                      source.path());
+      raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                       .operation = "sort",
+                       .text = "not a sort key: " + name,
+                       .file = source.path()});
     bool numeric = std::strchr("NFIYB", f->type) != nullptr;
     keys.push_back({pos, numeric});
   }

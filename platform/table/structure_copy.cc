@@ -1,6 +1,6 @@
 #include "platform/table/structure_copy.h"
 
-#include "platform/table/transfer.h"
+#include "internal/transfer.h"
 #include "platform/table/work_area.h"
 
 namespace table {

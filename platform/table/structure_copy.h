@@ -6,7 +6,7 @@
 
 #include "platform/table/bulk.h"
 #include "platform/table/create.h"
-#include "platform/table/table_file.h"
+#include "platform/table/open_options.h"
 #include "platform/xbase/error.h"
 
 namespace table {

@@ -7,11 +7,12 @@ namespace table {
 xbase::Error tableError(TableErrorInfo info) {
   xbase::Error e;
   e.kind = info.kind;
-  e.subsystem = "DBFCDX";
+  e.subsystem = std::move(info.subsystem);
   e.operation = std::move(info.operation);
   e.description = std::move(info.text);
   e.fileName = std::move(info.file);
   e.osCode = info.osCode;
+  e.args = std::move(info.args);
   return e;
 }
 

@@ -1,8 +1,8 @@
-// The table driver's run-time errors: one place builds them, so every site reports the same
-// subsystem and fills the same fields.
+// The table driver's run-time errors: one place builds them, so every site fills the same fields.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/xbase/error.h"
 
@@ -11,13 +11,15 @@ namespace table {
 // What a table error says. Fields left at their defaults stay empty or zero in the error.
 struct TableErrorInfo {
   xbase::ErrorKind kind = xbase::ErrorKind::kGeneric;
-  std::string operation{};  // the function that failed ("use", "index", "append")
-  std::string text{};       // for the user; the kind's standard text when empty
-  std::string file{};       // the file the operation worked on
-  int osCode = 0;           // the Windows error number of a failed file operation
+  std::string operation{};           // the function that failed ("use", "index", "append")
+  std::string text{};                // for the user; the kind's standard text when empty
+  std::string file{};                // the file the operation worked on
+  int osCode = 0;                    // the Windows error number of a failed file operation
+  std::vector<xbase::Value> args{};  // the offending value(s)
+  std::string subsystem = "DBFCDX";  // "DBFMDX" and "DBFMEMO" for the MDX reader and the memos
 };
 
-// The error of subsystem "DBFCDX" that `info` describes.
+// The error that `info` describes.
 xbase::Error tableError(TableErrorInfo info);
 
 // Raises tableError(info) through xbase::raiseError.

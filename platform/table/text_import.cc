@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "internal/field_codec.h"
 #include "platform/os/errors.h"
-#include "platform/table/field_codec.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
-#include "platform/table/transfer.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
@@ -108,14 +108,19 @@ bool openText(std::string_view name, TextFile& text, xbase::Error* error) {
   text.file = std::fopen(path.c_str(), "rb");
   if (text.file) return true;
   int err = errno;
-  return transfer::fail(error, xbase::ErrorKind::kOpenFailed, "append", os::windowsError(err, path),
-                        std::strerror(err), path);
+  return failTableError(error, {.kind = xbase::ErrorKind::kOpenFailed,
+                                .operation = "append",
+                                .text = std::strerror(err),
+                                .file = path,
+                                .osCode = os::windowsError(err, path)});
 }
 
 void appendLine(WorkArea& target) {
   if (!target.append())
-    transfer::raise(xbase::ErrorKind::kLockFailed, "append", "table locked by another user",
-                    target.path());
+    raiseTableError({.kind = xbase::ErrorKind::kLockFailed,
+                     .operation = "append",
+                     .text = "table locked by another user",
+                     .file = target.path()});
 }
 
 // The fields of one delimited line.

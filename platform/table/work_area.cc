@@ -4,11 +4,16 @@
 #include <cstring>
 #include <map>
 
+#include "internal/bag.h"
+#include "internal/cdx_cursor.h"
+#include "internal/dbf_format.h"
+#include "internal/field_codec.h"
+#include "internal/order_maintenance.h"
+#include "internal/record_view.h"
+#include "internal/table_file.h"
 #include "platform/os/paths.h"
-#include "platform/table/dbf_format.h"
-#include "platform/table/field_codec.h"
 #include "platform/table/order_create.h"
-#include "platform/table/order_maintenance.h"
+#include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/symbol.h"
@@ -33,17 +38,6 @@ int lowestFreeNumber() {
     ++n;
   }
   return n;
-}
-
-[[noreturn]] void raise(xbase::ErrorKind kind, std::string operation, std::string text,
-                        const std::string& file = {}) {
-  xbase::Error e;
-  e.kind = kind;
-  e.subsystem = "DBFCDX";
-  e.operation = std::move(operation);
-  e.description = std::move(text);
-  e.fileName = file;
-  xbase::raiseError(std::move(e));
 }
 
 std::string baseName(const std::string& path) {
@@ -96,6 +90,20 @@ WorkArea::~WorkArea() {
   }
 }
 
+WorkArea::WorkArea() = default;
+
+bool WorkArea::shared() const {
+  return file_ && file_->shared();
+}
+
+bool WorkArea::readOnly() const {
+  return file_ && file_->readOnly();
+}
+
+const xbase::RecordBinding& WorkArea::record() const {
+  return *view_;
+}
+
 const std::string& WorkArea::path() const {
   static const std::string none;
   return file_ ? file_->path() : none;
@@ -112,14 +120,10 @@ bool WorkArea::tryUse(std::string_view file, std::string_view alias, OpenOptions
   std::string path = tablePath(file);
   std::string name(alias);
   if (!name.empty() && findArea(name)) {
-    if (error) {
-      error->kind = xbase::ErrorKind::kOpenFailed;
-      error->subsystem = "DBFCDX";
-      error->operation = "open";
-      error->description = "alias already in use: " + name;
-      error->fileName = path;
-    }
-    return false;
+    return failTableError(error, {.kind = xbase::ErrorKind::kOpenFailed,
+                                  .operation = "open",
+                                  .text = "alias already in use: " + name,
+                                  .file = path});
   }
   auto opened = TableFile::open(path, options, error);
   if (!opened) return false;
@@ -218,7 +222,10 @@ int WorkArea::fieldPos(std::string_view name) const {
 int WorkArea::checkedPos(std::string_view name) const {
   int pos = fieldPos(name);
   if (pos == 0 && file_)
-    raise(xbase::ErrorKind::kNoVariable, "FIELD", "field not found: " + std::string(name), path());
+    raiseTableError({.kind = xbase::ErrorKind::kNoVariable,
+                     .operation = "FIELD",
+                     .text = "field not found: " + std::string(name),
+                     .file = path()});
   return pos;
 }
 
@@ -292,7 +299,10 @@ void WorkArea::fetch() const {
   if (!file_->readRecord(recno_, buffer_.data())) {
     buffer_ = blank_;
     view_->view(buffer_.data(), recno_);
-    raise(xbase::ErrorKind::kReadFailed, "read", "record cannot be read", path());
+    raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
+                     .operation = "read",
+                     .text = "record cannot be read",
+                     .file = path()});
   }
   view_->view(buffer_.data(), recno_);
 }
@@ -337,16 +347,21 @@ void WorkArea::checkMaintainable() {
   for (auto& bag : bags_)
     for (auto& order : bag->orders)
       if (!compileOrder(*bag, order))
-        raise(xbase::ErrorKind::kWriteFailed, "write",
-              "order cannot be maintained: " + order.tag.name + " (" + order.error + ")",
-              bag->path);
+        raiseTableError(
+            {.kind = xbase::ErrorKind::kWriteFailed,
+             .operation = "write",
+             .text = "order cannot be maintained: " + order.tag.name + " (" + order.error + ")",
+             .file = bag->path});
 }
 
 void WorkArea::flushBuffer() {
   if (!dirty_ || !file_) return;
   dirty_ = false;
   if (!file_->writeRecord(recno_, buffer_.data()))
-    raise(xbase::ErrorKind::kWriteFailed, "write", "record cannot be written", path());
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = "write",
+                     .text = "record cannot be written",
+                     .file = path()});
   noteTableWrite(file_->path());
   if (bags_.empty()) return;
   RecordView before(schema_, &file_->header(), file_->codePage(), file_->memo());
@@ -396,7 +411,10 @@ std::string WorkArea::fieldGetRaw(int pos) const {
 
 void WorkArea::requireWritable(const char* operation) const {
   if (file_->readOnly())
-    raise(xbase::ErrorKind::kWriteFailed, operation, "table is read-only", path());
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = operation,
+                     .text = "table is read-only",
+                     .file = path()});
 }
 
 void WorkArea::lockForWrite() {
@@ -404,7 +422,10 @@ void WorkArea::lockForWrite() {
   checkMaintainable();
   if (!file_->shared() || fileLocked_ || autoLock_ == recno_ || isLocked(recno_)) return;
   if (!file_->locks().lockRecord(recno_))
-    raise(xbase::ErrorKind::kLockFailed, "write", "record is locked by another user", path());
+    raiseTableError({.kind = xbase::ErrorKind::kLockFailed,
+                     .operation = "write",
+                     .text = "record is locked by another user",
+                     .file = path()});
   autoLock_ = recno_;
   if (!dirty_) load(recno_, true);  // another user may have changed it before we locked
 }
@@ -451,7 +472,10 @@ bool WorkArea::append() {
   std::uint32_t recno = file_->appendRecord(blank_.data(), file_->shared());
   if (recno == 0) {
     if (file_->shared()) return false;  // another area's file lock
-    raise(xbase::ErrorKind::kWriteFailed, "append", "record cannot be appended", path());
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = "append",
+                     .text = "record cannot be appended",
+                     .file = path()});
   }
   pending_ = false;
   buffer_ = blank_;
@@ -556,10 +580,16 @@ void WorkArea::pack() {
   if (!file_) return;
   requireWritable("pack");
   if (file_->shared())
-    raise(xbase::ErrorKind::kLockFailed, "pack", "exclusive use required", path());
+    raiseTableError({.kind = xbase::ErrorKind::kLockFailed,
+                     .operation = "pack",
+                     .text = "exclusive use required",
+                     .file = path()});
   flushBuffer();
   if (!file_->pack())
-    raise(xbase::ErrorKind::kWriteFailed, "pack", "table cannot be packed", path());
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = "pack",
+                     .text = "table cannot be packed",
+                     .file = path()});
   noteTableWrite(file_->path());
   xbase::Error error;
   if (!bags_.empty() && !reindex(&error)) xbase::raiseError(std::move(error));
@@ -570,10 +600,16 @@ void WorkArea::zap() {
   if (!file_) return;
   requireWritable("zap");
   if (file_->shared())
-    raise(xbase::ErrorKind::kLockFailed, "zap", "exclusive use required", path());
+    raiseTableError({.kind = xbase::ErrorKind::kLockFailed,
+                     .operation = "zap",
+                     .text = "exclusive use required",
+                     .file = path()});
   dirty_ = false;
   if (!file_->zap())
-    raise(xbase::ErrorKind::kWriteFailed, "zap", "table cannot be emptied", path());
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = "zap",
+                     .text = "table cannot be emptied",
+                     .file = path()});
   noteTableWrite(file_->path());
   xbase::Error error;
   if (!bags_.empty() && !reindex(&error)) xbase::raiseError(std::move(error));

@@ -21,20 +21,31 @@
 #include <vector>
 
 #include "platform/table/bulk.h"
+#include "platform/table/field_descriptor.h"
+#include "platform/table/open_options.h"
 #include "platform/table/order_create.h"
 #include "platform/table/orders.h"
-#include "platform/table/record_view.h"
-#include "platform/table/table_file.h"
+#include "platform/xbase/expression.h"
 #include "platform/xbase/value.h"
 
 namespace table {
+
+// The engine's own parts, which the area holds but does not show.
+class TableFile;
+class RecordView;
+struct Bag;
+struct Order;
+namespace cdx {
+class CdxCursor;
+class CdxFile;
+}  // namespace cdx
 
 // Shared unless tableSettings().exclusive is on.
 OpenOptions defaultOpenOptions();
 
 class WorkArea {
  public:
-  WorkArea() = default;
+  WorkArea();
   ~WorkArea();  // closes
   WorkArea(const WorkArea&) = delete;
   WorkArea& operator=(const WorkArea&) = delete;
@@ -55,8 +66,8 @@ class WorkArea {
   int number() const { return number_; }  // 0 while closed
   const std::string& alias() const { return alias_; }
   const std::string& path() const;
-  bool shared() const { return file_ && file_->shared(); }
-  bool readOnly() const { return file_ && file_->readOnly(); }
+  bool shared() const;
+  bool readOnly() const;
   TableFile* file() const { return file_.get(); }
 
   // Structure. Positions are 1-based; names match without regard to case, field aliases too.
@@ -77,7 +88,7 @@ class WorkArea {
 
   // The current record as expressions read it (fields, aliases, DELETED(), RECNO()), and the
   // schema they compile against. Both live as long as the area stays open.
-  const xbase::RecordBinding& record() const { return *view_; }
+  const xbase::RecordBinding& record() const;
   const xbase::Schema* schema() const { return schema_.get(); }
 
   // Navigation, in the controlling order within its scope, or in record order. Moves write a
@@ -267,7 +278,7 @@ class WorkArea {
   bool hasBefore_ = false;    // false for an appended record not yet in the orders
   std::vector<std::unique_ptr<Bag>> bags_;
   int order_ = 0;                                      // controlling order number, 0: natural
-  std::optional<cdx::CdxCursor> cursor_;               // on the controlling order
+  std::unique_ptr<cdx::CdxCursor> cursor_;             // on the controlling order
   const cdx::CdxFile* cursorFile_ = nullptr;           // the bag file the cursor was made on
   std::optional<std::string> scopeTop_, scopeBottom_;  // key bytes
   bool found_ = false;

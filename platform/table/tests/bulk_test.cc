@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "internal/table_file.h"
 #include "platform/os/file_ops.h"
 #include "platform/table/append_from.h"
 #include "platform/table/bulk.h"

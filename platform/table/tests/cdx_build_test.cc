@@ -12,7 +12,8 @@
 #include <map>
 #include <random>
 
-#include "platform/table/cdx_builder.h"
+#include "internal/cdx_builder.h"
+#include "internal/cdx_cursor.h"
 #include "platform/table/tests/cdx_expected.h"
 #include "platform/table/tests/cdx_reference.h"
 #include "platform/table/work_area.h"
@@ -158,7 +159,8 @@ TEST_P(CdxFixtureRebuild, OurBuildGivesTheOtherEnginesOrdersAndSeeks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRebuild, ::testing::Values("types", "log"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRebuild, ::testing::Values("types", "log"),
+                         testing::fixtureName);
 
 TEST(CdxBuild, ReplacingATagKeepsItsPlaceAndTheOtherTags) {
   ScratchFolder dir;

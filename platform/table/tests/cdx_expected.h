@@ -10,11 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "internal/cdx_cursor.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "platform/table/cdx_cursor.h"
 #include "platform/table/tests/table_fixture.h"
 
 namespace table::testing {
+
+// The name of a test run on one fixture ("types": Types), so a listing shows which fixture failed.
+inline std::string fixtureName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name(info.param);
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 32);
+  return name;
+}
 
 struct ExpectedSeek {
   bool soft = false;

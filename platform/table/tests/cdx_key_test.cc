@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/table/cdx_key.h"
+#include "internal/cdx_key.h"
 #include "platform/xbase/value.h"
 
 namespace table {

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "platform/table/cdx_file.h"
-#include "platform/table/cdx_key.h"
-#include "platform/table/cdx_page.h"
+#include "internal/cdx_file.h"
+#include "internal/cdx_key.h"
+#include "internal/cdx_page.h"
 #include "platform/table/tests/cdx_expected.h"
 
 namespace table {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/table/cdx_cursor.h"
+#include "internal/cdx_cursor.h"
 #include "platform/table/tests/cdx_expected.h"
 
 namespace table {
@@ -27,7 +27,8 @@ TEST_P(CdxFixtureRead, EveryTagMatchesTheOtherEngine) {
   for (const auto& want : expected) testing::expectTagMatches(*file, want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRead, ::testing::Values("types", "log"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRead, ::testing::Values("types", "log"),
+                         testing::fixtureName);
 
 TEST(CdxRead, TagNamesCompareWithoutRegardToCase) {
   Status st;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/table/cdx_cursor.h"
+#include "internal/cdx_cursor.h"
 
 namespace table::testing {
 

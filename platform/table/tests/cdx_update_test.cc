@@ -11,8 +11,9 @@
 #include <random>
 #include <set>
 
-#include "platform/table/cdx_builder.h"
-#include "platform/table/cdx_update.h"
+#include "internal/cdx_builder.h"
+#include "internal/cdx_cursor.h"
+#include "internal/cdx_update.h"
 #include "platform/table/tests/cdx_expected.h"
 #include "platform/table/tests/cdx_reference.h"
 

@@ -1,4 +1,5 @@
 #include "platform/table/copy_file.h"
+#include "internal/table_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/table/dbf_header.h"
+#include "internal/dbf_header.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/table/dbf_format.h"
+#include "internal/dbf_format.h"
 
 namespace table {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/table/dbt_memo.h"
+#include "internal/dbt_memo.h"
 
 #include <gtest/gtest.h>
 
+#include "internal/memo_open.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "platform/table/memo_open.h"
 #include "platform/table/tests/memo_fixture.h"
 
 namespace table {

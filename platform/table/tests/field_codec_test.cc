@@ -1,4 +1,4 @@
-#include "platform/table/field_codec.h"
+#include "internal/field_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/table/fpt_memo.h"
+#include "internal/fpt_memo.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "internal/fpt_format.h"
+#include "internal/memo_open.h"
 #include "platform/os/process.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "platform/table/fpt_format.h"
-#include "platform/table/memo_open.h"
 #include "platform/table/tests/memo_fixture.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/xbase/codepage.h"

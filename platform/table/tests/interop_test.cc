@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "internal/field_codec.h"
 #include "platform/table/create.h"
-#include "platform/table/field_codec.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
 

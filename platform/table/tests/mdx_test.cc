@@ -5,9 +5,9 @@
 
 #include <fstream>
 
+#include "internal/mdx_file.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
-#include "platform/table/mdx_file.h"
 #include "platform/table/tests/mdx_writer.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"

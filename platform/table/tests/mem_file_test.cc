@@ -1,4 +1,4 @@
-#include "platform/table/mem_file.h"
+#include "internal/mem_file.h"
 
 #include <cstring>
 

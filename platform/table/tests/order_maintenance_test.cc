@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 
+#include "internal/cdx_cursor.h"
 #include "platform/os/paths.h"
 #include "platform/table/bulk.h"
 #include "platform/table/create.h"

@@ -106,7 +106,8 @@ TEST_P(FixtureOrders, OrdersCreatedFromTheStoredTextsGiveTheSameLists) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureOrders, ::testing::Values("types", "log"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureOrders, ::testing::Values("types", "log"),
+                         testing::fixtureName);
 
 TEST(Orders, AttachSelectDetachAndErase) {
   ScratchFolder dir;

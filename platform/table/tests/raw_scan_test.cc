@@ -1,4 +1,4 @@
-#include "platform/table/raw_scan.h"
+#include "internal/raw_scan.h"
 
 #include <gtest/gtest.h>
 

@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "internal/memo_store.h"
+#include "internal/table_file.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
-#include "platform/table/memo_store.h"
 #include "platform/table/order_create.h"
-#include "platform/table/table_file.h"
 
 namespace table::testing {
 

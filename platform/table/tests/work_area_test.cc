@@ -1,4 +1,5 @@
 #include "platform/table/work_area.h"
+#include "internal/table_file.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,7 @@
 #include "data/reference_layouts.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "platform/table/cdx_cursor.h"
-#include "platform/table/cdx_file.h"
+#include "platform/table/orders.h"
 #include "platform/table/work_area.h"
 #include "tools/refdata/cty.h"
 #include "tools/refdata/mapping.h"
@@ -293,44 +292,44 @@ TEST_F(Generated, IndexFilesHoldOneOrderedTagEach) {
       {"synonym.cdx", "synonym.dbf", "SYNONYM", "SYNONYME", "SYNONYME", 2},
   };
   for (const Expected& e : files) {
-    table::cdx::Status status;
-    auto cdx = table::cdx::CdxFile::open(dir_ / e.index, &status);
-    ASSERT_TRUE(cdx) << e.index;
-    ASSERT_EQ(cdx->tags().size(), 1u) << e.index;
-    const table::cdx::TagInfo& tag = cdx->tags()[0];
+    auto tags = table::bagOrders(dir_ / e.index);
+    ASSERT_TRUE(tags) << e.index;
+    ASSERT_EQ(tags->size(), 1u) << e.index;
+    const table::OrderInfo& tag = (*tags)[0];
     EXPECT_EQ(tag.name, e.tag);
     EXPECT_EQ(tag.keyExpr, e.key);
     EXPECT_EQ(tag.forExpr, "");
     EXPECT_FALSE(tag.unique);
     EXPECT_EQ(tag.keyLength, e.keyLength) << e.index;
 
-    // The walk meets every record once, in key order, each under its own field value.
+    // The walk meets every record once, in the stored byte order of the keyed field.
     std::vector<Record> records = readTable(dir_ / e.table);
-    table::cdx::CdxCursor cursor(cdx.get(), tag, table::cdx::KeyType::kCharacter);
+    table::WorkArea area;
+    area.use(dir_ / e.table, "", table::OpenOptions{true, true});
+    ASSERT_TRUE(area.setIndex(dir_ / e.index)) << e.index;
+    const int field = area.fieldPos(e.field);
     std::vector<bool> seen(records.size(), false);
     std::string previous;
     std::size_t walked = 0;
-    for (bool on = cursor.goTop(); on; on = cursor.next(), ++walked) {
-      std::string key(cursor.key());
-      ASSERT_GE(cursor.recno(), 1u);
-      ASSERT_LE(cursor.recno(), records.size());
-      EXPECT_FALSE(seen[cursor.recno() - 1]);
-      seen[cursor.recno() - 1] = true;
-      EXPECT_EQ(trimmed(key), records[cursor.recno() - 1].at(e.field)) << e.index;
+    for (area.goTop(); !area.eof(); area.skip(), ++walked) {
+      std::string key = area.fieldGetRaw(field);
+      ASSERT_GE(area.recNo(), 1u);
+      ASSERT_LE(area.recNo(), records.size());
+      EXPECT_FALSE(seen[area.recNo() - 1]);
+      seen[area.recNo() - 1] = true;
       EXPECT_LE(previous, key) << e.index;
       previous = key;
     }
-    EXPECT_EQ(cursor.status(), table::cdx::Status::kOk);
     EXPECT_EQ(walked, records.size()) << e.index;
   }
 
   // The look-up pads the prefix to the key length and seeks it exactly.
-  table::cdx::Status status;
-  auto laz = table::cdx::CdxFile::open(dir_ / "laz.cdx", &status);
-  table::cdx::CdxCursor cursor(laz.get(), laz->tags()[0], table::cdx::KeyType::kCharacter);
-  ASSERT_TRUE(cursor.seek("K0T   "));
+  table::WorkArea laz;
+  laz.use(dir_ / "laz.dbf", "", table::OpenOptions{true, true});
+  ASSERT_TRUE(laz.setIndex(dir_ / "laz.cdx"));
+  ASSERT_TRUE(laz.seek(xbase::Value("K0T   ")));
   std::vector<Record> records = readTable(dir_ / "laz.dbf");
-  EXPECT_EQ(records[cursor.recno() - 1].at("REF_LA"), "K#1");
+  EXPECT_EQ(records[laz.recNo() - 1].at("REF_LA"), "K#1");
 }
 
 // The program's servers read the generated tables through their own index files.

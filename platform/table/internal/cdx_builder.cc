@@ -1,0 +1,334 @@
+#include "internal/cdx_builder.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <numeric>
+
+#include "internal/cdx_cursor.h"
+
+namespace table::cdx {
+namespace {
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// Sequential page output with room left for headers written at the end.
+class PageWriter {
+ public:
+  explicit PageWriter(int fd) : fd_(fd) {}
+  std::uint64_t next() const { return next_; }
+  // Reserves `bytes` at the current end (zeros for now).
+  std::uint64_t reserve(std::size_t bytes) {
+    std::uint64_t at = next_;
+    buffer_.append(bytes, '\0');
+    next_ += bytes;
+    flushIfFull();
+    return at;
+  }
+  void append(const unsigned char* page) {
+    buffer_.append(reinterpret_cast<const char*>(page), kPageSize);
+    next_ += kPageSize;
+    flushIfFull();
+  }
+  bool put(std::uint64_t at, const unsigned char* bytes, std::size_t n) {
+    if (at >= written_) {  // still in the buffer
+      std::memcpy(buffer_.data() + (at - written_), bytes, n);
+      return true;
+    }
+    return writeAt(at, reinterpret_cast<const char*>(bytes), n);
+  }
+  bool finish() { return flush() && ok_; }
+  bool ok() const { return ok_; }
+
+ private:
+  bool flushIfFull() { return buffer_.size() < (1u << 20) || flush(); }
+  bool flush() {
+    if (!buffer_.empty() && !writeAt(written_, buffer_.data(), buffer_.size())) ok_ = false;
+    written_ += buffer_.size();
+    buffer_.clear();
+    return ok_;
+  }
+  bool writeAt(std::uint64_t at, const char* data, std::size_t n) {
+    while (n > 0) {
+      ssize_t w = ::pwrite(fd_, data, n, static_cast<off_t>(at));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return ok_ = false;
+      data += w;
+      at += static_cast<std::uint64_t>(w);
+      n -= static_cast<std::size_t>(w);
+    }
+    return true;
+  }
+
+  int fd_;
+  std::string buffer_;         // bytes from written_ on
+  std::uint64_t written_ = 0;  // bytes already in the file
+  std::uint64_t next_ = 0;     // end of the output
+  bool ok_ = true;
+};
+
+struct Separator {
+  std::string key;  // the greatest key of the page
+  std::uint32_t recno;
+  std::uint32_t page;
+};
+
+// Writes the interior levels over `level` until one page is left; returns the root.
+std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::size_t keyLength) {
+  InteriorEncoder enc(keyLength);
+  unsigned char page[kPageSize];
+  while (level.size() > 1) {
+    std::size_t pages = (level.size() + enc.capacity() - 1) / enc.capacity();
+    std::size_t perPage = (level.size() + pages - 1) / pages;  // spread evenly
+    auto base = static_cast<std::uint32_t>(out.next());
+    std::vector<Separator> up;
+    for (std::size_t p = 0; p < pages; ++p) {
+      enc.clear();
+      std::size_t from = p * perPage, to = std::min(level.size(), from + perPage);
+      for (std::size_t i = from; i < to; ++i) enc.add(level[i].key, level[i].recno, level[i].page);
+      auto at = static_cast<std::uint32_t>(base + p * kPageSize);
+      enc.encode(pages == 1 ? kNodeRoot : 0, p == 0 ? kNoPage : at - kPageSize,
+                 p + 1 == pages ? kNoPage : at + kPageSize, page);
+      out.append(page);
+      up.push_back({std::move(level[to - 1].key), level[to - 1].recno, at});
+    }
+    level = std::move(up);
+  }
+  return level.front().page;
+}
+
+// Writes one tag's pages (leaves first) and returns its root.
+std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLength, char trail,
+                        bool unique) {
+  LeafEncoder enc(keyLength, trail);
+  unsigned char page[kPageSize];
+  std::vector<Separator> level;
+  std::uint32_t left = kNoPage;
+  auto at = static_cast<std::uint32_t>(out.next());
+  auto flush = [&](bool last) {
+    std::uint16_t attr = kNodeLeaf | (last && level.empty() ? kNodeRoot : 0);
+    enc.encode(attr, left, last ? kNoPage : at + kPageSize, page);
+    out.append(page);
+    level.push_back({std::string(enc.lastKey()), enc.lastRecno(), at});
+    left = at;
+    at += kPageSize;
+    enc.clear();
+  };
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (unique && i > 0 && keys.key(i) == keys.key(i - 1)) continue;
+    if (!enc.add(keys.key(i), keys.recno(i))) {
+      flush(false);
+      enc.add(keys.key(i), keys.recno(i));
+    }
+  }
+  flush(true);
+  return writeInterior(out, std::move(level), keyLength);
+}
+
+void encodeHeader(const TagSpec& spec, std::uint32_t root, std::uint8_t extraOptions,
+                  unsigned char* header) {
+  std::memset(header, 0, kHeaderSize);
+  put32(header + kRootOffset, root);
+  put16(header + kKeyLengthOffset, static_cast<std::uint16_t>(spec.keyLength));
+  std::uint8_t options = kOptCompact | kOptCompound | extraOptions;
+  if (spec.unique) options |= kOptUnique;
+  if (!spec.forExpr.empty()) options |= kOptHasFor;
+  header[kOptionsOffset] = options;
+  header[kSignatureOffset] = kSignature;
+  put16(header + kHeaderLenOffset, kHeaderSize);
+  put16(header + kPageLenOffset, kPageSize);
+  put16(header + kDescendingOffset, spec.descending ? 1 : 0);
+  auto keyLen = static_cast<std::uint16_t>(spec.keyExpr.size() + 1);
+  auto forLen = static_cast<std::uint16_t>(spec.forExpr.size() + 1);
+  put16(header + kKeyPosOffset, 0);
+  put16(header + kKeyLenOffset, keyLen);
+  put16(header + kForPosOffset, keyLen);
+  put16(header + kForLenOffset, forLen);
+  std::memcpy(header + kPoolOffset, spec.keyExpr.data(), spec.keyExpr.size());
+  std::memcpy(header + kPoolOffset + keyLen, spec.forExpr.data(), spec.forExpr.size());
+}
+
+bool validSpec(const TagBuild& tag) {
+  const TagSpec& s = tag.spec;
+  bool fixedLength = s.type == KeyType::kCharacter || s.keyLength == kNumericKeyLength;
+  return !s.name.empty() && s.name.size() <= kMaxTagName &&
+         s.name.find_first_of(std::string_view(" \0", 2)) == std::string::npos &&
+         s.keyLength >= 1 && s.keyLength <= kMaxKeyLength && fixedLength &&
+         s.keyExpr.size() + s.forExpr.size() + 2 <= kPoolSize &&
+         s.keyExpr.find('\0') == std::string::npos && s.forExpr.find('\0') == std::string::npos &&
+         tag.keys.keyLength() == s.keyLength && tag.keys.isSorted();
+}
+
+Status writeAll(int fd, const std::vector<TagBuild>& tags) {
+  PageWriter out(fd);
+  std::uint64_t directoryHeader = out.reserve(kHeaderSize);
+  KeyList names(kDirectoryKeyLength);
+  unsigned char header[kHeaderSize];
+  for (const TagBuild& tag : tags) {
+    std::uint64_t at = out.reserve(kHeaderSize);
+    std::uint32_t root =
+        writeTree(out, tag.keys, tag.spec.keyLength, trailByte(tag.spec.type), tag.spec.unique);
+    encodeHeader(tag.spec, root, 0, header);
+    out.put(at, header, kHeaderSize);
+    names.add(characterKey(upper(tag.spec.name), kDirectoryKeyLength),
+              static_cast<std::uint32_t>(at));
+    if (out.next() > 0xFFFFFFFFull) return Status::kInvalid;  // beyond 32-bit offsets
+  }
+  names.sort();
+  std::uint32_t root = writeTree(out, names, kDirectoryKeyLength, ' ', false);
+  TagSpec directory;
+  directory.keyLength = kDirectoryKeyLength;
+  encodeHeader(directory, root, kOptDirectory, header);
+  out.put(directoryHeader, header, kHeaderSize);
+  return out.finish() ? Status::kOk : Status::kIoError;
+}
+
+}  // namespace
+
+void KeyList::add(std::string_view key, std::uint32_t recno) {
+  keys_.append(key.data(), keyLength_);
+  recnos_.push_back(recno);
+}
+
+void KeyList::reserve(std::size_t n) {
+  keys_.reserve(n * keyLength_);
+  recnos_.reserve(n);
+}
+
+void KeyList::sort() {
+  if (isSorted()) return;
+  std::vector<std::uint32_t> order(size());
+  std::iota(order.begin(), order.end(), 0u);
+  const char* keys = keys_.data();
+  std::size_t len = keyLength_;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    int c = std::memcmp(keys + a * len, keys + b * len, len);
+    return c != 0 ? c < 0 : recnos_[a] < recnos_[b];
+  });
+  std::string sortedKeys(keys_.size(), '\0');
+  std::vector<std::uint32_t> sortedRecnos(size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    std::memcpy(sortedKeys.data() + i * len, keys + std::size_t{order[i]} * len, len);
+    sortedRecnos[i] = recnos_[order[i]];
+  }
+  keys_ = std::move(sortedKeys);
+  recnos_ = std::move(sortedRecnos);
+}
+
+bool KeyList::isSorted() const {
+  for (std::size_t i = 1; i < size(); ++i) {
+    int c = key(i - 1).compare(key(i));
+    if (c > 0 || (c == 0 && recnos_[i - 1] >= recnos_[i])) return false;
+  }
+  return true;
+}
+
+KeyList collectKeys(std::size_t keyLength, std::uint32_t records,
+                    const std::function<bool(std::uint32_t, std::string*)>& keyOf) {
+  KeyList keys(keyLength);
+  keys.reserve(records);
+  std::string key;
+  for (std::uint32_t r = 1; r <= records; ++r) {
+    key.clear();
+    if (keyOf(r, &key)) {
+      key.resize(keyLength, ' ');
+      keys.add(key, r);
+    }
+  }
+  keys.sort();
+  return keys;
+}
+
+Status writeCdx(const std::string& path, const std::vector<TagBuild>& tags) {
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (!validSpec(tags[i])) return Status::kInvalid;
+    for (std::size_t j = 0; j < i; ++j)
+      if (upper(tags[j].spec.name) == upper(tags[i].spec.name)) return Status::kInvalid;
+  }
+  std::string temp = path + ".XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return Status::kIoError;
+  os::UniqueFd owner(fd);
+  struct stat st;
+  mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  Status status = writeAll(fd, tags);
+  if (status == Status::kOk && (::fchmod(fd, mode) != 0 || ::fdatasync(fd) != 0 ||
+                                owner.close() != 0 || ::rename(temp.c_str(), path.c_str()) != 0))
+    status = Status::kIoError;
+  if (status != Status::kOk) ::unlink(temp.c_str());
+  return status;
+}
+
+Status buildCdx(const std::vector<TagBuild>& tags, std::string* bytes) {
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (!validSpec(tags[i])) return Status::kInvalid;
+    for (std::size_t j = 0; j < i; ++j)
+      if (upper(tags[j].spec.name) == upper(tags[i].spec.name)) return Status::kInvalid;
+  }
+  os::UniqueFd fd(::memfd_create("cdx", MFD_CLOEXEC));
+  if (!fd.valid()) return Status::kIoError;
+  Status status = writeAll(fd.get(), tags);
+  if (status != Status::kOk) return status;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return Status::kIoError;
+  bytes->assign(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes->size()) {
+    ssize_t n =
+        ::pread(fd.get(), bytes->data() + done, bytes->size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Status::kIoError;
+    done += static_cast<std::size_t>(n);
+  }
+  return Status::kOk;
+}
+
+Status replaceTags(const std::string& path, std::vector<TagBuild> tags,
+                   const std::function<KeyType(const TagInfo&)>& typeOf) {
+  std::vector<TagBuild> all;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    Status st = Status::kOk;
+    auto file = CdxFile::open(path, &st);
+    if (!file) return st;
+    for (const TagInfo& info : file->tags()) {
+      auto same = std::find_if(tags.begin(), tags.end(), [&](const TagBuild& t) {
+        return upper(t.spec.name) == upper(info.name);
+      });
+      if (same != tags.end()) {
+        all.push_back(std::move(*same));
+        tags.erase(same);
+        continue;
+      }
+      TagBuild kept{{info.name, info.keyExpr, info.forExpr, info.unique, info.descending,
+                     typeOf(info), info.keyLength},
+                    KeyList(info.keyLength)};
+      // Stored order is ascending: a descending tag's stored order is its order backwards.
+      CdxCursor cursor(file.get(), info, kept.spec.type);
+      if (info.descending) {
+        for (bool ok = cursor.goBottom(); ok; ok = cursor.prev())
+          kept.keys.add(cursor.key(), cursor.recno());
+      } else {
+        for (bool ok = cursor.goTop(); ok; ok = cursor.next())
+          kept.keys.add(cursor.key(), cursor.recno());
+      }
+      if (cursor.status() != Status::kOk) return cursor.status();
+      all.push_back(std::move(kept));
+    }
+  }
+  for (TagBuild& t : tags) all.push_back(std::move(t));
+  return writeCdx(path, all);
+}
+
+}  // namespace table::cdx

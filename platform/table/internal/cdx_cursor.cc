@@ -1,0 +1,331 @@
+#include "internal/cdx_cursor.h"
+
+#include <algorithm>
+
+namespace table::cdx {
+namespace {
+
+// Deeper than any real tree (a 240-byte key still fans out by two); stops child-pointer loops.
+constexpr int kMaxDepth = 48;
+
+std::uint32_t recnoAt(const InteriorNode& node, std::size_t i) {
+  return node.recno(i);
+}
+std::uint32_t recnoAt(const LeafNode& node, std::size_t i) {
+  return node.recnos[i];
+}
+
+// The first of n ascending entries of `node` that is not before the target.
+template <class Node, class Before>
+std::size_t bound(const Node& node, std::size_t n, Before before) {
+  std::size_t lo = 0, hi = n;
+  while (lo < hi) {
+    std::size_t mid = (lo + hi) / 2;
+    if (before(node.key(mid), recnoAt(node, mid)))
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+}  // namespace
+
+CdxCursor::CdxCursor(CdxFile* file, const TagInfo& tag, KeyType type)
+    : file_(file), tag_(tag), type_(type), trail_(trailByte(type)) {}
+
+bool CdxCursor::fail(Status status) {
+  status_ = status;
+  valid_ = false;
+  return false;
+}
+
+bool CdxCursor::loadLeaf(std::uint32_t offset) {
+  // Seeks of neighbouring keys land in the same leaf: decoding it again is most of their cost.
+  if (offset == leafOffset_ && leafChanges_ == file_->changeCount()) return true;
+  leafChanges_ = ~std::uint64_t{0};  // leaf_ is not whole until the decode succeeds
+  Status st = Status::kOk;
+  auto page = file_->page(offset, &st);
+  if (!page) return fail(st);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
+  if (!isLeafPage(bytes)) return fail(Status::kCorrupt);
+  st = decodeLeaf(bytes, tag_.keyLength, trail_, &leaf_);
+  if (st != Status::kOk) return fail(st);
+  leafOffset_ = offset;
+  leafChanges_ = file_->changeCount();
+  return true;
+}
+
+// Walks from the root to a leaf, taking the child `pick` chooses in each interior node, and
+// loads that leaf.
+template <class Pick>
+bool CdxCursor::findLeaf(Pick pick) {
+  if (stale()) {
+    Status st = file_->rootOf(tag_, &tag_.root);
+    if (st != Status::kOk) return fail(st);
+    changes_ = file_->changeCount();
+  }
+  std::uint32_t offset = tag_.root;
+  for (int depth = 0;; ++depth) {
+    if (depth > kMaxDepth) return fail(Status::kCorrupt);
+    Status st = Status::kOk;
+    auto page = file_->page(offset, &st);
+    if (!page) return fail(st);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
+    if (isLeafPage(bytes)) break;
+    InteriorNode node;
+    st = decodeInterior(bytes, tag_.keyLength, &node);
+    if (st != Status::kOk) return fail(st);
+    offset = node.child(pick(node));
+  }
+  return loadLeaf(offset);
+}
+
+// Walks from the root to the leaf that holds the first entry not `before` the target and
+// positions on it, or past the end (valid_ false) when there is none.
+template <class Before>
+bool CdxCursor::descendTo(Before before) {
+  if (status_ != Status::kOk) return false;
+  valid_ = false;
+  siblingSteps_ = 0;
+  if (!findLeaf([&](const InteriorNode& node) {
+        // Past every separator: the last child still decides (separators may be stale).
+        return std::min(bound(node, node.count, before), node.count - 1);
+      }))
+    return false;
+  std::size_t lo = bound(leaf_, leaf_.size(), before);
+  if (lo < leaf_.size()) {
+    index_ = lo;
+    valid_ = true;
+    return true;
+  }
+  // Everything here is smaller: the answer starts the next non-empty leaf, if any.
+  std::uint32_t right = leaf_.right;
+  while (right != kNoPage) {
+    if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
+    if (!loadLeaf(right)) return false;
+    if (leaf_.size()) {
+      index_ = 0;
+      valid_ = true;
+      return true;
+    }
+    right = leaf_.right;
+  }
+  return false;
+}
+
+// First key >= value (> when strict), by prefix.
+bool CdxCursor::descend(std::string_view value, bool strict) {
+  return descendTo([&](std::string_view key, std::uint32_t) {
+    int c = comparePrefix(key, value);
+    return strict ? c <= 0 : c < 0;
+  });
+}
+
+bool CdxCursor::findEntry(std::string_view key, std::uint32_t recno) {
+  return descendTo([&](std::string_view k, std::uint32_t r) {
+    int c = k.compare(key);
+    return c < 0 || (c == 0 && r < recno);
+  });
+}
+
+bool CdxCursor::lowerBound(std::string_view value, bool strict) {
+  return descend(value, strict);
+}
+
+bool CdxCursor::first() {
+  return descend({}, false);
+}
+
+bool CdxCursor::lastKey() {
+  if (status_ != Status::kOk) return false;
+  valid_ = false;
+  siblingSteps_ = 0;
+  if (!findLeaf([](const InteriorNode& node) { return node.count - 1; })) return false;
+  while (leaf_.size() == 0) {
+    if (leaf_.left == kNoPage) return false;
+    if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
+    if (!loadLeaf(leaf_.left)) return false;
+  }
+  index_ = leaf_.size() - 1;
+  valid_ = true;
+  return true;
+}
+
+bool CdxCursor::forward() {
+  if (!valid_) return false;
+  if (stale()) {
+    std::string key(this->key());
+    std::uint32_t recno = this->recno();
+    if (!findEntry(key, recno)) {
+      // Nothing at or after the old place: the last key stays current.
+      if (status_ == Status::kOk) lastKey();
+      return false;
+    }
+    if (this->key() != key || this->recno() != recno) return true;  // its successor
+  }
+  return stepForward();
+}
+
+bool CdxCursor::stepForward() {
+  if (index_ + 1 < leaf_.size()) {
+    ++index_;
+    return true;
+  }
+  std::string lastKey(key());
+  std::uint32_t from = leafOffset_;
+  std::uint64_t fromChanges = leafChanges_;
+  LeafNode keep = leaf_;
+  std::size_t keepIndex = index_;
+  for (std::uint32_t right = leaf_.right; right != kNoPage; right = leaf_.right) {
+    if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
+    if (!loadLeaf(right)) return false;
+    if (leaf_.size() == 0) continue;
+    if (leaf_.key(0) < lastKey) return fail(Status::kCorrupt);
+    index_ = 0;
+    return true;
+  }
+  // At the end: stay on the last key.
+  leaf_ = std::move(keep);
+  leafOffset_ = from;
+  leafChanges_ = fromChanges;
+  index_ = keepIndex;
+  return false;
+}
+
+bool CdxCursor::backward() {
+  if (!valid_) return false;
+  if (stale()) {
+    std::string key(this->key());
+    std::uint32_t recno = this->recno();
+    if (!findEntry(key, recno)) return status_ == Status::kOk && lastKey();
+    // On the entry itself or on the one after its old place: the answer is the one before.
+  }
+  return stepBackward();
+}
+
+bool CdxCursor::stepBackward() {
+  if (index_ > 0) {
+    --index_;
+    return true;
+  }
+  std::string firstKey(key());
+  std::uint32_t from = leafOffset_;
+  std::uint64_t fromChanges = leafChanges_;
+  LeafNode keep = leaf_;
+  for (std::uint32_t left = leaf_.left; left != kNoPage; left = leaf_.left) {
+    if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
+    if (!loadLeaf(left)) return false;
+    if (leaf_.size() == 0) continue;
+    if (leaf_.key(leaf_.size() - 1) > firstKey) return fail(Status::kCorrupt);
+    index_ = leaf_.size() - 1;
+    return true;
+  }
+  leaf_ = std::move(keep);
+  leafOffset_ = from;
+  leafChanges_ = fromChanges;
+  index_ = 0;
+  return false;
+}
+
+bool CdxCursor::goTop() {
+  return tag_.descending ? lastKey() : first();
+}
+bool CdxCursor::goBottom() {
+  return tag_.descending ? first() : lastKey();
+}
+bool CdxCursor::next() {
+  return tag_.descending ? backward() : forward();
+}
+bool CdxCursor::prev() {
+  return tag_.descending ? forward() : backward();
+}
+
+bool CdxCursor::seek(std::string_view value, bool soft, bool last) {
+  if (status_ != Status::kOk) return false;
+  if (value.size() > tag_.keyLength) value = value.substr(0, tag_.keyLength);
+  auto matches = [&] { return valid_ && comparePrefix(key(), value) == 0; };
+  // In stored (ascending) order the wanted key is either the first one >= value, or the one
+  // before the first one > value.
+  bool fromBelow = tag_.descending == last;
+  if (fromBelow) {
+    lowerBound(value, false);
+  } else {
+    lowerBound(value, true);
+    if (status_ != Status::kOk) return false;
+    if (!valid_)
+      lastKey();
+    else if (!backward())
+      valid_ = false;  // nothing before: no key <= value
+  }
+  if (status_ != Status::kOk) return false;
+  if (matches()) return true;
+  if (!soft) {
+    valid_ = false;
+    return false;
+  }
+  // Not found: the first key after the value in the tag's order. For an ascending tag that is
+  // the first key > value; for a descending one the last key < value.
+  if (tag_.descending) {
+    if (fromBelow) {  // standing on the first key > value
+      if (valid_) {
+        if (!backward()) valid_ = false;
+      } else {
+        lastKey();
+      }
+    }
+  } else if (!fromBelow) {  // standing on the last key < value
+    if (valid_) {
+      if (!forward()) valid_ = false;
+    } else {
+      first();
+    }
+  }
+  return false;
+}
+
+std::uint64_t CdxCursor::keyCount(std::optional<std::string_view> top,
+                                  std::optional<std::string_view> bottom) {
+  if (status_ != Status::kOk) return 0;
+  std::optional<std::string_view> low = tag_.descending ? bottom : top;
+  std::optional<std::string_view> high = tag_.descending ? top : bottom;
+  auto cut = [&](std::optional<std::string_view>& v) {
+    if (v && v->size() > tag_.keyLength) v = v->substr(0, tag_.keyLength);
+  };
+  cut(low);
+  cut(high);
+  CdxCursor from(*this), to(*this);
+  if (low)
+    from.lowerBound(*low, false);
+  else
+    from.first();
+  if (from.status_ != Status::kOk) return fail(from.status_), 0;
+  if (!from.valid_) return 0;
+  bool toEnd = true;
+  if (high) {
+    to.lowerBound(*high, true);
+    if (to.status_ != Status::kOk) return fail(to.status_), 0;
+    toEnd = !to.valid_;
+  }
+  if (!toEnd && to.key() < from.key()) return 0;  // bottom before top
+  if (!toEnd && from.leafOffset_ == to.leafOffset_)
+    return to.index_ > from.index_ ? to.index_ - from.index_ : 0;
+  std::uint64_t count = from.leaf_.size() - from.index_;
+  std::uint64_t steps = 0;
+  for (std::uint32_t right = from.leaf_.right; right != kNoPage;) {
+    if (!toEnd && right == to.leafOffset_) return count + to.index_;
+    if (++steps > file_->size() / kPageSize) return fail(Status::kCorrupt), 0;
+    Status st = Status::kOk;
+    auto page = file_->page(right, &st);
+    if (!page) return fail(st), 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
+    if (!isLeafPage(bytes)) return fail(Status::kCorrupt), 0;
+    count += pageKeyCount(bytes);
+    right = get32(bytes + kNodeRightOffset);
+  }
+  // The upper bound's leaf was never met: the chain and the tree disagree.
+  if (!toEnd) return fail(Status::kCorrupt), 0;
+  return count;
+}
+
+}  // namespace table::cdx

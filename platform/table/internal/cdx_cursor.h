@@ -1,0 +1,91 @@
+// A position in one tag of a CDX file, moved in the tag's order (a descending tag reads its
+// ascending keys backwards). Reads pages only; it never reads a record.
+//
+// The file may change under the cursor (CdxFile::insertKey, removeKey, or another process): every
+// positioning starts from the tag's current root, and a step after a change first finds the
+// cursor's entry (key and record number) again, or the entry that took its place.
+//
+// A damaged page (bad field, keys out of order, sibling or child pointers that loop or leave the
+// file) sets status() to kCorrupt: the cursor then stands on no key and every move fails, so a
+// damaged index never yields a wrong record silently.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "internal/cdx_file.h"
+#include "internal/cdx_key.h"
+
+namespace table::cdx {
+
+class CdxCursor {
+ public:
+  // REQUIRES: `file` outlives the cursor; `tag` is one of its tags.
+  CdxCursor(CdxFile* file, const TagInfo& tag, KeyType type);
+
+  const TagInfo& tag() const { return tag_; }
+  KeyType keyType() const { return type_; }
+  Status status() const { return status_; }
+
+  // True when the cursor stands on a key.
+  bool valid() const { return valid_; }
+  // REQUIRES: valid(). The key (keyLength bytes) and its record number.
+  std::string_view key() const { return leaf_.key(index_); }
+  std::uint32_t recno() const { return leaf_.recnos[index_]; }
+
+  // First / last key in the tag's order; false (not valid) for an empty tag.
+  bool goTop();
+  bool goBottom();
+  // One key on; false at the edge, where the cursor stays on its key. After a change of the file
+  // the step is taken from the cursor's entry found again; when that entry was removed, the
+  // entries that follow and precede its place are the next and previous ones.
+  bool next();
+  bool prev();
+
+  // Seeks `value` (key bytes: see seekKey in cdx_key.h). A key that begins with the value is a
+  // match; found: the cursor stands on the first match in the tag's order (the last one with
+  // `last`). Not found: with `soft` on the first key after the value in the tag's order (not
+  // valid when there is none), without it on no key. Returns found.
+  bool seek(std::string_view value, bool soft = false, bool last = false);
+
+  // Keys from `top` to `bottom` in the tag's order, both with the seek's prefix rule and
+  // either end open when absent. Reads leaf counts only, the boundary leaves whole.
+  std::uint64_t keyCount(std::optional<std::string_view> top = std::nullopt,
+                         std::optional<std::string_view> bottom = std::nullopt);
+
+ private:
+  // Ascending primitives over the stored order.
+  bool first();
+  bool lastKey();
+  bool forward();
+  bool backward();
+  bool lowerBound(std::string_view value, bool strict);  // first key >= value (> when strict)
+  bool descend(std::string_view value, bool strict);
+  template <class Before>
+  bool descendTo(Before before);
+  bool findEntry(std::string_view key, std::uint32_t recno);  // first entry >= (key, recno)
+  bool stepForward();
+  bool stepBackward();
+  bool stale() const { return changes_ != file_->changeCount(); }
+  template <class Pick>
+  bool findLeaf(Pick pick);
+  bool loadLeaf(std::uint32_t offset);
+  bool fail(Status status);
+
+  CdxFile* file_;
+  TagInfo tag_;
+  KeyType type_;
+  char trail_;
+  Status status_ = Status::kOk;
+  LeafNode leaf_;                                  // the current leaf, decoded
+  std::uint32_t leafOffset_ = 0;                   // its file offset
+  std::uint64_t leafChanges_ = ~std::uint64_t{0};  // the file's change count leaf_ is from
+  std::size_t index_ = 0;                          // the current key in it
+  bool valid_ = false;
+  std::uint64_t siblingSteps_ = 0;             // leaf-to-leaf moves since the last positioning
+  std::uint64_t changes_ = ~std::uint64_t{0};  // the file's change count tag_.root is from
+};
+
+}  // namespace table::cdx

@@ -1,0 +1,505 @@
+#include "internal/cdx_file.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "internal/cdx_cursor.h"
+#include "internal/cdx_update.h"
+
+namespace table::cdx {
+namespace {
+
+// Pages kept before the cache starts over (32 MB): the whole of a million-key tag, so that
+// repeated seeks in the log's main order stay in memory.
+constexpr std::size_t kCacheLimit = 65536;
+// Changed pages held before they are written without waiting for an unlock or a flush (16 MB, half
+// the cache), so that a long run of changes in an exclusive open rewrites few pages twice.
+constexpr std::size_t kDirtyLimit = 32768;
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// The text of a pool entry: up to its NUL, within `length`.
+std::string poolText(const unsigned char* pool, std::size_t pos, std::size_t length) {
+  const char* text = reinterpret_cast<const char*>(pool + pos);
+  return std::string(text, strnlen(text, length));
+}
+
+}  // namespace
+
+Status parseTagHeader(const unsigned char* bytes, TagInfo* out) {
+  std::size_t keyLength = get16(bytes + kKeyLengthOffset);
+  std::uint8_t options = bytes[kOptionsOffset];
+  std::uint32_t root = get32(bytes + kRootOffset);
+  std::size_t keyTextLength = get16(bytes + kKeyLenOffset);
+  std::size_t forTextLength = get16(bytes + kForLenOffset);
+  std::uint16_t order = get16(bytes + kDescendingOffset);
+  if (keyLength == 0 || keyLength > kMaxKeyLength || !(options & kOptCompact) ||
+      root % kPageSize != 0 || root < kHeaderSize || order > 1 ||
+      keyTextLength + forTextLength > kPoolSize)
+    return Status::kCorrupt;
+  // The key text starts the pool and the FOR text follows it: the layout every writer keeps.
+  const unsigned char* pool = bytes + kPoolOffset;
+  out->keyExpr = poolText(pool, 0, keyTextLength);
+  out->forExpr = (options & kOptHasFor) ? poolText(pool, keyTextLength, forTextLength) : "";
+  out->unique = options & kOptUnique;
+  out->descending = order == 1;
+  out->keyLength = keyLength;
+  out->root = root;
+  return Status::kOk;
+}
+
+// Cached pages by page number: one look into a table, where a hash map costs a seek several
+// cache misses. The table is made of chunks allocated as pages in their range are cached, so
+// opening a large file touches little memory.
+class PageCache {
+ public:
+  const std::shared_ptr<const std::string>* find(std::uint32_t offset) const {
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size() || !chunks_[c]) return nullptr;
+    const auto& slot = (*chunks_[c])[i % kChunk];
+    return slot ? &slot : nullptr;
+  }
+  void put(std::uint32_t offset, std::shared_ptr<const std::string> data) {
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size()) chunks_.resize(c + 1);
+    if (!chunks_[c]) chunks_[c] = std::make_unique<Chunk>();
+    auto& slot = (*chunks_[c])[i % kChunk];
+    if (!slot) ++count_;
+    slot = std::move(data);
+  }
+  void clear() {
+    chunks_.clear();
+    count_ = 0;
+  }
+  std::size_t size() const { return count_; }
+
+ private:
+  static constexpr std::size_t kChunk = 256;
+  using Chunk = std::array<std::shared_ptr<const std::string>, kChunk>;
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  std::size_t count_ = 0;
+};
+
+// The state every CdxFile of one file in this process shares.
+struct CdxFile::Shared {
+  std::string memory;  // the whole file when held in memory
+  bool inMemory = false;
+  std::uint64_t size = 0;     // pages allocated but not yet written included
+  std::uint32_t version = 0;  // the update counter as last read or written
+  std::uint64_t changes = 0;  // see changeCount()
+  PageCache cache;
+  std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
+  // The file's first page mapped shared, so that the update counter other processes write is
+  // seen without a system call; null when the mapping failed (every check then reads the file).
+  void* mapped = nullptr;
+
+  Shared() = default;
+  Shared(const Shared&) = delete;
+  Shared& operator=(const Shared&) = delete;
+  ~Shared() {
+    if (mapped) ::munmap(mapped, kPageSize);
+  }
+};
+
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::pair<dev_t, ino_t>, std::weak_ptr<CdxFile::Shared>> files;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+bool writeAll(int fd, const char* data, std::size_t n, std::uint64_t at) {
+  while (n > 0) {
+    ssize_t w = ::pwrite(fd, data, n, static_cast<off_t>(at));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    data += w;
+    at += static_cast<std::uint64_t>(w);
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, Status* status) {
+  std::unique_ptr<CdxFile> file(new CdxFile);
+  file->writable_ = writable;
+  file->fd_ = os::UniqueFd(::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC));
+  struct stat st;
+  if (!file->fd_.valid() || ::fstat(file->fd_.get(), &st) != 0) {
+    *status = Status::kIoError;
+    return nullptr;
+  }
+  {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.mutex);
+    auto& slot = r.files[{st.st_dev, st.st_ino}];
+    file->shared_ = slot.lock();
+    if (!file->shared_) {
+      file->shared_ = std::make_shared<Shared>();
+      file->shared_->size = static_cast<std::uint64_t>(st.st_size);
+      // Our writers never shorten a bag in place (a rebuild writes a new file and renames it),
+      // so the mapped counter stays backed by the file.
+      if (static_cast<std::uint64_t>(st.st_size) >= kHeaderSize) {
+        void* m = ::mmap(nullptr, kPageSize, PROT_READ, MAP_SHARED, file->fd_.get(), 0);
+        if (m != MAP_FAILED) file->shared_->mapped = m;
+      }
+      slot = file->shared_;
+    }
+  }
+  // Read the directory under the shared lock, so a writer in another process cannot be caught
+  // half way through its page writes. Waiting is bounded: a writer holds the lock only for one
+  // record's key changes.
+  bool locked = false;
+  for (int attempt = 0; attempt < 5000 && !locked; ++attempt) {
+    locked = file->tryLock(F_RDLCK);
+    if (!locked) ::usleep(1000);
+  }
+  if (!locked) {
+    *status = Status::kIoError;
+    return nullptr;
+  }
+  // A cache kept by another holder in this process may be stale.
+  *status = Status::kOk;
+  if (file->shared_->dirty.empty()) *status = file->revalidate();
+  if (*status == Status::kOk) *status = file->load();
+  file->setLock(F_UNLCK);
+  if (*status != Status::kOk) return nullptr;
+  return file;
+}
+
+std::unique_ptr<CdxFile> CdxFile::fromBytes(std::string bytes, Status* status) {
+  std::unique_ptr<CdxFile> file(new CdxFile);
+  file->writable_ = true;
+  file->shared_ = std::make_shared<Shared>();
+  file->shared_->inMemory = true;
+  file->shared_->size = bytes.size();
+  file->shared_->memory = std::move(bytes);
+  *status = file->load();
+  if (*status != Status::kOk) return nullptr;
+  return file;
+}
+
+CdxFile::~CdxFile() {
+  if (writable_ && shared_) writeOut();
+  if (updateLocked_ || readLocked_) setLock(F_UNLCK);
+}
+
+std::uint64_t CdxFile::size() const {
+  return shared_->size;
+}
+
+std::uint64_t CdxFile::changeCount() const {
+  return shared_->changes;
+}
+
+Status CdxFile::load() {
+  // Offsets are 32-bit: a larger file cannot be one of ours.
+  std::uint64_t fileSize = size();
+  if (fileSize < kHeaderSize + kPageSize || fileSize > 0xFFFFFFFFull) return Status::kCorrupt;
+  Status st = Status::kOk;
+  auto header = read(0, kHeaderSize, &st);
+  if (!header) return st;
+  TagInfo directory;
+  st = parseTagHeader(reinterpret_cast<const unsigned char*>(header->data()), &directory);
+  if (st != Status::kOk) return st;
+  if (directory.root >= fileSize) return Status::kCorrupt;
+  CdxCursor cursor(this, directory, KeyType::kCharacter);
+  for (bool ok = cursor.goTop(); ok; ok = cursor.next()) {
+    TagInfo tag;
+    std::uint32_t offset = cursor.recno();
+    if (offset % kPageSize != 0 || offset < kHeaderSize ||
+        std::uint64_t{offset} + kHeaderSize > fileSize)
+      return Status::kCorrupt;
+    auto bytes = read(offset, kHeaderSize, &st);
+    if (!bytes) return st;
+    st = parseTagHeader(reinterpret_cast<const unsigned char*>(bytes->data()), &tag);
+    if (st != Status::kOk) return st;
+    if (tag.root >= fileSize) return Status::kCorrupt;
+    std::string_view name = cursor.key();
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+    if (name.empty()) return Status::kCorrupt;
+    tag.name = std::string(name);
+    tag.header = offset;
+    tags_.push_back(std::move(tag));
+  }
+  if (cursor.status() != Status::kOk) return cursor.status();
+  std::sort(tags_.begin(), tags_.end(),
+            [](const TagInfo& a, const TagInfo& b) { return a.header < b.header; });
+  return Status::kOk;
+}
+
+const TagInfo* CdxFile::findTag(std::string_view name) const {
+  std::string wanted = upper(name);
+  for (const TagInfo& tag : tags_)
+    if (upper(tag.name) == wanted) return &tag;
+  return nullptr;
+}
+
+std::shared_ptr<const std::string> CdxFile::read(std::uint64_t offset, std::size_t length,
+                                                 Status* status) {
+  Shared& sh = *shared_;
+  if (offset + length > sh.size) {
+    *status = Status::kCorrupt;
+    return nullptr;
+  }
+  if (sh.inMemory) return std::make_shared<const std::string>(sh.memory.substr(offset, length));
+  std::string data(length, '\0');
+  std::size_t done = 0;
+  while (done < length) {
+    ssize_t n =
+        ::pread(fd_.get(), data.data() + done, length - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      *status = n == 0 ? Status::kCorrupt : Status::kIoError;
+      return nullptr;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return std::make_shared<const std::string>(std::move(data));
+}
+
+std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* status) {
+  Shared& sh = *shared_;
+  if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > sh.size) {
+    *status = Status::kCorrupt;
+    return nullptr;
+  }
+  if (const auto* cached = sh.cache.find(offset)) return *cached;
+  if (stepping_ && !readLocked_ && !updateLocked_) {
+    // A page from the disk: from here on the step holds the read lock, so no writer is half way.
+    if (!setLock(F_RDLCK)) {
+      *status = Status::kIoError;
+      return nullptr;
+    }
+    readLocked_ = stepLocked_ = true;
+    *status = revalidate();
+    if (*status != Status::kOk) return nullptr;
+  }
+  auto data = read(offset, kPageSize, status);
+  if (!data) return nullptr;
+  if (sh.cache.size() >= kCacheLimit) dropCache();
+  sh.cache.put(offset, data);
+  return data;
+}
+
+void CdxFile::dropCache() {
+  Shared& sh = *shared_;
+  sh.cache.clear();
+  for (const auto& [offset, data] : sh.dirty) sh.cache.put(offset, data);
+}
+
+Status CdxFile::rootOf(const TagInfo& tag, std::uint32_t* root) {
+  Status st = Status::kOk;
+  auto header = page(tag.header, &st);
+  if (!header) return st;
+  std::uint32_t at = get32(reinterpret_cast<const unsigned char*>(header->data()) + kRootOffset);
+  if (at % kPageSize != 0 || at < kHeaderSize || std::uint64_t{at} + kPageSize > size())
+    return Status::kCorrupt;
+  *root = at;
+  return Status::kOk;
+}
+
+Status CdxFile::insertKey(const TagInfo& tag, KeyType type, std::string_view key,
+                          std::uint32_t recno) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  return TreeUpdate(this, tag, type).insert(key, recno);
+}
+
+Status CdxFile::insertFirst(const TagInfo& tag, KeyType type, std::string_view key,
+                            std::uint32_t recno, std::uint32_t* holder) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  return TreeUpdate(this, tag, type).insertFirst(key, recno, holder);
+}
+
+Status CdxFile::removeKey(const TagInfo& tag, KeyType type, std::string_view key,
+                          std::uint32_t recno) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  return TreeUpdate(this, tag, type).remove(key, recno);
+}
+
+void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
+                          std::uint64_t size) {
+  Shared& sh = *shared_;
+  for (auto& [offset, bytes] : pages) {
+    auto data = std::make_shared<const std::string>(std::move(bytes));
+    sh.cache.put(offset, data);
+    sh.dirty[offset] = data;
+  }
+  sh.size = size;
+  ++sh.changes;
+  if (sh.inMemory || sh.dirty.size() > kDirtyLimit) writeOut();
+}
+
+// Writes every changed page, the first header (with the raised update counter) last.
+Status CdxFile::writeOut() {
+  Shared& sh = *shared_;
+  if (sh.dirty.empty()) return Status::kOk;
+  if (!writable_) return Status::kInvalid;
+  Status st = Status::kOk;
+  auto first = page(0, &st);
+  if (!first) return st;
+  std::string header(*first);
+  auto* h = reinterpret_cast<unsigned char*>(header.data());
+  std::uint32_t version = get32(h + kVersionOffset) + 1;
+  put32(h + kVersionOffset, version);
+  auto data = std::make_shared<const std::string>(std::move(header));
+  sh.cache.put(0, data);
+  sh.dirty[0] = data;
+  auto write = [&](std::uint32_t offset, const std::string& bytes) {
+    if (!sh.inMemory) return writeAll(fd_.get(), bytes.data(), kPageSize, offset);
+    if (sh.memory.size() < offset + kPageSize) sh.memory.resize(offset + kPageSize, '\0');
+    sh.memory.replace(offset, kPageSize, bytes);
+    return true;
+  };
+  // Page 0 goes last: once the counter moves, the rest is there.
+  for (auto it = sh.dirty.begin(); it != sh.dirty.end();) {
+    if (it->first != 0 && !write(it->first, *it->second)) return Status::kIoError;
+    it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
+  }
+  if (!write(0, *data)) return Status::kIoError;
+  sh.dirty.clear();
+  sh.version = version;
+  return Status::kOk;
+}
+
+Status CdxFile::revalidate() {
+  Shared& sh = *shared_;
+  if (sh.inMemory || !sh.dirty.empty()) return Status::kOk;
+  unsigned char header[kVersionOffset + 4];
+  struct stat st;
+  if (::fstat(fd_.get(), &st) != 0) return Status::kIoError;
+  std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+  std::uint32_t version = 0;
+  if (size >= sizeof header) {
+    std::size_t done = 0;
+    while (done < sizeof header) {
+      ssize_t n = ::pread(fd_.get(), header + done, sizeof header - done, static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return Status::kIoError;
+      done += static_cast<std::size_t>(n);
+    }
+    version = get32(header + kVersionOffset);
+  }
+  if (version == sh.version && size == sh.size) return Status::kOk;
+  sh.cache.clear();
+  sh.version = version;
+  sh.size = size;
+  ++sh.changes;
+  return Status::kOk;
+}
+
+bool CdxFile::tryLock(short type) {
+  if (shared_->inMemory) return true;
+  struct flock fl = {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kUpdateLockOffset;
+  fl.l_len = 1;
+  return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
+}
+
+bool CdxFile::setLock(short type) {
+  if (shared_->inMemory) return true;
+  struct flock fl = {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kUpdateLockOffset;
+  fl.l_len = 1;
+  for (;;) {
+    if (::fcntl(fd_.get(), type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW, &fl) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+Status CdxFile::lockForUpdate() {
+  if (!writable_ || updateLocked_ || readLocked_) return Status::kInvalid;
+  if (!setLock(F_WRLCK)) return Status::kIoError;
+  updateLocked_ = true;
+  return revalidate();
+}
+
+Status CdxFile::unlockUpdate() {
+  if (!updateLocked_) return Status::kInvalid;
+  Status st = writeOut();
+  setLock(F_UNLCK);
+  updateLocked_ = false;
+  return st;
+}
+
+Status CdxFile::lockForRead() {
+  if (updateLocked_ || readLocked_) return Status::kInvalid;
+  if (!setLock(F_RDLCK)) return Status::kIoError;
+  readLocked_ = true;
+  return revalidate();
+}
+
+void CdxFile::unlockRead() {
+  if (!readLocked_) return;
+  setLock(F_UNLCK);
+  readLocked_ = false;
+}
+
+Status CdxFile::refresh() {
+  return revalidate();
+}
+
+bool CdxFile::unchanged() const {
+  const Shared& sh = *shared_;
+  if (sh.inMemory || !sh.dirty.empty()) return true;
+  if (!sh.mapped) return false;
+  unsigned char counter[4];
+  std::memcpy(counter, static_cast<const unsigned char*>(sh.mapped) + kVersionOffset, 4);
+  return get32(counter) == sh.version;
+}
+
+Status CdxFile::beginStep() {
+  if (shared_->inMemory || updateLocked_ || readLocked_) return Status::kOk;
+  if (unchanged()) {
+    stepping_ = true;
+    return Status::kOk;
+  }
+  Status st = lockForRead();
+  if (st != Status::kOk) {
+    unlockRead();
+    return st;
+  }
+  stepping_ = stepLocked_ = true;
+  return Status::kOk;
+}
+
+void CdxFile::endStep() {
+  stepping_ = false;
+  if (stepLocked_) unlockRead();
+  stepLocked_ = false;
+}
+
+Status CdxFile::flush() {
+  Status st = writeOut();
+  if (st != Status::kOk || shared_->inMemory) return st;
+  if (writable_ && ::fdatasync(fd_.get()) != 0) return Status::kIoError;
+  return Status::kOk;
+}
+
+}  // namespace table::cdx

@@ -1,0 +1,154 @@
+// An open CDX file: its tag directory, the tags' headers, cached page reads and in-place key
+// changes. Every offset read from the file is checked against the file before use; a damaged
+// directory or header makes open fail with kCorrupt.
+//
+// The format does not record a tag's key type: whoever compiles the key expression knows it and
+// gives it to the cursor and to key changes (see cdx_cursor.h).
+//
+// Sharing: every CdxFile of one file (same device and inode) in this process shares one page
+// cache, so a change made through one is seen by the others at once; changeCount() tells their
+// cursors to re-position. Other processes write under lockForUpdate() and raise the update
+// counter in the file's first header; lockForUpdate(), lockForRead() and refresh() compare it
+// (and the file size) with the cached state and drop the cached pages when they differ.
+//
+// Durability: changed pages stay in the cache until unlockUpdate(), flush() or destruction
+// writes them (pwrite); flush() also makes them durable (fdatasync).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "internal/cdx_key.h"
+#include "internal/cdx_page.h"
+#include "platform/os/unique_fd.h"
+
+namespace table::cdx {
+
+struct TagInfo {
+  std::string name;     // as stored: upper case, trailing blanks removed
+  std::string keyExpr;  // expression texts as stored (Windows-1252)
+  std::string forExpr;  // empty when the tag has no condition
+  bool unique = false;
+  bool descending = false;
+  std::size_t keyLength = 0;
+  std::uint32_t header = 0;  // file offset of the tag header
+  std::uint32_t root = 0;    // file offset of the root node at open (rootOf gives the current one)
+};
+
+// Reads and checks the tag header at `bytes` (kHeaderSize bytes); the name is left empty.
+Status parseTagHeader(const unsigned char* bytes, TagInfo* out);
+
+class CdxFile {
+ public:
+  // Opens the file read-only, or for reading and writing. Null on failure with *status kIoError
+  // (missing, unreadable, not writable) or kCorrupt (a damaged directory or tag header).
+  static std::unique_ptr<CdxFile> open(const std::string& path, bool writable, Status* status);
+  static std::unique_ptr<CdxFile> open(const std::string& path, Status* status) {
+    return open(path, false, status);
+  }
+  // The same over bytes held in memory (tests and the fuzzer); writable, changes stay in memory.
+  static std::unique_ptr<CdxFile> fromBytes(std::string bytes, Status* status);
+  CdxFile(const CdxFile&) = delete;
+  CdxFile& operator=(const CdxFile&) = delete;
+  // Writes pages still held (see flush), without syncing.
+  ~CdxFile();
+
+  // The tags in the order they were created (by header offset): order numbers count here.
+  const std::vector<TagInfo>& tags() const { return tags_; }
+  // Tag names compare without regard to case; null when there is none of that name.
+  const TagInfo* findTag(std::string_view name) const;
+  // The file's size, pages allocated but not yet written included.
+  std::uint64_t size() const;
+  bool writable() const { return writable_; }
+
+  // The kPageSize bytes at `offset`, shared with the cache; null with *status set when the
+  // offset is unaligned, outside the file or the read fails. Stays valid while held (a change
+  // replaces the cached page; it never alters bytes handed out).
+  std::shared_ptr<const std::string> page(std::uint32_t offset, Status* status);
+  // Forgets cached pages that are written (the file was changed by another writer).
+  void dropCache();
+
+  // The tag's current root node, read from its header; kCorrupt when that holds no valid page.
+  Status rootOf(const TagInfo& tag, std::uint32_t* root);
+
+  // Inserts one entry at its place (equal keys ordered by record number), splitting pages as
+  // needed; a unique tag stores what it is given. kInvalid when the exact entry (key and record
+  // number) is already there or the file is not writable; kCorrupt when a page on the way is
+  // damaged; nothing is changed on failure.
+  // REQUIRES: key.size() == tag.keyLength (encoded with cdx_key.h); `type` is the tag's key type
+  // (it decides how leaves compress trailing bytes); tag is one of tags().
+  Status insertKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
+  // For unique tags, one look instead of a seek and an insert: inserts the entry unless the tag
+  // holds `key` under a lower record number. *holder is then that record number (nothing
+  // changed), else the record number of an entry of `key` after the new one (which the caller
+  // removes), 0 when there is none. kNotFound, nothing changed, when the place's neighbours lie
+  // on other pages (the caller then looks with a cursor); otherwise as insertKey.
+  Status insertFirst(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
+                     std::uint32_t* holder);
+  // Removes exactly that entry, merging and freeing pages as they empty; kNotFound when it is
+  // not there. Otherwise as insertKey.
+  Status removeKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
+
+  // Grows with every change made through any CdxFile of this file in this process and with every
+  // change of another process noticed (revalidation). Cursors re-position when it moved.
+  std::uint64_t changeCount() const;
+
+  // The exclusive update lock (blocking; holders keep it for one record's key changes): after
+  // taking it the cache is revalidated. unlockUpdate() writes the changed pages and the raised
+  // update counter, then releases the lock, so other holders see a whole tree; kIoError when
+  // the write failed (the pages stay held and are written by the next flush).
+  // REQUIRES: writable(); neither lock held by this object.
+  Status lockForUpdate();
+  Status unlockUpdate();
+  // The shared read lock (blocking): writers wait while it is held, so walks and seeks of a
+  // file that other processes change see a whole tree. Taking it revalidates the cache.
+  // REQUIRES: neither lock held by this object.
+  Status lockForRead();
+  void unlockRead();
+  // Revalidates without a lock: cheap (one read of the first header), for holders that only read.
+  Status refresh();
+
+  // One reader's movement (a seek, a run of steps, a key count) sees one whole tree without
+  // locking when it can: beginStep() takes the read lock at once when another process changed
+  // the file since the cache was filled (the update counter is watched through a shared mapping
+  // of the first page, so the test costs no system call), else only when the movement has to
+  // read a page that is not cached. When that late lock finds the file changed, the cache is
+  // dropped and changeCount() moves: the caller takes its movement again (the lock stays held
+  // until endStep()). No-ops for files held in memory and while this object holds a lock.
+  Status beginStep();
+  void endStep();
+  // Writes the changed pages and syncs them to the disk (the table's commit).
+  Status flush();
+
+  // The cache and counters every CdxFile of one file in this process shares.
+  struct Shared;
+
+ private:
+  friend class TreeUpdate;
+
+  CdxFile() = default;
+  Status load();
+  std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
+  Status revalidate();
+  bool unchanged() const;  // no other writer since the cache was filled, by the shared mapping
+  Status writeOut();
+  bool tryLock(short type);  // without waiting
+  bool setLock(short type);
+  // Puts the pages of one finished change into the cache (to be written) and counts the change.
+  void applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size);
+
+  os::UniqueFd fd_;  // invalid for files held in memory
+  bool writable_ = false;
+  bool updateLocked_ = false;
+  bool readLocked_ = false;
+  bool stepping_ = false;           // between beginStep() and endStep()
+  bool stepLocked_ = false;         // the read lock was taken for the current step
+  std::shared_ptr<Shared> shared_;  // the cache and counters of this file in this process
+  std::vector<TagInfo> tags_;
+};
+
+}  // namespace table::cdx

@@ -1,0 +1,55 @@
+#include "internal/cdx_key.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/xbase/codepage.h"
+#include "platform/xbase/value.h"
+
+namespace table::cdx {
+
+std::string numberKey(double value) {
+  if (value == 0) value = 0;  // -0 sorts with 0
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  bits = (bits & (std::uint64_t{1} << 63)) ? ~bits : bits | (std::uint64_t{1} << 63);
+  std::string key(kNumericKeyLength, '\0');
+  for (std::size_t i = 0; i < kNumericKeyLength; ++i)
+    key[i] = static_cast<char>(bits >> (56 - 8 * i));
+  return key;
+}
+
+double keyNumber(std::string_view key) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < kNumericKeyLength; ++i)
+    bits = (bits << 8) | static_cast<unsigned char>(key[i]);
+  bits = (bits & (std::uint64_t{1} << 63)) ? bits & ~(std::uint64_t{1} << 63) : ~bits;
+  return std::bit_cast<double>(bits);
+}
+
+std::string dateKey(const xbase::Date& date) {
+  return numberKey(static_cast<double>(date.julian()));
+}
+
+xbase::Date keyDate(std::string_view key) {
+  return xbase::Date::fromJulian(static_cast<std::int64_t>(keyNumber(key)));
+}
+
+std::string characterKey(std::string_view bytes, std::size_t length) {
+  std::string key(bytes.substr(0, length));
+  key.resize(length, ' ');
+  return key;
+}
+
+std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength) {
+  if (value.isString()) {
+    std::string bytes = xbase::utf8ToCp1252(value.asString());
+    if (bytes.size() > keyLength) bytes.resize(keyLength);
+    return bytes;
+  }
+  if (value.isNumber() && type == KeyType::kNumeric) return numberKey(value.asNumber());
+  if (value.isDate() && type == KeyType::kDate) return dateKey(value.asDate());
+  return std::nullopt;
+}
+
+}  // namespace table::cdx

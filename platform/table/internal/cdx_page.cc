@@ -1,0 +1,178 @@
+#include "internal/cdx_page.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace table::cdx {
+namespace {
+
+std::uint32_t lowMask(int bits) {
+  return bits >= 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << bits) - 1;
+}
+
+int bitWidth(std::uint32_t v) {
+  return static_cast<int>(std::bit_width(v));
+}
+
+}  // namespace
+
+Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, LeafNode* out) {
+  std::uint16_t attr = get16(page + kNodeAttrOffset);
+  if (!(attr & kNodeLeaf) || attr > (kNodeLeaf | kNodeRoot)) return Status::kCorrupt;
+  std::size_t count = get16(page + kNodeCountOffset);
+  std::uint32_t recMask = get32(page + kLeafRecMaskOffset);
+  int recBits = page[kLeafRecBitsOffset];
+  int dupBits = page[kLeafDupBitsOffset];
+  int trailBits = page[kLeafTrailBitsOffset];
+  std::size_t bytes = page[kLeafEntryBytesOffset];
+  if (bytes < 1 || bytes > kMaxEntryBytes || recBits > 32 || dupBits > 8 || trailBits > 8 ||
+      static_cast<std::size_t>(recBits + dupBits + trailBits) > bytes * 8 ||
+      recMask != lowMask(recBits) || page[kLeafDupMaskOffset] != lowMask(dupBits) ||
+      page[kLeafTrailMaskOffset] != lowMask(trailBits) || count * bytes > kLeafSpace)
+    return Status::kCorrupt;
+
+  out->attr = attr;
+  out->left = get32(page + kNodeLeftOffset);
+  out->right = get32(page + kNodeRightOffset);
+  out->keyLength = keyLength;
+  out->keys.resize(count * keyLength);
+  out->recnos.resize(count);
+  std::size_t keyEnd = kPageSize;                    // stored key bytes grow down to here
+  std::size_t entryEnd = kLeafData + count * bytes;  // entries end here
+  char* keys = out->keys.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned char* e = page + kLeafData + i * bytes;
+    std::uint64_t v = 0;
+    for (std::size_t b = bytes; b-- > 0;) v = (v << 8) | e[b];
+    std::uint32_t recno = static_cast<std::uint32_t>(v) & recMask;
+    std::size_t dup = (v >> recBits) & lowMask(dupBits);
+    std::size_t tail = (v >> (recBits + dupBits)) & lowMask(trailBits);
+    if (dup + tail > keyLength || (i == 0 && dup != 0)) return Status::kCorrupt;
+    std::size_t stored = keyLength - dup - tail;
+    if (keyEnd < entryEnd + stored) return Status::kCorrupt;
+    keyEnd -= stored;
+    char* key = keys + i * keyLength;
+    if (dup) std::memcpy(key, key - keyLength, dup);
+    std::memcpy(key + dup, page + keyEnd, stored);
+    std::memset(key + dup + stored, trail, tail);
+    if (i > 0 && std::memcmp(key - keyLength, key, keyLength) > 0) return Status::kCorrupt;
+    out->recnos[i] = recno;
+  }
+  return Status::kOk;
+}
+
+Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out) {
+  std::uint16_t attr = get16(page + kNodeAttrOffset);
+  std::size_t count = get16(page + kNodeCountOffset);
+  if (attr > kNodeRoot || count == 0 || count * (keyLength + 8) > kInteriorSpace)
+    return Status::kCorrupt;
+  out->attr = attr;
+  out->left = get32(page + kNodeLeftOffset);
+  out->right = get32(page + kNodeRightOffset);
+  out->keyLength = keyLength;
+  out->count = count;
+  out->page = page;
+  for (std::size_t i = 1; i < count; ++i)
+    if (out->key(i - 1) > out->key(i)) return Status::kCorrupt;
+  return Status::kOk;
+}
+
+LeafEncoder::LeafEncoder(std::size_t keyLength, char trail)
+    : keyLength_(keyLength),
+      trail_(trail),
+      countBits_(bitWidth(static_cast<std::uint32_t>(keyLength))) {}
+
+std::size_t LeafEncoder::entryBytes(std::uint32_t maxRecno) const {
+  std::size_t bits = static_cast<std::size_t>(bitWidth(maxRecno) + 2 * countBits_);
+  return std::max(kMinEntryBytes, (bits + 7) / 8);
+}
+
+bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
+  std::size_t tail = 0;
+  while (tail < keyLength_ && key[keyLength_ - 1 - tail] == trail_) ++tail;
+  std::size_t dup = 0;
+  if (!recnos_.empty()) {
+    std::size_t limit = keyLength_ - tail;
+    while (dup < limit && last_[dup] == key[dup]) ++dup;
+  }
+  std::size_t stored = keyLength_ - dup - tail;
+  std::uint32_t maxRecno = std::max(maxRecno_, recno);
+  if ((recnos_.size() + 1) * entryBytes(maxRecno) + stored_.size() + stored > kLeafSpace)
+    return false;
+  recnos_.push_back(recno);
+  dups_.push_back(static_cast<std::uint8_t>(dup));
+  trails_.push_back(static_cast<std::uint8_t>(tail));
+  stored_.append(key.substr(dup, stored));
+  last_.assign(key);
+  maxRecno_ = maxRecno;
+  return true;
+}
+
+void LeafEncoder::encode(std::uint16_t attr, std::uint32_t left, std::uint32_t right,
+                         unsigned char* page) const {
+  std::memset(page, 0, kPageSize);
+  std::size_t bytes = entryBytes(maxRecno_);
+  // Spare bits go to the record number, up to the 32 its mask can hold (short keys with record
+  // numbers near 2^32 leave a few bits unused).
+  int recBits = std::min(32, static_cast<int>(bytes * 8) - 2 * countBits_);
+  put16(page + kNodeAttrOffset, attr);
+  put16(page + kNodeCountOffset, static_cast<std::uint16_t>(recnos_.size()));
+  put32(page + kNodeLeftOffset, left);
+  put32(page + kNodeRightOffset, right);
+  put16(page + kLeafFreeOffset,
+        static_cast<std::uint16_t>(kLeafSpace - recnos_.size() * bytes - stored_.size()));
+  put32(page + kLeafRecMaskOffset, lowMask(recBits));
+  page[kLeafDupMaskOffset] = static_cast<unsigned char>(lowMask(countBits_));
+  page[kLeafTrailMaskOffset] = static_cast<unsigned char>(lowMask(countBits_));
+  page[kLeafRecBitsOffset] = static_cast<unsigned char>(recBits);
+  page[kLeafDupBitsOffset] = static_cast<unsigned char>(countBits_);
+  page[kLeafTrailBitsOffset] = static_cast<unsigned char>(countBits_);
+  page[kLeafEntryBytesOffset] = static_cast<unsigned char>(bytes);
+  std::size_t keyEnd = kPageSize;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < recnos_.size(); ++i) {
+    std::uint64_t v = recnos_[i] | (std::uint64_t{dups_[i]} << recBits) |
+                      (std::uint64_t{trails_[i]} << (recBits + countBits_));
+    unsigned char* e = page + kLeafData + i * bytes;
+    for (std::size_t b = 0; b < bytes; ++b) e[b] = static_cast<unsigned char>(v >> (8 * b));
+    std::size_t stored = keyLength_ - dups_[i] - trails_[i];
+    keyEnd -= stored;
+    std::memcpy(page + keyEnd, stored_.data() + from, stored);
+    from += stored;
+  }
+}
+
+void LeafEncoder::clear() {
+  recnos_.clear();
+  dups_.clear();
+  trails_.clear();
+  stored_.clear();
+  last_.clear();
+  maxRecno_ = 0;
+}
+
+InteriorEncoder::InteriorEncoder(std::size_t keyLength) : keyLength_(keyLength) {}
+
+bool InteriorEncoder::add(std::string_view key, std::uint32_t recno, std::uint32_t child) {
+  if (count_ >= capacity()) return false;
+  data_.append(key);
+  unsigned char tail[8];
+  put32be(tail, recno);
+  put32be(tail + 4, child);
+  data_.append(reinterpret_cast<const char*>(tail), 8);
+  ++count_;
+  return true;
+}
+
+void InteriorEncoder::encode(std::uint16_t attr, std::uint32_t left, std::uint32_t right,
+                             unsigned char* page) const {
+  std::memset(page, 0, kPageSize);
+  put16(page + kNodeAttrOffset, attr);
+  put16(page + kNodeCountOffset, static_cast<std::uint16_t>(count_));
+  put32(page + kNodeLeftOffset, left);
+  put32(page + kNodeRightOffset, right);
+  std::memcpy(page + kInteriorData, data_.data(), data_.size());
+}
+
+}  // namespace table::cdx

@@ -1,0 +1,118 @@
+// Decoding and encoding of single CDX nodes (compact leaf and interior pages). Decoding checks
+// every field against the page and the key length and reports a damaged page as kCorrupt;
+// encoding chooses the bit widths of a leaf from the key length and the largest record number.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "internal/cdx_format.h"
+
+namespace table::cdx {
+
+// kNotFound: an entry to remove is not in the tag.
+enum class Status { kOk, kCorrupt, kIoError, kInvalid, kNotFound };
+
+// A decoded leaf: its keys expanded to the full key length, ascending.
+struct LeafNode {
+  std::uint16_t attr = 0;
+  std::uint32_t left = kNoPage;
+  std::uint32_t right = kNoPage;
+  std::size_t keyLength = 0;
+  std::string keys;  // size() * keyLength bytes
+  std::vector<std::uint32_t> recnos;
+
+  std::size_t size() const { return recnos.size(); }
+  std::string_view key(std::size_t i) const {
+    return std::string_view(keys).substr(i * keyLength, keyLength);
+  }
+};
+
+// An interior node read in place: valid while the page bytes are.
+struct InteriorNode {
+  std::uint16_t attr = 0;
+  std::uint32_t left = kNoPage;
+  std::uint32_t right = kNoPage;
+  std::size_t keyLength = 0;
+  std::size_t count = 0;
+  const unsigned char* page = nullptr;
+
+  std::string_view key(std::size_t i) const {
+    return {reinterpret_cast<const char*>(entry(i)), keyLength};
+  }
+  std::uint32_t recno(std::size_t i) const { return get32be(entry(i) + keyLength); }
+  std::uint32_t child(std::size_t i) const { return get32be(entry(i) + keyLength + 4); }
+
+ private:
+  const unsigned char* entry(std::size_t i) const {
+    return page + kInteriorData + i * (keyLength + 8);
+  }
+};
+
+inline bool isLeafPage(const unsigned char* page) {
+  return (get16(page + kNodeAttrOffset) & kNodeLeaf) != 0;
+}
+inline std::uint16_t pageKeyCount(const unsigned char* page) {
+  return get16(page + kNodeCountOffset);
+}
+
+// REQUIRES: page holds kPageSize bytes; 1 <= keyLength <= kMaxKeyLength. kCorrupt when a field
+// is out of range, the entries and key bytes overlap, or the keys are not ascending.
+Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, LeafNode* out);
+Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out);
+
+// Fills one leaf page entry by entry.
+class LeafEncoder {
+ public:
+  LeafEncoder(std::size_t keyLength, char trail);
+
+  // Adds a key (exactly keyLength bytes, not below the previous one). False, and nothing
+  // changed, when it does not fit.
+  bool add(std::string_view key, std::uint32_t recno);
+  std::size_t size() const { return recnos_.size(); }
+  bool empty() const { return recnos_.empty(); }
+  std::string_view lastKey() const { return last_; }
+  std::uint32_t lastRecno() const { return recnos_.empty() ? 0 : recnos_.back(); }
+  // Writes the page (kPageSize bytes) with the given attributes and siblings.
+  void encode(std::uint16_t attr, std::uint32_t left, std::uint32_t right,
+              unsigned char* page) const;
+  void clear();
+
+ private:
+  std::size_t entryBytes(std::uint32_t maxRecno) const;
+
+  std::size_t keyLength_;
+  char trail_;
+  int countBits_;  // bits of the duplicate and of the trail count
+  std::vector<std::uint32_t> recnos_;
+  std::vector<std::uint8_t> dups_, trails_;
+  std::string stored_;  // the stored parts of the keys, in order
+  std::string last_;    // the previous key, whole
+  std::uint32_t maxRecno_ = 0;
+};
+
+// Fills one interior page.
+class InteriorEncoder {
+ public:
+  explicit InteriorEncoder(std::size_t keyLength);
+  std::size_t capacity() const { return kInteriorSpace / (keyLength_ + 8); }
+  // False when the page is full.
+  bool add(std::string_view key, std::uint32_t recno, std::uint32_t child);
+  std::size_t size() const { return count_; }
+  void encode(std::uint16_t attr, std::uint32_t left, std::uint32_t right,
+              unsigned char* page) const;
+  void clear() {
+    count_ = 0;
+    data_.clear();
+  }
+
+ private:
+  std::size_t keyLength_;
+  std::size_t count_ = 0;
+  std::string data_;
+};
+
+}  // namespace table::cdx

@@ -1,0 +1,82 @@
+// In-place changes of one tag's B-tree: inserting and removing single entries with page splits,
+// merges of thin neighbours, root growth and collapse, and the file's free-page list.
+//
+// The tree keeps the builder's shape: leaves in the compact layout, interior entries whose key
+// and record number are exactly the greatest entry of their child, both levels chained by their
+// left and right pointers, the root marked. A change reads every page it needs first and puts
+// its pages into the cache only when it has succeeded, so a damaged page fails it (kCorrupt)
+// with nothing changed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "internal/cdx_file.h"
+
+namespace table::cdx {
+
+// One change of one tag. Used through CdxFile::insertKey and removeKey.
+class TreeUpdate {
+ public:
+  // REQUIRES: `file` is writable and outlives this object; `tag` is one of its tags.
+  TreeUpdate(CdxFile* file, const TagInfo& tag, KeyType type);
+
+  // REQUIRES: key.size() == tag.keyLength. Each may be called once per object.
+  Status insert(std::string_view key, std::uint32_t recno);
+  Status remove(std::string_view key, std::uint32_t recno);
+  // See CdxFile::insertFirst.
+  Status insertFirst(std::string_view key, std::uint32_t recno, std::uint32_t* holder);
+
+  struct Node;
+
+ private:
+  struct Piece;
+  struct Path;
+
+  const unsigned char* read(std::uint32_t offset, Status* status);
+  unsigned char* change(std::uint32_t offset, Status* status);
+  unsigned char* fresh(std::uint32_t offset);  // a zeroed page to write whole
+  Status readNode(std::uint32_t offset, Node* out);
+  Status descend(std::string_view key, std::uint32_t recno, Path* path);
+  Status finish(Path& path, bool fillLeft);
+  Status settleRoot(Node& root, bool fillLeft);
+  Status store(const Node& node, bool root, bool fillLeft, std::vector<Piece>* pieces);
+  Status relink(std::uint32_t offset, std::size_t field, std::uint32_t value);
+  Status unlink(const Node& node);
+  Status allocate(std::uint32_t* offset);
+  Status release(std::uint32_t offset);
+  Status setRoot(std::uint32_t offset);
+  Status join(Node& left, const Node& right, bool* joined);
+  bool thin(const Node& node) const;
+  bool fitsOnePage(const Node& node) const;
+
+  CdxFile* file_;
+  const TagInfo& tag_;
+  char trail_;
+  std::size_t keyLength_;
+  std::unordered_map<std::uint32_t, std::string> pending_;  // pages changed so far
+  std::vector<std::shared_ptr<const std::string>> held_;    // cached pages read so far
+  std::uint64_t size_;                                      // the file's size after the change
+};
+
+// What checkTag counts.
+struct TagStats {
+  std::uint64_t keys = 0;
+  std::uint64_t leaves = 0;
+  std::uint64_t interiors = 0;
+  std::uint64_t freePages = 0;  // on the file's free list
+  int depth = 0;                // levels, the leaves included
+};
+
+// Checks a tag page by page: every page decodes; each level's sibling chain runs left to right
+// without gaps or loops; every interior entry is exactly its child's greatest entry; only the
+// root carries the root mark and only the root may be empty; entries are strictly ascending by
+// key and record number across the leaves; the free list is made of free pages the tag does not
+// use. kOk with *stats filled, or kCorrupt.
+Status checkTag(CdxFile& file, const TagInfo& tag, KeyType type, TagStats* stats);
+
+}  // namespace table::cdx

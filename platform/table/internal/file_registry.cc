@@ -1,0 +1,131 @@
+#include "internal/file_registry.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "internal/locks.h"
+#include "platform/os/paths.h"
+#include "platform/os/sharing.h"
+
+namespace table {
+namespace {
+
+constexpr std::size_t kPageBytes = 32 * 1024;
+constexpr std::size_t kMaxPages = 512;  // 16 MB per file at most
+
+using Key = std::tuple<dev_t, ino_t, std::uint32_t, std::uint32_t>;
+
+struct Registry {
+  std::mutex mutex;
+  std::map<Key, std::weak_ptr<SharedFile>> files;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+// The sharing rule of the os layer, with the holder's access and share mode taken from its locks.
+bool refuses(const Holders& h, os::Access access, os::Share share) {
+  if (!h.any) return false;
+  if (h.exclusive || access == os::Access::kDelete) return true;
+  bool deniesRead = share == os::Share::kDenyAll || share == os::Share::kDenyRead;
+  bool deniesWrite = share == os::Share::kDenyAll || share == os::Share::kDenyWrite;
+  return deniesRead || (deniesWrite && h.writer);
+}
+
+std::string tableOfMemo(const std::string& path) {
+  auto dot = path.find_last_of("./");
+  if (dot == std::string::npos || path[dot] != '.') return {};
+  std::string ext = path.substr(dot);
+  if (!os::sameName(ext, ".fpt") && !os::sameName(ext, ".dbt")) return {};
+  return os::resolvePath(path.substr(0, dot) + ".dbf");
+}
+
+}  // namespace
+
+SharedFile::SharedFile(std::uint32_t, std::uint32_t recordLength)
+    : recordLength_(recordLength),
+      perPage_(static_cast<std::uint32_t>(std::max<std::size_t>(1, kPageBytes / recordLength))) {}
+
+void SharedFile::validate(std::uint64_t size, std::int64_t mtimeNs) {
+  if (size == size_ && mtimeNs == mtime_) return;
+  if (!ownWrites_) invalidate();
+  ownWrites_ = false;
+  size_ = size;
+  mtime_ = mtimeNs;
+}
+
+void SharedFile::invalidate() {
+  pages_.clear();
+  age_.clear();
+  lastPage_ = UINT32_MAX;
+  last_ = nullptr;
+}
+
+const char* SharedFile::find(std::uint32_t recno) {
+  std::uint32_t page = (recno - 1) / perPage_;
+  std::uint32_t index = (recno - 1) % perPage_;
+  if (page != lastPage_) {
+    auto it = pages_.find(page);
+    if (it == pages_.end()) return nullptr;
+    lastPage_ = page;
+    last_ = &it->second;
+  }
+  if ((index + 1) * std::size_t{recordLength_} > last_->size()) return nullptr;
+  return last_->data() + std::size_t{index} * recordLength_;
+}
+
+void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count) {
+  std::uint32_t page = (firstRecno - 1) / perPage_;
+  if (pages_.size() >= kMaxPages && !pages_.count(page)) {
+    pages_.erase(age_.front());
+    age_.pop_front();
+  }
+  auto [it, fresh] = pages_.try_emplace(page);
+  if (fresh) age_.push_back(page);
+  it->second.assign(data, data + std::size_t{count} * recordLength_);
+  lastPage_ = UINT32_MAX;
+  last_ = nullptr;
+}
+
+void SharedFile::update(std::uint32_t recno, const char* data) {
+  std::uint32_t page = (recno - 1) / perPage_;
+  auto it = pages_.find(page);
+  if (it == pages_.end()) return;
+  std::size_t at = std::size_t{(recno - 1) % perPage_} * recordLength_;
+  if (at + recordLength_ <= it->second.size())
+    std::memcpy(it->second.data() + at, data, recordLength_);
+  else if (at == it->second.size())  // the record just past a page's end: extends it
+    it->second.insert(it->second.end(), data, data + recordLength_);
+  lastPage_ = UINT32_MAX;
+  last_ = nullptr;
+}
+
+std::shared_ptr<SharedFile> sharedFile(dev_t dev, ino_t ino, std::uint32_t headerLength,
+                                       std::uint32_t recordLength) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  Key key{dev, ino, headerLength, recordLength};
+  if (auto existing = r.files[key].lock()) return existing;
+  for (auto it = r.files.begin(); it != r.files.end();)  // forget files nobody holds
+    it = it->second.expired() ? r.files.erase(it) : std::next(it);
+  auto file = std::make_shared<SharedFile>(headerLength, recordLength);
+  r.files[key] = file;
+  return file;
+}
+
+void installInUseCheck() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    os::setInUseCheck([](const std::string& path, os::Access access, os::Share share) {
+      if (refuses(probeHolders(path), access, share)) return true;
+      std::string table = tableOfMemo(path);
+      return !table.empty() && refuses(probeHolders(table), access, share);
+    });
+  });
+}
+
+}  // namespace table

@@ -1,0 +1,333 @@
+#include "internal/order_maintenance.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "internal/bag.h"
+#include "internal/cdx_cursor.h"
+#include "internal/record_view.h"
+#include "internal/table_file.h"
+#include "platform/table/table_error.h"
+#include "platform/xbase/error.h"
+
+namespace table {
+
+namespace {
+
+struct Registry {
+  std::map<std::string, std::uint64_t> bagGenerations;
+  std::map<std::string, std::uint64_t> tableWrites;
+  // Candidates of unique tags: bag path -> tag name -> key -> record numbers.
+  struct BagCandidates {
+    std::uint64_t generation = 0;  // table write count they are current with
+    std::uint64_t bagChanges = 0;  // the bag file's change count after the last maintenance
+    bool built = false;
+    std::map<std::string, std::map<std::string, std::set<std::uint32_t>>> byTag;
+  };
+  std::map<std::string, BagCandidates> candidates;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+// The record number of the entry whose key is exactly `key`, the first in stored order; 0 when
+// there is none. Only unique tags ask, which hold one entry per key.
+std::uint32_t firstWith(cdx::CdxFile& file, const Order& order, std::string_view key) {
+  cdx::CdxCursor cursor(&file, order.tag, order.type);
+  // A full-length key matches only itself; a descending tag reads the stored order backwards.
+  if (!cursor.seek(key, false, order.tag.descending)) return 0;
+  return cursor.recno();
+}
+
+// Holds a bag's update lock for the key changes of one record write.
+class UpdateLock {
+ public:
+  UpdateLock(cdx::CdxFile& file, bool exclusive) : file_(file), exclusive_(exclusive) {
+    locked_ = exclusive_ || file_.lockForUpdate() == cdx::Status::kOk;
+  }
+  ~UpdateLock() {
+    if (locked_ && !exclusive_) file_.unlockUpdate();
+  }
+  UpdateLock(const UpdateLock&) = delete;
+  UpdateLock& operator=(const UpdateLock&) = delete;
+  bool locked() const { return locked_; }
+  // Writes the changed pages and releases the lock.
+  cdx::Status release() {
+    locked_ = false;
+    return exclusive_ ? cdx::Status::kOk : file_.unlockUpdate();
+  }
+
+ private:
+  cdx::CdxFile& file_;
+  bool exclusive_;
+  bool locked_ = false;
+};
+
+[[noreturn]] void raiseMaintenance(const Bag& bag, const Order& order, const char* what) {
+  raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                   .operation = "index",
+                   .text = std::string(what) + ": " + order.tag.name,
+                   .file = bag.path});
+}
+
+void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
+                     Registry::BagCandidates& bc) {
+  bc.byTag.clear();
+  std::vector<Order*> unique;
+  for (auto& o : bag.orders)
+    if (o.tag.unique && o.maintainable()) unique.push_back(&o);
+  std::vector<char> buffer(table.recordLength());
+  RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
+  std::string key;
+  std::uint32_t count = table.refreshCount();
+  // Under the bag's update lock every record another process changed is in the file, though our
+  // cache may miss it (a change in the same clock tick as ours leaves no trace in the file time).
+  table.dropCachedRecords();
+  for (std::uint32_t r = 1; r <= count; ++r) {
+    if (!table.readRecord(r, buffer.data())) continue;
+    view.view(buffer.data(), r);
+    for (Order* o : unique)
+      if (o->keyOf(view, &key)) bc.byTag[o->tag.name][key].insert(r);
+  }
+  bc.built = true;
+}
+
+// The lowest candidate with `key` that still has it, checked against the file (the map may hold
+// records another area changed without this bag); stale candidates are dropped.
+std::uint32_t nextCandidate(std::set<std::uint32_t>& set, const Order& order, TableFile& table,
+                            const RecordView& like, const std::string& key) {
+  std::vector<char> buffer(table.recordLength());
+  RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
+  std::string actual;
+  while (!set.empty()) {
+    std::uint32_t r = *set.begin();
+    if (table.readRecord(r, buffer.data(), true)) {
+      view.view(buffer.data(), r);
+      if (order.keyOf(view, &actual) && actual == key) return r;
+    }
+    set.erase(set.begin());
+  }
+  return 0;
+}
+
+// How one order's entry for a record changes.
+struct KeyChange {
+  Order* order;
+  bool inOld = false, inNew = false;
+  std::string oldKey, newKey;
+};
+
+// The orders of `bag` whose entry for the record changes from `before` to `after`.
+std::vector<KeyChange> keyChanges(Bag& bag, const RecordView* before, const RecordView& after) {
+  std::vector<KeyChange> changes;
+  for (auto& o : bag.orders) {
+    if (!o.maintainable()) raiseMaintenance(bag, o, "order cannot be maintained");
+    KeyChange c{&o, false, false, {}, {}};
+    c.inOld = before && o.keyOf(*before, &c.oldKey);
+    c.inNew = o.keyOf(after, &c.newKey);
+    if (c.inOld == c.inNew && (!c.inOld || c.oldKey == c.newKey)) continue;
+    changes.push_back(std::move(c));
+  }
+  return changes;
+}
+
+// The candidate map of a bag's unique orders through one record write: it serves only while it
+// has seen every write to the table and every change of the bag, and is built when a
+// representative leaves its key and no current map tells who follows.
+class UniqueCandidates {
+ public:
+  UniqueCandidates(Bag& bag, TableFile& table)
+      : bag_(bag),
+        table_(table),
+        generation_(registry().tableWrites[table.path()]),
+        map_(registry().candidates[bag.path]) {
+    current_ = map_.built && map_.generation + 1 == generation_;
+    if (!current_) forget();
+  }
+
+  // Under the update lock: a change count that moved since our last maintenance means another
+  // process changed the orders, and with them which records hold which keys.
+  void checkBag(const cdx::CdxFile& file) {
+    if (current_ && file.changeCount() != map_.bagChanges) forget();
+  }
+
+  // Builds the map when one of `changes` takes record `recno`, the representative, off its key.
+  void prepare(const std::vector<KeyChange>& changes, cdx::CdxFile& file, std::uint32_t recno,
+               const RecordView& after) {
+    bool needNext = false;
+    for (const auto& c : changes)
+      if (c.order->tag.unique && c.inOld && (!c.inNew || c.oldKey != c.newKey) &&
+          firstWith(file, *c.order, c.oldKey) == recno)
+        needNext = true;
+    if (needNext && !current_) {
+      buildCandidates(bag_, table_, after, map_);  // sees the record as written
+      current_ = true;
+    }
+  }
+
+  // The candidates of the tag, key -> record numbers; null when the map is not current.
+  std::map<std::string, std::set<std::uint32_t>>* of(const std::string& tag) {
+    return current_ ? &map_.byTag[tag] : nullptr;
+  }
+
+  // The map has seen this write.
+  void written() {
+    if (current_) map_.generation = generation_;
+  }
+  // The bag's change count after the write's changes reached the file.
+  void noteBag(const cdx::CdxFile& file) { map_.bagChanges = file.changeCount(); }
+
+ private:
+  void forget() {
+    current_ = false;
+    map_.built = false;
+    map_.byTag.clear();
+  }
+
+  Bag& bag_;
+  TableFile& table_;
+  std::uint64_t generation_;      // the table's write count with this write
+  Registry::BagCandidates& map_;  // the bag's map in the registry
+  bool current_ = false;          // the map holds every record's keys
+};
+
+// Writes one record's key changes into the bag file. A plain order moves the record's entry; a
+// unique order keeps one entry per key, on the lowest record that has it.
+class KeyWriter {
+ public:
+  KeyWriter(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView& after,
+            UniqueCandidates& candidates)
+      : bag_(bag),
+        file_(*bag.file),
+        table_(table),
+        recno_(recno),
+        after_(after),
+        candidates_(candidates) {}
+
+  void write(const KeyChange& c) {
+    if (c.order->tag.unique)
+      writeUnique(c);
+    else
+      writePlain(c);
+  }
+
+ private:
+  void check(const Order& order, cdx::Status st) {
+    if (st != cdx::Status::kOk) raiseMaintenance(bag_, order, "index cannot be updated");
+  }
+  // An entry already there (a bag behind the table) is what inserting it wants, as an entry
+  // already gone is for removing it; anything else is a failure.
+  void insert(const Order& order, const std::string& key, std::uint32_t rec) {
+    cdx::Status st = file_.insertKey(order.tag, order.type, key, rec);
+    if (st != cdx::Status::kInvalid) check(order, st);
+  }
+  void remove(const Order& order, const std::string& key, std::uint32_t rec) {
+    cdx::Status st = file_.removeKey(order.tag, order.type, key, rec);
+    if (st != cdx::Status::kNotFound) check(order, st);
+  }
+
+  void writePlain(const KeyChange& c) {
+    if (c.inOld) remove(*c.order, c.oldKey, recno_);
+    if (c.inNew) insert(*c.order, c.newKey, recno_);
+  }
+
+  void writeUnique(const KeyChange& c) {
+    const Order& order = *c.order;
+    auto* sets = candidates_.of(order.tag.name);
+    if (sets && c.inOld) (*sets)[c.oldKey].erase(recno_);
+    if (sets && c.inNew) (*sets)[c.newKey].insert(recno_);
+    if (c.inOld && firstWith(file_, order, c.oldKey) == recno_) leave(order, c.oldKey, sets);
+    if (c.inNew) enter(order, c.newKey);
+  }
+
+  // The record, the representative of `key`, leaves it; the next candidate takes its place.
+  void leave(const Order& order, const std::string& key,
+             std::map<std::string, std::set<std::uint32_t>>* sets) {
+    remove(order, key, recno_);
+    std::uint32_t next = 0;
+    if (sets) {
+      auto& set = (*sets)[key];
+      next = nextCandidate(set, order, table_, after_, key);
+      if (set.empty()) sets->erase(key);
+    }
+    if (next) insert(order, key, next);
+  }
+
+  // The record enters `key` when it is lower than the key's present entry, which leaves.
+  void enter(const Order& order, const std::string& key) {
+    std::uint32_t holder = 0;
+    cdx::Status st = file_.insertFirst(order.tag, order.type, key, recno_, &holder);
+    if (st == cdx::Status::kOk) {
+      if (holder > recno_) remove(order, key, holder);
+      return;
+    }
+    if (st != cdx::Status::kNotFound && st != cdx::Status::kInvalid) check(order, st);
+    if (st == cdx::Status::kInvalid) return;  // the entry is there already
+    std::uint32_t rep = firstWith(file_, order, key);
+    if (rep == 0 || recno_ < rep) {
+      if (rep) remove(order, key, rep);
+      insert(order, key, recno_);
+    }
+  }
+
+  Bag& bag_;
+  cdx::CdxFile& file_;
+  TableFile& table_;
+  std::uint32_t recno_;
+  const RecordView& after_;
+  UniqueCandidates& candidates_;
+};
+
+}  // namespace
+
+std::uint64_t bagGeneration(const std::string& path) {
+  auto& g = registry().bagGenerations;
+  auto it = g.find(path);
+  return it == g.end() ? 1 : it->second;
+}
+
+const std::uint64_t* bagGenerationSlot(const std::string& path) {
+  return &registry().bagGenerations.try_emplace(path, 1).first->second;
+}
+
+void bagReplaced(const std::string& path) {
+  auto& g = registry().bagGenerations;
+  auto it = g.try_emplace(path, 1).first;
+  ++it->second;
+}
+
+void noteTableWrite(const std::string& tablePath) {
+  ++registry().tableWrites[tablePath];
+}
+
+void forgetCandidates(const std::string& bagPath) {
+  registry().candidates.erase(bagPath);
+}
+
+void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView* before,
+                    const RecordView& after) {
+  std::vector<KeyChange> changes = keyChanges(bag, before, after);
+  UniqueCandidates candidates(bag, table);
+  if (changes.empty()) {
+    candidates.written();
+    return;
+  }
+  cdx::CdxFile& file = *bag.file;
+  const Order& first = *changes.front().order;
+  if (!file.writable()) raiseMaintenance(bag, first, "index file is read-only");
+  UpdateLock lock(file, !table.shared());
+  if (!lock.locked()) raiseMaintenance(bag, first, "index cannot be locked");
+  candidates.checkBag(file);
+  candidates.prepare(changes, file, recno, after);
+  KeyWriter writer(bag, table, recno, after, candidates);
+  for (const KeyChange& c : changes) writer.write(c);
+  candidates.written();
+  if (lock.release() != cdx::Status::kOk)
+    raiseMaintenance(bag, first, "index file cannot be written");
+  candidates.noteBag(file);
+}
+
+}  // namespace table

@@ -1,0 +1,306 @@
+#include "internal/table_file.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "internal/dbf_format.h"
+#include "internal/fd_io.h"
+#include "internal/field_codec.h"
+#include "internal/file_registry.h"
+#include "internal/memo_open.h"
+#include "internal/memo_store.h"
+#include "platform/os/errors.h"
+#include "platform/os/paths.h"
+#include "platform/table/table_error.h"
+#include "platform/xbase/date.h"
+
+namespace table {
+namespace {
+
+constexpr std::size_t kPendingBytes = 256 * 1024;
+
+MemoFactory& factory() {
+  static MemoFactory f = defaultMemoFactory();
+  return f;
+}
+
+std::int64_t mtimeNs(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+MemoKind memoKindOf(std::uint8_t version) {
+  if (version == dbf::kDbase3Memo) return MemoKind::kDbt3;
+  if (version == dbf::kDbase4Memo) return MemoKind::kDbt4;
+  return MemoKind::kFpt;
+}
+
+std::string memoPathFor(const std::string& tablePath, MemoKind kind) {
+  auto slash = tablePath.find_last_of('/');
+  auto dot = tablePath.find_last_of('.');
+  std::string base = (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+                         ? tablePath.substr(0, dot)
+                         : tablePath;
+  return os::resolvePath(base + (kind == MemoKind::kFpt ? ".fpt" : ".dbt"));
+}
+
+MemoFactory defaultMemoFactory() {
+  MemoFactory f;
+  f.open = [](const std::string& path, MemoKind kind, bool readOnly) {
+    return openMemoStore(path, kind, readOnly);
+  };
+  f.create = [](const std::string& path, MemoKind kind) {
+    return kind == MemoKind::kFpt && createFptStore(path) != nullptr;
+  };
+  return f;
+}
+
+void setMemoFactory(MemoFactory f) {
+  factory() = std::move(f);
+}
+const MemoFactory& memoFactory() {
+  return factory();
+}
+
+std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOptions options,
+                                           xbase::Error* error) {
+  auto fail = [&](xbase::ErrorKind kind, int osCode, std::string text) {
+    failTableError(error, {.kind = kind,
+                           .operation = "open",
+                           .text = std::move(text),
+                           .file = nativePath,
+                           .osCode = osCode});
+    return nullptr;
+  };
+  installInUseCheck();
+  std::unique_ptr<TableFile> t(new TableFile);
+  t->path_ = nativePath;
+  t->options_ = options;
+  // An exclusive open needs a writable descriptor for its lock, even when it only reads.
+  bool writable = !options.readOnly || !options.shared;
+  t->fd_ = ::open(nativePath.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (t->fd_ < 0) {
+    int err = errno;
+    return fail(xbase::ErrorKind::kOpenFailed, os::windowsError(err, nativePath),
+                std::strerror(err));
+  }
+  t->locks_ = Locks(t->fd_);
+  if (!t->locks_.lockOpen(!options.shared) ||
+      (writable && options.shared && !t->locks_.markWriter()))
+    return fail(xbase::ErrorKind::kOpenFailed, os::win::kSharingViolation, "table in use");
+
+  struct stat st;
+  if (::fstat(t->fd_, &st) != 0 || !S_ISREG(st.st_mode))
+    return fail(xbase::ErrorKind::kOpenFailed, os::win::kAccessDenied, "not a file");
+  auto size = static_cast<std::uint64_t>(st.st_size);
+  std::optional<std::string> bytes = readHeaderBytes(t->fd_, size);
+  if (!bytes) return fail(xbase::ErrorKind::kCorrupt, 0, "table header unreadable");
+  std::string why;
+  auto header = parseDbfHeader(*bytes, size, &why);
+  if (!header) return fail(xbase::ErrorKind::kCorrupt, 0, "damaged table: " + why);
+  t->header_ = std::move(*header);
+  t->count_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+      (size - t->header_.headerLength) / t->header_.recordLength, UINT32_MAX - 1));
+
+  if (t->header_.hasMemoFields() && factory().open) {
+    MemoKind kind = memoKindOf(t->header_.version);
+    t->memo_ = factory().open(memoPathFor(nativePath, kind), kind, options.readOnly);
+    if (!t->memo_)
+      return fail(xbase::ErrorKind::kOpenFailed, os::win::kFileNotFound,
+                  "memo file missing or damaged");
+  }
+  // Only a table that opened fully rewrites its header count at close.
+  t->headerDirty_ = t->count_ != t->header_.recordCount;
+  t->header_.recordCount = t->count_;
+  t->cache_ = sharedFile(st.st_dev, st.st_ino, t->header_.headerLength, t->header_.recordLength);
+  t->cache_->validate(size, mtimeNs(st));
+  return t;
+}
+
+TableFile::~TableFile() {
+  if (fd_ < 0) return;
+  if (!readOnly()) {
+    flushPending();
+    if (headerDirty_) writeHeaderCount();
+  }
+  ::close(fd_);
+}
+
+bool TableFile::writeAll(const char* data, std::size_t size, off_t at) {
+  while (size > 0) {
+    ssize_t n = ::pwrite(fd_, data, size, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    at += n;
+  }
+  cache_->noteOwnWrite();
+  return true;
+}
+
+std::uint32_t TableFile::refreshCount() {
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return count_;
+  cache_->validate(static_cast<std::uint64_t>(st.st_size), mtimeNs(st));
+  if (!pending_.empty()) return count_;  // exclusive: nobody else appends
+  auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size >= header_.headerLength)
+    count_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+        (size - header_.headerLength) / header_.recordLength, UINT32_MAX - 1));
+  return count_;
+}
+
+void TableFile::dropCachedRecords() {
+  cache_->invalidate();
+}
+
+bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
+  const std::uint32_t len = header_.recordLength;
+  if (recno == 0 || recno > count_) return false;
+  if (!pending_.empty() && recno >= pendingFirst_) {
+    std::memcpy(out, pending_.data() + std::size_t{recno - pendingFirst_} * len, len);
+    return true;
+  }
+  if (!fresh) {
+    if (const char* cached = cache_->find(recno)) {
+      std::memcpy(out, cached, len);
+      return true;
+    }
+    // Read the whole page around the record: scans then cost one read per page.
+    std::uint32_t per = cache_->recordsPerPage();
+    std::uint32_t first = (recno - 1) / per * per + 1;
+    std::uint32_t last = std::min(first + per - 1, pending_.empty() ? count_ : pendingFirst_ - 1);
+    std::uint32_t n = last - first + 1;
+    page_.resize(std::size_t{n} * len);
+    ssize_t got = ::pread(fd_, page_.data(), page_.size(), recordOffset(first));
+    if (got > 0) n = static_cast<std::uint32_t>(static_cast<std::size_t>(got) / len);
+    if (got <= 0 || first + n <= recno) return false;
+    cache_->storePage(first, page_.data(), n);
+    std::memcpy(out, page_.data() + std::size_t{recno - first} * len, len);
+    return true;
+  }
+  if (!preadAll(fd_, out, len, recordOffset(recno))) return false;
+  cache_->update(recno, out);
+  return true;
+}
+
+bool TableFile::writeRecord(std::uint32_t recno, const char* data) {
+  const std::uint32_t len = header_.recordLength;
+  if (recno == 0 || recno > count_) return false;
+  if (!pending_.empty() && recno >= pendingFirst_) {
+    std::memcpy(pending_.data() + std::size_t{recno - pendingFirst_} * len, data, len);
+    return true;
+  }
+  if (!writeAll(data, len, recordOffset(recno))) return false;
+  cache_->update(recno, data);
+  headerDirty_ = true;  // the date of the last update
+  return true;
+}
+
+std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
+  const std::uint32_t len = header_.recordLength;
+  if (!shared()) {
+    // Nobody else writes this file: collect appends and write them in large pieces.
+    if (count_ >= UINT32_MAX - 1) return 0;
+    if (pending_.empty()) pendingFirst_ = count_ + 1;
+    pending_.insert(pending_.end(), data, data + len);
+    ++count_;
+    headerDirty_ = true;
+    std::uint32_t recno = count_;
+    if (pending_.size() >= kPendingBytes && !flushPending()) return 0;
+    return recno;
+  }
+  if (!locks_.lockAppend()) return 0;
+  refreshCount();
+  std::uint32_t recno = count_ + 1;
+  // Locked before it exists, so no other appender or locker can get it first; only another
+  // descriptor's file lock refuses it.
+  bool ok = recno < UINT32_MAX && (!lockIt || locks_.lockRecord(recno));
+  if (ok) {
+    std::vector<char> bytes(data, data + len);
+    bytes.push_back(static_cast<char>(dbf::kEofMark));
+    ok = writeAll(bytes.data(), bytes.size(), recordOffset(recno));
+    if (ok) {
+      count_ = recno;
+      headerDirty_ = true;
+      cache_->update(recno, data);
+    } else if (lockIt) {
+      locks_.unlockRecord(recno);
+    }
+  }
+  locks_.unlockAppend();
+  return ok ? recno : 0;
+}
+
+bool TableFile::flushPending() {
+  if (pending_.empty()) return true;
+  pending_.push_back(static_cast<char>(dbf::kEofMark));
+  bool ok = writeAll(pending_.data(), pending_.size(), recordOffset(pendingFirst_));
+  pending_.clear();
+  return ok;
+}
+
+bool TableFile::writeHeaderCount() {
+  bool locked = shared() && locks_.lockAppend();
+  if (shared()) refreshCount();  // other processes may have appended meanwhile
+  header_.recordCount = count_;
+  header_.lastUpdate = xbase::DATE();
+  // Only the date and the count: the other header bytes of a foreign table stay as they were.
+  std::string fixed = buildFixedHeader(header_);
+  constexpr std::size_t kFrom = 1, kTo = dbf::kRecordCountOffset + 4;
+  bool ok = writeAll(fixed.data() + kFrom, kTo - kFrom, kFrom);
+  if (locked) locks_.unlockAppend();
+  if (ok) headerDirty_ = false;
+  return ok;
+}
+
+bool TableFile::commit() {
+  if (readOnly()) return true;
+  bool ok = flushPending();
+  if (headerDirty_) ok = writeHeaderCount() && ok;
+  ok = ::fdatasync(fd_) == 0 && ok;
+  if (memo_) ok = memo_->flush() && ok;
+  return ok;
+}
+
+bool TableFile::pack() {
+  if (!flushPending()) return false;
+  const std::uint32_t len = header_.recordLength;
+  std::vector<char> record(len);
+  std::uint32_t kept = 0;
+  // Compacting in place moves each live record to a position not after its own, so a record not
+  // yet moved is never overwritten.
+  for (std::uint32_t r = 1; r <= count_; ++r) {
+    if (!preadAll(fd_, record.data(), len, recordOffset(r))) return false;
+    if (record[0] == dbf::kDeleted) continue;
+    ++kept;
+    if (kept != r && !writeAll(record.data(), len, recordOffset(kept))) return false;
+  }
+  return zapTo(kept);
+}
+
+bool TableFile::zap() {
+  pending_.clear();
+  return zapTo(0);
+}
+
+}  // namespace table
+
+namespace table {
+
+bool TableFile::zapTo(std::uint32_t count) {
+  const off_t end = recordOffset(count + 1);
+  const char eof = static_cast<char>(dbf::kEofMark);
+  if (::ftruncate(fd_, end) != 0 || !writeAll(&eof, 1, end)) return false;
+  count_ = count;
+  cache_->invalidate();
+  return writeHeaderCount() && ::fdatasync(fd_) == 0;
+}
+
+}  // namespace table

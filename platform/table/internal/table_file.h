@@ -1,0 +1,113 @@
+// One open DBF file as one work area holds it: its own descriptor (so its locks are its own),
+// the header, record reads and writes through the process's shared record cache, appends,
+// commit, pack and zap.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "internal/dbf_header.h"
+#include "internal/locks.h"
+#include "internal/memo_store.h"
+#include "platform/table/open_options.h"
+#include "platform/xbase/error.h"
+
+namespace table {
+
+class SharedFile;
+
+MemoKind memoKindOf(std::uint8_t version);
+// The memo file's native path for a table path (extension replaced, letter case matched).
+std::string memoPathFor(const std::string& tablePath, MemoKind kind);
+
+// How the engine opens and creates memo files: the FPT and DBT stores unless a test installs
+// another. With an empty factory tables with memo fields open without their memo, and reading or
+// writing a memo raises.
+struct MemoFactory {
+  std::function<std::unique_ptr<MemoStore>(const std::string& path, MemoKind kind, bool readOnly)>
+      open;
+  std::function<bool(const std::string& path, MemoKind kind)> create;  // an empty memo file
+};
+void setMemoFactory(MemoFactory factory);
+// The FPT/DBT stores.
+MemoFactory defaultMemoFactory();
+const MemoFactory& memoFactory();
+
+class TableFile {
+ public:
+  // Opens `nativePath`. Returns null and fills *error on failure: kOpenFailed with osCode 2 for a
+  // missing file, 5 when it cannot be opened as asked, 32 when another work area or process holds
+  // it against the mode (exclusive asked while anyone has it open, shared while someone has it
+  // exclusively); kCorrupt for a damaged header. The record count comes from the file size, so
+  // records written before a crash that missed the header update are found.
+  static std::unique_ptr<TableFile> open(const std::string& nativePath, OpenOptions options,
+                                         xbase::Error* error);
+  // Writes pending records and the header count; locks go with the descriptor.
+  ~TableFile();
+  TableFile(const TableFile&) = delete;
+  TableFile& operator=(const TableFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  const DbfHeader& header() const { return header_; }
+  std::uint32_t recordLength() const { return header_.recordLength; }
+  bool shared() const { return options_.shared; }
+  bool readOnly() const { return options_.readOnly; }
+  CodePage codePage() const { return header_.codePage(); }
+  MemoStore* memo() const { return memo_.get(); }
+  Locks& locks() { return locks_; }
+
+  // Records as last seen; refreshCount() looks at the file again (appends by other work areas
+  // and processes) and drops cached records another process changed.
+  std::uint32_t recordCount() const { return count_; }
+  std::uint32_t refreshCount();
+
+  // Forgets the records this process keeps cached for the file (every work area on it), so the
+  // next reads see the file itself.
+  void dropCachedRecords();
+  // Copies record `recno` (1-based) into `out` (recordLength bytes). `fresh` reads the file
+  // itself (after taking a lock). False when the record is not in the file.
+  bool readRecord(std::uint32_t recno, char* out, bool fresh = false);
+  // REQUIRES: writable; recno <= recordCount(). False when the file cannot be written.
+  bool writeRecord(std::uint32_t recno, const char* data);
+  // Adds a record at the end and returns its number, 0 when the file cannot be written. In
+  // shared mode the append is serialised with every other descriptor and, with lockIt, the new
+  // record is locked before any other appender can see it.
+  std::uint32_t appendRecord(const char* data, bool lockIt);
+  // Writes pending records and the header count, then makes data and memos durable.
+  bool commit();
+  // REQUIRES: exclusive and writable (the work area checks). Remove deleted records / all records.
+  bool pack();
+  bool zap();
+
+ private:
+  TableFile() : locks_(-1) {}
+  bool flushPending();
+  bool writeHeaderCount();
+  bool zapTo(std::uint32_t count);  // keeps the first `count` records
+  bool writeAll(const char* data, std::size_t size, off_t at);
+  off_t recordOffset(std::uint32_t recno) const {
+    return static_cast<off_t>(header_.headerLength) +
+           static_cast<off_t>(recno - 1) * header_.recordLength;
+  }
+
+  std::string path_;
+  OpenOptions options_;
+  int fd_ = -1;
+  Locks locks_;  // on fd_
+  DbfHeader header_;
+  std::unique_ptr<MemoStore> memo_;
+  std::shared_ptr<SharedFile> cache_;  // shared with the other work areas on this file
+  std::uint32_t count_ = 0;            // records in the file, pending appends included
+  bool headerDirty_ = false;           // the stored count or date may be out of date
+  // Exclusive appends not yet written: records pendingFirst_ ... count_, in order.
+  std::vector<char> pending_;
+  std::uint32_t pendingFirst_ = 0;
+  std::vector<char> page_;  // read buffer
+};
+
+}  // namespace table
