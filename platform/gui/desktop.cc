@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "desktop_state.h"
+#include "internal/desktop_state.h"
 #include "platform/gui/event_loop.h"
 
 namespace gui {

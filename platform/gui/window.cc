@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "desktop_state.h"
+#include "internal/desktop_state.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_manager.h"

@@ -2,7 +2,10 @@
 """Fails when a source file includes a header of a folder its own folder may not depend on.
 
 The order is ARCHITECTURE.md's: each folder names the folders it may include (its own is always
-allowed). A header under an `internal/` folder may be included only from its own library.
+allowed). A header under an `internal/` folder may be included only from its own library: as
+"platform/<lib>/internal/..." from inside that library, or as "internal/..." through the library's
+private include path, which only the library, its tests and its own benchmarks and fuzz targets
+(named after it) have.
 """
 import pathlib
 import re
@@ -59,6 +62,17 @@ def unit_of(rel):
     return None
 
 
+def owns_internals(rel):
+    """Whether `rel` may reach a library's internals by the private path."""
+    parts = rel.split("/")
+    if parts[0] == "platform" and len(parts) > 2:
+        return True
+    if parts[0] == "fuzz":
+        return True
+    return parts[0] == "bench" and any(
+        parts[-1].startswith(lib.split("/")[1] + "_") for lib in PLATFORM)
+
+
 def main(root):
     root = pathlib.Path(root)
     include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -70,18 +84,19 @@ def main(root):
         parts = rel.split("/")
         is_test = "tests" in parts or parts[0] in ("bench", "fuzz")
         unit = unit_of(rel)
-        if unit is None:
-            continue
-        allowed = closure(unit) | {unit}
+        allowed = closure(unit) | {unit} if unit else set()
         for target in include.findall(path.read_text(errors="replace")):
-            if "/" not in target:
+            if target.startswith("internal/"):
+                if not owns_internals(rel):
+                    faults.append(f"{rel}: includes an internal header {target} of another library")
                 continue
-            dep = unit_of(target)
+            if "/internal/" in target and not rel.startswith(target.split("internal/")[0]):
+                faults.append(f"{rel}: includes another library's internal header {target}")
+                continue
+            dep = unit_of(target) if unit else None
             if dep is None:
                 continue
-            if "/internal/" in "/" + target and not rel.startswith(target.split("internal/")[0]):
-                faults.append(f"{rel}: includes another library's internal header {target}")
-            elif dep in DENIED.get(unit, ()) and not is_test:
+            if dep in DENIED.get(unit, ()) and not is_test:
                 faults.append(f"{rel}: {unit} may not include {target} ({dep})")
             elif dep not in allowed and not (is_test and dep.startswith("platform/")):
                 faults.append(f"{rel}: {unit} may not include {target} ({dep})")
