@@ -5,6 +5,7 @@
 
 #include "data/index_progress.h"
 #include "data/log_index.h"
+#include "data/reference_layouts.h"
 #include "platform/gui/message_box.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/file_times.h"
@@ -40,6 +41,9 @@ struct SideEntry {
   bool pack;
   std::string_view alias;  // work-area alias; empty: the table's name
   std::span<const SideOrder> orders;
+  // A reference table's file names, tags and keys come from its one description; its entry
+  // leaves them empty and gives the captions only.
+  const ReferenceLayout& (*layout)() = nullptr;
 };
 
 constexpr SideOrder kDok[] = {
@@ -49,12 +53,11 @@ constexpr SideOrder kStation[] = {
     {"station", "ID", "STATION Datei Indizierung", "STATION File Indexing"}};
 constexpr SideOrder kAnt[] = {{"ant", "ID", "ANT Datei Indizierung", "ANT File Indexing"}};
 constexpr SideOrder kTx[] = {{"tx", "ID", "TX Datei Indizierung", "TX File Indexing"}};
-constexpr SideOrder kLan[] = {{"la", "REF_LA", "LA Datei Indizierung", "LA File Indexing"}};
-constexpr SideOrder kLa1n[] = {{"la1", "WPR", "LA1 Datei Indizierung", "LA1 File Indexing"}};
-constexpr SideOrder kLaz[] = {{"laz", "PREFIX", "LAZ Datei Indizierung", "LAZ File Indexing"}};
-constexpr SideOrder kLa2[] = {{"la2", "DXCC", "LA2 Datei Indizierung", "LA2 File Indexing"}};
-constexpr SideOrder kSynonym[] = {
-    {"synonym", "SYNONYME", "SYNOMYM Datei Indizierung", "SYNONYM File Indexing"}};
+constexpr SideOrder kLan[] = {{{}, {}, "LA Datei Indizierung", "LA File Indexing"}};
+constexpr SideOrder kLa1n[] = {{{}, {}, "LA1 Datei Indizierung", "LA1 File Indexing"}};
+constexpr SideOrder kLaz[] = {{{}, {}, "LAZ Datei Indizierung", "LAZ File Indexing"}};
+constexpr SideOrder kLa2[] = {{{}, {}, "LA2 Datei Indizierung", "LA2 File Indexing"}};
+constexpr SideOrder kSynonym[] = {{{}, {}, "SYNOMYM Datei Indizierung", "SYNONYM File Indexing"}};
 constexpr SideOrder kNotes[] = {
     {"callsign", "CALLSIGN", "QSONOTIZ Datei Indizierung", "QSONOTIZ File Indexing"}};
 constexpr SideOrder kIota[] = {{"iota", "IOTA", "IOTA Datei Indizierung", "IOTA File Indexing"}};
@@ -73,11 +76,11 @@ constexpr SideEntry kEntries[] = {
     {2, "STATION.DBF", "STATION.CDX", true, true, true, Open::kDefault, false, "", kStation},
     {3, "ANT.DBF", "ANT.CDX", true, true, true, Open::kDefault, false, "", kAnt},
     {4, "TX.DBF", "TX.CDX", true, true, true, Open::kDefault, false, "", kTx},
-    {5, "LAN.DBF", "LAN.CDX", true, true, true, Open::kDefault, true, "", kLan},
-    {6, "LA1N.DBF", "LAWPRN.CDX", true, true, true, Open::kDefault, true, "", kLa1n},
-    {7, "LAZ.DBF", "LAZ.CDX", true, true, true, Open::kDefault, true, "", kLaz},
-    {8, "LA2.DBF", "LA2.CDX", true, true, true, Open::kDefault, true, "", kLa2},
-    {9, "SYNONYM.DBF", "SYNONYM.CDX", true, true, true, Open::kDefault, true, "", kSynonym},
+    {5, {}, {}, true, true, true, Open::kDefault, true, "", kLan, lanLayout},
+    {6, {}, {}, true, true, true, Open::kDefault, true, "", kLa1n, la1nLayout},
+    {7, {}, {}, true, true, true, Open::kDefault, true, "", kLaz, lazLayout},
+    {8, {}, {}, true, true, true, Open::kDefault, true, "", kLa2, la2Layout},
+    {9, {}, {}, true, true, true, Open::kDefault, true, "", kSynonym, synonymLayout},
     {10, "QSONOTIZ.DBF", "QSONOTIZ.CDX", false, true, true, Open::kExclusive, false, "", kNotes},
     {11, "IOTA.DBF", "IOTA.CDX", false, true, true, Open::kDefault, false, "", kIota},
     {12, "DIG_LIST.DBF", "DIG_LIST.CDX", false, true, true, Open::kDefault, false, "", kDigList},
@@ -89,6 +92,22 @@ constexpr SideEntry kEntries[] = {
 };
 
 constexpr std::string_view kDigLayout[] = {"DIGNR", "CALL_AKT", "VORNAME", "DOK"};
+
+// An entry with its file names and orders filled in.
+struct ResolvedEntry {
+  std::string_view table, index;
+  std::vector<SideOrder> orders;
+};
+
+ResolvedEntry resolve(const SideEntry& e) {
+  if (e.layout == nullptr) return {e.table, e.index, {e.orders.begin(), e.orders.end()}};
+  const ReferenceLayout& layout = e.layout();
+  ResolvedEntry r{layout.definition.fileName, layout.indexFile, {}};
+  for (std::size_t i = 0; i < layout.orders.size() && i < e.orders.size(); ++i)
+    r.orders.push_back({layout.orders[i].name, layout.orders[i].key, e.orders[i].captionDe,
+                        e.orders[i].captionEn});
+  return r;
+}
 
 std::string describe(const xbase::Error& e) {
   return e.description.empty() ? std::string(xbase::describe(e.kind)) : e.description;
@@ -145,8 +164,9 @@ class Builder {
 
   // Entries 1 to 12 and 16: a server on the table, each order behind its progress dialog.
   void fixed(const SideEntry& e) {
-    std::string table = inFolder(e.table);
-    std::string index = inFolder(e.index);
+    const ResolvedEntry r = resolve(e);
+    std::string table = inFolder(r.table);
+    std::string index = inFolder(r.index);
     if (!os::fileExists(table)) {
       // The tables that come with the program are expected; the others are optional.
       if (e.always) problem(table, "", "the table is missing");
@@ -174,7 +194,7 @@ class Builder {
       result_.digListEditorEnabled = false;
       return;
     }
-    build(server, index, e.orders);
+    build(server, index, r.orders);
   }
 
   // Entries 14 and 15: the plain index creation in a work area of their own, no dialog.

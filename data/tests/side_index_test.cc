@@ -120,16 +120,17 @@ TEST_F(SideIndex, BuildsEverySideIndexWithItsOrdersAndKeys) {
     const char* file;
     std::vector<std::pair<const char*, const char*>> tags;  // name as stored, key
   };
+  // A reference table's index is named as the table's description spells it.
   const Expected files[] = {
       {"DOK.CDX", {{"DOK", "DOK+DXCC"}, {"DXCC", "DXCC+DOK"}}},
       {"STATION.CDX", {{"STATION", "ID"}}},
       {"ANT.CDX", {{"ANT", "ID"}}},
       {"TX.CDX", {{"TX", "ID"}}},
-      {"LAN.CDX", {{"LA", "REF_LA"}}},
-      {"LAWPRN.CDX", {{"LA1", "WPR"}}},
-      {"LAZ.CDX", {{"LAZ", "PREFIX"}}},
-      {"LA2.CDX", {{"LA2", "DXCC"}}},
-      {"SYNONYM.CDX", {{"SYNONYM", "SYNONYME"}}},
+      {"lan.cdx", {{"LA", "REF_LA"}}},
+      {"lawprn.cdx", {{"LA1", "WPR"}}},
+      {"laz.cdx", {{"LAZ", "PREFIX"}}},
+      {"la2.cdx", {{"LA2", "DXCC"}}},
+      {"synonym.cdx", {{"SYNONYM", "SYNONYME"}}},
       {"QSONOTIZ.CDX", {{"CALLSIGN", "CALLSIGN"}}},
       {"IOTA.CDX", {{"IOTA", "IOTA"}}},
       {"DIG_LIST.CDX", {{"DIGDIG", "DIGNR"}, {"DIGCALL", "CALL_AKT"}}},
@@ -243,7 +244,7 @@ TEST_F(SideIndex, ReferenceTablesArePackedOnlyWhenNobodyElseHoldsThem) {
   lan.use(prog_ + "LAN.DBF", "", table::OpenOptions{true, true});
   EXPECT_EQ(laz.lastRec(), 1u);  // packed
   EXPECT_EQ(lan.lastRec(), 2u);  // kept, deleted record and all
-  EXPECT_TRUE(std::filesystem::exists(prog_ + "LAN.CDX"));
+  EXPECT_TRUE(std::filesystem::exists(os::resolvePath(prog_ + "LAN.CDX")));
 }
 
 TEST_F(SideIndex, DigListOfAnotherLayoutGetsNoIndexAndDisablesItsEditor) {
