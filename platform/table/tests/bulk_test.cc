@@ -15,6 +15,7 @@
 #include "platform/table/text_import.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -52,7 +53,7 @@ class BulkTest : public ::testing::Test {
       Value v = w.fieldGet(name);
       std::string text =
           v.isString() ? v.asString() : std::to_string(static_cast<long long>(v.asNumber()));
-      while (!text.empty() && text.back() == ' ') text.pop_back();
+      text.resize(xbase::trimRight(text).size());
       out.push_back((w.deleted() ? "*" : "") + text);
     }
     return out;
