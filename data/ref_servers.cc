@@ -1,5 +1,6 @@
 #include "data/ref_servers.h"
 
+#include <deque>
 #include <vector>
 
 #include "data/reference_layouts.h"
@@ -14,12 +15,14 @@ std::vector<table::FieldRow> rowsOf(std::span<const ReferenceField> fields) {
   return rows;
 }
 
-// A generated class on a reference layout; the rows live as long as the program.
+// A generated class on a reference layout; the rows live as long as the program, held where a
+// leak check still sees them (the definition keeps only a view of them).
 table::ServerDefinition referenceDefinition(std::string_view className, std::string_view label,
                                             std::string_view fileName,
                                             std::span<const ReferenceField> fields,
                                             bool readOnly = false) {
-  auto* rows = new std::vector<table::FieldRow>(rowsOf(fields));
+  static std::deque<std::vector<table::FieldRow>> kept;  // deque: earlier rows never move
+  const std::vector<table::FieldRow>* rows = &kept.emplace_back(rowsOf(fields));
   return table::ServerDefinition{.className = className,
                                  .label = label,
                                  .fileName = fileName,
