@@ -6,6 +6,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/messages.h"
+#include "platform/lang/texts.h"
 
 namespace data {
 namespace {
@@ -48,7 +49,8 @@ IndexProgress::IndexProgress(gui::Window* owner, std::string caption, std::strin
   text_ = gui::create<gui::FixedText>(dialog_.get(), kTextId, report_.text);
   bar_ = gui::create<gui::ProgressBar>(dialog_.get(), kBarId);
   bar_->setRange(0, 100);
-  cancel_ = gui::create<gui::PushButton>(dialog_.get(), gui::IDCANCEL, "Cancel");
+  cancel_ =
+      gui::create<gui::PushButton>(dialog_.get(), gui::IDCANCEL, lang::textOr(3100, "Cancel"));
   cancel_->disable();
   dialog_->show(gui::SW_SHOW);
 }

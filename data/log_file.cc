@@ -2,6 +2,7 @@
 
 #include "data/log_location.h"
 #include "data/log_record.h"
+#include "platform/xbase/strings.h"
 
 namespace data {
 
@@ -19,8 +20,8 @@ LOG_FILE::LOG_FILE(const xbase::Value& readOnly, const xbase::Value& shared)
     : TableServer(logFileDefinition(), "LOG_FILE") {
   std::string path = logPath();
   std::string folder = GCLOGPATH(), name = GCLOGNAME();
-  while (!folder.empty() && folder.back() == ' ') folder.pop_back();
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+  folder.resize(xbase::trimRight(folder).size());
+  name.resize(xbase::trimRight(name).size());
   setFolder(folder);
   setFileName(name);
   setDriver(std::string("DBFCDX"));

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/table_server.h"
+#include "platform/xbase/strings.h"
 
 namespace data {
 namespace {
@@ -19,7 +20,7 @@ LogLocation& location() {
 }
 
 std::string rtrimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
+  s.resize(xbase::trimRight(s).size());
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "data/table_server.h"
 
 #include "platform/os/folders.h"
+#include "platform/xbase/strings.h"
 
 namespace data {
 namespace {
@@ -87,7 +88,7 @@ void TableServer::openInProgramFolder(std::string_view name, std::string_view fi
 
 std::string programFolder() {
   std::string folder = os::programFolder();
-  while (!folder.empty() && folder.back() == ' ') folder.pop_back();
+  folder.resize(xbase::trimRight(folder).size());
   return folder;
 }
 

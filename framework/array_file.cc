@@ -15,6 +15,7 @@
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/strings.h"
 
 namespace framework {
 
@@ -136,7 +137,7 @@ struct Malformed {};
 
 std::optional<double> parseFloat(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = xbase::trimRight(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double n = 0;
   auto result = std::from_chars(text.data(), text.data() + text.size(), n);

@@ -15,8 +15,7 @@ bool inRange(char c, char low, char high) {
 }
 
 std::string_view trimRight(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
+  return xbase::trimRight(text);
 }
 
 void warn(const char* title, int number) {

@@ -13,8 +13,7 @@ namespace radio {
 namespace {
 
 std::string_view trimRight(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
+  return xbase::trimRight(text);
 }
 
 bool isDigit(char c) {

@@ -17,6 +17,7 @@
 #include "platform/os/paths.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/settings.h"
+#include "platform/xbase/strings.h"
 
 namespace data {
 namespace {
@@ -71,7 +72,7 @@ class LogIndexTest : public ::testing::Test {
     std::vector<std::string> calls;
     for (area.goTop(); !area.eof(); area.skip()) {
       std::string c = area.fieldGet("CALLSIGN").asString();
-      calls.push_back(c.substr(0, c.find_last_not_of(' ') + 1));
+      calls.push_back(std::string(xbase::trimRight(c)));
     }
     return calls;
   }

@@ -12,6 +12,7 @@
 #include "platform/os/paths.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
 
 namespace data {
 namespace {
@@ -34,7 +35,7 @@ class QslIndexTest : public ::testing::Test {
     std::vector<std::string> calls;
     for (s.goTop(); !s.eof(); s.skip()) {
       std::string c = s.fieldGet(Value("CALLSIGN")).asString();
-      calls.push_back(c.substr(0, c.find_last_not_of(' ') + 1));
+      calls.push_back(std::string(xbase::trimRight(c)));
     }
     return calls;
   }

@@ -19,6 +19,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/testing/denied_as_root.h"
 
 namespace framework {
 namespace {
@@ -183,9 +184,9 @@ TEST_F(ReadyDriveTest, FullDiskOffersCancelFirstAndRetries) {
 }
 
 TEST_F(ReadyDriveTest, WriteProtectedDrive) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   fs::create_directory(folder_ / "ro");
   ::chmod((folder_ / "ro").c_str(), 0555);
+  os::testing::DeniedAsRoot denied;
   os::DriveMap map;
   map.set('W', folder_ / "ro", true);
   os::DriveMapGuard drives(map);

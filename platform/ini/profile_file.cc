@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/os/open_fault.h"
 #include "platform/os/unique_fd.h"
 
 namespace ini {
@@ -90,14 +91,16 @@ std::error_code replaceWholeFile(const std::string& path, std::string_view bytes
     if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
     // The rename would succeed on a read-only file in a writable folder; the file's own
     // permission decides, as it would for writing the file in place.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return lastError();
+    if (os::openFault() || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      return lastError();
   }
 
   std::string temp;
   int raw = -1;
   for (unsigned attempt = 0; raw < 0 && attempt < 100; ++attempt) {
     temp = temporaryName(target, attempt);
-    raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    raw =
+        os::openFault() ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (raw < 0 && errno != EEXIST) return lastError();
   }
   if (raw < 0) return std::make_error_code(std::errc::file_exists);

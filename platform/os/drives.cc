@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/os/errors.h"
+#include "platform/os/open_fault.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -97,7 +98,7 @@ int probeDrive(std::string_view drive) {
                        ErrorSubject::kFolder);
   }
   std::string probe = joinNative(folder, ".probe-XXXXXX");
-  int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  int fd = openFault() ? -1 : ::mkostemp(probe.data(), O_CLOEXEC);
   if (fd < 0) return recordErrno(errno, probe);
   ::close(fd);
   ::unlink(probe.c_str());

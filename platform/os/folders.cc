@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/os/errors.h"
+#include "platform/os/open_fault.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -94,7 +95,7 @@ std::string tempFolder() {
 
 std::string tempFileName() {
   std::string name = tempFolder() + "iwXXXXXX.tmp";
-  int fd = ::mkstemps(name.data(), 4);
+  int fd = openFault() ? -1 : ::mkstemps(name.data(), 4);
   if (fd < 0) {
     recordErrno(errno, name);
     return {};

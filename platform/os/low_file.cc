@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/os/errors.h"
+#include "platform/os/open_fault.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -71,7 +72,7 @@ LowFile LowFile::open(std::string_view path, Access access, Share share) {
   int flags = openFlags(access);
   LowFile f;
   f.path_ = resolvePath(path);
-  f.fd_ = ::open(f.path_.c_str(), flags | O_CLOEXEC);
+  f.fd_ = openFault() ? -1 : ::open(f.path_.c_str(), flags | O_CLOEXEC);
   if (f.fd_ < 0)
     f.fail(errno);
   else
@@ -87,7 +88,7 @@ LowFile LowFile::create(std::string_view path, Share share) {
     f.fail(EBUSY);
     return f;
   }
-  f.fd_ = ::open(f.path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  f.fd_ = openFault() ? -1 : ::open(f.path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (f.fd_ < 0)
     f.fail(errno);
   else

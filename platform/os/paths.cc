@@ -9,6 +9,7 @@
 #include "platform/os/drives.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/codepage.h"
+#include "platform/xbase/strings.h"
 
 namespace os {
 namespace {
@@ -33,7 +34,7 @@ bool isNetworkName(std::string_view p) {
 // Windows ignores trailing blanks and dots of a name.
 std::string_view trimName(std::string_view c) {
   if (c == "." || c == "..") return c;
-  while (!c.empty() && (c.back() == ' ' || c.back() == '.')) c.remove_suffix(1);
+  c = xbase::trimRight(c, " .");
   return c;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
 #include "platform/xbase/symbol.h"
 
 namespace table {
@@ -191,7 +192,7 @@ std::vector<FieldSpec> structureFromTable(WorkArea& structure) {
                      .operation = "create",
                      .text = "not a structure-extended table"});
   auto trimmed = [](std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    s.resize(xbase::trimRight(s).size());
     std::size_t start = s.find_first_not_of(' ');
     return start == std::string::npos ? std::string() : s.substr(start);
   };

@@ -9,6 +9,7 @@
 #include "platform/table/sort.h"
 #include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -20,7 +21,7 @@ const xbase::Symbol& plainClassName() {
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  s = xbase::trimRight(s);
   return s;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error_handler.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -36,7 +37,7 @@ std::string upperAscii(std::string_view s) {
 }
 
 std::string trimmed(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  s = xbase::trimRight(s);
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   return std::string(s);
 }

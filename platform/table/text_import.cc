@@ -13,6 +13,7 @@
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -152,7 +153,7 @@ std::vector<std::string> splitDelimited(std::string_view line, const DelimitedFo
       if (trim) {
         std::size_t a = field.find_first_not_of(' ');
         field = a == std::string::npos ? std::string() : field.substr(a);
-        while (!field.empty() && field.back() == ' ') field.pop_back();
+        field.resize(xbase::trimRight(field).size());
       }
     }
     out.push_back(std::move(field));

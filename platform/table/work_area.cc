@@ -16,6 +16,7 @@
 #include "platform/table/table_error.h"
 #include "platform/table/table_settings.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/strings.h"
 #include "platform/xbase/symbol.h"
 
 namespace table {
@@ -214,7 +215,7 @@ std::string WorkArea::fieldName(int pos) const {
 int WorkArea::fieldPos(std::string_view name) const {
   if (!file_) return 0;
   std::string upper = xbase::symbolSpelling(name);
-  while (!upper.empty() && upper.back() == ' ') upper.pop_back();
+  upper.resize(xbase::trimRight(upper).size());
   auto it = names_.find(upper);
   return it == names_.end() ? 0 : it->second + 1;
 }

@@ -6,6 +6,7 @@
 #include "platform/xbase/call_stack.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
 
 namespace xbase {
 namespace detail {
@@ -53,7 +54,7 @@ void resolve(ClassEntry& entry, int depth = 0) {
 
 std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  s = trimRight(s, " \t");
   return s;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/xbase/clock.h"
 #include "platform/xbase/settings.h"
+#include "platform/xbase/strings.h"
 
 namespace xbase {
 namespace {
@@ -36,7 +37,7 @@ char upperAscii(char c) {
 
 std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  s = trimRight(s, " \t");
   return s;
 }
 

@@ -159,9 +159,13 @@ std::string TRIM(std::string_view s) {
   return RTRIM(s);
 }
 
+std::string_view trimRight(std::string_view s, std::string_view chars) {
+  std::size_t end = s.find_last_not_of(chars);
+  return s.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
 std::string RTRIM(std::string_view s) {
-  std::size_t end = s.find_last_not_of(' ');
-  return std::string(s.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  return std::string(trimRight(s));
 }
 
 std::string LTRIM(std::string_view s) {

@@ -29,6 +29,10 @@ std::string RTRIM(std::string_view s);
 std::string LTRIM(std::string_view s);
 std::string ALLTRIM(std::string_view s);
 
+// s without the trailing characters that are in chars. Compared byte by byte, so chars holds ASCII
+// characters only (no UTF-8 sequence ends in an ASCII byte). The result views s.
+std::string_view trimRight(std::string_view s, std::string_view chars = " ");
+
 // Case mapping of the Windows-1252 letters: a-z, à-þ (not ÷), š, œ, ž, ÿ and their capitals.
 // ß and every other character stay as they are.
 std::string UPPER(std::string_view s);

@@ -3,12 +3,14 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/xbase/strings.h"
+
 namespace refdata {
 namespace {
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  s = xbase::trimRight(s, " \t\n\v\f\r");
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ini/tests/temp_folder.h"
+#include "platform/os/testing/denied_as_root.h"
 
 namespace ini {
 namespace {
@@ -269,7 +270,7 @@ TEST_F(ProfileTest, FailedWritesReportTheReasonAndChangeNothing) {
 }
 
 TEST_F(ProfileTest, ReadOnlyFileOrFolderIsNotWritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
+  os::testing::DeniedAsRoot denied;
   const std::string bytes = "[s]\r\nk=1\r\n";
   writeBytes(file_, bytes);
   ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);

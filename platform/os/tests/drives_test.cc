@@ -47,10 +47,10 @@ TEST_F(Drives, ProbeOfMissingMediaAndFolders) {
 }
 
 TEST_F(Drives, ProbeOfAReadOnlyFolder) {
-  if (isRoot()) GTEST_SKIP() << "root may write into any folder";
   std::filesystem::create_directory(at("ro"));
   std::filesystem::permissions(at("ro"), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
+  testing::DeniedAsRoot denied;
   EXPECT_EQ(probeDrive(at("ro")), 5);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/os/drives.h"
+#include "platform/os/testing/denied_as_root.h"
 #include "platform/os/testing/scratch_folder.h"
 
 namespace os::testing {
@@ -51,8 +52,6 @@ class FileFixture : public ::testing::Test {
   bool exists(const std::string& relative) const {
     return std::filesystem::exists(std::filesystem::symlink_status(at(relative)));
   }
-
-  static bool isRoot() { return ::geteuid() == 0; }
 
   std::string root_;  // the test's folder, canonical
 

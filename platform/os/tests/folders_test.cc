@@ -51,9 +51,9 @@ TEST_F(Folders, TempFileNameCreatesAnEmptyIwFileInTheTempFolder) {
 }
 
 TEST_F(Folders, TempFileNameReportsFailure) {
-  if (isRoot()) GTEST_SKIP() << "root may write into any folder";
   std::filesystem::create_directory(at("locked"));
   ::chmod(at("locked").c_str(), 0555);
+  testing::DeniedAsRoot denied;
   ::setenv("TMPDIR", at("locked").c_str(), 1);
   EXPECT_EQ(tempFileName(), "");
   EXPECT_EQ(lastError().code, 5);

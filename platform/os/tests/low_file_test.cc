@@ -32,9 +32,9 @@ TEST_F(LowFiles, OpenFailuresGiveWindowsNumbers) {
 }
 
 TEST_F(LowFiles, WriteToAReadOnlyFileIsDenied) {
-  if (isRoot()) GTEST_SKIP() << "root ignores permission bits; the mapping is tested directly";
   write("ro.txt", "x");
   ::chmod(at("ro.txt").c_str(), 0444);
+  testing::DeniedAsRoot denied;
   LowFile f = LowFile::open("ro.txt", Access::kWrite);
   EXPECT_EQ(f.error(), 5);
 }

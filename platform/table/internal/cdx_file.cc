@@ -15,6 +15,7 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_update.h"
+#include "platform/xbase/strings.h"
 
 namespace table::cdx {
 namespace {
@@ -238,7 +239,7 @@ Status CdxFile::load() {
     if (st != Status::kOk) return st;
     if (tag.root >= fileSize) return Status::kCorrupt;
     std::string_view name = cursor.key();
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+    name = xbase::trimRight(name, std::string_view(" \0", 2));
     if (name.empty()) return Status::kCorrupt;
     tag.name = std::string(name);
     tag.header = offset;

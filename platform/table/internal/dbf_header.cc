@@ -4,6 +4,7 @@
 #include <set>
 
 #include "internal/dbf_format.h"
+#include "platform/xbase/strings.h"
 #include "platform/xbase/symbol.h"
 
 namespace table {
@@ -131,7 +132,7 @@ std::optional<DbfHeader> parseDbfHeader(std::string_view bytes, std::uint64_t fi
     while (n < dbf::kFieldNameSize && d[n] != 0) ++n;
     f.name = xbase::symbolSpelling(
         std::string_view(reinterpret_cast<const char*>(d), std::min(n, dbf::kMaxFieldNameLength)));
-    while (!f.name.empty() && f.name.back() == ' ') f.name.pop_back();
+    f.name.resize(xbase::trimRight(f.name).size());
     if (f.name.empty()) return fail("field without a name");
     f.type = static_cast<char>(d[dbf::kFieldTypeOffset]);
     f.width = d[dbf::kFieldLengthOffset];

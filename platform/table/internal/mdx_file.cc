@@ -21,6 +21,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error_handler.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -74,7 +75,7 @@ bool readAt(int fd, unsigned char* out, std::size_t n, std::uint64_t at) {
 
 std::string mdxPath(std::string_view name) {
   std::string n(name);
-  while (!n.empty() && n.back() == ' ') n.pop_back();
+  n.resize(xbase::trimRight(n).size());
   auto slash = n.find_last_of("/\\");
   if (n.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) n += ".mdx";
   return tablePath(n, ".mdx");
@@ -111,7 +112,7 @@ bool readMdxTags(const std::string& path, std::vector<MdxTag>* tags, xbase::Erro
     MdxTag tag;
     const char* name = reinterpret_cast<const char*>(entry + kEntryNameOffset);
     tag.name.assign(name, strnlen(name, kEntryNameSize));
-    while (!tag.name.empty() && tag.name.back() == ' ') tag.name.pop_back();
+    tag.name.resize(xbase::trimRight(tag.name).size());
     if (tag.name.empty() || tag.name.size() > cdx::kMaxTagName) return damaged("tag name");
     tag.keyType = static_cast<char>(entry[kEntryTypeOffset]);
     if (tag.keyType != 'C' && tag.keyType != 'N' && tag.keyType != 'D') return damaged("key type");

@@ -16,6 +16,7 @@
 #include "platform/table/text_import.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -53,7 +54,7 @@ class BulkTest : public ::testing::Test {
       Value v = w.fieldGet(name);
       std::string text =
           v.isString() ? v.asString() : std::to_string(static_cast<long long>(v.asNumber()));
-      while (!text.empty() && text.back() == ' ') text.pop_back();
+      text.resize(xbase::trimRight(text).size());
       out.push_back((w.deleted() ? "*" : "") + text);
     }
     return out;

@@ -11,6 +11,7 @@
 #include "platform/table/create.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -31,7 +32,7 @@ std::string dump(WorkArea& w, bool withMemos) {
       std::string text;
       if (v.isString()) {
         text = v.asString();
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+        text.resize(xbase::trimRight(text, std::string_view(" \0", 2)).size());
       } else if (v.isNumber()) {
         char number[64];
         std::snprintf(number, sizeof number, "%.*f", f->decimals, v.asNumber());

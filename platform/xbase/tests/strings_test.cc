@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xbase {
@@ -59,6 +60,18 @@ TEST(Strings, ClampedSlicesAndPadding) {
   EXPECT_EQ(AT("x", "ABC"), 0);
   EXPECT_EQ(AT("", "ABC"), 0);
   EXPECT_EQ(LEN(""), 0);
+}
+
+TEST(Strings, TrimRightTakesOnlyTheGivenCharacters) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text, chars, want;
+  } cases[] = {
+      {"ab  ", " ", "ab"},    {"  ", " ", ""},          {"", " ", ""},
+      {"ab\t ", " ", "ab\t"}, {"a b \t", " \t", "a b"}, {"ab \0\0"sv, " \0"sv, "ab"},
+      {"x.. .", " .", "x"},   {"äö ", " ", "äö"},       {"ab", "", "ab"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trimRight(c.text, c.chars), c.want) << c.text;
 }
 
 TEST(Strings, CountCharactersNotBytes) {

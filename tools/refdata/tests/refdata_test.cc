@@ -13,6 +13,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/orders.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 #include "tools/refdata/cty.h"
 #include "tools/refdata/mapping.h"
 #include "tools/refdata/writer.h"
@@ -47,7 +48,7 @@ constexpr char kFixture[] =
 using Record = std::map<std::string, std::string>;  // field -> value, text trimmed
 
 std::string trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
+  s.resize(xbase::trimRight(s).size());
   return s;
 }
 
