@@ -17,7 +17,8 @@ bool isBlank(char c) {
 const std::array<unsigned char, 256> kFold = [] {
   std::array<unsigned char, 256> fold{};
   for (int b = 0; b < 256; ++b) {
-    int lower = xbase::cp1252Code(xbase::lowerChar(xbase::cp1252Char(static_cast<unsigned char>(b))));
+    int lower =
+        xbase::cp1252Code(xbase::lowerChar(xbase::cp1252Char(static_cast<unsigned char>(b))));
     fold[b] = static_cast<unsigned char>(lower < 0 ? b : lower);
   }
   return fold;

@@ -80,10 +80,10 @@ FixedClock::FixedClock(const LocalDateTime& local, int utcOffsetSeconds, bool ds
 }
 
 void FixedClock::set(const LocalDateTime& local) {
-  std::int64_t secs = daysFromCivil(local.year, local.month, local.day) * 86400 + local.hour * 3600 +
-                      local.minute * 60 + local.second - offset_;
-  now_ = TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::seconds(secs) +
-                                                                   std::chrono::nanoseconds(local.nanosecond)));
+  std::int64_t secs = daysFromCivil(local.year, local.month, local.day) * 86400 +
+                      local.hour * 3600 + local.minute * 60 + local.second - offset_;
+  now_ = TimePoint(std::chrono::duration_cast<TimePoint::duration>(
+      std::chrono::seconds(secs) + std::chrono::nanoseconds(local.nanosecond)));
 }
 
 LocalDateTime FixedClock::toLocal(TimePoint t) const {
@@ -104,7 +104,11 @@ const Clock& clock() {
   return gClock ? *gClock : system;
 }
 
-ClockGuard::ClockGuard(const Clock& c) : previous_(gClock) { gClock = &c; }
-ClockGuard::~ClockGuard() { gClock = previous_; }
+ClockGuard::ClockGuard(const Clock& c) : previous_(gClock) {
+  gClock = &c;
+}
+ClockGuard::~ClockGuard() {
+  gClock = previous_;
+}
 
 }  // namespace xbase

@@ -35,7 +35,9 @@ class FixedClock : public Clock {
   FixedClock(const LocalDateTime& local, int utcOffsetSeconds = 0, bool dst = false);
   TimePoint now() const override { return now_; }
   LocalDateTime toLocal(TimePoint t) const override;
-  void advance(std::chrono::nanoseconds d) { now_ += std::chrono::duration_cast<TimePoint::duration>(d); }
+  void advance(std::chrono::nanoseconds d) {
+    now_ += std::chrono::duration_cast<TimePoint::duration>(d);
+  }
   void set(const LocalDateTime& local);
 
  private:

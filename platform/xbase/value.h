@@ -106,7 +106,7 @@ class Object {
  private:
   friend class ObjectRef;
   std::shared_ptr<detail::ObjectHandle> handle_;  // made by the first checked reference
-  bool dead_ = false;                              // invalidateReferences() was called
+  bool dead_ = false;                             // invalidateReferences() was called
 };
 
 // A reference to an Object: either owning (keeps it alive) or checked (does not; reads null once
@@ -269,8 +269,12 @@ bool EMPTY(const Value& v);
 Value DESCEND(const Value& v);
 
 // Out of line: the element type must be complete.
-inline std::size_t Array::size() const { return items_->size(); }
-inline bool Array::empty() const { return items_->empty(); }
+inline std::size_t Array::size() const {
+  return items_->size();
+}
+inline bool Array::empty() const {
+  return items_->empty();
+}
 
 template <typename... Args>
 Value CodeBlock::operator()(Args&&... args) const {

@@ -39,7 +39,9 @@ class ScratchFolder {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
-  std::string read(const std::string& relative) const { return readFile((path_ / relative).string()); }
+  std::string read(const std::string& relative) const {
+    return readFile((path_ / relative).string());
+  }
 
   static std::string readFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

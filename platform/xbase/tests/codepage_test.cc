@@ -15,12 +15,15 @@ TEST(Codepage, EveryByteRoundTripsThroughUtf8) {
   EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all), &lossy), all);
   EXPECT_FALSE(lossy);
   EXPECT_EQ(charCount(cp1252ToUtf8(all)), 256u);
-  for (OemPage page : {OemPage::kCp437, OemPage::kCp850}) EXPECT_EQ(utf8ToOem(oemToUtf8(all, page), page), all);
+  for (OemPage page : {OemPage::kCp437, OemPage::kCp850})
+    EXPECT_EQ(utf8ToOem(oemToUtf8(all, page), page), all);
 }
 
 TEST(Codepage, KnownBytes) {
   EXPECT_EQ(utf8ToCp1252("bestätigt"), "best\xE4tigt");
-  EXPECT_EQ(utf8ToCp1252("Großfelder"), "Gro\xDF" "felder");
+  EXPECT_EQ(utf8ToCp1252("Großfelder"),
+            "Gro\xDF"
+            "felder");
   EXPECT_EQ(utf8ToCp1252("€"), "\x80");
   EXPECT_EQ(cp1252ToUtf8("\xA0no QSO"), "\u00A0no QSO");
   EXPECT_EQ(oemToUtf8("\x84\x94\x81\xE1", OemPage::kCp437), "äöüß");

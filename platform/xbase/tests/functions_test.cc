@@ -7,9 +7,9 @@
 
 #include "platform/xbase/clock.h"
 #include "platform/xbase/error.h"
-#include "platform/xbase/tests/raised_by.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
+#include "platform/xbase/tests/raised_by.h"
 
 namespace xbase {
 namespace {
