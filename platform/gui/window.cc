@@ -244,9 +244,11 @@ void Window::takeFocus() {
   auto& d = detail::desktop();
   if (!alive_ || d.focus == this) return;
   Window* old = d.focus;
+  // Taken now: a window may end itself on losing the focus (a list view's label editor does).
+  const auto oldHandle = old ? old->handle_ : kNoHandle;
   d.focus = this;
   if (old) sendMessage(*old, WM_KILLFOCUS, handle_);
-  if (d.focus == this) sendMessage(*this, WM_SETFOCUS, old ? old->handle_ : kNoHandle);
+  if (d.focus == this) sendMessage(*this, WM_SETFOCUS, oldHandle);
 }
 
 bool Window::hasFocus() const {
