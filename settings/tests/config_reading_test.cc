@@ -219,12 +219,15 @@ TEST_F(ConfigReadingTest, WindowPositionsGoWhenTheScreenSizeChanged) {
 TEST_F(ConfigReadingTest, FieldLayoutIsReadFromItsText) {
   std::string layout;
   for (int n = 1; n <= 26; ++n)
-    layout += std::to_string(n) + "," + std::to_string(27 - n) + "," + (n == 3 ? "0" : "1") + ",1" +
-              (n < 26 ? "," : "");
+    layout += (n == 5 ? "0" : std::to_string(n)) + "," + std::to_string(27 - n) + "," +
+              (n == 3 ? "0" : "1") + ",1" + (n < 26 ? "," : "");
   read("[Velmar_Config_Fields]\r\nQsoin_Fields=" + layout + "\r\nfield_callsign=YES\r\n");
   xbase::Array entries = framework::GETGLOBAL(xbase::Symbol("AQSOINFIELDS")).asArray();
   EXPECT_EQ(::testing::PrintToString(Value(entries.at(3))),
             ::testing::PrintToString(Value(xbase::Array{3, 24, 0, 1})));
+  // A group without a field number is that field's standard group.
+  EXPECT_EQ(::testing::PrintToString(Value(entries.at(5))),
+            ::testing::PrintToString(Value(xbase::Array{5, 5, 1, 0})));
   EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("QSOINCALLFIELD")), Value(true));
   EXPECT_EQ(CONVQSOIN2ARR(layout.substr(0, 221))[2][1], 3);
 }
