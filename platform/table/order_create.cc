@@ -259,8 +259,8 @@ class OrderBuild {
   Mode mode_;
   xbase::Error* error_;                // null: failures are not described
   std::string path_;                   // the bag's native path
-  std::vector<Order> orders_;          // compiled, one per spec
-  std::vector<cdx::TagBuild> builds_;  // their keys, one per spec
+  std::vector<Order> orders_;          // compiled, one per order asked for
+  std::vector<cdx::TagBuild> builds_;  // their keys, in the same order
   Bag* attached_ = nullptr;            // the area's own hold of the bag, if any
 };
 

@@ -27,7 +27,7 @@ class CopyFileTest : public ::testing::Test {
     w.close();
     dir.write("log.fpt", std::string(640, '\x07'));  // stands for the memo file's bytes
   }
-  void TearDown() override { setMemoFactory({}); }
+  void TearDown() override { setMemoFactory(defaultMemoFactory()); }
   ScratchFolder dir;
   std::string source;
 };
