@@ -6,13 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/ini/profile.h"
-#include "platform/os/crypt.h"
 #include "platform/xbase/class_registry.h"
-#include "platform/xbase/codepage.h"
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/error_log.h"
 #include "platform/xbase/object_model.h"
@@ -23,16 +20,11 @@
 namespace settings {
 namespace {
 
-// The form an older configuration held: three digits per scrambled character.
-std::string legacyDigits(const std::string& password, const std::string& key) {
-  std::string digits;
-  for (unsigned char c : os::CRYPT(xbase::utf8ToCp1252(password), key)) {
-    char group[4];
-    std::snprintf(group, sizeof group, "%03u", c);
-    digits += group;
-  }
-  return digits;
-}
+// Old configurations' passwords as the scrambler wrote them, three digits per character,
+// worked out apart from the code under test: "Geheim" with the default key and "pw\u00df" (its
+// Windows-1252 bytes) with the key "abc123".
+constexpr char kGeheimDigits[] = "171217199093240194";
+constexpr char kPwSzDigits[] = "034221114";
 
 mode_t modeOf(const std::string& path) {
   struct stat info {};
@@ -85,8 +77,7 @@ TEST_F(SecretsTest, SymbolicLinkIsRefused) {
 }
 
 TEST_F(SecretsTest, OldScrambledPasswordIsReadAndMovedOnTheNextSave) {
-  std::string digits = legacyDigits("Geheim", "k7mq4p");
-  ASSERT_EQ(digits.size(), 18u);
+  const std::string digits = kGeheimDigits;
   writeConfig("[velmar_cd_mgr_config]\r\ncallbook_qrz_userid=dl1abc\r\ncallbook_qrz_password=" +
               digits + "\r\ncallbook_search_order=101202303\r\n");
   VEL_DEFINITIONS d;
@@ -110,16 +101,16 @@ TEST_F(SecretsTest, OldScrambledPasswordIsReadAndMovedOnTheNextSave) {
 TEST_F(SecretsTest, ScramblerKeyIsASetting) {
   EXPECT_EQ(legacyScramblerKey(), "k7mq4p");
   setLegacyScramblerKey("abc123");
-  writeConfig("[velmar_cd_mgr_config]\r\ncallbook_qrz_password=" +
-              legacyDigits("pw\u00df", "abc123") + "\r\n");
+  writeConfig("[velmar_cd_mgr_config]\r\ncallbook_qrz_password=" + std::string(kPwSzDigits) +
+              "\r\n");
   VEL_DEFINITIONS d;
   GETINIVALUES(d);
   setLegacyScramblerKey("k7mq4p");
   EXPECT_EQ(d.DEF_CD_QRZ_PW, "pw\u00df");
   EXPECT_EQ(LEGACYPASSWORDDECODE("", "k7mq4p"), "");
   // A short last group counts as it is; a group without digits is code 0.
-  EXPECT_EQ(LEGACYPASSWORDDECODE("xyz7", "k"),
-            xbase::cp1252ToUtf8(os::CRYPT(std::string("\0\x07", 2), "k")));
+  // "xyz7" reads as the codes 0 and 7, which the key "k" turns into "B5".
+  EXPECT_EQ(LEGACYPASSWORDDECODE("xyz7", "k"), "B5");
 }
 
 TEST_F(SecretsTest, PasswordIsNeverInAnErrorReport) {
