@@ -1,5 +1,6 @@
 #include "radio/locator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/message_box.h"
@@ -135,17 +136,23 @@ void CALC_LOC(std::string_view locator, double& longitude, double& latitude) {
 }
 
 std::string MAKE_LOC(double longitude, double latitude) {
+  // The north pole and the last edge of the grid belong to the last square, so that every
+  // position CHKLGBR accepts gives a locator LOC_CHK accepts.
+  constexpr double kLastLongitude = 360 - 1e-9;
+  constexpr double kLastLatitude = 180 - 1e-9;
   double offset = longitude >= 180 ? longitude - 180 : longitude + 180;
+  offset = std::clamp(offset, 0.0, kLastLongitude);
   int lonField = static_cast<int>(offset / 20);
   double half = std::fmod(offset, 20) / 2;
   int lonSquare = static_cast<int>(half);
-  // The small term keeps a subsquare's western edge from falling into the one before it.
-  int lonSub = static_cast<int>((half + 1e-10 - lonSquare) * 24);
-  double latOffset = latitude + 90;
+  // The small term keeps a subsquare's western edge from falling into the one before it; it
+  // must not carry a square's eastern edge past the last subsquare.
+  int lonSub = std::min(static_cast<int>((half + 1e-10 - lonSquare) * 24), 23);
+  double latOffset = std::clamp(latitude + 90, 0.0, kLastLatitude);
   int latField = static_cast<int>(latOffset / 10);
   double latRest = std::fmod(latOffset, 10);
   int latSquare = static_cast<int>(latRest);
-  int latSub = static_cast<int>((latRest - latSquare) * 24);
+  int latSub = std::min(static_cast<int>((latRest - latSquare) * 24), 23);
   std::string loc(6, ' ');
   loc[0] = static_cast<char>('A' + lonField);
   loc[1] = static_cast<char>('A' + latField);

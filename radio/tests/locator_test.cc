@@ -120,6 +120,29 @@ TEST(MakeLoc, LocatorsOfTheExamples) {
     EXPECT_EQ(MAKE_LOC(c.longitude, c.latitude), c.locator) << c.longitude << " " << c.latitude;
 }
 
+TEST(MakeLoc, EdgesOfTheAcceptedRangeGiveValidLocators) {
+  struct Case {
+    double longitude, latitude;
+    const char* locator;
+  };
+  // The poles and the grid's last edges, and values a hair below a square's eastern edge.
+  const Case cases[] = {
+      {0, 90, "JR09AX"},
+      {-180, 90, "AR09AX"},
+      {180, 90, "AR09AX"},
+      {359.9999999999, 90, "IR99XX"},
+      {179.9999999999, -90, "RA90XA"},
+      {360, -90, "JA00AA"},
+      {179.99999999999997, 89.99999999999999, "RR99XX"},
+      {3.9999999999, 0, "JJ10XA"},
+  };
+  for (const Case& c : cases) {
+    std::string loc = MAKE_LOC(c.longitude, c.latitude);
+    EXPECT_EQ(loc, c.locator) << c.longitude << " " << c.latitude;
+    EXPECT_TRUE(LOC_CHK(loc, 0)) << loc;
+  }
+}
+
 TEST(MakeLoc, RoundTripsEveryFieldAndSubsquare) {
   std::string loc = "AA00AA";
   int failures = 0;
