@@ -198,6 +198,11 @@ bool VEL_BANDS::ISPRALLBAND() const {
 
 VEL_BANDS& velBands() {
   static VEL_BANDS bands;
+  static const bool registered = [] {
+    settings::setSearchBandsReload([] { bands.CREATESEARCHBANDARRAYS(); });
+    return true;
+  }();
+  (void)registered;
   return bands;
 }
 

@@ -195,4 +195,21 @@ void writeBandKeys(ConfigWriter& writer, std::string_view section,
   }
 }
 
+namespace {
+
+std::function<void()>& searchBandsReload() {
+  static std::function<void()> reload;
+  return reload;
+}
+
+}  // namespace
+
+void setSearchBandsReload(std::function<void()> reload) {
+  searchBandsReload() = std::move(reload);
+}
+
+void reloadSearchBands() {
+  if (searchBandsReload()) searchBandsReload()();
+}
+
 }  // namespace settings

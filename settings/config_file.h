@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -127,5 +128,11 @@ struct BandPair {
 // a name without a band writes nothing.
 void writeBandKeys(ConfigWriter& writer, std::string_view section,
                    std::span<const std::string> names, std::span<const BandPair> bands);
+
+// The band table sits above the settings, so it registers how it re-reads its search-band lists;
+// the writers of those lists call reloadSearchBands() once their section is written. Nothing
+// registered (no band table yet): nothing to re-read.
+void setSearchBandsReload(std::function<void()> reload);
+void reloadSearchBands();
 
 }  // namespace settings

@@ -111,6 +111,7 @@ std::error_code PUTINIPACKET(std::optional<std::span<const std::string>> bandNam
                            [](const std::string& name) { return xbase::RTRIM(name) == "ALL"; });
     writer.removeSection(kBands).put(kBands, "AllBands", all ? "1" : "0");
     writeBandKeys(writer, kBands, *bandNames, bands);
+    reloadSearchBands();
   }
   writeKeysInOrder(writer, kSection, kKeys, kWriteOrder, record);
   return writer.status();

@@ -28,8 +28,8 @@ void readPacket(const ConfigReader& reader, VEL_DEFINITIONS& record);
 
 // Writers return the first failed write (empty on success).
 // With band names (from the packet dialog): first replaces packet_search_bands by AllBands ("1"
-// when the names hold "ALL") and the keys of the names found among `bands` (the caller rebuilds
-// the band table's lists afterwards). Then every key of velmar_packet except the four web keys.
+// when the names hold "ALL") and the keys of the names found among `bands`, and has the band
+// table re-read its search-band lists. Then every key of velmar_packet except the four web keys.
 std::error_code PUTINIPACKET(std::optional<std::span<const std::string>> bandNames = std::nullopt,
                              std::span<const BandPair> bands = {},
                              const VEL_DEFINITIONS& record = definitions());

@@ -175,6 +175,7 @@ std::error_code PUTINISEARCHES(std::span<const std::string> bandNames,
   ConfigWriter writer;
   writer.removeSection("velmar_search_bands");
   writeBandKeys(writer, "velmar_search_bands", bandNames, bands);
+  reloadSearchBands();
   writeKeys(writer, kSearchSection, kSearchKeys, record);
   return writer.status();
 }

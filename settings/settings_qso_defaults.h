@@ -44,8 +44,8 @@ std::error_code PUTINIPFCOPY(const VEL_DEFINITIONS& record = definitions());
 // The twenty-nine field-default keys.
 std::error_code PUTINIVORBES(const VEL_DEFINITIONS& record = definitions());
 // Replaces velmar_search_bands by the keys of `bandNames` found among `bands` (the band table's
-// active bands; the caller rebuilds the table's search-band lists afterwards), then writes the
-// search and beep switches and search_sound.
+// active bands) and has the band table re-read its search-band lists (reloadSearchBands), then
+// writes the search and beep switches and search_sound.
 std::error_code PUTINISEARCHES(std::span<const std::string> bandNames,
                                std::span<const BandPair> bands,
                                const VEL_DEFINITIONS& record = definitions());

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "framework/inifile.h"
+#include "settings/settings_packet.h"
+#include "settings/settings_qso_defaults.h"
 #include "settings/tests/config_fixture.h"
 
 namespace radio {
@@ -142,6 +144,25 @@ TEST_F(BandsTest, SearchListsFromTheirSectionsOrTheDefault) {
   EXPECT_FALSE(bands.ISPRALLBAND());
   EXPECT_TRUE(bands.ISPRSEARCHBAND(20));
   EXPECT_FALSE(bands.ISPRSEARCHBAND(0));
+}
+
+TEST_F(BandsTest, TheWritersOfTheSearchListsMakeTheProgramsTableReReadThem) {
+  const VEL_BANDS saved = velBands();
+  writeConfig(kPlan);
+  velBands().CREATEBANDSARRAY();
+  const std::vector<settings::BandPair> bands = velBands().GETACTIVENAMESBANDS();
+
+  const std::vector<std::string> searched = {"6m", "2m"};
+  ASSERT_FALSE(settings::PUTINISEARCHES(searched, bands));
+  EXPECT_TRUE(velBands().ISSEARCHBAND(6));
+  EXPECT_TRUE(velBands().ISSEARCHBAND(2));
+  EXPECT_FALSE(velBands().ISSEARCHBAND(80));
+
+  const std::vector<std::string> spotted = {"20m"};
+  ASSERT_FALSE(settings::PUTINIPACKET(std::span<const std::string>(spotted), bands));
+  EXPECT_TRUE(velBands().ISPRSEARCHBAND(20));
+  EXPECT_FALSE(velBands().ISPRALLBAND());
+  velBands() = saved;
 }
 
 TEST_F(BandsTest, TheShippedSeedUsesTheBandNumbersOfTheLog) {
