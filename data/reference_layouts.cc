@@ -70,11 +70,17 @@ constexpr table::FieldRow kSynonymFields[] = {
     {"ERSATZ", 'C', 3, 0, "!!!", "Ersatz"},
 };
 
+constexpr table::FieldRow kLasFields[] = {
+    {"CALLSIGN", 'C', 20, 0, "!!!!!!!!!!!!!!!!!!!!", "Callsign"},
+    {"DXCC", 'C', 5, 0, "!!!!!", "DXCC"},
+};
+
 constexpr table::OrderRow kLazOrders[] = {{.name = "laz", .key = "PREFIX"}};
 constexpr table::OrderRow kLanOrders[] = {{.name = "la", .key = "REF_LA"}};
 constexpr table::OrderRow kLa1nOrders[] = {{.name = "la1", .key = "WPR"}};
 constexpr table::OrderRow kLa2Orders[] = {{.name = "la2", .key = "DXCC"}};
 constexpr table::OrderRow kSynonymOrders[] = {{.name = "synonym", .key = "SYNONYME"}};
+constexpr table::OrderRow kLasOrders[] = {{.name = "las", .key = "CALLSIGN"}};
 
 // The definitions keep the labels of the generated classes.
 const ReferenceLayout kLaz{
@@ -100,6 +106,11 @@ const ReferenceLayout kSynonym{{.className = "SYNONYM_VO",
                                "synonym.cdx",
                                kSynonymOrders};
 
+const ReferenceLayout kLas{
+    {.className = "LAS", .label = "las", .fileName = "LAS.DBF", .fields = kLasFields},
+    "LAS.CDX",
+    kLasOrders};
+
 const ReferenceLayout* const kAll[] = {&kLaz, &kLan, &kLa1n, &kLa2, &kSynonym};
 
 }  // namespace
@@ -118,6 +129,9 @@ const ReferenceLayout& la2Layout() {
 }
 const ReferenceLayout& synonymLayout() {
   return kSynonym;
+}
+const ReferenceLayout& lasLayout() {
+  return kLas;
 }
 
 std::span<const ReferenceLayout* const> referenceLayouts() {

@@ -1,7 +1,7 @@
-// The country, prefix-pointer, special-prefix, additional-DXCC and synonym tables, each described
-// once: its server's field table and file name, its compound index file and the orders in it. The
-// servers (data/ref_servers.h), the index builds and the generator of the shipped data all read
-// these. Every field of these tables has 0 decimals.
+// The country, prefix-pointer, special-prefix, additional-DXCC, synonym and special-callsign
+// tables, each described once: its server's field table and file name, its compound index file
+// and the orders in it. The servers (data/ref_servers.h), the index builds and the generator of
+// the shipped data all read these. Every field of these tables has 0 decimals.
 #pragma once
 
 #include <span>
@@ -24,8 +24,10 @@ const ReferenceLayout& lanLayout();      // countries, lan.dbf
 const ReferenceLayout& la1nLayout();     // special prefixes, la1n.dbf
 const ReferenceLayout& la2Layout();      // additional DXCC credits, la2.dbf
 const ReferenceLayout& synonymLayout();  // callsign synonyms, synonym.dbf
+const ReferenceLayout& lasLayout();      // special callsigns, LAS.DBF
 
-// The five layouts above, in that order.
+// The five layouts above LAS, in that order: the tables whose indexes the side-table pass keeps.
+
 std::span<const ReferenceLayout* const> referenceLayouts();
 
 // The layout's orders as the order builder takes them.

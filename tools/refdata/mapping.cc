@@ -16,17 +16,12 @@ namespace {
 constexpr std::size_t kPrefixWidth = 6;  // PREFIX and REF_LA
 constexpr std::size_t kCodeWidth = 5;    // DXCC and WAE
 constexpr std::size_t kNameWidth = 38;   // LAND
+constexpr std::size_t kCallWidth = 20;   // CALLSIGN of LAS.DBF
 
 std::string upper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
-}
-
-std::string zoneText(int zone) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", zone);
-  return text;
 }
 
 std::string base36(unsigned n) {
@@ -77,7 +72,6 @@ void putFacts(const Facts& f, CountryRecord* r) {
 
 struct Claim {
   std::size_t pointer;  // index into the pointers
-  bool exact;
   bool waeOnly;
 };
 
@@ -126,10 +120,13 @@ class Mapper {
 
     std::map<Facts, std::string> variants;  // overridden facts -> their REF_LA
     for (const CtyAlias& alias : e.aliases) {
-      std::string item = (alias.exact ? "=" : "") + alias.text;
+      if (alias.exact) {
+        addSpecialCall(e, alias, base.dxcc);
+        continue;
+      }
+      const std::string& item = alias.text;
       if (alias.text.size() > kPrefixWidth) {
-        skip(e, item,
-             alias.exact ? "callsign longer than 6 characters" : "prefix longer than 6 characters");
+        skip(e, item, "prefix longer than 6 characters");
         continue;
       }
       std::string ref = code;
@@ -152,6 +149,22 @@ class Mapper {
     }
   }
 
+  void addSpecialCall(const CtyEntity& e, const CtyAlias& alias, const std::string& dxcc) {
+    std::string item = "=" + alias.text;
+    if (alias.text.size() > kCallWidth) {
+      skip(e, item, "callsign longer than 20 characters");
+      return;
+    }
+    auto [it, added] = specialCalls_.emplace(alias.text, dxcc);
+    if (!added) {
+      if (it->second != dxcc) skip(e, item, "callsign already taken", "counts for " + it->second);
+      return;
+    }
+    if (!(applied(factsOf(e), alias.overrides) == factsOf(e)))
+      skip(e, item, "callsign's own zones or position not kept");
+    data_.specialCalls.push_back({alias.text, dxcc});
+  }
+
   // code#n when it fits, else #n with a number no other record uses.
   std::string variantRef(const std::string& code, std::size_t n) {
     std::string ref = code + "#" + base36(static_cast<unsigned>(n));
@@ -163,39 +176,37 @@ class Mapper {
              const std::string& ref) {
     auto it = claims_.find(alias.text);
     if (it == claims_.end()) {
-      claims_[alias.text] = {data_.pointers.size(), alias.exact, e.waeOnly};
+      claims_[alias.text] = {data_.pointers.size(), e.waeOnly};
       data_.pointers.push_back({alias.text, ref});
       return;
     }
     Claim& held = it->second;
     PrefixPointer& pointer = data_.pointers[held.pointer];
     if (pointer.refLa == ref) return;  // the same alias listed twice
-    bool wins =
-        (held.exact && !alias.exact) || (held.exact == alias.exact && e.waeOnly && !held.waeOnly);
-    if (!wins) {
+    if (!(e.waeOnly && !held.waeOnly)) {
       skip(e, item, "prefix already taken", "points to " + pointer.refLa);
       return;
     }
-    data_.skipped.push_back({pointer.refLa, (held.exact ? "=" : "") + pointer.prefix,
-                             "pointer replaced", "now points to " + ref});
+    data_.skipped.push_back(
+        {pointer.refLa, pointer.prefix, "pointer replaced", "now points to " + ref});
     pointer.refLa = ref;
-    held = {held.pointer, alias.exact, e.waeOnly};
+    held = {held.pointer, e.waeOnly};
   }
 
   void finish() {
-    auto byRef = [](const CountryRecord& a, const CountryRecord& b) { return a.refLa < b.refLa; };
-    std::stable_sort(data_.countries.begin(), data_.countries.end(), byRef);
-    auto byPrefix = [](const PrefixPointer& a, const PrefixPointer& b) {
-      return a.prefix < b.prefix;
+    sortTables(data_);
+    auto byCall = [](const SpecialCall& a, const SpecialCall& b) {
+      return a.callsign < b.callsign;
     };
-    std::sort(data_.pointers.begin(), data_.pointers.end(), byPrefix);
+    std::sort(data_.specialCalls.begin(), data_.specialCalls.end(), byCall);
   }
 
   const std::vector<CtyEntity>& entities_;
   ReferenceData data_;
   std::unordered_map<int, std::string> dxccByNumber_;  // entity number -> DXCC entity's code
   std::set<std::string> usedRefs_;
-  std::unordered_map<std::string, Claim> claims_;  // PREFIX -> the pointer holding it
+  std::unordered_map<std::string, Claim> claims_;              // PREFIX -> the pointer holding it
+  std::unordered_map<std::string, std::string> specialCalls_;  // CALLSIGN -> DXCC
   unsigned spareRefs_ = 0;
 };
 
@@ -205,6 +216,12 @@ std::string signless(std::string text) {
 }
 
 }  // namespace
+
+std::string zoneText(int zone) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", zone);
+  return text;
+}
 
 std::string degreesText(double degrees) {
   char text[32];
@@ -221,6 +238,15 @@ std::string hoursText(double hours) {
 
 ReferenceData mapCty(const std::vector<CtyEntity>& entities) {
   return Mapper(entities).run();
+}
+
+void sortTables(ReferenceData& data) {
+  auto byRef = [](const CountryRecord& a, const CountryRecord& b) { return a.refLa < b.refLa; };
+  std::stable_sort(data.countries.begin(), data.countries.end(), byRef);
+  auto byPrefix = [](const PrefixPointer& a, const PrefixPointer& b) {
+    return a.prefix < b.prefix;
+  };
+  std::sort(data.pointers.begin(), data.pointers.end(), byPrefix);
 }
 
 }  // namespace refdata

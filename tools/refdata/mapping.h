@@ -15,24 +15,28 @@
 //                     counts as "I") and FIRST_LAND is 0.
 //   WAE, FIRST_WAE    the WAE list is every European entity plus the WAE-only ones: WAE is the
 //                     entity's own code and FIRST_WAE 1 for those, blank and 0 otherwise.
-//   WPR, dates, OBLAST, DEL_CTRY, DEL_WAE   blank or 0: the file knows no alternatives, periods,
-//                     oblasts or deleted entities.
+//   WPR, dates, OBLAST, DEL_CTRY, DEL_WAE   blank or 0: the list knows no alternatives, periods,
+//                     oblasts or deleted entities (history.h adds those).
 //
-// Prefix-pointer table laz.dbf, one pointer per prefix and per exact callsign, PREFIX the alias
-// and REF_LA the entity's code. The table is searched by leading characters, at most six, so
-//   - an alias longer than 6 characters cannot be held and is skipped;
-//   - an exact callsign becomes a prefix: longer callsigns that begin with it resolve the same way.
-// Overrides of zones, continent, position or offset are held by an extra country record of the
-// entity with the values overridden (FIRST_LAND and FIRST_WAE 0), whose REF_LA is the code
-// followed by "#" and a base-36 number ("UA9#3"), or "#" and a number of its own when the code
-// leaves no room; aliases with the same overrides share it. When two aliases give the same
-// PREFIX, a prefix beats an exact callsign, then a WAE-only entity beats its DXCC entity (its
-// record carries both codes), and otherwise the first one stays; the others are skipped.
+// Prefix-pointer table laz.dbf, one pointer per prefix, PREFIX the alias and REF_LA the entity's
+// code. The table is searched by leading characters, at most six, so a prefix longer than 6
+// characters cannot be held and is skipped. Overrides of zones, continent, position or offset are
+// held by an extra country record of the entity with the values overridden (FIRST_LAND and
+// FIRST_WAE 0), whose REF_LA is the code followed by "#" and a base-36 number ("UA9#3"), or "#"
+// and a number of its own when the code leaves no room; aliases with the same overrides share
+// it. When two prefixes are the same text, a WAE-only entity beats its DXCC entity (its record
+// carries both codes), and otherwise the first one stays; the others are skipped.
+//
+// Special-callsign table LAS.DBF, one record per exact callsign (up to the 20 characters of
+// CALLSIGN; longer ones are skipped): CALLSIGN and the DXCC code of its entity. An exact callsign
+// is never a prefix pointer, which would capture every longer call beginning with it; a text that
+// is both keeps its prefix as a pointer. The table names the entity only, so an exact callsign's
+// own zones or position are not kept (each such callsign is listed as skipped). When two entities
+// list the same callsign, the first one stays.
 //
 // Synonym table synonym.dbf: the former-USSR "R" blocks are named by cty.csv itself ("R", "RA9",
 // "R2F", ...), so the prefix search needs no R-to-U replacement; one would even hide the exact
-// "R" callsigns and their zone overrides. The table is shipped empty, as are la1n.dbf (no group
-// alternatives) and la2.dbf (no additional credits).
+// "R" callsigns and their zone overrides. The table is shipped empty.
 #pragma once
 
 #include <string>
@@ -43,11 +47,27 @@
 namespace refdata {
 
 // Texts are as stored, without padding.
+// Dates are DTOS text ("19901002"), "" for none.
 struct CountryRecord {
   std::string refLa, land, breite, laenge, zeit, cn, zn, dxcc, itu, wae;
+  std::string wpr;  // group key of dated records and their alternatives; "" for none
+  int delCtry = 0;
+  std::string bisDatum, vonDatum;
   int firstLand = 0;
   int adifNumber = 0;
   int firstWae = 0;
+  int delWae = 0;
+  std::string waeBis;
+};
+
+struct SpecialCall {
+  std::string callsign, dxcc;
+  bool operator==(const SpecialCall&) const = default;
+};
+
+// A record of la2.dbf: a QSO with `dxcc` between the dates also counts for `addDxcc`.
+struct CreditRecord {
+  std::string dxcc, addDxcc, fromDate, toDate;
 };
 
 struct PrefixPointer {
@@ -67,16 +87,23 @@ struct Skipped {
 };
 
 struct ReferenceData {
-  std::vector<CountryRecord> countries;  // sorted by REF_LA
-  std::vector<PrefixPointer> pointers;   // sorted by PREFIX
+  std::vector<CountryRecord> countries;     // sorted by REF_LA, a reference's records in order
+  std::vector<PrefixPointer> pointers;      // sorted by PREFIX
+  std::vector<SpecialCall> specialCalls;    // sorted by CALLSIGN
+  std::vector<CountryRecord> alternatives;  // la1n.dbf, in WPR groups; REF_LA and dates unused
+  std::vector<CreditRecord> credits;        // la2.dbf
   std::vector<SynonymRecord> synonyms;
   std::vector<Skipped> skipped;  // in file order
 };
 
 ReferenceData mapCty(const std::vector<CtyEntity>& entities);
 
-// Decimal text of the program's conventions: two decimals for degrees; one decimal, or two when
-// needed, for hours. Negative zero is written without its sign.
+// Sorts countries by REF_LA (stable) and pointers by PREFIX, as the tables are written.
+void sortTables(ReferenceData& data);
+
+// Decimal text of the program's conventions: two digits for zones; two decimals for degrees; one
+// decimal, or two when needed, for hours. Negative zero is written without its sign.
+std::string zoneText(int zone);
 std::string degreesText(double degrees);
 std::string hoursText(double hours);
 

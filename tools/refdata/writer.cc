@@ -6,6 +6,8 @@
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/date.h"
+#include "tools/refdata/special_calls.h"
 
 namespace refdata {
 namespace {
@@ -75,6 +77,14 @@ bool buildIndex(const data::ReferenceLayout& layout, const std::string& folder,
   }
 }
 
+namespace {
+
+xbase::Value dateValue(const std::string& dtos) {
+  return dtos.empty() ? xbase::Value() : xbase::Value(xbase::STOD(dtos));
+}
+
+}  // namespace
+
 bool writeReferenceData(const ReferenceData& data, const std::string& folder, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -82,10 +92,10 @@ bool writeReferenceData(const ReferenceData& data, const std::string& folder, st
     *error = "cannot create " + folder + ": " + ec.message();
     return false;
   }
-  using Rows = std::vector<std::vector<xbase::Value>>;
+  using V = xbase::Value;
+  using Rows = std::vector<std::vector<V>>;
   Rows lan;
   for (const CountryRecord& c : data.countries) {
-    using V = xbase::Value;
     // REF_LA LAND BREITE LAENGE ZEIT CN ZN DXCC ITU WAE WPR DEL_CTRY BIS_DATUM VON_DATUM
     // FIRST_LAND ADIF_NBR FIRST_WAE DEL_WAE WAE_BIS WAE_VON OBLAST OBLASTNAME
     lan.push_back({V(c.refLa),
@@ -98,38 +108,46 @@ bool writeReferenceData(const ReferenceData& data, const std::string& folder, st
                    V(c.dxcc),
                    V(c.itu),
                    V(c.wae),
-                   V(),
-                   V(0),
-                   V(),
-                   V(),
+                   V(c.wpr),
+                   V(c.delCtry),
+                   dateValue(c.bisDatum),
+                   dateValue(c.vonDatum),
                    V(c.firstLand),
                    V(c.adifNumber),
                    V(c.firstWae),
-                   V(0),
-                   V(),
+                   V(c.delWae),
+                   dateValue(c.waeBis),
                    V(),
                    V(),
                    V()});
   }
+  Rows la1n;
+  for (const CountryRecord& c : data.alternatives) {
+    // LAND BREITE LAENGE ZEIT CN ZN DXCC ITU WAE WPR DEL_CTRY FIRST_LAND ADIF_NBR FIRST_WAE
+    // DEL_WAE WAE_BIS WAE_VON
+    la1n.push_back({V(c.land), V(c.breite), V(c.laenge), V(c.zeit), V(c.cn), V(c.zn), V(c.dxcc),
+                    V(c.itu), V(c.wae), V(c.wpr), V(c.delCtry), V(c.firstLand), V(c.adifNumber),
+                    V(c.firstWae), V(c.delWae), dateValue(c.waeBis), V()});
+  }
+  Rows la2;
+  for (const CreditRecord& c : data.credits)
+    la2.push_back({V(c.dxcc), V(c.addDxcc), dateValue(c.fromDate), dateValue(c.toDate)});
   Rows laz;
-  for (const PrefixPointer& p : data.pointers)
-    laz.push_back({xbase::Value(p.prefix), xbase::Value(p.refLa)});
+  for (const PrefixPointer& p : data.pointers) laz.push_back({V(p.prefix), V(p.refLa)});
   Rows synonym;
-  for (const SynonymRecord& s : data.synonyms)
-    synonym.push_back({xbase::Value(s.synonyme), xbase::Value(s.ersatz)});
+  for (const SynonymRecord& s : data.synonyms) synonym.push_back({V(s.synonyme), V(s.ersatz)});
 
   const std::pair<const data::ReferenceLayout*, const Rows*> tables[] = {
       {&data::lanLayout(), &lan},
       {&data::lazLayout(), &laz},
-      {&data::la1nLayout(), nullptr},
-      {&data::la2Layout(), nullptr},
+      {&data::la1nLayout(), &la1n},
+      {&data::la2Layout(), &la2},
       {&data::synonymLayout(), &synonym}};
   for (const auto& [layout, rows] : tables) {
-    if (!writeTable(*layout, folder, rows ? *rows : Rows{}, error) ||
-        !buildIndex(*layout, folder, error))
+    if (!writeTable(*layout, folder, *rows, error) || !buildIndex(*layout, folder, error))
       return false;
   }
-  return true;
+  return updateSpecialCalls(data.specialCalls, folder, error);
 }
 
 }  // namespace refdata

@@ -24,23 +24,25 @@ namespace {
 using os::testing::ScratchFolder;
 
 // Germany, Scotland with its WAE-only Shetland, the US and Australia with zone, position and
-// offset overrides, Spain and the Balearics and Hawaii fighting over aliases, a code too long
-// for an override record of its own, Nepal's quarter-hour offset and a long name in
-// Windows-1252.
+// offset overrides, Spain and the Balearics and Hawaii sharing texts as prefix and as exact
+// callsign, a code too long for an override record of its own, Nepal's quarter-hour offset and a
+// long name in Windows-1252.
 constexpr char kFixture[] =
-    "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL =DF0XY =DL0ABCDEF;\n"
-    "GM,Scotland,279,EU,14,27,56.82,4.18,0.0,GM MM =GB0SI =GB2ABCDEFG;\n"
-    "*GM/s,Shetland Islands,279,EU,14,27,60.50,1.50,0.0,=GB0SI =2M0ZET;\n"
+    "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL =DF0XY =DL0ABCDEF "
+    "=DL0ABCDEFGHIJKLMNOPQRSTU;\n"
+    "GM,Scotland,279,EU,14,27,56.82,4.18,0.0,GM MM GM0Z =GB0SI =GB2ABCDEFG;\n"
+    "*GM/s,Shetland Islands,279,EU,14,27,60.50,1.50,0.0,GM0Z =GB0SI =2M0ZET;\n"
     "K,United States,291,NA,5,8,37.60,91.87,5.0,K N W K0(4)[7] =K0T(4)[7] KA0(4)[7] K6(3)[6] "
     "=N2NL/MM(7);\n"
     "KH6,Hawaii,110,OC,31,61,21.12,157.48,10.0,KH6 =K0T;\n"
     "VK,Australia,150,OC,30,59,-23.70,-132.33,-10.0,VK VK6(29)[58] =VK6XYZ(29)[58] "
     "VK8<-12.4/-130.8>~-9.5~{OC};\n"
-    "UA9,Asiatic Russia,15,AS,17,30,55.88,-84.08,-7.0,R9 UA9 UA9 RA0(19)[33] =R0FK(40)[75];\n"
+    "UA9,Asiatic Russia,15,AS,17,30,55.88,-84.08,-7.0,R9 UA9 UA9 RA0(19)[33] R0F(40)[75] "
+    "=R0FK(40)[75];\n"
     "EA,Spain,281,EU,14,37,40.37,4.88,-1.0,EA =EF6;\n"
     "EA6,Balearic Islands,21,EU,14,37,39.60,-2.95,-1.0,EA6 EF6;\n"
     "3D2/c,Conway Reef,489,OC,32,56,-22.00,-175.00,-12.0,=3D2C(32)[56] =3D2CR;\n"
-    "HK0/a,San Andres & Providencia,216,NA,7,11,12.55,81.72,5.0,HK0 =5J0X(8);\n"
+    "HK0/a,San Andres & Providencia,216,NA,7,11,12.55,81.72,5.0,HK0 5J0(8);\n"
     "9N,Nepal,369,AS,22,42,27.70,-85.33,-5.75,9N;\n"
     "PJ2,Cura\xe7"
     "ao and a name too long for its field,517,SA,9,11,12.17,69.00,4.0,PJ2;\n";
@@ -141,6 +143,7 @@ TEST_F(Generated, TablesHaveTheLayoutsStructure) {
       {"la2.dbf",
        {{"DXCC", 'C', 5}, {"ADD_DXCC", 'C', 5}, {"FROM_DATE", 'D', 8}, {"TO_DATE", 'D', 8}}},
       {"synonym.dbf", {{"SYNONYME", 'C', 2}, {"ERSATZ", 'C', 3}}},
+      {"LAS.DBF", {{"CALLSIGN", 'C', 20}, {"DXCC", 'C', 5}}},
   };
   for (const auto& [file, fields] : expected) {
     table::WorkArea area;
@@ -232,40 +235,37 @@ TEST_F(Generated, CountryRecordsTakeTheProgramsSignsAndCodes) {
 TEST_F(Generated, PointersResolveAliasesAndSkipWhatTheTableCannotHold) {
   const std::pair<const char*, const char*> pointers[] = {
       {"DA", "DL"},
-      {"DF0XY", "DL"},
       {"K", "K"},
       {"K0", "K#1"},
-      {"K0T", "K#1"},
       {"KA0", "K#1"},
       {"K6", "K#2"},
       {"VK6", "VK#1"},
-      {"VK6XYZ", "VK#1"},
       {"VK8", "VK#2"},
       {"RA0", "UA9#1"},
-      {"R0FK", "UA9#2"},
+      {"R0F", "UA9#2"},
       {"UA9", "UA9"},
-      {"3D2C", "3D2/C"},
-      {"3D2CR", "3D2/C"},
-      {"5J0X", "#1"},
-      // Contested aliases: the WAE-only entity takes its callsign from its DXCC entity, a
-      // prefix takes it from an exact callsign, otherwise the first stays.
-      {"GB0SI", "GM/S"},
+      {"5J0", "#1"},
+      // The WAE-only entity takes a prefix from its DXCC entity; a prefix that is also an exact
+      // callsign stays a prefix.
+      {"GM0Z", "GM/S"},
       {"EF6", "EA6"},
       {"KH6", "KH6"},
   };
   for (const auto& [prefix, ref] : pointers) EXPECT_EQ(refOf(prefix), ref) << prefix;
-  EXPECT_EQ(refOf("DL0ABCDEF"), "<none>");
-  EXPECT_EQ(refOf("N2NL/MM"), "<none>");
+  // Exact callsigns are never pointers: each would capture the calls beginning with it.
+  for (const char* call : {"DF0XY", "K0T", "VK6XYZ", "R0FK", "3D2C", "GB0SI", "N2NL/MM"})
+    EXPECT_EQ(refOf(call), "<none>") << call;
 
   std::map<std::string, std::string> skipped;  // item -> reason
   for (const Skipped& s : data_.skipped) skipped[s.entity + " " + s.item] = s.reason;
   const std::map<std::string, std::string> expected = {
-      {"DL =DL0ABCDEF", "callsign longer than 6 characters"},
-      {"GM =GB2ABCDEFG", "callsign longer than 6 characters"},
-      {"K =N2NL/MM", "callsign longer than 6 characters"},
-      {"GM =GB0SI", "pointer replaced"},
-      {"EA =EF6", "pointer replaced"},
-      {"KH6 =K0T", "prefix already taken"},
+      {"DL =DL0ABCDEFGHIJKLMNOPQRSTU", "callsign longer than 20 characters"},
+      {"K =K0T", "callsign's own zones or position not kept"},
+      {"K =N2NL/MM", "callsign's own zones or position not kept"},
+      {"VK =VK6XYZ", "callsign's own zones or position not kept"},
+      {"UA9 =R0FK", "callsign's own zones or position not kept"},
+      {"GM GM0Z", "pointer replaced"},
+      {"KH6 =K0T", "callsign already taken"},
   };
   EXPECT_EQ(skipped, expected);  // the doubled UA9 is one pointer, not a skip
 
@@ -291,6 +291,7 @@ TEST_F(Generated, IndexFilesHoldOneOrderedTagEach) {
       {"lawprn.cdx", "la1n.dbf", "LA1", "WPR", "WPR", 4},
       {"la2.cdx", "la2.dbf", "LA2", "DXCC", "DXCC", 5},
       {"synonym.cdx", "synonym.dbf", "SYNONYM", "SYNONYME", "SYNONYME", 2},
+      {"LAS.CDX", "LAS.DBF", "LAS", "CALLSIGN", "CALLSIGN", 20},
   };
   for (const Expected& e : files) {
     auto tags = table::bagOrders(dir_ / e.index);
@@ -328,7 +329,7 @@ TEST_F(Generated, IndexFilesHoldOneOrderedTagEach) {
   table::WorkArea laz;
   laz.use(dir_ / "laz.dbf", "", table::OpenOptions{true, true});
   ASSERT_TRUE(laz.setIndex(dir_ / "laz.cdx"));
-  ASSERT_TRUE(laz.seek(xbase::Value("K0T   ")));
+  ASSERT_TRUE(laz.seek(xbase::Value("KA0   ")));
   std::vector<Record> records = readTable(dir_ / "laz.dbf");
   EXPECT_EQ(records[laz.recNo() - 1].at("REF_LA"), "K#1");
 }
@@ -344,13 +345,27 @@ TEST_F(Generated, ServersResolvePrefixesThroughTheShippedIndexes) {
     ASSERT_TRUE(laz.used() && la.used() && synonym.used());
     ASSERT_TRUE(data::relateCountries(laz, la));
     const std::pair<const char*, const char*> cases[] = {
-        {"DF0XY ", "DL"}, {"K0T   ", "K"}, {"VK8   ", "VK"}, {"GB0SI ", "GM"}};
+        {"DA    ", "DL"}, {"KA0   ", "K"}, {"VK8   ", "VK"}, {"5J0   ", "HK0/A"}};
     for (const auto& [prefix, dxcc] : cases) {
       ASSERT_TRUE(laz.seek(xbase::Value(prefix))) << prefix;
       EXPECT_EQ(trimmed(la.get("DXCC").asString()), dxcc) << prefix;
     }
   }
   os::setProgramFolder(previous);
+}
+
+TEST_F(Generated, ExactCallsignsGoToTheSpecialCallsignTable) {
+  std::vector<std::pair<std::string, std::string>> las;
+  for (const Record& r : readTable(dir_ / "LAS.DBF"))
+    las.emplace_back(r.at("CALLSIGN"), r.at("DXCC"));
+  // In CALLSIGN order, each with its DXCC entity: a WAE-only entity's callsign counts for its
+  // DXCC entity, and of two entities listing one callsign the first stays.
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"2M0ZET", "GM"},    {"3D2C", "3D2/C"}, {"3D2CR", "3D2/C"}, {"DF0XY", "DL"},
+      {"DL0ABCDEF", "DL"}, {"EF6", "EA"},     {"GB0SI", "GM"},    {"GB2ABCDEFG", "GM"},
+      {"K0T", "K"},        {"N2NL/MM", "K"},  {"R0FK", "UA9"},    {"VK6XYZ", "VK"},
+  };
+  EXPECT_EQ(las, expected);
 }
 
 TEST(DecimalText, SignsAndDecimals) {
