@@ -4,9 +4,15 @@
 #include <array>
 #include <initializer_list>
 
+#include "data/reference_layouts.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/error.h"
 #include "platform/xbase/strings.h"
 
 namespace radio {
@@ -128,6 +134,44 @@ std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables) {
   for (int n = std::min(xbase::LEN(trimRight(text)), 6); n >= 1; --n)
     if (std::uint32_t recno = tables.seekPrefix(xbase::LEFT(text, n))) return recno;
   return 0;
+}
+
+std::optional<std::string> FND_SPECIALCALL(std::string_view call, std::string_view folder) {
+  const data::ReferenceLayout& layout = data::lasLayout();
+  const std::string dir(folder.empty() ? std::string_view(os::programFolder()) : folder);
+  const std::string file = os::resolvePath(os::joinNative(dir, layout.definition.fileName));
+  if (!os::fileExists(file)) return std::nullopt;
+  try {
+    table::WorkArea area;
+    xbase::Error error;
+    if (!area.tryUse(file, "", table::OpenOptions{true, true}, &error) ||
+        !area.setIndex(os::resolvePath(os::joinNative(dir, layout.indexFile)), &error))
+      return std::nullopt;
+    const table::FieldDescriptor* field = area.fieldInfo(area.fieldPos("CALLSIGN"));
+    const std::string_view text = trimRight(call);
+    // A longer call cut to the key would match a callsign that is only its beginning.
+    if (!field || static_cast<std::uint32_t>(xbase::LEN(text)) > field->width ||
+        !area.seek(xbase::Value(xbase::PADR(text, static_cast<int>(field->width))), false))
+      return std::nullopt;
+    return xbase::RTRIM(area.fieldGet("DXCC").asString());
+  } catch (const xbase::RuntimeError&) {
+    // A damaged table counts as one that cannot be opened.
+    return std::nullopt;
+  }
+}
+
+bool COUNTRY_ON_DATE(table::DbServer& la, xbase::Date date) {
+  if (la.eof()) return false;
+  if (xbase::RTRIM(la.fieldGet("WPR").asString()).empty()) return true;
+  const xbase::Value ref = la.fieldGet("REF_LA");
+  for (; !la.eof() && la.fieldGet("REF_LA") == ref; la.skip(1)) {
+    const xbase::Date from = la.fieldGet("VON_DATUM").asDate();
+    const xbase::Date until = la.fieldGet("BIS_DATUM").asDate();
+    const bool started = from.empty() || date >= from;
+    const bool valid = until.empty() ? started : started ? date <= until : date >= until;
+    if (valid) return true;
+  }
+  return false;
 }
 
 std::string GUS_KA(std::string_view call, std::string_view date, bool& changed) {

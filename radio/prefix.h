@@ -1,12 +1,15 @@
-// From a callsign to its place in the reference tables: the prefix-to-country search over the
-// synonym and prefix-pointer tables, the rewrites of historical and US pseudo prefixes that come
-// before it, and the WPX prefix.
+// From a callsign to its place in the reference tables: the special-callsign table that readers
+// consult first, the prefix-to-country search over the synonym and prefix-pointer tables, the
+// rewrites of historical and US pseudo prefixes that come before it, the country record valid on
+// a QSO's date, and the WPX prefix.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/xbase/date.h"
 
 namespace table {
 class DbServer;
@@ -48,6 +51,21 @@ class ServerPrefixTables : public PrefixTables {
 // position is undefined. Leaves the table layer's soft-seek switch off.
 std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::DbServer& laz);
 std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables);
+
+// The DXCC code that the special-callsign table LAS.DBF of `folder` (the program folder when
+// empty) gives `call`: the table is opened shared and read-only with its index LAS.CDX for this
+// one look-up, `call` padded to the 20 characters of CALLSIGN must match all of them, and the
+// first entry in index order counts. nullopt when the table is missing, cannot be opened or
+// holds no such callsign: the reader then does the prefix search. A blank DXCC gives "".
+std::optional<std::string> FND_SPECIALCALL(std::string_view call, std::string_view folder = {});
+
+// From the country record `la` stands on (the first of its reference, as the relation from the
+// prefix pointer leaves it), the record that counts for a QSO of `date`: one with a blank WPR
+// counts as it is; otherwise the records of the reference are walked to the first whose dates
+// admit `date` (an empty date leaves that side open; BIS_DATUM before VON_DATUM means the days
+// from BIS_DATUM to the day before VON_DATUM). False, `la` then past the reference, when none
+// does; true with `la` on it otherwise.
+bool COUNTRY_ON_DATE(table::DbServer& la, xbase::Date date);
 
 // `call` rewritten for the search on a QSO of `date` (text in the current date format): before
 // 1 January 1994 the former-USSR prefixes become the pseudo prefixes of their entities of the

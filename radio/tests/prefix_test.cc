@@ -18,28 +18,13 @@
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 #include "radio/tests/prefix_tables.h"
+#include "radio/tests/reference_fixture.h"
 
 namespace radio {
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
-// Writes a two-field reference table of `layout` with one order over its first field.
-void writeTable(const os::testing::ScratchFolder& dir, const data::ReferenceLayout& layout,
-                const Rows& rows) {
-  const std::string file = dir / std::string(layout.definition.fileName);
-  ASSERT_TRUE(table::createTable(file, table::structureOf(layout.definition)));
-  table::WorkArea area;
-  area.use(file, "", table::OpenOptions{false, false});
-  for (const auto& [first, second] : rows) {
-    area.append();
-    area.fieldPut(1, first);
-    area.fieldPut(2, second);
-  }
-  ASSERT_EQ(
-      table::createOrders(area, dir / std::string(layout.indexFile), data::orderSpecs(layout)),
-      table::CreateResult::kOk);
-}
+using testing::Rows;
+using testing::writeTable;
 
 // Counts the look-ups and keeps their keys.
 class CountingTables : public PrefixTables {
@@ -181,8 +166,6 @@ TEST(SrchDxcReferenceData, WellKnownCallsResolveToTheirEntityZoneAndContinent) {
     const char* zone;
     const char* continent;
   };
-  // The data hold exact callsigns as prefixes (KH6AB is a station in the USA), so the made-up
-  // calls below avoid the heads of those.
   const Case cases[] = {
       // Europe
       {"DL1ABC", "DL", "14", "EU"},
@@ -243,14 +226,14 @@ TEST(SrchDxcReferenceData, WellKnownCallsResolveToTheirEntityZoneAndContinent) {
       {"YB0ABC", "YB", "28", "OC"},
       {"KH6QQQ", "KH6", "31", "OC"},
       {"VP8ABC", "VP8", "13", "SA"},
-      // An exact callsign with its own zone.
-      {"KC4AAA", "CE9", "39", "SA"},
   };
   for (const Case& c : cases) {
     const std::string text = searchText(c.call);
     std::uint32_t recno = SRCH_DXC(text, servers.synonym, servers.laz);
     ASSERT_NE(recno, 0u) << c.call;
-    ASSERT_FALSE(servers.la.eof()) << c.call << ": no country record";
+    // Prefixes whose entity changed name a dated reference; today's record counts.
+    ASSERT_TRUE(COUNTRY_ON_DATE(servers.la, xbase::Date::fromYmd(2024, 6, 1)))
+        << c.call << ": no country record";
     EXPECT_EQ(xbase::RTRIM(servers.la.fieldGet("DXCC").asString()), c.dxcc) << c.call;
     EXPECT_EQ(servers.la.fieldGet("ZN").asString(), c.zone) << c.call;
     EXPECT_EQ(servers.la.fieldGet("CN").asString(), c.continent) << c.call;
