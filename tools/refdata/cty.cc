@@ -183,15 +183,20 @@ std::optional<CtyEntity> parseLine(std::string_view line, std::string* error) {
 
 }  // namespace
 
-CtyFile parseCty(std::string_view text) {
-  CtyFile file;
+void forEachLine(std::string_view text, const std::function<void(int, std::string_view)>& line) {
   int number = 0;
   while (!text.empty()) {
     std::size_t eol = text.find('\n');
-    std::string_view line = text.substr(0, eol);
+    std::string_view current = text.substr(0, eol);
     text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-    ++number;
-    if (trim(line).empty()) continue;
+    line(++number, current);
+  }
+}
+
+CtyFile parseCty(std::string_view text) {
+  CtyFile file;
+  forEachLine(text, [&](int number, std::string_view line) {
+    if (trim(line).empty()) return;
     std::string error;
     if (auto entity = parseLine(line, &error)) {
       entity->line = number;
@@ -199,7 +204,7 @@ CtyFile parseCty(std::string_view text) {
     } else {
       file.errors.push_back({number, error});
     }
-  }
+  });
   return file;
 }
 

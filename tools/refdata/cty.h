@@ -9,6 +9,7 @@
 // WEST and offsets are UTC minus local time (+5 for the US east coast).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ struct CtyFile {
   std::vector<CtyEntity> entities;  // in file order; a line with an error is left out
   std::vector<CtyError> errors;
 };
+
+// Calls `line` with each line of `text` (without its LF) and its 1-based number.
+void forEachLine(std::string_view text, const std::function<void(int, std::string_view)>& line);
 
 // Parses the whole text (LF or CRLF line ends; blank lines ignored). Never throws on bad input:
 // every malformed line is reported in `errors`.

@@ -6,6 +6,7 @@
 
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
+#include "tools/refdata/cty.h"
 
 namespace refdata {
 namespace {
@@ -178,16 +179,10 @@ class History {
 
 std::vector<HistoryError> applyHistory(std::string_view text, ReferenceData& data) {
   History history(data);
-  int number = 0;
-  while (!text.empty()) {
-    std::size_t eol = text.find('\n');
-    std::string_view line = text.substr(0, eol);
-    text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-    ++number;
+  forEachLine(text, [&](int number, std::string_view line) {
     std::string trimmed = xbase::ALLTRIM(line);
-    if (trimmed.empty() || trimmed[0] == '#') continue;
-    history.row(number, trimmed);
-  }
+    if (!trimmed.empty() && trimmed[0] != '#') history.row(number, trimmed);
+  });
   return history.finish();
 }
 
