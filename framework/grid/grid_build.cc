@@ -1,0 +1,86 @@
+#include "framework/grid/grid_build.h"
+
+#include <memory>
+
+#include "framework/global_store.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/gdi_objects.h"
+
+namespace framework {
+
+namespace {
+
+gui::Color colorOf(const xbase::Rgb& c) {
+  return gui::RGB(c.red, c.green, c.blue);
+}
+gui::Brush brushOf(const xbase::Rgb& c) {
+  return gui::Brush(colorOf(c));
+}
+
+int captionNumberOf(const xbase::Value& field, std::span<const CaptionNumber> numbers) {
+  if (!field.isSymbol()) return 0;
+  for (const CaptionNumber& n : numbers)
+    if (n.field == field.asSymbol()) return n.text;
+  return 0;
+}
+
+bool isQslMarkedField(const xbase::Value& field) {
+  static const xbase::Symbol kMarked[] = {xbase::Symbol("PREFIX"), xbase::Symbol("CALLSIGN"),
+                                          xbase::Symbol("SUFFIX")};
+  if (!field.isSymbol()) return false;
+  for (const xbase::Symbol& s : kMarked)
+    if (field.asSymbol() == s) return true;
+  return false;
+}
+
+}  // namespace
+
+void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
+                    std::span<const CaptionNumber> captionNumbers, int frozen) {
+  grid.clear(false);
+  const auto& known = grid.columnList();
+  const std::vector<xbase::Rgb>& first = columns.front().colors;
+
+  std::shared_ptr<grid::ColorCondition> received, awaited;
+  bool logGrid = columns.size() >= kLogGridColumns;
+  if (logGrid && first.size() > kNoQslBack) {
+    received = std::make_shared<grid::ColorCondition>(std::string(kQslReceivedCondition),
+                                                      colorOf(first[kGotQslText]),
+                                                      brushOf(first[kGotQslBack]));
+    awaited = std::make_shared<grid::ColorCondition>(
+        std::string(kQslAwaitedCondition), colorOf(first[kNoQslText]), brushOf(first[kNoQslBack]));
+  }
+
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const ColumnEntry& entry = columns[i];
+    std::shared_ptr<grid::Column> column = grid.openColumn(entry.field);
+    if (!column) continue;
+    if (entry.width) {
+      column->width = *entry.width;
+    } else if (i < known.size()) {
+      column->width = known[i]->width;
+    }
+    const auto& c = entry.colors;
+    bool isFrozen = static_cast<int>(i) < frozen;
+    std::size_t text = isFrozen ? kFreezeText : kNormalText;
+    if (c.size() > text) column->foreground = colorOf(c[text]);
+    if (c.size() > text + 1) column->background = brushOf(c[text + 1]);
+    column->caption = entry.caption;
+    column->captionNumber = captionNumberOf(entry.field, captionNumbers);
+    if (received && c.size() > kGotQslText && isQslMarkedField(entry.field)) {
+      column->conditions.push_back(received);
+      column->conditions.push_back(awaited);
+    }
+  }
+
+  grid.selectedBackground = brushOf(first[kCursorBack]);
+  grid.selectedForeground = colorOf(first[kCursorText]);
+  grid.currentForeground = colorOf(first[kSelCellText]);
+  grid.currentBackground = brushOf(first[kSelCellBack]);
+  if (auto* font = GETGLOBAL(xbase::Symbol("FONTBBROWSER")).objectAs<gui::Font>())
+    grid.setCellFont(*font);
+  grid.refresh();
+  grid.invalidate();
+}
+
+}  // namespace framework
