@@ -55,6 +55,11 @@ void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
     const ColumnEntry& entry = columns[i];
     std::shared_ptr<grid::Column> column = grid.openColumn(entry.field);
     if (!column) continue;
+    // The grid hands out the same field column again on a rebuild; what an earlier build gave
+    // it must not outlive the new list.
+    column->foreground.reset();
+    column->background.reset();
+    column->conditions.clear();
     if (entry.width) {
       column->width = *entry.width;
     } else if (i < known.size()) {
