@@ -1,6 +1,7 @@
 #include "framework/grid/grid_build.h"
 
 #include <memory>
+#include <vector>
 
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
@@ -51,9 +52,14 @@ void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
         std::string(kQslAwaitedCondition), colorOf(first[kNoQslText]), brushOf(first[kNoQslBack]));
   }
 
+  std::vector<xbase::Value> fields;
+  fields.reserve(columns.size());
+  for (const ColumnEntry& entry : columns) fields.push_back(entry.field);
+  std::vector<std::shared_ptr<grid::Column>> opened = grid.openColumns(fields);
+
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const ColumnEntry& entry = columns[i];
-    std::shared_ptr<grid::Column> column = grid.openColumn(entry.field);
+    grid::Column* column = opened[i].get();
     if (!column) continue;
     // The grid hands out the same field column again on a rebuild; what an earlier build gave
     // it must not outlive the new list.
