@@ -1,6 +1,7 @@
 #include "framework/grid/grid_build.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/global_store.h"
@@ -32,6 +33,20 @@ bool isQslMarkedField(const xbase::Value& field) {
   for (const xbase::Symbol& s : kMarked)
     if (field.asSymbol() == s) return true;
   return false;
+}
+
+// The grid font of the named global store: a FONT object, or the description {face, size,
+// bold, italic} the configuration reader stores until a window first makes the font.
+std::optional<gui::Font> storedGridFont() {
+  xbase::Value stored = GETGLOBAL(xbase::Symbol("FONTBBROWSER"));
+  if (auto* font = stored.objectAs<gui::Font>()) return *font;
+  if (!stored.isArray() || stored.asArray().size() != 4) return std::nullopt;
+  const xbase::Array& d = stored.asArray();
+  if (!d.at(1).isString() || !d.at(2).isNumber()) return std::nullopt;
+  gui::Font font(d.at(1).asString(), static_cast<int>(d.at(2).asNumber()),
+                 d.at(3).isLogic() && d.at(3).asLogic() ? gui::FW_BOLD : gui::FW_NORMAL);
+  font.italic = d.at(4).isLogic() && d.at(4).asLogic();
+  return font;
 }
 
 }  // namespace
@@ -88,8 +103,7 @@ void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
   grid.selectedForeground = colorOf(first[kCursorText]);
   grid.currentForeground = colorOf(first[kSelCellText]);
   grid.currentBackground = brushOf(first[kSelCellBack]);
-  if (auto* font = GETGLOBAL(xbase::Symbol("FONTBBROWSER")).objectAs<gui::Font>())
-    grid.setCellFont(*font);
+  if (std::optional<gui::Font> font = storedGridFont()) grid.setCellFont(*font);
   grid.refresh();
   grid.invalidate();
 }

@@ -173,6 +173,11 @@ TEST_F(GridBuildTest, TheGridFontIsTheStoredOneWhenThereIsOne) {
   SETGLOBAL(Symbol("FONTBBROWSER"), Value(font));
   CREATEBBROWSER(*grid_, columnsOf(2), {}, 0);
   EXPECT_EQ(grid_->cellFont(), *font);
+  // As the configuration reader stores it: {face, size, bold, italic}.
+  SETGLOBAL(Symbol("FONTBBROWSER"),
+            Value(xbase::Array{Value("Arial"), Value(10), Value(true), Value(false)}));
+  CREATEBBROWSER(*grid_, columnsOf(2), {}, 0);
+  EXPECT_EQ(grid_->cellFont(), gui::Font("Arial", 10, gui::FW_BOLD));
   // A rebuild replaces the shown columns.
   EXPECT_EQ(grid_->columnOpenCount(), 2);
 }
