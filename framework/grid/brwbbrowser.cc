@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kMinSavedWidth = 5;
 
-std::string columnKey(std::size_t n) {
-  return "Spalte" + std::to_string(n);
-}
-
 // Replaces `section` of `layout` by the same section of `seedFile`, leaving every other section
 // of the layout as it is.
 void takeSectionFrom(INIFILE& layout, std::string_view seedFile, std::string_view section) {

@@ -80,10 +80,6 @@ int leadingInt(std::string_view text) {
   return static_cast<int>(std::clamp(std::trunc(v), -1e9, 1e9));
 }
 
-std::string columnKey(int n) {
-  return "Spalte" + std::to_string(n);
-}
-
 // The template's keys the layout lacks (or holds empty) are written into the layout; "Spalten"
 // is set to the template's count.
 void completeSection(INIFILE& layout, const ini::Snapshot& templ, std::string_view section) {
@@ -98,6 +94,10 @@ void completeSection(INIFILE& layout, const ini::Snapshot& templ, std::string_vi
 }
 
 }  // namespace
+
+std::string columnKey(std::size_t n) {
+  return "Spalte" + std::to_string(n);
+}
 
 std::string layoutFileName() {
   return activeConfigurationFile(".bro");
@@ -161,7 +161,7 @@ ColumnList CREATEBBROWSERINI(std::string_view layoutFile, std::string_view secti
   ColumnList list;
   list.reserve(static_cast<std::size_t>(std::max(0, count)));
   for (int i = 1; i <= count; ++i) {
-    ColumnEntry entry = parseColumnEntry(read(columnKey(i)));
+    ColumnEntry entry = parseColumnEntry(read(columnKey(static_cast<std::size_t>(i))));
     entry.colors.assign(colors.begin(), colors.end());
     list.push_back(std::move(entry));
   }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -79,6 +80,9 @@ GridColors browserColors(const std::function<std::string(std::string_view key)>&
 
 // The global that holds the frozen-column count of a section; empty for sections without one.
 xbase::Symbol frozenColumnGlobal(std::string_view section);
+
+// The key of column entry `n` (1-based): "Spalte" + n.
+std::string columnKey(std::size_t n);
 
 // Column entry text "caption, field, width" read into an entry (colours left empty).
 ColumnEntry parseColumnEntry(std::string_view text);
