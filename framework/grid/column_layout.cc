@@ -113,9 +113,9 @@ xbase::Symbol frozenColumnGlobal(std::string_view section) {
 GridColors browserColors(const std::function<std::string(std::string_view key)>& read) {
   GridColors colors{};
   for (int i = 0; i < kGridColorCount; ++i) {
-    std::optional<xbase::Rgb> read_color = xbase::parseColorLiteral(read(kColorKeys[i]));
+    std::optional<xbase::Rgb> parsed = xbase::parseColorLiteral(read(kColorKeys[i]));
     const ColorDefault& d = kColorDefaults[i];
-    colors[i] = read_color ? *read_color : d.from < 0 ? d.fixed : colors[d.from];
+    colors[i] = parsed ? *parsed : d.from < 0 ? d.fixed : colors[d.from];
   }
   return colors;
 }
@@ -159,7 +159,6 @@ ColumnList CREATEBBROWSERINI(std::string_view layoutFile, std::string_view secti
 
   GridColors colors = browserColors(read);
   ColumnList list;
-  list.reserve(static_cast<std::size_t>(std::max(0, count)));
   for (int i = 1; i <= count; ++i) {
     ColumnEntry entry = parseColumnEntry(read(columnKey(static_cast<std::size_t>(i))));
     entry.colors.assign(colors.begin(), colors.end());

@@ -60,7 +60,7 @@ using ColumnList = std::vector<ColumnEntry>;
 
 // The layout file names.
 inline constexpr std::string_view kLayoutTemplate = "velbrows.ini";
-inline constexpr std::string_view kStandardLayout = "velcfg\\standard.bro";
+inline constexpr std::string_view kStandardLayout = "velcfg/standard.bro";
 
 // The layout file of the active configuration: "VelCfg\<configuration>.bro".
 std::string layoutFileName();
