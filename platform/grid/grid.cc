@@ -134,8 +134,24 @@ bool Grid::openColumn(std::shared_ptr<Column> column, int position) {
   int at = position <= 0 || position > columnOpenCount() ? columnOpenCount() : position - 1;
   open_.insert(open_.begin() + at, std::move(column));
   if (at <= column_ && open_.size() > 1) ++column_;
-  refresh();
+  if (!holdRefresh_) refresh();
   return true;
+}
+
+std::vector<std::shared_ptr<Column>> Grid::openColumns(std::span<const xbase::Value> sources) {
+  std::vector<std::shared_ptr<Column>> opened;
+  opened.reserve(sources.size());
+  {
+    // Cleared also when an open raises, so later opens read their rows again.
+    struct Hold {
+      bool& held;
+      ~Hold() { held = false; }
+    } hold{holdRefresh_};
+    holdRefresh_ = true;
+    for (const xbase::Value& source : sources) opened.push_back(openColumn(source));
+  }
+  refresh();
+  return opened;
 }
 
 std::shared_ptr<Column> Grid::openColumn(const xbase::Value& source, int position) {

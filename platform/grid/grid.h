@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ class Grid : public gui::Control {
   bool openColumn(std::shared_ptr<Column> column, int position = 0);
   // The same for a field (symbol, name, number) or a block; null when it cannot be shown.
   std::shared_ptr<Column> openColumn(const xbase::Value& source, int position = 0);
+  // Shows the column of each of `sources` at the end, in order, as openColumn does, and reads
+  // the rows once after the last rather than after each. One result per source, null where that
+  // source cannot be shown.
+  std::vector<std::shared_ptr<Column>> openColumns(std::span<const xbase::Value> sources);
   bool closeColumn(const Column& column);
   // 1-based display position; null outside.
   Column* getOpenColumn(int position) const;
@@ -322,6 +327,7 @@ class Grid : public gui::Control {
   int column_ = 0;      // 0-based open index of the current column
   int leftColumn_ = 0;  // first scrolled (non-frozen) column shown
   int freeze_ = 0;
+  bool holdRefresh_ = false;  // openColumns is opening: the rows are read once at its end
   int rowHeight_ = 0;
   int captionHeight_ = 0;
   double thumb_ = 0;

@@ -380,6 +380,23 @@ TEST_F(GridTest, MovingAndResizingAColumnNotifiesTheOwnerWithOrderAndWidths) {
   EXPECT_EQ(owner_->calls, (std::vector<std::string>{"CAPTIONCLICK BAND"}));
 }
 
+TEST_F(GridTest, OpeningManyColumnsReadsTheRowsOnceAtTheEnd) {
+  open(8);
+  grid_->clear();
+  std::vector<Value> sources = {Value(Symbol("CALLSIGN")), Value(Symbol("NOSUCH")),
+                                Value(Symbol("NR"))};
+  std::vector<std::shared_ptr<Column>> opened = grid_->openColumns(sources);
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[0]->fieldSym(), Symbol("CALLSIGN"));
+  EXPECT_EQ(opened[1], nullptr);
+  EXPECT_EQ(grid_->getOpenColumn(2), opened[2].get());
+  ASSERT_FALSE(grid_->rows().empty());
+  EXPECT_EQ(grid_->rows()[0].cells.size(), 2u);
+  // A single open afterwards reads again at once.
+  grid_->openColumn(Value(Symbol("BAND")));
+  EXPECT_EQ(grid_->rows()[0].cells.size(), 3u);
+}
+
 TEST_F(GridTest, MouseSelectsACellAndDoubleClickReportsTheServersRecord) {
   open(10);
   int y = grid_->captionHeight() + 3 * grid_->rowHeight() + 2;

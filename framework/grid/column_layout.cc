@@ -1,0 +1,170 @@
+#include "framework/grid/column_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "framework/tokens.h"
+#include "platform/ini/profile_snapshot.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/xbase/expression.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
+
+namespace framework {
+
+namespace {
+
+constexpr xbase::Rgb kNearBlack{1, 1, 1};
+constexpr xbase::Rgb kWhite{255, 255, 255};
+
+// Where a missing colour comes from: a fixed colour, or an earlier colour of the set.
+struct ColorDefault {
+  xbase::Rgb fixed;
+  int from = -1;  // index of the earlier colour; -1: `fixed`
+};
+constexpr std::array<ColorDefault, kGridColorCount> kColorDefaults = {{
+    {kNearBlack},
+    {kWhite},
+    {kNearBlack},
+    {kWhite},
+    {kNearBlack},
+    {kWhite},
+    {{}, kCursorText},
+    {{}, kCursorBack},
+    {{}, kFreezeText},
+    {{}, kFreezeBack},
+    {{}, kFreezeText},
+    {{}, kFreezeBack},
+}};
+
+constexpr std::pair<std::string_view, std::string_view> kFrozenGlobals[] = {
+    {"BROWSERDOK", "DEF_DOKEDIT_SPLIT"},
+    {"BROWSERLOGFILE", "DEF_LOGEDIT_SPLIT"},
+    {"BROWSERSEARCHEDIT", "DEF_SEARCHEDIT_SPLIT"},
+    {"BROWSERPREVQSO", "DEF_PREVQSO_SPLIT"},
+    {"BROWSERLASTQSO", "DEF_LASTQSO_SPLIT"},
+    {"BROWSERDIG", "DEF_DIGEDIT_SPLIT"},
+    {"BROWSERPREFIX", "DEF_PREFIXEDIT_SPLIT"},
+    {"BROWSERSPREFIX", "DEF_SPREFIXEDIT_SPLIT"},
+    {"BROWSERZEIGER", "DEF_ZEIGEREDIT_SPLIT"},
+    {"BROWSERSYNONYM", "DEF_SYNONYMEDIT_SPLIT"},
+    {"BROWSERERSATZ", "DEF_ERSATZEDIT_SPLIT"},
+    {"BROWSERIOTA", "DEF_IOTAEDIT_SPLIT"},
+    {"BROWSERDIGLISTE", "DEF_DIGLISTEEDIT_SPLIT"},
+    {"BROWSERQSLEINGANGSTATUS", "DEF_QSLIN_SPLIT"},
+    {"BROWSERQSLSELECTALL", "DEF_QSLSELALL_SPLIT"},
+    {"BROWSERPOSTPONEQSO", "DEF_POSTPONE_SPLIT"},
+    {"BROWSERVELQSLMGR", "DEF_QSLMGR_SPLIT"},
+    {"BROWSERRIG", "DEF_RIGEDIT_SPLIT"},
+    {"BROWSERRIG_TX", "DEF_RIGTXEDIT_SPLIT"},
+    {"BROWSERRIG_ANT", "DEF_RIGANTEDIT_SPLIT"},
+    {"BROWSERWAE", "DEF_WAEAWARD_SPLIT"},
+    {"BROWSERMGDUPDATE", "DEF_MGDEDIT_SPLIT"},
+    {"BROWSERPKTPWC", "DEF_PKTPWC_SPLIT"},
+};
+
+// The section of the rig grid is rebuilt from the template while it lacks this marker.
+constexpr std::string_view kRigSection = "BROWSERRIG";
+constexpr std::string_view kRigMarker = "Velmar332";
+
+// VAL's whole-number part, clamped to int: "12abc" is 12, "" and "abc" are 0.
+int leadingInt(std::string_view text) {
+  double v = xbase::VAL(text);
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(v), -1e9, 1e9));
+}
+
+// The template's keys the layout lacks (or holds empty) are written into the layout; "Spalten"
+// is set to the template's count.
+void completeSection(INIFILE& layout, const ini::Snapshot& templ, std::string_view section) {
+  ini::Snapshot current = ini::Snapshot::read(layout.nativePath());
+  for (const std::string& key : templ.keys(section)) {
+    if (!current.value(section, key).value_or("").empty()) continue;
+    layout.writeString(section, key, templ.value(section, key).value_or(""));
+  }
+  // Written only when it differs, so an opening rewrites the file only when the template moved.
+  std::string count = templ.value(section, "Spalten").value_or("");
+  if (current.value(section, "Spalten") != count) layout.writeString(section, "Spalten", count);
+}
+
+}  // namespace
+
+std::string columnKey(std::size_t n) {
+  return "Spalte" + std::to_string(n);
+}
+
+std::string layoutFileName() {
+  return activeConfigurationFile(".bro");
+}
+
+xbase::Symbol frozenColumnGlobal(std::string_view section) {
+  std::string upper = xbase::UPPER(section);
+  for (const auto& [name, global] : kFrozenGlobals)
+    if (upper == name) return xbase::Symbol(global);
+  return {};
+}
+
+GridColors browserColors(const std::function<std::string(std::string_view key)>& read) {
+  GridColors colors{};
+  for (int i = 0; i < kGridColorCount; ++i) {
+    std::optional<xbase::Rgb> parsed = xbase::parseColorLiteral(read(kColorKeys[i]));
+    const ColorDefault& d = kColorDefaults[i];
+    colors[i] = parsed ? *parsed : d.from < 0 ? d.fixed : colors[d.from];
+  }
+  return colors;
+}
+
+GridColors GETBROWSERCOLOR(INIFILE& file, std::string_view section) {
+  return browserColors([&](std::string_view key) { return file.getStringUpper(section, key); });
+}
+
+ColumnEntry parseColumnEntry(std::string_view text) {
+  ColumnEntry entry;
+  entry.caption = xbase::ALLTRIM(TOKEN(text, 1));
+  std::string field = xbase::ALLTRIM(TOKEN(text, 2));
+  if (xbase::isBlockToken(field)) {
+    xbase::BlockResult compiled = xbase::compileColumnBlock(field);
+    if (compiled.block) entry.field = xbase::Value(compiled.block);
+  } else {
+    entry.field = xbase::Value(xbase::Symbol(field));
+  }
+  entry.width = std::max(1, leadingInt(xbase::ALLTRIM(TOKEN(text, 3))));
+  return entry;
+}
+
+ColumnList CREATEBBROWSERINI(std::string_view layoutFile, std::string_view section) {
+  // The layout file is looked for, copied and read in one folder, the working folder, so a
+  // program started elsewhere never completes one file and reads another.
+  std::string templatePath = os::programFolder() + std::string(kLayoutTemplate);
+  if (!os::fileExists(layoutFile)) os::copyFile(templatePath, layoutFile, false);
+
+  INIFILE layout(layoutFile);
+  ini::Snapshot templ = ini::Snapshot::read(os::resolvePath(templatePath));
+  if (xbase::UPPER(section) == kRigSection && layout.getString(section, kRigMarker).empty())
+    layout.deleteSection(section);
+  completeSection(layout, templ, section);
+
+  ini::Snapshot file = ini::Snapshot::read(layout.nativePath());
+  auto read = [&](std::string_view key) { return file.value(section, key).value_or(""); };
+  int count = leadingInt(read("Spalten"));
+
+  if (xbase::Symbol global = frozenColumnGlobal(section); !global.empty())
+    ADDGLOBAL(global, xbase::Value(std::max(0, leadingInt(xbase::UPPER(read("Freeze"))))));
+
+  GridColors colors = browserColors(read);
+  ColumnList list;
+  for (int i = 1; i <= count; ++i) {
+    ColumnEntry entry = parseColumnEntry(read(columnKey(static_cast<std::size_t>(i))));
+    entry.colors.assign(colors.begin(), colors.end());
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+}  // namespace framework
