@@ -23,13 +23,20 @@ function(velmar_tests lib)
   gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
-# velmar_folder_library(<name> [DEPS ...]): the library of the current folder from its *.cc files,
-# and <name>_tests from tests/*.cc.
+# velmar_folder_library(<name> [SUBFOLDERS ...] [DEPS ...]): the library of the current folder
+# from its *.cc files and those of each subfolder named, and <name>_tests from the tests/*.cc of
+# the folder and of those subfolders.
 function(velmar_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SUBFOLDERS;DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
-  velmar_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cc)
+  foreach(sub IN LISTS ARG_SUBFOLDERS)
+    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cc)
+    file(GLOB sub_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/tests/*.cc)
+    list(APPEND sources ${sub_sources})
+    list(APPEND tests ${sub_tests})
+  endforeach()
+  velmar_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   if(tests)
     velmar_tests(${name} SOURCES ${tests} DEPS ${ARG_TEST_DEPS})
   endif()
