@@ -88,6 +88,7 @@ void TABSTANDARD::DISABLE(const xbase::Value& name) {
   const xbase::Symbol tab = name.asSymbol();
   if (std::find(disabled_.begin(), disabled_.end(), tab) != disabled_.end()) return;
   disabled_.push_back(tab);
+  showDisabled();
   if (tab == selectedTab()) {
     SELECTTAB(SEARCHTAB(xbase::Value(kFirst)));
   } else {
@@ -121,6 +122,11 @@ void TABSTANDARD::ENABLEALLEX(const xbase::Value& keep) {
 void TABSTANDARD::removeDisabled(xbase::Symbol name) {
   auto it = std::find(disabled_.begin(), disabled_.end(), name);
   if (it != disabled_.end()) disabled_.erase(it);
+  showDisabled();
+}
+
+void TABSTANDARD::showDisabled() {
+  for (int i = 0; i < tabCount(); ++i) setTabEnabled(i, ISENABLED(xbase::Value(tabName(i))));
 }
 
 bool TABSTANDARD::DELETETAB(const xbase::Value& name) {

@@ -68,6 +68,8 @@ class TABSTANDARD : public gui::TabControl {
 
  private:
   void removeDisabled(xbase::Symbol name);
+  // Tells the platform which tabs to show grey.
+  void showDisabled();
   // Paints the disabled tabs' captions grey over the tab strip.
   void drawDisabledItems(gui::Canvas& canvas);
   // Places a page over the tab control's display area.

@@ -196,12 +196,12 @@ TEST_F(FormTest, RightClickShowsThePopupSubMenuAndItsCommandReachesTheMethod) {
   menu->addItem(&second, 22, Symbol("NOSUCHMETHOD"), gui::Caption{0, "Nothing"});
   form->setPopupMenu(menu);
   form->setPopupMenuNo(1);
-  driver_.expectContextMenu({Symbol("MARKQSO")});
+  driver_.expectContextMenu({.event = Symbol("MARKQSO"), .path = {}});
   driver_.click(*form, {5, 5}, true);
   driver_.drain();
   EXPECT_EQ(form->marks, 1);
   // A command nothing takes is dropped without a message.
-  driver_.expectContextMenu({Symbol("NOSUCHMETHOD")});
+  driver_.expectContextMenu({.event = Symbol("NOSUCHMETHOD"), .path = {}});
   driver_.click(*form, {5, 5}, true);
   driver_.drain();
   EXPECT_TRUE(driver_.messageBoxes().empty());

@@ -53,7 +53,7 @@ TEST_F(FormTest, RightClickOnAnAwardCaptionNamesTheFieldBeforeTheCommandRuns) {
   auto page = gui::create<AwardPage>(shell_.get());
   page->setRect({0, 0, 300, 200});
   page->show(gui::SW_SHOWNORMAL);
-  driver_.expectContextMenu({Symbol("_CHANGEAWARDFIELDNAME")});
+  driver_.expectContextMenu({.event = Symbol("_CHANGEAWARDFIELDNAME"), .path = {}});
   driver_.click(*page->labels[1], {5, 5}, true);
   driver_.drain();
   driver_.expectContextMenu({});  // opened on field 1 and dismissed

@@ -112,6 +112,9 @@ TEST_F(TabTest, DisablingKeepsTheListConsistent) {
   EXPECT_FALSE(tabs_->ISENABLED(Value(Symbol("C"))));
   EXPECT_FALSE(tabs_->ISENABLED(Value(3)));
   EXPECT_TRUE(tabs_->ISENABLED(Value(Symbol("D"))));
+  // The screen shows the disabled tab grey.
+  EXPECT_FALSE(tabs_->tabEnabled(tabs_->tabIndex(Symbol("C"))));
+  EXPECT_TRUE(tabs_->tabEnabled(tabs_->tabIndex(Symbol("D"))));
 
   // Disabling the selected tab selects the first enabled one.
   tabs_->DISABLE(Value(Symbol("B")));
@@ -124,6 +127,7 @@ TEST_F(TabTest, DisablingKeepsTheListConsistent) {
   EXPECT_EQ(tabs_->disabledTabs(), (std::vector<Symbol>{Symbol("B"), Symbol("A")}));
 
   tabs_->ENABLEALLEX(Value(Symbol("-")));
+  EXPECT_TRUE(tabs_->tabEnabled(tabs_->tabIndex(Symbol("A"))));
   tabs_->SELECTTAB(Symbol("B"));
   tabs_->DISABLEALLEX();
   EXPECT_EQ(tabs_->disabledTabs(), (std::vector<Symbol>{Symbol("A"), Symbol("D")}));
