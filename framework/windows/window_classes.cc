@@ -9,6 +9,7 @@
 #include "framework/windows/vxfixedtext.h"
 #include "framework/windows/vxfixedtextqa.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/menus.h"
 #include "platform/xbase/class_registry.h"
 
 namespace framework {
@@ -43,6 +44,11 @@ void defineFormWindow() {
       .method("SETMODAL", [](T& w, Value on) { w.SETMODAL(on.isNil() || on.asLogic()); })
       .method("REFRESH", &T::REFRESH)
       .method("SHOWPOPUP", &T::SHOWPOPUP)
+      .access("POPUPMENU", [](T& w) { return w.popupMenu().get(); })
+      .assign("POPUPMENU",
+              [](T& w, gui::Menu* menu) {
+                if (menu) w.setPopupMenu(menu->shared_from_this());
+              })
       .access("POPUPMENUNO", &T::popupMenuNo)
       .assign("POPUPMENUNO", &T::setPopupMenuNo);
 }
@@ -58,7 +64,15 @@ void registerWindowClasses() {
       .method("NEWRECORD", &DTAWINDOW::NEWRECORD)
       .method("CENTER", &DTAWINDOW::CENTER)
       .method("GETTOOLBARCONTROL", &DTAWINDOW::GETTOOLBARCONTROL)
-      .method("REGISTERCONTROL", &DTAWINDOW::REGISTERCONTROL);
+      .method("REGISTERCONTROL", &DTAWINDOW::REGISTERCONTROL)
+      .method("XADDTABPAGES",
+              [](DTAWINDOW& w, gui::TabControl* tabs, xbase::Array table) {
+                if (tabs) w.XADDTABPAGES(*tabs, table);
+              })
+      .method("ADDTABPAGESINI",
+              [](DTAWINDOW& w, gui::TabControl* tabs, std::string file, std::string section) {
+                if (tabs) w.ADDTABPAGESINI(*tabs, file, section);
+              });
   defineClass<TABWINDOW>("TABWINDOW")
       .inherits("DTAABSTRACT")
       .method("LINKSERVER",

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/windows/tests/form_fixture.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 
 namespace framework::testing {
 namespace {
@@ -106,6 +108,23 @@ TEST_F(ProgressTest, RefusedCancelDisablesTheButtonAndIgnoresEsc) {
   EXPECT_TRUE(dialog_->alive());
   dialog_->endDialog(0);
   EXPECT_FALSE(dialog_->alive());
+}
+
+TEST_F(ProgressTest, CallersDriveItByName) {
+  using xbase::Symbol;
+  using xbase::Value;
+  Value made = xbase::createInstance(Symbol("DLGPROGRESS"), {shell_->value()});
+  auto* dialog = made.objectAs<DLGPROGRESS>();
+  ASSERT_NE(dialog, nullptr);
+  xbase::set(*dialog, Symbol("CAPTION"), Value("DXCC"));
+  xbase::send(*dialog, Symbol("UPDATETEXT"), {Value("Reading the log")});
+  xbase::set(*dialog, Symbol("CANCEL"), Value(false));
+  xbase::set(*dialog, Symbol("COUNT"), Value(4));
+  dialog->show(gui::SW_SHOW);
+  EXPECT_EQ(xbase::send(*dialog, Symbol("UPDATEBAR"), {Value(1)}), Value(true));
+  EXPECT_EQ(dialog->percentLabel()->caption(), "25 %");
+  EXPECT_EQ(xbase::get(*dialog, Symbol("COUNT")), Value(4));
+  dialog->endDialog(0);
 }
 
 TEST_F(ProgressTest, LayoutOfTheDialog) {

@@ -9,6 +9,7 @@
 #include "framework/windows/tests/form_fixture.h"
 #include "platform/gui/menus.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 
 namespace framework::testing {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(FormTest, ChildrenRegisterWithTheShellAndReportThemselvesWhileActive) {
 TEST_F(FormTest, InvalidWindowGreysTheShellsCloseAndRefusesToClose) {
   auto form = openForm();
   gui::Menu& shellMenu = shell_->systemMenu();
-  form->setValid(false);
+  xbase::set(*form, Symbol("VALID"), Value(false));
   EXPECT_FALSE(shellMenu.at(nullptr, 6)->enabled());
   EXPECT_FALSE(form->queryClose());
   driver_.post(*form, gui::WM_CLOSE);
