@@ -81,6 +81,13 @@ void TABSTANDARD::placePage(gui::Window& page) const {
   page.toTop();
 }
 
+void TABSTANDARD::placePages() const {
+  for (int i = 0; i < tabCount(); ++i)
+    if (gui::Window* page = tabPage(i)) placePage(*page);
+  for (const auto& made : made_)
+    if (gui::Window* page = gui::findWindow(made.second)) placePage(*page);
+}
+
 // --- Disabled tabs ---
 
 void TABSTANDARD::DISABLE(const xbase::Value& name) {

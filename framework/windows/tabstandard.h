@@ -62,6 +62,9 @@ class TABSTANDARD : public gui::TabControl {
 
   std::int64_t dispatch(const gui::Message& m) override;
   void expose(gui::Canvas& canvas, gui::Rect area) override;
+  // The pages follow the control.
+  void resized() override { placePages(); }
+  void moved() override { placePages(); }
 
  protected:
   gui::Window* createPage(int index) override;
@@ -74,6 +77,7 @@ class TABSTANDARD : public gui::TabControl {
   void drawDisabledItems(gui::Canvas& canvas);
   // Places a page over the tab control's display area.
   void placePage(gui::Window& page) const;
+  void placePages() const;
 
   // Pages made before their tab was shown, handed to the platform when it is.
   std::vector<std::pair<xbase::Symbol, gui::Handle>> made_;

@@ -144,6 +144,13 @@ TEST_F(FormTest, PageTableAddsTabsAndMakesEachPageOnceOnFirstSelection) {
   EXPECT_EQ(CountedPage::made[Symbol("PAGENOTES")], 1);
   EXPECT_EQ(CountedPage::made[Symbol("PAGEQSO")], 1);
   EXPECT_FALSE(qsl->isVisible());
+
+  // The pages lie over the tab control wherever it goes.
+  const gui::Rect before = qsl->rect();
+  form->tabs->setRect({14, 130, 300, 120});
+  EXPECT_EQ(qsl->rect().left, before.left + 10);
+  EXPECT_EQ(qsl->rect().top, before.top + 10);
+  EXPECT_EQ(qsl->rect().width, before.width + 20);
 }
 
 TEST_F(FormTest, ShortFirstRowMeansNoImagesOrTipsAndAStartOutsideSelectsNothing) {
