@@ -36,7 +36,9 @@ class DLGPROGRESS : public DLGPROGRESS_VO {
   // The cancel button: marks the dialog cancelled while cancelling is allowed.
   void PSHCANCEL();
 
-  // Closing the window is a cancel request too: the caller, not the frame, ends the dialog.
+  // Esc and closing the window are cancel requests too: the caller, not the frame, ends the
+  // dialog.
+  void cancel() override { PSHCANCEL(); }
   void close() override;
 
  private:
