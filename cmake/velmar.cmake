@@ -23,22 +23,18 @@ function(velmar_tests lib)
   gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
-# velmar_folder_library(<name> [DEPS ...] [SUBFOLDERS ...]): the library of the current folder
-# from its *.cc files and those of each subfolder, and <name>_tests from the tests/*.cc of the
-# folder and of each subfolder.
+# velmar_folder_library(<name> [SUBFOLDERS ...] [DEPS ...]): the library of the current folder
+# from its *.cc files and those of each subfolder named, and <name>_tests from the tests/*.cc of
+# the folder and of those subfolders.
 function(velmar_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;SUBFOLDERS" ${ARGN})
-  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
-  foreach(sub ${ARG_SUBFOLDERS})
-    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
-  endforeach()
-  set(sources)
-  set(tests)
-  foreach(folder ${folders})
-    file(GLOB folder_sources CONFIGURE_DEPENDS ${folder}/*.cc)
-    file(GLOB folder_tests CONFIGURE_DEPENDS ${folder}/tests/*.cc)
-    list(APPEND sources ${folder_sources})
-    list(APPEND tests ${folder_tests})
+  cmake_parse_arguments(ARG "" "" "SUBFOLDERS;DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cc)
+  foreach(sub IN LISTS ARG_SUBFOLDERS)
+    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cc)
+    file(GLOB sub_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/tests/*.cc)
+    list(APPEND sources ${sub_sources})
+    list(APPEND tests ${sub_tests})
   endforeach()
   velmar_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   if(tests)

@@ -28,7 +28,7 @@ TabControl::Tab* TabControl::find(xbase::Symbol name) {
 bool TabControl::appendTab(xbase::Symbol name, std::string caption, Window* page, int image) {
   if (name.empty() || tabIndex(name) >= 0) return false;
   if (page) page->hide();
-  tabs_.push_back({name, std::move(caption), page ? page->handle() : kNoHandle, image, {}});
+  tabs_.push_back({name, std::move(caption), page ? page->handle() : kNoHandle, image, {}, true});
   if (selected_ < 0) {
     selected_ = 0;
     showPage(0, true);
@@ -158,6 +158,16 @@ std::string TabControl::tipText(xbase::Symbol name) const {
 }
 
 // --- Geometry ---
+
+bool TabControl::tabEnabled(int index) const {
+  return index >= 0 && index < tabCount() && tabs_[index].enabled;
+}
+
+bool TabControl::setTabEnabled(int index, bool on) {
+  if (index < 0 || index >= tabCount()) return false;
+  tabs_[index].enabled = on;
+  return true;
+}
 
 bool TabControl::padTabs(const xbase::Value& width, const xbase::Value& height) {
   if (!width.isNumber() || !height.isNumber()) return false;

@@ -76,6 +76,10 @@ class TabControl : public Window {
   int tabImage(xbase::Symbol name) const;
   bool addTipText(xbase::Symbol name, std::string tip);
   std::string tipText(xbase::Symbol name) const;
+  // Whether the tab is shown as available (grey text when not). Selection does not look at it:
+  // refusing a tab is the owner's business. False for an index out of range.
+  bool tabEnabled(int index) const;
+  bool setTabEnabled(int index, bool on);
   const std::shared_ptr<ImageList>& imageList() const { return images_; }
   void setImageList(std::shared_ptr<ImageList> images) { images_ = std::move(images); }
 
@@ -104,6 +108,7 @@ class TabControl : public Window {
     Handle page = kNoHandle;
     int image = 0;
     std::string tip;
+    bool enabled = true;
   };
   void showPage(int index, bool show);
   Tab* find(xbase::Symbol name);

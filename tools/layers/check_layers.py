@@ -28,6 +28,7 @@ LAYERS.update({
     "platform/gui/test": ["platform/gui"],
     "platform/gui/qt": ["platform/gui", "platform/grid"],
     "framework": ["platform/grid", "platform/ini", "platform/gui"],
+    "framework/qt_tests": ["framework", "platform/gui/qt", "platform/os/testing"],
     "data": ["framework"],
     "settings": ["data"],
     "radio": ["settings", "data"],

@@ -48,6 +48,7 @@ void updateTabBar(Window& w, QWidget* widget) {
     const QString text = QString::fromStdString(tc->tabText(i));
     if (tabs->tabText(i) != text) tabs->setTabText(i, text);
     tabs->setTabToolTip(i, QString::fromStdString(tc->tipText(tc->tabName(i))));
+    if (tabs->isTabEnabled(i) != tc->tabEnabled(i)) tabs->setTabEnabled(i, tc->tabEnabled(i));
   }
   if (tabs->currentIndex() != tc->selectedIndex()) tabs->setCurrentIndex(tc->selectedIndex());
 }
