@@ -12,8 +12,10 @@
 namespace table {
 namespace {
 
-constexpr std::size_t kPageBytes = 32 * 1024;
-constexpr std::size_t kMaxPages = 512;  // 16 MB per file at most
+// Small pages, so that a record read out of order (a seek, a grid row in index order) costs a
+// read of a few kilobytes; scans read runs of pages at once (TableFile::readRecord).
+constexpr std::size_t kPageBytes = 4 * 1024;
+constexpr std::size_t kMaxPages = 4096;  // 16 MB per file at most
 
 using Key = std::tuple<dev_t, ino_t, std::uint32_t, std::uint32_t>;
 
