@@ -452,6 +452,9 @@ Status CdxFile::writeOut() {
 Status CdxFile::revalidate() {
   Shared& sh = *shared_;
   if (sh.inMemory || !sh.dirty.empty()) return Status::kOk;
+  // Every writer of ours raises the counter with each change, the file's growth included, and
+  // the shared mapping shows the file's own page: an unchanged counter needs no system call.
+  if (unchanged()) return Status::kOk;
   unsigned char header[kVersionOffset + 4];
   struct stat st;
   if (::fstat(fd_.get(), &st) != 0) return Status::kIoError;
