@@ -82,11 +82,15 @@ const char* SharedFile::find(std::uint32_t recno) {
 
 void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count) {
   std::uint32_t page = (firstRecno - 1) / perPage_;
+  std::vector<char> buffer;
   if (pages_.size() >= kMaxPages && !pages_.count(page)) {
-    pages_.erase(age_.front());
+    // The oldest page's memory takes the new one: a full cache then allocates nothing.
+    auto oldest = pages_.find(age_.front());
+    buffer = std::move(oldest->second);
+    pages_.erase(oldest);
     age_.pop_front();
   }
-  auto [it, fresh] = pages_.try_emplace(page);
+  auto [it, fresh] = pages_.try_emplace(page, std::move(buffer));
   if (fresh) age_.push_back(page);
   it->second.assign(data, data + std::size_t{count} * recordLength_);
   lastPage_ = UINT32_MAX;
