@@ -104,11 +104,12 @@ struct SqliteSeek {
   sqlite3_stmt* stmt = nullptr;
 };
 
-// ---- Exact seek of a random key in log1, warm: the caches fill as the run goes on.
+// ---- Exact seek of a random key in log1, warm: every key of the set is sought once first.
 
 void BM_SeekLog1Warm_Engine(benchmark::State& state) {
   const Log& l = log();
   EngineLog e;
+  for (const Log1Key& key : l.keys) e.area.seek(xbase::Value(key.engine()));
   std::size_t i = 0;
   for (auto _ : state)
     if (!e.area.seek(xbase::Value(l.keys[i++ % l.keys.size()].engine())))
@@ -119,6 +120,7 @@ BENCHMARK(BM_SeekLog1Warm_Engine);
 void BM_SeekLog1Warm_Sqlite(benchmark::State& state) {
   const Log& l = log();
   SqliteSeek s;
+  for (const Log1Key& key : l.keys) s.seek(key);
   std::size_t i = 0;
   for (auto _ : state)
     if (!s.seek(l.keys[i++ % l.keys.size()])) state.SkipWithError("key not found");
