@@ -63,6 +63,7 @@ struct EngineLog {
     area.use(log().dir + "/log.dbf", {}, {true, true});
     area.setOrder("log1");
   }
+  bool seek(const Log1Key& key) { return area.seek(xbase::Value(key.engine())); }
   // Drops what the engine caches of the files: the table's records and the index pages with
   // the nodes decoded from them.
   void dropCaches() {
@@ -90,6 +91,7 @@ struct SqliteSeek {
   }
   // Frees SQLite's page cache, as dropCaches() does the engine's.
   void dropCaches() { sqlite3_db_release_memory(db->db); }
+  // The key's record number, 0 when it is not there.
   std::int64_t seek(const Log1Key& key) {
     std::string call = key.call.substr(0, key.call.find_last_not_of(' ') + 1);
     sqlite3_bind_text(stmt, 1, call.data(), static_cast<int>(call.size()), SQLITE_TRANSIENT);
@@ -106,24 +108,23 @@ struct SqliteSeek {
 
 // ---- Exact seek of a random key in log1, warm: every key of the set is sought once first.
 
-void BM_SeekLog1Warm_Engine(benchmark::State& state) {
+template <class Side>
+void warmSeeks(benchmark::State& state) {
   const Log& l = log();
-  EngineLog e;
-  for (const Log1Key& key : l.keys) e.area.seek(xbase::Value(key.engine()));
+  Side side;
+  for (const Log1Key& key : l.keys) side.seek(key);
   std::size_t i = 0;
   for (auto _ : state)
-    if (!e.area.seek(xbase::Value(l.keys[i++ % l.keys.size()].engine())))
-      state.SkipWithError("key not found");
+    if (!side.seek(l.keys[i++ % l.keys.size()])) state.SkipWithError("key not found");
+}
+
+void BM_SeekLog1Warm_Engine(benchmark::State& state) {
+  warmSeeks<EngineLog>(state);
 }
 BENCHMARK(BM_SeekLog1Warm_Engine);
 
 void BM_SeekLog1Warm_Sqlite(benchmark::State& state) {
-  const Log& l = log();
-  SqliteSeek s;
-  for (const Log1Key& key : l.keys) s.seek(key);
-  std::size_t i = 0;
-  for (auto _ : state)
-    if (!s.seek(l.keys[i++ % l.keys.size()])) state.SkipWithError("key not found");
+  warmSeeks<SqliteSeek>(state);
 }
 BENCHMARK(BM_SeekLog1Warm_Sqlite);
 
@@ -131,35 +132,28 @@ BENCHMARK(BM_SeekLog1Warm_Sqlite);
 // operating system's file cache stays warm, so this is the engine's own cost of a miss. The seek
 // alone is timed (manual time).
 
-double seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+template <class Side>
+void coldSeeks(benchmark::State& state) {
+  const Log& l = log();
+  Side side;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    side.dropCaches();
+    const auto start = std::chrono::steady_clock::now();
+    bool found = side.seek(l.keys[i++ % l.keys.size()]);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (!found) state.SkipWithError("key not found");
+  }
 }
 
 void BM_SeekLog1Cold_Engine(benchmark::State& state) {
-  const Log& l = log();
-  EngineLog e;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    e.dropCaches();
-    const auto start = std::chrono::steady_clock::now();
-    bool found = e.area.seek(xbase::Value(l.keys[i++ % l.keys.size()].engine()));
-    state.SetIterationTime(seconds(start));
-    if (!found) state.SkipWithError("key not found");
-  }
+  coldSeeks<EngineLog>(state);
 }
 BENCHMARK(BM_SeekLog1Cold_Engine)->Iterations(3000)->UseManualTime();
 
 void BM_SeekLog1Cold_Sqlite(benchmark::State& state) {
-  const Log& l = log();
-  SqliteSeek s;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    s.dropCaches();
-    const auto start = std::chrono::steady_clock::now();
-    bool found = s.seek(l.keys[i++ % l.keys.size()]) != 0;
-    state.SetIterationTime(seconds(start));
-    if (!found) state.SkipWithError("key not found");
-  }
+  coldSeeks<SqliteSeek>(state);
 }
 BENCHMARK(BM_SeekLog1Cold_Sqlite)->Iterations(3000)->UseManualTime();
 
@@ -171,7 +165,7 @@ void BM_ThousandSkipsReadingAField_Engine(benchmark::State& state) {
   const int mode = e.area.fieldPos("MODE");
   std::size_t i = 0, read = 0;
   for (auto _ : state) {
-    e.area.seek(xbase::Value(l.keys[i++ % l.keys.size()].engine()));
+    e.seek(l.keys[i++ % l.keys.size()]);
     for (int n = 0; n < 1000 && !e.area.eof(); ++n, e.area.skip(1))
       read += e.area.fieldGetRaw(mode).size();
   }
