@@ -1,51 +1,32 @@
-// The grid on a large log-like table with 13 orders: opening the server and the grid and
-// painting the first page, Page Down, a jump to the last record, and a page read with and
-// without two colour conditions per row. The table is made once per run in a scratch folder;
-// VELMAR_GRID_BENCH_RECORDS sets its size (default 1,000,000).
+// The grid on the generated log (the 59-field layout with its 13 orders, see cachedLog): opening
+// the server and the grid and painting the first page, Page Down with its repaint, a jump to the
+// last record, and a page read with and without two colour conditions per row. Targets: the
+// first page and Page Down each under 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/cached_log.h"
 #include "platform/grid/grid.h"
-#include "platform/grid/tests/grid_fixture.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/recording_canvas.h"
-#include "platform/os/testing/scratch_folder.h"
 #include "platform/table/dbserver.h"
 
 namespace {
 
 constexpr int kPageRows = 40;
 
-int recordCount() {
-  const char* n = std::getenv("VELMAR_GRID_BENCH_RECORDS");
-  return n ? std::max(100, std::atoi(n)) : 1000000;
-}
-
-// The table, made on first use and removed at exit.
 const std::string& logPath() {
-  static os::testing::ScratchFolder dir;
-  static const std::string path = [] {
-    std::string p = dir / "log.dbf";
-    auto start = std::chrono::steady_clock::now();
-    grid::testing::makeLog(p, recordCount(), 11);
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "grid bench: %d records with 13 orders made in %.1f s\n", recordCount(),
-                 s);
-    return p;
-  }();
+  static const std::string path = bench::cachedLog(bench::benchRecords()) + "/log.dbf";
   return path;
 }
 
-// An owner window and a grid of 40 rows over the log in CALLSIGN order.
+// An owner window and a grid of 40 rows over the log in its main order (call, date, time).
 struct OpenGrid {
   OpenGrid() {
     server.init(xbase::Value(logPath()));
-    server.setOrder(xbase::Value("CALLS"));
+    server.setOrder(xbase::Value("log1"));
     owner = gui::create<gui::Window>();
     owner->setRect({0, 0, 800, 900});
     grid = gui::create<grid::Grid>(owner.get(), 1);
@@ -83,16 +64,19 @@ void BM_OpenAndFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndFirstPage)->Unit(benchmark::kMillisecond);
 
-void BM_PageDown(benchmark::State& state) {
+void BM_PageDownAndRepaint(benchmark::State& state) {
   OpenGrid g;
+  gui::RecordingCanvas canvas({800, 900});
   for (auto _ : state) {
     g.grid->pageDown();
+    canvas.clear();
+    g.grid->paintTo(canvas);
     if (g.grid->cursorRow() == int(g.grid->rows().size()) - 1 &&
         g.grid->rows().back().id == g.grid->currentRecord() && g.grid->scrollPosition() >= 1.0)
       g.grid->goTop();
   }
 }
-BENCHMARK(BM_PageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageDownAndRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_JumpToLast(benchmark::State& state) {
   OpenGrid g;

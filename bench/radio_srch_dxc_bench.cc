@@ -1,7 +1,7 @@
 // The prefix search over the generated reference tables: 100,000 mixed callsigns per iteration,
 // with the country table related as the callers relate it. The counter us_per_call is the time
-// of one search. The tables are looked for in resources/data beside the bench folder of the
-// build (the refdata_tables target), or in the folder named by VELMAR_REFDATA.
+// of one search (target: under 2 µs). The tables are looked for in resources/data beside the bench
+// folder of the build (the refdata_tables target), or in the folder named by VELMAR_REFDATA.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -54,14 +54,18 @@ void BM_SrchDxc(benchmark::State& state) {
   std::chrono::duration<double, std::micro> spent{0};
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    for (const std::string& call : calls)
-      found += radio::SRCH_DXC(call, servers.synonym, servers.laz) != 0;
+    for (const std::string& call : calls) {
+      std::uint32_t recno = radio::SRCH_DXC(call, servers.synonym, servers.laz);
+      benchmark::DoNotOptimize(recno);
+      found += recno != 0;
+    }
     spent += std::chrono::steady_clock::now() - start;
   }
-  benchmark::DoNotOptimize(found);
+  // The counters from the plain values, before anything may have touched them.
   const double searches = static_cast<double>(state.iterations()) * calls.size();
   state.counters["us_per_call"] = spent.count() / searches;
   state.counters["found_share"] = static_cast<double>(found) / searches;
+  state.SetItemsProcessed(static_cast<std::int64_t>(searches));
 }
 BENCHMARK(BM_SrchDxc)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,13 @@
-// Bulk work on a generated log side by side with SQLite (default journal and synchronous
-// settings: both end durable on disk):
+// Bulk work on a generated log side by side with SQLite, with the same cache budget and both
+// syncing at commit (bench/sqlite_log.h):
 // - appending 1,000,000 records with one commit vs inserting the same rows in one transaction;
 // - appending with the 13 log orders maintained live vs inserting into a table with 13 indexes
 //   over the same columns;
 // - building the 13 orders of a filled table vs CREATE INDEX x 13.
-// SQLite's indexes hold the raw columns (no status normalisation, no unique-first-record rule),
-// so its side does a little less work per key.
+// SQLite's indexes hold the raw columns (no status normalisation) and an entry for every row;
+// 11 of the 13 log orders are unique and keep only the first record of each key, so the engine
+// stores fewer entries (about 7 million against SQLite's 13 million at 1,000,000 QSOs). Times
+// are wall time; the CPU column counts every thread of the process.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/sqlite_log.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/tests/table_fixture.h"
@@ -63,10 +66,25 @@ void BM_TableAppend(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TableAppend)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TableAppend)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+  bench::sqliteCheck(rc, db);
+}
+
+// The engine's cache budget and synchronous=FULL, as bench::SqliteLog sets them.
+void matchEngine(sqlite3* db) {
+  check(sqlite3_exec(db,
+                     ("PRAGMA cache_size = -" + std::to_string(bench::kEngineCacheKib) +
+                      "; PRAGMA synchronous = FULL")
+                         .c_str(),
+                     nullptr, nullptr, nullptr),
+        db);
 }
 
 void BM_SqliteInsert(benchmark::State& state) {
@@ -84,6 +102,7 @@ void BM_SqliteInsert(benchmark::State& state) {
     Folder dir;
     sqlite3* db = nullptr;
     check(sqlite3_open((dir / "log.sqlite").c_str(), &db), db);
+    matchEngine(db);
     check(sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr), db);
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt* stmt = nullptr;
@@ -114,24 +133,14 @@ void BM_SqliteInsert(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SqliteInsert)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SqliteInsert)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // ---- With the 13 log orders
-
-// The same keys as SQLite indexes (LEFT(LOCATOR,4) as an expression index).
-const char* kSqliteIndexes[] = {"callsign, datum, azeit",
-                                "dxcc, band, eqsl, mode",
-                                "zone, band, eqsl, mode",
-                                "dok, dxcc, band, eqsl, mode",
-                                "locator, band, eqsl, mode",
-                                "wpx, band, eqsl, mode",
-                                "iota, band, eqsl, mode",
-                                "callsign, band, eqsl, mode",
-                                "substr(locator, 1, 4), band, eqsl, mode",
-                                "wae, band, eqsl, mode",
-                                "callsign, dxcc, datum, azeit",
-                                "callsign, band",
-                                "usstate, band, eqsl, mode"};
 
 // One generated QSO: the fields the keys read, as stored text.
 struct Qso {
@@ -201,6 +210,7 @@ struct Sqlite {
   sqlite3* db = nullptr;
   explicit Sqlite(const std::string& path) {
     check(sqlite3_open(path.c_str(), &db), db);
+    matchEngine(db);
     std::string create = "CREATE TABLE IF NOT EXISTS log (";
     const auto layout = logLayout();
     for (std::size_t i = 0; i < layout.size(); ++i)
@@ -213,7 +223,7 @@ struct Sqlite {
   }
   void createIndexes() {
     int n = 1;
-    for (const char* columns : kSqliteIndexes)
+    for (const char* columns : bench::kSqliteLogIndexes)
       exec("CREATE INDEX log" + std::to_string(n++) + " ON log (" + columns + ")");
   }
   void insert(std::size_t n) {
@@ -265,7 +275,9 @@ BENCHMARK(BM_TableAppendWithThirteenOrders)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_SqliteInsertWithThirteenIndexes(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -289,7 +301,9 @@ BENCHMARK(BM_SqliteInsertWithThirteenIndexes)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_TableBuildThirteenOrders(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -313,7 +327,9 @@ BENCHMARK(BM_TableBuildThirteenOrders)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_SqliteCreateThirteenIndexes(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -334,6 +350,8 @@ BENCHMARK(BM_SqliteCreateThirteenIndexes)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

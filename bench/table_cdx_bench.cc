@@ -1,6 +1,7 @@
 // The CDX engine on a generated 1,000,000-QSO log: building the 13 log orders bottom-up from
-// their keys, an exact seek in log1, 1,000 ordered skips after a seek, and single key changes in
-// log1 (in the cache, and written under the update lock as a shared work area does).
+// their keys, an exact seek of a key drawn from the whole log in log1, 1,000 cursor steps after a
+// seek (the index alone: no record is read; table_compare_bench reads them), and single key
+// changes in log1 (in the cache, and written under the update lock as a shared work area does).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -106,7 +107,11 @@ void BM_BuildThirteenLogOrders(benchmark::State& state) {
   os::testing::ScratchFolder dir;
   for (auto _ : state) buildLogCdx(dir / "log.cdx");
 }
-BENCHMARK(BM_BuildThirteenLogOrders)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BuildThirteenLogOrders)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // One built file shared by the look-up benchmarks.
 CdxFile& builtLog() {
@@ -135,7 +140,7 @@ void BM_SeekLog1(benchmark::State& state) {
 }
 BENCHMARK(BM_SeekLog1)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_ThousandSkipsAfterSeek(benchmark::State& state) {
+void BM_ThousandCursorStepsAfterSeek(benchmark::State& state) {
   CdxFile& file = builtLog();
   CdxCursor cursor(&file, *file.findTag("log1"), KeyType::kCharacter);
   std::mt19937 rng(2);
@@ -144,7 +149,7 @@ void BM_ThousandSkipsAfterSeek(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(cursor.next());
   }
 }
-BENCHMARK(BM_ThousandSkipsAfterSeek)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThousandCursorStepsAfterSeek)->Unit(benchmark::kMicrosecond);
 
 void BM_KeyCountTenThousandScope(benchmark::State& state) {
   CdxFile& file = builtLog();

@@ -1,4 +1,5 @@
-// The table engine on the 59-field log layout: bulk append, sequential scan, field reads.
+// The table engine on the 59-field log layout: bulk append, sequential scans reading a field of
+// each record, field reads.
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -59,7 +60,7 @@ void BM_SequentialScan(benchmark::State& state) {
   table::WorkArea& w = log.area;
   for (auto _ : state) {
     std::size_t n = 0;
-    for (w.goTop(); !w.eof(); w.skip()) ++n;
+    for (w.goTop(); !w.eof(); w.skip()) n += w.fieldGetRaw(2).size();
     benchmark::DoNotOptimize(n);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -1,6 +1,7 @@
 #include "internal/cdx_cursor.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace table::cdx {
 namespace {
@@ -29,10 +30,25 @@ std::size_t bound(const Node& node, std::size_t n, Before before) {
   return lo;
 }
 
+// comparePrefix without a library call for the short keys most tags hold: the comparisons of a
+// binary search are most of a warm look-up.
+int compareValue(std::string_view key, std::string_view value) {
+  const auto* a = reinterpret_cast<const unsigned char*>(key.data());
+  const auto* b = reinterpret_cast<const unsigned char*>(value.data());
+  std::size_t n = value.size(), i = 0;
+  for (; i < n && i < 16; ++i)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  return i == n ? 0 : std::memcmp(a + i, b + i, n - i);
+}
+
 }  // namespace
 
 CdxCursor::CdxCursor(CdxFile* file, const TagInfo& tag, KeyType type)
-    : file_(file), tag_(tag), type_(type), trail_(trailByte(type)) {}
+    : file_(file),
+      tag_(tag),
+      type_(type),
+      trail_(trailByte(type)),
+      leaf_(std::make_shared<const LeafNode>()) {}
 
 bool CdxCursor::fail(Status status) {
   status_ = status;
@@ -49,7 +65,7 @@ bool CdxCursor::loadLeaf(std::uint32_t offset) {
   if (!page) return fail(st);
   const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
   if (!isLeafPage(bytes)) return fail(Status::kCorrupt);
-  st = decodeLeaf(bytes, tag_.keyLength, trail_, &leaf_);
+  st = file_->leafOf(offset, page, tag_.keyLength, trail_, &leaf_);
   if (st != Status::kOk) return fail(st);
   leafOffset_ = offset;
   leafChanges_ = file_->changeCount();
@@ -74,7 +90,7 @@ bool CdxCursor::findLeaf(Pick pick) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
     if (isLeafPage(bytes)) break;
     InteriorNode node;
-    st = decodeInterior(bytes, tag_.keyLength, &node);
+    st = file_->interiorOf(offset, page, tag_.keyLength, &node);
     if (st != Status::kOk) return fail(st);
     offset = node.child(pick(node));
   }
@@ -88,28 +104,39 @@ bool CdxCursor::descendTo(Before before) {
   if (status_ != Status::kOk) return false;
   valid_ = false;
   siblingSteps_ = 0;
+  // Look-ups of neighbouring keys (a prefix search shortening its prefix) end in the leaf the
+  // last one ended in: when that leaf is still current and brackets the target, the walk from
+  // the root would find it again.
+  const LeafNode& held = *leaf_;
+  if (leafChanges_ == file_->changeCount() && !stale() && held.size() > 0 &&
+      (held.left == kNoPage || before(held.key(0), held.recnos[0])) &&
+      !before(held.key(held.size() - 1), held.recnos[held.size() - 1])) {
+    index_ = bound(held, held.size(), before);
+    valid_ = true;
+    return true;
+  }
   if (!findLeaf([&](const InteriorNode& node) {
         // Past every separator: the last child still decides (separators may be stale).
         return std::min(bound(node, node.count, before), node.count - 1);
       }))
     return false;
-  std::size_t lo = bound(leaf_, leaf_.size(), before);
-  if (lo < leaf_.size()) {
+  std::size_t lo = bound(*leaf_, leaf_->size(), before);
+  if (lo < leaf_->size()) {
     index_ = lo;
     valid_ = true;
     return true;
   }
   // Everything here is smaller: the answer starts the next non-empty leaf, if any.
-  std::uint32_t right = leaf_.right;
+  std::uint32_t right = leaf_->right;
   while (right != kNoPage) {
     if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
     if (!loadLeaf(right)) return false;
-    if (leaf_.size()) {
+    if (leaf_->size()) {
       index_ = 0;
       valid_ = true;
       return true;
     }
-    right = leaf_.right;
+    right = leaf_->right;
   }
   return false;
 }
@@ -117,7 +144,7 @@ bool CdxCursor::descendTo(Before before) {
 // First key >= value (> when strict), by prefix.
 bool CdxCursor::descend(std::string_view value, bool strict) {
   return descendTo([&](std::string_view key, std::uint32_t) {
-    int c = comparePrefix(key, value);
+    int c = compareValue(key, value);
     return strict ? c <= 0 : c < 0;
   });
 }
@@ -142,12 +169,12 @@ bool CdxCursor::lastKey() {
   valid_ = false;
   siblingSteps_ = 0;
   if (!findLeaf([](const InteriorNode& node) { return node.count - 1; })) return false;
-  while (leaf_.size() == 0) {
-    if (leaf_.left == kNoPage) return false;
+  while (leaf_->size() == 0) {
+    if (leaf_->left == kNoPage) return false;
     if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
-    if (!loadLeaf(leaf_.left)) return false;
+    if (!loadLeaf(leaf_->left)) return false;
   }
-  index_ = leaf_.size() - 1;
+  index_ = leaf_->size() - 1;
   valid_ = true;
   return true;
 }
@@ -168,20 +195,20 @@ bool CdxCursor::forward() {
 }
 
 bool CdxCursor::stepForward() {
-  if (index_ + 1 < leaf_.size()) {
+  if (index_ + 1 < leaf_->size()) {
     ++index_;
     return true;
   }
   std::string lastKey(key());
   std::uint32_t from = leafOffset_;
   std::uint64_t fromChanges = leafChanges_;
-  LeafNode keep = leaf_;
+  std::shared_ptr<const LeafNode> keep = leaf_;
   std::size_t keepIndex = index_;
-  for (std::uint32_t right = leaf_.right; right != kNoPage; right = leaf_.right) {
+  for (std::uint32_t right = leaf_->right; right != kNoPage; right = leaf_->right) {
     if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
     if (!loadLeaf(right)) return false;
-    if (leaf_.size() == 0) continue;
-    if (leaf_.key(0) < lastKey) return fail(Status::kCorrupt);
+    if (leaf_->size() == 0) continue;
+    if (leaf_->key(0) < lastKey) return fail(Status::kCorrupt);
     index_ = 0;
     return true;
   }
@@ -212,13 +239,13 @@ bool CdxCursor::stepBackward() {
   std::string firstKey(key());
   std::uint32_t from = leafOffset_;
   std::uint64_t fromChanges = leafChanges_;
-  LeafNode keep = leaf_;
-  for (std::uint32_t left = leaf_.left; left != kNoPage; left = leaf_.left) {
+  std::shared_ptr<const LeafNode> keep = leaf_;
+  for (std::uint32_t left = leaf_->left; left != kNoPage; left = leaf_->left) {
     if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
     if (!loadLeaf(left)) return false;
-    if (leaf_.size() == 0) continue;
-    if (leaf_.key(leaf_.size() - 1) > firstKey) return fail(Status::kCorrupt);
-    index_ = leaf_.size() - 1;
+    if (leaf_->size() == 0) continue;
+    if (leaf_->key(leaf_->size() - 1) > firstKey) return fail(Status::kCorrupt);
+    index_ = leaf_->size() - 1;
     return true;
   }
   leaf_ = std::move(keep);
@@ -310,9 +337,9 @@ std::uint64_t CdxCursor::keyCount(std::optional<std::string_view> top,
   if (!toEnd && to.key() < from.key()) return 0;  // bottom before top
   if (!toEnd && from.leafOffset_ == to.leafOffset_)
     return to.index_ > from.index_ ? to.index_ - from.index_ : 0;
-  std::uint64_t count = from.leaf_.size() - from.index_;
+  std::uint64_t count = from.leaf_->size() - from.index_;
   std::uint64_t steps = 0;
-  for (std::uint32_t right = from.leaf_.right; right != kNoPage;) {
+  for (std::uint32_t right = from.leaf_->right; right != kNoPage;) {
     if (!toEnd && right == to.leafOffset_) return count + to.index_;
     if (++steps > file_->size() / kPageSize) return fail(Status::kCorrupt), 0;
     Status st = Status::kOk;

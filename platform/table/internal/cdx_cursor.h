@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,8 @@ class CdxCursor {
   // True when the cursor stands on a key.
   bool valid() const { return valid_; }
   // REQUIRES: valid(). The key (keyLength bytes) and its record number.
-  std::string_view key() const { return leaf_.key(index_); }
-  std::uint32_t recno() const { return leaf_.recnos[index_]; }
+  std::string_view key() const { return leaf_->key(index_); }
+  std::uint32_t recno() const { return leaf_->recnos[index_]; }
 
   // First / last key in the tag's order; false (not valid) for an empty tag.
   bool goTop();
@@ -79,7 +80,7 @@ class CdxCursor {
   KeyType type_;
   char trail_;
   Status status_ = Status::kOk;
-  LeafNode leaf_;                                  // the current leaf, decoded
+  std::shared_ptr<const LeafNode> leaf_;           // the current leaf, decoded (shared, never null)
   std::uint32_t leafOffset_ = 0;                   // its file offset
   std::uint64_t leafChanges_ = ~std::uint64_t{0};  // the file's change count leaf_ is from
   std::size_t index_ = 0;                          // the current key in it

@@ -96,6 +96,41 @@ class PageCache {
   std::size_t count_ = 0;
 };
 
+// Nodes decoded from cached pages, one slot per page number modulo the table's size: a leaf's
+// keys expanded, or the note that an interior page's key order was checked.
+class DecodedNodes {
+ public:
+  struct Slot {
+    std::shared_ptr<const std::string> page;  // the bytes decoded; held, so never a reused address
+    std::size_t keyLength = 0;
+    char trail = 0;
+    std::shared_ptr<const LeafNode> leaf;  // null for an interior page
+    std::uint64_t generation = 0;          // clear() calls before it was filled
+  };
+  Slot* find(std::uint32_t offset, const std::string* page, std::size_t keyLength, char trail) {
+    if (slots_.empty()) return nullptr;
+    Slot& s = slots_[offset / kPageSize % kSlots];
+    return s.page.get() == page && s.keyLength == keyLength && s.trail == trail &&
+                   s.generation == generation_
+               ? &s
+               : nullptr;
+  }
+  void put(std::uint32_t offset, Slot slot) {
+    if (slots_.empty()) slots_.resize(kSlots);
+    slot.generation = generation_;
+    slots_[offset / kPageSize % kSlots] = std::move(slot);
+  }
+  // Forgets every slot at once; their memory is reused as they fill again.
+  void clear() { ++generation_; }
+
+ private:
+  // 2,048 nodes (at most about 6 MB of expanded keys): the upper levels of every tag and the
+  // leaves a run of look-ups keeps coming back to.
+  static constexpr std::size_t kSlots = 2048;
+  std::vector<Slot> slots_;
+  std::uint64_t generation_ = 0;
+};
+
 // The state every CdxFile of one file in this process shares.
 struct CdxFile::Shared {
   std::string memory;  // the whole file when held in memory
@@ -104,6 +139,7 @@ struct CdxFile::Shared {
   std::uint32_t version = 0;  // the update counter as last read or written
   std::uint64_t changes = 0;  // see changeCount()
   PageCache cache;
+  DecodedNodes decoded;
   std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
   // The file's first page mapped shared, so that the update counter other processes write is
   // seen without a system call; null when the mapping failed (every check then reads the file).
@@ -308,7 +344,35 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
 void CdxFile::dropCache() {
   Shared& sh = *shared_;
   sh.cache.clear();
+  sh.decoded.clear();
   for (const auto& [offset, data] : sh.dirty) sh.cache.put(offset, data);
+}
+
+Status CdxFile::leafOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
+                       std::size_t keyLength, char trail, std::shared_ptr<const LeafNode>* out) {
+  DecodedNodes& decoded = shared_->decoded;
+  if (auto* slot = decoded.find(offset, bytes.get(), keyLength, trail); slot && slot->leaf) {
+    *out = slot->leaf;
+    return Status::kOk;
+  }
+  auto leaf = std::make_shared<LeafNode>();
+  Status st = decodeLeaf(reinterpret_cast<const unsigned char*>(bytes->data()), keyLength, trail,
+                         leaf.get());
+  if (st != Status::kOk) return st;
+  decoded.put(offset, {bytes, keyLength, trail, leaf});
+  *out = std::move(leaf);
+  return Status::kOk;
+}
+
+Status CdxFile::interiorOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
+                           std::size_t keyLength, InteriorNode* out) {
+  DecodedNodes& decoded = shared_->decoded;
+  const auto* page = reinterpret_cast<const unsigned char*>(bytes->data());
+  bool checked = false;
+  if (auto* slot = decoded.find(offset, bytes.get(), keyLength, 0)) checked = !slot->leaf;
+  Status st = decodeInterior(page, keyLength, out, !checked);
+  if (st == Status::kOk && !checked) decoded.put(offset, {bytes, keyLength, 0, nullptr});
+  return st;
 }
 
 Status CdxFile::rootOf(const TagInfo& tag, std::uint32_t* root) {
@@ -388,6 +452,9 @@ Status CdxFile::writeOut() {
 Status CdxFile::revalidate() {
   Shared& sh = *shared_;
   if (sh.inMemory || !sh.dirty.empty()) return Status::kOk;
+  // Every writer of ours raises the counter with each change, the file's growth included, and
+  // the shared mapping shows the file's own page: an unchanged counter needs no system call.
+  if (unchanged()) return Status::kOk;
   unsigned char header[kVersionOffset + 4];
   struct stat st;
   if (::fstat(fd_.get(), &st) != 0) return Status::kIoError;
@@ -405,6 +472,7 @@ Status CdxFile::revalidate() {
   }
   if (version == sh.version && size == sh.size) return Status::kOk;
   sh.cache.clear();
+  sh.decoded.clear();
   sh.version = version;
   sh.size = size;
   ++sh.changes;

@@ -71,6 +71,15 @@ class CdxFile {
   std::shared_ptr<const std::string> page(std::uint32_t offset, Status* status);
   // Forgets cached pages that are written (the file was changed by another writer).
   void dropCache();
+  // Node decoding shared by every cursor of this file in this process, done once per cached page
+  // object: a changed page is a new object, and so is a page read again after another process
+  // changed the file, so nothing decoded from old bytes is ever handed out.
+  // REQUIRES: `bytes` came from page(offset) and is a leaf page (leafOf) or an interior page
+  // (interiorOf). *out stays valid while it (for interiorOf: `bytes`) is held.
+  Status leafOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
+                std::size_t keyLength, char trail, std::shared_ptr<const LeafNode>* out);
+  Status interiorOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
+                    std::size_t keyLength, InteriorNode* out);
 
   // The tag's current root node, read from its header; kCorrupt when that holds no valid page.
   Status rootOf(const TagInfo& tag, std::uint32_t* root);

@@ -62,7 +62,8 @@ Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, 
   return Status::kOk;
 }
 
-Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out) {
+Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out,
+                      bool checkOrder) {
   std::uint16_t attr = get16(page + kNodeAttrOffset);
   std::size_t count = get16(page + kNodeCountOffset);
   if (attr > kNodeRoot || count == 0 || count * (keyLength + 8) > kInteriorSpace)
@@ -73,7 +74,7 @@ Status decodeInterior(const unsigned char* page, std::size_t keyLength, Interior
   out->keyLength = keyLength;
   out->count = count;
   out->page = page;
-  for (std::size_t i = 1; i < count; ++i)
+  for (std::size_t i = 1; checkOrder && i < count; ++i)
     if (out->key(i - 1) > out->key(i)) return Status::kCorrupt;
   return Status::kOk;
 }

@@ -62,7 +62,9 @@ inline std::uint16_t pageKeyCount(const unsigned char* page) {
 // REQUIRES: page holds kPageSize bytes; 1 <= keyLength <= kMaxKeyLength. kCorrupt when a field
 // is out of range, the entries and key bytes overlap, or the keys are not ascending.
 Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, LeafNode* out);
-Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out);
+// `checkOrder` false skips the key-order check, for a page whose order was checked before.
+Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out,
+                      bool checkOrder = true);
 
 // Fills one leaf page entry by entry.
 class LeafEncoder {

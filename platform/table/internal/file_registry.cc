@@ -12,8 +12,10 @@
 namespace table {
 namespace {
 
-constexpr std::size_t kPageBytes = 32 * 1024;
-constexpr std::size_t kMaxPages = 512;  // 16 MB per file at most
+// Small pages, so that a record read out of order (a seek, a grid row in index order) costs a
+// read of a few kilobytes; scans read runs of pages at once (TableFile::readRecord).
+constexpr std::size_t kPageBytes = 4 * 1024;
+constexpr std::size_t kMaxPages = 4096;  // 16 MB per file at most
 
 using Key = std::tuple<dev_t, ino_t, std::uint32_t, std::uint32_t>;
 
@@ -80,11 +82,15 @@ const char* SharedFile::find(std::uint32_t recno) {
 
 void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count) {
   std::uint32_t page = (firstRecno - 1) / perPage_;
+  std::vector<char> buffer;
   if (pages_.size() >= kMaxPages && !pages_.count(page)) {
-    pages_.erase(age_.front());
+    // The oldest page's memory takes the new one: a full cache then allocates nothing.
+    auto oldest = pages_.find(age_.front());
+    buffer = std::move(oldest->second);
+    pages_.erase(oldest);
     age_.pop_front();
   }
-  auto [it, fresh] = pages_.try_emplace(page);
+  auto [it, fresh] = pages_.try_emplace(page, std::move(buffer));
   if (fresh) age_.push_back(page);
   it->second.assign(data, data + std::size_t{count} * recordLength_);
   lastPage_ = UINT32_MAX;

@@ -172,16 +172,23 @@ bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
       std::memcpy(out, cached, len);
       return true;
     }
-    // Read the whole page around the record: scans then cost one read per page.
+    // Read the whole page around the record; a read of the page after the last one read is a
+    // scan, which reads a run of pages at once.
     std::uint32_t per = cache_->recordsPerPage();
-    std::uint32_t first = (recno - 1) / per * per + 1;
-    std::uint32_t last = std::min(first + per - 1, pending_.empty() ? count_ : pendingFirst_ - 1);
-    std::uint32_t n = last - first + 1;
+    std::uint32_t page = (recno - 1) / per;
+    std::uint32_t pages = page == nextPage_ ? kReadAheadPages : 1;
+    std::uint32_t first = page * per + 1;
+    std::uint32_t end = pending_.empty() ? count_ : pendingFirst_ - 1;
+    std::uint32_t n = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(std::uint64_t{first} + std::uint64_t{pages} * per - 1, end) -
+        first + 1);
     page_.resize(std::size_t{n} * len);
     ssize_t got = ::pread(fd_, page_.data(), page_.size(), recordOffset(first));
     if (got > 0) n = static_cast<std::uint32_t>(static_cast<std::size_t>(got) / len);
     if (got <= 0 || first + n <= recno) return false;
-    cache_->storePage(first, page_.data(), n);
+    for (std::uint32_t at = 0; at < n; at += per)
+      cache_->storePage(first + at, page_.data() + std::size_t{at} * len, std::min(per, n - at));
+    nextPage_ = page + (n + per - 1) / per;
     std::memcpy(out, page_.data() + std::size_t{recno - first} * len, len);
     return true;
   }

@@ -108,6 +108,9 @@ class TableFile {
   std::vector<char> pending_;
   std::uint32_t pendingFirst_ = 0;
   std::vector<char> page_;  // read buffer
+  // The page after the last run read from the file: reading it next is a scan.
+  std::uint32_t nextPage_ = UINT32_MAX;
+  static constexpr std::uint32_t kReadAheadPages = 8;
 };
 
 }  // namespace table

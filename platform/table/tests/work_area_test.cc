@@ -247,6 +247,36 @@ TEST_F(WorkAreaTest, CommittedAppendsAreSeenByOtherAreas) {
   EXPECT_EQ(r.fieldGet("CALLSIGN"), Value("CHANGED   "));
 }
 
+// Records are cached in pages and scans read runs of pages: whatever the order of the reads, each
+// gives the record's own bytes, and another area's change to a cached page shows at once.
+TEST_F(WorkAreaTest, RecordsReadInAnyOrderAreTheRecordsWritten) {
+  const int n = 203;  // neither whole pages nor whole runs of pages
+  std::string path = makeFilledLog(n);
+  WorkArea r, w;
+  r.use(path, {}, {true, true});
+  w.use(path);
+  auto expectRecord = [&](int i) {
+    ASSERT_EQ(r.recNo(), static_cast<std::uint32_t>(i));
+    EXPECT_EQ(r.fieldGet("BAND"), Value(i));
+  };
+  for (r.goTop(); !r.eof(); r.skip()) expectRecord(static_cast<int>(r.recNo()));
+  for (int i = n; i >= 1; i -= 1 + i % 7) {
+    r.goTo(static_cast<std::uint32_t>(i));
+    expectRecord(i);
+  }
+  for (int i = 1; i <= n; i += 37) {
+    r.goTo(static_cast<std::uint32_t>(i));
+    expectRecord(i);
+  }
+  w.goTo(150);
+  w.fieldPut("BAND", 999);
+  w.commit();
+  r.goTo(150);
+  EXPECT_EQ(r.fieldGet("BAND"), Value(999));
+  r.goBottom();
+  expectRecord(n);
+}
+
 TEST_F(WorkAreaTest, PackAndZapNeedExclusiveUse) {
   std::string path = makeFilledLog(5);
   {
