@@ -218,6 +218,8 @@ class WorkArea {
   void releaseLocks();
   void lockForWrite();  // raises when the lock cannot be had
   void requireWritable(const char* operation) const;
+  // Sets the header's structural-index flag right, once per open, before the first write.
+  void syncIndexFlag();
   bool load(std::uint32_t recno, bool fresh = false);
   // Makes `recno` current without reading it: fetch() reads it on first use. False when the
   // file has no such record.
@@ -276,6 +278,8 @@ class WorkArea {
   std::unique_ptr<RecordView> view_;       // buffer_ as a RecordBinding
   std::vector<char> before_;  // the record as the orders hold it, while the buffer is changed
   bool hasBefore_ = false;    // false for an appended record not yet in the orders
+  // syncIndexFlag() has run since the table was opened.
+  bool indexFlagSynced_ = false;
   std::vector<std::unique_ptr<Bag>> bags_;
   int order_ = 0;                                      // controlling order number, 0: natural
   std::unique_ptr<cdx::CdxCursor> cursor_;             // on the controlling order
