@@ -139,9 +139,11 @@ class WorkArea {
 
   // Positions on the first record of the controlling order, within the scope and visible, whose
   // key begins with `value` (cut to the key length; numbers and dates whole); with `last` on the
-  // last such record. An empty text positions on the first record in scope. Not found: with soft
-  // seek (per call, else the process switch) on the first record after the value, else the
-  // phantom record. Returns found(). Without a controlling order: false and the phantom record.
+  // last such record. An empty text matches every key: the first record in scope, with `last`
+  // the last one. Not found: with soft seek (per call, else the process switch) on the first
+  // record after the value, with `last` on the last record before it (the phantom record when
+  // there is none), else the phantom record. Returns found(). Without a controlling order: false
+  // and the phantom record.
   // A value of the wrong type for the key raises kTypeError.
   bool seek(const xbase::Value& value, std::optional<bool> soft = std::nullopt, bool last = false);
   // Scope of the controlling order: keys from top to bottom, each end by the seek's prefix rule;
