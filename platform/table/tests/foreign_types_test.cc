@@ -11,6 +11,7 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/field_codec.h"
+#include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/tests/cdx_expected.h"
 #include "platform/table/tests/table_fixture.h"
@@ -157,6 +158,38 @@ TEST(ForeignTypes, OurBuildStoresTheOtherEnginesKeys) {
     EXPECT_EQ(ours.size(), 400u);
     EXPECT_EQ(ours, entriesOf(theirs, tag));
   }
+}
+
+// The fixture's records written into a table of our own with the VFP types (Y currency, T
+// stamps) give the other engine's orders and seeks.
+TEST(ForeignTypes, ATableWeWriteGivesTheOtherEnginesOrders) {
+  ScratchFolder dir;
+  WorkArea theirs;
+  theirs.use(testing::copyDbaseFixture(dir, "typesx.dbf"), {}, {false, true});
+  std::string table = dir / "ours.dbf";
+  ASSERT_TRUE(createTable(table, {{"NAME", 'C', 10, 0},
+                                  {"INUM", 'I', 4, 0},
+                                  {"BNUM", 'B', 8, 2},
+                                  {"YNUM", 'Y', 8, 4},
+                                  {"TSTAMP", 'T', 8, 0},
+                                  {"FNUM", 'F', 12, 3},
+                                  {"DAT", 'D', 8, 0}}));
+  WorkArea w;
+  w.use(table, {}, {false, false});
+  for (theirs.goTop(); !theirs.eof(); theirs.skip()) {
+    ASSERT_TRUE(w.append());
+    for (const char* name : {"NAME", "INUM", "BNUM", "YNUM", "FNUM", "DAT"})
+      w.fieldPut(name, theirs.fieldGet(name));
+    w.fieldPutRaw(w.fieldPos("TSTAMP"), theirs.fieldGetRaw(theirs.fieldPos("TSTAMP")));
+    if (theirs.deleted()) w.deleteRecord();
+  }
+  auto expected = testing::readExpected("typesx");
+  ASSERT_EQ(createOrders(w, "", specsOf(expected)), CreateResult::kOk);
+  w.close();
+  cdx::Status st = cdx::Status::kOk;
+  auto file = cdx::CdxFile::open(dir / "ours.cdx", &st);
+  ASSERT_NE(file, nullptr);
+  for (const auto& tag : expected) testing::expectTagMatches(*file, tag);
 }
 
 // Appends, replacements and deletions through the other engine's orders leave every order as a
