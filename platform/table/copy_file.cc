@@ -13,6 +13,7 @@
 #include "internal/fd_io.h"
 #include "internal/file_registry.h"
 #include "internal/locks.h"
+#include "internal/structural_flag.h"
 #include "internal/table_file.h"
 #include "internal/transfer.h"
 #include "platform/os/errors.h"
@@ -131,6 +132,7 @@ bool copyTableFile(std::string_view table, std::string_view target, xbase::Error
          .file = to,
          .osCode = code});
   }
+  syncStructuralFlag(to);  // no index was copied
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "internal/locks.h"
 #include "internal/order_maintenance.h"
 #include "internal/record_view.h"
+#include "internal/structural_flag.h"
 #include "internal/table_file.h"
 #include "platform/os/paths.h"
 #include "platform/table/table_error.h"
@@ -27,16 +28,10 @@ std::string upperAscii(std::string_view s) {
   return out;
 }
 
-cdx::KeyType typeOfShape(char type) {
-  return type == 'N'   ? cdx::KeyType::kNumeric
-         : type == 'D' ? cdx::KeyType::kDate
-                       : cdx::KeyType::kCharacter;
-}
-
 // The key type of a stored key text, as the area's fields give it.
 cdx::KeyType storedKeyType(const xbase::Schema* schema, const std::string& keyExpr) {
   auto r = xbase::tryCompile(xbase::cp1252ToUtf8(keyExpr), xbase::CompileOptions{schema});
-  return r.ok() ? typeOfShape(r.expression.keyShape().type) : cdx::KeyType::kCharacter;
+  return r.ok() ? cdx::keyTypeOfShape(r.expression.keyShape().type) : cdx::KeyType::kCharacter;
 }
 
 std::string defaultBag(const std::string& tablePath) {
@@ -131,8 +126,12 @@ class OrderBuild {
   // The key length of `o` (setting its type), from the key's shape or, when the shape does not
   // tell, from its value on the current record; 0 when neither tells.
   std::size_t keyLength(const xbase::KeyShape& shape, Order* o) {
-    o->type = typeOfShape(shape.type);
-    if (shape.type == 'N' || shape.type == 'D') return cdx::kNumericKeyLength;
+    o->type = cdx::keyTypeOfShape(shape.type);
+    if (o->type != cdx::KeyType::kCharacter) {
+      if (o->type == cdx::KeyType::kDateTime)
+        o->stampField = stampFieldOf(*area_.schema(), xbase::cp1252ToUtf8(o->tag.keyExpr));
+      return cdx::kNumericKeyLength;
+    }
     if (shape.type == 'C' || shape.type == 'L') {
       if (shape.width > 0) return static_cast<std::size_t>(shape.width);
     }
@@ -238,6 +237,7 @@ class OrderBuild {
     forgetCandidates(path_);
     if (st != cdx::Status::kOk)
       return failHeld(CreateResult::kCreateFailed, "index file cannot be written");
+    if (!area_.readOnly()) syncStructuralFlag(area_.path());
     for (std::size_t i = 0; i < specs.size(); ++i)
       registerNatives(path_, orders_[i].tag.name, specs[i].key, specs[i].condition);
 

@@ -7,6 +7,8 @@
 #include "internal/bag.h"
 #include "internal/locks.h"
 #include "internal/order_maintenance.h"
+#include "internal/record_view.h"
+#include "internal/structural_flag.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/paths.h"
 #include "platform/table/table_error.h"
@@ -82,11 +84,20 @@ OrderInfo infoOf(const cdx::TagInfo& tag, cdx::KeyType type, int number, const s
 
 }  // namespace
 
+int stampFieldOf(const xbase::Schema& schema, std::string_view keyExpr) {
+  int index = schema.find(xbase::Symbol(std::string(trimmed(keyExpr))));
+  char type = index >= 0 ? schema.field(index).type : ' ';
+  return type == 'T' || type == '@' ? index : -1;
+}
+
 std::string keyBytes(const xbase::Value& value, cdx::KeyType type, std::size_t length) {
   switch (type) {
     case cdx::KeyType::kNumeric:
       return cdx::numberKey(value.isNumber() ? value.asNumber() : 0);
     case cdx::KeyType::kDate:
+      return cdx::dateKey(value.isDate() ? value.asDate() : xbase::Date());
+    case cdx::KeyType::kDateTime:
+      if (value.isNumber()) return cdx::numberKey(value.asNumber());
       return cdx::dateKey(value.isDate() ? value.asDate() : xbase::Date());
     case cdx::KeyType::kCharacter:
       break;
@@ -103,6 +114,10 @@ bool Order::keyOf(const xbase::RecordBinding& record, std::string* out) const {
   } else if (!condition.empty() && !condition.test(context)) {
     return false;
   }
+  if (stampField >= 0 && !nativeKey) {
+    *out = stampKey(record);
+    return true;
+  }
   xbase::Value v = nativeKey ? nativeKey(record) : key.evaluate(context);
   if (v.isString()) {
     // The common case without the extra copies of keyBytes.
@@ -114,7 +129,15 @@ bool Order::keyOf(const xbase::RecordBinding& record, std::string* out) const {
   return true;
 }
 
+std::string Order::stampKey(const xbase::RecordBinding& record) const {
+  // Only a stored record holds the time of day; anything else keys the date alone.
+  if (const auto* view = dynamic_cast<const RecordView*>(&record))
+    return cdx::numberKey(view->stamp(stampField));
+  return keyBytes(record.field(stampField), type, tag.keyLength);
+}
+
 std::string Order::keyAlone(const xbase::RecordBinding& record) const {
+  if (stampField >= 0 && !nativeKey) return stampKey(record);
   xbase::Value v = nativeKey ? nativeKey(record) : key.evaluate(xbase::Context{&record});
   return keyBytes(v, type, tag.keyLength);
 }
@@ -184,7 +207,11 @@ void registerNatives(const std::string& path, std::string_view tag, KeyFunction 
 bool eraseBag(std::string_view name, xbase::Error* error) {
   std::string path = bagPath(name);
   int code = os::deleteFile(path);
-  if (code == 0) return true;
+  if (code == 0) {
+    std::string table = companionPath(path, ".dbf");  // the table it was the structural bag of
+    if (!table.empty()) syncStructuralFlag(table);
+    return true;
+  }
   return failTableError(
       error, {.kind = xbase::ErrorKind::kWriteFailed,
               .operation = "erase",
@@ -234,12 +261,10 @@ bool WorkArea::compileOrder(Bag& bag, Order& order) {
   xbase::CompileOptions options{schema_.get()};
   auto key = xbase::tryCompile(xbase::cp1252ToUtf8(order.tag.keyExpr), options);
   order.key = key.ok() ? key.expression : xbase::Expression();
-  if (key.ok()) {
-    char t = key.expression.keyShape().type;
-    order.type = t == 'N'   ? cdx::KeyType::kNumeric
-                 : t == 'D' ? cdx::KeyType::kDate
-                            : cdx::KeyType::kCharacter;
-  }
+  if (key.ok()) order.type = cdx::keyTypeOfShape(key.expression.keyShape().type);
+  order.stampField = order.type == cdx::KeyType::kDateTime
+                         ? stampFieldOf(*schema_, xbase::cp1252ToUtf8(order.tag.keyExpr))
+                         : -1;
   if (!key.ok() && !order.nativeKey) order.error = key.error->description;
   order.condition = xbase::Expression();
   if (!order.tag.forExpr.empty() && !order.nativeFor) {

@@ -40,7 +40,8 @@ void registerNatives(const std::string& path, std::string_view tag, KeyFunction 
                      RecordPredicate condition);
 
 // Erases the bag file `name` (bagPath rules). False with osCode 32 in *error while any work area
-// of this process or another process has it attached; false with osCode 2 when missing.
+// of this process or another process has it attached; false with osCode 2 when missing. The
+// structural bag of a table takes the table's structural-index flag with it.
 bool eraseBag(std::string_view name, xbase::Error* error = nullptr);
 
 // What ORDERINFO tells about one order.

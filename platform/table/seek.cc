@@ -245,24 +245,28 @@ bool WorkArea::seek(const xbase::Value& value, std::optional<bool> soft, bool la
 void WorkArea::seekKey(const std::string& key, bool softSeek, bool last) {
   found_ = false;
   auto matches = [&] { return cdx::comparePrefix(cursor_->key(), key) == 0; };
-  bool done = false;
-  if (last && !key.empty() && cursor_->seek(key, true, true)) {
+  if (last && cursor_->seek(key, true, true)) {
     // The last visible match within the scope, walking back over the matches.
     for (bool on = true; on && matches(); on = cursor_->prev()) {
       if (inTop(cursor_->key()) && inBottom(cursor_->key()) && acceptEntry()) {
-        found_ = done = true;
-        break;
+        found_ = true;
+        return;
       }
     }
   }
-  if (!done) {
-    cursor_->seek(key, true);
-    if (scopeTop_ && cursor_->valid() && !inTop(cursor_->key())) cursor_->seek(*scopeTop_, true);
-    if (forwardFromCursor(1)) {
-      found_ = matches();
-      if (!found_ && !softSeek) setPhantom();
-    }
+  cursor_->seek(key, true);
+  if (scopeTop_ && cursor_->valid() && !inTop(cursor_->key())) cursor_->seek(*scopeTop_, true);
+  if (forwardFromCursor(1)) {
+    found_ = matches();
+    if (!found_ && !softSeek) setPhantom();
   }
+  if (found_ || !softSeek || !last) return;
+  // A soft seek for the last match that finds none stands on the last record before the value,
+  // as other engines do; none before it: the phantom record.
+  cursor_->seek(key, true);
+  bool on = cursor_->valid() ? cursor_->prev() : cursor_->goBottom();
+  while (on && !inBottom(cursor_->key())) on = cursor_->prev();
+  if (!on || !backwardFromCursor(1)) setPhantom();
 }
 
 void WorkArea::setScope(const xbase::Value& top, const xbase::Value& bottom) {

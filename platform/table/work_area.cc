@@ -10,6 +10,7 @@
 #include "internal/field_codec.h"
 #include "internal/order_maintenance.h"
 #include "internal/record_view.h"
+#include "internal/structural_flag.h"
 #include "internal/table_file.h"
 #include "platform/os/paths.h"
 #include "platform/table/order_create.h"
@@ -151,6 +152,7 @@ void WorkArea::openFile(std::unique_ptr<TableFile> file, std::string alias) {
   ++schemaGeneration_;
   view_ = std::make_unique<RecordView>(schema_, &file_->header(), file_->codePage(), file_->memo());
   fetcher_ = [this] { fetch(); };
+  indexFlagSynced_ = false;
   buffer_ = blank_;
   pending_ = false;
   viewBuffer();
@@ -418,9 +420,16 @@ void WorkArea::requireWritable(const char* operation) const {
                      .file = path()});
 }
 
+void WorkArea::syncIndexFlag() {
+  if (indexFlagSynced_) return;
+  indexFlagSynced_ = true;
+  syncStructuralFlag(file_->path());
+}
+
 void WorkArea::lockForWrite() {
   requireWritable("write");
   checkMaintainable();
+  syncIndexFlag();
   if (!file_->shared() || fileLocked_ || autoLock_ == recno_ || isLocked(recno_)) return;
   if (!file_->locks().lockRecord(recno_))
     raiseTableError({.kind = xbase::ErrorKind::kLockFailed,
@@ -468,6 +477,7 @@ bool WorkArea::append() {
   if (!file_) return false;
   requireWritable("append");
   checkMaintainable();
+  syncIndexFlag();
   leaveRecord();
   if (file_->shared()) releaseLocks();
   std::uint32_t recno = file_->appendRecord(blank_.data(), file_->shared());

@@ -139,9 +139,11 @@ class WorkArea {
 
   // Positions on the first record of the controlling order, within the scope and visible, whose
   // key begins with `value` (cut to the key length; numbers and dates whole); with `last` on the
-  // last such record. An empty text positions on the first record in scope. Not found: with soft
-  // seek (per call, else the process switch) on the first record after the value, else the
-  // phantom record. Returns found(). Without a controlling order: false and the phantom record.
+  // last such record. An empty text matches every key: the first record in scope, with `last`
+  // the last one. Not found: with soft seek (per call, else the process switch) on the first
+  // record after the value, with `last` on the last record before it (the phantom record when
+  // there is none), else the phantom record. Returns found(). Without a controlling order: false
+  // and the phantom record.
   // A value of the wrong type for the key raises kTypeError.
   bool seek(const xbase::Value& value, std::optional<bool> soft = std::nullopt, bool last = false);
   // Scope of the controlling order: keys from top to bottom, each end by the seek's prefix rule;
@@ -218,6 +220,8 @@ class WorkArea {
   void releaseLocks();
   void lockForWrite();  // raises when the lock cannot be had
   void requireWritable(const char* operation) const;
+  // Sets the header's structural-index flag right, once per open, before the first write.
+  void syncIndexFlag();
   bool load(std::uint32_t recno, bool fresh = false);
   // Makes `recno` current without reading it: fetch() reads it on first use. False when the
   // file has no such record.
@@ -276,6 +280,8 @@ class WorkArea {
   std::unique_ptr<RecordView> view_;       // buffer_ as a RecordBinding
   std::vector<char> before_;  // the record as the orders hold it, while the buffer is changed
   bool hasBefore_ = false;    // false for an appended record not yet in the orders
+  // syncIndexFlag() has run since the table was opened.
+  bool indexFlagSynced_ = false;
   std::vector<std::unique_ptr<Bag>> bags_;
   int order_ = 0;                                      // controlling order number, 0: natural
   std::unique_ptr<cdx::CdxCursor> cursor_;             // on the controlling order

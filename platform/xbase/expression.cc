@@ -48,6 +48,17 @@ KeyShape fieldShape(const FieldInfo& f) {
       return {'D', 8, 0};
     case 'L':
       return {'L', 1, 0};
+    // Binary numbers read as numbers without a width (an integer with its decimals, currency
+    // with its four).
+    case 'I':
+      return {'N', 0, f.decimals};
+    case 'B':
+      return {'N', 0, 0};
+    case 'Y':
+      return {'N', 0, 4};
+    case 'T':
+    case '@':
+      return {'T', 8, 0};
     default:
       return {};
   }

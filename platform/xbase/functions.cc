@@ -130,7 +130,7 @@ Value callValtype(const Call& c) {
 // DESCEND of a date is a number (the negative day number), of a text a text as wide.
 KeyShape shapeDescend(const ShapeCall& s) {
   KeyShape a = s.arg(1);
-  return a.type == 'D' ? kNumberShape : a;
+  return a.type == 'D' || a.type == 'T' ? kNumberShape : a;
 }
 
 constexpr Builtin kGeneral[] = {

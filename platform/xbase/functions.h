@@ -30,7 +30,8 @@ namespace xbase {
 inline constexpr int kMaxTextLength = 1 << 20;
 
 // Type and width of a value as an index key sees it: 'C' text of `width` characters, 'N' number,
-// 'D' date (width 8), 'L' logical (width 1), 'U' unknown.
+// 'D' date (width 8), 'T' a date-time field (width 8; its value is the date), 'L' logical
+// (width 1), 'U' unknown.
 // For 'N', width > 0 is the layout of a numeric field (width and decimals), which STR keeps;
 // width 0 is a computed number that carries `decimals` (0: an integer or not known), which STR
 // lays out 10 wide, or 11 + decimals with decimals.

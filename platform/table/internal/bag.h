@@ -28,6 +28,7 @@ struct Order {
   RecordPredicate nativeFor;
   std::uint64_t compiledFor = 0;  // schema generation the texts were compiled for; 0: never
   std::string error;              // why the texts do not compile; empty when they do
+  int stampField = -1;  // the T field a date-time key names (its value holds only the date)
 
   bool maintainable() const { return error.empty(); }
   // Whether `record` belongs in the order and, when it does, its key bytes (keyLength, the
@@ -35,7 +36,12 @@ struct Order {
   bool keyOf(const xbase::RecordBinding& record, std::string* key) const;
   // The key bytes whatever the FOR condition says.
   std::string keyAlone(const xbase::RecordBinding& record) const;
+  // The date-time key of stampField. REQUIRES: stampField >= 0.
+  std::string stampKey(const xbase::RecordBinding& record) const;
 };
+
+// The T field (0-based) that the key text `keyExpr` names alone, or -1.
+int stampFieldOf(const xbase::Schema& schema, std::string_view keyExpr);
 
 // Converts the value of a key expression into stored key bytes of `type` and `length`: text in
 // Windows-1252 cut or blank-padded, numbers and dates encoded, logicals "T"/"F".

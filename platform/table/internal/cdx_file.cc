@@ -386,6 +386,17 @@ Status CdxFile::rootOf(const TagInfo& tag, std::uint32_t* root) {
   return Status::kOk;
 }
 
+Status CdxFile::markDamaged(const TagInfo& tag) {
+  if (!writable_) return Status::kInvalid;
+  Status st = Status::kOk;
+  auto header = page(tag.header, &st);
+  if (!header) return st;
+  std::string bytes = *header;
+  bytes[kOptionsOffset] = static_cast<char>(bytes[kOptionsOffset] & ~kOptCompact);
+  applyChange({{tag.header, std::move(bytes)}}, size());
+  return Status::kOk;
+}
+
 Status CdxFile::insertKey(const TagInfo& tag, KeyType type, std::string_view key,
                           std::uint32_t recno) {
   if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;

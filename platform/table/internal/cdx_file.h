@@ -102,6 +102,11 @@ class CdxFile {
   // not there. Otherwise as insertKey.
   Status removeKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
 
+  // Marks `tag` damaged in its header (the compact-index option cleared): the file then fails to
+  // open, here and in other engines, until it is built again; this object reads on. REQUIRES:
+  // tag is one of tags(); held as for insertKey.
+  Status markDamaged(const TagInfo& tag);
+
   // Grows with every change made through any CdxFile of this file in this process and with every
   // change of another process noticed (revalidation). Cursors re-position when it moved.
   std::uint64_t changeCount() const;

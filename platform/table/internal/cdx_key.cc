@@ -9,6 +9,19 @@
 
 namespace table::cdx {
 
+KeyType keyTypeOfShape(char shapeType) {
+  switch (shapeType) {
+    case 'N':
+      return KeyType::kNumeric;
+    case 'D':
+      return KeyType::kDate;
+    case 'T':
+      return KeyType::kDateTime;
+    default:
+      return KeyType::kCharacter;
+  }
+}
+
 std::string numberKey(double value) {
   if (value == 0) value = 0;  // -0 sorts with 0
   std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
@@ -48,7 +61,9 @@ std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std:
     return bytes;
   }
   if (value.isNumber() && type == KeyType::kNumeric) return numberKey(value.asNumber());
-  if (value.isDate() && type == KeyType::kDate) return dateKey(value.asDate());
+  if (value.isDate() && (type == KeyType::kDate || type == KeyType::kDateTime))
+    return dateKey(value.asDate());
+  if (value.isNumber() && type == KeyType::kDateTime) return numberKey(value.asNumber());
   return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 // Index keys as the compact index stores and compares them: character keys are Windows-1252 bytes
 // blank-padded to the key length; numeric keys are IEEE doubles made byte-sortable (big-endian,
 // sign bit flipped for positives, every bit flipped for negatives); date keys are the Julian day
-// number in that numeric form (0 for the empty date). Keys compare byte-wise.
+// number in that numeric form (0 for the empty date); date-time keys the Julian day plus the
+// fraction of the day, in the same form. Keys compare byte-wise.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,10 @@ class Value;
 
 namespace table::cdx {
 
-enum class KeyType : char { kCharacter = 'C', kNumeric = 'N', kDate = 'D' };
+enum class KeyType : char { kCharacter = 'C', kNumeric = 'N', kDate = 'D', kDateTime = 'T' };
+
+// The key type of a key expression's shape type ('N', 'D', 'T'; anything else is character).
+KeyType keyTypeOfShape(char shapeType);
 
 inline constexpr std::size_t kNumericKeyLength = 8;
 
@@ -46,7 +50,8 @@ inline int comparePrefix(std::string_view key, std::string_view value) {
 // The bytes a seek or scope compares for `value` on a tag of `type` and `keyLength`: text in
 // Windows-1252 cut to the key length (not padded: a key that begins with it is a match), numbers
 // and dates encoded whole. Text on a numeric or date tag is taken as raw key bytes, as the
-// classic engines do. Empty for a value of another type (NIL, logic, ...).
+// classic engines do. A date-time tag takes a date (its midnight) or a number of days (Julian day
+// plus the fraction of the day). Empty for a value of another type (NIL, logic, ...).
 std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength);
 
 }  // namespace table::cdx

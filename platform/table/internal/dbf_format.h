@@ -22,6 +22,7 @@ inline constexpr std::size_t kRecordCountOffset = 4;    // uint32
 inline constexpr std::size_t kHeaderLengthOffset = 8;   // uint16
 inline constexpr std::size_t kRecordLengthOffset = 10;  // uint16
 inline constexpr std::size_t kTableFlagsOffset = 28;
+inline constexpr std::uint8_t kStructuralIndexFlag = 0x01;  // in the table flags: has a CDX
 inline constexpr std::size_t kLanguageOffset = 29;
 
 // Field-descriptor offsets.

@@ -52,9 +52,10 @@ bool plausibleWidth(char type, std::uint32_t width, std::uint8_t decimals) {
       return width == 10 || width == 4;
     case 'B':
       return width == 10 || width == 8;
-    case 'I':
-      return width == 4;
+    case 'I':  // other engines scale 1 to 8 bytes by the decimals
+      return (width >= 1 && width <= 4) || width == 8;
     case 'T':
+    case '@':
     case 'Y':
       return width == 8;
     default:
@@ -140,7 +141,7 @@ std::optional<DbfHeader> parseDbfHeader(std::string_view bytes, std::uint64_t fi
     if (f.type == 'C') {  // the high byte of long character fields
       f.width += 256u * f.decimals;
       f.decimals = 0;
-    } else if (f.type != 'N' && f.type != 'F') {
+    } else if (f.type != 'N' && f.type != 'F' && f.type != 'I') {  // I: scaled integers
       f.decimals = 0;
     }
     if (!plausibleWidth(f.type, f.width, f.decimals))

@@ -34,6 +34,19 @@ void putMemoBlock(const FieldDescriptor& f, char* field, std::uint32_t block) {
   std::memcpy(field + f.width - digits.size(), digits.data(), digits.size());
 }
 
+// A little-endian two's-complement integer of `width` (1-8) bytes.
+std::int64_t binaryInteger(const unsigned char* p, std::uint32_t width) {
+  std::uint64_t raw = 0;
+  for (std::uint32_t i = width; i-- > 0;) raw = (raw << 8) | p[i];
+  if (width < 8 && (raw >> (8 * width - 1)) & 1) raw |= ~std::uint64_t{0} << (8 * width);
+  return static_cast<std::int64_t>(raw);
+}
+
+// An I field with decimals holds its value times 10^decimals.
+double scale(int decimals) {
+  return std::pow(10.0, decimals);
+}
+
 xbase::Value numberValue(double v, const FieldDescriptor& f) {
   return xbase::Number{v, f.decimals == 0, static_cast<std::int16_t>(f.width),
                        static_cast<std::int16_t>(f.decimals)};
@@ -67,9 +80,16 @@ std::uint32_t memoBlock(const FieldDescriptor& f, const char* record) {
   return static_cast<std::uint32_t>(block);
 }
 
+double stampDays(const FieldDescriptor& f, const char* record) {
+  const auto* u = reinterpret_cast<const unsigned char*>(record + f.offset);
+  auto day = static_cast<std::int32_t>(dbf::get32(u));
+  auto ms = static_cast<std::int32_t>(dbf::get32(u + 4));
+  return static_cast<double>(day) + static_cast<double>(ms) / 86400000.0;
+}
+
 void blankField(const FieldDescriptor& f, char* record) {
   char* p = record + f.offset;
-  bool binary = f.type == 'I' || f.type == 'Y' || f.type == 'T' ||
+  bool binary = f.type == 'I' || f.type == 'Y' || f.type == 'T' || f.type == '@' ||
                 (f.type == 'B' && f.width == 8) || (isMemoType(f) && f.width == 4);
   std::memset(p, binary ? 0 : ' ', f.width);
 }
@@ -92,13 +112,15 @@ xbase::Value decodeField(const FieldDescriptor& f, const char* record, CodePage 
     case 'L':
       return *p == 'T' || *p == 't' || *p == 'Y' || *p == 'y';
     case 'I':
-      return static_cast<std::int32_t>(dbf::get32(u));
+      return xbase::Number{static_cast<double>(binaryInteger(u, f.width)) / scale(f.decimals),
+                           f.decimals == 0, 0, static_cast<std::int16_t>(f.decimals)};
     case 'Y': {
       std::uint64_t raw = dbf::get32(u) | (std::uint64_t{dbf::get32(u + 4)} << 32);
       return xbase::Number{static_cast<double>(static_cast<std::int64_t>(raw)) / 10000.0, false, 0,
                            4};
     }
     case 'T':
+    case '@':
       return xbase::Date::fromJulian(static_cast<std::int32_t>(dbf::get32(u)));
     case 'B':
       if (f.width == 8) {
@@ -177,14 +199,15 @@ void encodeField(const FieldDescriptor& f, const xbase::Value& value, char* reco
       return;
     case 'I': {
       if (!value.isNumber()) wrongType();
-      double d = std::round(value.asNumber());
-      if (!(d >= -2147483648.0 && d <= 2147483647.0))
+      double d = std::round(value.asNumber() * scale(f.decimals));
+      double limit = std::ldexp(1.0, 8 * static_cast<int>(f.width) - 1);
+      if (!(d >= -limit && d < limit))
         raiseTableError({.kind = xbase::ErrorKind::kOverflow,
                          .operation = "FIELD " + f.name,
                          .text = "Data width error",
                          .args = {value}});
-      dbf::put32(reinterpret_cast<unsigned char*>(p),
-                 static_cast<std::uint32_t>(static_cast<std::int32_t>(d)));
+      auto raw = static_cast<std::uint64_t>(static_cast<std::int64_t>(d));
+      for (std::uint32_t i = 0; i < f.width; ++i) p[i] = static_cast<char>(raw >> (8 * i));
       return;
     }
     case 'Y': {
@@ -200,7 +223,8 @@ void encodeField(const FieldDescriptor& f, const xbase::Value& value, char* reco
       dbf::put32(reinterpret_cast<unsigned char*>(p + 4), static_cast<std::uint32_t>(raw >> 32));
       return;
     }
-    case 'T': {
+    case 'T':
+    case '@': {
       if (!value.isDate()) wrongType();
       std::memset(p, 0, 8);
       dbf::put32(reinterpret_cast<unsigned char*>(p),

@@ -21,7 +21,8 @@ std::string textToFile(std::string_view utf8, CodePage page);
 // The value of field `f` in `record` (the whole record, deletion byte first):
 // C text padded to the width; N/F a Number carrying the field's width and decimals (blanks read
 // 0); D a Date (blanks: the empty date); L TRUE for T/t/Y/y; M the memo text from `memo` (the
-// empty memo reads ""); I, B (8 bytes), Y numbers; T the date part of the stamp.
+// empty memo reads ""); I (1-8 bytes, scaled by its decimals), B (8 bytes), Y numbers; T and @
+// the date part of the stamp.
 // Raises kReadFailed when a memo is needed and `memo` is null or cannot read the block.
 xbase::Value decodeField(const FieldDescriptor& f, const char* record, CodePage page,
                          MemoStore* memo);
@@ -37,6 +38,10 @@ void encodeField(const FieldDescriptor& f, const xbase::Value& value, char* reco
 // The blank value of a field as stored by a new record (blanks for every type but I/B/Y/T,
 // which are binary zeros).
 void blankField(const FieldDescriptor& f, char* record);
+
+// The stamp of T or @ field `f` in `record` as a number of days: Julian day plus the fraction of
+// the day its milliseconds make (0 for an empty stamp).
+double stampDays(const FieldDescriptor& f, const char* record);
 
 // The memo block a memo field holds (0 = the empty memo).
 std::uint32_t memoBlock(const FieldDescriptor& f, const char* record);

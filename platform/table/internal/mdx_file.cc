@@ -81,12 +81,6 @@ std::string mdxPath(std::string_view name) {
   return tablePath(n, ".mdx");
 }
 
-cdx::KeyType keyTypeOf(char type) {
-  return type == 'N'   ? cdx::KeyType::kNumeric
-         : type == 'D' ? cdx::KeyType::kDate
-                       : cdx::KeyType::kCharacter;
-}
-
 }  // namespace
 
 bool readMdxTags(const std::string& path, std::vector<MdxTag>* tags, xbase::Error* error) {
@@ -156,7 +150,7 @@ bool attachMdx(WorkArea& area, std::string_view name, xbase::Error* error) {
     if (!key.ok())
       return fill(error, xbase::ErrorKind::kCorrupt,
                   "key cannot be compiled: " + tag.name + ": " + key.error->description, path);
-    cdx::KeyType type = keyTypeOf(tag.keyType);
+    cdx::KeyType type = cdx::keyTypeOfShape(tag.keyType);
     std::size_t length = type == cdx::KeyType::kCharacter ? tag.keyLength : cdx::kNumericKeyLength;
     keys.push_back(key.expression);
     builds.push_back({{tag.name, tag.keyExpr, "", tag.unique, tag.descending, type, length},

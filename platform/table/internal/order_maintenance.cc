@@ -214,19 +214,30 @@ class KeyWriter {
       writePlain(c);
   }
 
+  // The tags found damaged by this write, marked so in the file.
+  const std::vector<std::string>& damaged() const { return damaged_; }
+
  private:
   void check(const Order& order, cdx::Status st) {
     if (st != cdx::Status::kOk) raiseMaintenance(bag_, order, "index cannot be updated");
   }
-  // An entry already there (a bag behind the table) is what inserting it wants, as an entry
-  // already gone is for removing it; anything else is a failure.
+  // An entry already there (a bag behind the table) is what inserting it wants.
   void insert(const Order& order, const std::string& key, std::uint32_t rec) {
     cdx::Status st = file_.insertKey(order.tag, order.type, key, rec);
     if (st != cdx::Status::kInvalid) check(order, st);
   }
+  // An entry missing under the key we compute means the tag holds it under another key (written
+  // by an engine that computes keys differently, or damaged): it would stay behind as a second
+  // entry of the record. The tag is marked damaged, so the next open rebuilds it.
   void remove(const Order& order, const std::string& key, std::uint32_t rec) {
     cdx::Status st = file_.removeKey(order.tag, order.type, key, rec);
-    if (st != cdx::Status::kNotFound) check(order, st);
+    if (st != cdx::Status::kNotFound) {
+      check(order, st);
+      return;
+    }
+    if (std::find(damaged_.begin(), damaged_.end(), order.tag.name) != damaged_.end()) return;
+    check(order, file_.markDamaged(order.tag));
+    damaged_.push_back(order.tag.name);
   }
 
   void writePlain(const KeyChange& c) {
@@ -279,6 +290,7 @@ class KeyWriter {
   std::uint32_t recno_;
   const RecordView& after_;
   UniqueCandidates& candidates_;
+  std::vector<std::string> damaged_;
 };
 
 }  // namespace
@@ -328,6 +340,11 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   if (lock.release() != cdx::Status::kOk)
     raiseMaintenance(bag, first, "index file cannot be written");
   candidates.noteBag(file);
+  if (!writer.damaged().empty())
+    raiseTableError({.kind = xbase::ErrorKind::kCorrupt,
+                     .operation = "index",
+                     .text = "index file is damaged: " + writer.damaged().front(),
+                     .file = bag.path});
 }
 
 }  // namespace table

@@ -54,7 +54,9 @@ class TableFile;
 // Brings every maintainable order of `bag` up to date for record `recno` of `table`, which was
 // `before` (null: not in the orders yet, an appended record) and is `after` now, already written.
 // Raises kWriteFailed naming the tag when the bag cannot be updated; evaluation errors of keys
-// and conditions reach the caller.
+// and conditions reach the caller. A tag that does not hold the record under the old key we
+// compute is marked damaged in the file (it fails to open from then on, so the start-up check
+// rebuilds it), and kCorrupt naming it is raised once every other change is made.
 void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView* before,
                     const RecordView& after);
 

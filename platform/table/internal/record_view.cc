@@ -45,6 +45,11 @@ const xbase::Value& RecordView::field(int index) const {
   return values_[i];
 }
 
+double RecordView::stamp(int index) const {
+  if (fetch_) fetchNow();
+  return record_ ? stampDays(header_->fields[static_cast<std::size_t>(index)], record_) : 0;
+}
+
 bool RecordView::deleted() const {
   if (fetch_) fetchNow();
   return record_ && record_[0] == dbf::kDeleted;

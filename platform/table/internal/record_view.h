@@ -41,6 +41,8 @@ class RecordView final : public xbase::RecordBinding {
   MemoStore* memo() const { return memo_; }
   const xbase::Value& field(int index) const override;
   bool deleted() const override;
+  // The whole stamp of T field `index` (see stampDays), which the field's value cuts to its date.
+  double stamp(int index) const;
   std::int64_t recno() const override { return recno_; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "internal/cdx_cursor.h"
+#include "internal/cdx_key.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/tests/table_fixture.h"
 
@@ -25,7 +27,8 @@ inline std::string fixtureName(const ::testing::TestParamInfo<const char*>& info
 
 struct ExpectedSeek {
   bool soft = false;
-  std::string value;  // Windows-1252 bytes
+  char type = 'C';    // of the sought value: C text, N number, T date-time
+  std::string value;  // Windows-1252 bytes; for N and T the value as written
   bool found = false;
   std::uint32_t recno = 0;  // 0: end of file
 };
@@ -35,7 +38,7 @@ struct ExpectedTag {
   bool unique = false, descending = false;
   std::uint64_t keyCount = 0;
   char keyType = 'C';
-  std::size_t keyLength = 0;
+  std::size_t keyLength = 0;  // 0: not listed
   std::vector<std::uint32_t> order;
   std::vector<ExpectedSeek> seeks;
 };
@@ -79,6 +82,14 @@ inline std::vector<ExpectedTag> readExpected(const std::string& name) {
       ExpectedSeek s;
       s.soft = line[0] == 'S' && line[1] == 'O';
       std::size_t open = line.find('"'), close = line.rfind('"');
+      std::size_t typeAt = line.find(' ') + 1;
+      if (line[typeAt] != '"') {  // a typed value: N -5.00, T 2010-06-15 12:00, C "text"
+        s.type = line[typeAt];
+        if (s.type != 'C') {
+          open = typeAt + 1;
+          close = line.find(" FOUND ");
+        }
+      }
       s.value = line.substr(open + 1, close - open - 1);
       std::istringstream rest(line.substr(close + 1));
       std::string word, found;
@@ -88,6 +99,22 @@ inline std::vector<ExpectedTag> readExpected(const std::string& name) {
     }
   }
   return tags;
+}
+
+// Days since the Julian epoch of "YYYY-MM-DD[ HH:MM[:SS[.mmm]]]".
+inline double stampDays(const std::string& text) {
+  int y = 0, m = 0, d = 0, hh = 0, mm = 0;
+  double ss = 0;
+  std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%lf", &y, &m, &d, &hh, &mm, &ss);
+  double seconds = hh * 3600.0 + mm * 60.0 + ss;
+  return static_cast<double>(xbase::Date::fromYmd(y, m, d).julian()) + seconds / 86400.0;
+}
+
+// The key bytes a seek of the expected value compares.
+inline std::string seekBytes(const ExpectedSeek& s) {
+  if (s.type == 'N') return cdx::numberKey(std::stod(s.value));
+  if (s.type == 'T') return cdx::numberKey(stampDays(s.value));
+  return s.value;
 }
 
 // Checks one tag of an open file against its expected block: header, walk both ways, key count
@@ -100,7 +127,9 @@ inline void expectTagMatches(cdx::CdxFile& file, const ExpectedTag& want) {
   EXPECT_EQ(tag->forExpr, want.forExpr);
   EXPECT_EQ(tag->unique, want.unique);
   EXPECT_EQ(tag->descending, want.descending);
-  EXPECT_EQ(tag->keyLength, want.keyLength);
+  if (want.keyLength) {
+    EXPECT_EQ(tag->keyLength, want.keyLength);
+  }
   cdx::CdxCursor cursor(&file, *tag, static_cast<cdx::KeyType>(want.keyType));
   std::vector<std::uint32_t> order, backwards;
   for (bool ok = cursor.goTop(); ok; ok = cursor.next()) order.push_back(cursor.recno());
@@ -112,7 +141,7 @@ inline void expectTagMatches(cdx::CdxFile& file, const ExpectedTag& want) {
   EXPECT_EQ(cursor.keyCount(), want.keyCount);
   for (const ExpectedSeek& s : want.seeks) {
     SCOPED_TRACE((s.soft ? "soft seek " : "seek ") + s.value);
-    bool found = cursor.seek(s.value, s.soft);
+    bool found = cursor.seek(seekBytes(s), s.soft);
     EXPECT_EQ(found, s.found);
     EXPECT_EQ(cursor.valid() ? cursor.recno() : 0u, s.recno);
   }

@@ -27,7 +27,7 @@ TEST_P(CdxFixtureRead, EveryTagMatchesTheOtherEngine) {
   for (const auto& want : expected) testing::expectTagMatches(*file, want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRead, ::testing::Values("types", "log"),
+INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRead, ::testing::Values("types", "typesx", "log"),
                          testing::fixtureName);
 
 TEST(CdxRead, TagNamesCompareWithoutRegardToCase) {

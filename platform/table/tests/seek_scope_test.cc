@@ -69,6 +69,46 @@ TEST(Seek, PartialCharacterSeekAndTheLongestMatchOnPaddedKeys) {
   EXPECT_THROW(laz.seek(42), xbase::RuntimeError);
 }
 
+// With `last`, an empty value finds the last record and a soft seek that misses stands on the
+// last record before the value, in either direction of the order and within a scope.
+TEST(Seek, LastFindsTheLastMatchOrTheLastRecordBefore) {
+  ScratchFolder dir;
+  WorkArea w;
+  makeTable(dir, w, "calls", {{"CALL", 'C', 4, 0}}, {{"A1"}, {"B2"}, {"A3"}, {"B4"}, {"C5"}},
+            "CALL");
+  OrderSpec down("down", "CALL");
+  down.descending = true;
+  ASSERT_EQ(createOrders(w, dir / "down", {down}), CreateResult::kOk);
+  struct Case {
+    const char* order;
+    const char* value;
+    bool soft;
+    bool found;
+    std::uint32_t recno;  // 0: end of file
+  };
+  const Case cases[] = {
+      {"calls", "", false, true, 5},   {"calls", "B", false, true, 4},
+      {"calls", "B0", true, false, 3}, {"calls", "B0", false, false, 0},
+      {"calls", "0", true, false, 0},  {"calls", "Z", true, false, 5},
+      {"down", "", false, true, 1},    {"down", "B", false, true, 2},
+      {"down", "B0", true, false, 2},  {"down", "Z", true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.order) + " " + c.value);
+    ASSERT_TRUE(w.setOrder(c.order));
+    EXPECT_EQ(w.seek(std::string(c.value), c.soft, true), c.found);
+    EXPECT_EQ(at(w), c.recno);
+  }
+  ASSERT_TRUE(w.setOrder("calls"));
+  EXPECT_TRUE(w.seek(std::string()));  // without `last` the first record
+  EXPECT_EQ(at(w), 1u);
+  w.setScope(std::string("A"), std::string("A"));
+  EXPECT_TRUE(w.seek(std::string(), false, true));
+  EXPECT_EQ(at(w), 3u);
+  EXPECT_FALSE(w.seek(std::string("B"), true, true));
+  EXPECT_EQ(at(w), 3u);
+}
+
 TEST(Seek, DatesAndNumbers) {
   ScratchFolder dir;
   WorkArea w;
