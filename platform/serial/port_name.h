@@ -1,0 +1,14 @@
+// Port names as the settings hold them ("COM1" ... "COM12") and the devices they stand for.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace serial {
+
+// A name beginning with "/" is a device path and used as it is. "COMn" (any letter case) is the
+// device the environment variable VELMAR_COMn names, else /dev/ttyS(n-1), so the stored setting
+// keeps its Windows form. Any other name is returned unchanged (the open then fails).
+std::string devicePath(std::string_view name);
+
+}  // namespace serial
