@@ -108,7 +108,9 @@ bool Serial::getProtocol() {
 
 bool Serial::flush() {
   if (fd_ < 0) return fail(EBADF, "PurgeComm failed.");
-  if (int e = purge(fd_)) return fail(e, "PurgeComm failed.");
+  int e = purge(fd_);
+  watcher_.rearm();
+  if (e) return fail(e, "PurgeComm failed.");
   return true;
 }
 
@@ -146,6 +148,7 @@ std::string Serial::read(std::size_t n) {
   if (n == 0) return {};
   if (fd_ < 0) return fail(EBADF, "ReadFile failed in Serial:ReadCommBlock(2)."), std::string();
   IoResult r = readFor(fd_, n, timeouts_);
+  watcher_.rearm();
   if (r.error) fail(r.error, "ReadFile failed in Serial:ReadCommBlock(1).");
   // A short read is normal for CAT polling; the bytes that came are the answer.
   return std::move(r.bytes);

@@ -98,12 +98,16 @@ std::string VelSerial::readString() {
 std::string VelSerial::readBuffer(std::size_t n) {
   if (!isOpen()) return {};
   Timeouts now{kMaxTimeout, 0, 0, 0, 0};
-  return readFor(fd_, n, now).bytes;
+  std::string bytes = readFor(fd_, n, now).bytes;
+  watcher_.rearm();
+  return bytes;
 }
 
 std::string VelSerial::readFixedBuffer(std::size_t n) {
   if (!isOpen()) return {};
-  return readFor(fd_, n, timeouts).bytes;
+  std::string bytes = readFor(fd_, n, timeouts).bytes;
+  watcher_.rearm();
+  return bytes;
 }
 
 int VelSerial::inBufferCount() const {

@@ -36,6 +36,13 @@ bool Watcher::start(int fd, gui::Handle window, std::uint32_t mask) {
   return true;
 }
 
+void Watcher::rearm() {
+  if (!thread_.joinable()) return;
+  rearm_ = true;
+  std::uint64_t one = 1;
+  [[maybe_unused]] ssize_t w = ::write(wakeFd_, &one, sizeof one);
+}
+
 bool Watcher::stop() {
   if (!thread_.joinable()) return true;
   stop_ = true;
@@ -55,10 +62,14 @@ void Watcher::run(int fd, gui::Handle window, std::uint32_t mask) {
     pollfd p[2] = {{wakeFd_, POLLIN, 0}, {fd, POLLIN, 0}};
     bool sample = seen > 0 && !lost;
     int count = (lost || sample) ? 1 : 2;
-    int ready = ::poll(p, count, sample ? kRecheckMs : -1);
-    if (ready < 0 && errno != EINTR) break;
-    if (stop_ || (p[0].revents & POLLIN)) break;
+    if (::poll(p, count, sample ? kRecheckMs : -1) < 0 && errno != EINTR) break;
+    if (p[0].revents & POLLIN) {
+      std::uint64_t count;
+      [[maybe_unused]] ssize_t r = ::read(wakeFd_, &count, sizeof count);
+    }
+    if (stop_) break;
     if (lost) continue;
+    if (rearm_.exchange(false)) seen = 0;
     int waiting = pendingBytes(fd);
     if (count == 2 && (p[1].revents & (POLLHUP | POLLERR | POLLNVAL)) && waiting == 0) {
       lost = true;

@@ -31,6 +31,10 @@ class Watcher {
   // Asks the thread to end and waits until it has. True also when none ran.
   bool stop();
   bool running() const { return thread_.joinable(); }
+  // Called after the owner took characters from the queue: whatever waits from now on counts
+  // as new, so an arrival right after a read is never mistaken for what was already reported.
+  // At worst one notification too many, never one too few. Any thread.
+  void rearm();
 
  private:
   void run(int fd, gui::Handle window, std::uint32_t mask);
@@ -39,6 +43,7 @@ class Watcher {
   int wakeFd_ = -1;                 // eventfd that ends a wait on stop
   std::atomic<bool> stop_{false};   // asked to end
   std::atomic<bool> ended_{false};  // the thread's last act
+  std::atomic<bool> rearm_{false};  // the owner read since the last look
 };
 
 }  // namespace serial

@@ -206,8 +206,15 @@ TEST_F(SerialTest, WatcherPostsOneNotificationPerWaitAndStopsOnClose) {
   EXPECT_TRUE(port.disableEvents());
   EXPECT_TRUE(gui::messageQueue().empty());  // one burst, one wait, one message
 
-  // Characters arriving after the last were taken wake it again; close stops it.
+  // Characters arriving right after the last were taken wake it again, every time.
   ASSERT_TRUE(port.enableEvents(EV_RXCHAR));
+  for (int i = 0; i < 200; ++i) {
+    pty_.send("x");
+    ASSERT_TRUE(nextPosted()) << "round " << i;
+    ASSERT_EQ(port.read(1), "x");
+    while (!gui::messageQueue().empty()) gui::messageQueue().take();  // a spare one is harmless
+  }
+  // Close stops it.
   pty_.send("A");
   ASSERT_TRUE(nextPosted());
   EXPECT_TRUE(port.close());
