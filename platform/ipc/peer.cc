@@ -8,19 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/os/local_socket.h"
+
 namespace ipc {
-namespace {
-
-bool addressOf(const std::string& path, sockaddr_un& addr) {
-  std::memset(&addr, 0, sizeof addr);
-  addr.sun_family = AF_UNIX;
-  if (path.size() >= sizeof addr.sun_path) return false;
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  return true;
-}
-
-}  // namespace
-
 bool peerAllowed(uid_t peer, uid_t self) {
   return peer == self;
 }
@@ -34,7 +24,7 @@ bool peerIsSameUser(int fd) {
 
 int listenAt(const std::string& path) {
   sockaddr_un addr;
-  if (!addressOf(path, addr)) {
+  if (!os::localSocketAddress(path, addr)) {
     errno = ENAMETOOLONG;
     return -1;
   }
@@ -60,7 +50,7 @@ int listenAt(const std::string& path) {
 
 int connectTo(const std::string& path) {
   sockaddr_un addr;
-  if (!addressOf(path, addr)) return -1;
+  if (!os::localSocketAddress(path, addr)) return -1;
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   // Non-blocking: a server whose backlog is full (it never accepts) refuses at once.

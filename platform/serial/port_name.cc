@@ -1,6 +1,12 @@
 #include "platform/serial/port_name.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 
 namespace serial {
@@ -20,6 +26,20 @@ std::string devicePath(std::string_view name) {
   std::string variable = "VELMAR_COM" + std::to_string(number);
   if (const char* mapped = std::getenv(variable.c_str()); mapped && *mapped) return mapped;
   return "/dev/ttyS" + std::to_string(number - 1);
+}
+
+int openExclusive(std::string_view name) {
+  std::string path = devicePath(name);
+  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int e = errno;
+    ::close(fd);
+    errno = e;
+    return -1;
+  }
+  ioctl(fd, TIOCEXCL);
+  return fd;
 }
 
 }  // namespace serial

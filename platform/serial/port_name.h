@@ -11,4 +11,10 @@ namespace serial {
 // keeps its Windows form. Any other name is returned unchanged (the open then fails).
 std::string devicePath(std::string_view name);
 
+// Opens the device of `name` for reading and writing, non-blocking, as nobody's controlling
+// terminal, and exclusively like a Windows port: an advisory lock keeps out other copies of this
+// program (TIOCEXCL alone does not stop root), TIOCEXCL everyone else. The descriptor, or -1
+// with errno set.
+int openExclusive(std::string_view name);
+
 }  // namespace serial

@@ -55,17 +55,8 @@ int Serial::receiverPending() const {
 
 bool Serial::open(std::string_view name) {
   if (fd_ >= 0) return fail(EBUSY, "CreateFile failed in Open.");
-  std::string path = devicePath(name);
-  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  int fd = openExclusive(name);
   if (fd < 0) return fail(errno, "CreateFile failed in Open.");
-  // Exclusive like the Windows port: the advisory lock keeps out other copies of this program
-  // (TIOCEXCL does not stop root), TIOCEXCL everyone else.
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int e = errno;
-    ::close(fd);
-    return fail(e, "CreateFile failed in Open.");
-  }
-  ioctl(fd, TIOCEXCL);
   fd_ = fd;
   // The kernel sizes its own queues; the requested sizes have nothing to set.
   if (!flush()) return false;

@@ -44,15 +44,12 @@ void VelSerial::destroy() {
 bool VelSerial::open() {
   if (handle_ == 0) return false;
   if (fd_ >= 0) return true;
-  std::string path = devicePath(portName_);
-  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  int fd = openExclusive(portName_);
   if (fd < 0) return false;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-      applyLine(fd, settingsOf(baud_, parity_, bits_, stop_)) != 0) {
+  if (applyLine(fd, settingsOf(baud_, parity_, bits_, stop_)) != 0) {
     ::close(fd);
     return false;
   }
-  ioctl(fd, TIOCEXCL);
   fd_ = fd;
   if (windowToNotify != gui::kNoHandle) watcher_.start(fd_, windowToNotify, eventMask);
   return true;
