@@ -72,6 +72,7 @@ std::string HttpClient::fetch(const std::string& url) {
   if (!proxy_.empty() && proxyPort_ > 0) {
     curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(proxyPort_));
   }
+  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   CURLcode code = curl_easy_perform(curl);

@@ -28,6 +28,8 @@ class HttpClient {
 
   std::chrono::milliseconds connectTimeout{10000};
   std::chrono::milliseconds totalTimeout{30000};
+  // A file of CA certificates to trust instead of the system's (a private CA); "" for the system's.
+  std::string caFile;
   // Answers longer than this are refused whole, so a parser never sees a cut page.
   std::size_t maxBody = 4 * 1024 * 1024;
 

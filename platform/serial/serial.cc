@@ -125,7 +125,10 @@ bool Serial::enableEvents(std::uint32_t mask) {
 
 std::size_t Serial::write(std::string_view bytes) {
   if (bytes.empty()) return 0;
-  if (fd_ < 0) return fail(EBADF, "WriteFile failed in Serial:Write."), 0;
+  if (fd_ < 0) {
+    fail(EBADF, "WriteFile failed in Serial:Write.");
+    return 0;
+  }
   IoResult r = writeFor(fd_, bytes, timeouts_);
   if (r.error) {
     fail(r.error, "WriteFile failed in Serial:Write.");
@@ -137,7 +140,10 @@ std::size_t Serial::write(std::string_view bytes) {
 
 std::string Serial::read(std::size_t n) {
   if (n == 0) return {};
-  if (fd_ < 0) return fail(EBADF, "ReadFile failed in Serial:ReadCommBlock(2)."), std::string();
+  if (fd_ < 0) {
+    fail(EBADF, "ReadFile failed in Serial:ReadCommBlock(2).");
+    return {};
+  }
   IoResult r = readFor(fd_, n, timeouts_);
   watcher_.rearm();
   if (r.error) fail(r.error, "ReadFile failed in Serial:ReadCommBlock(1).");

@@ -28,6 +28,12 @@ HttpStub recorded(std::map<std::string, StubAnswer> pages) {
   });
 }
 
+OnlineCallbookSettings plain(const std::string& address) {
+  OnlineCallbookSettings s;
+  s.address = address;
+  return s;
+}
+
 std::vector<std::string> paths(const HttpStub& stub) {
   std::vector<std::string> out;
   for (const StubRequest& r : stub.requests()) out.push_back(r.line.substr(4, r.line.size() - 13));
@@ -38,14 +44,14 @@ TEST(OnlineCallbookTest, PlainPageOfTheTrimmedCallFromItsFirstCsign) {
   HttpStub stub = recorded(
       {{"/cb/DL1ABC", HttpStub::reply(200, "<html>junk csign=DL1ABC<div><p>HANS MEIER</p>")}});
   for (std::string address : {stub.base(), stub.base().substr(7)}) {  // with and without scheme
-    OnlineCallbook book({.xml = false, .address = address});
+    OnlineCallbook book(plain(address));
     EXPECT_EQ(book.hostAddress(), stub.base().substr(7));
     OnlineAnswer a = book.lookUp(" DL1ABC ");
     ASSERT_TRUE(a.fields) << address;
     EXPECT_FALSE(a.accessRefused);
   }
   EXPECT_EQ(paths(stub), (std::vector<std::string>{"/cb/DL1ABC", "/cb/DL1ABC"}));
-  OnlineCallbook book({.xml = false, .address = stub.base()});
+  OnlineCallbook book(plain(stub.base()));
   EXPECT_FALSE(book.lookUp("OE1XYZ").fields);  // error page: no data, no message
   book.end();
   book.end();
@@ -109,14 +115,20 @@ TEST(OnlineCallbookTest, XmlLoginDecidesWhetherTheLookUpIsSent) {
     std::string key = std::string(c.name) == "error and subscription" ? "" : "K1";
     HttpStub stub =
         recorded({{login, c.login}, {"/bin/xml?s=" + key + ";callsign=dl1abc%2Fp", c.result}});
-    OnlineCallbook book({.xml = true, .user = "dl1abc", .password = "p@ss;w"}, stub.base());
+    OnlineCallbookSettings settings;
+    settings.xml = true;
+    settings.user = "dl1abc";
+    settings.password = "p@ss;w";
+    OnlineCallbook book(settings, stub.base());
     OnlineAnswer a = book.lookUp("dl1abc/p");  // as passed, not trimmed or upper-cased
     EXPECT_EQ(stub.requests().size(), c.lookedUp ? 2u : 1u) << c.name;
     EXPECT_EQ(a.fields.has_value(), c.found) << c.name;
     EXPECT_EQ(a.accessRefused, c.refused) << c.name;
     EXPECT_EQ(a.errorText, c.error) << c.name;
     EXPECT_EQ(a.alertText, c.alert) << c.name;
-    if (c.found) EXPECT_EQ((*a.fields)[12], "JO62QM") << c.name;
+    if (c.found) {
+      EXPECT_EQ((*a.fields)[12], "JO62QM") << c.name;
+    }
   }
 }
 

@@ -2,13 +2,15 @@
 #include "platform/net/http_client.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/net/testing/http_stub.h"
+#include "platform/net/testing/tls_stub.h"
 #include "platform/net/url.h"
 
 namespace net {
@@ -101,11 +103,17 @@ TEST(HttpClientTest, FailuresGiveAnEmptyAnswer) {
   EXPECT_EQ(client.fetch("file:///etc/passwd"), "");  // only http and https
 }
 
-TEST(HttpClientTest, HttpsIsAvailable) {
-  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-  bool https = false;
-  for (const char* const* p = info->protocols; *p; ++p) https = https || std::string(*p) == "https";
-  EXPECT_TRUE(https);
+TEST(HttpClientTest, HttpsWithTheServersCertificateCheckedAgainstTheCa) {
+  std::string ca = (std::filesystem::temp_directory_path() /
+                    ("velmar-test-ca-" + std::to_string(getpid()) + ".pem"))
+                       .string();
+  testing::TlsStub stub(ca, "<Key>K1</Key>");
+  HttpClient client("VELMAR QSO Input");
+  client.totalTimeout = std::chrono::milliseconds(5000);
+  EXPECT_EQ(client.fetch(stub.base() + "/bin/xml"), "");  // not signed by a CA the system trusts
+  EXPECT_NE(client.lastError(), "");
+  client.caFile = stub.caFile();
+  EXPECT_EQ(client.fetch(stub.base() + "/bin/xml"), "<Key>K1</Key>");
 }
 
 }  // namespace
