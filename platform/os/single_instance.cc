@@ -13,19 +13,9 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/os/local_socket.h"
+
 namespace os {
-namespace {
-
-bool socketAddress(const std::string& path, sockaddr_un& addr) {
-  std::memset(&addr, 0, sizeof addr);
-  addr.sun_family = AF_UNIX;
-  if (path.size() >= sizeof addr.sun_path) return false;
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  return true;
-}
-
-}  // namespace
-
 SingleInstance::SingleInstance(std::string folder, std::string name) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
   lockPath_ = folder + name + ".lock";
@@ -66,7 +56,7 @@ SingleInstance::Result SingleInstance::acquire() {
 
 bool SingleInstance::listen() {
   sockaddr_un addr;
-  if (!socketAddress(socketPath_, addr)) return false;
+  if (!localSocketAddress(socketPath_, addr)) return false;
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   // We hold the lock, so a socket file left here belongs to a copy that has ended.
@@ -83,7 +73,7 @@ bool SingleInstance::listen() {
 
 bool SingleInstance::sendRaise() {
   sockaddr_un addr;
-  if (!socketAddress(socketPath_, addr)) return false;
+  if (!localSocketAddress(socketPath_, addr)) return false;
   // The first copy listens right after it takes the lock; give it a moment when we meet it there.
   for (int attempt = 0; attempt < 20; ++attempt) {
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

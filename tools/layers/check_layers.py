@@ -19,6 +19,9 @@ PLATFORM = {
     "platform/table": ["platform/xbase", "platform/os"],
     "platform/gui": ["platform/xbase", "platform/os", "platform/lang", "platform/table"],
     "platform/grid": ["platform/gui"],
+    "platform/serial": ["platform/gui"],
+    "platform/net": ["platform/xbase", "platform/os"],
+    "platform/ipc": ["platform/gui"],
 }
 
 # Folder -> the folders it may include directly; what those may include is allowed too.
@@ -27,7 +30,8 @@ LAYERS.update({
     "platform/os/testing": ["platform/os"],
     "platform/gui/test": ["platform/gui"],
     "platform/gui/qt": ["platform/gui", "platform/grid"],
-    "framework": ["platform/grid", "platform/ini", "platform/gui"],
+    "framework": ["platform/grid", "platform/ini", "platform/gui", "platform/serial", "platform/net",
+                  "platform/ipc"],
     "framework/qt_tests": ["framework", "platform/gui/qt", "platform/os/testing"],
     "data": ["framework"],
     "settings": ["data"],

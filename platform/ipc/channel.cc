@@ -1,0 +1,87 @@
+#include "platform/ipc/channel.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace ipc {
+namespace {
+
+int msLeft(Deadline deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// What one fill may read: a few frames' worth.
+constexpr std::size_t kFillLimit = 4 * kMaxFrame;
+
+}  // namespace
+
+Channel::~Channel() {
+  close();
+}
+
+void Channel::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool Channel::send(const Frame& frame, Deadline deadline) {
+  if (!alive()) return false;
+  std::string bytes = encode(frame);
+  if (bytes.empty()) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd_, POLLOUT, 0};
+      int wait = msLeft(deadline);
+      if (wait > 0 && ::poll(&p, 1, wait) > 0 && !(p.revents & (POLLERR | POLLHUP))) continue;
+    }
+    close();
+    return false;
+  }
+  return true;
+}
+
+void Channel::fill() {
+  std::size_t taken = 0;
+  while (fd_ >= 0 && reader_.buffered() < kFillLimit && taken < kFillLimit) {
+    char buf[8192];
+    ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+    if (n > 0) {
+      reader_.append(buf, static_cast<std::size_t>(n));
+      taken += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) return;
+    close();  // the peer closed (a frame it left unfinished is dropped) or the socket failed
+  }
+}
+
+std::optional<Frame> Channel::poll() {
+  if (auto frame = reader_.next()) return frame;
+  fill();
+  return reader_.next();
+}
+
+std::optional<Frame> Channel::await(Deadline deadline) {
+  for (;;) {
+    if (auto frame = poll()) return frame;
+    if (!alive()) return std::nullopt;
+    pollfd p{fd_, POLLIN, 0};
+    int wait = msLeft(deadline);
+    if (wait == 0 || ::poll(&p, 1, wait) <= 0) return std::nullopt;
+  }
+}
+
+}  // namespace ipc

@@ -1,0 +1,97 @@
+#include "platform/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace net {
+namespace {
+
+void initialiseOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Sink {
+  std::string body;
+  std::size_t limit;
+  bool overflow = false;
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  std::size_t n = size * count;
+  if (sink->body.size() + n > sink->limit) {
+    sink->overflow = true;
+    return 0;  // makes the transfer fail
+  }
+  sink->body.append(data, n);
+  return n;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(std::string agent) : agent_(std::move(agent)) {
+  initialiseOnce();
+}
+
+HttpClient::~HttpClient() {
+  close();
+}
+
+void HttpClient::setProxy(std::string_view host) {
+  while (!host.empty() && host.front() == ' ') host.remove_prefix(1);
+  while (!host.empty() && host.back() == ' ') host.remove_suffix(1);
+  proxy_ = std::string(host);
+}
+
+void HttpClient::close() {
+  if (handle_) curl_easy_cleanup(static_cast<CURL*>(handle_));
+  handle_ = nullptr;
+}
+
+std::string HttpClient::fetch(const std::string& url) {
+  if (!handle_) handle_ = curl_easy_init();
+  CURL* curl = static_cast<CURL*>(handle_);
+  if (!curl) {
+    lastError_ = "the HTTP client could not start";
+    return {};
+  }
+  curl_easy_reset(curl);
+  Sink sink{{}, maxBody};
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, agent_.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_PROXY, proxy_.c_str());  // "" also ignores the environment's
+  if (!proxy_.empty() && proxyPort_ > 0) {
+    curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(proxyPort_));
+  }
+  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  CURLcode code = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  if (sink.overflow) {
+    lastError_ = "the answer is longer than " + std::to_string(maxBody) + " bytes";
+    return {};
+  }
+  if (code != CURLE_OK) {
+    lastError_ = curl_easy_strerror(code);
+    return {};
+  }
+  if (status >= 400) {
+    lastError_ = "the server answered with status " + std::to_string(status);
+    return {};
+  }
+  lastError_.clear();
+  return std::move(sink.body);
+}
+
+}  // namespace net

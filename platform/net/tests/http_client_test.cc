@@ -1,0 +1,120 @@
+// The HTTP client against a stub server on 127.0.0.1.
+#include "platform/net/http_client.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/net/testing/http_stub.h"
+#include "platform/net/testing/tls_stub.h"
+#include "platform/net/url.h"
+
+namespace net {
+namespace {
+
+using testing::HttpStub;
+using testing::StubAnswer;
+using testing::StubRequest;
+
+// A port on 127.0.0.1 nobody listens on.
+int closedPort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+TEST(UrlTest, ValuesAreEncodedAndAddressesKeepTheirScheme) {
+  EXPECT_EQ(percentEncode("DL1ABC"), "DL1ABC");
+  EXPECT_EQ(percentEncode("a b;c&d=e/\xC3\xA4"), "a%20b%3Bc%26d%3De%2F%C3%A4");
+  EXPECT_EQ(percentEncode(""), "");
+  struct Case {
+    const char* address;
+    const char* url;
+  } cases[] = {
+      {"cb.example/cb/", "http://cb.example/cb/"},
+      {"http://cb.example", "http://cb.example"},
+      {"HTTPS://cb.example/x", "HTTPS://cb.example/x"},  // https is kept, not fetched as http
+      {" host/dxs/page.html ", "http://host/dxs/page.html"},
+      {"httpbin", "http://httpbin"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(withScheme(c.address), c.url) << c.address;
+}
+
+TEST(HttpClientTest, FetchesTheBodyAndSendsTheAgent) {
+  HttpStub stub([](const StubRequest& r) {
+    return HttpStub::reply(200, r.line == "GET /cb/DL1ABC HTTP/1.1" ? "csign DL1ABC" : "?");
+  });
+  HttpClient client("Velmar Packet Radio");
+  EXPECT_EQ(client.fetch(stub.base() + "/cb/DL1ABC"), "csign DL1ABC");
+  ASSERT_EQ(stub.requests().size(), 1u);
+  EXPECT_NE(stub.requests()[0].headers.find("User-Agent: Velmar Packet Radio\r\n"),
+            std::string::npos);
+  EXPECT_EQ(client.lastError(), "");
+  client.close();
+  client.close();  // a second close is harmless
+  EXPECT_EQ(client.fetch(stub.base() + "/cb/DL1ABC"), "csign DL1ABC");  // usable after close
+}
+
+TEST(HttpClientTest, ProxyAndItsPortCarryTheRequest) {
+  HttpStub proxy([](const StubRequest& r) { return HttpStub::reply(200, "via proxy " + r.line); });
+  HttpClient client("VELMAR QSO Input");
+  client.setProxy("  127.0.0.1 ");
+  client.setProxyPort(proxy.port());
+  EXPECT_EQ(client.proxy(), "127.0.0.1");
+  // The target host does not exist; only the proxy is reached, with the full address.
+  EXPECT_EQ(client.fetch("http://cb.invalid/cb/X"),
+            "via proxy GET http://cb.invalid/cb/X HTTP/1.1");
+}
+
+TEST(HttpClientTest, FailuresGiveAnEmptyAnswer) {
+  struct Case {
+    const char* name;
+    StubAnswer answer;
+  } cases[] = {
+      {"error page", HttpStub::reply(500, "<html>Internal error</html>")},
+      {"not found", HttpStub::reply(404, "<html>Not found</html>")},
+      {"over-long", HttpStub::reply(200, std::string(5000, 'x'))},
+      {"malformed", {"HELLO THERE\r\n\r\n"}},
+      {"closed mid-body", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten b"}},
+      {"never answers", {"", true}},
+  };
+  for (const Case& c : cases) {
+    HttpStub stub([&c](const StubRequest&) { return c.answer; });
+    HttpClient client("Velmar");
+    client.maxBody = 4096;
+    client.totalTimeout = std::chrono::milliseconds(300);
+    EXPECT_EQ(client.fetch(stub.base() + "/x?password=secret"), "") << c.name;
+    EXPECT_NE(client.lastError(), "") << c.name;
+    EXPECT_EQ(client.lastError().find("secret"), std::string::npos) << c.name;
+  }
+  HttpClient client("Velmar");
+  client.connectTimeout = std::chrono::milliseconds(300);
+  EXPECT_EQ(client.fetch("http://127.0.0.1:" + std::to_string(closedPort()) + "/"), "");
+  EXPECT_EQ(client.fetch("file:///etc/passwd"), "");  // only http and https
+}
+
+TEST(HttpClientTest, HttpsWithTheServersCertificateCheckedAgainstTheCa) {
+  std::string ca = (std::filesystem::temp_directory_path() /
+                    ("velmar-test-ca-" + std::to_string(getpid()) + ".pem"))
+                       .string();
+  testing::TlsStub stub(ca, "<Key>K1</Key>");
+  HttpClient client("VELMAR QSO Input");
+  client.totalTimeout = std::chrono::milliseconds(5000);
+  EXPECT_EQ(client.fetch(stub.base() + "/bin/xml"), "");  // not signed by a CA the system trusts
+  EXPECT_NE(client.lastError(), "");
+  client.caFile = stub.caFile();
+  EXPECT_EQ(client.fetch(stub.base() + "/bin/xml"), "<Key>K1</Key>");
+}
+
+}  // namespace
+}  // namespace net

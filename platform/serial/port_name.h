@@ -1,0 +1,20 @@
+// Port names as the settings hold them ("COM1" ... "COM12") and the devices they stand for.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace serial {
+
+// A name beginning with "/" is a device path and used as it is. "COMn" (any letter case) is the
+// device the environment variable VELMAR_COMn names, else /dev/ttyS(n-1), so the stored setting
+// keeps its Windows form. Any other name is returned unchanged (the open then fails).
+std::string devicePath(std::string_view name);
+
+// Opens the device of `name` for reading and writing, non-blocking, as nobody's controlling
+// terminal, and exclusively like a Windows port: an advisory lock keeps out other copies of this
+// program (TIOCEXCL alone does not stop root), TIOCEXCL everyone else. The descriptor, or -1
+// with errno set.
+int openExclusive(std::string_view name);
+
+}  // namespace serial
