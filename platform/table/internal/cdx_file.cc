@@ -103,6 +103,7 @@ struct CdxFile::Shared {
   std::uint64_t size = 0;     // pages allocated but not yet written included
   std::uint32_t version = 0;  // the update counter as last read or written
   std::uint64_t changes = 0;  // see changeCount()
+  std::uint64_t serial = 0;   // see openSerial()
   PageCache cache;
   std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
   // The file's first page mapped shared, so that the update counter other processes write is
@@ -122,6 +123,7 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::map<std::pair<dev_t, ino_t>, std::weak_ptr<CdxFile::Shared>> files;
+  std::uint64_t serials = 0;  // the last openSerial() handed out
 };
 
 Registry& registry() {
@@ -160,6 +162,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
     if (!file->shared_) {
       file->shared_ = std::make_shared<Shared>();
       file->shared_->size = static_cast<std::uint64_t>(st.st_size);
+      file->shared_->serial = ++r.serials;
       // Our writers never shorten a bag in place (a rebuild writes a new file and renames it),
       // so the mapped counter stays backed by the file.
       if (static_cast<std::uint64_t>(st.st_size) >= kHeaderSize) {
@@ -209,6 +212,23 @@ CdxFile::~CdxFile() {
 
 std::uint64_t CdxFile::size() const {
   return shared_->size;
+}
+
+std::uint32_t CdxFile::updateCounter() const {
+  return shared_->version;
+}
+
+std::uint64_t CdxFile::openSerial() const {
+  return shared_->serial;
+}
+
+Status CdxFile::touch() {
+  if (!updateLocked_) return Status::kInvalid;
+  Status st = Status::kOk;
+  auto first = page(0, &st);
+  if (!first) return st;
+  shared_->dirty.emplace(0, std::move(first));
+  return Status::kOk;
 }
 
 std::uint64_t CdxFile::changeCount() const {
