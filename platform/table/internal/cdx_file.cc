@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -129,6 +130,25 @@ struct Registry {
 Registry& registry() {
   static Registry r;
   return r;
+}
+
+// Writes the pages of `run` one after the other from `at`.
+bool writeVector(int fd, std::vector<iovec> run, std::uint64_t at) {
+  std::size_t first = 0;
+  while (first < run.size()) {
+    ssize_t w = ::pwritev(fd, run.data() + first, static_cast<int>(run.size() - first),
+                          static_cast<off_t>(at));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    at += static_cast<std::uint64_t>(w);
+    auto left = static_cast<std::size_t>(w);
+    while (first < run.size() && left >= run[first].iov_len) left -= run[first++].iov_len;
+    if (left > 0) {
+      run[first].iov_base = static_cast<char*>(run[first].iov_base) + left;
+      run[first].iov_len -= left;
+    }
+  }
+  return true;
 }
 
 bool writeAll(int fd, const char* data, std::size_t n, std::uint64_t at) {
@@ -394,7 +414,28 @@ Status CdxFile::writeOut() {
     sh.memory.replace(offset, kPageSize, bytes);
     return true;
   };
-  // Page 0 goes last: once the counter moves, the rest is there.
+  // Page 0 goes last: once the counter moves, the rest is there. Runs of adjacent pages go out
+  // in one call each.
+  if (!sh.inMemory) {
+    std::vector<iovec> run;
+    std::uint32_t runStart = 0;
+    auto flushRun = [&] {
+      bool ok = run.empty() || writeVector(fd_.get(), run, runStart);
+      run.clear();
+      return ok;
+    };
+    for (auto it = sh.dirty.begin(); it != sh.dirty.end(); ++it) {
+      if (it->first == 0) continue;
+      if (!run.empty() && (it->first != runStart + run.size() * kPageSize || run.size() == 512) &&
+          !flushRun())
+        return Status::kIoError;
+      if (run.empty()) runStart = it->first;
+      run.push_back({const_cast<char*>(it->second->data()), kPageSize});
+    }
+    if (!flushRun()) return Status::kIoError;
+    for (auto it = sh.dirty.begin(); it != sh.dirty.end();)
+      it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
+  }
   for (auto it = sh.dirty.begin(); it != sh.dirty.end();) {
     if (it->first != 0 && !write(it->first, *it->second)) return Status::kIoError;
     it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
