@@ -35,9 +35,6 @@ class KeyList {
   // Sorts the keys in memory and moves them to `file` as one run, which frees their memory;
   // `unique` keeps only the first entry of each key. False on a write error.
   bool spill(const std::shared_ptr<RunFile>& file, bool unique);
-  bool spilled() const { return !runs_.empty(); }
-  // Bytes held in memory.
-  std::size_t memoryBytes() const { return keys_.capacity() + recnos_.capacity() * 4; }
   // Every entry in stored order, the spilled runs merged with the keys in memory.
   // REQUIRES: sorted.
   std::unique_ptr<KeyMerge> merge() const;
