@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/log_sqlite.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/tests/table_fixture.h"
@@ -118,21 +119,6 @@ BENCHMARK(BM_SqliteInsert)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterati
 
 // ---- With the 13 log orders
 
-// The same keys as SQLite indexes (LEFT(LOCATOR,4) as an expression index).
-const char* kSqliteIndexes[] = {"callsign, datum, azeit",
-                                "dxcc, band, eqsl, mode",
-                                "zone, band, eqsl, mode",
-                                "dok, dxcc, band, eqsl, mode",
-                                "locator, band, eqsl, mode",
-                                "wpx, band, eqsl, mode",
-                                "iota, band, eqsl, mode",
-                                "callsign, band, eqsl, mode",
-                                "substr(locator, 1, 4), band, eqsl, mode",
-                                "wae, band, eqsl, mode",
-                                "callsign, dxcc, datum, azeit",
-                                "callsign, band",
-                                "usstate, band, eqsl, mode"};
-
 // One generated QSO: the fields the keys read, as stored text.
 struct Qso {
   std::string call, date, time, dxcc, wpx, wae, zone, dok, locator, iota, state, mode, eqsl;
@@ -213,7 +199,7 @@ struct Sqlite {
   }
   void createIndexes() {
     int n = 1;
-    for (const char* columns : kSqliteIndexes)
+    for (const char* columns : bench::kLogIndexColumns)
       exec("CREATE INDEX log" + std::to_string(n++) + " ON log (" + columns + ")");
   }
   void insert(std::size_t n) {
