@@ -1,6 +1,7 @@
 #include "internal/order_maintenance.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -64,6 +65,17 @@ class UpdateLock {
   cdx::Status release() {
     locked_ = false;
     return exclusive_ ? cdx::Status::kOk : file_.unlockUpdate();
+  }
+  // Lets go for a while (REQUIRES: no key changed yet) and takes the lock again.
+  bool pause(const std::function<void()>& meanwhile) {
+    if (exclusive_) {
+      meanwhile();
+      return true;
+    }
+    file_.unlockUpdate();
+    meanwhile();
+    locked_ = file_.lockForUpdate() == cdx::Status::kOk;
+    return locked_;
   }
 
  private:
@@ -208,17 +220,32 @@ class UniqueCandidates {
   }
 
   // Builds the map when one of `changes` takes record `recno`, the representative, off its key.
-  void prepare(const std::vector<KeyChange>& changes, cdx::CdxFile& file, std::uint32_t recno,
-               const RecordView& after) {
+  // Through a shared table the pass runs with the update lock let go, so other writers go on:
+  // it starts from the counter read under the lock, and whatever they change meanwhile reaches
+  // the map from the journal when the lock is taken again (a record read half written is named
+  // there too, and a key it gave is checked before use). Only when the journal does not cover
+  // that time is the map built again under the lock. False when the lock cannot be taken again.
+  bool prepare(const std::vector<KeyChange>& changes, cdx::CdxFile& file, std::uint32_t recno,
+               const RecordView& after, UpdateLock& lock) {
     bool needNext = false;
     for (const auto& c : changes)
       if (c.order->tag.unique && c.inOld && (!c.inNew || c.oldKey != c.newKey) &&
           firstWith(file, *c.order, c.oldKey) == recno)
         needNext = true;
-    if (needNext && !current_) {
-      buildCandidates(bag_, table_, after, map_);  // sees the record as written
+    if (!needNext || current_) return true;
+    if (table_.shared() && journalOf(file)) {
+      const std::uint32_t counter = file.updateCounter();
+      const std::uint64_t serial = file.openSerial();
+      if (!lock.pause([&] { buildCandidates(bag_, table_, after, map_); })) return false;
+      map_.counter = counter;
+      map_.openSerial = serial;
       current_ = true;
+      checkBag(file, after);
+      if (current_) return true;
     }
+    buildCandidates(bag_, table_, after, map_);  // sees the record as written
+    current_ = true;
+    return true;
   }
 
   // The candidates of the tag, key -> record numbers; null when the map is not current.
@@ -392,7 +419,8 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   UpdateLock lock(file, !table.shared());
   if (!lock.locked()) raiseMaintenance(bag, first, "index cannot be locked");
   candidates.checkBag(file, after);
-  candidates.prepare(changes, file, recno, after);
+  if (!candidates.prepare(changes, file, recno, after, lock))
+    raiseMaintenance(bag, first, "index cannot be locked");
   KeyWriter writer(bag, table, recno, after, candidates);
   for (const KeyChange& c : changes) writer.write(c);
   candidates.journal(file, recno);
