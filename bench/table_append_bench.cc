@@ -19,10 +19,11 @@ namespace {
 
 using Folder = os::testing::ScratchFolder;
 
-// The QSOs to append, generated once per run into their own table.
+// The QSOs to append, generated once per run into their own table. The area is never
+// destroyed: at exit the engine's registries it would still use may be gone.
 table::WorkArea& source(std::uint32_t records) {
   static Folder dir;
-  static table::WorkArea w;
+  static auto& w = *new table::WorkArea;
   if (!w.used()) {
     if (!table::createTable(dir / "source.dbf", table::testing::logLayout())) std::abort();
     w.use(dir / "source.dbf", {}, {false, false});
