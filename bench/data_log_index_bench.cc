@@ -1,5 +1,6 @@
-// CREATELOGINDEX on a generated 1,000,000-QSO log: the 13 log orders built one after the other,
-// each behind its progress dialog, after the age and order-count tests and the QSO count.
+// CREATELOGINDEX on a generated 1,000,000-QSO log: the 13 log orders built behind their progress
+// dialogs, after the age and order-count tests and the QSO count; beside it the engine's one-pass
+// build of the same 13 orders on the same log (the ratio of the two is the figure to watch).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "data/log_location.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
+#include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 
 namespace {
@@ -53,5 +55,23 @@ void BM_CreateLogIndex(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kQsos);
 }
 BENCHMARK(BM_CreateLogIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_OnePassBuildOfTheLogOrders(benchmark::State& state) {
+  auto& dir = logFolder();
+  std::vector<table::OrderSpec> specs;
+  for (const data::LogOrder& o : data::logOrders())
+    specs.emplace_back(std::string(o.name), std::string(o.key), std::string(), o.unique);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(dir / "VELMARW.CDX");
+    table::WorkArea w;
+    w.use(dir / "VELMARW.DBF", {}, {.shared = false});
+    state.ResumeTiming();
+    if (table::createOrders(w, dir / "VELMARW.CDX", specs) != table::CreateResult::kOk)
+      state.SkipWithError("build failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kQsos);
+}
+BENCHMARK(BM_OnePassBuildOfTheLogOrders)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

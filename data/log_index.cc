@@ -1,6 +1,8 @@
 #include "data/log_index.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/index_progress.h"
 #include "data/log_location.h"
@@ -89,6 +91,52 @@ bool buildOrder(table::DbServer& server, gui::Window* owner, const table::OrderS
     errorBox("ERROR", "Error Creating Order : " + std::string(failureName));
   progress.close();
   return result == table::CreateResult::kOk;
+}
+
+// The thirteen orders in one pass over the log, written into the index file at once. The
+// dialogs "Index file 1 of 13" to "13 of 13" still follow one another: the first shows the pass,
+// which gathers every order's keys; at its end the others follow, and the last stays open while
+// the orders are sorted and written.
+void buildLogOrders(table::DbServer& log, gui::Window* owner, const std::string& caption,
+                    const std::string& path) {
+  std::vector<table::OrderSpec> specs;
+  for (const LogOrder& o : kLogOrders)
+    specs.emplace_back(std::string(o.name), std::string(o.key), std::string(), o.unique);
+  const std::uint32_t total = log.lastRec();
+  int shown = 1;
+  auto dialogFor = [&](int n) {
+    std::string t = std::to_string(n);
+    return std::make_unique<IndexProgress>(
+        owner, caption, lang::pick("Indexdatei " + t + " von 13", "Index file " + t + " of 13"),
+        total);
+  };
+  auto dialog = dialogFor(shown);
+  auto gathered = [&] {
+    while (shown < kLogOrderCount) {
+      dialog->UPDATEBAR(total);
+      dialog->close();
+      dialog = dialogFor(++shown);
+    }
+  };
+  xbase::Error error;
+  table::CreateResult result = table::createOrders(
+      log.area(), withCdxExtension(path), specs,
+      [&](std::uint32_t count) {
+        bool go = dialog->UPDATEBAR(count);
+        if (count >= total) gathered();
+        return go;
+      },
+      &error);
+  if (result == table::CreateResult::kOk) {
+    gathered();
+    dialog->UPDATEBAR(total);
+    log.setOrder(xbase::Value(std::string(kLogOrders[kLogOrderCount - 1].name)));
+    log.goTop();
+    log.commit();
+  } else {
+    errorBox("ERROR", "Error Creating Order : " + std::string(kLogOrders[0].name));
+  }
+  dialog->close();
 }
 
 double numberOf(const xbase::Value& v) {
@@ -213,14 +261,7 @@ bool CREATELOGINDEX(gui::Window* owner, bool lPack) {
   if (exclusive) {
     numberQsos(log.area());
     log.goTop();
-    if (!os::fileExists(cdx)) {
-      for (int i = 0; i < kLogOrderCount; ++i) {
-        const LogOrder& o = kLogOrders[i];
-        std::string n = std::to_string(i + 1);
-        CREATEINDEX(log, owner, o.name, path, o.key, {}, o.unique, caption,
-                    lang::pick("Indexdatei " + n + " von 13", "Index file " + n + " of 13"));
-      }
-    }
+    if (!os::fileExists(cdx)) buildLogOrders(log, owner, caption, path);
   }
   log.close();
   return true;

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "internal/bag.h"
 #include "internal/cdx_builder.h"
+#include "internal/key_runs.h"
 #include "internal/locks.h"
 #include "internal/order_maintenance.h"
 #include "internal/record_view.h"
@@ -41,7 +44,20 @@ std::string defaultBag(const std::string& tablePath) {
   return os::resolvePath(base + ".cdx");
 }
 
+std::atomic<std::size_t>& budget() {
+  static std::atomic<std::size_t> bytes{kDefaultBuildBudget};
+  return bytes;
+}
+
+std::size_t buildBudget() {
+  return budget().load();
+}
+
 }  // namespace
+
+std::size_t setOrderBuildBudget(std::size_t bytes) {
+  return budget().exchange(bytes);
+}
 
 // One build of orders into a bag, in three phases: compile every key and condition, collect and
 // sort the keys in one pass over the table, then write the bag and install it in the area. Any
@@ -185,7 +201,15 @@ class OrderBuild {
     } unlock{table, locked};
 
     std::uint32_t count = table.refreshCount();
-    for (auto& b : builds_) b.keys.reserve(count);
+    // The keys of `perRun` records fit the budget; a larger table is sorted in runs of that many.
+    std::size_t entryBytes = 0;
+    for (auto& b : builds_) entryBytes += b.spec.keyLength + 4;
+    const std::uint32_t perRun = static_cast<std::uint32_t>(
+        std::clamp<std::size_t>(buildBudget() / std::max<std::size_t>(entryBytes, 1), 1,
+                                std::max<std::uint32_t>(count, 1)));
+    for (auto& b : builds_) b.keys.reserve(perRun);
+    std::uint32_t gathered = 0;
+    bool spillFailed = false;
     std::vector<char> buffer(table.recordLength());
     RecordView view(area_.view_->sharedSchema(), &table.header(), table.codePage(), table.memo());
     bool stopped = false;
@@ -196,6 +220,14 @@ class OrderBuild {
         view.view(buffer.data(), r);
         for (std::size_t i = 0; i < orders_.size(); ++i)
           if (orders_[i].keyOf(view, &key)) builds_[i].keys.add(key, r);
+        if (++gathered == perRun && r < count) {
+          gathered = 0;
+          if (!spill()) {
+            spillFailed = true;
+            return;
+          }
+          for (auto& b : builds_) b.keys.reserve(perRun);
+        }
         if (progress && !progress(r)) {
           stopped = true;
           return;
@@ -206,18 +238,35 @@ class OrderBuild {
       return failHeld(CreateResult::kCreateFailed,
                       "key cannot be evaluated: " + evaluated->description);
     if (stopped) return failHeld(CreateResult::kStopped, "stopped");
-    sortKeys();
+    if (spillFailed) return failHeld(CreateResult::kCreateFailed, "keys cannot be sorted");
+    eachBuild([](cdx::TagBuild& b) { b.keys.sort(); });
     return CreateResult::kOk;
   }
 
-  void sortKeys() {
+  // Runs `work` on every order's build, on a thread each.
+  template <typename Work>
+  void eachBuild(Work work) {
     if (builds_.size() == 1) {
-      builds_[0].keys.sort();
+      work(builds_[0]);
       return;
     }
-    std::vector<std::thread> sorters;
-    for (auto& b : builds_) sorters.emplace_back([&b] { b.keys.sort(); });
-    for (auto& t : sorters) t.join();
+    std::vector<std::thread> workers;
+    for (auto& b : builds_) workers.emplace_back([&b, &work] { work(b); });
+    for (auto& t : workers) t.join();
+  }
+
+  // Moves the keys gathered so far to sorted runs in a temporary file beside the bag.
+  bool spill() {
+    if (!runs_) {
+      auto slash = path_.find_last_of('/');
+      runs_ = cdx::RunFile::create(slash == std::string::npos ? "." : path_.substr(0, slash));
+      if (!runs_) return false;
+    }
+    std::atomic<bool> ok = true;
+    eachBuild([&](cdx::TagBuild& b) {
+      if (!b.keys.spill(runs_, b.spec.unique)) ok = false;
+    });
+    return ok;
   }
 
   // Writes the tags into the bag file and gives the area the new orders.
@@ -257,11 +306,12 @@ class OrderBuild {
 
   WorkArea& area_;
   Mode mode_;
-  xbase::Error* error_;                // null: failures are not described
-  std::string path_;                   // the bag's native path
-  std::vector<Order> orders_;          // compiled, one per order asked for
-  std::vector<cdx::TagBuild> builds_;  // their keys, in the same order
-  Bag* attached_ = nullptr;            // the area's own hold of the bag, if any
+  xbase::Error* error_;                 // null: failures are not described
+  std::string path_;                    // the bag's native path
+  std::vector<Order> orders_;           // compiled, one per order asked for
+  std::vector<cdx::TagBuild> builds_;   // their keys, in the same order
+  std::shared_ptr<cdx::RunFile> runs_;  // the sorted runs of a build larger than the budget
+  Bag* attached_ = nullptr;             // the area's own hold of the bag, if any
 };
 
 CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,

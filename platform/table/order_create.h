@@ -7,6 +7,7 @@
 // replaced in one step, so readers see the old file or the new one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +40,12 @@ struct OrderSpec {
 
 // Called once per record visited with the running count; false stops the build.
 using BuildProgress = std::function<bool(std::uint32_t count)>;
+
+// The bytes of keys a build holds in memory; a larger build sorts its keys in runs spilled to an
+// unnamed temporary file beside the bag and merges them as it writes. Process-wide; returns the
+// budget it replaces (tests set a small one).
+inline constexpr std::size_t kDefaultBuildBudget = std::size_t{160} << 20;
+std::size_t setOrderBuildBudget(std::size_t bytes);
 
 enum class CreateResult {
   kOk,

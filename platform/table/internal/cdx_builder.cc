@@ -108,7 +108,8 @@ std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::
   return level.front().page;
 }
 
-// Writes one tag's pages (leaves first) and returns its root.
+// Writes one tag's pages (leaves first) and returns its root; 0 when its spilled keys cannot be
+// read back.
 std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLength, char trail,
                         bool unique) {
   LeafEncoder enc(keyLength, trail);
@@ -125,13 +126,23 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     at += kPageSize;
     enc.clear();
   };
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (unique && i > 0 && keys.key(i) == keys.key(i - 1)) continue;
-    if (!enc.add(keys.key(i), keys.recno(i))) {
+  auto merge = keys.merge();
+  std::string previous;
+  bool first = true;
+  std::string_view key;
+  std::uint32_t recno = 0;
+  while (merge->next(&key, &recno)) {
+    if (unique) {
+      if (!first && key == previous) continue;
+      previous.assign(key);
+      first = false;
+    }
+    if (!enc.add(key, recno)) {
       flush(false);
-      enc.add(keys.key(i), keys.recno(i));
+      enc.add(key, recno);
     }
   }
+  if (!merge->ok()) return 0;
   flush(true);
   return writeInterior(out, std::move(level), keyLength);
 }
@@ -179,6 +190,7 @@ Status writeAll(int fd, const std::vector<TagBuild>& tags) {
     std::uint64_t at = out.reserve(kHeaderSize);
     std::uint32_t root =
         writeTree(out, tag.keys, tag.spec.keyLength, trailByte(tag.spec.type), tag.spec.unique);
+    if (root == 0) return Status::kIoError;
     encodeHeader(tag.spec, root, 0, header);
     out.put(at, header, kHeaderSize);
     names.add(characterKey(upper(tag.spec.name), kDirectoryKeyLength),
@@ -210,20 +222,71 @@ void KeyList::sort() {
   if (isSorted()) return;
   std::vector<std::uint32_t> order(size());
   std::iota(order.begin(), order.end(), 0u);
-  const char* keys = keys_.data();
+  char* keys = keys_.data();
   std::size_t len = keyLength_;
   std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     int c = std::memcmp(keys + a * len, keys + b * len, len);
     return c != 0 ? c < 0 : recnos_[a] < recnos_[b];
   });
-  std::string sortedKeys(keys_.size(), '\0');
-  std::vector<std::uint32_t> sortedRecnos(size());
+  // Entry i takes the entry at order[i]: followed cycle by cycle, with one entry held aside, so
+  // the keys are never held twice.
+  std::string held(len, '\0');
   for (std::size_t i = 0; i < order.size(); ++i) {
-    std::memcpy(sortedKeys.data() + i * len, keys + std::size_t{order[i]} * len, len);
-    sortedRecnos[i] = recnos_[order[i]];
+    if (order[i] == i) continue;
+    std::memcpy(held.data(), keys + i * len, len);
+    std::uint32_t heldRecno = recnos_[i];
+    std::size_t j = i;
+    for (;;) {
+      std::size_t from = order[j];
+      order[j] = static_cast<std::uint32_t>(j);
+      if (from == i) {
+        std::memcpy(keys + j * len, held.data(), len);
+        recnos_[j] = heldRecno;
+        break;
+      }
+      std::memcpy(keys + j * len, keys + from * len, len);
+      recnos_[j] = recnos_[from];
+      j = from;
+    }
   }
-  keys_ = std::move(sortedKeys);
-  recnos_ = std::move(sortedRecnos);
+}
+
+bool KeyList::spill(const std::shared_ptr<RunFile>& file, bool unique) {
+  if (size() == 0) return true;
+  sort();
+  auto kept = [&](std::size_t i) { return !unique || i == 0 || key(i) != key(i - 1); };
+  KeyRun run;
+  for (std::size_t i = 0; i < size(); ++i) run.count += kept(i);
+  const std::size_t entry = keyLength_ + 4;
+  // The run's place is claimed first, so that builds spilling at once never interleave.
+  run.offset = file->claim(std::uint64_t{run.count} * entry);
+  std::uint64_t at = run.offset;
+  std::string bytes;
+  bytes.reserve(1u << 20);
+  for (std::size_t i = 0; i < size(); ++i) {
+    if (!kept(i)) continue;
+    bytes.append(key(i));
+    std::uint32_t r = recnos_[i];
+    const char le[4] = {static_cast<char>(r), static_cast<char>(r >> 8), static_cast<char>(r >> 16),
+                        static_cast<char>(r >> 24)};
+    bytes.append(le, 4);
+    if (bytes.size() + entry > bytes.capacity() || i + 1 == size()) {
+      if (!file->write(at, bytes)) return false;
+      at += bytes.size();
+      bytes.clear();
+    }
+  }
+  if (!bytes.empty() && !file->write(at, bytes)) return false;
+  if (!file_) file_ = file;
+  runs_.push_back(run);
+  keys_ = std::string();
+  recnos_ = std::vector<std::uint32_t>();
+  return true;
+}
+
+std::unique_ptr<KeyMerge> KeyList::merge() const {
+  return std::make_unique<KeyMerge>(
+      file_.get(), runs_, KeyMerge::Memory{keys_.data(), recnos_.data(), size()}, keyLength_);
 }
 
 bool KeyList::isSorted() const {

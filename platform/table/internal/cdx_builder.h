@@ -6,28 +6,40 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "internal/cdx_file.h"
 #include "internal/cdx_key.h"
+#include "internal/key_runs.h"
 
 namespace table::cdx {
 
-// The keys of one tag: fixed-length keys with their record numbers.
+// The keys of one tag: fixed-length keys with their record numbers, in memory, and, for a build
+// that holds only part of them at a time, the sorted runs spilled before them.
 class KeyList {
  public:
   explicit KeyList(std::size_t keyLength = 0) : keyLength_(keyLength) {}
 
   std::size_t keyLength() const { return keyLength_; }
-  // REQUIRES: key.size() == keyLength() (character keys: characterKey pads them).
+  // REQUIRES: key.size() == keyLength() (character keys: characterKey pads them); recno is
+  // higher than every record number spilled before.
   void add(std::string_view key, std::uint32_t recno);
   void reserve(std::size_t n);
-  // Orders by key bytes, equal keys by record number: the order every tag is stored in.
+  // Orders by key bytes, equal keys by record number: the order every tag is stored in. Sorts
+  // in place (one index per key besides the keys).
   void sort();
   bool isSorted() const;
+  // Sorts the keys in memory and moves them to `file` as one run, which frees their memory;
+  // `unique` keeps only the first entry of each key. False on a write error.
+  bool spill(const std::shared_ptr<RunFile>& file, bool unique);
+  // Every entry in stored order, the spilled runs merged with the keys in memory.
+  // REQUIRES: sorted.
+  std::unique_ptr<KeyMerge> merge() const;
 
+  // The entries in memory.
   std::size_t size() const { return recnos_.size(); }
   std::string_view key(std::size_t i) const {
     return std::string_view(keys_).substr(i * keyLength_, keyLength_);
@@ -38,6 +50,8 @@ class KeyList {
   std::size_t keyLength_;
   std::string keys_;  // size() * keyLength_ bytes
   std::vector<std::uint32_t> recnos_;
+  std::shared_ptr<RunFile> file_;  // where runs_ lie; null until the first spill
+  std::vector<KeyRun> runs_;       // in the order they were spilled
 };
 
 // The keys of records 1..records, in record order: keyOf fills the key of a record and returns

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -138,6 +139,7 @@ struct CdxFile::Shared {
   std::uint64_t size = 0;     // pages allocated but not yet written included
   std::uint32_t version = 0;  // the update counter as last read or written
   std::uint64_t changes = 0;  // see changeCount()
+  std::uint64_t serial = 0;   // see openSerial()
   PageCache cache;
   DecodedNodes decoded;
   std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
@@ -158,11 +160,31 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::map<std::pair<dev_t, ino_t>, std::weak_ptr<CdxFile::Shared>> files;
+  std::uint64_t serials = 0;  // the last openSerial() handed out
 };
 
 Registry& registry() {
   static Registry r;
   return r;
+}
+
+// Writes the pages of `run` one after the other from `at`.
+bool writeVector(int fd, std::vector<iovec> run, std::uint64_t at) {
+  std::size_t first = 0;
+  while (first < run.size()) {
+    ssize_t w = ::pwritev(fd, run.data() + first, static_cast<int>(run.size() - first),
+                          static_cast<off_t>(at));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    at += static_cast<std::uint64_t>(w);
+    auto left = static_cast<std::size_t>(w);
+    while (first < run.size() && left >= run[first].iov_len) left -= run[first++].iov_len;
+    if (left > 0) {
+      run[first].iov_base = static_cast<char*>(run[first].iov_base) + left;
+      run[first].iov_len -= left;
+    }
+  }
+  return true;
 }
 
 bool writeAll(int fd, const char* data, std::size_t n, std::uint64_t at) {
@@ -196,6 +218,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
     if (!file->shared_) {
       file->shared_ = std::make_shared<Shared>();
       file->shared_->size = static_cast<std::uint64_t>(st.st_size);
+      file->shared_->serial = ++r.serials;
       // Our writers never shorten a bag in place (a rebuild writes a new file and renames it),
       // so the mapped counter stays backed by the file.
       if (static_cast<std::uint64_t>(st.st_size) >= kHeaderSize) {
@@ -245,6 +268,23 @@ CdxFile::~CdxFile() {
 
 std::uint64_t CdxFile::size() const {
   return shared_->size;
+}
+
+std::uint32_t CdxFile::updateCounter() const {
+  return shared_->version;
+}
+
+std::uint64_t CdxFile::openSerial() const {
+  return shared_->serial;
+}
+
+Status CdxFile::touch() {
+  if (!updateLocked_) return Status::kInvalid;
+  Status st = Status::kOk;
+  auto first = page(0, &st);
+  if (!first) return st;
+  shared_->dirty.emplace(0, std::move(first));
+  return Status::kOk;
 }
 
 std::uint64_t CdxFile::changeCount() const {
@@ -449,7 +489,28 @@ Status CdxFile::writeOut() {
     sh.memory.replace(offset, kPageSize, bytes);
     return true;
   };
-  // Page 0 goes last: once the counter moves, the rest is there.
+  // Page 0 goes last: once the counter moves, the rest is there. Runs of adjacent pages go out
+  // in one call each.
+  if (!sh.inMemory) {
+    std::vector<iovec> run;
+    std::uint32_t runStart = 0;
+    auto flushRun = [&] {
+      bool ok = run.empty() || writeVector(fd_.get(), run, runStart);
+      run.clear();
+      return ok;
+    };
+    for (auto it = sh.dirty.begin(); it != sh.dirty.end(); ++it) {
+      if (it->first == 0) continue;
+      if (!run.empty() && (it->first != runStart + run.size() * kPageSize || run.size() == 512) &&
+          !flushRun())
+        return Status::kIoError;
+      if (run.empty()) runStart = it->first;
+      run.push_back({const_cast<char*>(it->second->data()), kPageSize});
+    }
+    if (!flushRun()) return Status::kIoError;
+    for (auto it = sh.dirty.begin(); it != sh.dirty.end();)
+      it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
+  }
   for (auto it = sh.dirty.begin(); it != sh.dirty.end();) {
     if (it->first != 0 && !write(it->first, *it->second)) return Status::kIoError;
     it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);

@@ -111,6 +111,16 @@ class CdxFile {
   // change of another process noticed (revalidation). Cursors re-position when it moved.
   std::uint64_t changeCount() const;
 
+  // The update counter as this process last read or wrote it; under the update lock, the file's.
+  std::uint32_t updateCounter() const;
+  // Makes the next write raise the update counter though no page changed, so that other
+  // processes notice a change that left the pages as they were. REQUIRES: the update lock held.
+  Status touch();
+  // Names this file's open life in this process: the same while some CdxFile of it stays open.
+  std::uint64_t openSerial() const;
+  // The descriptor (-1 for files held in memory); for fstat and the like, never for closing.
+  int descriptor() const { return fd_.get(); }
+
   // The exclusive update lock (blocking; holders keep it for one record's key changes): after
   // taking it the cache is revalidated. unlockUpdate() writes the changed pages and the raised
   // update counter, then releases the lock, so other holders see a whole tree; kIoError when

@@ -1,11 +1,14 @@
 #include "internal/order_maintenance.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "internal/bag.h"
 #include "internal/cdx_cursor.h"
+#include "internal/key_journal.h"
 #include "internal/record_view.h"
 #include "internal/table_file.h"
 #include "platform/table/table_error.h"
@@ -22,8 +25,12 @@ struct Registry {
   struct BagCandidates {
     std::uint64_t generation = 0;  // table write count they are current with
     std::uint64_t bagChanges = 0;  // the bag file's change count after the last maintenance
+    std::uint64_t openSerial = 0;  // the bag's open life they belong to
+    std::uint32_t counter = 0;     // the bag's update counter after the last maintenance
     bool built = false;
     std::map<std::string, std::map<std::string, std::set<std::uint32_t>>> byTag;
+    std::unique_ptr<cdx::KeyJournal> journal;  // of the bag's open life journalSerial
+    std::uint64_t journalSerial = 0;
   };
   std::map<std::string, BagCandidates> candidates;
 };
@@ -59,6 +66,17 @@ class UpdateLock {
     locked_ = false;
     return exclusive_ ? cdx::Status::kOk : file_.unlockUpdate();
   }
+  // Lets go for a while (REQUIRES: no key changed yet) and takes the lock again.
+  bool pause(const std::function<void()>& meanwhile) {
+    if (exclusive_) {
+      meanwhile();
+      return true;
+    }
+    file_.unlockUpdate();
+    meanwhile();
+    locked_ = file_.lockForUpdate() == cdx::Status::kOk;
+    return locked_;
+  }
 
  private:
   cdx::CdxFile& file_;
@@ -73,12 +91,33 @@ class UpdateLock {
                    .file = bag.path});
 }
 
-void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
-                     Registry::BagCandidates& bc) {
-  bc.byTag.clear();
+std::vector<Order*> uniqueOrders(Bag& bag) {
   std::vector<Order*> unique;
   for (auto& o : bag.orders)
     if (o.tag.unique && o.maintainable()) unique.push_back(&o);
+  return unique;
+}
+
+// Adds the present keys of `records` (ascending) to the candidates; the entries of their old keys
+// stay until nextCandidate finds them stale.
+void addCandidates(Bag& bag, TableFile& table, const RecordView& like,
+                   const std::vector<std::uint32_t>& records, Registry::BagCandidates& bc) {
+  std::vector<Order*> unique = uniqueOrders(bag);
+  std::vector<char> buffer(table.recordLength());
+  RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
+  std::string key;
+  for (std::uint32_t r : records) {
+    if (!table.readRecord(r, buffer.data(), true)) continue;
+    view.view(buffer.data(), r);
+    for (Order* o : unique)
+      if (o->keyOf(view, &key)) bc.byTag[o->tag.name][key].insert(r);
+  }
+}
+
+void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
+                     Registry::BagCandidates& bc) {
+  bc.byTag.clear();
+  std::vector<Order*> unique = uniqueOrders(bag);
   std::vector<char> buffer(table.recordLength());
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string key;
@@ -148,24 +187,65 @@ class UniqueCandidates {
     if (!current_) forget();
   }
 
-  // Under the update lock: a change count that moved since our last maintenance means another
-  // process changed the orders, and with them which records hold which keys.
-  void checkBag(const cdx::CdxFile& file) {
-    if (current_ && file.changeCount() != map_.bagChanges) forget();
+  // Under the update lock: a change of the orders since our last maintenance means another
+  // writer changed which records hold which keys. Through a shared table the records it changed
+  // are re-read from the bag's key journal; without a journal that reaches the file's update
+  // counter (a writer that keeps none, a reader too far behind) the map is built again.
+  void checkBag(cdx::CdxFile& file, const RecordView& like) {
+    if (!current_) return;
+    if (!table_.shared()) {
+      if (file.changeCount() != map_.bagChanges) forget();
+      return;
+    }
+    if (map_.openSerial != file.openSerial()) return forget();
+    if (file.updateCounter() == map_.counter) return;
+    std::vector<std::uint32_t> records;
+    cdx::KeyJournal* journal = journalOf(file);
+    if (!journal || !journal->changedSince(map_.counter, file.updateCounter(), &records))
+      return forget();
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    table_.refreshCount();
+    addCandidates(bag_, table_, like, records, map_);
+  }
+
+  // Under the update lock of a shared table, before the write's pages go out: the journal learns
+  // that record `recno` changed, and the write raises the file's counter even when no page
+  // changed, so other holders of candidate maps re-read it.
+  void journal(cdx::CdxFile& file, std::uint32_t recno) {
+    if (!table_.shared() || !bagHasUnique()) return;
+    cdx::KeyJournal* journal = journalOf(file);
+    if (!journal || file.touch() != cdx::Status::kOk) return;
+    journal->record(file.updateCounter(), file.updateCounter() + 1, recno);
   }
 
   // Builds the map when one of `changes` takes record `recno`, the representative, off its key.
-  void prepare(const std::vector<KeyChange>& changes, cdx::CdxFile& file, std::uint32_t recno,
-               const RecordView& after) {
+  // Through a shared table the pass runs with the update lock let go, so other writers go on:
+  // it starts from the counter read under the lock, and whatever they change meanwhile reaches
+  // the map from the journal when the lock is taken again (a record read half written is named
+  // there too, and a key it gave is checked before use). Only when the journal does not cover
+  // that time is the map built again under the lock. False when the lock cannot be taken again.
+  bool prepare(const std::vector<KeyChange>& changes, cdx::CdxFile& file, std::uint32_t recno,
+               const RecordView& after, UpdateLock& lock) {
     bool needNext = false;
     for (const auto& c : changes)
       if (c.order->tag.unique && c.inOld && (!c.inNew || c.oldKey != c.newKey) &&
           firstWith(file, *c.order, c.oldKey) == recno)
         needNext = true;
-    if (needNext && !current_) {
-      buildCandidates(bag_, table_, after, map_);  // sees the record as written
+    if (!needNext || current_) return true;
+    if (table_.shared() && journalOf(file)) {
+      const std::uint32_t counter = file.updateCounter();
+      const std::uint64_t serial = file.openSerial();
+      if (!lock.pause([&] { buildCandidates(bag_, table_, after, map_); })) return false;
+      map_.counter = counter;
+      map_.openSerial = serial;
       current_ = true;
+      checkBag(file, after);
+      if (current_) return true;
     }
+    buildCandidates(bag_, table_, after, map_);  // sees the record as written
+    current_ = true;
+    return true;
   }
 
   // The candidates of the tag, key -> record numbers; null when the map is not current.
@@ -177,10 +257,28 @@ class UniqueCandidates {
   void written() {
     if (current_) map_.generation = generation_;
   }
-  // The bag's change count after the write's changes reached the file.
-  void noteBag(const cdx::CdxFile& file) { map_.bagChanges = file.changeCount(); }
+  // The bag's change count and counter after the write's changes reached the file.
+  void noteBag(const cdx::CdxFile& file) {
+    map_.bagChanges = file.changeCount();
+    map_.counter = file.updateCounter();
+    map_.openSerial = file.openSerial();
+  }
 
  private:
+  bool bagHasUnique() const {
+    for (const auto& o : bag_.orders)
+      if (o.tag.unique) return true;
+    return false;
+  }
+
+  cdx::KeyJournal* journalOf(const cdx::CdxFile& file) {
+    if (!map_.journal || map_.journalSerial != file.openSerial()) {
+      map_.journal = cdx::KeyJournal::open(file.descriptor());
+      map_.journalSerial = file.openSerial();
+    }
+    return map_.journal.get();
+  }
+
   void forget() {
     current_ = false;
     map_.built = false;
@@ -332,10 +430,12 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   if (!file.writable()) raiseMaintenance(bag, first, "index file is read-only");
   UpdateLock lock(file, !table.shared());
   if (!lock.locked()) raiseMaintenance(bag, first, "index cannot be locked");
-  candidates.checkBag(file);
-  candidates.prepare(changes, file, recno, after);
+  candidates.checkBag(file, after);
+  if (!candidates.prepare(changes, file, recno, after, lock))
+    raiseMaintenance(bag, first, "index cannot be locked");
   KeyWriter writer(bag, table, recno, after, candidates);
   for (const KeyChange& c : changes) writer.write(c);
+  candidates.journal(file, recno);
   candidates.written();
   if (lock.release() != cdx::Status::kOk)
     raiseMaintenance(bag, first, "index file cannot be written");

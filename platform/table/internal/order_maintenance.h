@@ -21,8 +21,10 @@
 //   current by every maintained write of this process: O(records) reads and key evaluations once,
 //   O(log records) per change after, and about keyLength + 40 bytes per record of memory. A write
 //   to the table through a work area of this process without the bag makes the map stale (it is
-//   rebuilt when next needed), and so does a change of the bag by another process (noticed when
-//   the update lock revalidates the bag's cache).
+//   rebuilt when next needed). Writers of a shared table name each record they change in the
+//   bag's key journal (key_journal.h) under the update lock, so a change of the bag by another
+//   process costs a re-read of the records it names; only a change the journal does not cover
+//   (a writer that keeps none, a map too far behind) makes the map stale.
 #pragma once
 
 #include <cstdint>

@@ -345,5 +345,52 @@ TEST(OrderMaintenance, RandomChangesKeepTheLogOrdersIdenticalToAFreshBuild) {
   expectSameAsFreshBuild(a, dir, dir / "log");
 }
 
+// Two processes change the shared log at once, each change committed: each one's candidates
+// of the unique orders follow the other's changes (through the key journal), so the orders end
+// as a fresh build gives them.
+TEST(OrderMaintenance, TwoProcessesChangingTheLogKeepItsOrdersIdenticalToAFreshBuild) {
+  ScratchFolder dir;
+  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+  const char* calls[] = {"DL1AAA", "DL2BBB", "K1ABC", "G3XYZ"};
+  const char* eqsl[] = {"N", "J", "R", "Y"};
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {false, false});
+    for (int i = 0; i < 200; ++i) {
+      w.append();
+      w.fieldPut("CALLSIGN", std::string(calls[i % 4]));
+      w.fieldPut("EQSL", std::string(eqsl[i / 4 % 4]));
+      w.fieldPut("BAND", 20);
+    }
+    ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+  }
+  auto writer = [&](unsigned seed) {
+    return testing::spawn([&, seed] {
+      std::mt19937 rng(seed);
+      WorkArea w;
+      w.use(dir / "log", {}, {true, false});
+      for (int op = 0; op < 300; ++op) {
+        if (rng() % 5 == 0) {
+          if (!w.append()) return 1;
+        } else {
+          w.goTo(1 + rng() % w.lastRec());
+          if (!w.rlock()) continue;
+        }
+        w.fieldPut("CALLSIGN", std::string(calls[rng() % 4]));
+        w.fieldPut("EQSL", std::string(eqsl[rng() % 4]));
+        if (!w.commit()) return 2;
+        w.unlock();
+      }
+      return 0;
+    });
+  };
+  pid_t a = writer(1), b = writer(2);
+  EXPECT_EQ(testing::exitCode(a), 0);
+  EXPECT_EQ(testing::exitCode(b), 0);
+  WorkArea w;
+  w.use(dir / "log", {}, {false, false});
+  expectSameAsFreshBuild(w, dir, dir / "log");
+}
+
 }  // namespace
 }  // namespace table

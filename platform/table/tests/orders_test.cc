@@ -76,33 +76,50 @@ TEST_P(FixtureOrders, TheStructuralBagSelectsNoOrderAndEveryTagMatches) {
   }
 }
 
+// Restores the build's memory budget when the test ends.
+struct BudgetGuard {
+  explicit BudgetGuard(std::size_t bytes) : previous(setOrderBuildBudget(bytes)) {}
+  ~BudgetGuard() { setOrderBuildBudget(previous); }
+  std::size_t previous;
+};
+
+// In memory, and with budgets so small that the keys go to sorted runs every few or few dozen
+// records and are merged back (equal keys across runs, unique tags keeping the first).
 TEST_P(FixtureOrders, OrdersCreatedFromTheStoredTextsGiveTheSameLists) {
-  ScratchFolder dir;
-  std::string name = GetParam();
-  std::string table = testing::copyDbaseFixture(dir, name + ".dbf");
-  auto expected = testing::readExpected(name);
-  WorkArea w;
-  w.use(table, {}, {false, false});
-  std::vector<OrderSpec> specs = specsOf(expected);
-  std::uint32_t visited = 0;
-  ASSERT_EQ(createOrders(w, dir / "ours", specs,
-                         [&](std::uint32_t n) {
-                           visited = n;
-                           return true;
-                         }),
-            CreateResult::kOk);
-  EXPECT_EQ(visited, w.lastRec());
-  EXPECT_EQ(w.orderName(), specs[0].tag == "log1" ? "LOG1" : "NAME");  // the first new order
-  for (const auto& want : expected) {
-    ASSERT_TRUE(w.setOrder(want.name, "OURS.CDX"));
-    EXPECT_EQ(w.orderInfo()->keyLength, want.keyLength);
-    expectAreaMatches(w, want);
-  }
-  if (name == "log") {
-    std::vector<std::size_t> lengths;
-    for (int n = 1; n <= w.orderCount(); ++n) lengths.push_back(w.orderInfo(n)->keyLength);
-    EXPECT_EQ(lengths,
-              (std::vector<std::size_t>{23, 17, 14, 29, 18, 17, 17, 22, 16, 17, 28, 13, 14}));
+  for (std::size_t budget : {kDefaultBuildBudget, std::size_t{6000}, std::size_t{40000}}) {
+    SCOPED_TRACE(budget);
+    BudgetGuard guard(budget);
+    ScratchFolder dir;
+    std::string name = GetParam();
+    std::string table = testing::copyDbaseFixture(dir, name + ".dbf");
+    auto expected = testing::readExpected(name);
+    WorkArea w;
+    w.use(table, {}, {false, false});
+    std::vector<OrderSpec> specs = specsOf(expected);
+    std::uint32_t visited = 0;
+    ASSERT_EQ(createOrders(w, dir / "ours", specs,
+                           [&](std::uint32_t n) {
+                             visited = n;
+                             return true;
+                           }),
+              CreateResult::kOk);
+    EXPECT_EQ(visited, w.lastRec());
+    EXPECT_EQ(w.orderName(), specs[0].tag == "log1" ? "LOG1" : "NAME");  // the first new order
+    for (const auto& want : expected) {
+      ASSERT_TRUE(w.setOrder(want.name, "OURS.CDX"));
+      EXPECT_EQ(w.orderInfo()->keyLength, want.keyLength);
+      expectAreaMatches(w, want);
+    }
+    if (name == "log") {
+      std::vector<std::size_t> lengths;
+      for (int n = 1; n <= w.orderCount(); ++n) lengths.push_back(w.orderInfo(n)->keyLength);
+      EXPECT_EQ(lengths,
+                (std::vector<std::size_t>{23, 17, 14, 29, 18, 17, 17, 22, 16, 17, 28, 13, 14}));
+    }
+    w.close();
+    // The runs' file leaves nothing behind.
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_NE(e.path().filename().string().rfind(".keys", 0), 0u) << e.path();
   }
 }
 

@@ -1,0 +1,115 @@
+#include "internal/key_journal.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/os/unique_fd.h"
+
+namespace table::cdx {
+
+namespace {
+
+constexpr std::uint32_t kMagic = 0x4b4a524e;  // "KJRN"
+constexpr std::uint32_t kCapacity = 8192;     // entries; a reader further behind does a full pass
+
+// The file's birth time where the file system keeps it: an inode number can be given again to a
+// later file, a birth time rarely the same.
+std::uint64_t bornOf(int fd) {
+  struct statx sx;
+  if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME))
+    return 0;
+  return static_cast<std::uint64_t>(sx.stx_btime.tv_sec) * 1000000000u + sx.stx_btime.tv_nsec;
+}
+
+}  // namespace
+
+struct KeyJournal::Layout {
+  std::uint32_t magic;
+  std::uint32_t capacity;
+  std::uint64_t dev, ino, born;  // the bag file the entries belong to
+  std::uint32_t base;            // the journal covers counters after base ...
+  std::uint32_t counter;         // ... up to this one
+  std::uint64_t first;           // the oldest entry kept, as a running index
+  std::uint64_t next;            // the running index of the next entry
+  struct Entry {
+    std::uint32_t counter;  // the file's counter after the write
+    std::uint32_t recno;
+  } entries[kCapacity];
+};
+
+std::unique_ptr<KeyJournal> KeyJournal::open(int bagFd) {
+  struct stat st;
+  if (bagFd < 0 || ::fstat(bagFd, &st) != 0) return nullptr;
+  char name[96];
+  std::snprintf(name, sizeof name, "/velmar-keys-%u-%llx-%llx", static_cast<unsigned>(::getuid()),
+                static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  os::UniqueFd fd(::shm_open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  struct stat own;
+  if (!fd.valid() || ::fstat(fd.get(), &own) != 0 || own.st_uid != ::getuid()) return nullptr;
+  if (static_cast<std::size_t>(own.st_size) < sizeof(Layout) &&
+      ::ftruncate(fd.get(), sizeof(Layout)) != 0)
+    return nullptr;
+  void* m = ::mmap(nullptr, sizeof(Layout), PROT_READ | PROT_WRITE, MAP_SHARED, fd.get(), 0);
+  if (m == MAP_FAILED) return nullptr;
+  auto* layout = static_cast<Layout*>(m);
+  return std::unique_ptr<KeyJournal>(new KeyJournal(layout, st.st_dev, st.st_ino, bornOf(bagFd)));
+}
+
+KeyJournal::KeyJournal(Layout* layout, std::uint64_t dev, std::uint64_t ino, std::uint64_t born)
+    : layout_(layout), dev_(dev), ino_(ino), born_(born) {}
+
+bool KeyJournal::mine() const {
+  const Layout& j = *layout_;
+  return j.magic == kMagic && j.capacity == kCapacity && j.dev == dev_ && j.ino == ino_ &&
+         j.born == born_ && j.first <= j.next && j.next - j.first <= kCapacity;
+}
+
+KeyJournal::~KeyJournal() {
+  ::munmap(layout_, sizeof(Layout));
+}
+
+void KeyJournal::record(std::uint32_t before, std::uint32_t after, std::uint32_t recno) {
+  Layout& j = *layout_;
+  // A fresh journal, another file's, or one that missed a write starts over from here.
+  if (!mine() || j.counter != before) {
+    j.magic = 0;  // not valid until complete
+    j.capacity = kCapacity;
+    j.dev = dev_;
+    j.ino = ino_;
+    j.born = born_;
+    j.first = j.next = 0;
+    j.base = before;
+    j.magic = kMagic;
+  }
+  if (j.next - j.first == kCapacity) {
+    j.base = j.entries[j.first % kCapacity].counter;
+    ++j.first;
+  }
+  j.entries[j.next % kCapacity] = {after, recno};
+  ++j.next;
+  j.counter = after;
+}
+
+bool KeyJournal::changedSince(std::uint32_t since, std::uint32_t now,
+                              std::vector<std::uint32_t>* records) const {
+  const Layout& j = *layout_;
+  if (!mine() || j.counter != now) return false;
+  // Counters only grow between resets; `since` must lie within the range covered.
+  if (static_cast<std::uint32_t>(since - j.base) > static_cast<std::uint32_t>(now - j.base))
+    return false;
+  for (std::uint64_t i = j.next; i-- > j.first;) {
+    const auto& e = j.entries[i % kCapacity];
+    if (static_cast<std::uint32_t>(e.counter - j.base) <=
+        static_cast<std::uint32_t>(since - j.base))
+      break;
+    records->push_back(e.recno);
+  }
+  return true;
+}
+
+}  // namespace table::cdx

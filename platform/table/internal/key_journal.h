@@ -1,0 +1,47 @@
+// The records whose keys writers of this machine changed in a bag, newest last, in shared memory
+// named after the bag file. It lets a process that keeps a structure beside the bag (the
+// candidates of unique orders) catch up with other processes' changes by re-reading those records
+// instead of the whole table.
+//
+// Every entry is written under the bag's update lock together with the change it records, and
+// names the update counter that change gave the file. The journal covers the counter range
+// (base, counter]: every write that moved the counter in that range left its record number here.
+// A writer that keeps no journal (another program, another machine sharing the folder) moves the
+// counter without an entry; the journal then no longer reaches the file's counter and readers
+// fall back to a full pass. So does a reader that fell behind the entries kept.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace table::cdx {
+
+class KeyJournal {
+ public:
+  // The journal of the bag open on `bagFd`; null when shared memory cannot be had (callers then
+  // do without). Created owner-only: only this user's processes take part.
+  static std::unique_ptr<KeyJournal> open(int bagFd);
+  ~KeyJournal();
+  KeyJournal(const KeyJournal&) = delete;
+  KeyJournal& operator=(const KeyJournal&) = delete;
+
+  // REQUIRES for both: the bag's update lock is held.
+  // Records that the write taking the file's counter from `before` to `after` changed the keys
+  // of record `recno`.
+  void record(std::uint32_t before, std::uint32_t after, std::uint32_t recno);
+  // The records changed by the writes after counter `since` up to `now`, the file's counter
+  // (repeats possible); false when the journal does not cover them all.
+  bool changedSince(std::uint32_t since, std::uint32_t now,
+                    std::vector<std::uint32_t>* records) const;
+
+ private:
+  struct Layout;
+  KeyJournal(Layout* layout, std::uint64_t dev, std::uint64_t ino, std::uint64_t born);
+  bool mine() const;  // the shared part is whole and belongs to this file
+
+  Layout* layout_;                  // the shared mapping
+  std::uint64_t dev_, ino_, born_;  // the bag file served
+};
+
+}  // namespace table::cdx

@@ -1,0 +1,49 @@
+// The key journal: what it answers after complete and broken runs of writes.
+#include "internal/key_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/os/unique_fd.h"
+
+namespace table::cdx {
+namespace {
+
+TEST(KeyJournal, AnswersOnlyForRangesItCovers) {
+  os::testing::ScratchFolder dir;
+  std::ofstream(dir / "bag.cdx") << "x";
+  os::UniqueFd fd(::open((dir / "bag.cdx").c_str(), O_RDONLY | O_CLOEXEC));
+  auto a = KeyJournal::open(fd.get());
+  auto b = KeyJournal::open(fd.get());  // another holder sees the same entries
+  ASSERT_TRUE(a && b);
+  auto since = [&](std::uint32_t from, std::uint32_t now) {
+    std::vector<std::uint32_t> r;
+    if (!b->changedSince(from, now, &r)) return std::vector<std::uint32_t>{0xFFFFFFFF};
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  using V = std::vector<std::uint32_t>;
+  const V none{0xFFFFFFFF};
+  a->record(7, 8, 100);
+  a->record(8, 9, 200);
+  a->record(9, 10, 100);
+  EXPECT_EQ(since(7, 10), (V{100, 100, 200}));
+  EXPECT_EQ(since(8, 10), (V{100, 200}));
+  EXPECT_EQ(since(10, 10), V{});
+  EXPECT_EQ(since(6, 10), none);  // before the journal began
+  EXPECT_EQ(since(8, 11), none);  // a write it did not see
+  a->record(11, 12, 300);         // after a gap it starts over
+  EXPECT_EQ(since(11, 12), V{300});
+  EXPECT_EQ(since(9, 12), none);
+  for (std::uint32_t c = 12; c < 12 + 9000; ++c) a->record(c, c + 1, c);  // beyond its capacity
+  EXPECT_EQ(since(11, 9012), none);
+  EXPECT_EQ(since(9010, 9012), (V{9010, 9011}));
+}
+
+}  // namespace
+}  // namespace table::cdx
