@@ -239,7 +239,8 @@ Status CdxFile::load() {
     if (!bytes) return st;
     st = parseTagHeader(reinterpret_cast<const unsigned char*>(bytes->data()), &tag);
     if (st != Status::kOk) return st;
-    if (tag.root >= fileSize) return Status::kCorrupt;
+    // A tag without its key text could only store wrong keys.
+    if (tag.root >= fileSize || tag.keyExpr.empty()) return Status::kCorrupt;
     std::string_view name = cursor.key();
     name = xbase::trimRight(name, std::string_view(" \0", 2));
     if (name.empty()) return Status::kCorrupt;
