@@ -84,6 +84,13 @@ TEST_F(SecretsTest, SymbolicLinkIsRefused) {
   EXPECT_TRUE(SecretStore(secretsPath()).get(kCallbookPasswordSecret).error);
 }
 
+TEST_F(SecretsTest, FifoIsRefusedWithoutWaitingForAWriter) {
+  ASSERT_EQ(::mkfifo(secretsPath().c_str(), 0600), 0);
+  EXPECT_EQ(SecretStore(secretsPath()).get(kCallbookPasswordSecret).error,
+            std::errc::permission_denied);
+  EXPECT_NE(errorLog().find("not a plain file"), std::string::npos);
+}
+
 TEST_F(SecretsTest, OldScrambledPasswordIsReadAndMovedOnTheNextSave) {
   std::string digits = legacyDigits("Geheim", "k7mq4p");
   ASSERT_EQ(digits.size(), 18u);
