@@ -310,7 +310,7 @@ TEST_F(WorkAreaTest, CreateFromAStructureExtendedTable) {
 }
 
 TEST_F(WorkAreaTest, MemoFieldsGoThroughTheMemoStore) {
-  testing::installMemoryMemos();
+  testing::MemoryMemos memos;
   std::string path = dir / "notes.dbf";
   ASSERT_TRUE(createTable(path, {{"CALLSIGN", 'C', 10, 0}, {"QSOTEXT", 'M', 10, 0}}));
   WorkArea w;
@@ -322,7 +322,6 @@ TEST_F(WorkAreaTest, MemoFieldsGoThroughTheMemoStore) {
   w.commit();
   w.goTop();
   EXPECT_EQ(w.fieldGet("QSOTEXT"), Value(text));
-  setMemoFactory(defaultMemoFactory());
 }
 
 TEST_F(WorkAreaTest, TheRecordCountFollowsTheFileSize) {
