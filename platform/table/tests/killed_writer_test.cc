@@ -60,14 +60,15 @@ class KilledWriter : public ::testing::Test {
   }
 
   // Appends and changes records until it is killed; an exclusive writer commits now and then.
-  int write(unsigned seed, bool shared) {
+  // Says on `started` when its first record is written.
+  int write(unsigned seed, bool shared, int started) {
     WorkArea w;
     w.use(log_, {}, {shared, false});
     if (w.orderCount() != 13) return 3;
     std::mt19937 rng(seed);
-    for (;;) {
+    for (bool first = true;; first = false) {
       if (rng() % 2) {
-        if (!w.append()) return 4;
+        if (!w.append()) return 5;
       } else {
         w.goTo(1 + rng() % w.lastRec());
       }
@@ -75,6 +76,8 @@ class KilledWriter : public ::testing::Test {
       if (rng() % 8 == 0) w.deleteRecord();
       w.goTo(0);  // writes the record and its keys
       if (!shared && rng() % 64 == 0) w.commit();
+      if (first && ::write(started, "1", 1) != 1) return 4;
+      if (rng() % 2) ::usleep(1000);  // idle between changes, where a kill leaves no mark
     }
   }
 
@@ -114,8 +117,14 @@ TEST_F(KilledWriter, OrdersAgreeWithTheTableOrAreFoundDamaged) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     unsigned seed = static_cast<unsigned>(rng());
     bool shared = trial % 4 != 3;
-    pid_t pid = testing::spawn([&] { return write(seed, shared); });
-    ::usleep(20000 + rng() % 100000);
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    pid_t pid = testing::spawn([&] { return write(seed, shared, started[1]); });
+    char c = 0;
+    bool writing = ::read(started[0], &c, 1) == 1;
+    ::close(started[0]);
+    ::close(started[1]);
+    if (writing) ::usleep(rng() % 60000);
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
