@@ -62,7 +62,8 @@ void logRefusal(const std::string& path, std::string_view why, std::error_code e
 
 // Reads every entry; a missing file is empty. Refuses files others could read or replace.
 std::error_code readEntries(const std::string& path, Entries& entries) {
-  os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  // Without waiting: a FIFO or a device put in its place must not block the reader.
+  os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) {
     if (errno == ENOENT) return {};
     std::error_code error = lastErrno();

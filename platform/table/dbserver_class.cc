@@ -159,7 +159,9 @@ void registerServerClasses() {
       });
 
   for (const auto& [name, method] : extensions())
-    c.method(name, [method](DbServer& s, std::span<const Value> args) { return method(s, args); });
+    c.method(name, [method = method](DbServer& s, std::span<const Value> args) {
+      return method(s, args);
+    });
 }
 
 void defineServerClass(const ServerDefinition& definition) {

@@ -271,6 +271,9 @@ class OrderBuild {
 
   // Writes the tags into the bag file and gives the area the new orders.
   CreateResult install(const std::vector<OrderSpec>& specs) {
+    // The new file carries no change mark: it may name only records the table file holds.
+    if (!area_.readOnly() && !area_.file()->writePending())
+      return failHeld(CreateResult::kCreateFailed, "table cannot be written");
     cdx::Status old = cdx::Status::kOk;
     if (::access(path_.c_str(), F_OK) == 0 && !cdx::CdxFile::open(path_, &old) &&
         old == cdx::Status::kCorrupt)

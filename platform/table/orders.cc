@@ -348,6 +348,7 @@ bool WorkArea::closeIndex(std::string_view name) {
       continue;
     }
     flushBuffer();
+    settleBags();
     int count = static_cast<int>((*it)->orders.size());
     bags_.erase(it);
     if (order_ >= first && order_ < first + count)
@@ -365,6 +366,7 @@ void WorkArea::clearIndex() {
 }
 
 void WorkArea::dropOrders() {
+  settleBags();
   bags_.clear();
   order_ = 0;
   cursor_.reset();

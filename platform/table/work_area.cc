@@ -29,7 +29,7 @@ struct Areas {
 };
 
 Areas& areas() {
-  static Areas a;
+  static Areas& a = *new Areas;  // never destroyed: work areas kept in statics outlive it
   return a;
 }
 
@@ -357,23 +357,54 @@ void WorkArea::checkMaintainable() {
              .file = bag->path});
 }
 
+void WorkArea::markBags() {
+  for (auto& bag : bags_)
+    if (bag->file->writable() && bag->file->markChanging() != cdx::Status::kOk)
+      raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                       .operation = "write",
+                       .text = "index file cannot be marked for a change",
+                       .file = bag->path});
+}
+
+void WorkArea::settleBags() {
+  bool marked = std::any_of(bags_.begin(), bags_.end(),
+                            [](const auto& bag) { return bag->file->changing(); });
+  // An exclusive open holds appends back: the file needs them before the marks go.
+  if (!marked || !file_ || (!file_->readOnly() && !file_->writePending())) return;
+  for (auto& bag : bags_) bag->file->clearChanging();
+}
+
+void WorkArea::keepBagMarks() {
+  for (auto& bag : bags_) bag->file->keepChanging();
+}
+
 void WorkArea::flushBuffer() {
   if (!dirty_ || !file_) return;
+  markBags();
   dirty_ = false;
-  if (!file_->writeRecord(recno_, buffer_.data()))
+  if (!file_->writeRecord(recno_, buffer_.data())) {
+    keepBagMarks();
     raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
                      .operation = "write",
                      .text = "record cannot be written",
                      .file = path()});
+  }
   noteTableWrite(file_->path());
   if (bags_.empty()) return;
   RecordView before(schema_, &file_->header(), file_->codePage(), file_->memo());
   before.view(before_.data(), recno_);
-  for (auto& bag : bags_) {
-    for (auto& order : bag->orders) compileOrder(*bag, order);
-    maintainRecord(*bag, *file_, recno_, hasBefore_ ? &before : nullptr, *view_);
+  try {
+    for (auto& bag : bags_) {
+      for (auto& order : bag->orders) compileOrder(*bag, order);
+      maintainRecord(*bag, *file_, recno_, hasBefore_ ? &before : nullptr, *view_);
+    }
+  } catch (...) {
+    keepBagMarks();
+    throw;
   }
   hasBefore_ = true;
+  // A shared open writes its key changes at once; an exclusive one holds them until a commit.
+  if (file_->shared()) settleBags();
 }
 
 void WorkArea::leaveRecord() {
@@ -480,6 +511,7 @@ bool WorkArea::append() {
   syncIndexFlag();
   leaveRecord();
   if (file_->shared()) releaseLocks();
+  markBags();  // the record is in the table before it enters the orders
   std::uint32_t recno = file_->appendRecord(blank_.data(), file_->shared());
   if (recno == 0) {
     if (file_->shared()) return false;  // another area's file lock
@@ -584,6 +616,7 @@ bool WorkArea::commit() {
   bool ok = file_->commit();
   for (auto& bag : bags_)
     if (bag->file->writable() && bag->file->flush() != cdx::Status::kOk) ok = false;
+  if (ok) settleBags();
   return ok;
 }
 
@@ -596,6 +629,7 @@ void WorkArea::pack() {
                      .text = "exclusive use required",
                      .file = path()});
   flushBuffer();
+  markBags();  // the orders name moved records until they are rebuilt
   if (!file_->pack())
     raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
                      .operation = "pack",
@@ -616,6 +650,7 @@ void WorkArea::zap() {
                      .text = "exclusive use required",
                      .file = path()});
   dirty_ = false;
+  markBags();
   if (!file_->zap())
     raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
                      .operation = "zap",

@@ -233,6 +233,12 @@ class WorkArea {
   int checkedPos(std::string_view name) const;
   void viewBuffer();
   void beginChange();  // keeps the record as the orders know it before the first change
+  // Change marks of the writable bags (cdx_file.h): set before the table changes (raises when
+  // one cannot be set), cleared once the bags hold the keys of every change, kept for good when a
+  // change failed half way.
+  void markBags();
+  void settleBags();
+  void keepBagMarks();
   void checkMaintainable();
   // Ordered navigation (seek.cc).
   Order* controlling();

@@ -100,7 +100,8 @@ LocalDateTime FixedClock::toLocal(TimePoint t) const {
 }
 
 const Clock& clock() {
-  static SystemClock system;
+  // Never destroyed: objects kept in statics (a table closing at exit) still ask for the date.
+  static const SystemClock& system = *new SystemClock;
   return gClock ? *gClock : system;
 }
 

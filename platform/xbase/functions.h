@@ -11,8 +11,8 @@
 // A call with too few or too many arguments raises an Argument Error; an argument of the wrong
 // type a Data Type Error naming the argument (Error::argNumber). NIL in an optional place counts
 // as omitted. Widths and decimals given to STR and ROUND are limited to 255 and texts built by
-// SPACE, REPLICATE, PADR/PADL/PADC and STRTRAN to kMaxTextLength characters (an Argument Error
-// otherwise), so text read from a file cannot exhaust memory through them.
+// SPACE, REPLICATE, PADR/PADL/PADC, STRTRAN and STUFF to kMaxTextLength characters (an Argument
+// Error otherwise), so text read from a file cannot exhaust memory through them.
 #pragma once
 
 #include <functional>
@@ -26,7 +26,8 @@
 
 namespace xbase {
 
-// The longest text, in characters, that SPACE, REPLICATE, PADR/PADL/PADC and STRTRAN build.
+// The longest text, in characters, that SPACE, REPLICATE, PADR/PADL/PADC, STRTRAN and STUFF
+// build.
 inline constexpr int kMaxTextLength = 1 << 20;
 
 // Type and width of a value as an index key sees it: 'C' text of `width` characters, 'N' number,

@@ -116,7 +116,9 @@ Value callStuff(const Call& c) {
   const std::string& s = c.text(1);
   int start = c.integer(2);
   int remove = c.integer(3);
-  return Value(STUFF(s, start, remove, c.text(4)));
+  const std::string& insert = c.text(4);
+  checkLength(c, 4, static_cast<std::int64_t>(charCount(s)) + charCount(insert));
+  return Value(STUFF(s, start, remove, insert));
 }
 
 Value callChr(const Call& c) {

@@ -76,6 +76,13 @@ TEST_F(SecretsTest, SymbolicLinkIsRefused) {
   EXPECT_TRUE(SecretStore(secretsPath()).get(kCallbookPasswordSecret).error);
 }
 
+TEST_F(SecretsTest, FifoIsRefusedWithoutWaitingForAWriter) {
+  ASSERT_EQ(::mkfifo(secretsPath().c_str(), 0600), 0);
+  EXPECT_EQ(SecretStore(secretsPath()).get(kCallbookPasswordSecret).error,
+            std::errc::permission_denied);
+  EXPECT_NE(errorLog().find("not a plain file"), std::string::npos);
+}
+
 TEST_F(SecretsTest, OldScrambledPasswordIsReadAndMovedOnTheNextSave) {
   const std::string digits = kGeheimDigits;
   writeConfig("[velmar_cd_mgr_config]\r\ncallbook_qrz_userid=dl1abc\r\ncallbook_qrz_password=" +

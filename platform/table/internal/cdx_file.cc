@@ -164,7 +164,7 @@ struct Registry {
 };
 
 Registry& registry() {
-  static Registry r;
+  static Registry& r = *new Registry;  // never destroyed: tables kept in statics outlive it
   return r;
 }
 
@@ -301,6 +301,8 @@ Status CdxFile::load() {
   TagInfo directory;
   st = parseTagHeader(reinterpret_cast<const unsigned char*>(header->data()), &directory);
   if (st != Status::kOk) return st;
+  st = checkMarks(reinterpret_cast<const unsigned char*>(header->data()));
+  if (st != Status::kOk) return st;
   if (directory.root >= fileSize) return Status::kCorrupt;
   CdxCursor cursor(this, directory, KeyType::kCharacter);
   for (bool ok = cursor.goTop(); ok; ok = cursor.next()) {
@@ -313,7 +315,8 @@ Status CdxFile::load() {
     if (!bytes) return st;
     st = parseTagHeader(reinterpret_cast<const unsigned char*>(bytes->data()), &tag);
     if (st != Status::kOk) return st;
-    if (tag.root >= fileSize) return Status::kCorrupt;
+    // A tag without its key text could only store wrong keys.
+    if (tag.root >= fileSize || tag.keyExpr.empty()) return Status::kCorrupt;
     std::string_view name = cursor.key();
     name = xbase::trimRight(name, std::string_view(" \0", 2));
     if (name.empty()) return Status::kCorrupt;
@@ -484,6 +487,11 @@ Status CdxFile::writeOut() {
   sh.cache.put(0, data);
   sh.dirty[0] = data;
   auto write = [&](std::uint32_t offset, const std::string& bytes) {
+    // The change marks belong to their writers, never to a cached copy of the first page.
+    constexpr std::size_t kMarksEnd = kChangeMarksOffset + kChangeSlots;
+    if (!sh.inMemory && offset == 0)
+      return writeAll(fd_.get(), bytes.data(), kChangeMarksOffset, 0) &&
+             writeAll(fd_.get(), bytes.data() + kMarksEnd, kPageSize - kMarksEnd, kMarksEnd);
     if (!sh.inMemory) return writeAll(fd_.get(), bytes.data(), kPageSize, offset);
     if (sh.memory.size() < offset + kPageSize) sh.memory.resize(offset + kPageSize, '\0');
     sh.memory.replace(offset, kPageSize, bytes);
@@ -634,6 +642,61 @@ void CdxFile::endStep() {
   stepping_ = false;
   if (stepLocked_) unlockRead();
   stepLocked_ = false;
+}
+
+bool CdxFile::lockSlot(short type, std::size_t slot, bool test) {
+  struct flock fl = {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kChangeSlotLockBase + static_cast<std::int64_t>(slot);
+  fl.l_len = 1;
+  if (test) return ::fcntl(fd_.get(), F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
+}
+
+Status CdxFile::checkMarks(const unsigned char* header) {
+  for (std::size_t i = 0; i < kChangeSlots; ++i)
+    if (header[kChangeMarksOffset + i] != 0 && (shared_->inMemory || !lockSlot(F_WRLCK, i, true)))
+      return Status::kCorrupt;
+  return Status::kOk;
+}
+
+// Under the update lock, so that an open judging the marks never sees a slot held only while a
+// claimer looks at it. A slot whose byte is set is a dead writer's: it stays for the next open.
+Status CdxFile::claimSlot() {
+  if (slot_ >= 0) return Status::kOk;
+  bool own = !updateLocked_ && !readLocked_;
+  if (own && !setLock(F_WRLCK)) return Status::kIoError;
+  for (std::size_t i = 0; i < kChangeSlots && slot_ < 0; ++i) {
+    if (!lockSlot(F_WRLCK, i)) continue;
+    unsigned char mark = 1;
+    if (::pread(fd_.get(), &mark, 1, static_cast<off_t>(kChangeMarksOffset + i)) == 1 && mark == 0)
+      slot_ = static_cast<int>(i);
+    else
+      lockSlot(F_UNLCK, i);
+  }
+  if (own) setLock(F_UNLCK);
+  return slot_ >= 0 ? Status::kOk : Status::kIoError;
+}
+
+Status CdxFile::writeMark(unsigned char value) {
+  auto at = static_cast<std::uint64_t>(kChangeMarksOffset) + static_cast<std::uint64_t>(slot_);
+  if (!writeAll(fd_.get(), reinterpret_cast<const char*>(&value), 1, at)) return Status::kIoError;
+  marked_ = value != 0;
+  return Status::kOk;
+}
+
+Status CdxFile::markChanging() {
+  if (shared_->inMemory || marked_) return Status::kOk;
+  if (!writable_) return Status::kInvalid;
+  Status st = claimSlot();
+  return st == Status::kOk ? writeMark(1) : st;
+}
+
+Status CdxFile::clearChanging() {
+  if (!marked_ || markKept_) return Status::kOk;
+  Status st = writeOut();
+  return st == Status::kOk ? writeMark(0) : st;
 }
 
 Status CdxFile::flush() {

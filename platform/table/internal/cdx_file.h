@@ -148,6 +148,17 @@ class CdxFile {
   // Writes the changed pages and syncs them to the disk (the table's commit).
   Status flush();
 
+  // Change marks (cdx_format.h). markChanging() goes before a change of the indexed table
+  // (claiming a slot on first use): kIoError when no slot can be had or the mark cannot be
+  // written. clearChanging() goes once the file holds the keys of every change since: it writes
+  // the held pages first and keeps the mark when that fails. keepChanging() leaves the mark for
+  // good, for a change that failed half way; the next open then finds the file damaged.
+  // No-ops for files held in memory.
+  Status markChanging();
+  Status clearChanging();
+  void keepChanging() { markKept_ = true; }
+  bool changing() const { return marked_; }
+
   // The cache and counters every CdxFile of one file in this process shares.
   struct Shared;
 
@@ -162,6 +173,10 @@ class CdxFile {
   Status writeOut();
   bool tryLock(short type);  // without waiting
   bool setLock(short type);
+  bool lockSlot(short type, std::size_t slot, bool test = false);
+  Status claimSlot();
+  Status checkMarks(const unsigned char* header);  // kCorrupt for a dead writer's mark
+  Status writeMark(unsigned char value);
   // Puts the pages of one finished change into the cache (to be written) and counts the change.
   void applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size);
 
@@ -172,6 +187,9 @@ class CdxFile {
   bool stepping_ = false;           // between beginStep() and endStep()
   bool stepLocked_ = false;         // the read lock was taken for the current step
   std::shared_ptr<Shared> shared_;  // the cache and counters of this file in this process
+  int slot_ = -1;                   // the change slot this object holds, -1 before the first mark
+  bool marked_ = false;             // our change mark is set in the file
+  bool markKept_ = false;           // ... and stays set (keepChanging)
   std::vector<TagInfo> tags_;
 };
 

@@ -85,6 +85,18 @@ inline constexpr std::size_t kFreeNextOffset = 0;
 // wants a consistent tree.
 inline constexpr std::int64_t kUpdateLockOffset = dbf::kLockBase + 16;
 
+// Change marks, so that a writer that dies half way through a change is noticed at the next open.
+// Each writer of a file claims a slot for as long as it holds the file open: it holds the slot's
+// lock (kChangeSlotLockBase + slot, exclusive) and alone writes the slot's byte in the file's
+// first header (kChangeMarksOffset + slot, in bytes other writers leave zero). The byte is
+// nonzero from before the writer changes the table the file indexes until the file holds every
+// key of those changes. A nonzero byte whose slot nobody holds is left by a writer that died:
+// the file is damaged. Slots are claimed under the update lock and judged under the read lock,
+// so a claim in progress never looks like a live writer.
+inline constexpr std::size_t kChangeMarksOffset = 32;
+inline constexpr std::size_t kChangeSlots = 64;
+inline constexpr std::int64_t kChangeSlotLockBase = dbf::kLockBase + 32;
+
 // Limits: an interior node must hold at least two entries.
 inline constexpr std::size_t kMaxKeyLength = 240;
 inline constexpr std::size_t kMaxTagName = 10;

@@ -154,6 +154,11 @@ std::optional<DbfHeader> parseDbfHeader(std::string_view bytes, std::uint64_t fi
     h.fields.push_back(std::move(f));
   }
   if (h.fields.empty()) return fail("table without fields");
+  // Records would be read at wrong places. Writers end the field list with the terminator, often
+  // a padding byte, and FoxPro's backlink area; more than that is not a header.
+  if (offset != h.recordLength) return fail("record length disagrees with the fields");
+  if (h.headerLength > pos + 1 + dbf::kVfpBacklinkSize + 1)
+    return fail("header length disagrees with the fields");
   // Visual FoxPro's hidden null-flag field stays readable by position but is not a user field.
   if (!h.fields.empty() && h.fields.back().type == '0') h.fields.pop_back();
   return h;

@@ -25,7 +25,7 @@ struct Registry {
 };
 
 Registry& registry() {
-  static Registry r;
+  static Registry& r = *new Registry;  // never destroyed: tables kept in statics outlive it
   return r;
 }
 

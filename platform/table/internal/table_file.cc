@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kPendingBytes = 256 * 1024;
 
 MemoFactory& factory() {
-  static MemoFactory f = defaultMemoFactory();
+  static MemoFactory& f = *new MemoFactory(defaultMemoFactory());  // never destroyed, as above
   return f;
 }
 
@@ -106,6 +106,13 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
   t->header_ = std::move(*header);
   t->count_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(
       (size - t->header_.headerLength) / t->header_.recordLength, UINT32_MAX - 1));
+  // Writers store the count after the records, so a crash leaves more records than counted;
+  // fewer means the file lost its end, and orders may still name the lost records.
+  if (t->count_ < t->header_.recordCount)
+    return fail(xbase::ErrorKind::kCorrupt, 0,
+                "damaged table: the file ends after record " + std::to_string(t->count_) + " of " +
+                    std::to_string(t->header_.recordCount) + " (" +
+                    std::to_string(t->header_.recordCount - t->count_) + " records missing)");
 
   if (t->header_.hasMemoFields() && factory().open) {
     MemoKind kind = memoKindOf(t->header_.version);

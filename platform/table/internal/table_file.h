@@ -80,6 +80,9 @@ class TableFile {
   std::uint32_t appendRecord(const char* data, bool lockIt);
   // Writes pending records and the header count, then makes data and memos durable.
   bool commit();
+  // Writes the exclusive appends still held, without the header count or waiting for the disk:
+  // after it the file holds every record an order may name.
+  bool writePending() { return flushPending(); }
   // REQUIRES: exclusive and writable (the work area checks). Remove deleted records / all records.
   bool pack();
   bool zap();

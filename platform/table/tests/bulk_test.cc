@@ -26,8 +26,7 @@ using xbase::Value;
 
 class BulkTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::installMemoryMemos(); }
-  void TearDown() override { setMemoFactory(defaultMemoFactory()); }
+  testing::MemoryMemos memos_;
 
   // A table with `fields` and one record per row (values by position; "*" first = deleted).
   std::string make(const std::string& name, const std::vector<FieldSpec>& fields,

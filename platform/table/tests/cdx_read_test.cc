@@ -2,6 +2,7 @@
 // seeks as that engine reports them; damaged files are reported, never read wrongly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "internal/cdx_cursor.h"
@@ -84,6 +85,11 @@ TEST(CdxRead, DamageIsReportedNeverLoopedOrReadWrongly) {
       {"not a compact index", [](std::string& f) { f[0x600 + kOptionsOffset] = 0x40; }, false, ""},
       {"expression pool overflow", [](std::string& f) { f[0x600 + kKeyLenOffset + 1] = 0x03; },
        false, ""},
+      {"key text lost (the header's second half zeroed)",
+       [](std::string& f) { std::fill_n(f.begin() + 0x600 + kPoolOffset, kPoolSize, '\0'); }, false,
+       ""},
+      {"a dead writer's change mark", [](std::string& f) { f[kChangeMarksOffset + 5] = 1; }, false,
+       ""},
       {"a leaf linked to itself",
        [](std::string& f) { put32At(f, 0x1000 + kNodeRightOffset, 0x1000); }, true, "NUM"},
       {"a leaf linked back to the left",

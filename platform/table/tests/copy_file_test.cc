@@ -15,7 +15,6 @@ using testing::ScratchFolder;
 class CopyFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::installMemoryMemos();
     source = dir / "log.dbf";
     EXPECT_TRUE(createTable(source, {{"CALLSIGN", 'C', 10, 0}, {"NOTE", 'M', 10, 0}}));
     WorkArea w;
@@ -27,7 +26,7 @@ class CopyFileTest : public ::testing::Test {
     w.close();
     dir.write("log.fpt", std::string(640, '\x07'));  // stands for the memo file's bytes
   }
-  void TearDown() override { setMemoFactory(defaultMemoFactory()); }
+  testing::MemoryMemos memos;
   ScratchFolder dir;
   std::string source;
 };

@@ -57,6 +57,9 @@ TEST(DbfHeader, DamagedHeadersAreRefusedWithoutReadingOutside) {
       {"header too short", patched(8, {0x10, 0x00}), good.size()},
       {"no terminator", noTerminator, good.size()},
       {"record length smaller than the fields", patched(10, {0x05, 0x00}), good.size()},
+      // Records would be read at wrong places.
+      {"record length larger than the fields", patched(10, {0x68, 0x01}), good.size() + 400},
+      {"header length far past the fields", patched(8, {0x82, 0xF8}), 0x10000},
       {"unknown version", patched(0, {0x42}), good.size()},
       {"zero width", patched(32 + 16, {0x00}), good.size()},
       {"unknown type", patched(32 + 11, {'Q'}), good.size()},
@@ -66,6 +69,17 @@ TEST(DbfHeader, DamagedHeadersAreRefusedWithoutReadingOutside) {
     std::string error;
     EXPECT_FALSE(parseDbfHeader(c.bytes, c.fileSize, &error)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
+  }
+}
+
+TEST(DbfHeader, PaddingAndABacklinkAfterTheFieldListAreAccepted) {
+  DbfHeader h = sample();
+  for (std::uint32_t extra : {1u, 2u, 263u, 264u}) {
+    DbfHeader padded = h;
+    padded.headerLength += extra;
+    std::string bytes = buildDbfHeader(padded);
+    std::string error;
+    EXPECT_TRUE(parseDbfHeader(bytes, bytes.size(), &error)) << extra << ": " << error;
   }
 }
 

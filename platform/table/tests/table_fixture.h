@@ -107,6 +107,19 @@ inline void installMemoryMemos() {
   setMemoFactory(std::move(f));
 }
 
+// In-memory memos for the guard's lifetime; the memo factory it found is put back after, so
+// later tests in the same process read real memo files.
+class MemoryMemos {
+ public:
+  MemoryMemos() : previous_(memoFactory()) { installMemoryMemos(); }
+  ~MemoryMemos() { setMemoFactory(previous_); }
+  MemoryMemos(const MemoryMemos&) = delete;
+  MemoryMemos& operator=(const MemoryMemos&) = delete;
+
+ private:
+  MemoFactory previous_;
+};
+
 // Runs `body` in a child process; its result is the exit code (an exception gives 99).
 inline pid_t spawn(const std::function<int()>& body) {
   pid_t pid = fork();

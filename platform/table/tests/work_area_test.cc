@@ -340,7 +340,7 @@ TEST_F(WorkAreaTest, CreateFromAStructureExtendedTable) {
 }
 
 TEST_F(WorkAreaTest, MemoFieldsGoThroughTheMemoStore) {
-  testing::installMemoryMemos();
+  testing::MemoryMemos memos;
   std::string path = dir / "notes.dbf";
   ASSERT_TRUE(createTable(path, {{"CALLSIGN", 'C', 10, 0}, {"QSOTEXT", 'M', 10, 0}}));
   WorkArea w;
@@ -352,7 +352,6 @@ TEST_F(WorkAreaTest, MemoFieldsGoThroughTheMemoStore) {
   w.commit();
   w.goTop();
   EXPECT_EQ(w.fieldGet("QSOTEXT"), Value(text));
-  setMemoFactory(defaultMemoFactory());
 }
 
 TEST_F(WorkAreaTest, TheRecordCountFollowsTheFileSize) {
@@ -369,6 +368,26 @@ TEST_F(WorkAreaTest, TheRecordCountFollowsTheFileSize) {
   EXPECT_EQ(w.lastRec(), 3u);
   w.goBottom();
   EXPECT_EQ(w.fieldGet("CALLSIGN"), Value("CALL3     "));
+}
+
+// A file that lost its end is not a crash after an append: it is refused, with what is missing.
+TEST_F(WorkAreaTest, ATruncatedTableIsRefusedNamingTheMissingRecords) {
+  std::string path = makeFilledLog(5);
+  const auto size = std::filesystem::file_size(path) - 1 - 2 * 496;
+  std::filesystem::resize_file(path, size);
+  for (bool shared : {true, false}) {
+    WorkArea w;
+    try {
+      w.use(path, {}, {shared, false});
+      FAIL() << "opened a truncated table";
+    } catch (const xbase::RuntimeError& e) {
+      EXPECT_EQ(e.error().kind, xbase::ErrorKind::kCorrupt);
+      EXPECT_NE(e.error().description.find("after record 3 of 5 (2 records missing)"),
+                std::string::npos)
+          << e.error().description;
+    }
+  }
+  EXPECT_EQ(std::filesystem::file_size(path), size);  // nothing rewritten
 }
 
 // A structural index left from an earlier table of the same name must not open with a new one.

@@ -296,6 +296,24 @@ TEST_F(ExpressionTest, TypeErrors) {
   EXPECT_EQ(errorOf([] { Expression::compile("'x'").test(); }).kind, ErrorKind::kTypeError);
 }
 
+TEST_F(ExpressionTest, NestedTextGrowthStopsAtTheTextLimit) {
+  // Each level doubles its inner text: twelve levels would build four million characters.
+  for (const char* grow : {"STUFF(%s,1,0,%s)", "REPLICATE(%s,2)+LEFT(%s,0)", "STRTRAN(%s,'x',%s)",
+                           "PADR(%s,LEN(%s)*2)"}) {
+    std::string text = "REPLICATE('x',1000)";
+    for (int level = 0; level < 12; ++level) {
+      std::string outer = grow;
+      std::size_t at = outer.find("%s");
+      outer.replace(at, 2, text);
+      outer.replace(outer.find("%s", at + text.size()), 2, text);
+      text = std::move(outer);
+    }
+    Error e = errorOf([&] { eval(text); });
+    EXPECT_TRUE(e.kind == ErrorKind::kArgument || e.kind == ErrorKind::kOverflow)
+        << grow << ": " << static_cast<int>(e.kind) << " " << e.description;
+  }
+}
+
 TEST_F(ExpressionTest, DivisionCarriesTheDefaultDecimals) {
   Value v = eval("7 / 2");
   EXPECT_EQ(v.asNumber(), 3.5);

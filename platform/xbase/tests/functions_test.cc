@@ -138,6 +138,7 @@ TEST(Functions, WrongArgumentsRaiseWithTheFunctionAndArgumentNumber) {
       {"PADL", {"x", 1e12}, ErrorKind::kArgument, 2},
       {"REPLICATE", {"ab", kMaxTextLength / 2 + 1}, ErrorKind::kArgument, 2},
       {"STRTRAN", {std::string(60000, ' '), " ", std::string(100, 'x')}, ErrorKind::kArgument, 3},
+      {"STUFF", {std::string(kMaxTextLength, 'x'), 1, 0, "y"}, ErrorKind::kArgument, 4},
   };
   for (const Case& c : cases) {
     Error e = raisedBy([&] { call(c.name, c.args); });
