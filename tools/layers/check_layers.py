@@ -19,6 +19,9 @@ PLATFORM = {
     "platform/table": ["platform/xbase", "platform/os"],
     "platform/gui": ["platform/xbase", "platform/os", "platform/lang", "platform/table"],
     "platform/grid": ["platform/gui"],
+    "platform/report": ["platform/gui", "platform/table", "platform/xbase", "platform/ini",
+                        "platform/os"],
+    "platform/chart": ["platform/gui"],
 }
 
 # Folder -> the folders it may include directly; what those may include is allowed too.
