@@ -54,13 +54,18 @@ void drawPage(const Page& page, const PageSetup& setup, gui::Canvas& canvas, dou
         break;
       case ItemKind::kText:
       case ItemKind::kField: {
+        const std::string_view text = xbase::trimRight(item.text);
+        if (text.empty()) break;
+        // One line per item, placed directly: the general text layout (line breaking, clipping
+        // per item) costs more than a whole page of text on the PDF painter.
         canvas.setFont(canvasFont(item.font, scale));
-        gui::Rect box = r;
-        const unsigned align = item.align == Align::kCenter  ? gui::DT_CENTER
-                               : item.align == Align::kRight ? gui::DT_RIGHT
-                                                             : gui::DT_LEFT;
-        canvas.drawText(box, xbase::trimRight(item.text),
-                        align | gui::DT_SINGLELINE | gui::DT_NOPREFIX);
+        int x = r.left;
+        if (item.align != Align::kLeft) {
+          const int width = canvas.textExtent(text).width;
+          x = item.align == Align::kRight ? r.left + r.width - width
+                                          : r.left + (r.width - width) / 2;
+        }
+        canvas.textOut({x, r.top}, text);
         break;
       }
     }
