@@ -11,6 +11,7 @@
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/report/form_reader.h"
+#include "platform/report/language.h"
 #include "platform/report/rp_report.h"
 #include "platform/report/setup_dialog.h"
 #include "platform/xbase/object_model.h"
@@ -34,7 +35,7 @@ RpDesigner::RpDesigner(gui::Window* owner, std::vector<TableChoice> tables, std:
       tables_(std::move(tables)),
       folder_(std::move(folder)),
       aliases_(std::move(aliases)) {
-  setCaption("Report designer");
+  setCaption(reportText("Report designer", "Report-Designer"));
   setRect({30, 30, 760, 520});
   editor_ = gui::create<gui::MultiLineEdit>(this, kEditor);
   editor_->setRect({0, 0, 560, 500});
@@ -56,7 +57,9 @@ bool RpDesigner::NewLabelRpt() {
 
 bool RpDesigner::setUp(bool labels) {
   auto dialog =
-      gui::create<SetupDialog>(this, tables_, folder_, labels ? "New label report" : "New report");
+      gui::create<SetupDialog>(this, tables_, folder_,
+                               labels ? reportText("New label report", "Neuer Etikettenreport")
+                                      : reportText("New report", "Neuer Report"));
   dialog->show(gui::SW_SHOWNORMAL);
   const TableChoice* table = dialog->chosenTable();
   if (dialog->result() != gui::IDOK || !table) return valid_ = false;
@@ -99,7 +102,8 @@ void RpDesigner::showForm(const Form& form) {
     for (const xbase::FieldInfo& f : tableFields(os::resolvePath(path)))
       fields_->addItem(std::string(f.name.name()));
   }
-  setCaption("Report designer - " + (form.title.empty() ? std::string("new") : form.title));
+  setCaption(reportText("Report designer", "Report-Designer") + " - " +
+             (form.title.empty() ? reportText("new", "neu") : form.title));
 }
 
 bool RpDesigner::offersNewCommands() const {
@@ -146,7 +150,7 @@ bool RpDesigner::saveAs(const std::string& file) {
 
 bool RpDesigner::save() {
   if (!file_.empty()) return saveAs(file_);
-  gui::FileDialog dialog(this, true, "Save report");
+  gui::FileDialog dialog(this, true, reportText("Save report", "Report speichern"));
   dialog.initialFolder = folder_;
   dialog.fileName = "*.rpt";
   if (!dialog.show() || dialog.fileNames.empty()) return false;

@@ -4,6 +4,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
+#include "platform/report/language.h"
 
 namespace report {
 namespace {
@@ -21,7 +22,7 @@ SetupDialog::SetupDialog(gui::Window* owner, std::vector<TableChoice> tables, st
   fields_->setRect({210, 10, 190, 220});
   ok_ = gui::create<gui::PushButton>(this, gui::IDOK, "OK");
   ok_->setRect({210, 240, 90, 24});
-  cancel_ = gui::create<gui::PushButton>(this, gui::IDCANCEL, "Cancel");
+  cancel_ = gui::create<gui::PushButton>(this, gui::IDCANCEL, reportText("Cancel", "Abbrechen"));
   cancel_->setRect({310, 240, 90, 24});
   for (const TableChoice& t : choices_)
     tables_->addItem(t.description.empty() ? t.file : t.description);

@@ -5,6 +5,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/test/driver.h"
 #include "platform/report/form_reader.h"
+#include "platform/report/language.h"
 #include "platform/report/setup_dialog.h"
 #include "platform/report/tests/report_fixture.h"
 #include "platform/xbase/class_registry.h"
@@ -130,6 +131,21 @@ TEST_F(DesignerTest, LoadingBindsTheFormsAliasAndABadFormIsInvalid) {
   auto bad = gui::create<RpDesigner>(owner_.get(), tables_, folder.str());
   EXPECT_FALSE(bad->LoadRpt(form("bad.rpt", "nonsense")));
   EXPECT_FALSE(bad->IsValid());
+}
+
+}  // namespace
+}  // namespace report
+
+namespace report {
+namespace {
+
+TEST(ReportLanguage, TheLibraryNameChoosesGermanOrEnglishAndAnEmptyNameChangesNothing) {
+  SetRpRunLangDLL("/opt/velmar/rp2ger32.dll");
+  EXPECT_EQ(reportText("Cancel", "Abbrechen"), "Abbrechen");
+  SetRpRunLangDLL("");
+  EXPECT_TRUE(reportTextsGerman());
+  SetRpRunLangDLL("/opt/velmar/RP2ENG32.DLL");
+  EXPECT_FALSE(reportTextsGerman());
 }
 
 }  // namespace
