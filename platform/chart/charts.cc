@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -44,20 +45,24 @@ struct Scale {
   }
 };
 
-double largestOf(const std::vector<Entry>& entries) {
-  double m = 0;
-  for (const Entry& e : entries) m = std::max(m, e.value);
-  return m;
+// The scale of the column and line charts, with the surface cleared for them; nothing (and
+// nothing drawn) when no value is above zero.
+std::optional<Scale> columnScale(Graphics& g, const std::vector<Entry>& entries, int toolbar) {
+  double largest = 0;
+  for (const Entry& e : entries) largest = std::max(largest, e.value);
+  if (largest <= 0) return std::nullopt;
+  const Scale s(static_cast<int>(entries.size()), g.getDeviceWidth(), g.getDeviceHeight() - toolbar,
+                largest);
+  prepare(g, s.angle);
+  return s;
 }
 
 }  // namespace
 
 void columnChart(Graphics& g, const std::vector<Entry>& entries, int toolbar) {
-  const double largest = largestOf(entries);
-  if (largest <= 0) return;
-  const Scale s(static_cast<int>(entries.size()), g.getDeviceWidth(), g.getDeviceHeight() - toolbar,
-                largest);
-  prepare(g, s.angle);
+  const auto scale = columnScale(g, entries, toolbar);
+  if (!scale) return;
+  const Scale& s = *scale;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int x = s.x(static_cast<int>(i));
     const int h = s.height(entries[i].value);
@@ -69,11 +74,9 @@ void columnChart(Graphics& g, const std::vector<Entry>& entries, int toolbar) {
 }
 
 void lineChart(Graphics& g, const std::vector<Entry>& entries, int toolbar) {
-  const double largest = largestOf(entries);
-  if (largest <= 0) return;
-  const Scale s(static_cast<int>(entries.size()), g.getDeviceWidth(), g.getDeviceHeight() - toolbar,
-                largest);
-  prepare(g, s.angle);
+  const auto scale = columnScale(g, entries, toolbar);
+  if (!scale) return;
+  const Scale& s = *scale;
   g.paintLine(0, s.y0, g.getDeviceWidth(), s.y0);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int x = s.x(static_cast<int>(i));
