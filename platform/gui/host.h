@@ -3,12 +3,14 @@
 // asked to wait when a loop has nothing to run. One host is installed at a time.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/gui/geometry.h"
 
 namespace gui {
 
+class Canvas;
 class CommonDialog;
 class Menu;
 class MenuItem;
@@ -22,6 +24,15 @@ struct PopupMenuRequest {
   const MenuItem* popup;  // the pop-up whose items show; null: the menu's top entries
   Window& owner;
   Point screenPoint;
+};
+
+// Pages to write as a PDF file: `pageCount` pages of `pageSize` units, each unit
+// `millimetresPerUnit` on paper; `paint` draws page `index` (0-based) in those units.
+struct PageJob {
+  Size pageSize;
+  double millimetresPerUnit = 0.1;
+  int pageCount = 0;
+  std::function<void(Canvas&, int index)> paint;
 };
 
 // The loop that asks the host to wait.
@@ -50,6 +61,9 @@ class Host {
   // Opens help; prints a window's image. GUI thread.
   virtual void showHelp(const HelpRequest& /*request*/) {}
   virtual void printWindow(Window& /*w*/) {}
+  // Writes `job` as a PDF file at `path` (native); false when the host has no PDF writer (the
+  // headless model) or the file cannot be written. GUI thread.
+  virtual bool writePdf(const std::string& /*path*/, const PageJob& /*job*/) { return false; }
 
   // The clipboard's text (UTF-8). The base keeps it in the host; the screen uses the system's.
   virtual std::string clipboardText() const { return clipboard_; }

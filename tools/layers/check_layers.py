@@ -22,6 +22,9 @@ PLATFORM = {
     "platform/serial": ["platform/gui"],
     "platform/net": ["platform/xbase", "platform/os"],
     "platform/ipc": ["platform/gui"],
+    "platform/report": ["platform/gui", "platform/table", "platform/xbase", "platform/ini",
+                        "platform/os"],
+    "platform/chart": ["platform/gui"],
 }
 
 # Folder -> the folders it may include directly; what those may include is allowed too.

@@ -291,6 +291,26 @@ bool Screen::printToPdf(const Window& w, const std::string& path) {
   return printPdf(path, widget->size(), [widget](QPainter& p) { widget->render(&p); });
 }
 
+bool Screen::writePdf(const std::string& path, const PageJob& job) {
+  if (job.pageCount <= 0 || job.pageSize.width <= 0 || job.pageSize.height <= 0) return false;
+  QPdfWriter writer(qs(path));
+  const QSizeF mm(job.pageSize.width * job.millimetresPerUnit,
+                  job.pageSize.height * job.millimetresPerUnit);
+  writer.setPageSize(QPageSize(mm, QPageSize::Millimeter));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(300);
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  const double scale = double(writer.width()) / job.pageSize.width;
+  painter.scale(scale, scale);
+  for (int i = 0; i < job.pageCount; ++i) {
+    if (i > 0 && !writer.newPage()) return false;
+    PainterCanvas canvas(painter, job.pageSize);
+    xbase::callAtBoundary([&] { job.paint(canvas, i); });
+  }
+  return painter.end();
+}
+
 bool printCanvasToPdf(Size size, const std::function<void(Canvas&)>& paint,
                       const std::string& path) {
   return printPdf(path, QSize(size.width, size.height), [&](QPainter& p) {

@@ -2,10 +2,13 @@
 
 #include <QFontDatabase>
 #include <algorithm>
+#include <unordered_map>
 
 namespace gui::qt {
 
-QString installedFamily(const std::string& face) {
+namespace {
+
+QString lookUpFamily(const std::string& face) {
   const std::string family = substituteFamily(face);
   if (QFontDatabase::hasFamily(QString::fromStdString(family)))
     return QString::fromStdString(family);
@@ -16,6 +19,17 @@ QString installedFamily(const std::string& face) {
   const std::string sans = substituteFamily("MS Shell Dlg");
   if (QFontDatabase::hasFamily(QString::fromStdString(sans))) return QString::fromStdString(sans);
   return QString::fromStdString(fallbackFamily(sans));
+}
+
+}  // namespace
+
+QString installedFamily(const std::string& face) {
+  // Asking the font database goes through fontconfig's substitution every time, which costs more
+  // than drawing the text; the installed families do not change while the program runs.
+  static std::unordered_map<std::string, QString> known;
+  auto it = known.find(face);
+  if (it == known.end()) it = known.emplace(face, lookUpFamily(face)).first;
+  return it->second;
 }
 
 QFont toQFont(const Font& font) {

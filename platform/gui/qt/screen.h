@@ -63,6 +63,7 @@ class Screen : public Host {
   bool runCommonDialog(CommonDialog& dialog) override;
   void showHelp(const HelpRequest& request) override;
   void printWindow(Window& w) override;
+  bool writePdf(const std::string& path, const PageJob& job) override;
   std::string clipboardText() const override;
   void setClipboardText(const std::string& text) override;
 

@@ -1,0 +1,39 @@
+#include "platform/report/pdf_output.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/gui/host.h"
+#include "platform/os/paths.h"
+
+namespace report {
+
+std::string pdfPathFor(const std::string& printFile) {
+  std::filesystem::path p(os::resolvePath(printFile.empty() ? "VELPRINT.PRN" : printFile));
+  p.replace_extension(".pdf");
+  if (p.is_relative()) p = std::filesystem::current_path() / p;
+  return p.string();
+}
+
+bool writePdf(const Document& doc, const std::string& path) {
+  gui::PageJob job;
+  job.pageSize = {doc.page.width, doc.page.height};
+  job.millimetresPerUnit = 0.1;
+  job.pageCount = static_cast<int>(doc.pages.size());
+  job.paint = [&doc](gui::Canvas& canvas, int index) {
+    drawPage(doc.pages[static_cast<std::size_t>(index)], doc.page, canvas, 1.0);
+  };
+  const std::filesystem::path final(path);
+  std::filesystem::path temp = final;
+  temp.replace_filename("." + final.filename().string() + ".part");
+  if (!gui::host().writePdf(temp.string(), job)) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, final, ec);
+  if (ec) std::remove(temp.c_str());
+  return !ec;
+}
+
+}  // namespace report

@@ -1,0 +1,20 @@
+// Report pages as a PDF file. The file is written under a temporary name in the same folder and
+// renamed when complete, so a failed or interrupted print never leaves a partial file under the
+// final name.
+#pragma once
+
+#include <string>
+
+#include "platform/report/page.h"
+
+namespace report {
+
+// The PDF file a print file name stands for: its extension replaced by ".pdf" ("VELPRINT.PRN" ->
+// "VELPRINT.pdf"), in the working folder when the name has no folder.
+std::string pdfPathFor(const std::string& printFile);
+
+// Writes `doc` through the host's PDF writer; false when there is none (headless) or the file
+// cannot be written.
+bool writePdf(const Document& doc, const std::string& path);
+
+}  // namespace report
