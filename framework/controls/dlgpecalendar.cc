@@ -18,6 +18,12 @@ RIGHTSLE* DLGPECALENDAR::ODATESLE() const {
   return dynamic_cast<RIGHTSLE*>(gui::findWindow(field_));
 }
 
+void DLGPECALENDAR::activated() {
+  gui::Window* focus = gui::focusWindow();
+  if (focus && focus->isWithin(*this)) return;
+  if (PECALENDAR* c = calendar()) c->setFocus();
+}
+
 void DLGPECALENDAR::POSTINIT(RIGHTSLE* dateField) {
   if (!dateField) return;
   field_ = dateField->handle();

@@ -20,6 +20,9 @@ class DLGPECALENDAR : public DLGPECALENDAR_VO {
   // ODATESLE: the field that opened the dialog; null once it is gone.
   RIGHTSLE* ODATESLE() const;
 
+  // The calendar takes the keys as soon as the dialog shows.
+  void activated() override;
+
  private:
   void POSTINIT(RIGHTSLE* dateField);
 

@@ -4,7 +4,11 @@ namespace framework {
 namespace {
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "PECALENDAR", .name = "CALENDAR", .id = 100, .dlu = {1, 0, 150, 87}},
+    {.className = "PECALENDAR",
+     .name = "CALENDAR",
+     .id = 100,
+     .dlu = {1, 0, 150, 87},
+     .style = gui::WS_TABSTOP},
 };
 constexpr gui::LayoutSpec kLayout{.name = "_dlgPECalendar",
                                   .dlu = {153, 88},

@@ -194,8 +194,7 @@ void PECALENDAR::HANDLEYEARSLE() {
 }
 
 void PECALENDAR::yearSpun(int position, int delta) {
-  if (PECALENDARSLE* field = yearField())
-    field->setText(xbase::ALLTRIM(xbase::STR(double(position + delta))));
+  if (PECALENDARSLE* field = yearField()) field->setText(std::to_string(position + delta));
 }
 
 // --- Input ---
