@@ -104,12 +104,7 @@ void PECALENDAR::CURRENTDATE(xbase::Date d) {
 }
 
 void PECALENDAR::MOVEDAYS(int n) {
-  const xbase::Date d = current_ + n;
-  if (d.empty()) return;
-  if (sameMonth(d, current_))
-    moveInPlace(d);
-  else
-    moveFull(d);
+  CURRENTDATE(current_ + n);
 }
 
 void PECALENDAR::MOVEFIRSTOFMONTH() {
