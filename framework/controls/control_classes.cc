@@ -30,6 +30,7 @@ void registerFieldClasses() {
       .factory(madeWith<RIGHTSLE>())
       .access("PB", &RIGHTSLE::PB)
       .access("TRIMVALUE", &RIGHTSLE::TRIMVALUE)
+      .access("ZEROPAD", &RIGHTSLE::ZEROPAD)
       .assign("PROCESSENTERKEY", [](RIGHTSLE& f, bool on) { f.PROCESSENTERKEY(on); })
       .assign("PROCESSARROWKEYS", [](RIGHTSLE& f, bool on) { f.PROCESSARROWKEYS(on); })
       .assign("OBEYFOCUS", [](RIGHTSLE& f, bool on) { f.OBEYFOCUS(on); })

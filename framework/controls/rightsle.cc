@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "framework/controls/dlgpecalendar.h"
 #include "framework/controls/popup_placement.h"
@@ -143,6 +144,15 @@ std::string RIGHTSLE::TRIMVALUE() const {
   if (v.isString()) return xbase::ALLTRIM(v.asString());
   if (v.isNumber()) return xbase::ALLTRIM(xbase::STR(v.asNumber()));
   return xbase::ALLTRIM(textValue());
+}
+
+std::string RIGHTSLE::ZEROPAD() const {
+  const xbase::Value v = value();
+  const double n = v.isNumber() ? v.asNumber() : xbase::VAL(v.isString() ? v.asString() : "");
+  const bool whole = n == std::floor(n) && std::fabs(n) < 1e15;
+  const std::string digits =
+      whole ? std::to_string(static_cast<long long>(n)) : xbase::ALLTRIM(xbase::STR(n));
+  return xbase::PADL(digits, textLimit(), U'0');
 }
 
 bool RIGHTSLE::PROCESSENTER() {

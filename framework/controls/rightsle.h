@@ -44,6 +44,8 @@ class RIGHTSLE : public gui::SingleLineEdit {
 
   // TRIMVALUE: the value as text without surrounding blanks; "" for an empty value.
   std::string TRIMVALUE() const;
+  // ZEROPAD: the value as a number, padded with leading zeros to the field's length.
+  std::string ZEROPAD() const;
   // READONLY, ENABLE, DISABLE with the button kept in step.
   void READONLY(bool on);
   void ENABLE();

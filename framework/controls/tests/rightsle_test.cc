@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "framework/controls/datesle.h"
+#include "framework/controls/dlgpecalendar.h"
 #include "framework/controls/pbfilesle.h"
 #include "framework/controls/pbfoldersle.h"
 #include "framework/controls/searchsle.h"
 #include "framework/controls/slebutton.h"
+#include "framework/controls/slebuttonold.h"
 #include "framework/controls/tests/field_fixture.h"
 #include "platform/gui/event_loop.h"
 
@@ -175,6 +179,54 @@ TEST_F(RightSleTest, ARightClickGivesAPlainFieldTheFocus) {
   before_->setFocus();
   driver_.click(*f, {10, 10}, true);
   EXPECT_TRUE(f->hasFocus());
+}
+
+TEST_F(RightSleTest, TheOldStyleButtonHasTwoPicturesAndAFixedWidth) {
+  auto f = field<RIGHTSLE>();
+  f->setOldStyleButton(true);
+  f->ASSIGNIMAGE("rsle_CALUP");
+  auto* b = dynamic_cast<SLEBUTTONOLD*>(f->PB());
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->rect(), (Rect{112, 40, 28, 22}));
+  EXPECT_EQ(b->HBITMAPUP.size(), (gui::Size{26, 21}));
+  EXPECT_EQ(b->HBITMAPDOWN.size(), (gui::Size{26, 21}));
+  driver_.expectDialog(xbase::Symbol("DLGPECALENDAR"), gui::test::Driver::postClose());
+  f->setFieldSpec('D', 10);
+  driver_.click(*b, {5, 5});
+  EXPECT_TRUE(driver_.expectationsMet());
+}
+
+TEST_F(RightSleTest, TrimValueAndZeroPad) {
+  auto f = field<RIGHTSLE>();
+  f->setTextLimit(5);
+  f->setText(" 42 ");
+  EXPECT_EQ(f->TRIMVALUE(), "42");
+  EXPECT_EQ(f->ZEROPAD(), "00042");
+  f->setText("");
+  EXPECT_EQ(f->TRIMVALUE(), "");
+}
+
+TEST_F(RightSleTest, TheFirstCalendarAsksTheLocaleForTheFirstDayOnce) {
+  const char* saved = std::getenv("LC_ALL");
+  const std::string keep = saved ? saved : "";
+  setenv("LC_ALL", "C", 1);  // weeks from Sunday
+  auto f = field<DATESLE>();
+  f->FIRSTDAYOFTHEWEEK = 99;
+  f->setFocus();
+  driver_.expectDialog(xbase::Symbol("DLGPECALENDAR"), [](gui::DialogWindow& d) {
+    EXPECT_EQ(dynamic_cast<DLGPECALENDAR&>(d).calendar()->FIRSTDAYOFWEEK(), 1u);
+    d.endDialog(gui::IDCANCEL);
+  });
+  driver_.pressKey(gui::VK_F4);
+  EXPECT_EQ(f->FIRSTDAYOFTHEWEEK, 1u);
+  f->FIRSTDAYOFTHEWEEK = 2;  // once known, the field's own setting counts
+  driver_.expectDialog(xbase::Symbol("DLGPECALENDAR"), gui::test::Driver::postClose());
+  driver_.pressKey(gui::VK_F4);
+  EXPECT_EQ(f->FIRSTDAYOFTHEWEEK, 2u);
+  if (saved)
+    setenv("LC_ALL", keep.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
 }
 
 }  // namespace
