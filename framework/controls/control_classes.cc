@@ -1,16 +1,147 @@
 #include "framework/controls/control_classes.h"
 
+#include "framework/controls/datesle.h"
+#include "framework/controls/dlgpecalendar.h"
+#include "framework/controls/filesle.h"
+#include "framework/controls/foldersle.h"
+#include "framework/controls/pbfilesle.h"
+#include "framework/controls/pbfoldersle.h"
+#include "framework/controls/pecalendar.h"
+#include "framework/controls/pecalendarsle.h"
+#include "framework/controls/searchsle.h"
 #include "framework/controls/slebackground.h"
+#include "framework/controls/slebutton.h"
+#include "framework/controls/slebuttonold.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
 namespace framework {
+namespace {
+
+// The factory of a control class made by name with (owner, id).
+template <typename T>
+auto madeWith() {
+  return [](gui::Window* owner, int id) { return gui::create<T>(owner, id).get(); };
+}
+
+void registerFieldClasses() {
+  xbase::defineClass<RIGHTSLE>("RIGHTSLE")
+      .inherits("SINGLELINEEDIT")
+      .factory(madeWith<RIGHTSLE>())
+      .access("PB", &RIGHTSLE::PB)
+      .access("TRIMVALUE", &RIGHTSLE::TRIMVALUE)
+      .access("ZEROPAD", &RIGHTSLE::ZEROPAD)
+      .assign("PROCESSENTERKEY", [](RIGHTSLE& f, bool on) { f.PROCESSENTERKEY(on); })
+      .assign("PROCESSARROWKEYS", [](RIGHTSLE& f, bool on) { f.PROCESSARROWKEYS(on); })
+      .assign("OBEYFOCUS", [](RIGHTSLE& f, bool on) { f.OBEYFOCUS(on); })
+      .assign("DOUBLEASTODAY", [](RIGHTSLE& f, bool on) { f.DOUBLEASTODAY(on); })
+      .assign("READONLY", [](RIGHTSLE& f, bool on) { f.READONLY(on); })
+      .method("ASSIGNIMAGE", [](RIGHTSLE& f, std::string name) { f.ASSIGNIMAGE(name); })
+      .method("SHOWPB", &RIGHTSLE::SHOWPB)
+      .method("SHOWCALENDAR", &RIGHTSLE::SHOWCALENDAR)
+      .method("SETORIGIN",
+              [](RIGHTSLE& f, xbase::Object* popup) {
+                if (auto* w = dynamic_cast<gui::Window*>(popup)) f.SETORIGIN(*w);
+              })
+      .method("ENABLE", &RIGHTSLE::ENABLE)
+      .method("DISABLE", &RIGHTSLE::DISABLE)
+      .property("LALIGNCALENDARLEFT", &RIGHTSLE::LALIGNCALENDARLEFT)
+      .property("FIRSTDAYOFTHEWEEK", &RIGHTSLE::FIRSTDAYOFTHEWEEK)
+      .property("NDIRECTION", &RIGHTSLE::NDIRECTION)
+      .property("SYMMETHOD", &RIGHTSLE::SYMMETHOD)
+      .property("LSENDFROMBUTTON", &RIGHTSLE::LSENDFROMBUTTON)
+      .property("LREMEMBERPOSITION", &RIGHTSLE::LREMEMBERPOSITION);
+  xbase::defineClass<DATESLE>("DATESLE").inherits("RIGHTSLE").factory(madeWith<DATESLE>());
+  xbase::defineClass<PECALENDARSLE>("PECALENDARSLE")
+      .inherits("RIGHTSLE")
+      .factory(madeWith<PECALENDARSLE>());
+  xbase::defineClass<SEARCHSLE>("SEARCHSLE").inherits("RIGHTSLE").factory(madeWith<SEARCHSLE>());
+  xbase::defineClass<FILESLE>("FILESLE")
+      .inherits("RIGHTSLE")
+      .factory(madeWith<FILESLE>())
+      .access("DIALOGTYPE", [](FILESLE& f) { return f.DIALOGTYPE(); })
+      .assign("DIALOGTYPE", [](FILESLE& f, int type) { f.DIALOGTYPE(type); })
+      .assign("TITLE", [](FILESLE& f, std::string t) { f.TITLE(std::move(t)); })
+      .assign("INITIALDIRECTORY", [](FILESLE& f, std::string d) { f.INITIALDIRECTORY(d); })
+      .assign("FILTER", [](FILESLE& f, std::string p) { f.FILTER(std::move(p)); })
+      .assign("FILTERDESCRIPTION", [](FILESLE& f, std::string d) { f.FILTERDESCRIPTION(d); })
+      .method("SHOWFILEDIALOG", &FILESLE::SHOWFILEDIALOG)
+      .property("XFILTER", &FILESLE::XFILTER)
+      .property("XFILTERDESC", &FILESLE::XFILTERDESC)
+      .property("SINITDIR", &FILESLE::SINITDIR)
+      .property("STITLE", &FILESLE::STITLE);
+  xbase::defineClass<PBFILESLE>("PBFILESLE").inherits("FILESLE").factory(madeWith<PBFILESLE>());
+  xbase::defineClass<FOLDERSLE>("FOLDERSLE")
+      .inherits("RIGHTSLE")
+      .factory(madeWith<FOLDERSLE>())
+      .assign("TITLE", [](FOLDERSLE& f, std::string t) { f.TITLE(std::move(t)); })
+      .assign("INITIALDIRECTORY", [](FOLDERSLE& f, std::string d) { f.INITIALDIRECTORY(d); })
+      .method("SHOWFOLDERDIALOG", &FOLDERSLE::SHOWFOLDERDIALOG)
+      .property("XSTARTFOLDER", &FOLDERSLE::XSTARTFOLDER)
+      .property("XTITLE", &FOLDERSLE::XTITLE);
+  xbase::defineClass<PBFOLDERSLE>("PBFOLDERSLE")
+      .inherits("FOLDERSLE")
+      .factory(madeWith<PBFOLDERSLE>());
+}
+
+void registerButtonClasses() {
+  xbase::defineClass<WMNEWBITMAPBUTTON>("WMNEWBITMAPBUTTON")
+      .inherits("PUSHBUTTON")
+      .factory(madeWith<WMNEWBITMAPBUTTON>())
+      .assign("USERESOURCE", [](WMNEWBITMAPBUTTON& b, bool on) { b.USERESOURCE(on); })
+      .method("ASSIGNBITMAP", [](WMNEWBITMAPBUTTON& b, std::string name) {
+        return !b.ASSIGNBITMAP(name) ? xbase::Value() : xbase::Value(true);
+      });
+  xbase::defineClass<WMBITMAPBUTTON>("WMBITMAPBUTTON")
+      .inherits("PUSHBUTTON")
+      .factory(madeWith<WMBITMAPBUTTON>())
+      .property("LDOWN", &WMBITMAPBUTTON::LDOWN)
+      .property("LTWOSTATE", &WMBITMAPBUTTON::LTWOSTATE)
+      .property("LINSTATE", &WMBITMAPBUTTON::LINSTATE);
+  xbase::defineClass<SLEBUTTON>("SLEBUTTON")
+      .inherits("WMNEWBITMAPBUTTON")
+      .access("NMESSAGE", [](SLEBUTTON& b) { return b.NMESSAGE(); })
+      .assign("NMESSAGE", [](SLEBUTTON& b, std::uint32_t msg) { b.NMESSAGE(msg); });
+  xbase::defineClass<SLEBUTTONOLD>("SLEBUTTONOLD")
+      .inherits("WMBITMAPBUTTON")
+      .access("NMESSAGE", [](SLEBUTTONOLD& b) { return b.NMESSAGE(); })
+      .assign("NMESSAGE", [](SLEBUTTONOLD& b, std::uint32_t msg) { b.NMESSAGE(msg); });
+}
+
+void registerCalendarClasses() {
+  xbase::defineClass<PECALENDAR>("PECALENDAR")
+      .inherits("CUSTOMCONTROL")
+      .factory(madeWith<PECALENDAR>())
+      .access("CURRENTDATE", [](PECALENDAR& c) { return c.CURRENTDATE(); })
+      .assign("CURRENTDATE", [](PECALENDAR& c, xbase::Date d) { c.CURRENTDATE(d); })
+      .assign("FIRSTDAYOFTHEWEEK", [](PECALENDAR& c, std::uint32_t d) { c.FIRSTDAYOFTHEWEEK(d); })
+      .access("FIRSTDAYOFWEEK", &PECALENDAR::FIRSTDAYOFWEEK)
+      .access("CURRENTCOLUMNNUMBER", &PECALENDAR::CURRENTCOLUMNNUMBER)
+      .access("CURRENTROWNUMBER", &PECALENDAR::CURRENTROWNUMBER)
+      .method("MOVEDAYS", &PECALENDAR::MOVEDAYS)
+      .method("MOVEMONTHS", &PECALENDAR::MOVEMONTHS)
+      .method("MOVEYEARS", &PECALENDAR::MOVEYEARS)
+      .method("MOVEFIRSTOFMONTH", &PECALENDAR::MOVEFIRSTOFMONTH)
+      .method("MOVELASTOFMONTH", &PECALENDAR::MOVELASTOFMONTH)
+      .method("EDITMONTH", &PECALENDAR::EDITMONTH)
+      .method("EDITYEAR", &PECALENDAR::EDITYEAR)
+      .method("HANDLEYEARSLE", &PECALENDAR::HANDLEYEARSLE);
+  xbase::defineClass<DLGPECALENDAR_VO>("_DLGPECALENDAR").inherits("DIALOGWINDOW");
+  xbase::defineClass<DLGPECALENDAR>("DLGPECALENDAR")
+      .inherits("_DLGPECALENDAR")
+      .property("DSELECTED", &DLGPECALENDAR::DSELECTED)
+      .access("ODATESLE", [](DLGPECALENDAR& d) {
+        RIGHTSLE* f = d.ODATESLE();
+        return f ? xbase::Value::checked(*f) : xbase::Value();
+      });
+}
+
+}  // namespace
 
 void registerControlClasses() {
   xbase::defineClass<SLEBACKGROUND>("SLEBACKGROUND")
       .inherits("SINGLELINEEDIT")
-      .factory(
-          [](gui::Window* owner, int id) { return gui::create<SLEBACKGROUND>(owner, id).get(); })
+      .factory(madeWith<SLEBACKGROUND>())
       .access("SHELL", &SLEBACKGROUND::shell)
       .access("OWNHANDLE", [](SLEBACKGROUND& f) { return static_cast<double>(f.ownerHandle()); })
       .access("SAVE", &SLEBACKGROUND::save)
@@ -20,6 +151,9 @@ void registerControlClasses() {
       .method("SETREADWRITE", &SLEBACKGROUND::SETREADWRITE)
       .method("ENABLE", [](SLEBACKGROUND& f) { f.enable(); })
       .method("DISABLE", [](SLEBACKGROUND& f) { f.disable(); });
+  registerFieldClasses();
+  registerButtonClasses();
+  registerCalendarClasses();
 }
 
 }  // namespace framework

@@ -1,6 +1,10 @@
-// Registers SLEBACKGROUND for calls and creation by name (with (owner, id), as the layouts make
-// their fields): SHELL, OWNHANDLE, SAVE (read), SETKEY(key, action), SETREADONLY, SETREADWRITE,
-// ENABLE, DISABLE. Needs the platform's classes registered first.
+// Registers the custom controls for calls and creation by name (with (owner, id), as the layouts
+// make their fields): SLEBACKGROUND (SHELL, OWNHANDLE, SAVE, SETKEY, SETREADONLY, SETREADWRITE,
+// ENABLE, DISABLE); the button-in-field family RIGHTSLE, DATESLE, FILESLE, PBFILESLE,
+// FOLDERSLE, PBFOLDERSLE, SEARCHSLE and PECALENDARSLE with their settings and actions; the
+// field buttons WMBITMAPBUTTON, WMNEWBITMAPBUTTON, SLEBUTTON, SLEBUTTONOLD; the calendar
+// PECALENDAR and its dialog _DLGPECALENDAR / DLGPECALENDAR (DSELECTED). Needs the platform's
+// classes registered first.
 #pragma once
 
 namespace framework {
