@@ -137,5 +137,14 @@ TEST_F(MapTest, F5PrintsTheWindowAndEscEndsIt) {
   EXPECT_NE(driver_.printedWindows()[0].find("Velmar DXCC Display F5=Print"), std::string::npos);
 }
 
+TEST(ShippedMapsTest, TheMapPicturesLoadInTheDrawingSize) {
+  for (const char* name : {"worlddx.bmp", "eudx.bmp", "dldx.bmp"}) {
+    std::string error;
+    const gui::Bitmap map =
+        gui::Bitmap::fromFile(std::string(VELMAR_SOURCE_DIR) + "/resources/" + name, &error);
+    EXPECT_EQ(map.size(), (gui::Size{800, 600})) << name << ": " << error;
+  }
+}
+
 }  // namespace
 }  // namespace framework::testing
