@@ -31,7 +31,7 @@ gui::Color colourOf(const std::array<std::uint32_t, 3>& c) {
 }  // namespace
 
 DLGCOLORS::DLGCOLORS(gui::Window* owner) : DLGCOLORS_VO(owner) {
-  showEdited();
+  showColour(edited());
   if (gui::RadioButtonGroup* group = modeGroup()) group->setValue(xbase::Value("2"));
   paintSample();
 }
@@ -46,25 +46,22 @@ void DLGCOLORS::SETZEFARBEN(const Pair& c) {
   background_ = {c[1], c[3], c[5]};
   paintSample();
   // The controls show the background whatever the mode, as on opening.
-  const Mode mode = mode_;
-  mode_ = Mode::kBackground;
-  showEdited();
-  mode_ = mode;
+  showColour(background_);
 }
 
 DLGCOLORS::Pair DLGCOLORS::colours() const {
   return {text_[0], background_[0], text_[1], background_[1], text_[2], background_[2]};
 }
 
-void DLGCOLORS::showEdited() {
-  const std::array<std::uint32_t, 3>& colour = edited();
-  for (std::size_t i = 0; i < 3; ++i) {
-    const std::string value = std::to_string(colour[i]);
-    if (auto* field = dynamic_cast<gui::Edit*>(control(kComponents[i].field)))
-      field->setText(value);
-    if (gui::Window* label = control(kComponents[i].label)) label->setCaption(value);
-    if (gui::ScrollBar* bar = scrollBar(kComponents[i].bar)) bar->setValue(int(colour[i]));
-  }
+void DLGCOLORS::showComponent(std::size_t i, std::uint32_t value) {
+  const std::string text = std::to_string(value);
+  if (auto* field = dynamic_cast<gui::Edit*>(control(kComponents[i].field))) field->setText(text);
+  if (gui::Window* label = control(kComponents[i].label)) label->setCaption(text);
+  if (gui::ScrollBar* bar = scrollBar(kComponents[i].bar)) bar->setValue(int(value));
+}
+
+void DLGCOLORS::showColour(const std::array<std::uint32_t, 3>& colour) {
+  for (std::size_t i = 0; i < 3; ++i) showComponent(i, colour[i]);
 }
 
 void DLGCOLORS::paintSample() {
@@ -79,10 +76,10 @@ void DLGCOLORS::buttonClick(gui::Window& button) {
   const xbase::Symbol name = button.nameSymbol();
   if (name == xbase::Symbol("DLGCOLORBGRB")) {
     mode_ = Mode::kBackground;
-    showEdited();
+    showColour(edited());
   } else if (name == xbase::Symbol("DLGCOLORTEXTRB")) {
     mode_ = Mode::kText;
-    showEdited();
+    showColour(edited());
   }
 }
 
@@ -113,11 +110,8 @@ void DLGCOLORS::horizontalScroll(gui::Window& bar) {
   if (!scroll) return;
   for (std::size_t i = 0; i < 3; ++i) {
     if (bar.nameSymbol() != xbase::Symbol(kComponents[i].bar)) continue;
-    const std::string value = std::to_string(scroll->value());
-    if (auto* field = dynamic_cast<gui::Edit*>(control(kComponents[i].field)))
-      field->setText(value);
-    if (gui::Window* label = control(kComponents[i].label)) label->setCaption(value);
     edited()[i] = static_cast<std::uint32_t>(scroll->value());
+    showComponent(i, edited()[i]);
   }
   paintSample();
 }
@@ -141,7 +135,7 @@ void DLGCOLORS::PSHCOLOR() {
   edited() = {std::uint32_t(gui::GetRValue(dialog.color)),
               std::uint32_t(gui::GetGValue(dialog.color)),
               std::uint32_t(gui::GetBValue(dialog.color))};
-  showEdited();
+  showColour(edited());
   paintSample();
 }
 

@@ -39,8 +39,10 @@ class DLGCOLORS : public DLGCOLORS_VO {
  private:
   // The colour the controls edit: red, green, blue.
   std::array<std::uint32_t, 3>& edited() { return mode_ == Mode::kText ? text_ : background_; }
-  // Fields, value labels and scroll bars from the edited colour.
-  void showEdited();
+  // Field, value label and scroll bar of component `i` (0 red, 1 green, 2 blue).
+  void showComponent(std::size_t i, std::uint32_t value);
+  // Fields, value labels and scroll bars from `colour`.
+  void showColour(const std::array<std::uint32_t, 3>& colour);
   // The sample in the text colour on the background colour.
   void paintSample();
   void horizontalScroll(gui::Window& bar);
