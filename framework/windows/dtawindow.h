@@ -28,6 +28,10 @@ class DTAWINDOW : public DTAABSTRACT {
   // strictly stays where it is.
   void CENTER();
 
+  // SETNONRESIZE: without a maximise box the frame becomes fixed-size; with one it keeps its
+  // sizing border, so that the box can still maximise it.
+  void SETNONRESIZE(bool maximizeBox = false) { setFrameStyle(maximizeBox, maximizeBox); }
+
   // Opens the new-record cycle: the controls are cleared and detached, the focus goes to the
   // first control.
   void NEWRECORD();

@@ -63,6 +63,10 @@ void registerWindowClasses() {
       .inherits("DTAABSTRACT")
       .method("NEWRECORD", &DTAWINDOW::NEWRECORD)
       .method("CENTER", &DTAWINDOW::CENTER)
+      .method("SETNONRESIZE",
+              [](DTAWINDOW& w, Value maximizeBox) {
+                w.SETNONRESIZE(!maximizeBox.isNil() && maximizeBox.asLogic());
+              })
       .method("GETTOOLBARCONTROL", &DTAWINDOW::GETTOOLBARCONTROL)
       .method("REGISTERCONTROL", &DTAWINDOW::REGISTERCONTROL)
       .method("XADDTABPAGES",

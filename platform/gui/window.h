@@ -95,6 +95,19 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   void setRect(Rect r);
   Size size() const { return rect_.size(); }
   void setSize(Size s) { setRect({rect_.left, rect_.top, s.width, s.height}); }
+  // The frame: whether the user may resize the window, whether it has a maximise box, whether a
+  // top-level window stays above the others, and whether it is a popup without caption bar and
+  // border. The back end shows them; the model's own setRect is not restricted.
+  bool resizable() const { return resizable_; }
+  bool maximizeBox() const { return maximizeBox_; }
+  void setFrameStyle(bool resizable, bool maximizeBox) {
+    resizable_ = resizable;
+    maximizeBox_ = maximizeBox;
+  }
+  bool topmost() const { return topmost_; }
+  void setTopmost(bool on) { topmost_ = on; }
+  bool popup() const { return popup_; }
+  void setPopup(bool on) { popup_ = on; }
   // Framework ORIGIN: the lower-left corner, y counted up from the containing area's bottom edge.
   Point origin() const;
   void setOrigin(Point p);
@@ -309,6 +322,10 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   State state_ = State::kNormal;
   bool visible_ = false;
   bool enabled_ = true;
+  bool resizable_ = true;
+  bool maximizeBox_ = true;
+  bool topmost_ = false;
+  bool popup_ = false;
   bool alive_ = true;        // false once destroyed
   bool destroying_ = false;  // destroy() has begun
   int controlId_ = 0;

@@ -82,6 +82,19 @@ TEST_F(FormTest, CenterPlacesOnTheOwnerOrTheScreenOnlyWhenThereIsRoom) {
   EXPECT_EQ(loose->rect().top, (1024 - loose->size().height) / 2);
 }
 
+TEST_F(FormTest, SetNonResizeFixesTheFrameOrKeepsItSizingWithAMaximiseBox) {
+  auto form = openForm();
+  EXPECT_TRUE(form->resizable());
+  const gui::Rect before = form->rect();
+  xbase::send(*form, Symbol("SETNONRESIZE"), {});  // as the windows call it, without an argument
+  EXPECT_FALSE(form->resizable());
+  EXPECT_FALSE(form->maximizeBox());
+  EXPECT_EQ(form->rect(), before);  // position and size stay
+  xbase::send(*form, Symbol("SETNONRESIZE"), {Value(true)});
+  EXPECT_TRUE(form->maximizeBox());
+  EXPECT_TRUE(form->resizable());
+}
+
 // Pages named by class; each counts how often it was made.
 class CountedPage : public TABWINDOW {
  public:

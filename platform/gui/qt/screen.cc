@@ -292,6 +292,39 @@ void Screen::Impl::create(Window& w) {
   mirrors[h] = m;
 }
 
+namespace {
+
+// A fixed-size frame, the maximise box, staying on top and popups, as the model says; a window left
+// as made keeps the back end's defaults. A document's sub-window follows the size limits of its
+// content. Changing the flags of a shown window hides it, so it is shown again.
+void applyFrameStyle(const Window& w, Mirror& m) {
+  QWidget* frame = m.frame;
+  QWidget* sized = m.type == MirrorType::kDocument ? m.widget.data() : frame;
+  const QSize size(w.rect().width, w.rect().height);
+  if (!w.resizable() && sized && sized->size() != size) sized->setFixedSize(size);
+  const int style = (w.resizable() ? 1 : 0) | (w.maximizeBox() ? 2 : 0) | (w.topmost() ? 4 : 0) |
+                    (w.popup() ? 8 : 0);
+  if (style == m.frameStyle || !sized) return;
+  m.frameStyle = style;
+  if (w.resizable()) {
+    sized->setMinimumSize(0, 0);
+    sized->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    sized->setFixedSize(size);
+  }
+  Qt::WindowFlags flags = frame->windowFlags();
+  // A resizable window keeps the back end's own buttons.
+  if (!w.resizable()) flags.setFlag(Qt::WindowMaximizeButtonHint, w.maximizeBox());
+  flags.setFlag(Qt::WindowStaysOnTopHint, w.topmost() && !w.isChild());
+  flags.setFlag(Qt::FramelessWindowHint, w.popup() && !w.isChild());
+  if (flags == frame->windowFlags()) return;
+  const bool shown = frame->isVisible();
+  frame->setWindowFlags(flags);
+  if (shown) frame->show();
+}
+
+}  // namespace
+
 void Screen::Impl::update(Window& w, Mirror& m) {
   QWidget* frame = m.frame;
   if (!frame) return;
@@ -327,6 +360,9 @@ void Screen::Impl::update(Window& w, Mirror& m) {
     const QString title = QString::fromStdString(w.caption());
     if (frame->windowTitle() != title) frame->setWindowTitle(title);
   }
+  if (m.type == MirrorType::kTopLevel || m.type == MirrorType::kDialog ||
+      m.type == MirrorType::kDocument)
+    applyFrameStyle(w, m);
   if (m.type == MirrorType::kShell) updateShellFrame(frame, static_cast<ShellWindow&>(w));
   if (m.type == MirrorType::kToolBar) updateToolBar(qobject_cast<QToolBar*>(frame), w);
   if (m.type == MirrorType::kTopLevel || m.type == MirrorType::kDialog ||

@@ -62,6 +62,7 @@ struct Mirror {
   bool applied = false;            // geometry applied at least once
   FontHandle font = kDefaultFont;  // the control's font handle last shown
   int repaints = -1;               // the control's repaint count last shown
+  int frameStyle = 3;  // resizable (1), maximise box (2), topmost (4), popup (8) as applied
 };
 
 struct Screen::Impl {

@@ -1,0 +1,95 @@
+#include "framework/dialogs/splashscreen.h"
+
+#include <thread>
+
+#include "framework/window_helpers.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/gdi_objects.h"
+
+namespace framework {
+
+namespace {
+
+constexpr gui::FontSpec kNotice{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kName{.face = "Times New Roman", .points = 72};
+constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
+constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
+constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
+constexpr std::uint32_t kLightBlue = gui::RGB(0, 128, 255).value;
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "VXFIXEDTEXT",
+     .name = "FIXEDTEXT1",
+     .id = 101,
+     .dlu = {6, 6, 184, 67},
+     .caption = "Vel",
+     .style = gui::SS_CENTER,
+     .font = kName,
+     .textColor = kYellow,
+     .background = kLightBlue},
+    {.className = "VXFIXEDTEXT",
+     .name = "FIXEDTEXT2",
+     .id = 102,
+     .dlu = {6, 73, 184, 68},
+     .caption = "mar",
+     .style = gui::SS_CENTER,
+     .font = kName,
+     .textColor = kYellow,
+     .background = kLightBlue},
+    {.className = "VXFIXEDTEXT",
+     .name = "COPYRIGHTTEXT",
+     .id = 103,
+     .dlu = {6, 141, 184, 12},
+     .style = gui::SS_CENTER,
+     .textColor = kWhite,
+     .background = kLightBlue},
+    {.className = "VXFIXEDTEXT",
+     .name = "SPLASHTEXT",
+     .id = 100,
+     .dlu = {6, 153, 184, 12},
+     .caption = "loading...",
+     .style = gui::SS_CENTER,
+     .font = kNotice,
+     .textColor = kWhite,
+     .background = kBlue},
+};
+constexpr gui::LayoutSpec kLayout{.name = "SplashScreen",
+                                  .dlu = {196, 168},
+                                  .caption = "Loading Velmar",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+SPLASHSCREEN::SPLASHSCREEN(gui::Window* owner)
+    : gui::DialogWindow(owner, false), layout_(*this, kLayout) {
+  setCaption(layout_.caption());
+  setSize(layout_.designSize());
+  setBackground(gui::Brush(gui::RGB(0, 0, 255)));
+  setPopup(true);
+  setFrameStyle(false, false);
+  if (gui::Window* notice = layout_.control(103)) notice->setCaption("(c) The Velmar developers");
+  CENTERWINDOW(this);
+}
+
+xbase::Symbol SPLASHSCREEN::className() const {
+  static const xbase::Symbol name("SPLASHSCREEN");
+  return name;
+}
+
+void SPLASHSCREEN::Show(int command) {
+  show(command);
+  setTopmost(true);
+  toTop();
+  setTimer(kTimerId, kLifeMs);
+  gui::processPending();
+  if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
+}
+
+void SPLASHSCREEN::timer(std::uint32_t id) {
+  if (id != kTimerId) return;
+  killTimer(kTimerId);
+  destroy();
+}
+
+}  // namespace framework

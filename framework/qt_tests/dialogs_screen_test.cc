@@ -1,0 +1,106 @@
+// The colour dialog, the About box and the frame styles as the desktop shows them. Offscreen;
+// with VELMAR_SCREENSHOT_DIR set, the pictures are kept there as colour_dialog.png and about.png
+// (docs/screenshots).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <string>
+
+#include "framework/controls/control_classes.h"
+#include "framework/dialogs/dialog_classes.h"
+#include "framework/dialogs/dlgcolors.h"
+#include "framework/dialogs/splashscreen.h"
+#include "framework/dialogs/velabout.h"
+#include "framework/windows/window_classes.h"
+#include "platform/gui/classes.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/qt/screen.h"
+#include "platform/os/testing/scratch_folder.h"
+
+namespace framework {
+namespace {
+
+class DialogsScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+  DialogsScreenTest() {
+    gui::registerClasses();
+    registerWindowClasses();
+    registerControlClasses();
+    registerDialogClasses();
+    SPLASHSCREEN::setPause(std::chrono::milliseconds(0));
+  }
+  ~DialogsScreenTest() override {
+    gui::destroyAllWindows();
+    gui::processPending();
+    SPLASHSCREEN::setPause(std::chrono::milliseconds(1000));
+  }
+
+  // Shows `w` without running its modal loop, grabs it and keeps the picture when asked.
+  QImage shoot(gui::Window& w, const char* name) {
+    w.setRect({40, 40, w.size().width, w.size().height});
+    w.gui::Window::show(gui::SW_SHOWNORMAL);
+    screen_.processEvents();
+    const std::string path = scratch_ / name;
+    EXPECT_TRUE(screen_.grab(w, path));
+    QImage image(QString::fromStdString(path));
+    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
+      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/" + name)));
+    return image;
+  }
+  static QWidget* widgetTitled(const std::string& title) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowTitle() == QString::fromStdString(title)) return w;
+    return nullptr;
+  }
+
+  os::testing::ScratchFolder scratch_;
+  int argc_ = 1;
+  char* argv_[1] = {nullptr};
+  gui::qt::Screen screen_{argc_, argv_};
+};
+
+TEST_F(DialogsScreenTest, ColourDialogShowsItsSampleInTheChosenPair) {
+  auto dialog = gui::create<DLGCOLORS>(nullptr);
+  dialog->SETZEFARBEN({0, 255, 0, 255, 128, 192});
+  const QImage image = shoot(*dialog, "colour_dialog.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+  const gui::Rect sample = dialog->layout().control(118)->rect();
+  // Right of the text: the background colour of the pair.
+  EXPECT_EQ(image.pixelColor(sample.left + sample.width - 4, sample.top + sample.height / 2),
+            QColor(255, 255, 192));
+}
+
+TEST_F(DialogsScreenTest, AboutBoxIsBlueWithItsName) {
+  auto about = gui::create<VELABOUT>(nullptr);
+  const QImage image = shoot(*about, "about.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(0, 0, 255));
+  // The name is drawn in yellow somewhere in its label.
+  const gui::Rect name = about->layout().control(100)->rect();
+  bool yellow = false;
+  for (int y = name.top; y < name.top + name.height && !yellow; ++y)
+    for (int x = name.left; x < name.left + name.width && !yellow; ++x)
+      yellow = image.pixelColor(x, y) == QColor(255, 255, 0);
+  EXPECT_TRUE(yellow);
+}
+
+TEST_F(DialogsScreenTest, FixedAndTopmostFramesReachTheDesktop) {
+  auto splash = gui::create<SPLASHSCREEN>();
+  splash->Show();
+  screen_.processEvents();
+  QWidget* frame = widgetTitled("Loading Velmar");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_TRUE(frame->isVisible());
+}
+
+}  // namespace
+}  // namespace framework
