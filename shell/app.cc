@@ -22,6 +22,7 @@
 #include "framework/grid/brwbbrowser.h"
 #include "framework/icons.h"
 #include "framework/inifile.h"
+#include "framework/message_box.h"
 #include "framework/tokens.h"
 #include "framework/veltimer.h"
 #include "framework/windows/window_classes.h"
@@ -200,6 +201,9 @@ xbase::Symbol APP::className() const {
 }
 
 void APP::start() {
+  framework::setMessageBox([](const framework::MessageBoxRequest& r) {
+    return gui::messageBox(gui::activeWindow(), r.text, r.title, r.style);
+  });
   auto& rt = xbase::settings();
   rt.century = true;
   rt.epoch = 0;
@@ -229,6 +233,19 @@ void APP::start() {
   radio::velBands().CREATEBANDSARRAY();
   radio::velModes();
   if (!checkLog()) return;
+  // A damaged table would stop the conversion with a run-time error; it is reported plainly and
+  // left as it is.
+  if (!data::ISDBFVALID(logTablePath())) {
+    gui::messageBox(
+        nullptr,
+        lang::pick(
+            "Die Logdatei " + logTablePath() + " ist beschädigt und kann nicht geöffnet werden.",
+            "The log file " + logTablePath() + " is damaged and cannot be opened."),
+        "Error", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    outcome_ = Outcome::kLogNotConverted;
+    quit();
+    return;
+  }
   if (!data::CONVERT_LOGFILE_STRUCT(settings::logFolder(), settings::logName())) {
     outcome_ = Outcome::kLogNotConverted;
     quit();

@@ -82,7 +82,6 @@ bool WINSHELL::BUILD() {
   const auto& def = settings::definitions();
   data::FILLMGDARRAY();
   if (!data::CREATELOGINDEX(this, false)) {
-    if (auto* app = gui::Application::current()) app->quit();
     gui::postQuitMessage();
     return false;
   }
