@@ -117,13 +117,13 @@ bool WINSHELL::BUILD() {
 // --- Child registry ---
 
 void WINSHELL::REGISTERCHILD(gui::Window& child) {
-  registry_.push_back(child.weak_from_this());
+  registry_.push_back(&child);
 }
 
 void WINSHELL::UNREGISTERCHILD(gui::Window& child) {
-  auto it = std::find_if(registry_.begin(), registry_.end(),
-                         [&](const auto& w) { return w.lock().get() == &child; });
+  auto it = std::find(registry_.begin(), registry_.end(), &child);
   if (it != registry_.end()) registry_.erase(it);
+  if (current_ == &child) current_ = nullptr;
 }
 
 void WINSHELL::REMOVECHILD(gui::Window& child) {
@@ -132,26 +132,24 @@ void WINSHELL::REMOVECHILD(gui::Window& child) {
 }
 
 void WINSHELL::SETCHILD(gui::Window* child) {
-  current_ = child ? child->weak_from_this() : std::weak_ptr<gui::Window>();
+  current_ = child;
 }
 
 gui::Window* WINSHELL::GETCHILD(Symbol className) const {
-  for (const auto& entry : registry_)
-    if (auto w = entry.lock(); w && exactClass(*w, className)) return w.get();
+  for (gui::Window* w : registry_)
+    if (exactClass(*w, className)) return w;
   return nullptr;
 }
 
 int WINSHELL::COUNTCHILD(Symbol className) const {
-  return int(std::count_if(registry_.begin(), registry_.end(), [&](const auto& entry) {
-    auto w = entry.lock();
-    return w && exactClass(*w, className);
-  }));
+  return int(std::count_if(registry_.begin(), registry_.end(),
+                           [&](gui::Window* w) { return exactClass(*w, className); }));
 }
 
 bool WINSHELL::CLOSECHILD() {
   std::size_t position = 0;
   while (position < registry_.size()) {
-    std::shared_ptr<gui::Window> child = registry_[position].lock();
+    std::shared_ptr<gui::Window> child = registry_[position]->weak_from_this().lock();
     if (!child || !child->alive()) {
       registry_.erase(registry_.begin() + std::ptrdiff_t(position));
       continue;
@@ -160,7 +158,7 @@ bool WINSHELL::CLOSECHILD() {
     gui::processPending();
     // A window that is still there refused (or agreed and stayed): it keeps its place, and the
     // next one is asked, so no window is asked without end.
-    if (position < registry_.size() && registry_[position].lock() == child) ++position;
+    if (position < registry_.size() && registry_[position] == child.get()) ++position;
   }
   return registry_.empty();
 }
@@ -229,7 +227,8 @@ void WINSHELL::menuEvent(const gui::MenuCommandEvent& e) {
 }
 
 bool WINSHELL::menuCommand(const gui::MenuCommandEvent& e) {
-  if (std::shared_ptr<gui::Window> child = current_.lock(); child && child->alive()) {
+  if (gui::Window* child = current_; child && child->alive()) {
+    std::shared_ptr<gui::Window> keep = child->weak_from_this().lock();
     if (xbase::hasMethod(*child, e.name)) {
       xbase::send(*child, e.name);
       return true;

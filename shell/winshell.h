@@ -36,7 +36,7 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   void UNREGISTERCHILD(gui::Window& child) override;
   void REMOVECHILD(gui::Window& child);
   void SETCHILD(gui::Window* child) override;
-  gui::Window* CURRENTCHILD() const { return current_.lock().get(); }
+  gui::Window* CURRENTCHILD() const { return current_; }
   // The first registered window whose own class is exactly `className`; null when none.
   gui::Window* GETCHILD(xbase::Symbol className) const;
   int COUNTCHILD(xbase::Symbol className) const;
@@ -82,9 +82,11 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
 
  private:
   std::string helpFile_;
-  std::vector<std::weak_ptr<gui::Window>> registry_;  // registration order
-  std::weak_ptr<gui::Window> current_;
-  gui::Bitmap background_;  // empty: the gradient
+  // Registration order. Windows register while they are being built (no shared owner yet), so
+  // they are held by address; each one unregisters when it is destroyed.
+  std::vector<gui::Window*> registry_;
+  gui::Window* current_ = nullptr;  // cleared when it unregisters
+  gui::Bitmap background_;          // empty: the gradient
   bool catActive_ = false;
   bool rotorServerCreated_ = false;
   bool qsxerCreated_ = false;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "data/log_convert.h"
 #include "data/log_location.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
@@ -16,10 +15,9 @@
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
-#include "platform/table/create.h"
-#include "platform/table/work_area.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
+#include "shell/tests/fixture_files.h"
 
 namespace shell::testing {
 
@@ -50,22 +48,8 @@ class ProgramTest : public ::testing::Test {
   // The standard configuration with `extra` lines, using the log `logName` of the program
   // folder (created with `qsos` records when `qsos` >= 0).
   void configure(const std::string& logName, int qsos, const std::string& extra = "") {
-    folder.write("VelCfg/standard.cfg", "[velmar_paths]\nLogfile_Path=" + folder.str() +
-                                            "/\nLogfile_name=" + logName +
-                                            "\n[velmar_config_general]\nlanguage=ENGLISH\n" +
-                                            "ownCallsign=DL1ABC\n" + extra);
-    folder.write("velmar.ini", "[Velmar_Config]\nActual_Config=STANDARD\n");
-    if (qsos >= 0) makeLog(logName + ".DBF", qsos);
-  }
-
-  void makeLog(const std::string& name, int qsos) const {
-    table::createTable(folder / name, data::currentLogLayout());
-    table::WorkArea area;
-    area.use(folder / name, {}, {.shared = false});
-    for (int i = 0; i < qsos; ++i) {
-      area.append();
-      area.fieldPut("CALLSIGN", xbase::Value("DL" + std::to_string(i) + "XY"));
-    }
+    writeConfiguration(folder, logName, extra);
+    if (qsos >= 0) makeLog(folder / (logName + ".DBF"), qsos);
   }
 
   // Runs the start sequence as a driver step.
