@@ -26,6 +26,11 @@ std::string programHomeFor(std::string_view folderOption, std::string_view velma
 
 std::vector<std::string> shippedDataFolders() {
   if (const char* share = std::getenv("VELMAR_SHARE"); share && *share) return {share};
+  // Installed: share/velmar beside the bin folder of the program, wherever the prefix was.
+  std::error_code ec;
+  fs::path installed =
+      fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "share" / "velmar";
+  if (!ec && fs::is_directory(installed / "lang")) return {installed.string()};
   if (fs::is_directory(VELMAR_INSTALLED_SHARE)) return {VELMAR_INSTALLED_SHARE};
   return {VELMAR_SOURCE_RESOURCES, VELMAR_BUILD_RESOURCES};
 }

@@ -17,7 +17,8 @@ std::string programHomeFor(std::string_view folderOption, std::string_view velma
                            std::string_view xdgDataHome, std::string_view home);
 
 // The folders whose contents make the shipped data, in copy order: $VELMAR_SHARE when set; else
-// the installed share folder; else, for a program run from its build tree, the source's
+// share/velmar beside the program's bin folder, or the share folder of the configured prefix;
+// else, for a program run from its build tree, the source's
 // resources folder and the generated reference tables.
 std::vector<std::string> shippedDataFolders();
 

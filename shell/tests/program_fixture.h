@@ -13,6 +13,7 @@
 #include "framework/global_store.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/test/driver.h"
+#include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "shell/app.h"
@@ -38,6 +39,7 @@ class ProgramTest : public ::testing::Test {
   void TearDown() override {
     gui::destroyAllWindows();
     framework::AXITGLOBAL();
+    lang::unload();
     gui::clearQuit();
     os::setWorkingFolder(previousWorking_);
     os::setProgramFolder(previousProgram_);

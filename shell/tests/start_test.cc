@@ -4,8 +4,10 @@
 
 #include "data/log_location.h"
 #include "framework/global_store.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/status_bar.h"
 #include "platform/os/folders.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 #include "shell/app.h"
 #include "shell/tests/program_fixture.h"
@@ -135,6 +137,34 @@ TEST_F(StartTest, TheExitGivesTheLogsIndexTheTablesTime) {
   // Stamps carry whole seconds.
   auto apart = fs::last_write_time(index) - fs::last_write_time(table);
   EXPECT_LT(std::chrono::abs(apart), std::chrono::seconds(1));
+}
+
+TEST_F(StartTest, ANarrowScreenOpensTheShellMaximised) {
+  configure("TESTLOG", 0, "[WindowPos]\nWinShell=10,20,900,700,0\n");
+  gui::setScreenSize({800, 600});
+  start();
+  gui::setScreenSize({1280, 1024});
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  EXPECT_TRUE(app->shell()->zoomed());
+  EXPECT_TRUE(framework::GETGLOBAL(Symbol("MAPSSIZESMALL")).asLogic());
+}
+
+TEST_F(StartTest, TheHomeQthTableHoldsEveryConfigurationByNumberAsText) {
+  configure("TESTLOG", 0);
+  folder.write("VelCfg/ten.cfg",
+               "[velmar_config_general]\nConfigurationNbr=10\nownCallsign=dl1ten\n"
+               "homeQthStartDate=20200102\n");
+  folder.write("VelCfg/nine.cfg", "[velmar_config_general]\nConfigurationNbr=9\n");
+  start();
+  table::WorkArea home;
+  home.use(folder / "Home_Qth.DBF");
+  std::vector<std::string> order;
+  for (home.goTop(); !home.eof(); home.skip())
+    order.push_back(xbase::TRIM(home.fieldGet("CONFIGNAME").asString()));
+  EXPECT_EQ(order, (std::vector<std::string>{"STANDARD", "TEN", "NINE"}));
+  home.goTo(2);
+  EXPECT_EQ(xbase::TRIM(home.fieldGet("CALLSIGN").asString()), "DL1TEN");
+  EXPECT_EQ(home.fieldGet("START_DATE").asDate(), xbase::Date::fromYmd(2020, 1, 2));
 }
 
 }  // namespace

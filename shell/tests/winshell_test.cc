@@ -10,6 +10,8 @@
 #include "framework/inifile.h"
 #include "framework/windows/dtawindow.h"
 #include "platform/gui/desktop.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
 #include "platform/xbase/class_registry.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
@@ -94,6 +96,10 @@ TEST_F(WinShellTest, TheMenuHoldsEveryCommandWithItsNumberAndEvent) {
   EXPECT_EQ(menu.displayText(*menu.findId(18875)), "&Ende\tALT+F4");
   EXPECT_EQ(menu.displayText(*menu.findId(18886)), "&0: Felder\tALT+0");
   EXPECT_EQ(menu.findId(18825)->description, "Enter new QSOs");
+  EXPECT_EQ(menu.findId(18825)->caption(), "&QSO-Ein");
+  ASSERT_TRUE(lang::load(os::programFolder() + "VELMARUK.DLL"));
+  EXPECT_EQ(menu.findId(18825)->caption(), "&QSO Entry");
+  EXPECT_EQ(menu.findId(18865)->caption(), "Logbook of The World");
   for (int id : {18921, 18923, 18928, 18877, 18888}) EXPECT_FALSE(menu.findId(id)->enabled()) << id;
   for (int id : {18889, 18895, 18890, 18896}) EXPECT_TRUE(menu.findId(id)->available()) << id;
 }
