@@ -9,6 +9,7 @@
 #include "platform/os/folders.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
 
 namespace shell {
 
@@ -24,11 +25,6 @@ struct HomeQth {
   xbase::Date startDate, endDate;
 };
 
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-
 xbase::Date dateOf(const std::string& yyyymmdd) {
   return yyyymmdd.empty() ? xbase::Date() : xbase::STOD(yyyymmdd);
 }
@@ -37,11 +33,11 @@ std::vector<HomeQth> readConfigurations(const fs::path& folder) {
   std::vector<HomeQth> out;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    std::string file = upper(entry.path().filename().string());
+    std::string file = xbase::UPPER(entry.path().filename().string());
     if (!entry.is_regular_file() || file.size() <= 4 || !file.ends_with(".CFG")) continue;
     framework::INIFILE ini(entry.path().string());
     auto get = [&](std::string_view key) { return ini.getString(kSection, key); };
-    auto getUpper = [&](std::string_view key) { return upper(get(key)); };
+    auto getUpper = [&](std::string_view key) { return xbase::UPPER(get(key)); };
     HomeQth h;
     h.name = file.substr(0, file.size() - 4);
     h.number = getUpper("ConfigurationNbr");

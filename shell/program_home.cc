@@ -1,13 +1,12 @@
 #include "shell/program_home.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "data/log_convert.h"
 #include "platform/table/create.h"
+#include "platform/xbase/strings.h"
 
 namespace shell {
 
@@ -37,19 +36,14 @@ std::vector<std::string> shippedDataFolders() {
 
 namespace {
 
-std::string upperName(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-
 // A file named like an existing one in another case counts as there: tables are found by
 // name without regard to case.
 bool holdsName(const fs::path& folder, const fs::path& name) {
   std::error_code ec;
   if (fs::exists(folder / name, ec)) return true;
-  std::string wanted = upperName(name.string());
+  std::string wanted = xbase::UPPER(name.string());
   for (const auto& e : fs::directory_iterator(folder, ec))
-    if (upperName(e.path().filename().string()) == wanted) return true;
+    if (xbase::UPPER(e.path().filename().string()) == wanted) return true;
   return false;
 }
 
