@@ -4,17 +4,12 @@
 
 #include "data/log_checks.h"
 #include "data/log_convert.h"
-#include "data/log_copies.h"
 #include "data/log_database.h"
-#include "data/log_file.h"
-#include "data/log_index.h"
 #include "data/ref_lists.h"
 #include "data/ref_notes.h"
 #include "data/ref_servers.h"
 #include "data/ref_tessel.h"
 #include "data/side_tables.h"
-#include "data/small_tables.h"
-#include "framework/award_titles.h"
 #include "framework/controls/control_classes.h"
 #include "framework/dialogs/dialog_classes.h"
 #include "framework/file_helpers.h"
@@ -29,7 +24,6 @@
 #include "platform/grid/grid.h"
 #include "platform/gui/classes.h"
 #include "platform/gui/desktop.h"
-#include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/lang/texts.h"
@@ -186,7 +180,10 @@ void registerProgramClasses() {
   framework::registerBrwBBrowserClass();
   framework::registerPictureClasses();
   data::registerLogDatabaseClasses();
-  data::registerIndexMethods();
+  data::registerReferenceClasses();
+  data::registerListClasses();
+  data::registerNoteClasses();
+  data::registerTesselClasses();
   settings::registerSettingsClass();
   radio::registerRadioFunctions();
   registerShellClass();
