@@ -40,6 +40,8 @@ LAYERS.update({
     "settings": ["data"],
     "radio": ["settings", "data"],
     "shell": ["radio"],
+    "shell/main": ["shell", "platform/gui/qt"],
+    "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
 })

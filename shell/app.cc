@@ -1,0 +1,308 @@
+#include "shell/app.h"
+
+#include <filesystem>
+
+#include "data/log_checks.h"
+#include "data/log_convert.h"
+#include "data/log_database.h"
+#include "data/ref_lists.h"
+#include "data/ref_notes.h"
+#include "data/ref_servers.h"
+#include "data/ref_tessel.h"
+#include "data/side_tables.h"
+#include "framework/controls/control_classes.h"
+#include "framework/dialogs/dialog_classes.h"
+#include "framework/file_helpers.h"
+#include "framework/global_store.h"
+#include "framework/grid/brwbbrowser.h"
+#include "framework/icons.h"
+#include "framework/inifile.h"
+#include "framework/message_box.h"
+#include "framework/tokens.h"
+#include "framework/veltimer.h"
+#include "framework/windows/window_classes.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/classes.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/messages.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/fieldspec.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
+#include "platform/xbase/strings.h"
+#include "radio/bands.h"
+#include "radio/messages.h"
+#include "radio/modes.h"
+#include "radio/wildcard.h"
+#include "settings/config_file.h"
+#include "settings/config_name.h"
+#include "settings/config_reading.h"
+#include "settings/config_selection.h"
+#include "settings/field_colours.h"
+#include "settings/settings.h"
+#include "settings/settings_paths_fonts.h"
+#include "shell/about_box.h"
+#include "shell/home_qth.h"
+
+namespace shell {
+
+namespace {
+
+namespace fs = std::filesystem;
+using xbase::Symbol;
+using xbase::Value;
+
+constexpr int kNarrowScreen = 1024;
+
+std::string inProgramFolder(std::string_view name) {
+  return os::joinNative(os::programFolder(), name);
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+// The templates become the standard configuration and grid layout; existing copies stay.
+void seedConfigurationFolder() {
+  std::error_code ec;
+  fs::path folder = inProgramFolder("VelCfg");
+  fs::create_directories(folder, ec);
+  auto seed = [&](std::string_view templ, std::string_view copy) {
+    if (exists(os::resolvePath((folder / copy).string()))) return;
+    fs::copy_file(os::resolvePath(inProgramFolder(templ)), folder / copy, ec);
+  };
+  seed("velmar.ini", "standard.cfg");
+  seed("velbrows.ini", "standard.bro");
+}
+
+// The installer leaves markers behind; the index files they clear are the program folder's,
+// whatever the working folder is.
+void handleInstallerMarkers() {
+  for (std::string_view marker : {"vxi00000.__i", "vxi00000.__p"}) {
+    std::string path = os::resolvePath(inProgramFolder(marker));
+    if (!exists(path)) continue;
+    settings::PATCHBRO();
+    framework::FILEDELETE(inProgramFolder("*.cdx"));
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (marker == "vxi00000.__i") radio::INSTLANG2VELMAR();
+  }
+}
+
+void readCommandLine(const std::string& line, std::optional<std::string>& configName) {
+  std::string upper = xbase::UPPER(line);
+  if (upper.find("PACKET_BLACK") != std::string::npos)
+    framework::ADDGLOBAL(Symbol("PKTRCVWINCLR"), Value("BLACK"));
+  configName = settings::CONFIGNAMEFROMCOMMANDLINE(line);
+  std::size_t at = upper.find("CONFIGNAME=");
+  if (at != std::string::npos && !configName)
+    gui::messageBox(nullptr,
+                    "The configuration name \"" + line.substr(at + 11) +
+                        "\" is not a plain file name and is ignored.",
+                    "VELMAR for Windows", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+}
+
+void showSplash() {
+  if (!xbase::isClassName(Symbol("SPLASHSCREEN"))) return;
+  Value splash = xbase::createInstance(Symbol("SPLASHSCREEN"), {Value()});
+  if (auto* object = splash.objectAs<xbase::Object>())
+    xbase::sendIfPresent(*object, Symbol("SHOW"));
+}
+
+std::string logTablePath() {
+  return os::resolvePath(settings::logFolder() + settings::logName() + ".dbf");
+}
+
+void placeShell(WINSHELL& shell) {
+  gui::Size screen = gui::screenSize();
+  if (screen.width < kNarrowScreen) {
+    shell.show(gui::SW_SHOWMAXIMIZED);
+    return;
+  }
+  std::string pos;
+  if (auto* ini = framework::GETGLOBAL(Symbol("VELMARINIFILE")).objectAs<framework::INIFILE>())
+    pos = ini->getString("WindowPos", "WinShell");
+  int x = 50, y = 50, width = 820, height = 610;
+  if (!pos.empty()) {
+    auto number = [&](int n) { return int(xbase::VAL(framework::TOKEN(pos, n))); };
+    x = number(1);
+    y = number(2);
+    width = number(3);
+    height = number(4);
+  }
+  shell.setSize({width, height});
+  shell.setOrigin({x, y});
+  shell.show(gui::SW_SHOWNORMAL);
+}
+
+}  // namespace
+
+std::vector<std::string>& searchFormMemory() {
+  static std::vector<std::string> memory = [] {
+    std::vector<std::string> m;
+    auto add = [&](int count, std::string text) { m.insert(m.end(), count, text); };
+    const std::string b100(100, ' '), b10(10, ' ');
+    add(3, b100);
+    add(2, "  .  .    ");
+    add(10, b100);
+    add(1, b10);
+    add(2, b100);
+    add(1, b10);
+    add(5, b100);
+    add(1, std::string(11, ' '));
+    add(5, b100);
+    add(2, b10);
+    add(2, b100);
+    add(2, b10);
+    add(15, std::string(50, ' '));
+    add(1, std::string(6, ' '));
+    return m;
+  }();
+  return memory;
+}
+
+void registerProgramClasses() {
+  gui::registerClasses();
+  table::registerFieldSpecClass();
+  table::registerServerClasses();
+  grid::registerGridClasses();
+  framework::registerIniFileClasses();
+  framework::registerVelTimerClass();
+  framework::registerWindowClasses();
+  framework::registerDialogClasses();
+  framework::registerControlClasses();
+  framework::registerBrwBBrowserClass();
+  framework::registerPictureClasses();
+  data::registerLogDatabaseClasses();
+  data::registerReferenceClasses();
+  data::registerListClasses();
+  data::registerNoteClasses();
+  data::registerTesselClasses();
+  settings::registerSettingsClass();
+  radio::registerRadioFunctions();
+  registerShellClass();
+  registerAboutFallback();
+}
+
+APP::APP(std::string commandLine) : commandLine_(std::move(commandLine)) {}
+
+xbase::Symbol APP::className() const {
+  static const Symbol name("APP");
+  return name;
+}
+
+void APP::start() {
+  framework::setMessageBox([](const framework::MessageBoxRequest& r) {
+    return gui::messageBox(gui::activeWindow(), r.text, r.title, r.style);
+  });
+  auto& rt = xbase::settings();
+  rt.century = true;
+  rt.epoch = 0;
+  rt.decimals = 10;
+  rt.ansi = true;
+  searchFormMemory();
+  framework::SETGLOBAL(Symbol("GIQSOS"), Value(0.0));
+  showSplash();
+  bool narrow = gui::screenSize().width < kNarrowScreen;
+  framework::SETGLOBAL(Symbol("MAPSSIZESMALL"), Value(narrow));
+  framework::SETGLOBAL(Symbol("MAPSBMPMODE"), Value(narrow ? 3.0 : 1.0));
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  std::optional<std::string> configName;
+  readCommandLine(commandLine_, configName);
+  // Bare file names of the program are taken in its folder.
+  os::setWorkingFolder(os::programFolder());
+  seedConfigurationFolder();
+  if (configName && exists(os::resolvePath(inProgramFolder("VelCfg/" + *configName + ".cfg"))))
+    settings::PUTCONFIGNAME(*configName);
+  handleInstallerMarkers();
+  settings::GETACTUALCONFIG();
+  GETHOMEQTHVALUES();
+  framework::SETGLOBAL(Symbol("VELMARINIFILE"),
+                       Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+  settings::GETINIVALUES(def);
+  std::string helpFile = radio::SETGENERALVALUES();
+  radio::velBands().CREATEBANDSARRAY();
+  radio::velModes();
+  if (!checkLog()) return;
+  // A damaged table would stop the conversion with a run-time error; it is reported plainly and
+  // left as it is.
+  if (!data::ISDBFVALID(logTablePath())) {
+    gui::messageBox(
+        nullptr,
+        lang::pick(
+            "Die Logdatei " + logTablePath() + " ist beschädigt und kann nicht geöffnet werden.",
+            "The log file " + logTablePath() + " is damaged and cannot be opened."),
+        "Error", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    outcome_ = Outcome::kLogNotConverted;
+    quit();
+    return;
+  }
+  if (!data::CONVERT_LOGFILE_STRUCT(settings::logFolder(), settings::logName())) {
+    outcome_ = Outcome::kLogNotConverted;
+    quit();
+    return;
+  }
+  settings::PUTLOGFILEPATH();
+  settings::SETINPUTFIELDCOLORS();
+  def.DEF_CONVLOC = true;
+  data::CHK_QN();
+
+  shell_ = gui::create<WINSHELL>(nullptr, helpFile);
+  if (!shell_->BUILD()) {
+    outcome_ = Outcome::kNoLogIndex;
+    quit();
+    return;
+  }
+  placeShell(*shell_);
+  if (def.DEF_COMRIG) shell_->STARTCAT();
+  outcome_ = Outcome::kRunning;
+  if (shellShown_) shellShown_(*shell_);
+}
+
+bool APP::checkLog() {
+  const auto& def = settings::definitions();
+  if (exists(logTablePath())) {
+    if (xbase::UPPER(settings::logName()) == "VELMARW")
+      gui::messageBox(
+          nullptr,
+          def.DEF_LANGUAGE == 1
+              ? "Die aktuelle Logdatei ist VELMARW!\r\nBitte wählen (oder anlegen) Sie eine "
+                "andere Logdatei, da VELMARW\r\nnur für den ersten Programmstart bzw. temporäre "
+                "Zwecke gedacht ist."
+              : "The current Logfile is VELMARW!\r\nPlease select or create now an other "
+                "Logfile because VELMARW\r\nshould only be used for the first program start or "
+                "temporary purpose.",
+          "VELMAR for Windows", gui::MB_OK | gui::MB_ICONINFORMATION);
+    return true;
+  }
+  settings::setLogFolder(os::programFolder());
+  settings::setLogName("VELMARW");
+  if (exists(logTablePath())) {
+    data::NOLOGFILEFOUND();
+    return true;
+  }
+  gui::messageBox(nullptr, "File VELMARW.DBF not found!", "Error",
+                  gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  outcome_ = Outcome::kNoLog;
+  quit();
+  return false;
+}
+
+void APP::exitSteps() {
+  lang::unload();
+  framework::AXITGLOBAL();
+  std::string table = logTablePath();
+  if (!exists(table)) return;
+  std::string stamp = data::FILETIMESTAMP(table);
+  std::string index = os::resolvePath(settings::logFolder() + settings::logName() + ".cdx");
+  data::TOUCHFILE(index, xbase::STOD(stamp.substr(0, 8)),
+                  stamp.substr(8, 2) + ":" + stamp.substr(10, 2) + ":" + stamp.substr(12, 2));
+}
+
+}  // namespace shell

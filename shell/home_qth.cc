@@ -1,0 +1,108 @@
+#include "shell/home_qth.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "data/small_tables.h"
+#include "framework/inifile.h"
+#include "platform/os/folders.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
+
+namespace shell {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSection = "velmar_config_general";
+
+struct HomeQth {
+  std::string number, name, call, dok, longitude, latitude, locator, opName, qth, dxcc, continent,
+      timeDiff, startTime, endTime;
+  xbase::Date startDate, endDate;
+};
+
+xbase::Date dateOf(const std::string& yyyymmdd) {
+  return yyyymmdd.empty() ? xbase::Date() : xbase::STOD(yyyymmdd);
+}
+
+std::vector<HomeQth> readConfigurations(const fs::path& folder) {
+  std::vector<HomeQth> out;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::string file = xbase::UPPER(entry.path().filename().string());
+    if (!entry.is_regular_file() || file.size() <= 4 || !file.ends_with(".CFG")) continue;
+    framework::INIFILE ini(entry.path().string());
+    auto get = [&](std::string_view key) { return ini.getString(kSection, key); };
+    auto getUpper = [&](std::string_view key) { return xbase::UPPER(get(key)); };
+    HomeQth h;
+    h.name = file.substr(0, file.size() - 4);
+    h.number = getUpper("ConfigurationNbr");
+    h.call = getUpper("ownCallsign");
+    h.dok = getUpper("ownDOK");
+    h.longitude = getUpper("ownLongitude");
+    h.latitude = getUpper("ownLatitude");
+    h.locator = getUpper("ownLocator");
+    h.opName = get("ownName");
+    h.qth = get("ownQTH");
+    h.dxcc = getUpper("ownDXCC");
+    h.dxcc.resize(std::max<std::size_t>(h.dxcc.size(), 5), ' ');
+    h.continent = getUpper("ownContinent");
+    h.timeDiff = getUpper("timediff");
+    h.startDate = dateOf(getUpper("homeQthStartDate"));
+    h.endDate = dateOf(getUpper("homeQthEndDate"));
+    h.startTime = getUpper("homeQthStartTime");
+    h.endTime = getUpper("homeQthEndTime");
+    out.push_back(std::move(h));
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const HomeQth& a, const HomeQth& b) { return a.number < b.number; });
+  return out;
+}
+
+}  // namespace
+
+std::vector<table::FieldSpec> homeQthStructure() {
+  std::vector<table::FieldSpec> fields = table::structureOf(data::homeQthDefinition());
+  fields.push_back({"START_DATE", 'D', 8, 0});
+  fields.push_back({"START_TIME", 'C', 5, 0});
+  fields.push_back({"END_DATE", 'D', 8, 0});
+  fields.push_back({"END_TIME", 'C', 5, 0});
+  return fields;
+}
+
+bool GETHOMEQTHVALUES() {
+  fs::path folder = os::programFolder();
+  std::vector<HomeQth> entries = readConfigurations(folder / "VelCfg");
+  std::string table = (folder / "Home_Qth.DBF").string();
+  if (!fs::exists(table) && !table::createTable(table, homeQthStructure())) return false;
+  data::HOMEQTH home({}, xbase::Value(false));
+  if (!home.used() || !home.zap()) return false;
+  for (const HomeQth& h : entries) {
+    if (!home.append()) return false;
+    home.put("QTHREF", h.number);
+    home.put("CONFIGNAME", h.name);
+    home.put("CALLSIGN", h.call);
+    home.put("DOK", h.dok);
+    home.put("LAENGE", h.longitude);
+    home.put("BREITE", h.latitude);
+    home.put("LOCATOR", h.locator);
+    home.put("OP_NAME", h.opName);
+    home.put("QTH", h.qth);
+    home.put("DXCC", h.dxcc);
+    home.put("CONTINENT", h.continent);
+    home.put("TIMEDIFF", h.timeDiff);
+    home.put("START_DATE", h.startDate);
+    home.put("START_TIME", h.startTime);
+    home.put("END_DATE", h.endDate);
+    home.put("END_TIME", h.endTime);
+  }
+  home.commit();
+  home.close();
+  return true;
+}
+
+}  // namespace shell

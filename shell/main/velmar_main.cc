@@ -1,0 +1,114 @@
+// velmar: finds and fills the user's program folder, makes sure only one copy runs, and runs the
+// application object on the desktop.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/resources.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/menus.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/qt/screen.h"
+#include "platform/os/folders.h"
+#include "platform/os/single_instance.h"
+#include "shell/app.h"
+#include "shell/program_home.h"
+
+namespace {
+
+std::string env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+struct Arguments {
+  std::string folder;      // --folder DIR
+  std::string chooseMenu;  // --choose-menu EVENT: chosen once the shell is shown (scripts, tests)
+  std::string commandLine;
+};
+
+Arguments parse(int argc, char** argv) {
+  Arguments a;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto option = [&](std::string_view name, std::string& into) {
+      if (arg == name && i + 1 < argc) {
+        into = argv[++i];
+        return true;
+      }
+      if (arg.starts_with(std::string(name) + "=")) {
+        into = arg.substr(name.size() + 1);
+        return true;
+      }
+      return false;
+    };
+    if (option("--folder", a.folder) || option("--choose-menu", a.chooseMenu)) continue;
+    if (!a.commandLine.empty()) a.commandLine += ' ';
+    a.commandLine += arg;
+  }
+  return a;
+}
+
+bool displayAvailable() {
+  return !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty() ||
+         !env("QT_QPA_PLATFORM").empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args = parse(argc, argv);
+  if (!displayAvailable()) {
+    std::fprintf(stderr,
+                 "velmar: no display (DISPLAY and WAYLAND_DISPLAY are unset); to run without one "
+                 "set QT_QPA_PLATFORM=offscreen\n");
+    return 1;
+  }
+  std::string folder =
+      shell::programHomeFor(args.folder, env("VELMAR_HOME"), env("XDG_DATA_HOME"), env("HOME"));
+  if (folder.empty()) {
+    std::fprintf(stderr, "velmar: no program folder: give --folder DIR or set VELMAR_HOME\n");
+    return 1;
+  }
+
+  // The lock comes first: a second copy touches no file.
+  std::string lockFolder = os::SingleInstance::defaultFolder();
+  if (lockFolder.empty()) {
+    lockFolder = folder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+  }
+  os::SingleInstance instance(lockFolder, "velmar");
+  if (instance.acquire() == os::SingleInstance::Result::kOtherRunning) return 0;
+  if (std::string error = shell::fillProgramFolder(folder, shell::shippedDataFolders());
+      !error.empty()) {
+    std::fprintf(stderr, "velmar: %s\n", error.c_str());
+    return 1;
+  }
+  os::setProgramFolder(folder);
+
+  gui::qt::Screen screen(argc, argv);
+  screen.setImageResolver(
+      [](const std::string& name) { return framework::resourceImagePath(name); });
+  shell::registerProgramClasses();
+
+  shell::APP app(args.commandLine);
+  app.setShellShown([&](shell::WINSHELL& shell) {
+    instance.setRaiseHandler([&shell] {
+      if (shell.iconic()) shell.show(gui::SW_RESTORE);
+      shell.activate();
+    });
+    shell.setPoll([&instance] { instance.pollRequests(); }, 250);
+    if (!args.chooseMenu.empty())
+      if (int id = shell.menu()->idOf(xbase::Symbol(args.chooseMenu)))
+        gui::postMessage(shell, gui::WM_COMMAND, std::uint64_t(id));
+  });
+  app.exec();
+  if (app.outcome() == shell::APP::Outcome::kRunning) app.exitSteps();
+  gui::destroyAllWindows();
+  return app.outcome() == shell::APP::Outcome::kRunning ? 0 : 1;
+}

@@ -1,0 +1,86 @@
+#include "shell/program_home.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "data/log_convert.h"
+#include "platform/table/create.h"
+#include "platform/xbase/strings.h"
+
+namespace shell {
+
+namespace fs = std::filesystem;
+
+std::string programHomeFor(std::string_view folderOption, std::string_view velmarHome,
+                           std::string_view xdgDataHome, std::string_view home) {
+  if (!folderOption.empty()) return fs::absolute(fs::path(folderOption)).string();
+  if (!velmarHome.empty()) return fs::absolute(fs::path(velmarHome)).string();
+  // The base directory rules ignore a relative XDG_DATA_HOME.
+  if (!xdgDataHome.empty() && xdgDataHome.front() == '/')
+    return (fs::path(xdgDataHome) / "velmar").string();
+  if (!home.empty()) return (fs::path(home) / ".local" / "share" / "velmar").string();
+  return {};
+}
+
+std::vector<std::string> shippedDataFolders() {
+  if (const char* share = std::getenv("VELMAR_SHARE"); share && *share) return {share};
+  // Installed: share/velmar beside the bin folder of the program, wherever the prefix was.
+  std::error_code ec;
+  fs::path installed =
+      fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "share" / "velmar";
+  if (!ec && fs::is_directory(installed / "lang")) return {installed.string()};
+  if (fs::is_directory(VELMAR_INSTALLED_SHARE)) return {VELMAR_INSTALLED_SHARE};
+  return {VELMAR_SOURCE_RESOURCES, VELMAR_BUILD_RESOURCES};
+}
+
+namespace {
+
+// A file named like an existing one in another case counts as there: tables are found by
+// name without regard to case.
+bool holdsName(const fs::path& folder, const fs::path& name) {
+  std::error_code ec;
+  if (fs::exists(folder / name, ec)) return true;
+  std::string wanted = xbase::UPPER(name.string());
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (xbase::UPPER(e.path().filename().string()) == wanted) return true;
+  return false;
+}
+
+std::string copyMissing(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(from, ec)) {
+    // The desktop entry lies among the resources of the source tree but is no program data.
+    if (e.path().extension() == ".desktop") continue;
+    fs::path target = to / e.path().filename();
+    if (e.is_directory()) {
+      fs::create_directories(target, ec);
+      if (ec) return "cannot create " + target.string() + ": " + ec.message();
+      if (std::string error = copyMissing(e.path(), target); !error.empty()) return error;
+    } else if (e.is_regular_file() && !holdsName(to, e.path().filename())) {
+      fs::copy_file(e.path(), target, ec);
+      if (ec) return "cannot copy " + e.path().string() + ": " + ec.message();
+      // Shipped files are installed read-only; the user's copies are the user's to change.
+      fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string fillProgramFolder(const std::string& folder, const std::vector<std::string>& shipped) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder))
+    return "cannot create the program folder " + folder + (ec ? ": " + ec.message() : "");
+  for (const std::string& from : shipped)
+    if (fs::is_directory(from))
+      if (std::string error = copyMissing(from, folder); !error.empty()) return error;
+  if (!holdsName(folder, "VELMARW.DBF") &&
+      !table::createTable((fs::path(folder) / "VELMARW.DBF").string(), data::currentLogLayout()))
+    return "cannot create the default log in " + folder;
+  return {};
+}
+
+}  // namespace shell

@@ -1,4 +1,0 @@
-#pragma once
-
-// Start-up, main menu and the shell window. The configuration store is in settings/.
-namespace shell {}

@@ -1,0 +1,63 @@
+#include "shell/program_home.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/os/testing/scratch_folder.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramHomeTest, TheFolderComesFromTheOptionTheVariableOrTheDataHome) {
+  struct Case {
+    const char* option;
+    const char* velmarHome;
+    const char* xdg;
+    const char* home;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"/opt/log", "/v", "/x", "/h", "/opt/log"},
+      {"", "/v", "/x", "/h", "/v"},
+      {"", "", "/x", "/h", "/x/velmar"},
+      {"", "", "relative", "/h", "/h/.local/share/velmar"},
+      {"", "", "", "/h", "/h/.local/share/velmar"},
+      {"", "", "", "", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(programHomeFor(c.option, c.velmarHome, c.xdg, c.home), c.folder) << c.folder;
+}
+
+TEST(ProgramHomeTest, TheFirstStartFillsTheFolderAndLaterOnesKeepWhatIsThere) {
+  os::testing::ScratchFolder shipped;
+  shipped.write("velmar.ini", "[shipped]\n");
+  shipped.write("lang/VELMARUK.txt", "100=&Main\n");
+  shipped.write("lan.dbf", "table");
+  os::testing::ScratchFolder root;
+  const std::string folder = root / "home/velmar";
+  ASSERT_EQ(fillProgramFolder(folder, {shipped.str()}), "");
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "lang/VELMARUK.txt"));
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "VELMARW.DBF"));
+
+  root.write("home/velmar/velmar.ini", "[mine]\n");
+  root.write("home/velmar/LAN.DBF", "my edited table");
+  fs::remove(fs::path(folder) / "lan.dbf");
+  shipped.write("velmarw.dbf", "a shipped log");
+  ASSERT_EQ(fillProgramFolder(folder, {shipped.str()}), "");
+  EXPECT_EQ(root.read("home/velmar/velmar.ini"), "[mine]\n");
+  // Tables are found without regard to case, so a copy in another case is the user's table.
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "lan.dbf"));
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "velmarw.dbf"));
+}
+
+TEST(ProgramHomeTest, AFolderThatCannotBeMadeIsReported) {
+  os::testing::ScratchFolder root;
+  root.write("file", "x");
+  EXPECT_NE(fillProgramFolder(root / "file/velmar", {}), "");
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/log_location.h"
+#include "framework/global_store.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/status_bar.h"
+#include "platform/os/folders.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
+#include "shell/app.h"
+#include "shell/tests/program_fixture.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+using gui::test::BoxMatch;
+using xbase::Symbol;
+
+class StartTest : public testing::ProgramTest {
+ protected:
+  std::string status(const char* item) const {
+    return app->shell()->statusBar()->itemText(Symbol(item));
+  }
+};
+
+TEST_F(StartTest, FirstStartSeedsTheConfigurationAndRunsOnTheDefaultLog) {
+  driver.expectMessageBox({"VELMAR for Windows", "The current Logfile is VELMARW!"});
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  EXPECT_EQ(folder.read("VelCfg/standard.cfg").substr(0, 15),
+            folder.read("velmar.ini").substr(0, 15));
+  EXPECT_EQ(folder.read("VelCfg/standard.bro"), folder.read("velbrows.ini"));
+  EXPECT_TRUE(fs::exists(folder / "Home_Qth.DBF"));
+  EXPECT_EQ(status("IDS_QSOS"), "QSOs: 0");
+  EXPECT_EQ(status("IDS_CONFIG"), "Standard");
+  EXPECT_TRUE(app->shell()->isVisible());
+  EXPECT_NE(app->shell()->caption().find("VELMAR for Windows"), std::string::npos);
+}
+
+TEST_F(StartTest, ALaterStartKeepsTheUsersCopiesAndShowsTheLogsCount) {
+  configure("TESTLOG", 3, "[WindowPos]\nWinShell=10,20,900,700,1\n");
+  folder.write("VelCfg/standard.bro", "[mine]\n");
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  EXPECT_EQ(folder.read("VelCfg/standard.bro"), "[mine]\n");
+  EXPECT_EQ(status("IDS_CALLSIGN"), "Call: DL1ABC");
+  EXPECT_EQ(status("IDS_QSOS"), "QSOs: 3");
+  // The configuration keeps the log's folder upper-cased; files are found without regard to case.
+  EXPECT_EQ(status("IDS_LOGFILE"), xbase::UPPER(folder.str() + "/TESTLOG"));
+  EXPECT_EQ(app->shell()->size(), (gui::Size{900, 700}));
+  EXPECT_EQ(app->shell()->origin(), (gui::Point{10, 20}));
+  EXPECT_FALSE(app->shell()->zoomed());
+}
+
+TEST_F(StartTest, AMissingLogFallsBackToTheDefaultLogAndRemembersIt) {
+  configure("GONE", -1);
+  driver.expectMessageBox({"VELMAR for Windows", "default log file is used"});
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  EXPECT_EQ(data::GCLOGNAME(), "VELMARW");
+  EXPECT_NE(folder.read("VelCfg/standard.cfg").find("Logfile_name=VELMARW"), std::string::npos);
+}
+
+TEST_F(StartTest, WithoutAnyLogTheStartEnds) {
+  configure("GONE", -1);
+  fs::remove(folder / "VELMARW.DBF");
+  driver.expectMessageBox({"Error", "File VELMARW.DBF not found!"});
+  start();
+  EXPECT_EQ(app->outcome(), APP::Outcome::kNoLog);
+  EXPECT_EQ(app->shell(), nullptr);
+}
+
+TEST_F(StartTest, ADamagedLogIsReportedAndNeverRewritten) {
+  configure("BROKEN", -1);
+  const std::string garbage = "this is no dBase table at all";
+  folder.write("BROKEN.DBF", garbage);
+  driver.expectMessageBox({"Error", "BROKEN.DBF"});
+  start();
+  EXPECT_NE(app->outcome(), APP::Outcome::kRunning);
+  EXPECT_EQ(folder.read("BROKEN.DBF"), garbage);
+}
+
+TEST_F(StartTest, ConfigNameOnTheCommandLine) {
+  struct Case {
+    const char* line;
+    const char* active;  // the configuration in force afterwards
+    bool refused;
+  };
+  const Case cases[] = {
+      {"CONFIGNAME=contest.cfg", "CONTEST", false}, {"configname=nosuch", "STANDARD", false},
+      {"CONFIGNAME=../contest", "STANDARD", true},  {"CONFIGNAME=a/contest", "STANDARD", true},
+      {"CONFIGNAME=con?test", "STANDARD", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    configure("TESTLOG", 0);
+    folder.write("VelCfg/CONTEST.cfg", folder.read("VelCfg/standard.cfg"));
+    if (c.refused) driver.expectMessageBox({"VELMAR for Windows", "is ignored"});
+    start(c.line);
+    EXPECT_EQ(app->outcome(), APP::Outcome::kRunning);
+    EXPECT_NE(folder.read("velmar.ini").find(std::string("Actual_Config=") + c.active),
+              std::string::npos);
+    gui::destroyAllWindows();
+  }
+}
+
+TEST_F(StartTest, PacketBlackIsNotedForThePacketTerminal) {
+  configure("TESTLOG", 0);
+  start("packet_black");
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("PKTRCVWINCLR")).asString(), "BLACK");
+}
+
+TEST_F(StartTest, TheInstallerMarkerClearsOnlyTheProgramFoldersIndexes) {
+  configure("TESTLOG", 0);
+  folder.write("vxi00000.__i");
+  folder.write("stale.cdx", "x");
+  os::testing::ScratchFolder elsewhere;
+  elsewhere.write("keep.cdx", "x");
+  os::setWorkingFolder(elsewhere.str());
+  start();
+  EXPECT_FALSE(fs::exists(folder / "vxi00000.__i"));
+  EXPECT_FALSE(fs::exists(folder / "stale.cdx"));
+  EXPECT_TRUE(fs::exists(elsewhere / "keep.cdx"));
+}
+
+TEST_F(StartTest, TheExitGivesTheLogsIndexTheTablesTime) {
+  configure("TESTLOG", 2);
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  auto table = folder / "TESTLOG.DBF";
+  auto index = folder / "TESTLOG.CDX";
+  fs::last_write_time(table, fs::last_write_time(index) + std::chrono::hours(1));
+  app->exitSteps();
+  // Stamps carry whole seconds.
+  auto apart = fs::last_write_time(index) - fs::last_write_time(table);
+  EXPECT_LT(std::chrono::abs(apart), std::chrono::seconds(1));
+}
+
+TEST_F(StartTest, ANarrowScreenOpensTheShellMaximised) {
+  configure("TESTLOG", 0, "[WindowPos]\nWinShell=10,20,900,700,0\n");
+  gui::setScreenSize({800, 600});
+  start();
+  gui::setScreenSize({1280, 1024});
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  EXPECT_TRUE(app->shell()->zoomed());
+  EXPECT_TRUE(framework::GETGLOBAL(Symbol("MAPSSIZESMALL")).asLogic());
+}
+
+TEST_F(StartTest, TheHomeQthTableHoldsEveryConfigurationByNumberAsText) {
+  configure("TESTLOG", 0);
+  folder.write("VelCfg/ten.cfg",
+               "[velmar_config_general]\nConfigurationNbr=10\nownCallsign=dl1ten\n"
+               "homeQthStartDate=20200102\n");
+  folder.write("VelCfg/nine.cfg", "[velmar_config_general]\nConfigurationNbr=9\n");
+  start();
+  table::WorkArea home;
+  home.use(folder / "Home_Qth.DBF");
+  std::vector<std::string> order;
+  for (home.goTop(); !home.eof(); home.skip())
+    order.push_back(xbase::TRIM(home.fieldGet("CONFIGNAME").asString()));
+  EXPECT_EQ(order, (std::vector<std::string>{"STANDARD", "TEN", "NINE"}));
+  home.goTo(2);
+  EXPECT_EQ(xbase::TRIM(home.fieldGet("CALLSIGN").asString()), "DL1TEN");
+  EXPECT_EQ(home.fieldGet("START_DATE").asDate(), xbase::Date::fromYmd(2020, 1, 2));
+}
+
+}  // namespace
+}  // namespace shell

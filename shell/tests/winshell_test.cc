@@ -1,0 +1,218 @@
+#include "shell/winshell.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "framework/windows/dtawindow.h"
+#include "platform/gui/desktop.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/xbase/class_registry.h"
+#include "settings/config_file.h"
+#include "settings/settings.h"
+#include "shell/tests/program_fixture.h"
+#include "shell/vxm.h"
+
+namespace shell {
+namespace {
+
+using gui::test::BoxMatch;
+using xbase::Symbol;
+
+// A data window with a tab operation, as the QSO entry window has.
+class TabChild : public framework::DTAWINDOW {
+ public:
+  using DTAWINDOW::DTAWINDOW;
+  xbase::Symbol className() const override {
+    static const Symbol name("TABCHILD");
+    return name;
+  }
+  void TAB3() { ++tab3; }
+  int tab3 = 0;
+};
+
+// Agrees to close but stays open, as a window whose own question the operator declined.
+class Stayer : public framework::DTAWINDOW {
+ public:
+  using DTAWINDOW::DTAWINDOW;
+  void close() override { ++asked; }
+  int asked = 0;
+};
+
+class WinShellTest : public testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    xbase::defineClass<TabChild>("TABCHILD").inherits("DTAWINDOW").method("TAB3", &TabChild::TAB3);
+    framework::setActiveConfiguration("Standard");
+    folder.write("VelCfg/Standard.cfg", "");
+    framework::SETGLOBAL(
+        Symbol("VELMARINIFILE"),
+        xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+    shell = gui::create<WINSHELL>(nullptr, "VELMARUK.CHM");
+    shell->setRect({0, 0, 900, 700});
+    shell->show(gui::SW_SHOWNORMAL);
+  }
+
+  template <typename T = framework::DTAWINDOW>
+  std::shared_ptr<T> child() {
+    auto w = gui::create<T>(shell.get());
+    w->show(gui::SW_SHOW);
+    return w;
+  }
+
+  // The captions from the menu bar down to the item, as a user finds it.
+  std::vector<std::string> pathOf(const gui::MenuItem& item) {
+    std::vector<std::string> path;
+    for (const gui::MenuItem* i = &item; i; i = i->parent())
+      path.insert(path.begin(), i->caption());
+    return path;
+  }
+
+  std::shared_ptr<WINSHELL> shell;
+};
+
+TEST_F(WinShellTest, TheMenuHoldsEveryCommandWithItsNumberAndEvent) {
+  const gui::Menu& menu = *shell->menu();
+  int commands = 0;
+  int separators = 0;
+  for (const gui::MenuItem* item : menu.items()) separators += item->isSeparator();
+  for (const VxmEntry& e : vxmEntries()) {
+    const gui::MenuItem* item = menu.findId(e.id);
+    ASSERT_NE(item, nullptr) << e.id;
+    EXPECT_EQ(item->event(), Symbol(e.event)) << e.id;
+    EXPECT_EQ(item->isPopup(), e.popup) << e.id;
+    commands += !e.popup;
+  }
+  // One number per entry in layout order, separators included.
+  EXPECT_EQ(commands, 117);
+  EXPECT_EQ(int(vxmEntries().size()) + separators, 18982 - 18824 + 1);
+  EXPECT_EQ(menu.bar().size(), 8u);
+  EXPECT_EQ(menu.displayText(*menu.findId(18875)), "&Ende\tALT+F4");
+  EXPECT_EQ(menu.displayText(*menu.findId(18886)), "&0: Felder\tALT+0");
+  EXPECT_EQ(menu.findId(18825)->description, "Enter new QSOs");
+  EXPECT_EQ(menu.findId(18825)->caption(), "&QSO-Ein");
+  ASSERT_TRUE(lang::load(os::programFolder() + "VELMARUK.DLL"));
+  EXPECT_EQ(menu.findId(18825)->caption(), "&QSO Entry");
+  EXPECT_EQ(menu.findId(18865)->caption(), "Logbook of The World");
+  for (int id : {18921, 18923, 18928, 18877, 18888}) EXPECT_FALSE(menu.findId(id)->enabled()) << id;
+  for (int id : {18889, 18895, 18890, 18896}) EXPECT_TRUE(menu.findId(id)->available()) << id;
+}
+
+TEST_F(WinShellTest, EachAvailableCommandOpensItsWindowOrSaysItIsNotThereYet) {
+  // The commands whose window or operation exists; every other one shows the box. This list
+  // grows as the windows of the other folders arrive.
+  const std::map<std::string, BoxMatch> handled = {
+      {"VELABOUT", {"About VELMAR", "VELMAR for Windows"}},
+  };
+  const std::set<std::string> notBoxes = {"HELPINDEX", "DATEIENDE"};
+  for (const gui::MenuItem* item : shell->menu()->items()) {
+    if (item->isPopup() || item->isSeparator() || !item->available()) continue;
+    std::string event(item->event().name());
+    if (notBoxes.count(event)) continue;
+    SCOPED_TRACE(event);
+    auto known = handled.find(event);
+    driver.expectMessageBox(
+        known != handled.end()
+            ? known->second
+            : BoxMatch{"VELMAR", "Option " + event + " noch nicht implementiert."});
+    EXPECT_TRUE(driver.chooseMenuPath(*shell, pathOf(*item)));
+  }
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("HELPINDEX")));
+  ASSERT_EQ(driver.helpRequests().size(), 1u);
+  EXPECT_NE(driver.helpRequests()[0].file.find("VELMARUK.CHM"), std::string::npos);
+  EXPECT_EQ(driver.helpRequests()[0].context, " ");
+}
+
+TEST_F(WinShellTest, TheContestItemsFollowTheConfiguredContest) {
+  auto& def = settings::definitions();
+  def.DEF_CONTST = true;
+  def.DEF_CTPKT = "WPX";
+  shell->UPDATECONTESTMENU();
+  const gui::Menu& m = *shell->menu();
+  for (int id = 18923; id <= 18928; ++id)
+    EXPECT_EQ(m.findId(id)->enabled(), id == 18925 || id == 18928) << id;
+  def.DEF_CONTST = false;
+  shell->UPDATECONTESTMENU();
+  for (int id = 18923; id <= 18928; ++id) EXPECT_FALSE(m.findId(id)->enabled()) << id;
+  def.DEF_CTPKT.clear();
+}
+
+TEST_F(WinShellTest, TabCommandsReachTheCurrentChildOrTheBox) {
+  for (int id = 18877; id <= 18888; ++id) shell->menu()->enableItem(id);
+  auto entry = child<TabChild>();
+  auto other = child();
+  EXPECT_EQ(shell->CURRENTCHILD(), other.get());
+  // A data window without the operation: its own menu handling takes it and does nothing.
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("TAB3")));
+  EXPECT_EQ(entry->tab3, 0);
+  entry->activate();
+  ASSERT_TRUE(driver.pressKey('3', {.alt = true}));
+  EXPECT_EQ(entry->tab3, 1);
+  driver.close(*entry);
+  driver.close(*other);
+  EXPECT_EQ(shell->CURRENTCHILD(), nullptr);
+  driver.expectMessageBox({"VELMAR", "Option TAB1 noch nicht implementiert."});
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("TAB1")));
+}
+
+TEST_F(WinShellTest, TheRegistryFindsWindowsByTheirOwnClass) {
+  auto first = child();
+  auto tabs = child<TabChild>();
+  auto second = child();
+  EXPECT_EQ(shell->COUNTWINDOWS(), 3);
+  EXPECT_EQ(shell->GETCHILD(Symbol("DTAWINDOW")), first.get());
+  EXPECT_EQ(shell->COUNTCHILD(Symbol("DTAWINDOW")), 2);
+  EXPECT_EQ(shell->COUNTCHILD(Symbol("TABCHILD")), 1);
+  EXPECT_EQ(shell->GETCHILD(Symbol("NOSUCHWINDOW")), nullptr);
+  shell->UNREGISTERCHILD(*first);
+  shell->UNREGISTERCHILD(*first);
+  EXPECT_EQ(shell->COUNTWINDOWS(), 2);
+  EXPECT_EQ(shell->GETCHILD(Symbol("DTAWINDOW")), second.get());
+}
+
+TEST_F(WinShellTest, ARefusingChildKeepsTheShellAndItsServicesRunning) {
+  shell->STARTCAT();
+  shell->CREATEQSXER();
+  auto first = child();
+  auto refuses = child();
+  auto third = child();
+  auto stays = child<Stayer>();
+  refuses->setValid(false);
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("DATEIENDE")));
+  EXPECT_TRUE(shell->alive());
+  EXPECT_FALSE(first->alive());
+  EXPECT_FALSE(third->alive());
+  EXPECT_TRUE(refuses->alive());
+  EXPECT_EQ(stays->asked, 1);
+  EXPECT_EQ(shell->COUNTWINDOWS(), 2);
+  EXPECT_TRUE(shell->catActive());
+  EXPECT_TRUE(shell->qsxerCreated());
+  EXPECT_EQ(folder.read("VelCfg/Standard.cfg").find("WinShell"), std::string::npos);
+
+  refuses->setValid(true);
+  stays->destroy();
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("DATEIENDE")));
+  EXPECT_FALSE(shell->alive());
+  EXPECT_FALSE(shell->catActive());
+  EXPECT_FALSE(shell->qsxerCreated());
+  EXPECT_NE(folder.read("VelCfg/Standard.cfg").find("WinShell=0,"), std::string::npos);
+}
+
+TEST_F(WinShellTest, EndClosesTheShellThroughItsNormalClosing) {
+  auto refuses = child();
+  refuses->setValid(false);
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("DATEIENDE")));
+  EXPECT_TRUE(shell->alive());
+  refuses->setValid(true);
+  ASSERT_TRUE(driver.pressKey(gui::VK_F4, {.alt = true}));
+  EXPECT_FALSE(shell->alive());
+}
+
+}  // namespace
+}  // namespace shell

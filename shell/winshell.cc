@@ -1,0 +1,342 @@
+#include "shell/winshell.h"
+
+#include <algorithm>
+
+#include "data/log_index.h"
+#include "data/program_lists.h"
+#include "data/side_index.h"
+#include "data/side_tables.h"
+#include "data/station_convert.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/resources.h"
+#include "platform/gui/application.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/common_dialogs.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/messages.h"
+#include "platform/os/folders.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "radio/callbook.h"
+#include "settings/settings.h"
+#include "settings/settings_paths_fonts.h"
+#include "settings/window_pos.h"
+#include "shell/vxm.h"
+
+namespace shell {
+
+namespace {
+
+using xbase::Symbol;
+
+struct ContestItem {
+  std::string_view contest;  // DEF_CTPKT
+  std::string_view event;
+};
+constexpr ContestItem kContestItems[] = {{"FD", "_FDCONTEST"},
+                                         {"UKW", "_UKWCONTEST"},
+                                         {"WPX", "_WPXCONTEST"},
+                                         {"DIGSW", "_DIGCONTEST"},
+                                         {"DIGVHF", "_DIGCONTESTVHF"}};
+
+std::string wholeNumberText(const xbase::Value& v) {
+  return std::to_string(v.isNumber() ? static_cast<long long>(v.asNumber()) : 0LL);
+}
+
+bool exactClass(const gui::Window& w, Symbol className) {
+  return w.className() == className;
+}
+
+bool isWindowClass(Symbol name) {
+  static const Symbol window("WINDOW");
+  if (!xbase::isClassName(name)) return false;
+  for (Symbol c = name; !c.empty(); c = xbase::baseClassOf(c))
+    if (c == window) return true;
+  return false;
+}
+
+}  // namespace
+
+WINSHELL::WINSHELL(gui::Window* owner, std::string helpFile)
+    : gui::ShellWindow(owner), helpFile_(std::move(helpFile)) {
+  const auto& def = settings::definitions();
+  if (def.DEF_BACKG != 1) {
+    if (def.DEF_BACKG == 2 && !def.DEF_BACKBMP.empty())
+      background_ = gui::Bitmap::fromFile(def.DEF_BACKBMP);
+    // A background file that cannot be loaded falls back to the program's picture.
+    if (background_.empty())
+      background_ = gui::Bitmap::fromFile(framework::resourceImagePath("BkGndBitMap"));
+  }
+  setCaption(std::string(kShellCaption));
+  setMenu(VELSHELL());
+}
+
+xbase::Symbol WINSHELL::className() const {
+  static const Symbol name("WINSHELL");
+  return name;
+}
+
+bool WINSHELL::BUILD() {
+  const auto& def = settings::definitions();
+  data::FILLMGDARRAY();
+  if (!data::CREATELOGINDEX(this, false)) {
+    gui::postQuitMessage();
+    return false;
+  }
+  data::CONVERT_STATION_STRUCT();
+  data::SideIndexOptions side;
+  side.german = def.DEF_LANGUAGE == 1;
+  side.tesselInstalled = def.DEF_TESSEL_INST;
+  if (xbase::Value path = framework::GETGLOBAL(Symbol("GCQSLMGR_PATH")); path.isString())
+    side.qslManagerPath = path.asString();
+  for (const auto& m : data::GAMEMBERFILES()) side.memberLists.push_back(m.name);
+  side.checkQslImages = [] { data::CHK_QI(); };
+  side.owner = this;
+  data::buildSideIndexes(side);
+
+  UPDATECONTESTMENU();
+
+  auto bar = std::make_unique<gui::StatusBar>();
+  bar->addItem(Symbol("IDS_CALLSIGN"), 80, gui::StatusBar::ItemStyle::kRaised);
+  bar->addItem(Symbol("IDS_LOGFILE"), 200);
+  bar->addItem(Symbol("IDS_QSOS"), 100);
+  bar->addItem(Symbol("IDS_CONFIG"), 120);
+  bar->addClock();
+  setStatusBar(std::move(bar));
+  SHOW_CALL_SB();
+  SHOW_SB();
+
+  if (def.DEF_ROTOR_IF == 3) CREATEHRS();
+  if (def.DEF_DDE_SERVER) CREATEQSXER();
+  radio::CHECK_CALLBOOKCD();
+  return true;
+}
+
+// --- Child registry ---
+
+void WINSHELL::REGISTERCHILD(gui::Window& child) {
+  registry_.push_back(&child);
+}
+
+void WINSHELL::UNREGISTERCHILD(gui::Window& child) {
+  auto it = std::find(registry_.begin(), registry_.end(), &child);
+  if (it != registry_.end()) registry_.erase(it);
+  if (current_ == &child) current_ = nullptr;
+}
+
+void WINSHELL::REMOVECHILD(gui::Window& child) {
+  UNREGISTERCHILD(child);
+  SHOW_SB();
+}
+
+void WINSHELL::SETCHILD(gui::Window* child) {
+  current_ = child;
+}
+
+gui::Window* WINSHELL::GETCHILD(Symbol className) const {
+  for (gui::Window* w : registry_)
+    if (exactClass(*w, className)) return w;
+  return nullptr;
+}
+
+int WINSHELL::COUNTCHILD(Symbol className) const {
+  return int(std::count_if(registry_.begin(), registry_.end(),
+                           [&](gui::Window* w) { return exactClass(*w, className); }));
+}
+
+bool WINSHELL::CLOSECHILD() {
+  std::size_t position = 0;
+  while (position < registry_.size()) {
+    std::shared_ptr<gui::Window> child = registry_[position]->weak_from_this().lock();
+    if (!child || !child->alive()) {
+      registry_.erase(registry_.begin() + std::ptrdiff_t(position));
+      continue;
+    }
+    gui::sendMessage(*child, gui::WM_CLOSE);
+    gui::processPending();
+    // A window that is still there refused (or agreed and stayed): it keeps its place, and the
+    // next one is asked, so no window is asked without end.
+    if (position < registry_.size() && registry_[position] == child.get()) ++position;
+  }
+  return registry_.empty();
+}
+
+// --- Status bar ---
+
+void WINSHELL::SHOW_SB() {
+  gui::StatusBar* bar = statusBar();
+  if (!bar) return;
+  bar->setItemText(Symbol("IDS_LOGFILE"), settings::logFolder() + settings::logName());
+  bar->setItemText(Symbol("IDS_QSOS"),
+                   "QSOs: " + wholeNumberText(framework::GETGLOBAL(Symbol("GIQSOS"))));
+  bar->setItemText(Symbol("IDS_CONFIG"), framework::activeConfiguration());
+  bar->setVisible(true);
+  invalidate();
+}
+
+void WINSHELL::SHOW_CALL_SB() {
+  gui::StatusBar* bar = statusBar();
+  if (!bar) return;
+  std::string call = settings::definitions().DEF_CALL;
+  call.erase(call.find_last_not_of(' ') + 1);
+  call.erase(0, call.find_first_not_of(' ') == std::string::npos ? call.size()
+                                                                 : call.find_first_not_of(' '));
+  bar->setItemText(Symbol("IDS_CALLSIGN"), "Call: " + call);
+  bar->setVisible(true);
+}
+
+// --- Menu ---
+
+void WINSHELL::UPDATECONTESTMENU() {
+  const auto& def = settings::definitions();
+  gui::Menu& m = *menu();
+  for (const ContestItem& c : kContestItems)
+    m.enableItem(m.idOf(Symbol(c.event)), def.DEF_CONTST && def.DEF_CTPKT == c.contest);
+  bool known = std::any_of(std::begin(kContestItems), std::end(kContestItems),
+                           [&](const ContestItem& c) { return def.DEF_CTPKT == c.contest; });
+  m.enableItem(m.idOf(Symbol("_CONTESTNUMMER")), def.DEF_CONTST && known);
+}
+
+void WINSHELL::HELPINDEX() {
+  showHelp(" ");
+}
+
+void WINSHELL::DATEIENDE() {
+  gui::postMessage(*this, gui::WM_CLOSE);
+}
+
+void WINSHELL::menuEvent(const gui::MenuCommandEvent& e) {
+  if (e.source == gui::MenuCommandEvent::Source::kContextMenu) {
+    gui::ShellWindow::menuEvent(e);
+    return;
+  }
+  if (xbase::hasMethod(*this, e.name)) {
+    xbase::send(*this, e.name);
+    return;
+  }
+  if (isWindowClass(e.name)) {
+    xbase::Value made = xbase::createInstance(e.name, {value()});
+    if (auto* w = made.objectAs<gui::Window>()) {
+      xbase::sendIfPresent(*w, Symbol("SHOW"));
+      return;
+    }
+  }
+  menuCommand(e);
+}
+
+bool WINSHELL::menuCommand(const gui::MenuCommandEvent& e) {
+  if (gui::Window* child = current_; child && child->alive()) {
+    std::shared_ptr<gui::Window> keep = child->weak_from_this().lock();
+    if (xbase::hasMethod(*child, e.name)) {
+      xbase::send(*child, e.name);
+      return true;
+    }
+    if (child->menuCommand(e)) return true;
+  }
+  gui::messageBox(this, "Option " + std::string(e.name.name()) + " noch nicht implementiert.",
+                  "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
+  return true;
+}
+
+// --- Services ---
+
+void WINSHELL::STARTCAT() {
+  catActive_ = true;
+}
+void WINSHELL::STOPCAT() {
+  catActive_ = false;
+}
+void WINSHELL::CREATEHRS() {
+  if (settings::definitions().DEF_ROTOR_IF == 3) rotorServerCreated_ = true;
+}
+void WINSHELL::CREATEQSXER() {
+  qsxerCreated_ = true;
+}
+void WINSHELL::STOPQSXER() {
+  qsxerCreated_ = false;
+}
+
+// --- Closing ---
+
+bool WINSHELL::queryClose() {
+  if (!CLOSECHILD()) return false;
+  STOPCAT();
+  rotorServerCreated_ = false;
+  STOPQSXER();
+  settings::SAVEWINCOORD(*this, "WinShell");
+  return true;
+}
+
+void WINSHELL::close() {
+  if (auto* app = gui::Application::current()) app->quit();
+  gui::ShellWindow::close();
+}
+
+void WINSHELL::showHelp(const std::string& context) {
+  gui::showHelp({os::programFolder() + helpFile_, context});
+}
+
+void WINSHELL::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
+  gui::Rect all = canvasArea();
+  if (!background_.empty()) {
+    canvas.stretchBitmap(background_, all);
+    return;
+  }
+  // A vertical gradient from dark to light blue.
+  constexpr int kBands = 64;
+  for (int i = 0; i < kBands; ++i) {
+    int top = all.height * i / kBands;
+    int bottom = all.height * (i + 1) / kBands;
+    int shade = 255 * i / (kBands - 1);
+    canvas.fillRect({0, top, all.width, bottom - top},
+                    gui::Brush(gui::RGB(shade / 4, shade / 3, 96 + shade * 159 / 255)));
+  }
+}
+
+namespace {
+constexpr std::uint32_t kPollTimer = 1;
+}  // namespace
+
+void WINSHELL::setPoll(std::function<void()> poll, std::uint32_t intervalMs) {
+  poll_ = std::move(poll);
+  setTimer(kPollTimer, intervalMs);
+}
+
+void WINSHELL::timer(std::uint32_t id) {
+  if (id == kPollTimer && poll_) poll_();
+}
+
+void registerShellClass() {
+  using W = WINSHELL;
+  xbase::defineClass<W>("WINSHELL")
+      .inherits("SHELLWINDOW")
+      .method("REGISTERCHILD",
+              [](W& s, gui::Window* w) {
+                if (w) s.REGISTERCHILD(*w);
+              })
+      .method("UNREGISTERCHILD",
+              [](W& s, gui::Window* w) {
+                if (w) s.UNREGISTERCHILD(*w);
+              })
+      .method("REMOVECHILD",
+              [](W& s, gui::Window* w) {
+                if (w) s.REMOVECHILD(*w);
+              })
+      .method("SETCHILD", [](W& s, gui::Window* w) { s.SETCHILD(w); })
+      .access("CURRENTCHILD", [](W& s) { return s.CURRENTCHILD(); })
+      .method("GETCHILD", [](W& s, Symbol c) { return s.GETCHILD(c); })
+      .method("FIRSTCHILD", [](W& s, Symbol c) { return s.GETCHILD(c); })
+      .method("COUNTCHILD", [](W& s, Symbol c) { return s.COUNTCHILD(c); })
+      .method("COUNTWINDOWS", &W::COUNTWINDOWS)
+      .method("CLOSECHILD", &W::CLOSECHILD)
+      .method("SHOW_SB", &W::SHOW_SB)
+      .method("SHOW_CALL_SB", &W::SHOW_CALL_SB)
+      .method("UPDATECONTESTMENU", &W::UPDATECONTESTMENU)
+      .method("HELPINDEX", &W::HELPINDEX)
+      .method("DATEIENDE", &W::DATEIENDE)
+      .method("QUERYCLOSE", [](W& s) { return s.queryClose(); });
+}
+
+}  // namespace shell

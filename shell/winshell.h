@@ -1,0 +1,99 @@
+// WINSHELL: the one main window. It carries the main menu and dispatches its commands, keeps the
+// registry of the data windows that live in it, rebuilds the log's and the side tables' indexes
+// when it is built, shows the status bar and owns the state of the transceiver and DDE services.
+// GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/windows/shell_services.h"
+#include "platform/gui/bitmap.h"
+#include "platform/gui/shell_window.h"
+
+namespace shell {
+
+// Contains "VELMAR FOR WINDOWS", by which a running copy is recognised.
+inline constexpr std::string_view kShellCaption = "VELMAR for Windows 3.41";
+
+class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
+ public:
+  // The bare window: menu, caption, icon, background. `helpFile` is the name of the help file in
+  // the program folder. BUILD does the rest.
+  WINSHELL(gui::Window* owner, std::string helpFile);
+  xbase::Symbol className() const override;
+
+  // Rebuilds the log's index orders and the side-table indexes, sets the contest items, fills
+  // the status bar and starts the configured DDE servers. False when the log cannot be opened
+  // (already reported): the application has been asked to quit and nothing else was done.
+  bool BUILD();
+
+  // --- Child registry ---
+  void REGISTERCHILD(gui::Window& child) override;
+  void UNREGISTERCHILD(gui::Window& child) override;
+  void REMOVECHILD(gui::Window& child);
+  void SETCHILD(gui::Window* child) override;
+  gui::Window* CURRENTCHILD() const { return current_; }
+  // The first registered window whose own class is exactly `className`; null when none.
+  gui::Window* GETCHILD(xbase::Symbol className) const;
+  int COUNTCHILD(xbase::Symbol className) const;
+  int COUNTWINDOWS() const { return int(registry_.size()); }
+  // Asks every registered window to end; a window that refuses, or agrees but stays, is passed
+  // over (asked once). True when none is registered afterwards.
+  bool CLOSECHILD();
+
+  // --- Status bar ---
+  void SHOW_SB();
+  void SHOW_CALL_SB();
+
+  // --- Menu ---
+  void UPDATECONTESTMENU();
+  void HELPINDEX();
+  void DATEIENDE();
+  // The fall-back of the dispatch: the current child's method of the event's name, else its
+  // MENUCOMMAND, else the "not implemented" box.
+  bool menuCommand(const gui::MenuCommandEvent& e) override;
+  void menuEvent(const gui::MenuCommandEvent& e) override;
+
+  // --- Services: state only, until the transceiver and DDE code plugs in ---
+  void STARTCAT();
+  void STOPCAT();
+  void CREATEHRS();
+  void CREATEQSXER();
+  void STOPQSXER();
+  bool catActive() const { return catActive_; }
+  bool rotorServerCreated() const { return rotorServerCreated_; }
+  bool qsxerCreated() const { return qsxerCreated_; }
+
+  // --- Closing ---
+  // Ends every child first; only when all agreed are CAT and the DDE servers stopped and the
+  // position stored.
+  bool queryClose() override;
+  void close() override;
+  void showHelp(const std::string& context) override;
+  void expose(gui::Canvas& canvas, gui::Rect area) override;
+
+  // Runs `poll` every `intervalMs` while the shell lives (requests of a second start).
+  void setPoll(std::function<void()> poll, std::uint32_t intervalMs);
+  void timer(std::uint32_t id) override;
+
+ private:
+  std::string helpFile_;
+  // Registration order. Windows register while they are being built (no shared owner yet), so
+  // they are held by address; each one unregisters when it is destroyed.
+  std::vector<gui::Window*> registry_;
+  gui::Window* current_ = nullptr;  // cleared when it unregisters
+  gui::Bitmap background_;          // empty: the gradient
+  bool catActive_ = false;
+  bool rotorServerCreated_ = false;
+  bool qsxerCreated_ = false;
+  std::function<void()> poll_;
+};
+
+// Registers WINSHELL for calls by name (the registry, the status bar and the menu handlers).
+void registerShellClass();
+
+}  // namespace shell
