@@ -46,7 +46,6 @@
 #include "settings/field_colours.h"
 #include "settings/settings.h"
 #include "settings/settings_paths_fonts.h"
-#include "shell/about_box.h"
 #include "shell/home_qth.h"
 
 namespace shell {
@@ -187,7 +186,6 @@ void registerProgramClasses() {
   settings::registerSettingsClass();
   radio::registerRadioFunctions();
   registerShellClass();
-  registerAboutFallback();
 }
 
 APP::APP(std::string commandLine) : commandLine_(std::move(commandLine)) {}

@@ -62,12 +62,16 @@ bool isWindowClass(Symbol name) {
 WINSHELL::WINSHELL(gui::Window* owner, std::string helpFile)
     : gui::ShellWindow(owner), helpFile_(std::move(helpFile)) {
   const auto& def = settings::definitions();
-  if (def.DEF_BACKG != 1) {
+  if (def.DEF_BACKG == 1) {
+    background_.setGradient();
+  } else {
+    gui::Bitmap picture;
     if (def.DEF_BACKG == 2 && !def.DEF_BACKBMP.empty())
-      background_ = gui::Bitmap::fromFile(def.DEF_BACKBMP);
+      picture = gui::Bitmap::fromFile(def.DEF_BACKBMP);
     // A background file that cannot be loaded falls back to the program's picture.
-    if (background_.empty())
-      background_ = gui::Bitmap::fromFile(framework::resourceImagePath("BkGndBitMap"));
+    if (picture.empty())
+      picture = gui::Bitmap::fromFile(framework::resourceImagePath("BkGndBitMap"));
+    if (!picture.empty()) background_.setBitmap(std::move(picture));
   }
   setCaption(std::string(kShellCaption));
   setMenu(VELSHELL());
@@ -280,19 +284,15 @@ void WINSHELL::showHelp(const std::string& context) {
 
 void WINSHELL::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
   gui::Rect all = canvasArea();
-  if (!background_.empty()) {
-    canvas.stretchBitmap(background_, all);
-    return;
-  }
-  // A vertical gradient from dark to light blue.
-  constexpr int kBands = 64;
-  for (int i = 0; i < kBands; ++i) {
-    int top = all.height * i / kBands;
-    int bottom = all.height * (i + 1) / kBands;
-    int shade = 255 * i / (kBands - 1);
-    canvas.fillRect({0, top, all.width, bottom - top},
-                    gui::Brush(gui::RGB(shade / 4, shade / 3, 96 + shade * 159 / 255)));
-  }
+  background_.paint(canvas, {all.width, all.height});
+}
+
+bool WINSHELL::eraseBackground(gui::Canvas& canvas) {
+  return background_.chosen() || gui::ShellWindow::eraseBackground(canvas);
+}
+
+void WINSHELL::resized() {
+  background_.resized(*this);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/windows/shell_background.h"
 #include "framework/windows/shell_services.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/shell_window.h"
@@ -75,6 +76,8 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   void close() override;
   void showHelp(const std::string& context) override;
   void expose(gui::Canvas& canvas, gui::Rect area) override;
+  bool eraseBackground(gui::Canvas& canvas) override;
+  void resized() override;
 
   // Runs `poll` every `intervalMs` while the shell lives (requests of a second start).
   void setPoll(std::function<void()> poll, std::uint32_t intervalMs);
@@ -86,7 +89,7 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   // they are held by address; each one unregisters when it is destroyed.
   std::vector<gui::Window*> registry_;
   gui::Window* current_ = nullptr;  // cleared when it unregisters
-  gui::Bitmap background_;          // empty: the gradient
+  framework::ShellBackground background_;
   bool catActive_ = false;
   bool rotorServerCreated_ = false;
   bool qsxerCreated_ = false;

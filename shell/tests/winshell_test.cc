@@ -107,20 +107,17 @@ TEST_F(WinShellTest, TheMenuHoldsEveryCommandWithItsNumberAndEvent) {
 TEST_F(WinShellTest, EachAvailableCommandOpensItsWindowOrSaysItIsNotThereYet) {
   // The commands whose window or operation exists; every other one shows the box. This list
   // grows as the windows of the other folders arrive.
-  const std::map<std::string, BoxMatch> handled = {
-      {"VELABOUT", {"About VELMAR", "VELMAR for Windows"}},
-  };
+  const std::set<std::string> dialogs = {"VELABOUT"};
   const std::set<std::string> notBoxes = {"HELPINDEX", "DATEIENDE"};
   for (const gui::MenuItem* item : shell->menu()->items()) {
     if (item->isPopup() || item->isSeparator() || !item->available()) continue;
     std::string event(item->event().name());
     if (notBoxes.count(event)) continue;
     SCOPED_TRACE(event);
-    auto known = handled.find(event);
-    driver.expectMessageBox(
-        known != handled.end()
-            ? known->second
-            : BoxMatch{"VELMAR", "Option " + event + " noch nicht implementiert."});
+    if (dialogs.count(event))
+      driver.expectDialog(Symbol(event), gui::test::Driver::endWith(1));
+    else
+      driver.expectMessageBox(BoxMatch{"VELMAR", "Option " + event + " noch nicht implementiert."});
     EXPECT_TRUE(driver.chooseMenuPath(*shell, pathOf(*item)));
   }
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("HELPINDEX")));

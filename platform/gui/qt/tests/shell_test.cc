@@ -102,7 +102,7 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
       frame, QPoint(area->viewport()->width() - 5, area->viewport()->height() - 5));
   EXPECT_EQ(picture.pixelColor(corner), QColor(0, 64, 128));
   if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(picture.save(QString::fromStdString(std::string(keep) + "/shell.png")));
+    EXPECT_TRUE(picture.save(QString::fromStdString(std::string(keep) + "/desktop_frame.png")));
   }
 
   // The menu item and the tool-bar button reach the model as its menu command.
