@@ -1,7 +1,7 @@
 // make_refdata <cty.csv> <output folder> [--history <history.csv>] [--skipped <file>]
 //
 // Writes the shipped reference tables (see mapping.h and history.h) into the output folder; the
-// user's own special callsigns there stay (special_calls.h). Everything the tables cannot hold
+// user's own special callsigns there stay (las_table.h). Everything the tables cannot hold
 // is listed, one line each, on stderr or in the --skipped file, and counted by reason on stderr.
 // Exit status 1 when a file cannot be read, has malformed lines or the tables cannot be written.
 #include <cstdio>

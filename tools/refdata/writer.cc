@@ -7,7 +7,7 @@
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
-#include "tools/refdata/special_calls.h"
+#include "tools/refdata/las_table.h"
 
 namespace refdata {
 namespace {

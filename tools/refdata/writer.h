@@ -23,7 +23,7 @@ bool writeTable(const data::ReferenceLayout& layout, const std::string& folder,
 bool buildIndex(const data::ReferenceLayout& layout, const std::string& folder, std::string* error);
 
 // Writes lan, laz, la1n, la2 and synonym with their index files into `folder` (created when
-// missing), and brings the special callsigns into its LAS.DBF (special_calls.h), keeping the
+// missing), and brings the special callsigns into its LAS.DBF (las_table.h), keeping the
 // user's own edits there.
 bool writeReferenceData(const ReferenceData& data, const std::string& folder, std::string* error);
 

@@ -1,4 +1,4 @@
-#include "tools/refdata/special_calls.h"
+#include "tools/refdata/las_table.h"
 
 #include <filesystem>
 #include <fstream>

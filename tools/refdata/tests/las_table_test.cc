@@ -1,6 +1,6 @@
 // Shipping special callsigns into a folder whose LAS.DBF the user may have edited: the three-way
 // merge, and an update over a changed table and list.
-#include "tools/refdata/special_calls.h"
+#include "tools/refdata/las_table.h"
 
 #include <gtest/gtest.h>
 
