@@ -9,6 +9,7 @@
 #include "data/station_convert.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
+#include "framework/icons.h"
 #include "framework/resources.h"
 #include "platform/gui/application.h"
 #include "platform/gui/canvas.h"
@@ -75,6 +76,7 @@ WINSHELL::WINSHELL(gui::Window* owner, std::string helpFile)
   }
   setCaption(std::string(kShellCaption));
   setMenu(VELSHELL());
+  setIcon(framework::AVELAICON());
 }
 
 xbase::Symbol WINSHELL::className() const {
@@ -280,6 +282,12 @@ void WINSHELL::close() {
 
 void WINSHELL::showHelp(const std::string& context) {
   gui::showHelp({os::programFolder() + helpFile_, context});
+}
+
+bool WINSHELL::helpRequest(const gui::HelpRequestEvent& e) {
+  if (e.helpContext.empty()) return false;
+  showHelp(e.helpContext);
+  return true;
 }
 
 void WINSHELL::expose(gui::Canvas& canvas, gui::Rect /*area*/) {

@@ -75,6 +75,9 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   bool queryClose() override;
   void close() override;
   void showHelp(const std::string& context) override;
+  // The help display: a request that reaches the shell with a help context of its own (a
+  // control's) opens that topic; one without is left alone.
+  bool helpRequest(const gui::HelpRequestEvent& e) override;
   void expose(gui::Canvas& canvas, gui::Rect area) override;
   bool eraseBackground(gui::Canvas& canvas) override;
   void resized() override;

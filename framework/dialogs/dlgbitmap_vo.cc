@@ -1,5 +1,6 @@
 #include "framework/dialogs/dlgbitmap_vo.h"
 
+#include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout.h"
 
@@ -7,6 +8,7 @@ namespace framework {
 
 DLGBITMAP_VO::DLGBITMAP_VO(gui::Window* owner) : gui::DialogWindow(owner, true) {
   setCaption("Velmar Landkarte");
+  setIcon(VELAICON());
   setSize({gui::dluToPixelsX(422), gui::dluToPixelsY(276)});
   setBackground(gui::Brush::predefined(gui::COLORWHITE));
 }

@@ -1,5 +1,6 @@
 #include "framework/dialogs/dlgprogress_vo.h"
 
+#include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/messages.h"
 
@@ -43,6 +44,7 @@ constexpr gui::LayoutSpec kLayout{.name = "dlgProgress_vo",
 DLGPROGRESS_VO::DLGPROGRESS_VO(gui::Window* owner)
     : DLGWINDOW(owner, false), layout_(*this, kLayout) {
   setCaption(layout_.caption());
+  setIcon(VELAICON());
   const gui::Size size = layout_.designSize();
   setRect({gui::dluToPixelsX(42), gui::dluToPixelsY(32), size.width, size.height});
   if (gui::ProgressBar* b = bar()) {

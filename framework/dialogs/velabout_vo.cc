@@ -1,5 +1,6 @@
 #include "framework/dialogs/velabout_vo.h"
 
+#include "framework/icons.h"
 #include "framework/resources.h"
 #include "platform/gui/gdi_objects.h"
 
@@ -97,6 +98,7 @@ constexpr gui::LayoutSpec kLayout{.name = "VelAbout_vo",
 
 VELABOUT_VO::VELABOUT_VO(gui::Window* owner, table::DbServer* server)
     : gui::DataDialog(owner, &kLayout, server) {
+  setIcon(VELAICON());
   setBackground(gui::Brush::predefined(gui::COLORBLUE));
   setDefaultButton(107);
 }

@@ -6,6 +6,7 @@
 #include "framework/windows/shell_services.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/event_loop.h"
 #include "platform/gui/form_binding.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/table/fieldspec.h"
@@ -159,6 +160,18 @@ bool DTAABSTRACT::HELPREQUEST(const std::string& eventContext) {
   if (!shell) return false;
   shell->showHelp(hyperLabel()->helpContext());
   return true;
+}
+
+bool DTAABSTRACT::ENDWINDOW() {
+  // The window may end while it closes; its flag is read afterwards.
+  std::shared_ptr<gui::Window> keep = weak_from_this().lock();
+  gui::sendMessage(*this, gui::WM_CLOSE);
+  return valid_;
+}
+
+bool DTAABSTRACT::helpRequest(const gui::HelpRequestEvent& e) {
+  const bool taken = gui::DataWindow::helpRequest(e);
+  return HELPREQUEST(e.helpContext) || taken;
 }
 
 void DTAABSTRACT::SHOWPOPUP() {

@@ -77,9 +77,15 @@ class DTAABSTRACT : public gui::DataWindow {
 
   // --- Events ---
   void show(int command) override;
+  // ENDWINDOW: closes the window through the normal close path (QUERYCLOSE, then CLOSE) at
+  // once; returns the valid flag, so FALSE tells the caller the window refused and stays.
+  bool ENDWINDOW();
   bool queryClose() override { return valid_; }
   void close() override;
   void mouseButtonDown(const gui::MouseEvent& e) override;
+  // F1: the framework's handling, then HELPREQUEST with the request's context. A request this
+  // window does not take goes on to its owner.
+  bool helpRequest(const gui::HelpRequestEvent& e) override;
   // Pop-up commands reach the window's method of their name, else the owner's (the platform
   // routes them); a main-menu command the shell hands on that no method takes ends here, silently.
   bool menuCommand(const gui::MenuCommandEvent& /*e*/) override { return true; }

@@ -43,6 +43,7 @@ void defineFormWindow() {
       .method("SETREADWRITE", &T::SETREADWRITE)
       .method("SETMODAL", [](T& w, Value on) { w.SETMODAL(on.isNil() || on.asLogic()); })
       .method("REFRESH", &T::REFRESH)
+      .method("ENDWINDOW", [](T& w, Value /*sendNow*/) { return w.ENDWINDOW(); })
       .method("SHOWPOPUP", &T::SHOWPOPUP)
       .access("POPUPMENU", [](T& w) { return w.popupMenu().get(); })
       .assign("POPUPMENU",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/gui/geometry.h"
 #include "platform/gui/messages.h"
@@ -39,6 +40,15 @@ struct MenuCommandEvent {
   xbase::Symbol name;              // the item's event name
   const MenuItem* item = nullptr;  // valid while the event is handled
   Source source = Source::kMenu;
+};
+
+class Window;
+
+// A help request (WM_HELP): the window F1 was pressed in and that window's own help context
+// (HELPCONTEXT of its hyperlabel; empty when it has none).
+struct HelpRequestEvent {
+  Window* window = nullptr;
+  std::string helpContext;
 };
 
 }  // namespace gui

@@ -57,6 +57,8 @@ constexpr std::uint32_t WM_MEASUREITEM = 44;
 constexpr std::uint32_t WM_SETFONT = 48;
 constexpr std::uint32_t WM_COMMNOTIFY = 68;
 constexpr std::uint32_t WM_NOTIFY = 78;
+// lParam: the handle of the window the request began in.
+constexpr std::uint32_t WM_HELP = 83;
 constexpr std::uint32_t WM_CONTEXTMENU = 123;
 constexpr std::uint32_t WM_STYLECHANGED = 125;
 constexpr std::uint32_t WM_GETDLGCODE = 135;

@@ -8,6 +8,7 @@
 #include "platform/gui/dialog_manager.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/host.h"
+#include "platform/gui/hyperlabel.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/timers.h"
 #include "platform/xbase/object_model.h"
@@ -488,7 +489,16 @@ std::int64_t Window::dispatch(const Message& m) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       keyDown(KeyEvent{m});
+      if (m.msg == WM_KEYDOWN && m.wParam == VK_F1 && alive_)
+        sendMessage(*this, WM_HELP, 0, std::int64_t(handle_));
       return 0;
+    case WM_HELP: {
+      Window* from = findWindow(Handle(m.lParam));
+      const HyperLabel* label = from ? from->hyperLabel().get() : nullptr;
+      if (helpRequest(HelpRequestEvent{from, label ? label->helpContext() : std::string()}))
+        return 1;
+      return alive_ && owner_ ? sendMessage(*owner_, WM_HELP, m.wParam, m.lParam) : 0;
+    }
     case WM_KEYUP:
     case WM_SYSKEYUP:
       keyUp(KeyEvent{m});

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/bitmap.h"
 #include "platform/gui/events.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/geometry.h"
@@ -86,6 +87,11 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   const std::string& caption() const { return caption_; }
   // Sends WM_SETTEXT; the default procedure stores the text.
   void setCaption(const std::string& text);
+
+  // --- Icon ---
+  // The window's icon (ICON, ICONSM), which the back end shows in its frame; empty for none.
+  const Icon& icon() const { return icon_; }
+  void setIcon(const Icon& icon) { icon_ = icon; }
 
   // --- Geometry (pixels) ---
   // Top-left position and size in the containing area: the owner's canvas for a child, the
@@ -270,6 +276,9 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   virtual void listBoxSelect(Window& /*list*/) {}
   // A double click in a list or combo box.
   virtual void listBoxClick(Window& /*list*/) {}
+  // HELPREQUEST (WM_HELP, raised by F1 reaching the default procedure of the focus window): true
+  // when the window took the request; otherwise it goes on to the owner. The default takes none.
+  virtual bool helpRequest(const HelpRequestEvent& /*e*/) { return false; }
 
  protected:
   // Child `child` is to become the active one in this window (activate(), setFocus()). The base
@@ -316,6 +325,7 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   Kind kind_;
   std::vector<Window*> owned_;  // owned and child windows, z-order bottom first
   std::string caption_;
+  Icon icon_;
   Rect rect_;         // top-left in the containing area
   Rect restoreRect_;  // rect before maximising
   Size minSize_;

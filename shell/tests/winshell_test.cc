@@ -7,9 +7,11 @@
 
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
+#include "framework/icons.h"
 #include "framework/inifile.h"
 #include "framework/windows/dtawindow.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/hyperlabel.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/class_registry.h"
@@ -156,6 +158,35 @@ TEST_F(WinShellTest, TabCommandsReachTheCurrentChildOrTheBox) {
   EXPECT_EQ(shell->CURRENTCHILD(), nullptr);
   driver.expectMessageBox({"VELMAR", "Option TAB1 noch nicht implementiert."});
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("TAB1")));
+}
+
+TEST_F(WinShellTest, TheShellCarriesTheSecondProgramIcon) {
+  const framework::AVELAICON icon;
+  ASSERT_FALSE(icon.empty());
+  EXPECT_EQ(shell->icon().source(), icon.source());
+}
+
+TEST_F(WinShellTest, F1IsTheIndexInTheShellsWindowsAndAFieldsTopicInAWindowOfItsOwn) {
+  auto entry = child();
+  entry->activate();
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1));
+  ASSERT_EQ(driver.helpRequests().size(), 1u);
+  EXPECT_EQ(driver.helpRequests()[0].context, " ");
+
+  // A top-level window the shell owns has no main menu in force: the field's topic is shown.
+  auto dialog = gui::create<gui::Window>(shell.get(), gui::Window::Kind::kTopLevel);
+  auto field = gui::create<gui::Window>(dialog.get(), gui::Window::Kind::kChild);
+  auto bare = gui::create<gui::Window>(dialog.get(), gui::Window::Kind::kChild);
+  field->setHyperLabel(std::make_shared<gui::HyperLabel>(Symbol("CALL"), "", "", "Callsign"));
+  for (gui::Window* w : {dialog.get(), field.get(), bare.get()}) w->show(gui::SW_SHOWNORMAL);
+  bare->setFocus();
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1));
+  EXPECT_EQ(driver.helpRequests().size(), 1u);
+  field->setFocus();
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1));
+  ASSERT_EQ(driver.helpRequests().size(), 2u);
+  EXPECT_NE(driver.helpRequests()[1].file.find("VELMARUK.CHM"), std::string::npos);
+  EXPECT_EQ(driver.helpRequests()[1].context, "Callsign");
 }
 
 TEST_F(WinShellTest, TheRegistryFindsWindowsByTheirOwnClass) {

@@ -8,6 +8,7 @@
 #include "platform/gui/menus.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 
 namespace framework::testing {
 namespace {
@@ -165,6 +166,28 @@ TEST_F(FormTest, HelpShowsTheWindowsOwnContextOnlyWhenTheRequestHasNone) {
   EXPECT_FALSE(form->HELPREQUEST("FieldHelp"));
   EXPECT_TRUE(form->HELPREQUEST(""));
   EXPECT_EQ(shell_->helped, std::vector<std::string>{"LogHelp"});
+}
+
+TEST_F(FormTest, F1InAFieldWithoutHelpShowsTheFormsContextAndOneWithHelpLeavesItToTheShell) {
+  auto form = openForm();
+  form->setHyperLabel(std::make_shared<gui::HyperLabel>(Symbol("LOG"), "Log", "", "LogHelp"));
+  form->edit("SCRATCH").setFocus();
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F1));
+  EXPECT_EQ(shell_->helped, std::vector<std::string>{"LogHelp"});
+  form->edit("NOTE").setFocus();  // its context came from the server's field
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F1));
+  EXPECT_EQ(shell_->helped, std::vector<std::string>{"LogHelp"});
+}
+
+TEST_F(FormTest, EndWindowClosesThroughQueryCloseAndReturnsTheValidFlag) {
+  auto form = openForm();
+  form->setValid(false);
+  EXPECT_FALSE(xbase::send(*form, Symbol("ENDWINDOW")).asLogic());
+  EXPECT_TRUE(form->alive());
+  EXPECT_TRUE(form->isVisible());
+  form->setValid(true);
+  EXPECT_TRUE(xbase::send(*form, Symbol("ENDWINDOW")).asLogic());
+  EXPECT_FALSE(form->alive());
 }
 
 // A form of the system with a command of the pop-up menu as its method.

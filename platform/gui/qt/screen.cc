@@ -6,9 +6,11 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QThread>
 #include <QToolBar>
@@ -24,6 +26,7 @@
 #include "platform/gui/qt/fonts.h"
 #include "platform/gui/qt/keys.h"
 #include "platform/gui/qt/painted_widget.h"
+#include "platform/gui/qt/painter_canvas.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/timers.h"
 #include "platform/xbase/clock.h"
@@ -359,6 +362,10 @@ void Screen::Impl::update(Window& w, Mirror& m) {
   if (top || m.type == MirrorType::kDocument) {
     const QString title = QString::fromStdString(w.caption());
     if (frame->windowTitle() != title) frame->setWindowTitle(title);
+    if (m.icon != w.icon().shared()) {
+      m.icon = w.icon().shared();
+      frame->setWindowIcon(m.icon ? QIcon(QPixmap::fromImage(toQImage(*m.icon))) : QIcon());
+    }
   }
   if (m.type == MirrorType::kTopLevel || m.type == MirrorType::kDialog ||
       m.type == MirrorType::kDocument)

@@ -59,9 +59,10 @@ struct Mirror {
   QPointer<QWidget> frame;   // the window on the desktop or the sub-window; may be `widget`
   Rect rect;                 // the model geometry last applied
   bool visible = false;
-  bool applied = false;            // geometry applied at least once
-  FontHandle font = kDefaultFont;  // the control's font handle last shown
-  int repaints = -1;               // the control's repaint count last shown
+  bool applied = false;               // geometry applied at least once
+  FontHandle font = kDefaultFont;     // the control's font handle last shown
+  int repaints = -1;                  // the control's repaint count last shown
+  std::shared_ptr<const Image> icon;  // the window icon last shown
   int frameStyle = 3;  // resizable (1), maximise box (2), topmost (4), popup (8) as applied
 };
 

@@ -295,6 +295,30 @@ TEST_F(ScreenTest, QtKeysGiveTheModelTheDriversMessages) {
   EXPECT_EQ(edit->cursorPosition(), 7);
 }
 
+TEST_F(ScreenTest, TheWindowIconShowsInTheFrameAndF1AsksTheWindowForHelp) {
+  class HelpDialog : public DialogWindow {
+   public:
+    HelpDialog() : DialogWindow(nullptr, false) {}
+    bool helpRequest(const HelpRequestEvent& e) override {
+      asked = e.window == this;
+      return true;
+    }
+    bool asked = false;
+  };
+  auto w = create<HelpDialog>();
+  w->setRect({10, 10, 200, 100});
+  w->setIcon(Icon(Bitmap(Image(16, 16, 0xFF0000FF))));
+  w->show(SW_SHOW);
+  w->setFocus();
+  screen_.processEvents();
+  QWidget* frame = widget(*w);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->window()->windowIcon().isNull());
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(frame, &press);
+  EXPECT_TRUE(w->asked);
+}
+
 // A dialog that ends with the id of the button clicked.
 class AskDialog : public DialogWindow {
  public:
