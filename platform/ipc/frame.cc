@@ -35,6 +35,12 @@ std::string encode(const Frame& frame) {
   return out + payload;
 }
 
+bool FrameReader::ready() const {
+  if (broken_ || buffered() < 4) return false;
+  std::uint32_t size = getU32(buffer_, start_);
+  return size < 2 || size > kMaxFrame || buffered() >= 4 + size;
+}
+
 std::optional<Frame> FrameReader::next() {
   if (broken_ || buffered() < 4) return std::nullopt;
   std::uint32_t size = getU32(buffer_, start_);

@@ -45,6 +45,8 @@ class FrameReader {
   // The next whole frame; nothing while incomplete or once broken.
   std::optional<Frame> next();
   bool broken() const { return broken_; }
+  // Whether next() has something to say without more bytes: a whole frame or a broken stream.
+  bool ready() const;
   std::size_t buffered() const { return buffer_.size() - start_; }
 
  private:
