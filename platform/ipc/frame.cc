@@ -55,7 +55,7 @@ std::optional<Frame> FrameReader::next() {
   auto op = static_cast<unsigned char>(buffer_[at]);
   std::size_t count = static_cast<unsigned char>(buffer_[at + 1]);
   at += 2;
-  bool ok = op >= 1 && op <= static_cast<unsigned char>(Op::kDisconnect) && count <= kMaxFields;
+  bool ok = op >= 1 && op <= static_cast<unsigned char>(Op::kMember) && count <= kMaxFields;
   for (std::size_t i = 0; ok && i < count; ++i) {
     if (end - at < 4) {
       ok = false;
