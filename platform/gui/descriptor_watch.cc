@@ -22,6 +22,9 @@ std::vector<Entry>& watches() {
 }
 
 std::uint64_t lastId = 0;
+// Set while the watches are served: a callback that runs a nested loop (a message box) must not
+// be entered again from it, so the nested loop neither watches nor serves them.
+bool serving = false;
 
 }  // namespace
 
@@ -37,6 +40,7 @@ DescriptorWatchRegistration::~DescriptorWatchRegistration() {
 
 std::vector<int> watchedDescriptors() {
   std::vector<int> fds;
+  if (serving) return fds;
   for (const Entry& e : watches())
     if (e.watch.descriptors)
       for (int fd : e.watch.descriptors())
@@ -45,12 +49,18 @@ std::vector<int> watchedDescriptors() {
 }
 
 bool watchesPending() {
+  if (serving) return false;
   const auto& all = watches();
   return std::any_of(all.begin(), all.end(),
                      [](const Entry& e) { return e.watch.pending && e.watch.pending(); });
 }
 
 void serviceWatches() {
+  if (serving) return;
+  serving = true;
+  struct Reset {
+    ~Reset() { serving = false; }
+  } reset;
   // A callback may end a registration: call those of the snapshot that still exist.
   std::vector<std::uint64_t> ids;
   for (const Entry& e : watches()) ids.push_back(e.id);

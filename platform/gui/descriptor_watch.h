@@ -34,11 +34,13 @@ class DescriptorWatchRegistration {
   std::uint64_t id_;
 };
 
-// Every descriptor of every watch, each once.
+// Every descriptor of every watch, each once. None while the watches are served (a loop nested
+// in a callback does not enter them again).
 std::vector<int> watchedDescriptors();
-// Whether a watch has pending work.
+// Whether a watch has pending work; false while they are served.
 bool watchesPending();
-// Calls every watch's `readable`, each at the event-loop boundary. GUI thread.
+// Calls every watch's `readable`, each at the event-loop boundary; nothing when called from
+// inside one. GUI thread.
 void serviceWatches();
 // Waits until a message is posted, a watched descriptor is readable (then serves the watches) or
 // `deadline` passes. True unless the deadline passed with nothing. GUI thread.

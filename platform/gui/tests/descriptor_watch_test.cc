@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -68,6 +69,28 @@ TEST(DescriptorWatchTest, PostsWakeAndPendingWorkIsServedWithoutWaiting) {
   EXPECT_EQ(served, 1);
   processPending();
   EXPECT_FALSE(waitForInput(std::chrono::steady_clock::now() + 10ms));
+}
+
+TEST(DescriptorWatchTest, ALoopInsideACallbackDoesNotEnterTheWatchesAgain) {
+  test::Driver driver;
+  Pipe pipe;
+  pipe.put();
+  int depth = 0, deepest = 0, served = 0;
+  DescriptorWatchRegistration watch({[&] { return std::vector<int>{pipe.fd[0]}; },
+                                     [&] {
+                                       ++depth;
+                                       deepest = std::max(deepest, depth);
+                                       ++served;
+                                       // Still readable: a nested wait must not serve it again.
+                                       EXPECT_TRUE(watchedDescriptors().empty());
+                                       EXPECT_FALSE(
+                                           waitForInput(std::chrono::steady_clock::now() + 20ms));
+                                       --depth;
+                                     }});
+  EXPECT_TRUE(waitForInput(std::chrono::steady_clock::now() + 5s));
+  EXPECT_EQ(served, 1);
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(watchedDescriptors(), std::vector<int>{pipe.fd[0]});
 }
 
 TEST(DescriptorWatchTest, AWatchMayEndItselfWhileServed) {
