@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "platform/gui/descriptor_watch.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/timers.h"
@@ -23,7 +24,7 @@ class PlainHost : public Host {
           std::chrono::duration_cast<std::chrono::milliseconds>(*due - xbase::clock().now());
       wait = std::clamp(left, std::chrono::milliseconds(0), wait);
     }
-    messageQueue().waitUntil(std::chrono::steady_clock::now() + wait);
+    waitForInput(std::chrono::steady_clock::now() + wait);
   }
 };
 

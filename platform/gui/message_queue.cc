@@ -1,5 +1,10 @@
 #include "platform/gui/message_queue.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 namespace gui {
 
 void MessageQueue::post(Handle target, const Message& message) {
@@ -8,6 +13,10 @@ void MessageQueue::post(Handle target, const Message& message) {
     queue_.push_back({target, message});
   }
   posted_.notify_one();
+  if (int fd = wake_.load(); fd >= 0) {
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = ::write(fd, &one, sizeof one);  // a full counter wakes too
+  }
 }
 
 std::optional<PostedMessage> MessageQueue::take() {
@@ -36,6 +45,29 @@ void MessageQueue::clear() {
 bool MessageQueue::waitUntil(std::chrono::steady_clock::time_point deadline) {
   std::unique_lock lock(mutex_);
   return posted_.wait_until(lock, deadline, [this] { return !queue_.empty(); });
+}
+
+int MessageQueue::wakeDescriptor() {
+  int fd = wake_.load();
+  if (fd >= 0) return fd;
+  fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  int expected = -1;
+  if (!wake_.compare_exchange_strong(expected, fd)) {
+    ::close(fd);
+    return expected;
+  }
+  return fd;
+}
+
+void MessageQueue::clearWake() {
+  int fd = wake_.load();
+  if (fd < 0) return;
+  std::uint64_t count;
+  [[maybe_unused]] ssize_t n = ::read(fd, &count, sizeof count);
+}
+
+MessageQueue::~MessageQueue() {
+  if (int fd = wake_.load(); fd >= 0) ::close(fd);
 }
 
 MessageQueue& messageQueue() {

@@ -1,7 +1,6 @@
 #include "platform/ipc/automation.h"
 
-#include <cctype>
-
+#include "platform/ipc/automation_peer.h"
 #include "platform/xbase/error.h"
 
 namespace ipc {
@@ -16,17 +15,6 @@ struct Entry {
 std::vector<Entry>& registry() {
   static std::vector<Entry> entries;  // oldest first
   return entries;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -72,9 +60,9 @@ ProgIdRegistration::~ProgIdRegistration() {
 std::unique_ptr<AutomationObject> createObject(std::string_view progId) {
   auto& entries = registry();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (sameName(it->progId, progId)) return it->factory ? it->factory() : nullptr;
+    if (sameProgId(it->progId, progId)) return it->factory ? it->factory() : nullptr;
   }
-  return nullptr;
+  return connectObject(progId);
 }
 
 }  // namespace ipc

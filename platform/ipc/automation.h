@@ -51,8 +51,9 @@ class ProgIdRegistration {
   std::uint64_t id_;
 };
 
-// A new object of `progId`; null when no adapter is registered or the adapter cannot make one
-// (the program is not installed or not running), which callers report as "not found".
+// A new object of `progId`: of the adapter registered in the process, else of a program of this
+// user serving it (automation_peer.h). Null when neither makes one (the program is not installed
+// or not running), which callers report as "not found".
 std::unique_ptr<AutomationObject> createObject(std::string_view progId);
 
 }  // namespace ipc

@@ -20,6 +20,8 @@ class Channel {
   int fd() const { return fd_; }
   // False once the peer closed, broke the format or could not be written to in time.
   bool alive() const { return fd_ >= 0 && !reader_.broken(); }
+  // Whether poll() has a frame already read, which the descriptor will not announce again.
+  bool pending() const { return fd_ >= 0 && reader_.ready(); }
 
   // Sends the whole frame before `deadline`; on failure the channel is closed.
   bool send(const Frame& frame, Deadline deadline);

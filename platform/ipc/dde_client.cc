@@ -108,6 +108,10 @@ void DdeClient::service() {
   }
 }
 
+bool DdeClient::pending() const {
+  return !updates_.empty() || (connected() && channel_->pending());
+}
+
 void DdeClient::descriptors(std::vector<int>& out) const {
   if (connected()) out.push_back(channel_->fd());
 }

@@ -43,6 +43,7 @@ class DdeClient : public Pollable {
   // Delivers waiting updates. An update handler must not destroy the client.
   void service() override;
   void descriptors(std::vector<int>& out) const override;
+  bool pending() const override;
 
  private:
   // Sends `frame` and waits for the answer; updates met meanwhile wait for the next pump.

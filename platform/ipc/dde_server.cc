@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -65,6 +66,11 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
   void descriptors(std::vector<int>& out) const override {
     out.push_back(listenFd_);
     for (const auto& c : clients_) out.push_back(c->channel.fd());
+  }
+
+  bool pending() const override {
+    return std::any_of(clients_.begin(), clients_.end(),
+                       [](const auto& c) { return c->channel.pending(); });
   }
 
   void push(const std::string& topic, const std::string& item, const std::string& value) {

@@ -35,6 +35,12 @@ std::string encode(const Frame& frame) {
   return out + payload;
 }
 
+bool FrameReader::ready() const {
+  if (broken_ || buffered() < 4) return false;
+  std::uint32_t size = getU32(buffer_, start_);
+  return size < 2 || size > kMaxFrame || buffered() >= 4 + size;
+}
+
 std::optional<Frame> FrameReader::next() {
   if (broken_ || buffered() < 4) return std::nullopt;
   std::uint32_t size = getU32(buffer_, start_);
@@ -49,7 +55,7 @@ std::optional<Frame> FrameReader::next() {
   auto op = static_cast<unsigned char>(buffer_[at]);
   std::size_t count = static_cast<unsigned char>(buffer_[at + 1]);
   at += 2;
-  bool ok = op >= 1 && op <= static_cast<unsigned char>(Op::kDisconnect) && count <= kMaxFields;
+  bool ok = op >= 1 && op <= static_cast<unsigned char>(Op::kMember) && count <= kMaxFields;
   for (std::size_t i = 0; ok && i < count; ++i) {
     if (end - at < 4) {
       ok = false;

@@ -1,6 +1,6 @@
-// The wire format of the DDE stand-in: length-prefixed frames of an operation and up to four
-// text fields. A frame is at most kMaxFrame bytes; a peer that sends more, or a frame whose
-// fields do not add up, has broken the conversation.
+// The wire format of the DDE and automation stand-ins: length-prefixed frames of an operation and
+// up to kMaxFields text fields. A frame is at most kMaxFrame bytes; a peer that sends more, or a
+// frame whose fields do not add up, has broken the conversation.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +21,12 @@ enum class Op : std::uint8_t {
   kData,   // text
   kError,  // kind as decimal text
   kDisconnect,
+  // Automation: one conversation is one object.
+  kCreate,  // ProgID
+  kGet,     // property
+  kPut,     // property, value
+  kCall,    // method, arguments
+  kMember,  // dispatch id as decimal text
 };
 
 struct Frame {
@@ -33,7 +39,7 @@ struct Frame {
 // The largest poke (data) a server takes; the names around it get a little room on top.
 constexpr std::size_t kMaxData = 64 * 1024;
 constexpr std::size_t kMaxFrame = kMaxData + 4096;
-constexpr std::size_t kMaxFields = 4;
+constexpr std::size_t kMaxFields = 8;
 
 // The bytes of `frame`; "" when it is larger than kMaxFrame or has too many fields.
 std::string encode(const Frame& frame);
@@ -45,6 +51,8 @@ class FrameReader {
   // The next whole frame; nothing while incomplete or once broken.
   std::optional<Frame> next();
   bool broken() const { return broken_; }
+  // Whether next() has something to say without more bytes: a whole frame or a broken stream.
+  bool ready() const;
   std::size_t buffered() const { return buffer_.size() - start_; }
 
  private:

@@ -42,6 +42,11 @@ std::vector<int> descriptors() {
   return fds;
 }
 
+bool pending() {
+  const auto& all = registered();
+  return std::any_of(all.begin(), all.end(), [](const Pollable* p) { return p->pending(); });
+}
+
 bool pumpFor(std::chrono::milliseconds wait) {
   std::vector<pollfd> fds;
   for (int fd : descriptors()) fds.push_back({fd, POLLIN, 0});

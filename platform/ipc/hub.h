@@ -7,6 +7,8 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/gui/descriptor_watch.h"
+
 namespace ipc {
 
 // Something with sockets to serve. Registered for its lifetime.
@@ -21,6 +23,9 @@ class Pollable {
   virtual void service() = 0;
   // The descriptors it waits on.
   virtual void descriptors(std::vector<int>& out) const = 0;
+  // Whether it holds received work its descriptors will not announce again (read while it
+  // waited for something else), so service() is due without waiting.
+  virtual bool pending() const { return false; }
 };
 
 // Serves every registered object once; callbacks run inside. GUI thread.
@@ -30,6 +35,19 @@ void pump();
 bool pumpFor(std::chrono::milliseconds timeout);
 // Every descriptor to watch, for the event loop.
 std::vector<int> descriptors();
+// Whether a registered object has work that no descriptor will announce.
+bool pending();
+
+// Lets the GUI thread's event loop serve every conversation of the thread while it waits, for
+// the lifetime of the object: the program's shell makes one. GUI thread.
+class EventLoopLink {
+ public:
+  EventLoopLink()
+      : watch_({[] { return descriptors(); }, [] { pump(); }, [] { return pending(); }}) {}
+
+ private:
+  gui::DescriptorWatchRegistration watch_;
+};
 
 // How long a synchronous transaction (connect, request, poke, execute) may wait for its answer;
 // the GUI thread never waits longer. Five seconds unless changed.

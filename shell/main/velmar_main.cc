@@ -13,6 +13,8 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/ipc/hub.h"
+#include "platform/ipc/peer_windows.h"
 #include "platform/os/folders.h"
 #include "platform/os/single_instance.h"
 #include "shell/app.h"
@@ -95,6 +97,10 @@ int main(int argc, char** argv) {
   screen.setImageResolver(
       [](const std::string& name) { return framework::resourceImagePath(name); });
   shell::registerProgramClasses();
+  // Other programs' conversations are served while the loop waits, and the searches for a
+  // program's window find this user's programs by the services they offer.
+  ipc::EventLoopLink conversations;
+  ipc::PeerWindows peers;
 
   shell::APP app(args.commandLine);
   app.setShellShown([&](shell::WINSHELL& shell) {

@@ -44,6 +44,7 @@ LAYERS.update({
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
+    "tools/peer": ["platform/ipc"],
 })
 
 # Libraries a folder must not include directly although a layer below it does: the radio

@@ -15,9 +15,12 @@
 #include <QThread>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/gui/combobox.h"
+#include "platform/gui/descriptor_watch.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/event_loop.h"
@@ -127,6 +130,8 @@ Screen::Screen(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)), g
 }
 
 Screen::~Screen() {
+  for (auto& [fd, n] : impl_->notifiers) delete n.release();
+  impl_->notifiers.clear();
   impl_->modelTimer.stop();
   impl_->clockTimer.stop();
   for (auto& [h, m] : impl_->mirrors)
@@ -157,6 +162,38 @@ void Screen::Impl::pump() {
   runAtBoundary([] { processPending(); });
   sync();
   armModelTimer();
+}
+
+void Screen::Impl::LaterDelete::operator()(QSocketNotifier* n) const {
+  n->setEnabled(false);
+  n->deleteLater();
+}
+
+void Screen::Impl::syncNotifiers() {
+  std::vector<int> fds = watchedDescriptors();
+  std::erase_if(notifiers, [&](const auto& entry) {
+    return std::find(fds.begin(), fds.end(), entry.first) == fds.end();
+  });
+  for (int fd : fds) {
+    if (notifiers.count(fd)) continue;
+    auto* n = new QSocketNotifier(fd, QSocketNotifier::Read);
+    QObject::connect(n, &QSocketNotifier::activated, [this] {
+      serviceWatches();
+      pump();
+    });
+    notifiers.emplace(fd, std::unique_ptr<QSocketNotifier, LaterDelete>(n));
+  }
+  if (!watchQueued && watchesPending()) {
+    watchQueued = true;
+    QMetaObject::invokeMethod(
+        pumper.get(),
+        [this] {
+          watchQueued = false;
+          serviceWatches();
+          pump();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void Screen::Impl::armModelTimer() {
@@ -395,6 +432,7 @@ void Screen::Impl::remove(Handle, Mirror& m) {
 }
 
 void Screen::Impl::sync() {
+  syncNotifiers();
   ++syncing;
   std::unordered_set<Handle> live;
   std::unordered_set<Handle> skipped;

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QObject>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
@@ -76,8 +77,14 @@ struct Screen::Impl {
   QTimer modelTimer;                // due time of the model's next timer
   QTimer clockTimer;                // refreshes the status bars' clocks
   std::unordered_map<Handle, Mirror> mirrors;
+  // One per watched descriptor (descriptor_watch.h); deleted later, as one may be emitting.
+  struct LaterDelete {
+    void operator()(QSocketNotifier* n) const;
+  };
+  std::unordered_map<int, std::unique_ptr<QSocketNotifier, LaterDelete>> notifiers;
   std::atomic<bool> pumpQueued{false};
-  int syncing = 0;  // geometry changes made by sync are no user's
+  bool watchQueued = false;  // a call of the watches with pending work is queued
+  int syncing = 0;           // geometry changes made by sync are no user's
   bool ownApp = false;
   Handle lastActive = kNoHandle;
   CursorShape cursor = CursorShape::kArrow;                  // the shape the desktop shows
@@ -87,6 +94,8 @@ struct Screen::Impl {
   void pump();
   void sync();
   void armModelTimer();
+  // The notifiers follow the watched descriptors as they come and go.
+  void syncNotifiers();
 
   Mirror* mirror(Handle h);
   QWidget* widgetOf(Handle h);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/gui/classes.h"
+#include "platform/gui/descriptor_watch.h"
 #include "platform/gui/dialog_manager.h"
 #include "platform/gui/keyboard.h"
 #include "platform/gui/message_queue.h"
@@ -472,7 +473,7 @@ void Driver::modalLoopStarting(Window& dialog) {
 
 void Driver::idle(const LoopInfo& loop) {
   if (waitBudget_.count() > 0) {
-    if (messageQueue().waitUntil(std::chrono::steady_clock::now() + waitBudget_)) return;
+    if (waitForInput(std::chrono::steady_clock::now() + waitBudget_)) return;
     fail("nothing was posted within " + std::to_string(waitBudget_.count()) + " ms");
   }
   if (loop.modal)

@@ -99,7 +99,8 @@ class Driver : public Host {
   // Runs `f` as a driver step (see the top of this file).
   void run(const std::function<void()>& f);
   // Runs the loop until `done`, letting it wait up to `timeout` at a time for messages posted
-  // by other threads; fails when nothing arrives within it.
+  // by other threads or a watched descriptor (descriptor_watch.h); fails when nothing arrives
+  // within it.
   void waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
   // --- Input, as the user gives it; false when the window cannot take it ---

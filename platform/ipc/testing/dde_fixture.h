@@ -23,6 +23,7 @@ class RuntimeFolder {
     path_ = std::filesystem::temp_directory_path() /
             ("velmar-ipc-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
     std::filesystem::create_directories(path_);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);  // as the real one
     setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
   }
   ~RuntimeFolder() {
