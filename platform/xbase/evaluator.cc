@@ -286,6 +286,31 @@ class FieldByNameNode final : public Node {
   Symbol alias_;  // empty for _FIELD->
 };
 
+// alias->name of another area, its field index resolved at compile time.
+class AreaFieldNode final : public Node {
+ public:
+  AreaFieldNode(Symbol alias, int index, Symbol fieldName)
+      : alias_(alias), index_(index), fieldName_(fieldName) {}
+  Value eval(const State& s) const override { return *stored(s); }
+  const Value& ref(const State& s, Value&) const override { return *stored(s); }
+  const Value* stored(const State& s) const {
+    const RecordBinding* record = s.context.areas ? s.context.areas->area(alias_) : nullptr;
+    if (record) {
+      const Schema& schema = record->schema();
+      if (index_ < schema.size() && schema.field(index_).name == fieldName_)
+        return &record->field(index_);
+      int index = schema.find(fieldName_);
+      if (index >= 0) return &record->field(index);
+    }
+    noVariable(fieldName_);
+  }
+
+ private:
+  Symbol alias_;
+  int index_;
+  Symbol fieldName_;
+};
+
 class MemvarNode final : public Node {
  public:
   explicit MemvarNode(Symbol name) : name_(name) {}
@@ -662,7 +687,17 @@ class Compiler {
   }
 
   NodePtr field(const Ast& a) {
+    if (a.kind == AstKind::kAliasField && options_.areas)
+      if (const RecordBinding* area = options_.areas->area(a.alias)) {
+        int index = area->schema().find(a.name);
+        if (index < 0)
+          throw SyntaxError(a.position, "unknown field " + a.alias.str() + "->" + a.name.str());
+        return std::make_unique<AreaFieldNode>(a.alias, index, area->schema().field(index).name);
+      }
     const Schema* schema = options_.schema;
+    // With areas named, an alias neither they nor the bound record know can never be read.
+    if (a.kind == AstKind::kAliasField && options_.areas && !(schema && schema->alias() == a.alias))
+      throw SyntaxError(a.position, "unknown alias " + a.alias.str());
     bool sameArea = a.kind == AstKind::kField ||
                     (schema && (schema->alias().empty() || schema->alias() == a.alias));
     if (schema && sameArea) {
