@@ -224,6 +224,16 @@ const Value* fieldByName(const State& s, Symbol name) {
   return index < 0 ? nullptr : &record->field(index);
 }
 
+// Field `index` when the record's schema has the compiled field there, else the field or alias
+// `name` looked up; null without a record or such a field.
+const Value* compiledField(const RecordBinding* record, int index, Symbol fieldName, Symbol name) {
+  if (!record) return nullptr;
+  const Schema& schema = record->schema();
+  if (index < schema.size() && schema.field(index).name == fieldName) return &record->field(index);
+  const int found = schema.find(name);
+  return found < 0 ? nullptr : &record->field(found);
+}
+
 // A field resolved at compile time. A record of another schema is read by name.
 class FieldNode final : public Node {
  public:
@@ -232,13 +242,7 @@ class FieldNode final : public Node {
   Value eval(const State& s) const override { return *stored(s); }
   const Value& ref(const State& s, Value&) const override { return *stored(s); }
   const Value* stored(const State& s) const {
-    const RecordBinding* record = s.context.record;
-    if (record) {
-      const Schema& schema = record->schema();
-      if (index_ < schema.size() && schema.field(index_).name == fieldName_)
-        return &record->field(index_);
-    }
-    if (const Value* v = fieldByName(s, name_)) return v;
+    if (const Value* v = compiledField(s.context.record, index_, fieldName_, name_)) return v;
     noVariable(name_);
   }
 
@@ -295,13 +299,7 @@ class AreaFieldNode final : public Node {
   const Value& ref(const State& s, Value&) const override { return *stored(s); }
   const Value* stored(const State& s) const {
     const RecordBinding* record = s.context.areas ? s.context.areas->area(alias_) : nullptr;
-    if (record) {
-      const Schema& schema = record->schema();
-      if (index_ < schema.size() && schema.field(index_).name == fieldName_)
-        return &record->field(index_);
-      int index = schema.find(fieldName_);
-      if (index >= 0) return &record->field(index);
-    }
+    if (const Value* v = compiledField(record, index_, fieldName_, fieldName_)) return v;
     noVariable(fieldName_);
   }
 
