@@ -1,5 +1,6 @@
 // A window that shows a chart: its paint function draws on the window's whole canvas through a
-// Graphics object whenever the content must be drawn anew (shown, restored, resized).
+// Graphics object whenever the content must be drawn anew (shown, restored, resized). Without a
+// paint function, a window whose class has a method PAINT by name gets the Graphics object there.
 // savePng draws the same function into a PNG file.
 #pragma once
 
@@ -28,6 +29,10 @@ class ChartWindow : public gui::Window {
  private:
   Painter paint_;
 };
+
+// Makes GRAPHICS (its drawing operations) and CHARTWINDOW (PAINTNEW) callable by name. The GUI
+// classes must be registered first.
+void registerChartClasses();
 
 // Draws `paint` on a white surface of `size` pixels and writes it as a PNG file; false when the
 // file cannot be written.

@@ -33,6 +33,11 @@ int entryColor(int i) {
   return fills[((i - 1) % 6 + 6) % 6];
 }
 
+xbase::Symbol Graphics::className() const {
+  static const xbase::Symbol name("GRAPHICS");
+  return name;
+}
+
 void Graphics::paintEraseCanvas() {
   canvas_.fillRect({0, 0, getDeviceWidth(), getDeviceHeight()},
                    gui::Brush(gui::RGB(255, 255, 255)));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/gui/canvas.h"
+#include "platform/xbase/value.h"
 
 namespace chart {
 
@@ -16,10 +17,13 @@ gui::Color paletteColor(int number);
 // The fill of entry `i` (1-based) of a chart: 9, 12, 10, 14, 13, 11, then again.
 int entryColor(int i);
 
-class Graphics {
+// Callable by name as GRAPHICS (registerChartClasses); a chart window hands it to PAINT as a
+// checked reference, which reads NIL once the drawing is over.
+class Graphics : public xbase::Object {
  public:
   // Draws on `canvas` (not owned; it must outlive the object).
   explicit Graphics(gui::Canvas& canvas) : canvas_(canvas) {}
+  xbase::Symbol className() const override;
 
   int getDeviceWidth() const { return canvas_.size().width; }
   int getDeviceHeight() const { return canvas_.size().height; }

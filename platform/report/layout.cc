@@ -41,10 +41,28 @@ std::string display(const xbase::Value& v) {
   }
 }
 
+class SourceAreas final : public xbase::AreaResolver {
+ public:
+  explicit SourceAreas(const std::vector<NamedArea>& sources) {
+    for (const NamedArea& s : sources)
+      areas_.emplace_back(xbase::Symbol(s.name), &s.area->record());
+  }
+  const xbase::RecordBinding* area(xbase::Symbol alias) const override {
+    for (const auto& [name, record] : areas_)
+      if (name == alias) return record;
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::pair<xbase::Symbol, const xbase::RecordBinding*>> areas_;
+};
+
 class Layouter {
  public:
-  explicit Layouter(const LayoutInput& in) : in_(in), form_(*in.form), scope_(in.variables) {
+  explicit Layouter(const LayoutInput& in)
+      : in_(in), form_(*in.form), scope_(in.variables), areas_(in.sources) {
     options_ = xbase::layoutOptions(in.records->schema());
+    options_.areas = &areas_;
     for (const VariableDef& v : form_.variables) options_.names.push_back(xbase::Symbol(v.name));
     options_.names.push_back(xbase::Symbol(kPageVariable));
     for (const Band& b : form_.bands) compileBand(b);
@@ -58,6 +76,7 @@ class Layouter {
   Document run() {
     doc_.page = form_.page;
     table::WorkArea& area = *in_.records;
+    for (const NamedArea& s : in_.sources) s.area->goTop();
     restrictToKeyRange(area);
     area.goTop();
     if (form_.labels) {
@@ -103,7 +122,7 @@ class Layouter {
   }
   Units height(BandKind k) const { return band(k) ? band(k)->band->height : 0; }
 
-  xbase::Context context() const { return {&in_.records->record(), &scope_}; }
+  xbase::Context context() const { return {&in_.records->record(), &scope_, &areas_}; }
 
   bool passes() const {
     for (const xbase::Expression& f : filters_)
@@ -224,6 +243,7 @@ class Layouter {
   const Form& form_;
   xbase::CompileOptions options_;
   xbase::Scope scope_;  // the page number, over the caller's variables
+  SourceAreas areas_;
   std::vector<xbase::Expression> filters_;
   CompiledBand bands_[5];
   std::vector<CompiledBand> groups_;

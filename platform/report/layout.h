@@ -15,9 +15,18 @@
 
 namespace report {
 
+// A data source as expressions name it: `NAME->FIELD`.
+struct NamedArea {
+  std::string name;
+  table::WorkArea* area = nullptr;
+};
+
 struct LayoutInput {
   const Form* form = nullptr;
   table::WorkArea* records = nullptr;  // the detail source, read from its top
+  // Every source by its name, the detail source included; the others stay on their first
+  // record.
+  std::vector<NamedArea> sources;
   const xbase::Scope* variables = nullptr;
   // Conditions a record must meet, all of them ("" entries are skipped).
   std::vector<std::string> filters;

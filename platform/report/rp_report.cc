@@ -99,6 +99,7 @@ std::optional<Document> RpReport::layOutPages(int maxPages) {
   in.form = &form_;
   in.records = &detail.area();
   in.variables = &variables_;
+  for (auto& src : sources_) in.sources.push_back({src->name(), &src->area()});
   in.filters = {filter_ ? *filter_ : form_.filter, detail.inheritedFilter()};
   // A negative page count only compiles: no record is read.
   in.maxPages = maxPages;

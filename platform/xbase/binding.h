@@ -123,11 +123,22 @@ class Scope {
   std::vector<std::pair<Symbol, Value>> vars_;
 };
 
-// What one evaluation reads. Both parts are optional and must outlive the evaluation (and any
+// Other work areas that `alias->name` may read, each on a record of its own (a report's further
+// data sources). The bound record stays the one that bare names read.
+class AreaResolver {
+ public:
+  virtual ~AreaResolver() = default;
+  // The current record of the area of that alias (matched without regard to case), or null.
+  // Stays the same object for the resolver's life.
+  virtual const RecordBinding* area(Symbol alias) const = 0;
+};
+
+// What one evaluation reads. Every part is optional and must outlive the evaluation (and any
 // code block value it produces).
 struct Context {
   const RecordBinding* record = nullptr;
   const Scope* scope = nullptr;
+  const AreaResolver* areas = nullptr;
 };
 
 }  // namespace xbase

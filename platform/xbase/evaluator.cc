@@ -224,6 +224,16 @@ const Value* fieldByName(const State& s, Symbol name) {
   return index < 0 ? nullptr : &record->field(index);
 }
 
+// Field `index` when the record's schema has the compiled field there, else the field or alias
+// `name` looked up; null without a record or such a field.
+const Value* compiledField(const RecordBinding* record, int index, Symbol fieldName, Symbol name) {
+  if (!record) return nullptr;
+  const Schema& schema = record->schema();
+  if (index < schema.size() && schema.field(index).name == fieldName) return &record->field(index);
+  const int found = schema.find(name);
+  return found < 0 ? nullptr : &record->field(found);
+}
+
 // A field resolved at compile time. A record of another schema is read by name.
 class FieldNode final : public Node {
  public:
@@ -232,13 +242,7 @@ class FieldNode final : public Node {
   Value eval(const State& s) const override { return *stored(s); }
   const Value& ref(const State& s, Value&) const override { return *stored(s); }
   const Value* stored(const State& s) const {
-    const RecordBinding* record = s.context.record;
-    if (record) {
-      const Schema& schema = record->schema();
-      if (index_ < schema.size() && schema.field(index_).name == fieldName_)
-        return &record->field(index_);
-    }
-    if (const Value* v = fieldByName(s, name_)) return v;
+    if (const Value* v = compiledField(s.context.record, index_, fieldName_, name_)) return v;
     noVariable(name_);
   }
 
@@ -284,6 +288,25 @@ class FieldByNameNode final : public Node {
  private:
   Symbol name_;
   Symbol alias_;  // empty for _FIELD->
+};
+
+// alias->name of another area, its field index resolved at compile time.
+class AreaFieldNode final : public Node {
+ public:
+  AreaFieldNode(Symbol alias, int index, Symbol fieldName)
+      : alias_(alias), index_(index), fieldName_(fieldName) {}
+  Value eval(const State& s) const override { return *stored(s); }
+  const Value& ref(const State& s, Value&) const override { return *stored(s); }
+  const Value* stored(const State& s) const {
+    const RecordBinding* record = s.context.areas ? s.context.areas->area(alias_) : nullptr;
+    if (const Value* v = compiledField(record, index_, fieldName_, fieldName_)) return v;
+    noVariable(fieldName_);
+  }
+
+ private:
+  Symbol alias_;
+  int index_;
+  Symbol fieldName_;
 };
 
 class MemvarNode final : public Node {
@@ -662,7 +685,17 @@ class Compiler {
   }
 
   NodePtr field(const Ast& a) {
+    if (a.kind == AstKind::kAliasField && options_.areas)
+      if (const RecordBinding* area = options_.areas->area(a.alias)) {
+        int index = area->schema().find(a.name);
+        if (index < 0)
+          throw SyntaxError(a.position, "unknown field " + a.alias.str() + "->" + a.name.str());
+        return std::make_unique<AreaFieldNode>(a.alias, index, area->schema().field(index).name);
+      }
     const Schema* schema = options_.schema;
+    // With areas named, an alias neither they nor the bound record know can never be read.
+    if (a.kind == AstKind::kAliasField && options_.areas && !(schema && schema->alias() == a.alias))
+      throw SyntaxError(a.position, "unknown alias " + a.alias.str());
     bool sameArea = a.kind == AstKind::kField ||
                     (schema && (schema->alias().empty() || schema->alias() == a.alias));
     if (schema && sameArea) {

@@ -9,8 +9,9 @@
 // Names: a parameter (of the compile options or of an enclosing code block) first, then a field
 // of the bound record (its aliases included), then a memory variable of the scope; anything else
 // is a "Variable does not exist" error. `_FIELD->x` / `FIELD->x` only ever read a field,
-// `MEMVAR->x` only a variable, `alias->x` a field of the bound record when its schema has that
-// alias (or none). `obj:name` reads a property and `obj:name(args)` calls a method by name.
+// `MEMVAR->x` only a variable, `alias->x` a field of the area of that alias when the options
+// name an area resolver that knows it, else of the bound record when its schema has that alias
+// (or none). `obj:name` reads a property and `obj:name(args)` calls a method by name.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +46,10 @@ struct CompileOptions {
   // name is a compile error). Fields and parameters stay readable.
   bool restricted = false;
   std::vector<Symbol> names{};  // restricted mode: scope names the text may read (e.g. SERVER)
+  // Areas that `alias->name` reads; an alias it knows must name a field of that area's schema,
+  // and any other alias than the compile schema's is a compile error.
+  // The evaluation context must then carry a resolver with the same areas.
+  const AreaResolver* areas = nullptr;
 };
 
 // The options for layout and report texts: restricted, reading `Server` from the scope.

@@ -121,6 +121,63 @@ TEST_F(RpReportTest, TheCallersServerKeepsItsRecordAndItsFilterLimitsThePrint) {
   EXPECT_TRUE(server.used());
 }
 
+TEST_F(RpReportTest, FurtherSourcesAreReadByNameOnTheirOwnCursorsOnEveryPage) {
+  table::createTable(folder / "home_qth.dbf", {{"CALL", 'C', 10}, {"QTH", 'C', 20}});
+  {
+    table::WorkArea w;
+    w.use(folder / "home_qth.dbf", "", {false, false});
+    for (const char* call : {"DL0HQ", "DL0OLD"}) {
+      w.append();
+      w.fieldPut("CALL", xbase::Value(call));
+      w.fieldPut("QTH", xbase::Value("Berlin"));
+    }
+  }
+  // The second source is also the caller's open server, standing on its last record.
+  table::DbServer home;
+  home.init(xbase::Value(folder / "home_qth.dbf"));
+  ASSERT_TRUE(home.goTo(2));
+  const std::string homeForm = R"F(report title="Home"
+page size=100x60 margins=5,5,5,5
+source name=Vel_Srch
+source name=Home_QTH
+band header height=5
+  field at=0,0 size=90,5 expr="Trim(Home_QTH->CALL) + ' ' + Home_QTH->QTH"
+band detail height=10
+  field at=0,0 size=20,5 expr="Vel_Srch->CALLSIGN"
+  field at=25,0 size=20,5 expr="HOME_QTH->CALL"
+)F";
+  {
+    RpReport r(nullptr, form("home.rpt", homeForm), folder.str(),
+               {{"Vel_Srch", "log"}, {"Home_QTH", "", "", "", "DBFCDX", &home}});
+    ASSERT_TRUE(r.IsValid()) << errorLog();
+    r.FilterExpression("BAND = 20");
+    auto doc = r.layOutPages();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(pages(*doc), (std::vector<Lines>{
+                               {"DL0HQ Berlin", "DL1ABC DL0HQ", "F5ZZ DL0HQ", "DL9ZZ DL0HQ"},
+                           }));
+    // A second run starts the further source from its top again.
+    r.FilterExpression("");
+    doc = r.layOutPages();
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_EQ(doc->pages[1].textLines().front(), "DL0HQ Berlin");
+    r.Close();
+  }
+  EXPECT_EQ(home.recNo(), 2u);
+
+  // A field or a name that no source has makes the form invalid when it is opened.
+  for (const char* expr : {"Home_QTH->NOFIELD", "Elsewhere->CALL"}) {
+    SCOPED_TRACE(expr);
+    std::string text = homeForm;
+    text.replace(text.find("HOME_QTH->CALL"), 14, expr);
+    RpReport bad(nullptr, form("bad.rpt", text), folder.str(),
+                 {{"Vel_Srch", "log"}, {"Home_QTH", "home_qth"}});
+    EXPECT_FALSE(bad.IsValid());
+    EXPECT_NE(errorLog().find("line 9:"), std::string::npos) << errorLog();
+  }
+}
+
 TEST_F(RpReportTest, AFormThatCannotBeUsedIsInvalidAndTheLogNamesLineAndReason) {
   struct Case {
     std::string text;

@@ -251,6 +251,37 @@ TEST_F(ExpressionTest, NamesResolveFieldsBeforeVariables) {
   EXPECT_EQ(byIndex.evaluate({&o}), Value("OE    40"));
 }
 
+TEST_F(ExpressionTest, AliasesOfOtherAreasReadTheirOwnRecords) {
+  auto home = std::make_shared<Schema>(
+      std::vector<FieldInfo>{{Symbol("QTH"), 'C', 10}, {Symbol("CALL"), 'C', 10}});
+  MemoryRecord homeRecord(home);
+  homeRecord.set(0, Value("Berlin    "));
+  homeRecord.set(1, Value("DL0HQ     "));
+  struct Areas final : AreaResolver {
+    const RecordBinding* home;
+    const RecordBinding* area(Symbol alias) const override {
+      return alias == Symbol("Home_QTH") ? home : nullptr;
+    }
+  } areas;
+  areas.home = &homeRecord;
+  auto logRecord = sampleLogRecord();
+  const MemoryRecord& log = *logRecord;
+  CompileOptions o = layoutOptions(&log.schema());
+  o.areas = &areas;
+  // The other area's field of the same name as a bound one is its own, read from its record.
+  Expression e = Expression::compile("Trim(CALLSIGN) + ' de ' + Trim(home_qth->CALL)", o);
+  EXPECT_EQ(e.evaluate({&log, nullptr, &areas}), Value("DL1ABC de DL0HQ"));
+  homeRecord.set(1, Value("DL1NEW    "));
+  EXPECT_EQ(Expression::compile("HOME_QTH->CALL", o).evaluate({&log, nullptr, &areas}),
+            Value("DL1NEW    "));
+  // Without the resolver at run time the area is missing, never the bound record read instead.
+  EXPECT_EQ(errorOf([&] { e.evaluate({&log}); }).kind, ErrorKind::kNoVariable);
+  for (const char* bad : {"Home_QTH->NOFIELD", "Elsewhere->CALLSIGN"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(tryCompile(bad, o).error->kind, ErrorKind::kCompile);
+  }
+}
+
 TEST_F(ExpressionTest, ParametersEnterAsValues) {
   auto schema = std::make_shared<Schema>(std::vector<FieldInfo>{{Symbol("USCOUNTY"), 'C', 25}});
   MemoryRecord r(schema);
