@@ -177,11 +177,13 @@ void RIGHTSLE::PROCESSNUM(const gui::Message& m) {
   }
   int c = s;
 
+  bool overwritten = false;  // the selection is the character the key overwrites
   // 3: overwriting takes the next character (two for a thousands separator) into the selection.
   const bool insertOff = !(gui::getKeyState(gui::VK_INSERT) & 1);
   if (insertOff && (overwrite() == Overwrite::kNever || overwrite() == Overwrite::kAlways) &&
       s == f && !isNavigation(code) && code != kBack && code != kDelete) {
     f = std::min(int(w.size()), s + (s < int(w.size()) && w[std::size_t(s)] == t ? 2 : 1));
+    overwritten = f > s;
   }
 
   // 4: a selection is deleted before the key acts.
@@ -205,8 +207,9 @@ void RIGHTSLE::PROCESSNUM(const gui::Message& m) {
           fraction.erase(std::size_t(from), std::size_t(std::min(to, int(fraction.size())) - from));
         w = xbase::toChars(SETFIELD(xbase::fromChars(whole + d + fraction), 1));
         p = separatorAt();
+        // The typed digit moves the caret itself; an overwritten place must not move it twice.
         if (decimal)
-          c = (code == kDelete || code == kBack) ? s : s + 1;
+          c = (code == kDelete || code == kBack || overwritten) ? s : s + 1;
         else
           c = p > 0 ? p - 1 : int(w.size());
       } else if (f - s == 1 && p > 0 && f == p - 1) {

@@ -49,6 +49,8 @@ TEST_F(NumericEntryTest, DigitsGoInRightAlignedAndThePointMovesIntoTheDecimals) 
   EXPECT_EQ(f->textValue(), "   12.00");
   chars(*f, ".5");
   EXPECT_EQ(f->textValue(), "   12.50");
+  chars(*f, "99");  // the decimals never grow
+  EXPECT_EQ(f->textValue(), "   12.59");
 }
 
 TEST_F(NumericEntryTest, SignsChangeTheValueOrWaitForTheFirstDigit) {
