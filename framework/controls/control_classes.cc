@@ -1,17 +1,36 @@
 #include "framework/controls/control_classes.h"
 
+#include "framework/controls/calcsinglelineedit.h"
+#include "framework/controls/calcsle.h"
 #include "framework/controls/datesle.h"
 #include "framework/controls/dlgpecalendar.h"
 #include "framework/controls/filesle.h"
 #include "framework/controls/foldersle.h"
+#include "framework/controls/hblighgray.h"
+#include "framework/controls/hbslefolder.h"
+#include "framework/controls/hoverbutton.h"
+#include "framework/controls/hoverdialogwindow.h"
+#include "framework/controls/hpbadd.h"
+#include "framework/controls/hpbcancel.h"
+#include "framework/controls/hpbdelete.h"
+#include "framework/controls/hpbfind.h"
+#include "framework/controls/hpbfont.h"
+#include "framework/controls/hpbok.h"
+#include "framework/controls/hpbprint.h"
+#include "framework/controls/hpbtool.h"
+#include "framework/controls/inlinecalcsle.h"
+#include "framework/controls/pbcalcsle.h"
 #include "framework/controls/pbfilesle.h"
 #include "framework/controls/pbfoldersle.h"
+#include "framework/controls/pbinlinecalcsle.h"
 #include "framework/controls/pecalendar.h"
 #include "framework/controls/pecalendarsle.h"
+#include "framework/controls/popupcalc.h"
 #include "framework/controls/searchsle.h"
 #include "framework/controls/slebackground.h"
 #include "framework/controls/slebutton.h"
 #include "framework/controls/slebuttonold.h"
+#include "framework/controls/timersle.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -43,6 +62,14 @@ void registerFieldClasses() {
               [](RIGHTSLE& f, xbase::Object* popup) {
                 if (auto* w = dynamic_cast<gui::Window*>(popup)) f.SETORIGIN(*w);
               })
+      .method("SHOWCALC", &RIGHTSLE::SHOWCALC)
+      .method("RSLEPASTE", &RIGHTSLE::RSLEPASTE)
+      .method("SETFIELD",
+              [](RIGHTSLE& f, std::string text, int sign) { return f.SETFIELD(text, sign); })
+      .assign("OWNERALIGNMENT",
+              [](RIGHTSLE& f, int code) { return int(f.OWNERALIGNMENT(std::uint16_t(code))); })
+      .property("LALLSELECTED", &RIGHTSLE::LALLSELECTED)
+      .property("LNEGATIVE", &RIGHTSLE::LNEGATIVE)
       .method("ENABLE", &RIGHTSLE::ENABLE)
       .method("DISABLE", &RIGHTSLE::DISABLE)
       .property("LALIGNCALENDARLEFT", &RIGHTSLE::LALIGNCALENDARLEFT)
@@ -82,6 +109,29 @@ void registerFieldClasses() {
   xbase::defineClass<PBFOLDERSLE>("PBFOLDERSLE")
       .inherits("FOLDERSLE")
       .factory(madeWith<PBFOLDERSLE>());
+  xbase::defineClass<CALCSLE>("CALCSLE").inherits("RIGHTSLE").factory(madeWith<CALCSLE>());
+  xbase::defineClass<PBCALCSLE>("PBCALCSLE").inherits("CALCSLE").factory(madeWith<PBCALCSLE>());
+  xbase::defineClass<INLINECALCSLE>("INLINECALCSLE")
+      .inherits("RIGHTSLE")
+      .factory(madeWith<INLINECALCSLE>())
+      .method("DOOPERATION",
+              [](INLINECALCSLE& f, std::string op) { f.DOOPERATION(op.empty() ? '\0' : op[0]); })
+      .method("INITCALC", &INLINECALCSLE::INITCALC);
+  xbase::defineClass<PBINLINECALCSLE>("PBINLINECALCSLE")
+      .inherits("INLINECALCSLE")
+      .factory(madeWith<PBINLINECALCSLE>());
+  xbase::defineClass<CALCSINGLELINEEDIT>("CALCSINGLELINEEDIT")
+      .inherits("SINGLELINEEDIT")
+      .factory(madeWith<CALCSINGLELINEEDIT>());
+  xbase::defineClass<TIMERSLE>("TIMERSLE")
+      .inherits("RIGHTSLE")
+      .factory(madeWith<TIMERSLE>())
+      .method("START", &TIMERSLE::START)
+      .method("STOP", &TIMERSLE::STOP)
+      .method("RESET", &TIMERSLE::RESET)
+      .method("SLETIMER", &TIMERSLE::SLETIMER)
+      .assign("STYLE", [](TIMERSLE& f, int style) { return f.STYLE(style); })
+      .assign("INTERVAL", [](TIMERSLE& f, int ms) { return f.INTERVAL(ms); });
 }
 
 void registerButtonClasses() {
@@ -108,6 +158,36 @@ void registerButtonClasses() {
       .assign("NMESSAGE", [](SLEBUTTONOLD& b, std::uint32_t msg) { b.NMESSAGE(msg); });
 }
 
+void registerHoverClasses() {
+  xbase::defineClass<HOVERBUTTON>("HOVERBUTTON")
+      .inherits("PUSHBUTTON")
+      .factory(madeWith<HOVERBUTTON>())
+      .property("MOUSEOVER", &HOVERBUTTON::MOUSEOVER)
+      .property("BUTTONDOWN", &HOVERBUTTON::BUTTONDOWN)
+      .property("SHOWFOCUS", &HOVERBUTTON::SHOWFOCUS)
+      .property("BITMAPSTRETCH", &HOVERBUTTON::BITMAPSTRETCH)
+      .property("BITMAPRATIO", &HOVERBUTTON::BITMAPRATIO)
+      .property("FRAMENORMAL", &HOVERBUTTON::FRAMENORMAL)
+      .property("FRAMEHOVER", &HOVERBUTTON::FRAMEHOVER)
+      .property("FRAMEPUSHED", &HOVERBUTTON::FRAMEPUSHED)
+      .property("ICONALIGN", &HOVERBUTTON::ICONALIGN);
+  xbase::defineClass<HBLIGHGRAY>("HBLIGHGRAY")
+      .inherits("HOVERBUTTON")
+      .factory(madeWith<HBLIGHGRAY>());
+  xbase::defineClass<HPBOK>("HPBOK").inherits("HBLIGHGRAY").factory(madeWith<HPBOK>());
+  xbase::defineClass<HPBCANCEL>("HPBCANCEL").inherits("HBLIGHGRAY").factory(madeWith<HPBCANCEL>());
+  xbase::defineClass<HPBADD>("HPBADD").inherits("HBLIGHGRAY").factory(madeWith<HPBADD>());
+  xbase::defineClass<HPBDELETE>("HPBDELETE").inherits("HBLIGHGRAY").factory(madeWith<HPBDELETE>());
+  xbase::defineClass<HPBPRINT>("HPBPRINT").inherits("HBLIGHGRAY").factory(madeWith<HPBPRINT>());
+  xbase::defineClass<HPBTOOL>("HPBTOOL").inherits("HBLIGHGRAY").factory(madeWith<HPBTOOL>());
+  xbase::defineClass<HPBFIND>("HPBFIND").inherits("HBLIGHGRAY").factory(madeWith<HPBFIND>());
+  xbase::defineClass<HPBFONT>("HPBFONT").inherits("HBLIGHGRAY").factory(madeWith<HPBFONT>());
+  xbase::defineClass<HBSLEFOLDER>("HBSLEFOLDER")
+      .inherits("HBLIGHGRAY")
+      .factory(madeWith<HBSLEFOLDER>());
+  xbase::defineClass<HOVERDIALOGWINDOW>("HOVERDIALOGWINDOW").inherits("DIALOGWINDOW");
+}
+
 void registerCalendarClasses() {
   xbase::defineClass<PECALENDAR>("PECALENDAR")
       .inherits("CUSTOMCONTROL")
@@ -127,6 +207,10 @@ void registerCalendarClasses() {
       .method("EDITYEAR", &PECALENDAR::EDITYEAR)
       .method("HANDLEYEARSLE", &PECALENDAR::HANDLEYEARSLE);
   xbase::defineClass<DLGPECALENDAR_VO>("_DLGPECALENDAR").inherits("DIALOGWINDOW");
+  xbase::defineClass<POPUPCALC_VO>("_POPUPCALC").inherits("DIALOGWINDOW");
+  xbase::defineClass<POPUPCALC>("POPUPCALC")
+      .inherits("_POPUPCALC")
+      .property("SEXPORT", &POPUPCALC::SEXPORT);
   xbase::defineClass<DLGPECALENDAR>("DLGPECALENDAR")
       .inherits("_DLGPECALENDAR")
       .property("DSELECTED", &DLGPECALENDAR::DSELECTED)
@@ -154,6 +238,7 @@ void registerControlClasses() {
   registerFieldClasses();
   registerButtonClasses();
   registerCalendarClasses();
+  registerHoverClasses();
 }
 
 }  // namespace framework

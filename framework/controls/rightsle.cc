@@ -9,6 +9,7 @@
 #include "framework/controls/slebutton.h"
 #include "framework/controls/slebuttonold.h"
 #include "framework/resources.h"
+#include "platform/gui/data_window.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_manager.h"
 #include "platform/gui/event_loop.h"
@@ -25,6 +26,7 @@ namespace framework {
 namespace {
 
 const xbase::Symbol kShowCalendar("SHOWCALENDAR");
+const xbase::Symbol kShowCalc("SHOWCALC");
 const xbase::Symbol kBitmapKind("BITMAP");
 
 bool isClipboardChar(std::uint64_t c) {
@@ -51,8 +53,8 @@ std::string utf8(char32_t c) {
 RIGHTSLE::RIGHTSLE(gui::Window* owner, int id, std::uint32_t style)
     : gui::SingleLineEdit(owner, id, style),
       SYMMETHOD(kShowCalendar),
-      imageKind_(kBitmapKind),
-      pasteSkip_(utf8(xbase::settings().thousandsSeparator) + "()$ ") {
+      CPASTESKIP(utf8(xbase::settings().thousandsSeparator) + "()$ "),
+      imageKind_(kBitmapKind) {
   setFocusSelect(FocusSelect::kHome);
 }
 
@@ -215,13 +217,21 @@ void RIGHTSLE::SHOWCALENDAR() {
   setFocus();
 }
 
+std::uint16_t RIGHTSLE::OWNERALIGNMENT(std::uint16_t code) {
+  if (!gui::setOwnerAlignment(*this, code)) return 0;
+  if (gui::Window* b = PB()) gui::setOwnerAlignment(*b, code);
+  return code;
+}
+
 bool RIGHTSLE::hasAction() const {
-  return SYMMETHOD == kShowCalendar || xbase::hasMethod(*this, SYMMETHOD);
+  return SYMMETHOD == kShowCalendar || SYMMETHOD == kShowCalc || xbase::hasMethod(*this, SYMMETHOD);
 }
 
 void RIGHTSLE::runAction() {
   if (SYMMETHOD == kShowCalendar)
     SHOWCALENDAR();
+  else if (SYMMETHOD == kShowCalc)
+    SHOWCALC();
   else
     xbase::sendIfPresent(*this, SYMMETHOD);
 }
@@ -250,6 +260,13 @@ std::int64_t RIGHTSLE::dispatch(const gui::Message& m) {
   const bool clipboardKey = m.wParam < 0x100 && (k == 'X' || k == 'C' || k == 'V' || k == 'Z');
 
   if (clipboardKey && control && !alt && !readOnly() && m.msg == gui::WM_KEYDOWN) {
+    if (fieldWidth() > 0 && fieldType() == 'N' && (k == 'X' || k == 'V')) {
+      if (k == 'X')
+        cutNumber();
+      else
+        RSLEPASTE();
+      return 1;
+    }
     switch (k) {
       case 'X':
         cut();
@@ -313,6 +330,7 @@ std::int64_t RIGHTSLE::dispatch(const gui::Message& m) {
       break;
   }
   if (fieldType() == 'D') return dispatchDateField(m);
+  if (numericEntry()) return dispatchNumericField(m);
   if (m.msg == gui::WM_RBUTTONDOWN && !hasFocus()) setFocus();
   return gui::SingleLineEdit::dispatch(m);
 }
@@ -356,7 +374,7 @@ void RIGHTSLE::focusMoved(bool gained) {
     lastCaret_ = selection().start;
     return;
   }
-  if (focusSelect() == FocusSelect::kAll) allSelected_ = true;
+  if (focusSelect() == FocusSelect::kAll) LALLSELECTED = true;
   if (!xbase::EMPTY(value()) && !obeyFocus_ && !LREMEMBERPOSITION) return;
   if (LREMEMBERPOSITION && lastCaret_ >= 0 && !obeyFocus_) {
     gui::postMessage(*this, gui::EM_SETSEL, std::uint64_t(lastCaret_), lastCaret_);
@@ -373,7 +391,7 @@ void RIGHTSLE::focusMoved(bool gained) {
       break;
     case FocusSelect::kAll:
       gui::postMessage(*this, gui::EM_SETSEL, 0, -1);
-      allSelected_ = true;
+      LALLSELECTED = true;
       break;
     default:
       break;

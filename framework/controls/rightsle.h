@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/controls/rightsleformattedstring.h"
 #include "platform/gui/edit.h"
 #include "platform/xbase/symbol.h"
 
@@ -59,6 +60,23 @@ class RIGHTSLE : public gui::SingleLineEdit {
   void INVALIDACTION();
   // Places a popup beside the field, inside the screen.
   void SETORIGIN(gui::Window& popup);
+
+  // Numeric and time entry (fields of type "N", or "C" with a "99:99" picture): one key or
+  // character edits a working copy digit by digit and the field's own formatting is written
+  // back.
+  virtual void PROCESSNUM(const gui::Message& m);
+  // `text` stripped to what can belong to a number, times `sign`, in the field's formatting; a
+  // time ("12:30") keeps its digits without the sign.
+  virtual std::string SETFIELD(std::string_view text, int sign);
+  // Types the clipboard's text as keys, without the characters of CPASTESKIP; false when the
+  // clipboard holds no text.
+  virtual bool RSLEPASTE();
+  // The formatted text of the field, which deletes selections right-aligned.
+  RIGHTSLEFORMATTEDSTRING CREATEFORMATTEDSTRING() const;
+  // The calculator action: the popup calculator on the field's number; its result becomes the
+  // value.
+  virtual void SHOWCALC();
+  bool numericEntry() const;
   // The calendar action: today for a double-click in the text with DOUBLEASTODAY, else the
   // calendar dialog, whose chosen date becomes the value.
   virtual void SHOWCALENDAR();
@@ -66,6 +84,10 @@ class RIGHTSLE : public gui::SingleLineEdit {
   // Whether the field has its action method, and running it.
   bool hasAction() const;
   void runAction();
+
+  // OWNERALIGNMENT write: the field and its button are placed by `code` when the data window or
+  // data dialog they lie in resizes; `code`, or 0 when they lie in neither.
+  std::uint16_t OWNERALIGNMENT(std::uint16_t code);
 
   std::int64_t dispatch(const gui::Message& m) override;
   void setStyle(std::uint32_t style) override;
@@ -78,11 +100,19 @@ class RIGHTSLE : public gui::SingleLineEdit {
   xbase::Symbol SYMMETHOD;
   bool LSENDFROMBUTTON = false;  // the button asked for the action
   bool LREMEMBERPOSITION = false;
+  bool LALLSELECTED = false;  // the whole text is selected: the next key replaces the value
+  bool LNEGATIVE = false;     // a "-" waits for the first digit
+  std::string CPASTESKIP;     // characters numeric text drops: thousands separator and "()$ "
+
+ protected:
+  // FOCUSCHANGE: the caret or selection a field takes when it gains the focus.
+  virtual void focusMoved(bool gained);
 
  private:
   std::int64_t dispatchDateField(const gui::Message& m);
+  std::int64_t dispatchNumericField(const gui::Message& m);
+  void cutNumber();
   std::int64_t enterCode(const gui::Message& m, bool control);
-  void focusMoved(bool gained);
   void placeButton(gui::Rect outer);
   void syncButton();
 
@@ -90,7 +120,6 @@ class RIGHTSLE : public gui::SingleLineEdit {
   int buttonWidth_ = 0;
   int narrowWidth_ = -1;  // the field's width once narrowed for its button
   bool placing_ = false;  // the field is being narrowed for its button
-  bool allSelected_ = false;
   bool obeyFocus_ = false;
   bool noEnter_ = false;
   bool noArrows_ = true;
@@ -99,7 +128,6 @@ class RIGHTSLE : public gui::SingleLineEdit {
   bool useResource_ = true;
   xbase::Symbol imageKind_;
   bool oldStyleButton_ = false;
-  std::string pasteSkip_;  // dropped from pasted numbers by numeric entry
 };
 
 }  // namespace framework

@@ -74,6 +74,9 @@ class Edit : public Control {
   void setFieldSpec(char type, int width, int decimals = 0);
   char fieldType() const { return fieldType_; }
   int fieldWidth() const { return fieldWidth_; }
+  int fieldDecimals() const { return fieldDecimals_; }
+  // A value as VALUE writes it: by the picture, else by the field's width and decimals.
+  std::string formatValue(const xbase::Value& v) const;
   // PICTURE: takes effect at once; the text is laid out again.
   const std::string& picture() const { return pictureText_; }
   void setPicture(std::string_view picture);
@@ -149,7 +152,6 @@ class Edit : public Control {
   void userChanged();
   void gainFocus();
   char32_t convert(char32_t c) const;
-  std::string formatValue(const xbase::Value& v) const;
 
   std::u32string text_;
   int anchor_ = 0;  // the fixed end of the selection

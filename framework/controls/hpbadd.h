@@ -1,0 +1,15 @@
+// HPBADD: the ready-made hover button with the picture ICO_ADD.
+#pragma once
+
+#include "framework/controls/hblighgray.h"
+
+namespace framework {
+
+class HPBADD : public HBLIGHGRAY {
+ public:
+  HPBADD(gui::Window* owner, int id, std::string caption = {},
+         std::uint32_t style = gui::WS_TABSTOP);
+  xbase::Symbol className() const override;
+};
+
+}  // namespace framework

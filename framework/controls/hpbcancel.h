@@ -1,0 +1,15 @@
+// HPBCANCEL: the ready-made hover button with the picture ICO_CANCEL.
+#pragma once
+
+#include "framework/controls/hblighgray.h"
+
+namespace framework {
+
+class HPBCANCEL : public HBLIGHGRAY {
+ public:
+  HPBCANCEL(gui::Window* owner, int id, std::string caption = {},
+            std::uint32_t style = gui::WS_TABSTOP);
+  xbase::Symbol className() const override;
+};
+
+}  // namespace framework

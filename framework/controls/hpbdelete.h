@@ -1,0 +1,15 @@
+// HPBDELETE: the ready-made hover button with the picture ICO_DELETE.
+#pragma once
+
+#include "framework/controls/hblighgray.h"
+
+namespace framework {
+
+class HPBDELETE : public HBLIGHGRAY {
+ public:
+  HPBDELETE(gui::Window* owner, int id, std::string caption = {},
+            std::uint32_t style = gui::WS_TABSTOP);
+  xbase::Symbol className() const override;
+};
+
+}  // namespace framework

@@ -1,0 +1,15 @@
+// HPBFONT: the ready-made hover button with the picture ICO_FONT.
+#pragma once
+
+#include "framework/controls/hblighgray.h"
+
+namespace framework {
+
+class HPBFONT : public HBLIGHGRAY {
+ public:
+  HPBFONT(gui::Window* owner, int id, std::string caption = {},
+          std::uint32_t style = gui::WS_TABSTOP);
+  xbase::Symbol className() const override;
+};
+
+}  // namespace framework

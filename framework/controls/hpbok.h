@@ -1,0 +1,15 @@
+// HPBOK: the ready-made hover button with the picture ICO_OK.
+#pragma once
+
+#include "framework/controls/hblighgray.h"
+
+namespace framework {
+
+class HPBOK : public HBLIGHGRAY {
+ public:
+  HPBOK(gui::Window* owner, int id, std::string caption = {},
+        std::uint32_t style = gui::WS_TABSTOP);
+  xbase::Symbol className() const override;
+};
+
+}  // namespace framework

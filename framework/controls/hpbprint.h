@@ -1,0 +1,15 @@
+// HPBPRINT: the ready-made hover button with the picture ICO_PRINT.
+#pragma once
+
+#include "framework/controls/hblighgray.h"
+
+namespace framework {
+
+class HPBPRINT : public HBLIGHGRAY {
+ public:
+  HPBPRINT(gui::Window* owner, int id, std::string caption = {},
+           std::uint32_t style = gui::WS_TABSTOP);
+  xbase::Symbol className() const override;
+};
+
+}  // namespace framework

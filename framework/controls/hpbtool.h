@@ -1,0 +1,15 @@
+// HPBTOOL: the ready-made hover button with the picture ICO_TOOL.
+#pragma once
+
+#include "framework/controls/hblighgray.h"
+
+namespace framework {
+
+class HPBTOOL : public HBLIGHGRAY {
+ public:
+  HPBTOOL(gui::Window* owner, int id, std::string caption = {},
+          std::uint32_t style = gui::WS_TABSTOP);
+  xbase::Symbol className() const override;
+};
+
+}  // namespace framework
