@@ -142,7 +142,9 @@ struct CdxFile::Shared {
   std::uint64_t serial = 0;   // see openSerial()
   PageCache cache;
   DecodedNodes decoded;
-  std::map<std::uint32_t, std::shared_ptr<const std::string>> dirty;  // changed, not written
+  // Changed, not written. Hashed: every key change touches it, and a tree of thousands of pages
+  // costs a cache miss per level; writeOut sorts the offsets once.
+  std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> dirty;
   // The file's first page mapped shared, so that the update counter other processes write is
   // seen without a system call; null when the mapping failed (every check then reads the file).
   void* mapped = nullptr;
@@ -407,6 +409,14 @@ Status CdxFile::leafOf(std::uint32_t offset, const std::shared_ptr<const std::st
   return Status::kOk;
 }
 
+void CdxFile::rememberLeaf(std::uint32_t offset, std::size_t keyLength, char trail,
+                           std::shared_ptr<const LeafNode> leaf) {
+  // Keyed by the page object, as leafOf's own decodings: a later change or another process's
+  // change noticed replaces the object, and the decoding is never handed out for other bytes.
+  if (const auto* cached = shared_->cache.find(offset))
+    shared_->decoded.put(offset, {*cached, keyLength, trail, std::move(leaf)});
+}
+
 Status CdxFile::interiorOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
                            std::size_t keyLength, InteriorNode* out) {
   DecodedNodes& decoded = shared_->decoded;
@@ -500,6 +510,11 @@ Status CdxFile::writeOut() {
   // Page 0 goes last: once the counter moves, the rest is there. Runs of adjacent pages go out
   // in one call each.
   if (!sh.inMemory) {
+    std::vector<std::pair<std::uint32_t, const std::string*>> pages;
+    pages.reserve(sh.dirty.size());
+    for (const auto& [offset, bytes] : sh.dirty)
+      if (offset != 0) pages.emplace_back(offset, bytes.get());
+    std::sort(pages.begin(), pages.end());
     std::vector<iovec> run;
     std::uint32_t runStart = 0;
     auto flushRun = [&] {
@@ -507,13 +522,12 @@ Status CdxFile::writeOut() {
       run.clear();
       return ok;
     };
-    for (auto it = sh.dirty.begin(); it != sh.dirty.end(); ++it) {
-      if (it->first == 0) continue;
-      if (!run.empty() && (it->first != runStart + run.size() * kPageSize || run.size() == 512) &&
+    for (const auto& [offset, bytes] : pages) {
+      if (!run.empty() && (offset != runStart + run.size() * kPageSize || run.size() == 512) &&
           !flushRun())
         return Status::kIoError;
-      if (run.empty()) runStart = it->first;
-      run.push_back({const_cast<char*>(it->second->data()), kPageSize});
+      if (run.empty()) runStart = offset;
+      run.push_back({const_cast<char*>(bytes->data()), kPageSize});
     }
     if (!flushRun()) return Status::kIoError;
     for (auto it = sh.dirty.begin(); it != sh.dirty.end();)

@@ -80,6 +80,11 @@ class CdxFile {
                 std::size_t keyLength, char trail, std::shared_ptr<const LeafNode>* out);
   Status interiorOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
                     std::size_t keyLength, InteriorNode* out);
+  // Gives the cached page at `offset`, which a change of this process has just written from
+  // `leaf`, that decoding, so that the next change of the same leaf starts from it.
+  // REQUIRES: `leaf` is exactly what decodeLeaf makes of the page's bytes.
+  void rememberLeaf(std::uint32_t offset, std::size_t keyLength, char trail,
+                    std::shared_ptr<const LeafNode> leaf);
 
   // The tag's current root node, read from its header; kCorrupt when that holds no valid page.
   Status rootOf(const TagInfo& tag, std::uint32_t* root);

@@ -82,7 +82,14 @@ Status decodeInterior(const unsigned char* page, std::size_t keyLength, Interior
 LeafEncoder::LeafEncoder(std::size_t keyLength, char trail)
     : keyLength_(keyLength),
       trail_(trail),
-      countBits_(bitWidth(static_cast<std::uint32_t>(keyLength))) {}
+      countBits_(bitWidth(static_cast<std::uint32_t>(keyLength))) {
+  // One allocation each for a whole page: key changes make an encoder per change.
+  constexpr std::size_t kMostEntries = kLeafSpace / kMinEntryBytes;
+  recnos_.reserve(kMostEntries);
+  dups_.reserve(kMostEntries);
+  trails_.reserve(kMostEntries);
+  stored_.reserve(kLeafSpace);
+}
 
 std::size_t LeafEncoder::entryBytes(std::uint32_t maxRecno) const {
   std::size_t bits = static_cast<std::size_t>(bitWidth(maxRecno) + 2 * countBits_);

@@ -98,11 +98,13 @@ TreeUpdate::TreeUpdate(CdxFile* file, const TagInfo& tag, KeyType type)
       keyLength_(tag.keyLength),
       size_(file->size()) {}
 
-const unsigned char* TreeUpdate::read(std::uint32_t offset, Status* status) {
+const unsigned char* TreeUpdate::read(std::uint32_t offset, Status* status,
+                                      std::shared_ptr<const std::string>* cached) {
   auto it = pending_.find(offset);
   if (it != pending_.end()) return reinterpret_cast<const unsigned char*>(it->second.data());
   auto page = file_->page(offset, status);
   if (!page) return nullptr;
+  if (cached) *cached = page;
   held_.push_back(page);
   return reinterpret_cast<const unsigned char*>(page->data());
 }
@@ -121,20 +123,32 @@ unsigned char* TreeUpdate::change(std::uint32_t offset, Status* status) {
 Status TreeUpdate::readNode(std::uint32_t offset, Node* out) {
   if (!validNodeOffset(offset, size_)) return Status::kCorrupt;
   Status st = Status::kOk;
-  const unsigned char* page = read(offset, &st);
+  std::shared_ptr<const std::string> cached;
+  const unsigned char* page = read(offset, &st, &cached);
   if (!page) return st;
   out->offset = offset;
   out->keyLength = keyLength_;
   if (isLeafPage(page)) {
+    out->leaf = true;
+    out->children.clear();
+    if (cached) {
+      // Decoded once per page object: the page the last change of this leaf wrote comes with
+      // its decoding (rememberLeaf), so a run of inserts into one leaf decodes it only once.
+      std::shared_ptr<const LeafNode> leaf;
+      if ((st = file_->leafOf(offset, cached, keyLength_, trail_, &leaf)) != Status::kOk) return st;
+      out->left = leaf->left;
+      out->right = leaf->right;
+      out->keys = leaf->keys;
+      out->recnos = leaf->recnos;
+      return Status::kOk;
+    }
     LeafNode leaf;
     st = decodeLeaf(page, keyLength_, trail_, &leaf);
     if (st != Status::kOk) return st;
-    out->leaf = true;
     out->left = leaf.left;
     out->right = leaf.right;
     out->keys = std::move(leaf.keys);
     out->recnos = std::move(leaf.recnos);
-    out->children.clear();
     return Status::kOk;
   }
   InteriorNode node;
@@ -162,11 +176,15 @@ Status TreeUpdate::descend(std::string_view key, std::uint32_t recno, Path* path
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth || !validNodeOffset(offset, size_)) return Status::kCorrupt;
     path->offsets.push_back(offset);
-    const unsigned char* page = read(offset, &st);
+    std::shared_ptr<const std::string> cached;
+    const unsigned char* page = read(offset, &st, &cached);
     if (!page) return st;
     if (isLeafPage(page)) return readNode(offset, &path->leaf);
     InteriorNode node;
-    if ((st = decodeInterior(page, keyLength_, &node)) != Status::kOk) return st;
+    // A cached page's key order is checked once per page object, not at every change.
+    st = cached ? file_->interiorOf(offset, cached, keyLength_, &node)
+                : decodeInterior(page, keyLength_, &node);
+    if (st != Status::kOk) return st;
     // The first separator not below the entry; past every separator the last child takes it
     // (and its separator grows).
     std::size_t lo = 0, hi = node.count;
@@ -201,19 +219,24 @@ Status TreeUpdate::insertFirst(std::string_view key, std::uint32_t recno, std::u
   if (st != Status::kOk) return st;
   Node& leaf = path.leaf;
   std::size_t at = leaf.lowerBound(key, recno);
-  // The entries before and after the place decide; on another page a cursor does.
-  if (at == 0 || at == leaf.size()) return Status::kNotFound;
-  if (compareEntry(leaf.key(at), leaf.recnos[at], key, recno) == 0) return Status::kInvalid;
-  if (leaf.key(at - 1) == key) {
+  // The entries before and after the place decide; on another page a cursor does. At either end
+  // of the tag there is nothing beyond the page (rising keys always insert at its end).
+  const bool before = at > 0, after = at < leaf.size();
+  if ((!before && leaf.left != kNoPage) || (!after && leaf.right != kNoPage))
+    return Status::kNotFound;
+  if (after && compareEntry(leaf.key(at), leaf.recnos[at], key, recno) == 0)
+    return Status::kInvalid;
+  if (before && leaf.key(at - 1) == key) {
     *holder = leaf.recnos[at - 1];
     return Status::kOk;
   }
-  *holder = leaf.key(at) == key ? leaf.recnos[at] : 0;
+  *holder = after && leaf.key(at) == key ? leaf.recnos[at] : 0;
   leaf.insert(at, key, recno, 0);
   return finish(path, false);
 }
 
 Status TreeUpdate::remove(std::string_view key, std::uint32_t recno) {
+  shrinking_ = true;
   Path path;
   Status st = descend(key, recno, &path);
   if (st != Status::kOk) return st;
@@ -231,17 +254,49 @@ Status TreeUpdate::finish(Path& path, bool fillLeft) {
   Status st = Status::kOk;
   Node node = std::move(path.leaf), parent;
   for (std::size_t level = path.offsets.size() - 1; level > 0; --level, node = std::move(parent)) {
-    if ((st = readNode(path.offsets[level - 1], &parent)) != Status::kOk) return st;
     std::size_t at = path.index[level - 1];
+    std::vector<Piece> pieces;
+    // Only a removal leaves a node thin; an insert never joins.
+    const bool joining = node.size() > 0 && shrinking_ && thin(node);
+    const bool stored = node.size() > 0 && !joining;
+    if (stored) {
+      // The usual case: the node stays on its page, and the parent, read in place, changes only
+      // when the node's greatest entry does.
+      const unsigned char* bytes = read(path.offsets[level - 1], &st);
+      if (!bytes) return st;
+      InteriorNode in;  // its key order was checked on the way down
+      if ((st = decodeInterior(bytes, keyLength_, &in, false)) != Status::kOk) return st;
+      if (at >= in.count || in.child(at) != node.offset) return Status::kCorrupt;
+      const std::string separator(in.key(at));
+      const std::uint32_t separatorRecno = in.recno(at);
+      if ((st = store(node, false, fillLeft, &pieces)) != Status::kOk) return st;
+      if (pieces.size() == 1 && pieces[0].recno == separatorRecno && pieces[0].key == separator) {
+        std::shared_ptr<LeafNode> decoded;
+        if (node.leaf) {
+          decoded = std::make_shared<LeafNode>();
+          decoded->attr = kNodeLeaf;
+          decoded->left = node.left;
+          decoded->right = node.right;
+          decoded->keyLength = keyLength_;
+          decoded->keys = std::move(node.keys);
+          decoded->recnos = std::move(node.recnos);
+        }
+        file_->applyChange(std::move(pending_), size_);
+        if (decoded) file_->rememberLeaf(node.offset, keyLength_, trail_, std::move(decoded));
+        return Status::kOk;
+      }
+    }
+    if ((st = readNode(path.offsets[level - 1], &parent)) != Status::kOk) return st;
     if (parent.leaf || at >= parent.size() || parent.children[at] != node.offset)
       return Status::kCorrupt;
     std::size_t first = at, last = at;
-    std::vector<Piece> pieces;
-    if (node.size() == 0) {
+    if (stored) {
+      // Written above; the parent takes its pieces.
+    } else if (node.size() == 0) {
       if ((st = unlink(node)) != Status::kOk || (st = release(node.offset)) != Status::kOk)
         return st;
     } else {
-      if (thin(node)) {
+      if (joining) {
         // A thin node joins a neighbour under the same parent when both fit one page.
         Node other;
         bool joined = false;

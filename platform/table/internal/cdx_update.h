@@ -37,7 +37,9 @@ class TreeUpdate {
   struct Piece;
   struct Path;
 
-  const unsigned char* read(std::uint32_t offset, Status* status);
+  // `cached`, when given, receives the cache's page object (null for a page this change holds).
+  const unsigned char* read(std::uint32_t offset, Status* status,
+                            std::shared_ptr<const std::string>* cached = nullptr);
   unsigned char* change(std::uint32_t offset, Status* status);
   unsigned char* fresh(std::uint32_t offset);  // a zeroed page to write whole
   Status readNode(std::uint32_t offset, Node* out);
@@ -61,6 +63,7 @@ class TreeUpdate {
   std::unordered_map<std::uint32_t, std::string> pending_;  // pages changed so far
   std::vector<std::shared_ptr<const std::string>> held_;    // cached pages read so far
   std::uint64_t size_;                                      // the file's size after the change
+  bool shrinking_ = false;  // a removal: thin nodes may join their neighbours
 };
 
 // What checkTag counts.

@@ -144,7 +144,24 @@ TEST_P(CdxRandomUpdate, TagStaysASortedListThroughRandomChanges) {
           e = {randomKey(), randomRecno()};
       }
       Status want = ref.count(e) ? Status::kInvalid : Status::kOk;
-      ASSERT_EQ(file->insertKey(tag, c.type, e.first, e.second), want) << op;
+      if (rng() % 3 == 0) {
+        // The one-look insert: kept out by an entry of its key just before it, else inserted
+        // (naming an entry of its key just after); only inside the tag may it need a cursor.
+        auto next = ref.lower_bound(e);
+        auto prev = next == ref.begin() ? ref.end() : std::prev(next);
+        std::uint32_t holder = 99;
+        Status got = file->insertFirst(tag, c.type, e.first, e.second, &holder);
+        if (got == Status::kNotFound && prev != ref.end() && next != ref.end()) continue;
+        ASSERT_EQ(got, want) << op;
+        if (want != Status::kOk) continue;
+        if (prev != ref.end() && prev->first == e.first) {
+          ASSERT_EQ(holder, prev->second) << op;
+          continue;
+        }
+        ASSERT_EQ(holder, next != ref.end() && next->first == e.first ? next->second : 0u) << op;
+      } else {
+        ASSERT_EQ(file->insertKey(tag, c.type, e.first, e.second), want) << op;
+      }
       ref.insert(e);
     } else {
       // From a random place on: neighbours go one after another, so pages run empty.
@@ -222,13 +239,20 @@ TEST(CdxUpdate, InsertFirstKeepsTheLowestRecordOfAKey) {
   EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("D"), 8, &holder), Status::kOk);
   EXPECT_EQ(holder, 0u);
   EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("D"), 8, &holder), Status::kInvalid);
-  // At either end of a page the neighbours are not all there: nothing changes.
-  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("0"), 9, &holder), Status::kNotFound);
-  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("Z"), 9, &holder), Status::kNotFound);
+  // At the tag's ends the page holds every neighbour there is.
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("0"), 9, &holder), Status::kOk);
+  EXPECT_EQ(holder, 0u);
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("Z"), 9, &holder), Status::kOk);
+  EXPECT_EQ(holder, 0u);
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("Z"), 10, &holder), Status::kOk);
+  EXPECT_EQ(holder, 9u);
+  EXPECT_EQ(file->insertFirst(tag, KeyType::kCharacter, key("Z"), 6, &holder), Status::kOk);
+  EXPECT_EQ(holder, 9u);
+  ASSERT_EQ(file->removeKey(tag, KeyType::kCharacter, key("Z"), 9), Status::kOk);
   std::vector<std::uint32_t> order;
   CdxCursor cursor(file.get(), tag, KeyType::kCharacter);
   for (bool ok = cursor.goTop(); ok; ok = cursor.next()) order.push_back(cursor.recno());
-  EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 4, 8, 2, 3}));
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{9, 1, 4, 8, 2, 3, 6}));
 }
 
 TEST(CdxUpdate, CursorsRepositionAfterChanges) {
