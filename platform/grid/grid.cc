@@ -315,22 +315,30 @@ RowId Grid::currentRecord() const {
   return rows_.empty() ? 0 : rows_[std::size_t(cursor_)].id;
 }
 
-Row Grid::readRow() {
-  Row row;
+Row Grid::spareRow() {
+  if (spare_.empty()) return {};
+  Row row = std::move(spare_.back());
+  spare_.pop_back();
+  return row;
+}
+
+Row Grid::readRow(Row row) {
   row.id = source_->current();
   row.deleted = source_->deleted();
-  row.cells.reserve(open_.size());
-  for (const auto& column : open_) {
-    Cell cell;
-    cell.value = column->value(*source_);
-    cell.text = displayText(cell.value, column->picture);
-    for (const auto& condition : column->conditions) {
+  row.height = 0;
+  row.cells.resize(open_.size());
+  for (std::size_t i = 0; i < open_.size(); ++i) {
+    const Column& column = *open_[i];
+    Cell& cell = row.cells[i];
+    cell.value = column.value(*source_);
+    cell.text = displayText(cell.value, column.picture);
+    cell.condition = nullptr;
+    for (const auto& condition : column.conditions) {
       if (condition->matches(*row_)) {
         cell.condition = condition.get();
         break;
       }
     }
-    row.cells.push_back(std::move(cell));
   }
   if (variableRows_) {
     int height = rowHeight_;
@@ -345,6 +353,7 @@ Row Grid::readRow() {
 }
 
 void Grid::readPage(RowId anchor, int anchorRow) {
+  for (Row& row : rows_) spare_.push_back(std::move(row));
   rows_.clear();
   cursor_ = 0;
   if (!source_) return;
@@ -363,12 +372,13 @@ void Grid::readPage(RowId anchor, int anchorRow) {
   }
   if (s.bof()) s.goTop();
   for (int i = 0; i < n && !s.eof(); ++i) {
-    rows_.push_back(readRow());
+    rows_.push_back(readRow(spareRow()));
     s.skip(1);
   }
   // Short of a page at the end of the data: fill from above, so the last page is full.
   if (static_cast<int>(rows_.size()) < n && !rows_.empty() && s.goTo(rows_.front().id)) {
-    while (static_cast<int>(rows_.size()) < n && s.skip(-1)) rows_.insert(rows_.begin(), readRow());
+    while (static_cast<int>(rows_.size()) < n && s.skip(-1))
+      rows_.insert(rows_.begin(), readRow(spareRow()));
   }
   for (std::size_t i = 0; i < rows_.size(); ++i)
     if (rows_[i].id == anchor) cursor_ = static_cast<int>(i);
@@ -469,7 +479,8 @@ void Grid::refresh() {
 void Grid::refreshCurrent() {
   if (!source_ || rows_.empty()) return;
   Place where = place();
-  if (source_->goTo(currentRecord())) rows_[std::size_t(cursor_)] = readRow();
+  if (source_->goTo(currentRecord()))
+    rows_[std::size_t(cursor_)] = readRow(std::move(rows_[std::size_t(cursor_)]));
   settle(where);
   changed();
 }

@@ -279,7 +279,10 @@ class Grid : public gui::Control {
   };
 
   void bindColumns();
-  Row readRow();
+  // The current row, read into `row` (its cells' memory reused: a page of a wide table is
+  // thousands of cells).
+  Row readRow(Row row = {});
+  Row spareRow();
   // Reads the page that shows `anchor` on row `anchorRow` (as near as the data allows); the
   // top of the data when the anchor is gone.
   void readPage(RowId anchor, int anchorRow);
@@ -323,9 +326,10 @@ class Grid : public gui::Control {
   std::vector<std::shared_ptr<Column>> columnList_;
   std::vector<std::shared_ptr<Column>> open_;
   std::vector<Row> rows_;
-  int cursor_ = 0;      // index into rows_
-  int column_ = 0;      // 0-based open index of the current column
-  int leftColumn_ = 0;  // first scrolled (non-frozen) column shown
+  std::vector<Row> spare_;  // rows of the page before, their memory reused by readPage
+  int cursor_ = 0;          // index into rows_
+  int column_ = 0;          // 0-based open index of the current column
+  int leftColumn_ = 0;      // first scrolled (non-frozen) column shown
   int freeze_ = 0;
   bool holdRefresh_ = false;  // openColumns is opening: the rows are read once at its end
   int rowHeight_ = 0;

@@ -296,7 +296,7 @@ TEST_F(GridTest, AnEditTheServerCannotLockIsNotStored) {
 }
 
 TEST_F(GridTest, ColourConditionsAreEvaluatedPerRowInOrder) {
-  open(12, 12);
+  open(30, 12);
   Column& eqsl = *grid_->findColumn(Symbol("EQSL"));
   const gui::Color green = gui::RGB(0, 160, 0), blue = gui::RGB(0, 0, 255);
   eqsl.conditions.push_back(std::make_shared<ColorCondition>(
@@ -310,14 +310,24 @@ TEST_F(GridTest, ColourConditionsAreEvaluatedPerRowInOrder) {
   grid_->refresh();
   grid_->setCurrentColumn(1);
   int col = grid_->positionOf(eqsl) - 1;
-  for (int r = 1; r < 12; ++r) {  // row 0 is the cursor row
-    std::string value = grid_->rows()[std::size_t(r)].cells[std::size_t(col)].value.asString();
-    gui::Color expected = value == "E" || value == "R" ? green
-                          : value >= std::string("E")  ? blue
-                                                       : gui::RGB(255, 255, 255);
-    EXPECT_EQ(grid_->cellStyle(r, col).background.color, expected) << "row " << r << " " << value;
-  }
+  auto expectColours = [&] {
+    for (int r = 0; r < int(grid_->rows().size()); ++r) {
+      if (r == grid_->cursorRow()) continue;  // in the selected colours
+      std::string value = grid_->rows()[std::size_t(r)].cells[std::size_t(col)].value.asString();
+      gui::Color expected = value == "E" || value == "R" ? green
+                            : value >= std::string("E")  ? blue
+                                                         : gui::RGB(255, 255, 255);
+      EXPECT_EQ(grid_->cellStyle(r, col).background.color, expected) << "row " << r << " " << value;
+    }
+  };
+  expectColours();
   EXPECT_EQ(missing->failures(), 12);
+  // The next page is read into the rows of this one: nothing of their old colours stays.
+  grid_->pageDown();
+  grid_->setCurrentColumn(1);
+  expectColours();
+  grid_->goTop();
+  grid_->setCurrentColumn(1);
   // The cursor row shows the selected colours, its current cell the current colours.
   EXPECT_EQ(grid_->cellStyle(0, col).background, grid_->selectedBackground);
   EXPECT_EQ(grid_->cellStyle(0, 0).background, grid_->currentBackground);

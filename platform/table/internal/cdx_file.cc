@@ -27,6 +27,9 @@ constexpr std::size_t kCacheLimit = 65536;
 // Changed pages held before they are written without waiting for an unlock or a flush (16 MB, half
 // the cache), so that a long run of changes in an exclusive open rewrites few pages twice.
 constexpr std::size_t kDirtyLimit = 32768;
+// Pages read by one miss, and the blocks of them kept (see readBlock).
+constexpr std::size_t kBlockPages = 8;
+constexpr std::size_t kBlocks = 8;
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -84,8 +87,13 @@ class PageCache {
     if (!slot) ++count_;
     slot = std::move(data);
   }
+  // Empties the slots but keeps the chunks, so that the misses after a drop do not allocate
+  // them again (at most 4 KB per 256 pages of the file).
   void clear() {
-    chunks_.clear();
+    if (count_ == 0) return;
+    for (auto& chunk : chunks_)
+      if (chunk)
+        for (auto& slot : *chunk) slot.reset();
     count_ = 0;
   }
   std::size_t size() const { return count_; }
@@ -145,6 +153,18 @@ struct CdxFile::Shared {
   // Changed, not written. Hashed: every key change touches it, and a tree of thousands of pages
   // costs a cache miss per level; writeOut sorts the offsets once.
   std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> dirty;
+  // The blocks the last misses read (see readBlock), with the change count they were read at.
+  struct Block {
+    std::uint64_t start = 0;
+    std::size_t bytes = 0;  // 0: empty
+    std::uint64_t changes = 0;
+    std::array<char, kBlockPages * kPageSize> data;
+  };
+  std::array<Block, kBlocks> blocks;
+  std::size_t nextBlock = 0;
+  void forgetBlocks() {
+    for (Block& b : blocks) b.bytes = 0;
+  }
   // The file's first page mapped shared, so that the update counter other processes write is
   // seen without a system call; null when the mapping failed (every check then reads the file).
   void* mapped = nullptr;
@@ -379,9 +399,58 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
     *status = revalidate();
     if (*status != Status::kOk) return nullptr;
   }
-  auto data = read(offset, kPageSize, status);
-  if (!data) return nullptr;
   if (sh.cache.size() >= kCacheLimit) dropCache();
+  if (sh.inMemory) {
+    auto data = read(offset, kPageSize, status);
+    if (data) sh.cache.put(offset, data);
+    return data;
+  }
+  return readBlock(offset, status);
+}
+
+// One aligned block per miss, kept in a small ring: the call costs the same for 512 bytes or
+// 4 KB, and the pages around a miss (sibling leaves, the upper levels a build writes together)
+// are often the next ones a seek or a run of steps asks for; they are copied out of the block
+// when asked for, not before. A block holds the file's bytes as they were at the same moment as
+// the page the miss read, under the same lock and update counter, so it is exactly as valid as a
+// cached page: it is used only while the change count is the one it was read at (a change of
+// ours or another process's noticed by revalidation moves it) and is forgotten with the cache.
+std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Status* status) {
+  Shared& sh = *shared_;
+  constexpr std::size_t kBlock = kBlockPages * kPageSize;
+  const std::uint64_t start = offset / kBlock * kBlock;
+  for (const Shared::Block& b : sh.blocks)
+    if (b.bytes != 0 && b.changes == sh.changes && b.start == start &&
+        offset - start + kPageSize <= b.bytes) {
+      auto data = std::make_shared<const std::string>(b.data.data() + (offset - start), kPageSize);
+      sh.cache.put(offset, data);
+      return data;
+    }
+  Shared::Block& b = sh.blocks[sh.nextBlock];
+  b.bytes = 0;
+  const std::size_t want =
+      static_cast<std::size_t>(std::min<std::uint64_t>(start + kBlock, sh.size) - start);
+  std::size_t done = 0;
+  while (done < want) {
+    ssize_t n =
+        ::pread(fd_.get(), b.data.data() + done, want - done, static_cast<off_t>(start + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *status = Status::kIoError;
+      return nullptr;
+    }
+    if (n == 0) break;  // pages allocated but not yet written end the file early
+    done += static_cast<std::size_t>(n);
+  }
+  if (done < offset - start + kPageSize) {
+    *status = Status::kCorrupt;
+    return nullptr;
+  }
+  b.start = start;
+  b.bytes = done / kPageSize * kPageSize;
+  b.changes = sh.changes;
+  sh.nextBlock = (sh.nextBlock + 1) % kBlocks;
+  auto data = std::make_shared<const std::string>(b.data.data() + (offset - start), kPageSize);
   sh.cache.put(offset, data);
   return data;
 }
@@ -390,6 +459,7 @@ void CdxFile::dropCache() {
   Shared& sh = *shared_;
   sh.cache.clear();
   sh.decoded.clear();
+  sh.forgetBlocks();
   for (const auto& [offset, data] : sh.dirty) sh.cache.put(offset, data);
 }
 
@@ -567,6 +637,7 @@ Status CdxFile::revalidate() {
   if (version == sh.version && size == sh.size) return Status::kOk;
   sh.cache.clear();
   sh.decoded.clear();
+  sh.forgetBlocks();
   sh.version = version;
   sh.size = size;
   ++sh.changes;

@@ -173,6 +173,7 @@ class CdxFile {
   CdxFile() = default;
   Status load();
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
+  std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status);
   Status revalidate();
   bool unchanged() const;  // no other writer since the cache was filled, by the shared mapping
   Status writeOut();

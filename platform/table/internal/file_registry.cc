@@ -82,17 +82,22 @@ const char* SharedFile::find(std::uint32_t recno) {
 
 void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count) {
   std::uint32_t page = (firstRecno - 1) / perPage_;
-  std::vector<char> buffer;
+  const std::size_t bytes = std::size_t{count} * recordLength_;
   if (pages_.size() >= kMaxPages && !pages_.count(page)) {
-    // The oldest page's memory takes the new one: a full cache then allocates nothing.
-    auto oldest = pages_.find(age_.front());
-    buffer = std::move(oldest->second);
-    pages_.erase(oldest);
+    // The oldest page's node and memory take the new one: a full cache then allocates nothing.
+    auto node = pages_.extract(age_.front());
     age_.pop_front();
+    node.key() = page;
+    node.mapped().assign(data, data + bytes);
+    pages_.insert(std::move(node));
+    age_.push_back(page);
+    lastPage_ = UINT32_MAX;
+    last_ = nullptr;
+    return;
   }
-  auto [it, fresh] = pages_.try_emplace(page, std::move(buffer));
+  auto [it, fresh] = pages_.try_emplace(page);
   if (fresh) age_.push_back(page);
-  it->second.assign(data, data + std::size_t{count} * recordLength_);
+  it->second.assign(data, data + bytes);
   lastPage_ = UINT32_MAX;
   last_ = nullptr;
 }

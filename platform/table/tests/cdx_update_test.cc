@@ -499,6 +499,50 @@ TEST(CdxUpdate, ReaderStepsSeeWholeTreesWhileAnotherProcessWrites) {
   expectConsistent(*file, KeyType::kCharacter, 2 + kKeys);
 }
 
+// A miss reads the pages around the one it needs: a neighbouring leaf that another process
+// changes afterwards is read again, never served from that earlier read, and so is one that a
+// change of ours rewrote once the cache was dropped.
+TEST(CdxUpdate, PagesReadBesideAMissAreNotServedAfterAChange) {
+  ScratchFolder dir;
+  std::vector<Entry> entries;
+  for (std::uint32_t r = 1; r <= 600; ++r)
+    entries.push_back({characterKey(std::to_string(r), 10), r});
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  // Keys ordered as text: "1", "10", "100", ... The first leaf's block holds the leaves after it.
+  auto seekIn = [&](const std::string& key) {
+    EXPECT_EQ(file->beginStep(), Status::kOk);
+    bool found = CdxCursor(file.get(), tag, KeyType::kCharacter).seek(characterKey(key, 10));
+    file->endStep();
+    return found;
+  };
+  file->dropCache();
+  ASSERT_TRUE(seekIn("1"));
+  pid_t child = spawn([&]() {
+    Status s;
+    auto cdx = CdxFile::open(path, true, &s);
+    if (!cdx || cdx->lockForUpdate() != Status::kOk) return 1;
+    Status r = cdx->removeKey(cdx->tags()[0], KeyType::kCharacter, characterKey("2", 10), 2);
+    return r == Status::kOk && cdx->unlockUpdate() == Status::kOk ? 0 : 2;
+  });
+  ASSERT_EQ(exitCode(child), 0);
+  EXPECT_FALSE(seekIn("2"));
+  EXPECT_TRUE(seekIn("20"));
+  // Our own change, written out, then the cache dropped: the page comes from the file again.
+  file->dropCache();
+  ASSERT_TRUE(seekIn("1"));
+  ASSERT_EQ(file->lockForUpdate(), Status::kOk);
+  ASSERT_EQ(file->removeKey(tag, KeyType::kCharacter, characterKey("3", 10), 3), Status::kOk);
+  ASSERT_EQ(file->unlockUpdate(), Status::kOk);
+  file->dropCache();
+  EXPECT_FALSE(seekIn("3"));
+  EXPECT_TRUE(seekIn("30"));
+  expectConsistent(*file, KeyType::kCharacter, 598);
+}
+
 // The other engine's log index: its tags check out page by page; keys inserted into and removed
 // from log1 show in its walk exactly, and the other twelve tags stay as that engine wrote them.
 TEST(CdxUpdate, TheOtherEnginesIndexTakesChanges) {
