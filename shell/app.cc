@@ -21,6 +21,7 @@
 #include "framework/tokens.h"
 #include "framework/veltimer.h"
 #include "framework/windows/window_classes.h"
+#include "platform/chart/chart_window.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/classes.h"
 #include "platform/gui/desktop.h"
@@ -185,6 +186,7 @@ void registerProgramClasses() {
   data::registerTesselClasses();
   settings::registerSettingsClass();
   radio::registerRadioFunctions();
+  chart::registerChartClasses();
   registerShellClass();
 }
 
