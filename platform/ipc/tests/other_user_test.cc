@@ -98,7 +98,8 @@ TEST_F(OtherUserTest, AServerRefusesAClientOfAnotherUser) {
   pid_t child = runAs(user(), [&] {
     int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return 2;
-    if (write(fd, hello.data(), hello.size()) != ssize_t(hello.size())) return 0;  // closed
+    // The server may have closed already: a refusal, not a SIGPIPE.
+    if (send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != ssize_t(hello.size())) return 0;
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, 5000) <= 0) return 3;  // neither answered nor closed
     char buf[256];
