@@ -42,6 +42,8 @@ LAYERS.update({
     "shell": ["radio", "platform/chart"],
     "shell/main": ["shell", "platform/gui/qt"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
+    "browse": ["shell", "platform/report"],
+    "browse/qt_tests": ["browse", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],

@@ -1,0 +1,227 @@
+#include "browse/find_replace.h"
+
+#include "browse/shell_child.h"
+#include "framework/icons.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/lang/texts.h"
+#include "platform/xbase/object_model.h"
+
+namespace browse {
+
+namespace {
+
+constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "FIXEDTEXT",
+     .name = "FIND_TXT",
+     .id = 100,
+     .dlu = {6, 6, 60, 12},
+     .textId = 2420,
+     .caption = "Find what"},
+    {.className = "FIXEDTEXT",
+     .name = "REPL_TXT",
+     .id = 101,
+     .dlu = {6, 18, 60, 12},
+     .textId = 2421,
+     .caption = "Replace with"},
+    {.className = "SLEBACKGROUND",
+     .name = "FINDSLE",
+     .id = 102,
+     .dlu = {66, 6, 214, 11},
+     .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+     .tooltip = "Find what"},
+    {.className = "SLEBACKGROUND",
+     .name = "REPLSLE",
+     .id = 103,
+     .dlu = {66, 18, 214, 11},
+     .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+     .tooltip = "Replace with"},
+    {.className = "CHECKBOX",
+     .name = "MATCHCB",
+     .id = 104,
+     .dlu = {6, 73, 127, 13},
+     .textId = 2422,
+     .caption = "Match case",
+     .style = gui::WS_TABSTOP,
+     .font = kBold,
+     .tooltip = "Find case sensitive"},
+    {.className = "PUSHBUTTON",
+     .name = "REPLPB",
+     .id = 105,
+     .dlu = {6, 55, 60, 12},
+     .textId = 2423,
+     .caption = "Replace",
+     .style = gui::WS_TABSTOP,
+     .font = kBold,
+     .tooltip = "Replace one record"},
+    {.className = "PUSHBUTTON",
+     .name = "REPLALLPB",
+     .id = 106,
+     .dlu = {73, 55, 60, 12},
+     .textId = 2424,
+     .caption = "Replace all",
+     .style = gui::WS_TABSTOP,
+     .font = kBold,
+     .tooltip = "Replace all records"},
+    {.className = "PUSHBUTTON",
+     .name = "FINDFIRSTPB",
+     .id = 107,
+     .dlu = {140, 55, 60, 12},
+     .textId = 2425,
+     .caption = "Find first",
+     .style = gui::WS_TABSTOP,
+     .font = kBold,
+     .tooltip = "Find first record"},
+    {.className = "PUSHBUTTON",
+     .name = "FINDPREVPB",
+     .id = 108,
+     .dlu = {206, 73, 74, 13},
+     .textId = 2427,
+     .caption = "Find previous",
+     .style = gui::WS_TABSTOP,
+     .font = kBold,
+     .tooltip = "Find previous record"},
+    {.className = "PUSHBUTTON",
+     .name = "FINDNEXTPB",
+     .id = 109,
+     .dlu = {206, 55, 74, 12},
+     .textId = 2426,
+     .caption = "Find next",
+     .style = gui::WS_TABSTOP,
+     .font = kBold,
+     .tooltip = "Find next record"},
+    {.className = "FIXEDTEXT",
+     .name = "NOFOUNDTXT",
+     .id = 110,
+     .dlu = {66, 36, 214, 13},
+     .font = kBold},
+};
+constexpr gui::LayoutSpec kLayout{.name = "FAR_VO",
+                                  .dlu = {285, 91},
+                                  .textId = 2429,
+                                  .caption = "Find/Replace",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+const xbase::Symbol kNotFound("NOFOUNDTXT");
+
+}  // namespace
+
+FAR_VO::FAR_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+  setCaption(layout().caption());
+  setIcon(framework::AVELAICON());
+  setNameSymbol(xbase::Symbol("FAR_VO"));
+  surface().setFormKeys(gui::Window::FormKeys::kEnterAndArrows);
+  if (auto* line = dynamic_cast<gui::Control*>(control("NOFOUNDTXT"))) {
+    line->setTextColor(gui::predefinedColor(gui::COLORRED).value);
+    line->setBackground(gui::predefinedColor(gui::COLORWHITE).value);
+  }
+}
+
+xbase::Symbol FAR_VO::className() const {
+  static const xbase::Symbol name("FAR_VO");
+  return name;
+}
+
+std::string FAR_VO::findText() const {
+  auto* edit = dynamic_cast<gui::Edit*>(control("FINDSLE"));
+  return edit ? edit->currentText() : std::string();
+}
+
+std::string FAR_VO::replaceText() const {
+  auto* edit = dynamic_cast<gui::Edit*>(control("REPLSLE"));
+  return edit ? edit->currentText() : std::string();
+}
+
+bool FAR_VO::matchCase() const {
+  auto* box = dynamic_cast<gui::CheckBox*>(control("MATCHCB"));
+  return box && box->checked();
+}
+
+FAR::FAR(gui::Window* owner) : FAR_VO(owner) {
+  CLEARERROR();
+}
+
+xbase::Symbol FAR::className() const {
+  static const xbase::Symbol name("FAR");
+  return name;
+}
+
+void FAR::SETCAPTION(const std::string& caption, const std::string& field) {
+  columnCaption_ = caption;
+  fieldName_ = field;
+  setCaption(lang::textOr(2429, "Find/Replace") + caption);
+}
+
+void FAR::CLEARERROR() {
+  if (gui::Window* line = control("NOFOUNDTXT")) {
+    line->hide();
+    line->setCaption("");
+  }
+}
+
+std::string FAR::message() const {
+  gui::Window* line = control("NOFOUNDTXT");
+  return line ? line->caption() : std::string();
+}
+
+bool FAR::messageShown() const {
+  gui::Window* line = control("NOFOUNDTXT");
+  return line && line->isVisible();
+}
+
+void FAR::showMessage(const std::string& text) {
+  if (gui::Window* line = control("NOFOUNDTXT")) {
+    line->setCaption(text);
+    line->show(gui::SW_SHOW);
+  }
+}
+
+std::pair<std::string, bool> FAR::searchText() const {
+  std::string text = findText();
+  if (text.starts_with('*')) return {text.substr(1), false};
+  return {text, true};
+}
+
+gui::Window* FAR::editor() const {
+  return shellChild(owner(), caller_);
+}
+
+void FAR::find(Find how) {
+  CLEARERROR();
+  const bool match = matchCase();
+  auto [text, whole] = searchText();
+  gui::Window* target = editor();
+  if (!target) return;
+  xbase::Value found;
+  if (how == Find::kPrevious) {
+    found = xbase::send(*target, xbase::Symbol("SRCHLOGR"),
+                        {xbase::Value(text), xbase::Value(match), xbase::Value(whole)});
+  } else {
+    found = xbase::send(*target, xbase::Symbol("SRCHLOG"),
+                        {xbase::Value(text), xbase::Value(how == Find::kFirst ? "F" : "N"),
+                         xbase::Value(match), xbase::Value(whole)});
+  }
+  if (!(found.isLogic() && found.asLogic())) showMessage(lang::text(2430));
+}
+
+void FAR::replace(bool all) {
+  if (gui::Window* line = control("NOFOUNDTXT")) line->hide();
+  const bool match = matchCase();
+  auto [text, whole] = searchText();
+  const std::string replacement = replaceText();
+  if (replacement.empty()) return;
+  gui::Window* target = editor();
+  if (!target) return;
+  const xbase::Value done =
+      xbase::send(*target, xbase::Symbol(all ? "REPLALLLOG" : "REPLLOG"),
+                  {xbase::Value(text), xbase::Value(replacement), xbase::Value(match),
+                   xbase::Value(whole)});
+  if (!(done.isLogic() && done.asLogic())) showMessage(lang::text(2431));
+}
+
+}  // namespace browse

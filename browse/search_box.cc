@@ -1,0 +1,72 @@
+#include "browse/search_box.h"
+
+#include "platform/gui/tabcontrol.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+
+namespace browse {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kTab = 9;
+
+// The windows whose grid is reached as BROWSER rather than through a tab control.
+bool offersBrowser(const gui::Window& w) {
+  static const xbase::Symbol kClasses[] = {xbase::Symbol("QSONOTIZUPDATE"),
+                                           xbase::Symbol("QSLIMAGEUPDATE"),
+                                           xbase::Symbol("SPECIALCALLSIGN")};
+  for (const xbase::Symbol& c : kClasses)
+    if (xbase::isA(w, c)) return true;
+  return false;
+}
+
+}  // namespace
+
+SUCHE_SINGLELINEEDIT::SUCHE_SINGLELINEEDIT(gui::Window* owner, int id, gui::Rect rect,
+                                           std::uint32_t style)
+    : gui::SingleLineEdit(owner, id, style) {
+  if (rect.width > 0 || rect.height > 0) setRect(rect);
+  setFocusSelect(FocusSelect::kTrimmed);
+}
+
+xbase::Symbol SUCHE_SINGLELINEEDIT::className() const {
+  static const xbase::Symbol name("SUCHE_SINGLELINEEDIT");
+  return name;
+}
+
+void SUCHE_SINGLELINEEDIT::focusToGrid() {
+  gui::Window* bar = owner();
+  gui::Window* window = bar ? bar->owner() : nullptr;
+  if (window) {
+    static const xbase::Symbol kTabControl("TABCONTROL");
+    static const xbase::Symbol kBrowser("BROWSER");
+    if (xbase::hasAccess(*window, kTabControl)) {
+      auto* tabs = xbase::get(*window, kTabControl).objectAs<gui::TabControl>();
+      if (tabs && tabs->tabCount() > 0) {
+        tabs->selectIndex(0);
+        if (gui::Window* page = tabs->tabPage(0)) page->setFocus();
+      }
+    } else if (offersBrowser(*window) && xbase::hasAccess(*window, kBrowser)) {
+      if (auto* grid = xbase::get(*window, kBrowser).objectAs<gui::Window>()) grid->setFocus();
+    }
+  }
+  setFocusSelect(FocusSelect::kTrimmed);
+}
+
+std::int64_t SUCHE_SINGLELINEEDIT::dispatch(const gui::Message& m) {
+  std::shared_ptr<gui::Window> keep = weak_from_this().lock();
+  const std::int64_t result = gui::SingleLineEdit::dispatch(m);
+  if (m.msg == gui::WM_KEYDOWN && (m.wParam == kEnter || m.wParam == kTab)) {
+    focusToGrid();
+  } else if (m.msg == gui::WM_GETDLGCODE && m.wParam == kEnter) {
+    // The dialog handling asks once per message of a key; only the key-down counts, so one
+    // Enter moves the focus once.
+    const auto* asked = reinterpret_cast<const gui::Message*>(m.lParam);
+    if (asked && asked->msg == gui::WM_KEYDOWN)
+      if (gui::Window* form = owner()) xbase::sendIfPresent(*form, xbase::Symbol("FOCUSTOBROWSER"));
+  }
+  return result;
+}
+
+}  // namespace browse
