@@ -1,6 +1,7 @@
 #include "browse/font_dialog.h"
 
 #include "browse/shell_child.h"
+#include "browse/stored_fonts.h"
 #include "framework/global_store.h"
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
@@ -132,22 +133,6 @@ constexpr Refresh kRefreshTable[] = {
     {"PACKET", "SETPACKETFONT"},      {"PKTNEWDXCC", "SETCLUSTERFONT"},
     {"LE_NOTIZ", "SETQSONOTESFONT"},  {"SENOTIZ", "SETQSONOTESFONT"},
 };
-
-// The store holds a font as its description {face, size, bold, italic}, or as a FONT object once
-// a window made it.
-std::optional<settings::FontSpec> storeFont(const char* key) {
-  const xbase::Value stored = framework::GETGLOBAL(xbase::Symbol(key));
-  if (auto* font = stored.objectAs<gui::Font>())
-    return settings::FontSpec{font->face, font->pointSize, font->bold(), font->italic};
-  if (!stored.isArray() || stored.asArray().size() != 4) return std::nullopt;
-  return settings::storedFont(key);
-}
-
-gui::Font guiFont(const settings::FontSpec& spec) {
-  gui::Font font(spec.face, spec.size, spec.bold ? gui::FW_BOLD : gui::FW_NORMAL);
-  font.italic = spec.italic;
-  return font;
-}
 
 void callIfPresent(gui::Window* shell, const char* windowClass, const char* method) {
   if (gui::Window* w = shellChild(shell, xbase::Symbol(windowClass)))

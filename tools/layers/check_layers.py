@@ -40,7 +40,7 @@ LAYERS.update({
     "settings": ["data"],
     "radio": ["settings", "data"],
     "shell": ["radio", "platform/chart"],
-    "shell/main": ["shell", "platform/gui/qt"],
+    "shell/main": ["shell", "browse", "platform/gui/qt"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "browse": ["shell", "platform/report"],
     "browse/qt_tests": ["browse", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],

@@ -1,0 +1,145 @@
+#include "browse/note_editor.h"
+
+#include "browse/shell_child.h"
+#include "browse/stored_fonts.h"
+#include "data/ref_notes.h"
+#include "framework/icons.h"
+#include "platform/gui/control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+
+namespace browse {
+
+namespace {
+
+constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+// Owner alignment: grow with the window; keep to the bottom right; keep to the bottom.
+constexpr std::uint16_t kGrow = 0x0580;
+constexpr std::uint16_t kBottomRight = 0x5080;
+constexpr std::uint16_t kBottom = 0x1080;
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "MULTILINEEDIT",
+     .name = "LE_NOTIZ_MLE",
+     .id = 100,
+     .dlu = {6, 6, 407, 141},
+     .style = gui::WS_TABSTOP | gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::ES_AUTOVSCROLL,
+     .font = {.face = "Courier New", .points = 8, .weight = gui::FW_BOLD},
+     .ownerAlignment = kGrow},
+    {.className = "PUSHBUTTON",
+     .name = "LE_NOTIZ_PB",
+     .id = 101,
+     .dlu = {333, 153, 80, 13},
+     .textId = 1229,
+     .caption = "&Save",
+     .style = gui::WS_TABSTOP,
+     .font = kButtonFont,
+     .ownerAlignment = kBottomRight,
+     .tooltip = "Save QSO notes"},
+    {.className = "PUSHBUTTON",
+     .name = "LE_PBDEL",
+     .id = 102,
+     .dlu = {6, 153, 80, 13},
+     .textId = 1868,
+     .caption = "&Löschen",
+     .style = gui::WS_TABSTOP,
+     .font = kButtonFont,
+     .ownerAlignment = kBottom,
+     .tooltip = "Delete QSO notes"},
+};
+constexpr gui::LayoutSpec kLayout{.name = "le_notiz_vo",
+                                  .dlu = {418, 171},
+                                  .textId = 1228,
+                                  .caption = "QSO-Notiz für: ",
+                                  .font = {.face = "MS Sans Serif", .points = 8},
+                                  .controls = kControls};
+
+constexpr std::size_t kCallWidth = 10;
+
+}  // namespace
+
+LE_NOTIZ_VO::LE_NOTIZ_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+  setCaption(layout().caption());
+  setIcon(framework::VELAICON());
+  if (auto* editor = dynamic_cast<gui::Control*>(control("LE_NOTIZ_MLE"))) {
+    editor->setTextColor(gui::predefinedColor(gui::COLORBLACK).value);
+    editor->setBackground(gui::predefinedColor(gui::COLORWHITE).value);
+  }
+}
+
+xbase::Symbol LE_NOTIZ_VO::className() const {
+  static const xbase::Symbol name("LE_NOTIZ_VO");
+  return name;
+}
+
+LE_NOTIZ::LE_NOTIZ(gui::Window* owner) : LE_NOTIZ_VO(owner) {
+  setMinSize(size());
+  SETQSONOTESFONT();
+}
+
+xbase::Symbol LE_NOTIZ::className() const {
+  static const xbase::Symbol name("LE_NOTIZ");
+  return name;
+}
+
+std::string LE_NOTIZ::editorText() const {
+  auto* editor = dynamic_cast<gui::Edit*>(control("LE_NOTIZ_MLE"));
+  return editor ? editor->currentText() : std::string();
+}
+
+void LE_NOTIZ::SET_PB_OFF() {
+  if (gui::Window* save = control("LE_NOTIZ_PB")) save->disable();
+}
+
+void LE_NOTIZ::SET_PB_ON() {
+  if (gui::Window* save = control("LE_NOTIZ_PB")) save->enable();
+}
+
+void LE_NOTIZ::SET_TEXT(const std::string& text, const std::string& callsign) {
+  if (auto* editor = dynamic_cast<gui::Edit*>(control("LE_NOTIZ_MLE"))) editor->setText(text);
+  noteCall_ = xbase::PADR(callsign, kCallWidth);
+  setCaption(caption() + " " + xbase::TRIM(callsign));
+}
+
+void LE_NOTIZ::LE_NOTIZ_PB() {
+  const std::string text = editorText();
+  if (text.empty() || xbase::TRIM(noteCall_).empty()) return;
+  if (data::storeQsoNote(noteCall_, text) == data::NoteStore::kFailed)
+    gui::messageBox(this,
+                    lang::pick("Die QSO-Notiz konnte nicht gespeichert werden.",
+                               "The QSO note could not be saved."),
+                    "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+}
+
+void LE_NOTIZ::LE_PBDEL() {
+  if (xbase::TRIM(noteCall_).empty()) return;
+  if (data::deleteQsoNote(noteCall_) == data::NoteDelete::kTableInUse) {
+    gui::messageBox(this,
+                    lang::pick("Die QSO-Notizen sind in einem anderen Fenster geöffnet. Die Notiz "
+                               "wurde nicht gelöscht.",
+                               "The QSO notes are open in another window. The note was not "
+                               "deleted."),
+                    "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    return;
+  }
+  if (auto* editor = dynamic_cast<gui::Edit*>(control("LE_NOTIZ_MLE"))) editor->setText("");
+}
+
+void LE_NOTIZ::SETQSONOTESFONT() {
+  std::optional<settings::FontSpec> font = storeFont("FONTQSONOTES");
+  if (!font) return;
+  notesFont_.emplace(guiFont(*font));
+  if (auto* editor = dynamic_cast<gui::Control*>(control("LE_NOTIZ_MLE")))
+    editor->setFont(notesFont_->handle(), true);
+}
+
+bool LE_NOTIZ::queryClose() {
+  if (gui::Window* editor = shellChild(owner(), xbase::Symbol("LOGEDIT")))
+    xbase::sendIfPresent(*editor, xbase::Symbol("DELLENOTIZ"));
+  return LE_NOTIZ_VO::queryClose();
+}
+
+}  // namespace browse

@@ -1,0 +1,295 @@
+#include "browse/notes_window.h"
+
+#include "browse/search_box.h"
+#include "browse/shell_child.h"
+#include "browse/stored_fonts.h"
+#include "data/ref_notes.h"
+#include "framework/grid/column_layout.h"
+#include "framework/grid/grid_build.h"
+#include "framework/icons.h"
+#include "framework/menu_helpers.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/fixed_text.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/table/notifications.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "settings/settings.h"
+#include "settings/window_pos.h"
+
+namespace browse {
+
+namespace {
+
+constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr std::uint16_t kGrow = 0x0580;    // grows with the window
+constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "PUSHBUTTON",
+     .name = "PUSH_DELETE",
+     .id = 100,
+     .dlu = {86, 227, 67, 13},
+     .textId = 1270,
+     .caption = "&Löschen",
+     .style = gui::WS_TABSTOP,
+     .font = kButtonFont,
+     .ownerAlignment = kBottom,
+     .tooltip = "Delete record"},
+    {.className = "BRWBBROWSER",
+     .name = "QSONOTIZBROWSER",
+     .id = 101,
+     .dlu = {6, 6, 387, 215},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = kGrow},
+    {.className = "PUSHBUTTON",
+     .name = "PUSH_NEW",
+     .id = 102,
+     .dlu = {6, 227, 67, 13},
+     .textId = 1269,
+     .caption = "&Neu",
+     .style = gui::WS_TABSTOP,
+     .font = kButtonFont,
+     .ownerAlignment = kBottom,
+     .tooltip = "Add new record"},
+};
+constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",
+                                  .dlu = {399, 245},
+                                  .textId = 2279,
+                                  .caption = "QSO Notizen ändern",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+constexpr std::string_view kSection = "BrowserQsoNotiz";
+
+// The toolbar hands the search box's edit changes to the window, as a toolbar's owner gets them.
+class NotesToolBar : public gui::ToolBar {
+ public:
+  using gui::ToolBar::ToolBar;
+  void editChange(gui::Window& edit) override {
+    if (gui::Window* w = owner()) w->editChange(edit);
+  }
+};
+
+// A menu made by its registered name (the browse menus); null while none is registered.
+std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
+  if (!xbase::isClassName(xbase::Symbol(name))) return nullptr;
+  xbase::Value made = xbase::createInstance(xbase::Symbol(name), {window.value()});
+  auto* menu = made.objectAs<gui::Menu>();
+  return menu ? menu->shared_from_this() : nullptr;
+}
+
+}  // namespace
+
+QSONOTIZUPDATE_VO::QSONOTIZUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+  setCaption(layout().caption());
+  setIcon(framework::VELAICON());
+  if (auto menu = menuByName("QSO_UPDATE_MENU", *this)) setMenu(menu);
+}
+
+xbase::Symbol QSONOTIZUPDATE_VO::className() const {
+  static const xbase::Symbol name("QSONOTIZUPDATE_VO");
+  return name;
+}
+
+framework::BRWBBROWSER* QSONOTIZUPDATE_VO::grid() const {
+  return dynamic_cast<framework::BRWBBROWSER*>(control("QSONOTIZBROWSER"));
+}
+
+QSONOTIZUPDATE::QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server)
+    : QSONOTIZUPDATE_VO(owner) {
+  if (!server) {
+    ownServer_ = std::make_unique<data::QSONOTIZ>(xbase::Value(false));
+    server = ownServer_.get();
+  }
+  use(*server);
+  setMinSize(size());
+  // Only this server hides deleted notes: other grids keep the program's setting.
+  server->setFilter(xbase::Value("!DELETED()"));
+  server->goTop();
+
+  if (framework::BRWBBROWSER* g = grid()) {
+    g->use(*server);
+    g->setVariableRowHeights(true);
+    framework::ColumnList columns =
+        framework::CREATEBBROWSERINI(framework::layoutFileName(), kSection);
+    if (columns.empty()) {
+      columns.push_back({"Callsign", xbase::Value(xbase::Symbol("CALLSIGN")), 82, {}});
+      columns.push_back({"Qsotext", xbase::Value(xbase::Symbol("QSOTEXT")), 250, {}});
+      columns.front().colors.assign(framework::kSelCellBack + 1, xbase::Rgb{});
+    }
+    framework::CREATEBBROWSER(*g, columns, {}, 0);
+    const auto& def = settings::definitions();
+    g->currentMode = 1;
+    g->autoEdit = def.DEF_BRW_EDIT_MODE == "2";
+    const int selection = int(xbase::VAL(def.DEF_BRW_SEL_MODE));
+    g->selectionMode = selection >= 1 && selection <= 3 ? selection : 1;
+    g->deletedForeground = gui::predefinedColor(gui::COLORRED);
+    for (auto place : {grid::Grid::MenuPlace::kData, grid::Grid::MenuPlace::kCaption,
+                       grid::Grid::MenuPlace::kFrozen, grid::Grid::MenuPlace::kEmpty})
+      if (auto menu = menuByName("BBROWSERMENU", *this)) g->setContextMenu(place, menu);
+    g->recalculate();
+  }
+  CREATETOOLBARCONTROLS();
+  if (menu()) {
+    std::array<xbase::Symbol, 2> tabs{xbase::Symbol("TAB1"), xbase::Symbol("TAB2")};
+    framework::MENUENABLEALL(menu().get(), false, tabs);
+  }
+  resized();
+}
+
+QSONOTIZUPDATE::~QSONOTIZUPDATE() = default;
+
+xbase::Symbol QSONOTIZUPDATE::className() const {
+  static const xbase::Symbol name("QSONOTIZUPDATE");
+  return name;
+}
+
+void QSONOTIZUPDATE::CREATETOOLBARCONTROLS() {
+  if (!toolBar_) {
+    toolBar_ = gui::create<NotesToolBar>(this);
+    toolBar_->show(gui::SW_SHOWNA);
+  }
+  const std::string label = lang::text(2277);
+  std::string plain = label;
+  std::erase(plain, '&');
+  const int width = gui::measureText(gui::Font(), plain).width - 5;
+  auto text = gui::create<gui::FixedText>(toolBar_.get(), 0, label);
+  text->setRect({300, 0, std::max(width, 0), 21});
+  text->show(gui::SW_SHOWNA);
+  auto box = gui::create<SUCHE_SINGLELINEEDIT>(
+      toolBar_.get(), 0, gui::Rect{300 + std::max(width, 0), 4, 80, 21},
+      gui::WS_CHILD | gui::WS_TABSTOP | gui::ES_AUTOHSCROLL | gui::ES_UPPERCASE);
+  box->setNameSymbol(xbase::Symbol("SLESUCHE"));
+  box->setCaption("sleSuche");
+  box->setText("");
+  box->show(gui::SW_SHOWNA);
+  search_ = box.get();
+}
+
+void QSONOTIZUPDATE::resized() {
+  QSONOTIZUPDATE_VO::resized();
+  if (!toolBar_) return;
+  const gui::Rect area = canvasArea();
+  toolBar_->setRect({0, 0, area.width, gui::ToolBar::kHeight});
+  frame().setRect({0, gui::ToolBar::kHeight, area.width,
+                   std::max(0, area.height - gui::ToolBar::kHeight)});
+}
+
+void QSONOTIZUPDATE::editChange(gui::Window& edit) {
+  QSONOTIZUPDATE_VO::editChange(edit);
+  if (&edit != search_) return;
+  table::DbServer* s = server();
+  if (!s) return;
+  s->suspendNotification();
+  const std::uint32_t before = s->recNo();
+  const bool found = s->seek(xbase::Value(search_->currentText()), false);
+  if (!found) s->goTo(before);
+  s->resetNotification();
+  if (!found) {
+    setShellMessage(owner(), lang::text(1895));
+    return;
+  }
+  setShellMessage(owner(), ".");
+  s->notify(table::kNotifyRecordChange);
+}
+
+void QSONOTIZUPDATE::DATENSATZSUCHE() {
+  if (search_) search_->setFocus();
+}
+
+bool QSONOTIZUPDATE::ask(int textNumber) {
+  return gui::messageBox(nullptr, lang::text(textNumber), lang::text(2278),
+                         gui::MB_YESNO | gui::MB_ICONQUESTION) == gui::IDYES;
+}
+
+void QSONOTIZUPDATE::PUSH_NEW() {
+  if (!ask(1898)) return;
+  table::DbServer* s = server();
+  if (!s) return;
+  s->suspendNotification();
+  s->goBottom();
+  s->append();
+  s->resetNotification();
+  s->notify(table::kNotifyAppend);
+}
+
+void QSONOTIZUPDATE::PUSH_DELETE() {
+  if (!ask(1897)) return;
+  if (!deleteRecord()) return;
+  packNeeded_ = true;
+  if (table::DbServer* s = server()) s->notify(table::kNotifyFileChange);
+}
+
+void QSONOTIZUPDATE::SAVEBROWSERSETTINGS() {
+  framework::BRWBBROWSER* g = grid();
+  if (!g || !g->layoutChanged()) return;
+  g->setLayoutChanged(false);
+  if (ask(1876)) g->saveSettings(framework::layoutFileName(), kSection);
+}
+
+void QSONOTIZUPDATE::_BROWSERCOLOR() {
+  static const xbase::Symbol kDialog("K_BROWSERCOLOR");
+  if (!xbase::isClassName(kDialog)) return;
+  xbase::Value made = xbase::createInstance(kDialog, {value()});
+  auto* dialog = made.objectAs<gui::Window>();
+  if (!dialog) return;
+  xbase::sendIfPresent(*dialog, xbase::Symbol("SETINI"),
+                       {xbase::Value(framework::layoutFileName()), xbase::Value(kSection), value(),
+                        xbase::Value(0)});
+  xbase::sendIfPresent(*dialog, xbase::Symbol("READSETTINGS"));
+  dialog->show(gui::SW_SHOWNORMAL);
+}
+
+void QSONOTIZUPDATE::SETBBFONT() {
+  if (framework::BRWBBROWSER* g = grid())
+    if (std::optional<settings::FontSpec> font = storeFont("FONTBBROWSER"))
+      g->setCellFont(guiFont(*font));
+}
+
+bool QSONOTIZUPDATE::deleteBlankCallsigns() {
+  table::DbServer* s = server();
+  bool any = false;
+  s->goTop();
+  while (!s->eof() && xbase::TRIM(s->fieldGet(xbase::Value("CALLSIGN")).asString()).empty()) {
+    s->deleteRecord();
+    any = true;
+    s->skip(1);
+  }
+  return any;
+}
+
+void QSONOTIZUPDATE::packAtClose() {
+  data::QSONOTIZ notes(xbase::Value(true));
+  if (!notes.used()) {
+    gui::messageBox(this,
+                    lang::pick("Die QSO-Notizen sind in einem anderen Fenster geöffnet. Gelöschte "
+                               "Notizen werden beim nächsten Schließen entfernt.",
+                               "The QSO notes are open in another window. Deleted notes will be "
+                               "removed when this window is next closed."),
+                    "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
+    return;
+  }
+  notes.pack();
+  notes.reindex();
+  notes.close();
+}
+
+bool QSONOTIZUPDATE::queryClose() {
+  SAVEBROWSERSETTINGS();
+  if (table::DbServer* s = server(); s && s->used()) {
+    s->suspendNotification();
+    if (deleteBlankCallsigns()) packNeeded_ = true;
+    s->resetNotification();
+    s->commit();
+    if (framework::BRWBBROWSER* g = grid()) g->release();
+    s->close();
+  }
+  if (packNeeded_) packAtClose();
+  settings::SAVEWINCOORD(*this, "QsoNotizUpdate");
+  return QSONOTIZUPDATE_VO::queryClose();
+}
+
+}  // namespace browse
