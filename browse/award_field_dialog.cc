@@ -86,7 +86,12 @@ void DIALOGAWARDFIELD::setAuswahl(const std::string& oldTitle) {
 
 std::string DIALOGAWARDFIELD::auswahl() const {
   auto* edit = dynamic_cast<gui::Edit*>(control("NEWSLE"));
-  return edit ? edit->currentText() : std::string();
+  return edit ? edit->currentText() : typed_;
+}
+
+void DIALOGAWARDFIELD::destroy() {
+  typed_ = auswahl();
+  DIALOGAWARDFIELD_VO::destroy();
 }
 
 }  // namespace browse

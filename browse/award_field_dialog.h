@@ -32,6 +32,11 @@ class DIALOGAWARDFIELD : public DIALOGAWARDFIELD_VO {
 
   void OKPB() { ENDDIALOG(1); }
   void CANCELPB() { ENDDIALOG(2); }
+  // Keeps the typed title, which the caller reads after the modal show has ended the dialog.
+  void destroy() override;
+
+ private:
+  std::string typed_;  // the edit field's text when the dialog ended
 };
 
 }  // namespace browse
