@@ -1,5 +1,7 @@
 #include "browse/search_box.h"
 
+#include "platform/gui/data_window.h"
+#include "platform/gui/event_loop.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kTab = 9;
+constexpr std::uint32_t kFocusToBrowser = gui::WM_USER + 0x130;
 
 // The windows whose grid is reached as BROWSER rather than through a tab control.
 bool offersBrowser(const gui::Window& w) {
@@ -22,6 +25,12 @@ bool offersBrowser(const gui::Window& w) {
 }
 
 }  // namespace
+
+gui::Window* SUCHE_SINGLELINEEDIT::formWindow() const {
+  // A data window's controls lie on its form surface; the window is the form.
+  if (auto* surface = dynamic_cast<gui::FormSurface*>(owner())) return surface->form();
+  return owner();
+}
 
 SUCHE_SINGLELINEEDIT::SUCHE_SINGLELINEEDIT(gui::Window* owner, int id, gui::Rect rect,
                                            std::uint32_t style)
@@ -60,11 +69,17 @@ std::int64_t SUCHE_SINGLELINEEDIT::dispatch(const gui::Message& m) {
   if (m.msg == gui::WM_KEYDOWN && (m.wParam == kEnter || m.wParam == kTab)) {
     focusToGrid();
   } else if (m.msg == gui::WM_GETDLGCODE && m.wParam == kEnter) {
-    // The dialog handling asks once per message of a key; only the key-down counts, so one
-    // Enter moves the focus once.
+    // The dialog handling asks about the key-down and the character of one Enter, the key-down
+    // more than once: only the key-down counts, and its call is posted once.
     const auto* asked = reinterpret_cast<const gui::Message*>(m.lParam);
-    if (asked && asked->msg == gui::WM_KEYDOWN)
-      if (gui::Window* form = owner()) xbase::sendIfPresent(*form, xbase::Symbol("FOCUSTOBROWSER"));
+    if (asked && asked->msg == gui::WM_KEYDOWN && !focusPosted_) {
+      focusPosted_ = true;
+      gui::postMessage(*this, kFocusToBrowser);
+    }
+  } else if (m.msg == kFocusToBrowser) {
+    focusPosted_ = false;
+    if (gui::Window* form = formWindow())
+      xbase::sendIfPresent(*form, xbase::Symbol("FOCUSTOBROWSER"));
   }
   return result;
 }

@@ -24,6 +24,10 @@ class SUCHE_SINGLELINEEDIT : public gui::SingleLineEdit {
  private:
   // Enter or Tab in a toolbar: the focus to the grid of the toolbar's owner.
   void focusToGrid();
+  // The window of a box on a form.
+  gui::Window* formWindow() const;
+
+  bool focusPosted_ = false;  // FOCUSTOBROWSER is posted for the Enter being handled
 };
 
 }  // namespace browse
