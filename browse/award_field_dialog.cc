@@ -44,11 +44,7 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "&Cancel",
      .style = gui::WS_TABSTOP,
      .font = kBold},
-    {.className = "FIXEDTEXT",
-     .name = "OLDFN",
-     .id = 105,
-     .dlu = {93, 6, 100, 12},
-     .font = kBold},
+    {.className = "FIXEDTEXT", .name = "OLDFN", .id = 105, .dlu = {93, 6, 100, 12}, .font = kBold},
 };
 constexpr gui::LayoutSpec kLayout{.name = "DialogAwardField_vo",
                                   .dlu = {203, 59},

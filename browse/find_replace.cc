@@ -217,10 +217,9 @@ void FAR::replace(bool all) {
   if (replacement.empty()) return;
   gui::Window* target = editor();
   if (!target) return;
-  const xbase::Value done =
-      xbase::send(*target, xbase::Symbol(all ? "REPLALLLOG" : "REPLLOG"),
-                  {xbase::Value(text), xbase::Value(replacement), xbase::Value(match),
-                   xbase::Value(whole)});
+  const xbase::Value done = xbase::send(
+      *target, xbase::Symbol(all ? "REPLALLLOG" : "REPLLOG"),
+      {xbase::Value(text), xbase::Value(replacement), xbase::Value(match), xbase::Value(whole)});
   if (!(done.isLogic() && done.asLogic())) showMessage(lang::text(2431));
 }
 

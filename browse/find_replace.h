@@ -55,9 +55,9 @@ class FAR : public FAR_VO {
   gui::Window* editor() const;
   void showMessage(const std::string& text);
 
-  xbase::Symbol caller_;        // class of the editor served
-  std::string columnCaption_;   // caption of the editor's current column
-  std::string fieldName_;       // that column's field
+  xbase::Symbol caller_;       // class of the editor served
+  std::string columnCaption_;  // caption of the editor's current column
+  std::string fieldName_;      // that column's field
 };
 
 }  // namespace browse

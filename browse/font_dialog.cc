@@ -82,7 +82,11 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "DL1ABC",
      .style = gui::ES_AUTOHSCROLL,
      .tooltip = "Font example"},
-    {.className = "VXFIXEDTEXT", .name = "FONTFT", .id = 109, .dlu = {13, 135, 200, 11}, .font = kBold},
+    {.className = "VXFIXEDTEXT",
+     .name = "FONTFT",
+     .id = 109,
+     .dlu = {13, 135, 200, 11},
+     .font = kBold},
     {.className = "PUSHBUTTON",
      .name = "FONTPB",
      .id = 110,
@@ -114,24 +118,24 @@ struct Refresh {
   const char* method;
 };
 constexpr Refresh kRefreshTable[] = {
-    {"LOGEDIT", "SETBBFONT"},         {"DOKUPDATE", "SETBBFONT"},
-    {"SEARCHEDIT", "SETBBFONT"},      {"PREFIXUPDATE", "SETBBFONT"},
-    {"SPREFIXUPDATE", "SETBBFONT"},   {"ZEIGERUPDATE", "SETBBFONT"},
-    {"SYNONYMUPDATE", "SETBBFONT"},   {"ERSATZUPDATE", "SETBBFONT"},
-    {"IOTAUPDATE", "SETBBFONT"},      {"DIGLISTEUPDATE", "SETBBFONT"},
-    {"QSONOTIZUPDATE", "SETBBFONT"},  {"QSLIMAGEUPDATE", "SETBBFONT"},
-    {"QSL_EINGANG", "SETBBFONT"},     {"QSL_SELECTALL", "SETBBFONT"},
-    {"STATIONUPDATE", "SETBBFONT"},   {"MGDUPDATE", "SETBBFONT"},
-    {"MGDFILEUPDATE", "SETBBFONT"},   {"DLDDIPLOM", "SETBBFONT"},
-    {"DXCCDIPLOM", "SETBBFONT"},      {"DXCCDIPLOM5", "SETBBFONT"},
-    {"DXCCDIPLOM9", "SETBBFONT"},     {"IOTADIPLOM", "SETBBFONT"},
-    {"IOTADIPLOM9", "SETBBFONT"},     {"WACDIPLOM", "SETBBFONT"},
-    {"WACDIPLOM5", "SETBBFONT"},      {"WAEDIPLOM", "SETBBFONT"},
-    {"WASDIPLOM", "SETBBFONT"},       {"WASDIPLOM5", "SETBBFONT"},
-    {"WAZDIPLOM", "SETBBFONT"},       {"WAZDIPLOM5", "SETBBFONT"},
-    {"SHOWUSCOUNTIES", "SETBBFONT"},  {"SHOWIOTAS", "SETBBFONT"},
-    {"PACKET", "SETPACKETFONT"},      {"PKTNEWDXCC", "SETCLUSTERFONT"},
-    {"LE_NOTIZ", "SETQSONOTESFONT"},  {"SENOTIZ", "SETQSONOTESFONT"},
+    {"LOGEDIT", "SETBBFONT"},        {"DOKUPDATE", "SETBBFONT"},
+    {"SEARCHEDIT", "SETBBFONT"},     {"PREFIXUPDATE", "SETBBFONT"},
+    {"SPREFIXUPDATE", "SETBBFONT"},  {"ZEIGERUPDATE", "SETBBFONT"},
+    {"SYNONYMUPDATE", "SETBBFONT"},  {"ERSATZUPDATE", "SETBBFONT"},
+    {"IOTAUPDATE", "SETBBFONT"},     {"DIGLISTEUPDATE", "SETBBFONT"},
+    {"QSONOTIZUPDATE", "SETBBFONT"}, {"QSLIMAGEUPDATE", "SETBBFONT"},
+    {"QSL_EINGANG", "SETBBFONT"},    {"QSL_SELECTALL", "SETBBFONT"},
+    {"STATIONUPDATE", "SETBBFONT"},  {"MGDUPDATE", "SETBBFONT"},
+    {"MGDFILEUPDATE", "SETBBFONT"},  {"DLDDIPLOM", "SETBBFONT"},
+    {"DXCCDIPLOM", "SETBBFONT"},     {"DXCCDIPLOM5", "SETBBFONT"},
+    {"DXCCDIPLOM9", "SETBBFONT"},    {"IOTADIPLOM", "SETBBFONT"},
+    {"IOTADIPLOM9", "SETBBFONT"},    {"WACDIPLOM", "SETBBFONT"},
+    {"WACDIPLOM5", "SETBBFONT"},     {"WAEDIPLOM", "SETBBFONT"},
+    {"WASDIPLOM", "SETBBFONT"},      {"WASDIPLOM5", "SETBBFONT"},
+    {"WAZDIPLOM", "SETBBFONT"},      {"WAZDIPLOM5", "SETBBFONT"},
+    {"SHOWUSCOUNTIES", "SETBBFONT"}, {"SHOWIOTAS", "SETBBFONT"},
+    {"PACKET", "SETPACKETFONT"},     {"PKTNEWDXCC", "SETCLUSTERFONT"},
+    {"LE_NOTIZ", "SETQSONOTESFONT"}, {"SENOTIZ", "SETQSONOTESFONT"},
 };
 
 void callIfPresent(gui::Window* shell, const char* windowClass, const char* method) {
@@ -142,8 +146,8 @@ void callIfPresent(gui::Window* shell, const char* windowClass, const char* meth
 }  // namespace
 
 std::string fontDescription(const settings::FontSpec& font) {
-  std::string text = font.face + ", " + std::to_string(font.size) + ", " +
-                     (font.bold ? "BOLD" : "Normal");
+  std::string text =
+      font.face + ", " + std::to_string(font.size) + ", " + (font.bold ? "BOLD" : "Normal");
   if (font.italic) text += ", Italic";
   return text;
 }
@@ -234,8 +238,8 @@ void DLGFONT::FONTPB() {
   chosen_.reset();
   Target* target = selected();
   if (!target) return;
-  gui::FontDialog chooser(this, {target->font.face, target->font.size, target->font.bold,
-                                 target->font.italic});
+  gui::FontDialog chooser(
+      this, {target->font.face, target->font.size, target->font.bold, target->font.italic});
   if (!chooser.show()) return;
   chosen_ = settings::FontSpec{chooser.font.face, chooser.font.pointSize, chooser.font.bold,
                                chooser.font.italic};

@@ -167,8 +167,8 @@ void QSONOTES_DRUCK(gui::Window* shell) {
     if (auto* frame = dialog.get(); frame && shell) {
       const gui::Rect s = shell->screenRect();
       const gui::Size d = frame->size();
-      frame->setRect({s.left + (s.width - d.width) / 2, s.top + (s.height - d.height) / 2,
-                      d.width, d.height});
+      frame->setRect(
+          {s.left + (s.width - d.width) / 2, s.top + (s.height - d.height) / 2, d.width, d.height});
     }
     dialog->show(gui::SW_SHOWNORMAL);
   }

@@ -174,8 +174,8 @@ void QSONOTIZUPDATE::resized() {
   if (!toolBar_) return;
   const gui::Rect area = canvasArea();
   toolBar_->setRect({0, 0, area.width, gui::ToolBar::kHeight});
-  frame().setRect({0, gui::ToolBar::kHeight, area.width,
-                   std::max(0, area.height - gui::ToolBar::kHeight)});
+  frame().setRect(
+      {0, gui::ToolBar::kHeight, area.width, std::max(0, area.height - gui::ToolBar::kHeight)});
 }
 
 void QSONOTIZUPDATE::editChange(gui::Window& edit) {

@@ -60,7 +60,7 @@ class QSONOTIZUPDATE : public QSONOTIZUPDATE_VO {
   std::unique_ptr<table::DbServer> ownServer_;  // opened here when none was handed in
   std::shared_ptr<gui::ToolBar> toolBar_;
   SUCHE_SINGLELINEEDIT* search_ = nullptr;  // owned by the toolbar
-  bool packNeeded_ = false;                  // a record was deleted in this window
+  bool packNeeded_ = false;                 // a record was deleted in this window
 };
 
 }  // namespace browse

@@ -8,8 +8,8 @@ namespace browse {
 
 gui::Window* shellChild(gui::Window* shell, xbase::Symbol className) {
   if (!shell) return nullptr;
-  xbase::Value child = xbase::sendIfPresent(*shell, xbase::Symbol("GETCHILD"),
-                                            {xbase::Value(className)});
+  xbase::Value child =
+      xbase::sendIfPresent(*shell, xbase::Symbol("GETCHILD"), {xbase::Value(className)});
   gui::Window* w = child.objectAs<gui::Window>();
   return w && w->alive() ? w : nullptr;
 }

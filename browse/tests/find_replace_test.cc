@@ -85,9 +85,8 @@ TEST_F(FindReplaceTest, ALeadingStarAsksForThePartAnywhereInTheField) {
     type("FINDSLE", c.typed);
     press("FINDNEXTPB");
   }
-  EXPECT_EQ(editor->calls,
-            (std::vector<std::string>{"SRCHLOG DL|N|FF", "SRCHLOG DL|N|FT", "SRCHLOG *DL|N|FF",
-                                      "SRCHLOG D*L |N|FT"}));
+  EXPECT_EQ(editor->calls, (std::vector<std::string>{"SRCHLOG DL|N|FF", "SRCHLOG DL|N|FT",
+                                                     "SRCHLOG *DL|N|FF", "SRCHLOG D*L |N|FT"}));
 }
 
 TEST_F(FindReplaceTest, EachButtonCallsItsEditorMethodWithTheCaseBoxAsItIsThen) {
@@ -99,9 +98,9 @@ TEST_F(FindReplaceTest, EachButtonCallsItsEditorMethodWithTheCaseBoxAsItIsThen) 
   press("REPLPB");
   press("MATCHCB");
   press("REPLALLPB");
-  EXPECT_EQ(editor->calls, (std::vector<std::string>{
-                               "SRCHLOG dl1abc|F|FT", "SRCHLOGR dl1abc|TT",
-                               "REPLLOG dl1abc|DL1ABC|TT", "REPLALLLOG dl1abc|DL1ABC|FT"}));
+  EXPECT_EQ(editor->calls,
+            (std::vector<std::string>{"SRCHLOG dl1abc|F|FT", "SRCHLOGR dl1abc|TT",
+                                      "REPLLOG dl1abc|DL1ABC|TT", "REPLALLLOG dl1abc|DL1ABC|FT"}));
   EXPECT_FALSE(far->messageShown());
 }
 
@@ -141,8 +140,7 @@ TEST_F(FindReplaceTest, AnEmptyReplacementOrNoEditorDoesNothingAndShowsNothing) 
   type("REPLSLE", "DK");
   editor->result = false;
   editor->ENDWINDOW();
-  for (const char* b : {"FINDFIRSTPB", "FINDNEXTPB", "FINDPREVPB", "REPLPB", "REPLALLPB"})
-    press(b);
+  for (const char* b : {"FINDFIRSTPB", "FINDNEXTPB", "FINDPREVPB", "REPLPB", "REPLALLPB"}) press(b);
   EXPECT_TRUE(editor->calls.empty());
   EXPECT_FALSE(far->messageShown());
 }

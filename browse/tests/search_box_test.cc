@@ -73,7 +73,9 @@ TEST_F(SearchBoxTest, EnterOrTabInAToolbarMovesTheFocusToTheGridPageAndKeepsTheT
   struct Case {
     int key;
     gui::test::Modifiers modifiers;
-  } cases[] = {{gui::VK_RETURN, {}}, {gui::VK_TAB, {}}, {gui::VK_TAB, {.shift = true}},
+  } cases[] = {{gui::VK_RETURN, {}},
+               {gui::VK_TAB, {}},
+               {gui::VK_TAB, {.shift = true}},
                {gui::VK_RETURN, {.control = true}}};
   for (const Case& c : cases) {
     auto window = gui::create<TabbedWindow>(shell.get());
