@@ -1,0 +1,152 @@
+// The QSO-notes window on a small notes table: the search box, new and delete with the pack at
+// close, the column layout question, the caret on editing, and the deleted-record setting of the
+// rest of the program left alone.
+#include "browse/notes_window.h"
+
+#include "browse/search_box.h"
+#include "browse/tests/browse_fixture.h"
+#include "platform/grid/column.h"
+#include "platform/grid/edit_control.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/table_settings.h"
+#include "platform/xbase/strings.h"
+
+namespace browse {
+namespace {
+
+using gui::test::BoxMatch;
+using Records = std::vector<std::pair<std::string, bool>>;
+
+class NotesWindowTest : public testing::BrowseTest {
+ protected:
+  void SetUp() override {
+    BrowseTest::SetUp();
+    makeNotes({{"K1ZZ", "QSL via bureau"},
+               {"DL5XYZ", "contest station"},
+               {"DL1ABC", "met in Friedrichshafen   "},
+               {"F5AA", "sked on 6 m"},
+               {"DK2AB", "DOK A01"}});
+  }
+  std::shared_ptr<QSONOTIZUPDATE> open() {
+    auto w = gui::create<QSONOTIZUPDATE>(shell.get());
+    w->show(gui::SW_SHOWNORMAL);
+    return w;
+  }
+  std::string callsignAt(QSONOTIZUPDATE& w) {
+    return xbase::TRIM(w.server()->fieldGet(xbase::Value("CALLSIGN")).asString());
+  }
+  // The question boxes of the window, answered Yes.
+  void expectQuestion(int text) {
+    driver.expectMessageBox(BoxMatch{lang::text(2278), lang::text(text)}, gui::IDYES);
+  }
+  std::string layoutFile() {
+    return os::testing::ScratchFolder::readFile(folder / "VelCfg/Standard.bro");
+  }
+};
+
+TEST_F(NotesWindowTest, TheSearchBoxJumpsToTheFirstCallAndAnUnmatchedLetterKeepsTheRecord) {
+  auto w = open();
+  framework::BRWBBROWSER* grid = w->grid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->openColumns().size(), 2u);
+  w->DATENSATZSUCHE();
+  ASSERT_TRUE(w->searchBox()->hasFocus());
+  driver.typeKeys("dl");
+  EXPECT_EQ(w->searchBox()->currentText(), "DL");
+  EXPECT_EQ(callsignAt(*w), "DL1ABC");
+  EXPECT_EQ(grid->currentRecord(), 3);
+  EXPECT_EQ(statusMessage(), ".");
+  driver.typeKeys("q");
+  EXPECT_EQ(callsignAt(*w), "DL1ABC");
+  EXPECT_EQ(grid->currentRecord(), 3);
+  EXPECT_EQ(statusMessage(), lang::text(1895));
+  driver.pressKey(gui::VK_RETURN);
+  EXPECT_TRUE(grid->hasFocus());
+  EXPECT_EQ(w->searchBox()->currentText(), "DLQ");
+}
+
+TEST_F(NotesWindowTest, NewAndDeleteAreCleanedUpByOnePackAtClose) {
+  auto w = open();
+  framework::BRWBBROWSER* grid = w->grid();
+  expectQuestion(1898);
+  driver.click(*w->control("PUSH_NEW"), {5, 5});
+  EXPECT_EQ(grid->currentRecord(), 6);
+  EXPECT_EQ(callsignAt(*w), "");
+
+  ASSERT_TRUE(grid->goToRecord(1));
+  expectQuestion(1897);
+  driver.click(*w->control("PUSH_DELETE"), {5, 5});
+  EXPECT_TRUE(w->packNeeded());
+  for (const grid::Row& row : grid->rows()) EXPECT_NE(row.id, 1) << "the deleted note is shown";
+  // Only the window's own server hides deleted notes.
+  EXPECT_TRUE(table::deletedVisible());
+  EXPECT_EQ(noteRecords()[0], std::make_pair(std::string("K1ZZ"), true));
+
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(noteRecords(),
+            (Records{{"DL5XYZ", false}, {"DL1ABC", false}, {"F5AA", false}, {"DK2AB", false}}));
+  EXPECT_EQ(data::readQsoNote("DK2AB"), "DOK A01");  // the index was rebuilt with the pack
+  EXPECT_NE(
+      os::testing::ScratchFolder::readFile(settings::configurationPath()).find("QsoNotizUpdate="),
+      std::string::npos);
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(NotesWindowTest, AHeldTableDefersThePackAndSaysSoWithoutLosingAnything) {
+  auto first = open();
+  auto second = open();
+  ASSERT_TRUE(first->grid()->goToRecord(4));
+  expectQuestion(1897);
+  first->PUSH_DELETE();
+  driver.expectMessageBox(BoxMatch{"VELMAR", "open in another window"});
+  ASSERT_TRUE(driver.close(*first));
+  EXPECT_EQ(noteRecords()[3], std::make_pair(std::string("F5AA"), true));
+  EXPECT_EQ(noteRecords().size(), 5u);
+  second->grid()->refresh();
+  for (const grid::Row& row : second->grid()->rows()) EXPECT_NE(row.id, 4);
+  ASSERT_TRUE(driver.close(*second));
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(NotesWindowTest, AMovedColumnAsksOnceAndTheLayoutIsUsedNextTime) {
+  const std::string fileBefore = os::testing::ScratchFolder::readFile(folder / "QSONOTIZ.DBF");
+  auto quiet = open();
+  ASSERT_TRUE(driver.close(*quiet));  // no change: no question, no pack
+  EXPECT_EQ(os::testing::ScratchFolder::readFile(folder / "QSONOTIZ.DBF"), fileBefore);
+
+  auto w = open();
+  ASSERT_TRUE(w->grid()->userMoveColumn(1, 2));
+  expectQuestion(1876);
+  w->SAVEBROWSERSETTINGS();
+  ASSERT_TRUE(driver.close(*w));  // asked once only
+  EXPECT_NE(layoutFile().find("[BrowserQsoNotiz]"), std::string::npos);
+
+  auto again = open();
+  ASSERT_EQ(again->grid()->openColumns().size(), 2u);
+  EXPECT_EQ(again->grid()->getOpenColumn(1)->fieldSym(), xbase::Symbol("QSOTEXT"));
+  EXPECT_EQ(again->grid()->getOpenColumn(2)->fieldSym(), xbase::Symbol("CALLSIGN"));
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(NotesWindowTest, TheCaretFollowsTheSelectionSetting) {
+  struct Case {
+    const char* mode;
+    std::size_t start, end;
+  } cases[] = {{"2", 0, 0}, {"3", 22, 22}};
+  for (const Case& c : cases) {
+    settings::definitions().DEF_BRW_SEL_MODE = c.mode;
+    auto w = open();
+    grid::Grid& grid = *w->grid();
+    ASSERT_TRUE(grid.goToRecord(3));
+    ASSERT_TRUE(grid.setCurrentColumn(2));
+    ASSERT_TRUE(grid.beginEdit());
+    EXPECT_EQ(grid.editor()->selectionStart(), c.start) << c.mode;
+    EXPECT_EQ(grid.editor()->selectionEnd(), c.end) << c.mode;
+    grid.cancelEdit();
+    ASSERT_TRUE(driver.close(*w));
+  }
+}
+
+}  // namespace
+}  // namespace browse
