@@ -105,7 +105,6 @@ QSONOTIZUPDATE::QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server)
     server = ownServer_.get();
   }
   use(*server);
-  setMinSize(size());
   // Only this server hides deleted notes: other grids keep the program's setting.
   server->setFilter(xbase::Value("!DELETED()"));
   server->goTop();
@@ -133,6 +132,9 @@ QSONOTIZUPDATE::QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server)
     g->recalculate();
   }
   CREATETOOLBARCONTROLS();
+  // The toolbar lies above the form, so the window is that much taller than its layout.
+  setSize({size().width, size().height + gui::ToolBar::kHeight});
+  setMinSize(size());
   if (menu()) {
     std::array<xbase::Symbol, 2> tabs{xbase::Symbol("TAB1"), xbase::Symbol("TAB2")};
     framework::MENUENABLEALL(menu().get(), false, tabs);
@@ -174,8 +176,10 @@ void QSONOTIZUPDATE::resized() {
   if (!toolBar_) return;
   const gui::Rect area = canvasArea();
   toolBar_->setRect({0, 0, area.width, gui::ToolBar::kHeight});
-  frame().setRect(
-      {0, gui::ToolBar::kHeight, area.width, std::max(0, area.height - gui::ToolBar::kHeight)});
+  const int formHeight = std::max(0, area.height - gui::ToolBar::kHeight);
+  frame().setRect({0, gui::ToolBar::kHeight, area.width, formHeight});
+  surface().setRect({0, 0, area.width, formHeight});
+  layout().align(surface().size());
 }
 
 void QSONOTIZUPDATE::editChange(gui::Window& edit) {

@@ -1,0 +1,115 @@
+// The browse windows on the desktop back end, offscreen: a program folder filled as a first
+// start fills it, the working folder on it, the English texts, the program's and the browse
+// classes, and a small notes table. The screen is the host unless a test driver is made after it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browse/browse_dialog_classes.h"
+#include "data/log_location.h"
+#include "data/ref_notes.h"
+#include "data/side_index.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/qt/screen.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
+#include "settings/config_file.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+#include "shell/program_home.h"
+
+namespace browse::testing {
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+  ScreenTest() {
+    previousProgram_ = os::programFolder();
+    previousWorking_ = os::workingFolder();
+    EXPECT_EQ(shell::fillProgramFolder(folder.str(),
+                                       {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES}),
+              "");
+    os::setProgramFolder(folder.str());
+    os::setWorkingFolder(folder.str());
+    shell::registerProgramClasses();
+    registerBrowseDialogClasses();
+    lang::load(folder / "VELMARUK.DLL");
+    framework::setActiveConfiguration("Standard");
+    folder.write("VelCfg/Standard.cfg", "[velmar_config_general]\nownCallsign=DL1ABC\n");
+    framework::SETGLOBAL(
+        xbase::Symbol("VELMARINIFILE"),
+        xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+    makeNotes();
+  }
+  ~ScreenTest() override {
+    gui::destroyAllWindows();
+    gui::processPending();
+    framework::AXITGLOBAL();
+    lang::unload();
+    os::setWorkingFolder(previousWorking_);
+    os::setProgramFolder(previousProgram_);
+    framework::setActiveConfiguration("");
+  }
+
+  // Shows `w` without running a modal loop, grabs it and keeps the picture when asked.
+  QImage shoot(gui::Window& w, const char* name) {
+    w.setRect({40, 40, w.size().width, w.size().height});
+    w.gui::Window::show(gui::SW_SHOWNORMAL);
+    screen.processEvents();
+    const std::string path = folder / name;
+    EXPECT_TRUE(screen.grab(w, path));
+    QImage image(QString::fromStdString(path));
+    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
+      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/" + name)));
+    }
+    return image;
+  }
+
+  os::testing::ScratchFolder folder;
+  int argc = 1;
+  char* argv[1] = {nullptr};
+  gui::qt::Screen screen{argc, argv};
+
+ private:
+  void makeNotes() {
+    const std::string path = folder / "QSONOTIZ.DBF";
+    ASSERT_TRUE(table::createTable(path, table::structureOf(data::qsoNotizDefinition())));
+    {
+      table::WorkArea area;
+      area.use(path, "", table::OpenOptions{false, false});
+      const std::pair<const char*, const char*> notes[] = {
+          {"DL1ABC", "Met at Friedrichshafen 2024; prefers CW on 40 m."},
+          {"DK2AB", "DOK A01, QSL via bureau only."},
+          {"F5AA", "Sked on 6 m every Sunday 0800 UTC."},
+          {"K1ZZ", "Contest station; QSL direct with SAE."},
+          {"OH2BH", "DXpedition leader, QSL via OQRS."},
+          {"VK9XX", "Christmas Island 2023: three QSOs on 20 m SSB."}};
+      for (const auto& [call, text] : notes) {
+        ASSERT_TRUE(area.append());
+        area.fieldPut(1, xbase::Value(call));
+        area.fieldPut(2, xbase::Value(text));
+      }
+    }
+    data::SideIndexOptions options;
+    options.programFolder = folder.str() + "/";
+    data::buildSideIndexes(options);
+  }
+
+  std::string previousProgram_;
+  std::string previousWorking_;
+};
+
+}  // namespace browse::testing
