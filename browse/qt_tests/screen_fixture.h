@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "browse/browse_dialog_classes.h"
+#include "browse/tests/browse_fixture.h"
 #include "data/log_location.h"
 #include "data/ref_notes.h"
 #include "data/side_index.h"
@@ -43,16 +44,15 @@ class ScreenTest : public ::testing::Test {
                                        {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES}),
               "");
     os::setProgramFolder(folder.str());
-    os::setWorkingFolder(folder.str());
     shell::registerProgramClasses();
     registerBrowseDialogClasses();
-    lang::load(folder / "VELMARUK.DLL");
-    framework::setActiveConfiguration("Standard");
-    folder.write("VelCfg/Standard.cfg", "[velmar_config_general]\nownCallsign=DL1ABC\n");
-    framework::SETGLOBAL(
-        xbase::Symbol("VELMARINIFILE"),
-        xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
-    makeNotes();
+    testing::useStandardConfiguration(folder);
+    testing::makeNotesTable(folder, {{"DL1ABC", "Met at Friedrichshafen 2024; prefers CW on 40 m."},
+                                     {"DK2AB", "DOK A01, QSL via bureau only."},
+                                     {"F5AA", "Sked on 6 m every Sunday 0800 UTC."},
+                                     {"K1ZZ", "Contest station; QSL direct with SAE."},
+                                     {"OH2BH", "DXpedition leader, QSL via OQRS."},
+                                     {"VK9XX", "Christmas Island 2023: three QSOs on 20 m SSB."}});
   }
   ~ScreenTest() override {
     gui::destroyAllWindows();
@@ -84,30 +84,6 @@ class ScreenTest : public ::testing::Test {
   gui::qt::Screen screen{argc, argv};
 
  private:
-  void makeNotes() {
-    const std::string path = folder / "QSONOTIZ.DBF";
-    ASSERT_TRUE(table::createTable(path, table::structureOf(data::qsoNotizDefinition())));
-    {
-      table::WorkArea area;
-      area.use(path, "", table::OpenOptions{false, false});
-      const std::pair<const char*, const char*> notes[] = {
-          {"DL1ABC", "Met at Friedrichshafen 2024; prefers CW on 40 m."},
-          {"DK2AB", "DOK A01, QSL via bureau only."},
-          {"F5AA", "Sked on 6 m every Sunday 0800 UTC."},
-          {"K1ZZ", "Contest station; QSL direct with SAE."},
-          {"OH2BH", "DXpedition leader, QSL via OQRS."},
-          {"VK9XX", "Christmas Island 2023: three QSOs on 20 m SSB."}};
-      for (const auto& [call, text] : notes) {
-        ASSERT_TRUE(area.append());
-        area.fieldPut(1, xbase::Value(call));
-        area.fieldPut(2, xbase::Value(text));
-      }
-    }
-    data::SideIndexOptions options;
-    options.programFolder = folder.str() + "/";
-    data::buildSideIndexes(options);
-  }
-
   std::string previousProgram_;
   std::string previousWorking_;
 };

@@ -31,18 +31,43 @@ namespace browse::testing {
 
 using Note = std::pair<std::string, std::string>;  // callsign, text
 
+// The standard configuration active in `folder`, which is the working folder, with the English
+// texts loaded.
+inline void useStandardConfiguration(const os::testing::ScratchFolder& folder) {
+  os::setWorkingFolder(folder.str());
+  lang::load(folder / "VELMARUK.DLL");
+  framework::setActiveConfiguration("Standard");
+  folder.write("VelCfg/Standard.cfg", "[velmar_config_general]\nownCallsign=DL1ABC\n");
+  framework::SETGLOBAL(
+      xbase::Symbol("VELMARINIFILE"),
+      xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+}
+
+// QSONOTIZ.DBF of the program folder `folder` with `notes` in record order, and its index.
+inline void makeNotesTable(const os::testing::ScratchFolder& folder,
+                           const std::vector<Note>& notes) {
+  const std::string path = folder / "QSONOTIZ.DBF";
+  ASSERT_TRUE(table::createTable(path, table::structureOf(data::qsoNotizDefinition())));
+  {
+    table::WorkArea area;
+    area.use(path, "", table::OpenOptions{false, false});
+    for (const Note& n : notes) {
+      ASSERT_TRUE(area.append());
+      area.fieldPut(1, xbase::Value(n.first));
+      area.fieldPut(2, xbase::Value(n.second));
+    }
+  }
+  data::SideIndexOptions options;
+  options.programFolder = folder.str() + "/";
+  data::buildSideIndexes(options);
+}
+
 class BrowseTest : public shell::testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     browse::registerBrowseDialogClasses();
-    os::setWorkingFolder(folder.str());
-    lang::load(folder / "VELMARUK.DLL");
-    framework::setActiveConfiguration("Standard");
-    folder.write("VelCfg/Standard.cfg", "[velmar_config_general]\nownCallsign=DL1ABC\n");
-    framework::SETGLOBAL(
-        xbase::Symbol("VELMARINIFILE"),
-        xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+    useStandardConfiguration(folder);
     saved_ = settings::definitions();
     shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
     shell->setRect({0, 0, 1000, 760});
@@ -55,23 +80,7 @@ class BrowseTest : public shell::testing::ProgramTest {
     ProgramTest::TearDown();
   }
 
-  // QSONOTIZ.DBF with `notes` in record order, and its index.
-  void makeNotes(const std::vector<Note>& notes) {
-    const std::string path = folder / "QSONOTIZ.DBF";
-    ASSERT_TRUE(table::createTable(path, table::structureOf(data::qsoNotizDefinition())));
-    {
-      table::WorkArea area;
-      area.use(path, "", table::OpenOptions{false, false});
-      for (const Note& n : notes) {
-        ASSERT_TRUE(area.append());
-        area.fieldPut(1, xbase::Value(n.first));
-        area.fieldPut(2, xbase::Value(n.second));
-      }
-    }
-    data::SideIndexOptions options;
-    options.programFolder = folder.str() + "/";
-    data::buildSideIndexes(options);
-  }
+  void makeNotes(const std::vector<Note>& notes) { makeNotesTable(folder, notes); }
 
   // Every record of the notes table in record order: callsign (trimmed), deleted mark.
   std::vector<std::pair<std::string, bool>> noteRecords() {
