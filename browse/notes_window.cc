@@ -240,10 +240,14 @@ void QSONOTIZUPDATE::_BROWSERCOLOR() {
   xbase::Value made = xbase::createInstance(kDialog, {value()});
   auto* dialog = made.objectAs<gui::Window>();
   if (!dialog) return;
-  xbase::sendIfPresent(*dialog, xbase::Symbol("SETINI"),
-                       {xbase::Value(framework::layoutFileName()), xbase::Value(kSection), value(),
-                        xbase::Value(0)});
-  xbase::sendIfPresent(*dialog, xbase::Symbol("READSETTINGS"));
+  const std::pair<const char*, xbase::Value> settings[] = {
+      {"SETINI", xbase::Value(framework::layoutFileName())},
+      {"SETSECTION", xbase::Value(std::string(kSection))},
+      {"SETWINDOW", value()},
+      {"SETFREEZE", xbase::Value(0)}};
+  for (const auto& [name, v] : settings)
+    if (xbase::hasAssign(*dialog, xbase::Symbol(name))) xbase::set(*dialog, xbase::Symbol(name), v);
+  xbase::sendIfPresent(*dialog, xbase::Symbol("READINI"));
   dialog->show(gui::SW_SHOWNORMAL);
 }
 

@@ -5,18 +5,41 @@
 
 #include "browse/search_box.h"
 #include "browse/tests/browse_fixture.h"
+#include "framework/grid/column_layout.h"
 #include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/table_settings.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "settings/settings_paths_fonts.h"
 
 namespace browse {
 namespace {
 
 using gui::test::BoxMatch;
 using Records = std::vector<std::pair<std::string, bool>>;
+
+// The grid colour dialog as the window hands it its grid: what it was given, and whether it read
+// its settings before it was shown.
+class ColourDialog : public gui::DialogWindow {
+ public:
+  explicit ColourDialog(gui::Window* owner) : gui::DialogWindow(owner, false) {}
+  xbase::Symbol className() const override {
+    static const xbase::Symbol name("K_BROWSERCOLOR");
+    return name;
+  }
+  void show(int command) override {
+    shownAfterRead = readIni;
+    gui::DialogWindow::show(command);
+  }
+  std::string file, section;
+  gui::Window* window = nullptr;
+  int freeze = -1;
+  bool readIni = false, shownAfterRead = false;
+};
 
 class NotesWindowTest : public testing::BrowseTest {
  protected:
@@ -146,6 +169,42 @@ TEST_F(NotesWindowTest, TheCaretFollowsTheSelectionSetting) {
     grid.cancelEdit();
     ASSERT_TRUE(driver.close(*w));
   }
+}
+
+TEST_F(NotesWindowTest, TheColourCommandOpensTheColourDialogOnTheNotesSection) {
+  std::shared_ptr<ColourDialog> made;
+  using D = ColourDialog;
+  xbase::defineClass<D>("K_BROWSERCOLOR")
+      .inherits("DIALOGWINDOW")
+      .factory([&](gui::Window* owner) {
+        made = gui::create<D>(owner);
+        return made.get();
+      })
+      .assign("SETINI", [](D& d, std::string f) { d.file = f; })
+      .assign("SETSECTION", [](D& d, std::string s) { d.section = s; })
+      .assign("SETWINDOW", [](D& d, gui::Window* w) { d.window = w; })
+      .assign("SETFREEZE", [](D& d, int n) { d.freeze = n; })
+      .method("READINI", [](D& d) { d.readIni = true; });
+  auto w = open();
+  w->_BROWSERCOLOR();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->owner(), w.get());
+  EXPECT_EQ(made->section, "BrowserQsoNotiz");
+  EXPECT_EQ(made->file, framework::layoutFileName());
+  EXPECT_EQ(made->window, w.get());
+  EXPECT_EQ(made->freeze, 0);
+  EXPECT_TRUE(made->shownAfterRead);
+  EXPECT_TRUE(made->isVisible());
+}
+
+TEST_F(NotesWindowTest, TheGridTakesTheStoredGridFont) {
+  auto w = open();
+  framework::SETGLOBAL(xbase::Symbol("FONTBBROWSER"),
+                       settings::fontValue({"Courier New", 11, true, false}));
+  xbase::send(*w, xbase::Symbol("SETBBFONT"));
+  EXPECT_EQ(w->grid()->cellFont().face, "Courier New");
+  EXPECT_EQ(w->grid()->cellFont().pointSize, 11);
+  EXPECT_TRUE(w->grid()->cellFont().bold());
 }
 
 }  // namespace
