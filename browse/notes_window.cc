@@ -1,5 +1,9 @@
 #include "browse/notes_window.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "browse/search_box.h"
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
@@ -115,9 +119,12 @@ QSONOTIZUPDATE::QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server)
     framework::ColumnList columns =
         framework::CREATEBBROWSERINI(framework::layoutFileName(), kSection);
     if (columns.empty()) {
-      columns.push_back({"Callsign", xbase::Value(xbase::Symbol("CALLSIGN")), 82, {}});
+      // No layout file or section: the shipped columns in the default colours.
+      const framework::GridColors colors =
+          framework::browserColors([](std::string_view) { return std::string(); });
+      columns.push_back({"Callsign", xbase::Value(xbase::Symbol("CALLSIGN")), 82,
+                         std::vector<xbase::Rgb>(colors.begin(), colors.end())});
       columns.push_back({"Qsotext", xbase::Value(xbase::Symbol("QSOTEXT")), 250, {}});
-      columns.front().colors.assign(framework::kSelCellBack + 1, xbase::Rgb{});
     }
     framework::CREATEBBROWSER(*g, columns, {}, 0);
     const auto& def = settings::definitions();

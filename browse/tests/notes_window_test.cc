@@ -3,6 +3,8 @@
 // rest of the program left alone.
 #include "browse/notes_window.h"
 
+#include <filesystem>
+
 #include "browse/search_box.h"
 #include "browse/tests/browse_fixture.h"
 #include "framework/grid/column_layout.h"
@@ -195,6 +197,14 @@ TEST_F(NotesWindowTest, TheColourCommandOpensTheColourDialogOnTheNotesSection) {
   EXPECT_EQ(made->freeze, 0);
   EXPECT_TRUE(made->shownAfterRead);
   EXPECT_TRUE(made->isVisible());
+}
+
+TEST_F(NotesWindowTest, WithoutALayoutFileTheShippedColumnsShowReadably) {
+  std::filesystem::remove(folder / "velbrows.ini");
+  auto w = open();
+  ASSERT_EQ(w->grid()->openColumns().size(), 2u);
+  const grid::CellStyle style = w->grid()->cellStyle(1, 1);
+  EXPECT_NE(style.foreground.value, style.background.color.value);
 }
 
 TEST_F(NotesWindowTest, TheGridTakesTheStoredGridFont) {
