@@ -12,9 +12,9 @@ std::optional<settings::FontSpec> storeFont(std::string_view storeKey) {
   return settings::storedFont(storeKey);
 }
 
-gui::Font guiFont(const settings::FontSpec& spec) {
-  gui::Font font(spec.face, spec.size, spec.bold ? gui::FW_BOLD : gui::FW_NORMAL);
-  font.italic = spec.italic;
+gui::Font guiFont(const settings::FontSpec& stored) {
+  gui::Font font(stored.face, stored.size, stored.bold ? gui::FW_BOLD : gui::FW_NORMAL);
+  font.italic = stored.italic;
   return font;
 }
 

@@ -13,6 +13,6 @@ namespace browse {
 
 // The font under `storeKey`; none when the entry is missing or holds something else.
 std::optional<settings::FontSpec> storeFont(std::string_view storeKey);
-gui::Font guiFont(const settings::FontSpec& spec);
+gui::Font guiFont(const settings::FontSpec& stored);
 
 }  // namespace browse
