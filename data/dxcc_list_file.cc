@@ -15,8 +15,8 @@ namespace data {
 namespace {
 
 // The field order of the list; lan.dbf gives the types and widths.
-const table::FieldList kListFields = {"DXCC", "DEL_CTRY",   "LAND", "ZN",     "CN",    "ZEIT",
-                                      "ITU",  "OBLAST", "OBLASTNAME", "WAE",  "LAENGE", "BREITE"};
+const table::FieldList kListFields = {"DXCC", "DEL_CTRY", "LAND",       "ZN",  "CN",     "ZEIT",
+                                      "ITU",  "OBLAST",   "OBLASTNAME", "WAE", "LAENGE", "BREITE"};
 
 bool firstLand(table::WorkArea& area) {
   const std::string dxcc = area.fieldGet("DXCC").asString();

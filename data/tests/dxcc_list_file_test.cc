@@ -30,12 +30,8 @@ void makeTable(const std::string& path, const ReferenceLayout& layout,
 }
 
 Fields entity(const char* dxcc, const char* land, double firstLand, double deleted = 0) {
-  return {{"DXCC", Value(dxcc)},
-          {"LAND", Value(land)},
-          {"FIRST_LAND", Value(firstLand)},
-          {"DEL_CTRY", Value(deleted)},
-          {"ZN", Value("14")},
-          {"CN", Value("EU")}};
+  return {{"DXCC", Value(dxcc)},        {"LAND", Value(land)}, {"FIRST_LAND", Value(firstLand)},
+          {"DEL_CTRY", Value(deleted)}, {"ZN", Value("14")},   {"CN", Value("EU")}};
 }
 
 class DxccListFileTest : public ::testing::Test {
@@ -67,9 +63,9 @@ TEST_F(DxccListFileTest, TakesTheFirstLandRecordsOfBothTablesAndSeeksTheCountryT
   EXPECT_FALSE(std::filesystem::exists(folder / "ladxcc.cdx"));
   table::WorkArea list;
   list.use(folder / "LADXCC.DBF", "", {.shared = true, .readOnly = true});
-  const std::vector<std::string> names = {"DXCC", "DEL_CTRY",   "LAND", "ZN",     "CN",
-                                          "ZEIT", "ITU",        "OBLAST", "OBLASTNAME", "WAE",
-                                          "LAENGE", "BREITE"};
+  const std::vector<std::string> names = {"DXCC",       "DEL_CTRY", "LAND",   "ZN",
+                                          "CN",         "ZEIT",     "ITU",    "OBLAST",
+                                          "OBLASTNAME", "WAE",      "LAENGE", "BREITE"};
   ASSERT_EQ(list.fcount(), int(names.size()));
   for (int i = 1; i <= list.fcount(); ++i) EXPECT_EQ(list.fieldName(i), names[i - 1]);
   EXPECT_EQ(list.fieldInfo(3)->width, 38);
@@ -145,16 +141,17 @@ TEST_F(DxccListFileTest, AnIndependentReaderSeesTheSameTable) {
   const std::string out = folder / "read.txt";
   int status = -1;
   for (const char* python : {"/usr/bin/python3", "python3"}) {
-    os::Process p = os::startProcess(
-        {"/bin/sh", "-c", std::string(python) + " -c \"$0\" \"$1\" > \"$2\"", kReader,
-         folder / "LADXCC.DBF", out},
-        dir());
+    os::Process p =
+        os::startProcess({"/bin/sh", "-c", std::string(python) + " -c \"$0\" \"$1\" > \"$2\"",
+                          kReader, folder / "LADXCC.DBF", out},
+                         dir());
     if (!p.started()) continue;
     status = p.wait();
     if (status == 0) break;
   }
-  if (status == 3) GTEST_SKIP() << "python3-dbfread is not installed: the independent read is "
-                                   "skipped";
+  if (status == 3)
+    GTEST_SKIP() << "python3-dbfread is not installed: the independent read is "
+                    "skipped";
   ASSERT_EQ(status, 0);
   EXPECT_EQ(os::testing::ScratchFolder::readFile(out),
             "DXCC:C5 DEL_CTRY:N1 LAND:C38 ZN:C2 CN:C2 ZEIT:C6 ITU:C2 OBLAST:C2 OBLASTNAME:C30 "
