@@ -42,6 +42,7 @@ LAYERS.update({
     "shell": ["radio", "platform/chart", "platform/report"],
     "shell/main": ["shell", "log", "platform/gui/qt"],
     "log": ["shell"],
+    "log/qt_tests": ["log", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
