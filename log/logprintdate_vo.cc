@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 
 namespace logbook {
@@ -102,7 +103,11 @@ LOGPRINTDATE_VO::LOGPRINTDATE_VO(gui::Window* owner, table::DbServer* server)
     group->fillUsing({{button("LD_PRINT_RB"), xbase::Value("LD_print_rb")},
                       {button("LD_PREVIEW_RB"), xbase::Value("LD_preview_rb")}});
   }
+  for (const char* name : {"LD_START_DATE_SLE", "LD_END_DATE_SLE"})
+    if (auto* field = dynamic_cast<gui::Edit*>(control(name)))
+      field->setOverwrite(gui::Edit::Overwrite::kAlways);
   setIcon(framework::VELAICON());
+  setFormKeys(FormKeys::kEnterAndArrows);
 }
 
 xbase::Symbol LOGPRINTDATE_VO::className() const {

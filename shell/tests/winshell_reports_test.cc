@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/log_convert.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
@@ -13,6 +15,8 @@
 #include "platform/report/setup_dialog.h"
 #include "platform/table/create.h"
 #include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
 #include "settings/config_file.h"
 #include "shell/tests/program_fixture.h"
 
@@ -160,6 +164,16 @@ TEST_F(ReportFormCommandTest, EditingReadsTheFormThroughTheAliasesAndDropsAnUnre
   driver.close(*designer());
   EXPECT_EQ(shell->COUNTWINDOWS(), 0);
   EXPECT_EQ(driver.find(Symbol("RPDESIGNER")), nullptr);  // the unreadable one is gone too
+}
+
+TEST_F(ReportFormCommandTest, TheDxccListIsBuiltByNameInTheProgramFolder) {
+  if (!std::filesystem::exists(folder / "lan.dbf")) GTEST_SKIP() << "no shipped reference tables";
+  xbase::send(*shell, Symbol("CREATEDXCCFILE"));
+  table::WorkArea list;
+  list.use(folder / "LADXCC.DBF", "", {.shared = true, .readOnly = true});
+  ASSERT_TRUE(list.setOrder("LADXCC"));
+  EXPECT_GT(list.orderKeyCount(), 300u);
+  EXPECT_TRUE(list.seek(xbase::Value("DL")));
 }
 
 }  // namespace
