@@ -61,7 +61,10 @@ void WINSHELL::_LOG_DRUCK() {
   const xbase::Array values{false, false, std::string(10, ' '), std::string(10, ' ')};
   Value made = xbase::createInstance(dialogClass, {value()});
   auto* dialog = made.objectAs<gui::Window>();
-  if (!dialog) return;
+  if (!dialog) {
+    resetDefaultFolder();
+    return;
+  }
   xbase::send(*dialog, Symbol("PUTWERTE"), {Value(values)});
   framework::CENTERWINDOW(dialog);
   dialog->show(gui::SW_SHOWNORMAL);

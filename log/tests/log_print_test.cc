@@ -185,12 +185,14 @@ TEST_F(LogPrintTest, TheDialogOpensOnPreviewWithTheLogsRangeAndRefusesAnImpossib
     EXPECT_EQ(dialog.control("LDSELDATE1TEXT")->caption(), "01.03.2024");
     EXPECT_EQ(dialog.control("LDSELDATE2TEXT")->caption(), "03.03.2024");
 
-    start->setFocus();
-    start->setText("31.02.2024");
-    driver.expectMessageBox({"Date", lang::text(1715)});
-    end->setFocus();
-    EXPECT_TRUE(start->hasFocus());
-    EXPECT_EQ(start->currentText(), "31.02.2024");
+    for (const char* typed : {"31.02.2024", "  .  .    "}) {
+      start->setFocus();
+      start->setText(typed);
+      driver.expectMessageBox({"Date", lang::text(1715)});
+      end->setFocus();
+      EXPECT_TRUE(start->hasFocus()) << typed;
+      EXPECT_EQ(start->currentText(), typed);
+    }
     d.close();  // the close box: nothing is printed
   });
   runCommand();
