@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/resources.h"
+#include "log/log_classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/menus.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   screen.setImageResolver(
       [](const std::string& name) { return framework::resourceImagePath(name); });
   shell::registerProgramClasses();
+  logbook::registerLogClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
   ipc::EventLoopLink conversations;
