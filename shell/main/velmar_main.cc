@@ -9,6 +9,7 @@
 
 #include "browse/browse_dialog_classes.h"
 #include "framework/resources.h"
+#include "log/log_classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/menus.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
       [](const std::string& name) { return framework::resourceImagePath(name); });
   shell::registerProgramClasses();
   browse::registerBrowseDialogClasses();
+  logbook::registerLogClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
   ipc::EventLoopLink conversations;
