@@ -42,6 +42,7 @@ LAYERS.update({
     "shell": ["radio", "platform/chart"],
     "shell/main": ["shell", "browse", "platform/gui/qt"],
     "browse": ["shell"],
+    "browse/qt_colour_tests": ["browse", "platform/gui/qt", "platform/os/testing"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
