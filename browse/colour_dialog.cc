@@ -45,22 +45,12 @@ void K_BROWSERCOLOR::READINI() {
   ini_ = std::make_unique<framework::INIFILE>(file_);
   const framework::GridColors colours = framework::GETBROWSERCOLOR(*ini_, section_);
   rows_.load(colours, kStartColours);
-  showSamples();
+  rows_.show(*this, layout());
 }
 
 void K_BROWSERCOLOR::ENABLEQSLCONTROLS() {
   for (const char* name : kQslControls)
     if (gui::Window* c = control(name)) c->enable();
-}
-
-void K_BROWSERCOLOR::editRow(int row) {
-  rows_.edit(*this, row);
-  showSamples();
-}
-
-void K_BROWSERCOLOR::showSamples() {
-  rows_.paint(layout());
-  invalidate();
 }
 
 void K_BROWSERCOLOR::expose(gui::Canvas& canvas, gui::Rect area) {

@@ -57,8 +57,7 @@ class K_BROWSERCOLOR : public K_BROWSERCOLOR_VO {
   void expose(gui::Canvas& canvas, gui::Rect area) override;
 
  private:
-  void editRow(int row);
-  void showSamples();
+  void editRow(int row) { rows_.edit(*this, layout(), row); }
 
   ColourRows rows_;
   std::string file_;                         // layout file, from SETINI

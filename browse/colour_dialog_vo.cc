@@ -1,5 +1,6 @@
 #include "browse/colour_dialog_vo.h"
 
+#include "browse/colour_dialog_layout.h"
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/messages.h"
@@ -8,45 +9,20 @@ namespace browse {
 
 namespace {
 
-constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-constexpr gui::FontSpec kSampleFont{.face = "MS Sans Serif", .points = 12, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kGroupFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
-constexpr gui::ControlSpec sample(const char* name, int id, gui::Rect dlu, int text,
-                                  const char* caption, std::uint32_t style = 0) {
-  return {.className = "FIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = text,
-          .caption = caption,
-          .style = style,
-          .font = kSampleFont};
-}
-constexpr gui::ControlSpec button(const char* name, int id, gui::Rect dlu, int text,
-                                  const char* caption, std::uint32_t style = 0) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = text,
-          .caption = caption,
-          .style = gui::WS_TABSTOP | style,
-          .font = kButtonFont};
-}
-
 constexpr gui::ControlSpec kControls[] = {
-    button("KFCSAVEPB", 100, {140, 147, 53, 13}, 0, "&OK"),
+    colourButton("KFCSAVEPB", 100, {140, 147, 53, 13}, 0, "&OK"),
     {.className = "GROUPBOX", .name = "GROUPBOX1", .id = 101, .dlu = {6, 0, 194, 86}},
-    sample("KFREEZETXT", 102, {13, 12, 120, 12}, 1803, "Freeze"),
-    sample("KNORMALTXT", 103, {13, 30, 120, 13}, 1804, "Normal"),
-    sample("KCURSORTXT", 104, {13, 49, 120, 12}, 1805, "Cursor"),
-    sample("KSELCELLTXT", 105, {13, 67, 120, 13}, 1869, "Sel. Cell"),
-    button("KFREEZEPB", 106, {140, 12, 53, 12}, 1806, "&Farbe"),
-    button("KNORMALPB", 107, {140, 30, 53, 13}, 1807, "F&arbe"),
-    button("KCURSORPB", 108, {140, 49, 53, 12}, 1808, "Fa&rbe"),
-    button("KSELCELLPB", 109, {140, 67, 53, 13}, 2367, "Far&be"),
+    colourSample("KFREEZETXT", 102, {13, 12, 120, 12}, 1803, "Freeze"),
+    colourSample("KNORMALTXT", 103, {13, 30, 120, 13}, 1804, "Normal"),
+    colourSample("KCURSORTXT", 104, {13, 49, 120, 12}, 1805, "Cursor"),
+    colourSample("KSELCELLTXT", 105, {13, 67, 120, 13}, 1869, "Sel. Cell"),
+    colourButton("KFREEZEPB", 106, {140, 12, 53, 12}, 1806, "&Farbe"),
+    colourButton("KNORMALPB", 107, {140, 30, 53, 13}, 1807, "F&arbe"),
+    colourButton("KCURSORPB", 108, {140, 49, 53, 12}, 1808, "Fa&rbe"),
+    colourButton("KSELCELLPB", 109, {140, 67, 53, 13}, 2367, "Far&be"),
     {.className = "GROUPBOX",
      .name = "KQSLSTATECOLOR",
      .id = 110,
@@ -55,10 +31,12 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "QSL state color",
      .style = gui::WS_DISABLED,
      .font = kGroupFont},
-    sample("KNOQSLRECEIVEDTXT", 111, {13, 123, 120, 12}, 2365, "No QSL received", gui::WS_DISABLED),
-    sample("KQSLRECEIVEDTXT", 112, {13, 104, 120, 12}, 2366, "QSL received", gui::WS_DISABLED),
-    button("KRECEIVEDQSLPB", 113, {140, 104, 53, 12}, 1806, "Farbe", gui::WS_DISABLED),
-    button("KNORECEIVEDQSLPB", 114, {140, 123, 53, 12}, 1807, "Farbe", gui::WS_DISABLED),
+    colourSample("KNOQSLRECEIVEDTXT", 111, {13, 123, 120, 12}, 2365, "No QSL received",
+                 gui::WS_DISABLED),
+    colourSample("KQSLRECEIVEDTXT", 112, {13, 104, 120, 12}, 2366, "QSL received",
+                 gui::WS_DISABLED),
+    colourButton("KRECEIVEDQSLPB", 113, {140, 104, 53, 12}, 1806, "Farbe", gui::WS_DISABLED),
+    colourButton("KNORECEIVEDQSLPB", 114, {140, 123, 53, 12}, 1807, "Farbe", gui::WS_DISABLED),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "K_BROWSERCOLOR_VO",

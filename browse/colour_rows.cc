@@ -50,7 +50,7 @@ void ColourRows::setPair(const std::array<std::uint32_t, 6>& c) {
                           {channel(c[1]), channel(c[3]), channel(c[5])}};
 }
 
-void ColourRows::edit(gui::Window& dialog, int row) {
+void ColourRows::edit(gui::Window& dialog, const gui::Layout& layout, int row) {
   if (row < 1 || row > static_cast<int>(pairs_.size())) return;
   const ColourPair& p = pairs_[row - 1];
   auto pairDialog = gui::create<framework::DLGCOLORS>(&dialog);
@@ -60,6 +60,12 @@ void ColourRows::edit(gui::Window& dialog, int row) {
   editing_ = row;
   pairDialog->show(gui::SW_SHOWNORMAL);
   pairDialog->destroy();
+  show(dialog, layout);
+}
+
+void ColourRows::show(gui::Window& dialog, const gui::Layout& layout) const {
+  paint(layout);
+  dialog.invalidate();
 }
 
 void ColourRows::paint(const gui::Layout& layout) const {

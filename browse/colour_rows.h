@@ -48,10 +48,12 @@ class ColourRows {
   // blue, into the row being edited; nothing without one. Numbers above 255 count as 255.
   void setPair(const std::array<std::uint32_t, 6>& interleaved);
   // The colour button of row `row`: the colour-pair dialog owned by `dialog`, preset with the
-  // row's pair, run modally and destroyed. The caller shows the samples again.
-  void edit(gui::Window& dialog, int row);
+  // row's pair, run modally and destroyed; then the samples of `layout` are shown again.
+  void edit(gui::Window& dialog, const gui::Layout& layout, int row);
   // Gives each sample control of `layout` its row's text colour and background.
   void paint(const gui::Layout& layout) const;
+  // paint, and `dialog` repainted.
+  void show(gui::Window& dialog, const gui::Layout& layout) const;
 
  private:
   std::vector<xbase::Symbol> samples_;  // sample control per row

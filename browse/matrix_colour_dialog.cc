@@ -35,17 +35,7 @@ void K_BRWMATRIXCOLOR::SETWINDOW(gui::Window* window) {
 void K_BRWMATRIXCOLOR::READINI() {
   ini_ = std::make_unique<framework::INIFILE>(file_);
   rows_.load(GETBRWMATRIXCOLOR(*ini_, section_), kStartColours);
-  showSamples();
-}
-
-void K_BRWMATRIXCOLOR::editRow(int row) {
-  rows_.edit(*this, row);
-  showSamples();
-}
-
-void K_BRWMATRIXCOLOR::showSamples() {
-  rows_.paint(layout());
-  invalidate();
+  rows_.show(*this, layout());
 }
 
 void K_BRWMATRIXCOLOR::expose(gui::Canvas& canvas, gui::Rect area) {

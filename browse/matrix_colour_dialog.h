@@ -47,8 +47,7 @@ class K_BRWMATRIXCOLOR : public K_BRWMATRIXCOLOR_VO {
   void expose(gui::Canvas& canvas, gui::Rect area) override;
 
  private:
-  void editRow(int row);
-  void showSamples();
+  void editRow(int row) { rows_.edit(*this, layout(), row); }
 
   ColourRows rows_;
   std::string file_;

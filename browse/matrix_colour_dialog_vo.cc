@@ -1,5 +1,6 @@
 #include "browse/matrix_colour_dialog_vo.h"
 
+#include "browse/colour_dialog_layout.h"
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/messages.h"
@@ -8,38 +9,15 @@ namespace browse {
 
 namespace {
 
-constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-constexpr gui::FontSpec kSampleFont{.face = "MS Sans Serif", .points = 12, .weight = gui::FW_BOLD};
-
-constexpr gui::ControlSpec sample(const char* name, int id, gui::Rect dlu, const char* caption) {
-  return {.className = "FIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .font = kSampleFont};
-}
-constexpr gui::ControlSpec button(const char* name, int id, gui::Rect dlu, int text,
-                                  const char* caption) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = text,
-          .caption = caption,
-          .style = gui::WS_TABSTOP,
-          .font = kButtonFont};
-}
-
 constexpr gui::ControlSpec kControls[] = {
-    button("KFCSAVEPB", 100, {146, 73, 54, 13}, 0, "&OK"),
+    colourButton("KFCSAVEPB", 100, {146, 73, 54, 13}, 0, "&OK"),
     {.className = "GROUPBOX", .name = "GROUPBOX1", .id = 101, .dlu = {6, 0, 194, 67}},
-    sample("KCONFIRMEDTXT", 102, {13, 12, 120, 12}, "Confirmed QSOs"),
-    sample("KWORKEDTXT", 103, {13, 30, 120, 13}, "Worked QSOs"),
-    sample("KNEWTXT", 104, {13, 49, 120, 12}, "New / Neue QSOs"),
-    button("KCONFIRMEDPB", 105, {140, 12, 53, 12}, 1806, "&Farbe"),
-    button("KWORKEDPB", 106, {140, 30, 53, 13}, 1807, "F&arbe"),
-    button("KNEWPB", 107, {140, 49, 53, 12}, 1808, "Fa&rbe"),
+    colourSample("KCONFIRMEDTXT", 102, {13, 12, 120, 12}, 0, "Confirmed QSOs"),
+    colourSample("KWORKEDTXT", 103, {13, 30, 120, 13}, 0, "Worked QSOs"),
+    colourSample("KNEWTXT", 104, {13, 49, 120, 12}, 0, "New / Neue QSOs"),
+    colourButton("KCONFIRMEDPB", 105, {140, 12, 53, 12}, 1806, "&Farbe"),
+    colourButton("KWORKEDPB", 106, {140, 30, 53, 13}, 1807, "F&arbe"),
+    colourButton("KNEWPB", 107, {140, 49, 53, 12}, 1808, "Fa&rbe"),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "K_BRWMATRIXCOLOR_VO",
