@@ -7,6 +7,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/xbase/numbers.h"
+#include "platform/xbase/object_model.h"
 
 namespace browse {
 
@@ -284,6 +285,17 @@ bool selectPageOfCommand(gui::TabControl& tabs, xbase::Symbol event) {
   if (n < 1 || n > tabs.tabCount() || tabs.selectedIndex() == index || !tabs.tabEnabled(index))
     return false;
   return tabs.selectIndex(index);
+}
+
+bool pagedWindowCommand(gui::TabControl& tabs, xbase::Symbol event) {
+  static const xbase::Symbol kSaveSettings("SAVEBROWSERSETTINGS");
+  if (event == kSaveSettings) {
+    gui::Window* gridPage = tabs.tabPage(0);
+    if (!gridPage || !xbase::hasMethod(*gridPage, kSaveSettings)) return false;
+    xbase::send(*gridPage, kSaveSettings);
+    return true;
+  }
+  return selectPageOfCommand(tabs, event);
 }
 
 }  // namespace browse

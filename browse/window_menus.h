@@ -97,4 +97,9 @@ std::shared_ptr<gui::ToolBar> USEWINDOWMENU(gui::Window& window,
 // exists, is not selected already and is enabled. True when a page was selected.
 bool selectPageOfCommand(gui::TabControl& tabs, xbase::Symbol event);
 
+// The command handler of a window with pages, for an event no method of the window took:
+// SAVEBROWSERSETTINGS goes to the grid page (the first) when that page has the method; any
+// other event follows the page rule. True when the event was taken.
+bool pagedWindowCommand(gui::TabControl& tabs, xbase::Symbol event);
+
 }  // namespace browse

@@ -246,6 +246,14 @@ TEST(MenuKeys, KeyTablesInResourceOrder) {
   EXPECT_EQ(edit.findId(7907)->helpContext, "");
 }
 
+// A grid page that saves its column layout when asked.
+class GridPage : public gui::Window {
+ public:
+  using gui::Window::Window;
+  Symbol className() const override { return Symbol("TESTGRIDPAGE"); }
+  int saved = 0;
+};
+
 // A window of the browse family: what reaches its command handler is recorded, and with pages
 // it follows the page rule.
 class BrowseWindow : public gui::Window {
@@ -254,7 +262,7 @@ class BrowseWindow : public gui::Window {
   Symbol className() const override { return Symbol("TESTBROWSEWINDOW"); }
   bool menuCommand(const gui::MenuCommandEvent& e) override {
     events.push_back(std::string(e.name.name()));
-    if (tabs) selectPageOfCommand(*tabs, e.name);
+    if (tabs) pagedWindowCommand(*tabs, e.name);
     return true;
   }
   std::vector<std::string> events;
@@ -263,7 +271,12 @@ class BrowseWindow : public gui::Window {
 
 class WindowMenuTest : public ::testing::Test {
  protected:
-  WindowMenuTest() { registerBrowseColourClasses(); }
+  WindowMenuTest() {
+    registerBrowseColourClasses();
+    xbase::defineClass<GridPage>("TESTGRIDPAGE")
+        .inherits("WINDOW")
+        .method("SAVEBROWSERSETTINGS", [](GridPage& p) { ++p.saved; });
+  }
   template <typename Menu>
   std::shared_ptr<BrowseWindow> open() {
     auto w = gui::create<BrowseWindow>();
@@ -378,7 +391,8 @@ TEST_F(WindowMenuTest, GreyPopupsHoldTheirEntriesBackUntilEnabledToo) {
 TEST_F(WindowMenuTest, PageCommandsSelectAnEnabledOtherPage) {
   auto w = open<QSO_UPDATE_MENU>();
   w->tabs = gui::create<gui::TabControl>(w.get(), 10);
-  w->tabs->appendTab(Symbol("TABLE"), "Table", gui::create<gui::Window>(w->tabs.get()).get());
+  auto page = gui::create<GridPage>(w->tabs.get());
+  w->tabs->appendTab(Symbol("TABLE"), "Table", page.get());
   w->tabs->appendTab(Symbol("FORM"), "Form", gui::create<gui::Window>(w->tabs.get()).get());
   w->tabs->selectIndex(0);
   w->tabs->setTabEnabled(1, false);
@@ -393,6 +407,9 @@ TEST_F(WindowMenuTest, PageCommandsSelectAnEnabledOtherPage) {
   for (const char* other : {"TAB3", "TAB0", "TAB", "DATENSATZSUCHE", "_QSL_DRUCK_ALL"})
     EXPECT_FALSE(selectPageOfCommand(*w->tabs, Symbol(other))) << other;
   EXPECT_EQ(w->tabs->selectedIndex(), 0);
+  // The window leaves saving the column layout to its grid page.
+  EXPECT_TRUE(driver_.chooseMenuItem(*w, Symbol("SAVEBROWSERSETTINGS")));
+  EXPECT_EQ(page->saved, 1);
   // A window without pages takes TAB1 and TAB2 and does nothing.
   auto single = open<QSO_UPDATE_MENU>();
   ASSERT_TRUE(driver_.pressKey('1', {.alt = true}));
