@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browse/browse_dialog_classes.h"
+#include "browse/colour_classes.h"
 #include "framework/resources.h"
 #include "log/log_classes.h"
 #include "platform/gui/desktop.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   shell::registerProgramClasses();
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
+  browse::registerBrowseColourClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
   ipc::EventLoopLink conversations;

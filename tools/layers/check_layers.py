@@ -43,6 +43,7 @@ LAYERS.update({
     "shell/main": ["shell", "browse", "log", "platform/gui/qt"],
     "log": ["shell"],
     "log/qt_tests": ["log", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
+    "browse/qt_colour_tests": ["browse", "platform/gui/qt", "platform/os/testing"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "browse": ["shell"],
     "browse/qt_tests": ["browse", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
