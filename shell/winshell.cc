@@ -241,27 +241,13 @@ bool WINSHELL::menuCommand(const gui::MenuCommandEvent& e) {
     }
     if (child->menuCommand(e)) return true;
   }
-  gui::messageBox(this, "Option " + std::string(e.name.name()) + " noch nicht implementiert.",
-                  "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
+  showNotImplemented(e.name);
   return true;
 }
 
-// --- Services ---
-
-void WINSHELL::STARTCAT() {
-  catActive_ = true;
-}
-void WINSHELL::STOPCAT() {
-  catActive_ = false;
-}
-void WINSHELL::CREATEHRS() {
-  if (settings::definitions().DEF_ROTOR_IF == 3) rotorServerCreated_ = true;
-}
-void WINSHELL::CREATEQSXER() {
-  qsxerCreated_ = true;
-}
-void WINSHELL::STOPQSXER() {
-  qsxerCreated_ = false;
+void WINSHELL::showNotImplemented(Symbol event) {
+  gui::messageBox(this, "Option " + std::string(event.name()) + " noch nicht implementiert.",
+                  "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
 // --- Closing ---
@@ -269,7 +255,7 @@ void WINSHELL::STOPQSXER() {
 bool WINSHELL::queryClose() {
   if (!CLOSECHILD()) return false;
   STOPCAT();
-  rotorServerCreated_ = false;
+  destroyRotorServer();
   STOPQSXER();
   settings::SAVEWINCOORD(*this, "WinShell");
   return true;
@@ -316,10 +302,17 @@ void WINSHELL::timer(std::uint32_t id) {
   if (id == kPollTimer && poll_) poll_();
 }
 
+void defineCatMembers(xbase::ClassDef<WINSHELL>& def);
+void defineRotorMembers(xbase::ClassDef<WINSHELL>& def);
+void defineDdeMembers(xbase::ClassDef<WINSHELL>& def);
+
 void registerShellClass() {
   using W = WINSHELL;
-  xbase::defineClass<W>("WINSHELL")
-      .inherits("SHELLWINDOW")
+  auto def = xbase::defineClass<W>("WINSHELL");
+  defineCatMembers(def);
+  defineRotorMembers(def);
+  defineDdeMembers(def);
+  def.inherits("SHELLWINDOW")
       .method("REGISTERCHILD",
               [](W& s, gui::Window* w) {
                 if (w) s.REGISTERCHILD(*w);
