@@ -72,17 +72,14 @@ void WINSHELL::_PACKETMONITOR() {
   const int source = def.DEF_PRPROG;
   if (source < 1 || source > int(kMonitorSources.size())) return;
   const MonitorSource& row = kMonitorSources[std::size_t(source - 1)];
-  const Symbol windowClass(row.windowClass);
-  if (!xbase::isClassName(windowClass)) {
+  Value made = xbase::createInstance(Symbol(row.windowClass), {value()});
+  auto* window = made.objectAs<gui::Window>();
+  if (!window) {
     showNotImplemented(Symbol("_PACKETMONITOR"));
     return;
   }
-  if (source >= 2) enableItem(menu().get(), "_REFRESHPACKETDXCC", false);
-
-  Value made = xbase::createInstance(windowClass, {value()});
-  auto* window = made.objectAs<gui::Window>();
-  if (!window) return;
   std::shared_ptr<gui::Window> keep = window->shared_from_this();
+  if (source >= 2) enableItem(menu().get(), "_REFRESHPACKETDXCC", false);
   if (source == 5) xbase::sendIfPresent(*window, Symbol("TCPIPACTIVE"));
   if (source == 1) {
     // The terminal reports an unusable port itself.

@@ -19,6 +19,7 @@
 #include "platform/os/single_instance.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
+#include "station/station_classes.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   screen.setImageResolver(
       [](const std::string& name) { return framework::resourceImagePath(name); });
   shell::registerProgramClasses();
+  station::registerStationClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
   ipc::EventLoopLink conversations;
