@@ -19,24 +19,25 @@ void registerStationClasses() {
       .method("CLOSE", &VELSERIAL::CLOSE)
       .method("DESTROY", &VELSERIAL::DESTROY);
 
+  // The two servers share their start and end under a base of their own.
+  xbase::defineClass<StationDdeServer>("VELDDESERVER")
+      .method("INITTOPICS", &StationDdeServer::INITTOPICS)
+      .method("DESTROY", &StationDdeServer::DESTROY);
   using Q = VELQSXERSERVER;
   xbase::defineClass<Q>("VELQSXERSERVER")
+      .inherits("VELDDESERVER")
       .factory([](gui::Window* owner, std::string service) {
         return std::make_shared<Q>(owner, std::move(service));
       })
-      .method("INITTOPICS", &Q::INITTOPICS)
-      .method("DESTROY", &Q::DESTROY)
       .assign("SETQRG", &Q::SETQRG)
       .assign("SETMODE", &Q::SETMODE)
       .assign("SETSMETER", &Q::SETSMETER);
-
   using R = VELROTORSERVER;
   xbase::defineClass<R>("VELROTORSERVER")
+      .inherits("VELDDESERVER")
       .factory([](gui::Window* owner, std::string service) {
         return std::make_shared<R>(owner, std::move(service));
       })
-      .method("INITTOPICS", &R::INITTOPICS)
-      .method("DESTROY", &R::DESTROY)
       .assign("SETGRAD", &R::SETGRAD);
 }
 
