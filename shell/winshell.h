@@ -83,6 +83,8 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   const xbase::Value& OCAT() const { return serialLink_; }
   const xbase::Value& OTRXMAN() const { return trxManLink_; }
   const xbase::Value& OHRD() const { return hrdLink_; }
+  // The window _TRANSCEIVERCONTROL made (checked).
+  const xbase::Value& OTRANSCEIVER() const { return transceiver_; }
   void PUTCATREADCMD(const xbase::Value& mode);
   void PUTCATSENDQRG(const xbase::Value& qrg);
   void PUTCATSENDMODE(const xbase::Value& mode, const xbase::Value& qrg);

@@ -105,8 +105,7 @@ void WINSHELL::STARTCAT() {
   if (def.DEF_COMRIG) {
     std::vector<Value> args{value()};
     if (kind == CatKind::kHamRadioDeluxe) args.emplace_back(std::string(kHamRadioDeluxeService));
-    Value made = xbase::createInstance(catLinkClass(kind), args);
-    slot = made;
+    slot = xbase::createInstance(catLinkClass(kind), args);
   }
   // The Ham Radio Deluxe client counts as made even when it could not connect: it reports that
   // itself. The serial controller turns DEF_COMRIG off when its port does not open.
@@ -274,6 +273,7 @@ void defineCatMembers(xbase::ClassDef<WINSHELL>& def) {
       .access("OCAT", [](W& s) { return s.OCAT(); })
       .access("OTRXMAN", [](W& s) { return s.OTRXMAN(); })
       .access("OHRD", [](W& s) { return s.OHRD(); })
+      .access("OTRANSCEIVER", [](W& s) { return s.OTRANSCEIVER(); })
       .method("PUTCATREADCMD", [](W& s, Value mode) { s.PUTCATREADCMD(mode); })
       .method("PUTCATSENDQRG", [](W& s, Value qrg) { s.PUTCATSENDQRG(qrg); })
       .method("PUTCATSENDMODE", [](W& s, Value mode, Value qrg) { s.PUTCATSENDMODE(mode, qrg); })
