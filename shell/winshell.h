@@ -161,7 +161,8 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   void startRotorLink(RotorLink& link, const RotorController& kind);
   void stopRotorLink(RotorLink& link, const RotorController& kind);
   void destroyRotorServer();
-  // Ends the link of `kind` held in `slot` and forgets it.
+  // Ends the link held in `slot` and forgets it; with `kenwoodOff` a Kenwood transceiver's
+  // automatic information is switched off first.
   void endCatLink(xbase::Value& slot, bool kenwoodOff);
   xbase::Value& catSlot(CatKind kind);
   // Runs `request` on the link the settings select when `active`. The link is held for the call,
