@@ -243,7 +243,7 @@ bool WINSHELL::menuCommand(const gui::MenuCommandEvent& e) {
     }
     if (child->menuCommand(e)) return true;
   }
-  showNotImplemented(this, e.name.name());
+  showNotImplemented(e.name);
   return true;
 }
 
@@ -252,22 +252,8 @@ void showNotImplemented(gui::Window* owner, std::string_view event) {
                   gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
-// --- Services ---
-
-void WINSHELL::STARTCAT() {
-  catActive_ = true;
-}
-void WINSHELL::STOPCAT() {
-  catActive_ = false;
-}
-void WINSHELL::CREATEHRS() {
-  if (settings::definitions().DEF_ROTOR_IF == 3) rotorServerCreated_ = true;
-}
-void WINSHELL::CREATEQSXER() {
-  qsxerCreated_ = true;
-}
-void WINSHELL::STOPQSXER() {
-  qsxerCreated_ = false;
+void WINSHELL::showNotImplemented(Symbol event) {
+  shell::showNotImplemented(this, event.name());
 }
 
 // --- Closing ---
@@ -275,7 +261,7 @@ void WINSHELL::STOPQSXER() {
 bool WINSHELL::queryClose() {
   if (!CLOSECHILD()) return false;
   STOPCAT();
-  rotorServerCreated_ = false;
+  destroyRotorServer();
   STOPQSXER();
   settings::SAVEWINCOORD(*this, "WinShell");
   return true;
@@ -322,11 +308,18 @@ void WINSHELL::timer(std::uint32_t id) {
   if (id == kPollTimer && poll_) poll_();
 }
 
+void defineCatMembers(xbase::ClassDef<WINSHELL>& def);
+void defineRotorMembers(xbase::ClassDef<WINSHELL>& def);
+void defineDdeMembers(xbase::ClassDef<WINSHELL>& def);
+
 void registerShellClass() {
   using W = WINSHELL;
-  auto shellClass = xbase::defineClass<W>("WINSHELL");
-  definePrintMembers(shellClass);
-  shellClass.inherits("SHELLWINDOW")
+  auto def = xbase::defineClass<W>("WINSHELL");
+  definePrintMembers(def);
+  defineCatMembers(def);
+  defineRotorMembers(def);
+  defineDdeMembers(def);
+  def.inherits("SHELLWINDOW")
       .method("REGISTERCHILD",
               [](W& s, gui::Window* w) {
                 if (w) s.REGISTERCHILD(*w);

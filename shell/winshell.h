@@ -14,6 +14,8 @@
 #include "framework/windows/shell_services.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/shell_window.h"
+#include "platform/xbase/value.h"
+#include "shell/winshell_cat.h"
 
 namespace report {
 class RpDesigner;
@@ -25,6 +27,9 @@ enum class ReportFamily : int;
 
 // Contains "VELMAR FOR WINDOWS", by which a running copy is recognised.
 inline constexpr std::string_view kShellCaption = "VELMAR for Windows 3.41";
+
+// A serial rotor controller kind: which interface selects it, its settings and its name.
+struct RotorController;
 
 class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
  public:
@@ -90,15 +95,68 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   void _K_QSLNEWLABELREPORT();
   void _K_QSLLABELREPORTWIZARD();
 
-  // --- Services: state only, until the transceiver and DDE code plugs in ---
+  // The information box of a command nobody answers.
+  void showNotImplemented(xbase::Symbol event);
+
+  // --- CAT (winshell_cat.cc). Requests go to the link the settings select at the time of the
+  // call; while CAT is not active they are dropped without a message. ---
   void STARTCAT();
   void STOPCAT();
+  bool ISCATACTIVE() const { return catActive_; }
+  bool ISCALLINACTIVE() const { return callInActive_; }
+  void setCallInActive(bool on) { callInActive_ = on; }
+  bool ISTRANSCEIVERACTIVE() const { return transceiverActive_; }
+  void setTransceiverActive(bool on) { transceiverActive_ = on; }
+  // OCALLINPUT: the open QSO entry window (a checked reference), set by the window's opening.
+  const xbase::Value& OCALLINPUT() const { return callInput_; }
+  void setCallInput(gui::Window* window);
+  // The links of each kind, NIL when there is none (OCAT, OTRXMAN, OHRD).
+  const xbase::Value& OCAT() const { return serialLink_; }
+  const xbase::Value& OTRXMAN() const { return trxManLink_; }
+  const xbase::Value& OHRD() const { return hrdLink_; }
+  // The window _TRANSCEIVERCONTROL made (checked).
+  const xbase::Value& OTRANSCEIVER() const { return transceiver_; }
+  void PUTCATREADCMD(const xbase::Value& mode);
+  void PUTCATSENDQRG(const xbase::Value& qrg);
+  void PUTCATSENDMODE(const xbase::Value& mode, const xbase::Value& qrg);
+  void PUTCATREADQRG();
+  void REMOVECALLINFROMCAT();
+  void REMOVETRANSCEIVERFROMCAT();
+  void STARTAUTOINFO();
+  void STOPAUTOINFO();
+  void PUTCATSTARTTIMER();
+  void PUTCATSTOPTIMER(bool force);
+  void PUTCATTIMERVALUE(std::uint16_t milliseconds);
+  void SETCATDTRRTSFLOW();
+  void _TRANSCEIVERCONTROL();
+  void RESETDDE();
+
+  // --- Rotor (winshell_rotor.cc) ---
   void CREATEHRS();
+  const xbase::Value& GETVELROTORSERVER() const { return rotorServer_; }
+  void ENABLEROTORPB();
+  void DISABLEROTORPB();
+  void STARTBBCOMM();
+  void STOPBBCOMM();
+  void STARTPSTCOMM();
+  void STOPPSTCOMM();
+  bool ISBBREADY() const { return bigBoy_.ready; }
+  void SETBBREADY(bool on) { bigBoy_.ready = on; }
+  bool ISPSTREADY() const { return proSisTel_.ready; }
+  void SETPSTREADY(bool on) { proSisTel_.ready = on; }
+  const xbase::Value& GETBBCOMM() const { return bigBoy_.port; }
+  const xbase::Value& GETPSTCOMM() const { return proSisTel_.port; }
+  std::uint32_t bigBoyUsers() const { return bigBoy_.users; }
+  std::uint32_t proSisTelUsers() const { return proSisTel_.users; }
+
+  // --- Frequency/mode DDE server and packet monitor (winshell_dde.cc) ---
   void CREATEQSXER();
   void STOPQSXER();
-  bool catActive() const { return catActive_; }
-  bool rotorServerCreated() const { return rotorServerCreated_; }
-  bool qsxerCreated() const { return qsxerCreated_; }
+  const xbase::Value& GETVELQSXERSERVER() const { return qsxerServer_; }
+  bool ISPACKETACTIVE() const { return packetActive_; }
+  void setPacketActive(bool on) { packetActive_ = on; }
+  void _PACKETMONITOR();
+  void _REFRESHPACKETDXCC();
 
   // --- Closing ---
   // Ends every child first; only when all agreed are CAT and the DDE servers stopped and the
@@ -130,9 +188,40 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   std::vector<gui::Window*> registry_;
   gui::Window* current_ = nullptr;  // cleared when it unregisters
   framework::ShellBackground background_;
-  bool catActive_ = false;
-  bool rotorServerCreated_ = false;
-  bool qsxerCreated_ = false;
+
+  // A serial rotor link shared by the windows that turn the antenna.
+  struct RotorLink {
+    xbase::Value port;        // VELSERIAL while open, else NIL
+    bool ready = false;       // the port opened and took its state
+    std::uint32_t users = 0;  // windows between their start and stop
+  };
+  void startRotorLink(RotorLink& link, const RotorController& kind);
+  void stopRotorLink(RotorLink& link, const RotorController& kind);
+  void destroyRotorServer();
+  // Ends the link held in `slot` and forgets it; with `kenwoodOff` a Kenwood transceiver's
+  // automatic information is switched off first.
+  void endCatLink(xbase::Value& slot, bool kenwoodOff);
+  xbase::Value& catSlot(CatKind kind);
+  // Runs `request` on the link the settings select when `active`. The link is held for the call,
+  // so one that RESETDDE drops meanwhile lives until the call returns.
+  void withSelectedLink(bool active,
+                        const std::function<void(CatLink&, const xbase::Value&)>& request);
+
+  bool catActive_ = false;          // LCATACTIVE
+  bool callInActive_ = false;       // LCALLINACTIVE
+  bool transceiverActive_ = false;  // LTRANSCEIVERACTIVE
+  xbase::Value callInput_;          // the QSO entry window, checked
+  xbase::Value transceiver_;        // OTRANSCEIVER, checked
+  xbase::Value serialLink_;         // OCAT
+  xbase::Value trxManLink_;         // OTRXMAN
+  xbase::Value hrdLink_;            // OHRD
+  xbase::Value rotorServer_;        // VELROTORSERVER while it runs
+  bool rotorServerRunning_ = false;
+  RotorLink bigBoy_;
+  RotorLink proSisTel_;
+  xbase::Value qsxerServer_;  // VELQSXERSERVER while it runs
+  bool qsxerRunning_ = false;
+  bool packetActive_ = false;  // a packet monitor window is open
   std::function<void()> poll_;
 };
 

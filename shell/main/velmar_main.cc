@@ -22,6 +22,7 @@
 #include "platform/os/single_instance.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
+#include "station/station_classes.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
   browse::registerBrowseColourClasses();
+  station::registerStationClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
   ipc::EventLoopLink conversations;

@@ -18,6 +18,7 @@
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "shell/tests/program_fixture.h"
+#include "shell/tests/winshell_cat_fakes.h"
 #include "shell/vxm.h"
 
 namespace shell {
@@ -110,7 +111,9 @@ TEST_F(WinShellTest, EachAvailableCommandOpensItsWindowOrSaysItIsNotThereYet) {
   // The commands whose window or operation exists; every other one shows the box. This list
   // grows as the windows of the other folders arrive.
   const std::set<std::string> dialogs = {"VELABOUT"};
-  const std::set<std::string> notBoxes = {"HELPINDEX", "DATEIENDE"};
+  const std::set<std::string> notBoxes = {"HELPINDEX", "DATEIENDE", "_REFRESHPACKETDXCC"};
+  // A spot source whose monitor window is not built yet.
+  settings::definitions().DEF_PRPROG = 1;
   for (const gui::MenuItem* item : shell->menu()->items()) {
     if (item->isPopup() || item->isSeparator() || !item->available()) continue;
     std::string event(item->event().name());
@@ -130,6 +133,7 @@ TEST_F(WinShellTest, EachAvailableCommandOpensItsWindowOrSaysItIsNotThereYet) {
   ASSERT_EQ(driver.helpRequests().size(), 1u);
   EXPECT_NE(driver.helpRequests()[0].file.find("VELMARUK.CHM"), std::string::npos);
   EXPECT_EQ(driver.helpRequests()[0].context, " ");
+  settings::definitions().DEF_PRPROG = 0;
 }
 
 TEST_F(WinShellTest, TheContestItemsFollowTheConfiguredContest) {
@@ -209,6 +213,9 @@ TEST_F(WinShellTest, TheRegistryFindsWindowsByTheirOwnClass) {
 }
 
 TEST_F(WinShellTest, ARefusingChildKeepsTheShellAndItsServicesRunning) {
+  testing::registerFakeCatLinks();
+  testing::registerFakeServers();
+  settings::definitions().DEF_COMRIG = true;
   shell->STARTCAT();
   shell->CREATEQSXER();
   auto first = child();
@@ -223,17 +230,19 @@ TEST_F(WinShellTest, ARefusingChildKeepsTheShellAndItsServicesRunning) {
   EXPECT_TRUE(refuses->alive());
   EXPECT_EQ(stays->asked, 1);
   EXPECT_EQ(shell->COUNTWINDOWS(), 2);
-  EXPECT_TRUE(shell->catActive());
-  EXPECT_TRUE(shell->qsxerCreated());
+  EXPECT_TRUE(shell->ISCATACTIVE());
+  EXPECT_FALSE(shell->GETVELQSXERSERVER().isNil());
   EXPECT_EQ(folder.read("VelCfg/Standard.cfg").find("WinShell"), std::string::npos);
 
   refuses->setValid(true);
   stays->destroy();
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("DATEIENDE")));
   EXPECT_FALSE(shell->alive());
-  EXPECT_FALSE(shell->catActive());
-  EXPECT_FALSE(shell->qsxerCreated());
+  EXPECT_FALSE(shell->ISCATACTIVE());
+  EXPECT_TRUE(shell->GETVELQSXERSERVER().isNil());
   EXPECT_NE(folder.read("VelCfg/Standard.cfg").find("WinShell=0,"), std::string::npos);
+  testing::unregisterFakes();
+  settings::definitions().DEF_COMRIG = false;
 }
 
 TEST_F(WinShellTest, EndClosesTheShellThroughItsNormalClosing) {

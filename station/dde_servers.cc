@@ -1,0 +1,42 @@
+#include "station/dde_servers.h"
+
+namespace station {
+
+StationDdeServer::StationDdeServer(gui::Window* owner, std::string service, std::string topic)
+    : ipc::DdeServer(std::move(service)),
+      owner_(owner ? owner->value() : xbase::Value()),
+      topic_(std::move(topic)) {}
+
+void StationDdeServer::publish(std::string& slot, std::string value, const std::string& item) {
+  slot = std::move(value);
+  updateTopic(topic_, item);
+}
+
+VELQSXERSERVER::VELQSXERSERVER(gui::Window* owner, std::string service)
+    : StationDdeServer(owner, std::move(service), "VELMAR_DATA") {}
+
+xbase::Symbol VELQSXERSERVER::className() const {
+  static const xbase::Symbol name("VELQSXERSERVER");
+  return name;
+}
+
+std::string VELQSXERSERVER::dataRequest(const std::string& topic, const std::string& item) {
+  if (!isOwnTopic(topic)) return {};
+  if (item == "FREQUENCY") return qrg_;
+  if (item == "MODE") return mode_;
+  return {};
+}
+
+VELROTORSERVER::VELROTORSERVER(gui::Window* owner, std::string service)
+    : StationDdeServer(owner, std::move(service), "Winrotor_data") {}
+
+xbase::Symbol VELROTORSERVER::className() const {
+  static const xbase::Symbol name("VELROTORSERVER");
+  return name;
+}
+
+std::string VELROTORSERVER::dataRequest(const std::string& topic, const std::string& item) {
+  return isOwnTopic(topic) && item == "wrotor_az" ? bearing_ : std::string();
+}
+
+}  // namespace station
