@@ -54,7 +54,7 @@ std::optional<std::string> filterDate(const Value& text) {
 void WINSHELL::_LOG_DRUCK() {
   static const Symbol dialogClass("LOGPRINTDATE");
   if (!xbase::isClassName(dialogClass)) {
-    showNotImplemented(this, "_LOG_DRUCK");
+    shell::showNotImplemented(this, "_LOG_DRUCK");
     return;
   }
   // 1 print (else preview), 2 started, 3 and 4 the typed dates.
