@@ -64,9 +64,23 @@ DataWindow* FormSurface::form() const {
   return dynamic_cast<DataWindow*>(findWindow(form_));
 }
 
+namespace {
+
+FormSurface::DispatchHook& classDispatch() {
+  static FormSurface::DispatchHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void FormSurface::setClassDispatch(DispatchHook hook) {
+  classDispatch() = std::move(hook);
+}
+
 std::int64_t FormSurface::dispatch(const Message& m) {
-  if (!hook_) return defaultDispatch(m);
-  return hook_(*this, m, [this](const Message& msg) { return defaultDispatch(msg); });
+  const DispatchHook& hook = hook_ ? hook_ : classDispatch();
+  if (!hook) return defaultDispatch(m);
+  return hook(*this, m, [this](const Message& msg) { return defaultDispatch(msg); });
 }
 
 std::int64_t FormSurface::defaultDispatch(const Message& m) {

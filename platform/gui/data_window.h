@@ -5,8 +5,9 @@
 //
 // The surface hands what its controls send (WM_COMMAND from controls and menus, WM_DRAWITEM,
 // WM_MEASUREITEM, WM_NOTIFY, scroll and colour messages) to the data window two levels up, so
-// the control events are raised on the data window. Its DISPATCH can be replaced
-// (FormSurface::setDispatch); the replacement gets the default handling to call.
+// the control events are raised on the data window. Its DISPATCH can be replaced for one
+// surface (FormSurface::setDispatch) or for every surface (FormSurface::setClassDispatch); the
+// replacement gets the default handling to call.
 //
 // A data window made inside another one (on one of its pages) is a sub-form of it.
 //
@@ -39,11 +40,17 @@ class FormSurface : public Window {
   // The data window two levels up; null once it ended.
   DataWindow* form() const;
 
-  // Replaces DISPATCH; null gives the default back.
+  // Replaces DISPATCH of this surface; null gives the class's handling back.
   void setDispatch(DispatchHook hook) { hook_ = std::move(hook); }
+  // Replaces DISPATCH of every surface that has no replacement of its own, also of surfaces
+  // made before; null gives the default back. GUI thread.
+  static void setClassDispatch(DispatchHook hook);
   std::int64_t dispatch(const Message& m) override;
   // The default handling (see the top of this file).
   std::int64_t defaultDispatch(const Message& m);
+  // The surface's own handling as a dialog, without handing anything to the data window: for a
+  // replacement that has already sent a message up itself.
+  std::int64_t dialogDispatch(const Message& m) { return Window::dispatch(m); }
 
  private:
   Handle form_;
