@@ -1,15 +1,47 @@
 #include "platform/report/preview_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
 
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/keyboard.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/messages.h"
+#include "platform/report/language.h"
 
 namespace report {
+namespace {
 
-PreviewWindow::PreviewWindow(gui::Window* owner, Document doc, std::function<bool()> print)
-    : gui::DialogWindow(owner, true), doc_(std::move(doc)), print_(std::move(print)) {
+// Screen pixels per tenth of a millimetre at 100 % (96 pixels per inch).
+constexpr double kPixelsPerUnit = 96.0 / 254.0;
+// The grey desk around the sheet, and how far one arrow key moves a large page.
+constexpr int kDesk = 8, kScrollStep = 40;
+
+enum Command {
+  kPrint = 101,  // clear of IDOK, IDCANCEL and the other dialog ids
+  kExport,
+  kClose,
+  kFirst,
+  kPrevious,
+  kNext,
+  kLast,
+  kZoomIn,
+  kZoomOut,
+  kZoomLevel  // + the index into kZoomLevels
+};
+
+std::string zoomCaption(int percent) {
+  return percent == 0 ? reportText("&Whole page", "&Ganze Seite") : std::to_string(percent) + " %";
+}
+
+}  // namespace
+
+PreviewWindow::PreviewWindow(gui::Window* owner, Document doc, PreviewOutput output)
+    : gui::DialogWindow(owner, true), doc_(std::move(doc)), output_(std::move(output)) {
   setRect({40, 40, 620, 860});
+  buildMenu();
 }
 
 xbase::Symbol PreviewWindow::className() const {
@@ -17,18 +49,171 @@ xbase::Symbol PreviewWindow::className() const {
   return name;
 }
 
+void PreviewWindow::buildMenu() {
+  auto menu = std::make_shared<gui::Menu>();
+  auto item = [&](gui::MenuItem* under, int id, const char* event, std::string caption) {
+    menu->addItem(under, id, xbase::Symbol(event), {0, std::move(caption)});
+  };
+  gui::MenuItem& file = menu->addPopup(nullptr, 0, {}, {0, reportText("&File", "&Datei")});
+  item(&file, kPrint, "RPPRINT", reportText("&Print", "&Drucken"));
+  item(&file, kExport, "RPEXPORTPDF", reportText("&Export as PDF...", "Als PDF &exportieren..."));
+  menu->addSeparator(&file);
+  item(&file, kClose, "RPCLOSE",
+       reportText("&Close",
+                  "&Schlie\xC3\x9F"
+                  "en"));
+  gui::MenuItem& pages = menu->addPopup(nullptr, 0, {}, {0, reportText("&Page", "&Seite")});
+  item(&pages, kFirst, "RPFIRSTPAGE", reportText("&First", "&Erste"));
+  item(&pages, kPrevious, "RPPREVPAGE", reportText("&Previous", "&Vorige"));
+  item(&pages, kNext, "RPNEXTPAGE",
+       reportText("&Next",
+                  "&N\xC3\xA4"
+                  "chste"));
+  item(&pages, kLast, "RPLASTPAGE", reportText("&Last", "&Letzte"));
+  gui::MenuItem& zoom = menu->addPopup(nullptr, 0, {}, {0, reportText("&Zoom", "&Zoom")});
+  for (std::size_t i = 0; i < std::size(kZoomLevels); ++i)
+    item(&zoom, kZoomLevel + int(i), "", zoomCaption(kZoomLevels[i]));
+  menu->addSeparator(&zoom);
+  item(&zoom, kZoomIn, "RPZOOMIN",
+       reportText("Zoom &in",
+                  "Ver&gr\xC3\xB6\xC3\x9F"
+                  "ern"));
+  item(&zoom, kZoomOut, "RPZOOMOUT", reportText("Zoom &out", "Ver&kleinern"));
+  setMenu(menu);
+  updateMenu();
+}
+
+void PreviewWindow::updateMenu() {
+  gui::Menu* m = menu().get();
+  if (!m) return;
+  const int last = static_cast<int>(std::size(kZoomLevels)) - 1;
+  const int at = static_cast<int>(std::find(std::begin(kZoomLevels), std::end(kZoomLevels), zoom_) -
+                                  std::begin(kZoomLevels));
+  for (int i = 0; i <= last; ++i) m->checkItem(kZoomLevel + i, i == at);
+  m->enableItem(kZoomIn, at < last);
+  m->enableItem(kZoomOut, at > 0);
+  m->enableItem(kFirst, page_ > 0);
+  m->enableItem(kPrevious, page_ > 0);
+  m->enableItem(kNext, page_ + 1 < pageCount());
+  m->enableItem(kLast, page_ + 1 < pageCount());
+  m->enableItem(kPrint, bool(output_.print));
+  m->enableItem(kExport, bool(output_.exportPdf));
+}
+
 void PreviewWindow::showPage(int index) {
   const int last = std::max(0, pageCount() - 1);
   const int page = std::clamp(index, 0, last);
   if (page == page_) return;
   page_ = page;
+  scroll_ = {};
   setCaption(caption().substr(0, caption().rfind(" [")) + " [" + std::to_string(page_ + 1) + "/" +
              std::to_string(pageCount()) + "]");
+  updateMenu();
   invalidate(canvasArea());
 }
 
+void PreviewWindow::setZoom(int percent) {
+  if (std::find(std::begin(kZoomLevels), std::end(kZoomLevels), percent) == std::end(kZoomLevels))
+    return;
+  zoom_ = percent;
+  clampScroll();
+  updateMenu();
+  invalidate(canvasArea());
+}
+
+void PreviewWindow::zoomIn() {
+  auto at = std::upper_bound(std::begin(kZoomLevels), std::end(kZoomLevels), zoom_);
+  if (at != std::end(kZoomLevels)) setZoom(*at);
+}
+
+void PreviewWindow::zoomOut() {
+  auto at = std::lower_bound(std::begin(kZoomLevels), std::end(kZoomLevels), zoom_);
+  if (at != std::begin(kZoomLevels)) setZoom(*std::prev(at));
+}
+
+double PreviewWindow::scale() const {
+  if (zoom_ > 0) return zoom_ / 100.0 * kPixelsPerUnit;
+  const gui::Rect all = canvasArea();
+  if (doc_.page.width <= 0 || doc_.page.height <= 0) return 0;
+  return std::max(0.0, std::min(double(all.width - 2 * kDesk) / doc_.page.width,
+                                double(all.height - 2 * kDesk) / doc_.page.height));
+}
+
+gui::Point PreviewWindow::sheetOrigin() const {
+  const gui::Rect all = canvasArea();
+  const int width = static_cast<int>(std::lround(doc_.page.width * scale()));
+  // A sheet narrower than the window stands in the middle; a larger one starts at the desk's
+  // edge and moves by the scroll offset.
+  const int x = width + 2 * kDesk <= all.width ? (all.width - width) / 2 : kDesk - scroll_.x;
+  return {x, kDesk - scroll_.y};
+}
+
+void PreviewWindow::clampScroll() {
+  const gui::Rect all = canvasArea();
+  const double s = scale();
+  const int spareX = static_cast<int>(std::lround(doc_.page.width * s)) + 2 * kDesk - all.width;
+  const int spareY = static_cast<int>(std::lround(doc_.page.height * s)) + 2 * kDesk - all.height;
+  scroll_.x = std::clamp(scroll_.x, 0, std::max(0, spareX));
+  scroll_.y = std::clamp(scroll_.y, 0, std::max(0, spareY));
+}
+
+void PreviewWindow::scrollBy(int dx, int dy) {
+  const gui::Point before = scroll_;
+  scroll_.x += dx;
+  scroll_.y += dy;
+  clampScroll();
+  if (scroll_.x != before.x || scroll_.y != before.y) invalidate(canvasArea());
+}
+
 bool PreviewWindow::print() {
-  return print_ && print_();
+  return output_.print && output_.print();
+}
+
+bool PreviewWindow::exportPdf() {
+  if (!output_.exportPdf) return false;
+  gui::FileDialog dialog(this, true, reportText("Export as PDF", "Als PDF exportieren"));
+  dialog.fileName = output_.pdfPath;
+  dialog.filters = {{"*.pdf", "PDF"}};
+  if (!dialog.show() || dialog.fileNames.empty()) return false;
+  return output_.exportPdf(dialog.fileNames.front());
+}
+
+bool PreviewWindow::menuCommand(const gui::MenuCommandEvent& e) {
+  switch (e.id) {
+    case kPrint:
+      print();
+      return true;
+    case kExport:
+      exportPdf();
+      return true;
+    case kClose:
+      endDialog(gui::IDCANCEL);
+      return true;
+    case kFirst:
+      showPage(0);
+      return true;
+    case kPrevious:
+      showPage(page_ - 1);
+      return true;
+    case kNext:
+      showPage(page_ + 1);
+      return true;
+    case kLast:
+      showPage(pageCount() - 1);
+      return true;
+    case kZoomIn:
+      zoomIn();
+      return true;
+    case kZoomOut:
+      zoomOut();
+      return true;
+    default:
+      if (e.id >= kZoomLevel && e.id < kZoomLevel + int(std::size(kZoomLevels))) {
+        setZoom(kZoomLevels[e.id - kZoomLevel]);
+        return true;
+      }
+      return false;
+  }
 }
 
 void PreviewWindow::keyDown(const gui::KeyEvent& e) {
@@ -45,6 +230,24 @@ void PreviewWindow::keyDown(const gui::KeyEvent& e) {
     case gui::VK_END:
       showPage(pageCount() - 1);
       break;
+    case gui::VK_ADD:
+      zoomIn();
+      break;
+    case gui::VK_SUBTRACT:
+      zoomOut();
+      break;
+    case gui::VK_LEFT:
+      scrollBy(-kScrollStep, 0);
+      break;
+    case gui::VK_RIGHT:
+      scrollBy(kScrollStep, 0);
+      break;
+    case gui::VK_UP:
+      scrollBy(0, -kScrollStep);
+      break;
+    case gui::VK_DOWN:
+      scrollBy(0, kScrollStep);
+      break;
     case gui::VK_ESCAPE:
       endDialog(gui::IDCANCEL);
       break;
@@ -56,16 +259,20 @@ void PreviewWindow::keyDown(const gui::KeyEvent& e) {
   }
 }
 
+void PreviewWindow::resized() {
+  clampScroll();
+  gui::DialogWindow::resized();
+}
+
 void PreviewWindow::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
   const gui::Rect all = canvasArea();
   canvas.fillRect(all, gui::Brush(gui::RGB(128, 128, 128)));
   if (doc_.pages.empty()) return;
-  const double scale =
-      std::min(double(all.width) / doc_.page.width, double(all.height) / doc_.page.height);
-  if (scale <= 0) return;
+  const double s = scale();
+  if (s <= 0) return;
   canvas.save();
   canvas.intersectClip(all);
-  drawPage(doc_.pages[static_cast<std::size_t>(page_)], doc_.page, canvas, scale);
+  drawPage(doc_.pages[static_cast<std::size_t>(page_)], doc_.page, canvas, s, sheetOrigin());
   canvas.restore();
 }
 
