@@ -80,6 +80,8 @@ void PreviewWindow::buildMenu() {
                   "ern"));
   item(&zoom, kZoomOut, "RPZOOMOUT", reportText("Zoom &out", "Ver&kleinern"));
   setMenu(menu);
+  // Only the shell shows a menu bar on screen; the preview offers the same menu on a right-click.
+  setContextMenu(menu);
   updateMenu();
 }
 

@@ -1,5 +1,6 @@
 // The print preview: a modal window over its owner that shows one laid-out page at a time, the
-// whole page or at a zoom level. Its menu bar and keys: print (Ctrl+P; on the default printer,
+// whole page or at a zoom level. Its menu (the bar, and the context menu of a right-click) and
+// keys: print (Ctrl+P; on the default printer,
 // else as the report's PDF), export as PDF, page turning (Page Down / Page Up / Home / End),
 // zoom (+ / -; the arrows move a page larger than the window), close (Esc).
 #pragma once
