@@ -51,6 +51,9 @@ class FormSurface : public Window {
   // The surface's own handling as a dialog, without handing anything to the data window: for a
   // replacement that has already sent a message up itself.
   std::int64_t dialogDispatch(const Message& m) { return Window::dispatch(m); }
+  // The canvas the surface is painted on while its WM_PAINT is handled, else null: for a
+  // replacement that draws on the surface after the default handling.
+  Canvas* canvasInPaint() const { return paintCanvas(); }
 
  private:
   Handle form_;
