@@ -172,6 +172,20 @@ TEST_F(RpReportTest, TheCallersServerKeepsItsRecordAndItsFilterLimitsThePrint) {
   EXPECT_TRUE(server.used());
 }
 
+TEST_F(RpReportTest, ALiveTableWithoutTheNamedOrderIsReadInRecordOrder) {
+  table::DbServer server;
+  server.init(xbase::Value(folder / "log.dbf"));
+  ASSERT_TRUE(server.used());
+  RpReport r(nullptr, form("log.rpt", kLogbookForm), folder.str(),
+             {{"Vel_Srch", "", "__SQSL__", "_SQSL_", "DBFCDX", &server}});
+  ASSERT_TRUE(r.IsValid()) << errorLog();
+  EXPECT_EQ(callsigns(r, ""), (Lines{"DL1ABC", "DK2XY", "F5ZZ", "G4AAA", "DM3QQ", "DL9ZZ"}));
+  // A table named by file must have it.
+  RpReport named(nullptr, form("log.rpt", kLogbookForm), folder.str(),
+                 {{"Vel_Srch", "log", "log.cdx", "NOSUCH"}});
+  EXPECT_FALSE(named.IsValid());
+}
+
 TEST_F(RpReportTest, FurtherSourcesAreReadByNameOnTheirOwnCursorsOnEveryPage) {
   table::createTable(folder / "home_qth.dbf", {{"CALL", 'C', 10}, {"QTH", 'C', 20}});
   {
