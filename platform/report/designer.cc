@@ -13,6 +13,7 @@
 #include "platform/os/paths.h"
 #include "platform/report/form_reader.h"
 #include "platform/report/language.h"
+#include "platform/report/report_menu.h"
 #include "platform/report/rp_report.h"
 #include "platform/report/setup_dialog.h"
 #include "platform/xbase/object_model.h"
@@ -57,37 +58,25 @@ RpDesigner::RpDesigner(gui::Window* owner, std::vector<TableChoice> tables, std:
 }
 
 void RpDesigner::buildMenu() {
-  auto menu = std::make_shared<gui::Menu>();
-  auto item = [&](gui::MenuItem* under, int id, const char* event, std::string caption) {
-    menu->addItem(under, id, xbase::Symbol(event), {0, std::move(caption)});
-  };
-  gui::MenuItem& file = menu->addPopup(nullptr, 0, {}, {0, reportText("&File", "&Datei")});
+  ReportMenu m;
+  gui::MenuItem& file = m.popup("&File", "&Datei");
   if (offersNewCommands()) {
-    item(&file, kNewReport, "", reportText("&New report", "&Neuer Report"));
-    item(&file, kNewLabelReport, "", reportText("New &label report", "Neuer &Etikettenreport"));
-    menu->addSeparator(&file);
+    m.item(file, kNewReport, "&New report", "&Neuer Report");
+    m.item(file, kNewLabelReport, "New &label report", "Neuer &Etikettenreport");
+    m.separator(file);
   }
-  item(&file, kOpen, "",
-       reportText("&Open...",
-                  "&\xC3\x96"
-                  "ffnen..."));
-  item(&file, kSave, "", reportText("&Save", "&Speichern"));
-  item(&file, kSaveAs, "", reportText("Save &as...", "Speichern &unter..."));
-  menu->addSeparator(&file);
-  item(&file, kPreview, "", reportText("&Test preview", "&Testvorschau"));
-  menu->addSeparator(&file);
-  item(&file, kClose, "",
-       reportText("&Close",
-                  "&Schlie\xC3\x9F"
-                  "en"));
-  gui::MenuItem& edit = menu->addPopup(nullptr, 0, {}, {0, reportText("&Edit", "&Bearbeiten")});
-  item(&edit, kInsert, "",
-       reportText("&Insert field",
-                  "Feld &einf\xC3\xBC"
-                  "gen"));
-  menu->accelerators().add({gui::VK_F5}, kPreview);
-  menu->accelerators().add({'S', false, true}, kSave);
-  setMenu(menu);
+  m.item(file, kOpen, "&Open...", "&\u00d6ffnen...");
+  m.item(file, kSave, "&Save", "&Speichern");
+  m.item(file, kSaveAs, "Save &as...", "Speichern &unter...");
+  m.separator(file);
+  m.item(file, kPreview, "&Test preview", "&Testvorschau");
+  m.separator(file);
+  m.item(file, kClose, "&Close", "&Schlie\u00dfen");
+  gui::MenuItem& edit = m.popup("&Edit", "&Bearbeiten");
+  m.item(edit, kInsert, "&Insert field", "Feld &einf\u00fcgen");
+  m.menu()->accelerators().add({gui::VK_F5}, kPreview);
+  m.menu()->accelerators().add({'S', false, true}, kSave);
+  setMenu(m.menu());
 }
 
 bool RpDesigner::menuCommand(const gui::MenuCommandEvent& e) {
@@ -240,10 +229,7 @@ bool RpDesigner::saveAsAsked() {
 }
 
 bool RpDesigner::open() {
-  gui::FileDialog dialog(this, false,
-                         reportText("Open report",
-                                    "Report \xC3\xB6"
-                                    "ffnen"));
+  gui::FileDialog dialog(this, false, reportText("Open report", "Report \u00f6ffnen"));
   dialog.initialFolder = folder_;
   dialog.fileName = "*.rpt";
   if (!dialog.show() || dialog.fileNames.empty()) return false;

@@ -10,6 +10,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/messages.h"
 #include "platform/report/language.h"
+#include "platform/report/report_menu.h"
 
 namespace report {
 namespace {
@@ -32,10 +33,6 @@ enum Command {
   kZoomLevel  // + the index into kZoomLevels
 };
 
-std::string zoomCaption(int percent) {
-  return percent == 0 ? reportText("&Whole page", "&Ganze Seite") : std::to_string(percent) + " %";
-}
-
 }  // namespace
 
 PreviewWindow::PreviewWindow(gui::Window* owner, Document doc, PreviewOutput output)
@@ -50,38 +47,30 @@ xbase::Symbol PreviewWindow::className() const {
 }
 
 void PreviewWindow::buildMenu() {
-  auto menu = std::make_shared<gui::Menu>();
-  auto item = [&](gui::MenuItem* under, int id, const char* event, std::string caption) {
-    menu->addItem(under, id, xbase::Symbol(event), {0, std::move(caption)});
-  };
-  gui::MenuItem& file = menu->addPopup(nullptr, 0, {}, {0, reportText("&File", "&Datei")});
-  item(&file, kPrint, "RPPRINT", reportText("&Print", "&Drucken"));
-  item(&file, kExport, "RPEXPORTPDF", reportText("&Export as PDF...", "Als PDF &exportieren..."));
-  menu->addSeparator(&file);
-  item(&file, kClose, "RPCLOSE",
-       reportText("&Close",
-                  "&Schlie\xC3\x9F"
-                  "en"));
-  gui::MenuItem& pages = menu->addPopup(nullptr, 0, {}, {0, reportText("&Page", "&Seite")});
-  item(&pages, kFirst, "RPFIRSTPAGE", reportText("&First", "&Erste"));
-  item(&pages, kPrevious, "RPPREVPAGE", reportText("&Previous", "&Vorige"));
-  item(&pages, kNext, "RPNEXTPAGE",
-       reportText("&Next",
-                  "&N\xC3\xA4"
-                  "chste"));
-  item(&pages, kLast, "RPLASTPAGE", reportText("&Last", "&Letzte"));
-  gui::MenuItem& zoom = menu->addPopup(nullptr, 0, {}, {0, reportText("&Zoom", "&Zoom")});
-  for (std::size_t i = 0; i < std::size(kZoomLevels); ++i)
-    item(&zoom, kZoomLevel + int(i), "", zoomCaption(kZoomLevels[i]));
-  menu->addSeparator(&zoom);
-  item(&zoom, kZoomIn, "RPZOOMIN",
-       reportText("Zoom &in",
-                  "Ver&gr\xC3\xB6\xC3\x9F"
-                  "ern"));
-  item(&zoom, kZoomOut, "RPZOOMOUT", reportText("Zoom &out", "Ver&kleinern"));
-  setMenu(menu);
+  ReportMenu m;
+  gui::MenuItem& file = m.popup("&File", "&Datei");
+  m.item(file, kPrint, "&Print", "&Drucken", "RPPRINT");
+  m.item(file, kExport, "&Export as PDF...", "Als PDF &exportieren...", "RPEXPORTPDF");
+  m.separator(file);
+  m.item(file, kClose, "&Close", "&Schlie\u00dfen", "RPCLOSE");
+  gui::MenuItem& pages = m.popup("&Page", "&Seite");
+  m.item(pages, kFirst, "&First", "&Erste", "RPFIRSTPAGE");
+  m.item(pages, kPrevious, "&Previous", "&Vorige", "RPPREVPAGE");
+  m.item(pages, kNext, "&Next", "&N\u00e4chste", "RPNEXTPAGE");
+  m.item(pages, kLast, "&Last", "&Letzte", "RPLASTPAGE");
+  gui::MenuItem& zoom = m.popup("&Zoom", "&Zoom");
+  for (std::size_t i = 0; i < std::size(kZoomLevels); ++i) {
+    const int percent = kZoomLevels[i];
+    const std::string level = percent == 0 ? std::string() : std::to_string(percent) + " %";
+    m.item(zoom, kZoomLevel + int(i), percent == 0 ? "&Whole page" : level,
+           percent == 0 ? "&Ganze Seite" : level);
+  }
+  m.separator(zoom);
+  m.item(zoom, kZoomIn, "Zoom &in", "Ver&gr\u00f6\u00dfern", "RPZOOMIN");
+  m.item(zoom, kZoomOut, "Zoom &out", "Ver&kleinern", "RPZOOMOUT");
+  setMenu(m.menu());
   // Only the shell shows a menu bar on screen; the preview offers the same menu on a right-click.
-  setContextMenu(menu);
+  setContextMenu(m.menu());
   updateMenu();
 }
 

@@ -58,6 +58,15 @@ class GraphWindow : public GDataWindow {
 
 class ChartClasses : public ::testing::Test {
  protected:
+  // A window of 200 x 100 pixels, shown.
+  template <typename W>
+  static std::shared_ptr<W> shown() {
+    auto w = gui::create<W>(nullptr);
+    w->setRect({10, 10, 200, 100});
+    w->show(gui::SW_SHOWNORMAL);
+    return w;
+  }
+
   static void SetUpTestSuite() {
     gui::registerClasses();
     registerChartClasses();
@@ -107,9 +116,7 @@ TEST_F(ChartClasses, EveryDrawingOperationIsCalledByItsNameInLowerLeftPixels) {
 
 TEST_F(ChartClasses, AWindowWithoutAPaintFunctionDrawsThroughItsPaintMethod) {
   gui::test::Driver driver;
-  auto w = gui::create<PaintedWindow>(nullptr);
-  w->setRect({10, 10, 200, 100});
-  w->show(gui::SW_SHOWNORMAL);
+  auto w = shown<PaintedWindow>();
   gui::RecordingCanvas canvas({200, 100});
   w->paintTo(canvas);
   const auto rects = canvas.opsOf(OpKind::kRectangle);
@@ -125,9 +132,7 @@ TEST_F(ChartClasses, AWindowWithoutAPaintFunctionDrawsThroughItsPaintMethod) {
 
 TEST_F(ChartClasses, ADataWindowDrawsOnItsSurfaceThroughPaintAndThenItsOwnExpose) {
   gui::test::Driver driver;
-  auto w = gui::create<GraphWindow>(nullptr);
-  w->setRect({10, 10, 200, 100});
-  w->show(gui::SW_SHOWNORMAL);
+  auto w = shown<GraphWindow>();
   gui::RecordingCanvas canvas({200, 100});
   w->surface().paintTo(canvas);
   // The rectangle of PAINT, at the surface's lower-left corner, then the caption.
