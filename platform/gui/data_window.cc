@@ -66,7 +66,7 @@ DataWindow* FormSurface::form() const {
 
 namespace {
 
-FormSurface::DispatchHook& classDispatch() {
+FormSurface::DispatchHook& classHook() {
   static FormSurface::DispatchHook hook;
   return hook;
 }
@@ -74,11 +74,16 @@ FormSurface::DispatchHook& classDispatch() {
 }  // namespace
 
 void FormSurface::setClassDispatch(DispatchHook hook) {
-  classDispatch() = std::move(hook);
+  classHook() = std::move(hook);
 }
 
 std::int64_t FormSurface::dispatch(const Message& m) {
-  const DispatchHook& hook = hook_ ? hook_ : classDispatch();
+  if (!hook_) return classDispatch(m);
+  return hook_(*this, m, [this](const Message& msg) { return classDispatch(msg); });
+}
+
+std::int64_t FormSurface::classDispatch(const Message& m) {
+  const DispatchHook& hook = classHook();
   if (!hook) return defaultDispatch(m);
   return hook(*this, m, [this](const Message& msg) { return defaultDispatch(msg); });
 }

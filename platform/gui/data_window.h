@@ -5,9 +5,9 @@
 //
 // The surface hands what its controls send (WM_COMMAND from controls and menus, WM_DRAWITEM,
 // WM_MEASUREITEM, WM_NOTIFY, scroll and colour messages) to the data window two levels up, so
-// the control events are raised on the data window. Its DISPATCH can be replaced for one
-// surface (FormSurface::setDispatch) or for every surface (FormSurface::setClassDispatch); the
-// replacement gets the default handling to call.
+// the control events are raised on the data window. Its DISPATCH can be replaced for every
+// surface (FormSurface::setClassDispatch) and on top of that for one surface
+// (FormSurface::setDispatch); each replacement gets the handling below it to call.
 //
 // A data window made inside another one (on one of its pages) is a sub-form of it.
 //
@@ -40,12 +40,15 @@ class FormSurface : public Window {
   // The data window two levels up; null once it ended.
   DataWindow* form() const;
 
-  // Replaces DISPATCH of this surface; null gives the class's handling back.
+  // Replaces DISPATCH of this surface; its base is the class's handling. Null gives the class's
+  // handling back.
   void setDispatch(DispatchHook hook) { hook_ = std::move(hook); }
-  // Replaces DISPATCH of every surface that has no replacement of its own, also of surfaces
-  // made before; null gives the default back. GUI thread.
+  // Replaces DISPATCH of every surface, also of surfaces made before; its base is the default
+  // handling. Null gives the default back. GUI thread.
   static void setClassDispatch(DispatchHook hook);
   std::int64_t dispatch(const Message& m) override;
+  // The class's handling: its replacement, else the default.
+  std::int64_t classDispatch(const Message& m);
   // The default handling (see the top of this file).
   std::int64_t defaultDispatch(const Message& m);
   // The surface's own handling as a dialog, without handing anything to the data window: for a
