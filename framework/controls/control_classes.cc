@@ -6,9 +6,11 @@
 #include "framework/controls/dlgpecalendar.h"
 #include "framework/controls/filesle.h"
 #include "framework/controls/foldersle.h"
+#include "framework/controls/formdialogwindow.h"
 #include "framework/controls/hblighgray.h"
 #include "framework/controls/hbslefolder.h"
 #include "framework/controls/hoverbutton.h"
+#include "framework/controls/hoverdatadialog.h"
 #include "framework/controls/hoverdialogwindow.h"
 #include "framework/controls/hpbadd.h"
 #include "framework/controls/hpbcancel.h"
@@ -186,6 +188,8 @@ void registerHoverClasses() {
       .inherits("HBLIGHGRAY")
       .factory(madeWith<HBSLEFOLDER>());
   xbase::defineClass<HOVERDIALOGWINDOW>("HOVERDIALOGWINDOW").inherits("DIALOGWINDOW");
+  xbase::defineClass<HOVERDATADIALOG>("HOVERDATADIALOG").inherits("DATADIALOG");
+  replaceFormSurfaceDispatch();
 }
 
 void registerCalendarClasses() {

@@ -1,5 +1,7 @@
 #include "platform/chart/chart_window.h"
 
+#include "platform/chart/gdatawindow.h"
+
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/image_io.h"
 #include "platform/gui/raster_canvas.h"
@@ -77,6 +79,12 @@ void registerChartClasses() {
   defineClass<ChartWindow>("CHARTWINDOW")
       .inherits("WINDOW")
       .method("PAINTNEW", &ChartWindow::paintNew);
+  defineClass<GDataWindow>("GDATAWINDOW")
+      .inherits("DATAWINDOW")
+      .method("PAINTNEW", &GDataWindow::paintNew)
+      .access("GRAPHICS", [](GDataWindow& w) {
+        return w.graphics() ? xbase::Value::checked(*w.graphics()) : xbase::Value();
+      });
 }
 
 bool savePng(const Painter& paint, gui::Size size, const std::string& path) {

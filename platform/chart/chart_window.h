@@ -30,8 +30,8 @@ class ChartWindow : public gui::Window {
   Painter paint_;
 };
 
-// Makes GRAPHICS (its drawing operations) and CHARTWINDOW (PAINTNEW) callable by name. The GUI
-// classes must be registered first.
+// Makes GRAPHICS (its drawing operations), CHARTWINDOW (PAINTNEW) and GDATAWINDOW (PAINTNEW,
+// GRAPHICS) callable by name. The GUI classes must be registered first.
 void registerChartClasses();
 
 // Draws `paint` on a white surface of `size` pixels and writes it as a PNG file; false when the

@@ -64,9 +64,28 @@ DataWindow* FormSurface::form() const {
   return dynamic_cast<DataWindow*>(findWindow(form_));
 }
 
+namespace {
+
+FormSurface::DispatchHook& classHook() {
+  static FormSurface::DispatchHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void FormSurface::setClassDispatch(DispatchHook hook) {
+  classHook() = std::move(hook);
+}
+
 std::int64_t FormSurface::dispatch(const Message& m) {
-  if (!hook_) return defaultDispatch(m);
-  return hook_(*this, m, [this](const Message& msg) { return defaultDispatch(msg); });
+  if (!hook_) return classDispatch(m);
+  return hook_(*this, m, [this](const Message& msg) { return classDispatch(msg); });
+}
+
+std::int64_t FormSurface::classDispatch(const Message& m) {
+  const DispatchHook& hook = classHook();
+  if (!hook) return defaultDispatch(m);
+  return hook(*this, m, [this](const Message& msg) { return defaultDispatch(msg); });
 }
 
 std::int64_t FormSurface::defaultDispatch(const Message& m) {

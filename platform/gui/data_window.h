@@ -5,8 +5,9 @@
 //
 // The surface hands what its controls send (WM_COMMAND from controls and menus, WM_DRAWITEM,
 // WM_MEASUREITEM, WM_NOTIFY, scroll and colour messages) to the data window two levels up, so
-// the control events are raised on the data window. Its DISPATCH can be replaced
-// (FormSurface::setDispatch); the replacement gets the default handling to call.
+// the control events are raised on the data window. Its DISPATCH can be replaced for every
+// surface (FormSurface::setClassDispatch) and on top of that for one surface
+// (FormSurface::setDispatch); each replacement gets the handling below it to call.
 //
 // A data window made inside another one (on one of its pages) is a sub-form of it.
 //
@@ -39,11 +40,23 @@ class FormSurface : public Window {
   // The data window two levels up; null once it ended.
   DataWindow* form() const;
 
-  // Replaces DISPATCH; null gives the default back.
+  // Replaces DISPATCH of this surface; its base is the class's handling. Null gives the class's
+  // handling back.
   void setDispatch(DispatchHook hook) { hook_ = std::move(hook); }
+  // Replaces DISPATCH of every surface, also of surfaces made before; its base is the default
+  // handling. Null gives the default back. GUI thread.
+  static void setClassDispatch(DispatchHook hook);
   std::int64_t dispatch(const Message& m) override;
+  // The class's handling: its replacement, else the default.
+  std::int64_t classDispatch(const Message& m);
   // The default handling (see the top of this file).
   std::int64_t defaultDispatch(const Message& m);
+  // The surface's own handling as a dialog, without handing anything to the data window: for a
+  // replacement that has already sent a message up itself.
+  std::int64_t dialogDispatch(const Message& m) { return Window::dispatch(m); }
+  // The canvas the surface is painted on while its WM_PAINT is handled, else null: for a
+  // replacement that draws on the surface after the default handling.
+  Canvas* canvasInPaint() const { return paintCanvas(); }
 
  private:
   Handle form_;

@@ -64,6 +64,12 @@ class Host {
   // Writes `job` as a PDF file at `path` (native); false when the host has no PDF writer (the
   // headless model) or the file cannot be written. GUI thread.
   virtual bool writePdf(const std::string& /*path*/, const PageJob& /*job*/) { return false; }
+  // Whether the system has a default printer to print on without asking (never the headless
+  // model). GUI thread.
+  virtual bool hasDefaultPrinter() { return false; }
+  // Prints `job` on the default printer as the document `title`; false when there is none or it
+  // failed. GUI thread.
+  virtual bool printPages(const std::string& /*title*/, const PageJob& /*job*/) { return false; }
 
   // The clipboard's text (UTF-8). The base keeps it in the host; the screen uses the system's.
   virtual std::string clipboardText() const { return clipboard_; }

@@ -7,11 +7,13 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/keyboard.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/report/form_reader.h"
 #include "platform/report/language.h"
+#include "platform/report/report_menu.h"
 #include "platform/report/rp_report.h"
 #include "platform/report/setup_dialog.h"
 #include "platform/xbase/object_model.h"
@@ -20,6 +22,17 @@ namespace report {
 namespace {
 
 constexpr int kEditor = 201, kFields = 202;
+// Menu commands, clear of the dialog ids.
+enum Command {
+  kNewReport = 101,
+  kNewLabelReport,
+  kOpen,
+  kSave,
+  kSaveAs,
+  kPreview,
+  kClose,
+  kInsert
+};
 
 std::string baseName(const std::string& file) {
   std::string name = std::filesystem::path(os::resolvePath(file)).stem().string();
@@ -41,6 +54,61 @@ RpDesigner::RpDesigner(gui::Window* owner, std::vector<TableChoice> tables, std:
   editor_->setRect({0, 0, 560, 500});
   fields_ = gui::create<gui::ListBox>(this, kFields);
   fields_->setRect({560, 0, 190, 500});
+  buildMenu();
+}
+
+void RpDesigner::buildMenu() {
+  ReportMenu m;
+  gui::MenuItem& file = m.popup("&File", "&Datei");
+  if (offersNewCommands()) {
+    m.item(file, kNewReport, "&New report", "&Neuer Report");
+    m.item(file, kNewLabelReport, "New &label report", "Neuer &Etikettenreport");
+    m.separator(file);
+  }
+  m.item(file, kOpen, "&Open...", "&\u00d6ffnen...");
+  m.item(file, kSave, "&Save", "&Speichern");
+  m.item(file, kSaveAs, "Save &as...", "Speichern &unter...");
+  m.separator(file);
+  m.item(file, kPreview, "&Test preview", "&Testvorschau");
+  m.separator(file);
+  m.item(file, kClose, "&Close", "&Schlie\u00dfen");
+  gui::MenuItem& edit = m.popup("&Edit", "&Bearbeiten");
+  m.item(edit, kInsert, "&Insert field", "Feld &einf\u00fcgen");
+  m.menu()->accelerators().add({gui::VK_F5}, kPreview);
+  m.menu()->accelerators().add({'S', false, true}, kSave);
+  setMenu(m.menu());
+}
+
+bool RpDesigner::menuCommand(const gui::MenuCommandEvent& e) {
+  gui::Window* o = owner();
+  switch (e.id) {
+    case kNewReport:
+      if (o) xbase::sendIfPresent(*o, xbase::Symbol("NEWREPORT"), {});
+      return true;
+    case kNewLabelReport:
+      if (o) xbase::sendIfPresent(*o, xbase::Symbol("NEWLABELREPORT"), {});
+      return true;
+    case kOpen:
+      open();
+      return true;
+    case kSave:
+      save();
+      return true;
+    case kSaveAs:
+      saveAsAsked();
+      return true;
+    case kPreview:
+      testPreview();
+      return true;
+    case kClose:
+      destroy();
+      return true;
+    case kInsert:
+      insertField();
+      return true;
+    default:
+      return false;
+  }
 }
 
 xbase::Symbol RpDesigner::className() const {
@@ -149,12 +217,32 @@ bool RpDesigner::saveAs(const std::string& file) {
 }
 
 bool RpDesigner::save() {
-  if (!file_.empty()) return saveAs(file_);
+  return file_.empty() ? saveAsAsked() : saveAs(file_);
+}
+
+bool RpDesigner::saveAsAsked() {
   gui::FileDialog dialog(this, true, reportText("Save report", "Report speichern"));
+  dialog.initialFolder = folder_;
+  dialog.fileName = file_.empty() ? "*.rpt" : file_;
+  if (!dialog.show() || dialog.fileNames.empty()) return false;
+  return saveAs(dialog.fileNames.front());
+}
+
+bool RpDesigner::open() {
+  gui::FileDialog dialog(this, false, reportText("Open report", "Report \u00f6ffnen"));
   dialog.initialFolder = folder_;
   dialog.fileName = "*.rpt";
   if (!dialog.show() || dialog.fileNames.empty()) return false;
-  return saveAs(dialog.fileNames.front());
+  const std::string file = dialog.fileNames.front();
+  auto read = readFormFile(os::resolvePath(file));
+  if (auto* error = std::get_if<FormError>(&read)) {
+    gui::messageBox(this, "Line " + std::to_string(error->line) + ": " + error->reason,
+                    "Report Pro", gui::MB_OK | gui::MB_ICONINFORMATION);
+    return false;
+  }
+  file_ = file;
+  showForm(std::get<Form>(read));
+  return valid_ = true;
 }
 
 bool RpDesigner::testPreview() {
@@ -183,8 +271,6 @@ bool RpDesigner::testPreview() {
 }
 
 void RpDesigner::keyDown(const gui::KeyEvent& e) {
-  if (e.keyCode() == gui::VK_F5) testPreview();
-  if (e.keyCode() == 'S' && gui::isKeyDown(gui::VK_CONTROL)) save();
   if (e.keyCode() == gui::VK_RETURN) insertField();
 }
 

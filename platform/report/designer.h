@@ -1,8 +1,10 @@
 // The report designer: a modeless window over its owner that edits one form as text, with the
-// fields of its data source listed beside it. Commands: insert the selected field (Enter in the
-// list), save (Ctrl+S; a new form asks for its file), test preview (F5). Closing it calls the
-// owner's REMOVECHILD when the owner has that method. The wizards set up a new form and give the
-// designer, or nothing when the user cancels.
+// fields of its data source listed beside it. Its menu bar: File (New report and New label
+// report, through the owner's NEWREPORT and NEWLABELREPORT, only when it has both; Open, Save
+// (Ctrl+S; a new form asks for its file), Save as, Test preview (F5), Close) and Edit (Insert
+// field: the selected field, also Enter in the list). Closing it calls the owner's REMOVECHILD
+// when the owner has that method. The wizards set up a new form and give the designer, or
+// nothing when the user cancels.
 #pragma once
 
 #include <memory>
@@ -44,13 +46,20 @@ class RpDesigner : public gui::Window {
   // is no valid form (a message box names the line and the reason).
   bool save();
   bool saveAs(const std::string& file);
+  // Asks for a file and saves there; false when cancelled or not saved.
+  bool saveAsAsked();
+  // Asks for a form file and shows it; a file that is no form is refused with a message and the
+  // form shown stays.
+  bool open();
   // Shows the form as it stands in the print preview, over its data source.
   bool testPreview();
 
   void keyDown(const gui::KeyEvent& e) override;
+  bool menuCommand(const gui::MenuCommandEvent& e) override;
   void destroy() override;
 
  private:
+  void buildMenu();
   bool setUp(bool labels);
   void showForm(const Form& form);
   // The form in the editor, or nothing after telling the user why.

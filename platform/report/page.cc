@@ -36,14 +36,17 @@ gui::Font canvasFont(const FontDef& font, double scale) {
   return f;
 }
 
-void drawPage(const Page& page, const PageSetup& setup, gui::Canvas& canvas, double scale) {
+void drawPage(const Page& page, const PageSetup& setup, gui::Canvas& canvas, double scale,
+              gui::Point origin) {
   auto px = [scale](Units u) { return static_cast<int>(std::lround(u * scale)); };
-  canvas.fillRect({0, 0, px(setup.width), px(setup.height)}, gui::Brush(gui::RGB(255, 255, 255)));
+  canvas.fillRect({origin.x, origin.y, px(setup.width), px(setup.height)},
+                  gui::Brush(gui::RGB(255, 255, 255)));
   canvas.setBackMode(gui::BackMode::kTransparent);
   canvas.setTextColor(gui::RGB(0, 0, 0));
   canvas.setPen(gui::Pen(gui::RGB(0, 0, 0)));
   for (const PageItem& item : page.items) {
-    const gui::Rect r{px(item.x), px(item.y), px(item.width), px(item.height)};
+    const gui::Rect r{origin.x + px(item.x), origin.y + px(item.y), px(item.width),
+                      px(item.height)};
     switch (item.kind) {
       case ItemKind::kLine:
         canvas.line({r.left, r.top}, {r.left + r.width, r.top + r.height});

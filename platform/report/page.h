@@ -35,7 +35,8 @@ struct Document {
 // The canvas font of `font` at `scale` canvas pixels per tenth of a millimetre.
 gui::Font canvasFont(const FontDef& font, double scale);
 // Draws `page` on `canvas`, `scale` canvas pixels per tenth of a millimetre (the whole sheet,
-// white, then the items).
-void drawPage(const Page& page, const PageSetup& setup, gui::Canvas& canvas, double scale);
+// white, then the items), the sheet's top-left corner at `origin`.
+void drawPage(const Page& page, const PageSetup& setup, gui::Canvas& canvas, double scale,
+              gui::Point origin = {});
 
 }  // namespace report

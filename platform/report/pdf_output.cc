@@ -15,14 +15,30 @@ std::string pdfPathFor(const std::string& printFile) {
   return p.string();
 }
 
-bool writePdf(const Document& doc, const std::string& path) {
+namespace {
+
+gui::PageJob pageJob(const Document& doc, const PageProgress& progress) {
   gui::PageJob job;
   job.pageSize = {doc.page.width, doc.page.height};
   job.millimetresPerUnit = 0.1;
   job.pageCount = static_cast<int>(doc.pages.size());
-  job.paint = [&doc](gui::Canvas& canvas, int index) {
+  job.paint = [&doc, progress, count = job.pageCount](gui::Canvas& canvas, int index) {
     drawPage(doc.pages[static_cast<std::size_t>(index)], doc.page, canvas, 1.0);
+    if (progress) progress(index + 1, count);
   };
+  return job;
+}
+
+}  // namespace
+
+bool printDocument(const Document& doc, const std::string& title, const std::string& pdfPath,
+                   const PageProgress& progress) {
+  if (!gui::host().hasDefaultPrinter()) return writePdf(doc, pdfPath, progress);
+  return gui::host().printPages(title, pageJob(doc, progress));
+}
+
+bool writePdf(const Document& doc, const std::string& path, const PageProgress& progress) {
+  const gui::PageJob job = pageJob(doc, progress);
   const std::filesystem::path final(path);
   std::filesystem::path temp = final;
   temp.replace_filename("." + final.filename().string() + ".part");

@@ -3,6 +3,7 @@
 // final name.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/report/page.h"
@@ -13,8 +14,17 @@ namespace report {
 // "VELPRINT.pdf"), in the working folder when the name has no folder.
 std::string pdfPathFor(const std::string& printFile);
 
+// Told after each page is out: pages done, page count.
+using PageProgress = std::function<void(int done, int count)>;
+
 // Writes `doc` through the host's PDF writer; false when there is none (headless) or the file
 // cannot be written.
-bool writePdf(const Document& doc, const std::string& path);
+bool writePdf(const Document& doc, const std::string& path, const PageProgress& progress = {});
+
+// Prints `doc` as the document `title` on the system's default printer when it has one; else
+// writes it as PDF at `pdfPath`, so that printing without a printer still gives the pages. False
+// when the printer or the file failed.
+bool printDocument(const Document& doc, const std::string& title, const std::string& pdfPath,
+                   const PageProgress& progress = {});
 
 }  // namespace report

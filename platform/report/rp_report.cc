@@ -8,6 +8,7 @@
 #include "platform/report/layout.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/preview_window.h"
+#include "platform/report/print_progress.h"
 #include "platform/xbase/error_log.h"
 #include "platform/xbase/symbol.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 bool sameName(std::string_view a, std::string_view b) {
   return xbase::Symbol(std::string(a)) == xbase::Symbol(std::string(b));
+}
+
+PageProgress pageProgress(PrintProgress& window) {
+  return [&window](int done, int count) { window.pages(done, count); };
 }
 
 }  // namespace
@@ -111,22 +116,34 @@ std::optional<Document> RpReport::layOutPages(int maxPages) {
   return std::get<Document>(std::move(result));
 }
 
-bool RpReport::Print(const std::string& /*title*/, const std::string& printFile,
-                     const std::string& /*caption*/, const std::string& /*message*/) {
+bool RpReport::Print(const std::string& title, const std::string& printFile,
+                     const std::string& caption, const std::string& message) {
+  PrintProgressGuard progress(owner_, caption, message);
   last_ = layOutPages();
   if (!last_) return false;
-  return writePdf(*last_, pdfPathFor(printFile));
+  return printDocument(*last_, title, pdfPathFor(printFile), pageProgress(progress.window()));
 }
 
-bool RpReport::PrintPreview(const std::string& /*title*/, const std::string& printFile,
-                            const std::string& caption, const std::string& /*message*/,
+bool RpReport::PrintPreview(const std::string& title, const std::string& printFile,
+                            const std::string& caption, const std::string& message,
                             bool /*modal*/) {
-  last_ = layOutPages();
+  {
+    PrintProgressGuard progress(owner_, caption, message);
+    last_ = layOutPages();
+  }
   if (!last_) return false;
-  const std::string path = pdfPathFor(printFile);
-  Document doc = *last_;
-  auto preview = gui::create<PreviewWindow>(
-      owner_, std::move(doc), [this, path] { return last_ && writePdf(*last_, path); });
+  PreviewOutput output;
+  output.pdfPath = pdfPathFor(printFile);
+  // The preview prints the pages it shows; the progress window stands over the preview.
+  output.print = [this, title, caption, message, path = output.pdfPath] {
+    PrintProgressGuard progress(gui::activeWindow(), caption, message);
+    return last_ && printDocument(*last_, title, path, pageProgress(progress.window()));
+  };
+  output.exportPdf = [this, caption, message](const std::string& path) {
+    PrintProgressGuard progress(gui::activeWindow(), caption, message);
+    return last_ && writePdf(*last_, path, pageProgress(progress.window()));
+  };
+  auto preview = gui::create<PreviewWindow>(owner_, *last_, std::move(output));
   preview->setCaption(caption);
   preview->show(gui::SW_SHOWNORMAL);
   return true;

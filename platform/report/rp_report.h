@@ -45,13 +45,15 @@ class RpReport {
   void SetVariableValue(std::string_view name, const xbase::Value& value);
   // Replaces the form's own filter; "" prints every record.
   void FilterExpression(std::string text);
-  // Lays the records that pass out and writes them as PDF under the print file's name
-  // (pdfPathFor); false when the layout fails or no PDF could be written (the headless model
-  // has no writer; lastDocument() holds the pages then).
+  // Lays the records that pass out and prints them as the document `title`: on the default
+  // printer when the system has one, else as PDF under the print file's name (pdfPathFor). A
+  // progress window with `caption` and `message` stands meanwhile. False when the layout fails
+  // or the pages could not be printed or written (the headless model has no writer;
+  // lastDocument() holds the pages then).
   bool Print(const std::string& title, const std::string& printFile, const std::string& caption,
              const std::string& message);
-  // Shows the pages in the modal preview and returns when it is closed; printing from the
-  // preview writes what Print would.
+  // Shows the pages in the modal preview, captioned `caption`, and returns when it is closed;
+  // printing from the preview does what Print does, with the same progress window.
   bool PrintPreview(const std::string& title, const std::string& printFile,
                     const std::string& caption, const std::string& message, bool modal = true);
   void Close();

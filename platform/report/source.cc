@@ -69,8 +69,13 @@ std::unique_ptr<Source> Source::open(const SourceRow& row, const std::string& da
     }
   }
   if (!order.empty() && !src->area_.setOrder(order)) {
-    if (reason) *reason = "no index order \"" + order + "\"";
-    return nullptr;
+    // A live table may come without the order its row names (the blank label records, for which
+    // no index is built): it is read in record order.
+    if (!row.server) {
+      if (reason) *reason = "no index order \"" + order + "\"";
+      return nullptr;
+    }
+    order.clear();
   }
   if (order.empty()) src->area_.setOrder(0);
   return src;

@@ -7,6 +7,7 @@
 
 #include "platform/chart/chart_window.h"
 #include "platform/chart/charts.h"
+#include "platform/chart/gdatawindow.h"
 #include "platform/gui/classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/raster_canvas.h"
@@ -39,8 +40,33 @@ class PaintedWindow : public ChartWindow {
   Value kept;
 };
 
+// A data window drawn as the statistics windows draw: PAINT by name reads GRAPHICS by name, and
+// its expose draws a caption after the base's.
+class GraphWindow : public GDataWindow {
+ public:
+  explicit GraphWindow(gui::Window* owner) : GDataWindow(owner) {}
+  Symbol className() const override {
+    static const Symbol name("TESTGRAPHWINDOW");
+    return name;
+  }
+  void expose(gui::Canvas& canvas, gui::Rect area) override {
+    GDataWindow::expose(canvas, area);
+    if (graphics()) graphics()->paintString(5, 5, "QSOs");
+  }
+  Value kept;
+};
+
 class ChartClasses : public ::testing::Test {
  protected:
+  // A window of 200 x 100 pixels, shown.
+  template <typename W>
+  static std::shared_ptr<W> shown() {
+    auto w = gui::create<W>(nullptr);
+    w->setRect({10, 10, 200, 100});
+    w->show(gui::SW_SHOWNORMAL);
+    return w;
+  }
+
   static void SetUpTestSuite() {
     gui::registerClasses();
     registerChartClasses();
@@ -52,6 +78,14 @@ class ChartClasses : public ::testing::Test {
           call(*g, "SETFILLCOLOR", {Value(12)});
           const int h = int(call(*g, "GETDEVICEHEIGHT").asNumber());
           call(*g, "PAINTRECTANGLE", {Value(5), Value(h - 15), Value(10), Value(10), Value(1)});
+        });
+    xbase::defineClass<GraphWindow>("TESTGRAPHWINDOW")
+        .inherits("GDATAWINDOW")
+        .method("PAINT", [](GraphWindow& w) {
+          w.kept = xbase::get(w, Symbol("GRAPHICS"));
+          auto* g = w.kept.objectAs<Graphics>();
+          call(*g, "SETFILLCOLOR", {Value(9)});
+          call(*g, "PAINTRECTANGLE", {Value(0), Value(0), Value(20), Value(10), Value(1)});
         });
   }
 };
@@ -82,9 +116,7 @@ TEST_F(ChartClasses, EveryDrawingOperationIsCalledByItsNameInLowerLeftPixels) {
 
 TEST_F(ChartClasses, AWindowWithoutAPaintFunctionDrawsThroughItsPaintMethod) {
   gui::test::Driver driver;
-  auto w = gui::create<PaintedWindow>(nullptr);
-  w->setRect({10, 10, 200, 100});
-  w->show(gui::SW_SHOWNORMAL);
+  auto w = shown<PaintedWindow>();
   gui::RecordingCanvas canvas({200, 100});
   w->paintTo(canvas);
   const auto rects = canvas.opsOf(OpKind::kRectangle);
@@ -94,6 +126,30 @@ TEST_F(ChartClasses, AWindowWithoutAPaintFunctionDrawsThroughItsPaintMethod) {
   // The drawing object lives only while the window draws.
   EXPECT_TRUE(w->kept.isNil());
   EXPECT_TRUE(xbase::hasMethod(*w, Symbol("PAINTNEW")));
+  call(*w, "PAINTNEW");
+  w->destroy();
+}
+
+TEST_F(ChartClasses, ADataWindowDrawsOnItsSurfaceThroughPaintAndThenItsOwnExpose) {
+  gui::test::Driver driver;
+  auto w = shown<GraphWindow>();
+  gui::RecordingCanvas canvas({200, 100});
+  w->surface().paintTo(canvas);
+  // The rectangle of PAINT, at the surface's lower-left corner, then the caption.
+  std::vector<OpKind> order;
+  for (const gui::Op& op : canvas.ops())
+    if (op.kind == OpKind::kRectangle || op.kind == OpKind::kTextOut) order.push_back(op.kind);
+  EXPECT_EQ(order, (std::vector<OpKind>{OpKind::kRectangle, OpKind::kTextOut}));
+  const auto rects = canvas.opsOf(OpKind::kRectangle);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0]->rect, (gui::Rect{0, 90, 20, 10}));
+  EXPECT_EQ(rects[0]->brush.color, paletteColor(9));
+  // The drawing object lives only while the window draws; the window's own paint has none.
+  EXPECT_TRUE(w->kept.isNil());
+  EXPECT_EQ(w->graphics(), nullptr);
+  gui::RecordingCanvas behind({200, 100});
+  w->paintTo(behind);
+  EXPECT_TRUE(behind.opsOf(OpKind::kRectangle).empty());
   call(*w, "PAINTNEW");
   w->destroy();
 }

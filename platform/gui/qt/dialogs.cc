@@ -1,5 +1,6 @@
 // Message boxes, context menus, common dialogs, help, printing and grabbing on the desktop.
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -291,24 +292,53 @@ bool Screen::printToPdf(const Window& w, const std::string& path) {
   return printPdf(path, widget->size(), [widget](QPainter& p) { widget->render(&p); });
 }
 
-bool Screen::writePdf(const std::string& path, const PageJob& job) {
-  if (job.pageCount <= 0 || job.pageSize.width <= 0 || job.pageSize.height <= 0) return false;
-  QPdfWriter writer(qs(path));
+namespace {
+
+// Paints the pages of `job` on a PDF file or a printer, each unit its millimetres on paper.
+bool paintPages(QPagedPaintDevice& device, const PageJob& job, Screen::Impl& impl) {
   const QSizeF mm(job.pageSize.width * job.millimetresPerUnit,
                   job.pageSize.height * job.millimetresPerUnit);
-  writer.setPageSize(QPageSize(mm, QPageSize::Millimeter));
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setResolution(300);
+  device.setPageSize(QPageSize(mm, QPageSize::Millimeter));
+  device.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  const double scale = double(writer.width()) / job.pageSize.width;
+  if (!painter.begin(&device)) return false;
+  const double scale = double(device.width()) / job.pageSize.width;
   painter.scale(scale, scale);
   for (int i = 0; i < job.pageCount; ++i) {
-    if (i > 0 && !writer.newPage()) return false;
+    if (i > 0 && !device.newPage()) return false;
     PainterCanvas canvas(painter, job.pageSize);
     xbase::callAtBoundary([&] { job.paint(canvas, i); });
+    // A long job keeps the model's windows (its progress window) drawn; input waits.
+    impl.sync();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   return painter.end();
+}
+
+bool validJob(const PageJob& job) {
+  return job.pageCount > 0 && job.pageSize.width > 0 && job.pageSize.height > 0;
+}
+
+}  // namespace
+
+bool Screen::writePdf(const std::string& path, const PageJob& job) {
+  if (!validJob(job)) return false;
+  QPdfWriter writer(qs(path));
+  writer.setResolution(300);
+  return paintPages(writer, job, *impl_);
+}
+
+bool Screen::hasDefaultPrinter() {
+  return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool Screen::printPages(const std::string& title, const PageJob& job) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull() || !validJob(job)) return false;
+  QPrinter printer(info, QPrinter::HighResolution);
+  printer.setDocName(qs(title));
+  printer.setFullPage(true);
+  return paintPages(printer, job, *impl_);
 }
 
 bool printCanvasToPdf(Size size, const std::function<void(Canvas&)>& paint,

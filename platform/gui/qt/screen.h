@@ -64,6 +64,8 @@ class Screen : public Host {
   void showHelp(const HelpRequest& request) override;
   void printWindow(Window& w) override;
   bool writePdf(const std::string& path, const PageJob& job) override;
+  bool hasDefaultPrinter() override;
+  bool printPages(const std::string& title, const PageJob& job) override;
   std::string clipboardText() const override;
   void setClipboardText(const std::string& text) override;
 

@@ -9,6 +9,7 @@
 #include "platform/gui/dialog_manager.h"
 #include "platform/gui/keyboard.h"
 #include "platform/gui/message_queue.h"
+#include "platform/gui/recording_canvas.h"
 #include "platform/gui/timers.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error_handler.h"
@@ -519,6 +520,16 @@ void Driver::showHelp(const HelpRequest& request) {
 
 void Driver::printWindow(Window& w) {
   printed_.push_back(describeWindow(w));
+}
+
+bool Driver::printPages(const std::string& title, const PageJob& job) {
+  if (!printer_ || job.pageCount <= 0) return false;
+  for (int i = 0; i < job.pageCount; ++i) {
+    RecordingCanvas canvas(job.pageSize);
+    job.paint(canvas, i);
+  }
+  documents_.push_back({title, job.pageCount});
+  return true;
 }
 
 }  // namespace gui::test

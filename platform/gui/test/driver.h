@@ -151,6 +151,14 @@ class Driver : public Host {
   // Help requests and printed windows (class and caption) so far, oldest first.
   const std::vector<HelpRequest>& helpRequests() const { return help_; }
   const std::vector<std::string>& printedWindows() const { return printed_; }
+  // A pretended default printer (none at first): documents printed on it are painted page by
+  // page on a recording canvas and noted, oldest first.
+  struct PrintedDocument {
+    std::string title;
+    int pages = 0;
+  };
+  void setDefaultPrinter(bool present) { printer_ = present; }
+  const std::vector<PrintedDocument>& printedDocuments() const { return documents_; }
 
   // --- Host ---
   int showMessageBox(const MessageBox& box) override;
@@ -160,6 +168,8 @@ class Driver : public Host {
   bool runCommonDialog(CommonDialog& dialog) override;
   void showHelp(const HelpRequest& request) override;
   void printWindow(Window& w) override;
+  bool hasDefaultPrinter() override { return printer_; }
+  bool printPages(const std::string& title, const PageJob& job) override;
 
  private:
   struct Expectation {
@@ -191,6 +201,8 @@ class Driver : public Host {
   std::vector<std::string> failures_;
   std::vector<HelpRequest> help_;
   std::vector<std::string> printed_;
+  bool printer_ = false;
+  std::vector<PrintedDocument> documents_;
   int depth_ = 0;                            // driver steps running inside each other
   std::chrono::milliseconds waitBudget_{0};  // how long an idle loop may wait for posts
 };

@@ -265,6 +265,28 @@ TEST_F(DataWindowTest, SurfaceDispatchCanBeReplaced) {
       });
   driver_.click(*form->layout().control(106), {5, 5});
   EXPECT_EQ(form->saves, 1);
+  // The class's replacement serves every surface, made before or after, and lies under a
+  // surface's own.
+  form->surface().setDispatch(nullptr);
+  int classSeen = 0, ownSeen = 0;
+  FormSurface::setClassDispatch(
+      [&](FormSurface&, const Message& m, const FormSurface::BaseDispatch& base) {
+        if (m.msg == WM_COMMAND && m.wParam == 106) ++classSeen;
+        return base(m);
+      });
+  auto second = openForm();
+  second->surface().setDispatch(
+      [&](FormSurface&, const Message& m, const FormSurface::BaseDispatch& base) {
+        if (m.msg == WM_COMMAND && m.wParam == 106) ++ownSeen;
+        return base(m);
+      });
+  driver_.click(*form->layout().control(106), {5, 5});
+  driver_.click(*second->layout().control(106), {5, 5});
+  EXPECT_EQ(form->saves, 2);
+  EXPECT_EQ(second->saves, 1);
+  EXPECT_EQ(classSeen, 2);
+  EXPECT_EQ(ownSeen, 1);
+  FormSurface::setClassDispatch(nullptr);
 }
 
 TEST_F(DataWindowTest, BrowseViewNeedsABrowserAndGetsTheNotifications) {

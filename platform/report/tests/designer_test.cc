@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/shell_window.h"
 #include "platform/gui/test/driver.h"
 #include "platform/report/form_reader.h"
 #include "platform/report/language.h"
@@ -15,12 +16,13 @@ namespace {
 
 using gui::test::Driver;
 
-// An owner that answers the designer's calls by name.
-class Owner : public gui::Window {
+// An owner that answers the designer's calls by name; a frame whose active document window's
+// menu is the one in force.
+class Owner : public gui::ShellWindow {
  public:
   xbase::Symbol className() const override { return xbase::Symbol(cls); }
   std::string cls = "RPOWNER";
-  int removed = 0;
+  int removed = 0, newReports = 0, newLabelReports = 0;
 };
 
 class DesignerTest : public ::testing::Test, public testing::ReportFixture {
@@ -29,8 +31,8 @@ class DesignerTest : public ::testing::Test, public testing::ReportFixture {
     xbase::defineClass<Owner>("RPOWNER")
         .inherits("WINDOW")
         .method("REMOVECHILD", [](Owner& o, xbase::Value) { ++o.removed; })
-        .method("NEWREPORT", [](Owner&) {})
-        .method("NEWLABELREPORT", [](Owner&) {});
+        .method("NEWREPORT", [](Owner& o) { ++o.newReports; })
+        .method("NEWLABELREPORT", [](Owner& o) { ++o.newLabelReports; });
     owner_ = gui::create<Owner>();
     owner_->show(gui::SW_SHOWNORMAL);
   }
@@ -131,6 +133,46 @@ TEST_F(DesignerTest, LoadingBindsTheFormsAliasAndABadFormIsInvalid) {
   auto bad = gui::create<RpDesigner>(owner_.get(), tables_, folder.str());
   EXPECT_FALSE(bad->LoadRpt(form("bad.rpt", "nonsense")));
   EXPECT_FALSE(bad->IsValid());
+}
+
+TEST_F(DesignerTest, TheMenuBarOpensSavesPreviewsAndOffersNewOnlyThroughAnOwnerThatHasThem) {
+  auto designer = gui::create<RpDesigner>(owner_.get(), tables_, folder.str(),
+                                          std::vector<SourceRow>{{"Vel_Srch", folder / "log.dbf"}});
+  RpDesigner& d = *designer;
+  d.show(gui::SW_SHOWNORMAL);
+  EXPECT_TRUE(driver_.chooseMenuPath(d, {"File", "New report"}));
+  EXPECT_TRUE(driver_.chooseMenuPath(d, {"File", "New label report"}));
+  EXPECT_EQ(owner_->newReports, 1);
+  EXPECT_EQ(owner_->newLabelReports, 1);
+
+  // A file that is no form is refused and the form shown stays; a form is shown.
+  const std::string good = form("log.rpt", testing::kLogbookForm);
+  driver_.expectFileDialog({form("bad.rpt", "nonsense")});
+  driver_.expectMessageBox({"Report Pro"});
+  EXPECT_TRUE(driver_.chooseMenuPath(d, {"File", "Open..."}));
+  EXPECT_EQ(d.fileName(), "");
+  driver_.expectFileDialog({good});
+  EXPECT_TRUE(driver_.chooseMenuPath(d, {"File", "Open..."}));
+  EXPECT_EQ(d.fileName(), good);
+  EXPECT_TRUE(d.IsValid());
+  EXPECT_EQ(d.fieldList().itemText(0), "CALLSIGN");
+
+  driver_.expectFileDialog({folder / "copy.rpt"}, true);
+  EXPECT_TRUE(driver_.chooseMenuPath(d, {"File", "Save as..."}));
+  EXPECT_TRUE(std::holds_alternative<Form>(readFormFile(folder / "copy.rpt")));
+  driver_.expectDialog(xbase::Symbol("RPPREVIEW"), Driver::endWith(gui::IDCANCEL));
+  d.setFocus();
+  driver_.pressKey(gui::VK_F5);
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_TRUE(driver_.chooseMenuPath(d, {"File", "Close"}));
+  EXPECT_EQ(owner_->removed, 1);
+
+  owner_->cls = "WINDOW";  // an owner without the New methods
+  auto plain = gui::create<RpDesigner>(owner_.get(), tables_, folder.str());
+  plain->show(gui::SW_SHOWNORMAL);
+  EXPECT_FALSE(driver_.chooseMenuPath(*plain, {"File", "New report"}));
+  EXPECT_EQ(owner_->newReports, 1);
+  owner_->cls = "RPOWNER";
 }
 
 }  // namespace

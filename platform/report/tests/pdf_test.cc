@@ -21,6 +21,13 @@ std::string pdfText(const std::string& pdf) {
   return os::testing::ScratchFolder::readFile(txt);
 }
 
+// The back end as a machine without a default printer, so that printing writes the file.
+class NoPrinterScreen : public gui::qt::Screen {
+ public:
+  using gui::qt::Screen::Screen;
+  bool hasDefaultPrinter() override { return false; }
+};
+
 class PdfTest : public ::testing::Test, public testing::ReportFixture {
  protected:
   PdfTest() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }
@@ -30,7 +37,7 @@ class PdfTest : public ::testing::Test, public testing::ReportFixture {
 
 TEST_F(PdfTest, PrintWritesThePagesAsAPdfUnderThePrintFileName) {
   if (std::system("command -v pdftotext >/dev/null") != 0) GTEST_SKIP() << "no pdftotext";
-  gui::qt::Screen screen(argc, argv);
+  NoPrinterScreen screen(argc, argv);
   RpReport r(nullptr, form("log.rpt", testing::kLogbookForm), folder.str(), {{"Vel_Srch", "log"}});
   ASSERT_TRUE(r.IsValid()) << errorLog();
   r.SetVariableValue("myCALL", xbase::Value("DL0XX"));

@@ -1,7 +1,9 @@
-// The print preview shown by the desktop back end without a display.
+// The print preview shown by the desktop back end without a display. With VELMAR_SCREENSHOT_DIR
+// set, the picture is kept there as report_preview.png (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
@@ -75,6 +77,9 @@ TEST(PreviewScreen, TheBackEndShowsThePreviewWithItsFirstPage) {
   const int area = image->width * image->height;
   EXPECT_GT(white, area / 4);
   EXPECT_GT(dark, 50);
+  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(shot, std::string(keep) + "/report_preview.png",
+                               std::filesystem::copy_options::overwrite_existing);
   owner->destroy();
 }
 

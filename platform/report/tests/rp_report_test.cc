@@ -84,6 +84,57 @@ TEST_F(RpReportTest, FiltersSelectTheRecordsTheCallersAskFor) {
   }
 }
 
+TEST_F(RpReportTest, AwardFiltersCompareAsTheAwardWindowsWriteThem) {
+  table::createTable(
+      folder / "award.dbf",
+      {{"PREFIX", 'C', 6}, {"DSTATUS", 'C', 12}, {"DEL_CTRY", 'N', 1}, {"STATUSMB", 'C', 1}});
+  {
+    table::WorkArea w;
+    w.use(folder / "award.dbf", "", {false, false});
+    struct Row {
+      const char *prefix, *status;
+      int deleted;
+      const char* mb;
+    };
+    for (const Row& row : {Row{"DL", "best\u00e4tigt", 0, "\u00a0"}, Row{"F", "gearbeitet", 0, "C"},
+                           Row{"Y2", "kein", 1, " "}, Row{"G", "kein", 0, "C"}}) {
+      w.append();
+      w.fieldPut("PREFIX", xbase::Value(row.prefix));
+      w.fieldPut("DSTATUS", xbase::Value(row.status));
+      w.fieldPut("DEL_CTRY", xbase::Value(xbase::Number(row.deleted)));
+      w.fieldPut("STATUSMB", xbase::Value(row.mb));
+    }
+  }
+  const std::string text = R"F(report title="Award"
+page size=100x60 margins=5,5,5,5
+source name=DXCC_DPL
+band detail height=5
+  field at=0,0 size=20,5 expr="PREFIX"
+)F";
+  RpReport r(nullptr, form("award.rpt", text), folder.str(), {{"DXCC_DPL", "award"}});
+  ASSERT_TRUE(r.IsValid()) << errorLog();
+  struct Case {
+    std::string filter;
+    Lines prefixes;
+  } cases[] = {
+      {"DSTATUS = 'be'", {"DL"}},
+      {"DSTATUS = 'be' .or. DSTATUS = 'ge'", {"DL", "F"}},
+      {"DSTATUS = 'ke' .and. DEL_CTRY=0", {"G"}},
+      {"STATUSMB = 'C'", {"F", "G"}},
+      {"STATUSMB = '\u00a0'", {"DL"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    r.FilterExpression(c.filter);
+    auto doc = r.layOutPages();
+    ASSERT_TRUE(doc) << errorLog();
+    Lines prefixes;
+    for (const Page& p : doc->pages)
+      for (const std::string& line : p.textLines()) prefixes.push_back(line);
+    EXPECT_EQ(prefixes, c.prefixes);
+  }
+}
+
 TEST_F(RpReportTest, UserTextInAFilterIsQuotedSoItCannotChangeTheExpression) {
   RpReport r(nullptr, form("log.rpt", kLogbookForm), folder.str(), {{"Vel_Srch", "log"}});
   ASSERT_TRUE(r.IsValid());
@@ -119,6 +170,20 @@ TEST_F(RpReportTest, TheCallersServerKeepsItsRecordAndItsFilterLimitsThePrint) {
   EXPECT_EQ(server.recNo(), 3u);
   EXPECT_EQ(server.area().dbFilter(), "BAND = 20");
   EXPECT_TRUE(server.used());
+}
+
+TEST_F(RpReportTest, ALiveTableWithoutTheNamedOrderIsReadInRecordOrder) {
+  table::DbServer server;
+  server.init(xbase::Value(folder / "log.dbf"));
+  ASSERT_TRUE(server.used());
+  RpReport r(nullptr, form("log.rpt", kLogbookForm), folder.str(),
+             {{"Vel_Srch", "", "__SQSL__", "_SQSL_", "DBFCDX", &server}});
+  ASSERT_TRUE(r.IsValid()) << errorLog();
+  EXPECT_EQ(callsigns(r, ""), (Lines{"DL1ABC", "DK2XY", "F5ZZ", "G4AAA", "DM3QQ", "DL9ZZ"}));
+  // A table named by file must have it.
+  RpReport named(nullptr, form("log.rpt", kLogbookForm), folder.str(),
+                 {{"Vel_Srch", "log", "log.cdx", "NOSUCH"}});
+  EXPECT_FALSE(named.IsValid());
 }
 
 TEST_F(RpReportTest, FurtherSourcesAreReadByNameOnTheirOwnCursorsOnEveryPage) {
