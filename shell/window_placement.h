@@ -1,0 +1,25 @@
+// Where a window of the shell opens: the placement it stored under its key of the section
+// WindowPos when it last closed ("x,y,width,height,maximised", written by SAVEWINCOORD in the
+// framework's coordinates: lower-left origin in the shell's canvas). GUI thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/gui/window.h"
+
+namespace shell {
+
+// The stored text of `key` in WindowPos of the active configuration; "" when there is none.
+std::string storedPlacement(std::string_view key);
+
+// Shows `window` where it was left. REQUIRES: `window` is built (and prepared) but not yet shown,
+// and lies in `shell`'s canvas.
+// - No stored text: the window is shown normally where its own constructor put it.
+// - A stored size wider or higher than the shell's canvas maximises the shell first.
+// - Fifth field "1": the window is shown maximised, stored origin and size are not applied.
+// - Otherwise it is shown normally with the stored size, at the stored origin when the window
+//   then fits the shell's canvas, else at 0,0.
+void applyStoredPlacement(gui::Window& shell, gui::Window& window, std::string_view key);
+
+}  // namespace shell
