@@ -187,8 +187,6 @@ void WINSHELL::SHOW_CALL_SB() {
   if (!bar) return;
   std::string call = settings::definitions().DEF_CALL;
   call.erase(call.find_last_not_of(' ') + 1);
-  call.erase(0, call.find_first_not_of(' ') == std::string::npos ? call.size()
-                                                                 : call.find_first_not_of(' '));
   bar->setItemText(Symbol("IDS_CALLSIGN"), "Call: " + call);
   bar->setVisible(true);
 }
@@ -203,6 +201,25 @@ void WINSHELL::UPDATECONTESTMENU() {
   bool known = std::any_of(std::begin(kContestItems), std::end(kContestItems),
                            [&](const ContestItem& c) { return def.DEF_CTPKT == c.contest; });
   m.enableItem(m.idOf(Symbol("_CONTESTNUMMER")), def.DEF_CONTST && known);
+  m.enableItem(m.idOf(Symbol("_TRANSCEIVERCONTROL")), flag("ISCATACTIVE"));
+  // Closing the QSO entry window greys these itself; they are only ever enabled here.
+  if (flag("ISCALLINACTIVE")) {
+    for (int tab = 1; tab <= 11; ++tab)
+      m.enableItem(m.idOf(Symbol("TAB" + std::to_string(tab))), true);
+    m.enableItem(m.idOf(Symbol("_SWITCHFASTINPUT")), true);
+  }
+}
+
+bool WINSHELL::flag(std::string_view name) {
+  Symbol property(name);
+  if (!xbase::hasAccess(*this, property)) return false;
+  xbase::Value v = xbase::get(*this, property);
+  return v.isLogic() && v.asLogic();
+}
+
+std::int64_t WINSHELL::dispatch(const gui::Message& m) {
+  if (m.msg == gui::WM_QUERYENDSESSION) queryClose();
+  return gui::ShellWindow::dispatch(m);
 }
 
 void WINSHELL::HELPINDEX() {
@@ -241,8 +258,7 @@ bool WINSHELL::menuCommand(const gui::MenuCommandEvent& e) {
     }
     if (child->menuCommand(e)) return true;
   }
-  gui::messageBox(this, "Option " + std::string(e.name.name()) + " noch nicht implementiert.",
-                  "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
+  showNotImplemented(e.name);
   return true;
 }
 
@@ -316,10 +332,13 @@ void WINSHELL::timer(std::uint32_t id) {
   if (id == kPollTimer && poll_) poll_();
 }
 
+void defineMenuMembers(xbase::ClassDef<WINSHELL>& def);
+
 void registerShellClass() {
   using W = WINSHELL;
-  xbase::defineClass<W>("WINSHELL")
-      .inherits("SHELLWINDOW")
+  auto def = xbase::defineClass<W>("WINSHELL");
+  defineMenuMembers(def);
+  def.inherits("SHELLWINDOW")
       .method("REGISTERCHILD",
               [](W& s, gui::Window* w) {
                 if (w) s.REGISTERCHILD(*w);

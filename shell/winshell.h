@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@
 #include "framework/windows/shell_services.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/shell_window.h"
+#include "platform/xbase/class_registry.h"
 
 namespace shell {
+
+struct OpenRow;
 
 // Contains "VELMAR FOR WINDOWS", by which a running copy is recognised.
 inline constexpr std::string_view kShellCaption = "VELMAR for Windows 3.41";
@@ -58,6 +62,42 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   // MENUCOMMAND, else the "not implemented" box.
   bool menuCommand(const gui::MenuCommandEvent& e) override;
   void menuEvent(const gui::MenuCommandEvent& e) override;
+  // The information box of a command nobody answers.
+  void showNotImplemented(xbase::Symbol event);
+  // Enables or greys the item of `event` in the shell's menu.
+  void enableEvent(xbase::Symbol event, bool on);
+
+  // --- Menu commands that open windows (winshell_open.cc, winshell_log_menus.cc,
+  // winshell_language.cc, winshell_callin.cc). Each is also a member of its event's name. ---
+  // A new window of `className` with the shell as owner and `extra` arguments after it; null,
+  // after the box for `event`, when that class is not there (yet).
+  std::shared_ptr<gui::Window> OPENCLASS(xbase::Symbol event, xbase::Symbol className,
+                                         std::span<const xbase::Value> extra = {});
+  // What a command of the opening table adds to it.
+  struct OpenExtras {
+    std::vector<xbase::Value> args;             // constructor arguments after the owner
+    bool busy = false;                          // hourglass while the window is made
+    std::function<void(gui::Window&)> prepare;  // run before the window is shown
+  };
+  // Opens the window of `row` as the row says; null when it is not there (yet), in which case
+  // the menu is left as it was.
+  std::shared_ptr<gui::Window> openRow(const OpenRow& row, const OpenExtras& extras);
+  std::shared_ptr<gui::Window> openRow(const OpenRow& row) { return openRow(row, OpenExtras{}); }
+  void QSLIMAGE();         // _QSLIMAGE
+  void CLEARWINDOWPOS();   // _CLEARWINDOWPOS
+  void LOGEDIT();          // _LOGEDIT
+  void SAVELOGDATA();      // _SAVELOGDATA
+  void QSLEINGANG();       // _QSLEINGANG
+  void QSLSELECTALL();     // _QSLSELECTALL
+  void QSLSELECTOUTQSL();  // _QSLSELECTOUTQSL
+  void K_MODSEL();         // _K_MODSEL
+  void SPRACHEDEUTSCH();
+  void SPRACHEENGLISH();
+  void CALLIN();  // _CALLIN
+  void SETCALLINTOTOP();
+  // DISPATCH: the query before log-off or shutdown (message 17) closes the shell down in order
+  // first; every message then takes the shell window's own way.
+  std::int64_t dispatch(const gui::Message& m) override;
 
   // --- Services: state only, until the transceiver and DDE code plugs in ---
   void STARTCAT();
@@ -97,6 +137,13 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   bool rotorServerCreated_ = false;
   bool qsxerCreated_ = false;
   std::function<void()> poll_;
+
+  // A logical property of the shell read by name (ISCATACTIVE, ISCALLINACTIVE, ...): the
+  // station services own them; FALSE while none is registered.
+  bool flag(std::string_view name);
+  void switchLanguage(bool german);
+  // After a new menu: greys again the items whose window is open.
+  void greyOpenWindowItems();
 };
 
 // Registers WINSHELL for calls by name (the registry, the status bar and the menu handlers).

@@ -39,7 +39,7 @@ LAYERS.update({
     "data": ["framework"],
     "settings": ["data"],
     "radio": ["settings", "data"],
-    "shell": ["radio", "platform/chart"],
+    "shell": ["radio", "platform/chart", "platform/report"],
     "shell/main": ["shell", "platform/gui/qt"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "tools/refdata": ["data"],
