@@ -35,24 +35,29 @@ void setIfPresent(gui::Window& w, std::string_view property, const Value& value)
   if (xbase::hasAssign(w, name)) xbase::set(w, name, value);
 }
 
-// The records marked for QSL (SQSL "M") that the area's current order shows; the area ends at
-// end of file.
-std::uint32_t countMarked(table::DbServer& server) {
-  int pos = server.fieldPos("SQSL");
-  if (pos == 0) return 0;
-  return table::countRecords(server.area(), [pos](table::WorkArea& a) {
-    Value mark = a.fieldGet(pos);
-    return mark.isString() && xbase::RTRIM(mark.asString()) == "M";
-  });
+// A one-letter flag field holding `first` or `second`, read as stored (no text conversion: the
+// counts below read every record of the log).
+bool fieldIs(table::WorkArea& a, int pos, char first, char second = 0) {
+  std::string raw = a.fieldGetRaw(pos);
+  std::string_view text = xbase::trimRight(raw);
+  return text.size() == 1 && (text[0] == first || (second != 0 && text[0] == second));
 }
 
-// The log's own orders show every record: counted in record order, which reads the table
-// straight through, then the window's order is set and the server stands on its top.
-std::uint32_t countMarkedInLog(table::DbServer& server, int order) {
-  server.setOrder(Value(0.0));
-  std::uint32_t marked = countMarked(server);
-  if (!server.setOrder(Value(double(order)), data::logPath() + ".CDX"))
-    server.setOrder(Value(double(order)));
+// The records marked for QSL (SQSL "M") that the order `order` of the window's server shows,
+// counted in record order, which reads the table straight through instead of in key order;
+// with `outgoingOnly` those of the outgoing-card order (GQSL "J" or "Y", every such record).
+// Then the order is set and the server stands on its top.
+std::uint32_t countMarked(table::DbServer& server, int order, std::string_view bag,
+                          bool outgoingOnly) {
+  int mark = server.fieldPos("SQSL"), card = server.fieldPos("GQSL");
+  std::uint32_t marked = 0;
+  if (mark != 0 && (card != 0 || !outgoingOnly)) {
+    server.setOrder(Value(0.0));
+    marked = table::countRecords(server.area(), [&](table::WorkArea& a) {
+      return fieldIs(a, mark, 'M') && (!outgoingOnly || fieldIs(a, card, 'J', 'Y'));
+    });
+  }
+  if (!server.setOrder(Value(double(order)), bag)) server.setOrder(Value(double(order)));
   server.goTop();
   return marked;
 }
@@ -88,7 +93,7 @@ void WINSHELL::QSLEINGANG() {
   extras.prepare = [](gui::Window& w) {
     table::DbServer* server = serverOf(w);
     if (!server) return;
-    std::uint32_t marked = countMarkedInLog(*server, 1);
+    std::uint32_t marked = countMarked(*server, 1, data::logPath() + ".CDX", false);
     xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
     server->goTop();
     w.setCaption(lang::textOr(1282, "QSL Eingang") + " - Marked QSOs: " + count(marked));
@@ -102,7 +107,7 @@ void WINSHELL::QSLSELECTALL() {
     setIfPresent(w, "OUTOFALLQSO", Value(true));
     table::DbServer* server = serverOf(w);
     if (!server) return;
-    std::uint32_t marked = countMarkedInLog(*server, 0);
+    std::uint32_t marked = countMarked(*server, 0, {}, false);
     xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
     server->goTop();
     w.setCaption(lang::textOr(1294, "Alle Logbuchdaten") +
@@ -123,7 +128,7 @@ void WINSHELL::QSLSELECTOUTQSL() {
     os::deleteFile(bag);
     data::CREATEGQSLINDEX(*server, this);
     server->setIndex(bag);
-    std::uint32_t marked = countMarked(*server);
+    std::uint32_t marked = countMarked(*server, 1, bag, true);
     xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
     server->goTop();
     // The file's only order, whatever its tag is called.
