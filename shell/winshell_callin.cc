@@ -41,11 +41,9 @@ bool appendToLog(const std::string& postponed) {
   return true;
 }
 
-}  // namespace
-
 // What an earlier run postponed goes into the log or away before the QSO entry window opens,
 // so that the window starts with an empty postponed-QSO table.
-static void settlePostponedQsos(WINSHELL& shell) {
+void settlePostponedQsos(WINSHELL& shell) {
   const std::string path = os::programFolder() + "ROUNDQSO.DBF";
   if (!os::fileExists(path)) {
     table::createTable(path, table::structureOf(data::postponeFileDefinition()));
@@ -79,7 +77,7 @@ static void settlePostponedQsos(WINSHELL& shell) {
 }
 
 // The window reads frequency and mode at once from whichever link runs.
-static void attachToCat(WINSHELL& shell, gui::Window& window) {
+void attachToCat(WINSHELL& shell, gui::Window& window) {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
   auto link = [&](std::string_view name) -> xbase::Object* {
     Symbol property(name);
@@ -101,6 +99,8 @@ static void attachToCat(WINSHELL& shell, gui::Window& window) {
   if (kenwoodAutoInfo) xbase::send(*target, Symbol("SWITCHKENWOODAUTOINFO"), {Value(true)});
   xbase::sendIfPresent(window, Symbol("QSOREADCAT"));
 }
+
+}  // namespace
 
 void WINSHELL::CALLIN() {
   const Symbol event("_CALLIN"), className("CALLINPUT");
