@@ -53,6 +53,10 @@ std::string languageLibraryPath() {
   return chosenLibrary();
 }
 
+void setLanguageLibraryPath(std::string path) {
+  chosenLibrary() = std::move(path);
+}
+
 void INSTLANG2VELMAR() {
   framework::INIFILE ini(settings::velmarIniPath());
   std::string chosen = ini.getStringUpper("velmar_config_general", "InstLang");

@@ -24,8 +24,10 @@ std::string ERR_MSG(int number, std::optional<std::string_view> first = std::nul
 // empty, silently). Returns the help file name, "VELMARGE.CHM" or "VELMARUK.CHM".
 std::string SETGENERALVALUES();
 
-// The full path of the language library SETGENERALVALUES chose last; "" before its first call.
+// The full path of the language library chosen last (SETGENERALVALUES, the language switch);
+// "" before the first choice.
 std::string languageLibraryPath();
+void setLanguageLibraryPath(std::string path);
 
 // Moves the installer's language choice (key InstLang of velmar_config_general in velmar.ini of
 // the program folder; the key is deleted) into the key Language of the three shipped

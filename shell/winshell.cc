@@ -189,8 +189,6 @@ void WINSHELL::SHOW_CALL_SB() {
   if (!bar) return;
   std::string call = settings::definitions().DEF_CALL;
   call.erase(call.find_last_not_of(' ') + 1);
-  call.erase(0, call.find_first_not_of(' ') == std::string::npos ? call.size()
-                                                                 : call.find_first_not_of(' '));
   bar->setItemText(Symbol("IDS_CALLSIGN"), "Call: " + call);
   bar->setVisible(true);
 }
@@ -205,6 +203,18 @@ void WINSHELL::UPDATECONTESTMENU() {
   bool known = std::any_of(std::begin(kContestItems), std::end(kContestItems),
                            [&](const ContestItem& c) { return def.DEF_CTPKT == c.contest; });
   m.enableItem(m.idOf(Symbol("_CONTESTNUMMER")), def.DEF_CONTST && known);
+  m.enableItem(m.idOf(Symbol("_TRANSCEIVERCONTROL")), ISCATACTIVE());
+  // Closing the QSO entry window greys these itself; they are only ever enabled here.
+  if (ISCALLINACTIVE()) {
+    for (int tab = 1; tab <= 11; ++tab)
+      m.enableItem(m.idOf(Symbol("TAB" + std::to_string(tab))), true);
+    m.enableItem(m.idOf(Symbol("_SWITCHFASTINPUT")), true);
+  }
+}
+
+std::int64_t WINSHELL::dispatch(const gui::Message& m) {
+  if (m.msg == gui::WM_QUERYENDSESSION) queryClose();
+  return gui::ShellWindow::dispatch(m);
 }
 
 void WINSHELL::HELPINDEX() {
@@ -311,6 +321,7 @@ void WINSHELL::timer(std::uint32_t id) {
 void defineCatMembers(xbase::ClassDef<WINSHELL>& def);
 void defineRotorMembers(xbase::ClassDef<WINSHELL>& def);
 void defineDdeMembers(xbase::ClassDef<WINSHELL>& def);
+void defineMenuMembers(xbase::ClassDef<WINSHELL>& def);
 
 void registerShellClass() {
   using W = WINSHELL;
@@ -319,6 +330,7 @@ void registerShellClass() {
   defineCatMembers(def);
   defineRotorMembers(def);
   defineDdeMembers(def);
+  defineMenuMembers(def);
   def.inherits("SHELLWINDOW")
       .method("REGISTERCHILD",
               [](W& s, gui::Window* w) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "framework/windows/shell_services.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/shell_window.h"
+#include "platform/xbase/class_registry.h"
 #include "platform/xbase/value.h"
 #include "shell/winshell_cat.h"
 
@@ -24,6 +26,7 @@ class RpDesigner;
 namespace shell {
 
 enum class ReportFamily : int;
+struct OpenRow;
 
 // Contains "VELMAR FOR WINDOWS", by which a running copy is recognised.
 inline constexpr std::string_view kShellCaption = "VELMAR for Windows 3.41";
@@ -69,6 +72,42 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   // MENUCOMMAND, else the "not implemented" box.
   bool menuCommand(const gui::MenuCommandEvent& e) override;
   void menuEvent(const gui::MenuCommandEvent& e) override;
+  // The information box of a command nobody answers.
+  void showNotImplemented(xbase::Symbol event);
+  // Enables or greys the item of `event` in the shell's menu.
+  void enableEvent(xbase::Symbol event, bool on);
+
+  // --- Menu commands that open windows (winshell_open.cc, winshell_log_menus.cc,
+  // winshell_language.cc, winshell_callin.cc). Each is also a member of its event's name. ---
+  // A new window of `className` with the shell as owner and `extra` arguments after it; null,
+  // after the box for `event`, when that class is not there (yet).
+  std::shared_ptr<gui::Window> OPENCLASS(xbase::Symbol event, xbase::Symbol className,
+                                         std::span<const xbase::Value> extra = {});
+  // What a command of the opening table adds to it.
+  struct OpenExtras {
+    std::vector<xbase::Value> args;             // constructor arguments after the owner
+    bool busy = false;                          // hourglass while the window is made
+    std::function<void(gui::Window&)> prepare;  // run before the window is shown
+  };
+  // Opens the window of `row` as the row says; null when it is not there (yet), in which case
+  // the menu is left as it was.
+  std::shared_ptr<gui::Window> openRow(const OpenRow& row, const OpenExtras& extras);
+  std::shared_ptr<gui::Window> openRow(const OpenRow& row) { return openRow(row, OpenExtras{}); }
+  void QSLIMAGE();         // _QSLIMAGE
+  void CLEARWINDOWPOS();   // _CLEARWINDOWPOS
+  void LOGEDIT();          // _LOGEDIT
+  void SAVELOGDATA();      // _SAVELOGDATA
+  void QSLEINGANG();       // _QSLEINGANG
+  void QSLSELECTALL();     // _QSLSELECTALL
+  void QSLSELECTOUTQSL();  // _QSLSELECTOUTQSL
+  void K_MODSEL();         // _K_MODSEL
+  void SPRACHEDEUTSCH();
+  void SPRACHEENGLISH();
+  void CALLIN();  // _CALLIN
+  void SETCALLINTOTOP();
+  // DISPATCH: the query before log-off or shutdown (message 17) closes the shell down in order
+  // first; every message then takes the shell window's own way.
+  std::int64_t dispatch(const gui::Message& m) override;
 
   // --- Logbook print, report forms, DXCC list (winshell_print.cc, winshell_reports.cc) ---
   // Asks for the date range and mode (LOGPRINTDATE, by class name) and a logbook form, then
@@ -94,9 +133,6 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   void _K_QSLSTDREPORTWIZARD();
   void _K_QSLNEWLABELREPORT();
   void _K_QSLLABELREPORTWIZARD();
-
-  // The information box of a command nobody answers.
-  void showNotImplemented(xbase::Symbol event);
 
   // --- CAT (winshell_cat.cc). Requests go to the link the settings select at the time of the
   // call; while CAT is not active they are dropped without a message. ---
@@ -223,6 +259,10 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   bool qsxerRunning_ = false;
   bool packetActive_ = false;  // a packet monitor window is open
   std::function<void()> poll_;
+
+  void switchLanguage(bool german);
+  // After a new menu: greys again the items whose window is open.
+  void greyOpenWindowItems();
 };
 
 // The information box of a command whose window or operation is not there yet.

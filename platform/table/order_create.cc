@@ -211,13 +211,27 @@ class OrderBuild {
     std::uint32_t gathered = 0;
     bool spillFailed = false;
     std::vector<char> buffer(table.recordLength());
+    // Under the lock every record is read from the file itself: in runs, not one read each.
+    constexpr std::uint32_t kRun = 512;
+    std::vector<char> run(locked ? std::size_t{kRun} * table.recordLength() : 0);
+    std::uint32_t runFirst = 0, runCount = 0;
     RecordView view(area_.view_->sharedSchema(), &table.header(), table.codePage(), table.memo());
     bool stopped = false;
     auto evaluated = xbase::trapError([&] {
       std::string key;
       for (std::uint32_t r = 1; r <= count; ++r) {
-        if (!table.readRecord(r, buffer.data(), locked)) continue;
-        view.view(buffer.data(), r);
+        const char* record = buffer.data();
+        if (locked) {
+          if (r >= runFirst + runCount) {
+            runFirst = r;
+            runCount = table.readFreshRun(r, kRun, run.data());
+          }
+          if (r >= runFirst + runCount) continue;
+          record = run.data() + std::size_t{r - runFirst} * table.recordLength();
+        } else if (!table.readRecord(r, buffer.data())) {
+          continue;
+        }
+        view.view(record, r);
         for (std::size_t i = 0; i < orders_.size(); ++i)
           if (orders_[i].keyOf(view, &key)) builds_[i].keys.add(key, r);
         if (++gathered == perRun && r < count) {

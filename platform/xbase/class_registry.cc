@@ -217,6 +217,11 @@ Object* objectArg(const Value& v, const CallSite& site, int number) {
 
 }  // namespace detail
 
+void forgetClass(Symbol name) {
+  detail::classes().erase(name);
+  for (auto& [_, entry] : detail::classes()) entry.resolved = false;
+}
+
 bool isClassName(Symbol name) {
   return detail::findClass(name) != nullptr;
 }

@@ -73,6 +73,9 @@ Value createInstance(Symbol name, std::span<const Value> args = {});
 Value createInstance(Symbol name, std::initializer_list<Value> args);
 // Every registered class name, in alphabetical order.
 std::vector<Symbol> registeredClasses();
+// Forgets the class `name`, so that it counts as not there; for tests that stand a class in for
+// another folder's and must leave the registry as they found it.
+void forgetClass(Symbol name);
 // The registered base class of `name`; the empty symbol for none or an unregistered class.
 Symbol baseClassOf(Symbol name);
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "data/log_location.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/icons.h"
@@ -111,9 +112,12 @@ TEST_F(WinShellTest, EachAvailableCommandOpensItsWindowOrSaysItIsNotThereYet) {
   // The commands whose window or operation exists; every other one shows the box. This list
   // grows as the windows of the other folders arrive.
   const std::set<std::string> dialogs = {"VELABOUT"};
-  const std::set<std::string> notBoxes = {"HELPINDEX", "DATEIENDE", "_REFRESHPACKETDXCC"};
+  const std::set<std::string> notBoxes = {"HELPINDEX", "DATEIENDE", "_REFRESHPACKETDXCC",
+                                          "_CLEARWINDOWPOS"};
   // A spot source whose monitor window is not built yet.
   settings::definitions().DEF_PRPROG = 1;
+  // The backup command looks for the log first: the program folder's.
+  data::setLogLocation(os::programFolder(), "VELMARW");
   for (const gui::MenuItem* item : shell->menu()->items()) {
     if (item->isPopup() || item->isSeparator() || !item->available()) continue;
     std::string event(item->event().name());

@@ -167,6 +167,21 @@ void TableFile::dropCachedRecords() {
   cache_->invalidate();
 }
 
+std::uint32_t TableFile::readFreshRun(std::uint32_t first, std::uint32_t n, char* out) {
+  const std::uint32_t len = header_.recordLength;
+  if (first == 0 || first > count_ || n == 0) return 0;
+  n = std::min(n, count_ - first + 1);
+  // Records not yet written out are read one by one, as readRecord gives them.
+  if (!pending_.empty() && first + n - 1 >= pendingFirst_) {
+    std::uint32_t done = 0;
+    while (done < n && readRecord(first + done, out + std::size_t{done} * len, true)) ++done;
+    return done;
+  }
+  if (!preadAll(fd_, out, std::size_t{n} * len, recordOffset(first))) return 0;
+  for (std::uint32_t i = 0; i < n; ++i) cache_->update(first + i, out + std::size_t{i} * len);
+  return n;
+}
+
 bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
   const std::uint32_t len = header_.recordLength;
   if (recno == 0 || recno > count_) return false;

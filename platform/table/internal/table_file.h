@@ -72,6 +72,10 @@ class TableFile {
   // Copies record `recno` (1-based) into `out` (recordLength bytes). `fresh` reads the file
   // itself (after taking a lock). False when the record is not in the file.
   bool readRecord(std::uint32_t recno, char* out, bool fresh = false);
+  // Copies up to `n` records from `first` on into `out` (n * recordLength bytes) as readRecord
+  // with `fresh` does, in one read: a scan under the whole-file lock. Returns how many it copied;
+  // 0 when `first` is not in the file.
+  std::uint32_t readFreshRun(std::uint32_t first, std::uint32_t n, char* out);
   // REQUIRES: writable; recno <= recordCount(). False when the file cannot be written.
   bool writeRecord(std::uint32_t recno, const char* data);
   // Adds a record at the end and returns its number, 0 when the file cannot be written. In

@@ -84,17 +84,23 @@ struct BudgetGuard {
 };
 
 // In memory, and with budgets so small that the keys go to sorted runs every few or few dozen
-// records and are merged back (equal keys across runs, unique tags keeping the first).
+// records and are merged back (equal keys across runs, unique tags keeping the first); on a
+// shared table the build reads the records under the table lock, in runs of its own.
 TEST_P(FixtureOrders, OrdersCreatedFromTheStoredTextsGiveTheSameLists) {
-  for (std::size_t budget : {kDefaultBuildBudget, std::size_t{6000}, std::size_t{40000}}) {
-    SCOPED_TRACE(budget);
-    BudgetGuard guard(budget);
+  struct Run {
+    std::size_t budget;
+    bool shared;
+  };
+  for (Run run : {Run{kDefaultBuildBudget, false}, Run{6000, false}, Run{40000, false},
+                  Run{kDefaultBuildBudget, true}, Run{6000, true}}) {
+    SCOPED_TRACE(std::to_string(run.budget) + (run.shared ? " shared" : ""));
+    BudgetGuard guard(run.budget);
     ScratchFolder dir;
     std::string name = GetParam();
     std::string table = testing::copyDbaseFixture(dir, name + ".dbf");
     auto expected = testing::readExpected(name);
     WorkArea w;
-    w.use(table, {}, {false, false});
+    w.use(table, {}, {run.shared, false});
     std::vector<OrderSpec> specs = specsOf(expected);
     std::uint32_t visited = 0;
     ASSERT_EQ(createOrders(w, dir / "ours", specs,

@@ -208,6 +208,18 @@ TEST_F(ClassRegistry, FactoryCreatesByNameWithConstructorArguments) {
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
+TEST_F(ClassRegistry, AForgottenClassIsNoLongerThereNorInheritedFrom) {
+  ShellWindow shell;
+  LogShell logShell;
+  forgetClass(Symbol("ShellWindow"));
+  EXPECT_FALSE(isClassName(Symbol("SHELLWINDOW")));
+  EXPECT_TRUE(createInstance(Symbol("SHELLWINDOW")).isNil());
+  EXPECT_FALSE(hasMethod(shell, Symbol("KIND")));
+  // The subclass keeps its own members and loses its base's.
+  EXPECT_EQ(send(logShell, Symbol("KIND")), Value("log shell"));
+  EXPECT_FALSE(hasAccess(logShell, Symbol("CAPTION")));
+}
+
 TEST_F(ClassRegistry, ExactAndIsATests) {
   Window window;
   ShellWindow shell;

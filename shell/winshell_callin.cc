@@ -1,0 +1,146 @@
+// Opening the QSO entry window: the postponed QSOs of an earlier run, the menu's QSO-entry state,
+// the stored placement and the CAT link.
+#include "data/log_copies.h"
+#include "data/log_location.h"
+#include "framework/global_store.h"
+#include "platform/gui/message_box.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/table/append_from.h"
+#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/object_model.h"
+#include "settings/settings.h"
+#include "shell/window_placement.h"
+#include "shell/winshell.h"
+
+namespace shell {
+
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+std::string pick(std::string_view german, std::string_view english) {
+  return std::string(settings::definitions().DEF_LANGUAGE == 1 ? german : english);
+}
+
+// Appends the postponed QSOs to the log, held exclusively, and commits; the new record count
+// goes to GIQSOS. False when the log cannot be had or written, with nothing committed.
+bool appendToLog(const std::string& postponed) {
+  table::WorkArea log;
+  xbase::Error error;
+  if (!log.tryUse(data::logPath() + ".DBF", "LF", table::OpenOptions{.shared = false}, &error))
+    return false;
+  if (!table::appendFrom(log, postponed, {}, nullptr, &error) || !log.commit()) return false;
+  framework::SETGLOBAL(Symbol("GIQSOS"), Value(double(log.lastRec())));
+  log.close();
+  return true;
+}
+
+// What an earlier run postponed goes into the log or away before the QSO entry window opens,
+// so that the window starts with an empty postponed-QSO table.
+void settlePostponedQsos(WINSHELL& shell) {
+  const std::string path = os::programFolder() + "ROUNDQSO.DBF";
+  if (!os::fileExists(path)) {
+    table::createTable(path, table::structureOf(data::postponeFileDefinition()));
+    return;
+  }
+  std::uint32_t count;
+  {
+    table::WorkArea runde;
+    runde.use(path, "RUNDE", table::OpenOptions{.shared = false});
+    count = runde.lastRec();
+  }
+  if (count == 0) return;
+  const std::string title = pick("Aufgeschobene QSOs", "Postpone QSOs");
+  int answer = gui::messageBox(
+      &shell,
+      pick("Aufgeschobene QSOs in der Logdatei speichern?", "Save postponed QSOs to the logfile?"),
+      title, gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2);
+  if (answer == gui::IDYES) {
+    // Emptied only once they are safely in the log; a log another window holds keeps them.
+    if (!appendToLog(path)) {
+      gui::messageBox(&shell,
+                      pick("Die Logdatei ist in einem anderen Fenster geöffnet. Die aufgeschobenen "
+                           "QSOs bleiben erhalten.",
+                           "The log file is open in another window. The postponed QSOs are kept."),
+                      title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
+      return;
+    }
+    shell.SHOW_SB();
+  }
+  data::ROUNDQSOZAP();
+}
+
+// The window reads frequency and mode at once from whichever link runs.
+void attachToCat(WINSHELL& shell, gui::Window& window) {
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
+  auto link = [&](std::string_view name) -> xbase::Object* {
+    Symbol property(name);
+    return xbase::hasAccess(shell, property) ? xbase::get(shell, property).objectAs<xbase::Object>()
+                                             : nullptr;
+  };
+  xbase::Object* target = nullptr;
+  bool kenwoodAutoInfo = false;
+  if (def.DEF_TRXMAN) {
+    target = link("OTRXMAN");
+  } else if (def.DEF_HRD_DDE) {
+    target = link("OHRD");
+  } else if (def.DEF_COMRIG) {
+    target = link("OCAT");
+    kenwoodAutoInfo = !def.DEF_CPNY.empty() && def.DEF_CPNY[0] == 'K' && def.DEF_RVALUE;
+  }
+  if (!target) return;
+  xbase::send(*target, Symbol("PUTCALLINPUTOBJECT"), {window.value()});
+  if (kenwoodAutoInfo) xbase::send(*target, Symbol("SWITCHKENWOODAUTOINFO"), {Value(true)});
+  xbase::sendIfPresent(window, Symbol("QSOREADCAT"));
+}
+
+}  // namespace
+
+void WINSHELL::CALLIN() {
+  const Symbol event("_CALLIN"), className("CALLINPUT");
+  if (!xbase::isClassName(className)) {
+    showNotImplemented(event);
+    return;
+  }
+  enableEvent(event, false);
+  enableEvent(Symbol("_REFRESHPACKETDXCC"), false);
+  for (int tab = 1; tab <= 11; ++tab) enableEvent(Symbol("TAB" + std::to_string(tab)), true);
+  enableEvent(Symbol("_SWITCHFASTINPUT"), true);
+
+  settlePostponedQsos(*this);
+
+  std::shared_ptr<gui::Window> window = OPENCLASS(event, className);
+  if (!window) return;
+  setCallInput(window.get());
+  setCallInActive(true);
+  if (!storedPlacement("CallInput").empty()) {
+    double tab = xbase::VAL(storedPlacement("CallInputTab"));
+    xbase::sendIfPresent(*window, Symbol("SELFIRSTTAB"), {Value(tab)});
+  }
+  attachToCat(*this, *window);
+  applyStoredPlacement(*this, *window, "CallInput");
+}
+
+void WINSHELL::SETCALLINTOTOP() {
+  gui::Window* entry = GETCHILD(Symbol("CALLINPUT"));
+  if (!entry) return;
+  entry->setFocus();
+  xbase::sendIfPresent(*entry, Symbol("SELTAB"));
+}
+
+void defineCallInMembers(xbase::ClassDef<WINSHELL>& def) {
+  using W = WINSHELL;
+  def.method("_CALLIN", &W::CALLIN)
+      .method("SETCALLINTOTOP", &W::SETCALLINTOTOP)
+      .method("DISPATCH", [](W& s, std::uint32_t msg, std::uint64_t wParam, std::int64_t lParam) {
+        return double(s.dispatch(gui::Message{msg, wParam, lParam}));
+      });
+}
+
+}  // namespace shell

@@ -1,0 +1,151 @@
+// The log editor and the QSL windows: the handlers that do more than open their window.
+#include <fstream>
+
+#include "data/log_index.h"
+#include "data/log_location.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/bulk.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "settings/settings.h"
+#include "shell/winshell.h"
+#include "shell/winshell_open.h"
+
+namespace shell {
+
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+table::DbServer* serverOf(gui::Window& w) {
+  Symbol server("SERVER");
+  return xbase::hasAccess(w, server) ? xbase::get(w, server).objectAs<table::DbServer>() : nullptr;
+}
+
+void setIfPresent(gui::Window& w, std::string_view property, const Value& value) {
+  Symbol name(property);
+  if (xbase::hasAssign(w, name)) xbase::set(w, name, value);
+}
+
+// A one-letter flag field holding `first` or `second`, read as stored (no text conversion: the
+// counts below read every record of the log).
+bool fieldIs(table::WorkArea& a, int pos, char first, char second = 0) {
+  std::string raw = a.fieldGetRaw(pos);
+  std::string_view text = xbase::trimRight(raw);
+  return text.size() == 1 && (text[0] == first || (second != 0 && text[0] == second));
+}
+
+// The records marked for QSL (SQSL "M") that the order `order` of the window's server shows,
+// counted in record order, which reads the table straight through instead of in key order;
+// with `outgoingOnly` those of the outgoing-card order (GQSL "J" or "Y", every such record).
+// Then the order is set and the server stands on its top.
+std::uint32_t countMarked(table::DbServer& server, int order, std::string_view bag,
+                          bool outgoingOnly) {
+  int mark = server.fieldPos("SQSL"), card = server.fieldPos("GQSL");
+  std::uint32_t marked = 0;
+  if (mark != 0 && (card != 0 || !outgoingOnly)) {
+    server.setOrder(Value(0.0));
+    marked = table::countRecords(server.area(), [&](table::WorkArea& a) {
+      return fieldIs(a, mark, 'M') && (!outgoingOnly || fieldIs(a, card, 'J', 'Y'));
+    });
+  }
+  if (!server.setOrder(Value(double(order)), bag)) server.setOrder(Value(double(order)));
+  server.goTop();
+  return marked;
+}
+
+std::string count(std::uint64_t n) {
+  return std::to_string(n);
+}
+
+}  // namespace
+
+void WINSHELL::LOGEDIT() {
+  if (openRow(*openRowOf(Symbol("_LOGEDIT")))) SHOW_SB();
+}
+
+void WINSHELL::SAVELOGDATA() {
+  // The log cannot be read while another part of the program holds it exclusively.
+  std::ifstream log(os::resolvePath(xbase::ALLTRIM(data::GCLOGPATH()) +
+                                    xbase::ALLTRIM(data::GCLOGNAME()) + ".dbf"),
+                    std::ios::binary);
+  if (!log.is_open()) {
+    bool german = settings::definitions().DEF_LANGUAGE == 1;
+    gui::messageBox(
+        nullptr, german ? "Bitte QSO-Eingabe Fenster schließen!" : "Please close QSO Input window!",
+        german ? "Logdatei sichern" : "Backup log file", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    return;
+  }
+  log.close();
+  openRow(*openRowOf(Symbol("_SAVELOGDATA")));
+}
+
+void WINSHELL::QSLEINGANG() {
+  OpenExtras extras;
+  extras.prepare = [](gui::Window& w) {
+    table::DbServer* server = serverOf(w);
+    if (!server) return;
+    std::uint32_t marked = countMarked(*server, 1, data::logPath() + ".CDX", false);
+    xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
+    server->goTop();
+    w.setCaption(lang::textOr(1282, "QSL Eingang") + " - Marked QSOs: " + count(marked));
+  };
+  openRow(*openRowOf(Symbol("_QSLEINGANG")), extras);
+}
+
+void WINSHELL::QSLSELECTALL() {
+  OpenExtras extras;
+  extras.prepare = [](gui::Window& w) {
+    setIfPresent(w, "OUTOFALLQSO", Value(true));
+    table::DbServer* server = serverOf(w);
+    if (!server) return;
+    std::uint32_t marked = countMarked(*server, 0, {}, false);
+    xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
+    server->goTop();
+    w.setCaption(lang::textOr(1294, "Alle Logbuchdaten") +
+                 " - QSO # 1 - Marked QSOs: " + count(marked));
+  };
+  openRow(*openRowOf(Symbol("_QSLSELECTALL")), extras);
+}
+
+void WINSHELL::QSLSELECTOUTQSL() {
+  OpenExtras extras;
+  extras.prepare = [this](gui::Window& w) {
+    setIfPresent(w, "OUTOFALLQSO", Value(false));
+    table::DbServer* server = serverOf(w);
+    if (!server) return;
+    server->clearIndex();
+    // Rebuilt on every call: the outgoing cards change with every QSL marked elsewhere.
+    const std::string bag = os::programFolder() + "__GQSL__.CDX";
+    os::deleteFile(bag);
+    data::CREATEGQSLINDEX(*server, this);
+    server->setIndex(bag);
+    std::uint32_t marked = countMarked(*server, 1, bag, true);
+    xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
+    server->goTop();
+    // The file's only order, whatever its tag is called.
+    std::uint64_t keys = server->orderKeyCount(Value(1.0), bag);
+    w.setCaption(lang::textOr(1295, "Abgehende QSL") + " - QSOs: " + count(keys) + " (1)" +
+                 " - Marked QSOs: " + count(marked));
+  };
+  openRow(*openRowOf(Symbol("_QSLSELECTOUTQSL")), extras);
+}
+
+void defineLogMenuMembers(xbase::ClassDef<WINSHELL>& def) {
+  using W = WINSHELL;
+  def.method("_LOGEDIT", &W::LOGEDIT)
+      .method("_SAVELOGDATA", &W::SAVELOGDATA)
+      .method("_QSLEINGANG", &W::QSLEINGANG)
+      .method("_QSLSELECTALL", &W::QSLSELECTALL)
+      .method("_QSLSELECTOUTQSL", &W::QSLSELECTOUTQSL);
+}
+
+}  // namespace shell
