@@ -120,11 +120,6 @@ const OpenRow* openRowOf(Symbol event) {
   return it == std::end(kOpenRows) ? nullptr : &*it;
 }
 
-void WINSHELL::showNotImplemented(Symbol event) {
-  gui::messageBox(this, "Option " + std::string(event.name()) + " noch nicht implementiert.",
-                  "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
-}
-
 std::shared_ptr<gui::Window> WINSHELL::OPENCLASS(Symbol event, Symbol className,
                                                  std::span<const Value> extra) {
   std::shared_ptr<gui::Window> made;

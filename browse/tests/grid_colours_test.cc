@@ -99,7 +99,9 @@ TEST_F(ColourSetTest, AppliedSetColoursColumnsByFrozenCountAndCallsignCellsByQsl
                                              c.fieldSym() == xbase::Symbol("CALLSIGN") ||
                                              c.fieldSym() == xbase::Symbol("SUFFIX"));
     EXPECT_EQ(c.conditions.size(), callColumn ? 2u : 0u) << j;
-    if (callColumn) EXPECT_EQ(c.conditions, marked) << "one pair shared by all";
+    if (callColumn) {
+      EXPECT_EQ(c.conditions, marked) << "one pair shared by all";
+    }
   }
   EXPECT_TRUE(g.getOpenColumn(count)->isBlock());  // shows CALLSIGN, but is no field column
   EXPECT_EQ(g.deletedForeground, gui::predefinedColor(4));
