@@ -16,6 +16,7 @@
 #include "settings/settings.h"
 #include "shell/window_placement.h"
 #include "shell/winshell.h"
+#include "shell/winshell_cat.h"
 
 namespace shell {
 
@@ -76,27 +77,24 @@ void settlePostponedQsos(WINSHELL& shell) {
   data::ROUNDQSOZAP();
 }
 
-// The window reads frequency and mode at once from whichever link runs.
+// The window reads frequency and mode at once from whichever link runs. The settings pick the
+// link as the other CAT requests do; one that did not start is left alone.
 void attachToCat(WINSHELL& shell, gui::Window& window) {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
-  auto link = [&](std::string_view name) -> xbase::Object* {
-    Symbol property(name);
-    return xbase::hasAccess(shell, property) ? xbase::get(shell, property).objectAs<xbase::Object>()
-                                             : nullptr;
-  };
-  xbase::Object* target = nullptr;
+  Value held;  // keeps the link alive for the calls
   bool kenwoodAutoInfo = false;
   if (def.DEF_TRXMAN) {
-    target = link("OTRXMAN");
+    held = shell.OTRXMAN();
   } else if (def.DEF_HRD_DDE) {
-    target = link("OHRD");
+    held = shell.OHRD();
   } else if (def.DEF_COMRIG) {
-    target = link("OCAT");
+    held = shell.OCAT();
     kenwoodAutoInfo = !def.DEF_CPNY.empty() && def.DEF_CPNY[0] == 'K' && def.DEF_RVALUE;
   }
-  if (!target) return;
-  xbase::send(*target, Symbol("PUTCALLINPUTOBJECT"), {window.value()});
-  if (kenwoodAutoInfo) xbase::send(*target, Symbol("SWITCHKENWOODAUTOINFO"), {Value(true)});
+  CatLink* link = catLinkOf(held);
+  if (!link) return;
+  link->putCallInput(&window);
+  if (kenwoodAutoInfo) link->switchKenwoodAutoInfo(true);
   xbase::sendIfPresent(window, Symbol("QSOREADCAT"));
 }
 

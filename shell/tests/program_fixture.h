@@ -1,6 +1,6 @@
 // A program folder of one test, filled as a first start fills it, the program's classes
-// registered and the test driver as host. Afterwards the named store is emptied and the program
-// and working folders are put back.
+// registered and the test driver as host. Afterwards the named store is emptied and the program,
+// working and default table folders are put back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/table/table_settings.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
 #include "shell/tests/fixture_files.h"
@@ -32,6 +33,7 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     previousProgram_ = os::programFolder();
     previousWorking_ = os::workingFolder();
+    previousTables_ = table::tableSettings();
     ASSERT_EQ(fillProgramFolder(folder.str(), buildTreeShipped()), "");
     os::setProgramFolder(folder.str());
     registerProgramClasses();
@@ -43,6 +45,8 @@ class ProgramTest : public ::testing::Test {
     gui::clearQuit();
     os::setWorkingFolder(previousWorking_);
     os::setProgramFolder(previousProgram_);
+    // Commands point bare table names at this test's folder, which goes with the test.
+    table::tableSettings() = previousTables_;
     data::setLogLocation(previousProgram_, "VELMARW");
     framework::setActiveConfiguration("");
   }
@@ -67,6 +71,7 @@ class ProgramTest : public ::testing::Test {
  private:
   std::string previousProgram_;
   std::string previousWorking_;
+  table::TableSettings previousTables_;
 };
 
 }  // namespace shell::testing

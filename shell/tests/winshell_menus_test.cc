@@ -1,5 +1,6 @@
 // The shell's menu commands that open windows, with the windows of other folders stood in for by
-// stub classes that write down what is done to them.
+// stub classes that write down what is done to them, and CAT on the recording links of the CAT
+// tests.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "shell/tests/program_fixture.h"
+#include "shell/tests/winshell_cat_fakes.h"
 #include "shell/window_placement.h"
 #include "shell/winshell.h"
 
@@ -31,6 +33,7 @@ namespace shell {
 namespace {
 
 using gui::test::BoxMatch;
+using Calls = std::vector<std::string>;
 using xbase::Symbol;
 using xbase::Value;
 
@@ -52,12 +55,14 @@ std::string valueText(const Value& v) {
   return "NIL";
 }
 
-// A window of another folder: it notes its making (with a constructor argument after the owner,
-// when there is one), its mode calls, its centring and each show command.
+// A window of another folder, captioned with its class name: it notes its making (with a
+// constructor argument after the owner, when there is one), its mode calls, its centring and each
+// show command.
 class Stub : public framework::DTAWINDOW {
  public:
   Stub(gui::Window* owner, Symbol name, const Value& extra) : DTAWINDOW(owner), name_(name) {
     setRect({5, 5, 300, 200});
+    setCaption(name.str());
     journal().push_back("new " + name.str() + (extra.isNil() ? "" : " " + valueText(extra)));
   }
   Symbol className() const override { return name_; }
@@ -77,31 +82,6 @@ class QslStub : public Stub {
     server.init(Value(data::logPath() + ".DBF"));
   }
   table::DbServer server;
-};
-
-// A CAT link: notes what the shell hands it.
-class LinkStub : public xbase::Object {
- public:
-  explicit LinkStub(std::string name) : name(std::move(name)) {}
-  Symbol className() const override {
-    static const Symbol n("LINKSTUB");
-    return n;
-  }
-  std::string name;
-};
-
-// The shell with the station services' properties, which the station folder's code provides.
-class TestShell : public WINSHELL {
- public:
-  using WINSHELL::WINSHELL;
-  Symbol className() const override {
-    static const Symbol n("TESTSHELL");
-    return n;
-  }
-  bool catActive = false;
-  bool callInActive = false;
-  bool packetActive = false;
-  Value callInput, trxMan, hrd, cat;
 };
 
 const std::vector<std::string> kModes = {
@@ -157,24 +137,8 @@ class MenuHandlersTest : public testing::ProgramTest {
     journal().clear();
     for (const std::string& name : kStubClasses) defineStub<Stub>(name);
     for (const std::string& name : kQslClasses) defineStub<QslStub>(name);
-    xbase::defineClass<LinkStub>("LINKSTUB")
-        .method("PUTCALLINPUTOBJECT",
-                [](LinkStub& l, gui::Window* w) {
-                  journal().push_back(l.name + " PUTCALLINPUTOBJECT " +
-                                      (w ? w->className().str() : "NIL"));
-                })
-        .method("SWITCHKENWOODAUTOINFO", [](LinkStub& l, bool on) {
-          journal().push_back(l.name + " SWITCHKENWOODAUTOINFO " + (on ? ".T." : ".F."));
-        });
-    xbase::defineClass<TestShell>("TESTSHELL")
-        .inherits("WINSHELL")
-        .property("ISCATACTIVE", &TestShell::catActive)
-        .property("ISCALLINACTIVE", &TestShell::callInActive)
-        .property("ISPACKETACTIVE", &TestShell::packetActive)
-        .property("OCALLINPUT", &TestShell::callInput)
-        .property("OTRXMAN", &TestShell::trxMan)
-        .property("OHRD", &TestShell::hrd)
-        .property("OCAT", &TestShell::cat);
+    testing::registerFakeCatLinks();
+    testing::catScript() = {};
 
     framework::setActiveConfiguration("Standard");
     folder.write("VelCfg/Standard.cfg", "");
@@ -184,7 +148,7 @@ class MenuHandlersTest : public testing::ProgramTest {
     makeQslLog();
     settings::definitions() = settings::VEL_DEFINITIONS();
 
-    shell = gui::create<TestShell>(nullptr, "VELMARUK.CHM");
+    shell = gui::create<WINSHELL>(nullptr, "VELMARUK.CHM");
     shell->setRect({0, 0, 900, 700});
     shell->show(gui::SW_SHOWNORMAL);
     auto bar = std::make_unique<gui::StatusBar>();
@@ -196,8 +160,8 @@ class MenuHandlersTest : public testing::ProgramTest {
     gui::destroyAllWindows();
     for (const std::string& name : kStubClasses) xbase::forgetClass(Symbol(name));
     for (const std::string& name : kQslClasses) xbase::forgetClass(Symbol(name));
-    xbase::forgetClass(Symbol("LINKSTUB"));
-    xbase::forgetClass(Symbol("TESTSHELL"));
+    for (auto name : {"CATCONTROL", "TRXMANAGEROLE", "HAMRADIODELUXECLIENT"})
+      testing::unbuild<testing::RecordingCatLink>(name);
     settings::definitions() = settings::VEL_DEFINITIONS();
     ProgramTest::TearDown();
   }
@@ -245,6 +209,13 @@ class MenuHandlersTest : public testing::ProgramTest {
     ASSERT_TRUE(driver.chooseMenuPath(*shell, path)) << event;
   }
 
+  // CAT on a recording serial controller.
+  void startCat() {
+    settings::definitions().DEF_COMRIG = true;
+    shell->STARTCAT();
+    ASSERT_TRUE(shell->ISCATACTIVE());
+  }
+
   std::uint32_t records(const std::string& path) {
     table::WorkArea a;
     a.use(path, {}, {.shared = true, .readOnly = true});
@@ -252,7 +223,7 @@ class MenuHandlersTest : public testing::ProgramTest {
   }
 
   std::shared_ptr<framework::INIFILE> ini;
-  std::shared_ptr<TestShell> shell;
+  std::shared_ptr<WINSHELL> shell;
 };
 
 // --- Opening windows ---
@@ -500,12 +471,14 @@ TEST_F(MenuHandlersTest, TheContestItemsFollowTheSettingsAndWhatRuns) {
     for (const char* item : items) EXPECT_EQ(enabled(item), c.enabled.count(item) == 1) << item;
   }
   // Transceiver control follows CAT; the QSO entry items are only ever enabled here.
-  shell->catActive = true;
+  startCat();
+  enable("_TRANSCEIVERCONTROL", false);
   shell->UPDATECONTESTMENU();
   EXPECT_TRUE(enabled("_TRANSCEIVERCONTROL"));
   EXPECT_FALSE(enabled("TAB1"));
-  shell->catActive = false;
-  shell->callInActive = true;
+  shell->STOPCAT();
+  enable("_TRANSCEIVERCONTROL");
+  shell->setCallInActive(true);
   shell->UPDATECONTESTMENU();
   EXPECT_FALSE(enabled("_TRANSCEIVERCONTROL"));
   EXPECT_TRUE(enabled("TAB1"));
@@ -568,9 +541,9 @@ TEST_F(MenuHandlersTest, AfterTheLanguageSwitchTheItemsOfOpenWindowsAreGreyAgain
   choose("_LOGEDIT");
   choose("_QSLIMAGE");
   choose("_FDCONTEST");
-  shell->callInActive = true;
-  shell->packetActive = true;
-  shell->catActive = true;
+  shell->setCallInActive(true);
+  shell->setPacketActive(true);
+  startCat();
   shell->SPRACHEENGLISH();
   for (const char* grey : {"_LOGEDIT", "_QSLIMAGE", "_FDCONTEST", "_CALLIN", "_PACKETMONITOR",
                            "_REFRESHPACKETDXCC", "_UKWCONTEST"})
@@ -597,9 +570,9 @@ TEST_F(MenuHandlersTest, TheConfigurationChoiceOpensOnlyWithinItsWindowAllowance
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.open) + (c.cat ? " with CAT" : ""));
     gui::destroyAllWindows();
-    shell = gui::create<TestShell>(nullptr, "VELMARUK.CHM");
+    shell = gui::create<WINSHELL>(nullptr, "VELMARUK.CHM");
     shell->show(gui::SW_SHOWNORMAL);
-    shell->catActive = c.cat;
+    if (c.cat) startCat();
     settings::definitions().DEF_LANGUAGE = c.language;
     for (int i = 0; i < c.open; ++i) gui::create<framework::DTAWINDOW>(shell.get());
     journal().clear();
@@ -641,8 +614,8 @@ TEST_F(CallInTest, WithoutAPostponedTableItIsMadeEmptyAndTheWindowOpens) {
   EXPECT_GT(a.fieldPos("CALLSIGN"), 0);
   EXPECT_TRUE(driver.messageBoxes().empty());
   EXPECT_EQ(journalText(), "new CALLINPUT|show 1");
-  EXPECT_TRUE(shell->callInActive);
-  EXPECT_EQ(shell->callInput.objectAs<gui::Window>(), shell->GETCHILD(Symbol("CALLINPUT")));
+  EXPECT_TRUE(shell->ISCALLINACTIVE());
+  EXPECT_EQ(shell->OCALLINPUT().objectAs<gui::Window>(), shell->GETCHILD(Symbol("CALLINPUT")));
   EXPECT_FALSE(enabled("_CALLIN"));
   EXPECT_FALSE(enabled("_REFRESHPACKETDXCC"));
   for (int tab = 1; tab <= 11; ++tab) EXPECT_TRUE(enabled("TAB" + std::to_string(tab))) << tab;
@@ -713,45 +686,57 @@ TEST_F(CallInTest, TheStoredPlaceAndTabOfTheWindowAreRestored) {
 
 TEST_F(CallInTest, TheWindowIsHandedToTheOneCatLinkTheSettingsSelect) {
   struct Case {
-    bool trxMan, hrd, comRig;
+    bool comRig, trxMan, hrd;
     const char* maker;
     bool autoRead;
-    const char* steps;  // after the window's making
+    bool trxManAfterStart;  // selected once CAT runs, without a new start
+    Calls link;             // what the links saw of the window's opening
   };
   const Case cases[] = {
-      {true, false, true, "K", true, "trx PUTCALLINPUTOBJECT CALLINPUT|QSOREADCAT"},
-      {false, true, true, "K", true, "hrd PUTCALLINPUTOBJECT CALLINPUT|QSOREADCAT"},
-      {false, false, true, "Kenwood", true,
-       "cat PUTCALLINPUTOBJECT CALLINPUT|cat SWITCHKENWOODAUTOINFO .T.|QSOREADCAT"},
-      {false, false, true, "Kenwood", false, "cat PUTCALLINPUTOBJECT CALLINPUT|QSOREADCAT"},
-      {false, false, true, "Icom", true, "cat PUTCALLINPUTOBJECT CALLINPUT|QSOREADCAT"},
-      {false, false, false, "K", true, ""},
+      {true, true, false, "K", true, false, {"TRXMANAGEROLE putCallInput CALLINPUT"}},
+      {true, false, true, "K", true, false, {"HAMRADIODELUXECLIENT putCallInput CALLINPUT"}},
+      {true,
+       false,
+       false,
+       "Kenwood",
+       true,
+       false,
+       {"CATCONTROL putCallInput CALLINPUT", "CATCONTROL autoinfo on"}},
+      {true, false, false, "Kenwood", false, false, {"CATCONTROL putCallInput CALLINPUT"}},
+      {true, false, false, "Icom", true, false, {"CATCONTROL putCallInput CALLINPUT"}},
+      // No link: the window opens without CAT data.
+      {false, false, false, "K", true, false, {}},
+      {true, false, false, "K", true, true, {}},
   };
-  auto trx = std::make_shared<LinkStub>("trx");
-  auto hrd = std::make_shared<LinkStub>("hrd");
-  auto cat = std::make_shared<LinkStub>("cat");
-  shell->trxMan = Value(trx);
-  shell->hrd = Value(hrd);
-  shell->cat = Value(cat);
   auto& def = settings::definitions();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.steps);
+    SCOPED_TRACE(::testing::PrintToString(c.link));
+    def.DEF_COMRIG = c.comRig;
     def.DEF_TRXMAN = c.trxMan;
     def.DEF_HRD_DDE = c.hrd;
-    def.DEF_COMRIG = c.comRig;
     def.DEF_CPNY = c.maker;
     def.DEF_RVALUE = c.autoRead;
+    shell->STARTCAT();
+    if (c.trxManAfterStart) def.DEF_TRXMAN = true;
+    testing::catScript().calls.clear();
     journal().clear();
     choose("_CALLIN");
-    std::string expected = std::string("new CALLINPUT|") + c.steps + (*c.steps ? "|" : "");
-    EXPECT_EQ(journalText(), expected + "show 1");
+    EXPECT_EQ(testing::catScript().calls, c.link);
+    EXPECT_EQ(journalText(),
+              c.link.empty() ? "new CALLINPUT|show 1" : "new CALLINPUT|QSOREADCAT|show 1");
     shell->GETCHILD(Symbol("CALLINPUT"))->destroy();
+    shell->setCallInActive(false);
+    shell->STOPCAT();
   }
-  // A selected link that did not start: the window opens without CAT data.
-  shell->trxMan = Value();
-  def.DEF_TRXMAN = true;
+  // A Ham Radio Deluxe client that gave up is no longer there to be handed the window.
+  def.DEF_TRXMAN = false;
+  def.DEF_HRD_DDE = def.DEF_COMRIG = true;
+  shell->STARTCAT();
+  shell->RESETDDE();
+  testing::catScript().calls.clear();
   journal().clear();
   choose("_CALLIN");
+  EXPECT_EQ(testing::catScript().calls, Calls{});
   EXPECT_EQ(journalText(), "new CALLINPUT|show 1");
 }
 

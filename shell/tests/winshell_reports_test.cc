@@ -84,10 +84,15 @@ class ReportFormCommandTest : public testing::ProgramTest {
     shell->show(gui::SW_SHOWNORMAL);
   }
 
-  // Runs the command; afterwards bare table names resolve in the program folder again.
-  void choose(const char* event) {
+  // Runs the command from the shell's menu, or, `byName`, as a call of the shell's member: while
+  // a designer is the active child its own menu stands in for the shell's. Afterwards bare table
+  // names resolve in the program folder again.
+  void choose(const char* event, bool byName = false) {
     table::tableSettings().defaultFolder = "/nonexistent";
-    ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(event))) << event;
+    if (byName)
+      xbase::send(*shell, Symbol(event));
+    else
+      ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(event))) << event;
     EXPECT_TRUE(driver.expectationsMet()) << event;
     EXPECT_EQ(table::tableSettings().defaultFolder, os::programFolder()) << event;
   }
@@ -159,7 +164,8 @@ TEST_F(ReportFormCommandTest, EditingReadsTheFormThroughTheAliasesAndDropsAnUnre
 
   folder.write("LST_FORM/broken.rpt", "not a form\n");
   driver.expectFileDialog({folder / "LST_FORM/broken.rpt"});
-  choose("_K_LISTEN_MODIFY");
+  EXPECT_EQ(shell->menuOwner(), designer());
+  choose("_K_LISTEN_MODIFY", true);
   EXPECT_EQ(shell->COUNTCHILD(Symbol("RPDESIGNER")), 1);
   driver.close(*designer());
   EXPECT_EQ(shell->COUNTWINDOWS(), 0);

@@ -219,6 +219,7 @@ TEST_F(WinShellTest, TheRegistryFindsWindowsByTheirOwnClass) {
 TEST_F(WinShellTest, ARefusingChildKeepsTheShellAndItsServicesRunning) {
   testing::registerFakeCatLinks();
   testing::registerFakeServers();
+  testing::catScript() = {};
   settings::definitions().DEF_COMRIG = true;
   shell->STARTCAT();
   shell->CREATEQSXER();
