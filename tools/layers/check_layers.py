@@ -42,6 +42,7 @@ LAYERS.update({
     "shell": ["radio", "platform/chart"],
     "shell/main": ["shell", "platform/gui/qt"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
+    "qso": ["shell"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],

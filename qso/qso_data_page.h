@@ -1,0 +1,168 @@
+// TABQSOIN: the QSO data page, the first tab page of the QSO entry window. It holds the state of
+// the QSO being typed (the split callsign, band, points, the entity found, the station lists)
+// and the operations the entry window calls by name while the operator types and saves.
+// GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/windows/tabwindow.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/value.h"
+
+namespace gui {
+class Edit;
+class Window;
+}  // namespace gui
+
+namespace data {
+class LA;
+class LAZ;
+class LA2;
+class SYNONYM;
+class LOG_FILE;
+}  // namespace data
+
+namespace xbase {
+template <std::derived_from<Object> T>
+class ClassDef;
+}
+
+namespace qso {
+
+// Blank texts that mean "nothing there" for the fixed-width parts of a callsign.
+inline constexpr int kPrefixWidth = 8;
+inline constexpr int kSuffixWidth = 6;
+inline constexpr int kCallWidth = 26;
+
+class TABQSOIN : public framework::TABWINDOW {
+ public:
+  // `owner` must be the QSO entry window: it answers GETDATUMVAR, GETAZEITVAR and GETEZEITVAR by
+  // name. `id`, `server` and `extra` are the page arguments, handed to the layout unchanged.
+  TABQSOIN(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
+           xbase::Value extra = {});
+  ~TABQSOIN() override;
+  xbase::Symbol className() const override;
+
+  // ---- State setters and accessors, called by name by the entry window ------------------------
+  std::string SETPREFIX(std::string v) { return PREFIX_CALL = std::move(v); }
+  std::string SETSUFFIX(std::string v) { return SUFFIX_CALL = std::move(v); }
+  std::string SETFASTCALL(std::string v) { return FASTCALL = std::move(v); }
+  std::string SETOCALL(std::string v) { return O_CALL = std::move(v); }
+  unsigned SETBAND(unsigned v) { return NBAND = v; }
+  int GET_NBAND() const { return int(NBAND); }
+  int SETPOINTS(int v) { return QSO_POINTS = v; }
+  std::string SETSQSL(std::string v) { return QSO_SQSL = std::move(v); }
+  std::string PUT_SMPWR(std::string v) { return SMPWR = std::move(v); }
+  std::string GET_SMPWR() const { return SMPWR; }
+  std::uint8_t PUT_NVALID_CALL(std::uint8_t v) { return NVALID_CALL = v; }
+
+  // Accessors of the analysis fields.
+  std::string GET_PREFIX_CALL() const { return PREFIX_CALL; }
+  std::string GET_SUFFIX_CALL() const { return SUFFIX_CALL; }
+  std::string GET_O_CALL() const { return O_CALL; }
+  int GET_NVALID_CALL() const { return NVALID_CALL; }
+  std::string PUT_CSAVECALL(std::string v) { return CSAVECALL = std::move(v); }
+  std::string GET_CSAVECALL() const { return CSAVECALL; }
+  bool GET_LDEL_CNTRY() const { return LDEL_CNTRY; }
+  bool GET_LGUS_CNTRY() const { return LGUS_CNTRY; }
+  xbase::Date GET_LASTDATE() const { return LASTDATE; }
+  xbase::Date SET_LASTDATE(xbase::Date d) { return LASTDATE = d; }
+
+  // Wiring by the entry window at the end of its construction.
+  void PUT_CALLOBJ(const xbase::Array& controls);
+  void PUT_QSODB(data::LOG_FILE* log) { QSO_DB = log; }
+  void PUT_ADDDXCC(framework::TABWINDOW* page) { ADDDXCC_PAGE = page; }
+  void PUT_PREVQSO(framework::TABWINDOW* page) { PREVQSO_PAGE = page; }
+  void ENDE_QSOIN();
+  void CLOSE_ADDDXCC();
+
+  // ---- Operations of the data page ---------------------------------------------------------
+  // (declared by the files that build them: qso_time, qso_power, qso_call_split,
+  // qso_call_check, qso_entity, qso_grid)
+
+  // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
+  // (the engine's block: SCAN_LOGFILE, CAPTINIT, FILL_WRKD_*, CALL_SUCH, FND_DXCC, GETPREFIX,
+  // DOK_SRCH, SRCH_MGD, FILLRIGARR, FILLTXARR, FILLANTARR, PUT_NBAND, SETQSOADDVAL,
+  // CELLDOUBLECLICK, _BRWQSLMATRIXCOLOR, UPDATEQRGARR, GET_OCALLSIGN, GET_OQRG, SETDIGVAL,
+  // PUT_STATWIN ...)
+  // ---- end of the engine's block ---------------------------------------------------------------
+
+  // ---- State, in declaration order -------------------------------------------------------------
+  std::string PREFIX_CALL;  // prefix part of the split callsign, 8 blanks when none
+  std::string SUFFIX_CALL;  // suffix part, 6 blanks when none
+  std::string FASTCALL;     // callsign of the fast-input line
+  std::string O_CALL;       // base callsign; blank: no valid callsign entered
+  int STAR_MARK = 0;        // part with a leading "*": 0 none, 1 prefix, 2 call, 3 suffix
+  unsigned NBAND = 0;       // band code of the QSO, 0 when the frequency fits no band
+  int QSO_POINTS = 0;       // distance in whole km as found by the entity look-up, or 0
+  std::string QSO_SQSL;     // selection mark handed to the input record
+  framework::TABWINDOW* ADDDXCC_PAGE = nullptr;  // the additional-DXCC page of the window
+  framework::TABWINDOW* PREVQSO_PAGE = nullptr;  // the previous-QSO page of the window
+  bool ANALYSE_CALL = false;                     // the callsign check runs its full analysis
+  bool LGUS_CNTRY = false;       // an ex-USSR pseudo prefix was used for a QSO before 1994
+  bool LDEL_CNTRY = false;       // the date choice met a country record with validity dates
+  std::uint8_t NVALID_CALL = 0;  // part that decided the entity: 1 prefix, 2 call, 3 suffix
+  std::string CSAVECALL;         // callsign text of the last analysis
+  std::string ENTITY_TIME;       // time-offset text (ZEIT) of the country record found
+  std::string SMPWR = "    ";    // power text the page itself last put into the power control
+  xbase::Array RIG_LIST;         // {ID, low QRG, high QRG, power} from Station.dbf
+  xbase::Array ANT_LIST;         // {ID, low QRG, high QRG} from ANT.DBF
+  xbase::Array TX_LIST;          // {ID, low QRG, high QRG, power} from TX.DBF
+  std::shared_ptr<data::LA> LA_SERVER;
+  std::shared_ptr<data::LAZ> LAZ_SERVER;  // related to LA_SERVER through REF_LA
+  std::shared_ptr<data::LA2> LA2_SERVER;  // read once at construction, then closed
+  std::shared_ptr<data::SYNONYM> SYNONYM_SERVER;
+  data::LOG_FILE* QSO_DB = nullptr;      // the entry window's log server; the window owns it
+  xbase::Array ADDDXCCLIST;              // {DXCC, ADD_DXCC} per record of LA2, in table order
+  xbase::Date LASTDATE;                  // QSO date of the last entity look-up
+  std::string LAST_WPR = "    ";         // WPR code of the last country record chosen
+  std::string BANDSTATUS;                // one character per active band: " ", "N", "W" or "C"
+  bool OBLAST_SHOWN = false;             // the DOK control shows the country record's OBLAST
+  xbase::Array MATRIXROWS;               // rows of the worked/confirmed grid
+  xbase::Array MATRIXFIELDS;             // column structure of the grid
+  xbase::Array MATRIXINFO;               // {band numbers, band names, row kinds}
+  gui::Window* QSLSELECT_WIN = nullptr;  // the open cell list (QSLMATRIXSELECT), if any
+
+  // Links to the entry controls of the QSO entry window.
+  gui::Edit* QSO_CALL_VAR = nullptr;
+  gui::Edit* QSO_DATUM_VAR = nullptr;
+  gui::Edit* QSO_QRG_VAR = nullptr;
+  gui::Edit* QSO_MODE_VAR = nullptr;
+  gui::Edit* QSO_ERPT_VAR = nullptr;
+  gui::Edit* QSO_GRPT_VAR = nullptr;
+  gui::Edit* QSO_EQSL_VAR = nullptr;
+  gui::Edit* QSO_GQSL_VAR = nullptr;
+  gui::Edit* QSO_DIG_VAR = nullptr;
+  gui::Edit* QSO_RIG_VAR = nullptr;
+  gui::Edit* QSO_TX_VAR = nullptr;
+  gui::Edit* QSO_ANT_VAR = nullptr;
+  gui::Edit* QSO_PWR_VAR = nullptr;
+  gui::Edit* QSO_NAME_VAR = nullptr;
+  gui::Edit* QSO_QTH_VAR = nullptr;
+  gui::Edit* QSO_LOCATOR_VAR = nullptr;
+  gui::Edit* QSO_DOK_VAR = nullptr;
+  gui::Edit* QSO_SPEZIAL_VAR = nullptr;
+  gui::Edit* QSO_QSLMGR_VAR = nullptr;
+  gui::Edit* QSO_IOTA_VAR = nullptr;
+  gui::Edit* QSO_AZEIT_VAR = nullptr;
+  gui::Edit* QSO_BEM_VAR = nullptr;
+  gui::Edit* QSO_EZEIT_VAR = nullptr;
+  gui::Edit* QSO_SATMODE_VAR = nullptr;
+  gui::Edit* QSO_SATNAME_VAR = nullptr;
+  gui::Edit* QSO_USSTATE_VAR = nullptr;
+  gui::Edit* QSO_USCOUNTY_VAR = nullptr;
+};
+
+// The by-name members of the page's own operations (qso_data_page.cc) and of the engine's block
+// (qso_engine_members.cc); registerQsoClasses() gives both to one TABQSOIN definition.
+void definePageMembers(xbase::ClassDef<TABQSOIN>& def);
+void defineEngineMembers(xbase::ClassDef<TABQSOIN>& def);
+
+// Registers TABQSOIN and the other classes of this folder for creation and calls by name. The
+// framework's and data's classes must be registered first.
+void registerQsoClasses();
+
+}  // namespace qso
