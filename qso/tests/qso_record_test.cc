@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 
