@@ -80,7 +80,10 @@ TEST_F(LogScan, SecondReferenceOnTheSameMaskKeepsTheBetterLetter) {
   qsoDb_->setOrder(Value("log2"));
   page_->SCAN_LOGFILE(2, "I    ");
   EXPECT_EQ(row(0), "NNW");
+  // Key counts answer it: not one record is read.
+  const std::uint64_t reads = table::WorkArea::recordReads();
   page_->SCAN_LOGFILE(2, "IT9  ");
+  EXPECT_EQ(table::WorkArea::recordReads(), reads);
   EXPECT_EQ(row(0), "NCW");
   EXPECT_EQ(row(1), " C ");
   // No scope is left on the log afterwards.
