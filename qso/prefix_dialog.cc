@@ -57,7 +57,8 @@ void DLGPREFIX::setChoices(const xbase::Array& entries) {
 
 std::string DLGPREFIX::choice() const {
   gui::ListBox* box = list();
-  if (box == nullptr || box->selectedIndex() < 0) return {};
+  if (box == nullptr) return chosen_;
+  if (box->selectedIndex() < 0) return {};
   return box->itemText(box->selectedIndex());
 }
 
@@ -66,7 +67,9 @@ void DLGPREFIX::SHOWCANCEL() {
 }
 
 void DLGPREFIX::PSHOK() {
-  if (list() && list()->selectedIndex() >= 0) ENDDIALOG(1);
+  if (list() == nullptr || list()->selectedIndex() < 0) return;
+  chosen_ = choice();
+  ENDDIALOG(1);
 }
 
 void DLGPREFIX::PSHCANCEL() {

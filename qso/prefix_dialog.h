@@ -22,7 +22,8 @@ class DLGPREFIX : public framework::DLGWINDOW {
 
   // AUSWAHL assign: the entries, texts in the order offered; the selection is cleared.
   void setChoices(const xbase::Array& entries);
-  // AUSWAHL access: the selected entry, "" when none.
+  // AUSWAHL access: the selected entry, "" when none; after the dialog ended, the entry it
+  // ended with.
   std::string choice() const;
   void SHOWCANCEL();
 
@@ -35,6 +36,7 @@ class DLGPREFIX : public framework::DLGWINDOW {
 
  private:
   gui::Layout layout_;
+  std::string chosen_;  // the entry OK took, kept once the controls are gone
 };
 
 // Registers DLGPREFIX by name (owner argument) with AUSWAHL, SHOWCANCEL, PSHOK and PSHCANCEL.
