@@ -12,6 +12,10 @@
 #include "platform/xbase/date.h"
 #include "platform/xbase/value.h"
 
+namespace grid {
+class Grid;
+}
+
 namespace gui {
 class Edit;
 class Window;
@@ -31,6 +35,8 @@ class ClassDef;
 }
 
 namespace qso {
+
+struct DistanceBeam;
 
 // Blank texts that mean "nothing there" for the fixed-width parts of a callsign.
 inline constexpr int kPrefixWidth = 8;
@@ -118,10 +124,77 @@ class TABQSOIN : public framework::TABWINDOW {
   gui::Window* matrixGrid() const;
 
   // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
-  // (the engine's block: SCAN_LOGFILE, CAPTINIT, FILL_WRKD_*, CALL_SUCH, FND_DXCC, GETPREFIX,
-  // DOK_SRCH, SRCH_MGD, FILLRIGARR, FILLTXARR, FILLANTARR, PUT_NBAND, SETQSOADDVAL,
-  // CELLDOUBLECLICK, _BRWQSLMATRIXCOLOR, UPDATEQRGARR, GET_OCALLSIGN, GET_OQRG, SETDIGVAL,
-  // PUT_STATWIN ...)
+  // Band scan (qso_log_scan.cc). CAPTINIT resets BANDSTATUS to "N" on the search bands;
+  // SCAN_LOGFILE raises its letters for `key` on the order QSO_DB has selected, then fills the
+  // matrix row of `kind` (none for a kind no row shows). No log record is read.
+  void CAPTINIT();
+  void SCAN_LOGFILE(std::uint32_t kind, std::string key);
+
+  // Matrix (qso_matrix.cc). Each FILL_WRKD_ writes BANDSTATUS into its row, when shown.
+  void FILL_WRKD_DXCC();
+  void FILL_WRKD_WPX();
+  void FILL_WRKD_WAE();
+  void FILL_WRKD_WAZ();
+  void FILL_WRKD_CALL();
+  void FILL_WRKD_IOTA();
+  void FILL_WRKD_DOK();
+  void FILL_WRKD_LOC();
+  void FILL_WRKD_SQR();
+  void FILL_WRKD_WAS();
+  // A double click on a "W" or "C" cell opens the contacts behind it (QSLMATRIXSELECT); any
+  // double click on the grid first ends the list open before.
+  void CELLDOUBLECLICK(const xbase::Value& event);
+  // _BRWQSLMATRIXCOLOR by name: the matrix colour dialog, then the entry window's REFRESHQSOIN.
+  void BRWQSLMATRIXCOLOR();
+  std::uint8_t PUT_NBAND(std::uint8_t band);
+
+  // Previous-QSO search (qso_prev_search.cc). Each opens the log and closes it again.
+  void CALL_SUCH();
+  // Band-worked array `kind` (0..21) from the contacts with the call.
+  void UPDATEQRGARR(int kind);
+
+  // Look-ups (qso_lookups.cc).
+  // The part chosen in the prefix choice; "" when the dialog ended otherwise.
+  std::string GETPREFIX();
+  void FND_DXCC(std::string dxcc);
+  void DOK_SRCH();
+  void SRCH_MGD();
+  // {LAND, ZN, CN, ZEIT, ITU, DXCC, WAE, LAENGE, BREITE} of an entity picked on page 3.
+  void SETQSOADDVAL(const xbase::Array& values);
+
+  // Station lists (qso_station_lists.cc).
+  void FILLRIGARR();
+  void FILLTXARR();
+  void FILLANTARR();
+  void PUT_STATWIN(framework::TABWINDOW* page) { ADDDXCC_PAGE = page; }
+  gui::Edit* GET_OCALLSIGN() const { return QSO_CALL_VAR; }
+  gui::Edit* GET_OQRG() const { return QSO_QRG_VAR; }
+
+ private:
+  // The QSO entry window: the page's owner.
+  gui::Window* entryWindow() const;
+  // A text the entry window gives by name (GETDXCCVAR ...); "" without the window or the name.
+  std::string entryText(const char* reader) const;
+  // Sets a display of the entry window by name (PUTLANDVAR ...).
+  void putEntry(const char* writer, const std::string& text) const;
+  // Award field `n` (1..15) of the award-fields page, the window's tenth page.
+  std::string awardText(int n) const;
+  void putAward(int n, const std::string& text) const;
+  static std::string formText(const gui::Edit* control);
+  static void setFormText(gui::Edit* control, std::string_view text);
+  std::string flagFormValue(int slot) const;
+  grid::Grid* matrixGrid() const;
+  void fillRow(std::string_view label);
+  void fillRowOfKind(std::uint32_t kind);
+  void scopePreviousQsos(const std::string& key, bool toLast);
+  void showDistanceBeam(const DistanceBeam& texts);
+  void showEntityDistance(double longitude, double latitude, std::string_view locator,
+                          std::string_view dxcc);
+  // FIND_DDLZ or CLR_WORKED for the DXCC, WAZ and (with `withWae`) WAE rows.
+  void lookUpEntityRows(bool withWae);
+  void showLocalTime();
+
+ public:
   // ---- end of the engine's block ---------------------------------------------------------------
 
   // ---- State, in declaration order -------------------------------------------------------------

@@ -1,12 +1,103 @@
+#include "platform/gui/edit.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "qso/prefix_dialog.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_record.h"
 
 namespace qso {
+namespace {
 
-// The by-name lines of the engine's operations (log scan, matrix, previous-QSO search, look-ups,
-// station lists) go here.
+using xbase::Symbol;
+using xbase::Value;
+
+constexpr std::size_t kAwardPage = 10;
+
+// A by-name reader: a method or an access, whichever the receiver offers.
+Value readByName(xbase::Object& receiver, Symbol name) {
+  if (xbase::hasMethod(receiver, name)) return xbase::send(receiver, name);
+  if (xbase::hasAccess(receiver, name)) return xbase::get(receiver, name);
+  return {};
+}
+
+}  // namespace
+
+gui::Window* TABQSOIN::entryWindow() const {
+  return owner();
+}
+
+std::string TABQSOIN::entryText(const char* reader) const {
+  gui::Window* window = entryWindow();
+  if (window == nullptr) return {};
+  const Value v = readByName(*window, Symbol(reader));
+  return v.isString() ? v.asString() : std::string();
+}
+
+void TABQSOIN::putEntry(const char* writer, const std::string& text) const {
+  gui::Window* window = entryWindow();
+  if (window == nullptr) return;
+  const Symbol name(writer);
+  if (xbase::hasAssign(*window, name))
+    xbase::set(*window, name, Value(text));
+  else
+    xbase::sendIfPresent(*window, name, {Value(text)});
+}
+
+namespace {
+xbase::Object* awardPage(gui::Window* window) {
+  if (window == nullptr) return nullptr;
+  const Value pages = readByName(*window, Symbol("GETTABPAGES"));
+  if (!pages.isArray() || pages.asArray().size() < kAwardPage) return nullptr;
+  const Value& page = pages.asArray().items()[kAwardPage - 1];
+  return page.isObject() ? page.asObject() : nullptr;
+}
+}  // namespace
+
+std::string TABQSOIN::awardText(int n) const {
+  xbase::Object* page = awardPage(entryWindow());
+  if (page == nullptr) return {};
+  const Value v = readByName(*page, Symbol("GETAWARD" + std::to_string(n) + "VAR"));
+  return v.isString() ? v.asString() : std::string();
+}
+
+void TABQSOIN::putAward(int n, const std::string& text) const {
+  xbase::Object* page = awardPage(entryWindow());
+  const Symbol name("PUTAWARD" + std::to_string(n) + "VAR");
+  if (page && xbase::hasAssign(*page, name)) xbase::set(*page, name, Value(text));
+}
+
 void defineEngineMembers(xbase::ClassDef<TABQSOIN>& def) {
-  (void)def;
+  using T = TABQSOIN;
+  def.method("CAPTINIT", &T::CAPTINIT)
+      .method("SCAN_LOGFILE", &T::SCAN_LOGFILE)
+      .method("FILL_WRKD_DXCC", &T::FILL_WRKD_DXCC)
+      .method("FILL_WRKD_WPX", &T::FILL_WRKD_WPX)
+      .method("FILL_WRKD_WAE", &T::FILL_WRKD_WAE)
+      .method("FILL_WRKD_WAZ", &T::FILL_WRKD_WAZ)
+      .method("FILL_WRKD_CALL", &T::FILL_WRKD_CALL)
+      .method("FILL_WRKD_IOTA", &T::FILL_WRKD_IOTA)
+      .method("FILL_WRKD_DOK", &T::FILL_WRKD_DOK)
+      .method("FILL_WRKD_LOC", &T::FILL_WRKD_LOC)
+      .method("FILL_WRKD_SQR", &T::FILL_WRKD_SQR)
+      .method("FILL_WRKD_WAS", &T::FILL_WRKD_WAS)
+      .method("CELLDOUBLECLICK", &T::CELLDOUBLECLICK)
+      .method("_BRWQSLMATRIXCOLOR", &T::BRWQSLMATRIXCOLOR)
+      .assign("PUT_NBAND", &T::PUT_NBAND)
+      .method("CALL_SUCH", &T::CALL_SUCH)
+      .method("UPDATEQRGARR", &T::UPDATEQRGARR)
+      .method("GETPREFIX", &T::GETPREFIX)
+      .method("FND_DXCC", &T::FND_DXCC)
+      .method("DOK_SRCH", &T::DOK_SRCH)
+      .method("SRCH_MGD", &T::SRCH_MGD)
+      .method("SETQSOADDVAL", &T::SETQSOADDVAL)
+      .method("FILLRIGARR", &T::FILLRIGARR)
+      .method("FILLTXARR", &T::FILLTXARR)
+      .method("FILLANTARR", &T::FILLANTARR)
+      .method("PUT_STATWIN", &T::PUT_STATWIN)
+      .access("GET_OCALLSIGN", &T::GET_OCALLSIGN)
+      .access("GET_OQRG", &T::GET_OQRG);
+  registerQsoRecordClass();
+  registerPrefixDialogClass();
 }
 
 }  // namespace qso
