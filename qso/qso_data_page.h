@@ -118,11 +118,6 @@ class TABQSOIN : public framework::TABWINDOW {
   // Looks `value` of kind `code` up in the log and fills its row; beeps on a new one.
   void FIND_DDLZ(const std::string& value, int code, bool beep);
 
-  // The QSO entry window the page lies in (its form), else the owner; null when none.
-  gui::Window* entryWindow() const;
-  // The grid BBRWQSOIN.
-  gui::Window* matrixGrid() const;
-
   // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
   // Band scan (qso_log_scan.cc). CAPTINIT resets BANDSTATUS to "N" on the search bands;
   // SCAN_LOGFILE raises its letters for `key` on the order QSO_DB has selected, then fills the
