@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/dxcc_list_file.h"
 #include "qso/tests/qso_page_fixture.h"
 
 namespace qso::testing {
@@ -18,6 +19,8 @@ class ShippedTablesTest : public QsoPageTest {
     for (const auto& f : fs::directory_iterator(shipped))
       fs::copy_file(f.path(), scratch_.path() / f.path().filename(),
                     fs::copy_options::overwrite_existing);
+    // The entity list of special callsigns, as the program builds it at start.
+    data::CREATEDXCCFILE(scratch_.str() + "/");
   }
 };
 
@@ -29,9 +32,9 @@ TEST_F(ShippedTablesTest, TypedFormsFindTheirEntity) {
     const char* dxcc;
     const char* country;
   } cases[] = {{"F/DL1ABC", "F    ", "France"},
-               {"DL1ABC/P", "DL   ", "Germany"},
+               {"DL1ABC/P", "DL   ", "Fed. Rep. of Germany"},
                {"EA8/DL1ABC/P", "EA8  ", "Canary Islands"},
-               {"DL1ABC/MM", "DL   ", "Germany"},
+               {"DL1ABC/MM", "DL   ", "Fed. Rep. of Germany"},
                {"W1AB/4", "K    ", "United States"},
                {"KH6/W1AB", "KH6  ", "Hawaii"},
                {"SV2ASP/A", "SV/A ", "Mount Athos"},
