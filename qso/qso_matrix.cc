@@ -94,7 +94,7 @@ std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
 }
 
 grid::Grid* TABQSOIN::matrixGrid() const {
-  for (gui::Window* control : controls())
+  for (gui::Window* control : ownedWindows())
     if (auto* g = dynamic_cast<grid::Grid*>(control)) return g;
   return nullptr;
 }
