@@ -93,10 +93,19 @@ std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
   return {};
 }
 
-grid::Grid* TABQSOIN::matrixGrid() const {
-  for (gui::Window* control : controls())
-    if (auto* g = dynamic_cast<grid::Grid*>(control)) return g;
+namespace {
+grid::Grid* firstGrid(const gui::Window& window) {
+  for (gui::Window* child : window.ownedWindows()) {
+    if (!child->isChild()) continue;
+    if (auto* g = dynamic_cast<grid::Grid*>(child)) return g;
+    if (grid::Grid* g = firstGrid(*child)) return g;
+  }
   return nullptr;
+}
+}  // namespace
+
+grid::Grid* TABQSOIN::matrixGrid() const {
+  return firstGrid(*this);
 }
 
 void TABQSOIN::fillRow(std::string_view label) {
@@ -189,8 +198,9 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::string key = cellListKey(fieldName, form);
 
   gui::Window* window = entryWindow();
-  const Value list = xbase::createInstance(Symbol("QSLMATRIXSELECT"),
-                                           {window ? Value::checked(*window->owner()) : Value()});
+  const Value list = xbase::createInstance(
+      Symbol("QSLMATRIXSELECT"),
+      {window && window->owner() ? Value::checked(*window->owner()) : Value()});
   auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
   if (listWindow == nullptr) return;
   QSLSELECT_WIN = listWindow;
