@@ -87,7 +87,7 @@ std::string qsoLog() {
 
 // The page on the log, hosted in a plain window with the entry controls it reads.
 struct Page {
-  Page() {
+  explicit Page(os::testing::ScratchFolder& program) {
     static bool registered = [] {
       shell::registerProgramClasses();
       qso::registerQsoClasses();
@@ -128,16 +128,18 @@ struct Page {
     page->PUT_QSODB(log.get());
     page->SETOCALL(kCall);
   }
-  os::testing::ScratchFolder program;
   std::shared_ptr<gui::Window> window;
   std::vector<std::shared_ptr<gui::Edit>> edits;
   std::shared_ptr<qso::TABQSOIN> page;
   std::shared_ptr<data::LOG_FILE> log;
 };
 
+// Made once and left for the process's end: windows are not torn down after the window
+// system's own statics.
 Page& page() {
-  static Page p;
-  return p;
+  static os::testing::ScratchFolder program;
+  static Page* p = new Page(program);
+  return *p;
 }
 
 void BM_ScanLogfileOneKind(benchmark::State& state) {
