@@ -2,10 +2,15 @@
 
 #include "data/log_file.h"
 #include "data/ref_servers.h"
+#include "framework/global_store.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/layout.h"
 #include "platform/xbase/class_registry.h"
+#include "qso/qso_page_helpers.h"
+#include "radio/bands.h"
+#include "radio/dates.h"
+#include "settings/settings.h"
 
 namespace qso {
 namespace {
@@ -25,13 +30,52 @@ gui::Edit* editOf(const xbase::Value& v) {
 }  // namespace
 
 TABQSOIN::TABQSOIN(gui::Window* owner, int /*id*/, table::DbServer* server, xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {}
+    : framework::TABWINDOW(owner, &kLayout, server) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  LASTDATE = radio::CORRECTDATE();
+  gui::Window* window = entryWindow();
+  QSO_DATUM_VAR = windowEdit(window, "GETDATUMVAR");
+  QSO_AZEIT_VAR = windowEdit(window, "GETAZEITVAR");
+  QSO_EZEIT_VAR = windowEdit(window, "GETEZEITVAR");
+  radio::velBands().CLEARBANDWORKEDALL();
+  if (d.DEF_TX_ANT_SEL) {
+    callIfPresent(this, "FILLANTARR");
+    callIfPresent(this, "FILLTXARR");
+  } else {
+    callIfPresent(this, "FILLRIGARR");
+  }
+  LA_SERVER = std::make_shared<data::LA>();
+  LAZ_SERVER = std::make_shared<data::LAZ>();
+  SYNONYM_SERVER = std::make_shared<data::SYNONYM>();
+  data::relateCountries(*LAZ_SERVER, *LA_SERVER);
+  if (QSO_DATUM_VAR)
+    QSO_DATUM_VAR->setPicture(d.DEF_DATE == "EUROPEAN" ? "99.99.9999" : "99/99/9999");
+  setText(QSO_DATUM_VAR, xbase::DTOC(LASTDATE));
+  // UTC, as every time of the log is; the window's reset may set its own defaults later.
+  const std::string now = QSOZEIT();
+  setText(QSO_AZEIT_VAR, now);
+  setText(QSO_EZEIT_VAR, now);
+  framework::SETGLOBAL(xbase::Symbol("GNDXLAENGE"), 0);
+  framework::SETGLOBAL(xbase::Symbol("GNDXBREITE"), 0);
+  LA2_SERVER = std::make_shared<data::LA2>();
+  for (LA2_SERVER->goTop(); !LA2_SERVER->eof(); LA2_SERVER->skip(1))
+    ADDDXCCLIST.add(xbase::Array{LA2_SERVER->fieldGet(xbase::Value("DXCC")),
+                                 LA2_SERVER->fieldGet(xbase::Value("ADD_DXCC"))});
+  LA2_SERVER->close();
+  framework::ADDGLOBAL(xbase::Symbol("ADDDXCC"), ADDDXCCLIST);
+  CREATE_QSOINBRW();
+}
 
 TABQSOIN::~TABQSOIN() = default;
 
 xbase::Symbol TABQSOIN::className() const {
   static const xbase::Symbol name("TABQSOIN");
   return name;
+}
+
+gui::Window* TABQSOIN::entryWindow() const {
+  if (gui::Window* w = form()) return w;
+  return owner();
 }
 
 void TABQSOIN::PUT_CALLOBJ(const xbase::Array& controls) {
@@ -45,9 +89,21 @@ void TABQSOIN::PUT_CALLOBJ(const xbase::Array& controls) {
     *links[i] = i < controls.size() ? editOf(controls.items()[i]) : nullptr;
 }
 
-void TABQSOIN::ENDE_QSOIN() {}
+void TABQSOIN::ENDE_QSOIN() {
+  for (auto* s : std::initializer_list<table::DbServer*>{LA_SERVER.get(), LAZ_SERVER.get(),
+                                                         SYNONYM_SERVER.get()})
+    if (s) s->close();
+  if (QSLSELECT_WIN) {
+    callIfPresent(QSLSELECT_WIN, "ENDWINDOW");
+    QSLSELECT_WIN = nullptr;
+  }
+}
 
-void TABQSOIN::CLOSE_ADDDXCC() {}
+void TABQSOIN::CLOSE_ADDDXCC() {
+  if (!ADDDXCC_PAGE) return;
+  ADDDXCC_PAGE->destroy();
+  ADDDXCC_PAGE = nullptr;
+}
 
 void definePageMembers(xbase::ClassDef<TABQSOIN>& def) {
   using T = TABQSOIN;
@@ -77,7 +133,22 @@ void definePageMembers(xbase::ClassDef<TABQSOIN>& def) {
       .method("PUT_ADDDXCC", &T::PUT_ADDDXCC)
       .method("PUT_PREVQSO", &T::PUT_PREVQSO)
       .method("ENDE_QSOIN", &T::ENDE_QSOIN)
-      .method("CLOSE_ADDDXCC", &T::CLOSE_ADDDXCC);
+      .method("CLOSE_ADDDXCC", &T::CLOSE_ADDDXCC)
+      .method("GETQSODATEN", &T::GETQSODATEN)
+      .method("QSOZEIT", &T::QSOZEIT)
+      .method("CALC_PWR", &T::CALC_PWR)
+      .method("GET_RIG_PWR", &T::GET_RIG_PWR)
+      .method("FILL_VAR", &T::FILL_VAR)
+      .method("SEPARATE_CALL", &T::SEPARATE_CALL)
+      .method("CALL_CHECK", &T::CALL_CHECK)
+      .method("CLR_STAT", &T::CLR_STAT)
+      .method("FND_PREFIX", &T::FND_PREFIX)
+      .method("IOTA_SRCH", &T::IOTA_SRCH)
+      .method("ORTS_ZEIT", &T::ORTS_ZEIT)
+      .method("DBL_DXCC", &T::DBL_DXCC)
+      .method("CREATE_QSOINBRW", &T::CREATE_QSOINBRW)
+      .method("CLR_WORKED", &T::CLR_WORKED)
+      .method("FIND_DDLZ", &T::FIND_DDLZ);
 }
 
 void registerQsoClasses() {

@@ -86,8 +86,42 @@ class TABQSOIN : public framework::TABWINDOW {
   void CLOSE_ADDDXCC();
 
   // ---- Operations of the data page ---------------------------------------------------------
-  // (declared by the files that build them: qso_time, qso_power, qso_call_split,
-  // qso_call_check, qso_entity, qso_grid)
+  // The QSO on screen as a new QSOEINGABE (NIL when that class is not registered). May set the
+  // end-time control: to the UTC time in contest mode, to the start time when left blank.
+  xbase::Value GETQSODATEN();
+  // The current UTC time "HH:MM" by the clock, DEF_TD and DEF_DAYLIGHT.
+  std::string QSOZEIT() const;
+  // Power and station, transceiver or antenna from the frequency and the station lists.
+  void CALC_PWR();
+  // The power of the station (or transceiver) `id`, exactly matched; 4 blanks when none.
+  std::string GET_RIG_PWR(const std::string& id) const;
+  // Copies the fields of the earlier QSO `log` stands on into the empty-or-not entry controls.
+  void FILL_VAR(table::DbServer* log, bool copyAll);
+  // Splits the callsign text into PREFIX_CALL, O_CALL, SUFFIX_CALL and STAR_MARK.
+  void SEPARATE_CALL(const std::string& text);
+  // The analysis when the callsign field is left; `changed`: its text differs from the last exit.
+  void CALL_CHECK(bool changed);
+  // Blanks every grid row and ends the cell list.
+  void CLR_STAT();
+  // Entity of `key` on the QSO date into the window's information group.
+  void FND_PREFIX(const std::string& key, bool noAddDxcc, int caller);
+  // The IOTA group name of the IOTA field, and its position.
+  void IOTA_SRCH();
+  // Local time "HH:MM" at the station worked, from ENTITY_TIME.
+  std::string ORTS_ZEIT() const;
+  // Walks the records of reference `ref` from the current one to the one valid on the QSO date.
+  bool DBL_DXCC(const std::string& ref);
+  // Builds (or rebuilds) the worked/confirmed grid; every band cell " ".
+  void CREATE_QSOINBRW();
+  // Every band cell of the row of kind `code` := `letter`; nothing for a kind not shown.
+  void CLR_WORKED(int code, const std::string& letter);
+  // Looks `value` of kind `code` up in the log and fills its row; beeps on a new one.
+  void FIND_DDLZ(const std::string& value, int code, bool beep);
+
+  // The QSO entry window the page lies in (its form), else the owner; null when none.
+  gui::Window* entryWindow() const;
+  // The grid BBRWQSOIN.
+  gui::Window* matrixGrid() const;
 
   // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
   // Band scan (qso_log_scan.cc). CAPTINIT resets BANDSTATUS to "N" on the search bands;

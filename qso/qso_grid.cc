@@ -1,0 +1,201 @@
+#include "qso/qso_grid.h"
+
+#include <algorithm>
+
+#include "data/log_file.h"
+#include "framework/global_store.h"
+#include "framework/windows/fontbb90.h"
+#include "platform/grid/array_server.h"
+#include "platform/grid/column.h"
+#include "platform/grid/grid.h"
+#include "platform/os/sound.h"
+#include "platform/xbase/strings.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+using xbase::Array;
+using xbase::Value;
+
+struct MatrixColours {
+  gui::Color confirmedText, confirmedBack, workedText, workedBack, newText, newBack;
+};
+
+// The matrix colour set of the section "BrowserQslMatrix" when nothing is stored there.
+MatrixColours matrixColours() {
+  return {gui::RGB(1, 1, 1),   gui::RGB(255, 1, 1), gui::RGB(1, 1, 1),
+          gui::RGB(1, 1, 255), gui::RGB(1, 1, 1),   gui::RGB(255, 255, 1)};
+}
+
+std::shared_ptr<grid::ColorCondition> condition(std::string text, gui::Color fg, gui::Color bg) {
+  auto c = std::make_shared<grid::ColorCondition>(std::move(text), fg, gui::Brush(bg));
+  c->selectedForeground = fg;
+  c->selectedBackground = gui::Brush(bg);
+  return c;
+}
+
+}  // namespace
+
+std::vector<MatrixKind> matrixKinds() {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  return {{2, "DXCC", "DXCC", d.DEF_SDXC},      {6, "WPX", "WPX", d.DEF_SWPX},
+          {10, "WAE", "WAE", d.DEF_SWAE},       {3, "WAZ", "WAZ", d.DEF_SWAZ},
+          {8, "CALL", "CALLSIGN", d.DEF_SCALL}, {7, "IOTA", "IOTA", d.DEF_SIOTA},
+          {4, "DOK", "DOK", d.DEF_SDOK},        {5, "LOC", "LOCATOR", d.DEF_SLOC},
+          {9, "SQR", "SQR", d.DEF_SSQR},        {13, "WAS", "WAS", d.DEF_SWAS}};
+}
+
+std::string matrixKey(int code, std::string_view value, std::string_view dxccField) {
+  switch (code) {
+    case 2:
+    case 6:
+    case 10:
+      return xbase::PADR(value, 5);
+    case 3:
+    case 13:
+      return xbase::PADR(value, 2);
+    case 8:
+      return xbase::PADR(value, 10);
+    case 4:
+      return xbase::PADR(value, 12) + std::string(dxccField);
+    case 5:
+      // Keys hold the locator padded to its field; a five-character one must match whole.
+      return xbase::PADR(xbase::RTRIM(value), 6);
+    case 9:
+      return xbase::LEFT(value, 4);
+    default:
+      return std::string(value);
+  }
+}
+
+gui::Window* TABQSOIN::matrixGrid() const {
+  return layout().control(100);
+}
+
+void TABQSOIN::CREATE_QSOINBRW() {
+  const MatrixColours colours = matrixColours();
+  const radio::VEL_BANDS& bands = radio::velBands();
+  const std::vector<int> numbers = bands.GETACTIVEBANDS();
+  const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
+  const Array bandNumbers(numbers.size() + 1), bandCaptions(numbers.size() + 1), kindNames(10);
+  MATRIXINFO = Array{bandNumbers, bandCaptions, kindNames};
+  const auto captionFont = std::make_shared<framework::FONTBB90>(0, 8, "Arial");
+  captionFont->weight = gui::FW_BOLD;
+  const gui::Font cellFont("MS Sans Serif", 8, gui::FW_BOLD);
+
+  MATRIXROWS = Array();
+  MATRIXFIELDS = Array{Array{"", "C", 6, 0}};
+  int captionWidth = 0;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (!bands.ISSEARCHBAND(numbers[i])) continue;
+    const std::string caption = " " + names[i];
+    MATRIXFIELDS.add(Array{caption, "C", 1, 0});
+    const std::size_t k = MATRIXFIELDS.size();
+    bandNumbers.at(k) = numbers[i];
+    bandCaptions.at(k) = caption;
+    captionWidth = std::max(captionWidth, grid::sizeText(caption, cellFont).width);
+  }
+  int rowCaptionWidth = 0;
+  std::size_t slot = 0;
+  for (const MatrixKind& kind : matrixKinds()) {
+    if (!kind.shown) continue;
+    const Array row(MATRIXFIELDS.size());
+    row.at(1) = kind.caption;
+    for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = " ";
+    MATRIXROWS.add(row);
+    kindNames.at(++slot) = kind.name;
+    rowCaptionWidth = std::max(rowCaptionWidth, grid::sizeText(kind.caption, cellFont).width);
+  }
+  auto* g = dynamic_cast<grid::Grid*>(matrixGrid());
+  if (!g) return;
+  auto server = std::make_shared<grid::ArrayServer>(MATRIXROWS, MATRIXFIELDS);
+  g->setCaptionHeight(captionWidth + 5);
+  g->use(server);
+  g->captionFont = *captionFont;
+  g->captionAlign = grid::Align::kCenter;
+  g->columnMoveEnabled = false;
+  g->columnResizeEnabled = false;
+  g->clear(false);
+
+  auto first = std::make_shared<grid::Column>(Value(1));
+  first->font = cellFont;
+  first->width = rowCaptionWidth + 5;
+  first->caption = "";
+  first->conditions.push_back(
+      condition("Server:fieldget(1)<>' '", gui::predefinedColor(0), gui::RGB(224, 223, 227)));
+  g->openColumn(first, 1);
+  for (std::size_t n = 2; n <= MATRIXFIELDS.size(); ++n) {
+    auto column = std::make_shared<grid::Column>(Value(static_cast<int>(n)));
+    column->width = 23;
+    column->caption = bandCaptions.at(n).asString();
+    column->font = cellFont;
+    column->align = grid::Align::kCenter;
+    const std::string cell = "Server:fieldget(" + std::to_string(n) + ")=";
+    column->conditions.push_back(condition(cell + "'N'", colours.newText, colours.newBack));
+    column->conditions.push_back(condition(cell + "'W'", colours.workedText, colours.workedBack));
+    column->conditions.push_back(
+        condition(cell + "'C'", colours.confirmedText, colours.confirmedBack));
+    column->conditions.push_back(
+        condition(cell + "' '", gui::predefinedColor(0), gui::predefinedColor(7)));
+    g->openColumn(column, static_cast<int>(n));
+  }
+  g->currentMode = 1;
+  g->recalculate();
+  g->refresh();
+  g->invalidate();
+}
+
+void TABQSOIN::CLR_WORKED(int code, const std::string& letter) {
+  const std::vector<MatrixKind> kinds = matrixKinds();
+  const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                 [code](const MatrixKind& k) { return k.code == code; });
+  if (kind == kinds.end() || !kind->shown) return;
+  for (const Value& v : MATRIXROWS.items()) {
+    if (!v.isArray() || v.asArray().at(1).asString() != kind->caption) continue;
+    const Array& row = v.asArray();
+    for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = letter;
+  }
+  if (auto* g = dynamic_cast<grid::Grid*>(matrixGrid())) {
+    g->refresh();
+    g->invalidate();
+  }
+}
+
+void TABQSOIN::FIND_DDLZ(const std::string& value, int code, bool beep) {
+  callIfPresent(this, "CAPTINIT");
+  if ((code == 6 || code == 7) && value == "     ") {
+    CLR_WORKED(code, " ");
+    return;
+  }
+  const std::string key = matrixKey(code, value, windowText(entryWindow(), "GETDXCCVAR"));
+  std::string partner;
+  if (code == 2) {
+    for (const Value& pair : ADDDXCCLIST.items())
+      if (pair.isArray() && pair.asArray().size() >= 2 && pair.asArray().at(1).isString() &&
+          pair.asArray().at(1).asString() == key) {
+        const Value& p = pair.asArray().at(2);
+        partner = p.isString() ? p.asString() : std::string();
+        break;
+      }
+  }
+  bool found = false;
+  if (QSO_DB && QSO_DB->used()) {
+    QSO_DB->setOrder(Value("log" + std::to_string(code)));
+    found = QSO_DB->seek(Value(key), false);
+    if (!found && !partner.empty()) found = QSO_DB->seek(Value(partner), false);
+  }
+  CLR_WORKED(code, "N");
+  if (found) {
+    callIfPresent(this, "SCAN_LOGFILE", {code, key});
+    if (!partner.empty()) callIfPresent(this, "SCAN_LOGFILE", {code, xbase::PADR(partner, 5)});
+  } else if (beep) {
+    os::messageBeep(settings::definitions().DEF_SRCHSOUND);
+  }
+  if (QSO_DB && QSO_DB->used()) QSO_DB->setOrder(Value("log1"));
+}
+
+}  // namespace qso
