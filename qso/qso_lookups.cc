@@ -15,6 +15,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/prefix_dialog.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
@@ -123,7 +124,7 @@ void TABQSOIN::lookUpEntityRows(bool withWae) {
                       {def.DEF_SWAE, 10, "GETWAEVAR", 5, def.DEF_BWAE}};
   for (const Row& row : rows) {
     if (row.kind == 10 && !withWae) continue;
-    const std::string value = entryText(row.reader);
+    const std::string value = windowText(entryWindow(), row.reader);
     if (row.search && xbase::PADR(value, row.width) != std::string(std::size_t(row.width), ' '))
       xbase::sendIfPresent(*this, Symbol("FIND_DDLZ"),
                            {Value(value), Value(int(row.kind)), Value(row.beep)});
@@ -151,16 +152,17 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     const std::string oblast = fieldText(entities, "OBLAST");
     OBLAST_SHOWN = !blank(oblast);
     if (OBLAST_SHOWN) {
-      setFormText(QSO_DOK_VAR, oblast);
+      setText(QSO_DOK_VAR, oblast);
       putEntry("PUTDOKVAR", fieldText(entities, "OBLASTNAME"));
     }
     putEntry("PUTWAEVAR", fieldText(entities, "WAE"));
     const double longitude = fieldNumber(entities, "LAENGE");
     const double latitude = fieldNumber(entities, "BREITE");
     setPartnerPosition(longitude, latitude);
-    const std::string zone = xbase::PADR(entryText("GETWAZVAR"), 2);
+    const std::string zone = xbase::PADR(windowText(entryWindow(), "GETWAZVAR"), 2);
     if (zone != "  " && zone[1] == ' ') putEntry("PUTWAZVAR", std::string("0") + zone[0]);
-    showEntityDistance(longitude, latitude, formText(QSO_LOCATOR_VAR), entryText("GETDXCCVAR"));
+    showEntityDistance(longitude, latitude, textOf(QSO_LOCATOR_VAR),
+                       windowText(entryWindow(), "GETDXCCVAR"));
     lookUpEntityRows(true);
   } else {
     putEntry("PUTLANDVAR", xbase::PADR("Unknown/Unbekannt", 30));
@@ -184,7 +186,7 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
 }
 
 void TABQSOIN::DOK_SRCH() {
-  const std::string dok = formText(QSO_DOK_VAR);
+  const std::string dok = textOf(QSO_DOK_VAR);
   if (blank(dok)) {
     if (!OBLAST_SHOWN) putEntry("PUTDOKVAR", "");
     putEntry("PUTDSVAR", "   ");
@@ -194,7 +196,7 @@ void TABQSOIN::DOK_SRCH() {
   const int position = table.used() ? table.area().fieldPos("DOK") : 0;
   const table::FieldDescriptor* field = position ? table.area().fieldInfo(position) : nullptr;
   const int width = field ? static_cast<int>(field->width) : kDokWidth;
-  if (table.seek(Value(dokKey(dok, entryText("GETDXCCVAR"), width)))) {
+  if (table.seek(Value(dokKey(dok, windowText(entryWindow(), "GETDXCCVAR"), width)))) {
     putEntry("PUTDOKVAR", table.get("DOK_NAME").asString());
     putEntry("PUTDSVAR", table.get("DISTRICT").asString());
   } else {
@@ -218,20 +220,20 @@ void TABQSOIN::SRCH_MGD() {
       continue;
     }
     MemberForm form;
-    form.remarks = xbase::ALLTRIM(formText(QSO_BEM_VAR));
-    form.special = xbase::ALLTRIM(formText(QSO_SPEZIAL_VAR));
+    form.remarks = xbase::ALLTRIM(textOf(QSO_BEM_VAR));
+    form.special = xbase::ALLTRIM(textOf(QSO_SPEZIAL_VAR));
     const Member member{
         xbase::ALLTRIM(fieldText(members, "NR")), xbase::ALLTRIM(fieldText(members, "NAME")),
         xbase::ALLTRIM(fieldText(members, "DOK")), xbase::ALLTRIM(fieldText(members, "BEMERKUNG"))};
     applyMember(file, member, form);
-    setFormText(QSO_BEM_VAR, form.remarks);
-    setFormText(QSO_SPEZIAL_VAR, form.special);
-    if (!form.dig.empty()) setFormText(QSO_DIG_VAR, form.dig);
+    setText(QSO_BEM_VAR, form.remarks);
+    setText(QSO_SPEZIAL_VAR, form.special);
+    if (!form.dig.empty()) setText(QSO_DIG_VAR, form.dig);
     for (int i = 0; i < 15; ++i)
       if (!form.awards[i].empty()) putAward(i + 1, form.awards[i]);
-    if (on(file.copyName)) setFormText(QSO_NAME_VAR, member.name);
+    if (on(file.copyName)) setText(QSO_NAME_VAR, member.name);
     if (on(file.copyDok)) {
-      setFormText(QSO_DOK_VAR, member.dok);
+      setText(QSO_DOK_VAR, member.dok);
       DOK_SRCH();
     }
     if (on(file.tone)) gui::messageBeep(settings::definitions().DEF_SRCHSOUND);

@@ -12,6 +12,8 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_grid.h"
+#include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "settings/settings.h"
 
@@ -20,12 +22,6 @@ namespace {
 
 using xbase::Symbol;
 using xbase::Value;
-
-constexpr MatrixKind kKinds[] = {
-    {2, "DXCC", "DXCC"},     {6, "WPX", "WPX"},   {10, "WAE", "WAE"}, {3, "WAZ", "WAZ"},
-    {8, "CALL", "CALLSIGN"}, {7, "IOTA", "IOTA"}, {4, "DOK", "DOK"},  {5, "LOC", "LOCATOR"},
-    {9, "SQR", "SQR"},       {13, "WAS", "WAS"},
-};
 
 constexpr int kCallKeyWidth = 10;
 constexpr int kDokWidth = 12;
@@ -53,16 +49,6 @@ std::optional<SavedPlace> savedCellListPlace() {
 }
 
 }  // namespace
-
-std::span<const MatrixKind> matrixKinds() {
-  return kKinds;
-}
-
-const MatrixKind* matrixKind(std::uint32_t kind) {
-  for (const MatrixKind& k : kKinds)
-    if (k.kind == kind) return &k;
-  return nullptr;
-}
 
 bool fillMatrixRow(const xbase::Array& rows, std::string_view label, std::string_view mask) {
   for (const Value& row : rows.items()) {
@@ -93,31 +79,17 @@ std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
   return {};
 }
 
-namespace {
-grid::Grid* firstGrid(const gui::Window& window) {
-  for (gui::Window* child : window.ownedWindows()) {
-    if (!child->isChild()) continue;
-    if (auto* g = dynamic_cast<grid::Grid*>(child)) return g;
-    if (grid::Grid* g = firstGrid(*child)) return g;
-  }
-  return nullptr;
-}
-}  // namespace
-
-grid::Grid* TABQSOIN::matrixGrid() const {
-  return firstGrid(*this);
-}
-
 void TABQSOIN::fillRow(std::string_view label) {
   if (!fillMatrixRow(MATRIXROWS, label, BANDSTATUS)) return;
-  if (grid::Grid* g = matrixGrid()) {
+  if (auto* g = dynamic_cast<grid::Grid*>(matrixGrid())) {
     g->refresh();
     g->invalidate();
   }
 }
 
 void TABQSOIN::fillRowOfKind(std::uint32_t kind) {
-  if (const MatrixKind* k = matrixKind(kind)) fillRow(k->label);
+  for (const MatrixKind& k : matrixKinds())
+    if (k.code == int(kind)) return fillRow(k.caption);
 }
 
 void TABQSOIN::FILL_WRKD_DXCC() {
@@ -159,7 +131,7 @@ std::uint8_t TABQSOIN::PUT_NBAND(std::uint8_t band) {
 void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::optional<SavedPlace> place = savedCellListPlace();
   auto* cellEvent = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
-  grid::Grid* grid = matrixGrid();
+  auto* grid = dynamic_cast<grid::Grid*>(matrixGrid());
   if (cellEvent == nullptr || grid == nullptr || cellEvent->control.asObject() != grid) return;
 
   const std::size_t row = grid->currentRecord();
@@ -185,16 +157,16 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const Value bandNumber = infoAt(0, column);
   const Value bandName = infoAt(1, column);
   const std::string fieldName = infoAt(2, row).isString() ? infoAt(2, row).asString() : "";
-  const std::string mode = formText(QSO_MODE_VAR);
+  const std::string mode = textOf(QSO_MODE_VAR);
 
-  MatrixForm form{entryText("GETDXCCVAR"),
-                  formText(QSO_USSTATE_VAR),
-                  entryText("GETWPXVAR"),
-                  entryText("GETWAZVAR"),
+  MatrixForm form{windowText(entryWindow(), "GETDXCCVAR"),
+                  textOf(QSO_USSTATE_VAR),
+                  windowText(entryWindow(), "GETWPXVAR"),
+                  windowText(entryWindow(), "GETWAZVAR"),
                   O_CALL,
-                  formText(QSO_IOTA_VAR),
-                  formText(QSO_DOK_VAR),
-                  formText(QSO_LOCATOR_VAR)};
+                  textOf(QSO_IOTA_VAR),
+                  textOf(QSO_DOK_VAR),
+                  textOf(QSO_LOCATOR_VAR)};
   const std::string key = cellListKey(fieldName, form);
 
   gui::Window* window = entryWindow();

@@ -79,7 +79,8 @@ TEST_F(CallCheckTest, CancelledPrefixChoiceBlanksTheEntity) {
   leave(page, "DL1ABC");
   ASSERT_EQ(host().info["DXCC"], "DL   ");
   // No part decides and the choice gives nothing: the previous DXCC must not stay.
-  leave(page, "F/DL1ABC/XYZ");
+  driver_.expectDialog(xbase::Symbol("DLGPREFIX"), gui::test::Driver::postClose());
+  driver_.run([&] { leave(page, "F/DL1ABC/XYZ"); });
   EXPECT_EQ(host().info["DXCC"], "     ");
   EXPECT_EQ(page.QSO_POINTS, 0);
 }

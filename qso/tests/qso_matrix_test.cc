@@ -44,8 +44,7 @@ class Matrix : public EngineTest {
                      Value(xbase::Array{Value(), Value("80m"), Value("40m"), Value("20m")}),
                      Value(xbase::Array{Value("DXCC"), Value("CALLSIGN"), Value("DOK")})};
     grid_ = findGrid();
-    if (grid_ == nullptr)
-      grid_ = gui::create<grid::Grid>(page_.get(), 100, gui::Rect{0, 0, 400, 120}).get();
+    ASSERT_NE(grid_, nullptr);
     const xbase::Array fields{Value(xbase::Array{Value("LABEL"), Value("C"), Value(6), Value(0)}),
                               Value(xbase::Array{Value(" 80m"), Value("C"), Value(1), Value(0)}),
                               Value(xbase::Array{Value(" 40m"), Value("C"), Value(1), Value(0)}),
