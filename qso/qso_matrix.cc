@@ -1,6 +1,7 @@
 #include "qso/qso_matrix.h"
 
-#include "framework/award_titles.h"
+#include "browse/matrix_colour_dialog.h"
+#include "browse/matrix_colours.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "platform/grid/edit_control.h"
@@ -185,16 +186,8 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
 }
 
 void TABQSOIN::BRWQSLMATRIXCOLOR() {
-  const Value dialog = xbase::createInstance(Symbol("K_BRWMATRIXCOLOR"), {Value::checked(*this)});
-  if (dialog.isObject()) {
-    xbase::Object& d = *dialog.asObject();
-    xbase::set(d, Symbol("SETINI"), Value(framework::activeConfigurationFile(".bro")));
-    xbase::set(d, Symbol("SETSECTION"), Value("BrowserQslMatrix"));
-    xbase::set(d, Symbol("SETWINDOW"), Value::checked(*this));
-    xbase::send(d, Symbol("READINI"));
-    xbase::send(d, Symbol("Show"));
-  }
-  if (gui::Window* window = entryWindow()) xbase::send(*window, Symbol("REFRESHQSOIN"));
+  browse::OPENBRWMATRIXCOLOR(*this, browse::kQslMatrixSection);
+  if (gui::Window* window = entryWindow()) xbase::sendIfPresent(*window, Symbol("REFRESHQSOIN"));
 }
 
 }  // namespace qso

@@ -113,7 +113,7 @@ xbase::Symbol frozenColumnGlobal(std::string_view section) {
 GridColors browserColors(const std::function<std::string(std::string_view key)>& read) {
   GridColors colors{};
   for (int i = 0; i < kGridColorCount; ++i) {
-    std::optional<xbase::Rgb> parsed = xbase::parseColorLiteral(read(kColorKeys[i]));
+    std::optional<xbase::Rgb> parsed = xbase::parseColorSetting(read(kColorKeys[i]));
     const ColorDefault& d = kColorDefaults[i];
     colors[i] = parsed ? *parsed : d.from < 0 ? d.fixed : colors[d.from];
   }

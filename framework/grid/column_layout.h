@@ -72,8 +72,9 @@ std::string layoutFileName();
 // empty list; nothing is reported.
 ColumnList CREATEBBROWSERINI(std::string_view layoutFile, std::string_view section);
 
-// The twelve colours of `section`. A key that is missing, empty or not three integers 0-255 in
-// braces takes its default: near-black or white, or the colour it falls back to.
+// The twelve colours of `section`. A key that is missing, empty or not three whole numbers in
+// braces takes its default: near-black or white, or the colour it falls back to; a number above
+// 255 reads as 255.
 GridColors GETBROWSERCOLOR(INIFILE& file, std::string_view section);
 // The same over any reader of the section's values.
 GridColors browserColors(const std::function<std::string(std::string_view key)>& read);

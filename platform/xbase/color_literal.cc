@@ -1,11 +1,13 @@
 #include "platform/xbase/color_literal.h"
 
+#include <algorithm>
+
 namespace xbase {
 namespace {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  Reader(std::string_view text, bool clamp) : text_(text), clamp_(clamp) {}
 
   void skipBlanks() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
@@ -17,15 +19,18 @@ class Reader {
     ++pos_;
     return true;
   }
-  // Skips blanks, then reads digits worth 0-255.
+  // Skips blanks, then reads digits worth 0-255 (more: 255 when clamping, else nothing).
   std::optional<int> component() {
     skipBlanks();
     std::size_t start = pos_;
     int value = 0;
     while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
       value = value * 10 + (text_[pos_++] - '0');
-      if (value > 255) return std::nullopt;
+      if (value <= 255) continue;
+      if (!clamp_) return std::nullopt;
+      value = 256;  // stays above 255 however many digits follow
     }
+    value = std::min(value, 255);
     if (pos_ == start) return std::nullopt;
     return value;
   }
@@ -37,12 +42,11 @@ class Reader {
  private:
   std::string_view text_;
   std::size_t pos_ = 0;  // next character to read
+  bool clamp_;           // components above 255 read as 255
 };
 
-}  // namespace
-
-std::optional<Rgb> parseColorLiteral(std::string_view text) {
-  Reader r(text);
+std::optional<Rgb> parse(std::string_view text, bool clamp) {
+  Reader r(text, clamp);
   if (!r.take("{")) return std::nullopt;
   int parts[3];
   for (int i = 0; i < 3; ++i) {
@@ -53,6 +57,16 @@ std::optional<Rgb> parseColorLiteral(std::string_view text) {
   }
   if (!r.take("}") || !r.atEnd()) return std::nullopt;
   return Rgb{parts[0], parts[1], parts[2]};
+}
+
+}  // namespace
+
+std::optional<Rgb> parseColorLiteral(std::string_view text) {
+  return parse(text, false);
+}
+
+std::optional<Rgb> parseColorSetting(std::string_view text) {
+  return parse(text, true);
 }
 
 }  // namespace xbase

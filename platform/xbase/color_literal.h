@@ -18,5 +18,8 @@ struct Rgb {
 // ";" or ",", with blanks (spaces, tabs) allowed around every part. Anything else gives nullopt;
 // the text is never evaluated as an expression.
 std::optional<Rgb> parseColorLiteral(std::string_view text);
+// The same, except that a component above 255 reads as 255: how colour settings are read, so a
+// hand-edited value too large for its channel still gives the strongest colour it asks for.
+std::optional<Rgb> parseColorSetting(std::string_view text);
 
 }  // namespace xbase

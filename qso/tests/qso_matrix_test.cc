@@ -2,6 +2,7 @@
 // and the double click that opens that list (a recording stand-in) or closes the one open.
 #include "qso/qso_matrix.h"
 
+#include "browse/colour_classes.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "platform/grid/array_server.h"
@@ -29,6 +30,7 @@ class Matrix : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    browse::registerBrowseColourClasses();
     CellList::log().clear();
     xbase::defineClass<CellList>("QSLMATRIXSELECT")
         .inherits("WINDOW")
@@ -125,6 +127,12 @@ TEST_F(Matrix, DoubleClickOpensTheContactsOfAWorkedOrConfirmedCell) {
   EXPECT_EQ(CellList::log().size(), 1u);
   doubleClick(3, 3);  // "W"
   EXPECT_EQ(CellList::log().size(), 2u);
+}
+
+TEST_F(Matrix, ColourCommandOpensTheDialogThenRebuildsTheMatrix) {
+  driver_.expectDialog(Symbol("K_BRWMATRIXCOLOR"), gui::test::Driver::postClose());
+  driver_.run([&] { xbase::send(*page_, Symbol("_BRWQSLMATRIXCOLOR")); });
+  EXPECT_EQ(window_->calls, (std::vector<std::string>{"REFRESHQSOIN"}));
 }
 
 }  // namespace

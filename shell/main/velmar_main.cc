@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "browse/colour_classes.h"
 #include "framework/resources.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   screen.setImageResolver(
       [](const std::string& name) { return framework::resourceImagePath(name); });
   shell::registerProgramClasses();
+  browse::registerBrowseColourClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
   ipc::EventLoopLink conversations;

@@ -155,9 +155,10 @@ TEST_F(LayoutTest, ColoursFallBackAlongTheirChain) {
   EXPECT_EQ(a[kSelCellText], (Rgb{1, 2, 3}));
   EXPECT_EQ(a[kGotQslBack], (Rgb{9, 8, 7}));
   EXPECT_EQ(a[kNoQslText], (Rgb{1, 1, 1}));
-  // A value that is not three integers 0-255 is as good as missing: nothing is evaluated.
-  EXPECT_EQ(b[kCursorBack], (Rgb{255, 255, 255}));
-  EXPECT_EQ(b[kSelCellBack], (Rgb{255, 255, 255}));
+  // A value that is not three whole numbers is as good as missing: nothing is evaluated; a
+  // number above 255 is taken as 255.
+  EXPECT_EQ(b[kCursorBack], (Rgb{255, 0, 0}));
+  EXPECT_EQ(b[kSelCellBack], (Rgb{255, 0, 0}));
   EXPECT_EQ(b[kFreezeText], (Rgb{1, 1, 1}));
   EXPECT_EQ(b[kNormalText], (Rgb{1, 1, 1}));
 }

@@ -28,5 +28,12 @@ TEST(ColorLiteral, RefusesEverythingElse) {
     EXPECT_EQ(parseColorLiteral(text), std::nullopt) << text;
 }
 
+TEST(ColorLiteral, SettingsClampLargeComponentsAndRefuseTheRest) {
+  EXPECT_EQ(parseColorSetting("{ 300; 0;99999999999 }"), (Rgb{255, 0, 255}));
+  EXPECT_EQ(parseColorSetting("{ 255,242,204 }"), (Rgb{255, 242, 204}));
+  for (const char* text : {"", "{-1;2;3}", "{1;2}", "{ 1;2;GETENV('X') }", "{1.0;2;3}"})
+    EXPECT_EQ(parseColorSetting(text), std::nullopt) << text;
+}
+
 }  // namespace
 }  // namespace xbase
