@@ -77,10 +77,10 @@ void TABQSOIN::CALL_CHECK(bool changed) {
         setText(QSO_LOCATOR_VAR, std::string(6, ' '));
         setText(QSO_QSLMGR_VAR, std::string(8, ' '));
       }
-      assignIfPresent(window, "PUTWAZVAR", Value("  "));
-      assignIfPresent(window, "PUTCNVAR", Value("  "));
-      assignIfPresent(window, "PUTQSLTYPEVAR", Value(" "));
-      assignIfPresent(window, "PUTLOTWVAR", Value(""));
+      putEntry("PUTWAZVAR", "  ");
+      putEntry("PUTCNVAR", "  ");
+      putEntry("PUTQSLTYPEVAR", " ");
+      putEntry("PUTLOTWVAR", "");
       setText(QSO_USSTATE_VAR, "");
       setText(QSO_USCOUNTY_VAR, "");
       const std::pair<int, bool> rows[] = {{8, d.DEF_SCALL}, {4, d.DEF_SDOK}, {5, d.DEF_SLOC},
@@ -109,8 +109,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     O_CALL = parts.call;
     SUFFIX_CALL = parts.suffix;
     if (choice.askUser) {
-      const Value chosen = callIfPresent(this, "GETPREFIX");
-      choice.key = chosen.isString() ? chosen.asString() : std::string();
+      choice.key = GETPREFIX();
       if (choice.key.empty())
         choice.nvalid = 0;
       else if (choice.key == PREFIX_CALL)
@@ -122,7 +121,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     }
     key = choice.key;
     if (choice.nvalid) NVALID_CALL = static_cast<std::uint8_t>(choice.nvalid);
-    assignIfPresent(window, "PUTWPXVAR", Value(radio::FND_WPX(choice.wpxFromCall ? O_CALL : key)));
+    putEntry("PUTWPXVAR", radio::FND_WPX(choice.wpxFromCall ? O_CALL : key));
     FND_PREFIX(key, false, 1);
     if (inProgramFolder("qslimage.dbf")) {
       const std::string image = xbase::STRTRAN(CSAVECALL, "/", "-");
@@ -136,15 +135,15 @@ void TABQSOIN::CALL_CHECK(bool changed) {
 
   if (ANALYSE_CALL && d.DEF_SRZ) {
     if (!postponed) {
-      callIfPresent(this, "CALL_SUCH");
+      CALL_SUCH();
     } else {
       std::string scope = xbase::PADR(O_CALL, 10);
-      if (d.DEF_PREVQSO) scope += windowText(window, "GETDXCCVAR");
+      if (d.DEF_PREVQSO) scope += entryText("GETDXCCVAR");
       callIfPresent(PREVQSO_PAGE, "SETSCOPE", {scope});
     }
   }
   setPostponed(false);
-  callIfPresent(this, "DOK_SRCH");
+  DOK_SRCH();
   if (inProgramFolder("IOTA.DBF")) IOTA_SRCH();
 
   const std::string locator = textOf(QSO_LOCATOR_VAR);
@@ -155,8 +154,8 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     bool shown, beep;
   } kinds[] = {{4, textOf(QSO_DOK_VAR), 12, d.DEF_SDOK, d.DEF_BDOK},
                {8, xbase::PADR(O_CALL, 10), 10, d.DEF_SCALL, d.DEF_BCALL},
-               {6, windowText(window, "GETWPXVAR"), 5, d.DEF_SWPX, d.DEF_BWPX},
-               {10, windowText(window, "GETWAEVAR"), 5, d.DEF_SWAE, d.DEF_BWAE},
+               {6, entryText("GETWPXVAR"), 5, d.DEF_SWPX, d.DEF_BWPX},
+               {10, entryText("GETWAEVAR"), 5, d.DEF_SWAE, d.DEF_BWAE},
                {7, textOf(QSO_IOTA_VAR), 5, d.DEF_SIOTA, d.DEF_BIOTA},
                {5, locator, 6, d.DEF_SLOC, d.DEF_BLOC},
                {9, locator, 6, d.DEF_SSQR, d.DEF_BSQR},
@@ -177,7 +176,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
   xbase::Object* callbook = tabPage(window, 4);
   if (changed && !d.DEF_CD_NOT_USED) callIfPresent(callbook, "CD_SRCH", {xbase::RTRIM(O_CALL)});
   if (d.DEF_SDIG && ANALYSE_CALL) callIfPresent(callbook, "GET_DIG", {xbase::PADR(O_CALL, 7)});
-  if (changed) callIfPresent(this, "SRCH_MGD");
+  if (changed) SRCH_MGD();
 }
 
 }  // namespace qso

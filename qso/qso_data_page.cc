@@ -39,10 +39,10 @@ TABQSOIN::TABQSOIN(gui::Window* owner, int /*id*/, table::DbServer* server, xbas
   QSO_EZEIT_VAR = windowEdit(window, "GETEZEITVAR");
   radio::velBands().CLEARBANDWORKEDALL();
   if (d.DEF_TX_ANT_SEL) {
-    callIfPresent(this, "FILLANTARR");
-    callIfPresent(this, "FILLTXARR");
+    FILLANTARR();
+    FILLTXARR();
   } else {
-    callIfPresent(this, "FILLRIGARR");
+    FILLRIGARR();
   }
   LA_SERVER = std::make_shared<data::LA>();
   LAZ_SERVER = std::make_shared<data::LAZ>();
@@ -71,11 +71,6 @@ TABQSOIN::~TABQSOIN() = default;
 xbase::Symbol TABQSOIN::className() const {
   static const xbase::Symbol name("TABQSOIN");
   return name;
-}
-
-gui::Window* TABQSOIN::entryWindow() const {
-  if (gui::Window* w = form()) return w;
-  return owner();
 }
 
 void TABQSOIN::PUT_CALLOBJ(const xbase::Array& controls) {

@@ -118,11 +118,6 @@ class TABQSOIN : public framework::TABWINDOW {
   // Looks `value` of kind `code` up in the log and fills its row; beeps on a new one.
   void FIND_DDLZ(const std::string& value, int code, bool beep);
 
-  // The QSO entry window the page lies in (its form), else the owner; null when none.
-  gui::Window* entryWindow() const;
-  // The grid BBRWQSOIN.
-  gui::Window* matrixGrid() const;
-
   // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
   // Band scan (qso_log_scan.cc). CAPTINIT resets BANDSTATUS to "N" on the search bands;
   // SCAN_LOGFILE raises its letters for `key` on the order QSO_DB has selected, then fills the
@@ -170,13 +165,21 @@ class TABQSOIN : public framework::TABWINDOW {
   gui::Edit* GET_OCALLSIGN() const { return QSO_CALL_VAR; }
   gui::Edit* GET_OQRG() const { return QSO_QRG_VAR; }
 
- private:
+ public:
+  // The QSO entry window the page lies in (its form), else the owner; null when none.
+  gui::Window* entryWindow() const;
+  // A text the entry window gives by name (GETDXCCVAR ...); "" without the window or the name.
+  std::string entryText(const char* reader) const;
   // Sets a display of the entry window by name (PUTLANDVAR ...).
   void putEntry(const char* writer, const std::string& text) const;
   // Award field `n` (1..15) of the award-fields page, the window's tenth page.
   std::string awardText(int n) const;
   void putAward(int n, const std::string& text) const;
   std::string flagFormValue(int slot) const;
+  // The grid BBRWQSOIN.
+  grid::Grid* matrixGrid() const;
+
+ private:
   void fillRow(std::string_view label);
   void fillRowOfKind(std::uint32_t kind);
   void scopePreviousQsos(const std::string& key, bool toLast);

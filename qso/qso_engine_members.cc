@@ -16,6 +16,29 @@ constexpr int kAwardPage = 10;
 
 }  // namespace
 
+gui::Window* TABQSOIN::entryWindow() const {
+  if (gui::Window* w = form()) return w;
+  return owner();
+}
+
+namespace {
+// A text read by name, through a method or an access, whichever the receiver offers.
+std::string textByName(xbase::Object* receiver, const std::string& reader) {
+  if (receiver == nullptr) return {};
+  const Symbol name(reader);
+  Value v;
+  if (xbase::hasMethod(*receiver, name))
+    v = xbase::send(*receiver, name);
+  else if (xbase::hasAccess(*receiver, name))
+    v = xbase::get(*receiver, name);
+  return v.isString() ? v.asString() : std::string();
+}
+}  // namespace
+
+std::string TABQSOIN::entryText(const char* reader) const {
+  return textByName(entryWindow(), reader);
+}
+
 void TABQSOIN::putEntry(const char* writer, const std::string& text) const {
   gui::Window* window = entryWindow();
   if (window == nullptr) return;
@@ -27,9 +50,7 @@ void TABQSOIN::putEntry(const char* writer, const std::string& text) const {
 }
 
 std::string TABQSOIN::awardText(int n) const {
-  const Value v = readIfPresent(tabPage(entryWindow(), kAwardPage),
-                                ("GETAWARD" + std::to_string(n) + "VAR").c_str());
-  return v.isString() ? v.asString() : std::string();
+  return textByName(tabPage(entryWindow(), kAwardPage), "GETAWARD" + std::to_string(n) + "VAR");
 }
 
 void TABQSOIN::putAward(int n, const std::string& text) const {

@@ -11,6 +11,7 @@
 #include "qso/qso_data_page.h"
 #include "qso/qso_entity_texts.h"
 #include "qso/qso_page_helpers.h"
+#include "qso/qso_prev_search.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
 #include "radio/prefix.h"
@@ -30,11 +31,6 @@ std::string fieldText(table::DbServer& s, const char* name) {
 xbase::Date fieldDate(table::DbServer& s, const char* name) {
   const Value v = s.fieldGet(Value(name));
   return v.isDate() ? v.asDate() : xbase::Date();
-}
-
-double globalNumber(const char* name) {
-  const Value v = framework::GETGLOBAL(Symbol(name));
-  return v.isNumber() ? v.asNumber() : 0;
 }
 
 const xbase::Date kUssrEnd = xbase::Date::fromYmd(1994, 1, 1);
@@ -57,9 +53,7 @@ bool TABQSOIN::DBL_DXCC(const std::string& ref) {
 void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*caller*/) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   gui::Window* window = entryWindow();
-  auto show = [window](const char* name, const std::string& text) {
-    assignIfPresent(window, name, Value(text));
-  };
+  auto show = [this](const char* name, const std::string& text) { putEntry(name, text); };
   const std::string dateText = textOf(QSO_DATUM_VAR);
   const xbase::Date date = xbase::CTOD(dateText);
   const bool blankKey = xbase::ALLTRIM(lookupKey).empty();
@@ -67,7 +61,7 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
   // A callsign with an entity of its own; a blank key would match a blank entry.
   if (!blankKey) {
     if (std::optional<std::string> dxcc = radio::FND_SPECIALCALL(lookupKey)) {
-      callIfPresent(this, "FND_DXCC", {xbase::PADR(*dxcc, 5)});
+      FND_DXCC(xbase::PADR(*dxcc, 5));
       callIfPresent(window, "SETSELMAPS", {1});
       return;
     }
@@ -87,10 +81,8 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
     show("PUTITUVAR", "  ");
     show("PUTDXCCVAR", "     ");
     show("PUTWAEVAR", "     ");
-    callIfPresent(window, "PUTQRBVAR", {"     "});
-    show("PUTBEAMVAR", beamText(0, 0));
     show("PUTTIMEVAR", "     ");
-    QSO_POINTS = 0;
+    showDistanceBeam(distanceBeamTexts(0, 0));
     if (d.DEF_SDXC) CLR_WORKED(2, " ");
     if (d.DEF_SWAZ) CLR_WORKED(3, " ");
     if (d.DEF_SWAE) CLR_WORKED(10, " ");
@@ -162,11 +154,9 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
       show("PUTDOKVAR", fieldText(la, "OBLASTNAME"));
     }
     wae = fieldText(la, "WAE");
-    if (!framework::GETGLOBAL(Symbol("GLLOC_CALCU")).isLogic() ||
-        !framework::GETGLOBAL(Symbol("GLLOC_CALCU")).asLogic()) {
-      framework::SETGLOBAL(Symbol("GNDXLAENGE"), numberOf(fieldText(la, "LAENGE")));
-      framework::SETGLOBAL(Symbol("GNDXBREITE"), numberOf(fieldText(la, "BREITE")));
-    }
+    const Value computed = framework::GETGLOBAL(Symbol("GLLOC_CALCU"));
+    if (!computed.isLogic() || !computed.asLogic())
+      setPartnerPosition(numberOf(fieldText(la, "LAENGE")), numberOf(fieldText(la, "BREITE")));
   }
   show("PUTLANDVAR", country);
   show("PUTCNVAR", continent);
@@ -176,44 +166,22 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
   zone = zoneText(zone);
   show("PUTWAZVAR", zone);
 
-  double distance = 0, heading = 0;
   // Without a record for the date the position would be the previous station's.
-  if (valid) {
-    double lon = globalNumber("GNDXLAENGE"), lat = globalNumber("GNDXBREITE");
-    if (lon != 0 || lat != 0) {
-      const std::string locator = textOf(QSO_LOCATOR_VAR);
-      if (!xbase::ALLTRIM(locator).empty()) {
-        radio::CALC_LOC(locator, lon, lat);
-        framework::SETGLOBAL(Symbol("GNDXLAENGE"), lon);
-        framework::SETGLOBAL(Symbol("GNDXBREITE"), lat);
-      }
-      radio::CALC_QTH(locator, lon, lat, distance, heading, false, "");
-    }
+  double lon = valid ? partnerLongitude() : 0, lat = valid ? partnerLatitude() : 0;
+  const std::string locator = textOf(QSO_LOCATOR_VAR);
+  if ((lon != 0 || lat != 0) && !xbase::ALLTRIM(locator).empty()) {
+    radio::CALC_LOC(locator, lon, lat);
+    setPartnerPosition(lon, lat);
   }
-  callIfPresent(window, "PUTQRBVAR", {distanceText(distance, heading)});
-  QSO_POINTS = static_cast<int>(std::lround(distance));
-  show("PUTBEAMVAR", beamText(distance, heading));
-
-  if (d.DEF_SDXC && dxcc != "     ")
-    FIND_DDLZ(dxcc, 2, d.DEF_BDXC);
-  else
-    CLR_WORKED(2, " ");
-  if (d.DEF_SWAZ && zone != "  ")
-    FIND_DDLZ(zone, 3, d.DEF_BWAZ);
-  else
-    CLR_WORKED(3, " ");
-  if (d.DEF_SWAE && wae != "     ")
-    FIND_DDLZ(wae, 10, d.DEF_BWAE);
-  else
-    CLR_WORKED(10, " ");
+  showEntityDistance(lon, lat, locator, "");
+  lookUpEntityRows(true);
   callIfPresent(window, "SETSELMAPS", {1});
 }
 
 void TABQSOIN::IOTA_SRCH() {
-  gui::Window* window = entryWindow();
   const std::string iota = textOf(QSO_IOTA_VAR);
   if (xbase::RIGHT(iota, 3) == "   ") {
-    assignIfPresent(window, "PUTIOTANAMEVAR", Value(""));
+    putEntry("PUTIOTANAMEVAR", "");
     return;
   }
   data::IOTA table;
@@ -223,7 +191,7 @@ void TABQSOIN::IOTA_SRCH() {
     framework::SETGLOBAL(Symbol("GNIOTABREITE"), numberOf(fieldText(table, "LA1")));
     framework::SETGLOBAL(Symbol("GNIOTALAENGE"), numberOf(fieldText(table, "LO1")));
   }
-  assignIfPresent(window, "PUTIOTANAMEVAR", Value(name));
+  putEntry("PUTIOTANAMEVAR", name);
   table.close();
 }
 

@@ -1,7 +1,5 @@
 #include "qso/qso_entity_texts.h"
 
-#include <cmath>
-
 #include "platform/xbase/strings.h"
 
 namespace qso {
@@ -17,26 +15,6 @@ bool validOnDate(xbase::Date from, xbase::Date until, xbase::Date date) {
 std::string zoneText(std::string_view zone) {
   if (zone.size() == 2 && zone != "  " && zone[1] == ' ') return std::string("0") + zone[0];
   return std::string(zone);
-}
-
-namespace {
-
-bool noPosition(double distance, double heading) {
-  return distance == 0 && heading == 0;
-}
-
-}  // namespace
-
-std::string beamText(double distance, double heading) {
-  if (noPosition(distance, heading)) return "   °(   )";
-  const long h = std::lround(heading);
-  const long back = h > 180 ? h - 180 : h + 180;
-  return xbase::PADL(std::to_string(h), 3) + "°(" + xbase::PADL(std::to_string(back), 3) + ")";
-}
-
-std::string distanceText(double distance, double heading) {
-  if (noPosition(distance, heading)) return "     ";
-  return xbase::PADL(std::to_string(std::lround(distance)), 5);
 }
 
 std::optional<std::string> iotaFromCountryName(std::string_view land, std::string_view continent) {

@@ -20,10 +20,6 @@ bool validOnDate(xbase::Date from, xbase::Date until, xbase::Date date);
 
 // A zone stored left-aligned ("5 ") as "05"; other texts unchanged.
 std::string zoneText(std::string_view zone);
-// "HHH°(LLL)": heading and long path, each rounded and right-aligned in 3; blanks for no position.
-std::string beamText(double distance, double heading);
-// The distance in whole km right-aligned in 5; blanks for no position.
-std::string distanceText(double distance, double heading);
 // The IOTA reference ("EU005") a country name ends with ("... EU-005"), when its continent is
 // `continent`.
 std::optional<std::string> iotaFromCountryName(std::string_view land, std::string_view continent);

@@ -11,6 +11,7 @@
 #include "platform/os/sound.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_matrix.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -40,13 +41,32 @@ std::shared_ptr<grid::ColorCondition> condition(std::string text, gui::Color fg,
 
 }  // namespace
 
-std::vector<MatrixKind> matrixKinds() {
+bool matrixKindShown(std::uint32_t kind) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  return {{2, "DXCC", "DXCC", d.DEF_SDXC},      {6, "WPX", "WPX", d.DEF_SWPX},
-          {10, "WAE", "WAE", d.DEF_SWAE},       {3, "WAZ", "WAZ", d.DEF_SWAZ},
-          {8, "CALL", "CALLSIGN", d.DEF_SCALL}, {7, "IOTA", "IOTA", d.DEF_SIOTA},
-          {4, "DOK", "DOK", d.DEF_SDOK},        {5, "LOC", "LOCATOR", d.DEF_SLOC},
-          {9, "SQR", "SQR", d.DEF_SSQR},        {13, "WAS", "WAS", d.DEF_SWAS}};
+  switch (kind) {
+    case 2:
+      return d.DEF_SDXC;
+    case 6:
+      return d.DEF_SWPX;
+    case 10:
+      return d.DEF_SWAE;
+    case 3:
+      return d.DEF_SWAZ;
+    case 8:
+      return d.DEF_SCALL;
+    case 7:
+      return d.DEF_SIOTA;
+    case 4:
+      return d.DEF_SDOK;
+    case 5:
+      return d.DEF_SLOC;
+    case 9:
+      return d.DEF_SSQR;
+    case 13:
+      return d.DEF_SWAS;
+    default:
+      return false;
+  }
 }
 
 std::string matrixKey(int code, std::string_view value, std::string_view dxccField) {
@@ -70,10 +90,6 @@ std::string matrixKey(int code, std::string_view value, std::string_view dxccFie
     default:
       return std::string(value);
   }
-}
-
-gui::Window* TABQSOIN::matrixGrid() const {
-  return layout().control(100);
 }
 
 void TABQSOIN::CREATE_QSOINBRW() {
@@ -102,15 +118,15 @@ void TABQSOIN::CREATE_QSOINBRW() {
   int rowCaptionWidth = 0;
   std::size_t slot = 0;
   for (const MatrixKind& kind : matrixKinds()) {
-    if (!kind.shown) continue;
+    if (!matrixKindShown(kind.kind)) continue;
     const Array row(MATRIXFIELDS.size());
-    row.at(1) = kind.caption;
+    row.at(1) = std::string(kind.label);
     for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = " ";
     MATRIXROWS.add(row);
-    kindNames.at(++slot) = kind.name;
-    rowCaptionWidth = std::max(rowCaptionWidth, grid::sizeText(kind.caption, cellFont).width);
+    kindNames.at(++slot) = std::string(kind.fieldName);
+    rowCaptionWidth = std::max(rowCaptionWidth, grid::sizeText(kind.label, cellFont).width);
   }
-  auto* g = dynamic_cast<grid::Grid*>(matrixGrid());
+  auto* g = matrixGrid();
   if (!g) return;
   auto server = std::make_shared<grid::ArrayServer>(MATRIXROWS, MATRIXFIELDS);
   g->setCaptionHeight(captionWidth + 5);
@@ -150,28 +166,26 @@ void TABQSOIN::CREATE_QSOINBRW() {
 }
 
 void TABQSOIN::CLR_WORKED(int code, const std::string& letter) {
-  const std::vector<MatrixKind> kinds = matrixKinds();
-  const auto kind = std::find_if(kinds.begin(), kinds.end(),
-                                 [code](const MatrixKind& k) { return k.code == code; });
-  if (kind == kinds.end() || !kind->shown) return;
+  const MatrixKind* kind = code > 0 ? matrixKind(static_cast<std::uint32_t>(code)) : nullptr;
+  if (!kind || !matrixKindShown(kind->kind)) return;
   for (const Value& v : MATRIXROWS.items()) {
-    if (!v.isArray() || v.asArray().at(1).asString() != kind->caption) continue;
+    if (!v.isArray() || v.asArray().at(1).asString() != kind->label) continue;
     const Array& row = v.asArray();
     for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = letter;
   }
-  if (auto* g = dynamic_cast<grid::Grid*>(matrixGrid())) {
+  if (auto* g = matrixGrid()) {
     g->refresh();
     g->invalidate();
   }
 }
 
 void TABQSOIN::FIND_DDLZ(const std::string& value, int code, bool beep) {
-  callIfPresent(this, "CAPTINIT");
+  CAPTINIT();
   if ((code == 6 || code == 7) && value == "     ") {
     CLR_WORKED(code, " ");
     return;
   }
-  const std::string key = matrixKey(code, value, windowText(entryWindow(), "GETDXCCVAR"));
+  const std::string key = matrixKey(code, value, entryText("GETDXCCVAR"));
   std::string partner;
   if (code == 2) {
     for (const Value& pair : ADDDXCCLIST.items())
@@ -190,8 +204,8 @@ void TABQSOIN::FIND_DDLZ(const std::string& value, int code, bool beep) {
   }
   CLR_WORKED(code, "N");
   if (found) {
-    callIfPresent(this, "SCAN_LOGFILE", {code, key});
-    if (!partner.empty()) callIfPresent(this, "SCAN_LOGFILE", {code, xbase::PADR(partner, 5)});
+    SCAN_LOGFILE(static_cast<std::uint32_t>(code), key);
+    if (!partner.empty()) SCAN_LOGFILE(static_cast<std::uint32_t>(code), xbase::PADR(partner, 5));
   } else if (beep) {
     os::messageBeep(settings::definitions().DEF_SRCHSOUND);
   }

@@ -1,22 +1,15 @@
-// The award kinds of the worked/confirmed grid: codes (also the numbers of the log orders keyed by
-// the kind's value), captions, kind names and the value each seeks.
+// The rows of the worked/confirmed grid that the settings show, and the value each kind seeks in
+// the log order of its number.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace qso {
 
-struct MatrixKind {
-  int code;
-  const char* caption;  // row caption
-  const char* name;     // kind name of the cell list
-  bool shown;           // show setting
-};
-
-// The kinds in row order with their show settings of the moment.
-std::vector<MatrixKind> matrixKinds();
+// Whether the row of kind `kind` is shown (its search setting); false for a number no row has.
+bool matrixKindShown(std::uint32_t kind);
 
 // The value of kind `code` as the log order holds it: padded, cut or trimmed; `dxccField` is the
 // entry window's DXCC field, which follows the DOK.

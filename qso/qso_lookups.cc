@@ -124,7 +124,7 @@ void TABQSOIN::lookUpEntityRows(bool withWae) {
                       {def.DEF_SWAE, 10, "GETWAEVAR", 5, def.DEF_BWAE}};
   for (const Row& row : rows) {
     if (row.kind == 10 && !withWae) continue;
-    const std::string value = windowText(entryWindow(), row.reader);
+    const std::string value = entryText(row.reader);
     if (row.search && xbase::PADR(value, row.width) != std::string(std::size_t(row.width), ' '))
       xbase::sendIfPresent(*this, Symbol("FIND_DDLZ"),
                            {Value(value), Value(int(row.kind)), Value(row.beep)});
@@ -159,10 +159,10 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     const double longitude = fieldNumber(entities, "LAENGE");
     const double latitude = fieldNumber(entities, "BREITE");
     setPartnerPosition(longitude, latitude);
-    const std::string zone = xbase::PADR(windowText(entryWindow(), "GETWAZVAR"), 2);
+    const std::string zone = xbase::PADR(entryText("GETWAZVAR"), 2);
     if (zone != "  " && zone[1] == ' ') putEntry("PUTWAZVAR", std::string("0") + zone[0]);
     showEntityDistance(longitude, latitude, textOf(QSO_LOCATOR_VAR),
-                       windowText(entryWindow(), "GETDXCCVAR"));
+                       entryText("GETDXCCVAR"));
     lookUpEntityRows(true);
   } else {
     putEntry("PUTLANDVAR", xbase::PADR("Unknown/Unbekannt", 30));
@@ -196,7 +196,7 @@ void TABQSOIN::DOK_SRCH() {
   const int position = table.used() ? table.area().fieldPos("DOK") : 0;
   const table::FieldDescriptor* field = position ? table.area().fieldInfo(position) : nullptr;
   const int width = field ? static_cast<int>(field->width) : kDokWidth;
-  if (table.seek(Value(dokKey(dok, windowText(entryWindow(), "GETDXCCVAR"), width)))) {
+  if (table.seek(Value(dokKey(dok, entryText("GETDXCCVAR"), width)))) {
     putEntry("PUTDOKVAR", table.get("DOK_NAME").asString());
     putEntry("PUTDSVAR", table.get("DISTRICT").asString());
   } else {

@@ -13,7 +13,6 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
-#include "qso/qso_grid.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "settings/settings.h"
@@ -23,6 +22,12 @@ namespace {
 
 using xbase::Symbol;
 using xbase::Value;
+
+constexpr MatrixKind kKinds[] = {
+    {2, "DXCC", "DXCC"},     {6, "WPX", "WPX"},   {10, "WAE", "WAE"}, {3, "WAZ", "WAZ"},
+    {8, "CALL", "CALLSIGN"}, {7, "IOTA", "IOTA"}, {4, "DOK", "DOK"},  {5, "LOC", "LOCATOR"},
+    {9, "SQR", "SQR"},       {13, "WAS", "WAS"},
+};
 
 constexpr int kCallKeyWidth = 10;
 constexpr int kDokWidth = 12;
@@ -50,6 +55,16 @@ std::optional<SavedPlace> savedCellListPlace() {
 }
 
 }  // namespace
+
+std::span<const MatrixKind> matrixKinds() {
+  return kKinds;
+}
+
+const MatrixKind* matrixKind(std::uint32_t kind) {
+  for (const MatrixKind& k : kKinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
 
 bool fillMatrixRow(const xbase::Array& rows, std::string_view label, std::string_view mask) {
   for (const Value& row : rows.items()) {
@@ -80,17 +95,20 @@ std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
   return {};
 }
 
+grid::Grid* TABQSOIN::matrixGrid() const {
+  return dynamic_cast<grid::Grid*>(layout().control(xbase::Symbol("BBRWQSOIN")));
+}
+
 void TABQSOIN::fillRow(std::string_view label) {
   if (!fillMatrixRow(MATRIXROWS, label, BANDSTATUS)) return;
-  if (auto* g = dynamic_cast<grid::Grid*>(matrixGrid())) {
+  if (auto* g = matrixGrid()) {
     g->refresh();
     g->invalidate();
   }
 }
 
 void TABQSOIN::fillRowOfKind(std::uint32_t kind) {
-  for (const MatrixKind& k : matrixKinds())
-    if (k.code == int(kind)) return fillRow(k.caption);
+  if (const MatrixKind* k = matrixKind(kind)) fillRow(k->label);
 }
 
 void TABQSOIN::FILL_WRKD_DXCC() {
@@ -132,7 +150,7 @@ std::uint8_t TABQSOIN::PUT_NBAND(std::uint8_t band) {
 void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::optional<SavedPlace> place = savedCellListPlace();
   auto* cellEvent = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
-  auto* grid = dynamic_cast<grid::Grid*>(matrixGrid());
+  auto* grid = matrixGrid();
   if (cellEvent == nullptr || grid == nullptr || cellEvent->control.asObject() != grid) return;
 
   const std::size_t row = grid->currentRecord();
@@ -160,10 +178,10 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::string fieldName = infoAt(2, row).isString() ? infoAt(2, row).asString() : "";
   const std::string mode = textOf(QSO_MODE_VAR);
 
-  MatrixForm form{windowText(entryWindow(), "GETDXCCVAR"),
+  MatrixForm form{entryText("GETDXCCVAR"),
                   textOf(QSO_USSTATE_VAR),
-                  windowText(entryWindow(), "GETWPXVAR"),
-                  windowText(entryWindow(), "GETWAZVAR"),
+                  entryText("GETWPXVAR"),
+                  entryText("GETWAZVAR"),
                   O_CALL,
                   textOf(QSO_IOTA_VAR),
                   textOf(QSO_DOK_VAR),

@@ -33,11 +33,6 @@ void assignIfPresent(xbase::Object* target, const char* name, const xbase::Value
   if (target && xbase::hasAssign(*target, sym)) xbase::set(*target, sym, value);
 }
 
-std::string windowText(gui::Window* window, const char* getter) {
-  const xbase::Value v = callIfPresent(window, getter);
-  return v.isString() ? v.asString() : std::string();
-}
-
 gui::Edit* windowEdit(gui::Window* window, const char* getter) {
   const xbase::Value v = callIfPresent(window, getter);
   return v.isObject() ? dynamic_cast<gui::Edit*>(v.asObject()) : nullptr;

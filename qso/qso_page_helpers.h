@@ -21,8 +21,6 @@ std::string displayedText(const gui::Edit* edit);
 void setText(gui::Edit* edit, std::string_view text);
 // The number a text holds, as the runtime reads it (not a number: 0).
 double numberOf(std::string_view text);
-// The text a window's getter returns ("" without the window, the getter or a text).
-std::string windowText(gui::Window* window, const char* getter);
 // The entry control a window's getter returns; null when none.
 gui::Edit* windowEdit(gui::Window* window, const char* getter);
 // The window's tab page `n` (1-based, GETTABPAGES); null when none.

@@ -120,8 +120,7 @@ void TABQSOIN::FILL_VAR(table::DbServer* log, bool copyAll) {
   const std::string name = stored("OP_NAME");
   if (!blank(name, 15) && (copyAll || d.DEF_PF_NAME)) setText(QSO_NAME_VAR, name);
 
-  gui::Window* window = entryWindow();
-  const bool sameEntity = stored("DXCC") == windowText(window, "GETDXCCVAR");
+  const bool sameEntity = stored("DXCC") == entryText("GETDXCCVAR");
   auto wanted = [&](bool flag, bool condition, bool iotaRow) {
     if (!condition) return false;
     if (d.DEF_PREVQSO) return sameEntity && (!iotaRow || d.DEF_SIOTA);
@@ -131,11 +130,9 @@ void TABQSOIN::FILL_VAR(table::DbServer* log, bool copyAll) {
     const std::string v = stored(r.field);
     if (!blank(v, r.width) && wanted(r.flag, r.condition, r.iotaRow)) setText(r.target, v);
   }
-  xbase::Object* awards = tabPage(window, 10);
   for (int n = 1; n <= 15; ++n) {
     const std::string v = stored("AWARD" + std::to_string(n));
-    if (!blank(v, 10) && wanted(award[n - 1], true, false))
-      callIfPresent(awards, ("PUTAWARD" + std::to_string(n) + "VAR").c_str(), {v});
+    if (!blank(v, 10) && wanted(award[n - 1], true, false)) putAward(n, v);
   }
 }
 

@@ -103,7 +103,7 @@ std::string TABQSOIN::flagFormValue(int slot) const {
 void TABQSOIN::UPDATEQRGARR(int kind) {
   radio::VEL_BANDS& bands = radio::velBands();
   bands.CLEARBANDWORKED(kind);
-  const std::string dxcc = xbase::PADR(windowText(entryWindow(), "GETDXCCVAR"), kDxccWidth);
+  const std::string dxcc = xbase::PADR(entryText("GETDXCCVAR"), kDxccWidth);
   const std::string formValue = flagFormValue(kind);
   const std::string key = callSearchKey(O_CALL);
 
@@ -153,7 +153,7 @@ void TABQSOIN::CALL_SUCH() {
     const bool worked = radio::velBands().GETBANDWORKED(static_cast<int>(NBAND));
     if (def.DEF_SGQ == 2 && worked) setText(QSO_GQSL_VAR, "N");
     if (def.DEF_SEQ == 2 && worked) setText(QSO_EQSL_VAR, "N");
-    scopePreviousQsos(def.DEF_PREVQSO ? key + windowText(entryWindow(), "GETDXCCVAR") : key, true);
+    scopePreviousQsos(def.DEF_PREVQSO ? key + entryText("GETDXCCVAR") : key, true);
   } else {
     if (window) xbase::sendIfPresent(*window, Symbol("SETCALLVARCOLOR"), {Value(true)});
     radio::velBands().CLEARBANDWORKEDALL();
@@ -165,7 +165,7 @@ void TABQSOIN::CALL_SUCH() {
     double longitude = 0, latitude = 0, distance = 0, heading = 0;
     radio::CALC_LOC(locator, longitude, latitude);
     radio::CALC_QTH(locator, longitude, latitude, distance, heading, false,
-                    windowText(entryWindow(), "GETDXCCVAR"));
+                    entryText("GETDXCCVAR"));
     showDistanceBeam(distanceBeamTexts(distance, heading));
   }
   log.close();

@@ -63,7 +63,7 @@ xbase::Value TABQSOIN::GETQSODATEN() {
   const xbase::Value record = xbase::createInstance(recordClass);
   if (!record.isObject()) return {};
   xbase::Object& r = *record.asObject();
-  auto put = [&r](const char* name, xbase::Value v) { xbase::send(r, xbase::Symbol(name), {v}); };
+  auto put = [&r](const char* name, xbase::Value v) { xbase::set(r, xbase::Symbol(name), v); };
   put("PUTPREFIX", PREFIX_CALL);
   put("PUTCALL", O_CALL);
   put("PUTSUFFIX", SUFFIX_CALL);
@@ -90,16 +90,10 @@ xbase::Value TABQSOIN::GETQSODATEN() {
       {"PUTITU", "GETITUVAR"}, {"PUTZONE", "GETWAZVAR"},        {"PUTDXCC", "GETDXCCVAR"},
       {"PUTCN", "GETCNVAR"},   {"PUTWAE", "GETWAEVAR"},         {"PUTDISTRICT", "GETDSVAR"},
       {"PUTWPX", "GETWPXVAR"}, {"PUTQSLTYPE", "GETQSLTYPEVAR"}, {"PUTLOTW", "GETLOTWVAR"}};
-  for (const auto& [name, getter] : info) put(name, windowText(window, getter));
+  for (const auto& [name, getter] : info) put(name, entryText(getter));
   put("PUTUSSTATE", textOf(windowEdit(window, "GETUSSTATEVAR")));
   put("PUTUSCOUNTY", textOf(windowEdit(window, "GETUSCOUNTYVAR")));
-  xbase::Object* awards = tabPage(window, 10);
-  for (int n = 1; n <= 15; ++n) {
-    const std::string getter = "GETAWARD" + std::to_string(n) + "VAR";
-    xbase::Value v;
-    if (awards) v = xbase::sendIfPresent(*awards, xbase::Symbol(getter));
-    put(("PUTAWARD" + std::to_string(n)).c_str(), v.isString() ? v : xbase::Value(""));
-  }
+  for (int n = 1; n <= 15; ++n) put(("PUTAWARD" + std::to_string(n)).c_str(), awardText(n));
   return record;
 }
 

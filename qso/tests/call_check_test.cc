@@ -79,8 +79,9 @@ TEST_F(CallCheckTest, CancelledPrefixChoiceBlanksTheEntity) {
   leave(page, "DL1ABC");
   ASSERT_EQ(host().info["DXCC"], "DL   ");
   // No part decides and the choice gives nothing: the previous DXCC must not stay.
-  driver_.expectDialog(xbase::Symbol("DLGPREFIX"), gui::test::Driver::postClose());
-  driver_.run([&] { leave(page, "F/DL1ABC/XYZ"); });
+  driver_.expectDialog(Symbol("DLGPREFIX"), gui::test::Driver::endWith(0));
+  leave(page, "F/DL1ABC/XYZ");
+  EXPECT_TRUE(driver_.expectationsMet());
   EXPECT_EQ(host().info["DXCC"], "     ");
   EXPECT_EQ(page.QSO_POINTS, 0);
 }

@@ -77,7 +77,7 @@ TEST_F(DataPageTest, QsoRecordTakesTheBaseCallAndFillsTheEndTime) {
   host().page(10).awards[3] = "ABC";
   const Value record = page.GETQSODATEN();
   ASSERT_TRUE(record.isObject());
-  auto get = [&](const char* name) { return xbase::send(*record.asObject(), Symbol(name)); };
+  auto get = [&](const char* name) { return xbase::get(*record.asObject(), Symbol(name)); };
   EXPECT_EQ(get("GETCALL").asString(), "DL1ABC");
   EXPECT_EQ(get("GETPREFIX").asString(), "EA8");
   EXPECT_EQ(get("GETSUFFIX").asString(), "P");
@@ -92,7 +92,7 @@ TEST_F(DataPageTest, QsoRecordTakesTheBaseCallAndFillsTheEndTime) {
   EXPECT_EQ(host().text("QSO_EZEIT_VAR"), "12:34");
 
   host().type("QSO_DATUM_VAR", "99.99.9999");
-  EXPECT_TRUE(xbase::send(*page.GETQSODATEN().asObject(), Symbol("GETDATUM")).asDate().empty());
+  EXPECT_TRUE(xbase::get(*page.GETQSODATEN().asObject(), Symbol("GETDATUM")).asDate().empty());
 }
 
 TEST_F(DataPageTest, ContestModeEndsTheQsoAtTheSave) {
@@ -102,7 +102,7 @@ TEST_F(DataPageTest, ContestModeEndsTheQsoAtTheSave) {
   driver_.clock().set({2024, 3, 5, 23, 30, 0});
   host().type("QSO_EZEIT_VAR", "11:11");
   const Value record = page.GETQSODATEN();
-  EXPECT_EQ(xbase::send(*record.asObject(), Symbol("GETEZEIT")).asString(), "00:30");
+  EXPECT_EQ(xbase::get(*record.asObject(), Symbol("GETEZEIT")).asString(), "00:30");
   EXPECT_EQ(page.QSOZEIT(), "00:30");
 }
 

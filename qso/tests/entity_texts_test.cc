@@ -45,16 +45,10 @@ TEST(ValidOnDate, LimitsAreInclusive) {
   EXPECT_FALSE(validOnDate(from, until, Date::fromYmd(1999, 3, 1)));
 }
 
-TEST(EntityTexts, ZoneBeamDistanceAndIota) {
+TEST(EntityTexts, ZoneAndIota) {
   EXPECT_EQ(zoneText("5 "), "05");
   EXPECT_EQ(zoneText(" 5"), " 5");
   EXPECT_EQ(zoneText("  "), "  ");
-  EXPECT_EQ(beamText(1000, 180), "180°(360)");
-  EXPECT_EQ(beamText(1000, 270), "270°( 90)");
-  EXPECT_EQ(beamText(1000, 45.4), " 45°(225)");
-  EXPECT_EQ(beamText(0, 0), "   °(   )");
-  EXPECT_EQ(distanceText(1234.6, 10), " 1235");
-  EXPECT_EQ(distanceText(0, 0), "     ");
   EXPECT_EQ(iotaFromCountryName("Faroe Is. EU-018      ", "EU"), "EU018");
   EXPECT_EQ(iotaFromCountryName("Somewhere AF-005", "EU"), std::nullopt);
   EXPECT_EQ(iotaFromCountryName("Germany", "EU"), std::nullopt);

@@ -79,23 +79,6 @@ class QsoPageStub : public framework::TABWINDOW {
   std::shared_ptr<ListServerStub> server = std::make_shared<ListServerStub>();
 };
 
-// The QSO input record where the record class itself is not there.
-class QsoRecordStub : public xbase::Object {
- public:
-  xbase::Symbol className() const override {
-    static const Symbol name("QSOEINGABE");
-    return name;
-  }
-  std::map<std::string, Value> values;
-};
-
-inline const char* const kRecordNames[] = {
-    "PREFIX", "CALL",    "SUFFIX",  "BAND",    "POINTS",  "SQSL",    "DATUM",  "QRG",   "MODE",
-    "ERPT",   "GRPT",    "EQSL",    "GQSL",    "DIG",     "RIG",     "TX",     "ANT",   "PWR",
-    "NAME",   "QTH",     "LOCATOR", "DOK",     "IOTA",    "SPEZIAL", "QSLMGR", "AZEIT", "BEM",
-    "EZEIT",  "SATMODE", "SATNAME", "ITU",     "ZONE",    "DXCC",    "CN",     "WAE",   "DISTRICT",
-    "WPX",    "QSLTYPE", "LOTW",    "USSTATE", "USCOUNTY"};
-
 // The controls of the entry window, with the widths of their fields.
 struct ControlDef {
   const char* name;
@@ -198,7 +181,7 @@ inline void registerHostClasses() {
   for (int n = 1; n <= 15; ++n) {
     pageDef.method("GETAWARD" + std::to_string(n) + "VAR",
                    [n](P& p) { return xbase::PADR(p.awards[n], 10); });
-    pageDef.method("PUTAWARD" + std::to_string(n) + "VAR",
+    pageDef.assign("PUTAWARD" + std::to_string(n) + "VAR",
                    [n](P& p, std::string v) { p.awards[n] = v; });
   }
   pageDef.access("SERVER", [](P& p) -> xbase::Object* { return p.server.get(); });
@@ -209,22 +192,6 @@ inline void registerHostClasses() {
       .method("RESET_SCOPE", [](L& l) {
         if (l.log) l.log->push_back("RESET_SCOPE");
       });
-
-  if (!xbase::isClassName(Symbol("QSOEINGABE"))) {
-    using R = QsoRecordStub;
-    auto recordDef = xbase::defineClass<R>("QSOEINGABE");
-    recordDef.factory([]() { return std::make_shared<R>(); });
-    std::vector<std::string> names(std::begin(kRecordNames), std::end(kRecordNames));
-    for (int n = 1; n <= 15; ++n) names.push_back("AWARD" + std::to_string(n));
-    for (const std::string& n : names) {
-      recordDef.method("PUT" + n, [n](R& r, Value v) {
-        if (n == "DATUM") v = xbase::CTOD(v.isString() ? v.asString() : "");
-        r.values[n] = v;
-        return v;
-      });
-      recordDef.method("GET" + n, [n](R& r) { return r.values[n]; });
-    }
-  }
 }
 
 // One reference-table row: field name -> value.
