@@ -45,6 +45,7 @@ LAYERS.update({
     "browse/qt_colour_tests": ["browse", "platform/gui/qt", "platform/os/testing"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "qso": ["browse"],
+    "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],
