@@ -56,15 +56,18 @@ class Matrix : public EngineTest {
   grid::Grid* findGrid() {
     return dynamic_cast<grid::Grid*>(gui::test::Driver::findChild(*page_, Symbol("BBRWQSOIN")));
   }
-  // A double click on cell (row, column) of the grid, as the grid reports it.
+  // The user's double click on cell (row, column) of the grid, both counted from 1.
   void doubleClick(int row, int column) {
-    grid_->goTop();
-    for (int i = 1; i < row; ++i) grid_->skip(1);
-    grid_->setCurrentColumn(column);
-    auto event = std::make_shared<grid::GridEvent>();
-    event->control = Value::checked(*grid_);
-    event->row = row;
-    page_->CELLDOUBLECLICK(Value(event));
+    window_->show(gui::SW_SHOWNORMAL);
+    page_->show(gui::SW_SHOWNORMAL);
+    grid_->setRect({0, 0, 400, 150});
+    grid_->refresh();
+    const std::vector<grid::ColumnSpan> spans = grid_->visibleColumns();
+    ASSERT_LE(std::size_t(column), spans.size());
+    const int x = spans[std::size_t(column - 1)].x + 2;
+    const int y = grid_->captionHeight() + (row - 1) * grid_->rowHeight() + 2;
+    for (std::uint32_t msg : {gui::WM_LBUTTONDOWN, gui::WM_LBUTTONUP, gui::WM_LBUTTONDBLCLK})
+      driver_.send(*grid_, msg, 0, gui::MAKELPARAM(std::uint32_t(x), std::uint32_t(y)));
   }
   grid::Grid* grid_ = nullptr;
   gui::test::Driver driver_;
