@@ -161,8 +161,7 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     setPartnerPosition(longitude, latitude);
     const std::string zone = xbase::PADR(entryText("GETWAZVAR"), 2);
     if (zone != "  " && zone[1] == ' ') putEntry("PUTWAZVAR", std::string("0") + zone[0]);
-    showEntityDistance(longitude, latitude, textOf(QSO_LOCATOR_VAR),
-                       entryText("GETDXCCVAR"));
+    showEntityDistance(longitude, latitude, textOf(QSO_LOCATOR_VAR), entryText("GETDXCCVAR"));
     lookUpEntityRows(true);
   } else {
     putEntry("PUTLANDVAR", xbase::PADR("Unknown/Unbekannt", 30));
@@ -179,6 +178,8 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     setPartnerPosition(0, 0);
     if (def.DEF_SDXC) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(2), Value(" ")});
     if (def.DEF_SWAZ) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(3), Value(" ")});
+    // The WAE display was blanked with the others: its row must not keep the last entity's.
+    if (def.DEF_SWAE) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(10), Value(" ")});
   }
   if (gui::Window* window = entryWindow())
     xbase::sendIfPresent(*window, Symbol("SETSELMAPS"), {Value(1)});
