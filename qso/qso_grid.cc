@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "browse/context_menus.h"
+#include "browse/matrix_colours.h"
 #include "data/log_file.h"
+#include "framework/award_titles.h"
 #include "framework/global_store.h"
+#include "framework/inifile.h"
 #include "framework/windows/fontbb90.h"
 #include "platform/grid/array_server.h"
 #include "platform/grid/column.h"
@@ -22,14 +26,8 @@ namespace {
 using xbase::Array;
 using xbase::Value;
 
-struct MatrixColours {
-  gui::Color confirmedText, confirmedBack, workedText, workedBack, newText, newBack;
-};
-
-// The matrix colour set of the section "BrowserQslMatrix" when nothing is stored there.
-MatrixColours matrixColours() {
-  return {gui::RGB(1, 1, 1),   gui::RGB(255, 1, 1), gui::RGB(1, 1, 1),
-          gui::RGB(1, 1, 255), gui::RGB(1, 1, 1),   gui::RGB(255, 255, 1)};
+gui::Color colourOf(const xbase::Rgb& c) {
+  return gui::RGB(c.red, c.green, c.blue);
 }
 
 std::shared_ptr<grid::ColorCondition> condition(std::string text, gui::Color fg, gui::Color bg) {
@@ -93,7 +91,10 @@ std::string matrixKey(int code, std::string_view value, std::string_view dxccFie
 }
 
 void TABQSOIN::CREATE_QSOINBRW() {
-  const MatrixColours colours = matrixColours();
+  framework::INIFILE layoutFile(framework::activeConfigurationFile(".bro"));
+  const browse::MatrixColours stored =
+      browse::GETBRWMATRIXCOLOR(layoutFile, browse::kQslMatrixSection);
+  auto colour = [&stored](browse::MatrixColour which) { return colourOf(stored[which]); };
   const radio::VEL_BANDS& bands = radio::velBands();
   const std::vector<int> numbers = bands.GETACTIVEBANDS();
   const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
@@ -151,15 +152,18 @@ void TABQSOIN::CREATE_QSOINBRW() {
     column->font = cellFont;
     column->align = grid::Align::kCenter;
     const std::string cell = "Server:fieldget(" + std::to_string(n) + ")=";
-    column->conditions.push_back(condition(cell + "'N'", colours.newText, colours.newBack));
-    column->conditions.push_back(condition(cell + "'W'", colours.workedText, colours.workedBack));
     column->conditions.push_back(
-        condition(cell + "'C'", colours.confirmedText, colours.confirmedBack));
+        condition(cell + "'N'", colour(browse::kNewText), colour(browse::kNewBack)));
+    column->conditions.push_back(
+        condition(cell + "'W'", colour(browse::kWorkedText), colour(browse::kWorkedBack)));
+    column->conditions.push_back(
+        condition(cell + "'C'", colour(browse::kConfirmedText), colour(browse::kConfirmedBack)));
     column->conditions.push_back(
         condition(cell + "' '", gui::predefinedColor(0), gui::predefinedColor(7)));
     g->openColumn(column, static_cast<int>(n));
   }
   g->currentMode = 1;
+  browse::setGridContextMenus<browse::BBROWSERMATRIXMENU>(*g);
   g->recalculate();
   g->refresh();
   g->invalidate();

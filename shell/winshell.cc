@@ -25,6 +25,7 @@
 #include "settings/settings_paths_fonts.h"
 #include "settings/window_pos.h"
 #include "shell/vxm.h"
+#include "shell/winshell_reports.h"
 
 namespace shell {
 
@@ -91,6 +92,7 @@ bool WINSHELL::BUILD() {
     gui::postQuitMessage();
     return false;
   }
+  CREATEDXCCFILE();
   data::CONVERT_STATION_STRUCT();
   data::SideIndexOptions side;
   side.german = def.DEF_LANGUAGE == 1;
@@ -241,9 +243,13 @@ bool WINSHELL::menuCommand(const gui::MenuCommandEvent& e) {
     }
     if (child->menuCommand(e)) return true;
   }
-  gui::messageBox(this, "Option " + std::string(e.name.name()) + " noch nicht implementiert.",
-                  "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
+  showNotImplemented(this, e.name.name());
   return true;
+}
+
+void showNotImplemented(gui::Window* owner, std::string_view event) {
+  gui::messageBox(owner, "Option " + std::string(event) + " noch nicht implementiert.", "VELMAR",
+                  gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
 // --- Services ---
@@ -318,8 +324,9 @@ void WINSHELL::timer(std::uint32_t id) {
 
 void registerShellClass() {
   using W = WINSHELL;
-  xbase::defineClass<W>("WINSHELL")
-      .inherits("SHELLWINDOW")
+  auto shellClass = xbase::defineClass<W>("WINSHELL");
+  definePrintMembers(shellClass);
+  shellClass.inherits("SHELLWINDOW")
       .method("REGISTERCHILD",
               [](W& s, gui::Window* w) {
                 if (w) s.REGISTERCHILD(*w);

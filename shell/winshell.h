@@ -15,7 +15,13 @@
 #include "platform/gui/bitmap.h"
 #include "platform/gui/shell_window.h"
 
+namespace report {
+class RpDesigner;
+}
+
 namespace shell {
+
+enum class ReportFamily : int;
 
 // Contains "VELMAR FOR WINDOWS", by which a running copy is recognised.
 inline constexpr std::string_view kShellCaption = "VELMAR for Windows 3.41";
@@ -59,6 +65,31 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   bool menuCommand(const gui::MenuCommandEvent& e) override;
   void menuEvent(const gui::MenuCommandEvent& e) override;
 
+  // --- Logbook print, report forms, DXCC list (winshell_print.cc, winshell_reports.cc) ---
+  // Asks for the date range and mode (LOGPRINTDATE, by class name) and a logbook form, then
+  // prints or previews the log's QSOs of that range. A typed date that is no date prints nothing.
+  void _LOG_DRUCK();
+  // Rebuilds the DXCC entity list LADXCC.DBF of the program folder.
+  void CREATEDXCCFILE();
+  // The report-form commands of the three families: edit a form, new report, standard wizard,
+  // new label report, label wizard. A valid designer joins the registry; every path ends with
+  // the program folder as the default folder again.
+  void _K_LOGFORM_MODIFY();
+  void _K_LOGFORMNEWREPORT();
+  void _K_LOGFORMSTDREPORTWIZARD();
+  void _K_LOGFORMNEWLABELREPORT();
+  void _K_LOGFORMLABELREPORTWIZARD();
+  void _K_LISTEN_MODIFY();
+  void _K_LISTENNEWREPORT();
+  void _K_LISTENSTDREPORTWIZARD();
+  void _K_LISTENNEWLABELREPORT();
+  void _K_LISTENLABELREPORTWIZARD();
+  void _K_QSL_MODIFY();
+  void _K_QSLNEWREPORT();
+  void _K_QSLSTDREPORTWIZARD();
+  void _K_QSLNEWLABELREPORT();
+  void _K_QSLLABELREPORTWIZARD();
+
   // --- Services: state only, until the transceiver and DDE code plugs in ---
   void STARTCAT();
   void STOPCAT();
@@ -87,6 +118,12 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   void timer(std::uint32_t id) override;
 
  private:
+  void newReportForm(ReportFamily family, bool labels);
+  void reportWizard(ReportFamily family, bool labels);
+  void editReportForm(ReportFamily family);
+  // Registers a valid designer and shows it; closes an invalid one.
+  void keepDesigner(const std::shared_ptr<report::RpDesigner>& designer);
+
   std::string helpFile_;
   // Registration order. Windows register while they are being built (no shared owner yet), so
   // they are held by address; each one unregisters when it is destroyed.
@@ -98,6 +135,9 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   bool qsxerCreated_ = false;
   std::function<void()> poll_;
 };
+
+// The information box of a command whose window or operation is not there yet.
+void showNotImplemented(gui::Window* owner, std::string_view event);
 
 // Registers WINSHELL for calls by name (the registry, the status bar and the menu handlers).
 void registerShellClass();

@@ -118,6 +118,10 @@ TEST_F(WinShellTest, EachAvailableCommandOpensItsWindowOrSaysItIsNotThereYet) {
     SCOPED_TRACE(event);
     if (dialogs.count(event))
       driver.expectDialog(Symbol(event), gui::test::Driver::endWith(1));
+    else if (event.starts_with("_K_") && event.ends_with("_MODIFY"))
+      driver.expectFileDialog({});  // the report-form commands, cancelled
+    else if (event.starts_with("_K_") && event.find("REPORT") != std::string::npos)
+      driver.expectDialog(Symbol("RPSETUP"), gui::test::Driver::endWith(gui::IDCANCEL));
     else
       driver.expectMessageBox(BoxMatch{"VELMAR", "Option " + event + " noch nicht implementiert."});
     EXPECT_TRUE(driver.chooseMenuPath(*shell, pathOf(*item)));

@@ -1,0 +1,9 @@
+// The classes of the log folder that other folders create and call by name.
+#pragma once
+
+namespace logbook {
+
+// Registers LOGPRINTDATE (and its layout class) for creation by class name.
+void registerLogClasses();
+
+}  // namespace logbook

@@ -1,0 +1,57 @@
+#include "log/logprintdate.h"
+
+#include "data/log_location.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/message_box.h"
+#include "platform/xbase/date.h"
+#include "radio/messages.h"
+#include "settings/settings.h"
+
+namespace logbook {
+
+LOGPRINTDATE::LOGPRINTDATE(gui::Window* owner, table::DbServer* server)
+    : LOGPRINTDATE_VO(owner, server) {
+  if (auto* preview = dynamic_cast<gui::RadioButton*>(control("LD_PREVIEW_RB"))) preview->press();
+  const std::string first = xbase::DTOC(data::FIRST_QSO_DATE());
+  const std::string last = xbase::DTOC(data::LAST_QSO_DATE());
+  if (auto* field = dynamic_cast<gui::Edit*>(control("LD_START_DATE_SLE"))) field->setText(first);
+  if (auto* field = dynamic_cast<gui::Edit*>(control("LD_END_DATE_SLE"))) field->setText(last);
+  if (gui::Window* label = control("LDSELDATE1TEXT")) label->setCaption(first);
+  if (gui::Window* label = control("LDSELDATE2TEXT")) label->setCaption(last);
+}
+
+xbase::Symbol LOGPRINTDATE::className() const {
+  static const xbase::Symbol name("LOGPRINTDATE");
+  return name;
+}
+
+std::string LOGPRINTDATE::fieldText(const char* name) const {
+  auto* field = dynamic_cast<gui::Edit*>(control(name));
+  return field ? field->currentText() : std::string();
+}
+
+void LOGPRINTDATE::LD_START_PB() {
+  auto* preview = dynamic_cast<gui::RadioButton*>(control("LD_PREVIEW_RB"));
+  values_.at(1) = xbase::Value(!(preview && preview->checked()));
+  values_.at(3) = xbase::Value(fieldText("LD_START_DATE_SLE"));
+  values_.at(4) = xbase::Value(fieldText("LD_END_DATE_SLE"));
+  values_.at(2) = xbase::Value(true);
+  endDialog(gui::IDOK);
+}
+
+void LOGPRINTDATE::editFocusChange(gui::Window& edit, bool gained) {
+  LOGPRINTDATE_VO::editFocusChange(edit, gained);
+  if (gained) return;
+  const xbase::Symbol name = edit.nameSymbol();
+  if (name != xbase::Symbol("LD_START_DATE_SLE") && name != xbase::Symbol("LD_END_DATE_SLE"))
+    return;
+  auto* field = dynamic_cast<gui::Edit*>(&edit);
+  if (!field || !xbase::CTOD(field->currentText()).empty()) return;
+  gui::messageBox(this, radio::ERR_MSG(1715),
+                  settings::definitions().DEF_LANGUAGE == 1 ? "Datum" : "Date",
+                  gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  edit.setFocus();
+}
+
+}  // namespace logbook

@@ -1,0 +1,271 @@
+// The logbook print from the menu to the PDF: the date dialog, the form, the report variables,
+// the date range, print and preview. The PDF is written by the desktop back end without a display
+// and read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "data/log_convert.h"
+#include "data/log_location.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "log/log_classes.h"
+#include "log/logprintdate.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/qt/screen.h"
+#include "platform/gui/test/driver.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/report/preview_window.h"
+#include "platform/table/create.h"
+#include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/settings.h"
+#include "settings/config_file.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+#include "shell/program_home.h"
+#include "shell/winshell.h"
+
+namespace logbook {
+namespace {
+
+using gui::test::Driver;
+using xbase::Date;
+using xbase::Symbol;
+
+// The test driver, with the desktop back end's PDF writer.
+class PdfDriver : public Driver {
+ public:
+  explicit PdfDriver(gui::Host& screen) : screen_(screen) {}
+  bool writePdf(const std::string& path, const gui::PageJob& job) override {
+    return screen_.writePdf(path, job);
+  }
+
+ private:
+  gui::Host& screen_;
+};
+
+struct OffscreenScreen {
+  OffscreenScreen() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    screen = std::make_unique<gui::qt::Screen>(argc, argv);
+  }
+  int argc = 1;
+  char* argv[1] = {nullptr};
+  std::unique_ptr<gui::qt::Screen> screen;
+};
+
+constexpr const char* kVariablesForm = R"(report title="Variables"
+source name=Vel_Srch
+variable name=myCALL
+variable name=myQTH
+band title height=10
+  field at=0,0 size=190,8 expr="'Call=' + myCall + ' QTH=' + myQTH + '|'"
+band detail height=5
+  field at=0,0 size=40,5 expr="CALLSIGN"
+)";
+
+class LogPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousProgram_ = os::programFolder();
+    previousWorking_ = os::workingFolder();
+    ASSERT_EQ(shell::fillProgramFolder(folder.str(), {VELMAR_SOURCE_DIR "/resources"}), "");
+    os::setProgramFolder(folder.str());
+    os::setWorkingFolder(folder.str());
+    shell::registerProgramClasses();
+    registerLogClasses();
+    ASSERT_TRUE(lang::load(os::programFolder() + "VELMARUK.DLL"));
+    framework::setActiveConfiguration("Standard");
+    folder.write("VelCfg/Standard.cfg", "");
+    framework::SETGLOBAL(
+        Symbol("VELMARINIFILE"),
+        xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+    auto& def = settings::definitions();
+    def.DEF_CALL = "DL1ABC";
+    def.DEF_QTH = "Bonn      ";
+    def.DEF_DOK = "X01";
+    makeLog();
+    shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+    shell->show(gui::SW_SHOWNORMAL);
+    // Whatever a dialog left as the default folder, the command puts the program folder back.
+    table::tableSettings().defaultFolder = "/nonexistent";
+  }
+  void TearDown() override {
+    gui::destroyAllWindows();
+    framework::AXITGLOBAL();
+    lang::unload();
+    table::tableSettings().defaultFolder.clear();
+    os::setWorkingFolder(previousWorking_);
+    os::setProgramFolder(previousProgram_);
+    data::setLogLocation(previousProgram_, "VELMARW");
+    data::setQsoDates({}, {});
+    framework::setActiveConfiguration("");
+  }
+
+  // Five QSOs: one on the 1st, two on the 2nd, one on the 3rd of March 2024, one without date.
+  void makeLog() {
+    const std::string path = folder / "MYLOG.DBF";
+    ASSERT_TRUE(table::createTable(path, data::currentLogLayout()));
+    table::WorkArea area;
+    area.use(path, {}, {.shared = false});
+    const std::pair<const char*, Date> qsos[] = {{"DL1AAA", Date::fromYmd(2024, 3, 1)},
+                                                 {"DL2BBB", Date::fromYmd(2024, 3, 2)},
+                                                 {"DL3CCC", Date::fromYmd(2024, 3, 2)},
+                                                 {"DL4DDD", Date::fromYmd(2024, 3, 3)},
+                                                 {"DL5EEE", Date()}};
+    for (const auto& [call, date] : qsos) {
+      ASSERT_TRUE(area.append());
+      area.fieldPut("CALLSIGN", xbase::Value(call));
+      area.fieldPut("DATUM", xbase::Value(date));
+    }
+    data::setLogLocation(folder.str() + "/", "MYLOG");
+    data::setQsoDates(Date::fromYmd(2024, 3, 1), Date::fromYmd(2024, 3, 3));
+  }
+
+  // The date dialog answered with the range and the mode, Start pressed.
+  void answerDates(const std::string& from, const std::string& to, bool print) {
+    driver.expectDialog(Symbol("LOGPRINTDATE"), [=](gui::DialogWindow& d) {
+      auto& dialog = static_cast<LOGPRINTDATE&>(d);
+      static_cast<gui::Edit*>(dialog.control("LD_START_DATE_SLE"))->setText(from);
+      static_cast<gui::Edit*>(dialog.control("LD_END_DATE_SLE"))->setText(to);
+      if (print) static_cast<gui::RadioButton*>(dialog.control("LD_PRINT_RB"))->press();
+      dialog.buttonClick(*dialog.control("LD_START_PB"));
+    });
+  }
+
+  std::string form(const std::string& name, const char* text) {
+    folder.write("LOG_FORM/" + name, text);
+    return folder / ("LOG_FORM/" + name);
+  }
+
+  bool printed() const { return std::filesystem::exists(folder / "VELPRINT.pdf"); }
+
+  // The PDF's text; "" when pdftotext is missing.
+  std::string pdfText() {
+    const std::string pdf = folder / "VELPRINT.pdf", txt = folder / "VELPRINT.txt";
+    if (std::system("command -v pdftotext >/dev/null") != 0) return {};
+    const std::string command = "pdftotext -layout '" + pdf + "' '" + txt + "'";
+    if (std::system(command.c_str()) != 0) return "<pdftotext failed>";
+    return os::testing::ScratchFolder::readFile(txt);
+  }
+
+  void runCommand() {
+    ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_LOG_DRUCK")));
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(table::tableSettings().defaultFolder, os::programFolder());
+  }
+
+  OffscreenScreen screen;
+  os::testing::ScratchFolder folder;
+  PdfDriver driver{*screen.screen};
+  xbase::DateFormatGuard dates{"DD.MM.YYYY"};
+  std::shared_ptr<shell::WINSHELL> shell;
+
+ private:
+  std::string previousProgram_;
+  std::string previousWorking_;
+};
+
+TEST_F(LogPrintTest, TheDialogOpensOnPreviewWithTheLogsRangeAndRefusesAnImpossibleDate) {
+  driver.expectDialog(Symbol("LOGPRINTDATE"), [&](gui::DialogWindow& d) {
+    auto& dialog = static_cast<LOGPRINTDATE&>(d);
+    EXPECT_TRUE(static_cast<gui::RadioButton*>(dialog.control("LD_PREVIEW_RB"))->checked());
+    auto* start = static_cast<gui::Edit*>(dialog.control("LD_START_DATE_SLE"));
+    auto* end = static_cast<gui::Edit*>(dialog.control("LD_END_DATE_SLE"));
+    EXPECT_EQ(start->currentText(), "01.03.2024");
+    EXPECT_EQ(end->currentText(), "03.03.2024");
+    EXPECT_EQ(dialog.control("LDSELDATE1TEXT")->caption(), "01.03.2024");
+    EXPECT_EQ(dialog.control("LDSELDATE2TEXT")->caption(), "03.03.2024");
+
+    for (const char* typed : {"31.02.2024", "  .  .    "}) {
+      start->setFocus();
+      start->setText(typed);
+      driver.expectMessageBox({"Date", lang::text(1715)});
+      end->setFocus();
+      EXPECT_TRUE(start->hasFocus()) << typed;
+      EXPECT_EQ(start->currentText(), typed);
+    }
+    d.close();  // the close box: nothing is printed
+  });
+  runCommand();
+  EXPECT_FALSE(printed());
+}
+
+TEST_F(LogPrintTest, PrintsTheQsosOfTheRangeBothEndsIncluded) {
+  struct Case {
+    const char* from;
+    const char* to;
+    std::vector<std::string> calls;  // the QSOs printed
+  };
+  const Case cases[] = {
+      {"02.03.2024", "02.03.2024", {"DL2BBB", "DL3CCC"}},
+      {"02.03.2024", "03.03.2024", {"DL2BBB", "DL3CCC", "DL4DDD"}},
+      // No start: every date passes the lower bound; no end: only QSOs without a date remain.
+      {"  .  .    ", "01.03.2024", {"DL1AAA", "DL5EEE"}},
+      {"02.03.2024", "  .  .    ", {}},
+      {"03.03.2024", "01.03.2024", {}},
+  };
+  const std::string logbook = folder / "LOG_FORM/logbook.rpt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " - " + c.to);
+    std::filesystem::remove(folder / "VELPRINT.pdf");
+    answerDates(c.from, c.to, true);
+    driver.expectFileDialog({logbook});
+    runCommand();
+    ASSERT_TRUE(printed());
+    const std::string text = pdfText();
+    if (text.empty()) GTEST_SKIP() << "pdftotext is missing";
+    EXPECT_NE(text.find("Logbook of DL1ABC"), std::string::npos) << text;
+    for (const char* call : {"DL1AAA", "DL2BBB", "DL3CCC", "DL4DDD", "DL5EEE"}) {
+      const bool expected = std::find(c.calls.begin(), c.calls.end(), call) != c.calls.end();
+      EXPECT_EQ(text.find(call) != std::string::npos, expected) << call << " in\n" << text;
+    }
+  }
+}
+
+TEST_F(LogPrintTest, ThePreviewShowsTheVariablesTheFormDefines) {
+  const std::string file = form("vars.rpt", kVariablesForm);
+  answerDates("01.03.2024", "01.03.2024", false);
+  driver.expectFileDialog({file});
+  driver.expectDialog(Symbol("RPPREVIEW"), [&](gui::DialogWindow& d) {
+    EXPECT_EQ(d.caption(), "VELMAR Logbook - " + file);
+    EXPECT_TRUE(static_cast<report::PreviewWindow&>(d).print());
+    d.endDialog(gui::IDCANCEL);
+  });
+  runCommand();
+  ASSERT_TRUE(printed());
+  const std::string text = pdfText();
+  if (text.empty()) GTEST_SKIP() << "pdftotext is missing";
+  // "myCALL" is set as "myCall"; the QTH loses its trailing blanks.
+  EXPECT_NE(text.find("Call=DL1ABC QTH=Bonn|"), std::string::npos) << text;
+  EXPECT_NE(text.find("DL1AAA"), std::string::npos) << text;
+  EXPECT_EQ(text.find("DL2BBB"), std::string::npos) << text;
+}
+
+TEST_F(LogPrintTest, AnUnreadableDateACancelledChoiceOrABrokenFormPrintNothing) {
+  // A typed date that is no date is refused before a form is asked for.
+  answerDates("31.02.2024", "03.03.2024", true);
+  driver.expectMessageBox({"Date", "\"31.02.2024\" is not a valid date; nothing is printed."});
+  runCommand();
+
+  answerDates("01.03.2024", "03.03.2024", true);
+  driver.expectFileDialog({});
+  runCommand();
+
+  answerDates("01.03.2024", "03.03.2024", true);
+  driver.expectFileDialog({form("broken.rpt", "report title=\"x\"\nband detail height=x\n")});
+  driver.expectMessageBox({"Report Pro", "Report cannot be opened!"});
+  runCommand();
+  EXPECT_FALSE(printed());
+}
+
+}  // namespace
+}  // namespace logbook
