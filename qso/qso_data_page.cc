@@ -3,7 +3,6 @@
 #include "data/log_file.h"
 #include "data/ref_servers.h"
 #include "framework/global_store.h"
-#include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/layout.h"
@@ -16,12 +15,13 @@
 namespace qso {
 namespace {
 
-constexpr gui::LayoutSpec kLayout{
-    .name = "QsoIn_vo", .dlu = {487, 91}, .font = {.face = "MS Shell Dlg", .points = 8}};
-// The grid BBRWQSOIN, 486 by 91 units at 0, 0. It is the page's own child, not the form
-// surface's, so that its cell double click reaches the page by name.
-constexpr int kGridId = 100;
-constexpr gui::Rect kGridDlu{0, 0, 486, 91};
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "BBROWSER", .name = "BBRWQSOIN", .id = 100, .dlu = {0, 0, 486, 91}},
+};
+constexpr gui::LayoutSpec kLayout{.name = "QsoIn_vo",
+                                  .dlu = {487, 91},
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
 
 gui::Edit* editOf(const xbase::Value& v) {
   return v.isObject() ? dynamic_cast<gui::Edit*>(v.asObject()) : nullptr;
@@ -31,10 +31,6 @@ gui::Edit* editOf(const xbase::Value& v) {
 
 TABQSOIN::TABQSOIN(gui::Window* owner, int /*id*/, table::DbServer* server, xbase::Value /*extra*/)
     : framework::TABWINDOW(owner, &kLayout, server) {
-  gui::create<grid::Grid>(
-      this, kGridId,
-      gui::Rect{gui::dluToPixelsX(kGridDlu.left), gui::dluToPixelsY(kGridDlu.top),
-                gui::dluToPixelsX(kGridDlu.width), gui::dluToPixelsY(kGridDlu.height)});
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   LASTDATE = radio::CORRECTDATE();
   gui::Window* window = entryWindow();

@@ -165,8 +165,8 @@ class TABQSOIN : public framework::TABWINDOW {
   gui::Edit* GET_OCALLSIGN() const { return QSO_CALL_VAR; }
   gui::Edit* GET_OQRG() const { return QSO_QRG_VAR; }
 
- private:
-  // The QSO entry window: the page's owner.
+ public:
+  // The QSO entry window the page lies in (its form), else the owner; null when none.
   gui::Window* entryWindow() const;
   // A text the entry window gives by name (GETDXCCVAR ...); "" without the window or the name.
   std::string entryText(const char* reader) const;
@@ -175,10 +175,11 @@ class TABQSOIN : public framework::TABWINDOW {
   // Award field `n` (1..15) of the award-fields page, the window's tenth page.
   std::string awardText(int n) const;
   void putAward(int n, const std::string& text) const;
-  static std::string formText(const gui::Edit* control);
-  static void setFormText(gui::Edit* control, std::string_view text);
   std::string flagFormValue(int slot) const;
+  // The grid BBRWQSOIN.
   grid::Grid* matrixGrid() const;
+
+ private:
   void fillRow(std::string_view label);
   void fillRowOfKind(std::uint32_t kind);
   void scopePreviousQsos(const std::string& key, bool toLast);

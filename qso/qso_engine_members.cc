@@ -3,6 +3,7 @@
 #include "platform/xbase/object_model.h"
 #include "qso/prefix_dialog.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
 #include "qso/qso_record.h"
 
 namespace qso {
@@ -11,26 +12,31 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-constexpr std::size_t kAwardPage = 10;
-
-// A by-name reader: a method or an access, whichever the receiver offers.
-Value readByName(xbase::Object& receiver, Symbol name) {
-  if (xbase::hasMethod(receiver, name)) return xbase::send(receiver, name);
-  if (xbase::hasAccess(receiver, name)) return xbase::get(receiver, name);
-  return {};
-}
+constexpr int kAwardPage = 10;
 
 }  // namespace
 
 gui::Window* TABQSOIN::entryWindow() const {
+  if (gui::Window* w = form()) return w;
   return owner();
 }
 
-std::string TABQSOIN::entryText(const char* reader) const {
-  gui::Window* window = entryWindow();
-  if (window == nullptr) return {};
-  const Value v = readByName(*window, Symbol(reader));
+namespace {
+// A text read by name, through a method or an access, whichever the receiver offers.
+std::string textByName(xbase::Object* receiver, const std::string& reader) {
+  if (receiver == nullptr) return {};
+  const Symbol name(reader);
+  Value v;
+  if (xbase::hasMethod(*receiver, name))
+    v = xbase::send(*receiver, name);
+  else if (xbase::hasAccess(*receiver, name))
+    v = xbase::get(*receiver, name);
   return v.isString() ? v.asString() : std::string();
+}
+}  // namespace
+
+std::string TABQSOIN::entryText(const char* reader) const {
+  return textByName(entryWindow(), reader);
 }
 
 void TABQSOIN::putEntry(const char* writer, const std::string& text) const {
@@ -43,27 +49,13 @@ void TABQSOIN::putEntry(const char* writer, const std::string& text) const {
     xbase::sendIfPresent(*window, name, {Value(text)});
 }
 
-namespace {
-xbase::Object* awardPage(gui::Window* window) {
-  if (window == nullptr) return nullptr;
-  const Value pages = readByName(*window, Symbol("GETTABPAGES"));
-  if (!pages.isArray() || pages.asArray().size() < kAwardPage) return nullptr;
-  const Value& page = pages.asArray().items()[kAwardPage - 1];
-  return page.isObject() ? page.asObject() : nullptr;
-}
-}  // namespace
-
 std::string TABQSOIN::awardText(int n) const {
-  xbase::Object* page = awardPage(entryWindow());
-  if (page == nullptr) return {};
-  const Value v = readByName(*page, Symbol("GETAWARD" + std::to_string(n) + "VAR"));
-  return v.isString() ? v.asString() : std::string();
+  return textByName(tabPage(entryWindow(), kAwardPage), "GETAWARD" + std::to_string(n) + "VAR");
 }
 
 void TABQSOIN::putAward(int n, const std::string& text) const {
-  xbase::Object* page = awardPage(entryWindow());
-  const Symbol name("PUTAWARD" + std::to_string(n) + "VAR");
-  if (page && xbase::hasAssign(*page, name)) xbase::set(*page, name, Value(text));
+  assignIfPresent(tabPage(entryWindow(), kAwardPage),
+                  ("PUTAWARD" + std::to_string(n) + "VAR").c_str(), Value(text));
 }
 
 void defineEngineMembers(xbase::ClassDef<TABQSOIN>& def) {

@@ -5,6 +5,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
 #include "settings/settings.h"
 
 namespace qso {

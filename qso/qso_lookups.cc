@@ -15,6 +15,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/prefix_dialog.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
@@ -151,7 +152,7 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     const std::string oblast = fieldText(entities, "OBLAST");
     OBLAST_SHOWN = !blank(oblast);
     if (OBLAST_SHOWN) {
-      setFormText(QSO_DOK_VAR, oblast);
+      setText(QSO_DOK_VAR, oblast);
       putEntry("PUTDOKVAR", fieldText(entities, "OBLASTNAME"));
     }
     putEntry("PUTWAEVAR", fieldText(entities, "WAE"));
@@ -160,7 +161,7 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     setPartnerPosition(longitude, latitude);
     const std::string zone = xbase::PADR(entryText("GETWAZVAR"), 2);
     if (zone != "  " && zone[1] == ' ') putEntry("PUTWAZVAR", std::string("0") + zone[0]);
-    showEntityDistance(longitude, latitude, formText(QSO_LOCATOR_VAR), entryText("GETDXCCVAR"));
+    showEntityDistance(longitude, latitude, textOf(QSO_LOCATOR_VAR), entryText("GETDXCCVAR"));
     lookUpEntityRows(true);
   } else {
     putEntry("PUTLANDVAR", xbase::PADR("Unknown/Unbekannt", 30));
@@ -177,6 +178,8 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     setPartnerPosition(0, 0);
     if (def.DEF_SDXC) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(2), Value(" ")});
     if (def.DEF_SWAZ) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(3), Value(" ")});
+    // The WAE display was blanked with the others: its row must not keep the last entity's.
+    if (def.DEF_SWAE) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(10), Value(" ")});
   }
   if (gui::Window* window = entryWindow())
     xbase::sendIfPresent(*window, Symbol("SETSELMAPS"), {Value(1)});
@@ -184,7 +187,7 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
 }
 
 void TABQSOIN::DOK_SRCH() {
-  const std::string dok = formText(QSO_DOK_VAR);
+  const std::string dok = textOf(QSO_DOK_VAR);
   if (blank(dok)) {
     if (!OBLAST_SHOWN) putEntry("PUTDOKVAR", "");
     putEntry("PUTDSVAR", "   ");
@@ -218,20 +221,20 @@ void TABQSOIN::SRCH_MGD() {
       continue;
     }
     MemberForm form;
-    form.remarks = xbase::ALLTRIM(formText(QSO_BEM_VAR));
-    form.special = xbase::ALLTRIM(formText(QSO_SPEZIAL_VAR));
+    form.remarks = xbase::ALLTRIM(textOf(QSO_BEM_VAR));
+    form.special = xbase::ALLTRIM(textOf(QSO_SPEZIAL_VAR));
     const Member member{
         xbase::ALLTRIM(fieldText(members, "NR")), xbase::ALLTRIM(fieldText(members, "NAME")),
         xbase::ALLTRIM(fieldText(members, "DOK")), xbase::ALLTRIM(fieldText(members, "BEMERKUNG"))};
     applyMember(file, member, form);
-    setFormText(QSO_BEM_VAR, form.remarks);
-    setFormText(QSO_SPEZIAL_VAR, form.special);
-    if (!form.dig.empty()) setFormText(QSO_DIG_VAR, form.dig);
+    setText(QSO_BEM_VAR, form.remarks);
+    setText(QSO_SPEZIAL_VAR, form.special);
+    if (!form.dig.empty()) setText(QSO_DIG_VAR, form.dig);
     for (int i = 0; i < 15; ++i)
       if (!form.awards[i].empty()) putAward(i + 1, form.awards[i]);
-    if (on(file.copyName)) setFormText(QSO_NAME_VAR, member.name);
+    if (on(file.copyName)) setText(QSO_NAME_VAR, member.name);
     if (on(file.copyDok)) {
-      setFormText(QSO_DOK_VAR, member.dok);
+      setText(QSO_DOK_VAR, member.dok);
       DOK_SRCH();
     }
     if (on(file.tone)) gui::messageBeep(settings::definitions().DEF_SRCHSOUND);

@@ -1,6 +1,7 @@
 #include "qso/qso_matrix.h"
 
-#include "framework/award_titles.h"
+#include "browse/matrix_colour_dialog.h"
+#include "browse/matrix_colours.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "platform/grid/edit_control.h"
@@ -12,6 +13,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "settings/settings.h"
 
@@ -94,14 +96,12 @@ std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
 }
 
 grid::Grid* TABQSOIN::matrixGrid() const {
-  for (gui::Window* control : ownedWindows())
-    if (auto* g = dynamic_cast<grid::Grid*>(control)) return g;
-  return nullptr;
+  return dynamic_cast<grid::Grid*>(layout().control(xbase::Symbol("BBRWQSOIN")));
 }
 
 void TABQSOIN::fillRow(std::string_view label) {
   if (!fillMatrixRow(MATRIXROWS, label, BANDSTATUS)) return;
-  if (grid::Grid* g = matrixGrid()) {
+  if (auto* g = matrixGrid()) {
     g->refresh();
     g->invalidate();
   }
@@ -150,7 +150,7 @@ std::uint8_t TABQSOIN::PUT_NBAND(std::uint8_t band) {
 void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::optional<SavedPlace> place = savedCellListPlace();
   auto* cellEvent = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
-  grid::Grid* grid = matrixGrid();
+  auto* grid = matrixGrid();
   if (cellEvent == nullptr || grid == nullptr || cellEvent->control.asObject() != grid) return;
 
   const std::size_t row = grid->currentRecord();
@@ -176,21 +176,22 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const Value bandNumber = infoAt(0, column);
   const Value bandName = infoAt(1, column);
   const std::string fieldName = infoAt(2, row).isString() ? infoAt(2, row).asString() : "";
-  const std::string mode = formText(QSO_MODE_VAR);
+  const std::string mode = textOf(QSO_MODE_VAR);
 
   MatrixForm form{entryText("GETDXCCVAR"),
-                  formText(QSO_USSTATE_VAR),
+                  textOf(QSO_USSTATE_VAR),
                   entryText("GETWPXVAR"),
                   entryText("GETWAZVAR"),
                   O_CALL,
-                  formText(QSO_IOTA_VAR),
-                  formText(QSO_DOK_VAR),
-                  formText(QSO_LOCATOR_VAR)};
+                  textOf(QSO_IOTA_VAR),
+                  textOf(QSO_DOK_VAR),
+                  textOf(QSO_LOCATOR_VAR)};
   const std::string key = cellListKey(fieldName, form);
 
   gui::Window* window = entryWindow();
-  const Value list = xbase::createInstance(Symbol("QSLMATRIXSELECT"),
-                                           {window ? Value::checked(*window->owner()) : Value()});
+  const Value list = xbase::createInstance(
+      Symbol("QSLMATRIXSELECT"),
+      {window && window->owner() ? Value::checked(*window->owner()) : Value()});
   auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
   if (listWindow == nullptr) return;
   QSLSELECT_WIN = listWindow;
@@ -203,16 +204,8 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
 }
 
 void TABQSOIN::BRWQSLMATRIXCOLOR() {
-  const Value dialog = xbase::createInstance(Symbol("K_BRWMATRIXCOLOR"), {Value::checked(*this)});
-  if (dialog.isObject()) {
-    xbase::Object& d = *dialog.asObject();
-    xbase::set(d, Symbol("SETINI"), Value(framework::activeConfigurationFile(".bro")));
-    xbase::set(d, Symbol("SETSECTION"), Value("BrowserQslMatrix"));
-    xbase::set(d, Symbol("SETWINDOW"), Value::checked(*this));
-    xbase::send(d, Symbol("READINI"));
-    xbase::send(d, Symbol("Show"));
-  }
-  if (gui::Window* window = entryWindow()) xbase::send(*window, Symbol("REFRESHQSOIN"));
+  browse::OPENBRWMATRIXCOLOR(*this, browse::kQslMatrixSection);
+  if (gui::Window* window = entryWindow()) xbase::sendIfPresent(*window, Symbol("REFRESHQSOIN"));
 }
 
 }  // namespace qso

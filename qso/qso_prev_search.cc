@@ -9,6 +9,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
@@ -80,28 +81,20 @@ bool contactCounts(table::DbServer& log, int slot, std::string_view dxcc,
   return stored == xbase::PADR(formValue, static_cast<int>(stored.size()));
 }
 
-std::string TABQSOIN::formText(const gui::Edit* control) {
-  return control ? control->textValue() : std::string();
-}
-
-void TABQSOIN::setFormText(gui::Edit* control, std::string_view text) {
-  if (control) control->setTextValue(text);
-}
-
 std::string TABQSOIN::flagFormValue(int slot) const {
   switch (slot) {
     case 1:
-      return formText(QSO_MODE_VAR);
+      return textOf(QSO_MODE_VAR);
     case 2:
-      return formText(QSO_DOK_VAR);
+      return textOf(QSO_DOK_VAR);
     case 3:
-      return formText(QSO_IOTA_VAR);
+      return textOf(QSO_IOTA_VAR);
     case 4:
-      return formText(QSO_LOCATOR_VAR);
+      return textOf(QSO_LOCATOR_VAR);
     case 5:
-      return formText(QSO_USSTATE_VAR);
+      return textOf(QSO_USSTATE_VAR);
     case 6:
-      return formText(QSO_USCOUNTY_VAR);
+      return textOf(QSO_USCOUNTY_VAR);
     default:
       return slot >= 7 && slot < radio::kFlagSlots ? awardText(slot - 6) : std::string();
   }
@@ -132,9 +125,9 @@ void TABQSOIN::CALL_SUCH() {
   const bool mixwRuns = window && xbase::hasAccess(*window, Symbol("ISMIXWRUNNING")) &&
                         xbase::get(*window, Symbol("ISMIXWRUNNING")) == Value(true);
   if (!mixwRuns) {
-    setFormText(QSO_NAME_VAR, std::string(15, ' '));
-    setFormText(QSO_QTH_VAR, std::string(25, ' '));
-    if (!OBLAST_SHOWN) setFormText(QSO_DOK_VAR, std::string(12, ' '));
+    setText(QSO_NAME_VAR, std::string(15, ' '));
+    setText(QSO_QTH_VAR, std::string(25, ' '));
+    if (!OBLAST_SHOWN) setText(QSO_DOK_VAR, std::string(12, ' '));
   }
   UPDATEQRGARR(0);
 
@@ -145,8 +138,8 @@ void TABQSOIN::CALL_SUCH() {
   if (!log.eof()) {
     const std::string spez = log.fieldGet(Value("SPEZ")).asString();
     const std::string bem = log.fieldGet(Value("BEM")).asString();
-    if (def.DEF_SSP == 2 && !blank(spez)) setFormText(QSO_SPEZIAL_VAR, spez);
-    if (def.DEF_SBEM == 2 && !blank(bem)) setFormText(QSO_BEM_VAR, bem);
+    if (def.DEF_SSP == 2 && !blank(spez)) setText(QSO_SPEZIAL_VAR, spez);
+    if (def.DEF_SBEM == 2 && !blank(bem)) setText(QSO_BEM_VAR, bem);
   }
   log.setOrder(Value("log1"));
   log.goTop();
@@ -158,8 +151,8 @@ void TABQSOIN::CALL_SUCH() {
         xbase::sendIfPresent(*this, Symbol("FILL_VAR"), {Value::checked(log), all});
     }
     const bool worked = radio::velBands().GETBANDWORKED(static_cast<int>(NBAND));
-    if (def.DEF_SGQ == 2 && worked) setFormText(QSO_GQSL_VAR, "N");
-    if (def.DEF_SEQ == 2 && worked) setFormText(QSO_EQSL_VAR, "N");
+    if (def.DEF_SGQ == 2 && worked) setText(QSO_GQSL_VAR, "N");
+    if (def.DEF_SEQ == 2 && worked) setText(QSO_EQSL_VAR, "N");
     scopePreviousQsos(def.DEF_PREVQSO ? key + entryText("GETDXCCVAR") : key, true);
   } else {
     if (window) xbase::sendIfPresent(*window, Symbol("SETCALLVARCOLOR"), {Value(true)});
@@ -167,7 +160,7 @@ void TABQSOIN::CALL_SUCH() {
     scopePreviousQsos("#", false);
   }
 
-  const std::string locator = formText(QSO_LOCATOR_VAR);
+  const std::string locator = textOf(QSO_LOCATOR_VAR);
   if (!blank(locator)) {
     double longitude = 0, latitude = 0, distance = 0, heading = 0;
     radio::CALC_LOC(locator, longitude, latitude);

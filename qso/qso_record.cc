@@ -72,36 +72,44 @@ const std::array<std::string_view, 116>& QSOEINGABE::accessorNames() {
 void registerQsoRecordClass() {
   auto def = xbase::defineClass<QSOEINGABE>("QSOEINGABE");
   def.constructor<>();
+  // Each accessor answers a call by name as a method too: the filler sends PUTPREFIX and so on.
+  auto both = [&def](std::string_view name, bool read, auto fn) {
+    if (read)
+      def.access(name, fn);
+    else
+      def.assign(name, fn);
+    def.method(name, fn);
+  };
   for (std::string_view accessor : QSOEINGABE::accessorNames()) {
     const bool read = accessor.starts_with("GET");
     const std::string_view field = accessor.substr(3);
     if (field == "DATUM" || field == "QSLRDATE") {
       const bool datum = field == "DATUM";
       if (read)
-        def.access(accessor,
-                   [datum](QSOEINGABE& r) { return datum ? r.GETDATUM() : r.GETQSLRDATE(); });
+        both(accessor, true,
+             [datum](QSOEINGABE& r) { return datum ? r.GETDATUM() : r.GETQSLRDATE(); });
       else
-        def.assign(accessor, [datum](QSOEINGABE& r, xbase::DateText t) {
+        both(accessor, false, [datum](QSOEINGABE& r, xbase::DateText t) {
           return datum ? r.PUTDATUM(t.text) : r.PUTQSLRDATE(t.text);
         });
     } else if (field == "BAND") {
       if (read)
-        def.access(accessor, &QSOEINGABE::GETBAND);
+        both(accessor, true, &QSOEINGABE::GETBAND);
       else
-        def.assign(accessor, &QSOEINGABE::PUTBAND);
+        both(accessor, false, &QSOEINGABE::PUTBAND);
     } else if (field == "POINTS") {
       if (read)
-        def.access(accessor, &QSOEINGABE::GETPOINTS);
+        both(accessor, true, &QSOEINGABE::GETPOINTS);
       else
-        def.assign(accessor, &QSOEINGABE::PUTPOINTS);
+        both(accessor, false, &QSOEINGABE::PUTPOINTS);
     } else {
       std::size_t i = 0;
       while (kTextNames[i] != field) ++i;
       const auto text = static_cast<QSOEINGABE::Text>(i);
       if (read)
-        def.access(accessor, [text](QSOEINGABE& r) { return r.text(text); });
+        both(accessor, true, [text](QSOEINGABE& r) { return r.text(text); });
       else
-        def.assign(accessor, [text](QSOEINGABE& r, std::string v) { return r.put(text, v); });
+        both(accessor, false, [text](QSOEINGABE& r, std::string v) { return r.put(text, v); });
     }
   }
 }

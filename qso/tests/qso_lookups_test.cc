@@ -143,7 +143,7 @@ TEST_F(Lookups, PrefixDialogByNameAndDoubleClick) {
 
 TEST_F(Lookups, EntityOfASpecialCallsign) {
   settings::VEL_DEFINITIONS& def = settings::definitions();
-  def.DEF_SDXC = def.DEF_SWAZ = true;
+  def.DEF_SDXC = def.DEF_SWAZ = def.DEF_SWAE = true;
   def.DEF_BWAZ = true;
   writeEntities({entity("SV/A", "Mount Athos", "2", "24.3", "40.2"),
                  entity("UA9", "Asiatic Russia", "17", "60", "56", "SV", "Sverdlovsk"),
@@ -164,7 +164,7 @@ TEST_F(Lookups, EntityOfASpecialCallsign) {
   EXPECT_DOUBLE_EQ(partnerLatitude(), 40.2);
   EXPECT_GT(page_->QSO_POINTS, 1000);
   EXPECT_EQ(window_->shown["PUTQRBVAR"], xbase::PADL(std::to_string(page_->QSO_POINTS), 5));
-  EXPECT_EQ(rows, (std::vector<std::string>{"find 2 SV/A ", "find 3 02 beep", "clear 10 ' '"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"find 2 SV/A ", "find 3 02 beep", "find 10 SV/A "}));
   EXPECT_EQ(window_->calls.back(), "SETSELMAPS 1");
 
   // A region of the entity goes into the DOK field; a DOK look-up finding nothing keeps it.
@@ -192,7 +192,7 @@ TEST_F(Lookups, EntityOfASpecialCallsign) {
   EXPECT_EQ(window_->shown["PUTTIMEVAR"], "     ");
   EXPECT_EQ(page_->QSO_POINTS, 0);
   EXPECT_EQ(partnerLongitude(), 0);
-  EXPECT_EQ(rows, (std::vector<std::string>{"clear 2 ' '", "clear 3 ' '"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"clear 2 ' '", "clear 3 ' '", "clear 10 ' '"}));
 }
 
 TEST_F(Lookups, MissingEntityTableShowsUnknown) {

@@ -332,11 +332,7 @@ class QsoPageTest : public settings::testing::ConfigTest {
     return *page_;
   }
   QsoHost& host() { return *host_; }
-  grid::Grid& matrix() {
-    for (gui::Window* w : page_->ownedWindows())
-      if (auto* g = dynamic_cast<grid::Grid*>(w)) return *g;
-    throw std::logic_error("no grid");
-  }
+  grid::Grid& matrix() { return *dynamic_cast<grid::Grid*>(page_->layout().control(100)); }
 
   using Fields = std::vector<std::pair<const char*, Value>>;
   // The log with its thirteen orders, given to the page.
