@@ -266,6 +266,23 @@ inline RefRow country(const char* ref, const char* land, const char* dxcc, const
           {"ZEIT", "1"},   {"BREITE", "50"}, {"LAENGE", "10"}, {"OBLAST", "  "}};
 }
 
+// A table of `definition` in `folder` with `rows` and one order `tag` on `key` in `index`.
+inline void writeIndexedTable(const std::string& folder, const table::ServerDefinition& definition,
+                              const std::vector<RefRow>& rows, const std::string& index,
+                              const std::string& tag, const std::string& key) {
+  const std::string file = folder + "/" + std::string(definition.fileName);
+  ASSERT_TRUE(table::createTable(file, table::structureOf(definition)));
+  table::WorkArea area;
+  area.use(file, "", table::OpenOptions{false, false});
+  for (const RefRow& row : rows) {
+    area.append();
+    for (const auto& [field, value] : row) area.fieldPut(field, value);
+  }
+  ASSERT_EQ(
+      table::createOrders(area, folder + "/" + index, {table::OrderSpec(tag, key, "", false)}),
+      table::CreateResult::kOk);
+}
+
 class QsoPageTest : public settings::testing::ConfigTest {
  protected:
   void SetUp() override {
