@@ -160,11 +160,7 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
     const xbase::Array& cells = MATRIXROWS.items()[row - 1].asArray();
     if (column >= 1 && column <= cells.size()) letter = cells.items()[column - 1].asString();
   }
-  if (QSLSELECT_WIN != nullptr) {
-    xbase::sendIfPresent(*QSLSELECT_WIN, Symbol("CLOSELOGVIEW"));
-    QSLSELECT_WIN->destroy();
-    QSLSELECT_WIN = nullptr;
-  }
+  endCellList();
   if (row == 0 || column == 0 || (letter != "C" && letter != "W")) return;
 
   // MATRIXINFO: {band numbers, band names, award field names}, the first two by column.
@@ -194,7 +190,7 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
       {window && window->owner() ? Value::checked(*window->owner()) : Value()});
   auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
   if (listWindow == nullptr) return;
-  QSLSELECT_WIN = listWindow;
+  QSLSELECT_WIN = listWindow->shared_from_this();
   xbase::send(*listWindow, Symbol("SET_INDEX"),
               {Value(fieldName), Value(key), bandNumber, Value(mode), bandName});
   if (place) {

@@ -68,8 +68,20 @@ TEST_F(EntryFlowTest, TypedCallFillsTheInformationGroupAndTheGrid) {
   ASSERT_EQ(CellListStub::opened.size(), 1u);
   EXPECT_EQ(CellListStub::opened[0].substr(0, 19), "SET_INDEX DXCC DL  ");
   EXPECT_NE(CellListStub::opened[0].find(" 20"), std::string::npos);
+  // The user closes the list; clearing afterwards must not touch it again.
+  ASSERT_TRUE(page_->QSLSELECT_WIN);
+  page_->QSLSELECT_WIN->destroy();
+  page_->CLR_STAT();
+  EXPECT_FALSE(page_->QSLSELECT_WIN);
+
+  page_->CLR_WORKED(2, "C");  // CLR_STAT blanked the rows
+  doubleClick(1, 4);
+  std::weak_ptr<gui::Window> list = page_->QSLSELECT_WIN;
+  ASSERT_FALSE(list.expired());
+  page_->CLR_STAT();  // a new QSO ends the open list
+  EXPECT_TRUE(list.expired() || !list.lock()->alive());
   doubleClick(2, 2);  // an "N" cell opens nothing
-  EXPECT_EQ(CellListStub::opened.size(), 1u);
+  EXPECT_EQ(CellListStub::opened.size(), 2u);
 
   typeAndLeave("");
   EXPECT_EQ(row(1), "   ");
