@@ -119,6 +119,8 @@ class TABQSOIN : public framework::TABWINDOW {
   void FIND_DDLZ(const std::string& value, int code, bool beep);
   // Ends the cell list when one is open.
   void endCellList();
+  // The information group of an entity not found: blank, no distance, no position, rows cleared.
+  void showUnknownEntity();
 
   // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
   // Band scan (qso_log_scan.cc). CAPTINIT resets BANDSTATUS to "N" on the search bands;

@@ -37,6 +37,24 @@ const xbase::Date kUssrEnd = xbase::Date::fromYmd(1994, 1, 1);
 
 }  // namespace
 
+void TABQSOIN::showUnknownEntity() {
+  // Nothing of the previous station may stay to be saved with this QSO.
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  putEntry("PUTLANDVAR", kUnknownCountry);
+  putEntry("PUTWAZVAR", "  ");
+  putEntry("PUTCNVAR", "  ");
+  putEntry("PUTITUVAR", "  ");
+  putEntry("PUTDXCCVAR", "     ");
+  putEntry("PUTWAEVAR", "     ");
+  putEntry("PUTTIMEVAR", "     ");
+  showDistanceBeam(distanceBeamTexts(0, 0));
+  setPartnerPosition(0, 0);
+  // By name, as the callers' rows are filled.
+  const std::pair<bool, int> rows[] = {{d.DEF_SDXC, 2}, {d.DEF_SWAZ, 3}, {d.DEF_SWAE, 10}};
+  for (const auto& [shown, kind] : rows)
+    if (shown) callIfPresent(this, "CLR_WORKED", {kind, " "});
+}
+
 bool TABQSOIN::DBL_DXCC(const std::string& ref) {
   if (!LA_SERVER) return false;
   table::DbServer& la = *LA_SERVER;
@@ -51,7 +69,6 @@ bool TABQSOIN::DBL_DXCC(const std::string& ref) {
 }
 
 void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*caller*/) {
-  const settings::VEL_DEFINITIONS& d = settings::definitions();
   gui::Window* window = entryWindow();
   auto show = [this](const char* name, const std::string& text) { putEntry(name, text); };
   const std::string dateText = textOf(QSO_DATUM_VAR);
@@ -74,18 +91,7 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
                                   ? radio::SRCH_DXC(key, *SYNONYM_SERVER, *LAZ_SERVER)
                                   : 0;
   if (found == 0 || LA_SERVER->eof()) {
-    // Nothing of the previous station may stay to be saved with this QSO.
-    show("PUTLANDVAR", kUnknownCountry);
-    show("PUTWAZVAR", "  ");
-    show("PUTCNVAR", "  ");
-    show("PUTITUVAR", "  ");
-    show("PUTDXCCVAR", "     ");
-    show("PUTWAEVAR", "     ");
-    show("PUTTIMEVAR", "     ");
-    showDistanceBeam(distanceBeamTexts(0, 0));
-    if (d.DEF_SDXC) CLR_WORKED(2, " ");
-    if (d.DEF_SWAZ) CLR_WORKED(3, " ");
-    if (d.DEF_SWAE) CLR_WORKED(10, " ");
+    showUnknownEntity();
     callIfPresent(window, "SETSELMAPS", {1});
     return;
   }

@@ -134,7 +134,6 @@ void TABQSOIN::lookUpEntityRows(bool withWae) {
 }
 
 void TABQSOIN::FND_DXCC(std::string dxcc) {
-  const settings::VEL_DEFINITIONS& def = settings::definitions();
   const std::string folder = os::programFolder();
   table::WorkArea entities;
   xbase::Error error;
@@ -164,22 +163,7 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     showEntityDistance(longitude, latitude, textOf(QSO_LOCATOR_VAR), entryText("GETDXCCVAR"));
     lookUpEntityRows(true);
   } else {
-    putEntry("PUTLANDVAR", xbase::PADR("Unknown/Unbekannt", 30));
-    putEntry("PUTWAZVAR", "  ");
-    putEntry("PUTCNVAR", "  ");
-    putEntry("PUTITUVAR", "  ");
-    putEntry("PUTWAEVAR", "     ");
-    if (gui::Window* window = entryWindow())
-      xbase::sendIfPresent(*window, Symbol("PUTQRBVAR"), {Value("     ")});
-    putEntry("PUTBEAMVAR", "   °(   )");
-    putEntry("PUTTIMEVAR", "     ");
-    // Neither points nor position of the station before may stay with this one.
-    QSO_POINTS = 0;
-    setPartnerPosition(0, 0);
-    if (def.DEF_SDXC) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(2), Value(" ")});
-    if (def.DEF_SWAZ) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(3), Value(" ")});
-    // The WAE display was blanked with the others: its row must not keep the last entity's.
-    if (def.DEF_SWAE) xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(10), Value(" ")});
+    showUnknownEntity();
   }
   if (gui::Window* window = entryWindow())
     xbase::sendIfPresent(*window, Symbol("SETSELMAPS"), {Value(1)});
