@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/windows/tabwindow.h"
+#include "platform/gui/window_handle.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/value.h"
 
@@ -142,6 +143,8 @@ class TABQSOIN : public framework::TABWINDOW {
   // _BRWQSLMATRIXCOLOR by name: the matrix colour dialog, then the entry window's REFRESHQSOIN.
   void BRWQSLMATRIXCOLOR();
   std::uint8_t PUT_NBAND(std::uint8_t band);
+  // QSLSELECT_WIN while that window lives; null (and forgotten) once it was closed otherwise.
+  gui::Window* cellList();
 
   // Previous-QSO search (qso_prev_search.cc). Each opens the log and closes it again.
   void CALL_SUCH();
@@ -180,6 +183,7 @@ class TABQSOIN : public framework::TABWINDOW {
   grid::Grid* matrixGrid() const;
 
  private:
+  gui::Handle cellListHandle_ = gui::kNoHandle;  // of the cell list CELLDOUBLECLICK opened
   void fillRow(std::string_view label);
   void fillRowOfKind(std::uint32_t kind);
   void scopePreviousQsos(const std::string& key, bool toLast);

@@ -6,6 +6,7 @@
 #include "framework/inifile.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/xbase/class_registry.h"
@@ -160,11 +161,17 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
     const xbase::Array& cells = MATRIXROWS.items()[row - 1].asArray();
     if (column >= 1 && column <= cells.size()) letter = cells.items()[column - 1].asString();
   }
-  if (QSLSELECT_WIN != nullptr) {
-    xbase::sendIfPresent(*QSLSELECT_WIN, Symbol("CLOSELOGVIEW"));
-    QSLSELECT_WIN->destroy();
-    QSLSELECT_WIN = nullptr;
+  if (gui::Window* open = cellList()) {
+    // Its log view goes first, then the window.
+    const Value server = readIfPresent(open, "SERVER");
+    if (server.isObject()) xbase::sendIfPresent(*server.asObject(), Symbol("CLOSE"));
+    if (xbase::hasMethod(*open, Symbol("ENDWINDOW")))
+      xbase::send(*open, Symbol("ENDWINDOW"));
+    else
+      open->destroy();
   }
+  QSLSELECT_WIN = nullptr;
+  cellListHandle_ = gui::kNoHandle;
   if (row == 0 || column == 0 || (letter != "C" && letter != "W")) return;
 
   // MATRIXINFO: {band numbers, band names, award field names}, the first two by column.
@@ -195,12 +202,20 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
   if (listWindow == nullptr) return;
   QSLSELECT_WIN = listWindow;
+  cellListHandle_ = listWindow->handle();
   xbase::send(*listWindow, Symbol("SET_INDEX"),
               {Value(fieldName), Value(key), bandNumber, Value(mode), bandName});
   if (place) {
     listWindow->setRect(place->rect);
   }
   listWindow->show(place && place->maximised ? gui::SW_SHOWMAXIMIZED : gui::SW_SHOWNORMAL);
+}
+
+gui::Window* TABQSOIN::cellList() {
+  // The user may have closed the list himself; then the page forgets it.
+  if (QSLSELECT_WIN != nullptr && gui::findWindow(cellListHandle_) != QSLSELECT_WIN)
+    QSLSELECT_WIN = nullptr;
+  return QSLSELECT_WIN;
 }
 
 void TABQSOIN::BRWQSLMATRIXCOLOR() {
