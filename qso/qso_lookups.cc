@@ -56,7 +56,7 @@ std::vector<std::string> prefixChoices(std::string_view prefix, std::string_view
                                        std::string_view suffix) {
   std::vector<std::string> parts;
   for (std::string_view part : {prefix, baseCall, suffix})
-    if (!isBlank(part)) parts.push_back(xbase::ALLTRIM(part));
+    if (!isBlank(part)) parts.emplace_back(part);
   return parts;
 }
 
