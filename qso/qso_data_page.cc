@@ -93,12 +93,17 @@ void TABQSOIN::ENDE_QSOIN() {
 }
 
 void TABQSOIN::endCellList() {
-  if (!QSLSELECT_WIN) return;
-  if (QSLSELECT_WIN->alive()) {
-    xbase::sendIfPresent(*QSLSELECT_WIN, xbase::Symbol("CLOSELOGVIEW"));
-    QSLSELECT_WIN->destroy();
+  if (gui::Window* open = cellList()) {
+    // Its log view goes first, then the window.
+    const xbase::Value server = readIfPresent(open, "SERVER");
+    if (server.isObject()) xbase::sendIfPresent(*server.asObject(), xbase::Symbol("CLOSE"));
+    if (xbase::hasMethod(*open, xbase::Symbol("ENDWINDOW")))
+      xbase::send(*open, xbase::Symbol("ENDWINDOW"));
+    else
+      open->destroy();
   }
-  QSLSELECT_WIN.reset();
+  QSLSELECT_WIN = nullptr;
+  cellListHandle_ = gui::kNoHandle;
 }
 
 void TABQSOIN::CLOSE_ADDDXCC() {

@@ -31,11 +31,8 @@ constexpr int kDokWidth = 12;
 constexpr int kOldDokWidth = 8;
 constexpr int kDxccWidth = 5;
 
-bool blank(std::string_view s) {
-  return s.find_first_not_of(' ') == std::string_view::npos;
-}
 bool on(std::string_view s) {
-  return !blank(s);
+  return !isBlank(s);
 }
 
 // Appends `text` to `target`, with "," in between when the target holds something already.
@@ -59,7 +56,7 @@ std::vector<std::string> prefixChoices(std::string_view prefix, std::string_view
                                        std::string_view suffix) {
   std::vector<std::string> parts;
   for (std::string_view part : {prefix, baseCall, suffix})
-    if (!blank(part)) parts.push_back(xbase::ALLTRIM(part));
+    if (!isBlank(part)) parts.emplace_back(part);
   return parts;
 }
 
@@ -104,7 +101,7 @@ void TABQSOIN::showEntityDistance(double longitude, double latitude, std::string
                                   std::string_view dxcc) {
   double distance = 0, heading = 0;
   if (longitude != 0 || latitude != 0) {
-    if (!blank(locator)) radio::CALC_LOC(locator, longitude, latitude);
+    if (!isBlank(locator)) radio::CALC_LOC(locator, longitude, latitude);
     radio::CALC_QTH(locator, longitude, latitude, distance, heading, false, dxcc);
   }
   showDistanceBeam(distanceBeamTexts(distance, heading));
@@ -149,7 +146,7 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
     putEntry("PUTITUVAR", fieldText(entities, "ITU"));
     putEntry("PUTDXCCVAR", fieldText(entities, "DXCC"));
     const std::string oblast = fieldText(entities, "OBLAST");
-    OBLAST_SHOWN = !blank(oblast);
+    OBLAST_SHOWN = !isBlank(oblast);
     if (OBLAST_SHOWN) {
       setText(QSO_DOK_VAR, oblast);
       putEntry("PUTDOKVAR", fieldText(entities, "OBLASTNAME"));
@@ -172,7 +169,7 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
 
 void TABQSOIN::DOK_SRCH() {
   const std::string dok = textOf(QSO_DOK_VAR);
-  if (blank(dok)) {
+  if (isBlank(dok)) {
     if (!OBLAST_SHOWN) putEntry("PUTDOKVAR", "");
     putEntry("PUTDSVAR", "   ");
     return;

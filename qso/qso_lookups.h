@@ -10,7 +10,8 @@
 
 namespace qso {
 
-// The non-blank parts, trimmed, in the order prefix, base call, suffix.
+// The non-blank parts as stored, in the order prefix, base call, suffix: the answer is compared
+// with them.
 std::vector<std::string> prefixChoices(std::string_view prefix, std::string_view baseCall,
                                        std::string_view suffix);
 

@@ -6,6 +6,7 @@
 #include "framework/inifile.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/xbase/class_registry.h"
@@ -190,13 +191,21 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
       {window && window->owner() ? Value::checked(*window->owner()) : Value()});
   auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
   if (listWindow == nullptr) return;
-  QSLSELECT_WIN = listWindow->shared_from_this();
+  QSLSELECT_WIN = listWindow;
+  cellListHandle_ = listWindow->handle();
   xbase::send(*listWindow, Symbol("SET_INDEX"),
               {Value(fieldName), Value(key), bandNumber, Value(mode), bandName});
   if (place) {
     listWindow->setRect(place->rect);
   }
   listWindow->show(place && place->maximised ? gui::SW_SHOWMAXIMIZED : gui::SW_SHOWNORMAL);
+}
+
+gui::Window* TABQSOIN::cellList() {
+  // The user may have closed the list himself; then the page forgets it.
+  if (QSLSELECT_WIN != nullptr && gui::findWindow(cellListHandle_) != QSLSELECT_WIN)
+    QSLSELECT_WIN = nullptr;
+  return QSLSELECT_WIN;
 }
 
 void TABQSOIN::BRWQSLMATRIXCOLOR() {

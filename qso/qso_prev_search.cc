@@ -24,10 +24,6 @@ using xbase::Value;
 constexpr int kCallKeyWidth = 10;
 constexpr int kDxccWidth = 5;
 
-bool blank(std::string_view s) {
-  return s.find_first_not_of(' ') == std::string_view::npos;
-}
-
 std::string rightAligned(double value, int width) {
   return xbase::PADL(std::to_string(std::lround(value)), width);
 }
@@ -60,6 +56,10 @@ void setPartnerPosition(double longitude, double latitude) {
   framework::SETGLOBAL(Symbol("GNDXBREITE"), Value(latitude));
 }
 
+bool isBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string callSearchKey(std::string_view baseCall) {
   return xbase::PADR(baseCall, kCallKeyWidth);
 }
@@ -74,7 +74,7 @@ std::string_view flagField(int slot) {
 
 bool contactCounts(table::DbServer& log, int slot, std::string_view dxcc,
                    std::string_view formValue) {
-  if (!blank(dxcc) && log.fieldGet(Value("DXCC")).asString() != dxcc) return false;
+  if (!isBlank(dxcc) && log.fieldGet(Value("DXCC")).asString() != dxcc) return false;
   const std::string_view field = flagField(slot);
   if (field.empty()) return slot == 0;
   const std::string stored = log.fieldGet(Value(std::string(field))).asString();
@@ -138,8 +138,8 @@ void TABQSOIN::CALL_SUCH() {
   if (!log.eof()) {
     const std::string spez = log.fieldGet(Value("SPEZ")).asString();
     const std::string bem = log.fieldGet(Value("BEM")).asString();
-    if (def.DEF_SSP == 2 && !blank(spez)) setText(QSO_SPEZIAL_VAR, spez);
-    if (def.DEF_SBEM == 2 && !blank(bem)) setText(QSO_BEM_VAR, bem);
+    if (def.DEF_SSP == 2 && !isBlank(spez)) setText(QSO_SPEZIAL_VAR, spez);
+    if (def.DEF_SBEM == 2 && !isBlank(bem)) setText(QSO_BEM_VAR, bem);
   }
   log.setOrder(Value("log1"));
   log.goTop();
@@ -161,7 +161,7 @@ void TABQSOIN::CALL_SUCH() {
   }
 
   const std::string locator = textOf(QSO_LOCATOR_VAR);
-  if (!blank(locator)) {
+  if (!isBlank(locator)) {
     double longitude = 0, latitude = 0, distance = 0, heading = 0;
     radio::CALC_LOC(locator, longitude, latitude);
     radio::CALC_QTH(locator, longitude, latitude, distance, heading, false,

@@ -23,6 +23,9 @@ double partnerLongitude();
 double partnerLatitude();
 void setPartnerPosition(double longitude, double latitude);
 
+// Whether a form text holds nothing but blanks (or nothing at all).
+bool isBlank(std::string_view text);
+
 // The search key of a base callsign: padded or cut to the width of CALLSIGN.
 std::string callSearchKey(std::string_view baseCall);
 

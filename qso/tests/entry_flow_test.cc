@@ -76,10 +76,10 @@ TEST_F(EntryFlowTest, TypedCallFillsTheInformationGroupAndTheGrid) {
 
   page_->CLR_WORKED(2, "C");  // CLR_STAT blanked the rows
   doubleClick(1, 4);
-  std::weak_ptr<gui::Window> list = page_->QSLSELECT_WIN;
-  ASSERT_FALSE(list.expired());
+  ASSERT_TRUE(page_->QSLSELECT_WIN);
+  const gui::Handle list = page_->QSLSELECT_WIN->handle();
   page_->CLR_STAT();  // a new QSO ends the open list
-  EXPECT_TRUE(list.expired() || !list.lock()->alive());
+  EXPECT_EQ(gui::findWindow(list), nullptr);
   doubleClick(2, 2);  // an "N" cell opens nothing
   EXPECT_EQ(CellListStub::opened.size(), 2u);
 

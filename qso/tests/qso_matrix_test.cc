@@ -130,6 +130,14 @@ TEST_F(Matrix, DoubleClickOpensTheContactsOfAWorkedOrConfirmedCell) {
   EXPECT_EQ(CellList::log().size(), 1u);
   doubleClick(3, 3);  // "W"
   EXPECT_EQ(CellList::log().size(), 2u);
+
+  // The user closes the list himself: the next double click finds nothing to end.
+  page_->QSLSELECT_WIN->destroy();
+  gui::processPending();
+  EXPECT_EQ(page_->cellList(), nullptr);
+  doubleClick(3, 4);
+  EXPECT_EQ(CellList::log().size(), 3u);
+  EXPECT_NE(page_->cellList(), nullptr);
 }
 
 TEST_F(Matrix, ColourCommandOpensTheDialogThenRebuildsTheMatrix) {
