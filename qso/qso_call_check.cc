@@ -42,10 +42,7 @@ void TABQSOIN::SEPARATE_CALL(const std::string& text) {
 
 void TABQSOIN::CLR_STAT() {
   for (int code : {8, 2, 3, 6, 10, 4, 5, 9, 7, 13}) CLR_WORKED(code, " ");
-  if (QSLSELECT_WIN) {
-    callIfPresent(QSLSELECT_WIN, "ENDWINDOW");
-    QSLSELECT_WIN = nullptr;
-  }
+  endCellList();
 }
 
 void TABQSOIN::CALL_CHECK(bool changed) {

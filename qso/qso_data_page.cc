@@ -7,6 +7,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/layout.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "radio/dates.h"
@@ -88,10 +89,16 @@ void TABQSOIN::ENDE_QSOIN() {
   for (auto* s : std::initializer_list<table::DbServer*>{LA_SERVER.get(), LAZ_SERVER.get(),
                                                          SYNONYM_SERVER.get()})
     if (s) s->close();
-  if (QSLSELECT_WIN) {
-    callIfPresent(QSLSELECT_WIN, "ENDWINDOW");
-    QSLSELECT_WIN = nullptr;
+  endCellList();
+}
+
+void TABQSOIN::endCellList() {
+  if (!QSLSELECT_WIN) return;
+  if (QSLSELECT_WIN->alive()) {
+    xbase::sendIfPresent(*QSLSELECT_WIN, xbase::Symbol("CLOSELOGVIEW"));
+    QSLSELECT_WIN->destroy();
   }
+  QSLSELECT_WIN.reset();
 }
 
 void TABQSOIN::CLOSE_ADDDXCC() {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "framework/windows/tabwindow.h"
-#include "platform/gui/window_handle.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/value.h"
 
@@ -118,6 +117,8 @@ class TABQSOIN : public framework::TABWINDOW {
   void CLR_WORKED(int code, const std::string& letter);
   // Looks `value` of kind `code` up in the log and fills its row; beeps on a new one.
   void FIND_DDLZ(const std::string& value, int code, bool beep);
+  // Ends the cell list when one is open.
+  void endCellList();
 
   // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
   // Band scan (qso_log_scan.cc). CAPTINIT resets BANDSTATUS to "N" on the search bands;
@@ -143,8 +144,6 @@ class TABQSOIN : public framework::TABWINDOW {
   // _BRWQSLMATRIXCOLOR by name: the matrix colour dialog, then the entry window's REFRESHQSOIN.
   void BRWQSLMATRIXCOLOR();
   std::uint8_t PUT_NBAND(std::uint8_t band);
-  // QSLSELECT_WIN while that window lives; null (and forgotten) once it was closed otherwise.
-  gui::Window* cellList();
 
   // Previous-QSO search (qso_prev_search.cc). Each opens the log and closes it again.
   void CALL_SUCH();
@@ -183,7 +182,6 @@ class TABQSOIN : public framework::TABWINDOW {
   grid::Grid* matrixGrid() const;
 
  private:
-  gui::Handle cellListHandle_ = gui::kNoHandle;  // of the cell list CELLDOUBLECLICK opened
   void fillRow(std::string_view label);
   void fillRowOfKind(std::uint32_t kind);
   void scopePreviousQsos(const std::string& key, bool toLast);
@@ -222,16 +220,18 @@ class TABQSOIN : public framework::TABWINDOW {
   std::shared_ptr<data::LAZ> LAZ_SERVER;  // related to LA_SERVER through REF_LA
   std::shared_ptr<data::LA2> LA2_SERVER;  // read once at construction, then closed
   std::shared_ptr<data::SYNONYM> SYNONYM_SERVER;
-  data::LOG_FILE* QSO_DB = nullptr;      // the entry window's log server; the window owns it
-  xbase::Array ADDDXCCLIST;              // {DXCC, ADD_DXCC} per record of LA2, in table order
-  xbase::Date LASTDATE;                  // QSO date of the last entity look-up
-  std::string LAST_WPR = "    ";         // WPR code of the last country record chosen
-  std::string BANDSTATUS;                // one character per active band: " ", "N", "W" or "C"
-  bool OBLAST_SHOWN = false;             // the DOK control shows the country record's OBLAST
-  xbase::Array MATRIXROWS;               // rows of the worked/confirmed grid
-  xbase::Array MATRIXFIELDS;             // column structure of the grid
-  xbase::Array MATRIXINFO;               // {band numbers, band names, row kinds}
-  gui::Window* QSLSELECT_WIN = nullptr;  // the open cell list (QSLMATRIXSELECT), if any
+  data::LOG_FILE* QSO_DB = nullptr;  // the entry window's log server; the window owns it
+  xbase::Array ADDDXCCLIST;          // {DXCC, ADD_DXCC} per record of LA2, in table order
+  xbase::Date LASTDATE;              // QSO date of the last entity look-up
+  std::string LAST_WPR = "    ";     // WPR code of the last country record chosen
+  std::string BANDSTATUS;            // one character per active band: " ", "N", "W" or "C"
+  bool OBLAST_SHOWN = false;         // the DOK control shows the country record's OBLAST
+  xbase::Array MATRIXROWS;           // rows of the worked/confirmed grid
+  xbase::Array MATRIXFIELDS;         // column structure of the grid
+  xbase::Array MATRIXINFO;           // {band numbers, band names, row kinds}
+  // The cell list (QSLMATRIXSELECT) last opened; held, so that a list the user closed meanwhile
+  // is still safe to end.
+  std::shared_ptr<gui::Window> QSLSELECT_WIN;
 
   // Links to the entry controls of the QSO entry window.
   gui::Edit* QSO_CALL_VAR = nullptr;

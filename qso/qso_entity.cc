@@ -173,7 +173,8 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
     radio::CALC_LOC(locator, lon, lat);
     setPartnerPosition(lon, lat);
   }
-  showEntityDistance(lon, lat, locator, "");
+  // "0" is no entity's prefix: the own country's stations get their distance too.
+  showEntityDistance(lon, lat, locator, "0");
   lookUpEntityRows(true);
   callIfPresent(window, "SETSELMAPS", {1});
 }

@@ -161,17 +161,7 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
     const xbase::Array& cells = MATRIXROWS.items()[row - 1].asArray();
     if (column >= 1 && column <= cells.size()) letter = cells.items()[column - 1].asString();
   }
-  if (gui::Window* open = cellList()) {
-    // Its log view goes first, then the window.
-    const Value server = readIfPresent(open, "SERVER");
-    if (server.isObject()) xbase::sendIfPresent(*server.asObject(), Symbol("CLOSE"));
-    if (xbase::hasMethod(*open, Symbol("ENDWINDOW")))
-      xbase::send(*open, Symbol("ENDWINDOW"));
-    else
-      open->destroy();
-  }
-  QSLSELECT_WIN = nullptr;
-  cellListHandle_ = gui::kNoHandle;
+  endCellList();
   if (row == 0 || column == 0 || (letter != "C" && letter != "W")) return;
 
   // MATRIXINFO: {band numbers, band names, award field names}, the first two by column.
@@ -201,21 +191,13 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
       {window && window->owner() ? Value::checked(*window->owner()) : Value()});
   auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
   if (listWindow == nullptr) return;
-  QSLSELECT_WIN = listWindow;
-  cellListHandle_ = listWindow->handle();
+  QSLSELECT_WIN = listWindow->shared_from_this();
   xbase::send(*listWindow, Symbol("SET_INDEX"),
               {Value(fieldName), Value(key), bandNumber, Value(mode), bandName});
   if (place) {
     listWindow->setRect(place->rect);
   }
   listWindow->show(place && place->maximised ? gui::SW_SHOWMAXIMIZED : gui::SW_SHOWNORMAL);
-}
-
-gui::Window* TABQSOIN::cellList() {
-  // The user may have closed the list himself; then the page forgets it.
-  if (QSLSELECT_WIN != nullptr && gui::findWindow(cellListHandle_) != QSLSELECT_WIN)
-    QSLSELECT_WIN = nullptr;
-  return QSLSELECT_WIN;
 }
 
 void TABQSOIN::BRWQSLMATRIXCOLOR() {

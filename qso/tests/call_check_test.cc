@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/qsl_image_file.h"
 #include "qso/tests/qso_page_fixture.h"
 
 namespace qso::testing {
@@ -100,6 +101,18 @@ TEST_F(CallCheckTest, PostponedQsoIsAnalysedWithoutCopying) {
   EXPECT_EQ(host().text("QSO_NAME_VAR"), xbase::PADR("Hans", 15));  // nothing cleared
   EXPECT_EQ(host().page(7).calls, CallLog{"SETSCOPE DL1ABC    DL   "});
   EXPECT_FALSE(host().postponed);
+}
+
+TEST_F(CallCheckTest, QslImageButtonFollowsTheImageTable) {
+  writeIndexedTable(scratch_.str(), data::qslImageDefinition(),
+                    {{{"CALLSIGN", "EA8-DL1ABC"}, {"FILENAME", "ea8.jpg"}}}, "QslImage.CDX",
+                    "QSLIMAGE", "CALLSIGN");
+  TABQSOIN& page = makePage();
+  newQso(page);
+  leave(page, "EA8/DL1ABC");
+  EXPECT_TRUE(called(host().calls, "ENA_QSL_IMAGEPB"));
+  leave(page, "DL2XY");
+  EXPECT_TRUE(called(host().calls, "DISA_QSL_IMAGEPB"));
 }
 
 TEST_F(CallCheckTest, ClearStatusBlanksEveryRow) {

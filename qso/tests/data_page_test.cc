@@ -42,6 +42,35 @@ TEST_F(DataPageTest, AnEmptyAdditionalDxccTableIsStillPublished) {
   EXPECT_TRUE(framework::GETGLOBAL(Symbol("ADDDXCC")).isArray());
 }
 
+TEST_F(DataPageTest, StationListsOfTheActiveSelectionOnly) {
+  for (const char* file : {"station.dbf", "tx.dbf", "ant.dbf"}) {
+    const std::string path = scratch_ / file;
+    ASSERT_TRUE(table::createTable(path, {{"ID", 'C', 4, 0},
+                                          {"LOW_QRG", 'C', 5, 0},
+                                          {"HIGH_QRG", 'C', 5, 0},
+                                          {"POWER", 'C', 4, 0},
+                                          {"ALL_CFG", 'C', 1, 0},
+                                          {"HOME_QTH", 'C', 50, 0}}));
+    table::WorkArea area;
+    area.use(path, "", table::OpenOptions{false, false});
+    area.append();
+    area.fieldPut("ID", "A");
+  }
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  const bool saved = d.DEF_TX_ANT_SEL;
+  d.DEF_TX_ANT_SEL = true;
+  TABQSOIN& withTx = makePage();
+  EXPECT_EQ(withTx.RIG_LIST.size(), 0u);
+  EXPECT_EQ(withTx.TX_LIST.size(), 1u);
+  EXPECT_EQ(withTx.ANT_LIST.size(), 1u);
+  d.DEF_TX_ANT_SEL = false;
+  TABQSOIN& withRig = makePage();
+  EXPECT_EQ(withRig.RIG_LIST.size(), 1u);
+  EXPECT_EQ(withRig.TX_LIST.size(), 0u);
+  EXPECT_EQ(withRig.ANT_LIST.size(), 0u);
+  d.DEF_TX_ANT_SEL = saved;
+}
+
 TEST_F(DataPageTest, SettersAndLinksByName) {
   TABQSOIN& page = makePage();
   EXPECT_EQ(xbase::send(page, Symbol("SETPREFIX"), {"EA8"}).asString(), "EA8");

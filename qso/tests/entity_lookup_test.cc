@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/ref_lists.h"
 #include "qso/qso_entity_texts.h"
 #include "qso/tests/qso_page_fixture.h"
 
@@ -154,6 +155,15 @@ TEST_F(EntityLookupTest, IotaNameFromTheIotaTable) {
   host().type("QSO_IOTA_VAR", "EU005");
   page.IOTA_SRCH();  // no IOTA table: nothing found, nothing raised
   EXPECT_EQ(host().info["IOTANAME"], "");
+
+  writeIndexedTable(
+      scratch_.str(), data::iotaDefinition(),
+      {{{"IOTA", "EU005"}, {"IOTANAME", "Great Britain"}, {"LA1", "50.5"}, {"LO1", "-5.25"}}},
+      "iota.CDX", "iota", "IOTA");
+  page.IOTA_SRCH();
+  EXPECT_EQ(xbase::RTRIM(host().info["IOTANAME"]), "Great Britain");
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GNIOTABREITE")).asNumber(), 50.5);
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GNIOTALAENGE")).asNumber(), -5.25);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 namespace qso::testing {
 namespace {
 
-using Fields = std::vector<std::pair<const char*, Value>>;
-
 class MatrixGridTest : public QsoPageTest {
  protected:
   void SetUp() override {
@@ -22,39 +20,9 @@ class MatrixGridTest : public QsoPageTest {
     d.DEF_SRCHSOUND = os::kBeepQuestion;
   }
   void TearDown() override {
-    log_.reset();
     settings::definitions() = saved_;
     QsoPageTest::TearDown();
   }
-  // The log with its thirteen orders, given to the page.
-  void writeLog(const std::vector<Fields>& qsos) {
-    const std::string file = scratch_ / "VELMARW.DBF";
-    ASSERT_TRUE(table::createTable(file, table::structureOf(data::logFileDefinition())));
-    {
-      table::WorkArea log;
-      log.use(file, "", table::OpenOptions{false, false});
-      for (const Fields& qso : qsos) {
-        ASSERT_TRUE(log.append());
-        for (const auto& [field, value] : qso) log.fieldPut(field, value);
-      }
-      std::vector<table::OrderSpec> specs;
-      for (const data::LogOrder& o : data::logOrders())
-        specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
-      ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
-    }
-    log_ = std::make_shared<data::LOG_FILE>(Value(true));
-    page_->PUT_QSODB(log_.get());
-  }
-  // The letters of row `n` (1-based), band cells only.
-  std::string row(std::size_t n) const {
-    std::string cells;
-    const xbase::Array& r = page_->MATRIXROWS.at(n).asArray();
-    for (std::size_t i = 2; i <= r.size(); ++i) cells += r.at(i).asString();
-    return cells;
-  }
-  grid::Grid& matrix() { return *dynamic_cast<grid::Grid*>(page_->layout().control(100)); }
-
-  std::shared_ptr<data::LOG_FILE> log_;
   settings::VEL_DEFINITIONS saved_;
 };
 

@@ -131,13 +131,12 @@ TEST_F(Matrix, DoubleClickOpensTheContactsOfAWorkedOrConfirmedCell) {
   doubleClick(3, 3);  // "W"
   EXPECT_EQ(CellList::log().size(), 2u);
 
-  // The user closes the list himself: the next double click finds nothing to end.
+  // The user closes the list himself: the next double click ends nothing that is gone.
   page_->QSLSELECT_WIN->destroy();
   gui::processPending();
-  EXPECT_EQ(page_->cellList(), nullptr);
   doubleClick(3, 4);
   EXPECT_EQ(CellList::log().size(), 3u);
-  EXPECT_NE(page_->cellList(), nullptr);
+  EXPECT_TRUE(page_->QSLSELECT_WIN->isVisible());
 }
 
 TEST_F(Matrix, ColourCommandOpensTheDialogThenRebuildsTheMatrix) {

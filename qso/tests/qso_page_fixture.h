@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "data/log_file.h"
+#include "data/log_index.h"
 #include "data/log_location.h"
 #include "data/ref_servers.h"
 #include "data/reference_layouts.h"
 #include "framework/global_store.h"
 #include "framework/windows/dtawindow.h"
 #include "framework/windows/tabwindow.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
@@ -109,6 +112,8 @@ class QsoHost : public framework::DTAWINDOW {
     for (const ControlDef& c : kControls) {
       auto edit = gui::create<gui::SingleLineEdit>(this, id++);
       edit->setTextValue(std::string(c.width, ' '));
+      edit->setRect({0, 30 * (id - 201), 200, 24});
+      edit->show(gui::SW_SHOW);
       controls[c.name] = edit;
       widths[c.name] = c.width;
     }
@@ -127,6 +132,26 @@ class QsoHost : public framework::DTAWINDOW {
   }
   QsoPageStub& page(int n) { return *pages.at(n - 1); }
 
+  // Leaving the callsign field, as the entry window handles it: split, refuse an empty base
+  // callsign, then analyse; an emptied field clears the grid.
+  void editFocusChange(gui::Window& edit, bool gained) override {
+    framework::DTAWINDOW::editFocusChange(edit, gained);
+    if (gained || !dataPage || &edit != control("QSO_CALL_VAR")) return;
+    std::string text = xbase::ALLTRIM(control("QSO_CALL_VAR")->currentText());
+    if (text.empty()) {
+      dataPage->SETOCALL(std::string(10, ' '));
+      dataPage->PUT_CSAVECALL(std::string(26, ' '));
+      dataPage->CLR_STAT();
+      return;
+    }
+    dataPage->SEPARATE_CALL(text);
+    text = xbase::STRTRAN(text, "*");
+    type("QSO_CALL_VAR", text);
+    if (xbase::ALLTRIM(dataPage->GET_O_CALL()).empty()) return;
+    dataPage->CALL_CHECK(text != lastCall);
+    lastCall = text;
+  }
+
   std::map<std::string, std::shared_ptr<gui::SingleLineEdit>> controls;
   std::map<std::string, int> widths;
   std::vector<std::shared_ptr<QsoPageStub>> pages;
@@ -134,6 +159,19 @@ class QsoHost : public framework::DTAWINDOW {
   CallLog calls;
   bool postponed = false;
   bool mixw = false;
+  TABQSOIN* dataPage = nullptr;
+  std::string lastCall;  // the callsign text at the previous exit
+};
+
+// The list of the QSOs behind a grid cell: records what it is opened with.
+class CellListStub : public gui::Window {
+ public:
+  explicit CellListStub(gui::Window* owner) : gui::Window(owner) {}
+  xbase::Symbol className() const override {
+    static const Symbol name("QSLMATRIXSELECT");
+    return name;
+  }
+  static inline CallLog opened;
 };
 
 inline void registerHostClasses() {
@@ -186,6 +224,14 @@ inline void registerHostClasses() {
   }
   pageDef.access("SERVER", [](P& p) -> xbase::Object* { return p.server.get(); });
 
+  using C = CellListStub;
+  xbase::defineClass<C>("QSLMATRIXSELECT")
+      .inherits("WINDOW")
+      .factory([](gui::Window* owner) { return gui::create<C>(owner).get(); })
+      .method("SET_INDEX", [](C&, std::span<const Value> args) {
+        C::opened.push_back(entry("SET_INDEX", args));
+      });
+
   using L = ListServerStub;
   xbase::defineClass<L>("QSOLISTSTUB")
       .method("ORDERKEYCNT", [](L& l) { return l.keys; })
@@ -220,6 +266,23 @@ inline RefRow country(const char* ref, const char* land, const char* dxcc, const
           {"ZEIT", "1"},   {"BREITE", "50"}, {"LAENGE", "10"}, {"OBLAST", "  "}};
 }
 
+// A table of `definition` in `folder` with `rows` and one order `tag` on `key` in `index`.
+inline void writeIndexedTable(const std::string& folder, const table::ServerDefinition& definition,
+                              const std::vector<RefRow>& rows, const std::string& index,
+                              const std::string& tag, const std::string& key) {
+  const std::string file = folder + "/" + std::string(definition.fileName);
+  ASSERT_TRUE(table::createTable(file, table::structureOf(definition)));
+  table::WorkArea area;
+  area.use(file, "", table::OpenOptions{false, false});
+  for (const RefRow& row : rows) {
+    area.append();
+    for (const auto& [field, value] : row) area.fieldPut(field, value);
+  }
+  ASSERT_EQ(
+      table::createOrders(area, folder + "/" + index, {table::OrderSpec(tag, key, "", false)}),
+      table::CreateResult::kOk);
+}
+
 class QsoPageTest : public settings::testing::ConfigTest {
  protected:
   void SetUp() override {
@@ -246,7 +309,10 @@ class QsoPageTest : public settings::testing::ConfigTest {
     writeReference(scratch_.str(), data::la2Layout(), {});
   }
   void TearDown() override {
+    log_.reset();
+    page_.reset();
     host_.reset();
+    shell_.reset();
     settings::VEL_DEFINITIONS& d = settings::definitions();
     d.DEF_TD = saved_->td;
     d.DEF_DAYLIGHT = saved_->daylight;
@@ -270,16 +336,48 @@ class QsoPageTest : public settings::testing::ConfigTest {
 
   // The host and the page, wired as the entry window wires them.
   TABQSOIN& makePage() {
-    host_ = gui::create<QsoHost>(nullptr);
+    shell_ = gui::create<gui::Window>(nullptr);  // the entry window's owner
+    host_ = gui::create<QsoHost>(shell_.get());
     host_->build();
     page_ = gui::create<TABQSOIN>(host_.get(), 1, nullptr, Value());
     page_->PUT_ADDDXCC(&host_->page(3));
     page_->PUT_PREVQSO(&host_->page(7));
     page_->PUT_CALLOBJ(host_->callObjects());
     host_->page(3).server->log = &host_->page(3).calls;
+    host_->dataPage = page_.get();
+    CellListStub::opened.clear();
     return *page_;
   }
   QsoHost& host() { return *host_; }
+  grid::Grid& matrix() { return *dynamic_cast<grid::Grid*>(page_->layout().control(100)); }
+
+  using Fields = std::vector<std::pair<const char*, Value>>;
+  // The log with its thirteen orders, given to the page.
+  void writeLog(const std::vector<Fields>& qsos) {
+    const std::string file = scratch_ / "VELMARW.DBF";
+    ASSERT_TRUE(table::createTable(file, table::structureOf(data::logFileDefinition())));
+    {
+      table::WorkArea log;
+      log.use(file, "", table::OpenOptions{false, false});
+      for (const Fields& qso : qsos) {
+        ASSERT_TRUE(log.append());
+        for (const auto& [field, value] : qso) log.fieldPut(field, value);
+      }
+      std::vector<table::OrderSpec> specs;
+      for (const data::LogOrder& o : data::logOrders())
+        specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
+      ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
+    }
+    log_ = std::make_shared<data::LOG_FILE>(Value(true));
+    page_->PUT_QSODB(log_.get());
+  }
+  // The letters of grid row `n` (1-based), band cells only.
+  std::string row(std::size_t n) const {
+    std::string cells;
+    const xbase::Array& r = page_->MATRIXROWS.at(n).asArray();
+    for (std::size_t i = 2; i <= r.size(); ++i) cells += r.at(i).asString();
+    return cells;
+  }
 
   std::vector<std::uint32_t> beeps() const {
     std::vector<std::uint32_t> types;
@@ -290,8 +388,10 @@ class QsoPageTest : public settings::testing::ConfigTest {
 
   gui::test::Driver driver_;
   xbase::DateFormatGuard dateFormat_{"DD.MM.YYYY"};
+  std::shared_ptr<gui::Window> shell_;
   std::shared_ptr<QsoHost> host_;
   std::shared_ptr<TABQSOIN> page_;
+  std::shared_ptr<data::LOG_FILE> log_;
 
  private:
   struct Saved {
