@@ -5,6 +5,7 @@
 #include "data/log_checks.h"
 #include "data/log_convert.h"
 #include "data/log_database.h"
+#include "data/qsl_image_file.h"
 #include "data/ref_lists.h"
 #include "data/ref_notes.h"
 #include "data/ref_servers.h"
@@ -182,6 +183,7 @@ void registerProgramClasses() {
   data::registerLogDatabaseClasses();
   data::registerReferenceClasses();
   data::registerListClasses();
+  data::registerQslImageFileClass();
   data::registerNoteClasses();
   data::registerTesselClasses();
   settings::registerSettingsClass();

@@ -4,6 +4,7 @@
 
 #include "platform/grid/array_server.h"
 #include "platform/grid/table_source.h"
+#include "platform/gui/data_window.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/fieldspec.h"
@@ -830,6 +831,9 @@ bool Grid::ownerCall(const char* method, std::initializer_list<xbase::Value> arg
                      xbase::Value* result) {
   gui::Window* receiver = owner();
   xbase::Symbol name(method);
+  // A grid laid out on a form lies on the form's surface, which hands its controls' events up.
+  if (auto* surface = dynamic_cast<gui::FormSurface*>(receiver))
+    if (!xbase::hasMethod(*surface, name)) receiver = surface->form();
   if (!receiver || !xbase::hasMethod(*receiver, name)) return false;
   xbase::Value answer = xbase::send(*receiver, name, args);
   if (result) *result = answer;

@@ -10,7 +10,8 @@
 // Display position and identity differ: after a user move the owner finds a column by its field
 // (findColumn), never by position.
 //
-// Events go to the owner window by method name, when it has the method: CELLSELECT() after the
+// Events go to the owner window by method name, when it has the method (a grid on a form's
+// surface: to the form, unless the surface has it): CELLSELECT() after the
 // current cell changed; CELLDOUBLECLICK(event); CAPTIONCLICK(event) and CAPTIONDOUBLECLICK(event);
 // CELLEDIT(event) in each edit phase (a FALSE answer refuses phases 1 and 3); COLUMNMOVE(column,
 // from, to) and COLUMNRESIZE(column, old width, new width) after the user moved or resized a

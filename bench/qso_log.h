@@ -1,0 +1,97 @@
+// The generated log of the QSO data page's benchmarks: twelve bands, a home entity with 300,000
+// QSOs and a callsign with 200, with the thirteen log orders, made once and kept between runs;
+// and the configuration of those bands.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/generated_log.h"
+#include "data/log_file.h"
+#include "data/log_index.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
+#include "radio/bands.h"
+#include "settings/config_file.h"
+
+namespace bench {
+
+inline constexpr int kBands[] = {160, 80, 60, 40, 30, 20, 17, 15, 12, 10, 6, 2};
+// VELMAR_BENCH_RECORDS, else 1,000,000, as the other benchmarks size their log.
+inline std::uint32_t qsoBenchRecords() {
+  const char* n = std::getenv("VELMAR_BENCH_RECORDS");
+  return n ? static_cast<std::uint32_t>(std::max(1000, std::atoi(n))) : 1000000;
+}
+
+// The generated QSOs with twelve bands, every third-and-a-bit QSO from the home entity "DL" and
+// every 5,000th with DL1ABC; made once with the thirteen log orders and kept like cachedLog.
+inline std::string qsoLog() {
+  namespace fs = std::filesystem;
+  const std::uint32_t records = qsoBenchRecords();
+  const char* root = std::getenv("VELMAR_BENCH_DATA");
+  fs::path base =
+      root ? fs::path(root) : fs::read_symlink("/proc/self/exe").parent_path() / "bench-data";
+  fs::path dir = base / ("qso-log-" + std::to_string(records));
+  if (fs::exists(dir / "ready")) return dir.string() + "/";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::fprintf(stderr, "making a %u-QSO log in %s\n", records, dir.c_str());
+  const std::string path = (dir / "LOG.DBF").string();
+  if (!table::createTable(path, table::structureOf(data::logFileDefinition()))) std::abort();
+  table::WorkArea w;
+  w.use(path, {}, {.shared = false});
+  char band[8];
+  bench::appendGeneratedQsos(w, records, [&](std::uint32_t r, const bench::GeneratedQso&) {
+    std::snprintf(band, sizeof band, "%3d", kBands[(r * 7) % 12]);
+    w.fieldPutRaw(w.fieldPos("BAND"), band);
+    if (r % 10 < 3) {
+      w.fieldPutRaw(w.fieldPos("DXCC"), "DL   ");
+      w.fieldPutRaw(w.fieldPos("WAE"), "DL   ");
+    }
+    if (r % (records / 200) == 1) {
+      w.fieldPutRaw(w.fieldPos("CALLSIGN"), "DL1ABC    ");
+      w.fieldPutRaw(w.fieldPos("DXCC"), "DL   ");
+    }
+  });
+  std::vector<table::OrderSpec> specs;
+  for (const data::LogOrder& o : data::logOrders())
+    specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
+  if (table::createOrders(w, "", specs) != table::CreateResult::kOk) std::abort();
+  if (!w.commit()) std::abort();
+  w.close();
+  std::ofstream(dir / "ready") << records << "\n";
+  return dir.string() + "/";
+}
+
+// The configuration "Bench" in `program`'s VelCfg with the twelve bands, nine of them searched,
+// made the active one with its file in the named store and the band table built from it.
+inline void useBenchConfiguration(const os::testing::ScratchFolder& program) {
+  std::filesystem::create_directories(program.path() / "VelCfg");
+  framework::setActiveConfiguration("Bench");
+  std::string config = "[velmar_freq_values]\n";
+  const char* edges[] = {"1.8-2",       "3.5-3.8",  "5.3-5.4",       "7-7.2",
+                         "10.1-10.15",  "14-14.35", "18.068-18.168", "21-21.45",
+                         "24.89-24.99", "28-29.7",  "50-52",         "144-146"};
+  for (int i = 0; i < 12; ++i)
+    config += "Band" + std::to_string(kBands[i]) + "m=" + std::to_string(kBands[i]) + ":" +
+              edges[i] + "\n";
+  config += "[velmar_search_bands]\n";
+  for (int b : {160, 80, 40, 30, 20, 17, 15, 12, 10})
+    config += "Band" + std::to_string(b) + "=" + std::to_string(b) + "\n";
+  program.write("VelCfg/Bench.cfg", config);
+  framework::SETGLOBAL(xbase::Symbol("VELMARINIFILE"),
+                       std::make_shared<framework::INIFILE>(settings::configurationPath()));
+  radio::velBands().CREATEBANDSARRAY();
+}
+
+}  // namespace bench

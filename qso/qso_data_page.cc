@@ -1,0 +1,171 @@
+#include "qso/qso_data_page.h"
+
+#include "data/log_file.h"
+#include "data/ref_servers.h"
+#include "framework/global_store.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/layout.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "qso/qso_page_helpers.h"
+#include "radio/bands.h"
+#include "radio/dates.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "BBROWSER", .name = "BBRWQSOIN", .id = 100, .dlu = {0, 0, 486, 91}},
+};
+constexpr gui::LayoutSpec kLayout{.name = "QsoIn_vo",
+                                  .dlu = {487, 91},
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+gui::Edit* editOf(const xbase::Value& v) {
+  return v.isObject() ? dynamic_cast<gui::Edit*>(v.asObject()) : nullptr;
+}
+
+}  // namespace
+
+TABQSOIN::TABQSOIN(gui::Window* owner, int /*id*/, table::DbServer* server, xbase::Value /*extra*/)
+    : framework::TABWINDOW(owner, &kLayout, server) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  LASTDATE = radio::CORRECTDATE();
+  gui::Window* window = entryWindow();
+  QSO_DATUM_VAR = windowEdit(window, "GETDATUMVAR");
+  QSO_AZEIT_VAR = windowEdit(window, "GETAZEITVAR");
+  QSO_EZEIT_VAR = windowEdit(window, "GETEZEITVAR");
+  radio::velBands().CLEARBANDWORKEDALL();
+  if (d.DEF_TX_ANT_SEL) {
+    FILLANTARR();
+    FILLTXARR();
+  } else {
+    FILLRIGARR();
+  }
+  LA_SERVER = std::make_shared<data::LA>();
+  LAZ_SERVER = std::make_shared<data::LAZ>();
+  SYNONYM_SERVER = std::make_shared<data::SYNONYM>();
+  data::relateCountries(*LAZ_SERVER, *LA_SERVER);
+  if (QSO_DATUM_VAR)
+    QSO_DATUM_VAR->setPicture(d.DEF_DATE == "EUROPEAN" ? "99.99.9999" : "99/99/9999");
+  setText(QSO_DATUM_VAR, xbase::DTOC(LASTDATE));
+  // UTC, as every time of the log is; the window's reset may set its own defaults later.
+  const std::string now = QSOZEIT();
+  setText(QSO_AZEIT_VAR, now);
+  setText(QSO_EZEIT_VAR, now);
+  framework::SETGLOBAL(xbase::Symbol("GNDXLAENGE"), 0);
+  framework::SETGLOBAL(xbase::Symbol("GNDXBREITE"), 0);
+  LA2_SERVER = std::make_shared<data::LA2>();
+  for (LA2_SERVER->goTop(); !LA2_SERVER->eof(); LA2_SERVER->skip(1))
+    ADDDXCCLIST.add(xbase::Array{LA2_SERVER->fieldGet(xbase::Value("DXCC")),
+                                 LA2_SERVER->fieldGet(xbase::Value("ADD_DXCC"))});
+  LA2_SERVER->close();
+  framework::ADDGLOBAL(xbase::Symbol("ADDDXCC"), ADDDXCCLIST);
+  CREATE_QSOINBRW();
+}
+
+TABQSOIN::~TABQSOIN() = default;
+
+xbase::Symbol TABQSOIN::className() const {
+  static const xbase::Symbol name("TABQSOIN");
+  return name;
+}
+
+void TABQSOIN::PUT_CALLOBJ(const xbase::Array& controls) {
+  gui::Edit** links[] = {&QSO_CALL_VAR,    &QSO_QRG_VAR,      &QSO_MODE_VAR,    &QSO_ERPT_VAR,
+                         &QSO_GRPT_VAR,    &QSO_EQSL_VAR,     &QSO_GQSL_VAR,    &QSO_DIG_VAR,
+                         &QSO_RIG_VAR,     &QSO_PWR_VAR,      &QSO_NAME_VAR,    &QSO_QTH_VAR,
+                         &QSO_LOCATOR_VAR, &QSO_DOK_VAR,      &QSO_SPEZIAL_VAR, &QSO_QSLMGR_VAR,
+                         &QSO_IOTA_VAR,    &QSO_BEM_VAR,      &QSO_SATMODE_VAR, &QSO_SATNAME_VAR,
+                         &QSO_USSTATE_VAR, &QSO_USCOUNTY_VAR, &QSO_TX_VAR,      &QSO_ANT_VAR};
+  for (std::size_t i = 0; i < std::size(links); ++i)
+    *links[i] = i < controls.size() ? editOf(controls.items()[i]) : nullptr;
+}
+
+void TABQSOIN::ENDE_QSOIN() {
+  for (auto* s : std::initializer_list<table::DbServer*>{LA_SERVER.get(), LAZ_SERVER.get(),
+                                                         SYNONYM_SERVER.get()})
+    if (s) s->close();
+  endCellList();
+}
+
+void TABQSOIN::endCellList() {
+  if (gui::Window* open = cellList()) {
+    // Its log view goes first, then the window.
+    const xbase::Value server = readIfPresent(open, "SERVER");
+    if (server.isObject()) xbase::sendIfPresent(*server.asObject(), xbase::Symbol("CLOSE"));
+    if (xbase::hasMethod(*open, xbase::Symbol("ENDWINDOW")))
+      xbase::send(*open, xbase::Symbol("ENDWINDOW"));
+    else
+      open->destroy();
+  }
+  QSLSELECT_WIN = nullptr;
+  cellListHandle_ = gui::kNoHandle;
+}
+
+void TABQSOIN::CLOSE_ADDDXCC() {
+  if (!ADDDXCC_PAGE) return;
+  ADDDXCC_PAGE->destroy();
+  ADDDXCC_PAGE = nullptr;
+}
+
+void definePageMembers(xbase::ClassDef<TABQSOIN>& def) {
+  using T = TABQSOIN;
+  def.method("SETPREFIX", &T::SETPREFIX)
+      .method("SETSUFFIX", &T::SETSUFFIX)
+      .method("SETFASTCALL", &T::SETFASTCALL)
+      .method("SETOCALL", &T::SETOCALL)
+      .method("SETBAND", &T::SETBAND)
+      .method("GET_NBAND", &T::GET_NBAND)
+      .method("SETPOINTS", &T::SETPOINTS)
+      .method("SETSQSL", &T::SETSQSL)
+      .method("PUT_SMPWR", &T::PUT_SMPWR)
+      .method("GET_SMPWR", &T::GET_SMPWR)
+      .method("PUT_NVALID_CALL", &T::PUT_NVALID_CALL)
+      .method("GET_PREFIX_CALL", &T::GET_PREFIX_CALL)
+      .method("GET_SUFFIX_CALL", &T::GET_SUFFIX_CALL)
+      .method("GET_O_CALL", &T::GET_O_CALL)
+      .method("GET_NVALID_CALL", &T::GET_NVALID_CALL)
+      .method("PUT_CSAVECALL", &T::PUT_CSAVECALL)
+      .method("GET_CSAVECALL", &T::GET_CSAVECALL)
+      .method("GET_LDEL_CNTRY", &T::GET_LDEL_CNTRY)
+      .method("GET_LGUS_CNTRY", &T::GET_LGUS_CNTRY)
+      .method("GET_LASTDATE", &T::GET_LASTDATE)
+      .method("SET_LASTDATE", &T::SET_LASTDATE)
+      .method("PUT_CALLOBJ", &T::PUT_CALLOBJ)
+      .method("PUT_QSODB", &T::PUT_QSODB)
+      .method("PUT_ADDDXCC", &T::PUT_ADDDXCC)
+      .method("PUT_PREVQSO", &T::PUT_PREVQSO)
+      .method("ENDE_QSOIN", &T::ENDE_QSOIN)
+      .method("CLOSE_ADDDXCC", &T::CLOSE_ADDDXCC)
+      .method("GETQSODATEN", &T::GETQSODATEN)
+      .method("QSOZEIT", &T::QSOZEIT)
+      .method("CALC_PWR", &T::CALC_PWR)
+      .method("GET_RIG_PWR", &T::GET_RIG_PWR)
+      .method("FILL_VAR", &T::FILL_VAR)
+      .method("SEPARATE_CALL", &T::SEPARATE_CALL)
+      .method("CALL_CHECK", &T::CALL_CHECK)
+      .method("CLR_STAT", &T::CLR_STAT)
+      .method("FND_PREFIX", &T::FND_PREFIX)
+      .method("IOTA_SRCH", &T::IOTA_SRCH)
+      .method("ORTS_ZEIT", &T::ORTS_ZEIT)
+      .method("DBL_DXCC", &T::DBL_DXCC)
+      .method("CREATE_QSOINBRW", &T::CREATE_QSOINBRW)
+      .method("CLR_WORKED", &T::CLR_WORKED)
+      .method("FIND_DDLZ", &T::FIND_DDLZ);
+}
+
+void registerQsoClasses() {
+  xbase::ClassDef<TABQSOIN> def("TABQSOIN");
+  def.inherits("TABWINDOW")
+      .factory([](gui::Window* owner, int id, table::DbServer* server, xbase::Value extra) {
+        return gui::create<TABQSOIN>(owner, id, server, std::move(extra)).get();
+      });
+  definePageMembers(def);
+  defineEngineMembers(def);
+}
+
+}  // namespace qso

@@ -1,0 +1,279 @@
+// TABQSOIN: the QSO data page, the first tab page of the QSO entry window. It holds the state of
+// the QSO being typed (the split callsign, band, points, the entity found, the station lists)
+// and the operations the entry window calls by name while the operator types and saves.
+// GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/windows/tabwindow.h"
+#include "platform/gui/window_handle.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/value.h"
+
+namespace grid {
+class Grid;
+}
+
+namespace gui {
+class Edit;
+class Window;
+}  // namespace gui
+
+namespace data {
+class LA;
+class LAZ;
+class LA2;
+class SYNONYM;
+class LOG_FILE;
+}  // namespace data
+
+namespace xbase {
+template <std::derived_from<Object> T>
+class ClassDef;
+}
+
+namespace qso {
+
+struct DistanceBeam;
+
+// Blank texts that mean "nothing there" for the fixed-width parts of a callsign.
+inline constexpr int kPrefixWidth = 8;
+inline constexpr int kSuffixWidth = 6;
+inline constexpr int kCallWidth = 26;
+
+class TABQSOIN : public framework::TABWINDOW {
+ public:
+  // `owner` must be the QSO entry window: it answers GETDATUMVAR, GETAZEITVAR and GETEZEITVAR by
+  // name. `id`, `server` and `extra` are the page arguments, handed to the layout unchanged.
+  TABQSOIN(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
+           xbase::Value extra = {});
+  ~TABQSOIN() override;
+  xbase::Symbol className() const override;
+
+  // ---- State setters and accessors, called by name by the entry window ------------------------
+  std::string SETPREFIX(std::string v) { return PREFIX_CALL = std::move(v); }
+  std::string SETSUFFIX(std::string v) { return SUFFIX_CALL = std::move(v); }
+  std::string SETFASTCALL(std::string v) { return FASTCALL = std::move(v); }
+  std::string SETOCALL(std::string v) { return O_CALL = std::move(v); }
+  unsigned SETBAND(unsigned v) { return NBAND = v; }
+  int GET_NBAND() const { return int(NBAND); }
+  int SETPOINTS(int v) { return QSO_POINTS = v; }
+  std::string SETSQSL(std::string v) { return QSO_SQSL = std::move(v); }
+  std::string PUT_SMPWR(std::string v) { return SMPWR = std::move(v); }
+  std::string GET_SMPWR() const { return SMPWR; }
+  std::uint8_t PUT_NVALID_CALL(std::uint8_t v) { return NVALID_CALL = v; }
+
+  // Accessors of the analysis fields.
+  std::string GET_PREFIX_CALL() const { return PREFIX_CALL; }
+  std::string GET_SUFFIX_CALL() const { return SUFFIX_CALL; }
+  std::string GET_O_CALL() const { return O_CALL; }
+  int GET_NVALID_CALL() const { return NVALID_CALL; }
+  std::string PUT_CSAVECALL(std::string v) { return CSAVECALL = std::move(v); }
+  std::string GET_CSAVECALL() const { return CSAVECALL; }
+  bool GET_LDEL_CNTRY() const { return LDEL_CNTRY; }
+  bool GET_LGUS_CNTRY() const { return LGUS_CNTRY; }
+  xbase::Date GET_LASTDATE() const { return LASTDATE; }
+  xbase::Date SET_LASTDATE(xbase::Date d) { return LASTDATE = d; }
+
+  // Wiring by the entry window at the end of its construction.
+  void PUT_CALLOBJ(const xbase::Array& controls);
+  void PUT_QSODB(data::LOG_FILE* log) { QSO_DB = log; }
+  void PUT_ADDDXCC(framework::TABWINDOW* page) { ADDDXCC_PAGE = page; }
+  void PUT_PREVQSO(framework::TABWINDOW* page) { PREVQSO_PAGE = page; }
+  void ENDE_QSOIN();
+  void CLOSE_ADDDXCC();
+
+  // ---- Operations of the data page ---------------------------------------------------------
+  // The QSO on screen as a new QSOEINGABE (NIL when that class is not registered). May set the
+  // end-time control: to the UTC time in contest mode, to the start time when left blank.
+  xbase::Value GETQSODATEN();
+  // The current UTC time "HH:MM" by the clock, DEF_TD and DEF_DAYLIGHT.
+  std::string QSOZEIT() const;
+  // Power and station, transceiver or antenna from the frequency and the station lists.
+  void CALC_PWR();
+  // The power of the station (or transceiver) `id`, exactly matched; 4 blanks when none.
+  std::string GET_RIG_PWR(const std::string& id) const;
+  // Copies the fields of the earlier QSO `log` stands on into the empty-or-not entry controls.
+  void FILL_VAR(table::DbServer* log, bool copyAll);
+  // Splits the callsign text into PREFIX_CALL, O_CALL, SUFFIX_CALL and STAR_MARK.
+  void SEPARATE_CALL(const std::string& text);
+  // The analysis when the callsign field is left; `changed`: its text differs from the last exit.
+  void CALL_CHECK(bool changed);
+  // Blanks every grid row and ends the cell list.
+  void CLR_STAT();
+  // Entity of `key` on the QSO date into the window's information group.
+  void FND_PREFIX(const std::string& key, bool noAddDxcc, int caller);
+  // The IOTA group name of the IOTA field, and its position.
+  void IOTA_SRCH();
+  // Local time "HH:MM" at the station worked, from ENTITY_TIME.
+  std::string ORTS_ZEIT() const;
+  // Walks the records of reference `ref` from the current one to the one valid on the QSO date.
+  bool DBL_DXCC(const std::string& ref);
+  // Builds (or rebuilds) the worked/confirmed grid; every band cell " ".
+  void CREATE_QSOINBRW();
+  // Every band cell of the row of kind `code` := `letter`; nothing for a kind not shown.
+  void CLR_WORKED(int code, const std::string& letter);
+  // Looks `value` of kind `code` up in the log and fills its row; beeps on a new one.
+  void FIND_DDLZ(const std::string& value, int code, bool beep);
+  // Ends the cell list when one is open.
+  void endCellList();
+  // The information group of an entity not found: blank, no distance, no position, rows cleared.
+  void showUnknownEntity();
+
+  // ---- Operations of the log scan, matrix, previous-QSO search, look-ups and station lists ---
+  // Band scan (qso_log_scan.cc). CAPTINIT resets BANDSTATUS to "N" on the search bands;
+  // SCAN_LOGFILE raises its letters for `key` on the order QSO_DB has selected, then fills the
+  // matrix row of `kind` (none for a kind no row shows). No log record is read.
+  void CAPTINIT();
+  void SCAN_LOGFILE(std::uint32_t kind, std::string key);
+
+  // Matrix (qso_matrix.cc). Each FILL_WRKD_ writes BANDSTATUS into its row, when shown.
+  void FILL_WRKD_DXCC();
+  void FILL_WRKD_WPX();
+  void FILL_WRKD_WAE();
+  void FILL_WRKD_WAZ();
+  void FILL_WRKD_CALL();
+  void FILL_WRKD_IOTA();
+  void FILL_WRKD_DOK();
+  void FILL_WRKD_LOC();
+  void FILL_WRKD_SQR();
+  void FILL_WRKD_WAS();
+  // A double click on a "W" or "C" cell opens the contacts behind it (QSLMATRIXSELECT); any
+  // double click on the grid first ends the list open before.
+  void CELLDOUBLECLICK(const xbase::Value& event);
+  // _BRWQSLMATRIXCOLOR by name: the matrix colour dialog, then the entry window's REFRESHQSOIN.
+  void BRWQSLMATRIXCOLOR();
+  std::uint8_t PUT_NBAND(std::uint8_t band);
+  // QSLSELECT_WIN while that window lives; null (and forgotten) once it was closed otherwise.
+  gui::Window* cellList();
+
+  // Previous-QSO search (qso_prev_search.cc). Each opens the log and closes it again.
+  void CALL_SUCH();
+  // Band-worked array `kind` (0..21) from the contacts with the call.
+  void UPDATEQRGARR(int kind);
+
+  // Look-ups (qso_lookups.cc).
+  // The part chosen in the prefix choice; "" when the dialog ended otherwise.
+  std::string GETPREFIX();
+  void FND_DXCC(std::string dxcc);
+  void DOK_SRCH();
+  void SRCH_MGD();
+  // {LAND, ZN, CN, ZEIT, ITU, DXCC, WAE, LAENGE, BREITE} of an entity picked on page 3.
+  void SETQSOADDVAL(const xbase::Array& values);
+
+  // Station lists (qso_station_lists.cc).
+  void FILLRIGARR();
+  void FILLTXARR();
+  void FILLANTARR();
+  void PUT_STATWIN(framework::TABWINDOW* page) { ADDDXCC_PAGE = page; }
+  gui::Edit* GET_OCALLSIGN() const { return QSO_CALL_VAR; }
+  gui::Edit* GET_OQRG() const { return QSO_QRG_VAR; }
+
+ public:
+  // The QSO entry window the page lies in (its form), else the owner; null when none.
+  gui::Window* entryWindow() const;
+  // A text the entry window gives by name (GETDXCCVAR ...); "" without the window or the name.
+  std::string entryText(const char* reader) const;
+  // Sets a display of the entry window by name (PUTLANDVAR ...).
+  void putEntry(const char* writer, const std::string& text) const;
+  // Award field `n` (1..15) of the award-fields page, the window's tenth page.
+  std::string awardText(int n) const;
+  void putAward(int n, const std::string& text) const;
+  std::string flagFormValue(int slot) const;
+  // The grid BBRWQSOIN.
+  grid::Grid* matrixGrid() const;
+
+ private:
+  gui::Handle cellListHandle_ = gui::kNoHandle;  // of the cell list CELLDOUBLECLICK opened
+  void fillRow(std::string_view label);
+  void fillRowOfKind(std::uint32_t kind);
+  void scopePreviousQsos(const std::string& key, bool toLast);
+  void showDistanceBeam(const DistanceBeam& texts);
+  void showEntityDistance(double longitude, double latitude, std::string_view locator,
+                          std::string_view dxcc);
+  // FIND_DDLZ or CLR_WORKED for the DXCC, WAZ and (with `withWae`) WAE rows.
+  void lookUpEntityRows(bool withWae);
+  void showLocalTime();
+
+ public:
+  // ---- end of the engine's block ---------------------------------------------------------------
+
+  // ---- State, in declaration order -------------------------------------------------------------
+  std::string PREFIX_CALL;  // prefix part of the split callsign, 8 blanks when none
+  std::string SUFFIX_CALL;  // suffix part, 6 blanks when none
+  std::string FASTCALL;     // callsign of the fast-input line
+  std::string O_CALL;       // base callsign; blank: no valid callsign entered
+  int STAR_MARK = 0;        // part with a leading "*": 0 none, 1 prefix, 2 call, 3 suffix
+  unsigned NBAND = 0;       // band code of the QSO, 0 when the frequency fits no band
+  int QSO_POINTS = 0;       // distance in whole km as found by the entity look-up, or 0
+  std::string QSO_SQSL;     // selection mark handed to the input record
+  framework::TABWINDOW* ADDDXCC_PAGE = nullptr;  // the additional-DXCC page of the window
+  framework::TABWINDOW* PREVQSO_PAGE = nullptr;  // the previous-QSO page of the window
+  bool ANALYSE_CALL = false;                     // the callsign check runs its full analysis
+  bool LGUS_CNTRY = false;       // an ex-USSR pseudo prefix was used for a QSO before 1994
+  bool LDEL_CNTRY = false;       // the date choice met a country record with validity dates
+  std::uint8_t NVALID_CALL = 0;  // part that decided the entity: 1 prefix, 2 call, 3 suffix
+  std::string CSAVECALL;         // callsign text of the last analysis
+  std::string ENTITY_TIME;       // time-offset text (ZEIT) of the country record found
+  std::string SMPWR = "    ";    // power text the page itself last put into the power control
+  xbase::Array RIG_LIST;         // {ID, low QRG, high QRG, power} from Station.dbf
+  xbase::Array ANT_LIST;         // {ID, low QRG, high QRG} from ANT.DBF
+  xbase::Array TX_LIST;          // {ID, low QRG, high QRG, power} from TX.DBF
+  std::shared_ptr<data::LA> LA_SERVER;
+  std::shared_ptr<data::LAZ> LAZ_SERVER;  // related to LA_SERVER through REF_LA
+  std::shared_ptr<data::LA2> LA2_SERVER;  // read once at construction, then closed
+  std::shared_ptr<data::SYNONYM> SYNONYM_SERVER;
+  data::LOG_FILE* QSO_DB = nullptr;      // the entry window's log server; the window owns it
+  xbase::Array ADDDXCCLIST;              // {DXCC, ADD_DXCC} per record of LA2, in table order
+  xbase::Date LASTDATE;                  // QSO date of the last entity look-up
+  std::string LAST_WPR = "    ";         // WPR code of the last country record chosen
+  std::string BANDSTATUS;                // one character per active band: " ", "N", "W" or "C"
+  bool OBLAST_SHOWN = false;             // the DOK control shows the country record's OBLAST
+  xbase::Array MATRIXROWS;               // rows of the worked/confirmed grid
+  xbase::Array MATRIXFIELDS;             // column structure of the grid
+  xbase::Array MATRIXINFO;               // {band numbers, band names, row kinds}
+  gui::Window* QSLSELECT_WIN = nullptr;  // the open cell list (QSLMATRIXSELECT); see cellList()
+
+  // Links to the entry controls of the QSO entry window.
+  gui::Edit* QSO_CALL_VAR = nullptr;
+  gui::Edit* QSO_DATUM_VAR = nullptr;
+  gui::Edit* QSO_QRG_VAR = nullptr;
+  gui::Edit* QSO_MODE_VAR = nullptr;
+  gui::Edit* QSO_ERPT_VAR = nullptr;
+  gui::Edit* QSO_GRPT_VAR = nullptr;
+  gui::Edit* QSO_EQSL_VAR = nullptr;
+  gui::Edit* QSO_GQSL_VAR = nullptr;
+  gui::Edit* QSO_DIG_VAR = nullptr;
+  gui::Edit* QSO_RIG_VAR = nullptr;
+  gui::Edit* QSO_TX_VAR = nullptr;
+  gui::Edit* QSO_ANT_VAR = nullptr;
+  gui::Edit* QSO_PWR_VAR = nullptr;
+  gui::Edit* QSO_NAME_VAR = nullptr;
+  gui::Edit* QSO_QTH_VAR = nullptr;
+  gui::Edit* QSO_LOCATOR_VAR = nullptr;
+  gui::Edit* QSO_DOK_VAR = nullptr;
+  gui::Edit* QSO_SPEZIAL_VAR = nullptr;
+  gui::Edit* QSO_QSLMGR_VAR = nullptr;
+  gui::Edit* QSO_IOTA_VAR = nullptr;
+  gui::Edit* QSO_AZEIT_VAR = nullptr;
+  gui::Edit* QSO_BEM_VAR = nullptr;
+  gui::Edit* QSO_EZEIT_VAR = nullptr;
+  gui::Edit* QSO_SATMODE_VAR = nullptr;
+  gui::Edit* QSO_SATNAME_VAR = nullptr;
+  gui::Edit* QSO_USSTATE_VAR = nullptr;
+  gui::Edit* QSO_USCOUNTY_VAR = nullptr;
+};
+
+// The by-name members of the page's own operations (qso_data_page.cc) and of the engine's block
+// (qso_engine_members.cc); registerQsoClasses() gives both to one TABQSOIN definition.
+void definePageMembers(xbase::ClassDef<TABQSOIN>& def);
+void defineEngineMembers(xbase::ClassDef<TABQSOIN>& def);
+
+// Registers TABQSOIN and the other classes of this folder for creation and calls by name. The
+// framework's and data's classes must be registered first.
+void registerQsoClasses();
+
+}  // namespace qso

@@ -1,0 +1,95 @@
+#include "platform/gui/edit.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "qso/prefix_dialog.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
+#include "qso/qso_record.h"
+
+namespace qso {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+constexpr int kAwardPage = 10;
+
+}  // namespace
+
+gui::Window* TABQSOIN::entryWindow() const {
+  if (gui::Window* w = form()) return w;
+  return owner();
+}
+
+namespace {
+// A text read by name, through a method or an access, whichever the receiver offers.
+std::string textByName(xbase::Object* receiver, const std::string& reader) {
+  if (receiver == nullptr) return {};
+  const Symbol name(reader);
+  Value v;
+  if (xbase::hasMethod(*receiver, name))
+    v = xbase::send(*receiver, name);
+  else if (xbase::hasAccess(*receiver, name))
+    v = xbase::get(*receiver, name);
+  return v.isString() ? v.asString() : std::string();
+}
+}  // namespace
+
+std::string TABQSOIN::entryText(const char* reader) const {
+  return textByName(entryWindow(), reader);
+}
+
+void TABQSOIN::putEntry(const char* writer, const std::string& text) const {
+  gui::Window* window = entryWindow();
+  if (window == nullptr) return;
+  const Symbol name(writer);
+  if (xbase::hasAssign(*window, name))
+    xbase::set(*window, name, Value(text));
+  else
+    xbase::sendIfPresent(*window, name, {Value(text)});
+}
+
+std::string TABQSOIN::awardText(int n) const {
+  return textByName(tabPage(entryWindow(), kAwardPage), "GETAWARD" + std::to_string(n) + "VAR");
+}
+
+void TABQSOIN::putAward(int n, const std::string& text) const {
+  assignIfPresent(tabPage(entryWindow(), kAwardPage),
+                  ("PUTAWARD" + std::to_string(n) + "VAR").c_str(), Value(text));
+}
+
+void defineEngineMembers(xbase::ClassDef<TABQSOIN>& def) {
+  using T = TABQSOIN;
+  def.method("CAPTINIT", &T::CAPTINIT)
+      .method("SCAN_LOGFILE", &T::SCAN_LOGFILE)
+      .method("FILL_WRKD_DXCC", &T::FILL_WRKD_DXCC)
+      .method("FILL_WRKD_WPX", &T::FILL_WRKD_WPX)
+      .method("FILL_WRKD_WAE", &T::FILL_WRKD_WAE)
+      .method("FILL_WRKD_WAZ", &T::FILL_WRKD_WAZ)
+      .method("FILL_WRKD_CALL", &T::FILL_WRKD_CALL)
+      .method("FILL_WRKD_IOTA", &T::FILL_WRKD_IOTA)
+      .method("FILL_WRKD_DOK", &T::FILL_WRKD_DOK)
+      .method("FILL_WRKD_LOC", &T::FILL_WRKD_LOC)
+      .method("FILL_WRKD_SQR", &T::FILL_WRKD_SQR)
+      .method("FILL_WRKD_WAS", &T::FILL_WRKD_WAS)
+      .method("CELLDOUBLECLICK", &T::CELLDOUBLECLICK)
+      .method("_BRWQSLMATRIXCOLOR", &T::BRWQSLMATRIXCOLOR)
+      .assign("PUT_NBAND", &T::PUT_NBAND)
+      .method("CALL_SUCH", &T::CALL_SUCH)
+      .method("UPDATEQRGARR", &T::UPDATEQRGARR)
+      .method("GETPREFIX", &T::GETPREFIX)
+      .method("FND_DXCC", &T::FND_DXCC)
+      .method("DOK_SRCH", &T::DOK_SRCH)
+      .method("SRCH_MGD", &T::SRCH_MGD)
+      .method("SETQSOADDVAL", &T::SETQSOADDVAL)
+      .method("FILLRIGARR", &T::FILLRIGARR)
+      .method("FILLTXARR", &T::FILLTXARR)
+      .method("FILLANTARR", &T::FILLANTARR)
+      .method("PUT_STATWIN", &T::PUT_STATWIN)
+      .access("GET_OCALLSIGN", &T::GET_OCALLSIGN)
+      .access("GET_OQRG", &T::GET_OQRG);
+  registerQsoRecordClass();
+  registerPrefixDialogClass();
+}
+
+}  // namespace qso

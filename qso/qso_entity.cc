@@ -1,0 +1,205 @@
+#include <cmath>
+
+#include "data/ref_lists.h"
+#include "data/ref_servers.h"
+#include "framework/global_store.h"
+#include "platform/gui/edit.h"
+#include "platform/os/sound.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_entity_texts.h"
+#include "qso/qso_page_helpers.h"
+#include "qso/qso_prev_search.h"
+#include "radio/distance.h"
+#include "radio/locator.h"
+#include "radio/prefix.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+std::string fieldText(table::DbServer& s, const char* name) {
+  const Value v = s.fieldGet(Value(name));
+  return v.isString() ? v.asString() : std::string();
+}
+
+xbase::Date fieldDate(table::DbServer& s, const char* name) {
+  const Value v = s.fieldGet(Value(name));
+  return v.isDate() ? v.asDate() : xbase::Date();
+}
+
+const xbase::Date kUssrEnd = xbase::Date::fromYmd(1994, 1, 1);
+
+}  // namespace
+
+void TABQSOIN::showUnknownEntity() {
+  // Nothing of the previous station may stay to be saved with this QSO.
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  putEntry("PUTLANDVAR", kUnknownCountry);
+  putEntry("PUTWAZVAR", "  ");
+  putEntry("PUTCNVAR", "  ");
+  putEntry("PUTITUVAR", "  ");
+  putEntry("PUTDXCCVAR", "     ");
+  putEntry("PUTWAEVAR", "     ");
+  putEntry("PUTTIMEVAR", "     ");
+  showDistanceBeam(distanceBeamTexts(0, 0));
+  setPartnerPosition(0, 0);
+  // By name, as the callers' rows are filled.
+  const std::pair<bool, int> rows[] = {{d.DEF_SDXC, 2}, {d.DEF_SWAZ, 3}, {d.DEF_SWAE, 10}};
+  for (const auto& [shown, kind] : rows)
+    if (shown) callIfPresent(this, "CLR_WORKED", {kind, " "});
+}
+
+bool TABQSOIN::DBL_DXCC(const std::string& ref) {
+  if (!LA_SERVER) return false;
+  table::DbServer& la = *LA_SERVER;
+  const xbase::Date date = xbase::CTOD(textOf(QSO_DATUM_VAR));
+  for (; !la.eof() && fieldText(la, "REF_LA") == ref; la.skip(1)) {
+    const xbase::Date from = fieldDate(la, "VON_DATUM");
+    const xbase::Date until = fieldDate(la, "BIS_DATUM");
+    if (!from.empty() || !until.empty()) LDEL_CNTRY = true;
+    if (validOnDate(from, until, date)) return true;
+  }
+  return false;
+}
+
+void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*caller*/) {
+  gui::Window* window = entryWindow();
+  auto show = [this](const char* name, const std::string& text) { putEntry(name, text); };
+  const std::string dateText = textOf(QSO_DATUM_VAR);
+  const xbase::Date date = xbase::CTOD(dateText);
+  const bool blankKey = xbase::ALLTRIM(lookupKey).empty();
+
+  // A callsign with an entity of its own; a blank key would match a blank entry.
+  if (!blankKey) {
+    if (std::optional<std::string> dxcc = radio::FND_SPECIALCALL(lookupKey)) {
+      FND_DXCC(xbase::PADR(*dxcc, 5));
+      callIfPresent(window, "SETSELMAPS", {1});
+      return;
+    }
+  }
+  bool ussr = LGUS_CNTRY;
+  const std::string key = radio::GUS_KA(lookupKey, dateText, ussr);
+  LGUS_CNTRY = ussr;
+
+  const std::uint32_t found = SYNONYM_SERVER && LAZ_SERVER && LA_SERVER
+                                  ? radio::SRCH_DXC(key, *SYNONYM_SERVER, *LAZ_SERVER)
+                                  : 0;
+  if (found == 0 || LA_SERVER->eof()) {
+    showUnknownEntity();
+    callIfPresent(window, "SETSELMAPS", {1});
+    return;
+  }
+  table::DbServer& la = *LA_SERVER;
+  const std::string ref = fieldText(la, "REF_LA");
+  const std::uint32_t first = la.recNo();
+
+  // The additional-DXCC list is offered once per entity.
+  const std::string wpr = fieldText(la, "WPR");
+  bool scanned = false;
+  if (wpr != "    " && wpr != LAST_WPR) {
+    for (; !la.eof() && fieldText(la, "REF_LA") == ref; la.skip(1)) {
+      const xbase::Date from = fieldDate(la, "VON_DATUM");
+      const xbase::Date until = fieldDate(la, "BIS_DATUM");
+      if ((from.empty() && until.empty()) || (!until.empty() && date <= until) ||
+          (!from.empty() && date >= from)) {
+        scanned = true;
+        LAST_WPR = fieldText(la, "WPR");
+        break;
+      }
+    }
+  }
+  const std::string listKey = scanned ? LAST_WPR : wpr;
+  // The date choice starts from the reference's first record.
+  la.goTo(first);
+  static const Symbol addDxccPage("TABQSOADDDXCC");
+  if (listKey != "    " && !noAddDxcc && scanned && ADDDXCC_PAGE) {
+    callIfPresent(ADDDXCC_PAGE, "SET_SCOPE", {listKey});
+    const Value server = xbase::hasAccess(*ADDDXCC_PAGE, Symbol("SERVER"))
+                             ? xbase::get(*ADDDXCC_PAGE, Symbol("SERVER"))
+                             : Value();
+    xbase::Object* list = server.isObject() ? server.asObject() : nullptr;
+    const Value count = callIfPresent(list, "ORDERKEYCNT");
+    if (count.isNumber() && count.asNumber() > 0) {
+      callIfPresent(window, "SETTABICON", {addDxccPage, 1});
+      os::messageBeep(os::kBeepAsterisk);
+    } else {
+      callIfPresent(list, "RESET_SCOPE");
+      callIfPresent(window, "SETTABICON", {addDxccPage, 0});
+    }
+  } else {
+    callIfPresent(window, "SETTABICON", {addDxccPage, 0});
+  }
+
+  std::string country = kUnknownCountry, zone = "  ", continent = "  ", itu = "  ", dxcc = "     ",
+              wae = "     ";
+  const bool valid = DBL_DXCC(ref);
+  if (valid) {
+    country = fieldText(la, "LAND");
+    if (std::optional<std::string> iota = iotaFromCountryName(country, fieldText(la, "CN")))
+      callIfPresent(window, "PUTIOTA", {*iota, false});
+    zone = fieldText(la, "ZN");
+    continent = fieldText(la, "CN");
+    ENTITY_TIME = fieldText(la, "ZEIT");
+    show("PUTTIMEVAR", ORTS_ZEIT());
+    itu = fieldText(la, "ITU");
+    dxcc = fieldText(la, "DXCC");
+    if (!date.empty() && date < kUssrEnd) {
+      if (dxcc == "RAAS ") dxcc = "UAAS ";
+      if (dxcc == "RAEU ") dxcc = "UAEU ";
+    }
+    const std::string oblast = fieldText(la, "OBLAST");
+    OBLAST_SHOWN = oblast != "  ";
+    if (OBLAST_SHOWN) {
+      setText(QSO_DOK_VAR, oblast);
+      show("PUTDOKVAR", fieldText(la, "OBLASTNAME"));
+    }
+    wae = fieldText(la, "WAE");
+    const Value computed = framework::GETGLOBAL(Symbol("GLLOC_CALCU"));
+    if (!computed.isLogic() || !computed.asLogic())
+      setPartnerPosition(numberOf(fieldText(la, "LAENGE")), numberOf(fieldText(la, "BREITE")));
+  }
+  show("PUTLANDVAR", country);
+  show("PUTCNVAR", continent);
+  show("PUTITUVAR", itu);
+  show("PUTDXCCVAR", dxcc);
+  show("PUTWAEVAR", wae);
+  zone = zoneText(zone);
+  show("PUTWAZVAR", zone);
+
+  // Without a record for the date the position would be the previous station's.
+  double lon = valid ? partnerLongitude() : 0, lat = valid ? partnerLatitude() : 0;
+  const std::string locator = textOf(QSO_LOCATOR_VAR);
+  if ((lon != 0 || lat != 0) && !xbase::ALLTRIM(locator).empty()) {
+    radio::CALC_LOC(locator, lon, lat);
+    setPartnerPosition(lon, lat);
+  }
+  // "0" is no entity's prefix: the own country's stations get their distance too.
+  showEntityDistance(lon, lat, locator, "0");
+  lookUpEntityRows(true);
+  callIfPresent(window, "SETSELMAPS", {1});
+}
+
+void TABQSOIN::IOTA_SRCH() {
+  const std::string iota = textOf(QSO_IOTA_VAR);
+  if (xbase::RIGHT(iota, 3) == "   ") {
+    putEntry("PUTIOTANAMEVAR", "");
+    return;
+  }
+  data::IOTA table;
+  std::string name;
+  if (table.used() && table.seek(Value(iota))) {
+    name = fieldText(table, "IOTANAME");
+    framework::SETGLOBAL(Symbol("GNIOTABREITE"), numberOf(fieldText(table, "LA1")));
+    framework::SETGLOBAL(Symbol("GNIOTALAENGE"), numberOf(fieldText(table, "LO1")));
+  }
+  putEntry("PUTIOTANAMEVAR", name);
+  table.close();
+}
+
+}  // namespace qso

@@ -1,0 +1,219 @@
+#include "qso/qso_grid.h"
+
+#include <algorithm>
+
+#include "browse/context_menus.h"
+#include "browse/matrix_colours.h"
+#include "data/log_file.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "framework/windows/fontbb90.h"
+#include "platform/grid/array_server.h"
+#include "platform/grid/column.h"
+#include "platform/grid/grid.h"
+#include "platform/os/sound.h"
+#include "platform/xbase/strings.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_matrix.h"
+#include "qso/qso_page_helpers.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+using xbase::Array;
+using xbase::Value;
+
+gui::Color colourOf(const xbase::Rgb& c) {
+  return gui::RGB(c.red, c.green, c.blue);
+}
+
+std::shared_ptr<grid::ColorCondition> condition(std::string text, gui::Color fg, gui::Color bg) {
+  auto c = std::make_shared<grid::ColorCondition>(std::move(text), fg, gui::Brush(bg));
+  c->selectedForeground = fg;
+  c->selectedBackground = gui::Brush(bg);
+  return c;
+}
+
+}  // namespace
+
+bool matrixKindShown(std::uint32_t kind) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  switch (kind) {
+    case 2:
+      return d.DEF_SDXC;
+    case 6:
+      return d.DEF_SWPX;
+    case 10:
+      return d.DEF_SWAE;
+    case 3:
+      return d.DEF_SWAZ;
+    case 8:
+      return d.DEF_SCALL;
+    case 7:
+      return d.DEF_SIOTA;
+    case 4:
+      return d.DEF_SDOK;
+    case 5:
+      return d.DEF_SLOC;
+    case 9:
+      return d.DEF_SSQR;
+    case 13:
+      return d.DEF_SWAS;
+    default:
+      return false;
+  }
+}
+
+std::string matrixKey(int code, std::string_view value, std::string_view dxccField) {
+  switch (code) {
+    case 2:
+    case 6:
+    case 10:
+      return xbase::PADR(value, 5);
+    case 3:
+    case 13:
+      return xbase::PADR(value, 2);
+    case 8:
+      return xbase::PADR(value, 10);
+    case 4:
+      return xbase::PADR(value, 12) + std::string(dxccField);
+    case 5:
+      // Keys hold the locator padded to its field; a five-character one must match whole.
+      return xbase::PADR(xbase::RTRIM(value), 6);
+    case 9:
+      return xbase::LEFT(value, 4);
+    default:
+      return std::string(value);
+  }
+}
+
+void TABQSOIN::CREATE_QSOINBRW() {
+  framework::INIFILE layoutFile(framework::activeConfigurationFile(".bro"));
+  const browse::MatrixColours stored =
+      browse::GETBRWMATRIXCOLOR(layoutFile, browse::kQslMatrixSection);
+  auto colour = [&stored](browse::MatrixColour which) { return colourOf(stored[which]); };
+  const radio::VEL_BANDS& bands = radio::velBands();
+  const std::vector<int> numbers = bands.GETACTIVEBANDS();
+  const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
+  const Array bandNumbers(numbers.size() + 1), bandCaptions(numbers.size() + 1), kindNames(10);
+  MATRIXINFO = Array{bandNumbers, bandCaptions, kindNames};
+  const auto captionFont = std::make_shared<framework::FONTBB90>(0, 8, "Arial");
+  captionFont->weight = gui::FW_BOLD;
+  const gui::Font cellFont("MS Sans Serif", 8, gui::FW_BOLD);
+
+  MATRIXROWS = Array();
+  MATRIXFIELDS = Array{Array{"", "C", 6, 0}};
+  int captionWidth = 0;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (!bands.ISSEARCHBAND(numbers[i])) continue;
+    const std::string caption = " " + names[i];
+    MATRIXFIELDS.add(Array{caption, "C", 1, 0});
+    const std::size_t k = MATRIXFIELDS.size();
+    bandNumbers.at(k) = numbers[i];
+    bandCaptions.at(k) = caption;
+    captionWidth = std::max(captionWidth, grid::sizeText(caption, cellFont).width);
+  }
+  int rowCaptionWidth = 0;
+  std::size_t slot = 0;
+  for (const MatrixKind& kind : matrixKinds()) {
+    if (!matrixKindShown(kind.kind)) continue;
+    const Array row(MATRIXFIELDS.size());
+    row.at(1) = std::string(kind.label);
+    for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = " ";
+    MATRIXROWS.add(row);
+    kindNames.at(++slot) = std::string(kind.fieldName);
+    rowCaptionWidth = std::max(rowCaptionWidth, grid::sizeText(kind.label, cellFont).width);
+  }
+  auto* g = matrixGrid();
+  if (!g) return;
+  auto server = std::make_shared<grid::ArrayServer>(MATRIXROWS, MATRIXFIELDS);
+  g->setCaptionHeight(captionWidth + 5);
+  g->use(server);
+  g->captionFont = *captionFont;
+  g->captionAlign = grid::Align::kCenter;
+  g->columnMoveEnabled = false;
+  g->columnResizeEnabled = false;
+  g->clear(false);
+
+  auto first = std::make_shared<grid::Column>(Value(1));
+  first->font = cellFont;
+  first->width = rowCaptionWidth + 5;
+  first->caption = "";
+  first->conditions.push_back(
+      condition("Server:fieldget(1)<>' '", gui::predefinedColor(0), gui::RGB(224, 223, 227)));
+  g->openColumn(first, 1);
+  for (std::size_t n = 2; n <= MATRIXFIELDS.size(); ++n) {
+    auto column = std::make_shared<grid::Column>(Value(static_cast<int>(n)));
+    column->width = 23;
+    column->caption = bandCaptions.at(n).asString();
+    column->font = cellFont;
+    column->align = grid::Align::kCenter;
+    const std::string cell = "Server:fieldget(" + std::to_string(n) + ")=";
+    column->conditions.push_back(
+        condition(cell + "'N'", colour(browse::kNewText), colour(browse::kNewBack)));
+    column->conditions.push_back(
+        condition(cell + "'W'", colour(browse::kWorkedText), colour(browse::kWorkedBack)));
+    column->conditions.push_back(
+        condition(cell + "'C'", colour(browse::kConfirmedText), colour(browse::kConfirmedBack)));
+    column->conditions.push_back(
+        condition(cell + "' '", gui::predefinedColor(0), gui::predefinedColor(7)));
+    g->openColumn(column, static_cast<int>(n));
+  }
+  g->currentMode = 1;
+  browse::setGridContextMenus<browse::BBROWSERMATRIXMENU>(*g);
+  g->recalculate();
+  g->refresh();
+  g->invalidate();
+}
+
+void TABQSOIN::CLR_WORKED(int code, const std::string& letter) {
+  const MatrixKind* kind = code > 0 ? matrixKind(static_cast<std::uint32_t>(code)) : nullptr;
+  if (!kind || !matrixKindShown(kind->kind)) return;
+  for (const Value& v : MATRIXROWS.items()) {
+    if (!v.isArray() || v.asArray().at(1).asString() != kind->label) continue;
+    const Array& row = v.asArray();
+    for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = letter;
+  }
+  if (auto* g = matrixGrid()) {
+    g->refresh();
+    g->invalidate();
+  }
+}
+
+void TABQSOIN::FIND_DDLZ(const std::string& value, int code, bool beep) {
+  CAPTINIT();
+  if ((code == 6 || code == 7) && value == "     ") {
+    CLR_WORKED(code, " ");
+    return;
+  }
+  const std::string key = matrixKey(code, value, entryText("GETDXCCVAR"));
+  std::string partner;
+  if (code == 2) {
+    for (const Value& pair : ADDDXCCLIST.items())
+      if (pair.isArray() && pair.asArray().size() >= 2 && pair.asArray().at(1).isString() &&
+          pair.asArray().at(1).asString() == key) {
+        const Value& p = pair.asArray().at(2);
+        partner = p.isString() ? p.asString() : std::string();
+        break;
+      }
+  }
+  bool found = false;
+  if (QSO_DB && QSO_DB->used()) {
+    QSO_DB->setOrder(Value("log" + std::to_string(code)));
+    found = QSO_DB->seek(Value(key), false);
+    if (!found && !partner.empty()) found = QSO_DB->seek(Value(partner), false);
+  }
+  CLR_WORKED(code, "N");
+  if (found) {
+    SCAN_LOGFILE(static_cast<std::uint32_t>(code), key);
+    if (!partner.empty()) SCAN_LOGFILE(static_cast<std::uint32_t>(code), xbase::PADR(partner, 5));
+  } else if (beep) {
+    os::messageBeep(settings::definitions().DEF_SRCHSOUND);
+  }
+  if (QSO_DB && QSO_DB->used()) QSO_DB->setOrder(Value("log1"));
+}
+
+}  // namespace qso

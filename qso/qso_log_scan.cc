@@ -1,0 +1,69 @@
+#include "qso/qso_log_scan.h"
+
+#include "data/log_file.h"
+#include "platform/gui/edit.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/strings.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+constexpr int kModeWidth = 8;
+
+// The band part of the order key: STR(BAND) of the three-digit field.
+std::string bandKey(int band) {
+  return xbase::PADL(std::to_string(band), 3);
+}
+
+bool anyInScope(table::DbServer& log, const std::string& prefix) {
+  const xbase::Value scope(prefix);
+  log.setScope(scope, scope);
+  return log.orderKeyCount() > 0;
+}
+
+}  // namespace
+
+std::string bandSearchMask(const radio::VEL_BANDS& bands) {
+  std::string mask;
+  for (int band : bands.GETACTIVEBANDS()) mask += bands.ISSEARCHBAND(band) ? 'N' : ' ';
+  return mask;
+}
+
+void scanBands(table::DbServer& log, std::string_view key, std::string_view mode, bool modeSpecific,
+               const radio::VEL_BANDS& bands, std::string& mask) {
+  const std::string modeKey = xbase::PADR(mode, kModeWidth);
+  const std::vector<int> numbers = bands.GETACTIVEBANDS();
+  for (std::size_t i = 0; i < numbers.size() && i < mask.size(); ++i) {
+    if (!bands.ISSEARCHBAND(numbers[i])) continue;
+    const std::string band = std::string(key) + bandKey(numbers[i]);
+    if (!anyInScope(log, band)) continue;
+    char& letter = mask[i];
+    if (modeSpecific) {
+      if (anyInScope(log, band + "E" + modeKey))
+        letter = 'C';
+      else if (letter == 'N' &&
+               (anyInScope(log, band + "J" + modeKey) || anyInScope(log, band + "N" + modeKey)))
+        letter = 'W';
+    } else {
+      if (letter == 'N') letter = 'W';
+      if (anyInScope(log, band + "E")) letter = 'C';
+    }
+  }
+  log.clearScope();
+}
+
+void TABQSOIN::CAPTINIT() {
+  BANDSTATUS = bandSearchMask(radio::velBands());
+}
+
+void TABQSOIN::SCAN_LOGFILE(std::uint32_t kind, std::string key) {
+  if (QSO_DB == nullptr) return;
+  const std::string mode = QSO_MODE_VAR ? QSO_MODE_VAR->textValue() : std::string();
+  scanBands(*QSO_DB, key, mode, settings::definitions().DEF_SMODE, radio::velBands(), BANDSTATUS);
+  fillRowOfKind(kind);
+}
+
+}  // namespace qso

@@ -1,0 +1,216 @@
+#include "qso/qso_matrix.h"
+
+#include "browse/matrix_colour_dialog.h"
+#include "browse/matrix_colours.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "platform/grid/edit_control.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
+#include "qso/qso_prev_search.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+constexpr MatrixKind kKinds[] = {
+    {2, "DXCC", "DXCC"},     {6, "WPX", "WPX"},   {10, "WAE", "WAE"}, {3, "WAZ", "WAZ"},
+    {8, "CALL", "CALLSIGN"}, {7, "IOTA", "IOTA"}, {4, "DOK", "DOK"},  {5, "LOC", "LOCATOR"},
+    {9, "SQR", "SQR"},       {13, "WAS", "WAS"},
+};
+
+constexpr int kCallKeyWidth = 10;
+constexpr int kDokWidth = 12;
+
+// The saved place of the cell list: x, y, width, height, maximised.
+struct SavedPlace {
+  gui::Rect rect;
+  bool maximised = false;
+};
+
+std::optional<SavedPlace> savedCellListPlace() {
+  Value ini = framework::GETGLOBAL(Symbol("VELMARINIFILE"));
+  auto* file = ini.isObject() ? dynamic_cast<framework::INIFILE*>(ini.asObject()) : nullptr;
+  if (file == nullptr) return std::nullopt;
+  const std::string text = file->getString("WindowPos", "QslMatrixSelect");
+  if (text.empty()) return std::nullopt;
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+    items.push_back(text.substr(start, comma - start));
+  items.push_back(text.substr(start));
+  items.resize(5);
+  auto number = [&](int i) { return static_cast<int>(xbase::VAL(items[std::size_t(i)])); };
+  return SavedPlace{{number(0), number(1), number(2), number(3)}, xbase::ALLTRIM(items[4]) == "1"};
+}
+
+}  // namespace
+
+std::span<const MatrixKind> matrixKinds() {
+  return kKinds;
+}
+
+const MatrixKind* matrixKind(std::uint32_t kind) {
+  for (const MatrixKind& k : kKinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
+bool fillMatrixRow(const xbase::Array& rows, std::string_view label, std::string_view mask) {
+  for (const Value& row : rows.items()) {
+    if (!row.isArray() || row.asArray().size() == 0) continue;
+    const xbase::Array& cells = row.asArray();
+    if (cells.items()[0] != Value(std::string(label))) continue;
+    std::size_t cell = 1;
+    for (char letter : mask) {
+      if (letter == ' ') continue;
+      if (cell >= cells.size()) break;
+      cells.items()[cell++] = Value(std::string(1, letter));
+    }
+    return true;
+  }
+  return false;
+}
+
+std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
+  if (fieldName == "DXCC") return form.dxcc;
+  if (fieldName == "WAS") return form.usState;
+  if (fieldName == "WPX") return form.wpx;
+  if (fieldName == "WAZ") return form.zone;
+  if (fieldName == "CALLSIGN") return xbase::PADR(form.baseCall, kCallKeyWidth);
+  if (fieldName == "IOTA") return form.iota;
+  if (fieldName == "DOK") return xbase::PADR(form.dok, kDokWidth) + form.dxcc;
+  if (fieldName == "LOCATOR") return form.locator;
+  if (fieldName == "SQR") return xbase::LEFT(form.locator, 4);
+  return {};
+}
+
+grid::Grid* TABQSOIN::matrixGrid() const {
+  return dynamic_cast<grid::Grid*>(layout().control(xbase::Symbol("BBRWQSOIN")));
+}
+
+void TABQSOIN::fillRow(std::string_view label) {
+  if (!fillMatrixRow(MATRIXROWS, label, BANDSTATUS)) return;
+  if (auto* g = matrixGrid()) {
+    g->refresh();
+    g->invalidate();
+  }
+}
+
+void TABQSOIN::fillRowOfKind(std::uint32_t kind) {
+  if (const MatrixKind* k = matrixKind(kind)) fillRow(k->label);
+}
+
+void TABQSOIN::FILL_WRKD_DXCC() {
+  fillRow("DXCC");
+}
+void TABQSOIN::FILL_WRKD_WPX() {
+  fillRow("WPX");
+}
+void TABQSOIN::FILL_WRKD_WAE() {
+  fillRow("WAE");
+}
+void TABQSOIN::FILL_WRKD_WAZ() {
+  fillRow("WAZ");
+}
+void TABQSOIN::FILL_WRKD_CALL() {
+  fillRow("CALL");
+}
+void TABQSOIN::FILL_WRKD_IOTA() {
+  fillRow("IOTA");
+}
+void TABQSOIN::FILL_WRKD_DOK() {
+  fillRow("DOK");
+}
+void TABQSOIN::FILL_WRKD_LOC() {
+  fillRow("LOC");
+}
+void TABQSOIN::FILL_WRKD_SQR() {
+  fillRow("SQR");
+}
+void TABQSOIN::FILL_WRKD_WAS() {
+  fillRow("WAS");
+}
+
+std::uint8_t TABQSOIN::PUT_NBAND(std::uint8_t band) {
+  NBAND = band;
+  return band;
+}
+
+void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
+  const std::optional<SavedPlace> place = savedCellListPlace();
+  auto* cellEvent = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
+  auto* grid = matrixGrid();
+  if (cellEvent == nullptr || grid == nullptr || cellEvent->control.asObject() != grid) return;
+
+  const std::size_t row = grid->currentRecord();
+  const std::size_t column = std::size_t(grid->currentColumn());
+  std::string letter;
+  if (row >= 1 && row <= MATRIXROWS.size() && MATRIXROWS.items()[row - 1].isArray()) {
+    const xbase::Array& cells = MATRIXROWS.items()[row - 1].asArray();
+    if (column >= 1 && column <= cells.size()) letter = cells.items()[column - 1].asString();
+  }
+  endCellList();
+  if (row == 0 || column == 0 || (letter != "C" && letter != "W")) return;
+
+  // MATRIXINFO: {band numbers, band names, award field names}, the first two by column.
+  auto infoAt = [&](std::size_t list, std::size_t i) -> Value {
+    if (MATRIXINFO.size() <= list || !MATRIXINFO.items()[list].isArray()) return {};
+    const xbase::Array& items = MATRIXINFO.items()[list].asArray();
+    return i >= 1 && i <= items.size() ? items.items()[i - 1] : Value();
+  };
+  const Value bandNumber = infoAt(0, column);
+  const Value bandName = infoAt(1, column);
+  const std::string fieldName = infoAt(2, row).isString() ? infoAt(2, row).asString() : "";
+  const std::string mode = textOf(QSO_MODE_VAR);
+
+  MatrixForm form{entryText("GETDXCCVAR"),
+                  textOf(QSO_USSTATE_VAR),
+                  entryText("GETWPXVAR"),
+                  entryText("GETWAZVAR"),
+                  O_CALL,
+                  textOf(QSO_IOTA_VAR),
+                  textOf(QSO_DOK_VAR),
+                  textOf(QSO_LOCATOR_VAR)};
+  const std::string key = cellListKey(fieldName, form);
+
+  gui::Window* window = entryWindow();
+  const Value list = xbase::createInstance(
+      Symbol("QSLMATRIXSELECT"),
+      {window && window->owner() ? Value::checked(*window->owner()) : Value()});
+  auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
+  if (listWindow == nullptr) return;
+  QSLSELECT_WIN = listWindow;
+  cellListHandle_ = listWindow->handle();
+  xbase::send(*listWindow, Symbol("SET_INDEX"),
+              {Value(fieldName), Value(key), bandNumber, Value(mode), bandName});
+  if (place) {
+    listWindow->setRect(place->rect);
+  }
+  listWindow->show(place && place->maximised ? gui::SW_SHOWMAXIMIZED : gui::SW_SHOWNORMAL);
+}
+
+gui::Window* TABQSOIN::cellList() {
+  // The user may have closed the list himself; then the page forgets it.
+  if (QSLSELECT_WIN != nullptr && gui::findWindow(cellListHandle_) != QSLSELECT_WIN)
+    QSLSELECT_WIN = nullptr;
+  return QSLSELECT_WIN;
+}
+
+void TABQSOIN::BRWQSLMATRIXCOLOR() {
+  browse::OPENBRWMATRIXCOLOR(*this, browse::kQslMatrixSection);
+  if (gui::Window* window = entryWindow()) xbase::sendIfPresent(*window, Symbol("REFRESHQSOIN"));
+}
+
+}  // namespace qso

@@ -1,0 +1,191 @@
+#include "qso/qso_prev_search.h"
+
+#include <cmath>
+
+#include "data/log_file.h"
+#include "framework/global_store.h"
+#include "platform/gui/edit.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
+#include "radio/bands.h"
+#include "radio/distance.h"
+#include "radio/locator.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+constexpr int kCallKeyWidth = 10;
+constexpr int kDxccWidth = 5;
+
+std::string rightAligned(double value, int width) {
+  return xbase::PADL(std::to_string(std::lround(value)), width);
+}
+
+double globalNumber(const char* name) {
+  const Value v = framework::GETGLOBAL(Symbol(name));
+  return v.isNumber() ? v.asNumber() : 0.0;
+}
+
+}  // namespace
+
+DistanceBeam distanceBeamTexts(double distanceKm, double heading) {
+  if (distanceKm == 0 && heading == 0) return {"     ", "   °(   )", 0};
+  const double longPath = heading <= 180 ? heading + 180 : heading - 180;
+  return {rightAligned(distanceKm, 5),
+          rightAligned(heading, 3) + "°(" + rightAligned(longPath, 3) + ")",
+          static_cast<int>(std::lround(distanceKm))};
+}
+
+double partnerLongitude() {
+  return globalNumber("GNDXLAENGE");
+}
+
+double partnerLatitude() {
+  return globalNumber("GNDXBREITE");
+}
+
+void setPartnerPosition(double longitude, double latitude) {
+  framework::SETGLOBAL(Symbol("GNDXLAENGE"), Value(longitude));
+  framework::SETGLOBAL(Symbol("GNDXBREITE"), Value(latitude));
+}
+
+bool isBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string callSearchKey(std::string_view baseCall) {
+  return xbase::PADR(baseCall, kCallKeyWidth);
+}
+
+std::string_view flagField(int slot) {
+  static const std::string_view fields[] = {
+      "",        "MODE",    "DOK",     "IOTA",    "LOCATOR", "USSTATE", "USCOUNTY", "AWARD1",
+      "AWARD2",  "AWARD3",  "AWARD4",  "AWARD5",  "AWARD6",  "AWARD7",  "AWARD8",   "AWARD9",
+      "AWARD10", "AWARD11", "AWARD12", "AWARD13", "AWARD14", "AWARD15"};
+  return slot >= 0 && slot < radio::kFlagSlots ? fields[slot] : std::string_view();
+}
+
+bool contactCounts(table::DbServer& log, int slot, std::string_view dxcc,
+                   std::string_view formValue) {
+  if (!isBlank(dxcc) && log.fieldGet(Value("DXCC")).asString() != dxcc) return false;
+  const std::string_view field = flagField(slot);
+  if (field.empty()) return slot == 0;
+  const std::string stored = log.fieldGet(Value(std::string(field))).asString();
+  return stored == xbase::PADR(formValue, static_cast<int>(stored.size()));
+}
+
+std::string TABQSOIN::flagFormValue(int slot) const {
+  switch (slot) {
+    case 1:
+      return textOf(QSO_MODE_VAR);
+    case 2:
+      return textOf(QSO_DOK_VAR);
+    case 3:
+      return textOf(QSO_IOTA_VAR);
+    case 4:
+      return textOf(QSO_LOCATOR_VAR);
+    case 5:
+      return textOf(QSO_USSTATE_VAR);
+    case 6:
+      return textOf(QSO_USCOUNTY_VAR);
+    default:
+      return slot >= 7 && slot < radio::kFlagSlots ? awardText(slot - 6) : std::string();
+  }
+}
+
+void TABQSOIN::UPDATEQRGARR(int kind) {
+  radio::VEL_BANDS& bands = radio::velBands();
+  bands.CLEARBANDWORKED(kind);
+  const std::string dxcc = xbase::PADR(entryText("GETDXCCVAR"), kDxccWidth);
+  const std::string formValue = flagFormValue(kind);
+  const std::string key = callSearchKey(O_CALL);
+
+  data::LOG_FILE log(Value(true));
+  if (log.seek(Value(key))) {
+    if (kind >= 1 && kind < radio::kFlagSlots) bands.ACTIVATEARRAY(kind);
+    for (; !log.eof() && log.fieldGet(Value("CALLSIGN")).asString() == key; log.skip())
+      if (contactCounts(log, kind, dxcc, formValue))
+        bands.SETBANDWORKED(static_cast<int>(log.fieldGet(Value("BAND")).asNumber()), kind);
+  }
+  log.close();
+}
+
+void TABQSOIN::CALL_SUCH() {
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
+  const std::string key = callSearchKey(O_CALL);
+  gui::Window* window = entryWindow();
+
+  const bool mixwRuns = window && xbase::hasAccess(*window, Symbol("ISMIXWRUNNING")) &&
+                        xbase::get(*window, Symbol("ISMIXWRUNNING")) == Value(true);
+  if (!mixwRuns) {
+    setText(QSO_NAME_VAR, std::string(15, ' '));
+    setText(QSO_QTH_VAR, std::string(25, ' '));
+    if (!OBLAST_SHOWN) setText(QSO_DOK_VAR, std::string(12, ' '));
+  }
+  UPDATEQRGARR(0);
+
+  data::LOG_FILE log(Value(true));
+  // Special and remarks may follow the contact entered last, whoever it was with.
+  log.setOrder(Value(0));
+  log.goBottom();
+  if (!log.eof()) {
+    const std::string spez = log.fieldGet(Value("SPEZ")).asString();
+    const std::string bem = log.fieldGet(Value("BEM")).asString();
+    if (def.DEF_SSP == 2 && !isBlank(spez)) setText(QSO_SPEZIAL_VAR, spez);
+    if (def.DEF_SBEM == 2 && !isBlank(bem)) setText(QSO_BEM_VAR, bem);
+  }
+  log.setOrder(Value("log1"));
+  log.goTop();
+  if (log.seek(Value(key))) {
+    if (window) xbase::sendIfPresent(*window, Symbol("SETCALLVARCOLOR"), {Value(false)});
+    if (def.DEF_COPY_QSO_DATA <= 1) {
+      const Value all(def.DEF_COPY_QSO_DATA == 0);
+      for (; !log.eof() && log.fieldGet(Value("CALLSIGN")).asString() == key; log.skip())
+        xbase::sendIfPresent(*this, Symbol("FILL_VAR"), {Value::checked(log), all});
+    }
+    const bool worked = radio::velBands().GETBANDWORKED(static_cast<int>(NBAND));
+    if (def.DEF_SGQ == 2 && worked) setText(QSO_GQSL_VAR, "N");
+    if (def.DEF_SEQ == 2 && worked) setText(QSO_EQSL_VAR, "N");
+    scopePreviousQsos(def.DEF_PREVQSO ? key + entryText("GETDXCCVAR") : key, true);
+  } else {
+    if (window) xbase::sendIfPresent(*window, Symbol("SETCALLVARCOLOR"), {Value(true)});
+    radio::velBands().CLEARBANDWORKEDALL();
+    scopePreviousQsos("#", false);
+  }
+
+  const std::string locator = textOf(QSO_LOCATOR_VAR);
+  if (!isBlank(locator)) {
+    double longitude = 0, latitude = 0, distance = 0, heading = 0;
+    radio::CALC_LOC(locator, longitude, latitude);
+    radio::CALC_QTH(locator, longitude, latitude, distance, heading, false,
+                    entryText("GETDXCCVAR"));
+    showDistanceBeam(distanceBeamTexts(distance, heading));
+  }
+  log.close();
+}
+
+void TABQSOIN::scopePreviousQsos(const std::string& key, bool toLast) {
+  if (PREVQSO_PAGE == nullptr) return;
+  xbase::sendIfPresent(*PREVQSO_PAGE, Symbol("SETSCOPE"), {Value(key)});
+  if (!toLast || !xbase::hasAccess(*PREVQSO_PAGE, Symbol("SERVER"))) return;
+  const Value server = xbase::get(*PREVQSO_PAGE, Symbol("SERVER"));
+  if (auto* log = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr)
+    log->goBottom();
+}
+
+void TABQSOIN::showDistanceBeam(const DistanceBeam& texts) {
+  QSO_POINTS = texts.points;
+  gui::Window* window = entryWindow();
+  if (window == nullptr) return;
+  xbase::sendIfPresent(*window, Symbol("PUTQRBVAR"), {Value(texts.qrb)});
+  putEntry("PUTBEAMVAR", texts.beam);
+}
+
+}  // namespace qso

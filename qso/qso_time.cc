@@ -1,0 +1,100 @@
+#include "qso/qso_time.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/gui/edit.h"
+#include "platform/os/time_zone.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/clock.h"
+#include "platform/xbase/object_model.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
+#include "settings/settings.h"
+
+namespace qso {
+
+int utcOffsetHours(int difference, bool daylight, int dstState) {
+  return daylight && dstState == os::kDstDaylight ? difference - 1 : difference;
+}
+
+std::string utcTime(int hour, int minute, int offset) {
+  // HH.MM as hundredths: the minutes stay in the decimals, as the clock text read as a number.
+  int t = hour * 100 + minute + offset * 100;
+  if (t > 2400)
+    t -= 2400;
+  else if (t < 0)
+    t += 2400;
+  else if (t == 2400)
+    t = 0;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", t / 100, t % 100);
+  return buf;
+}
+
+std::string stationTime(int seconds, int offset, double entityHours) {
+  long t = seconds + offset * 3600L + std::lround(entityHours * 3600);
+  if (t <= 0) t += 86400;
+  const long day = t % 86400;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02ld:%02ld", day / 3600 % 24, day % 3600 / 60);
+  return buf;
+}
+
+int currentUtcOffset() {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  return utcOffsetHours(d.DEF_TD, d.DEF_DAYLIGHT, d.DEF_DAYLIGHT ? os::CHECK_DST() : 0);
+}
+
+std::string TABQSOIN::QSOZEIT() const {
+  const xbase::LocalDateTime now = xbase::clock().localNow();
+  return utcTime(now.hour, now.minute, currentUtcOffset());
+}
+
+std::string TABQSOIN::ORTS_ZEIT() const {
+  // The same offset rule as QSOZEIT, so a station's time does not jump by an hour in summer.
+  const xbase::LocalDateTime now = xbase::clock().localNow();
+  return stationTime(now.hour * 3600 + now.minute * 60 + now.second, currentUtcOffset(),
+                     numberOf(ENTITY_TIME));
+}
+
+xbase::Value TABQSOIN::GETQSODATEN() {
+  static const xbase::Symbol recordClass("QSOEINGABE");
+  const xbase::Value record = xbase::createInstance(recordClass);
+  if (!record.isObject()) return {};
+  xbase::Object& r = *record.asObject();
+  auto put = [&r](const char* name, xbase::Value v) { xbase::set(r, xbase::Symbol(name), v); };
+  put("PUTPREFIX", PREFIX_CALL);
+  put("PUTCALL", O_CALL);
+  put("PUTSUFFIX", SUFFIX_CALL);
+  put("PUTBAND", NBAND);
+  put("PUTPOINTS", QSO_POINTS);
+  put("PUTSQSL", QSO_SQSL);
+  if (settings::definitions().DEF_CONTST) setText(QSO_EZEIT_VAR, QSOZEIT());
+  if (QSO_EZEIT_VAR && displayedText(QSO_EZEIT_VAR).starts_with("  "))
+    setText(QSO_EZEIT_VAR, textOf(QSO_AZEIT_VAR));
+  const std::pair<const char*, gui::Edit*> controls[] = {
+      {"PUTDATUM", QSO_DATUM_VAR},   {"PUTQRG", QSO_QRG_VAR},     {"PUTMODE", QSO_MODE_VAR},
+      {"PUTERPT", QSO_ERPT_VAR},     {"PUTGRPT", QSO_GRPT_VAR},   {"PUTEQSL", QSO_EQSL_VAR},
+      {"PUTGQSL", QSO_GQSL_VAR},     {"PUTDIG", QSO_DIG_VAR},     {"PUTRIG", QSO_RIG_VAR},
+      {"PUTTX", QSO_TX_VAR},         {"PUTANT", QSO_ANT_VAR},     {"PUTPWR", QSO_PWR_VAR},
+      {"PUTNAME", QSO_NAME_VAR},     {"PUTQTH", QSO_QTH_VAR},     {"PUTLOCATOR", QSO_LOCATOR_VAR},
+      {"PUTDOK", QSO_DOK_VAR},       {"PUTIOTA", QSO_IOTA_VAR},   {"PUTSPEZIAL", QSO_SPEZIAL_VAR},
+      {"PUTQSLMGR", QSO_QSLMGR_VAR}, {"PUTAZEIT", QSO_AZEIT_VAR}, {"PUTBEM", QSO_BEM_VAR}};
+  for (const auto& [name, control] : controls) put(name, textOf(control));
+  put("PUTEZEIT", displayedText(QSO_EZEIT_VAR));
+  put("PUTSATMODE", textOf(QSO_SATMODE_VAR));
+  put("PUTSATNAME", textOf(QSO_SATNAME_VAR));
+  gui::Window* window = entryWindow();
+  const std::pair<const char*, const char*> info[] = {
+      {"PUTITU", "GETITUVAR"}, {"PUTZONE", "GETWAZVAR"},        {"PUTDXCC", "GETDXCCVAR"},
+      {"PUTCN", "GETCNVAR"},   {"PUTWAE", "GETWAEVAR"},         {"PUTDISTRICT", "GETDSVAR"},
+      {"PUTWPX", "GETWPXVAR"}, {"PUTQSLTYPE", "GETQSLTYPEVAR"}, {"PUTLOTW", "GETLOTWVAR"}};
+  for (const auto& [name, getter] : info) put(name, entryText(getter));
+  put("PUTUSSTATE", textOf(windowEdit(window, "GETUSSTATEVAR")));
+  put("PUTUSCOUNTY", textOf(windowEdit(window, "GETUSCOUNTYVAR")));
+  for (int n = 1; n <= 15; ++n) put(("PUTAWARD" + std::to_string(n)).c_str(), awardText(n));
+  return record;
+}
+
+}  // namespace qso

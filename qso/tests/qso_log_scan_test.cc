@@ -1,0 +1,115 @@
+// The band scan of the worked/confirmed matrix on a small log: the QSL letter of each search
+// band, the mode rule, a second reference merged into the same mask, and the row it fills.
+#include "qso/qso_log_scan.h"
+
+#include "qso/tests/engine_fixture.h"
+
+namespace qso::testing {
+namespace {
+
+class LogScan : public EngineTest {
+ protected:
+  // The letters of the three search bands, 80, 40, 20 m.
+  static std::string searched(const std::string& mask) {
+    return {mask[at(80)], mask[at(40)], mask[at(20)]};
+  }
+};
+
+TEST_F(LogScan, PaperQslConfirmsLotwAndAwaitedOnlyWork) {
+  writeLog({
+      {{"CALLSIGN", "DL1ABC"}, {"DXCC", "DL"}, {"BAND", 20}, {"MODE", "SSB"}, {"EQSL", "N"}},
+      {{"CALLSIGN", "DL2XY"}, {"DXCC", "DL"}, {"BAND", 20}, {"MODE", "CW"}, {"EQSL", "R"}},
+      // Awaited, unknown or blank cards, and LoTW confirmations, all count as worked.
+      {{"CALLSIGN", "F5AB"}, {"DXCC", "F"}, {"BAND", 40}, {"MODE", "CW"}, {"EQSL", "Y"}},
+      {{"CALLSIGN", "F5AC"},
+       {"DXCC", "F"},
+       {"BAND", 40},
+       {"MODE", "CW"},
+       {"EQSL", "J"},
+       {"LOTW_STATE", "C"}},
+      {{"CALLSIGN", "F5AD"},
+       {"DXCC", "F"},
+       {"BAND", 20},
+       {"MODE", "CW"},
+       {"EQSL", " "},
+       {"LOTW_STATE", "C"}},
+      // Not a search band: never looked at.
+      {{"CALLSIGN", "F5AE"}, {"DXCC", "F"}, {"BAND", 15}, {"MODE", "CW"}, {"EQSL", "E"}},
+  });
+  const std::string dl = scan(2, "DL   ");
+  EXPECT_EQ(searched(dl), "NNC");
+  EXPECT_EQ(dl.size(), std::size(kBands));
+  EXPECT_EQ(dl[at(15)], ' ');
+  EXPECT_EQ(dl[at(160)], ' ');
+  EXPECT_EQ(searched(scan(2, "F    ")), "NWW");
+  EXPECT_EQ(scan(2, "F    ")[at(15)], ' ');
+  // The padded key is the whole reference: "D" does not find "DL".
+  EXPECT_EQ(searched(scan(2, "D    ")), "NNN");
+}
+
+TEST_F(LogScan, ModeRuleCountsOnlyTheFormsMode) {
+  writeLog({
+      {{"CALLSIGN", "OH1AA"}, {"DXCC", "OH"}, {"BAND", 40}, {"MODE", "CW"}, {"EQSL", "E"}},
+      {{"CALLSIGN", "OH1AB"}, {"DXCC", "OH"}, {"BAND", 20}, {"MODE", "SSB"}, {"EQSL", "N"}},
+      {{"CALLSIGN", "OH1AC"}, {"DXCC", "OH"}, {"BAND", 80}, {"MODE", "SSB"}, {"EQSL", "R"}},
+  });
+  window_->edit("QSO_MODE_VAR").setTextValue("SSB");
+  struct Case {
+    bool modeSpecific;
+    const char* letters;  // 80, 40, 20 m
+  };
+  for (const Case c : {Case{true, "CNW"}, Case{false, "CCW"}}) {
+    settings::definitions().DEF_SMODE = c.modeSpecific;
+    EXPECT_EQ(searched(scan(2, "OH   ")), c.letters) << c.modeSpecific;
+  }
+  // An empty mode field only matches contacts logged without a mode.
+  settings::definitions().DEF_SMODE = true;
+  window_->edit("QSO_MODE_VAR").setTextValue("");
+  EXPECT_EQ(searched(scan(2, "OH   ")), "NNN");
+}
+
+TEST_F(LogScan, SecondReferenceOnTheSameMaskKeepsTheBetterLetter) {
+  writeLog({
+      {{"CALLSIGN", "IT9AA"}, {"DXCC", "I"}, {"BAND", 20}, {"MODE", "CW"}, {"EQSL", "N"}},
+      {{"CALLSIGN", "IT9AB"}, {"DXCC", "IT9"}, {"BAND", 40}, {"MODE", "CW"}, {"EQSL", "R"}},
+      {{"CALLSIGN", "IT9AC"}, {"DXCC", "IT9"}, {"BAND", 20}, {"MODE", "CW"}, {"EQSL", "N"}},
+  });
+  makeRows({"DXCC", "WAZ"});
+  page_->MATRIXROWS.items()[1].asArray().items()[2] = Value("C");
+  page_->CAPTINIT();
+  qsoDb_->setOrder(Value("log2"));
+  page_->SCAN_LOGFILE(2, "I    ");
+  EXPECT_EQ(row(0), "NNW");
+  // Key counts answer it: not one record is read.
+  const std::uint64_t reads = table::WorkArea::recordReads();
+  page_->SCAN_LOGFILE(2, "IT9  ");
+  EXPECT_EQ(table::WorkArea::recordReads(), reads);
+  EXPECT_EQ(row(0), "NCW");
+  EXPECT_EQ(row(1), " C ");
+  // No scope is left on the log afterwards.
+  EXPECT_TRUE(qsoDb_->orderScope(0, Value()).isNil());
+  EXPECT_TRUE(qsoDb_->orderScope(1, Value()).isNil());
+  EXPECT_EQ(qsoDb_->orderKeyCount(), 3u);
+}
+
+TEST_F(LogScan, KindWithoutARowChangesOnlyTheMask) {
+  writeLog({{{"CALLSIGN", "G4AA"}, {"WPX", "G4"}, {"BAND", 80}, {"MODE", "CW"}, {"EQSL", "N"}}});
+  makeRows({"DXCC"});  // the WPX row is switched off
+  qsoDb_->setOrder(Value("log6"));
+  page_->CAPTINIT();
+  page_->SCAN_LOGFILE(6, "G4   ");
+  EXPECT_EQ(page_->BANDSTATUS[at(80)], 'W');
+  EXPECT_EQ(row(0), "   ");
+  page_->CAPTINIT();
+  page_->SCAN_LOGFILE(1, "G4AA      ");  // no kind: mask only
+  EXPECT_EQ(row(0), "   ");
+}
+
+TEST_F(LogScan, ShortLocatorMatchesNoBand) {
+  writeLog({{{"CALLSIGN", "SM5AA"}, {"LOCATOR", "JO89AB"}, {"BAND", 20}, {"EQSL", "N"}}});
+  EXPECT_EQ(searched(scan(5, "JO89AB")), "NNW");
+  EXPECT_EQ(searched(scan(5, "JO89A")), "NNN");
+}
+
+}  // namespace
+}  // namespace qso::testing

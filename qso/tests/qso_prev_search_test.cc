@@ -1,0 +1,203 @@
+// The previous-QSO search and the band-worked arrays on a small log: what the form receives,
+// which contacts the copy rules see, the previous-QSO page's scope, the DXCC and field rules of
+// the arrays, and the distance and beam texts.
+#include "qso/qso_prev_search.h"
+
+#include <cmath>
+
+#include "platform/xbase/strings.h"
+#include "qso/tests/engine_fixture.h"
+#include "radio/distance.h"
+#include "radio/locator.h"
+
+namespace qso::testing {
+namespace {
+
+class PrevSearch : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // FILL_VAR belongs to the page's own operations; here it records what it is handed.
+    xbase::ClassDef<TABQSOIN> def("TABQSOIN");
+    def.inherits("TABWINDOW");
+    definePageMembers(def);
+    defineEngineMembers(def);
+    def.method("FILL_VAR", [this](TABQSOIN&, Value log, bool all) {
+      auto* server = dynamic_cast<table::DbServer*>(log.asObject());
+      copied.push_back(server->fieldGet(Value("DATUM")).asDate().julian() == 0
+                           ? "?"
+                           : xbase::DTOS(server->fieldGet(Value("DATUM")).asDate()) +
+                                 (all ? " all" : " chosen"));
+    });
+    writeLog({
+        {{"CALLSIGN", "DL1ABC"},
+         {"DATUM", xbase::Date::fromYmd(2020, 1, 1)},
+         {"DXCC", "DL"},
+         {"BAND", 20},
+         {"MODE", "SSB"}},
+        {{"CALLSIGN", "G4XYZ"},
+         {"DATUM", xbase::Date::fromYmd(2023, 1, 1)},
+         {"DXCC", "G"},
+         {"BAND", 20},
+         {"MODE", "SSB"},
+         {"SPEZ", "other station's special"},
+         {"BEM", "other station's remark"}},
+        {{"CALLSIGN", "DL1ABC"},
+         {"DATUM", xbase::Date::fromYmd(2022, 5, 1)},
+         {"DXCC", "EA8"},
+         {"BAND", 20},
+         {"MODE", "CW"}},
+        {{"CALLSIGN", "DL1ABC"},
+         {"DATUM", xbase::Date::fromYmd(2021, 3, 1)},
+         {"DXCC", "DL"},
+         {"BAND", 40},
+         {"MODE", "CW"},
+         {"DOK", "B01"}},
+        // Entered last, with a blank special field.
+        {{"CALLSIGN", "ON4AA"},
+         {"DATUM", xbase::Date::fromYmd(2023, 2, 1)},
+         {"DXCC", "ON"},
+         {"BAND", 80},
+         {"BEM", "remark entered last"}},
+    });
+    page_->SETOCALL("DL1ABC");
+  }
+  radio::VEL_BANDS& bands() { return radio::velBands(); }
+  std::vector<std::string> copied;
+};
+
+TEST_F(PrevSearch, KnownCallFillsTheFormFromItsContactsOldestFirst) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_SSP = 2;
+  def.DEF_SBEM = 2;
+  def.DEF_SGQ = 2;
+  window_->edit("QSO_NAME_VAR").setTextValue("Old name");
+  window_->edit("QSO_QTH_VAR").setTextValue("Old QTH");
+  window_->edit("QSO_DOK_VAR").setTextValue("X99");
+  window_->edit("QSO_SPEZIAL_VAR").setTextValue("typed special");
+  window_->edit("QSO_GQSL_VAR").setTextValue("J");
+  page_->SETBAND(40);
+  window_->shown["PUTDXCCVAR"] = "DL";
+
+  page_->CALL_SUCH();
+  EXPECT_EQ(copied, (std::vector<std::string>{"20200101 all", "20210301 all", "20220501 all"}));
+  EXPECT_EQ(window_->calls, (std::vector<std::string>{"known call"}));
+  EXPECT_EQ(window_->text("QSO_NAME_VAR"), std::string(15, ' '));
+  EXPECT_EQ(window_->text("QSO_QTH_VAR"), std::string(25, ' '));
+  EXPECT_EQ(window_->text("QSO_DOK_VAR"), std::string(12, ' '));
+  // The last contact of the log had no special text, so the typed one stays; its remark comes.
+  EXPECT_EQ(xbase::RTRIM(window_->text("QSO_SPEZIAL_VAR")), "typed special");
+  EXPECT_EQ(xbase::RTRIM(window_->text("QSO_BEM_VAR")), "remark entered last");
+  // 40 m worked before from the form's DXCC: the card is not due again.
+  EXPECT_EQ(window_->text("QSO_GQSL_VAR"), "N");
+  EXPECT_EQ(prevPage_->scopes, (std::vector<std::string>{"DL1ABC    "}));
+}
+
+TEST_F(PrevSearch, CopySettingAndPrevQsoByEntity) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_PREVQSO = true;
+  window_->shown["PUTDXCCVAR"] = "EA8  ";
+  window_->mixwRunning = true;
+  window_->edit("QSO_NAME_VAR").setTextValue("From MixW");
+  def.DEF_COPY_QSO_DATA = 1;
+  page_->CALL_SUCH();
+  EXPECT_EQ(copied.size(), 3u);
+  EXPECT_EQ(copied.front(), "20200101 chosen");
+  EXPECT_EQ(xbase::RTRIM(window_->text("QSO_NAME_VAR")), "From MixW");
+  EXPECT_EQ(prevPage_->scopes.back(), "DL1ABC    EA8  ");
+  copied.clear();
+  def.DEF_COPY_QSO_DATA = 2;
+  page_->CALL_SUCH();
+  EXPECT_TRUE(copied.empty());
+}
+
+TEST_F(PrevSearch, UnknownCallClearsEveryArrayAndEmptiesThePage) {
+  page_->UPDATEQRGARR(0);
+  ASSERT_TRUE(bands().GETBANDWORKED(20));
+  page_->SETOCALL("DL1AB");  // a shorter call is another call
+  page_->OBLAST_SHOWN = true;
+  window_->edit("QSO_DOK_VAR").setTextValue("UA9");
+  page_->CALL_SUCH();
+  EXPECT_EQ(window_->calls, (std::vector<std::string>{"new call"}));
+  EXPECT_FALSE(bands().GETBANDWORKED(20));
+  EXPECT_TRUE(copied.empty());
+  EXPECT_EQ(prevPage_->scopes, (std::vector<std::string>{"#"}));
+  EXPECT_EQ(xbase::RTRIM(window_->text("QSO_DOK_VAR")), "UA9");  // the entity's region stays
+}
+
+TEST_F(PrevSearch, ArraysFollowTheDxccAndTheFormField) {
+  struct Case {
+    const char* dxcc;
+    bool on20, on40;
+  };
+  for (const Case c : {Case{"", true, true}, Case{"DL", true, true}, Case{"EA8", true, false},
+                       Case{"ON", false, false}}) {
+    window_->shown["PUTDXCCVAR"] = c.dxcc;
+    page_->UPDATEQRGARR(0);
+    EXPECT_EQ(bands().GETBANDWORKED(20), c.on20) << c.dxcc;
+    EXPECT_EQ(bands().GETBANDWORKED(40), c.on40) << c.dxcc;
+  }
+  // The mode array counts once its criterion is on: CW with DL was only on 40 m.
+  settings::definitions().DEF_QSL_MODE = true;
+  window_->shown["PUTDXCCVAR"] = "DL";
+  page_->UPDATEQRGARR(0);
+  window_->edit("QSO_MODE_VAR").setTextValue("CW");
+  page_->UPDATEQRGARR(1);
+  EXPECT_FALSE(bands().GETBANDWORKED(20));
+  EXPECT_TRUE(bands().GETBANDWORKED(40));
+  // Award field 3 on page 10: no contact holds it, so no band counts.
+  settings::definitions().DEF_QSL_AWARD3 = true;
+  window_->awardPage->awards[2] = "X1";
+  page_->UPDATEQRGARR(9);
+  EXPECT_FALSE(bands().GETBANDWORKED(40));
+  // A call not in the log leaves the array inactive: it no longer restricts.
+  page_->SETOCALL("K1ZZ");
+  page_->UPDATEQRGARR(9);
+  page_->SETOCALL("DL1ABC");
+  page_->UPDATEQRGARR(1);
+  EXPECT_TRUE(bands().GETBANDWORKED(40));
+}
+
+TEST_F(PrevSearch, LocatorGivesDistanceBeamAndPoints) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_LOC = "JO62QM";
+  def.DEF_EIGLG = 13.4;
+  def.DEF_EIGBR = 52.5;
+  window_->edit("QSO_LOCATOR_VAR").setTextValue("JN58TD");
+  page_->CALL_SUCH();
+  double lg = 0, br = 0, km = 0, beam = 0;
+  radio::CALC_LOC("JN58TD", lg, br);
+  radio::CALC_QTH("JN58TD", lg, br, km, beam, false, "");
+  ASSERT_GT(km, 400);
+  EXPECT_EQ(window_->shown["PUTQRBVAR"], xbase::PADL(std::to_string(std::lround(km)), 5));
+  EXPECT_EQ(page_->QSO_POINTS, std::lround(km));
+  EXPECT_EQ(window_->shown["PUTBEAMVAR"].find("°("), 3u);
+
+  // A blank locator leaves what the entity look-up showed.
+  window_->shown.clear();
+  page_->QSO_POINTS = 77;
+  window_->edit("QSO_LOCATOR_VAR").setTextValue("");
+  page_->CALL_SUCH();
+  EXPECT_EQ(window_->shown.count("PUTQRBVAR"), 0u);
+  EXPECT_EQ(page_->QSO_POINTS, 77);
+}
+
+TEST(DistanceBeamTexts, PathsAndBlanks) {
+  struct Case {
+    double km, heading;
+    const char *qrb, *beam;
+  };
+  const Case cases[] = {
+      {0, 0, "     ", "   °(   )"},      {120.4, 0, "  120", "  0°(180)"},
+      {9000, 180, " 9000", "180°(360)"}, {15000.6, 270, "15001", "270°( 90)"},
+      {50, 359.6, "   50", "360°(180)"},
+  };
+  for (const Case& c : cases) {
+    const DistanceBeam texts = distanceBeamTexts(c.km, c.heading);
+    EXPECT_EQ(texts.qrb, c.qrb) << c.km;
+    EXPECT_EQ(texts.beam, c.beam) << c.heading;
+  }
+}
+
+}  // namespace
+}  // namespace qso::testing

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/dxcc_list_file.h"
+#include "qso/tests/qso_page_fixture.h"
+
+namespace qso::testing {
+namespace {
+
+// The reference tables the build generates, in the program folder.
+class ShippedTablesTest : public QsoPageTest {
+ protected:
+  void SetUp() override {
+    QsoPageTest::SetUp();
+    namespace fs = std::filesystem;
+    const fs::path shipped(VELMAR_REFDATA_DIR);
+    if (!fs::exists(shipped / "laz.dbf")) GTEST_SKIP() << "no generated reference tables";
+    for (const auto& f : fs::directory_iterator(shipped))
+      fs::copy_file(f.path(), scratch_.path() / f.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    // The entity list of special callsigns, as the program builds it at start.
+    data::CREATEDXCCFILE(scratch_.str() + "/");
+  }
+};
+
+TEST_F(ShippedTablesTest, TypedFormsFindTheirEntity) {
+  TABQSOIN& page = makePage();
+  host().type("QSO_DATUM_VAR", "01.06.2024");
+  const struct {
+    const char* typed;
+    const char* dxcc;
+    const char* country;
+  } cases[] = {{"F/DL1ABC", "F    ", "France"},
+               {"DL1ABC/P", "DL   ", "Fed. Rep. of Germany"},
+               {"EA8/DL1ABC/P", "EA8  ", "Canary Islands"},
+               {"DL1ABC/MM", "DL   ", "Fed. Rep. of Germany"},
+               {"W1AB/4", "K    ", "United States"},
+               {"KH6/W1AB", "KH6  ", "Hawaii"},
+               {"SV2ASP/A", "SV/A ", "Mount Athos"},
+               {"UA1ABC/FJL", "R1FJ ", "Franz Josef Land"},
+               {"DL1ABC/ANT", "CE9  ", "Antarctica"}};
+  for (const auto& c : cases) {
+    page.PUT_CSAVECALL(std::string(26, ' '));
+    host().type("QSO_CALL_VAR", c.typed);
+    page.SEPARATE_CALL(c.typed);
+    page.CALL_CHECK(true);
+    EXPECT_EQ(host().info["DXCC"], c.dxcc) << c.typed;
+    EXPECT_EQ(xbase::RTRIM(host().info["LAND"]), c.country) << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace qso::testing
