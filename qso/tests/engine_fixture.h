@@ -172,6 +172,8 @@ class EngineTest : public settings::testing::ConfigTest {
     page_->PUT_PREVQSO(prevPage_.get());
   }
   void TearDown() override {
+    // Windows still alive at exit would be torn down after the model's own statics.
+    gui::destroyAllWindows();
     qsoDb_.reset();
     page_.reset();
     prevPage_.reset();
