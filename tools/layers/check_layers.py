@@ -47,6 +47,7 @@ LAYERS.update({
     "log/qt_tests": ["log", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "qso": ["shell", "browse"],
+    "awards": ["shell", "browse"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
