@@ -12,6 +12,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 #include "qso/entry/ccutczeit.h"
 #include "qso/entry/entry_times.h"
@@ -205,6 +206,23 @@ TEST_F(EntryClockTest, EndTimeFollowsTheClockOnlyWhileAContactRunsInRealTime) {
   std::shared_ptr<CCUTCZEIT> keep = entry_->clock;
   keep->destroy();
   EXPECT_FALSE(keep->timer()->running());
+}
+
+TEST_F(EntryClockTest, MadeByNameAsALayoutMakesItThenSizedAndOwned) {
+  const xbase::Value made =
+      xbase::createInstance(Symbol("CCUTCZEIT"), {entry_->value(), xbase::Value(192)});
+  auto* clock = made.isObject() ? dynamic_cast<CCUTCZEIT*>(made.asObject()) : nullptr;
+  ASSERT_NE(clock, nullptr);
+  clock->setSize({60, 15});
+  EXPECT_EQ(clock->font().pixelHeight, 14);
+  xbase::send(*clock, Symbol("PUTOWNEROBJ"), {entry_->value()});
+  settings::definitions().DEF_REAL = settings::definitions().DEF_ENDTIME_AUTO = true;
+  entry_->endTimeRunning = true;
+  localTime(9, 41, 30);
+  gui::RecordingCanvas canvas({60, 15});
+  clock->paintTo(canvas);
+  driver_.advance(200);
+  EXPECT_EQ(text(entry_->end), "09:41");
 }
 
 TEST_F(EntryClockTest, BeginAndEndTimeToNow) {
