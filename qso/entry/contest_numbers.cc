@@ -31,6 +31,20 @@ std::string storedReport(const std::string& path) {
   return xbase::PADR(xbase::cp1252ToUtf8(bytes), kContestReportWidth);
 }
 
+// Whether `next` holds no higher serial than `stored`. The report part is compared first: the
+// file keeps whatever report the contest began with, so a CW contact may carry "59099" and must
+// not read it as 590|99. The mode's length is tried first, then the other; when neither report
+// part matches the two are not of one count and the contact's own number is stored.
+bool serialNotAbove(std::string_view next, std::string_view stored, bool cw) {
+  const std::string a = xbase::LTRIM(next), b = xbase::LTRIM(stored);
+  for (bool threeDigits : {cw, !cw}) {
+    const std::size_t n = threeDigits ? 3 : 2;
+    if (a.size() > n && b.size() > n && a.compare(0, n, b, 0, n) == 0)
+      return contestSerial(a, threeDigits) <= contestSerial(b, threeDigits);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string firstContestReport(bool cw) {
@@ -70,7 +84,7 @@ std::string advanceContestReport(std::string_view report, int band, bool cw) {
   const std::string next = nextContestReport(report);
   const std::string path = contestNumberPath(band);
   const std::string stored = storedReport(path);
-  if (!stored.empty() && contestSerial(next, cw) <= contestSerial(stored, cw)) return stored;
+  if (!stored.empty() && serialNotAbove(next, stored, cw)) return stored;
   os::LowFile file = os::LowFile::open(path, os::Access::kReadWrite, os::Share::kDenyWrite);
   if (!file.isOpen() && file.error() == os::win::kFileNotFound) file = os::LowFile::create(path);
   if (!file.isOpen()) return next;

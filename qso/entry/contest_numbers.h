@@ -35,10 +35,10 @@ std::string contestNumberPath(int band);
 std::string readContestReport(int band, bool cw);
 
 // The step of saving and postponing: advances the contact's sent `report` of mode `cw` on `band`
-// and stores the result, unless the file already holds a higher serial number (a contact taken
-// back from the postponed list must not send the count back). Returns the report of the next
-// contact: what the file holds afterwards, or the advanced report when the file could not be
-// written (no message: the form carries on with it).
+// and stores the result, unless the file already holds a higher serial number of the same report
+// (a contact taken back from the postponed list must not send the count back). Returns the report
+// of the next contact: what the file holds afterwards, or the advanced report when the file could
+// not be written (no message: the form carries on with it).
 std::string advanceContestReport(std::string_view report, int band, bool cw);
 
 }  // namespace qso

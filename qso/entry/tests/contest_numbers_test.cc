@@ -115,8 +115,24 @@ TEST_F(ContestFileTest, TakenBackContactNeverSendsTheCountBack) {
   EXPECT_EQ(advanceContestReport("599010 ", 3, true), "599011 ");
   EXPECT_EQ(advanceContestReport("599020 ", 3, true), "599021 ");
   EXPECT_EQ(file("qsonr.nbr"), "599021 ");
-  // Outside CW the report has two digits: 59|9020 is above 59|9021 neither.
+  // Outside CW the report has two digits.
   EXPECT_EQ(advanceContestReport("59950  ", 3, false), "599021 ");
+}
+
+TEST_F(ContestFileTest, MixedModesKeepCountingWhateverReportTheContestBeganWith) {
+  settings::definitions().DEF_CTPKT = "";
+  // Begun in phone: a CW contact sends 59099 and passes to 59100, not read as 590|99 -> 591|00.
+  program_.write("qsonr.nbr", "59099  ");
+  EXPECT_EQ(advanceContestReport("59099", 3, true), "59100  ");
+  program_.write("qsonr.nbr", "59999  ");
+  EXPECT_EQ(advanceContestReport("59999", 3, true), "591000 ");
+  EXPECT_EQ(advanceContestReport("59042", 3, true), "591000 ");
+  // Begun in CW: a phone contact counts on, a taken-back one leaves the file.
+  program_.write("qsonr.nbr", "599010 ");
+  EXPECT_EQ(advanceContestReport("599010", 3, false), "599011 ");
+  EXPECT_EQ(advanceContestReport("599004", 3, false), "599011 ");
+  // A report changed by the operator is a count of its own: the contact's number is stored.
+  EXPECT_EQ(advanceContestReport("579005", 3, true), "579006 ");
 }
 
 TEST_F(ContestFileTest, UnwritableFileLeavesTheAdvancedReportInTheForm) {
