@@ -49,6 +49,7 @@ LAYERS.update({
     "browse/qt_tests": ["browse", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "station": ["shell"],
     "qso": ["shell", "browse"],
+    "awards": ["shell", "browse"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],

@@ -1,0 +1,113 @@
+#include "qso/entry/ccutczeit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/gui/canvas.h"
+#include "platform/gui/desktop.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "qso/qso_time.h"
+#include "settings/settings.h"
+
+namespace qso {
+
+std::string utcClockText(const xbase::LocalDateTime& now, int offsetHours) {
+  constexpr long kDay = 86400;
+  long s = now.hour * 3600L + now.minute * 60L + now.second + offsetHours * 3600L;
+  // Both ways round midnight: the end time taken from this text accepts hours up to 23 only.
+  s = ((s % kDay) + kDay) % kDay;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", s / 3600, s % 3600 / 60, s % 60);
+  return buf;
+}
+
+gui::Color clockTextColor() {
+  return gui::Color{std::uint32_t(settings::definitions().DEF_IF_CLOCK_FG)};
+}
+
+gui::Color clockBackColor() {
+  const auto& d = settings::definitions();
+  if (d.DEF_IF_CLOCK_FG == 0 && d.DEF_IF_CLOCK_BG == 0) return gui::RGB(255, 255, 255);
+  return gui::Color{std::uint32_t(d.DEF_IF_CLOCK_BG)};
+}
+
+CCUTCZEIT::CCUTCZEIT(gui::Window* owner, int id, gui::Point origin, gui::Size size,
+                     std::uint32_t style, bool dataAware)
+    : gui::CustomControl(owner, id, origin, size, style, dataAware),
+      font_("Arial", 8, gui::FW_SEMIBOLD) {
+  resized();
+  timer_ = std::make_unique<framework::VELTIMER>(this, kClockIntervalMs);
+  timer_->start();
+}
+
+CCUTCZEIT::~CCUTCZEIT() {
+  if (timer_) timer_->stop();
+}
+
+xbase::Symbol CCUTCZEIT::className() const {
+  static const xbase::Symbol name("CCUTCZEIT");
+  return name;
+}
+
+void CCUTCZEIT::destroy() {
+  if (timer_) timer_->stop();
+  gui::CustomControl::destroy();
+}
+
+std::int64_t CCUTCZEIT::dispatch(const gui::Message& m) {
+  if (m.msg == gui::WM_TIMER && timer_ && m.wParam == timer_->id()) REPAINT();
+  // Before the first paint there is no time to hand on; an empty one would blank the end time.
+  if (xbase::Object* owner = owner_.get(); owner && !text_.empty()) {
+    static const xbase::Symbol follow("TIMERENDTIME");
+    xbase::sendIfPresent(*owner, follow, {xbase::Value(text_)});
+  }
+  return gui::CustomControl::dispatch(m);
+}
+
+void CCUTCZEIT::resized() {
+  // A layout sizes its controls after making them, so the height is taken at each resize.
+  font_.pixelHeight = std::max(1, size().height - 1);
+  gui::CustomControl::resized();
+}
+
+void CCUTCZEIT::REPAINT() {
+  invalidate(true);
+}
+
+void CCUTCZEIT::expose(gui::Canvas& canvas, gui::Rect area) {
+  gui::CustomControl::expose(canvas, area);
+  DRAWBACKGROUND(canvas);
+  DRAWTXT(canvas);
+}
+
+void CCUTCZEIT::DRAWBACKGROUND(gui::Canvas& canvas) {
+  canvas.fillRect(canvasArea(), gui::Brush(clockBackColor()));
+}
+
+void CCUTCZEIT::DRAWTXT(gui::Canvas& canvas) {
+  text_ = utcClockText(xbase::clock().localNow(), currentUtcOffset());
+  canvas.save();
+  canvas.setFont(font_);
+  canvas.setTextColor(clockTextColor());
+  canvas.setBackMode(gui::BackMode::kTransparent);
+  gui::Rect box{1, 0, size().width - 1, size().height};
+  canvas.drawText(box, text_, gui::DT_LEFT | gui::DT_VCENTER | gui::DT_SINGLELINE);
+  canvas.restore();
+}
+
+void CCUTCZEIT::PUTOWNEROBJ(xbase::Object* owner) {
+  owner_ = owner ? xbase::ObjectRef::checked(*owner) : xbase::ObjectRef();
+}
+
+void registerClockClass() {
+  xbase::ClassDef<CCUTCZEIT> def("CCUTCZEIT");
+  def.inherits("CUSTOMCONTROL")
+      .factory([](gui::Window* owner, int id) {
+        return gui::create<CCUTCZEIT>(owner, id, gui::Point{}, gui::Size{}).get();
+      })
+      .method("PUTOWNEROBJ", [](CCUTCZEIT& c, xbase::Object* owner) { c.PUTOWNEROBJ(owner); })
+      .method("REPAINT", &CCUTCZEIT::REPAINT);
+}
+
+}  // namespace qso

@@ -1,0 +1,281 @@
+// The logging clock hosted in a test window that stands in for the QSO entry window: the window
+// lends its time fields to the entry's time operations and answers the clock's TIMERENDTIME.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/recording_canvas.h"
+#include "platform/gui/test/driver.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
+#include "qso/entry/ccutczeit.h"
+#include "qso/entry/entry_times.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+using xbase::Symbol;
+
+// Page 1 as the time operations ask it.
+class PageStub : public xbase::Object {
+ public:
+  Symbol className() const override {
+    static const Symbol name("CLOCKTESTPAGE");
+    return name;
+  }
+  std::string now = "11:00";
+  std::string stationTime = "20:00";
+};
+
+class EntryStub : public gui::Window {
+ public:
+  EntryStub() : gui::Window(nullptr) {}
+  Symbol className() const override {
+    static const Symbol name("CLOCKTESTENTRY");
+    return name;
+  }
+  void build() {
+    int id = 100;
+    for (auto* edit : {&callsign, &date, &begin, &end}) {
+      *edit = gui::create<gui::SingleLineEdit>(this, id++);
+      (*edit)->setTextValue("     ");
+    }
+    clock = gui::create<CCUTCZEIT>(this, 191, gui::Point{10, 10}, gui::Size{80, 21});
+    clock->PUTOWNEROBJ(this);
+  }
+  EntryTimeFields fields() {
+    return {callsign.get(), date.get(), begin.get(), end.get(), this, &page};
+  }
+
+  std::shared_ptr<gui::SingleLineEdit> callsign, date, begin, end;
+  std::shared_ptr<CCUTCZEIT> clock;
+  PageStub page;
+  bool endTimeRunning = false;
+  std::string localTimeLabel;
+  std::vector<std::string> ticks;  // every text TIMERENDTIME was given
+};
+
+void registerStubs() {
+  xbase::defineClass<PageStub>("CLOCKTESTPAGE")
+      .method("QSOZEIT", [](PageStub& p) { return p.now; })
+      .method("ORTS_ZEIT", [](PageStub& p) { return p.stationTime; });
+  xbase::defineClass<EntryStub>("CLOCKTESTENTRY")
+      .inherits("WINDOW")
+      .method("TIMERENDTIME",
+              [](EntryStub& w, std::string text) {
+                w.ticks.push_back(text);
+                TIMERENDTIME(w.fields(), w.endTimeRunning, text);
+              })
+      .assign("PUTTIMEVAR", [](EntryStub& w, std::string text) { w.localTimeLabel = text; });
+}
+
+class EntryClockTest : public ::testing::Test {
+ protected:
+  EntryClockTest() {
+    registerStubs();
+    registerClockClass();
+    saved_ = settings::definitions();
+    settings::definitions() = settings::VEL_DEFINITIONS();
+    entry_ = gui::create<EntryStub>();
+    entry_->build();
+  }
+  ~EntryClockTest() override { settings::definitions() = saved_; }
+
+  // Paints the clock as a screen would and returns what it drew.
+  std::vector<gui::Op> paint() {
+    gui::RecordingCanvas canvas({80, 21});
+    entry_->clock->paintTo(canvas);
+    return canvas.ops();
+  }
+  void localTime(int hour, int minute, int second) {
+    driver_.clock().set({2026, 3, 1, hour, minute, second});
+  }
+  static std::string text(const std::shared_ptr<gui::SingleLineEdit>& e) { return e->textValue(); }
+
+  gui::test::Driver driver_;
+  settings::VEL_DEFINITIONS saved_;
+  std::shared_ptr<EntryStub> entry_;
+};
+
+TEST(UtcClockText, OffsetWrapsAtMidnightBothWays) {
+  struct Case {
+    int hour, minute, second, offset;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 30, 0, -1, "23:30:00"}, Case{12, 0, 0, -1, "11:00:00"},
+                        Case{23, 30, 5, 2, "01:30:05"}, Case{23, 59, 59, 0, "23:59:59"},
+                        Case{0, 0, 0, -24, "00:00:00"}}) {
+    EXPECT_EQ(utcClockText({2026, 1, 1, c.hour, c.minute, c.second}, c.offset), c.text)
+        << c.hour << ":" << c.minute << " " << c.offset;
+  }
+}
+
+TEST_F(EntryClockTest, PaintsUtcInTheConfiguredColoursAndFont) {
+  settings::definitions().DEF_TD = -1;
+  localTime(0, 30, 0);
+  std::vector<gui::Op> ops = paint();
+  ASSERT_EQ(entry_->clock->clockText(), "23:30:00");
+  // The last fill is the clock's own, after the background erase.
+  const auto fill = std::find_if(ops.rbegin(), ops.rend(),
+                                 [](const gui::Op& o) { return o.kind == gui::OpKind::kFillRect; });
+  const auto text = std::find_if(ops.begin(), ops.end(),
+                                 [](const gui::Op& o) { return o.kind == gui::OpKind::kDrawText; });
+  ASSERT_NE(fill, ops.rend());
+  EXPECT_EQ(fill->rect, (gui::Rect{0, 0, 80, 21}));
+  ASSERT_NE(text, ops.end());
+  // Both colour keys 0: black on white.
+  EXPECT_EQ(fill->brush.color, gui::RGB(255, 255, 255));
+  EXPECT_EQ(text->text, "23:30:00");
+  EXPECT_EQ(text->textColor, gui::RGB(0, 0, 0));
+  EXPECT_EQ(text->backMode, gui::BackMode::kTransparent);
+  EXPECT_EQ(text->font.face, "Arial");
+  EXPECT_EQ(text->font.weight, 600);
+  EXPECT_EQ(text->font.pixelHeight, 20);
+  EXPECT_EQ(text->rect.left, 1);
+
+  settings::definitions().DEF_IF_CLOCK_FG = 255;          // red
+  settings::definitions().DEF_IF_CLOCK_BG = 65536 * 128;  // dark blue
+  localTime(12, 0, 0);
+  ops = paint();
+  EXPECT_EQ(entry_->clock->clockText(), "11:00:00");
+  std::vector<gui::Color> fills;
+  for (const gui::Op& o : ops) {
+    if (o.kind == gui::OpKind::kFillRect) fills.push_back(o.brush.color);
+    if (o.kind == gui::OpKind::kDrawText) {
+      EXPECT_EQ(o.textColor, gui::RGB(255, 0, 0));
+    }
+  }
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.back(), gui::RGB(0, 0, 128));
+}
+
+TEST_F(EntryClockTest, DaylightSavingTakesAnotherHourOnlyWhenSet) {
+  const char* tz = std::getenv("TZ");
+  const std::optional<std::string> previous = tz ? std::optional<std::string>(tz) : std::nullopt;
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  settings::definitions().DEF_TD = -1;
+  driver_.clock().set({2026, 7, 15, 12, 0, 0});
+  paint();
+  EXPECT_EQ(entry_->clock->clockText(), "11:00:00");
+  settings::definitions().DEF_DAYLIGHT = true;
+  paint();
+  EXPECT_EQ(entry_->clock->clockText(), "10:00:00");
+  driver_.clock().set({2026, 1, 15, 12, 0, 0});
+  paint();
+  EXPECT_EQ(entry_->clock->clockText(), "11:00:00");
+  if (previous)
+    setenv("TZ", previous->c_str(), 1);
+  else
+    unsetenv("TZ");
+}
+
+TEST_F(EntryClockTest, EndTimeFollowsTheClockOnlyWhileAContactRunsInRealTime) {
+  localTime(10, 15, 0);
+  CCUTCZEIT& clock = *entry_->clock;
+  ASSERT_TRUE(clock.timer()->running());
+  EXPECT_EQ(clock.timer()->interval(), 200u);
+  // The tick asks for a paint; before the first paint there is no time to hand on.
+  driver_.advance(200);
+  EXPECT_GT(clock.invalidRect().width, 0);
+  EXPECT_TRUE(entry_->ticks.empty());
+  paint();
+
+  struct Case {
+    bool real, running, automatic;
+    const char* end;
+  };
+  for (const Case& c : {Case{true, true, true, "10:15"}, Case{false, true, true, "     "},
+                        Case{true, false, true, "     "}, Case{true, true, false, "     "}}) {
+    entry_->end->setTextValue("     ");
+    settings::definitions().DEF_REAL = c.real;
+    settings::definitions().DEF_ENDTIME_AUTO = c.automatic;
+    entry_->endTimeRunning = c.running;
+    driver_.advance(200);
+    EXPECT_EQ(text(entry_->end), c.end) << c.real << c.running << c.automatic;
+  }
+  EXPECT_EQ(entry_->ticks.back(), "10:15:00");
+
+  // Once the clock is gone, its timer no longer runs.
+  std::shared_ptr<CCUTCZEIT> keep = entry_->clock;
+  keep->destroy();
+  EXPECT_FALSE(keep->timer()->running());
+}
+
+TEST_F(EntryClockTest, MadeByNameAsALayoutMakesItThenSizedAndOwned) {
+  const xbase::Value made =
+      xbase::createInstance(Symbol("CCUTCZEIT"), {entry_->value(), xbase::Value(192)});
+  auto* clock = made.isObject() ? dynamic_cast<CCUTCZEIT*>(made.asObject()) : nullptr;
+  ASSERT_NE(clock, nullptr);
+  clock->setSize({60, 15});
+  EXPECT_EQ(clock->font().pixelHeight, 14);
+  xbase::send(*clock, Symbol("PUTOWNEROBJ"), {entry_->value()});
+  settings::definitions().DEF_REAL = settings::definitions().DEF_ENDTIME_AUTO = true;
+  entry_->endTimeRunning = true;
+  localTime(9, 41, 30);
+  gui::RecordingCanvas canvas({60, 15});
+  clock->paintTo(canvas);
+  driver_.advance(200);
+  EXPECT_EQ(text(entry_->end), "09:41");
+}
+
+TEST_F(EntryClockTest, BeginAndEndTimeToNow) {
+  EntryTimeFields f = entry_->fields();
+  // Back entry: neither F12 nor leaving a field takes the time.
+  entry_->callsign->setTextValue("DL1ABC");
+  UPDATEBEGINTIME(f);
+  UPDATEENDTIME(f);
+  EXPECT_EQ(text(entry_->begin), "     ");
+  EXPECT_EQ(text(entry_->end), "     ");
+
+  settings::definitions().DEF_REAL = true;
+  // F12 sets the begin time without a callsign; leaving a field then leaves the end time alone.
+  entry_->callsign->setTextValue("      ");
+  UPDATEBEGINTIME(f);
+  EXPECT_EQ(text(entry_->begin), "11:00");
+  EXPECT_EQ(entry_->localTimeLabel, "20:00");
+  UPDATEENDTIME(f);
+  EXPECT_EQ(text(entry_->end), "     ");
+
+  entry_->callsign->setTextValue("DL1ABC");
+  entry_->page.now = "11:07";
+  entry_->page.stationTime = "20:07";
+  UPDATEENDTIME(f);
+  EXPECT_EQ(text(entry_->end), "11:07");
+  EXPECT_EQ(text(entry_->begin), "11:00");
+  EXPECT_EQ(entry_->localTimeLabel, "20:07");
+}
+
+TEST_F(EntryClockTest, MixwTimeNeedsACallsign) {
+  EntryTimeFields f = entry_->fields();
+  PUTTIMEVAR(f, "12:34");
+  EXPECT_EQ(text(entry_->begin), "     ");
+  entry_->callsign->setTextValue("G4XYZ");
+  PUTTIMEVAR(f, "12:34");
+  EXPECT_EQ(text(entry_->begin), "12:34");
+  EXPECT_EQ(text(entry_->end), "12:34");
+}
+
+TEST_F(EntryClockTest, MixwDate) {
+  xbase::DateFormatGuard format("DD.MM.YYYY");
+  EntryTimeFields f = entry_->fields();
+  struct Case {
+    const char* mixw;
+    const char* date;
+  };
+  for (const Case& c : {Case{"05-MAR-2004", "05.03.2004"}, Case{"31-dec-1999", "31.12.1999"},
+                        Case{"05-XYZ-2004", "  .  .    "}, Case{"31-FEB-2004", "  .  .    "}}) {
+    PUTDATEVAR(f, c.mixw);
+    EXPECT_EQ(DATUM_VAR(f), c.date) << c.mixw;
+  }
+  EXPECT_EQ(HOLE_DATUM(f), entry_->date.get());
+}
+
+}  // namespace
+}  // namespace qso
