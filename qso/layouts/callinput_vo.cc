@@ -7,6 +7,7 @@
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/callinputmixw_vo.h"
+#include "qso/layouts/form_factory.h"
 #include "qso/layouts/qsoin_vo.h"
 
 namespace qso {
@@ -471,19 +472,8 @@ void registerQsoLayoutClasses() {
   gui::registerLayout(kLayout);
   {
     auto def = xbase::defineClass<CALLINPUT_VO>("CALLINPUT_VO");
-    def.inherits("DTAWINDOW")
-        .factory([](gui::Window* owner, xbase::Value id, xbase::Value server, xbase::Value extra) {
-          auto* db =
-              server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
-          return gui::create<CALLINPUT_VO>(owner, id.isNumber() ? int(id.asNumber()) : 0, db,
-                                           std::move(extra))
-              .get();
-        });
-    // CALLINPUT and callers by name reach each control through the member of its name.
-    for (const ControlSpec& c : kControls) {
-      const int id = c.id;
-      def.access(c.name, [id](CALLINPUT_VO& w) { return w.layout().control(id); });
-    }
+    def.inherits("DTAWINDOW").factory(formFactory<CALLINPUT_VO>());
+    defineControlMembers(def, std::span(kControls));
   }
   defineQsoInLayout();
   defineMixWLayout();

@@ -3,6 +3,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/xbase/class_registry.h"
+#include "qso/layouts/form_factory.h"
 
 namespace qso {
 namespace {
@@ -63,14 +64,11 @@ xbase::Symbol CALLINPUTMIXW_VO::className() const {
 
 void defineMixWLayout() {
   gui::registerLayout(kLayout);
-  xbase::defineClass<CALLINPUTMIXW_VO>("CALLINPUTMIXW_VO")
-      .inherits("DIALOGWINDOW")
-      .factory([](gui::Window* owner, xbase::Value extra) {
-        return gui::create<CALLINPUTMIXW_VO>(owner, std::move(extra)).get();
-      })
-      .access("MIXWLB", [](CALLINPUTMIXW_VO& d) { return d.layout().control(100); })
-      .access("PSHOK", [](CALLINPUTMIXW_VO& d) { return d.layout().control(101); })
-      .access("PSHCANCEL", [](CALLINPUTMIXW_VO& d) { return d.layout().control(102); });
+  auto def = xbase::defineClass<CALLINPUTMIXW_VO>("CALLINPUTMIXW_VO");
+  def.inherits("DIALOGWINDOW").factory([](gui::Window* owner, xbase::Value extra) {
+    return gui::create<CALLINPUTMIXW_VO>(owner, std::move(extra)).get();
+  });
+  defineControlMembers(def, std::span(kControls));
 }
 
 }  // namespace qso

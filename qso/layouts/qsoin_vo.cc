@@ -4,6 +4,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/xbase/class_registry.h"
+#include "qso/layouts/form_factory.h"
 
 namespace qso {
 namespace {
@@ -44,15 +45,9 @@ xbase::Symbol QSOIN_VO::className() const {
 
 void defineQsoInLayout() {
   gui::registerLayout(kLayout);
-  xbase::defineClass<QSOIN_VO>("QSOIN_VO")
-      .inherits("TABWINDOW")
-      .factory([](gui::Window* owner, xbase::Value id, xbase::Value server, xbase::Value extra) {
-        auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
-        return gui::create<QSOIN_VO>(owner, id.isNumber() ? int(id.asNumber()) : 0, db,
-                                     std::move(extra))
-            .get();
-      })
-      .access("BBRWQSOIN", [](QSOIN_VO& p) { return p.layout().control(100); });
+  auto def = xbase::defineClass<QSOIN_VO>("QSOIN_VO");
+  def.inherits("TABWINDOW").factory(formFactory<QSOIN_VO>());
+  defineControlMembers(def, std::span(kControls));
 }
 
 }  // namespace qso

@@ -464,6 +464,7 @@ TEST_F(LayoutTest, MixWSelectionStartsEmptyWithoutADefaultButton) {
     SCOPED_TRACE(b.name);
     ASSERT_NE(b.button, nullptr);
     EXPECT_EQ(b.button->nameSymbol(), Symbol(b.name));
+    EXPECT_EQ(xbase::get(*d, Symbol(b.name)), Value::checked(*b.button));
     EXPECT_EQ(b.button->caption(), b.text);
     EXPECT_EQ(b.button->rect(), gui::dluToPixels(b.dlu));
     EXPECT_TRUE(b.button->isEnabled());
