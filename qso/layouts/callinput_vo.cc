@@ -324,7 +324,9 @@ CALLINPUT_VO::CALLINPUT_VO(gui::Window* owner, int /*id*/, table::DbServer* serv
   const std::string title = layout().caption();
   setCaption(title);
   setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("CALLINPUT_VO"), title));
+  // The form surface handles the dialog keys, so it is the one that must know.
   setFormKeys(FormKeys::kEnter);
+  surface().setFormKeys(FormKeys::kEnter);
   setIcon(framework::VELAICON());
 }
 

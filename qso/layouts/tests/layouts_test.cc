@@ -1,5 +1,5 @@
 // The layouts of the QSO entry window, the QSO data page and the MixW selection: every control
-// against the window's description, the resize rules, the Tab order, the input rules of the
+// against the window's design, the resize rules, the Tab order, the input rules of the
 // fields and the state right after construction. Headless, through the test driver.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ struct Row {
   bool tabStop;
 };
 
-// The window's controls as its description lists them. The clock's own class is not there yet;
+// The window's controls as designed. The clock's own class is not there yet;
 // its row names the custom control it stands on.
 // clang-format off
 const Row kRows[] = {
@@ -362,7 +362,7 @@ TEST_F(LayoutTest, WiderScalesFieldsAndTabsButHigherOnlyGrowsTabsAndMovesButtons
   }
 }
 
-TEST_F(LayoutTest, TabRunsThroughTheEntryFieldsInIdOrderAndWraps) {
+TEST_F(LayoutTest, TabAndEnterRunThroughTheEntryFieldsInIdOrderAndWrap) {
   CALLINPUT_VO* w = openEntryLayout();
   ASSERT_NE(w, nullptr);
   w->QSO_FASTIN_VAR->setFocus();
@@ -377,6 +377,10 @@ TEST_F(LayoutTest, TabRunsThroughTheEntryFieldsInIdOrderAndWraps) {
   for (int id = 125; id <= 148; ++id) expected.push_back(id);
   expected.insert(expected.end(), {196, 198, 100});
   EXPECT_EQ(seen, expected);
+  // Enter moves on as Tab does.
+  w->QSO_CALL_VAR->setFocus();
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_EQ(gui::focusWindow(), w->QSO_DATUM_VAR);
 }
 
 TEST_F(LayoutTest, FieldsTakeWhatTheirPicturesAllow) {
