@@ -8,6 +8,8 @@
 #include "platform/gui/layout.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "qso/entry/ccutczeit.h"
+#include "qso/layouts/callinput_vo.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "radio/dates.h"
@@ -166,6 +168,8 @@ void registerQsoClasses() {
       });
   definePageMembers(def);
   defineEngineMembers(def);
+  registerQsoLayoutClasses();
+  registerClockClass();
 }
 
 }  // namespace qso

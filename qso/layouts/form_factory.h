@@ -1,0 +1,35 @@
+// What the layout classes of this folder share in the class registry: creation by name with the
+// form arguments, and one member per control named as the control.
+#pragma once
+
+#include <span>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/layout.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/class_registry.h"
+
+namespace qso {
+
+// A factory for a form layout T(owner, id, server, extra); a server argument that is no table
+// server counts as none.
+template <class T>
+auto formFactory() {
+  return [](gui::Window* owner, xbase::Value id, xbase::Value server, xbase::Value extra) {
+    auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
+    return gui::create<T>(owner, id.isNumber() ? int(id.asNumber()) : 0, db, std::move(extra))
+        .get();
+  };
+}
+
+// Gives `def` a read-only member per control of `controls`, answering the live control (NIL
+// once it is destroyed). REQUIRES: T has layout() returning the gui::Layout built from them.
+template <class T>
+void defineControlMembers(xbase::ClassDef<T>& def, std::span<const gui::ControlSpec> controls) {
+  for (const gui::ControlSpec& c : controls) {
+    const int id = c.id;
+    def.access(c.name, [id](T& w) { return w.layout().control(id); });
+  }
+}
+
+}  // namespace qso

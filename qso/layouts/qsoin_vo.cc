@@ -1,0 +1,53 @@
+#include "qso/layouts/qsoin_vo.h"
+
+#include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/xbase/class_registry.h"
+#include "qso/layouts/form_factory.h"
+
+namespace qso {
+namespace {
+
+// The tab control places the page; the grid takes every change of the page's size.
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "BBROWSER",
+     .name = "BBRWQSOIN",
+     .id = 100,
+     .dlu = {0, 0, 486, 91},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = 0x0580},
+};
+constexpr gui::LayoutSpec kLayout{.name = "QsoIn_vo",
+                                  .dlu = {487, 91},
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+const gui::LayoutSpec& qsoInLayout() {
+  return kLayout;
+}
+
+QSOIN_VO::QSOIN_VO(gui::Window* owner, int /*id*/, table::DbServer* server, xbase::Value /*extra*/)
+    : framework::TABWINDOW(owner, &kLayout, server) {
+  BBRWQSOIN = dynamic_cast<grid::Grid*>(layout().control(100));
+  if (BBRWQSOIN) BBRWQSOIN->editable = false;
+  // The tab's text is the entry window's; the page itself has none.
+  setCaption("");
+  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("QSOIN_VO"), std::string()));
+}
+
+xbase::Symbol QSOIN_VO::className() const {
+  static const xbase::Symbol name("QSOIN_VO");
+  return name;
+}
+
+void defineQsoInLayout() {
+  gui::registerLayout(kLayout);
+  auto def = xbase::defineClass<QSOIN_VO>("QSOIN_VO");
+  def.inherits("TABWINDOW").factory(formFactory<QSOIN_VO>());
+  defineControlMembers(def, std::span(kControls));
+}
+
+}  // namespace qso

@@ -1,0 +1,74 @@
+// The bare layout of the QSO entry window as the desktop shows it: empty fields, captions,
+// the information group with its white displays, the empty tab control and the button row.
+// Offscreen; with VELMAR_SCREENSHOT_DIR set, the picture is kept there as qso-entry-layout.png
+// (docs/screenshots).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <string>
+
+#include "framework/global_store.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/qt/screen.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "qso/layouts/callinput_vo.h"
+#include "shell/app.h"
+
+namespace qso {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+// The input-field colours as the settings store them: white fields, light yellow with the focus.
+void storeFieldColors() {
+  auto brush = [](gui::Color c) { return Value(std::make_shared<gui::Brush>(c)); };
+  auto color = [](gui::Color c) { return Value(std::make_shared<gui::ColorObject>(c)); };
+  framework::SETGLOBAL(Symbol("BRUSHNOFOCUSH"), brush(gui::RGB(255, 255, 255)));
+  framework::SETGLOBAL(Symbol("BRUSHNOFOCUSV"), color(gui::RGB(0, 0, 0)));
+  framework::SETGLOBAL(Symbol("BRUSHFOCUSH"), brush(gui::RGB(255, 255, 192)));
+  framework::SETGLOBAL(Symbol("BRUSHFOCUSV"), color(gui::RGB(0, 0, 128)));
+  framework::SETGLOBAL(Symbol("BRUSHDISABLEDH"), brush(gui::RGB(207, 207, 207)));
+  framework::SETGLOBAL(Symbol("BRUSHDISABLEDV"), color(gui::RGB(0, 0, 0)));
+}
+
+TEST(EntryLayoutScreenTest, BareEntryWindowRendersToAPicture) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  os::testing::ScratchFolder folder;
+  int argc = 1;
+  char* argv[] = {nullptr};
+  {
+    gui::qt::Screen screen(argc, argv);
+    shell::registerProgramClasses();
+    registerQsoLayoutClasses();
+    storeFieldColors();
+    auto window = gui::create<CALLINPUT_VO>(nullptr);
+    window->setRect({40, 40, window->size().width, window->size().height});
+    window->show(gui::SW_SHOWNORMAL);
+    screen.processEvents();
+
+    const std::string path = folder / "qso-entry-layout.png";
+    ASSERT_TRUE(screen.grab(*window, path));
+    QImage image(QString::fromStdString(path));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(window->rect().width, window->rect().height));
+    // The country display shows its white background.
+    const gui::Rect land = window->QSO_LAND_VAR->screenRect();
+    const gui::Rect form = window->screenRect();
+    EXPECT_EQ(image.pixelColor(land.left - form.left + land.width / 2,
+                               land.top - form.top + land.height / 2),
+              QColor(255, 255, 255));
+    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
+      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/qso-entry-layout.png")));
+    window->destroy();
+    gui::processPending();
+  }
+  framework::AXITGLOBAL();
+}
+
+}  // namespace
+}  // namespace qso
