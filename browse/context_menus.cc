@@ -1,10 +1,13 @@
 #include "browse/context_menus.h"
 
-#include "browse/menu_rows.h"
+#include "platform/gui/menu_rows.h"
 
 namespace browse {
 
 namespace {
+
+using gui::MenuRow;
+using namespace gui::menu_rows;
 
 constexpr MenuRow kPlain[] = {
     popup(1471, 0, "&Main", "_MAIN"),

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "browse/menu_rows.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/menu_rows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/xbase/numbers.h"
@@ -12,6 +12,9 @@
 namespace browse {
 
 namespace {
+
+using gui::MenuRow;
+using namespace gui::menu_rows;
 
 constexpr bool kGrey = true;
 

@@ -2,33 +2,28 @@
 
 #include <vector>
 
+#include "platform/gui/menu_rows.h"
 #include "platform/gui/messages.h"
 
 namespace shell {
 
 namespace {
 
-using xbase::Symbol;
+using gui::MenuRow;
 
-// The layout: an entry opens a pop-up (kOpen), is a command (kItem), or closes the pop-up
-// (kClose); kSeparator stands where the resource has a separator.
-enum class Row { kOpen, kItem, kSeparator, kClose };
-struct LayoutRow {
-  Row row;
-  VxmEntry entry;
-};
-
-constexpr LayoutRow open(int id, int text, std::string_view caption, std::string_view event) {
-  return {Row::kOpen, {id, text, caption, event, true}};
+// The layout in the resource's words: an entry opens a pop-up (open), is a command (item), or
+// closes the pop-up (close); sep stands where the resource has a separator.
+constexpr MenuRow open(int id, int text, std::string_view caption, std::string_view event) {
+  return gui::menu_rows::popup(id, text, caption, event);
 }
-constexpr LayoutRow item(int id, int text, std::string_view caption, std::string_view event) {
-  return {Row::kItem, {id, text, caption, event, false}};
+constexpr MenuRow item(int id, int text, std::string_view caption, std::string_view event) {
+  return gui::menu_rows::entry(id, text, caption, event);
 }
-constexpr LayoutRow sep() {
-  return {Row::kSeparator, {}};
+constexpr MenuRow sep() {
+  return gui::menu_rows::separator();
 }
-constexpr LayoutRow close() {
-  return {Row::kClose, {}};
+constexpr MenuRow close() {
+  return gui::menu_rows::end();
 }
 
 // The report-format pop-ups share their five commands.
@@ -40,7 +35,7 @@ constexpr LayoutRow close() {
       item(first + 4, 1369, "&Aufkleber Report", prefix "NEWLABELREPORT"),            \
       item(first + 5, 1371, "&Label Report Assi", prefix "LABELREPORTWIZARD"), close()
 
-constexpr LayoutRow kLayout[] = {
+constexpr MenuRow kLayout[] = {
     open(18824, 100, "&Haupt", "_HAUPT"),
     item(18825, 105, "&QSO-Ein", "_CALLIN"),
     sep(),
@@ -224,8 +219,9 @@ constexpr int kInitiallyGrey[][2] = {{18923, 18928}, {18921, 18921}, {18877, 188
 
 std::vector<VxmEntry> collectEntries() {
   std::vector<VxmEntry> out;
-  for (const LayoutRow& r : kLayout)
-    if (r.row == Row::kOpen || r.row == Row::kItem) out.push_back(r.entry);
+  for (const MenuRow& r : kLayout)
+    if (r.kind == MenuRow::Kind::kOpen || r.kind == MenuRow::Kind::kItem)
+      out.push_back({r.id, r.text, r.caption, r.event, r.kind == MenuRow::Kind::kOpen});
   return out;
 }
 
@@ -238,25 +234,7 @@ std::span<const VxmEntry> vxmEntries() {
 
 std::shared_ptr<gui::Menu> VXM() {
   auto menu = std::make_shared<gui::Menu>();
-  std::vector<gui::MenuItem*> open{nullptr};
-  for (const LayoutRow& r : kLayout) {
-    const VxmEntry& e = r.entry;
-    gui::Caption caption{e.textNumber, std::string(e.caption)};
-    switch (r.row) {
-      case Row::kOpen:
-        open.push_back(&menu->addPopup(open.back(), e.id, Symbol(e.event), caption));
-        break;
-      case Row::kItem:
-        menu->addItem(open.back(), e.id, Symbol(e.event), caption);
-        break;
-      case Row::kSeparator:
-        menu->addSeparator(open.back());
-        break;
-      case Row::kClose:
-        open.pop_back();
-        break;
-    }
-  }
+  gui::buildMenu(*menu, kLayout);
   for (const HelpText& h : kHelpTexts) menu->findId(h.id)->description = h.text;
 
   gui::AcceleratorTable& keys = menu->accelerators();

@@ -1,14 +1,15 @@
-#include "browse/menu_rows.h"
+#include "platform/gui/menu_rows.h"
 
+#include <string>
 #include <vector>
 
-namespace browse {
+namespace gui {
 
-void buildMenu(gui::Menu& menu, std::span<const MenuRow> rows) {
-  std::vector<gui::MenuItem*> open;
+void buildMenu(Menu& menu, std::span<const MenuRow> rows) {
+  std::vector<MenuItem*> open;
   auto parent = [&] { return open.empty() ? nullptr : open.back(); };
   for (const MenuRow& r : rows) {
-    const gui::Caption caption{r.text, std::string(r.caption)};
+    const Caption caption{r.text, std::string(r.caption)};
     switch (r.kind) {
       case MenuRow::Kind::kOpen:
         open.push_back(&menu.addPopup(parent(), r.id, xbase::Symbol(r.event), caption));
@@ -29,4 +30,4 @@ void buildMenu(gui::Menu& menu, std::span<const MenuRow> rows) {
     if (r.grey) menu.enableItem(r.id, false);
 }
 
-}  // namespace browse
+}  // namespace gui

@@ -1,7 +1,7 @@
-// Menus built from a table of rows, as the menu resources of the browse windows describe them:
-// pop-ups opened and closed around their entries, separators, captions by language text number
-// with the built-in caption as fallback (always the built-in one without a number), and the
-// entries that start grey.
+// Menus as data: a static table of rows per menu, built by one generic builder, as a menu
+// resource describes it: pop-ups opened and closed around their entries, separators, captions by
+// language text number with the built-in caption as fallback (always the built-in one without a
+// number), help contexts, and the entries that start grey.
 #pragma once
 
 #include <span>
@@ -9,7 +9,7 @@
 
 #include "platform/gui/menus.h"
 
-namespace browse {
+namespace gui {
 
 struct MenuRow {
   enum class Kind { kOpen, kItem, kSeparator, kClose };
@@ -21,6 +21,13 @@ struct MenuRow {
   bool grey = false;
   std::string_view help = {};  // help-context text
 };
+
+// Appends the rows to `menu` in order, under the pop-up open at each row (the bar outside any;
+// a close with no pop-up open is passed over), then greys the rows marked grey.
+void buildMenu(Menu& menu, std::span<const MenuRow> rows);
+
+// The rows of a table, by kind; a table's file brings them in with `using namespace`.
+namespace menu_rows {
 
 constexpr MenuRow popup(int id, int text, std::string_view caption, std::string_view event,
                         bool grey = false) {
@@ -37,8 +44,6 @@ constexpr MenuRow end() {
   return {MenuRow::Kind::kClose};
 }
 
-// Appends the rows to `menu` in order, under the pop-up open at each row (the bar outside any),
-// then greys the rows marked grey.
-void buildMenu(gui::Menu& menu, std::span<const MenuRow> rows);
+}  // namespace menu_rows
 
-}  // namespace browse
+}  // namespace gui
