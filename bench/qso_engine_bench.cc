@@ -41,7 +41,7 @@ using bench::qsoLog;
 constexpr char kCall[] = "DL1ABC";
 
 // The page on the log, hosted in a plain window with the entry controls it reads.
-struct Page {
+struct Page : bench::QsoPageHost {
   explicit Page(os::testing::ScratchFolder& program) {
     static bool registered = [] {
       shell::registerProgramClasses();
@@ -55,23 +55,10 @@ struct Page {
     data::setLogLocation(qsoLog(), "LOG");
 
     window = gui::create<gui::Window>(nullptr);
-    xbase::Array controls;
-    for (int i = 0; i < 24; ++i) {
-      edits.push_back(gui::create<gui::Edit>(window.get(), 0));
-      controls.items().push_back(Value::checked(*edits.back()));
-    }
-    edits[2]->setTextValue("SSB");      // mode
-    edits[12]->setTextValue("JO62QM");  // locator
-    page = gui::create<qso::TABQSOIN>(window.get());
-    page->PUT_CALLOBJ(controls);
-    log = std::make_shared<data::LOG_FILE>(Value(true));
-    page->PUT_QSODB(log.get());
+    host(*window);
     page->SETOCALL(kCall);
   }
   std::shared_ptr<gui::Window> window;
-  std::vector<std::shared_ptr<gui::Edit>> edits;
-  std::shared_ptr<qso::TABQSOIN> page;
-  std::shared_ptr<data::LOG_FILE> log;
 };
 
 // Made once and left for the process's end: windows are not torn down after the window

@@ -1,6 +1,6 @@
 // The generated log of the QSO data page's benchmarks: twelve bands, a home entity with 300,000
 // QSOs and a callsign with 200, with the thirteen log orders, made once and kept between runs;
-// and the configuration of those bands.
+// the configuration of those bands; and the window that hosts the QSO data page on that log.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/generated_log.h"
@@ -17,10 +20,13 @@
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "qso/qso_data_page.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
 
@@ -93,5 +99,29 @@ inline void useBenchConfiguration(const os::testing::ScratchFolder& program) {
                        std::make_shared<framework::INIFILE>(settings::configurationPath()));
   radio::velBands().CREATEBANDSARRAY();
 }
+
+// The QSO data page as the benchmarks host it: in a window with the 24 entry controls it reads,
+// on the log set by data::setLogLocation.
+struct QsoPageHost {
+  // Gives `window` the entry controls (mode SSB, locator JO62QM and `texts`, by control number),
+  // then the page on them with the log open.
+  void host(gui::Window& window, std::initializer_list<std::pair<int, const char*>> texts = {}) {
+    xbase::Array controls;
+    for (int i = 0; i < 24; ++i) {
+      edits.push_back(gui::create<gui::Edit>(&window, 0));
+      controls.items().push_back(xbase::Value::checked(*edits.back()));
+    }
+    edits[2]->setTextValue("SSB");      // mode
+    edits[12]->setTextValue("JO62QM");  // locator
+    for (const auto& [n, text] : texts) edits[n]->setTextValue(text);
+    page = gui::create<qso::TABQSOIN>(&window);
+    page->PUT_CALLOBJ(controls);
+    log = std::make_shared<data::LOG_FILE>(xbase::Value(true));
+    page->PUT_QSODB(log.get());
+  }
+  std::vector<std::shared_ptr<gui::Edit>> edits;
+  std::shared_ptr<qso::TABQSOIN> page;
+  std::shared_ptr<data::LOG_FILE> log;
+};
 
 }  // namespace bench

@@ -52,7 +52,7 @@ void registerBenchWindow() {
   }
 }
 
-struct AnalysedPage {
+struct AnalysedPage : bench::QsoPageHost {
   explicit AnalysedPage(os::testing::ScratchFolder& program) {
     shell::registerProgramClasses();
     qso::registerQsoClasses();
@@ -78,28 +78,12 @@ struct AnalysedPage {
     data::setLogLocation(bench::qsoLog(), "LOG");
 
     window = gui::create<BenchEntryWindow>(nullptr);
-    xbase::Array controls;
-    for (int i = 0; i < 24; ++i) {
-      edits.push_back(gui::create<gui::Edit>(window.get(), 0));
-      controls.items().push_back(Value::checked(*edits.back()));
-    }
-    edits[2]->setTextValue("SSB");      // mode
-    edits[12]->setTextValue("JO62QM");  // locator
-    edits[13]->setTextValue("A01");     // DOK
-    edits[16]->setTextValue("EU-10");   // IOTA
-    edits[20]->setTextValue("TX");      // US state
-    page = gui::create<qso::TABQSOIN>(window.get());
-    page->PUT_CALLOBJ(controls);
-    log = std::make_shared<data::LOG_FILE>(Value(true));
-    page->PUT_QSODB(log.get());
+    host(*window, {{13, "A01"}, {16, "EU-10"}, {20, "TX"}});  // DOK, IOTA, US state
     window->info["DXCC"] = "DL   ";
     window->info["WPX"] = "DL1  ";
     window->info["WAE"] = "DL   ";
   }
   std::shared_ptr<BenchEntryWindow> window;
-  std::vector<std::shared_ptr<gui::Edit>> edits;
-  std::shared_ptr<qso::TABQSOIN> page;
-  std::shared_ptr<data::LOG_FILE> log;
 };
 
 // Made once and left for the process's end, as the windows' statics outlive the benchmarks.
