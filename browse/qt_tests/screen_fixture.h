@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
@@ -66,16 +66,7 @@ class ScreenTest : public ::testing::Test {
 
   // Shows `w` without running a modal loop, grabs it and keeps the picture when asked.
   QImage shoot(gui::Window& w, const char* name) {
-    w.setRect({40, 40, w.size().width, w.size().height});
-    w.gui::Window::show(gui::SW_SHOWNORMAL);
-    screen.processEvents();
-    const std::string path = folder / name;
-    EXPECT_TRUE(screen.grab(w, path));
-    QImage image(QString::fromStdString(path));
-    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/" + name)));
-    }
-    return image;
+    return gui::qt::testing::shoot(screen, w, folder.str(), name);
   }
 
   os::testing::ScratchFolder folder;

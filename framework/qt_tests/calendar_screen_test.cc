@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdlib>
 #include <string>
 
 #include "framework/controls/control_classes.h"
@@ -17,6 +16,7 @@
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/xbase/clock.h"
 #include "platform/xbase/settings.h"
@@ -87,9 +87,7 @@ TEST(CalendarScreenTest, TheCalendarDialogRendersToAPicture) {
         ++red;
   EXPECT_GT(red, 10);
   EXPECT_EQ(date->textValue(), "17.12.2026");
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/calendar.png")));
-  }
+  gui::qt::testing::keepScreenshot(image, "calendar.png");
   gui::destroyAllWindows();
   gui::processPending();
 }

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/xbase/class_registry.h"
 
@@ -236,9 +236,7 @@ TEST_F(DataWindowScreenTest, DataWindowWithTabsLabelsAndFieldsRendersToAPicture)
   const QColor inside = image.pixelColor(name.left - form.left + name.width - 4,
                                          name.top - form.top + name.height / 2);
   EXPECT_EQ(inside, QColor(255, 255, 192));
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/data_window.png")));
-  }
+  gui::qt::testing::keepScreenshot(image, "data_window.png");
 }
 
 }  // namespace

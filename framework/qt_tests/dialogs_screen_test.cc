@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
-#include <cstdlib>
 #include <string>
 
 #include "framework/controls/control_classes.h"
@@ -19,6 +18,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 
 namespace framework {
@@ -42,15 +42,7 @@ class DialogsScreenTest : public ::testing::Test {
 
   // Shows `w` without running its modal loop, grabs it and keeps the picture when asked.
   QImage shoot(gui::Window& w, const char* name) {
-    w.setRect({40, 40, w.size().width, w.size().height});
-    w.gui::Window::show(gui::SW_SHOWNORMAL);
-    screen_.processEvents();
-    const std::string path = scratch_ / name;
-    EXPECT_TRUE(screen_.grab(w, path));
-    QImage image(QString::fromStdString(path));
-    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
-      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/" + name)));
-    return image;
+    return gui::qt::testing::shoot(screen_, w, scratch_.str(), name);
   }
   static QWidget* widgetTitled(const std::string& title) {
     for (QWidget* w : QApplication::topLevelWidgets())

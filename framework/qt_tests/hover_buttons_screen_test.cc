@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdlib>
 #include <string>
 
 #include "framework/controls/control_classes.h"
@@ -20,6 +19,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 
 namespace framework {
@@ -74,9 +74,7 @@ TEST(HoverButtonsScreenTest, ADialogWithHoverButtonsRendersEachState) {
           c.green() > 120 && c.red() < 60 && c.blue() < 60)
         ++green;
   EXPECT_GT(green, 10);
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/hover_buttons.png")));
-  }
+  gui::qt::testing::keepScreenshot(image, "hover_buttons.png");
   gui::destroyAllWindows();
   gui::processPending();
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <string>
 
 #include "data/log_location.h"
@@ -12,6 +11,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/lang/texts.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/xbase/settings.h"
@@ -47,8 +47,7 @@ TEST(LogPrintDateScreenTest, TheDialogShowsTheLogsRangeInBlueAboveTheFields) {
       for (int x = label.left; x < label.left + label.width && !blue; ++x)
         blue = image.pixelColor(x, y) == QColor(0, 0, 255);
     EXPECT_TRUE(blue);
-    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
-      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/log_print_dates.png")));
+    gui::qt::testing::keepScreenshot(image, "log_print_dates.png");
   }
   gui::destroyAllWindows();
   gui::processPending();

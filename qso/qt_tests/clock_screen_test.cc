@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QImage>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "qso/entry/ccutczeit.h"
 #include "settings/settings.h"
@@ -49,9 +49,7 @@ TEST(ClockScreenTest, ShowsUtcInTheConfiguredColours) {
     ASSERT_TRUE(screen.grab(*window, path));
     QImage image(QString::fromStdString(path));
     ASSERT_FALSE(image.isNull());
-    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/logging-clock.png")));
-    }
+    gui::qt::testing::keepScreenshot(image, "logging-clock.png");
     // The clock's right end holds no text: its background colour.
     EXPECT_EQ(image.pixelColor(8 + 94, 40 - 8 - 12), QColor(0, 0, 128));
     window->destroy();

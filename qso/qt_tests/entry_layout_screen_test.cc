@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdlib>
 #include <string>
 
 #include "framework/global_store.h"
@@ -14,6 +13,7 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "qso/layouts/callinput_vo.h"
 #include "shell/app.h"
@@ -62,8 +62,7 @@ TEST(EntryLayoutScreenTest, BareEntryWindowRendersToAPicture) {
     EXPECT_EQ(image.pixelColor(land.left - form.left + land.width / 2,
                                land.top - form.top + land.height / 2),
               QColor(255, 255, 255));
-    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
-      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/qso-entry-layout.png")));
+    gui::qt::testing::keepScreenshot(image, "qso-entry-layout.png");
     window->destroy();
     gui::processPending();
   }

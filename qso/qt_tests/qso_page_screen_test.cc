@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +20,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
@@ -133,8 +133,7 @@ TEST(QsoPageScreenTest, MatrixShowsNewWorkedAndConfirmedCells) {
     ASSERT_TRUE(screen.grab(*window, path));
     QImage image(QString::fromStdString(path));
     EXPECT_FALSE(image.isNull());
-    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
-      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/qso-data-page.png")));
+    gui::qt::testing::keepScreenshot(image, "qso-data-page.png");
 
     // The DXCC row: confirmed on 20 and 40 m, worked on 80, 17, 15 and 10 m, new elsewhere.
     std::string dxcc;

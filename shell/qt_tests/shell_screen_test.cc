@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <cstdlib>
 
+#include "platform/gui/qt/testing/screenshots.h"
 #include "shell/qt_tests/started_shell.h"
 
 namespace shell {
@@ -25,8 +25,7 @@ TEST_F(ShellScreenTest, TheStartedShellShowsItsMenuStatusBarAndBackground) {
   QImage image(QString::fromStdString(path));
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.width(), 820);
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/shell.png")));
+  gui::qt::testing::keepScreenshot(image, "shell.png");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QImage>
 #include <QMenuBar>
-#include <cstdlib>
 
+#include "platform/gui/qt/testing/screenshots.h"
 #include "shell/qt_tests/started_shell.h"
 #include "shell/winshell.h"
 
@@ -29,8 +29,7 @@ TEST_F(LanguageScreenTest, TheMenuBarShowsTheTextsOfTheNewLanguage) {
   ASSERT_TRUE(screen->grab(*app->shell(), path));
   QImage image(QString::fromStdString(path));
   ASSERT_FALSE(image.isNull());
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/shell_german.png")));
+  gui::qt::testing::keepScreenshot(image, "shell_german.png");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/strings.h"
@@ -149,9 +150,7 @@ TEST_F(GridWidgetTest, PaintsTheShownRowsAndPageDownMovesTheCurrentRecord) {
     green |= image.pixelColor(spans[3].x + spans[3].width - 4, y) == QColor(0, 140, 0);
   }
   EXPECT_TRUE(green);
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/grid.png")));
-  }
+  gui::qt::testing::keepScreenshot(image, "grid.png");
 
   // Page Down through Qt moves the model's current record a page on, and the widget repaints.
   const std::int64_t first = currentNumber();

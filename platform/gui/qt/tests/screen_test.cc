@@ -38,6 +38,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/gui/qt/tests/demo_window.h"
 #include "platform/gui/scrollbar.h"
 #include "platform/gui/test/driver.h"
@@ -173,9 +174,7 @@ TEST_F(ScreenTest, DemoFormWithEveryControlRendersToAPicture) {
   EXPECT_EQ(image.size(), QSize(form->rect().width, form->rect().height));
   EXPECT_GT(colourCount(image), 20);
   // Set to a folder, the picture is kept there too (docs/screenshots).
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/controls.png")));
-  }
+  gui::qt::testing::keepScreenshot(image, "controls.png");
 }
 
 class NotedForm : public DialogWindow {

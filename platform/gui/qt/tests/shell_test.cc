@@ -18,6 +18,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/qt/testing/screenshots.h"
 #include "platform/gui/qt/tests/demo_window.h"
 #include "platform/gui/shell_window.h"
 #include "platform/gui/toolbar.h"
@@ -101,9 +102,7 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   const QPoint corner = area->viewport()->mapTo(
       frame, QPoint(area->viewport()->width() - 5, area->viewport()->height() - 5));
   EXPECT_EQ(picture.pixelColor(corner), QColor(0, 64, 128));
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(picture.save(QString::fromStdString(std::string(keep) + "/desktop_frame.png")));
-  }
+  gui::qt::testing::keepScreenshot(picture, "desktop_frame.png");
 
   // The menu item and the tool-bar button reach the model as its menu command.
   QMenu* fileMenu = frame->menuBar()->actions().front()->menu();
