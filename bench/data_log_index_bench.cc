@@ -58,9 +58,7 @@ BENCHMARK(BM_CreateLogIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OnePassBuildOfTheLogOrders(benchmark::State& state) {
   auto& dir = logFolder();
-  std::vector<table::OrderSpec> specs;
-  for (const data::LogOrder& o : data::logOrders())
-    specs.emplace_back(std::string(o.name), std::string(o.key), std::string(), o.unique);
+  const std::vector<table::OrderSpec> specs = data::logOrderSpecs();
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove(dir / "VELMARW.CDX");

@@ -69,10 +69,7 @@ inline std::string qsoLog() {
       w.fieldPutRaw(w.fieldPos("DXCC"), "DL   ");
     }
   });
-  std::vector<table::OrderSpec> specs;
-  for (const data::LogOrder& o : data::logOrders())
-    specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
-  if (table::createOrders(w, "", specs) != table::CreateResult::kOk) std::abort();
+  if (table::createOrders(w, "", data::logOrderSpecs()) != table::CreateResult::kOk) std::abort();
   if (!w.commit()) std::abort();
   w.close();
   std::ofstream(dir / "ready") << records << "\n";

@@ -99,9 +99,7 @@ bool buildOrder(table::DbServer& server, gui::Window* owner, const table::OrderS
 // the orders are sorted and written.
 void buildLogOrders(table::DbServer& log, gui::Window* owner, const std::string& caption,
                     const std::string& path) {
-  std::vector<table::OrderSpec> specs;
-  for (const LogOrder& o : kLogOrders)
-    specs.emplace_back(std::string(o.name), std::string(o.key), std::string(), o.unique);
+  const std::vector<table::OrderSpec> specs = logOrderSpecs();
   const std::uint32_t total = log.lastRec();
   int shown = 1;
   auto dialogFor = [&](int n) {
@@ -171,6 +169,13 @@ std::string textOf(const xbase::Value& v) {
 
 std::span<const LogOrder> logOrders() {
   return kLogOrders;
+}
+
+std::vector<table::OrderSpec> logOrderSpecs() {
+  std::vector<table::OrderSpec> specs;
+  for (const LogOrder& o : kLogOrders)
+    specs.emplace_back(std::string(o.name), std::string(o.key), std::string(), o.unique);
+  return specs;
 }
 
 bool CREATEINDEX(table::DbServer& server, gui::Window* owner, std::string_view order,

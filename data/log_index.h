@@ -6,9 +6,11 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/gui/window.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/order_create.h"
 #include "platform/table/orders.h"
 
 namespace data {
@@ -21,6 +23,8 @@ struct LogOrder {
 // The thirteen orders in the sequence they are built.
 std::span<const LogOrder> logOrders();
 inline constexpr int kLogOrderCount = 13;
+// The thirteen orders as table::createOrders takes them, in the same sequence, none filtered.
+std::vector<table::OrderSpec> logOrderSpecs();
 
 // Keeps the current log's index file current and sets GIQSOS (named global store),
 // FIRST_QSO_DATE and LAST_QSO_DATE. The log is opened exclusively; only then is a stale index

@@ -92,10 +92,7 @@ TEST(QsoPageScreenTest, MatrixShowsNewWorkedAndConfirmedCells) {
       log.fieldPut("MODE", Value("SSB"));
       log.fieldPut("EQSL", Value(q.eqsl));
     }
-    std::vector<table::OrderSpec> specs;
-    for (const data::LogOrder& o : data::logOrders())
-      specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
-    ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
+    ASSERT_EQ(table::createOrders(log, "", data::logOrderSpecs()), table::CreateResult::kOk);
   }
 
   int argc = 1;

@@ -363,10 +363,7 @@ class QsoPageTest : public settings::testing::ConfigTest {
         ASSERT_TRUE(log.append());
         for (const auto& [field, value] : qso) log.fieldPut(field, value);
       }
-      std::vector<table::OrderSpec> specs;
-      for (const data::LogOrder& o : data::logOrders())
-        specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
-      ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
+      ASSERT_EQ(table::createOrders(log, "", data::logOrderSpecs()), table::CreateResult::kOk);
     }
     log_ = std::make_shared<data::LOG_FILE>(Value(true));
     page_->PUT_QSODB(log_.get());
