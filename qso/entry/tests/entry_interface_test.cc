@@ -194,6 +194,43 @@ TEST_F(EntryInterfaceTest, QslLettersFollowTheWorkedBandAndTheLanguage) {
   }
 }
 
+TEST_F(EntryInterfaceTest, WorkedSearchesAfterABandOrModeChangeClearOnlyDxccAndZoneRows) {
+  CALLINPUT& w = *window;
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_SDXC = d.DEF_SDOK = true;
+  TABQSOIN& page = dataPage();
+  page.CREATE_QSOINBRW();
+  auto cells = [&](const char* label) {
+    std::string letters;
+    for (const Value& v : page.MATRIXROWS.items()) {
+      const xbase::Array& row = v.asArray();
+      if (row.at(1).asString() != label) continue;
+      for (std::size_t n = 2; n <= row.size(); ++n) letters += row.at(n).asString();
+    }
+    return letters;
+  };
+  auto markAll = [&] {
+    for (const Value& v : page.MATRIXROWS.items())
+      for (std::size_t n = 2; n <= v.asArray().size(); ++n) v.asArray().at(n) = Value("W");
+  };
+  w.QSO_DXCC_VAR->setTextValue("     ");
+  w.QSO_DOK_VAR->setTextValue("");
+  markAll();
+  const std::string worked = cells("DXCC");
+  ASSERT_FALSE(worked.empty());
+  ASSERT_EQ(worked.find_first_not_of('W'), std::string::npos);
+
+  d.DEF_SMODE = false;
+  call("UPDATEQSOINFO");
+  EXPECT_EQ(cells("DXCC"), worked);
+  EXPECT_EQ(cells("DOK"), worked);
+
+  d.DEF_SMODE = true;
+  call("UPDATEQSOINFO");
+  EXPECT_EQ(cells("DXCC"), std::string(worked.size(), ' '));
+  EXPECT_EQ(cells("DOK"), worked);
+}
+
 TEST_F(EntryInterfaceTest, TheNotesPageShowsTheStoredNoteAndMarksItsTab) {
   CALLINPUT& w = *window;
   makeTable("Qsonotiz.dbf", data::qsoNotizDefinition());
