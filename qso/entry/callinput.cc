@@ -198,6 +198,16 @@ void CALLINPUT::setUpRotor() {
     setEnabled(QSO_ROTOR_SHORT_PB, false);
     setEnabled(QSO_ROTOR_LONG_PB, false);
   };
+  // A serial controller: the shell opens its link; without a ready link there is nothing to turn.
+  using W = shell::WINSHELL;
+  auto serialController = [&](void (W::*start)(), bool ready, bool (W::*isReady)() const,
+                              const Value& (W::*port)() const, Value& held) {
+    if (shell) (shell->*start)();
+    if (shell && ready && (shell->*isReady)())
+      held = (shell->*port)();
+    else
+      disableButtons();
+  };
   switch (d.DEF_ROTOR_IF) {
     case 0:
       disableButtons();
@@ -207,18 +217,12 @@ void CALLINPUT::setUpRotor() {
       if (shell) oRotorServer = shell->GETVELROTORSERVER();
       break;
     case 4:
-      if (shell) shell->STARTBBCOMM();
-      if (shell && d.DEF_BIGBOY_READY && shell->ISBBREADY())
-        oBigBoyPort = shell->GETBBCOMM();
-      else
-        disableButtons();
+      serialController(&W::STARTBBCOMM, d.DEF_BIGBOY_READY, &W::ISBBREADY, &W::GETBBCOMM,
+                       oBigBoyPort);
       break;
     case 5:
-      if (shell) shell->STARTPSTCOMM();
-      if (shell && d.DEF_PROSISTEL_READY && shell->ISPSTREADY())
-        oProSisTelPort = shell->GETPSTCOMM();
-      else
-        disableButtons();
+      serialController(&W::STARTPSTCOMM, d.DEF_PROSISTEL_READY, &W::ISPSTREADY, &W::GETPSTCOMM,
+                       oProSisTelPort);
       break;
     default:
       break;
