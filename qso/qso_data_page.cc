@@ -8,6 +8,7 @@
 #include "platform/gui/layout.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "qso/entry/callinput.h"
 #include "qso/entry/ccutczeit.h"
 #include "qso/layouts/callinput_vo.h"
 #include "qso/qso_page_helpers.h"
@@ -170,6 +171,7 @@ void registerQsoClasses() {
   defineEngineMembers(def);
   registerQsoLayoutClasses();
   registerClockClass();
+  registerCallInputClass();
 }
 
 }  // namespace qso

@@ -1,0 +1,187 @@
+// CALLINPUT: the QSO entry window, a child of the shell in which the operator enters one contact
+// after another. The layout CALLINPUT_VO creates the controls; this class holds the window's
+// state, its eleven tab pages, the function keys and the operations the shell, the pages and the
+// CAT/DDE links call by name. GUI thread only.
+//
+// The class is built in blocks: construction, closing, messages and tabs, field accessors and the
+// traffic with the pages here; fields and focus, fast input, saving and postponed QSOs in their
+// own files, each registering its members through a define function called from
+// registerCallInputClass().
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/xbase/value.h"
+#include "qso/layouts/callinput_vo.h"
+
+namespace data {
+class LOG_FILE;
+class QSOPOSTPONEFILE;
+class VELQSLMGRFILE;
+}  // namespace data
+
+namespace xbase {
+template <std::derived_from<Object> T>
+class ClassDef;
+}
+
+namespace qso {
+
+// Number of entry fields in the entry-field list, and of tab pages.
+inline constexpr int kEntryFieldCount = 26;
+inline constexpr int kTabPageCount = 11;
+
+// Positions (1-based) in the entry-field list that other code names.
+enum EntryField : int {
+  kFieldDate = 1,
+  kFieldQrg = 2,
+  kFieldMode = 3,
+  kFieldRcvdRpt = 4,
+  kFieldSentRpt = 5,
+  kFieldInQsl = 6,
+  kFieldOutQsl = 7,
+  kFieldDig = 8,
+  kFieldRig = 9,
+  kFieldTx = 10,
+  kFieldAnt = 11,
+  kFieldPwr = 12,
+  kFieldName = 13,
+  kFieldQth = 14,
+  kFieldLocator = 15,
+  kFieldDok = 16,
+  kFieldSpezial = 17,
+  kFieldIota = 18,
+  kFieldUsState = 19,
+  kFieldUsCounty = 20,
+  kFieldBeginTime = 21,
+  kFieldRemarks = 22,
+  kFieldQslMgr = 23,
+  kFieldEndTime = 24,
+  kFieldSatMode = 25,
+  kFieldSatName = 26,
+};
+
+class CALLINPUT : public CALLINPUT_VO {
+ public:
+  // The shell passes only itself as owner; the other arguments go to the layout unchanged.
+  CALLINPUT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
+            xbase::Value extra = {});
+  ~CALLINPUT() override;
+  xbase::Symbol className() const override;
+
+  // ---- Construction and tab pages ------------------------------------------------------------
+  // Creates one page per row {class, caption, [image], [tooltip]} and selects the start page.
+  void ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table);
+  xbase::Array GETTABPAGES() const { return aTabPages; }
+  // Page n (1-based) of the tab pages; null outside 1..11 or once destroyed.
+  gui::Window* tabPage(int n) const;
+  void TEXTCTRLSAVE();
+  void REGISTERTEXTCTRL(gui::Window* label) { aFieldLabels.push_back(label); }
+  // The entry field at position n (1-based) of the entry-field list; null outside 1..26.
+  framework::SLEBACKGROUND* entryField(int n) const;
+  const std::vector<framework::SLEBACKGROUND*>& entryFields() const { return aEntryFields; }
+  const std::vector<gui::Window*>& fieldLabels() const { return aFieldLabels; }
+  const std::vector<std::string>& cwDigiModes() const { return aCwDigiModes; }
+  gui::Window* GETCUREDITFIELD() const { return oCurrentEditField; }
+  data::LOG_FILE* logServer() const { return oLogServer.get(); }
+  data::QSOPOSTPONEFILE* postponeServer() const { return oPostponeServer; }
+
+  // ---- Closing --------------------------------------------------------------------------------
+  bool QUERYCLOSE();
+  bool queryClose() override { return QUERYCLOSE(); }
+
+  // ---- Menu commands and tab switching --------------------------------------------------------
+  void MENUCOMMAND(const std::string& eventName);
+  void TABSELECT();
+  void SWITCHTOTAB();
+  void SELTAB();
+  void SELFIRSTTAB(int page);
+  void SELTABCI(const xbase::Value& control);
+  void SETTABICON(const std::string& tabName, int image);
+
+  // ---- Field accessors ------------------------------------------------------------------------
+  // Defined in callinput_accessors.cc; registered by defineAccessorMembers().
+
+  // ---- Traffic with the pages -----------------------------------------------------------------
+  xbase::Array PUT_QSO_FIELDS();
+  void PUT_QSO_DB(data::LOG_FILE* log);
+  void PUT_ADDDXCC(const xbase::Value& page);
+  void PUT_PREVQSO(const xbase::Value& page);
+  void CLOSE_ADDDXCC();
+  void PUT_QSOSTATWIN(const xbase::Value& win);
+  void SETQSOADDVAL(const xbase::Value& values);
+  void SET_NOTIZ(const std::string& call);
+  void SETSELMAPS(int list);
+  void SETQRB_BEAM(const std::string& dist, const std::string& beam);
+  void PUTQRBVAR(const std::string& km);
+  void MOVELOCATOR(const std::string& locator);
+  void UPDATE_QSL_FIELDS();
+  void UPDATEQSOINFO();
+  xbase::Value GETQSXER();
+
+  // ---- Operations kept as no-ops until their issue lands ----------------------------------------
+  void MODIFYCONTROLS() {}
+  void SRCH_TESSEL() {}
+  void ENABLEDXPB() {}
+  void ENABLEMIXWPB() {}
+
+  // ==== fields and focus (W2) ====================================================================
+  // Declarations of the field defaults, focus changes, field checks and fast input go here;
+  // implemented in callinput_fields.cc and callinput_fastinput.cc, registered by
+  // defineFieldMembers().
+
+  // ==== end of fields and focus (W2) =============================================================
+
+  // ==== saving and postponed QSOs (W3) ===========================================================
+  // Declarations of saving a QSO and the postponed QSOs go here; implemented in
+  // callinput_save.cc and callinput_postponed.cc, registered by defineSaveMembers().
+
+  // ==== end of saving and postponed QSOs (W3) ====================================================
+
+  // ---- Window state (public: the blocks above and the tests read it) --------------------------
+  std::unique_ptr<data::LOG_FILE> oLogServer;
+  std::string cAnalysedCall = std::string(26, ' ');
+  xbase::Array aTabPages;  // checked references: NIL once a page is destroyed
+  data::QSOPOSTPONEFILE* oPostponeServer = nullptr;  // owned by page 9
+  bool lPostponed = false;
+  std::unique_ptr<data::VELQSLMGRFILE> oQslMgrServer;
+  bool lClosing = false;
+  std::vector<gui::Window*> aFieldLabels;
+  std::vector<framework::SLEBACKGROUND*> aEntryFields;
+  xbase::Value oQslMatrix;
+  xbase::Value oCountyList;
+  xbase::Value oIotaList;
+  xbase::Value oRigList, oAntList, oTxList;
+  xbase::Value oRotorClient;
+  xbase::Value oRotorServer;
+  xbase::Value oQsxServer;
+  bool lRotorLink = false;
+  gui::Window* oCurrentEditField = nullptr;
+  bool lShortPath = true;
+  std::array<bool, kEntryFieldCount> aPrevCopyFields{};
+  bool lPrevCopyOn = false;
+  bool lPrevCopyEmptyOnly = true;
+  bool lHasCdData = false;
+  bool lHasDigData = false;
+  xbase::Value oCallFont, oFieldFont;
+  std::vector<std::string> aCwDigiModes;
+  xbase::Value oMixwClient;
+  bool lMixwRunning = false;
+  bool lEndTimeRunning = false;
+  bool lNewCall = false;
+  xbase::Value oBigBoyPort;
+  xbase::Value oProSisTelPort;
+};
+
+// Member registration of the blocks, each in its own file.
+void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def);
+void defineFieldMembers(xbase::ClassDef<CALLINPUT>& def);
+void defineSaveMembers(xbase::ClassDef<CALLINPUT>& def);
+
+// Registers CALLINPUT (and the minimal side pages) by name.
+void registerCallInputClass();
+
+}  // namespace qso
