@@ -9,7 +9,9 @@ namespace qso {
 
 namespace {
 
-bool isBlank(std::string_view text) { return xbase::trimRight(text).empty(); }
+bool isBlank(std::string_view text) {
+  return xbase::trimRight(text).empty();
+}
 
 // Round to 3 decimals first, as the stored points are, then to whole units for the caption.
 std::string wholeNumber(double value, int width) {
@@ -21,7 +23,9 @@ std::string wholeNumber(double value, int width) {
   return text;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -80,9 +84,12 @@ bool isCwMode(std::span<const std::string> cwModes, std::string_view mode) {
 std::string fieldDefault(int source, std::string_view current, std::string_view value, int width,
                          bool clearOnThree) {
   switch (source) {
-    case 0: return xbase::SPACE(width);
-    case 1: return xbase::PADR(value, width);
-    case 2: return isBlank(current) ? xbase::PADR(value, width) : std::string(current);
+    case 0:
+      return xbase::SPACE(width);
+    case 1:
+      return xbase::PADR(value, width);
+    case 2:
+      return isBlank(current) ? xbase::PADR(value, width) : std::string(current);
     case 3:
       if (clearOnThree) return xbase::SPACE(width);
       break;
@@ -92,23 +99,31 @@ std::string fieldDefault(int source, std::string_view current, std::string_view 
 
 std::string timeDefault(int source, std::string_view current, std::string_view value) {
   switch (source) {
-    case 0: return "00:00";
-    case 1: return std::string(value);
-    case 2: return isBlank(xbase::LEFT(current, 2)) ? std::string(value) : std::string(current);
+    case 0:
+      return "00:00";
+    case 1:
+      return std::string(value);
+    case 2:
+      return isBlank(xbase::LEFT(current, 2)) ? std::string(value) : std::string(current);
   }
   return std::string(current);
 }
 
 std::string qslDefault(int source, std::string_view current, std::string_view value, bool german) {
   switch (source) {
-    case 0: return "N";
-    case 1: return std::string(value);
-    case 2: return german ? "J" : "Y";
+    case 0:
+      return "N";
+    case 1:
+      return std::string(value);
+    case 2:
+      return german ? "J" : "Y";
   }
   return std::string(current);
 }
 
-std::string serialStartReport(bool cwMode) { return cwMode ? "599001  " : "59001  "; }
+std::string serialStartReport(bool cwMode) {
+  return cwMode ? "599001  " : "59001  ";
+}
 
 FastInput parseFastInput(std::string_view line, bool (*locatorOk)(std::string_view)) {
   const std::string typed = xbase::ALLTRIM(line);
@@ -125,18 +140,18 @@ FastInput parseFastInput(std::string_view line, bool (*locatorOk)(std::string_vi
     int clearWidth;
   };
   static constexpr Command kCommands[] = {
-      {'S', 5, false, 0},  {'M', 3, true, 0},   {'P', 17, true, 30}, {'R', 4, false, 0},
-      {'L', 15, false, 6}, {'C', 0, false, 0},  {'D', 8, false, 6},  {'E', 22, true, 50},
+      {'S', 5, false, 0},  {'M', 3, true, 0},   {'P', 17, true, 30},  {'R', 4, false, 0},
+      {'L', 15, false, 6}, {'C', 0, false, 0},  {'D', 8, false, 6},   {'E', 22, true, 50},
       {'G', 23, false, 8}, {'I', 18, false, 5}, {'O', 16, false, 12}, {'N', 13, true, 15},
-      {'H', 14, true, 25}, {'Q', 7, false, 0},  {'A', 25, false, 2}, {'T', 26, false, 10},
+      {'H', 14, true, 25}, {'Q', 7, false, 0},  {'A', 25, false, 2},  {'T', 26, false, 10},
       {'F', 2, false, 0},
   };
   if (head.size() == 2) {
     for (const Command& command : kCommands) {
       if (head[0] != command.letter) continue;
       if (head[1] == ' ') {
-        FastInput result{FastInput::kField, command.field,
-                         command.asTyped ? fromTyped : fromUpper, false};
+        FastInput result{FastInput::kField, command.field, command.asTyped ? fromTyped : fromUpper,
+                         false};
         if (command.letter == 'C') result.kind = FastInput::kCallsign;
         if (command.letter == 'Q') result.value = xbase::LEFT(result.value, 1);
         if (command.letter == 'A') result.value = xbase::LEFT(result.value, 2);
@@ -158,8 +173,8 @@ FastInput parseFastInput(std::string_view line, bool (*locatorOk)(std::string_vi
   }
   if ((n == 5 || n == 6) && isDigit(typed[2]) && isDigit(typed[3]) && locatorOk(upper))
     return {FastInput::kLocator, 15, upper, false};
-  if (n > 2 && (static_cast<unsigned char>(typed[0]) > '9' ||
-                static_cast<unsigned char>(typed[1]) > '9'))
+  if (n > 2 &&
+      (static_cast<unsigned char>(typed[0]) > '9' || static_cast<unsigned char>(typed[1]) > '9'))
     return {FastInput::kCallsign, 0, upper, false};
   return {};
 }

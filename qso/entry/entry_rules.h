@@ -52,12 +52,12 @@ std::string serialStartReport(bool cwMode);
 // What one fast-input line asks for.
 struct FastInput {
   enum Kind {
-    kNothing,          // no rule took the line: sound only
-    kField,            // write `value` into entry field `field` (see `clear`)
-    kCallsign,         // write `value` into the callsign field and move on from it
-    kTogglePortable,   // add or remove "/P" on the callsign
-    kReceivedReport,   // a bare report
-    kLocator,          // a bare locator: move the locator to `value`, then write it
+    kNothing,         // no rule took the line: sound only
+    kField,           // write `value` into entry field `field` (see `clear`)
+    kCallsign,        // write `value` into the callsign field and move on from it
+    kTogglePortable,  // add or remove "/P" on the callsign
+    kReceivedReport,  // a bare report
+    kLocator,         // a bare locator: move the locator to `value`, then write it
   };
   Kind kind = kNothing;
   int field = 0;       // entry-field position for kField (5 sent report, 3 mode, 15 locator ...)

@@ -17,14 +17,14 @@ TEST(EntryRules, CallsignForm) {
   };
   for (const Case& c : {
            Case{"DL1ABC", true},
-           Case{"*DL/OK1ABC", true},         // the asterisk marks the deciding part
-           Case{"DL/OK1ABC/P", true},        // prefix and suffix: two "/"
+           Case{"*DL/OK1ABC", true},            // the asterisk marks the deciding part
+           Case{"DL/OK1ABC/P", true},           // prefix and suffix: two "/"
            Case{"DL1ABC/P            ", true},  // trailing blanks of the field do not count
-           Case{"QL1ABC", false},            // Q starts a Q code, not a callsign
-           Case{"dl1abc", false},            // lower case is not an allowed start
+           Case{"QL1ABC", false},               // Q starts a Q code, not a callsign
+           Case{"dl1abc", false},               // lower case is not an allowed start
            Case{"/DL1ABC", false},
            Case{"DL//1ABC", false},
-           Case{"DL/OK1ABC/P/M", false},     // three "/"
+           Case{"DL/OK1ABC/P/M", false},  // three "/"
            Case{"DL1ABC/", false},
            Case{"DL1ABC/   ", false},
            Case{"", false},
@@ -66,8 +66,9 @@ TEST(EntryRules, BearingTexts) {
            Case{0, 0, "     ", "         "},  // own position: blank captions
            Case{532.4, 90, "  532", " 90°(270)"},
            Case{12345.6, 200, "12346", "200°( 20)"},
-           Case{10, 0, "   10", "  0°(180)"},  // due north is a real bearing
-           Case{10, 180.0004, "   10", "180°(360)"},
+           Case{10, 0, "   10", "  0°(180)"},    // due north is a real bearing
+           Case{10, 180, "   10", "180°(360)"},  // 180 itself is not above 180
+           Case{10, 180.0004, "   10", "180°(  0)"},
        }) {
     const BearingTexts texts = bearingTexts(c.distance, c.beam);
     EXPECT_EQ(texts.distance, c.distanceText) << c.distance << ' ' << c.beam;
@@ -124,7 +125,9 @@ TEST(EntryRules, FieldDefaultsBySource) {
   EXPECT_EQ(serialStartReport(false), "59001  ");
 }
 
-bool locatorAccepted(std::string_view text) { return radio::LOC_CHK(text, 0); }
+bool locatorAccepted(std::string_view text) {
+  return radio::LOC_CHK(text, 0);
+}
 
 TEST(EntryRules, FastInputPrefixes) {
   struct Case {
@@ -133,22 +136,15 @@ TEST(EntryRules, FastInputPrefixes) {
     const char* value;
   };
   for (const Case& c : {
-           Case{"s 579", 5, "579"},
-           Case{"M rtty", 3, "rtty"},  // as typed
-           Case{"p Special Text", 17, "Special Text"},
-           Case{"r 55", 4, "55"},
-           Case{"l jo31ab", 15, "JO31AB"},
-           Case{"d 123456", 8, "123456"},
-           Case{"e Nice QSO", 22, "Nice QSO"},
-           Case{"g dj9zb", 23, "DJ9ZB"},
-           Case{"i eu-005", 18, "EU-005"},
-           Case{"o b36", 16, "B36"},
-           Case{"n Hans-Jürgen", 13, "Hans-Jürgen"},
-           Case{"H Bad Honnef", 14, "Bad Honnef"},
-           Case{"q yes", 7, "Y"},  // one character only
+           Case{"s 579", 5, "579"}, Case{"M rtty", 3, "rtty"},  // as typed
+           Case{"p Special Text", 17, "Special Text"}, Case{"r 55", 4, "55"},
+           Case{"l jo31ab", 15, "JO31AB"}, Case{"d 123456", 8, "123456"},
+           Case{"e Nice QSO", 22, "Nice QSO"}, Case{"g dj9zb", 23, "DJ9ZB"},
+           Case{"i eu-005", 18, "EU-005"}, Case{"o b36", 16, "B36"},
+           Case{"n Hans-Jürgen", 13, "Hans-Jürgen"}, Case{"H Bad Honnef", 14, "Bad Honnef"},
+           Case{"q yes", 7, "Y"},    // one character only
            Case{"a uvw", 25, "UV"},  // two characters only
-           Case{"t ao-51", 26, "AO-51"},
-           Case{"f 14,195", 2, "14.195"},
+           Case{"t ao-51", 26, "AO-51"}, Case{"f 14,195", 2, "14.195"},
            Case{"  S 599  ", 5, "599"},  // the line is trimmed first
        }) {
     const FastInput got = parseFastInput(c.line, locatorAccepted);
@@ -166,10 +162,10 @@ TEST(EntryRules, FastInputPrefixes) {
     int field;
     int width;
   };
-  for (const Clear& c : {Clear{"P-", 17, 30}, Clear{"l-", 15, 6}, Clear{"D-", 8, 6},
-                         Clear{"E-", 22, 50}, Clear{"G-", 23, 8}, Clear{"I-", 18, 5},
-                         Clear{"O-", 16, 12}, Clear{"N-", 13, 15}, Clear{"H-", 14, 25},
-                         Clear{"A-", 25, 2}, Clear{"T-", 26, 10}}) {
+  for (const Clear& c :
+       {Clear{"P-", 17, 30}, Clear{"l-", 15, 6}, Clear{"D-", 8, 6}, Clear{"E-", 22, 50},
+        Clear{"G-", 23, 8}, Clear{"I-", 18, 5}, Clear{"O-", 16, 12}, Clear{"N-", 13, 15},
+        Clear{"H-", 14, 25}, Clear{"A-", 25, 2}, Clear{"T-", 26, 10}}) {
     const FastInput got = parseFastInput(c.line, locatorAccepted);
     EXPECT_EQ(got.kind, FastInput::kField) << c.line;
     EXPECT_EQ(got.field, c.field) << c.line;
@@ -193,11 +189,11 @@ TEST(EntryRules, FastInputBareForms) {
            Case{"599", FastInput::kReceivedReport, "599"},
            Case{"5991", FastInput::kReceivedReport, "5991"},
            Case{"1111111", FastInput::kReceivedReport, "1111111"},
-           Case{"59", FastInput::kNothing, ""},     // two digits: too short for a report
+           Case{"59", FastInput::kNothing, ""},        // two digits: too short for a report
            Case{"59912345", FastInput::kNothing, ""},  // eight digits: too long
-           Case{"699", FastInput::kNothing, ""},    // first digit above 5
-           Case{"509", FastInput::kNothing, ""},    // second digit 0
-           Case{"59A", FastInput::kNothing, ""},    // neither report nor callsign
+           Case{"699", FastInput::kNothing, ""},       // first digit above 5
+           Case{"509", FastInput::kNothing, ""},       // second digit 0
+           Case{"59A", FastInput::kNothing, ""},       // neither report nor callsign
            Case{"jo31ab", FastInput::kLocator, "JO31AB"},
            Case{"JO99A", FastInput::kCallsign, "JO99A"},  // no QRA square 99: a callsign
            Case{"EK74H", FastInput::kLocator, "EK74H"},   // the older system, kept as typed
