@@ -58,19 +58,19 @@ void refusedBox(CALLINPUT& w, const std::string& title, int message) {
 // QSL criterion of a field: page 1 refreshes its band-worked array, a blank field takes it out.
 void qslCriterion(CALLINPUT& w, gui::Edit* field, int array) {
   if (!isBlank(fieldText(field)))
-    callIfPresent(tabPage(&w, 1), "UPDATEQRGARR", {Value(array)});
+    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(array)});
   else
     radio::velBands().DEACTIVATEARRAY(array);
   callIfPresent(&w, "UPDATE_QSL_FIELDS");
 }
 
 void workedSearch(CALLINPUT& w, const std::string& value, int kind, bool beep) {
-  callIfPresent(tabPage(&w, 1), "FIND_DDLZ", {Value(value), Value(kind), Value(beep)});
+  callIfPresent(pageOf(w, 1), "FIND_DDLZ", {Value(value), Value(kind), Value(beep)});
   if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
 }
 
 void clearWorked(CALLINPUT& w, int kind) {
-  callIfPresent(tabPage(&w, 1), "CLR_WORKED", {Value(kind), Value(std::string(" "))});
+  callIfPresent(pageOf(w, 1), "CLR_WORKED", {Value(kind), Value(std::string(" "))});
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ namespace {
 
 void stationPower(CALLINPUT& w, gui::Edit* field) {
   const std::string power = valueText(
-      callIfPresent(tabPage(&w, 1), "GET_RIG_PWR", {Value(xbase::PADR(fieldText(field), 4))}));
+      callIfPresent(pageOf(w, 1), "GET_RIG_PWR", {Value(xbase::PADR(fieldText(field), 4))}));
   setText(w.QSO_PWR_VAR, isBlank(power) ? settings::definitions().DEF_VPWR : power);
 }
 
@@ -103,6 +103,12 @@ gui::Edit* entryFieldAt(CALLINPUT& w, int position) {
       w.QSO_SATNAME_VAR,
   };
   return position >= 1 && position <= kEntryFieldCount ? fields[position - 1] : nullptr;
+}
+
+xbase::Object* pageOf(CALLINPUT& w, int n) {
+  if (n < 1 || static_cast<int>(w.aTabPages.size()) < n) return nullptr;
+  const Value& page = w.aTabPages.at(n);
+  return page.isObject() ? page.asObject() : nullptr;
 }
 
 std::string fieldText(const gui::Edit* field) {
@@ -130,13 +136,13 @@ void publishMode(CALLINPUT& w) {
 }
 
 void setBandFromFrequency(CALLINPUT& w) {
-  callIfPresent(tabPage(&w, 1), "SETBAND",
+  callIfPresent(pageOf(w, 1), "SETBAND",
                 {Value(radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR)))});
 }
 
 void endTimeNow(CALLINPUT& w) {
   EntryTimeFields f{w.QSO_CALL_VAR, w.QSO_DATUM_VAR, w.QSO_AZEIT_VAR, w.QSO_EZEIT_VAR, &w,
-                    tabPage(&w, 1)};
+                    pageOf(w, 1)};
   UPDATEENDTIME(f);
 }
 
@@ -171,7 +177,7 @@ void CALLINPUT::MAKE_DEF(bool withTimes) {
   if (d.DEF_SPWR == 0)
     setText(QSO_PWR_VAR, std::string(4, ' '));
   else if (!isBlank(fieldText(QSO_QRG_VAR)))
-    callIfPresent(qso::tabPage(this, 1), "CALC_PWR");
+    callIfPresent(pageOf(*this, 1), "CALC_PWR");
   else
     setText(QSO_PWR_VAR, d.DEF_VPWR);
 
@@ -196,7 +202,7 @@ void CALLINPUT::INIT_QSO() {
   MAKE_DEF(true);
   lMixwRunning = mixw;
 
-  xbase::Object* page = qso::tabPage(this, 1);
+  xbase::Object* page = pageOf(*this, 1);
   callIfPresent(page, "PUT_SMPWR", {Value(fieldText(QSO_PWR_VAR))});
   setBandFromFrequency(*this);
   if (settings::definitions().DEF_REAL) {
@@ -239,7 +245,7 @@ void CALLINPUT::INIT_QSO() {
   callIfPresent(page, "PUT_NVALID_CALL", {Value(2)});
   framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
   callIfPresent(this, "SET_NOTIZ", {Value(std::string(10, ' '))});
-  callIfPresent(qso::tabPage(this, 10), "CLEARFIELDS");
+  callIfPresent(pageOf(*this, 10), "CLEARFIELDS");
 
   gui::Window* shell = ownerWith(this, "GETCHILD");
   const Value image =
@@ -273,7 +279,7 @@ void leaveFrequency(CALLINPUT& w) {
   setText(w.QSO_QRG_VAR, decimalPoint(fieldText(w.QSO_QRG_VAR)));
   endTimeNow(w);
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
-  callIfPresent(tabPage(&w, 1), "SETBAND", {Value(band)});
+  callIfPresent(pageOf(w, 1), "SETBAND", {Value(band)});
   if (band == 0) {
     gui::messageBeep(gui::MB_ICONEXCLAMATION);
     return;
@@ -283,12 +289,12 @@ void leaveFrequency(CALLINPUT& w) {
       callIfPresent(shell, "PUTCATSENDQRG", {Value(fieldText(w.QSO_QRG_VAR))});
   publishFrequency(w);
   if (!w.lPostponed) {
-    callIfPresent(tabPage(&w, 1), "UPDATEQRGARR", {Value(0)});
+    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(0)});
     callIfPresent(&w, "UPDATE_QSL_FIELDS");
   }
   if (d.DEF_SPWR > 0 &&
-      valueText(callIfPresent(tabPage(&w, 1), "GET_SMPWR")) == fieldText(w.QSO_PWR_VAR))
-    callIfPresent(tabPage(&w, 1), "CALC_PWR");
+      valueText(callIfPresent(pageOf(w, 1), "GET_SMPWR")) == fieldText(w.QSO_PWR_VAR))
+    callIfPresent(pageOf(w, 1), "CALC_PWR");
 }
 
 void leaveQsl(CALLINPUT& w, bool outgoing) {
@@ -304,7 +310,7 @@ void leaveTime(CALLINPUT& w, bool begin) {
   gui::Edit* field = begin ? w.QSO_AZEIT_VAR : w.QSO_EZEIT_VAR;
   if (!radio::TIMEVALID(fieldText(field))) {
     refusedBox(w, lang::text(1884), 1716);
-    setText(field, valueText(callIfPresent(tabPage(&w, 1), "QSOZEIT")));
+    setText(field, valueText(callIfPresent(pageOf(w, 1), "QSOZEIT")));
   }
   if (begin) endTimeNow(w);
 }
@@ -318,9 +324,9 @@ bool leaveDate(CALLINPUT& w) {
     return false;
   }
   if (!w.lPostponed && d.DEF_REAL && d.DEF_DTIME)
-    setText(w.QSO_AZEIT_VAR, valueText(callIfPresent(tabPage(&w, 1), "QSOZEIT")));
+    setText(w.QSO_AZEIT_VAR, valueText(callIfPresent(pageOf(w, 1), "QSOZEIT")));
   endTimeNow(w);
-  xbase::Object* page = tabPage(&w, 1);
+  xbase::Object* page = pageOf(w, 1);
   const auto flag = [&](const char* name) {
     const Value v = callIfPresent(page, name);
     return v.isLogic() && v.asLogic();
@@ -345,7 +351,7 @@ void leaveMode(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   modeReports(w);
   if (!w.lPostponed && d.DEF_QSL_MODE) {
-    callIfPresent(tabPage(&w, 1), "UPDATEQRGARR", {Value(1)});
+    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(1)});
     callIfPresent(&w, "UPDATE_QSL_FIELDS");
   }
   endTimeNow(w);
@@ -359,7 +365,7 @@ void leaveMode(CALLINPUT& w) {
 
 void leaveDok(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  callIfPresent(tabPage(&w, 1), "DOK_SRCH");
+  callIfPresent(pageOf(w, 1), "DOK_SRCH");
   if (d.DEF_QSL_DOK) qslCriterion(w, w.QSO_DOK_VAR, 2);
   if (d.DEF_SDOK) {
     const std::string dok = fieldText(w.QSO_DOK_VAR);
@@ -392,11 +398,11 @@ void leaveIota(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   if (d.DEF_QSL_IOTA) qslCriterion(w, w.QSO_IOTA_VAR, 3);
   if (os::fileExists(os::joinNative(os::programFolder(), "IOTA.DBF")))
-    callIfPresent(tabPage(&w, 1), "IOTA_SRCH");
+    callIfPresent(pageOf(w, 1), "IOTA_SRCH");
   if (d.DEF_SIOTA) {
     const std::string iota = fieldText(w.QSO_IOTA_VAR);
     if (!isBlank(iota)) {
-      callIfPresent(tabPage(&w, 1), "FIND_DDLZ", {Value(iota), Value(7), Value(d.DEF_BIOTA)});
+      callIfPresent(pageOf(w, 1), "FIND_DDLZ", {Value(iota), Value(7), Value(d.DEF_BIOTA)});
       callIfPresent(&w, "SETSELMAPS", {Value(2)});
       if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
     } else {
@@ -437,7 +443,7 @@ void leaveLocator(CALLINPUT& w) {
                       fieldText(w.QSO_DXCC_VAR));
       const BearingTexts texts = bearingTexts(distance, beam);
       if (w.QSO_STAT_QRB_VAR) w.QSO_STAT_QRB_VAR->setCaption(texts.distance);
-      callIfPresent(tabPage(&w, 1), "SETPOINTS", {Value(std::round(distance * 1000) / 1000)});
+      callIfPresent(pageOf(w, 1), "SETPOINTS", {Value(std::round(distance * 1000) / 1000)});
       if (w.QSO_STAT_BEAM_VAR) w.QSO_STAT_BEAM_VAR->setCaption(texts.beam);
       if (xbase::RTRIM(locator).size() == 5) {
         locator = radio::MAKE_LOC(longitude, latitude);
@@ -446,7 +452,7 @@ void leaveLocator(CALLINPUT& w) {
     }
   }
   if (isBlank(locator)) framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
-  callIfPresent(tabPage(&w, 11), "SETLOCATOR", {Value(fieldText(w.QSO_LOCATOR_VAR))});
+  callIfPresent(pageOf(w, 11), "SETLOCATOR", {Value(fieldText(w.QSO_LOCATOR_VAR))});
   if (d.DEF_SLOC && !isBlank(locator))
     workedSearch(w, locator, 5, d.DEF_BLOC);
   else if (!d.DEF_SLOC)

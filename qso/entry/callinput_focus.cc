@@ -49,10 +49,10 @@ void paintField(gui::Control* field, const char* background, const char* text) {
 }
 
 void clearSidePages(CALLINPUT& w) {
-  callIfPresent(tabPage(&w, 7), "SETSCOPE", {Value(std::string("#"))});
-  callIfPresent(tabPage(&w, 3), "SET_SCOPE", {Value(std::string("#"))});
-  callIfPresent(tabPage(&w, 2), "CLEAR_SELMAPS");
-  callIfPresent(tabPage(&w, 4), "CLR_CD_FIELDS");
+  callIfPresent(pageOf(w, 7), "SETSCOPE", {Value(std::string("#"))});
+  callIfPresent(pageOf(w, 3), "SET_SCOPE", {Value(std::string("#"))});
+  callIfPresent(pageOf(w, 2), "CLEAR_SELMAPS");
+  callIfPresent(pageOf(w, 4), "CLR_CD_FIELDS");
 }
 
 void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
@@ -99,8 +99,7 @@ void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
   else if (lost(QSO_LOCATOR_VAR))
     leaveLocator(*this);
   else if (lost(QSO_DXCC_VAR))
-    callIfPresent(qso::tabPage(this, 1), "FND_DXCC",
-                  {Value(xbase::PADR(fieldText(QSO_DXCC_VAR), 5))});
+    callIfPresent(pageOf(*this, 1), "FND_DXCC", {Value(xbase::PADR(fieldText(QSO_DXCC_VAR), 5))});
   else if (lost(QSO_GRPT_VAR))
     leaveSentReport(*this);
   else
@@ -110,7 +109,7 @@ void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
 
 void leaveCallsign(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  xbase::Object* page = tabPage(&w, 1);
+  xbase::Object* page = pageOf(w, 1);
   if (w.QSO_POSTPONE) w.QSO_POSTPONE->enable(false);
   setText(w.QSO_CALL_VAR, normalizeCallSeparators(fieldText(w.QSO_CALL_VAR)));
   std::string call = fieldText(w.QSO_CALL_VAR);

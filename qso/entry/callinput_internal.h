@@ -9,6 +9,8 @@
 
 namespace qso {
 
+// Tab page n (1-based) of the window; null when there is none.
+xbase::Object* pageOf(CALLINPUT& w, int n);
 // The field's text as it stands; "" for a missing field.
 std::string fieldText(const gui::Edit* field);
 // The entry field at `position` of the entry-field list, from the layout's controls.
