@@ -1,8 +1,6 @@
 // The entry window's field defaults, a new contact, and the checks of the fields other than the
 // callsign and fast-input line.
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 
 #include "data/small_tables.h"
 #include "framework/global_store.h"
@@ -15,6 +13,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/callinput_internal.h"
+#include "qso/entry/contest_numbers.h"
 #include "qso/entry/entry_rules.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
@@ -23,7 +22,6 @@
 #include "radio/distance.h"
 #include "radio/locator.h"
 #include "radio/messages.h"
-#include "settings/qso_entry_layout.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -34,21 +32,6 @@ using xbase::Value;
 
 bool isBlank(const std::string& text) {
   return xbase::ALLTRIM(text).empty();
-}
-
-// The sent report from the band's serial-number file: a missing file starts the count, any other
-// failure leaves the 7-blank buffer.
-std::string serialReport(CALLINPUT& w, bool cw) {
-  const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
-  const std::string file = settings::GET_MEM_FILE(band);
-  if (!std::filesystem::exists(file)) return serialStartReport(cw);
-  std::string buffer(7, ' ');
-  if (std::FILE* f = std::fopen(file.c_str(), "r+b")) {
-    const std::size_t got = std::fread(buffer.data(), 1, 7, f);
-    buffer.resize(got);
-    std::fclose(f);
-  }
-  return xbase::PADR(buffer, 7);
 }
 
 void refusedBox(CALLINPUT& w, const std::string& title, int message) {
@@ -162,7 +145,7 @@ void CALLINPUT::MAKE_DEF(bool withTimes) {
   setText(QSO_ERPT_VAR,
           fieldDefault(d.DEF_SERP, fieldText(QSO_ERPT_VAR), cw ? d.DEF_VERPCW : d.DEF_VERP, 7));
   if (d.DEF_QSONR)
-    setText(QSO_GRPT_VAR, serialReport(*this, cw));
+    setText(QSO_GRPT_VAR, readContestReport(radio::velBands().GETBAND(fieldText(QSO_QRG_VAR)), cw));
   else
     setText(QSO_GRPT_VAR,
             fieldDefault(d.DEF_SGRP, fieldText(QSO_GRPT_VAR), cw ? d.DEF_VGRPCW : d.DEF_VGRP, 7));

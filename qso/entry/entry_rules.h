@@ -46,8 +46,6 @@ std::string fieldDefault(int source, std::string_view current, std::string_view 
 std::string timeDefault(int source, std::string_view current, std::string_view value);
 // QSL letters: 0 "N", 1 the value as configured, 2 the awaited letter ("J" German, else "Y").
 std::string qslDefault(int source, std::string_view current, std::string_view value, bool german);
-// The sent report that starts a contest when the band has no serial-number file yet.
-std::string serialStartReport(bool cwMode);
 
 // What one fast-input line asks for.
 struct FastInput {

@@ -239,7 +239,7 @@ TEST_F(EntryFieldsTest, FieldDefaultsFollowTheirSources) {
   EXPECT_TRUE(window_->lMixwRunning);
 }
 
-TEST_F(EntryFieldsTest, ContestSerialReportWithoutAFileStartsAtOne) {
+TEST_F(EntryFieldsTest, ContestSerialReportComesFromTheBandFile) {
   settings::VEL_DEFINITIONS& d = settings::definitions();
   d.DEF_QSONR = true;
   d.DEF_SGRP = 1;
@@ -251,6 +251,10 @@ TEST_F(EntryFieldsTest, ContestSerialReportWithoutAFileStartsAtOne) {
   window_->QSO_MODE_VAR->setText("SSB");
   window_->MAKE_DEF(false);
   EXPECT_EQ(trimmed(window_->QSO_GRPT_VAR), "59001");
+  // With the band's file the report comes from it, whatever the sent-report source says.
+  scratch_.write("qsonr.nbr", "59017  ");
+  window_->MAKE_DEF(false);
+  EXPECT_EQ(trimmed(window_->QSO_GRPT_VAR), "59017");
 }
 
 TEST_F(EntryFieldsTest, FastInputLinesFillTheirFields) {

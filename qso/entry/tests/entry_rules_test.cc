@@ -120,9 +120,6 @@ TEST(EntryRules, FieldDefaultsBySource) {
   EXPECT_EQ(qslDefault(2, "N", "R", true), "J");
   EXPECT_EQ(qslDefault(2, "N", "R", false), "Y");
   EXPECT_EQ(qslDefault(3, "E", "R", false), "E");
-
-  EXPECT_EQ(serialStartReport(true), "599001  ");
-  EXPECT_EQ(serialStartReport(false), "59001  ");
 }
 
 bool locatorAccepted(std::string_view text) {
