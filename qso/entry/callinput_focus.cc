@@ -1,10 +1,12 @@
 // The entry window's one focus-change operation and the callsign field.
+#include "data/log_file.h"
 #include "framework/global_store.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/lang/texts.h"
+#include "platform/table/dbserver.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
@@ -38,6 +40,43 @@ void nextFromCallsign(CALLINPUT& w) {
   if (!w.QSO_CALL_VAR) return;
   w.QSO_CALL_VAR->setFocus();
   gui::sendMessage(*w.QSO_CALL_VAR, gui::WM_NEXTDLGCTL, 0, 0);
+}
+
+// A contact with the base callsign on the contact's band within the home-QTH period; shows the
+// box of the first one found.
+bool isDuplicate(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (!w.oLogServer) return false;
+  table::DbServer& log = *w.oLogServer;
+  xbase::Object* page = pageOf(w, 1);
+  const std::string base = valueText(callIfPresent(page, "GET_O_CALL"));
+  const std::string key = xbase::PADR(base, 10);
+  const auto limit = [&](const xbase::Date& date, const std::string& time) {
+    if (date.empty()) return Value();
+    std::string text = key + xbase::DTOS(date);
+    if (!xbase::ALLTRIM(xbase::LEFT(time, 2)).empty()) text += time;
+    return Value(text);
+  };
+  log.orderScope(0, limit(d.DEF_HQ_SDATE, d.DEF_HQ_STIME));
+  log.orderScope(1, limit(d.DEF_HQ_EDATE, d.DEF_HQ_ETIME));
+  const Value band = callIfPresent(page, "GET_NBAND");
+  bool found = false;
+  log.seek(Value(key));
+  while (!log.eof() && !found && valueText(log.fieldGet(Value("CALLSIGN"))) == key) {
+    if (log.fieldGet(Value("BAND")) == band) {
+      gui::messageBox(
+          &w,
+          radio::ERR_MSG(1816, xbase::RTRIM(base), valueText(log.fieldGet(Value("AZEIT"))),
+                         valueText(log.fieldGet(Value("ERPT")))),
+          d.DEF_LANGUAGE == 1 ? "Doppeltes QSO" : "Double QSO",
+          gui::MB_OK | gui::MB_ICONEXCLAMATION);
+      found = true;
+    }
+    log.skip(1);
+  }
+  log.orderScope(0, Value());
+  log.orderScope(1, Value());
+  return found;
 }
 
 }  // namespace
@@ -149,6 +188,12 @@ void leaveCallsign(CALLINPUT& w) {
   w.cAnalysedCall = fieldText(w.QSO_CALL_VAR);
   if (xbase::ALLTRIM(valueText(callIfPresent(page, "GET_O_CALL"))).empty()) {
     callsignErrorBox(w);
+    toFastInput();
+    return;
+  }
+  if (d.DEF_DOUBLE && d.DEF_CONTST && isDuplicate(w)) {
+    setText(w.QSO_CALL_VAR, "");
+    if (!d.DEF_FASTIN) w.SELCALLSIGN();
     toFastInput();
     return;
   }

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "data/log_file.h"
+#include "data/log_index.h"
+#include "data/log_location.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/sound.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/entry/callinput.h"
 #include "qso/qso_data_page.h"
@@ -49,6 +55,7 @@ void registerPageStandIn() {
               })
       .method("QSOZEIT", [](PageStandIn&) { return std::string("12:34"); })
       .method("SETBAND", [](PageStandIn& p, int band) { p.band = band; })
+      .method("GET_NBAND", [](PageStandIn& p) { return p.band; })
       .method("CLR_STAT", [](PageStandIn& p) { p.calls.push_back("CLR_STAT"); });
 }
 
@@ -174,6 +181,71 @@ TEST_F(EntryFieldsTest, AGoodCallsignIsRepairedAnalysedAndStartsTheContact) {
   window_->QSO_NAME_VAR->setFocus();
   driver_.drain();
   EXPECT_EQ(page_->calls.back(), "CALL_CHECK again");
+}
+
+// A log of three contacts with DL1ABC: 20 m before the home-QTH period, 40 m and 20 m in it.
+void writeDuplicateLog(const std::filesystem::path& folder) {
+  data::setLogLocation(folder.string() + "/", "LOG");
+  ASSERT_TRUE(table::createTable((folder / "LOG.DBF").string(),
+                                 table::structureOf(data::logFileDefinition())));
+  table::WorkArea log;
+  log.use((folder / "LOG.DBF").string(), "", table::OpenOptions{false, false});
+  struct Qso {
+    const char* date;
+    int band;
+    const char* time;
+  };
+  for (const Qso& q :
+       {Qso{"20250101", 20, "10:00"}, Qso{"20260301", 40, "11:00"}, Qso{"20260302", 20, "12:00"}}) {
+    ASSERT_TRUE(log.append());
+    log.fieldPut(log.fieldPos("CALLSIGN"), Value(std::string("DL1ABC")));
+    log.fieldPut(log.fieldPos("DATUM"), Value(xbase::STOD(q.date)));
+    log.fieldPut(log.fieldPos("AZEIT"), Value(std::string(q.time)));
+    log.fieldPut(log.fieldPos("BAND"), Value(q.band));
+    log.fieldPut(log.fieldPos("ERPT"), Value(std::string("57")));
+  }
+  std::vector<table::OrderSpec> specs;
+  for (const data::LogOrder& o : data::logOrders())
+    specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
+  ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
+  log.close();
+}
+
+TEST_F(EntryFieldsTest, ContestDuplicatesOnTheSameBandInThePeriodAreRefused) {
+  writeDuplicateLog(scratch_.path());
+  window_->oLogServer = std::make_unique<data::LOG_FILE>();
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CONTST = true;
+  d.DEF_DOUBLE = true;
+  d.DEF_HQ_SDATE = xbase::STOD("20260101");
+  struct Case {
+    int band;
+    bool duplicate;
+  };
+  for (const Case& c : {Case{20, true}, Case{40, true}, Case{15, false}}) {
+    page_->band = c.band;
+    page_->calls.clear();
+    if (c.duplicate) driver_.expectMessageBox({"Double QSO", "DL1ABC was already worked"});
+    window_->cAnalysedCall = std::string(26, ' ');
+    enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC/P");
+    EXPECT_TRUE(driver_.expectationsMet()) << c.band;
+    EXPECT_EQ(trimmed(window_->QSO_CALL_VAR), c.duplicate ? "" : "DL1ABC/P") << c.band;
+    EXPECT_EQ(page_->calls.back() == "CALL_CHECK new", !c.duplicate) << c.band;
+    // The analysed callsign is kept, so that saving refuses the emptied field.
+    EXPECT_EQ(window_->cAnalysedCall.substr(0, 8), "DL1ABC/P");
+  }
+  // The 20 m contact of the earlier period does not count once the period starts after it.
+  d.DEF_HQ_SDATE = xbase::STOD("20260302");
+  d.DEF_HQ_STIME = "12:01";
+  page_->band = 20;
+  enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");
+  EXPECT_EQ(trimmed(window_->QSO_CALL_VAR), "DL1ABC");
+  // Without the duplicate setting no log search runs.
+  d.DEF_HQ_SDATE = xbase::Date();
+  d.DEF_DOUBLE = false;
+  enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC/M");
+  EXPECT_EQ(trimmed(window_->QSO_CALL_VAR), "DL1ABC/M");
+  EXPECT_EQ(driver_.messageBoxes().size(), 2u);
 }
 
 TEST_F(EntryFieldsTest, FrequencyTakesAPointAndItsBand) {
