@@ -244,7 +244,7 @@ void CALLINPUT::startCatPoll() {
 }
 
 void CALLINPUT::publishQrgAndMode() {
-  auto* server = oQsxServer.asObject();
+  auto* server = oQsxServer.objectAs<xbase::Object>();
   if (!server) return;
   xbase::sendIfPresent(*server, Symbol("SETQRG"),
                        {Value(xbase::ALLTRIM(QSO_QRG_VAR ? QSO_QRG_VAR->textValue() : ""))});
@@ -255,7 +255,7 @@ void CALLINPUT::publishQrgAndMode() {
 }
 
 void CALLINPUT::withdrawQrgAndMode() {
-  auto* server = oQsxServer.asObject();
+  auto* server = oQsxServer.objectAs<xbase::Object>();
   if (!server) return;
   // Other programs see the mode go first, then the frequency.
   xbase::sendIfPresent(*server, Symbol("SETMODE"), {Value("")});
@@ -326,7 +326,7 @@ bool CALLINPUT::QUERYCLOSE() {
   oFieldFont = Value();
   if (auto* client = oRotorClient.objectAs<gui::Window>()) client->destroy();
   oRotorClient = Value();
-  if (auto* client = oMixwClient.asObject()) xbase::sendIfPresent(*client, Symbol("DESTROY"));
+  if (auto* client = oMixwClient.objectAs<xbase::Object>()) xbase::sendIfPresent(*client, Symbol("DESTROY"));
   oMixwClient = Value();
   withdrawQrgAndMode();
   if (d.DEF_ROTOR_IF == 3) lRotorLink = false;
