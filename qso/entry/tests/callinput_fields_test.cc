@@ -286,6 +286,7 @@ TEST_F(EntryFieldsTest, FieldDefaultsFollowTheirSources) {
   window_->QSO_EZEIT_VAR->setText("  :00");
   window_->QSO_SPEZIAL_VAR->setText("typed");
   window_->QSO_DATUM_VAR->setText("01.02.2026");
+  const std::string date = text(window_->QSO_DATUM_VAR);
 
   window_->INIT_QSO();
   EXPECT_EQ(text(window_->QSO_AZEIT_VAR), "00:00");
@@ -296,7 +297,7 @@ TEST_F(EntryFieldsTest, FieldDefaultsFollowTheirSources) {
   EXPECT_EQ(trimmed(window_->QSO_BEM_VAR), "Tnx");
   EXPECT_EQ(text(window_->QSO_GQSL_VAR), "J");
   EXPECT_EQ(trimmed(window_->QSO_PWR_VAR), "100");        // no frequency: the configured power
-  EXPECT_EQ(text(window_->QSO_DATUM_VAR), "01.02.2026");  // the date is no default
+  EXPECT_EQ(text(window_->QSO_DATUM_VAR), date);  // the date is no default
   EXPECT_FALSE(window_->QSO_POSTPONE->isEnabled());
 
   // While MixW runs, a replaced callsign keeps its special field and remarks.
