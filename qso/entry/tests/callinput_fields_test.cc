@@ -10,6 +10,7 @@
 #include "data/log_file.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
+#include "framework/message_box.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
@@ -19,6 +20,7 @@
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/qso_data_page.h"
 #include "radio/bands.h"
@@ -37,6 +39,7 @@ struct PageStandIn : xbase::Object {
   std::vector<std::string> calls;  // method names, with an argument where it matters
   std::string baseCall;
   int band = -1;
+  double points = -1;
 };
 
 void registerPageStandIn() {
@@ -56,6 +59,19 @@ void registerPageStandIn() {
       .method("QSOZEIT", [](PageStandIn&) { return std::string("12:34"); })
       .method("SETBAND", [](PageStandIn& p, int band) { p.band = band; })
       .method("GET_NBAND", [](PageStandIn& p) { return p.band; })
+      .method("GET_RIG_PWR",
+              [](PageStandIn&, std::string rig) {
+                return std::string(rig == "IC7 " ? "750 " : "    ");
+              })
+      .method("SETPOINTS", [](PageStandIn& p, double points) { p.points = points; })
+      .method("CLR_WORKED",
+              [](PageStandIn& p, int kind, std::string) {
+                p.calls.push_back("CLR_WORKED " + std::to_string(kind));
+              })
+      .method("FIND_DDLZ",
+              [](PageStandIn& p, std::string value, int kind, bool) {
+                p.calls.push_back("FIND_DDLZ " + std::to_string(kind) + " " + value);
+              })
       .method("CLR_STAT", [](PageStandIn& p) { p.calls.push_back("CLR_STAT"); });
 }
 
@@ -101,8 +117,9 @@ class EntryFieldsTest : public settings::testing::ConfigTest {
     driver_.drain();
   }
   static std::string text(const gui::Edit* field) { return field->currentText(); }
-  static std::string trimmed(const gui::Edit* field) {
-    std::string t = field->currentText();
+  static std::string trimmed(const gui::Window* field) {
+    const auto* edit = dynamic_cast<const gui::Edit*>(field);
+    std::string t = edit ? edit->currentText() : field->caption();
     return t.substr(0, t.find_last_not_of(' ') + 1);
   }
   int exclamationBeeps() const {
@@ -260,6 +277,93 @@ TEST_F(EntryFieldsTest, FrequencyTakesAPointAndItsBand) {
   EXPECT_EQ(trimmed(window_->QSO_QRG_VAR), "99");  // kept as typed
 }
 
+TEST_F(EntryFieldsTest, AnEmptiedDateIsRefusedOnceAndBecomesToday) {
+  settings::definitions().DEF_LANGUAGE = 2;
+  window_->QSO_DATUM_VAR->setFocus();
+  window_->QSO_DATUM_VAR->setText("");
+  driver_.expectMessageBox({"Date", "Invalid date"});
+  window_->QSO_NAME_VAR->setFocus();
+  driver_.drain();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(driver_.messageBoxes().size(), 1u);
+  EXPECT_FALSE(xbase::CTOD(text(window_->QSO_DATUM_VAR)).empty());
+}
+
+TEST_F(EntryFieldsTest, ModeRewritesReportsOnlyForSourceOneOutsideContests) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_VERP = "59";
+  d.DEF_VERPCW = "599";
+  d.DEF_VGRP = "57";
+  d.DEF_VGRPCW = "579";
+  struct Case {
+    int rrprtSource;
+    bool serials;
+    const char* mode;
+    const char* received;
+    const char* sent;
+  };
+  for (const Case& c : {Case{1, false, "CW", "599", "579"}, Case{1, false, "SSB", "59", "57"},
+                        Case{2, false, "CW", "33", "579"},  // 2: only into a blank field
+                        Case{1, true, "CW", "33", "33"}}) {
+    d.DEF_SERP = c.rrprtSource;
+    d.DEF_SGRP = 1;
+    d.DEF_QSONR = c.serials;
+    window_->QSO_ERPT_VAR->setText("33");
+    window_->QSO_GRPT_VAR->setText("33");
+    enterAndLeave(window_->QSO_MODE_VAR, c.mode);
+    EXPECT_EQ(trimmed(window_->QSO_ERPT_VAR), c.received) << c.mode << ' ' << c.rrprtSource;
+    EXPECT_EQ(trimmed(window_->QSO_GRPT_VAR), c.sent) << c.mode << ' ' << c.rrprtSource;
+  }
+}
+
+TEST_F(EntryFieldsTest, LocatorGivesDistanceBeamAndSixCharacters) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_LOC = "JO30LR";
+  d.DEF_EIGLG = 6.958;
+  d.DEF_EIGBR = 50.729;
+  d.DEF_SLOC = true;
+  enterAndLeave(window_->QSO_LOCATOR_VAR, "JO40");
+  // A four-character square is kept; the captions follow its centre.
+  EXPECT_EQ(trimmed(window_->QSO_LOCATOR_VAR), "JO40");
+  EXPECT_NE(trimmed(window_->QSO_STAT_QRB_VAR), "");
+  EXPECT_GT(page_->points, 0);
+  EXPECT_EQ(page_->calls.back(), "CLR_WORKED 9");  // square search off: its row is cleared
+  EXPECT_EQ(page_->calls[page_->calls.size() - 2], "FIND_DDLZ 5 JO40  ");
+
+  enterAndLeave(window_->QSO_LOCATOR_VAR, "EK74H");  // the older system, turned into six
+  EXPECT_EQ(xbase::LEN(trimmed(window_->QSO_LOCATOR_VAR)), 6);
+
+  // A refused locator is emptied after LOC_CHK's own box; a blank one searches nothing.
+  page_->calls.clear();
+  std::vector<std::string> titles;
+  framework::MessageBoxGuard boxes([&](const framework::MessageBoxRequest& r) {
+    titles.push_back(r.title);
+    return gui::IDOK;
+  });
+  enterAndLeave(window_->QSO_LOCATOR_VAR, "ZZ99ZZ");
+  EXPECT_EQ(titles, std::vector<std::string>{"LOCATOR"});
+  EXPECT_EQ(trimmed(window_->QSO_LOCATOR_VAR), "");
+  EXPECT_EQ(page_->calls, (std::vector<std::string>{"CLR_WORKED 9"}));
+}
+
+TEST_F(EntryFieldsTest, StationFieldGivesThePowerOfTheStationList) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_STN = true;
+  d.DEF_TX_ANT_SEL = false;
+  d.DEF_VPWR = "100";
+  enterAndLeave(window_->QSO_RIG_VAR, "IC7");
+  EXPECT_EQ(trimmed(window_->QSO_PWR_VAR), "750");
+  enterAndLeave(window_->QSO_RIG_VAR, "XX");  // not in the list: the configured power
+  EXPECT_EQ(trimmed(window_->QSO_PWR_VAR), "100");
+  // The transceiver field decides only when so set.
+  window_->QSO_PWR_VAR->setText("5");
+  enterAndLeave(window_->QSO_TX_VAR, "IC7");
+  EXPECT_EQ(trimmed(window_->QSO_PWR_VAR), "5");
+  d.DEF_TX_ANT_SEL = true;
+  enterAndLeave(window_->QSO_TX_VAR, "IC7");
+  EXPECT_EQ(trimmed(window_->QSO_PWR_VAR), "750");
+}
+
 TEST_F(EntryFieldsTest, OneDigitZoneIsRightAligned) {
   enterAndLeave(window_->QSO_STAT_WAZ_VAR, "4");
   EXPECT_EQ(text(window_->QSO_STAT_WAZ_VAR), " 4");
@@ -284,7 +388,7 @@ TEST_F(EntryFieldsTest, FieldDefaultsFollowTheirSources) {
   d.DEF_VPWR = "100";
   window_->QSO_AZEIT_VAR->setText("11:11");
   window_->QSO_EZEIT_VAR->setText("  :00");
-  window_->QSO_SPEZIAL_VAR->setText("typed");
+  window_->QSO_SPEZIAL_VAR->setText("33");
   window_->QSO_DATUM_VAR->setText("01.02.2026");
   const std::string date = text(window_->QSO_DATUM_VAR);
 
@@ -296,8 +400,8 @@ TEST_F(EntryFieldsTest, FieldDefaultsFollowTheirSources) {
   EXPECT_EQ(trimmed(window_->QSO_SPEZIAL_VAR), "");
   EXPECT_EQ(trimmed(window_->QSO_BEM_VAR), "Tnx");
   EXPECT_EQ(text(window_->QSO_GQSL_VAR), "J");
-  EXPECT_EQ(trimmed(window_->QSO_PWR_VAR), "100");        // no frequency: the configured power
-  EXPECT_EQ(text(window_->QSO_DATUM_VAR), date);  // the date is no default
+  EXPECT_EQ(trimmed(window_->QSO_PWR_VAR), "100");  // no frequency: the configured power
+  EXPECT_EQ(text(window_->QSO_DATUM_VAR), date);    // the date is no default
   EXPECT_FALSE(window_->QSO_POSTPONE->isEnabled());
 
   // While MixW runs, a replaced callsign keeps its special field and remarks.
