@@ -265,6 +265,52 @@ TEST_F(EntryFieldsTest, ContestDuplicatesOnTheSameBandInThePeriodAreRefused) {
   EXPECT_EQ(driver_.messageBoxes().size(), 2u);
 }
 
+TEST_F(EntryFieldsTest, RealTimeEntryStampsANewContactOnly) {
+  settings::definitions().DEF_REAL = true;
+  window_->QSO_AZEIT_VAR->setText("01:00");
+  enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");
+  EXPECT_EQ(text(window_->QSO_AZEIT_VAR), "12:34");
+  EXPECT_EQ(text(window_->QSO_EZEIT_VAR), "12:34");
+  EXPECT_FALSE(xbase::CTOD(text(window_->QSO_DATUM_VAR)).empty());
+
+  window_->QSO_AZEIT_VAR->setText("01:00");
+  enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");  // unchanged: nothing stamped
+  EXPECT_EQ(text(window_->QSO_AZEIT_VAR), "01:00");
+
+  window_->lPostponed = true;  // a contact taken back keeps its times
+  enterAndLeave(window_->QSO_CALL_VAR, "DL2XYZ");
+  EXPECT_EQ(text(window_->QSO_AZEIT_VAR), "01:00");
+}
+
+TEST_F(EntryFieldsTest, AnEmptiedCallsignEndsTheContact) {
+  enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");
+  window_->QSO_NAME_VAR->setText("Hans");
+  window_->lPostponed = true;
+  enterAndLeave(window_->QSO_CALL_VAR, "");
+  EXPECT_EQ(page_->calls.back(), "CLR_STAT");
+  EXPECT_FALSE(window_->lPostponed);
+  EXPECT_FALSE(window_->GETFIRSTCALLSTATE());
+  EXPECT_EQ(trimmed(window_->QSO_NAME_VAR), "");  // the form is reset
+
+  // In fast input the other fields stay for the next contact.
+  settings::definitions().DEF_FASTIN = true;
+  enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");
+  window_->QSO_NAME_VAR->setText("Hans");
+  enterAndLeave(window_->QSO_CALL_VAR, "");
+  EXPECT_EQ(trimmed(window_->QSO_NAME_VAR), "Hans");
+}
+
+TEST_F(EntryFieldsTest, PutCallsignAnalysesTheCallAndAnEmptyOneKeepsTheFocus) {
+  window_->PUTCALLSIGN(std::string("DL1ABC") + std::string(20, ' '));
+  driver_.drain();
+  EXPECT_EQ(page_->calls.back(), "CALL_CHECK new");
+  EXPECT_NE(gui::focusWindow(), window_->QSO_CALL_VAR);
+
+  window_->PUTCALLSIGN("");
+  driver_.drain();
+  EXPECT_EQ(gui::focusWindow(), window_->QSO_CALL_VAR);
+}
+
 TEST_F(EntryFieldsTest, FrequencyTakesAPointAndItsBand) {
   enterAndLeave(window_->QSO_QRG_VAR, "14,195");
   EXPECT_EQ(trimmed(window_->QSO_QRG_VAR), "14.195");
