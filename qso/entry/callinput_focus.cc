@@ -2,6 +2,7 @@
 #include "data/log_file.h"
 #include "framework/global_store.h"
 #include "platform/gui/control.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
@@ -143,7 +144,9 @@ void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
     leaveSentReport(*this);
   else
     endTimeNow(*this);
-  oCurrentEditField = currentControl();
+  // Only an entry field is remembered: the focus goes back there after buttons and tab changes.
+  if (gui::Window* current = currentControl(); dynamic_cast<gui::Edit*>(current))
+    oCurrentEditField = current;
 }
 
 void leaveCallsign(CALLINPUT& w) {
