@@ -402,15 +402,13 @@ void CALLINPUT::offerPostponedQsos(std::uint32_t count) {
       const PostponedMove move = movePostponedQsos(*oLogServer);
       if (shell::WINSHELL* shell = shellOwner()) shell->SHOW_SB();
       // What the log refused stays in the table for the next opening to offer again.
-      if (!move.complete) {
+      if (!move.complete)
         gui::messageBox(nullptr,
                         pick("Die Logdatei hat nicht alle aufgeschobenen QSOs angenommen. Die "
                              "übrigen bleiben in ROUNDQSO.DBF erhalten.",
                              "The log file did not take every postponed QSO. The others are kept "
                              "in ROUNDQSO.DBF."),
                         lang::text(1881), gui::MB_OK | gui::MB_ICONEXCLAMATION);
-        return;
-      }
       return;
     }
   }
@@ -429,37 +427,54 @@ void CALLINPUT::storeCurrentTab() const {
         .writeString("WindowPos", "CallInputTab", text);
 }
 
-PostponedMove movePostponedQsos(data::LOG_FILE& log) {
-  PostponedMove result;
-  {
-    data::QSOPOSTPONEFILE postponed;
-    if (!postponed.used() || !log.used()) return result;
-    std::vector<std::uint32_t> appended;
-    bool refused = false;
-    for (postponed.setOrder(Value(0)), postponed.goTop(); !postponed.eof(); postponed.skip()) {
-      if (postponed.deleted()) continue;
-      if (!log.append()) {
-        refused = true;
-        break;
-      }
-      for (int i = 1; i <= postponed.fcount(); ++i) {
-        const std::string field = postponed.fieldName(i);
-        if (log.fieldPos(field) > 0) log.fieldPut(Value(field), postponed.fieldGet(Value(i)));
-      }
-      appended.push_back(postponed.recNo());
+namespace {
+
+// Appends one postponed record to the log; false when the log refuses the new record.
+bool appendToLog(table::DbServer& postponed, data::LOG_FILE& log) {
+  try {
+    if (!log.append()) return false;
+    for (int i = 1; i <= postponed.fcount(); ++i) {
+      const std::string field = postponed.fieldName(i);
+      if (log.fieldPos(field) > 0) log.fieldPut(Value(field), postponed.fieldGet(Value(i)));
     }
-    if (!log.commit()) return result;
-    framework::SETGLOBAL(Symbol("GIQSOS"), Value(double(log.lastRec())));
-    result.moved = static_cast<std::uint32_t>(appended.size());
-    if (refused) {
-      for (std::uint32_t recno : appended)
-        if (postponed.goTo(recno)) postponed.deleteRecord();
-      postponed.pack();
-      return result;
-    }
+    return true;
+  } catch (const xbase::RuntimeError&) {
+    return false;  // a refused lock or a write the table does not allow
   }
-  data::ROUNDQSOZAP();
-  result.complete = true;
+}
+
+}  // namespace
+
+PostponedMove movePostponedQsos(data::LOG_FILE& log, table::DbServer* open) {
+  PostponedMove result;
+  std::optional<data::QSOPOSTPONEFILE> own;
+  table::DbServer* postponed = open;
+  if (!postponed) postponed = &own.emplace();
+  if (!postponed->used() || !log.used()) return result;
+  std::vector<std::uint32_t> appended;
+  bool refused = false;
+  postponed->setOrder(Value(0));
+  for (postponed->goTop(); !postponed->eof(); postponed->skip()) {
+    if (postponed->deleted()) continue;
+    if (!appendToLog(*postponed, log)) {
+      refused = true;
+      break;
+    }
+    appended.push_back(postponed->recNo());
+  }
+  if (!log.commit()) return result;
+  framework::SETGLOBAL(Symbol("GIQSOS"), Value(double(log.lastRec())));
+  result.moved = static_cast<std::uint32_t>(appended.size());
+  // Only now that the log holds them may they leave the table.
+  if (refused) {
+    for (std::uint32_t recno : appended)
+      if (postponed->goTo(recno)) postponed->deleteRecord();
+  } else {
+    postponed->zap();
+    result.complete = true;
+  }
+  postponed->pack();
+  postponed->goTop();
   return result;
 }
 

@@ -233,10 +233,11 @@ struct PostponedMove {
   std::uint32_t moved = 0;  // records that reached the log and were taken out of the table
   bool complete = false;    // every record moved and the log committed: the table is empty
 };
-// Appends the records of ROUNDQSO.DBF in the program folder to `log`, in record order, until the
-// log refuses one, and commits the log. Only what reached the committed log leaves ROUNDQSO.DBF;
-// the rest stays there. GIQSOS becomes the log's record count.
-PostponedMove movePostponedQsos(data::LOG_FILE& log);
+// Appends the postponed QSOs to `log`, in record order, until the log refuses one, and commits
+// the log. Only what reached the committed log leaves the postponed-QSO table; the rest stays.
+// GIQSOS becomes the log's record count. `postponed` is the table when the caller holds it open
+// (exclusively, as it always is); without it ROUNDQSO.DBF of the program folder is opened here.
+PostponedMove movePostponedQsos(data::LOG_FILE& log, table::DbServer* postponed = nullptr);
 
 // Member registration of the blocks, each in its own file.
 void defineMessageMembers(xbase::ClassDef<CALLINPUT>& def);

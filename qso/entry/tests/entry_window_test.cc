@@ -6,7 +6,9 @@
 #include "framework/inifile.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/test/driver.h"
+#include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "settings/config_file.h"
@@ -213,6 +215,48 @@ TEST_F(EntryWindowTest, PostponedQsosTheLogRefusesStayInTheirTableAndTheOperator
   EXPECT_TRUE(driver_.expectationsMet());
   EXPECT_EQ(records("ROUNDQSO.DBF"), 2u);
   EXPECT_EQ(records("VELMARW.DBF"), 0u);
+}
+
+}  // namespace
+}  // namespace qso::testing
+
+namespace qso::testing {
+namespace {
+
+// The shell's frequency/mode DDE server: what the window publishes on it.
+class RecordingQsxer : public xbase::Object {
+ public:
+  Symbol className() const override {
+    static const Symbol name("VELQSXERSERVER");
+    return name;
+  }
+  static inline std::vector<std::string> calls;
+};
+
+TEST_F(EntryWindowTest, FrequencyAndModeArePublishedAtOpeningAndWithdrawnModeFirstAtClosing) {
+  using R = RecordingQsxer;
+  xbase::defineClass<R>("VELQSXERSERVER")
+      .factory([](gui::Window*, std::string) { return std::make_shared<R>(); })
+      .method("SETQRG", [](R&, std::string v) { R::calls.push_back("QRG " + v); })
+      .method("SETMODE", [](R&, std::string v) { R::calls.push_back("MODE " + v); })
+      .method("UPDATETOPIC", [](R&, std::string topic, std::string item) {
+        R::calls.push_back(topic + " " + item);
+      });
+  R::calls.clear();
+  shell->CREATEQSXER();
+  CALLINPUT& w = open();
+  EXPECT_EQ(w.oQsxServer, shell->GETVELQSXERSERVER());
+  const std::vector<std::string> opening = {
+      "QRG " + xbase::ALLTRIM(w.QSO_QRG_VAR->textValue()), "VELMAR_DATA FREQUENCY",
+      "MODE " + xbase::ALLTRIM(w.QSO_MODE_VAR->textValue()), "VELMAR_DATA MODE"};
+  EXPECT_EQ(R::calls, opening);
+
+  R::calls.clear();
+  EXPECT_TRUE(driver_.close(w));
+  EXPECT_EQ(R::calls, (std::vector<std::string>{"MODE ", "VELMAR_DATA MODE", "QRG ",
+                                                "VELMAR_DATA FREQUENCY"}));
+  shell->STOPQSXER();
+  xbase::defineClass<R>("VELQSXERSERVER");  // no factory: as without the station's classes
 }
 
 }  // namespace
