@@ -262,6 +262,7 @@ TEST_F(EntryInterfaceTest, AwardFieldsAreReachedByNameAndLeavingOneUpdatesTheQsl
   EXPECT_EQ(xbase::TRIM(page->award(15)), "");
 
   // Award 1's criterion holds the band as not worked until its field is left blank.
+  w.QSO_NAME_VAR->setFocus();  // leaving the empty callsign field later would reset the form
   settings::VEL_DEFINITIONS& d = settings::definitions();
   d.DEF_SGQ = 2;
   d.DEF_LANGUAGE = 2;
