@@ -1,0 +1,24 @@
+// What saving and the postponed QSOs share of the entry window: its pages by number and the
+// refreshes after a new log record.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/table/dbserver.h"
+#include "platform/xbase/value.h"
+#include "qso/entry/callinput.h"
+
+namespace qso {
+
+// Page n (1-based) of the window's tab pages as an object; null when missing or destroyed.
+xbase::Object* pageObject(const CALLINPUT& w, int n);
+// Calls `method` of page n by name when the page has it.
+void sendToPage(const CALLINPUT& w, int n, const char* method,
+                std::initializer_list<xbase::Value> args);
+// Tells the table of page n (its SERVER) that its file changed and commits it; then to its last
+// record when `goBottom`.
+void refreshPageTable(const CALLINPUT& w, int n, bool goBottom);
+// The log's record count under GIQSOS, and the shell's status bar.
+void showLogCount(CALLINPUT& w, table::DbServer& log);
+
+}  // namespace qso
