@@ -131,7 +131,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     return;
   }
   bool refused = false;
-  if (qso->text(QSOEINGABE::kDxcc) == "     " && askYes(*this, 1718, "DXCC")) {
+  if (xbase::ALLTRIM(qso->text(QSOEINGABE::kDxcc)).empty() && askYes(*this, 1718, "DXCC")) {
     focus(QSO_CALL_VAR);
     refused = true;
   }

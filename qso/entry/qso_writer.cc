@@ -188,6 +188,8 @@ std::uint32_t appendStoredRecord(data::TableServer& log, const data::TableServer
   if (!log.append()) return 0;
   for (const table::FieldRow& row : data::logRecordFields())
     log.put(row.name, postponed.get(row.name));
+  // The number the contact had in the postponed list means nothing in the log.
+  log.put("QSONBR", Value(log.recNo()));
   return finish(log);
 }
 

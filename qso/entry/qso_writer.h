@@ -39,8 +39,9 @@ std::uint32_t appendQsoRecord(data::TableServer& table, const QSOEINGABE& qso,
 std::uint32_t appendPostponedRecord(data::TableServer& log, const data::TableServer& postponed,
                                     std::string_view endTime, const QsoWriteOptions& options);
 
-// Appends a record to `log` holding the current record of `postponed` field for field as stored;
-// commits and unlocks. Returns the new record number, or 0 when the log refused the append.
+// Appends a record to `log` holding the current record of `postponed` field for field as stored,
+// but QSONBR, which becomes the new record number; commits and unlocks. Returns the new record
+// number, or 0 when the log refused the append.
 std::uint32_t appendStoredRecord(data::TableServer& log, const data::TableServer& postponed);
 
 // Moves every record of `postponed` into `log` as stored, each deleted from `postponed` once the
