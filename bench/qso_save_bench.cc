@@ -1,0 +1,96 @@
+// Saving a contact from the QSO entry window into the generated 1,000,000-QSO log (bench/qso_log.h)
+// with its thirteen orders: F4 up to the cleared form, the log shared as the window opens it. The
+// log is copied once into a folder of its own, so that the kept log of the other benchmarks does
+// not grow.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench/qso_log.h"
+#include "data/log_copies.h"
+#include "data/log_file.h"
+#include "data/log_location.h"
+#include "framework/global_store.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/xbase/class_registry.h"
+#include "qso/entry/callinput.h"
+#include "qso/qso_data_page.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+
+namespace {
+
+using xbase::Value;
+
+void BM_SaveQsoToClearedForm(benchmark::State& state) {
+  const std::string source = bench::qsoLog();
+  os::testing::ScratchFolder program;
+  for (const char* file : {"LOG.DBF", "LOG.cdx"})
+    std::filesystem::copy_file(source + file, program.path() / file);
+  const std::string previousFolder = os::programFolder();
+  os::setProgramFolder(program.str());
+  bench::useBenchConfiguration(program);
+  shell::registerProgramClasses();
+  qso::registerQsoClasses();
+  settings::definitions() = settings::VEL_DEFINITIONS();
+  data::setLogLocation(program.str() + "/", "LOG");
+  table::createTable(program.str() + "/ROUNDQSO.DBF",
+                     table::structureOf(data::postponeFileDefinition()));
+  {
+    gui::test::Driver driver;
+    qso::CALLINPUT* window = gui::create<qso::CALLINPUT>(nullptr).get();
+    if (!window->oLogServer)
+      window->oLogServer = std::make_unique<data::LOG_FILE>(Value(false), Value(true));
+    qso::TABQSOIN* page1 = nullptr;
+    if (window->aTabPages.size() == 0) {
+      auto page = gui::create<qso::TABQSOIN>(window);
+      xbase::Array controls;
+      for (gui::Edit* e : std::initializer_list<gui::Edit*>{
+               window->QSO_CALL_VAR,     window->QSO_QRG_VAR,     window->QSO_MODE_VAR,
+               window->QSO_ERPT_VAR,     window->QSO_GRPT_VAR,    window->QSO_EQSL_VAR,
+               window->QSO_GQSL_VAR,     window->QSO_DIG_VAR,     window->QSO_RIG_VAR,
+               window->QSO_PWR_VAR,      window->QSO_NAME_VAR,    window->QSO_QTH_VAR,
+               window->QSO_LOCATOR_VAR,  window->QSO_DOK_VAR,     window->QSO_SPEZIAL_VAR,
+               window->QSO_QSLMGR_VAR,   window->QSO_IOTA_VAR,    window->QSO_BEM_VAR,
+               window->QSO_SATMODE_VAR,  window->QSO_SATNAME_VAR, window->QSO_USSTATE_VAR,
+               window->QSO_USCOUNTY_VAR, window->QSO_TX_VAR,      window->QSO_ANT_VAR})
+        controls.items().push_back(Value::checked(*e));
+      page->PUT_CALLOBJ(controls);
+      page->PUT_QSODB(window->oLogServer.get());
+      window->aTabPages.items().push_back(Value::checked(*page));
+      page1 = page.get();
+    } else {
+      page1 = dynamic_cast<qso::TABQSOIN*>(window->aTabPages.items()[0].asObject());
+    }
+    int n = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      const std::string call = "DL" + std::to_string(n++ % 10) + "XYZ";
+      window->QSO_CALL_VAR->setTextValue(call);
+      page1->SEPARATE_CALL(call);
+      window->cAnalysedCall = call;
+      window->QSO_QRG_VAR->setTextValue("14.195");
+      window->QSO_MODE_VAR->setTextValue("SSB");
+      window->QSO_NAME_VAR->setTextValue("Hans");
+      page1->SETBAND(20);
+      // The form of this set-up shows no DXCC, which the operator lets pass.
+      driver.expectMessageBox({"DXCC", ""}, gui::IDNO);
+      state.ResumeTiming();
+      window->QSO_SPEICHERN();
+    }
+    if (!driver.expectationsMet()) state.SkipWithError("a message box other than the DXCC one");
+    state.counters["log_records"] = double(window->oLogServer->lastRec());
+    gui::destroyAllWindows();
+  }
+  framework::AXITGLOBAL();
+  os::setProgramFolder(previousFolder);
+}
+BENCHMARK(BM_SaveQsoToClearedForm)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
