@@ -1,15 +1,84 @@
 #include "qso/entry/callinput.h"
 
+#include "awards/award_modes.h"
+#include "browse/stored_fonts.h"
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/small_tables.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/imagelist.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qso/entry/side_pages.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
+#include "settings/config_file.h"
+#include "settings/settings.h"
+#include "settings/window_pos.h"
+#include "shell/winshell.h"
 
 namespace qso {
 
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+// The tab pages in page order: class (also the tab's name), caption text and built-in caption.
+struct PageRow {
+  const char* className;
+  int textId;
+  const char* caption;
+};
+constexpr PageRow kPages[kTabPageCount] = {
+    {"TABQSOIN", 1100, "&1: QSL-Info"},        {"TABQSOMAPS", 1101, "&2: Karten"},
+    {"TABQSOADDDXCC", 1102, "&3: Add.DXCCs"},  {"TABQSOCALLBOOK", 1103, "&4: Callbook"},
+    {"TABQSOQSLMGR", 1104, "&5: QSL-Mgr"},     {"TABQSOLASTQSO", 1105, "&6: Letzte QSOs"},
+    {"TABQSOPREVQSO", 1109, "&7: Vorh. QSOs"}, {"TABQSOQSONOTIZ", 1106, "&8: Notizen"},
+    {"TABQSOPOSTPONE", 1372, "&9: QSO-Runde"}, {"TABQSODIPLFIELDS", 1108, "&0: Felder"},
+    {"TABQSOLOCATOR", 1107, "Locator"},
+};
+
+// The function keys of every edit field of the window and the operations they run.
+struct KeyBinding {
+  int key;
+  const char* operation;
+};
+constexpr KeyBinding kKeys[] = {
+    {gui::VK_F1 + 1, "QSO_POSTPONE"},        {gui::VK_F1 + 2, "SWITCHTOTAB"},
+    {gui::VK_F4, "QSO_SPEICHERN"},           {gui::VK_F1 + 6, "CALLBOOKDATACOMPLETE"},
+    {gui::VK_F1 + 7, "CALLBOOKDATAREPLACE"}, {gui::VK_F1 + 8, "CALLBOOKDIGREPLACE"},
+    {gui::VK_F12, "UPDATEBEGINTIME"}};
+
+// A colour of the named global store: a brush's colour or a packed number.
+std::optional<std::uint32_t> storeColor(const char* name) {
+  const Value v = framework::GETGLOBAL(Symbol(name));
+  if (auto* brush = v.objectAs<gui::Brush>()) return brush->color.value;
+  if (v.isNumber()) return static_cast<std::uint32_t>(v.asNumber());
+  return std::nullopt;
+}
+
+std::string pick(std::string_view german, std::string_view english) {
+  return std::string(settings::definitions().DEF_LANGUAGE == 1 ? german : english);
+}
+
+void setEnabled(gui::Window* w, bool on) {
+  if (w) w->enable(on);
+}
+
+}  // namespace
+
 CALLINPUT::CALLINPUT(gui::Window* owner, int id, table::DbServer* server, xbase::Value extra)
-    : CALLINPUT_VO(owner, id, server, std::move(extra)) {}
+    : CALLINPUT_VO(owner, id, server, std::move(extra)) {
+  construct();
+}
 
 CALLINPUT::~CALLINPUT() = default;
 
@@ -18,16 +87,391 @@ xbase::Symbol CALLINPUT::className() const {
   return name;
 }
 
+shell::WINSHELL* CALLINPUT::shellOwner() const {
+  return dynamic_cast<shell::WINSHELL*>(owner());
+}
+
+void CALLINPUT::construct() {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  setMinSize(size());
+
+  for (int i = 6; i < 18; ++i) {
+    const std::string mode = awards::GETDXCCMODEVALUES()[i];
+    if (!mode.empty()) aCwDigiModes.push_back(xbase::PADR(mode, 8));
+  }
+
+  aEntryFields = {QSO_DATUM_VAR,   QSO_QRG_VAR,    QSO_MODE_VAR,    QSO_ERPT_VAR,
+                  QSO_GRPT_VAR,    QSO_EQSL_VAR,   QSO_GQSL_VAR,    QSO_DIG_VAR,
+                  QSO_RIG_VAR,     QSO_TX_VAR,     QSO_ANT_VAR,     QSO_PWR_VAR,
+                  QSO_NAME_VAR,    QSO_QTH_VAR,    QSO_LOCATOR_VAR, QSO_DOK_VAR,
+                  QSO_SPEZIAL_VAR, QSO_IOTA_VAR,   QSO_USSTATE_VAR, QSO_USCOUNTY_VAR,
+                  QSO_AZEIT_VAR,   QSO_BEM_VAR,    QSO_QSLMGR_VAR,  QSO_EZEIT_VAR,
+                  QSO_SATMODE_VAR, QSO_SATNAME_VAR};
+
+  applyEntryFonts();
+  if (d.DEF_ENDTIME_AUTO && d.DEF_REAL && QSO_EZEIT_VAR) {
+    QSO_EZEIT_VAR->setBackground(storeColor("BRUSHCLOCKH"));
+    QSO_EZEIT_VAR->setTextColor(storeColor("BRUSHCLOCKV"));
+  }
+
+  for (const KeyBinding& k : kKeys) {
+    const Symbol operation(k.operation);
+    gui::Window* self = this;
+    SETKEY(k.key, Value(xbase::makeBlock([self, operation](std::span<const Value>) {
+             return xbase::sendIfPresent(*self, operation);
+           })));
+  }
+  TEXTCTRLSAVE();
+
+  setUpRotor();
+  oQsxServer = GETQSXER();
+  MODIFYCONTROLS();
+  if (d.DEF_FASTIN) {
+    if (QSO_FASTIN_TEXT) QSO_FASTIN_TEXT->show(gui::SW_SHOW);
+  } else if (QSO_FASTIN_VAR) {
+    QSO_FASTIN_VAR->enable(false);
+    QSO_FASTIN_VAR->show(gui::SW_HIDE);
+  }
+
+  oPostponeServer = std::make_shared<data::QSOPOSTPONEFILE>();
+  oQslMgrServer = std::make_shared<data::VELQSLMGRFILE>();
+  if (oQslMgrServer->used()) oQslMgrServer->zap();
+  lPostponed = false;
+
+  setStartPage(1);
+  xbase::Array table;
+  for (const PageRow& p : kPages)
+    table.add(xbase::Array{Value(p.className), Value(lang::textOr(p.textId, p.caption))});
+  if (TABCONTROL) {
+    ADDTABPAGES(*TABCONTROL, table);
+    auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 1);
+    images->add("VELINFO");
+    TABCONTROL->setImageList(std::move(images));
+  }
+
+  oLogServer = std::make_shared<data::LOG_FILE>(Value(false));
+  PUT_ADDDXCC(aTabPages.at(3));
+  PUT_PREVQSO(aTabPages.at(7));
+  callIfPresent(tabPage(3), "SET_SCOPE", {Value("#")});
+  callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
+  PUT_QSO_DB(oLogServer.get());
+  PUT_QSO_FIELDS();
+
+  if (QSO_RIG_VAR) QSO_RIG_VAR->setTextValue("A   ");
+  xbase::sendIfPresent(*this, Symbol("INIT_QSO"));
+
+  startCatPoll();
+  shell::WINSHELL* shell = shellOwner();
+  if (shell && shell->GETCHILD(Symbol("PACKET"))) ENABLEDXPB();
+  if (QSO_STAT_QRB_TEXT) QSO_STAT_QRB_TEXT->setCaption(d.DEF_DIST_KM ? "QRB[Km]: " : "QRB[Mi]: ");
+  if (ZEITCC_VO) xbase::sendIfPresent(*ZEITCC_VO, Symbol("PUTOWNEROBJ"), {value()});
+  if (d.DEF_MIXW_ON) ENABLEMIXWPB();
+  publishQrgAndMode();
+  if (QSO_CALL_VAR) QSO_CALL_VAR->setFocus();
+}
+
+void CALLINPUT::applyEntryFonts() {
+  if (std::optional<settings::FontSpec> f = browse::storeFont("FONTQSOINCALL"))
+    callFontHeld_.emplace(browse::guiFont(*f));
+  if (std::optional<settings::FontSpec> f = browse::storeFont("FONTQSOINOTHER"))
+    fieldFontHeld_.emplace(browse::guiFont(*f));
+  const Value markCall = framework::GETGLOBAL(Symbol("QSOINCALLFIELD"));
+  const bool selectAll = markCall.isLogic() && markCall.asLogic();
+  for (framework::SLEBACKGROUND* field : {QSO_CALL_VAR, QSO_FASTIN_VAR}) {
+    if (!field) continue;
+    if (callFontHeld_) field->setFont(callFontHeld_->handle());
+    field->setFocusSelect(selectAll ? gui::Edit::FocusSelect::kAll : gui::Edit::FocusSelect::kHome);
+  }
+  if (!fieldFontHeld_) return;
+  for (framework::SLEBACKGROUND* field : aEntryFields)
+    if (field) field->setFont(fieldFontHeld_->handle());
+  for (framework::SLEBACKGROUND* field :
+       {QSO_DXCC_VAR, QSO_WPX_VAR, QSO_WAE_VAR, QSO_STAT_ITU_VAR, QSO_STAT_WAZ_VAR,
+        QSO_CONTINENT_VAR, QSO_DISTRICT_VAR, QSO_QSLTYPE_VAR, QSO_LOTW_VAR})
+    if (field) field->setFont(fieldFontHeld_->handle());
+}
+
+void CALLINPUT::setUpRotor() {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  shell::WINSHELL* shell = shellOwner();
+  auto disableButtons = [this] {
+    setEnabled(QSO_ROTOR_SHORT_PB, false);
+    setEnabled(QSO_ROTOR_LONG_PB, false);
+  };
+  switch (d.DEF_ROTOR_IF) {
+    case 0:
+      disableButtons();
+      break;
+    case 3:
+      lRotorLink = true;
+      if (shell) oRotorServer = shell->GETVELROTORSERVER();
+      break;
+    case 4:
+      if (shell) shell->STARTBBCOMM();
+      if (shell && d.DEF_BIGBOY_READY && shell->ISBBREADY())
+        oBigBoyPort = shell->GETBBCOMM();
+      else
+        disableButtons();
+      break;
+    case 5:
+      if (shell) shell->STARTPSTCOMM();
+      if (shell && d.DEF_PROSISTEL_READY && shell->ISPSTREADY())
+        oProSisTelPort = shell->GETPSTCOMM();
+      else
+        disableButtons();
+      break;
+    default:
+      break;
+  }
+}
+
+void CALLINPUT::startCatPoll() {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  shell::WINSHELL* shell = shellOwner();
+  if (!shell || !shell->ISCATACTIVE()) return;
+  setEnabled(QSOREADCAT, true);
+  setEnabled(QSOSENDCAT, true);
+  int seconds = 0;
+  if (d.DEF_TRXMAN)
+    seconds = d.DEF_TRXPOLL;
+  else if (d.DEF_HRD_DDE)
+    return;
+  else if (!d.DEF_CPNY.empty() && d.DEF_CPNY[0] == 'Y')
+    seconds = d.DEF_YAESUPOLL;
+  if (seconds <= 0) return;
+  shell->PUTCATSTARTTIMER();
+  shell->PUTCATTIMERVALUE(static_cast<std::uint16_t>(seconds * 1000));
+}
+
+void CALLINPUT::publishQrgAndMode() {
+  auto* server = oQsxServer.objectAs<xbase::Object>();
+  if (!server) return;
+  xbase::sendIfPresent(*server, Symbol("SETQRG"),
+                       {Value(xbase::ALLTRIM(QSO_QRG_VAR ? QSO_QRG_VAR->textValue() : ""))});
+  xbase::sendIfPresent(*server, Symbol("UPDATETOPIC"), {Value("VELMAR_DATA"), Value("FREQUENCY")});
+  xbase::sendIfPresent(*server, Symbol("SETMODE"),
+                       {Value(xbase::ALLTRIM(QSO_MODE_VAR ? QSO_MODE_VAR->textValue() : ""))});
+  xbase::sendIfPresent(*server, Symbol("UPDATETOPIC"), {Value("VELMAR_DATA"), Value("MODE")});
+}
+
+void CALLINPUT::withdrawQrgAndMode() {
+  auto* server = oQsxServer.objectAs<xbase::Object>();
+  if (!server) return;
+  // Other programs see the mode go first, then the frequency.
+  xbase::sendIfPresent(*server, Symbol("SETMODE"), {Value("")});
+  xbase::sendIfPresent(*server, Symbol("UPDATETOPIC"), {Value("VELMAR_DATA"), Value("MODE")});
+  xbase::sendIfPresent(*server, Symbol("SETQRG"), {Value("")});
+  xbase::sendIfPresent(*server, Symbol("UPDATETOPIC"), {Value("VELMAR_DATA"), Value("FREQUENCY")});
+  oQsxServer = Value();
+}
+
+void CALLINPUT::ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table) {
+  aTabPages = xbase::Array();
+  for (const Value& row : table.items()) {
+    const xbase::Array& r = row.asArray();
+    const Symbol name(r.at(1).asString());
+    const Value made = xbase::createInstance(name, {value(), Value(0)});
+    auto* page = made.objectAs<gui::Window>();
+    aTabPages.add(page ? page->value() : Value());
+    tabs.appendTab(name, r.at(2).asString(), page, 0);
+    if (r.size() >= 3 && !r.at(3).isNil()) tabs.setTabImage(name, int(r.at(3).asNumber()));
+    if (r.size() >= 4 && !r.at(4).isNil()) tabs.addTipText(name, r.at(4).asString());
+  }
+  const int start = startPage();
+  if (start < 1 || start > int(table.size())) return;
+  const Symbol first(table.at(start).asArray().at(1).asString());
+  if (auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs))
+    standard->SELECTTAB(first);
+  else
+    tabs.selectTab(first);
+}
+
+gui::Window* CALLINPUT::tabPage(int n) const {
+  if (n < 1 || n > int(aTabPages.size())) return nullptr;
+  return aTabPages.at(n).objectAs<gui::Window>();
+}
+
+framework::SLEBACKGROUND* CALLINPUT::entryField(int n) const {
+  if (n < 1 || n > int(aEntryFields.size())) return nullptr;
+  return aEntryFields[n - 1];
+}
+
+void CALLINPUT::TEXTCTRLSAVE() {
+  for (gui::Window* label : std::initializer_list<gui::Window*>{
+           QSO_DATUM_TEXT,  QSO_QRG_TEXT,     QSO_MODE_TEXT,   QSO_ERPT_TEXT,    QSO_GRPT_TEXT,
+           QSO_EQSL_TEXT,   QSO_GQSL_TEXT,    QSO_DIG_TEXT,    QSO_RIG_TEXT,     QSO_TX_TEXT,
+           QSO_ANT_TEXT,    QSO_PWR_TEXT,     QSO_NAME_TEXT,   QSO_QTH_TEXT,     QSO_LOCATOR_TEXT,
+           QSO_DOK_TEXT,    QSO_SPEZIAL_TEXT, QSO_IOTA_TEXT,   QSO_USSTATE_TEXT, QSO_USCOUNTY_TEXT,
+           QSO_AZEIT_TEXT,  QSO_BEM_TEXT,     QSO_QSLMGR_TEXT, QSO_EZEIT_TEXT,   QSO_SATMODE_TEXT,
+           QSO_SATNAME_TEXT})
+    REGISTERTEXTCTRL(label);
+}
+
+xbase::Value CALLINPUT::GETPOSTPONEDB() const {
+  return oPostponeServer ? Value(oPostponeServer) : Value();
+}
+
+// ---- Closing
+// -------------------------------------------------------------------------------------
+
 bool CALLINPUT::QUERYCLOSE() {
+  if (QSO_CALL_VAR && !xbase::TRIM(QSO_CALL_VAR->textValue()).empty()) {
+    const int answer = gui::messageBox(this, lang::text(1891), "Velmar",
+                                       gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2);
+    if (answer != gui::IDYES) return false;
+  }
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  lClosing = true;
+  oCallFont = Value();
+  oFieldFont = Value();
+  if (auto* client = oRotorClient.objectAs<gui::Window>()) client->destroy();
+  oRotorClient = Value();
+  if (auto* client = oMixwClient.objectAs<xbase::Object>()) xbase::sendIfPresent(*client, Symbol("DESTROY"));
+  oMixwClient = Value();
+  withdrawQrgAndMode();
+  if (d.DEF_ROTOR_IF == 3) lRotorLink = false;
+  shell::WINSHELL* shell = shellOwner();
+  if (shell && !oBigBoyPort.isNil()) shell->STOPBBCOMM();
+  if (shell && !oProSisTelPort.isNil()) shell->STOPPSTCOMM();
+  for (Value* list : {&oQslMatrix, &oCountyList, &oIotaList})
+    if (auto* w = list->objectAs<gui::Window>()) w->destroy();
+
+  std::uint32_t postponed = 0;
+  if (auto* page = dynamic_cast<TABQSOPOSTPONE*>(tabPage(9))) {
+    postponed = page->recordCount();
+    page->destroy();
+  }
+  oPostponeServer.reset();
+  offerPostponedQsos(postponed);
+
+  callIfPresent(tabPage(1), "ENDE_QSOIN");
+  if (oQslMgrServer) oQslMgrServer->close();
+  if (oLogServer) oLogServer->close();
+  for (int n : {6, 10, 7, 5})
+    if (gui::Window* page = tabPage(n)) page->destroy();
+  CLOSE_ADDDXCC();
+
+  if (shell) {
+    shell->UNREGISTERCHILD(*this);
+    shell->REMOVECALLINFROMCAT();
+    shell->setCallInActive(false);
+    if (shell->ISCATACTIVE()) {
+      if (d.DEF_TRXMAN)
+        shell->PUTCATSTOPTIMER(false);
+      else if (!d.DEF_HRD_DDE && !d.DEF_CPNY.empty() && d.DEF_CPNY[0] == 'Y')
+        shell->PUTCATSTOPTIMER(false);
+    }
+    shell->enableEvent(Symbol("_CALLIN"), true);
+    shell->enableEvent(Symbol("_REFRESHPACKETDXCC"), true);
+    for (int tab = 1; tab <= kTabPageCount; ++tab)
+      shell->enableEvent(Symbol("TAB" + std::to_string(tab)), false);
+    shell->enableEvent(Symbol("_SWITCHFASTINPUT"), false);
+  }
+  settings::SAVEWINCOORD(*this, "CallInput");
+  storeCurrentTab();
   return true;
 }
 
+void CALLINPUT::offerPostponedQsos(std::uint32_t count) {
+  if (count > 0) {
+    const int answer = gui::messageBox(nullptr, lang::text(1892), lang::text(1881),
+                                       gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2);
+    if (answer == gui::IDYES && oLogServer) {
+      const PostponedMove move = movePostponedQsos(*oLogServer);
+      if (shell::WINSHELL* shell = shellOwner()) shell->SHOW_SB();
+      // What the log refused stays in the table for the next opening to offer again.
+      if (!move.complete) {
+        gui::messageBox(nullptr,
+                        pick("Die Logdatei hat nicht alle aufgeschobenen QSOs angenommen. Die "
+                             "übrigen bleiben in ROUNDQSO.DBF erhalten.",
+                             "The log file did not take every postponed QSO. The others are kept "
+                             "in ROUNDQSO.DBF."),
+                        lang::text(1881), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+        return;
+      }
+      return;
+    }
+  }
+  data::ROUNDQSOZAP();
+}
+
+void CALLINPUT::storeCurrentTab() const {
+  if (!TABCONTROL) return;
+  const int position = TABCONTROL->tabIndex(TABCONTROL->currentTab()) + 1;
+  const std::string text = std::to_string(position);
+  const Value held = framework::GETGLOBAL(Symbol("VELMARINIFILE"));
+  if (auto* ini = held.objectAs<framework::INIFILE>())
+    ini->writeString("WindowPos", "CallInputTab", text);
+  else
+    framework::INIFILE(settings::configurationPath())
+        .writeString("WindowPos", "CallInputTab", text);
+}
+
+PostponedMove movePostponedQsos(data::LOG_FILE& log) {
+  PostponedMove result;
+  {
+    data::QSOPOSTPONEFILE postponed;
+    if (!postponed.used() || !log.used()) return result;
+    std::vector<std::uint32_t> appended;
+    bool refused = false;
+    for (postponed.setOrder(Value(0)), postponed.goTop(); !postponed.eof(); postponed.skip()) {
+      if (postponed.deleted()) continue;
+      if (!log.append()) {
+        refused = true;
+        break;
+      }
+      for (int i = 1; i <= postponed.fcount(); ++i) {
+        const std::string field = postponed.fieldName(i);
+        if (log.fieldPos(field) > 0) log.fieldPut(Value(field), postponed.fieldGet(Value(i)));
+      }
+      appended.push_back(postponed.recNo());
+    }
+    if (!log.commit()) return result;
+    framework::SETGLOBAL(Symbol("GIQSOS"), Value(double(log.lastRec())));
+    result.moved = static_cast<std::uint32_t>(appended.size());
+    if (refused) {
+      for (std::uint32_t recno : appended)
+        if (postponed.goTo(recno)) postponed.deleteRecord();
+      postponed.pack();
+      return result;
+    }
+  }
+  data::ROUNDQSOZAP();
+  result.complete = true;
+  return result;
+}
+
+// ---- Registration
+// --------------------------------------------------------------------------------
+
 void registerCallInputClass() {
+  registerSidePageClasses();
   xbase::ClassDef<CALLINPUT> def("CALLINPUT");
-  def.inherits("CALLINPUT_VO")
-      .factory([](gui::Window* owner, int id, table::DbServer* server, xbase::Value extra) {
-        return gui::create<CALLINPUT>(owner, id, server, std::move(extra)).get();
-      });
+  def.inherits("CALLINPUT_VO").factory([](gui::Window* owner, Value id, Value server, Value extra) {
+    auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
+    return gui::create<CALLINPUT>(owner, id.isNumber() ? int(id.asNumber()) : 0, db,
+                                  std::move(extra))
+        .get();
+  });
+  using C = CALLINPUT;
+  def.method("ADDTABPAGES",
+             [](C& w, gui::Window* tabs, xbase::Array table) {
+               if (auto* t = dynamic_cast<gui::TabControl*>(tabs)) w.ADDTABPAGES(*t, table);
+             })
+      .access("GETTABPAGES", &C::GETTABPAGES)
+      .access("TABCONTROL", [](C& w) -> gui::Window* { return w.TABCONTROL; })
+      .method("TEXTCTRLSAVE", &C::TEXTCTRLSAVE)
+      .method("REGISTERTEXTCTRL", &C::REGISTERTEXTCTRL)
+      .method("GETCUREDITFIELD", [](C& w) { return w.GETCUREDITFIELD(); })
+      .method("GETPOSTPONEDB", &C::GETPOSTPONEDB)
+      .method("QUERYCLOSE", &C::QUERYCLOSE)
+      .method("MODIFYCONTROLS", &C::MODIFYCONTROLS)
+      .method("SRCH_TESSEL", &C::SRCH_TESSEL)
+      .method("ENABLEDXPB", &C::ENABLEDXPB)
+      .method("ENABLEMIXWPB", &C::ENABLEMIXWPB);
+  defineMessageMembers(def);
+  defineAccessorMembers(def);
+  defineTrafficMembers(def);
   defineFieldMembers(def);
   defineSaveMembers(def);
 }

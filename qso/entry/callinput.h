@@ -11,11 +11,17 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gui/font_handle.h"
 #include "platform/xbase/value.h"
 #include "qso/layouts/callinput_vo.h"
+
+namespace shell {
+class WINSHELL;
+}
 
 namespace data {
 class LOG_FILE;
@@ -86,8 +92,10 @@ class CALLINPUT : public CALLINPUT_VO {
   const std::vector<gui::Window*>& fieldLabels() const { return aFieldLabels; }
   const std::vector<std::string>& cwDigiModes() const { return aCwDigiModes; }
   gui::Window* GETCUREDITFIELD() const { return oCurrentEditField; }
-  data::LOG_FILE* logServer() const { return oLogServer.get(); }
-  data::QSOPOSTPONEFILE* postponeServer() const { return oPostponeServer; }
+  // The postponed-QSO table, which page 9 takes and closes.
+  xbase::Value GETPOSTPONEDB() const;
+  // The shell that owns the window; null under another owner.
+  shell::WINSHELL* shellOwner() const;
 
   // ---- Closing --------------------------------------------------------------------------------
   bool QUERYCLOSE();
@@ -101,9 +109,19 @@ class CALLINPUT : public CALLINPUT_VO {
   void SELFIRSTTAB(int page);
   void SELTABCI(const xbase::Value& control);
   void SETTABICON(const std::string& tabName, int image);
+  // The shell hands over the menu commands it has no handler for; all are taken.
+  bool menuCommand(const gui::MenuCommandEvent& e) override;
+  // The base's handling, then TABSELECT when the tab control reports a new selection.
+  std::int64_t dispatch(const gui::Message& m) override;
 
   // ---- Field accessors ------------------------------------------------------------------------
-  // Defined in callinput_accessors.cc; registered by defineAccessorMembers().
+  // The by-name members (GETNAMEVAR, PUTDXCCVAR, PUTLANDVAR, ...) are registered by
+  // defineAccessorMembers(); C++ code reaches the same fields through these.
+  // The text of entry field n; "" outside 1..26.
+  std::string entryText(int position) const;
+  void setEntryText(int position, const std::string& text);
+  // A new QSO input record built by page 1 from the form.
+  xbase::Value HOLEQSODATEN();
 
   // ---- Traffic with the pages -----------------------------------------------------------------
   xbase::Array PUT_QSO_FIELDS();
@@ -164,12 +182,12 @@ class CALLINPUT : public CALLINPUT_VO {
   // ==== end of saving and postponed QSOs (W3) ====================================================
 
   // ---- Window state (public: the blocks above and the tests read it) --------------------------
-  std::unique_ptr<data::LOG_FILE> oLogServer;
+  std::shared_ptr<data::LOG_FILE> oLogServer;
   std::string cAnalysedCall = std::string(26, ' ');
   xbase::Array aTabPages;  // checked references: NIL once a page is destroyed
-  data::QSOPOSTPONEFILE* oPostponeServer = nullptr;  // owned by page 9
+  std::shared_ptr<data::QSOPOSTPONEFILE> oPostponeServer;  // closed with page 9
   bool lPostponed = false;
-  std::unique_ptr<data::VELQSLMGRFILE> oQslMgrServer;
+  std::shared_ptr<data::VELQSLMGRFILE> oQslMgrServer;
   bool lClosing = false;
   std::vector<gui::Window*> aFieldLabels;
   std::vector<framework::SLEBACKGROUND*> aEntryFields;
@@ -196,10 +214,36 @@ class CALLINPUT : public CALLINPUT_VO {
   bool lNewCall = false;
   xbase::Value oBigBoyPort;
   xbase::Value oProSisTelPort;
+
+ private:
+  void construct();
+  void focusLastEntryField();
+  void applyEntryFonts();
+  void setUpRotor();
+  void startCatPoll();
+  void publishQrgAndMode();
+  void withdrawQrgAndMode();
+  void offerPostponedQsos(std::uint32_t count);
+  void storeCurrentTab() const;
+
+  // The fonts of the call field and of the other fields; the controls hold only their handles.
+  std::optional<gui::SharedFont> callFontHeld_, fieldFontHeld_;
 };
 
+// What became of the postponed QSOs offered to the log.
+struct PostponedMove {
+  std::uint32_t moved = 0;  // records that reached the log and were taken out of the table
+  bool complete = false;    // every record moved and the log committed: the table is empty
+};
+// Appends the records of ROUNDQSO.DBF in the program folder to `log`, in record order, until the
+// log refuses one, and commits the log. Only what reached the committed log leaves ROUNDQSO.DBF;
+// the rest stays there. GIQSOS becomes the log's record count.
+PostponedMove movePostponedQsos(data::LOG_FILE& log);
+
 // Member registration of the blocks, each in its own file.
+void defineMessageMembers(xbase::ClassDef<CALLINPUT>& def);
 void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def);
+void defineTrafficMembers(xbase::ClassDef<CALLINPUT>& def);
 void defineFieldMembers(xbase::ClassDef<CALLINPUT>& def);
 void defineSaveMembers(xbase::ClassDef<CALLINPUT>& def);
 

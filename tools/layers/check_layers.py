@@ -48,7 +48,7 @@ LAYERS.update({
     "browse": ["shell"],
     "browse/qt_tests": ["browse", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
     "station": ["shell"],
-    "qso": ["shell", "browse"],
+    "qso": ["shell", "browse", "awards"],
     "awards": ["shell", "browse"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     "tools/refdata": ["data"],

@@ -1,0 +1,431 @@
+#include "qso/entry/side_pages.h"
+
+#include <optional>
+
+#include "browse/stored_fonts.h"
+#include "data/ref_notes.h"
+#include "framework/controls/slebackground.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/fixed_text.h"
+#include "platform/gui/font_handle.h"
+#include "platform/gui/layout.h"
+#include "platform/gui/multiline_edit.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qso/qso_page_helpers.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+
+namespace qso {
+
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+constexpr gui::Size kPageSize{487, 91};
+constexpr gui::FontSpec kPageFont{.face = "MS Shell Dlg", .points = 8};
+
+// The grid fills the page and follows its size, as on the QSO data page.
+constexpr gui::ControlSpec kGridControls[] = {
+    {.className = "BBROWSER",
+     .name = "BROWSER",
+     .id = 100,
+     .dlu = {0, 0, 486, 91},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = 0x0580},
+};
+constexpr gui::LayoutSpec kAddDxccLayout{
+    .name = "TabQsoAddDxcc", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
+constexpr gui::LayoutSpec kQslMgrLayout{
+    .name = "TabQsoQslMgr", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
+constexpr gui::LayoutSpec kLastQsoLayout{
+    .name = "TabQsoLastQso", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
+constexpr gui::LayoutSpec kPrevQsoLayout{
+    .name = "TabQsoPrevQso", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
+constexpr gui::LayoutSpec kPostponeLayout{
+    .name = "TabQsoPostpone", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
+
+constexpr gui::LayoutSpec kMapsLayout{.name = "TabQsoMaps", .dlu = kPageSize, .font = kPageFont};
+constexpr gui::LayoutSpec kCallbookLayout{
+    .name = "TabQsoCallbook", .dlu = kPageSize, .font = kPageFont};
+
+constexpr gui::ControlSpec kNoteControls[] = {
+    {.className = "FIXEDTEXT", .name = "NOTE_CALL_TEXT", .id = 101, .dlu = {4, 2, 120, 10}},
+    {.className = "MULTILINEEDIT",
+     .name = "QSONOTIZ_MLE",
+     .id = 100,
+     .dlu = {0, 13, 486, 78},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = 0x0580},
+};
+constexpr gui::LayoutSpec kNoteLayout{
+    .name = "TabQsoQsoNotiz", .dlu = kPageSize, .font = kPageFont, .controls = kNoteControls};
+
+constexpr gui::ControlSpec kLocatorControls[] = {
+    {.className = "FIXEDTEXT",
+     .name = "LOCATOR_TEXT",
+     .id = 101,
+     .dlu = {6, 8, 40, 12},
+     .caption = "Locator:"},
+    {.className = "SLEBACKGROUND",
+     .name = "LOCATOR_VAR",
+     .id = 100,
+     .dlu = {46, 7, 50, 12},
+     .style = gui::WS_TABSTOP,
+     .field = {'C', 6, 0},
+     .picture = "!!!!!!",
+     .textLimit = 6},
+};
+constexpr gui::LayoutSpec kLocatorLayout{
+    .name = "TabQsoLocator", .dlu = kPageSize, .font = kPageFont, .controls = kLocatorControls};
+
+// Award fields 1 to 15 (ids 100-114) with their captions (ids 120-134), five rows of three.
+constexpr std::string_view kAwardNames[kAwardFieldCount] = {
+    "AWARD1_VAR",  "AWARD2_VAR",  "AWARD3_VAR",  "AWARD4_VAR",  "AWARD5_VAR",
+    "AWARD6_VAR",  "AWARD7_VAR",  "AWARD8_VAR",  "AWARD9_VAR",  "AWARD10_VAR",
+    "AWARD11_VAR", "AWARD12_VAR", "AWARD13_VAR", "AWARD14_VAR", "AWARD15_VAR"};
+constexpr std::string_view kAwardCaptions[kAwardFieldCount] = {
+    "Award1:", "Award2:",  "Award3:",  "Award4:",  "Award5:",  "Award6:",  "Award7:", "Award8:",
+    "Award9:", "Award10:", "Award11:", "Award12:", "Award13:", "Award14:", "Award15:"};
+constexpr int kAwardFieldId = 100;
+
+constexpr std::array<gui::ControlSpec, 2 * kAwardFieldCount> awardControls() {
+  std::array<gui::ControlSpec, 2 * kAwardFieldCount> c{};
+  for (int i = 0; i < kAwardFieldCount; ++i) {
+    const int x = 6 + (i % 3) * 160, y = 4 + (i / 3) * 16;
+    c[2 * i] = {.className = "FIXEDTEXT",
+                .name = {},
+                .id = 120 + i,
+                .dlu = {x, y + 1, 40, 12},
+                .caption = kAwardCaptions[i]};
+    c[2 * i + 1] = {.className = "SLEBACKGROUND",
+                    .name = kAwardNames[i],
+                    .id = kAwardFieldId + i,
+                    .dlu = {x + 42, y, 90, 12},
+                    .style = gui::WS_TABSTOP,
+                    .field = {'C', 10, 0},
+                    .textLimit = 10};
+  }
+  return c;
+}
+constexpr auto kAwardControls = awardControls();
+constexpr gui::LayoutSpec kAwardLayout{
+    .name = "TabQsoDiplFields", .dlu = kPageSize, .font = kPageFont, .controls = kAwardControls};
+
+// The QSL criterion switch of award field n (1-based).
+bool awardQslCriterion(int n) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  const bool on[kAwardFieldCount] = {d.DEF_QSL_AWARD1,  d.DEF_QSL_AWARD2,  d.DEF_QSL_AWARD3,
+                                     d.DEF_QSL_AWARD4,  d.DEF_QSL_AWARD5,  d.DEF_QSL_AWARD6,
+                                     d.DEF_QSL_AWARD7,  d.DEF_QSL_AWARD8,  d.DEF_QSL_AWARD9,
+                                     d.DEF_QSL_AWARD10, d.DEF_QSL_AWARD11, d.DEF_QSL_AWARD12,
+                                     d.DEF_QSL_AWARD13, d.DEF_QSL_AWARD14, d.DEF_QSL_AWARD15};
+  return n >= 1 && n <= kAwardFieldCount && on[n - 1];
+}
+
+}  // namespace
+
+// ---- SidePage, GridPage -----------------------------------------------------------------------
+
+SidePage::SidePage(gui::Window* owner, const gui::LayoutSpec& layout)
+    : framework::TABWINDOW(owner, &layout) {
+  // The tab shows the entry window's caption for the page; the page itself has none.
+  setCaption("");
+}
+
+gui::Window* SidePage::entryWindow() const {
+  return owner();
+}
+
+GridPage::GridPage(gui::Window* owner, const gui::LayoutSpec& layout) : SidePage(owner, layout) {
+  if (grid::Grid* g = BROWSER()) g->editable = false;
+}
+
+grid::Grid* GridPage::BROWSER() const {
+  return dynamic_cast<grid::Grid*>(const_cast<GridPage*>(this)->layout().control(100));
+}
+
+int GridPage::GETFREEZE() const {
+  const grid::Grid* g = BROWSER();
+  return g ? g->freeze() : 0;
+}
+
+// ---- Page 2 ------------------------------------------------------------------------------------
+
+TABQSOMAPS::TABQSOMAPS(gui::Window* owner) : SidePage(owner, kMapsLayout) {}
+
+Symbol TABQSOMAPS::className() const {
+  static const Symbol name("TABQSOMAPS");
+  return name;
+}
+
+void TABQSOMAPS::FILL_SELMAPS(int /*list*/) {}
+
+void TABQSOMAPS::CLEAR_SELMAPS() {}
+
+// ---- Page 3 ------------------------------------------------------------------------------------
+
+TABQSOADDDXCC::TABQSOADDDXCC(gui::Window* owner) : GridPage(owner, kAddDxccLayout) {}
+
+Symbol TABQSOADDDXCC::className() const {
+  static const Symbol name("TABQSOADDDXCC");
+  return name;
+}
+
+// ---- Page 4 ------------------------------------------------------------------------------------
+
+TABQSOCALLBOOK::TABQSOCALLBOOK(gui::Window* owner) : SidePage(owner, kCallbookLayout) {}
+
+Symbol TABQSOCALLBOOK::className() const {
+  static const Symbol name("TABQSOCALLBOOK");
+  return name;
+}
+
+void TABQSOCALLBOOK::CLR_CD_FIELDS() {
+  assignIfPresent(entryWindow(), "HASCDDATA", Value(false));
+  assignIfPresent(entryWindow(), "HASDIGDATA", Value(false));
+}
+
+void TABQSOCALLBOOK::refocusEntry(bool refocus) const {
+  if (!refocus) return;
+  const Value field = callIfPresent(entryWindow(), "GETCUREDITFIELD");
+  if (auto* w = field.objectAs<gui::Window>()) w->setFocus();
+}
+
+// ---- Pages 5, 6, 7
+// -------------------------------------------------------------------------------
+
+TABQSOQSLMGR::TABQSOQSLMGR(gui::Window* owner) : GridPage(owner, kQslMgrLayout) {
+  server_ = callIfPresent(entryWindow(), "GETVELQSLMGRDB");
+}
+
+Symbol TABQSOQSLMGR::className() const {
+  static const Symbol name("TABQSOQSLMGR");
+  return name;
+}
+
+TABQSOLASTQSO::TABQSOLASTQSO(gui::Window* owner) : GridPage(owner, kLastQsoLayout) {}
+
+Symbol TABQSOLASTQSO::className() const {
+  static const Symbol name("TABQSOLASTQSO");
+  return name;
+}
+
+TABQSOPREVQSO::TABQSOPREVQSO(gui::Window* owner) : GridPage(owner, kPrevQsoLayout) {}
+
+Symbol TABQSOPREVQSO::className() const {
+  static const Symbol name("TABQSOPREVQSO");
+  return name;
+}
+
+// ---- Page 8 ------------------------------------------------------------------------------------
+
+TABQSOQSONOTIZ::TABQSOQSONOTIZ(gui::Window* owner) : SidePage(owner, kNoteLayout) {
+  if (gui::MultiLineEdit* editor = GET_QSONOTIZ()) editor->enable(false);
+}
+
+Symbol TABQSOQSONOTIZ::className() const {
+  static const Symbol name("TABQSOQSONOTIZ");
+  return name;
+}
+
+gui::MultiLineEdit* TABQSOQSONOTIZ::GET_QSONOTIZ() const {
+  return dynamic_cast<gui::MultiLineEdit*>(
+      const_cast<TABQSOQSONOTIZ*>(this)->layout().control(100));
+}
+
+void TABQSOQSONOTIZ::SET_TEXT(const std::string& call) {
+  const std::string padded = xbase::PADR(call, 10);
+  const std::string note = data::readQsoNote(padded);
+  if (gui::MultiLineEdit* editor = GET_QSONOTIZ()) {
+    editor->setTextValue(note);
+    editor->enable(!xbase::TRIM(padded).empty());
+  }
+  callIfPresent(entryWindow(), "SETTABICON",
+                {Value("TABQSOQSONOTIZ"), Value(note.empty() ? 0 : 1)});
+  if (gui::Window* label = layout().control(101)) label->setCaption(padded);
+}
+
+// ---- Page 9 ------------------------------------------------------------------------------------
+
+TABQSOPOSTPONE::TABQSOPOSTPONE(gui::Window* owner) : GridPage(owner, kPostponeLayout) {
+  server_ = callIfPresent(entryWindow(), "GETPOSTPONEDB");
+}
+
+Symbol TABQSOPOSTPONE::className() const {
+  static const Symbol name("TABQSOPOSTPONE");
+  return name;
+}
+
+std::uint32_t TABQSOPOSTPONE::recordCount() const {
+  auto* server = server_.objectAs<table::DbServer>();
+  return server && server->used() ? server->lastRec() : 0;
+}
+
+void TABQSOPOSTPONE::destroy() {
+  if (auto* server = server_.objectAs<table::DbServer>()) server->close();
+  server_ = Value();
+  GridPage::destroy();
+}
+
+// ---- Page 10 -----------------------------------------------------------------------------------
+
+TABQSODIPLFIELDS::TABQSODIPLFIELDS(gui::Window* owner) : SidePage(owner, kAwardLayout) {
+  // F12 in an award field sets the begin time, as it does in the entry fields.
+  SETKEY(gui::VK_F12, Value(xbase::makeBlock([this](std::span<const Value>) {
+           callIfPresent(entryWindow(), "UPDATEBEGINTIME");
+           return Value();
+         })));
+}
+
+Symbol TABQSODIPLFIELDS::className() const {
+  static const Symbol name("TABQSODIPLFIELDS");
+  return name;
+}
+
+framework::SLEBACKGROUND* TABQSODIPLFIELDS::awardField(int n) const {
+  if (n < 1 || n > kAwardFieldCount) return nullptr;
+  return dynamic_cast<framework::SLEBACKGROUND*>(
+      const_cast<TABQSODIPLFIELDS*>(this)->layout().control(kAwardFieldId + n - 1));
+}
+
+std::string TABQSODIPLFIELDS::award(int n) const {
+  framework::SLEBACKGROUND* field = awardField(n);
+  return field ? field->textValue() : std::string();
+}
+
+void TABQSODIPLFIELDS::setAward(int n, const std::string& text) {
+  if (framework::SLEBACKGROUND* field = awardField(n)) field->setTextValue(text);
+}
+
+void TABQSODIPLFIELDS::CLEARFIELDS() {
+  for (int n = 1; n <= kAwardFieldCount; ++n) setAward(n, "");
+}
+
+void TABQSODIPLFIELDS::SETAWARDFONT() {
+  const std::optional<settings::FontSpec> stored = browse::storeFont("FONTQSOINOTHER");
+  if (!stored) return;
+  font_.emplace(browse::guiFont(*stored));
+  for (int n = 1; n <= kAwardFieldCount; ++n)
+    if (framework::SLEBACKGROUND* field = awardField(n)) field->setFont(font_->handle());
+}
+
+void TABQSODIPLFIELDS::editFocusChange(gui::Window& edit, bool gained) {
+  SidePage::editFocusChange(edit, gained);
+  if (gained) return;
+  const int n = edit.controlId() - kAwardFieldId + 1;
+  if (awardField(n) != &edit || !awardQslCriterion(n)) return;
+  const int slot = 6 + n;
+  if (!xbase::TRIM(award(n)).empty())
+    callIfPresent(tabPage(entryWindow(), 1), "UPDATEQRGARR", {Value(slot)});
+  else
+    radio::velBands().DEACTIVATEARRAY(slot);
+  callIfPresent(entryWindow(), "UPDATE_QSL_FIELDS");
+}
+
+// ---- Page 11 -----------------------------------------------------------------------------------
+
+TABQSOLOCATOR::TABQSOLOCATOR(gui::Window* owner) : SidePage(owner, kLocatorLayout) {}
+
+Symbol TABQSOLOCATOR::className() const {
+  static const Symbol name("TABQSOLOCATOR");
+  return name;
+}
+
+void TABQSOLOCATOR::SETLOCATOR(const std::string& locator) {
+  if (auto* field = dynamic_cast<gui::Edit*>(layout().control(100))) field->setTextValue(locator);
+}
+
+std::string TABQSOLOCATOR::locator() const {
+  auto* field = dynamic_cast<gui::Edit*>(const_cast<TABQSOLOCATOR*>(this)->layout().control(100));
+  return field ? field->textValue() : std::string();
+}
+
+// ---- Registration ------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+void definePage(xbase::ClassDef<T>& def) {
+  def.inherits("TABWINDOW").factory([](gui::Window* owner, Value /*id*/) {
+    return gui::create<T>(owner).get();
+  });
+}
+
+template <class T>
+void defineGridMembers(xbase::ClassDef<T>& def) {
+  def.access("BROWSER", [](T& p) -> gui::Window* { return p.BROWSER(); })
+      .access("GETFREEZE", [](T& p) { return p.GETFREEZE(); });
+}
+
+}  // namespace
+
+void registerSidePageClasses() {
+  for (const gui::LayoutSpec* l :
+       {&kAddDxccLayout, &kQslMgrLayout, &kLastQsoLayout, &kPrevQsoLayout, &kPostponeLayout,
+        &kMapsLayout, &kCallbookLayout, &kNoteLayout, &kLocatorLayout, &kAwardLayout})
+    gui::registerLayout(*l);
+
+  xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
+  definePage(maps);
+  maps.method("FILL_SELMAPS", &TABQSOMAPS::FILL_SELMAPS)
+      .method("CLEAR_SELMAPS", &TABQSOMAPS::CLEAR_SELMAPS);
+
+  xbase::ClassDef<TABQSOADDDXCC> addDxcc("TABQSOADDDXCC");
+  definePage(addDxcc);
+  defineGridMembers(addDxcc);
+  addDxcc.method("SET_SCOPE", &TABQSOADDDXCC::SET_SCOPE)
+      .method("ONPF12ORENTER", &TABQSOADDDXCC::ONPF12ORENTER);
+
+  xbase::ClassDef<TABQSOCALLBOOK> callbook("TABQSOCALLBOOK");
+  definePage(callbook);
+  callbook.method("CLR_CD_FIELDS", &TABQSOCALLBOOK::CLR_CD_FIELDS)
+      .method("CD_FELDER_SEL", &TABQSOCALLBOOK::CD_FELDER_SEL)
+      .method("CD_FELDER_ALL", &TABQSOCALLBOOK::CD_FELDER_ALL)
+      .method("DIG_FELDER_SEL", &TABQSOCALLBOOK::DIG_FELDER_SEL);
+
+  xbase::ClassDef<TABQSOQSLMGR> qslMgr("TABQSOQSLMGR");
+  definePage(qslMgr);
+  defineGridMembers(qslMgr);
+  qslMgr.access("SERVER", &TABQSOQSLMGR::SERVER);
+
+  xbase::ClassDef<TABQSOLASTQSO> lastQso("TABQSOLASTQSO");
+  definePage(lastQso);
+  defineGridMembers(lastQso);
+
+  xbase::ClassDef<TABQSOPREVQSO> prevQso("TABQSOPREVQSO");
+  definePage(prevQso);
+  defineGridMembers(prevQso);
+  prevQso.method("SETSCOPE", &TABQSOPREVQSO::SETSCOPE).method("ONPF12", &TABQSOPREVQSO::ONPF12);
+
+  xbase::ClassDef<TABQSOQSONOTIZ> notes("TABQSOQSONOTIZ");
+  definePage(notes);
+  notes.access("GET_QSONOTIZ", [](TABQSOQSONOTIZ& p) -> gui::Window* { return p.GET_QSONOTIZ(); })
+      .method("SET_TEXT", &TABQSOQSONOTIZ::SET_TEXT);
+
+  xbase::ClassDef<TABQSOPOSTPONE> postpone("TABQSOPOSTPONE");
+  definePage(postpone);
+  defineGridMembers(postpone);
+  postpone.access("SERVER", &TABQSOPOSTPONE::SERVER).method("ONPF12", &TABQSOPOSTPONE::ONPF12);
+
+  xbase::ClassDef<TABQSODIPLFIELDS> awards("TABQSODIPLFIELDS");
+  definePage(awards);
+  for (int n = 1; n <= kAwardFieldCount; ++n) {
+    awards.access("GETAWARD" + std::to_string(n) + "VAR",
+                  [n](TABQSODIPLFIELDS& p) { return p.award(n); });
+    awards.assign("PUTAWARD" + std::to_string(n) + "VAR",
+                  [n](TABQSODIPLFIELDS& p, std::string v) { p.setAward(n, v); });
+  }
+  awards.method("CLEARFIELDS", &TABQSODIPLFIELDS::CLEARFIELDS)
+      .method("SETAWARDFONT", &TABQSODIPLFIELDS::SETAWARDFONT);
+
+  xbase::ClassDef<TABQSOLOCATOR> locator("TABQSOLOCATOR");
+  definePage(locator);
+  locator.method("SETLOCATOR", &TABQSOLOCATOR::SETLOCATOR);
+}
+
+}  // namespace qso

@@ -1,0 +1,175 @@
+// The QSO entry window's side pages 2 to 11 in their first form: each page class exists with the
+// operations its neighbours call by name. The award fields (page 10), the note editor (page 8)
+// and the locator field (page 11) work; the lists of the other pages stay empty, so their keys
+// find nothing to act on. GUI thread only.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/windows/tabwindow.h"
+#include "platform/gui/font_handle.h"
+#include "platform/xbase/value.h"
+
+namespace grid {
+class Grid;
+}
+
+namespace gui {
+class Edit;
+class FixedText;
+class MultiLineEdit;
+}  // namespace gui
+
+namespace framework {
+class SLEBACKGROUND;
+}
+
+namespace qso {
+
+// A side page: a tab page of the entry window made with (owner, 0) by class name, whose layout
+// `layout` is built at once. The entry window is the owner.
+class SidePage : public framework::TABWINDOW {
+ public:
+  SidePage(gui::Window* owner, const gui::LayoutSpec& layout);
+  // The entry window that owns the page; null when the owner is something else.
+  gui::Window* entryWindow() const;
+};
+
+// A page whose content is one grid (BROWSER), as yet with no rows.
+class GridPage : public SidePage {
+ public:
+  GridPage(gui::Window* owner, const gui::LayoutSpec& layout);
+  grid::Grid* BROWSER() const;
+  int GETFREEZE() const;
+};
+
+class TABQSOMAPS : public SidePage {
+ public:
+  explicit TABQSOMAPS(gui::Window* owner);
+  xbase::Symbol className() const override;
+  // Refills map list 1 (maps holding the partner position) or 2; no map table yet: both empty.
+  void FILL_SELMAPS(int list);
+  void CLEAR_SELMAPS();
+};
+
+class TABQSOADDDXCC : public GridPage {
+ public:
+  explicit TABQSOADDDXCC(gui::Window* owner);
+  xbase::Symbol className() const override;
+  void SET_SCOPE(const std::string& key) { scope_ = key; }
+  const std::string& scope() const { return scope_; }
+  // F12 or Enter: nothing while the list is empty.
+  void ONPF12ORENTER() {}
+
+ private:
+  std::string scope_;
+};
+
+class TABQSOCALLBOOK : public SidePage {
+ public:
+  explicit TABQSOCALLBOOK(gui::Window* owner);
+  xbase::Symbol className() const override;
+  // Clears the callbook fields and the entry window's callbook and DIG data flags.
+  void CLR_CD_FIELDS();
+  // Copy the callbook or DIG data into the form; with no data found there is nothing to copy,
+  // and `refocus` gives the focus back to the entry field that had it.
+  void CD_FELDER_SEL(bool refocus) { refocusEntry(refocus); }
+  void CD_FELDER_ALL(bool refocus) { refocusEntry(refocus); }
+  void DIG_FELDER_SEL(bool refocus) { refocusEntry(refocus); }
+
+ private:
+  void refocusEntry(bool refocus) const;
+};
+
+class TABQSOQSLMGR : public GridPage {
+ public:
+  explicit TABQSOQSLMGR(gui::Window* owner);
+  xbase::Symbol className() const override;
+  // The entry window's QSL-manager working table.
+  xbase::Value SERVER() const { return server_; }
+
+ private:
+  xbase::Value server_;
+};
+
+class TABQSOLASTQSO : public GridPage {
+ public:
+  explicit TABQSOLASTQSO(gui::Window* owner);
+  xbase::Symbol className() const override;
+};
+
+class TABQSOPREVQSO : public GridPage {
+ public:
+  explicit TABQSOPREVQSO(gui::Window* owner);
+  xbase::Symbol className() const override;
+  void SETSCOPE(const std::string& key) { scope_ = key; }
+  const std::string& scope() const { return scope_; }
+  // F12: nothing while the list is empty.
+  void ONPF12() {}
+
+ private:
+  std::string scope_;
+};
+
+class TABQSOQSONOTIZ : public SidePage {
+ public:
+  explicit TABQSOQSONOTIZ(gui::Window* owner);
+  xbase::Symbol className() const override;
+  // The note editor, whose text is the note of the current contact.
+  gui::MultiLineEdit* GET_QSONOTIZ() const;
+  // Shows the stored note of `call` (padded to 10 characters) and marks the tab when there is
+  // one; the editor is enabled only for a callsign that is not blank.
+  void SET_TEXT(const std::string& call);
+};
+
+class TABQSOPOSTPONE : public GridPage {
+ public:
+  // Takes the entry window's postponed-QSO table (GETPOSTPONEDB); it closes with the page.
+  explicit TABQSOPOSTPONE(gui::Window* owner);
+  xbase::Symbol className() const override;
+  xbase::Value SERVER() const { return server_; }
+  // The number of records of the table; 0 when it is not open.
+  std::uint32_t recordCount() const;
+  void ONPF12() {}
+  void destroy() override;
+
+ private:
+  xbase::Value server_;
+};
+
+inline constexpr int kAwardFieldCount = 15;
+
+class TABQSODIPLFIELDS : public SidePage {
+ public:
+  explicit TABQSODIPLFIELDS(gui::Window* owner);
+  xbase::Symbol className() const override;
+  // Award field n, 1 to 15; "" and no effect outside that range.
+  std::string award(int n) const;
+  void setAward(int n, const std::string& text);
+  void CLEARFIELDS();
+  void SETAWARDFONT();
+  framework::SLEBACKGROUND* awardField(int n) const;
+
+  // Leaving an award field whose QSL criterion is on refreshes the worked-band flags and the QSL
+  // letters of the form.
+  void editFocusChange(gui::Window& edit, bool gained) override;
+
+ private:
+  std::optional<gui::SharedFont> font_;  // the fields hold only its handle
+};
+
+class TABQSOLOCATOR : public SidePage {
+ public:
+  explicit TABQSOLOCATOR(gui::Window* owner);
+  xbase::Symbol className() const override;
+  void SETLOCATOR(const std::string& locator);
+  std::string locator() const;
+};
+
+// Registers the ten page classes by name.
+void registerSidePageClasses();
+
+}  // namespace qso

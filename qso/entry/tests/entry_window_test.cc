@@ -1,0 +1,137 @@
+// The QSO entry window as it opens and closes under the shell: its pages, fields, keys and links,
+// the questions on closing and what it gives back.
+#include <gtest/gtest.h>
+
+#include "framework/controls/slebackground.h"
+#include "platform/gui/imagelist.h"
+#include "platform/gui/test/driver.h"
+#include "platform/xbase/object_model.h"
+#include "qso/entry/side_pages.h"
+#include "qso/entry/tests/entry_window_fixture.h"
+
+namespace qso::testing {
+namespace {
+
+TEST_F(EntryWindowTest, OpensWithElevenPagesTheFirstSelectedAndTheInfoImage) {
+  CALLINPUT& w = open();
+  const char* names[] = {"TABQSOIN",       "TABQSOMAPS",       "TABQSOADDDXCC", "TABQSOCALLBOOK",
+                         "TABQSOQSLMGR",   "TABQSOLASTQSO",    "TABQSOPREVQSO", "TABQSOQSONOTIZ",
+                         "TABQSOPOSTPONE", "TABQSODIPLFIELDS", "TABQSOLOCATOR"};
+  ASSERT_EQ(w.TABCONTROL->tabCount(), kTabPageCount);
+  ASSERT_EQ(w.GETTABPAGES().size(), std::size_t(kTabPageCount));
+  for (int n = 1; n <= kTabPageCount; ++n) {
+    SCOPED_TRACE(names[n - 1]);
+    EXPECT_EQ(w.TABCONTROL->tabName(n - 1), Symbol(names[n - 1]));
+    ASSERT_NE(w.tabPage(n), nullptr);
+    EXPECT_EQ(w.tabPage(n)->className(), Symbol(names[n - 1]));
+    EXPECT_EQ(w.TABCONTROL->tabPage(n - 1), w.tabPage(n));
+  }
+  // No language library: the built-in captions.
+  EXPECT_EQ(w.TABCONTROL->tabText(0), "&1: QSL-Info");
+  EXPECT_EQ(w.TABCONTROL->tabText(8), "&9: QSO-Runde");
+  EXPECT_EQ(w.TABCONTROL->currentTab(), Symbol("TABQSOIN"));
+  EXPECT_EQ(w.TABCONTROL->selectedIndex(), 0);
+  ASSERT_TRUE(w.TABCONTROL->imageList());
+  EXPECT_EQ(w.TABCONTROL->imageList()->count(), 1);
+  EXPECT_EQ(w.TABCONTROL->imageList()->at(0)->source, "VELINFO");
+  EXPECT_EQ(focused(), w.QSO_CALL_VAR);
+  EXPECT_EQ(w.minSize(), w.size());
+}
+
+TEST_F(EntryWindowTest, EntryFieldsAndLabelsFollowTheFixedOrder) {
+  CALLINPUT& w = open();
+  const int ids[] = {125, 126, 127, 128, 129, 130, 131, 132, 133, 196, 198, 134, 135,
+                     136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148};
+  const int labels[] = {103, 104, 105, 106, 107, 108, 109, 110, 111, 195, 197, 112, 113,
+                        114, 115, 116, 117, 118, 193, 194, 121, 122, 123, 124, 119, 120};
+  ASSERT_EQ(w.entryFields().size(), std::size_t(kEntryFieldCount));
+  ASSERT_EQ(w.fieldLabels().size(), std::size_t(kEntryFieldCount));
+  for (int n = 1; n <= kEntryFieldCount; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_NE(w.entryField(n), nullptr);
+    EXPECT_EQ(w.entryField(n)->controlId(), ids[n - 1]);
+    EXPECT_EQ(w.fieldLabels()[n - 1]->controlId(), labels[n - 1]);
+  }
+  EXPECT_EQ(w.entryField(0), nullptr);
+  EXPECT_EQ(w.entryField(27), nullptr);
+}
+
+TEST_F(EntryWindowTest, CwAndRttyAwardModesArePaddedToEight) {
+  struct Case {
+    const char* config;
+    std::vector<std::string> modes;
+  };
+  const Case cases[] = {
+      {"[DiplomModes]\nDXCC_Phonie1=SSB\nDXCC_CW1=CW\nDXCC_RTTY2=PSK31\nDXCC_SAT1=SAT\n",
+       {"CW      ", "PSK31   "}},
+      {"[DiplomModes]\nDXCC_Phonie1=SSB\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config);
+    writeConfig(c.config);
+    CALLINPUT& w = open();
+    EXPECT_EQ(w.cwDigiModes(), c.modes);
+    window->destroy();
+  }
+}
+
+TEST_F(EntryWindowTest, TheQslManagerTableIsEmptiedAtEveryOpening) {
+  {
+    table::WorkArea t;
+    t.use(scratch_ / "VXQSLMGR.DBF", "", table::OpenOptions{false, false});
+    ASSERT_TRUE(t.append());
+    t.fieldPut("MANAGER", Value("DL1XYZ"));
+  }
+  ASSERT_EQ(records("VXQSLMGR.DBF"), 1u);
+  CALLINPUT& w = open();
+  ASSERT_TRUE(w.oQslMgrServer);
+  EXPECT_EQ(w.oQslMgrServer->lastRec(), 0u);
+}
+
+TEST_F(EntryWindowTest, RotorInterfaceDecidesTheRotorButtons) {
+  struct Case {
+    int rotor;
+    bool enabled;
+  };
+  for (const Case c : {Case{0, false}, Case{2, true}, Case{4, false}, Case{5, false}}) {
+    SCOPED_TRACE(c.rotor);
+    settings::definitions().DEF_ROTOR_IF = std::uint8_t(c.rotor);
+    // The shell reports the controller's port it could not open.
+    if (c.rotor >= 4) driver_.expectMessageBox({"Error", "Cannot open port"});
+    CALLINPUT& w = open();
+    EXPECT_EQ(w.QSO_ROTOR_SHORT_PB->isEnabled(), c.enabled);
+    EXPECT_EQ(w.QSO_ROTOR_LONG_PB->isEnabled(), c.enabled);
+    // A controller whose link the shell could not open leaves no port.
+    EXPECT_TRUE(w.oBigBoyPort.isNil());
+    EXPECT_TRUE(w.oProSisTelPort.isNil());
+    window->destroy();
+  }
+}
+
+TEST_F(EntryWindowTest, SettingsShapeTheFastInputFieldAndTheDistanceLabel) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    settings::definitions().DEF_FASTIN = on;
+    settings::definitions().DEF_DIST_KM = on;
+    CALLINPUT& w = open();
+    EXPECT_EQ(w.QSO_FASTIN_VAR->isEnabled(), on);
+    EXPECT_EQ(w.QSO_FASTIN_VAR->isVisible(), on);
+    EXPECT_EQ(w.QSO_FASTIN_TEXT->isVisible(), on);
+    EXPECT_EQ(w.QSO_STAT_QRB_TEXT->caption(), on ? "QRB[Km]: " : "QRB[Mi]: ");
+    window->destroy();
+  }
+}
+
+TEST_F(EntryWindowTest, FunctionKeysOfAnyEditFieldRunTheWindowsOperations) {
+  CALLINPUT& w = open();
+  w.TABCONTROL->SELECTTAB(Symbol("TABQSOADDDXCC"));
+  w.QSO_CALL_VAR->setFocus();
+  // The callsign field is not in the entry-field list, yet F3 moves into the page.
+  driver_.pressKey(gui::VK_F1 + 2);
+  auto* page = dynamic_cast<GridPage*>(w.tabPage(3));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(focused(), page->BROWSER());
+}
+
+}  // namespace
+}  // namespace qso::testing
