@@ -12,6 +12,7 @@
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/log_location.h"
+#include "data/small_tables.h"
 #include "framework/global_store.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/test/driver.h"
@@ -42,32 +43,28 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
   data::setLogLocation(program.str() + "/", "LOG");
   table::createTable(program.str() + "/ROUNDQSO.DBF",
                      table::structureOf(data::postponeFileDefinition()));
+  table::createTable(program.str() + "/VXQSLMGR.DBF",
+                     table::structureOf(data::qslManagerFileDefinition()));
   {
     gui::test::Driver driver;
     qso::CALLINPUT* window = gui::create<qso::CALLINPUT>(nullptr).get();
-    if (!window->oLogServer)
-      window->oLogServer = std::make_unique<data::LOG_FILE>(Value(false), Value(true));
-    qso::TABQSOIN* page1 = nullptr;
-    if (window->aTabPages.size() == 0) {
-      auto page = gui::create<qso::TABQSOIN>(window);
-      xbase::Array controls;
-      for (gui::Edit* e : std::initializer_list<gui::Edit*>{
-               window->QSO_CALL_VAR,     window->QSO_QRG_VAR,     window->QSO_MODE_VAR,
-               window->QSO_ERPT_VAR,     window->QSO_GRPT_VAR,    window->QSO_EQSL_VAR,
-               window->QSO_GQSL_VAR,     window->QSO_DIG_VAR,     window->QSO_RIG_VAR,
-               window->QSO_PWR_VAR,      window->QSO_NAME_VAR,    window->QSO_QTH_VAR,
-               window->QSO_LOCATOR_VAR,  window->QSO_DOK_VAR,     window->QSO_SPEZIAL_VAR,
-               window->QSO_QSLMGR_VAR,   window->QSO_IOTA_VAR,    window->QSO_BEM_VAR,
-               window->QSO_SATMODE_VAR,  window->QSO_SATNAME_VAR, window->QSO_USSTATE_VAR,
-               window->QSO_USCOUNTY_VAR, window->QSO_TX_VAR,      window->QSO_ANT_VAR})
-        controls.items().push_back(Value::checked(*e));
-      page->PUT_CALLOBJ(controls);
-      page->PUT_QSODB(window->oLogServer.get());
-      window->aTabPages.items().push_back(Value::checked(*page));
-      page1 = page.get();
-    } else {
-      page1 = dynamic_cast<qso::TABQSOIN*>(window->aTabPages.items()[0].asObject());
+    auto* page1 = dynamic_cast<qso::TABQSOIN*>(window->tabPage(1));
+    if (!page1 || !window->oLogServer) {
+      state.SkipWithError("the entry window has no log or no page 1");
+      return;
     }
+    // Page 1 reads the form through the entry controls themselves.
+    xbase::Array controls;
+    controls.items().push_back(Value::checked(*window->QSO_CALL_VAR));
+    for (int field :
+         {qso::kFieldQrg,      qso::kFieldMode,    qso::kFieldRcvdRpt, qso::kFieldSentRpt,
+          qso::kFieldInQsl,    qso::kFieldOutQsl,  qso::kFieldDig,     qso::kFieldRig,
+          qso::kFieldPwr,      qso::kFieldName,    qso::kFieldQth,     qso::kFieldLocator,
+          qso::kFieldDok,      qso::kFieldSpezial, qso::kFieldQslMgr,  qso::kFieldIota,
+          qso::kFieldRemarks,  qso::kFieldSatMode, qso::kFieldSatName, qso::kFieldUsState,
+          qso::kFieldUsCounty, qso::kFieldTx,      qso::kFieldAnt})
+      controls.items().push_back(Value::checked(*window->entryField(field)));
+    page1->PUT_CALLOBJ(controls);
     int n = 0;
     for (auto _ : state) {
       state.PauseTiming();

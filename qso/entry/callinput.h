@@ -168,16 +168,11 @@ class CALLINPUT : public CALLINPUT_VO {
   void PUTPOSTPONEDQSODATA(const xbase::Array& values);
   bool SETPOSTPONED(bool on) { return lPostponed = on; }
   bool GETPOSTPONED() const { return lPostponed; }
-  data::QSOPOSTPONEFILE* GETPOSTPONEDB() const { return oPostponeServer; }
   // The page-9 menu events "Save selected QSO" and "Save all QSOs".
   void SAVEPOSTPONEDQSO();
   void SAVEPOSTPONEDQSOS();
   // The selected postponed contact into a new log record; FALSE when the log refused it.
   bool SAVEQSORECORD();
-  // For closing: offers to move what ROUNDQSO.DBF holds into the log. The table is emptied on
-  // No, or on Yes once every record is in the committed log; a refused move keeps the table and
-  // says so. FALSE only then.
-  bool OFFERPOSTPONEDQSOS();
 
   // ==== end of saving and postponed QSOs (W3) ====================================================
 

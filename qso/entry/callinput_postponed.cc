@@ -12,6 +12,7 @@
 #include "qso/entry/callinput_save_steps.h"
 #include "qso/entry/qso_writer.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
 #include "radio/messages.h"
 #include "settings/settings.h"
 
@@ -48,7 +49,7 @@ void afterMove(CALLINPUT& w) {
 void CALLINPUT::QSO_POSTPONE() {
   lPostponed = false;
   if (oPostponeServer) SAVEQSODATA(*oPostponeServer, false);
-  sendToPage(*this, 7, "SETSCOPE", {Value("#")});
+  callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
   markTab(*this, 1);
 }
 
@@ -59,7 +60,7 @@ void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
     return v.isString() ? v.asString() : std::string();
   };
   if (QSO_CALL_VAR) QSO_CALL_VAR->setTextValue(value(1));
-  if (auto* page1 = dynamic_cast<TABQSOIN*>(pageObject(*this, 1))) page1->PUT_CSAVECALL(value(1));
+  if (auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1))) page1->PUT_CSAVECALL(value(1));
   // Values 2 to 26 in list order; the date and the end time are not among them.
   gui::Edit* const targets[] = {
       QSO_QRG_VAR,     QSO_MODE_VAR,    QSO_ERPT_VAR,    QSO_GRPT_VAR,    QSO_EQSL_VAR,
@@ -69,7 +70,7 @@ void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
       QSO_SATMODE_VAR, QSO_SATNAME_VAR, QSO_QSLTYPE_VAR, QSO_USSTATE_VAR, QSO_USCOUNTY_VAR};
   for (std::size_t i = 0; i < std::size(targets); ++i)
     if (targets[i]) targets[i]->setTextValue(value(i + 2));
-  if (xbase::Object* awards = pageObject(*this, 10))
+  if (xbase::Object* awards = tabPage(10))
     for (std::size_t n = 1; n <= 15; ++n) {
       const Symbol put("PUTAWARD" + std::to_string(n) + "VAR");
       if (xbase::hasAssign(*awards, put)) xbase::set(*awards, put, Value(value(26 + n)));
@@ -79,7 +80,7 @@ void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
 
 bool CALLINPUT::SAVEQSORECORD() {
   if (!oLogServer || !oPostponeServer) return false;
-  auto* page1 = dynamic_cast<TABQSOIN*>(pageObject(*this, 1));
+  auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1));
   const std::string now = page1 ? page1->QSOZEIT() : std::string();
   const std::uint32_t recno =
       appendPostponedRecord(*oLogServer, *oPostponeServer, now, moveOptions());
@@ -128,24 +129,6 @@ void CALLINPUT::SAVEPOSTPONEDQSOS() {
   afterMove(*this);
   setFocus();
   if (refused) reportRefusedMove(*this);
-}
-
-bool CALLINPUT::OFFERPOSTPONEDQSOS() {
-  {
-    data::QSOPOSTPONEFILE postponed;
-    if (postponed.used() && postponed.lastRec() > 0 && oLogServer &&
-        gui::messageBox(nullptr, lang::text(1892), lang::text(1881),
-                        gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2) == gui::IDYES) {
-      const bool all = moveStoredRecords(*oLogServer, postponed);
-      showLogCount(*this, *oLogServer);
-      if (!all) {
-        reportRefusedMove(*this);
-        return false;
-      }
-    }
-  }
-  data::ROUNDQSOZAP();
-  return true;
 }
 
 }  // namespace qso

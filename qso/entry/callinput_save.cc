@@ -8,6 +8,7 @@
 #include "framework/global_store.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/multiline_edit.h"
 #include "platform/lang/texts.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
@@ -17,7 +18,9 @@
 #include "qso/entry/callinput_save_steps.h"
 #include "qso/entry/contest_entry.h"
 #include "qso/entry/qso_writer.h"
+#include "qso/entry/side_pages.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "radio/messages.h"
 #include "settings/settings.h"
@@ -29,18 +32,8 @@ namespace qso {
 using xbase::Symbol;
 using xbase::Value;
 
-xbase::Object* pageObject(const CALLINPUT& w, int n) {
-  if (n < 1 || std::size_t(n) > w.aTabPages.size()) return nullptr;
-  const Value& page = w.aTabPages.items()[std::size_t(n) - 1];
-  return page.isObject() ? page.asObject() : nullptr;
-}
-
-void sendToPage(const CALLINPUT& w, int n, const char* method, std::initializer_list<Value> args) {
-  if (xbase::Object* page = pageObject(w, n)) xbase::sendIfPresent(*page, Symbol(method), args);
-}
-
 void refreshPageTable(const CALLINPUT& w, int n, bool goBottom) {
-  xbase::Object* page = pageObject(w, n);
+  xbase::Object* page = w.tabPage(n);
   if (!page || !xbase::hasAccess(*page, Symbol("SERVER"))) return;
   const Value server = xbase::get(*page, Symbol("SERVER"));
   auto* table = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
@@ -52,7 +45,7 @@ void refreshPageTable(const CALLINPUT& w, int n, bool goBottom) {
 
 void showLogCount(CALLINPUT& w, table::DbServer& log) {
   framework::SETGLOBAL(Symbol("GIQSOS"), Value(double(log.lastRec())));
-  if (auto* shell = dynamic_cast<shell::WINSHELL*>(w.owner())) shell->SHOW_SB();
+  if (shell::WINSHELL* shell = w.shellOwner()) shell->SHOW_SB();
 }
 
 namespace {
@@ -61,20 +54,10 @@ QSOEINGABE* recordOf(const Value& v) {
   return v.isObject() ? dynamic_cast<QSOEINGABE*>(v.asObject()) : nullptr;
 }
 
-// The form's contact as a fresh input record: the window's own HOLEQSODATEN when it has one,
-// else page 1's.
-Value fetchRecord(CALLINPUT& w) {
-  if (xbase::hasMethod(w, Symbol("HOLEQSODATEN"))) return xbase::send(w, Symbol("HOLEQSODATEN"));
-  if (auto* page = dynamic_cast<TABQSOIN*>(pageObject(w, 1))) return page->GETQSODATEN();
-  return {};
-}
-
 std::string noteText(const CALLINPUT& w) {
-  xbase::Object* page = pageObject(w, 8);
-  if (!page || !xbase::hasMethod(*page, Symbol("GET_QSONOTIZ"))) return {};
-  const Value control = xbase::send(*page, Symbol("GET_QSONOTIZ"));
-  auto* edit = control.isObject() ? dynamic_cast<gui::Edit*>(control.asObject()) : nullptr;
-  return edit ? edit->textValue() : std::string();
+  auto* page = dynamic_cast<TABQSOQSONOTIZ*>(w.tabPage(8));
+  gui::MultiLineEdit* editor = page ? page->GET_QSONOTIZ() : nullptr;
+  return editor ? editor->textValue() : std::string();
 }
 
 bool askYes(CALLINPUT& w, int message, std::string_view title) {
@@ -101,7 +84,7 @@ constexpr ContestWindow kContestWindows[] = {
 void refreshContestWindow(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
   if (!def.DEF_CONTST || !def.DEF_CTAUTO) return;
-  auto* shell = dynamic_cast<shell::WINSHELL*>(w.owner());
+  shell::WINSHELL* shell = w.shellOwner();
   if (!shell) return;
   for (const ContestWindow& c : kContestWindows) {
     if (xbase::TRIM(def.DEF_CTPKT) != c.type) continue;
@@ -119,7 +102,7 @@ void CALLINPUT::QSO_SPEICHERN() {
 
 void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   const std::string note = noteText(*this);
-  const Value held = fetchRecord(*this);
+  const Value held = HOLEQSODATEN();
   QSOEINGABE* qso = recordOf(held);
   if (!qso) return;
 
@@ -136,7 +119,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     refused = true;
   }
   const int band = radio::velBands().GETBAND(qso->text(QSOEINGABE::kQrg));
-  if (auto* page1 = dynamic_cast<TABQSOIN*>(pageObject(*this, 1))) page1->SETBAND(unsigned(band));
+  if (auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1))) page1->SETBAND(unsigned(band));
   if (band == 0 && askYes(*this, 1717, "QRG")) {
     focus(QSO_QRG_VAR);
     refused = true;
@@ -160,7 +143,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     shell::UPDATEPACKETDXCC(qso->text(QSOEINGABE::kDxcc), qso->text(QSOEINGABE::kEqsl),
                             qso->text(QSOEINGABE::kMode), int(qso->GETBAND()));
     refreshPageTable(*this, 6, true);
-    sendToPage(*this, 7, "SETSCOPE", {Value("#")});
+    callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
     if (oQslMatrix.isObject()) xbase::sendIfPresent(*oQslMatrix.asObject(), Symbol("CLEARIT"));
     showLogCount(*this, target);
     advanceLastQsoDate(qso->GETDATUM());
@@ -189,15 +172,9 @@ void defineSaveMembers(xbase::ClassDef<CALLINPUT>& def) {
       .method("PUTPOSTPONEDQSODATA", &W::PUTPOSTPONEDQSODATA)
       .assign("SETPOSTPONED", &W::SETPOSTPONED)
       .access("GETPOSTPONED", &W::GETPOSTPONED)
-      .method("GETPOSTPONEDB",
-              [](W& w) -> Value {
-                if (!w.oPostponeServer) return {};
-                return Value::checked(*w.oPostponeServer);
-              })
       .method("_SAVEPOSTPONEDQSO", &W::SAVEPOSTPONEDQSO)
       .method("_SAVEPOSTPONEDQSOS", &W::SAVEPOSTPONEDQSOS)
-      .method("SAVEQSORECORD", &W::SAVEQSORECORD)
-      .method("OFFERPOSTPONEDQSOS", &W::OFFERPOSTPONEDQSOS);
+      .method("SAVEQSORECORD", &W::SAVEQSORECORD);
 }
 
 }  // namespace qso

@@ -1,8 +1,6 @@
-// What saving and the postponed QSOs share of the entry window: its pages by number and the
-// refreshes after a new log record.
+// What saving and the postponed QSOs share of the entry window: the refreshes after a new log
+// record.
 #pragma once
-
-#include <initializer_list>
 
 #include "platform/table/dbserver.h"
 #include "platform/xbase/value.h"
@@ -10,8 +8,6 @@
 
 namespace qso {
 
-// Page n (1-based) of the window's tab pages as an object; null when missing or destroyed.
-xbase::Object* pageObject(const CALLINPUT& w, int n);
 // Calls `method` of page n by name when the page has it.
 void sendToPage(const CALLINPUT& w, int n, const char* method,
                 std::initializer_list<xbase::Value> args);

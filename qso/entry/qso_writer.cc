@@ -184,30 +184,6 @@ std::uint32_t appendPostponedRecord(data::TableServer& log, const data::TableSer
   return recno;
 }
 
-std::uint32_t appendStoredRecord(data::TableServer& log, const data::TableServer& postponed) {
-  if (!log.append()) return 0;
-  for (const table::FieldRow& row : data::logRecordFields())
-    log.put(row.name, postponed.get(row.name));
-  // The number the contact had in the postponed list means nothing in the log.
-  log.put("QSONBR", Value(log.recNo()));
-  return finish(log);
-}
-
-bool moveStoredRecords(data::TableServer& log, data::TableServer& postponed) {
-  bool all = true;
-  postponed.goTop();
-  while (!postponed.eof()) {
-    if (appendStoredRecord(log, postponed) == 0) {
-      all = false;
-      break;
-    }
-    postponed.deleteRecord();
-    postponed.skip();
-  }
-  postponed.pack();
-  return all;
-}
-
 std::string wholeCallsign(std::string_view prefix, std::string_view call, std::string_view suffix) {
   std::string whole;
   const std::string pfx = xbase::RTRIM(prefix), sfx = xbase::RTRIM(suffix);

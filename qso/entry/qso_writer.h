@@ -39,16 +39,6 @@ std::uint32_t appendQsoRecord(data::TableServer& table, const QSOEINGABE& qso,
 std::uint32_t appendPostponedRecord(data::TableServer& log, const data::TableServer& postponed,
                                     std::string_view endTime, const QsoWriteOptions& options);
 
-// Appends a record to `log` holding the current record of `postponed` field for field as stored,
-// but QSONBR, which becomes the new record number; commits and unlocks. Returns the new record
-// number, or 0 when the log refused the append.
-std::uint32_t appendStoredRecord(data::TableServer& log, const data::TableServer& postponed);
-
-// Moves every record of `postponed` into `log` as stored, each deleted from `postponed` once the
-// log holds it committed; the first refusal ends the run and leaves the rest. Packs `postponed`.
-// Returns whether every record was moved.
-bool moveStoredRecords(data::TableServer& log, data::TableServer& postponed);
-
 // The callsign of a stored record as the form shows it: PREFIX + "/", CALLSIGN, "/" + SUFFIX
 // (each without trailing blanks, the parts only when not empty), padded to 26 characters.
 std::string wholeCallsign(std::string_view prefix, std::string_view call, std::string_view suffix);
