@@ -9,8 +9,10 @@
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/log_location.h"
+#include "data/ref_notes.h"
 #include "framework/global_store.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/multiline_edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
@@ -19,6 +21,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/qso_writer.h"
+#include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "qso/qso_data_page.h"
 #include "radio/bands.h"
@@ -37,6 +40,7 @@ class CallInputSaveTest : public EntryWindowTest {
     driver_.clock().set({2026, 12, 17, 14, 31});
     settings::definitions().DEF_CFGNBR = "04";
     ASSERT_TRUE(lang::load(VELMAR_SOURCE_DIR "/resources/VELMARUK.DLL"));
+    makeTable("QSONOTIZ.DBF", data::qsoNotizDefinition());
     window_ = &open();
     linkPageOne();
     ASSERT_NE(window_->oLogServer, nullptr);
@@ -80,6 +84,10 @@ class CallInputSaveTest : public EntryWindowTest {
     driver_.expectMessageBox(BoxMatch{"DXCC", "DXCC entity is empty"}, answer);
   }
 
+  int postponeMark() const { return window_->TABCONTROL->tabImage(Symbol("TABQSOPOSTPONE")); }
+  void writeNote(const std::string& text) {
+    dynamic_cast<TABQSOQSONOTIZ*>(window_->tabPage(8))->GET_QSONOTIZ()->setTextValue(text);
+  }
   std::uint32_t logCount() { return records("VELMARW.DBF"); }
   std::uint32_t postponedCount() const { return window_->oPostponeServer->lastRec(); }
   // Another area's file lock on the log, which makes it refuse new records.
@@ -155,6 +163,7 @@ TEST_F(CallInputSaveTest, RefusedAppendSaysSoAndChangesNothingElse) {
   };
   const std::uint32_t packetBefore = packetCount();
   enterContact("DL1ABC");
+  writeNote("QSL via bureau only");
   {
     auto holder = lockLog();
     expectDxccQuestion();
@@ -166,13 +175,14 @@ TEST_F(CallInputSaveTest, RefusedAppendSaysSoAndChangesNothingElse) {
   EXPECT_EQ(packetCount(), packetBefore);  // the status file only learns of logged contacts
   EXPECT_EQ(xbase::TRIM(window_->QSO_CALL_VAR->textValue()), "DL1ABC");
   EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "Hans");
-  EXPECT_FALSE(os::fileExists(scratch_.str() + "/QSONOTIZ.DBF"));
+  EXPECT_EQ(data::readQsoNote("DL1ABC"), "");
 
   // Saved again once the log is free: now the status file has it.
   expectDxccQuestion();
   window_->QSO_SPEICHERN();
   EXPECT_EQ(logCount(), 1u);
   EXPECT_EQ(packetCount(), packetBefore + 1);
+  EXPECT_EQ(data::readQsoNote("DL1ABC"), "QSL via bureau only");
 }
 
 TEST_F(CallInputSaveTest, PostponedContactComesBackAndIsLoggedAsNew) {
@@ -233,11 +243,13 @@ TEST_F(CallInputSaveTest, SelectedPostponedContactMovesWithTheTimeOfMoving) {
   expectDxccQuestion();
   window_->QSO_POSTPONE();
   ASSERT_EQ(postponedCount(), 2u);
+  EXPECT_EQ(postponeMark(), 1);
   settings::definitions().DEF_CFGNBR = "09";
   window_->oPostponeServer->goTop();
   window_->SAVEPOSTPONEDQSO();
   ASSERT_EQ(logCount(), 1u);
   EXPECT_EQ(postponedCount(), 1u);
+  EXPECT_EQ(postponeMark(), 1);  // one is left
   data::LOG_FILE& log = *window_->oLogServer;
   log.goTo(1);
   EXPECT_EQ(xbase::TRIM(log.get("CALLSIGN").asString()), "DL1ABC");
@@ -255,6 +267,12 @@ TEST_F(CallInputSaveTest, SelectedPostponedContactMovesWithTheTimeOfMoving) {
   }
   EXPECT_EQ(logCount(), 1u);
   EXPECT_EQ(postponedCount(), 1u);
+  EXPECT_EQ(postponeMark(), 1);
+
+  window_->SAVEPOSTPONEDQSO();
+  EXPECT_EQ(logCount(), 2u);
+  EXPECT_EQ(postponedCount(), 0u);
+  EXPECT_EQ(postponeMark(), 0);
 }
 
 TEST_F(CallInputSaveTest, SaveAllStopsAtTheFirstRefusalWithOneMessage) {
