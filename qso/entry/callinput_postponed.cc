@@ -50,7 +50,8 @@ void CALLINPUT::QSO_POSTPONE() {
   lPostponed = false;
   if (oPostponeServer) SAVEQSODATA(*oPostponeServer, false);
   callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
-  markTab(*this, 1);
+  // A refused contact leaves the list as it was; the mark says only that it holds some.
+  if (oPostponeServer && oPostponeServer->lastRec() > 0) markTab(*this, 1);
 }
 
 void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {

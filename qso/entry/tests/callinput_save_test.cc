@@ -236,6 +236,14 @@ TEST_F(CallInputSaveTest, PostponedContactComesBackAndIsLoggedAsNew) {
 }
 
 TEST_F(CallInputSaveTest, SelectedPostponedContactMovesWithTheTimeOfMoving) {
+  // A contact refused by the checks marks nothing.
+  enterContact("DL1ABC");
+  window_->cAnalysedCall = xbase::PADR("DL1AB", 26);
+  driver_.expectMessageBox(BoxMatch{"Callsign", "has not been analysed"});
+  window_->QSO_POSTPONE();
+  EXPECT_EQ(postponedCount(), 0u);
+  EXPECT_EQ(postponeMark(), 0);
+
   enterContact("DL1ABC");
   expectDxccQuestion();
   window_->QSO_POSTPONE();
