@@ -164,7 +164,7 @@ void CALLINPUT::construct() {
   shell::WINSHELL* shell = shellOwner();
   if (shell && shell->GETCHILD(Symbol("PACKET"))) ENABLEDXPB();
   if (QSO_STAT_QRB_TEXT) QSO_STAT_QRB_TEXT->setCaption(d.DEF_DIST_KM ? "QRB[Km]: " : "QRB[Mi]: ");
-  if (ZEITCC_VO) xbase::sendIfPresent(*ZEITCC_VO, Symbol("PUTOWNEROBJ"), {value()});
+  if (ZEITCC_VO) xbase::sendIfPresent(*ZEITCC_VO, Symbol("PUTOWNEROBJ"), {Value::checked(*this)});
   if (d.DEF_MIXW_ON) ENABLEMIXWPB();
   publishQrgAndMode();
   if (QSO_CALL_VAR) QSO_CALL_VAR->setFocus();
@@ -270,9 +270,9 @@ void CALLINPUT::ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table) {
   for (const Value& row : table.items()) {
     const xbase::Array& r = row.asArray();
     const Symbol name(r.at(1).asString());
-    const Value made = xbase::createInstance(name, {value(), Value(0)});
+    const Value made = xbase::createInstance(name, {Value::checked(*this), Value(0)});
     auto* page = made.objectAs<gui::Window>();
-    aTabPages.add(page ? page->value() : Value());
+    aTabPages.add(page ? Value::checked(*page) : Value());
     tabs.appendTab(name, r.at(2).asString(), page, 0);
     if (r.size() >= 3 && !r.at(3).isNil()) tabs.setTabImage(name, int(r.at(3).asNumber()));
     if (r.size() >= 4 && !r.at(4).isNil()) tabs.addTipText(name, r.at(4).asString());
@@ -326,7 +326,8 @@ bool CALLINPUT::QUERYCLOSE() {
   oFieldFont = Value();
   if (auto* client = oRotorClient.objectAs<gui::Window>()) client->destroy();
   oRotorClient = Value();
-  if (auto* client = oMixwClient.objectAs<xbase::Object>()) xbase::sendIfPresent(*client, Symbol("DESTROY"));
+  if (auto* client = oMixwClient.objectAs<xbase::Object>())
+    xbase::sendIfPresent(*client, Symbol("DESTROY"));
   oMixwClient = Value();
   withdrawQrgAndMode();
   if (d.DEF_ROTOR_IF == 3) lRotorLink = false;
@@ -463,6 +464,7 @@ void registerCallInputClass() {
       .method("TEXTCTRLSAVE", &C::TEXTCTRLSAVE)
       .method("REGISTERTEXTCTRL", &C::REGISTERTEXTCTRL)
       .method("GETCUREDITFIELD", [](C& w) { return w.GETCUREDITFIELD(); })
+      .access("GETCUREDITFIELD", [](C& w) { return w.GETCUREDITFIELD(); })
       .method("GETPOSTPONEDB", &C::GETPOSTPONEDB)
       .method("QUERYCLOSE", &C::QUERYCLOSE)
       .method("MODIFYCONTROLS", &C::MODIFYCONTROLS)

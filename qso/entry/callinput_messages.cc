@@ -1,10 +1,14 @@
 // Menu commands, tab selection and the focus moves between the pages and the entry fields.
+#include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
 #include "platform/gui/view_notify.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 
 namespace qso {
@@ -14,12 +18,15 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-// The grid of a page: BROWSER of the side pages, the matrix of the QSO data page.
+// The grid of a page: the matrix of the QSO data page, BROWSER of the others.
 gui::Window* pageGrid(gui::Window* page) {
-  for (const char* name : {"BROWSER", "BBRWQSOIN"})
-    if (auto* grid = readIfPresent(page, name).objectAs<gui::Window>()) return grid;
-  return nullptr;
+  if (auto* data = dynamic_cast<TABQSOIN*>(page)) return data->matrixGrid();
+  return readIfPresent(page, "BROWSER").objectAs<gui::Window>();
 }
+
+// Posted to the window after a tab was selected: a mouse click gives the tab control the focus
+// once the selection is made, so the entry field takes it back from there afterwards.
+constexpr std::uint32_t kRefocusEntry = gui::WM_USER + 0x3A1;
 
 }  // namespace
 
@@ -46,9 +53,14 @@ bool CALLINPUT::menuCommand(const gui::MenuCommandEvent& e) {
 void CALLINPUT::TABSELECT() {
   if (TABCONTROL) TABCONTROL->setCurrentTab(TABCONTROL->selectedTab());
   focusLastEntryField();
+  if (oCurrentEditField) gui::postMessage(*this, kRefocusEntry);
 }
 
 std::int64_t CALLINPUT::dispatch(const gui::Message& m) {
+  if (m.msg == kRefocusEntry) {
+    if (TABCONTROL && gui::focusWindow() == TABCONTROL) focusLastEntryField();
+    return 0;
+  }
   const std::int64_t result = CALLINPUT_VO::dispatch(m);
   if (m.msg == gui::WM_NOTIFY && TABCONTROL && alive()) {
     const gui::NotifyHeader& header = gui::notifyRecord<gui::NotifyHeader>(m);

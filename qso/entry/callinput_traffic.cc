@@ -39,10 +39,10 @@ void setLabel(framework::VXFIXEDTEXT* label, const std::string& text) {
 
 xbase::Array CALLINPUT::PUT_QSO_FIELDS() {
   xbase::Array fields;
-  fields.add(QSO_CALL_VAR ? QSO_CALL_VAR->value() : Value());
+  fields.add(QSO_CALL_VAR ? Value::checked(*QSO_CALL_VAR) : Value());
   for (int n : kPageOneFields) {
     framework::SLEBACKGROUND* field = entryField(n);
-    fields.add(field ? field->value() : Value());
+    fields.add(field ? Value::checked(*field) : Value());
   }
   callIfPresent(tabPage(1), "PUT_CALLOBJ", {Value(fields)});
   return fields;

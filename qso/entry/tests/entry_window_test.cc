@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/controls/slebackground.h"
+#include "framework/inifile.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "settings/config_file.h"
 
 namespace qso::testing {
 namespace {
@@ -131,6 +133,86 @@ TEST_F(EntryWindowTest, FunctionKeysOfAnyEditFieldRunTheWindowsOperations) {
   auto* page = dynamic_cast<GridPage*>(w.tabPage(3));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(focused(), page->BROWSER());
+}
+
+}  // namespace
+}  // namespace qso::testing
+
+namespace qso::testing {
+namespace {
+
+TEST_F(EntryWindowTest, OpensThroughTheShellOnTheStoredPageAndStoresThePageAgainOnClosing) {
+  framework::INIFILE(settings::configurationPath())
+      .writeString("WindowPos", "CallInput", "10,10,900,600,0")
+      .writeString("WindowPos", "CallInputTab", "6");
+  xbase::send(*shell, Symbol("_CALLIN"));
+  auto* w = dynamic_cast<CALLINPUT*>(shell->GETCHILD(Symbol("CALLINPUT")));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->TABCONTROL->currentTab(), Symbol("TABQSOLASTQSO"));
+  EXPECT_EQ(focused(), w->QSO_CALL_VAR);
+  EXPECT_TRUE(shell->ISCALLINACTIVE());
+  EXPECT_FALSE(menuEnabled("_CALLIN"));
+  EXPECT_TRUE(menuEnabled("TAB11"));
+
+  w->MENUCOMMAND("TAB10");
+  EXPECT_TRUE(driver_.close(*w));
+  EXPECT_EQ(shell->GETCHILD(Symbol("CALLINPUT")), nullptr);
+  EXPECT_FALSE(shell->ISCALLINACTIVE());
+  EXPECT_TRUE(menuEnabled("_CALLIN"));
+  EXPECT_TRUE(menuEnabled("_REFRESHPACKETDXCC"));
+  EXPECT_FALSE(menuEnabled("TAB1"));
+  EXPECT_FALSE(menuEnabled("_SWITCHFASTINPUT"));
+  EXPECT_EQ(
+      framework::INIFILE(settings::configurationPath()).getString("WindowPos", "CallInputTab"),
+      "10");
+
+  xbase::send(*shell, Symbol("_CALLIN"));
+  w = dynamic_cast<CALLINPUT*>(shell->GETCHILD(Symbol("CALLINPUT")));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->TABCONTROL->currentTab(), Symbol("TABQSODIPLFIELDS"));
+}
+
+TEST_F(EntryWindowTest, AnUnsavedCallsignIsAskedAboutAndNoKeepsTheWindowAsItWas) {
+  CALLINPUT& w = open();
+  w.QSO_CALL_VAR->setTextValue("DL1ABC");
+  driver_.expectMessageBox({"Velmar", ""}, gui::IDNO);
+  EXPECT_FALSE(driver_.close(w));
+  EXPECT_TRUE(w.alive());
+  EXPECT_FALSE(w.lClosing);
+  EXPECT_TRUE(w.oLogServer->used());
+  EXPECT_NE(w.tabPage(9), nullptr);
+  EXPECT_EQ(w.QSO_CALL_VAR->textValue().substr(0, 6), "DL1ABC");
+
+  driver_.expectMessageBox({"Velmar", ""}, gui::IDYES);
+  EXPECT_TRUE(driver_.close(w));
+  EXPECT_TRUE(driver_.expectationsMet());
+}
+
+TEST_F(EntryWindowTest, PostponedQsosGoIntoTheLogOnYesAndAreDroppedOnNo) {
+  for (int answer : {gui::IDNO, gui::IDYES}) {
+    SCOPED_TRACE(answer);
+    writeLogFile({});
+    appendCalls("ROUNDQSO.DBF", {"DL1ABC", "DL2XYZ"});
+    CALLINPUT& w = open();
+    driver_.expectMessageBox({}, answer);
+    EXPECT_TRUE(driver_.close(w));
+    EXPECT_TRUE(driver_.expectationsMet());
+    EXPECT_EQ(records("ROUNDQSO.DBF"), 0u);
+    EXPECT_EQ(records("VELMARW.DBF"), answer == gui::IDYES ? 2u : 0u);
+    if (answer == gui::IDYES) EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")), Value(2.0));
+  }
+}
+
+TEST_F(EntryWindowTest, PostponedQsosTheLogRefusesStayInTheirTableAndTheOperatorIsTold) {
+  appendCalls("ROUNDQSO.DBF", {"DL1ABC", "DL2XYZ"});
+  CALLINPUT& w = open();
+  w.oLogServer->close();  // the log cannot take them
+  driver_.expectMessageBox({}, gui::IDYES);
+  driver_.expectMessageBox({"", "ROUNDQSO.DBF"});
+  EXPECT_TRUE(driver_.close(w));
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(records("ROUNDQSO.DBF"), 2u);
+  EXPECT_EQ(records("VELMARW.DBF"), 0u);
 }
 
 }  // namespace
