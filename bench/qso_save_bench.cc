@@ -53,18 +53,6 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
       state.SkipWithError("the entry window has no log or no page 1");
       return;
     }
-    // Page 1 reads the form through the entry controls themselves.
-    xbase::Array controls;
-    controls.items().push_back(Value::checked(*window->QSO_CALL_VAR));
-    for (int field :
-         {qso::kFieldQrg,      qso::kFieldMode,    qso::kFieldRcvdRpt, qso::kFieldSentRpt,
-          qso::kFieldInQsl,    qso::kFieldOutQsl,  qso::kFieldDig,     qso::kFieldRig,
-          qso::kFieldPwr,      qso::kFieldName,    qso::kFieldQth,     qso::kFieldLocator,
-          qso::kFieldDok,      qso::kFieldSpezial, qso::kFieldQslMgr,  qso::kFieldIota,
-          qso::kFieldRemarks,  qso::kFieldSatMode, qso::kFieldSatName, qso::kFieldUsState,
-          qso::kFieldUsCounty, qso::kFieldTx,      qso::kFieldAnt})
-      controls.items().push_back(Value::checked(*window->entryField(field)));
-    page1->PUT_CALLOBJ(controls);
     int n = 0;
     for (auto _ : state) {
       state.PauseTiming();

@@ -42,7 +42,6 @@ class CallInputSaveTest : public EntryWindowTest {
     ASSERT_TRUE(lang::load(VELMAR_SOURCE_DIR "/resources/VELMARUK.DLL"));
     makeTable("QSONOTIZ.DBF", data::qsoNotizDefinition());
     window_ = &open();
-    linkPageOne();
     ASSERT_NE(window_->oLogServer, nullptr);
     ASSERT_NE(window_->oPostponeServer, nullptr);
   }
@@ -51,20 +50,6 @@ class CallInputSaveTest : public EntryWindowTest {
     EntryWindowTest::TearDown();
   }
 
-  // Page 1 reads the form through the entry controls themselves; the window's own hand-over
-  // passes their values at present, so the controls are handed over here as well.
-  void linkPageOne() {
-    CALLINPUT& w = *window_;
-    xbase::Array controls;
-    controls.items().push_back(Value::checked(*w.QSO_CALL_VAR));
-    for (int n :
-         {kFieldQrg,     kFieldMode,    kFieldRcvdRpt,  kFieldSentRpt, kFieldInQsl,   kFieldOutQsl,
-          kFieldDig,     kFieldRig,     kFieldPwr,      kFieldName,    kFieldQth,     kFieldLocator,
-          kFieldDok,     kFieldSpezial, kFieldQslMgr,   kFieldIota,    kFieldRemarks, kFieldSatMode,
-          kFieldSatName, kFieldUsState, kFieldUsCounty, kFieldTx,      kFieldAnt})
-      controls.items().push_back(Value::checked(*w.entryField(n)));
-    page1().PUT_CALLOBJ(controls);
-  }
   TABQSOIN& page1() { return *dynamic_cast<TABQSOIN*>(window_->tabPage(1)); }
   xbase::Object& awardPage() { return *window_->tabPage(10); }
 
@@ -150,7 +135,9 @@ TEST_F(CallInputSaveTest, ChecksBeforeSavingKeepTheForm) {
     window_->QSO_SPEICHERN();
     EXPECT_TRUE(driver_.expectationsMet());
     EXPECT_EQ(logCount(), c.logged);
-    if (c.logged == 0) EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "Hans");
+    if (c.logged == 0) {
+      EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "Hans");
+    }
   }
 }
 
