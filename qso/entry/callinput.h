@@ -150,6 +150,26 @@ class CALLINPUT : public CALLINPUT_VO {
   // Declarations of the field defaults, focus changes, field checks and fast input go here;
   // implemented in callinput_fields.cc and callinput_fastinput.cc, registered by
   // defineFieldMembers().
+  void editFocusChange(gui::Window& edit, bool gained) override;
+  // The configured starting values of thirteen fields; the two times only `withTimes`.
+  void MAKE_DEF(bool withTimes);
+  // Empties the form of the last contact and applies the defaults.
+  void INIT_QSO();
+  // "&Neu": INIT_QSO and the side pages, the QSL-manager table and the QSL matrix cleared.
+  void QSO_NEU_PB_CLICK();
+  std::string CALL_VAR() const;
+  // Writes `call` and leaves the field so that it is analysed; empty keeps the focus there.
+  void PUTCALLSIGN(const std::string& call);
+  void SELCALLSIGN();
+  void FOCUSTOCALL() { SELCALLSIGN(); }
+  void SETCALLVARCOLOR(bool isNew);
+  bool GETFIRSTCALLSTATE() const { return lNewCall; }
+  // From the MixW link: frequency and band, published, nothing checked.
+  void PUTFREQVAR(const std::string& qrg);
+  void _SWITCHFASTINPUT();
+  // The date field's focus memory: whether it had gained the focus before the last event.
+  bool lDateFocusNow = false;
+  bool lDateFocusBefore = false;
 
   // ==== end of fields and focus (W2) =============================================================
 

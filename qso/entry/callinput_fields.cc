@@ -1,8 +1,472 @@
+// The entry window's field defaults, a new contact, and the checks of the fields other than the
+// callsign and fast-input line.
+#include <cmath>
+
+#include "data/small_tables.h"
+#include "framework/global_store.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/entry/callinput_internal.h"
+#include "qso/entry/contest_numbers.h"
+#include "qso/entry/entry_rules.h"
+#include "qso/qso_page_helpers.h"
+#include "qso/qso_prev_search.h"
+#include "radio/bands.h"
+#include "radio/dates.h"
+#include "radio/distance.h"
+#include "radio/locator.h"
+#include "radio/messages.h"
+#include "settings/settings.h"
 
 namespace qso {
 
-void defineFieldMembers(xbase::ClassDef<CALLINPUT>& /*def*/) {}
+namespace {
+
+using xbase::Value;
+
+bool isBlank(const std::string& text) {
+  return xbase::ALLTRIM(text).empty();
+}
+
+void refusedBox(CALLINPUT& w, const std::string& title, int message) {
+  gui::messageBox(&w, radio::ERR_MSG(message), title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
+}
+
+// QSL criterion of a field: page 1 refreshes its band-worked array, a blank field takes it out.
+void qslCriterion(CALLINPUT& w, gui::Edit* field, int array) {
+  if (!isBlank(fieldText(field)))
+    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(array)});
+  else
+    radio::velBands().DEACTIVATEARRAY(array);
+  callIfPresent(&w, "UPDATE_QSL_FIELDS");
+}
+
+void workedSearch(CALLINPUT& w, const std::string& value, int kind, bool beep) {
+  callIfPresent(pageOf(w, 1), "FIND_DDLZ", {Value(value), Value(kind), Value(beep)});
+  if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
+}
+
+void clearWorked(CALLINPUT& w, int kind) {
+  callIfPresent(pageOf(w, 1), "CLR_WORKED", {Value(kind), Value(std::string(" "))});
+}
+
+}  // namespace
+
+void modeReports(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (d.DEF_QSONR) return;
+  const bool cw = isCwMode(w.aCwDigiModes, fieldText(w.QSO_MODE_VAR));
+  if (d.DEF_SERP == 1) setText(w.QSO_ERPT_VAR, cw ? d.DEF_VERPCW : d.DEF_VERP);
+  if (d.DEF_SGRP == 1) setText(w.QSO_GRPT_VAR, cw ? d.DEF_VGRPCW : d.DEF_VGRP);
+}
+
+namespace {
+
+void stationPower(CALLINPUT& w, gui::Edit* field) {
+  const std::string power = valueText(
+      callIfPresent(pageOf(w, 1), "GET_RIG_PWR", {Value(xbase::PADR(fieldText(field), 4))}));
+  setText(w.QSO_PWR_VAR, isBlank(power) ? settings::definitions().DEF_VPWR : power);
+}
+
+}  // namespace
+
+gui::Edit* entryFieldAt(CALLINPUT& w, int position) {
+  gui::Edit* const fields[] = {
+      w.QSO_DATUM_VAR,   w.QSO_QRG_VAR,     w.QSO_MODE_VAR,   w.QSO_ERPT_VAR,    w.QSO_GRPT_VAR,
+      w.QSO_EQSL_VAR,    w.QSO_GQSL_VAR,    w.QSO_DIG_VAR,    w.QSO_RIG_VAR,     w.QSO_TX_VAR,
+      w.QSO_ANT_VAR,     w.QSO_PWR_VAR,     w.QSO_NAME_VAR,   w.QSO_QTH_VAR,     w.QSO_LOCATOR_VAR,
+      w.QSO_DOK_VAR,     w.QSO_SPEZIAL_VAR, w.QSO_IOTA_VAR,   w.QSO_USSTATE_VAR, w.QSO_USCOUNTY_VAR,
+      w.QSO_AZEIT_VAR,   w.QSO_BEM_VAR,     w.QSO_QSLMGR_VAR, w.QSO_EZEIT_VAR,   w.QSO_SATMODE_VAR,
+      w.QSO_SATNAME_VAR,
+  };
+  return position >= 1 && position <= kEntryFieldCount ? fields[position - 1] : nullptr;
+}
+
+xbase::Object* pageOf(CALLINPUT& w, int n) {
+  if (n < 1 || static_cast<int>(w.aTabPages.size()) < n) return nullptr;
+  const Value& page = w.aTabPages.at(n);
+  return page.isObject() ? page.asObject() : nullptr;
+}
+
+std::string fieldText(const gui::Edit* field) {
+  return field ? displayedText(field) : "";
+}
+
+std::string valueText(const Value& v) {
+  return v.isString() ? v.asString() : std::string();
+}
+
+void publishFrequency(CALLINPUT& w) {
+  if (!w.oQsxServer.isObject()) return;
+  callIfPresent(w.oQsxServer.asObject(), "SETQRG",
+                {Value(xbase::ALLTRIM(fieldText(w.QSO_QRG_VAR)))});
+  callIfPresent(w.oQsxServer.asObject(), "UPDATETOPIC",
+                {Value(std::string("VELMAR_DATA")), Value(std::string("FREQUENCY"))});
+}
+
+void publishMode(CALLINPUT& w) {
+  if (!w.oQsxServer.isObject()) return;
+  callIfPresent(w.oQsxServer.asObject(), "SETMODE",
+                {Value(xbase::ALLTRIM(fieldText(w.QSO_MODE_VAR)))});
+  callIfPresent(w.oQsxServer.asObject(), "UPDATETOPIC",
+                {Value(std::string("VELMAR_DATA")), Value(std::string("MODE"))});
+}
+
+void setBandFromFrequency(CALLINPUT& w) {
+  callIfPresent(pageOf(w, 1), "SETBAND",
+                {Value(radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR)))});
+}
+
+void endTimeNow(CALLINPUT& w) {
+  EntryTimeFields f{w.QSO_CALL_VAR, w.QSO_DATUM_VAR, w.QSO_AZEIT_VAR, w.QSO_EZEIT_VAR, &w,
+                    pageOf(w, 1)};
+  UPDATEENDTIME(f);
+}
+
+void CALLINPUT::MAKE_DEF(bool withTimes) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (withTimes) {
+    setText(QSO_AZEIT_VAR, timeDefault(d.DEF_SAZ, fieldText(QSO_AZEIT_VAR), d.DEF_VAZ));
+    setText(QSO_EZEIT_VAR, timeDefault(d.DEF_SEZ, fieldText(QSO_EZEIT_VAR), d.DEF_VEZ));
+  }
+  setText(QSO_QRG_VAR, fieldDefault(d.DEF_SQRG, fieldText(QSO_QRG_VAR), d.DEF_VQRG, 16));
+  setText(QSO_MODE_VAR, fieldDefault(d.DEF_SMOD, fieldText(QSO_MODE_VAR), d.DEF_VMOD, 8));
+  setText(QSO_SATMODE_VAR,
+          fieldDefault(d.DEF_SSATMODE, fieldText(QSO_SATMODE_VAR), d.DEF_VSATMODE, 2));
+  setText(QSO_SATNAME_VAR, fieldDefault(d.DEF_SSAT, fieldText(QSO_SATNAME_VAR), d.DEF_VSAT, 10));
+
+  const bool cw = isCwMode(aCwDigiModes, fieldText(QSO_MODE_VAR));
+  setText(QSO_ERPT_VAR,
+          fieldDefault(d.DEF_SERP, fieldText(QSO_ERPT_VAR), cw ? d.DEF_VERPCW : d.DEF_VERP, 7));
+  if (d.DEF_QSONR)
+    setText(QSO_GRPT_VAR, readContestReport(radio::velBands().GETBAND(fieldText(QSO_QRG_VAR)), cw));
+  else
+    setText(QSO_GRPT_VAR,
+            fieldDefault(d.DEF_SGRP, fieldText(QSO_GRPT_VAR), cw ? d.DEF_VGRPCW : d.DEF_VGRP, 7));
+
+  // While MixW runs, it owns the special field and the remarks.
+  if (!lMixwRunning) {
+    setText(QSO_SPEZIAL_VAR,
+            fieldDefault(d.DEF_SSP, fieldText(QSO_SPEZIAL_VAR), d.DEF_VSP, 30, true));
+    setText(QSO_BEM_VAR, fieldDefault(d.DEF_SBEM, fieldText(QSO_BEM_VAR), d.DEF_VBEM, 50, true));
+  }
+
+  if (d.DEF_SPWR == 0)
+    setText(QSO_PWR_VAR, std::string(4, ' '));
+  else if (!isBlank(fieldText(QSO_QRG_VAR)))
+    callIfPresent(pageOf(*this, 1), "CALC_PWR");
+  else
+    setText(QSO_PWR_VAR, d.DEF_VPWR);
+
+  const bool german = d.DEF_LANGUAGE == 1;
+  setText(QSO_EQSL_VAR, qslDefault(d.DEF_SEQ, fieldText(QSO_EQSL_VAR), d.DEF_VEQ, german));
+  setText(QSO_GQSL_VAR, qslDefault(d.DEF_SGQ, fieldText(QSO_GQSL_VAR), d.DEF_VGQ, german));
+}
+
+void CALLINPUT::INIT_QSO() {
+  paintField(QSO_CALL_VAR, "BRUSHFOCUSH", "BRUSHFOCUSV");
+  for (const char* page :
+       {"TABQSOQSONOTIZ", "TABQSOQSLMGR", "TABQSOCALLBOOK", "TABQSOADDDXCC", "TABQSOPREVQSO"})
+    callIfPresent(this, "SETTABICON", {Value(std::string(page)), Value(0)});
+  if (QSO_POSTPONE) QSO_POSTPONE->enable(false);
+  if (QSL_IMAGE_PB) QSL_IMAGE_PB->enable(false);
+  radio::velBands().CLEARBANDWORKEDALL();
+  lNewCall = false;
+  lEndTimeRunning = false;
+
+  const bool mixw = lMixwRunning;
+  lMixwRunning = false;
+  MAKE_DEF(true);
+  lMixwRunning = mixw;
+
+  xbase::Object* page = pageOf(*this, 1);
+  callIfPresent(page, "PUT_SMPWR", {Value(fieldText(QSO_PWR_VAR))});
+  setBandFromFrequency(*this);
+  if (settings::definitions().DEF_REAL) {
+    setText(QSO_AZEIT_VAR, "00:00");
+    setText(QSO_EZEIT_VAR, "00:00");
+  }
+
+  setText(QSO_DOK_VAR, std::string(12, ' '));
+  setText(QSO_IOTA_VAR, std::string(5, ' '));
+  callIfPresent(page, "SETPOINTS", {Value(0)});
+  callIfPresent(page, "SETOCALL", {Value(std::string(26, ' '))});
+  callIfPresent(page, "SETFASTCALL", {Value(std::string(26, ' '))});
+  callIfPresent(page, "SETPREFIX", {Value(std::string(8, ' '))});
+  callIfPresent(page, "SETSUFFIX", {Value(std::string(6, ' '))});
+  setText(QSO_CALL_VAR, std::string(26, ' '));
+  setText(QSO_NAME_VAR, std::string(15, ' '));
+  setText(QSO_QTH_VAR, std::string(25, ' '));
+  setText(QSO_DIG_VAR, std::string(6, ' '));
+  setText(QSO_LOCATOR_VAR, std::string(6, ' '));
+  setText(QSO_USSTATE_VAR, "");
+  setText(QSO_USCOUNTY_VAR, "");
+  setText(QSO_STAT_WAZ_VAR, std::string(2, ' '));
+  setText(QSO_WPX_VAR, std::string(5, ' '));
+  setText(QSO_WAE_VAR, std::string(5, ' '));
+  callIfPresent(page, "PUT_CSAVECALL", {Value(std::string(26, ' '))});
+  setText(QSO_CONTINENT_VAR, std::string(2, ' '));
+  setText(QSO_DISTRICT_VAR, std::string(3, ' '));
+  setText(QSO_QSLTYPE_VAR, "");
+  setText(QSO_LOTW_VAR, "");
+  setText(QSO_QSLMGR_VAR, std::string(8, ' '));
+  setText(QSO_DXCC_VAR, std::string(5, ' '));
+  for (gui::Window* caption : std::initializer_list<gui::Window*>{
+           QSO_LAND_VAR, QSO_STAT_BEAM_VAR, QSO_STAT_QRB_VAR, QSO_STAT_TIME_VAR})
+    if (caption) caption->setCaption("");
+  setText(QSO_STAT_ITU_VAR, "");
+  for (gui::Window* caption : {QSO_STAT_IOTA_NAME, QSO_STAT_DOK_NAME})
+    if (caption) caption->setCaption("");
+
+  cAnalysedCall = std::string(26, ' ');
+  callIfPresent(page, "PUT_NVALID_CALL", {Value(2)});
+  framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
+  callIfPresent(this, "SET_NOTIZ", {Value(std::string(10, ' '))});
+  callIfPresent(pageOf(*this, 10), "CLEARFIELDS");
+
+  gui::Window* shell = ownerWith(this, "GETCHILD");
+  const Value image =
+      shell ? callIfPresent(shell, "GETCHILD", {Value(std::string("QSLIMAGE"))}) : Value();
+  if (image.isObject() && os::fileExists(os::joinNative(os::programFolder(), "qslimage.dbf"))) {
+    callIfPresent(image.asObject(), "SETFILENAME",
+                  {Value(os::joinNative(os::programFolder(), "velmarbg.bmp"))});
+    if (auto* win = dynamic_cast<gui::Window*>(image.asObject())) win->setCaption("QSL Image");
+  }
+}
+
+void CALLINPUT::QSO_NEU_PB_CLICK() {
+  INIT_QSO();
+  clearSidePages(*this);
+  if (oQslMgrServer) oQslMgrServer->zap();
+  if (oQslMatrix.isObject()) {
+    callIfPresent(oQslMatrix.asObject(), "CLEARIT");
+    callIfPresent(oQslMatrix.asObject(), "PUTCALL", {Value(std::string())});
+  }
+  SELCALLSIGN();
+}
+
+void CALLINPUT::PUTFREQVAR(const std::string& qrg) {
+  setText(QSO_QRG_VAR, qrg);
+  setBandFromFrequency(*this);
+  publishFrequency(*this);
+}
+
+void leaveFrequency(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  setText(w.QSO_QRG_VAR, decimalPoint(fieldText(w.QSO_QRG_VAR)));
+  endTimeNow(w);
+  const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
+  callIfPresent(pageOf(w, 1), "SETBAND", {Value(band)});
+  if (band == 0) {
+    gui::messageBeep(gui::MB_ICONEXCLAMATION);
+    return;
+  }
+  if (d.DEF_COMRIG && d.DEF_SVALUE)
+    if (gui::Window* shell = ownerWith(&w, "PUTCATSENDQRG"))
+      callIfPresent(shell, "PUTCATSENDQRG", {Value(fieldText(w.QSO_QRG_VAR))});
+  publishFrequency(w);
+  if (!w.lPostponed) {
+    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(0)});
+    callIfPresent(&w, "UPDATE_QSL_FIELDS");
+  }
+  if (d.DEF_SPWR > 0 &&
+      valueText(callIfPresent(pageOf(w, 1), "GET_SMPWR")) == fieldText(w.QSO_PWR_VAR))
+    callIfPresent(pageOf(w, 1), "CALC_PWR");
+}
+
+void leaveQsl(CALLINPUT& w, bool outgoing) {
+  endTimeNow(w);
+  gui::Edit* field = outgoing ? w.QSO_GQSL_VAR : w.QSO_EQSL_VAR;
+  const std::string text = fieldText(field);
+  if (outgoing ? outgoingQslOk(text) : incomingQslOk(text)) return;
+  refusedBox(w, lang::text(outgoing ? 1882 : 1883), outgoing ? 2047 : 1724);
+  setText(field, "N");
+}
+
+void leaveTime(CALLINPUT& w, bool begin) {
+  gui::Edit* field = begin ? w.QSO_AZEIT_VAR : w.QSO_EZEIT_VAR;
+  if (!radio::TIMEVALID(fieldText(field))) {
+    refusedBox(w, lang::text(1884), 1716);
+    setText(field, valueText(callIfPresent(pageOf(w, 1), "QSOZEIT")));
+  }
+  if (begin) endTimeNow(w);
+}
+
+bool leaveDate(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  const xbase::Date date = xbase::CTOD(fieldText(w.QSO_DATUM_VAR));
+  if (date.empty()) {
+    refusedBox(w, d.DEF_LANGUAGE == 1 ? "Datum" : "Date", 1715);
+    setText(w.QSO_DATUM_VAR, xbase::DTOC(radio::CORRECTDATE()));
+    return false;
+  }
+  if (!w.lPostponed && d.DEF_REAL && d.DEF_DTIME)
+    setText(w.QSO_AZEIT_VAR, valueText(callIfPresent(pageOf(w, 1), "QSOZEIT")));
+  endTimeNow(w);
+  xbase::Object* page = pageOf(w, 1);
+  const auto flag = [&](const char* name) {
+    const Value v = callIfPresent(page, name);
+    return v.isLogic() && v.asLogic();
+  };
+  if (!(flag("GET_LGUS_CNTRY") || flag("GET_LDEL_CNTRY"))) return true;
+  const Value last = callIfPresent(page, "GET_LASTDATE");
+  if (last.isDate() && last.asDate() == date) return true;
+  if (isBlank(fieldText(w.QSO_CALL_VAR))) return true;
+  callIfPresent(page, "SET_LASTDATE", {Value(date)});
+  const Value code = callIfPresent(page, "GET_NVALID_CALL");
+  const int n = code.isNumber() ? static_cast<int>(code.asNumber()) : 0;
+  const char* getter = n == 1   ? "GET_PREFIX_CALL"
+                       : n == 2 ? "GET_O_CALL"
+                       : n == 3 ? "GET_SUFFIX_CALL"
+                                : nullptr;
+  const std::string part = getter ? valueText(callIfPresent(page, getter)) : std::string();
+  callIfPresent(page, "FND_PREFIX", {Value(part), Value(false), Value(2)});
+  return true;
+}
+
+void leaveMode(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  modeReports(w);
+  if (!w.lPostponed && d.DEF_QSL_MODE) {
+    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(1)});
+    callIfPresent(&w, "UPDATE_QSL_FIELDS");
+  }
+  endTimeNow(w);
+  callIfPresent(&w, "UPDATEQSOINFO");
+  if (d.DEF_COMRIG && d.DEF_SVALUE)
+    if (gui::Window* shell = ownerWith(&w, "PUTCATSENDMODE"))
+      callIfPresent(shell, "PUTCATSENDMODE",
+                    {Value(fieldText(w.QSO_MODE_VAR)), Value(fieldText(w.QSO_QRG_VAR))});
+  publishMode(w);
+}
+
+void leaveDok(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  callIfPresent(pageOf(w, 1), "DOK_SRCH");
+  if (d.DEF_QSL_DOK) qslCriterion(w, w.QSO_DOK_VAR, 2);
+  if (d.DEF_SDOK) {
+    const std::string dok = fieldText(w.QSO_DOK_VAR);
+    if (!isBlank(dok) && !isBlank(fieldText(w.QSO_DXCC_VAR)))
+      workedSearch(w, dok, 4, d.DEF_BDOK);
+    else
+      clearWorked(w, 4);
+  }
+  endTimeNow(w);
+}
+
+void leaveUsState(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (d.DEF_QSL_USSTATE) qslCriterion(w, w.QSO_USSTATE_VAR, 5);
+  if (d.DEF_SWAS) {
+    const std::string state = fieldText(w.QSO_USSTATE_VAR);
+    if (!isBlank(state))
+      workedSearch(w, state, 13, d.DEF_BWAS);
+    else
+      clearWorked(w, 13);
+  }
+  endTimeNow(w);
+}
+
+void leaveUsCounty(CALLINPUT& w) {
+  if (settings::definitions().DEF_QSL_USCOUNTY) qslCriterion(w, w.QSO_USCOUNTY_VAR, 6);
+}
+
+void leaveIota(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (d.DEF_QSL_IOTA) qslCriterion(w, w.QSO_IOTA_VAR, 3);
+  if (os::fileExists(os::joinNative(os::programFolder(), "IOTA.DBF")))
+    callIfPresent(pageOf(w, 1), "IOTA_SRCH");
+  if (d.DEF_SIOTA) {
+    const std::string iota = fieldText(w.QSO_IOTA_VAR);
+    if (!isBlank(iota)) {
+      callIfPresent(pageOf(w, 1), "FIND_DDLZ", {Value(iota), Value(7), Value(d.DEF_BIOTA)});
+      callIfPresent(&w, "SETSELMAPS", {Value(2)});
+      if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
+    } else {
+      clearWorked(w, 7);
+    }
+  }
+  endTimeNow(w);
+}
+
+void leaveZone(CALLINPUT& w) {
+  setText(w.QSO_STAT_WAZ_VAR, alignZone(fieldText(w.QSO_STAT_WAZ_VAR)));
+  endTimeNow(w);
+}
+
+void leaveStation(CALLINPUT& w, bool transceiver) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (d.DEF_STN && d.DEF_TX_ANT_SEL == transceiver)
+    stationPower(w, transceiver ? w.QSO_TX_VAR : w.QSO_RIG_VAR);
+  endTimeNow(w);
+}
+
+void leaveLocator(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  endTimeNow(w);
+  std::string locator = fieldText(w.QSO_LOCATOR_VAR);
+  bool valid = radio::LOC_CHK(locator, 1);
+  if (!valid) {
+    locator = std::string(6, ' ');
+    setText(w.QSO_LOCATOR_VAR, locator);
+  }
+  if (valid) {
+    if (d.DEF_QSL_LOCATOR) qslCriterion(w, w.QSO_LOCATOR_VAR, 4);
+    if (!isBlank(locator)) {
+      double longitude = 0, latitude = 0, distance = 0, beam = 0;
+      radio::CALC_LOC(locator, longitude, latitude);
+      setPartnerPosition(longitude, latitude);
+      radio::CALC_QTH(locator, longitude, latitude, distance, beam, false,
+                      fieldText(w.QSO_DXCC_VAR));
+      const BearingTexts texts = bearingTexts(distance, beam);
+      if (w.QSO_STAT_QRB_VAR) w.QSO_STAT_QRB_VAR->setCaption(texts.distance);
+      callIfPresent(pageOf(w, 1), "SETPOINTS", {Value(std::round(distance * 1000) / 1000)});
+      if (w.QSO_STAT_BEAM_VAR) w.QSO_STAT_BEAM_VAR->setCaption(texts.beam);
+      if (xbase::RTRIM(locator).size() == 5) {
+        locator = radio::MAKE_LOC(longitude, latitude);
+        setText(w.QSO_LOCATOR_VAR, locator);
+      }
+    }
+  }
+  if (isBlank(locator)) framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
+  callIfPresent(pageOf(w, 11), "SETLOCATOR", {Value(fieldText(w.QSO_LOCATOR_VAR))});
+  if (d.DEF_SLOC && !isBlank(locator))
+    workedSearch(w, locator, 5, d.DEF_BLOC);
+  else if (!d.DEF_SLOC)
+    clearWorked(w, 5);
+  if (d.DEF_SSQR && !isBlank(locator))
+    workedSearch(w, locator, 9, d.DEF_BSQR);
+  else if (!d.DEF_SSQR)
+    clearWorked(w, 9);
+}
+
+void leaveSentReport(CALLINPUT& w) {
+  gui::Window* shell = ownerWith(&w, "GETCHILD");
+  if (!shell) return;
+  const Value numbers = callIfPresent(shell, "GETCHILD", {Value(std::string("CONTESTNUMMER"))});
+  if (numbers.isObject())
+    callIfPresent(numbers.asObject(), "CONTESTNBR", {Value(fieldText(w.QSO_GRPT_VAR))});
+}
+
+void defineFieldMembers(xbase::ClassDef<CALLINPUT>& def) {
+  using T = CALLINPUT;
+  def.method("MAKE_DEF", &T::MAKE_DEF)
+      .method("INIT_QSO", &T::INIT_QSO)
+      .method("QSO_NEU_PB", &T::QSO_NEU_PB_CLICK)
+      .access("CALL_VAR", &T::CALL_VAR)
+      .method("PUTCALLSIGN", &T::PUTCALLSIGN)
+      .method("SELCALLSIGN", &T::SELCALLSIGN)
+      .method("FOCUSTOCALL", &T::FOCUSTOCALL)
+      .method("SETCALLVARCOLOR", &T::SETCALLVARCOLOR)
+      .access("GETFIRSTCALLSTATE", &T::GETFIRSTCALLSTATE)
+      .method("PUTFREQVAR", &T::PUTFREQVAR)
+      .method("_SWITCHFASTINPUT", &T::_SWITCHFASTINPUT);
+}
 
 }  // namespace qso

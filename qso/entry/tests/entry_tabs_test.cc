@@ -42,6 +42,7 @@ TEST_F(EntryTabsTest, MenuCommandsSelectEnabledTabsAndGiveTheFocusBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     w.QSO_CALL_VAR->setFocus();
+    w.oCurrentEditField = w.QSO_NAME_VAR;  // focusing the callsign field records it
     w.MENUCOMMAND(c.command);
     EXPECT_EQ(current(), Symbol(c.tab));
     EXPECT_EQ(w.TABCONTROL->selectedTab(), Symbol(c.tab));

@@ -1,0 +1,231 @@
+// The entry window's one focus-change operation and the callsign field.
+#include "data/log_file.h"
+#include "framework/global_store.h"
+#include "platform/gui/control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/messages.h"
+#include "platform/lang/texts.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
+#include "qso/entry/callinput.h"
+#include "qso/entry/callinput_internal.h"
+#include "qso/entry/entry_rules.h"
+#include "qso/qso_page_helpers.h"
+#include "radio/dates.h"
+#include "radio/messages.h"
+#include "settings/settings.h"
+
+namespace qso {
+
+namespace {
+
+using xbase::Value;
+
+std::optional<std::uint32_t> storeColor(const char* name) {
+  const Value v = framework::GETGLOBAL(xbase::Symbol(name));
+  if (auto* brush = v.objectAs<gui::Brush>()) return brush->color.value;
+  if (auto* color = v.objectAs<gui::ColorObject>()) return color->color.value;
+  if (v.isNumber()) return static_cast<std::uint32_t>(v.asNumber());
+  return std::nullopt;
+}
+
+void callsignErrorBox(CALLINPUT& w) {
+  gui::messageBox(&w, radio::ERR_MSG(1725), lang::text(1874), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+}
+
+// Moves the focus on from the callsign field, so that its leave handling analyses it.
+void nextFromCallsign(CALLINPUT& w) {
+  if (!w.QSO_CALL_VAR) return;
+  w.QSO_CALL_VAR->setFocus();
+  gui::sendMessage(*w.QSO_CALL_VAR, gui::WM_NEXTDLGCTL, 0, 0);
+}
+
+// A contact with the base callsign on the contact's band within the home-QTH period; shows the
+// box of the first one found.
+bool isDuplicate(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (!w.oLogServer) return false;
+  table::DbServer& log = *w.oLogServer;
+  xbase::Object* page = pageOf(w, 1);
+  const std::string base = valueText(callIfPresent(page, "GET_O_CALL"));
+  const std::string key = xbase::PADR(base, 10);
+  const auto limit = [&](const xbase::Date& date, const std::string& time) {
+    if (date.empty()) return Value();
+    std::string text = key + xbase::DTOS(date);
+    if (!xbase::ALLTRIM(xbase::LEFT(time, 2)).empty()) text += time;
+    return Value(text);
+  };
+  log.orderScope(0, limit(d.DEF_HQ_SDATE, d.DEF_HQ_STIME));
+  log.orderScope(1, limit(d.DEF_HQ_EDATE, d.DEF_HQ_ETIME));
+  const Value band = callIfPresent(page, "GET_NBAND");
+  bool found = false;
+  log.seek(Value(key));
+  while (!log.eof() && !found && valueText(log.fieldGet(Value("CALLSIGN"))) == key) {
+    if (log.fieldGet(Value("BAND")) == band) {
+      gui::messageBox(
+          &w,
+          radio::ERR_MSG(1816, xbase::RTRIM(base), valueText(log.fieldGet(Value("AZEIT"))),
+                         valueText(log.fieldGet(Value("ERPT")))),
+          d.DEF_LANGUAGE == 1 ? "Doppeltes QSO" : "Double QSO",
+          gui::MB_OK | gui::MB_ICONEXCLAMATION);
+      found = true;
+    }
+    log.skip(1);
+  }
+  log.orderScope(0, Value());
+  log.orderScope(1, Value());
+  return found;
+}
+
+}  // namespace
+
+void paintField(gui::Control* field, const char* background, const char* text) {
+  if (!field) return;
+  field->setBackground(storeColor(background));
+  field->setTextColor(storeColor(text));
+}
+
+void clearSidePages(CALLINPUT& w) {
+  callIfPresent(pageOf(w, 7), "SETSCOPE", {Value(std::string("#"))});
+  callIfPresent(pageOf(w, 3), "SET_SCOPE", {Value(std::string("#"))});
+  callIfPresent(pageOf(w, 2), "CLEAR_SELMAPS");
+  callIfPresent(pageOf(w, 4), "CLR_CD_FIELDS");
+}
+
+void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
+  CALLINPUT_VO::editFocusChange(edit, gained);
+  if (&edit == QSO_DATUM_VAR) {
+    lDateFocusBefore = lDateFocusNow;
+    lDateFocusNow = gained;
+  }
+  const auto lost = [&](gui::Window* field) { return !gained && &edit == field; };
+  if (lost(QSO_DATUM_VAR) && lDateFocusBefore)
+    leaveDate(*this);
+  else if (lost(QSO_FASTIN_VAR))
+    leaveFastInput(*this);
+  else if (gained && &edit == QSO_CALL_VAR) {
+    if (settings::definitions().DEF_FASTIN && QSO_FASTIN_VAR) QSO_FASTIN_VAR->setFocus();
+  } else if (lost(QSO_CALL_VAR) && !lClosing)
+    leaveCallsign(*this);
+  else if (lost(QSO_QRG_VAR))
+    leaveFrequency(*this);
+  else if (lost(QSO_GQSL_VAR))
+    leaveQsl(*this, true);
+  else if (lost(QSO_EQSL_VAR))
+    leaveQsl(*this, false);
+  else if (lost(QSO_AZEIT_VAR))
+    leaveTime(*this, true);
+  else if (lost(QSO_EZEIT_VAR))
+    leaveTime(*this, false);
+  else if (lost(QSO_MODE_VAR))
+    leaveMode(*this);
+  else if (lost(QSO_DOK_VAR))
+    leaveDok(*this);
+  else if (lost(QSO_USSTATE_VAR))
+    leaveUsState(*this);
+  else if (lost(QSO_USCOUNTY_VAR))
+    leaveUsCounty(*this);
+  else if (lost(QSO_IOTA_VAR))
+    leaveIota(*this);
+  else if (lost(QSO_STAT_WAZ_VAR))
+    leaveZone(*this);
+  else if (lost(QSO_RIG_VAR))
+    leaveStation(*this, false);
+  else if (lost(QSO_TX_VAR))
+    leaveStation(*this, true);
+  else if (lost(QSO_LOCATOR_VAR))
+    leaveLocator(*this);
+  else if (lost(QSO_DXCC_VAR))
+    callIfPresent(pageOf(*this, 1), "FND_DXCC", {Value(xbase::PADR(fieldText(QSO_DXCC_VAR), 5))});
+  else if (lost(QSO_GRPT_VAR))
+    leaveSentReport(*this);
+  else
+    endTimeNow(*this);
+  // Only an entry field is remembered: the focus goes back there after buttons and tab changes.
+  if (gui::Window* current = currentControl(); dynamic_cast<gui::Edit*>(current))
+    oCurrentEditField = current;
+}
+
+void leaveCallsign(CALLINPUT& w) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  xbase::Object* page = pageOf(w, 1);
+  if (w.QSO_POSTPONE) w.QSO_POSTPONE->enable(false);
+  setText(w.QSO_CALL_VAR, normalizeCallSeparators(fieldText(w.QSO_CALL_VAR)));
+  std::string call = fieldText(w.QSO_CALL_VAR);
+  // A different callsign starts a contact; the end time follows the clock from now on.
+  const bool isNew = w.cAnalysedCall != call;
+  if (isNew) w.lEndTimeRunning = true;
+  if (!w.lPostponed && d.DEF_REAL && isNew) {
+    setText(w.QSO_DATUM_VAR, xbase::DTOC(radio::CORRECTDATE()));
+    setText(w.QSO_AZEIT_VAR, valueText(callIfPresent(page, "QSOZEIT")));
+    setText(w.QSO_EZEIT_VAR, valueText(callIfPresent(page, "QSOZEIT")));
+  }
+  callIfPresent(page, "SET_LASTDATE", {Value(xbase::CTOD(fieldText(w.QSO_DATUM_VAR)))});
+
+  const auto toFastInput = [&] {
+    if (d.DEF_FASTIN && w.QSO_FASTIN_VAR) w.QSO_FASTIN_VAR->setFocus();
+  };
+  if (xbase::ALLTRIM(call).empty()) {
+    if (!d.DEF_FASTIN) w.INIT_QSO();
+    w.SETCALLVARCOLOR(false);
+    callIfPresent(page, "SETOCALL", {Value(std::string(10, ' '))});
+    callIfPresent(page, "PUT_CSAVECALL", {Value(std::string(26, ' '))});
+    callIfPresent(page, "CLR_STAT");
+    clearSidePages(w);
+    w.lPostponed = false;
+    if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "CLEARIT");
+    toFastInput();
+    return;
+  }
+  if (!callsignFormOk(call)) {
+    callsignErrorBox(w);
+    toFastInput();
+    return;
+  }
+  callIfPresent(page, "SEPARATE_CALL", {Value(call)});
+  call = xbase::STRTRAN(call, "*", "");
+  setText(w.QSO_CALL_VAR, call);
+  w.cAnalysedCall = fieldText(w.QSO_CALL_VAR);
+  if (xbase::ALLTRIM(valueText(callIfPresent(page, "GET_O_CALL"))).empty()) {
+    callsignErrorBox(w);
+    toFastInput();
+    return;
+  }
+  if (d.DEF_DOUBLE && d.DEF_CONTST && isDuplicate(w)) {
+    setText(w.QSO_CALL_VAR, "");
+    if (!d.DEF_FASTIN) w.SELCALLSIGN();
+    toFastInput();
+    return;
+  }
+  callIfPresent(page, "CALL_CHECK", {Value(isNew)});
+  callIfPresent(&w, "SRCH_TESSEL", {Value(xbase::RTRIM(call))});
+  if (w.QSO_POSTPONE) w.QSO_POSTPONE->enable(true);
+  toFastInput();
+}
+
+std::string CALLINPUT::CALL_VAR() const {
+  return fieldText(QSO_CALL_VAR);
+}
+
+void CALLINPUT::PUTCALLSIGN(const std::string& call) {
+  setText(QSO_CALL_VAR, call);
+  nextFromCallsign(*this);
+  if (xbase::ALLTRIM(call).empty()) SELCALLSIGN();
+}
+
+void CALLINPUT::SELCALLSIGN() {
+  if (QSO_CALL_VAR) QSO_CALL_VAR->setFocus();
+}
+
+void CALLINPUT::SETCALLVARCOLOR(bool isNew) {
+  if (isNew)
+    paintField(QSO_CALL_VAR, "BRUSHNEWCALLH", "BRUSHNEWCALLV");
+  else
+    paintField(QSO_CALL_VAR, "BRUSHNOFOCUSH", "BRUSHNOFOCUSV");
+  lNewCall = isNew;
+}
+
+}  // namespace qso

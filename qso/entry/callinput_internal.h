@@ -1,0 +1,53 @@
+// Helpers shared by the entry window's field, focus and fast-input files; not for other callers.
+#pragma once
+
+#include <string>
+
+#include "platform/xbase/value.h"
+#include "qso/entry/callinput.h"
+#include "qso/entry/entry_times.h"
+
+namespace qso {
+
+// Tab page n (1-based) of the window; null when there is none.
+xbase::Object* pageOf(CALLINPUT& w, int n);
+// The field's text as it stands; "" for a missing field.
+std::string fieldText(const gui::Edit* field);
+// The entry field at `position` of the entry-field list, from the layout's controls.
+gui::Edit* entryFieldAt(CALLINPUT& w, int position);
+// The mode's report presets, which act only where the source always writes its value, and not
+// while contest serial numbers run.
+void modeReports(CALLINPUT& w);
+// A text result of a call by name; "" for anything else.
+std::string valueText(const xbase::Value& v);
+// Frequency and mode to the DDE topic, when the window serves it.
+void publishFrequency(CALLINPUT& w);
+void publishMode(CALLINPUT& w);
+// Page 1's band from the frequency field.
+void setBandFromFrequency(CALLINPUT& w);
+// The end time to now, as leaving a field does.
+void endTimeNow(CALLINPUT& w);
+// The side pages of an ended contact: previous QSOs, additional DXCC, maps and callbook.
+void clearSidePages(CALLINPUT& w);
+// Colours of the named store on a field.
+void paintField(gui::Control* field, const char* background, const char* text);
+
+// The checks run when a field other than the callsign and fast-input line is left.
+bool leaveDate(CALLINPUT& w);  // false when the date was refused and repaired
+void leaveFrequency(CALLINPUT& w);
+void leaveQsl(CALLINPUT& w, bool outgoing);
+void leaveTime(CALLINPUT& w, bool begin);
+void leaveMode(CALLINPUT& w);
+void leaveDok(CALLINPUT& w);
+void leaveUsState(CALLINPUT& w);
+void leaveUsCounty(CALLINPUT& w);
+void leaveIota(CALLINPUT& w);
+void leaveZone(CALLINPUT& w);
+void leaveStation(CALLINPUT& w, bool transceiver);
+void leaveLocator(CALLINPUT& w);
+void leaveSentReport(CALLINPUT& w);
+// The fast-input field left, and the callsign field left.
+void leaveFastInput(CALLINPUT& w);
+void leaveCallsign(CALLINPUT& w);
+
+}  // namespace qso
