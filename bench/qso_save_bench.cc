@@ -67,7 +67,7 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
       // The form of this set-up shows no DXCC, which the operator lets pass.
       driver.expectMessageBox({"DXCC", ""}, gui::IDNO);
       state.ResumeTiming();
-      window->QSO_SPEICHERN();
+      window->QSO_SPEICHERN_CLICK();
     }
     if (!driver.expectationsMet()) state.SkipWithError("a message box other than the DXCC one");
     state.counters["log_records"] = double(window->oLogServer->lastRec());

@@ -46,7 +46,7 @@ void afterMove(CALLINPUT& w) {
 
 }  // namespace
 
-void CALLINPUT::QSO_POSTPONE() {
+void CALLINPUT::QSO_POSTPONE_CLICK() {
   lPostponed = false;
   if (oPostponeServer) SAVEQSODATA(*oPostponeServer, false);
   callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});

@@ -95,7 +95,7 @@ void refreshContestWindow(CALLINPUT& w) {
 
 }  // namespace
 
-void CALLINPUT::QSO_SPEICHERN() {
+void CALLINPUT::QSO_SPEICHERN_CLICK() {
   lPostponed = false;
   if (oLogServer) SAVEQSODATA(*oLogServer, true);
 }
@@ -161,14 +161,14 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
 
 void defineSaveMembers(xbase::ClassDef<CALLINPUT>& def) {
   using W = CALLINPUT;
-  def.method("QSO_SPEICHERN", &W::QSO_SPEICHERN)
+  def.method("QSO_SPEICHERN", &W::QSO_SPEICHERN_CLICK)
       .method("SAVEQSODATA",
               [](W& w, Value target, bool toLog) {
                 auto* t =
                     target.isObject() ? dynamic_cast<table::DbServer*>(target.asObject()) : nullptr;
                 if (t) w.SAVEQSODATA(*t, toLog);
               })
-      .method("QSO_POSTPONE", &W::QSO_POSTPONE)
+      .method("QSO_POSTPONE", &W::QSO_POSTPONE_CLICK)
       .method("PUTPOSTPONEDQSODATA", &W::PUTPOSTPONEDQSODATA)
       .assign("SETPOSTPONED", &W::SETPOSTPONED)
       .access("GETPOSTPONED", &W::GETPOSTPONED)

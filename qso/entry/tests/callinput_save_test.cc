@@ -58,13 +58,15 @@ class CallInputSaveTest : public EntryWindowTest {
     window_->QSO_CALL_VAR->setTextValue(call);
     page1().SEPARATE_CALL(call);
     window_->cAnalysedCall = xbase::PADR(call, 26);
+    // No entity shown, whatever an analysis of an earlier call left there.
+    window_->QSO_DXCC_VAR->setTextValue("");
     window_->QSO_QRG_VAR->setTextValue("14.195");
     window_->QSO_MODE_VAR->setTextValue("SSB");
     window_->QSO_NAME_VAR->setTextValue("Hans");
     window_->QSO_DIG_VAR->setTextValue("123");
     page1().SETBAND(20);
   }
-  // The information group shows no DXCC here, which the operator lets pass on every save.
+  // The form shows no DXCC here, which the operator lets pass on every save.
   void expectDxccQuestion(int answer = gui::IDNO) {
     driver_.expectMessageBox(BoxMatch{"DXCC", "DXCC entity is empty"}, answer);
   }
@@ -89,7 +91,7 @@ class CallInputSaveTest : public EntryWindowTest {
 TEST_F(CallInputSaveTest, SaveAppendsTheContactWithItsNumberAndCounts) {
   enterContact("DL1ABC");
   expectDxccQuestion();
-  window_->QSO_SPEICHERN();
+  window_->QSO_SPEICHERN_CLICK();
   EXPECT_TRUE(driver_.expectationsMet());
   ASSERT_EQ(logCount(), 1u);
   data::LOG_FILE& log = *window_->oLogServer;
@@ -125,6 +127,11 @@ TEST_F(CallInputSaveTest, ChecksBeforeSavingKeepTheForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // F4 from the fast-input field, so that no check of a field left for a message box (the
+    // frequency's own, for one) comes between the boxes of saving. The case before may have left
+    // the focus in the frequency field; it leaves it with a good frequency.
+    window_->QSO_QRG_VAR->setTextValue("14.195");
+    window_->QSO_FASTIN_VAR->setFocus();
     enterContact(c.call);
     window_->QSO_QRG_VAR->setTextValue(c.qrg);
     if (!c.analysed) window_->cAnalysedCall = xbase::PADR("DL1AB", 26);
@@ -132,7 +139,7 @@ TEST_F(CallInputSaveTest, ChecksBeforeSavingKeepTheForm) {
       driver_.expectMessageBox(BoxMatch{"Callsign", "has not been analysed"});
     if (c.dxccAnswer) expectDxccQuestion(c.dxccAnswer);
     if (c.qrgAnswer) driver_.expectMessageBox(BoxMatch{"QRG", "not within any band"}, c.qrgAnswer);
-    window_->QSO_SPEICHERN();
+    window_->QSO_SPEICHERN_CLICK();
     EXPECT_TRUE(driver_.expectationsMet());
     EXPECT_EQ(logCount(), c.logged);
     if (c.logged == 0) {
@@ -155,7 +162,7 @@ TEST_F(CallInputSaveTest, RefusedAppendSaysSoAndChangesNothingElse) {
     auto holder = lockLog();
     expectDxccQuestion();
     driver_.expectMessageBox(BoxMatch{"Callsign", "could not be stored"});
-    window_->QSO_SPEICHERN();
+    window_->QSO_SPEICHERN_CLICK();
     EXPECT_TRUE(driver_.expectationsMet());
   }
   EXPECT_EQ(logCount(), 0u);
@@ -166,7 +173,7 @@ TEST_F(CallInputSaveTest, RefusedAppendSaysSoAndChangesNothingElse) {
 
   // Saved again once the log is free: now the status file has it.
   expectDxccQuestion();
-  window_->QSO_SPEICHERN();
+  window_->QSO_SPEICHERN_CLICK();
   EXPECT_EQ(logCount(), 1u);
   EXPECT_EQ(packetCount(), packetBefore + 1);
   EXPECT_EQ(data::readQsoNote("DL1ABC"), "QSL via bureau only");
@@ -175,7 +182,7 @@ TEST_F(CallInputSaveTest, RefusedAppendSaysSoAndChangesNothingElse) {
 TEST_F(CallInputSaveTest, PostponedContactComesBackAndIsLoggedAsNew) {
   enterContact("EA8/DL1ABC/P");
   expectDxccQuestion();
-  window_->QSO_POSTPONE();
+  window_->QSO_POSTPONE_CLICK();
   EXPECT_TRUE(driver_.expectationsMet());
   EXPECT_EQ(logCount(), 0u);
   ASSERT_EQ(postponedCount(), 1u);
@@ -214,7 +221,7 @@ TEST_F(CallInputSaveTest, PostponedContactComesBackAndIsLoggedAsNew) {
   page1().SEPARATE_CALL("EA8/DL1ABC/P");
   window_->cAnalysedCall = window_->QSO_CALL_VAR->textValue();
   expectDxccQuestion();
-  window_->QSO_SPEICHERN();
+  window_->QSO_SPEICHERN_CLICK();
   EXPECT_FALSE(window_->lPostponed);
   ASSERT_EQ(logCount(), 1u);
   window_->oLogServer->goTo(1);
@@ -227,16 +234,16 @@ TEST_F(CallInputSaveTest, SelectedPostponedContactMovesWithTheTimeOfMoving) {
   enterContact("DL1ABC");
   window_->cAnalysedCall = xbase::PADR("DL1AB", 26);
   driver_.expectMessageBox(BoxMatch{"Callsign", "has not been analysed"});
-  window_->QSO_POSTPONE();
+  window_->QSO_POSTPONE_CLICK();
   EXPECT_EQ(postponedCount(), 0u);
   EXPECT_EQ(postponeMark(), 0);
 
   enterContact("DL1ABC");
   expectDxccQuestion();
-  window_->QSO_POSTPONE();
+  window_->QSO_POSTPONE_CLICK();
   enterContact("F5AB");
   expectDxccQuestion();
-  window_->QSO_POSTPONE();
+  window_->QSO_POSTPONE_CLICK();
   ASSERT_EQ(postponedCount(), 2u);
   EXPECT_EQ(postponeMark(), 1);
   settings::definitions().DEF_CFGNBR = "09";
@@ -274,7 +281,7 @@ TEST_F(CallInputSaveTest, SaveAllStopsAtTheFirstRefusalWithOneMessage) {
   for (const char* call : {"DL1ABC", "F5AB", "G4XYZ"}) {
     enterContact(call);
     expectDxccQuestion();
-    window_->QSO_POSTPONE();
+    window_->QSO_POSTPONE_CLICK();
   }
   ASSERT_EQ(postponedCount(), 3u);
   {
