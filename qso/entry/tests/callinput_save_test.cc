@@ -89,7 +89,10 @@ class CallInputSaveTest : public EntryWindowTest {
 };
 
 TEST_F(CallInputSaveTest, SaveAppendsTheContactWithItsNumberAndCounts) {
+  window_->QSO_FASTIN_VAR->setFocus();
   enterContact("DL1ABC");
+  window_->QSO_DATUM_VAR->setTextValue("16.12.2026");
+  window_->QSO_AZEIT_VAR->setTextValue("14:05");
   expectDxccQuestion();
   window_->QSO_SPEICHERN_CLICK();
   EXPECT_TRUE(driver_.expectationsMet());
@@ -102,8 +105,15 @@ TEST_F(CallInputSaveTest, SaveAppendsTheContactWithItsNumberAndCounts) {
   EXPECT_EQ(log.get("BAND").asNumber(), 20);
   EXPECT_EQ(log.get("QTHREF"), Value("04"));
   EXPECT_EQ(log.get("QSONBR").asNumber(), 1);
+  EXPECT_EQ(log.get("DATUM").asDate(), xbase::Date::fromYmd(2026, 12, 16));
+  EXPECT_EQ(log.get("AZEIT"), Value("14:05"));
   EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 1);
+  EXPECT_EQ(data::LAST_QSO_DATE(), xbase::Date::fromYmd(2026, 12, 16));
   EXPECT_FALSE(window_->lPostponed);
+  // Ready for the next contact.
+  EXPECT_EQ(xbase::TRIM(window_->QSO_CALL_VAR->textValue()), "");
+  EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "");
+  EXPECT_TRUE(window_->QSO_CALL_VAR->hasFocus());
 }
 
 TEST_F(CallInputSaveTest, ChecksBeforeSavingKeepTheForm) {
