@@ -56,20 +56,21 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
       state.PauseTiming();
+      // F4 from the fast-input field of a form whose callsign was analysed.
+      window->QSO_FASTIN_VAR->setFocus();
       const std::string call = "DL" + std::to_string(n++ % 10) + "XYZ";
       window->QSO_CALL_VAR->setTextValue(call);
       page1->SEPARATE_CALL(call);
       window->cAnalysedCall = call;
+      window->QSO_DXCC_VAR->setTextValue("DL");
       window->QSO_QRG_VAR->setTextValue("14.195");
       window->QSO_MODE_VAR->setTextValue("SSB");
       window->QSO_NAME_VAR->setTextValue("Hans");
       page1->SETBAND(20);
-      // The form of this set-up shows no DXCC, which the operator lets pass.
-      driver.expectMessageBox({"DXCC", ""}, gui::IDNO);
       state.ResumeTiming();
       window->QSO_SPEICHERN_CLICK();
     }
-    if (!driver.expectationsMet()) state.SkipWithError("a message box other than the DXCC one");
+    if (!driver.messageBoxes().empty()) state.SkipWithError("a message box came up");
     state.counters["log_records"] = double(window->oLogServer->lastRec());
     gui::destroyAllWindows();
   }
