@@ -133,7 +133,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   const std::uint32_t recno = server ? appendQsoRecord(*server, *qso, options) : 0;
   if (recno == 0) {
     // Kept whole, so that the operator can save it again once the table is free.
-    gui::messageBox(this, radio::ERR_MSG(2971), lang::text(1874),
+    gui::messageBox(this, radio::ERR_MSG(2971), lang::pick("QSO speichern", "Save QSO"),
                     gui::MB_OK | gui::MB_ICONEXCLAMATION);
     focus(QSO_CALL_VAR);
     return;

@@ -171,7 +171,7 @@ TEST_F(CallInputSaveTest, RefusedAppendSaysSoAndChangesNothingElse) {
   {
     auto holder = lockLog();
     expectDxccQuestion();
-    driver_.expectMessageBox(BoxMatch{"Callsign", "could not be stored"});
+    driver_.expectMessageBox(BoxMatch{"Save QSO", "could not be stored"});
     window_->QSO_SPEICHERN_CLICK();
     EXPECT_TRUE(driver_.expectationsMet());
   }
