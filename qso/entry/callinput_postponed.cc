@@ -31,7 +31,7 @@ QsoWriteOptions moveOptions() {
 }
 
 void markTab(CALLINPUT& w, int image) {
-  xbase::sendIfPresent(w, Symbol("SETTABICON"), {Value(kPostponeTab), Value(image)});
+  w.SETTABICON(kPostponeTab, image);
 }
 
 void reportRefusedMove(CALLINPUT& w) {
