@@ -76,8 +76,9 @@ gui::Window* TABSTANDARD::createPage(int index) {
 void TABSTANDARD::placePage(gui::Window& page) const {
   const gui::Rect r = rect();
   const int strip = kTabHeight + 2;
-  page.setRect(
-      {r.left + 2, r.top + strip, std::max(0, r.width - 4), std::max(0, r.height - strip - 2)});
+  // The page leaves the strip free, at the top or with TCS_BOTTOM at the bottom.
+  const int top = (style() & gui::TCS_BOTTOM) ? r.top + 2 : r.top + strip;
+  page.setRect({r.left + 2, top, std::max(0, r.width - 4), std::max(0, r.height - strip - 2)});
   page.toTop();
 }
 

@@ -198,6 +198,16 @@ void CALLINPUT::setUpRotor() {
     setEnabled(QSO_ROTOR_SHORT_PB, false);
     setEnabled(QSO_ROTOR_LONG_PB, false);
   };
+  // A serial controller: the shell opens its link; without a ready link there is nothing to turn.
+  using W = shell::WINSHELL;
+  auto serialController = [&](void (W::*start)(), bool ready, bool (W::*isReady)() const,
+                              const Value& (W::*port)() const, Value& held) {
+    if (shell) (shell->*start)();
+    if (shell && ready && (shell->*isReady)())
+      held = (shell->*port)();
+    else
+      disableButtons();
+  };
   switch (d.DEF_ROTOR_IF) {
     case 0:
       disableButtons();
@@ -207,18 +217,12 @@ void CALLINPUT::setUpRotor() {
       if (shell) oRotorServer = shell->GETVELROTORSERVER();
       break;
     case 4:
-      if (shell) shell->STARTBBCOMM();
-      if (shell && d.DEF_BIGBOY_READY && shell->ISBBREADY())
-        oBigBoyPort = shell->GETBBCOMM();
-      else
-        disableButtons();
+      serialController(&W::STARTBBCOMM, d.DEF_BIGBOY_READY, &W::ISBBREADY, &W::GETBBCOMM,
+                       oBigBoyPort);
       break;
     case 5:
-      if (shell) shell->STARTPSTCOMM();
-      if (shell && d.DEF_PROSISTEL_READY && shell->ISPSTREADY())
-        oProSisTelPort = shell->GETPSTCOMM();
-      else
-        disableButtons();
+      serialController(&W::STARTPSTCOMM, d.DEF_PROSISTEL_READY, &W::ISPSTREADY, &W::GETPSTCOMM,
+                       oProSisTelPort);
       break;
     default:
       break;
@@ -267,23 +271,40 @@ void CALLINPUT::withdrawQrgAndMode() {
 
 void CALLINPUT::ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table) {
   aTabPages = xbase::Array();
+  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
+  // The pages lie where the tab control lies: on the window's form surface.
+  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
   for (const Value& row : table.items()) {
     const xbase::Array& r = row.asArray();
     const Symbol name(r.at(1).asString());
-    const Value made = xbase::createInstance(name, {Value::checked(*this), Value(0)});
-    auto* page = made.objectAs<gui::Window>();
+    const std::string caption = r.at(2).asString();
+    gui::Window* page = nullptr;
+    if (standard) {
+      // The tab control makes, places and keeps the page of its tab.
+      standard->appendTab(name, caption, nullptr, 0);
+      standard->CREATEPAGE(name, pageOwner);
+      page = standard->GETPAGESYM(name);
+    } else {
+      page = xbase::createInstance(name, {Value::checked(*pageOwner), Value(0)})
+                 .objectAs<gui::Window>();
+      tabs.appendTab(name, caption, page, 0);
+    }
     aTabPages.add(page ? Value::checked(*page) : Value());
-    tabs.appendTab(name, r.at(2).asString(), page, 0);
     if (r.size() >= 3 && !r.at(3).isNil()) tabs.setTabImage(name, int(r.at(3).asNumber()));
     if (r.size() >= 4 && !r.at(4).isNil()) tabs.addTipText(name, r.at(4).asString());
   }
   const int start = startPage();
   if (start < 1 || start > int(table.size())) return;
   const Symbol first(table.at(start).asArray().at(1).asString());
-  if (auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs))
-    standard->SELECTTAB(first);
-  else
+  if (!standard) {
     tabs.selectTab(first);
+    return;
+  }
+  // The first tab appended is selected before it has its page, so that page is shown here.
+  const bool alreadySelected = standard->selectedTab() == first;
+  standard->SELECTTAB(first);
+  if (gui::Window* page = standard->GETPAGESYM(first); page && alreadySelected)
+    page->show(gui::SW_SHOW);
 }
 
 gui::Window* CALLINPUT::tabPage(int n) const {

@@ -48,8 +48,7 @@ void leaveFastInput(CALLINPUT& w) {
       break;
     case FastInput::kLocator:
     case FastInput::kField:
-      if (input.field == kFieldLocator)
-        callIfPresent(&w, "MOVELOCATOR", {xbase::Value(input.value)});
+      if (input.field == kFieldLocator) w.MOVELOCATOR(input.value);
       setText(entryFieldAt(w, input.field), input.value);
       if (input.kind == FastInput::kLocator) break;
       if (input.field == kFieldSentRpt) {
@@ -57,7 +56,7 @@ void leaveFastInput(CALLINPUT& w) {
       } else if (input.field == kFieldMode) {
         publishMode(w);
         modeReports(w);
-        callIfPresent(&w, "UPDATEQSOINFO");
+        w.UPDATEQSOINFO();
       } else if (input.field == kFieldQrg) {
         setBandFromFrequency(w);
         publishFrequency(w);

@@ -44,7 +44,7 @@ void qslCriterion(CALLINPUT& w, gui::Edit* field, int array) {
     callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(array)});
   else
     radio::velBands().DEACTIVATEARRAY(array);
-  callIfPresent(&w, "UPDATE_QSL_FIELDS");
+  w.UPDATE_QSL_FIELDS();
 }
 
 void workedSearch(CALLINPUT& w, const std::string& value, int kind, bool beep) {
@@ -173,7 +173,7 @@ void CALLINPUT::INIT_QSO() {
   paintField(QSO_CALL_VAR, "BRUSHFOCUSH", "BRUSHFOCUSV");
   for (const char* page :
        {"TABQSOQSONOTIZ", "TABQSOQSLMGR", "TABQSOCALLBOOK", "TABQSOADDDXCC", "TABQSOPREVQSO"})
-    callIfPresent(this, "SETTABICON", {Value(std::string(page)), Value(0)});
+    SETTABICON(page, 0);
   if (QSO_POSTPONE) QSO_POSTPONE->enable(false);
   if (QSL_IMAGE_PB) QSL_IMAGE_PB->enable(false);
   radio::velBands().CLEARBANDWORKEDALL();
@@ -227,7 +227,7 @@ void CALLINPUT::INIT_QSO() {
   cAnalysedCall = std::string(26, ' ');
   callIfPresent(page, "PUT_NVALID_CALL", {Value(2)});
   framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
-  callIfPresent(this, "SET_NOTIZ", {Value(std::string(10, ' '))});
+  SET_NOTIZ(std::string(10, ' '));
   callIfPresent(pageOf(*this, 10), "CLEARFIELDS");
 
   gui::Window* shell = ownerWith(this, "GETCHILD");
@@ -273,7 +273,7 @@ void leaveFrequency(CALLINPUT& w) {
   publishFrequency(w);
   if (!w.lPostponed) {
     callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(0)});
-    callIfPresent(&w, "UPDATE_QSL_FIELDS");
+    w.UPDATE_QSL_FIELDS();
   }
   if (d.DEF_SPWR > 0 &&
       valueText(callIfPresent(pageOf(w, 1), "GET_SMPWR")) == fieldText(w.QSO_PWR_VAR))
@@ -335,10 +335,10 @@ void leaveMode(CALLINPUT& w) {
   modeReports(w);
   if (!w.lPostponed && d.DEF_QSL_MODE) {
     callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(1)});
-    callIfPresent(&w, "UPDATE_QSL_FIELDS");
+    w.UPDATE_QSL_FIELDS();
   }
   endTimeNow(w);
-  callIfPresent(&w, "UPDATEQSOINFO");
+  w.UPDATEQSOINFO();
   if (d.DEF_COMRIG && d.DEF_SVALUE)
     if (gui::Window* shell = ownerWith(&w, "PUTCATSENDMODE"))
       callIfPresent(shell, "PUTCATSENDMODE",
@@ -386,7 +386,7 @@ void leaveIota(CALLINPUT& w) {
     const std::string iota = fieldText(w.QSO_IOTA_VAR);
     if (!isBlank(iota)) {
       callIfPresent(pageOf(w, 1), "FIND_DDLZ", {Value(iota), Value(7), Value(d.DEF_BIOTA)});
-      callIfPresent(&w, "SETSELMAPS", {Value(2)});
+      w.SETSELMAPS(2);
       if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
     } else {
       clearWorked(w, 7);

@@ -138,6 +138,7 @@ SidePage::SidePage(gui::Window* owner, const gui::LayoutSpec& layout)
 }
 
 gui::Window* SidePage::entryWindow() const {
+  if (gui::Window* w = form()) return w;
   return owner();
 }
 

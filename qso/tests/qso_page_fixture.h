@@ -354,6 +354,12 @@ class QsoPageTest : public settings::testing::ConfigTest {
   using Fields = std::vector<std::pair<const char*, Value>>;
   // The log with its thirteen orders, given to the page.
   void writeLog(const std::vector<Fields>& qsos) {
+    writeLogFile(qsos);
+    log_ = std::make_shared<data::LOG_FILE>(Value(true));
+    page_->PUT_QSODB(log_.get());
+  }
+  // The log VELMARW.DBF of the program folder with its thirteen orders, holding `qsos`.
+  void writeLogFile(const std::vector<Fields>& qsos) {
     const std::string file = scratch_ / "VELMARW.DBF";
     ASSERT_TRUE(table::createTable(file, table::structureOf(data::logFileDefinition())));
     {
@@ -368,8 +374,6 @@ class QsoPageTest : public settings::testing::ConfigTest {
         specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
       ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
     }
-    log_ = std::make_shared<data::LOG_FILE>(Value(true));
-    page_->PUT_QSODB(log_.get());
   }
   // The letters of grid row `n` (1-based), band cells only.
   std::string row(std::size_t n) const {

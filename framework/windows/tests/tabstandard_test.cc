@@ -172,5 +172,32 @@ TEST_F(TabTest, ATabNamingNoPageClassGetsNoPage) {
   EXPECT_EQ(tabs_->currentPage(), nullptr);
 }
 
+class TestPage : public gui::Window {
+ public:
+  using gui::Window::Window;
+  Symbol className() const override {
+    static const Symbol name("TESTTABPAGE");
+    return name;
+  }
+};
+
+TEST_F(TabTest, PagesLeaveTheTabStripFreeAtTheTopOrAtTheBottom) {
+  xbase::defineClass<TestPage>("TESTTABPAGE")
+      .inherits("WINDOW")
+      .factory([](gui::Window* owner, Value) { return gui::create<TestPage>(owner).get(); });
+  const int strip = gui::TabControl::kTabHeight + 2;
+  for (std::uint32_t style : {0u, gui::TCS_BOTTOM}) {
+    SCOPED_TRACE(style);
+    auto tabs = gui::create<TABSTANDARD>(&window_->surface(), 301, style);
+    tabs->setRect({10, 20, 300, 150});
+    tabs->appendTab(Symbol("TESTTABPAGE"), "Page");
+    tabs->CREATEPAGE(Symbol("TESTTABPAGE"), &window_->surface());
+    gui::Window* page = tabs->GETPAGESYM(Symbol("TESTTABPAGE"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->rect(), (gui::Rect{12, style ? 22 : 20 + strip, 296, 150 - strip - 2}));
+    tabs->destroy();
+  }
+}
+
 }  // namespace
 }  // namespace framework::testing

@@ -31,7 +31,7 @@ TEST_F(EntryWindowTest, LeavingANewCallsignAnalysesItAndNeuEndsTheContact) {
   EXPECT_TRUE(w.QSO_POSTPONE->isEnabled());
   EXPECT_EQ(w.GETCUREDITFIELD(), w.QSO_NAME_VAR);
 
-  xbase::send(w, Symbol("QSO_NEU_PB"));
+  ASSERT_TRUE(driver.click(*w.QSO_NEU_PB, {4, 4}));
   driver.drain();
   EXPECT_EQ(trimmed(w.QSO_CALL_VAR), "");
   EXPECT_EQ(trimmed(w.QSO_DXCC_VAR), "");

@@ -38,21 +38,6 @@ class EntryWindowTest : public QsoPageTest {
     QsoPageTest::TearDown();
   }
 
-  // The empty log VELMARW.DBF of the program folder with its thirteen orders, holding `qsos`.
-  void writeLogFile(const std::vector<Fields>& qsos) {
-    const std::string file = scratch_ / "VELMARW.DBF";
-    ASSERT_TRUE(table::createTable(file, table::structureOf(data::logFileDefinition())));
-    table::WorkArea log;
-    log.use(file, "", table::OpenOptions{false, false});
-    for (const Fields& qso : qsos) {
-      ASSERT_TRUE(log.append());
-      for (const auto& [field, value] : qso) log.fieldPut(field, value);
-    }
-    std::vector<table::OrderSpec> specs;
-    for (const data::LogOrder& o : data::logOrders())
-      specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
-    ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
-  }
   void makeTable(const std::string& name, const table::ServerDefinition& definition) {
     ASSERT_TRUE(table::createTable(scratch_ / name, table::structureOf(definition)));
   }

@@ -26,7 +26,7 @@ TEST_F(EntryWindowTest, OpensWithElevenPagesTheFirstSelectedAndTheInfoImage) {
     EXPECT_EQ(w.TABCONTROL->tabName(n - 1), Symbol(names[n - 1]));
     ASSERT_NE(w.tabPage(n), nullptr);
     EXPECT_EQ(w.tabPage(n)->className(), Symbol(names[n - 1]));
-    EXPECT_EQ(w.TABCONTROL->tabPage(n - 1), w.tabPage(n));
+    EXPECT_EQ(w.TABCONTROL->GETPAGESYM(Symbol(names[n - 1])), w.tabPage(n));
   }
   // No language library: the built-in captions.
   EXPECT_EQ(w.TABCONTROL->tabText(0), "&1: QSL-Info");
