@@ -174,8 +174,26 @@ class CALLINPUT : public CALLINPUT_VO {
   // ==== end of fields and focus (W2) =============================================================
 
   // ==== saving and postponed QSOs (W3) ===========================================================
-  // Declarations of saving a QSO and the postponed QSOs go here; implemented in
-  // callinput_save.cc and callinput_postponed.cc, registered by defineSaveMembers().
+  // F4 and the save button (QSO_SPEICHERN by name): the contact on the form into the log.
+  void QSO_SPEICHERN_CLICK();
+  // Checks the form and writes its contact into `target`, the log (`toLog`) or the postponed-QSO
+  // table; then the note, the contest serial number, the live contest windows and a cleared
+  // form. A refused append is reported and changes nothing else.
+  void SAVEQSODATA(table::DbServer& target, bool toLog);
+
+  // F2 and the postpone button (QSO_POSTPONE by name): the contact into ROUNDQSO.DBF, and page
+  // 9's tab marked.
+  void QSO_POSTPONE_CLICK();
+  // Puts the 41 values of a postponed contact (see postponedQsoList) back into the form; the date
+  // and the end time stay as the form shows them, no analysis runs.
+  void PUTPOSTPONEDQSODATA(const xbase::Array& values);
+  bool SETPOSTPONED(bool on) { return lPostponed = on; }
+  bool GETPOSTPONED() const { return lPostponed; }
+  // The page-9 menu events "Save selected QSO" and "Save all QSOs".
+  void SAVEPOSTPONEDQSO();
+  void SAVEPOSTPONEDQSOS();
+  // The selected postponed contact into a new log record; FALSE when the log refused it.
+  bool SAVEQSORECORD();
 
   // ==== end of saving and postponed QSOs (W3) ====================================================
 

@@ -1,0 +1,135 @@
+// Postponed QSOs: contacts set aside in ROUNDQSO.DBF, taken back into the form or moved into
+// the log.
+#include <string>
+
+#include "data/log_copies.h"
+#include "data/log_file.h"
+#include "framework/global_store.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/xbase/object_model.h"
+#include "qso/entry/callinput.h"
+#include "qso/entry/callinput_save_steps.h"
+#include "qso/entry/qso_writer.h"
+#include "qso/qso_data_page.h"
+#include "qso/qso_page_helpers.h"
+#include "radio/messages.h"
+#include "settings/settings.h"
+
+namespace qso {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+const std::string kPostponeTab = "TABQSOPOSTPONE";
+
+QsoWriteOptions moveOptions() {
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
+  return {def.DEF_CFGNBR, def.DEF_S_QRB, false};
+}
+
+void markTab(CALLINPUT& w, int image) {
+  w.SETTABICON(kPostponeTab, image);
+}
+
+void reportRefusedMove(CALLINPUT& w) {
+  gui::messageBox(&w, radio::ERR_MSG(2972), lang::text(1881), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+}
+
+// What both menu events do once the moving is done.
+void afterMove(CALLINPUT& w) {
+  refreshPageTable(w, 6, true);
+  if (w.oLogServer) showLogCount(w, *w.oLogServer);
+}
+
+}  // namespace
+
+void CALLINPUT::QSO_POSTPONE_CLICK() {
+  lPostponed = false;
+  if (oPostponeServer) SAVEQSODATA(*oPostponeServer, false);
+  callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
+  // A refused contact leaves the list as it was; the mark says only that it holds some.
+  if (oPostponeServer && oPostponeServer->lastRec() > 0) markTab(*this, 1);
+}
+
+void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
+  lPostponed = true;
+  auto value = [&](std::size_t n) {
+    const Value& v = n <= values.size() ? values.items()[n - 1] : Value();
+    return v.isString() ? v.asString() : std::string();
+  };
+  if (QSO_CALL_VAR) QSO_CALL_VAR->setTextValue(value(1));
+  if (auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1))) page1->PUT_CSAVECALL(value(1));
+  // Values 2 to 26 in list order; the date and the end time are not among them.
+  gui::Edit* const targets[] = {
+      QSO_QRG_VAR,     QSO_MODE_VAR,    QSO_ERPT_VAR,    QSO_GRPT_VAR,    QSO_EQSL_VAR,
+      QSO_GQSL_VAR,    QSO_DIG_VAR,     QSO_RIG_VAR,     QSO_TX_VAR,      QSO_ANT_VAR,
+      QSO_PWR_VAR,     QSO_NAME_VAR,    QSO_QTH_VAR,     QSO_LOCATOR_VAR, QSO_DOK_VAR,
+      QSO_IOTA_VAR,    QSO_SPEZIAL_VAR, QSO_QSLMGR_VAR,  QSO_AZEIT_VAR,   QSO_BEM_VAR,
+      QSO_SATMODE_VAR, QSO_SATNAME_VAR, QSO_QSLTYPE_VAR, QSO_USSTATE_VAR, QSO_USCOUNTY_VAR};
+  for (std::size_t i = 0; i < std::size(targets); ++i)
+    if (targets[i]) targets[i]->setTextValue(value(i + 2));
+  if (xbase::Object* awards = tabPage(10))
+    for (std::size_t n = 1; n <= 15; ++n) {
+      const Symbol put("PUTAWARD" + std::to_string(n) + "VAR");
+      if (xbase::hasAssign(*awards, put)) xbase::set(*awards, put, Value(value(26 + n)));
+    }
+  if (QSO_CALL_VAR) QSO_CALL_VAR->setFocus();
+}
+
+bool CALLINPUT::SAVEQSORECORD() {
+  if (!oLogServer || !oPostponeServer) return false;
+  auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1));
+  const std::string now = page1 ? page1->QSOZEIT() : std::string();
+  const std::uint32_t recno =
+      appendPostponedRecord(*oLogServer, *oPostponeServer, now, moveOptions());
+  if (recno == 0) return false;
+  advanceLastQsoDate(oPostponeServer->get("DATUM").isDate() ? oPostponeServer->get("DATUM").asDate()
+                                                            : xbase::Date());
+  return true;
+}
+
+void CALLINPUT::SAVEPOSTPONEDQSO() {
+  if (!oPostponeServer || !oLogServer || oPostponeServer->lastRec() == 0) return;
+  oLogServer->suspendNotification();
+  const bool moved = SAVEQSORECORD();
+  if (moved) {
+    oPostponeServer->deleteRecord();
+    oPostponeServer->pack();
+  }
+  oPostponeServer->goBottom();
+  oLogServer->resetNotification();
+  afterMove(*this);
+  if (!moved) reportRefusedMove(*this);
+  if (oPostponeServer->lastRec() == 0) {
+    markTab(*this, 0);
+    setFocus();
+  }
+}
+
+void CALLINPUT::SAVEPOSTPONEDQSOS() {
+  if (!oPostponeServer || !oLogServer) return;
+  oLogServer->suspendNotification();
+  oPostponeServer->goTop();
+  // The first refusal ends the run: the log will refuse the rest just the same, and the
+  // operator hears of it once.
+  bool refused = false;
+  while (!oPostponeServer->eof()) {
+    if (!SAVEQSORECORD()) {
+      refused = true;
+      break;
+    }
+    oPostponeServer->deleteRecord();
+    oPostponeServer->skip();
+  }
+  oPostponeServer->pack();
+  if (oPostponeServer->lastRec() == 0) markTab(*this, 0);
+  oLogServer->resetNotification();
+  afterMove(*this);
+  setFocus();
+  if (refused) reportRefusedMove(*this);
+}
+
+}  // namespace qso

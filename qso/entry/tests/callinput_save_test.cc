@@ -1,0 +1,318 @@
+// Saving and postponing on the QSO entry window, headless: what reaches the log and ROUNDQSO.DBF,
+// the checks before a save, a log that refuses the new record, taking a postponed contact back,
+// moving postponed contacts into the log and the offer on closing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/log_copies.h"
+#include "data/log_file.h"
+#include "data/log_location.h"
+#include "data/ref_notes.h"
+#include "framework/global_store.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/multiline_edit.h"
+#include "platform/gui/test/driver.h"
+#include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qso/entry/callinput.h"
+#include "qso/entry/qso_writer.h"
+#include "qso/entry/side_pages.h"
+#include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/qso_data_page.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+#include "shell/packet_dxcc.h"
+
+namespace qso::testing {
+namespace {
+
+using gui::test::BoxMatch;
+
+class CallInputSaveTest : public EntryWindowTest {
+ protected:
+  void SetUp() override {
+    EntryWindowTest::SetUp();
+    driver_.clock().set({2026, 12, 17, 14, 31});
+    settings::definitions().DEF_CFGNBR = "04";
+    ASSERT_TRUE(lang::load(VELMAR_SOURCE_DIR "/resources/VELMARUK.DLL"));
+    makeTable("QSONOTIZ.DBF", data::qsoNotizDefinition());
+    window_ = &open();
+    ASSERT_NE(window_->oLogServer, nullptr);
+    ASSERT_NE(window_->oPostponeServer, nullptr);
+  }
+  void TearDown() override {
+    lang::unload();
+    EntryWindowTest::TearDown();
+  }
+
+  TABQSOIN& page1() { return *dynamic_cast<TABQSOIN*>(window_->tabPage(1)); }
+  xbase::Object& awardPage() { return *window_->tabPage(10); }
+
+  // The form after the operator typed `call` and left the field: analysed.
+  void enterContact(const std::string& call) {
+    window_->QSO_CALL_VAR->setTextValue(call);
+    page1().SEPARATE_CALL(call);
+    window_->cAnalysedCall = xbase::PADR(call, 26);
+    // No entity shown, whatever an analysis of an earlier call left there.
+    window_->QSO_DXCC_VAR->setTextValue("");
+    window_->QSO_QRG_VAR->setTextValue("14.195");
+    window_->QSO_MODE_VAR->setTextValue("SSB");
+    window_->QSO_NAME_VAR->setTextValue("Hans");
+    window_->QSO_DIG_VAR->setTextValue("123");
+    page1().SETBAND(20);
+  }
+  // The form shows no DXCC here, which the operator lets pass on every save.
+  void expectDxccQuestion(int answer = gui::IDNO) {
+    driver_.expectMessageBox(BoxMatch{"DXCC", "DXCC entity is empty"}, answer);
+  }
+
+  int postponeMark() const { return window_->TABCONTROL->tabImage(Symbol("TABQSOPOSTPONE")); }
+  void writeNote(const std::string& text) {
+    dynamic_cast<TABQSOQSONOTIZ*>(window_->tabPage(8))->GET_QSONOTIZ()->setTextValue(text);
+  }
+  std::uint32_t logCount() { return records("VELMARW.DBF"); }
+  std::uint32_t postponedCount() const { return window_->oPostponeServer->lastRec(); }
+  // Another area's file lock on the log, which makes it refuse new records.
+  std::unique_ptr<table::WorkArea> lockLog() {
+    auto holder = std::make_unique<table::WorkArea>();
+    holder->use(scratch_ / "VELMARW.DBF", "HOLDER", table::OpenOptions{.shared = true});
+    EXPECT_TRUE(holder->flock());
+    return holder;
+  }
+
+  CALLINPUT* window_ = nullptr;
+};
+
+TEST_F(CallInputSaveTest, SaveAppendsTheContactWithItsNumberAndCounts) {
+  window_->QSO_FASTIN_VAR->setFocus();
+  enterContact("DL1ABC");
+  window_->QSO_DATUM_VAR->setTextValue("16.12.2026");
+  window_->QSO_AZEIT_VAR->setTextValue("14:05");
+  expectDxccQuestion();
+  window_->QSO_SPEICHERN_CLICK();
+  EXPECT_TRUE(driver_.expectationsMet());
+  ASSERT_EQ(logCount(), 1u);
+  data::LOG_FILE& log = *window_->oLogServer;
+  log.goTo(1);
+  EXPECT_EQ(xbase::TRIM(log.get("CALLSIGN").asString()), "DL1ABC");
+  EXPECT_EQ(xbase::TRIM(log.get("FREQ").asString()), "14.195");
+  EXPECT_EQ(log.get("DIG"), Value("   123"));
+  EXPECT_EQ(log.get("BAND").asNumber(), 20);
+  EXPECT_EQ(log.get("QTHREF"), Value("04"));
+  EXPECT_EQ(log.get("QSONBR").asNumber(), 1);
+  EXPECT_EQ(log.get("DATUM").asDate(), xbase::Date::fromYmd(2026, 12, 16));
+  EXPECT_EQ(log.get("AZEIT"), Value("14:05"));
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 1);
+  EXPECT_EQ(data::LAST_QSO_DATE(), xbase::Date::fromYmd(2026, 12, 16));
+  EXPECT_FALSE(window_->lPostponed);
+  // Ready for the next contact.
+  EXPECT_EQ(xbase::TRIM(window_->QSO_CALL_VAR->textValue()), "");
+  EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "");
+  EXPECT_TRUE(window_->QSO_CALL_VAR->hasFocus());
+}
+
+TEST_F(CallInputSaveTest, ChecksBeforeSavingKeepTheForm) {
+  struct Case {
+    const char* what;
+    const char* call;
+    const char* qrg;
+    bool analysed;
+    int dxccAnswer;  // 0: no DXCC question
+    int qrgAnswer;   // 0: no QRG question
+    std::uint32_t logged;
+  };
+  const Case cases[] = {
+      {"not analysed", "DL1ABC", "14.195", false, 0, 0, 0},
+      {"empty call", "", "14.195", true, 0, 0, 0},
+      {"DXCC to correct", "DL1ABC", "14.195", true, gui::IDYES, 0, 0},
+      {"QRG to correct", "DL1ABC", "15.5", true, gui::IDNO, gui::IDYES, 0},
+      // Yes to the first question still asks the second.
+      {"both to correct", "DL1ABC", "15.5", true, gui::IDYES, gui::IDYES, 0},
+      {"both let pass", "DL1ABC", "15.5", true, gui::IDNO, gui::IDNO, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // F4 from the fast-input field, so that no check of a field left for a message box (the
+    // frequency's own, for one) comes between the boxes of saving. The case before may have left
+    // the focus in the frequency field; it leaves it with a good frequency.
+    window_->QSO_QRG_VAR->setTextValue("14.195");
+    window_->QSO_FASTIN_VAR->setFocus();
+    enterContact(c.call);
+    window_->QSO_QRG_VAR->setTextValue(c.qrg);
+    if (!c.analysed) window_->cAnalysedCall = xbase::PADR("DL1AB", 26);
+    if (!c.analysed || std::string(c.call).empty())
+      driver_.expectMessageBox(BoxMatch{"Callsign", "has not been analysed"});
+    if (c.dxccAnswer) expectDxccQuestion(c.dxccAnswer);
+    if (c.qrgAnswer) driver_.expectMessageBox(BoxMatch{"QRG", "not within any band"}, c.qrgAnswer);
+    window_->QSO_SPEICHERN_CLICK();
+    EXPECT_TRUE(driver_.expectationsMet());
+    EXPECT_EQ(logCount(), c.logged);
+    if (c.logged == 0) {
+      EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "Hans");
+    }
+  }
+}
+
+TEST_F(CallInputSaveTest, RefusedAppendSaysSoAndChangesNothingElse) {
+  ASSERT_TRUE(shell::CREATEPACKETDXCC(nullptr, false));
+  auto packetCount = [&] {
+    table::WorkArea packet;
+    packet.use(scratch_ / "PACKDXCC.DBF", "", table::OpenOptions{.shared = true});
+    return packet.lastRec();
+  };
+  const std::uint32_t packetBefore = packetCount();
+  enterContact("DL1ABC");
+  writeNote("QSL via bureau only");
+  {
+    auto holder = lockLog();
+    expectDxccQuestion();
+    driver_.expectMessageBox(BoxMatch{"Save QSO", "could not be stored"});
+    window_->QSO_SPEICHERN_CLICK();
+    EXPECT_TRUE(driver_.expectationsMet());
+  }
+  EXPECT_EQ(logCount(), 0u);
+  EXPECT_EQ(packetCount(), packetBefore);  // the status file only learns of logged contacts
+  EXPECT_EQ(xbase::TRIM(window_->QSO_CALL_VAR->textValue()), "DL1ABC");
+  EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "Hans");
+  EXPECT_EQ(data::readQsoNote("DL1ABC"), "");
+
+  // Saved again once the log is free: now the status file has it.
+  expectDxccQuestion();
+  window_->QSO_SPEICHERN_CLICK();
+  EXPECT_EQ(logCount(), 1u);
+  EXPECT_EQ(packetCount(), packetBefore + 1);
+  EXPECT_EQ(data::readQsoNote("DL1ABC"), "QSL via bureau only");
+}
+
+TEST_F(CallInputSaveTest, PostponedContactComesBackAndIsLoggedAsNew) {
+  enterContact("EA8/DL1ABC/P");
+  expectDxccQuestion();
+  window_->QSO_POSTPONE_CLICK();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(logCount(), 0u);
+  ASSERT_EQ(postponedCount(), 1u);
+  data::QSOPOSTPONEFILE& runde = *window_->oPostponeServer;
+  runde.goTop();
+  EXPECT_EQ(xbase::TRIM(runde.get("PREFIX").asString()), "EA8");
+  EXPECT_EQ(xbase::TRIM(runde.get("CALLSIGN").asString()), "DL1ABC");
+  EXPECT_EQ(xbase::TRIM(runde.get("SUFFIX").asString()), "P");
+  // Not put into capitals on the way into the postponed list.
+  settings::definitions().DEF_QSO_SAVE_UPPER = true;
+  EXPECT_EQ(xbase::TRIM(runde.get("OP_NAME").asString()), "Hans");
+
+  // Fields the list takes from the stored record as they are there.
+  runde.put("AZEIT", Value("14:05"));
+  runde.put("AWARD3", Value("DLD-123"));
+  runde.put("QSLTYPE", Value("D"));
+
+  // The next contact is on the form; the postponed one is taken back over it.
+  window_->QSO_CALL_VAR->setTextValue("F5AB");
+  window_->QSO_NAME_VAR->setTextValue("Jean");
+  window_->QSO_DATUM_VAR->setTextValue("18.12.2026");
+  window_->QSO_EZEIT_VAR->setTextValue("15:10");
+  window_->PUTPOSTPONEDQSODATA(postponedQsoList(runde));
+  EXPECT_TRUE(window_->lPostponed);
+  EXPECT_EQ(window_->QSO_CALL_VAR->textValue(), xbase::PADR("EA8/DL1ABC/P", 26));
+  EXPECT_EQ(page1().GET_CSAVECALL(), xbase::PADR("EA8/DL1ABC/P", 26));
+  EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "Hans");
+  EXPECT_EQ(xbase::TRIM(window_->QSO_AZEIT_VAR->textValue()), "14:05");
+  EXPECT_EQ(window_->QSO_DATUM_VAR->textValue(), "18.12.2026");
+  EXPECT_EQ(window_->QSO_EZEIT_VAR->textValue(), "15:10");
+  EXPECT_EQ(xbase::TRIM(xbase::get(awardPage(), Symbol("GETAWARD3VAR")).asString()), "DLD-123");
+  EXPECT_EQ(window_->QSO_QSLTYPE_VAR->textValue(), "D");
+  EXPECT_TRUE(window_->QSO_CALL_VAR->hasFocus());
+
+  // Saved like any contact: a new log record, in capitals as the setting asks.
+  page1().SEPARATE_CALL("EA8/DL1ABC/P");
+  window_->cAnalysedCall = window_->QSO_CALL_VAR->textValue();
+  expectDxccQuestion();
+  window_->QSO_SPEICHERN_CLICK();
+  EXPECT_FALSE(window_->lPostponed);
+  ASSERT_EQ(logCount(), 1u);
+  window_->oLogServer->goTo(1);
+  EXPECT_EQ(xbase::TRIM(window_->oLogServer->get("OP_NAME").asString()), "HANS");
+  EXPECT_EQ(xbase::TRIM(window_->oLogServer->get("PREFIX").asString()), "EA8");
+}
+
+TEST_F(CallInputSaveTest, SelectedPostponedContactMovesWithTheTimeOfMoving) {
+  // A contact refused by the checks marks nothing.
+  enterContact("DL1ABC");
+  window_->cAnalysedCall = xbase::PADR("DL1AB", 26);
+  driver_.expectMessageBox(BoxMatch{"Callsign", "has not been analysed"});
+  window_->QSO_POSTPONE_CLICK();
+  EXPECT_EQ(postponedCount(), 0u);
+  EXPECT_EQ(postponeMark(), 0);
+
+  enterContact("DL1ABC");
+  expectDxccQuestion();
+  window_->QSO_POSTPONE_CLICK();
+  enterContact("F5AB");
+  expectDxccQuestion();
+  window_->QSO_POSTPONE_CLICK();
+  ASSERT_EQ(postponedCount(), 2u);
+  EXPECT_EQ(postponeMark(), 1);
+  settings::definitions().DEF_CFGNBR = "09";
+  window_->oPostponeServer->goTop();
+  window_->SAVEPOSTPONEDQSO();
+  ASSERT_EQ(logCount(), 1u);
+  EXPECT_EQ(postponedCount(), 1u);
+  EXPECT_EQ(postponeMark(), 1);  // one is left
+  data::LOG_FILE& log = *window_->oLogServer;
+  log.goTo(1);
+  EXPECT_EQ(xbase::TRIM(log.get("CALLSIGN").asString()), "DL1ABC");
+  EXPECT_EQ(log.get("EZEIT"), Value(page1().QSOZEIT()));
+  EXPECT_EQ(log.get("QTHREF"), Value("09"));
+  EXPECT_EQ(log.get("QSONBR").asNumber(), 1);
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 1);
+
+  // A log that refuses keeps the contact where it is, and says so.
+  {
+    auto holder = lockLog();
+    driver_.expectMessageBox(BoxMatch{"Postponed QSOs", "did not accept a postponed QSO"});
+    window_->SAVEPOSTPONEDQSO();
+    EXPECT_TRUE(driver_.expectationsMet());
+  }
+  EXPECT_EQ(logCount(), 1u);
+  EXPECT_EQ(postponedCount(), 1u);
+  EXPECT_EQ(postponeMark(), 1);
+
+  window_->SAVEPOSTPONEDQSO();
+  EXPECT_EQ(logCount(), 2u);
+  EXPECT_EQ(postponedCount(), 0u);
+  EXPECT_EQ(postponeMark(), 0);
+}
+
+TEST_F(CallInputSaveTest, SaveAllStopsAtTheFirstRefusalWithOneMessage) {
+  for (const char* call : {"DL1ABC", "F5AB", "G4XYZ"}) {
+    enterContact(call);
+    expectDxccQuestion();
+    window_->QSO_POSTPONE_CLICK();
+  }
+  ASSERT_EQ(postponedCount(), 3u);
+  {
+    auto holder = lockLog();
+    driver_.expectMessageBox(BoxMatch{"Postponed QSOs", "remain in the list"});
+    window_->SAVEPOSTPONEDQSOS();
+    EXPECT_TRUE(driver_.expectationsMet());
+    EXPECT_EQ(driver_.messageBoxes().size(), 4u);  // three DXCC questions and the one message
+  }
+  EXPECT_EQ(logCount(), 0u);
+  EXPECT_EQ(postponedCount(), 3u);
+
+  window_->SAVEPOSTPONEDQSOS();
+  EXPECT_EQ(logCount(), 3u);
+  EXPECT_EQ(postponedCount(), 0u);
+  data::LOG_FILE& log = *window_->oLogServer;
+  for (std::uint32_t n = 1; n <= 3; ++n) {
+    log.goTo(n);
+    EXPECT_EQ(log.get("QSONBR").asNumber(), double(n));
+  }
+}
+
+}  // namespace
+}  // namespace qso::testing
