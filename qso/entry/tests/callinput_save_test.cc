@@ -41,6 +41,8 @@ class CallInputSaveTest : public EntryWindowTest {
     settings::definitions().DEF_CFGNBR = "04";
     ASSERT_TRUE(lang::load(VELMAR_SOURCE_DIR "/resources/VELMARUK.DLL"));
     makeTable("QSONOTIZ.DBF", data::qsoNotizDefinition());
+    // The log's dates are the program's; another test may have moved them on.
+    data::setQsoDates(xbase::Date(), xbase::Date());
     window_ = &open();
     ASSERT_NE(window_->oLogServer, nullptr);
     ASSERT_NE(window_->oPostponeServer, nullptr);
