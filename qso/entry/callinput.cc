@@ -437,6 +437,8 @@ bool appendToLog(table::DbServer& postponed, data::LOG_FILE& log) {
       const std::string field = postponed.fieldName(i);
       if (log.fieldPos(field) > 0) log.fieldPut(Value(field), postponed.fieldGet(Value(i)));
     }
+    // Its number in the postponed table means nothing in the log.
+    if (log.fieldPos("QSONBR") > 0) log.fieldPut(Value("QSONBR"), Value(double(log.recNo())));
     return true;
   } catch (const xbase::RuntimeError&) {
     return false;  // a refused lock or a write the table does not allow

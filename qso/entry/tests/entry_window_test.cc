@@ -201,7 +201,13 @@ TEST_F(EntryWindowTest, PostponedQsosGoIntoTheLogOnYesAndAreDroppedOnNo) {
     EXPECT_TRUE(driver_.expectationsMet());
     EXPECT_EQ(records("ROUNDQSO.DBF"), 0u);
     EXPECT_EQ(records("VELMARW.DBF"), answer == gui::IDYES ? 2u : 0u);
-    if (answer == gui::IDYES) EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")), Value(2.0));
+    if (answer == gui::IDYES) {
+      EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")), Value(2.0));
+      table::WorkArea log;
+      log.use(scratch_ / "VELMARW.DBF", "", table::OpenOptions{true, true});
+      for (log.goTop(); !log.eof(); log.skip())
+        EXPECT_EQ(log.fieldGet("QSONBR").asNumber(), log.recNo()) << "the log's own number";
+    }
   }
 }
 
