@@ -12,7 +12,10 @@
 #include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
+#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -134,6 +137,10 @@ void CALLINPUT::construct() {
   }
 
   oPostponeServer = std::make_shared<data::QSOPOSTPONEFILE>();
+  // A program folder without the managers' table still logs: it starts empty.
+  const std::string qslMgrFile = data::programFolder() + "VXQSLMGR.DBF";
+  if (!os::fileExists(qslMgrFile))
+    table::createTable(qslMgrFile, table::structureOf(data::qslManagerFileDefinition()));
   oQslMgrServer = std::make_shared<data::VELQSLMGRFILE>();
   if (oQslMgrServer->used()) oQslMgrServer->zap();
   lPostponed = false;

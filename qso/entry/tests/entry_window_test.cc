@@ -1,6 +1,7 @@
 // The QSO entry window as it opens and closes under the shell: its pages, fields, keys and links,
 // the questions on closing and what it gives back.
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "framework/controls/slebackground.h"
 #include "framework/inifile.h"
@@ -90,6 +91,15 @@ TEST_F(EntryWindowTest, TheQslManagerTableIsEmptiedAtEveryOpening) {
   CALLINPUT& w = open();
   ASSERT_TRUE(w.oQslMgrServer);
   EXPECT_EQ(w.oQslMgrServer->lastRec(), 0u);
+}
+
+TEST_F(EntryWindowTest, AMissingQslManagerTableIsCreatedEmpty) {
+  std::filesystem::remove(scratch_ / "VXQSLMGR.DBF");
+  CALLINPUT& w = open();
+  ASSERT_TRUE(w.oQslMgrServer);
+  EXPECT_TRUE(w.oQslMgrServer->used());
+  EXPECT_EQ(w.oQslMgrServer->lastRec(), 0u);
+  EXPECT_GT(w.oQslMgrServer->fieldPos("MANAGER"), 0);
 }
 
 TEST_F(EntryWindowTest, RotorInterfaceDecidesTheRotorButtons) {
