@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/generated_log.h"
+#include "data/dxcc_list_file.h"
 #include "data/log_file.h"
 #include "data/log_index.h"
 #include "framework/award_titles.h"
@@ -78,6 +79,19 @@ inline std::string qsoLog() {
 
 // The configuration "Bench" in `program`'s VelCfg with the twelve bands, nine of them searched,
 // made the active one with its file in the named store and the band table built from it.
+// Copies the shipped reference tables, generated beside the benchmarks' build folder, into the
+// program folder and writes the entity list from them, as the program's start does.
+inline void copyShippedTables(const os::testing::ScratchFolder& program) {
+  namespace fs = std::filesystem;
+  const fs::path shipped =
+      fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources" / "data";
+  if (fs::exists(shipped))
+    for (const auto& f : fs::directory_iterator(shipped))
+      fs::copy_file(f.path(), program.path() / f.path().filename(),
+                    fs::copy_options::overwrite_existing);
+  data::CREATEDXCCFILE(program.str() + "/");
+}
+
 inline void useBenchConfiguration(const os::testing::ScratchFolder& program) {
   std::filesystem::create_directories(program.path() / "VelCfg");
   framework::setActiveConfiguration("Bench");

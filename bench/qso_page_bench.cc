@@ -58,14 +58,7 @@ struct AnalysedPage : bench::QsoPageHost {
     qso::registerQsoClasses();
     registerBenchWindow();
     os::setProgramFolder(program.str());
-    namespace fs = std::filesystem;
-    // The shipped reference tables, generated beside the benchmarks' build folder.
-    const fs::path shipped =
-        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources" / "data";
-    if (fs::exists(shipped))
-      for (const auto& f : fs::directory_iterator(shipped))
-        fs::copy_file(f.path(), program.path() / f.path().filename());
-    data::CREATEDXCCFILE(program.str() + "/");
+    bench::copyShippedTables(program);
     bench::useBenchConfiguration(program);
     settings::VEL_DEFINITIONS& d = settings::definitions();
     d.DEF_SDXC = d.DEF_SWPX = d.DEF_SWAE = d.DEF_SWAZ = d.DEF_SCALL = d.DEF_SIOTA = d.DEF_SDOK =

@@ -1,7 +1,7 @@
-// Saving a contact from the QSO entry window into the generated 1,000,000-QSO log (bench/qso_log.h)
-// with its thirteen orders: F4 up to the cleared form, the log shared as the window opens it. The
-// log is copied once into a folder of its own, so that the kept log of the other benchmarks does
-// not grow.
+// The QSO entry window on the generated 1,000,000-QSO log (bench/qso_log.h) with its thirteen
+// orders: opening it, leaving the callsign field with the whole analysis, and F4 up to the cleared
+// form, the log shared as the window opens it. The log is copied once into a folder of its own,
+// so that the kept log of the other benchmarks does not grow.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/qso_data_page.h"
 #include "settings/settings.h"
@@ -29,22 +30,78 @@ namespace {
 
 using xbase::Value;
 
+// A program folder holding a copy of the log and the tables the window opens; the classes are
+// registered. The folder and the configuration end with the object.
+class EntryProgram {
+ public:
+  EntryProgram() {
+    const std::string source = bench::qsoLog();
+    for (const char* file : {"LOG.DBF", "LOG.cdx"})
+      std::filesystem::copy_file(source + file, program_.path() / file);
+    previousFolder_ = os::programFolder();
+    os::setProgramFolder(program_.str());
+    bench::copyShippedTables(program_);
+    bench::useBenchConfiguration(program_);
+    shell::registerProgramClasses();
+    qso::registerQsoClasses();
+    settings::definitions() = settings::VEL_DEFINITIONS();
+    data::setLogLocation(program_.str() + "/", "LOG");
+    table::createTable(program_.str() + "/ROUNDQSO.DBF",
+                       table::structureOf(data::postponeFileDefinition()));
+    table::createTable(program_.str() + "/VXQSLMGR.DBF",
+                       table::structureOf(data::qslManagerFileDefinition()));
+  }
+  ~EntryProgram() {
+    gui::destroyAllWindows();
+    framework::AXITGLOBAL();
+    os::setProgramFolder(previousFolder_);
+  }
+
+ private:
+  os::testing::ScratchFolder program_;
+  std::string previousFolder_;
+};
+
+void BM_OpenEntryWindow(benchmark::State& state) {
+  EntryProgram program;
+  gui::test::Driver driver;
+  for (auto _ : state) {
+    qso::CALLINPUT* window = gui::create<qso::CALLINPUT>(nullptr).get();
+    benchmark::DoNotOptimize(window);
+    state.PauseTiming();
+    if (!window->oLogServer) state.SkipWithError("the entry window has no log");
+    window->destroy();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenEntryWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LeaveCallsignFieldWithAnalysis(benchmark::State& state) {
+  EntryProgram program;
+  gui::test::Driver driver;
+  qso::CALLINPUT* window = gui::create<qso::CALLINPUT>(nullptr).get();
+  // Callsigns of the log and new ones, so that some have earlier QSOs and some none.
+  const char* calls[] = {"DL1ABC", "W1AW", "JA1XYZ", "F5ZZ", "UA9ABC", "VK2DEF", "EA8/DL1ABC/P"};
+  int n = 0, analysed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window->QSO_CALL_VAR->setFocus();
+    driver.drain();
+    window->QSO_CALL_VAR->setText(calls[n++ % std::size(calls)]);
+    state.ResumeTiming();
+    window->QSO_NAME_VAR->setFocus();
+    driver.drain();
+    state.PauseTiming();
+    if (xbase::TRIM(window->QSO_DXCC_VAR->textValue()) != "") ++analysed;
+    state.ResumeTiming();
+  }
+  state.counters["with_entity"] = double(analysed);
+  state.counters["message_boxes"] = double(driver.messageBoxes().size());
+}
+BENCHMARK(BM_LeaveCallsignFieldWithAnalysis)->Unit(benchmark::kMillisecond)->Iterations(200);
+
 void BM_SaveQsoToClearedForm(benchmark::State& state) {
-  const std::string source = bench::qsoLog();
-  os::testing::ScratchFolder program;
-  for (const char* file : {"LOG.DBF", "LOG.cdx"})
-    std::filesystem::copy_file(source + file, program.path() / file);
-  const std::string previousFolder = os::programFolder();
-  os::setProgramFolder(program.str());
-  bench::useBenchConfiguration(program);
-  shell::registerProgramClasses();
-  qso::registerQsoClasses();
-  settings::definitions() = settings::VEL_DEFINITIONS();
-  data::setLogLocation(program.str() + "/", "LOG");
-  table::createTable(program.str() + "/ROUNDQSO.DBF",
-                     table::structureOf(data::postponeFileDefinition()));
-  table::createTable(program.str() + "/VXQSLMGR.DBF",
-                     table::structureOf(data::qslManagerFileDefinition()));
+  EntryProgram program;
   {
     gui::test::Driver driver;
     qso::CALLINPUT* window = gui::create<qso::CALLINPUT>(nullptr).get();
@@ -72,10 +129,7 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
     }
     if (!driver.messageBoxes().empty()) state.SkipWithError("a message box came up");
     state.counters["log_records"] = double(window->oLogServer->lastRec());
-    gui::destroyAllWindows();
   }
-  framework::AXITGLOBAL();
-  os::setProgramFolder(previousFolder);
 }
 BENCHMARK(BM_SaveQsoToClearedForm)->Unit(benchmark::kMillisecond)->Iterations(200);
 
