@@ -16,6 +16,7 @@
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "qso/layouts/callinput_vo.h"
+#include "qso/qt_tests/field_colours.h"
 #include "shell/app.h"
 
 namespace qso {
@@ -24,17 +25,7 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-// The input-field colours as the settings store them: white fields, light yellow with the focus.
-void storeFieldColors() {
-  auto brush = [](gui::Color c) { return Value(std::make_shared<gui::Brush>(c)); };
-  auto color = [](gui::Color c) { return Value(std::make_shared<gui::ColorObject>(c)); };
-  framework::SETGLOBAL(Symbol("BRUSHNOFOCUSH"), brush(gui::RGB(255, 255, 255)));
-  framework::SETGLOBAL(Symbol("BRUSHNOFOCUSV"), color(gui::RGB(0, 0, 0)));
-  framework::SETGLOBAL(Symbol("BRUSHFOCUSH"), brush(gui::RGB(255, 255, 192)));
-  framework::SETGLOBAL(Symbol("BRUSHFOCUSV"), color(gui::RGB(0, 0, 128)));
-  framework::SETGLOBAL(Symbol("BRUSHDISABLEDH"), brush(gui::RGB(207, 207, 207)));
-  framework::SETGLOBAL(Symbol("BRUSHDISABLEDV"), color(gui::RGB(0, 0, 0)));
-}
+using testing::storeFieldColors;
 
 TEST(EntryLayoutScreenTest, BareEntryWindowRendersToAPicture) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -32,6 +32,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/qso_data_page.h"
+#include "qso/qt_tests/field_colours.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
@@ -43,16 +44,7 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-void storeFieldColors() {
-  auto brush = [](gui::Color c) { return Value(std::make_shared<gui::Brush>(c)); };
-  auto color = [](gui::Color c) { return Value(std::make_shared<gui::ColorObject>(c)); };
-  framework::SETGLOBAL(Symbol("BRUSHNOFOCUSH"), brush(gui::RGB(255, 255, 255)));
-  framework::SETGLOBAL(Symbol("BRUSHNOFOCUSV"), color(gui::RGB(0, 0, 0)));
-  framework::SETGLOBAL(Symbol("BRUSHFOCUSH"), brush(gui::RGB(255, 255, 192)));
-  framework::SETGLOBAL(Symbol("BRUSHFOCUSV"), color(gui::RGB(0, 0, 128)));
-  framework::SETGLOBAL(Symbol("BRUSHDISABLEDH"), brush(gui::RGB(207, 207, 207)));
-  framework::SETGLOBAL(Symbol("BRUSHDISABLEDV"), color(gui::RGB(0, 0, 0)));
-}
+using testing::storeFieldColors;
 
 TEST(EntryWindowScreenTest, AnAnalysedCallsignRendersToAPicture) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
