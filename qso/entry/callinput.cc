@@ -521,6 +521,10 @@ void registerCallInputClass() {
   defineTrafficMembers(def);
   defineFieldMembers(def);
   defineSaveMembers(def);
+  defineCatMembers(def);
+  defineMixwMembers(def);
+  defineQslMgrMembers(def);
+  defineMenuMembers(def);
 }
 
 }  // namespace qso

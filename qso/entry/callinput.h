@@ -197,6 +197,26 @@ class CALLINPUT : public CALLINPUT_VO {
 
   // ==== end of saving and postponed QSOs (W3) ====================================================
 
+  // ==== CAT, frequency publication and rotor (S1) ====
+  // Implemented in callinput_cat.cc, registered by defineCatMembers().
+
+  // ==== end of CAT, frequency publication and rotor (S1) ====
+
+  // ==== MixW, DX message, fonts and colours, QSL matrix button (S2) ====
+  // Implemented in callinput_mixw.cc, registered by defineMixwMembers().
+
+  // ==== end of MixW, DX message, fonts and colours, QSL matrix button (S2) ====
+
+  // ==== QSL managers, callbook and QSL image, copying and refreshing (S3) ====
+  // Implemented in callinput_qslmgr.cc, registered by defineQslMgrMembers().
+
+  // ==== end of QSL managers, callbook and QSL image, copying and refreshing (S3) ====
+
+  // ==== station, IOTA and county choice menus (S4) ====
+  // Implemented in callinput_menus.cc, registered by defineMenuMembers().
+
+  // ==== end of station, IOTA and county choice menus (S4) ====
+
   // ---- Window state (public: the blocks above and the tests read it) --------------------------
   std::shared_ptr<data::LOG_FILE> oLogServer;
   std::string cAnalysedCall = std::string(26, ' ');
@@ -263,6 +283,10 @@ void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def);
 void defineTrafficMembers(xbase::ClassDef<CALLINPUT>& def);
 void defineFieldMembers(xbase::ClassDef<CALLINPUT>& def);
 void defineSaveMembers(xbase::ClassDef<CALLINPUT>& def);
+void defineCatMembers(xbase::ClassDef<CALLINPUT>& def);
+void defineMixwMembers(xbase::ClassDef<CALLINPUT>& def);
+void defineQslMgrMembers(xbase::ClassDef<CALLINPUT>& def);
+void defineMenuMembers(xbase::ClassDef<CALLINPUT>& def);
 
 // Registers CALLINPUT (and the minimal side pages) by name.
 void registerCallInputClass();
