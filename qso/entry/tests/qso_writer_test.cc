@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "data/log_copies.h"
@@ -14,12 +13,11 @@
 #include "data/log_index.h"
 #include "data/log_location.h"
 #include "data/log_record.h"
-#include "platform/os/file_ops.h"
-#include "platform/os/process.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry/tests/dbf_read_back.h"
 #include "qso/qso_data_page.h"
 #include "settings/tests/config_fixture.h"
 #include "shell/app.h"
@@ -95,43 +93,6 @@ class QsoWriterTest : public settings::testing::ConfigTest {
     q.PUTPOINTS(3456);
     return q;
   }
-
-  // Each field of record `recno` as "NAME=repr(value)", read by python3-dbfread; empty with
-  // `skipped` set when the reader is missing.
-  std::map<std::string, std::string> readBack(int recno, std::string* skipped) {
-    scratch_.write("read.py",
-                   "import sys\n"
-                   "try:\n"
-                   "    import dbfread\n"
-                   "except ImportError:\n"
-                   "    sys.exit(3)\n"
-                   "t = dbfread.DBF(sys.argv[1], encoding='cp1252', load=True)\n"
-                   "r = t.records[int(sys.argv[3]) - 1]\n"
-                   "with open(sys.argv[2], 'w') as out:\n"
-                   "    for k, v in r.items():\n"
-                   "        out.write('%s=%r\\n' % (k, v if not hasattr(v, 'isoformat') "
-                   "else v.isoformat()))\n");
-    std::map<std::string, std::string> fields;
-    if (!os::fileExists("/usr/bin/python3")) {
-      *skipped = "python3 is not installed";
-      return fields;
-    }
-    os::Process reader = os::startProcess({"/usr/bin/python3", scratch_.str() + "/read.py",
-                                           scratch_.str() + "/LOG.DBF", scratch_.str() + "/out.txt",
-                                           std::to_string(recno)});
-    const int status = reader.wait();
-    if (status == 3) {
-      *skipped = "python3-dbfread is not installed";
-      return fields;
-    }
-    EXPECT_EQ(status, 0);
-    std::istringstream lines(scratch_.read("out.txt"));
-    for (std::string line; std::getline(lines, line);) {
-      const auto eq = line.find('=');
-      fields[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return fields;
-  }
 };
 
 TEST_F(QsoWriterTest, NewLogRecordHoldsEveryFieldOfTheContact) {
@@ -170,7 +131,8 @@ TEST_F(QsoWriterTest, NewLogRecordHoldsEveryFieldOfTheContact) {
     }
   }
   std::string skipped;
-  std::map<std::string, std::string> got = readBack(2, &skipped);
+  std::map<std::string, std::string> got =
+      qso::testing::readWithDbfread(scratch_.str(), "LOG.DBF", 2, &skipped);
   if (!skipped.empty()) GTEST_SKIP() << skipped;
   const std::map<std::string, std::string> want = {
       {"PREFIX", "'EA8'"},
