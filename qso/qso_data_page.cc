@@ -19,22 +19,14 @@
 namespace qso {
 namespace {
 
-constexpr gui::ControlSpec kControls[] = {
-    {.className = "BBROWSER", .name = "BBRWQSOIN", .id = 100, .dlu = {0, 0, 486, 91}},
-};
-constexpr gui::LayoutSpec kLayout{.name = "QsoIn_vo",
-                                  .dlu = {487, 91},
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
-                                  .controls = kControls};
-
 gui::Edit* editOf(const xbase::Value& v) {
   return v.isObject() ? dynamic_cast<gui::Edit*>(v.asObject()) : nullptr;
 }
 
 }  // namespace
 
-TABQSOIN::TABQSOIN(gui::Window* owner, int /*id*/, table::DbServer* server, xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+TABQSOIN::TABQSOIN(gui::Window* owner, int id, table::DbServer* server, xbase::Value extra)
+    : QSOIN_VO(owner, id, server, std::move(extra)) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   LASTDATE = radio::CORRECTDATE();
   gui::Window* window = entryWindow();
@@ -162,14 +154,14 @@ void definePageMembers(xbase::ClassDef<TABQSOIN>& def) {
 }
 
 void registerQsoClasses() {
+  registerQsoLayoutClasses();
   xbase::ClassDef<TABQSOIN> def("TABQSOIN");
-  def.inherits("TABWINDOW")
+  def.inherits("QSOIN_VO")
       .factory([](gui::Window* owner, int id, table::DbServer* server, xbase::Value extra) {
         return gui::create<TABQSOIN>(owner, id, server, std::move(extra)).get();
       });
   definePageMembers(def);
   defineEngineMembers(def);
-  registerQsoLayoutClasses();
   registerClockClass();
   registerCallInputClass();
 }

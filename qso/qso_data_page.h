@@ -12,6 +12,7 @@
 #include "platform/gui/window_handle.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/value.h"
+#include "qso/layouts/qsoin_vo.h"
 
 namespace grid {
 class Grid;
@@ -44,7 +45,7 @@ inline constexpr int kPrefixWidth = 8;
 inline constexpr int kSuffixWidth = 6;
 inline constexpr int kCallWidth = 26;
 
-class TABQSOIN : public framework::TABWINDOW {
+class TABQSOIN : public QSOIN_VO {
  public:
   // `owner` must be the QSO entry window: it answers GETDATUMVAR, GETAZEITVAR and GETEZEITVAR by
   // name. `id`, `server` and `extra` are the page arguments, handed to the layout unchanged.

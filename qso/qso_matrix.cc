@@ -97,7 +97,7 @@ std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
 }
 
 grid::Grid* TABQSOIN::matrixGrid() const {
-  return dynamic_cast<grid::Grid*>(layout().control(xbase::Symbol("BBRWQSOIN")));
+  return BBRWQSOIN;
 }
 
 void TABQSOIN::fillRow(std::string_view label) {
