@@ -15,6 +15,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/pages/locator_page.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -64,24 +65,6 @@ constexpr gui::ControlSpec kNoteControls[] = {
 };
 constexpr gui::LayoutSpec kNoteLayout{
     .name = "TabQsoQsoNotiz", .dlu = kPageSize, .font = kPageFont, .controls = kNoteControls};
-
-constexpr gui::ControlSpec kLocatorControls[] = {
-    {.className = "FIXEDTEXT",
-     .name = "LOCATOR_TEXT",
-     .id = 101,
-     .dlu = {6, 8, 40, 12},
-     .caption = "Locator:"},
-    {.className = "SLEBACKGROUND",
-     .name = "LOCATOR_VAR",
-     .id = 100,
-     .dlu = {46, 7, 50, 12},
-     .style = gui::WS_TABSTOP,
-     .field = {'C', 6, 0},
-     .picture = "!!!!!!",
-     .textLimit = 6},
-};
-constexpr gui::LayoutSpec kLocatorLayout{
-    .name = "TabQsoLocator", .dlu = kPageSize, .font = kPageFont, .controls = kLocatorControls};
 
 // Award fields 1 to 15 (ids 100-114) with their captions (ids 120-134), five rows of three.
 constexpr std::string_view kAwardNames[kAwardFieldCount] = {
@@ -328,24 +311,6 @@ void TABQSODIPLFIELDS::editFocusChange(gui::Window& edit, bool gained) {
   callIfPresent(entryWindow(), "UPDATE_QSL_FIELDS");
 }
 
-// ---- Page 11 -----------------------------------------------------------------------------------
-
-TABQSOLOCATOR::TABQSOLOCATOR(gui::Window* owner) : SidePage(owner, kLocatorLayout) {}
-
-Symbol TABQSOLOCATOR::className() const {
-  static const Symbol name("TABQSOLOCATOR");
-  return name;
-}
-
-void TABQSOLOCATOR::SETLOCATOR(const std::string& locator) {
-  if (auto* field = dynamic_cast<gui::Edit*>(layout().control(100))) field->setTextValue(locator);
-}
-
-std::string TABQSOLOCATOR::locator() const {
-  auto* field = dynamic_cast<gui::Edit*>(const_cast<TABQSOLOCATOR*>(this)->layout().control(100));
-  return field ? field->textValue() : std::string();
-}
-
 // ---- Registration ------------------------------------------------------------------------------
 
 namespace {
@@ -368,7 +333,7 @@ void defineGridMembers(xbase::ClassDef<T>& def) {
 void registerSidePageClasses() {
   for (const gui::LayoutSpec* l :
        {&kAddDxccLayout, &kQslMgrLayout, &kLastQsoLayout, &kPrevQsoLayout, &kPostponeLayout,
-        &kMapsLayout, &kCallbookLayout, &kNoteLayout, &kLocatorLayout, &kAwardLayout})
+        &kMapsLayout, &kCallbookLayout, &kNoteLayout, &kAwardLayout})
     gui::registerLayout(*l);
 
   xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
@@ -424,9 +389,7 @@ void registerSidePageClasses() {
   awards.method("CLEARFIELDS", &TABQSODIPLFIELDS::CLEARFIELDS)
       .method("SETAWARDFONT", &TABQSODIPLFIELDS::SETAWARDFONT);
 
-  xbase::ClassDef<TABQSOLOCATOR> locator("TABQSOLOCATOR");
-  definePage(locator);
-  locator.method("SETLOCATOR", &TABQSOLOCATOR::SETLOCATOR);
+  registerLocatorPageClass();
 }
 
 }  // namespace qso

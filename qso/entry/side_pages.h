@@ -1,7 +1,7 @@
-// The QSO entry window's side pages 2 to 11 in their first form: each page class exists with the
-// operations its neighbours call by name. The award fields (page 10), the note editor (page 8)
-// and the locator field (page 11) work; the lists of the other pages stay empty, so their keys
-// find nothing to act on. GUI thread only.
+// The QSO entry window's side pages 2 to 10 in their first form: each page class exists with the
+// operations its neighbours call by name. The award fields (page 10) and the note editor (page 8)
+// work; the lists of the other pages stay empty, so their keys find nothing to act on. The
+// locator page (11) is in qso/pages. GUI thread only.
 #pragma once
 
 #include <array>
@@ -159,14 +159,6 @@ class TABQSODIPLFIELDS : public SidePage {
 
  private:
   std::optional<gui::SharedFont> font_;  // the fields hold only its handle
-};
-
-class TABQSOLOCATOR : public SidePage {
- public:
-  explicit TABQSOLOCATOR(gui::Window* owner);
-  xbase::Symbol className() const override;
-  void SETLOCATOR(const std::string& locator);
-  std::string locator() const;
 };
 
 // Registers the ten page classes by name.

@@ -9,6 +9,7 @@
 #include "qso/layouts/callinputmixw_vo.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/layouts/qsoin_vo.h"
+#include "qso/layouts/qsolocator_vo.h"
 
 namespace qso {
 namespace {
@@ -479,6 +480,7 @@ void registerQsoLayoutClasses() {
   }
   defineQsoInLayout();
   defineMixWLayout();
+  defineQsoLocatorLayout();
 }
 
 }  // namespace qso

@@ -21,6 +21,7 @@
 #include "framework/windows/vxfixedtext.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/fixed_text.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/os/folders.h"
@@ -31,9 +32,11 @@
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/pages/locator_page.h"
 #include "qso/qso_data_page.h"
 #include "qso/qt_tests/field_colours.h"
 #include "radio/bands.h"
+#include "radio/locator.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "shell/app.h"
@@ -46,11 +49,9 @@ using xbase::Value;
 
 using testing::storeFieldColors;
 
-TEST(EntryWindowScreenTest, AnAnalysedCallsignRendersToAPicture) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  os::testing::ScratchFolder folder;
-  xbase::DateFormatGuard dateFormat("DD.MM.YYYY");
-  const std::string previous = os::programFolder();
+// A program folder with the shipped reference tables, nine bands, an empty log and the side
+// tables, as the entry window finds it.
+void prepareProgramFolder(os::testing::ScratchFolder& folder) {
   os::setProgramFolder(folder.str());
   std::filesystem::copy(VELMAR_REFDATA_DIR, folder.path(),
                         std::filesystem::copy_options::recursive);
@@ -87,11 +88,36 @@ TEST(EntryWindowScreenTest, AnAnalysedCallsignRendersToAPicture) {
                                  table::structureOf(data::postponeFileDefinition())));
   ASSERT_TRUE(table::createTable(folder / "VXQSLMGR.DBF",
                                  table::structureOf(data::qslManagerFileDefinition())));
+}
 
-  int argc = 1;
-  char* argv[] = {nullptr};
-  {
-    gui::qt::Screen screen(argc, argv);
+// Keeps the picture of `window` as `name` under VELMAR_SCREENSHOT_DIR, when set.
+void keepPicture(gui::qt::Screen& screen, gui::Window& window, const std::string& folder,
+                 const std::string& name) {
+  const std::string path = folder + "/" + name;
+  ASSERT_TRUE(screen.grab(window, path));
+  QImage image(QString::fromStdString(path));
+  EXPECT_FALSE(image.isNull());
+  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
+    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/" + name)));
+}
+
+void resetProgram(const std::string& previousFolder) {
+  radio::velBands() = radio::VEL_BANDS();
+  settings::definitions() = settings::VEL_DEFINITIONS();
+  framework::AXITGLOBAL();
+  os::setProgramFolder(previousFolder);
+}
+
+class EntryWindowScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareProgramFolder(folder_);
+  }
+  void TearDown() override { resetProgram(previous_); }
+
+  // The entry window on the desktop, once the screen exists.
+  std::shared_ptr<CALLINPUT> openWindow() {
     shell::registerProgramClasses();
     registerQsoClasses();
     storeFieldColors();
@@ -101,6 +127,20 @@ TEST(EntryWindowScreenTest, AnAnalysedCallsignRendersToAPicture) {
     auto window = gui::create<CALLINPUT>(nullptr);
     window->setRect({40, 40, window->size().width, window->size().height});
     window->show(gui::SW_SHOWNORMAL);
+    return window;
+  }
+
+  xbase::DateFormatGuard dateFormat_{"DD.MM.YYYY"};
+  const std::string previous_ = os::programFolder();
+  os::testing::ScratchFolder folder_;
+  int argc_ = 1;
+  char* argv_[1] = {nullptr};
+};
+
+TEST_F(EntryWindowScreenTest, AnAnalysedCallsignRendersToAPicture) {
+  {
+    gui::qt::Screen screen(argc_, argv_);
+    auto window = openWindow();
     window->QSO_CALL_VAR->setTextValue("DL1ABC");
     window->QSO_CALL_VAR->setSelection({0, 0});  // the caret where Tab left it
     auto* page = dynamic_cast<TABQSOIN*>(window->tabPage(1));
@@ -117,19 +157,31 @@ TEST(EntryWindowScreenTest, AnAnalysedCallsignRendersToAPicture) {
     EXPECT_EQ(xbase::TRIM(window->QSO_DXCC_VAR->textValue()), "DL");
     EXPECT_FALSE(xbase::TRIM(window->QSO_LAND_VAR->caption()).empty());
 
-    const std::string path = folder / "qso-entry.png";
-    ASSERT_TRUE(screen.grab(*window, path));
-    QImage image(QString::fromStdString(path));
-    EXPECT_FALSE(image.isNull());
-    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
-      EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/qso-entry.png")));
+    keepPicture(screen, *window, folder_.str(), "qso-entry.png");
     window->destroy();
     gui::processPending();
   }
-  radio::velBands() = radio::VEL_BANDS();
-  settings::definitions() = settings::VEL_DEFINITIONS();
-  framework::AXITGLOBAL();
-  os::setProgramFolder(previous);
+}
+
+TEST_F(EntryWindowScreenTest, TheLocatorPageWithALocatorWorkedOut) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_LOC = "JN58TD";
+  radio::CALC_LOC(def.DEF_LOC, def.DEF_EIGLG, def.DEF_EIGBR);
+  {
+    gui::qt::Screen screen(argc_, argv_);
+    auto window = openWindow();
+    window->TABCONTROL->SELECTTAB(Symbol("TABQSOLOCATOR"));
+    auto* page = dynamic_cast<TABQSOLOCATOR*>(window->tabPage(11));
+    ASSERT_NE(page, nullptr);
+    page->QSO_LOC_LOC_VAR->setFocus();
+    page->QSO_LOC_LOC_VAR->setTextValue("JO62QM");
+    page->QSO_LOC_LG_VAR->setFocus();
+    screen.processEvents();
+    EXPECT_EQ(page->QSO_LOC_TXT_13->caption(), "JO62QM");
+    keepPicture(screen, *window, folder_.str(), "qso-entry-locator.png");
+    window->destroy();
+    gui::processPending();
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/xbase/object_model.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/pages/locator_page.h"
 #include "qso/qso_prev_search.h"
 #include "radio/bands.h"
 #include "radio/locator.h"
