@@ -19,6 +19,7 @@
 #include "qso/entry/contest_entry.h"
 #include "qso/entry/qso_writer.h"
 #include "qso/entry/side_pages.h"
+#include "qso/pages/notes_page.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"

@@ -16,6 +16,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/pages/locator_page.h"
+#include "qso/pages/notes_page.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -53,18 +54,6 @@ constexpr gui::LayoutSpec kPostponeLayout{
 constexpr gui::LayoutSpec kMapsLayout{.name = "TabQsoMaps", .dlu = kPageSize, .font = kPageFont};
 constexpr gui::LayoutSpec kCallbookLayout{
     .name = "TabQsoCallbook", .dlu = kPageSize, .font = kPageFont};
-
-constexpr gui::ControlSpec kNoteControls[] = {
-    {.className = "FIXEDTEXT", .name = "NOTE_CALL_TEXT", .id = 101, .dlu = {4, 2, 120, 10}},
-    {.className = "MULTILINEEDIT",
-     .name = "QSONOTIZ_MLE",
-     .id = 100,
-     .dlu = {0, 13, 486, 78},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = 0x0580},
-};
-constexpr gui::LayoutSpec kNoteLayout{
-    .name = "TabQsoQsoNotiz", .dlu = kPageSize, .font = kPageFont, .controls = kNoteControls};
 
 // Award fields 1 to 15 (ids 100-114) with their captions (ids 120-134), five rows of three.
 constexpr std::string_view kAwardNames[kAwardFieldCount] = {
@@ -206,34 +195,6 @@ Symbol TABQSOPREVQSO::className() const {
   return name;
 }
 
-// ---- Page 8 ------------------------------------------------------------------------------------
-
-TABQSOQSONOTIZ::TABQSOQSONOTIZ(gui::Window* owner) : SidePage(owner, kNoteLayout) {
-  if (gui::MultiLineEdit* editor = GET_QSONOTIZ()) editor->enable(false);
-}
-
-Symbol TABQSOQSONOTIZ::className() const {
-  static const Symbol name("TABQSOQSONOTIZ");
-  return name;
-}
-
-gui::MultiLineEdit* TABQSOQSONOTIZ::GET_QSONOTIZ() const {
-  return dynamic_cast<gui::MultiLineEdit*>(
-      const_cast<TABQSOQSONOTIZ*>(this)->layout().control(100));
-}
-
-void TABQSOQSONOTIZ::SET_TEXT(const std::string& call) {
-  const std::string padded = xbase::PADR(call, 10);
-  const std::string note = data::readQsoNote(padded);
-  if (gui::MultiLineEdit* editor = GET_QSONOTIZ()) {
-    editor->setTextValue(note);
-    editor->enable(!xbase::TRIM(padded).empty());
-  }
-  callIfPresent(entryWindow(), "SETTABICON",
-                {Value("TABQSOQSONOTIZ"), Value(note.empty() ? 0 : 1)});
-  if (gui::Window* label = layout().control(101)) label->setCaption(padded);
-}
-
 // ---- Page 9 ------------------------------------------------------------------------------------
 
 TABQSOPOSTPONE::TABQSOPOSTPONE(gui::Window* owner) : GridPage(owner, kPostponeLayout) {
@@ -333,7 +294,7 @@ void defineGridMembers(xbase::ClassDef<T>& def) {
 void registerSidePageClasses() {
   for (const gui::LayoutSpec* l :
        {&kAddDxccLayout, &kQslMgrLayout, &kLastQsoLayout, &kPrevQsoLayout, &kPostponeLayout,
-        &kMapsLayout, &kCallbookLayout, &kNoteLayout, &kAwardLayout})
+        &kMapsLayout, &kCallbookLayout, &kAwardLayout})
     gui::registerLayout(*l);
 
   xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
@@ -368,10 +329,7 @@ void registerSidePageClasses() {
   defineGridMembers(prevQso);
   prevQso.method("SETSCOPE", &TABQSOPREVQSO::SETSCOPE).method("ONPF12", &TABQSOPREVQSO::ONPF12);
 
-  xbase::ClassDef<TABQSOQSONOTIZ> notes("TABQSOQSONOTIZ");
-  definePage(notes);
-  notes.access("GET_QSONOTIZ", [](TABQSOQSONOTIZ& p) -> gui::Window* { return p.GET_QSONOTIZ(); })
-      .method("SET_TEXT", &TABQSOQSONOTIZ::SET_TEXT);
+  registerNotesPageClass();
 
   xbase::ClassDef<TABQSOPOSTPONE> postpone("TABQSOPOSTPONE");
   definePage(postpone);

@@ -1,7 +1,7 @@
 // The QSO entry window's side pages 2 to 10 in their first form: each page class exists with the
-// operations its neighbours call by name. The award fields (page 10) and the note editor (page 8)
-// work; the lists of the other pages stay empty, so their keys find nothing to act on. The
-// locator page (11) is in qso/pages. GUI thread only.
+// operations its neighbours call by name. The award fields (page 10) work; the lists of the other
+// pages stay empty, so their keys find nothing to act on. The notes (8) and locator (11) pages
+// are in qso/pages. GUI thread only.
 #pragma once
 
 #include <array>
@@ -112,17 +112,6 @@ class TABQSOPREVQSO : public GridPage {
 
  private:
   std::string scope_;
-};
-
-class TABQSOQSONOTIZ : public SidePage {
- public:
-  explicit TABQSOQSONOTIZ(gui::Window* owner);
-  xbase::Symbol className() const override;
-  // The note editor, whose text is the note of the current contact.
-  gui::MultiLineEdit* GET_QSONOTIZ() const;
-  // Shows the stored note of `call` (padded to 10 characters) and marks the tab when there is
-  // one; the editor is enabled only for a callsign that is not blank.
-  void SET_TEXT(const std::string& call);
 };
 
 class TABQSOPOSTPONE : public GridPage {

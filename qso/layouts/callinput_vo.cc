@@ -10,6 +10,7 @@
 #include "qso/layouts/form_factory.h"
 #include "qso/layouts/qsoin_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
+#include "qso/layouts/qsoqsonotiz_vo.h"
 
 namespace qso {
 namespace {
@@ -481,6 +482,7 @@ void registerQsoLayoutClasses() {
   defineQsoInLayout();
   defineMixWLayout();
   defineQsoLocatorLayout();
+  defineQsoNotizLayout();
 }
 
 }  // namespace qso

@@ -23,6 +23,7 @@
 #include "qso/entry/qso_writer.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/pages/notes_page.h"
 #include "qso/qso_data_page.h"
 #include "radio/bands.h"
 #include "settings/settings.h"

@@ -7,12 +7,14 @@
 
 #include "data/ref_notes.h"
 #include "framework/windows/vxfixedtext.h"
+#include "platform/gui/buttons.h"
 #include "platform/gui/multiline_edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "qso/pages/locator_page.h"
+#include "qso/pages/notes_page.h"
 #include "qso/qso_prev_search.h"
 #include "radio/bands.h"
 #include "radio/locator.h"
@@ -241,12 +243,12 @@ TEST_F(EntryInterfaceTest, TheNotesPageShowsTheStoredNoteAndMarksItsTab) {
 
   call("SET_NOTIZ", {Value("DL1ABC")});
   EXPECT_EQ(page->GET_QSONOTIZ()->textValue(), "Sked on 40 m");
-  EXPECT_TRUE(page->GET_QSONOTIZ()->isEnabled());
+  EXPECT_TRUE(page->PBOK_BUTTON->isEnabled());
   EXPECT_EQ(w.TABCONTROL->tabImage(Symbol("TABQSOQSONOTIZ")), 1);
 
   call("SET_NOTIZ", {Value(std::string(10, ' '))});
   EXPECT_EQ(page->GET_QSONOTIZ()->textValue(), "");
-  EXPECT_FALSE(page->GET_QSONOTIZ()->isEnabled());
+  EXPECT_FALSE(page->PBOK_BUTTON->isEnabled());
   EXPECT_EQ(w.TABCONTROL->tabImage(Symbol("TABQSOQSONOTIZ")), 0);
 }
 
