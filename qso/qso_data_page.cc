@@ -12,6 +12,7 @@
 #include "qso/entry/ccutczeit.h"
 #include "qso/layouts/callinput_vo.h"
 #include "qso/pages/qslmatrix.h"
+#include "qso/pages/qslmatrixselect.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "radio/dates.h"
@@ -174,6 +175,7 @@ void registerQsoClasses() {
   registerClockClass();
   registerCallInputClass();
   registerQslMatrixClasses();
+  registerQslMatrixSelectClasses();
 }
 
 }  // namespace qso
