@@ -115,6 +115,12 @@ QSLMATRIXSELECT::QSLMATRIXSELECT(gui::Window* owner, int id, table::DbServer* se
   g->autoEdit = def.DEF_BRW_EDIT_MODE == "2";
   g->deletedForeground = gui::predefinedColor(gui::COLORRED);
   SETAWARDTITLE();
+  // The form's binding takes the server's notifications for the controls; the caption needs its
+  // own.
+  const xbase::ObjectRef self = xbase::ObjectRef::checked(*this);
+  followId_ = this->server()->clients().add([self](int code, const Value&) {
+    if (auto* w = dynamic_cast<QSLMATRIXSELECT*>(self.get())) w->follow(code);
+  });
 }
 
 QSLMATRIXSELECT::~QSLMATRIXSELECT() = default;
@@ -192,6 +198,10 @@ std::string QSLMATRIXSELECT::listCaption(Place known) {
 
 void QSLMATRIXSELECT::notify(int code, const Value& description) {
   QSLMATRIXSELECT_VO::notify(code, description);
+  follow(code);
+}
+
+void QSLMATRIXSELECT::follow(int code) {
   if (code == table::kNotifyGoTop)
     setCaption(listCaption(Place::kFirst));
   else if (code == table::kNotifyGoBottom)
@@ -217,6 +227,8 @@ void QSLMATRIXSELECT::destroy() {
 }
 
 void QSLMATRIXSELECT::closeList() {
+  if (table::DbServer* log = server(); log && followId_) log->clients().remove(followId_);
+  followId_ = 0;
   if (table::DbServer* log = server(); log && log->used()) log->close();
   if (!bag_.empty()) dropCellList(bag_);
   bag_.clear();

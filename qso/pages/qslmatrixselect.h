@@ -52,6 +52,8 @@ class QSLMATRIXSELECT : public QSLMATRIXSELECT_VO {
  private:
   // The 1-based place of the server's record in the list; 0 when it is not in it.
   std::uint64_t placeOfCurrent();
+  // Rewrites the caption after a move of the server.
+  void follow(int code);
   void closeList();
 
   std::string kind_, key_, bandText_, mode_;
@@ -60,6 +62,7 @@ class QSLMATRIXSELECT : public QSLMATRIXSELECT_VO {
   // The list's record numbers, sorted, with their places; read once a place is first asked.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> places_;
   bool placesRead_ = false;
+  int followId_ = 0;  // the caption's client id with the server; 0 for none
 };
 
 // Titles the columns of AWARD1 ... AWARD15 of `grid` with GETINIQSOAWARDFIELDS and redraws it.

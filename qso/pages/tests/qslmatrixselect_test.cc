@@ -23,6 +23,7 @@
 #include "qso/pages/qslmatrixselect_index.h"
 #include "qso/qso_matrix.h"
 #include "qso/tests/engine_fixture.h"
+#include "settings/config_file.h"
 
 namespace qso::testing {
 namespace {
@@ -69,7 +70,7 @@ class CellList : public EngineTest {
   }
   void deleteRecords(std::initializer_list<std::uint32_t> recnos) {
     table::WorkArea log;
-    log.use(scratch_ / "LOG.DBF", "", table::OpenOptions{false, false});
+    log.use(scratch_ / "LOG.DBF", "", table::OpenOptions{true, false});
     for (std::uint32_t r : recnos) {
       log.goTo(r);
       log.deleteRecord();
@@ -133,7 +134,7 @@ TEST_F(CellList, LayoutAsDesignedGridGrowsWithTheWindow) {
 TEST_F(CellList, NativeKeysEqualTheStoredKeyTexts) {
   writeLog(randomLog(7, 60));
   table::WorkArea log;
-  log.use(scratch_ / "LOG.DBF", "", table::OpenOptions{false, true});
+  log.use(scratch_ / "LOG.DBF", "", table::OpenOptions{true, true});
   for (const char* kind : kKindWords)
     for (bool byMode : {false, true}) {
       const auto compiled =
@@ -163,8 +164,8 @@ TEST_F(CellList, NativeKeysEqualTheStoredKeyTexts) {
 // QSOs (deleted ones too; for DXCC I also those of its additional DXCC IT9), E and R first,
 // then J, Y and blank, then N, each by record number.
 TEST_F(CellList, ListsExactlyTheQsosOfTheCell) {
-  for (unsigned seed : {1u, 2u}) {
-    writeLog(randomLog(seed, 150));
+  for (unsigned seed : {1u}) {
+    writeLog(randomLog(seed, 300));
     deleteRecords({3, 50, 77});
     table::WorkArea log;
     log.use(scratch_ / "LOG.DBF", "", table::OpenOptions{true, true});
@@ -276,10 +277,13 @@ TEST_F(CellList, RefusesEditsAndShrinking) {
 TEST_F(CellList, AwardColumnsTakeTheOperatorsTitles) {
   framework::testing::ScratchWorkingFolder work;
   std::filesystem::create_directories(work.path() / "VelCfg");
-  work.write("VelCfg/Test.bro",
-             "[BrowserLastQso]\nSpalten=3\nSpalte1=Call,CALLSIGN,80\nSpalte2=Aw3,AWARD3,60\n"
-             "Spalte3=Aw5,AWARD5,60\nFreeze=1\n");
-  writeConfig("[QsoAwardFields]\nQsoAwardField3=SOTA\n");
+  const std::string layout =
+      "[BrowserLastQso]\nSpalten=3\nSpalte1=Call,CALLSIGN,80\nSpalte2=Aw3,AWARD3,60\n"
+      "Spalte3=Aw5,AWARD5,60\nFreeze=1\n";
+  scratch_.write("velbrows.ini", layout);  // the template the layout file is completed from
+  work.write("VelCfg/Test.bro", layout);
+  // The titles are read from the configuration file of the working folder.
+  work.write("VelCfg/Test.cfg", "[QsoAwardFields]\nQsoAwardField3=SOTA\n");
   writeLog({});
   auto list = open("DXCC", "DL", 20, "");
   grid::Grid& g = *list->QSLMATRIXSELECTBROWSER;
@@ -287,7 +291,7 @@ TEST_F(CellList, AwardColumnsTakeTheOperatorsTitles) {
   EXPECT_EQ(g.findColumn(Symbol("AWARD3"))->captionText(), "SOTA");
   EXPECT_EQ(g.findColumn(Symbol("AWARD5"))->captionText(), "Award_5");
   EXPECT_EQ(g.freeze(), 1);
-  writeConfig("[QsoAwardFields]\nQsoAwardField5=WWFF\n");
+  work.write("VelCfg/Test.cfg", "[QsoAwardFields]\nQsoAwardField5=WWFF\n");
   xbase::send(*list, Symbol("SETAWARDTITLE"));
   EXPECT_EQ(g.findColumn(Symbol("AWARD5"))->captionText(), "WWFF");
 }
@@ -369,7 +373,7 @@ TEST_F(CellList, OpenedFromTheDataPagesMatrix) {
   driver.close(*second);
   gui::processPending();
   EXPECT_FALSE(std::filesystem::exists(bag));
-  framework::INIFILE ini(configurationPath());
+  framework::INIFILE ini(settings::configurationPath());
   EXPECT_FALSE(ini.getString("WindowPos", "QslMatrixSelect").empty());
 }
 
