@@ -2,8 +2,9 @@
 // 1,000,000-QSO log of bench/qso_log.h: the home entity "DL" on 20 m (about 25,000 QSOs), the
 // whole opening (window, columns, temporary index over the whole log, scope, caption, first
 // page) and, to say where the time goes, its parts alone: the window without a selection, the
-// index build with its scope, and the index build of every record (no condition) as the
-// comparison. Each run closes its list, which deletes the index again.
+// index build with its scope, the first cursor move (the caption's place), and the index build
+// of every record (no condition) as the comparison. Each run closes its list, which deletes the
+// index again.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "data/log_location.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/order_create.h"
@@ -61,6 +63,26 @@ void BM_OpenCellList(benchmark::State& state) {
   state.counters["qsos_listed"] = double(listed);
 }
 BENCHMARK(BM_OpenCellList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first move of the cursor after opening: the caption's place is looked up in the list,
+// which is read through its index once.
+void BM_Part_FirstCursorMove(benchmark::State& state) {
+  program();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto list = gui::create<qso::QSLMATRIXSELECT>(nullptr);
+    list->setSize({700, 400});
+    list->SET_INDEX("DXCC", "DL", 20, "SSB", " 20m");
+    state.ResumeTiming();
+    list->QSLMATRIXSELECTBROWSER->skip(1);
+    benchmark::DoNotOptimize(list->caption());
+    state.PauseTiming();
+    list->destroy();
+    gui::processPending();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Part_FirstCursorMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The window with its log server and the columns of the last-QSOs layout, no selection.
 void BM_Part_WindowAlone(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include "framework/inifile.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/folders.h"
@@ -82,6 +83,9 @@ TEST(QslMatrixSelectScreenTest, ListsTheQsosOfTheCell) {
       log.fieldPut("MODE", Value(q.mode));
       log.fieldPut("EQSL", Value(q.eqsl));
       log.fieldPut("OP_NAME", Value(q.name));
+      const bool cw = std::string(q.mode) == "CW";
+      log.fieldPut("ERPT", Value(cw ? "599" : "59"));
+      log.fieldPut("GRPT", Value(cw ? "579" : "57"));
     }
     log.goTo(7);
     log.deleteRecord();
@@ -100,6 +104,7 @@ TEST(QslMatrixSelectScreenTest, ListsTheQsosOfTheCell) {
     list->setRect({40, 40, 760, 260});
     list->show(gui::SW_SHOWNORMAL);
     list->QSLMATRIXSELECTBROWSER->skip(2);
+    list->QSLMATRIXSELECTBROWSER->setFocus();
     screen.processEvents();
     EXPECT_EQ(list->caption(), "QSL Matrix: DXCC=DL, Band=20m, Mode=ALL          QSO 3 of 6 QSOs");
 
