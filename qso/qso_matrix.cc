@@ -32,6 +32,7 @@ constexpr MatrixKind kKinds[] = {
 
 constexpr int kCallKeyWidth = 10;
 constexpr int kDokWidth = 12;
+constexpr int kWaeWidth = 5;
 
 // The saved place of the cell list: x, y, width, height, maximised.
 struct SavedPlace {
@@ -93,6 +94,7 @@ std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
   if (fieldName == "DOK") return xbase::PADR(form.dok, kDokWidth) + form.dxcc;
   if (fieldName == "LOCATOR") return form.locator;
   if (fieldName == "SQR") return xbase::LEFT(form.locator, 4);
+  if (fieldName == "WAE") return xbase::PADR(form.wae, kWaeWidth);
   return {};
 }
 
@@ -182,7 +184,8 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
                   O_CALL,
                   textOf(QSO_IOTA_VAR),
                   textOf(QSO_DOK_VAR),
-                  textOf(QSO_LOCATOR_VAR)};
+                  textOf(QSO_LOCATOR_VAR),
+                  entryText("GETWAEVAR")};
   const std::string key = cellListKey(fieldName, form);
 
   gui::Window* window = entryWindow();

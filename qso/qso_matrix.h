@@ -29,7 +29,7 @@ bool fillMatrixRow(const xbase::Array& rows, std::string_view label, std::string
 
 // What the cell list is opened with: the form's texts as they now stand.
 struct MatrixForm {
-  std::string dxcc, usState, wpx, zone, baseCall, iota, dok, locator;
+  std::string dxcc, usState, wpx, zone, baseCall, iota, dok, locator, wae;
 };
 // The key of the contacts behind a cell of the row with award field name `fieldName`; "" for a
 // name no row has.

@@ -87,7 +87,7 @@ TEST_F(Matrix, MaskLettersGoToTheRowOfTheirLabel) {
 }
 
 TEST_F(Matrix, CellListKeys) {
-  const MatrixForm form{"DL   ", "TX", "DL1  ", "14", "DL1ABC", "EU005", "B05", "JO62QM"};
+  const MatrixForm form{"DL   ", "TX", "DL1  ", "14", "DL1ABC", "EU005", "B05", "JO62QM", "IT9"};
   struct Case {
     const char *field, *key;
   };
@@ -100,7 +100,8 @@ TEST_F(Matrix, CellListKeys) {
                         {"DOK", "B05         DL   "},
                         {"LOCATOR", "JO62QM"},
                         {"SQR", "JO62"},
-                        {"WAE", ""}};
+                        {"WAE", "IT9  "},
+                        {"WAS ", ""}};
   for (const Case& c : cases) EXPECT_EQ(cellListKey(c.field, form), c.key) << c.field;
 }
 

@@ -1,0 +1,62 @@
+#include "qso/layouts/qslmatrixselect_vo.h"
+
+#include "data/log_file.h"
+#include "framework/icons.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout.h"
+#include "qso/layouts/form_factory.h"
+
+namespace qso {
+namespace {
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "BRWBBROWSER",
+     .name = "QSLMATRIXSELECTBROWSER",
+     .id = 100,
+     .dlu = {2, 2, 300, 123},
+     .style = gui::WS_TABSTOP | gui::WS_BORDER,
+     .ownerAlignment = 0x0580},
+};
+constexpr gui::LayoutSpec kLayout{.name = "QslMatrixSelect_vo",
+                                  .dlu = {305, 128},
+                                  .caption = "QSL-Matrix:Selected QSOs",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+const gui::LayoutSpec& qslMatrixSelectLayout() {
+  return kLayout;
+}
+
+QSLMATRIXSELECT_VO::QSLMATRIXSELECT_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
+                                       xbase::Value /*extra*/)
+    : framework::DTAWINDOW(owner, &kLayout) {
+  QSLMATRIXSELECTBROWSER = dynamic_cast<framework::BRWBBROWSER*>(layout().control(100));
+  if (QSLMATRIXSELECTBROWSER) QSLMATRIXSELECTBROWSER->editable = true;
+  const std::string title = layout().caption();
+  setCaption(title);
+  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("QSLMATRIXSELECT_VO"), title));
+  setIcon(framework::VELAICON());
+  if (!server) {
+    ownServer_ = std::make_unique<data::LOG_FILE>();
+    server = ownServer_.get();
+  }
+  use(*server);
+}
+
+QSLMATRIXSELECT_VO::~QSLMATRIXSELECT_VO() = default;
+
+xbase::Symbol QSLMATRIXSELECT_VO::className() const {
+  static const xbase::Symbol name("QSLMATRIXSELECT_VO");
+  return name;
+}
+
+void defineQslMatrixSelectLayout() {
+  gui::registerLayout(kLayout);
+  auto def = xbase::defineClass<QSLMATRIXSELECT_VO>("QSLMATRIXSELECT_VO");
+  def.inherits("DTAWINDOW").factory(formFactory<QSLMATRIXSELECT_VO>());
+  defineControlMembers(def, std::span(kControls));
+}
+
+}  // namespace qso
