@@ -7,11 +7,6 @@ StationDdeServer::StationDdeServer(gui::Window* owner, std::string service, std:
       owner_(owner ? owner->value() : xbase::Value()),
       topic_(std::move(topic)) {}
 
-void StationDdeServer::publish(std::string& slot, std::string value, const std::string& item) {
-  slot = std::move(value);
-  updateTopic(topic_, item);
-}
-
 VELQSXERSERVER::VELQSXERSERVER(gui::Window* owner, std::string service)
     : StationDdeServer(owner, std::move(service), "VELMAR_DATA") {}
 

@@ -19,10 +19,13 @@ class StationDdeServer : public xbase::Object, public ipc::DdeServer {
 
   void INITTOPICS() { addTopic(topic_); }
   void DESTROY() { withdraw(); }
+  // Tells every client with a hot link on `item` of the own topic its value; the SET...
+  // operations only store, so a caller publishes each value exactly once.
+  void UPDATETOPIC(const std::string& topic, const std::string& item) {
+    if (isOwnTopic(topic)) updateTopic(topic, item);
+  }
 
  protected:
-  // Stores `value` in `slot` and tells every client with a hot link on `item`.
-  void publish(std::string& slot, std::string value, const std::string& item);
   bool isOwnTopic(const std::string& topic) const { return topic == topic_; }
 
  private:
@@ -38,8 +41,8 @@ class VELQSXERSERVER : public StationDdeServer {
 
   // SETQRG, SETMODE, SETSMETER: the values of the QSO entry window. The S-meter reading is kept
   // but offered under no item.
-  void SETQRG(std::string qrg) { publish(qrg_, std::move(qrg), "FREQUENCY"); }
-  void SETMODE(std::string mode) { publish(mode_, std::move(mode), "MODE"); }
+  void SETQRG(std::string qrg) { qrg_ = std::move(qrg); }
+  void SETMODE(std::string mode) { mode_ = std::move(mode); }
   void SETSMETER(std::string smeter) { smeter_ = std::move(smeter); }
   const std::string& smeter() const { return smeter_; }
 
@@ -57,7 +60,7 @@ class VELROTORSERVER : public StationDdeServer {
   VELROTORSERVER(gui::Window* owner, std::string service);
   xbase::Symbol className() const override;
 
-  void SETGRAD(std::string bearing) { publish(bearing_, std::move(bearing), "wrotor_az"); }
+  void SETGRAD(std::string bearing) { bearing_ = std::move(bearing); }
 
   std::string dataRequest(const std::string& topic, const std::string& item) override;
 

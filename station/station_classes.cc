@@ -4,6 +4,7 @@
 
 #include "platform/xbase/class_registry.h"
 #include "station/dde_servers.h"
+#include "station/rotor_client.h"
 #include "station/velserial_object.h"
 
 namespace station {
@@ -17,28 +18,36 @@ void registerStationClasses() {
       .method("OPEN", &VELSERIAL::OPEN)
       .method("SETSTATE", &VELSERIAL::SETSTATE)
       .method("CLOSE", &VELSERIAL::CLOSE)
+      .method("WRITESTRING", &VELSERIAL::WRITESTRING)
       .method("DESTROY", &VELSERIAL::DESTROY);
 
   // The two servers share their start and end under a base of their own.
   xbase::defineClass<StationDdeServer>("VELDDESERVER")
       .method("INITTOPICS", &StationDdeServer::INITTOPICS)
-      .method("DESTROY", &StationDdeServer::DESTROY);
+      .method("DESTROY", &StationDdeServer::DESTROY)
+      .method("UPDATETOPIC", &StationDdeServer::UPDATETOPIC);
   using Q = VELQSXERSERVER;
   xbase::defineClass<Q>("VELQSXERSERVER")
       .inherits("VELDDESERVER")
       .factory([](gui::Window* owner, std::string service) {
         return std::make_shared<Q>(owner, std::move(service));
       })
+      // The entry window calls them; the contract also lets them be assigned.
       .assign("SETQRG", &Q::SETQRG)
+      .method("SETQRG", &Q::SETQRG)
       .assign("SETMODE", &Q::SETMODE)
-      .assign("SETSMETER", &Q::SETSMETER);
+      .method("SETMODE", &Q::SETMODE)
+      .assign("SETSMETER", &Q::SETSMETER)
+      .method("SETSMETER", &Q::SETSMETER);
   using R = VELROTORSERVER;
   xbase::defineClass<R>("VELROTORSERVER")
       .inherits("VELDDESERVER")
       .factory([](gui::Window* owner, std::string service) {
         return std::make_shared<R>(owner, std::move(service));
       })
-      .assign("SETGRAD", &R::SETGRAD);
+      .assign("SETGRAD", &R::SETGRAD)
+      .method("SETGRAD", &R::SETGRAD);
+  registerRotorClientClass();
 }
 
 }  // namespace station

@@ -25,6 +25,8 @@ class VELSERIAL : public xbase::Object {
     return port_.setState(baud, parity, bits, stop);
   }
   void CLOSE() { port_.close(); }
+  // The bytes as they are; false for an empty text or a closed port.
+  bool WRITESTRING(const std::string& bytes) { return port_.writeString(bytes); }
   void DESTROY() { port_.destroy(); }
 
   serial::VelSerial& port() { return port_; }

@@ -205,9 +205,10 @@ void CALLINPUT::setUpRotor() {
     setEnabled(QSO_ROTOR_SHORT_PB, false);
     setEnabled(QSO_ROTOR_LONG_PB, false);
   };
-  // A serial controller: the shell opens its link; without a ready link there is nothing to turn.
+  // A serial controller: the shell opens its link and sets `ready`; without a ready link there is
+  // nothing to turn.
   using W = shell::WINSHELL;
-  auto serialController = [&](void (W::*start)(), bool ready, bool (W::*isReady)() const,
+  auto serialController = [&](void (W::*start)(), const bool& ready, bool (W::*isReady)() const,
                               const Value& (W::*port)() const, Value& held) {
     if (shell) (shell->*start)();
     if (shell && ready && (shell->*isReady)())

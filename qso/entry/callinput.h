@@ -198,7 +198,30 @@ class CALLINPUT : public CALLINPUT_VO {
   // ==== end of saving and postponed QSOs (W3) ====================================================
 
   // ==== CAT, frequency publication and rotor (S1) ====
-  // Implemented in callinput_cat.cc, registered by defineCatMembers().
+  // Implemented in callinput_cat.cc and callinput_rotor.cc, registered by defineCatMembers().
+  // The C++ names of the button handlers end in _CLICK: the layout's controls carry the names
+  // they are called by.
+  // From the CAT links (setMode FALSE) and the spot windows (TRUE): the frequency into the form,
+  // the band into page 1, published; a spot may also set the band plan's mode (not published).
+  void PUTQRGVALUE(const std::string& qrg, bool setMode);
+  // The rig's mode into the form, published.
+  void PUTMODEVALUE(const std::string& mode);
+  // The report built from the S-meter replaces the sent report.
+  void PUTSMETERVALUE(const std::string& report);
+  // "CAT &Read" (QSOREADCAT): the shell's link reads mode, frequency and S-meter.
+  void QSOREADCAT_CLICK();
+  // "CAT &Put" (QSOSENDCAT): mode and frequency to the rig, 200 ms apart.
+  void QSOSENDCAT_CLICK();
+  void ENABLECATPB();
+  void DISABLECATPB();
+  // "R&otS" (QSO_ROTOR_SHORT_PB) turns the way lShortPath says; "Rot&L" (QSO_ROTOR_LONG_PB)
+  // the long way once.
+  void QSO_ROTOR_SHORT_PB_CLICK();
+  void QSO_ROTOR_LONG_PB_CLICK();
+  void ENABLEROTORPB();
+  void DISABLEROTORPB();
+  // The rotor program's client gave up: the next press starts afresh.
+  void RESETDDE();
 
   // ==== end of CAT, frequency publication and rotor (S1) ====
 

@@ -51,6 +51,8 @@ LAYERS.update({
     "qso": ["shell", "browse", "awards"],
     "awards": ["shell", "browse"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
+    "qso/entry/tests": ["qso", "station"],
+    "qso/pages/tests": ["qso", "qso/entry/tests"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],
