@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/qso_log.h"
+#include "bench/entry_program.h"
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/log_location.h"
@@ -28,39 +28,8 @@
 
 namespace {
 
+using bench::EntryProgram;
 using xbase::Value;
-
-// A program folder holding a copy of the log and the tables the window opens; the classes are
-// registered. The folder and the configuration end with the object.
-class EntryProgram {
- public:
-  EntryProgram() {
-    const std::string source = bench::qsoLog();
-    for (const char* file : {"LOG.DBF", "LOG.cdx"})
-      std::filesystem::copy_file(source + file, program_.path() / file);
-    previousFolder_ = os::programFolder();
-    os::setProgramFolder(program_.str());
-    bench::copyShippedTables(program_);
-    bench::useBenchConfiguration(program_);
-    shell::registerProgramClasses();
-    qso::registerQsoClasses();
-    settings::definitions() = settings::VEL_DEFINITIONS();
-    data::setLogLocation(program_.str() + "/", "LOG");
-    table::createTable(program_.str() + "/ROUNDQSO.DBF",
-                       table::structureOf(data::postponeFileDefinition()));
-    table::createTable(program_.str() + "/VXQSLMGR.DBF",
-                       table::structureOf(data::qslManagerFileDefinition()));
-  }
-  ~EntryProgram() {
-    gui::destroyAllWindows();
-    framework::AXITGLOBAL();
-    os::setProgramFolder(previousFolder_);
-  }
-
- private:
-  os::testing::ScratchFolder program_;
-  std::string previousFolder_;
-};
 
 void BM_OpenEntryWindow(benchmark::State& state) {
   EntryProgram program;

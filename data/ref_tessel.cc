@@ -122,11 +122,14 @@ TESSEL_ADR::TESSEL_ADR() : ReferenceServer(tesselAdrDefinition(), "TESSEL_ADR") 
   setOrder(xbase::Value(std::string("callsign")));
 }
 
+bool tesselListInstalled() {
+  return os::fileExists(os::resolvePath(tesselFolder() + "DIR.DBF")) &&
+         os::fileExists(os::resolvePath(programFolder() + "DIR.CDX"));
+}
+
 std::vector<TesselManager> tesselManagers(std::string_view callsign, bool withAddresses) {
   std::vector<TesselManager> rows;
-  if (!os::fileExists(os::resolvePath(tesselFolder() + "DIR.DBF")) ||
-      !os::fileExists(os::resolvePath(programFolder() + "DIR.CDX")))
-    return rows;
+  if (!tesselListInstalled()) return rows;
   TESSEL_MGR managers;
   TESSEL_ADR addresses;
   std::string key = xbase::PADR(xbase::UPPER(std::string(callsign)), kDxCallWidth);

@@ -42,6 +42,10 @@ class TESSEL_ADR : public ReferenceServer {
 // The folder of the list's tables for the current GCQSLMGR_PATH (native, trailing separator).
 std::string tesselFolder();
 
+// True when the address table under the list folder and DIR.CDX in the program folder exist: only
+// then is the list looked at.
+bool tesselListInstalled();
+
 struct TesselManager {
   std::string manager;  // MANAGER, trimmed; may be empty
   std::string note;     // HINWEIS, trimmed

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/korrin_mgr.h"
 #include "data/log_checks.h"
 #include "data/log_convert.h"
 #include "data/log_database.h"
@@ -186,6 +187,7 @@ void registerProgramClasses() {
   data::registerQslImageFileClass();
   data::registerNoteClasses();
   data::registerTesselClasses();
+  data::registerKorrinClass();
   settings::registerSettingsClass();
   radio::registerRadioFunctions();
   chart::registerChartClasses();

@@ -514,7 +514,6 @@ void registerCallInputClass() {
       .method("GETPOSTPONEDB", &C::GETPOSTPONEDB)
       .method("QUERYCLOSE", &C::QUERYCLOSE)
       .method("MODIFYCONTROLS", &C::MODIFYCONTROLS)
-      .method("SRCH_TESSEL", &C::SRCH_TESSEL)
       .method("ENABLEDXPB", &C::ENABLEDXPB)
       .method("ENABLEMIXWPB", &C::ENABLEMIXWPB);
   defineMessageMembers(def);

@@ -142,7 +142,6 @@ class CALLINPUT : public CALLINPUT_VO {
 
   // ---- Operations kept as no-ops until their issue lands ----------------------------------------
   void MODIFYCONTROLS() {}
-  void SRCH_TESSEL() {}
   void ENABLEDXPB() {}
   void ENABLEMIXWPB() {}
 
@@ -231,7 +230,33 @@ class CALLINPUT : public CALLINPUT_VO {
   // ==== end of MixW, DX message, fonts and colours, QSL matrix button (S2) ====
 
   // ==== QSL managers, callbook and QSL image, copying and refreshing (S3) ====
-  // Implemented in callinput_qslmgr.cc, registered by defineQslMgrMembers().
+  // Implemented in callinput_qslmgr.cc and callinput_copy.cc, registered by
+  // defineQslMgrMembers().
+  // The managers of `call` from the installed outside list into the QSL-manager working table;
+  // nothing while the callbook supplies managers or no list is installed.
+  void SRCH_TESSEL(const std::string& call);
+  // The manager a callbook CD named: `date` as DDMMYYYY, `address` lines separated by ",".
+  void PUT_MGRCD_INFO(const std::string& manager, const std::string& note, const std::string& date,
+                      const std::string& address);
+  void PUTQSLMGR(const std::string& manager) { setEntryText(kFieldQslMgr, manager); }
+  // F7, F8, F9: the callbook page copies its data into the form, only while it is the current page.
+  void CALLBOOKDATACOMPLETE();
+  void CALLBOOKDATAREPLACE();
+  void CALLBOOKDIGREPLACE();
+  // "&QslImg": opens the QSL image window, or shows the callsign's card in the open one.
+  void QSL_IMAGE_PB_CLICK();
+  void ENA_QSL_IMAGEPB();
+  void DISA_QSL_IMAGEPB();
+
+  // The copy switches of the previous-QSO copy: switch i from aFlags[i]; elements beyond 26 are
+  // ignored, missing ones leave their switch off.
+  void FILL_PFCOPY(const xbase::Array& flags, bool on, bool emptyOnly);
+  // The values of an earlier QSO (26, in copy-item order) into the switched-on targets; texts
+  // only, no check or look-up runs.
+  void PUTPREVIOUSQSODATA(const xbase::Array& values);
+  // Page 1's worked/confirmed grid rebuilt and searched again for what the form holds, and an open
+  // QSL matrix refreshed.
+  void REFRESHQSOIN();
 
   // ==== end of QSL managers, callbook and QSL image, copying and refreshing (S3) ====
 

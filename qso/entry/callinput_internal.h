@@ -32,6 +32,10 @@ void clearSidePages(CALLINPUT& w);
 // Colours of the named store on a field.
 void paintField(gui::Control* field, const char* background, const char* text);
 
+// Page 1's worked searches for the values the form holds, each under its search switch; with
+// `clearDxccAndZone` a DXCC or zone row whose search is off or whose value is blank is cleared.
+void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone);
+
 // The checks run when a field other than the callsign and fast-input line is left.
 bool leaveDate(CALLINPUT& w);  // false when the date was refused and repaired
 void leaveFrequency(CALLINPUT& w);

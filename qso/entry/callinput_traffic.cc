@@ -10,6 +10,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/entry/callinput_internal.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/bands.h"
@@ -132,13 +133,12 @@ void CALLINPUT::UPDATE_QSL_FIELDS() {
   if (d.DEF_SEQ == 2 && QSO_EQSL_VAR) QSO_EQSL_VAR->setTextValue(letter);
 }
 
-void CALLINPUT::UPDATEQSOINFO() {
+void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone) {
   using D = settings::VEL_DEFINITIONS;
   const D& d = settings::definitions();
-  if (!d.DEF_SMODE) return;
-  gui::Window* page = tabPage(1);
+  gui::Window* page = w.tabPage(1);
   const Value baseCall = callIfPresent(page, "GET_O_CALL");
-  const std::string locator = entryText(kFieldLocator);
+  const std::string locator = w.entryText(kFieldLocator);
   struct Search {
     std::string value;
     int kind;
@@ -147,23 +147,29 @@ void CALLINPUT::UPDATEQSOINFO() {
     bool clearWhenOff;
   };
   const Search searches[] = {
-      {QSO_DXCC_VAR ? QSO_DXCC_VAR->textValue() : "", 2, &D::DEF_SDXC, &D::DEF_BDXC, true},
-      {QSO_STAT_WAZ_VAR ? QSO_STAT_WAZ_VAR->textValue() : "", 3, &D::DEF_SWAZ, &D::DEF_BWAZ, true},
-      {entryText(kFieldDok), 4, &D::DEF_SDOK, &D::DEF_BDOK, false},
+      {w.QSO_DXCC_VAR ? w.QSO_DXCC_VAR->textValue() : "", 2, &D::DEF_SDXC, &D::DEF_BDXC, true},
+      {w.QSO_STAT_WAZ_VAR ? w.QSO_STAT_WAZ_VAR->textValue() : "", 3, &D::DEF_SWAZ, &D::DEF_BWAZ,
+       true},
+      {w.entryText(kFieldDok), 4, &D::DEF_SDOK, &D::DEF_BDOK, false},
       {xbase::PADR(baseCall.isString() ? baseCall.asString() : "", 10), 8, &D::DEF_SCALL,
        &D::DEF_BCALL, false},
-      {QSO_WPX_VAR ? QSO_WPX_VAR->textValue() : "", 6, &D::DEF_SWPX, &D::DEF_BWPX, false},
-      {QSO_WAE_VAR ? QSO_WAE_VAR->textValue() : "", 10, &D::DEF_SWAE, &D::DEF_BWAE, false},
-      {entryText(kFieldIota), 7, &D::DEF_SIOTA, &D::DEF_BIOTA, false},
+      {w.QSO_WPX_VAR ? w.QSO_WPX_VAR->textValue() : "", 6, &D::DEF_SWPX, &D::DEF_BWPX, false},
+      {w.QSO_WAE_VAR ? w.QSO_WAE_VAR->textValue() : "", 10, &D::DEF_SWAE, &D::DEF_BWAE, false},
+      {w.entryText(kFieldIota), 7, &D::DEF_SIOTA, &D::DEF_BIOTA, false},
       {locator, 5, &D::DEF_SLOC, &D::DEF_BLOC, false},
       {locator, 9, &D::DEF_SSQR, &D::DEF_BSQR, false},
   };
   for (const Search& s : searches) {
     if (d.*s.search && !isBlank(s.value))
       callIfPresent(page, "FIND_DDLZ", {Value(s.value), Value(s.kind), Value(d.*s.beep)});
-    else if (s.clearWhenOff)
+    else if (s.clearWhenOff && clearDxccAndZone)
       callIfPresent(page, "CLR_WORKED", {Value(s.kind), Value(" ")});
   }
+}
+
+void CALLINPUT::UPDATEQSOINFO() {
+  if (!settings::definitions().DEF_SMODE) return;
+  runWorkedSearches(*this, true);
 }
 
 xbase::Value CALLINPUT::GETQSXER() {

@@ -1,0 +1,84 @@
+// Values of an earlier QSO into the form, and page 1's worked searches run again after their
+// settings or colours changed.
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "qso/entry/callinput.h"
+#include "qso/entry/callinput_internal.h"
+#include "qso/qso_page_helpers.h"
+#include "qso/qso_prev_search.h"
+#include "shell/winshell.h"
+
+namespace qso {
+
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+// Copy items 1 to 11 and the entry field each one fills; items 12 to 26 are the award fields.
+constexpr int kCopyTargets[] = {kFieldName,    kFieldQth,     kFieldLocator, kFieldDok,
+                                kFieldSpezial, kFieldQslMgr,  kFieldRemarks, kFieldDig,
+                                kFieldIota,    kFieldUsState, kFieldUsCounty};
+constexpr int kCopyItems = 26;
+constexpr int kAwardPage = 10;
+
+}  // namespace
+
+void CALLINPUT::FILL_PFCOPY(const xbase::Array& flags, bool on, bool emptyOnly) {
+  aPrevCopyFields.fill(false);
+  lPrevCopyOn = on;
+  lPrevCopyEmptyOnly = emptyOnly;
+  const std::size_t n = std::min<std::size_t>(kCopyItems, flags.size());
+  for (std::size_t i = 1; i <= n; ++i) {
+    const Value& flag = flags.at(i);
+    aPrevCopyFields[i - 1] = flag.isLogic() && flag.asLogic();
+  }
+}
+
+void CALLINPUT::PUTPREVIOUSQSODATA(const xbase::Array& values) {
+  if (!lPrevCopyOn) return;
+  gui::Window* awards = tabPage(kAwardPage);
+  for (int item = 1; item <= kCopyItems; ++item) {
+    if (!aPrevCopyFields[item - 1]) continue;
+    const std::string value =
+        std::size_t(item) <= values.size() ? valueText(values.at(item)) : std::string();
+    if (item <= int(std::size(kCopyTargets))) {
+      const int field = kCopyTargets[item - 1];
+      if (lPrevCopyEmptyOnly && !isBlank(entryText(field))) continue;
+      setEntryText(field, value);
+      continue;
+    }
+    const std::string award = std::to_string(item - int(std::size(kCopyTargets)));
+    if (lPrevCopyEmptyOnly &&
+        !isBlank(valueText(readIfPresent(awards, ("GETAWARD" + award + "VAR").c_str()))))
+      continue;
+    assignIfPresent(awards, ("PUTAWARD" + award + "VAR").c_str(), Value(value));
+  }
+}
+
+void CALLINPUT::REFRESHQSOIN() {
+  callIfPresent(tabPage(1), "CREATE_QSOINBRW");
+  runWorkedSearches(*this, false);
+  shell::WINSHELL* shell = shellOwner();
+  gui::Window* matrix = shell ? shell->GETCHILD(Symbol("QSLMATRIX")) : nullptr;
+  if (!matrix) return;
+  for (const char* step : {"CAPTINIT", "CREATE_QSLMATRIXBRW", "FINDIT"})
+    if (matrix->alive()) xbase::sendIfPresent(*matrix, Symbol(step));
+}
+
+void defineCopyMembers(xbase::ClassDef<CALLINPUT>& def) {
+  using C = CALLINPUT;
+  def.method("FILL_PFCOPY",
+             [](C& w, Value flags, Value on, Value emptyOnly) {
+               w.FILL_PFCOPY(flags.isArray() ? flags.asArray() : xbase::Array(),
+                             on.isLogic() && on.asLogic(),
+                             emptyOnly.isLogic() && emptyOnly.asLogic());
+             })
+      .method("PUTPREVIOUSQSODATA",
+              [](C& w, Value values) {
+                w.PUTPREVIOUSQSODATA(values.isArray() ? values.asArray() : xbase::Array());
+              })
+      .method("REFRESHQSOIN", &C::REFRESHQSOIN);
+}
+
+}  // namespace qso
