@@ -512,10 +512,7 @@ void registerCallInputClass() {
       .access("GETCUREDITFIELD", [](C& w) { return w.GETCUREDITFIELD(); })
       .method("GETPOSTPONEDB", &C::GETPOSTPONEDB)
       .method("QUERYCLOSE", &C::QUERYCLOSE)
-      .method("MODIFYCONTROLS", &C::MODIFYCONTROLS)
-      .method("SRCH_TESSEL", &C::SRCH_TESSEL)
-      .method("ENABLEDXPB", &C::ENABLEDXPB)
-      .method("ENABLEMIXWPB", &C::ENABLEMIXWPB);
+      .method("SRCH_TESSEL", &C::SRCH_TESSEL);
   defineMessageMembers(def);
   defineAccessorMembers(def);
   defineTrafficMembers(def);

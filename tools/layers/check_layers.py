@@ -51,6 +51,7 @@ LAYERS.update({
     "qso": ["shell", "browse", "awards"],
     "awards": ["shell", "browse"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
+    "qso/station_tests": ["qso", "station"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],
