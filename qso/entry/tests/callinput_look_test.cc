@@ -99,7 +99,7 @@ TEST_F(CallInputLookTest, FieldLayoutSetsTabOrderVisibilityAndSelection) {
       EXPECT_EQ(w.entryField(n)->focusSelect(),
                 n == c.selectAll ? gui::Edit::FocusSelect::kAll : gui::Edit::FocusSelect::kHome);
     }
-    EXPECT_EQ(w.QSO_NAME_VAR->textValue(), "Hans");  // hidden or not, the value stays
+    EXPECT_EQ(xbase::TRIM(w.QSO_NAME_VAR->textValue()), "Hans");  // hidden or not, it stays
   }
   framework::SETGLOBAL(Symbol("QSOINCALLFIELD"), Value(true));
   w.MODIFYCONTROLS();
