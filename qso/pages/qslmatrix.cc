@@ -111,28 +111,6 @@ xbase::Symbol QSLMATRIX::className() const {
   return name;
 }
 
-void QSLMATRIX::PUTDXCC(gui::Window* field) {
-  dxcc_ = field ? field->handle() : gui::kNoHandle;
-}
-void QSLMATRIX::PUTWAE(gui::Window* field) {
-  wae_ = field ? field->handle() : gui::kNoHandle;
-}
-void QSLMATRIX::PUTWAZ(gui::Window* field) {
-  waz_ = field ? field->handle() : gui::kNoHandle;
-}
-void QSLMATRIX::PUTDOK(gui::Window* field) {
-  dok_ = field ? field->handle() : gui::kNoHandle;
-}
-void QSLMATRIX::PUTLOC(gui::Window* field) {
-  loc_ = field ? field->handle() : gui::kNoHandle;
-}
-void QSLMATRIX::PUTWPX(gui::Window* field) {
-  wpx_ = field ? field->handle() : gui::kNoHandle;
-}
-void QSLMATRIX::PUTIOTA(gui::Window* field) {
-  iota_ = field ? field->handle() : gui::kNoHandle;
-}
-
 framework::HOVERBUTTON* QSLMATRIX::button(std::uint16_t kind) const {
   switch (kind) {
     case kDxcc:

@@ -42,13 +42,13 @@ class QSLMATRIX : public QSLMATRIX_VO {
 
   // The entry fields the references are read from (not owned; a destroyed one reads as empty);
   // the locator serves the square kind too.
-  void PUTDXCC(gui::Window* field);
-  void PUTWAE(gui::Window* field);
-  void PUTWAZ(gui::Window* field);
-  void PUTDOK(gui::Window* field);
-  void PUTLOC(gui::Window* field);
-  void PUTWPX(gui::Window* field);
-  void PUTIOTA(gui::Window* field);
+  void PUTDXCC(gui::Window* field) { dxcc_ = handleOf(field); }
+  void PUTWAE(gui::Window* field) { wae_ = handleOf(field); }
+  void PUTWAZ(gui::Window* field) { waz_ = handleOf(field); }
+  void PUTDOK(gui::Window* field) { dok_ = handleOf(field); }
+  void PUTLOC(gui::Window* field) { loc_ = handleOf(field); }
+  void PUTWPX(gui::Window* field) { wpx_ = handleOf(field); }
+  void PUTIOTA(gui::Window* field) { iota_ = handleOf(field); }
   void PUTCALL(const std::string& call) { callsign_ = call; }
 
   // Enables each kind button whose search setting is on; WAE has none and stays enabled.
@@ -94,6 +94,7 @@ class QSLMATRIX : public QSLMATRIX_VO {
   framework::HOVERBUTTON* button(std::uint16_t kind) const;
 
  private:
+  static gui::Handle handleOf(gui::Window* w) { return w ? w->handle() : gui::kNoHandle; }
   void selectKind(std::uint16_t kind);
   // The field the current kind reads from; null for the callsign kind.
   gui::Window* referenceField() const;

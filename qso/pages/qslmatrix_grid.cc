@@ -9,7 +9,6 @@
 #include "platform/grid/array_server.h"
 #include "platform/grid/column.h"
 #include "platform/grid/grid.h"
-#include "platform/os/folders.h"
 
 namespace qso {
 namespace {
@@ -34,7 +33,8 @@ const gui::Font& matrixCellFont() {
 
 void showMatrixGrid(grid::Grid& g, const xbase::Array& rows, const xbase::Array& fields,
                     int captionWidth, int labelWidth) {
-  framework::INIFILE layoutFile(os::programFolder() + framework::activeConfigurationFile(".bro"));
+  // Where the colour dialog writes them.
+  framework::INIFILE layoutFile(framework::activeConfigurationFile(".bro"));
   const browse::MatrixColours stored =
       browse::GETBRWMATRIXCOLOR(layoutFile, browse::kQslMatrixSection);
   auto colour = [&stored](browse::MatrixColour which) { return colourOf(stored[which]); };

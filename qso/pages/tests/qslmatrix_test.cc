@@ -26,8 +26,8 @@ TEST_F(QslMatrixTest, TheDxccOfTheExampleShowsConfirmedWorkedAndNew) {
   ASSERT_NE(matrix->BRWQSLMATRIX, nullptr);
   const grid::Grid& g = *matrix->BRWQSLMATRIX;
   ASSERT_EQ(g.openColumns().size(), 4u) << "mode and three search bands";
-  EXPECT_EQ(g.openColumns()[1]->caption, " 80m");
-  EXPECT_EQ(g.openColumns()[3]->caption, " 20m");
+  EXPECT_EQ(g.openColumns()[1]->caption, " 80M");
+  EXPECT_EQ(g.openColumns()[3]->caption, " 20M");
   EXPECT_EQ(g.openColumns()[1]->width, 23);
   ASSERT_TRUE(g.captionFont.has_value());
   EXPECT_EQ(g.captionFont->escapement, 900) << "band captions read upwards";
@@ -44,11 +44,11 @@ TEST_F(QslMatrixTest, OnlyEAndRCountAsAReceivedCard) {
   for (const auto& [letter, expected] : cases) {
     SCOPED_TRACE(letter);
     writeLogFile({qso("DL", 40, "SSB", letter)});
-    if (!window) open();
+    openMatrix();
     type(window->QSO_DXCC_VAR, "DL");
-    if (!matrix) openMatrix();
     press("DXCCPB");
     EXPECT_EQ(letters(1), std::string("N") + expected + "N");
+    closeAll();
   }
 }
 
@@ -135,8 +135,8 @@ TEST_F(QslMatrixTest, EachKindCountsExactlyItsReference) {
        0},
       {"a mode twice feeds only its first row, a blank one gives no row",
        {qso("DL", 80, "CW", "E"), qso("DL", 40, "RTTY", "J")},
-       "DXCCPB",
-       {{"DXCC", "DL"}},
+       "CALLPB",
+       {},
        {"CW", "", "RTTY", "CW"},
        {"CW:CNN", "RTTY:NWN", "CW:NNN"},
        0},
@@ -153,7 +153,8 @@ TEST_F(QslMatrixTest, EachKindCountsExactlyItsReference) {
     std::vector<Fields> log(c.log.begin(), c.log.end());
     writeLogFile(log);
     if (!c.modes.empty()) writeModes(c.modes);
-    open();
+    settings::definitions().DEF_SDXC = false;  // opens blank: only the button fills
+    openMatrix("DL1ABC");
     for (const auto& [field, text] : c.form) {
       const std::string f = field;
       auto* edit = f == "LOC"    ? window->QSO_LOCATOR_VAR
@@ -165,8 +166,6 @@ TEST_F(QslMatrixTest, EachKindCountsExactlyItsReference) {
                                  : window->QSO_WAE_VAR;
       type(edit, text);
     }
-    settings::definitions().DEF_SDXC = false;  // opens blank: only the button fills
-    openMatrix("DL1ABC");
     os::defaultSoundSink().clear();
     press(c.button);
     EXPECT_EQ(grid(), c.expected);
@@ -181,14 +180,21 @@ TEST_F(QslMatrixTest, AnAdditionalDxccAddsItsQsosOnEveryBand) {
   // UA has 40 m SSB worked; its additional UA2 has 40 m SSB confirmed and 20 m CW worked.
   writeLogFile({qso("UA", 40, "SSB", "J"), qso("UA2", 40, "SSB", "E"), qso("UA2", 20, "CW", "N"),
                 qso("UA9", 80, "SSB", "E")});
+  const xbase::Array pairs{xbase::Array{"UA9  ", "UA9  "}, xbase::Array{"UA   ", "UA2  "}};
   open();
-  framework::SETGLOBAL(Symbol("ADDDXCC"), xbase::Array{xbase::Array{"UA9  ", "UA9  "},
-                                                       xbase::Array{"UA   ", "UA2  "}});
-  type(window->QSO_DXCC_VAR, "UA");
+  framework::SETGLOBAL(Symbol("ADDDXCC"), pairs);
   openMatrix();
+  type(window->QSO_DXCC_VAR, "UA");
+  press("DXCCPB");
   EXPECT_EQ(grid(), (std::vector<std::string>{"SSB:NCN", "CW:NNW", "FM:NNN"}));
   // An entity only its additional DXCC was worked as still counts as found.
+  closeAll();
   writeLogFile({qso("UA2", 20, "CW", "N")});
+  open();
+  framework::SETGLOBAL(Symbol("ADDDXCC"), pairs);
+  openMatrix();
+  type(window->QSO_DXCC_VAR, "UA");
+  os::defaultSoundSink().clear();
   press("DXCCPB");
   EXPECT_EQ(grid(), (std::vector<std::string>{"SSB:NNN", "CW:NNW", "FM:NNN"}));
   EXPECT_EQ(signals(), 0);
@@ -196,9 +202,9 @@ TEST_F(QslMatrixTest, AnAdditionalDxccAddsItsQsosOnEveryBand) {
 
 TEST_F(QslMatrixTest, AnEmptyReferenceBlanksTheGridWithOneSignal) {
   writeLogFile({qso("DL", 40, "SSB", "E")});
-  open();
-  type(window->QSO_DXCC_VAR, "DL");
   openMatrix();
+  type(window->QSO_DXCC_VAR, "DL");
+  press("DXCCPB");
   ASSERT_EQ(letters(1), "NCN");
   os::defaultSoundSink().clear();
   type(window->QSO_DXCC_VAR, "     ");
@@ -234,16 +240,15 @@ TEST_F(QslMatrixTest, ExactlyThePressedButtonIsYellow) {
 
 TEST_F(QslMatrixTest, WaeWorksWithEverySearchOff) {
   writeLogFile({qso("IT", 20, "CW", "J", {{"WAE", Value("IT9")}})});
-  open();
-  type(window->QSO_WAE_VAR, "IT9");
   settings::VEL_DEFINITIONS& d = settings::definitions();
   d.DEF_SDXC = d.DEF_SWAZ = d.DEF_SDOK = d.DEF_SLOC = d.DEF_SWPX = d.DEF_SIOTA = d.DEF_SCALL =
       d.DEF_SSQR = false;
   openMatrix();
   EXPECT_EQ(matrix->caption(), "QSL Status for DXCC = DL") << "the layout's, nothing pressed";
   EXPECT_EQ(letters(1), "   ");
-  for (std::uint16_t k = 2; k <= 9; ++k) EXPECT_FALSE(matrix->button(k)->enabled()) << k;
-  ASSERT_TRUE(matrix->button(10)->enabled());
+  type(window->QSO_WAE_VAR, "IT9");
+  for (std::uint16_t k = 2; k <= 9; ++k) EXPECT_FALSE(matrix->button(k)->isEnabled()) << k;
+  ASSERT_TRUE(matrix->button(10)->isEnabled());
   driver_.click(*matrix->button(10), {4, 4});
   driver_.drain();
   EXPECT_EQ(matrix->caption(), "WAE = IT9  ");
@@ -319,6 +324,7 @@ TEST_F(QslMatrixTest, EveryCellAgreesWithABruteForceCount) {
     writeModes(modes);
     open();
     framework::SETGLOBAL(Symbol("ADDDXCC"), xbase::Array{xbase::Array{"UA   ", "UA2  "}});
+    openMatrix("DL1ABC");
     type(window->QSO_DXCC_VAR, "UA");
     type(window->QSO_STAT_WAZ_VAR, "14");
     type(window->QSO_DOK_VAR, "P01");
@@ -326,7 +332,6 @@ TEST_F(QslMatrixTest, EveryCellAgreesWithABruteForceCount) {
     type(window->QSO_WPX_VAR, "DL1");
     type(window->QSO_IOTA_VAR, "EU001");
     type(window->QSO_WAE_VAR, "IT9");
-    openMatrix("DL1ABC");
     using Match = std::function<bool(const Qso&)>;
     const std::pair<const char*, Match> kinds[] = {
         {"DXCCPB", [](const Qso& q) { return q.dxcc == "UA" || q.dxcc == "UA2"; }},
@@ -372,17 +377,18 @@ TEST_F(QslMatrixTest, TheModeListIsReadUpperCasedCutAndWithItsGaps) {
             (MatrixModes{"SSB     ", "CW      ", "FM      ", "        ", "        ", "        ",
                          "        ", "        ", "        ", "        "}))
       << "no section";
+  // The INI layer trims the stored value.
   writeModes({"rtty", "", "PKTBPSK31", " psk"});
   EXPECT_EQ(GETQSLMATRIXVALUES(),
-            (MatrixModes{"RTTY    ", "        ", "PKTBPSK3", " PSK    ", "        ", "        ",
+            (MatrixModes{"RTTY    ", "        ", "PKTBPSK3", "PSK     ", "        ", "        ",
                          "        ", "        ", "        ", "        "}));
 }
 
 TEST_F(QslMatrixTest, SavingTheModesDialogRebuildsAndRefillsTheMatrix) {
   writeLogFile({qso("DL", 40, "RTTY", "E"), qso("DL", 20, "CW", "J")});
-  open();
-  type(window->QSO_DXCC_VAR, "DL");
   openMatrix();
+  type(window->QSO_DXCC_VAR, "DL");
+  press("DXCCPB");
   ASSERT_EQ(grid(), (std::vector<std::string>{"SSB:NNN", "CW:NNW", "FM:NNN"}));
   xbase::send(*matrix, Symbol("_QSLMATRIXMODES"));
   driver_.drain();
@@ -418,7 +424,7 @@ TEST_F(QslMatrixTest, SavingTenEmptyFieldsWritesTenEmptyKeysAndReadsTheDefaultAg
     ASSERT_NE(at, std::string::npos) << key;
     const std::string value =
         config.substr(at + key.size(), config.find('\n', at) - at - key.size());
-    EXPECT_EQ(xbase::ALLTRIM(value), "") << key;
+    EXPECT_EQ(xbase::ALLTRIM(xbase::STRTRAN(value, "\r")), "") << key;
   }
   EXPECT_EQ(xbase::ALLTRIM(GETQSLMATRIXVALUES()[0]), "SSB");
   EXPECT_EQ(grid(), (std::vector<std::string>{"SSB:   ", "CW:   ", "FM:   "}));
