@@ -13,6 +13,7 @@
 #include "platform/xbase/object_model.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/pages/qslmatrix.h"
 #include "settings/qso_entry_layout.h"
 #include "settings/settings.h"
 #include "settings/settings_paths_fonts.h"
@@ -283,59 +284,16 @@ TEST_F(CallInputDxMsgTest, SpotDialogOnlyWithAnOpenPacketTerminal) {
   EXPECT_FALSE(w.QSO_DXMSG_PB->isEnabled());
 }
 
-// ---- The QSL matrix button, with the matrix window standing in until it is built -------------
-
-std::vector<std::string> matrixCalls;
-
-class QslMatrixStandIn : public gui::Window {
- public:
-  using gui::Window::Window;
-  xbase::Symbol className() const override {
-    static const Symbol name("QSLMATRIX");
-    return name;
-  }
-  // As the matrix window does: its close tells the shell's entry window.
-  bool queryClose() override {
-    if (auto* shell = dynamic_cast<shell::WINSHELL*>(owner()))
-      if (gui::Window* entry = shell->GETCHILD(Symbol("CALLINPUT")))
-        xbase::send(*entry, Symbol("DELQSLMATRIX"));
-    return true;
-  }
-};
+// ---- The QSL matrix button -------------------------------------------------------------------
 
 class CallInputMatrixTest : public CallInputLookTest {
  protected:
-  void SetUp() override {
-    CallInputLookTest::SetUp();
-    matrixCalls.clear();
-    if (!xbase::isClassName(Symbol("QSLMATRIX"))) {
-      ownMatrix_ = true;
-      using M = QslMatrixStandIn;
-      auto def = xbase::defineClass<M>("QSLMATRIX");
-      def.inherits("WINDOW").factory(
-          [](gui::Window* owner) { return gui::create<M>(owner).get(); });
-      for (const char* name :
-           {"PUTDXCC", "PUTWAE", "PUTWAZ", "PUTDOK", "PUTLOC", "PUTWPX", "PUTIOTA"})
-        def.method(name, [name](M&, gui::Window* field) {
-          matrixCalls.push_back(std::string(name) + " " +
-                                (field ? field->nameSymbol().str() : std::string("-")));
-        });
-      def.method("PUTCALL", [](M&, std::string call) { matrixCalls.push_back("PUTCALL " + call); });
-      for (const char* name : {"SETBUTTON", "DXCCPB"})
-        def.method(name, [name](M&) { matrixCalls.push_back(name); });
-    }
-  }
-  void TearDown() override {
-    if (ownMatrix_) xbase::forgetClass(Symbol("QSLMATRIX"));
-    CallInputLookTest::TearDown();
-  }
-  std::vector<gui::Window*> matrices() const {
-    std::vector<gui::Window*> found;
+  std::vector<QSLMATRIX*> matrices() const {
+    std::vector<QSLMATRIX*> found;
     for (gui::Window* w : shell->ownedWindows())
-      if (w->className() == Symbol("QSLMATRIX") && w->alive()) found.push_back(w);
+      if (auto* m = dynamic_cast<QSLMATRIX*>(w); m && m->alive()) found.push_back(m);
     return found;
   }
-  bool ownMatrix_ = false;
 };
 
 TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
@@ -345,9 +303,11 @@ TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
   shell->setRect({0, 0, 800, 600});
   w.QSO_NAME_VAR->setFocus();
   w.oCurrentEditField = w.QSO_NAME_VAR;
+  w.QSO_DXCC_VAR->setTextValue("DL");
+  w.QSO_WAE_VAR->setTextValue("IT9");
   driver_.run([&] { xbase::send(w, Symbol("QSO_MATRIX_PB")); });
   ASSERT_EQ(matrices().size(), 1u);
-  gui::Window& matrix = *matrices()[0];
+  QSLMATRIX& matrix = *matrices()[0];
   EXPECT_EQ(w.oQslMatrix.objectAs<gui::Window>(), &matrix);
   EXPECT_FALSE(w.QSO_MATRIX_PB->isEnabled());
   EXPECT_EQ(focused(), w.QSO_NAME_VAR);
@@ -358,12 +318,10 @@ TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
   const gui::Size area = shell->canvasArea().size();
   const bool fits = 40 + 900 <= area.width && 30 + 700 <= area.height;
   EXPECT_EQ(matrix.origin(), fits ? (gui::Point{40, 30}) : (gui::Point{0, 0}));
-  if (ownMatrix_)
-    EXPECT_EQ(matrixCalls,
-              (std::vector<std::string>{
-                  "PUTDXCC QSO_DXCC_VAR", "PUTWAE QSO_WAE_VAR", "PUTWAZ QSO_STAT_WAZ_VAR",
-                  "PUTDOK QSO_DOK_VAR", "PUTLOC QSO_LOCATOR_VAR", "PUTWPX QSO_WPX_VAR",
-                  "PUTIOTA QSO_IOTA_VAR", "PUTCALL ", "SETBUTTON", "DXCCPB"}));
+  // With search_dxcc the matrix opens on the contact's DXCC; it reads the entry fields handed.
+  EXPECT_EQ(xbase::TRIM(matrix.key()), "DL");
+  matrix.WAEPB();
+  EXPECT_EQ(xbase::TRIM(matrix.key()), "IT9");
 
   // One at a time: a second call while it is open opens none.
   driver_.run([&] { xbase::send(w, Symbol("QSO_MATRIX_PB")); });
