@@ -336,5 +336,28 @@ TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
   EXPECT_FALSE(w.QSO_MATRIX_PB->isEnabled());
 }
 
+TEST_F(CallInputMatrixTest, PlacesWithoutOrWithAMaximisedSavedPosition) {
+  struct Case {
+    const char* saved;
+    bool maximised;
+  };
+  for (const Case c : {Case{"", false}, Case{"10,10,300,200,1", true}}) {
+    SCOPED_TRACE(c.saved);
+    if (*c.saved)
+      scratch_.write("VelCfg/Test.cfg", configText() + "[WindowPos]\nQslMatrix=" + c.saved + "\n");
+    settings::definitions().DEF_SDXC = false;
+    CALLINPUT& w = open();
+    w.QSO_DXCC_VAR->setTextValue("DL");
+    driver_.run([&] { xbase::send(w, Symbol("QSO_MATRIX_PB")); });
+    ASSERT_EQ(matrices().size(), 1u);
+    QSLMATRIX& matrix = *matrices()[0];
+    EXPECT_FALSE(shell->zoomed());  // small enough for the shell
+    EXPECT_EQ(matrix.zoomed(), c.maximised);
+    EXPECT_EQ(xbase::TRIM(matrix.key()), "");  // no kind chosen without search_dxcc
+    matrix.destroy();
+    window->destroy();
+  }
+}
+
 }  // namespace
 }  // namespace qso::testing
