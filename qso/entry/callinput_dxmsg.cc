@@ -5,6 +5,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/callinput_mixw.h"
+#include "qso/qso_page_helpers.h"
 
 namespace qso {
 
@@ -33,10 +34,10 @@ void CALLINPUT::QSO_DXMSG_PB_CLICK() {
   const Value made = xbase::createInstance(Symbol("DXMSG"), {Value::checked(*this)});
   auto* dialog = made.objectAs<gui::Window>();
   if (!dialog) return;
-  xbase::set(*dialog, Symbol("DXCALL"), Value(CALL_VAR()));
+  assignIfPresent(dialog, "DXCALL", Value(CALL_VAR()));
   xbase::sendIfPresent(*dialog, Symbol("DXQRG"),
                        {Value(QSO_QRG_VAR ? QSO_QRG_VAR->textValue() : std::string())});
-  xbase::set(*dialog, Symbol("DXCOMM"), Value::checked(*packet));
+  assignIfPresent(dialog, "DXCOMM", Value::checked(*packet));
   dialog->show(gui::SW_SHOW);
 }
 
