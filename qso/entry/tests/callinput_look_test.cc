@@ -8,6 +8,7 @@
 
 #include "browse/colour_dialog.h"
 #include "framework/global_store.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -26,7 +27,7 @@ using gui::test::BoxMatch;
 
 constexpr const char* kGlobals[] = {"AQSOINFIELDS",  "QSOINCALLFIELD", "FONTQSOINOTHER",
                                     "FONTQSOINCALL", "BRUSHNOFOCUSH",  "BRUSHNOFOCUSV",
-                                    "PACKETOBJECT"};
+                                    "PACKETOBJECT",  "FONTBBROWSER",   "BRUSHCLOCKH"};
 
 class CallInputLookTest : public EntryWindowTest {
  protected:
@@ -156,6 +157,16 @@ TEST_F(CallInputLookTest, ColoursAndFontsLeaveTxAntennaAndUsFieldsAlone) {
   }
   EXPECT_EQ(w.QSO_DXCC_VAR->background(), 0xAABBCCu);
   EXPECT_NE(w.QSO_NAME_VAR->font(), fontsBefore[0]);
+
+  // The grids of the pages 3, 5, 6, 7 and 9 take the grid font.
+  framework::SETGLOBAL(Symbol("FONTBBROWSER"),
+                       settings::fontValue({"Courier New", 9, true, false}));
+  w.SETBBFONT();
+  for (int n : {3, 5, 6, 7, 9}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(dynamic_cast<GridPage*>(w.tabPage(n))->BROWSER()->cellFont().face, "Courier New");
+  }
+  framework::SETGLOBAL(Symbol("FONTBBROWSER"), Value());
 }
 
 TEST_F(CallInputLookTest, EndTimeTakesTheClockColoursOnlyWithRealTimeEntry) {
