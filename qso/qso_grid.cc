@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "browse/context_menus.h"
-#include "browse/matrix_colours.h"
 #include "data/log_file.h"
-#include "framework/award_titles.h"
 #include "framework/global_store.h"
-#include "framework/inifile.h"
-#include "framework/windows/fontbb90.h"
-#include "platform/grid/array_server.h"
-#include "platform/grid/column.h"
 #include "platform/grid/grid.h"
 #include "platform/os/sound.h"
 #include "platform/xbase/strings.h"
+#include "qso/pages/qslmatrix_grid.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_matrix.h"
 #include "qso/qso_page_helpers.h"
@@ -25,17 +20,6 @@ namespace {
 
 using xbase::Array;
 using xbase::Value;
-
-gui::Color colourOf(const xbase::Rgb& c) {
-  return gui::RGB(c.red, c.green, c.blue);
-}
-
-std::shared_ptr<grid::ColorCondition> condition(std::string text, gui::Color fg, gui::Color bg) {
-  auto c = std::make_shared<grid::ColorCondition>(std::move(text), fg, gui::Brush(bg));
-  c->selectedForeground = fg;
-  c->selectedBackground = gui::Brush(bg);
-  return c;
-}
 
 }  // namespace
 
@@ -91,18 +75,12 @@ std::string matrixKey(int code, std::string_view value, std::string_view dxccFie
 }
 
 void TABQSOIN::CREATE_QSOINBRW() {
-  framework::INIFILE layoutFile(framework::activeConfigurationFile(".bro"));
-  const browse::MatrixColours stored =
-      browse::GETBRWMATRIXCOLOR(layoutFile, browse::kQslMatrixSection);
-  auto colour = [&stored](browse::MatrixColour which) { return colourOf(stored[which]); };
   const radio::VEL_BANDS& bands = radio::velBands();
   const std::vector<int> numbers = bands.GETACTIVEBANDS();
   const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
   const Array bandNumbers(numbers.size() + 1), bandCaptions(numbers.size() + 1), kindNames(10);
   MATRIXINFO = Array{bandNumbers, bandCaptions, kindNames};
-  const auto captionFont = std::make_shared<framework::FONTBB90>(0, 8, "Arial");
-  captionFont->weight = gui::FW_BOLD;
-  const gui::Font cellFont("MS Sans Serif", 8, gui::FW_BOLD);
+  const gui::Font& cellFont = matrixCellFont();
 
   MATRIXROWS = Array();
   MATRIXFIELDS = Array{Array{"", "C", 6, 0}};
@@ -129,40 +107,7 @@ void TABQSOIN::CREATE_QSOINBRW() {
   }
   auto* g = matrixGrid();
   if (!g) return;
-  auto server = std::make_shared<grid::ArrayServer>(MATRIXROWS, MATRIXFIELDS);
-  g->setCaptionHeight(captionWidth + 5);
-  g->use(server);
-  g->captionFont = *captionFont;
-  g->captionAlign = grid::Align::kCenter;
-  g->columnMoveEnabled = false;
-  g->columnResizeEnabled = false;
-  g->clear(false);
-
-  auto first = std::make_shared<grid::Column>(Value(1));
-  first->font = cellFont;
-  first->width = rowCaptionWidth + 5;
-  first->caption = "";
-  first->conditions.push_back(
-      condition("Server:fieldget(1)<>' '", gui::predefinedColor(0), gui::RGB(224, 223, 227)));
-  g->openColumn(first, 1);
-  for (std::size_t n = 2; n <= MATRIXFIELDS.size(); ++n) {
-    auto column = std::make_shared<grid::Column>(Value(static_cast<int>(n)));
-    column->width = 23;
-    column->caption = bandCaptions.at(n).asString();
-    column->font = cellFont;
-    column->align = grid::Align::kCenter;
-    const std::string cell = "Server:fieldget(" + std::to_string(n) + ")=";
-    column->conditions.push_back(
-        condition(cell + "'N'", colour(browse::kNewText), colour(browse::kNewBack)));
-    column->conditions.push_back(
-        condition(cell + "'W'", colour(browse::kWorkedText), colour(browse::kWorkedBack)));
-    column->conditions.push_back(
-        condition(cell + "'C'", colour(browse::kConfirmedText), colour(browse::kConfirmedBack)));
-    column->conditions.push_back(
-        condition(cell + "' '", gui::predefinedColor(0), gui::predefinedColor(7)));
-    g->openColumn(column, static_cast<int>(n));
-  }
-  g->currentMode = 1;
+  showMatrixGrid(*g, MATRIXROWS, MATRIXFIELDS, captionWidth, rowCaptionWidth);
   browse::setGridContextMenus<browse::BBROWSERMATRIXMENU>(*g);
   g->recalculate();
   g->refresh();

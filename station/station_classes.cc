@@ -4,6 +4,7 @@
 
 #include "platform/xbase/class_registry.h"
 #include "station/dde_servers.h"
+#include "station/mixw_client.h"
 #include "station/rotor_client.h"
 #include "station/velserial_object.h"
 
@@ -48,6 +49,7 @@ void registerStationClasses() {
       .assign("SETGRAD", &R::SETGRAD)
       .method("SETGRAD", &R::SETGRAD);
   registerRotorClientClass();
+  registerMixwClientClass();
 }
 
 }  // namespace station

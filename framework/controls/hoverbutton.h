@@ -36,6 +36,9 @@ class HOVERBUTTON : public gui::PushButton {
   std::uint16_t FRAMEPUSHED = 5;
   std::uint16_t ICONALIGN = 1;  // 1 left of, 2 right of, 3 above, 4 below the caption
   gui::Color TEXTCOLORHOVER = gui::RGB(50, 50, 255);
+  // The caption's colour while idle; a write does not repaint.
+  gui::Color TEXTCOLOR() const { return textColor_; }
+  void TEXTCOLOR(gui::Color color) { textColor_ = color; }
   std::optional<gui::Size> ICONSIZE;
 
   // The face brushes belong to the button: a new one releases the one before.

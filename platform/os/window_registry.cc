@@ -62,7 +62,10 @@ std::optional<FoundWindow> findWindowByTitle(std::string_view title) {
 }
 
 bool isApplicationRunning(std::string_view name, const std::string& procRoot) {
-  if (findWindowContaining(name)) return true;
+  return findWindowContaining(name) || isProcessRunning(name, procRoot);
+}
+
+bool isProcessRunning(std::string_view name, const std::string& procRoot) {
   std::u32string wanted = upper(name).substr(0, 15);
   if (wanted.empty()) return false;
   std::error_code ec;

@@ -58,5 +58,8 @@ std::optional<FoundWindow> findWindowByTitle(std::string_view title);
 // (/proc/<pid>/comm) equals `name` ignoring case. Process names are at most 15 characters, so
 // only the first 15 of `name` are compared. `procRoot` is for tests.
 bool isApplicationRunning(std::string_view name, const std::string& procRoot = "/proc");
+// True when a running process's name (/proc/<pid>/comm, at most 15 characters) equals the first
+// 15 characters of `name` ignoring case; windows are not asked. `procRoot` is for tests.
+bool isProcessRunning(std::string_view name, const std::string& procRoot = "/proc");
 
 }  // namespace os

@@ -512,10 +512,7 @@ void registerCallInputClass() {
       .method("GETCUREDITFIELD", [](C& w) { return w.GETCUREDITFIELD(); })
       .access("GETCUREDITFIELD", [](C& w) { return w.GETCUREDITFIELD(); })
       .method("GETPOSTPONEDB", &C::GETPOSTPONEDB)
-      .method("QUERYCLOSE", &C::QUERYCLOSE)
-      .method("MODIFYCONTROLS", &C::MODIFYCONTROLS)
-      .method("ENABLEDXPB", &C::ENABLEDXPB)
-      .method("ENABLEMIXWPB", &C::ENABLEMIXWPB);
+      .method("QUERYCLOSE", &C::QUERYCLOSE);
   defineMessageMembers(def);
   defineAccessorMembers(def);
   defineTrafficMembers(def);

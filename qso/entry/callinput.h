@@ -140,11 +140,6 @@ class CALLINPUT : public CALLINPUT_VO {
   void UPDATEQSOINFO();
   xbase::Value GETQSXER();
 
-  // ---- Operations kept as no-ops until their issue lands ----------------------------------------
-  void MODIFYCONTROLS() {}
-  void ENABLEDXPB() {}
-  void ENABLEMIXWPB() {}
-
   // ==== fields and focus (W2) ====================================================================
   // Declarations of the field defaults, focus changes, field checks and fast input go here;
   // implemented in callinput_fields.cc and callinput_fastinput.cc, registered by
@@ -225,7 +220,45 @@ class CALLINPUT : public CALLINPUT_VO {
   // ==== end of CAT, frequency publication and rotor (S1) ====
 
   // ==== MixW, DX message, fonts and colours, QSL matrix button (S2) ====
-  // Implemented in callinput_mixw.cc, registered by defineMixwMembers().
+  // Implemented in callinput_mixw.cc, callinput_dxmsg.cc, callinput_fonts.cc and
+  // callinput_qslmatrix.cc, registered by defineMixwMembers().
+  // The MixW button: a choice of the configured programs when there are several, then STARTMIXW.
+  void QSO_MIXW_PB_CLICK();
+  // Starts MixW from `exe` unless it runs, waits (at most 15 s) until it serves its link, and
+  // opens the link; a failed start, a time-out or a refused conversation leaves no link.
+  void STARTMIXW(const std::string& exe);
+  void STOPMIXW();
+  bool ISMIXWRUNNING() const { return lMixwRunning; }
+  void SETMIXWRUNNING(bool running) { lMixwRunning = running; }
+  void ENABLEMIXWPB();
+  void DISABLEMIXWPB();
+  // MixW's IOTA, US state and US county; a state or county of blanks empties the field.
+  void PUTIOTAMIXW(const std::string& iota);
+  void PUTSTATEMIXW(const std::string& state);
+  void PUTCOUNTYMIXW(const std::string& county);
+
+  // The DX message button: the packet terminal's spot dialog with call and frequency.
+  void QSO_DXMSG_PB_CLICK();
+  void ENABLEDXPB();
+  void DISABLEDXPB();
+
+  // Re-apply the colours, fonts and field layout after a settings dialog changed them.
+  void SETQSOCOLOR();
+  void SETQSOINFONT();
+  void SETBBFONT();
+  // Tab order, visibility and focus selection of the entry fields from AQSOINFIELDS. Rows with
+  // a field number outside 1..26 or a field already placed are replaced by the field's default
+  // row; one message says so, once per window for the same layout.
+  void MODIFYCONTROLS();
+  // The grid-colour dialog of the visible page among 5, 6, 7 and 9.
+  void _BROWSERCOLOR();
+
+  // The QSL matrix button: opens QSLMATRIX (one at a time) at its saved place.
+  void QSO_MATRIX_PB_CLICK();
+  // The matrix window closed.
+  void DELQSLMATRIX();
+  // The faulty field layout this window has already reported; a layout is reported once.
+  std::string cReportedFieldLayout;
 
   // ==== end of MixW, DX message, fonts and colours, QSL matrix button (S2) ====
 

@@ -1,59 +1,416 @@
 #include "qso/pages/qslmatrix.h"
 
+#include <algorithm>
+
+#include "browse/context_menus.h"
+#include "browse/matrix_colour_dialog.h"
+#include "browse/matrix_colours.h"
+#include "browse/shell_child.h"
+#include "data/log_location.h"
+#include "framework/global_store.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/lang/texts.h"
+#include "platform/os/sound.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qso/layouts/form_factory.h"
+#include "qso/pages/qslmatrix_grid.h"
+#include "qso/pages/qslmatrixmode.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+#include "settings/window_pos.h"
 
 namespace qso {
+namespace {
 
-QSLMATRIX::QSLMATRIX(gui::Window* owner, int /*id*/, table::DbServer* server,
-                     xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, nullptr, server) {}
+using xbase::Array;
+using xbase::Symbol;
+using xbase::Value;
+
+struct KindRow {
+  std::uint16_t kind;
+  int width;  // of the log field the key is padded to
+  int textId;
+  std::string_view caption;       // built-in, with a key
+  std::string_view emptyCaption;  // built-in, without one
+};
+
+constexpr KindRow kKinds[] = {
+    {QSLMATRIX::kDxcc, 5, 1465, "DXCC = ", "DXCC = "},
+    {QSLMATRIX::kWaz, 2, 1466, "WAZ = ", "WAZ = "},
+    {QSLMATRIX::kDok, 12, 1467, "DOK = ", "DOK = "},
+    {QSLMATRIX::kLocator, 6, 1468, "Locator = ", "Locator = "},
+    {QSLMATRIX::kWpx, 5, 1469, "WPX = ", "WPX = "},
+    {QSLMATRIX::kIota, 5, 1470, "IOTA = ", "IOTA = "},
+    {QSLMATRIX::kCall, 10, 2388, "Callsign = ", "Callsign = "},
+    // The order holds the first four characters of the locator.
+    {QSLMATRIX::kSquare, 4, 1471, "Squares = ", "Square = "},
+    {QSLMATRIX::kWae, 5, 2048, "WAE = ", "WAE = "},
+};
+
+const KindRow& kindRow(std::uint16_t kind) {
+  for (const KindRow& r : kKinds)
+    if (r.kind == kind) return r;
+  return kKinds[0];
+}
+
+// The search setting that enables a kind; WAE has none.
+bool searchOn(std::uint16_t kind) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  switch (kind) {
+    case QSLMATRIX::kDxcc:
+      return d.DEF_SDXC;
+    case QSLMATRIX::kWaz:
+      return d.DEF_SWAZ;
+    case QSLMATRIX::kDok:
+      return d.DEF_SDOK;
+    case QSLMATRIX::kLocator:
+      return d.DEF_SLOC;
+    case QSLMATRIX::kWpx:
+      return d.DEF_SWPX;
+    case QSLMATRIX::kIota:
+      return d.DEF_SIOTA;
+    case QSLMATRIX::kCall:
+      return d.DEF_SCALL;
+    case QSLMATRIX::kSquare:
+      return d.DEF_SSQR;
+    default:
+      return true;
+  }
+}
+
+gui::Window* entryWindowOf(const gui::Window& w) {
+  return browse::shellChild(w.owner(), Symbol("CALLINPUT"));
+}
+
+void tellEntryWindow(const gui::Window& w, const char* method) {
+  if (gui::Window* entry = entryWindowOf(w)) xbase::sendIfPresent(*entry, Symbol(method));
+}
+
+}  // namespace
+
+QSLMATRIX::QSLMATRIX(gui::Window* owner, int id, table::DbServer* server, xbase::Value extra)
+    : QSLMATRIX_VO(owner, id, server, std::move(extra)) {
+  // Larger, never smaller than designed.
+  setMinSize(size());
+  kind_ = kDxcc;
+  key_.clear();
+  CAPTINIT();
+  SETBUTTON();
+  const Value pairs = framework::GETGLOBAL(Symbol("ADDDXCC"));
+  if (pairs.isArray()) addDxcc_ = pairs.asArray();
+  CREATE_QSLMATRIXBRW();
+}
 
 xbase::Symbol QSLMATRIX::className() const {
   static const xbase::Symbol name("QSLMATRIX");
   return name;
 }
 
-void QSLMATRIX::PUTDXCC(gui::Window*) {}
-void QSLMATRIX::PUTWAE(gui::Window*) {}
-void QSLMATRIX::PUTWAZ(gui::Window*) {}
-void QSLMATRIX::PUTDOK(gui::Window*) {}
-void QSLMATRIX::PUTLOC(gui::Window*) {}
-void QSLMATRIX::PUTWPX(gui::Window*) {}
-void QSLMATRIX::PUTIOTA(gui::Window*) {}
-void QSLMATRIX::PUTCALL(const std::string&) {}
-void QSLMATRIX::SETBUTTON() {}
-void QSLMATRIX::SETPBDEFAULTCOLOR() {}
-void QSLMATRIX::DXCCPB() {}
-void QSLMATRIX::WAZPB() {}
-void QSLMATRIX::DOKPB() {}
-void QSLMATRIX::LOCPB() {}
-void QSLMATRIX::WPXPB() {}
-void QSLMATRIX::IOTAPB() {}
-void QSLMATRIX::CALLPB() {}
-void QSLMATRIX::SQUAREPB() {}
-void QSLMATRIX::WAEPB() {}
-void QSLMATRIX::CREATE_QSLMATRIXBRW() {}
-void QSLMATRIX::FINDIT() {}
-void QSLMATRIX::SCANLOG(const std::string&) {}
-void QSLMATRIX::FILL_WRKD_MODE() {}
-void QSLMATRIX::FILL_NOTFOUND() {}
-void QSLMATRIX::CLEARIT() {}
-void QSLMATRIX::_BRWQSLMATRIXCOLOR() {}
-void QSLMATRIX::_QSLMATRIXMODES() {}
+framework::HOVERBUTTON* QSLMATRIX::button(std::uint16_t kind) const {
+  switch (kind) {
+    case kDxcc:
+      return oDCDXCCPB;
+    case kWaz:
+      return oDCWAZPB;
+    case kDok:
+      return oDCDOKPB;
+    case kLocator:
+      return oDCLOCPB;
+    case kWpx:
+      return oDCWPXPB;
+    case kIota:
+      return oDCIOTAPB;
+    case kCall:
+      return oDCCALLPB;
+    case kSquare:
+      return oDCSQUAREPB;
+    case kWae:
+      return oDCWAEPB;
+    default:
+      return nullptr;
+  }
+}
+
+void QSLMATRIX::SETBUTTON() {
+  for (std::uint16_t kind : {kIota, kCall, kDok, kLocator, kSquare, kWaz, kDxcc, kWpx})
+    if (framework::HOVERBUTTON* b = button(kind)) b->enable(searchOn(kind));
+}
+
+void QSLMATRIX::SETPBDEFAULTCOLOR() {
+  const gui::Color face = gui::sysColor(gui::COLOR_BTNFACE);
+  for (std::uint16_t kind : {kDxcc, kWaz, kDok, kLocator, kWpx, kIota, kCall, kSquare, kWae}) {
+    framework::HOVERBUTTON* b = button(kind);
+    if (!b) continue;
+    b->TEXTCOLOR(gui::predefinedColor(0));
+    b->TEXTCOLORHOVER = gui::predefinedColor(1);
+    b->BACKGROUND(std::make_shared<gui::Brush>(gui::RGB(
+        gui::GetRValue(face.value), gui::GetGValue(face.value), gui::GetBValue(face.value))));
+  }
+}
+
+void QSLMATRIX::selectKind(std::uint16_t kind) {
+  kind_ = kind;
+  SETPBDEFAULTCOLOR();
+  if (framework::HOVERBUTTON* b = button(kind)) {
+    b->BACKGROUND(std::make_shared<gui::Brush>(gui::predefinedColor(6)));
+    b->TEXTCOLOR(gui::predefinedColor(4));
+    b->TEXTCOLORHOVER = gui::predefinedColor(4);
+    b->invalidate();
+  }
+  FINDIT();
+}
+
+gui::Window* QSLMATRIX::referenceField() const {
+  gui::Handle h = gui::kNoHandle;
+  switch (kind_) {
+    case kDxcc:
+      h = dxcc_;
+      break;
+    case kWaz:
+      h = waz_;
+      break;
+    case kDok:
+      h = dok_;
+      break;
+    case kLocator:
+    case kSquare:
+      h = loc_;
+      break;
+    case kWpx:
+      h = wpx_;
+      break;
+    case kIota:
+      h = iota_;
+      break;
+    case kWae:
+      h = wae_;
+      break;
+    default:
+      break;
+  }
+  return gui::findWindow(h);
+}
+
+std::string QSLMATRIX::fieldText(gui::Handle field) const {
+  const auto* edit = dynamic_cast<const gui::Edit*>(gui::findWindow(field));
+  return edit ? edit->currentText() : std::string();
+}
+
+std::string QSLMATRIX::makeKey() const {
+  const KindRow& row = kindRow(kind_);
+  std::string text;
+  if (kind_ == kCall) {
+    text = callsign_;
+  } else if (gui::Window* field = referenceField()) {
+    const auto* edit = dynamic_cast<const gui::Edit*>(field);
+    text = edit ? edit->currentText() : std::string();
+  }
+  if (kind_ == kSquare) text = xbase::LEFT(text, 4);
+  return xbase::PADR(text, row.width);
+}
+
+std::string QSLMATRIX::captionText(bool withKey) const {
+  const KindRow& row = kindRow(kind_);
+  return lang::textOr(row.textId, withKey ? row.caption : row.emptyCaption);
+}
+
+void QSLMATRIX::CREATE_QSLMATRIXBRW() {
+  modes_ = GETQSLMATRIXVALUES();
+  const radio::VEL_BANDS& bands = radio::velBands();
+  const std::vector<int> numbers = bands.GETACTIVEBANDS();
+  const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
+  rows_ = Array();
+  fields_ = Array{Array{"", "C", kMatrixModeWidth, 0}};
+  int captionWidth = 0;
+  for (std::size_t i = 0; i < numbers.size() && i < names.size(); ++i) {
+    if (!bands.ISSEARCHBAND(numbers[i])) continue;
+    const std::string caption = " " + names[i];
+    fields_.add(Array{caption, "C", 1, 0});
+    captionWidth = std::max(captionWidth, grid::sizeText(caption, matrixCellFont()).width);
+  }
+  int modeWidth = 0;
+  for (const std::string& mode : modes_) {
+    if (xbase::ALLTRIM(mode).empty()) continue;
+    const Array row(fields_.size());
+    row.at(1) = mode;
+    for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = " ";
+    rows_.add(row);
+    modeWidth = std::max(modeWidth, grid::sizeText(xbase::ALLTRIM(mode), matrixCellFont()).width);
+  }
+  if (!BRWQSLMATRIX) return;
+  showMatrixGrid(*BRWQSLMATRIX, rows_, fields_, captionWidth, modeWidth);
+  browse::setGridContextMenus<browse::BBROWSERMATRIXMODEMENU>(*BRWQSLMATRIX);
+  refreshGrid();
+}
+
+void QSLMATRIX::FINDIT() {
+  results_ = MatrixResults();
+  std::string additional;
+  bool pairFound = false;
+  if (searchOn(kind_)) {
+    key_ = makeKey();
+    setCaption(captionText(true) + key_);
+    if (kind_ == kDxcc) {
+      additional = key_;
+      for (const Value& pair : addDxcc_.items()) {
+        if (!pair.isArray() || pair.asArray().size() < 2) continue;
+        const Value& first = pair.asArray().at(1);
+        const Value& second = pair.asArray().at(2);
+        if (first.isString() && first.asString() == key_) {
+          additional = xbase::PADR(second.isString() ? second.asString() : std::string(), 5);
+          pairFound = true;
+          break;
+        }
+      }
+    }
+  }
+  if (xbase::ALLTRIM(key_).empty()) {
+    signal();
+    CLEARIT();
+    return;
+  }
+  table::WorkArea log;
+  xbase::Error error;
+  const std::string path = data::logPath();
+  if (!log.tryUse(path + ".DBF", "LogMatrix", table::OpenOptions{true, true}, &error) ||
+      !log.setIndex(path + ".CDX", &error) || !log.setOrder("log" + std::to_string(kind_))) {
+    // Without the log nothing is known: blank cells, as for an empty reference.
+    setCells(' ');
+    return;
+  }
+  bool found = matrixKeyExists(log, key_);
+  if (!found && pairFound) found = matrixKeyExists(log, additional);
+  if (found) {
+    SCANLOG(log, additional);
+    FILL_WRKD_MODE();
+  } else {
+    FILL_NOTFOUND();
+    signal();
+  }
+  log.close();
+}
+
+void QSLMATRIX::SCANLOG(table::WorkArea& log, const std::string& additionalKey) {
+  const radio::VEL_BANDS& bands = radio::velBands();
+  const std::vector<int> numbers = bands.GETACTIVEBANDS();
+  std::vector<bool> search;
+  for (int band : numbers) search.push_back(bands.ISSEARCHBAND(band));
+  // A DOK counts only with the DXCC of the QSO being entered.
+  const std::string suffix = kind_ == kDok ? xbase::PADR(fieldText(dxcc_), 5) : std::string();
+  std::vector<std::string> keys{key_};
+  if (!additionalKey.empty() && additionalKey != key_) keys.push_back(additionalKey);
+  results_ = scanMatrix(log, keys, suffix, modes_, numbers, search);
+}
+
+void QSLMATRIX::FILL_WRKD_MODE() {
+  std::size_t r = 0;
+  for (int k = 0; k < kMatrixModeCount; ++k) {
+    if (xbase::ALLTRIM(modes_[k]).empty()) continue;
+    if (++r > rows_.size()) break;
+    const Array& row = rows_.at(r).asArray();
+    const std::string letters = xbase::STRTRAN(results_[k], " ");
+    for (std::size_t i = 0; i < letters.size() && i + 2 <= row.size(); ++i)
+      row.at(i + 2) = std::string(1, letters[i]);
+  }
+  refreshGrid();
+}
+
+void QSLMATRIX::FILL_NOTFOUND() {
+  setCells('N');
+}
+
+void QSLMATRIX::CLEARIT() {
+  if (rows_.size() > 0) setCells(' ');
+  setCaption(captionText(false));
+}
+
+void QSLMATRIX::setCells(char letter) {
+  for (const Value& v : rows_.items()) {
+    const Array& row = v.asArray();
+    for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = std::string(1, letter);
+  }
+  refreshGrid();
+}
+
+void QSLMATRIX::refreshGrid() {
+  if (!BRWQSLMATRIX) return;
+  BRWQSLMATRIX->recalculate();
+  BRWQSLMATRIX->refresh();
+  BRWQSLMATRIX->invalidate();
+}
+
+void QSLMATRIX::signal() {
+  os::tone(500, os::kToneTickMs);
+}
+
+void QSLMATRIX::_BRWQSLMATRIXCOLOR() {
+  browse::OPENBRWMATRIXCOLOR(*this, browse::kQslMatrixSection);
+  tellEntryWindow(*this, "REFRESHQSOIN");
+}
+
+void QSLMATRIX::_QSLMATRIXMODES() {
+  gui::create<QSLMATRIXMODE>(this)->show(gui::SW_SHOWNORMAL);
+}
+
+bool QSLMATRIX::QUERYCLOSE() {
+  settings::SAVEWINCOORD(*this, "QslMatrix");
+  tellEntryWindow(*this, "DELQSLMATRIX");
+  return true;
+}
+
 bool QSLMATRIX::queryClose() {
-  return DTAWINDOW::queryClose();
+  return QUERYCLOSE();
 }
 
 void registerQslMatrixClasses() {
-  auto def = xbase::defineClass<QSLMATRIX>("QSLMATRIX");
-  def.inherits("DTAWINDOW")
-      .factory(
-          [](gui::Window* owner, xbase::Value id, xbase::Value /*server*/, xbase::Value extra) {
-            return gui::create<QSLMATRIX>(owner, id.isNumber() ? int(id.asNumber()) : 0, nullptr,
-                                          std::move(extra))
-                .get();
-          });
+  defineQslMatrixLayout();
+  defineQslMatrixModeLayout();
+  {
+    using T = QSLMATRIX;
+    auto def = xbase::defineClass<T>("QSLMATRIX");
+    def.inherits("QSLMATRIX_VO")
+        .factory(formFactory<T>())
+        .method("PUTDXCC", &T::PUTDXCC)
+        .method("PUTWAE", &T::PUTWAE)
+        .method("PUTWAZ", &T::PUTWAZ)
+        .method("PUTDOK", &T::PUTDOK)
+        .method("PUTLOC", &T::PUTLOC)
+        .method("PUTWPX", &T::PUTWPX)
+        .method("PUTIOTA", &T::PUTIOTA)
+        .method("PUTCALL", &T::PUTCALL)
+        .method("SETBUTTON", &T::SETBUTTON)
+        .method("SETPBDEFAULTCOLOR", &T::SETPBDEFAULTCOLOR)
+        .method("DXCCPB", &T::DXCCPB)
+        .method("WAZPB", &T::WAZPB)
+        .method("DOKPB", &T::DOKPB)
+        .method("LOCPB", &T::LOCPB)
+        .method("WPXPB", &T::WPXPB)
+        .method("IOTAPB", &T::IOTAPB)
+        .method("CALLPB", &T::CALLPB)
+        .method("SQUAREPB", &T::SQUAREPB)
+        .method("WAEPB", &T::WAEPB)
+        .method("CAPTINIT", &T::CAPTINIT)
+        .method("CREATE_QSLMATRIXBRW", &T::CREATE_QSLMATRIXBRW)
+        .method("FINDIT", &T::FINDIT)
+        .method("FILL_WRKD_MODE", &T::FILL_WRKD_MODE)
+        .method("FILL_NOTFOUND", &T::FILL_NOTFOUND)
+        .method("CLEARIT", &T::CLEARIT)
+        .method("_BRWQSLMATRIXCOLOR", &T::_BRWQSLMATRIXCOLOR)
+        .method("_QSLMATRIXMODES", &T::_QSLMATRIXMODES)
+        .method("QUERYCLOSE", &T::QUERYCLOSE);
+  }
+  {
+    using T = QSLMATRIXMODE;
+    xbase::defineClass<T>("QSLMATRIXMODE")
+        .inherits("QSLMATRIXMODE_VO")
+        .factory(formFactory<T>())
+        .method("OKPB", &T::OKPB);
+  }
 }
 
 }  // namespace qso

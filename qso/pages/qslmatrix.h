@@ -1,62 +1,122 @@
 // QSLMATRIX: the small window that shows, for one reference of the QSO being entered (DXCC, zone,
 // DOK, locator, WPX, IOTA, callsign, square or WAE), on which band and in which mode it was
-// worked or confirmed before: a grid of modes by bands with one letter per cell, and one button
-// per kind. The reference is read live from the entry window's fields at every fill. GUI thread
-// only.
+// worked or confirmed before: a grid of modes by bands with one letter per cell ("N", "W", "C",
+// or " " while nothing is known), and one button per kind. The references are read live from
+// the entry window's fields at every fill; only the callsign is handed over as text. The log is
+// opened for each fill and closed after it. GUI thread only.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "framework/windows/dtawindow.h"
 #include "platform/xbase/value.h"
+#include "qso/layouts/qslmatrix_vo.h"
+#include "qso/pages/qslmatrix_scan.h"
 
-namespace gui {
-class Window;
+namespace table {
+class WorkArea;
 }
 
 namespace qso {
 
-class QSLMATRIX : public framework::DTAWINDOW {
+class QSLMATRIX : public QSLMATRIX_VO {
  public:
+  // The kinds; the number is also that of the log order searched ("log2" .. "log10").
+  enum Kind : std::uint16_t {
+    kDxcc = 2,
+    kWaz = 3,
+    kDok = 4,
+    kLocator = 5,
+    kWpx = 6,
+    kIota = 7,
+    kCall = 8,
+    kSquare = 9,
+    kWae = 10
+  };
+
+  // Builds the layout, takes the additional-DXCC list from the named global store (ADDDXCC) and
+  // builds the grid; the kind is DXCC and nothing is shown until a kind is chosen.
   QSLMATRIX(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
             xbase::Value extra = {});
   xbase::Symbol className() const override;
 
-  // The entry fields the references are read from; the locator serves the square kind too.
-  void PUTDXCC(gui::Window* field);
-  void PUTWAE(gui::Window* field);
-  void PUTWAZ(gui::Window* field);
-  void PUTDOK(gui::Window* field);
-  void PUTLOC(gui::Window* field);
-  void PUTWPX(gui::Window* field);
-  void PUTIOTA(gui::Window* field);
-  void PUTCALL(const std::string& call);
+  // The entry fields the references are read from (not owned; a destroyed one reads as empty);
+  // the locator serves the square kind too.
+  void PUTDXCC(gui::Window* field) { dxcc_ = handleOf(field); }
+  void PUTWAE(gui::Window* field) { wae_ = handleOf(field); }
+  void PUTWAZ(gui::Window* field) { waz_ = handleOf(field); }
+  void PUTDOK(gui::Window* field) { dok_ = handleOf(field); }
+  void PUTLOC(gui::Window* field) { loc_ = handleOf(field); }
+  void PUTWPX(gui::Window* field) { wpx_ = handleOf(field); }
+  void PUTIOTA(gui::Window* field) { iota_ = handleOf(field); }
+  void PUTCALL(const std::string& call) { callsign_ = call; }
 
+  // Enables each kind button whose search setting is on; WAE has none and stays enabled.
   void SETBUTTON();
   void SETPBDEFAULTCOLOR();
-  void DXCCPB();
-  void WAZPB();
-  void DOKPB();
-  void LOCPB();
-  void WPXPB();
-  void IOTAPB();
-  void CALLPB();
-  void SQUAREPB();
-  void WAEPB();
+  // The kind buttons: select the kind, mark the button yellow, fill the grid.
+  void DXCCPB() { selectKind(kDxcc); }
+  void WAZPB() { selectKind(kWaz); }
+  void DOKPB() { selectKind(kDok); }
+  void LOCPB() { selectKind(kLocator); }
+  void WPXPB() { selectKind(kWpx); }
+  void IOTAPB() { selectKind(kIota); }
+  void CALLPB() { selectKind(kCall); }
+  void SQUAREPB() { selectKind(kSquare); }
+  void WAEPB() { selectKind(kWae); }
 
+  // Asked by the modes dialog before a rebuild; nothing depends on it.
   void CAPTINIT() {}
+  // Builds the grid again from the mode list and the search bands of the band table.
   void CREATE_QSLMATRIXBRW();
+  // Fills the grid for the current kind from the reference field as it now reads.
   void FINDIT();
-  void SCANLOG(const std::string& additionalKey);
+  // The ten result strings for the current key and `additionalKey`, from `log` positioned on the
+  // kind's order.
+  void SCANLOG(table::WorkArea& log, const std::string& additionalKey);
   void FILL_WRKD_MODE();
   void FILL_NOTFOUND();
   void CLEARIT();
+  // The context menu's "Farben" and "Modes".
   void _BRWQSLMATRIXCOLOR();
   void _QSLMATRIXMODES();
+  // Stores the position, tells the entry window, and always agrees.
+  bool QUERYCLOSE();
   bool queryClose() override;
+
+  std::uint16_t kind() const { return kind_; }
+  const std::string& key() const { return key_; }
+  const MatrixModes& modes() const { return modes_; }
+  const MatrixResults& results() const { return results_; }
+  // The grid's rows: {mode, letter per search band}.
+  const xbase::Array& rows() const { return rows_; }
+  // The button of `kind`; null for another number.
+  framework::HOVERBUTTON* button(std::uint16_t kind) const;
+
+ private:
+  static gui::Handle handleOf(gui::Window* w) { return w ? w->handle() : gui::kNoHandle; }
+  void selectKind(std::uint16_t kind);
+  // The field the current kind reads from; null for the callsign kind.
+  gui::Window* referenceField() const;
+  std::string fieldText(gui::Handle field) const;
+  // The key of the kind from the field as it now reads (padded as the order holds it).
+  std::string makeKey() const;
+  std::string captionText(bool withKey) const;
+  void setCells(char letter);
+  void refreshGrid();
+  void signal();
+
+  std::uint16_t kind_ = kDxcc;  // the current kind
+  std::string key_;             // the reference of the last fill, padded
+  std::string callsign_;        // handed over at opening
+  gui::Handle dxcc_ = gui::kNoHandle, wae_ = gui::kNoHandle, waz_ = gui::kNoHandle,
+              dok_ = gui::kNoHandle, loc_ = gui::kNoHandle, wpx_ = gui::kNoHandle,
+              iota_ = gui::kNoHandle;  // the entry fields, by handle: they may die first
+  MatrixModes modes_;                  // as read at the last build
+  MatrixResults results_;              // of the last fill
+  xbase::Array addDxcc_;               // {DXCC, additional DXCC} pairs
+  xbase::Array rows_;
+  xbase::Array fields_;
 };
 
 // Registers QSLMATRIX, QSLMATRIXMODE and their layouts; called by registerQsoClasses().

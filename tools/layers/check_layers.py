@@ -53,6 +53,7 @@ LAYERS.update({
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     "qso/entry/tests": ["qso", "station"],
     "qso/pages/tests": ["qso", "qso/entry/tests"],
+    "qso/station_tests": ["qso", "station", "qso/entry/tests"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],

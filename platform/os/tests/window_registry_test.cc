@@ -74,6 +74,9 @@ TEST(WindowRegistry, ApplicationRunningByTitleOrProcessName) {
   EXPECT_FALSE(isApplicationRunning("FLDIG", proc.path().string()));  // names match whole
   EXPECT_FALSE(isApplicationRunning("WSJTX", proc.path().string()));
   EXPECT_TRUE(isApplicationRunning("OS_TESTS"));  // this very process in the real /proc
+  // Processes only: a window titled with the name does not count.
+  EXPECT_FALSE(isProcessRunning("MIXW", proc.path().string()));
+  EXPECT_TRUE(isProcessRunning("hamradiodeluxe", proc.path().string()));
 }
 
 }  // namespace
