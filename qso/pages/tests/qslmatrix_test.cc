@@ -255,6 +255,26 @@ TEST_F(QslMatrixTest, WaeWorksWithEverySearchOff) {
   EXPECT_EQ(grid(), (std::vector<std::string>{"SSB:NNN", "CW:NNW", "FM:NNN"}));
 }
 
+TEST_F(QslMatrixTest, TheGridsMenuOpensTheColoursAndTheModes) {
+  openMatrix();
+  grid::Grid& g = *matrix->BRWQSLMATRIX;
+  auto rightClick = [&] {
+    ASSERT_TRUE(driver_.click(g, {g.openColumns()[0]->width + 10, g.size().height - 5}, true));
+    driver_.drain();
+  };
+  driver_.expectContextMenu({Symbol("_BRWQSLMATRIXCOLOR"), {}});
+  driver_.expectDialog(Symbol("K_BRWMATRIXCOLOR"), [&](gui::DialogWindow& d) {
+    EXPECT_EQ(d.owner(), matrix);
+    driver_.close(d);
+  });
+  rightClick();
+  EXPECT_TRUE(driver_.expectationsMet());
+  driver_.expectContextMenu({Symbol("_QSLMATRIXMODES"), {}});
+  rightClick();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_NE(driver_.find(Symbol("QSLMATRIXMODE")), nullptr);
+}
+
 TEST_F(QslMatrixTest, ClosingStoresThePlaceAndCannotShrinkBelowTheDesign) {
   open();
   openMatrix();
