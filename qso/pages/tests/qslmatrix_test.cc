@@ -246,6 +246,10 @@ TEST_F(QslMatrixTest, WaeWorksWithEverySearchOff) {
   openMatrix();
   EXPECT_EQ(matrix->caption(), "QSL Status for DXCC = DL") << "the layout's, nothing pressed";
   EXPECT_EQ(letters(1), "   ");
+  for (std::uint16_t k = 2; k <= 10; ++k) {
+    const auto& brush = matrix->button(k)->BACKGROUND();
+    EXPECT_TRUE(!brush || brush->color != gui::predefinedColor(6)) << "none lit: " << k;
+  }
   type(window->QSO_WAE_VAR, "IT9");
   for (std::uint16_t k = 2; k <= 9; ++k) EXPECT_FALSE(matrix->button(k)->isEnabled()) << k;
   ASSERT_TRUE(matrix->button(10)->isEnabled());
