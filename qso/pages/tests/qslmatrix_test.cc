@@ -279,6 +279,25 @@ TEST_F(QslMatrixTest, TheGridsMenuOpensTheColoursAndTheModes) {
   EXPECT_NE(driver_.find(Symbol("QSLMATRIXMODE")), nullptr);
 }
 
+TEST_F(QslMatrixTest, ACellOpensNothingOnADoubleClickOrTyping) {
+  writeLogFile({qso("DL", 40, "SSB", "E")});
+  openMatrix();
+  type(window->QSO_DXCC_VAR, "DL");
+  press("DXCCPB");
+  grid::Grid& g = *matrix->BRWQSLMATRIX;
+  const gui::Point cell{g.openColumns()[0]->width + 30, g.captionHeight() + 5};
+  CellListStub::opened.clear();
+  driver_.send(g, gui::WM_LBUTTONDBLCLK, 0, gui::MAKELPARAM(cell.x, cell.y));
+  driver_.drain();
+  EXPECT_EQ(driver_.find(Symbol("QSLMATRIXSELECT")), nullptr);
+  EXPECT_TRUE(CellListStub::opened.empty());
+  g.setFocus();
+  driver_.typeKeys("W");
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_FALSE(g.editing());
+  EXPECT_EQ(letters(1), "NCN");
+}
+
 TEST_F(QslMatrixTest, ClosingStoresThePlaceAndCannotShrinkBelowTheDesign) {
   open();
   openMatrix();
