@@ -827,6 +827,11 @@ void Grid::columnResized(Column& column, int oldWidth, int newWidth) {
   ownerCall("COLUMNRESIZE", {xbase::Value::checked(column), oldWidth, newWidth});
 }
 
+bool Grid::menuCommand(const gui::MenuCommandEvent& e) {
+  if (e.source != gui::MenuCommandEvent::Source::kContextMenu) return false;
+  return ownerCall(std::string(e.name.name()).c_str(), {});
+}
+
 bool Grid::ownerCall(const char* method, std::initializer_list<xbase::Value> args,
                      xbase::Value* result) {
   gui::Window* receiver = owner();

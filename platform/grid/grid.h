@@ -264,6 +264,8 @@ class Grid : public gui::Control {
   void keyDown(const gui::KeyEvent& e) override;
   void expose(gui::Canvas& canvas, gui::Rect area) override;
   void resized() override;
+  // A context-menu command neither the grid nor its owner has: on a form, the form's method.
+  bool menuCommand(const gui::MenuCommandEvent& e) override;
 
  private:
   struct KeyCommand {

@@ -364,7 +364,10 @@ bool QSLMATRIX::QUERYCLOSE() {
 }
 
 bool QSLMATRIX::queryClose() {
-  return QUERYCLOSE();
+  // Gone from the screen at once, as every data window of the shell is once it may close.
+  const bool ok = QUERYCLOSE();
+  hide();
+  return ok;
 }
 
 void registerQslMatrixClasses() {

@@ -28,6 +28,7 @@
 #include "platform/xbase/object_model.h"
 #include "qso/pages/qslmatrix.h"
 #include "qso/qso_data_page.h"
+#include "qso/qt_tests/shot_program.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
@@ -41,24 +42,9 @@ using xbase::Value;
 
 TEST(QslMatrixScreenTest, DxccMatrixShowsNewWorkedAndConfirmedByMode) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  os::testing::ScratchFolder folder;
-  const std::string previous = os::programFolder();
-  os::setProgramFolder(folder.str());
-  std::filesystem::create_directories(folder.path() / "VelCfg");
-  framework::setActiveConfiguration("Shot");
-  folder.write("VelCfg/Shot.cfg",
-               "[velmar_freq_values]\n"
-               "Band160m=160:1.8-2\nBand80m=80:3.5-3.8\nBand40m=40:7-7.2\nBand30m=30:10.1-10.15\n"
-               "Band20m=20:14-14.35\nBand17m=17:18.068-18.168\nBand15m=15:21-21.45\n"
-               "Band12m=12:24.89-24.99\nBand10m=10:28-29.7\nBand6m=6:50-52\n"
-               "[velmar_search_bands]\nB1=160\nB2=80\nB3=40\nB4=30\nB5=20\nB6=17\nB7=15\nB8=12\n"
-               "B9=10\nB10=6\n"
-               "[QslMatrix]\nMode1=SSB\nMode2=CW\nMode3=FT8\nMode4=RTTY\n");
-  framework::SETGLOBAL(xbase::Symbol("VELMARINIFILE"),
-                       std::make_shared<framework::INIFILE>(settings::configurationPath()));
-  radio::velBands().CREATEBANDSARRAY();
+  testing::ShotProgram program(true, "[QslMatrix]\nMode1=SSB\nMode2=CW\nMode3=FT8\nMode4=RTTY\n");
+  const os::testing::ScratchFolder& folder = program.folder;
   settings::VEL_DEFINITIONS& def = settings::definitions();
-  def = settings::VEL_DEFINITIONS();
   def.DEF_SDXC = def.DEF_SWPX = def.DEF_SWAZ = def.DEF_SCALL = def.DEF_SLOC = def.DEF_SSQR = true;
 
   data::setLogLocation(folder.str() + "/", "LOG");
@@ -125,10 +111,6 @@ TEST(QslMatrixScreenTest, DxccMatrixShowsNewWorkedAndConfirmedByMode) {
     owner->destroy();
     gui::processPending();
   }
-  radio::velBands() = radio::VEL_BANDS();
-  settings::definitions() = settings::VEL_DEFINITIONS();
-  framework::AXITGLOBAL();
-  os::setProgramFolder(previous);
 }
 
 }  // namespace

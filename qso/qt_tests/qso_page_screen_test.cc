@@ -27,6 +27,7 @@
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "qso/qso_data_page.h"
+#include "qso/qt_tests/shot_program.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
@@ -39,23 +40,9 @@ using xbase::Value;
 
 TEST(QsoPageScreenTest, MatrixShowsNewWorkedAndConfirmedCells) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  os::testing::ScratchFolder folder;
-  const std::string previous = os::programFolder();
-  os::setProgramFolder(folder.str());
-  std::filesystem::create_directories(folder.path() / "VelCfg");
-  framework::setActiveConfiguration("Shot");
-  folder.write("VelCfg/Shot.cfg",
-               "[velmar_freq_values]\n"
-               "Band160m=160:1.8-2\nBand80m=80:3.5-3.8\nBand40m=40:7-7.2\nBand30m=30:10.1-10.15\n"
-               "Band20m=20:14-14.35\nBand17m=17:18.068-18.168\nBand15m=15:21-21.45\n"
-               "Band12m=12:24.89-24.99\nBand10m=10:28-29.7\nBand6m=6:50-52\n"
-               "[velmar_search_bands]\nB1=160\nB2=80\nB3=40\nB4=30\nB5=20\nB6=17\nB7=15\nB8=12\n"
-               "B9=10\n");
-  framework::SETGLOBAL(xbase::Symbol("VELMARINIFILE"),
-                       std::make_shared<framework::INIFILE>(settings::configurationPath()));
-  radio::velBands().CREATEBANDSARRAY();
+  testing::ShotProgram program;
+  const os::testing::ScratchFolder& folder = program.folder;
   settings::VEL_DEFINITIONS& def = settings::definitions();
-  def = settings::VEL_DEFINITIONS();
   def.DEF_SDXC = def.DEF_SWPX = def.DEF_SWAE = def.DEF_SWAZ = def.DEF_SCALL = true;
   def.DEF_SLOC = true;
 
@@ -141,10 +128,6 @@ TEST(QsoPageScreenTest, MatrixShowsNewWorkedAndConfirmedCells) {
     window->destroy();
     gui::processPending();
   }
-  radio::velBands() = radio::VEL_BANDS();
-  settings::definitions() = settings::VEL_DEFINITIONS();
-  framework::AXITGLOBAL();
-  os::setProgramFolder(previous);
 }
 
 }  // namespace

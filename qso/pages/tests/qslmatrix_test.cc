@@ -246,6 +246,10 @@ TEST_F(QslMatrixTest, WaeWorksWithEverySearchOff) {
   openMatrix();
   EXPECT_EQ(matrix->caption(), "QSL Status for DXCC = DL") << "the layout's, nothing pressed";
   EXPECT_EQ(letters(1), "   ");
+  for (std::uint16_t k = 2; k <= 10; ++k) {
+    const auto& brush = matrix->button(k)->BACKGROUND();
+    EXPECT_TRUE(!brush || brush->color != gui::predefinedColor(6)) << "none lit: " << k;
+  }
   type(window->QSO_WAE_VAR, "IT9");
   for (std::uint16_t k = 2; k <= 9; ++k) EXPECT_FALSE(matrix->button(k)->isEnabled()) << k;
   ASSERT_TRUE(matrix->button(10)->isEnabled());
@@ -253,6 +257,45 @@ TEST_F(QslMatrixTest, WaeWorksWithEverySearchOff) {
   driver_.drain();
   EXPECT_EQ(matrix->caption(), "WAE = IT9  ");
   EXPECT_EQ(grid(), (std::vector<std::string>{"SSB:NNN", "CW:NNW", "FM:NNN"}));
+}
+
+TEST_F(QslMatrixTest, TheGridsMenuOpensTheColoursAndTheModes) {
+  openMatrix();
+  grid::Grid& g = *matrix->BRWQSLMATRIX;
+  auto rightClick = [&] {
+    ASSERT_TRUE(driver_.click(g, {g.openColumns()[0]->width + 10, g.size().height - 5}, true));
+    driver_.drain();
+  };
+  driver_.expectContextMenu({Symbol("_BRWQSLMATRIXCOLOR"), {}});
+  driver_.expectDialog(Symbol("K_BRWMATRIXCOLOR"), [&](gui::DialogWindow& d) {
+    EXPECT_EQ(d.owner(), matrix);
+    driver_.close(d);
+  });
+  rightClick();
+  EXPECT_TRUE(driver_.expectationsMet());
+  driver_.expectContextMenu({Symbol("_QSLMATRIXMODES"), {}});
+  rightClick();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_NE(driver_.find(Symbol("QSLMATRIXMODE")), nullptr);
+}
+
+TEST_F(QslMatrixTest, ACellOpensNothingOnADoubleClickOrTyping) {
+  writeLogFile({qso("DL", 40, "SSB", "E")});
+  openMatrix();
+  type(window->QSO_DXCC_VAR, "DL");
+  press("DXCCPB");
+  grid::Grid& g = *matrix->BRWQSLMATRIX;
+  const gui::Point cell{g.openColumns()[0]->width + 30, g.captionHeight() + 5};
+  CellListStub::opened.clear();
+  driver_.send(g, gui::WM_LBUTTONDBLCLK, 0, gui::MAKELPARAM(cell.x, cell.y));
+  driver_.drain();
+  EXPECT_EQ(driver_.find(Symbol("QSLMATRIXSELECT")), nullptr);
+  EXPECT_TRUE(CellListStub::opened.empty());
+  g.setFocus();
+  driver_.typeKeys("W");
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_FALSE(g.editing());
+  EXPECT_EQ(letters(1), "NCN");
 }
 
 TEST_F(QslMatrixTest, ClosingStoresThePlaceAndCannotShrinkBelowTheDesign) {
