@@ -11,6 +11,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/entry/ccutczeit.h"
 #include "qso/layouts/callinput_vo.h"
+#include "qso/pages/qslmatrix.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "radio/dates.h"
@@ -164,6 +165,7 @@ void registerQsoClasses() {
   defineEngineMembers(def);
   registerClockClass();
   registerCallInputClass();
+  registerQslMatrixClasses();
 }
 
 }  // namespace qso
