@@ -42,12 +42,6 @@ constexpr gui::LayoutSpec kAddDxccLayout{
     .name = "TabQsoAddDxcc", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
 constexpr gui::LayoutSpec kQslMgrLayout{
     .name = "TabQsoQslMgr", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
-constexpr gui::LayoutSpec kLastQsoLayout{
-    .name = "TabQsoLastQso", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
-constexpr gui::LayoutSpec kPrevQsoLayout{
-    .name = "TabQsoPrevQso", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
-constexpr gui::LayoutSpec kPostponeLayout{
-    .name = "TabQsoPostpone", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
 
 constexpr gui::LayoutSpec kMapsLayout{.name = "TabQsoMaps", .dlu = kPageSize, .font = kPageFont};
 constexpr gui::LayoutSpec kCallbookLayout{
@@ -197,8 +191,7 @@ void TABQSOCALLBOOK::refocusEntry(bool refocus) const {
   if (auto* w = field.objectAs<gui::Window>()) w->setFocus();
 }
 
-// ---- Pages 5, 6, 7
-// -------------------------------------------------------------------------------
+// ---- Page 5 ------------------------------------------------------------------------------------
 
 TABQSOQSLMGR::TABQSOQSLMGR(gui::Window* owner) : GridPage(owner, kQslMgrLayout) {
   server_ = callIfPresent(entryWindow(), "GETVELQSLMGRDB");
@@ -206,20 +199,6 @@ TABQSOQSLMGR::TABQSOQSLMGR(gui::Window* owner) : GridPage(owner, kQslMgrLayout) 
 
 Symbol TABQSOQSLMGR::className() const {
   static const Symbol name("TABQSOQSLMGR");
-  return name;
-}
-
-TABQSOLASTQSO::TABQSOLASTQSO(gui::Window* owner) : GridPage(owner, kLastQsoLayout) {}
-
-Symbol TABQSOLASTQSO::className() const {
-  static const Symbol name("TABQSOLASTQSO");
-  return name;
-}
-
-TABQSOPREVQSO::TABQSOPREVQSO(gui::Window* owner) : GridPage(owner, kPrevQsoLayout) {}
-
-Symbol TABQSOPREVQSO::className() const {
-  static const Symbol name("TABQSOPREVQSO");
   return name;
 }
 
@@ -249,28 +228,6 @@ void TABQSOQSONOTIZ::SET_TEXT(const std::string& call) {
   callIfPresent(entryWindow(), "SETTABICON",
                 {Value("TABQSOQSONOTIZ"), Value(note.empty() ? 0 : 1)});
   if (gui::Window* label = layout().control(101)) label->setCaption(padded);
-}
-
-// ---- Page 9 ------------------------------------------------------------------------------------
-
-TABQSOPOSTPONE::TABQSOPOSTPONE(gui::Window* owner) : GridPage(owner, kPostponeLayout) {
-  server_ = callIfPresent(entryWindow(), "GETPOSTPONEDB");
-}
-
-Symbol TABQSOPOSTPONE::className() const {
-  static const Symbol name("TABQSOPOSTPONE");
-  return name;
-}
-
-std::uint32_t TABQSOPOSTPONE::recordCount() const {
-  auto* server = server_.objectAs<table::DbServer>();
-  return server && server->used() ? server->lastRec() : 0;
-}
-
-void TABQSOPOSTPONE::destroy() {
-  if (auto* server = server_.objectAs<table::DbServer>()) server->close();
-  server_ = Value();
-  GridPage::destroy();
 }
 
 // ---- Page 10 -----------------------------------------------------------------------------------
@@ -366,9 +323,9 @@ void defineGridMembers(xbase::ClassDef<T>& def) {
 }  // namespace
 
 void registerSidePageClasses() {
-  for (const gui::LayoutSpec* l :
-       {&kAddDxccLayout, &kQslMgrLayout, &kLastQsoLayout, &kPrevQsoLayout, &kPostponeLayout,
-        &kMapsLayout, &kCallbookLayout, &kNoteLayout, &kLocatorLayout, &kAwardLayout})
+  registerLogGridPageClasses();
+  for (const gui::LayoutSpec* l : {&kAddDxccLayout, &kQslMgrLayout, &kMapsLayout, &kCallbookLayout,
+                                   &kNoteLayout, &kLocatorLayout, &kAwardLayout})
     gui::registerLayout(*l);
 
   xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
@@ -394,24 +351,10 @@ void registerSidePageClasses() {
   defineGridMembers(qslMgr);
   qslMgr.access("SERVER", &TABQSOQSLMGR::SERVER);
 
-  xbase::ClassDef<TABQSOLASTQSO> lastQso("TABQSOLASTQSO");
-  definePage(lastQso);
-  defineGridMembers(lastQso);
-
-  xbase::ClassDef<TABQSOPREVQSO> prevQso("TABQSOPREVQSO");
-  definePage(prevQso);
-  defineGridMembers(prevQso);
-  prevQso.method("SETSCOPE", &TABQSOPREVQSO::SETSCOPE).method("ONPF12", &TABQSOPREVQSO::ONPF12);
-
   xbase::ClassDef<TABQSOQSONOTIZ> notes("TABQSOQSONOTIZ");
   definePage(notes);
   notes.access("GET_QSONOTIZ", [](TABQSOQSONOTIZ& p) -> gui::Window* { return p.GET_QSONOTIZ(); })
       .method("SET_TEXT", &TABQSOQSONOTIZ::SET_TEXT);
-
-  xbase::ClassDef<TABQSOPOSTPONE> postpone("TABQSOPOSTPONE");
-  definePage(postpone);
-  defineGridMembers(postpone);
-  postpone.access("SERVER", &TABQSOPOSTPONE::SERVER).method("ONPF12", &TABQSOPOSTPONE::ONPF12);
 
   xbase::ClassDef<TABQSODIPLFIELDS> awards("TABQSODIPLFIELDS");
   definePage(awards);
