@@ -80,6 +80,8 @@ void LogGridPage::buildGrid(table::DbServer& server, const char* menu) {
   g->setFreeze(freeze_);
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   g->currentMode = 1;
+  // The operator's focus stays in the entry form: the row F12 or an edit acts on stays marked.
+  g->inactiveSelection = true;
   g->deletedForeground = gui::predefinedColor(gui::COLORRED);
   g->autoEdit = xbase::TRIM(d.DEF_BRW_EDIT_MODE) == "2";
   // "1" keeps the editor's own selection (the whole text); the others are placed on opening.

@@ -147,6 +147,8 @@ TEST(PrevQsoScreenTest, EarlierQsosOfAnAnalysedCallsignRenderToAPicture) {
     window->QSO_CALL_VAR->setSelection({0, 0});  // the caret where Tab left it
     window->TABCONTROL->SELECTTAB(Symbol("TABQSOPREVQSO"));
     window->QSO_QRG_VAR->setFocus();
+    window->QSO_CALL_VAR->setTextValue("DL1ABC");
+    window->QSO_CALL_VAR->setSelection({0, 0});
     screen.processEvents();
     auto* prev = dynamic_cast<TABQSOPREVQSO*>(window->tabPage(7));
     ASSERT_NE(prev, nullptr);
@@ -161,9 +163,10 @@ TEST(PrevQsoScreenTest, EarlierQsosOfAnAnalysedCallsignRenderToAPicture) {
     ASSERT_TRUE(screen.grab(*window, path));
     QImage image(QString::fromStdString(path));
     EXPECT_FALSE(image.isNull());
-    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
+    if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
       EXPECT_TRUE(
           image.save(QString::fromStdString(std::string(keep) + "/qso-entry-prev-qsos.png")));
+    }
     window->destroy();
     gui::processPending();
   }
