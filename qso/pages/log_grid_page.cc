@@ -68,8 +68,8 @@ std::span<const framework::CaptionNumber> logCaptionTable() {
 
 void LogGridPage::buildGrid(table::DbServer& server, const char* menu) {
   framework::BRWBBROWSER* g = page_.grid();
-  if (!g) return;
-  g->use(server);
+  // A log that did not open leaves the grid without columns rather than half built.
+  if (!g || !g->use(server)) return;
   framework::ColumnList columns =
       framework::CREATEBBROWSERINI(framework::layoutFileName(), section_);
   if (columns.empty() || columns.front().colors.size() < std::size_t(framework::kSelCellBack) + 1)

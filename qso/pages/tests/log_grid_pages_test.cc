@@ -168,6 +168,39 @@ class LogGridPagesTest : public EntryWindowTest {
   }
 };
 
+TEST(GridPageLayoutsTest, EachLayoutHoldsOneFullPageGridAsDesigned) {
+  struct Row {
+    const gui::LayoutSpec& layout;
+    const char* name;
+    gui::Size size;
+    const char* grid;
+    bool border;
+  };
+  const Row rows[] = {{lastQsoLayout(), "QsoLastQso_vo", {486, 92}, "QSOLASTQSOBROWSER", false},
+                      {prevQsoLayout(), "QsoPrevQso_vo", {485, 91}, "QSOPREVQSOBROWSER", false},
+                      {postponeLayout(), "QsoPostpone_vo", {485, 91}, "QSOPOSTPONEBROWSER", true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.layout.name, r.name);
+    EXPECT_EQ(r.layout.dlu.width, r.size.width);
+    EXPECT_EQ(r.layout.dlu.height, r.size.height);
+    EXPECT_EQ(r.layout.font.face, "MS Shell Dlg");
+    EXPECT_EQ(r.layout.font.points, 8);
+    ASSERT_EQ(r.layout.controls.size(), 1u);
+    const gui::ControlSpec& g = r.layout.controls.front();
+    EXPECT_EQ(g.className, "BRWBBROWSER");
+    EXPECT_EQ(g.name, r.grid);
+    EXPECT_EQ(g.id, 100);
+    EXPECT_EQ(g.dlu.left, 0);
+    EXPECT_EQ(g.dlu.top, 0);
+    EXPECT_EQ(g.dlu.width, 485);
+    EXPECT_EQ(g.dlu.height, 91);
+    EXPECT_EQ(g.ownerAlignment, 0x3F80);
+    EXPECT_EQ((g.style & gui::WS_BORDER) != 0, r.border);
+    EXPECT_NE(g.style & gui::WS_TABSTOP, 0u);
+  }
+}
+
 TEST_F(LogGridPagesTest, TheLayoutsGiveEachPageOneGridAndTheLogPagesTheirOwnServers) {
   open();
   struct Case {
