@@ -4,6 +4,7 @@
 
 #include "data/small_tables.h"
 #include "framework/global_store.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
@@ -92,6 +93,10 @@ xbase::Object* pageOf(CALLINPUT& w, int n) {
   if (n < 1 || static_cast<int>(w.aTabPages.size()) < n) return nullptr;
   const Value& page = w.aTabPages.at(n);
   return page.isObject() ? page.asObject() : nullptr;
+}
+
+grid::Grid* pageGrid(CALLINPUT& w, int n) {
+  return dynamic_cast<grid::Grid*>(readIfPresent(pageOf(w, n), "BROWSER").objectAs<gui::Window>());
 }
 
 std::string fieldText(const gui::Edit* field) {

@@ -126,8 +126,7 @@ void CALLINPUT::SETBBFONT() {
   if (!f) return;
   const gui::Font font = browse::guiFont(*f);
   for (int n : {3, 5, 6, 7, 9})
-    if (auto* page = dynamic_cast<GridPage*>(tabPage(n)))
-      if (grid::Grid* grid = page->BROWSER()) grid->setCellFont(font);
+    if (grid::Grid* grid = pageGrid(*this, n)) grid->setCellFont(font);
 }
 
 void CALLINPUT::MODIFYCONTROLS() {

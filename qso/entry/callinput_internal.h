@@ -7,10 +7,16 @@
 #include "qso/entry/callinput.h"
 #include "qso/entry/entry_times.h"
 
+namespace grid {
+class Grid;
+}
+
 namespace qso {
 
 // Tab page n (1-based) of the window; null when there is none.
 xbase::Object* pageOf(CALLINPUT& w, int n);
+// The grid of tab page n (its BROWSER); null for a page without one.
+grid::Grid* pageGrid(CALLINPUT& w, int n);
 // The field's text as it stands; "" for a missing field.
 std::string fieldText(const gui::Edit* field);
 // The entry field at `position` of the entry-field list, from the layout's controls.

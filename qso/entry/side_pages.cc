@@ -44,12 +44,6 @@ constexpr gui::LayoutSpec kAddDxccLayout{
     .name = "TabQsoAddDxcc", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
 constexpr gui::LayoutSpec kQslMgrLayout{
     .name = "TabQsoQslMgr", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
-constexpr gui::LayoutSpec kLastQsoLayout{
-    .name = "TabQsoLastQso", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
-constexpr gui::LayoutSpec kPrevQsoLayout{
-    .name = "TabQsoPrevQso", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
-constexpr gui::LayoutSpec kPostponeLayout{
-    .name = "TabQsoPostpone", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
 
 constexpr gui::LayoutSpec kMapsLayout{.name = "TabQsoMaps", .dlu = kPageSize, .font = kPageFont};
 constexpr gui::LayoutSpec kCallbookLayout{
@@ -169,8 +163,7 @@ void TABQSOCALLBOOK::refocusEntry(bool refocus) const {
   if (auto* w = field.objectAs<gui::Window>()) w->setFocus();
 }
 
-// ---- Pages 5, 6, 7
-// -------------------------------------------------------------------------------
+// ---- Page 5 ------------------------------------------------------------------------------------
 
 TABQSOQSLMGR::TABQSOQSLMGR(gui::Window* owner) : GridPage(owner, kQslMgrLayout) {
   server_ = callIfPresent(entryWindow(), "GETVELQSLMGRDB");
@@ -179,42 +172,6 @@ TABQSOQSLMGR::TABQSOQSLMGR(gui::Window* owner) : GridPage(owner, kQslMgrLayout) 
 Symbol TABQSOQSLMGR::className() const {
   static const Symbol name("TABQSOQSLMGR");
   return name;
-}
-
-TABQSOLASTQSO::TABQSOLASTQSO(gui::Window* owner) : GridPage(owner, kLastQsoLayout) {}
-
-Symbol TABQSOLASTQSO::className() const {
-  static const Symbol name("TABQSOLASTQSO");
-  return name;
-}
-
-TABQSOPREVQSO::TABQSOPREVQSO(gui::Window* owner) : GridPage(owner, kPrevQsoLayout) {}
-
-Symbol TABQSOPREVQSO::className() const {
-  static const Symbol name("TABQSOPREVQSO");
-  return name;
-}
-
-// ---- Page 9 ------------------------------------------------------------------------------------
-
-TABQSOPOSTPONE::TABQSOPOSTPONE(gui::Window* owner) : GridPage(owner, kPostponeLayout) {
-  server_ = callIfPresent(entryWindow(), "GETPOSTPONEDB");
-}
-
-Symbol TABQSOPOSTPONE::className() const {
-  static const Symbol name("TABQSOPOSTPONE");
-  return name;
-}
-
-std::uint32_t TABQSOPOSTPONE::recordCount() const {
-  auto* server = server_.objectAs<table::DbServer>();
-  return server && server->used() ? server->lastRec() : 0;
-}
-
-void TABQSOPOSTPONE::destroy() {
-  if (auto* server = server_.objectAs<table::DbServer>()) server->close();
-  server_ = Value();
-  GridPage::destroy();
 }
 
 // ---- Page 10 -----------------------------------------------------------------------------------
@@ -292,9 +249,9 @@ void defineGridMembers(xbase::ClassDef<T>& def) {
 }  // namespace
 
 void registerSidePageClasses() {
+  registerLogGridPageClasses();
   for (const gui::LayoutSpec* l :
-       {&kAddDxccLayout, &kQslMgrLayout, &kLastQsoLayout, &kPrevQsoLayout, &kPostponeLayout,
-        &kMapsLayout, &kCallbookLayout, &kAwardLayout})
+       {&kAddDxccLayout, &kQslMgrLayout, &kMapsLayout, &kCallbookLayout, &kAwardLayout})
     gui::registerLayout(*l);
 
   xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
@@ -320,21 +277,7 @@ void registerSidePageClasses() {
   defineGridMembers(qslMgr);
   qslMgr.access("SERVER", &TABQSOQSLMGR::SERVER);
 
-  xbase::ClassDef<TABQSOLASTQSO> lastQso("TABQSOLASTQSO");
-  definePage(lastQso);
-  defineGridMembers(lastQso);
-
-  xbase::ClassDef<TABQSOPREVQSO> prevQso("TABQSOPREVQSO");
-  definePage(prevQso);
-  defineGridMembers(prevQso);
-  prevQso.method("SETSCOPE", &TABQSOPREVQSO::SETSCOPE).method("ONPF12", &TABQSOPREVQSO::ONPF12);
-
   registerNotesPageClass();
-
-  xbase::ClassDef<TABQSOPOSTPONE> postpone("TABQSOPOSTPONE");
-  definePage(postpone);
-  defineGridMembers(postpone);
-  postpone.access("SERVER", &TABQSOPOSTPONE::SERVER).method("ONPF12", &TABQSOPOSTPONE::ONPF12);
 
   xbase::ClassDef<TABQSODIPLFIELDS> awards("TABQSODIPLFIELDS");
   definePage(awards);

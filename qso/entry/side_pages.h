@@ -1,7 +1,7 @@
-// The QSO entry window's side pages 2 to 10 in their first form: each page class exists with the
-// operations its neighbours call by name. The award fields (page 10) work; the lists of the other
-// pages stay empty, so their keys find nothing to act on. The notes (8) and locator (11) pages
-// are in qso/pages. GUI thread only.
+// The QSO entry window's side pages 2 to 5 and 10 in their first form: each page class exists with
+// the operations its neighbours call by name. The award fields (page 10) work; the lists of the
+// other pages stay empty, so their keys find nothing to act on. The log grid pages (6, 7, 9), the
+// notes page (8) and the locator page (11) are in qso/pages. GUI thread only.
 #pragma once
 
 #include <array>
@@ -12,6 +12,10 @@
 #include "framework/windows/tabwindow.h"
 #include "platform/gui/font_handle.h"
 #include "platform/xbase/value.h"
+// The log grid pages 6, 7 and 9 live with the other pages; the window reaches them here too.
+#include "qso/pages/lastqso_page.h"
+#include "qso/pages/postpone_page.h"
+#include "qso/pages/prevqso_page.h"
 
 namespace grid {
 class Grid;
@@ -95,40 +99,6 @@ class TABQSOQSLMGR : public GridPage {
   xbase::Value server_;
 };
 
-class TABQSOLASTQSO : public GridPage {
- public:
-  explicit TABQSOLASTQSO(gui::Window* owner);
-  xbase::Symbol className() const override;
-};
-
-class TABQSOPREVQSO : public GridPage {
- public:
-  explicit TABQSOPREVQSO(gui::Window* owner);
-  xbase::Symbol className() const override;
-  void SETSCOPE(const std::string& key) { scope_ = key; }
-  const std::string& scope() const { return scope_; }
-  // F12: nothing while the list is empty.
-  void ONPF12() {}
-
- private:
-  std::string scope_;
-};
-
-class TABQSOPOSTPONE : public GridPage {
- public:
-  // Takes the entry window's postponed-QSO table (GETPOSTPONEDB); it closes with the page.
-  explicit TABQSOPOSTPONE(gui::Window* owner);
-  xbase::Symbol className() const override;
-  xbase::Value SERVER() const { return server_; }
-  // The number of records of the table; 0 when it is not open.
-  std::uint32_t recordCount() const;
-  void ONPF12() {}
-  void destroy() override;
-
- private:
-  xbase::Value server_;
-};
-
 inline constexpr int kAwardFieldCount = 15;
 
 class TABQSODIPLFIELDS : public SidePage {
@@ -150,7 +120,7 @@ class TABQSODIPLFIELDS : public SidePage {
   std::optional<gui::SharedFont> font_;  // the fields hold only its handle
 };
 
-// Registers the ten page classes by name.
+// Registers the side page classes by name, the log grid pages included.
 void registerSidePageClasses();
 
 }  // namespace qso

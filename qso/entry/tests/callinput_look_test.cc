@@ -12,6 +12,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "qso/entry/callinput_internal.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "qso/pages/qslmatrix.h"
@@ -164,7 +165,9 @@ TEST_F(CallInputLookTest, ColoursAndFontsLeaveTxAntennaAndUsFieldsAlone) {
   w.SETBBFONT();
   for (int n : {3, 5, 6, 7, 9}) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(dynamic_cast<GridPage*>(w.tabPage(n))->BROWSER()->cellFont().face, "Courier New");
+    grid::Grid* grid = pageGrid(w, n);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->cellFont().face, "Courier New");
   }
   framework::SETGLOBAL(Symbol("FONTBBROWSER"), Value());
 }

@@ -5,6 +5,7 @@
 #include "platform/gui/test/driver.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/qso_page_helpers.h"
 
 namespace qso::testing {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(EntryTabsTest, F3EntersThePageOfTheCurrentTab) {
     gui::Window* focus;
   };
   auto grid = [&](int n) -> gui::Window* {
-    if (auto* page = dynamic_cast<GridPage*>(w.tabPage(n))) return page->BROWSER();
+    if (gui::Window* g = readIfPresent(w.tabPage(n), "BROWSER").objectAs<gui::Window>()) return g;
     return gui::test::Driver::findChild(*w.tabPage(n), Symbol("BBRWQSOIN"));  // the matrix
   };
   const Case cases[] = {{"TABQSOIN", grid(1)},

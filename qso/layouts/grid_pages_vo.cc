@@ -1,0 +1,123 @@
+#include "qso/layouts/grid_pages_vo.h"
+
+#include "data/log_file.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/gui/messages.h"
+#include "platform/xbase/class_registry.h"
+#include "qso/layouts/form_factory.h"
+
+namespace qso {
+namespace {
+
+// Top edge, width and height scale with the page: the grid keeps filling it.
+constexpr std::uint16_t kFillPage = 0x3F80;
+constexpr gui::FontSpec kPageFont{.face = "MS Shell Dlg", .points = 8};
+
+constexpr gui::ControlSpec kLastControls[] = {
+    {.className = "BRWBBROWSER",
+     .name = "QSOLASTQSOBROWSER",
+     .id = 100,
+     .dlu = {0, 0, 485, 91},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = kFillPage},
+};
+constexpr gui::ControlSpec kPrevControls[] = {
+    {.className = "BRWBBROWSER",
+     .name = "QSOPREVQSOBROWSER",
+     .id = 100,
+     .dlu = {0, 0, 485, 91},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = kFillPage},
+};
+constexpr gui::ControlSpec kPostponeControls[] = {
+    {.className = "BRWBBROWSER",
+     .name = "QSOPOSTPONEBROWSER",
+     .id = 100,
+     .dlu = {0, 0, 485, 91},
+     .style = gui::WS_TABSTOP | gui::WS_BORDER,
+     .ownerAlignment = kFillPage},
+};
+constexpr gui::LayoutSpec kLastLayout{
+    .name = "QsoLastQso_vo", .dlu = {486, 92}, .font = kPageFont, .controls = kLastControls};
+constexpr gui::LayoutSpec kPrevLayout{
+    .name = "QsoPrevQso_vo", .dlu = {485, 91}, .font = kPageFont, .controls = kPrevControls};
+constexpr gui::LayoutSpec kPostponeLayout{
+    .name = "QsoPostpone_vo", .dlu = {485, 91}, .font = kPageFont, .controls = kPostponeControls};
+
+}  // namespace
+
+const gui::LayoutSpec& lastQsoLayout() {
+  return kLastLayout;
+}
+const gui::LayoutSpec& prevQsoLayout() {
+  return kPrevLayout;
+}
+const gui::LayoutSpec& postponeLayout() {
+  return kPostponeLayout;
+}
+
+LogGridPageVo::LogGridPageVo(gui::Window* owner, const gui::LayoutSpec& layout,
+                             table::DbServer* server, bool ownLog)
+    : framework::TABWINDOW(owner, &layout, server) {
+  grid_ = dynamic_cast<framework::BRWBBROWSER*>(this->layout().control(100));
+  if (grid_) {
+    grid_->editable = true;
+    // The layout builder takes only a control's own style bits; the frame is a window style.
+    if (layout.controls.front().style & gui::WS_BORDER)
+      grid_->setStyle(grid_->style() | gui::WS_BORDER);
+  }
+  // The tab's text is the entry window's; the page itself has none.
+  setCaption("");
+  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol(layout.name), std::string()));
+  if (!server && ownLog) {
+    ownLog_ = std::make_shared<data::LOG_FILE>();
+    use(*ownLog_);
+  }
+}
+
+LogGridPageVo::~LogGridPageVo() = default;
+
+QSOLASTQSO_VO::QSOLASTQSO_VO(gui::Window* owner, int, table::DbServer* server, xbase::Value)
+    : LogGridPageVo(owner, kLastLayout, server, true) {}
+
+xbase::Symbol QSOLASTQSO_VO::className() const {
+  static const xbase::Symbol name("QSOLASTQSO_VO");
+  return name;
+}
+
+QSOPREVQSO_VO::QSOPREVQSO_VO(gui::Window* owner, int, table::DbServer* server, xbase::Value)
+    : LogGridPageVo(owner, kPrevLayout, server, true) {}
+
+xbase::Symbol QSOPREVQSO_VO::className() const {
+  static const xbase::Symbol name("QSOPREVQSO_VO");
+  return name;
+}
+
+QSOPOSTPONE_VO::QSOPOSTPONE_VO(gui::Window* owner, int, table::DbServer* server, xbase::Value)
+    : LogGridPageVo(owner, kPostponeLayout, server, false) {}
+
+xbase::Symbol QSOPOSTPONE_VO::className() const {
+  static const xbase::Symbol name("QSOPOSTPONE_VO");
+  return name;
+}
+
+namespace {
+
+template <class T>
+void defineLayoutClass(const char* name, const gui::LayoutSpec& layout) {
+  gui::registerLayout(layout);
+  auto def = xbase::defineClass<T>(name);
+  def.inherits("TABWINDOW").factory(formFactory<T>());
+  defineControlMembers(def, layout.controls);
+}
+
+}  // namespace
+
+void defineGridPageLayouts() {
+  defineLayoutClass<QSOLASTQSO_VO>("QSOLASTQSO_VO", kLastLayout);
+  defineLayoutClass<QSOPREVQSO_VO>("QSOPREVQSO_VO", kPrevLayout);
+  defineLayoutClass<QSOPOSTPONE_VO>("QSOPOSTPONE_VO", kPostponeLayout);
+}
+
+}  // namespace qso

@@ -1,0 +1,16 @@
+// SETAWARDTITLE of the grids that show log records: the columns of AWARD1 ... AWARD15 take the
+// operator's titles of the award fields. Only the shown captions change; the stored column
+// layout stays as it is.
+#pragma once
+
+namespace grid {
+class Grid;
+}
+
+namespace qso {
+
+// Reads the fifteen titles afresh and captions each award column `grid` shows; a field without
+// a column is passed over. Redraws the grid.
+void setAwardColumnTitles(grid::Grid& grid);
+
+}  // namespace qso

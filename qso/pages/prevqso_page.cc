@@ -1,0 +1,139 @@
+#include "qso/pages/prevqso_page.h"
+
+#include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/messages.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/notifications.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "qso/layouts/form_factory.h"
+#include "qso/pages/qso_cell_edit.h"
+#include "qso/qso_page_helpers.h"
+#include "settings/settings.h"
+
+namespace qso {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+constexpr int kLastQsoPage = 6;
+constexpr const char* kCopyFields[] = {
+    "OP_NAME", "ORT",     "LOCATOR", "DOK",      "SPEZ",   "QSLMGR", "BEM",
+    "DIG",     "IOTA",    "USSTATE", "USCOUNTY", "AWARD1", "AWARD2", "AWARD3",
+    "AWARD4",  "AWARD5",  "AWARD6",  "AWARD7",   "AWARD8", "AWARD9", "AWARD10",
+    "AWARD11", "AWARD12", "AWARD13", "AWARD14",  "AWARD15"};
+
+}  // namespace
+
+xbase::Array previousQsoValues(table::DbServer& log) {
+  xbase::Array values;
+  for (const char* field : kCopyFields) values.add(log.fieldGet(Value(field)));
+  return values;
+}
+
+xbase::Array automaticCopyFlags() {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  const bool flags[] = {d.DEF_PF_NAME,   d.DEF_PF_QTH,     d.DEF_PF_LOC,      d.DEF_PF_DOK,
+                        d.DEF_PF_SPEZ,   d.DEF_PF_QSLMGR,  d.DEF_PF_BEM,      d.DEF_PF_DIG,
+                        d.DEF_PF_IOTA,   d.DEF_PF_USSTATE, d.DEF_PF_USCOUNTY, d.DEF_PF_AWRD1,
+                        d.DEF_PF_AWRD2,  d.DEF_PF_AWRD3,   d.DEF_PF_AWRD4,    d.DEF_PF_AWRD5,
+                        d.DEF_PF_AWRD6,  d.DEF_PF_AWRD7,   d.DEF_PF_AWRD8,    d.DEF_PF_AWRD9,
+                        d.DEF_PF_AWRD10, d.DEF_PF_AWRD11,  d.DEF_PF_AWRD12,   d.DEF_PF_AWRD13,
+                        d.DEF_PF_AWRD14, d.DEF_PF_AWRD15};
+  xbase::Array result;
+  for (bool on : flags) result.add(Value(on));
+  return result;
+}
+
+TABQSOPREVQSO::TABQSOPREVQSO(gui::Window* owner, int id, table::DbServer* server, Value extra)
+    : QSOPREVQSO_VO(owner, id, server, std::move(extra)), shared_(*this, "BrowserPrevQso", 1875) {
+  table::DbServer* log = this->server();
+  if (!log) return;
+  log->setOrder(Value("log1"));
+  order_ = "log1";
+  shared_.buildGrid(*log, "BBROWSERMENU");
+  if (framework::BRWBBROWSER* g = grid()) {
+    g->addKeyCommand(gui::VK_F12, *this, Symbol("ONPF12"));
+    SETAWARDTITLE();
+  }
+}
+
+Symbol TABQSOPREVQSO::className() const {
+  static const Symbol name("TABQSOPREVQSO");
+  return name;
+}
+
+void TABQSOPREVQSO::SETSCOPE(const std::string& key) {
+  scope_ = key;
+  table::DbServer* log = server();
+  if (!log || !log->used()) return;
+  const std::string order = settings::definitions().DEF_PREVQSO ? "log11" : "log1";
+  log->suspendNotification();
+  if (order != order_ && log->setOrder(Value(order))) order_ = order;
+  log->setScope(Value(key), Value(key));
+  log->goTop();
+  const bool any = !log->eof();
+  log->resetNotification();
+  callIfPresent(entryWindowOf(*this), "SETTABICON", {Value("TABQSOPREVQSO"), Value(any ? 1 : 0)});
+  log->notify(table::kNotifyFileChange);
+}
+
+void TABQSOPREVQSO::ONPF12() {
+  table::DbServer* log = server();
+  // An empty list has nothing to copy: handing on blank values would wipe the operator's fields.
+  if (!log || !log->used() || log->eof()) return;
+  gui::Window* entry = entryWindowOf(*this);
+  if (!entry) return;
+  const Value values(previousQsoValues(*log));
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  const Value lastField = readIfPresent(entry, "GETCUREDITFIELD");
+  if (d.DEF_PF_COPY_AUTO) {
+    callIfPresent(entry, "FILL_PFCOPY",
+                  {Value(automaticCopyFlags()), Value(true), Value(d.DEF_PF_COPY_SEL)});
+    callIfPresent(entry, "PUTPREVIOUSQSODATA", {values});
+    callIfPresent(entry, "SELTABCI", {lastField});
+    return;
+  }
+  static const Symbol kDialog("COPY_PREVQSO");
+  if (!xbase::isClassName(kDialog)) return;
+  Value made = xbase::createInstance(kDialog, {entry->owner() ? entry->owner()->value() : Value()});
+  auto* dialog = made.objectAs<gui::Window>();
+  if (!dialog) return;
+  xbase::sendIfPresent(*dialog, Symbol("CENTER"));
+  xbase::sendIfPresent(*dialog, Symbol("SHOW"));
+  const Value result = readIfPresent(dialog, "RESULT");
+  if (result.isNumber() && result.asNumber() == 1) {
+    callIfPresent(entry, "FILL_PFCOPY",
+                  {xbase::sendIfPresent(*dialog, Symbol("GETFIELDS")), Value(true),
+                   xbase::sendIfPresent(*dialog, Symbol("GETCOPYSEL"))});
+    callIfPresent(entry, "PUTPREVIOUSQSODATA", {values});
+  }
+}
+
+Value TABQSOPREVQSO::CELLEDIT(const Value& event) {
+  return QSOCELLEDIT(*this, event, kLastQsoPage);
+}
+
+void TABQSOPREVQSO::destroy() {
+  shared_.endPage(server());
+  QSOPREVQSO_VO::destroy();
+}
+
+void defineTabQsoPrevQso() {
+  auto def = xbase::defineClass<TABQSOPREVQSO>("TABQSOPREVQSO");
+  def.inherits("QSOPREVQSO_VO").factory(formFactory<TABQSOPREVQSO>());
+  def.access("PREVQSOBROWSER", [](TABQSOPREVQSO& p) -> gui::Window* { return p.grid(); })
+      .access("BROWSER", [](TABQSOPREVQSO& p) -> gui::Window* { return p.grid(); })
+      .access("GETFREEZE", [](TABQSOPREVQSO& p) { return p.GETFREEZE(); })
+      .access("SERVER", [](TABQSOPREVQSO& p) -> xbase::Object* { return p.server(); })
+      .method("SAVEBROWSERSETTINGS", &TABQSOPREVQSO::SAVEBROWSERSETTINGS)
+      .method("SETSCOPE", &TABQSOPREVQSO::SETSCOPE)
+      .method("ONPF12", &TABQSOPREVQSO::ONPF12)
+      .method("SETAWARDTITLE", &TABQSOPREVQSO::SETAWARDTITLE)
+      .method("CELLEDIT", [](TABQSOPREVQSO& p, Value e) { return p.CELLEDIT(e); });
+}
+
+}  // namespace qso
