@@ -45,7 +45,12 @@ void PICKERWINDOW::buildGrid(std::string_view section, const std::vector<Column>
     if (c.width > 0) column->width = c.width;
   }
   grid_->editable = false;
-  framework::INIFILE file(framework::layoutFileName());
+  // The search box of a picker moves the cursor while the grid has no focus: keep it seen.
+  grid_->inactiveSelection = true;
+  // The section is taken over from the template first, as every grid window does.
+  const std::string layoutFile = framework::layoutFileName();
+  framework::CREATEBBROWSERINI(layoutFile, section);
+  framework::INIFILE file(layoutFile);
   applyGridColours(*grid_, framework::GETBROWSERCOLOR(file, section), 0);
   SETBBFONT();
   // Enter and F12 both choose; the grid would otherwise open a cell editor on Enter.

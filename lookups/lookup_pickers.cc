@@ -1,5 +1,6 @@
 #include "lookups/lookup_pickers.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "browse/search_box.h"
@@ -128,9 +129,10 @@ SHOWUSCOUNTIES::SHOWUSCOUNTIES(gui::Window* owner)
     : PICKERWINDOW(owner, kCountyLayout, std::make_unique<data::USCOUNTYFILE>(), "COUNTYBBROWSER",
                    "CLEARUSCOUNTY") {
   buildGrid(kColourSection, {{"US State:County", "USCOUNTY", 0}});
+  // The one column fills the grid but for its scroll bar.
   if (grid())
     if (grid::Column* column = grid()->findColumn(xbase::Symbol("USCOUNTY")))
-      grid()->fitColumnWidth(*column);
+      column->width = std::max(grid()->fitColumnWidth(*column), grid()->size().width - 20);
 }
 
 xbase::Symbol SHOWUSCOUNTIES::className() const {

@@ -13,6 +13,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
+#include "platform/os/folders.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
@@ -58,6 +59,8 @@ class PickerTest : public settings::testing::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
+    previousWorking_ = os::workingFolder();
+    os::setWorkingFolder(scratch_.str());
     shell::registerProgramClasses();
     registerBrowseDialogClasses();
     registerPickerCaller();
@@ -70,6 +73,7 @@ class PickerTest : public settings::testing::ConfigTest {
     caller.reset();
     shellWindow.reset();
     gui::destroyAllWindows();
+    os::setWorkingFolder(previousWorking_);
     ConfigTest::TearDown();
   }
 
@@ -96,6 +100,9 @@ class PickerTest : public settings::testing::ConfigTest {
   gui::test::Driver driver;
   std::shared_ptr<gui::Window> shellWindow;
   std::shared_ptr<PickerCaller> caller;
+
+ private:
+  std::string previousWorking_;
 };
 
 }  // namespace browse::testing

@@ -15,6 +15,8 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/qt/testing/screenshots.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "settings/tests/config_fixture.h"
@@ -28,6 +30,11 @@ class CountyPickerScreenTest : public settings::testing::ConfigTest {
   static void SetUpTestSuite() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }
   void SetUp() override {
     ConfigTest::SetUp();
+    previousWorking_ = os::workingFolder();
+    os::setWorkingFolder(scratch_.str());
+    // The grid colours come from the shipped layout template.
+    os::copyFile(VELMAR_SOURCE_DIR "/resources/velbrows.ini", scratch_.str() + "/velbrows.ini",
+                 false);
     shell::registerProgramClasses();
     browse::registerBrowseDialogClasses();
     registerLookupClasses();
@@ -45,12 +52,16 @@ class CountyPickerScreenTest : public settings::testing::ConfigTest {
   void TearDown() override {
     gui::destroyAllWindows();
     gui::processPending();
+    os::setWorkingFolder(previousWorking_);
     ConfigTest::TearDown();
   }
 
   int argc = 1;
   char* argv[1] = {nullptr};
   gui::qt::Screen screen{argc, argv};
+
+ private:
+  std::string previousWorking_;
 };
 
 TEST_F(CountyPickerScreenTest, AllCountiesWithTheSearchBox) {
@@ -58,6 +69,7 @@ TEST_F(CountyPickerScreenTest, AllCountiesWithTheSearchBox) {
   picker->CLEARSTATEFILTER();
   picker->SHOWSLE();
   picker->searchBox()->setText("NJ");
+  picker->editChange(*picker->searchBox());
   ASSERT_NE(picker->grid(), nullptr);
   EXPECT_EQ(picker->grid()->rows().size(), 12u);
   const QImage image =
