@@ -5,6 +5,7 @@
 #include "browse/grid_colours.h"
 #include "browse/stored_fonts.h"
 #include "data/table_server.h"
+#include "framework/grid/column_layout.h"
 #include "framework/icons.h"
 #include "framework/inifile.h"
 #include "platform/gui/messages.h"

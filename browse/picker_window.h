@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/grid/brwbbrowser.h"
-#include "framework/grid/column_layout.h"
 #include "framework/windows/dtawindow.h"
 #include "platform/table/orders.h"
 
