@@ -15,6 +15,13 @@
 
 namespace browse {
 
+std::string recordText(const xbase::RecordBinding& record, std::string_view name) {
+  const int i = record.schema().find(xbase::Symbol(name));
+  if (i < 0) return {};
+  const xbase::Value& v = record.field(i);
+  return v.isString() ? v.asString() : std::string();
+}
+
 PICKERWINDOW::PICKERWINDOW(gui::Window* owner, const gui::LayoutSpec& layout,
                            std::unique_ptr<table::DbServer> table, std::string_view gridName,
                            std::string_view clearMethod)

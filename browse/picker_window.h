@@ -20,6 +20,9 @@ class DbServer;
 
 namespace browse {
 
+// The text of field `name` of `record` (of a filter's condition); "" for another type or field.
+std::string recordText(const xbase::RecordBinding& record, std::string_view name);
+
 class PICKERWINDOW : public framework::DTAWINDOW {
  public:
   struct Column {

@@ -63,16 +63,9 @@ constexpr gui::LayoutSpec kCountyLayout{.name = "ShowUSCounties_vo",
                                         .font = {.face = "MS Shell Dlg", .points = 8},
                                         .controls = kCountyControls};
 
-std::string fieldText(const xbase::RecordBinding& record, const char* name) {
-  const int i = record.schema().find(xbase::Symbol(name));
-  if (i < 0) return {};
-  const xbase::Value& v = record.field(i);
-  return v.isString() ? v.asString() : std::string();
-}
-
 // Continent `continent` exactly in the first two characters, and a number after it.
 bool continentReference(const xbase::RecordBinding& r, const std::string& continent) {
-  const std::string iota = fieldText(r, "IOTA");
+  const std::string iota = browse::recordText(r, "IOTA");
   return xbase::LEFT(iota, 2) == continent && xbase::LEN(xbase::TRIM(iota)) > 2;
 }
 
@@ -103,14 +96,15 @@ bool SHOWIOTAS::SETIOTAFILTERCONT(const std::string& continent) {
 }
 
 bool SHOWIOTAS::SETIOTAFILTERDXCC(const std::string& dxcc, const std::string& continent) {
-  return filterBy("iotactm", "iotactm", "IOTA",
-                  xbase::quote(dxcc) + "$_FIELD->DXCC .and. Left(_FIELD->IOTA,2)==" +
-                      xbase::quote(continent) + " .and. Len(Trim(_FIELD->IOTA)) > 2",
-                  [dxcc, continent](const xbase::RecordBinding& r) {
-                    // As the runtime's "$": an empty text is contained nowhere.
-                    return !dxcc.empty() && fieldText(r, "DXCC").find(dxcc) != std::string::npos &&
-                           continentReference(r, continent);
-                  });
+  return filterBy(
+      "iotactm", "iotactm", "IOTA",
+      xbase::quote(dxcc) + "$_FIELD->DXCC .and. Left(_FIELD->IOTA,2)==" + xbase::quote(continent) +
+          " .and. Len(Trim(_FIELD->IOTA)) > 2",
+      [dxcc, continent](const xbase::RecordBinding& r) {
+        // As the runtime's "$": an empty text is contained nowhere.
+        return !dxcc.empty() && browse::recordText(r, "DXCC").find(dxcc) != std::string::npos &&
+               continentReference(r, continent);
+      });
 }
 
 void SHOWIOTAS::PUTIOTA(const std::string& iota) {
@@ -148,7 +142,7 @@ bool SHOWUSCOUNTIES::SETSTATEFILTER(const std::string& state) {
   return filterBy("uscounty", "uscounty", "USCOUNTY",
                   "Left(_FIELD->USCOUNTY,2) == " + xbase::quote(state),
                   [state](const xbase::RecordBinding& r) {
-                    return xbase::LEFT(fieldText(r, "USCOUNTY"), 2) == state;
+                    return xbase::LEFT(browse::recordText(r, "USCOUNTY"), 2) == state;
                   });
 }
 

@@ -1,5 +1,6 @@
 #include "station/station_pickers.h"
 
+#include <iomanip>
 #include <memory>
 #include <sstream>
 
@@ -63,16 +64,8 @@ std::vector<browse::PICKERWINDOW::Column> columnsOf(const EquipmentKind& kind) {
   return columns;
 }
 
-// The text of field `name` of the record.
-std::string fieldText(const xbase::RecordBinding& record, const char* name) {
-  const int i = record.schema().find(xbase::Symbol(name));
-  if (i < 0) return {};
-  const xbase::Value& v = record.field(i);
-  return v.isString() ? v.asString() : std::string();
-}
-
 bool filled(const xbase::RecordBinding& record, const char* name) {
-  return !xbase::TRIM(fieldText(record, name)).empty();
+  return !xbase::TRIM(browse::recordText(record, name)).empty();
 }
 
 using gui::MenuRow;
@@ -112,12 +105,13 @@ xbase::Symbol EquipmentPicker::className() const {
 bool EquipmentPicker::SETRIGFILTERQRG(const std::string& qrg) {
   const double f = xbase::VAL(qrg);
   std::ostringstream number;
-  number << f;
+  number << std::setprecision(12) << f;
   return filterBy(
       kind_.bag, kind_.bag, "ID",
       "Val(_FIELD->LOW_QRG) <= " + number.str() + " .and. Val(_FIELD->HIGH_QRG) >= " + number.str(),
       [f](const xbase::RecordBinding& r) {
-        return data::stationFits(fieldText(r, "LOW_QRG"), fieldText(r, "HIGH_QRG"), f);
+        return data::stationFits(browse::recordText(r, "LOW_QRG"),
+                                 browse::recordText(r, "HIGH_QRG"), f);
       });
 }
 
