@@ -6,6 +6,7 @@
 #include "station/dde_servers.h"
 #include "station/mixw_client.h"
 #include "station/rotor_client.h"
+#include "station/station_pickers.h"
 #include "station/velserial_object.h"
 
 namespace station {
@@ -50,6 +51,7 @@ void registerStationClasses() {
       .method("SETGRAD", &R::SETGRAD);
   registerRotorClientClass();
   registerMixwClientClass();
+  registerPickerClasses();
 }
 
 }  // namespace station

@@ -173,4 +173,8 @@ xbase::Array SLEBACKGROUND::save() const {
                       static_cast<int>(overwrite())};
 }
 
+bool SLEBACKGROUND::menuCommand(const gui::MenuCommandEvent& e) {
+  return sendToForm(owner(), e.name);
+}
+
 }  // namespace framework

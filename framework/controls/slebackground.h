@@ -39,6 +39,8 @@ class SLEBACKGROUND : public gui::SingleLineEdit {
   Colors colors() const { return colors_; }
 
   std::int64_t dispatch(const gui::Message& m) override;
+  // A command of the field's context menu goes to the form the field lies on.
+  bool menuCommand(const gui::MenuCommandEvent& e) override;
 
   // The automatic end-time setting of the active configuration, given by the settings layer;
   // off when none is set.

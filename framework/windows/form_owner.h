@@ -9,4 +9,8 @@ namespace framework {
 // The data window whose surface `owner` is; else `owner` itself (null stays null).
 gui::Window* formOwner(gui::Window* owner);
 
+// A control's menu command: calls the method `event` of formOwner(owner) when it has one; true
+// when it did.
+bool sendToForm(gui::Window* owner, xbase::Symbol event);
+
 }  // namespace framework

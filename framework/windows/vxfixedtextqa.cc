@@ -22,10 +22,7 @@ std::int64_t VXFIXEDTEXTQA::dispatch(const gui::Message& m) {
 }
 
 bool VXFIXEDTEXTQA::menuCommand(const gui::MenuCommandEvent& e) {
-  gui::Window* form = formOwner(owner());
-  if (!form || !xbase::hasMethod(*form, e.name)) return false;
-  xbase::send(*form, e.name);
-  return true;
+  return sendToForm(owner(), e.name);
 }
 
 }  // namespace framework
