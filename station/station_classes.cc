@@ -4,6 +4,7 @@
 
 #include "platform/xbase/class_registry.h"
 #include "station/dde_servers.h"
+#include "station/station_pickers.h"
 #include "station/velserial_object.h"
 
 namespace station {
@@ -39,6 +40,7 @@ void registerStationClasses() {
         return std::make_shared<R>(owner, std::move(service));
       })
       .assign("SETGRAD", &R::SETGRAD);
+  registerPickerClasses();
 }
 
 }  // namespace station

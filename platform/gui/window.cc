@@ -397,10 +397,14 @@ void Window::menuEvent(const MenuCommandEvent& e) {
     xbase::send(*this, e.name);
     return;
   }
-  if (e.source == MenuCommandEvent::Source::kContextMenu && owner_ &&
-      xbase::hasMethod(*owner_, e.name)) {
-    xbase::send(*owner_, e.name);
-    return;
+  // A control's owner may be a form's surface or frame: the form further up takes its commands.
+  if (e.source == MenuCommandEvent::Source::kContextMenu) {
+    for (Window* up = owner_; up; up = up->isChild() ? up->owner_ : nullptr) {
+      if (xbase::hasMethod(*up, e.name)) {
+        xbase::send(*up, e.name);
+        return;
+      }
+    }
   }
   menuCommand(e);
 }

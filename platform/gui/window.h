@@ -260,7 +260,7 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   // A chosen available menu item (WM_COMMAND with no control, code 0 or kAcceleratorCode, whose
   // id is an item of the window's menu or of the context menu it tracked). The default calls the
   // window's method of the event's name when it has one; a context-menu event then tries the
-  // owner's method; otherwise menuCommand runs.
+  // owners' methods, up to the first top-level owner; otherwise menuCommand runs.
   virtual void menuEvent(const MenuCommandEvent& e);
   // MENUCOMMAND: a menu event the window has no method for; true when taken.
   virtual bool menuCommand(const MenuCommandEvent& /*e*/) { return false; }

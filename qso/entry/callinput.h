@@ -214,6 +214,27 @@ class CALLINPUT : public CALLINPUT_VO {
 
   // ==== station, IOTA and county choice menus (S4) ====
   // Implemented in callinput_menus.cc, registered by defineMenuMembers().
+  // The events of the fields' context menus open a list window, a child of the shell, and keep
+  // it in oRigList ... oCountyList. A request that cannot be served (a list of that kind open,
+  // no DXCC, no US state) only beeps.
+  void _SHOWRIG(bool byQrg);
+  void _SHOWANT(bool byQrg);
+  void _SHOWTX(bool byQrg);
+  // The IOTA list of continent `continent` (_SHOWIOTAAF ... _SHOWIOTASA).
+  void showIotaContinent(const std::string& continent);
+  void _SHOWIOTADXCC();
+  // The county list is made once and reused; an empty US-state field leaves it made and hidden.
+  void _SHOWCOUNTIES();
+  void _SHOWALLCOUNTIES();
+  // What the lists write back. PUTIOTA moves the focus only when `focus`; PUTUSSTATE,
+  // PUTUSCOUNTY and PUTSPECIAL always do.
+  void PUTANT(const std::string& text) { setEntryText(kFieldAnt, text); }
+  void PUTTX(const std::string& text) { setEntryText(kFieldTx, text); }
+  void PUTIOTA(const std::string& iota, bool focus);
+  void PUTUSSTATE(const std::string& text);
+  void PUTUSCOUNTY(const std::string& text);
+  void PUTSPECIAL(const std::string& text);
+  std::string GETQRGVAR() const { return entryText(kFieldQrg); }
 
   // ==== end of station, IOTA and county choice menus (S4) ====
 

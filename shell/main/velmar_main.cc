@@ -11,6 +11,7 @@
 #include "browse/colour_classes.h"
 #include "framework/resources.h"
 #include "log/log_classes.h"
+#include "lookups/lookup_pickers.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/menus.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
   logbook::registerLogClasses();
   browse::registerBrowseColourClasses();
   station::registerStationClasses();
+  lookups::registerLookupClasses();
   qso::registerQsoClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.

@@ -321,6 +321,25 @@ TEST_F(MenuDispatchTest, AContextMenuCommandIsQueuedAndGoesToTheWindowElseItsOwn
                           "unexpected context menu of MENUCHILD");
 }
 
+TEST_F(MenuDispatchTest, AControlsContextMenuCommandGoesUpToTheWindowThatHasTheMethod) {
+  // A field on a panel on a window, as a form's controls sit on its surface.
+  auto top = probe<Window>("MENUWIN", nullptr);
+  auto panel = probe<Window>("MENUPANEL", top.get());
+  auto field = probe<Window>("MENUPANEL", panel.get());
+  top->setRect({0, 0, 300, 200});
+  panel->setRect({0, 0, 300, 200});
+  field->setRect({10, 10, 100, 20});
+  top->show(SW_SHOWNORMAL);
+  panel->show(SW_SHOW);
+  field->show(SW_SHOW);
+  auto menu = std::make_shared<Menu>();
+  menu->addItem(nullptr, 22571, Symbol("_OPEN"), {0, "&Open"});
+  field->setContextMenu(menu);
+  driver_.expectContextMenu({Symbol("_OPEN"), {}});
+  EXPECT_TRUE(driver_.click(*field, {5, 5}, true));
+  EXPECT_EQ(log_, (Log{"MENUPANEL:MENUINIT", "MENUWIN:_OPEN"}));
+}
+
 TEST_F(MenuDispatchTest, ClosingFromTheFrameFollowsTheSystemMenusClose) {
   auto frame = create<RecWindow>(log_, "frame", nullptr);
   auto dialog = create<RecDialog>(log_, "dialog", nullptr, false);

@@ -324,7 +324,6 @@ TEST_F(LayoutTest, UsStateAndCountyEachGetTheirOwnMenuOfTheRegisteredClass) {
   ASSERT_NE(county, nullptr);
   EXPECT_NE(state, county);
   EXPECT_EQ(state->className(), Symbol("SPECIALFIELDMENU"));
-  EXPECT_EQ(w->QSO_IOTA_VAR->contextMenu(), nullptr);
 }
 
 TEST_F(LayoutTest, WiderScalesFieldsAndTabsButHigherOnlyGrowsTabsAndMovesButtons) {
