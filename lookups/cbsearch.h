@@ -12,15 +12,9 @@
 #include "platform/xbase/value.h"
 #include "radio/callbook.h"
 #include "radio/callbook_online.h"
+#include "radio/callbook_order.h"
 
 namespace lookups {
-
-enum CallbookSource { kNoSource = 0, kRacbSource = 1, kBuckSource = 2, kOnlineSource = 3 };
-
-// The sources to try for display, best first, by a search order of three "<source>0<rank>"
-// groups ("101202303" when empty). Empty when no group carries rank 1; where two groups carry
-// the same rank the last counts.
-std::vector<CallbookSource> callbookDisplayOrder(std::string_view order);
 
 // The name of the online callbook service on captions and buttons.
 inline constexpr std::string_view kOnlineServiceName = "QRZ";

@@ -151,6 +151,8 @@ TEST_F(CbsearchTest, EachSearchReplacesOnlyItsOwnSource) {
   EXPECT_EQ(xbase::get(e, Symbol("HASBUCKDATA")), Value(true));
 }
 
+using namespace radio;
+
 TEST(CallbookDisplayOrder, RanksDecideWhichSourceIsTriedFirst) {
   using V = std::vector<CallbookSource>;
   const CallbookSource R = kRacbSource, B = kBuckSource, O = kOnlineSource;
