@@ -379,7 +379,7 @@ void TABQSOCALLBOOK::copy(bool replace, bool refocus) {
   gui::Window* current = callIfPresent(entry(), "GETCUREDITFIELD").objectAs<gui::Window>();
   // Replace writes whatever the source gave; complete only fills what is empty.
   auto put = [replace](gui::Edit* field, const std::string& value) {
-    if (!field || (!replace && !textOf(field).empty())) return false;
+    if (!field || (!replace && !blankText(textOf(field)))) return false;
     setText(field, value);
     return true;
   };
@@ -421,9 +421,9 @@ void TABQSOCALLBOOK::GET_DIG(const std::string& callsign) {
     for (; !list.eof() && xbase::LEFT(list.get("CALL_AKT").asString(), 7) == key; list.skip()) {
       matched = true;
       if (!blankText(list.get("SK").asString())) continue;
-      digNr_ = list.get("DIGNR").asString();
-      digVorname_ = list.get("VORNAME").asString();
-      digDok_ = list.get("DOK").asString();
+      digNr_ = xbase::ALLTRIM(list.get("DIGNR").asString());
+      digVorname_ = xbase::ALLTRIM(list.get("VORNAME").asString());
+      digDok_ = xbase::ALLTRIM(list.get("DOK").asString());
       taken = true;
       break;
     }
@@ -447,7 +447,7 @@ void TABQSOCALLBOOK::DIG_FELDER_SEL(bool refocus) {
   if (!DIG_FELDER_SEL_BUTTON || !DIG_FELDER_SEL_BUTTON->isEnabled()) return;
   gui::Window* current = callIfPresent(entry(), "GETCUREDITFIELD").objectAs<gui::Window>();
   auto fill = [](gui::Edit* field, const std::string& value) {
-    if (!field || !textOf(field).empty()) return false;
+    if (!field || !blankText(textOf(field))) return false;
     setText(field, value);
     return true;
   };
