@@ -53,7 +53,7 @@ LAYERS.update({
     "qso": ["shell", "browse", "awards"],
     "awards": ["shell", "browse"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
-    "qso/callbook_tests": ["qso", "lookups", "platform/os/testing"],
+    "qso/callbook_tests": ["qso", "lookups", "platform/gui/test", "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],
