@@ -1,5 +1,6 @@
 // The callbook engine over fake CD libraries and a local server answering the online callbook.
 #include "lookups/cbsearch.h"
+#include "lookups/testing/callbook_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,48 +24,10 @@ using net::testing::StubRequest;
 using xbase::Symbol;
 using xbase::Value;
 
-// A RACB library answering from a table of calls (in lower case, as the library is asked).
-class TableRacb : public radio::RacbLibrary {
- public:
-  std::map<std::string, std::string> answers;
-  bool installed() const override { return true; }
-  void cGetVersionNr(std::uint16_t* v) override { *v = 9; }
-  void cCheckDatabaseFormat(const char*, std::uint16_t* a, std::uint16_t*) override { *a = 0; }
-  void cGetCallInfo(const char*, const char* call, char* buffer, std::uint16_t* status) override {
-    auto it = answers.find(call);
-    if (it == answers.end()) return;
-    std::memset(buffer, 0, kAnswerSize);
-    std::memcpy(buffer, it->second.data(), std::min(it->second.size(), kAnswerSize - 1));
-    *status = kStatusFound;
-  }
-};
-
-class TableHamCall : public radio::HamCallLibrary {
- public:
-  std::map<std::string, std::string> answers;
-  int LookupCallSign(const char*, const char* call, int size, char* buffer) override {
-    auto it = answers.find(call);
-    if (it == answers.end()) return 0;
-    std::memcpy(buffer, it->second.data(), std::min<std::size_t>(it->second.size(), size));
-    return static_cast<int>(it->second.size());
-  }
-};
-
-// A RACB answer: field n introduced by the control byte n.
-std::string racbAnswer(std::map<int, std::string> fields) {
-  std::string out;
-  for (auto& [n, text] : fields) out += static_cast<char>(n) + text;
-  return out;
-}
-
-// A HamCall answer: field 1 first, field n after the tag byte 180 + n; the reader keeps a field
-// only when a tag byte follows it, so the answer ends with one.
-std::string hamCallAnswer(std::map<int, std::string> fields) {
-  std::string out = fields[1];
-  for (auto& [n, text] : fields)
-    if (n > 1) out += static_cast<char>(180 + n) + text;
-  return out + '\xff';
-}
+using lookups::testing::hamCallAnswer;
+using lookups::testing::racbAnswer;
+using lookups::testing::TableHamCall;
+using lookups::testing::TableRacb;
 
 class CbsearchTest : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@
 #include "framework/global_store.h"
 #include "framework/windows/vxfixedtext.h"
 #include "lookups/cbsearch.h"
+#include "lookups/testing/callbook_fakes.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/test/driver.h"
 #include "platform/net/testing/http_stub.h"
@@ -29,44 +30,10 @@ namespace {
 using net::testing::HttpStub;
 using net::testing::StubRequest;
 
-class TableRacb : public radio::RacbLibrary {
- public:
-  std::map<std::string, std::string> answers;  // by the call in lower case
-  bool installed() const override { return true; }
-  void cGetVersionNr(std::uint16_t* v) override { *v = 9; }
-  void cCheckDatabaseFormat(const char*, std::uint16_t* a, std::uint16_t*) override { *a = 0; }
-  void cGetCallInfo(const char*, const char* call, char* buffer, std::uint16_t* status) override {
-    auto it = answers.find(call);
-    if (it == answers.end()) return;
-    std::memset(buffer, 0, kAnswerSize);
-    std::memcpy(buffer, it->second.data(), std::min(it->second.size(), kAnswerSize - 1));
-    *status = kStatusFound;
-  }
-};
-
-class TableHamCall : public radio::HamCallLibrary {
- public:
-  std::map<std::string, std::string> answers;
-  int LookupCallSign(const char*, const char* call, int size, char* buffer) override {
-    auto it = answers.find(call);
-    if (it == answers.end()) return 0;
-    std::memcpy(buffer, it->second.data(), std::min<std::size_t>(it->second.size(), size));
-    return static_cast<int>(it->second.size());
-  }
-};
-
-std::string racbAnswer(std::map<int, std::string> fields) {
-  std::string out;
-  for (auto& [n, text] : fields) out += static_cast<char>(n) + text;
-  return out;
-}
-
-// Field n after the tag byte 180 + n; the reader keeps a field only when a tag byte follows.
-std::string hamCallAnswer(std::map<int, std::string> fields) {
-  std::string out;
-  for (auto& [n, text] : fields) out += static_cast<char>(180 + n) + text;
-  return out + '\xff';
-}
+using lookups::testing::hamCallAnswer;
+using lookups::testing::racbAnswer;
+using lookups::testing::TableHamCall;
+using lookups::testing::TableRacb;
 
 std::string onlinePage(const std::string& name, const std::string& cityLine,
                        const std::string& country) {

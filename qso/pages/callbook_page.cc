@@ -35,8 +35,6 @@ using xbase::Symbol;
 using xbase::Value;
 
 constexpr std::string_view kCaption = "CallBook Information";
-// The online service as the callbook engine names it.
-constexpr std::string_view kOnlineName = "QRZ";
 
 constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kBlackText = gui::RGB(0, 0, 0).value;
@@ -246,88 +244,77 @@ void TABQSOCALLBOOK::finishShow() {
   if (d.DEF_CD_FLD_AUTO) copy(!d.DEF_CD_FLD_SEL, false);
 }
 
-void TABQSOCALLBOOK::CD_RACB_SRCH() {
+// The engine's items one source shows. A RACB entry shows its address items only for a US
+// station and its countries only with a manager number; its manager comes from the manager file.
+struct CallbookSourceItems {
+  const char* name;
+  const char* hasData;
+  const char* isUsa;
+  const char* prefix;  // of the item properties: "CB_RACB_", "CB_BUCK_", "CB_QRZ_"
+  bool racb;
+};
+
+namespace {
+
+constexpr CallbookSourceItems kRacbItems{"RACB", "HASRACBDATA", "ISUSARACB", "CB_RACB_", true};
+constexpr CallbookSourceItems kBuckItems{"Buckmaster", "HASBUCKDATA", "ISUSABUCK", "CB_BUCK_",
+                                         false};
+constexpr CallbookSourceItems kOnlineItems{"QRZ", "HASQRZDATA", "ISUSAQRZ", "CB_QRZ_", false};
+
+}  // namespace
+
+void TABQSOCALLBOOK::show(const CallbookSourceItems& s) {
   xbase::Object* e = engine();
-  if (startShow(flagOf(e, "HASRACBDATA"), "RACB")) {
-    isUsa_ = flagOf(e, "ISUSARACB");
-    setTextOf(CD_QTH_TXT, textOf(e, "CB_RACB_QTH"));
-    setTextOf(CD_LIZENZ_TXT, textOf(e, "CB_RACB_LIZENZ"));
-    if (!textOf(e, "CB_RACB_MGRNR").empty()) {
-      setTextOf(CD_DXCC_TXT, textOf(e, "CB_RACB_DXCC"));
-      setTextOf(CD_POST_TXT, textOf(e, "CB_RACB_POST"));
+  auto item = [&](const char* name) { return textOf(e, (std::string(s.prefix) + name).c_str()); };
+  if (startShow(flagOf(e, s.hasData), s.name)) {
+    isUsa_ = flagOf(e, s.isUsa);
+    std::string line;
+    if (&s == &kBuckItems) {
+      for (const char* part : {"OPNAME", "MIDDLENAME", "LASTNAME", "ADDR", "CITY"})
+        line += (line.empty() ? "" : " ") + xbase::RTRIM(item(part));
+    } else {
+      line = item("QTH");
     }
-    cbOpName_ = textOf(e, "CB_RACB_OPNAME");
-    cbQth_ = textOf(e, "CB_RACB_CITY");
-    cbLocator_ = textOf(e, "CB_RACB_LOC");
+    setTextOf(CD_QTH_TXT, line);
+    setTextOf(CD_LIZENZ_TXT, item("LIZENZ"));
+    if (&s != &kBuckItems && (!s.racb || !item("MGRNR").empty())) {
+      setTextOf(CD_DXCC_TXT, item("DXCC"));
+      setTextOf(CD_POST_TXT, item("POST"));
+    }
+    cbOpName_ = item("OPNAME");
+    cbQth_ = item("CITY");
+    cbLocator_ = item("LOC");
     setTextOf(CD_LOCATOR_TXT, cbLocator_);
-    if (isUsa_) {
-      setTextOf(CD_ZIP_TXT, textOf(e, "CB_RACB_ZIP"));
-      cbState_ = textOf(e, "CB_RACB_STATE");
+    if (!s.racb || isUsa_) {
+      setTextOf(CD_ZIP_TXT, item("ZIP"));
+      cbState_ = item("STATE");
       setTextOf(CD_STATE_TXT, cbState_);
-      cbCounty_ = textOf(e, "CB_RACB_COUNTY");
+      cbCounty_ = item("COUNTY");
       setTextOf(CD_COUNTY_TXT, cbCounty_);
-      setTextOf(CD_LDATUM_TXT, textOf(e, "CB_RACB_LDATE"));
-      setTextOf(CD_LG_TXT, textOf(e, "CB_RACB_LG"));
-      setTextOf(CD_BR_TXT, textOf(e, "CB_RACB_BR"));
-      setTextOf(CD_TZ_TXT, textOf(e, "CB_RACB_TZ"));
+      setTextOf(CD_LDATUM_TXT, item("LDATE"));
+      setTextOf(CD_LG_TXT, item("LG"));
+      setTextOf(CD_BR_TXT, item("BR"));
+      setTextOf(CD_TZ_TXT, item("TZ"));
+    }
+    if (!s.racb) {
+      cbQslMgr_ = item("QSLMGR");
+      setTextOf(CD_QSLMGR_TXT, cbQslMgr_);
     }
     finishShow();
   }
-  if (settings::definitions().DEF_CDCALL) managerStep();
+  if (s.racb && settings::definitions().DEF_CDCALL) managerStep();
+}
+
+void TABQSOCALLBOOK::CD_RACB_SRCH() {
+  show(kRacbItems);
 }
 
 void TABQSOCALLBOOK::CD_BUCK_SRCH() {
-  xbase::Object* e = engine();
-  if (!startShow(flagOf(e, "HASBUCKDATA"), "Buckmaster")) return;
-  isUsa_ = flagOf(e, "ISUSABUCK");
-  std::string line;
-  for (const char* part :
-       {"CB_BUCK_OPNAME", "CB_BUCK_MIDDLENAME", "CB_BUCK_LASTNAME", "CB_BUCK_ADDR", "CB_BUCK_CITY"})
-    line += (line.empty() ? "" : " ") + xbase::RTRIM(textOf(e, part));
-  setTextOf(CD_QTH_TXT, line);
-  setTextOf(CD_LIZENZ_TXT, textOf(e, "CB_BUCK_LIZENZ"));
-  cbOpName_ = textOf(e, "CB_BUCK_OPNAME");
-  cbQth_ = textOf(e, "CB_BUCK_CITY");
-  cbLocator_ = textOf(e, "CB_BUCK_LOC");
-  setTextOf(CD_LOCATOR_TXT, cbLocator_);
-  setTextOf(CD_ZIP_TXT, textOf(e, "CB_BUCK_ZIP"));
-  cbState_ = textOf(e, "CB_BUCK_STATE");
-  setTextOf(CD_STATE_TXT, cbState_);
-  cbCounty_ = textOf(e, "CB_BUCK_COUNTY");
-  setTextOf(CD_COUNTY_TXT, cbCounty_);
-  setTextOf(CD_LDATUM_TXT, textOf(e, "CB_BUCK_LDATE"));
-  setTextOf(CD_LG_TXT, textOf(e, "CB_BUCK_LG"));
-  setTextOf(CD_BR_TXT, textOf(e, "CB_BUCK_BR"));
-  setTextOf(CD_TZ_TXT, textOf(e, "CB_BUCK_TZ"));
-  cbQslMgr_ = textOf(e, "CB_BUCK_QSLMGR");
-  setTextOf(CD_QSLMGR_TXT, cbQslMgr_);
-  finishShow();
+  show(kBuckItems);
 }
 
 void TABQSOCALLBOOK::CD_QRZ_SRCH() {
-  xbase::Object* e = engine();
-  if (!startShow(flagOf(e, "HASQRZDATA"), kOnlineName)) return;
-  isUsa_ = flagOf(e, "ISUSAQRZ");
-  setTextOf(CD_QTH_TXT, textOf(e, "CB_QRZ_QTH"));
-  setTextOf(CD_LIZENZ_TXT, textOf(e, "CB_QRZ_LIZENZ"));
-  setTextOf(CD_DXCC_TXT, textOf(e, "CB_QRZ_DXCC"));
-  setTextOf(CD_POST_TXT, textOf(e, "CB_QRZ_POST"));
-  cbOpName_ = textOf(e, "CB_QRZ_OPNAME");
-  cbQth_ = textOf(e, "CB_QRZ_CITY");
-  cbLocator_ = textOf(e, "CB_QRZ_LOC");
-  setTextOf(CD_LOCATOR_TXT, cbLocator_);
-  setTextOf(CD_ZIP_TXT, textOf(e, "CB_QRZ_ZIP"));
-  cbState_ = textOf(e, "CB_QRZ_STATE");
-  setTextOf(CD_STATE_TXT, cbState_);
-  cbCounty_ = textOf(e, "CB_QRZ_COUNTY");
-  setTextOf(CD_COUNTY_TXT, cbCounty_);
-  setTextOf(CD_LDATUM_TXT, textOf(e, "CB_QRZ_LDATE"));
-  setTextOf(CD_LG_TXT, textOf(e, "CB_QRZ_LG"));
-  setTextOf(CD_BR_TXT, textOf(e, "CB_QRZ_BR"));
-  setTextOf(CD_TZ_TXT, textOf(e, "CB_QRZ_TZ"));
-  cbQslMgr_ = textOf(e, "CB_QRZ_QSLMGR");
-  setTextOf(CD_QSLMGR_TXT, cbQslMgr_);
-  finishShow();
+  show(kOnlineItems);
 }
 
 void TABQSOCALLBOOK::managerStep() {

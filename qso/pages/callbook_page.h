@@ -19,6 +19,8 @@ class Edit;
 
 namespace qso {
 
+struct CallbookSourceItems;
+
 // The red, green and blue parts of a Windows colour value (red in the low byte).
 constexpr int GetRValue(std::uint32_t color) {
   return color & 255;
@@ -93,6 +95,8 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
   // automatic copy.
   bool startShow(bool hasData, std::string_view sourceName);
   void finishShow();
+  // Shows what the engine holds of one source.
+  void show(const CallbookSourceItems& source);
   void managerStep();
   void copy(bool replace, bool refocus);
   void showQrb();
