@@ -160,16 +160,19 @@ TEST_F(CbsearchTest, OnlineXmlLooksUpAfterTheLoginAndNeverShowsThePassword) {
   EXPECT_TRUE(boxes_.empty());
 
   // A refused login: one box with the service's texts, cut short, and without the password.
-  login = "<Session><Key>k2</Key><Error>Bad password s3cret?</Error><Alert>" +
+  login = "<Session><Key>k2</Key><Error>Username/password incorrect</Error><Alert>" +
           std::string(5000, 'A') + "</Alert></Session>";
   std::size_t before = stub.requests().size();
   e.SEARCHQRZ("W1AW");
   EXPECT_FALSE(e.HASQRZDATA());
   EXPECT_EQ(stub.requests().size(), before + 1);  // no look-up after the refusal
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text.rfind("QRZ Access Error.\r\n\r\nBad password s3cret?\r\n\r\nAAA", 0),
-            0u);
+  EXPECT_EQ(
+      boxes_[0].text.rfind("QRZ Access Error.\r\n\r\nUsername/password incorrect\r\n\r\nAAA", 0),
+      0u);
   EXPECT_LE(boxes_[0].text.size(), 40u + 2 * kMaxOnlineItem);
+  EXPECT_EQ(boxes_[0].text.find("s3cret"), std::string::npos);
+  EXPECT_EQ(boxes_[0].title.find("s3cret"), std::string::npos);
   // Both an error and a subscription element: the look-up runs.
   login = "<Key>k3</Key><Error>x</Error><SubExp>2030</SubExp>";
   e.SEARCHQRZ("W1AW");
