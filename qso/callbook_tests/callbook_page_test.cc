@@ -370,6 +370,34 @@ TEST_F(CallbookPageTest, TheRacbManagerReachesTheFormAndTheQsoField) {
   EXPECT_EQ(xbase::RTRIM(field("GETQSLMGRVAR")), "");
 }
 
+TEST_F(CallbookPageTest, AutomaticCopyPrecedesTheManagerStepAndSwitchingKeepsUnfilledFields) {
+  racb_->answers["ea8xx"] = racbAnswer({{2, "JUAN PEREZ, LAS PALMAS"}, {18, "1"}});
+  pages_["/cb/EA8XX"] = onlinePage("JANE ROE", "BOSTON, MA 02101", "USA");
+  {
+    std::ofstream out(scratch_.str() + "/cd/DATA/QSLMGR.DAT", std::ios::binary);
+    out << managerFile(true, {{"EA8XX", "DL2MGR", "direct only", "31122020"}});
+  }
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CD_HAMCALL_INST = false;
+  d.DEF_CD_SORDER = "102203301";  // online first, RACB second
+  d.DEF_CD_FLD_AUTO = d.DEF_CDCALL = true;
+  openPage();
+  enter("EA8XX");
+  ASSERT_EQ(caption(), "CallBook Information (QRZ)");
+  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "BOSTON");  // copied at once, replacing
+  EXPECT_EQ(xbase::RTRIM(field("GETUSSTATEVAR")), "MA");
+
+  press(page_->CD_GET_RACB);
+  EXPECT_EQ(caption(), "CallBook Information (RACB)");
+  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "LAS PALMAS");
+  // A station outside the USA: RACB fills no state or ZIP, so the online ones stay shown.
+  EXPECT_EQ(page_->CD_STATE_TXT->caption(), "MA");
+  EXPECT_EQ(page_->CD_ZIP_TXT->caption(), "02101");
+  EXPECT_EQ(page_->CD_QSLMGR_TXT->caption(), "DL2MGR");
+  // The copy ran before the manager was read, so the QSO has no manager from it.
+  EXPECT_EQ(xbase::RTRIM(field("GETQSLMGRVAR")), "");
+}
+
 TEST_F(CallbookPageTest, DigMemberSkipsSilentKeysAndCompletesItsGroup) {
   settings::definitions().DEF_SDIG = true;
   makeDigList({{{"DL1ABC", "1234", "OTTO", "B01", "2001"}},
