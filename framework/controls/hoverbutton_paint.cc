@@ -178,7 +178,9 @@ void HOVERBUTTON::DRAWTEXT(gui::Canvas& canvas, gui::Rect rect) {
       ++t.top;
     }
     if (isEnabled()) {
-      canvas.setTextColor(lit() ? TEXTCOLORHOVER : textColor_);
+      // A text colour given to the control (the callbook page marks sources so) wins.
+      const gui::Color idle = textColor() ? RGB2COLOR(*textColor()) : textColor_;
+      canvas.setTextColor(lit() ? TEXTCOLORHOVER : idle);
       canvas.drawText(t, text, gui::DT_SINGLELINE);
     } else {
       canvas.setTextColor(gui::sysColor(gui::COLOR_BTNHIGHLIGHT));

@@ -15,6 +15,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/pages/callbook_page.h"
 #include "qso/pages/locator_page.h"
 #include "qso/pages/notes_page.h"
 #include "qso/qso_page_helpers.h"
@@ -46,8 +47,6 @@ constexpr gui::LayoutSpec kQslMgrLayout{
     .name = "TabQsoQslMgr", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
 
 constexpr gui::LayoutSpec kMapsLayout{.name = "TabQsoMaps", .dlu = kPageSize, .font = kPageFont};
-constexpr gui::LayoutSpec kCallbookLayout{
-    .name = "TabQsoCallbook", .dlu = kPageSize, .font = kPageFont};
 
 // Award fields 1 to 15 (ids 100-114) with their captions (ids 120-134), five rows of three.
 constexpr std::string_view kAwardNames[kAwardFieldCount] = {
@@ -143,26 +142,6 @@ Symbol TABQSOADDDXCC::className() const {
   return name;
 }
 
-// ---- Page 4 ------------------------------------------------------------------------------------
-
-TABQSOCALLBOOK::TABQSOCALLBOOK(gui::Window* owner) : SidePage(owner, kCallbookLayout) {}
-
-Symbol TABQSOCALLBOOK::className() const {
-  static const Symbol name("TABQSOCALLBOOK");
-  return name;
-}
-
-void TABQSOCALLBOOK::CLR_CD_FIELDS() {
-  assignIfPresent(entryWindow(), "HASCDDATA", Value(false));
-  assignIfPresent(entryWindow(), "HASDIGDATA", Value(false));
-}
-
-void TABQSOCALLBOOK::refocusEntry(bool refocus) const {
-  if (!refocus) return;
-  const Value field = callIfPresent(entryWindow(), "GETCUREDITFIELD");
-  if (auto* w = field.objectAs<gui::Window>()) w->setFocus();
-}
-
 // ---- Page 5 ------------------------------------------------------------------------------------
 
 TABQSOQSLMGR::TABQSOQSLMGR(gui::Window* owner) : GridPage(owner, kQslMgrLayout) {
@@ -250,8 +229,7 @@ void defineGridMembers(xbase::ClassDef<T>& def) {
 
 void registerSidePageClasses() {
   registerLogGridPageClasses();
-  for (const gui::LayoutSpec* l :
-       {&kAddDxccLayout, &kQslMgrLayout, &kMapsLayout, &kCallbookLayout, &kAwardLayout})
+  for (const gui::LayoutSpec* l : {&kAddDxccLayout, &kQslMgrLayout, &kMapsLayout, &kAwardLayout})
     gui::registerLayout(*l);
 
   xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
@@ -265,12 +243,7 @@ void registerSidePageClasses() {
   addDxcc.method("SET_SCOPE", &TABQSOADDDXCC::SET_SCOPE)
       .method("ONPF12ORENTER", &TABQSOADDDXCC::ONPF12ORENTER);
 
-  xbase::ClassDef<TABQSOCALLBOOK> callbook("TABQSOCALLBOOK");
-  definePage(callbook);
-  callbook.method("CLR_CD_FIELDS", &TABQSOCALLBOOK::CLR_CD_FIELDS)
-      .method("CD_FELDER_SEL", &TABQSOCALLBOOK::CD_FELDER_SEL)
-      .method("CD_FELDER_ALL", &TABQSOCALLBOOK::CD_FELDER_ALL)
-      .method("DIG_FELDER_SEL", &TABQSOCALLBOOK::DIG_FELDER_SEL);
+  registerCallbookPageClass();
 
   xbase::ClassDef<TABQSOQSLMGR> qslMgr("TABQSOQSLMGR");
   definePage(qslMgr);

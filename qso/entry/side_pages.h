@@ -1,7 +1,8 @@
-// The QSO entry window's side pages 2 to 5 and 10 in their first form: each page class exists with
-// the operations its neighbours call by name. The award fields (page 10) work; the lists of the
-// other pages stay empty, so their keys find nothing to act on. The log grid pages (6, 7, 9), the
-// notes page (8) and the locator page (11) are in qso/pages. GUI thread only.
+// The QSO entry window's side pages 2, 3, 5 and 10 in their first form: each page class exists
+// with the operations its neighbours call by name. The award fields (page 10) work; the lists of
+// the other pages stay empty, so their keys find nothing to act on. The callbook page (4), the log
+// grid pages (6, 7, 9), the notes page (8) and the locator page (11) are in qso/pages. GUI thread
+// only.
 #pragma once
 
 #include <array>
@@ -70,22 +71,6 @@ class TABQSOADDDXCC : public GridPage {
 
  private:
   std::string scope_;
-};
-
-class TABQSOCALLBOOK : public SidePage {
- public:
-  explicit TABQSOCALLBOOK(gui::Window* owner);
-  xbase::Symbol className() const override;
-  // Clears the callbook fields and the entry window's callbook and DIG data flags.
-  void CLR_CD_FIELDS();
-  // Copy the callbook or DIG data into the form; with no data found there is nothing to copy,
-  // and `refocus` gives the focus back to the entry field that had it.
-  void CD_FELDER_SEL(bool refocus) { refocusEntry(refocus); }
-  void CD_FELDER_ALL(bool refocus) { refocusEntry(refocus); }
-  void DIG_FELDER_SEL(bool refocus) { refocusEntry(refocus); }
-
- private:
-  void refocusEntry(bool refocus) const;
 };
 
 class TABQSOQSLMGR : public GridPage {

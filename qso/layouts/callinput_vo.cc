@@ -9,6 +9,7 @@
 #include "qso/layouts/callinputmixw_vo.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/layouts/qsoin_vo.h"
+#include "qso/layouts/qsocallbook_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
 
@@ -483,6 +484,7 @@ void registerQsoLayoutClasses() {
   defineMixWLayout();
   defineQsoLocatorLayout();
   defineQsoNotizLayout();
+  defineQsoCallbookLayout();
 }
 
 }  // namespace qso

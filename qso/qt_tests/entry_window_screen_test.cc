@@ -34,7 +34,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/pages/locator_page.h"
 #include "qso/qso_data_page.h"
-#include "qso/qt_tests/field_colours.h"
+#include "qso/qt_tests/entry_screen_fixture.h"
 #include "radio/bands.h"
 #include "radio/locator.h"
 #include "settings/config_file.h"
@@ -47,95 +47,8 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-using testing::storeFieldColors;
-
-// A program folder with the shipped reference tables, nine bands, an empty log and the side
-// tables, as the entry window finds it.
-void prepareProgramFolder(os::testing::ScratchFolder& folder) {
-  os::setProgramFolder(folder.str());
-  std::filesystem::copy(VELMAR_REFDATA_DIR, folder.path(),
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::create_directories(folder.path() / "VelCfg");
-  framework::setActiveConfiguration("Shot");
-  folder.write("VelCfg/Shot.cfg",
-               "[velmar_freq_values]\n"
-               "Band160m=160:1.8-2\nBand80m=80:3.5-3.8\nBand40m=40:7-7.2\nBand30m=30:10.1-10.15\n"
-               "Band20m=20:14-14.35\nBand17m=17:18.068-18.168\nBand15m=15:21-21.45\n"
-               "Band12m=12:24.89-24.99\nBand10m=10:28-29.7\n"
-               "[velmar_search_bands]\nB1=160\nB2=80\nB3=40\nB4=30\nB5=20\nB6=17\nB7=15\nB8=12\n"
-               "B9=10\n");
-  framework::SETGLOBAL(Symbol("VELMARINIFILE"),
-                       std::make_shared<framework::INIFILE>(settings::configurationPath()));
-  radio::velBands().CREATEBANDSARRAY();
-  settings::VEL_DEFINITIONS& def = settings::definitions();
-  def = settings::VEL_DEFINITIONS();
-  def.DEF_SDXC = def.DEF_SWPX = def.DEF_SWAZ = def.DEF_SCALL = true;
-  def.DEF_DATE = "EUROPEAN";
-  def.DEF_DIST_KM = true;
-
-  data::setLogLocation(folder.str() + "/", "LOG");
-  {
-    const std::string path = folder / "LOG.DBF";
-    ASSERT_TRUE(table::createTable(path, table::structureOf(data::logFileDefinition())));
-    table::WorkArea log;
-    log.use(path, "", table::OpenOptions{false, false});
-    std::vector<table::OrderSpec> specs;
-    for (const data::LogOrder& o : data::logOrders())
-      specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
-    ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
-  }
-  ASSERT_TRUE(table::createTable(folder / "ROUNDQSO.DBF",
-                                 table::structureOf(data::postponeFileDefinition())));
-  ASSERT_TRUE(table::createTable(folder / "VXQSLMGR.DBF",
-                                 table::structureOf(data::qslManagerFileDefinition())));
-}
-
-// Keeps the picture of `window` as `name` under VELMAR_SCREENSHOT_DIR, when set.
-void keepPicture(gui::qt::Screen& screen, gui::Window& window, const std::string& folder,
-                 const std::string& name) {
-  const std::string path = folder + "/" + name;
-  ASSERT_TRUE(screen.grab(window, path));
-  QImage image(QString::fromStdString(path));
-  EXPECT_FALSE(image.isNull());
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/" + name)));
-}
-
-void resetProgram(const std::string& previousFolder) {
-  radio::velBands() = radio::VEL_BANDS();
-  settings::definitions() = settings::VEL_DEFINITIONS();
-  framework::AXITGLOBAL();
-  os::setProgramFolder(previousFolder);
-}
-
-class EntryWindowScreenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareProgramFolder(folder_);
-  }
-  void TearDown() override { resetProgram(previous_); }
-
-  // The entry window on the desktop, once the screen exists.
-  std::shared_ptr<CALLINPUT> openWindow() {
-    shell::registerProgramClasses();
-    registerQsoClasses();
-    storeFieldColors();
-    // The call-field font as the configuration stores it.
-    framework::SETGLOBAL(Symbol("FONTQSOINCALL"), xbase::Array{Value("DejaVu Sans Mono"), Value(12),
-                                                               Value(true), Value(false)});
-    auto window = gui::create<CALLINPUT>(nullptr);
-    window->setRect({40, 40, window->size().width, window->size().height});
-    window->show(gui::SW_SHOWNORMAL);
-    return window;
-  }
-
-  xbase::DateFormatGuard dateFormat_{"DD.MM.YYYY"};
-  const std::string previous_ = os::programFolder();
-  os::testing::ScratchFolder folder_;
-  int argc_ = 1;
-  char* argv_[1] = {nullptr};
-};
+using testing::EntryWindowScreenTest;
+using testing::keepPicture;
 
 TEST_F(EntryWindowScreenTest, AnAnalysedCallsignRendersToAPicture) {
   {

@@ -11,6 +11,7 @@
 #include "browse/colour_classes.h"
 #include "framework/resources.h"
 #include "log/log_classes.h"
+#include "lookups/cbsearch.h"
 #include "lookups/lookup_pickers.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
   browse::registerBrowseColourClasses();
   station::registerStationClasses();
   lookups::registerLookupClasses();
+  lookups::registerCallbookEngine();
   qso::registerQsoClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.

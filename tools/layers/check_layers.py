@@ -56,6 +56,8 @@ LAYERS.update({
     "qso/entry/tests": ["qso", "station"],
     "qso/pages/tests": ["qso", "qso/entry/tests"],
     "qso/station_tests": ["qso", "station", "qso/entry/tests"],
+    "qso/callbook_tests": ["qso", "lookups", "qso/qt_tests", "qso/entry/tests", "platform/gui/qt", "platform/gui/test",
+                           "platform/os/testing"],
     "tools/refdata": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],

@@ -4,7 +4,9 @@
 
 #include <span>
 
+#include "framework/controls/hoverbutton.h"
 #include "framework/windows/tabwindow.h"
+#include "platform/gui/buttons.h"
 #include "platform/gui/control.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
@@ -15,6 +17,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/layouts/callinput_vo.h"
+#include "qso/layouts/qsocallbook_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
 #include "shell/app.h"
@@ -36,7 +39,7 @@ struct Row {
   const char* face;
   int points;
   bool bold;
-  char colour;  // b: blue text, w: black on white, -: the system's
+  char colour;  // b: blue text, k: black text, w: black on white, -: the system's
   std::uint16_t rule;
   bool tabStop;
 };
@@ -69,6 +72,48 @@ const Row kNotesRows[] = {
     {102, "PBOK", "PUSHBUTTON", "&Speichern", {393, 76, 87, 12}, 0, "Save QSO Notes", "Microsoft Sans Serif", 8, true, '-', 0x5080, true},
     {103, "QSO_NOTIZ_ED", "MULTILINEEDIT", "", {6, 12, 474, 61}, 0, "", "Courier New", 8, false, '-', 0xCD80, true},
     {104, "PBDEL", "PUSHBUTTON", "&Löschen", {6, 76, 87, 12}, 0, "Delete QSO Notes", "Microsoft Sans Serif", 8, true, '-', 0x1080, false},
+};
+const Row kCallbookRows[] = {
+    {100, "CD_FELDER_ALL", "PUSHBUTTON", "übernehmen F8", {266, 67, 100, 13}, 0, "Copy selected fields", "MS Sans Serif", 8, true, '-', 0xCC80, false},
+    {101, "CD_FELDER_SEL", "PUSHBUTTON", "ergänzen F7", {166, 67, 94, 13}, 0, "Complete selected fields", "MS Sans Serif", 8, true, '-', 0xCC80, false},
+    {102, "CB_GB", "GROUPBOX", "CallBook Information", {6, 0, 367, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0x0C80, false},
+    {103, "CD_QTH_HL", "VXFIXEDTEXT", "Name,QTH:", {13, 12, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {104, "CD_QTH_TXT", "VXFIXEDTEXT", "", {53, 12, 313, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {105, "CD_STATE_HL", "VXFIXEDTEXT", "State:", {13, 24, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {106, "CD_STATE_TXT", "VXFIXEDTEXT", "", {53, 24, 20, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {107, "CD_ZIP_HL", "VXFIXEDTEXT", "ZIP:", {313, 36, 20, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {108, "CD_ZIP_TXT", "VXFIXEDTEXT", "", {333, 36, 33, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {109, "CD_COUNTY_HL", "VXFIXEDTEXT", "County:", {73, 24, 27, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {110, "CD_COUNTY_TXT", "VXFIXEDTEXT", "", {100, 24, 113, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {111, "CD_LIZENZ_HL", "VXFIXEDTEXT", "Lizenz:", {213, 24, 33, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {112, "CD_LIZENZ_TXT", "VXFIXEDTEXT", "", {246, 24, 14, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {113, "CD_LDATUM_HL", "VXFIXEDTEXT", "Date of Licence:", {260, 24, 60, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {114, "CD_LDATUM_TXT", "VXFIXEDTEXT", "", {320, 24, 46, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {115, "CD_TZ_HL", "VXFIXEDTEXT", "Zeitzone:", {260, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {116, "CD_TZ_TXT", "VXFIXEDTEXT", "", {300, 36, 13, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {117, "CD_DXCC_HL", "VXFIXEDTEXT", "DXCC Land:", {260, 49, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {118, "CD_DXCC_TXT", "VXFIXEDTEXT", "", {300, 49, 66, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {119, "CD_POST_HL", "VXFIXEDTEXT", "Post Country:", {93, 49, 47, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {120, "CD_POST_TXT", "VXFIXEDTEXT", "", {140, 49, 120, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {121, "CD_LG_HL", "VXFIXEDTEXT", "Länge:", {93, 36, 47, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {122, "CD_LG_TXT", "VXFIXEDTEXT", "", {140, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {123, "CD_BR_HL", "VXFIXEDTEXT", "Breite:", {180, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {124, "CD_BR_TXT", "VXFIXEDTEXT", "", {220, 36, 40, 13}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {125, "CD_LOCATOR_HL", "VXFIXEDTEXT", "Locator:", {13, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {126, "CD_LOCATOR_TXT", "VXFIXEDTEXT", "", {53, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {127, "GROUPBOX2", "GROUPBOX", "DIG Information", {380, 0, 100, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
+    {128, "DIG_DIG_HL", "VXFIXEDTEXT", "DIG:", {386, 13, 20, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {129, "DIG_NAME_HL", "VXFIXEDTEXT", "Name:", {386, 26, 20, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {130, "DIG_DOK_HL", "VXFIXEDTEXT", "DOK:", {386, 36, 20, 15}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {131, "DIG_DIG_TXT", "VXFIXEDTEXT", "", {406, 12, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {132, "DIG_NAME_TXT", "VXFIXEDTEXT", "", {406, 25, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {133, "DIG_DOK_TXT", "VXFIXEDTEXT", "", {406, 38, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {134, "DIG_FELDER_SEL", "PUSHBUTTON", "ergänzen F9", {386, 67, 87, 13}, 0, "Complete DIG fields", "MS Sans Serif", 8, true, '-', 0xCC80, false},
+    {135, "CD_QSLMGR_HL", "VXFIXEDTEXT", "QSL Mgr:", {13, 49, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {136, "CD_QSLMGR_TXT", "VXFIXEDTEXT", "", {53, 49, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
+    {137, "CD_GET_RACB", "HOVERBUTTON", "RACB", {13, 67, 33, 13}, 0, "Get RACB Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
+    {138, "CD_GET_BUCK", "HOVERBUTTON", "Buckmaster", {53, 67, 53, 13}, 0, "Get Buckmaster Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
+    {139, "CD_GET_QRZ", "HOVERBUTTON", "QRZ", {113, 67, 47, 13}, 0, "Get QRZ Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
 };
 // clang-format on
 
@@ -126,6 +171,37 @@ TEST(PageLayouts, EveryControlOfTheLocatorPageMatchesItsRow) {
 
 TEST(PageLayouts, EveryControlOfTheNotesPageMatchesItsRow) {
   checkLayout("QSOQSONOTIZ_VO", kNotesRows);
+}
+
+// The callbook page starts empty with its copy buttons off, its source buttons on and framed,
+// and the left group box keeping its left edge when the page widens.
+TEST(PageLayouts, EveryControlOfTheCallbookPageMatchesItsRow) {
+  checkLayout("QSOCALLBOOK_VO", kCallbookRows);
+}
+
+TEST(PageLayouts, TheCallbookPageStartsWithNothingToCopy) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerQsoLayoutClasses();
+  auto owner = gui::create<gui::Window>(nullptr);
+  owner->setRect({0, 0, 1000, 300});
+  auto page = gui::create<QSOCALLBOOK_VO>(owner.get());
+  for (gui::Window* b : std::initializer_list<gui::Window*>{
+           page->CD_FELDER_ALL_BUTTON, page->CD_FELDER_SEL_BUTTON, page->DIG_FELDER_SEL_BUTTON})
+    EXPECT_FALSE(b->isEnabled());
+  for (framework::HOVERBUTTON* b : {page->CD_GET_RACB, page->CD_GET_BUCK, page->CD_GET_QRZ}) {
+    EXPECT_TRUE(b->isEnabled());
+    EXPECT_EQ(b->FRAMENORMAL, 1);
+  }
+  const gui::Rect group = page->CB_GB->rect();
+  const gui::Rect zip = page->CD_ZIP_TXT->rect();
+  page->setRect({0, 0, page->rect().width * 2, page->rect().height});
+  EXPECT_EQ(page->CB_GB->rect().left, group.left);
+  EXPECT_GT(page->CB_GB->rect().width, group.width);
+  EXPECT_GT(page->CD_ZIP_TXT->rect().left, zip.left);
+  EXPECT_EQ(page->CD_ZIP_TXT->rect().top, zip.top);
+  EXPECT_EQ(page->CD_ZIP_TXT->rect().height, zip.height);
+  page->destroy();
 }
 
 }  // namespace

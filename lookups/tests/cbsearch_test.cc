@@ -1,0 +1,210 @@
+// The callbook engine over fake CD libraries and a local server answering the online callbook.
+#include "lookups/cbsearch.h"
+#include "lookups/testing/callbook_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+#include "framework/global_store.h"
+#include "framework/message_box.h"
+#include "platform/net/testing/http_stub.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "settings/settings.h"
+
+namespace lookups {
+namespace {
+
+using namespace std::string_literals;
+using net::testing::HttpStub;
+using net::testing::StubRequest;
+using xbase::Symbol;
+using xbase::Value;
+
+using lookups::testing::hamCallAnswer;
+using lookups::testing::racbAnswer;
+using lookups::testing::TableHamCall;
+using lookups::testing::TableRacb;
+
+class CbsearchTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { registerCallbookEngine(); }
+  void SetUp() override {
+    framework::SETGLOBAL(Symbol("GCCD_PATH"), Value("/cd/racb/"));
+    framework::SETGLOBAL(Symbol("GCCD1_PATH"), Value("/cd/hamcall/"));
+    saved_ = settings::definitions();
+  }
+  void TearDown() override {
+    framework::AXITGLOBAL();
+    settings::definitions() = saved_;
+  }
+  std::string item(CBSEARCH& e, const char* name) { return xbase::get(e, Symbol(name)).asString(); }
+
+  settings::VEL_DEFINITIONS saved_;
+  std::shared_ptr<TableRacb> racb_ = std::make_shared<TableRacb>();
+  std::shared_ptr<TableHamCall> hamCall_ = std::make_shared<TableHamCall>();
+  radio::CallbookLibraryGuard guard_{racb_, hamCall_};
+  std::vector<framework::MessageBoxRequest> boxes_;
+  framework::MessageBoxGuard boxGuard_{[this](const framework::MessageBoxRequest& r) {
+    boxes_.push_back(r);
+    return 1;
+  }};
+};
+
+TEST_F(CbsearchTest, RacbFirstNameCityAndLocatorAreCompleted) {
+  struct Case {
+    std::map<int, std::string> fields;
+    const char* opName;
+    const char* city;
+    const char* loc;
+    bool usa;
+  } cases[] = {
+      {{{2, "DR. ANNA EXAMPLE, MAIN ST 1, D-12345 SOMETOWN"}}, "ANNA", "SOMETOWN", "", false},
+      // One word: the word without its title; no comma: the letter words of the whole line.
+      {{{2, "PROF.ANNA"}}, "ANNA", "PROF.ANNA", "", false},
+      {{{2, "ANNA MEIER 12 BERLIN"}}, "ANNA", "ANNA MEIER BERLIN", "", false},
+      // Stored first name and city stay; a six-character stored locator is taken.
+      {{{2, "X Y, Z"}, {4, "TOWN"}, {25, "OTTO"}, {26, " JO62QM "}},
+       "OTTO",
+       "TOWN",
+       "JO62QM",
+       false},
+      {{{2, "A B"}, {26, "JO62"}}, "A", "A B", "", false},
+      // A US entry's locator comes from its coordinates (degrees west), not from the CD.
+      {{{2, "JOHN DOE, SPRINGFIELD"}, {6, "IL"}, {10, "89.65"}, {11, "39.78"}, {26, "AA00AA"}},
+       "JOHN",
+       "SPRINGFIELD",
+       "EM59ES",
+       true},
+  };
+  for (const Case& c : cases) {
+    racb_->answers["k1abc"] = racbAnswer(c.fields);
+    CBSEARCH e;
+    e.SEARCHRACB("K1ABC");
+    ASSERT_TRUE(e.HASRACBDATA());
+    EXPECT_EQ(item(e, "CB_RACB_OPNAME"), c.opName) << c.fields.at(2);
+    EXPECT_EQ(item(e, "CB_RACB_CITY"), c.city) << c.fields.at(2);
+    EXPECT_EQ(item(e, "CB_RACB_LOC"), c.loc) << c.fields.at(2);
+    EXPECT_EQ(e.ISUSARACB(), c.usa);
+  }
+}
+
+TEST_F(CbsearchTest, EachSearchReplacesOnlyItsOwnSource) {
+  racb_->answers["dl1abc"] = racbAnswer({{2, "HANS MEIER, BERLIN"}, {13, std::string(30, 'C')}});
+  hamCall_->answers["DL1ABC"] =
+      hamCallAnswer({{1, "DL1ABC"}, {4, "DIPL.ING. ANNA"}, {12, "TX"}, {18, std::string(25, 'K')}});
+  CBSEARCH e;
+  e.SEARCHRACB("DL1ABC");
+  e.SEARCHBUCK("DL1ABC");
+  EXPECT_EQ(item(e, "CB_RACB_COUNTY"), std::string(22, 'C'));
+  EXPECT_EQ(item(e, "CB_BUCK_COUNTY"), std::string(22, 'K'));
+  EXPECT_EQ(item(e, "CB_BUCK_OPNAME"), "ANNA");
+  EXPECT_TRUE(e.ISUSABUCK());
+  hamCall_->answers["DL1ABC"] = hamCallAnswer({{1, "DL1ABC"}, {4, "PROF.DR.DR. ANNA"}});
+  e.SEARCHBUCK("DL1ABC");
+  EXPECT_EQ(item(e, "CB_BUCK_OPNAME"), "ANNA");
+  EXPECT_FALSE(e.ISUSABUCK());
+  e.SEARCHRACB("OE1XYZ");  // unknown: RACB forgets its answer, Buckmaster keeps its own
+  EXPECT_FALSE(e.HASRACBDATA());
+  EXPECT_EQ(item(e, "CB_RACB_QTH"), "");
+  EXPECT_TRUE(e.HASBUCKDATA());
+  EXPECT_EQ(xbase::get(e, Symbol("HASBUCKDATA")), Value(true));
+}
+
+using namespace radio;
+
+TEST(CallbookDisplayOrder, RanksDecideWhichSourceIsTriedFirst) {
+  using V = std::vector<CallbookSource>;
+  const CallbookSource R = kRacbSource, B = kBuckSource, O = kOnlineSource;
+  struct Case {
+    const char* order;
+    V tried;
+  } cases[] = {
+      {"", V{R, B, O}},          {"101202303", V{R, B, O}}, {"101203302", V{R, O, B}},
+      {"102201303", V{B, R, O}}, {"103201302", V{B, O, R}}, {"102203301", V{O, R, B}},
+      {"103202301", V{O, B, R}}, {"102202303", V{}},        {"101201302", V{B, O, R}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(callbookDisplayOrder(c.order), c.tried) << c.order;
+}
+
+const std::string kXmlFound =
+    "<QRZDatabase><Callsign><call>W1AW</call><fname>JOHN</fname><name>DOE</name>"
+    "<addr1>1 MAIN ST</addr1><addr2>NEWINGTON 06111</addr2><state>CT</state>"
+    "<country>usa</country><county>"s +
+    std::string(40, 'H') +
+    "</county><grid>fn31pr</grid><qslmgr>NONE</qslmgr></Callsign>"
+    "</QRZDatabase>";
+
+TEST_F(CbsearchTest, OnlineXmlLooksUpAfterTheLoginAndNeverShowsThePassword) {
+  std::string login = "<Session><Key>k1</Key></Session>";
+  HttpStub stub([&](const StubRequest& r) {
+    if (r.line.find("username=") != std::string::npos) return HttpStub::reply(200, login);
+    return HttpStub::reply(200, kXmlFound);
+  });
+  CallbookXmlBaseGuard base(stub.base());
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CD_QRZ_XML = true;
+  d.DEF_CD_QRZ_ID = "me";
+  d.DEF_CD_QRZ_PW = "s3cret";
+  CBSEARCH e;
+  e.SEARCHQRZ("W1AW");
+  ASSERT_TRUE(e.HASQRZDATA());
+  EXPECT_EQ(item(e, "CB_QRZ_OPNAME"), "JOHN");
+  EXPECT_EQ(item(e, "CB_QRZ_LOC"), "FN31PR");
+  EXPECT_EQ(item(e, "CB_QRZ_QSLMGR"), "");
+  EXPECT_EQ(item(e, "CB_QRZ_COUNTY"), std::string(22, 'H'));
+  EXPECT_FALSE(e.ISUSAQRZ());  // "usa" is not "USA"
+  EXPECT_TRUE(boxes_.empty());
+
+  // A refused login: one box with the service's texts, cut short, and without the password.
+  login = "<Session><Key>k2</Key><Error>Username/password incorrect</Error><Alert>" +
+          std::string(5000, 'A') + "</Alert></Session>";
+  std::size_t before = stub.requests().size();
+  e.SEARCHQRZ("W1AW");
+  EXPECT_FALSE(e.HASQRZDATA());
+  EXPECT_EQ(stub.requests().size(), before + 1);  // no look-up after the refusal
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(
+      boxes_[0].text.rfind("QRZ Access Error.\r\n\r\nUsername/password incorrect\r\n\r\nAAA", 0),
+      0u);
+  EXPECT_LE(boxes_[0].text.size(), 40u + 2 * kMaxOnlineItem);
+  EXPECT_EQ(boxes_[0].text.find("s3cret"), std::string::npos);
+  EXPECT_EQ(boxes_[0].title.find("s3cret"), std::string::npos);
+  // Both an error and a subscription element: the look-up runs.
+  login = "<Key>k3</Key><Error>x</Error><SubExp>2030</SubExp>";
+  e.SEARCHQRZ("W1AW");
+  EXPECT_TRUE(e.HASQRZDATA());
+  EXPECT_EQ(boxes_.size(), 1u);
+}
+
+TEST_F(CbsearchTest, OnlinePlainPageBoundedAndEndedByEndcb) {
+  std::string name(1000, 'N');
+  HttpStub stub([&](const StubRequest&) {
+    return HttpStub::reply(200, "junk csign<p>" + name +
+                                    " X</p><p>ST 1</p><p>BOSTON, MA 02101"
+                                    "</p><p>USA</p>");
+  });
+  settings::definitions().DEF_QRZ_URL = stub.base();
+  xbase::Value engine = xbase::createInstance(Symbol("CBSEARCH"));
+  CBSEARCH& e = static_cast<CBSEARCH&>(*engine.asObject());
+  EXPECT_EQ(xbase::send(e, Symbol("GETHOSTADDR")), Value(stub.base().substr(7)));
+  Value answer = xbase::send(e, Symbol("HTTP_SEARCH"), std::vector<Value>{Value(" W1AW ")});
+  ASSERT_EQ(answer.asArray().size(), 15u);
+  EXPECT_EQ(stub.requests().back().line, "GET /cb/W1AW HTTP/1.1");
+  e.SEARCHQRZ("W1AW");
+  ASSERT_TRUE(e.HASQRZDATA());
+  EXPECT_EQ(xbase::LEN(item(e, "CB_QRZ_QTH")), kMaxOnlineItem);
+  EXPECT_TRUE(e.ISUSAQRZ());
+  xbase::send(e, Symbol("ENDCB"));
+  xbase::send(e, Symbol("ENDCB"));
+  std::size_t sent = stub.requests().size();
+  e.SEARCHQRZ("W1AW");
+  EXPECT_FALSE(e.HASQRZDATA());
+  EXPECT_EQ(stub.requests().size(), sent);
+}
+
+}  // namespace
+}  // namespace lookups

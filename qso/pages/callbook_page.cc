@@ -1,0 +1,480 @@
+#include "qso/pages/callbook_page.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "data/ref_lists.h"
+#include "data/ref_servers.h"
+#include "data/table_server.h"
+#include "framework/controls/hoverbutton.h"
+#include "framework/global_store.h"
+#include "framework/windows/vxfixedtext.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/os/paths.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/codepage.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qso/entry/entry_rules.h"
+#include "qso/layouts/form_factory.h"
+#include "qso/qso_page_helpers.h"
+#include "qso/qso_prev_search.h"
+#include "radio/callbook.h"
+#include "radio/callbook_order.h"
+#include "radio/distance.h"
+#include "radio/locator.h"
+#include "settings/settings.h"
+
+namespace qso {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+constexpr std::string_view kCaption = "CallBook Information";
+
+constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
+constexpr std::uint32_t kBlackText = gui::RGB(0, 0, 0).value;
+constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
+
+// The manager file's two layouts: the record length and where the information text and the date
+// stand (0: no such field).
+struct ManagerLayout {
+  std::size_t length;
+  std::size_t infoAt, infoSize;
+  std::size_t dateAt;
+};
+constexpr ManagerLayout kInfoLayout{53, 28, 15, 44};
+constexpr ManagerLayout kDateLayout{37, 0, 0, 28};
+constexpr std::size_t kCallSize = 13;
+constexpr std::size_t kDateSize = 8;
+
+// A length-prefixed text of at most `size` characters at `at` of `record`.
+std::string prefixed(const std::string& record, std::size_t at, std::size_t size) {
+  const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(record[at]), size);
+  return xbase::cp1252ToUtf8(record.substr(at + 1, length));
+}
+
+Value getOf(xbase::Object* engine, const char* name) {
+  return engine ? xbase::get(*engine, Symbol(name)) : Value();
+}
+
+std::string textOf(xbase::Object* engine, const char* name) {
+  const Value v = getOf(engine, name);
+  return v.isString() ? v.asString() : std::string();
+}
+
+bool flagOf(xbase::Object* engine, const char* name) {
+  const Value v = getOf(engine, name);
+  return v.isLogic() && v.asLogic();
+}
+
+void setTextOf(framework::VXFIXEDTEXT* text, const std::string& value) {
+  if (text) text->setCaption(value);
+}
+
+// The focus flag of a by-name call: only an explicit FALSE keeps the focus where it is.
+bool refocusFlag(const Value& flag) {
+  return !(flag.isLogic() && !flag.asLogic());
+}
+
+bool blankText(const std::string& text) {
+  return xbase::TRIM(text).empty();
+}
+
+}  // namespace
+
+std::optional<RacbManager> readRacbManager(const std::string& file, int number) {
+  if (number <= 0) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  char marker[4] = {};
+  if (!in.seekg(29) || !in.read(marker, 4)) return std::nullopt;
+  const std::string_view kind(marker, 4);
+  const ManagerLayout* layout = kind == "Info"   ? &kInfoLayout
+                                : kind == "Date" ? &kDateLayout
+                                                 : nullptr;
+  if (!layout) return std::nullopt;
+  std::string record(layout->length, '\0');
+  if (!in.seekg(static_cast<std::streamoff>(number) * layout->length) ||
+      !in.read(record.data(), static_cast<std::streamsize>(record.size())))
+    return std::nullopt;
+  RacbManager m;
+  m.manager = prefixed(record, 14, kCallSize);
+  if (layout->infoAt) m.info = prefixed(record, layout->infoAt, layout->infoSize);
+  m.date = prefixed(record, layout->dateAt, kDateSize);
+  return m;
+}
+
+QrbTexts qrbTexts(double distanceKm, double beam, bool km) {
+  const double longPath = beam <= 180 ? beam + 180 : beam - 180;
+  auto whole = [](double v, int width) {
+    return xbase::PADL(std::to_string(std::lround(v)), width);
+  };
+  return {whole(km ? distanceKm : distanceKm / 1.609344, 5),
+          whole(beam, 3) + "°(" + whole(longPath, 3) + ")"};
+}
+
+TABQSOCALLBOOK::TABQSOCALLBOOK(gui::Window* owner, int id, table::DbServer* server,
+                               xbase::Value extra)
+    : QSOCALLBOOK_VO(owner, id, server, std::move(extra)) {
+  if (xbase::isClassName(Symbol("CBSEARCH"))) engine_ = xbase::createInstance(Symbol("CBSEARCH"));
+}
+
+xbase::Symbol TABQSOCALLBOOK::className() const {
+  static const xbase::Symbol name("TABQSOCALLBOOK");
+  return name;
+}
+
+xbase::Object* TABQSOCALLBOOK::engine() const {
+  return engine_.isObject() ? engine_.asObject() : nullptr;
+}
+
+gui::Window* TABQSOCALLBOOK::entry() const {
+  return ownerWith(owner(), "GETCUREDITFIELD");
+}
+
+gui::Edit* TABQSOCALLBOOK::entryField(const char* getter) const {
+  return windowEdit(entry(), getter);
+}
+
+void TABQSOCALLBOOK::markTab(bool on) const {
+  callIfPresent(entry(), "SETTABICON", {Value("TABQSOCALLBOOK"), Value(on ? 1 : 0)});
+}
+
+void TABQSOCALLBOOK::refocusEntry(bool refocus, gui::Window* field) const {
+  if (refocus && field) field->setFocus();
+}
+
+void TABQSOCALLBOOK::CLR_CD_FIELDS() {
+  for (framework::VXFIXEDTEXT* t :
+       {CD_QTH_TXT, CD_ZIP_TXT, CD_STATE_TXT, CD_LIZENZ_TXT, CD_LDATUM_TXT, CD_LG_TXT, CD_BR_TXT,
+        CD_COUNTY_TXT, CD_TZ_TXT, CD_DXCC_TXT, CD_POST_TXT, CD_LOCATOR_TXT})
+    setTextOf(t, "");
+  cbQth_.clear();
+  cbLocator_.clear();
+  cbOpName_.clear();
+  cbState_.clear();
+  cbCounty_.clear();
+  cbQslMgr_.clear();
+  if (CD_FELDER_ALL_BUTTON) CD_FELDER_ALL_BUTTON->enable(false);
+  if (CD_FELDER_SEL_BUTTON) CD_FELDER_SEL_BUTTON->enable(false);
+  if (CB_GB) CB_GB->setCaption(std::string(kCaption));
+  const std::uint32_t face = gui::sysColor(gui::COLOR_BTNFACE).value;
+  for (framework::HOVERBUTTON* b : {CD_GET_RACB, CD_GET_BUCK, CD_GET_QRZ}) {
+    if (!b) continue;
+    b->setTextColor(kBlackText);
+    b->TEXTCOLORHOVER = gui::Color(kBlackText);
+    b->BACKGROUND(
+        std::make_shared<gui::Brush>(gui::RGB(GetRValue(face), GetGValue(face), GetBValue(face))));
+    b->enable(false);
+  }
+  for (framework::VXFIXEDTEXT* t : {DIG_DIG_TXT, DIG_NAME_TXT, DIG_DOK_TXT, CD_QSLMGR_TXT})
+    setTextOf(t, "");
+  if (DIG_FELDER_SEL_BUTTON) DIG_FELDER_SEL_BUTTON->enable(false);
+  assignIfPresent(entry(), "HASCDDATA", Value(false));
+  assignIfPresent(entry(), "HASDIGDATA", Value(false));
+}
+
+void TABQSOCALLBOOK::CD_SRCH(const std::string& callsign) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  CLR_CD_FIELDS();
+  const std::string call = xbase::ALLTRIM(callsign);
+  const std::vector<radio::CallbookSource> order = radio::callbookDisplayOrder(d.DEF_CD_SORDER);
+  framework::HOVERBUTTON* buttons[] = {nullptr, CD_GET_RACB, CD_GET_BUCK, CD_GET_QRZ};
+  if (!order.empty() && buttons[order.front()])
+    buttons[order.front()]->BACKGROUND(std::make_shared<gui::Brush>(gui::Color(kYellow)));
+  xbase::Object* e = engine();
+  struct Source {
+    bool installed;
+    const char* search;
+    const char* hasData;
+    framework::HOVERBUTTON* button;
+    void (TABQSOCALLBOOK::*show)();
+  } sources[] = {
+      {d.DEF_CD_RACB_INST, "SEARCHRACB", "HASRACBDATA", CD_GET_RACB, &TABQSOCALLBOOK::CD_RACB_SRCH},
+      {d.DEF_CD_HAMCALL_INST, "SEARCHBUCK", "HASBUCKDATA", CD_GET_BUCK,
+       &TABQSOCALLBOOK::CD_BUCK_SRCH},
+      {d.DEF_CD_QRZ_INST, "SEARCHQRZ", "HASQRZDATA", CD_GET_QRZ, &TABQSOCALLBOOK::CD_QRZ_SRCH},
+  };
+  for (Source& s : sources) {
+    if (!s.installed || !e) continue;
+    xbase::send(*e, Symbol(s.search), {Value(call)});
+    if (s.button) s.button->enable(true);
+  }
+  for (Source& s : sources) {
+    if (!s.button) continue;
+    if (s.installed && flagOf(e, s.hasData)) {
+      s.button->setTextColor(kRed);
+      s.button->TEXTCOLORHOVER = gui::Color(kRed);
+    } else {
+      s.button->enable(false);
+    }
+  }
+  for (radio::CallbookSource source : order) {
+    Source& s = sources[source - 1];
+    if (s.installed && flagOf(e, s.hasData)) {
+      (this->*s.show)();
+      break;
+    }
+  }
+  setTextOf(CD_QSLMGR_TXT, cbQslMgr_);
+}
+
+bool TABQSOCALLBOOK::startShow(bool hasData, std::string_view sourceName) {
+  if (!hasData) {
+    const Value dig = readIfPresent(entry(), "HASDIGDATA");
+    if (!(dig.isLogic() && dig.asLogic())) markTab(false);
+    assignIfPresent(entry(), "HASCDDATA", Value(false));
+    return false;
+  }
+  markTab(true);
+  assignIfPresent(entry(), "HASCDDATA", Value(true));
+  if (CB_GB) CB_GB->setCaption(std::string(kCaption) + " (" + std::string(sourceName) + ")");
+  return true;
+}
+
+void TABQSOCALLBOOK::finishShow() {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (CD_FELDER_ALL_BUTTON) CD_FELDER_ALL_BUTTON->enable(true);
+  if (CD_FELDER_SEL_BUTTON) CD_FELDER_SEL_BUTTON->enable(true);
+  if (d.DEF_CD_FLD_AUTO) copy(!d.DEF_CD_FLD_SEL, false);
+}
+
+// The engine's items one source shows. A RACB entry shows its address items only for a US
+// station and its countries only with a manager number; its manager comes from the manager file.
+struct CallbookSourceItems {
+  const char* name;
+  const char* hasData;
+  const char* isUsa;
+  const char* prefix;  // of the item properties: "CB_RACB_", "CB_BUCK_", "CB_QRZ_"
+  bool racb;
+};
+
+namespace {
+
+constexpr CallbookSourceItems kRacbItems{"RACB", "HASRACBDATA", "ISUSARACB", "CB_RACB_", true};
+constexpr CallbookSourceItems kBuckItems{"Buckmaster", "HASBUCKDATA", "ISUSABUCK", "CB_BUCK_",
+                                         false};
+constexpr CallbookSourceItems kOnlineItems{"QRZ", "HASQRZDATA", "ISUSAQRZ", "CB_QRZ_", false};
+
+}  // namespace
+
+void TABQSOCALLBOOK::show(const CallbookSourceItems& s) {
+  xbase::Object* e = engine();
+  auto item = [&](const char* name) { return textOf(e, (std::string(s.prefix) + name).c_str()); };
+  if (startShow(flagOf(e, s.hasData), s.name)) {
+    isUsa_ = flagOf(e, s.isUsa);
+    std::string line;
+    if (&s == &kBuckItems) {
+      for (const char* part : {"OPNAME", "MIDDLENAME", "LASTNAME", "ADDR", "CITY"})
+        line += (line.empty() ? "" : " ") + xbase::RTRIM(item(part));
+    } else {
+      line = item("QTH");
+    }
+    setTextOf(CD_QTH_TXT, line);
+    setTextOf(CD_LIZENZ_TXT, item("LIZENZ"));
+    if (&s != &kBuckItems && (!s.racb || !item("MGRNR").empty())) {
+      setTextOf(CD_DXCC_TXT, item("DXCC"));
+      setTextOf(CD_POST_TXT, item("POST"));
+    }
+    cbOpName_ = item("OPNAME");
+    cbQth_ = item("CITY");
+    cbLocator_ = item("LOC");
+    setTextOf(CD_LOCATOR_TXT, cbLocator_);
+    if (!s.racb || isUsa_) {
+      setTextOf(CD_ZIP_TXT, item("ZIP"));
+      cbState_ = item("STATE");
+      setTextOf(CD_STATE_TXT, cbState_);
+      cbCounty_ = item("COUNTY");
+      setTextOf(CD_COUNTY_TXT, cbCounty_);
+      setTextOf(CD_LDATUM_TXT, item("LDATE"));
+      setTextOf(CD_LG_TXT, item("LG"));
+      setTextOf(CD_BR_TXT, item("BR"));
+      setTextOf(CD_TZ_TXT, item("TZ"));
+    }
+    if (!s.racb) {
+      cbQslMgr_ = item("QSLMGR");
+      setTextOf(CD_QSLMGR_TXT, cbQslMgr_);
+    }
+    finishShow();
+  }
+  if (s.racb && settings::definitions().DEF_CDCALL) managerStep();
+}
+
+void TABQSOCALLBOOK::CD_RACB_SRCH() {
+  show(kRacbItems);
+}
+
+void TABQSOCALLBOOK::CD_BUCK_SRCH() {
+  show(kBuckItems);
+}
+
+void TABQSOCALLBOOK::CD_QRZ_SRCH() {
+  show(kOnlineItems);
+}
+
+void TABQSOCALLBOOK::managerStep() {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  RacbManager m;
+  std::string address;
+  const double number = xbase::VAL(textOf(engine(), "CB_RACB_MGRNR"));
+  if (number > 0 && number < 1e9) {
+    const Value folder = framework::GETGLOBAL(Symbol("GCCD_PATH"));
+    const std::string file = os::resolvePath(
+        (folder.isString() ? folder.asString() : std::string()) + "DATA\\QSLMGR.DAT");
+    if (std::optional<RacbManager> found = readRacbManager(file, static_cast<int>(number))) {
+      m = *found;
+      cbQslMgr_ = m.manager;
+      if (std::optional<radio::CallbookFields> entry = radio::SEPARATERACB(m.manager))
+        address = entry->size() >= 2 ? (*entry)[1] : std::string();
+    }
+  }
+  callIfPresent(entry(), "PUT_MGRCD_INFO",
+                {Value(m.manager), Value(m.info), Value(m.date), Value(address)});
+  if (d.DEF_CD_MGR_AUTO) {
+    gui::Window* w = entry();
+    if (w && xbase::hasMethod(*w, Symbol("PUTQSLMGR")))
+      callIfPresent(w, "PUTQSLMGR", {Value(m.manager)});
+    else
+      setText(entryField("GETQSLMGRVAR"), m.manager);
+  }
+  setTextOf(CD_QSLMGR_TXT, m.manager);
+}
+
+void TABQSOCALLBOOK::switchTo(void (TABQSOCALLBOOK::*show)()) {
+  gui::Window* field = callIfPresent(entry(), "GETCUREDITFIELD").objectAs<gui::Window>();
+  (this->*show)();
+  refocusEntry(true, field);
+}
+
+void TABQSOCALLBOOK::showQrb() {
+  double longitude = 0, latitude = 0, distance = 0, beam = 0;
+  radio::CALC_LOC(cbLocator_, longitude, latitude);
+  setPartnerPosition(longitude, latitude);
+  radio::CALC_QTH(cbLocator_, longitude, latitude, distance, beam, false, "");
+  const QrbTexts t = qrbTexts(distance, beam, settings::definitions().DEF_DIST_KM);
+  callIfPresent(entry(), "SETQRB_BEAM", {Value(t.distance), Value(t.beam)});
+}
+
+void TABQSOCALLBOOK::copy(bool replace, bool refocus) {
+  if (!CD_FELDER_ALL_BUTTON || !CD_FELDER_ALL_BUTTON->isEnabled()) return;
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  gui::Window* current = callIfPresent(entry(), "GETCUREDITFIELD").objectAs<gui::Window>();
+  // Replace writes whatever the source gave; complete only fills what is empty.
+  auto put = [replace](gui::Edit* field, const std::string& value) {
+    if (!field || (!replace && !blankText(textOf(field)))) return false;
+    setText(field, value);
+    return true;
+  };
+  if (d.DEF_CDQTH) put(entryField("GETQTHVAR"), cbQth_);
+  if (d.DEF_CDNAME) put(entryField("GETNAMEVAR"), cbOpName_);
+  if (d.DEF_CDLOC && !cbLocator_.empty() && put(entryField("GETLOCATORVAR"), cbLocator_)) showQrb();
+  if (d.DEF_CDWAS && isUsa_) {
+    if (put(entryField("GETUSSTATEVAR"), cbState_) && d.DEF_SWAS && !blankText(cbState_))
+      callIfPresent(tabPage(entry(), 1), "FIND_DDLZ", {Value(cbState_), Value(13), Value(true)});
+    put(entryField("GETUSCOUNTYVAR"), cbCounty_);
+  }
+  const bool managerRule =
+      d.DEF_CD_RACB_INST || d.DEF_CD_QRZ_INST ? d.DEF_CDCALL : d.DEF_CD_HAMCALL_INST;
+  if (managerRule && !cbQslMgr_.empty()) put(entryField("GETQSLMGRVAR"), cbQslMgr_);
+  refocusEntry(refocus, current);
+}
+
+void TABQSOCALLBOOK::CD_FELDER_ALL(bool refocus) {
+  copy(true, refocus);
+}
+
+void TABQSOCALLBOOK::CD_FELDER_SEL(bool refocus) {
+  copy(false, refocus);
+}
+
+void TABQSOCALLBOOK::GET_DIG(const std::string& callsign) {
+  digNr_.clear();
+  digVorname_.clear();
+  digDok_.clear();
+  if (DIG_FELDER_SEL_BUTTON) DIG_FELDER_SEL_BUTTON->enable(false);
+  const std::string key = xbase::PADR(xbase::LEFT(callsign, 7), 7);
+  data::DIG_LIST list;
+  if (!list.used()) return;
+  const std::string folder = data::programFolder();
+  list.setIndex(folder + "dig_list.cdx");
+  bool matched = false, taken = false;
+  if (list.setOrder(Value(std::string("digcall")), folder + "DIG_LIST.CDX") &&
+      list.seek(Value(key))) {
+    for (; !list.eof() && xbase::LEFT(list.get("CALL_AKT").asString(), 7) == key; list.skip()) {
+      matched = true;
+      if (!blankText(list.get("SK").asString())) continue;
+      digNr_ = xbase::ALLTRIM(list.get("DIGNR").asString());
+      digVorname_ = xbase::ALLTRIM(list.get("VORNAME").asString());
+      digDok_ = xbase::ALLTRIM(list.get("DOK").asString());
+      taken = true;
+      break;
+    }
+  }
+  list.close();
+  if (taken) {
+    markTab(true);
+    assignIfPresent(entry(), "HASDIGDATA", Value(true));
+    if (DIG_FELDER_SEL_BUTTON) DIG_FELDER_SEL_BUTTON->enable(true);
+    setTextOf(DIG_DIG_TXT, digNr_);
+    setTextOf(DIG_NAME_TXT, digVorname_);
+    setTextOf(DIG_DOK_TXT, digDok_);
+  } else if (matched) {
+    const Value cd = readIfPresent(entry(), "HASCDDATA");
+    if (!(cd.isLogic() && cd.asLogic())) markTab(false);
+    assignIfPresent(entry(), "HASDIGDATA", Value(false));
+  }
+}
+
+void TABQSOCALLBOOK::DIG_FELDER_SEL(bool refocus) {
+  if (!DIG_FELDER_SEL_BUTTON || !DIG_FELDER_SEL_BUTTON->isEnabled()) return;
+  gui::Window* current = callIfPresent(entry(), "GETCUREDITFIELD").objectAs<gui::Window>();
+  auto fill = [](gui::Edit* field, const std::string& value) {
+    if (!field || !blankText(textOf(field))) return false;
+    setText(field, value);
+    return true;
+  };
+  fill(entryField("GETDIGVAR"), digNr_);
+  fill(entryField("GETNAMEVAR"), digVorname_);
+  if (fill(entryField("GETDOKVAR"), digDok_)) callIfPresent(tabPage(entry(), 1), "DOK_SRCH");
+  refocusEntry(refocus, current);
+}
+
+bool TABQSOCALLBOOK::QUERYCLOSE() {
+  if (xbase::Object* e = engine()) xbase::sendIfPresent(*e, Symbol("ENDCB"));
+  return true;
+}
+
+void TABQSOCALLBOOK::destroy() {
+  QUERYCLOSE();
+  QSOCALLBOOK_VO::destroy();
+}
+
+void registerCallbookPageClass() {
+  using P = TABQSOCALLBOOK;
+  auto focusCall = [](void (P::*op)(bool)) {
+    return [op](P& p, Value flag) { (p.*op)(refocusFlag(flag)); };
+  };
+  auto def = xbase::defineClass<P>("TABQSOCALLBOOK");
+  def.inherits("QSOCALLBOOK_VO")
+      .factory(formFactory<P>())
+      .method("CD_FELDER_ALL", focusCall(&P::CD_FELDER_ALL))
+      .method("CD_FELDER_SEL", focusCall(&P::CD_FELDER_SEL))
+      .method("CD_SRCH", &P::CD_SRCH)
+      .method("CLR_CD_FIELDS", &P::CLR_CD_FIELDS)
+      .method("GET_DIG", &P::GET_DIG)
+      .method("DIG_FELDER_SEL", focusCall(&P::DIG_FELDER_SEL))
+      .method("CD_RACB_SRCH", &P::CD_RACB_SRCH)
+      .method("CD_BUCK_SRCH", &P::CD_BUCK_SRCH)
+      .method("CD_QRZ_SRCH", &P::CD_QRZ_SRCH)
+      .method("CD_GET_RACB", &P::CD_GET_RACB_CLICK)
+      .method("CD_GET_BUCK", &P::CD_GET_BUCK_CLICK)
+      .method("CD_GET_QRZ", &P::CD_GET_QRZ_CLICK)
+      .method("QUERYCLOSE", &P::QUERYCLOSE);
+}
+
+}  // namespace qso

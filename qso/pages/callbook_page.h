@@ -1,0 +1,113 @@
+// TABQSOCALLBOOK: the callbook page of the QSO entry window. For each newly analysed callsign it
+// asks every installed callbook source through its own engine (CBSEARCH, made by name), shows
+// the best-ranked source with data, lets the operator switch sources, takes the QSL manager of a
+// RACB entry from the CD's manager file and copies the shown values into the QSO on request. It
+// also shows the callsign's DIG member entry and completes the QSO's DIG fields from it.
+// GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "qso/layouts/qsocallbook_vo.h"
+
+namespace gui {
+class Edit;
+}
+
+namespace qso {
+
+struct CallbookSourceItems;
+
+// The red, green and blue parts of a Windows colour value (red in the low byte).
+constexpr int GetRValue(std::uint32_t color) {
+  return color & 255;
+}
+constexpr int GetGValue(std::uint32_t color) {
+  return (color >> 8) & 255;
+}
+constexpr int GetBValue(std::uint32_t color) {
+  return (color >> 16) & 255;
+}
+
+// One record of the RACB CD's QSL-manager file ("DATA\QSLMGR.DAT"), texts in UTF-8.
+struct RacbManager {
+  std::string manager;  // the manager's callsign
+  std::string info;     // "Info" layout only
+  std::string date;     // ddmmyyyy
+};
+// Record `number` (1-based) of the manager file at native path `file`; nothing when the file is
+// missing, its header names neither layout or the record is not there whole. Each length byte
+// counts only up to its field's size, since the file comes from an outside CD.
+std::optional<RacbManager> readRacbManager(const std::string& file, int number);
+
+// The distance and beam texts of the entry window for `distanceKm` and `beam` degrees: the beam
+// and its long path as "ddd°(ddd)", the distance right-aligned in five, in miles unless `km`.
+struct QrbTexts {
+  std::string distance;
+  std::string beam;
+};
+QrbTexts qrbTexts(double distanceKm, double beam, bool km);
+
+class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
+ public:
+  TABQSOCALLBOOK(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
+                 xbase::Value extra = {});
+  xbase::Symbol className() const override;
+
+  // Searches every installed source for `call` and shows the best-ranked one with data.
+  void CD_SRCH(const std::string& call);
+  void CLR_CD_FIELDS();
+  // Show what the engine holds of one source; no new search.
+  void CD_RACB_SRCH();
+  void CD_BUCK_SRCH();
+  void CD_QRZ_SRCH();
+  // The source buttons: show that source and give the focus back to the entry field.
+  void CD_GET_RACB_CLICK() { switchTo(&TABQSOCALLBOOK::CD_RACB_SRCH); }
+  void CD_GET_BUCK_CLICK() { switchTo(&TABQSOCALLBOOK::CD_BUCK_SRCH); }
+  void CD_GET_QRZ_CLICK() { switchTo(&TABQSOCALLBOOK::CD_QRZ_SRCH); }
+  // F8 / F7: replace or complete the QSO's fields with the shown values; nothing while the copy
+  // buttons are disabled. `refocus` gives the focus back to the current entry field.
+  void CD_FELDER_ALL(bool refocus);
+  void CD_FELDER_SEL(bool refocus);
+  // The DIG member of `call` (seven characters: a longer callsign matches by its first seven).
+  void GET_DIG(const std::string& call);
+  // F9: complete the QSO's DIG, name and DOK fields; nothing while no member is shown.
+  void DIG_FELDER_SEL(bool refocus);
+  // Ends the engine's online connection; never refuses.
+  bool QUERYCLOSE();
+  void destroy() override;
+
+  // The values the copy would take.
+  const std::string& shownQth() const { return cbQth_; }
+  const std::string& shownQslManager() const { return cbQslMgr_; }
+  xbase::Object* engine() const;
+
+ private:
+  gui::Window* entry() const;
+  gui::Edit* entryField(const char* getter) const;
+  void switchTo(void (TABQSOCALLBOOK::*show)());
+  void refocusEntry(bool refocus, gui::Window* field) const;
+  void markTab(bool on) const;
+  // The common end of the three displays: a caption naming the source, copy buttons on and the
+  // automatic copy.
+  bool startShow(bool hasData, std::string_view sourceName);
+  void finishShow();
+  // Shows what the engine holds of one source.
+  void show(const CallbookSourceItems& source);
+  void managerStep();
+  void copy(bool replace, bool refocus);
+  void showQrb();
+
+  xbase::Value engine_;  // CBSEARCH; NIL when no engine class is registered
+  std::string cbQth_, cbOpName_, cbLocator_, cbState_, cbCounty_, cbQslMgr_;
+  bool isUsa_ = false;
+  std::string digNr_, digVorname_, digDok_;
+};
+
+// Registers TABQSOCALLBOOK by name.
+void registerCallbookPageClass();
+
+}  // namespace qso
