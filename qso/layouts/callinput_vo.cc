@@ -8,8 +8,8 @@
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/callinputmixw_vo.h"
 #include "qso/layouts/form_factory.h"
-#include "qso/layouts/qsoin_vo.h"
 #include "qso/layouts/qsocallbook_vo.h"
+#include "qso/layouts/qsoin_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
 
