@@ -54,18 +54,13 @@ xbase::Value numberValue(double v, const FieldDescriptor& f) {
 
 }  // namespace
 
-namespace {
-
-// Every code page of ours keeps the ASCII bytes as they are; most fields hold nothing else, and a
-// grid page or a scan converts thousands of them.
 bool plainAscii(std::string_view text) {
   for (unsigned char c : text)
     if (c >= 0x80) return false;
   return true;
 }
 
-}  // namespace
-
+// Most fields hold nothing but ASCII, and a grid page or a scan converts thousands of them.
 std::string textFromFile(std::string_view bytes, CodePage page) {
   if (plainAscii(bytes)) return std::string(bytes);
   if (page == CodePage::kAnsi) return xbase::cp1252ToUtf8(bytes);
