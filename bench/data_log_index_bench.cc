@@ -1,6 +1,7 @@
 // CREATELOGINDEX on a generated 1,000,000-QSO log: the 13 log orders built behind their progress
 // dialogs, after the age and order-count tests and the QSO count; beside it the engine's one-pass
-// build of the same 13 orders on the same log (the ratio of the two is the figure to watch).
+// build of the same 13 orders on the same log (the ratio of the two is the figure to watch). Both
+// find the log as an untimed build left it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,6 +36,14 @@ os::testing::ScratchFolder& logFolder() {
       w.fieldPutRaw(w.fieldPos("QSONBR"), buf);
     });
     if (!w.commit()) std::abort();
+    // One untimed build first: otherwise the first timed one alone pays for memory the process
+    // never used before and for the table's freshly written pages, and the pair's ratio shows
+    // which benchmark ran first rather than what each does.
+    if (table::createOrders(w, *d / "VELMARW.CDX", data::logOrderSpecs()) !=
+        table::CreateResult::kOk)
+      std::abort();
+    w.close();
+    std::filesystem::remove(*d / "VELMARW.CDX");
     return d;
   }();
   return *dir;

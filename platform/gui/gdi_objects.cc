@@ -10,12 +10,6 @@
 namespace gui {
 namespace {
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 struct Substitute {
   const char* face;  // upper case
   const char* family;
@@ -128,15 +122,37 @@ std::string Font::family() const {
   return substituteFamily(face);
 }
 
+namespace {
+
+// The substitute for `face` compared without regard to case, without building strings: text
+// measuring asks for every cell it lays out.
+const Substitute* substituteOf(std::string_view face) {
+  for (const Substitute& s : kSubstitutes) {
+    std::string_view name(s.face);
+    if (name.size() != face.size()) continue;
+    std::size_t i = 0;
+    while (i < name.size() && std::toupper(static_cast<unsigned char>(face[i])) == name[i]) ++i;
+    if (i == name.size()) return &s;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool Font::fixedPitch() const {
-  return family() == kMono;
+  // A page of cells asks for the same few faces again and again.
+  thread_local std::string lastFace;
+  thread_local bool lastFixed = false;
+  if (face == lastFace && !lastFace.empty()) return lastFixed;
+  const Substitute* s = substituteOf(face);
+  lastFixed = s ? std::string_view(s->family) == kMono : face == kMono;
+  lastFace = face;
+  return lastFixed;
 }
 
 std::string substituteFamily(std::string_view face) {
-  const std::string key = upper(face);
-  for (const Substitute& s : kSubstitutes)
-    if (key == s.face) return s.family;
-  return std::string(face);
+  const Substitute* s = substituteOf(face);
+  return s ? std::string(s->family) : std::string(face);
 }
 
 std::string fallbackFamily(std::string_view family) {

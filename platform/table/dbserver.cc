@@ -268,6 +268,7 @@ xbase::Value DbServer::notify(int code, const xbase::Value& description) {
 
 void DbServer::moved(int code) {
   notify(code);
+  if (children_.empty()) return;
   for (const xbase::ObjectRef& ref : std::vector<xbase::ObjectRef>(children_))
     if (auto* child = dynamic_cast<DbServer*>(ref.get()); child && child->used())
       child->notify(kNotifyRecordChange);

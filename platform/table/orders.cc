@@ -5,6 +5,7 @@
 #include <map>
 
 #include "internal/bag.h"
+#include "internal/field_codec.h"
 #include "internal/locks.h"
 #include "internal/order_maintenance.h"
 #include "internal/record_view.h"
@@ -120,8 +121,13 @@ bool Order::keyOf(const xbase::RecordBinding& record, std::string* out) const {
   }
   xbase::Value v = nativeKey ? nativeKey(record) : key.evaluate(context);
   if (v.isString()) {
-    // The common case without the extra copies of keyBytes.
-    *out = xbase::utf8ToCp1252(v.asString());
+    // The common case without the extra copies of keyBytes; plain ASCII, most keys, is its own
+    // key bytes and reuses *out's memory.
+    const std::string& text = v.asString();
+    if (plainAscii(text))
+      out->assign(text);
+    else
+      *out = xbase::utf8ToCp1252(text);
     out->resize(tag.keyLength, ' ');
     return true;
   }

@@ -65,7 +65,9 @@ class StepRead {
 
 }  // namespace
 
-void WorkArea::orderedMove(const std::function<void()>& move) {
+// A template, not a std::function: a seek's closure would cost an allocation per call.
+template <class Move>
+void WorkArea::orderedMove(Move move) {
   cdx::CdxFile* file = orderAt(order_).first->file.get();
   StepRead read(file, path());
   std::uint64_t changes = file->changeCount();

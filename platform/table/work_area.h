@@ -255,7 +255,8 @@ class WorkArea {
   bool backwardFromCursor(std::int64_t steps);
   // Runs one ordered movement so that it reads one whole tree (CdxFile::beginStep), taking it
   // again from the same place when the bag changed under it.
-  void orderedMove(const std::function<void()>& move);
+  template <class Move>
+  void orderedMove(Move move);
   void orderedTop();
   void orderedBottom();
   void orderedSkip(std::int64_t n);

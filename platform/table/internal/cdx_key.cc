@@ -56,7 +56,14 @@ std::string characterKey(std::string_view bytes, std::size_t length) {
 
 std::optional<std::string> seekKey(const xbase::Value& value, KeyType type, std::size_t keyLength) {
   if (value.isString()) {
-    std::string bytes = xbase::utf8ToCp1252(value.asString());
+    // Seeks are mostly plain ASCII, the same bytes in both encodings: no conversion needed.
+    const std::string& text = value.asString();
+    std::size_t ascii = 0;
+    while (ascii < text.size() && ascii < keyLength &&
+           static_cast<unsigned char>(text[ascii]) < 0x80)
+      ++ascii;
+    if (ascii == text.size() || ascii == keyLength) return text.substr(0, ascii);
+    std::string bytes = xbase::utf8ToCp1252(text);
     if (bytes.size() > keyLength) bytes.resize(keyLength);
     return bytes;
   }

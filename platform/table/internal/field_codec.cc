@@ -54,12 +54,21 @@ xbase::Value numberValue(double v, const FieldDescriptor& f) {
 
 }  // namespace
 
+bool plainAscii(std::string_view text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// Most fields hold nothing but ASCII, and a grid page or a scan converts thousands of them.
 std::string textFromFile(std::string_view bytes, CodePage page) {
+  if (plainAscii(bytes)) return std::string(bytes);
   if (page == CodePage::kAnsi) return xbase::cp1252ToUtf8(bytes);
   return xbase::oemToUtf8(bytes, oemPage(page));
 }
 
 std::string textToFile(std::string_view utf8, CodePage page) {
+  if (plainAscii(utf8)) return std::string(utf8);
   if (page == CodePage::kAnsi) return xbase::utf8ToCp1252(utf8);
   return xbase::utf8ToOem(utf8, oemPage(page));
 }

@@ -15,6 +15,8 @@ class MemoStore;
 
 // Text of the table's code page to UTF-8 and back. Characters the code page cannot hold become
 // '?'.
+// True when `text` holds only ASCII bytes, which every code page of ours keeps as they are.
+bool plainAscii(std::string_view text);
 std::string textFromFile(std::string_view bytes, CodePage page);
 std::string textToFile(std::string_view utf8, CodePage page);
 

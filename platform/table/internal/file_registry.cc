@@ -1,5 +1,6 @@
 #include "internal/file_registry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -61,58 +62,53 @@ void SharedFile::validate(std::uint64_t size, std::int64_t mtimeNs) {
 }
 
 void SharedFile::invalidate() {
-  pages_.clear();
-  age_.clear();
-  lastPage_ = UINT32_MAX;
-  last_ = nullptr;
+  ++generation_;
+}
+
+SharedFile::Slot* SharedFile::slotOf(std::uint32_t page) {
+  return slots_.empty() ? nullptr : &slots_[page % slots_.size()];
 }
 
 const char* SharedFile::find(std::uint32_t recno) {
   std::uint32_t page = (recno - 1) / perPage_;
   std::uint32_t index = (recno - 1) % perPage_;
-  if (page != lastPage_) {
-    auto it = pages_.find(page);
-    if (it == pages_.end()) return nullptr;
-    lastPage_ = page;
-    last_ = &it->second;
-  }
-  if ((index + 1) * std::size_t{recordLength_} > last_->size()) return nullptr;
-  return last_->data() + std::size_t{index} * recordLength_;
+  const Slot* slot = slotOf(page);
+  if (!slot || slot->generation != generation_ || slot->page != page ||
+      (index + 1) * std::size_t{recordLength_} > slot->bytes)
+    return nullptr;
+  return slot->data.get() + std::size_t{index} * recordLength_;
 }
 
 void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count) {
   std::uint32_t page = (firstRecno - 1) / perPage_;
-  const std::size_t bytes = std::size_t{count} * recordLength_;
-  if (pages_.size() >= kMaxPages && !pages_.count(page)) {
-    // The oldest page's node and memory take the new one: a full cache then allocates nothing.
-    auto node = pages_.extract(age_.front());
-    age_.pop_front();
-    node.key() = page;
-    node.mapped().assign(data, data + bytes);
-    pages_.insert(std::move(node));
-    age_.push_back(page);
-    lastPage_ = UINT32_MAX;
-    last_ = nullptr;
-    return;
+  const std::size_t pageBytes = std::size_t{perPage_} * recordLength_;
+  // About as many slots as the file has pages, at most kMaxPages: a small table keeps a small
+  // table of slots, and one that has grown much since gets a larger one (the cache starts over).
+  const std::size_t want = std::clamp<std::size_t>(size_ / pageBytes + 1, 16, kMaxPages);
+  if (slots_.size() < want / 2) {
+    slots_.clear();
+    slots_.resize(want);
   }
-  auto [it, fresh] = pages_.try_emplace(page);
-  if (fresh) age_.push_back(page);
-  it->second.assign(data, data + bytes);
-  lastPage_ = UINT32_MAX;
-  last_ = nullptr;
+  Slot& slot = *slotOf(page);
+  if (!slot.data) slot.data = std::make_unique<char[]>(pageBytes);
+  const std::size_t bytes = std::min<std::size_t>(std::size_t{count} * recordLength_, pageBytes);
+  std::memcpy(slot.data.get(), data, bytes);
+  slot.page = page;
+  slot.bytes = static_cast<std::uint32_t>(bytes);
+  slot.generation = generation_;
 }
 
 void SharedFile::update(std::uint32_t recno, const char* data) {
   std::uint32_t page = (recno - 1) / perPage_;
-  auto it = pages_.find(page);
-  if (it == pages_.end()) return;
+  Slot* slot = slotOf(page);
+  if (!slot || slot->generation != generation_ || slot->page != page) return;
   std::size_t at = std::size_t{(recno - 1) % perPage_} * recordLength_;
-  if (at + recordLength_ <= it->second.size())
-    std::memcpy(it->second.data() + at, data, recordLength_);
-  else if (at == it->second.size())  // the record just past a page's end: extends it
-    it->second.insert(it->second.end(), data, data + recordLength_);
-  lastPage_ = UINT32_MAX;
-  last_ = nullptr;
+  if (at + recordLength_ <= slot->bytes) {
+    std::memcpy(slot->data.get() + at, data, recordLength_);
+  } else if (at == slot->bytes) {  // the record just past a page's end: extends it
+    std::memcpy(slot->data.get() + at, data, recordLength_);
+    slot->bytes += recordLength_;
+  }
 }
 
 std::shared_ptr<SharedFile> sharedFile(dev_t dev, ino_t ino, std::uint32_t headerLength,

@@ -6,10 +6,8 @@
 #include <sys/types.h>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace table {
@@ -45,10 +43,17 @@ class SharedFile {
   std::uint64_t size_ = 0;  // stamp of the cached content
   std::int64_t mtime_ = 0;
   bool ownWrites_ = false;
-  std::unordered_map<std::uint32_t, std::vector<char>> pages_;  // by page number
-  std::deque<std::uint32_t> age_;                               // page numbers, oldest first
-  std::uint32_t lastPage_ = UINT32_MAX;                         // hint for sequential reads
-  const std::vector<char>* last_ = nullptr;
+  // One slot per page number modulo their count: a look-up is one index, and a full cache
+  // takes a new page into the slot's memory without a hash table or an allocation.
+  struct Slot {
+    std::uint32_t page = 0;
+    std::uint32_t bytes = 0;       // records held, from the page's first on
+    std::uint64_t generation = 0;  // holds a page only while it is the cache's generation
+    std::unique_ptr<char[]> data;  // one page, allocated when the slot is first used
+  };
+  Slot* slotOf(std::uint32_t page);  // null before the first store
+  std::vector<Slot> slots_;
+  std::uint64_t generation_ = 1;  // invalidate() moves it
 };
 
 // The shared state of one file, made on first use and dropped with its last user.

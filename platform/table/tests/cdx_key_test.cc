@@ -71,6 +71,11 @@ TEST(CdxKey, SeekValuesBecomeKeyBytes) {
             std::string("M\xFCller"));
   EXPECT_EQ(seekKey(xbase::Value(std::string("QSLIMAGE-LONGER")), KeyType::kCharacter, 8),
             "QSLIMAGE");
+  // Plain text up to the cut takes no conversion; a character past it is not looked at.
+  EXPECT_EQ(seekKey(xbase::Value(std::string("QSLIMAGEÜ")), KeyType::kCharacter, 8), "QSLIMAGE");
+  EXPECT_EQ(seekKey(xbase::Value(std::string("ABCÜDEF")), KeyType::kCharacter, 5),
+            std::string("ABC\xDC"
+                        "D"));
   EXPECT_EQ(seekKey(xbase::Value(230.0), KeyType::kNumeric, 8), numberKey(230));
   xbase::Date d = xbase::Date::fromYmd(2024, 1, 5);
   EXPECT_EQ(seekKey(xbase::Value(d), KeyType::kDate, 8), dateKey(d));

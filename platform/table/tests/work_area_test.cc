@@ -277,6 +277,30 @@ TEST_F(WorkAreaTest, RecordsReadInAnyOrderAreTheRecordsWritten) {
   expectRecord(n);
 }
 
+// A table read while small and then grown by another area: the records past the first reads,
+// cached in their own places, are still each the record written.
+TEST_F(WorkAreaTest, RecordsOfAGrownTableAreTheRecordsWritten) {
+  std::string path = makeFilledLog(2);
+  WorkArea r, w;
+  r.use(path, {}, {true, true});
+  w.use(path);
+  r.goTo(2);
+  EXPECT_EQ(r.fieldGet("BAND"), Value(2));
+  const int n = 400;
+  for (int i = 3; i <= n; ++i) {
+    w.append();
+    w.fieldPut("BAND", i);
+  }
+  w.commit();
+  w.unlock();
+  for (int i = n; i >= 1; i -= 1 + i % 11) {
+    r.goTo(static_cast<std::uint32_t>(i));
+    ASSERT_EQ(r.recNo(), static_cast<std::uint32_t>(i));
+    EXPECT_EQ(r.fieldGet("BAND"), Value(i));
+  }
+  for (r.goTop(); !r.eof(); r.skip()) EXPECT_EQ(r.fieldGet("BAND"), Value(int(r.recNo())));
+}
+
 TEST_F(WorkAreaTest, PackAndZapNeedExclusiveUse) {
   std::string path = makeFilledLog(5);
   {
