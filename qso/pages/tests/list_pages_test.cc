@@ -16,6 +16,8 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/table/notifications.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "qso/pages/adddxcc_page.h"
@@ -62,6 +64,40 @@ class ListPagesTest : public EntryWindowTest {
     t.commit();
     t.goTop();
     t.notify(table::kNotifyFileChange);
+  }
+  // The United States carry group "K   " with two further entities; Germany a group without any.
+  void writeEntities() {
+    RefRow us = country("W", "United States", "K    ", "5 ", "NA");
+    us["WPR"] = "K   ";
+    RefRow dl = country("DL", "Germany", "DL   ", "14");
+    dl["WPR"] = "ZZ  ";
+    writeCountries({dl, us});
+    auto entity = [](const char* group, const char* land, const char* dxcc, const char* zone,
+                     const char* cn, const char* time, const char* lon, const char* lat) {
+      return RefRow{{"WPR", group},  {"LAND", land}, {"DXCC", dxcc}, {"ZN", zone},
+                    {"CN", cn},      {"ITU", "30"},  {"WAE", ""},    {"ZEIT", time},
+                    {"LAENGE", lon}, {"BREITE", lat}};
+    };
+    writeReference(scratch_.str(), data::la1nLayout(),
+                   {entity("K   ", "Alaska", "KL", "1", "NA", "9", "150.0", "61.0"),
+                    entity("K   ", "Hawaii", "KH6", "31", "OC", "10", "157.0", "21.0"),
+                    entity("XX  ", "Elsewhere", "XX", "01", "NA", "5", "-100.0", "40.0")});
+  }
+  void analyse(const std::string& text) {
+    window->QSO_CALL_VAR->setFocus();
+    window->QSO_CALL_VAR->setText(text);
+    window->QSO_NAME_VAR->setFocus();
+    driver_.drain();
+  }
+  static std::vector<std::string> shownLands(TABQSOADDDXCC& page) {
+    std::vector<std::string> lands;
+    table::DbServer* list = page.server();
+    if (!list) return lands;
+    const auto kept = list->recNo();
+    for (list->goTop(); !list->eof(); list->skip(1))
+      lands.push_back(xbase::TRIM(list->fieldGet(Value("LAND")).asString()));
+    list->goTo(kept);
+    return lands;
   }
   TABQSOQSLMGR& managerPage(CALLINPUT& w) {
     w.TABCONTROL->SELECTTAB(Symbol("TABQSOQSLMGR"));
@@ -168,6 +204,80 @@ TEST_F(ListPagesTest, TheManagerGridKeepsItsOwnColoursAndAsksOnlyAfterAChange) {
   page.destroy();
   EXPECT_EQ(driver_.messageBoxes().size(), 1u);
   EXPECT_EQ(scratch_.read("VelCfg/Test.bro"), prepared);
+}
+
+// The callsign analysis scopes page 3 to the group of the entity it found; Enter, F12 and a double
+// click each take the entity under the cursor into the QSO and bring page 1 back.
+TEST_F(ListPagesTest, AnAdditionalEntityIsTakenWithEnterF12OrADoubleClick) {
+  writeEntities();
+  settings::definitions().DEF_SRZ = true;
+  CALLINPUT& w = open();
+  auto* page = dynamic_cast<TABQSOADDDXCC*>(w.tabPage(3));
+  ASSERT_NE(page, nullptr);
+  framework::BRWBBROWSER& g = *page->grid();
+  EXPECT_TRUE(g.rows().empty());
+  ASSERT_NE(page->server(), nullptr);
+  ASSERT_TRUE(page->server()->used());
+
+  analyse("w1aw");
+  EXPECT_EQ(shownLands(*page), (std::vector<std::string>{"Alaska", "Hawaii"}));
+  EXPECT_EQ(w.TABCONTROL->tabImage(Symbol("TABQSOADDDXCC")), 1);
+
+  enum class How { kEnter, kF12, kDoubleClick };
+  for (How how : {How::kEnter, How::kF12, How::kDoubleClick}) {
+    SCOPED_TRACE(int(how));
+    w.QSO_LAND_VAR->setCaption("United States");
+    w.TABCONTROL->SELECTTAB(Symbol("TABQSOADDDXCC"));
+    g.goTop();
+    g.skip(1);
+    g.setFocus();
+    if (how == How::kDoubleClick) {
+      const gui::Point cell{20, g.captionHeight() + g.rowHeight() + 3};
+      driver_.send(g, gui::WM_LBUTTONDBLCLK, 0, gui::MAKELPARAM(cell.x, cell.y));
+      driver_.drain();
+    } else {
+      ASSERT_TRUE(driver_.pressKey(how == How::kEnter ? gui::VK_RETURN : gui::VK_F12));
+    }
+    EXPECT_EQ(xbase::TRIM(w.QSO_LAND_VAR->caption()), "Hawaii");
+    EXPECT_EQ(w.TABCONTROL->currentTab(), Symbol("TABQSOIN"));
+  }
+
+  // A group without entities shows the whole table and no mark.
+  analyse("dl1abc");
+  EXPECT_EQ(shownLands(*page).size(), 3u);
+  EXPECT_EQ(w.TABCONTROL->tabImage(Symbol("TABQSOADDDXCC")), 0);
+
+  // "#" by name empties the list; the keys then leave the analysed entity alone.
+  xbase::send(*page, Symbol("SET_SCOPE"), {Value("#")});
+  EXPECT_TRUE(g.rows().empty());
+  w.QSO_LAND_VAR->setCaption("Germany");
+  w.TABCONTROL->SELECTTAB(Symbol("TABQSOADDDXCC"));
+  g.setFocus();
+  ASSERT_TRUE(driver_.pressKey(gui::VK_RETURN));
+  EXPECT_EQ(w.QSO_LAND_VAR->caption(), "Germany");
+  EXPECT_EQ(w.TABCONTROL->currentTab(), Symbol("TABQSOADDDXCC"));
+}
+
+// The columns are the program's own, whatever the layout file says, and no cell opens an editor.
+TEST_F(ListPagesTest, TheEntityGridHasFixedColumnsAndCannotBeEdited) {
+  writeEntities();
+  scratch_.write("VelCfg/Test.bro", "[BrowserAddDxcc]\nSpalten=1\nSpalte1=Wpr,WPR,50\n");
+  CALLINPUT& w = open();
+  auto* page = dynamic_cast<TABQSOADDDXCC*>(w.tabPage(3));
+  ASSERT_NE(page, nullptr);
+  framework::BRWBBROWSER& g = *page->grid();
+  std::vector<std::string> captions;
+  for (const auto& c : g.openColumns()) captions.push_back(c->captionText());
+  EXPECT_EQ(captions, (std::vector<std::string>{lang::text(1120), "DXCC", "WAE", "Cont.", "Zone",
+                                                "ITU", lang::text(1121), lang::text(1122)}));
+  EXPECT_EQ(g.freeze(), 0);
+  EXPECT_FALSE(g.editable);
+  EXPECT_EQ(page->caption(), "Additional DXCC Selection");
+  analyse("w1aw");
+  w.TABCONTROL->SELECTTAB(Symbol("TABQSOADDDXCC"));
+  g.setFocus();
+  driver_.typeKeys("X");
+  EXPECT_FALSE(g.editing());
 }
 
 }  // namespace
