@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "framework/grid/brwbbrowser.h"
+
 #include "framework/controls/hoverbutton.h"
 #include "framework/windows/tabwindow.h"
 #include "platform/gui/buttons.h"
@@ -18,6 +20,7 @@
 #include "platform/xbase/object_model.h"
 #include "qso/layouts/callinput_vo.h"
 #include "qso/layouts/copy_prevqso_vo.h"
+#include "qso/layouts/grid_pages_vo.h"
 #include "qso/layouts/qsocallbook_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
@@ -251,6 +254,58 @@ TEST(PageLayouts, EveryControlOfTheCopyDialogMatchesItsRow) {
     EXPECT_EQ(e.helpContext, expected);
   }
   dialog->destroy();
+}
+
+// The one-grid pages: the grid fills the page and follows its size; only the entity list is
+// read-only and captioned.
+TEST(PageLayouts, TheManagerAndEntityPagesEachHoldOneGridFillingThePage) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerQsoLayoutClasses();
+  defineGridPageLayouts();
+  struct GridRow {
+    const char* className;
+    const char* grid;
+    gui::Size dlu;
+    bool editable;
+    const char* caption;
+  } rows[] = {
+      {"QSOQSLMGR_VO", "QSOQSLMGRBROWSER", {486, 91}, true, ""},
+      {"QSOADDDXCC_VO", "QSOADDDXCCBROWSER", {486, 91}, false, "Additional DXCC Selection"},
+  };
+  auto owner = gui::create<gui::Window>(nullptr);
+  owner->setRect({0, 0, 1000, 300});
+  for (const GridRow& r : rows) {
+    SCOPED_TRACE(r.className);
+    const Value made = xbase::createInstance(Symbol(r.className), {Value::checked(*owner)});
+    auto* page = made.isObject() ? dynamic_cast<LogGridPageVo*>(made.asObject()) : nullptr;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->className(), Symbol(r.className));
+    EXPECT_EQ(page->layout().designSize(),
+              gui::dluToPixels({0, 0, r.dlu.width, r.dlu.height}).size());
+    EXPECT_EQ(page->caption(), r.caption);
+    // The manager page waits for the entry window's table; the entity list is checked with its
+    // table in the entry window's tests.
+    if (r.editable) EXPECT_EQ(page->server(), nullptr);
+    ASSERT_EQ(page->layout().entries().size(), 1u);
+    const gui::Layout::Entry& e = page->layout().entries().front();
+    EXPECT_EQ(e.id, 100);
+    EXPECT_EQ(e.name, Symbol(r.grid));
+    EXPECT_EQ(e.design, gui::dluToPixels({0, 0, 485, 91}));
+    framework::BRWBBROWSER* g = page->grid();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->className(), Symbol("BRWBBROWSER"));
+    EXPECT_EQ(g->editable, r.editable);
+    EXPECT_TRUE(g->isTabStop());
+    EXPECT_FALSE(g->style() & gui::WS_BORDER);
+    const gui::Rect before = g->rect();
+    page->setRect({0, 0, page->rect().width * 2, page->rect().height * 2});
+    EXPECT_EQ(g->rect().left, before.left);
+    EXPECT_EQ(g->rect().top, before.top);
+    EXPECT_NEAR(g->rect().width, before.width * 2, 2);
+    EXPECT_NEAR(g->rect().height, before.height * 2, 2);
+    page->destroy();
+  }
 }
 
 TEST(PageLayouts, TheCallbookPageStartsWithNothingToCopy) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ref_servers.h"
 #include "data/reference_layouts.h"
 #include "data/small_tables.h"
 #include "framework/grid/brwbbrowser.h"
@@ -218,6 +219,7 @@ TEST_F(ListPagesTest, AnAdditionalEntityIsTakenWithEnterF12OrADoubleClick) {
   EXPECT_TRUE(g.rows().empty());
   ASSERT_NE(page->server(), nullptr);
   ASSERT_TRUE(page->server()->used());
+  EXPECT_NE(dynamic_cast<data::LA1_ADDDXCC*>(page->server()), nullptr);
 
   analyse("w1aw");
   EXPECT_EQ(shownLands(*page), (std::vector<std::string>{"Alaska", "Hawaii"}));
