@@ -224,6 +224,15 @@ TEST_F(ListPagesTest, AnAdditionalEntityIsTakenWithEnterF12OrADoubleClick) {
   analyse("w1aw");
   EXPECT_EQ(shownLands(*page), (std::vector<std::string>{"Alaska", "Hawaii"}));
   EXPECT_EQ(w.TABCONTROL->tabImage(Symbol("TABQSOADDDXCC")), 1);
+  // The time offset goes along although the list does not show it.
+  g.goTop();
+  g.skip(1);
+  const xbase::Array handed = additionalEntityValues(*page->server());
+  ASSERT_EQ(handed.size(), 9u);
+  std::vector<std::string> texts;
+  for (std::size_t n = 1; n <= 9; ++n) texts.push_back(xbase::TRIM(handed.at(n).asString()));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Hawaii", "31", "OC", "10", "30", "KH6", "", "157.0",
+                                             "21.0"}));
 
   enum class How { kEnter, kF12, kDoubleClick };
   for (How how : {How::kEnter, How::kF12, How::kDoubleClick}) {
