@@ -16,6 +16,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/pages/callbook_page.h"
+#include "qso/pages/copy_prevqso_dialog.h"
 #include "qso/pages/locator_page.h"
 #include "qso/pages/notes_page.h"
 #include "qso/qso_page_helpers.h"
@@ -31,20 +32,6 @@ using xbase::Value;
 
 constexpr gui::Size kPageSize{487, 91};
 constexpr gui::FontSpec kPageFont{.face = "MS Shell Dlg", .points = 8};
-
-// The grid fills the page and follows its size, as on the QSO data page.
-constexpr gui::ControlSpec kGridControls[] = {
-    {.className = "BBROWSER",
-     .name = "BROWSER",
-     .id = 100,
-     .dlu = {0, 0, 486, 91},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = 0x0580},
-};
-constexpr gui::LayoutSpec kAddDxccLayout{
-    .name = "TabQsoAddDxcc", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
-constexpr gui::LayoutSpec kQslMgrLayout{
-    .name = "TabQsoQslMgr", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
 
 constexpr gui::LayoutSpec kMapsLayout{.name = "TabQsoMaps", .dlu = kPageSize, .font = kPageFont};
 
@@ -94,7 +81,7 @@ bool awardQslCriterion(int n) {
 
 }  // namespace
 
-// ---- SidePage, GridPage -----------------------------------------------------------------------
+// ---- SidePage ---------------------------------------------------------------------------------
 
 SidePage::SidePage(gui::Window* owner, const gui::LayoutSpec& layout)
     : framework::TABWINDOW(owner, &layout) {
@@ -105,19 +92,6 @@ SidePage::SidePage(gui::Window* owner, const gui::LayoutSpec& layout)
 gui::Window* SidePage::entryWindow() const {
   if (gui::Window* w = form()) return w;
   return owner();
-}
-
-GridPage::GridPage(gui::Window* owner, const gui::LayoutSpec& layout) : SidePage(owner, layout) {
-  if (grid::Grid* g = BROWSER()) g->editable = false;
-}
-
-grid::Grid* GridPage::BROWSER() const {
-  return dynamic_cast<grid::Grid*>(const_cast<GridPage*>(this)->layout().control(100));
-}
-
-int GridPage::GETFREEZE() const {
-  const grid::Grid* g = BROWSER();
-  return g ? g->freeze() : 0;
 }
 
 // ---- Page 2 ------------------------------------------------------------------------------------
@@ -132,26 +106,6 @@ Symbol TABQSOMAPS::className() const {
 void TABQSOMAPS::FILL_SELMAPS(int /*list*/) {}
 
 void TABQSOMAPS::CLEAR_SELMAPS() {}
-
-// ---- Page 3 ------------------------------------------------------------------------------------
-
-TABQSOADDDXCC::TABQSOADDDXCC(gui::Window* owner) : GridPage(owner, kAddDxccLayout) {}
-
-Symbol TABQSOADDDXCC::className() const {
-  static const Symbol name("TABQSOADDDXCC");
-  return name;
-}
-
-// ---- Page 5 ------------------------------------------------------------------------------------
-
-TABQSOQSLMGR::TABQSOQSLMGR(gui::Window* owner) : GridPage(owner, kQslMgrLayout) {
-  server_ = callIfPresent(entryWindow(), "GETVELQSLMGRDB");
-}
-
-Symbol TABQSOQSLMGR::className() const {
-  static const Symbol name("TABQSOQSLMGR");
-  return name;
-}
 
 // ---- Page 10 -----------------------------------------------------------------------------------
 
@@ -219,36 +173,23 @@ void definePage(xbase::ClassDef<T>& def) {
   });
 }
 
-template <class T>
-void defineGridMembers(xbase::ClassDef<T>& def) {
-  def.access("BROWSER", [](T& p) -> gui::Window* { return p.BROWSER(); })
-      .access("GETFREEZE", [](T& p) { return p.GETFREEZE(); });
-}
-
 }  // namespace
 
 void registerSidePageClasses() {
   registerLogGridPageClasses();
-  for (const gui::LayoutSpec* l : {&kAddDxccLayout, &kQslMgrLayout, &kMapsLayout, &kAwardLayout})
-    gui::registerLayout(*l);
+  defineCopyPrevQsoDialog();
+  for (const gui::LayoutSpec* l : {&kMapsLayout, &kAwardLayout}) gui::registerLayout(*l);
 
   xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
   definePage(maps);
   maps.method("FILL_SELMAPS", &TABQSOMAPS::FILL_SELMAPS)
       .method("CLEAR_SELMAPS", &TABQSOMAPS::CLEAR_SELMAPS);
 
-  xbase::ClassDef<TABQSOADDDXCC> addDxcc("TABQSOADDDXCC");
-  definePage(addDxcc);
-  defineGridMembers(addDxcc);
-  addDxcc.method("SET_SCOPE", &TABQSOADDDXCC::SET_SCOPE)
-      .method("ONPF12ORENTER", &TABQSOADDDXCC::ONPF12ORENTER);
+  defineTabQsoAddDxcc();
 
   registerCallbookPageClass();
 
-  xbase::ClassDef<TABQSOQSLMGR> qslMgr("TABQSOQSLMGR");
-  definePage(qslMgr);
-  defineGridMembers(qslMgr);
-  qslMgr.access("SERVER", &TABQSOQSLMGR::SERVER);
+  defineTabQsoQslMgr();
 
   registerNotesPageClass();
 

@@ -1,6 +1,6 @@
-// The QSO entry window's side pages 2, 3, 5 and 10 in their first form: each page class exists
-// with the operations its neighbours call by name. The award fields (page 10) work; the lists of
-// the other pages stay empty, so their keys find nothing to act on. The callbook page (4), the log
+// The QSO entry window's side pages 2 and 10 in their first form: each page class exists with
+// the operations its neighbours call by name. The award fields (page 10) work; the map lists stay
+// empty. The additional-entity page (3), the callbook page (4), the QSL-manager page (5), the log
 // grid pages (6, 7, 9), the notes page (8) and the locator page (11) are in qso/pages. GUI thread
 // only.
 #pragma once
@@ -14,9 +14,11 @@
 #include "platform/gui/font_handle.h"
 #include "platform/xbase/value.h"
 // The log grid pages 6, 7 and 9 live with the other pages; the window reaches them here too.
+#include "qso/pages/adddxcc_page.h"
 #include "qso/pages/lastqso_page.h"
 #include "qso/pages/postpone_page.h"
 #include "qso/pages/prevqso_page.h"
+#include "qso/pages/qslmgr_page.h"
 
 namespace grid {
 class Grid;
@@ -43,14 +45,6 @@ class SidePage : public framework::TABWINDOW {
   gui::Window* entryWindow() const;
 };
 
-// A page whose content is one grid (BROWSER), as yet with no rows.
-class GridPage : public SidePage {
- public:
-  GridPage(gui::Window* owner, const gui::LayoutSpec& layout);
-  grid::Grid* BROWSER() const;
-  int GETFREEZE() const;
-};
-
 class TABQSOMAPS : public SidePage {
  public:
   explicit TABQSOMAPS(gui::Window* owner);
@@ -58,30 +52,6 @@ class TABQSOMAPS : public SidePage {
   // Refills map list 1 (maps holding the partner position) or 2; no map table yet: both empty.
   void FILL_SELMAPS(int list);
   void CLEAR_SELMAPS();
-};
-
-class TABQSOADDDXCC : public GridPage {
- public:
-  explicit TABQSOADDDXCC(gui::Window* owner);
-  xbase::Symbol className() const override;
-  void SET_SCOPE(const std::string& key) { scope_ = key; }
-  const std::string& scope() const { return scope_; }
-  // F12 or Enter: nothing while the list is empty.
-  void ONPF12ORENTER() {}
-
- private:
-  std::string scope_;
-};
-
-class TABQSOQSLMGR : public GridPage {
- public:
-  explicit TABQSOQSLMGR(gui::Window* owner);
-  xbase::Symbol className() const override;
-  // The entry window's QSL-manager working table.
-  xbase::Value SERVER() const { return server_; }
-
- private:
-  xbase::Value server_;
 };
 
 inline constexpr int kAwardFieldCount = 15;

@@ -7,6 +7,7 @@
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/callinputmixw_vo.h"
+#include "qso/layouts/copy_prevqso_vo.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/layouts/qsocallbook_vo.h"
 #include "qso/layouts/qsoin_vo.h"
@@ -485,6 +486,7 @@ void registerQsoLayoutClasses() {
   defineQsoLocatorLayout();
   defineQsoNotizLayout();
   defineQsoCallbookLayout();
+  defineCopyPrevQsoLayout();
 }
 
 }  // namespace qso

@@ -1,6 +1,7 @@
 #include "qso/layouts/grid_pages_vo.h"
 
 #include "data/log_file.h"
+#include "data/ref_servers.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/messages.h"
@@ -38,6 +39,26 @@ constexpr gui::ControlSpec kPostponeControls[] = {
      .style = gui::WS_TABSTOP | gui::WS_BORDER,
      .ownerAlignment = kFillPage},
 };
+constexpr gui::ControlSpec kQslMgrControls[] = {
+    {.className = "BRWBBROWSER",
+     .name = "QSOQSLMGRBROWSER",
+     .id = 100,
+     .dlu = {0, 0, 485, 91},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = kFillPage},
+};
+constexpr gui::ControlSpec kAddDxccControls[] = {
+    {.className = "BRWBBROWSER",
+     .name = "QSOADDDXCCBROWSER",
+     .id = 100,
+     .dlu = {0, 0, 485, 91},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = kFillPage},
+};
+constexpr gui::LayoutSpec kQslMgrLayout{
+    .name = "QsoQslmgr_vo", .dlu = {486, 91}, .font = kPageFont, .controls = kQslMgrControls};
+constexpr gui::LayoutSpec kAddDxccLayout{
+    .name = "QsoAddDxcc_vo", .dlu = {486, 91}, .font = kPageFont, .controls = kAddDxccControls};
 constexpr gui::LayoutSpec kLastLayout{
     .name = "QsoLastQso_vo", .dlu = {486, 92}, .font = kPageFont, .controls = kLastControls};
 constexpr gui::LayoutSpec kPrevLayout{
@@ -55,6 +76,13 @@ const gui::LayoutSpec& prevQsoLayout() {
 }
 const gui::LayoutSpec& postponeLayout() {
   return kPostponeLayout;
+}
+
+const gui::LayoutSpec& qslMgrLayout() {
+  return kQslMgrLayout;
+}
+const gui::LayoutSpec& addDxccLayout() {
+  return kAddDxccLayout;
 }
 
 LogGridPageVo::LogGridPageVo(gui::Window* owner, const gui::LayoutSpec& layout,
@@ -102,6 +130,33 @@ xbase::Symbol QSOPOSTPONE_VO::className() const {
   return name;
 }
 
+QSOQSLMGR_VO::QSOQSLMGR_VO(gui::Window* owner, int, table::DbServer* server, xbase::Value)
+    : LogGridPageVo(owner, kQslMgrLayout, server, false) {}
+
+xbase::Symbol QSOQSLMGR_VO::className() const {
+  static const xbase::Symbol name("QSOQSLMGR_VO");
+  return name;
+}
+
+QSOADDDXCC_VO::QSOADDDXCC_VO(gui::Window* owner, int, table::DbServer* server, xbase::Value)
+    : LogGridPageVo(owner, kAddDxccLayout, server, false) {
+  if (framework::BRWBBROWSER* g = grid()) g->editable = false;
+  const std::string caption = "Additional DXCC Selection";
+  setCaption(caption);
+  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol(kAddDxccLayout.name), caption));
+  if (!server) {
+    ownList_ = std::make_shared<data::LA1_ADDDXCC>();
+    use(*ownList_);
+  }
+}
+
+QSOADDDXCC_VO::~QSOADDDXCC_VO() = default;
+
+xbase::Symbol QSOADDDXCC_VO::className() const {
+  static const xbase::Symbol name("QSOADDDXCC_VO");
+  return name;
+}
+
 namespace {
 
 template <class T>
@@ -118,6 +173,8 @@ void defineGridPageLayouts() {
   defineLayoutClass<QSOLASTQSO_VO>("QSOLASTQSO_VO", kLastLayout);
   defineLayoutClass<QSOPREVQSO_VO>("QSOPREVQSO_VO", kPrevLayout);
   defineLayoutClass<QSOPOSTPONE_VO>("QSOPOSTPONE_VO", kPostponeLayout);
+  defineLayoutClass<QSOQSLMGR_VO>("QSOQSLMGR_VO", kQslMgrLayout);
+  defineLayoutClass<QSOADDDXCC_VO>("QSOADDDXCC_VO", kAddDxccLayout);
 }
 
 }  // namespace qso

@@ -13,13 +13,16 @@
 
 namespace data {
 class LOG_FILE;
-}
+class LA1_ADDDXCC;
+}  // namespace data
 
 namespace qso {
 
 const gui::LayoutSpec& lastQsoLayout();
 const gui::LayoutSpec& prevQsoLayout();
 const gui::LayoutSpec& postponeLayout();
+const gui::LayoutSpec& qslMgrLayout();
+const gui::LayoutSpec& addDxccLayout();
 
 // What the three layouts share: the page, its grid and, for the log pages, the log server the
 // page owns. `server`, when given, must outlive the page.
@@ -59,7 +62,30 @@ class QSOPOSTPONE_VO : public LogGridPageVo {
   framework::BRWBBROWSER* QSOPOSTPONEBROWSER() const { return grid(); }
 };
 
-// Registers the three layouts and their classes by name.
+// The QSL-manager page: its grid gets the entry window's manager table from the behaviour.
+class QSOQSLMGR_VO : public LogGridPageVo {
+ public:
+  QSOQSLMGR_VO(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
+               xbase::Value extra = {});
+  xbase::Symbol className() const override;
+  framework::BRWBBROWSER* QSOQSLMGRBROWSER() const { return grid(); }
+};
+
+// The additional-entity page: a read-only grid over its own view of the special-prefix table
+// when no server is handed in.
+class QSOADDDXCC_VO : public LogGridPageVo {
+ public:
+  QSOADDDXCC_VO(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
+                xbase::Value extra = {});
+  ~QSOADDDXCC_VO() override;
+  xbase::Symbol className() const override;
+  framework::BRWBBROWSER* QSOADDDXCCBROWSER() const { return grid(); }
+
+ private:
+  std::shared_ptr<data::LA1_ADDDXCC> ownList_;
+};
+
+// Registers the five layouts and their classes by name.
 void defineGridPageLayouts();
 
 }  // namespace qso

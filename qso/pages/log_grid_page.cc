@@ -48,13 +48,15 @@ std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
   return menu ? menu->shared_from_this() : nullptr;
 }
 
-// Without a layout file the grid still shows the log, in the default colours.
-framework::ColumnList fallbackColumns() {
+constexpr const char* kLogFallback[] = {"CALLSIGN", "DATUM",   "AZEIT", "BAND",   "FREQ",
+                                        "MODE",     "OP_NAME", "ORT",   "LOCATOR"};
+
+// Without a layout file the grid still shows its table, in the default colours.
+framework::ColumnList fallbackColumns(std::span<const char* const> fields) {
   const framework::GridColors colors =
       framework::browserColors([](std::string_view) { return std::string(); });
   framework::ColumnList columns;
-  for (const char* field :
-       {"CALLSIGN", "DATUM", "AZEIT", "BAND", "FREQ", "MODE", "OP_NAME", "ORT", "LOCATOR"})
+  for (const char* field : fields)
     columns.push_back({field, Value(Symbol(field)), std::nullopt,
                        std::vector<xbase::Rgb>(colors.begin(), colors.end())});
   return columns;
@@ -67,16 +69,22 @@ std::span<const framework::CaptionNumber> logCaptionTable() {
 }
 
 void LogGridPage::buildGrid(table::DbServer& server, const char* menu) {
+  buildGrid(server, menu, logCaptionTable(), kLogFallback);
+}
+
+void LogGridPage::buildGrid(table::DbServer& server, const char* menu,
+                            std::span<const framework::CaptionNumber> captions,
+                            std::span<const char* const> fallbackFields) {
   framework::BRWBBROWSER* g = page_.grid();
   // A log that did not open leaves the grid without columns rather than half built.
   if (!g || !g->use(server)) return;
   framework::ColumnList columns =
       framework::CREATEBBROWSERINI(framework::layoutFileName(), section_);
   if (columns.empty() || columns.front().colors.size() < std::size_t(framework::kSelCellBack) + 1)
-    columns = fallbackColumns();
+    columns = fallbackColumns(fallbackFields);
   const Value frozen = framework::GETGLOBAL(framework::frozenColumnGlobal(section_));
   freeze_ = frozen.isNumber() ? std::max(0, int(frozen.asNumber())) : 0;
-  framework::CREATEBBROWSER(*g, columns, logCaptionTable(), freeze_);
+  framework::CREATEBBROWSER(*g, columns, captions, freeze_);
   g->setFreeze(freeze_);
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   g->currentMode = 1;

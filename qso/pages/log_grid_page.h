@@ -27,6 +27,11 @@ class LogGridPage {
   // typing when EnterEditMode is "2", and `menu` (a registered menu class) in the four menu
   // places. Remembers the frozen-column count.
   void buildGrid(table::DbServer& server, const char* menu);
+  // The same for a grid over another table: `captions` for its fields, `fallbackFields` shown
+  // when the layout section is missing.
+  void buildGrid(table::DbServer& server, const char* menu,
+                 std::span<const framework::CaptionNumber> captions,
+                 std::span<const char* const> fallbackFields);
   int GETFREEZE() const { return freeze_; }
   // Asks (Yes/No) whether to save the column layout, only when the operator moved or resized a
   // column; Yes writes it into the section.

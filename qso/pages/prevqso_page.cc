@@ -102,6 +102,8 @@ void TABQSOPREVQSO::ONPF12() {
   Value made = xbase::createInstance(kDialog, {entry->owner() ? entry->owner()->value() : Value()});
   auto* dialog = made.objectAs<gui::Window>();
   if (!dialog) return;
+  // The modal run destroys the dialog; its answers are read afterwards.
+  const std::shared_ptr<gui::Window> keep = dialog->shared_from_this();
   xbase::sendIfPresent(*dialog, Symbol("CENTER"));
   xbase::sendIfPresent(*dialog, Symbol("SHOW"));
   const Value result = readIfPresent(dialog, "RESULT");

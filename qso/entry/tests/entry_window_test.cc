@@ -142,9 +142,9 @@ TEST_F(EntryWindowTest, FunctionKeysOfAnyEditFieldRunTheWindowsOperations) {
   w.QSO_CALL_VAR->setFocus();
   // The callsign field is not in the entry-field list, yet F3 moves into the page.
   driver_.pressKey(gui::VK_F1 + 2);
-  auto* page = dynamic_cast<GridPage*>(w.tabPage(3));
+  auto* page = dynamic_cast<TABQSOADDDXCC*>(w.tabPage(3));
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(focused(), page->BROWSER());
+  EXPECT_EQ(focused(), page->grid());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "framework/grid/brwbbrowser.h"
+
 #include "framework/controls/hoverbutton.h"
 #include "framework/windows/tabwindow.h"
 #include "platform/gui/buttons.h"
@@ -17,6 +19,8 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/layouts/callinput_vo.h"
+#include "qso/layouts/copy_prevqso_vo.h"
+#include "qso/layouts/grid_pages_vo.h"
 #include "qso/layouts/qsocallbook_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
@@ -115,28 +119,51 @@ const Row kCallbookRows[] = {
     {138, "CD_GET_BUCK", "HOVERBUTTON", "Buckmaster", {53, 67, 53, 13}, 0, "Get Buckmaster Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
     {139, "CD_GET_QRZ", "HOVERBUTTON", "QRZ", {113, 67, 47, 13}, 0, "Get QRZ Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
 };
+// Check boxes in black bold text that a click toggles; the buttons are no tab stops.
+const Row kCopyPrevQsoRows[] = {
+    {100, "K_CD_FELDER", "GROUPBOX", "Übernahme Felder", {5, 0, 288, 129}, 0, "", "MS Sans Serif", 8, true, '-', 0, false},
+    {101, "K_COPY_NAME", "CHECKBOX", "Name", {13, 12, 87, 11}, 0, "get Name from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {102, "K_COPY_QTH", "CHECKBOX", "QTH", {13, 24, 87, 11}, 0, "get QTH from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {103, "K_COPY_LOC", "CHECKBOX", "Locator", {13, 36, 87, 12}, 0, "get Locator from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {104, "K_COPY_DOK", "CHECKBOX", "DOK", {13, 49, 87, 11}, 0, "get DOK from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {105, "K_COPY_SPEZ", "CHECKBOX", "Spezial", {13, 61, 87, 11}, 0, "get special field from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {106, "K_COPY_QSLMGR", "CHECKBOX", "QslMgr", {13, 73, 87, 11}, 0, "get QslMgr from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {107, "K_COPY_BEM", "CHECKBOX", "Bem", {13, 86, 87, 11}, 0, "get Remarks from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {108, "K_COPY_DIG", "CHECKBOX", "DIG", {13, 98, 87, 11}, 0, "get DIG from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {109, "K_COPY_IOTA", "CHECKBOX", "IOTA", {13, 110, 87, 11}, 0, "get IOTA from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {110, "K_COPY_USSTATE", "CHECKBOX", "US State", {106, 12, 87, 11}, 0, "Copy US State from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {111, "K_COPY_USCOUNTY", "CHECKBOX", "US County", {106, 24, 87, 11}, 0, "Copy US County from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {112, "K_COPY_AWARD1", "CHECKBOX", "Award1", {106, 36, 87, 12}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {113, "K_COPY_AWARD2", "CHECKBOX", "Award2", {106, 49, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {114, "K_COPY_AWARD3", "CHECKBOX", "Award3", {106, 61, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {115, "K_COPY_AWARD4", "CHECKBOX", "Award4", {106, 73, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {116, "K_COPY_AWARD5", "CHECKBOX", "Award5", {106, 86, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {117, "K_COPY_AWARD6", "CHECKBOX", "Award6", {106, 98, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {118, "K_COPY_AWARD7", "CHECKBOX", "Award7", {106, 110, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {119, "K_COPY_AWARD8", "CHECKBOX", "Award8", {200, 12, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {120, "K_COPY_AWARD9", "CHECKBOX", "Award9", {200, 24, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {121, "K_COPY_AWARD10", "CHECKBOX", "Award10", {200, 36, 86, 12}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {122, "K_COPY_AWARD11", "CHECKBOX", "Award11", {200, 49, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {123, "K_COPY_AWARD12", "CHECKBOX", "Award12", {200, 61, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {124, "K_COPY_AWARD13", "CHECKBOX", "Award13", {200, 73, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {125, "K_COPY_AWARD14", "CHECKBOX", "Award14", {200, 86, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {126, "K_COPY_AWARD15", "CHECKBOX", "Award15", {200, 98, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
+    {127, "COPY_PB", "PUSHBUTTON", "übernehmen", {6, 135, 100, 13}, 0, "Copy fields", "MS Sans Serif", 8, true, '-', 0, false},
+    {128, "SEL_PB", "PUSHBUTTON", "ergänzen", {193, 135, 100, 13}, 0, "Complete fields", "MS Sans Serif", 8, true, '-', 0, false},
+};
 // clang-format on
 
-void checkLayout(const char* className, std::span<const Row> rows) {
-  gui::test::Driver driver;
-  shell::registerProgramClasses();
-  registerQsoLayoutClasses();
-  auto owner = gui::create<gui::Window>(nullptr);
-  owner->setRect({0, 0, 1000, 300});
-  const Value made = xbase::createInstance(Symbol(className), {Value::checked(*owner)});
-  auto* page = made.isObject() ? dynamic_cast<framework::TABWINDOW*>(made.asObject()) : nullptr;
-  ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->caption(), "");
-  ASSERT_EQ(page->layout().entries().size(), rows.size());
+void checkControls(const gui::Layout& layout, std::span<const Row> rows) {
+  ASSERT_EQ(layout.entries().size(), rows.size());
   const std::uint32_t blue = gui::RGB(0, 0, 255).value;
   const std::uint32_t black = gui::RGB(0, 0, 0).value;
   const std::uint32_t white = gui::RGB(255, 255, 255).value;
   std::size_t n = 0;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const gui::Layout::Entry& e = page->layout().entries()[n++];
+    const gui::Layout::Entry& e = layout.entries()[n++];
     EXPECT_EQ(e.id, r.id) << "creation order";
-    gui::Window* c = page->layout().control(r.id);
+    gui::Window* c = layout.control(r.id);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->nameSymbol(), Symbol(r.name));
     EXPECT_EQ(c->className(), Symbol(r.className));
@@ -162,6 +189,19 @@ void checkLayout(const char* className, std::span<const Row> rows) {
       if (r.colour == 'w') EXPECT_EQ(text->background(), white);
     }
   }
+}
+
+void checkLayout(const char* className, std::span<const Row> rows) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerQsoLayoutClasses();
+  auto owner = gui::create<gui::Window>(nullptr);
+  owner->setRect({0, 0, 1000, 300});
+  const Value made = xbase::createInstance(Symbol(className), {Value::checked(*owner)});
+  auto* page = made.isObject() ? dynamic_cast<framework::TABWINDOW*>(made.asObject()) : nullptr;
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->caption(), "");
+  checkControls(page->layout(), rows);
   page->destroy();
 }
 
@@ -177,6 +217,95 @@ TEST(PageLayouts, EveryControlOfTheNotesPageMatchesItsRow) {
 // and the left group box keeping its left edge when the page widens.
 TEST(PageLayouts, EveryControlOfTheCallbookPageMatchesItsRow) {
   checkLayout("QSOCALLBOOK_VO", kCallbookRows);
+}
+
+// The award boxes keep their placeholders here; the behaviour class gives them the titles.
+TEST(PageLayouts, EveryControlOfTheCopyDialogMatchesItsRow) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerQsoLayoutClasses();
+  auto owner = gui::create<gui::Window>(nullptr);
+  const Value made = xbase::createInstance(Symbol("COPY_PREVQSO_VO"), {Value::checked(*owner)});
+  auto* dialog = made.isObject() ? dynamic_cast<COPY_PREVQSO_VO*>(made.asObject()) : nullptr;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->caption(), "Copy QSO");
+  EXPECT_TRUE(dialog->isModal());
+  EXPECT_EQ(dialog->defaultButton(), 128);
+  checkControls(dialog->layout(), kCopyPrevQsoRows);
+  const std::vector<std::string> help = {"k_cd_felder",
+                                         "Name vom vorherigen QSO",
+                                         "QTH vom vorherigen QSO",
+                                         "Locator vom vorherigen QSO",
+                                         "DOK vom vorherigen QSO",
+                                         "Spezialfeld vom vorherigen QSO",
+                                         "QslMgr vom vorherigen QSO",
+                                         "Bem vom vorherigen QSO",
+                                         "DIG vom vorherigen QSO",
+                                         "IOTA vom vorherigen QSO",
+                                         "US State vom vorherigen QSO",
+                                         "US County vom vorherigen QSO"};
+  for (const gui::Layout::Entry& e : dialog->layout().entries()) {
+    SCOPED_TRACE(e.id);
+    auto* control = dynamic_cast<gui::Control*>(dialog->layout().control(e.id));
+    if (e.id <= 126) EXPECT_EQ(control->textColor(), gui::RGB(0, 0, 0).value);
+    const std::string expected = e.id <= 111   ? help[std::size_t(e.id - 100)]
+                                 : e.id <= 126 ? "Wert vom vorherigen QSO"
+                                               : "";
+    EXPECT_EQ(e.helpContext, expected);
+  }
+  dialog->destroy();
+}
+
+// The one-grid pages: the grid fills the page and follows its size; only the entity list is
+// read-only and captioned.
+TEST(PageLayouts, TheManagerAndEntityPagesEachHoldOneGridFillingThePage) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerQsoLayoutClasses();
+  defineGridPageLayouts();
+  struct GridRow {
+    const char* className;
+    const char* grid;
+    gui::Size dlu;
+    bool editable;
+    const char* caption;
+  } rows[] = {
+      {"QSOQSLMGR_VO", "QSOQSLMGRBROWSER", {486, 91}, true, ""},
+      {"QSOADDDXCC_VO", "QSOADDDXCCBROWSER", {486, 91}, false, "Additional DXCC Selection"},
+  };
+  auto owner = gui::create<gui::Window>(nullptr);
+  owner->setRect({0, 0, 1000, 300});
+  for (const GridRow& r : rows) {
+    SCOPED_TRACE(r.className);
+    const Value made = xbase::createInstance(Symbol(r.className), {Value::checked(*owner)});
+    auto* page = made.isObject() ? dynamic_cast<LogGridPageVo*>(made.asObject()) : nullptr;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->className(), Symbol(r.className));
+    EXPECT_EQ(page->layout().designSize(),
+              gui::dluToPixels({0, 0, r.dlu.width, r.dlu.height}).size());
+    EXPECT_EQ(page->caption(), r.caption);
+    // The manager page waits for the entry window's table; the entity list is checked with its
+    // table in the entry window's tests.
+    if (r.editable) EXPECT_EQ(page->server(), nullptr);
+    ASSERT_EQ(page->layout().entries().size(), 1u);
+    const gui::Layout::Entry& e = page->layout().entries().front();
+    EXPECT_EQ(e.id, 100);
+    EXPECT_EQ(e.name, Symbol(r.grid));
+    EXPECT_EQ(e.design, gui::dluToPixels({0, 0, 485, 91}));
+    framework::BRWBBROWSER* g = page->grid();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->className(), Symbol("BRWBBROWSER"));
+    EXPECT_EQ(g->editable, r.editable);
+    EXPECT_TRUE(g->isTabStop());
+    EXPECT_FALSE(g->style() & gui::WS_BORDER);
+    const gui::Rect before = g->rect();
+    page->setRect({0, 0, page->rect().width * 2, page->rect().height * 2});
+    EXPECT_EQ(g->rect().left, before.left);
+    EXPECT_EQ(g->rect().top, before.top);
+    EXPECT_NEAR(g->rect().width, before.width * 2, 2);
+    EXPECT_NEAR(g->rect().height, before.height * 2, 2);
+    page->destroy();
+  }
 }
 
 TEST(PageLayouts, TheCallbookPageStartsWithNothingToCopy) {

@@ -25,6 +25,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/pages/copy_prevqso_dialog.h"
 #include "qso/pages/lastqso_page.h"
 #include "qso/pages/postpone_page.h"
 #include "qso/pages/prevqso_page.h"
@@ -35,6 +36,7 @@ namespace qso::testing {
 namespace {
 
 using gui::test::BoxMatch;
+using gui::test::Driver;
 
 // Counts the "log changed" notices (-1) of the server it is a client of.
 class NoticeCounter : public xbase::Object {
@@ -433,19 +435,6 @@ class CopyHost : public gui::Window {
   Value lastField;
 };
 
-// The copy dialog: ends with `result`, ticks `fields`, "fill only empty" by `onlyEmpty`.
-class CopyDialogStub : public gui::Window {
- public:
-  explicit CopyDialogStub(gui::Window* owner) : gui::Window(owner) {}
-  xbase::Symbol className() const override {
-    static const Symbol name("COPY_PREVQSO");
-    return name;
-  }
-  static inline int result = 2;
-  static inline bool onlyEmpty = false;
-  static inline int shown = 0;
-};
-
 std::string flagsText(const Value& flags) {
   std::string text;
   const xbase::Array& a = flags.asArray();
@@ -500,36 +489,43 @@ TEST_F(LogGridPagesTest, F12CopiesTheEarlierQsoBySwitchesOrThroughTheDialog) {
   EXPECT_EQ(pressF12(), (std::vector<std::string>{"FILL_PFCOPY " + flags + " TT",
                                                   "PUT Hans EU-012 26", "SELTABCI"}));
 
-  // Through the dialog: without one registered nothing happens; its result decides.
+  // Through the dialog: it opens with the configured ticks every time; its two buttons choose
+  // overwriting or completing, Esc and the close box copy nothing.
   d.DEF_PF_COPY_AUTO = false;
-  EXPECT_TRUE(pressF12().empty());
-  xbase::defineClass<CopyDialogStub>("COPY_PREVQSO")
-      .factory([](gui::Window* owner) { return gui::create<CopyDialogStub>(owner).get(); })
-      .method("CENTER", [](CopyDialogStub&) {})
-      .method("SHOW", [](CopyDialogStub&) { ++CopyDialogStub::shown; })
-      .access("RESULT", [](CopyDialogStub&) { return CopyDialogStub::result; })
-      .method("GETFIELDS",
-              [](CopyDialogStub&) {
-                xbase::Array ticks(26);
-                for (std::size_t n = 1; n <= 26; ++n) ticks.at(n) = Value(n == 1);
-                return ticks;
-              })
-      .method("GETCOPYSEL", [](CopyDialogStub&) { return CopyDialogStub::onlyEmpty; });
-  struct Case {
-    int result;
-    bool onlyEmpty;
-    std::vector<std::string> calls;
-  };
-  const std::string first = "10000000000000000000000000";
-  const Case cases[] = {{1, false, {"FILL_PFCOPY " + first + " TF", "PUT Hans EU-012 26"}},
-                        {1, true, {"FILL_PFCOPY " + first + " TT", "PUT Hans EU-012 26"}},
-                        {2, false, {}}};
-  for (const Case& c : cases) {
-    CopyDialogStub::result = c.result;
-    CopyDialogStub::onlyEmpty = c.onlyEmpty;
-    EXPECT_EQ(pressF12(), c.calls);
+  enum class End { kCopy, kComplete, kEsc, kCloseBox };
+  const std::string ticked = "11000000000000000000000000";
+  const std::pair<End, std::vector<std::string>> cases[] = {
+      {End::kCopy, {"FILL_PFCOPY " + ticked + " TF", "PUT Hans EU-012 26"}},
+      {End::kComplete, {"FILL_PFCOPY " + ticked + " TT", "PUT Hans EU-012 26"}},
+      {End::kEsc, {}},
+      {End::kCloseBox, {}}};
+  for (const auto& [end, calls] : cases) {
+    driver_.expectDialog(Symbol("COPY_PREVQSO"), [&, end = end](gui::DialogWindow& dlg) {
+      auto& dialog = dynamic_cast<COPY_PREVQSO&>(dlg);
+      EXPECT_TRUE(dialog.copyBox(1)->checked());
+      EXPECT_FALSE(dialog.copyBox(2)->checked());
+      EXPECT_TRUE(dialog.copyBox(16)->checked());
+      driver_.click(*dialog.copyBox(2), {3, 3});
+      driver_.click(*dialog.copyBox(16), {3, 3});
+      switch (end) {
+        case End::kCopy:
+          driver_.click(*Driver::findChild(dlg, Symbol("COPY_PB")), {5, 5});
+          break;
+        case End::kComplete:
+          driver_.click(*Driver::findChild(dlg, Symbol("SEL_PB")), {5, 5});
+          break;
+        case End::kEsc:
+          driver_.pressKey(gui::VK_ESCAPE);
+          break;
+        case End::kCloseBox:
+          driver_.close(dlg);
+          break;
+      }
+    });
+    EXPECT_EQ(pressF12(), calls);
   }
-  EXPECT_EQ(CopyDialogStub::shown, 3);
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_FALSE(d.DEF_PF_QTH);
   page->destroy();
 }
 

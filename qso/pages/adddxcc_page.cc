@@ -1,0 +1,110 @@
+#include "qso/pages/adddxcc_page.h"
+
+#include <vector>
+
+#include "data/ref_servers.h"
+#include "framework/grid/grid_build.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/messages.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/class_registry.h"
+#include "qso/layouts/form_factory.h"
+#include "qso/pages/qso_cell_edit.h"
+#include "qso/qso_page_helpers.h"
+
+namespace qso {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+const framework::CaptionNumber kCaptions[] = {
+    {Symbol("LAND"), 1120}, {Symbol("LAENGE"), 1121}, {Symbol("BREITE"), 1122}};
+
+// Frozen, normal, cursor row and selected cell: the same in every configuration.
+const std::vector<xbase::Rgb> kColors = {{0, 0, 0},       {255, 255, 0}, {0, 0, 0},
+                                         {255, 255, 255}, {0, 0, 0},     {255, 242, 204},
+                                         {255, 255, 255}, {0, 0, 130}};
+
+struct FixedColumn {
+  const char* caption;
+  const char* field;
+  int width;
+};
+constexpr FixedColumn kColumns[] = {
+    {"Land", "LAND", 315}, {"DXCC", "DXCC", 60}, {"WAE", "WAE", 60},      {"Cont.", "CN", 50},
+    {"Zone", "ZN", 50},    {"ITU", "ITU", 50},   {"Long.", "LAENGE", 60}, {"Lat.", "BREITE", 60}};
+
+constexpr const char* kHandedOn[] = {"LAND", "ZN",  "CN",     "ZEIT",  "ITU",
+                                     "DXCC", "WAE", "LAENGE", "BREITE"};
+
+}  // namespace
+
+xbase::Array additionalEntityValues(table::DbServer& list) {
+  xbase::Array values;
+  for (const char* field : kHandedOn) values.add(list.fieldGet(Value(field)));
+  return values;
+}
+
+TABQSOADDDXCC::TABQSOADDDXCC(gui::Window* owner, int id, table::DbServer* server, Value extra)
+    : QSOADDDXCC_VO(owner, id, server, std::move(extra)) {
+  framework::BRWBBROWSER* g = grid();
+  table::DbServer* list = this->server();
+  // A special-prefix table that did not open leaves the grid without columns.
+  if (!g || !list || !g->use(*list)) return;
+  framework::ColumnList columns;
+  for (const FixedColumn& c : kColumns)
+    columns.push_back({c.caption, Value(Symbol(c.field)), c.width, kColors});
+  framework::CREATEBBROWSER(*g, columns, kCaptions, 0);
+  g->currentMode = 1;
+  g->addKeyCommand(gui::VK_F12, *this, Symbol("ONPF12ORENTER"));
+  g->addKeyCommand(gui::VK_RETURN, *this, Symbol("ONPF12ORENTER"));
+}
+
+Symbol TABQSOADDDXCC::className() const {
+  static const Symbol name("TABQSOADDDXCC");
+  return name;
+}
+
+void TABQSOADDDXCC::SET_SCOPE(const std::string& key) {
+  table::DbServer* list = server();
+  if (!list) return;
+  if (auto* entities = dynamic_cast<data::LA1_ADDDXCC*>(list)) {
+    entities->SETSCOPE(Value(key));
+  } else {
+    list->setScope(Value(key), Value(key));
+  }
+  list->goTop();
+}
+
+void TABQSOADDDXCC::ONPF12ORENTER() {
+  table::DbServer* list = server();
+  if (!list || !list->used() || list->eof()) return;
+  gui::Window* entry = entryWindowOf(*this);
+  callIfPresent(entry, "SETQSOADDVAL", {Value(additionalEntityValues(*list))});
+  callIfPresent(entry, "SELTAB");
+}
+
+void TABQSOADDDXCC::CELLDOUBLECLICK(const Value&) {
+  ONPF12ORENTER();
+}
+
+void TABQSOADDDXCC::destroy() {
+  if (framework::BRWBBROWSER* g = grid()) g->release();
+  if (table::DbServer* list = server()) list->close();
+  QSOADDDXCC_VO::destroy();
+}
+
+void defineTabQsoAddDxcc() {
+  auto def = xbase::defineClass<TABQSOADDDXCC>("TABQSOADDDXCC");
+  def.inherits("QSOADDDXCC_VO").factory(formFactory<TABQSOADDDXCC>());
+  def.access("BROWSER", [](TABQSOADDDXCC& p) -> gui::Window* { return p.grid(); })
+      .access("SERVER", [](TABQSOADDDXCC& p) -> xbase::Object* { return p.server(); })
+      .method("SET_SCOPE", &TABQSOADDDXCC::SET_SCOPE)
+      .method("ONPF12ORENTER", &TABQSOADDDXCC::ONPF12ORENTER)
+      .method("CELLDOUBLECLICK", [](TABQSOADDDXCC& p, Value e) { p.CELLDOUBLECLICK(e); });
+}
+
+}  // namespace qso
