@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/inifile.h"
+#include "platform/os/folders.h"
 #include "platform/xbase/strings.h"
 
 namespace framework {
@@ -44,6 +45,19 @@ std::vector<std::string> GETINIQSOAWARDFIELDS() {
     titles.push_back(xbase::ALLTRIM(title).empty() ? "Award_" + number : std::move(title));
   }
   return titles;
+}
+
+bool PUTINIQSOAWARDFIELDS(const std::vector<std::string>& titles) {
+  os::setWorkingFolder(os::programFolder());
+  INIFILE config(activeConfigurationFile(".cfg"));
+  bool written = true;
+  for (int i = 1; i <= kAwardFieldCount; ++i) {
+    const std::string_view title =
+        i <= static_cast<int>(titles.size()) ? std::string_view(titles[i - 1]) : std::string_view();
+    config.writeString("QsoAwardFields", "QsoAwardField" + std::to_string(i), title);
+    if (config.lastError()) written = false;
+  }
+  return written;
 }
 
 void SETRPLANGDLL(std::string_view libraryName) {

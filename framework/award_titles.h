@@ -21,6 +21,10 @@ std::string activeConfigurationFile(std::string_view extension);
 // "QsoAwardField15" of section "QsoAwardFields" of the active configuration's file, read afresh
 // each call; an empty or blank caption (and a missing file or section) gives "Award_<i>".
 std::vector<std::string> GETINIQSOAWARDFIELDS();
+// Writes titles[i-1] to key "QsoAwardField<i>" of that section for every field, case kept, from
+// the program folder, which it makes the working folder first; a missing element writes "". The
+// other keys of the file stay. False when the file refused a write (the rest are still tried).
+bool PUTINIQSOAWARDFIELDS(const std::vector<std::string>& titles);
 
 // Chooses the language library of the report kit for reports opened afterwards; an empty name
 // changes nothing. The choice is kept here for the report kit to read.

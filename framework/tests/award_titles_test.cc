@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "framework/tests/program_folder_guard.h"
 #include "framework/tests/scratch_working_folder.h"
 
 namespace framework {
@@ -41,6 +44,37 @@ TEST_F(AwardTitlesTest, NamedFieldsReplaceTheirDefaultOnly) {
   expected[14] = "Bezirk";
   EXPECT_EQ(GETINIQSOAWARDFIELDS(), expected);
   EXPECT_EQ(activeConfigurationFile(".bro"), "VelCfg\\Contest.bro");
+}
+
+// The writer works from the program folder even when another folder is the working one, keeps
+// the file's other keys and the titles' case, and fills a short list with empty titles.
+TEST_F(AwardTitlesTest, WrittenTitlesGoToTheProgramFoldersConfigurationAndReadBack) {
+  os::testing::ScratchFolder program;
+  testing::ProgramFolderGuard guard(program.str());
+  program.write("VelCfg/Contest.cfg",
+                "[Station]\r\nCall=DL1ABC\r\n[QsoAwardFields]\r\nQsoAwardField2=Old\r\n");
+  std::vector<std::string> titles = defaults();
+  titles[11] = "Sota Summit";
+  EXPECT_TRUE(PUTINIQSOAWARDFIELDS(titles));
+  EXPECT_EQ(GETINIQSOAWARDFIELDS(), titles);
+  const std::string text = program.read("VelCfg/Contest.cfg");
+  EXPECT_NE(text.find("Call=DL1ABC"), std::string::npos);
+  EXPECT_NE(text.find("QsoAwardField12=Sota Summit"), std::string::npos);
+  EXPECT_EQ(text.find("Old"), std::string::npos);
+
+  EXPECT_TRUE(PUTINIQSOAWARDFIELDS({"DOK", "IOTA"}));
+  std::vector<std::string> expected = defaults();
+  expected[0] = "DOK";
+  expected[1] = "IOTA";
+  EXPECT_EQ(GETINIQSOAWARDFIELDS(), expected);
+}
+
+TEST_F(AwardTitlesTest, AConfigurationThatCannotBeWrittenIsReported) {
+  os::testing::ScratchFolder program;
+  testing::ProgramFolderGuard guard(program.str());
+  // A folder where the file should be: no write can succeed.
+  std::filesystem::create_directories(program.path() / "VelCfg" / "Contest.cfg");
+  EXPECT_FALSE(PUTINIQSOAWARDFIELDS(defaults()));
 }
 
 TEST(ReportLanguageTest, EmptyNameChangesNothing) {

@@ -35,50 +35,6 @@ constexpr gui::FontSpec kPageFont{.face = "MS Shell Dlg", .points = 8};
 
 constexpr gui::LayoutSpec kMapsLayout{.name = "TabQsoMaps", .dlu = kPageSize, .font = kPageFont};
 
-// Award fields 1 to 15 (ids 100-114) with their captions (ids 120-134), five rows of three.
-constexpr std::string_view kAwardNames[kAwardFieldCount] = {
-    "AWARD1_VAR",  "AWARD2_VAR",  "AWARD3_VAR",  "AWARD4_VAR",  "AWARD5_VAR",
-    "AWARD6_VAR",  "AWARD7_VAR",  "AWARD8_VAR",  "AWARD9_VAR",  "AWARD10_VAR",
-    "AWARD11_VAR", "AWARD12_VAR", "AWARD13_VAR", "AWARD14_VAR", "AWARD15_VAR"};
-constexpr std::string_view kAwardCaptions[kAwardFieldCount] = {
-    "Award1:", "Award2:",  "Award3:",  "Award4:",  "Award5:",  "Award6:",  "Award7:", "Award8:",
-    "Award9:", "Award10:", "Award11:", "Award12:", "Award13:", "Award14:", "Award15:"};
-constexpr int kAwardFieldId = 100;
-
-constexpr std::array<gui::ControlSpec, 2 * kAwardFieldCount> awardControls() {
-  std::array<gui::ControlSpec, 2 * kAwardFieldCount> c{};
-  for (int i = 0; i < kAwardFieldCount; ++i) {
-    const int x = 6 + (i % 3) * 160, y = 4 + (i / 3) * 16;
-    c[2 * i] = {.className = "FIXEDTEXT",
-                .name = {},
-                .id = 120 + i,
-                .dlu = {x, y + 1, 40, 12},
-                .caption = kAwardCaptions[i]};
-    c[2 * i + 1] = {.className = "SLEBACKGROUND",
-                    .name = kAwardNames[i],
-                    .id = kAwardFieldId + i,
-                    .dlu = {x + 42, y, 90, 12},
-                    .style = gui::WS_TABSTOP,
-                    .field = {'C', 10, 0},
-                    .textLimit = 10};
-  }
-  return c;
-}
-constexpr auto kAwardControls = awardControls();
-constexpr gui::LayoutSpec kAwardLayout{
-    .name = "TabQsoDiplFields", .dlu = kPageSize, .font = kPageFont, .controls = kAwardControls};
-
-// The QSL criterion switch of award field n (1-based).
-bool awardQslCriterion(int n) {
-  const settings::VEL_DEFINITIONS& d = settings::definitions();
-  const bool on[kAwardFieldCount] = {d.DEF_QSL_AWARD1,  d.DEF_QSL_AWARD2,  d.DEF_QSL_AWARD3,
-                                     d.DEF_QSL_AWARD4,  d.DEF_QSL_AWARD5,  d.DEF_QSL_AWARD6,
-                                     d.DEF_QSL_AWARD7,  d.DEF_QSL_AWARD8,  d.DEF_QSL_AWARD9,
-                                     d.DEF_QSL_AWARD10, d.DEF_QSL_AWARD11, d.DEF_QSL_AWARD12,
-                                     d.DEF_QSL_AWARD13, d.DEF_QSL_AWARD14, d.DEF_QSL_AWARD15};
-  return n >= 1 && n <= kAwardFieldCount && on[n - 1];
-}
-
 }  // namespace
 
 // ---- SidePage ---------------------------------------------------------------------------------
@@ -107,61 +63,6 @@ void TABQSOMAPS::FILL_SELMAPS(int /*list*/) {}
 
 void TABQSOMAPS::CLEAR_SELMAPS() {}
 
-// ---- Page 10 -----------------------------------------------------------------------------------
-
-TABQSODIPLFIELDS::TABQSODIPLFIELDS(gui::Window* owner) : SidePage(owner, kAwardLayout) {
-  // F12 in an award field sets the begin time, as it does in the entry fields.
-  SETKEY(gui::VK_F12, Value(xbase::makeBlock([this](std::span<const Value>) {
-           callIfPresent(entryWindow(), "UPDATEBEGINTIME");
-           return Value();
-         })));
-}
-
-Symbol TABQSODIPLFIELDS::className() const {
-  static const Symbol name("TABQSODIPLFIELDS");
-  return name;
-}
-
-framework::SLEBACKGROUND* TABQSODIPLFIELDS::awardField(int n) const {
-  if (n < 1 || n > kAwardFieldCount) return nullptr;
-  return dynamic_cast<framework::SLEBACKGROUND*>(
-      const_cast<TABQSODIPLFIELDS*>(this)->layout().control(kAwardFieldId + n - 1));
-}
-
-std::string TABQSODIPLFIELDS::award(int n) const {
-  framework::SLEBACKGROUND* field = awardField(n);
-  return field ? field->textValue() : std::string();
-}
-
-void TABQSODIPLFIELDS::setAward(int n, const std::string& text) {
-  if (framework::SLEBACKGROUND* field = awardField(n)) field->setTextValue(text);
-}
-
-void TABQSODIPLFIELDS::CLEARFIELDS() {
-  for (int n = 1; n <= kAwardFieldCount; ++n) setAward(n, "");
-}
-
-void TABQSODIPLFIELDS::SETAWARDFONT() {
-  const std::optional<settings::FontSpec> stored = browse::storeFont("FONTQSOINOTHER");
-  if (!stored) return;
-  font_.emplace(browse::guiFont(*stored));
-  for (int n = 1; n <= kAwardFieldCount; ++n)
-    if (framework::SLEBACKGROUND* field = awardField(n)) field->setFont(font_->handle());
-}
-
-void TABQSODIPLFIELDS::editFocusChange(gui::Window& edit, bool gained) {
-  SidePage::editFocusChange(edit, gained);
-  if (gained) return;
-  const int n = edit.controlId() - kAwardFieldId + 1;
-  if (awardField(n) != &edit || !awardQslCriterion(n)) return;
-  const int slot = 6 + n;
-  if (!xbase::TRIM(award(n)).empty())
-    callIfPresent(tabPage(entryWindow(), 1), "UPDATEQRGARR", {Value(slot)});
-  else
-    radio::velBands().DEACTIVATEARRAY(slot);
-  callIfPresent(entryWindow(), "UPDATE_QSL_FIELDS");
-}
-
 // ---- Registration ------------------------------------------------------------------------------
 
 namespace {
@@ -178,7 +79,7 @@ void definePage(xbase::ClassDef<T>& def) {
 void registerSidePageClasses() {
   registerLogGridPageClasses();
   defineCopyPrevQsoDialog();
-  for (const gui::LayoutSpec* l : {&kMapsLayout, &kAwardLayout}) gui::registerLayout(*l);
+  for (const gui::LayoutSpec* l : {&kMapsLayout}) gui::registerLayout(*l);
 
   xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
   definePage(maps);
@@ -193,17 +94,7 @@ void registerSidePageClasses() {
 
   registerNotesPageClass();
 
-  xbase::ClassDef<TABQSODIPLFIELDS> awards("TABQSODIPLFIELDS");
-  definePage(awards);
-  for (int n = 1; n <= kAwardFieldCount; ++n) {
-    awards.access("GETAWARD" + std::to_string(n) + "VAR",
-                  [n](TABQSODIPLFIELDS& p) { return p.award(n); });
-    awards.assign("PUTAWARD" + std::to_string(n) + "VAR",
-                  [n](TABQSODIPLFIELDS& p, std::string v) { p.setAward(n, v); });
-  }
-  awards.method("CLEARFIELDS", &TABQSODIPLFIELDS::CLEARFIELDS)
-      .method("SETAWARDFONT", &TABQSODIPLFIELDS::SETAWARDFONT);
-
+  registerAwardsPageClass();
   registerLocatorPageClass();
 }
 

@@ -10,6 +10,7 @@
 #include "qso/layouts/copy_prevqso_vo.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/layouts/qsocallbook_vo.h"
+#include "qso/layouts/qsodiplfields_vo.h"
 #include "qso/layouts/qsoin_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
@@ -484,6 +485,7 @@ void registerQsoLayoutClasses() {
   defineQsoInLayout();
   defineMixWLayout();
   defineQsoLocatorLayout();
+  defineQsoDiplFieldsLayout();
   defineQsoNotizLayout();
   defineQsoCallbookLayout();
   defineCopyPrevQsoLayout();

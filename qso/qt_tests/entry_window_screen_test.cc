@@ -16,9 +16,11 @@
 #include "data/log_location.h"
 #include "data/small_tables.h"
 #include "framework/award_titles.h"
+#include "framework/controls/slebackground.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "framework/windows/vxfixedtext.h"
+#include "framework/windows/vxfixedtextqa.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/fixed_text.h"
@@ -32,6 +34,7 @@
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/pages/awards_page.h"
 #include "qso/pages/locator_page.h"
 #include "qso/qso_data_page.h"
 #include "qso/qt_tests/entry_screen_fixture.h"
@@ -95,6 +98,37 @@ TEST_F(EntryWindowScreenTest, TheLocatorPageWithALocatorWorkedOut) {
     window->destroy();
     gui::processPending();
   }
+}
+
+TEST_F(EntryWindowScreenTest, TheAwardFieldsPageWithTitlesAndValues) {
+  const std::string working = os::workingFolder();
+  std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
+  titles[0] = "DOK";
+  titles[1] = "IOTA";
+  titles[5] = "SOTA Summit";
+  titles[10] = "WWFF";
+  ASSERT_TRUE(framework::PUTINIQSOAWARDFIELDS(titles));  // from the program folder, as it reads
+  {
+    gui::qt::Screen screen(argc_, argv_);
+    auto window = openWindow();
+    window->TABCONTROL->SELECTTAB(Symbol("TABQSODIPLFIELDS"));
+    auto* page = dynamic_cast<TABQSODIPLFIELDS*>(window->tabPage(10));
+    ASSERT_NE(page, nullptr);
+    // Leaving the empty callsign field starts a new QSO, so the focus moves first.
+    page->awardField(6)->setFocus();
+    page->setAward(1, "B01");
+    page->setAward(2, "EU-005");
+    page->setAward(6, "DL/AM-001");
+    page->setAward(11, "DLFF-0001");
+    screen.processEvents();
+    EXPECT_EQ(xbase::TRIM(page->award(6)), "DL/AM-001");
+    EXPECT_EQ(page->QSODIPLOMFIELD[5]->caption(), "SOTA Summit");
+    EXPECT_EQ(page->QSODIPLOMFIELD[2]->caption(), "Award_3");
+    keepPicture(screen, *window, folder_.str(), "qso-entry-award-fields.png");
+    window->destroy();
+    gui::processPending();
+  }
+  os::setWorkingFolder(working);
 }
 
 }  // namespace

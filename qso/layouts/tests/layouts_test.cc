@@ -287,8 +287,13 @@ TEST_F(LayoutTest, TheWindowStartsCaptionedWithAnEmptyTabControlAndEnterMovesOn)
   for (gui::Edit* e :
        {static_cast<gui::Edit*>(w->QSO_CALL_VAR), static_cast<gui::Edit*>(w->QSO_FASTIN_VAR)})
     EXPECT_EQ(e->focusSelect(), gui::Edit::FocusSelect::kHome);
-  // No menu class registered: the fields carry none rather than failing.
-  EXPECT_EQ(w->QSO_RIG_VAR->contextMenu(), nullptr);
+  // The field carries the registered menu class, and none rather than failing while that class
+  // cannot be made (another test of this program may have registered it).
+  const gui::Menu* menu = w->QSO_RIG_VAR->contextMenu().get();
+  if (menu)
+    EXPECT_EQ(menu->className(), Symbol("RIGFILEMENU"));
+  else
+    EXPECT_TRUE(xbase::createInstance(Symbol("RIGFILEMENU")).isNil());
 }
 
 TEST_F(LayoutTest, LanguageTextsReplaceBuiltInOnesWhereTheLibraryHasThem) {

@@ -4,10 +4,12 @@
 
 #include <span>
 
+#include "framework/controls/slebackground.h"
 #include "framework/grid/brwbbrowser.h"
 
 #include "framework/controls/hoverbutton.h"
 #include "framework/windows/tabwindow.h"
+#include "framework/windows/vxfixedtextqa.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/control.h"
 #include "platform/gui/desktop.h"
@@ -22,6 +24,7 @@
 #include "qso/layouts/copy_prevqso_vo.h"
 #include "qso/layouts/grid_pages_vo.h"
 #include "qso/layouts/qsocallbook_vo.h"
+#include "qso/layouts/qsodiplfields_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
 #include "shell/app.h"
@@ -151,9 +154,43 @@ const Row kCopyPrevQsoRows[] = {
     {127, "COPY_PB", "PUSHBUTTON", "übernehmen", {6, 135, 100, 13}, 0, "Copy fields", "MS Sans Serif", 8, true, '-', 0, false},
     {128, "SEL_PB", "PUSHBUTTON", "ergänzen", {193, 135, 100, 13}, 0, "Complete fields", "MS Sans Serif", 8, true, '-', 0, false},
 };
+const Row kAwardRows[] = {
+    {100, "DF_GB", "GROUPBOX", "Award Fields", {6, 0, 474, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
+    {101, "QSODIPLOMFIELD1", "VXFIXEDTEXTQA", "Award 1", {13, 18, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {102, "QSODIPLOMFIELD2", "VXFIXEDTEXTQA", "Award 2", {13, 30, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {103, "QSODIPLOMFIELD3", "VXFIXEDTEXTQA", "Award 3", {13, 43, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {104, "QSODIPLOMFIELD4", "VXFIXEDTEXTQA", "Award 4", {13, 55, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {105, "QSODIPLOMFIELD5", "VXFIXEDTEXTQA", "Award 5", {13, 67, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {106, "QSODIPLOMFIELD6", "VXFIXEDTEXTQA", "Award 6", {166, 18, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {107, "QSODIPLOMFIELD7", "VXFIXEDTEXTQA", "Award 7", {166, 30, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {108, "QSODIPLOMFIELD8", "VXFIXEDTEXTQA", "Award 8", {166, 43, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {109, "QSODIPLOMFIELD9", "VXFIXEDTEXTQA", "Award 9", {166, 55, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {110, "QSODIPLOMFIELD10", "VXFIXEDTEXTQA", "Award 10", {166, 67, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {111, "QSODIPLOMFIELDSLE1", "SLEBACKGROUND", "", {93, 18, 67, 11}, 10, "Extra Award Field 1", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {112, "QSODIPLOMFIELDSLE2", "SLEBACKGROUND", "", {93, 30, 67, 11}, 10, "Extra Award Field 2", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {113, "QSODIPLOMFIELDSLE3", "SLEBACKGROUND", "", {93, 43, 67, 11}, 10, "Extra Award Field 3", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {114, "QSODIPLOMFIELDSLE4", "SLEBACKGROUND", "", {93, 55, 67, 11}, 10, "Extra Award Field 4", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {115, "QSODIPLOMFIELDSLE5", "SLEBACKGROUND", "", {93, 67, 67, 11}, 10, "Extra Award Field 5", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {116, "QSODIPLOMFIELDSLE6", "SLEBACKGROUND", "", {246, 18, 67, 11}, 10, "Extra Award Field 6", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {117, "QSODIPLOMFIELDSLE7", "SLEBACKGROUND", "", {246, 30, 67, 11}, 10, "Extra Award Field 7", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {118, "QSODIPLOMFIELDSLE8", "SLEBACKGROUND", "", {246, 43, 67, 11}, 10, "Extra Award Field 8", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {119, "QSODIPLOMFIELDSLE9", "SLEBACKGROUND", "", {246, 55, 67, 11}, 10, "Extra Award Field 9", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {120, "QSODIPLOMFIELDSLE10", "SLEBACKGROUND", "", {246, 67, 67, 11}, 10, "Extra Award Field 10", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {121, "QSODIPLOMFIELD11", "VXFIXEDTEXTQA", "Award 11", {320, 18, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {122, "QSODIPLOMFIELD12", "VXFIXEDTEXTQA", "Award 12", {320, 30, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {123, "QSODIPLOMFIELD13", "VXFIXEDTEXTQA", "Award 13", {320, 43, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {124, "QSODIPLOMFIELD14", "VXFIXEDTEXTQA", "Award 14", {320, 55, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {125, "QSODIPLOMFIELD15", "VXFIXEDTEXTQA", "Award 15", {320, 67, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
+    {126, "QSODIPLOMFIELDSLE11", "SLEBACKGROUND", "", {400, 18, 66, 11}, 10, "Extra Award Field 11", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {127, "QSODIPLOMFIELDSLE12", "SLEBACKGROUND", "", {400, 30, 66, 11}, 10, "Extra Award Field 12", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {128, "QSODIPLOMFIELDSLE13", "SLEBACKGROUND", "", {400, 43, 66, 11}, 10, "Extra Award Field 13", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {129, "QSODIPLOMFIELDSLE14", "SLEBACKGROUND", "", {400, 55, 66, 11}, 10, "Extra Award Field 14", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+    {130, "QSODIPLOMFIELDSLE15", "SLEBACKGROUND", "", {400, 67, 66, 11}, 10, "Extra Award Field 15", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+};
 // clang-format on
 
-void checkControls(const gui::Layout& layout, std::span<const Row> rows) {
+void checkControls(const gui::Layout& layout, std::span<const Row> rows,
+                   gui::Edit::Overwrite typing = gui::Edit::Overwrite::kNever) {
   ASSERT_EQ(layout.entries().size(), rows.size());
   const std::uint32_t blue = gui::RGB(0, 0, 255).value;
   const std::uint32_t black = gui::RGB(0, 0, 0).value;
@@ -173,7 +210,7 @@ void checkControls(const gui::Layout& layout, std::span<const Row> rows) {
     EXPECT_EQ(c->isTabStop(), r.tabStop);
     if (auto* field = dynamic_cast<gui::SingleLineEdit*>(c)) {
       EXPECT_EQ(field->textLimit(), r.limit);
-      EXPECT_EQ(field->overwrite(), gui::Edit::Overwrite::kNever);
+      EXPECT_EQ(field->overwrite(), typing);
     } else if (!dynamic_cast<gui::Edit*>(c)) {
       EXPECT_EQ(c->caption(), r.text);
     }
@@ -191,7 +228,8 @@ void checkControls(const gui::Layout& layout, std::span<const Row> rows) {
   }
 }
 
-void checkLayout(const char* className, std::span<const Row> rows) {
+void checkLayout(const char* className, std::span<const Row> rows,
+                 gui::Edit::Overwrite typing = gui::Edit::Overwrite::kNever) {
   gui::test::Driver driver;
   shell::registerProgramClasses();
   registerQsoLayoutClasses();
@@ -201,7 +239,7 @@ void checkLayout(const char* className, std::span<const Row> rows) {
   auto* page = made.isObject() ? dynamic_cast<framework::TABWINDOW*>(made.asObject()) : nullptr;
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->caption(), "");
-  checkControls(page->layout(), rows);
+  checkControls(page->layout(), rows, typing);
   page->destroy();
 }
 
@@ -330,6 +368,37 @@ TEST(PageLayouts, TheCallbookPageStartsWithNothingToCopy) {
   EXPECT_GT(page->CD_ZIP_TXT->rect().left, zip.left);
   EXPECT_EQ(page->CD_ZIP_TXT->rect().top, zip.top);
   EXPECT_EQ(page->CD_ZIP_TXT->rect().height, zip.height);
+  page->destroy();
+}
+
+// The captions read their built-in names until the page sets the titles, each opens the rename
+// menu, and widening the page widens the three columns while the five rows stay.
+TEST(PageLayouts, EveryControlOfTheAwardFieldsPageMatchesItsRow) {
+  checkLayout("QSODIPLFIELDS_VO", kAwardRows, gui::Edit::Overwrite::kOnKey);
+}
+
+TEST(PageLayouts, AwardCaptionsOfferTheRenameAndTheColumnsScaleWithThePage) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerQsoLayoutClasses();
+  auto owner = gui::create<gui::Window>(nullptr);
+  owner->setRect({0, 0, 1000, 300});
+  auto page = gui::create<QSODIPLFIELDS_VO>(owner.get());
+  for (gui::Window* caption : page->QSODIPLOMFIELD) {
+    const gui::Menu* menu = caption->contextMenu().get();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->className(), Symbol("QSOAWARDFIELDNAMES"));
+    EXPECT_NE(menu->idOf(Symbol("_CHANGEAWARDFIELDNAME")), 0);
+  }
+  EXPECT_NE(page->QSODIPLOMFIELD[0]->contextMenu(), page->QSODIPLOMFIELD[1]->contextMenu());
+  gui::Window* first = page->QSODIPLOMFIELDSLE[0];
+  gui::Window* last = page->QSODIPLOMFIELDSLE[14];
+  const gui::Rect a = first->rect(), b = last->rect();
+  page->setRect({0, 0, page->rect().width * 2, page->rect().height});
+  EXPECT_GT(first->rect().width, a.width);
+  EXPECT_GT(last->rect().left, b.left);
+  EXPECT_EQ(last->rect().top, b.top);
+  EXPECT_EQ(last->rect().height, b.height);
   page->destroy();
 }
 
