@@ -17,6 +17,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/pages/callbook_page.h"
 #include "qso/pages/locator_page.h"
+#include "qso/pages/maps_page.h"
 #include "qso/pages/notes_page.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
@@ -45,8 +46,6 @@ constexpr gui::LayoutSpec kAddDxccLayout{
     .name = "TabQsoAddDxcc", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
 constexpr gui::LayoutSpec kQslMgrLayout{
     .name = "TabQsoQslMgr", .dlu = kPageSize, .font = kPageFont, .controls = kGridControls};
-
-constexpr gui::LayoutSpec kMapsLayout{.name = "TabQsoMaps", .dlu = kPageSize, .font = kPageFont};
 
 // Award fields 1 to 15 (ids 100-114) with their captions (ids 120-134), five rows of three.
 constexpr std::string_view kAwardNames[kAwardFieldCount] = {
@@ -119,19 +118,6 @@ int GridPage::GETFREEZE() const {
   const grid::Grid* g = BROWSER();
   return g ? g->freeze() : 0;
 }
-
-// ---- Page 2 ------------------------------------------------------------------------------------
-
-TABQSOMAPS::TABQSOMAPS(gui::Window* owner) : SidePage(owner, kMapsLayout) {}
-
-Symbol TABQSOMAPS::className() const {
-  static const Symbol name("TABQSOMAPS");
-  return name;
-}
-
-void TABQSOMAPS::FILL_SELMAPS(int /*list*/) {}
-
-void TABQSOMAPS::CLEAR_SELMAPS() {}
 
 // ---- Page 3 ------------------------------------------------------------------------------------
 
@@ -229,13 +215,10 @@ void defineGridMembers(xbase::ClassDef<T>& def) {
 
 void registerSidePageClasses() {
   registerLogGridPageClasses();
-  for (const gui::LayoutSpec* l : {&kAddDxccLayout, &kQslMgrLayout, &kMapsLayout, &kAwardLayout})
+  for (const gui::LayoutSpec* l : {&kAddDxccLayout, &kQslMgrLayout, &kAwardLayout})
     gui::registerLayout(*l);
 
-  xbase::ClassDef<TABQSOMAPS> maps("TABQSOMAPS");
-  definePage(maps);
-  maps.method("FILL_SELMAPS", &TABQSOMAPS::FILL_SELMAPS)
-      .method("CLEAR_SELMAPS", &TABQSOMAPS::CLEAR_SELMAPS);
+  registerMapsPageClass();
 
   xbase::ClassDef<TABQSOADDDXCC> addDxcc("TABQSOADDDXCC");
   definePage(addDxcc);

@@ -1,8 +1,8 @@
-// The QSO entry window's side pages 2, 3, 5 and 10 in their first form: each page class exists
+// The QSO entry window's side pages 3, 5 and 10 in their first form: each page class exists
 // with the operations its neighbours call by name. The award fields (page 10) work; the lists of
-// the other pages stay empty, so their keys find nothing to act on. The callbook page (4), the log
-// grid pages (6, 7, 9), the notes page (8) and the locator page (11) are in qso/pages. GUI thread
-// only.
+// the other pages stay empty, so their keys find nothing to act on. The maps page (2), the callbook
+// page (4), the log grid pages (6, 7, 9), the notes page (8) and the locator page (11) are in
+// qso/pages. GUI thread only.
 #pragma once
 
 #include <array>
@@ -49,15 +49,6 @@ class GridPage : public SidePage {
   GridPage(gui::Window* owner, const gui::LayoutSpec& layout);
   grid::Grid* BROWSER() const;
   int GETFREEZE() const;
-};
-
-class TABQSOMAPS : public SidePage {
- public:
-  explicit TABQSOMAPS(gui::Window* owner);
-  xbase::Symbol className() const override;
-  // Refills map list 1 (maps holding the partner position) or 2; no map table yet: both empty.
-  void FILL_SELMAPS(int list);
-  void CLEAR_SELMAPS();
 };
 
 class TABQSOADDDXCC : public GridPage {

@@ -11,6 +11,7 @@
 #include "qso/layouts/qsoin_vo.h"
 #include "qso/layouts/qsocallbook_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
+#include "qso/layouts/qsomaps_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
 
 namespace qso {
@@ -485,6 +486,7 @@ void registerQsoLayoutClasses() {
   defineQsoLocatorLayout();
   defineQsoNotizLayout();
   defineQsoCallbookLayout();
+  defineQsoMapsLayout();
 }
 
 }  // namespace qso
