@@ -18,6 +18,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "radio/locator.h"
 #include "settings/settings.h"
@@ -27,6 +28,11 @@ namespace {
 
 using gui::test::BoxMatch;
 using gui::test::Driver;
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(MapCoverage, LongitudeRangesAcrossZeroAndUnsetLatitudeBounds) {
   struct Case {
@@ -60,6 +66,31 @@ TEST(MapCoverage, LongitudeRangesAcrossZeroAndUnsetLatitudeBounds) {
   }
 }
 
+// The table the build writes: the world first, each picture exactly the shipped one.
+TEST(ShippedMaps, TheBuildStoresThePicturesWithTheirEdges) {
+  const std::string folder = VELMAR_REFDATA_DIR "/";
+  const std::vector<data::MapRecord> maps = data::readMaps(folder);
+  ASSERT_EQ(maps.size(), 3u);
+  const char* files[] = {"worlddx.bmp", "eudx.bmp", "dldx.bmp"};
+  EXPECT_EQ(maps[0].name, "WORLD   ");
+  EXPECT_EQ(maps[0].title, "World");
+  // Europe runs across 360/0, from 25 degrees west.
+  EXPECT_EQ(maps[1].lo1, 335);
+  EXPECT_EQ(maps[1].lo2, 45);
+  EXPECT_TRUE(data::mapCovers(maps[1], -10, 50));
+  EXPECT_TRUE(data::mapCovers(maps[2], 10, 50));
+  const os::testing::ScratchFolder scratch;
+  const std::filesystem::path target = scratch.path() / "temp.bmp";
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    SCOPED_TRACE(files[i]);
+    ASSERT_TRUE(data::exportMapPicture(maps[i].picture, target.string(), folder));
+    EXPECT_EQ(fileBytes(target),
+              fileBytes(std::filesystem::path(VELMAR_SOURCE_DIR) / "resources" / files[i]));
+  }
+  // A pointer past the memo file is refused, not read.
+  EXPECT_FALSE(data::exportMapPicture(0x7FFFFFFF, target.string(), folder));
+}
+
 // A 2 x 1 pixel 24-bit picture whose first pixel byte is `mark`.
 std::string tinyPicture(char mark) {
   std::string bmp(62, '\0');
@@ -78,11 +109,6 @@ std::string tinyPicture(char mark) {
   put32(34, 8);
   bmp[54] = mark;
   return bmp;
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class MapsPageTest : public EntryWindowTest {
