@@ -219,6 +219,18 @@ TEST_F(MapsPageTest, SelectionsFollowTheEntityAndIslandPositions) {
   EXPECT_TRUE(p.GETSDSARR().empty());
 }
 
+// As the operator works: analysing a callsign fills the DXCC side from its entity's position.
+TEST_F(MapsPageTest, AnalysingACallsignListsTheMapsOfItsEntity) {
+  writeCountries({country("DL", "Germany", "DL   ")});  // 10 E, 50 N
+  TABQSOMAPS& p = page();
+  window->QSO_CALL_VAR->setFocus();
+  window->QSO_CALL_VAR->setText("DL1ABC");
+  window->QSO_NAME_VAR->setFocus();
+  driver_.drain();
+  EXPECT_EQ(items(p.QSO_SELMAPS), (std::vector<std::string>{"World", "Europe", "Germany"}));
+  EXPECT_TRUE(items(p.QSO_SELIOTA).empty());
+}
+
 TEST_F(MapsPageTest, ChoosingAMapShowsItsPictureAndLeavesNoCopyBehind) {
   TABQSOMAPS& p = page();
   // Leaving the callsign field clears the selections: the operator is on the page by now.
