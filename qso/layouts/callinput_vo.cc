@@ -13,6 +13,7 @@
 #include "qso/layouts/qsodiplfields_vo.h"
 #include "qso/layouts/qsoin_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
+#include "qso/layouts/qsomaps_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
 
 namespace qso {
@@ -489,6 +490,7 @@ void registerQsoLayoutClasses() {
   defineQsoNotizLayout();
   defineQsoCallbookLayout();
   defineCopyPrevQsoLayout();
+  defineQsoMapsLayout();
 }
 
 }  // namespace qso

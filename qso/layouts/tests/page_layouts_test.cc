@@ -26,6 +26,7 @@
 #include "qso/layouts/qsocallbook_vo.h"
 #include "qso/layouts/qsodiplfields_vo.h"
 #include "qso/layouts/qsolocator_vo.h"
+#include "qso/layouts/qsomaps_vo.h"
 #include "qso/layouts/qsoqsonotiz_vo.h"
 #include "shell/app.h"
 
@@ -187,6 +188,25 @@ const Row kAwardRows[] = {
     {129, "QSODIPLOMFIELDSLE14", "SLEBACKGROUND", "", {400, 55, 66, 11}, 10, "Extra Award Field 14", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
     {130, "QSODIPLOMFIELDSLE15", "SLEBACKGROUND", "", {400, 67, 66, 11}, 10, "Extra Award Field 15", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
 };
+
+const Row kMapsRows[] = {
+    {100, "ALLMAPSTEXTDXCC", "FIXEDTEXT", "Alle Karten (DXCC)", {13, 12, 87, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
+    {101, "SELMAPSTEXTDXCC", "FIXEDTEXT", "Selekt. Karten (DXCC)", {106, 12, 94, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
+    {102, "ALLMAPSTEXTIOTA", "FIXEDTEXT", "Alle Karten (IOTA)", {213, 12, 87, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
+    {103, "SELMAPSTEXTIOTA", "FIXEDTEXT", "Selekt. Karten (IOTA)", {306, 12, 87, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
+    {104, "QSO_ALLMAPS", "MAPLISTBOX", "", {13, 24, 87, 56}, 0, "", "MS Shell Dlg", 8, false, '-', 0x0D80, true},
+    {105, "QSO_SELMAPS", "MAPLISTBOX", "", {106, 24, 87, 56}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, true},
+    {106, "QSO_ALLIOTA", "MAPLISTBOX", "", {213, 24, 87, 56}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, true},
+    {107, "QSO_SELIOTA", "MAPLISTBOX", "", {306, 24, 87, 56}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, true},
+    {108, "MAPSDXCCGB", "GROUPBOX", "DXCC", {6, 0, 194, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0x0D80, false},
+    {109, "MAPSIOTAGB", "GROUPBOX", "IOTA", {206, 0, 194, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCD80, false},
+    {110, "MAPSSIZEGB", "RADIOBUTTONGROUP", "Pixel", {406, 0, 74, 43}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
+    {111, "MAPS640RB", "RADIOBUTTON", "640x480", {420, 12, 53, 11}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCC80, false},
+    {112, "MAPS800RB", "RADIOBUTTON", "800x600", {420, 24, 53, 11}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCC80, false},
+    {113, "QSOVELMAPMAPSPB", "PUSHBUTTON", "&DXCC", {413, 55, 60, 12}, 0, "Use VELMAP to show DXCC", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
+    {114, "QSOVELMAPIOTAPB", "PUSHBUTTON", "&IOTA", {413, 67, 60, 13}, 0, "Use VELMAP to show IOTA", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
+    {115, "VELMAPGB", "GROUPBOX", "VELMAP Maps", {406, 43, 74, 43}, 0, "", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
+};
 // clang-format on
 
 void checkControls(const gui::Layout& layout, std::span<const Row> rows,
@@ -245,6 +265,32 @@ void checkLayout(const char* className, std::span<const Row> rows,
 
 TEST(PageLayouts, EveryControlOfTheLocatorPageMatchesItsRow) {
   checkLayout("QSOLOCATOR_VO", kLocatorRows);
+}
+
+TEST(PageLayouts, EveryControlOfTheMapsPageMatchesItsRow) {
+  checkLayout("QSOMAPS_VO", kMapsRows);
+}
+
+// The selection lists stand out in red on yellow; the size group answers its buttons' values.
+TEST(PageLayouts, TheMapsPageMarksItsSelectionListsAndGroupsItsSizes) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerQsoLayoutClasses();
+  auto owner = gui::create<gui::Window>(nullptr);
+  owner->setRect({0, 0, 1000, 300});
+  auto page = gui::create<QSOMAPS_VO>(owner.get());
+  const std::uint32_t red = gui::RGB(255, 0, 0).value, yellow = gui::RGB(255, 255, 0).value;
+  for (MAPLISTBOX* selection : {page->QSO_SELMAPS, page->QSO_SELIOTA}) {
+    EXPECT_EQ(selection->textColor(), red);
+    EXPECT_EQ(selection->background(), yellow);
+  }
+  for (MAPLISTBOX* all : {page->QSO_ALLMAPS, page->QSO_ALLIOTA})
+    EXPECT_EQ(all->background(), gui::RGB(255, 255, 255).value);
+  auto* group = dynamic_cast<gui::RadioButtonGroup*>(page->layout().control(110));
+  ASSERT_NE(group, nullptr);
+  page->MAPS800RB->press();
+  EXPECT_EQ(group->value(), Value("Maps800RB"));
+  page->destroy();
 }
 
 TEST(PageLayouts, EveryControlOfTheNotesPageMatchesItsRow) {

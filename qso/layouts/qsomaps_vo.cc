@@ -1,0 +1,193 @@
+#include "qso/layouts/qsomaps_vo.h"
+
+#include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/gui/messages.h"
+#include "platform/xbase/class_registry.h"
+#include "qso/layouts/form_factory.h"
+
+namespace qso {
+namespace {
+
+using gui::ControlSpec;
+using gui::FontSpec;
+
+constexpr FontSpec kGroupFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr FontSpec kButtonFont{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
+constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
+constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
+constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
+// Resize rules: x and width proportional (height following); the first list keeps its x.
+constexpr std::uint16_t kScaleWidth = 0xCC80;
+constexpr std::uint16_t kScaleWidthHeight = 0xCD80;
+constexpr std::uint16_t kWidthHeight = 0x0D80;
+constexpr std::uint32_t kListStyle = gui::LBS_NOTIFY | gui::LBS_NOINTEGRALHEIGHT |
+                                     gui::LBS_DISABLENOSCROLL | gui::WS_VSCROLL | gui::WS_TABSTOP;
+
+constexpr ControlSpec heading(int id, std::string_view name, gui::Rect dlu, int textId,
+                              std::string_view caption) {
+  return {.className = "FIXEDTEXT",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .textId = textId,
+          .caption = caption,
+          .style = gui::SS_CENTER,
+          .ownerAlignment = kScaleWidthHeight};
+}
+
+constexpr ControlSpec list(int id, std::string_view name, int x, bool selection) {
+  return {.className = "MAPLISTBOX",
+          .name = name,
+          .id = id,
+          .dlu = {x, 24, 87, 56},
+          .style = kListStyle,
+          .textColor = selection ? kRed : kBlack,
+          .background = selection ? kYellow : kWhite,
+          .ownerAlignment = id == 104 ? kWidthHeight : kScaleWidthHeight};
+}
+
+constexpr ControlSpec kControls[] = {
+    heading(100, "ALLMAPSTEXTDXCC", {13, 12, 87, 12}, 1116, "Alle Karten (DXCC)"),
+    heading(101, "SELMAPSTEXTDXCC", {106, 12, 94, 12}, 1117, "Selekt. Karten (DXCC)"),
+    heading(102, "ALLMAPSTEXTIOTA", {213, 12, 87, 12}, 1118, "Alle Karten (IOTA)"),
+    heading(103, "SELMAPSTEXTIOTA", {306, 12, 87, 12}, 1119, "Selekt. Karten (IOTA)"),
+    list(104, "QSO_ALLMAPS", 13, false),
+    list(105, "QSO_SELMAPS", 106, true),
+    list(106, "QSO_ALLIOTA", 213, false),
+    list(107, "QSO_SELIOTA", 306, true),
+    {.className = "GROUPBOX",
+     .name = "MAPSDXCCGB",
+     .id = 108,
+     .dlu = {6, 0, 194, 86},
+     .caption = "DXCC",
+     .style = gui::WS_GROUP,
+     .font = kGroupFont,
+     .ownerAlignment = kWidthHeight},
+    {.className = "GROUPBOX",
+     .name = "MAPSIOTAGB",
+     .id = 109,
+     .dlu = {206, 0, 194, 86},
+     .caption = "IOTA",
+     .style = gui::WS_GROUP,
+     .font = kGroupFont,
+     .ownerAlignment = kScaleWidthHeight},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "MAPSSIZEGB",
+     .id = 110,
+     .dlu = {406, 0, 74, 43},
+     .caption = "Pixel",
+     .style = gui::WS_GROUP,
+     .font = kGroupFont,
+     .ownerAlignment = kScaleWidth},
+    {.className = "RADIOBUTTON",
+     .name = "MAPS640RB",
+     .id = 111,
+     .dlu = {420, 12, 53, 11},
+     .caption = "640x480",
+     .style = gui::BS_AUTORADIOBUTTON,
+     .ownerAlignment = kScaleWidth},
+    {.className = "RADIOBUTTON",
+     .name = "MAPS800RB",
+     .id = 112,
+     .dlu = {420, 24, 53, 11},
+     .caption = "800x600",
+     .style = gui::BS_AUTORADIOBUTTON,
+     .ownerAlignment = kScaleWidth},
+    {.className = "PUSHBUTTON",
+     .name = "QSOVELMAPMAPSPB",
+     .id = 113,
+     .dlu = {413, 55, 60, 12},
+     .caption = "&DXCC",
+     .style = gui::BS_PUSHBUTTON,
+     .font = kButtonFont,
+     .ownerAlignment = kScaleWidth,
+     .tooltip = "Use VELMAP to show DXCC"},
+    {.className = "PUSHBUTTON",
+     .name = "QSOVELMAPIOTAPB",
+     .id = 114,
+     .dlu = {413, 67, 60, 13},
+     .caption = "&IOTA",
+     .style = gui::BS_PUSHBUTTON,
+     .font = kButtonFont,
+     .ownerAlignment = kScaleWidth,
+     .tooltip = "Use VELMAP to show IOTA"},
+    {.className = "GROUPBOX",
+     .name = "VELMAPGB",
+     .id = 115,
+     .dlu = {406, 43, 74, 43},
+     .caption = "VELMAP Maps",
+     .style = gui::WS_GROUP,
+     .font = kButtonFont,
+     .ownerAlignment = kScaleWidth},
+};
+constexpr gui::LayoutSpec kLayout{.name = "QsoMaps_vo",
+                                  .dlu = {487, 91},
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+const gui::LayoutSpec& qsoMapsLayout() {
+  return kLayout;
+}
+
+MAPLISTBOX::MAPLISTBOX(gui::Window* owner, int id) : gui::ListBox(owner, id) {}
+
+xbase::Symbol MAPLISTBOX::className() const {
+  static const xbase::Symbol name("MAPLISTBOX");
+  return name;
+}
+
+std::int64_t MAPLISTBOX::dispatch(const gui::Message& m) {
+  if (m.msg == gui::WM_GETDLGCODE && m.wParam == gui::VK_RETURN) {
+    // The page takes Enter itself; the dialog must not press its default button.
+    // Asked for the key and again for its character: the map is shown once, on the key. The
+    // list lies on the page's form surface, not on the page itself.
+    const auto* asked = reinterpret_cast<const gui::Message*>(m.lParam);
+    for (gui::Window* w = owner(); w && asked && asked->msg == gui::WM_KEYDOWN; w = w->owner())
+      if (auto* page = dynamic_cast<QSOMAPS_VO*>(w)) {
+        page->mapListEnter(*this);
+        break;
+      }
+    return 1;
+  }
+  return gui::ListBox::dispatch(m);
+}
+
+QSOMAPS_VO::QSOMAPS_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
+                       xbase::Value /*extra*/)
+    : framework::TABWINDOW(owner, &kLayout, server) {
+  auto mapList = [this](int id) { return dynamic_cast<MAPLISTBOX*>(layout().control(id)); };
+  auto radio = [this](int id) { return dynamic_cast<gui::RadioButton*>(layout().control(id)); };
+  QSO_ALLMAPS = mapList(104);
+  QSO_SELMAPS = mapList(105);
+  QSO_ALLIOTA = mapList(106);
+  QSO_SELIOTA = mapList(107);
+  MAPS640RB = radio(111);
+  MAPS800RB = radio(112);
+  if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(layout().control(110)))
+    group->fillUsing(
+        {{MAPS640RB, xbase::Value("Maps640RB")}, {MAPS800RB, xbase::Value("Maps800RB")}});
+  setCaption("");
+  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("QSOMAPS_VO"), std::string()));
+}
+
+xbase::Symbol QSOMAPS_VO::className() const {
+  static const xbase::Symbol name("QSOMAPS_VO");
+  return name;
+}
+
+void defineQsoMapsLayout() {
+  gui::registerLayout(kLayout);
+  xbase::defineClass<MAPLISTBOX>("MAPLISTBOX")
+      .inherits("LISTBOX")
+      .factory([](gui::Window* owner, int id) { return gui::create<MAPLISTBOX>(owner, id).get(); });
+  auto def = xbase::defineClass<QSOMAPS_VO>("QSOMAPS_VO");
+  def.inherits("TABWINDOW").factory(formFactory<QSOMAPS_VO>());
+  defineControlMembers(def, std::span(kControls));
+}
+
+}  // namespace qso
