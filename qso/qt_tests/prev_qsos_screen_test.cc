@@ -33,6 +33,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/pages/prevqso_page.h"
 #include "qso/qso_data_page.h"
+#include "qso/qt_tests/entry_screen_fixture.h"
 #include "qso/qt_tests/field_colours.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
@@ -45,6 +46,7 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
+using testing::prepareProgramFolder;
 using testing::storeFieldColors;
 
 TEST(PrevQsoScreenTest, EarlierQsosOfAnAnalysedCallsignRenderToAPicture) {
@@ -52,37 +54,17 @@ TEST(PrevQsoScreenTest, EarlierQsosOfAnAnalysedCallsignRenderToAPicture) {
   os::testing::ScratchFolder folder;
   xbase::DateFormatGuard dateFormat("DD.MM.YYYY");
   const std::string previous = os::programFolder();
-  os::setProgramFolder(folder.str());
+  prepareProgramFolder(folder);
   const std::string previousWorking = os::workingFolder();
   os::setWorkingFolder(folder.str());
-  std::filesystem::copy(VELMAR_REFDATA_DIR, folder.path(),
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::create_directories(folder.path() / "VelCfg");
-  framework::setActiveConfiguration("Shot");
-  folder.write("VelCfg/Shot.cfg",
-               "[velmar_freq_values]\n"
-               "Band160m=160:1.8-2\nBand80m=80:3.5-3.8\nBand40m=40:7-7.2\nBand30m=30:10.1-10.15\n"
-               "Band20m=20:14-14.35\nBand17m=17:18.068-18.168\nBand15m=15:21-21.45\n"
-               "Band12m=12:24.89-24.99\nBand10m=10:28-29.7\n"
-               "[velmar_search_bands]\nB1=160\nB2=80\nB3=40\nB4=30\nB5=20\nB6=17\nB7=15\nB8=12\n"
-               "B9=10\n");
-  framework::SETGLOBAL(Symbol("VELMARINIFILE"),
-                       std::make_shared<framework::INIFILE>(settings::configurationPath()));
-  radio::velBands().CREATEBANDSARRAY();
-  settings::VEL_DEFINITIONS& def = settings::definitions();
-  def = settings::VEL_DEFINITIONS();
-  def.DEF_SDXC = def.DEF_SWPX = def.DEF_SWAZ = def.DEF_SCALL = true;
-  def.DEF_DATE = "EUROPEAN";
-  def.DEF_DIST_KM = true;
-  def.DEF_SRZ = true;
+  settings::definitions().DEF_SRZ = true;
   std::filesystem::copy_file(VELMAR_SOURCE_DIR "/resources/velbrows.ini",
                              folder.path() / "velbrows.ini",
                              std::filesystem::copy_options::overwrite_existing);
 
-  data::setLogLocation(folder.str() + "/", "LOG");
   {
+    // The earlier contacts, added to the empty log; its orders are built again over them.
     const std::string path = folder / "LOG.DBF";
-    ASSERT_TRUE(table::createTable(path, table::structureOf(data::logFileDefinition())));
     table::WorkArea log;
     log.use(path, "", table::OpenOptions{false, false});
     struct Earlier {
@@ -118,10 +100,6 @@ TEST(PrevQsoScreenTest, EarlierQsosOfAnAnalysedCallsignRenderToAPicture) {
       specs.emplace_back(std::string(o.name), std::string(o.key), "", o.unique);
     ASSERT_EQ(table::createOrders(log, "", specs), table::CreateResult::kOk);
   }
-  ASSERT_TRUE(table::createTable(folder / "ROUNDQSO.DBF",
-                                 table::structureOf(data::postponeFileDefinition())));
-  ASSERT_TRUE(table::createTable(folder / "VXQSLMGR.DBF",
-                                 table::structureOf(data::qslManagerFileDefinition())));
 
   int argc = 1;
   char* argv[] = {nullptr};
