@@ -477,12 +477,7 @@ void registerQsoLayoutClasses() {
   xbase::defineClass<BottomTabs>(kTabsClass)
       .inherits("TABSTANDARD")
       .factory([](gui::Window* owner, int id) { return gui::create<BottomTabs>(owner, id).get(); });
-  gui::registerLayout(kLayout);
-  {
-    auto def = xbase::defineClass<CALLINPUT_VO>("CALLINPUT_VO");
-    def.inherits("DTAWINDOW").factory(formFactory<CALLINPUT_VO>());
-    defineControlMembers(def, std::span(kControls));
-  }
+  defineFormLayout<CALLINPUT_VO>("CALLINPUT_VO", "DTAWINDOW", kLayout);
   defineQsoInLayout();
   defineMixWLayout();
   defineQsoLocatorLayout();

@@ -32,4 +32,14 @@ void defineControlMembers(xbase::ClassDef<T>& def, std::span<const gui::ControlS
   }
 }
 
+// Registers `layout` and the layout class T under `name`, derived from `base`, made with the form
+// arguments and with a member per control of the layout.
+template <class T>
+void defineFormLayout(std::string_view name, std::string_view base, const gui::LayoutSpec& layout) {
+  gui::registerLayout(layout);
+  auto def = xbase::defineClass<T>(name);
+  def.inherits(base).factory(formFactory<T>());
+  defineControlMembers(def, layout.controls);
+}
+
 }  // namespace qso

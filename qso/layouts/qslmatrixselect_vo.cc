@@ -53,10 +53,7 @@ xbase::Symbol QSLMATRIXSELECT_VO::className() const {
 }
 
 void defineQslMatrixSelectLayout() {
-  gui::registerLayout(kLayout);
-  auto def = xbase::defineClass<QSLMATRIXSELECT_VO>("QSLMATRIXSELECT_VO");
-  def.inherits("DTAWINDOW").factory(formFactory<QSLMATRIXSELECT_VO>());
-  defineControlMembers(def, std::span(kControls));
+  defineFormLayout<QSLMATRIXSELECT_VO>("QSLMATRIXSELECT_VO", "DTAWINDOW", kLayout);
 }
 
 }  // namespace qso

@@ -188,10 +188,7 @@ xbase::Symbol QSOCALLBOOK_VO::className() const {
 }
 
 void defineQsoCallbookLayout() {
-  gui::registerLayout(kLayout);
-  auto def = xbase::defineClass<QSOCALLBOOK_VO>("QSOCALLBOOK_VO");
-  def.inherits("TABWINDOW").factory(formFactory<QSOCALLBOOK_VO>());
-  defineControlMembers(def, std::span(kControls));
+  defineFormLayout<QSOCALLBOOK_VO>("QSOCALLBOOK_VO", "TABWINDOW", kLayout);
 }
 
 }  // namespace qso

@@ -145,11 +145,8 @@ xbase::Symbol QSODIPLFIELDS_VO::className() const {
 }
 
 void defineQsoDiplFieldsLayout() {
-  gui::registerLayout(kLayout);
   xbase::defineClass<QSOAWARDFIELDNAMES>("QSOAWARDFIELDNAMES").inherits("MENU").constructor<>();
-  auto def = xbase::defineClass<QSODIPLFIELDS_VO>("QSODIPLFIELDS_VO");
-  def.inherits("TABWINDOW").factory(formFactory<QSODIPLFIELDS_VO>());
-  defineControlMembers(def, std::span(kControls));
+  defineFormLayout<QSODIPLFIELDS_VO>("QSODIPLFIELDS_VO", "TABWINDOW", kLayout);
 }
 
 }  // namespace qso

@@ -44,10 +44,7 @@ xbase::Symbol QSOIN_VO::className() const {
 }
 
 void defineQsoInLayout() {
-  gui::registerLayout(kLayout);
-  auto def = xbase::defineClass<QSOIN_VO>("QSOIN_VO");
-  def.inherits("TABWINDOW").factory(formFactory<QSOIN_VO>());
-  defineControlMembers(def, std::span(kControls));
+  defineFormLayout<QSOIN_VO>("QSOIN_VO", "TABWINDOW", kLayout);
 }
 
 }  // namespace qso

@@ -144,10 +144,7 @@ xbase::Symbol QSOLOCATOR_VO::className() const {
 }
 
 void defineQsoLocatorLayout() {
-  gui::registerLayout(kLayout);
-  auto def = xbase::defineClass<QSOLOCATOR_VO>("QSOLOCATOR_VO");
-  def.inherits("TABWINDOW").factory(formFactory<QSOLOCATOR_VO>());
-  defineControlMembers(def, std::span(kControls));
+  defineFormLayout<QSOLOCATOR_VO>("QSOLOCATOR_VO", "TABWINDOW", kLayout);
 }
 
 }  // namespace qso

@@ -181,13 +181,10 @@ xbase::Symbol QSOMAPS_VO::className() const {
 }
 
 void defineQsoMapsLayout() {
-  gui::registerLayout(kLayout);
   xbase::defineClass<MAPLISTBOX>("MAPLISTBOX")
       .inherits("LISTBOX")
       .factory([](gui::Window* owner, int id) { return gui::create<MAPLISTBOX>(owner, id).get(); });
-  auto def = xbase::defineClass<QSOMAPS_VO>("QSOMAPS_VO");
-  def.inherits("TABWINDOW").factory(formFactory<QSOMAPS_VO>());
-  defineControlMembers(def, std::span(kControls));
+  defineFormLayout<QSOMAPS_VO>("QSOMAPS_VO", "TABWINDOW", kLayout);
 }
 
 }  // namespace qso

@@ -98,10 +98,7 @@ xbase::Symbol QSOQSONOTIZ_VO::className() const {
 }
 
 void defineQsoNotizLayout() {
-  gui::registerLayout(kLayout);
-  auto def = xbase::defineClass<QSOQSONOTIZ_VO>("QSOQSONOTIZ_VO");
-  def.inherits("TABWINDOW").factory(formFactory<QSOQSONOTIZ_VO>());
-  defineControlMembers(def, std::span(kControls));
+  defineFormLayout<QSOQSONOTIZ_VO>("QSOQSONOTIZ_VO", "TABWINDOW", kLayout);
 }
 
 }  // namespace qso
