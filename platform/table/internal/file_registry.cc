@@ -73,14 +73,14 @@ const char* SharedFile::find(std::uint32_t recno) {
   std::uint32_t page = (recno - 1) / perPage_;
   std::uint32_t index = (recno - 1) % perPage_;
   const Slot* slot = slotOf(page);
-  if (!slot || slot->generation != generation_ || slot->page != page ||
-      (index + 1) * std::size_t{recordLength_} > slot->bytes)
+  if (!slot || slot->generation != generation_ || slot->page != page) return nullptr;
+  if ((index + 1) * std::size_t{recordLength_} > slot->bytes &&
+      (index >= kMaxLoose || !(slot->loose >> index & 1)))
     return nullptr;
   return slot->data.get() + std::size_t{index} * recordLength_;
 }
 
-void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count) {
-  std::uint32_t page = (firstRecno - 1) / perPage_;
+SharedFile::Slot& SharedFile::slotFor(std::uint32_t page) {
   const std::size_t pageBytes = std::size_t{perPage_} * recordLength_;
   // About as many slots as the file has pages, at most kMaxPages: a small table keeps a small
   // table of slots, and one that has grown much since gets a larger one (the cache starts over).
@@ -91,19 +91,42 @@ void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint
   }
   Slot& slot = *slotOf(page);
   if (!slot.data) slot.data = std::make_unique<char[]>(pageBytes);
-  const std::size_t bytes = std::min<std::size_t>(std::size_t{count} * recordLength_, pageBytes);
+  return slot;
+}
+
+void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count) {
+  std::uint32_t page = (firstRecno - 1) / perPage_;
+  Slot& slot = slotFor(page);
+  const std::size_t bytes = std::min<std::size_t>(std::size_t{count} * recordLength_,
+                                                  std::size_t{perPage_} * recordLength_);
   std::memcpy(slot.data.get(), data, bytes);
   slot.page = page;
   slot.bytes = static_cast<std::uint32_t>(bytes);
+  slot.loose = 0;
   slot.generation = generation_;
+}
+
+void SharedFile::storeRecord(std::uint32_t recno, const char* data) {
+  std::uint32_t page = (recno - 1) / perPage_;
+  std::uint32_t index = (recno - 1) % perPage_;
+  Slot& slot = slotFor(page);
+  if (slot.page != page || slot.generation != generation_) {
+    slot.page = page;
+    slot.bytes = 0;
+    slot.loose = 0;
+    slot.generation = generation_;
+  }
+  std::memcpy(slot.data.get() + std::size_t{index} * recordLength_, data, recordLength_);
+  slot.loose |= std::uint64_t{1} << index;
 }
 
 void SharedFile::update(std::uint32_t recno, const char* data) {
   std::uint32_t page = (recno - 1) / perPage_;
   Slot* slot = slotOf(page);
   if (!slot || slot->generation != generation_ || slot->page != page) return;
-  std::size_t at = std::size_t{(recno - 1) % perPage_} * recordLength_;
-  if (at + recordLength_ <= slot->bytes) {
+  std::uint32_t index = (recno - 1) % perPage_;
+  std::size_t at = std::size_t{index} * recordLength_;
+  if (at + recordLength_ <= slot->bytes || (index < kMaxLoose && slot->loose >> index & 1)) {
     std::memcpy(slot->data.get() + at, data, recordLength_);
   } else if (at == slot->bytes) {  // the record just past a page's end: extends it
     std::memcpy(slot->data.get() + at, data, recordLength_);

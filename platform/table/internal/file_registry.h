@@ -34,6 +34,9 @@ class SharedFile {
   const char* find(std::uint32_t recno);
   // Stores `count` records starting at the page holding `firstRecno` (a page boundary).
   void storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count);
+  // Stores one record read on its own. REQUIRES: recordsPerPage() <= kMaxLoose.
+  void storeRecord(std::uint32_t recno, const char* data);
+  static constexpr std::uint32_t kMaxLoose = 64;
   // Our write of one record: updates a cached copy in place.
   void update(std::uint32_t recno, const char* data);
 
@@ -48,10 +51,12 @@ class SharedFile {
   struct Slot {
     std::uint32_t page = 0;
     std::uint32_t bytes = 0;       // records held, from the page's first on
+    std::uint64_t loose = 0;       // records held past them, one bit each (storeRecord)
     std::uint64_t generation = 0;  // holds a page only while it is the cache's generation
     std::unique_ptr<char[]> data;  // one page, allocated when the slot is first used
   };
-  Slot* slotOf(std::uint32_t page);  // null before the first store
+  Slot* slotOf(std::uint32_t page);   // null before the first store
+  Slot& slotFor(std::uint32_t page);  // the page's slot for a store, its memory allocated
   std::vector<Slot> slots_;
   std::uint64_t generation_ = 1;  // invalidate() moves it
 };

@@ -194,10 +194,21 @@ bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
       std::memcpy(out, cached, len);
       return true;
     }
-    // Read the whole page around the record; a read of the page after the last one read is a
-    // scan, which reads a run of pages at once.
     std::uint32_t per = cache_->recordsPerPage();
     std::uint32_t page = (recno - 1) / per;
+    // A record far from the last one read (a seek, a step in an order, a grid row) is read
+    // alone: its neighbours are seldom next, and copying a page to use one record of it costs
+    // more than the read itself.
+    const std::uint32_t last = lastRead_;
+    lastRead_ = recno;
+    if (page != nextPage_ && per <= SharedFile::kMaxLoose &&
+        (recno > last ? recno - last : last - recno) > per) {
+      if (!preadAll(fd_, out, len, recordOffset(recno))) return false;
+      cache_->storeRecord(recno, out);
+      return true;
+    }
+    // Near the last one: the whole page around the record; a read of the page after the last
+    // one read is a scan, which reads a run of pages at once.
     std::uint32_t pages = page == nextPage_ ? kReadAheadPages : 1;
     std::uint32_t first = page * per + 1;
     std::uint32_t end = pending_.empty() ? count_ : pendingFirst_ - 1;

@@ -117,6 +117,7 @@ class TableFile {
   std::vector<char> page_;  // read buffer
   // The page after the last run read from the file: reading it next is a scan.
   std::uint32_t nextPage_ = UINT32_MAX;
+  std::uint32_t lastRead_ = 0;  // the record the last read from the file was for
   static constexpr std::uint32_t kReadAheadPages = 8;
 };
 

@@ -259,20 +259,31 @@ TEST_F(WorkAreaTest, RecordsReadInAnyOrderAreTheRecordsWritten) {
     ASSERT_EQ(r.recNo(), static_cast<std::uint32_t>(i));
     EXPECT_EQ(r.fieldGet("BAND"), Value(i));
   };
+  auto goTo = [&](const std::vector<int>& records) {
+    for (int i : records) {
+      r.goTo(static_cast<std::uint32_t>(i));
+      expectRecord(i);
+    }
+  };
+  auto changeShows = [&](std::uint32_t recno, int band) {
+    w.goTo(recno);
+    w.fieldPut("BAND", band);
+    w.commit();
+    r.goTo(recno);
+    EXPECT_EQ(r.fieldGet("BAND"), Value(band));
+  };
+  // Records far apart are read and cached alone, their neighbours then with their pages; a
+  // change to a record cached alone shows too.
+  goTo({150, 20, 190, 90, 151, 149, 21, 90});
+  changeShows(20, 999);
+  changeShows(20, 20);
   for (r.goTop(); !r.eof(); r.skip()) expectRecord(static_cast<int>(r.recNo()));
-  for (int i = n; i >= 1; i -= 1 + i % 7) {
-    r.goTo(static_cast<std::uint32_t>(i));
-    expectRecord(i);
-  }
-  for (int i = 1; i <= n; i += 37) {
-    r.goTo(static_cast<std::uint32_t>(i));
-    expectRecord(i);
-  }
-  w.goTo(150);
-  w.fieldPut("BAND", 999);
-  w.commit();
-  r.goTo(150);
-  EXPECT_EQ(r.fieldGet("BAND"), Value(999));
+  std::vector<int> down, up;
+  for (int i = n; i >= 1; i -= 1 + i % 7) down.push_back(i);
+  for (int i = 1; i <= n; i += 37) up.push_back(i);
+  goTo(down);
+  goTo(up);
+  changeShows(150, 999);
   r.goBottom();
   expectRecord(n);
 }
