@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -389,23 +390,57 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
     return nullptr;
   }
   if (const auto* cached = sh.cache.find(offset)) return *cached;
-  if (stepping_ && !readLocked_ && !updateLocked_) {
-    // A page from the disk: from here on the step holds the read lock, so no writer is half way.
-    if (!setLock(F_RDLCK)) {
-      *status = Status::kIoError;
-      return nullptr;
-    }
-    readLocked_ = stepLocked_ = true;
-    *status = revalidate();
-    if (*status != Status::kOk) return nullptr;
-  }
+  // A page from the disk during a step: read without a lock while no writer is marked, and kept
+  // only when no writer was marked and the counter stood still after the read (see quiet()).
+  const bool unlocked = stepping_ && !readLocked_ && !updateLocked_ && quiet();
+  if (stepping_ && !readLocked_ && !updateLocked_ && !unlocked && !stepLock(status)) return nullptr;
   if (sh.cache.size() >= kCacheLimit) dropCache();
   if (sh.inMemory) {
     auto data = read(offset, kPageSize, status);
     if (data) sh.cache.put(offset, data);
     return data;
   }
+  auto data = readBlock(offset, status);
+  if (!unlocked || quiet()) return data;
+  // A writer came while we read: the block may hold half of its change. Forget it, and have the
+  // movement taken again from fresh pages under the lock.
+  dropCache();
+  ++sh.changes;
+  if (!stepLock(status)) return nullptr;
   return readBlock(offset, status);
+}
+
+// From here on the step holds the read lock, so no writer is half way.
+bool CdxFile::stepLock(Status* status) {
+  if (!setLock(F_RDLCK)) {
+    *status = Status::kIoError;
+    return false;
+  }
+  readLocked_ = stepLocked_ = true;
+  *status = revalidate();
+  return *status == Status::kOk;
+}
+
+// Every writer of ours sets its change mark before it writes a page and raises the counter
+// before it clears the mark (the update lock sets one for writers that have none), and both lie
+// in the first page, mapped: the bytes of a read that starts and ends with no mark set and the
+// counter unchanged are the file as that counter left it, as under the lock. A store seen by the
+// read was made after its writer's mark, so a later look sees the mark or the raised counter.
+bool CdxFile::quiet() const {
+  const Shared& sh = *shared_;
+  if (!sh.mapped || !sh.dirty.empty()) return false;
+  std::atomic_thread_fence(std::memory_order_acquire);
+  const auto* first = static_cast<const unsigned char*>(sh.mapped);
+  unsigned char head[kChangeMarksOffset + kChangeSlots];
+  std::memcpy(head, first, sizeof head);
+  if (get32(head + kVersionOffset) != sh.version) return false;
+  std::uint64_t marks = 0;
+  for (std::size_t i = 0; i < kChangeSlots; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, head + kChangeMarksOffset + i, 8);
+    marks |= word;
+  }
+  return marks == 0;
 }
 
 // One aligned block per miss, kept in a small ring: the call costs the same for 512 bytes or
@@ -671,12 +706,26 @@ Status CdxFile::lockForUpdate() {
   if (!writable_ || updateLocked_ || readLocked_) return Status::kInvalid;
   if (!setLock(F_WRLCK)) return Status::kIoError;
   updateLocked_ = true;
-  return revalidate();
+  Status st = revalidate();
+  // Readers read pages without the lock only while no writer is marked (quiet()): a holder that
+  // did not mark its change is marked for as long as it holds the lock.
+  if (st == Status::kOk && !marked_ && !shared_->inMemory) {
+    st = markChanging();
+    lockMarked_ = st == Status::kOk;
+  }
+  if (st != Status::kOk) {
+    setLock(F_UNLCK);
+    updateLocked_ = false;
+  }
+  return st;
 }
 
 Status CdxFile::unlockUpdate() {
   if (!updateLocked_) return Status::kInvalid;
   Status st = writeOut();
+  // The mark goes once the pages and the raised counter are written; a failed write keeps it.
+  if (lockMarked_ && st == Status::kOk) st = clearChanging();
+  lockMarked_ = false;
   setLock(F_UNLCK);
   updateLocked_ = false;
   return st;

@@ -144,10 +144,17 @@ class CdxFile {
   // One reader's movement (a seek, a run of steps, a key count) sees one whole tree without
   // locking when it can: beginStep() takes the read lock at once when another process changed
   // the file since the cache was filled (the update counter is watched through a shared mapping
-  // of the first page, so the test costs no system call), else only when the movement has to
-  // read a page that is not cached. When that late lock finds the file changed, the cache is
-  // dropped and changeCount() moves: the caller takes its movement again (the lock stays held
-  // until endStep()). No-ops for files held in memory and while this object holds a lock.
+  // of the first page, so the test costs no system call). A page that is not cached is read
+  // without the lock while no writer has its change mark set, and kept when the counter and the
+  // marks still stand after the read; else the movement takes the lock for its remaining reads.
+  // When that late lock finds the file changed, or a writer came during an unlocked read, the
+  // cache is dropped and changeCount() moves: the caller takes its movement again (the lock
+  // stays held until endStep()). No-ops for files held in memory and while this object holds a
+  // lock.
+  //
+  // Writers: lockForUpdate() sets this object's change mark when none is set and unlockUpdate()
+  // clears it once the pages and the raised counter are written, so every writer is marked
+  // while it writes pages.
   Status beginStep();
   void endStep();
   // Writes the changed pages and syncs them to the disk (the table's commit).
@@ -176,6 +183,9 @@ class CdxFile {
   std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status);
   Status revalidate();
   bool unchanged() const;  // no other writer since the cache was filled, by the shared mapping
+  // ... and no writer marked as changing the file: a page may be read without the lock.
+  bool quiet() const;
+  bool stepLock(Status* status);  // takes the read lock for the rest of the step
   Status writeOut();
   bool tryLock(short type);  // without waiting
   bool setLock(short type);
@@ -196,6 +206,7 @@ class CdxFile {
   int slot_ = -1;                   // the change slot this object holds, -1 before the first mark
   bool marked_ = false;             // our change mark is set in the file
   bool markKept_ = false;           // ... and stays set (keepChanging)
+  bool lockMarked_ = false;         // ... by lockForUpdate(), until unlockUpdate()
   std::vector<TagInfo> tags_;
 };
 

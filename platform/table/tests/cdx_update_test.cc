@@ -2,6 +2,9 @@
 // pages consistent; cursors re-position after changes; freed pages are reused; damaged pages
 // fail a change without touching the file; two processes changing one tag under the update lock
 // lose nothing; the other engine's index takes changes and keeps its other tags.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "internal/cdx_builder.h"
 #include "internal/cdx_cursor.h"
@@ -541,6 +545,90 @@ TEST(CdxUpdate, PagesReadBesideAMissAreNotServedAfterAChange) {
   EXPECT_FALSE(seekIn("3"));
   EXPECT_TRUE(seekIn("30"));
   expectConsistent(*file, KeyType::kCharacter, 598);
+}
+
+// A reader's cold pages come without the lock while no writer is marked: a holder of the update
+// lock that writes nothing does not stop it. A writer holding the lock is marked, so the reader
+// waits for its whole change instead of reading pages half written.
+TEST(CdxUpdate, ColdReadsWaitOnlyForMarkedWriters) {
+  ScratchFolder dir;
+  std::vector<Entry> entries;
+  for (std::uint32_t r = 1; r <= 600; ++r)
+    entries.push_back({characterKey(std::to_string(r), 10), r});
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  Status st;
+  auto file = CdxFile::open(path, false, &st);
+  ASSERT_NE(file, nullptr);
+  auto coldSeek = [&](const std::string& key) {
+    file->dropCache();
+    EXPECT_EQ(file->beginStep(), Status::kOk);
+    bool found =
+        CdxCursor(file.get(), file->tags()[0], KeyType::kCharacter).seek(characterKey(key, 10));
+    file->endStep();
+    return found;
+  };
+  // A child that takes the lock (`take`), says so and keeps it until told, then lets `release`
+  // end its hold. It waits ten seconds at most and then fails: a reader that waited for it fails
+  // the test instead of hanging it.
+  struct Holder {
+    pid_t pid;
+    int go;
+  };
+  auto hold = [&](const std::function<bool()>& take, const std::function<bool()>& release) {
+    int ready[2], go[2];
+    EXPECT_EQ(pipe(ready), 0);
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, go), 0);  // told without SIGPIPE if it is gone
+    pid_t pid = spawn([&] {
+      if (!take() || write(ready[1], "r", 1) != 1) return 2;
+      pollfd p{go[0], POLLIN, 0};
+      bool told = poll(&p, 1, 10000) == 1;
+      return release() && told ? 0 : 1;
+    });
+    close(ready[1]);
+    close(go[0]);
+    char c = 0;
+    EXPECT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    return Holder{pid, go[1]};
+  };
+  auto tell = [](const Holder& h) {
+    EXPECT_EQ(send(h.go, "g", 1, MSG_NOSIGNAL), 1);
+    close(h.go);
+  };
+
+  Holder bare = hold(
+      [&] {
+        int fd = ::open(path.c_str(), O_RDWR);
+        struct flock fl = {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = kUpdateLockOffset;
+        fl.l_len = 1;
+        return fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+      },
+      [] { return true; });
+  EXPECT_TRUE(coldSeek("2"));
+  tell(bare);
+  EXPECT_EQ(exitCode(bare.pid), 0);
+
+  std::unique_ptr<CdxFile> writer;
+  Holder changer = hold(
+      [&] {
+        writer = CdxFile::open(path, true, &st);
+        return writer && writer->lockForUpdate() == Status::kOk &&
+               writer->removeKey(writer->tags()[0], KeyType::kCharacter, characterKey("2", 10),
+                                 2) == Status::kOk;
+      },
+      [&] { return writer->unlockUpdate() == Status::kOk; });
+  // Told while the seek waits: the key is gone, whenever the writer writes.
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    tell(changer);
+  });
+  EXPECT_FALSE(coldSeek("2"));
+  later.join();
+  EXPECT_EQ(exitCode(changer.pid), 0);
+  expectConsistent(*file, KeyType::kCharacter, 599);
 }
 
 // The other engine's log index: its tags check out page by page; keys inserted into and removed
