@@ -77,31 +77,40 @@ class PageCache {
   const std::shared_ptr<const std::string>* find(std::uint32_t offset) const {
     std::size_t i = offset / kPageSize, c = i / kChunk;
     if (c >= chunks_.size() || !chunks_[c]) return nullptr;
-    const auto& slot = (*chunks_[c])[i % kChunk];
+    const auto& slot = chunks_[c]->slots[i % kChunk];
     return slot ? &slot : nullptr;
   }
   void put(std::uint32_t offset, std::shared_ptr<const std::string> data) {
     std::size_t i = offset / kPageSize, c = i / kChunk;
     if (c >= chunks_.size()) chunks_.resize(c + 1);
     if (!chunks_[c]) chunks_[c] = std::make_unique<Chunk>();
-    auto& slot = (*chunks_[c])[i % kChunk];
-    if (!slot) ++count_;
+    auto& slot = chunks_[c]->slots[i % kChunk];
+    if (!slot) {
+      ++count_;
+      ++chunks_[c]->used;
+    }
     slot = std::move(data);
   }
   // Empties the slots but keeps the chunks, so that the misses after a drop do not allocate
-  // them again (at most 4 KB per 256 pages of the file).
+  // them again (at most 4 KB per 256 pages of the file). Only chunks in use are walked: a drop
+  // after a few misses (another process's change, a cold seek) costs as little as they did.
   void clear() {
     if (count_ == 0) return;
     for (auto& chunk : chunks_)
-      if (chunk)
-        for (auto& slot : *chunk) slot.reset();
+      if (chunk && chunk->used) {
+        for (auto& slot : chunk->slots) slot.reset();
+        chunk->used = 0;
+      }
     count_ = 0;
   }
   std::size_t size() const { return count_; }
 
  private:
   static constexpr std::size_t kChunk = 256;
-  using Chunk = std::array<std::shared_ptr<const std::string>, kChunk>;
+  struct Chunk {
+    std::array<std::shared_ptr<const std::string>, kChunk> slots;
+    std::size_t used = 0;  // slots holding a page
+  };
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::size_t count_ = 0;
 };
