@@ -85,7 +85,7 @@ bool CdxCursor::findLeaf(Pick pick) {
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth) return fail(Status::kCorrupt);
     Status st = Status::kOk;
-    auto page = file_->page(offset, &st);
+    auto page = file_->page(offset, &st, depth == 0);
     if (!page) return fail(st);
     const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
     if (isLeafPage(bytes)) break;

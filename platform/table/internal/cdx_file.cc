@@ -392,7 +392,7 @@ std::shared_ptr<const std::string> CdxFile::read(std::uint64_t offset, std::size
   return std::make_shared<const std::string>(std::move(data));
 }
 
-std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* status) {
+std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* status, bool root) {
   Shared& sh = *shared_;
   if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > sh.size) {
     *status = Status::kCorrupt;
@@ -409,14 +409,14 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
     if (data) sh.cache.put(offset, data);
     return data;
   }
-  auto data = readBlock(offset, status);
+  auto data = readBlock(offset, status, root);
   if (!unlocked || quiet()) return data;
   // A writer came while we read: the block may hold half of its change. Forget it, and have the
   // movement taken again from fresh pages under the lock.
   dropCache();
   ++sh.changes;
   if (!stepLock(status)) return nullptr;
-  return readBlock(offset, status);
+  return readBlock(offset, status, root);
 }
 
 // From here on the step holds the read lock, so no writer is half way.
@@ -455,11 +455,15 @@ bool CdxFile::quiet() const {
 // One aligned block per miss, kept in a small ring: the call costs the same for 512 bytes or
 // 4 KB, and the pages around a miss (sibling leaves, the upper levels a build writes together)
 // are often the next ones a seek or a run of steps asks for; they are copied out of the block
-// when asked for, not before. A block holds the file's bytes as they were at the same moment as
-// the page the miss read, under the same lock and update counter, so it is exactly as valid as a
-// cached page: it is used only while the change count is the one it was read at (a change of
-// ours or another process's noticed by revalidation moves it) and is forgotten with the cache.
-std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Status* status) {
+// when asked for, not before. A tag's root also brings the block before its own, in the same
+// call: a build writes each level of a tag just before the level above it, so the level below
+// the root lies there, and a cold walk from the root reads one block less. A block holds the
+// file's bytes as they were at the same moment as the page the miss read, under the same lock
+// (or the same quiet counter) and update counter, so it is exactly as valid as a cached page: it
+// is used only while the change count is the one it was read at (a change of ours or another
+// process's noticed by revalidation moves it) and is forgotten with the cache.
+std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Status* status,
+                                                      bool root) {
   Shared& sh = *shared_;
   constexpr std::size_t kBlock = kBlockPages * kPageSize;
   const std::uint64_t start = offset / kBlock * kBlock;
@@ -470,31 +474,45 @@ std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Stat
       sh.cache.put(offset, data);
       return data;
     }
-  Shared::Block& b = sh.blocks[sh.nextBlock];
-  b.bytes = 0;
+  const std::uint64_t first = root && start >= kBlock ? start - kBlock : start;
+  const std::size_t count = static_cast<std::size_t>((start - first) / kBlock + 1);
+  std::array<Shared::Block*, 2> ring;
+  for (std::size_t i = 0; i < count; ++i) {
+    ring[i] = &sh.blocks[(sh.nextBlock + i) % kBlocks];
+    ring[i]->bytes = 0;
+  }
   const std::size_t want =
-      static_cast<std::size_t>(std::min<std::uint64_t>(start + kBlock, sh.size) - start);
+      static_cast<std::size_t>(std::min<std::uint64_t>(start + kBlock, sh.size) - first);
   std::size_t done = 0;
   while (done < want) {
-    ssize_t n =
-        ::pread(fd_.get(), b.data.data() + done, want - done, static_cast<off_t>(start + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
+    std::array<iovec, 2> iov;
+    int n = 0;
+    for (std::size_t i = done / kBlock; i < count && i * kBlock < want; ++i) {
+      std::size_t from = i == done / kBlock ? done % kBlock : 0;
+      std::size_t to = std::min(kBlock, want - i * kBlock);
+      iov[static_cast<std::size_t>(n++)] = {ring[i]->data.data() + from, to - from};
+    }
+    ssize_t got = ::preadv(fd_.get(), iov.data(), n, static_cast<off_t>(first + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
       *status = Status::kIoError;
       return nullptr;
     }
-    if (n == 0) break;  // pages allocated but not yet written end the file early
-    done += static_cast<std::size_t>(n);
+    if (got == 0) break;  // pages allocated but not yet written end the file early
+    done += static_cast<std::size_t>(got);
   }
-  if (done < offset - start + kPageSize) {
+  if (done < offset - first + kPageSize) {
     *status = Status::kCorrupt;
     return nullptr;
   }
-  b.start = start;
-  b.bytes = done / kPageSize * kPageSize;
-  b.changes = sh.changes;
-  sh.nextBlock = (sh.nextBlock + 1) % kBlocks;
-  auto data = std::make_shared<const std::string>(b.data.data() + (offset - start), kPageSize);
+  for (std::size_t i = 0; i < count; ++i) {
+    ring[i]->start = first + i * kBlock;
+    ring[i]->bytes = std::min(kBlock, done - i * kBlock) / kPageSize * kPageSize;
+    ring[i]->changes = sh.changes;
+  }
+  sh.nextBlock = (sh.nextBlock + count) % kBlocks;
+  auto data = std::make_shared<const std::string>(ring[count - 1]->data.data() + (offset - start),
+                                                  kPageSize);
   sh.cache.put(offset, data);
   return data;
 }

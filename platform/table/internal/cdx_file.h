@@ -68,7 +68,8 @@ class CdxFile {
   // The kPageSize bytes at `offset`, shared with the cache; null with *status set when the
   // offset is unaligned, outside the file or the read fails. Stays valid while held (a change
   // replaces the cached page; it never alters bytes handed out).
-  std::shared_ptr<const std::string> page(std::uint32_t offset, Status* status);
+  // `root`: the page is a tag's root, whose miss also reads the block before it (see readBlock).
+  std::shared_ptr<const std::string> page(std::uint32_t offset, Status* status, bool root = false);
   // Forgets cached pages that are written (the file was changed by another writer).
   void dropCache();
   // Node decoding shared by every cursor of this file in this process, done once per cached page
@@ -180,7 +181,7 @@ class CdxFile {
   CdxFile() = default;
   Status load();
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
-  std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status);
+  std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status, bool root);
   Status revalidate();
   bool unchanged() const;  // no other writer since the cache was filled, by the shared mapping
   // ... and no writer marked as changing the file: a page may be read without the lock.
