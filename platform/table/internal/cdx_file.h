@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "internal/cdx_key.h"
@@ -177,6 +178,7 @@ class CdxFile {
   Status revalidate();
   bool unchanged() const;  // no other writer since the cache was filled, by the shared mapping
   Status writeOut();
+  bool writeSpan(const std::pair<std::uint32_t, const std::string*>* pages, std::size_t count);
   bool tryLock(short type);  // without waiting
   bool setLock(short type);
   bool lockSlot(short type, std::size_t slot, bool test = false);
