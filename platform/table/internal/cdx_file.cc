@@ -28,6 +28,10 @@ constexpr std::size_t kCacheLimit = 65536;
 // Changed pages held before they are written without waiting for an unlock or a flush (16 MB, half
 // the cache), so that a long run of changes in an exclusive open rewrites few pages twice.
 constexpr std::size_t kDirtyLimit = 32768;
+// Unchanged pages between two changed ones that go out again rather than split the write, and the
+// longest write (see writeSpan).
+constexpr std::size_t kFillPages = 32;
+constexpr std::size_t kMaxRunPages = 512;
 // Pages read by one miss, and the blocks of them kept (see readBlock).
 constexpr std::size_t kBlockPages = 8;
 constexpr std::size_t kBlocks = 8;
@@ -639,29 +643,22 @@ Status CdxFile::writeOut() {
     sh.memory.replace(offset, kPageSize, bytes);
     return true;
   };
-  // Page 0 goes last: once the counter moves, the rest is there. Runs of adjacent pages go out
-  // in one call each.
+  // Page 0 goes last: once the counter moves, the rest is there.
   if (!sh.inMemory) {
     std::vector<std::pair<std::uint32_t, const std::string*>> pages;
     pages.reserve(sh.dirty.size());
     for (const auto& [offset, bytes] : sh.dirty)
       if (offset != 0) pages.emplace_back(offset, bytes.get());
     std::sort(pages.begin(), pages.end());
-    std::vector<iovec> run;
-    std::uint32_t runStart = 0;
-    auto flushRun = [&] {
-      bool ok = run.empty() || writeVector(fd_.get(), run, runStart);
-      run.clear();
-      return ok;
-    };
-    for (const auto& [offset, bytes] : pages) {
-      if (!run.empty() && (offset != runStart + run.size() * kPageSize || run.size() == 512) &&
-          !flushRun())
-        return Status::kIoError;
-      if (run.empty()) runStart = offset;
-      run.push_back({const_cast<char*>(bytes->data()), kPageSize});
+    for (std::size_t from = 0; from < pages.size();) {
+      std::size_t to = from + 1;
+      while (to < pages.size() &&
+             pages[to].first - pages[to - 1].first <= (kFillPages + 1) * kPageSize &&
+             pages[to].first - pages[from].first < kMaxRunPages * kPageSize)
+        ++to;
+      if (!writeSpan(pages.data() + from, to - from)) return Status::kIoError;
+      from = to;
     }
-    if (!flushRun()) return Status::kIoError;
     for (auto it = sh.dirty.begin(); it != sh.dirty.end();)
       it = it->first == 0 ? std::next(it) : sh.dirty.erase(it);
   }
@@ -673,6 +670,62 @@ Status CdxFile::writeOut() {
   sh.dirty.clear();
   sh.version = version;
   return Status::kOk;
+}
+
+// Writes changed pages close together with one call: the unchanged pages between them go out
+// again with the bytes the file holds (from the cache, else read back first). In a long run of
+// changes spread over large tags a write call costs far more than a few pages copied twice.
+// Only under the update lock or an exclusive open, like every write: no other writer can change
+// the pages in between, and a cached page that is not dirty holds the file's bytes.
+bool CdxFile::writeSpan(const std::pair<std::uint32_t, const std::string*>* pages,
+                        std::size_t count) {
+  Shared& sh = *shared_;
+  const std::uint32_t start = pages[0].first;
+  const std::size_t span = (pages[count - 1].first - start) / kPageSize + 1;
+  std::vector<iovec> run;
+  run.reserve(span);
+  std::vector<std::size_t> missing;  // pages of the span to take from `back`
+  for (std::size_t i = 0, next = 0; i < span; ++i) {
+    const std::uint32_t offset = start + static_cast<std::uint32_t>(i * kPageSize);
+    const std::string* bytes = nullptr;
+    if (next < count && pages[next].first == offset) {
+      bytes = pages[next++].second;
+    } else if (const auto* cached = sh.cache.find(offset)) {
+      bytes = cached->get();
+    } else {
+      missing.push_back(i);
+    }
+    run.push_back({const_cast<char*>(bytes ? bytes->data() : nullptr), kPageSize});
+  }
+  std::string back;
+  if (!missing.empty()) {
+    const std::size_t first = missing.front(), last = missing.back() + 1;
+    const std::size_t want = (last - first) * kPageSize;
+    back.resize(want);
+    std::size_t done = 0;
+    while (done < want) {
+      ssize_t n = ::pread(fd_.get(), back.data() + done, want - done,
+                          static_cast<off_t>(start + first * kPageSize + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    if (done < want) {
+      // The file ends early or cannot be read: the changed pages alone, run by run.
+      for (std::size_t i = 0; i < count;) {
+        std::size_t j = i + 1;
+        while (j < count && pages[j].first == pages[j - 1].first + kPageSize) ++j;
+        std::vector<iovec> own;
+        for (std::size_t k = i; k < j; ++k)
+          own.push_back({const_cast<char*>(pages[k].second->data()), kPageSize});
+        if (!writeVector(fd_.get(), std::move(own), pages[i].first)) return false;
+        i = j;
+      }
+      return true;
+    }
+    for (std::size_t i : missing) run[i].iov_base = back.data() + (i - first) * kPageSize;
+  }
+  return writeVector(fd_.get(), std::move(run), start);
 }
 
 Status CdxFile::revalidate() {

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "internal/cdx_key.h"
@@ -188,6 +189,7 @@ class CdxFile {
   bool quiet() const;
   bool stepLock(Status* status);  // takes the read lock for the rest of the step
   Status writeOut();
+  bool writeSpan(const std::pair<std::uint32_t, const std::string*>* pages, std::size_t count);
   bool tryLock(short type);  // without waiting
   bool setLock(short type);
   bool lockSlot(short type, std::size_t slot, bool test = false);

@@ -43,8 +43,15 @@ std::string characterKey(std::string_view bytes, std::size_t length);
 
 // Compares the first value.size() bytes of `key` with `value` (a key that begins with the value
 // compares equal): negative, 0 or positive. REQUIRES: value.size() <= key.size().
+// The first bytes without a library call: most tags hold short keys that differ early, and the
+// comparisons of a binary search are most of a look-up or a key change.
 inline int comparePrefix(std::string_view key, std::string_view value) {
-  return value.empty() ? 0 : std::memcmp(key.data(), value.data(), value.size());
+  const auto* a = reinterpret_cast<const unsigned char*>(key.data());
+  const auto* b = reinterpret_cast<const unsigned char*>(value.data());
+  std::size_t n = value.size(), i = 0;
+  for (; i < n && i < 16; ++i)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  return i == n ? 0 : std::memcmp(a + i, b + i, n - i);
 }
 
 // The bytes a seek or scope compares for `value` on a tag of `type` and `keyLength`: text in

@@ -151,6 +151,13 @@ void LeafEncoder::encode(std::uint16_t attr, std::uint32_t left, std::uint32_t r
   }
 }
 
+void LeafEncoder::reset(std::size_t keyLength, char trail) {
+  keyLength_ = keyLength;
+  trail_ = trail;
+  countBits_ = bitWidth(static_cast<std::uint32_t>(keyLength));
+  clear();
+}
+
 void LeafEncoder::clear() {
   recnos_.clear();
   dups_.clear();

@@ -82,6 +82,8 @@ class LeafEncoder {
   void encode(std::uint16_t attr, std::uint32_t left, std::uint32_t right,
               unsigned char* page) const;
   void clear();
+  // Empty, for keys of another length or trail byte.
+  void reset(std::size_t keyLength, char trail);
 
  private:
   std::size_t entryBytes(std::uint32_t maxRecno) const;

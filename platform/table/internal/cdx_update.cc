@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxDepth = 48;
 
 int compareEntry(std::string_view a, std::uint32_t ra, std::string_view b, std::uint32_t rb) {
-  int c = std::memcmp(a.data(), b.data(), a.size());
+  int c = comparePrefix(a, b);
   if (c != 0) return c;
   return ra < rb ? -1 : ra > rb ? 1 : 0;
 }
@@ -86,6 +86,10 @@ struct TreeUpdate::Piece {
 // The pages from the root down to a leaf, the child taken in each interior one, and the leaf.
 // Interior nodes are decoded again only when a change reaches them.
 struct TreeUpdate::Path {
+  Path() {
+    offsets.reserve(8);
+    index.reserve(8);
+  }
   std::vector<std::uint32_t> offsets;
   std::vector<std::size_t> index;
   Node leaf;
@@ -96,7 +100,9 @@ TreeUpdate::TreeUpdate(CdxFile* file, const TagInfo& tag, KeyType type)
       tag_(tag),
       trail_(trailByte(type)),
       keyLength_(tag.keyLength),
-      size_(file->size()) {}
+      size_(file->size()) {
+  held_.reserve(16);
+}
 
 const unsigned char* TreeUpdate::read(std::uint32_t offset, Status* status,
                                       std::shared_ptr<const std::string>* cached) {
@@ -388,7 +394,9 @@ Status TreeUpdate::store(const Node& node, bool root, bool fillLeft, std::vector
       while (i < to && enc.add(node.key(i), node.recnos[i])) ++i;
       return i - from;
     };
-    LeafEncoder whole(keyLength_, trail_);
+    // Reused: its buffers hold a whole page, and every key change encodes a leaf.
+    static thread_local LeafEncoder whole(keyLength_, trail_);
+    whole.reset(keyLength_, trail_);
     std::size_t fit = 0;
     while (fit < n && whole.add(node.key(fit), node.recnos[fit])) ++fit;
     if (fit == n) {

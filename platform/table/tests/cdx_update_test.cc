@@ -629,6 +629,44 @@ TEST(CdxUpdate, ColdReadsWaitOnlyForMarkedWriters) {
   later.join();
   EXPECT_EQ(exitCode(changer.pid), 0);
   expectConsistent(*file, KeyType::kCharacter, 599);
+
+// Changes spread over a large tag go out in spans with the unchanged pages between them written
+// back as the file holds them, read from the cache or from the file when not cached.
+TEST(CdxUpdate, ScatteredChangesKeepTheirNeighbourPages) {
+  ScratchFolder dir;
+  std::vector<Entry> entries;
+  for (std::uint32_t r = 1; r <= 20000; ++r)
+    entries.push_back({characterKey("K" + std::to_string(100000 + r), 10), r});
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  const std::string before = dir.read("t.cdx");
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  std::set<Entry> ref(entries.begin(), entries.end());
+  for (std::uint32_t r = 1; r <= 20000; r += 401) {
+    if (r % 3 == 0) file->dropCache();  // the neighbours of later changes are not cached
+    Entry e{characterKey("K" + std::to_string(100000 + r), 10), 30000 + r};
+    ASSERT_EQ(file->insertKey(tag, KeyType::kCharacter, e.first, e.second), Status::kOk);
+    ref.insert(e);
+  }
+  ASSERT_EQ(file->flush(), Status::kOk);
+  const std::string after = dir.read("t.cdx");
+  // Most pages stay as they were: the spans wrote them back unchanged.
+  std::size_t same = 0;
+  for (std::size_t at = kPageSize * 2; at + kPageSize <= before.size(); at += kPageSize)
+    same += before.compare(at, kPageSize, after, at, kPageSize) == 0;
+  EXPECT_GT(same, before.size() / kPageSize / 3);
+  auto again = CdxFile::fromBytes(after, &st);
+  ASSERT_NE(again, nullptr);
+  expectConsistent(*again, KeyType::kCharacter, ref.size());
+  CdxCursor walk(again.get(), again->tags()[0], KeyType::kCharacter);
+  auto it = ref.begin();
+  for (bool ok = walk.goTop(); ok; ok = walk.next(), ++it) {
+    ASSERT_NE(it, ref.end());
+    ASSERT_EQ(Entry(walk.key(), walk.recno()), *it);
+  }
+  EXPECT_EQ(it, ref.end());
 }
 
 // The other engine's log index: its tags check out page by page; keys inserted into and removed
