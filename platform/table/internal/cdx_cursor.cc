@@ -30,17 +30,6 @@ std::size_t bound(const Node& node, std::size_t n, Before before) {
   return lo;
 }
 
-// comparePrefix without a library call for the short keys most tags hold: the comparisons of a
-// binary search are most of a warm look-up.
-int compareValue(std::string_view key, std::string_view value) {
-  const auto* a = reinterpret_cast<const unsigned char*>(key.data());
-  const auto* b = reinterpret_cast<const unsigned char*>(value.data());
-  std::size_t n = value.size(), i = 0;
-  for (; i < n && i < 16; ++i)
-    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-  return i == n ? 0 : std::memcmp(a + i, b + i, n - i);
-}
-
 }  // namespace
 
 CdxCursor::CdxCursor(CdxFile* file, const TagInfo& tag, KeyType type)
@@ -144,7 +133,7 @@ bool CdxCursor::descendTo(Before before) {
 // First key >= value (> when strict), by prefix.
 bool CdxCursor::descend(std::string_view value, bool strict) {
   return descendTo([&](std::string_view key, std::uint32_t) {
-    int c = compareValue(key, value);
+    int c = comparePrefix(key, value);
     return strict ? c <= 0 : c < 0;
   });
 }

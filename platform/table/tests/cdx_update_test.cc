@@ -629,6 +629,7 @@ TEST(CdxUpdate, ColdReadsWaitOnlyForMarkedWriters) {
   later.join();
   EXPECT_EQ(exitCode(changer.pid), 0);
   expectConsistent(*file, KeyType::kCharacter, 599);
+}
 
 // Changes spread over a large tag go out in spans with the unchanged pages between them written
 // back as the file holds them, read from the cache or from the file when not cached.
