@@ -322,6 +322,7 @@ std::uint64_t WorkArea::orderKeyCount(int number) {
 // ---- Record order
 
 void WorkArea::naturalTop() {
+  noticeOtherWriters(true);
   std::uint32_t count = file_->refreshCount();
   for (std::uint32_t r = 1; r <= count; ++r)
     if (show(r)) return;
@@ -330,6 +331,7 @@ void WorkArea::naturalTop() {
 }
 
 void WorkArea::naturalBottom() {
+  noticeOtherWriters(true);
   for (std::uint32_t r = file_->refreshCount(); r >= 1; --r)
     if (show(r)) return;
   setPhantom();
@@ -337,6 +339,7 @@ void WorkArea::naturalBottom() {
 }
 
 void WorkArea::naturalSkip(std::int64_t n) {
+  noticeOtherWriters(true);
   if (n > 0) {
     if (eof_) return;
     bof_ = false;

@@ -275,6 +275,7 @@ std::uint64_t WorkArea::recordReads() {
 bool WorkArea::load(std::uint32_t recno, bool fresh) {
   ++loads;
   pending_ = false;
+  noticeOtherWriters(false);
   buffer_.resize(file_->recordLength());
   if (!file_->readRecord(recno, buffer_.data(), fresh)) {
     viewBuffer();
@@ -295,10 +296,23 @@ bool WorkArea::place(std::uint32_t recno) {
   return true;
 }
 
+void WorkArea::noticeOtherWriters(bool refresh) const {
+  if (!file_ || !file_->shared()) return;
+  bool changed = false;
+  for (const auto& bag : bags_) {
+    if (refresh) bag->file->refresh();
+    const std::uint64_t seen = bag->file->foreignChangeCount();
+    changed = changed || seen != bag->foreignSeen;
+    bag->foreignSeen = seen;
+  }
+  if (changed) file_->dropCachedRecords();
+}
+
 void WorkArea::fetch() const {
   if (!pending_) return;
   pending_ = false;
   ++loads;
+  noticeOtherWriters(false);
   if (!file_->readRecord(recno_, buffer_.data())) {
     buffer_ = blank_;
     view_->view(buffer_.data(), recno_);
@@ -418,6 +432,7 @@ void WorkArea::leaveRecord() {
 void WorkArea::goTo(std::uint32_t recno) {
   if (!file_) return;
   leaveRecord();
+  noticeOtherWriters(true);
   if (recno > file_->recordCount()) file_->refreshCount();
   if (!place(recno)) setPhantom();
   moved();

@@ -227,6 +227,9 @@ class WorkArea {
   // file has no such record.
   bool place(std::uint32_t recno);
   void fetch() const;
+  // Forgets the records this process has cached of the table when another process changed it
+  // since; `refresh` looks at the index files first (a movement that read them has done so).
+  void noticeOtherWriters(bool refresh) const;
   bool show(std::uint32_t recno);  // makes `recno` current; true when navigation shows it
   void setPhantom();
   bool visible();

@@ -55,6 +55,7 @@ struct Bag {
   std::vector<Order> orders;
   std::uint64_t generation = 0;            // bagGeneration() of the path when this->file was opened
   const std::uint64_t* watched = nullptr;  // bagGenerationSlot() of the path, once looked up
+  std::uint64_t foreignSeen = 0;           // file->foreignChangeCount() the records were checked at
 };
 
 // The structural bag of a table: same folder and base name, ".cdx"; "" when there is none.

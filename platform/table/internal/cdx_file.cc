@@ -161,6 +161,7 @@ struct CdxFile::Shared {
   std::uint64_t size = 0;     // pages allocated but not yet written included
   std::uint32_t version = 0;  // the update counter as last read or written
   std::uint64_t changes = 0;  // see changeCount()
+  std::uint64_t foreign = 0;  // see foreignChangeCount()
   std::uint64_t serial = 0;   // see openSerial()
   PageCache cache;
   DecodedNodes decoded;
@@ -325,6 +326,10 @@ Status CdxFile::touch() {
 
 std::uint64_t CdxFile::changeCount() const {
   return shared_->changes;
+}
+
+std::uint64_t CdxFile::foreignChangeCount() const {
+  return shared_->foreign;
 }
 
 Status CdxFile::load() {
@@ -756,6 +761,7 @@ Status CdxFile::revalidate() {
   sh.version = version;
   sh.size = size;
   ++sh.changes;
+  ++sh.foreign;
   return Status::kOk;
 }
 

@@ -117,6 +117,10 @@ class CdxFile {
   // Grows with every change made through any CdxFile of this file in this process and with every
   // change of another process noticed (revalidation). Cursors re-position when it moved.
   std::uint64_t changeCount() const;
+  // Grows with every change of another process noticed (revalidation): what this process keeps
+  // of the indexed table may be stale then too, since every writer of ours raises the counter
+  // with each record it writes.
+  std::uint64_t foreignChangeCount() const;
 
   // The update counter as this process last read or wrote it; under the update lock, the file's.
   std::uint32_t updateCounter() const;

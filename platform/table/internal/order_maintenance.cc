@@ -417,11 +417,38 @@ void forgetCandidates(const std::string& bagPath) {
   registry().candidates.erase(bagPath);
 }
 
+namespace {
+
+// A write that changes no key still raises the bag's update counter: other processes learn of a
+// record change from it and forget what they cached of the table. The key journal learns of it
+// like of any other write, so candidate maps stay current.
+void touchBag(Bag& bag, std::uint32_t recno, const RecordView& after,
+              UniqueCandidates& candidates) {
+  cdx::CdxFile& file = *bag.file;
+  UpdateLock lock(file, false);
+  if (!lock.locked())
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = "index",
+                     .text = "index cannot be locked",
+                     .file = bag.path});
+  candidates.checkBag(file, after);
+  candidates.journal(file, recno);
+  if (file.touch() != cdx::Status::kOk || lock.release() != cdx::Status::kOk)
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = "index",
+                     .text = "index file cannot be written",
+                     .file = bag.path});
+  candidates.noteBag(file);
+}
+
+}  // namespace
+
 void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView* before,
                     const RecordView& after) {
   std::vector<KeyChange> changes = keyChanges(bag, before, after);
   UniqueCandidates candidates(bag, table);
   if (changes.empty()) {
+    if (table.shared() && bag.file->writable()) touchBag(bag, recno, after, candidates);
     candidates.written();
     return;
   }

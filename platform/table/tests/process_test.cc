@@ -11,6 +11,7 @@
 
 #include "platform/os/file_ops.h"
 #include "platform/table/create.h"
+#include "platform/table/order_create.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
@@ -175,4 +176,54 @@ TEST_F(ProcessTest, TwoProcessesAppendingLoseNothing) {
 }
 
 }  // namespace
+// A change of fields no order holds, committed by another process, is seen by the next seek, skip
+// and record move, though this process had the record cached.
+TEST_F(ProcessTest, AnotherProcessesRecordChangeIsSeenAtTheNextPositioning) {
+  {
+    WorkArea w;
+    w.use(path, {}, {false, false});
+    ASSERT_EQ(createOrders(w, {}, {{"log1", "CALLSIGN"}}), CreateResult::kOk);
+    for (const char* call : {"DL1AAA", "DL2BBB", "DL3CCC"}) {
+      w.append();
+      w.fieldPut("CALLSIGN", xbase::Value(call));
+      w.fieldPut("MODE", xbase::Value("CW"));
+    }
+    ASSERT_TRUE(w.commit());
+  }
+  WorkArea w;
+  w.use(path);
+  ASSERT_TRUE(w.setOrder("log1"));
+  auto modeAt = [&](const char* call) {
+    EXPECT_TRUE(w.seek(xbase::Value(call)));
+    return w.fieldGet("MODE");
+  };
+  ASSERT_EQ(modeAt("DL2BBB"), xbase::Value("CW      "));
+  for (int round = 0; round < 3; ++round) {
+    const std::string mode = round == 0 ? "SSB" : round == 1 ? "FT8" : "RTTY";
+    pid_t writer = spawn([&] {
+      WorkArea o;
+      o.use(path);
+      o.setOrder("log1");
+      if (!o.seek(xbase::Value("DL2BBB")) || !o.rlock(o.recNo())) return 1;
+      o.fieldPut("MODE", xbase::Value(mode));
+      return o.commit() ? 0 : 2;
+    });
+    ASSERT_EQ(exitCode(writer), 0);
+    const xbase::Value want(mode + std::string(8 - mode.size(), ' '));
+    switch (round) {
+      case 0:
+        EXPECT_EQ(modeAt("DL2BBB"), want);
+        break;
+      case 1:
+        ASSERT_TRUE(w.seek(xbase::Value("DL1AAA")));
+        w.skip(1);
+        EXPECT_EQ(w.fieldGet("MODE"), want);
+        break;
+      default:
+        w.goTo(2);
+        EXPECT_EQ(w.fieldGet("MODE"), want);
+    }
+  }
+}
+
 }  // namespace table
