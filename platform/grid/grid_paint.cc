@@ -58,6 +58,7 @@ void Grid::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
 }
 
 void Grid::paint(gui::Canvas& canvas) {
+  if (!shownColumnsRead()) relayout();  // widths or hidden columns changed behind our back
   canvas.save();
   canvas.setFont(font_);
   canvas.setBackMode(gui::BackMode::kTransparent);

@@ -96,6 +96,49 @@ TEST_F(GridTest, HorizontalScrollMovesTheColumnsRightOfTheFrozenOnes) {
   EXPECT_EQ(scroll(gui::SB_BOTTOM)[1], 1);  // not while editing
 }
 
+TEST_F(GridTest, RowsReadTheColumnsInViewAndTheOthersWhenTheyComeIntoView) {
+  open(5);
+  for (auto& c : grid_->openColumns()) c->width = 120;
+  grid_->refresh();  // 400 px: NR, CALLSIGN, BAND and EQSL in view, NOTE out of it
+  const std::size_t note = 4;
+  auto notes = [&] {
+    std::vector<std::string> out;
+    for (const Row& r : grid_->rows()) out.push_back(xbase::RTRIM(r.cells[note].text));
+    return out;
+  };
+  const std::vector<std::string> none(5), all = {"note 1", "note 2", "note 3", "note 4", "note 5"};
+  EXPECT_EQ(notes(), none);
+  EXPECT_TRUE(grid_->rows()[0].cells[note].value.isNil());
+  EXPECT_EQ(xbase::RTRIM(grid_->rows()[1].cells[1].text), testing::callOf(2));
+  driver_.pressKey(gui::VK_DOWN);
+  std::vector<int> codes;
+  server_.clients().add([&](int code, const Value&) { codes.push_back(code); });
+  // Scrolled into view, NOTE is read before it shows, silently: the server stays on the row.
+  driver_.send(*grid_, gui::WM_HSCROLL, gui::SB_BOTTOM);
+  EXPECT_EQ(notes(), all);
+  EXPECT_EQ(server_.recNo(), 2u);
+  EXPECT_EQ(grid_->cursorRow(), 1);
+  EXPECT_TRUE(codes.empty());
+  driver_.send(*grid_, gui::WM_HSCROLL, gui::SB_TOP);
+  EXPECT_EQ(xbase::RTRIM(grid_->rows()[4].cells[1].text), testing::callOf(5));
+  // Widths the owner changes behind the grid's back: the paint reads what comes into view.
+  EXPECT_EQ(notes(), none);
+  for (auto& c : grid_->openColumns()) c->width = 60;
+  gui::RecordingCanvas canvas({400, 400});
+  grid_->paintTo(canvas);
+  int drawn = 0;
+  for (const gui::Op* op : canvas.opsOf(gui::OpKind::kDrawText))
+    drawn += op->text.rfind("note ", 0) == 0;
+  EXPECT_EQ(drawn, 5);
+  EXPECT_EQ(server_.recNo(), 2u);
+  // Variable row heights depend on every cell: all are read.
+  for (auto& c : grid_->openColumns()) c->width = 120;
+  grid_->setVariableRowHeights(true);
+  EXPECT_EQ(grid_->visibleColumns().back().index, 3);
+  EXPECT_EQ(notes(), all);
+  EXPECT_TRUE(codes.empty());
+}
+
 TEST_F(GridTest, VariableRowHeightsFitTheTextAndPagesHoldTheRowsThatFit) {
   open(20);
   auto note = [&](int record, const std::string& text) {
