@@ -63,6 +63,14 @@ void Grid::paint(gui::Canvas& canvas) {
   canvas.setFont(font_);
   canvas.setBackMode(gui::BackMode::kTransparent);
   std::vector<ColumnSpan> spans = visibleColumns();
+  // The grid lines go in one stroke per column and per row, after the cells (which never cover
+  // them), unless the editor's cell breaks them.
+  const bool lineEachCell = editor_ != nullptr;
+  auto cellLines = [&canvas](gui::Rect cell) {
+    canvas.setPen(kGridLine);
+    canvas.line({cell.right() - 1, cell.top}, {cell.right() - 1, cell.bottom()});
+    canvas.line({cell.left, cell.bottom() - 1}, {cell.right(), cell.bottom() - 1});
+  };
   int right = 0;
   for (const ColumnSpan& s : spans) {
     const Column& c = *open_[std::size_t(s.index)];
@@ -96,6 +104,7 @@ void Grid::paint(gui::Canvas& canvas) {
     canvas.setFont(cellFontOf(c));
     // Cells: one line each, or as many as the row holds with variable heights.
     unsigned lines = variableRows_ ? gui::DT_WORDBREAK : gui::DT_SINGLELINE | gui::DT_VCENTER;
+    unsigned format = textFormat(c.align, c.type()) | lines | gui::DT_NOPREFIX;
     int top = captionHeight_;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
       gui::Rect cell{s.x, top, s.width, rowHeightOf(int(r))};
@@ -110,16 +119,23 @@ void Grid::paint(gui::Canvas& canvas) {
       gui::Rect inner{cell.left + 2, cell.top, std::max(0, cell.width - 4), cell.height};
       const std::vector<Cell>& cells = rows_[r].cells;
       if (std::size_t(s.index) < cells.size())
-        canvas.drawText(inner, cells[std::size_t(s.index)].text,
-                        textFormat(c.align, c.type()) | lines | gui::DT_NOPREFIX);
-      canvas.setPen(kGridLine);
-      canvas.line({cell.right() - 1, cell.top}, {cell.right() - 1, cell.bottom()});
-      canvas.line({cell.left, cell.bottom() - 1}, {cell.right(), cell.bottom() - 1});
+        canvas.drawText(inner, cells[std::size_t(s.index)].text, format);
+      if (lineEachCell) cellLines(cell);
+    }
+  }
+  int bottom = rowTop(int(rows_.size()));
+  if (!lineEachCell && !rows_.empty()) {
+    canvas.setPen(kGridLine);
+    for (const ColumnSpan& s : spans)
+      canvas.line({s.x + s.width - 1, captionHeight_}, {s.x + s.width - 1, bottom});
+    int top = captionHeight_;
+    for (std::size_t r = 0; r < rows_.size() && !spans.empty(); ++r) {
+      top += rowHeightOf(int(r));
+      canvas.line({spans.front().x, top - 1}, {right, top - 1});
     }
   }
   // What no column or row covers.
   gui::Size area = size();
-  int bottom = rowTop(int(rows_.size()));
   if (right < area.width)
     canvas.fillRect({right, 0, area.width - right, area.height}, gui::Window::background());
   if (bottom < area.height && right > 0)

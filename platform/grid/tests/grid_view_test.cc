@@ -9,6 +9,7 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/tests/grid_owner.h"
 #include "platform/gui/menus.h"
+#include "platform/gui/raster_canvas.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/table/work_area.h"
 
@@ -137,6 +138,37 @@ TEST_F(GridTest, RowsReadTheColumnsInViewAndTheOthersWhenTheyComeIntoView) {
   EXPECT_EQ(grid_->visibleColumns().back().index, 3);
   EXPECT_EQ(notes(), all);
   EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(GridTest, GridLinesEdgeEveryCellAndLeaveTheEditorsFrame) {
+  open(5);
+  gui::Color line = gui::RGB(192, 192, 192), black = gui::RGB(0, 0, 0);
+  auto paint = [&] {
+    auto canvas = std::make_unique<gui::RasterCanvas>(grid_->size());
+    grid_->paintTo(*canvas);
+    return canvas;
+  };
+  auto canvas = paint();
+  for (const ColumnSpan& s : grid_->visibleColumns()) {
+    for (int r = 0; r < int(grid_->rows().size()); ++r) {
+      SCOPED_TRACE(std::to_string(s.index) + "/" + std::to_string(r));
+      int top = grid_->rowTop(r), bottom = top + grid_->rowHeightOf(r);
+      EXPECT_EQ(canvas->pixel(s.x + s.width - 1, top + 1), line);
+      EXPECT_EQ(canvas->pixel(s.x + 1, bottom - 1), line);
+      EXPECT_NE(canvas->pixel(s.x + 1, top + 1), line);
+    }
+  }
+  // The edited cell has a frame of its own, which no grid line crosses.
+  ASSERT_TRUE(grid_->beginEdit());
+  canvas = paint();
+  const ColumnSpan edited = grid_->visibleColumns()[0];
+  int top = grid_->rowTop(0), bottom = top + grid_->rowHeightOf(0);
+  EXPECT_EQ(canvas->pixel(edited.x + edited.width - 1, top + 2), black);
+  EXPECT_EQ(canvas->pixel(edited.x + 2, bottom - 1), black);
+  EXPECT_EQ(canvas->pixel(edited.x + edited.width - 1, bottom + 1), line);
+  const ColumnSpan next = grid_->visibleColumns()[1];
+  EXPECT_EQ(canvas->pixel(next.x + next.width - 1, top + 2), line);
+  EXPECT_EQ(canvas->pixel(next.x + 1, bottom - 1), line);
 }
 
 TEST_F(GridTest, VariableRowHeightsFitTheTextAndPagesHoldTheRowsThatFit) {
