@@ -29,6 +29,10 @@ unsigned textFormat(Align align, char type) {
 
 const gui::Pen kGridLine(gui::RGB(192, 192, 192));
 
+bool blankText(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 // The switch of an ENABLE... call: on unless given FALSE.
 bool switchedOn(const xbase::Value& v) {
   return v.isNil() || (v.isLogic() && v.asLogic()) || (v.isNumber() && v.asNumber() != 0);
@@ -105,6 +109,9 @@ void Grid::paint(gui::Canvas& canvas) {
     // Cells: one line each, or as many as the row holds with variable heights.
     unsigned lines = variableRows_ ? gui::DT_WORDBREAK : gui::DT_SINGLELINE | gui::DT_VCENTER;
     unsigned format = textFormat(c.align, c.type()) | lines | gui::DT_NOPREFIX;
+    // Blanks show nothing (most fields of a log row are empty) unless the font draws lines.
+    const gui::Font& font = cellFontOf(c);
+    const bool linedFont = font.underline || font.strikeOut;
     int top = captionHeight_;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
       gui::Rect cell{s.x, top, s.width, rowHeightOf(int(r))};
@@ -118,7 +125,8 @@ void Grid::paint(gui::Canvas& canvas) {
       canvas.setTextColor(style.foreground);
       gui::Rect inner{cell.left + 2, cell.top, std::max(0, cell.width - 4), cell.height};
       const std::vector<Cell>& cells = rows_[r].cells;
-      if (std::size_t(s.index) < cells.size())
+      if (std::size_t(s.index) < cells.size() &&
+          (linedFont || !blankText(cells[std::size_t(s.index)].text)))
         canvas.drawText(inner, cells[std::size_t(s.index)].text, format);
       if (lineEachCell) cellLines(cell);
     }

@@ -171,6 +171,25 @@ TEST_F(GridTest, GridLinesEdgeEveryCellAndLeaveTheEditorsFrame) {
   EXPECT_EQ(canvas->pixel(next.x + 1, bottom - 1), line);
 }
 
+TEST_F(GridTest, BlankCellsDrawNoTextUnlessTheFontDrawsLines) {
+  open(12, 12);  // EQSL is blank on records 6 and 12
+  Column& eqsl = *grid_->findColumn(Symbol("EQSL"));
+  const int left = grid_->visibleColumns()[std::size_t(grid_->positionOf(eqsl) - 1)].x + 2;
+  auto texts = [&] {
+    gui::RecordingCanvas canvas({400, 400});
+    grid_->paintTo(canvas);
+    int n = 0;
+    for (const gui::Op* op : canvas.opsOf(gui::OpKind::kDrawText))
+      n += op->rect.left == left && op->rect.top >= grid_->captionHeight();
+    return n;
+  };
+  EXPECT_EQ(texts(), 10);
+  gui::Font underlined;
+  underlined.underline = true;  // draws its line under blanks too
+  eqsl.font = underlined;
+  EXPECT_EQ(texts(), 12);
+}
+
 TEST_F(GridTest, VariableRowHeightsFitTheTextAndPagesHoldTheRowsThatFit) {
   open(20);
   auto note = [&](int record, const std::string& text) {
