@@ -38,12 +38,13 @@ struct OpenGrid {
     grid->destroy();
     owner->destroy();
   }
+  // On a column in view (rows read only those): EQSL lies beyond the 800 px.
   void addConditions() {
-    grid::Column& eqsl = *grid->findColumn(xbase::Symbol("EQSL"));
-    eqsl.conditions.push_back(
+    grid::Column& call = *grid->findColumn(xbase::Symbol("CALLSIGN"));
+    call.conditions.push_back(
         std::make_shared<grid::ColorCondition>("Server:eqsl='E' .or. Server:eqsl='R'",
                                                gui::RGB(0, 0, 0), gui::Brush(gui::RGB(0, 200, 0))));
-    eqsl.conditions.push_back(
+    call.conditions.push_back(
         std::make_shared<grid::ColorCondition>("Server:eqsl='J' .or. Server:eqsl='Y'",
                                                gui::RGB(0, 0, 0), gui::Brush(gui::RGB(0, 0, 200))));
   }

@@ -323,6 +323,26 @@ Row Grid::spareRow() {
   return row;
 }
 
+void Grid::chooseReadColumns() {
+  readColumns_.assign(open_.size(), nullptr);
+  if (variableRows_)
+    for (std::size_t i = 0; i < open_.size(); ++i) readColumns_[i] = open_[i].get();
+  if (!open_.empty()) readColumns_[std::size_t(column_)] = open_[std::size_t(column_)].get();
+  for (const ColumnSpan& s : visibleColumns())
+    readColumns_[std::size_t(s.index)] = open_[std::size_t(s.index)].get();
+}
+
+bool Grid::shownColumnsRead() const {
+  if (!source_ || rows_.empty() || open_.empty()) return true;
+  auto read = [&](std::size_t i) {
+    return i < readColumns_.size() && readColumns_[i] == open_[i].get();
+  };
+  if (!read(std::size_t(column_))) return false;
+  for (const ColumnSpan& s : visibleColumns())
+    if (!read(std::size_t(s.index))) return false;
+  return true;
+}
+
 Row Grid::readRow(Row row) {
   row.id = source_->current();
   row.deleted = source_->deleted();
@@ -331,9 +351,18 @@ Row Grid::readRow(Row row) {
   for (std::size_t i = 0; i < open_.size(); ++i) {
     const Column& column = *open_[i];
     Cell& cell = row.cells[i];
-    cell.value = column.value(*source_);
-    cell.text = displayText(cell.value, column.picture);
     cell.condition = nullptr;
+    if (i >= readColumns_.size() || readColumns_[i] != &column) {
+      // Out of view: a wide table's rows would cost most of their time in cells nobody sees.
+      cell.value = xbase::Value();
+      cell.text.clear();
+      continue;
+    }
+    cell.value = column.value(*source_);
+    if (cell.value.isString() && column.picture.empty())
+      cell.text.assign(cell.value.asString());  // into the row's buffer, no new string
+    else
+      cell.text = displayText(cell.value, column.picture);
     for (const auto& condition : column.conditions) {
       if (condition->matches(*row_)) {
         cell.condition = condition.get();
@@ -358,6 +387,7 @@ void Grid::readPage(RowId anchor, int anchorRow) {
   rows_.clear();
   cursor_ = 0;
   if (!source_) return;
+  chooseReadColumns();
   DataSource& s = *source_;
   int n = visibleRowCount();
   if (anchor <= 0 || !s.goTo(anchor)) {
@@ -430,6 +460,8 @@ void Grid::settle(std::optional<Place> keep) {
 }
 
 void Grid::changed() {
+  // Columns came into view (scrolled, resized, the current one moved): their cells are read.
+  if (!shownColumnsRead()) relayout();
   invalidate();
 }
 

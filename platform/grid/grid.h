@@ -61,7 +61,9 @@ enum EditPhase {
   kEditStored = 7,    // the value is stored in the source
 };
 
-// One shown row: its identity and its cells in display order.
+// One shown row: its identity and its cells in display order. Only the cells of the columns in
+// view and of the current column are read (every cell with variable row heights, which depend on
+// all of them); the others are empty until their column comes into view.
 struct Cell {
   std::string text;
   xbase::Value value;
@@ -282,6 +284,10 @@ class Grid : public gui::Control {
   };
 
   void bindColumns();
+  // Chooses the columns the rows read (readColumns_).
+  void chooseReadColumns();
+  // Whether every column in view and the current one were read with the shown rows.
+  bool shownColumnsRead() const;
   // The current row, read into `row` (its cells' memory reused: a page of a wide table is
   // thousands of cells).
   Row readRow(Row row = {});
@@ -347,6 +353,8 @@ class Grid : public gui::Control {
   std::shared_ptr<gui::Menu> menus_[4];  // by MenuPlace
   std::vector<KeyCommand> keyCommands_;
   Drag drag_;
+  // The columns the shown rows read, by open position; null where a cell was left empty.
+  std::vector<const Column*> readColumns_;
 };
 
 // bfntSizeText: the size `text` takes in `font` (what fits caption heights and widths).

@@ -29,6 +29,10 @@ unsigned textFormat(Align align, char type) {
 
 const gui::Pen kGridLine(gui::RGB(192, 192, 192));
 
+bool blankText(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 // The switch of an ENABLE... call: on unless given FALSE.
 bool switchedOn(const xbase::Value& v) {
   return v.isNil() || (v.isLogic() && v.asLogic()) || (v.isNumber() && v.asNumber() != 0);
@@ -58,10 +62,19 @@ void Grid::expose(gui::Canvas& canvas, gui::Rect /*area*/) {
 }
 
 void Grid::paint(gui::Canvas& canvas) {
+  if (!shownColumnsRead()) relayout();  // widths or hidden columns changed behind our back
   canvas.save();
   canvas.setFont(font_);
   canvas.setBackMode(gui::BackMode::kTransparent);
   std::vector<ColumnSpan> spans = visibleColumns();
+  // The grid lines go in one stroke per column and per row, after the cells (which never cover
+  // them), unless the editor's cell breaks them.
+  const bool lineEachCell = editor_ != nullptr;
+  auto cellLines = [&canvas](gui::Rect cell) {
+    canvas.setPen(kGridLine);
+    canvas.line({cell.right() - 1, cell.top}, {cell.right() - 1, cell.bottom()});
+    canvas.line({cell.left, cell.bottom() - 1}, {cell.right(), cell.bottom() - 1});
+  };
   int right = 0;
   for (const ColumnSpan& s : spans) {
     const Column& c = *open_[std::size_t(s.index)];
@@ -95,6 +108,10 @@ void Grid::paint(gui::Canvas& canvas) {
     canvas.setFont(cellFontOf(c));
     // Cells: one line each, or as many as the row holds with variable heights.
     unsigned lines = variableRows_ ? gui::DT_WORDBREAK : gui::DT_SINGLELINE | gui::DT_VCENTER;
+    unsigned format = textFormat(c.align, c.type()) | lines | gui::DT_NOPREFIX;
+    // Blanks show nothing (most fields of a log row are empty) unless the font draws lines.
+    const gui::Font& font = cellFontOf(c);
+    const bool linedFont = font.underline || font.strikeOut;
     int top = captionHeight_;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
       gui::Rect cell{s.x, top, s.width, rowHeightOf(int(r))};
@@ -108,17 +125,25 @@ void Grid::paint(gui::Canvas& canvas) {
       canvas.setTextColor(style.foreground);
       gui::Rect inner{cell.left + 2, cell.top, std::max(0, cell.width - 4), cell.height};
       const std::vector<Cell>& cells = rows_[r].cells;
-      if (std::size_t(s.index) < cells.size())
-        canvas.drawText(inner, cells[std::size_t(s.index)].text,
-                        textFormat(c.align, c.type()) | lines | gui::DT_NOPREFIX);
-      canvas.setPen(kGridLine);
-      canvas.line({cell.right() - 1, cell.top}, {cell.right() - 1, cell.bottom()});
-      canvas.line({cell.left, cell.bottom() - 1}, {cell.right(), cell.bottom() - 1});
+      if (std::size_t(s.index) < cells.size() &&
+          (linedFont || !blankText(cells[std::size_t(s.index)].text)))
+        canvas.drawText(inner, cells[std::size_t(s.index)].text, format);
+      if (lineEachCell) cellLines(cell);
+    }
+  }
+  int bottom = rowTop(int(rows_.size()));
+  if (!lineEachCell && !rows_.empty()) {
+    canvas.setPen(kGridLine);
+    for (const ColumnSpan& s : spans)
+      canvas.line({s.x + s.width - 1, captionHeight_}, {s.x + s.width - 1, bottom});
+    int top = captionHeight_;
+    for (std::size_t r = 0; r < rows_.size() && !spans.empty(); ++r) {
+      top += rowHeightOf(int(r));
+      canvas.line({spans.front().x, top - 1}, {right, top - 1});
     }
   }
   // What no column or row covers.
   gui::Size area = size();
-  int bottom = rowTop(int(rows_.size()));
   if (right < area.width)
     canvas.fillRect({right, 0, area.width - right, area.height}, gui::Window::background());
   if (bottom < area.height && right > 0)

@@ -270,11 +270,52 @@ Shown stripPrefixes(std::u32string_view in, unsigned format) {
   return out;
 }
 
+// Aligns laid-out lines in `r` as `format` asks, one below the other.
+void placeLines(std::vector<TextLine>& lines, Rect r, unsigned format, int lineHeight) {
+  int y = r.top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER)
+      y = r.top + (r.height - lineHeight) / 2;
+    else if (format & DT_BOTTOM)
+      y = r.bottom() - lineHeight;
+  }
+  for (TextLine& line : lines) {
+    int x = r.left;
+    if (format & DT_CENTER)
+      x = r.left + (r.width - line.width) / 2;
+    else if (format & DT_RIGHT)
+      x = r.right() - line.width;
+    line.origin = {x, y};
+    line.underlineX += x;
+    y += lineHeight;
+  }
+}
+
+// ASCII text that lays out as one line as given: single-line or without line ends, and without
+// prefix characters to take out.
+bool plainLine(std::string_view text, unsigned format) {
+  const bool single = format & DT_SINGLELINE, prefixes = !(format & DT_NOPREFIX);
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80 || (!single && (c == '\r' || c == '\n')) ||
+        (prefixes && c == '&'))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::vector<TextLine> Canvas::layoutText(Rect r, std::string_view text, unsigned format) const {
   const Font& font = state_.font;
   const int lineHeight = measure(font, "").height;
+  const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
+  if (!wrap && plainLine(text, format)) {
+    // Nothing to split, strip or convert (a grid cell): one line as given.
+    std::vector<TextLine> lines(1);
+    lines[0].text = text;
+    lines[0].width = measure(font, text).width;
+    placeLines(lines, r, format, lineHeight);
+    return lines;
+  }
   const std::u32string all = xbase::toChars(text);
 
   // Paragraphs end at CR LF, CR or LF unless the text is one line.
@@ -306,7 +347,6 @@ std::vector<TextLine> Canvas::layoutText(Rect r, std::string_view text, unsigned
     }
     lines.push_back(std::move(line));
   };
-  const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
   for (std::u32string_view para : paragraphs) {
     const Shown p = stripPrefixes(para, format);
     if (!wrap) {
@@ -331,23 +371,7 @@ std::vector<TextLine> Canvas::layoutText(Rect r, std::string_view text, unsigned
     } while (start < n);
   }
 
-  int y = r.top;
-  if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER)
-      y = r.top + (r.height - lineHeight) / 2;
-    else if (format & DT_BOTTOM)
-      y = r.bottom() - lineHeight;
-  }
-  for (TextLine& line : lines) {
-    int x = r.left;
-    if (format & DT_CENTER)
-      x = r.left + (r.width - line.width) / 2;
-    else if (format & DT_RIGHT)
-      x = r.right() - line.width;
-    line.origin = {x, y};
-    line.underlineX += x;
-    y += lineHeight;
-  }
+  placeLines(lines, r, format, lineHeight);
   return lines;
 }
 

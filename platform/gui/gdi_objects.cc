@@ -175,9 +175,30 @@ int charWidth(const Font& font, char32_t c) {
 Size measureText(const Font& font, std::string_view text) {
   const bool fixed = font.fixedPitch();
   const int extra = font.bold() ? 1 : 0, height = font.heightPx();
+  // The ASCII widths of the metric last asked for: a painted page measures thousands of
+  // characters in one or two fonts.
+  thread_local struct {
+    bool fixed = false;
+    int extra = -1;
+    int height = -1;
+    std::array<int, 128> width{};
+  } ascii;
+  if (ascii.fixed != fixed || ascii.extra != extra || ascii.height != height) {
+    for (char32_t c = 0; c < 128; ++c) ascii.width[c] = widthOf(c, fixed, extra, height);
+    ascii.fixed = fixed;
+    ascii.extra = extra;
+    ascii.height = height;
+  }
   int width = 0;
-  for (std::size_t pos = 0; pos < text.size();)
-    width += widthOf(xbase::nextChar(text, pos), fixed, extra, height);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      width += ascii.width[byte];
+      ++pos;
+    } else {
+      width += widthOf(xbase::nextChar(text, pos), fixed, extra, height);
+    }
+  }
   return {width, height};
 }
 

@@ -130,6 +130,14 @@ std::string resolvePath(std::string_view path) {
 
   std::string out = base;
   for (std::size_t i = 0; i < ups; ++i) out = joinNative(out, "..");
+  // A path that exists as written has every component in the exact spelling, which the walk
+  // below prefers: one look at the file instead of one per component (every table open).
+  std::string whole = out;
+  for (std::string_view part : parts) whole = joinNative(whole, part);
+  if (!parts.empty() && exists(whole)) {
+    if (trailing && whole.back() != '/') whole += '/';
+    return whole;
+  }
   bool matching = true;  // the folder built so far exists
   for (std::string_view part : parts) {
     std::string exact = joinNative(out, part);

@@ -9,6 +9,7 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/tests/grid_owner.h"
 #include "platform/gui/menus.h"
+#include "platform/gui/raster_canvas.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/table/work_area.h"
 
@@ -94,6 +95,99 @@ TEST_F(GridTest, HorizontalScrollMovesTheColumnsRightOfTheFrozenOnes) {
   ASSERT_TRUE(grid_->editing());
   EXPECT_EQ(grid_->visibleColumns()[1].index, 1);
   EXPECT_EQ(scroll(gui::SB_BOTTOM)[1], 1);  // not while editing
+}
+
+TEST_F(GridTest, RowsReadTheColumnsInViewAndTheOthersWhenTheyComeIntoView) {
+  open(5);
+  for (auto& c : grid_->openColumns()) c->width = 120;
+  grid_->refresh();  // 400 px: NR, CALLSIGN, BAND and EQSL in view, NOTE out of it
+  const std::size_t note = 4;
+  auto notes = [&] {
+    std::vector<std::string> out;
+    for (const Row& r : grid_->rows()) out.push_back(xbase::RTRIM(r.cells[note].text));
+    return out;
+  };
+  const std::vector<std::string> none(5), all = {"note 1", "note 2", "note 3", "note 4", "note 5"};
+  EXPECT_EQ(notes(), none);
+  EXPECT_TRUE(grid_->rows()[0].cells[note].value.isNil());
+  EXPECT_EQ(xbase::RTRIM(grid_->rows()[1].cells[1].text), testing::callOf(2));
+  driver_.pressKey(gui::VK_DOWN);
+  std::vector<int> codes;
+  server_.clients().add([&](int code, const Value&) { codes.push_back(code); });
+  // Scrolled into view, NOTE is read before it shows, silently: the server stays on the row.
+  driver_.send(*grid_, gui::WM_HSCROLL, gui::SB_BOTTOM);
+  EXPECT_EQ(notes(), all);
+  EXPECT_EQ(server_.recNo(), 2u);
+  EXPECT_EQ(grid_->cursorRow(), 1);
+  EXPECT_TRUE(codes.empty());
+  driver_.send(*grid_, gui::WM_HSCROLL, gui::SB_TOP);
+  EXPECT_EQ(xbase::RTRIM(grid_->rows()[4].cells[1].text), testing::callOf(5));
+  // Widths the owner changes behind the grid's back: the paint reads what comes into view.
+  EXPECT_EQ(notes(), none);
+  for (auto& c : grid_->openColumns()) c->width = 60;
+  gui::RecordingCanvas canvas({400, 400});
+  grid_->paintTo(canvas);
+  int drawn = 0;
+  for (const gui::Op* op : canvas.opsOf(gui::OpKind::kDrawText))
+    drawn += op->text.rfind("note ", 0) == 0;
+  EXPECT_EQ(drawn, 5);
+  EXPECT_EQ(server_.recNo(), 2u);
+  // Variable row heights depend on every cell: all are read.
+  for (auto& c : grid_->openColumns()) c->width = 120;
+  grid_->setVariableRowHeights(true);
+  EXPECT_EQ(grid_->visibleColumns().back().index, 3);
+  EXPECT_EQ(notes(), all);
+  EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(GridTest, GridLinesEdgeEveryCellAndLeaveTheEditorsFrame) {
+  open(5);
+  gui::Color line = gui::RGB(192, 192, 192), black = gui::RGB(0, 0, 0);
+  auto paint = [&] {
+    auto canvas = std::make_unique<gui::RasterCanvas>(grid_->size());
+    grid_->paintTo(*canvas);
+    return canvas;
+  };
+  auto canvas = paint();
+  for (const ColumnSpan& s : grid_->visibleColumns()) {
+    for (int r = 0; r < int(grid_->rows().size()); ++r) {
+      SCOPED_TRACE(std::to_string(s.index) + "/" + std::to_string(r));
+      int top = grid_->rowTop(r), bottom = top + grid_->rowHeightOf(r);
+      EXPECT_EQ(canvas->pixel(s.x + s.width - 1, top + 1), line);
+      EXPECT_EQ(canvas->pixel(s.x + 1, bottom - 1), line);
+      EXPECT_NE(canvas->pixel(s.x + 1, top + 1), line);
+    }
+  }
+  // The edited cell has a frame of its own, which no grid line crosses.
+  ASSERT_TRUE(grid_->beginEdit());
+  canvas = paint();
+  const ColumnSpan edited = grid_->visibleColumns()[0];
+  int top = grid_->rowTop(0), bottom = top + grid_->rowHeightOf(0);
+  EXPECT_EQ(canvas->pixel(edited.x + edited.width - 1, top + 2), black);
+  EXPECT_EQ(canvas->pixel(edited.x + 2, bottom - 1), black);
+  EXPECT_EQ(canvas->pixel(edited.x + edited.width - 1, bottom + 1), line);
+  const ColumnSpan next = grid_->visibleColumns()[1];
+  EXPECT_EQ(canvas->pixel(next.x + next.width - 1, top + 2), line);
+  EXPECT_EQ(canvas->pixel(next.x + 1, bottom - 1), line);
+}
+
+TEST_F(GridTest, BlankCellsDrawNoTextUnlessTheFontDrawsLines) {
+  open(12, 12);  // EQSL is blank on records 6 and 12
+  Column& eqsl = *grid_->findColumn(Symbol("EQSL"));
+  const int left = grid_->visibleColumns()[std::size_t(grid_->positionOf(eqsl) - 1)].x + 2;
+  auto texts = [&] {
+    gui::RecordingCanvas canvas({400, 400});
+    grid_->paintTo(canvas);
+    int n = 0;
+    for (const gui::Op* op : canvas.opsOf(gui::OpKind::kDrawText))
+      n += op->rect.left == left && op->rect.top >= grid_->captionHeight();
+    return n;
+  };
+  EXPECT_EQ(texts(), 10);
+  gui::Font underlined;
+  underlined.underline = true;  // draws its line under blanks too
+  eqsl.font = underlined;
+  EXPECT_EQ(texts(), 12);
 }
 
 TEST_F(GridTest, VariableRowHeightsFitTheTextAndPagesHoldTheRowsThatFit) {

@@ -68,6 +68,10 @@ TEST(FontTest, SubstitutionKeepsTheFaceAndTheMetricIsDeterministic) {
   EXPECT_GT(measureText(bold, "Call").width, measureText(dialog, "Call").width);
   Font mono("Courier New", 10);
   EXPECT_EQ(measureText(mono, "iiii").width, measureText(mono, "MMMM").width);
+  // Other characters among ASCII ones, in a font measured again after others.
+  int sum = 0;
+  for (char32_t c : std::u32string(U"Grüße M")) sum += charWidth(dialog, c);
+  EXPECT_EQ(measureText(dialog, "Grüße M").width, sum);
 }
 
 TEST(RegionTest, SubtractIntersectAndUnite) {
@@ -115,6 +119,8 @@ TEST(CanvasTest, DrawTextLaysOutMnemonicsAlignmentAndBreaks) {
       {"one\r\ntwo\nthree", DT_LEFT, {"one", "two", "three"}, -1},
       {"one\r\ntwo", DT_SINGLELINE, {"one\r\ntwo"}, -1},
       {"aaa bbb ccc", DT_WORDBREAK, {"aaa bbb", "ccc"}, -1},
+      {"Grüße", DT_SINGLELINE | DT_NOPREFIX, {"Grüße"}, -1},
+      {"", DT_SINGLELINE, {""}, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
