@@ -17,6 +17,7 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_update.h"
+#include "internal/key_journal.h"
 #include "platform/xbase/strings.h"
 
 namespace table::cdx {
@@ -107,6 +108,15 @@ class PageCache {
       }
     count_ = 0;
   }
+  void erase(std::uint32_t offset) {
+    std::size_t i = offset / kPageSize, c = i / kChunk;
+    if (c >= chunks_.size() || !chunks_[c]) return;
+    auto& slot = chunks_[c]->slots[i % kChunk];
+    if (!slot) return;
+    slot.reset();
+    --count_;
+    --chunks_[c]->used;
+  }
   std::size_t size() const { return count_; }
 
  private:
@@ -183,6 +193,10 @@ struct CdxFile::Shared {
   // The file's first page mapped shared, so that the update counter other processes write is
   // seen without a system call; null when the mapping failed (every check then reads the file).
   void* mapped = nullptr;
+  // The pages each write of this machine's writers changed (see pagesWritten), opened on first
+  // use; null when shared memory cannot be had.
+  std::unique_ptr<KeyJournal> pages;
+  bool pagesOpened = false;
 
   Shared() = default;
   Shared(const Shared&) = delete;
@@ -637,6 +651,15 @@ Status CdxFile::writeOut() {
   auto data = std::make_shared<const std::string>(std::move(header));
   sh.cache.put(0, data);
   sh.dirty[0] = data;
+  if (updateLocked_) {
+    // Before any page goes out: a reader that finds the new counter finds what changed.
+    if (KeyJournal* journal = pagesWritten()) {
+      std::vector<std::uint32_t> offsets;
+      offsets.reserve(sh.dirty.size());
+      for (const auto& [offset, bytes] : sh.dirty) offsets.push_back(offset);
+      journal->recordAll(version - 1, version, offsets.data(), offsets.size());
+    }
+  }
   auto write = [&](std::uint32_t offset, const std::string& bytes) {
     // The change marks belong to their writers, never to a cached copy of the first page.
     constexpr std::size_t kMarksEnd = kChangeMarksOffset + kChangeSlots;
@@ -755,8 +778,17 @@ Status CdxFile::revalidate() {
     version = get32(header + kVersionOffset);
   }
   if (version == sh.version && size == sh.size) return Status::kOk;
-  sh.cache.clear();
-  sh.decoded.clear();
+  // Under a lock no writer is half way: when this machine's writers journalled every write since
+  // our counter, only the pages they wrote are dropped, and the rest of the cache stays warm.
+  std::vector<std::uint32_t> written;
+  KeyJournal* journal =
+      version != sh.version && (readLocked_ || updateLocked_) ? pagesWritten() : nullptr;
+  if (journal && journal->changedSince(sh.version, version, &written)) {
+    for (std::uint32_t offset : written) sh.cache.erase(offset);
+  } else {
+    sh.cache.clear();
+    sh.decoded.clear();
+  }
   sh.forgetBlocks();
   sh.version = version;
   sh.size = size;
@@ -832,6 +864,15 @@ void CdxFile::unlockRead() {
 
 Status CdxFile::refresh() {
   return revalidate();
+}
+
+KeyJournal* CdxFile::pagesWritten() {
+  Shared& sh = *shared_;
+  if (!sh.pagesOpened && !sh.inMemory) {
+    sh.pagesOpened = true;
+    sh.pages = KeyJournal::open(fd_.get(), "pages");
+  }
+  return sh.pages.get();
 }
 
 bool CdxFile::unchanged() const {

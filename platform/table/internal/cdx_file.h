@@ -29,6 +29,8 @@
 
 namespace table::cdx {
 
+class KeyJournal;
+
 struct TagInfo {
   std::string name;     // as stored: upper case, trailing blanks removed
   std::string keyExpr;  // expression texts as stored (Windows-1252)
@@ -188,7 +190,11 @@ class CdxFile {
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
   std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status, bool root);
   Status revalidate();
-  bool unchanged() const;  // no other writer since the cache was filled, by the shared mapping
+  bool unchanged() const;
+  // The journal of the pages this machine's writers changed, write by write, kept beside the file
+  // in shared memory: it lets a holder that notices another process's change drop only those
+  // pages. Null when there is none.
+  KeyJournal* pagesWritten();  // no other writer since the cache was filled, by the shared mapping
   // ... and no writer marked as changing the file: a page may be read without the lock.
   bool quiet() const;
   bool stepLock(Status* status);  // takes the read lock for the rest of the step

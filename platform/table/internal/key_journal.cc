@@ -41,12 +41,12 @@ struct KeyJournal::Layout {
   } entries[kCapacity];
 };
 
-std::unique_ptr<KeyJournal> KeyJournal::open(int bagFd) {
+std::unique_ptr<KeyJournal> KeyJournal::open(int bagFd, const char* kind) {
   struct stat st;
   if (bagFd < 0 || ::fstat(bagFd, &st) != 0) return nullptr;
   char name[96];
-  std::snprintf(name, sizeof name, "/velmar-keys-%u-%llx-%llx", static_cast<unsigned>(::getuid()),
-                static_cast<unsigned long long>(st.st_dev),
+  std::snprintf(name, sizeof name, "/velmar-%s-%u-%llx-%llx", kind,
+                static_cast<unsigned>(::getuid()), static_cast<unsigned long long>(st.st_dev),
                 static_cast<unsigned long long>(st.st_ino));
   os::UniqueFd fd(::shm_open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
   struct stat own;
@@ -73,7 +73,8 @@ KeyJournal::~KeyJournal() {
   ::munmap(layout_, sizeof(Layout));
 }
 
-void KeyJournal::record(std::uint32_t before, std::uint32_t after, std::uint32_t recno) {
+void KeyJournal::recordAll(std::uint32_t before, std::uint32_t after, const std::uint32_t* values,
+                           std::size_t count) {
   Layout& j = *layout_;
   // A fresh journal, another file's, or one that missed a write starts over from here.
   if (!mine() || j.counter != before) {
@@ -86,12 +87,14 @@ void KeyJournal::record(std::uint32_t before, std::uint32_t after, std::uint32_t
     j.base = before;
     j.magic = kMagic;
   }
-  if (j.next - j.first == kCapacity) {
-    j.base = j.entries[j.first % kCapacity].counter;
-    ++j.first;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (j.next - j.first == kCapacity) {
+      j.base = j.entries[j.first % kCapacity].counter;
+      ++j.first;
+    }
+    j.entries[j.next % kCapacity] = {after, values[i]};
+    ++j.next;
   }
-  j.entries[j.next % kCapacity] = {after, recno};
-  ++j.next;
   j.counter = after;
 }
 

@@ -11,6 +11,7 @@
 // fall back to a full pass. So does a reader that fell behind the entries kept.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,8 +21,9 @@ namespace table::cdx {
 class KeyJournal {
  public:
   // The journal of the bag open on `bagFd`; null when shared memory cannot be had (callers then
-  // do without). Created owner-only: only this user's processes take part.
-  static std::unique_ptr<KeyJournal> open(int bagFd);
+  // do without). Created owner-only: only this user's processes take part. `kind` names what
+  // the entries hold: record numbers ("keys") or the offsets of the pages written ("pages").
+  static std::unique_ptr<KeyJournal> open(int bagFd, const char* kind = "keys");
   ~KeyJournal();
   KeyJournal(const KeyJournal&) = delete;
   KeyJournal& operator=(const KeyJournal&) = delete;
@@ -29,7 +31,12 @@ class KeyJournal {
   // REQUIRES for both: the bag's update lock is held.
   // Records that the write taking the file's counter from `before` to `after` changed the keys
   // of record `recno`.
-  void record(std::uint32_t before, std::uint32_t after, std::uint32_t recno);
+  void record(std::uint32_t before, std::uint32_t after, std::uint32_t recno) {
+    recordAll(before, after, &recno, 1);
+  }
+  // The same for every value of one write.
+  void recordAll(std::uint32_t before, std::uint32_t after, const std::uint32_t* values,
+                 std::size_t count);
   // The records changed by the writes after counter `since` up to `now`, the file's counter
   // (repeats possible); false when the journal does not cover them all.
   bool changedSince(std::uint32_t since, std::uint32_t now,

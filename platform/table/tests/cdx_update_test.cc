@@ -631,6 +631,47 @@ TEST(CdxUpdate, ColdReadsWaitOnlyForMarkedWriters) {
   expectConsistent(*file, KeyType::kCharacter, 599);
 }
 
+// A holder that notices another process's write drops only the pages that write changed when the
+// writer journalled them, and the whole cache when it did not (a writer without the update lock).
+TEST(CdxUpdate, ChangesOfOtherProcessesDropWhatTheyWrote) {
+  ScratchFolder dir;
+  std::vector<Entry> entries;
+  for (std::uint32_t r = 1; r <= 600; ++r)
+    entries.push_back({characterKey(std::to_string(r), 10), r});
+  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  Status st;
+  auto file = CdxFile::open(path, false, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  auto seekIn = [&](const std::string& key) {
+    EXPECT_EQ(file->beginStep(), Status::kOk);
+    bool found = CdxCursor(file.get(), tag, KeyType::kCharacter).seek(characterKey(key, 10));
+    file->endStep();
+    return found;
+  };
+  auto removeIn = [&](const std::string& key, bool locked) {
+    return spawn([&]() {
+      Status s;
+      auto cdx = CdxFile::open(path, true, &s);
+      if (!cdx || (locked && cdx->lockForUpdate() != Status::kOk)) return 1;
+      Status r = cdx->removeKey(cdx->tags()[0], KeyType::kCharacter, characterKey(key, 10),
+                                static_cast<std::uint32_t>(std::stoul(key)));
+      Status w = locked ? cdx->unlockUpdate() : cdx->flush();
+      return r == Status::kOk && w == Status::kOk ? 0 : 2;
+    });
+  };
+  for (const char* key : {"2", "3", "599"}) ASSERT_TRUE(seekIn(key));
+  ASSERT_EQ(exitCode(removeIn("2", true)), 0);
+  EXPECT_FALSE(seekIn("2"));
+  EXPECT_TRUE(seekIn("20"));
+  ASSERT_EQ(exitCode(removeIn("599", false)), 0);
+  EXPECT_FALSE(seekIn("599"));
+  ASSERT_EQ(exitCode(removeIn("3", true)), 0);
+  EXPECT_FALSE(seekIn("3"));
+  EXPECT_TRUE(seekIn("30"));
+  expectConsistent(*file, KeyType::kCharacter, 597);
+}
+
 // Changes spread over a large tag go out in spans with the unchanged pages between them written
 // back as the file holds them, read from the cache or from the file when not cached.
 TEST(CdxUpdate, ScatteredChangesKeepTheirNeighbourPages) {
