@@ -31,7 +31,7 @@ constexpr std::size_t kCacheLimit = 65536;
 constexpr std::size_t kDirtyLimit = 32768;
 // Unchanged pages between two changed ones that go out again rather than split the write, and the
 // longest write (see writeSpan).
-constexpr std::size_t kFillPages = 32;
+constexpr std::size_t kFillPages = 64;
 constexpr std::size_t kMaxRunPages = 512;
 // Pages read by one miss, and the blocks of them kept (see readBlock).
 constexpr std::size_t kBlockPages = 8;
