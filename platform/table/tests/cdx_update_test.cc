@@ -506,6 +506,14 @@ TEST(CdxUpdate, ReaderStepsSeeWholeTreesWhileAnotherProcessWrites) {
 // A miss reads the pages around the one it needs: a neighbouring leaf that another process
 // changes afterwards is read again, never served from that earlier read, and so is one that a
 // change of ours rewrote once the cache was dropped.
+// One positioning of a reader on a character tag of length 10, as a work area makes it.
+bool stepSeek(CdxFile& file, const TagInfo& tag, const std::string& key) {
+  EXPECT_EQ(file.beginStep(), Status::kOk);
+  bool found = CdxCursor(&file, tag, KeyType::kCharacter).seek(characterKey(key, 10));
+  file.endStep();
+  return found;
+}
+
 TEST(CdxUpdate, PagesReadBesideAMissAreNotServedAfterAChange) {
   ScratchFolder dir;
   std::vector<Entry> entries;
@@ -517,12 +525,7 @@ TEST(CdxUpdate, PagesReadBesideAMissAreNotServedAfterAChange) {
   ASSERT_NE(file, nullptr);
   const TagInfo& tag = file->tags()[0];
   // Keys ordered as text: "1", "10", "100", ... The first leaf's block holds the leaves after it.
-  auto seekIn = [&](const std::string& key) {
-    EXPECT_EQ(file->beginStep(), Status::kOk);
-    bool found = CdxCursor(file.get(), tag, KeyType::kCharacter).seek(characterKey(key, 10));
-    file->endStep();
-    return found;
-  };
+  auto seekIn = [&](const std::string& key) { return stepSeek(*file, tag, key); };
   file->dropCache();
   ASSERT_TRUE(seekIn("1"));
   pid_t child = spawn([&]() {
@@ -643,12 +646,7 @@ TEST(CdxUpdate, ChangesOfOtherProcessesDropWhatTheyWrote) {
   auto file = CdxFile::open(path, false, &st);
   ASSERT_NE(file, nullptr);
   const TagInfo& tag = file->tags()[0];
-  auto seekIn = [&](const std::string& key) {
-    EXPECT_EQ(file->beginStep(), Status::kOk);
-    bool found = CdxCursor(file.get(), tag, KeyType::kCharacter).seek(characterKey(key, 10));
-    file->endStep();
-    return found;
-  };
+  auto seekIn = [&](const std::string& key) { return stepSeek(*file, tag, key); };
   auto removeIn = [&](const std::string& key, bool locked) {
     return spawn([&]() {
       Status s;
