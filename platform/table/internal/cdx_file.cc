@@ -863,7 +863,10 @@ void CdxFile::unlockRead() {
 }
 
 Status CdxFile::refresh() {
-  return revalidate();
+  if (updateLocked_ || readLocked_ || unchanged()) return revalidate();
+  Status st = lockForRead();
+  unlockRead();
+  return st;
 }
 
 KeyJournal* CdxFile::pagesWritten() {

@@ -146,7 +146,9 @@ class CdxFile {
   // REQUIRES: neither lock held by this object.
   Status lockForRead();
   void unlockRead();
-  // Revalidates without a lock: cheap (one read of the first header), for holders that only read.
+  // Revalidates: free while the mapped counter stands still; when it moved, under the read lock
+  // (unless this object holds a lock already), so that the writers' page journal can spare the
+  // pages they did not change.
   Status refresh();
 
   // One reader's movement (a seek, a run of steps, a key count) sees one whole tree without

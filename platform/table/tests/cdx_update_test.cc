@@ -506,6 +506,14 @@ TEST(CdxUpdate, ReaderStepsSeeWholeTreesWhileAnotherProcessWrites) {
 // A miss reads the pages around the one it needs: a neighbouring leaf that another process
 // changes afterwards is read again, never served from that earlier read, and so is one that a
 // change of ours rewrote once the cache was dropped.
+// A tag of the numbers 1 to 600 as text, each under its own record number.
+std::string numberedTag(const ScratchFolder& dir) {
+  std::vector<Entry> entries;
+  for (std::uint32_t r = 1; r <= 600; ++r)
+    entries.push_back({characterKey(std::to_string(r), 10), r});
+  return buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+}
+
 // One positioning of a reader on a character tag of length 10, as a work area makes it.
 bool stepSeek(CdxFile& file, const TagInfo& tag, const std::string& key) {
   EXPECT_EQ(file.beginStep(), Status::kOk);
@@ -516,10 +524,7 @@ bool stepSeek(CdxFile& file, const TagInfo& tag, const std::string& key) {
 
 TEST(CdxUpdate, PagesReadBesideAMissAreNotServedAfterAChange) {
   ScratchFolder dir;
-  std::vector<Entry> entries;
-  for (std::uint32_t r = 1; r <= 600; ++r)
-    entries.push_back({characterKey(std::to_string(r), 10), r});
-  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  std::string path = numberedTag(dir);
   Status st;
   auto file = CdxFile::open(path, true, &st);
   ASSERT_NE(file, nullptr);
@@ -555,10 +560,7 @@ TEST(CdxUpdate, PagesReadBesideAMissAreNotServedAfterAChange) {
 // waits for its whole change instead of reading pages half written.
 TEST(CdxUpdate, ColdReadsWaitOnlyForMarkedWriters) {
   ScratchFolder dir;
-  std::vector<Entry> entries;
-  for (std::uint32_t r = 1; r <= 600; ++r)
-    entries.push_back({characterKey(std::to_string(r), 10), r});
-  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  std::string path = numberedTag(dir);
   Status st;
   auto file = CdxFile::open(path, false, &st);
   ASSERT_NE(file, nullptr);
@@ -638,10 +640,7 @@ TEST(CdxUpdate, ColdReadsWaitOnlyForMarkedWriters) {
 // writer journalled them, and the whole cache when it did not (a writer without the update lock).
 TEST(CdxUpdate, ChangesOfOtherProcessesDropWhatTheyWrote) {
   ScratchFolder dir;
-  std::vector<Entry> entries;
-  for (std::uint32_t r = 1; r <= 600; ++r)
-    entries.push_back({characterKey(std::to_string(r), 10), r});
-  std::string path = buildTag(dir, KeyType::kCharacter, 10, false, false, entries);
+  std::string path = numberedTag(dir);
   Status st;
   auto file = CdxFile::open(path, false, &st);
   ASSERT_NE(file, nullptr);
