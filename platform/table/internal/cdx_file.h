@@ -192,13 +192,14 @@ class CdxFile {
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
   std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status, bool root);
   Status revalidate();
+  // No other writer since the cache was filled, by the shared mapping ...
   bool unchanged() const;
+  // ... and no writer marked as changing the file: a page may be read without the lock.
+  bool quiet() const;
   // The journal of the pages this machine's writers changed, write by write, kept beside the file
   // in shared memory: it lets a holder that notices another process's change drop only those
   // pages. Null when there is none.
-  KeyJournal* pagesWritten();  // no other writer since the cache was filled, by the shared mapping
-  // ... and no writer marked as changing the file: a page may be read without the lock.
-  bool quiet() const;
+  KeyJournal* pagesWritten();
   bool stepLock(Status* status);  // takes the read lock for the rest of the step
   Status writeOut();
   bool writeSpan(const std::pair<std::uint32_t, const std::string*>* pages, std::size_t count);

@@ -4,11 +4,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
+#include <unordered_map>
 
 #include "internal/bag.h"
 #include "internal/cdx_cursor.h"
 #include "internal/key_journal.h"
+#include "internal/record_set.h"
 #include "internal/record_view.h"
 #include "internal/table_file.h"
 #include "platform/table/table_error.h"
@@ -17,6 +18,10 @@
 namespace table {
 
 namespace {
+
+// The records of each key of one unique tag. Hashed: a write looks up a handful of keys among
+// as many as the log has records.
+using KeyRecords = std::unordered_map<std::string, RecordSet>;
 
 struct Registry {
   std::map<std::string, std::uint64_t> bagGenerations;
@@ -28,7 +33,7 @@ struct Registry {
     std::uint64_t openSerial = 0;  // the bag's open life they belong to
     std::uint32_t counter = 0;     // the bag's update counter after the last maintenance
     bool built = false;
-    std::map<std::string, std::map<std::string, std::set<std::uint32_t>>> byTag;
+    std::map<std::string, KeyRecords> byTag;
     std::unique_ptr<cdx::KeyJournal> journal;  // of the bag's open life journalSerial
     std::uint64_t journalSerial = 0;
   };
@@ -98,19 +103,26 @@ std::vector<Order*> uniqueOrders(Bag& bag) {
   return unique;
 }
 
+std::vector<KeyRecords*> mapsOf(const std::vector<Order*>& unique, Registry::BagCandidates& bc) {
+  std::vector<KeyRecords*> maps;
+  for (Order* o : unique) maps.push_back(&bc.byTag[o->tag.name]);
+  return maps;
+}
+
 // Adds the present keys of `records` (ascending) to the candidates; the entries of their old keys
 // stay until nextCandidate finds them stale.
 void addCandidates(Bag& bag, TableFile& table, const RecordView& like,
                    const std::vector<std::uint32_t>& records, Registry::BagCandidates& bc) {
   std::vector<Order*> unique = uniqueOrders(bag);
+  std::vector<KeyRecords*> maps = mapsOf(unique, bc);
   std::vector<char> buffer(table.recordLength());
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string key;
   for (std::uint32_t r : records) {
     if (!table.readRecord(r, buffer.data(), true)) continue;
     view.view(buffer.data(), r);
-    for (Order* o : unique)
-      if (o->keyOf(view, &key)) bc.byTag[o->tag.name][key].insert(r);
+    for (std::size_t i = 0; i < unique.size(); ++i)
+      if (unique[i]->keyOf(view, &key)) (*maps[i])[key].insert(r);
   }
 }
 
@@ -118,6 +130,7 @@ void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
                      Registry::BagCandidates& bc) {
   bc.byTag.clear();
   std::vector<Order*> unique = uniqueOrders(bag);
+  std::vector<KeyRecords*> maps = mapsOf(unique, bc);
   std::vector<char> buffer(table.recordLength());
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string key;
@@ -128,26 +141,33 @@ void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
   for (std::uint32_t r = 1; r <= count; ++r) {
     if (!table.readRecord(r, buffer.data())) continue;
     view.view(buffer.data(), r);
-    for (Order* o : unique)
-      if (o->keyOf(view, &key)) bc.byTag[o->tag.name][key].insert(r);
+    for (std::size_t i = 0; i < unique.size(); ++i)
+      if (unique[i]->keyOf(view, &key)) (*maps[i])[key].insert(r);
   }
   bc.built = true;
 }
 
+void dropCandidate(KeyRecords& sets, const std::string& key, std::uint32_t record) {
+  auto it = sets.find(key);
+  if (it == sets.end()) return;
+  it->second.erase(record);
+  if (it->second.empty()) sets.erase(it);
+}
+
 // The lowest candidate with `key` that still has it, checked against the file (the map may hold
 // records another area changed without this bag); stale candidates are dropped.
-std::uint32_t nextCandidate(std::set<std::uint32_t>& set, const Order& order, TableFile& table,
+std::uint32_t nextCandidate(RecordSet& set, const Order& order, TableFile& table,
                             const RecordView& like, const std::string& key) {
   std::vector<char> buffer(table.recordLength());
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string actual;
   while (!set.empty()) {
-    std::uint32_t r = *set.begin();
+    std::uint32_t r = set.first();
     if (table.readRecord(r, buffer.data(), true)) {
       view.view(buffer.data(), r);
       if (order.keyOf(view, &actual) && actual == key) return r;
     }
-    set.erase(set.begin());
+    set.erase(r);
   }
   return 0;
 }
@@ -249,9 +269,7 @@ class UniqueCandidates {
   }
 
   // The candidates of the tag, key -> record numbers; null when the map is not current.
-  std::map<std::string, std::set<std::uint32_t>>* of(const std::string& tag) {
-    return current_ ? &map_.byTag[tag] : nullptr;
-  }
+  KeyRecords* of(const std::string& tag) { return current_ ? &map_.byTag[tag] : nullptr; }
 
   // The map has seen this write.
   void written() {
@@ -346,15 +364,14 @@ class KeyWriter {
   void writeUnique(const KeyChange& c) {
     const Order& order = *c.order;
     auto* sets = candidates_.of(order.tag.name);
-    if (sets && c.inOld) (*sets)[c.oldKey].erase(recno_);
+    if (sets && c.inOld) dropCandidate(*sets, c.oldKey, recno_);
     if (sets && c.inNew) (*sets)[c.newKey].insert(recno_);
     if (c.inOld && firstWith(file_, order, c.oldKey) == recno_) leave(order, c.oldKey, sets);
     if (c.inNew) enter(order, c.newKey);
   }
 
   // The record, the representative of `key`, leaves it; the next candidate takes its place.
-  void leave(const Order& order, const std::string& key,
-             std::map<std::string, std::set<std::uint32_t>>* sets) {
+  void leave(const Order& order, const std::string& key, KeyRecords* sets) {
     remove(order, key, recno_);
     std::uint32_t next = 0;
     if (sets) {

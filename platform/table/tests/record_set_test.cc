@@ -1,0 +1,64 @@
+// The record set of one unique key: after any mix of inserts and erases it gives the lowest
+// record, and drained from the front it gives every record once, in order.
+#include "internal/record_set.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace table {
+namespace {
+
+std::vector<std::uint32_t> drain(RecordSet& set) {
+  std::vector<std::uint32_t> out;
+  while (!set.empty()) {
+    out.push_back(set.first());
+    set.erase(set.first());
+  }
+  return out;
+}
+
+TEST(RecordSet, FollowsAnOrderedSetThroughSplitsAndEmptiedBlocks) {
+  struct Case {
+    const char* name;
+    std::uint32_t range;  // records drawn from 1 .. range
+    int eraseEvery;       // one operation in this many erases
+  };
+  for (const Case& c : {Case{"appends only", 0, 0}, Case{"many keys, few erases", 100000, 5},
+                        Case{"few records, many erases", 700, 2}}) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 rng(7);
+    RecordSet set;
+    std::set<std::uint32_t> model;
+    for (std::uint32_t i = 1; i <= 20000; ++i) {
+      const std::uint32_t r = c.range ? 1 + rng() % c.range : i;
+      if (c.eraseEvery && rng() % c.eraseEvery == 0) {
+        set.erase(r);
+        model.erase(r);
+      } else {
+        set.insert(r);
+        model.insert(r);
+      }
+      ASSERT_EQ(set.empty(), model.empty());
+      if (!model.empty()) {
+        ASSERT_EQ(set.first(), *model.begin()) << "after step " << i;
+      }
+    }
+    set.insert(c.range + 20001);  // past every block
+    model.insert(c.range + 20001);
+    EXPECT_EQ(drain(set), std::vector<std::uint32_t>(model.begin(), model.end()));
+  }
+}
+
+TEST(RecordSet, ErasingAbsentRecordsChangesNothing) {
+  RecordSet set;
+  set.erase(5);  // empty
+  for (std::uint32_t r : {10u, 20u, 30u}) set.insert(r);
+  set.insert(20);  // twice
+  for (std::uint32_t r : {5u, 15u, 35u}) set.erase(r);
+  EXPECT_EQ(drain(set), (std::vector<std::uint32_t>{10, 20, 30}));
+}
+
+}  // namespace
+}  // namespace table
