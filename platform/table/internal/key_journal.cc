@@ -93,13 +93,21 @@ void KeyJournal::recordAll(std::uint32_t before, std::uint32_t after, const std:
       ++j.first;
     }
     j.entries[j.next % kCapacity] = {after, values[i]};
-    ++j.next;
+    __atomic_store_n(&j.next, j.next + 1, __ATOMIC_RELEASE);  // the entry first (peekSince)
   }
   j.counter = after;
 }
 
 bool KeyJournal::changedSince(std::uint32_t since, std::uint32_t now,
                               std::vector<std::uint32_t>* records) const {
+  std::vector<Change> changes;
+  if (!changesSince(since, now, &changes)) return false;
+  for (const Change& c : changes) records->push_back(c.recno);
+  return true;
+}
+
+bool KeyJournal::changesSince(std::uint32_t since, std::uint32_t now,
+                              std::vector<Change>* changes) const {
   const Layout& j = *layout_;
   if (!mine() || j.counter != now) return false;
   // Counters only grow between resets; `since` must lie within the range covered.
@@ -110,9 +118,26 @@ bool KeyJournal::changedSince(std::uint32_t since, std::uint32_t now,
     if (static_cast<std::uint32_t>(e.counter - j.base) <=
         static_cast<std::uint32_t>(since - j.base))
       break;
-    records->push_back(e.recno);
+    changes->push_back({e.counter, e.recno});
   }
   return true;
+}
+
+void KeyJournal::peekSince(std::uint32_t since, std::vector<Change>* changes) const {
+  const Layout& j = *layout_;
+  // Each field is read once, whole: a writer may be changing any of them.
+  if (__atomic_load_n(&j.magic, __ATOMIC_ACQUIRE) != kMagic ||
+      __atomic_load_n(&j.ino, __ATOMIC_RELAXED) != ino_ ||
+      __atomic_load_n(&j.dev, __ATOMIC_RELAXED) != dev_ ||
+      __atomic_load_n(&j.born, __ATOMIC_RELAXED) != born_)
+    return;
+  const std::uint64_t next = __atomic_load_n(&j.next, __ATOMIC_ACQUIRE);
+  for (std::uint64_t n = 0; n < kCapacity && n < next; ++n) {
+    const auto& e = j.entries[(next - 1 - n) % kCapacity];
+    const std::uint32_t counter = __atomic_load_n(&e.counter, __ATOMIC_RELAXED);
+    if (static_cast<std::int32_t>(counter - since) <= 0) break;
+    changes->push_back({counter, __atomic_load_n(&e.recno, __ATOMIC_RELAXED)});
+  }
 }
 
 }  // namespace table::cdx

@@ -42,6 +42,22 @@ class KeyJournal {
   bool changedSince(std::uint32_t since, std::uint32_t now,
                     std::vector<std::uint32_t>* records) const;
 
+  // One entry: the write that gave the file counter `counter` changed record `recno`.
+  struct Change {
+    std::uint32_t counter;
+    std::uint32_t recno;
+    bool operator<(const Change& o) const {
+      return counter != o.counter ? counter < o.counter : recno < o.recno;
+    }
+    bool operator==(const Change&) const = default;
+  };
+  // The same with each write's counter (REQUIRES: the update lock).
+  bool changesSince(std::uint32_t since, std::uint32_t now, std::vector<Change>* changes) const;
+  // Without the lock, while writers may be adding entries: what the journal seems to hold after
+  // `since`, newest first. Only a guess (an entry may be read half written, a range missed);
+  // every entry a writer completed before the call is in it unless the journal was reset.
+  void peekSince(std::uint32_t since, std::vector<Change>* changes) const;
+
  private:
   struct Layout;
   KeyJournal(Layout* layout, std::uint64_t dev, std::uint64_t ino, std::uint64_t born);

@@ -219,10 +219,34 @@ class UniqueCandidates {
     }
     if (map_.openSerial != file.openSerial()) return forget();
     if (file.updateCounter() == map_.counter) return;
-    std::vector<std::uint32_t> records;
+    std::vector<cdx::KeyJournal::Change> changes;
     cdx::KeyJournal* journal = journalOf(file);
-    if (!journal || !journal->changedSince(map_.counter, file.updateCounter(), &records))
+    if (!journal || !journal->changesSince(map_.counter, file.updateCounter(), &changes))
       return forget();
+    std::vector<std::uint32_t> records;
+    for (const auto& c : changes)
+      if (!std::binary_search(preread_.begin(), preread_.end(), c)) records.push_back(c.recno);
+    if (records.empty()) return;
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    table_.refreshCount();
+    addCandidates(bag_, table_, like, records, map_);
+  }
+
+  // Before the update lock, so that other writers go on meanwhile: re-reads the records that the
+  // key journal seems to name since the map's counter. checkBag then re-reads only the changes
+  // not met here. A change met here was journalled after its record was written, so the record
+  // read after it holds that change or a later one; a guess read half written adds a candidate
+  // that is checked before use, and a change missed here is met under the lock.
+  void catchUp(cdx::CdxFile& file, const RecordView& like) {
+    if (!current_ || !table_.shared() || map_.openSerial != file.openSerial()) return;
+    cdx::KeyJournal* journal = journalOf(file);
+    if (!journal) return;
+    journal->peekSince(map_.counter, &preread_);
+    if (preread_.empty()) return;
+    std::sort(preread_.begin(), preread_.end());
+    std::vector<std::uint32_t> records;
+    for (const auto& c : preread_) records.push_back(c.recno);
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
     table_.refreshCount();
@@ -305,9 +329,10 @@ class UniqueCandidates {
 
   Bag& bag_;
   TableFile& table_;
-  std::uint64_t generation_;      // the table's write count with this write
-  Registry::BagCandidates& map_;  // the bag's map in the registry
-  bool current_ = false;          // the map holds every record's keys
+  std::uint64_t generation_;                      // the table's write count with this write
+  Registry::BagCandidates& map_;                  // the bag's map in the registry
+  bool current_ = false;                          // the map holds every record's keys
+  std::vector<cdx::KeyJournal::Change> preread_;  // re-read by catchUp, in order
 };
 
 // Writes one record's key changes into the bag file. A plain order moves the record's entry; a
@@ -442,6 +467,7 @@ namespace {
 void touchBag(Bag& bag, std::uint32_t recno, const RecordView& after,
               UniqueCandidates& candidates) {
   cdx::CdxFile& file = *bag.file;
+  candidates.catchUp(file, after);
   UpdateLock lock(file, false);
   if (!lock.locked())
     raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
@@ -472,6 +498,7 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   cdx::CdxFile& file = *bag.file;
   const Order& first = *changes.front().order;
   if (!file.writable()) raiseMaintenance(bag, first, "index file is read-only");
+  candidates.catchUp(file, after);
   UpdateLock lock(file, !table.shared());
   if (!lock.locked()) raiseMaintenance(bag, first, "index cannot be locked");
   candidates.checkBag(file, after);

@@ -45,5 +45,31 @@ TEST(KeyJournal, AnswersOnlyForRangesItCovers) {
   EXPECT_EQ(since(9010, 9012), (V{9010, 9011}));
 }
 
+TEST(KeyJournal, APeekWithoutTheLockSeesEveryCompletedWriteNewestFirst) {
+  os::testing::ScratchFolder dir;
+  std::ofstream(dir / "bag.cdx") << "x";
+  os::UniqueFd fd(::open((dir / "bag.cdx").c_str(), O_RDONLY | O_CLOEXEC));
+  auto a = KeyJournal::open(fd.get());
+  auto b = KeyJournal::open(fd.get());
+  ASSERT_TRUE(a && b);
+  using C = std::vector<KeyJournal::Change>;
+  auto peek = [&](std::uint32_t from) {
+    C r;
+    b->peekSince(from, &r);
+    return r;
+  };
+  a->record(7, 8, 100);
+  a->record(8, 9, 200);
+  a->recordAll(9, 10, std::vector<std::uint32_t>{300, 400}.data(), 2);
+  EXPECT_EQ(peek(7), (C{{10, 400}, {10, 300}, {9, 200}, {8, 100}}));
+  EXPECT_EQ(peek(9), (C{{10, 400}, {10, 300}}));
+  EXPECT_EQ(peek(10), C{});
+  C exact;
+  ASSERT_TRUE(b->changesSince(8, 10, &exact));
+  EXPECT_EQ(exact, peek(8));
+  for (std::uint32_t c = 10; c < 10 + 9000; ++c) a->record(c, c + 1, c);  // past its capacity
+  EXPECT_EQ(peek(0).size(), 8192u);                                       // only what it keeps
+}
+
 }  // namespace
 }  // namespace table::cdx
