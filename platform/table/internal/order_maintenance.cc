@@ -226,11 +226,7 @@ class UniqueCandidates {
     std::vector<std::uint32_t> records;
     for (const auto& c : changes)
       if (!std::binary_search(preread_.begin(), preread_.end(), c)) records.push_back(c.recno);
-    if (records.empty()) return;
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end()), records.end());
-    table_.refreshCount();
-    addCandidates(bag_, table_, like, records, map_);
+    readAgain(std::move(records), like);
   }
 
   // Before the update lock, so that other writers go on meanwhile: re-reads the records that the
@@ -247,10 +243,7 @@ class UniqueCandidates {
     std::sort(preread_.begin(), preread_.end());
     std::vector<std::uint32_t> records;
     for (const auto& c : preread_) records.push_back(c.recno);
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end()), records.end());
-    table_.refreshCount();
-    addCandidates(bag_, table_, like, records, map_);
+    readAgain(std::move(records), like);
   }
 
   // Under the update lock of a shared table, before the write's pages go out: the journal learns
@@ -307,6 +300,15 @@ class UniqueCandidates {
   }
 
  private:
+  // Adds the present keys of `records` (any order, repeats allowed) to the map.
+  void readAgain(std::vector<std::uint32_t> records, const RecordView& like) {
+    if (records.empty()) return;
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    table_.refreshCount();
+    addCandidates(bag_, table_, like, records, map_);
+  }
+
   bool bagHasUnique() const {
     for (const auto& o : bag_.orders)
       if (o.tag.unique) return true;
