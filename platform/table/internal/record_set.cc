@@ -53,9 +53,4 @@ void RecordSet::erase(std::uint32_t record) {
   if (firsts_.size() == 1) firsts_.clear();
 }
 
-void RecordSet::clear() {
-  blocks_.clear();
-  firsts_.clear();
-}
-
 }  // namespace table

@@ -17,7 +17,6 @@ class RecordSet {
 
   void insert(std::uint32_t record);
   void erase(std::uint32_t record);
-  void clear();
 
  private:
   // The block that holds `record` or would take it.
