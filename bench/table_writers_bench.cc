@@ -3,11 +3,17 @@
 // Each writer first makes a few hundred changes (so every process has met a representative
 // leaving its key and holds its candidates), then all run for the same time; the result is
 // changes per second per writer (mean and slowest).
+//
+// Beside it, the device alone: as many processes making only the file writes and syncs of a
+// change (a record, five index pages, both files synced), no engine and no lock. How far that
+// falls with more processes is what the disk's syncs allow any engine that syncs each commit.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -22,7 +28,7 @@ namespace {
 
 using Folder = os::testing::ScratchFolder;
 constexpr std::uint32_t kQsos = 1000000;
-constexpr double kSeconds = 5;
+constexpr int kSeconds = 5;
 constexpr int kWarmUp = 300;
 
 // The log with its 13 orders in the table's own index file, made once per run.
@@ -66,9 +72,12 @@ int change(table::WorkArea& w, std::mt19937& rng, int n) {
   return ok ? 1 : -1;
 }
 
-void BM_WritersOnOneLog(benchmark::State& state) {
-  const int writers = static_cast<int>(state.range(0));
-  auto& dir = logFolder();
+// One process's part: gets ready, then changes the log while `more()` says so (its first call
+// waits for the start); returns the changes it was refused, or a negative exit code.
+using Writer = std::function<int(int writer, const std::function<bool()>& more)>;
+
+// Runs `writers` forked processes together and reports changes per second per process.
+void runWriters(benchmark::State& state, int writers, const Writer& writer) {
   for (auto _ : state) {
     int ready[2], go[2], counts[2];
     if (::pipe(ready) || ::pipe(go) || ::pipe(counts)) std::abort();
@@ -76,22 +85,25 @@ void BM_WritersOnOneLog(benchmark::State& state) {
     for (int i = 0; i < writers; ++i) {
       pid_t pid = ::fork();
       if (pid == 0) {
-        std::mt19937 rng(1000 + i);
-        table::WorkArea w;
-        w.use(dir / "log.dbf", {}, {true, false});
-        int n = 0;
-        for (; n < kWarmUp; ++n)
-          if (change(w, rng, n) < 0) ::_exit(1);
-        char c = 1;
-        if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(2);
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSeconds);
+        std::chrono::steady_clock::time_point end;
+        bool started = false;
         std::uint64_t done = 0;
-        while (std::chrono::steady_clock::now() < end) {
-          int r = change(w, rng, n++);
-          if (r < 0) ::_exit(3);
-          done += static_cast<std::uint64_t>(r);
-        }
-        if (::write(counts[1], &done, sizeof done) != sizeof done) ::_exit(4);
+        // Called before each change: the first call waits for the start, the last says stop.
+        auto more = [&] {
+          if (!started) {
+            char c = 1;
+            if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(2);
+            end = std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds);
+            started = true;
+            return true;
+          }
+          ++done;
+          return std::chrono::steady_clock::now() < end;
+        };
+        int r = writer(i, more);
+        if (r < 0) ::_exit(-r);
+        std::uint64_t made = done - static_cast<std::uint64_t>(r);  // r: changes refused
+        if (::write(counts[1], &made, sizeof made) != sizeof made) ::_exit(4);
         ::_exit(0);
       }
       pids.push_back(pid);
@@ -118,7 +130,63 @@ void BM_WritersOnOneLog(benchmark::State& state) {
     state.counters["slowest_writer_per_s"] = slowest / kSeconds;
   }
 }
+
+void BM_WritersOnOneLog(benchmark::State& state) {
+  auto& dir = logFolder();
+  runWriters(state, static_cast<int>(state.range(0)), [&](int i, const auto& more) {
+    std::mt19937 rng(1000 + i);
+    table::WorkArea w;
+    w.use(dir / "log.dbf", {}, {true, false});
+    int n = 0;
+    for (; n < kWarmUp; ++n)
+      if (change(w, rng, n) < 0) return -1;
+    int refused = 0;
+    while (more()) {
+      int r = change(w, rng, n++);
+      if (r < 0) return -3;
+      refused += r == 0;
+    }
+    return refused;
+  });
+}
 BENCHMARK(BM_WritersOnOneLog)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// The device alone: each change rewrites one record of the log's table and five pages of its
+// index at random places (the bytes already there, so the log stays as it is) and syncs both
+// files, as a committed change of the engine does.
+void BM_DeviceAloneOnOneLog(benchmark::State& state) {
+  auto& dir = logFolder();
+  runWriters(state, static_cast<int>(state.range(0)), [&](int i, const auto& more) {
+    std::mt19937 rng(2000 + i);
+    int dbf = ::open((dir / "log.dbf").c_str(), O_RDWR | O_CLOEXEC);
+    int cdx = ::open((dir / "log.cdx").c_str(), O_RDWR | O_CLOEXEC);
+    if (dbf < 0 || cdx < 0) return -1;
+    char record[496], page[512];
+    const off_t records = ::lseek(dbf, 0, SEEK_END) / off_t{sizeof record};
+    const off_t pages = ::lseek(cdx, 0, SEEK_END) / off_t{sizeof page};
+    auto rewrite = [](int fd, char* bytes, std::size_t n, off_t at) {
+      return ::pread(fd, bytes, n, at) == static_cast<ssize_t>(n) &&
+             ::pwrite(fd, bytes, n, at) == static_cast<ssize_t>(n);
+    };
+    while (more()) {
+      bool ok =
+          rewrite(dbf, record, sizeof record, (1 + rng() % (records - 1)) * off_t{sizeof record});
+      for (int p = 0; p < 5; ++p)
+        ok = ok && rewrite(cdx, page, sizeof page, (rng() % pages) * off_t{sizeof page});
+      if (!ok || ::fdatasync(dbf) != 0 || ::fdatasync(cdx) != 0) return -3;
+    }
+    ::close(dbf);
+    ::close(cdx);
+    return 0;
+  });
+}
+BENCHMARK(BM_DeviceAloneOnOneLog)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
