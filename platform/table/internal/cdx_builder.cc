@@ -108,20 +108,55 @@ std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::
   return level.front().page;
 }
 
+// A tag of at least this many entries has its lowest interior nodes written among the leaves.
+constexpr std::size_t kGroupedEntries = 4096;
+
 // Writes one tag's pages (leaves first) and returns its root; 0 when its spilled keys cannot be
-// read back.
+// read back. In a large tag each node of the lowest interior level comes first in an aligned pair
+// of read blocks (one block when a node holds fewer keys) with the leaves it points to, so that a
+// look-up that finds none of the tag cached reads that node and its leaf with one call.
 std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLength, char trail,
                         bool unique) {
   LeafEncoder enc(keyLength, trail);
+  InteriorEncoder nodes(keyLength);
+  const std::size_t groupPages =
+      nodes.capacity() >= 2 * kBlockPages - 1 ? 2 * kBlockPages : kBlockPages;
+  const std::size_t groupLeaves = groupPages - 1;
+  const bool grouped = keys.count() >= kGroupedEntries && nodes.capacity() >= groupLeaves;
   unsigned char page[kPageSize];
-  std::vector<Separator> level;
-  std::uint32_t left = kNoPage;
+  std::vector<Separator> level;  // separators of the leaves, or of the lowest nodes when grouped
+  std::vector<Separator> group;  // the current block's leaves (grouped)
+  std::uint32_t left = kNoPage, node = kNoPage;
+  std::size_t leaves = 0;
   auto at = static_cast<std::uint32_t>(out.next());
+  auto openGroup = [&] {
+    const std::uint64_t group = groupPages * kPageSize;
+    if (out.next() % group != 0) out.reserve(group - out.next() % group);
+    node = static_cast<std::uint32_t>(out.reserve(kPageSize));
+    at = static_cast<std::uint32_t>(out.next());
+  };
+  auto closeGroup = [&](bool last) {
+    nodes.clear();
+    for (const Separator& s : group) nodes.add(s.key, s.recno, s.page);
+    nodes.encode(last && level.empty() ? kNodeRoot : 0, level.empty() ? kNoPage : level.back().page,
+                 last ? kNoPage : node + groupPages * kPageSize, page);
+    out.put(node, page, kPageSize);
+    level.push_back({std::move(group.back().key), group.back().recno, node});
+    group.clear();
+  };
+  if (grouped) openGroup();
   auto flush = [&](bool last) {
-    std::uint16_t attr = kNodeLeaf | (last && level.empty() ? kNodeRoot : 0);
-    enc.encode(attr, left, last ? kNoPage : at + kPageSize, page);
+    if (grouped && group.size() == groupLeaves) {
+      closeGroup(false);
+      openGroup();
+    }
+    // The last leaf of a block is followed by the next block's node.
+    const bool endsBlock = grouped && group.size() + 1 == groupLeaves;
+    std::uint16_t attr = kNodeLeaf | (last && leaves == 0 ? kNodeRoot : 0);
+    enc.encode(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1), page);
     out.append(page);
-    level.push_back({std::string(enc.lastKey()), enc.lastRecno(), at});
+    (grouped ? group : level).push_back({std::string(enc.lastKey()), enc.lastRecno(), at});
+    ++leaves;
     left = at;
     at += kPageSize;
     enc.clear();
@@ -144,6 +179,8 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
   }
   if (!merge->ok()) return 0;
   flush(true);
+  if (grouped && leaves == 1) return group.front().page;  // the one leaf is the root
+  if (grouped) closeGroup(true);
   return writeInterior(out, std::move(level), keyLength);
 }
 
@@ -207,6 +244,12 @@ Status writeAll(int fd, const std::vector<TagBuild>& tags) {
 }
 
 }  // namespace
+
+std::size_t KeyList::count() const {
+  std::size_t n = size();
+  for (const KeyRun& run : runs_) n += run.count;
+  return n;
+}
 
 void KeyList::add(std::string_view key, std::uint32_t recno) {
   keys_.append(key.data(), keyLength_);

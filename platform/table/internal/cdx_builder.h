@@ -41,6 +41,8 @@ class KeyList {
 
   // The entries in memory.
   std::size_t size() const { return recnos_.size(); }
+  // Every entry, spilled ones included.
+  std::size_t count() const;
   std::string_view key(std::size_t i) const {
     return std::string_view(keys_).substr(i * keyLength_, keyLength_);
   }

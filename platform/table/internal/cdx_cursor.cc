@@ -74,10 +74,19 @@ bool CdxCursor::findLeaf(Pick pick) {
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth) return fail(Status::kCorrupt);
     Status st = Status::kOk;
-    auto page = file_->page(offset, &st, depth == 0);
+    using Reach = CdxFile::Reach;
+    // The lowest interior level lies where the last walk found it (only how much a miss reads
+    // depends on it).
+    auto page = file_->page(offset, &st,
+                            depth == 0                ? Reach::kRoot
+                            : depth + 1 == leafDepth_ ? Reach::kLowest
+                                                      : Reach::kBlock);
     if (!page) return fail(st);
     const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
-    if (isLeafPage(bytes)) break;
+    if (isLeafPage(bytes)) {
+      leafDepth_ = depth;
+      break;
+    }
     InteriorNode node;
     st = file_->interiorOf(offset, page, tag_.keyLength, &node);
     if (st != Status::kOk) return fail(st);

@@ -87,6 +87,7 @@ class CdxCursor {
   bool valid_ = false;
   std::uint64_t siblingSteps_ = 0;             // leaf-to-leaf moves since the last positioning
   std::uint64_t changes_ = ~std::uint64_t{0};  // the file's change count tag_.root is from
+  int leafDepth_ = 0;                          // levels above the leaves at the last walk
 };
 
 }  // namespace table::cdx

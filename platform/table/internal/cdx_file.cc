@@ -33,9 +33,9 @@ constexpr std::size_t kDirtyLimit = 32768;
 // longest write (see writeSpan).
 constexpr std::size_t kFillPages = 64;
 constexpr std::size_t kMaxRunPages = 512;
-// Pages read by one miss, and the blocks of them kept (see readBlock).
-constexpr std::size_t kBlockPages = 8;
+// Blocks of the last misses kept, and those a tag's root brings before its own (see readBlock).
 constexpr std::size_t kBlocks = 8;
+constexpr std::size_t kBlocksBeforeRoot = 2;
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -415,7 +415,8 @@ std::shared_ptr<const std::string> CdxFile::read(std::uint64_t offset, std::size
   return std::make_shared<const std::string>(std::move(data));
 }
 
-std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* status, bool root) {
+std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* status,
+                                                 Reach reach) {
   Shared& sh = *shared_;
   if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > sh.size) {
     *status = Status::kCorrupt;
@@ -432,14 +433,14 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
     if (data) sh.cache.put(offset, data);
     return data;
   }
-  auto data = readBlock(offset, status, root);
+  auto data = readBlock(offset, status, reach);
   if (!unlocked || quiet()) return data;
   // A writer came while we read: the block may hold half of its change. Forget it, and have the
   // movement taken again from fresh pages under the lock.
   dropCache();
   ++sh.changes;
   if (!stepLock(status)) return nullptr;
-  return readBlock(offset, status, root);
+  return readBlock(offset, status, reach);
 }
 
 // From here on the step holds the read lock, so no writer is half way.
@@ -478,15 +479,17 @@ bool CdxFile::quiet() const {
 // One aligned block per miss, kept in a small ring: the call costs the same for 512 bytes or
 // 4 KB, and the pages around a miss (sibling leaves, the upper levels a build writes together)
 // are often the next ones a seek or a run of steps asks for; they are copied out of the block
-// when asked for, not before. A tag's root also brings the block before its own, in the same
-// call: a build writes each level of a tag just before the level above it, so the level below
-// the root lies there, and a cold walk from the root reads one block less. A block holds the
-// file's bytes as they were at the same moment as the page the miss read, under the same lock
-// (or the same quiet counter) and update counter, so it is exactly as valid as a cached page: it
-// is used only while the change count is the one it was read at (a change of ours or another
-// process's noticed by revalidation moves it) and is forgotten with the cache.
+// when asked for, not before. Two kinds of page bring more in the same call. A tag's root brings
+// the blocks before its own: a build writes each level of a tag just before the level above it,
+// so the level below the root lies there. A node of the lowest interior level brings the other
+// block of its aligned pair: a build writes it there with the leaves it points to. A cold walk
+// from the root so reads two blocks less. A block holds the file's bytes as they were at the
+// same moment as the page the miss read, under the same lock (or the same quiet counter) and
+// update counter, so it is exactly as valid as a cached page: it is used only while the change
+// count is the one it was read at (a change of ours or another process's noticed by
+// revalidation moves it) and is forgotten with the cache.
 std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Status* status,
-                                                      bool root) {
+                                                      Reach reach) {
   Shared& sh = *shared_;
   constexpr std::size_t kBlock = kBlockPages * kPageSize;
   const std::uint64_t start = offset / kBlock * kBlock;
@@ -497,18 +500,24 @@ std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Stat
       sh.cache.put(offset, data);
       return data;
     }
-  const std::uint64_t first = root && start >= kBlock ? start - kBlock : start;
-  const std::size_t count = static_cast<std::size_t>((start - first) / kBlock + 1);
-  std::array<Shared::Block*, 2> ring;
+  std::uint64_t first = start, end = start + kBlock;
+  if (reach == Reach::kRoot)
+    first = start - std::min<std::uint64_t>(start, kBlocksBeforeRoot * kBlock);
+  if (reach == Reach::kLowest) {
+    first = offset / (2 * kBlock) * (2 * kBlock);
+    end = first + 2 * kBlock;
+  }
+  end = std::min(end, sh.size);
+  const std::size_t count = static_cast<std::size_t>((end - first + kBlock - 1) / kBlock);
+  std::array<Shared::Block*, kBlocksBeforeRoot + 1> ring;
   for (std::size_t i = 0; i < count; ++i) {
     ring[i] = &sh.blocks[(sh.nextBlock + i) % kBlocks];
     ring[i]->bytes = 0;
   }
-  const std::size_t want =
-      static_cast<std::size_t>(std::min<std::uint64_t>(start + kBlock, sh.size) - first);
+  const auto want = static_cast<std::size_t>(end - first);
   std::size_t done = 0;
   while (done < want) {
-    std::array<iovec, 2> iov;
+    std::array<iovec, kBlocksBeforeRoot + 1> iov;
     int n = 0;
     for (std::size_t i = done / kBlock; i < count && i * kBlock < want; ++i) {
       std::size_t from = i == done / kBlock ? done % kBlock : 0;
@@ -530,12 +539,13 @@ std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Stat
   }
   for (std::size_t i = 0; i < count; ++i) {
     ring[i]->start = first + i * kBlock;
-    ring[i]->bytes = std::min(kBlock, done - i * kBlock) / kPageSize * kPageSize;
+    ring[i]->bytes =
+        done > i * kBlock ? std::min(kBlock, done - i * kBlock) / kPageSize * kPageSize : 0;
     ring[i]->changes = sh.changes;
   }
   sh.nextBlock = (sh.nextBlock + count) % kBlocks;
-  auto data = std::make_shared<const std::string>(ring[count - 1]->data.data() + (offset - start),
-                                                  kPageSize);
+  const Shared::Block& own = *ring[(start - first) / kBlock];
+  auto data = std::make_shared<const std::string>(own.data.data() + (offset - start), kPageSize);
   sh.cache.put(offset, data);
   return data;
 }

@@ -68,11 +68,14 @@ class CdxFile {
   std::uint64_t size() const;
   bool writable() const { return writable_; }
 
+  // What a miss reads besides the page's own block (see readBlock): for a tag's root, the blocks
+  // before it; for a node of the lowest interior level, the rest of its aligned block pair.
+  enum class Reach : std::uint8_t { kBlock, kRoot, kLowest };
   // The kPageSize bytes at `offset`, shared with the cache; null with *status set when the
   // offset is unaligned, outside the file or the read fails. Stays valid while held (a change
   // replaces the cached page; it never alters bytes handed out).
-  // `root`: the page is a tag's root, whose miss also reads the block before it (see readBlock).
-  std::shared_ptr<const std::string> page(std::uint32_t offset, Status* status, bool root = false);
+  std::shared_ptr<const std::string> page(std::uint32_t offset, Status* status,
+                                          Reach reach = Reach::kBlock);
   // Forgets cached pages that are written (the file was changed by another writer).
   void dropCache();
   // Node decoding shared by every cursor of this file in this process, done once per cached page
@@ -190,7 +193,7 @@ class CdxFile {
   CdxFile() = default;
   Status load();
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
-  std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status, bool root);
+  std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status, Reach reach);
   Status revalidate();
   // No other writer since the cache was filled, by the shared mapping ...
   bool unchanged() const;

@@ -18,6 +18,8 @@ namespace table::cdx {
 
 inline constexpr std::size_t kPageSize = 512;
 inline constexpr std::size_t kHeaderSize = 1024;  // a tag header with its expression pool
+// Pages a miss reads at once, an aligned block (see CdxFile::readBlock); builds lay out for it.
+inline constexpr std::size_t kBlockPages = 8;
 
 // Tag header offsets.
 inline constexpr std::size_t kRootOffset = 0;        // uint32 LE: root node

@@ -283,5 +283,48 @@ TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
   }
 }
 
+// A large tag's lowest interior nodes lie in one aligned pair of read blocks with their leaves, so
+// a cold look-up reads them with one call; the leaves still link up in order.
+TEST(CdxBuild, LowestNodesShareAReadBlockWithTheirLeaves) {
+  ScratchFolder dir;
+  KeyList keys(12);
+  for (std::uint32_t r = 1; r <= 30000; ++r)
+    keys.add(characterKey("K" + std::to_string(r * 7919 % 100003), 12), r);
+  keys.sort();
+  std::vector<TagBuild> tags;
+  tags.push_back({{"T", "K", "", false, false, KeyType::kCharacter, 12}, std::move(keys)});
+  ASSERT_EQ(writeCdx(dir / "large.cdx", tags), Status::kOk);
+  Status st;
+  auto file = CdxFile::open(dir / "large.cdx", &st);
+  ASSERT_NE(file, nullptr);
+  constexpr std::uint32_t kPair = 2 * kBlockPages * kPageSize;
+  std::size_t lowest = 0, leaves = 0;
+  std::function<void(std::uint32_t)> walk = [&](std::uint32_t offset) {
+    auto page = file->page(offset, &st);
+    ASSERT_NE(page, nullptr);
+    InteriorNode node;
+    ASSERT_EQ(decodeInterior(reinterpret_cast<const unsigned char*>(page->data()), 12, &node),
+              Status::kOk);
+    for (std::size_t i = 0; i < node.count; ++i) {
+      auto child = file->page(node.child(i), &st);
+      ASSERT_NE(child, nullptr);
+      if (!isLeafPage(reinterpret_cast<const unsigned char*>(child->data()))) {
+        walk(node.child(i));
+        continue;
+      }
+      EXPECT_EQ(node.child(i) / kPair, offset / kPair) << "leaf " << node.child(i);
+      ++leaves;
+      if (i == 0) ++lowest;
+    }
+  };
+  walk(file->tags()[0].root);
+  EXPECT_GT(lowest, 1u);
+  EXPECT_GT(leaves, lowest);
+  CdxCursor c(file.get(), file->tags()[0], KeyType::kCharacter);
+  std::size_t seen = 0;
+  for (bool ok = c.goTop(); ok; ok = c.next()) ++seen;
+  EXPECT_EQ(seen, 30000u);
+}
+
 }  // namespace
 }  // namespace table
