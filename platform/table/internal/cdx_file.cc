@@ -153,6 +153,17 @@ class DecodedNodes {
     slot.generation = generation_;
     slots_[offset / kPageSize % kSlots] = std::move(slot);
   }
+  // The leaf that a put at `offset` would drop, taken out of its slot for decoding into when
+  // nobody else holds it: look-ups over more leaves than the slots decode one at almost every
+  // step, and its memory is then used again instead of allocated.
+  std::shared_ptr<LeafNode> reusable(std::uint32_t offset) {
+    if (slots_.empty()) return nullptr;
+    Slot& s = slots_[offset / kPageSize % kSlots];
+    if (!s.leaf || s.leaf.use_count() != 1) return nullptr;
+    auto leaf = std::const_pointer_cast<LeafNode>(std::move(s.leaf));
+    s = Slot{};
+    return leaf;
+  }
   // Forgets every slot at once; their memory is reused as they fill again.
   void clear() { ++generation_; }
 
@@ -565,7 +576,8 @@ Status CdxFile::leafOf(std::uint32_t offset, const std::shared_ptr<const std::st
     *out = slot->leaf;
     return Status::kOk;
   }
-  auto leaf = std::make_shared<LeafNode>();
+  std::shared_ptr<LeafNode> leaf = decoded.reusable(offset);
+  if (!leaf) leaf = std::make_shared<LeafNode>();
   Status st = decodeLeaf(reinterpret_cast<const unsigned char*>(bytes->data()), keyLength, trail,
                          leaf.get());
   if (st != Status::kOk) return st;
