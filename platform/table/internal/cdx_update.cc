@@ -105,14 +105,14 @@ TreeUpdate::TreeUpdate(CdxFile* file, const TagInfo& tag, KeyType type)
 }
 
 const unsigned char* TreeUpdate::read(std::uint32_t offset, Status* status,
-                                      std::shared_ptr<const std::string>* cached) {
+                                      const std::shared_ptr<const std::string>** cached) {
   auto it = pending_.find(offset);
   if (it != pending_.end()) return reinterpret_cast<const unsigned char*>(it->second.data());
   auto page = file_->page(offset, status);
   if (!page) return nullptr;
-  if (cached) *cached = page;
-  held_.push_back(page);
-  return reinterpret_cast<const unsigned char*>(page->data());
+  held_.push_back(std::move(page));
+  if (cached) *cached = &held_.back();
+  return reinterpret_cast<const unsigned char*>(held_.back()->data());
 }
 
 unsigned char* TreeUpdate::change(std::uint32_t offset, Status* status) {
@@ -129,7 +129,7 @@ unsigned char* TreeUpdate::change(std::uint32_t offset, Status* status) {
 Status TreeUpdate::readNode(std::uint32_t offset, Node* out) {
   if (!validNodeOffset(offset, size_)) return Status::kCorrupt;
   Status st = Status::kOk;
-  std::shared_ptr<const std::string> cached;
+  const std::shared_ptr<const std::string>* cached = nullptr;
   const unsigned char* page = read(offset, &st, &cached);
   if (!page) return st;
   out->offset = offset;
@@ -141,11 +141,15 @@ Status TreeUpdate::readNode(std::uint32_t offset, Node* out) {
       // Decoded once per page object: the page the last change of this leaf wrote comes with
       // its decoding (rememberLeaf), so a run of inserts into one leaf decodes it only once.
       std::shared_ptr<const LeafNode> leaf;
-      if ((st = file_->leafOf(offset, cached, keyLength_, trail_, &leaf)) != Status::kOk) return st;
+      if ((st = file_->leafOf(offset, *cached, keyLength_, trail_, &leaf)) != Status::kOk)
+        return st;
       out->left = leaf->left;
       out->right = leaf->right;
-      out->keys = leaf->keys;
-      out->recnos = leaf->recnos;
+      // Room for the entry a change usually adds, so that it does not move them again.
+      out->keys.reserve(leaf->keys.size() + keyLength_);
+      out->keys.assign(leaf->keys);
+      out->recnos.reserve(leaf->recnos.size() + 1);
+      out->recnos.assign(leaf->recnos.begin(), leaf->recnos.end());
       return Status::kOk;
     }
     LeafNode leaf;
@@ -182,13 +186,13 @@ Status TreeUpdate::descend(std::string_view key, std::uint32_t recno, Path* path
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth || !validNodeOffset(offset, size_)) return Status::kCorrupt;
     path->offsets.push_back(offset);
-    std::shared_ptr<const std::string> cached;
+    const std::shared_ptr<const std::string>* cached = nullptr;
     const unsigned char* page = read(offset, &st, &cached);
     if (!page) return st;
     if (isLeafPage(page)) return readNode(offset, &path->leaf);
     InteriorNode node;
     // A cached page's key order is checked once per page object, not at every change.
-    st = cached ? file_->interiorOf(offset, cached, keyLength_, &node)
+    st = cached ? file_->interiorOf(offset, *cached, keyLength_, &node)
                 : decodeInterior(page, keyLength_, &node);
     if (st != Status::kOk) return st;
     // The first separator not below the entry; past every separator the last child takes it

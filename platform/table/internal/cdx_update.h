@@ -37,9 +37,10 @@ class TreeUpdate {
   struct Piece;
   struct Path;
 
-  // `cached`, when given, receives the cache's page object (null for a page this change holds).
+  // `cached`, when given, receives the cache's page object as held here, valid until the next
+  // read (null for a page this change holds).
   const unsigned char* read(std::uint32_t offset, Status* status,
-                            std::shared_ptr<const std::string>* cached = nullptr);
+                            const std::shared_ptr<const std::string>** cached = nullptr);
   unsigned char* change(std::uint32_t offset, Status* status);
   unsigned char* fresh(std::uint32_t offset);  // a zeroed page to write whole
   Status readNode(std::uint32_t offset, Node* out);
