@@ -45,16 +45,20 @@ bool CdxCursor::fail(Status status) {
   return false;
 }
 
-bool CdxCursor::loadLeaf(std::uint32_t offset) {
+bool CdxCursor::loadLeaf(std::uint32_t offset, const std::shared_ptr<const std::string>* page) {
   // Seeks of neighbouring keys land in the same leaf: decoding it again is most of their cost.
   if (offset == leafOffset_ && leafChanges_ == file_->changeCount()) return true;
   leafChanges_ = ~std::uint64_t{0};  // leaf_ is not whole until the decode succeeds
   Status st = Status::kOk;
-  auto page = file_->page(offset, &st);
-  if (!page) return fail(st);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
+  std::shared_ptr<const std::string> read;
+  if (!page) {
+    read = file_->page(offset, &st);
+    if (!read) return fail(st);
+    page = &read;
+  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>((*page)->data());
   if (!isLeafPage(bytes)) return fail(Status::kCorrupt);
-  st = file_->leafOf(offset, page, tag_.keyLength, trail_, &leaf_);
+  st = file_->leafOf(offset, *page, tag_.keyLength, trail_, &leaf_);
   if (st != Status::kOk) return fail(st);
   leafOffset_ = offset;
   leafChanges_ = file_->changeCount();
@@ -71,28 +75,34 @@ bool CdxCursor::findLeaf(Pick pick) {
     changes_ = file_->changeCount();
   }
   std::uint32_t offset = tag_.root;
+  std::shared_ptr<const std::string> read;  // a page that was not cached, held while used
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth) return fail(Status::kCorrupt);
-    Status st = Status::kOk;
-    using Reach = CdxFile::Reach;
-    // The lowest interior level lies where the last walk found it (only how much a miss reads
-    // depends on it).
-    auto page = file_->page(offset, &st,
-                            depth == 0                ? Reach::kRoot
-                            : depth + 1 == leafDepth_ ? Reach::kLowest
-                                                      : Reach::kBlock);
-    if (!page) return fail(st);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
+    // A cached page is used where it lies: no hold is taken, and none is needed until the next
+    // call on the file.
+    const std::shared_ptr<const std::string>* page = file_->cachedPage(offset);
+    if (!page) {
+      Status st = Status::kOk;
+      using Reach = CdxFile::Reach;
+      // The lowest interior level lies where the last walk found it (only how much a miss reads
+      // depends on it).
+      read = file_->page(offset, &st,
+                         depth == 0                ? Reach::kRoot
+                         : depth + 1 == leafDepth_ ? Reach::kLowest
+                                                   : Reach::kBlock);
+      if (!read) return fail(st);
+      page = &read;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>((*page)->data());
     if (isLeafPage(bytes)) {
       leafDepth_ = depth;
-      break;
+      return loadLeaf(offset, page);
     }
     InteriorNode node;
-    st = file_->interiorOf(offset, page, tag_.keyLength, &node);
+    Status st = file_->interiorOf(offset, *page, tag_.keyLength, &node);
     if (st != Status::kOk) return fail(st);
     offset = node.child(pick(node));
   }
-  return loadLeaf(offset);
 }
 
 // Walks from the root to the leaf that holds the first entry not `before` the target and

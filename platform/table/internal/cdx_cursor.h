@@ -72,7 +72,8 @@ class CdxCursor {
   bool stale() const { return changes_ != file_->changeCount(); }
   template <class Pick>
   bool findLeaf(Pick pick);
-  bool loadLeaf(std::uint32_t offset);
+  // `page`: the leaf's page when the caller has it at hand.
+  bool loadLeaf(std::uint32_t offset, const std::shared_ptr<const std::string>* page = nullptr);
   bool fail(Status status);
 
   CdxFile* file_;

@@ -426,6 +426,10 @@ std::shared_ptr<const std::string> CdxFile::read(std::uint64_t offset, std::size
   return std::make_shared<const std::string>(std::move(data));
 }
 
+const std::shared_ptr<const std::string>* CdxFile::cachedPage(std::uint32_t offset) const {
+  return offset % kPageSize == 0 ? shared_->cache.find(offset) : nullptr;
+}
+
 std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* status,
                                                  Reach reach) {
   Shared& sh = *shared_;

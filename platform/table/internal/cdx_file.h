@@ -76,6 +76,9 @@ class CdxFile {
   // replaces the cached page; it never alters bytes handed out).
   std::shared_ptr<const std::string> page(std::uint32_t offset, Status* status,
                                           Reach reach = Reach::kBlock);
+  // The page at `offset` when it is cached, without a hold of its own: valid only until the
+  // next call on this file. Null when it must be read (page then reads it).
+  const std::shared_ptr<const std::string>* cachedPage(std::uint32_t offset) const;
   // Forgets cached pages that are written (the file was changed by another writer).
   void dropCache();
   // Node decoding shared by every cursor of this file in this process, done once per cached page
