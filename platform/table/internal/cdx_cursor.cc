@@ -45,12 +45,12 @@ bool CdxCursor::fail(Status status) {
   return false;
 }
 
-bool CdxCursor::loadLeaf(std::uint32_t offset, const std::shared_ptr<const std::string>* page) {
+bool CdxCursor::loadLeaf(std::uint32_t offset, const Page* page) {
   // Seeks of neighbouring keys land in the same leaf: decoding it again is most of their cost.
   if (offset == leafOffset_ && leafChanges_ == file_->changeCount()) return true;
   leafChanges_ = ~std::uint64_t{0};  // leaf_ is not whole until the decode succeeds
   Status st = Status::kOk;
-  std::shared_ptr<const std::string> read;
+  Page read;
   if (!page) {
     read = file_->page(offset, &st);
     if (!read) return fail(st);
@@ -75,12 +75,12 @@ bool CdxCursor::findLeaf(Pick pick) {
     changes_ = file_->changeCount();
   }
   std::uint32_t offset = tag_.root;
-  std::shared_ptr<const std::string> read;  // a page that was not cached, held while used
+  Page read;  // a page that was not cached, held while used
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth) return fail(Status::kCorrupt);
     // A cached page is used where it lies: no hold is taken, and none is needed until the next
     // call on the file.
-    const std::shared_ptr<const std::string>* page = file_->cachedPage(offset);
+    const Page* page = file_->cachedPage(offset);
     if (!page) {
       Status st = Status::kOk;
       using Reach = CdxFile::Reach;

@@ -73,7 +73,7 @@ class CdxCursor {
   template <class Pick>
   bool findLeaf(Pick pick);
   // `page`: the leaf's page when the caller has it at hand.
-  bool loadLeaf(std::uint32_t offset, const std::shared_ptr<const std::string>* page = nullptr);
+  bool loadLeaf(std::uint32_t offset, const Page* page = nullptr);
   bool fail(Status status);
 
   CdxFile* file_;

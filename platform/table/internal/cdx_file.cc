@@ -52,6 +52,12 @@ std::string poolText(const unsigned char* pool, std::size_t pos, std::size_t len
 
 }  // namespace
 
+Page makePage(const char* bytes) {
+  auto page = std::make_shared_for_overwrite<PageBytes>();
+  std::memcpy(page->bytes.data(), bytes, kPageSize);
+  return page;
+}
+
 Status parseTagHeader(const unsigned char* bytes, TagInfo* out) {
   std::size_t keyLength = get16(bytes + kKeyLengthOffset);
   std::uint8_t options = bytes[kOptionsOffset];
@@ -79,13 +85,13 @@ Status parseTagHeader(const unsigned char* bytes, TagInfo* out) {
 // opening a large file touches little memory.
 class PageCache {
  public:
-  const std::shared_ptr<const std::string>* find(std::uint32_t offset) const {
+  const Page* find(std::uint32_t offset) const {
     std::size_t i = offset / kPageSize, c = i / kChunk;
     if (c >= chunks_.size() || !chunks_[c]) return nullptr;
     const auto& slot = chunks_[c]->slots[i % kChunk];
     return slot ? &slot : nullptr;
   }
-  void put(std::uint32_t offset, std::shared_ptr<const std::string> data) {
+  void put(std::uint32_t offset, Page data) {
     std::size_t i = offset / kPageSize, c = i / kChunk;
     if (c >= chunks_.size()) chunks_.resize(c + 1);
     if (!chunks_[c]) chunks_[c] = std::make_unique<Chunk>();
@@ -122,7 +128,7 @@ class PageCache {
  private:
   static constexpr std::size_t kChunk = 256;
   struct Chunk {
-    std::array<std::shared_ptr<const std::string>, kChunk> slots;
+    std::array<Page, kChunk> slots;
     std::size_t used = 0;  // slots holding a page
   };
   std::vector<std::unique_ptr<Chunk>> chunks_;
@@ -134,13 +140,13 @@ class PageCache {
 class DecodedNodes {
  public:
   struct Slot {
-    std::shared_ptr<const std::string> page;  // the bytes decoded; held, so never a reused address
+    Page page;  // the bytes decoded; held, so never a reused address
     std::size_t keyLength = 0;
     char trail = 0;
     std::shared_ptr<const LeafNode> leaf;  // null for an interior page
     std::uint64_t generation = 0;          // clear() calls before it was filled
   };
-  Slot* find(std::uint32_t offset, const std::string* page, std::size_t keyLength, char trail) {
+  Slot* find(std::uint32_t offset, const PageBytes* page, std::size_t keyLength, char trail) {
     if (slots_.empty()) return nullptr;
     Slot& s = slots_[offset / kPageSize % kSlots];
     return s.page.get() == page && s.keyLength == keyLength && s.trail == trail &&
@@ -188,7 +194,7 @@ struct CdxFile::Shared {
   DecodedNodes decoded;
   // Changed, not written. Hashed: every key change touches it, and a tree of thousands of pages
   // costs a cache miss per level; writeOut sorts the offsets once.
-  std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> dirty;
+  std::unordered_map<std::uint32_t, Page> dirty;
   // The blocks the last misses read (see readBlock), with the change count they were read at.
   struct Block {
     std::uint64_t start = 0;
@@ -426,12 +432,11 @@ std::shared_ptr<const std::string> CdxFile::read(std::uint64_t offset, std::size
   return std::make_shared<const std::string>(std::move(data));
 }
 
-const std::shared_ptr<const std::string>* CdxFile::cachedPage(std::uint32_t offset) const {
+const Page* CdxFile::cachedPage(std::uint32_t offset) const {
   return offset % kPageSize == 0 ? shared_->cache.find(offset) : nullptr;
 }
 
-std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* status,
-                                                 Reach reach) {
+Page CdxFile::page(std::uint32_t offset, Status* status, Reach reach) {
   Shared& sh = *shared_;
   if (offset % kPageSize != 0 || std::uint64_t{offset} + kPageSize > sh.size) {
     *status = Status::kCorrupt;
@@ -444,8 +449,10 @@ std::shared_ptr<const std::string> CdxFile::page(std::uint32_t offset, Status* s
   if (stepping_ && !readLocked_ && !updateLocked_ && !unlocked && !stepLock(status)) return nullptr;
   if (sh.cache.size() >= kCacheLimit) dropCache();
   if (sh.inMemory) {
-    auto data = read(offset, kPageSize, status);
-    if (data) sh.cache.put(offset, data);
+    auto bytes = read(offset, kPageSize, status);
+    if (!bytes) return nullptr;
+    auto data = makePage(bytes->data());
+    sh.cache.put(offset, data);
     return data;
   }
   auto data = readBlock(offset, status, reach);
@@ -503,15 +510,14 @@ bool CdxFile::quiet() const {
 // update counter, so it is exactly as valid as a cached page: it is used only while the change
 // count is the one it was read at (a change of ours or another process's noticed by
 // revalidation moves it) and is forgotten with the cache.
-std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Status* status,
-                                                      Reach reach) {
+Page CdxFile::readBlock(std::uint32_t offset, Status* status, Reach reach) {
   Shared& sh = *shared_;
   constexpr std::size_t kBlock = kBlockPages * kPageSize;
   const std::uint64_t start = offset / kBlock * kBlock;
   for (const Shared::Block& b : sh.blocks)
     if (b.bytes != 0 && b.changes == sh.changes && b.start == start &&
         offset - start + kPageSize <= b.bytes) {
-      auto data = std::make_shared<const std::string>(b.data.data() + (offset - start), kPageSize);
+      auto data = makePage(b.data.data() + (offset - start));
       sh.cache.put(offset, data);
       return data;
     }
@@ -560,7 +566,7 @@ std::shared_ptr<const std::string> CdxFile::readBlock(std::uint32_t offset, Stat
   }
   sh.nextBlock = (sh.nextBlock + count) % kBlocks;
   const Shared::Block& own = *ring[(start - first) / kBlock];
-  auto data = std::make_shared<const std::string>(own.data.data() + (offset - start), kPageSize);
+  auto data = makePage(own.data.data() + (offset - start));
   sh.cache.put(offset, data);
   return data;
 }
@@ -573,8 +579,8 @@ void CdxFile::dropCache() {
   for (const auto& [offset, data] : sh.dirty) sh.cache.put(offset, data);
 }
 
-Status CdxFile::leafOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
-                       std::size_t keyLength, char trail, std::shared_ptr<const LeafNode>* out) {
+Status CdxFile::leafOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength, char trail,
+                       std::shared_ptr<const LeafNode>* out) {
   DecodedNodes& decoded = shared_->decoded;
   if (auto* slot = decoded.find(offset, bytes.get(), keyLength, trail); slot && slot->leaf) {
     *out = slot->leaf;
@@ -598,8 +604,8 @@ void CdxFile::rememberLeaf(std::uint32_t offset, std::size_t keyLength, char tra
     shared_->decoded.put(offset, {*cached, keyLength, trail, std::move(leaf)});
 }
 
-Status CdxFile::interiorOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
-                           std::size_t keyLength, InteriorNode* out) {
+Status CdxFile::interiorOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength,
+                           InteriorNode* out) {
   DecodedNodes& decoded = shared_->decoded;
   const auto* page = reinterpret_cast<const unsigned char*>(bytes->data());
   bool checked = false;
@@ -625,7 +631,7 @@ Status CdxFile::markDamaged(const TagInfo& tag) {
   Status st = Status::kOk;
   auto header = page(tag.header, &st);
   if (!header) return st;
-  std::string bytes = *header;
+  std::string bytes(header->data(), kPageSize);
   bytes[kOptionsOffset] = static_cast<char>(bytes[kOptionsOffset] & ~kOptCompact);
   applyChange({{tag.header, std::move(bytes)}}, size());
   return Status::kOk;
@@ -653,7 +659,7 @@ void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
                           std::uint64_t size) {
   Shared& sh = *shared_;
   for (auto& [offset, bytes] : pages) {
-    auto data = std::make_shared<const std::string>(std::move(bytes));
+    auto data = makePage(bytes.data());
     sh.cache.put(offset, data);
     sh.dirty[offset] = data;
   }
@@ -670,11 +676,11 @@ Status CdxFile::writeOut() {
   Status st = Status::kOk;
   auto first = page(0, &st);
   if (!first) return st;
-  std::string header(*first);
+  std::string header(first->data(), kPageSize);
   auto* h = reinterpret_cast<unsigned char*>(header.data());
   std::uint32_t version = get32(h + kVersionOffset) + 1;
   put32(h + kVersionOffset, version);
-  auto data = std::make_shared<const std::string>(std::move(header));
+  auto data = makePage(header.data());
   sh.cache.put(0, data);
   sh.dirty[0] = data;
   if (updateLocked_) {
@@ -686,7 +692,7 @@ Status CdxFile::writeOut() {
       journal->recordAll(version - 1, version, offsets.data(), offsets.size());
     }
   }
-  auto write = [&](std::uint32_t offset, const std::string& bytes) {
+  auto write = [&](std::uint32_t offset, const PageBytes& bytes) {
     // The change marks belong to their writers, never to a cached copy of the first page.
     constexpr std::size_t kMarksEnd = kChangeMarksOffset + kChangeSlots;
     if (!sh.inMemory && offset == 0)
@@ -694,12 +700,12 @@ Status CdxFile::writeOut() {
              writeAll(fd_.get(), bytes.data() + kMarksEnd, kPageSize - kMarksEnd, kMarksEnd);
     if (!sh.inMemory) return writeAll(fd_.get(), bytes.data(), kPageSize, offset);
     if (sh.memory.size() < offset + kPageSize) sh.memory.resize(offset + kPageSize, '\0');
-    sh.memory.replace(offset, kPageSize, bytes);
+    sh.memory.replace(offset, kPageSize, bytes.data(), kPageSize);
     return true;
   };
   // Page 0 goes last: once the counter moves, the rest is there.
   if (!sh.inMemory) {
-    std::vector<std::pair<std::uint32_t, const std::string*>> pages;
+    std::vector<std::pair<std::uint32_t, const PageBytes*>> pages;
     pages.reserve(sh.dirty.size());
     for (const auto& [offset, bytes] : sh.dirty)
       if (offset != 0) pages.emplace_back(offset, bytes.get());
@@ -731,7 +737,7 @@ Status CdxFile::writeOut() {
 // changes spread over large tags a write call costs far more than a few pages copied twice.
 // Only under the update lock or an exclusive open, like every write: no other writer can change
 // the pages in between, and a cached page that is not dirty holds the file's bytes.
-bool CdxFile::writeSpan(const std::pair<std::uint32_t, const std::string*>* pages,
+bool CdxFile::writeSpan(const std::pair<std::uint32_t, const PageBytes*>* pages,
                         std::size_t count) {
   Shared& sh = *shared_;
   const std::uint32_t start = pages[0].first;
@@ -741,7 +747,7 @@ bool CdxFile::writeSpan(const std::pair<std::uint32_t, const std::string*>* page
   std::vector<std::size_t> missing;  // pages of the span to take from `back`
   for (std::size_t i = 0, next = 0; i < span; ++i) {
     const std::uint32_t offset = start + static_cast<std::uint32_t>(i * kPageSize);
-    const std::string* bytes = nullptr;
+    const PageBytes* bytes = nullptr;
     if (next < count && pages[next].first == offset) {
       bytes = pages[next++].second;
     } else if (const auto* cached = sh.cache.find(offset)) {

@@ -15,6 +15,7 @@
 // writes them (pwrite); flush() also makes them durable (fdatasync).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,16 @@
 namespace table::cdx {
 
 class KeyJournal;
+
+// One page's bytes, shared by the cache and whoever reads them. The bytes lie with the count
+// of holders, so that reaching a cached page costs one memory access fewer.
+struct PageBytes {
+  std::array<char, kPageSize> bytes;
+  const char* data() const { return bytes.data(); }
+};
+using Page = std::shared_ptr<const PageBytes>;
+// A shared copy of the kPageSize bytes at `bytes`.
+Page makePage(const char* bytes);
 
 struct TagInfo {
   std::string name;     // as stored: upper case, trailing blanks removed
@@ -74,11 +85,10 @@ class CdxFile {
   // The kPageSize bytes at `offset`, shared with the cache; null with *status set when the
   // offset is unaligned, outside the file or the read fails. Stays valid while held (a change
   // replaces the cached page; it never alters bytes handed out).
-  std::shared_ptr<const std::string> page(std::uint32_t offset, Status* status,
-                                          Reach reach = Reach::kBlock);
+  Page page(std::uint32_t offset, Status* status, Reach reach = Reach::kBlock);
   // The page at `offset` when it is cached, without a hold of its own: valid only until the
   // next call on this file. Null when it must be read (page then reads it).
-  const std::shared_ptr<const std::string>* cachedPage(std::uint32_t offset) const;
+  const Page* cachedPage(std::uint32_t offset) const;
   // Forgets cached pages that are written (the file was changed by another writer).
   void dropCache();
   // Node decoding shared by every cursor of this file in this process, done once per cached page
@@ -86,10 +96,10 @@ class CdxFile {
   // changed the file, so nothing decoded from old bytes is ever handed out.
   // REQUIRES: `bytes` came from page(offset) and is a leaf page (leafOf) or an interior page
   // (interiorOf). *out stays valid while it (for interiorOf: `bytes`) is held.
-  Status leafOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
-                std::size_t keyLength, char trail, std::shared_ptr<const LeafNode>* out);
-  Status interiorOf(std::uint32_t offset, const std::shared_ptr<const std::string>& bytes,
-                    std::size_t keyLength, InteriorNode* out);
+  Status leafOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength, char trail,
+                std::shared_ptr<const LeafNode>* out);
+  Status interiorOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength,
+                    InteriorNode* out);
   // Gives the cached page at `offset`, which a change of this process has just written from
   // `leaf`, that decoding, so that the next change of the same leaf starts from it.
   // REQUIRES: `leaf` is exactly what decodeLeaf makes of the page's bytes.
@@ -196,7 +206,7 @@ class CdxFile {
   CdxFile() = default;
   Status load();
   std::shared_ptr<const std::string> read(std::uint64_t offset, std::size_t length, Status* status);
-  std::shared_ptr<const std::string> readBlock(std::uint32_t offset, Status* status, Reach reach);
+  Page readBlock(std::uint32_t offset, Status* status, Reach reach);
   Status revalidate();
   // No other writer since the cache was filled, by the shared mapping ...
   bool unchanged() const;
@@ -208,7 +218,7 @@ class CdxFile {
   KeyJournal* pagesWritten();
   bool stepLock(Status* status);  // takes the read lock for the rest of the step
   Status writeOut();
-  bool writeSpan(const std::pair<std::uint32_t, const std::string*>* pages, std::size_t count);
+  bool writeSpan(const std::pair<std::uint32_t, const PageBytes*>* pages, std::size_t count);
   bool tryLock(short type);  // without waiting
   bool setLock(short type);
   bool lockSlot(short type, std::size_t slot, bool test = false);

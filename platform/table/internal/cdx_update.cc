@@ -104,8 +104,7 @@ TreeUpdate::TreeUpdate(CdxFile* file, const TagInfo& tag, KeyType type)
   held_.reserve(16);
 }
 
-const unsigned char* TreeUpdate::read(std::uint32_t offset, Status* status,
-                                      const std::shared_ptr<const std::string>** cached) {
+const unsigned char* TreeUpdate::read(std::uint32_t offset, Status* status, const Page** cached) {
   auto it = pending_.find(offset);
   if (it != pending_.end()) return reinterpret_cast<const unsigned char*>(it->second.data());
   auto page = file_->page(offset, status);
@@ -129,7 +128,7 @@ unsigned char* TreeUpdate::change(std::uint32_t offset, Status* status) {
 Status TreeUpdate::readNode(std::uint32_t offset, Node* out) {
   if (!validNodeOffset(offset, size_)) return Status::kCorrupt;
   Status st = Status::kOk;
-  const std::shared_ptr<const std::string>* cached = nullptr;
+  const Page* cached = nullptr;
   const unsigned char* page = read(offset, &st, &cached);
   if (!page) return st;
   out->offset = offset;
@@ -186,7 +185,7 @@ Status TreeUpdate::descend(std::string_view key, std::uint32_t recno, Path* path
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth || !validNodeOffset(offset, size_)) return Status::kCorrupt;
     path->offsets.push_back(offset);
-    const std::shared_ptr<const std::string>* cached = nullptr;
+    const Page* cached = nullptr;
     const unsigned char* page = read(offset, &st, &cached);
     if (!page) return st;
     if (isLeafPage(page)) return readNode(offset, &path->leaf);

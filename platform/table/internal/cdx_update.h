@@ -39,8 +39,7 @@ class TreeUpdate {
 
   // `cached`, when given, receives the cache's page object as held here, valid until the next
   // read (null for a page this change holds).
-  const unsigned char* read(std::uint32_t offset, Status* status,
-                            const std::shared_ptr<const std::string>** cached = nullptr);
+  const unsigned char* read(std::uint32_t offset, Status* status, const Page** cached = nullptr);
   unsigned char* change(std::uint32_t offset, Status* status);
   unsigned char* fresh(std::uint32_t offset);  // a zeroed page to write whole
   Status readNode(std::uint32_t offset, Node* out);
@@ -62,7 +61,7 @@ class TreeUpdate {
   char trail_;
   std::size_t keyLength_;
   std::unordered_map<std::uint32_t, std::string> pending_;  // pages changed so far
-  std::vector<std::shared_ptr<const std::string>> held_;    // cached pages read so far
+  std::vector<Page> held_;                                  // cached pages read so far
   std::uint64_t size_;                                      // the file's size after the change
   bool shrinking_ = false;  // a removal: thin nodes may join their neighbours
 };
