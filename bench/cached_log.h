@@ -25,15 +25,14 @@ inline std::uint32_t benchRecords() {
 
 // The folder of a generated log of `records` QSOs on the 59-field layout with its 13 orders
 // (log.dbf, log.cdx), made once and kept between runs: below VELMAR_BENCH_DATA, else in
-// bench-data beside the benchmark programs. A "ready" file marks a whole one, so a run broken
-// off while making it starts it again.
+// bench-data beside the benchmark programs (see isKept).
 inline std::string cachedLog(std::uint32_t records) {
   namespace fs = std::filesystem;
   const char* root = std::getenv("VELMAR_BENCH_DATA");
   fs::path base =
       root ? fs::path(root) : fs::read_symlink("/proc/self/exe").parent_path() / "bench-data";
   fs::path dir = base / ("log-" + std::to_string(records));
-  if (fs::exists(dir / "ready")) return dir.string();
+  if (isKept(dir, records)) return dir.string();
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::fprintf(stderr, "making a %u-QSO log in %s\n", records, dir.c_str());
@@ -46,7 +45,7 @@ inline std::string cachedLog(std::uint32_t records) {
       std::abort();
     if (!w.commit()) std::abort();
   }
-  std::ofstream(dir / "ready") << records << "\n";
+  markKept(dir, records);
   return dir.string();
 }
 

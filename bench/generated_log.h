@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -10,6 +12,23 @@
 #include "platform/table/work_area.h"
 
 namespace bench {
+
+// Logs made for the benchmarks are kept between runs in the engine's file layout of the build
+// that made them; one kept by an older build is made again (2: a large order's lowest index
+// nodes lie beside their leaves). A "ready" file marks a whole one, so a run broken off while
+// making it starts it again.
+inline constexpr int kKeptLogLayout = 2;
+inline std::string keptMark(std::uint32_t records) {
+  return std::to_string(records) + " layout " + std::to_string(kKeptLogLayout);
+}
+inline bool isKept(const std::filesystem::path& dir, std::uint32_t records) {
+  std::ifstream in(dir / "ready");
+  std::string mark;
+  return std::getline(in, mark) && mark == keptMark(records);
+}
+inline void markKept(const std::filesystem::path& dir, std::uint32_t records) {
+  std::ofstream(dir / "ready") << keptMark(records) << "\n";
+}
 
 struct GeneratedQso {
   std::string call, date, time;  // as stored: DTOS text and "hh:mm"

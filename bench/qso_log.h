@@ -49,7 +49,7 @@ inline std::string qsoLog() {
   fs::path base =
       root ? fs::path(root) : fs::read_symlink("/proc/self/exe").parent_path() / "bench-data";
   fs::path dir = base / ("qso-log-" + std::to_string(records));
-  if (fs::exists(dir / "ready")) return dir.string() + "/";
+  if (isKept(dir, records)) return dir.string() + "/";
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::fprintf(stderr, "making a %u-QSO log in %s\n", records, dir.c_str());
@@ -73,7 +73,7 @@ inline std::string qsoLog() {
   if (table::createOrders(w, "", data::logOrderSpecs()) != table::CreateResult::kOk) std::abort();
   if (!w.commit()) std::abort();
   w.close();
-  std::ofstream(dir / "ready") << records << "\n";
+  markKept(dir, records);
   return dir.string() + "/";
 }
 
