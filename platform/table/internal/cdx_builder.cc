@@ -130,8 +130,8 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
   std::size_t leaves = 0;
   auto at = static_cast<std::uint32_t>(out.next());
   auto openGroup = [&] {
-    const std::uint64_t group = groupPages * kPageSize;
-    if (out.next() % group != 0) out.reserve(group - out.next() % group);
+    const std::uint64_t span = groupPages * kPageSize;
+    if (out.next() % span != 0) out.reserve(span - out.next() % span);
     node = static_cast<std::uint32_t>(out.reserve(kPageSize));
     at = static_cast<std::uint32_t>(out.next());
   };
