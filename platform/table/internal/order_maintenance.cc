@@ -177,6 +177,8 @@ struct KeyChange {
   Order* order;
   bool inOld = false, inNew = false;
   std::string oldKey, newKey;
+  // A unique order: whether the record is its old key's entry, when known under the lock held.
+  bool known = false, representative = false;
 };
 
 // The orders of `bag` whose entry for the record changes from `before` to `after`.
@@ -184,7 +186,7 @@ std::vector<KeyChange> keyChanges(Bag& bag, const RecordView* before, const Reco
   std::vector<KeyChange> changes;
   for (auto& o : bag.orders) {
     if (!o.maintainable()) raiseMaintenance(bag, o, "order cannot be maintained");
-    KeyChange c{&o, false, false, {}, {}};
+    KeyChange c{&o, false, false, {}, {}, false, false};
     c.inOld = before && o.keyOf(*before, &c.oldKey);
     c.inNew = o.keyOf(after, &c.newKey);
     if (c.inOld == c.inNew && (!c.inOld || c.oldKey == c.newKey)) continue;
@@ -262,17 +264,21 @@ class UniqueCandidates {
   // the map from the journal when the lock is taken again (a record read half written is named
   // there too, and a key it gave is checked before use). Only when the journal does not cover
   // that time is the map built again under the lock. False when the lock cannot be taken again.
-  bool prepare(const std::vector<KeyChange>& changes, cdx::CdxFile& file, std::uint32_t recno,
+  bool prepare(std::vector<KeyChange>& changes, cdx::CdxFile& file, std::uint32_t recno,
                const RecordView& after, UpdateLock& lock) {
     bool needNext = false;
-    for (const auto& c : changes)
-      if (c.order->tag.unique && c.inOld && (!c.inNew || c.oldKey != c.newKey) &&
-          firstWith(file, *c.order, c.oldKey) == recno)
-        needNext = true;
+    for (auto& c : changes)
+      if (c.order->tag.unique && c.inOld) {
+        c.known = true;
+        c.representative = firstWith(file, *c.order, c.oldKey) == recno;
+        needNext = needNext || c.representative;
+      }
     if (!needNext || current_) return true;
     if (table_.shared() && journalOf(file)) {
       const std::uint32_t counter = file.updateCounter();
       const std::uint64_t serial = file.openSerial();
+      // Other writers may change the orders meanwhile: what was found above is found again.
+      for (auto& c : changes) c.known = false;
       if (!lock.pause([&] { buildCandidates(bag_, table_, after, map_); })) return false;
       map_.counter = counter;
       map_.openSerial = serial;
@@ -393,7 +399,9 @@ class KeyWriter {
     auto* sets = candidates_.of(order.tag.name);
     if (sets && c.inOld) dropCandidate(*sets, c.oldKey, recno_);
     if (sets && c.inNew) (*sets)[c.newKey].insert(recno_);
-    if (c.inOld && firstWith(file_, order, c.oldKey) == recno_) leave(order, c.oldKey, sets);
+    const bool representative =
+        c.known ? c.representative : c.inOld && firstWith(file_, order, c.oldKey) == recno_;
+    if (representative) leave(order, c.oldKey, sets);
     if (c.inNew) enter(order, c.newKey);
   }
 
