@@ -131,6 +131,11 @@ void runWriters(benchmark::State& state, int writers, const Writer& writer) {
   }
 }
 
+// 1, 2 and 4 processes, once each, timed by the writers' own clock.
+void oneTwoAndFourWriters(benchmark::internal::Benchmark* b) {
+  b->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+}
+
 void BM_WritersOnOneLog(benchmark::State& state) {
   auto& dir = logFolder();
   runWriters(state, static_cast<int>(state.range(0)), [&](int i, const auto& more) {
@@ -149,13 +154,7 @@ void BM_WritersOnOneLog(benchmark::State& state) {
     return refused;
   });
 }
-BENCHMARK(BM_WritersOnOneLog)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+BENCHMARK(BM_WritersOnOneLog)->Apply(oneTwoAndFourWriters);
 
 // The device alone: each change rewrites one record of the log's table and five pages of its
 // index at random places (the bytes already there, so the log stays as it is) and syncs both
@@ -186,12 +185,6 @@ void BM_DeviceAloneOnOneLog(benchmark::State& state) {
     return 0;
   });
 }
-BENCHMARK(BM_DeviceAloneOnOneLog)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+BENCHMARK(BM_DeviceAloneOnOneLog)->Apply(oneTwoAndFourWriters);
 
 }  // namespace
