@@ -7,12 +7,17 @@
 // Beside it, the device alone: as many processes making only the file writes and syncs of a
 // change (a record, five index pages, both files synced), no engine and no lock. How far that
 // falls with more processes is what the disk's syncs allow any engine that syncs each commit.
+// Both report the writes the disk completed meanwhile (its own count, so other activity on it
+// shows too): per second, where the disk saturates, and per change.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -72,13 +77,32 @@ int change(table::WorkArea& w, std::mt19937& rng, int n) {
   return ok ? 1 : -1;
 }
 
+// Writes completed by the disk holding `folder` (the fifth figure of its block statistics); -1
+// when the system does not tell.
+double diskWrites(const std::filesystem::path& folder) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0) return -1;
+  std::ifstream in("/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                   std::to_string(minor(st.st_dev)) + "/stat");
+  double figure[5];
+  for (double& f : figure)
+    if (!(in >> f)) return -1;
+  return figure[4];
+}
+
 // One process's part: gets ready, then changes the log while `more()` says so (its first call
 // waits for the start); returns the changes it was refused, or a negative exit code.
-using Writer = std::function<int(int writer, const std::function<bool()>& more)>;
+using Writer = std::function<int(unsigned seed, const std::function<bool()>& more)>;
 
-// Runs `writers` forked processes together and reports changes per second per process.
-void runWriters(benchmark::State& state, int writers, const Writer& writer) {
+// Runs `writers` forked processes together on the log in `folder` and reports changes per second
+// per process.
+void runWriters(benchmark::State& state, const std::filesystem::path& folder, int writers,
+                const Writer& writer) {
+  // Each process of each run draws its own changes: a writer replaying an earlier run's would
+  // find its records already holding the new values and change no key.
+  static unsigned runs = 0;
   for (auto _ : state) {
+    const unsigned run = ++runs;
     int ready[2], go[2], counts[2];
     if (::pipe(ready) || ::pipe(go) || ::pipe(counts)) std::abort();
     std::vector<pid_t> pids;
@@ -100,7 +124,7 @@ void runWriters(benchmark::State& state, int writers, const Writer& writer) {
           ++done;
           return std::chrono::steady_clock::now() < end;
         };
-        int r = writer(i, more);
+        int r = writer(run * 100 + static_cast<unsigned>(i), more);
         if (r < 0) ::_exit(-r);
         std::uint64_t made = done - static_cast<std::uint64_t>(r);  // r: changes refused
         if (::write(counts[1], &made, sizeof made) != sizeof made) ::_exit(4);
@@ -111,6 +135,7 @@ void runWriters(benchmark::State& state, int writers, const Writer& writer) {
     char c;
     for (int i = 0; i < writers; ++i)
       if (::read(ready[0], &c, 1) != 1) state.SkipWithError("a writer failed to start");
+    const double writesBefore = diskWrites(folder);
     std::string gos(static_cast<std::size_t>(writers), 'g');
     if (::write(go[1], gos.data(), gos.size()) != static_cast<ssize_t>(gos.size())) std::abort();
     double total = 0, slowest = 1e18;
@@ -123,11 +148,16 @@ void runWriters(benchmark::State& state, int writers, const Writer& writer) {
       total += static_cast<double>(done);
       slowest = std::min(slowest, static_cast<double>(done));
     }
+    const double writesAfter = diskWrites(folder);
     for (pid_t pid : pids) ::waitpid(pid, nullptr, 0);
     for (int fd : {ready[0], ready[1], go[0], go[1], counts[0], counts[1]}) ::close(fd);
     state.SetIterationTime(kSeconds);
     state.counters["changes_per_s_per_writer"] = total / writers / kSeconds;
     state.counters["slowest_writer_per_s"] = slowest / kSeconds;
+    if (writesBefore >= 0 && writesAfter >= writesBefore && total > 0) {
+      state.counters["disk_writes_per_s"] = (writesAfter - writesBefore) / kSeconds;
+      state.counters["disk_writes_per_change"] = (writesAfter - writesBefore) / total;
+    }
   }
 }
 
@@ -138,8 +168,8 @@ void oneTwoAndFourWriters(benchmark::internal::Benchmark* b) {
 
 void BM_WritersOnOneLog(benchmark::State& state) {
   auto& dir = logFolder();
-  runWriters(state, static_cast<int>(state.range(0)), [&](int i, const auto& more) {
-    std::mt19937 rng(1000 + i);
+  auto writer = [&](unsigned seed, const auto& more) {
+    std::mt19937 rng(seed);
     table::WorkArea w;
     w.use(dir / "log.dbf", {}, {true, false});
     int n = 0;
@@ -152,7 +182,8 @@ void BM_WritersOnOneLog(benchmark::State& state) {
       refused += r == 0;
     }
     return refused;
-  });
+  };
+  runWriters(state, dir.path(), static_cast<int>(state.range(0)), writer);
 }
 BENCHMARK(BM_WritersOnOneLog)->Apply(oneTwoAndFourWriters);
 
@@ -161,8 +192,8 @@ BENCHMARK(BM_WritersOnOneLog)->Apply(oneTwoAndFourWriters);
 // files, as a committed change of the engine does.
 void BM_DeviceAloneOnOneLog(benchmark::State& state) {
   auto& dir = logFolder();
-  runWriters(state, static_cast<int>(state.range(0)), [&](int i, const auto& more) {
-    std::mt19937 rng(2000 + i);
+  auto writer = [&](unsigned seed, const auto& more) {
+    std::mt19937 rng(seed);
     int dbf = ::open((dir / "log.dbf").c_str(), O_RDWR | O_CLOEXEC);
     int cdx = ::open((dir / "log.cdx").c_str(), O_RDWR | O_CLOEXEC);
     if (dbf < 0 || cdx < 0) return -1;
@@ -183,7 +214,8 @@ void BM_DeviceAloneOnOneLog(benchmark::State& state) {
     ::close(dbf);
     ::close(cdx);
     return 0;
-  });
+  };
+  runWriters(state, dir.path(), static_cast<int>(state.range(0)), writer);
 }
 BENCHMARK(BM_DeviceAloneOnOneLog)->Apply(oneTwoAndFourWriters);
 
