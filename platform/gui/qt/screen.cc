@@ -127,6 +127,8 @@ Screen::Screen(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)), g
         updateShellFrame(m.frame, *shell);
   });
   impl_->clockTimer.start();
+  if (std::string path = WindowDump::requestedPath(); !path.empty())
+    impl_->dump = std::make_unique<WindowDump>(std::move(path));
 }
 
 Screen::~Screen() {
@@ -134,6 +136,7 @@ Screen::~Screen() {
   impl_->notifiers.clear();
   impl_->modelTimer.stop();
   impl_->clockTimer.stop();
+  impl_->dump.reset();
   for (auto& [h, m] : impl_->mirrors)
     if (m.frame && !m.frame->parentWidget()) delete m.frame.data();
   impl_->mirrors.clear();

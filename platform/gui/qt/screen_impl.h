@@ -17,6 +17,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/font_handle.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/window_dump.h"
 #include "platform/gui/shell_window.h"
 
 class QScrollBar;
@@ -72,10 +73,11 @@ struct Screen::Impl {
   ~Impl();
 
   Screen& screen;
-  std::unique_ptr<QObject> pumper;  // receives wake-ups on the GUI thread
-  std::unique_ptr<QObject> filter;  // hands Qt's input to the model
-  QTimer modelTimer;                // due time of the model's next timer
-  QTimer clockTimer;                // refreshes the status bars' clocks
+  std::unique_ptr<QObject> pumper;   // receives wake-ups on the GUI thread
+  std::unique_ptr<QObject> filter;   // hands Qt's input to the model
+  QTimer modelTimer;                 // due time of the model's next timer
+  QTimer clockTimer;                 // refreshes the status bars' clocks
+  std::unique_ptr<WindowDump> dump;  // what is shown, for outside tests; null unless asked for
   std::unordered_map<Handle, Mirror> mirrors;
   // One per watched descriptor (descriptor_watch.h); deleted later, as one may be emitting.
   struct LaterDelete {

@@ -1,0 +1,257 @@
+"""Drives the real velmar executable in an X server, as an operator does.
+
+An Xvfb of its own (a free display number chosen by the server), the program started on a
+program folder of the test's own, keys and clicks sent through the X server with xdotool, and
+waits on what the program shows: window titles through xdotool, and the places and texts of its
+windows, controls, menus and message boxes through the file the program writes when
+VELMAR_WINDOW_DUMP names one. Nothing here sleeps a fixed time to let the program catch up.
+"""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+WAIT = float(os.environ.get("VELMAR_DESKTOP_WAIT", "20"))
+
+
+def missing_tools():
+    return [t for t in ("Xvfb", "xdotool", "xclip") if shutil.which(t) is None]
+
+
+class Display:
+    """An Xvfb server of its own; stops it on close."""
+
+    def __init__(self, size="1280x1024x24"):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        deadline = time.monotonic() + WAIT
+        with os.fdopen(read, "rb") as r:
+            while not number.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = r.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.proc.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.name = ":" + number.decode().strip()
+
+    def env(self):
+        e = dict(os.environ)
+        e["DISPLAY"] = self.name
+        e.pop("WAYLAND_DISPLAY", None)
+        e.pop("QT_QPA_PLATFORM", None)
+        return e
+
+    def xdo(self, *args, check=True):
+        r = subprocess.run(["xdotool", *map(str, args)], env=self.env(), capture_output=True,
+                           text=True, timeout=WAIT)
+        if check and r.returncode != 0:
+            raise RuntimeError(f"xdotool {args}: {r.stderr.strip()}")
+        return r.stdout
+
+    def key(self, *keys):
+        for k in keys:
+            self.xdo("key", "--clearmodifiers", k)
+
+    def type(self, text):
+        self.xdo("type", "--delay", "20", text)
+
+    def click(self, x, y, button=1):
+        self.xdo("mousemove", "--sync", x, y)
+        self.xdo("click", button)
+
+    def set_clipboard(self, text):
+        """Owns the clipboard with `text` (xclip serves it until another owner comes)."""
+        p = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], env=self.env(),
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+        p.communicate(text.encode(), timeout=WAIT)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env(), check=True,
+                       timeout=WAIT)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+
+
+class Velmar:
+    """One run of the program on `folder` at `display`."""
+
+    def __init__(self, exe, display, folder, args=()):
+        self.display = display
+        self.folder = folder
+        self.dump = os.path.join(folder, ".window-dump.json")
+        if os.path.exists(self.dump):
+            os.remove(self.dump)
+        env = display.env()
+        env["VELMAR_WINDOW_DUMP"] = self.dump
+        # A runtime folder of its own: the single-instance lock is per user otherwise.
+        self.runtime = tempfile.mkdtemp(prefix="velmar-run-")
+        os.chmod(self.runtime, 0o700)
+        env["XDG_RUNTIME_DIR"] = self.runtime
+        env["LC_ALL"] = "C.UTF-8"
+        self.log = open(os.path.join(folder, ".velmar-output.txt"), "ab")
+        self.proc = subprocess.Popen([exe, "--folder", folder, *args], env=env,
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+
+    # --- What the program shows ---
+
+    def lines(self):
+        try:
+            with open(self.dump, encoding="utf-8") as f:
+                return [json.loads(line) for line in f if line.strip()]
+        except (FileNotFoundError, json.JSONDecodeError):
+            return []
+
+    def wait_for(self, what, find, timeout=WAIT):
+        """Polls the dump until find(lines) gives something; fails with `what` otherwise."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.assert_running()
+            found = find(self.lines())
+            if found:
+                return found
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def assert_running(self):
+        code = self.proc.poll()
+        if code is not None:
+            raise AssertionError(f"velmar ended with exit code {code}")
+
+    def windows(self, lines=None):
+        return [l for l in (lines if lines is not None else self.lines()) if l["kind"] == "window"]
+
+    def window(self, cls=None, name=None, text=None, lines=None):
+        for l in self.windows(lines):
+            if cls and l["class"].upper() != cls.upper():
+                continue
+            if name and l["name"].upper() != name.upper():
+                continue
+            if text is not None and text not in l["text"]:
+                continue
+            return l
+        return None
+
+    def wait_window(self, cls=None, name=None, text=None):
+        return self.wait_for(f"window {cls} {name} {text}",
+                             lambda ls: self.window(cls, name, text, ls))
+
+    def wait_gone(self, what, find):
+        self.wait_for(f"{what} to go", lambda ls: ls and not find(ls))
+
+    def focused(self, lines=None):
+        return next((l for l in self.windows(lines) if l["focus"]), None)
+
+    def wait_focus(self, name):
+        return self.wait_for(f"focus in {name}", lambda ls: (f := self.focused(ls)) and
+                             f["name"].upper() == name.upper() and f)
+
+    def dialog(self, text_part, lines=None):
+        ls = lines if lines is not None else self.lines()
+        for l in ls:
+            if l["kind"] == "dialog" and text_part in (l["text"] + l["title"]):
+                return l
+        return None
+
+    def wait_dialog(self, text_part):
+        return self.wait_for(f"a message saying {text_part!r}", lambda ls: self.dialog(text_part, ls))
+
+    def button(self, dialog, text, lines=None):
+        ls = lines if lines is not None else self.lines()
+        want = text.replace("&", "").lower()
+        for l in ls:
+            if (l["kind"] == "button" and l["dialog"] == dialog["title"]
+                    and l["text"].replace("&", "").lower() == want):
+                return l
+        return None
+
+    def menu(self, text, lines=None):
+        want = text.replace("&", "").lower()
+        for l in (lines if lines is not None else self.lines()):
+            if l["kind"] == "menu" and l["text"].replace("&", "").lower().startswith(want):
+                return l
+        return None
+
+    def wait_menu(self, text):
+        return self.wait_for(f"menu entry {text!r}", lambda ls: self.menu(text, ls))
+
+    # --- Acting on it ---
+
+    def click_on(self, item):
+        self.display.click(item["x"] + item["w"] // 2, item["y"] + item["h"] // 2)
+
+    def stop(self, timeout=WAIT):
+        """Closes the program as a user would not: SIGTERM, then kill. Returns the exit code."""
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.log.close()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        return self.proc.returncode
+
+    def wait_exit(self, timeout=WAIT):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("velmar did not end")
+
+
+class DesktopCase(unittest.TestCase):
+    """A test with a display and a program folder of its own."""
+
+    exe = os.environ.get("VELMAR_EXE", "")
+
+    @classmethod
+    def setUpClass(cls):
+        missing = missing_tools()
+        if missing:
+            raise unittest.SkipTest("no display can be started here: " + ", ".join(missing) +
+                                    " not installed")
+        if not cls.exe or not os.path.exists(cls.exe):
+            raise unittest.SkipTest("VELMAR_EXE does not name the velmar executable")
+
+    def setUp(self):
+        try:
+            self.display = Display()
+        except RuntimeError as e:
+            self.skipTest(f"no display can be started here: {e}")
+        self.addCleanup(self.display.close)
+        self.folder = tempfile.mkdtemp(prefix="velmar-desktop-")
+        self.addCleanup(self._keep_or_remove)
+        self.runs = []
+
+    def _keep_or_remove(self):
+        for run in self.runs:
+            run.stop()
+        failed = not getattr(self._outcome, "success", True)
+        if failed or os.environ.get("VELMAR_KEEP_FOLDERS"):
+            print(f"\nprogram folder kept: {self.folder}")
+        else:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def start(self, *args):
+        run = Velmar(self.exe, self.display, self.folder, args)
+        self.runs.append(run)
+        return run

@@ -1,0 +1,190 @@
+// Keys of a line: "kind" is "window" (a model window: "handle", "owner", "class", "name", "id",
+// "text", "shown" (what its Qt widget shows, for edits), "visible", "enabled", "focus", "cells"
+// (a grid's painted texts, top to bottom)), "dialog" (a Qt window without a model one: "class",
+// "title", "text"), "button" (in such a dialog: "text", "default"), "menu" (an entry of the menu
+// bar or of an open menu: "text", "enabled"). Every line has the place on the screen: "x", "y",
+// "w", "h" in pixels.
+#include "platform/gui/qt/window_dump.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/gui/desktop.h"
+#include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/recording_canvas.h"
+
+namespace gui::qt {
+namespace {
+
+std::string jsonString(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += char(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonString(const QString& s) {
+  return jsonString(s.toStdString());
+}
+
+std::string place(const QRect& r) {
+  std::ostringstream o;
+  o << "\"x\":" << r.x() << ",\"y\":" << r.y() << ",\"w\":" << r.width() << ",\"h\":" << r.height();
+  return o.str();
+}
+
+QRect globalRect(const QWidget& w) {
+  return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+std::string shownText(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return jsonString(e->text());
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return jsonString(e->toPlainText());
+  if (auto* e = qobject_cast<QTextEdit*>(w)) return jsonString(e->toPlainText());
+  return "";
+}
+
+// The texts a grid paints, in the order painted.
+std::string gridCells(Window& w) {
+  RecordingCanvas canvas(w.size());
+  w.paintTo(canvas);
+  std::string out = "[";
+  for (const Op& op : canvas.ops()) {
+    if (op.kind != OpKind::kTextOut && op.kind != OpKind::kDrawText) continue;
+    if (out.size() > 1) out += ',';
+    out += jsonString(op.text);
+  }
+  return out + "]";
+}
+
+void writeWindows(std::ostream& o, Screen::Impl& screen) {
+  Window* focus = focusWindow();
+  for (Window* w : allWindows()) {
+    Mirror* m = screen.mirror(w->handle());
+    if (!m || !m->widget || !w->isVisible() || !m->widget->isVisible()) continue;
+    o << "{\"kind\":\"window\",\"handle\":" << w->handle()
+      << ",\"owner\":" << (w->owner() ? w->owner()->handle() : 0)
+      << ",\"class\":" << jsonString(std::string(w->className().name()))
+      << ",\"name\":" << jsonString(std::string(w->nameSymbol().name()))
+      << ",\"id\":" << w->controlId() << ",\"text\":" << jsonString(w->caption());
+    if (std::string shown = shownText(m->widget); !shown.empty()) o << ",\"shown\":" << shown;
+    o << ",\"visible\":true,\"enabled\":" << (w->isEnabled() ? "true" : "false")
+      << ",\"focus\":" << (w == focus ? "true" : "false");
+    if (m->type == MirrorType::kGrid) o << ",\"cells\":" << gridCells(*w);
+    o << ',' << place(globalRect(*m->widget)) << "}\n";
+  }
+}
+
+void writeMenus(std::ostream& o, QWidget& top) {
+  for (QMenuBar* bar : top.findChildren<QMenuBar*>()) {
+    if (!bar->isVisible()) continue;
+    for (QAction* a : bar->actions()) {
+      const QRect r = bar->actionGeometry(a);
+      if (r.isEmpty()) continue;
+      o << "{\"kind\":\"menu\",\"text\":" << jsonString(a->text())
+        << ",\"enabled\":" << (a->isEnabled() ? "true" : "false") << ','
+        << place(QRect(bar->mapToGlobal(r.topLeft()), r.size())) << "}\n";
+    }
+  }
+  if (auto* menu = qobject_cast<QMenu*>(&top)) {
+    for (QAction* a : menu->actions()) {
+      const QRect r = menu->actionGeometry(a);
+      if (a->isSeparator() || r.isEmpty()) continue;
+      o << "{\"kind\":\"menu\",\"text\":" << jsonString(a->text())
+        << ",\"enabled\":" << (a->isEnabled() ? "true" : "false") << ','
+        << place(QRect(menu->mapToGlobal(r.topLeft()), r.size())) << "}\n";
+    }
+  }
+}
+
+// Qt's own windows: message boxes, file dialogs and the like have no model window.
+void writeDialog(std::ostream& o, QWidget& top) {
+  if (top.property(kFrameProperty).isValid() || qobject_cast<QMenu*>(&top)) return;
+  std::string text;
+  if (auto* box = qobject_cast<QMessageBox*>(&top)) text = box->text().toStdString();
+  o << "{\"kind\":\"dialog\",\"class\":" << jsonString(std::string(top.metaObject()->className()))
+    << ",\"title\":" << jsonString(top.windowTitle()) << ",\"text\":" << jsonString(text) << ','
+    << place(globalRect(top)) << "}\n";
+  for (QAbstractButton* b : top.findChildren<QAbstractButton*>()) {
+    if (!b->isVisible()) continue;
+    auto* push = qobject_cast<QPushButton*>(b);
+    o << "{\"kind\":\"button\",\"dialog\":" << jsonString(top.windowTitle())
+      << ",\"text\":" << jsonString(b->text())
+      << ",\"default\":" << (push && push->isDefault() ? "true" : "false") << ','
+      << place(globalRect(*b)) << "}\n";
+  }
+}
+
+}  // namespace
+
+WindowDump::WindowDump(std::string path) : path_(std::move(path)) {
+  timer_.setInterval(200);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { write(); });
+  timer_.start();
+}
+
+std::string WindowDump::requestedPath() {
+  const char* p = std::getenv("VELMAR_WINDOW_DUMP");
+  return p ? p : "";
+}
+
+void WindowDump::write() {
+  Screen::Impl* screen = currentScreen();
+  if (!screen) return;
+  std::ostringstream o;
+  writeWindows(o, *screen);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    writeMenus(o, *top);
+    writeDialog(o, *top);
+  }
+  const std::string temp = path_ + ".part";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f << o.str();
+    if (!f) return;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path_, ec);
+}
+
+}  // namespace gui::qt

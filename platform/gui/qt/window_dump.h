@@ -1,0 +1,33 @@
+// What the desktop shows, written to a file for tests that drive the real program from outside
+// (keys and clicks through the X server): every shown window and control of the model with its
+// class, name, text and place on the screen, the texts a grid paints, and the Qt windows the
+// model has none for (message boxes, menus) with their buttons and entries.
+//
+// Off unless the environment names a file (VELMAR_WINDOW_DUMP); then the file is rewritten, as
+// a whole by rename, five times a second (Qt's menus and message boxes open without the model
+// knowing). One JSON object a line; see window_dump.cc for the keys.
+#pragma once
+
+#include <QTimer>
+#include <string>
+
+namespace gui::qt {
+
+class WindowDump {
+ public:
+  // REQUIRES: a Screen exists for the dump's lifetime (its mirrors are read).
+  explicit WindowDump(std::string path);
+  WindowDump(const WindowDump&) = delete;
+  WindowDump& operator=(const WindowDump&) = delete;
+
+  // The file named by VELMAR_WINDOW_DUMP, "" when none.
+  static std::string requestedPath();
+
+ private:
+  void write();
+
+  std::string path_;
+  QTimer timer_;
+};
+
+}  // namespace gui::qt
