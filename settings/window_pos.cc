@@ -26,7 +26,7 @@ void SAVEWINCOORD(const gui::Window& window, std::string_view key) {
   gui::Size shell = shellCanvas(window);
   gui::Size screen = gui::screenSize();
   gui::Point origin = window.origin();
-  gui::Size size = window.size();
+  gui::Size size = window.frameSize();
   int x = std::max(origin.x, 0), y = std::max(origin.y, 0);
   int width = size.width, height = size.height;
   if (x + width > screen.width) width = screen.width - x;

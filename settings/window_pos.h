@@ -1,6 +1,7 @@
 // Where document windows and the shell were last placed: one key per window in the section
-// WindowPos of the active configuration, "x,y,width,height,maximised" (50,50,820,610,0), the
-// origin as the window framework reports it (lower-left corner, y up, in the containing area).
+// WindowPos of the active configuration, "x,y,width,height,maximised" (50,50,820,610,0): the
+// window's frame, its origin as the window framework reports it (lower-left corner, y up, in the
+// containing area) and its outer size.
 #pragma once
 
 #include <string_view>

@@ -138,7 +138,7 @@ void placeShell(WINSHELL& shell) {
     width = number(3);
     height = number(4);
   }
-  shell.setSize({width, height});
+  shell.setFrameSize({width, height});
   shell.setOrigin({x, y});
   shell.show(gui::SW_SHOWNORMAL);
 }

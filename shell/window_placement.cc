@@ -33,7 +33,7 @@ void applyStoredPlacement(gui::Window& shell, gui::Window& window, std::string_v
   gui::Size area = shell.canvasArea().size();
   if (origin.y + size.height > area.height || origin.x + size.width > area.width) origin = {0, 0};
   // Size before origin: the origin is the lower-left corner, which a later resize would move.
-  window.setSize(size);
+  window.setFrameSize(size);
   window.setOrigin(origin);
 }
 

@@ -1,6 +1,7 @@
 // Where a window of the shell opens: the placement it stored under its key of the section
 // WindowPos when it last closed ("x,y,width,height,maximised", written by SAVEWINCOORD in the
-// framework's coordinates: lower-left origin in the shell's canvas). GUI thread only.
+// framework's coordinates: the frame's lower-left origin in the shell's canvas and its outer
+// size). GUI thread only.
 #pragma once
 
 #include <string>

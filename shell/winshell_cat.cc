@@ -39,8 +39,9 @@ void placeTransceiver(gui::Window& shell, gui::Window& window) {
   if (pos.empty()) return;
   auto number = [&](int n) { return int(xbase::VAL(framework::TOKEN(pos, n))); };
   const int x = number(1), y = number(2), width = number(3), height = number(4);
-  if (y + height >= shell.origin().y + shell.rect().height - 25) shell.show(gui::SW_SHOWMAXIMIZED);
-  window.setSize({width, height});
+  if (y + height >= shell.origin().y + shell.frameSize().height - 25)
+    shell.show(gui::SW_SHOWMAXIMIZED);
+  window.setFrameSize({width, height});
   window.setOrigin({x, y});
 }
 

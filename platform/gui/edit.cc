@@ -488,6 +488,9 @@ std::int64_t Edit::dispatch(const Message& m) {
         case 8:
           backspace();
           break;
+        case 1:
+          setSelection({0, textLength()});
+          break;
         case 3:
           copy();
           break;
@@ -504,7 +507,8 @@ std::int64_t Edit::dispatch(const Message& m) {
           if (wantsReturn()) insertTyped(U"\r\n", true);
           break;
         default:
-          if (c >= 32) typeChar(c);
+          // DEL is a control character too, never text.
+          if (c >= 32 && c != 0x7F) typeChar(c);
           break;
       }
       return 0;

@@ -6,8 +6,9 @@
 // exclusive; the caret is at the end the user moved last. Keys reach the edit's DISPATCH first;
 // the default procedure then edits:
 //   WM_CHAR          a character replaces the selection or goes in at the caret (overwriting
-//                    in overwrite mode); Backspace (8) deletes; Ctrl+C/V/X/Z (3/22/24/26) copy,
-//                    paste, cut, undo
+//                    in overwrite mode); Backspace (8) deletes; Ctrl+A/C/V/X/Z
+//                    (1/3/22/24/26) select all, copy, paste, cut, undo; other control
+//                    characters (DEL among them) type nothing
 //   WM_KEYDOWN       Left, Right, Home, End (with Shift: extend the selection), Delete
 //                    (Shift: cut), Insert with Ctrl: copy, with Shift: paste
 // With a picture template the text is always as long as the template: typed characters go to

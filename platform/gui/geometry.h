@@ -32,6 +32,24 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// The widths of a frame around an area on each side.
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const Margins&) const = default;
+};
+
+// `r` with its frame `m` around it.
+constexpr Rect grown(const Rect& r, const Margins& m) {
+  return {r.left - m.left, r.top - m.top, r.width + m.left + m.right, r.height + m.top + m.bottom};
+}
+// What lies inside the frame `m` of `r`.
+constexpr Rect shrunk(const Rect& r, const Margins& m) {
+  return {r.left + m.left, r.top + m.top, r.width - m.left - m.right, r.height - m.top - m.bottom};
+}
+
 // A point given top-left in an area `areaHeight` pixels high, counted from the bottom edge.
 // Its own inverse: the same formula turns a framework point back into a top-left one.
 constexpr Point flipY(Point p, int areaHeight) {

@@ -48,6 +48,9 @@ class Host {
   virtual int showMessageBox(const MessageBox& box) = 0;
   // `dialog` is shown and its modal loop is about to run. GUI thread.
   virtual void modalLoopStarting(Window& /*dialog*/) {}
+  // The frame the back end will draw around `w`'s canvas, asked once as `w` is first shown; a
+  // frame that only the shown window can tell the back end sets later (Window::setFrameMargins).
+  virtual Margins frameMargins(const Window& /*w*/) { return {}; }
   // A loop has nothing to run and is not done: wait for input or a posted message, or until the
   // next timer is due, then return. May throw to abandon the loop. GUI thread.
   virtual void idle(const LoopInfo& loop) = 0;

@@ -39,6 +39,17 @@ void setKeyDown(int vk, bool down) {
   keys().down[vk] = down;
 }
 
+void setModifiersDown(bool shift, bool control, bool alt) {
+  // Set directly: a state taken from the desktop toggles nothing.
+  keys().down[VK_SHIFT] = shift;
+  keys().down[VK_CONTROL] = control;
+  keys().down[VK_MENU] = alt;
+}
+
+void releaseKeys() {
+  keys().down = {};
+}
+
 void resetKeyboard() {
   keys() = Keys{};
 }

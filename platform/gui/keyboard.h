@@ -13,6 +13,11 @@ bool isKeyDown(int vk);
 
 // Records `vk` going down (toggling its state) or up.
 void setKeyDown(int vk, bool down);
+// Shift, Control and Alt held as the desktop reports them. Their releases may reach another
+// window (a menu, another program), so the back end takes their state from every input event.
+void setModifiersDown(bool shift, bool control, bool alt);
+// Every key up, toggle states kept: the keyboard went elsewhere and its releases will not come.
+void releaseKeys();
 // Every key up and untoggled.
 void resetKeyboard();
 

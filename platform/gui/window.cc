@@ -119,12 +119,28 @@ Size Window::containerSize() const {
 }
 
 Point Window::origin() const {
-  return lowerLeftOrigin(rect_, containerSize().height);
+  return lowerLeftOrigin(frameRect(), containerSize().height);
 }
 
 void Window::setOrigin(Point p) {
-  Point tl = topLeftFromOrigin(p, rect_.size(), containerSize().height);
-  setRect({tl.x, tl.y, rect_.width, rect_.height});
+  Point tl = topLeftFromOrigin(p, frameSize(), containerSize().height);
+  setRect({tl.x + frameMargins_.left, tl.y + frameMargins_.top, rect_.width, rect_.height});
+}
+
+void Window::setFrameSize(Size s) {
+  const Margins& m = frameMargins_;
+  setSize({s.width - m.left - m.right, s.height - m.top - m.bottom});
+}
+
+void Window::setFrameMargins(Margins m) {
+  if (m == frameMargins_) return;
+  const Margins before = frameMargins_;
+  frameMargins_ = m;
+  if (zoomed()) {
+    restoreRect_ = shrunk(grown(restoreRect_, before), m);
+    return;
+  }
+  setRect(shrunk(grown(rect_, before), m));
 }
 
 void Window::setMinSize(Size s) {
@@ -136,6 +152,13 @@ void Window::setMinSize(Size s) {
 
 void Window::show(int command) {
   if (!alive_) return;
+  if (!framed_ && command != SW_HIDE) {
+    // The frame goes around the canvas as built, at the place given for the window.
+    framed_ = true;
+    frameMargins_ = host().frameMargins(*this);
+    setRect({rect_.left + frameMargins_.left, rect_.top + frameMargins_.top, rect_.width,
+             rect_.height});
+  }
   bool activates = true;
   switch (command) {
     case SW_HIDE:

@@ -114,7 +114,21 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   void setTopmost(bool on) { topmost_ = on; }
   bool popup() const { return popup_; }
   void setPopup(bool on) { popup_ = on; }
-  // Framework ORIGIN: the lower-left corner, y counted up from the containing area's bottom edge.
+  // The frame the back end draws around the canvas (title bar, borders and, for a shell, its
+  // menu, tool and status bars); none headless. rect() and size() are the canvas's; ORIGIN and
+  // the stored placements are the frame's. A window takes the back end's frame as it is first
+  // shown, its canvas keeping its size.
+  Margins frameMargins() const { return frameMargins_; }
+  // The frame's outer rectangle in the containing area.
+  Rect frameRect() const { return grown(rect_, frameMargins_); }
+  Size frameSize() const { return frameRect().size(); }
+  // Sizes the frame, its top-left staying; the canvas gets what the frame leaves.
+  void setFrameSize(Size s);
+  // The frame as the back end now draws it: the frame's rectangle stays and the canvas takes what
+  // the margins leave (a maximised window keeps its canvas).
+  void setFrameMargins(Margins m);
+  // Framework ORIGIN: the frame's lower-left corner, y counted up from the containing area's
+  // bottom edge.
   Point origin() const;
   void setOrigin(Point p);
   // The canvas (client) area, origin top-left at (0,0).
@@ -326,8 +340,10 @@ class Window : public xbase::Object, public std::enable_shared_from_this<Window>
   std::vector<Window*> owned_;  // owned and child windows, z-order bottom first
   std::string caption_;
   Icon icon_;
-  Rect rect_;         // top-left in the containing area
-  Rect restoreRect_;  // rect before maximising
+  Rect rect_;  // the canvas, top-left in the containing area
+  Margins frameMargins_;
+  bool framed_ = false;  // the back end's frame was asked for
+  Rect restoreRect_;     // rect before maximising
   Size minSize_;
   State state_ = State::kNormal;
   bool visible_ = false;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -33,6 +34,32 @@ QWidget* parentOf(Screen::Impl& impl, Handle owner) {
   Mirror* m = impl.mirror(w->topLevel()->handle());
   return m ? m->frame.data() : nullptr;
 }
+
+// A Qt dialog or menu for one modal run, made on the heap. What runs during its loop (the model's
+// timers and posted messages) may end the window it lies over, and that window's widget takes
+// its children along: the run then ends as cancelled (QDialog::exec and QMenu::exec notice),
+// where a dialog on the stack would be freed twice.
+template <class D>
+class ModalRun {
+ public:
+  template <class... A>
+  explicit ModalRun(A&&... args) : dialog_(new D(std::forward<A>(args)...)) {}
+  ~ModalRun() {
+    if (dialog_) dialog_->deleteLater();
+  }
+  ModalRun(const ModalRun&) = delete;
+  ModalRun& operator=(const ModalRun&) = delete;
+
+  D* operator->() const { return dialog_.data(); }
+  D& operator*() const { return *dialog_; }
+  // False once the dialog is gone.
+  explicit operator bool() const { return !dialog_.isNull(); }
+  // The dialog's loop: true when it was accepted and is still there.
+  bool accepted() { return dialog_ && dialog_->exec() == QDialog::Accepted && dialog_; }
+
+ private:
+  QPointer<D> dialog_;
+};
 
 QMessageBox::StandardButton standardButton(int answer) {
   switch (answer) {
@@ -84,50 +111,50 @@ QString filterText(const FileFilter& f) {
 }
 
 bool runFileDialog(FileDialog& d, QWidget* parent) {
-  QFileDialog q(parent, qs(d.caption()));
-  q.setOption(QFileDialog::DontUseNativeDialog);
+  ModalRun<QFileDialog> q(parent, qs(d.caption()));
+  q->setOption(QFileDialog::DontUseNativeDialog);
   const bool save = d.kind() == CommonDialog::Kind::kSaveFile;
-  q.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  q.setFileMode(save            ? QFileDialog::AnyFile
-                : d.multiSelect ? QFileDialog::ExistingFiles
-                                : QFileDialog::ExistingFile);
+  q->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  q->setFileMode(save            ? QFileDialog::AnyFile
+                 : d.multiSelect ? QFileDialog::ExistingFiles
+                                 : QFileDialog::ExistingFile);
   QStringList filters;
   for (const FileFilter& f : d.filters) filters << filterText(f);
   if (!filters.isEmpty()) {
-    q.setNameFilters(filters);
+    q->setNameFilters(filters);
     if (d.filterIndex >= 0 && d.filterIndex < filters.size())
-      q.selectNameFilter(filters[d.filterIndex]);
+      q->selectNameFilter(filters[d.filterIndex]);
   }
-  if (!d.initialFolder.empty()) q.setDirectory(qs(d.initialFolder));
+  if (!d.initialFolder.empty()) q->setDirectory(qs(d.initialFolder));
   if (!d.fileName.empty() && !d.fileName.ends_with('*') &&
       d.fileName.find('*') == std::string::npos)
-    q.selectFile(qs(d.fileName));
-  if (q.exec() != QDialog::Accepted || q.selectedFiles().isEmpty()) return false;
+    q->selectFile(qs(d.fileName));
+  if (!q.accepted() || q->selectedFiles().isEmpty()) return false;
   d.fileNames.clear();
-  for (const QString& f : q.selectedFiles()) d.fileNames.push_back(f.toStdString());
+  for (const QString& f : q->selectedFiles()) d.fileNames.push_back(f.toStdString());
   d.fileName = d.fileNames.front();
-  d.filterIndex = int(filters.indexOf(q.selectedNameFilter()));
+  d.filterIndex = int(filters.indexOf(q->selectedNameFilter()));
   if (d.filterIndex < 0) d.filterIndex = 0;
   return true;
 }
 
 bool runFolderDialog(FolderDialog& d, QWidget* parent) {
-  QFileDialog q(parent, qs(d.caption()));
-  q.setOption(QFileDialog::DontUseNativeDialog);
-  q.setFileMode(QFileDialog::Directory);
-  q.setOption(QFileDialog::ShowDirsOnly);
-  if (!d.folderName.empty()) q.setDirectory(qs(d.folderName));
-  if (q.exec() != QDialog::Accepted || q.selectedFiles().isEmpty()) return false;
-  d.folderName = q.selectedFiles().front().toStdString();
+  ModalRun<QFileDialog> q(parent, qs(d.caption()));
+  q->setOption(QFileDialog::DontUseNativeDialog);
+  q->setFileMode(QFileDialog::Directory);
+  q->setOption(QFileDialog::ShowDirsOnly);
+  if (!d.folderName.empty()) q->setDirectory(qs(d.folderName));
+  if (!q.accepted() || q->selectedFiles().isEmpty()) return false;
+  d.folderName = q->selectedFiles().front().toStdString();
   return true;
 }
 
 bool runColorDialog(ColorDialog& d, QWidget* parent) {
-  QColorDialog q(toQColor(Color{d.color}), parent);
-  q.setOption(QColorDialog::DontUseNativeDialog);
-  if (!d.caption().empty()) q.setWindowTitle(qs(d.caption()));
-  if (q.exec() != QDialog::Accepted) return false;
-  const QColor c = q.selectedColor();
+  ModalRun<QColorDialog> q(toQColor(Color{d.color}), parent);
+  q->setOption(QColorDialog::DontUseNativeDialog);
+  if (!d.caption().empty()) q->setWindowTitle(qs(d.caption()));
+  if (!q.accepted()) return false;
+  const QColor c = q->selectedColor();
   d.color = RGB(c.red(), c.green(), c.blue()).value;
   return true;
 }
@@ -135,11 +162,11 @@ bool runColorDialog(ColorDialog& d, QWidget* parent) {
 bool runFontDialog(FontDialog& d, QWidget* parent) {
   Font start(d.font.face, d.font.pointSize, d.font.bold ? FW_BOLD : FW_NORMAL);
   start.italic = d.font.italic;
-  QFontDialog q(toQFont(start), parent);
-  q.setOption(QFontDialog::DontUseNativeDialog);
-  if (!d.caption().empty()) q.setWindowTitle(qs(d.caption()));
-  if (q.exec() != QDialog::Accepted) return false;
-  const QFont f = q.selectedFont();
+  ModalRun<QFontDialog> q(toQFont(start), parent);
+  q->setOption(QFontDialog::DontUseNativeDialog);
+  if (!d.caption().empty()) q->setWindowTitle(qs(d.caption()));
+  if (!q.accepted()) return false;
+  const QFont f = q->selectedFont();
   // The family installed here is named; a face the caller gave keeps its name when it was not
   // changed, so settings write back what they read.
   const QString family = f.family();
@@ -153,9 +180,9 @@ bool runFontDialog(FontDialog& d, QWidget* parent) {
 bool runPrintDialog(PrintDialog& d, QWidget* parent) {
   QPrinter printer;
   printer.setCopyCount(d.copies);
-  QPrintDialog q(&printer, parent);
-  if (!d.caption().empty()) q.setWindowTitle(qs(d.caption()));
-  if (q.exec() != QDialog::Accepted) return false;
+  ModalRun<QPrintDialog> q(&printer, parent);
+  if (!d.caption().empty()) q->setWindowTitle(qs(d.caption()));
+  if (!q.accepted()) return false;
   d.printerName = printer.printerName().toStdString();
   d.copies = printer.copyCount();
   return true;
@@ -201,28 +228,30 @@ bool printPdf(const std::string& path, QSize source, const std::function<void(QP
 
 int Screen::showMessageBox(const MessageBox& box) {
   impl_->sync();
-  QMessageBox q(parentOf(*impl_, box.owner()));
-  q.setWindowTitle(qs(box.title()));
-  q.setText(qs(box.text()));
-  q.setIcon(boxIcon(box.icon()));
+  // A box no window owns lies over none: a passing window (the splash) would take it along.
+  ModalRun<QMessageBox> q(box.owner() ? parentOf(*impl_, box.owner()) : nullptr);
+  q->setWindowTitle(qs(box.title()));
+  q->setText(qs(box.text()));
+  q->setIcon(boxIcon(box.icon()));
   std::vector<std::pair<QAbstractButton*, int>> answers;
   for (int answer : box.buttons()) {
-    QPushButton* b = q.addButton(standardButton(answer));
+    QPushButton* b = q->addButton(standardButton(answer));
     answers.push_back({b, answer});
-    if (answer == box.defaultAnswer()) q.setDefaultButton(b);
-    if (answer == box.closeAnswer()) q.setEscapeButton(b);
+    if (answer == box.defaultAnswer()) q->setDefaultButton(b);
+    if (answer == box.closeAnswer()) q->setEscapeButton(b);
   }
-  q.exec();
+  q->exec();
+  if (!q) return box.closeAnswer();
   for (const auto& [button, answer] : answers)
-    if (q.clickedButton() == button) return answer;
+    if (q->clickedButton() == button) return answer;
   return box.closeAnswer();
 }
 
 int Screen::trackPopupMenu(const PopupMenuRequest& request) {
   impl_->sync();
-  QMenu menu(parentOf(*impl_, request.owner.handle()));
-  addMenuItems(menu, request.menu, request.popup);
-  QAction* chosen = menu.exec(QPoint(request.screenPoint.x, request.screenPoint.y));
+  ModalRun<QMenu> menu(parentOf(*impl_, request.owner.handle()));
+  addMenuItems(*menu, request.menu, request.popup);
+  QPointer<QAction> chosen = menu->exec(QPoint(request.screenPoint.x, request.screenPoint.y));
   return chosen && chosen->data().isValid() ? chosen->data().toInt() : 0;
 }
 
@@ -262,8 +291,8 @@ void Screen::printWindow(Window& w) {
   QPrinter printer(QPrinter::HighResolution);
   if (QPrinterInfo::defaultPrinter().isNull()) {
     // No default printer: the user picks one, or a file.
-    QPrintDialog dialog(&printer, parentOf(*impl_, w.handle()));
-    if (dialog.exec() != QDialog::Accepted) return;
+    ModalRun<QPrintDialog> dialog(&printer, parentOf(*impl_, w.handle()));
+    if (!dialog.accepted()) return;
   }
   QPainter painter;
   if (!painter.begin(&printer)) return;

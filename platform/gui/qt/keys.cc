@@ -86,6 +86,8 @@ std::int64_t keyParam(const KeyBits& bits) {
 
 std::uint32_t typedChar(int vk, std::uint32_t text, bool control) {
   if (control && vk >= 'A' && vk <= 'Z') return std::uint32_t(vk - 'A' + 1);
+  // Desktops give the Delete key the text DEL; it types nothing, it deletes.
+  if (text == 0x7F) return 0;
   return text;
 }
 

@@ -25,7 +25,7 @@ struct KeyBits {
 std::int64_t keyParam(const KeyBits& bits);
 
 // The character a key-down with `text` (the first code point Qt gives, 0 for none) types:
-// with Control a letter types its control code, as the test driver types it.
+// with Control a letter types its control code, as the test driver types it; Delete types none.
 std::uint32_t typedChar(int vk, std::uint32_t text, bool control);
 
 }  // namespace gui::qt

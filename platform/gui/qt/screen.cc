@@ -59,11 +59,12 @@ Handle handleProperty(const QObject* o, const char* name) {
 }
 
 // The window whose canvas a widget lies in: the nearest widget up the tree that shows one,
-// unless a frame (title bar, menu bar, tool bar) comes first.
+// unless a frame (title bar, menu bar, tool bar) or a window of Qt's own (a message box over the
+// model's window, a file dialog) comes first.
 Handle inputWindowOf(QWidget* w) {
   for (; w; w = w->parentWidget()) {
     if (Handle h = handleProperty(w, kInputProperty)) return h;
-    if (handleProperty(w, kFrameProperty)) return kNoHandle;
+    if (handleProperty(w, kFrameProperty) || w->isWindow()) return kNoHandle;
   }
   return kNoHandle;
 }
@@ -85,6 +86,49 @@ std::uint32_t mouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
 
 void runAtBoundary(const std::function<void()>& f) {
   xbase::callAtBoundary(f);
+}
+
+void setModifiers(Qt::KeyboardModifiers mods) {
+  setModifiersDown(mods & Qt::ShiftModifier, mods & Qt::ControlModifier, mods & Qt::AltModifier);
+}
+
+// The model's key state follows the keyboard through every event the application gets, also
+// those for menus and Qt's own dialogs: a release that goes there must not leave the key held
+// for the model (a held Alt makes digits tab accelerators).
+void trackKeyboard(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto& e = static_cast<const QKeyEvent&>(event);
+      const bool press = event.type() == QEvent::KeyPress;
+      Qt::KeyboardModifiers mods = e.modifiers();
+      // Desktops differ in whether a modifier key's own event counts it; the event says best.
+      if (e.key() == Qt::Key_Shift) mods.setFlag(Qt::ShiftModifier, press);
+      if (e.key() == Qt::Key_Control) mods.setFlag(Qt::ControlModifier, press);
+      if (e.key() == Qt::Key_Alt) mods.setFlag(Qt::AltModifier, press);
+      setModifiers(mods);
+      if (!press && !e.isAutoRepeat())
+        setKeyDown(virtualKey(e.key(), e.modifiers() & Qt::KeypadModifier), false);
+      return;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      setModifiers(static_cast<const QInputEvent&>(event).modifiers());
+      return;
+    case QEvent::FocusIn:
+    case QEvent::WindowActivate:
+      // Back from a pop-up or another window: releases may have gone where no event reached us.
+      setModifiers(QGuiApplication::queryKeyboardModifiers());
+      return;
+    case QEvent::ApplicationDeactivate:
+      // Another program has the keyboard; no release will come here.
+      releaseKeys();
+      return;
+    default:
+      return;
+  }
 }
 
 }  // namespace
@@ -378,18 +422,24 @@ void Screen::Impl::update(Window& w, Mirror& m) {
     m.applied = true;
     switch (m.type) {
       case MirrorType::kShell:
-        if (!frame->isVisible()) frame->setGeometry(r.left, r.top, r.width, r.height);
+        // Its frame is the main window: bars and MDI area inside, the desktop's decoration out.
+        if (!frame->isVisible()) {
+          const Rect f = w.frameRect();
+          frame->setGeometry(f.left, f.top, f.width, f.height);
+        }
         break;
       case MirrorType::kToolBar:
         // The shell's frame places its tool bars itself.
         if (!qobject_cast<QMainWindow*>(frame->parentWidget()))
           frame->setGeometry(r.left, r.top, r.width, r.height);
         break;
-      case MirrorType::kDocument:
+      case MirrorType::kDocument: {
         m.widget->resize(r.width, r.height);
         frame->adjustSize();
-        frame->move(r.left, r.top);
+        const Rect f = w.frameRect();
+        frame->move(f.left, f.top);
         break;
+      }
       case MirrorType::kComboBox:
         // The model's height includes the dropped-down list.
         frame->setGeometry(r.left, r.top, r.width,
@@ -489,9 +539,16 @@ void Screen::Impl::fitShellCanvas(Mirror& m) {
   auto* shell = dynamic_cast<ShellWindow*>(findWindow(handleProperty(m.frame, kFrameProperty)));
   QWidget* area = m.widget;
   if (!shell || !area || !m.frame->isVisible()) return;
-  const Size s{area->width(), area->height()};
-  if (shell->size() == s) return;
-  runAtBoundary([&] { shell->setSize(s); });
+  const QRect frame = m.frame->geometry();
+  const QPoint at = area->mapTo(m.frame, QPoint(0, 0));
+  const Margins margins{at.x(), at.y(), frame.width() - at.x() - area->width(),
+                        frame.height() - at.y() - area->height()};
+  const Rect canvas{frame.x() + at.x(), frame.y() + at.y(), area->width(), area->height()};
+  if (shell->frameMargins() == margins && shell->rect() == canvas) return;
+  runAtBoundary([&] {
+    shell->setFrameMargins(margins);
+    shell->setRect(canvas);
+  });
   m.rect = shell->rect();
   runAtBoundary([] { processPending(); });
 }
@@ -535,6 +592,7 @@ void Screen::Impl::syncCursor() {
 // --- Input ---
 
 bool Screen::Impl::input(QObject* receiver, QEvent* event) {
+  trackKeyboard(*event);
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (!widget) return false;
   switch (event->type()) {
@@ -551,7 +609,7 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
       KeyBits bits{!press, press && e->isAutoRepeat(), alt, isExtendedKey(vk)};
       const Handle h = target->handle();
       if (press) {
-        setKeyDown(vk, true);
+        if (!e->isAutoRepeat()) setKeyDown(vk, true);
         postMessage(h, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, std::uint64_t(vk), keyParam(bits));
         const QList<uint> text = e->text().toUcs4();
         const std::uint32_t c =
@@ -560,7 +618,6 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
         if (c) postMessage(h, alt ? WM_SYSCHAR : WM_CHAR, c, keyParam(bits));
         runAtBoundary([] { processPending(); });
       } else {
-        setKeyDown(vk, false);
         postMessage(h, alt ? WM_SYSKEYUP : WM_KEYUP, std::uint64_t(vk), keyParam(bits));
         runAtBoundary([] { processPending(); });
       }
@@ -633,13 +690,16 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
       Mirror* m = h ? mirror(h) : nullptr;
       Window* w = h ? findWindow(h) : nullptr;
       if (!m || !w || m->type == MirrorType::kToolBar) return false;
-      Rect r = w->rect();
       if (m->type == MirrorType::kShell) {
-        r.left = widget->geometry().x();
-        r.top = widget->geometry().y();
-      } else if (m->type == MirrorType::kDocument) {
+        fitShellCanvas(*m);
+        return false;
+      }
+      Rect r = w->rect();
+      if (m->type == MirrorType::kDocument) {
+        // The sub-window is the frame, its content the canvas.
         if (widget == m->frame)
-          r.left = widget->x(), r.top = widget->y();
+          r.left = widget->x() + w->frameMargins().left,
+          r.top = widget->y() + w->frameMargins().top;
         else
           r.width = widget->width(), r.height = widget->height();
       } else if (widget == m->frame) {

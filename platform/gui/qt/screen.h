@@ -57,6 +57,9 @@ class Screen : public Host {
   // --- Host ---
   int showMessageBox(const MessageBox& box) override;
   void modalLoopStarting(Window& dialog) override;
+  // A document's sub-window frame (title bar and borders); none for other windows, the shell
+  // setting its own once shown.
+  Margins frameMargins(const Window& w) override;
   void idle(const LoopInfo& loop) override;
   void wake() override;
   int trackPopupMenu(const PopupMenuRequest& request) override;

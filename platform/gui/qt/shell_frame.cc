@@ -233,6 +233,19 @@ void updateShellFrame(QWidget* frame, ShellWindow& shell) {
   if (auto* f = dynamic_cast<ShellFrame*>(frame)) f->update(shell);
 }
 
+Margins Screen::frameMargins(const Window& w) {
+  if (!w.isChild() || !dynamic_cast<const ShellWindow*>(w.owner()) ||
+      dynamic_cast<const ToolBar*>(&w))
+    return {};
+  // The style draws every sub-window alike: one, measured once.
+  static const Margins document = [] {
+    QMdiArea area;
+    const QMargins m = area.addSubWindow(new QWidget)->contentsMargins();
+    return Margins{m.left(), m.top(), m.right(), m.bottom()};
+  }();
+  return document;
+}
+
 bool isToolBar(Window& w) {
   return dynamic_cast<ToolBar*>(&w) != nullptr;
 }

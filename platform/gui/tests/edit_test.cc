@@ -151,6 +151,58 @@ TEST_F(EditTest, SelectionClipboardAndUndoKeys) {
   EXPECT_EQ(edit_->selection(), (Edit::Selection{2, 4}));
 }
 
+TEST_F(EditTest, DeleteSelectAllAndControlCharactersActAsADesktopEdit) {
+  edit_->setText("XY");
+  driver_.pressKey(VK_LEFT);
+  driver_.pressKey(VK_LEFT);
+  driver_.pressKey(VK_DELETE);
+  EXPECT_EQ(edit_->currentText(), "Y");
+  // DEL and other control characters are no text.
+  driver_.send(*edit_, WM_CHAR, 0x7F);
+  driver_.send(*edit_, WM_CHAR, 0x02);
+  EXPECT_EQ(edit_->currentText(), "Y");
+  driver_.typeKeys("z");
+  driver_.pressKey('A', {.control = true});
+  EXPECT_EQ(edit_->selection(), (Edit::Selection{0, 2}));
+  driver_.typeKeys("q");
+  EXPECT_EQ(edit_->currentText(), "q");
+  driver_.pressKey(VK_BACK);
+  EXPECT_EQ(edit_->currentText(), "");
+}
+
+TEST_F(EditTest, ALongPasteGoesInUpToTheLimit) {
+  struct Case {
+    std::string picture;
+    int limit;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"", 50, 50},
+      {std::string(50, 'X'), 50, 50},  // a remarks field: its template is its limit
+      {"", 0, 10002},
+  };
+  const std::string pasted(10000, 'r');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture.size());
+    edit_->setPicture(c.picture);
+    edit_->setTextLimit(c.limit);
+    edit_->setText("");
+    typeInto(*edit_, "ab");
+    setClipboardText(pasted);
+    driver_.pressKey(VK_HOME);
+    driver_.pressKey('V', {.control = true});
+    const std::string text = edit_->currentText();
+    EXPECT_EQ(text.find_last_not_of(' ') + 1, c.kept);
+    EXPECT_EQ(text.substr(0, 3), "rrr");
+  }
+  auto mle = place<MultiLineEdit>(*form_, 105);
+  mle->setTextLimit(300);
+  mle->setFocus();
+  setClipboardText(pasted);
+  driver_.pressKey('V', {.control = true});
+  EXPECT_EQ(mle->textLength(), 300);
+}
+
 TEST_F(EditTest, LimitsFieldWidthAndPadding) {
   edit_->setTextLimit(3);
   typeInto(*edit_, "abcde");

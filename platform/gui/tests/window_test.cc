@@ -116,6 +116,48 @@ TEST_F(WindowTest, SizeKeepsTheMinimumAndMaximiseRestoresTheSizeBefore) {
   EXPECT_EQ(log_, (Log{"w:5", "w:5", "w:5", "w:5"}));
 }
 
+TEST(WindowFrameTest, OriginAndFrameSizeAreTheFramesAndTheCanvasTakesWhatItLeaves) {
+  // A back end that frames documents (title bar and borders) and tells the shell's bars later.
+  class FramingDriver : public test::Driver {
+   public:
+    Margins frameMargins(const Window& w) override {
+      return w.isChild() ? Margins{4, 24, 4, 4} : Margins{};
+    }
+  };
+  FramingDriver driver;
+  setScreenSize({1024, 768});
+  auto shell = create<ShellWindow>();
+  shell->setRect({0, 0, 800, 600});
+  shell->show(SW_SHOWNORMAL);
+  class Document : public AppWindow {
+   public:
+    explicit Document(Window* shell) : AppWindow(shell, Kind::kChild) {}
+  };
+  auto doc = create<Document>(shell.get());
+  doc->setRect({10, 20, 300, 200});  // the canvas its layout needs, placed at 10,20
+  doc->show(SW_SHOWNORMAL);
+  EXPECT_EQ(doc->frameRect(), (Rect{10, 20, 308, 228}));
+  EXPECT_EQ(doc->rect(), (Rect{14, 44, 300, 200}));
+  // A stored placement: the frame's lower-left origin and outer size.
+  doc->setFrameSize({400, 300});
+  doc->setOrigin({0, 0});
+  EXPECT_EQ(doc->frameRect(), (Rect{0, 300, 400, 300}));
+  EXPECT_EQ(doc->size(), (Size{392, 272}));
+  EXPECT_EQ(doc->origin(), (Point{0, 0}));
+  // Maximised, the canvas fills the shell's; restoring brings the frame back.
+  doc->show(SW_SHOWMAXIMIZED);
+  EXPECT_EQ(doc->rect(), (Rect{0, 0, 800, 600}));
+  doc->show(SW_SHOWNORMAL);
+  EXPECT_EQ(doc->frameRect(), (Rect{0, 300, 400, 300}));
+
+  // The shell learns its bars once shown: its frame stays, its canvas shrinks.
+  shell->setFrameMargins({0, 50, 0, 30});
+  EXPECT_EQ(shell->frameRect(), (Rect{0, 0, 800, 600}));
+  EXPECT_EQ(shell->rect(), (Rect{0, 50, 800, 520}));
+  EXPECT_EQ(shell->origin(), (Point{0, 168}));
+  destroyAllWindows();
+}
+
 TEST_F(WindowTest, CloseRequestIsVetoedByQueryClose) {
   auto w = create<RecWindow>(log_, "w", nullptr);
   w->allowClose = false;

@@ -11,12 +11,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <fstream>
@@ -33,10 +35,13 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/keyboard.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/listview.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/message_queue.h"
+#include "platform/gui/qt/keys.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/gui/qt/tests/demo_window.h"
@@ -294,6 +299,91 @@ TEST_F(ScreenTest, QtKeysGiveTheModelTheDriversMessages) {
   EXPECT_EQ(edit->cursorPosition(), 7);
 }
 
+// A Qt key stroke (press and release) with modifiers to `w`.
+void pressThroughQt(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+
+TEST_F(ScreenTest, KeyStateFollowsReleasesThatGoToMenusAndOtherPrograms) {
+  std::vector<Message> log;
+  auto field = makeCallForm(log);
+  // Alt+1 is an accelerator of the form's menu, as the tab pages' are.
+  auto menu = std::make_shared<Menu>();
+  menu->addItem(nullptr, 501, xbase::Symbol("TAB1"), {0, "Tab &1"});
+  menu->accelerators().add({'1', true, false, false}, 501);
+  field->owner()->setMenu(menu);
+  screen_.processEvents();
+  QWidget* line = widget(*field);
+  ASSERT_NE(line, nullptr);
+
+  // Alt goes down in the form; the menu Alt+letter opened gets its release.
+  QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(line, &altDown);
+  EXPECT_TRUE(isKeyDown(VK_MENU));
+  QMenu popup;
+  QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(&popup, &altUp);
+  EXPECT_FALSE(isKeyDown(VK_MENU));
+  typeThroughQt(line, "dl1abc");
+  EXPECT_EQ(field->currentText(), "dl1abc");
+
+  // A modifier the event reports is held, one it does not report is not.
+  QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  QApplication::sendEvent(line, &shiftDown);
+  EXPECT_TRUE(isKeyDown(VK_SHIFT));
+  QMouseEvent move(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                   Qt::LeftButton, Qt::ControlModifier);
+  QApplication::sendEvent(&popup, &move);
+  EXPECT_FALSE(isKeyDown(VK_SHIFT));
+  EXPECT_TRUE(isKeyDown(VK_CONTROL));
+  // Another program takes the keyboard: nothing stays held.
+  QKeyEvent xDown(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, "\x18");
+  QApplication::sendEvent(line, &xDown);
+  EXPECT_TRUE(isKeyDown('X'));
+  QEvent deactivate(QEvent::ApplicationDeactivate);
+  QApplication::sendEvent(qApp, &deactivate);
+  EXPECT_FALSE(isKeyDown('X'));
+  EXPECT_FALSE(isKeyDown(VK_CONTROL));
+}
+
+TEST_F(ScreenTest, EditingKeysFromQtEditTheModelsText) {
+  // Delete carries the text DEL on desktops; it deletes and types nothing.
+  EXPECT_EQ(typedChar(VK_DELETE, 0x7F, false), 0u);
+  std::vector<Message> log;
+  auto field = makeCallForm(log);
+  screen_.processEvents();
+  QWidget* line = widget(*field);
+  ASSERT_NE(line, nullptr);
+  typeThroughQt(line, "xy");
+  pressThroughQt(line, Qt::Key_Left);
+  pressThroughQt(line, Qt::Key_Left);
+  pressThroughQt(line, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+  EXPECT_EQ(field->currentText(), "y");
+  pressThroughQt(line, Qt::Key_End);
+  typeThroughQt(line, "z");
+  QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  QApplication::sendEvent(line, &shift);
+  pressThroughQt(line, Qt::Key_Home, Qt::ShiftModifier);
+  QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(line, &shiftUp);
+  EXPECT_EQ(field->selection(), (Edit::Selection{0, 2}));
+  EXPECT_EQ(field->caret(), 0);
+  pressThroughQt(line, Qt::Key_End);
+  pressThroughQt(line, Qt::Key_A, Qt::ControlModifier, "\x01");
+  EXPECT_EQ(field->selection(), (Edit::Selection{0, 2}));
+  pressThroughQt(line, Qt::Key_C, Qt::ControlModifier, "\x03");
+  EXPECT_EQ(screen_.clipboardText(), "yz");
+  pressThroughQt(line, Qt::Key_End);
+  pressThroughQt(line, Qt::Key_V, Qt::ControlModifier, "\x16");
+  EXPECT_EQ(field->currentText(), "yzyz");
+  pressThroughQt(line, Qt::Key_Backspace, Qt::NoModifier, "\b");
+  EXPECT_EQ(field->currentText(), "yzy");
+}
+
 TEST_F(ScreenTest, TheWindowIconShowsInTheFrameAndF1AsksTheWindowForHelp) {
   class HelpDialog : public DialogWindow {
    public:
@@ -394,6 +484,51 @@ TEST_F(ScreenTest, MessageBoxAndFileDialogAreRealDialogs) {
   whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
   EXPECT_FALSE(cancelled.show());
   EXPECT_EQ(cancelled.fileName, "keep.adi");
+}
+
+TEST_F(ScreenTest, AMouseClickOnAMessageBoxButtonAnswersItAndTheProgramGoesOn) {
+  // A passing window (a splash) is active as a box no window owns opens, and ends while the box
+  // is up, as its timer says.
+  auto splash = create<DialogWindow>(nullptr, false);
+  splash->setRect({60, 60, 200, 100});
+  splash->show(SW_SHOW);
+  screen_.processEvents();
+  bool clicked = false;
+  whenModal([&](QWidget* modal) {
+    QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_FALSE(box.isNull());
+    splash->destroy();
+    QTimer::singleShot(50, [&clicked, box] {
+      if (!box) return;
+      clicked = true;
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+  });
+  QTimer neverHang;  // a box nobody clicked goes after a while (as cancelled)
+  neverHang.setInterval(5000);
+  QObject::connect(&neverHang, &QTimer::timeout, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  neverHang.start();
+  EXPECT_EQ(
+      messageBox(nullptr, "The current Logfile is VELMARW!", "Velmar", MB_OK | MB_ICONINFORMATION),
+      IDOK);
+  EXPECT_TRUE(clicked);
+
+  // A box over a model window takes its own clicks; the window goes on.
+  auto form = create<DialogWindow>(nullptr, false);
+  form->setRect({60, 60, 200, 100});
+  form->show(SW_SHOW);
+  screen_.processEvents();
+  whenModal([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  EXPECT_EQ(messageBox(form.get(), "Save the QSO?", "Velmar", MB_OKCANCEL), IDOK);
+  EXPECT_TRUE(form->alive());
+  screen_.processEvents();
+  EXPECT_TRUE(widget(*form)->isVisible());
 }
 
 TEST_F(ScreenTest, WindowsAndCanvasesPrintToPdf) {

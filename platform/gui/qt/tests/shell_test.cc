@@ -120,5 +120,73 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   messageQueue().clear();
 }
 
+// What a window's placement stores: its frame's origin and outer size.
+struct Placement {
+  Point origin;
+  Size size;
+  bool operator==(const Placement&) const = default;
+};
+
+Placement placementOf(const Window& w) {
+  return {w.origin(), w.frameSize()};
+}
+
+void place(Window& w, const Placement& p) {
+  w.setFrameSize(p.size);
+  w.setOrigin(p.origin);
+}
+
+TEST(ShellFrameTest, PlacementsRestoredAtStartAreSavedUnchangedAtTheEnd) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char* argv[] = {nullptr};
+  Screen screen(argc, argv);
+  const Placement shellAt{{40, 30}, {700, 520}};
+  Placement documentAt{{0, 0}, {420, 300}};  // at the bottom of the shell's canvas
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE(start);
+    auto shell = create<Shell>();
+    auto menu = std::make_shared<Menu>();
+    menu->addPopup(nullptr, 10, Symbol("_FILE"), {0, "&File"});
+    shell->setMenu(menu);
+    auto bar = std::make_unique<StatusBar>();
+    bar->setMessage("Ready");
+    shell->setStatusBar(std::move(bar));
+    auto tools = create<ToolBar>(shell.get());
+    tools->appendButton(1, 100, "New QSO", ToolBar::ImageSource::kStrip);
+    tools->show(SW_SHOW);
+    place(*shell, shellAt);
+    shell->show(SW_SHOWNORMAL);
+    screen.processEvents();
+    // The document's canvas is as its layout made it; the stored frame sizes it once shown.
+    auto doc = create<Document>(shell.get());
+    doc->setSize({300, 200});
+    doc->show(SW_SHOWNORMAL);
+    place(*doc, documentAt);
+    screen.processEvents();
+
+    auto* frame = qobject_cast<QMainWindow*>(screen.impl().mirror(shell->handle())->frame.data());
+    ASSERT_NE(frame, nullptr);
+    const Rect f = shell->frameRect();
+    EXPECT_EQ(frame->geometry(), QRect(f.left, f.top, f.width, f.height));
+    QWidget* area = screen.impl().mirror(shell->handle())->widget;
+    EXPECT_EQ(shell->size(), (Size{area->width(), area->height()}));
+    EXPECT_EQ(area->mapToGlobal(QPoint(0, 0)), QPoint(shell->rect().left, shell->rect().top));
+    // The document's frame is its sub-window, its canvas the content, all inside the area.
+    Mirror* dm = screen.impl().mirror(doc->handle());
+    ASSERT_NE(dm, nullptr);
+    const Rect d = doc->frameRect();
+    EXPECT_EQ(dm->frame->geometry(), QRect(d.left, d.top, d.width, d.height));
+    EXPECT_EQ(dm->widget->size(), QSize(doc->size().width, doc->size().height));
+    EXPECT_EQ(dm->frame->geometry().bottom() + 1, area->height());
+
+    EXPECT_EQ(placementOf(*shell), shellAt);
+    EXPECT_EQ(placementOf(*doc), documentAt);
+    destroyAllWindows();
+    processPending();
+    messageQueue().clear();
+  }
+}
+
 }  // namespace
 }  // namespace gui::qt
