@@ -14,7 +14,10 @@
 namespace settings {
 
 std::string configurationPath() {
-  return os::joinNative(os::programFolder(), "VelCfg/" + framework::activeConfiguration() + ".cfg");
+  // The name is stored upper-cased and the shipped file is lower-case: the file on disk is found
+  // whatever the case of either.
+  return os::resolvePath(
+      os::joinNative(os::programFolder(), "VelCfg/" + framework::activeConfiguration() + ".cfg"));
 }
 
 ConfigReader::ConfigReader(const std::string& nativePath)

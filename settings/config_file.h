@@ -19,7 +19,8 @@
 
 namespace settings {
 
-// The native path of the active configuration's file in the program folder.
+// The native path of the active configuration's file in the program folder: an existing file
+// whose name differs only in case is that file; otherwise the name as the configuration spells it.
 std::string configurationPath();
 
 // Every key of one configuration file, parsed once (see ini::Snapshot).

@@ -145,6 +145,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // implemented in callinput_fields.cc and callinput_fastinput.cc, registered by
   // defineFieldMembers().
   void editFocusChange(gui::Window& edit, bool gained) override;
+  // Every change of the two time fields, typed or written, ends their placeholder state.
+  void editChange(gui::Window& edit) override;
   // The configured starting values of thirteen fields; the two times only `withTimes`.
   void MAKE_DEF(bool withTimes);
   // Empties the form of the last contact and applies the defaults.
@@ -349,6 +351,10 @@ class CALLINPUT : public CALLINPUT_VO {
   xbase::Value oMixwClient;
   bool lMixwRunning = false;
   bool lEndTimeRunning = false;
+  // The begin or end time still holds the "00:00" a new contact starts with: the operator has
+  // neither typed a time there nor seen one filled in.
+  bool lBeginTimePlaceholder = false;
+  bool lEndTimePlaceholder = false;
   bool lNewCall = false;
   xbase::Value oBigBoyPort;
   xbase::Value oProSisTelPort;
@@ -363,6 +369,10 @@ class CALLINPUT : public CALLINPUT_VO {
   void withdrawQrgAndMode();
   void offerPostponedQsos(std::uint32_t count);
   void storeCurrentTab() const;
+  // Writes "00:00" into a time field as the placeholder of a new contact.
+  void writeTimePlaceholder(gui::Edit* field);
+
+  bool writingTimePlaceholder_ = false;
 
   // The fonts of the call field and of the other fields; the controls hold only their handles.
   std::optional<gui::SharedFont> callFontHeld_, fieldFontHeld_;

@@ -134,11 +134,34 @@ void endTimeNow(CALLINPUT& w) {
   UPDATEENDTIME(f);
 }
 
+void CALLINPUT::writeTimePlaceholder(gui::Edit* field) {
+  writingTimePlaceholder_ = true;
+  setText(field, timeDefault(0, "", ""));
+  writingTimePlaceholder_ = false;
+  // A form without the field has nothing to fill in.
+  if (field == QSO_AZEIT_VAR) lBeginTimePlaceholder = field != nullptr;
+  if (field == QSO_EZEIT_VAR) lEndTimePlaceholder = field != nullptr;
+}
+
+void CALLINPUT::editChange(gui::Window& edit) {
+  CALLINPUT_VO::editChange(edit);
+  if (writingTimePlaceholder_) return;
+  if (&edit == QSO_AZEIT_VAR) lBeginTimePlaceholder = false;
+  if (&edit == QSO_EZEIT_VAR) lEndTimePlaceholder = false;
+}
+
 void CALLINPUT::MAKE_DEF(bool withTimes) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   if (withTimes) {
-    setText(QSO_AZEIT_VAR, timeDefault(d.DEF_SAZ, fieldText(QSO_AZEIT_VAR), d.DEF_VAZ));
-    setText(QSO_EZEIT_VAR, timeDefault(d.DEF_SEZ, fieldText(QSO_EZEIT_VAR), d.DEF_VEZ));
+    // Source 0 gives no time of the operator's choosing, only the placeholder.
+    if (d.DEF_SAZ == 0)
+      writeTimePlaceholder(QSO_AZEIT_VAR);
+    else
+      setText(QSO_AZEIT_VAR, timeDefault(d.DEF_SAZ, fieldText(QSO_AZEIT_VAR), d.DEF_VAZ));
+    if (d.DEF_SEZ == 0)
+      writeTimePlaceholder(QSO_EZEIT_VAR);
+    else
+      setText(QSO_EZEIT_VAR, timeDefault(d.DEF_SEZ, fieldText(QSO_EZEIT_VAR), d.DEF_VEZ));
   }
   setText(QSO_QRG_VAR, fieldDefault(d.DEF_SQRG, fieldText(QSO_QRG_VAR), d.DEF_VQRG, 16));
   setText(QSO_MODE_VAR, fieldDefault(d.DEF_SMOD, fieldText(QSO_MODE_VAR), d.DEF_VMOD, 8));
@@ -194,8 +217,8 @@ void CALLINPUT::INIT_QSO() {
   callIfPresent(page, "PUT_SMPWR", {Value(fieldText(QSO_PWR_VAR))});
   setBandFromFrequency(*this);
   if (settings::definitions().DEF_REAL) {
-    setText(QSO_AZEIT_VAR, "00:00");
-    setText(QSO_EZEIT_VAR, "00:00");
+    writeTimePlaceholder(QSO_AZEIT_VAR);
+    writeTimePlaceholder(QSO_EZEIT_VAR);
   }
 
   setText(QSO_DOK_VAR, std::string(12, ' '));
@@ -262,9 +285,21 @@ void CALLINPUT::PUTFREQVAR(const std::string& qrg) {
   publishFrequency(*this);
 }
 
+bool refuseFrequencyText(CALLINPUT& w) {
+  const std::string text = fieldText(w.QSO_QRG_VAR);
+  if (isBlank(text) || isFrequencyNumber(text)) return false;
+  gui::messageBox(&w,
+                  lang::pick("Die Frequenz muss eine Zahl in MHz sein, etwa 14.195.",
+                             "The frequency must be a number in MHz, such as 14.195."),
+                  "QRG", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  if (w.QSO_QRG_VAR) w.QSO_QRG_VAR->setFocus();
+  return true;
+}
+
 void leaveFrequency(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   setText(w.QSO_QRG_VAR, decimalPoint(fieldText(w.QSO_QRG_VAR)));
+  if (refuseFrequencyText(w)) return;
   endTimeNow(w);
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
   callIfPresent(pageOf(w, 1), "SETBAND", {Value(band)});

@@ -42,6 +42,10 @@ void paintField(gui::Control* field, const char* background, const char* text);
 // `clearDxccAndZone` a DXCC or zone row whose search is off or whose value is blank is cleared.
 void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone);
 
+// A frequency field that holds text other than a number of MHz: says so and puts the focus back
+// into the field; true then. A blank field passes.
+bool refuseFrequencyText(CALLINPUT& w);
+
 // The checks run when a field other than the callsign and fast-input line is left.
 bool leaveDate(CALLINPUT& w);  // false when the date was refused and repaired
 void leaveFrequency(CALLINPUT& w);

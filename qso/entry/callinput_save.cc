@@ -1,5 +1,7 @@
 // Saving the contact on the entry form: into the log (F4) or into the postponed-QSO table (F2).
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "data/log_copies.h"
 #include "data/log_file.h"
@@ -15,14 +17,17 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/entry/callinput_internal.h"
 #include "qso/entry/callinput_save_steps.h"
 #include "qso/entry/contest_entry.h"
+#include "qso/entry/entry_rules.h"
 #include "qso/entry/qso_writer.h"
 #include "qso/entry/side_pages.h"
 #include "qso/pages/notes_page.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
+#include "radio/dates.h"
 #include "radio/messages.h"
 #include "settings/settings.h"
 #include "shell/packet_dxcc.h"
@@ -61,14 +66,100 @@ std::string noteText(const CALLINPUT& w) {
   return editor ? editor->textValue() : std::string();
 }
 
-bool askYes(CALLINPUT& w, int message, std::string_view title) {
-  return gui::messageBox(&w, radio::ERR_MSG(message), title,
-                         gui::MB_YESNO | gui::MB_ICONEXCLAMATION | gui::MB_DEFBUTTON2) ==
+// A question whose Yes keeps the contact for correction; Yes is also the default, so that only
+// an explicit No saves what the question doubts.
+bool askCorrect(CALLINPUT& w, const std::string& message, std::string_view title) {
+  return gui::messageBox(&w, message, title,
+                         gui::MB_YESNO | gui::MB_ICONEXCLAMATION | gui::MB_DEFBUTTON1) ==
          gui::IDYES;
+}
+
+bool askYes(CALLINPUT& w, int message, std::string_view title) {
+  return askCorrect(w, radio::ERR_MSG(message), title);
 }
 
 void focus(gui::Window* control) {
   if (control) control->setFocus();
+}
+
+std::string saveTitle() {
+  return lang::pick("QSO speichern", "Save QSO");
+}
+
+// The begin time must be one the operator typed or saw filled in; an end time still at the
+// placeholder takes the begin time, as a blank one does. False when the contact is refused.
+bool timesGiven(CALLINPUT& w) {
+  if (w.lBeginTimePlaceholder) {
+    gui::messageBox(&w,
+                    lang::pick("Die Beginnzeit des QSOs fehlt. Bitte in UTC eingeben (HH:MM).",
+                               "The start time of the QSO is missing. Please enter it in UTC "
+                               "(HH:MM)."),
+                    saveTitle(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    focus(w.QSO_AZEIT_VAR);
+    return false;
+  }
+  if (w.lEndTimePlaceholder && w.QSO_AZEIT_VAR && w.QSO_EZEIT_VAR)
+    w.QSO_EZEIT_VAR->setTextValue(w.QSO_AZEIT_VAR->textValue());
+  return true;
+}
+
+// An end time before the begin time is a typing error unless the contact went past midnight
+// UTC: the operator decides. True when the contact is kept for correction.
+bool endBeforeBeginCorrected(CALLINPUT& w, const QSOEINGABE& qso) {
+  const std::string begin = qso.text(QSOEINGABE::kAzeit);
+  const std::string end = qso.text(QSOEINGABE::kEzeit);
+  if (!radio::TIMEVALID(begin) || !radio::TIMEVALID(end) ||
+      xbase::LEFT(end, 5) >= xbase::LEFT(begin, 5))
+    return false;
+  const std::string message = lang::pick(
+      "Die Endzeit " + end + " liegt vor der Beginnzeit " + begin +
+          ".\r\nEndzeit korrigieren? (Nein speichert das QSO so, etwa wenn es über Mitternacht "
+          "UTC ging.)",
+      "The end time " + end + " lies before the start time " + begin +
+          ".\r\nCorrect the end time? (No saves the QSO as it is, as for one that went past "
+          "midnight UTC.)");
+  if (!askCorrect(w, message, lang::pick("Endzeit", "End time"))) return false;
+  focus(w.QSO_EZEIT_VAR);
+  return true;
+}
+
+gui::Window* controlOf(CALLINPUT& w, QSOEINGABE::Text text) {
+  using T = QSOEINGABE;
+  const std::pair<T::Text, gui::Window*> controls[] = {
+      {T::kPrefix, w.QSO_CALL_VAR},     {T::kCall, w.QSO_CALL_VAR},
+      {T::kSuffix, w.QSO_CALL_VAR},     {T::kQrg, w.QSO_QRG_VAR},
+      {T::kMode, w.QSO_MODE_VAR},       {T::kErpt, w.QSO_ERPT_VAR},
+      {T::kGrpt, w.QSO_GRPT_VAR},       {T::kEqsl, w.QSO_EQSL_VAR},
+      {T::kGqsl, w.QSO_GQSL_VAR},       {T::kRig, w.QSO_RIG_VAR},
+      {T::kTx, w.QSO_TX_VAR},           {T::kAnt, w.QSO_ANT_VAR},
+      {T::kDig, w.QSO_DIG_VAR},         {T::kPwr, w.QSO_PWR_VAR},
+      {T::kName, w.QSO_NAME_VAR},       {T::kQth, w.QSO_QTH_VAR},
+      {T::kLocator, w.QSO_LOCATOR_VAR}, {T::kDok, w.QSO_DOK_VAR},
+      {T::kIota, w.QSO_IOTA_VAR},       {T::kSpezial, w.QSO_SPEZIAL_VAR},
+      {T::kQslMgr, w.QSO_QSLMGR_VAR},   {T::kAzeit, w.QSO_AZEIT_VAR},
+      {T::kBem, w.QSO_BEM_VAR},         {T::kEzeit, w.QSO_EZEIT_VAR},
+      {T::kSatMode, w.QSO_SATMODE_VAR}, {T::kSatName, w.QSO_SATNAME_VAR},
+      {T::kUsState, w.QSO_USSTATE_VAR}, {T::kUsCounty, w.QSO_USCOUNTY_VAR}};
+  for (const auto& [t, control] : controls)
+    if (t == text) return control;
+  return nullptr;
+}
+
+// A text the log would cut is refused, naming it and its field. True when refused.
+bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso) {
+  const std::optional<TooLongText> tooLong = firstTooLongText(qso);
+  if (!tooLong) return false;
+  const std::string text = xbase::RTRIM(qso.text(tooLong->text));
+  const std::string field(tooLong->field);
+  const std::string width = std::to_string(tooLong->width);
+  gui::messageBox(&w,
+                  lang::pick("\"" + text + "\" passt nicht in das Logfeld " + field +
+                                 " (höchstens " + width + " Zeichen). Bitte kürzen.",
+                             "\"" + text + "\" does not fit into the log field " + field +
+                                 " (at most " + width + " characters). Please shorten it."),
+                  saveTitle(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  focus(controlOf(w, tooLong->text));
+  return true;
 }
 
 struct ContestWindow {
@@ -102,11 +193,6 @@ void CALLINPUT::QSO_SPEICHERN_CLICK() {
 }
 
 void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
-  const std::string note = noteText(*this);
-  const Value held = HOLEQSODATEN();
-  QSOEINGABE* qso = recordOf(held);
-  if (!qso) return;
-
   const std::string call = QSO_CALL_VAR ? QSO_CALL_VAR->textValue() : std::string();
   if (xbase::ALLTRIM(call).empty() || xbase::PADR(call, 26) != xbase::PADR(cAnalysedCall, 26)) {
     gui::messageBox(this, radio::ERR_MSG(1719), lang::text(1874),
@@ -114,6 +200,16 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     focus(QSO_CALL_VAR);
     return;
   }
+  // F4 may come before the frequency field was left: its decimal comma is not yet a point.
+  if (QSO_QRG_VAR) QSO_QRG_VAR->setTextValue(decimalPoint(QSO_QRG_VAR->textValue()));
+  if (refuseFrequencyText(*this) || !timesGiven(*this)) return;
+
+  const std::string note = noteText(*this);
+  const Value held = HOLEQSODATEN();
+  QSOEINGABE* qso = recordOf(held);
+  if (!qso) return;
+  if (refuseTooLong(*this, *qso) || endBeforeBeginCorrected(*this, *qso)) return;
+
   bool refused = false;
   if (xbase::ALLTRIM(qso->text(QSOEINGABE::kDxcc)).empty() && askYes(*this, 1718, "DXCC")) {
     focus(QSO_CALL_VAR);

@@ -66,6 +66,20 @@ std::string decimalPoint(std::string text) {
   return text;
 }
 
+bool isFrequencyNumber(std::string_view text) {
+  const std::string number = xbase::ALLTRIM(text);
+  int digits = 0, points = 0;
+  for (char c : number) {
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c == '.' || c == ',')
+      ++points;
+    else
+      return false;
+  }
+  return digits > 0 && points <= 1;
+}
+
 BearingTexts bearingTexts(double distanceKm, double beamDegrees) {
   if (distanceKm == 0 && beamDegrees == 0) return {std::string(5, ' '), std::string(9, ' ')};
   const double longPath = beamDegrees > 180 ? beamDegrees - 180 : beamDegrees + 180;

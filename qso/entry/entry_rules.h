@@ -24,6 +24,9 @@ bool incomingQslOk(std::string_view text);
 std::string alignZone(std::string_view zone);
 // A frequency typed with decimal commas, written with points.
 std::string decimalPoint(std::string text);
+// Whether a frequency text, blanks around it ignored, is a number of MHz: digits with at most one
+// decimal point (or comma) and at least one digit.
+bool isFrequencyNumber(std::string_view text);
 
 // The information group's distance (5 wide) and beam ("sss°(lll)") captions. Both blank when
 // distance and beam are both 0, which is the own position.

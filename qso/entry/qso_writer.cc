@@ -1,5 +1,6 @@
 #include "qso/entry/qso_writer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/log_location.h"
@@ -131,6 +132,18 @@ std::uint32_t finish(data::TableServer& table) {
 }
 
 }  // namespace
+
+std::optional<TooLongText> firstTooLongText(const QSOEINGABE& qso) {
+  const auto fields = data::logRecordFields();
+  for (const WrittenField& f : kWriteOrder) {
+    if (f.source != Source::kText) continue;
+    const auto row = std::ranges::find(fields, f.name, &table::FieldRow::name);
+    if (row == fields.end()) continue;
+    if (xbase::LEN(xbase::RTRIM(qso.text(f.text))) > row->width)
+      return TooLongText{f.text, f.name, row->width};
+  }
+  return std::nullopt;
+}
 
 std::string rightAlignedDig(std::string_view dig) {
   std::string trimmed = xbase::RTRIM(dig);

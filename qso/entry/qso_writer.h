@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,17 @@ struct QsoWriteOptions {
 std::string rightAlignedDig(std::string_view dig);
 // Whether POINTS is written for a contact with `locator`.
 bool writesPoints(int saveQrb, std::string_view locator);
+
+// A text of the input record that its field of the log record cannot hold.
+struct TooLongText {
+  QSOEINGABE::Text text;
+  std::string_view field;  // the log field's name
+  int width = 0;           // what the log field holds
+};
+// The first text of `qso`, in the order the fields are written, longer than its log field
+// (trailing blanks aside); none when every text fits. Checked before a write, since the table
+// would cut the text without a word.
+std::optional<TooLongText> firstTooLongText(const QSOEINGABE& qso);
 
 // Appends a record to `table` and writes `qso` into it, then commits and unlocks it; the
 // table's notifications are suspended meanwhile. QSONBR is the new record number. Returns that

@@ -9,6 +9,7 @@
 #include "platform/os/folders.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
+#include "radio/bands.h"
 #include "shell/app.h"
 #include "shell/tests/program_fixture.h"
 
@@ -38,6 +39,31 @@ TEST_F(StartTest, FirstStartSeedsTheConfigurationAndRunsOnTheDefaultLog) {
   EXPECT_EQ(status("IDS_CONFIG"), "Standard");
   EXPECT_TRUE(app->shell()->isVisible());
   EXPECT_NE(app->shell()->caption().find("VELMAR for Windows"), std::string::npos);
+}
+
+// The band plan the first start seeds into the configuration is the one the program then uses,
+// on that start and the next, though the configuration's name and its file differ in case.
+TEST_F(StartTest, TheShippedBandPlanPlacesFrequenciesFromTheFirstStartOn) {
+  const struct {
+    const char* frequency;
+    int band;
+    const char* mode;
+  } cases[] = {
+      {"14.195", 20, "SSB"}, {"7.025", 40, "CW"}, {"21.250", 15, "SSB"}, {"3.795", 80, "SSB"}};
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    driver.expectMessageBox({"VELMAR for Windows", "The current Logfile is VELMARW!"});
+    start();
+    ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+    for (const auto& c : cases) {
+      EXPECT_EQ(radio::velBands().GETBAND(c.frequency), c.band) << c.frequency;
+      EXPECT_EQ(xbase::TRIM(radio::velBands().GETMODE(c.frequency)), c.mode) << c.frequency;
+    }
+    EXPECT_NE(folder.read("VelCfg/standard.cfg").find("Band20m=20:14.000-14.350"),
+              std::string::npos);
+    app->exitSteps();
+    gui::destroyAllWindows();
+  }
 }
 
 TEST_F(StartTest, ALaterStartKeepsTheUsersCopiesAndShowsTheLogsCount) {

@@ -56,8 +56,9 @@ class CallInputSaveTest : public EntryWindowTest {
   TABQSOIN& page1() { return *dynamic_cast<TABQSOIN*>(window_->tabPage(1)); }
   xbase::Object& awardPage() { return *window_->tabPage(10); }
 
-  // The form after the operator typed `call` and left the field: analysed.
-  void enterContact(const std::string& call) {
+  // The form after the operator typed `call` and left the field: analysed; the start time filled
+  // unless `withTime` is false.
+  void enterContact(const std::string& call, bool withTime = true) {
     window_->QSO_CALL_VAR->setTextValue(call);
     page1().SEPARATE_CALL(call);
     window_->cAnalysedCall = xbase::PADR(call, 26);
@@ -67,7 +68,20 @@ class CallInputSaveTest : public EntryWindowTest {
     window_->QSO_MODE_VAR->setTextValue("SSB");
     window_->QSO_NAME_VAR->setTextValue("Hans");
     window_->QSO_DIG_VAR->setTextValue("123");
+    if (withTime) window_->QSO_AZEIT_VAR->setTextValue("14:00");
     page1().SETBAND(20);
+  }
+  // Keys typed over the whole text of `field`, as the operator types them.
+  void typeInto(gui::Edit* field, const std::string& keys) {
+    field->setFocus();
+    driver_.drain();
+    field->setSelection({0, field->textLength()});
+    ASSERT_TRUE(driver_.typeKeys(keys));
+  }
+  std::string logged(const char* field) {
+    data::LOG_FILE& log = *window_->oLogServer;
+    log.goTo(log.lastRec());
+    return xbase::TRIM(log.get(field).asString());
   }
   // The form shows no DXCC here, which the operator lets pass on every save.
   void expectDxccQuestion(int answer = gui::IDNO) {
@@ -158,6 +172,120 @@ TEST_F(CallInputSaveTest, ChecksBeforeSavingKeepTheForm) {
     if (c.logged == 0) {
       EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "Hans");
     }
+  }
+}
+
+TEST_F(CallInputSaveTest, TheSaveQuestionsDefaultToCorrecting) {
+  window_->QSO_FASTIN_VAR->setFocus();
+  enterContact("DL1ABC");
+  window_->QSO_QRG_VAR->setTextValue("15.5");
+  expectDxccQuestion(gui::test::kDefaultButton);
+  driver_.expectMessageBox(BoxMatch{"QRG", "not within any band"}, gui::test::kDefaultButton);
+  window_->QSO_SPEICHERN_CLICK();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(logCount(), 0u);
+  EXPECT_EQ(focused(), window_->QSO_QRG_VAR);
+}
+
+// In later entry the times are the operator's: a start time never typed is refused, an end time
+// never typed is the start time, and an end before the start is questioned, since a contact past
+// midnight UTC is one.
+TEST_F(CallInputSaveTest, LaterEntryTimesAreTheOperatorsOwn) {
+  struct Case {
+    const char* what;
+    const char* begin;  // typed; null: left as the new contact had it
+    const char* end;
+    int endAnswer;           // 0: no end-time question
+    const char* savedBegin;  // null: nothing saved
+    const char* savedEnd;
+  };
+  const Case cases[] = {
+      {"no start time", nullptr, nullptr, 0, nullptr, nullptr},
+      {"only a start time", "1405", nullptr, 0, "14:05", "14:05"},
+      {"midnight typed", "0000", "0010", 0, "00:00", "00:10"},
+      {"end before start", "1405", "1350", gui::test::kDefaultButton, nullptr, nullptr},
+      {"past midnight", "2350", "0010", gui::IDNO, "23:50", "00:10"},
+  };
+  settings::definitions().DEF_REAL = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_->QSO_NEU_PB_CLICK();
+    window_->QSO_FASTIN_VAR->setFocus();
+    const std::uint32_t before = logCount();
+    enterContact("DL1ABC", false);
+    if (c.begin) typeInto(window_->QSO_AZEIT_VAR, c.begin);
+    if (c.end) typeInto(window_->QSO_EZEIT_VAR, c.end);
+    window_->QSO_FASTIN_VAR->setFocus();
+    if (!c.begin)
+      driver_.expectMessageBox(BoxMatch{"Save QSO", "start time of the QSO is missing"});
+    if (c.endAnswer)
+      driver_.expectMessageBox(BoxMatch{"End time", "lies before the start"}, c.endAnswer);
+    if (c.savedBegin) expectDxccQuestion();
+    window_->QSO_SPEICHERN_CLICK();
+    EXPECT_TRUE(driver_.expectationsMet());
+    if (!c.savedBegin) {
+      EXPECT_EQ(logCount(), before);
+      EXPECT_EQ(focused(), c.begin ? window_->QSO_EZEIT_VAR : window_->QSO_AZEIT_VAR);
+      continue;
+    }
+    ASSERT_EQ(logCount(), before + 1);
+    EXPECT_EQ(logged("AZEIT"), c.savedBegin);
+    EXPECT_EQ(logged("EZEIT"), c.savedEnd);
+  }
+}
+
+TEST_F(CallInputSaveTest, AFrequencyMustBeANumber) {
+  // Left with letters: said so, and the operator is back in the field.
+  typeInto(window_->QSO_QRG_VAR, "ABC");
+  driver_.expectMessageBox(BoxMatch{"QRG", "must be a number in MHz"});
+  ASSERT_TRUE(driver_.pressKey(gui::VK_TAB));
+  driver_.drain();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(focused(), window_->QSO_QRG_VAR);
+
+  // Saved with letters, or with figures that make no number: refused without the band question.
+  for (const char* qrg : {"ABC", "14.1.95", "14-195"}) {
+    SCOPED_TRACE(qrg);
+    // Leaves the frequency field, where the refusal put the focus, with a good frequency.
+    window_->QSO_QRG_VAR->setTextValue("14.195");
+    window_->QSO_FASTIN_VAR->setFocus();
+    enterContact("DL1ABC");
+    window_->QSO_QRG_VAR->setTextValue(qrg);
+    driver_.expectMessageBox(BoxMatch{"QRG", "must be a number in MHz"});
+    window_->QSO_SPEICHERN_CLICK();
+    EXPECT_TRUE(driver_.expectationsMet());
+    EXPECT_EQ(logCount(), 0u);
+    EXPECT_EQ(focused(), window_->QSO_QRG_VAR);
+  }
+
+  // A decimal comma saved before the field was left is a decimal point.
+  window_->QSO_QRG_VAR->setTextValue("14.195");
+  window_->QSO_FASTIN_VAR->setFocus();
+  enterContact("DL1ABC");
+  window_->QSO_QRG_VAR->setTextValue("14,195");
+  expectDxccQuestion();
+  window_->QSO_SPEICHERN_CLICK();
+  EXPECT_TRUE(driver_.expectationsMet());
+  ASSERT_EQ(logCount(), 1u);
+  EXPECT_EQ(logged("FREQ"), "14.195");
+  EXPECT_EQ(window_->oLogServer->get("BAND").asNumber(), 20);
+}
+
+// A callsign part longer than its log field is refused by name, never stored cut.
+TEST_F(CallInputSaveTest, ACallsignTheLogCannotHoldIsRefused) {
+  const struct {
+    const char* call;
+    const char* field;
+  } cases[] = {{"DL1ABCDEFGHIJ", "CALLSIGN"}, {"ABCDEFGHI/DL1ABC/P", "PREFIX"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    window_->QSO_FASTIN_VAR->setFocus();
+    enterContact(c.call);
+    driver_.expectMessageBox(BoxMatch{"Save QSO", std::string("log field ") + c.field});
+    window_->QSO_SPEICHERN_CLICK();
+    EXPECT_TRUE(driver_.expectationsMet());
+    EXPECT_EQ(logCount(), 0u);
+    EXPECT_EQ(focused(), window_->QSO_CALL_VAR);
   }
 }
 

@@ -54,6 +54,10 @@ TEST(EntryRules, ZoneAndFrequencyRepairs) {
   EXPECT_EQ(alignZone("  "), "  ");
   EXPECT_EQ(decimalPoint("14,195          "), "14.195          ");
   EXPECT_EQ(decimalPoint("1,296,1"), "1.296.1");
+  for (const char* number : {"14.195", " 14,195    ", "7", "1296.", ".5"})
+    EXPECT_TRUE(isFrequencyNumber(number)) << number;
+  for (const char* text : {"ABC", "14.1.95", "14,1.95", "-14.195", "14 195", ".", "", "   "})
+    EXPECT_FALSE(isFrequencyNumber(text)) << text;
 }
 
 TEST(EntryRules, BearingTexts) {
