@@ -120,7 +120,7 @@ void BM_Part_WholeLogIndex(benchmark::State& state) {
   const std::string bag = qso::privateTempFolder() + "whole.cdx";
   for (auto _ : state) {
     table::WorkArea log;
-    log.use(data::logPath() + ".DBF", "", table::OpenOptions{false, true});
+    log.use(data::logTablePath(), "", table::OpenOptions{false, true});
     table::OrderSpec spec("WHOLE", qso::cellKeyExpression("DXCC", false));
     spec.key = qso::cellKeyFunction("DXCC", false);
     if (table::createOrder(log, bag, spec) != table::CreateResult::kOk)

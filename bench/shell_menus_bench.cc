@@ -35,7 +35,7 @@ using xbase::Value;
 class QslWindow : public framework::DTAWINDOW {
  public:
   explicit QslWindow(gui::Window* owner) : DTAWINDOW(owner) {
-    server.init(Value(data::logPath() + ".DBF"));
+    server.init(Value(data::logTablePath()));
   }
   Symbol className() const override {
     static const Symbol name("QSL_SELECTALL");

@@ -92,7 +92,7 @@ void copyRecord(table::WorkArea& from, table::WorkArea& to) {
 bool fallBackToDefaultLog() {
   const std::string folder = os::programFolder();
   data::setLogLocation(folder, "VELMARW");
-  if (os::fileExists(folder + "VELMARW.dbf")) return NOLOGFILEFOUND();
+  if (os::fileExists(data::logTablePath())) return NOLOGFILEFOUND();
   framework::showMessageBox({"Error", "File VELMARW.DBF not found!", gui::MB_ICONEXCLAMATION});
   return false;
 }

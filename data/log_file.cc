@@ -18,7 +18,6 @@ const table::ServerDefinition& logFileDefinition() {
 
 LOG_FILE::LOG_FILE(const xbase::Value& readOnly, const xbase::Value& shared)
     : TableServer(logFileDefinition(), "LOG_FILE") {
-  std::string path = logPath();
   std::string folder = GCLOGPATH(), name = GCLOGNAME();
   folder.resize(xbase::trimRight(folder).size());
   name.resize(xbase::trimRight(name).size());
@@ -26,8 +25,8 @@ LOG_FILE::LOG_FILE(const xbase::Value& readOnly, const xbase::Value& shared)
   setFileName(name);
   setDriver(std::string("DBFCDX"));
   if (isTrue(readOnly)) setReadOnlyMode(true);
-  init(path + ".DBF", shared.isLogic() ? shared : xbase::Value(true));
-  setIndex(path + ".CDX");
+  init(logTablePath(), shared.isLogic() ? shared : xbase::Value(true));
+  setIndex(logIndexPath());
   setOrder(xbase::Value(std::string("log1")));
 }
 

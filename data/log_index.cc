@@ -213,8 +213,8 @@ bool CREATESQSLINDEX(table::DbServer& server, gui::Window* owner) {
 bool CREATELOGINDEX(gui::Window* owner, bool lPack) {
   const std::string caption = lang::pick("Logdatei Indizierung", "Log file indexing");
   const std::string path = logPath();
-  const std::string dbf = path + ".DBF";
-  const std::string cdx = path + ".CDX";
+  const std::string dbf = logTablePath();
+  const std::string cdx = logIndexPath();
 
   // Orders are built, and the index file erased, only while the log is held exclusively.
   table::DbServer log;

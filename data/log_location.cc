@@ -45,6 +45,14 @@ std::string logPath() {
   return rtrimmed(GCLOGPATH()) + rtrimmed(GCLOGNAME());
 }
 
+std::string logTablePath() {
+  return logPath() + ".DBF";
+}
+
+std::string logIndexPath() {
+  return logPath() + ".CDX";
+}
+
 const xbase::Date& FIRST_QSO_DATE() {
   return location().first;
 }

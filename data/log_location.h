@@ -18,6 +18,11 @@ void setLogLocation(std::string folder, std::string name);
 // GCLOGPATH() + GCLOGNAME() with trailing blanks of both removed: the log path without
 // extension.
 std::string logPath();
+// The log table and its compound index: logPath() + ".DBF" and + ".CDX", in the system's path
+// form (os::resolvePath gives the native file, whatever case the extension has on disk). Every
+// part of the program that opens, copies or checks the log names it through these two.
+std::string logTablePath();
+std::string logIndexPath();
 
 const xbase::Date& FIRST_QSO_DATE();
 const xbase::Date& LAST_QSO_DATE();

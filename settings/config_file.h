@@ -82,6 +82,9 @@ std::string padded(std::string_view text, int width);
 
 // --- Keys described by a table -----------------------------------------------------------------
 
+// Paths, file names and device names are always kStored: the file system tells their case apart,
+// and a name written in capitals by an older version still opens, since existing files are
+// matched without regard to case.
 enum class Case { kUpper, kStored };
 
 // One key of a section and the field it fills. `read` says whether the reader upper-cases the

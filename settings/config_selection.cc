@@ -32,14 +32,14 @@ void GETACTUALCONFIG() {
   }
   ini.writeStringUpper("Velmar_Config", "Actual_Config", "standard");
   framework::setActiveConfiguration("Standard");
-  std::string logPath = ini.getStringUpper(kPathsSection, "Logfile_Path");
-  std::string logName = ini.getStringUpper(kPathsSection, "Logfile_name");
+  std::string logPath = ini.getString(kPathsSection, "Logfile_Path");
+  std::string logName = ini.getString(kPathsSection, "Logfile_name");
   std::string programFolder = os::windowsPath(os::programFolder());
   for (std::string_view name : kShippedConfigurations) {
     framework::INIFILE config(shippedConfigurationPath(name));
-    config.writeStringUpper(kPathsSection, "Logfile_Path", logPath);
-    config.writeStringUpper(kPathsSection, "Logfile_name", logName);
-    config.writeStringUpper(kPathsSection, "VelMar_Path", programFolder);
+    config.writeString(kPathsSection, "Logfile_Path", logPath);
+    config.writeString(kPathsSection, "Logfile_name", logName);
+    config.writeString(kPathsSection, "VelMar_Path", programFolder);
   }
 }
 

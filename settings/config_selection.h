@@ -21,8 +21,8 @@ std::string shippedConfigurationPath(std::string_view name);
 
 // Makes Actual_Config of section Velmar_Config in velmar.ini the active configuration. When it is
 // empty (first start), writes STANDARD there, makes "Standard" active and seeds Logfile_Path and
-// Logfile_name of velmar.ini's velmar_paths, and the program folder as VelMar_Path, upper-cased
-// into velmar_paths of each shipped configuration, whatever those held before.
+// Logfile_name of velmar.ini's velmar_paths, and the program folder as VelMar_Path, as they are
+// spelled, into velmar_paths of each shipped configuration, whatever those held before.
 void GETACTUALCONFIG();
 
 // When srchdefo.dbf lies in the program folder: appends its records (fields by name) to the

@@ -13,7 +13,7 @@ constexpr Case U = Case::kUpper;
 constexpr Case S = Case::kStored;
 
 const auto kCatKeys = std::to_array<KeySpec>({
-    {"CatCom", &V::DEF_COM1},
+    {"CatCom", &V::DEF_COM1, S, S},
     {"CatBaud", &V::DEF_BAUD1},
     {"CatParity", &V::DEF_PAR1},
     {"CatDbit", &V::DEF_DBIT1},
@@ -60,13 +60,13 @@ struct Controller {
 };
 
 const std::array<Controller, 2> kControllers = {{
-    {{{{"BigBoyCom", &V::DEF_BIGBOY_COM},
+    {{{{"BigBoyCom", &V::DEF_BIGBOY_COM, S, S},
        {"BigBoyBaud", &V::DEF_BIGBOY_BAUD},
        {"BigBoyParity", &V::DEF_BIGBOY_PAR},
        {"BigBoyDatabit", &V::DEF_BIGBOY_DBIT},
        {"BigBoyStopbit", &V::DEF_BIGBOY_SBIT}}},
      {{{"BigBoyDtrFlow", &V::DEF_BIGBOY_DTR}, {"BigBoyRtsFlow", &V::DEF_BIGBOY_RTS}}}},
-    {{{{"ProSisTelCom", &V::DEF_PROSISTEL_COM},
+    {{{{"ProSisTelCom", &V::DEF_PROSISTEL_COM, S, S},
        {"ProSisTelBaud", &V::DEF_PROSISTEL_BAUD},
        {"ProSisTelParity", &V::DEF_PROSISTEL_PAR},
        {"ProSisTelDatabit", &V::DEF_PROSISTEL_DBIT},
@@ -76,7 +76,7 @@ const std::array<Controller, 2> kControllers = {{
 
 const auto kRotorKeys = std::to_array<KeySpec>({
     {"RotorInterface", &V::DEF_ROTOR_IF},
-    {"RotorExe", &V::DEF_ROTOR_EXE},
+    {"RotorExe", &V::DEF_ROTOR_EXE, S, S},
 });
 
 // A DTR key absent or empty turns both switches on and leaves the RTS key unread.

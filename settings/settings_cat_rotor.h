@@ -38,7 +38,7 @@ void readRotor(const ConfigReader& reader, VEL_DEFINITIONS& record);
 // Writers; each returns the first failed write (empty on success).
 // Every CAT key except IcomCtrlAddr, which is set in the file by hand.
 std::error_code PUTINICAT(const VEL_DEFINITIONS& record = definitions());
-// The sixteen rotor keys, upper-cased.
+// The sixteen rotor keys, upper-cased but for the program path and the two ports.
 std::error_code PUTINIROTOR(const VEL_DEFINITIONS& record = definitions());
 
 }  // namespace settings

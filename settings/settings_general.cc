@@ -41,7 +41,7 @@ const auto kAfterDateFormat = std::to_array<KeySpec>({
 const auto kShellKeys = std::to_array<KeySpec>({
     {"SaveQRB", &V::DEF_S_QRB},
     {"ShellBackgroundVal", &V::DEF_BACKG},
-    {"ShellBackgroundBmp", &V::DEF_BACKBMP},
+    {"ShellBackgroundBmp", &V::DEF_BACKBMP, Case::kStored, Case::kStored},
     {"ErrorTone", &V::DEF_ERRORTON},
 });
 
@@ -90,8 +90,7 @@ std::error_code PUTINIGENERAL(std::string_view folder, std::string_view name,
                               const VEL_DEFINITIONS& record) {
   const std::string_view s = kGeneralSection;
   ConfigWriter writer;
-  writer.putUpper("velmar_paths", "Logfile_Path", folder)
-      .putUpper("velmar_paths", "Logfile_name", name);
+  writer.put("velmar_paths", "Logfile_Path", folder).put("velmar_paths", "Logfile_name", name);
   writeKeys(writer, s, kGeneralKeys, record);
   writer.put(s, "language", record.DEF_LANGUAGE == 1 ? "GERMAN" : "ENGLISH");
   writeKeys(writer, s, kAfterDateFormat, record);

@@ -33,11 +33,11 @@ void checkScreenSize(const ConfigReader& reader, framework::INIFILE& file,
 void readFieldLayout(const ConfigReader& reader);
 
 // Writers; each returns the first failed write (empty on success).
-// Logfile_Path and Logfile_name, upper-cased, then every general key except the two background
+// Logfile_Path and Logfile_name as given, then every general key except the two background
 // keys. The home-QTH table is the caller's to rebuild afterwards.
 std::error_code PUTINIGENERAL(std::string_view logFolder, std::string_view logName,
                               const VEL_DEFINITIONS& record = definitions());
-// ShellBackgroundBmp and ShellBackgroundVal.
+// ShellBackgroundBmp (a file: as it is spelled) and ShellBackgroundVal.
 std::error_code PUTINISHELL(const VEL_DEFINITIONS& record = definitions());
 // Qsoin_Fields (upper-cased) and field_callsign, then AQSOINFIELDS and QSOINCALLFIELD in the
 // named store (also when the write failed, so the open entry window takes the layout).

@@ -11,7 +11,7 @@ constexpr std::string_view kSection = "psk_interface";
 
 const auto kLinkKeys = std::to_array<KeySpec>({
     {"MixWinterfaceOn", &V::DEF_MIXW_ON},
-    {"MixWExe", &V::DEF_MIXW_EXE},
+    {"MixWExe", &V::DEF_MIXW_EXE, Case::kStored, Case::kStored},
     {"MixWSaveButton", &V::DEF_MIXW_SAVE_BUTTON},
 });
 

@@ -12,7 +12,8 @@ namespace settings {
 // other copy keys unread.
 void readMixW(const ConfigReader& reader, VEL_DEFINITIONS& record);
 
-// The seventeen keys, upper-cased; returns the first failed write (empty on success).
+// The seventeen keys (the program path as it is spelled); returns the first failed write (empty on
+// success).
 std::error_code PUTINIMIXW(const VEL_DEFINITIONS& record = definitions());
 
 }  // namespace settings

@@ -19,7 +19,7 @@ constexpr Case S = Case::kStored;
 
 // In reading order.
 const auto kKeys = std::to_array<KeySpec>({
-    {"PacketCom", &V::DEF_COM},
+    {"PacketCom", &V::DEF_COM, S, S},
     {"PacketBaud", &V::DEF_BAUD},
     {"PacketParity", &V::DEF_PAR},
     {"PacketDbit", &V::DEF_DBIT},
@@ -32,8 +32,8 @@ const auto kKeys = std::to_array<KeySpec>({
     {"PacketTX_QRG", &V::DEF_TXQRG},
     {"PacketSaveDX", &V::DEF_SAVEDX},
     {"PacketPWCband", &V::DEF_PRPWCBAND},
-    {"PacketIniFile", &V::DEF_INITDX},
-    {"PacketTraceFile", &V::DEF_TRACEDX},
+    {"PacketIniFile", &V::DEF_INITDX, S, S},
+    {"PacketTraceFile", &V::DEF_TRACEDX, S, S},
     {"PacketWriteTrace", &V::DEF_PACKWR},
     {"PacketDispReceive", &V::DEF_PACKDSP},
     {"PacketNewDxccSound", &V::DEF_PRSOUND},
@@ -55,11 +55,11 @@ const auto kKeys = std::to_array<KeySpec>({
     {"PacketEPserver", &V::DEF_EPSERVER},
     {"PacketEPtopic", &V::DEF_EPTOPIC},
     {"PacketEPitem", &V::DEF_EPITEM},
-    {"PacketEPprog", &V::DEF_EPPROG},
+    {"PacketEPprog", &V::DEF_EPPROG, S, S},
     {"PacketOTserver", &V::DEF_OTSERVER},
     {"PacketOTtopic", &V::DEF_OTTOPIC},
     {"PacketOTitem", &V::DEF_OTITEM},
-    {"PacketOTprog", &V::DEF_OTPROG},
+    {"PacketOTprog", &V::DEF_OTPROG, S, S},
 });
 
 const auto kWriteOrder = std::to_array<std::string_view>({

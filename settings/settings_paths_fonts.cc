@@ -74,10 +74,10 @@ void initialPathValues() {
 }
 
 void readLogAndCallbookPaths(const ConfigReader& reader) {
-  setLogFolder(reader.upper(kPathsSection, "Logfile_Path"));
-  setLogName(reader.upper(kPathsSection, "Logfile_name"));
-  storeText("GCCD_PATH", reader.upper(kPathsSection, "CALLBOOK_Path"));
-  storeText("GCCD1_PATH", reader.upper(kPathsSection, "HAMCALL_Path"));
+  setLogFolder(reader.stored(kPathsSection, "Logfile_Path"));
+  setLogName(reader.stored(kPathsSection, "Logfile_name"));
+  storeText("GCCD_PATH", reader.stored(kPathsSection, "CALLBOOK_Path"));
+  storeText("GCCD1_PATH", reader.stored(kPathsSection, "HAMCALL_Path"));
 }
 
 void readFonts(const ConfigReader& reader) {
@@ -98,17 +98,17 @@ void readFonts(const ConfigReader& reader) {
 }
 
 void readBackupPath(const ConfigReader& reader, VEL_DEFINITIONS& record) {
-  record.DEF_LOGBK = reader.upper(kPathsSection, "BackupPath");
+  record.DEF_LOGBK = reader.stored(kPathsSection, "BackupPath");
 }
 
 void readQslManagerPath(const ConfigReader& reader) {
-  storeText("GCQSLMGR_PATH", reader.upper(kPathsSection, "QSLMGR_Path"));
+  storeText("GCQSLMGR_PATH", reader.stored(kPathsSection, "QSLMGR_Path"));
 }
 
 std::error_code PUTLOGFILEPATH() {
   ConfigWriter writer;
-  writer.putUpper(kPathsSection, "Logfile_Path", logFolder())
-      .putUpper(kPathsSection, "Logfile_name", logName());
+  writer.put(kPathsSection, "Logfile_Path", logFolder())
+      .put(kPathsSection, "Logfile_name", logName());
   return writer.status();
 }
 
@@ -127,7 +127,7 @@ std::error_code PUTINIFONTS(std::span<const FontSpec, kFontCount> fonts) {
 
 std::error_code PUTINIBACKUPPATH(const VEL_DEFINITIONS& record) {
   ConfigWriter writer;
-  writer.putUpper("velmar_Paths", "BackupPath", record.DEF_LOGBK);
+  writer.put("velmar_Paths", "BackupPath", record.DEF_LOGBK);
   return writer.status();
 }
 

@@ -45,7 +45,8 @@ inline constexpr int kFontCount = 6;
 // Before the first section is read: the log folder the program folder, the log name "VELMARW",
 // GCQSLMGR_PATH empty.
 void initialPathValues();
-// Logfile_Path, Logfile_name, CALLBOOK_Path, HAMCALL_Path.
+// Logfile_Path, Logfile_name, CALLBOOK_Path, HAMCALL_Path. Every path key of velmar_paths is
+// read and written as it is spelled.
 void readLogAndCallbookPaths(const ConfigReader& reader);
 // The six fonts into the named store, each from its keys or its fallback.
 void readFonts(const ConfigReader& reader);
@@ -56,11 +57,11 @@ void readQslManagerPath(const ConfigReader& reader);
 
 // Writers. Each writes its keys to the active configuration at once and returns the first failed
 // write (empty on success).
-// Logfile_Path and Logfile_name from the log folder and name, upper-cased.
+// Logfile_Path and Logfile_name from the log folder and name.
 std::error_code PUTLOGFILEPATH();
 // The fonts in the order callsign, other fields, grid, packet, cluster, notes.
 std::error_code PUTINIFONTS(std::span<const FontSpec, kFontCount> fonts);
-// BackupPath from DEF_LOGBK, upper-cased.
+// BackupPath from DEF_LOGBK.
 std::error_code PUTINIBACKUPPATH(const VEL_DEFINITIONS& record = definitions());
 
 }  // namespace settings

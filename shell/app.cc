@@ -6,6 +6,7 @@
 #include "data/log_checks.h"
 #include "data/log_convert.h"
 #include "data/log_database.h"
+#include "data/log_location.h"
 #include "data/qsl_image_file.h"
 #include "data/ref_lists.h"
 #include "data/ref_notes.h"
@@ -117,8 +118,8 @@ void showSplash() {
     xbase::sendIfPresent(*object, Symbol("SHOW"));
 }
 
-std::string logTablePath() {
-  return os::resolvePath(settings::logFolder() + settings::logName() + ".dbf");
+std::string logTableFile() {
+  return os::resolvePath(data::logTablePath());
 }
 
 void placeShell(WINSHELL& shell) {
@@ -236,12 +237,12 @@ void APP::start() {
   if (!checkLog()) return;
   // A damaged table would stop the conversion with a run-time error; it is reported plainly and
   // left as it is.
-  if (!data::ISDBFVALID(logTablePath())) {
+  if (!data::ISDBFVALID(logTableFile())) {
     gui::messageBox(
         nullptr,
         lang::pick(
-            "Die Logdatei " + logTablePath() + " ist beschädigt und kann nicht geöffnet werden.",
-            "The log file " + logTablePath() + " is damaged and cannot be opened."),
+            "Die Logdatei " + logTableFile() + " ist beschädigt und kann nicht geöffnet werden.",
+            "The log file " + logTableFile() + " is damaged and cannot be opened."),
         "Error", gui::MB_OK | gui::MB_ICONEXCLAMATION);
     outcome_ = Outcome::kLogNotConverted;
     quit();
@@ -271,7 +272,7 @@ void APP::start() {
 
 bool APP::checkLog() {
   const auto& def = settings::definitions();
-  if (exists(logTablePath())) {
+  if (exists(logTableFile())) {
     if (xbase::UPPER(settings::logName()) == "VELMARW")
       gui::messageBox(
           nullptr,
@@ -287,7 +288,7 @@ bool APP::checkLog() {
   }
   settings::setLogFolder(os::programFolder());
   settings::setLogName("VELMARW");
-  if (exists(logTablePath())) {
+  if (exists(logTableFile())) {
     data::NOLOGFILEFOUND();
     return true;
   }
@@ -301,10 +302,10 @@ bool APP::checkLog() {
 void APP::exitSteps() {
   lang::unload();
   framework::AXITGLOBAL();
-  std::string table = logTablePath();
+  std::string table = logTableFile();
   if (!exists(table)) return;
   std::string stamp = data::FILETIMESTAMP(table);
-  std::string index = os::resolvePath(settings::logFolder() + settings::logName() + ".cdx");
+  std::string index = os::resolvePath(data::logIndexPath());
   data::TOUCHFILE(index, xbase::STOD(stamp.substr(0, 8)),
                   stamp.substr(8, 2) + ":" + stamp.substr(10, 2) + ":" + stamp.substr(12, 2));
 }

@@ -149,7 +149,7 @@ bool CREATEPACKETDXCC(gui::Window* owner, bool rebuild) {
   }
 
   table::DbServer log;
-  log.init(Value(data::GCLOGPATH() + data::GCLOGNAME() + ".DBF"), Value(true));
+  log.init(Value(data::logTablePath()), Value(true));
   if (log.used()) log.area().clearIndex();
   if (!data::CREATEINDEX(log, owner, "velpkdxc", folder + "velpkdxc", "DXCC+STR(BAND)", {}, false,
                          "Index file for Packet", "Index file 1 of 1")) {

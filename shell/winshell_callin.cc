@@ -34,7 +34,7 @@ std::string pick(std::string_view german, std::string_view english) {
 bool appendToLog(const std::string& postponed) {
   table::WorkArea log;
   xbase::Error error;
-  if (!log.tryUse(data::logPath() + ".DBF", "LF", table::OpenOptions{.shared = false}, &error))
+  if (!log.tryUse(data::logTablePath(), "LF", table::OpenOptions{.shared = false}, &error))
     return false;
   if (!table::appendFrom(log, postponed, {}, nullptr, &error) || !log.commit()) return false;
   framework::SETGLOBAL(Symbol("GIQSOS"), Value(double(log.lastRec())));

@@ -74,9 +74,7 @@ void WINSHELL::LOGEDIT() {
 
 void WINSHELL::SAVELOGDATA() {
   // The log cannot be read while another part of the program holds it exclusively.
-  std::ifstream log(os::resolvePath(xbase::ALLTRIM(data::GCLOGPATH()) +
-                                    xbase::ALLTRIM(data::GCLOGNAME()) + ".dbf"),
-                    std::ios::binary);
+  std::ifstream log(os::resolvePath(data::logTablePath()), std::ios::binary);
   if (!log.is_open()) {
     bool german = settings::definitions().DEF_LANGUAGE == 1;
     gui::messageBox(
@@ -93,7 +91,7 @@ void WINSHELL::QSLEINGANG() {
   extras.prepare = [](gui::Window& w) {
     table::DbServer* server = serverOf(w);
     if (!server) return;
-    std::uint32_t marked = countMarked(*server, 1, data::logPath() + ".CDX", false);
+    std::uint32_t marked = countMarked(*server, 1, data::logIndexPath(), false);
     xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
     server->goTop();
     w.setCaption(lang::textOr(1282, "QSL Eingang") + " - Marked QSOs: " + count(marked));

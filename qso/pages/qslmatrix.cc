@@ -276,9 +276,8 @@ void QSLMATRIX::FINDIT() {
   }
   table::WorkArea log;
   xbase::Error error;
-  const std::string path = data::logPath();
-  if (!log.tryUse(path + ".DBF", "LogMatrix", table::OpenOptions{true, true}, &error) ||
-      !log.setIndex(path + ".CDX", &error) || !log.setOrder("log" + std::to_string(kind_))) {
+  if (!log.tryUse(data::logTablePath(), "LogMatrix", table::OpenOptions{true, true}, &error) ||
+      !log.setIndex(data::logIndexPath(), &error) || !log.setOrder("log" + std::to_string(kind_))) {
     // Without the log nothing is known: blank cells, as for an empty reference.
     setCells(' ');
     return;

@@ -205,7 +205,7 @@ bool selectCell(table::DbServer& log, const MatrixCell& cell, const std::string&
   if (!log.used()) return false;
   log.clearScope();
   // Detached, the log's own orders cannot follow anything done through this server.
-  log.area().closeIndex(data::logPath() + ".CDX");
+  log.area().closeIndex(data::logIndexPath());
   dropCellList(bag);
   const table::KeyFunction key = cellKeyFunction(cell.kind, cell.byMode);
   if (!key) {

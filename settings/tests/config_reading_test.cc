@@ -144,13 +144,13 @@ TEST_F(ConfigReadingTest, HandWrittenKeysFollowTheReadingRules) {
   EXPECT_EQ(d.DEF_SGQ, 2);
   EXPECT_TRUE(d.DEF_CD_NOT_USED);  // nothing installed
   EXPECT_EQ(d.DEF_CD_SORDER, "301102203");
-  EXPECT_EQ(d.DEF_COM, "COM2");
-  EXPECT_EQ(d.DEF_BAUD, 0);  // the group was read: no initial value stands
+  EXPECT_EQ(d.DEF_COM, "com2");  // a port keeps its spelling: "/dev/ttyUSB0" is no "/DEV/TTYUSB0"
+  EXPECT_EQ(d.DEF_BAUD, 0);      // the group was read: no initial value stands
   EXPECT_EQ(d.DEF_DXMSG, "");
   EXPECT_EQ(d.DEF_PRPROG, 1);
   EXPECT_EQ(d.DEF_DXDXCC, 4);
   EXPECT_EQ(d.DEF_PR_URL, "http://Spots.Example/x");
-  EXPECT_EQ(d.DEF_INITDX, "INIT.TXT");
+  EXPECT_EQ(d.DEF_INITDX, "init.txt");
   EXPECT_TRUE(d.DEF_CATDTR);  // no CatDtrFlow: both on, whatever CatRtsFlow says
   EXPECT_TRUE(d.DEF_CATRTS);
   EXPECT_EQ(d.DEF_UUSB, "USB     ");
@@ -167,7 +167,7 @@ TEST_F(ConfigReadingTest, HandWrittenKeysFollowTheReadingRules) {
   ASSERT_EQ(d.DEF_EL_REGA.size(), 1u);
   EXPECT_FALSE(d.DEF_MIXW_DATE);
   EXPECT_FALSE(d.DEF_MIXW_USCOUNTY);
-  EXPECT_EQ(d.DEF_MIXW_EXE, "C:\\MIXW\\MIXW.EXE");
+  EXPECT_EQ(d.DEF_MIXW_EXE, "c:\\mixw\\mixw.exe");
   EXPECT_EQ(d.DEF_BRW_EDIT_MODE, "2");
   EXPECT_EQ(d.DEF_BRW_SEL_MODE, "3");
 }

@@ -48,7 +48,7 @@ TEST_F(ConfigWritersTest, GeneralKeysAreWrittenInTheirForms) {
   d.DEF_BACKG = 2;
   ASSERT_FALSE(PUTINIGENERAL("c:\\log\\", "mylog", d));
   const std::string_view s = "velmar_config_general";
-  EXPECT_EQ(value("velmar_paths", "Logfile_Path"), "C:\\LOG\\");
+  EXPECT_EQ(value("velmar_paths", "Logfile_Path"), "c:\\log\\");  // a path as given
   EXPECT_EQ(value(s, "timediff"), "-3");
   EXPECT_EQ(value(s, "ownLongitude"), "-12.500000");
   EXPECT_EQ(value(s, "ownLatitude"), "52.123457");
@@ -75,7 +75,7 @@ TEST_F(ConfigWritersTest, EachWriterLeavesTheOtherWritersKeys) {
   ASSERT_FALSE(PUTINIQSLMGR("m:\\mgr\\", d));
   EXPECT_EQ(value("velmar_cd_mgr_config", "callbook_qrz_installed"), "YES");
   EXPECT_EQ(value("velmar_cd_mgr_config", "qslmgr_from_callbook"), "NO");
-  EXPECT_EQ(value("velmar_paths", "qslmgr_path"), "M:\\MGR\\");
+  EXPECT_EQ(value("velmar_paths", "qslmgr_path"), "m:\\mgr\\");
   EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCCD_PATH")), xbase::Value("C:\\cd\\"));
 
   ASSERT_FALSE(PUTINIPFCOPY(d));

@@ -28,11 +28,15 @@ namespace {
 
 using xbase::Value;
 
-// Strings that come back with their case; every other string is written or read upper-cased.
+// Strings that come back with their case (free text, addresses, and every path, file and port);
+// every other string is written or read upper-cased.
 const std::set<std::string, std::less<>> kKeepCase = {
-    "DEF_NAM",       "DEF_QTH",      "DEF_CD_QRZ_ID", "DEF_CD_QRZ_PW",  "DEF_QRZ_URL",
-    "DEF_QRZ_PROXY", "DEF_VBEM",     "DEF_VSP",       "DEF_VSAT",       "DEF_VSATMODE",
-    "DEF_PR_URL",    "DEF_PR_PROXY", "DEF_HRD_EXE",   "DEF_QSLIMG_PATH"};
+    "DEF_NAM",       "DEF_QTH",      "DEF_CD_QRZ_ID", "DEF_CD_QRZ_PW",   "DEF_QRZ_URL",
+    "DEF_QRZ_PROXY", "DEF_VBEM",     "DEF_VSP",       "DEF_VSAT",        "DEF_VSATMODE",
+    "DEF_PR_URL",    "DEF_PR_PROXY", "DEF_HRD_EXE",   "DEF_QSLIMG_PATH", "DEF_LOGBK",
+    "DEF_BACKBMP",   "DEF_COM",      "DEF_INITDX",    "DEF_TRACEDX",     "DEF_EPPROG",
+    "DEF_OTPROG",    "DEF_COM1",     "DEF_ROTOR_EXE", "DEF_BIGBOY_COM",  "DEF_PROSISTEL_COM",
+    "DEF_MIXW_EXE"};
 
 // Strings cut or padded to a width when read.
 const std::map<std::string, int, std::less<>> kWidths = {
@@ -144,16 +148,50 @@ TEST_F(RoundTripTest, EveryKeyedFieldReadsBackWhatItsWriterWrote) {
         << field.name << ": wrote " << values[field.name] << ", read " << actual;
   }
   EXPECT_EQ(read.DEF_ICOM_CTRL_ADDR, kDefaultIcomControllerAddress);  // never written
-  EXPECT_EQ(logFolder(), "C:\\LOGS\\");
-  EXPECT_EQ(logName(), "MYLOG");
-  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCCD1_PATH")), Value("E:\\HAMCALL\\"));
-  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCQSLMGR_PATH")), Value("C:\\MGR\\"));
+  EXPECT_EQ(logFolder(), "C:\\Logs\\");
+  EXPECT_EQ(logName(), "mylog");
+  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCCD1_PATH")), Value("e:\\hamcall\\"));
+  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCQSLMGR_PATH")), Value("C:\\Mgr\\"));
   // The password went to the owner-only secrets file, not into the configuration.
   EXPECT_EQ(configText().find(written.DEF_CD_QRZ_PW), std::string::npos);
   EXPECT_EQ(configText().find("callbook_qrz_password"), std::string::npos);
   struct stat info {};
   ASSERT_EQ(::stat(secretsPath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// On Linux a file name or a port spelled in other letters is another file: the store keeps them
+// as given, in the file and back, while names kept for comparison are still upper-cased.
+TEST_F(RoundTripTest, PathsAndPortsKeepTheirCaseInTheFileAndBack) {
+  VEL_DEFINITIONS written;
+  written.DEF_CALL = "dl1abc";
+  written.DEF_COM1 = "/dev/ttyUSB0";
+  written.DEF_COM = "/dev/serial/by-id/usb-TNC_Pi-if00";
+  written.DEF_BIGBOY_COM = "/dev/ttyACM1";
+  written.DEF_ROTOR_EXE = "/opt/Rotor/ArsWin.exe";
+  written.DEF_BACKBMP = "/home/op/Pictures/Shack.bmp";
+  written.DEF_LOGBK = "/media/op/Backup/";
+  for (std::error_code ec :
+       {PUTINIGENERAL("/home/op/Logs/", "Contest2024", written), PUTINISHELL(written),
+        PUTINIBACKUPPATH(written), PUTINIPACKET(std::nullopt, {}, written), PUTINICAT(written),
+        PUTINIROTOR(written)})
+    ASSERT_FALSE(ec) << ec.message();
+  for (const char* line :
+       {"Logfile_Path=/home/op/Logs/", "Logfile_name=Contest2024", "CatCom=/dev/ttyUSB0",
+        "BigBoyCom=/dev/ttyACM1", "RotorExe=/opt/Rotor/ArsWin.exe", "ownCallsign=DL1ABC"})
+    EXPECT_NE(configText().find(line), std::string::npos) << line;
+
+  VEL_DEFINITIONS read;
+  ASSERT_FALSE(GETINIVALUES(read));
+  EXPECT_EQ(logFolder(), "/home/op/Logs/");
+  EXPECT_EQ(logName(), "Contest2024");
+  EXPECT_EQ(read.DEF_COM1, written.DEF_COM1);
+  EXPECT_EQ(read.DEF_COM, written.DEF_COM);
+  EXPECT_EQ(read.DEF_BIGBOY_COM, written.DEF_BIGBOY_COM);
+  EXPECT_EQ(read.DEF_ROTOR_EXE, written.DEF_ROTOR_EXE);
+  EXPECT_EQ(read.DEF_BACKBMP, written.DEF_BACKBMP);
+  EXPECT_EQ(read.DEF_LOGBK, written.DEF_LOGBK);
+  EXPECT_EQ(read.DEF_CALL, "DL1ABC");
 }
 
 // The same configuration with other case in every section and key name reads the same record.

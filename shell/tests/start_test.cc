@@ -67,18 +67,34 @@ TEST_F(StartTest, TheShippedBandPlanPlacesFrequenciesFromTheFirstStartOn) {
 }
 
 TEST_F(StartTest, ALaterStartKeepsTheUsersCopiesAndShowsTheLogsCount) {
-  configure("TESTLOG", 3, "[WindowPos]\nWinShell=10,20,900,700,1\n");
+  configure("TestLog", 3, "[WindowPos]\nWinShell=10,20,900,700,1\n");
   folder.write("VelCfg/standard.bro", "[mine]\n");
   start();
   ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
   EXPECT_EQ(folder.read("VelCfg/standard.bro"), "[mine]\n");
   EXPECT_EQ(status("IDS_CALLSIGN"), "Call: DL1ABC");
   EXPECT_EQ(status("IDS_QSOS"), "QSOs: 3");
-  // The configuration keeps the log's folder upper-cased; files are found without regard to case.
-  EXPECT_EQ(status("IDS_LOGFILE"), xbase::UPPER(folder.str() + "/TESTLOG"));
+  // The log's path as the configuration spells it, on screen and written back.
+  EXPECT_EQ(status("IDS_LOGFILE"), folder.str() + "/TestLog");
+  const std::string config = folder.read("VelCfg/standard.cfg");
+  EXPECT_NE(config.find("Logfile_Path=" + folder.str() + "/\r\n"), std::string::npos) << config;
+  EXPECT_NE(config.find("Logfile_name=TestLog\r\n"), std::string::npos) << config;
   EXPECT_EQ(app->shell()->size(), (gui::Size{900, 700}));
   EXPECT_EQ(app->shell()->origin(), (gui::Point{10, 20}));
   EXPECT_FALSE(app->shell()->zoomed());
+}
+
+// Older versions wrote the log's path in capitals: the same files open.
+TEST_F(StartTest, ALogPathWrittenInCapitalsStillFindsTheLog) {
+  configure("TestLog", 2);
+  testing::writeConfiguration(folder, "TESTLOG");
+  std::string text = folder.read("VelCfg/standard.cfg");
+  folder.write("VelCfg/standard.cfg",
+               xbase::STRTRAN(text, folder.str(), xbase::UPPER(folder.str())));
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  EXPECT_EQ(status("IDS_QSOS"), "QSOs: 2");
+  EXPECT_EQ(status("IDS_LOGFILE"), xbase::UPPER(folder.str() + "/TESTLOG"));
 }
 
 TEST_F(StartTest, AMissingLogFallsBackToTheDefaultLogAndRemembersIt) {

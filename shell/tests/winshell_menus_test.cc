@@ -79,7 +79,7 @@ class Stub : public framework::DTAWINDOW {
 class QslStub : public Stub {
  public:
   QslStub(gui::Window* owner, Symbol name, const Value& extra) : Stub(owner, name, extra) {
-    server.init(Value(data::logPath() + ".DBF"));
+    server.init(Value(data::logTablePath()));
   }
   table::DbServer server;
 };
@@ -169,7 +169,7 @@ class MenuHandlersTest : public testing::ProgramTest {
   // Five QSOs: outgoing cards (GQSL "J" or "Y") on three, marks (SQSL "M") on two, one of them
   // on an outgoing card; the log's first order on the callsign.
   void makeQslLog() {
-    const std::string path = data::logPath() + ".DBF";
+    const std::string path = data::logTablePath();
     testing::makeLog(path, 0);
     table::WorkArea log;
     log.use(path, {}, {.shared = false});
@@ -415,7 +415,7 @@ TEST_F(MenuHandlersTest, TheOutgoingCardIndexIsBuiltAfreshEveryTime) {
   shell->CURRENTCHILD()->destroy();
   {
     table::WorkArea log;
-    log.use(data::logPath() + ".DBF");
+    log.use(data::logTablePath());
     log.goTo(5);
     log.fieldPut("GQSL", Value("Y"));
     log.fieldPut("SQSL", Value("M"));
@@ -601,7 +601,7 @@ class CallInTest : public MenuHandlersTest {
     }
     a.commit();
   }
-  std::string logPath() { return data::logPath() + ".DBF"; }
+  std::string logPath() { return data::logTablePath(); }
   std::string postponed;
 };
 

@@ -1,15 +1,30 @@
 #!/usr/bin/env python3
 """Fails when a source file includes a header of a folder its own folder may not depend on.
 
-The order is ARCHITECTURE.md's: each folder names the folders it may include (its own is always
-allowed). A header under an `internal/` folder may be included only from its own library: as
-"platform/<lib>/internal/..." from inside that library, or as "internal/..." through the library's
-private include path, which only the library, its tests and its own benchmarks and fuzz targets
-(named after it) have.
+The order is ARCHITECTURE.md's: platform <- framework <- data <- settings <- radio <- shell <-
+browse <- the feature folders <- main. Each folder names the folders it may include (its own is
+always allowed); what those may include is allowed too.
+
+- Every folder that holds sources needs a row (its own or a parent's), unless it lies in one of
+  the EXEMPT folders; a new folder fails until it is given its place here.
+- An include must name a folder this check knows.
+- A feature folder does not include another feature folder: it may use another's plain
+  functions and tables only through the headers listed in PUBLIC_HEADERS. A test folder whose
+  row names another feature folder (to register its classes) may include all of it.
+- A header under an `internal/` folder may be included only from its own library: as
+  "platform/<lib>/internal/..." from inside that library, or as "internal/..." through the
+  library's private include path, which only the library, its tests and its own benchmarks and
+  fuzz targets (named after it) have.
 """
 import pathlib
 import re
 import sys
+
+SOURCE_SUFFIXES = (".h", ".cc")
+
+# Folders without layer rows: benchmarks and fuzz targets reach into any library they measure;
+# the rest hold no compiled sources. No library may include their headers.
+EXEMPT = ("bench", "fuzz", "docs", "scripts", "cmake", "resources")
 
 PLATFORM = {
     "platform/xbase": [],
@@ -27,6 +42,18 @@ PLATFORM = {
     "platform/chart": ["platform/gui"],
 }
 
+# Above browse, in ARCHITECTURE.md's order; none includes another (see PUBLIC_HEADERS).
+FEATURES = ["qso", "log", "awards", "qsl", "station", "cluster", "import", "contest", "lookups",
+            "reference", "lists", "maintenance", "config"]
+
+# Headers of a feature folder that the other feature folders may include: plain functions and
+# tables, no windows.
+PUBLIC_HEADERS = {
+    "awards/award_modes.h",
+}
+
+QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]
+
 # Folder -> the folders it may include directly; what those may include is allowed too.
 LAYERS = dict(PLATFORM)
 LAYERS.update({
@@ -40,25 +67,28 @@ LAYERS.update({
     "settings": ["data"],
     "radio": ["settings", "data"],
     "shell": ["radio", "platform/chart", "platform/report"],
-    "shell/main": ["shell", "browse", "log", "station", "lookups", "qso", "platform/gui/qt"],
-    "log": ["shell"],
-    "log/qt_tests": ["log", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
-    "browse/qt_colour_tests": ["browse", "platform/gui/qt", "platform/os/testing"],
-    "shell/qt_tests": ["shell", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
+    "shell/qt_tests": ["shell"] + QT_TEST,
     "browse": ["shell"],
-    "browse/qt_tests": ["browse", "platform/gui/qt", "platform/gui/test", "platform/os/testing"],
-    "station": ["shell", "browse"],
-    "lookups": ["shell", "browse"],
+    "browse/qt_tests": ["browse"] + QT_TEST,
+    "browse/qt_colour_tests": ["browse", "platform/gui/qt", "platform/os/testing"],
+})
+LAYERS.update({feature: ["browse"] for feature in FEATURES})
+LAYERS.update({
+    "log/qt_tests": ["log"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
-    "qso": ["shell", "browse", "awards"],
-    "awards": ["shell", "browse"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
+    # The QSO window's tests run it with the station links and the callbook engine registered.
     "qso/entry/tests": ["qso", "station"],
     "qso/pages/tests": ["qso", "qso/entry/tests"],
     "qso/station_tests": ["qso", "station", "qso/entry/tests"],
-    "qso/callbook_tests": ["qso", "lookups", "qso/qt_tests", "qso/entry/tests", "platform/gui/qt", "platform/gui/test",
-                           "platform/os/testing"],
+    "qso/callbook_tests": ["qso", "lookups", "qso/qt_tests", "qso/entry/tests"] + QT_TEST,
+    # The two other deliverables stand beside the program: no shell, no windows of its folders.
+    "beaconclock": ["radio", "platform/gui/qt"],
+    "addlib": ["radio", "platform/report"],
+    # The program's main registers every folder's classes.
+    "main": FEATURES + ["platform/gui/qt", "platform/ipc"],
     "tools/refdata": ["data"],
+    "tools/maps": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],
 })
@@ -68,6 +98,8 @@ LAYERS.update({
 DENIED = {
     "radio": {"platform/gui", "platform/grid"},
 }
+
+KNOWN_TOPS = {folder.split("/")[0] for folder in LAYERS} | set(EXEMPT)
 
 
 def closure(folder, seen=None):
@@ -89,6 +121,11 @@ def unit_of(rel):
     return None
 
 
+def feature_of(unit):
+    top = unit.split("/")[0] if unit else None
+    return top if top in FEATURES else None
+
+
 def owns_internals(rel):
     """Whether `rel` may reach a library's internals by the private path."""
     parts = rel.split("/")
@@ -100,33 +137,73 @@ def owns_internals(rel):
         parts[-1].startswith(lib.split("/")[1] + "_") for lib in PLATFORM)
 
 
+def skipped(parts):
+    """Build trees and hidden folders hold no sources of ours."""
+    return "build" in parts[0] or any(p.startswith(".") for p in parts[:-1])
+
+
+def include_faults(rel, unit, targets):
+    parts = rel.split("/")
+    exempt = parts[0] in EXEMPT
+    is_test = "tests" in parts or exempt
+    allowed = closure(unit) | {unit} if unit else set()
+    faults = []
+    for target in targets:
+        if target.startswith("internal/"):
+            if not owns_internals(rel):
+                faults.append(f"{rel}: includes an internal header {target} of another library")
+            continue
+        if "/internal/" in target and not rel.startswith(target.split("internal/")[0]):
+            faults.append(f"{rel}: includes another library's internal header {target}")
+            continue
+        top = target.split("/")[0] if "/" in target else None
+        if top is None:
+            continue  # a header beside the file
+        if top not in KNOWN_TOPS:
+            faults.append(f"{rel}: includes {target} of a folder this check does not know")
+            continue
+        if top in EXEMPT:
+            if top != parts[0]:
+                faults.append(f"{rel}: includes {target} of {top}/, which no other folder may")
+            continue
+        if exempt:
+            continue
+        dep = unit_of(target)
+        if dep is None:
+            faults.append(f"{rel}: includes {target} of a folder this check does not know")
+        elif dep in DENIED.get(unit, ()) and not is_test:
+            faults.append(f"{rel}: {unit} may not include {target} ({dep})")
+        elif dep in allowed or (is_test and dep.startswith("platform/")):
+            continue
+        elif feature_of(unit) and feature_of(dep) and target in PUBLIC_HEADERS:
+            continue
+        else:
+            faults.append(f"{rel}: {unit} may not include {target} ({dep})")
+    return faults
+
+
 def main(root):
     root = pathlib.Path(root)
     include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
     faults = []
+    unplaced = set()
     for path in sorted(root.rglob("*")):
-        if path.suffix not in (".h", ".cc") or "build" in path.relative_to(root).parts[0]:
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
             continue
         rel = path.relative_to(root).as_posix()
         parts = rel.split("/")
-        is_test = "tests" in parts or parts[0] in ("bench", "fuzz")
-        unit = unit_of(rel)
-        allowed = closure(unit) | {unit} if unit else set()
-        for target in include.findall(path.read_text(errors="replace")):
-            if target.startswith("internal/"):
-                if not owns_internals(rel):
-                    faults.append(f"{rel}: includes an internal header {target} of another library")
+        if skipped(parts):
+            continue
+        unit = None
+        if parts[0] not in EXEMPT:
+            unit = unit_of(rel)
+            if unit is None:
+                folder = "/".join(parts[:-1]) or "."
+                if folder not in unplaced:
+                    unplaced.add(folder)
+                    faults.append(f"{rel}: its folder {folder} has no row in the layer check")
                 continue
-            if "/internal/" in target and not rel.startswith(target.split("internal/")[0]):
-                faults.append(f"{rel}: includes another library's internal header {target}")
-                continue
-            dep = unit_of(target) if unit else None
-            if dep is None:
-                continue
-            if dep in DENIED.get(unit, ()) and not is_test:
-                faults.append(f"{rel}: {unit} may not include {target} ({dep})")
-            elif dep not in allowed and not (is_test and dep.startswith("platform/")):
-                faults.append(f"{rel}: {unit} may not include {target} ({dep})")
+        faults += include_faults(rel, unit, include.findall(path.read_text(errors="replace")))
     for fault in faults:
         print(fault)
     return 1 if faults else 0
