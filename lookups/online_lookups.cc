@@ -18,14 +18,22 @@ struct Outage {
   bool reported = false;
 };
 
-std::mutex outageMutex;
-std::map<std::size_t, Outage> outages;  // by settings key; workers write, the GUI thread reads
+// Workers write, the GUI thread reads. Never destroyed: a worker may outlive main().
+struct Outages {
+  std::mutex mutex;
+  std::map<std::size_t, Outage> bySettings;
+};
+
+Outages& outages() {
+  static Outages* all = new Outages;
+  return *all;
+}
 
 std::atomic<std::chrono::milliseconds> budget{radio::OnlineCallbookSettings{}.budget};
 
 void noteOutage(std::size_t key, const std::string& reason) {
-  std::lock_guard<std::mutex> lock(outageMutex);
-  outages.try_emplace(key, Outage{reason});
+  std::lock_guard<std::mutex> lock(outages().mutex);
+  outages().bySettings.try_emplace(key, Outage{reason});
 }
 
 // Only a hash: the memory must not hold another copy of the password.
@@ -84,15 +92,17 @@ std::string OnlineLookups::hostAddress() const {
 }
 
 std::string OnlineLookups::outage() const {
-  std::lock_guard<std::mutex> lock(outageMutex);
-  auto it = outages.find(settingsKey_);
-  return it == outages.end() ? std::string() : it->second.reason;
+  std::lock_guard<std::mutex> lock(outages().mutex);
+  auto& all = outages().bySettings;
+  auto it = all.find(settingsKey_);
+  return it == all.end() ? std::string() : it->second.reason;
 }
 
 std::string OnlineLookups::takeOutageReport() const {
-  std::lock_guard<std::mutex> lock(outageMutex);
-  auto it = outages.find(settingsKey_);
-  if (it == outages.end() || it->second.reported) return {};
+  std::lock_guard<std::mutex> lock(outages().mutex);
+  auto& all = outages().bySettings;
+  auto it = all.find(settingsKey_);
+  if (it == all.end() || it->second.reported) return {};
   it->second.reported = true;
   return it->second.reason;
 }
@@ -171,8 +181,8 @@ radio::OnlineAnswer OnlineLookups::lookUpNow(std::string_view call) {
 }
 
 void forgetOnlineOutages() {
-  std::lock_guard<std::mutex> lock(outageMutex);
-  outages.clear();
+  std::lock_guard<std::mutex> lock(outages().mutex);
+  outages().bySettings.clear();
 }
 
 OnlineBudgetGuard::OnlineBudgetGuard(std::chrono::milliseconds b) : previous_(budget.load()) {

@@ -5,6 +5,7 @@
 // until the settings change, and it is reported once.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
