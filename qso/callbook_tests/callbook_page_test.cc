@@ -21,6 +21,7 @@
 #include "lookups/online_lookups.h"
 #include "lookups/testing/callbook_fakes.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/message_queue.h"
 #include "platform/gui/test/driver.h"
 #include "platform/net/testing/http_stub.h"
 #include "platform/table/order_create.h"
@@ -402,7 +403,7 @@ TEST_F(CallbookPageTest, AutomaticCopyPrecedesTheManagerStepAndSwitchingKeepsUnf
   openPage();
   enter("EA8XX");
   ASSERT_EQ(caption(), "CallBook Information (QRZ)");
-  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "BOSTON");  // copied at once, replacing
+  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "BOSTON");  // copied as the answer arrives
   EXPECT_EQ(xbase::RTRIM(field("GETUSSTATEVAR")), "MA");
 
   press(page_->CD_GET_RACB);
@@ -495,6 +496,28 @@ TEST_F(CallbookPageTest, TheOperatorTypesOnWhileTheServerIsSlowAndOnlyTheCurrent
   // W1AW was never looked up once K1ABC was asked for: its answer cannot arrive late.
   driver_.drain();
   EXPECT_EQ(page_->CD_QTH_TXT->caption(), "JANE ROE, 1 MAIN ST, BOSTON, MA 02101");
+}
+
+TEST_F(CallbookPageTest, ANewQsoDropsTheOnlineAnswerStillToCome) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  pages_["/cb/W1AW"] = onlinePage("JOHN DOE", "NEWINGTON, CT 06111", "USA");
+  stall_ = [released](const std::string&) { released.wait_for(std::chrono::seconds(5)); };
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CD_RACB_INST = d.DEF_CD_HAMCALL_INST = false;
+  d.DEF_CD_FLD_AUTO = true;
+  openPage();
+  enter("W1AW", false);
+  ASSERT_TRUE(page_->onlinePending());
+  page_->CLR_CD_FIELDS();
+  EXPECT_FALSE(page_->onlinePending());
+  release.set_value();
+  // Until the answer's message is queued, then run.
+  driver_.waitUntil([] { return !gui::messageQueue().empty(); }, std::chrono::seconds(10));
+  driver_.drain();
+  EXPECT_EQ(caption(), "CallBook Information");
+  EXPECT_EQ(page_->CD_QTH_TXT->caption(), "");
+  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "");
 }
 
 TEST_F(CallbookPageTest, ADeadServerIsReportedOnceAndNotAskedAgain) {

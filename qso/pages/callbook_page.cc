@@ -155,6 +155,7 @@ void TABQSOCALLBOOK::refocusEntry(bool refocus, gui::Window* field) const {
 }
 
 void TABQSOCALLBOOK::CLR_CD_FIELDS() {
+  onlineCall_.clear();  // an emptied page (a new QSO) takes no late answer
   for (framework::VXFIXEDTEXT* t :
        {CD_QTH_TXT, CD_ZIP_TXT, CD_STATE_TXT, CD_LIZENZ_TXT, CD_LDATUM_TXT, CD_LG_TXT, CD_BR_TXT,
         CD_COUNTY_TXT, CD_TZ_TXT, CD_DXCC_TXT, CD_POST_TXT, CD_LOCATOR_TXT})
@@ -204,7 +205,6 @@ std::array<TABQSOCALLBOOK::SourceRow, 3> TABQSOCALLBOOK::sourceRows() const {
 void TABQSOCALLBOOK::CD_SRCH(const std::string& callsign) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   CLR_CD_FIELDS();
-  onlineCall_.clear();
   shown_ = late_ = false;
   const std::string call = xbase::ALLTRIM(callsign);
   const std::vector<radio::CallbookSource> order = radio::callbookDisplayOrder(d.DEF_CD_SORDER);

@@ -54,6 +54,7 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
   void CD_SRCH(const std::string& call);
   // Whether the online answer for the current callsign is still to come.
   bool onlinePending() const { return !onlineCall_.empty(); }
+  // Empties the page; an online answer still to come is dropped.
   void CLR_CD_FIELDS();
   // Show what the engine holds of one source; no new search.
   void CD_RACB_SRCH();
