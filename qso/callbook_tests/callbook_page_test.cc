@@ -143,6 +143,16 @@ class CallbookPageTest : public EntryWindowTest {
     ASSERT_TRUE(driver_.click(*button, {4, 4}));
     driver_.drain();
   }
+  // Only the online source, copied automatically; its answer for `path` waits for release_
+  // (five seconds at most).
+  void onlineOnlyHolding(const std::string& path) {
+    settings::VEL_DEFINITIONS& d = settings::definitions();
+    d.DEF_CD_RACB_INST = d.DEF_CD_HAMCALL_INST = false;
+    d.DEF_CD_FLD_AUTO = true;
+    stall_ = [path, released = release_.get_future().share()](const std::string& asked) {
+      if (asked == path) released.wait_for(std::chrono::seconds(5));
+    };
+  }
   void call(const char* method, bool refocus) {
     xbase::send(*page_, Symbol(method), {Value(refocus)});
   }
@@ -150,7 +160,8 @@ class CallbookPageTest : public EntryWindowTest {
   std::shared_ptr<TableRacb> racb_ = std::make_shared<TableRacb>();
   std::shared_ptr<TableHamCall> hamCall_ = std::make_shared<TableHamCall>();
   radio::CallbookLibraryGuard guard_{racb_, hamCall_};
-  std::map<std::string, std::string> pages_;       // online pages by request path
+  std::map<std::string, std::string> pages_;  // online pages by request path
+  std::promise<void> release_;
   std::function<void(const std::string&)> stall_;  // runs before each answer, by path
   std::atomic<bool> silent_{false};                // the server takes requests and says nothing
   HttpStub stub_{[this](const StubRequest& r) {
@@ -466,16 +477,9 @@ TEST(CallbookQrbTexts, LongPathAndMiles) {
 }
 
 TEST_F(CallbookPageTest, TheOperatorTypesOnWhileTheServerIsSlowAndOnlyTheCurrentCallIsFilled) {
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
   pages_["/cb/W1AW"] = onlinePage("JOHN DOE", "NEWINGTON, CT 06111", "USA");
   pages_["/cb/K1ABC"] = onlinePage("JANE ROE", "BOSTON, MA 02101", "USA");
-  stall_ = [released](const std::string& path) {
-    if (path == "/cb/W1AW") released.wait_for(std::chrono::seconds(5));
-  };
-  settings::VEL_DEFINITIONS& d = settings::definitions();
-  d.DEF_CD_RACB_INST = d.DEF_CD_HAMCALL_INST = false;
-  d.DEF_CD_FLD_AUTO = true;
+  onlineOnlyHolding("/cb/W1AW");
   openPage();
   enter("W1AW", false);
   EXPECT_TRUE(page_->onlinePending());
@@ -485,7 +489,7 @@ TEST_F(CallbookPageTest, TheOperatorTypesOnWhileTheServerIsSlowAndOnlyTheCurrent
   ASSERT_TRUE(driver_.typeKeys("Bob"));
   EXPECT_EQ(xbase::RTRIM(field("GETNAMEVAR")), "Bob");
   EXPECT_TRUE(page_->onlinePending());
-  release.set_value();
+  release_.set_value();
   awaitOnline();
   EXPECT_EQ(caption(), "CallBook Information (QRZ)");
   EXPECT_EQ(page_->CD_QTH_TXT->caption(), "JANE ROE, 1 MAIN ST, BOSTON, MA 02101");
@@ -499,19 +503,14 @@ TEST_F(CallbookPageTest, TheOperatorTypesOnWhileTheServerIsSlowAndOnlyTheCurrent
 }
 
 TEST_F(CallbookPageTest, ANewQsoDropsTheOnlineAnswerStillToCome) {
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
   pages_["/cb/W1AW"] = onlinePage("JOHN DOE", "NEWINGTON, CT 06111", "USA");
-  stall_ = [released](const std::string&) { released.wait_for(std::chrono::seconds(5)); };
-  settings::VEL_DEFINITIONS& d = settings::definitions();
-  d.DEF_CD_RACB_INST = d.DEF_CD_HAMCALL_INST = false;
-  d.DEF_CD_FLD_AUTO = true;
+  onlineOnlyHolding("/cb/W1AW");
   openPage();
   enter("W1AW", false);
   ASSERT_TRUE(page_->onlinePending());
   page_->CLR_CD_FIELDS();
   EXPECT_FALSE(page_->onlinePending());
-  release.set_value();
+  release_.set_value();
   // Until the answer's message is queued, then run.
   driver_.waitUntil([] { return !gui::messageQueue().empty(); }, std::chrono::seconds(10));
   driver_.drain();
