@@ -1,6 +1,7 @@
 #include "lookups/cbsearch.h"
 
 #include "framework/message_box.h"
+#include "lookups/online_lookups.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -78,7 +79,8 @@ CBSEARCH::CBSEARCH() {
   s.address = d.DEF_QRZ_URL;
   s.proxy = d.DEF_QRZ_PROXY;
   s.proxyPort = d.DEF_QRZ_PROXYPORT;
-  onlineBook_ = std::make_unique<radio::OnlineCallbook>(std::move(s), xmlBase());
+  s.budget = onlineBudget();
+  onlineService_ = std::make_unique<OnlineLookups>(std::move(s), xmlBase());
 }
 
 CBSEARCH::~CBSEARCH() = default;
@@ -130,7 +132,12 @@ void CBSEARCH::SEARCHBUCK(std::string_view call) {
 void CBSEARCH::SEARCHQRZ(std::string_view call) {
   onlineFound_ = false;
   online_.clear();
-  radio::CallbookFields answer = HTTP_SEARCH(call);
+  keepOnline(HTTP_SEARCH(call));
+}
+
+void CBSEARCH::keepOnline(radio::CallbookFields answer) {
+  onlineFound_ = false;
+  online_.clear();
   if (answer.empty()) return;
   onlineFound_ = true;
   online_ = std::move(answer);
@@ -138,9 +145,31 @@ void CBSEARCH::SEARCHQRZ(std::string_view call) {
   onlineUsa_ = online(9) == "USA";
 }
 
+bool CBSEARCH::STARTQRZ(const std::string& call, gui::Handle window, std::uint32_t message) {
+  onlineFound_ = false;
+  online_.clear();
+  return onlineService_ && onlineService_->start(call, window, message);
+}
+
+bool CBSEARCH::TAKEQRZ(const std::string& call) {
+  if (!onlineService_) return true;
+  if (std::optional<radio::OnlineAnswer> answer = onlineService_->take(call)) {
+    keepOnline(onlineFields(std::move(*answer)));
+    return true;
+  }
+  return !onlineService_->busy();
+}
+
+std::string CBSEARCH::QRZOUTAGE() {
+  return onlineService_ ? onlineService_->takeOutageReport() : std::string();
+}
+
 radio::CallbookFields CBSEARCH::HTTP_SEARCH(std::string_view call) {
-  if (!onlineBook_) return {};
-  radio::OnlineAnswer answer = onlineBook_->lookUp(call);
+  if (!onlineService_) return {};
+  return onlineFields(onlineService_->lookUpNow(call));
+}
+
+radio::CallbookFields CBSEARCH::onlineFields(radio::OnlineAnswer answer) {
   if (answer.accessRefused) {
     framework::showMessageBox({std::string(kOnlineServiceName),
                                "QRZ Access Error." + crlf(2) +
@@ -157,12 +186,11 @@ radio::CallbookFields CBSEARCH::HTTP_SEARCH(std::string_view call) {
 }
 
 std::string CBSEARCH::GETHOSTADDR() const {
-  return onlineBook_ ? onlineBook_->hostAddress() : std::string();
+  return onlineService_ ? onlineService_->hostAddress() : std::string();
 }
 
 void CBSEARCH::ENDCB() {
-  if (onlineBook_) onlineBook_->end();
-  onlineBook_.reset();
+  onlineService_.reset();
 }
 
 void registerCallbookEngine() {
@@ -178,6 +206,10 @@ void registerCallbookEngine() {
                 for (std::string& f : c.HTTP_SEARCH(call)) out.add(xbase::Value(f));
                 return xbase::Value(out);
               })
+      .method("STARTQRZ", [](C& c, std::string call, std::uint64_t window,
+                             std::uint32_t message) { return c.STARTQRZ(call, window, message); })
+      .method("TAKEQRZ", [](C& c, std::string call) { return c.TAKEQRZ(call); })
+      .method("QRZOUTAGE", &C::QRZOUTAGE)
       .method("GETHOSTADDR", &C::GETHOSTADDR)
       .method("ENDCB",
               [](C& c) {

@@ -2,19 +2,25 @@
 // online callbook. Each search replaces only its own source's answer, so after a round of
 // searches the engine holds one answer per source and its users may switch between them.
 // The engine never reads the search order; its users apply it through callbookDisplayOrder().
+// The online source is also asked beside the GUI thread (STARTQRZ, TAKEQRZ), for windows that
+// must not wait on the network.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/gui/window_handle.h"
 #include "platform/xbase/value.h"
 #include "radio/callbook.h"
 #include "radio/callbook_online.h"
 #include "radio/callbook_order.h"
 
 namespace lookups {
+
+class OnlineLookups;
 
 // The name of the online callbook service on captions and buttons.
 inline constexpr std::string_view kOnlineServiceName = "QRZ";
@@ -46,9 +52,21 @@ class CBSEARCH : public xbase::Object {
 
   void SEARCHRACB(std::string_view call);
   void SEARCHBUCK(std::string_view call);
+  // Waits for the online answer, within the look-up's budget.
   void SEARCHQRZ(std::string_view call);
   // The 15 online elements, or an empty vector. A refused login shows "QRZ Access Error.".
   radio::CallbookFields HTTP_SEARCH(std::string_view call);
+  // SEARCHQRZ in two halves. STARTQRZ forgets the online answer and starts the look-up of
+  // `call` on a worker thread, which posts `message` to `window` when it is done; false when
+  // none starts (ended, or the server is remembered as not answering). GUI thread.
+  bool STARTQRZ(const std::string& call, gui::Handle window, std::uint32_t message);
+  // After the message: takes the answer when it is for `call`, as SEARCHQRZ would have. True
+  // once the look-up of `call` is over (also when it ended without an answer); false while its
+  // answer is still to come. GUI thread.
+  bool TAKEQRZ(const std::string& call);
+  // Why the online server did not answer, the first time this is asked after it failed (the
+  // one report of the outage); "" otherwise.
+  std::string QRZOUTAGE();
   std::string GETHOSTADDR() const;
   // Ends the online connection; later online searches find nothing. Harmless twice.
   void ENDCB();
@@ -69,6 +87,10 @@ class CBSEARCH : public xbase::Object {
 
  private:
   static std::string item(const radio::CallbookFields& fields, int n);
+  // The answer's 15 elements cut to size; a refused login shows its box and gives none.
+  static radio::CallbookFields onlineFields(radio::OnlineAnswer answer);
+  // Takes an online answer as the source's new one.
+  void keepOnline(radio::CallbookFields answer);
 
   radio::CallbookFields racb_;    // 26 elements, completed by SEARCHRACB
   radio::CallbookFields buck_;    // 39 elements, first name cleaned
@@ -77,7 +99,7 @@ class CBSEARCH : public xbase::Object {
   bool racbFound_ = false, buckFound_ = false, onlineFound_ = false;
   std::string racbLocator_;  // six characters, from the CD or, for US records, the coordinates
   std::string onlineName_;   // first word of the online name line
-  std::unique_ptr<radio::OnlineCallbook> onlineBook_;  // null after ENDCB
+  std::unique_ptr<OnlineLookups> onlineService_;  // null after ENDCB
 };
 
 // Registers CBSEARCH with its methods and item properties.

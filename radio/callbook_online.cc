@@ -29,6 +29,10 @@ OnlineCallbook::OnlineCallbook(OnlineCallbookSettings settings, std::string xmlB
 
 OnlineCallbook::~OnlineCallbook() = default;
 
+void OnlineCallbook::setAbort(const std::atomic<bool>* abort) {
+  if (client_) client_->abort = abort;
+}
+
 void OnlineCallbook::end() {
   if (client_) client_->close();
   client_.reset();
@@ -42,9 +46,17 @@ std::string OnlineCallbook::hostAddress() const {
 OnlineAnswer OnlineCallbook::lookUp(std::string_view call) {
   OnlineAnswer answer;
   if (!client_) return answer;
+  client_->deadline = std::chrono::steady_clock::now() + settings_.budget;
+  // A fetch the server never answered ends the look-up; the caller reports it, not as a refusal.
+  auto unanswered = [&](const std::string& body) {
+    if (!body.empty() || !client_->lastUnanswered()) return false;
+    answer.unanswered = client_->lastError();
+    return true;
+  };
   if (!settings_.xml) {
     std::string page = client_->fetch(net::withScheme(settings_.address) + "/cb/" +
                                       net::percentEncode(xbase::ALLTRIM(call)));
+    if (unanswered(page)) return answer;
     std::size_t at = page.find("csign");
     if (at != std::string::npos)
       answer.fields = SEPARATE_QRZ_PLAIN(std::string_view(page).substr(at));
@@ -54,6 +66,7 @@ OnlineAnswer OnlineCallbook::lookUp(std::string_view call) {
       client_->fetch(xmlBase_ + "/bin/xml?username=" + net::percentEncode(settings_.user) +
                      ";password=" + net::percentEncode(settings_.password) +
                      ";agent=" + net::percentEncode(kCallbookAgentParameter));
+  if (unanswered(login)) return answer;
   // The elements are read in this order; each found one overrules the permission before it.
   bool allowed = false;
   std::string key;
@@ -79,6 +92,7 @@ OnlineAnswer OnlineCallbook::lookUp(std::string_view call) {
   }
   std::string result = client_->fetch(xmlBase_ + "/bin/xml?s=" + net::percentEncode(key) +
                                       ";callsign=" + net::percentEncode(call));
+  if (unanswered(result)) return answer;
   answer.fields = SEPARATE_QRZ_XML(result);
   return answer;
 }

@@ -1,8 +1,11 @@
 // The online callbook over HTTP: the XML interface (a login, then a look-up with the key it
 // gave) or the plain page of the configured host. The answers go through the parsers of
-// callbook.h. Requests are synchronous; the HTTP client bounds how long one may take.
+// callbook.h. Requests are synchronous for the calling thread; one time budget bounds the whole
+// look-up, login included.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +30,8 @@ struct OnlineCallbookSettings {
   std::string address;          // DEF_QRZ_URL: host of the plain page
   std::string proxy;            // DEF_QRZ_PROXY
   std::uint32_t proxyPort = 0;  // DEF_QRZ_PROXYPORT
+  // The time one look-up may take in all, its login included.
+  std::chrono::milliseconds budget{15000};
 };
 
 struct OnlineAnswer {
@@ -36,6 +41,9 @@ struct OnlineAnswer {
   bool accessRefused = false;
   std::string errorText;
   std::string alertText;
+  // The service gave no usable answer in time (no connection, time-out, broken reply): why, in
+  // words without the address. Then nothing else is set.
+  std::string unanswered;
 };
 
 class OnlineCallbook {
@@ -52,6 +60,9 @@ class OnlineCallbook {
   OnlineAnswer lookUp(std::string_view call);
   // The plain page's host: the address without a leading "http://" or "https://".
   std::string hostAddress() const;
+  // A look-up under way gives up soon after *abort turns true (any thread may set it). Not
+  // owned; must outlive the look-ups.
+  void setAbort(const std::atomic<bool>* abort);
   // Closes the connection and ends the client; later look-ups find nothing. Harmless twice.
   void end();
 

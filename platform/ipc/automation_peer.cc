@@ -156,11 +156,8 @@ void AutomationService::service() {
     conversations_.push_back(std::make_unique<Conversation>(fd));
   }
   for (auto& c : conversations_) {
-    for (int n = 0; n < kFramesPerPump && c->channel.alive(); ++n) {
-      auto frame = c->channel.poll();
-      if (!frame) break;
-      answer(*c, *frame);
-    }
+    Conversation& conversation = *c;
+    serveFrames(c->channel, kFramesPerPump, [&](const Frame& f) { answer(conversation, f); });
   }
   std::erase_if(conversations_, [](const auto& c) { return !c->channel.alive(); });
 }
@@ -171,11 +168,10 @@ void AutomationService::answer(Conversation& c, const Frame& f) {
     if (f.op == Op::kCreate && sameProgId(f.field(0), progId_) && factory_) {
       std::optional<xbase::Error> error = xbase::trapError([&] { c.object = factory_(); });
       if (c.object) {
-        c.channel.send({Op::kOk, {}}, replyDeadline());
+        c.channel.queue({Op::kOk, {}});
         return;
       }
-      c.channel.send(failure(error ? error->description : "The object cannot be made"),
-                     replyDeadline());
+      c.channel.queue(failure(error ? error->description : "The object cannot be made"));
     }
     c.channel.close();
     return;
@@ -214,12 +210,12 @@ void AutomationService::answer(Conversation& c, const Frame& f) {
   };
   if (std::optional<xbase::Error> error = xbase::trapError(run))
     reply = failure(error->description);
-  if (c.channel.alive()) c.channel.send(reply, replyDeadline());
+  if (c.channel.alive()) c.channel.queue(reply);
 }
 
 void AutomationService::descriptors(std::vector<int>& out) const {
   if (listenFd_ >= 0) out.push_back(listenFd_);
-  for (const auto& c : conversations_) out.push_back(c->channel.fd());
+  for (const auto& c : conversations_) c->channel.descriptors(out);
 }
 
 bool AutomationService::pending() const {

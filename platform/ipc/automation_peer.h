@@ -18,7 +18,7 @@
 namespace ipc {
 
 // Serves `progId` with objects of `factory` until destroyed. The objects run on the thread that
-// made the service, in pump().
+// made the service, in pump(); replies never wait on a peer (see Channel::queue).
 class AutomationService : public Pollable {
  public:
   AutomationService(std::string progId, AutomationFactory factory);

@@ -1,6 +1,7 @@
 #include "platform/ipc/channel.h"
 
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,7 +27,62 @@ Channel::~Channel() {
 
 void Channel::close() {
   if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (writable_ >= 0) ::close(writable_);
+  fd_ = writable_ = -1;
+  out_.clear();
+  outStart_ = 0;
+}
+
+bool Channel::queue(const Frame& frame) {
+  if (!alive()) return false;
+  std::string bytes = encode(frame);
+  if (bytes.empty()) return false;
+  out_ += bytes;
+  if (!flush()) return false;
+  if (out_.size() - outStart_ > kMaxOutput) {
+    close();
+    return false;
+  }
+  return true;
+}
+
+bool Channel::flush() {
+  while (fd_ >= 0 && outStart_ < out_.size()) {
+    ssize_t n =
+        ::send(fd_, out_.data() + outStart_, out_.size() - outStart_, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) {
+      outStart_ += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    close();
+    return false;
+  }
+  if (fd_ < 0) return false;
+  if (outStart_ == out_.size() || outStart_ > out_.size() / 2) {
+    out_.erase(0, outStart_);
+    outStart_ = 0;
+  }
+  if (out_.empty()) return true;
+  if (writable_ < 0) {
+    // Level-triggered: readable for as long as the socket has room, which poll() and the
+    // screen's read notifiers can watch.
+    writable_ = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event e{};
+    e.events = EPOLLOUT;
+    if (writable_ < 0 || epoll_ctl(writable_, EPOLL_CTL_ADD, fd_, &e) != 0) {
+      close();
+      return false;
+    }
+  }
+  return true;
+}
+
+void Channel::descriptors(std::vector<int>& out) const {
+  if (fd_ < 0) return;
+  out.push_back(fd_);
+  if (hasOutput()) out.push_back(writable_);
 }
 
 bool Channel::send(const Frame& frame, Deadline deadline) {
@@ -65,6 +121,15 @@ void Channel::fill() {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) return;
     close();  // the peer closed (a frame it left unfinished is dropped) or the socket failed
+  }
+}
+
+void serveFrames(Channel& channel, int most, const std::function<void(const Frame&)>& answer) {
+  if (channel.hasOutput()) channel.flush();
+  for (int n = 0; n < most && channel.alive(); ++n) {
+    auto frame = channel.poll();
+    if (!frame) break;
+    answer(*frame);
   }
 }
 

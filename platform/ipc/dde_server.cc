@@ -19,12 +19,6 @@ namespace {
 
 // Frames one client may have served per pump, so a flooding client cannot hold the GUI thread.
 constexpr int kFramesPerPump = 64;
-// How long an update may wait on a client that does not read before that client is dropped.
-constexpr std::chrono::milliseconds kPushWait{200};
-
-Deadline replyDeadline() {
-  return std::chrono::steady_clock::now() + transactionTimeout();
-}
 
 Frame error(int kind) {
   return {Op::kError, {std::to_string(kind)}};
@@ -54,18 +48,15 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
       clients_.push_back(std::make_unique<Client>(fd));
     }
     for (std::size_t i = 0; i < clients_.size(); ++i) {
-      for (int n = 0; n < kFramesPerPump && clients_[i]->channel.alive(); ++n) {
-        auto frame = clients_[i]->channel.poll();
-        if (!frame) break;
-        answer(*clients_[i], *frame);
-      }
+      Client& c = *clients_[i];
+      serveFrames(c.channel, kFramesPerPump, [&](const Frame& f) { answer(c, f); });
     }
     std::erase_if(clients_, [](const auto& c) { return !c->channel.alive(); });
   }
 
   void descriptors(std::vector<int>& out) const override {
     out.push_back(listenFd_);
-    for (const auto& c : clients_) out.push_back(c->channel.fd());
+    for (const auto& c : clients_) c->channel.descriptors(out);
   }
 
   bool pending() const override {
@@ -75,10 +66,7 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
 
   void push(const std::string& topic, const std::string& item, const std::string& value) {
     for (auto& c : clients_) {
-      if (c->links.count({topic, item})) {
-        c->channel.send({Op::kUpdate, {topic, item, value}},
-                        std::chrono::steady_clock::now() + kPushWait);
-      }
+      if (c->links.count({topic, item})) c->channel.queue({Op::kUpdate, {topic, item, value}});
     }
   }
 
@@ -95,34 +83,34 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
     DdeServer* server = it == topics.end() ? nullptr : it->second;
     switch (f.op) {
       case Op::kConnect:
-        c.channel.send(server ? Frame{Op::kOk, {}} : error(2), replyDeadline());
+        c.channel.queue(server ? Frame{Op::kOk, {}} : error(2));
         return;
       case Op::kRequest: {
         if (!server) break;
         std::string value = server->dataRequest(topic, f.field(1));
         if (f.field(2) == "1") c.links.insert({topic, f.field(1)});
-        c.channel.send({Op::kData, {value}}, replyDeadline());
+        c.channel.queue({Op::kData, {value}});
         return;
       }
       case Op::kPoke:
         if (!server) break;
         if (f.field(2).size() > kMaxData) {
-          c.channel.send(error(1), replyDeadline());
+          c.channel.queue(error(1));
           return;
         }
         server->dataUpdate(topic, f.field(1), f.field(2));
-        c.channel.send({Op::kOk, {}}, replyDeadline());
+        c.channel.queue({Op::kOk, {}});
         return;
       case Op::kExecute:
         if (!server) break;
         server->executeRequest(topic, f.field(1));
-        c.channel.send({Op::kOk, {}}, replyDeadline());
+        c.channel.queue({Op::kOk, {}});
         return;
       default:  // a disconnect, or something only a server may send
         c.channel.close();
         return;
     }
-    c.channel.send(error(2), replyDeadline());
+    c.channel.queue(error(2));
   }
 
   int listenFd_;

@@ -1,7 +1,9 @@
 // The server side of the DDE stand-in. Objects belong to the thread that made them (the GUI
 // thread), which serves them through pump(). A server object offers topics under a service name;
 // the process listens on one socket per service (several objects may share it, each with its own
-// topics) in the per-user folder "velmar-dde", and takes only peers of the same user.
+// topics) in the per-user folder "velmar-dde", and takes only peers of the same user. Answers
+// and updates never wait on a client: what it has not read yet waits in its channel, and a
+// client that lets more than kMaxOutput pile up is dropped.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace net {
@@ -29,6 +30,11 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
   return n;
 }
 
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* abort = static_cast<const std::atomic<bool>*>(user);
+  return abort && abort->load() ? 1 : 0;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(std::string agent) : agent_(std::move(agent)) {
@@ -53,9 +59,20 @@ void HttpClient::close() {
 std::string HttpClient::fetch(const std::string& url) {
   if (!handle_) handle_ = curl_easy_init();
   CURL* curl = static_cast<CURL*>(handle_);
+  unanswered_ = true;
   if (!curl) {
     lastError_ = "the HTTP client could not start";
     return {};
+  }
+  std::chrono::milliseconds total = totalTimeout;
+  if (deadline != std::chrono::steady_clock::time_point::max()) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || (abort && abort->load())) {
+      lastError_ = "no answer in the time allowed";
+      return {};
+    }
+    total = std::min(total, left);
   }
   curl_easy_reset(curl);
   Sink sink{{}, maxBody};
@@ -66,8 +83,12 @@ std::string HttpClient::fetch(const std::string& url) {
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(std::min(connectTimeout, total).count()));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, abort ? 0L : 1L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abort);
   curl_easy_setopt(curl, CURLOPT_PROXY, proxy_.c_str());  // "" also ignores the environment's
   if (!proxy_.empty() && proxyPort_ > 0) {
     curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(proxyPort_));
@@ -78,6 +99,7 @@ std::string HttpClient::fetch(const std::string& url) {
   CURLcode code = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  unanswered_ = code != CURLE_OK && !sink.overflow;
   if (sink.overflow) {
     lastError_ = "the answer is longer than " + std::to_string(maxBody) + " bytes";
     return {};

@@ -1,8 +1,10 @@
-// GET requests over HTTP and HTTPS, synchronous for the thread that asks (the GUI thread waits,
-// bounded by the time-outs). A failure is an empty answer; lastError() says why, in words that
-// never hold the address (its query may carry a password).
+// GET requests over HTTP and HTTPS, synchronous for the thread that asks, so the GUI thread
+// leaves them to a worker. A failure is an empty answer; lastError() says why, in words that
+// never hold the address (its query may carry a password). One client serves one thread at a
+// time.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -28,6 +30,12 @@ class HttpClient {
 
   std::chrono::milliseconds connectTimeout{10000};
   std::chrono::milliseconds totalTimeout{30000};
+  // Every fetch also ends by this point, so requests that belong together share one time
+  // budget; max() for none.
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  // A fetch under way gives up soon after *abort turns true (any thread may set it). Not owned;
+  // null for none.
+  const std::atomic<bool>* abort = nullptr;
   // A file of CA certificates to trust instead of the system's (a private CA); "" for the system's.
   std::string caFile;
   // Answers longer than this are refused whole, so a parser never sees a cut page.
@@ -38,6 +46,9 @@ class HttpClient {
   // above or the body exceeds maxBody.
   std::string fetch(const std::string& url);
   const std::string& lastError() const { return lastError_; }
+  // Whether the last fetch failed for want of a usable answer: no connection, a time-out, the
+  // deadline or abort, a broken reply. An answer refused by status or size is not counted.
+  bool lastUnanswered() const { return unanswered_; }
   // Ends the kept connection; harmless when there is none.
   void close();
 
@@ -47,6 +58,7 @@ class HttpClient {
   int proxyPort_ = 0;
   void* handle_ = nullptr;  // the transfer handle, kept so connections are reused
   std::string lastError_;
+  bool unanswered_ = false;
 };
 
 }  // namespace net

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <map>
 
 #include "data/ref_lists.h"
@@ -15,8 +18,10 @@
 #include "framework/global_store.h"
 #include "framework/windows/vxfixedtext.h"
 #include "lookups/cbsearch.h"
+#include "lookups/online_lookups.h"
 #include "lookups/testing/callbook_fakes.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/message_queue.h"
 #include "platform/gui/test/driver.h"
 #include "platform/net/testing/http_stub.h"
 #include "platform/table/order_create.h"
@@ -72,6 +77,7 @@ class CallbookPageTest : public EntryWindowTest {
   void SetUp() override {
     EntryWindowTest::SetUp();
     lookups::registerCallbookEngine();
+    lookups::forgetOnlineOutages();
     std::filesystem::create_directories(scratch_.path() / "cd" / "DATA");
     framework::SETGLOBAL(Symbol("GCCD_PATH"), Value(scratch_.str() + "/cd/"));
     framework::SETGLOBAL(Symbol("GCCD1_PATH"), Value(scratch_.str() + "/hamcall/"));
@@ -89,12 +95,21 @@ class CallbookPageTest : public EntryWindowTest {
     page_ = dynamic_cast<TABQSOCALLBOOK*>(w_->tabPage(4));
     ASSERT_NE(page_, nullptr);
   }
-  // The operator types `call` and leaves the callsign field.
-  void enter(const std::string& call) {
+  // The operator types `call` and leaves the callsign field; the online answer is waited for
+  // unless `wait` is false.
+  void enter(const std::string& call, bool wait = true) {
     w_->QSO_CALL_VAR->setFocus();
     w_->QSO_CALL_VAR->setText(call);
     w_->QSO_NAME_VAR->setFocus();
     driver_.drain();
+    if (wait) awaitOnline();
+  }
+  void search(const std::string& call) {
+    page_->CD_SRCH(call);
+    awaitOnline();
+  }
+  void awaitOnline() {
+    driver_.waitUntil([this] { return !page_->onlinePending(); }, std::chrono::seconds(10));
   }
   void makeDigList(std::initializer_list<std::array<const char*, 5>> rows) {
     const std::string path = scratch_.str() + "/DIG_LIST.DBF";
@@ -128,6 +143,16 @@ class CallbookPageTest : public EntryWindowTest {
     ASSERT_TRUE(driver_.click(*button, {4, 4}));
     driver_.drain();
   }
+  // Only the online source, copied automatically; its answer for `path` waits for release_
+  // (five seconds at most).
+  void onlineOnlyHolding(const std::string& path) {
+    settings::VEL_DEFINITIONS& d = settings::definitions();
+    d.DEF_CD_RACB_INST = d.DEF_CD_HAMCALL_INST = false;
+    d.DEF_CD_FLD_AUTO = true;
+    stall_ = [path, released = release_.get_future().share()](const std::string& asked) {
+      if (asked == path) released.wait_for(std::chrono::seconds(5));
+    };
+  }
   void call(const char* method, bool refocus) {
     xbase::send(*page_, Symbol(method), {Value(refocus)});
   }
@@ -136,8 +161,13 @@ class CallbookPageTest : public EntryWindowTest {
   std::shared_ptr<TableHamCall> hamCall_ = std::make_shared<TableHamCall>();
   radio::CallbookLibraryGuard guard_{racb_, hamCall_};
   std::map<std::string, std::string> pages_;  // online pages by request path
+  std::promise<void> release_;
+  std::function<void(const std::string&)> stall_;  // runs before each answer, by path
+  std::atomic<bool> silent_{false};                // the server takes requests and says nothing
   HttpStub stub_{[this](const StubRequest& r) {
     std::string path = r.line.substr(4, r.line.size() - 13);
+    if (stall_) stall_(path);
+    if (silent_) return net::testing::StubAnswer{"", true};
     auto it = pages_.find(path);
     return it != pages_.end() ? HttpStub::reply(200, it->second) : HttpStub::reply(404, "not here");
   }};
@@ -224,7 +254,7 @@ TEST_F(CallbookPageTest, TheRankStringDecidesWhichSourceWithDataIsShown) {
     if (!c.buck) hamCall_->answers.erase("DL1ABC");
     pages_[c.online ? "/cb/DL1ABC" : "/none"] = onlinePage("HANS MEIER", "HAMBURG, HH", "DL");
     if (!c.online) pages_.erase("/cb/DL1ABC");
-    page_->CD_SRCH(" DL1ABC ");
+    search(" DL1ABC ");
     EXPECT_EQ(caption(), *c.shown ? "CallBook Information (" + std::string(c.shown) + ")"
                                   : std::string("CallBook Information"));
     EXPECT_EQ(page_->CD_FELDER_ALL_BUTTON->isEnabled(), *c.shown != 0);
@@ -384,7 +414,7 @@ TEST_F(CallbookPageTest, AutomaticCopyPrecedesTheManagerStepAndSwitchingKeepsUnf
   openPage();
   enter("EA8XX");
   ASSERT_EQ(caption(), "CallBook Information (QRZ)");
-  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "BOSTON");  // copied at once, replacing
+  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "BOSTON");  // copied as the answer arrives
   EXPECT_EQ(xbase::RTRIM(field("GETUSSTATEVAR")), "MA");
 
   press(page_->CD_GET_RACB);
@@ -444,6 +474,66 @@ TEST(CallbookQrbTexts, LongPathAndMiles) {
     EXPECT_EQ(t.distance, c.distance);
     EXPECT_EQ(t.beam, c.beamText);
   }
+}
+
+TEST_F(CallbookPageTest, TheOperatorTypesOnWhileTheServerIsSlowAndOnlyTheCurrentCallIsFilled) {
+  pages_["/cb/W1AW"] = onlinePage("JOHN DOE", "NEWINGTON, CT 06111", "USA");
+  pages_["/cb/K1ABC"] = onlinePage("JANE ROE", "BOSTON, MA 02101", "USA");
+  onlineOnlyHolding("/cb/W1AW");
+  openPage();
+  enter("W1AW", false);
+  EXPECT_TRUE(page_->onlinePending());
+  EXPECT_EQ(caption(), "CallBook Information");
+  enter("K1ABC", false);
+  // The loop runs while the server holds W1AW: keys reach the name field.
+  ASSERT_TRUE(driver_.typeKeys("Bob"));
+  EXPECT_EQ(xbase::RTRIM(field("GETNAMEVAR")), "Bob");
+  EXPECT_TRUE(page_->onlinePending());
+  release_.set_value();
+  awaitOnline();
+  EXPECT_EQ(caption(), "CallBook Information (QRZ)");
+  EXPECT_EQ(page_->CD_QTH_TXT->caption(), "JANE ROE, 1 MAIN ST, BOSTON, MA 02101");
+  EXPECT_TRUE(page_->CD_GET_QRZ->isEnabled());
+  // The late copy fills what is empty and keeps what the operator typed.
+  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "BOSTON");
+  EXPECT_EQ(xbase::RTRIM(field("GETNAMEVAR")), "Bob");
+  // W1AW was never looked up once K1ABC was asked for: its answer cannot arrive late.
+  driver_.drain();
+  EXPECT_EQ(page_->CD_QTH_TXT->caption(), "JANE ROE, 1 MAIN ST, BOSTON, MA 02101");
+}
+
+TEST_F(CallbookPageTest, ANewQsoDropsTheOnlineAnswerStillToCome) {
+  pages_["/cb/W1AW"] = onlinePage("JOHN DOE", "NEWINGTON, CT 06111", "USA");
+  onlineOnlyHolding("/cb/W1AW");
+  openPage();
+  enter("W1AW", false);
+  ASSERT_TRUE(page_->onlinePending());
+  page_->CLR_CD_FIELDS();
+  EXPECT_FALSE(page_->onlinePending());
+  release_.set_value();
+  // Until the answer's message is queued, then run.
+  driver_.waitUntil([] { return !gui::messageQueue().empty(); }, std::chrono::seconds(10));
+  driver_.drain();
+  EXPECT_EQ(caption(), "CallBook Information");
+  EXPECT_EQ(page_->CD_QTH_TXT->caption(), "");
+  EXPECT_EQ(xbase::RTRIM(field("GETQTHVAR")), "");
+}
+
+TEST_F(CallbookPageTest, ADeadServerIsReportedOnceAndNotAskedAgain) {
+  silent_ = true;
+  lookups::OnlineBudgetGuard budget(std::chrono::milliseconds(300));
+  racb_->answers["w1aw"] = racbAnswer({{2, "JOHN DOE, NEWINGTON"}});
+  settings::definitions().DEF_CD_SORDER = "103202301";  // online first
+  openPage();
+  enter("W1AW");
+  // Ranked below the online source, the RACB entry is shown once the look-up failed.
+  EXPECT_EQ(caption().rfind("CallBook Information (RACB) - QRZ did not answer: ", 0), 0u)
+      << caption();
+  EXPECT_FALSE(page_->CD_GET_QRZ->isEnabled());
+  enter("DL1ABC");
+  EXPECT_FALSE(page_->onlinePending());
+  EXPECT_EQ(caption(), "CallBook Information");
+  EXPECT_EQ(stub_.requests().size(), 1u);
 }
 
 TEST_F(CallbookPageTest, ClosingThePageEndsTheOnlineConnection) {

@@ -39,6 +39,8 @@ constexpr std::string_view kCaption = "CallBook Information";
 constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kBlackText = gui::RGB(0, 0, 0).value;
 constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
+// Posted to the page when the engine's online look-up is done (WM_APP + 0x45).
+constexpr std::uint32_t kOnlineAnswerMessage = 0x8000 + 0x45;
 
 // The manager file's two layouts: the record length and where the information text and the date
 // stand (0: no such field).
@@ -67,9 +69,12 @@ std::string textOf(xbase::Object* engine, const char* name) {
   return v.isString() ? v.asString() : std::string();
 }
 
-bool flagOf(xbase::Object* engine, const char* name) {
-  const Value v = getOf(engine, name);
+bool isTrue(const Value& v) {
   return v.isLogic() && v.asLogic();
+}
+
+bool flagOf(xbase::Object* engine, const char* name) {
+  return isTrue(getOf(engine, name));
 }
 
 void setTextOf(framework::VXFIXEDTEXT* text, const std::string& value) {
@@ -150,6 +155,7 @@ void TABQSOCALLBOOK::refocusEntry(bool refocus, gui::Window* field) const {
 }
 
 void TABQSOCALLBOOK::CLR_CD_FIELDS() {
+  onlineCall_.clear();  // an emptied page (a new QSO) takes no late answer
   for (framework::VXFIXEDTEXT* t :
        {CD_QTH_TXT, CD_ZIP_TXT, CD_STATE_TXT, CD_LIZENZ_TXT, CD_LDATUM_TXT, CD_LG_TXT, CD_BR_TXT,
         CD_COUNTY_TXT, CD_TZ_TXT, CD_DXCC_TXT, CD_POST_TXT, CD_LOCATOR_TXT})
@@ -167,9 +173,8 @@ void TABQSOCALLBOOK::CLR_CD_FIELDS() {
   for (framework::HOVERBUTTON* b : {CD_GET_RACB, CD_GET_BUCK, CD_GET_QRZ}) {
     if (!b) continue;
     b->setTextColor(kBlackText);
-    b->TEXTCOLORHOVER = gui::Color(kBlackText);
-    b->BACKGROUND(
-        std::make_shared<gui::Brush>(gui::RGB(GetRValue(face), GetGValue(face), GetBValue(face))));
+    b->TEXTCOLORHOVER = gui::Color{kBlackText};
+    b->BACKGROUND(std::make_shared<gui::Brush>(gui::Color{face}));
     b->enable(false);
   }
   for (framework::VXFIXEDTEXT* t : {DIG_DIG_TXT, DIG_NAME_TXT, DIG_DOK_TXT, CD_QSLMGR_TXT})
@@ -179,49 +184,106 @@ void TABQSOCALLBOOK::CLR_CD_FIELDS() {
   assignIfPresent(entry(), "HASDIGDATA", Value(false));
 }
 
+struct TABQSOCALLBOOK::SourceRow {
+  bool installed;
+  const char* search;  // the engine's search; the online one is started instead
+  const char* hasData;
+  framework::HOVERBUTTON* button;
+  void (TABQSOCALLBOOK::*show)();
+};
+
+std::array<TABQSOCALLBOOK::SourceRow, 3> TABQSOCALLBOOK::sourceRows() const {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  return {{
+      {d.DEF_CD_RACB_INST, "SEARCHRACB", "HASRACBDATA", CD_GET_RACB, &TABQSOCALLBOOK::CD_RACB_SRCH},
+      {d.DEF_CD_HAMCALL_INST, "SEARCHBUCK", "HASBUCKDATA", CD_GET_BUCK,
+       &TABQSOCALLBOOK::CD_BUCK_SRCH},
+      {d.DEF_CD_QRZ_INST, nullptr, "HASQRZDATA", CD_GET_QRZ, &TABQSOCALLBOOK::CD_QRZ_SRCH},
+  }};
+}
+
 void TABQSOCALLBOOK::CD_SRCH(const std::string& callsign) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   CLR_CD_FIELDS();
+  shown_ = late_ = false;
   const std::string call = xbase::ALLTRIM(callsign);
   const std::vector<radio::CallbookSource> order = radio::callbookDisplayOrder(d.DEF_CD_SORDER);
   framework::HOVERBUTTON* buttons[] = {nullptr, CD_GET_RACB, CD_GET_BUCK, CD_GET_QRZ};
   if (!order.empty() && buttons[order.front()])
-    buttons[order.front()]->BACKGROUND(std::make_shared<gui::Brush>(gui::Color(kYellow)));
-  xbase::Object* e = engine();
-  struct Source {
-    bool installed;
-    const char* search;
-    const char* hasData;
-    framework::HOVERBUTTON* button;
-    void (TABQSOCALLBOOK::*show)();
-  } sources[] = {
-      {d.DEF_CD_RACB_INST, "SEARCHRACB", "HASRACBDATA", CD_GET_RACB, &TABQSOCALLBOOK::CD_RACB_SRCH},
-      {d.DEF_CD_HAMCALL_INST, "SEARCHBUCK", "HASBUCKDATA", CD_GET_BUCK,
-       &TABQSOCALLBOOK::CD_BUCK_SRCH},
-      {d.DEF_CD_QRZ_INST, "SEARCHQRZ", "HASQRZDATA", CD_GET_QRZ, &TABQSOCALLBOOK::CD_QRZ_SRCH},
-  };
-  for (Source& s : sources) {
-    if (!s.installed || !e) continue;
-    xbase::send(*e, Symbol(s.search), {Value(call)});
-    if (s.button) s.button->enable(true);
-  }
-  for (Source& s : sources) {
-    if (!s.button) continue;
-    if (s.installed && flagOf(e, s.hasData)) {
-      s.button->setTextColor(kRed);
-      s.button->TEXTCOLORHOVER = gui::Color(kRed);
-    } else {
-      s.button->enable(false);
+    buttons[order.front()]->BACKGROUND(std::make_shared<gui::Brush>(gui::Color{kYellow}));
+  const std::array<SourceRow, 3> rows = sourceRows();
+  if (xbase::Object* e = engine()) {
+    for (const SourceRow& s : rows) {
+      if (!s.installed) continue;
+      if (s.search) {
+        xbase::send(*e, Symbol(s.search), {Value(call)});
+      } else if (isTrue(xbase::send(*e, Symbol("STARTQRZ"),
+                                    {Value(call), Value(double(handle())),
+                                     Value(double(kOnlineAnswerMessage))}))) {
+        onlineCall_ = call;
+      }
     }
   }
-  for (radio::CallbookSource source : order) {
-    Source& s = sources[source - 1];
-    if (s.installed && flagOf(e, s.hasData)) {
-      (this->*s.show)();
-      break;
-    }
-  }
+  markSources(rows);
+  showBest(rows);
   setTextOf(CD_QSLMGR_TXT, cbQslMgr_);
+  reportOutage();
+}
+
+void TABQSOCALLBOOK::markSources(const std::array<SourceRow, 3>& rows) const {
+  for (const SourceRow& s : rows) {
+    if (!s.button) continue;
+    const bool hasData = s.installed && flagOf(engine(), s.hasData);
+    s.button->enable(hasData);
+    if (!hasData) continue;
+    s.button->setTextColor(kRed);
+    s.button->TEXTCOLORHOVER = gui::Color{kRed};
+  }
+}
+
+void TABQSOCALLBOOK::showBest(const std::array<SourceRow, 3>& rows) {
+  for (radio::CallbookSource source :
+       radio::callbookDisplayOrder(settings::definitions().DEF_CD_SORDER)) {
+    const SourceRow& s = rows[source - 1];
+    if (source == radio::kOnlineSource && onlinePending()) return;
+    if (s.installed && flagOf(engine(), s.hasData)) {
+      (this->*s.show)();
+      shown_ = true;
+      return;
+    }
+  }
+}
+
+std::int64_t TABQSOCALLBOOK::dispatch(const gui::Message& m) {
+  if (m.msg == kOnlineAnswerMessage) {
+    onlineArrived();
+    return 0;
+  }
+  return QSOCALLBOOK_VO::dispatch(m);
+}
+
+void TABQSOCALLBOOK::onlineArrived() {
+  if (!onlinePending()) return;
+  xbase::Object* e = engine();
+  if (e && !isTrue(xbase::send(*e, Symbol("TAKEQRZ"), {Value(onlineCall_)}))) return;
+  onlineCall_.clear();
+  const std::array<SourceRow, 3> rows = sourceRows();
+  markSources(rows);
+  if (!shown_) {
+    late_ = true;
+    showBest(rows);
+    late_ = false;
+    setTextOf(CD_QSLMGR_TXT, cbQslMgr_);
+  }
+  reportOutage();
+}
+
+void TABQSOCALLBOOK::reportOutage() {
+  xbase::Object* e = engine();
+  if (!e || !CB_GB) return;
+  const Value why = xbase::sendIfPresent(*e, Symbol("QRZOUTAGE"));
+  if (why.isString() && !why.asString().empty())
+    CB_GB->setCaption(CB_GB->caption() + " - QRZ did not answer: " + why.asString());
 }
 
 bool TABQSOCALLBOOK::startShow(bool hasData, std::string_view sourceName) {
@@ -241,7 +303,8 @@ void TABQSOCALLBOOK::finishShow() {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   if (CD_FELDER_ALL_BUTTON) CD_FELDER_ALL_BUTTON->enable(true);
   if (CD_FELDER_SEL_BUTTON) CD_FELDER_SEL_BUTTON->enable(true);
-  if (d.DEF_CD_FLD_AUTO) copy(!d.DEF_CD_FLD_SEL, false);
+  // Late, the operator may have typed on: only empty fields are filled then.
+  if (d.DEF_CD_FLD_AUTO) copy(!d.DEF_CD_FLD_SEL && !late_, false);
 }
 
 // The engine's items one source shows. A RACB entry shows its address items only for a US
@@ -263,7 +326,7 @@ constexpr CallbookSourceItems kOnlineItems{"QRZ", "HASQRZDATA", "ISUSAQRZ", "CB_
 
 }  // namespace
 
-void TABQSOCALLBOOK::show(const CallbookSourceItems& s) {
+void TABQSOCALLBOOK::showSource(const CallbookSourceItems& s) {
   xbase::Object* e = engine();
   auto item = [&](const char* name) { return textOf(e, (std::string(s.prefix) + name).c_str()); };
   if (startShow(flagOf(e, s.hasData), s.name)) {
@@ -306,15 +369,15 @@ void TABQSOCALLBOOK::show(const CallbookSourceItems& s) {
 }
 
 void TABQSOCALLBOOK::CD_RACB_SRCH() {
-  show(kRacbItems);
+  showSource(kRacbItems);
 }
 
 void TABQSOCALLBOOK::CD_BUCK_SRCH() {
-  show(kBuckItems);
+  showSource(kBuckItems);
 }
 
 void TABQSOCALLBOOK::CD_QRZ_SRCH() {
-  show(kOnlineItems);
+  showSource(kOnlineItems);
 }
 
 void TABQSOCALLBOOK::managerStep() {
@@ -445,6 +508,7 @@ void TABQSOCALLBOOK::DIG_FELDER_SEL(bool refocus) {
 }
 
 bool TABQSOCALLBOOK::QUERYCLOSE() {
+  onlineCall_.clear();
   if (xbase::Object* e = engine()) xbase::sendIfPresent(*e, Symbol("ENDCB"));
   return true;
 }

@@ -3,9 +3,11 @@
 // the best-ranked source with data, lets the operator switch sources, takes the QSL manager of a
 // RACB entry from the CD's manager file and copies the shown values into the QSO on request. It
 // also shows the callsign's DIG member entry and completes the QSO's DIG fields from it.
-// GUI thread only.
+// The online source answers later, by message: until then sources ranked below it wait, and an
+// answer for a callsign no longer current is dropped. GUI thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,17 +22,6 @@ class Edit;
 namespace qso {
 
 struct CallbookSourceItems;
-
-// The red, green and blue parts of a Windows colour value (red in the low byte).
-constexpr int GetRValue(std::uint32_t color) {
-  return color & 255;
-}
-constexpr int GetGValue(std::uint32_t color) {
-  return (color >> 8) & 255;
-}
-constexpr int GetBValue(std::uint32_t color) {
-  return (color >> 16) & 255;
-}
 
 // One record of the RACB CD's QSL-manager file ("DATA\QSLMGR.DAT"), texts in UTF-8.
 struct RacbManager {
@@ -56,9 +47,14 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
   TABQSOCALLBOOK(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                  xbase::Value extra = {});
   xbase::Symbol className() const override;
+  std::int64_t dispatch(const gui::Message& m) override;
 
-  // Searches every installed source for `call` and shows the best-ranked one with data.
+  // Searches every installed source for `call` and shows the best-ranked one with data; the
+  // online source's answer is awaited beside the GUI thread.
   void CD_SRCH(const std::string& call);
+  // Whether the online answer for the current callsign is still to come.
+  bool onlinePending() const { return !onlineCall_.empty(); }
+  // Empties the page; an online answer still to come is dropped.
   void CLR_CD_FIELDS();
   // Show what the engine holds of one source; no new search.
   void CD_RACB_SRCH();
@@ -88,6 +84,18 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
  private:
   gui::Window* entry() const;
   gui::Edit* entryField(const char* getter) const;
+  struct SourceRow;
+  // RACB, Buckmaster, online.
+  std::array<SourceRow, 3> sourceRows() const;
+  // Each source's button: enabled and red when the source is installed and has data.
+  void markSources(const std::array<SourceRow, 3>& rows) const;
+  // Shows the first source in the search order with data; a pending online source stops the
+  // walk, since its answer may rank first.
+  void showBest(const std::array<SourceRow, 3>& rows);
+  // The online answer's message: takes it when it is for the current callsign.
+  void onlineArrived();
+  // The online server's outage, in the caption, the once the engine gives it out.
+  void reportOutage();
   void switchTo(void (TABQSOCALLBOOK::*show)());
   void refocusEntry(bool refocus, gui::Window* field) const;
   void markTab(bool on) const;
@@ -96,7 +104,7 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
   bool startShow(bool hasData, std::string_view sourceName);
   void finishShow();
   // Shows what the engine holds of one source.
-  void show(const CallbookSourceItems& source);
+  void showSource(const CallbookSourceItems& source);
   void managerStep();
   void copy(bool replace, bool refocus);
   void showQrb();
@@ -105,6 +113,9 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
   std::string cbQth_, cbOpName_, cbLocator_, cbState_, cbCounty_, cbQslMgr_;
   bool isUsa_ = false;
   std::string digNr_, digVorname_, digDok_;
+  std::string onlineCall_;  // the callsign whose online answer is awaited; "" when none
+  bool shown_ = false;      // the search's walk has shown a source
+  bool late_ = false;       // a source is shown after the operator may have typed on
 };
 
 // Registers TABQSOCALLBOOK by name.

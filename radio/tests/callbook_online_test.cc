@@ -68,6 +68,7 @@ TEST(OnlineCallbookTest, XmlLoginDecidesWhetherTheLookUpIsSent) {
     bool lookedUp, found, refused;
     const char* error;
     const char* alert;
+    bool unanswered = false;
   } cases[] = {
       {"key", HttpStub::reply(200, "<Key>K1</Key>"), HttpStub::reply(200, kFound), true, true,
        false, "", ""},
@@ -107,7 +108,18 @@ TEST(OnlineCallbookTest, XmlLoginDecidesWhetherTheLookUpIsSent) {
        false,
        false,
        "",
-       ""},
+       "",
+       true},
+      {"silent login", {"", true}, {}, false, false, false, "", "", true},
+      {"silent look-up",
+       HttpStub::reply(200, "<Key>K1</Key>"),
+       {"", true},
+       true,
+       false,
+       false,
+       "",
+       "",
+       true},
       {"unknown call", HttpStub::reply(200, "<Key>K1</Key>"),
        HttpStub::reply(200, "<Error>Not found</Error>"), true, false, false, "", ""},
   };
@@ -119,6 +131,7 @@ TEST(OnlineCallbookTest, XmlLoginDecidesWhetherTheLookUpIsSent) {
     settings.xml = true;
     settings.user = "dl1abc";
     settings.password = "p@ss;w";
+    settings.budget = std::chrono::milliseconds(300);
     OnlineCallbook book(settings, stub.base());
     OnlineAnswer a = book.lookUp("dl1abc/p");  // as passed, not trimmed or upper-cased
     EXPECT_EQ(stub.requests().size(), c.lookedUp ? 2u : 1u) << c.name;
@@ -126,6 +139,7 @@ TEST(OnlineCallbookTest, XmlLoginDecidesWhetherTheLookUpIsSent) {
     EXPECT_EQ(a.accessRefused, c.refused) << c.name;
     EXPECT_EQ(a.errorText, c.error) << c.name;
     EXPECT_EQ(a.alertText, c.alert) << c.name;
+    EXPECT_EQ(!a.unanswered.empty(), c.unanswered) << c.name;
     if (c.found) {
       EXPECT_EQ((*a.fields)[12], "JO62QM") << c.name;
     }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <mutex>
 
+#include "platform/gui/descriptor_watch.h"
 #include "platform/ipc/channel.h"
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/dde_server.h"
@@ -235,6 +236,66 @@ TEST(DdeBadPeerTest, GarbageFloodsAndSilentOrBrokenServers) {
     ::close(listenFd);
     unlink(path.c_str());
   }
+  setTransactionTimeout(5000ms);
+}
+
+// Answers every request with the largest value a frame carries.
+class BigServer : public DdeServer {
+ public:
+  BigServer() : DdeServer("VELMAR4WIN") { addTopic("VELMAR_DATA"); }
+  std::string dataRequest(const std::string&, const std::string&) override {
+    return std::string(kMaxData, 'x');
+  }
+};
+
+// Reads from `fd` until the peer closes (true) or nothing comes for a second.
+bool readsToTheEnd(int fd) {
+  char buf[65536];
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 1000) <= 0) return false;
+    if (::read(fd, buf, sizeof buf) <= 0) return true;
+  }
+}
+
+TEST(DdeBadPeerTest, AClientThatNeverReadsIsDroppedAndASlowReaderGetsEverything) {
+  RuntimeFolder runtime;
+  setTransactionTimeout(10s);
+  BigServer server;  // served by this thread, as the GUI thread serves the real one
+  const std::string path = socketPath(privateFolder("velmar-dde"), "VELMAR4WIN");
+  auto requests = [](int n) {
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += encode({Op::kRequest, {"VELMAR_DATA", "FREQUENCY", "0"}});
+    return bytes;
+  };
+  const std::string many = requests(64);  // far more answer than a socket and the cap hold
+  Channel deaf(connectTo(path));
+  ASSERT_EQ(::write(deaf.fd(), many.data(), many.size()), static_cast<ssize_t>(many.size()));
+  const auto start = std::chrono::steady_clock::now();
+  pumpFor(1s);
+  // Without waiting a transaction's time for the client to make room.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, transactionTimeout());
+  EXPECT_TRUE(readsToTheEnd(deaf.fd()));
+
+  // A client that reads late receives every answer in order, the rest sent as room appears:
+  // a loop that waits for readable descriptors only is woken for it.
+  EventLoopLink link;
+  Channel slow(connectTo(path));
+  const std::string four = requests(4);
+  ASSERT_EQ(::write(slow.fd(), four.data(), four.size()), static_cast<ssize_t>(four.size()));
+  gui::waitForInput(std::chrono::steady_clock::now() + 1s);
+  int answers = 0;
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (answers < 4 && std::chrono::steady_clock::now() < deadline) {
+    gui::waitForInput(std::chrono::steady_clock::now() + 100ms);
+    while (auto frame = slow.poll()) {
+      EXPECT_EQ(frame->op, Op::kData);
+      EXPECT_EQ(frame->field(0).size(), kMaxData);
+      ++answers;
+    }
+  }
+  EXPECT_EQ(answers, 4);
+  EXPECT_TRUE(slow.alive());
   setTransactionTimeout(5000ms);
 }
 

@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "platform/net/testing/http_stub.h"
 #include "platform/net/testing/tls_stub.h"
@@ -80,13 +82,14 @@ TEST(HttpClientTest, FailuresGiveAnEmptyAnswer) {
   struct Case {
     const char* name;
     StubAnswer answer;
+    bool unanswered;  // the server gave nothing usable, as opposed to a refusal
   } cases[] = {
-      {"error page", HttpStub::reply(500, "<html>Internal error</html>")},
-      {"not found", HttpStub::reply(404, "<html>Not found</html>")},
-      {"over-long", HttpStub::reply(200, std::string(5000, 'x'))},
-      {"malformed", {"HELLO THERE\r\n\r\n"}},
-      {"closed mid-body", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten b"}},
-      {"never answers", {"", true}},
+      {"error page", HttpStub::reply(500, "<html>Internal error</html>"), false},
+      {"not found", HttpStub::reply(404, "<html>Not found</html>"), false},
+      {"over-long", HttpStub::reply(200, std::string(5000, 'x')), false},
+      {"malformed", {"HELLO THERE\r\n\r\n"}, true},
+      {"closed mid-body", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten b"}, true},
+      {"never answers", {"", true}, true},
   };
   for (const Case& c : cases) {
     HttpStub stub([&c](const StubRequest&) { return c.answer; });
@@ -96,11 +99,37 @@ TEST(HttpClientTest, FailuresGiveAnEmptyAnswer) {
     EXPECT_EQ(client.fetch(stub.base() + "/x?password=secret"), "") << c.name;
     EXPECT_NE(client.lastError(), "") << c.name;
     EXPECT_EQ(client.lastError().find("secret"), std::string::npos) << c.name;
+    EXPECT_EQ(client.lastUnanswered(), c.unanswered) << c.name;
   }
   HttpClient client("Velmar");
   client.connectTimeout = std::chrono::milliseconds(300);
   EXPECT_EQ(client.fetch("http://127.0.0.1:" + std::to_string(closedPort()) + "/"), "");
+  EXPECT_TRUE(client.lastUnanswered());
   EXPECT_EQ(client.fetch("file:///etc/passwd"), "");  // only http and https
+}
+
+TEST(HttpClientTest, TheDeadlineAndTheAbortFlagEndASilentServersFetch) {
+  HttpStub stub([](const StubRequest&) { return StubAnswer{"", true}; });
+  HttpClient client("Velmar");
+  client.totalTimeout = std::chrono::seconds(30);
+  client.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(client.fetch(stub.base() + "/"), "");
+  EXPECT_TRUE(client.lastUnanswered());
+  EXPECT_EQ(client.fetch(stub.base() + "/"), "");  // the budget is spent: no second request
+  EXPECT_EQ(stub.requests().size(), 1u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+  std::atomic<bool> abort{false};
+  client.deadline = std::chrono::steady_clock::time_point::max();
+  client.abort = &abort;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    abort = true;
+  });
+  EXPECT_EQ(client.fetch(stub.base() + "/"), "");
+  EXPECT_TRUE(client.lastUnanswered());
+  stopper.join();
 }
 
 TEST(HttpClientTest, HttpsWithTheServersCertificateCheckedAgainstTheCa) {
