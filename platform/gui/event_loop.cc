@@ -27,8 +27,8 @@ bool isChar(std::uint32_t msg) {
   return msg == WM_CHAR || msg == WM_SYSCHAR;
 }
 
-// Accelerators first, then the dialog manager, as the program's loop and a dialog's loop do;
-// true when the message was taken.
+// A document's keys first, then accelerators, then the dialog manager, as the program's loop and a
+// dialog's loop do; true when the message was taken.
 bool translate(Window& w, const Message& msg) {
   if (isChar(msg.msg) && untranslated == w.handle()) {
     untranslated = kNoHandle;
@@ -36,7 +36,8 @@ bool translate(Window& w, const Message& msg) {
   }
   if (isKeyDownMessage(msg.msg)) untranslated = kNoHandle;
   if (!isKeyDownMessage(msg.msg) && !isChar(msg.msg)) return false;
-  bool taken = translateAccelerator(w, msg) || isDialogMessage(w, msg);
+  bool taken =
+      translateDocumentKey(w, msg) || translateAccelerator(w, msg) || isDialogMessage(w, msg);
   if (taken && isKeyDownMessage(msg.msg)) untranslated = w.handle();
   return taken;
 }

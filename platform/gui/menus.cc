@@ -5,6 +5,7 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/keyboard.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/shell_window.h"
 #include "platform/gui/window.h"
 #include "platform/lang/texts.h"
 
@@ -180,6 +181,19 @@ bool translateAccelerator(Window& target, const Message& m) {
   if (item && (!item->available() || item->isPopup())) return true;
   sendMessage(*owner, WM_COMMAND, MAKEWPARAM(std::uint32_t(*id), kAcceleratorCode), 0);
   return true;
+}
+
+bool translateDocumentKey(Window& target, const Message& m) {
+  if (m.msg != WM_KEYDOWN || m.wParam != VK_F4 || !isKeyDown(VK_CONTROL) || isKeyDown(VK_MENU))
+    return false;
+  for (Window* w = &target; w && w->owner(); w = w->owner()) {
+    auto* shell = dynamic_cast<ShellWindow*>(w->owner());
+    if (!shell) continue;
+    if (shell->activeChild() != w) return false;
+    sendMessage(*w, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+  }
+  return false;
 }
 
 std::string withoutMnemonic(const std::string& caption) {

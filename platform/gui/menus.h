@@ -159,6 +159,11 @@ std::shared_ptr<Menu> makeSystemMenu(bool dialog);
 // key was an accelerator (taken either way).
 bool translateAccelerator(Window& target, const Message& m);
 
+// The keys a multiple-document shell gives its documents before any accelerator: Ctrl+F4 in a
+// document window (or a control in it) asks that document to close (WM_SYSCOMMAND SC_CLOSE), as
+// its close box does. True when the key was taken.
+bool translateDocumentKey(Window& target, const Message& m);
+
 // "&Datei" without its accelerator marks ("&&" stays one "&").
 std::string withoutMnemonic(const std::string& caption);
 

@@ -277,6 +277,26 @@ TEST_F(MenuDispatchTest, AcceleratorsRaiseTheirItemsWithModifiersAndNeverAGreyOn
   EXPECT_EQ(log_, Log{});
 }
 
+TEST_F(MenuDispatchTest, CtrlF4InADocumentAsksTheActiveDocumentToCloseAndPlainF4StaysTheFields) {
+  auto shell = probe<ShellWindow>("MENUSHELL", nullptr);
+  shell->setMenu(mainMenu());
+  shell->show(SW_SHOWNORMAL);
+  auto doc = create<RecWindow>(log_, "doc", shell.get());
+  doc->watch = {WM_SYSCOMMAND};
+  auto field = create<RecWindow>(log_, "field", doc.get());
+  field->watch = {WM_KEYDOWN};
+  doc->show(SW_SHOWNORMAL);
+  field->show(SW_SHOW);
+  field->setFocus();
+  ASSERT_EQ(shell->activeChild(), doc.get());
+
+  EXPECT_TRUE(driver_.pressKey(VK_F4));
+  EXPECT_EQ(log_, Log{"field:256"});
+  log_.clear();
+  EXPECT_TRUE(driver_.pressKey(VK_F4, {.control = true}));
+  EXPECT_EQ(log_, Log{"doc:274"});  // WM_SYSCOMMAND SC_CLOSE, as the close box sends
+}
+
 TEST_F(MenuDispatchTest, AContextMenuCommandIsQueuedAndGoesToTheWindowElseItsOwner) {
   auto owner = probe<Window>("MENUWIN", nullptr);
   auto field = probe<Window>("MENUCHILD", owner.get());
