@@ -160,9 +160,15 @@ class Mapper {
       if (it->second != dxcc) skip(e, item, "callsign already taken", "counts for " + it->second);
       return;
     }
-    if (!(applied(factsOf(e), alias.overrides) == factsOf(e)))
-      skip(e, item, "callsign's own zones or position not kept");
-    data_.specialCalls.push_back({alias.text, dxcc});
+    const Facts own = applied(factsOf(e), alias.overrides);
+    SpecialCall call{alias.text, dxcc};
+    if (own.cqZone != e.cqZone) call.zone = zoneText(own.cqZone);
+    if (own.ituZone != e.ituZone) call.itu = zoneText(own.ituZone);
+    if (own.continent != e.continent) call.continent = own.continent;
+    if (std::tie(own.latitude, own.westLongitude, own.utcMinusLocal) !=
+        std::tie(e.latitude, e.westLongitude, e.utcMinusLocal))
+      skip(e, item, "callsign's own position or offset not kept");
+    data_.specialCalls.push_back(std::move(call));
   }
 
   // code#n when it fits, else #n with a number no other record uses.

@@ -29,6 +29,7 @@ using os::testing::ScratchFolder;
 // long name in Windows-1252.
 constexpr char kFixture[] =
     "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL =DF0XY =DL0ABCDEF "
+    "=DL0AF~-2.0~{AF} "
     "=DL0ABCDEFGHIJKLMNOPQRSTU;\n"
     "GM,Scotland,279,EU,14,27,56.82,4.18,0.0,GM MM GM0Z =GB0SI =GB2ABCDEFG;\n"
     "*GM/s,Shetland Islands,279,EU,14,27,60.50,1.50,0.0,GM0Z =GB0SI =2M0ZET;\n"
@@ -143,7 +144,8 @@ TEST_F(Generated, TablesHaveTheLayoutsStructure) {
       {"la2.dbf",
        {{"DXCC", 'C', 5}, {"ADD_DXCC", 'C', 5}, {"FROM_DATE", 'D', 8}, {"TO_DATE", 'D', 8}}},
       {"synonym.dbf", {{"SYNONYME", 'C', 2}, {"ERSATZ", 'C', 3}}},
-      {"LAS.DBF", {{"CALLSIGN", 'C', 20}, {"DXCC", 'C', 5}}},
+      {"LAS.DBF",
+       {{"CALLSIGN", 'C', 20}, {"DXCC", 'C', 5}, {"ZN", 'C', 2}, {"ITU", 'C', 2}, {"CN", 'C', 2}}},
   };
   for (const auto& [file, fields] : expected) {
     table::WorkArea area;
@@ -260,10 +262,7 @@ TEST_F(Generated, PointersResolveAliasesAndSkipWhatTheTableCannotHold) {
   for (const Skipped& s : data_.skipped) skipped[s.entity + " " + s.item] = s.reason;
   const std::map<std::string, std::string> expected = {
       {"DL =DL0ABCDEFGHIJKLMNOPQRSTU", "callsign longer than 20 characters"},
-      {"K =K0T", "callsign's own zones or position not kept"},
-      {"K =N2NL/MM", "callsign's own zones or position not kept"},
-      {"VK =VK6XYZ", "callsign's own zones or position not kept"},
-      {"UA9 =R0FK", "callsign's own zones or position not kept"},
+      {"DL =DL0AF", "callsign's own position or offset not kept"},
       {"GM GM0Z", "pointer replaced"},
       {"KH6 =K0T", "callsign already taken"},
   };
@@ -355,15 +354,18 @@ TEST_F(Generated, ServersResolvePrefixesThroughTheShippedIndexes) {
 }
 
 TEST_F(Generated, ExactCallsignsGoToTheSpecialCallsignTable) {
-  std::vector<std::pair<std::string, std::string>> las;
+  std::vector<std::string> las;
   for (const Record& r : readTable(dir_ / "LAS.DBF"))
-    las.emplace_back(r.at("CALLSIGN"), r.at("DXCC"));
+    las.push_back(r.at("CALLSIGN") + " " + r.at("DXCC") + " " + r.at("ZN") + "/" + r.at("ITU") +
+                  "/" + r.at("CN"));
   // In CALLSIGN order, each with its DXCC entity: a WAE-only entity's callsign counts for its
-  // DXCC entity, and of two entities listing one callsign the first stays.
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"2M0ZET", "GM"},    {"3D2C", "3D2/C"}, {"3D2CR", "3D2/C"}, {"DF0XY", "DL"},
-      {"DL0ABCDEF", "DL"}, {"EF6", "EA"},     {"GB0SI", "GM"},    {"GB2ABCDEFG", "GM"},
-      {"K0T", "K"},        {"N2NL/MM", "K"},  {"R0FK", "UA9"},    {"VK6XYZ", "VK"},
+  // DXCC entity, and of two entities listing one callsign the first stays. Zones and continent
+  // are the callsign's own where they differ from its entity's.
+  const std::vector<std::string> expected = {
+      "2M0ZET GM //",     "3D2C 3D2/C //", "3D2CR 3D2/C //", "DF0XY DL //",
+      "DL0ABCDEF DL //",  "DL0AF DL //AF", "EF6 EA //",      "GB0SI GM //",
+      "GB2ABCDEFG GM //", "K0T K 04/07/",  "N2NL/MM K 07//", "R0FK UA9 40/75/",
+      "VK6XYZ VK 29/58/",
   };
   EXPECT_EQ(las, expected);
 }
