@@ -29,11 +29,12 @@
 //
 // Special-callsign table LAS.DBF, one record per exact callsign (up to the 20 characters of
 // CALLSIGN; longer ones are skipped): CALLSIGN, the DXCC code of its entity, and ZN, ITU and CN
-// where the callsign's overrides differ from its entity's (blank otherwise). An exact callsign
-// is never a prefix pointer, which would capture every longer call beginning with it; a text that
-// is both keeps its prefix as a pointer. An exact callsign's own position or offset is not kept
-// (each such callsign is listed as skipped). When two entities list the same callsign, the first
-// one stays.
+// where the callsign's own values differ from those of the DXCC entity (blank otherwise); so a
+// callsign of a WAE-only entity carries that entity's zones where they are not its DXCC entity's.
+// An exact callsign is never a prefix pointer, which would capture every longer call beginning with
+// it; a text that is both keeps its prefix as a pointer. An exact callsign's own position or offset
+// is not kept (each such callsign is listed as skipped). When two entities list the same callsign,
+// the first one stays.
 //
 // Synonym table synonym.dbf: the former-USSR "R" blocks are named by cty.csv itself ("R", "RA9",
 // "R2F", ...), so the prefix search needs no R-to-U replacement; one would even hide the exact
@@ -64,7 +65,7 @@ struct CountryRecord {
 struct SpecialCall {
   std::string callsign, dxcc;
   // The list's own CQ zone ("05"), ITU zone and continent of the callsign; "" where it has its
-  // entity's.
+  // DXCC entity's.
   std::string zone = {}, itu = {}, continent = {};
   bool operator==(const SpecialCall&) const = default;
 };
