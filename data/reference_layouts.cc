@@ -70,9 +70,14 @@ constexpr table::FieldRow kSynonymFields[] = {
     {"ERSATZ", 'C', 3, 0, "!!!", "Ersatz"},
 };
 
+// ZN, ITU and CN: the callsign's own zones and continent where they are not its entity's, blank
+// otherwise. Tables of the first two fields only are read as well.
 constexpr table::FieldRow kLasFields[] = {
     {"CALLSIGN", 'C', 20, 0, "!!!!!!!!!!!!!!!!!!!!", "Callsign"},
     {"DXCC", 'C', 5, 0, "!!!!!", "DXCC"},
+    {"ZN", 'C', 2, 0, "99", "Zn"},
+    {"ITU", 'C', 2, 0, "99", "Itu"},
+    {"CN", 'C', 2, 0, "!!", "Cn"},
 };
 
 constexpr table::OrderRow kLazOrders[] = {{.name = "laz", .key = "PREFIX"}};

@@ -70,6 +70,7 @@ constexpr SideOrder kPackDxcc[] = {{"PACKDXCC", "DXCC", "", ""}};
 constexpr SideOrder kQslImage[] = {{"QSLIMAGE", "CALLSIGN", "", ""}};
 constexpr SideOrder kKorrin[] = {
     {"CALLSIGN", "CALLSIGN", "VXKORRIN Datei Indizierung", "VXKORRIN File Indexing"}};
+constexpr SideOrder kLas[] = {{{}, {}, "LAS Datei Indizierung", "LAS File Indexing"}};
 
 constexpr SideEntry kEntries[] = {
     {1, "DOK.DBF", "DOK.CDX", true, true, true, Open::kDefault, false, "", kDok},
@@ -90,6 +91,10 @@ constexpr SideEntry kEntries[] = {
      kQslImage},
     {16, "VXKORRIN.DBF", "VXKORRIN.CDX", false, true, true, Open::kDefault, false, "", kKorrin},
 };
+
+// The special-callsign table, after the member lists.
+constexpr SideEntry kLasEntry{18,    {}, {},   false,    true, true, Open::kDefault,
+                              false, "", kLas, lasLayout};
 
 constexpr std::string_view kDigLayout[] = {"DIGNR", "CALL_AKT", "VORNAME", "DOK"};
 
@@ -143,6 +148,7 @@ class Builder {
         plain(e);
     }
     members();
+    fixed(kLasEntry);
     return std::move(result_);
   }
 
@@ -172,6 +178,10 @@ class Builder {
       if (e.always) problem(table, "", "the table is missing");
       return;
     }
+    // A reference table's index that does not fit it is damage, built anew like a missing one.
+    if (e.layout && os::fileExists(index) && !indexFitsTable(table, index) &&
+        !table::eraseBag(index))
+      problem(index, "", "the damaged index file cannot be erased");
     if (indexStays(table, index, e.ageTest)) return;
 
     table::DbServer server;
@@ -318,6 +328,26 @@ class Builder {
 };
 
 }  // namespace
+
+bool indexFitsTable(const std::string& table, const std::string& index) {
+  const std::optional<std::vector<table::OrderInfo>> orders = table::bagOrders(index);
+  if (!orders) return false;
+  try {
+    table::WorkArea area;
+    xbase::Error error;
+    // Without the table nothing can be told of the index: the pass reports the table.
+    if (!area.tryUse(table, "", table::OpenOptions{true, true}, &error)) return true;
+    for (const table::OrderInfo& order : *orders) {
+      const int pos = area.fieldPos(xbase::ALLTRIM(order.keyExpr));
+      const table::FieldDescriptor* field = pos > 0 ? area.fieldInfo(pos) : nullptr;
+      if (field && field->type == 'C' && (order.keyType != 'C' || order.keyLength != field->width))
+        return false;
+    }
+    return true;
+  } catch (const xbase::RuntimeError&) {
+    return true;
+  }
+}
 
 bool eraseOutdatedIndex(const std::string& table, const std::string& index) {
   if (!os::fileExists(index)) return true;

@@ -2,7 +2,7 @@
 // creation: every index file older than its table is thrown away, every missing one is built with
 // its fixed orders and keys, each order behind a progress dialog.
 //
-// Seventeen entries, handled in this order (files in the program folder unless named):
+// Eighteen entries, handled in this order (files in the program folder unless named):
 //   1 DOK.DBF -> DOK.CDX: dok "DOK+DXCC", dxcc "DXCC+DOK"
 //   2 STATION.DBF -> STATION.CDX: station "ID"
 //   3 ANT.DBF -> ANT.CDX: ant "ID"
@@ -24,7 +24,9 @@
 //  16 VXKORRIN.DBF -> VXKORRIN.CDX: CALLSIGN "CALLSIGN"   (when the table exists)
 //  17 MemberFiles\<name>.DBF -> MemberFiles\<name>.CDX: CALLSIGN "CALLSIGN", NR "NR", the field
 //     CALL read as CALLSIGN (for every member list)
-// No order has a condition or the unique flag.
+//  18 LAS.DBF -> LAS.CDX: las "CALLSIGN"                  (when the table exists)
+// No order has a condition or the unique flag. The index of a reference table (entries 5 to 9 and
+// 18) that does not fit its table (indexFitsTable) is damage: it is erased and built anew.
 #pragma once
 
 #include <cstdint>
@@ -63,11 +65,16 @@ struct SideIndexResult {
   std::vector<std::string> packSkipped;
 };
 
-// Checks and builds every entry; each order of entries 1 to 13, 16 and 17 through __CREATEINDEX
+// Checks and builds every entry; each order of entries 1 to 13 and 16 to 18 through __CREATEINDEX
 // behind a progress dialog owned by `owner` (a failed order is shown in a box there), entries
 // 14 and 15 without one. Never raises for a table or index that cannot be opened or written:
 // the entry is reported in problems and the run goes on with the next one. GUI thread only.
 SideIndexResult buildSideIndexes(const SideIndexOptions& options);
+
+// False when the index file `index` cannot be read, or one of its orders is keyed by a character
+// field of `table` with a key of another type or length than the field (an index built for a
+// table of another width); true otherwise, also when the table cannot be opened.
+bool indexFitsTable(const std::string& table, const std::string& index);
 
 // Erases `index` when it exists and `table`'s time stamp (YYYYMMDDhhmmss, local) is later than
 // its own; an index as old as its table stays. False when an outdated index could not be erased

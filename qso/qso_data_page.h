@@ -14,6 +14,10 @@
 #include "platform/xbase/value.h"
 #include "qso/layouts/qsoin_vo.h"
 
+namespace radio {
+struct SpecialCallsign;
+}
+
 namespace grid {
 class Grid;
 }
@@ -198,6 +202,8 @@ class TABQSOIN : public QSOIN_VO {
   // FIND_DDLZ or CLR_WORKED for the DXCC, WAZ and (with `withWae`) WAE rows.
   void lookUpEntityRows(bool withWae);
   void showLocalTime();
+  // FND_DXCC for a special callsign: its own zones and continent, where set, over the entity's.
+  void fillEntity(const std::string& dxcc, const radio::SpecialCallsign* own);
 
  public:
   // ---- end of the engine's block ---------------------------------------------------------------

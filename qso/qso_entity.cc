@@ -75,13 +75,17 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
   const xbase::Date date = xbase::CTOD(dateText);
   const bool blankKey = xbase::ALLTRIM(lookupKey).empty();
 
-  // A callsign with an entity of its own; a blank key would match a blank entry.
-  if (!blankKey) {
-    if (std::optional<std::string> dxcc = radio::FND_SPECIALCALL(lookupKey)) {
-      FND_DXCC(xbase::PADR(*dxcc, 5));
-      callIfPresent(window, "SETSELMAPS", {1});
-      return;
-    }
+  // A callsign with an entity of its own: the whole call as typed (the list holds calls with
+  // their prefix or suffix), then the key; a blank one would match a blank entry.
+  const std::string whole = xbase::ALLTRIM(textOf(QSO_CALL_VAR));
+  std::optional<radio::SpecialCallsign> special;
+  if (!whole.empty()) special = radio::findSpecialCall(whole);
+  if (!special && !blankKey && xbase::ALLTRIM(lookupKey) != whole)
+    special = radio::findSpecialCall(lookupKey);
+  if (special) {
+    fillEntity(xbase::PADR(special->dxcc, 5), &*special);
+    callIfPresent(window, "SETSELMAPS", {1});
+    return;
   }
   bool ussr = LGUS_CNTRY;
   const std::string key = radio::GUS_KA(lookupKey, dateText, ussr);

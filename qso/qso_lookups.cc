@@ -19,6 +19,7 @@
 #include "qso/qso_prev_search.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
+#include "radio/prefix.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -131,6 +132,10 @@ void TABQSOIN::lookUpEntityRows(bool withWae) {
 }
 
 void TABQSOIN::FND_DXCC(std::string dxcc) {
+  fillEntity(dxcc, nullptr);
+}
+
+void TABQSOIN::fillEntity(const std::string& dxcc, const radio::SpecialCallsign* own) {
   const std::string folder = os::programFolder();
   table::WorkArea entities;
   xbase::Error error;
@@ -152,6 +157,12 @@ void TABQSOIN::FND_DXCC(std::string dxcc) {
       putEntry("PUTDOKVAR", fieldText(entities, "OBLASTNAME"));
     }
     putEntry("PUTWAEVAR", fieldText(entities, "WAE"));
+    if (own) {
+      const std::pair<const char*, const std::string&> values[] = {
+          {"PUTWAZVAR", own->zone}, {"PUTITUVAR", own->itu}, {"PUTCNVAR", own->continent}};
+      for (const auto& [writer, value] : values)
+        if (!isBlank(value)) putEntry(writer, value);
+    }
     const double longitude = fieldNumber(entities, "LAENGE");
     const double latitude = fieldNumber(entities, "BREITE");
     setPartnerPosition(longitude, latitude);

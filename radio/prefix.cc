@@ -8,6 +8,7 @@
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/table/bulk.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
@@ -97,6 +98,16 @@ std::string ussrRewrite(std::string call) {
   return call;
 }
 
+// Attaches `index` and tells whether its order is the one on CALLSIGN of this table: an index
+// built for a table of another width would seek keys cut or padded to its own.
+bool fitsCallsign(table::WorkArea& area, const std::string& index,
+                  const table::FieldDescriptor& field) {
+  if (!area.setIndex(index)) return false;
+  const std::optional<table::OrderInfo> order = area.orderInfo();
+  return order && xbase::UPPER(xbase::ALLTRIM(order->keyExpr)) == "CALLSIGN" &&
+         order->keyType == 'C' && order->keyLength == field.width;
+}
+
 }  // namespace
 
 std::optional<std::string> ServerPrefixTables::seekSynonym(std::string_view key) {
@@ -136,7 +147,7 @@ std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables) {
   return 0;
 }
 
-std::optional<std::string> FND_SPECIALCALL(std::string_view call, std::string_view folder) {
+std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::string_view folder) {
   const data::ReferenceLayout& layout = data::lasLayout();
   const std::string dir(folder.empty() ? std::string_view(os::programFolder()) : folder);
   const std::string file = os::resolvePath(os::joinNative(dir, layout.definition.fileName));
@@ -144,20 +155,40 @@ std::optional<std::string> FND_SPECIALCALL(std::string_view call, std::string_vi
   try {
     table::WorkArea area;
     xbase::Error error;
-    if (!area.tryUse(file, "", table::OpenOptions{true, true}, &error) ||
-        !area.setIndex(os::resolvePath(os::joinNative(dir, layout.indexFile)), &error))
-      return std::nullopt;
+    if (!area.tryUse(file, "", table::OpenOptions{true, true}, &error)) return std::nullopt;
     const table::FieldDescriptor* field = area.fieldInfo(area.fieldPos("CALLSIGN"));
     const std::string_view text = trimRight(call);
     // A longer call cut to the key would match a callsign that is only its beginning.
-    if (!field || static_cast<std::uint32_t>(xbase::LEN(text)) > field->width ||
-        !area.seek(xbase::Value(xbase::PADR(text, static_cast<int>(field->width))), false))
+    if (!field || text.empty() || static_cast<std::uint32_t>(xbase::LEN(text)) > field->width)
       return std::nullopt;
-    return xbase::RTRIM(area.fieldGet("DXCC").asString());
+    const std::string key = xbase::PADR(text, static_cast<int>(field->width));
+    const std::string index = os::resolvePath(os::joinNative(dir, layout.indexFile));
+    if (!fitsCallsign(area, index, *field)) {
+      area.clearIndex();
+      if (!table::locate(area, [&key](table::WorkArea& a) {
+            return a.fieldGet("CALLSIGN").asString() == key;
+          }))
+        return std::nullopt;
+    } else if (!area.seek(xbase::Value(key), false)) {
+      return std::nullopt;
+    }
+    if (area.fieldGet("CALLSIGN").asString() != key) return std::nullopt;
+    SpecialCallsign found{xbase::RTRIM(area.fieldGet("DXCC").asString())};
+    const std::pair<const char*, std::string*> own[] = {
+        {"ZN", &found.zone}, {"ITU", &found.itu}, {"CN", &found.continent}};
+    for (const auto& [name, value] : own)
+      if (area.fieldPos(name) > 0) *value = xbase::PADR(area.fieldGet(name).asString(), 2);
+    return found;
   } catch (const xbase::RuntimeError&) {
     // A damaged table counts as one that cannot be opened.
     return std::nullopt;
   }
+}
+
+std::optional<std::string> FND_SPECIALCALL(std::string_view call, std::string_view folder) {
+  std::optional<SpecialCallsign> found = findSpecialCall(call, folder);
+  if (!found) return std::nullopt;
+  return found->dxcc;
 }
 
 bool COUNTRY_ON_DATE(table::DbServer& la, xbase::Date date) {

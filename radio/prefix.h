@@ -52,11 +52,26 @@ class ServerPrefixTables : public PrefixTables {
 std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::DbServer& laz);
 std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables);
 
-// The DXCC code that the special-callsign table LAS.DBF of `folder` (the program folder when
-// empty) gives `call`: the table is opened shared and read-only with its index LAS.CDX for this
-// one look-up, `call` padded to the 20 characters of CALLSIGN must match all of them, and the
-// first entry in index order counts. nullopt when the table is missing, cannot be opened or
-// holds no such callsign: the reader then does the prefix search. A blank DXCC gives "".
+// An entry of the special-callsign table LAS.DBF.
+struct SpecialCallsign {
+  std::string dxcc;  // trailing blanks removed; "" when blank
+  // The callsign's own CQ zone, ITU zone and continent where they differ from its entity's, as
+  // stored (two characters); blank where the entity's hold, or the table has no such field.
+  std::string zone = "  ", itu = "  ", continent = "  ";
+  bool operator==(const SpecialCallsign&) const = default;
+};
+
+// The entry that the special-callsign table LAS.DBF of `folder` (the program folder when empty)
+// holds for `call`: the table is opened shared and read-only with its index LAS.CDX for this one
+// look-up, `call` padded to the width of CALLSIGN must match all of it, and the first entry in
+// index order counts. nullopt when the table is missing, cannot be opened or holds no such
+// callsign: the reader then does the prefix search. An index that is missing, or whose first
+// order is not keyed by CALLSIGN at the field's width (one built for another table), is damage:
+// the table is then read through (its first such record counts), and the index left to the
+// start-up pass that rebuilds it. A record found is taken only when it holds `call` itself.
+std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::string_view folder = {});
+
+// The DXCC code of findSpecialCall.
 std::optional<std::string> FND_SPECIALCALL(std::string_view call, std::string_view folder = {});
 
 // From the country record `la` stands on (the first of its reference, as the relation from the

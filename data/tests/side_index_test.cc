@@ -247,6 +247,29 @@ TEST_F(SideIndex, ReferenceTablesArePackedOnlyWhenNobodyElseHoldsThem) {
   EXPECT_TRUE(std::filesystem::exists(os::resolvePath(prog_ + "LAN.CDX")));
 }
 
+// An index of the same name built for a table of another width keys every callsign cut to its
+// own width: it is damage, built anew whatever its age. One that fits stays.
+TEST_F(SideIndex, SpecialCallsignIndexOfAnotherTableIsBuiltAnew) {
+  makeTable(dir_ / "other/LAS.DBF", {{"CALLSIGN", 'C', 10}, {"DXCC", 'C', 5}}, {{"DL1ABC", "DL"}});
+  {
+    table::WorkArea area;
+    area.use(dir_ / "other/LAS.DBF", "", table::OpenOptions{false, false});
+    ASSERT_EQ(table::createOrders(area, dir_ / "other/LAS.CDX", orderSpecs(lasLayout())),
+              table::CreateResult::kOk);
+  }
+  makeTable(prog_ + "LAS.DBF", table::structureOf(lasLayout().definition), {{"KL7XX", "K"}});
+  std::filesystem::copy_file(dir_ / "other/LAS.CDX", prog_ + "LAS.CDX");
+  ASSERT_TRUE(os::setLastWriteTime(prog_ + "LAS.CDX", *os::lastWriteTime(prog_ + "LAS.DBF")));
+  EXPECT_FALSE(indexFitsTable(prog_ + "LAS.DBF", prog_ + "LAS.CDX"));
+
+  SideIndexResult r = run(options());
+  EXPECT_TRUE(r.problems.empty());
+  EXPECT_EQ(builtNames(r).back(), "LAS.CDX");
+  EXPECT_EQ(cdxKeyLength(prog_ + "LAS.CDX"), 20u);
+  EXPECT_TRUE(indexFitsTable(prog_ + "LAS.DBF", prog_ + "LAS.CDX"));
+  EXPECT_TRUE(run(options()).built.empty());
+}
+
 TEST_F(SideIndex, DigListOfAnotherLayoutGetsNoIndexAndDisablesItsEditor) {
   makeTable(prog_ + "DIG_LIST.DBF",
             {{"DIGNR", 'C', 6}, {"CALL_AKT", 'C', 10}, {"VORNAME", 'C', 15}, {"DOKX", 'C', 8}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/dxcc_list_file.h"
 #include "data/ref_lists.h"
 #include "qso/qso_entity_texts.h"
 #include "qso/tests/qso_page_fixture.h"
@@ -143,6 +144,37 @@ TEST_F(EntityLookupTest, AdditionalDxccListOfferedOnceWithABeep) {
   EXPECT_NE(std::find(host().calls.begin(), host().calls.end(), "SETTABICON TABQSOADDDXCC 0"),
             host().calls.end());
   EXPECT_TRUE(beeps().empty());
+}
+
+// The whole call as typed is looked up before the key its parts gave; a listed callsign takes
+// its own zones and continent where the table gives them.
+TEST_F(EntityLookupTest, SpecialCallsignsWholeThenByKey) {
+  std::vector<RefRow> countries = {country("DL", "Germany", "DL   ", "14"),
+                                   country("UA", "Russia", "UA   ", "16"),
+                                   country("4L", "Georgia", "4L   ", "21", "AS")};
+  for (RefRow& r : countries) r["FIRST_LAND"] = 1;
+  writeCountries(countries);
+  writeReference(scratch_.str(), data::la1nLayout(), {});
+  data::CREATEDXCCFILE(scratch_.str() + "/");
+  writeReference(scratch_.str(), data::lasLayout(),
+                 {{{"CALLSIGN", "R3TT/UF6V"}, {"DXCC", "4L"}},
+                  {{"CALLSIGN", "DL0XX"}, {"DXCC", "UA"}, {"ZN", "17"}, {"ITU", "30"}}});
+  TABQSOIN& page = makePage();
+  host().type("QSO_DATUM_VAR", "01.01.2020");
+  const struct {
+    const char *typed, *key, *dxcc, *zone, *itu, *continent;
+  } cases[] = {{"R3TT/UF6V", "R3TT", "4L   ", "21", "28", "AS"},
+               {"DL0XX/P", "DL0XX", "UA   ", "17", "30", "EU"},
+               {"DL0XX", "DL0XX", "UA   ", "17", "30", "EU"},
+               {"DL1AB/P", "DL1AB", "DL   ", "14", "28", "EU"}};
+  for (const auto& c : cases) {
+    host().type("QSO_CALL_VAR", c.typed);
+    page.FND_PREFIX(c.key, false, 1);
+    EXPECT_EQ(host().info["DXCC"], c.dxcc) << c.typed;
+    EXPECT_EQ(host().info["WAZ"], c.zone) << c.typed;
+    EXPECT_EQ(host().info["ITU"], c.itu) << c.typed;
+    EXPECT_EQ(host().info["CN"], c.continent) << c.typed;
+  }
 }
 
 TEST_F(EntityLookupTest, IotaNameFromTheIotaTable) {

@@ -22,6 +22,14 @@ class ShippedTablesTest : public QsoPageTest {
     // The entity list of special callsigns, as the program builds it at start.
     data::CREATEDXCCFILE(scratch_.str() + "/");
   }
+
+  // The callsign typed and analysed as leaving the callsign field does it.
+  void analyse(TABQSOIN& page, const char* typed) {
+    page.PUT_CSAVECALL(std::string(26, ' '));
+    host().type("QSO_CALL_VAR", typed);
+    page.SEPARATE_CALL(typed);
+    page.CALL_CHECK(true);
+  }
 };
 
 TEST_F(ShippedTablesTest, TypedFormsFindTheirEntity) {
@@ -39,14 +47,31 @@ TEST_F(ShippedTablesTest, TypedFormsFindTheirEntity) {
                {"KH6/W1AB", "KH6  ", "Hawaii"},
                {"SV2ASP/A", "SV/A ", "Mount Athos"},
                {"UA1ABC/FJL", "R1FJ ", "Franz Josef Land"},
-               {"DL1ABC/ANT", "CE9  ", "Antarctica"}};
+               {"DL1ABC/ANT", "CE9  ", "Antarctica"},
+               // Listed whole: the list's entity, not the one of the part that would decide.
+               {"W5FKX/BY1RX", "BY   ", "China"},
+               {"R3TT/UF6V", "4L   ", "Georgia"}};
   for (const auto& c : cases) {
-    page.PUT_CSAVECALL(std::string(26, ' '));
-    host().type("QSO_CALL_VAR", c.typed);
-    page.SEPARATE_CALL(c.typed);
-    page.CALL_CHECK(true);
+    analyse(page, c.typed);
     EXPECT_EQ(host().info["DXCC"], c.dxcc) << c.typed;
     EXPECT_EQ(xbase::RTRIM(host().info["LAND"]), c.country) << c.typed;
+  }
+}
+
+TEST_F(ShippedTablesTest, AListedCallsignTakesItsOwnZones) {
+  TABQSOIN& page = makePage();
+  host().type("QSO_DATUM_VAR", "01.06.2024");
+  const struct {
+    const char* typed;
+    const char* zone;
+    const char* itu;
+  } cases[] = {{"7O2A", "37", "48"}, {"7O/DL7ZM", "37", "48"}, {"7O1AB", "21", "39"}};
+  for (const auto& c : cases) {
+    analyse(page, c.typed);
+    EXPECT_EQ(host().info["DXCC"], "7O   ") << c.typed;
+    EXPECT_EQ(host().info["WAZ"], c.zone) << c.typed;
+    EXPECT_EQ(host().info["ITU"], c.itu) << c.typed;
+    EXPECT_EQ(host().info["CN"], "AS") << c.typed;
   }
 }
 

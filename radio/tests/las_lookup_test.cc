@@ -56,6 +56,55 @@ TEST(FndSpecialcall, ATableThatCannotBeOpenedIsSkipped) {
   EXPECT_EQ(FND_SPECIALCALL("EF6", dir.str()), std::nullopt);
 }
 
+// LAS.DBF of `fields` with `rows` (as many values as fields), and optionally its index.
+void writeLas(const ScratchFolder& dir, const std::vector<table::FieldSpec>& fields,
+              const std::vector<std::vector<std::string>>& rows, bool indexed = true) {
+  ASSERT_TRUE(table::createTable(dir / "LAS.DBF", fields));
+  table::WorkArea area;
+  area.use(dir / "LAS.DBF", "", table::OpenOptions{false, false});
+  for (const auto& row : rows) {
+    area.append();
+    for (std::size_t i = 0; i < row.size(); ++i) area.fieldPut(static_cast<int>(i) + 1, row[i]);
+  }
+  if (indexed) {
+    ASSERT_EQ(table::createOrders(area, dir / "LAS.CDX", data::orderSpecs(data::lasLayout())),
+              table::CreateResult::kOk);
+  }
+}
+
+TEST(FindSpecialCall, CarriesTheCallsignsOwnZonesAndContinent) {
+  ScratchFolder dir;
+  writeLas(dir, table::structureOf(data::lasLayout().definition),
+           {{"7O2A", "7O", "37", "48", ""}, {"R3TT/UF6V", "4L"}, {"KC4AAA", "CE9", "", "", "AN"}});
+  EXPECT_EQ(findSpecialCall("7O2A", dir.str()), (SpecialCallsign{"7O", "37", "48", "  "}));
+  EXPECT_EQ(findSpecialCall("R3TT/UF6V", dir.str()), (SpecialCallsign{"4L"}));
+  EXPECT_EQ(findSpecialCall("KC4AAA", dir.str()), (SpecialCallsign{"CE9", "  ", "  ", "AN"}));
+
+  // A table of CALLSIGN and DXCC only (as the editor made them) names the entity alone.
+  ScratchFolder older;
+  writeLas(older, {{"CALLSIGN", 'C', 20}, {"DXCC", 'C', 5}}, {{"7O2A", "7O"}});
+  EXPECT_EQ(findSpecialCall("7O2A", older.str()), (SpecialCallsign{"7O"}));
+}
+
+// LAS.CDX of another table: one of another CALLSIGN width seeks keys cut to its own width, one of
+// the same width points to records that hold other callsigns.
+TEST(FindSpecialCall, AnIndexOfAnotherTableNeverGivesAnotherCallsignsEntity) {
+  for (int width : {10, 20}) {
+    ScratchFolder other;
+    writeLas(other, {{"CALLSIGN", 'C', width}, {"DXCC", 'C', 5}}, {{"DL1ABC", "DL"}, {"G4X", "G"}});
+    ScratchFolder dir;
+    writeLas(dir, table::structureOf(data::lasLayout().definition),
+             {{"KL7XX", "K"}, {"3D2CR", "3D2/C"}, {"G4X", "GM"}}, false);
+    std::filesystem::copy_file(other / "LAS.CDX", dir / "LAS.CDX");
+    EXPECT_EQ(FND_SPECIALCALL("DL1ABC", dir.str()), std::nullopt) << width;
+    if (width != 20) {
+      // The table is read through instead: its callsigns are still found.
+      EXPECT_EQ(FND_SPECIALCALL("KL7XX", dir.str()), "K");
+      EXPECT_EQ(FND_SPECIALCALL("G4X", dir.str()), "GM");
+    }
+  }
+}
+
 // A country table with an undated reference and dated ones, on its REF_LA order.
 class CountryOnDate : public ::testing::Test {
  protected:
@@ -196,6 +245,19 @@ TEST_F(ShippedData, ExactCallsignsOfTheListAreNoPrefixes) {
   EXPECT_EQ(resolve("RL1OAB", today).itu, "19");
   EXPECT_EQ(resolve("RA9J", today).dxcc, "UA9");
   EXPECT_EQ(resolve("RA9JAB", today).itu, "20");
+}
+
+TEST_F(ShippedData, ExactCallsignsKeepTheListsOwnZones) {
+  struct Case {
+    const char* call;
+    SpecialCallsign entry;
+  };
+  const Case cases[] = {
+      {"7O2A", {"7O", "37", "48", "  "}},
+      {"7O/DL7ZM", {"7O", "37", "48", "  "}},  // whole callsigns with a "/" as well
+      {"R3TT/UF6V", {"4L"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(findSpecialCall(c.call, folder_), c.entry) << c.call;
 }
 
 TEST_F(ShippedData, OldQsosFindTheEntitiesOfTheirTime) {

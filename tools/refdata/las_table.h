@@ -1,7 +1,7 @@
 // Bringing the shipped special callsigns into a program folder without undoing the user's own
 // edits of LAS.DBF. Beside the table, las_shipped.txt keeps what the last update shipped (one
-// "CALLSIGN,DXCC" a line), so that an entry the user changed, added or deleted is told apart from
-// one the list changed since.
+// "CALLSIGN,DXCC,ZN,ITU,CN" a line; earlier updates wrote the first two only), so that an entry
+// the user changed, added or deleted is told apart from one the list changed since.
 #pragma once
 
 #include <optional>
@@ -13,10 +13,10 @@
 namespace refdata {
 
 // The user's entries (file order) merged with the shipped ones: an entry still as `previous`
-// shipped it takes the new shipping's value, or goes when the list dropped it; every other entry
-// of the user stays as it is. A shipped callsign the user lacks is appended unless `previous`
-// held it (the user deleted it). Without `previous` (nothing known of the last shipping) the
-// user's entries all stay and only callsigns they lack are appended.
+// shipped it (all its fields) takes the new shipping's value, or goes when the list dropped it;
+// every other entry of the user stays as it is. A shipped callsign the user lacks is appended
+// unless `previous` held it (the user deleted it). Without `previous` (nothing known of the last
+// shipping) the user's entries all stay and only callsigns they lack are appended.
 std::vector<SpecialCall> mergeSpecialCalls(const std::vector<SpecialCall>& user,
                                            const std::optional<std::vector<SpecialCall>>& previous,
                                            const std::vector<SpecialCall>& shipped);

@@ -81,8 +81,10 @@ class Mapper {
 
   ReferenceData run() {
     for (const CtyEntity& e : entities_)
-      if (!e.waeOnly && !dxccByNumber_.count(e.entityNumber))
+      if (!e.waeOnly && !dxccByNumber_.count(e.entityNumber)) {
         dxccByNumber_[e.entityNumber] = upper(e.primary);
+        dxccFacts_.emplace(e.entityNumber, factsOf(e));
+      }
     for (const CtyEntity& e : entities_) addEntity(e);
     finish();
     return std::move(data_);
@@ -160,9 +162,18 @@ class Mapper {
       if (it->second != dxcc) skip(e, item, "callsign already taken", "counts for " + it->second);
       return;
     }
-    if (!(applied(factsOf(e), alias.overrides) == factsOf(e)))
-      skip(e, item, "callsign's own zones or position not kept");
-    data_.specialCalls.push_back({alias.text, dxcc});
+    const Facts own = applied(factsOf(e), alias.overrides);
+    // A reader fills the rest from the DXCC entity, which a WAE-only entity's callsign names.
+    auto parent = dxccFacts_.find(e.entityNumber);
+    const Facts named = e.waeOnly && parent != dxccFacts_.end() ? parent->second : factsOf(e);
+    SpecialCall call{alias.text, dxcc};
+    if (own.cqZone != named.cqZone) call.zone = zoneText(own.cqZone);
+    if (own.ituZone != named.ituZone) call.itu = zoneText(own.ituZone);
+    if (own.continent != named.continent) call.continent = own.continent;
+    if (std::tie(own.latitude, own.westLongitude, own.utcMinusLocal) !=
+        std::tie(e.latitude, e.westLongitude, e.utcMinusLocal))
+      skip(e, item, "callsign's own position or offset not kept");
+    data_.specialCalls.push_back(std::move(call));
   }
 
   // code#n when it fits, else #n with a number no other record uses.
@@ -204,6 +215,7 @@ class Mapper {
   const std::vector<CtyEntity>& entities_;
   ReferenceData data_;
   std::unordered_map<int, std::string> dxccByNumber_;  // entity number -> DXCC entity's code
+  std::unordered_map<int, Facts> dxccFacts_;           // entity number -> DXCC entity's facts
   std::set<std::string> usedRefs_;
   std::unordered_map<std::string, Claim> claims_;              // PREFIX -> the pointer holding it
   std::unordered_map<std::string, std::string> specialCalls_;  // CALLSIGN -> DXCC

@@ -28,11 +28,13 @@
 // carries both codes), and otherwise the first one stays; the others are skipped.
 //
 // Special-callsign table LAS.DBF, one record per exact callsign (up to the 20 characters of
-// CALLSIGN; longer ones are skipped): CALLSIGN and the DXCC code of its entity. An exact callsign
-// is never a prefix pointer, which would capture every longer call beginning with it; a text that
-// is both keeps its prefix as a pointer. The table names the entity only, so an exact callsign's
-// own zones or position are not kept (each such callsign is listed as skipped). When two entities
-// list the same callsign, the first one stays.
+// CALLSIGN; longer ones are skipped): CALLSIGN, the DXCC code of its entity, and ZN, ITU and CN
+// where the callsign's own values differ from those of the DXCC entity (blank otherwise); so a
+// callsign of a WAE-only entity carries that entity's zones where they are not its DXCC entity's.
+// An exact callsign is never a prefix pointer, which would capture every longer call beginning with
+// it; a text that is both keeps its prefix as a pointer. An exact callsign's own position or offset
+// is not kept (each such callsign is listed as skipped). When two entities list the same callsign,
+// the first one stays.
 //
 // Synonym table synonym.dbf: the former-USSR "R" blocks are named by cty.csv itself ("R", "RA9",
 // "R2F", ...), so the prefix search needs no R-to-U replacement; one would even hide the exact
@@ -62,6 +64,9 @@ struct CountryRecord {
 
 struct SpecialCall {
   std::string callsign, dxcc;
+  // The list's own CQ zone ("05"), ITU zone and continent of the callsign; "" where it has its
+  // DXCC entity's.
+  std::string zone = {}, itu = {}, continent = {};
   bool operator==(const SpecialCall&) const = default;
 };
 

@@ -8,6 +8,7 @@
 
 #include "data/reference_layouts.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 #include "tools/refdata/writer.h"
@@ -69,6 +70,38 @@ TEST(UpdateSpecialCalls, AnUpdateKeepsTheUsersEditsOfTheTable) {
       updateSpecialCalls({{"EF6", "EA"}, {"WH7K", "KH7K"}, {"NEW1", "K"}}, dir.str(), &error))
       << error;
   EXPECT_FALSE(std::filesystem::exists(dir / "LAS.DBF"));
+}
+
+// A folder updated before the zone fields: its table has CALLSIGN and DXCC only, its list the
+// same two columns.
+TEST(UpdateSpecialCalls, AnEarlierTableAndListTakeTheZonesOfTheEntriesAsShipped) {
+  os::testing::ScratchFolder dir;
+  ASSERT_TRUE(table::createTable(dir / "LAS.DBF", {{"CALLSIGN", 'C', 20}, {"DXCC", 'C', 5}}));
+  {
+    table::WorkArea area;
+    area.use(dir / "LAS.DBF", "", table::OpenOptions{false, false});
+    for (const auto& [call, dxcc] : {std::pair{"7O2A", "7O"}, {"R0FK", "USER"}}) {
+      area.append();
+      area.fieldPut("CALLSIGN", call);
+      area.fieldPut("DXCC", dxcc);
+    }
+  }
+  dir.write("las_shipped.txt", "7O2A,7O\nR0FK,UA9\n");
+  const Calls shipped = {{"7O2A", "7O", "37", "48", ""}, {"R0FK", "UA9", "40", "75", ""}};
+  std::string error;
+  ASSERT_TRUE(updateSpecialCalls(shipped, dir.str(), &error)) << error;
+
+  table::WorkArea area;
+  area.use(dir / "LAS.DBF", "", table::OpenOptions{true, true});
+  Calls table;
+  for (std::uint32_t r = 1; r <= area.lastRec(); ++r) {
+    area.goTo(r);
+    auto text = [&area](const char* name) { return xbase::RTRIM(area.fieldGet(name).asString()); };
+    table.push_back({text("CALLSIGN"), text("DXCC"), text("ZN"), text("ITU"), text("CN")});
+  }
+  // The user's own entry keeps no zones of an entity it no longer names.
+  EXPECT_EQ(table, (Calls{{"7O2A", "7O", "37", "48", ""}, {"R0FK", "USER"}}));
+  EXPECT_EQ(dir.read("las_shipped.txt"), "7O2A,7O,37,48,\nR0FK,UA9,40,75,\n");
 }
 
 }  // namespace

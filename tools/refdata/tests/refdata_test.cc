@@ -23,15 +23,16 @@ namespace {
 
 using os::testing::ScratchFolder;
 
-// Germany, Scotland with its WAE-only Shetland, the US and Australia with zone, position and
-// offset overrides, Spain and the Balearics and Hawaii sharing texts as prefix and as exact
-// callsign, a code too long for an override record of its own, Nepal's quarter-hour offset and a
-// long name in Windows-1252.
+// Germany, Scotland with its WAE-only Shetland (in another ITU zone), the US and Australia with
+// zone, position and offset overrides, Spain and the Balearics and Hawaii sharing texts as prefix
+// and as exact callsign, a code too long for an override record of its own, Nepal's quarter-hour
+// offset and a long name in Windows-1252.
 constexpr char kFixture[] =
     "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL =DF0XY =DL0ABCDEF "
+    "=DL0AF~-2.0~{AF} "
     "=DL0ABCDEFGHIJKLMNOPQRSTU;\n"
     "GM,Scotland,279,EU,14,27,56.82,4.18,0.0,GM MM GM0Z =GB0SI =GB2ABCDEFG;\n"
-    "*GM/s,Shetland Islands,279,EU,14,27,60.50,1.50,0.0,GM0Z =GB0SI =2M0ZET;\n"
+    "*GM/s,Shetland Islands,279,EU,14,18,60.50,1.50,0.0,GM0Z =GB0SI =2M0ZET;\n"
     "K,United States,291,NA,5,8,37.60,91.87,5.0,K N W K0(4)[7] =K0T(4)[7] KA0(4)[7] K6(3)[6] "
     "=N2NL/MM(7);\n"
     "KH6,Hawaii,110,OC,31,61,21.12,157.48,10.0,KH6 =K0T;\n"
@@ -143,7 +144,8 @@ TEST_F(Generated, TablesHaveTheLayoutsStructure) {
       {"la2.dbf",
        {{"DXCC", 'C', 5}, {"ADD_DXCC", 'C', 5}, {"FROM_DATE", 'D', 8}, {"TO_DATE", 'D', 8}}},
       {"synonym.dbf", {{"SYNONYME", 'C', 2}, {"ERSATZ", 'C', 3}}},
-      {"LAS.DBF", {{"CALLSIGN", 'C', 20}, {"DXCC", 'C', 5}}},
+      {"LAS.DBF",
+       {{"CALLSIGN", 'C', 20}, {"DXCC", 'C', 5}, {"ZN", 'C', 2}, {"ITU", 'C', 2}, {"CN", 'C', 2}}},
   };
   for (const auto& [file, fields] : expected) {
     table::WorkArea area;
@@ -185,7 +187,7 @@ TEST_F(Generated, CountryRecordsTakeTheProgramsSignsAndCodes) {
        "230", "1"},
       {"K", "United States", "37.60", "-91.87", "-5.0", "NA", "05", "K", "08", "", "1", "291", "0"},
       {"VK", "Australia", "-23.70", "132.33", "10.0", "OC", "30", "VK", "59", "", "1", "150", "0"},
-      {"GM/S", "Shetland Islands", "60.50", "-1.50", "0.0", "EU", "14", "GM", "27", "GM/S", "0",
+      {"GM/S", "Shetland Islands", "60.50", "-1.50", "0.0", "EU", "14", "GM", "18", "GM/S", "0",
        "279", "1"},
       {"3D2/C", "Conway Reef", "-22.00", "175.00", "12.0", "OC", "32", "3D2/C", "56", "", "1",
        "489", "0"},
@@ -260,10 +262,7 @@ TEST_F(Generated, PointersResolveAliasesAndSkipWhatTheTableCannotHold) {
   for (const Skipped& s : data_.skipped) skipped[s.entity + " " + s.item] = s.reason;
   const std::map<std::string, std::string> expected = {
       {"DL =DL0ABCDEFGHIJKLMNOPQRSTU", "callsign longer than 20 characters"},
-      {"K =K0T", "callsign's own zones or position not kept"},
-      {"K =N2NL/MM", "callsign's own zones or position not kept"},
-      {"VK =VK6XYZ", "callsign's own zones or position not kept"},
-      {"UA9 =R0FK", "callsign's own zones or position not kept"},
+      {"DL =DL0AF", "callsign's own position or offset not kept"},
       {"GM GM0Z", "pointer replaced"},
       {"KH6 =K0T", "callsign already taken"},
   };
@@ -355,15 +354,18 @@ TEST_F(Generated, ServersResolvePrefixesThroughTheShippedIndexes) {
 }
 
 TEST_F(Generated, ExactCallsignsGoToTheSpecialCallsignTable) {
-  std::vector<std::pair<std::string, std::string>> las;
+  std::vector<std::string> las;
   for (const Record& r : readTable(dir_ / "LAS.DBF"))
-    las.emplace_back(r.at("CALLSIGN"), r.at("DXCC"));
+    las.push_back(r.at("CALLSIGN") + " " + r.at("DXCC") + " " + r.at("ZN") + "/" + r.at("ITU") +
+                  "/" + r.at("CN"));
   // In CALLSIGN order, each with its DXCC entity: a WAE-only entity's callsign counts for its
-  // DXCC entity, and of two entities listing one callsign the first stays.
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"2M0ZET", "GM"},    {"3D2C", "3D2/C"}, {"3D2CR", "3D2/C"}, {"DF0XY", "DL"},
-      {"DL0ABCDEF", "DL"}, {"EF6", "EA"},     {"GB0SI", "GM"},    {"GB2ABCDEFG", "GM"},
-      {"K0T", "K"},        {"N2NL/MM", "K"},  {"R0FK", "UA9"},    {"VK6XYZ", "VK"},
+  // DXCC entity, and of two entities listing one callsign the first stays. Zones and continent
+  // are the callsign's own where they differ from those of its DXCC entity.
+  const std::vector<std::string> expected = {
+      "2M0ZET GM /18/",   "3D2C 3D2/C //", "3D2CR 3D2/C //", "DF0XY DL //",
+      "DL0ABCDEF DL //",  "DL0AF DL //AF", "EF6 EA //",      "GB0SI GM //",
+      "GB2ABCDEFG GM //", "K0T K 04/07/",  "N2NL/MM K 07//", "R0FK UA9 40/75/",
+      "VK6XYZ VK 29/58/",
   };
   EXPECT_EQ(las, expected);
 }
