@@ -211,7 +211,7 @@ class Builder {
       problem(index, o.tag, describe(error));
       return;
     }
-    result_.built.push_back(index);
+    result_.built.push_back(os::resolvePath(index));  // the name the file was given
   }
 
   bool tryPack(table::DbServer& server, const std::string& table) {
@@ -293,7 +293,7 @@ class Builder {
       else
         problem(index, o.tag, "Error Creating Order : " + std::string(o.tag));
     }
-    if (any) result_.built.push_back(index);
+    if (any) result_.built.push_back(os::resolvePath(index));  // the name the file was given
   }
 
   // The engine locks the table while it builds, which a read-only open cannot; the index file
