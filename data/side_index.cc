@@ -155,8 +155,10 @@ class Builder {
     result_.problems.push_back({file, std::string(order), std::move(message)});
   }
 
-  // The age test; true when an index file is still there afterwards.
+  // The age test; true when an index file is still there afterwards. What a build killed in an
+  // earlier run left beside the index goes first.
   bool indexStays(const std::string& table, const std::string& index, bool ageTest) {
+    table::removeIndexLeftovers(index);
     if (ageTest && !eraseOutdatedIndex(table, index))
       problem(index, "", "the outdated index file cannot be erased");
     return os::fileExists(index);

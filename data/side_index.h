@@ -66,7 +66,9 @@ struct SideIndexResult {
 // Checks and builds every entry; each order of entries 1 to 13, 16 and 17 through __CREATEINDEX
 // behind a progress dialog owned by `owner` (a failed order is shown in a box there), entries
 // 14 and 15 without one. Never raises for a table or index that cannot be opened or written:
-// the entry is reported in problems and the run goes on with the next one. GUI thread only.
+// the entry is reported in problems and the run goes on with the next one. Temporary files of
+// index builds killed earlier are removed beside every index checked
+// (table::removeIndexLeftovers). GUI thread only.
 SideIndexResult buildSideIndexes(const SideIndexOptions& options);
 
 // Erases `index` when it exists and `table`'s time stamp (YYYYMMDDhhmmss, local) is later than

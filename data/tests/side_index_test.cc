@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -215,10 +216,14 @@ TEST_F(SideIndex, OutdatedIndexIsRebuiltAndOneAsOldAsItsTableStays) {
   if (older.second == 59) older.minute = older.minute > 0 ? older.minute - 1 : 0;
   ASSERT_TRUE(os::setLastWriteTime(prog_ + "DOK.DBF", *stamp));
   ASSERT_TRUE(os::setLastWriteTime(prog_ + "DOK.CDX", older));
+  // What a build killed beside the kept index left goes all the same.
+  const std::string leftover = os::resolvePath(prog_ + "LAN.CDX") + ".k1LLed";
+  std::ofstream(leftover) << "half an index";
 
   SideIndexResult r = run(options());
   EXPECT_EQ(builtNames(r), std::vector<std::string>{"DOK.cdx"});
   EXPECT_TRUE(r.problems.empty());
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 
   EXPECT_TRUE(eraseOutdatedIndex(prog_ + "LAN.DBF", prog_ + "MISSING.CDX"));
 }
