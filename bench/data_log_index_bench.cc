@@ -43,7 +43,7 @@ os::testing::ScratchFolder& logFolder() {
         table::CreateResult::kOk)
       std::abort();
     w.close();
-    std::filesystem::remove(*d / "VELMARW.CDX");
+    std::filesystem::remove(*d / "VELMARW.cdx");
     return d;
   }();
   return *dir;
@@ -54,7 +54,7 @@ void BM_CreateLogIndex(benchmark::State& state) {
   data::setLogLocation(dir / "", "VELMARW");
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove(dir / "VELMARW.CDX");
+    std::filesystem::remove(dir / "VELMARW.cdx");
     state.ResumeTiming();
     if (!data::CREATELOGINDEX(nullptr)) state.SkipWithError("CREATELOGINDEX failed");
   }
@@ -70,7 +70,7 @@ void BM_OnePassBuildOfTheLogOrders(benchmark::State& state) {
   const std::vector<table::OrderSpec> specs = data::logOrderSpecs();
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove(dir / "VELMARW.CDX");
+    std::filesystem::remove(dir / "VELMARW.cdx");
     table::WorkArea w;
     w.use(dir / "VELMARW.DBF", {}, {.shared = false});
     state.ResumeTiming();

@@ -230,6 +230,7 @@ bool CREATELOGINDEX(gui::Window* owner, bool lPack) {
     return false;
   }
 
+  table::removeIndexLeftovers(cdx);  // of a build killed in an earlier run
   const bool indexExists = os::fileExists(cdx);
   const bool stale = indexExists && (os::fileTimeStamp(dbf) > os::fileTimeStamp(cdx) ||
                                      log.area().orderCount() < kLogOrderCount);

@@ -31,7 +31,8 @@ std::vector<table::OrderSpec> logOrderSpecs();
 // file (older than the table by its time stamp, or holding fewer than 13 orders) erased, the
 // records without a serial number (QSONBR below 1, when the first record has none) numbered
 // with their record number, the table packed when `lPack`, and a missing index file built with
-// the thirteen orders, each behind a progress dialog owned by `owner`.
+// the thirteen orders, each behind a progress dialog owned by `owner`. Temporary files of an
+// index build killed earlier are removed first (table::removeIndexLeftovers).
 // When another process holds the log, it is opened shared for the counts and nothing is
 // changed: a current index file is kept; a stale or missing one is reported and the result is
 // FALSE. A stale index file that cannot be erased is reported and the result is FALSE, since the

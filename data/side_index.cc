@@ -161,8 +161,10 @@ class Builder {
     result_.problems.push_back({file, std::string(order), std::move(message)});
   }
 
-  // The age test; true when an index file is still there afterwards.
+  // The age test; true when an index file is still there afterwards. What a build killed in an
+  // earlier run left beside the index goes first.
   bool indexStays(const std::string& table, const std::string& index, bool ageTest) {
+    table::removeIndexLeftovers(index);
     if (ageTest && !eraseOutdatedIndex(table, index))
       problem(index, "", "the outdated index file cannot be erased");
     return os::fileExists(index);
@@ -221,7 +223,7 @@ class Builder {
       problem(index, o.tag, describe(error));
       return;
     }
-    result_.built.push_back(index);
+    result_.built.push_back(os::resolvePath(index));  // the name the file was given
   }
 
   bool tryPack(table::DbServer& server, const std::string& table) {
@@ -303,7 +305,7 @@ class Builder {
       else
         problem(index, o.tag, "Error Creating Order : " + std::string(o.tag));
     }
-    if (any) result_.built.push_back(index);
+    if (any) result_.built.push_back(os::resolvePath(index));  // the name the file was given
   }
 
   // The engine locks the table while it builds, which a read-only open cannot; the index file

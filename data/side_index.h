@@ -68,7 +68,9 @@ struct SideIndexResult {
 // Checks and builds every entry; each order of entries 1 to 13 and 16 to 18 through __CREATEINDEX
 // behind a progress dialog owned by `owner` (a failed order is shown in a box there), entries
 // 14 and 15 without one. Never raises for a table or index that cannot be opened or written:
-// the entry is reported in problems and the run goes on with the next one. GUI thread only.
+// the entry is reported in problems and the run goes on with the next one. Temporary files of
+// index builds killed earlier are removed beside every index checked
+// (table::removeIndexLeftovers). GUI thread only.
 SideIndexResult buildSideIndexes(const SideIndexOptions& options);
 
 // False when the index file `index` cannot be read, or one of its orders is keyed by a character

@@ -24,6 +24,8 @@ namespace {
 using Entries = std::map<std::string, std::string, std::less<>>;
 
 constexpr std::string_view kHex = "0123456789abcdef";
+// Far above any real file (a few short entries); a larger one is not ours to load.
+constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
 
 std::error_code lastErrno() {
   return {errno, std::generic_category()};
@@ -81,6 +83,12 @@ std::error_code readEntries(const std::string& path, Entries& entries) {
   if (info.st_uid != ::geteuid()) return refuse("it belongs to another user");
   if (info.st_mode & 077)
     return refuse("group or others may access it; make it private (chmod 600) and try again");
+  auto tooLarge = [&] {
+    std::error_code error = std::make_error_code(std::errc::file_too_large);
+    logRefusal(path, "it is larger than 1 MB, far more than any secrets file holds", error);
+    return error;
+  };
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize) return tooLarge();
   std::string content;
   char buffer[4096];
   for (;;) {
@@ -91,6 +99,7 @@ std::error_code readEntries(const std::string& path, Entries& entries) {
     }
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
+    if (content.size() > kMaxFileSize) return tooLarge();  // grew while being read
   }
   std::size_t start = 0;
   while (start < content.size()) {

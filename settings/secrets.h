@@ -5,7 +5,8 @@
 //
 // The file is created new (O_CREAT|O_EXCL, mode 0600) on every change and renamed over the old
 // one, so it is never wider than 0600 and never half written. A file that is not a plain file of
-// this user, or that group or others may access, is refused for reading and for writing.
+// this user, or that group or others may access, is refused for reading and for writing, and so
+// is a file larger than 1 MB (std::errc::file_too_large): far more than any real one holds.
 #pragma once
 
 #include <optional>

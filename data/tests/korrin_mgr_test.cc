@@ -72,7 +72,7 @@ TEST_F(KorrinList, ServerOpensReadOnlySharedAndAnswersByName) {
 
 TEST_F(KorrinList, AListWithoutItsIndexIsNotInstalled) {
   EXPECT_TRUE(korrinListInstalled());
-  std::filesystem::remove(folder / "VXKORRIN.CDX");
+  std::filesystem::remove(folder / "VXKORRIN.cdx");
   EXPECT_FALSE(korrinListInstalled());
   EXPECT_TRUE(korrinManagers("VP8LP").empty());
 }

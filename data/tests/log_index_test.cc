@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,7 @@ class LogIndexTest : public ::testing::Test {
   }
 
   std::string dbf() const { return folder / "VELMARW.DBF"; }
-  std::string cdx() const { return folder / "VELMARW.CDX"; }
+  std::string cdx() const { return folder / "VELMARW.cdx"; }  // the name we give a new index
 
   // Creates the log with `records`; a record holding {"*", ...} is deleted.
   void makeLog(const std::vector<Record>& records,
@@ -245,11 +246,37 @@ TEST_F(LogIndexTest, CurrentIndexStaysAndAStaleOneIsRebuilt) {
   EXPECT_EQ(area.orderCount(), 13);
 }
 
+// Another program that writes the log without its index leaves the table newer than the index;
+// the next start takes the index for stale and rebuilds it from the table.
+TEST_F(LogIndexTest, ALogChangedWithoutItsIndexIsReindexedAtTheNextStart) {
+  makeLog({qso("A1", "DL", 20, "J"), qso("B2", "DL", 20, "J")});
+  ASSERT_TRUE(index());
+  auto stamp = *os::lastWriteTime(dbf());
+  ASSERT_TRUE(os::setLastWriteTime(cdx(), stamp));  // as the exit steps leave them
+  std::filesystem::rename(cdx(), folder / "away");
+  {
+    table::WorkArea other;
+    other.use(dbf(), {}, {.shared = false});
+    other.goTo(1);
+    other.fieldPut("CALLSIGN", Value("Z9"));
+  }
+  std::filesystem::rename(folder / "away", cdx());
+  timespec instant = os::instantFromLocal(stamp);
+  instant.tv_sec += 2;
+  ASSERT_TRUE(os::setLastWriteTime(dbf(), os::localFromInstant(instant)));
+  ASSERT_EQ(walk("log1"), (std::vector<std::string>{"Z9", "B2"})) << "the index is stale";
+
+  reports.clear();
+  ASSERT_TRUE(index());
+  EXPECT_EQ(reports.size(), 13u);
+  EXPECT_EQ(walk("log1"), (std::vector<std::string>{"B2", "Z9"}));
+}
+
 TEST_F(LogIndexTest, LogHeldByAnotherKeepsACurrentIndexAndBuildsNothing) {
   makeLog({qso("A1", "DL", 20, "J"), {{"CALLSIGN", "B2"}, {"QSONBR", 0.0}}});
   ASSERT_TRUE(index());
   ASSERT_TRUE(os::setLastWriteTime(cdx(), *os::lastWriteTime(dbf())));
-  std::string before = folder.dir().read("VELMARW.CDX");
+  std::string before = folder.dir().read("VELMARW.cdx");
   {
     table::WorkArea other;
     other.use(dbf());  // shared: the exclusive open fails
@@ -259,7 +286,7 @@ TEST_F(LogIndexTest, LogHeldByAnotherKeepsACurrentIndexAndBuildsNothing) {
     EXPECT_TRUE(driver.messageBoxes().empty());
     EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GIQSOS")).asNumber(), 2);
   }
-  EXPECT_EQ(folder.dir().read("VELMARW.CDX"), before);
+  EXPECT_EQ(folder.dir().read("VELMARW.cdx"), before);
 
   // Without an index file nothing is built on the shared open: reported, FALSE.
   std::filesystem::remove(cdx());
@@ -290,6 +317,18 @@ TEST_F(LogIndexTest, StaleIndexThatCannotBeErasedIsNotUsed) {
   ASSERT_EQ(driver.messageBoxes().size(), 1u);
   EXPECT_EQ(driver.messageBoxes()[0].owner(), gui::kNoHandle);
   EXPECT_EQ(driver.messageBoxes()[0].icon(), gui::MB_ICONERROR);
+}
+
+// A build killed in an earlier run left its temporary file; the start removes it.
+TEST_F(LogIndexTest, LeftoversOfAKilledBuildAreRemoved) {
+  makeLog({qso("A1", "DL", 20, "J")});
+  ASSERT_TRUE(index());
+  folder.dir().write("VELMARW.CDX.x7Kq2P", "half an index");
+  ASSERT_TRUE(os::setLastWriteTime(cdx(), *os::lastWriteTime(dbf())));
+  reports.clear();
+  ASSERT_TRUE(index());
+  EXPECT_TRUE(reports.empty()) << "the index is current";
+  EXPECT_FALSE(std::filesystem::exists(folder / "VELMARW.CDX.x7Kq2P"));
 }
 
 TEST_F(LogIndexTest, PackOnRequestRemovesDeletedRecordsBeforeTheBuild) {

@@ -122,7 +122,7 @@ TEST_F(RefLists, MemberLookUpSkipsSilentKeys) {
   EXPECT_EQ(findDigMember("DL1AB")->firstName, "Eva");
   EXPECT_FALSE(findDigMember("DL2XY"));
 
-  std::filesystem::remove(folder / "DIG_LIST.CDX");
+  std::filesystem::remove(folder / "dig_list.cdx");  // named after its table
   EXPECT_FALSE(findDigMember("DL1ABC"));
 }
 

@@ -43,14 +43,14 @@ TEST_F(RefNotes, StoreReplacesAndReadFindsPaddedOrNot) {
 }
 
 TEST_F(RefNotes, StoreWithoutIndexNeverDoublesANote) {
-  std::filesystem::remove(folder / "QSONOTIZ.CDX");
+  std::filesystem::remove(folder / "QSONOTIZ.cdx");
   EXPECT_EQ(readQsoNote("K1ZZ"), "QSL via bureau");  // searched in record order
   EXPECT_EQ(storeQsoNote("K1ZZ", "direct only"), NoteStore::kStored);
   EXPECT_EQ(records(), 2u);
-  EXPECT_TRUE(std::filesystem::exists(folder / "QSONOTIZ.CDX"));  // built before the store
+  EXPECT_TRUE(std::filesystem::exists(folder / "QSONOTIZ.cdx"));  // built before the store
 
   // The index cannot be built while another user holds a record lock: the table is searched.
-  std::filesystem::remove(folder / "QSONOTIZ.CDX");
+  std::filesystem::remove(folder / "QSONOTIZ.cdx");
   table::WorkArea other;
   other.use(folder / "QSONOTIZ.DBF", "", table::OpenOptions{true, false});
   ASSERT_TRUE(other.rlock(2));

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -120,25 +121,26 @@ TEST_F(SideIndex, BuildsEverySideIndexWithItsOrdersAndKeys) {
     const char* file;
     std::vector<std::pair<const char*, const char*>> tags;  // name as stored, key
   };
-  // A reference table's index is named as the table's description spells it.
+  // A new index beside its table takes the table's base name and ".cdx", as other engines look
+  // for it; one elsewhere is named as the table's description spells it.
   const Expected files[] = {
-      {"DOK.CDX", {{"DOK", "DOK+DXCC"}, {"DXCC", "DXCC+DOK"}}},
-      {"STATION.CDX", {{"STATION", "ID"}}},
-      {"ANT.CDX", {{"ANT", "ID"}}},
-      {"TX.CDX", {{"TX", "ID"}}},
+      {"DOK.cdx", {{"DOK", "DOK+DXCC"}, {"DXCC", "DXCC+DOK"}}},
+      {"STATION.cdx", {{"STATION", "ID"}}},
+      {"ANT.cdx", {{"ANT", "ID"}}},
+      {"TX.cdx", {{"TX", "ID"}}},
       {"lan.cdx", {{"LA", "REF_LA"}}},
       {"lawprn.cdx", {{"LA1", "WPR"}}},
       {"laz.cdx", {{"LAZ", "PREFIX"}}},
       {"la2.cdx", {{"LA2", "DXCC"}}},
       {"synonym.cdx", {{"SYNONYM", "SYNONYME"}}},
-      {"QSONOTIZ.CDX", {{"CALLSIGN", "CALLSIGN"}}},
-      {"IOTA.CDX", {{"IOTA", "IOTA"}}},
-      {"DIG_LIST.CDX", {{"DIGDIG", "DIGNR"}, {"DIGCALL", "CALL_AKT"}}},
+      {"QSONOTIZ.cdx", {{"CALLSIGN", "CALLSIGN"}}},
+      {"IOTA.cdx", {{"IOTA", "IOTA"}}},
+      {"DIG_LIST.cdx", {{"DIGDIG", "DIGNR"}, {"DIGCALL", "CALL_AKT"}}},
       {"DIR.CDX", {{"CALLSIGN", "CALLSIGN"}}},
-      {"PackDXCC.CDX", {{"PACKDXCC", "DXCC"}}},
-      {"QslImage.CDX", {{"QSLIMAGE", "CALLSIGN"}}},
-      {"VXKORRIN.CDX", {{"CALLSIGN", "CALLSIGN"}}},
-      {"MemberFiles/CLUB.CDX", {{"CALLSIGN", "CALLSIGN"}, {"NR", "NR"}}},
+      {"PACKDXCC.cdx", {{"PACKDXCC", "DXCC"}}},
+      {"QSLIMAGE.cdx", {{"QSLIMAGE", "CALLSIGN"}}},
+      {"VXKORRIN.cdx", {{"CALLSIGN", "CALLSIGN"}}},
+      {"MemberFiles/CLUB.cdx", {{"CALLSIGN", "CALLSIGN"}, {"NR", "NR"}}},
   };
   std::vector<std::string> expectedBuilt;
   for (const Expected& e : files) {
@@ -214,10 +216,14 @@ TEST_F(SideIndex, OutdatedIndexIsRebuiltAndOneAsOldAsItsTableStays) {
   if (older.second == 59) older.minute = older.minute > 0 ? older.minute - 1 : 0;
   ASSERT_TRUE(os::setLastWriteTime(prog_ + "DOK.DBF", *stamp));
   ASSERT_TRUE(os::setLastWriteTime(prog_ + "DOK.CDX", older));
+  // What a build killed beside the kept index left goes all the same.
+  const std::string leftover = os::resolvePath(prog_ + "LAN.CDX") + ".k1LLed";
+  std::ofstream(leftover) << "half an index";
 
   SideIndexResult r = run(options());
-  EXPECT_EQ(builtNames(r), std::vector<std::string>{"DOK.CDX"});
+  EXPECT_EQ(builtNames(r), std::vector<std::string>{"DOK.cdx"});
   EXPECT_TRUE(r.problems.empty());
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 
   EXPECT_TRUE(eraseOutdatedIndex(prog_ + "LAN.DBF", prog_ + "MISSING.CDX"));
 }

@@ -59,10 +59,17 @@ FieldDescriptor descriptorOf(const FieldSpec& spec) {
                          .text = "invalid width or decimals of " + f.name});
       break;
     case 'D':
-    case 'B':
-    case 'Y':
     case 'T':
+    case '@':  // other engines' stamps, so that their tables can be copied
       width = 8;
+      break;
+    case 'B':
+      width = 8;
+      decimals = spec.decimals;  // shown, not stored: other engines format by it
+      break;
+    case 'Y':
+      width = 8;
+      decimals = dbf::kCurrencyDecimals;  // other engines scale by this byte, as we do
       break;
     case 'L':
       width = 1;
@@ -71,13 +78,21 @@ FieldDescriptor descriptorOf(const FieldSpec& spec) {
       width = 10;
       break;
     case 'I':
-      width = 4;
+      // Other engines' scaled integers (1 to 8 bytes with decimals) keep their form when copied.
+      if ((width >= 1 && width <= 4) || width == 8)
+        decimals = spec.decimals;
+      else
+        width = 4;
       break;
     default:
       raiseTableError({.kind = xbase::ErrorKind::kArgument,
                        .operation = "create",
                        .text = "invalid type of " + f.name});
   }
+  if (decimals < 0 || decimals > dbf::kMaxBinaryDecimals)
+    raiseTableError({.kind = xbase::ErrorKind::kArgument,
+                     .operation = "create",
+                     .text = "invalid decimals of " + f.name});
   f.width = static_cast<std::uint32_t>(width);
   f.decimals = static_cast<std::uint8_t>(decimals);
   return f;

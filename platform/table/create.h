@@ -15,9 +15,10 @@ class WorkArea;
 
 struct FieldSpec {
   std::string name;
-  char type = 'C';  // C N D L M, and F I B Y T for tables other tools read
-  int width = 0;    // D, L, M, I, B, Y and T take their fixed widths whatever is given
-  int decimals = 0;
+  char type = 'C';   // C N D L M, and F I B Y T @ for tables other tools read
+  int width = 0;     // D, L, M, B, Y, T and @ take their fixed widths whatever is given; I keeps
+                     // 1 to 4 or 8 bytes (any other width gives 4)
+  int decimals = 0;  // N, F, B and I (0 to 18; I scales its integer by it); Y always has 4
 };
 
 // Creates `file` (tablePath rules) with `fields`, marked Windows-1252, version 0x03 or 0xF5 with

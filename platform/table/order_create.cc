@@ -9,6 +9,7 @@
 
 #include "internal/bag.h"
 #include "internal/cdx_builder.h"
+#include "internal/cdx_temp.h"
 #include "internal/key_runs.h"
 #include "internal/locks.h"
 #include "internal/order_maintenance.h"
@@ -44,6 +45,15 @@ std::string defaultBag(const std::string& tablePath) {
   return os::resolvePath(base + ".cdx");
 }
 
+// The file a build writes for the bag named `named`: an existing file keeps its name; a new
+// structural bag named in other letters (the system writes "LOG.CDX") gets the name other
+// engines look for beside the table, its base name and ".cdx".
+std::string bagToWrite(const std::string& named, const std::string& tablePath) {
+  if (::access(named.c_str(), F_OK) == 0) return named;
+  std::string structural = defaultBag(tablePath);
+  return os::sameName(named, structural) ? structural : named;
+}
+
 std::atomic<std::size_t>& budget() {
   static std::atomic<std::size_t> bytes{kDefaultBuildBudget};
   return bytes;
@@ -76,8 +86,9 @@ class OrderBuild {
     if (!area_.used() || specs.empty())
       return fail(CreateResult::kCreateFailed, "nothing to index");
     area_.flushBuffer();
-    path_ = bagName.empty() ? defaultBag(area_.path()) : bagPath(bagName);
+    path_ = bagName.empty() ? defaultBag(area_.path()) : bagToWrite(bagPath(bagName), area_.path());
     if (CreateResult r = compile(specs); r != CreateResult::kOk) return r;
+    cdx::removeDeadTemporaries(path_);
     if (CreateResult r = release(); r != CreateResult::kOk) return r;
     if (CreateResult r = build(progress); r != CreateResult::kOk) return r;
     return install(specs);
@@ -303,7 +314,7 @@ class OrderBuild {
     forgetCandidates(path_);
     if (st != cdx::Status::kOk)
       return failHeld(CreateResult::kCreateFailed, "index file cannot be written");
-    if (!area_.readOnly()) syncStructuralFlag(area_.path());
+    syncStructuralFlag(area_.path());  // read-only areas too: other engines need the flag
     for (std::size_t i = 0; i < specs.size(); ++i)
       registerNatives(path_, orders_[i].tag.name, specs[i].key, specs[i].condition);
 
@@ -339,6 +350,10 @@ CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vecto
 CreateResult writeOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
                          const BuildProgress& progress, xbase::Error* error) {
   return OrderBuild(area, OrderBuild::Mode::kWriteOnly, error).run(bag, specs, progress);
+}
+
+int removeIndexLeftovers(std::string_view bag) {
+  return cdx::removeDeadTemporaries(bagPath(bag));
 }
 
 bool WorkArea::reindex(xbase::Error* error) {

@@ -55,11 +55,13 @@ enum class CreateResult {
 };
 
 // Builds `specs` into the bag `bag` (bagPath rules; empty: the table's structural bag, created
-// when missing) in one pass over the table. On kOk the bag is attached to `area` (if it was not),
-// the first new order controls and the area stands on its top; native functions are kept for
-// this process. Refused with kCreateFailed (osCode 32 in *error) while another work area of this
-// process or another process has the bag attached, and when the whole-file lock of a shared
-// table cannot be had. *error describes every failure.
+// when missing) in one pass over the table. A new bag that `bag` names as the table's structural
+// one in other letters is created as other engines look for it: the table's base name and
+// ".cdx". A structural bag sets the table's has-index flag, whatever mode the area has. On kOk the
+// bag is attached to `area` (if it was not), the first new order controls and the area stands on
+// its top; native functions are kept for this process. Refused with kCreateFailed (osCode 32 in
+// *error) while another work area of this process or another process has the bag attached, and when
+// the whole-file lock of a shared table cannot be had. *error describes every failure.
 CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
                           const BuildProgress& progress = {}, xbase::Error* error = nullptr);
 // Builds `specs` into the bag as createOrders does, for a table the area only reads (a
@@ -68,6 +70,12 @@ CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vecto
 // reread. Results and errors as createOrders, less the table lock's.
 CreateResult writeOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
                          const BuildProgress& progress = {}, xbase::Error* error = nullptr);
+// Removes what builds of the bag `bag` (bagPath rules) left when their process was killed: the
+// files beside it named as the bag plus a dot and six letters or digits that no running build
+// holds (builds of any process hold theirs while they write). Every build sweeps its own bag
+// first. Returns how many files were removed.
+int removeIndexLeftovers(std::string_view bag);
+
 inline CreateResult createOrder(WorkArea& area, std::string_view bag, const OrderSpec& spec,
                                 const BuildProgress& progress = {}, xbase::Error* error = nullptr) {
   return createOrders(area, bag, {spec}, progress, error);

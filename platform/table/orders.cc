@@ -226,7 +226,8 @@ bool eraseBag(std::string_view name, xbase::Error* error) {
               .osCode = code});
 }
 
-std::optional<std::vector<OrderInfo>> bagOrders(const std::string& path) {
+std::optional<std::vector<OrderInfo>> bagOrders(const std::string& name) {
+  const std::string path = os::resolvePath(name);
   cdx::Status status = cdx::Status::kOk;
   auto file = cdx::CdxFile::open(path, false, &status);
   if (!file) return std::nullopt;

@@ -56,8 +56,8 @@ struct OrderInfo {
   std::size_t keyLength = 0;
 };
 
-// What ORDERINFO would tell about each tag of the bag file at `path`, without a work area (bag
-// is `path`); nullopt when the file is missing or damaged.
-std::optional<std::vector<OrderInfo>> bagOrders(const std::string& path);
+// What ORDERINFO would tell about each tag of the bag file `name` (a native path, its letter case
+// matched to the file on disk), without a work area; nullopt when the file is missing or damaged.
+std::optional<std::vector<OrderInfo>> bagOrders(const std::string& name);
 
 }  // namespace table

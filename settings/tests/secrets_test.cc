@@ -69,6 +69,24 @@ TEST_F(SecretsTest, FileOthersCanReadIsRefusedAndSaidSo) {
   EXPECT_EQ(d.DEF_CD_QRZ_PW, "");
 }
 
+// A file far larger than any real one is refused before it is loaded, and left as it was.
+TEST_F(SecretsTest, OversizedFileIsRefusedAndKept) {
+  SecretStore store(secretsPath());
+  ASSERT_FALSE(store.put(kCallbookPasswordSecret, "hunter2"));
+  ASSERT_EQ(::truncate(secretsPath().c_str(), (1 << 20) + 1), 0);
+  SecretStore::Lookup lookup = store.get(kCallbookPasswordSecret);
+  EXPECT_FALSE(lookup.value);
+  EXPECT_EQ(lookup.error, std::errc::file_too_large);
+  EXPECT_EQ(store.put(kCallbookPasswordSecret, "new"), std::errc::file_too_large);
+  struct stat info {};
+  ASSERT_EQ(::stat(secretsPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, (1 << 20) + 1);
+  EXPECT_NE(errorLog().find("larger than 1 MB"), std::string::npos);
+
+  ASSERT_EQ(::truncate(secretsPath().c_str(), 1 << 20), 0);  // the limit itself still reads
+  EXPECT_EQ(store.get(kCallbookPasswordSecret).value, "hunter2");
+}
+
 TEST_F(SecretsTest, SymbolicLinkIsRefused) {
   scratch_.write("elsewhere", "callbook_qrz_password=6869\n");
   ::chmod((scratch_ / "elsewhere").c_str(), 0600);

@@ -173,7 +173,7 @@ TEST_F(StartTest, TheExitGivesTheLogsIndexTheTablesTime) {
   start();
   ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
   auto table = folder / "TESTLOG.DBF";
-  auto index = folder / "TESTLOG.CDX";
+  auto index = folder / "TESTLOG.cdx";  // the name a new index gets
   fs::last_write_time(table, fs::last_write_time(index) + std::chrono::hours(1));
   app->exitSteps();
   // Stamps carry whole seconds.

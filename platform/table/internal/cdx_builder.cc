@@ -12,6 +12,7 @@
 #include <numeric>
 
 #include "internal/cdx_cursor.h"
+#include "internal/cdx_temp.h"
 
 namespace table::cdx {
 namespace {
@@ -362,18 +363,19 @@ Status writeCdx(const std::string& path, const std::vector<TagBuild>& tags) {
     for (std::size_t j = 0; j < i; ++j)
       if (upper(tags[j].spec.name) == upper(tags[i].spec.name)) return Status::kInvalid;
   }
-  std::string temp = path + ".XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return Status::kIoError;
-  os::UniqueFd owner(fd);
+  std::string temp;
+  os::UniqueFd owner = createHeldTemporary(path, &temp);
+  if (!owner.valid()) return Status::kIoError;
+  int fd = owner.get();
   struct stat st;
   mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
   Status status = writeAll(fd, tags);
+  // Closed only after the rename: the lock keeps sweepers off the file until it has its name.
   if (status == Status::kOk && (::fchmod(fd, mode) != 0 || ::fdatasync(fd) != 0 ||
-                                owner.close() != 0 || ::rename(temp.c_str(), path.c_str()) != 0))
+                                ::rename(temp.c_str(), path.c_str()) != 0))
     status = Status::kIoError;
   if (status != Status::kOk) ::unlink(temp.c_str());
-  return status;
+  return status;  // the descriptor closes here; fdatasync has already reported write errors
 }
 
 Status buildCdx(const std::vector<TagBuild>& tags, std::string* bytes) {

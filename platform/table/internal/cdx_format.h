@@ -86,6 +86,8 @@ inline constexpr std::size_t kFreeNextOffset = 0;
 // serialises changes of its pages: exclusive while a writer changes keys, shared while a reader
 // wants a consistent tree.
 inline constexpr std::int64_t kUpdateLockOffset = dbf::kLockBase + 16;
+// Held exclusively by the writer of a CDX file under its temporary name (see cdx_temp.h).
+inline constexpr std::int64_t kTempLockOffset = dbf::kLockBase + 17;
 
 // Change marks, so that a writer that dies half way through a change is noticed at the next open.
 // Each writer of a file claims a slot for as long as it holds the file open: it holds the slot's

@@ -37,6 +37,9 @@ inline constexpr std::size_t kMaxFields = 255;
 inline constexpr std::size_t kMaxFieldNameLength = 10;
 inline constexpr std::size_t kMaxRecordLength = 65535;
 inline constexpr std::size_t kMaxNumericWidth = 20;
+// Decimals of binary numbers (I, B, Y): beyond 18 a scaled 64-bit integer holds no digit.
+inline constexpr int kMaxBinaryDecimals = 18;
+inline constexpr int kCurrencyDecimals = 4;  // Y fields: an integer of ten-thousandths
 
 // Version bytes read; we write kDbase3 (no memo) and kFoxProMemo (FPT memo).
 inline constexpr std::uint8_t kDbase3 = 0x03;

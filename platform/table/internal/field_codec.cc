@@ -78,15 +78,21 @@ bool isMemoType(const FieldDescriptor& f) {
          (f.type == 'B' && f.width == 10);
 }
 
-std::uint32_t memoBlock(const FieldDescriptor& f, const char* record) {
+std::optional<std::uint32_t> memoPointer(const FieldDescriptor& f, const char* record) {
   const char* p = record + f.offset;
   if (f.width == 4) return dbf::get32(reinterpret_cast<const unsigned char*>(p));
   std::uint64_t block = 0;
   for (std::uint32_t i = 0; i < f.width; ++i) {
-    if (p[i] >= '0' && p[i] <= '9') block = block * 10 + static_cast<std::uint64_t>(p[i] - '0');
+    if (p[i] == ' ' || p[i] == '\0') continue;  // padding; some writers leave zero bytes
+    if (p[i] < '0' || p[i] > '9') return std::nullopt;
+    block = block * 10 + static_cast<std::uint64_t>(p[i] - '0');
     if (block > 0xFFFFFFFFu) return 0xFFFFFFFFu;  // beyond any file: the store refuses it
   }
   return static_cast<std::uint32_t>(block);
+}
+
+std::uint32_t memoBlock(const FieldDescriptor& f, const char* record) {
+  return memoPointer(f, record).value_or(0);
 }
 
 double stampDays(const FieldDescriptor& f, const char* record) {
@@ -140,17 +146,29 @@ xbase::Value decodeField(const FieldDescriptor& f, const char* record, CodePage 
       [[fallthrough]];
     default: {
       if (!isMemoType(f)) return std::string(p, f.width);
-      std::uint32_t block = memoBlock(f, record);
-      if (block == 0) return std::string();
+      std::optional<std::uint32_t> block = memoPointer(f, record);
+      if (!block)
+        raiseTableError({.kind = xbase::ErrorKind::kCorrupt,
+                         .operation = "FIELD " + f.name,
+                         .text = "damaged memo pointer: not a block number",
+                         .subsystem = "DBFMEMO"});
+      if (*block == 0) return std::string();
       if (!memo)
         raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
                          .operation = "FIELD " + f.name,
                          .text = "memo file not open"});
-      auto bytes = memo->read(block);
-      if (!bytes)
-        raiseTableError({.kind = xbase::ErrorKind::kReadFailed,
-                         .operation = "FIELD " + f.name,
-                         .text = "memo block unreadable"});
+      auto bytes = memo->read(*block);
+      if (!bytes) {
+        const xbase::Error& why = memo->lastError();
+        raiseTableError(
+            {.kind =
+                 why.kind == xbase::ErrorKind::kGeneric ? xbase::ErrorKind::kReadFailed : why.kind,
+             .operation = "FIELD " + f.name,
+             .text = why.description.empty() ? "memo block unreadable" : why.description,
+             .file = why.fileName,
+             .osCode = why.osCode,
+             .subsystem = "DBFMEMO"});
+      }
       if (f.type == 'M') return textFromFile(*bytes, page);
       return std::move(*bytes);  // pictures and blobs stay bytes
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,7 +46,10 @@ void blankField(const FieldDescriptor& f, char* record);
 // the day its milliseconds make (0 for an empty stamp).
 double stampDays(const FieldDescriptor& f, const char* record);
 
-// The memo block a memo field holds (0 = the empty memo).
+// The memo block a memo field holds (0 = the empty memo, as a blank field holds); nullopt when
+// the field holds anything but digits and blanks (a damaged pointer).
+std::optional<std::uint32_t> memoPointer(const FieldDescriptor& f, const char* record);
+// memoPointer, with a damaged pointer taken as no memo: for writes, which replace it.
 std::uint32_t memoBlock(const FieldDescriptor& f, const char* record);
 
 bool isMemoType(const FieldDescriptor& f);

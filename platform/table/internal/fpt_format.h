@@ -18,6 +18,9 @@ inline constexpr std::size_t kNextFreeOffset = 0;   // uint32, big-endian: first
 inline constexpr std::size_t kBlockSizeOffset = 6;  // uint16, big-endian: bytes per block
 inline constexpr std::size_t kBlockHeaderSize = 8;  // type (uint32 BE), length (uint32 BE)
 inline constexpr std::uint16_t kDefaultBlockSize = 64;
+// The largest block size we accept: twice the largest other writers make (32 x 512). A larger
+// one is a damaged header; honouring it would place new memos megabytes past the end.
+inline constexpr std::uint16_t kMaxBlockSize = 32768;
 
 // Block types of the block header.
 inline constexpr std::uint32_t kTypePicture = 0;  // binary content

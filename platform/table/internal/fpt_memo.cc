@@ -53,10 +53,11 @@ std::unique_ptr<FptMemo> FptMemo::open(const std::string& path, bool readOnly,
     return nullptr;
   }
   std::uint16_t blockSize = fpt::getBE16(header + fpt::kBlockSizeOffset);
-  if (blockSize == 0) {
+  if (blockSize == 0 || blockSize > fpt::kMaxBlockSize) {
     if (error) {
-      *error = memo_io::memoError(ErrorKind::kCorrupt, "open", path,
-                                  "the memo file header names a block size of 0");
+      *error = memo_io::memoError(
+          ErrorKind::kCorrupt, "open", path,
+          "the memo file header names a block size of " + std::to_string(blockSize));
     }
     return nullptr;
   }
@@ -65,9 +66,10 @@ std::unique_ptr<FptMemo> FptMemo::open(const std::string& path, bool readOnly,
 
 std::unique_ptr<FptMemo> FptMemo::create(const std::string& path, std::uint16_t blockSize,
                                          xbase::Error* error) {
-  if (blockSize == 0) {
+  if (blockSize == 0 || blockSize > fpt::kMaxBlockSize) {
     if (error) {
-      *error = memo_io::memoError(ErrorKind::kCreateFailed, "create", path, "block size 0");
+      *error = memo_io::memoError(ErrorKind::kCreateFailed, "create", path,
+                                  "block size " + std::to_string(blockSize));
     }
     return nullptr;
   }

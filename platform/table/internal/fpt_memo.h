@@ -21,12 +21,13 @@ namespace table {
 class FptMemo final : public MemoStore {
  public:
   // Opens an existing FPT file (a native path). nullptr, with *error set when given, when the
-  // file cannot be opened, is shorter than its header or names a block size of 0.
+  // file cannot be opened, is shorter than its header or names a block size of 0 or above
+  // fpt::kMaxBlockSize (kCorrupt: damage is never written to).
   static std::unique_ptr<FptMemo> open(const std::string& path, bool readOnly, xbase::Error* error);
 
   // Creates the file, or empties an existing one, with the given block size (64 unless a caller
   // has a reason) and opens it for reading and writing. nullptr and *error on failure.
-  // REQUIRES: blockSize > 0.
+  // REQUIRES: 0 < blockSize <= fpt::kMaxBlockSize.
   static std::unique_ptr<FptMemo> create(const std::string& path, std::uint16_t blockSize = 64,
                                          xbase::Error* error = nullptr);
 

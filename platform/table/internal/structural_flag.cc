@@ -1,6 +1,7 @@
 #include "internal/structural_flag.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "internal/bag.h"
@@ -19,7 +20,14 @@ bool syncStructuralFlag(const std::string& tablePath) {
   char wanted = static_cast<char>(has ? flags | dbf::kStructuralIndexFlag
                                       : flags & ~dbf::kStructuralIndexFlag);
   if (wanted == flags) return true;
-  return ::pwrite(fd.get(), &wanted, 1, dbf::kTableFlagsOffset) == 1;
+  // The byte pairs the table with its index and changes no data: the table keeps its time, or
+  // it would look changed after its index was written and have that index thrown away.
+  struct stat before {};
+  if (::fstat(fd.get(), &before) != 0) return false;
+  if (::pwrite(fd.get(), &wanted, 1, dbf::kTableFlagsOffset) != 1) return false;
+  const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+  ::futimens(fd.get(), times);
+  return true;
 }
 
 }  // namespace table

@@ -8,8 +8,9 @@
 namespace table {
 
 // Sets the flag of the table file at `tablePath` (native) to whether its structural CDX exists,
-// writing the byte only when it changes; the other flag bits stay. False when the table cannot
-// be read or written.
+// writing the byte only when it changes; the other flag bits and the table's modification time
+// stay. Works whatever mode the table is open in here (a read-only area's index build sets it
+// too). False when the table cannot be read or written.
 bool syncStructuralFlag(const std::string& tablePath);
 
 }  // namespace table

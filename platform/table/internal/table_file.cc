@@ -51,8 +51,8 @@ std::string memoPathFor(const std::string& tablePath, MemoKind kind) {
 
 MemoFactory defaultMemoFactory() {
   MemoFactory f;
-  f.open = [](const std::string& path, MemoKind kind, bool readOnly) {
-    return openMemoStore(path, kind, readOnly);
+  f.open = [](const std::string& path, MemoKind kind, bool readOnly, xbase::Error* error) {
+    return openMemoStore(path, kind, readOnly, error);
   };
   f.create = [](const std::string& path, MemoKind kind) {
     return kind == MemoKind::kFpt && createFptStore(path) != nullptr;
@@ -116,7 +116,10 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
 
   if (t->header_.hasMemoFields() && factory().open) {
     MemoKind kind = memoKindOf(t->header_.version);
-    t->memo_ = factory().open(memoPathFor(nativePath, kind), kind, options.readOnly);
+    xbase::Error why;
+    t->memo_ = factory().open(memoPathFor(nativePath, kind), kind, options.readOnly, &why);
+    if (!t->memo_ && why.kind == xbase::ErrorKind::kCorrupt)
+      return fail(xbase::ErrorKind::kCorrupt, 0, "damaged memo file: " + why.description);
     if (!t->memo_)
       return fail(xbase::ErrorKind::kOpenFailed, os::win::kFileNotFound,
                   "memo file missing or damaged");

@@ -29,7 +29,9 @@ std::string memoPathFor(const std::string& tablePath, MemoKind kind);
 // another. With an empty factory tables with memo fields open without their memo, and reading or
 // writing a memo raises.
 struct MemoFactory {
-  std::function<std::unique_ptr<MemoStore>(const std::string& path, MemoKind kind, bool readOnly)>
+  // Null with *error filled (kCorrupt for a damaged file) when the memo cannot be opened.
+  std::function<std::unique_ptr<MemoStore>(const std::string& path, MemoKind kind, bool readOnly,
+                                           xbase::Error* error)>
       open;
   std::function<bool(const std::string& path, MemoKind kind)> create;  // an empty memo file
 };

@@ -11,8 +11,10 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/field_codec.h"
+#include "platform/table/copy_to.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
+#include "platform/table/structure_copy.h"
 #include "platform/table/tests/cdx_expected.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
@@ -190,6 +192,42 @@ TEST(ForeignTypes, ATableWeWriteGivesTheOtherEnginesOrders) {
   auto file = cdx::CdxFile::open(dir / "ours.cdx", &st);
   ASSERT_NE(file, nullptr);
   for (const auto& tag : expected) testing::expectTagMatches(*file, tag);
+}
+
+// Other engines scale binary integers by the descriptor's decimals: Y fields we create carry
+// the 4 they imply, and copies keep the fixture's scaled 8-byte integer (I 8,4) as it is.
+TEST(ForeignTypes, CreatedAndCopiedBinaryNumbersKeepTheirScale) {
+  ScratchFolder dir;
+  ASSERT_TRUE(createTable(dir / "money.dbf", {{"PRICE", 'Y', 0, 0}}));
+  std::string created = ScratchFolder::readFile(dir / "money.dbf");
+  EXPECT_EQ(created[32 + 11], 'Y');
+  EXPECT_EQ(created[32 + 16], 8);
+  EXPECT_EQ(created[32 + 17], 4);
+
+  WorkArea theirs;
+  theirs.use(testing::copyDbaseFixture(dir, "typesx.dbf"), {}, {false, false});
+  theirs.goTo(1);
+  theirs.fieldPut("YNUM", -38.5085);
+  ASSERT_TRUE(copyStructure(theirs, dir / "empty.dbf"));
+  ASSERT_TRUE(copyTo(theirs, dir / "copy.dbf"));
+  for (const char* copy : {"empty.dbf", "copy.dbf"}) {
+    SCOPED_TRACE(copy);
+    WorkArea w;
+    w.use(dir / copy);
+    for (const char* name : {"INUM", "BNUM", "YNUM"}) {
+      const FieldDescriptor* ours = w.fieldInfo(w.fieldPos(name));
+      const FieldDescriptor* original = theirs.fieldInfo(theirs.fieldPos(name));
+      EXPECT_EQ(ours->type, original->type) << name;
+      EXPECT_EQ(ours->width, original->width) << name;
+      EXPECT_EQ(ours->decimals, original->decimals) << name;
+    }
+  }
+  WorkArea w;
+  w.use(dir / "copy.dbf");
+  w.goTo(1);
+  EXPECT_EQ(w.fieldGet("YNUM").asNumber(), -38.5085);
+  theirs.goTo(1);
+  EXPECT_EQ(w.fieldGetRaw(w.fieldPos("YNUM")), theirs.fieldGetRaw(theirs.fieldPos("YNUM")));
 }
 
 // Appends, replacements and deletions through the other engine's orders leave every order as a

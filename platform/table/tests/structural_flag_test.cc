@@ -55,6 +55,28 @@ TEST(StructuralFlag, FollowsTheStructuralBag) {
   EXPECT_EQ(flagOf(table), 0);
 }
 
+// The reference-table generator builds through a read-only area: the flag is set all the same,
+// and the table keeps its time, so it does not look changed after its index.
+TEST(StructuralFlag, ABuildThroughAReadOnlyAreaSetsItAndKeepsTheTablesTime) {
+  ScratchFolder dir;
+  std::string table = dir / "LIST.DBF";
+  ASSERT_TRUE(createTable(table, {{"CALL", 'C', 10, 0}}));
+  struct stat before {};
+  ::stat(table.c_str(), &before);
+  for (bool attach : {false, true}) {
+    WorkArea w;
+    w.use(table, {}, {.shared = true, .readOnly = true});
+    std::vector<OrderSpec> specs = {{attach ? "CALL2" : "CALL", "CALL"}};
+    ASSERT_EQ(attach ? createOrders(w, dir / "LIST.CDX", specs) : writeOrders(w, "", specs),
+              CreateResult::kOk);
+    EXPECT_EQ(flagOf(table), 1);
+  }
+  struct stat after {};
+  ::stat(table.c_str(), &after);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
 // Files of other writers: a CDX without the flag still opens with the table, and the flag is put
 // right by our first write, not by reading (which leaves the table's time stamp alone).
 TEST(StructuralFlag, AWrongFlagIsToleratedAndCorrectedByAWrite) {

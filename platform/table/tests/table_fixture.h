@@ -97,7 +97,8 @@ inline void installMemoryMemos() {
     files[*id] = std::make_shared<MemoryMemo::Blocks>();
     return true;
   };
-  f.open = [identity](const std::string& path, MemoKind, bool) -> std::unique_ptr<MemoStore> {
+  f.open = [identity](const std::string& path, MemoKind, bool,
+                      xbase::Error*) -> std::unique_ptr<MemoStore> {
     auto id = identity(path);
     if (!id) return nullptr;
     auto& blocks = files[*id];  // a file written elsewhere (a byte copy) holds no blocks here

@@ -160,7 +160,7 @@ TEST_F(QslManagerTest, NoListIsTouchedWhileTheCallbookSuppliesManagersOrTheListI
   EXPECT_EQ(managerRows(), before);
 
   d.DEF_TESSEL_INST = false;
-  std::filesystem::remove(scratch_ / "VXKORRIN.CDX");
+  std::filesystem::remove(scratch_ / "VXKORRIN.cdx");  // the name the build gave it
   window->SRCH_TESSEL("VP8LP");
   EXPECT_EQ(managerRows(), before);
   EXPECT_EQ(managerField(), "");

@@ -3,6 +3,7 @@
 // conflicts and skips, and every index file's tag, key length and order.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -302,6 +303,10 @@ TEST_F(Generated, IndexFilesHoldOneOrderedTagEach) {
     EXPECT_EQ(tag.forExpr, "");
     EXPECT_FALSE(tag.unique);
     EXPECT_EQ(tag.keyLength, e.keyLength) << e.index;
+    // Other engines open a structural index (the table's own name) only when the table says so.
+    const bool structural = xbase::UPPER(std::filesystem::path(e.index).stem().string()) ==
+                            xbase::UPPER(std::filesystem::path(e.table).stem().string());
+    EXPECT_EQ(dir_.read(e.table).at(28), structural ? 1 : 0) << e.table;
 
     // The walk meets every record once, in the stored byte order of the keyed field.
     std::vector<Record> records = readTable(dir_ / e.table);
