@@ -6,6 +6,7 @@
 #include "platform/xbase/value.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/entry_times.h"
+#include "qso/qso_record.h"
 
 namespace grid {
 class Grid;
@@ -45,6 +46,9 @@ void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone);
 // A frequency field that holds text other than a number of MHz: says so and puts the focus back
 // into the field; true then. A blank field passes.
 bool refuseFrequencyText(CALLINPUT& w);
+// A text of `qso` longer than its log field, which the table would cut: says which and puts the
+// focus into its field; true then.
+bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso);
 
 // The checks run when a field other than the callsign and fast-input line is left.
 bool leaveDate(CALLINPUT& w);  // false when the date was refused and repaired

@@ -145,7 +145,8 @@ gui::Window* controlOf(CALLINPUT& w, QSOEINGABE::Text text) {
   return nullptr;
 }
 
-// A text the log would cut is refused, naming it and its field. True when refused.
+}  // namespace
+
 bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso) {
   const std::optional<TooLongText> tooLong = firstTooLongText(qso);
   if (!tooLong) return false;
@@ -161,6 +162,8 @@ bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso) {
   focus(controlOf(w, tooLong->text));
   return true;
 }
+
+namespace {
 
 struct ContestWindow {
   const char* type;
@@ -201,7 +204,8 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     return;
   }
   // F4 may come before the frequency field was left: its decimal comma is not yet a point.
-  if (QSO_QRG_VAR) QSO_QRG_VAR->setTextValue(decimalPoint(QSO_QRG_VAR->textValue()));
+  if (QSO_QRG_VAR && QSO_QRG_VAR->currentText().find(',') != std::string::npos)
+    QSO_QRG_VAR->setTextValue(decimalPoint(QSO_QRG_VAR->currentText()));
   if (refuseFrequencyText(*this) || !timesGiven(*this)) return;
 
   const std::string note = noteText(*this);
