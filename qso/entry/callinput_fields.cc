@@ -285,6 +285,12 @@ void CALLINPUT::PUTFREQVAR(const std::string& qrg) {
   publishFrequency(*this);
 }
 
+void focusToCorrect(gui::Window* field) {
+  if (!field) return;
+  field->setFocus();
+  if (auto* edit = dynamic_cast<gui::Edit*>(field)) edit->setSelection({0, edit->textLength()});
+}
+
 bool refuseFrequencyText(CALLINPUT& w) {
   const std::string text = fieldText(w.QSO_QRG_VAR);
   if (isBlank(text) || isFrequencyNumber(text)) return false;
@@ -292,7 +298,7 @@ bool refuseFrequencyText(CALLINPUT& w) {
                   lang::pick("Die Frequenz muss eine Zahl in MHz sein, etwa 14.195.",
                              "The frequency must be a number in MHz, such as 14.195."),
                   "QRG", gui::MB_OK | gui::MB_ICONEXCLAMATION);
-  if (w.QSO_QRG_VAR) w.QSO_QRG_VAR->setFocus();
+  focusToCorrect(w.QSO_QRG_VAR);
   return true;
 }
 

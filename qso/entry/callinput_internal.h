@@ -43,6 +43,9 @@ void paintField(gui::Control* field, const char* background, const char* text);
 // `clearDxccAndZone` a DXCC or zone row whose search is off or whose value is blank is cleared.
 void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone);
 
+// A refused field gets the focus with its whole text selected, so that what the operator types
+// replaces it (a field with a picture takes nothing typed into it while it is full).
+void focusToCorrect(gui::Window* field);
 // A frequency field that holds text other than a number of MHz: says so and puts the focus back
 // into the field; true then. A blank field passes.
 bool refuseFrequencyText(CALLINPUT& w);

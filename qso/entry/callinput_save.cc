@@ -95,7 +95,7 @@ bool timesGiven(CALLINPUT& w) {
                                "The start time of the QSO is missing. Please enter it in UTC "
                                "(HH:MM)."),
                     saveTitle(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
-    focus(w.QSO_AZEIT_VAR);
+    focusToCorrect(w.QSO_AZEIT_VAR);
     return false;
   }
   if (w.lEndTimePlaceholder && w.QSO_AZEIT_VAR && w.QSO_EZEIT_VAR)
@@ -119,7 +119,7 @@ bool endBeforeBeginCorrected(CALLINPUT& w, const QSOEINGABE& qso) {
           ".\r\nCorrect the end time? (No saves the QSO as it is, as for one that went past "
           "midnight UTC.)");
   if (!askCorrect(w, message, lang::pick("Endzeit", "End time"))) return false;
-  focus(w.QSO_EZEIT_VAR);
+  focusToCorrect(w.QSO_EZEIT_VAR);
   return true;
 }
 
@@ -159,7 +159,7 @@ bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso) {
                              "\"" + text + "\" does not fit into the log field " + field +
                                  " (at most " + width + " characters). Please shorten it."),
                   saveTitle(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
-  focus(controlOf(w, tooLong->text));
+  focusToCorrect(controlOf(w, tooLong->text));
   return true;
 }
 

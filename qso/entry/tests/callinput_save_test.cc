@@ -225,7 +225,10 @@ TEST_F(CallInputSaveTest, LaterEntryTimesAreTheOperatorsOwn) {
     EXPECT_TRUE(driver_.expectationsMet());
     if (!c.savedBegin) {
       EXPECT_EQ(logCount(), before);
-      EXPECT_EQ(focused(), c.begin ? window_->QSO_EZEIT_VAR : window_->QSO_AZEIT_VAR);
+      gui::Edit* field = c.begin ? window_->QSO_EZEIT_VAR : window_->QSO_AZEIT_VAR;
+      EXPECT_EQ(focused(), field);
+      // What the operator types now replaces the time.
+      EXPECT_EQ(field->selection(), (gui::Edit::Selection{0, 5}));
       continue;
     }
     ASSERT_EQ(logCount(), before + 1);
