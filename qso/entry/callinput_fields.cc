@@ -135,12 +135,13 @@ void endTimeNow(CALLINPUT& w) {
 }
 
 void CALLINPUT::writeTimePlaceholder(gui::Edit* field) {
+  // A form without the field has nothing to fill in.
+  if (!field) return;
   writingTimePlaceholder_ = true;
   setText(field, timeDefault(0, "", ""));
   writingTimePlaceholder_ = false;
-  // A form without the field has nothing to fill in.
-  if (field == QSO_AZEIT_VAR) lBeginTimePlaceholder = field != nullptr;
-  if (field == QSO_EZEIT_VAR) lEndTimePlaceholder = field != nullptr;
+  if (field == QSO_AZEIT_VAR) lBeginTimePlaceholder = true;
+  if (field == QSO_EZEIT_VAR) lEndTimePlaceholder = true;
 }
 
 void CALLINPUT::editChange(gui::Window& edit) {
