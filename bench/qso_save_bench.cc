@@ -92,6 +92,7 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
       window->QSO_QRG_VAR->setTextValue("14.195");
       window->QSO_MODE_VAR->setTextValue("SSB");
       window->QSO_NAME_VAR->setTextValue("Hans");
+      window->QSO_AZEIT_VAR->setTextValue("14:05");
       page1->SETBAND(20);
       state.ResumeTiming();
       window->QSO_SPEICHERN_CLICK();

@@ -161,8 +161,9 @@ std::string& scramblerKey() {
 }  // namespace
 
 std::string secretsPath() {
-  return os::joinNative(os::programFolder(),
-                        "VelCfg/" + framework::activeConfiguration() + ".secrets");
+  // Found as the configuration's own file is: the name is upper-cased after the first start.
+  return os::resolvePath(os::joinNative(os::programFolder(),
+                                        "VelCfg/" + framework::activeConfiguration() + ".secrets"));
 }
 
 SecretStore::SecretStore(std::string nativePath) : path_(std::move(nativePath)) {}

@@ -18,7 +18,8 @@ namespace settings {
 
 inline constexpr std::string_view kCallbookPasswordSecret = "callbook_qrz_password";
 
-// The secrets file of the active configuration (native path).
+// The secrets file of the active configuration (native path); an existing file whose name differs
+// only in case is that file.
 std::string secretsPath();
 
 class SecretStore {

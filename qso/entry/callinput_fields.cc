@@ -135,12 +135,13 @@ void endTimeNow(CALLINPUT& w) {
 }
 
 void CALLINPUT::writeTimePlaceholder(gui::Edit* field) {
+  // A form without the field has nothing to fill in.
+  if (!field) return;
   writingTimePlaceholder_ = true;
   setText(field, timeDefault(0, "", ""));
   writingTimePlaceholder_ = false;
-  // A form without the field has nothing to fill in.
-  if (field == QSO_AZEIT_VAR) lBeginTimePlaceholder = field != nullptr;
-  if (field == QSO_EZEIT_VAR) lEndTimePlaceholder = field != nullptr;
+  if (field == QSO_AZEIT_VAR) lBeginTimePlaceholder = true;
+  if (field == QSO_EZEIT_VAR) lEndTimePlaceholder = true;
 }
 
 void CALLINPUT::editChange(gui::Window& edit) {
@@ -285,6 +286,12 @@ void CALLINPUT::PUTFREQVAR(const std::string& qrg) {
   publishFrequency(*this);
 }
 
+void focusToCorrect(gui::Window* field) {
+  if (!field) return;
+  field->setFocus();
+  if (auto* edit = dynamic_cast<gui::Edit*>(field)) edit->setSelection({0, edit->textLength()});
+}
+
 bool refuseFrequencyText(CALLINPUT& w) {
   const std::string text = fieldText(w.QSO_QRG_VAR);
   if (isBlank(text) || isFrequencyNumber(text)) return false;
@@ -292,7 +299,7 @@ bool refuseFrequencyText(CALLINPUT& w) {
                   lang::pick("Die Frequenz muss eine Zahl in MHz sein, etwa 14.195.",
                              "The frequency must be a number in MHz, such as 14.195."),
                   "QRG", gui::MB_OK | gui::MB_ICONEXCLAMATION);
-  if (w.QSO_QRG_VAR) w.QSO_QRG_VAR->setFocus();
+  focusToCorrect(w.QSO_QRG_VAR);
   return true;
 }
 

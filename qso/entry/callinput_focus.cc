@@ -13,6 +13,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/entry_rules.h"
+#include "qso/qso_call_split.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/dates.h"
 #include "radio/messages.h"
@@ -185,6 +186,13 @@ void leaveCallsign(CALLINPUT& w) {
     toFastInput();
     return;
   }
+  // Said at once, not only when the contact is saved.
+  const CallParts parts = splitCall(call);
+  QSOEINGABE split;
+  split.put(QSOEINGABE::kPrefix, parts.prefix);
+  split.put(QSOEINGABE::kCall, parts.call);
+  split.put(QSOEINGABE::kSuffix, parts.suffix);
+  if (refuseTooLong(w, split)) return;
   callIfPresent(page, "SEPARATE_CALL", {Value(call)});
   call = xbase::STRTRAN(call, "*", "");
   setText(w.QSO_CALL_VAR, call);

@@ -6,6 +6,7 @@
 #include "platform/xbase/value.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/entry_times.h"
+#include "qso/qso_record.h"
 
 namespace grid {
 class Grid;
@@ -42,9 +43,15 @@ void paintField(gui::Control* field, const char* background, const char* text);
 // `clearDxccAndZone` a DXCC or zone row whose search is off or whose value is blank is cleared.
 void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone);
 
+// A refused field gets the focus with its whole text selected, so that what the operator types
+// replaces it (a field with a picture takes nothing typed into it while it is full).
+void focusToCorrect(gui::Window* field);
 // A frequency field that holds text other than a number of MHz: says so and puts the focus back
 // into the field; true then. A blank field passes.
 bool refuseFrequencyText(CALLINPUT& w);
+// A text of `qso` longer than its log field, which the table would cut: says which and puts the
+// focus into its field; true then.
+bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso);
 
 // The checks run when a field other than the callsign and fast-input line is left.
 bool leaveDate(CALLINPUT& w);  // false when the date was refused and repaired

@@ -95,7 +95,7 @@ bool timesGiven(CALLINPUT& w) {
                                "The start time of the QSO is missing. Please enter it in UTC "
                                "(HH:MM)."),
                     saveTitle(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
-    focus(w.QSO_AZEIT_VAR);
+    focusToCorrect(w.QSO_AZEIT_VAR);
     return false;
   }
   if (w.lEndTimePlaceholder && w.QSO_AZEIT_VAR && w.QSO_EZEIT_VAR)
@@ -119,7 +119,7 @@ bool endBeforeBeginCorrected(CALLINPUT& w, const QSOEINGABE& qso) {
           ".\r\nCorrect the end time? (No saves the QSO as it is, as for one that went past "
           "midnight UTC.)");
   if (!askCorrect(w, message, lang::pick("Endzeit", "End time"))) return false;
-  focus(w.QSO_EZEIT_VAR);
+  focusToCorrect(w.QSO_EZEIT_VAR);
   return true;
 }
 
@@ -145,7 +145,8 @@ gui::Window* controlOf(CALLINPUT& w, QSOEINGABE::Text text) {
   return nullptr;
 }
 
-// A text the log would cut is refused, naming it and its field. True when refused.
+}  // namespace
+
 bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso) {
   const std::optional<TooLongText> tooLong = firstTooLongText(qso);
   if (!tooLong) return false;
@@ -158,9 +159,11 @@ bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso) {
                              "\"" + text + "\" does not fit into the log field " + field +
                                  " (at most " + width + " characters). Please shorten it."),
                   saveTitle(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
-  focus(controlOf(w, tooLong->text));
+  focusToCorrect(controlOf(w, tooLong->text));
   return true;
 }
+
+namespace {
 
 struct ContestWindow {
   const char* type;
@@ -201,7 +204,8 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     return;
   }
   // F4 may come before the frequency field was left: its decimal comma is not yet a point.
-  if (QSO_QRG_VAR) QSO_QRG_VAR->setTextValue(decimalPoint(QSO_QRG_VAR->textValue()));
+  if (QSO_QRG_VAR && QSO_QRG_VAR->currentText().find(',') != std::string::npos)
+    QSO_QRG_VAR->setTextValue(decimalPoint(QSO_QRG_VAR->currentText()));
   if (refuseFrequencyText(*this) || !timesGiven(*this)) return;
 
   const std::string note = noteText(*this);

@@ -185,6 +185,7 @@ TEST_F(MixwLinkTest, SaveCommandSavesTheContact) {
   w.QSO_DXCC_VAR->setTextValue("");
   w.QSO_QRG_VAR->setTextValue("14.074");
   w.QSO_MODE_VAR->setTextValue("PSK31");
+  w.QSO_AZEIT_VAR->setTextValue("14:05");  // as the operator or MixW's time gives it
   page.SETBAND(20);
   driver_.expectMessageBox(BoxMatch{"DXCC", "DXCC entity is empty"}, gui::IDNO);
   mixwSets("Command", "save");

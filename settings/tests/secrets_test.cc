@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "framework/award_titles.h"
 #include "platform/ini/profile.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/error_handler.h"
@@ -45,6 +46,14 @@ TEST_F(SecretsTest, StoreIsOwnerOnlyAndKeepsAnyBytes) {
   EXPECT_FALSE(store.get("pw").value);
   ASSERT_FALSE(store.put("other", ""));
   EXPECT_EQ(modeOf(secretsPath()), 0u);  // nothing left: no file
+}
+
+// The start keeps the configuration's name upper-cased after the first run; the password stored
+// in the first run is the one read in the next.
+TEST_F(SecretsTest, TheNextRunReadsWhatTheFirstStored) {
+  ASSERT_FALSE(SecretStore(secretsPath()).put("pw", "geheim"));
+  framework::setActiveConfiguration("TEST");
+  EXPECT_EQ(SecretStore(secretsPath()).get("pw").value, "geheim");
 }
 
 TEST_F(SecretsTest, FileOthersCanReadIsRefusedAndSaidSo) {

@@ -225,7 +225,10 @@ TEST_F(CallInputSaveTest, LaterEntryTimesAreTheOperatorsOwn) {
     EXPECT_TRUE(driver_.expectationsMet());
     if (!c.savedBegin) {
       EXPECT_EQ(logCount(), before);
-      EXPECT_EQ(focused(), c.begin ? window_->QSO_EZEIT_VAR : window_->QSO_AZEIT_VAR);
+      gui::Edit* field = c.begin ? window_->QSO_EZEIT_VAR : window_->QSO_AZEIT_VAR;
+      EXPECT_EQ(focused(), field);
+      // What the operator types now replaces the time.
+      EXPECT_EQ(field->selection(), (gui::Edit::Selection{0, 5}));
       continue;
     }
     ASSERT_EQ(logCount(), before + 1);
@@ -271,14 +274,24 @@ TEST_F(CallInputSaveTest, AFrequencyMustBeANumber) {
   EXPECT_EQ(window_->oLogServer->get("BAND").asNumber(), 20);
 }
 
-// A callsign part longer than its log field is refused by name, never stored cut.
+// A callsign part longer than its log field is refused by name, when the callsign field is left
+// and again on saving; it is never stored cut.
 TEST_F(CallInputSaveTest, ACallsignTheLogCannotHoldIsRefused) {
+  typeInto(window_->QSO_CALL_VAR, "DL1ABCDEFGHIJ");
+  driver_.expectMessageBox(BoxMatch{"Save QSO", "log field CALLSIGN (at most 10 characters)"});
+  ASSERT_TRUE(driver_.pressKey(gui::VK_TAB));
+  driver_.drain();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(focused(), window_->QSO_CALL_VAR);
+
   const struct {
     const char* call;
     const char* field;
   } cases[] = {{"DL1ABCDEFGHIJ", "CALLSIGN"}, {"ABCDEFGHI/DL1ABC/P", "PREFIX"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
+    // Leaves the callsign field, where the refusal put the focus, empty.
+    window_->QSO_CALL_VAR->setTextValue("");
     window_->QSO_FASTIN_VAR->setFocus();
     enterContact(c.call);
     driver_.expectMessageBox(BoxMatch{"Save QSO", std::string("log field ") + c.field});

@@ -1,0 +1,88 @@
+// The QSO entry window on a program folder as the program's own first start fills it from the
+// shipped data, over two runs of the program: what a contact logged there stores, and the earlier
+// contacts the window lists after a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/log_file.h"
+#include "platform/gui/messages.h"
+#include "platform/xbase/strings.h"
+#include "qso/entry/callinput.h"
+#include "qso/pages/prevqso_page.h"
+#include "qso/qso_data_page.h"
+#include "shell/tests/program_fixture.h"
+
+namespace qso::testing {
+namespace {
+
+using xbase::Symbol;
+
+class EntryFreshFolderTest : public shell::testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    registerQsoClasses();
+  }
+
+  // One run of the program up to the entry window, opened from the menu.
+  CALLINPUT& startAndOpenEntry() {
+    driver.expectMessageBox({"VELMAR for Windows", "The current Logfile is VELMARW!"});
+    start();
+    EXPECT_EQ(app->outcome(), shell::APP::Outcome::kRunning);
+    EXPECT_TRUE(driver.chooseMenuItem(*app->shell(), Symbol("_CALLIN")));
+    driver.drain();
+    auto* w = dynamic_cast<CALLINPUT*>(app->shell()->GETCHILD(Symbol("CALLINPUT")));
+    if (!w) throw std::runtime_error("no entry window");
+    return *w;
+  }
+  void endRun() {
+    app->exitSteps();
+    gui::destroyAllWindows();
+  }
+  // Keys typed over the field's text, then Tab.
+  void typeOver(gui::Edit* field, const std::string& keys) {
+    field->setFocus();
+    driver.drain();
+    field->setSelection({0, field->textLength()});
+    ASSERT_TRUE(driver.typeKeys(keys));
+    ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+    driver.drain();
+  }
+  static std::size_t previousQsos(CALLINPUT& w) {
+    auto* page = dynamic_cast<TABQSOPREVQSO*>(w.tabPage(7));
+    return page && page->PREVQSOBROWSER() ? page->PREVQSOBROWSER()->rows().size() : 0;
+  }
+};
+
+TEST_F(EntryFreshFolderTest, LoggedContactsHaveTheirBandAndAreListedAgainAfterARestart) {
+  CALLINPUT& first = startAndOpenEntry();
+  const char* frequencies[] = {"14.195", "7,025", "21.250", "3.795"};
+  const double bands[] = {20, 40, 15, 80};
+  for (int i = 0; i < 7; ++i) {
+    typeOver(first.QSO_CALL_VAR, "DL1ABC");
+    EXPECT_EQ(previousQsos(first), std::size_t(i)) << i;
+    typeOver(first.QSO_QRG_VAR, frequencies[i % 4]);
+    typeOver(first.QSO_AZEIT_VAR, "1405");
+    first.QSO_CALL_VAR->setFocus();
+    driver.drain();
+    ASSERT_TRUE(driver.pressKey(gui::VK_F4));
+    driver.drain();
+    ASSERT_TRUE(driver.expectationsMet()) << i;
+  }
+  data::LOG_FILE& log = *first.oLogServer;
+  ASSERT_EQ(log.lastRec(), 7u);
+  for (std::uint32_t n = 1; n <= 4; ++n) {
+    log.goTo(n);
+    EXPECT_EQ(log.get("BAND").asNumber(), bands[n - 1]) << n;
+    EXPECT_EQ(log.get("AZEIT").asString(), "14:05");
+  }
+  endRun();
+
+  CALLINPUT& second = startAndOpenEntry();
+  typeOver(second.QSO_CALL_VAR, "DL1ABC");
+  EXPECT_EQ(previousQsos(second), 7u);
+}
+
+}  // namespace
+}  // namespace qso::testing
