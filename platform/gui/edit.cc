@@ -256,15 +256,20 @@ bool Edit::insertTyped(std::u32string_view chars, bool beepOnRefusal) {
     remember(chars.size() == 1);
     bool changed = sel.start < sel.finish && removeRange(sel.start, sel.finish);
     std::size_t pos = std::size_t(sel.start);
+    bool full = false;  // characters were left over: the owner hears of it, as of a limit
     for (char32_t c : chars) {
       auto it = slotAt(pos);
-      if (it == slots.end()) break;
+      if (it == slots.end()) {
+        full = true;
+        break;
+      }
       auto shown = picture_.accept(*it, convert(c));
       if (!shown) continue;
       if (!overwriting()) {
         // Insert only while the last place is free: nothing typed is pushed out unseen.
         if (text_[slots.back()] != U' ') {
           if (beepOnRefusal) messageBeep(kRefusedBeep);
+          full = true;
           break;
         }
         for (auto j = slots.end() - 1; j != it; --j) text_[*j] = text_[*(j - 1)];
@@ -275,6 +280,7 @@ bool Edit::insertTyped(std::u32string_view chars, bool beepOnRefusal) {
       while (pos < text_.size() && !picture_.isSlot(pos)) ++pos;
     }
     anchor_ = caret_ = int(pos);
+    if (full) notifyOwner(EN_MAXTEXT);
     if (changed) userChanged();
     return changed;
   }

@@ -155,9 +155,11 @@ void Window::show(int command) {
   if (!framed_ && command != SW_HIDE) {
     // The frame goes around the canvas as built, at the place given for the window.
     framed_ = true;
-    frameMargins_ = host().frameMargins(*this);
-    setRect({rect_.left + frameMargins_.left, rect_.top + frameMargins_.top, rect_.width,
-             rect_.height});
+    const Margins m = host().frameMargins(*this);
+    if (!(m == Margins{})) {
+      frameMargins_ = m;
+      applyRect({rect_.left + m.left, rect_.top + m.top, rect_.width, rect_.height}, SIZE_RESTORED);
+    }
   }
   bool activates = true;
   switch (command) {

@@ -126,6 +126,11 @@ void trackKeyboard(const QEvent& event) {
       // Another program has the keyboard; no release will come here.
       releaseKeys();
       return;
+    case QEvent::ApplicationStateChange:
+      if (static_cast<const QApplicationStateChangeEvent&>(event).applicationState() !=
+          Qt::ApplicationActive)
+        releaseKeys();
+      return;
     default:
       return;
   }

@@ -237,6 +237,9 @@ Margins Screen::frameMargins(const Window& w) {
   if (!w.isChild() || !dynamic_cast<const ShellWindow*>(w.owner()) ||
       dynamic_cast<const ToolBar*>(&w))
     return {};
+  // The shell's bars are known once its frame is shown; a document placed before then would lie
+  // in a canvas as high as the whole frame.
+  if (w.owner()->isVisible() && w.owner()->frameMargins() == Margins{}) impl_->sync();
   // The style draws every sub-window alike: one, measured once.
   static const Margins document = [] {
     QMdiArea area;

@@ -170,7 +170,20 @@ TEST_F(EditTest, DeleteSelectAllAndControlCharactersActAsADesktopEdit) {
   EXPECT_EQ(edit_->currentText(), "");
 }
 
-TEST_F(EditTest, ALongPasteGoesInUpToTheLimit) {
+TEST_F(EditTest, ALongPasteGoesInUpToTheLimitAndTheOwnerHearsOfTheRest) {
+  class Owner : public DialogWindow {
+   public:
+    Owner() : DialogWindow(nullptr, false) {}
+    std::int64_t dispatch(const Message& m) override {
+      if (m.msg == WM_COMMAND && HIWORD(m.wParam) == EN_MAXTEXT) ++full;
+      return DialogWindow::dispatch(m);
+    }
+    int full = 0;
+  };
+  auto owner = create<Owner>();
+  owner->show(SW_SHOWNORMAL);
+  auto field = place<SingleLineEdit>(*owner, 101);
+  field->setFocus();
   struct Case {
     std::string picture;
     int limit;
@@ -184,21 +197,22 @@ TEST_F(EditTest, ALongPasteGoesInUpToTheLimit) {
   const std::string pasted(10000, 'r');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture.size());
-    edit_->setPicture(c.picture);
-    edit_->setTextLimit(c.limit);
-    edit_->setText("");
-    typeInto(*edit_, "ab");
+    const int fullBefore = owner->full;
+    field->setPicture(c.picture);
+    field->setTextLimit(c.limit);
+    field->setText("");
+    driver_.typeKeys("ab");
     setClipboardText(pasted);
     driver_.pressKey(VK_HOME);
     driver_.pressKey('V', {.control = true});
-    const std::string text = edit_->currentText();
+    const std::string text = field->currentText();
     EXPECT_EQ(text.find_last_not_of(' ') + 1, c.kept);
     EXPECT_EQ(text.substr(0, 3), "rrr");
+    EXPECT_EQ(owner->full - fullBefore, c.limit ? 1 : 0);
   }
   auto mle = place<MultiLineEdit>(*form_, 105);
   mle->setTextLimit(300);
   mle->setFocus();
-  setClipboardText(pasted);
   driver_.pressKey('V', {.control = true});
   EXPECT_EQ(mle->textLength(), 300);
 }

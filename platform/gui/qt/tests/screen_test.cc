@@ -348,6 +348,10 @@ TEST_F(ScreenTest, KeyStateFollowsReleasesThatGoToMenusAndOtherPrograms) {
   QApplication::sendEvent(qApp, &deactivate);
   EXPECT_FALSE(isKeyDown('X'));
   EXPECT_FALSE(isKeyDown(VK_CONTROL));
+  QApplication::sendEvent(line, &xDown);
+  QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+  QApplication::sendEvent(qApp, &inactive);
+  EXPECT_FALSE(isKeyDown('X'));
 }
 
 TEST_F(ScreenTest, EditingKeysFromQtEditTheModelsText) {

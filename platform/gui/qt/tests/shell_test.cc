@@ -157,7 +157,8 @@ TEST(ShellFrameTest, PlacementsRestoredAtStartAreSavedUnchangedAtTheEnd) {
     tools->show(SW_SHOW);
     place(*shell, shellAt);
     shell->show(SW_SHOWNORMAL);
-    screen.processEvents();
+    // At the second start the document is placed before the shell's frame was ever shown.
+    if (start != 2) screen.processEvents();
     // The document's canvas is as its layout made it; the stored frame sizes it once shown.
     auto doc = create<Document>(shell.get());
     doc->setSize({300, 200});
