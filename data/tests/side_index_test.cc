@@ -264,15 +264,18 @@ TEST_F(SideIndex, SpecialCallsignIndexOfAnotherTableIsBuiltAnew) {
               table::CreateResult::kOk);
   }
   makeTable(prog_ + "LAS.DBF", table::structureOf(lasLayout().definition), {{"KL7XX", "K"}});
-  std::filesystem::copy_file(dir_ / "other/LAS.CDX", prog_ + "LAS.CDX");
-  ASSERT_TRUE(os::setLastWriteTime(prog_ + "LAS.CDX", *os::lastWriteTime(prog_ + "LAS.DBF")));
-  EXPECT_FALSE(indexFitsTable(prog_ + "LAS.DBF", prog_ + "LAS.CDX"));
+  // Under the name the engine gave it, as another program's copy would lie.
+  const std::filesystem::path built = os::resolvePath(dir_ / "other/LAS.CDX");
+  const std::string cdx = prog_ + built.filename().string();
+  std::filesystem::copy_file(built, cdx);
+  ASSERT_TRUE(os::setLastWriteTime(cdx, *os::lastWriteTime(prog_ + "LAS.DBF")));
+  EXPECT_FALSE(indexFitsTable(prog_ + "LAS.DBF", cdx));
 
   SideIndexResult r = run(options());
   EXPECT_TRUE(r.problems.empty());
-  EXPECT_EQ(builtNames(r).back(), "LAS.CDX");
-  EXPECT_EQ(cdxKeyLength(prog_ + "LAS.CDX"), 20u);
-  EXPECT_TRUE(indexFitsTable(prog_ + "LAS.DBF", prog_ + "LAS.CDX"));
+  EXPECT_EQ(builtNames(r).back(), built.filename().string());
+  EXPECT_EQ(cdxKeyLength(cdx), 20u);
+  EXPECT_TRUE(indexFitsTable(prog_ + "LAS.DBF", cdx));
   EXPECT_TRUE(run(options()).built.empty());
 }
 

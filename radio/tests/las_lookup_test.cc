@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/reference_layouts.h"
+#include "platform/os/paths.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
@@ -95,7 +96,8 @@ TEST(FindSpecialCall, AnIndexOfAnotherTableNeverGivesAnotherCallsignsEntity) {
     ScratchFolder dir;
     writeLas(dir, table::structureOf(data::lasLayout().definition),
              {{"KL7XX", "K"}, {"3D2CR", "3D2/C"}, {"G4X", "GM"}}, false);
-    std::filesystem::copy_file(other / "LAS.CDX", dir / "LAS.CDX");
+    const std::filesystem::path built = os::resolvePath(other / "LAS.CDX");
+    std::filesystem::copy_file(built, dir / built.filename());
     EXPECT_EQ(FND_SPECIALCALL("DL1ABC", dir.str()), std::nullopt) << width;
     if (width != 20) {
       // The table is read through instead: its callsigns are still found.

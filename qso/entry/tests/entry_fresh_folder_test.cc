@@ -63,7 +63,6 @@ TEST_F(EntryFreshFolderTest, LoggedContactsHaveTheirBandAndAreListedAgainAfterAR
     typeOver(first.QSO_CALL_VAR, "DL1ABC");
     EXPECT_EQ(previousQsos(first), std::size_t(i)) << i;
     typeOver(first.QSO_QRG_VAR, frequencies[i % 4]);
-    typeOver(first.QSO_AZEIT_VAR, "1405");
     first.QSO_CALL_VAR->setFocus();
     driver.drain();
     ASSERT_TRUE(driver.pressKey(gui::VK_F4));
@@ -75,7 +74,9 @@ TEST_F(EntryFreshFolderTest, LoggedContactsHaveTheirBandAndAreListedAgainAfterAR
   for (std::uint32_t n = 1; n <= 4; ++n) {
     log.goTo(n);
     EXPECT_EQ(log.get("BAND").asNumber(), bands[n - 1]) << n;
-    EXPECT_EQ(log.get("AZEIT").asString(), "14:05");
+    // The shipped configuration logs in real time: the times come from the clock.
+    EXPECT_EQ(log.get("AZEIT").asString(), log.get("EZEIT").asString());
+    EXPECT_NE(log.get("AZEIT").asString().find(':'), std::string::npos);
   }
   endRun();
 
