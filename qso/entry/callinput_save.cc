@@ -221,6 +221,9 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   }
   const int band = radio::velBands().GETBAND(qso->text(QSOEINGABE::kQrg));
   if (auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1))) page1->SETBAND(unsigned(band));
+  // F4 pressed in the frequency field comes before the field was left: the record took page 1's
+  // band of the frequency before, and would be written with a band that is not its frequency's.
+  qso->PUTBAND(std::uint32_t(band));
   if (band == 0 && askYes(*this, 1717, "QRG")) {
     focus(QSO_QRG_VAR);
     refused = true;

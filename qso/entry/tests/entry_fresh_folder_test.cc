@@ -62,8 +62,16 @@ TEST_F(EntryFreshFolderTest, LoggedContactsHaveTheirBandAndAreListedAgainAfterAR
   for (int i = 0; i < 7; ++i) {
     typeOver(first.QSO_CALL_VAR, "DL1ABC");
     EXPECT_EQ(previousQsos(first), std::size_t(i)) << i;
-    typeOver(first.QSO_QRG_VAR, frequencies[i % 4]);
-    first.QSO_CALL_VAR->setFocus();
+    if (i < 4) {
+      typeOver(first.QSO_QRG_VAR, frequencies[i]);
+      first.QSO_CALL_VAR->setFocus();
+    } else {
+      // F4 right in the frequency field, which was never left.
+      first.QSO_QRG_VAR->setFocus();
+      driver.drain();
+      first.QSO_QRG_VAR->setSelection({0, first.QSO_QRG_VAR->textLength()});
+      ASSERT_TRUE(driver.typeKeys(frequencies[i % 4]));
+    }
     driver.drain();
     ASSERT_TRUE(driver.pressKey(gui::VK_F4));
     driver.drain();
@@ -71,9 +79,9 @@ TEST_F(EntryFreshFolderTest, LoggedContactsHaveTheirBandAndAreListedAgainAfterAR
   }
   data::LOG_FILE& log = *first.oLogServer;
   ASSERT_EQ(log.lastRec(), 7u);
-  for (std::uint32_t n = 1; n <= 4; ++n) {
+  for (std::uint32_t n = 1; n <= 7; ++n) {
     log.goTo(n);
-    EXPECT_EQ(log.get("BAND").asNumber(), bands[n - 1]) << n;
+    EXPECT_EQ(log.get("BAND").asNumber(), bands[(n - 1) % 4]) << n;
     // The shipped configuration logs in real time: the times come from the clock.
     EXPECT_EQ(log.get("AZEIT").asString(), log.get("EZEIT").asString());
     EXPECT_NE(log.get("AZEIT").asString().find(':'), std::string::npos);
