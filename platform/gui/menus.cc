@@ -183,6 +183,11 @@ bool translateAccelerator(Window& target, const Message& m) {
   return true;
 }
 
+bool isAccelerator(Window& target, const KeyChord& chord) {
+  Window* owner = target.menuOwner();
+  return owner && owner->menu() && owner->menu()->accelerators().find(chord).has_value();
+}
+
 bool translateDocumentKey(Window& target, const Message& m) {
   if (m.msg != WM_KEYDOWN || m.wParam != VK_F4 || !isKeyDown(VK_CONTROL) || isKeyDown(VK_MENU))
     return false;

@@ -158,6 +158,9 @@ std::shared_ptr<Menu> makeSystemMenu(bool dialog);
 // window, unless the id names an item that is not available, which does nothing. True when the
 // key was an accelerator (taken either way).
 bool translateAccelerator(Window& target, const Message& m);
+// True when `chord` pressed in `target` is an accelerator of the menu in force for it, so that
+// a back end hands it to the model before any shortcut of its own.
+bool isAccelerator(Window& target, const KeyChord& chord);
 
 // The keys a multiple-document shell gives its documents before any accelerator: Ctrl+F4 in a
 // document window (or a control in it) asks that document to close (WM_SYSCOMMAND SC_CLOSE), as

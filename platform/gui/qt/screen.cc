@@ -601,6 +601,20 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (!widget) return false;
   switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // Qt's own shortcuts (a menu bar's, a sub-window's) would take a key before the model sees
+      // it; the model's accelerators come first, as on the desktop the program was made for.
+      if (!inModelFrame(widget)) return false;
+      auto* e = static_cast<QKeyEvent*>(event);
+      Window* target = focusWindow();
+      if (!target) target = activeWindow();
+      const Qt::KeyboardModifiers mods = e->modifiers();
+      const KeyChord chord{virtualKey(e->key(), mods & Qt::KeypadModifier),
+                           bool(mods & Qt::AltModifier), bool(mods & Qt::ControlModifier),
+                           bool(mods & Qt::ShiftModifier)};
+      if (target && chord.key && isAccelerator(*target, chord)) e->accept();
+      return false;
+    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       if (!inModelFrame(widget)) return false;

@@ -354,6 +354,31 @@ TEST_F(ScreenTest, KeyStateFollowsReleasesThatGoToMenusAndOtherPrograms) {
   EXPECT_FALSE(isKeyDown('X'));
 }
 
+TEST_F(ScreenTest, TheModelsAcceleratorsComeBeforeQtsShortcuts) {
+  std::vector<Message> log;
+  auto field = makeCallForm(log);
+  auto menu = std::make_shared<Menu>();
+  menu->addItem(nullptr, 507, xbase::Symbol("TAB7"), {0, "Tab &7"});
+  menu->accelerators().add({'7', true, false, false}, 507);
+  field->owner()->setMenu(menu);
+  screen_.processEvents();
+  QWidget* line = widget(*field);
+  ASSERT_NE(line, nullptr);
+  // Qt asks the focus widget before it runs a shortcut of its own (a menu bar's, a sub-window's)
+  // on the keys; an accepted override delivers the key instead.
+  auto overridden = [&](Qt::Key key) {
+    QKeyEvent ask(QEvent::ShortcutOverride, key, Qt::AltModifier);
+    ask.ignore();
+    QApplication::sendEvent(line, &ask);
+    return ask.isAccepted();
+  };
+  EXPECT_TRUE(overridden(Qt::Key_7));
+  EXPECT_FALSE(overridden(Qt::Key_8));  // no accelerator: Qt's shortcuts keep it
+  pressThroughQt(line, Qt::Key_7, Qt::AltModifier, "7");
+  // The accelerator took Alt+7: the field never typed it.
+  EXPECT_EQ(field->currentText(), "");
+}
+
 TEST_F(ScreenTest, EditingKeysFromQtEditTheModelsText) {
   // Delete carries the text DEL on desktops; it deletes and types nothing.
   EXPECT_EQ(typedChar(VK_DELETE, 0x7F, false), 0u);
