@@ -63,6 +63,11 @@ class ProgramCase(DesktopCase):
         self.display.key("Return")
         return self.entry_open(run)
 
+    def open_entry_by_mouse(self, run):
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("QSO Entry"))
+        return self.entry_open(run)
+
     def entry_open(self, run):
         entry = run.wait_window("CALLINPUT")
         run.wait_focus("QSO_CALL_VAR")
@@ -119,7 +124,7 @@ class EntryCase(ProgramCase):
             return field(run, "QSO_CALL_VAR", ls) == "" and run.focused(ls)["name"] == "QSO_CALL_VAR"
         run.wait_for("the form cleared after saving", cleared)
 
-    def type_qso(self, run, call, freq, rst_sent, rst_rcvd, name):
+    def type_qso(self, run, call, freq, mode, rst_sent, rst_rcvd, name):
         """Call, Tab to the date, Tab to the frequency, Tab to the mode, Tab to the reports;
         the name field by a click."""
         self.display.type(call)
@@ -130,6 +135,7 @@ class EntryCase(ProgramCase):
         self.display.type(freq)
         self.display.key("Tab")
         run.wait_focus("QSO_MODE_VAR")
+        self.display.type(mode)
         self.display.key("Tab")
         run.wait_focus("QSO_ERPT_VAR")
         self.display.type(rst_sent)
@@ -146,15 +152,15 @@ class LogQsos(EntryCase):
         before = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
         self.open_entry_by_keyboard(run)
 
-        self.type_qso(run, "DL1ABC", "14,195", "59", "57", "Hans")
+        self.type_qso(run, "DL1ABC", "14,195", "SSB", "59", "57", "Hans")
         self.display.key("F4")
         self.saved(run)
 
-        self.type_qso(run, "K1ABC", "7.025", "599", "579", "John")
+        self.type_qso(run, "K1ABC", "7.025", "CW", "599", "579", "John")
         self.display.key("F4")
         self.saved(run)
 
-        self.type_qso(run, "VK2ABC/P", "21.250", "55", "44", "Bruce")
+        self.type_qso(run, "VK2ABC/P", "21.250", "SSB", "55", "44", "Bruce")
         run.click_on(run.wait_window(name="QSO_SPEICHERN"))
         self.saved(run)
         after = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
@@ -189,7 +195,7 @@ class LogQsos(EntryCase):
 
         # After a restart the same callsign lists its previous QSO on page 7.
         run = self.started()
-        self.open_entry_by_keyboard(run)
+        self.open_entry_by_mouse(run)
         self.display.type("DL1ABC")
         self.display.key("Tab")
         run.wait_focus("QSO_DATUM_VAR")
