@@ -145,7 +145,7 @@ void BM_RefreshBrowserColour60Columns(benchmark::State& state) {
   g.use(server);
   const table::ServerDefinition& log = data::logFileDefinition();
   std::vector<xbase::Value> fields;
-  for (const auto& f : log.fields) fields.push_back(xbase::Value(xbase::Symbol(f.name)));
+  for (const auto& f : log.fields) fields.emplace_back(xbase::Symbol(f.name));
   fields.push_back(xbase::Value("{|s| s:CALLSIGN}"));
   g.clear();
   g.openColumns(fields);

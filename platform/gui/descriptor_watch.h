@@ -19,7 +19,7 @@ struct DescriptorWatch {
   std::function<void()> readable;
   // Whether work waits that the descriptors will not announce (read while answering something
   // else); optional.
-  std::function<bool()> pending;
+  std::function<bool()> pending = nullptr;
 };
 
 // Watches for the lifetime of the guard. GUI thread.

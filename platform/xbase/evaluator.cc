@@ -817,11 +817,19 @@ class Compiler {
   }
 
   // Evaluates a node whose operands are literals of types the operator accepts.
+  // GCC 12 at -O1 takes the other alternatives of the folded value's variant for uninitialized.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   static NodePtr fold(const Node& node) {
     static const Context none;
     static const std::shared_ptr<const Program> noProgram;
     return std::make_unique<LiteralNode>(node.eval(State{none, nullptr, noProgram}));
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
   const CompileOptions& options_;
   std::vector<const std::vector<Symbol>*> frames_;  // parameter names, outermost first

@@ -89,8 +89,9 @@ inline void keepPicture(gui::qt::Screen& screen, gui::Window& window, const std:
   ASSERT_TRUE(screen.grab(window, path));
   QImage image(QString::fromStdString(path));
   EXPECT_FALSE(image.isNull());
-  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR"))
+  if (const char* keep = std::getenv("VELMAR_SCREENSHOT_DIR")) {
     EXPECT_TRUE(image.save(QString::fromStdString(std::string(keep) + "/" + name)));
+  }
 }
 
 inline void resetProgram(const std::string& previousFolder) {

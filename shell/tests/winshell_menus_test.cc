@@ -579,7 +579,9 @@ TEST_F(MenuHandlersTest, TheConfigurationChoiceOpensOnlyWithinItsWindowAllowance
     if (*c.refusal) driver.expectMessageBox(BoxMatch{"", c.refusal});
     choose("_K_MODSEL");
     EXPECT_EQ(journalText(), *c.refusal ? "" : "new KONFIGURATION|show 1");
-    if (*c.refusal) EXPECT_EQ(driver.messageBoxes().back().owner(), shell->handle());
+    if (*c.refusal) {
+      EXPECT_EQ(driver.messageBoxes().back().owner(), shell->handle());
+    }
   }
 }
 
@@ -654,7 +656,7 @@ TEST_F(CallInTest, ALogHeldElsewhereKeepsThePostponedQsos) {
   postpone(3);
   table::WorkArea other;
   other.use(logPath());
-  driver.expectMessageBox({"Postpone QSOs"}, gui::IDYES);
+  driver.expectMessageBox({"Postpone QSOs", ""}, gui::IDYES);
   driver.expectMessageBox({"Postpone QSOs", "The postponed QSOs are kept."});
   choose("_CALLIN");
   other.close();

@@ -102,12 +102,12 @@ TEST_F(DateSleTest, ADoubleClickOnADayChoosesIt) {
 
 TEST_F(DateSleTest, TheContextMenuEntersTodayOrOpensTheCalendar) {
   auto f = field<DATESLE>();
-  driver_.expectContextMenu({Symbol("FILE_TODAY")});
+  driver_.expectContextMenu({Symbol("FILE_TODAY"), {}});
   driver_.click(*f, {10, 10}, true);
   EXPECT_EQ(f->textValue(), "01.01.2024");
 
   f->DOUBLEASTODAY(true);  // the menu's calendar opens all the same
-  driver_.expectContextMenu({Symbol("FILE_CALENDAR")});
+  driver_.expectContextMenu({Symbol("FILE_CALENDAR"), {}});
   expectCalendar(today(), [this] { driver_.pressKey(gui::VK_ESCAPE); });
   driver_.click(*f, {10, 10}, true);
   EXPECT_TRUE(driver_.expectationsMet());

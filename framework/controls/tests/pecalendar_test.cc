@@ -116,8 +116,12 @@ TEST_F(CalendarTest, WeekendNamesAreRedAndOnlyTheCurrentDayIsHighlighted) {
         const bool weekend = op->text == "Sat" || op->text == "Sun";
         EXPECT_EQ(op->textColor == red, weekend) << op->text;
         const int column = op->rect.left / 31 + 1;
-        if (op->text == "Sun") EXPECT_EQ(column, first == 1 ? 1 : 7);
-        if (op->text == "Sat") EXPECT_EQ(column, first == 1 ? 7 : 6);
+        if (op->text == "Sun") {
+          EXPECT_EQ(column, first == 1 ? 1 : 7);
+        }
+        if (op->text == "Sat") {
+          EXPECT_EQ(column, first == 1 ? 7 : 6);
+        }
       } else if (op != texts.back()) {
         EXPECT_EQ(op->textColor, gui::RGB(0, 0, 0)) << op->text;
       }

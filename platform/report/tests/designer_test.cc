@@ -148,7 +148,7 @@ TEST_F(DesignerTest, TheMenuBarOpensSavesPreviewsAndOffersNewOnlyThroughAnOwnerT
   // A file that is no form is refused and the form shown stays; a form is shown.
   const std::string good = form("log.rpt", testing::kLogbookForm);
   driver_.expectFileDialog({form("bad.rpt", "nonsense")});
-  driver_.expectMessageBox({"Report Pro"});
+  driver_.expectMessageBox({"Report Pro", ""});
   EXPECT_TRUE(driver_.chooseMenuPath(d, {"File", "Open..."}));
   EXPECT_EQ(d.fileName(), "");
   driver_.expectFileDialog({good});

@@ -140,7 +140,7 @@ TEST_F(PrintOutputTest, ThePreviewZoomsAndMovesAPageLargerThanTheWindow) {
     ASSERT_TRUE(driver.chooseMenuPath(preview, {"Zoom", "Whole page"}));
     EXPECT_EQ(sheet().width, 384);
     // The same commands on a right-click.
-    driver.expectContextMenu({xbase::Symbol("RPZOOMIN")});
+    driver.expectContextMenu({xbase::Symbol("RPZOOMIN"), {}});
     driver.click(preview, {50, 50}, true);
     EXPECT_EQ(preview.zoom(), 50);
     driver.pressKey(gui::VK_ESCAPE);

@@ -45,7 +45,7 @@ struct ExpectedTag {
 
 // Parses "<fixtures>/<name>.expected.txt".
 inline std::vector<ExpectedTag> readExpected(const std::string& name) {
-  std::ifstream in(dbaseFixtures() + name + ".expected.txt", std::ios::binary);
+  std::ifstream in(dbaseFixture(name + ".expected.txt"), std::ios::binary);
   std::vector<ExpectedTag> tags;
   std::string line;
   while (std::getline(in, line)) {

@@ -14,10 +14,6 @@ namespace {
 
 using namespace cdx;
 
-std::string readAll(const std::string& path) {
-  return os::testing::ScratchFolder::readFile(path);
-}
-
 const unsigned char* at(const std::string& file, std::uint32_t offset) {
   return reinterpret_cast<const unsigned char*>(file.data()) + offset;
 }
@@ -41,7 +37,7 @@ void collectPages(const std::string& file, std::uint32_t root, std::size_t keyLe
 
 TEST(CdxPage, TheOtherEnginesPagesReencodeByteForByte) {
   for (const char* name : {"types", "log"}) {
-    std::string file = readAll(testing::dbaseFixtures() + name + ".cdx");
+    std::string file = testing::readDbaseFixture(std::string(name) + ".cdx");
     Status st;
     auto cdx = CdxFile::fromBytes(file, &st);
     ASSERT_NE(cdx, nullptr);

@@ -2,7 +2,6 @@
 // seeks as that engine reports them; damaged files are reported, never read wrongly.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "internal/cdx_cursor.h"
@@ -33,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CdxFixtureRead, ::testing::Values("types", "t
 
 TEST(CdxRead, TagNamesCompareWithoutRegardToCase) {
   Status st;
-  auto file = CdxFile::fromBytes(
-      os::testing::ScratchFolder::readFile(testing::dbaseFixtures() + "log.cdx"), &st);
+  auto file = CdxFile::fromBytes(testing::readDbaseFixture("log.cdx"), &st);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->tags().front().name, "LOG1");  // creation order, not name order
   EXPECT_EQ(file->tags().back().name, "LOG13");
@@ -64,56 +62,51 @@ struct Damage {
   const char* tag;  // the tag whose walk must report it
 };
 
+// The writes below check their bounds: a damage meant for a page the file lacks must fail the
+// case, not write past the copy.
 void put32At(std::string& f, std::size_t at, std::uint32_t v) {
-  put32(reinterpret_cast<unsigned char*>(f.data()) + at, v);
+  put32(reinterpret_cast<unsigned char*>(&f.at(at + 3)) - 3, v);
+}
+
+void put32beAt(std::string& f, std::size_t at, std::uint32_t v) {
+  put32be(reinterpret_cast<unsigned char*>(&f.at(at + 3)) - 3, v);
 }
 
 TEST(CdxRead, DamageIsReportedNeverLoopedOrReadWrongly) {
-  std::string original =
-      os::testing::ScratchFolder::readFile(testing::dbaseFixtures() + "types.cdx");
+  std::string original = testing::readDbaseFixture("types.cdx");
   std::vector<Damage> cases = {
       {"directory root outside the file", [](std::string& f) { put32At(f, 0, 0x100000); }, false,
        ""},
       {"directory root unaligned", [](std::string& f) { put32At(f, 0, 0x401); }, false, ""},
-      {"tag header offset unaligned", [](std::string& f) { f[0x418] = 0x01; }, false, ""},
+      {"tag header offset unaligned", [](std::string& f) { f.at(0x418) = 0x01; }, false, ""},
       {"key length 0",
        [](std::string& f) {
-         f[0x600 + kKeyLengthOffset] = 0;
-         f[0x600 + kKeyLengthOffset + 1] = 0;
+         f.at(0x600 + kKeyLengthOffset) = 0;
+         f.at(0x600 + kKeyLengthOffset + 1) = 0;
        },
        false, ""},
-      {"not a compact index", [](std::string& f) { f[0x600 + kOptionsOffset] = 0x40; }, false, ""},
-      {"expression pool overflow", [](std::string& f) { f[0x600 + kKeyLenOffset + 1] = 0x03; },
+      {"not a compact index", [](std::string& f) { f.at(0x600 + kOptionsOffset) = 0x40; }, false,
+       ""},
+      {"expression pool overflow", [](std::string& f) { f.at(0x600 + kKeyLenOffset + 1) = 0x03; },
        false, ""},
       {"key text lost (the header's second half zeroed)",
-       [](std::string& f) { std::fill_n(f.begin() + 0x600 + kPoolOffset, kPoolSize, '\0'); }, false,
+       [](std::string& f) { f.replace(0x600 + kPoolOffset, kPoolSize, kPoolSize, '\0'); }, false,
        ""},
-      {"a dead writer's change mark", [](std::string& f) { f[kChangeMarksOffset + 5] = 1; }, false,
-       ""},
+      {"a dead writer's change mark", [](std::string& f) { f.at(kChangeMarksOffset + 5) = 1; },
+       false, ""},
       {"a leaf linked to itself",
        [](std::string& f) { put32At(f, 0x1000 + kNodeRightOffset, 0x1000); }, true, "NUM"},
       {"a leaf linked back to the left",
        [](std::string& f) { put32At(f, 0x1200 + kNodeRightOffset, 0x1000); }, true, "NUM"},
       {"an interior node that is its own child",
-       [](std::string& f) {
-         put32be(reinterpret_cast<unsigned char*>(f.data()) + 0x1400 + kInteriorData + 8 + 4,
-                 0x1400);
-       },
-       true, "NUM"},
+       [](std::string& f) { put32beAt(f, 0x1400 + kInteriorData + 8 + 4, 0x1400); }, true, "NUM"},
       {"a child beyond the file",
-       [](std::string& f) {
-         put32be(reinterpret_cast<unsigned char*>(f.data()) + 0x1400 + kInteriorData + 8 + 4,
-                 0x7FFFFE00);
-       },
-       true, "NUM"},
+       [](std::string& f) { put32beAt(f, 0x1400 + kInteriorData + 8 + 4, 0x7FFFFE00); }, true,
+       "NUM"},
       {"a child on a header",
-       [](std::string& f) {
-         put32be(reinterpret_cast<unsigned char*>(f.data()) + 0x1400 + kInteriorData + 8 + 4,
-                 0x600);
-       },
-       true, "NUM"},
-      {"root leaf with a bad count", [](std::string& f) { f[0xA00 + kNodeCountOffset + 1] = 0x40; },
-       true, "NAME"},
+       [](std::string& f) { put32beAt(f, 0x1400 + kInteriorData + 8 + 4, 0x600); }, true, "NUM"},
+      {"root leaf with a bad count",
+       [](std::string& f) { f.at(0xA00 + kNodeCountOffset + 1) = 0x40; }, true, "NAME"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

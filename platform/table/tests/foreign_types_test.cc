@@ -69,7 +69,7 @@ TEST(ForeignTypes, ReadsEveryValueAsTheOtherEngine) {
   ScratchFolder dir;
   WorkArea w;
   w.use(testing::copyDbaseFixture(dir, "typesx.dbf"), {}, {false, true});
-  std::ifstream in(testing::dbaseFixtures() + "typesx.values.txt");
+  std::ifstream in(testing::dbaseFixture("typesx.values.txt"));
   std::string line;
   std::uint32_t records = 0;
   while (std::getline(in, line)) {
@@ -148,7 +148,7 @@ TEST(ForeignTypes, OurBuildStoresTheOtherEnginesKeys) {
   ScratchFolder dir;
   std::string theirs = testing::copyDbaseFixture(dir, "typesx.cdx");
   std::string table = dir / "ours.dbf";
-  std::filesystem::copy_file(testing::dbaseFixtures() + "typesx.dbf", table);
+  std::filesystem::copy_file(testing::dbaseFixture("typesx.dbf"), table);
   auto expected = testing::readExpected("typesx");
   WorkArea w;
   w.use(table, {}, {false, false});

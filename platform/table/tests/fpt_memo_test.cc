@@ -57,13 +57,9 @@ std::vector<std::uint32_t> memoPointers(const std::string& dbf) {
 }
 
 TEST(FptMemo, ReadsEveryMemoOfAFileWrittenByAnotherEngine) {
-  std::string fixtures = testing::dbaseFixtures();
-  ASSERT_FALSE(fixtures.empty()) << "shared/fixtures/dbase not found beside the source tree";
   ScratchFolder dir;
-  std::filesystem::copy_file(fixtures + "/types.fpt", dir / "types.fpt");
-  std::filesystem::permissions(dir / "types.fpt", std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add);
-  std::vector<std::uint32_t> pointers = memoPointers(readBytes(fixtures + "/types.dbf"));
+  testing::copyDbaseFixture(dir, "types.fpt");
+  std::vector<std::uint32_t> pointers = memoPointers(testing::readDbaseFixture("types.dbf"));
   ASSERT_EQ(pointers.size(), 60u);
 
   xbase::Error error;

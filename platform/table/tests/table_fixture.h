@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,20 +27,25 @@ namespace table::testing {
 
 using os::testing::ScratchFolder;
 
-// The folder of the dBase fixtures written by an independent engine, with a trailing "/":
-// shared/ lies beside the source tree (or beside the folder of worktrees). "" when missing.
-inline std::string dbaseFixtures() {
-  for (const char* up : {"/../shared/fixtures/dbase", "/../../shared/fixtures/dbase"}) {
-    std::filesystem::path folder = std::string(VELMAR_SOURCE_DIR) + up;
-    if (std::filesystem::is_directory(folder)) return folder.lexically_normal().string() + "/";
-  }
-  return {};
+// The path of one of the dBase fixtures written by an independent engine (data/dbase/, see its
+// README.md). Throws when the file is missing, so that the test fails naming it instead of going
+// on over an empty file.
+inline std::string dbaseFixture(const std::string& name) {
+  std::string path = VELMAR_SOURCE_DIR "/platform/table/tests/data/dbase/" + name;
+  if (!std::filesystem::is_regular_file(path))
+    throw std::runtime_error("dBase fixture missing: " + path);
+  return path;
 }
 
-// Copies a fixture table (and its memo file) into the scratch folder, since the originals are
-// read-only, and returns the table's path.
+// The bytes of one fixture file; throws as dbaseFixture() does.
+inline std::string readDbaseFixture(const std::string& name) {
+  return ScratchFolder::readFile(dbaseFixture(name));
+}
+
+// Copies a fixture table (and its memo file) into the scratch folder, writable, so that no test
+// changes the repository's copies, and returns the table's path. Throws as dbaseFixture() does.
 inline std::string copyDbaseFixture(const ScratchFolder& dir, const std::string& name) {
-  std::filesystem::path from = dbaseFixtures() + name;
+  std::filesystem::path from = dbaseFixture(name);
   std::string to = dir / name;
   std::vector<std::filesystem::path> files = {from};
   for (const char* memo : {".fpt", ".dbt"}) {

@@ -243,7 +243,9 @@ void checkControls(const gui::Layout& layout, std::span<const Row> rows,
     EXPECT_EQ(font->weight >= gui::FW_BOLD, r.bold);
     if (auto* text = dynamic_cast<gui::FixedText*>(c); text && r.colour != '-') {
       EXPECT_EQ(text->textColor(), r.colour == 'b' ? blue : black);
-      if (r.colour == 'w') EXPECT_EQ(text->background(), white);
+      if (r.colour == 'w') {
+        EXPECT_EQ(text->background(), white);
+      }
     }
   }
 }
@@ -331,7 +333,9 @@ TEST(PageLayouts, EveryControlOfTheCopyDialogMatchesItsRow) {
   for (const gui::Layout::Entry& e : dialog->layout().entries()) {
     SCOPED_TRACE(e.id);
     auto* control = dynamic_cast<gui::Control*>(dialog->layout().control(e.id));
-    if (e.id <= 126) EXPECT_EQ(control->textColor(), gui::RGB(0, 0, 0).value);
+    if (e.id <= 126) {
+      EXPECT_EQ(control->textColor(), gui::RGB(0, 0, 0).value);
+    }
     const std::string expected = e.id <= 111   ? help[std::size_t(e.id - 100)]
                                  : e.id <= 126 ? "Wert vom vorherigen QSO"
                                                : "";
@@ -370,7 +374,9 @@ TEST(PageLayouts, TheManagerAndEntityPagesEachHoldOneGridFillingThePage) {
     EXPECT_EQ(page->caption(), r.caption);
     // The manager page waits for the entry window's table; the entity list is checked with its
     // table in the entry window's tests.
-    if (r.editable) EXPECT_EQ(page->server(), nullptr);
+    if (r.editable) {
+      EXPECT_EQ(page->server(), nullptr);
+    }
     ASSERT_EQ(page->layout().entries().size(), 1u);
     const gui::Layout::Entry& e = page->layout().entries().front();
     EXPECT_EQ(e.id, 100);

@@ -108,8 +108,9 @@ class QslMatrixLayoutTest : public ::testing::Test {
       EXPECT_TRUE(c->isEnabled());
       EXPECT_TRUE(c->isVisible());
       EXPECT_EQ(c->hyperLabel() ? c->hyperLabel()->description() : "", "");
-      if (!dynamic_cast<gui::Edit*>(c) && !dynamic_cast<grid::Grid*>(c))
+      if (!dynamic_cast<gui::Edit*>(c) && !dynamic_cast<grid::Grid*>(c)) {
         EXPECT_EQ(c->caption(), r.text);
+      }
       auto* control = dynamic_cast<gui::Control*>(c);
       auto font = control ? gui::fontOfHandle(control->font()) : nullptr;
       if (*r.face) {
