@@ -481,7 +481,8 @@ void leaveLocator(CALLINPUT& w) {
       }
     }
   }
-  if (isBlank(locator)) framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
+  // A refused locator goes straight on to the display: the distance flag stays as it was.
+  if (valid && isBlank(locator)) framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
   callIfPresent(pageOf(w, 11), "SETLOCATOR", {Value(fieldText(w.QSO_LOCATOR_VAR))});
   if (d.DEF_SLOC && !isBlank(locator))
     workedSearch(w, locator, 5, d.DEF_BLOC);

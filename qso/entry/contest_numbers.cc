@@ -1,6 +1,7 @@
 #include "qso/entry/contest_numbers.h"
 
 #include <cctype>
+#include <optional>
 
 #include "platform/os/errors.h"
 #include "platform/os/folders.h"
@@ -23,11 +24,12 @@ long long leadingNumber(std::string_view s) {
   return n;
 }
 
-// The counter file's report; empty when the file is missing or unreadable.
-std::string storedReport(const std::string& path) {
-  os::LowFile file = os::LowFile::open(path, os::Access::kRead, os::Share::kDenyNone);
-  if (!file.isOpen()) return {};
-  const std::string bytes = file.read(std::size_t(kContestReportWidth));
+// The counter file's report, opened for reading and writing as the entry window does; nothing
+// when the file does not exist, 7 blanks when it exists but cannot be opened.
+std::optional<std::string> storedReport(const std::string& path) {
+  os::LowFile file = os::LowFile::open(path, os::Access::kReadWrite, os::Share::kDenyNone);
+  if (!file.isOpen() && file.error() == os::win::kFileNotFound) return std::nullopt;
+  const std::string bytes = file.isOpen() ? file.read(std::size_t(kContestReportWidth)) : "";
   return xbase::PADR(xbase::cp1252ToUtf8(bytes), kContestReportWidth);
 }
 
@@ -55,8 +57,8 @@ std::string nextContestReport(std::string_view report) {
   const std::string trimmed = xbase::ALLTRIM(report);
   std::string next;
   // The carry keeps the report digits in front of the serial; it is meant for a three-digit
-  // serial only, so a longer one (5991999) simply counts on.
-  if (trimmed.size() >= 5 && trimmed.size() <= 6 && xbase::RIGHT(trimmed, 3) == "999") {
+  // serial behind at most three report digits, so a longer report (5991999) simply counts on.
+  if (trimmed.size() <= 6 && xbase::RIGHT(trimmed, 3) == "999") {
     next = xbase::ALLTRIM(xbase::STUFF(xbase::PADL(trimmed, 6) + " ", 4, 4, "1000"));
   } else {
     next = std::to_string(leadingNumber(trimmed) + 1);
@@ -76,15 +78,14 @@ std::string contestNumberPath(int band) {
 }
 
 std::string readContestReport(int band, bool cw) {
-  std::string stored = storedReport(contestNumberPath(band));
-  return stored.empty() ? firstContestReport(cw) : stored;
+  return storedReport(contestNumberPath(band)).value_or(firstContestReport(cw));
 }
 
 std::string advanceContestReport(std::string_view report, int band, bool cw) {
   const std::string next = nextContestReport(report);
   const std::string path = contestNumberPath(band);
-  const std::string stored = storedReport(path);
-  if (!stored.empty() && serialNotAbove(next, stored, cw)) return stored;
+  const std::optional<std::string> stored = storedReport(path);
+  if (stored && serialNotAbove(next, *stored, cw)) return *stored;
   os::LowFile file = os::LowFile::open(path, os::Access::kReadWrite, os::Share::kDenyWrite);
   if (!file.isOpen() && file.error() == os::win::kFileNotFound) file = os::LowFile::create(path);
   if (!file.isOpen()) return next;

@@ -17,10 +17,11 @@ inline constexpr int kContestReportWidth = 7;
 // The first report of a contest: "599001 " in a CW mode, "59001  " otherwise.
 std::string firstContestReport(bool cw);
 
-// The report after `report` (the sent-report field's text), padded right to 7: a two- or
-// three-digit report with a three-digit serial ending in 999 passes to four serial digits
-// ("599999" -> "5991000", "59999" -> "591000"); any other report counts on as the number its
-// leading digits form ("599001" -> "599002", "" or "A" -> "1", "5A9001" -> "6").
+// The report after `report` (the sent-report field's text), padded right to 7: a report of at
+// most 6 characters ending in 999 keeps the digits in front of its last three and puts "1000" in
+// their place ("599999" -> "5991000", "59999" -> "591000", "5999" -> "51000"); any other report
+// counts on as the number its leading digits form ("599001" -> "599002", "5991999" -> "5992000",
+// "" or "A" -> "1", "5A9001" -> "6").
 std::string nextContestReport(std::string_view report);
 
 // The serial number of a report: the leading digits after the report part, which is 3
@@ -31,7 +32,8 @@ long long contestSerial(std::string_view report, bool cw);
 std::string contestNumberPath(int band);
 
 // The sent report of a new contact on `band`: the counter file's first 7 bytes, padded right;
-// the first report of a contest when the file does not exist (or cannot be read).
+// the first report of a contest when the file does not exist, 7 blanks when it exists but cannot
+// be opened for reading and writing.
 std::string readContestReport(int band, bool cw);
 
 // The step of saving and postponing: advances the contact's sent `report` of mode `cw` on `band`

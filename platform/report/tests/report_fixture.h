@@ -40,7 +40,7 @@ class ReportFixture {
       w.append();
       w.fieldPutRaw(w.fieldPos("CALLSIGN"), q.call);
       w.fieldPutRaw(w.fieldPos("DATUM"), *q.date ? q.date : "        ");
-      w.fieldPut("BAND", xbase::Value(xbase::Number(q.band)));
+      w.fieldPut("BAND", xbase::Value(xbase::Number{static_cast<double>(q.band)}));
     }
     table::createOrder(w, folder / "log.cdx", {"DATE", "DTOS(DATUM)"});
     w.close();

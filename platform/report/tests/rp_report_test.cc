@@ -101,7 +101,7 @@ TEST_F(RpReportTest, AwardFiltersCompareAsTheAwardWindowsWriteThem) {
       w.append();
       w.fieldPut("PREFIX", xbase::Value(row.prefix));
       w.fieldPut("DSTATUS", xbase::Value(row.status));
-      w.fieldPut("DEL_CTRY", xbase::Value(xbase::Number(row.deleted)));
+      w.fieldPut("DEL_CTRY", xbase::Value(xbase::Number{static_cast<double>(row.deleted)}));
       w.fieldPut("STATUSMB", xbase::Value(row.mb));
     }
   }

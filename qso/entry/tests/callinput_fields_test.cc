@@ -10,6 +10,7 @@
 #include "data/log_file.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
+#include "framework/global_store.h"
 #include "framework/message_box.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
@@ -386,10 +387,16 @@ TEST_F(EntryFieldsTest, LocatorGivesDistanceBeamAndSixCharacters) {
     titles.push_back(r.title);
     return gui::IDOK;
   });
+  const xbase::Symbol computed("GLLOC_CALCU");
+  EXPECT_TRUE(framework::GETGLOBAL(computed).asLogic());
   enterAndLeave(window_->QSO_LOCATOR_VAR, "ZZ99ZZ");
   EXPECT_EQ(titles, std::vector<std::string>{"LOCATOR"});
   EXPECT_EQ(trimmed(window_->QSO_LOCATOR_VAR), "");
   EXPECT_EQ(page_->calls, (std::vector<std::string>{"CLR_WORKED 9"}));
+  // The refusal leaves the distance flag alone; only a locator left blank clears it.
+  EXPECT_TRUE(framework::GETGLOBAL(computed).asLogic());
+  enterAndLeave(window_->QSO_LOCATOR_VAR, "");
+  EXPECT_FALSE(framework::GETGLOBAL(computed).asLogic());
 }
 
 TEST_F(EntryFieldsTest, StationFieldGivesThePowerOfTheStationList) {

@@ -21,6 +21,7 @@ TEST(ContestReport, Advances) {
            Case{"59009  ", "59010  "},
            Case{"599999 ", "5991000"},  // the serial passes to four digits behind the report
            Case{"59999  ", "591000 "}, Case{"5991000", "5991001"},
+           Case{"5999   ", "51000  "},  // a one-digit report keeps its digit in front too
            Case{"5991999", "5992000"},  // a four-digit serial counts on, it does not fall back
            Case{"       ", "1      "}, Case{"A59001 ", "1      "},
            Case{"5A9001 ", "6      "},  // only the digits up to the letter are read
@@ -135,11 +136,12 @@ TEST_F(ContestFileTest, MixedModesKeepCountingWhateverReportTheContestBeganWith)
   EXPECT_EQ(advanceContestReport("579005", 3, true), "579006 ");
 }
 
-TEST_F(ContestFileTest, UnwritableFileLeavesTheAdvancedReportInTheForm) {
+TEST_F(ContestFileTest, UnopenableFileBlanksTheNewReportAndKeepsTheAdvancedOne) {
   settings::definitions().DEF_CTPKT = "";
   std::filesystem::create_directory(program_.path() / "qsonr.nbr");
   EXPECT_EQ(advanceContestReport("599001", 3, true), "599002 ");
-  EXPECT_EQ(readContestReport(3, true), "599001 ");
+  // Only a missing file starts the contest over; one that is there but refused gives no report.
+  EXPECT_EQ(readContestReport(3, true), "       ");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,15 @@ class EntryEndToEndTest : public EntryWindowTest {
     EntryWindowTest::TearDown();
   }
 
+  // Presses Tab until `field` has the focus, leaving each field on the way as the operator does.
+  void tabTo(gui::Window* field) {
+    for (int presses = 0; presses < 80 && focused() != field; ++presses) {
+      ASSERT_TRUE(driver_.pressKey(gui::VK_TAB));
+      driver_.drain();
+    }
+    ASSERT_EQ(focused(), field);
+  }
+
   // Types `text` into the focused field and leaves it with Tab.
   void typeAndTab(const std::string& text) {
     ASSERT_TRUE(driver_.typeKeys(text));
@@ -129,17 +139,14 @@ TEST_F(EntryEndToEndTest, AContactTypedAndSavedWithF4ReachesTheLogAsAnyReaderSee
   EXPECT_EQ(dxccRow, "WCN") << dxccRow;
   EXPECT_EQ(dynamic_cast<TABQSOPREVQSO*>(w->tabPage(7))->scope().substr(0, 6), "DL1ABC");
 
-  // The rest of the contact, typed into the fields as the operator moves through them.
-  w->QSO_QRG_VAR->setFocus();
-  driver_.drain();
+  // The rest of the contact, typed into the fields as the operator reaches them with Tab.
+  tabTo(w->QSO_QRG_VAR);
   typeAndTab("14,195");
   EXPECT_EQ(trimmed(w->QSO_QRG_VAR), "14.195");
   EXPECT_EQ(page1->NBAND, 20);
-  w->QSO_MODE_VAR->setFocus();
-  driver_.drain();
+  tabTo(w->QSO_MODE_VAR);
   typeAndTab("SSB");
-  w->QSO_NAME_VAR->setFocus();
-  driver_.drain();
+  tabTo(w->QSO_NAME_VAR);
   typeAndTab("Hans");
 
   ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
@@ -175,12 +182,25 @@ TEST_F(EntryEndToEndTest, AContactTypedAndSavedWithF4ReachesTheLogAsAnyReaderSee
   auto got = readWithDbfread(scratch_.str(), "VELMARW.DBF", 3, &skipped);
   if (!skipped.empty()) GTEST_SKIP() << skipped;
   EXPECT_EQ(got.size(), std::size_t(data::kLogFieldCount));
-  const std::vector<std::pair<const char*, const char*>> want = {
-      {"CALLSIGN", "'DL1ABC'"}, {"DATUM", "'2026-12-17'"}, {"FREQ", "'14.195'"}, {"MODE", "'SSB'"},
-      {"BAND", "20"},           {"OP_NAME", "'Hans'"},     {"DXCC", "'DL'"},     {"ZONE", "'14'"},
-      {"QTHREF", "'04'"},       {"QSONBR", "3"},           {"PREFIX", "''"},     {"SUFFIX", "''"},
-      {"EZEIT", "'14:31'"},     {"AZEIT", "'14:31'"}};
-  for (const auto& [field, value] : want) EXPECT_EQ(got[field], value) << field;
+  // Every field of the record: what was typed, what the analysis and the defaults gave (station
+  // "A" when no station fits the frequency), and the rest blank.
+  std::map<std::string, std::string> want = {
+      {"CALLSIGN", "'DL1ABC'"}, {"DATUM", "'2026-12-17'"}, {"AZEIT", "'14:31'"},
+      {"EZEIT", "'14:31'"},     {"FREQ", "'14.195'"},      {"BAND", "20"},
+      {"MODE", "'SSB'"},        {"OP_NAME", "'Hans'"},     {"DXCC", "'DL'"},
+      {"ZONE", "'14'"},         {"ITU", "'28'"},           {"CN", "'EU'"},
+      {"WPX", "'DL1'"},         {"QTHREF", "'04'"},        {"QSONBR", "3"},
+      {"RIG", "'A'"},           {"EQSL", "'N'"},           {"GQSL", "'N'"},
+      {"POINTS", "None"},       {"QSLRDATE", "None"}};
+  for (const char* blank :
+       {"ANT",     "BEM",        "DIG",  "DISTRICT", "DOK", "ERPT",     "GRPT",    "IOTA",
+        "LOCATOR", "LOTW_STATE", "ORT",  "PREFIX",   "PWR", "QSLMGR",   "QSLTYPE", "SATMODE",
+        "SATNAME", "SPEZ",       "SQSL", "SUFFIX",   "TX",  "USCOUNTY", "USSTATE", "WAE"})
+    want[blank] = "''";
+  for (int n = 1; n <= 15; ++n) want["AWARD" + std::to_string(n)] = "''";
+  EXPECT_EQ(want.size(), got.size());
+  for (const auto& [field, value] : got)
+    EXPECT_EQ(value, want.contains(field) ? want[field] : "<not expected>") << field;
 }
 
 }  // namespace
