@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gui/gdi_objects.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/object_model.h"
@@ -73,6 +74,11 @@ xbase::Value GETGLOBAL(xbase::Symbol name) {
 
 xbase::Value SETGLOBAL(xbase::Symbol name, xbase::Value value) {
   return FUNGLOBAL(name, std::move(value), GlobalAction::kSet);
+}
+
+std::optional<std::uint32_t> storeColor(std::string_view name) {
+  if (auto c = gui::colorOf(GETGLOBAL(xbase::Symbol(name)))) return c->value;
+  return std::nullopt;
 }
 
 xbase::Value ADDGLOBAL(xbase::Symbol name, xbase::Value value) {

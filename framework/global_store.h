@@ -6,7 +6,10 @@
 // system resources they hold). GUI thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "platform/xbase/symbol.h"
 #include "platform/xbase/value.h"
@@ -17,6 +20,9 @@ enum class GlobalAction { kGet, kSet, kAdd, kKill, kExit };
 
 // The value stored under `name`; NIL when absent (nothing is added).
 xbase::Value GETGLOBAL(xbase::Symbol name);
+// The colour stored under `name` (a brush, a COLOR object or a packed number); none when the
+// entry is missing or something else, which leaves the system's colour.
+std::optional<std::uint32_t> storeColor(std::string_view name);
 // Absent name: appends the entry and returns `value`. Present name: replaces the value (an
 // object replaced is not released) and returns the value it replaced.
 xbase::Value SETGLOBAL(xbase::Symbol name, xbase::Value value);

@@ -40,16 +40,6 @@ ColorNames namesOf(SLEBACKGROUND::Colors state) {
   return {"BRUSHNOFOCUSH", "BRUSHNOFOCUSV"};
 }
 
-// A colour of the store: a brush's colour, a COLOR object or a packed number; none when the entry
-// is missing or something else, which leaves the system's colour.
-std::optional<std::uint32_t> storeColor(const char* name) {
-  const xbase::Value v = GETGLOBAL(xbase::Symbol(name));
-  if (auto* brush = v.objectAs<gui::Brush>()) return brush->color.value;
-  if (auto* color = v.objectAs<gui::ColorObject>()) return color->color.value;
-  if (v.isNumber()) return static_cast<std::uint32_t>(v.asNumber());
-  return std::nullopt;
-}
-
 }  // namespace
 
 void SLEBACKGROUND::setEndTimeAutoSource(std::function<bool()> source) {

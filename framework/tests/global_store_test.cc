@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gui/gdi_objects.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/error_handler.h"
@@ -140,6 +142,26 @@ TEST_F(GlobalStoreTest, InstanceTestIsExact) {
   EXPECT_FALSE(ISINSTANCEINLIST(Value("FONT"), fontAndBrush));
   EXPECT_FALSE(ISINSTANCEINLIST(Value(Symbol("FONT")), fontAndBrush));
   EXPECT_FALSE(ISINSTANCEINLIST(Value(), fontAndBrush));
+}
+
+TEST_F(GlobalStoreTest, StoreColourReadsEveryStoredForm) {
+  const struct {
+    Value stored;
+    std::optional<std::uint32_t> colour;
+  } cases[] = {
+      {Value(std::make_shared<gui::Brush>(gui::Color{0x0000FF})), 0x0000FFu},
+      {Value(std::make_shared<gui::ColorObject>(gui::Color{0x00FF00})), 0x00FF00u},
+      {Value(0xFF0000), 0xFF0000u},
+      {Value(), std::nullopt},
+      {Value("red"), std::nullopt},
+      {Value(make("FONT")), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SETGLOBAL(Symbol("BRUSHCLOCKH"), c.stored);
+    EXPECT_EQ(storeColor("BRUSHCLOCKH"), c.colour);
+  }
+  SETGLOBAL(Symbol("BRUSHCLOCKH"), Value());  // the fixture's BRUSH class is a stand-in
+  EXPECT_EQ(storeColor("NOSUCHCOLOUR"), std::nullopt);
 }
 
 }  // namespace

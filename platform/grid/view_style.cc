@@ -12,10 +12,9 @@ xbase::Symbol ViewStyle::className() const {
 }
 
 std::optional<gui::Color> colorArg(const xbase::Value& v) {
-  if (auto* c = v.objectAs<gui::ColorObject>()) return c->color;
-  if (auto* b = v.objectAs<gui::Brush>()) return b->color;
-  if (v.isNumber()) return gui::Color{std::uint32_t(v.asNumber()) & 0xFFFFFF};
-  return std::nullopt;
+  auto c = gui::colorOf(v);
+  if (c && v.isNumber()) c->value &= 0xFFFFFF;
+  return c;
 }
 
 std::optional<gui::Brush> brushArg(const xbase::Value& v) {

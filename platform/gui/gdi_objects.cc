@@ -213,6 +213,13 @@ Color colorFromValue(const xbase::Value& v, Color fallback) {
   return fallback;
 }
 
+std::optional<Color> colorOf(const xbase::Value& v) {
+  if (auto* b = v.objectAs<Brush>()) return b->color;
+  if (auto* c = v.objectAs<ColorObject>()) return c->color;
+  if (v.isNumber()) return Color{static_cast<std::uint32_t>(v.asNumber())};
+  return std::nullopt;
+}
+
 void registerGdiClasses() {
   using xbase::defineClass;
   using xbase::Value;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -196,5 +197,9 @@ class ColorObject : public xbase::Object {
 // A colour argument of a call by name: a COLOR object, else a number taken as a predefined
 // colour number; NIL gives `fallback`.
 Color colorFromValue(const xbase::Value& v, Color fallback = {});
+
+// A stored colour: a brush's colour, a COLOR object's colour or a packed number taken as it is;
+// none for anything else (NIL included).
+std::optional<Color> colorOf(const xbase::Value& v);
 
 }  // namespace gui

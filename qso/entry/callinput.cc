@@ -60,14 +60,6 @@ constexpr KeyBinding kKeys[] = {
     {gui::VK_F1 + 7, "CALLBOOKDATAREPLACE"}, {gui::VK_F1 + 8, "CALLBOOKDIGREPLACE"},
     {gui::VK_F12, "UPDATEBEGINTIME"}};
 
-// A colour of the named global store: a brush's colour or a packed number.
-std::optional<std::uint32_t> storeColor(const char* name) {
-  const Value v = framework::GETGLOBAL(Symbol(name));
-  if (auto* brush = v.objectAs<gui::Brush>()) return brush->color.value;
-  if (v.isNumber()) return static_cast<std::uint32_t>(v.asNumber());
-  return std::nullopt;
-}
-
 std::string pick(std::string_view german, std::string_view english) {
   return std::string(settings::definitions().DEF_LANGUAGE == 1 ? german : english);
 }
@@ -113,8 +105,8 @@ void CALLINPUT::construct() {
 
   applyEntryFonts();
   if (d.DEF_ENDTIME_AUTO && d.DEF_REAL && QSO_EZEIT_VAR) {
-    QSO_EZEIT_VAR->setBackground(storeColor("BRUSHCLOCKH"));
-    QSO_EZEIT_VAR->setTextColor(storeColor("BRUSHCLOCKV"));
+    QSO_EZEIT_VAR->setBackground(framework::storeColor("BRUSHCLOCKH"));
+    QSO_EZEIT_VAR->setTextColor(framework::storeColor("BRUSHCLOCKV"));
   }
 
   for (const KeyBinding& k : kKeys) {

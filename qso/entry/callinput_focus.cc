@@ -25,14 +25,6 @@ namespace {
 
 using xbase::Value;
 
-std::optional<std::uint32_t> storeColor(const char* name) {
-  const Value v = framework::GETGLOBAL(xbase::Symbol(name));
-  if (auto* brush = v.objectAs<gui::Brush>()) return brush->color.value;
-  if (auto* color = v.objectAs<gui::ColorObject>()) return color->color.value;
-  if (v.isNumber()) return static_cast<std::uint32_t>(v.asNumber());
-  return std::nullopt;
-}
-
 void callsignErrorBox(CALLINPUT& w) {
   gui::messageBox(&w, radio::ERR_MSG(1725), lang::text(1874), gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
@@ -85,8 +77,8 @@ bool isDuplicate(CALLINPUT& w) {
 
 void paintField(gui::Control* field, const char* background, const char* text) {
   if (!field) return;
-  field->setBackground(storeColor(background));
-  field->setTextColor(storeColor(text));
+  field->setBackground(framework::storeColor(background));
+  field->setTextColor(framework::storeColor(text));
 }
 
 void clearSidePages(CALLINPUT& w) {

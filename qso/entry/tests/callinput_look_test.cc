@@ -26,9 +26,9 @@ namespace {
 
 using gui::test::BoxMatch;
 
-constexpr const char* kGlobals[] = {"AQSOINFIELDS",  "QSOINCALLFIELD", "FONTQSOINOTHER",
-                                    "FONTQSOINCALL", "BRUSHNOFOCUSH",  "BRUSHNOFOCUSV",
-                                    "PACKETOBJECT",  "FONTBBROWSER",   "BRUSHCLOCKH"};
+constexpr const char* kGlobals[] = {
+    "AQSOINFIELDS",  "QSOINCALLFIELD", "FONTQSOINOTHER", "FONTQSOINCALL", "BRUSHNOFOCUSH",
+    "BRUSHNOFOCUSV", "PACKETOBJECT",   "FONTBBROWSER",   "BRUSHCLOCKH",   "BRUSHCLOCKV"};
 
 class CallInputLookTest : public EntryWindowTest {
  protected:
@@ -185,6 +185,30 @@ TEST_F(CallInputLookTest, EndTimeTakesTheClockColoursOnlyWithRealTimeEntry) {
   w.SETQSOCOLOR();
   EXPECT_EQ(w.QSO_EZEIT_VAR->background(), 0x0000FFu);
   framework::SETGLOBAL(Symbol("BRUSHCLOCKH"), Value());
+}
+
+TEST_F(CallInputLookTest, EndTimeOpensInBothClockColoursWhateverTheirStoredForm) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_ENDTIME_AUTO = d.DEF_REAL = true;
+  const struct {
+    const char* form;
+    Value background, text;
+  } cases[] = {
+      {"brush", Value(std::make_shared<gui::Brush>(gui::Color{0x0000FF})),
+       Value(std::make_shared<gui::Brush>(gui::Color{0xFFFF00}))},
+      {"colour object", Value(std::make_shared<gui::ColorObject>(gui::Color{0x0000FF})),
+       Value(std::make_shared<gui::ColorObject>(gui::Color{0xFFFF00}))},
+      {"number", Value(0x0000FF), Value(0xFFFF00)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    framework::SETGLOBAL(Symbol("BRUSHCLOCKH"), c.background);
+    framework::SETGLOBAL(Symbol("BRUSHCLOCKV"), c.text);
+    CALLINPUT& w = open();
+    EXPECT_EQ(w.QSO_EZEIT_VAR->background(), 0x0000FFu);
+    EXPECT_EQ(w.QSO_EZEIT_VAR->textColor(), 0xFFFF00u);
+    w.destroy();
+  }
 }
 
 TEST_F(CallInputLookTest, GridColoursOpenOnlyForTheVisibleGridPage) {
