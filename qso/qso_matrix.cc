@@ -2,8 +2,6 @@
 
 #include "browse/matrix_colour_dialog.h"
 #include "browse/matrix_colours.h"
-#include "framework/global_store.h"
-#include "framework/inifile.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
@@ -17,6 +15,7 @@
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "settings/settings.h"
+#include "shell/window_placement.h"
 
 namespace qso {
 namespace {
@@ -41,10 +40,7 @@ struct SavedPlace {
 };
 
 std::optional<SavedPlace> savedCellListPlace() {
-  Value ini = framework::GETGLOBAL(Symbol("VELMARINIFILE"));
-  auto* file = ini.isObject() ? dynamic_cast<framework::INIFILE*>(ini.asObject()) : nullptr;
-  if (file == nullptr) return std::nullopt;
-  const std::string text = file->getString("WindowPos", "QslMatrixSelect");
+  const std::string text = shell::storedPlacement("QslMatrixSelect");
   if (text.empty()) return std::nullopt;
   std::vector<std::string> items;
   std::size_t start = 0;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/award_titles.h"
+#include "framework/global_store.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/numbers.h"
@@ -18,6 +19,14 @@ std::string configurationPath() {
   // whatever the case of either.
   return os::resolvePath(
       os::joinNative(os::programFolder(), "VelCfg/" + framework::activeConfiguration() + ".cfg"));
+}
+
+ConfigFile::ConfigFile() {
+  file_ = framework::GETGLOBAL(xbase::Symbol("VELMARINIFILE")).objectAs<framework::INIFILE>();
+  if (!file_) {
+    own_ = std::make_unique<framework::INIFILE>(configurationPath());
+    file_ = own_.get();
+  }
 }
 
 ConfigReader::ConfigReader(const std::string& nativePath)

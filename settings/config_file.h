@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,22 @@ namespace settings {
 // The native path of the active configuration's file in the program folder: an existing file
 // whose name differs only in case is that file; otherwise the name as the configuration spells it.
 std::string configurationPath();
+
+// The INIFILE of the active configuration, to use at once: the one the named store holds under
+// VELMARINIFILE, else one opened on configurationPath().
+class ConfigFile {
+ public:
+  ConfigFile();
+  framework::INIFILE& operator*() const { return *file_; }
+  framework::INIFILE* operator->() const { return file_; }
+
+ private:
+  std::unique_ptr<framework::INIFILE> own_;
+  framework::INIFILE* file_;
+};
+inline ConfigFile configFile() {
+  return ConfigFile();
+}
 
 // Every key of one configuration file, parsed once (see ini::Snapshot).
 class ConfigReader {

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/global_store.h"
-#include "framework/inifile.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/shell_window.h"
 #include "settings/config_file.h"
@@ -37,11 +35,7 @@ void SAVEWINCOORD(const gui::Window& window, std::string_view key) {
   }
   std::string value = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) +
                       "," + std::to_string(height) + (window.zoomed() ? ",1" : ",0");
-  xbase::Value held = framework::GETGLOBAL(xbase::Symbol("VELMARINIFILE"));
-  if (auto* ini = held.objectAs<framework::INIFILE>())
-    ini->writeString("WindowPos", key, value);
-  else
-    framework::INIFILE(settings::configurationPath()).writeString("WindowPos", key, value);
+  configFile()->writeString("WindowPos", key, value);
 }
 
 }  // namespace settings

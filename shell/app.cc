@@ -51,6 +51,7 @@
 #include "settings/settings.h"
 #include "settings/settings_paths_fonts.h"
 #include "shell/home_qth.h"
+#include "shell/window_placement.h"
 
 namespace shell {
 
@@ -128,9 +129,7 @@ void placeShell(WINSHELL& shell) {
     shell.show(gui::SW_SHOWMAXIMIZED);
     return;
   }
-  std::string pos;
-  if (auto* ini = framework::GETGLOBAL(Symbol("VELMARINIFILE")).objectAs<framework::INIFILE>())
-    pos = ini->getString("WindowPos", "WinShell");
+  const std::string pos = storedPlacement("WinShell");
   int x = 50, y = 50, width = 820, height = 610;
   if (!pos.empty()) {
     auto number = [&](int n) { return int(xbase::VAL(framework::TOKEN(pos, n))); };

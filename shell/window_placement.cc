@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "framework/global_store.h"
-#include "framework/inifile.h"
 #include "framework/tokens.h"
 #include "platform/xbase/numbers.h"
 #include "settings/config_file.h"
@@ -11,9 +9,7 @@
 namespace shell {
 
 std::string storedPlacement(std::string_view key) {
-  xbase::Value held = framework::GETGLOBAL(xbase::Symbol("VELMARINIFILE"));
-  if (auto* ini = held.objectAs<framework::INIFILE>()) return ini->getString("WindowPos", key);
-  return framework::INIFILE(settings::configurationPath()).getString("WindowPos", key);
+  return settings::configFile()->getString("WindowPos", key);
 }
 
 void applyStoredPlacement(gui::Window& shell, gui::Window& window, std::string_view key) {

@@ -171,11 +171,7 @@ std::shared_ptr<gui::Window> WINSHELL::openRow(const OpenRow& row, const OpenExt
 }
 
 void WINSHELL::CLEARWINDOWPOS() {
-  xbase::Value held = framework::GETGLOBAL(Symbol("VELMARINIFILE"));
-  if (auto* ini = held.objectAs<framework::INIFILE>())
-    ini->deleteSection("WindowPos");
-  else
-    framework::INIFILE(settings::configurationPath()).deleteSection("WindowPos");
+  settings::configFile()->deleteSection("WindowPos");
 }
 
 void WINSHELL::QSLIMAGE() {

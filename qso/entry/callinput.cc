@@ -419,12 +419,7 @@ void CALLINPUT::storeCurrentTab() const {
   if (!TABCONTROL) return;
   const int position = TABCONTROL->tabIndex(TABCONTROL->currentTab()) + 1;
   const std::string text = std::to_string(position);
-  const Value held = framework::GETGLOBAL(Symbol("VELMARINIFILE"));
-  if (auto* ini = held.objectAs<framework::INIFILE>())
-    ini->writeString("WindowPos", "CallInputTab", text);
-  else
-    framework::INIFILE(settings::configurationPath())
-        .writeString("WindowPos", "CallInputTab", text);
+  settings::configFile()->writeString("WindowPos", "CallInputTab", text);
 }
 
 namespace {

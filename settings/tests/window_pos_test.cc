@@ -6,6 +6,7 @@
 #include "framework/inifile.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/shell_window.h"
+#include "settings/config_file.h"
 #include "settings/tests/config_fixture.h"
 
 namespace settings {
@@ -71,6 +72,18 @@ TEST_F(WindowPosTest, WritesThroughTheActiveConfigurationsIniObject) {
   SAVEWINCOORD(*w, "DokUpdate");
   EXPECT_EQ(other->getString("WindowPos", "DokUpdate"), "1,2,30,40,0");
   EXPECT_EQ(saved("DokUpdate"), "");
+}
+
+using ConfigFileTest = settings::testing::ConfigTest;
+
+TEST_F(ConfigFileTest, IsTheStoresIniObjectElseTheActiveConfigurationsFile) {
+  auto other = std::make_shared<framework::INIFILE>(scratch_ / "other.cfg");
+  framework::SETGLOBAL(xbase::Symbol("VELMARINIFILE"), other);
+  EXPECT_EQ(&*configFile(), other.get());
+  framework::SETGLOBAL(xbase::Symbol("VELMARINIFILE"), xbase::Value());
+  configFile()->writeString("WindowPos", "LogEdit", "1,2,3,4,0");
+  EXPECT_EQ(framework::INIFILE(configurationPath()).getString("WindowPos", "LogEdit"), "1,2,3,4,0");
+  EXPECT_EQ(other->getString("WindowPos", "LogEdit"), "");
 }
 
 }  // namespace
