@@ -19,6 +19,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry/entry_keys.h"
 #include "qso/entry/side_pages.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
@@ -48,17 +49,6 @@ constexpr PageRow kPages[kTabPageCount] = {
     {"TABQSOPOSTPONE", 1372, "&9: QSO-Runde"}, {"TABQSODIPLFIELDS", 1108, "&0: Felder"},
     {"TABQSOLOCATOR", 1107, "Locator"},
 };
-
-// The function keys of every edit field of the window and the operations they run.
-struct KeyBinding {
-  int key;
-  const char* operation;
-};
-constexpr KeyBinding kKeys[] = {
-    {gui::VK_F1 + 1, "QSO_POSTPONE"},        {gui::VK_F1 + 2, "SWITCHTOTAB"},
-    {gui::VK_F4, "QSO_SPEICHERN"},           {gui::VK_F1 + 6, "CALLBOOKDATACOMPLETE"},
-    {gui::VK_F1 + 7, "CALLBOOKDATAREPLACE"}, {gui::VK_F1 + 8, "CALLBOOKDIGREPLACE"},
-    {gui::VK_F12, "UPDATEBEGINTIME"}};
 
 std::string pick(std::string_view german, std::string_view english) {
   return std::string(settings::definitions().DEF_LANGUAGE == 1 ? german : english);
@@ -109,7 +99,7 @@ void CALLINPUT::construct() {
     QSO_EZEIT_VAR->setTextColor(framework::storeColor("BRUSHCLOCKV"));
   }
 
-  for (const KeyBinding& k : kKeys) {
+  for (const EntryKey& k : kEntryKeys) {
     const Symbol operation(k.operation);
     gui::Window* self = this;
     SETKEY(k.key, Value(xbase::makeBlock([self, operation](std::span<const Value>) {

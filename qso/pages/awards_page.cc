@@ -14,6 +14,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry/entry_keys.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
@@ -24,18 +25,6 @@ namespace {
 
 using xbase::Symbol;
 using xbase::Value;
-
-// The entry window's own operations behind the function keys, so that a key does in an award
-// field what it does in the window's fields.
-struct KeyBinding {
-  int key;
-  const char* operation;
-};
-constexpr KeyBinding kKeys[] = {
-    {gui::VK_F1 + 1, "QSO_POSTPONE"},        {gui::VK_F1 + 2, "SWITCHTOTAB"},
-    {gui::VK_F4, "QSO_SPEICHERN"},           {gui::VK_F1 + 6, "CALLBOOKDATACOMPLETE"},
-    {gui::VK_F1 + 7, "CALLBOOKDATAREPLACE"}, {gui::VK_F1 + 8, "CALLBOOKDIGREPLACE"},
-    {gui::VK_F12, "UPDATEBEGINTIME"}};
 
 // The band table's criterion of award field n.
 constexpr int kFirstAwardCriterion = 7;
@@ -65,7 +54,7 @@ constexpr TitledWindow kTitledWindows[] = {{"QSLMATRIXSELECT", false}, {"LOGEDIT
 TABQSODIPLFIELDS::TABQSODIPLFIELDS(gui::Window* owner, int id, table::DbServer* server,
                                    xbase::Value extra)
     : QSODIPLFIELDS_VO(owner, id, server, std::move(extra)) {
-  for (const KeyBinding& k : kKeys) {
+  for (const EntryKey& k : kEntryKeys) {
     const Symbol operation(k.operation);
     SETKEY(k.key, Value(xbase::makeBlock([this, operation](std::span<const Value>) {
              gui::Window* window = entryWindow();
