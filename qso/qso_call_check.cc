@@ -7,6 +7,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/matrix_kind.h"
 #include "qso/qso_call_split.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
@@ -41,7 +42,9 @@ void TABQSOIN::SEPARATE_CALL(const std::string& text) {
 }
 
 void TABQSOIN::CLR_STAT() {
-  for (int code : {8, 2, 3, 6, 10, 4, 5, 9, 7, 13}) CLR_WORKED(code, " ");
+  for (int code : {matrix::kCall, matrix::kDxcc, matrix::kWaz, matrix::kWpx, matrix::kWae,
+                   matrix::kDok, matrix::kLocator, matrix::kSquare, matrix::kIota, matrix::kWas})
+    CLR_WORKED(code, " ");
   endCellList();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/xbase/date.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/matrix_kind.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_entity_texts.h"
 #include "qso/qso_page_helpers.h"
@@ -50,7 +51,8 @@ void TABQSOIN::showUnknownEntity() {
   showDistanceBeam(distanceBeamTexts(0, 0));
   setPartnerPosition(0, 0);
   // By name, as the callers' rows are filled.
-  const std::pair<bool, int> rows[] = {{d.DEF_SDXC, 2}, {d.DEF_SWAZ, 3}, {d.DEF_SWAE, 10}};
+  const std::pair<bool, int> rows[] = {
+      {d.DEF_SDXC, matrix::kDxcc}, {d.DEF_SWAZ, matrix::kWaz}, {d.DEF_SWAE, matrix::kWae}};
   for (const auto& [shown, kind] : rows)
     if (shown) callIfPresent(this, "CLR_WORKED", {kind, " "});
 }

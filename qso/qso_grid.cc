@@ -8,6 +8,7 @@
 #include "platform/grid/grid.h"
 #include "platform/os/sound.h"
 #include "platform/xbase/strings.h"
+#include "qso/matrix_kind.h"
 #include "qso/pages/qslmatrix_grid.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_matrix.h"
@@ -26,25 +27,25 @@ using xbase::Value;
 bool matrixKindShown(std::uint32_t kind) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   switch (kind) {
-    case 2:
+    case matrix::kDxcc:
       return d.DEF_SDXC;
-    case 6:
+    case matrix::kWpx:
       return d.DEF_SWPX;
-    case 10:
+    case matrix::kWae:
       return d.DEF_SWAE;
-    case 3:
+    case matrix::kWaz:
       return d.DEF_SWAZ;
-    case 8:
+    case matrix::kCall:
       return d.DEF_SCALL;
-    case 7:
+    case matrix::kIota:
       return d.DEF_SIOTA;
-    case 4:
+    case matrix::kDok:
       return d.DEF_SDOK;
-    case 5:
+    case matrix::kLocator:
       return d.DEF_SLOC;
-    case 9:
+    case matrix::kSquare:
       return d.DEF_SSQR;
-    case 13:
+    case matrix::kWas:
       return d.DEF_SWAS;
     default:
       return false;
@@ -53,21 +54,21 @@ bool matrixKindShown(std::uint32_t kind) {
 
 std::string matrixKey(int code, std::string_view value, std::string_view dxccField) {
   switch (code) {
-    case 2:
-    case 6:
-    case 10:
+    case matrix::kDxcc:
+    case matrix::kWpx:
+    case matrix::kWae:
       return xbase::PADR(value, 5);
-    case 3:
-    case 13:
+    case matrix::kWaz:
+    case matrix::kWas:
       return xbase::PADR(value, 2);
-    case 8:
+    case matrix::kCall:
       return xbase::PADR(value, 10);
-    case 4:
+    case matrix::kDok:
       return xbase::PADR(value, 12) + std::string(dxccField);
-    case 5:
+    case matrix::kLocator:
       // Keys hold the locator padded to its field; a five-character one must match whole.
       return xbase::PADR(xbase::RTRIM(value), 6);
-    case 9:
+    case matrix::kSquare:
       return xbase::LEFT(value, 4);
     default:
       return std::string(value);
@@ -130,13 +131,13 @@ void TABQSOIN::CLR_WORKED(int code, const std::string& letter) {
 
 void TABQSOIN::FIND_DDLZ(const std::string& value, int code, bool beep) {
   CAPTINIT();
-  if ((code == 6 || code == 7) && value == "     ") {
+  if ((code == matrix::kWpx || code == matrix::kIota) && value == "     ") {
     CLR_WORKED(code, " ");
     return;
   }
   const std::string key = matrixKey(code, value, entryText("GETDXCCVAR"));
   std::string partner;
-  if (code == 2) {
+  if (code == matrix::kDxcc) {
     for (const Value& pair : ADDDXCCLIST.items())
       if (pair.isArray() && pair.asArray().size() >= 2 && pair.asArray().at(1).isString() &&
           pair.asArray().at(1).asString() == key) {

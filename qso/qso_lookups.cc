@@ -13,6 +13,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/matrix_kind.h"
 #include "qso/prefix_dialog.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
@@ -117,11 +118,11 @@ void TABQSOIN::lookUpEntityRows(bool withWae) {
     int width;
     bool beep;
   };
-  const Row rows[] = {{def.DEF_SDXC, 2, "GETDXCCVAR", 5, def.DEF_BDXC},
-                      {def.DEF_SWAZ, 3, "GETWAZVAR", 2, def.DEF_BWAZ},
-                      {def.DEF_SWAE, 10, "GETWAEVAR", 5, def.DEF_BWAE}};
+  const Row rows[] = {{def.DEF_SDXC, matrix::kDxcc, "GETDXCCVAR", 5, def.DEF_BDXC},
+                      {def.DEF_SWAZ, matrix::kWaz, "GETWAZVAR", 2, def.DEF_BWAZ},
+                      {def.DEF_SWAE, matrix::kWae, "GETWAEVAR", 5, def.DEF_BWAE}};
   for (const Row& row : rows) {
-    if (row.kind == 10 && !withWae) continue;
+    if (row.kind == matrix::kWae && !withWae) continue;
     const std::string value = entryText(row.reader);
     if (row.search && xbase::PADR(value, row.width) != std::string(std::size_t(row.width), ' '))
       xbase::sendIfPresent(*this, Symbol("FIND_DDLZ"),

@@ -11,6 +11,7 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/matrix_kind.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
@@ -24,9 +25,11 @@ using xbase::Symbol;
 using xbase::Value;
 
 constexpr MatrixKind kKinds[] = {
-    {2, "DXCC", "DXCC"},     {6, "WPX", "WPX"},   {10, "WAE", "WAE"}, {3, "WAZ", "WAZ"},
-    {8, "CALL", "CALLSIGN"}, {7, "IOTA", "IOTA"}, {4, "DOK", "DOK"},  {5, "LOC", "LOCATOR"},
-    {9, "SQR", "SQR"},       {13, "WAS", "WAS"},
+    {matrix::kDxcc, "DXCC", "DXCC"},     {matrix::kWpx, "WPX", "WPX"},
+    {matrix::kWae, "WAE", "WAE"},        {matrix::kWaz, "WAZ", "WAZ"},
+    {matrix::kCall, "CALL", "CALLSIGN"}, {matrix::kIota, "IOTA", "IOTA"},
+    {matrix::kDok, "DOK", "DOK"},        {matrix::kLocator, "LOC", "LOCATOR"},
+    {matrix::kSquare, "SQR", "SQR"},     {matrix::kWas, "WAS", "WAS"},
 };
 
 constexpr int kCallKeyWidth = 10;

@@ -16,6 +16,7 @@
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/contest_numbers.h"
 #include "qso/entry/entry_rules.h"
+#include "qso/matrix_kind.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/bands.h"
@@ -400,9 +401,9 @@ void leaveDok(CALLINPUT& w) {
   if (d.DEF_SDOK) {
     const std::string dok = fieldText(w.QSO_DOK_VAR);
     if (!isBlank(dok) && !isBlank(fieldText(w.QSO_DXCC_VAR)))
-      workedSearch(w, dok, 4, d.DEF_BDOK);
+      workedSearch(w, dok, matrix::kDok, d.DEF_BDOK);
     else
-      clearWorked(w, 4);
+      clearWorked(w, matrix::kDok);
   }
   endTimeNow(w);
 }
@@ -413,9 +414,9 @@ void leaveUsState(CALLINPUT& w) {
   if (d.DEF_SWAS) {
     const std::string state = fieldText(w.QSO_USSTATE_VAR);
     if (!isBlank(state))
-      workedSearch(w, state, 13, d.DEF_BWAS);
+      workedSearch(w, state, matrix::kWas, d.DEF_BWAS);
     else
-      clearWorked(w, 13);
+      clearWorked(w, matrix::kWas);
   }
   endTimeNow(w);
 }
@@ -432,11 +433,12 @@ void leaveIota(CALLINPUT& w) {
   if (d.DEF_SIOTA) {
     const std::string iota = fieldText(w.QSO_IOTA_VAR);
     if (!isBlank(iota)) {
-      callIfPresent(pageOf(w, 1), "FIND_DDLZ", {Value(iota), Value(7), Value(d.DEF_BIOTA)});
+      callIfPresent(pageOf(w, 1), "FIND_DDLZ",
+                    {Value(iota), Value(int(matrix::kIota)), Value(d.DEF_BIOTA)});
       w.SETSELMAPS(2);
       if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
     } else {
-      clearWorked(w, 7);
+      clearWorked(w, matrix::kIota);
     }
   }
   endTimeNow(w);
@@ -485,13 +487,13 @@ void leaveLocator(CALLINPUT& w) {
   if (valid && isBlank(locator)) framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
   callIfPresent(pageOf(w, 11), "SETLOCATOR", {Value(fieldText(w.QSO_LOCATOR_VAR))});
   if (d.DEF_SLOC && !isBlank(locator))
-    workedSearch(w, locator, 5, d.DEF_BLOC);
+    workedSearch(w, locator, matrix::kLocator, d.DEF_BLOC);
   else if (!d.DEF_SLOC)
-    clearWorked(w, 5);
+    clearWorked(w, matrix::kLocator);
   if (d.DEF_SSQR && !isBlank(locator))
-    workedSearch(w, locator, 9, d.DEF_BSQR);
+    workedSearch(w, locator, matrix::kSquare, d.DEF_BSQR);
   else if (!d.DEF_SSQR)
-    clearWorked(w, 9);
+    clearWorked(w, matrix::kSquare);
 }
 
 void leaveSentReport(CALLINPUT& w) {

@@ -20,6 +20,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/entry_rules.h"
 #include "qso/layouts/form_factory.h"
+#include "qso/matrix_kind.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/callbook.h"
@@ -438,7 +439,8 @@ void TABQSOCALLBOOK::copy(bool replace, bool refocus) {
   if (d.DEF_CDLOC && !cbLocator_.empty() && put(entryField("GETLOCATORVAR"), cbLocator_)) showQrb();
   if (d.DEF_CDWAS && isUsa_) {
     if (put(entryField("GETUSSTATEVAR"), cbState_) && d.DEF_SWAS && !blankText(cbState_))
-      callIfPresent(tabPage(entry(), 1), "FIND_DDLZ", {Value(cbState_), Value(13), Value(true)});
+      callIfPresent(tabPage(entry(), 1), "FIND_DDLZ",
+                    {Value(cbState_), Value(int(matrix::kWas)), Value(true)});
     put(entryField("GETUSCOUNTYVAR"), cbCounty_);
   }
   const bool managerRule =

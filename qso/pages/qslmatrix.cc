@@ -40,16 +40,16 @@ struct KindRow {
 };
 
 constexpr KindRow kKinds[] = {
-    {QSLMATRIX::kDxcc, 5, 1465, "DXCC = ", "DXCC = "},
-    {QSLMATRIX::kWaz, 2, 1466, "WAZ = ", "WAZ = "},
-    {QSLMATRIX::kDok, 12, 1467, "DOK = ", "DOK = "},
-    {QSLMATRIX::kLocator, 6, 1468, "Locator = ", "Locator = "},
-    {QSLMATRIX::kWpx, 5, 1469, "WPX = ", "WPX = "},
-    {QSLMATRIX::kIota, 5, 1470, "IOTA = ", "IOTA = "},
-    {QSLMATRIX::kCall, 10, 2388, "Callsign = ", "Callsign = "},
+    {matrix::kDxcc, 5, 1465, "DXCC = ", "DXCC = "},
+    {matrix::kWaz, 2, 1466, "WAZ = ", "WAZ = "},
+    {matrix::kDok, 12, 1467, "DOK = ", "DOK = "},
+    {matrix::kLocator, 6, 1468, "Locator = ", "Locator = "},
+    {matrix::kWpx, 5, 1469, "WPX = ", "WPX = "},
+    {matrix::kIota, 5, 1470, "IOTA = ", "IOTA = "},
+    {matrix::kCall, 10, 2388, "Callsign = ", "Callsign = "},
     // The order holds the first four characters of the locator.
-    {QSLMATRIX::kSquare, 4, 1471, "Squares = ", "Square = "},
-    {QSLMATRIX::kWae, 5, 2048, "WAE = ", "WAE = "},
+    {matrix::kSquare, 4, 1471, "Squares = ", "Square = "},
+    {matrix::kWae, 5, 2048, "WAE = ", "WAE = "},
 };
 
 const KindRow& kindRow(std::uint16_t kind) {
@@ -62,21 +62,21 @@ const KindRow& kindRow(std::uint16_t kind) {
 bool searchOn(std::uint16_t kind) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   switch (kind) {
-    case QSLMATRIX::kDxcc:
+    case matrix::kDxcc:
       return d.DEF_SDXC;
-    case QSLMATRIX::kWaz:
+    case matrix::kWaz:
       return d.DEF_SWAZ;
-    case QSLMATRIX::kDok:
+    case matrix::kDok:
       return d.DEF_SDOK;
-    case QSLMATRIX::kLocator:
+    case matrix::kLocator:
       return d.DEF_SLOC;
-    case QSLMATRIX::kWpx:
+    case matrix::kWpx:
       return d.DEF_SWPX;
-    case QSLMATRIX::kIota:
+    case matrix::kIota:
       return d.DEF_SIOTA;
-    case QSLMATRIX::kCall:
+    case matrix::kCall:
       return d.DEF_SCALL;
-    case QSLMATRIX::kSquare:
+    case matrix::kSquare:
       return d.DEF_SSQR;
     default:
       return true;
@@ -97,7 +97,7 @@ QSLMATRIX::QSLMATRIX(gui::Window* owner, int id, table::DbServer* server, xbase:
     : QSLMATRIX_VO(owner, id, server, std::move(extra)) {
   // Larger, never smaller than designed.
   setMinSize(size());
-  kind_ = kDxcc;
+  kind_ = matrix::kDxcc;
   key_.clear();
   CAPTINIT();
   SETBUTTON();
@@ -113,23 +113,23 @@ xbase::Symbol QSLMATRIX::className() const {
 
 framework::HOVERBUTTON* QSLMATRIX::button(std::uint16_t kind) const {
   switch (kind) {
-    case kDxcc:
+    case matrix::kDxcc:
       return oDCDXCCPB;
-    case kWaz:
+    case matrix::kWaz:
       return oDCWAZPB;
-    case kDok:
+    case matrix::kDok:
       return oDCDOKPB;
-    case kLocator:
+    case matrix::kLocator:
       return oDCLOCPB;
-    case kWpx:
+    case matrix::kWpx:
       return oDCWPXPB;
-    case kIota:
+    case matrix::kIota:
       return oDCIOTAPB;
-    case kCall:
+    case matrix::kCall:
       return oDCCALLPB;
-    case kSquare:
+    case matrix::kSquare:
       return oDCSQUAREPB;
-    case kWae:
+    case matrix::kWae:
       return oDCWAEPB;
     default:
       return nullptr;
@@ -137,13 +137,16 @@ framework::HOVERBUTTON* QSLMATRIX::button(std::uint16_t kind) const {
 }
 
 void QSLMATRIX::SETBUTTON() {
-  for (std::uint16_t kind : {kIota, kCall, kDok, kLocator, kSquare, kWaz, kDxcc, kWpx})
+  for (std::uint16_t kind : {matrix::kIota, matrix::kCall, matrix::kDok, matrix::kLocator,
+                             matrix::kSquare, matrix::kWaz, matrix::kDxcc, matrix::kWpx})
     if (framework::HOVERBUTTON* b = button(kind)) b->enable(searchOn(kind));
 }
 
 void QSLMATRIX::SETPBDEFAULTCOLOR() {
   const gui::Color face = gui::sysColor(gui::COLOR_BTNFACE);
-  for (std::uint16_t kind : {kDxcc, kWaz, kDok, kLocator, kWpx, kIota, kCall, kSquare, kWae}) {
+  for (std::uint16_t kind :
+       {matrix::kDxcc, matrix::kWaz, matrix::kDok, matrix::kLocator, matrix::kWpx, matrix::kIota,
+        matrix::kCall, matrix::kSquare, matrix::kWae}) {
     framework::HOVERBUTTON* b = button(kind);
     if (!b) continue;
     b->TEXTCOLOR(gui::predefinedColor(0));
@@ -168,26 +171,26 @@ void QSLMATRIX::selectKind(std::uint16_t kind) {
 gui::Window* QSLMATRIX::referenceField() const {
   gui::Handle h = gui::kNoHandle;
   switch (kind_) {
-    case kDxcc:
+    case matrix::kDxcc:
       h = dxcc_;
       break;
-    case kWaz:
+    case matrix::kWaz:
       h = waz_;
       break;
-    case kDok:
+    case matrix::kDok:
       h = dok_;
       break;
-    case kLocator:
-    case kSquare:
+    case matrix::kLocator:
+    case matrix::kSquare:
       h = loc_;
       break;
-    case kWpx:
+    case matrix::kWpx:
       h = wpx_;
       break;
-    case kIota:
+    case matrix::kIota:
       h = iota_;
       break;
-    case kWae:
+    case matrix::kWae:
       h = wae_;
       break;
     default:
@@ -204,13 +207,13 @@ std::string QSLMATRIX::fieldText(gui::Handle field) const {
 std::string QSLMATRIX::makeKey() const {
   const KindRow& row = kindRow(kind_);
   std::string text;
-  if (kind_ == kCall) {
+  if (kind_ == matrix::kCall) {
     text = callsign_;
   } else if (gui::Window* field = referenceField()) {
     const auto* edit = dynamic_cast<const gui::Edit*>(field);
     text = edit ? edit->currentText() : std::string();
   }
-  if (kind_ == kSquare) text = xbase::LEFT(text, 4);
+  if (kind_ == matrix::kSquare) text = xbase::LEFT(text, 4);
   return xbase::PADR(text, row.width);
 }
 
@@ -255,7 +258,7 @@ void QSLMATRIX::FINDIT() {
   if (searchOn(kind_)) {
     key_ = makeKey();
     setCaption(captionText(true) + key_);
-    if (kind_ == kDxcc) {
+    if (kind_ == matrix::kDxcc) {
       additional = key_;
       for (const Value& pair : addDxcc_.items()) {
         if (!pair.isArray() || pair.asArray().size() < 2) continue;
@@ -300,7 +303,8 @@ void QSLMATRIX::SCANLOG(table::WorkArea& log, const std::string& additionalKey) 
   std::vector<bool> search;
   for (int band : numbers) search.push_back(bands.ISSEARCHBAND(band));
   // A DOK counts only with the DXCC of the QSO being entered.
-  const std::string suffix = kind_ == kDok ? xbase::PADR(fieldText(dxcc_), 5) : std::string();
+  const std::string suffix =
+      kind_ == matrix::kDok ? xbase::PADR(fieldText(dxcc_), 5) : std::string();
   std::vector<std::string> keys{key_};
   if (!additionalKey.empty() && additionalKey != key_) keys.push_back(additionalKey);
   results_ = scanMatrix(log, keys, suffix, modes_, numbers, search);

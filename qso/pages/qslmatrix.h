@@ -11,6 +11,7 @@
 
 #include "platform/xbase/value.h"
 #include "qso/layouts/qslmatrix_vo.h"
+#include "qso/matrix_kind.h"
 #include "qso/pages/qslmatrix_scan.h"
 
 namespace table {
@@ -21,19 +22,6 @@ namespace qso {
 
 class QSLMATRIX : public QSLMATRIX_VO {
  public:
-  // The kinds; the number is also that of the log order searched ("log2" .. "log10").
-  enum Kind : std::uint16_t {
-    kDxcc = 2,
-    kWaz = 3,
-    kDok = 4,
-    kLocator = 5,
-    kWpx = 6,
-    kIota = 7,
-    kCall = 8,
-    kSquare = 9,
-    kWae = 10
-  };
-
   // Builds the layout, takes the additional-DXCC list from the named global store (ADDDXCC) and
   // builds the grid; the kind is DXCC and nothing is shown until a kind is chosen.
   QSLMATRIX(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -55,15 +43,15 @@ class QSLMATRIX : public QSLMATRIX_VO {
   void SETBUTTON();
   void SETPBDEFAULTCOLOR();
   // The kind buttons: select the kind, mark the button yellow, fill the grid.
-  void DXCCPB() { selectKind(kDxcc); }
-  void WAZPB() { selectKind(kWaz); }
-  void DOKPB() { selectKind(kDok); }
-  void LOCPB() { selectKind(kLocator); }
-  void WPXPB() { selectKind(kWpx); }
-  void IOTAPB() { selectKind(kIota); }
-  void CALLPB() { selectKind(kCall); }
-  void SQUAREPB() { selectKind(kSquare); }
-  void WAEPB() { selectKind(kWae); }
+  void DXCCPB() { selectKind(matrix::kDxcc); }
+  void WAZPB() { selectKind(matrix::kWaz); }
+  void DOKPB() { selectKind(matrix::kDok); }
+  void LOCPB() { selectKind(matrix::kLocator); }
+  void WPXPB() { selectKind(matrix::kWpx); }
+  void IOTAPB() { selectKind(matrix::kIota); }
+  void CALLPB() { selectKind(matrix::kCall); }
+  void SQUAREPB() { selectKind(matrix::kSquare); }
+  void WAEPB() { selectKind(matrix::kWae); }
 
   // Asked by the modes dialog before a rebuild; nothing depends on it.
   void CAPTINIT() {}
@@ -106,9 +94,9 @@ class QSLMATRIX : public QSLMATRIX_VO {
   void refreshGrid();
   void signal();
 
-  std::uint16_t kind_ = kDxcc;  // the current kind
-  std::string key_;             // the reference of the last fill, padded
-  std::string callsign_;        // handed over at opening
+  std::uint16_t kind_ = matrix::kDxcc;  // the current kind
+  std::string key_;                     // the reference of the last fill, padded
+  std::string callsign_;                // handed over at opening
   gui::Handle dxcc_ = gui::kNoHandle, wae_ = gui::kNoHandle, waz_ = gui::kNoHandle,
               dok_ = gui::kNoHandle, loc_ = gui::kNoHandle, wpx_ = gui::kNoHandle,
               iota_ = gui::kNoHandle;  // the entry fields, by handle: they may die first
