@@ -4,6 +4,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/date.h"
 #include "radio/messages.h"
 #include "settings/settings.h"
@@ -48,8 +49,7 @@ void LOGPRINTDATE::editFocusChange(gui::Window& edit, bool gained) {
     return;
   auto* field = dynamic_cast<gui::Edit*>(&edit);
   if (!field || !xbase::CTOD(field->currentText()).empty()) return;
-  gui::messageBox(this, radio::ERR_MSG(1715),
-                  settings::definitions().DEF_LANGUAGE == 1 ? "Datum" : "Date",
+  gui::messageBox(this, radio::ERR_MSG(1715), lang::pick("Datum", "Date"),
                   gui::MB_OK | gui::MB_ICONEXCLAMATION);
   edit.setFocus();
 }

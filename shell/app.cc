@@ -270,18 +270,17 @@ void APP::start() {
 }
 
 bool APP::checkLog() {
-  const auto& def = settings::definitions();
   if (exists(logTableFile())) {
     if (xbase::UPPER(settings::logName()) == "VELMARW")
       gui::messageBox(
           nullptr,
-          def.DEF_LANGUAGE == 1
-              ? "Die aktuelle Logdatei ist VELMARW!\r\nBitte wählen (oder anlegen) Sie eine "
-                "andere Logdatei, da VELMARW\r\nnur für den ersten Programmstart bzw. temporäre "
-                "Zwecke gedacht ist."
-              : "The current Logfile is VELMARW!\r\nPlease select or create now an other "
-                "Logfile because VELMARW\r\nshould only be used for the first program start or "
-                "temporary purpose.",
+          lang::pick(
+              "Die aktuelle Logdatei ist VELMARW!\r\nBitte wählen (oder anlegen) Sie eine "
+              "andere Logdatei, da VELMARW\r\nnur für den ersten Programmstart bzw. temporäre "
+              "Zwecke gedacht ist.",
+              "The current Logfile is VELMARW!\r\nPlease select or create now an other "
+              "Logfile because VELMARW\r\nshould only be used for the first program start or "
+              "temporary purpose."),
           "VELMAR for Windows", gui::MB_OK | gui::MB_ICONINFORMATION);
     return true;
   }

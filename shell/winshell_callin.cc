@@ -4,6 +4,7 @@
 #include "data/log_location.h"
 #include "framework/global_store.h"
 #include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/table/append_from.h"
@@ -24,10 +25,6 @@ namespace {
 
 using xbase::Symbol;
 using xbase::Value;
-
-std::string pick(std::string_view german, std::string_view english) {
-  return std::string(settings::definitions().DEF_LANGUAGE == 1 ? german : english);
-}
 
 // Appends the postponed QSOs to the log, held exclusively, and commits; the new record count
 // goes to GIQSOS. False when the log cannot be had or written, with nothing committed.
@@ -57,19 +54,20 @@ void settlePostponedQsos(WINSHELL& shell) {
     count = runde.lastRec();
   }
   if (count == 0) return;
-  const std::string title = pick("Aufgeschobene QSOs", "Postpone QSOs");
-  int answer = gui::messageBox(
-      &shell,
-      pick("Aufgeschobene QSOs in der Logdatei speichern?", "Save postponed QSOs to the logfile?"),
-      title, gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2);
+  const std::string title = lang::pick("Aufgeschobene QSOs", "Postpone QSOs");
+  int answer = gui::messageBox(&shell,
+                               lang::pick("Aufgeschobene QSOs in der Logdatei speichern?",
+                                          "Save postponed QSOs to the logfile?"),
+                               title, gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2);
   if (answer == gui::IDYES) {
     // Emptied only once they are safely in the log; a log another window holds keeps them.
     if (!appendToLog(path)) {
-      gui::messageBox(&shell,
-                      pick("Die Logdatei ist in einem anderen Fenster geöffnet. Die aufgeschobenen "
-                           "QSOs bleiben erhalten.",
-                           "The log file is open in another window. The postponed QSOs are kept."),
-                      title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
+      gui::messageBox(
+          &shell,
+          lang::pick("Die Logdatei ist in einem anderen Fenster geöffnet. Die aufgeschobenen "
+                     "QSOs bleiben erhalten.",
+                     "The log file is open in another window. The postponed QSOs are kept."),
+          title, gui::MB_OK | gui::MB_ICONEXCLAMATION);
       return;
     }
     shell.SHOW_SB();

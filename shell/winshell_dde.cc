@@ -6,6 +6,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "settings/settings.h"
@@ -92,10 +93,9 @@ void WINSHELL::_PACKETMONITOR() {
     framework::SETGLOBAL(Symbol("PACKETOBJECT"), window->value());
   }
   if ((source == 2 || source == 3) && !readsTrue(*window, "ISDDERUNNING")) {
-    const bool german = def.DEF_LANGUAGE == 1;
     gui::messageBox(this,
-                    german ? "Bitte zuerst Packetprogramm starten"
-                           : "Please start the Packet program before running Packet Monitor",
+                    lang::pick("Bitte zuerst Packetprogramm starten",
+                               "Please start the Packet program before running Packet Monitor"),
                     "DDE Server", gui::MB_OK | gui::MB_ICONEXCLAMATION);
     endWindow(*window);
     return;
@@ -106,8 +106,7 @@ void WINSHELL::_PACKETMONITOR() {
 
 void WINSHELL::_REFRESHPACKETDXCC() {
   auto info = gui::create<framework::VELINFOBOX>(this);
-  info->setCaption(settings::definitions().DEF_LANGUAGE == 1 ? "PacketDXCC aktualisieren"
-                                                             : "Refresh PacketDXCC");
+  info->setCaption(lang::pick("PacketDXCC aktualisieren", "Refresh PacketDXCC"));
   info->show(gui::SW_SHOWNORMAL);
   CREATEPACKETDXCC(info.get(), true);
   info->destroy();

@@ -75,10 +75,9 @@ void WINSHELL::K_MODSEL() {
   // The CAT link's own window counts as open while CAT runs.
   int allowance = ISCATACTIVE() ? 1 : 0;
   if (COUNTWINDOWS() > allowance) {
-    gui::messageBox(this,
-                    settings::definitions().DEF_LANGUAGE == 1 ? "Bitte erst alle Fenster schließen!"
-                                                              : "All windows have to be closed!",
-                    "VELMAR", gui::MB_OK | gui::MB_ICONERROR);
+    gui::messageBox(
+        this, lang::pick("Bitte erst alle Fenster schließen!", "All windows have to be closed!"),
+        "VELMAR", gui::MB_OK | gui::MB_ICONERROR);
     return;
   }
   if (auto w = OPENCLASS(Symbol("_K_MODSEL"), Symbol("KONFIGURATION"))) w->show(gui::SW_SHOWNORMAL);

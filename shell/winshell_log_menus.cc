@@ -76,10 +76,10 @@ void WINSHELL::SAVELOGDATA() {
   // The log cannot be read while another part of the program holds it exclusively.
   std::ifstream log(os::resolvePath(data::logTablePath()), std::ios::binary);
   if (!log.is_open()) {
-    bool german = settings::definitions().DEF_LANGUAGE == 1;
     gui::messageBox(
-        nullptr, german ? "Bitte QSO-Eingabe Fenster schließen!" : "Please close QSO Input window!",
-        german ? "Logdatei sichern" : "Backup log file", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+        nullptr,
+        lang::pick("Bitte QSO-Eingabe Fenster schließen!", "Please close QSO Input window!"),
+        lang::pick("Logdatei sichern", "Backup log file"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
     return;
   }
   log.close();

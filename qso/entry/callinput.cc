@@ -50,10 +50,6 @@ constexpr PageRow kPages[kTabPageCount] = {
     {"TABQSOLOCATOR", 1107, "Locator"},
 };
 
-std::string pick(std::string_view german, std::string_view english) {
-  return std::string(settings::definitions().DEF_LANGUAGE == 1 ? german : english);
-}
-
 void setEnabled(gui::Window* w, bool on) {
   if (w) w->enable(on);
 }
@@ -393,12 +389,13 @@ void CALLINPUT::offerPostponedQsos(std::uint32_t count) {
       if (shell::WINSHELL* shell = shellOwner()) shell->SHOW_SB();
       // What the log refused stays in the table for the next opening to offer again.
       if (!move.complete)
-        gui::messageBox(nullptr,
-                        pick("Die Logdatei hat nicht alle aufgeschobenen QSOs angenommen. Die "
-                             "übrigen bleiben in ROUNDQSO.DBF erhalten.",
-                             "The log file did not take every postponed QSO. The others are kept "
-                             "in ROUNDQSO.DBF."),
-                        lang::text(1881), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+        gui::messageBox(
+            nullptr,
+            lang::pick("Die Logdatei hat nicht alle aufgeschobenen QSOs angenommen. Die "
+                       "übrigen bleiben in ROUNDQSO.DBF erhalten.",
+                       "The log file did not take every postponed QSO. The others are kept "
+                       "in ROUNDQSO.DBF."),
+            lang::text(1881), gui::MB_OK | gui::MB_ICONEXCLAMATION);
       return;
     }
   }

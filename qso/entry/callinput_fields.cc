@@ -350,7 +350,7 @@ bool leaveDate(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   const xbase::Date date = xbase::CTOD(fieldText(w.QSO_DATUM_VAR));
   if (date.empty()) {
-    refusedBox(w, d.DEF_LANGUAGE == 1 ? "Datum" : "Date", 1715);
+    refusedBox(w, lang::pick("Datum", "Date"), 1715);
     setText(w.QSO_DATUM_VAR, xbase::DTOC(radio::CORRECTDATE()));
     return false;
   }

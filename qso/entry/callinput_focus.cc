@@ -62,8 +62,7 @@ bool isDuplicate(CALLINPUT& w) {
           &w,
           radio::ERR_MSG(1816, xbase::RTRIM(base), valueText(log.fieldGet(Value("AZEIT"))),
                          valueText(log.fieldGet(Value("ERPT")))),
-          d.DEF_LANGUAGE == 1 ? "Doppeltes QSO" : "Double QSO",
-          gui::MB_OK | gui::MB_ICONEXCLAMATION);
+          lang::pick("Doppeltes QSO", "Double QSO"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
       found = true;
     }
     log.skip(1);

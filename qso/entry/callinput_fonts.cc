@@ -9,6 +9,7 @@
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/callinput_mixw.h"
@@ -151,13 +152,13 @@ void CALLINPUT::MODIFYCONTROLS() {
   }
   if (!faulty || layoutKey(stored) == cReportedFieldLayout) return;
   cReportedFieldLayout = layoutKey(stored);
-  gui::messageBox(this,
-                  settings::definitions().DEF_LANGUAGE == 1
-                      ? "Die gespeicherte Feldreihenfolge der QSO-Eingabe enthält ungültige oder "
-                        "doppelte Felder. Für diese Felder gilt die Standardreihenfolge."
-                      : "The stored field order of the QSO input holds invalid or repeated "
-                        "fields. Those fields keep their default order.",
-                  "Velmar", gui::MB_OK | gui::MB_ICONINFORMATION);
+  gui::messageBox(
+      this,
+      lang::pick("Die gespeicherte Feldreihenfolge der QSO-Eingabe enthält ungültige oder "
+                 "doppelte Felder. Für diese Felder gilt die Standardreihenfolge.",
+                 "The stored field order of the QSO input holds invalid or repeated "
+                 "fields. Those fields keep their default order."),
+      "Velmar", gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
 void CALLINPUT::_BROWSERCOLOR() {

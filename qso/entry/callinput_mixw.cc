@@ -8,6 +8,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/ipc/peer_windows.h"
+#include "platform/lang/texts.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/os/sound.h"
@@ -154,9 +155,8 @@ void CALLINPUT::STARTMIXW(const std::string& exe) {
     if (state != os::IdleState::kIdle) {
       oMixwClient = Value();
       lMixwRunning = false;
-      message(this, settings::definitions().DEF_LANGUAGE == 1
-                        ? "Bitte MixW vor der QSO-Eingabe starten"
-                        : "Please start MixW before running QSO input");
+      message(this, lang::pick("Bitte MixW vor der QSO-Eingabe starten",
+                               "Please start MixW before running QSO input"));
       return;
     }
   }

@@ -24,6 +24,7 @@
 #include "platform/os/sound.h"
 #include "platform/os/window_registry.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
 #include "qso/entry/callinput_mixw.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "qso/qso_data_page.h"
@@ -245,6 +246,8 @@ TEST_F(MixwLinkTest, StandInStartsInItsFolderAndTheIdleWaitTimesOutInBothLanguag
   CALLINPUT& w = open();
   for (int language : {2, 1}) {
     settings::definitions().DEF_LANGUAGE = language;
+    xbase::LanguageGuard texts(language == 1 ? xbase::Language::kGerman
+                                             : xbase::Language::kEnglish);
     framework::WaitGuard waits(driver_.clock());
     driver_.expectMessageBox(
         BoxMatch{"MixW Program", language == 1 ? "Bitte MixW vor der QSO-Eingabe starten"

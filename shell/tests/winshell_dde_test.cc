@@ -6,6 +6,7 @@
 #include "platform/gui/menus.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "shell/packet_dxcc.h"
@@ -89,6 +90,8 @@ TEST_F(WinShellDdeTest, APacketProgramThatDoesNotAnswerEndsTheMonitorWithABox) {
   monitorScript.ddeRunning = false;
   for (const Case& c : cases) {
     settings::definitions().DEF_LANGUAGE = std::uint8_t(c.language);
+    xbase::LanguageGuard texts(c.language == 1 ? xbase::Language::kGerman
+                                               : xbase::Language::kEnglish);
     settings::definitions().DEF_PRPROG = std::uint8_t(c.source);
     driver.expectMessageBox({"DDE Server", c.text});
     ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));

@@ -22,6 +22,7 @@
 #include "platform/table/order_create.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "shell/tests/program_fixture.h"
@@ -435,6 +436,8 @@ TEST_F(MenuHandlersTest, ALogThatCannotBeReadGivesOnlyTheBackupWarning) {
   for (const Case& c : {Case{2, {"Backup log file", "Please close QSO Input window!"}},
                         Case{1, {"Logdatei sichern", "Bitte QSO-Eingabe Fenster schließen!"}}}) {
     settings::definitions().DEF_LANGUAGE = c.language;
+    xbase::LanguageGuard texts(c.language == 1 ? xbase::Language::kGerman
+                                               : xbase::Language::kEnglish);
     driver.expectMessageBox(c.box);
     choose("_SAVELOGDATA");
   }
@@ -574,6 +577,8 @@ TEST_F(MenuHandlersTest, TheConfigurationChoiceOpensOnlyWithinItsWindowAllowance
     shell->show(gui::SW_SHOWNORMAL);
     if (c.cat) startCat();
     settings::definitions().DEF_LANGUAGE = c.language;
+    xbase::LanguageGuard texts(c.language == 1 ? xbase::Language::kGerman
+                                               : xbase::Language::kEnglish);
     for (int i = 0; i < c.open; ++i) gui::create<framework::DTAWINDOW>(shell.get());
     journal().clear();
     if (*c.refusal) driver.expectMessageBox(BoxMatch{"", c.refusal});
@@ -645,6 +650,7 @@ TEST_F(CallInTest, PostponedQsosGoIntoTheLogOrAwayAsTheOperatorAnswers) {
 
   postpone(3);
   settings::definitions().DEF_LANGUAGE = 1;
+  xbase::LanguageGuard texts(xbase::Language::kGerman);
   driver.expectMessageBox({"Aufgeschobene QSOs", "Aufgeschobene QSOs in der Logdatei speichern?"},
                           gui::IDNO);
   choose("_CALLIN");
