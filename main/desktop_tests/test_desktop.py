@@ -127,20 +127,13 @@ class EntryCase(ProgramCase):
     def type_qso(self, run, call, freq, mode, rst_sent, rst_rcvd, name):
         """Call, Tab to the date, Tab to the frequency, Tab to the mode, Tab to the reports;
         the name field by a click."""
-        self.display.type(call)
-        self.display.key("Tab")
-        run.wait_focus("QSO_DATUM_VAR")
-        self.display.key("Tab")
-        run.wait_focus("QSO_QRG_VAR")
-        self.display.type(freq)
-        self.display.key("Tab")
-        run.wait_focus("QSO_MODE_VAR")
-        self.display.type(mode)
-        self.display.key("Tab")
-        run.wait_focus("QSO_ERPT_VAR")
-        self.display.type(rst_sent)
-        self.display.key("Tab")
-        run.wait_focus("QSO_GRPT_VAR")
+        steps = [(call, "QSO_DATUM_VAR"), ("", "QSO_QRG_VAR"), (freq, "QSO_MODE_VAR"),
+                 (mode, "QSO_ERPT_VAR"), (rst_sent, "QSO_GRPT_VAR")]
+        for text, next_field in steps:
+            if text:
+                self.display.type(text)
+            self.display.key("Tab")
+            run.wait_focus(next_field)
         self.display.type(rst_rcvd)
         self.click_field(run, "QSO_NAME_VAR")
         self.display.type(name)
