@@ -11,6 +11,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/pages/prevqso_page.h"
 #include "qso/qso_data_page.h"
+#include "settings/settings.h"
 #include "shell/tests/program_fixture.h"
 
 namespace qso::testing {
@@ -23,7 +24,15 @@ class EntryFreshFolderTest : public shell::testing::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     registerQsoClasses();
+    saved_ = settings::definitions();
   }
+  // The start reads the shipped configuration into the program-wide settings; later tests in
+  // this process start from their own.
+  void TearDown() override {
+    settings::definitions() = saved_;
+    ProgramTest::TearDown();
+  }
+  settings::VEL_DEFINITIONS saved_;
 
   // One run of the program up to the entry window, opened from the menu.
   CALLINPUT& startAndOpenEntry() {
