@@ -20,11 +20,12 @@ function(velmar_tests lib)
   add_executable(${exe} ${ARG_SOURCES})
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${exe} PRIVATE VELMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  # GCC 12 at -O2 warns of out-of-bounds and overflowing copies inside std::string's own operator+
-  # and copies (its bugs 105329 and 105651), which the tests' string literals set off; later GCC
-  # does not.
+  # GCC 12 at -O2 warns of out-of-bounds, overflowing and over-reading copies inside
+  # std::string's own operator+ and copies (its bugs 105329 and 105651), which the tests' string
+  # literals set off; later GCC does not.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${exe} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    target_compile_options(${exe} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                           -Wno-stringop-overread)
   endif()
   if(VELMAR_TEST_PCH)
     target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
