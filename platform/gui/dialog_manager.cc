@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/fixed_text.h"
 #include "platform/gui/keyboard.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/window.h"
@@ -70,7 +72,73 @@ void pressDefault(Window& root, Window& focus, const Message& m) {
               std::int64_t(button ? button->handle() : kNoHandle));
 }
 
+// Visible, enabled controls within `w`, in tab order.
+void collectControls(Window& w, std::vector<Window*>& out) {
+  for (Window* c : w.ownedWindows()) {
+    if (!c->isChild() || !c->alive() || !c->isVisible() || !c->isEnabled()) continue;
+    out.push_back(c);
+    collectControls(*c, out);
+  }
+}
+
+// Letters of ASCII and Latin-1 compare without regard to case.
+char32_t foldCase(char32_t c) {
+  if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+  return c;
+}
+
+// The character a button's or label's caption marks with "&"; 0 for other controls.
+char32_t mnemonicOfControl(Window& c) {
+  if (auto* label = dynamic_cast<FixedText*>(&c)) return label->mnemonic();
+  if (dynamic_cast<Button*>(&c) || dynamic_cast<GroupBox*>(&c)) return mnemonicOf(c.caption());
+  return 0;
+}
+
+// The first control within `root`, in tab order, whose caption marks `character`; the controls
+// walked in `controls`.
+Window* markedControl(Window& root, char32_t character, std::vector<Window*>& controls,
+                      std::size_t* at) {
+  collectControls(root, controls);
+  const char32_t wanted = foldCase(character);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const char32_t mark = mnemonicOfControl(*controls[i]);
+    if (mark && foldCase(mark) == wanted) {
+      *at = i;
+      return controls[i];
+    }
+  }
+  return nullptr;
+}
+
+// Alt+character: the first control whose caption marks it. A button is clicked, a radio button
+// or check box taking the focus first; a label or group box hands the focus to the next tab stop
+// after it.
+bool pressMnemonic(Window& root, char32_t character) {
+  std::vector<Window*> controls;
+  std::size_t i = 0;
+  Window* c = markedControl(root, character, controls, &i);
+  if (!c) return false;
+  if (auto* button = dynamic_cast<Button*>(c)) {
+    if (!dynamic_cast<PushButton*>(button)) button->setFocus();
+    button->click();
+    return true;
+  }
+  for (std::size_t j = i + 1; j < controls.size(); ++j)
+    if (controls[j]->isTabStop() && !controls[j]->isWithin(*c)) {
+      controls[j]->setFocus();
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
+
+bool hasMnemonic(Window& target, char32_t character) {
+  Window* root = dialogRoot(target);
+  std::vector<Window*> controls;
+  std::size_t at = 0;
+  return root && markedControl(*root, character, controls, &at);
+}
 
 Window* dialogRoot(Window& w) {
   for (Window* c = &w; c; c = c->isChild() ? c->owner() : nullptr)
@@ -114,9 +182,10 @@ bool moveFocus(Window& root, Window* from, bool previous) {
 }
 
 bool isDialogMessage(Window& target, const Message& m) {
-  if (m.msg != WM_KEYDOWN && m.msg != WM_CHAR) return false;
+  if (m.msg != WM_KEYDOWN && m.msg != WM_CHAR && m.msg != WM_SYSCHAR) return false;
   Window* root = dialogRoot(target);
   if (!root) return false;
+  if (m.msg == WM_SYSCHAR) return pressMnemonic(*root, char32_t(m.wParam));
   int key = static_cast<int>(m.wParam);
   if (m.msg == WM_CHAR) {
     if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) return false;

@@ -14,6 +14,10 @@
 //                    dialog; a disabled button does nothing but beep
 //   Esc              WM_COMMAND(IDCANCEL, 0, the control with id 2 or 0) to the dialog
 //   Up / Down        with the form-key option kEnterAndArrows: as Shift+Tab / Tab
+//   Alt+character    (WM_SYSCHAR) the first control whose caption marks the character with "&",
+//                    letters compared without regard to case: a push button is clicked, a radio
+//                    button or check box takes the focus and is clicked, a label or group box
+//                    gives the focus to the next tab stop after it
 // The characters of keys it took (WM_CHAR 9, 13, 27) do not reach the control.
 #pragma once
 
@@ -34,6 +38,10 @@ Window* findControl(Window& root, int id);
 // Moves the focus within `root` from `from` (null: from before the first) to the next or
 // previous tab stop; false when there is none.
 bool moveFocus(Window& root, Window* from, bool previous);
+
+// Whether Alt+`character` acts on a control of the dialog `target` lies in (see above), so that
+// a back end lets the key reach the model rather than its own shortcuts.
+bool hasMnemonic(Window& target, char32_t character);
 
 // Handles a key message for `target` as the dialog manager; true when it took it.
 bool isDialogMessage(Window& target, const Message& m);

@@ -22,6 +22,7 @@
 #include "platform/gui/combobox.h"
 #include "platform/gui/descriptor_watch.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/dialog_manager.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/keyboard.h"
@@ -70,6 +71,12 @@ Handle inputWindowOf(QWidget* w) {
 }
 
 // The frame a widget belongs to: true when its window is one of the screen's.
+// The character of a letter or digit key (virtual keys are their upper-case characters); 0 for
+// other keys.
+char32_t mnemonicKey(int vk) {
+  return (vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z') ? char32_t(vk) : 0;
+}
+
 bool inModelFrame(QWidget* w) {
   QWidget* top = w ? w->window() : nullptr;
   return top && (handleProperty(top, kFrameProperty) || handleProperty(top, kInputProperty));
@@ -613,6 +620,10 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
                            bool(mods & Qt::AltModifier), bool(mods & Qt::ControlModifier),
                            bool(mods & Qt::ShiftModifier)};
       if (target && chord.key && isAccelerator(*target, chord)) e->accept();
+      // An access key of the model's dialog: its controls act on it, not the widgets' own.
+      if (target && chord.alt && !chord.control && mnemonicKey(chord.key) &&
+          hasMnemonic(*target, mnemonicKey(chord.key)))
+        e->accept();
       return false;
     }
     case QEvent::KeyPress:
@@ -631,8 +642,10 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
         if (!e->isAutoRepeat()) setKeyDown(vk, true);
         postMessage(h, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, std::uint64_t(vk), keyParam(bits));
         const QList<uint> text = e->text().toUcs4();
-        const std::uint32_t c =
+        std::uint32_t c =
             typedChar(vk, text.isEmpty() ? 0 : text.front(), e->modifiers() & Qt::ControlModifier);
+        // X gives no text with Alt held: the access key is the key's own character.
+        if (alt && !c) c = mnemonicKey(vk);
         // Translated at once, so the character runs before what the key-down handler posts.
         if (c) postMessage(h, alt ? WM_SYSCHAR : WM_CHAR, c, keyParam(bits));
         runAtBoundary([] { processPending(); });

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/fixed_text.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/test/driver.h"
 #include "platform/gui/tests/recording_window.h"
@@ -224,6 +226,52 @@ TEST(DialogFromMenu, AModalDialogOpenedFromAMenuHandlerInsideAModalLoopReturnsIn
     log.push_back("outer returned " + std::to_string(outer->result()));
   });
   EXPECT_EQ(log, (Log{"inner returned 2", "menu handled", "outer returned 2"}));
+}
+
+TEST(DialogManagerMnemonics, AltAndTheMarkedCharacterActOnTheControl) {
+  Log log;
+  test::Driver driver;
+  auto dialog = create<RecDialog>(log, "dlg", nullptr, false);
+  dialog->watch = {WM_COMMAND};
+  auto field = create<RecWindow>(log, "field", dialog.get());
+  auto make = [&](auto made, const char* name) {
+    made->setNameSymbol(Symbol(name));
+    made->setTabStop(true);
+    made->show(SW_SHOW);
+    return made;
+  };
+  auto save = make(create<PushButton>(dialog.get(), 201, "&Save"), "save");
+  auto r14 = make(create<RadioButton>(dialog.get(), 202, "1&4.100"), "r14");
+  auto r28 = make(create<RadioButton>(dialog.get(), 203, "&28.200"), "r28");
+  auto label = make(create<FixedText>(dialog.get(), 204, "&Name:"), "label");
+  label->setTabStop(false);
+  auto name = make(create<RecWindow>(log, "name", dialog.get()), "name");
+  auto off = make(create<PushButton>(dialog.get(), 205, "&Off"), "off");
+  off->disable();
+  field->setTabStop(true);
+  field->show(SW_SHOW);
+  field->watch = name->watch = {WM_COMMAND};
+  dialog->show(SW_SHOWNORMAL);
+  field->setFocus();
+
+  auto focus = [] { return focusWindow() ? std::string(focusWindow()->nameSymbol().name()) : ""; };
+  // A radio button takes the focus and is pressed; a push button is clicked where the focus is.
+  driver.pressKey('2', {.alt = true});
+  EXPECT_TRUE(r28->checked());
+  EXPECT_EQ(focus(), "R28");
+  log.clear();
+  driver.pressKey('S', {.alt = true});
+  EXPECT_EQ(log, Log{"dlg:" + std::to_string(WM_COMMAND)});
+  EXPECT_EQ(focus(), "R28");
+  // A label hands the focus on; letters in either case; a disabled control takes nothing.
+  driver.pressKey('N', {.alt = true});
+  EXPECT_EQ(focus(), "NAME");
+  log.clear();
+  driver.pressKey('O', {.alt = true});
+  EXPECT_TRUE(log.empty());
+  driver.pressKey('4', {.alt = true});
+  EXPECT_TRUE(r14->checked());
+  EXPECT_FALSE(r28->checked());
 }
 
 }  // namespace
