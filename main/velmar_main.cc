@@ -22,6 +22,7 @@
 #include "platform/ipc/peer_windows.h"
 #include "platform/os/folders.h"
 #include "platform/os/single_instance.h"
+#include "platform/report/function_libs.h"
 #include "qso/qso_data_page.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
@@ -62,6 +63,16 @@ Arguments parse(int argc, char** argv) {
   return a;
 }
 
+// The report kit's function libraries (RPWIN.INI) lie beside the program in the build tree, else
+// in the installed library folder. Loaded once, before the first report.
+void loadReportFunctions() {
+  std::string kit = os::executableFolder();
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::path(kit) / "RPWIN.INI", ec))
+    kit = (std::filesystem::path(kit) / VELMAR_LIBRARY_FROM_BIN).lexically_normal().string();
+  report::loadFunctionLibs(kit);
+}
+
 bool displayAvailable() {
   return !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty() ||
          !env("QT_QPA_PLATFORM").empty();
@@ -77,8 +88,7 @@ int main(int argc, char** argv) {
                  "set QT_QPA_PLATFORM=offscreen\n");
     return 1;
   }
-  std::string folder =
-      shell::programHomeFor(args.folder, env("VELMAR_HOME"), env("XDG_DATA_HOME"), env("HOME"));
+  std::string folder = os::programHome(args.folder);
   if (folder.empty()) {
     std::fprintf(stderr, "velmar: no program folder: give --folder DIR or set VELMAR_HOME\n");
     return 1;
@@ -104,6 +114,7 @@ int main(int argc, char** argv) {
   screen.setImageResolver(
       [](const std::string& name) { return framework::resourceImagePath(name); });
   shell::registerProgramClasses();
+  loadReportFunctions();
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
   browse::registerBrowseColourClasses();

@@ -14,10 +14,6 @@
 
 namespace qso {
 
-int utcOffsetHours(int difference, bool daylight, int dstState) {
-  return daylight && dstState == os::kDstDaylight ? difference - 1 : difference;
-}
-
 std::string utcTime(int hour, int minute, int offset) {
   // HH.MM as hundredths: the minutes stay in the decimals, as the clock text read as a number.
   int t = hour * 100 + minute + offset * 100;

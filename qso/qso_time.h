@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "radio/dates.h"
+
 namespace qso {
 
-// Hours to add to local time for UTC: `difference`, one less when `daylight` is on and the
-// daylight-saving state `dstState` is 2 (in force).
-int utcOffsetHours(int difference, bool daylight, int dstState);
+using radio::utcOffsetHours;
 
 // "HH:MM" of local `hour`:`minute` moved by `offset` hours and wrapped once into the day, as the
 // decimal HH.MM arithmetic does it (offsets from -24 to +24).

@@ -25,14 +25,18 @@ bool TIMEVALID(std::string_view time) {
   return xbase::VAL(hours) <= 23 && xbase::VAL(minutes) <= 59;
 }
 
+int utcOffsetHours(int difference, bool daylight, int dstState) {
+  return daylight && dstState == os::kDstDaylight ? difference - 1 : difference;
+}
+
 xbase::Date utcDate(xbase::Date today, int hour, int minute, int difference) {
   return today + floorDiv(hour * 60 + minute + difference * 60, kMinutesPerDay);
 }
 
 xbase::Date CORRECTDATE() {
   const settings::VEL_DEFINITIONS& settings = settings::definitions();
-  int difference = settings.DEF_TD;
-  if (settings.DEF_DAYLIGHT && CHECK_DST() == os::kDstDaylight) --difference;
+  const int difference = utcOffsetHours(settings.DEF_TD, settings.DEF_DAYLIGHT,
+                                        settings.DEF_DAYLIGHT ? CHECK_DST() : 0);
   xbase::LocalDateTime now = xbase::clock().localNow();
   return utcDate(xbase::Date::fromYmd(now.year, now.month, now.day), now.hour, now.minute,
                  difference);

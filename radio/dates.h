@@ -18,6 +18,11 @@ using os::CHECK_DST;
 // or the minutes (last two) exceed 59. The separator is not looked at.
 bool TIMEVALID(std::string_view time);
 
+// Hours to add to the local time for UTC: `difference`, one less when `daylight` is on and the
+// daylight-saving state `dstState` is os::kDstDaylight. Every clock of the program and of the
+// programs beside it takes its offset from here.
+int utcOffsetHours(int difference, bool daylight, int dstState);
+
 // The date in UTC at local date `today`, local time hour:minute, when UTC = local time +
 // `difference` hours; any difference, also of a day or more.
 xbase::Date utcDate(xbase::Date today, int hour, int minute, int difference);

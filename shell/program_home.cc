@@ -12,17 +12,6 @@ namespace shell {
 
 namespace fs = std::filesystem;
 
-std::string programHomeFor(std::string_view folderOption, std::string_view velmarHome,
-                           std::string_view xdgDataHome, std::string_view home) {
-  if (!folderOption.empty()) return fs::absolute(fs::path(folderOption)).string();
-  if (!velmarHome.empty()) return fs::absolute(fs::path(velmarHome)).string();
-  // The base directory rules ignore a relative XDG_DATA_HOME.
-  if (!xdgDataHome.empty() && xdgDataHome.front() == '/')
-    return (fs::path(xdgDataHome) / "velmar").string();
-  if (!home.empty()) return (fs::path(home) / ".local" / "share" / "velmar").string();
-  return {};
-}
-
 std::vector<std::string> shippedDataFolders() {
   if (const char* share = std::getenv("VELMAR_SHARE"); share && *share) return {share};
   // Installed: share/velmar beside the bin folder of the program, wherever the prefix was.

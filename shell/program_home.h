@@ -1,7 +1,7 @@
 // The writable program folder of a user and its first filling. The shipped data (texts,
 // pictures, templates, reference tables) lie read-only where the installation put them; the
 // program folder the program reads and writes is per user and is filled from them on first
-// start. Nothing the user already has is overwritten.
+// start (where it lies: os::programHome). Nothing the user already has is overwritten.
 #pragma once
 
 #include <string>
@@ -9,12 +9,6 @@
 #include <vector>
 
 namespace shell {
-
-// Where the program folder lies: `folderOption` (--folder) when given, else `velmarHome`
-// ($VELMAR_HOME) when set, else `xdgDataHome`/velmar ($XDG_DATA_HOME, when absolute), else
-// `home`/.local/share/velmar. Empty when none of them gives a folder.
-std::string programHomeFor(std::string_view folderOption, std::string_view velmarHome,
-                           std::string_view xdgDataHome, std::string_view home);
 
 // The folders whose contents make the shipped data, in copy order: $VELMAR_SHARE when set; else
 // share/velmar beside the program's bin folder, or the share folder of the configured prefix;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,6 +28,8 @@ std::string absolute(std::string native) {
   return !native.empty() && native[0] == '/' ? native : joinNative(workingFolder(), native);
 }
 
+}  // namespace
+
 std::string executableFolder() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -36,12 +39,32 @@ std::string executableFolder() {
   return slash == 0 ? "/" : exe.substr(0, slash);
 }
 
+namespace {
+
 bool isFolder(const std::string& native) {
   struct stat st;
   return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
+
+std::string programHomeFor(std::string_view folderOption, std::string_view velmarHome,
+                           std::string_view xdgDataHome, std::string_view home) {
+  if (!folderOption.empty()) return absolute(std::string(folderOption));
+  if (!velmarHome.empty()) return absolute(std::string(velmarHome));
+  // The base directory rules ignore a relative XDG_DATA_HOME.
+  if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return joinNative(xdgDataHome, "velmar");
+  if (!home.empty()) return joinNative(home, ".local/share/velmar");
+  return {};
+}
+
+std::string programHome(std::string_view folderOption) {
+  auto env = [](const char* name) -> std::string_view {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+  };
+  return programHomeFor(folderOption, env("VELMAR_HOME"), env("XDG_DATA_HOME"), env("HOME"));
+}
 
 std::string programFolder() {
   if (gProgramFolder.empty())

@@ -15,6 +15,18 @@ std::string initProgramFolder(int argc, const char* const* argv);
 // Sets it (absolute or relative to the working folder; Windows form accepted).
 void setProgramFolder(std::string_view folder);
 
+// The user's program folder of velmar (and of the programs beside it): `folderOption` (--folder)
+// when given, else `velmarHome` ($VELMAR_HOME) when set, else `xdgDataHome`/velmar
+// ($XDG_DATA_HOME, when absolute), else `home`/.local/share/velmar. Empty when none of them gives
+// a folder.
+std::string programHomeFor(std::string_view folderOption, std::string_view velmarHome,
+                           std::string_view xdgDataHome, std::string_view home);
+// The same from this process's environment.
+std::string programHome(std::string_view folderOption);
+
+// The folder of the running executable, native, without trailing separator.
+std::string executableFolder();
+
 // The working folder, native and absolute, without trailing separator except for "/".
 std::string workingFolder();
 // Makes `folder` (Windows form accepted) the working folder; 0 or the Windows error number.

@@ -85,6 +85,9 @@ LAYERS.update({
     # The two other deliverables stand beside the program: no shell, no windows of its folders.
     "beaconclock": ["radio", "platform/gui/qt"],
     "addlib": ["radio", "platform/report"],
+    "addlib/tests": ["addlib", "platform/gui/qt", "platform/os/testing"],
+    "beaconclock/tests": ["beaconclock", "platform/gui/test", "platform/os/testing"],
+    "beaconclock/qt_tests": ["beaconclock", "platform/gui/qt", "platform/os/testing"],
     # The program's main registers every folder's classes.
     "main": FEATURES + ["platform/gui/qt", "platform/ipc"],
     "tools/refdata": ["data"],

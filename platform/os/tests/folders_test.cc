@@ -80,5 +80,25 @@ TEST_F(Folders, CreateFolderIsOneLevel) {
   EXPECT_EQ(createFolder("two\\three"), 3);
 }
 
+TEST(ProgramHome, ComesFromTheOptionTheVariableOrTheDataHome) {
+  struct Case {
+    const char* option;
+    const char* velmarHome;
+    const char* xdg;
+    const char* home;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"/opt/log", "/v", "/x", "/h", "/opt/log"},
+      {"", "/v", "/x", "/h", "/v"},
+      {"", "", "/x", "/h", "/x/velmar"},
+      {"", "", "relative", "/h", "/h/.local/share/velmar"},
+      {"", "", "", "/h", "/h/.local/share/velmar"},
+      {"", "", "", "", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(programHomeFor(c.option, c.velmarHome, c.xdg, c.home), c.folder) << c.folder;
+}
+
 }  // namespace
 }  // namespace os

@@ -1,0 +1,234 @@
+#include "beaconclock/mainwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/gui/buttons.h"
+#include "platform/gui/recording_canvas.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/testing/scratch_folder.h"
+
+namespace beaconclock {
+namespace {
+
+using gui::test::BoxMatch;
+
+TEST(MainWindowLayout, ControlsByTheTable) {
+  std::map<int, const gui::ControlSpec*> byId;
+  for (const gui::ControlSpec& c : mainWindowControls()) {
+    EXPECT_TRUE(byId.emplace(c.id, &c).second) << "control " << c.id << " twice";
+  }
+  ASSERT_EQ(byId.size(), 99u);
+  EXPECT_EQ(byId.begin()->first, 100);
+  EXPECT_EQ(byId.rbegin()->first, 198);
+  // Ids in creation order.
+  int last = 0;
+  for (const gui::ControlSpec& c : mainWindowControls()) {
+    EXPECT_GT(c.id, last);
+    last = c.id;
+  }
+
+  struct Fixed {
+    int id;
+    const char* name;
+    const char* className;
+    gui::Rect dlu;
+    const char* caption;
+    int points;
+  };
+  const Fixed fixed[] = {
+      {100, "QRGGB", "GROUPBOX", {260, 6, 60, 80}, "Freq MHz", 8},
+      {101, "RB14", "RADIOBUTTON", {266, 18, 47, 11}, "1&4.100", 8},
+      {102, "RB18", "RADIOBUTTON", {266, 30, 47, 11}, "1&8.110", 8},
+      {103, "RB21", "RADIOBUTTON", {266, 43, 47, 11}, "2&1.150", 8},
+      {104, "RB24", "RADIOBUTTON", {266, 55, 47, 11}, "24.&930", 8},
+      {105, "RB28", "RADIOBUTTON", {266, 67, 47, 11}, "&28.200", 8},
+      {106, "UTCGB", "GROUPBOX", {260, 172, 60, 31}, "Time", 8},
+      {107, "TIMEFT", "FIXEDTEXT", {266, 184, 50, 16}, "00:00:00", 12},
+      {108,
+       "GROUPBOX2",
+       "GROUPBOX",
+       {6, 6, 247, 197},
+       "Callsign       QTH                                 SP    Dist(Km)     LP",
+       8},
+  };
+  for (const Fixed& f : fixed) {
+    SCOPED_TRACE(f.name);
+    const gui::ControlSpec& c = *byId.at(f.id);
+    EXPECT_EQ(c.name, f.name);
+    EXPECT_EQ(c.className, f.className);
+    EXPECT_EQ(c.dlu, f.dlu);
+    EXPECT_EQ(c.caption, f.caption);
+    EXPECT_EQ(c.font.points, f.points);
+    EXPECT_EQ(c.font.face, "MS Sans Serif");
+  }
+  // The access keys 4, 8, 1, 9 and 2 choose the five frequencies.
+  std::string keys;
+  for (int id = 101; id <= 105; ++id)
+    keys += char(gui::mnemonicOf(std::string(byId.at(id)->caption)));
+  EXPECT_EQ(keys, "48192");
+
+  const int rowY[18] = {18,  28,  38,  48,  57,  67,  77,  87,  97,
+                        107, 116, 126, 136, 146, 156, 166, 176, 185};
+  struct Column {
+    const char* prefix;
+    int base, sign, x, width, points;
+    bool right;
+  };
+  const Column columns[] = {{"FTCALL", 108, 1, 13, 47, 10, false},
+                            {"FTQTH", 145, -1, 60, 100, 8, false},
+                            {"FTSP", 163, -1, 160, 20, 10, true},
+                            {"FTDIST", 181, -1, 180, 40, 10, true},
+                            {"FTLP", 199, -1, 220, 26, 10, true}};
+  for (const Column& col : columns)
+    for (int k = 1; k <= 18; ++k) {
+      const std::string name = col.prefix + std::to_string(k);
+      SCOPED_TRACE(name);
+      const gui::ControlSpec& c = *byId.at(col.base + col.sign * k);
+      EXPECT_EQ(c.name, name);
+      const int height = k == 4 || k == 10 || k == 17 ? 9 : 10;
+      EXPECT_EQ(c.dlu, (gui::Rect{col.x, rowY[k - 1], col.width, height}));
+      EXPECT_EQ(c.font.points, col.points);
+      EXPECT_EQ((c.style & gui::SS_RIGHT) != 0, col.right);
+    }
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void writeSettings(const char* timediff) {
+    folder.write("velmar.ini", "[Velmar_Config]\r\nActual_Config=STANDARD\r\n");
+    folder.write("VelCfg/standard.cfg", std::string("[velmar_config_general]\r\n"
+                                                    "ownLongitude=10.000000\r\n"
+                                                    "ownLatitude=50.000000\r\ntimediff=") +
+                                            timediff + "\r\nDaylight_time=NO\r\n");
+  }
+  MAINWINDOW& open() {
+    auto w = gui::create<MAINWINDOW>(nullptr, folder.str());
+    w->show(gui::SW_SHOWNORMAL);
+    return *w;
+  }
+  static std::string text(MAINWINDOW& w, int row, int column) {
+    return w.cell(row, column)->caption();
+  }
+  // The rows whose five cells all have the highlight colour; every other cell must be normal.
+  static std::set<int> highlighted(MAINWINDOW& w) {
+    std::set<int> rows;
+    for (int row = 1; row <= 18; ++row) {
+      int lit = 0;
+      for (int column = 0; column < 5; ++column)
+        lit += w.cell(row, column)->background() == w.highlightColour();
+      EXPECT_TRUE(lit == 0 || lit == 5) << "row " << row;
+      if (lit == 5) rows.insert(row);
+    }
+    return rows;
+  }
+  void setLocal(int h, int m, int s) { driver.clock().set({2024, 3, 1, h, m, s}); }
+
+  os::testing::ScratchFolder folder;
+  gui::test::Driver driver;
+};
+
+TEST_F(MainWindowTest, TheTableIsFilledFromTheConfiguredPositionAndTheClockRunsInUtc) {
+  writeSettings("-1");
+  folder.write("velbaken.txt", "255\n0\n0\n");
+  setLocal(0, 30, 5);
+  MAINWINDOW& w = open();
+  EXPECT_EQ(w.caption(), "Velmar NCDXF Beacon Clock  1.05");
+  EXPECT_FALSE(w.resizable());
+  EXPECT_FALSE(w.maximizeBox());
+  EXPECT_EQ(w.highlightColour(), gui::RGB(255, 0, 0).value);
+  EXPECT_EQ(text(w, 1, 0), "4U1UN");
+  EXPECT_EQ(text(w, 1, 1), "UN, New York");
+  EXPECT_EQ(text(w, 1, 2), "295");
+  EXPECT_EQ(text(w, 1, 3), " 6288");
+  EXPECT_EQ(text(w, 1, 4), "115");
+  EXPECT_EQ(text(w, 14, 0), "OH2B");
+  EXPECT_EQ(text(w, 14, 2), " 34");
+  EXPECT_EQ(text(w, 14, 3), " 1480");
+  EXPECT_EQ(text(w, 5, 3), "18519");
+
+  // Until the first tick: the layout's clock text, 14.100 chosen, nothing highlighted.
+  auto* rb14 = dynamic_cast<gui::RadioButton*>(w.control("RB14"));
+  ASSERT_TRUE(rb14);
+  EXPECT_TRUE(rb14->checked());
+  EXPECT_EQ(w.control("TIMEFT")->caption(), "00:00:00");
+  EXPECT_TRUE(highlighted(w).empty());
+  EXPECT_TRUE(w.timer().running());
+
+  // The first tick (second 5 of slot 1) works out the beacon: forced.
+  driver.advance(500);
+  EXPECT_EQ(w.control("TIMEFT")->caption(), "23:30:05");
+  EXPECT_EQ(highlighted(w), std::set<int>{1});
+
+  // Ticks inside the slot change only the clock.
+  w.cell(1, 0)->setBackground(std::nullopt);
+  driver.advance(2000);
+  EXPECT_EQ(w.control("TIMEFT")->caption(), "23:30:07");
+  EXPECT_EQ(w.activeRow(), 1);
+  EXPECT_EQ(w.cell(1, 0)->background(), std::nullopt);
+  w.cell(1, 0)->setBackground(w.highlightColour());
+
+  // 28.200 in the middle of the slot: four rows up, cyclically, at once; by its access key.
+  auto* rb28 = dynamic_cast<gui::RadioButton*>(w.control("RB28"));
+  ASSERT_TRUE(driver.pressKey('2', {.alt = true}));
+  EXPECT_TRUE(rb28->checked());
+  EXPECT_EQ(highlighted(w), std::set<int>{15});
+  EXPECT_EQ(w.cell(15, 0)->caption(), "CS3B");
+  // Clicking the pressed button again gives the same row.
+  ASSERT_TRUE(driver.click(*rb28, {3, 3}));
+  EXPECT_EQ(highlighted(w), std::set<int>{15});
+
+  // The next slot moves the highlight on; a repaint after covering keeps exactly that row.
+  driver.advance(3000);  // second 10: slot 2
+  EXPECT_EQ(highlighted(w), std::set<int>{16});
+  for (int row : {1, 15}) w.cell(row, 2)->setBackground(w.highlightColour());
+  gui::RecordingCanvas canvas(w.size());
+  w.invalidate();
+  w.paintTo(canvas);
+  EXPECT_EQ(highlighted(w), std::set<int>{16});
+
+  ASSERT_TRUE(driver.close(w));
+  EXPECT_FALSE(w.alive());
+}
+
+TEST_F(MainWindowTest, WithoutVelmarsSettingsItSaysSoOnceAndMeasuresFromZeroZero) {
+  driver.expectMessageBox(BoxMatch{"Beacon Clock", "velmar.ini was not found in " + folder.str()});
+  setLocal(14, 0, 0);
+  MAINWINDOW& w = open();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(w.highlightColour(), gui::RGB(140, 252, 252).value);
+  // From 0 N, 0 E: New York lies north-west.
+  const Shown shown = shownNumbers(calcQth({}, {40.75, 286.033}));
+  EXPECT_EQ(text(w, 1, 2), rightAligned(shown.shortPath, 3));
+  EXPECT_GT(shown.shortPath, 270);
+  driver.advance(500);
+  EXPECT_EQ(w.control("TIMEFT")->caption(), "14:00:00");
+
+  // A configuration named but missing is said as well.
+  folder.write("velmar.ini", "[Velmar_Config]\r\nActual_Config=CONTEST\r\n");
+  const StationSetup setup = readStationSetup(folder.str());
+  EXPECT_NE(setup.missing.find("\"CONTEST\""), std::string::npos) << setup.missing;
+}
+
+TEST_F(MainWindowTest, TheClockFollowsVelmarsDaylightSavingRule) {
+  writeSettings("-1");
+  folder.write("VelCfg/STANDARD.CFG",
+               "[velmar_config_general]\r\ntimediff=-1\r\n"
+               "Daylight_time=yes\r\nownLatitude=50\r\n");
+  std::filesystem::remove(folder / "VelCfg/standard.cfg");
+  const StationSetup setup = readStationSetup(folder.str());
+  EXPECT_TRUE(setup.missing.empty()) << setup.missing;
+  EXPECT_DOUBLE_EQ(setup.own.latitude, 50);
+  EXPECT_EQ(utcOffset(setup, false), -1);
+  EXPECT_EQ(utcOffset(setup, true), -2);
+  StationSetup off = setup;
+  off.daylightTime = false;
+  EXPECT_EQ(utcOffset(off, true), -1);
+}
+
+}  // namespace
+}  // namespace beaconclock
