@@ -1,0 +1,78 @@
+// One CAT protocol family: the bytes it sends for each operation of the controller, how it reads
+// the answers, and what it takes from what the transceiver sends by itself. The controller owns
+// the port, the pauses and the windows; a family only speaks through CatSession. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "settings/settings.h"
+#include "station/cat/cat_conversions.h"
+
+namespace station::cat {
+
+// What one answer check found; the controller hands it to the registered windows, mode first,
+// then frequency, then report.
+struct CatReading {
+  std::optional<CatMode> mode;
+  std::optional<QrgPair> qrg;
+  std::optional<std::string> report;  // 7 characters
+  bool empty() const { return !mode && !qrg && !report; }
+};
+
+// The controller as a family sees it.
+class CatSession {
+ public:
+  virtual const settings::VEL_DEFINITIONS& settings() const = 0;
+  // The synchronous request: flushes the port, writes `bytes` one character at a time, pauses
+  // `pauseMs`, then waits (handling no messages) up to 5 seconds until at least `awaited`
+  // characters are pending. True when they came.
+  virtual bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) = 0;
+  // Flushes and writes, nothing awaited.
+  virtual void send(std::string_view bytes) = 0;
+  // The next pending character; nullopt when none is waiting.
+  virtual std::optional<unsigned char> take() = 0;
+  // Hands a reading to the registered windows.
+  virtual void deliver(const CatReading& reading) = 0;
+  // The "Transceiver does not respond!" box.
+  virtual void reportNoResponse() = 0;
+
+ protected:
+  ~CatSession() = default;
+};
+
+class CatFamily {
+ public:
+  virtual ~CatFamily() = default;
+
+  // GETMODEFROMXCVR: one read cycle; true when the transceiver answered in time.
+  virtual bool readMode(CatSession& s) = 0;
+  // GETQRGFROMXCVR.
+  virtual bool readQrg(CatSession& /*s*/) { return true; }
+  // GETSMETERFROMXCVR: `qsoMode` decides the report's form.
+  virtual bool readSmeter(CatSession& /*s*/, std::string_view /*qsoMode*/) { return true; }
+  // PUTQRGTOXCVR with the offset already taken off.
+  virtual bool sendQrg(CatSession& s, std::int64_t hz) = 0;
+  // PUTMODETOXCVR with the mode already translated (translateMode with modeOrder()).
+  virtual bool sendMode(CatSession& s, CatMode mode) = 0;
+  // SWITCHKENWOODAUTOINFO.
+  virtual void switchAutoInfo(CatSession& /*s*/, bool /*on*/) {}
+  // A character the transceiver sent by itself was appended to `received`; at the end of an
+  // answer the family checks it and empties `received`.
+  virtual void received(CatSession& s, std::string& received) = 0;
+  // The family's order of the modes after the sidebands (translateMode).
+  virtual std::span<const CatMode> modeOrder() const = 0;
+};
+
+// The family the first character of the maker selects ("I" Icom); null for a maker the
+// controller does not speak to, which then sends nothing and answers TRUE everywhere.
+std::unique_ptr<CatFamily> makeCatFamily(const settings::VEL_DEFINITIONS& d);
+
+// Whether the maker's family is polled by the controller's timer ("Y").
+bool polledFamily(const settings::VEL_DEFINITIONS& d);
+
+}  // namespace station::cat
