@@ -39,7 +39,8 @@ class SimulatedIcom {
   bool filterByte = false;        // mode answers carry a filter byte (8 bytes)
   std::uint16_t smeter = 0x0120;  // the two S-meter bytes
   SetAnswer setAnswer = SetAnswer::kAcknowledge;
-  bool answers = true;  // false: only the echo comes back
+  bool answers = true;     // false: only the echo comes back
+  bool collision = false;  // a collision byte (FC) on the line before each answer
 
   // Takes every frame the controller wrote and answers it. With `await` it first waits (up to
   // one second) for a complete frame, as after a request; otherwise it only looks.
@@ -57,7 +58,11 @@ class SimulatedIcom {
       if (static_cast<std::uint8_t>(c) != 0xFD) continue;
       frames_.push_back(incoming_);
       reply += incoming_;  // the echo of the line
-      if (answers) reply += answer(incoming_);
+      if (answers) {
+        const std::string a = answer(incoming_);
+        if (collision && !a.empty()) reply += '\xFC';
+        reply += a;
+      }
       incoming_.clear();
     }
     if (!reply.empty()) send(reply);
