@@ -15,12 +15,22 @@
 
 namespace station::cat {
 
-// What one answer check found; the controller hands it to the registered windows, mode first,
-// then frequency, then report.
+// The order a reading reaches the windows in.
+enum class DeliveryOrder {
+  // Mode to the QSO entry window, then the manual window; frequency the same way.
+  kEntryFirst,
+  // The manual window (mode, frequency), then the QSO entry window, whose focus is noted first
+  // and given back afterwards when the manual window is registered.
+  kManualFirst,
+};
+
+// What one answer check found; the controller hands it to the registered windows, mode before
+// frequency, the report last.
 struct CatReading {
   std::optional<CatMode> mode;
   std::optional<QrgPair> qrg;
   std::optional<std::string> report;  // 7 characters
+  DeliveryOrder order = DeliveryOrder::kEntryFirst;
   bool empty() const { return !mode && !qrg && !report; }
 };
 

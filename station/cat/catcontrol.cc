@@ -253,28 +253,51 @@ std::optional<unsigned char> CATCONTROL::take() {
 
 void CATCONTROL::deliver(const CatReading& reading) {
   settings::VEL_DEFINITIONS& d = settings::definitions();
-  if (reading.mode) {
-    d.DEF_VMODE = static_cast<std::uint8_t>(*reading.mode);
-    if (gui::Window* w = callInput(); w && !d.DEF_CAT_NO_MODE_XFER)
+  if (reading.mode) d.DEF_VMODE = static_cast<std::uint8_t>(*reading.mode);
+  // The manual window reads the mode from DEF_VMODE; the entry window takes the text.
+  auto manualMode = [&] {
+    if (gui::Window* t = transceiver(); t && reading.mode)
+      xbase::sendIfPresent(*t, Symbol("PUTMODEVALUE"));
+  };
+  auto manualQrg = [&] {
+    if (gui::Window* t = transceiver(); t && reading.qrg)
+      xbase::sendIfPresent(*t, Symbol("PUTQRGVALUE"), {Value(reading.qrg->manual)});
+  };
+  auto entryMode = [&] {
+    if (gui::Window* w = callInput(); w && reading.mode && !d.DEF_CAT_NO_MODE_XFER)
       xbase::sendIfPresent(*w, Symbol("PUTMODEVALUE"), {Value(modeText(*reading.mode, d))});
-    if (gui::Window* t = transceiver()) xbase::sendIfPresent(*t, Symbol("PUTMODEVALUE"));
-  }
-  if (reading.qrg) {
-    if (gui::Window* w = callInput()) {
+  };
+  auto entryQrg = [&] {
+    if (!reading.qrg) return;
+    if (gui::Window* w = callInput())
       xbase::sendIfPresent(*w, Symbol("PUTQRGVALUE"),
                            {Value(xbase::PADR(reading.qrg->entry, 16)), Value(false)});
-      // The entry window may have gone inside its own update.
-      if (gui::Window* again = callInput()) {
-        const Symbol tabPages("GETTABPAGES");
-        const Value pages =
-            xbase::hasAccess(*again, tabPages) ? xbase::get(*again, tabPages) : Value();
-        if (pages.isArray() && !pages.asArray().empty())
-          if (auto* page = pages.asArray().at(1).objectAs<xbase::Object>())
-            xbase::sendIfPresent(*page, Symbol("CALC_PWR"));
-      }
+    // Asked again: the entry window may have gone inside its own update.
+    if (gui::Window* w = callInput()) {
+      const Symbol tabPages("GETTABPAGES");
+      const Value pages = xbase::hasAccess(*w, tabPages) ? xbase::get(*w, tabPages) : Value();
+      if (pages.isArray() && !pages.asArray().empty())
+        if (auto* page = pages.asArray().at(1).objectAs<xbase::Object>())
+          xbase::sendIfPresent(*page, Symbol("CALC_PWR"));
     }
-    if (gui::Window* t = transceiver())
-      xbase::sendIfPresent(*t, Symbol("PUTQRGVALUE"), {Value(reading.qrg->manual)});
+  };
+
+  if (reading.order == DeliveryOrder::kManualFirst) {
+    manualMode();
+    manualQrg();
+    const Symbol current("GETCUREDITFIELD");
+    Value field;
+    if (gui::Window* w = callInput(); w && xbase::hasAccess(*w, current))
+      field = xbase::get(*w, current);
+    entryMode();
+    entryQrg();
+    if (gui::Window* w = callInput(); w && transceiver())
+      xbase::sendIfPresent(*w, Symbol("SELTABCI"), {field});
+  } else {
+    entryMode();
+    manualMode();
+    entryQrg();
+    manualQrg();
   }
   if (reading.report)
     if (gui::Window* w = callInput())

@@ -65,9 +65,10 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   gui::Window* transceiver() const;
   framework::VELTIMER* timer() const { return timer_.get(); }
   serial::Serial& port() { return port_; }
-  // Hands a reading to the registered windows: mode (QSO entry window unless CatNoModeXfer,
-  // then the manual transceiver window by DEF_VMODE), frequency (with CALC_PWR on the entry
-  // window's first page), report.
+  // Hands a reading to the registered windows in its order (cat_family.h): the mode text to
+  // the QSO entry window unless CatNoModeXfer, the mode code (DEF_VMODE) to the manual
+  // transceiver window, the frequency to both with CALC_PWR on the entry window's first page,
+  // the report to the entry window.
   void deliver(const CatReading& reading) override;
 
   // --- shell::CatLink ---

@@ -77,7 +77,13 @@ inline void registerRecordingWindow(std::string_view name) {
                   w.record("PUTMODEVALUE", args);
                 }
               })
-      .access("GETTABPAGES", [](W& w) { return w.pages; });
+      .access("GETTABPAGES", [](W& w) { return w.pages; })
+      .access("GETCUREDITFIELD",
+              [](W& w) {
+                w.record("GETCUREDITFIELD", {});
+                return xbase::Value("field");
+              })
+      .method("SELTABCI", recorder("SELTABCI"));
 }
 
 inline void registerRecordingPage() {

@@ -161,6 +161,37 @@ TEST_F(CatControlTest, FramesTheTransceiverSendsByItselfWithReadAutoOn) {
   EXPECT_TRUE(receivedCharacters().empty());
 }
 
+TEST_F(CatControlTest, TheManualWindowFirstForTheFamiliesThatAskAndNoModeTransfer) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  CatReading reading;
+  reading.mode = CatMode::kCw;
+  reading.qrg = QrgPair{"0007.03500", "7.035"};
+  reading.order = DeliveryOrder::kManualFirst;
+  c->deliver(reading);
+  EXPECT_EQ(deliveries(), (Lines{
+                              "CATTESTMANUAL PUTMODEVALUE 3",
+                              "CATTESTMANUAL PUTQRGVALUE \"0007.03500\"",
+                              "CATTESTENTRY GETCUREDITFIELD",
+                              "CATTESTENTRY PUTMODEVALUE \"CW      \"",
+                              "CATTESTENTRY PUTQRGVALUE \"7.035           \" .F.",
+                              "page CALC_PWR",
+                              "CATTESTENTRY SELTABCI \"field\"",
+                          }));
+  // Without the manual window the focus is left alone; with CatNoModeXfer the entry window
+  // gets no mode.
+  deliveries().clear();
+  settings::definitions().DEF_CAT_NO_MODE_XFER = true;
+  c->removeTransceiver();
+  c->deliver(reading);
+  EXPECT_EQ(deliveries(), (Lines{
+                              "CATTESTENTRY GETCUREDITFIELD",
+                              "CATTESTENTRY PUTQRGVALUE \"7.035           \" .F.",
+                              "page CALC_PWR",
+                          }));
+}
+
 TEST_F(CatControlTest, SettingFrequencyAndModeAndWhatTheTransceiverAnswers) {
   CATCONTROL* c = startCat();
   ASSERT_NE(c, nullptr);
@@ -240,7 +271,7 @@ TEST_F(CatControlTest, AFourByteTransceiverAndATransverterOffset) {
   EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTQRGVALUE \"144.150000      \" .F.");
 }
 
-TEST_F(CatControlTest, APortThatDoesNotExistLeavesCatOff) {
+TEST_F(CatControlTest, APortThatDoesNotOpenOrRefusesItsSettingsLeavesCatOff) {
   setenv("VELMAR_COM9", "/nonexistent/velmar-cat", 1);
   settings::definitions().DEF_COM1 = "COM9";
   driver.expectMessageBox({"Error", "Cannot open port COM9 for CAT"});
@@ -252,6 +283,20 @@ TEST_F(CatControlTest, APortThatDoesNotExistLeavesCatOff) {
   EXPECT_FALSE(settings::definitions().DEF_COMRIG);
   EXPECT_FALSE(shell->ISCATACTIVE());
   EXPECT_EQ(driver.find(Symbol("CATCONTROL")), nullptr);
+
+  // A rate the line refuses: the two-line box, and the port is given back.
+  auto& d = settings::definitions();
+  d.DEF_COM1 = rig.portPath();
+  d.DEF_BAUD1 = 14400;
+  driver.expectMessageBox({"Error", "Error Code: 22"});
+  EXPECT_EQ(startCat(), nullptr);
+  ASSERT_EQ(driver.messageBoxes().size(), 2u);
+  EXPECT_EQ(driver.messageBoxes()[1].text(),
+            "Error Code: 22\r\nDescription: SetCommState failed in SetProtocol.");
+  EXPECT_FALSE(shell->ISCATACTIVE());
+  serial::Serial again;
+  EXPECT_TRUE(again.open(rig.portPath()));
+  again.close();
 }
 
 TEST_F(CatControlTest, AnotherMakerOpensThePortAndNeverWrites) {
