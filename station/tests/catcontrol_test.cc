@@ -354,8 +354,10 @@ TEST_F(CatControlTest, ThePollTimerAndTheEnd) {
   EXPECT_FALSE(timer->running());
 
   shell->PUTCATSTARTTIMER();
+  EXPECT_EQ(shell->GETCHILD(Symbol("CATCONTROL")), c);
   shell->STOPCAT();
   EXPECT_FALSE(shell->ISCATACTIVE());
+  EXPECT_EQ(shell->GETCHILD(Symbol("CATCONTROL")), nullptr);
   EXPECT_EQ(driver.find(Symbol("CATCONTROL")), nullptr);
   serial::Serial again;
   EXPECT_TRUE(again.open(rig.portPath()));  // the port was given back
