@@ -1,5 +1,6 @@
 #include "station/cat/cat_family.h"
 
+#include "platform/lang/texts.h"
 #include "station/cat/icom_civ.h"
 
 namespace station::cat {
@@ -11,6 +12,10 @@ char familyLetter(const settings::VEL_DEFINITIONS& d) {
 }
 
 }  // namespace
+
+void CatSession::reportNoResponse() {
+  showError(lang::pick("Transceiver reagiert nicht!", "Transceiver does not respond!"));
+}
 
 std::unique_ptr<CatFamily> makeCatFamily(const settings::VEL_DEFINITIONS& d) {
   switch (familyLetter(d)) {

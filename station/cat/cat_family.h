@@ -48,8 +48,10 @@ class CatSession {
   virtual std::optional<unsigned char> take() = 0;
   // Hands a reading to the registered windows.
   virtual void deliver(const CatReading& reading) = 0;
-  // The "Transceiver does not respond!" box.
-  virtual void reportNoResponse() = 0;
+  // An error box owned by the controller.
+  virtual void showError(std::string_view text) = 0;
+  // The "Transceiver does not respond!" box, German when the interface is.
+  void reportNoResponse();
 
  protected:
   ~CatSession() = default;

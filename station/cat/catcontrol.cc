@@ -6,7 +6,6 @@
 #include "platform/gui/layout.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
-#include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/object_model.h"
@@ -24,10 +23,12 @@ constexpr gui::LayoutSpec kLayout{.name = "CatControl_vo", .dlu = {65, 61}};
 // A maker the controller does not speak to may chatter; what it sends is kept only this long.
 constexpr std::size_t kUncheckedLimit = 4096;
 
-constexpr std::uint32_t kMaxInterval = 0xFFFF;
-
 gui::Window* windowOf(const Value& ref) {
   return ref.objectAs<gui::Window>();
+}
+
+std::string textOf(const Value& v) {
+  return v.isString() ? v.asString() : std::string();
 }
 
 bool ownerSays(gui::Window* owner, const char* property) {
@@ -74,7 +75,7 @@ bool CATCONTROL::start() {
     }
   }
   failure += "Error Code: " + port_.errorCode() + "\r\nDescription: " + port_.errorDescription();
-  gui::messageBox(this, failure, "Error", gui::MB_OK | gui::MB_ICONHAND);
+  showError(failure);
   d.DEF_COMRIG = false;
   return false;
 }
@@ -93,7 +94,7 @@ bool CATCONTROL::STOPTIMER(bool force) {
 }
 
 void CATCONTROL::PUTINTERVAL(std::uint16_t milliseconds) {
-  if (timer_) timer_->setInterval(std::min<std::uint32_t>(milliseconds, kMaxInterval));
+  if (timer_) timer_->setInterval(milliseconds);
 }
 
 void CATCONTROL::BEENDEN() {
@@ -185,16 +186,15 @@ bool CATCONTROL::WRITETRACE(std::string_view text) {
 }
 
 void CATCONTROL::readSmeter(const xbase::Value& mode) {
-  GETSMETERFROMXCVR(mode.isString() ? mode.asString() : std::string());
+  GETSMETERFROMXCVR(textOf(mode));
 }
 
 void CATCONTROL::sendQrg(const xbase::Value& qrg) {
-  PUTQRGTOXCVR(qrg.isString() ? qrg.asString() : std::string());
+  PUTQRGTOXCVR(textOf(qrg));
 }
 
 void CATCONTROL::sendMode(const xbase::Value& mode, const xbase::Value& qrg) {
-  PUTMODETOXCVR(mode.isString() ? mode.asString() : std::string(),
-                qrg.isString() ? qrg.asString() : std::string());
+  PUTMODETOXCVR(textOf(mode), textOf(qrg));
 }
 
 std::int64_t CATCONTROL::dispatch(const gui::Message& m) {
@@ -304,9 +304,8 @@ void CATCONTROL::deliver(const CatReading& reading) {
       xbase::sendIfPresent(*w, Symbol("PUTSMETERVALUE"), {Value(*reading.report)});
 }
 
-void CATCONTROL::reportNoResponse() {
-  gui::messageBox(this, lang::pick("Transceiver reagiert nicht!", "Transceiver does not respond!"),
-                  "Error", gui::MB_OK | gui::MB_ICONHAND);
+void CATCONTROL::showError(std::string_view text) {
+  gui::messageBox(this, text, "Error", gui::MB_OK | gui::MB_ICONHAND);
 }
 
 }  // namespace station::cat

@@ -99,7 +99,7 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) override;
   void send(std::string_view bytes) override;
   std::optional<unsigned char> take() override;
-  void reportNoResponse() override;
+  void showError(std::string_view text) override;
 
   // WM_COMMNOTIFY: takes what is pending into the program's receive list for the family.
   void charactersArrived();
