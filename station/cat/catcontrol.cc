@@ -20,7 +20,8 @@ using xbase::Value;
 
 constexpr gui::LayoutSpec kLayout{.name = "CatControl_vo", .dlu = {65, 61}};
 
-// A maker the controller does not speak to may chatter; what it sends is kept only this long.
+// A line that never ends an answer (a maker the controller does not speak to, a wrong baud
+// rate) keeps only this much.
 constexpr std::size_t kUncheckedLimit = 4096;
 
 gui::Window* windowOf(const Value& ref) {
@@ -220,11 +221,8 @@ void CATCONTROL::charactersArrived() {
   std::string& received = receivedCharacters();
   while (auto c = take()) {
     received += static_cast<char>(*c);
-    if (family_) {
-      family_->received(*this, received);
-    } else if (received.size() > kUncheckedLimit) {
-      received.erase(0, received.size() - kUncheckedLimit);
-    }
+    if (family_) family_->received(*this, received);
+    if (received.size() > kUncheckedLimit) received.erase(0, received.size() - kUncheckedLimit);
   }
 }
 

@@ -376,5 +376,93 @@ TEST_F(CatControlTest, TheTraceIsAppendedInTheProgramFolder) {
   EXPECT_TRUE(rig.frames().empty());
 }
 
+TEST_F(CatControlTest, EveryOperationOfTheSlotListByName) {
+  settings::definitions().DEF_RVALUE = true;
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  for (const char* name : {"STARTTIMER",
+                           "STOPTIMER",
+                           "GETQRGICOM",
+                           "ACKYAESU",
+                           "CATOFFYAESU767",
+                           "CATWRITE",
+                           "CATOFFYAESU847",
+                           "CATONYAESU847",
+                           "PUTINTERVAL",
+                           "BEENDEN",
+                           "CHECKICOM",
+                           "CHECKKENWOOD",
+                           "CHECKYAESU",
+                           "GETSMETERYAESU",
+                           "GETSMETERKENWOOD",
+                           "GENSMETER",
+                           "GETMODEFROMXCVR",
+                           "GETMODEICOM",
+                           "GETMODEKENWOOD",
+                           "GETMODEYAESU",
+                           "GETQRGFROMXCVR",
+                           "GETQRGKENWOOD",
+                           "GETSMETERFROMXCVR",
+                           "PUTCALLINPUTOBJECT",
+                           "PUTIFTOKENWOOD",
+                           "PUTMODETOXCVR",
+                           "PUTQRGTOXCVR",
+                           "PUTTRANSCEIVEROBJECT",
+                           "REMOVECALLINPUTOBJECT",
+                           "REMOVETRANSCEIVEROBJECT",
+                           "SWITCHKENWOODAUTOINFO",
+                           "XLT_MODE_ICOM",
+                           "XLT_MODE_KENWOOD",
+                           "XLT_MODE_YAESU",
+                           "GETSMETERICOM",
+                           "SETDTRFLOW",
+                           "SETRTSFLOW",
+                           "CHECKYAESUNEW",
+                           "GETQRGYAESUNEW",
+                           "PUTIFTOYAESU",
+                           "WRITETRACE",
+                           "QUERYCLOSE"})
+    EXPECT_TRUE(xbase::hasMethod(*c, Symbol(name))) << name;
+
+  const xbase::Array frame{0xFE, 0xFE, 0xE0, 0x5C, 0x03, 0x00, 0x40, 0x07, 0x14, 0x00, 0xFD};
+  const Value pair = xbase::send(*c, Symbol("GETQRGICOM"), {Value(frame)});
+  ASSERT_TRUE(pair.isArray());
+  EXPECT_EQ(pair.asArray().at(1), Value("0014.07400"));
+  EXPECT_EQ(pair.asArray().at(2), Value("14.074"));
+  EXPECT_EQ(xbase::send(*c, Symbol("GETMODEICOM"), {Value(3)}), Value("CW      "));
+  EXPECT_EQ(xbase::send(*c, Symbol("XLT_MODE_ICOM"), {Value("SSB"), Value("14.2")}), Value(1));
+  EXPECT_EQ(xbase::send(*c, Symbol("XLT_MODE_ICOM"), {Value("FT8"), Value("14.2")}), Value(0));
+  EXPECT_EQ(xbase::send(*c, Symbol("GENSMETER"), {Value(50), Value("USB")}), Value("54     "));
+  EXPECT_EQ(xbase::send(*c, Symbol("GETSMETERICOM"),
+                        {Value(xbase::Array{0xFE, 0xFE, 0xE0, 0x5C, 0x15, 0x02, 0x01, 0x20})}),
+            Value(120));
+  registerWindows(*c);
+  xbase::send(*c, Symbol("CHECKICOM"), {Value(frame), Value("")});
+  EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F.");
+
+  // CATWRITE writes byte values as they are; QUERYCLOSE ends the link.
+  xbase::send(*c, Symbol("CATWRITE"), {Value(xbase::Array{0xFE, 0xFE, 0x5C, 0xE0, 0x03, 0xFD})});
+  rig.serve(true);
+  EXPECT_EQ(rig.frames(), Lines{"FE FE 5C E0 03 FD"});
+  EXPECT_EQ(xbase::send(*c, Symbol("QUERYCLOSE")), Value(true));
+  EXPECT_FALSE(c->port().isOpen());
+}
+
+TEST_F(CatControlTest, ALineThatNeverEndsAnAnswerKeepsOnlyItsTail) {
+  settings::definitions().DEF_RVALUE = true;
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  rig.send(std::string(5000, '\x55'));
+  driver.waitUntil([] { return receivedCharacters().size() >= 4096; }, 2000ms);
+  driver.drain();
+  EXPECT_EQ(receivedCharacters().size(), 4096u);
+  // The first frame after the noise ends it unread; the next one is taken.
+  const std::string qrg = rig.frame(std::string(1, '\0') + SimulatedIcom::bcd(7'035'000), 0x00);
+  rig.send(qrg + qrg);
+  awaitDeliveries(1);
+  EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTQRGVALUE \"7.035           \" .F.");
+}
+
 }  // namespace
 }  // namespace station::cat
