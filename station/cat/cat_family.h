@@ -1,6 +1,9 @@
 // One CAT protocol family: the bytes it sends for each operation of the controller, how it reads
 // the answers, and what it takes from what the transceiver sends by itself. The controller owns
-// the port, the pauses and the windows; a family only speaks through CatSession. GUI thread only.
+// the port, the pauses and the windows; a family only speaks through CatSession. A new family is
+// a CatFamily in a file of its own and a case in makeCatFamily; the mode translation
+// (translateMode with its modeOrder) is the controller's, so no family sends a mode that
+// matches no row. GUI thread only.
 #pragma once
 
 #include <cstdint>
