@@ -97,5 +97,23 @@ TEST_F(CatReadTest, CatReadFillsTheEntryWindowAndTheManualWindowFromAnIcom) {
   EXPECT_EQ(other.log.await(2), (Lines{"MODE=USB", "FREQUENCY=14.074"}));
 }
 
+TEST_F(CatReadTest, ATransceiverTurnedByHandReachesTheEntryWindowWithReadAutoOn) {
+  settings::definitions().DEF_RVALUE = true;
+  settings::definitions().DEF_COMRIG = true;
+  shell->STARTCAT();
+  ASSERT_TRUE(shell->ISCATACTIVE());
+  CALLINPUT& w = open();
+  if (auto* link = shell::catLinkOf(shell->OCAT())) link->putCallInput(&w);
+  w.QSO_NAME_VAR->setFocus();
+  driver_.drain();
+  using station::testing::SimulatedIcom;
+  rig.send(rig.frame(std::string(1, '\x01') + '\x03', 0x00));
+  rig.send(rig.frame(std::string(1, '\0') + SimulatedIcom::bcd(7'035'000), 0x00));
+  driver_.waitUntil([&] { return text(w.QSO_QRG_VAR) == "7.035"; }, std::chrono::seconds(2));
+  EXPECT_EQ(text(w.QSO_MODE_VAR), "CW");
+  EXPECT_EQ(dynamic_cast<TABQSOIN*>(w.tabPage(1))->GET_NBAND(), 40);
+  EXPECT_EQ(gui::focusWindow(), w.QSO_NAME_VAR);
+}
+
 }  // namespace
 }  // namespace qso::testing
