@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/xbase/class_registry.h"
+#include "station/cat/catcontrol.h"
 #include "station/dde_servers.h"
 #include "station/mixw_client.h"
 #include "station/rotor_client.h"
@@ -49,6 +50,7 @@ void registerStationClasses() {
       })
       .assign("SETGRAD", &R::SETGRAD)
       .method("SETGRAD", &R::SETGRAD);
+  cat::registerCatControlClass();
   registerRotorClientClass();
   registerMixwClientClass();
   registerPickerClasses();

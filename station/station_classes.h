@@ -3,8 +3,8 @@
 
 namespace station {
 
-// Registers VELSERIAL, VELQSXERSERVER, VELROTORSERVER and VELROTORCLIENT. Called once at start,
-// after the program's own classes.
+// Registers VELSERIAL, VELQSXERSERVER, VELROTORSERVER, VELROTORCLIENT and CATCONTROL. Called once
+// at start, after the program's own classes.
 void registerStationClasses();
 
 }  // namespace station

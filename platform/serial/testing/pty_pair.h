@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -37,6 +38,12 @@ class PtyPair {
   PtyPair& operator=(const PtyPair&) = delete;
 
   bool valid() const { return master_ >= 0 && !slavePath_.empty(); }
+  // Bytes sent that wait at the slave for the port to read: what the port's pending count sees
+  // once the terminal layer has passed them on.
+  int slavePending() const {
+    int n = 0;
+    return keeper_ >= 0 && ::ioctl(keeper_, FIONREAD, &n) == 0 ? n : 0;
+  }
   const std::string& slavePath() const { return slavePath_; }
   int master() const { return master_; }
 

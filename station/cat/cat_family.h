@@ -1,0 +1,93 @@
+// One CAT protocol family: the bytes it sends for each operation of the controller, how it reads
+// the answers, and what it takes from what the transceiver sends by itself. The controller owns
+// the port, the pauses and the windows; a family only speaks through CatSession. A new family is
+// a CatFamily in a file of its own and a case in makeCatFamily; the mode translation
+// (translateMode with its modeOrder) is the controller's, so no family sends a mode that
+// matches no row. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "settings/settings.h"
+#include "station/cat/cat_conversions.h"
+
+namespace station::cat {
+
+// The order a reading reaches the windows in.
+enum class DeliveryOrder {
+  // Mode to the QSO entry window, then the manual window; frequency the same way.
+  kEntryFirst,
+  // The manual window (mode, frequency), then the QSO entry window, whose focus is noted first
+  // and given back afterwards when the manual window is registered.
+  kManualFirst,
+};
+
+// What one answer check found; the controller hands it to the registered windows, mode before
+// frequency, the report last.
+struct CatReading {
+  std::optional<CatMode> mode;
+  std::optional<QrgPair> qrg;
+  std::optional<std::string> report;  // 7 characters
+  DeliveryOrder order = DeliveryOrder::kEntryFirst;
+  bool empty() const { return !mode && !qrg && !report; }
+};
+
+// The controller as a family sees it.
+class CatSession {
+ public:
+  virtual const settings::VEL_DEFINITIONS& settings() const = 0;
+  // The synchronous request: flushes the port, writes `bytes` one character at a time, pauses
+  // `pauseMs`, then waits (handling no messages) up to 5 seconds until at least `awaited`
+  // characters are pending. True when they came.
+  virtual bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) = 0;
+  // Flushes and writes, nothing awaited.
+  virtual void send(std::string_view bytes) = 0;
+  // The next pending character; nullopt when none is waiting.
+  virtual std::optional<unsigned char> take() = 0;
+  // Hands a reading to the registered windows.
+  virtual void deliver(const CatReading& reading) = 0;
+  // An error box owned by the controller.
+  virtual void showError(std::string_view text) = 0;
+  // The "Transceiver does not respond!" box, German when the interface is.
+  void reportNoResponse();
+
+ protected:
+  ~CatSession() = default;
+};
+
+class CatFamily {
+ public:
+  virtual ~CatFamily() = default;
+
+  // GETMODEFROMXCVR: one read cycle; true when the transceiver answered in time.
+  virtual bool readMode(CatSession& s) = 0;
+  // GETQRGFROMXCVR.
+  virtual bool readQrg(CatSession& /*s*/) { return true; }
+  // GETSMETERFROMXCVR: `qsoMode` decides the report's form.
+  virtual bool readSmeter(CatSession& /*s*/, std::string_view /*qsoMode*/) { return true; }
+  // PUTQRGTOXCVR with the offset already taken off.
+  virtual bool sendQrg(CatSession& s, std::int64_t hz) = 0;
+  // PUTMODETOXCVR with the mode already translated (translateMode with modeOrder()).
+  virtual bool sendMode(CatSession& s, CatMode mode) = 0;
+  // SWITCHKENWOODAUTOINFO.
+  virtual void switchAutoInfo(CatSession& /*s*/, bool /*on*/) {}
+  // A character the transceiver sent by itself was appended to `received`; at the end of an
+  // answer the family checks it and empties `received`.
+  virtual void received(CatSession& s, std::string& received) = 0;
+  // The family's order of the modes after the sidebands (translateMode).
+  virtual std::span<const CatMode> modeOrder() const = 0;
+};
+
+// The family the first character of the maker selects ("I" Icom); null for a maker the
+// controller does not speak to, which then sends nothing and answers TRUE everywhere.
+std::unique_ptr<CatFamily> makeCatFamily(const settings::VEL_DEFINITIONS& d);
+
+// Whether the maker's family is polled by the controller's timer ("Y").
+bool polledFamily(const settings::VEL_DEFINITIONS& d);
+
+}  // namespace station::cat

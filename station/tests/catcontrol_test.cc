@@ -1,0 +1,468 @@
+// The serial CAT controller as the shell makes and ends it, against a simulated CI-V
+// transceiver on a pseudo-terminal; the windows it delivers to are recording stand-ins. Every
+// pause runs on the test clock.
+#include "station/cat/catcontrol.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/waits.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
+#include "shell/tests/winshell_cat_fakes.h"
+#include "station/station_classes.h"
+#include "station/testing/cat_settings.h"
+#include "station/testing/recording_windows.h"
+#include "station/testing/simulated_icom.h"
+
+namespace station::cat {
+namespace {
+
+using namespace std::chrono_literals;
+using gui::test::BoxMatch;
+using testing::deliveries;
+using testing::SimulatedIcom;
+using xbase::Symbol;
+using xbase::Value;
+using Lines = std::vector<std::string>;
+
+const BoxMatch kNoResponse{"Error", "Transceiver does not respond!"};
+
+class CatControlTest : public shell::testing::StationShellTest {
+ protected:
+  void SetUp() override {
+    StationShellTest::SetUp();
+    registerStationClasses();
+    testing::registerRecordingWindow("CATTESTENTRY");
+    testing::registerRecordingWindow("CATTESTMANUAL");
+    testing::registerRecordingPage();
+    deliveries().clear();
+    receivedCharacters().clear();
+    ASSERT_TRUE(rig.valid());
+    auto& d = settings::definitions();
+    d = testing::withModeTexts(d);
+    d.DEF_CPNY = "ICOM";
+    d.DEF_ADDR = 0x5C;
+    d.DEF_ICOM_CTRL_ADDR = 0;
+    d.DEF_COM1 = rig.portPath();
+    d.DEF_BAUD1 = 9600;
+    d.DEF_PAR1 = 0;
+    d.DEF_DBIT1 = 8;
+    d.DEF_SBIT1 = 0;
+    d.DEF_CATDTR = d.DEF_CATRTS = true;
+    d.DEF_UQRG = 0;
+    d.DEF_CATOFFSET = 0;
+    d.DEF_SMETER = true;
+    d.DEF_SM9 = 100;
+    d.DEF_SM60 = 220;
+    d.DEF_QSONR = false;
+    d.DEF_VMODE = 0;
+    d.DEF_LANGUAGE = 2;
+  }
+  void TearDown() override {
+    shell->STOPCAT();
+    unsetenv("VELMAR_COM9");
+    for (const char* name : {"CATTESTENTRY", "CATTESTMANUAL", "CATTESTPAGE"})
+      xbase::forgetClass(Symbol(name));
+    StationShellTest::TearDown();
+  }
+
+  // The shell's start of CAT; the controller it made, null when none.
+  CATCONTROL* startCat() {
+    settings::definitions().DEF_COMRIG = true;
+    driver.run([&] { shell->STARTCAT(); });
+    return dynamic_cast<CATCONTROL*>(shell::catLinkOf(shell->OCAT()));
+  }
+  // Both windows registered with the link, as the shell does when they open.
+  void registerWindows(CATCONTROL& c) {
+    entry = gui::create<testing::RecordingWindow>(shell.get(), Symbol("CATTESTENTRY"));
+    manual = gui::create<testing::RecordingWindow>(shell.get(), Symbol("CATTESTMANUAL"));
+    c.putCallInput(entry.get());
+    c.putTransceiver(manual.get());
+  }
+  // Runs `f` as a driver step on the test clock, the transceiver answering at each pause.
+  std::vector<std::uint32_t> onTestClock(const std::function<void()>& f) {
+    framework::WaitGuard waits(driver.clock());
+    waits.onWait([&](std::uint32_t ms) { rig.serve(ms == 300); });
+    driver.run(f);
+    return waits.waits();
+  }
+  // Lets the watcher's notifications run until `n` deliveries were made.
+  void awaitDeliveries(std::size_t n) {
+    driver.waitUntil([&] { return deliveries().size() >= n; }, 2000ms);
+  }
+
+  SimulatedIcom rig;
+  std::shared_ptr<testing::RecordingWindow> entry, manual;
+};
+
+TEST_F(CatControlTest, AReadCycleOfTheShellDeliversModeFrequencyAndReport) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(shell->ISCATACTIVE());
+  registerWindows(*c);
+  rig.collision = true;  // skipped by the read drain
+  const auto waits = onTestClock([&] { shell->PUTCATREADCMD(Value("USB     ")); });
+  EXPECT_EQ(rig.frames(),
+            (Lines{"FE FE 5C E0 04 FD", "FE FE 5C E0 03 FD", "FE FE 5C E0 15 02 FD"}));
+  EXPECT_EQ(waits, (std::vector<std::uint32_t>{300, 300, 300}));
+  EXPECT_EQ(deliveries(), (Lines{
+                              "CATTESTENTRY PUTMODEVALUE \"USB     \"",
+                              "CATTESTMANUAL PUTMODEVALUE 2",
+                              "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F.",
+                              "page CALC_PWR",
+                              "CATTESTMANUAL PUTQRGVALUE \"0014.07400\"",
+                              "CATTESTENTRY PUTSMETERVALUE \"59+10  \"",
+                          }));
+  EXPECT_EQ(settings::definitions().DEF_VMODE, 2);
+
+  // Without a calibrated S-meter nothing is asked for it; CW gives the 9.
+  deliveries().clear();
+  rig.clearFrames();
+  rig.mode = 0x03;
+  settings::definitions().DEF_SM60 = 100;
+  onTestClock([&] { shell->PUTCATREADCMD(Value("CW      ")); });
+  EXPECT_EQ(rig.frames(), (Lines{"FE FE 5C E0 04 FD", "FE FE 5C E0 03 FD"}));
+  EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTMODEVALUE \"CW      \"");
+  settings::definitions().DEF_SM60 = 220;
+  rig.smeter = 0x0160;
+  deliveries().clear();
+  EXPECT_TRUE(onTestClock([&] { EXPECT_TRUE(c->GETSMETERFROMXCVR("CW      ")); }).size() == 1);
+  EXPECT_EQ(deliveries(), Lines{"CATTESTENTRY PUTSMETERVALUE \"599+30 \""});
+}
+
+TEST_F(CatControlTest, FramesTheTransceiverSendsByItselfWithReadAutoOn) {
+  settings::definitions().DEF_RVALUE = true;
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  // The echo of a request, a second transceiver and an answer meant for another controller
+  // change nothing; the transceive frame that follows, split in two, is delivered.
+  rig.send(std::string("\xFE\xFE\x5C\xE0\x03\xFD", 6));
+  rig.send(std::string("\xFE\xFE\x00\x5E\x00", 5) + SimulatedIcom::bcd(21'074'000) + "\xFD");
+  rig.send(rig.frame("\x01\x03", 0xE1));
+  const std::string qrg = rig.frame(std::string(1, '\0') + SimulatedIcom::bcd(7'035'000), 0x00);
+  rig.send(qrg.substr(0, 4));
+  driver.drain();
+  rig.send(qrg.substr(4));
+  awaitDeliveries(3);
+  EXPECT_EQ(deliveries(), (Lines{"CATTESTENTRY PUTQRGVALUE \"7.035           \" .F.",
+                                 "page CALC_PWR", "CATTESTMANUAL PUTQRGVALUE \"0007.03500\""}));
+  deliveries().clear();
+  rig.send(rig.frame("\x01\x02\x01", 0x00));  // mode with a filter byte
+  awaitDeliveries(2);
+  EXPECT_EQ(deliveries(),
+            (Lines{"CATTESTENTRY PUTMODEVALUE \"AM      \"", "CATTESTMANUAL PUTMODEVALUE 6"}));
+  EXPECT_TRUE(receivedCharacters().empty());
+}
+
+TEST_F(CatControlTest, TheManualWindowFirstForTheFamiliesThatAskAndNoModeTransfer) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  CatReading reading;
+  reading.mode = CatMode::kCw;
+  reading.qrg = QrgPair{"0007.03500", "7.035"};
+  reading.order = DeliveryOrder::kManualFirst;
+  c->deliver(reading);
+  EXPECT_EQ(deliveries(), (Lines{
+                              "CATTESTMANUAL PUTMODEVALUE 3",
+                              "CATTESTMANUAL PUTQRGVALUE \"0007.03500\"",
+                              "CATTESTENTRY GETCUREDITFIELD",
+                              "CATTESTENTRY PUTMODEVALUE \"CW      \"",
+                              "CATTESTENTRY PUTQRGVALUE \"7.035           \" .F.",
+                              "page CALC_PWR",
+                              "CATTESTENTRY SELTABCI \"field\"",
+                          }));
+  // Without the manual window the focus is left alone; with CatNoModeXfer the entry window
+  // gets no mode.
+  deliveries().clear();
+  settings::definitions().DEF_CAT_NO_MODE_XFER = true;
+  c->removeTransceiver();
+  c->deliver(reading);
+  EXPECT_EQ(deliveries(), (Lines{
+                              "CATTESTENTRY GETCUREDITFIELD",
+                              "CATTESTENTRY PUTQRGVALUE \"7.035           \" .F.",
+                              "page CALC_PWR",
+                          }));
+}
+
+TEST_F(CatControlTest, SettingFrequencyAndModeAndWhatTheTransceiverAnswers) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  onTestClock([&] { shell->PUTCATSENDQRG(Value("7.050")); });
+  EXPECT_EQ(rig.frames(), Lines{"FE FE 5C E0 05 00 00 05 07 00 FD"});
+  EXPECT_EQ(rig.hz, 7'050'000);
+  rig.clearFrames();
+  onTestClock([&] { shell->PUTCATSENDMODE(Value("CW      "), Value("7.050")); });
+  EXPECT_EQ(rig.frames(), Lines{"FE FE 5C E0 06 03 FD"});
+  EXPECT_EQ(rig.mode, 0x03);
+
+  // A mode of no row: nothing sent, the radio keeps its mode.
+  rig.clearFrames();
+  bool sent = false;
+  onTestClock([&] { sent = c->PUTMODETOXCVR("FT8     ", "14.074"); });
+  EXPECT_TRUE(sent);
+  EXPECT_TRUE(rig.frames().empty());
+  EXPECT_EQ(rig.mode, 0x03);
+
+  // Refusal, silence, and a value that does not fit: the box and FALSE.
+  struct Case {
+    const char* name;
+    SimulatedIcom::SetAnswer answer;
+    const char* qrg;
+    const char* frame;
+    std::uint32_t waited;
+  };
+  const Case cases[] = {
+      {"refused", SimulatedIcom::SetAnswer::kRefuse, "14.2", "FE FE 5C E0 05 00 00 20 14 00 FD",
+       300},
+      {"silent", SimulatedIcom::SetAnswer::kSilence, "14.2", "FE FE 5C E0 05 00 00 20 14 00 FD",
+       5300},
+      {"too large", SimulatedIcom::SetAnswer::kAcknowledge, "10000", "FE FE 5C E0 05 FD", 5300},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    rig.clearFrames();
+    rig.setAnswer = k.answer;
+    driver.expectMessageBox(kNoResponse);
+    std::uint32_t waited = 0;
+    framework::WaitGuard waits(driver.clock());
+    waits.onWait([&](std::uint32_t ms) {
+      waited += ms;
+      rig.serve(ms == 300);
+    });
+    driver.run([&] { sent = c->PUTQRGTOXCVR(k.qrg); });
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(rig.frames(), Lines{k.frame});
+    EXPECT_EQ(waited, k.waited);
+  }
+  // The German text by the interface language.
+  rig.setAnswer = SimulatedIcom::SetAnswer::kRefuse;
+  xbase::LanguageGuard german(xbase::Language::kGerman);
+  driver.expectMessageBox({"Error", "Transceiver reagiert nicht!"});
+  onTestClock([&] { EXPECT_FALSE(c->PUTMODETOXCVR("USB", "14.2")); });
+}
+
+TEST_F(CatControlTest, AFourByteTransceiverAndATransverterOffset) {
+  SimulatedIcom old(4);
+  ASSERT_TRUE(old.valid());
+  auto& d = settings::definitions();
+  d.DEF_ADDR = 4;
+  d.DEF_COM1 = old.portPath();
+  d.DEF_CATOFFSET = 116000;
+  d.DEF_UQRG = 3;
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  old.hz = 28'150'000;
+  framework::WaitGuard waits(driver.clock());
+  waits.onWait([&](std::uint32_t ms) { old.serve(ms == 300); });
+  driver.run([&] {
+    EXPECT_TRUE(c->GETQRGFROMXCVR());
+    EXPECT_TRUE(c->PUTQRGTOXCVR("144.300"));
+  });
+  EXPECT_EQ(old.frames(), (Lines{"FE FE 04 E0 03 FD", "FE FE 04 E0 05 00 00 30 28 FD"}));
+  EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTQRGVALUE \"144.150000      \" .F.");
+}
+
+TEST_F(CatControlTest, APortThatDoesNotOpenOrRefusesItsSettingsLeavesCatOff) {
+  setenv("VELMAR_COM9", "/nonexistent/velmar-cat", 1);
+  settings::definitions().DEF_COM1 = "COM9";
+  driver.expectMessageBox({"Error", "Cannot open port COM9 for CAT"});
+  EXPECT_EQ(startCat(), nullptr);
+  ASSERT_EQ(driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(driver.messageBoxes()[0].text(),
+            "Cannot open port COM9 for CAT\r\nError Code: 2\r\nDescription: CreateFile failed in "
+            "Open.");
+  EXPECT_FALSE(settings::definitions().DEF_COMRIG);
+  EXPECT_FALSE(shell->ISCATACTIVE());
+  EXPECT_EQ(driver.find(Symbol("CATCONTROL")), nullptr);
+
+  // A rate the line refuses: the two-line box, and the port is given back.
+  auto& d = settings::definitions();
+  d.DEF_COM1 = rig.portPath();
+  d.DEF_BAUD1 = 14400;
+  driver.expectMessageBox({"Error", "Error Code: 22"});
+  EXPECT_EQ(startCat(), nullptr);
+  ASSERT_EQ(driver.messageBoxes().size(), 2u);
+  EXPECT_EQ(driver.messageBoxes()[1].text(),
+            "Error Code: 22\r\nDescription: SetCommState failed in SetProtocol.");
+  EXPECT_FALSE(shell->ISCATACTIVE());
+  serial::Serial again;
+  EXPECT_TRUE(again.open(rig.portPath()));
+  again.close();
+}
+
+TEST_F(CatControlTest, AnotherMakerOpensThePortAndNeverWrites) {
+  settings::definitions().DEF_CPNY = "ALINCO";
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->port().isOpen());
+  const auto waits = onTestClock([&] {
+    for (const char* op : {"GETMODEFROMXCVR", "GETQRGFROMXCVR", "STARTTIMER", "ACKYAESU",
+                           "CHECKKENWOOD", "PUTIFTOYAESU"})
+      EXPECT_EQ(xbase::send(*c, Symbol(op)), Value(true)) << op;
+    EXPECT_EQ(xbase::send(*c, Symbol("PUTQRGTOXCVR"), {Value("7.050")}), Value(true));
+    EXPECT_EQ(xbase::send(*c, Symbol("PUTMODETOXCVR"), {Value("CW"), Value("7.050")}), Value(true));
+    EXPECT_EQ(xbase::send(*c, Symbol("GETSMETERFROMXCVR"), {Value("CW")}), Value(true));
+  });
+  EXPECT_TRUE(waits.empty());
+  EXPECT_EQ(rig.pty().receive(1, 50), "");
+  EXPECT_FALSE(c->timer()->running());
+}
+
+TEST_F(CatControlTest, AWatcherFailureIsToldOnce) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  driver.expectMessageBox({"CommWatchProc Error", "SetCommMask failed!"});
+  rig.pty().hangUp();
+  driver.waitUntil([&] { return !driver.messageBoxes().empty(); }, 2000ms);
+  driver.post(*c, serial::kWatchErrorMessage, 5);
+  driver.drain();
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
+}
+
+TEST_F(CatControlTest, ThePollTimerAndTheEnd) {
+  settings::definitions().DEF_CPNY = "YAESU";
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  framework::VELTIMER* timer = c->timer();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_FALSE(timer->running());
+  shell->PUTCATSTARTTIMER();
+  EXPECT_TRUE(timer->running());
+  shell->PUTCATTIMERVALUE(2000);
+  EXPECT_EQ(timer->interval(), 2000u);
+  driver.advance(2000);  // a cycle the family answers at once starts the timer again
+  EXPECT_TRUE(timer->running());
+
+  shell->setTransceiverActive(true);
+  shell->PUTCATSTOPTIMER(false);
+  EXPECT_TRUE(timer->running());  // the manual window still polls
+  shell->setTransceiverActive(false);
+  shell->PUTCATSTOPTIMER(false);
+  EXPECT_FALSE(timer->running());
+  shell->setTransceiverActive(true);
+  shell->PUTCATSTARTTIMER();
+  shell->PUTCATSTOPTIMER(true);
+  EXPECT_FALSE(timer->running());
+
+  shell->PUTCATSTARTTIMER();
+  EXPECT_EQ(shell->GETCHILD(Symbol("CATCONTROL")), c);
+  shell->STOPCAT();
+  EXPECT_FALSE(shell->ISCATACTIVE());
+  EXPECT_EQ(shell->GETCHILD(Symbol("CATCONTROL")), nullptr);
+  EXPECT_EQ(driver.find(Symbol("CATCONTROL")), nullptr);
+  serial::Serial again;
+  EXPECT_TRUE(again.open(rig.portPath()));  // the port was given back
+  again.close();
+}
+
+TEST_F(CatControlTest, TheTraceIsAppendedInTheProgramFolder) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(xbase::send(*c, Symbol("WRITETRACE"), {Value("FE FE 5C E0 03 FD")}), Value(true));
+  xbase::send(*c, Symbol("WRITETRACE"), {Value("second")});
+  std::ifstream in(folder.str() + "/CATTRACE.TXT", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "FE FE 5C E0 03 FD\r\nsecond\r\n");
+  EXPECT_TRUE(rig.frames().empty());
+}
+
+TEST_F(CatControlTest, EveryOperationOfTheSlotListByName) {
+  settings::definitions().DEF_RVALUE = true;
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  for (const char* name : {"STARTTIMER",
+                           "STOPTIMER",
+                           "GETQRGICOM",
+                           "ACKYAESU",
+                           "CATOFFYAESU767",
+                           "CATWRITE",
+                           "CATOFFYAESU847",
+                           "CATONYAESU847",
+                           "PUTINTERVAL",
+                           "BEENDEN",
+                           "CHECKICOM",
+                           "CHECKKENWOOD",
+                           "CHECKYAESU",
+                           "GETSMETERYAESU",
+                           "GETSMETERKENWOOD",
+                           "GENSMETER",
+                           "GETMODEFROMXCVR",
+                           "GETMODEICOM",
+                           "GETMODEKENWOOD",
+                           "GETMODEYAESU",
+                           "GETQRGFROMXCVR",
+                           "GETQRGKENWOOD",
+                           "GETSMETERFROMXCVR",
+                           "PUTCALLINPUTOBJECT",
+                           "PUTIFTOKENWOOD",
+                           "PUTMODETOXCVR",
+                           "PUTQRGTOXCVR",
+                           "PUTTRANSCEIVEROBJECT",
+                           "REMOVECALLINPUTOBJECT",
+                           "REMOVETRANSCEIVEROBJECT",
+                           "SWITCHKENWOODAUTOINFO",
+                           "XLT_MODE_ICOM",
+                           "XLT_MODE_KENWOOD",
+                           "XLT_MODE_YAESU",
+                           "GETSMETERICOM",
+                           "SETDTRFLOW",
+                           "SETRTSFLOW",
+                           "CHECKYAESUNEW",
+                           "GETQRGYAESUNEW",
+                           "PUTIFTOYAESU",
+                           "WRITETRACE",
+                           "QUERYCLOSE"})
+    EXPECT_TRUE(xbase::hasMethod(*c, Symbol(name))) << name;
+
+  const xbase::Array frame{0xFE, 0xFE, 0xE0, 0x5C, 0x03, 0x00, 0x40, 0x07, 0x14, 0x00, 0xFD};
+  const Value pair = xbase::send(*c, Symbol("GETQRGICOM"), {Value(frame)});
+  ASSERT_TRUE(pair.isArray());
+  EXPECT_EQ(pair.asArray().at(1), Value("0014.07400"));
+  EXPECT_EQ(pair.asArray().at(2), Value("14.074"));
+  EXPECT_EQ(xbase::send(*c, Symbol("GETMODEICOM"), {Value(3)}), Value("CW      "));
+  EXPECT_EQ(xbase::send(*c, Symbol("XLT_MODE_ICOM"), {Value("SSB"), Value("14.2")}), Value(1));
+  EXPECT_EQ(xbase::send(*c, Symbol("XLT_MODE_ICOM"), {Value("FT8"), Value("14.2")}), Value(0));
+  EXPECT_EQ(xbase::send(*c, Symbol("GENSMETER"), {Value(50), Value("USB")}), Value("54     "));
+  EXPECT_EQ(xbase::send(*c, Symbol("GETSMETERICOM"),
+                        {Value(xbase::Array{0xFE, 0xFE, 0xE0, 0x5C, 0x15, 0x02, 0x01, 0x20})}),
+            Value(120));
+  registerWindows(*c);
+  xbase::send(*c, Symbol("CHECKICOM"), {Value(frame), Value("")});
+  EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F.");
+
+  // CATWRITE writes byte values as they are; QUERYCLOSE ends the link.
+  xbase::send(*c, Symbol("CATWRITE"), {Value(xbase::Array{0xFE, 0xFE, 0x5C, 0xE0, 0x03, 0xFD})});
+  rig.serve(true);
+  EXPECT_EQ(rig.frames(), Lines{"FE FE 5C E0 03 FD"});
+  EXPECT_EQ(xbase::send(*c, Symbol("QUERYCLOSE")), Value(true));
+  EXPECT_FALSE(c->port().isOpen());
+}
+
+TEST_F(CatControlTest, ALineThatNeverEndsAnAnswerKeepsOnlyItsTail) {
+  settings::definitions().DEF_RVALUE = true;
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  rig.send(std::string(5000, '\x55'));
+  driver.waitUntil([] { return receivedCharacters().size() >= 4096; }, 2000ms);
+  driver.drain();
+  EXPECT_EQ(receivedCharacters().size(), 4096u);
+  // The first frame after the noise ends it unread; the next one is taken.
+  const std::string qrg = rig.frame(std::string(1, '\0') + SimulatedIcom::bcd(7'035'000), 0x00);
+  rig.send(qrg + qrg);
+  awaitDeliveries(1);
+  EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTQRGVALUE \"7.035           \" .F.");
+}
+
+}  // namespace
+}  // namespace station::cat
