@@ -48,7 +48,8 @@ constexpr const char* kCopied[] = {"QTHREF",  "CALLSIGN", "TIMEDIFF", "DOK",  "L
 
 std::string cellText(const xbase::Value& v) {
   if (v.isDate()) return v.asDate().empty() ? std::string(8, ' ') : xbase::DTOS(v.asDate());
-  if (v.isString()) return v.asString();
+  // Fields are padded to their width; the blanks only hide the text behind an ellipsis.
+  if (v.isString()) return xbase::TRIM(v.asString());
   return {};
 }
 
