@@ -3,7 +3,6 @@
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "radio/messages.h"
-#include "settings/config_file.h"
 
 namespace config {
 
@@ -11,10 +10,6 @@ void reportWriteFailure(gui::Window* owner, std::string_view file, std::error_co
   gui::messageBox(owner, radio::ERR_MSG(3882, file, error.message()),
                   lang::pick("Konfiguration", "Configuration"),
                   gui::MB_OK | gui::MB_ICONEXCLAMATION);
-}
-
-std::string activeConfigurationFileName() {
-  return settings::configurationPath();
 }
 
 }  // namespace config

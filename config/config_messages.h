@@ -11,7 +11,4 @@ namespace config {
 // Tells that `file` could not be written and why (a warning box owned by `owner`).
 void reportWriteFailure(gui::Window* owner, std::string_view file, std::error_code error);
 
-// The native path of the active configuration's file, for such messages.
-std::string activeConfigurationFileName();
-
 }  // namespace config

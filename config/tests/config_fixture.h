@@ -93,7 +93,8 @@ class ConfigTest : public ::testing::Test {
                      "second/\nLogfile_name=FDLOG\n[velmar_config_general]\nlanguage=GERMAN\n"
                      "dateformat=EUROPEAN\nownCallsign=DL0FD\nConfigurationNbr=10\n"
                      "[velmar_contest]\ncontestmode=YES\ncontestpunkte=FD\n"
-                     "[velmar_cat]\nCatActive=YES\nCatCom=COM1\n");
+                     "[velmar_cat]\nCatActive=YES\nCatCom=COM1\n"
+                     "[velmar_search_bands]\nBand160M=160\n[DiplomModes]\nDXCC_CW1=XCW\n");
     folder.write("VelCfg/Field.Day.cfg",
                  "[velmar_config_general]\nownCallsign=DL2FD\nConfigurationNbr=2\n");
   }

@@ -148,6 +148,20 @@ TEST_F(KAllgTest, SaveWritesBothSectionsInOrderAndAppliesAtOnce) {
   EXPECT_EQ(statusText("IDS_CALLSIGN"), "Call: DL1ABC");
 }
 
+// The configuration file cannot be written: the reason is shown, the dialog stays open with what
+// was typed.
+TEST_F(KAllgTest, AWriteFailureKeepsTheDialogOpen) {
+  withDialog([&](K_ALLG& d) {
+    edit(d, "K_ALLG_NAME_VAR").setText("Hans");
+    std::filesystem::remove(folder / "VelCfg/Standard.cfg");
+    std::filesystem::create_directory(folder / "VelCfg/Standard.cfg");
+    driver.expectMessageBox(BoxMatch{"", "Standard.cfg"});
+    save(d);
+    EXPECT_FALSE(d.ended());
+    EXPECT_EQ(d.text("K_ALLG_NAME_VAR"), "Hans");
+  });
+}
+
 TEST_F(KAllgTest, AnOpenEntryWindowGetsItsColoursAndKeepsTheLog) {
   shell::testing::registerFakeStationWindows();
   int colours = 0;
@@ -211,6 +225,19 @@ TEST_F(LogChoiceTest, LeavingTheNameChecksIt) {
   table::WorkArea created;
   created.use(folder / "NEWLOG.DBF", "NL", {.shared = true, .readOnly = true});
   EXPECT_EQ(created.fcount(), 59);
+  created.close();
+  // Other programs read the new log as well.
+  const std::string command =
+      "python3 -c \"import dbfread,sys; "
+      "print(len(dbfread.DBF(sys.argv[1]).field_names))\" '" +
+      (folder / "NEWLOG.DBF") + "' 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[64];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  if (!out.empty()) EXPECT_EQ(out, "59\n");
 }
 
 TEST_F(LogChoiceTest, LeavingTheFolderOffersToCreateIt) {

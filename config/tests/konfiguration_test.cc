@@ -17,6 +17,7 @@
 #include "platform/os/file_ops.h"
 #include "platform/table/create.h"
 #include "radio/bands.h"
+#include "radio/modes.h"
 #include "settings/secrets.h"
 
 namespace config {
@@ -104,6 +105,10 @@ TEST_F(KonfigurationTest, OkSwitchesSettingsLanguageDatesContestMenuCatAndStatus
   EXPECT_EQ(statusText("IDS_LOGFILE"), folder.str() + "/second/FDLOG");
   EXPECT_EQ(statusText("IDS_QSOS"), "QSOs: 7");
   EXPECT_EQ(statusText("IDS_CONFIG"), "IARU-Fieldday");
+  // The search bands and award mode groups follow the configuration.
+  EXPECT_TRUE(radio::velBands().ISSEARCHBAND(160));
+  EXPECT_FALSE(radio::velBands().ISSEARCHBAND(20));
+  EXPECT_TRUE(radio::velModes().ISCW("XCW"));
   ASSERT_FALSE(shell::testing::catScript().calls.empty());
   EXPECT_EQ(shell::testing::catScript().calls.front(), "CATCONTROL new");
 
@@ -230,6 +235,22 @@ TEST_F(KonfigurationTest, DeleteAsksFirstAndNeverTakesTheActiveConfiguration) {
   EXPECT_FALSE(std::filesystem::exists(folder / "VelCfg/IARU-Fieldday.cfg"));
   EXPECT_FALSE(std::filesystem::exists(folder / "VelCfg/IARU-Fieldday.secrets"));
   EXPECT_TRUE(std::filesystem::exists(folder / "VelCfg/IARU-Fieldday.bro"));
+}
+
+// A velmar.ini that cannot be written: the reason is shown and nothing switches.
+TEST_F(KonfigurationTest, AVelmarIniThatCannotBeWrittenSwitchesNothing) {
+  std::filesystem::remove(folder / "velmar.ini");
+  std::filesystem::create_directory(folder / "velmar.ini");
+  withDialog([&](KONFIGURATION& d) {
+    choose(d, "IARU-Fieldday");
+    driver.expectMessageBox(BoxMatch{"", "velmar.ini"});
+    press(d, "KONFIG_OK_PB");
+    EXPECT_FALSE(d.ended());
+  });
+  EXPECT_EQ(framework::activeConfiguration(), "Standard");
+  EXPECT_EQ(settings::definitions().DEF_CALL, "DL1ABC");
+  EXPECT_EQ(data::GCLOGNAME(), "MYLOG");
+  EXPECT_FALSE(shell->ISCATACTIVE());
 }
 
 // velmar.ini holds the name upper-cased; the list spells it otherwise.
