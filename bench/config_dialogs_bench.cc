@@ -15,6 +15,8 @@
 #include "config/config_classes.h"
 #include "config/k_allg.h"
 #include "config/konfiguration.h"
+#include "data/log_index.h"
+#include "data/log_location.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
@@ -58,15 +60,19 @@ std::string programFolder() {
             << "[velmar_config_general]\nlanguage=ENGLISH\nConfigurationNbr=" << i + 1
             << "\nownCallsign=DL" << i << "ABC\nownLocator=JO31AB\n";
       }
-      // The index is made current once, as a normal exit leaves it.
-      fs::last_write_time(dir / "MYLOG.CDX",
-                          fs::last_write_time(dir / "MYLOG.DBF") + std::chrono::seconds(1));
-      std::ofstream(dir / "ready") << "1\n";
     }
     os::setProgramFolder(dir.string());
     os::setWorkingFolder(dir.string());
     shell::registerProgramClasses();
     config::registerConfigClasses();
+    if (!fs::exists(dir / "ready")) {
+      // The QSOs get their serial numbers and the index is made current once, as the first
+      // start leaves them.
+      gui::test::Driver driver;
+      data::setLogLocation(dir.string() + "/", "MYLOG");
+      driver.run([] { data::CREATELOGINDEX(nullptr, false); });
+      std::ofstream(dir / "ready") << "1\n";
+    }
     return dir.string();
   }();
   return folder;

@@ -273,7 +273,7 @@ void K_ALLG::K_ALLG_SAVE_PB() {
   def.DEF_LOC = text("K_ALLG_LOC_VAR");
   def.DEF_NAM = text("K_ALLG_NAME_VAR");
   def.DEF_QTH = text("K_ALLG_ORT_VAR");
-  def.DEF_DXCC = text("K_ALLG_DXCC_VAR");
+  def.DEF_DXCC = settings::padded(text("K_ALLG_DXCC_VAR"), 5);
   def.DEF_CONT = text("K_ALLG_CN_CB");
   def.DEF_HQ_SDATE = xbase::CTOD(text("K_ALLG_START_DATE_SLE"));
   def.DEF_HQ_EDATE = xbase::CTOD(text("K_ALLG_END_DATE_SLE"));

@@ -346,6 +346,31 @@ TEST_F(LogChoiceTest, AFolderStoredUpperCasedIsFoundAgain) {
 
 // --- The home-QTH list ---
 
+// Copy stays grey until the operator presses a key or a mouse button in the list; End copies
+// nothing.
+TEST_F(KAllgTest, TheListsCopyWaitsForTheOperator) {
+  for (const bool key : {true, false}) {
+    SCOPED_TRACE(key ? "key" : "click");
+    withDialog([&](K_ALLG& d) {
+      driver.expectDialog(Symbol("K_ALLG_LIST"), [&](gui::DialogWindow& l) {
+        auto& list = static_cast<K_ALLG_LIST&>(l);
+        auto& view = *static_cast<gui::ListView*>(list.control("CONFIGLISTVIEW"));
+        EXPECT_FALSE(list.control("COPYPB")->isEnabled());
+        if (key) {
+          view.setFocus();
+          driver.pressKey(gui::VK_DOWN);
+        } else {
+          driver.click(view, {20, view.canvasArea().height - 40});
+        }
+        EXPECT_TRUE(list.control("COPYPB")->isEnabled());
+        list.buttonClick(*list.control("ENDPB"));
+      });
+      d.buttonClick(*d.control("K_ALLG_LIST_PB"));
+      EXPECT_EQ(d.text("K_ALLG_CALL_VAR"), "DL1ABC");
+    });
+  }
+}
+
 TEST_F(KAllgTest, TheListShowsEveryHomeQthAndCopiesTheStationData) {
   folder.write("VelCfg/IARU-Fieldday.cfg",
                "[velmar_config_general]\nConfigurationNbr=10\nownCallsign=DL0FD\n"
