@@ -162,6 +162,20 @@ TEST(ConfigLayouts, TheGeneralSettings) {
   checkLayout("K_ALLG_VO", kGeneralRows, {419, 270}, "Allgemein");
 }
 
+// The daylight box and the three buttons are left out of the Tab order; fields, the error-tone
+// box and the radio buttons are in it.
+TEST(ConfigLayouts, TheGeneralSettingsTabOrder) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerConfigClasses();
+  auto dialog = gui::create<K_ALLG_VO>(nullptr);
+  for (int id : {107, 151, 152, 153}) EXPECT_FALSE(dialog->layout().control(id)->isTabStop()) << id;
+  for (int id : {102, 111, 123, 125, 127, 129, 145, 147, 150})
+    EXPECT_TRUE(dialog->layout().control(id)->isTabStop()) << id;
+  EXPECT_EQ(dialog->formKeys(), gui::Window::FormKeys::kEnter);
+  dialog->destroy();
+}
+
 TEST(ConfigLayouts, TheHomeQthList) {
   checkLayout("K_ALLG_LIST_VO", kListRows, {386, 184}, "List of Configs");
 }
