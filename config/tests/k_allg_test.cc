@@ -237,7 +237,9 @@ TEST_F(LogChoiceTest, LeavingTheNameChecksIt) {
     while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
     ::pclose(pipe);
   }
-  if (!out.empty()) EXPECT_EQ(out, "59\n");
+  if (!out.empty()) {
+    EXPECT_EQ(out, "59\n");
+  }
 }
 
 TEST_F(LogChoiceTest, LeavingTheFolderOffersToCreateIt) {

@@ -181,7 +181,9 @@ TEST_F(KonfigurationTest, CopyTakesTheActiveConfigurationUnderAUsableNameOnly) {
         named.buttonClick(*named.control("SAVEPB"));
       });
       press(d, "KONFIG_COPY_PB");
-      if (*c.made) EXPECT_GE(list(d).find(c.made), 0);
+      if (*c.made) {
+        EXPECT_GE(list(d).find(c.made), 0);
+      }
     });
     if (!*c.made) {
       EXPECT_EQ(configurationNames(), before);

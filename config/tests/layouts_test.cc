@@ -142,7 +142,9 @@ void checkLayout(const char* className, std::span<const Row> rows, gui::Size dlu
     EXPECT_EQ(c->isEnabled(), r.enabled);
     if (auto* field = dynamic_cast<gui::Edit*>(c)) {
       EXPECT_EQ(field->picture(), r.picture);
-      if (r.limit) EXPECT_EQ(field->textLimit(), r.limit);
+      if (r.limit) {
+        EXPECT_EQ(field->textLimit(), r.limit);
+      }
     } else {
       EXPECT_EQ(c->caption(), r.text);
     }
