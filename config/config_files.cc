@@ -42,6 +42,7 @@ std::optional<std::string> newConfigurationName(std::string_view typed) {
 
 std::error_code copyConfiguration(std::string_view from, std::string_view to) {
   std::error_code failure;
+  if (sameConfiguration(from, to)) return failure;  // the files are already there
   for (std::string_view extension : {".cfg", ".bro", ".secrets"}) {
     const std::string source = configurationFile(from, extension);
     if (extension != ".cfg" && !os::fileExists(source)) continue;

@@ -166,10 +166,10 @@ TEST_F(KonfigurationTest, CopyTakesTheActiveConfigurationUnderAUsableNameOnly) {
   settings::SecretStore(folder / "VelCfg/Standard.secrets").put("callbook_qrz_password", "x");
   struct Case {
     const char* typed;
-    const char* made;  // "" when nothing may be copied
+    const char* made;  // "" when nothing may be copied (the active one onto itself)
   };
-  const Case cases[] = {{"Test.cfg", "Test"}, {"", ""},    {".", ""}, {"a/b", ""},
-                        {"a\\b", ""},         {"c:x", ""}, {"..", ""}};
+  const Case cases[] = {{"Test.cfg", "Test"}, {"", ""},    {".", ""},  {"a/b", ""},
+                        {"a\\b", ""},         {"c:x", ""}, {"..", ""}, {"STANDARD", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     const auto before = configurationNames();
