@@ -33,12 +33,19 @@ class ComboEdit : public Edit {
 
 ComboBox::ComboBox(Window* owner, int id, std::uint32_t style) : Control(owner, id, style) {
   setTabStop(true);
-  if (hasEdit()) {
-    auto e =
-        create<ComboEdit>(*this, ES_AUTOHSCROLL | (hasStyle(CBS_UPPERCASE) ? ES_UPPERCASE : 0));
-    e->show(SW_SHOW);
-    edit_ = e->handle();
-  }
+  makeEdit();
+}
+
+void ComboBox::makeEdit() {
+  if (!hasEdit() || edit()) return;
+  auto e = create<ComboEdit>(*this, ES_AUTOHSCROLL | (hasStyle(CBS_UPPERCASE) ? ES_UPPERCASE : 0));
+  e->show(SW_SHOW);
+  edit_ = e->handle();
+}
+
+void ComboBox::setStyle(std::uint32_t style) {
+  Control::setStyle(style);
+  makeEdit();
 }
 
 xbase::Symbol ComboBox::className() const {

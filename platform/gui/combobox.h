@@ -24,6 +24,8 @@ class ComboBox : public Control {
   xbase::Symbol className() const override;
 
   bool hasEdit() const { return (style() & 3) != CBS_DROPDOWNLIST; }
+  // A kind with an edit field (a layout sets the style after construction) gets its edit now.
+  void setStyle(std::uint32_t style) override;
   // The edit part; null for a drop-down list.
   Edit* edit() const;
 
@@ -65,6 +67,7 @@ class ComboBox : public Control {
   friend class ComboEdit;
   // The user selects item `i`.
   void userSelect(int i);
+  void makeEdit();
 
   ListItems items_;
   int current_ = -1;

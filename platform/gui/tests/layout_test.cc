@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/combobox.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialog_manager.h"
 #include "platform/gui/dialog_window.h"
@@ -151,6 +152,29 @@ TEST_F(LayoutTest, BuildsEachControlByClassNameInIdOrderWithItsSpec) {
   EXPECT_TRUE(ok->isDefault());
   // A text number not loaded falls back to the built-in caption.
   EXPECT_EQ(layout.control(2)->caption(), "Cancel");
+}
+
+// A combo box row of a kind with an edit field gets the edit, which takes typed text.
+TEST_F(LayoutTest, ADropDownComboBoxRowGetsItsEditField) {
+  static constexpr ControlSpec kCombos[] = {
+      {.className = "COMBOBOX",
+       .name = "EDITABLE",
+       .id = 1,
+       .dlu = {4, 4, 40, 60},
+       .style = WS_TABSTOP | CBS_DROPDOWN | CBS_SORT},
+      {.className = "COMBOBOX", .name = "LISTONLY", .id = 2, .dlu = {4, 20, 40, 60}},
+  };
+  static constexpr LayoutSpec kComboLayout{
+      .name = "Combos_vo", .dlu = {60, 40}, .controls = kCombos};
+  Layout layout(*owner_, kComboLayout);
+  auto* editable = dynamic_cast<ComboBox*>(layout.control(1));
+  ASSERT_NE(editable, nullptr);
+  ASSERT_NE(editable->edit(), nullptr);
+  editable->addItem("EU");
+  editable->setText("XX");
+  EXPECT_EQ(editable->text(), "XX");
+  auto* listOnly = dynamic_cast<ComboBox*>(layout.control(2));
+  EXPECT_EQ(listOnly->edit(), nullptr);
 }
 
 // The controls outlive the layout that gave them their fonts: the handle they still carry must

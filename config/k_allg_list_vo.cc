@@ -1,0 +1,62 @@
+#include "config/k_allg_list_vo.h"
+
+#include "framework/icons.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/listview.h"
+
+namespace config {
+
+namespace {
+
+constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "LISTVIEW",
+     .name = "CONFIGLISTVIEW",
+     .id = 100,
+     .dlu = {6, 6, 374, 154},
+     .style = gui::WS_TABSTOP | gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_EDITLABELS},
+    {.className = "PUSHBUTTON",
+     .name = "ENDPB",
+     .id = 101,
+     .dlu = {340, 166, 40, 12},
+     .caption = "&End",
+     .style = gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON,
+     .font = kBold,
+     .tooltip = "Close window"},
+    {.className = "PUSHBUTTON",
+     .name = "COPYPB",
+     .id = 102,
+     .dlu = {293, 166, 40, 12},
+     .caption = "&Copy",
+     .style = gui::WS_TABSTOP,
+     .font = kBold,
+     .tooltip = "Copy values"},
+};
+
+constexpr gui::LayoutSpec kLayout{.name = "k_allg_list_vo",
+                                  .dlu = {386, 184},
+                                  .textId = 1418,
+                                  .caption = "List of Configs",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+const gui::LayoutSpec& homeQthListLayout() {
+  return kLayout;
+}
+
+K_ALLG_LIST_VO::K_ALLG_LIST_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+  if (auto* list = dynamic_cast<gui::ListView*>(control("CONFIGLISTVIEW")))
+    list->setExtendedStyle(gui::LVS_EX_GRIDLINES | gui::LVS_EX_FULLROWSELECT);
+  setIcon(framework::VELAICON());
+  setDefaultButton(101);
+}
+
+xbase::Symbol K_ALLG_LIST_VO::className() const {
+  static const xbase::Symbol name("K_ALLG_LIST_VO");
+  return name;
+}
+
+}  // namespace config

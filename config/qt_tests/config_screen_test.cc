@@ -1,0 +1,131 @@
+// The configuration selection, the general settings and the home-QTH list as the desktop shows
+// them, offscreen, over a program folder with three configurations; with VELMAR_SCREENSHOT_DIR
+// set, the pictures are kept there (docs/screenshots).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "config/config_classes.h"
+#include "config/k_allg.h"
+#include "config/k_allg_list.h"
+#include "config/konfiguration.h"
+#include "data/log_location.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/xbase/settings.h"
+#include "radio/messages.h"
+#include "settings/config_file.h"
+#include "settings/config_reading.h"
+#include "settings/field_colours.h"
+#include "shell/app.h"
+#include "shell/home_qth.h"
+#include "shell/program_home.h"
+
+namespace config {
+namespace {
+
+class ConfigScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    screen = std::make_unique<gui::qt::Screen>(argc, argv);
+    previousProgram_ = os::programFolder();
+    previousWorking_ = os::workingFolder();
+    ASSERT_EQ(shell::fillProgramFolder(folder.str(), {VELMAR_SOURCE_DIR "/resources"}), "");
+    os::setProgramFolder(folder.str());
+    os::setWorkingFolder(folder.str());
+    shell::registerProgramClasses();
+    registerConfigClasses();
+    const std::string general =
+        "[velmar_config_general]\nlanguage=ENGLISH\ndateformat=EUROPEAN\nQSOeingabe=R\n"
+        "SaveQRB=1\n";
+    folder.write("VelCfg/Standard.cfg",
+                 "[velmar_paths]\nLogfile_Path=" + folder.str() + "/\nLogfile_name=VELMARW\n" +
+                     general +
+                     "ConfigurationNbr=1\nownCallsign=DL1ABC\nownDOK=G22\nownLocator=JO31AB\n"
+                     "ownLongitude=6.041667\nownLatitude=51.062500\nownName=Hans\n"
+                     "ownQTH=Aachen\nownDXCC=DL\nownContinent=EU\ntimediff=-1\n"
+                     "homeQthStartDate=20240101\nhomeQthStartTime=00:00\n");
+    folder.write("VelCfg/IARU-Fieldday.cfg",
+                 general +
+                     "ConfigurationNbr=2\nownCallsign=DL0FD\nownLocator=JO40AA\n"
+                     "ownQTH=Hill top\nownDXCC=DL\nownContinent=EU\n"
+                     "homeQthStartDate=20240601\nhomeQthEndDate=20240602\n");
+    folder.write("VelCfg/Portable.cfg", general +
+                                            "ConfigurationNbr=3\nownCallsign=DL1ABC/P\n"
+                                            "ownLocator=JN58TD\nownContinent=EU\n");
+    framework::setActiveConfiguration("Standard");
+    framework::SETGLOBAL(
+        xbase::Symbol("VELMARINIFILE"),
+        xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+    settings::GETINIVALUES();
+    radio::SETGENERALVALUES();
+    settings::SETINPUTFIELDCOLORS();
+    ASSERT_TRUE(shell::GETHOMEQTHVALUES());
+  }
+  void TearDown() override {
+    gui::destroyAllWindows();
+    gui::processPending();
+    framework::AXITGLOBAL();
+    lang::unload();
+    os::setWorkingFolder(previousWorking_);
+    os::setProgramFolder(previousProgram_);
+    data::setLogLocation(previousProgram_, "VELMARW");
+    framework::setActiveConfiguration("");
+  }
+
+  // Shows the dialog in its own size, grabs it and keeps the picture as `name`.
+  QImage shoot(gui::Window& dialog, const std::string& name) {
+    return gui::qt::testing::shoot(*screen, dialog, folder.str(), name);
+  }
+
+  int argc = 1;
+  char* argv[1] = {nullptr};
+  std::unique_ptr<gui::qt::Screen> screen;
+  os::testing::ScratchFolder folder;
+  xbase::DateFormatGuard dates{"DD.MM.YYYY"};
+
+ private:
+  std::string previousProgram_;
+  std::string previousWorking_;
+};
+
+TEST_F(ConfigScreenTest, TheConfigurationSelection) {
+  auto dialog = gui::create<KONFIGURATION>(nullptr);
+  auto* list = static_cast<gui::ListBox*>(dialog->control("KONFIGLISTBOX"));
+  ASSERT_EQ(list->itemCount(), 3);
+  const QImage image = shoot(*dialog, "config-select.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+TEST_F(ConfigScreenTest, TheGeneralSettings) {
+  data::setLogLocation("/HOME/DL1ABC/LOGS/", "DL1ABC");
+  auto dialog = gui::create<K_ALLG>(nullptr);
+  EXPECT_EQ(dialog->text("K_ALLG_CALL_VAR"), "DL1ABC");
+  const QImage image = shoot(*dialog, "general-settings.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+TEST_F(ConfigScreenTest, TheHomeQthList) {
+  auto owner = gui::create<K_ALLG>(nullptr);
+  auto dialog = gui::create<K_ALLG_LIST>(owner.get());
+  const QImage image = shoot(*dialog, "home-qth-list.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+}  // namespace
+}  // namespace config

@@ -1,0 +1,415 @@
+// The general station settings from the shell's menu: the checks when a field is left, the log
+// checks, the save with what it writes and applies, and the home-QTH list. Headless.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "config/k_allg.h"
+#include "config/k_allg_list.h"
+#include "config/log_choice.h"
+#include "config/tests/config_fixture.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/combobox.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/listview.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/paths.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
+#include "platform/xbase/strings.h"
+#include "radio/locator.h"
+#include "shell/tests/winshell_cat_fakes.h"
+
+namespace config {
+namespace {
+
+using gui::test::BoxMatch;
+using xbase::Symbol;
+
+class KAllgTest : public testing::ConfigTest {
+ protected:
+  void withDialog(const std::function<void(K_ALLG&)>& action) {
+    ConfigTest::withDialog<K_ALLG>("_K_ALLG", "K_ALLG", action);
+  }
+  static gui::Edit& edit(K_ALLG& d, const char* name) {
+    return *static_cast<gui::Edit*>(d.control(name));
+  }
+  // Types `text` into the field and leaves it for `next`.
+  static void enter(K_ALLG& d, const char* field, const std::string& text,
+                    const char* next = "K_ALLG_CALL_VAR") {
+    edit(d, field).setFocus();
+    edit(d, field).setText(text);
+    d.control(next)->setFocus();
+  }
+  static void save(K_ALLG& d) { d.buttonClick(*d.control("K_ALLG_SAVE_PB")); }
+  // The keys of the sections as python3's configparser reads them back, "section:key=value".
+  std::string readBack(const std::string& section) {
+    const std::string script =
+        "import configparser,sys\nc=configparser.ConfigParser(interpolation=None)\n"
+        "c.optionxform=str\nc.read(sys.argv[1],encoding='cp1252')\n"
+        "print(','.join(k+'='+v for k,v in c[sys.argv[2]].items()))\n";
+    folder.write("readback.py", script);
+    const std::string command = "python3 '" + (folder / "readback.py") + "' '" +
+                                (folder / "VelCfg/Standard.cfg") + "' '" + section + "'";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[4096];
+      while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+      ::pclose(pipe);
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+};
+
+TEST_F(KAllgTest, FieldChecksFillConvertAndRefuse) {
+  withDialog([&](K_ALLG& d) {
+    for (const char* f : {"K_ALLG_LO_VAR", "K_ALLG_LA_VAR"}) edit(d, f).setText("");
+    enter(d, "K_ALLG_LOC_VAR", "JO31AB");
+    EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "6.0416670");
+    EXPECT_EQ(d.text("K_ALLG_LA_VAR"), "51.0625000");
+    EXPECT_NEAR(settings::definitions().DEF_EIGLG, 6.041667, 1e-9);
+
+    for (const char* f : {"K_ALLG_LO_VAR", "K_ALLG_LA_VAR"}) edit(d, f).setText("");
+    enter(d, "K_ALLG_LOC_VAR", "");
+    EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "0.0000000");
+    EXPECT_EQ(d.text("K_ALLG_LA_VAR"), "0.0000000");
+    EXPECT_EQ(settings::definitions().DEF_EIGBR, 0.0);
+
+    enter(d, "K_ALLG_LO_VAR", "9,5");
+    EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "9.5");
+    EXPECT_EQ(settings::definitions().DEF_CEIGLG, "9.5");
+    enter(d, "K_ALLG_LOC_VAR", "");
+    enter(d, "K_ALLG_LA_VAR", "48:45:00");
+    EXPECT_EQ(d.text("K_ALLG_LOC_VAR"), radio::MAKE_LOC(9.5, 48.75));
+
+    // A refused coordinate keeps the stored pair and the focus.
+    driver.expectMessageBox(BoxMatch{"Error", ""});
+    enter(d, "K_ALLG_LO_VAR", "400");
+    EXPECT_TRUE(edit(d, "K_ALLG_LO_VAR").hasFocus());
+    EXPECT_EQ(settings::definitions().DEF_EIGLG, 9.5);
+    EXPECT_EQ(settings::definitions().DEF_CEIGLG, "9.5");
+    edit(d, "K_ALLG_LO_VAR").setText("9.5");
+    driver.expectMessageBox(BoxMatch{"LOCATOR", ""});
+    enter(d, "K_ALLG_LOC_VAR", "ZZ99");
+    EXPECT_TRUE(edit(d, "K_ALLG_LOC_VAR").hasFocus());
+    edit(d, "K_ALLG_LOC_VAR").setText("");
+
+    struct Hours {
+      const char* typed;
+      bool refused;
+    };
+    for (const Hours& h :
+         {Hours{"12", false}, Hours{"-12", false}, Hours{"13", true}, Hours{"-13", true}}) {
+      SCOPED_TRACE(h.typed);
+      if (h.refused) driver.expectMessageBox(BoxMatch{lang::text(1931), lang::text(1731)});
+      enter(d, "K_ALLG_TD_VAR", h.typed);
+      EXPECT_EQ(edit(d, "K_ALLG_TD_VAR").hasFocus(), h.refused);
+    }
+  });
+}
+
+TEST_F(KAllgTest, SaveWritesBothSectionsInOrderAndAppliesAtOnce) {
+  const std::string log = xbase::UPPER(folder.str() + "/");
+  // Keys a file holds already keep their places; an empty file shows the writer's order.
+  folder.write("VelCfg/Standard.cfg", "");
+  withDialog([&](K_ALLG& d) {
+    edit(d, "K_ALLG_START_TIME_SLE").setText("  :30");
+    edit(d, "K_ALLG_END_TIME_SLE").setText("07:30");
+    edit(d, "K_ALLG_START_DATE_SLE").setText("04/01/2024");
+    edit(d, "K_ALLG_NAME_VAR").setText("Hans");
+    for (const char* f : {"K_ALLG_LO_VAR", "K_ALLG_LA_VAR"}) edit(d, f).setText("");
+    edit(d, "K_ALLG_LOC_VAR").setText("JO31AB");
+    static_cast<gui::RadioButton*>(d.control("K_ALLG_LANG_GE_PB"))->press();
+    static_cast<gui::RadioButton*>(d.control("K_ALLG_DATE_EU_PB"))->press();
+    static_cast<gui::RadioButton*>(d.control("K_ALLG_QRB_ALWAYS_PB"))->press();
+    save(d);
+    EXPECT_TRUE(d.ended());
+  });
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
+  EXPECT_EQ(def.DEF_HQ_STIME, "");
+  EXPECT_EQ(def.DEF_HQ_ETIME, "07:30");
+  EXPECT_NEAR(def.DEF_EIGLG, 6.041667, 1e-6);
+  EXPECT_EQ(xbase::settings().dateFormat, "DD.MM.YYYY");
+  EXPECT_EQ(xbase::settings().language, xbase::Language::kGerman);
+  EXPECT_EQ(readBack("velmar_paths"), "Logfile_Path=" + log + ",Logfile_name=MYLOG");
+  EXPECT_EQ(readBack("velmar_config_general"),
+            "ConfigurationNbr=1,ownCallsign=DL1ABC,timediff=0,Daylight_time=NO,ownDOK=,"
+            "ownLongitude=6.041667,ownLatitude=51.062500,CownLongitude=,CownLatitude=,"
+            "ownLocator=JO31AB,ownName=Hans,ownQTH=,ownDXCC=,ownContinent=,"
+            "homeQthStartDate=20240401,homeQthEndDate=,homeQthStartTime=,"
+            "homeQthEndTime=07:30,language=GERMAN,dateformat=EUROPEAN,QSOeingabe=D,"
+            "SaveQRB=2,ErrorTone=NO,DistanceKm=YES");
+  table::WorkArea home;
+  home.use(folder / "Home_Qth.DBF", "HQ", {.shared = true, .readOnly = true});
+  EXPECT_EQ(home.lastRec(), 3u);
+  EXPECT_EQ(statusText("IDS_CALLSIGN"), "Call: DL1ABC");
+}
+
+// The configuration file cannot be written: the reason is shown, the dialog stays open with what
+// was typed.
+TEST_F(KAllgTest, AWriteFailureKeepsTheDialogOpen) {
+  withDialog([&](K_ALLG& d) {
+    edit(d, "K_ALLG_NAME_VAR").setText("Hans");
+    std::filesystem::remove(folder / "VelCfg/Standard.cfg");
+    std::filesystem::create_directory(folder / "VelCfg/Standard.cfg");
+    driver.expectMessageBox(BoxMatch{"", "Standard.cfg"});
+    save(d);
+    EXPECT_FALSE(d.ended());
+    EXPECT_EQ(d.text("K_ALLG_NAME_VAR"), "Hans");
+  });
+}
+
+TEST_F(KAllgTest, AnOpenEntryWindowGetsItsColoursAndKeepsTheLog) {
+  shell::testing::registerFakeStationWindows();
+  int colours = 0;
+  xbase::defineClass<shell::testing::FakeCallInput>("CALLINPUT")
+      .method("SETQSOCOLOR", [&](shell::testing::FakeCallInput&) { ++colours; });
+  auto entry = gui::create<shell::testing::FakeCallInput>(shell.get());
+  shell->setCallInActive(true);
+  withDialog([&](K_ALLG& d) {
+    for (const char* name : {"K_ALLG_LW_VAR", "K_ALLG_LOG_VAR", "K_ALLG_LOGFILE_PB"})
+      EXPECT_FALSE(d.control(name)->isEnabled()) << name;
+    edit(d, "K_ALLG_LOG_VAR").setText("OTHER");
+    save(d);
+  });
+  EXPECT_EQ(colours, 1);
+  EXPECT_EQ(data::GCLOGNAME(), "MYLOG");
+  shell->setCallInActive(false);
+}
+
+// --- The log ---
+
+class LogChoiceTest : public KAllgTest {};
+
+TEST_F(LogChoiceTest, LeavingTheNameChecksIt) {
+  table::createTable(folder / "NOLOG.DBF", {{"CALL", 'C', 10, 0}});
+  framework::SETGLOBAL(Symbol("GIQSOS"), xbase::Value(1234.0));
+  withDialog([&](K_ALLG& d) {
+    struct Case {
+      const char* typed;
+      const char* box;  // "" when none
+      const char* focus;
+      const char* shown;
+    };
+    const std::string missing = lang::text(1932);
+    const Case cases[] = {
+        {"ROUNDQSO", "1726", "K_ALLG_LOG_VAR", "ROUNDQSO"},
+        {"VEL_SRCH", "1726", "K_ALLG_LOG_VAR", "VEL_SRCH"},
+        {"NOLOG", "1728", "K_ALLG_LOG_VAR", "NOLOG"},
+        {"", "", "K_ALLG_LOG_VAR", "MYLOG"},
+        {"MYLOG", "", "K_ALLG_START_DATE_SLE", "MYLOG"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      if (std::string(c.box) == "1726")
+        driver.expectMessageBox(BoxMatch{lang::text(1932), lang::text(1726)});
+      if (std::string(c.box) == "1728")
+        driver.expectMessageBox(BoxMatch{lang::text(1931), lang::text(1728)});
+      enter(d, "K_ALLG_LOG_VAR", c.typed, "K_ALLG_CALL_VAR");
+      EXPECT_TRUE(d.control(c.focus)->hasFocus());
+      EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_LOG_VAR")), c.shown);
+    }
+    // ROUNDQSO2 is no reserved name: it is missing, and No sends the focus to the folder.
+    driver.expectMessageBox(BoxMatch{lang::text(1932), "ROUNDQSO2"}, gui::IDNO);
+    enter(d, "K_ALLG_LOG_VAR", "ROUNDQSO2");
+    EXPECT_TRUE(d.control("K_ALLG_LW_VAR")->hasFocus());
+    EXPECT_FALSE(std::filesystem::exists(folder / "ROUNDQSO2.DBF"));
+    driver.expectMessageBox(BoxMatch{lang::text(1932), "NEWLOG"}, gui::IDYES);
+    enter(d, "K_ALLG_LOG_VAR", "NEWLOG");
+    EXPECT_TRUE(d.control("K_ALLG_START_DATE_SLE")->hasFocus());
+  });
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 1234.0);
+  table::WorkArea created;
+  created.use(folder / "NEWLOG.DBF", "NL", {.shared = true, .readOnly = true});
+  EXPECT_EQ(created.fcount(), 59);
+  created.close();
+  // Other programs read the new log as well.
+  const std::string command =
+      "python3 -c \"import dbfread,sys; "
+      "print(len(dbfread.DBF(sys.argv[1]).field_names))\" '" +
+      (folder / "NEWLOG.DBF") + "' 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[64];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  if (!out.empty()) {
+    EXPECT_EQ(out, "59\n");
+  }
+}
+
+TEST_F(LogChoiceTest, LeavingTheFolderOffersToCreateIt) {
+  // The folder edit shows and keeps the text upper-cased; existing levels match without case.
+  const std::string deep = folder.str() + "/new/deeper/logs";
+  withDialog([&](K_ALLG& d) {
+    driver.expectMessageBox(BoxMatch{lang::text(1934), "DEEPER"}, gui::IDNO);
+    enter(d, "K_ALLG_LW_VAR", deep, "K_ALLG_LOG_VAR");
+    EXPECT_TRUE(d.control("K_ALLG_LW_VAR")->hasFocus());
+    EXPECT_FALSE(folderQuestionShowing());
+    EXPECT_EQ(driver.messageBoxes().back().style() & 0xF00, gui::MB_DEFBUTTON2);
+    driver.expectMessageBox(BoxMatch{lang::text(1934), "DEEPER"}, gui::IDYES);
+    enter(d, "K_ALLG_LW_VAR", deep, "K_ALLG_CALL_VAR");
+    EXPECT_TRUE(d.control("K_ALLG_LOG_VAR")->hasFocus());
+    // Leaving the name: the log is not in the new folder.
+    driver.expectMessageBox(BoxMatch{lang::text(1932), "MYLOG"}, gui::IDNO);
+    // A folder beginning with A or B is checked like any other.
+    driver.expectMessageBox(BoxMatch{lang::text(1934), "B:\\LOGS"}, gui::IDNO);
+    enter(d, "K_ALLG_LW_VAR", "B:\\LOGS", "K_ALLG_LOG_VAR");
+    EXPECT_EQ(d.text("K_ALLG_LW_VAR"), "B:\\LOGS");
+    // A folder that cannot be made: a file stands in its way.
+    folder.write("BLOCKER", "");
+    driver.expectMessageBox(BoxMatch{lang::text(1934), ""}, gui::IDYES);
+    driver.expectMessageBox(BoxMatch{lang::text(1932), "BLOCKER"});
+    enter(d, "K_ALLG_LW_VAR", folder.str() + "/blocker/x", "K_ALLG_LOG_VAR");
+    EXPECT_TRUE(d.control("K_ALLG_LW_VAR")->hasFocus());
+  });
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "NEW/DEEPER/LOGS"));
+}
+
+TEST_F(LogChoiceTest, TheChooserAsksAgainAfterARefusedFileAndCancelKeepsTheFields) {
+  table::createTable(folder / "NOLOG.DBF", {{"CALL", 'C', 10, 0}});
+  withDialog([&](K_ALLG& d) {
+    driver.expectCommonDialog(gui::CommonDialog::Kind::kOpenFile, [&](gui::CommonDialog& c) {
+      auto& files = static_cast<gui::FileDialog&>(c);
+      EXPECT_EQ(files.caption(), lang::text(1941));
+      EXPECT_EQ(files.filters.at(0).pattern, "*.DBF;*.dbf");
+      files.fileName = folder / "NOLOG.DBF";
+      return true;
+    });
+    driver.expectMessageBox(BoxMatch{lang::text(1933), lang::text(1728)});
+    driver.expectFileDialog({});
+    d.buttonClick(*d.control("K_ALLG_LOGFILE_PB"));
+    EXPECT_EQ(d.text("K_ALLG_LOG_VAR"), "MYLOG");
+    driver.expectFileDialog({folder / "second/FDLOG.DBF"});
+    d.buttonClick(*d.control("K_ALLG_LOGFILE_PB"));
+    EXPECT_EQ(d.text("K_ALLG_LOG_VAR"), "FDLOG");
+    EXPECT_EQ(d.text("K_ALLG_LW_VAR"), xbase::UPPER(folder.str() + "/second/"));
+    EXPECT_TRUE(d.control("K_ALLG_CFGNR_VAR")->hasFocus());
+  });
+}
+
+TEST_F(LogChoiceTest, SavingAnotherLogSwitchesReindexesAndDropsTheDerivedFiles) {
+  struct Case {
+    const char* folder;  // under the program folder
+    const char* name;
+    bool switched;
+    bool cleaned;  // the derived files are gone
+  };
+  const Case cases[] = {
+      {"second", "FDLOG", true, true},
+      // The same name in another folder is another log.
+      {"third", "MYLOG", true, true},
+      // A typed log that does not exist keeps the current one and says so.
+      {"", "ABSENT", false, false},
+  };
+  std::filesystem::create_directories(folder / "third");
+  shell::testing::makeLog(folder / "third/MYLOG.DBF", 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + "/" + c.name);
+    data::setLogLocation(folder.str() + "/", "MYLOG");
+    for (const char* derived : {"DXCC1.DBF", "PACKDXCC.DBF", "PACKDXCC.CDX", "$QSOSTAT.CDX"})
+      folder.write(derived, "x");
+    withDialog([&](K_ALLG& d) {
+      edit(d, "K_ALLG_LW_VAR").setText(folder.str() + "/" + c.folder);
+      edit(d, "K_ALLG_LOG_VAR").setText(c.name);
+      if (!c.switched) driver.expectMessageBox(BoxMatch{lang::text(1932), "ABSENT"});
+      save(d);
+    });
+    EXPECT_EQ(data::GCLOGNAME(), c.switched ? c.name : "MYLOG");
+    EXPECT_EQ(std::filesystem::exists(folder / "DXCC1.DBF"), !c.cleaned);
+    EXPECT_EQ(std::filesystem::exists(folder / "$QSOSTAT.CDX"), !c.cleaned);
+    if (c.switched) {
+      EXPECT_TRUE(os::fileExists(
+          os::resolvePath(folder / (std::string(c.folder) + "/" + c.name + ".CDX"))));
+    }
+    EXPECT_EQ(readBack("velmar_paths").find(c.switched ? c.name : "MYLOG") != std::string::npos,
+              true);
+  }
+}
+
+// The folder is shown and stored upper-cased; the log is found again.
+TEST_F(LogChoiceTest, AFolderStoredUpperCasedIsFoundAgain) {
+  std::filesystem::create_directories(folder / "lower/logs");
+  shell::testing::makeLog(folder / "lower/logs/MINE.DBF", 2);
+  withDialog([&](K_ALLG& d) {
+    edit(d, "K_ALLG_LW_VAR").setText(folder.str() + "/LOWER/LOGS");
+    edit(d, "K_ALLG_LOG_VAR").setText("MINE");
+    save(d);
+  });
+  EXPECT_EQ(data::GCLOGNAME(), "MINE");
+  activate("Standard");
+  EXPECT_TRUE(data::CONVERT_LOGFILE_STRUCT(data::GCLOGPATH(), data::GCLOGNAME()));
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 2.0);
+}
+
+// --- The home-QTH list ---
+
+// Copy stays grey until the operator presses a key or a mouse button in the list; End copies
+// nothing.
+TEST_F(KAllgTest, TheListsCopyWaitsForTheOperator) {
+  for (const bool key : {true, false}) {
+    SCOPED_TRACE(key ? "key" : "click");
+    withDialog([&](K_ALLG& d) {
+      driver.expectDialog(Symbol("K_ALLG_LIST"), [&](gui::DialogWindow& l) {
+        auto& list = static_cast<K_ALLG_LIST&>(l);
+        auto& view = *static_cast<gui::ListView*>(list.control("CONFIGLISTVIEW"));
+        EXPECT_FALSE(list.control("COPYPB")->isEnabled());
+        if (key) {
+          view.setFocus();
+          driver.pressKey(gui::VK_DOWN);
+        } else {
+          driver.click(view, {20, view.canvasArea().height - 40});
+        }
+        EXPECT_TRUE(list.control("COPYPB")->isEnabled());
+        list.buttonClick(*list.control("ENDPB"));
+      });
+      d.buttonClick(*d.control("K_ALLG_LIST_PB"));
+      EXPECT_EQ(d.text("K_ALLG_CALL_VAR"), "DL1ABC");
+    });
+  }
+}
+
+TEST_F(KAllgTest, TheListShowsEveryHomeQthAndCopiesTheStationData) {
+  folder.write("VelCfg/IARU-Fieldday.cfg",
+               "[velmar_config_general]\nConfigurationNbr=10\nownCallsign=DL0FD\n"
+               "homeQthStartDate=20240301\nownDOK=X01\nownLongitude=7.000000\n"
+               "ownLocator=JO40AA\nownContinent=XX\n");
+  withDialog([&](K_ALLG& d) {
+    edit(d, "K_ALLG_START_TIME_SLE").setText("08:00");
+    driver.expectDialog(Symbol("K_ALLG_LIST"), [&](gui::DialogWindow& l) {
+      auto& list = static_cast<K_ALLG_LIST&>(l);
+      auto& view = *static_cast<gui::ListView*>(list.control("CONFIGLISTVIEW"));
+      ASSERT_EQ(view.rowCount(), 3);
+      EXPECT_EQ(xbase::TRIM(view.text(0, Symbol("QTHREF"))), "1");
+      EXPECT_EQ(xbase::TRIM(view.text(1, Symbol("QTHREF"))), "10");
+      EXPECT_EQ(xbase::TRIM(view.text(2, Symbol("QTHREF"))), "2");
+      EXPECT_EQ(view.text(1, Symbol("START_DATE")), "20240301");
+      EXPECT_EQ(view.text(0, Symbol("START_DATE")), "        ");
+      EXPECT_EQ(view.selectedRow(), 0);
+      EXPECT_FALSE(list.control("COPYPB")->isEnabled());
+      driver.click(view, {20, view.canvasArea().height - 40});
+      EXPECT_TRUE(list.control("COPYPB")->isEnabled());
+      view.selectRow(1);
+      list.buttonClick(*list.control("COPYPB"));
+      EXPECT_TRUE(list.ended());
+    });
+    d.buttonClick(*d.control("K_ALLG_LIST_PB"));
+    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_CFGNR_VAR")), "10");
+    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_CALL_VAR")), "DL0FD");
+    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_DOK_VAR")), "X01");
+    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_LO_VAR")), "7.000000");
+    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_LOC_VAR")), "JO40AA");
+    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_CN_CB")), "XX");
+    // The validity, the log and the switches stay.
+    EXPECT_EQ(d.text("K_ALLG_START_TIME_SLE"), "08:00");
+    EXPECT_EQ(d.text("K_ALLG_LOG_VAR"), "MYLOG");
+    EXPECT_TRUE(d.control("K_ALLG_CFGNR_VAR")->hasFocus());
+  });
+}
+
+}  // namespace
+}  // namespace config
