@@ -3,6 +3,7 @@
 #include "data/log_location.h"
 #include "framework/award_titles.h"
 #include "log/search/last_search.h"
+#include "log/search/search_messages.h"
 #include "log/search/search_run.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
@@ -199,10 +200,7 @@ void LOGSEARCH::LS_START() {
   }
   lLocatorSquares = criteria.locatorSquares;
   auto fail = [&](const std::string& file) {
-    gui::messageBox(this,
-                    lang::pick("Die Datei kann nicht benutzt werden:", "The file cannot be used:") +
-                        "\n" + file,
-                    caption(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    reportUnusableFile(this, file);
     if (start) start->enable(true);
     refocus();
   };
@@ -259,6 +257,42 @@ void LOGSEARCH::openSearchEdit(bool filled) {
     editor->show(gui::SW_SHOWNORMAL);
 }
 
+void LOGSEARCH::LS_SSAVE_FLD() {
+  gui::create<LS_SEARCHNAME>(this, *this)->show(gui::SW_SHOWNORMAL);
+}
+
+void LOGSEARCH::LS_SLOAD_FLD() {
+  gui::create<LS_DEFINITIONS>(this, *this)->show(gui::SW_SHOWNORMAL);
+  SETFOCUSCALLSIGN();
+}
+
+void LOGSEARCH::LS_SAVE_VALUES(const std::string& name) {
+  DefinitionForm form;
+  form.texts = formTexts();
+  const ResultRequest request = resultRequest();
+  for (int k = 0; k < 3; ++k) {
+    form.sortField[k] = request.sort[k].field;
+    form.direction[k] = request.sort[k].descending ? 1 : 0;
+  }
+  form.unique = request.unique;
+  if (!saveDefinition(definitionsTable(), name, form)) reportUnusableFile(this, definitionsTable());
+}
+
+void LOGSEARCH::LS_SETVAL(const DefinitionValues& values) {
+  LS_CLR_FLD();
+  const DefinitionForm form = formOf(values);
+  setFormTexts(form.texts);
+  for (int k = 0; k < 3; ++k) {
+    if (auto* box = dynamic_cast<gui::ComboBox*>(control(kSortBoxes[k])))
+      for (int i = 0; i < box->itemCount(); ++i)
+        if (box->itemValue(i) == Value(static_cast<double>(form.sortField[k]))) box->selectItem(i);
+    if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control(kDirections[k])))
+      group->setValue(Value(static_cast<double>(form.direction[k])));
+  }
+  setTicked("LS_MQSO_PBNO", form.unique);
+  SETFOCUSCALLSIGN();
+}
+
 gui::Window* LOGSEARCH::searchEdit() const {
   std::shared_ptr<gui::Window> editor = oSearchEdit.lock();
   return editor && editor->alive() ? editor.get() : nullptr;
@@ -313,6 +347,18 @@ void registerLogSearchClasses() {
           .get();
     };
   };
+  gui::registerLayout(definitionsLayout());
+  gui::registerLayout(searchNameLayout());
+  xbase::defineClass<LS_DEFINITIONS_VO>("LS_DEFINITIONS_VO").inherits("DATADIALOG");
+  xbase::defineClass<LS_DEFINITIONS>("LS_DEFINITIONS")
+      .inherits("LS_DEFINITIONS_VO")
+      .method("ENDPB", &LS_DEFINITIONS::ENDPB)
+      .method("COPYPB", &LS_DEFINITIONS::COPYPB)
+      .method("DELETEPB", &LS_DEFINITIONS::DELETEPB);
+  xbase::defineClass<LS_SEARCHNAME_VO>("LS_SEARCHNAME_VO").inherits("DATADIALOG");
+  xbase::defineClass<LS_SEARCHNAME>("LS_SEARCHNAME")
+      .inherits("LS_SEARCHNAME_VO")
+      .method("LS_SAVE_PB", &LS_SEARCHNAME::LS_SAVE_PB);
   xbase::defineClass<LOGSEARCH_VO>("LOGSEARCH_VO")
       .inherits("DTAWINDOW")
       .factory(make(std::type_identity<LOGSEARCH_VO>{}));
@@ -327,6 +373,16 @@ void registerLogSearchClasses() {
       .method("GETREMARKSAWARD", &LOGSEARCH::GETREMARKSAWARD)
       .method("GETSPECIALAWARD", &LOGSEARCH::GETSPECIALAWARD)
       .method("GETSPECSEARCH", &LOGSEARCH::GETSPECSEARCH)
+      .method("LS_SSAVE_FLD", &LOGSEARCH::LS_SSAVE_FLD)
+      .method("LS_SLOAD_FLD", &LOGSEARCH::LS_SLOAD_FLD)
+      .method("LS_SAVE_VALUES", [](LOGSEARCH& w, std::string name) { w.LS_SAVE_VALUES(name); })
+      .method("LS_SETVAL",
+              [](LOGSEARCH& w, xbase::Array list) {
+                DefinitionValues values;
+                for (std::size_t i = 0; i < values.size() && i < list.size(); ++i)
+                  if (list.at(i + 1).isString()) values[i] = list.at(i + 1).asString();
+                w.LS_SETVAL(values);
+              })
       .method("FELDSUCHE", [](LOGSEARCH&, double n) { return FELDSUCHE(static_cast<int>(n)); });
 }
 

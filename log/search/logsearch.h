@@ -11,11 +11,12 @@
 
 #include "log/search/logsearch_vo.h"
 #include "log/search/result_table.h"
+#include "log/search/saved_search_dialogs.h"
 #include "log/search/search_criteria.h"
 
 namespace logsearch {
 
-class LOGSEARCH : public LOGSEARCH_VO {
+class LOGSEARCH : public LOGSEARCH_VO, public SavedSearchForm {
  public:
   // Disables the owner's menu item "_LOGSUCHE" for the window's lifetime.
   LOGSEARCH(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -32,6 +33,15 @@ class LOGSEARCH : public LOGSEARCH_VO {
   void LS_START();
   // Builds the result table from the last run's hits; false (the editor's fourth argument).
   bool LS_FILLDB();
+
+  // The name dialog, and the list of saved definitions (modal; the focus then goes to the
+  // callsign).
+  void LS_SSAVE_FLD();
+  void LS_SLOAD_FLD();
+  // Saves the form (criteria, sort fields, directions, unique option) under `name`.
+  void LS_SAVE_VALUES(const std::string& name) override;
+  // Clears the form and fills it from a definition; the special search stays as it is.
+  void LS_SETVAL(const DefinitionValues& values) override;
 
   std::string GETREMARKSAWARD() const { return cRemarksAward; }
   std::string GETSPECIALAWARD() const { return cSpecialAward; }

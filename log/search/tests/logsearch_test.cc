@@ -12,11 +12,14 @@
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "log/search/last_search.h"
+#include "log/search/saved_search_dialogs.h"
+#include "log/search/search_definitions.h"
 #include "log/search/tests/search_fixture.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/listview.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
@@ -253,6 +256,96 @@ TEST_F(LogSearchWindowTest, NoHitSaysSoAndEmptiesTheResult) {
   EXPECT_TRUE(result().empty());
   EXPECT_TRUE(w->control("LS_START")->isEnabled());
   EXPECT_EQ(editorRecord.made, 1);
+}
+
+TEST_F(LogSearchWindowTest, SavingAsksForANameAndRefusesBlanks) {
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  edit(*w, "LS_CALL_VAR")->setText("DL*");
+  box(*w, "LS_SORT3_CB")->selectItem(37);
+  button(*w, "LS_S3AB_TXT")->click();
+  button(*w, "LS_MQSO_PBNO")->click();
+  driver.expectDialog(Symbol("LS_SEARCHNAME"), [&](gui::DialogWindow& d) {
+    auto& dialog = static_cast<LS_SEARCHNAME&>(d);
+    auto* name = dynamic_cast<gui::Edit*>(dialog.control("LS_SRCHNAME_SLE"));
+    name->setText("   ");
+    dialog.LS_SAVE_PB();
+    EXPECT_TRUE(dialog.alive());
+    EXPECT_TRUE(name->hasFocus());
+    name->setText("  Mine");
+    dialog.buttonClick(*dialog.control("LS_SAVE_PB"));
+  });
+  button(*w, "LS_SSAVE_FLD")->click();
+  EXPECT_TRUE(driver.expectationsMet());
+  const std::vector<DefinitionRow> rows = readDefinitions(folder / "srch_def.dbf").value();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(xbase::RTRIM(rows[0].texts[0]), "  Mine");
+  const DefinitionValues values = valuesOf(rows[0]);
+  EXPECT_EQ(xbase::RTRIM(values[1]), "DL*");
+  EXPECT_EQ(values[33], "37");
+  EXPECT_EQ(values[34], "1");
+  EXPECT_EQ(values[35], "1");
+}
+
+TEST_F(LogSearchWindowTest, TheDefinitionsFillTheFormAndDeleteOneAtATime) {
+  DefinitionForm form;
+  form.texts = clearedTexts();
+  for (const char* call : {"A1*", "B2*", "C3*", "D4*"}) {
+    form.texts[criterionIndex("LS_CALL_VAR")] = call;
+    form.sortField = {2, 0, 37};
+    form.direction = {1, 0, 1};
+    ASSERT_TRUE(saveDefinition(folder / "srch_def.dbf", call, form));
+  }
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  button(*w, "LS_SPEZSPECIAL_CB")->click();
+  edit(*w, "LS_TRENNZ_SLE")->setText(";");
+  driver.expectDialog(Symbol("LS_DEFINITIONS"), [&](gui::DialogWindow& d) {
+    auto& dialog = static_cast<LS_DEFINITIONS&>(d);
+    auto* list = dynamic_cast<gui::ListView*>(dialog.control("DEFINITIONSLISTVIEW"));
+    ASSERT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(list->columnCount(), 60);
+    EXPECT_FALSE(dialog.control("COPYPB")->isEnabled());
+    EXPECT_FALSE(dialog.control("DELETEPB")->isEnabled());
+    driver.pressKey(gui::VK_DOWN);
+    EXPECT_TRUE(dialog.control("DELETEPB")->isEnabled());
+    list->selectRow(1);
+    dialog.DELETEPB();  // B2*
+    list->selectRow(1);
+    dialog.DELETEPB();  // C3*, numbered 2 now
+    ASSERT_EQ(list->rowCount(), 2);
+    list->selectRow(1);
+    dialog.buttonClick(*dialog.control("COPYPB"));  // D4*
+  });
+  button(*w, "LS_SLOAD_FLD")->click();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(xbase::RTRIM(edit(*w, "LS_CALL_VAR")->currentText()), "D4*");
+  EXPECT_EQ(box(*w, "LS_SORT1_CB")->selectedIndex(), 2);
+  EXPECT_EQ(box(*w, "LS_SORT3_CB")->selectedIndex(), 37);
+  EXPECT_TRUE(button(*w, "LS_S1AB_TXT")->checked());
+  EXPECT_EQ(edit(*w, "LS_EDATUM_VAR")->currentText(), "  .  .    ");
+  EXPECT_TRUE(button(*w, "LS_SPEZSPECIAL_CB")->checked());
+  EXPECT_EQ(edit(*w, "LS_TRENNZ_SLE")->currentText(), ";");
+  EXPECT_TRUE(edit(*w, "LS_CALL_VAR")->hasFocus());
+  const std::vector<DefinitionRow> rows = readDefinitions(folder / "srch_def.dbf").value();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(xbase::RTRIM(rows[0].texts[0]), "A1*");
+  EXPECT_EQ(xbase::RTRIM(rows[1].texts[0]), "D4*");
+}
+
+TEST_F(LogSearchWindowTest, AnEmptyListKeepsItsButtonsDisabled) {
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  driver.expectDialog(Symbol("LS_DEFINITIONS"), [&](gui::DialogWindow& d) {
+    auto& dialog = static_cast<LS_DEFINITIONS&>(d);
+    driver.pressKey(gui::VK_DOWN);
+    EXPECT_FALSE(dialog.control("COPYPB")->isEnabled());
+    dialog.COPYPB();
+    EXPECT_TRUE(dialog.alive());
+    dialog.ENDPB();
+  });
+  button(*w, "LS_SLOAD_FLD")->click();
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 }  // namespace
