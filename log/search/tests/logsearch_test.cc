@@ -18,6 +18,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/dialog_manager.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listview.h"
 #include "platform/gui/menus.h"
@@ -144,6 +145,40 @@ class LogSearchWindowTest : public ::testing::Test {
   std::string previousProgram_, previousWorking_;
 };
 
+TEST_F(LogSearchWindowTest, TheLayoutsLimitsPicturesAndTabOrder) {
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), lang::text(3000));
+  for (const CriterionEdit& e : criterionEdits()) {
+    SCOPED_TRACE(std::string(e.control));
+    gui::Edit* field = edit(*w, std::string(e.control).c_str());
+    ASSERT_NE(field, nullptr);
+    const bool date = e.kind == CriterionKind::kBeginDate || e.kind == CriterionKind::kEndDate;
+    EXPECT_EQ(field->textLimit(), e.limit);
+    EXPECT_EQ(field->picture(), date                                  ? "99.99.9999"
+                                : e.kind == CriterionKind::kPoints    ? "!!!!!!!!!!!"
+                                : e.limit == 10 && e.field.size() > 3 ? "!!!!!!!!!!"
+                                                                      : "@!");
+  }
+  EXPECT_EQ(edit(*w, "LS_TRENNZ_SLE")->textLimit(), 1);
+  w->LS_CLR_FLD();
+  EXPECT_EQ(edit(*w, "LS_ADATUM_VAR")->currentText(), "  .  .    ");
+  edit(*w, "LS_NAME_VAR")->setFocus();
+  driver.typeKeys("müller");
+  EXPECT_EQ(xbase::RTRIM(edit(*w, "LS_NAME_VAR")->currentText()), "MÜLLER");
+
+  // Tab stops in number order: the edits, sort boxes, direction buttons and check boxes.
+  std::vector<std::pair<int, std::string>> expected;
+  for (const gui::ControlSpec& c : logSearchLayout().controls)
+    if (c.style & gui::WS_TABSTOP) expected.emplace_back(c.id, std::string(c.name));
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> names, stops;
+  for (const auto& [id, name] : expected) names.push_back(name);
+  for (gui::Window* c : gui::tabStops(*w)) stops.emplace_back(c->nameSymbol().name());
+  EXPECT_EQ(stops, names);
+  EXPECT_EQ(std::count(stops.begin(), stops.end(), "LS_START"), 0);
+}
+
 TEST_F(LogSearchWindowTest, ReopeningBringsBackTheTextsButNotTheChoices) {
   LOGSEARCH* w = open();
   ASSERT_NE(w, nullptr);
@@ -240,6 +275,32 @@ TEST_F(LogSearchWindowTest, ARunOpensTheEditorAndClosingEndsIt) {
   ASSERT_TRUE(driver.close(*w));
   EXPECT_EQ(editorRecord.closed, 1);
   EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(LogSearchWindowTest, TheEditorTakesItsStoredPlacement) {
+  auto ini = framework::GETGLOBAL(Symbol("VELMARINIFILE")).objectAs<framework::INIFILE>();
+  ASSERT_NE(ini, nullptr);
+  ini->writeString("WindowPos", "SearchEdit", "10,20,300,200");
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  edit(*w, "LS_CALL_VAR")->setText("DL1ABC");
+  button(*w, "LS_START")->click();
+  auto* editor = dynamic_cast<StandInEditor*>(driver.find(Symbol("SEARCHEDIT")));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->origin(), (gui::Point{10, 20}));
+  EXPECT_EQ(editor->size(), (gui::Size{300, 200}));
+  editor->close();
+  EXPECT_TRUE(w->control("LS_START")->isEnabled());
+
+  ini->writeString("WindowPos", "SearchEdit", "900,20,300,5000");
+  shell->show(gui::SW_SHOWNORMAL);
+  ASSERT_FALSE(shell->zoomed());
+  button(*w, "LS_START")->click();
+  editor = dynamic_cast<StandInEditor*>(driver.find(Symbol("SEARCHEDIT")));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(shell->zoomed());
+  EXPECT_EQ(editor->origin(), (gui::Point{0, 0}));
 }
 
 TEST_F(LogSearchWindowTest, NoHitSaysSoAndEmptiesTheResult) {
