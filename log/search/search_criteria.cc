@@ -178,7 +178,7 @@ double numericValue(std::string_view text) {
 }
 
 bool SearchCriteria::any() const {
-  return !slots.empty() || !begin.empty() || !end.empty() || !zone.empty() || !itu.empty() ||
+  return !textCriteria.empty() || !begin.empty() || !end.empty() || !zone.empty() || !itu.empty() ||
          !qthref.empty() || points || power;
 }
 
@@ -207,7 +207,7 @@ SearchCriteria prepareCriteria(const SearchTexts& texts, const AdditionalDxcc& a
             if (!more.empty()) alts.push_back(upperAnsi(xbase::utf8ToCp1252(more)));
           }
         }
-        c.slots.push_back({std::string(e.field), std::move(alts), e.kind == K::kBand});
+        c.textCriteria.push_back({std::string(e.field), std::move(alts), e.kind == K::kBand});
         break;
       }
       case K::kBeginDate:

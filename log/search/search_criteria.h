@@ -66,8 +66,8 @@ struct PowerCriterion {
 };
 
 struct SearchCriteria {
-  std::vector<TextCriterion> slots;  // in the order of criterionEdits()
-  xbase::Date begin, end;            // each empty when absent
+  std::vector<TextCriterion> textCriteria;  // in the order of criterionEdits()
+  xbase::Date begin, end;                   // each empty when absent
   std::vector<double> zone, itu, qthref;
   std::optional<PointsCriterion> points;
   std::optional<PowerCriterion> power;

@@ -23,7 +23,7 @@ std::string_view fixedBeginning(std::string_view alternative) {
 }
 
 const TextCriterion* slotOf(const SearchCriteria& c, std::string_view field) {
-  for (const TextCriterion& s : c.slots)
+  for (const TextCriterion& s : c.textCriteria)
     if (s.field == field) return &s;
   return nullptr;
 }
@@ -175,7 +175,7 @@ RecordTest::Place RecordTest::place(const table::WorkArea& log, std::string_view
 
 RecordTest::RecordTest(const SearchCriteria& criteria, const table::WorkArea& log)
     : criteria_(criteria) {
-  for (const TextCriterion& c : criteria.slots) {
+  for (const TextCriterion& c : criteria.textCriteria) {
     Slot s;
     Place p = place(log, c.field);
     s.offset = p.offset;

@@ -303,6 +303,21 @@ TEST_F(LogSearchWindowTest, TheEditorTakesItsStoredPlacement) {
   EXPECT_EQ(editor->origin(), (gui::Point{0, 0}));
 }
 
+TEST_F(LogSearchWindowTest, ALogThatCannotBeOpenedIsNamedAndThePreviousResultStays) {
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  edit(*w, "LS_CALL_VAR")->setText("DL1ABC");
+  button(*w, "LS_START")->click();
+  editorRecord.startButton->enable(true);
+  data::setLogLocation(folder.str() + "/", "MISSING");
+  driver.expectMessageBox({"", "MISSING"});
+  button(*w, "LS_START")->click();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(w->control("LS_START")->isEnabled());
+  EXPECT_EQ(result(), (std::vector<std::string>{"DL1ABC 1", "DL1ABC 7"}));
+  EXPECT_EQ(editorRecord.made, 1);
+}
+
 TEST_F(LogSearchWindowTest, NoHitSaysSoAndEmptiesTheResult) {
   LOGSEARCH* w = open();
   ASSERT_NE(w, nullptr);

@@ -111,11 +111,11 @@ TEST_F(SearchRunTest, PreparationRules) {
   EXPECT_EQ(xbase::DTOS(swapped.begin), "20200501");
   SearchCriteria squares = prepareCriteria(form({{"LS_LOCATOR_VAR", "JO*#"}}));
   EXPECT_TRUE(squares.locatorSquares);
-  ASSERT_EQ(squares.slots.size(), 1u);
-  EXPECT_EQ(squares.slots[0].alternatives, (std::vector<std::string>{"JO*"}));
+  ASSERT_EQ(squares.textCriteria.size(), 1u);
+  EXPECT_EQ(squares.textCriteria[0].alternatives, (std::vector<std::string>{"JO*"}));
   SearchCriteria blankStar = prepareCriteria(form({{"LS_BEM_VAR", " *  | dl  "}}));
-  ASSERT_EQ(blankStar.slots.size(), 1u);
-  EXPECT_EQ(blankStar.slots[0].alternatives, (std::vector<std::string>{" *", "DL"}));
+  ASSERT_EQ(blankStar.textCriteria.size(), 1u);
+  EXPECT_EQ(blankStar.textCriteria[0].alternatives, (std::vector<std::string>{" *", "DL"}));
   EXPECT_FALSE(prepareCriteria(testing::form({})).any());
 }
 
