@@ -310,7 +310,9 @@ void LOGSEARCH::editFocusChange(gui::Window& edit, bool gained) {
     }
   }
   gui::Window* focus = gui::focusWindow();
-  if (focus && focus->owner() == this && !focus->nameSymbol().empty())
+  // Only fields: a push button that took the focus for its click is no place to come back to.
+  if (focus && focus->owner() == this && !focus->nameSymbol().empty() &&
+      !dynamic_cast<gui::Button*>(focus))
     oLastControl = focus->nameSymbol();
 }
 

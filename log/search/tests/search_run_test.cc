@@ -88,6 +88,11 @@ TEST_F(SearchRunTest, CriteriaFindTheirRecordsByEveryPath) {
       {"DXCC never worked", form({{"LS_DXCC_VAR", "ZZ|K*"}}), {}, P::kUniqueOrderEmpty},
       {"IOTA in lower case", form({{"LS_IOTA_VAR", "EU-05"}}), {4}, P::kFullPass},
       {"no hit", form({{"LS_CALL_VAR", "ZZ9ZZ"}}), {}, P::kCallsignOrder},
+      {"call blank or DL", form({{"LS_CALL_VAR", " *|DL"}}), {2}, P::kCallsignOrder},
+      {"call longer than the field",
+       form({{"LS_CALL_VAR", "DL1ABCDEFGHIJ|DL1ABCDEFGH*"}}),
+       {},
+       P::kCallsignOrder},
   };
   for (const Query& q : queries) {
     SCOPED_TRACE(q.name);
