@@ -27,6 +27,7 @@
 #include "platform/os/folders.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/messages.h"
 #include "radio/wildcard.h"
@@ -318,6 +319,24 @@ TEST_F(LogSearchWindowTest, ALogThatCannotBeOpenedIsNamedAndThePreviousResultSta
   EXPECT_EQ(editorRecord.made, 1);
 }
 
+TEST_F(LogSearchWindowTest, TheAwardOrderIsToldToThoseWhoAskByName) {
+  LOGSEARCH* w = open();
+  ASSERT_NE(w, nullptr);
+  button(*w, "LS_BEMSPECIAL_CB")->click();
+  edit(*w, "LS_BEM_VAR")->setText("*DLD*");
+  edit(*w, "LS_TRENNZ_SLE")->setText(" ");
+  driver.expectMessageBox({lang::text(2250), lang::text(2147)});
+  button(*w, "LS_START")->click();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(edit(*w, "LS_TRENNZ_SLE")->currentText(), ",");
+  EXPECT_EQ(xbase::send(*w, Symbol("GETREMARKSAWARD")), Value("DLD"));
+  EXPECT_EQ(xbase::send(*w, Symbol("GETSPECIALAWARD")), Value(""));
+  EXPECT_EQ(xbase::send(*w, Symbol("GETSPECSEARCH")), Value(1.0));
+  EXPECT_EQ(xbase::send(*w, Symbol("FELDSUCHE"), {Value(4.0)}), Value("STR(BAND,3)"));
+  xbase::send(*w, Symbol("LS_CLR_FLD"));
+  EXPECT_EQ(xbase::send(*w, Symbol("GETSPECSEARCH")), Value(0.0));
+}
+
 TEST_F(LogSearchWindowTest, NoHitSaysSoAndEmptiesTheResult) {
   LOGSEARCH* w = open();
   ASSERT_NE(w, nullptr);
@@ -344,6 +363,7 @@ TEST_F(LogSearchWindowTest, SavingAsksForANameAndRefusesBlanks) {
   driver.expectDialog(Symbol("LS_SEARCHNAME"), [&](gui::DialogWindow& d) {
     auto& dialog = static_cast<LS_SEARCHNAME&>(d);
     auto* name = dynamic_cast<gui::Edit*>(dialog.control("LS_SRCHNAME_SLE"));
+    EXPECT_EQ(name->textLimit(), 50);
     name->setText("   ");
     dialog.LS_SAVE_PB();
     EXPECT_TRUE(dialog.alive());
