@@ -102,14 +102,21 @@ std::optional<table::OrderSpec> resultOrder(const ResultRequest& request, AwardO
   if (request.remarksAward || request.specialAward) {
     award->separator = xbase::RTRIM(request.separator);
     if (award->separator.empty()) award->separator = ",";
+    if (request.remarksAward) {
+      award->remarksAward = awardText(request.remarksText);
+      award->specSearch = 1;
+    }
     // The special field's order replaces the remarks order when both are asked for.
+    if (request.specialAward) {
+      award->specialAward = awardText(request.specialText);
+      award->specSearch = 2;
+    }
     const bool special = request.specialAward;
-    const std::string text = awardText(special ? request.specialText : request.remarksText);
-    (special ? award->specialAward : award->remarksAward) = text;
-    award->specSearch = special ? 2 : 1;
-    return table::OrderSpec("RESULT",
-                            radio::fndTokenKey(special ? "SPEZ" : "BEM", text, award->separator),
-                            {}, request.unique);
+    return table::OrderSpec(
+        "RESULT",
+        radio::fndTokenKey(special ? "SPEZ" : "BEM",
+                           special ? award->specialAward : award->remarksAward, award->separator),
+        {}, request.unique);
   }
   if (request.locatorSquares) return table::OrderSpec("RESULT", "LEFT(LOCATOR,4)", {}, true);
   if (request.unique) {

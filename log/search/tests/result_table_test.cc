@@ -83,6 +83,10 @@ TEST(ResultOrderTest, KeysAndPrecedence) {
     EXPECT_EQ(award.specSearch, c.specSearch);
   }
   AwardOrder award;
+  resultOrder({.remarksAward = true, .specialAward = true, .remarksText = "A*", .specialText = "B"},
+              &award);
+  EXPECT_EQ(award.remarksAward, "A");
+  EXPECT_EQ(award.specialAward, "B");
   resultOrder({.remarksAward = true, .remarksText = "*DLD*"}, &award);
   EXPECT_EQ(award.separator, ",");
   EXPECT_EQ(award.remarksAward, "DLD");
