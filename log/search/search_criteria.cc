@@ -83,11 +83,22 @@ std::array<unsigned char, 256> makeUpper() {
   return t;
 }
 
+// Windows-1252 bytes of typed text. A character the code page lacks cannot be in the log: it
+// becomes a NUL byte, which no stored text holds, rather than "?", which would stand for any.
+std::string typedAnsi(std::string_view text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const int code = xbase::cp1252Code(xbase::nextChar(text, pos));
+    out.push_back(code < 0 ? '\0' : static_cast<char>(code));
+  }
+  return out;
+}
+
 // The form's texts split into alternatives, upper-cased into Windows-1252.
 std::vector<std::string> alternativesOf(std::string_view text) {
   std::vector<std::string> out;
   for (const std::string& a : framework::STR2ARRSEARCH(xbase::trimRight(text), "|"))
-    out.push_back(upperAnsi(xbase::utf8ToCp1252(a)));
+    out.push_back(upperAnsi(typedAnsi(a)));
   return out;
 }
 
@@ -204,7 +215,7 @@ SearchCriteria prepareCriteria(const SearchTexts& texts, const AdditionalDxcc& a
           for (std::size_t k = 0; k < typed; ++k) {
             if (alts[k].empty()) continue;
             std::string more = xbase::RTRIM(additionalDxcc(xbase::cp1252ToUtf8(alts[k])));
-            if (!more.empty()) alts.push_back(upperAnsi(xbase::utf8ToCp1252(more)));
+            if (!more.empty()) alts.push_back(upperAnsi(typedAnsi(more)));
           }
         }
         c.textCriteria.push_back({std::string(e.field), std::move(alts), e.kind == K::kBand});

@@ -56,6 +56,7 @@ TEST_F(SearchRunTest, CriteriaFindTheirRecordsByEveryPath) {
       {"remarks DL or blank", form({{"LS_BEM_VAR", "DL|"}}), {1, 3, 4, 7, 8}, P::kFullPass},
       {"name müller", form({{"LS_NAME_VAR", "müller"}}), {1, 2, 4}, P::kFullPass},
       {"name é", form({{"LS_NAME_VAR", "josé|é*"}}), {7, 8}, P::kFullPass},
+      {"a letter 1252 lacks matches nothing", form({{"LS_NAME_VAR", "JOSł"}}), {}, P::kFullPass},
       {"band 20|2", form({{"LS_BAND_VAR", "20|2"}}), {1, 2, 3, 6, 7, 8}, P::kFullPass},
       {"band 2*", form({{"LS_BAND_VAR", "2*"}}), {2, 6, 8}, P::kFullPass},
       {"QSL J", form({{"LS_GQSL_VAR", "J"}}), {1}, P::kFullPass},
