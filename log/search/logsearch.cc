@@ -18,6 +18,7 @@
 #include "platform/xbase/date.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
 #include "radio/messages.h"
 #include "settings/settings.h"
 #include "settings/window_pos.h"
@@ -127,7 +128,13 @@ SearchTexts LOGSEARCH::formTexts() const {
 }
 
 void LOGSEARCH::setFormTexts(const SearchTexts& texts) {
-  for (int i = 0; i < kCriterionCount; ++i) setText(criterionEdits()[i].control, texts[i]);
+  // Without the blanks that pad remembered and saved texts to the edit's limit: a full edit in
+  // insert mode would refuse every key, and trailing blanks mean nothing to a criterion.
+  for (int i = 0; i < kCriterionCount; ++i) {
+    const CriterionEdit& e = criterionEdits()[i];
+    const bool date = e.kind == CriterionKind::kBeginDate || e.kind == CriterionKind::kEndDate;
+    setText(e.control, date ? texts[i] : xbase::RTRIM(texts[i]));
+  }
 }
 
 void LOGSEARCH::LS_CLR_FLD() {

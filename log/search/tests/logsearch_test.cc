@@ -162,6 +162,12 @@ TEST_F(LogSearchWindowTest, TheLayoutsLimitsPicturesAndTabOrder) {
                                                                       : "@!");
   }
   EXPECT_EQ(edit(*w, "LS_TRENNZ_SLE")->textLimit(), 1);
+  // The remembered blanks of a first opening leave room to type.
+  driver.typeKeys("dl1");
+  EXPECT_EQ(xbase::RTRIM(edit(*w, "LS_CALL_VAR")->currentText()), "DL1");
+  edit(*w, "LS_ADATUM_VAR")->setFocus();
+  driver.typeKeys("01052020");
+  EXPECT_EQ(edit(*w, "LS_ADATUM_VAR")->currentText(), "01.05.2020");
   w->LS_CLR_FLD();
   EXPECT_EQ(edit(*w, "LS_ADATUM_VAR")->currentText(), "  .  .    ");
   edit(*w, "LS_NAME_VAR")->setFocus();
