@@ -21,6 +21,7 @@ namespace logsearch {
 // still passes.
 class RecordTest {
  public:
+  // REQUIRES: `criteria` outlives the test; `log` is open (only its structure is read).
   RecordTest(const SearchCriteria& criteria, const table::WorkArea& log);
   // `record`: the stored bytes of one record (deletion byte first, text in Windows-1252).
   bool operator()(std::string_view record) const;
