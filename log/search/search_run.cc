@@ -1,7 +1,8 @@
 #include "log/search/search_run.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <optional>
 
 #include "data/log_index.h"
 #include "platform/table/raw_scan.h"
