@@ -17,23 +17,25 @@ constexpr int kTokenWidth = 20;
 
 // Glob matching with "*" and "?" over the whole text, by the greedy walk that returns to the
 // last star on a mismatch: time grows with text times pattern length, never exponentially.
-bool glob(std::u32string_view text, std::u32string_view pattern) {
-  std::size_t t = 0, p = 0, star = std::u32string_view::npos, resume = 0;
+template <class Char>
+bool glob(std::basic_string_view<Char> text, std::basic_string_view<Char> pattern) {
+  constexpr std::size_t npos = std::basic_string_view<Char>::npos;
+  std::size_t t = 0, p = 0, star = npos, resume = 0;
   while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == text[t])) {
+    if (p < pattern.size() && (pattern[p] == Char('?') || pattern[p] == text[t])) {
       ++t;
       ++p;
-    } else if (p < pattern.size() && pattern[p] == U'*') {
+    } else if (p < pattern.size() && pattern[p] == Char('*')) {
       star = p++;
       resume = t;
-    } else if (star != std::u32string_view::npos) {
+    } else if (star != npos) {
       p = star + 1;
       t = ++resume;
     } else {
       return false;
     }
   }
-  while (p < pattern.size() && pattern[p] == U'*') ++p;
+  while (p < pattern.size() && pattern[p] == Char('*')) ++p;
   return p == pattern.size();
 }
 
@@ -44,7 +46,11 @@ bool WILDMATCH(std::string_view text, std::string_view pattern) {
   std::u32string chars = xbase::toChars(pattern);
   // A pattern ending in a literal character matches whatever follows it, as "=" does.
   if (chars.back() != U'*' && chars.back() != U'?') chars += U'*';
-  return glob(xbase::toChars(text), chars);
+  return glob<char32_t>(xbase::toChars(text), chars);
+}
+
+bool wholeMatchBytes(std::string_view text, std::string_view pattern) {
+  return glob<char>(text, pattern);
 }
 
 std::string FND_TOKEN(std::string_view list, std::string_view value, std::string_view separator) {

@@ -14,6 +14,11 @@ namespace radio {
 // matches only an empty text; a final "?" fixes the length.
 bool WILDMATCH(std::string_view text, std::string_view pattern);
 
+// Whether the whole of `text` matches the whole of `pattern`, byte by byte ("*" any run of bytes,
+// "?" exactly one): for single-byte text such as a record's Windows-1252 bytes. A pattern without
+// wildcards matches only an identical text.
+bool wholeMatchBytes(std::string_view text, std::string_view pattern);
+
 // The first field of `list` (fields split at `separator`, not trimmed) that, upper-cased, begins
 // with `value` (which is not upper-cased), padded or cut to 20 characters; 20 blanks when the
 // list ends or an empty field comes first.

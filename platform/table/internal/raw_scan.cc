@@ -1,5 +1,6 @@
 #include "internal/raw_scan.h"
 
+#include <algorithm>
 #include <array>
 
 #include "internal/field_codec.h"
@@ -41,30 +42,65 @@ std::string ansiBytes(std::string_view stored, CodePage page) {
   return out;
 }
 
+namespace {
+// Records per block read: large enough that a pass costs few reads, small enough to stay in cache.
+constexpr std::uint32_t kBlockRecords = 256;
+}  // namespace
+
 RawScan::RawScan(WorkArea& area)
     : area_(area),
       headerLength_(area.headerLength()),
       recordLength_(area.recordLength()),
-      convert_(area.file()->codePage() != CodePage::kAnsi) {
+      map_(area.file()->codePage() != CodePage::kAnsi ? mapOf(area.file()->codePage()).data()
+                                                      : nullptr) {
   area.skip(0);  // writes a changed record buffer
   for (const auto& f : area.file()->header().fields)
     if (f.type == 'C' || f.type == 'V') textFields_.push_back(&f);
-  record_.reserve(recordLength_);
+}
+
+void RawScan::convert(char* record) const {
+  if (!map_) return;
+  for (const FieldDescriptor* f : textFields_)
+    for (std::uint32_t i = 0; i < f->width; ++i) {
+      char& b = record[f->offset + i];
+      b = map_[static_cast<unsigned char>(b)];
+    }
 }
 
 bool RawScan::next() {
-  TableFile& file = *area_.file();
   std::uint32_t recno = recno_ + 1;
-  if (recno > file.recordCount() && recno > file.refreshCount()) return false;
-  record_.resize(recordLength_);
-  if (!file.readRecord(recno, record_.data())) {
-    record_.clear();
-    return false;
+  if (recno >= blockFirst_ + blockCount_ || recno < blockFirst_) {
+    TableFile& file = *area_.file();
+    if (recno > file.recordCount() && recno > file.refreshCount()) return false;
+    std::uint32_t n = std::min(kBlockRecords, file.recordCount() - recno + 1);
+    block_.resize(std::size_t{n} * recordLength_);
+    blockCount_ = file.readFreshRun(recno, n, block_.data());
+    blockFirst_ = recno;
+    if (blockCount_ == 0) {
+      current_ = {};
+      return false;
+    }
+    for (std::uint32_t i = 0; i < blockCount_; ++i)
+      convert(block_.data() + std::size_t{i} * recordLength_);
   }
   recno_ = recno;
-  if (convert_)
-    for (const FieldDescriptor* f : textFields_)
-      convertInPlace(record_.data() + f->offset, f->width, file.codePage());
+  current_ = std::string_view(block_.data() + std::size_t{recno - blockFirst_} * recordLength_,
+                              recordLength_);
+  return true;
+}
+
+bool RawScan::read(std::uint32_t recno) {
+  TableFile& file = *area_.file();
+  if (recno == 0 || (recno > file.recordCount() && recno > file.refreshCount())) return false;
+  block_.resize(recordLength_);
+  blockFirst_ = blockCount_ = 0;
+  if (!file.readRecord(recno, block_.data())) {
+    current_ = {};
+    return false;
+  }
+  convert(block_.data());
+  recno_ = recno;
+  current_ = std::string_view(block_.data(), recordLength_);
   return true;
 }
 
@@ -75,8 +111,8 @@ std::uint32_t RawScan::fieldOffset(int pos) const {
 
 std::string_view RawScan::field(int pos) const {
   const FieldDescriptor* f = area_.fieldInfo(pos);
-  if (!f || record_.empty()) return {};
-  return std::string_view(record_.data() + f->offset, f->width);
+  if (!f || current_.empty()) return {};
+  return current_.substr(f->offset, f->width);
 }
 
 std::string RawScan::text(int pos) const {

@@ -1,4 +1,4 @@
-#include "internal/raw_scan.h"
+#include "platform/table/raw_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,34 @@ TEST_F(RawScanTest, SeesTheAreasPendingChangesAndAppends) {
   ASSERT_TRUE(scan.next());
   EXPECT_EQ(scan.field(1), "OE1XYZ");
   EXPECT_FALSE(scan.next());
+}
+
+TEST_F(RawScanTest, ReadsAcrossBlocksAndSingleRecordsByNumber) {
+  std::string path = dir / "many.dbf";
+  ASSERT_TRUE(createTable(path, {{"N", 'N', 6, 0}}));
+  WorkArea w;
+  w.use(path, {}, {false, false});
+  for (int i = 1; i <= 700; ++i) {
+    w.append();
+    w.fieldPut(1, i);
+    if (i % 100 == 0) w.deleteRecord();
+  }
+  RawScan scan(w);
+  std::uint32_t count = 0, live = 0;
+  while (scan.next()) {
+    ++count;
+    live += scan.live();
+    ASSERT_EQ(std::stoi(std::string(scan.field(1))), static_cast<int>(scan.recNo()));
+  }
+  EXPECT_EQ(count, 700u);
+  EXPECT_EQ(live, 693u);
+  ASSERT_TRUE(scan.read(500));
+  EXPECT_FALSE(scan.live());
+  EXPECT_EQ(scan.field(1), "   500");
+  ASSERT_TRUE(scan.next());
+  EXPECT_EQ(scan.recNo(), 501u);
+  EXPECT_FALSE(scan.read(701));
+  EXPECT_FALSE(scan.read(0));
 }
 
 }  // namespace

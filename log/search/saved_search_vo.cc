@@ -1,0 +1,129 @@
+#include "log/search/saved_search_vo.h"
+
+#include <memory>
+
+#include "framework/icons.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/gui/listview.h"
+
+namespace logsearch {
+namespace {
+
+constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
+
+constexpr gui::ControlSpec kDefinitionControls[] = {
+    {.className = "LISTVIEW",
+     .name = "DEFINITIONSLISTVIEW",
+     .id = 100,
+     .dlu = {6, 6, 374, 154},
+     .style = gui::LVS_REPORT | gui::LVS_EDITLABELS},
+    {.className = "PUSHBUTTON",
+     .name = "ENDPB",
+     .id = 101,
+     .dlu = {333, 166, 47, 12},
+     .textId = 1458,
+     .caption = "&End",
+     .style = gui::WS_TABSTOP,
+     .font = kBold,
+     .tooltip = "Close window"},
+    {.className = "PUSHBUTTON",
+     .name = "COPYPB",
+     .id = 102,
+     .dlu = {280, 166, 46, 12},
+     .textId = 1456,
+     .caption = "&Copy",
+     .style = gui::WS_TABSTOP | gui::WS_DISABLED,
+     .font = kBold,
+     .tooltip = "Copy search definitions"},
+    {.className = "PUSHBUTTON",
+     .name = "DELETEPB",
+     .id = 103,
+     .dlu = {226, 166, 47, 12},
+     .textId = 1457,
+     .caption = "&Delete",
+     .style = gui::WS_TABSTOP | gui::WS_DISABLED,
+     .font = kBold,
+     .tooltip = "Delete search definition"},
+};
+
+constexpr gui::LayoutSpec kDefinitions{.name = "LS_DEFINITIONS_VO",
+                                       .dlu = {385, 184},
+                                       .textId = 1459,
+                                       .caption = "List of search definitions",
+                                       .font = kDialogFont,
+                                       .controls = kDefinitionControls};
+
+constexpr gui::ControlSpec kNameControls[] = {
+    {.className = "SLEBACKGROUND",
+     .name = "LS_SRCHNAME_SLE",
+     .id = 100,
+     .dlu = {20, 30, 173, 13},
+     .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+     .picture = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+     .textLimit = 50},
+    {.className = "PUSHBUTTON",
+     .name = "LS_SAVE_PB",
+     .id = 101,
+     .dlu = {133, 55, 60, 12},
+     .textId = 1112,
+     .caption = "&Speichern",
+     .style = gui::BS_DEFPUSHBUTTON,
+     .font = kBold,
+     .tooltip = "Save search definition"},
+    {.className = "VXFIXEDTEXT",
+     .name = "LS_SUCHNAME_TEXT",
+     .id = 102,
+     .dlu = {20, 18, 173, 12},
+     .textId = 1461,
+     .caption = "Name der Suche"},
+};
+
+constexpr gui::LayoutSpec kSearchName{.name = "LS_SEARCHNAME_VO",
+                                      .dlu = {212, 79},
+                                      .textId = 1460,
+                                      .caption = "Save definition",
+                                      .font = kDialogFont,
+                                      .controls = kNameControls};
+
+void label(gui::DataDialog& d, const char* name) {
+  const std::string title = d.layout().caption();
+  d.setCaption(title);
+  d.setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol(name), title));
+  d.setIcon(framework::VELAICON());
+}
+
+}  // namespace
+
+const gui::LayoutSpec& definitionsLayout() {
+  return kDefinitions;
+}
+
+const gui::LayoutSpec& searchNameLayout() {
+  return kSearchName;
+}
+
+LS_DEFINITIONS_VO::LS_DEFINITIONS_VO(gui::Window* owner, table::DbServer* server)
+    : gui::DataDialog(owner, &kDefinitions, server) {
+  if (auto* list = dynamic_cast<gui::ListView*>(control("DEFINITIONSLISTVIEW")))
+    list->setExtendedStyle(list->extendedStyle() | gui::LVS_EX_GRIDLINES);
+  label(*this, "LS_DEFINITIONS_VO");
+}
+
+xbase::Symbol LS_DEFINITIONS_VO::className() const {
+  static const xbase::Symbol name("LS_DEFINITIONS_VO");
+  return name;
+}
+
+LS_SEARCHNAME_VO::LS_SEARCHNAME_VO(gui::Window* owner, table::DbServer* server)
+    : gui::DataDialog(owner, &kSearchName, server) {
+  label(*this, "LS_SEARCHNAME_VO");
+}
+
+xbase::Symbol LS_SEARCHNAME_VO::className() const {
+  static const xbase::Symbol name("LS_SEARCHNAME_VO");
+  return name;
+}
+
+}  // namespace logsearch

@@ -1,0 +1,214 @@
+#include "log/search/result_table.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "log/search/tests/search_fixture.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/process.h"
+#include "platform/xbase/strings.h"
+#include "radio/wildcard.h"
+
+namespace logsearch {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+std::array<SortChoice, 3> sorts(SortChoice a, SortChoice b = {}, SortChoice c = {}) {
+  return {a, b, c};
+}
+
+TEST(ResultOrderTest, KeysAndPrecedence) {
+  EXPECT_EQ(joinedSortKey(sorts({1, true}, {2, false})), "DESCEND(CALLSIGN) + DTOS(DATUM)");
+  EXPECT_EQ(joinedSortKey(sorts({4, false}, {0, false}, {3, true})), "STR(BAND,3) + Descend(MODE)");
+  EXPECT_EQ(joinedSortKey(sorts({0, false}, {2, true})), "Descend(DTOS(DATUM))");
+  EXPECT_EQ(joinedSortKey(sorts({})), "");
+  EXPECT_EQ(FELDSUCHE(37), "STR(VAL(PWR),4)");
+  EXPECT_EQ(FELDSUCHE(38), "");
+  EXPECT_EQ(FELDSUCHE(0), "");
+
+  struct Case {
+    const char* name;
+    ResultRequest request;
+    const char* key;  // "" for no order
+    bool unique;
+    int specSearch;
+  };
+  const std::vector<Case> cases = {
+      {"unique takes field 1 ascending",
+       {.unique = true, .sort = sorts({1, true}, {2, false})},
+       "CALLSIGN",
+       true,
+       0},
+      {"unique with field 1 blank",
+       {.unique = true, .sort = sorts({0, false}, {3, true})},
+       "MODE",
+       true,
+       0},
+      {"unique without a field", {.unique = true}, "", false, 0},
+      {"locator squares win over sorts",
+       {.locatorSquares = true, .sort = sorts({1, false})},
+       "LEFT(LOCATOR,4)",
+       true,
+       0},
+      {"remarks award, blank separator",
+       {.remarksAward = true,
+        .remarksText = "*DLD*  ",
+        .separator = " ",
+        .locatorSquares = true,
+        .sort = sorts({1, false})},
+       "FND_TOKEN(BEM,'DLD',',')",
+       false,
+       1},
+      {"special wins over remarks",
+       {.remarksAward = true,
+        .specialAward = true,
+        .remarksText = "A",
+        .specialText = "B*",
+        .separator = ";",
+        .unique = true},
+       "FND_TOKEN(SPEZ,'B',';')",
+       true,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AwardOrder award;
+    std::optional<table::OrderSpec> order = resultOrder(c.request, &award);
+    EXPECT_EQ(order ? order->keyText : "", c.key);
+    if (order) {
+      EXPECT_EQ(order->unique, c.unique);
+    }
+    EXPECT_EQ(award.specSearch, c.specSearch);
+  }
+  AwardOrder award;
+  resultOrder({.remarksAward = true, .specialAward = true, .remarksText = "A*", .specialText = "B"},
+              &award);
+  EXPECT_EQ(award.remarksAward, "A");
+  EXPECT_EQ(award.specialAward, "B");
+  resultOrder({.remarksAward = true, .remarksText = "*DLD*"}, &award);
+  EXPECT_EQ(award.separator, ",");
+  EXPECT_EQ(award.remarksAward, "DLD");
+}
+
+class ResultTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    radio::registerRadioFunctions();
+    logPath = testing::writeFixtureLog(dir);
+    folder = dir.str() + "/";
+    log.use(logPath);
+  }
+  // Each record of VEL_SRCH.DBF as "CALLSIGN QSONBR" with "*" for a deleted one.
+  Rows result() {
+    table::WorkArea r;
+    r.use(folder + "VEL_SRCH.DBF");
+    Rows rows;
+    for (r.goTop(); !r.eof(); r.skip())
+      rows.push_back(std::string(xbase::trimRight(r.fieldGet("CALLSIGN").asString())) + " " +
+                     std::to_string(static_cast<int>(r.fieldGet("QSONBR").asNumber())) +
+                     (r.deleted() ? "*" : ""));
+    return rows;
+  }
+  ResultOutcome build(const std::vector<std::uint32_t>& hits, const ResultRequest& request) {
+    return buildResultTable(folder, log, hits, request);
+  }
+  os::testing::ScratchFolder dir;
+  std::string logPath, folder;
+  table::WorkArea log;
+};
+
+TEST_F(ResultTableTest, OrdersTheHitsAndLinksThemToTheLog) {
+  const std::vector<std::uint32_t> all = {1, 2, 3, 4, 5, 6, 7, 8};
+  struct Case {
+    const char* name;
+    ResultRequest request;
+    Rows rows;
+  };
+  const std::vector<Case> cases = {
+      {"hit order",
+       {},
+       {"DL1ABC 1", "DL 2", "D41XY 3", "dl2xyz 4", "DL1ABC 5*", "OE1XYZ 6", "DL1ABC 7", "F1AAA 8"}},
+      {"callsign descending, date",
+       {.sort = sorts({1, true}, {2, false})},
+       {"dl2xyz 4", "OE1XYZ 6", "F1AAA 8", "DL1ABC 1", "DL1ABC 5*", "DL1ABC 7", "DL 2", "D41XY 3"}},
+      {"unique callsign keeps the lowest record",
+       {.unique = true, .sort = sorts({1, true})},
+       {"D41XY 3", "DL 2", "DL1ABC 1", "F1AAA 8", "OE1XYZ 6", "dl2xyz 4"}},
+      {"one QSO per locator square, blanks one",
+       {.locatorSquares = true},
+       {"dl2xyz 4", "OE1XYZ 6", "DL1ABC 1", "D41XY 3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultOutcome out = build(all, c.request);
+    EXPECT_TRUE(out.ok) << out.failedFile;
+    EXPECT_EQ(result(), c.rows);
+  }
+  EXPECT_FALSE(os::fileExists(folder + "VEL_SRCH.CDX"));
+}
+
+TEST_F(ResultTableTest, AwardOrderPutsQsosWithoutTokenFirst) {
+  table::WorkArea w;
+  w.use(logPath);
+  w.goTo(3);
+  w.fieldPut("BEM", xbase::Value(std::string("DLD-123,X")));
+  w.goTo(6);
+  w.fieldPut("BEM", xbase::Value(std::string("y,dld-007")));
+  w.close();
+  ResultOutcome out =
+      build({1, 3, 6}, {.remarksAward = true, .remarksText = "*DLD*", .separator = " "});
+  ASSERT_TRUE(out.ok);
+  EXPECT_EQ(out.award.separator, ",");
+  EXPECT_EQ(out.award.remarksAward, "DLD");
+  EXPECT_EQ(result(), (Rows{"DL1ABC 1", "OE1XYZ 6", "D41XY 3"}));
+  EXPECT_EQ(radio::FND_TOKEN("DLD-123,X", "DLD"), "DLD-123" + std::string(13, ' '));
+}
+
+TEST_F(ResultTableTest, AQuoteInTheAwardTextStaysLiteral) {
+  ResultOutcome out = build({1, 2}, {.specialAward = true, .specialText = "A'\"B", .unique = true});
+  ASSERT_TRUE(out.ok) << out.failedFile;
+  EXPECT_EQ(out.award.specialAward, "A'\"B");
+  EXPECT_EQ(result().size(), 1u);  // neither has the token: one blank key
+}
+
+TEST_F(ResultTableTest, NoHitEmptiesAndAFailureKeepsThePreviousResult) {
+  ASSERT_TRUE(build({1, 2}, {}).ok);
+  ASSERT_TRUE(build({}, {.sort = sorts({1, false})}).ok);
+  EXPECT_TRUE(result().empty());
+  ASSERT_TRUE(build({7}, {}).ok);
+  EXPECT_EQ(result(), (Rows{"DL1ABC 7"}));
+  {
+    table::WorkArea holder;
+    holder.use(folder + "VEL_SRCH.DBF", {}, {.shared = false});
+    ResultOutcome out = build({1, 2}, {});
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.failedFile.find("VEL_SRCH"), std::string::npos);
+  }
+  EXPECT_EQ(result(), (Rows{"DL1ABC 7"}));
+}
+
+TEST_F(ResultTableTest, AMissingResultTableIsCreatedAndReadsBackElsewhere) {
+  ASSERT_FALSE(os::fileExists(folder + "VEL_SRCH.DBF"));
+  ASSERT_TRUE(build({1, 5}, {}).ok);
+  EXPECT_EQ(result(), (Rows{"DL1ABC 1", "DL1ABC 5*"}));
+  if (!os::fileExists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
+  std::ofstream(folder + "read.py")
+      << "import sys\ntry:\n    import dbfread\nexcept ImportError:\n    sys.exit(3)\n"
+         "t = dbfread.DBF(sys.argv[1], encoding='cp1252')\n"
+         "rows = [r['CALLSIGN'] + ' ' + str(r['QSONBR']) for r in t]\n"
+         "rows += [r['CALLSIGN'] + ' ' + str(r['QSONBR']) + '*' for r in t.deleted]\n"
+         "open(sys.argv[2], 'w').write('|'.join(rows))\n";
+  os::Process p = os::startProcess(
+      {"/usr/bin/python3", folder + "read.py", folder + "VEL_SRCH.DBF", folder + "out.txt"});
+  const int status = p.wait();
+  if (status == 3) GTEST_SKIP() << "python3-dbfread is not installed";
+  ASSERT_EQ(status, 0);
+  std::string text;
+  std::getline(std::ifstream(folder + "out.txt"), text);
+  EXPECT_EQ(text, "DL1ABC 1|DL1ABC 5*");
+}
+
+}  // namespace
+}  // namespace logsearch

@@ -1,0 +1,67 @@
+// A sequential scan over the stored records of the table a work area holds, in file order and in
+// large blocks, for passes that test bytes rather than values (the log search); and the bytes of
+// single records by number, for the records an index pass names. Text of tables marked with an
+// OEM code page is converted to Windows-1252 byte for byte, so callers always see ANSI bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace table {
+
+class WorkArea;
+struct FieldDescriptor;
+
+class RawScan {
+ public:
+  // REQUIRES: area.used() for the life of the scan. Writes the area's changed record first, as a
+  // move does. The scan starts before record 1 and runs to the last record in the file when
+  // next() reaches it (records appended meanwhile included).
+  explicit RawScan(WorkArea& area);
+  RawScan(const RawScan&) = delete;
+  RawScan& operator=(const RawScan&) = delete;
+
+  // Moves to the next record; false at the end of the file. Reads the file a block of records at
+  // a time.
+  bool next();
+  // Makes record `recno` current (a later next() goes on after it); false when the file has no
+  // such record.
+  bool read(std::uint32_t recno);
+
+  std::uint32_t headerLength() const { return headerLength_; }
+  std::uint32_t recordLength() const { return recordLength_; }
+  // True when the table's text is stored in Windows-1252, as its index keys then are.
+  bool ansi() const { return map_ == nullptr; }
+  // Position of field `pos` (1-based) in the record: 1 + the widths of the fields before it;
+  // 0 outside the fields.
+  std::uint32_t fieldOffset(int pos) const;
+
+  // The current record: its number ((file position - header length) / record length + 1), its
+  // bytes (deletion byte first, text fields in Windows-1252), and whether it is live (deletion
+  // byte blank). Valid after next() or read() returned true, until the next call of either.
+  std::uint32_t recNo() const { return recno_; }
+  std::string_view record() const { return current_; }
+  bool live() const { return !current_.empty() && current_[0] == ' '; }
+  // The bytes of field `pos` in the current record; empty outside the fields.
+  std::string_view field(int pos) const;
+  // The same as UTF-8 text.
+  std::string text(int pos) const;
+
+ private:
+  void convert(char* record) const;
+
+  WorkArea& area_;
+  std::uint32_t headerLength_;
+  std::uint32_t recordLength_;
+  const char* map_;  // OEM table: 256 bytes mapping stored bytes to 1252; null for ANSI
+  std::vector<const FieldDescriptor*> textFields_;
+  std::uint32_t recno_ = 0;
+  std::vector<char> block_;  // records blockFirst_ .. blockFirst_ + blockCount_ - 1
+  std::uint32_t blockFirst_ = 0;
+  std::uint32_t blockCount_ = 0;
+  std::string_view current_;  // the current record, inside block_
+};
+
+}  // namespace table
