@@ -112,7 +112,7 @@ TEST_F(KAllgTest, FieldChecksFillConvertAndRefuse) {
 }
 
 TEST_F(KAllgTest, SaveWritesBothSectionsInOrderAndAppliesAtOnce) {
-  const std::string log = xbase::UPPER(folder.str() + "/");
+  const std::string log = folder.str() + "/";
   // Keys a file holds already keep their places; an empty file shows the writer's order.
   folder.write("VelCfg/Standard.cfg", "");
   withDialog([&](K_ALLG& d) {
@@ -243,15 +243,15 @@ TEST_F(LogChoiceTest, LeavingTheNameChecksIt) {
 }
 
 TEST_F(LogChoiceTest, LeavingTheFolderOffersToCreateIt) {
-  // The folder edit shows and keeps the text upper-cased; existing levels match without case.
+  // The folder keeps its case as typed; existing levels match without case.
   const std::string deep = folder.str() + "/new/deeper/logs";
   withDialog([&](K_ALLG& d) {
-    driver.expectMessageBox(BoxMatch{lang::text(1934), "DEEPER"}, gui::IDNO);
+    driver.expectMessageBox(BoxMatch{lang::text(1934), "deeper"}, gui::IDNO);
     enter(d, "K_ALLG_LW_VAR", deep, "K_ALLG_LOG_VAR");
     EXPECT_TRUE(d.control("K_ALLG_LW_VAR")->hasFocus());
     EXPECT_FALSE(folderQuestionShowing());
     EXPECT_EQ(driver.messageBoxes().back().style() & 0xF00, gui::MB_DEFBUTTON2);
-    driver.expectMessageBox(BoxMatch{lang::text(1934), "DEEPER"}, gui::IDYES);
+    driver.expectMessageBox(BoxMatch{lang::text(1934), "deeper"}, gui::IDYES);
     enter(d, "K_ALLG_LW_VAR", deep, "K_ALLG_CALL_VAR");
     EXPECT_TRUE(d.control("K_ALLG_LOG_VAR")->hasFocus());
     // Leaving the name: the log is not in the new folder.
@@ -263,11 +263,11 @@ TEST_F(LogChoiceTest, LeavingTheFolderOffersToCreateIt) {
     // A folder that cannot be made: a file stands in its way.
     folder.write("BLOCKER", "");
     driver.expectMessageBox(BoxMatch{lang::text(1934), ""}, gui::IDYES);
-    driver.expectMessageBox(BoxMatch{lang::text(1932), "BLOCKER"});
+    driver.expectMessageBox(BoxMatch{"", "blocker/x"});
     enter(d, "K_ALLG_LW_VAR", folder.str() + "/blocker/x", "K_ALLG_LOG_VAR");
     EXPECT_TRUE(d.control("K_ALLG_LW_VAR")->hasFocus());
   });
-  EXPECT_TRUE(std::filesystem::is_directory(folder / "NEW/DEEPER/LOGS"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "new/deeper/logs"));
 }
 
 TEST_F(LogChoiceTest, TheChooserAsksAgainAfterARefusedFileAndCancelKeepsTheFields) {
@@ -287,7 +287,7 @@ TEST_F(LogChoiceTest, TheChooserAsksAgainAfterARefusedFileAndCancelKeepsTheField
     driver.expectFileDialog({folder / "second/FDLOG.DBF"});
     d.buttonClick(*d.control("K_ALLG_LOGFILE_PB"));
     EXPECT_EQ(d.text("K_ALLG_LOG_VAR"), "FDLOG");
-    EXPECT_EQ(d.text("K_ALLG_LW_VAR"), xbase::UPPER(folder.str() + "/second/"));
+    EXPECT_EQ(d.text("K_ALLG_LW_VAR"), folder.str() + "/second/");
     EXPECT_TRUE(d.control("K_ALLG_CFGNR_VAR")->hasFocus());
   });
 }
@@ -331,7 +331,7 @@ TEST_F(LogChoiceTest, SavingAnotherLogSwitchesReindexesAndDropsTheDerivedFiles) 
   }
 }
 
-// The folder is shown and stored upper-cased; the log is found again.
+// A folder typed in another case than on disk (as older versions stored it) is found again.
 TEST_F(LogChoiceTest, AFolderStoredUpperCasedIsFoundAgain) {
   std::filesystem::create_directories(folder / "lower/logs");
   shell::testing::makeLog(folder / "lower/logs/MINE.DBF", 2);
