@@ -228,7 +228,7 @@ TEST_F(LogChoiceTest, LeavingTheNameChecksIt) {
   created.close();
   // Other programs read the new log as well.
   const std::string command =
-      "python3 -c \"import dbfread,sys; "
+      "/usr/bin/python3 -c \"import dbfread,sys; "
       "print(len(dbfread.DBF(sys.argv[1]).field_names))\" '" +
       (folder / "NEWLOG.DBF") + "' 2>/dev/null";
   std::string out;
