@@ -1,0 +1,157 @@
+#include "awards/award_evaluation.h"
+
+#include <filesystem>
+
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/orders.h"
+#include "platform/xbase/strings.h"
+#include "radio/messages.h"
+
+namespace awards {
+
+void RunCounts::add(EntryStatus status, bool deletedEntity) {
+  switch (status) {
+    case EntryStatus::kConfirmed:
+      ++confirmed[deletedEntity];
+      break;
+    case EntryStatus::kWorked:
+      ++worked[deletedEntity];
+      break;
+    case EntryStatus::kMissing:
+      if (!deletedEntity) ++missing;
+      break;
+  }
+}
+
+namespace {
+
+const char* const kEntryLogFields[] = {"PREFIX", "CALLSIGN", "SUFFIX", "DATUM", "AZEIT", "MODE"};
+
+void writeEntry(table::WorkArea& result, const table::WorkArea& log, bool fill,
+                const std::string (&targets)[8], int band, EntryStatus status) {
+  if (!result.rlock()) return;
+  if (fill)
+    for (int i = 0; i < 6; ++i) result.fieldPut(targets[i], log.fieldGet(kEntryLogFields[i]));
+  result.fieldPut(targets[6], band);
+  result.fieldPut(targets[7], statusText(status));
+  result.unlock(result.recNo());
+}
+
+}  // namespace
+
+void AwardEvaluation::MAKEENTRY(table::WorkArea& result, const table::WorkArea& log, bool fill,
+                                int band, EntryStatus status) {
+  static const std::string targets[8] = {"PREFIX_", "CALL_", "SUFFIX_", "DATE_",
+                                         "TIME_",   "MODE_", "BAND_",   "DSTATUS"};
+  writeEntry(result, log, fill, targets, band, status);
+}
+
+void AwardEvaluation::MAKEMENTRY(table::WorkArea& result, const table::WorkArea& log, bool fill,
+                                 int band, EntryStatus status) {
+  const std::string t = std::to_string(band);
+  const std::string targets[8] = {"prefix" + t, "call" + t, "suffix" + t, "date" + t,
+                                  "time" + t,   "mode" + t, "band" + t,   "dstatus" + t};
+  writeEntry(result, log, fill, targets, band, status);
+}
+
+std::string AwardEvaluation::programFile(std::string_view name) {
+  return os::joinNative(os::programFolder(), name);
+}
+
+bool AwardEvaluation::fail(const std::string& text) const {
+  gui::messageBox(owner_, text, lang::pick("Logdatei", "Log file"), gui::MB_ICONEXCLAMATION);
+  return false;
+}
+
+bool AwardEvaluation::replaceable(std::span<const std::string> tables) const {
+  for (const std::string& file : tables) {
+    const std::string native = os::resolvePath(file);
+    std::error_code ec;
+    if (!std::filesystem::exists(native, ec)) continue;
+    table::WorkArea probe;
+    xbase::Error e;
+    if (!probe.tryUse(native, "", {.shared = false}, &e)) return fail(file + ": " + e.description);
+  }
+  return true;
+}
+
+bool AwardEvaluation::openResult(table::WorkArea& result, const std::string& file,
+                                 std::string_view alias) const {
+  xbase::Error e;
+  if (result.tryUse(file, alias, {.shared = true}, &e)) return true;
+  return fail(file + ": " + e.description);
+}
+
+bool AwardEvaluation::acceptSaved(table::WorkArea& result, std::string_view key, int checkPos,
+                                  std::string_view check) const {
+  if (xbase::UPPER(result.fieldName(1)) == key && xbase::UPPER(result.fieldName(checkPos)) == check)
+    return true;
+  return fail(radio::ERR_MSG(1737));
+}
+
+bool AwardEvaluation::buildResultIndex(table::WorkArea& result, const std::string& bag,
+                                       std::string_view tag, std::string_view key) const {
+  result.goTop();
+  xbase::Error e;
+  table::eraseBag(bag, &e);
+  if (table::createOrder(result, bag, table::OrderSpec(std::string(tag), std::string(key)), {},
+                         &e) == table::CreateResult::kOk)
+    return true;
+  return fail(bag + ": " + e.description);
+}
+
+RunCounts AwardEvaluation::recount(table::WorkArea& result, std::span<const int> statusFields,
+                                   int deletedField, const std::function<void()>& step) {
+  RunCounts counts;
+  result.setOrder(0);
+  const int dstatus = result.fieldPos("DSTATUS");
+  for (result.goTop(); !result.eof(); result.skip()) {
+    step();
+    ++counts.records;
+    const bool deleted = deletedField && result.fieldGet(deletedField).asNumber() != 0;
+    if (deleted && result.fieldGet(deletedField).asNumber() == 1) ++counts.deleted;
+    EntryStatus status = EntryStatus::kMissing;
+    if (statusFields.empty()) {
+      status = dstatus ? classifyStatus(result.fieldGet(dstatus).asString()) : status;
+    } else {
+      bool all = true, any = true;
+      for (int pos : statusFields) {
+        const EntryStatus band = classifyStatus(result.fieldGet(pos).asString());
+        all = all && band == EntryStatus::kConfirmed;
+        any = any && band != EntryStatus::kMissing;
+      }
+      status = all ? EntryStatus::kConfirmed : any ? EntryStatus::kWorked : EntryStatus::kMissing;
+    }
+    counts.add(status, deleted);
+  }
+  return counts;
+}
+
+void AwardEvaluation::startProgress(int captionText, std::uint32_t total) {
+  steps_ = 0;
+  progress_ = std::make_unique<data::IndexProgress>(owner_, lang::text(captionText),
+                                                    lang::text(2101), total);
+}
+
+void AwardEvaluation::step() {
+  if (progress_) progress_->UPDATEBAR(++steps_);
+}
+
+void AwardEvaluation::endProgress() {
+  progress_.reset();
+}
+
+void AwardEvaluation::leaveCounts(const RunCounts& c) {
+  fields_.ALLCOUNT = countText(c.records - c.deleted);
+  fields_.DELCOUNT = countText(c.deleted);
+  fields_.CFMDACTCOUNT = countText(c.confirmed[0]);
+  fields_.CFMDDELCOUNT = countText(c.confirmed[1]);
+  fields_.WRKDACTCOUNT = countText(c.worked[0]);
+  fields_.WRKDDELCOUNT = countText(c.worked[1]);
+  fields_.WRKDMISSEDCOUNT = countText(c.missing);
+}
+
+}  // namespace awards

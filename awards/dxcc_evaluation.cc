@@ -1,0 +1,383 @@
+#include "awards/dxcc_evaluation.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "awards/award_modes.h"
+#include "awards/evaluation_index.h"
+#include "data/award_tables.h"
+#include "data/dbcreate.h"
+#include "data/ref_servers.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/create.h"
+#include "platform/table/structure_copy.h"
+#include "platform/xbase/strings.h"
+#include "radio/bands.h"
+
+namespace awards {
+namespace {
+
+constexpr int kCaption = 2090;
+const xbase::Date kPostwar = xbase::Date::fromYmd(1945, 11, 15);
+
+// The date floor of a mode item in an all-band or single-band run, and in a multi-band one.
+xbase::Date dateFloor(int modeItem, bool multiBand) {
+  if (modeItem == 5) return xbase::Date::fromYmd(1965, 3, 1);
+  if (multiBand) return xbase::Date::fromYmd(1969, 1, 1);
+  return modeItem == 3 ? xbase::Date::fromYmd(1975, 1, 1) : kPostwar;
+}
+
+std::string text(const table::WorkArea& area, std::string_view field) {
+  const xbase::Value v = area.fieldGet(field);
+  return v.isString() ? v.asString() : std::string();
+}
+
+int whole(const table::WorkArea& area, std::string_view field) {
+  const xbase::Value v = area.fieldGet(field);
+  return v.isNumber() ? static_cast<int>(v.asNumber()) : 0;
+}
+
+}  // namespace
+
+// The entities of the run with their kind and name, from the first-listed records of the
+// country table and then of the special-prefix table.
+struct DxccEvaluation::EntityTables {
+  struct Entity {
+    int deleted = 0;
+    std::string name;
+  };
+  std::map<std::string, Entity> byCode;  // code as stored (5 characters), ascending
+};
+
+std::string DxccEvaluation::GET_LAND(std::string_view code) {
+  if (xbase::TRIM(code).empty()) return "?";
+  if (entities_) {
+    const auto it = entities_->byCode.find(xbase::PADR(code, 5));
+    if (it != entities_->byCode.end()) return it->second.name;
+  }
+  return lang::text(2105);
+}
+
+bool DxccEvaluation::DXCCCDB(std::string_view kind) {
+  xbase::Error e;
+  const std::string allBand = programFile("DXCC_DPL.DBF");
+  if (!table::createTable(allBand, data::dxccResultLayout(), &e))
+    return fail(allBand + ": " + e.description);
+  if (kind == "SB") return true;
+  // The multi-band table is made from its structure table, as tables are made from their
+  // described layouts elsewhere; the structure table is this process's own working file.
+  const std::string structure = os::joinNative(os::tempFolder(), "__TEMP__.DBF");
+  const std::string multiBand = programFile("DXCCMBND.DBF");
+  {
+    table::WorkArea source;
+    const auto fields =
+        data::dxccMultiBandLayout(kind == "9B" ? std::span<const int>(data::kNineBands)
+                                               : std::span<const int>(data::kFiveBands));
+    const std::vector<table::FieldSpec> rows = {{"FIELD_NAME", 'C', 10},
+                                                {"FIELD_TYPE", 'C', 1},
+                                                {"FIELD_LEN", 'N', 3},
+                                                {"FIELD_DEC", 'N', 3}};
+    if (!table::createAndUse(structure, rows, source, "tempDB", {.shared = false}, &e))
+      return fail(structure + ": " + e.description);
+    for (const table::FieldSpec& f : fields) {
+      source.append();
+      source.fieldPut(1, f.name);
+      source.fieldPut(2, std::string(1, f.type));
+      source.fieldPut(3, f.width);
+      source.fieldPut(4, f.decimals);
+    }
+  }
+  table::WorkArea created;
+  bool ok = true;
+  try {
+    data::_DBCREATE(multiBand, structure, created, "DPL");
+  } catch (const xbase::RuntimeError&) {
+    ok = false;
+  }
+  created.close();
+  std::error_code ec;
+  std::filesystem::remove(structure, ec);
+  return ok ||
+         fail(multiBand + ": " + lang::pick("kann nicht angelegt werden", "cannot be created"));
+}
+
+bool DxccEvaluation::fillEntities(const std::string& resultFile, long* deleted) {
+  EntityTables tables;
+  // Both reference tables, first-listed records only; the country table's record of a code wins.
+  for (const char* name : {"lan.dbf", "la1n.dbf"}) {
+    const std::string file = programFile(name);
+    table::WorkArea ref;
+    xbase::Error e;
+    if (!ref.tryUse(file, "", {.shared = true, .readOnly = true}, &e))
+      return fail(file + ": " + e.description);
+    ref.clearIndex();
+    for (ref.goTop(); !ref.eof(); ref.skip()) {
+      const std::string code = text(ref, "DXCC");
+      if (xbase::TRIM(code).empty() || whole(ref, "FIRST_LAND") != 1) continue;
+      tables.byCode.try_emplace(
+          code, EntityTables::Entity{whole(ref, "DEL_CTRY"), xbase::TRIM(text(ref, "LAND"))});
+    }
+    if (std::string_view(name) == "lan.dbf") {
+      // The country index the result windows use to find a code's first-listed record.
+      const std::string bag = programFile("LA_DXCC.CDX");
+      table::eraseBag(bag);
+      table::writeOrders(ref, bag, {table::OrderSpec("dxcc", "DXCC", "FIRST_LAND==1")}, {}, &e);
+    }
+  }
+  entities_ = &tables;
+  table::WorkArea result;
+  xbase::Error e;
+  if (!result.tryUse(resultFile, "DXCC_DPL", {.shared = false}, &e)) {
+    entities_ = nullptr;
+    return fail(resultFile + ": " + e.description);
+  }
+  result.zap();
+  *deleted = 0;
+  for (const auto& [code, entity] : tables.byCode) {
+    if (entity.deleted == 1) ++*deleted;
+    result.append();
+    result.fieldPut("DXCC", code);
+    result.fieldPut("LAND_", GET_LAND(code));
+    result.fieldPut("DEL_CTRY", entity.deleted);
+  }
+  entities_ = nullptr;
+  return true;
+}
+
+bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /*modeName*/,
+                                  bool lotw, std::string_view runKind, std::string_view savedName) {
+  const bool fresh = runKind == "New";
+  const bool multiBand = bandItem == 3 || bandItem == 4;
+  const int bandCount = bandItem == 3 ? 5 : bandItem == 4 ? 9 : 0;
+  std::string resultFile = fresh ? programFile(multiBand ? "DXCCMBND.DBF" : "DXCC_DPL.DBF")
+                                 : programFile(std::string(savedName) + ".DBF");
+  const std::string resultIndex = programFile("DXCCDIPL.cdx");
+
+  table::WorkArea log;
+  table::WorkArea result;
+  RunCounts counts;
+  std::vector<AdditionalCode> additional;
+  if (fresh) {
+    const std::vector<std::string> replaced = {programFile("DXCC_DPL.DBF"),
+                                               programFile("DXCCMBND.DBF")};
+    if (!replaceable(replaced)) return false;
+    if (!DXCCCDB(bandItem == 3 ? "5B" : bandItem == 4 ? "9B" : "SB")) return false;
+    if (!fillEntities(resultFile, &counts.deleted)) return false;
+
+    data::LA2 la2;
+    if (la2.used())
+      for (la2.area().goTop(); !la2.area().eof(); la2.area().skip())
+        additional.push_back({text(la2.area(), "DXCC"), text(la2.area(), "ADD_DXCC"),
+                              la2.area().fieldGet("FROM_DATE").asDate(),
+                              la2.area().fieldGet("TO_DATE").asDate()});
+    fields_.ADDDXCCLIST = additional;
+
+    LogSelection selection;
+    selection.maxPower = fields_.MAXPOWER;
+    selection.floor = dateFloor(modeItem, multiBand);
+    if (!fields_.allHomeQth) selection.homeQth = fields_.HOMEQTHREF;
+    if (modeItem >= 2 && modeItem <= 5) {
+      static const char* const kFallback[] = {"SSB", "CW", "RTTY", "SAT"};
+      std::vector<std::string> modes = modeGroup(GETDXCCMODEVALUES(), modeItem - 1);
+      if (modes.empty()) modes.push_back(kFallback[modeItem - 2]);
+      selection.modes = modes;
+    }
+    std::string error;
+    if (!buildEvaluationIndex(log, programFile("DXCC_LOG.CDX"), "dxccdipl", "DXCC", lotw, selection,
+                              &error))
+      return fail(error);
+  }
+
+  if (!openResult(result, resultFile, "DXCC_DPL")) return false;
+  if (!fresh && !acceptSaved(result, "DXCC", 3, "DEL_CTRY")) return false;
+  startProgress(kCaption, result.lastRec());
+  if (fresh) {
+    if (!evaluate(log, result, bandItem, lotw, counts)) return endProgress(), false;
+    counts.records = result.lastRec();
+  } else {
+    std::vector<int> statusFields;
+    for (int k = 0; k < bandCount; ++k) statusFields.push_back(11 + 8 * k);
+    counts = recount(result, statusFields, 3, [this] { step(); });
+  }
+  const bool indexed =
+      buildResultIndex(result, resultIndex, "dxcc", multiBand ? "STATUSMB+DXCC" : "DSTATUS+DXCC");
+  endProgress();
+  if (!indexed) return false;
+  leaveCounts(counts);
+  fields_.MBCOUNT = bandCount;
+  fields_.SELBAND = bandItem;
+  return true;
+}
+
+bool DxccEvaluation::evaluate(table::WorkArea& log, table::WorkArea& result, int bandItem,
+                              bool lotw, RunCounts& counts) {
+  const bool multiBand = bandItem == 3 || bandItem == 4;
+  const bool allBand = bandItem == 1 || bandItem == 2;
+  std::vector<int> bands;
+  if (bandItem == 1)
+    bands = radio::velBands().GETACTIVEBANDS();
+  else if (bandItem == 2 || bandItem == 3)
+    bands.assign(std::begin(data::kFiveBands), std::end(data::kFiveBands));
+  else if (bandItem == 4)
+    bands.assign(std::begin(data::kNineBands), std::end(data::kNineBands));
+  const int bandCode = bandItem >= 1 && std::size_t(bandItem) <= fields_.BANDCODES.size()
+                           ? fields_.BANDCODES[std::size_t(bandItem - 1)]
+                           : 0;
+
+  if (!multiBand) {
+    // A fresh table holds blank entries; the band of the run goes into every BAND_.
+    if (!result.flock()) {
+      result.unlock();
+      return fail(result.path() + ": " + lang::pick("ist gesperrt", "is locked"));
+    }
+    for (result.goTop(); !result.eof(); result.skip()) result.fieldPut("BAND_", bandCode);
+    result.unlock();
+  }
+
+  const auto confirmedHere = [&] {
+    return isConfirmed(text(log, "EQSL"), text(log, "LOTW_STATE"), lotw);
+  };
+  // Positions the log on the first QSO of `code` on `band`; false when there is none.
+  const auto seekBand = [&](const std::string& code, int band) {
+    return log.seek(xbase::Value(keyPrefix(code, band)), false);
+  };
+  const auto onBand = [&](const std::string& code, int band) {
+    return !log.eof() && text(log, "DXCC") == code && whole(log, "BAND") == band;
+  };
+
+  for (result.goTop(); !result.eof(); result.skip()) {
+    const bool deleted = whole(result, "DEL_CTRY") != 0;
+    std::string code = text(result, "DXCC");
+    std::uint32_t confirmedQso = 0, worked = 0, earlierWorked = 0;
+    bool found = false, earlierFound = false, noQso = false, additionalVisit = false;
+    std::array<bool, 9> bandConfirmed{}, bandWorked{};
+    std::optional<std::string> pending;
+    xbase::Date endDate;
+    for (const AdditionalCode& row : fields_.ADDDXCCLIST)
+      if (row.code == code) {
+        pending = row.addCode;
+        endDate = row.to;
+        break;
+      }
+
+    for (;;) {
+      step();
+      if (allBand) {
+        if (!log.seek(xbase::Value(code), false)) {
+          if (!noQso && !earlierWorked) {
+            MAKEENTRY(result, log, false, 0, EntryStatus::kMissing);
+            if (!deleted) ++counts.missing;
+            noQso = true;
+          }
+        } else {
+          for (int band : bands) {
+            if (!seekBand(code, band)) continue;
+            for (; onBand(code, band); log.skip()) {
+              if (additionalVisit && log.fieldGet("DATUM").asDate() > endDate) continue;
+              if (confirmedHere()) {
+                confirmedQso = log.recNo();
+                pending.reset();
+                break;
+              }
+              if (!worked) worked = log.recNo();
+            }
+            if (confirmedQso) {
+              if (additionalVisit && earlierWorked) --counts.worked[deleted];
+              break;
+            }
+          }
+          if (confirmedQso) {
+            log.goTo(confirmedQso);
+            MAKEENTRY(result, log, true, whole(log, "BAND"), EntryStatus::kConfirmed);
+            ++counts.confirmed[deleted];
+            if (noQso && !deleted) --counts.missing;
+          } else if (worked) {
+            if (!earlierWorked) {
+              log.goTo(worked);
+              MAKEENTRY(result, log, true, whole(log, "BAND"), EntryStatus::kWorked);
+              ++counts.worked[deleted];
+              if (noQso && !deleted) --counts.missing;
+            }
+          } else if (!noQso) {
+            MAKEENTRY(result, log, false, 0, EntryStatus::kMissing);
+            if (!deleted) ++counts.missing;
+            noQso = true;
+          }
+        }
+      } else if (multiBand) {
+        for (std::size_t p = 0; p < bands.size(); ++p) {
+          const int band = bands[p];
+          if (seekBand(code, band)) {
+            for (; onBand(code, band); log.skip()) {
+              if (confirmedHere()) {
+                MAKEMENTRY(result, log, true, band, EntryStatus::kConfirmed);
+                bandConfirmed[p] = true;
+                bandWorked[p] = false;
+                break;
+              }
+              if (!bandConfirmed[p]) {
+                MAKEMENTRY(result, log, true, band, EntryStatus::kWorked);
+                bandWorked[p] = true;
+              }
+            }
+          } else if (!bandConfirmed[p] && !bandWorked[p]) {
+            MAKEMENTRY(result, log, false, band, EntryStatus::kMissing);
+          }
+        }
+      } else {
+        const int band = whole(result, "BAND_");
+        found = false;
+        if (seekBand(code, band) && onBand(code, band)) {
+          if (confirmedHere()) {
+            MAKEENTRY(result, log, true, band, EntryStatus::kConfirmed);
+            ++counts.confirmed[deleted];
+            if (earlierFound) --counts.worked[deleted];
+            pending.reset();
+          } else {
+            MAKEENTRY(result, log, true, band, EntryStatus::kWorked);
+            if (!earlierFound) ++counts.worked[deleted];
+          }
+          found = true;
+          if (noQso && !deleted) --counts.missing;
+        }
+        if (!found && !earlierFound && !noQso) {
+          MAKEENTRY(result, log, false, band, EntryStatus::kMissing);
+          noQso = true;
+          if (!deleted) ++counts.missing;
+        }
+      }
+      if (!pending) break;
+      // The same record once more under its additional code.
+      code = xbase::PADR(*pending, 5);
+      pending.reset();
+      earlierWorked = worked;
+      earlierFound = found;
+      additionalVisit = true;
+    }
+
+    if (multiBand) {
+      const long c = std::count(bandConfirmed.begin(), bandConfirmed.end(), true);
+      const long w = std::count(bandWorked.begin(), bandWorked.end(), true);
+      const long n = static_cast<long>(bands.size());
+      std::string status = "\u00A0";
+      if (c == n) {
+        status = "C";
+        ++counts.confirmed[deleted];
+      } else if (c + w >= n) {
+        status = "W";
+        ++counts.worked[deleted];
+      } else if (!deleted) {
+        ++counts.missing;
+      }
+      if (result.rlock()) result.fieldPut("STATUSMB", status);
+    }
+  }
+  return true;
+}
+
+}  // namespace awards
