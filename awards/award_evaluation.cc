@@ -12,6 +12,16 @@
 
 namespace awards {
 
+std::string fieldText(const table::WorkArea& area, std::string_view field) {
+  const xbase::Value v = area.fieldGet(field);
+  return v.isString() ? v.asString() : std::string();
+}
+
+int fieldWhole(const table::WorkArea& area, std::string_view field) {
+  const xbase::Value v = area.fieldGet(field);
+  return v.isNumber() ? static_cast<int>(v.asNumber()) : 0;
+}
+
 void RunCounts::add(EntryStatus status, bool deletedEntity) {
   switch (status) {
     case EntryStatus::kConfirmed:

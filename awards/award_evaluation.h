@@ -58,6 +58,11 @@ struct RunCounts {
   void add(EntryStatus status, bool deletedEntity);
 };
 
+// A text field of the current record ("" for another type), and a numeric one as a whole number
+// (0 for another type).
+std::string fieldText(const table::WorkArea& area, std::string_view field);
+int fieldWhole(const table::WorkArea& area, std::string_view field);
+
 class AwardEvaluation {
  public:
   // `owner` owns the progress dialog and the message boxes; null is allowed.

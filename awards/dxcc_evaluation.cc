@@ -32,16 +32,6 @@ xbase::Date dateFloor(int modeItem, bool multiBand) {
   return modeItem == 3 ? xbase::Date::fromYmd(1975, 1, 1) : kPostwar;
 }
 
-std::string text(const table::WorkArea& area, std::string_view field) {
-  const xbase::Value v = area.fieldGet(field);
-  return v.isString() ? v.asString() : std::string();
-}
-
-int whole(const table::WorkArea& area, std::string_view field) {
-  const xbase::Value v = area.fieldGet(field);
-  return v.isNumber() ? static_cast<int>(v.asNumber()) : 0;
-}
-
 }  // namespace
 
 // The entities of the run with their kind and name, from the first-listed records of the
@@ -117,10 +107,10 @@ bool DxccEvaluation::fillEntities(const std::string& resultFile, long* deleted) 
       return fail(file + ": " + e.description);
     ref.clearIndex();
     for (ref.goTop(); !ref.eof(); ref.skip()) {
-      const std::string code = text(ref, "DXCC");
-      if (xbase::TRIM(code).empty() || whole(ref, "FIRST_LAND") != 1) continue;
-      tables.byCode.try_emplace(
-          code, EntityTables::Entity{whole(ref, "DEL_CTRY"), xbase::TRIM(text(ref, "LAND"))});
+      const std::string code = fieldText(ref, "DXCC");
+      if (xbase::TRIM(code).empty() || fieldWhole(ref, "FIRST_LAND") != 1) continue;
+      tables.byCode.try_emplace(code, EntityTables::Entity{fieldWhole(ref, "DEL_CTRY"),
+                                                           xbase::TRIM(fieldText(ref, "LAND"))});
     }
     if (std::string_view(name) == "lan.dbf") {
       // The country index the result windows use to find a code's first-listed record.
@@ -172,7 +162,7 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
     data::LA2 la2;
     if (la2.used())
       for (la2.area().goTop(); !la2.area().eof(); la2.area().skip())
-        additional.push_back({text(la2.area(), "DXCC"), text(la2.area(), "ADD_DXCC"),
+        additional.push_back({fieldText(la2.area(), "DXCC"), fieldText(la2.area(), "ADD_DXCC"),
                               la2.area().fieldGet("FROM_DATE").asDate(),
                               la2.area().fieldGet("TO_DATE").asDate()});
     fields_.ADDDXCCLIST = additional;
@@ -188,8 +178,8 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
       selection.modes = modes;
     }
     std::string error;
-    if (!buildEvaluationIndex(log, programFile("DXCC_LOG.CDX"), "dxccdipl", "DXCC", lotw, selection,
-                              &error))
+    if (!buildEvaluationIndex(log, programFile("DXCC_LOG.CDX"), "dxccdipl", {"DXCC"}, lotw,
+                              selection, &error))
       return fail(error);
   }
 
@@ -240,19 +230,19 @@ bool DxccEvaluation::evaluate(table::WorkArea& log, table::WorkArea& result, int
   }
 
   const auto confirmedHere = [&] {
-    return isConfirmed(text(log, "EQSL"), text(log, "LOTW_STATE"), lotw);
+    return isConfirmed(fieldText(log, "EQSL"), fieldText(log, "LOTW_STATE"), lotw);
   };
   // Positions the log on the first QSO of `code` on `band`; false when there is none.
   const auto seekBand = [&](const std::string& code, int band) {
     return log.seek(xbase::Value(keyPrefix(code, band)), false);
   };
   const auto onBand = [&](const std::string& code, int band) {
-    return !log.eof() && text(log, "DXCC") == code && whole(log, "BAND") == band;
+    return !log.eof() && fieldText(log, "DXCC") == code && fieldWhole(log, "BAND") == band;
   };
 
   for (result.goTop(); !result.eof(); result.skip()) {
-    const bool deleted = whole(result, "DEL_CTRY") != 0;
-    std::string code = text(result, "DXCC");
+    const bool deleted = fieldWhole(result, "DEL_CTRY") != 0;
+    std::string code = fieldText(result, "DXCC");
     std::uint32_t confirmedQso = 0, worked = 0, earlierWorked = 0;
     bool found = false, earlierFound = false, noQso = false, additionalVisit = false;
     std::array<bool, 9> bandConfirmed{}, bandWorked{};
@@ -293,13 +283,13 @@ bool DxccEvaluation::evaluate(table::WorkArea& log, table::WorkArea& result, int
           }
           if (confirmedQso) {
             log.goTo(confirmedQso);
-            MAKEENTRY(result, log, true, whole(log, "BAND"), EntryStatus::kConfirmed);
+            MAKEENTRY(result, log, true, fieldWhole(log, "BAND"), EntryStatus::kConfirmed);
             ++counts.confirmed[deleted];
             if (noQso && !deleted) --counts.missing;
           } else if (worked) {
             if (!earlierWorked) {
               log.goTo(worked);
-              MAKEENTRY(result, log, true, whole(log, "BAND"), EntryStatus::kWorked);
+              MAKEENTRY(result, log, true, fieldWhole(log, "BAND"), EntryStatus::kWorked);
               ++counts.worked[deleted];
               if (noQso && !deleted) --counts.missing;
             }
@@ -330,7 +320,7 @@ bool DxccEvaluation::evaluate(table::WorkArea& log, table::WorkArea& result, int
           }
         }
       } else {
-        const int band = whole(result, "BAND_");
+        const int band = fieldWhole(result, "BAND_");
         found = false;
         if (seekBand(code, band) && onBand(code, band)) {
           if (confirmedHere()) {

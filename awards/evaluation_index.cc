@@ -64,6 +64,10 @@ std::string conditionText(const LogSelection& s) {
   if (s.maxPower != 0) parts.push_back("(Val(pwr) <= " + std::to_string(s.maxPower) + ")");
   if (s.floor) parts.push_back("datum >= STOD('" + xbase::DTOS(*s.floor) + "')");
   if (s.homeQth) parts.push_back("_FIELD->qthref == " + xbase::quote(*s.homeQth));
+  if (s.stateRequired) parts.push_back("(! empty(usstate))");
+  if (!s.excludedModePrefix.empty())
+    parts.push_back("left(mode," + std::to_string(s.excludedModePrefix.size()) + ")<>" +
+                    xbase::quote(s.excludedModePrefix));
   if (s.modes) {
     std::string test;
     for (const std::string& mode : *s.modes)
@@ -76,13 +80,16 @@ std::string conditionText(const LogSelection& s) {
 }
 
 table::RecordPredicate conditionFunction(const LogSelection& s) {
-  auto fields =
-      std::make_shared<LogFields>(std::vector<std::string>{"PWR", "DATUM", "QTHREF", "MODE"});
+  auto fields = std::make_shared<LogFields>(
+      std::vector<std::string>{"PWR", "DATUM", "QTHREF", "MODE", "USSTATE"});
   return [s, fields](const xbase::RecordBinding& record) {
     const std::vector<int>& f = fields->of(record);
     if (s.maxPower != 0 && xbase::VAL(text(record, f[0])) > double(s.maxPower)) return false;
     if (s.floor && date(record, f[1]) < *s.floor) return false;
     if (s.homeQth && !xbase::textExactEquals(text(record, f[2]), *s.homeQth)) return false;
+    if (s.stateRequired && xbase::TRIM(text(record, f[4])).empty()) return false;
+    if (!s.excludedModePrefix.empty() && text(record, f[3]).starts_with(s.excludedModePrefix))
+      return false;
     if (s.modes) {
       const std::string mode = trimmed(text(record, f[3]));
       bool any = false;
@@ -102,18 +109,21 @@ bool isConfirmed(std::string_view eqsl, std::string_view lotwState, bool lotw) {
   return eqsl == "E" || eqsl == "R" || (lotw && lotwState == "C");
 }
 
-std::string evaluationKeyText(std::string_view keyField, bool lotw) {
+std::string evaluationKeyText(EvaluationKey key, bool lotw) {
   const std::string lotwClass = lotw ? "if(lotw_state=='C','E',eqsl)" : "eqsl";
-  return std::string(keyField) + "+STR(BAND)+if(eqsl=='N' .or. eqsl=='J' .or. eqsl=='E'," +
-         lotwClass + ",if(eqsl=='R','E','J'))+dtos(datum)";
+  const std::string field(key.field);
+  return (key.upper ? "upper(" + field + ")" : field) +
+         "+STR(BAND)+if(eqsl=='N' .or. eqsl=='J' .or. eqsl=='E'," + lotwClass +
+         ",if(eqsl=='R','E','J'))+dtos(datum)";
 }
 
-table::KeyFunction evaluationKeyFunction(std::string_view keyField, bool lotw) {
+table::KeyFunction evaluationKeyFunction(EvaluationKey key, bool lotw) {
   auto fields = std::make_shared<LogFields>(
-      std::vector<std::string>{std::string(keyField), "BAND", "EQSL", "LOTW_STATE", "DATUM"});
-  return [fields, lotw](const xbase::RecordBinding& record) {
+      std::vector<std::string>{std::string(key.field), "BAND", "EQSL", "LOTW_STATE", "DATUM"});
+  const bool upper = key.upper;
+  return [fields, lotw, upper](const xbase::RecordBinding& record) {
     const std::vector<int>& f = fields->of(record);
-    std::string key(text(record, f[0]));
+    std::string key = upper ? xbase::UPPER(text(record, f[0])) : std::string(text(record, f[0]));
     key += xbase::PADL(std::to_string(static_cast<long>(number(record, f[1]))), 3);
     key += qslClass(text(record, f[2]), text(record, f[3]), lotw);
     key += xbase::DTOS(date(record, f[4]));
@@ -126,7 +136,7 @@ std::string keyPrefix(std::string_view key, int band) {
 }
 
 bool buildEvaluationIndex(table::WorkArea& log, const std::string& bag, std::string_view tag,
-                          std::string_view keyField, bool lotw, const LogSelection& selection,
+                          EvaluationKey key, bool lotw, const LogSelection& selection,
                           std::string* error) {
   xbase::Error e;
   if (!log.tryUse(data::logTablePath(), "Dipl_log", {.shared = true}, &e)) {
@@ -137,9 +147,8 @@ bool buildEvaluationIndex(table::WorkArea& log, const std::string& bag, std::str
   log.goTop();
   std::error_code ec;
   std::filesystem::remove(os::resolvePath(bag), ec);
-  table::OrderSpec spec(std::string(tag), evaluationKeyText(keyField, lotw),
-                        conditionText(selection));
-  spec.key = evaluationKeyFunction(keyField, lotw);
+  table::OrderSpec spec(std::string(tag), evaluationKeyText(key, lotw), conditionText(selection));
+  spec.key = evaluationKeyFunction(key, lotw);
   spec.condition = conditionFunction(selection);
   if (table::createOrder(log, bag, spec, {}, &e) != table::CreateResult::kOk) {
     if (error) *error = bag + ": " + e.description;

@@ -23,10 +23,19 @@ struct LogSelection {
   std::optional<xbase::Date> floor;    // DATUM on or after this date
   // Trimmed MODE equal to one of these texts (upper case as stored); none: every mode.
   std::optional<std::vector<std::string>> modes;
+  bool stateRequired = false;      // USSTATE not empty
+  std::string excludedModePrefix;  // MODE not beginning with this text ("" no test)
 };
 
-// The FOR text: "(Val(pwr) <= n)", "datum >= STOD('yyyymmdd')", "_FIELD->qthref == <literal>"
-// and "(Trim(Mode)==<literal> .or. ...)" joined by " .and. "; "" when nothing is tested. Texts
+// The award key of the evaluation index: a log field, upper-cased when `upper`.
+struct EvaluationKey {
+  std::string_view field;
+  bool upper = false;
+};
+
+// The FOR text: "(Val(pwr) <= n)", "datum >= STOD('yyyymmdd')", "_FIELD->qthref == <literal>",
+// "(! empty(usstate))", "left(mode,n)<><literal>" and "(Trim(Mode)==<literal> .or. ...)" joined
+// by " .and. "; "" when nothing is tested. Texts
 // from the configuration and the start window enter only as literals.
 std::string conditionText(const LogSelection& selection);
 // The same test made natively on the log's record.
@@ -38,9 +47,9 @@ char qslClass(std::string_view eqsl, std::string_view lotwState, bool lotw);
 // The confirmation test of the walks: EQSL "E" or "R", with `lotw` also LOTW_STATE "C".
 bool isConfirmed(std::string_view eqsl, std::string_view lotwState, bool lotw);
 
-// The key text: `keyField` + STR(BAND) + class letter + DTOS(DATUM).
-std::string evaluationKeyText(std::string_view keyField, bool lotw);
-table::KeyFunction evaluationKeyFunction(std::string_view keyField, bool lotw);
+// The key text: the key field (in upper()) + STR(BAND) + class letter + DTOS(DATUM).
+std::string evaluationKeyText(EvaluationKey key, bool lotw);
+table::KeyFunction evaluationKeyFunction(EvaluationKey key, bool lotw);
 
 // The search text of a key and band: the key as stored (padded to its width) and the band
 // right-aligned in 3.
@@ -51,7 +60,7 @@ std::string keyPrefix(std::string_view key, int band);
 // the file) when the log cannot be opened or the bag cannot be written; the order controls and
 // the area stands on its top otherwise.
 bool buildEvaluationIndex(table::WorkArea& log, const std::string& bag, std::string_view tag,
-                          std::string_view keyField, bool lotw, const LogSelection& selection,
+                          EvaluationKey key, bool lotw, const LogSelection& selection,
                           std::string* error);
 
 }  // namespace awards

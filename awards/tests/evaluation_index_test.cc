@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "awards/tests/award_fixture.h"
 #include "platform/xbase/settings.h"
 
@@ -26,18 +28,48 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
            {"DL", 20, "19990101", "SSB", "Y", "C", "", "O'"},
            {"DL", 160, "19990101", "SSB", "N", "C", "99", "2 "},
            {"4U1", 2, "20240101", "FT8", " ", ""}});
+  std::vector<Qso> states = {{"ny", 20, "19990101", "AM"},
+                             {"NY", 20, "19990101", "AME"},
+                             {"ca", 40, "19990101", "SSB", "E"},
+                             {"CA", 40, "19980101", "FM"}};
+  for (Qso& q : states) q.keyField = "USSTATE";
+  addQsos(states);
   const xbase::Date floor = xbase::Date::fromYmd(1945, 11, 15);
   struct Case {
     LogSelection selection;
+    EvaluationKey key;
     bool lotw;
   };
+  const auto with = [](const std::function<void(LogSelection&)>& set) {
+    LogSelection s;
+    set(s);
+    return s;
+  };
   const Case cases[] = {
-      {{0, std::nullopt, floor, std::nullopt}, false},
-      {{100, std::nullopt, floor, std::vector<std::string>{"SSB", "J3E"}}, true},
-      {{0, std::string("O'"), std::nullopt, std::nullopt}, false},
-      {{0, std::string("1 "), floor, std::vector<std::string>{"CW"}}, true},
-      {{99, std::nullopt, std::nullopt, std::nullopt}, true},
-      {{}, false},
+      {with([&](LogSelection& s) { s.floor = floor; }), {"DXCC"}, false},
+      {with([&](LogSelection& s) {
+         s.maxPower = 100;
+         s.floor = floor;
+         s.modes = std::vector<std::string>{"SSB", "J3E"};
+       }),
+       {"DXCC"},
+       true},
+      {with([](LogSelection& s) { s.homeQth = "O'"; }), {"DXCC"}, false},
+      {with([&](LogSelection& s) {
+         s.homeQth = "1 ";
+         s.floor = floor;
+         s.modes = std::vector<std::string>{"CW"};
+       }),
+       {"DXCC"},
+       true},
+      {with([](LogSelection& s) { s.maxPower = 99; }), {"DXCC"}, true},
+      {LogSelection(), {"DXCC"}, false},
+      {with([](LogSelection& s) {
+         s.stateRequired = true;
+         s.excludedModePrefix = "AM";
+       }),
+       {"USSTATE", true},
+       true},
   };
   for (const char* format : {"DD.MM.YYYY", "MM/DD/YYYY"}) {
     xbase::DateFormatGuard guard(format);
@@ -47,7 +79,7 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
       EXPECT_FALSE(text.ends_with(" .and. "));
       table::WorkArea native;
       std::string error;
-      ASSERT_TRUE(buildEvaluationIndex(native, scratch_ / "EVAL.CDX", "eval", "DXCC", c.lotw,
+      ASSERT_TRUE(buildEvaluationIndex(native, scratch_ / "EVAL.CDX", "eval", c.key, c.lotw,
                                        c.selection, &error))
           << error;
       table::WorkArea stored;
@@ -55,15 +87,22 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
       stored.clearIndex();
       ASSERT_EQ(
           table::createOrder(stored, scratch_ / "TEXT.CDX",
-                             table::OrderSpec("eval", evaluationKeyText("DXCC", c.lotw), text)),
+                             table::OrderSpec("eval", evaluationKeyText(c.key, c.lotw), text)),
           table::CreateResult::kOk);
       EXPECT_EQ(walk(native), walk(stored));
       EXPECT_EQ(native.orderInfo()->forExpr, text);
     }
   }
-  EXPECT_EQ(conditionText({0, std::nullopt, floor, std::nullopt}), "datum >= STOD('19451115')");
-  EXPECT_EQ(conditionText({5, std::string("1 "), std::nullopt, std::vector<std::string>{}}),
-            "(Val(pwr) <= 5) .and. _FIELD->qthref == '1 ' .and. (.F.)");
+  EXPECT_EQ(conditionText(cases[0].selection), "datum >= STOD('19451115')");
+  EXPECT_EQ(conditionText(with([](LogSelection& s) {
+              s.maxPower = 5;
+              s.homeQth = "1 ";
+              s.modes = std::vector<std::string>{};
+              s.stateRequired = true;
+              s.excludedModePrefix = "AM";
+            })),
+            "(Val(pwr) <= 5) .and. _FIELD->qthref == '1 ' .and. (! empty(usstate)) .and. "
+            "left(mode,2)<>'AM' .and. (.F.)");
 }
 
 TEST(QslClass, ConfirmedFirstThenAwaitedThenNone) {
