@@ -1,12 +1,16 @@
 #include "awards/award_evaluation.h"
 
 #include <filesystem>
+#include <optional>
 
+#include "data/dbcreate.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/orders.h"
+#include "platform/table/structure_copy.h"
+#include "platform/xbase/error_handler.h"
 #include "platform/xbase/strings.h"
 #include "radio/messages.h"
 
@@ -88,6 +92,41 @@ bool AwardEvaluation::replaceable(std::span<const std::string> tables) const {
   return true;
 }
 
+bool AwardEvaluation::createResultTables(const std::string& allBand,
+                                         const std::vector<table::FieldSpec>& allFields,
+                                         const std::string& multiBand,
+                                         const std::vector<table::FieldSpec>& multiFields) const {
+  xbase::Error e;
+  if (!table::createTable(allBand, allFields, &e)) return fail(allBand + ": " + e.description);
+  if (multiBand.empty()) return true;
+  // The multi-band table is made from its structure table, which is this process's own working
+  // file.
+  const std::string structure = os::joinNative(os::tempFolder(), "__TEMP__.DBF");
+  {
+    table::WorkArea rows;
+    const std::vector<table::FieldSpec> layout = {{"FIELD_NAME", 'C', 10},
+                                                  {"FIELD_TYPE", 'C', 1},
+                                                  {"FIELD_LEN", 'N', 3},
+                                                  {"FIELD_DEC", 'N', 3}};
+    if (!table::createAndUse(structure, layout, rows, "tempDB", {.shared = false}, &e))
+      return fail(structure + ": " + e.description);
+    for (const table::FieldSpec& f : multiFields) {
+      rows.append();
+      rows.fieldPut(1, f.name);
+      rows.fieldPut(2, std::string(1, f.type));
+      rows.fieldPut(3, f.width);
+      rows.fieldPut(4, f.decimals);
+    }
+  }
+  table::WorkArea created;
+  std::optional<xbase::Error> failure =
+      xbase::trapError([&] { data::_DBCREATE(multiBand, structure, created, "DPL"); });
+  created.close();
+  std::error_code ec;
+  std::filesystem::remove(structure, ec);
+  return !failure || fail(multiBand + ": " + failure->description);
+}
+
 bool AwardEvaluation::openResult(table::WorkArea& result, const std::string& file,
                                  std::string_view alias) const {
   xbase::Error e;
@@ -114,7 +153,8 @@ bool AwardEvaluation::buildResultIndex(table::WorkArea& result, const std::strin
 }
 
 RunCounts AwardEvaluation::recount(table::WorkArea& result, std::span<const int> statusFields,
-                                   int deletedField, const std::function<void()>& step) {
+                                   int deletedField, bool anyBand,
+                                   const std::function<void()>& step) {
   RunCounts counts;
   result.setOrder(0);
   const int dstatus = result.fieldPos("DSTATUS");
@@ -127,13 +167,13 @@ RunCounts AwardEvaluation::recount(table::WorkArea& result, std::span<const int>
     if (statusFields.empty()) {
       status = dstatus ? classifyStatus(result.fieldGet(dstatus).asString()) : status;
     } else {
-      bool all = true, any = true;
+      int confirmed = 0, worked = 0;
       for (int pos : statusFields) {
         const EntryStatus band = classifyStatus(result.fieldGet(pos).asString());
-        all = all && band == EntryStatus::kConfirmed;
-        any = any && band != EntryStatus::kMissing;
+        confirmed += band == EntryStatus::kConfirmed;
+        worked += band == EntryStatus::kWorked;
       }
-      status = all ? EntryStatus::kConfirmed : any ? EntryStatus::kWorked : EntryStatus::kMissing;
+      status = combineBands(static_cast<int>(statusFields.size()), confirmed, worked, anyBand);
     }
     counts.add(status, deleted);
   }

@@ -14,6 +14,7 @@
 
 #include "awards/award_status.h"
 #include "data/index_progress.h"
+#include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
 
@@ -91,6 +92,12 @@ class AwardEvaluation {
   // False with the box naming the file when one of `tables` exists and cannot be opened
   // exclusively (another window or process holds it), so nothing is replaced under it.
   bool replaceable(std::span<const std::string> tables) const;
+  // Creates the all-band result table and, unless `multiBand` is empty, the multi-band one from
+  // its structure table (_DBCREATE), replacing both. False with the box naming the file.
+  bool createResultTables(const std::string& allBand,
+                          const std::vector<table::FieldSpec>& allFields,
+                          const std::string& multiBand,
+                          const std::vector<table::FieldSpec>& multiFields) const;
   // Opens a result table shared under `alias`; false with the box when it cannot be opened.
   bool openResult(table::WorkArea& result, const std::string& file, std::string_view alias) const;
   // Whether a saved table has `key` as its first field and `check` at position `checkPos`; the
@@ -101,11 +108,11 @@ class AwardEvaluation {
   bool buildResultIndex(table::WorkArea& result, const std::string& bag, std::string_view tag,
                         std::string_view key) const;
   // Counts a saved table from its status texts: DSTATUS, or with `statusFields` the status fields
-  // of the bands (every one confirmed: confirmed; every one confirmed or worked: worked). A
-  // record whose field `deletedField` (0: none) is not 0 counts deleted.
-  // `step` runs once per record.
+  // of the bands (every one confirmed: confirmed; every one confirmed or worked: worked; with
+  // `anyBand` one confirmed band confirms, one worked band makes worked). A record whose field
+  // `deletedField` (0: none) is not 0 counts deleted. `step` runs once per record.
   static RunCounts recount(table::WorkArea& result, std::span<const int> statusFields,
-                           int deletedField, const std::function<void()>& step);
+                           int deletedField, bool anyBand, const std::function<void()>& step);
   // Shows the progress dialog captioned with text `captionText`, text 2101 as its line, over
   // `total` steps; step() advances it by one.
   void startProgress(int captionText, std::uint32_t total);

@@ -22,6 +22,16 @@ EntryStatus classifyStatus(std::string_view text) {
   return EntryStatus::kMissing;
 }
 
+EntryStatus combineBands(int bands, int confirmed, int worked, bool anyBand) {
+  if (anyBand ? confirmed > 0 : confirmed == bands) return EntryStatus::kConfirmed;
+  if (anyBand ? worked > 0 : confirmed + worked == bands) return EntryStatus::kWorked;
+  return EntryStatus::kMissing;
+}
+
+std::string statusMbText(EntryStatus status) {
+  return status == EntryStatus::kConfirmed ? "C" : status == EntryStatus::kWorked ? "W" : "\u00A0";
+}
+
 std::string countText(long count) {
   return std::to_string(count);
 }

@@ -17,6 +17,14 @@ std::string statusText(EntryStatus status);
 // else (blank included) missing.
 EntryStatus classifyStatus(std::string_view text);
 
+// The status of an entity over `bands` bands of which `confirmed` are confirmed and `worked` only
+// worked: confirmed when every band is, worked when every band has a QSO, else missing; with
+// `anyBand` confirmed when one band is, worked when one band has a QSO.
+EntryStatus combineBands(int bands, int confirmed, int worked, bool anyBand);
+
+// STATUSMB of a multi-band record: "C", "W", or U+00A0 for missing (sorting after both).
+std::string statusMbText(EntryStatus status);
+
 // A count as the start window keeps it: decimal, no blanks, every digit of a count above 999.
 std::string countText(long count);
 

@@ -54,46 +54,11 @@ std::string DxccEvaluation::GET_LAND(std::string_view code) {
 }
 
 bool DxccEvaluation::DXCCCDB(std::string_view kind) {
-  xbase::Error e;
-  const std::string allBand = programFile("DXCC_DPL.DBF");
-  if (!table::createTable(allBand, data::dxccResultLayout(), &e))
-    return fail(allBand + ": " + e.description);
-  if (kind == "SB") return true;
-  // The multi-band table is made from its structure table, as tables are made from their
-  // described layouts elsewhere; the structure table is this process's own working file.
-  const std::string structure = os::joinNative(os::tempFolder(), "__TEMP__.DBF");
-  const std::string multiBand = programFile("DXCCMBND.DBF");
-  {
-    table::WorkArea source;
-    const auto fields =
-        data::dxccMultiBandLayout(kind == "9B" ? std::span<const int>(data::kNineBands)
-                                               : std::span<const int>(data::kFiveBands));
-    const std::vector<table::FieldSpec> rows = {{"FIELD_NAME", 'C', 10},
-                                                {"FIELD_TYPE", 'C', 1},
-                                                {"FIELD_LEN", 'N', 3},
-                                                {"FIELD_DEC", 'N', 3}};
-    if (!table::createAndUse(structure, rows, source, "tempDB", {.shared = false}, &e))
-      return fail(structure + ": " + e.description);
-    for (const table::FieldSpec& f : fields) {
-      source.append();
-      source.fieldPut(1, f.name);
-      source.fieldPut(2, std::string(1, f.type));
-      source.fieldPut(3, f.width);
-      source.fieldPut(4, f.decimals);
-    }
-  }
-  table::WorkArea created;
-  bool ok = true;
-  try {
-    data::_DBCREATE(multiBand, structure, created, "DPL");
-  } catch (const xbase::RuntimeError&) {
-    ok = false;
-  }
-  created.close();
-  std::error_code ec;
-  std::filesystem::remove(structure, ec);
-  return ok ||
-         fail(multiBand + ": " + lang::pick("kann nicht angelegt werden", "cannot be created"));
+  const std::span<const int> bands = kind == "9B" ? std::span<const int>(data::kNineBands)
+                                                  : std::span<const int>(data::kFiveBands);
+  return createResultTables(programFile("DXCC_DPL.DBF"), data::dxccResultLayout(),
+                            kind == "SB" ? "" : programFile("DXCCMBND.DBF"),
+                            data::dxccMultiBandLayout(bands));
 }
 
 bool DxccEvaluation::fillEntities(const std::string& resultFile, long* deleted) {
@@ -192,7 +157,7 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
   } else {
     std::vector<int> statusFields;
     for (int k = 0; k < bandCount; ++k) statusFields.push_back(11 + 8 * k);
-    counts = recount(result, statusFields, 3, [this] { step(); });
+    counts = recount(result, statusFields, 3, false, [this] { step(); });
   }
   const bool indexed =
       buildResultIndex(result, resultIndex, "dxcc", multiBand ? "STATUSMB+DXCC" : "DSTATUS+DXCC");
@@ -351,20 +316,11 @@ bool DxccEvaluation::evaluate(table::WorkArea& log, table::WorkArea& result, int
     }
 
     if (multiBand) {
-      const long c = std::count(bandConfirmed.begin(), bandConfirmed.end(), true);
-      const long w = std::count(bandWorked.begin(), bandWorked.end(), true);
-      const long n = static_cast<long>(bands.size());
-      std::string status = "\u00A0";
-      if (c == n) {
-        status = "C";
-        ++counts.confirmed[deleted];
-      } else if (c + w >= n) {
-        status = "W";
-        ++counts.worked[deleted];
-      } else if (!deleted) {
-        ++counts.missing;
-      }
-      if (result.rlock()) result.fieldPut("STATUSMB", status);
+      const int c = static_cast<int>(std::count(bandConfirmed.begin(), bandConfirmed.end(), true));
+      const int w = static_cast<int>(std::count(bandWorked.begin(), bandWorked.end(), true));
+      const EntryStatus status = combineBands(static_cast<int>(bands.size()), c, w, false);
+      counts.add(status, deleted);
+      if (result.rlock()) result.fieldPut("STATUSMB", statusMbText(status));
     }
   }
   return true;

@@ -83,44 +83,109 @@ LogSelection wacSelection(int, int modeItem, const EvaluationFields& f) {
   return s;
 }
 
+bool everyQso(const table::WorkArea&, bool) {
+  return true;
+}
+
+LogSelection iotaSelection(int, int modeItem, const EvaluationFields& f) {
+  LogSelection s = baseSelection(f);
+  s.floor = ymd(1945, 11, 15);
+  if (modeItem >= 2 && modeItem <= 4)
+    s.modes = modesOf(Award::kIota, modeItem, {"SSB", "CW", "RTTY"});
+  return s;
+}
+
 }  // namespace
 
 const TemplateAward& wazAward() {
-  static const TemplateAward award{
-      Award::kWaz,   "WAZ",         {"ZONE"},  "wazsb.dbf",   "wazmb.dbf", "waz_dpl.dbf",
-      "wazmbnd.dbf", "WAZ_LOG.CDX", "WAZdipl", "WAZDIPL.cdx", "WAZ",       3,
-      "DEL_CTRY",    2103,          11,        wazSelection,  wazQualifies};
+  static const TemplateAward award{.award = Award::kWaz,
+                                   .key = "WAZ",
+                                   .logKey = {"ZONE"},
+                                   .singleTemplate = "wazsb.dbf",
+                                   .multiTemplate = "wazmb.dbf",
+                                   .singleResult = "waz_dpl.dbf",
+                                   .multiResult = "wazmbnd.dbf",
+                                   .evaluationIndex = "WAZ_LOG.CDX",
+                                   .evaluationTag = "WAZdipl",
+                                   .resultIndex = "WAZDIPL.cdx",
+                                   .resultTag = "WAZ",
+                                   .checkPos = 3,
+                                   .checkName = "DEL_CTRY",
+                                   .caption = 2103,
+                                   .firstStatusField = 11,
+                                   .multiBands = data::kFiveBands,
+                                   .anyBandCounts = false,
+                                   .selection = wazSelection,
+                                   .qualifies = wazQualifies};
   return award;
 }
 
 const TemplateAward& wasAward() {
-  static const TemplateAward award{Award::kWas,   "WAS",         {"USSTATE", true},
-                                   "wassb.dbf",   "wasmb.dbf",   "was_dpl.dbf",
-                                   "wasmbnd.dbf", "WAS_LOG.CDX", "WASdipl",
-                                   "WASDIPL.cdx", "WAS",         3,
-                                   "DISTRICT",    2113,          11,
-                                   wasSelection,  wasQualifies};
+  static const TemplateAward award{.award = Award::kWas,
+                                   .key = "WAS",
+                                   .logKey = {"USSTATE", true},
+                                   .singleTemplate = "wassb.dbf",
+                                   .multiTemplate = "wasmb.dbf",
+                                   .singleResult = "was_dpl.dbf",
+                                   .multiResult = "wasmbnd.dbf",
+                                   .evaluationIndex = "WAS_LOG.CDX",
+                                   .evaluationTag = "WASdipl",
+                                   .resultIndex = "WASDIPL.cdx",
+                                   .resultTag = "WAS",
+                                   .checkPos = 3,
+                                   .checkName = "DISTRICT",
+                                   .caption = 2113,
+                                   .firstStatusField = 11,
+                                   .multiBands = data::kFiveBands,
+                                   .anyBandCounts = false,
+                                   .selection = wasSelection,
+                                   .qualifies = wasQualifies};
   return award;
 }
 
 const TemplateAward& wacAward() {
-  static const TemplateAward award{Award::kWac,
-                                   "WAC",
-                                   {"CN"},
-                                   "wacsb.dbf",
-                                   "wacmb.dbf",
-                                   "wac_dpl.dbf",
-                                   "wacmbnd.dbf",
-                                   "WAC_LOG.CDX",
-                                   "WACdipl",
-                                   "WACDIPL.cdx",
-                                   "WAC",
-                                   2,
-                                   "WACNAME",
-                                   2126,
-                                   10,
-                                   wacSelection,
-                                   [](const table::WorkArea&, bool) { return true; }};
+  static const TemplateAward award{.award = Award::kWac,
+                                   .key = "WAC",
+                                   .logKey = {"CN"},
+                                   .singleTemplate = "wacsb.dbf",
+                                   .multiTemplate = "wacmb.dbf",
+                                   .singleResult = "wac_dpl.dbf",
+                                   .multiResult = "wacmbnd.dbf",
+                                   .evaluationIndex = "WAC_LOG.CDX",
+                                   .evaluationTag = "WACdipl",
+                                   .resultIndex = "WACDIPL.cdx",
+                                   .resultTag = "WAC",
+                                   .checkPos = 2,
+                                   .checkName = "WACNAME",
+                                   .caption = 2126,
+                                   .firstStatusField = 10,
+                                   .multiBands = data::kFiveBands,
+                                   .anyBandCounts = false,
+                                   .selection = wacSelection,
+                                   .qualifies = everyQso};
+  return award;
+}
+
+const TemplateAward& iotaAward() {
+  static const TemplateAward award{.award = Award::kIota,
+                                   .key = "IOTA",
+                                   .logKey = {"IOTA"},
+                                   .singleTemplate = "",
+                                   .multiTemplate = "",
+                                   .singleResult = "IOTA_DPL.DBF",
+                                   .multiResult = "IOTAMBND.DBF",
+                                   .evaluationIndex = "IOTA_LOG.CDX",
+                                   .evaluationTag = "iotadipl",
+                                   .resultIndex = "IOTADIPL.cdx",
+                                   .resultTag = "IOTA",
+                                   .checkPos = 3,
+                                   .checkName = "IOTANAME",
+                                   .caption = 2096,
+                                   .firstStatusField = 11,
+                                   .multiBands = data::kNineBands,
+                                   .anyBandCounts = true,
+                                   .selection = iotaSelection,
+                                   .qualifies = everyQso};
   return award;
 }
 
@@ -151,7 +216,7 @@ bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::st
   table::WorkArea result;
   if (fresh) {
     const std::vector<std::string> replaced = {resultFile};
-    if (!replaceable(replaced) || !copyTemplate(multiBand ? "MB" : "SB")) return false;
+    if (!replaceable(replaced) || !prepareResult(multiBand)) return false;
     std::string error;
     if (!buildEvaluationIndex(log, programFile(award_.evaluationIndex), award_.evaluationTag,
                               award_.logKey, lotw, award_.selection(bandItem, modeItem, fields_),
@@ -167,9 +232,9 @@ bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::st
     counts.records = result.lastRec();
   } else {
     std::vector<int> statusFields;
-    for (int k = 0; multiBand && k < 5; ++k)
+    for (int k = 0; multiBand && k < int(award_.multiBands.size()); ++k)
       statusFields.push_back(award_.firstStatusField + 8 * k);
-    counts = recount(result, statusFields, 0, [this] { step(); });
+    counts = recount(result, statusFields, 0, award_.anyBandCounts, [this] { step(); });
   }
   const std::string key = std::string(award_.key);
   const bool indexed = buildResultIndex(result, programFile(award_.resultIndex), award_.resultTag,
@@ -177,7 +242,7 @@ bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::st
   endProgress();
   if (!indexed) return false;
   leaveCounts(counts);
-  fields_.MBCOUNT = multiBand ? 5 : 0;
+  fields_.MBCOUNT = multiBand ? static_cast<int>(award_.multiBands.size()) : 0;
   fields_.SELBAND = bandItem;
   return true;
 }
@@ -218,7 +283,7 @@ void TemplateEvaluation::pass(table::WorkArea& log, table::WorkArea& result, int
   }
   const std::vector<int> bands =
       bandItem == 1 ? radio::velBands().GETACTIVEBANDS()
-                    : std::vector<int>(std::begin(data::kFiveBands), std::end(data::kFiveBands));
+                    : std::vector<int>(award_.multiBands.begin(), award_.multiBands.end());
 
   for (result.goTop(); !result.eof(); result.skip()) {
     step();
@@ -262,15 +327,10 @@ void TemplateEvaluation::pass(table::WorkArea& log, table::WorkArea& result, int
                    confirmed ? EntryStatus::kConfirmed : EntryStatus::kWorked);
         ++(confirmed ? bandsConfirmed : bandsWorked);
       }
-      const int n = static_cast<int>(bands.size());
-      const EntryStatus status = bandsConfirmed == n                 ? EntryStatus::kConfirmed
-                                 : bandsConfirmed + bandsWorked == n ? EntryStatus::kWorked
-                                                                     : EntryStatus::kMissing;
+      const EntryStatus status = combineBands(static_cast<int>(bands.size()), bandsConfirmed,
+                                              bandsWorked, award_.anyBandCounts);
       counts.add(status, false);
-      if (result.rlock())
-        result.fieldPut("STATUSMB", status == EntryStatus::kConfirmed ? "C"
-                                    : status == EntryStatus::kWorked  ? "W"
-                                                                      : "\u00A0");
+      if (result.rlock()) result.fieldPut("STATUSMB", statusMbText(status));
     } else {
       const int band = fieldWhole(result, "BAND_");
       EntryStatus status = EntryStatus::kMissing;

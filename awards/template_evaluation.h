@@ -1,11 +1,12 @@
-// The WAZ, WAS and WAC evaluations: entities are the records of a template shipped in the
-// program folder (zones, states, continents), copied over the result table at every new run;
-// "Mixed" evaluates every band of the band table together, the multi-band item 80, 40, 20, 15
-// and 10 m apart, any other item one band. One engine; the awards differ by the rows of
-// templateAward() and by their log selection and walk rules.
+// The WAZ, WAS, WAC and IOTA evaluations: entities are the records of a template shipped in the
+// program folder (zones, states, continents), copied over the result table at every new run, or
+// (IOTA) of the island-group table; "Mixed" evaluates every band of the band table together, the
+// multi-band item its five or nine bands apart, any other item one band. One engine; the awards
+// differ by their TemplateAward row, their log selection and walk rules.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,12 @@ struct TemplateAward {
   std::string_view evaluationIndex, evaluationTag;  // WAZ_LOG.CDX, WAZdipl
   std::string_view resultIndex, resultTag;          // WAZDIPL.cdx, WAZ
   int checkPos;                                     // a saved table must have this field ...
-  std::string_view checkName;  // ... of this name: 3 DEL_CTRY, 3 DISTRICT, 2 WACNAME
-  int caption;                 // text number of the progress caption
-  int firstStatusField;        // 11, or 10 for WAC
+  std::string_view checkName;       // ... of this name: 3 DEL_CTRY, 3 DISTRICT, 2 WACNAME
+  int caption;                      // text number of the progress caption
+  int firstStatusField;             // 11, or 10 for WAC
+  std::span<const int> multiBands;  // the bands of the multi-band item, in block order
+  // A multi-band entity counts confirmed when one band is (IOTA), not only when every band is.
+  bool anyBandCounts;
   // The log selection of a run: band item, mode item (0: none chosen), the start-window fields.
   std::function<LogSelection(int bandItem, int modeItem, const EvaluationFields&)> selection;
   // Whether the log's current QSO counts (passed over when not) in a multi-band run or not.
@@ -36,6 +40,7 @@ struct TemplateAward {
 const TemplateAward& wazAward();
 const TemplateAward& wasAward();
 const TemplateAward& wacAward();
+const TemplateAward& iotaAward();
 
 class TemplateEvaluation : public AwardEvaluation {
  public:
@@ -52,6 +57,10 @@ class TemplateEvaluation : public AwardEvaluation {
   // WAZCDB, WASCDB, WACCDB: copies the single-band ("SB") or multi-band template over its result
   // table. False with the message naming the file when it cannot.
   bool copyTemplate(std::string_view kind);
+
+ protected:
+  // Makes the result table of a new run hold one blank entry per entity: the template's copy.
+  virtual bool prepareResult(bool multiBand) { return copyTemplate(multiBand ? "MB" : "SB"); }
 
  private:
   void pass(table::WorkArea& log, table::WorkArea& result, int bandItem, bool lotw,
