@@ -127,6 +127,53 @@ bool AwardEvaluation::createResultTables(const std::string& allBand,
   return !failure || fail(multiBand + ": " + failure->description);
 }
 
+bool AwardEvaluation::fillCountryEntities(const CountryKeys& keys, const std::string& file,
+                                          std::string_view alias, long* deleted) {
+  countries_.clear();
+  for (const char* name : {"lan.dbf", "la1n.dbf"}) {
+    const std::string path = programFile(name);
+    table::WorkArea ref;
+    xbase::Error e;
+    if (!ref.tryUse(path, "", {.shared = true, .readOnly = true}, &e))
+      return fail(path + ": " + e.description);
+    ref.clearIndex();
+    for (ref.goTop(); !ref.eof(); ref.skip()) {
+      const std::string code = fieldText(ref, keys.code);
+      if (xbase::TRIM(code).empty() || fieldWhole(ref, keys.first) != 1) continue;
+      countries_.try_emplace(
+          code, Country{fieldWhole(ref, keys.deleted), xbase::TRIM(fieldText(ref, "LAND"))});
+    }
+    if (std::string_view(name) == "lan.dbf") {
+      const std::string bag = programFile(keys.index);
+      table::eraseBag(bag);
+      table::writeOrders(ref, bag,
+                         {table::OrderSpec(std::string(keys.tag), std::string(keys.code),
+                                           std::string(keys.first) + "==1")},
+                         {}, &e);
+    }
+  }
+  table::WorkArea result;
+  xbase::Error e;
+  if (!result.tryUse(file, alias, {.shared = false}, &e)) return fail(file + ": " + e.description);
+  result.zap();
+  *deleted = 0;
+  for (const auto& [code, country] : countries_) {
+    if (country.deleted == 1) ++*deleted;
+    result.append();
+    result.fieldPut(1, code);
+    result.fieldPut("LAND_", countryName(code));
+    result.fieldPut(3, country.deleted);
+  }
+  countries_.clear();
+  return true;
+}
+
+std::string AwardEvaluation::countryName(std::string_view code) const {
+  if (xbase::TRIM(code).empty()) return "?";
+  const auto it = countries_.find(xbase::PADR(code, 5));
+  return it != countries_.end() ? it->second.name : lang::text(2105);
+}
+
 bool AwardEvaluation::openResult(table::WorkArea& result, const std::string& file,
                                  std::string_view alias) const {
   xbase::Error e;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +65,13 @@ struct RunCounts {
 std::string fieldText(const table::WorkArea& area, std::string_view field);
 int fieldWhole(const table::WorkArea& area, std::string_view field);
 
+// The fields of the country tables (lan.dbf, la1n.dbf) that make an award's entities: the code,
+// the first-listed flag and the deleted flag, and the name look-up index left for the result
+// windows (file and order).
+struct CountryKeys {
+  std::string_view code, first, deleted, index, tag;
+};
+
 class AwardEvaluation {
  public:
   // `owner` owns the progress dialog and the message boxes; null is allowed.
@@ -98,6 +106,16 @@ class AwardEvaluation {
                           const std::vector<table::FieldSpec>& allFields,
                           const std::string& multiBand,
                           const std::vector<table::FieldSpec>& multiFields) const;
+  // Fills the fresh result table `file` (opened exclusively under `alias`) with one record per
+  // distinct non-empty code of the first-listed records of lan.dbf, then la1n.dbf, in code
+  // order: the code, LAND_ its name and the deleted flag of its first record. *deleted gets the
+  // number of entities whose flag is 1. False with the box naming the file.
+  bool fillCountryEntities(const CountryKeys& keys, const std::string& file, std::string_view alias,
+                           long* deleted);
+  // GET_LAND during the fill: the name of the first-listed record of the code (country table
+  // first), text 2105 for a code of neither table, "?" for an empty code.
+  std::string countryName(std::string_view code) const;
+
   // Opens a result table shared under `alias`; false with the box when it cannot be opened.
   bool openResult(table::WorkArea& result, const std::string& file, std::string_view alias) const;
   // Whether a saved table has `key` as its first field and `check` at position `checkPos`; the
@@ -124,6 +142,11 @@ class AwardEvaluation {
   gui::Window* owner_;
   EvaluationFields fields_;
   std::unique_ptr<data::IndexProgress> progress_;
+  struct Country {
+    int deleted = 0;
+    std::string name;
+  };
+  std::map<std::string, Country> countries_;  // by code as stored, during the entity fill
   std::uint32_t steps_ = 0;
 };
 

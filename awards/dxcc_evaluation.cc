@@ -23,6 +23,7 @@ namespace awards {
 namespace {
 
 constexpr int kCaption = 2090;
+const CountryKeys kDxccKeys{"DXCC", "FIRST_LAND", "DEL_CTRY", "LA_DXCC.CDX", "dxcc"};
 const xbase::Date kPostwar = xbase::Date::fromYmd(1945, 11, 15);
 
 // The date floor of a mode item in an all-band or single-band run, and in a multi-band one.
@@ -34,23 +35,8 @@ xbase::Date dateFloor(int modeItem, bool multiBand) {
 
 }  // namespace
 
-// The entities of the run with their kind and name, from the first-listed records of the
-// country table and then of the special-prefix table.
-struct DxccEvaluation::EntityTables {
-  struct Entity {
-    int deleted = 0;
-    std::string name;
-  };
-  std::map<std::string, Entity> byCode;  // code as stored (5 characters), ascending
-};
-
 std::string DxccEvaluation::GET_LAND(std::string_view code) {
-  if (xbase::TRIM(code).empty()) return "?";
-  if (entities_) {
-    const auto it = entities_->byCode.find(xbase::PADR(code, 5));
-    if (it != entities_->byCode.end()) return it->second.name;
-  }
-  return lang::text(2105);
+  return countryName(code);
 }
 
 bool DxccEvaluation::DXCCCDB(std::string_view kind) {
@@ -59,49 +45,6 @@ bool DxccEvaluation::DXCCCDB(std::string_view kind) {
   return createResultTables(programFile("DXCC_DPL.DBF"), data::dxccResultLayout(),
                             kind == "SB" ? "" : programFile("DXCCMBND.DBF"),
                             data::dxccMultiBandLayout(bands));
-}
-
-bool DxccEvaluation::fillEntities(const std::string& resultFile, long* deleted) {
-  EntityTables tables;
-  // Both reference tables, first-listed records only; the country table's record of a code wins.
-  for (const char* name : {"lan.dbf", "la1n.dbf"}) {
-    const std::string file = programFile(name);
-    table::WorkArea ref;
-    xbase::Error e;
-    if (!ref.tryUse(file, "", {.shared = true, .readOnly = true}, &e))
-      return fail(file + ": " + e.description);
-    ref.clearIndex();
-    for (ref.goTop(); !ref.eof(); ref.skip()) {
-      const std::string code = fieldText(ref, "DXCC");
-      if (xbase::TRIM(code).empty() || fieldWhole(ref, "FIRST_LAND") != 1) continue;
-      tables.byCode.try_emplace(code, EntityTables::Entity{fieldWhole(ref, "DEL_CTRY"),
-                                                           xbase::TRIM(fieldText(ref, "LAND"))});
-    }
-    if (std::string_view(name) == "lan.dbf") {
-      // The country index the result windows use to find a code's first-listed record.
-      const std::string bag = programFile("LA_DXCC.CDX");
-      table::eraseBag(bag);
-      table::writeOrders(ref, bag, {table::OrderSpec("dxcc", "DXCC", "FIRST_LAND==1")}, {}, &e);
-    }
-  }
-  entities_ = &tables;
-  table::WorkArea result;
-  xbase::Error e;
-  if (!result.tryUse(resultFile, "DXCC_DPL", {.shared = false}, &e)) {
-    entities_ = nullptr;
-    return fail(resultFile + ": " + e.description);
-  }
-  result.zap();
-  *deleted = 0;
-  for (const auto& [code, entity] : tables.byCode) {
-    if (entity.deleted == 1) ++*deleted;
-    result.append();
-    result.fieldPut("DXCC", code);
-    result.fieldPut("LAND_", GET_LAND(code));
-    result.fieldPut("DEL_CTRY", entity.deleted);
-  }
-  entities_ = nullptr;
-  return true;
 }
 
 bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /*modeName*/,
@@ -122,7 +65,7 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
                                                programFile("DXCCMBND.DBF")};
     if (!replaceable(replaced)) return false;
     if (!DXCCCDB(bandItem == 3 ? "5B" : bandItem == 4 ? "9B" : "SB")) return false;
-    if (!fillEntities(resultFile, &counts.deleted)) return false;
+    if (!fillCountryEntities(kDxccKeys, resultFile, "DXCC_DPL", &counts.deleted)) return false;
 
     data::LA2 la2;
     if (la2.used())

@@ -31,12 +31,8 @@ class DxccEvaluation : public AwardEvaluation {
   std::string GET_LAND(std::string_view code);
 
  private:
-  struct EntityTables;
-  bool fillEntities(const std::string& resultFile, long* deleted);
   bool evaluate(table::WorkArea& log, table::WorkArea& result, int bandItem, bool lotw,
                 RunCounts& counts);
-
-  EntityTables* entities_ = nullptr;  // during the entity fill
 };
 
 }  // namespace awards
