@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/dbcreate.h"
+#include "data/ref_servers.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -172,6 +173,17 @@ std::string AwardEvaluation::countryName(std::string_view code) const {
   if (xbase::TRIM(code).empty()) return "?";
   const auto it = countries_.find(xbase::PADR(code, 5));
   return it != countries_.end() ? it->second.name : lang::text(2105);
+}
+
+std::vector<AdditionalCode> AwardEvaluation::additionalCodes() {
+  std::vector<AdditionalCode> rows;
+  data::LA2 la2;
+  if (la2.used())
+    for (la2.area().goTop(); !la2.area().eof(); la2.area().skip())
+      rows.push_back({fieldText(la2.area(), "DXCC"), fieldText(la2.area(), "ADD_DXCC"),
+                      la2.area().fieldGet("FROM_DATE").asDate(),
+                      la2.area().fieldGet("TO_DATE").asDate()});
+  return rows;
 }
 
 bool AwardEvaluation::openResult(table::WorkArea& result, const std::string& file,

@@ -48,6 +48,8 @@ struct EvaluationFields {
   int MBCOUNT = 0;  // bands of a multi-band run, else 0
   int SELBAND = 0;  // the band item of the run
   std::vector<AdditionalCode> ADDDXCCLIST;
+  std::vector<int> WAEVARS;  // WAE: entities confirmed per band, in the twelve bands' order
+  std::vector<AdditionalCode> ADDWAELIST;
 };
 
 // The counts of one run by entity kind (current or deleted).
@@ -116,6 +118,8 @@ class AwardEvaluation {
   // first), text 2105 for a code of neither table, "?" for an empty code.
   std::string countryName(std::string_view code) const;
 
+  // The rows of la2.dbf in its order (none when it cannot be opened).
+  static std::vector<AdditionalCode> additionalCodes();
   // Opens a result table shared under `alias`; false with the box when it cannot be opened.
   bool openResult(table::WorkArea& result, const std::string& file, std::string_view alias) const;
   // Whether a saved table has `key` as its first field and `check` at position `checkPos`; the

@@ -59,7 +59,6 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
   table::WorkArea log;
   table::WorkArea result;
   RunCounts counts;
-  std::vector<AdditionalCode> additional;
   if (fresh) {
     const std::vector<std::string> replaced = {programFile("DXCC_DPL.DBF"),
                                                programFile("DXCCMBND.DBF")};
@@ -67,13 +66,7 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
     if (!DXCCCDB(bandItem == 3 ? "5B" : bandItem == 4 ? "9B" : "SB")) return false;
     if (!fillCountryEntities(kDxccKeys, resultFile, "DXCC_DPL", &counts.deleted)) return false;
 
-    data::LA2 la2;
-    if (la2.used())
-      for (la2.area().goTop(); !la2.area().eof(); la2.area().skip())
-        additional.push_back({fieldText(la2.area(), "DXCC"), fieldText(la2.area(), "ADD_DXCC"),
-                              la2.area().fieldGet("FROM_DATE").asDate(),
-                              la2.area().fieldGet("TO_DATE").asDate()});
-    fields_.ADDDXCCLIST = additional;
+    fields_.ADDDXCCLIST = additionalCodes();
 
     LogSelection selection;
     selection.maxPower = fields_.MAXPOWER;

@@ -79,11 +79,13 @@ class AwardTest : public settings::testing::ConfigTest {
     ConfigTest::TearDown();
   }
 
-  // The reference tables of the program folder from rows {DXCC, LAND, DEL_CTRY, FIRST_LAND}
-  // (lan.dbf, la1n.dbf) and {DXCC, ADD_DXCC, FROM_DATE, TO_DATE} (la2.dbf), with their indexes.
+  // The reference tables of the program folder from rows of `countryFields` (lan.dbf, la1n.dbf) and
+  // {DXCC, ADD_DXCC, FROM_DATE, TO_DATE} (la2.dbf), with their indexes.
   void writeReferences(const std::vector<data::testing::Row>& lan,
                        const std::vector<data::testing::Row>& la1n,
-                       const std::vector<data::testing::Row>& la2 = {}) {
+                       const std::vector<data::testing::Row>& la2 = {},
+                       const std::vector<std::string>& countryFields = {"DXCC", "LAND", "DEL_CTRY",
+                                                                        "FIRST_LAND"}) {
     const auto write = [&](const data::ReferenceLayout& layout, const std::string& file,
                            const std::vector<std::string>& names,
                            const std::vector<data::testing::Row>& rows) {
@@ -95,8 +97,8 @@ class AwardTest : public settings::testing::ConfigTest {
         for (std::size_t i = 0; i < row.size(); ++i) area.fieldPut(names[i], row[i]);
       }
     };
-    write(data::lanLayout(), "lan.dbf", {"DXCC", "LAND", "DEL_CTRY", "FIRST_LAND"}, lan);
-    write(data::la1nLayout(), "la1n.dbf", {"DXCC", "LAND", "DEL_CTRY", "FIRST_LAND"}, la1n);
+    write(data::lanLayout(), "lan.dbf", countryFields, lan);
+    write(data::la1nLayout(), "la1n.dbf", countryFields, la1n);
     write(data::la2Layout(), "la2.dbf", {"DXCC", "ADD_DXCC", "FROM_DATE", "TO_DATE"}, la2);
     data::testing::buildIndexes(scratch_.str());
   }
