@@ -77,8 +77,12 @@ std::string AwardEvaluation::programFile(std::string_view name) {
 }
 
 bool AwardEvaluation::fail(const std::string& text) const {
-  gui::messageBox(owner_, text, lang::pick("Logdatei", "Log file"), gui::MB_ICONEXCLAMATION);
+  gui::messageBox(owner_, text, boxTitle(), gui::MB_ICONEXCLAMATION);
   return false;
+}
+
+std::string AwardEvaluation::boxTitle() const {
+  return lang::pick("Logdatei", "Log file");
 }
 
 bool AwardEvaluation::replaceable(std::span<const std::string> tables) const {

@@ -4,6 +4,7 @@
 // offers its engine methods by name; tests drive it without a window.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -74,6 +75,12 @@ struct CountryKeys {
   std::string_view code, first, deleted, index, tag;
 };
 
+// Seconds the phases of the last run took: the evaluation index build, the pass over the result
+// records (or the recount of a saved table), the result index build.
+struct RunTimes {
+  double index = 0, pass = 0, resultIndex = 0;
+};
+
 class AwardEvaluation {
  public:
   // `owner` owns the progress dialog and the message boxes; null is allowed.
@@ -83,6 +90,7 @@ class AwardEvaluation {
   AwardEvaluation& operator=(const AwardEvaluation&) = delete;
 
   EvaluationFields& fields() { return fields_; }
+  const RunTimes& lastRunTimes() const { return times_; }
   const EvaluationFields& fields() const { return fields_; }
 
   // MAKEENTRY: writes the entry fields of the current record of `result` under its record
@@ -97,8 +105,10 @@ class AwardEvaluation {
  protected:
   // A file of the program folder by full path.
   static std::string programFile(std::string_view name);
-  // An exclamation box titled "Logdatei"/"Log file" with `text`; returns false.
+  // An exclamation box with `text`, titled boxTitle(); returns false.
   bool fail(const std::string& text) const;
+  // The title of the award's message boxes: "Logdatei"/"Log file" unless the award has its own.
+  virtual std::string boxTitle() const;
   // False with the box naming the file when one of `tables` exists and cannot be opened
   // exclusively (another window or process holds it), so nothing is replaced under it.
   bool replaceable(std::span<const std::string> tables) const;
@@ -135,6 +145,15 @@ class AwardEvaluation {
   // `deletedField` (0: none) is not 0 counts deleted. `step` runs once per record.
   static RunCounts recount(table::WorkArea& result, std::span<const int> statusFields,
                            int deletedField, bool anyBand, const std::function<void()>& step);
+  // Runs `f`, keeping its seconds in `phase` of the run times.
+  template <typename F>
+  auto timed(double RunTimes::*phase, F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = f();
+    times_.*phase = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+  }
+
   // Shows the progress dialog captioned with text `captionText`, text 2101 as its line, over
   // `total` steps; step() advances it by one.
   void startProgress(int captionText, std::uint32_t total);
@@ -145,6 +164,7 @@ class AwardEvaluation {
 
   gui::Window* owner_;
   EvaluationFields fields_;
+  RunTimes times_;
   std::unique_ptr<data::IndexProgress> progress_;
   struct Country {
     int deleted = 0;

@@ -49,6 +49,7 @@ bool DxccEvaluation::DXCCCDB(std::string_view kind) {
 
 bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /*modeName*/,
                                   bool lotw, std::string_view runKind, std::string_view savedName) {
+  times_ = {};
   const bool fresh = runKind == "New";
   const bool multiBand = bandItem == 3 || bandItem == 4;
   const int bandCount = bandItem == 3 ? 5 : bandItem == 4 ? 9 : 0;
@@ -79,8 +80,10 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
       selection.modes = modes;
     }
     std::string error;
-    if (!buildEvaluationIndex(log, programFile("DXCC_LOG.CDX"), "dxccdipl", {"DXCC"}, lotw,
-                              selection, &error))
+    if (!timed(&RunTimes::index, [&] {
+          return buildEvaluationIndex(log, programFile("DXCC_LOG.CDX"), "dxccdipl", {"DXCC"}, lotw,
+                                      selection, &error);
+        }))
       return fail(error);
   }
 
@@ -88,15 +91,19 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
   if (!fresh && !acceptSaved(result, "DXCC", 3, "DEL_CTRY")) return false;
   startProgress(kCaption, result.lastRec());
   if (fresh) {
-    if (!evaluate(log, result, bandItem, lotw, counts)) return endProgress(), false;
+    if (!timed(&RunTimes::pass, [&] { return evaluate(log, result, bandItem, lotw, counts); }))
+      return endProgress(), false;
     counts.records = result.lastRec();
   } else {
     std::vector<int> statusFields;
     for (int k = 0; k < bandCount; ++k) statusFields.push_back(11 + 8 * k);
-    counts = recount(result, statusFields, 3, false, [this] { step(); });
+    counts = timed(&RunTimes::pass,
+                   [&] { return recount(result, statusFields, 3, false, [this] { step(); }); });
   }
-  const bool indexed =
-      buildResultIndex(result, resultIndex, "dxcc", multiBand ? "STATUSMB+DXCC" : "DSTATUS+DXCC");
+  const bool indexed = timed(&RunTimes::resultIndex, [&] {
+    return buildResultIndex(result, resultIndex, "dxcc",
+                            multiBand ? "STATUSMB+DXCC" : "DSTATUS+DXCC");
+  });
   endProgress();
   if (!indexed) return false;
   leaveCounts(counts);

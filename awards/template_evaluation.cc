@@ -189,6 +189,10 @@ const TemplateAward& iotaAward() {
   return award;
 }
 
+std::string TemplateEvaluation::boxTitle() const {
+  return lang::text(award_.caption);
+}
+
 bool TemplateEvaluation::copyTemplate(std::string_view kind) {
   const bool multi = kind != "SB";
   const std::string from = programFile(multi ? award_.multiTemplate : award_.singleTemplate);
@@ -206,6 +210,7 @@ bool TemplateEvaluation::copyTemplate(std::string_view kind) {
 
 bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::string_view runKind,
                                   std::string_view savedName) {
+  times_ = {};
   const bool fresh = runKind == "New";
   const bool multiBand = bandItem == 2;
   const std::string resultFile =
@@ -218,9 +223,11 @@ bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::st
     const std::vector<std::string> replaced = {resultFile};
     if (!replaceable(replaced) || !prepareResult(multiBand)) return false;
     std::string error;
-    if (!buildEvaluationIndex(log, programFile(award_.evaluationIndex), award_.evaluationTag,
-                              award_.logKey, lotw, award_.selection(bandItem, modeItem, fields_),
-                              &error))
+    if (!timed(&RunTimes::index, [&] {
+          return buildEvaluationIndex(log, programFile(award_.evaluationIndex),
+                                      award_.evaluationTag, award_.logKey, lotw,
+                                      award_.selection(bandItem, modeItem, fields_), &error);
+        }))
       return fail(error);
   }
   if (!openResult(result, resultFile, xbase::UPPER(award_.key) + "_DPL")) return false;
@@ -228,17 +235,24 @@ bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::st
   startProgress(award_.caption, result.lastRec());
   RunCounts counts;
   if (fresh) {
-    pass(log, result, bandItem, lotw, counts);
+    timed(&RunTimes::pass, [&] {
+      pass(log, result, bandItem, lotw, counts);
+      return true;
+    });
     counts.records = result.lastRec();
   } else {
     std::vector<int> statusFields;
     for (int k = 0; multiBand && k < int(award_.multiBands.size()); ++k)
       statusFields.push_back(award_.firstStatusField + 8 * k);
-    counts = recount(result, statusFields, 0, award_.anyBandCounts, [this] { step(); });
+    counts = timed(&RunTimes::pass, [&] {
+      return recount(result, statusFields, 0, award_.anyBandCounts, [this] { step(); });
+    });
   }
   const std::string key = std::string(award_.key);
-  const bool indexed = buildResultIndex(result, programFile(award_.resultIndex), award_.resultTag,
-                                        (multiBand ? "STATUSMB+" : "DSTATUS+") + key);
+  const bool indexed = timed(&RunTimes::resultIndex, [&] {
+    return buildResultIndex(result, programFile(award_.resultIndex), award_.resultTag,
+                            (multiBand ? "STATUSMB+" : "DSTATUS+") + key);
+  });
   endProgress();
   if (!indexed) return false;
   leaveCounts(counts);

@@ -59,6 +59,7 @@ class TemplateEvaluation : public AwardEvaluation {
   bool copyTemplate(std::string_view kind);
 
  protected:
+  std::string boxTitle() const override;
   // Makes the result table of a new run hold one blank entry per entity: the template's copy.
   virtual bool prepareResult(bool multiBand) { return copyTemplate(multiBand ? "MB" : "SB"); }
 

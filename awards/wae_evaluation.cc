@@ -6,6 +6,7 @@
 #include "awards/award_modes.h"
 #include "awards/evaluation_index.h"
 #include "data/award_tables.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/strings.h"
 
 namespace awards {
@@ -23,6 +24,10 @@ int statusField(std::size_t i) {
 
 }  // namespace
 
+std::string WaeEvaluation::boxTitle() const {
+  return lang::text(kCaption);
+}
+
 bool WaeEvaluation::WAECDB() {
   return createResultTables(programFile("WAE_DPL.DBF"), data::waeResultLayout(),
                             programFile("WAEMBND.DBF"), data::waeMultiBandLayout());
@@ -30,6 +35,7 @@ bool WaeEvaluation::WAECDB() {
 
 bool WaeEvaluation::EVALUATEWAE(int bandItem, std::string_view /*modeName*/, bool lotw,
                                 std::string_view runKind, std::string_view savedName) {
+  times_ = {};
   fields_.WAEVARS.assign(kBands, 0);
   const bool fresh = runKind == "New";
   const std::string resultFile =
@@ -54,20 +60,26 @@ bool WaeEvaluation::EVALUATEWAE(int bandItem, std::string_view /*modeName*/, boo
       selection.modes = modes;
     }
     std::string error;
-    if (!buildEvaluationIndex(log, programFile("WAE_LOG.CDX"), "WAEdipl", {"WAE"}, lotw, selection,
-                              &error))
+    if (!timed(&RunTimes::index, [&] {
+          return buildEvaluationIndex(log, programFile("WAE_LOG.CDX"), "WAEdipl", {"WAE"}, lotw,
+                                      selection, &error);
+        }))
       return fail(error);
   }
   if (!openResult(result, resultFile, "WAE_DPL")) return false;
   if (!fresh && !acceptSaved(result, "WAE", 101, "PUNKTE4")) return false;
   startProgress(kCaption, result.lastRec());
-  if (fresh)
-    pass(log, result, lotw, counts);
-  else
-    counts = recountSaved(result);
+  timed(&RunTimes::pass, [&] {
+    if (fresh)
+      pass(log, result, lotw, counts);
+    else
+      counts = recountSaved(result);
+    return true;
+  });
   counts.records = result.lastRec();
-  const bool indexed =
-      buildResultIndex(result, programFile("WAEDIPL.cdx"), "WAE", "descend(PUNKTE)");
+  const bool indexed = timed(&RunTimes::resultIndex, [&] {
+    return buildResultIndex(result, programFile("WAEDIPL.cdx"), "WAE", "descend(PUNKTE)");
+  });
   endProgress();
   if (!indexed) return false;
   leaveCounts(counts);

@@ -26,6 +26,9 @@ class WaeEvaluation : public AwardEvaluation {
   // The country name of a WAE code during the entity fill (as DXCC's GET_LAND).
   std::string GET_LAND(std::string_view code) { return countryName(code); }
 
+ protected:
+  std::string boxTitle() const override;
+
  private:
   void pass(table::WorkArea& log, table::WorkArea& result, bool lotw, RunCounts& counts);
   RunCounts recountSaved(table::WorkArea& result);

@@ -45,9 +45,10 @@ inline std::string iotaReference(unsigned n) {
 }
 inline constexpr unsigned kIotaGroups = 300;
 
-// Writes the award fields of the current record of the log-shaped `w`.
+// Writes the award fields of the current record of the log-shaped `w`: `homePercent` of the
+// QSOs with DL, 35 with other European entities, the rest with any entity.
 inline void putAwardFields(table::WorkArea& w, std::mt19937& rng,
-                           const std::vector<AwardEntity>& entities) {
+                           const std::vector<AwardEntity>& entities, unsigned homePercent = 25) {
   static const char* const kModes[] = {"SSB", "CW",  "RTTY", "FT8", "PSK31", "SSTV", "AM",
                                        "FM",  "SAT", "",     "J3E", "A1A",   "MFSK", "SSB"};
   static const int kBands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10, 6, 2, 70, 60};
@@ -61,10 +62,10 @@ inline void putAwardFields(table::WorkArea& w, std::mt19937& rng,
   if (!entities.empty()) {
     const unsigned pick = u(100);
     const AwardEntity* e = &entities[u(static_cast<unsigned>(entities.size()))];
-    if (pick < 25) {
+    if (pick < homePercent) {
       for (const AwardEntity& x : entities)
         if (xbase::TRIM(x.dxcc) == "DL") e = &x;
-    } else if (pick < 60) {
+    } else if (pick < homePercent + 35) {
       // Neighbours: the European entities.
       for (int tries = 0; tries < 8 && xbase::TRIM(e->cn) != "EU"; ++tries)
         e = &entities[u(static_cast<unsigned>(entities.size()))];
