@@ -1,5 +1,8 @@
 #include "awards/award_evaluation.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -104,17 +107,22 @@ bool AwardEvaluation::createResultTables(const std::string& allBand,
   xbase::Error e;
   if (!table::createTable(allBand, allFields, &e)) return fail(allBand + ": " + e.description);
   if (multiBand.empty()) return true;
-  // The multi-band table is made from its structure table, which is this process's own working
-  // file.
-  const std::string structure = os::joinNative(os::tempFolder(), "__TEMP__.DBF");
+  // The multi-band table is made from its structure table, a working file in a folder of this
+  // process's own, so no other process or user can meet or replace it.
+  std::string folder = os::tempFolder() + "velmar-XXXXXX";
+  if (!mkdtemp(folder.data())) return fail(folder + ": " + std::strerror(errno));
+  const std::string structure = os::joinNative(folder, "__TEMP__.DBF");
   {
     table::WorkArea rows;
     const std::vector<table::FieldSpec> layout = {{"FIELD_NAME", 'C', 10},
                                                   {"FIELD_TYPE", 'C', 1},
                                                   {"FIELD_LEN", 'N', 3},
                                                   {"FIELD_DEC", 'N', 3}};
-    if (!table::createAndUse(structure, layout, rows, "tempDB", {.shared = false}, &e))
+    if (!table::createAndUse(structure, layout, rows, "tempDB", {.shared = false}, &e)) {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
       return fail(structure + ": " + e.description);
+    }
     for (const table::FieldSpec& f : multiFields) {
       rows.append();
       rows.fieldPut(1, f.name);
@@ -128,7 +136,7 @@ bool AwardEvaluation::createResultTables(const std::string& allBand,
       xbase::trapError([&] { data::_DBCREATE(multiBand, structure, created, "DPL"); });
   created.close();
   std::error_code ec;
-  std::filesystem::remove(structure, ec);
+  std::filesystem::remove_all(folder, ec);
   return !failure || fail(multiBand + ": " + failure->description);
 }
 

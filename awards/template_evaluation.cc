@@ -68,12 +68,15 @@ LogSelection wasSelection(int bandItem, int modeItem, const EvaluationFields& f)
   return s;
 }
 
+// Only the USA, Alaska from its statehood (3 January 1959) and Hawaii from its (28 August 1959),
+// by their DXCC prefixes as logs carry them: W, KL7, KH6, or K and KL as the shipped country
+// table names the USA and Alaska.
 bool wasQualifies(const table::WorkArea& log, bool) {
   const std::string dxcc = xbase::TRIM(fieldText(log, "DXCC"));
   const xbase::Date date = log.fieldGet("DATUM").asDate();
-  if (dxcc == "KL7") return date >= ymd(1959, 1, 3);
+  if (dxcc == "KL7" || dxcc == "KL") return date >= ymd(1959, 1, 3);
   if (dxcc == "KH6") return date >= ymd(1959, 8, 28);
-  return dxcc == "W";
+  return dxcc == "W" || dxcc == "K";
 }
 
 LogSelection wacSelection(int, int modeItem, const EvaluationFields& f) {
