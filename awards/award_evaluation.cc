@@ -50,7 +50,6 @@ const char* const kEntryLogFields[] = {"PREFIX", "CALLSIGN", "SUFFIX", "DATUM", 
 
 void writeEntry(table::WorkArea& result, const table::WorkArea& log, bool fill,
                 const std::string (&targets)[8], int band, EntryStatus status) {
-  if (!result.rlock()) return;
   if (fill)
     for (int i = 0; i < 6; ++i) result.fieldPut(targets[i], log.fieldGet(kEntryLogFields[i]));
   result.fieldPut(targets[6], band);
@@ -64,7 +63,7 @@ void AwardEvaluation::MAKEENTRY(table::WorkArea& result, const table::WorkArea& 
                                 int band, EntryStatus status) {
   static const std::string targets[8] = {"PREFIX_", "CALL_", "SUFFIX_", "DATE_",
                                          "TIME_",   "MODE_", "BAND_",   "DSTATUS"};
-  writeEntry(result, log, fill, targets, band, status);
+  if (lockRecord(result)) writeEntry(result, log, fill, targets, band, status);
 }
 
 void AwardEvaluation::MAKEMENTRY(table::WorkArea& result, const table::WorkArea& log, bool fill,
@@ -72,7 +71,19 @@ void AwardEvaluation::MAKEMENTRY(table::WorkArea& result, const table::WorkArea&
   const std::string t = std::to_string(band);
   const std::string targets[8] = {"prefix" + t, "call" + t, "suffix" + t, "date" + t,
                                   "time" + t,   "mode" + t, "band" + t,   "dstatus" + t};
-  writeEntry(result, log, fill, targets, band, status);
+  if (lockRecord(result)) writeEntry(result, log, fill, targets, band, status);
+}
+
+bool AwardEvaluation::lockRecord(table::WorkArea& result) {
+  if (result.rlock()) return true;
+  unwritten_ = true;
+  return false;
+}
+
+bool AwardEvaluation::writtenWhole(const std::string& file) const {
+  return !unwritten_ || fail(file + ": " +
+                             lang::pick("Einträge waren gesperrt und wurden nicht geschrieben",
+                                        "entries were locked and not written"));
 }
 
 std::string AwardEvaluation::programFile(std::string_view name) {

@@ -94,13 +94,13 @@ class AwardEvaluation {
   const EvaluationFields& fields() const { return fields_; }
 
   // MAKEENTRY: writes the entry fields of the current record of `result` under its record
-  // lock (nothing when refused): with `fill` the QSO of `log`'s current record, in every case
-  // BAND_ and DSTATUS.
-  static void MAKEENTRY(table::WorkArea& result, const table::WorkArea& log, bool fill, int band,
-                        EntryStatus status);
+  // lock (nothing when refused, which fails the run at its end): with `fill` the QSO of `log`'s
+  // current record, in every case BAND_ and DSTATUS.
+  void MAKEENTRY(table::WorkArea& result, const table::WorkArea& log, bool fill, int band,
+                 EntryStatus status);
   // MAKEMENTRY: the same for the block of `band` of a multi-band record ("prefix<band>" ...).
-  static void MAKEMENTRY(table::WorkArea& result, const table::WorkArea& log, bool fill, int band,
-                         EntryStatus status);
+  void MAKEMENTRY(table::WorkArea& result, const table::WorkArea& log, bool fill, int band,
+                  EntryStatus status);
 
  protected:
   // A file of the program folder by full path.
@@ -145,6 +145,16 @@ class AwardEvaluation {
   // `deletedField` (0: none) is not 0 counts deleted. `step` runs once per record.
   static RunCounts recount(table::WorkArea& result, std::span<const int> statusFields,
                            int deletedField, bool anyBand, const std::function<void()>& step);
+  // Forgets the times and the refused writes of an earlier run.
+  void beginRun() {
+    times_ = {};
+    unwritten_ = false;
+  }
+  // The record lock of the current result record for a write; a refusal is remembered.
+  bool lockRecord(table::WorkArea& result);
+  // False with the box naming `file` when a write of this run was refused: a result that is not
+  // whole is no success.
+  bool writtenWhole(const std::string& file) const;
   // Runs `f`, keeping its seconds in `phase` of the run times.
   template <typename F>
   auto timed(double RunTimes::*phase, F&& f) {
@@ -165,6 +175,7 @@ class AwardEvaluation {
   gui::Window* owner_;
   EvaluationFields fields_;
   RunTimes times_;
+  bool unwritten_ = false;  // a write of this run was refused
   std::unique_ptr<data::IndexProgress> progress_;
   struct Country {
     int deleted = 0;

@@ -49,7 +49,7 @@ bool DxccEvaluation::DXCCCDB(std::string_view kind) {
 
 bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /*modeName*/,
                                   bool lotw, std::string_view runKind, std::string_view savedName) {
-  times_ = {};
+  beginRun();
   const bool fresh = runKind == "New";
   const bool multiBand = bandItem == 3 || bandItem == 4;
   const int bandCount = bandItem == 3 ? 5 : bandItem == 4 ? 9 : 0;
@@ -105,7 +105,7 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
                             multiBand ? "STATUSMB+DXCC" : "DSTATUS+DXCC");
   });
   endProgress();
-  if (!indexed) return false;
+  if (!indexed || !writtenWhole(resultFile)) return false;
   leaveCounts(counts);
   fields_.MBCOUNT = bandCount;
   fields_.SELBAND = bandItem;
@@ -263,7 +263,7 @@ bool DxccEvaluation::evaluate(table::WorkArea& log, table::WorkArea& result, int
       const int w = static_cast<int>(std::count(bandWorked.begin(), bandWorked.end(), true));
       const EntryStatus status = combineBands(static_cast<int>(bands.size()), c, w, false);
       counts.add(status, deleted);
-      if (result.rlock()) result.fieldPut("STATUSMB", statusMbText(status));
+      if (lockRecord(result)) result.fieldPut("STATUSMB", statusMbText(status));
     }
   }
   return true;

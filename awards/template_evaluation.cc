@@ -213,7 +213,7 @@ bool TemplateEvaluation::copyTemplate(std::string_view kind) {
 
 bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::string_view runKind,
                                   std::string_view savedName) {
-  times_ = {};
+  beginRun();
   const bool fresh = runKind == "New";
   const bool multiBand = bandItem == 2;
   const std::string resultFile =
@@ -257,7 +257,7 @@ bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::st
                             (multiBand ? "STATUSMB+" : "DSTATUS+") + key);
   });
   endProgress();
-  if (!indexed) return false;
+  if (!indexed || !writtenWhole(resultFile)) return false;
   leaveCounts(counts);
   fields_.MBCOUNT = multiBand ? static_cast<int>(award_.multiBands.size()) : 0;
   fields_.SELBAND = bandItem;
@@ -288,7 +288,9 @@ void TemplateEvaluation::pass(table::WorkArea& log, table::WorkArea& result, int
     const int bandCode = std::size_t(bandItem) <= fields_.BANDCODES.size() && bandItem >= 1
                              ? fields_.BANDCODES[std::size_t(bandItem - 1)]
                              : 0;
-    if (result.flock())
+    if (!result.flock())
+      unwritten_ = true;
+    else
       for (result.goTop(); !result.eof(); result.skip()) {
         for (const table::FieldSpec& f : data::awardEntryFields())
           result.fieldPut(f.name, f.type == 'D'   ? xbase::Value(xbase::Date())
@@ -347,7 +349,7 @@ void TemplateEvaluation::pass(table::WorkArea& log, table::WorkArea& result, int
       const EntryStatus status = combineBands(static_cast<int>(bands.size()), bandsConfirmed,
                                               bandsWorked, award_.anyBandCounts);
       counts.add(status, false);
-      if (result.rlock()) result.fieldPut("STATUSMB", statusMbText(status));
+      if (lockRecord(result)) result.fieldPut("STATUSMB", statusMbText(status));
     } else {
       const int band = fieldWhole(result, "BAND_");
       EntryStatus status = EntryStatus::kMissing;

@@ -35,7 +35,7 @@ bool WaeEvaluation::WAECDB() {
 
 bool WaeEvaluation::EVALUATEWAE(int bandItem, std::string_view /*modeName*/, bool lotw,
                                 std::string_view runKind, std::string_view savedName) {
-  times_ = {};
+  beginRun();
   fields_.WAEVARS.assign(kBands, 0);
   const bool fresh = runKind == "New";
   const std::string resultFile =
@@ -81,7 +81,7 @@ bool WaeEvaluation::EVALUATEWAE(int bandItem, std::string_view /*modeName*/, boo
     return buildResultIndex(result, programFile("WAEDIPL.cdx"), "WAE", "descend(PUNKTE)");
   });
   endProgress();
-  if (!indexed) return false;
+  if (!indexed || !writtenWhole(resultFile)) return false;
   leaveCounts(counts);
   fields_.MBCOUNT = static_cast<int>(kBands);
   fields_.SELBAND = bandItem;
@@ -134,7 +134,7 @@ void WaeEvaluation::pass(table::WorkArea& log, table::WorkArea& result, bool lot
       code = *second;
       second.reset();
     }
-    if (result.rlock()) {
+    if (lockRecord(result)) {
       result.fieldPut("PUNKTE", points);
       result.fieldPut("PUNKTE4", classic);
       result.unlock(result.recNo());
