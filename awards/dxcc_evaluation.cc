@@ -64,10 +64,6 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
     const std::vector<std::string> replaced = {programFile("DXCC_DPL.DBF"),
                                                programFile("DXCCMBND.DBF")};
     if (!replaceable(replaced)) return false;
-    if (!DXCCCDB(bandItem == 3 ? "5B" : bandItem == 4 ? "9B" : "SB")) return false;
-    if (!fillCountryEntities(kDxccKeys, resultFile, "DXCC_DPL", &counts.deleted)) return false;
-
-    fields_.ADDDXCCLIST = additionalCodes();
 
     LogSelection selection;
     selection.maxPower = fields_.MAXPOWER;
@@ -85,6 +81,10 @@ bool DxccEvaluation::EVALUATEDXCC(int bandItem, int modeItem, std::string_view /
                                       selection, &error);
         }))
       return fail(error);
+    // The result tables are replaced only once the evaluation index stands.
+    if (!DXCCCDB(bandItem == 3 ? "5B" : bandItem == 4 ? "9B" : "SB")) return false;
+    if (!fillCountryEntities(kDxccKeys, resultFile, "DXCC_DPL", &counts.deleted)) return false;
+    fields_.ADDDXCCLIST = additionalCodes();
   }
 
   if (!openResult(result, resultFile, "DXCC_DPL")) return false;

@@ -145,8 +145,12 @@ bool buildEvaluationIndex(table::WorkArea& log, const std::string& bag, std::str
   }
   log.clearIndex();
   log.goTop();
-  std::error_code ec;
-  std::filesystem::remove(os::resolvePath(bag), ec);
+  // A result window listing an entity's QSOs may hold the index of the last run: it stays.
+  if (!table::eraseBag(bag, &e) && e.osCode != 2) {
+    if (error) *error = bag + ": " + e.description;
+    log.close();
+    return false;
+  }
   table::OrderSpec spec(std::string(tag), evaluationKeyText(key, lotw), conditionText(selection));
   spec.key = evaluationKeyFunction(key, lotw);
   spec.condition = conditionFunction(selection);

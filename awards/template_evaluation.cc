@@ -224,7 +224,7 @@ bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::st
   table::WorkArea result;
   if (fresh) {
     const std::vector<std::string> replaced = {resultFile};
-    if (!replaceable(replaced) || !prepareResult(multiBand)) return false;
+    if (!replaceable(replaced)) return false;
     std::string error;
     if (!timed(&RunTimes::index, [&] {
           return buildEvaluationIndex(log, programFile(award_.evaluationIndex),
@@ -232,6 +232,8 @@ bool TemplateEvaluation::evaluate(int bandItem, int modeItem, bool lotw, std::st
                                       award_.selection(bandItem, modeItem, fields_), &error);
         }))
       return fail(error);
+    // The result table is replaced only once the evaluation index stands.
+    if (!prepareResult(multiBand)) return false;
   }
   if (!openResult(result, resultFile, xbase::UPPER(award_.key) + "_DPL")) return false;
   if (!fresh && !acceptSaved(result, award_.key, award_.checkPos, award_.checkName)) return false;

@@ -45,9 +45,7 @@ bool WaeEvaluation::EVALUATEWAE(int bandItem, std::string_view /*modeName*/, boo
   RunCounts counts;
   if (fresh) {
     const std::vector<std::string> replaced = {programFile("WAE_DPL.DBF"), resultFile};
-    if (!replaceable(replaced) || !WAECDB()) return false;
-    fields_.ADDWAELIST = additionalCodes();
-    if (!fillCountryEntities(kWaeKeys, resultFile, "WAE_DIPL", &counts.deleted)) return false;
+    if (!replaceable(replaced)) return false;
 
     LogSelection selection;
     selection.maxPower = fields_.MAXPOWER;
@@ -65,6 +63,10 @@ bool WaeEvaluation::EVALUATEWAE(int bandItem, std::string_view /*modeName*/, boo
                                       selection, &error);
         }))
       return fail(error);
+    // The result tables are replaced only once the evaluation index stands.
+    if (!WAECDB()) return false;
+    fields_.ADDWAELIST = additionalCodes();
+    if (!fillCountryEntities(kWaeKeys, resultFile, "WAE_DIPL", &counts.deleted)) return false;
   }
   if (!openResult(result, resultFile, "WAE_DPL")) return false;
   if (!fresh && !acceptSaved(result, "WAE", 101, "PUNKTE4")) return false;

@@ -425,6 +425,16 @@ TEST_F(DxccEvaluationTest, RefusedSavedTablesAndHeldResultTablesStopTheRun) {
   EXPECT_FALSE(run(3, 1));
   EXPECT_EQ(std::filesystem::last_write_time(scratch_ / "DXCC_DPL.DBF"), before);
   EXPECT_FALSE(std::filesystem::exists(scratch_ / "DXCCMBND.DBF"));
+  held.close();
+
+  // A result window listing an entity's QSOs holds the evaluation index.
+  table::WorkArea listing;
+  listing.use(data::logTablePath(), "", {.shared = true});
+  ASSERT_TRUE(listing.setIndex(scratch_ / "DXCC_LOG.CDX"));
+  driver_->expectMessageBox({"Log file", "DXCC_LOG.CDX"});
+  EXPECT_FALSE(run(3, 1));
+  EXPECT_EQ(std::filesystem::last_write_time(scratch_ / "DXCC_DPL.DBF"), before);
+  EXPECT_FALSE(std::filesystem::exists(scratch_ / "DXCCMBND.DBF"));
 }
 
 TEST_F(DxccEvaluationTest, StatusTextsOrderConfirmedWorkedMissingInTheResultIndex) {
