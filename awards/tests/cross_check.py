@@ -92,8 +92,10 @@ class Checker:
     def __init__(self, folder, cty):
         self.folder = folder
         self.log = []
-        for n, q in enumerate(read(os.path.join(folder, "LOG.DBF")), 1):
-            q = dict(q)
+        fields = ("DXCC", "ZONE", "CN", "WAE", "MODE", "EQSL", "LOTW_STATE", "BAND", "DATUM")
+        log = DBF(os.path.join(folder, "LOG.DBF"), encoding="cp1252", char_decode_errors="strict")
+        for n, record in enumerate(log, 1):
+            q = {f: record[f] for f in fields}  # only what the rules read: a large log fits
             q["_recno"] = n
             q["BAND"] = q["BAND"] or 0
             for f in ("DXCC", "ZONE", "CN", "WAE", "MODE", "EQSL", "LOTW_STATE"):
