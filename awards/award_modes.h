@@ -1,19 +1,49 @@
-// The award mode names of the active configuration, as the award evaluations and the QSO entry
-// window group modes.
+// The award mode groups: per award, groups of six mode names in the section DiplomModes of the
+// active configuration file, read and written as one flat list. The evaluations build their mode
+// condition from them; the QSO entry window, the mode editor and the lists read them here.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace awards {
 
-// Phone 1-6, CW 7-12, RTTY 13-18, satellite 19-24.
-inline constexpr int kAwardModeCount = 24;
-using AwardModes = std::array<std::string, kAwardModeCount>;
+enum class Award { kDxcc, kIota, kWae, kWas, kWaz, kWac };
 
-// The 24 names of DXCC_Phonie1..6, DXCC_CW1..6, DXCC_RTTY1..6 and DXCC_SAT1..6 of the section
-// DiplomModes, upper-cased, a missing key as "". Without the key DXCC_Phonie1 the built-in set:
-// the six phone, CW and RTTY modes, then SAT and SATEL and four empty names.
-AwardModes GETDXCCMODEVALUES();
+// One award's groups, six entries each, in the award's group order: upper-case mode names, ""
+// for an empty slot. 24 (DXCC, WAS), 18 (IOTA, WAE) or 30 (WAZ, WAC) entries.
+using ModeList = std::vector<std::string>;
+
+// The award's group keys in list order ("Phonie", "CW", ...); its keys are the prefix
+// ("DXCC"), "_", the group key and 1 to 6.
+std::span<const std::string_view> modeGroupKeys(Award award);
+std::string_view awardPrefix(Award award);
+// 6 x the number of groups.
+std::size_t modeListSize(Award award);
+// The non-empty names of group `group` (1-based) of `list`, in list order.
+std::vector<std::string> modeGroup(const ModeList& list, int group);
+
+// The award's list from the active configuration, read anew at every call. When its first key
+// (DXCC_Phonie1, IOTA_Phonie1, WAE_Phonie1, WAS_SSB1, WAZ_SSB1, WAC_Phonie1) is missing or empty,
+// the built-in list and nothing else; otherwise every key upper-cased, a missing one as "".
+ModeList readAwardModes(Award award);
+ModeList GETDXCCMODEVALUES();
+ModeList GETIOTAMODEVALUES();
+ModeList GETWAEMODEVALUES();
+ModeList GETWASMODEVALUES();
+ModeList GETWAZMODEVALUES();
+ModeList GETWACMODEVALUES();
+
+// Writes the award's keys, upper-cased, from the first modeListSize() entries of `modes` (missing
+// ones as ""); every other key of the file stays. Returns the first failed write.
+std::error_code writeAwardModes(Award award, std::span<const std::string> modes);
+std::error_code PUTDXCCMODEVALUES(std::span<const std::string> modes);
+std::error_code PUTIOTAMODEVALUES(std::span<const std::string> modes);
+std::error_code PUTWAEMODEVALUES(std::span<const std::string> modes);
+std::error_code PUTWASMODEVALUES(std::span<const std::string> modes);
+std::error_code PUTWAZMODEVALUES(std::span<const std::string> modes);
 
 }  // namespace awards

@@ -1,5 +1,7 @@
-// The generated log of the QSO data page's benchmarks: twelve bands, a home entity with 300,000
-// QSOs and a callsign with 200, with the thirteen log orders, made once and kept between runs;
+// The generated log of the QSO data page's and the award evaluations' benchmarks: twelve bands, a
+// home entity with 300,000 QSOs and a callsign with 200, award fields around that entity
+// (awards/tests/award_log.h, from the shipped country table), with the thirteen log orders, made
+// once and kept between runs;
 // the configuration of those bands; and the window that hosts the QSO data page on that log.
 #pragma once
 
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "awards/tests/award_log.h"
 #include "bench/generated_log.h"
 #include "data/dxcc_list_file.h"
 #include "data/log_file.h"
@@ -48,7 +51,7 @@ inline std::string qsoLog() {
   const char* root = std::getenv("VELMAR_BENCH_DATA");
   fs::path base =
       root ? fs::path(root) : fs::read_symlink("/proc/self/exe").parent_path() / "bench-data";
-  fs::path dir = base / ("qso-log-" + std::to_string(records));
+  fs::path dir = base / ("qso-award-log-" + std::to_string(records));
   if (isKept(dir, records)) return dir.string() + "/";
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -58,12 +61,21 @@ inline std::string qsoLog() {
   table::WorkArea w;
   w.use(path, {}, {.shared = false});
   char band[8];
+  const auto entities = awards::testing::awardEntities(
+      (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources" / "data" /
+       "lan.dbf")
+          .string());
+  std::mt19937 rng(7);
   bench::appendGeneratedQsos(w, records, [&](std::uint32_t r, const bench::GeneratedQso&) {
+    awards::testing::putAwardFields(w, rng, entities, 0);
     std::snprintf(band, sizeof band, "%3d", kBands[(r * 7) % 12]);
     w.fieldPutRaw(w.fieldPos("BAND"), band);
     if (r % 10 < 3) {
       w.fieldPutRaw(w.fieldPos("DXCC"), "DL   ");
       w.fieldPutRaw(w.fieldPos("WAE"), "DL   ");
+      w.fieldPutRaw(w.fieldPos("ZONE"), "14");
+      w.fieldPutRaw(w.fieldPos("CN"), "EU");
+      w.fieldPutRaw(w.fieldPos("USSTATE"), "  ");
     }
     if (r % (records / 200) == 1) {
       w.fieldPutRaw(w.fieldPos("CALLSIGN"), "DL1ABC    ");

@@ -1,49 +1,79 @@
 #include "tools/refdata/design_tables.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "data/award_tables.h"
 #include "platform/os/paths.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 
 namespace refdata {
 
 namespace {
 
-constexpr int kFiveBands[] = {80, 40, 20, 15, 10};
-constexpr int kNineBands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10};
+bool create(const std::string& folder, const std::string& file,
+            const std::vector<table::FieldSpec>& fields, std::string* error) {
+  xbase::Error e;
+  if (table::createTable(os::joinNative(folder, file), fields, &e)) return true;
+  if (error) *error = file + ": " + e.description;
+  return false;
+}
 
 }  // namespace
 
-std::vector<table::FieldSpec> dxccBandLayout(std::span<const int> bands) {
-  std::vector<table::FieldSpec> fields = {
-      {"DXCC", 'C', 5}, {"LAND_", 'C', 38}, {"DEL_CTRY", 'N', 1}};
-  for (int band : bands) {
-    const std::string b = std::to_string(band);
-    for (const table::FieldSpec& f : {table::FieldSpec{"PREFIX", 'C', 8},
-                                      {"CALL", 'C', 10},
-                                      {"SUFFIX", 'C', 6},
-                                      {"DATE", 'D', 8},
-                                      {"TIME", 'C', 5},
-                                      {"BAND", 'N', 3},
-                                      {"MODE", 'C', 8},
-                                      {"DSTATUS", 'C', 10}})
-      fields.push_back({f.name + b, f.type, f.width});
+bool readTemplateRows(const std::string& path, std::vector<TemplateRow>* rows, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    if (error) *error = path + ": cannot be read";
+    return false;
   }
-  fields.push_back({"STATUSMB", 'C', 1});
-  return fields;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> parts;
+    std::istringstream split(line);
+    for (std::string part; std::getline(split, part, ';');) parts.push_back(part);
+    if (parts.size() < 3) {
+      if (error) *error = path + ":" + std::to_string(number) + ": award;key;name expected";
+      return false;
+    }
+    rows->push_back({parts[0], parts[1], parts[2], parts.size() > 3 ? parts[3] : ""});
+  }
+  return true;
 }
 
 bool writeDesignTables(const std::string& folder, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const std::pair<const char*, std::span<const int>> tables[] = {{"Dxcc5bnd.dbf", kFiveBands},
-                                                                 {"Dxcc9bnd.dbf", kNineBands}};
-  for (const auto& [file, bands] : tables) {
+  return create(folder, "Dxcc5bnd.dbf", data::dxccMultiBandLayout(data::kFiveBands), error) &&
+         create(folder, "Dxcc9bnd.dbf", data::dxccMultiBandLayout(data::kNineBands), error);
+}
+
+bool writeAwardTemplates(const std::string& folder, const std::vector<TemplateRow>& rows,
+                         std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  for (const data::AwardTemplate& t : data::awardTemplates()) {
+    const std::string file(t.file);
+    if (!create(folder, file, t.fields, error)) return false;
+    table::WorkArea area;
     xbase::Error e;
-    if (!table::createTable(os::joinNative(folder, file), dxccBandLayout(bands), &e)) {
-      if (error) *error = std::string(file) + ": " + e.description;
+    if (!area.tryUse(os::joinNative(folder, file), "", {.shared = false}, &e)) {
+      if (error) *error = file + ": " + e.description;
       return false;
     }
+    const std::string award = t.fields[0].name;  // the key field is named for its award
+    for (const TemplateRow& row : rows) {
+      if (row.award != award) continue;
+      area.append();
+      area.fieldPut(1, row.key);
+      area.fieldPut(2, row.name);
+      if (award == "WAS") area.fieldPut(3, row.district);
+    }
+    area.close();
   }
   return true;
 }

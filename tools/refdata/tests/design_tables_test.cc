@@ -38,5 +38,46 @@ TEST(DesignTables, TheBandTablesHaveTheMultiBandLayoutAndNoRecords) {
   }
 }
 
+TEST(DesignTables, TheTemplatesHoldTheShippedRowsInTheirLayout) {
+  os::testing::ScratchFolder folder;
+  std::vector<TemplateRow> rows;
+  std::string error;
+  ASSERT_TRUE(
+      readTemplateRows(VELMAR_SOURCE_DIR "/tools/refdata/award_templates.txt", &rows, &error))
+      << error;
+  ASSERT_TRUE(writeAwardTemplates(folder.str(), rows, &error)) << error;
+  struct Case {
+    const char* file;
+    int fields;
+    std::uint32_t records;
+    const char* second;
+    const char* first;
+    const char* last;
+  };
+  for (const Case& c : {Case{"wazsb.dbf", 11, 40, "WAZNAME", "01", "40"},
+                        Case{"wazmb.dbf", 44, 40, "WAZNAME", "01", "40"},
+                        Case{"wassb.dbf", 11, 50, "WASNAME", "AL", "WY"},
+                        Case{"wasmb.dbf", 44, 50, "WASNAME", "AL", "WY"},
+                        Case{"wacsb.dbf", 10, 6, "WACNAME", "AF", "SA"},
+                        Case{"wacmb.dbf", 43, 6, "WACNAME", "AF", "SA"}}) {
+    SCOPED_TRACE(c.file);
+    table::WorkArea t;
+    t.use(folder / c.file, "", {.shared = true, .readOnly = true});
+    EXPECT_EQ(t.fcount(), c.fields);
+    EXPECT_EQ(t.fieldName(2), c.second);
+    ASSERT_EQ(t.lastRec(), c.records);
+    EXPECT_EQ(t.fieldGet(1).asString(), c.first);
+    EXPECT_NE(t.fieldGet(2).asString().find_first_not_of(' '), std::string::npos);
+    t.goTo(c.records);
+    EXPECT_EQ(t.fieldGet(1).asString(), c.last);
+    EXPECT_EQ(t.fieldGet("DSTATUS" + std::string(c.fields > 20 ? "80" : "")).asString(),
+              std::string(10, ' '));
+  }
+  table::WorkArea was;
+  was.use(folder / "wassb.dbf", "", {.shared = true, .readOnly = true});
+  was.goTo(2);  // Alaska
+  EXPECT_EQ(was.fieldGet("DISTRICT").asString(), "7");
+}
+
 }  // namespace
 }  // namespace refdata

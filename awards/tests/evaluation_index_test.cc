@@ -1,0 +1,128 @@
+#include "awards/evaluation_index.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "awards/tests/award_fixture.h"
+#include "platform/xbase/settings.h"
+
+namespace awards {
+namespace {
+
+using testing::Qso;
+using EvaluationIndexTest = testing::AwardTest;
+
+// Record numbers in the order of the area's controlling order.
+std::vector<std::uint32_t> walk(table::WorkArea& area) {
+  std::vector<std::uint32_t> order;
+  for (area.goTop(); !area.eof(); area.skip()) order.push_back(area.recNo());
+  return order;
+}
+
+TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDateFormat) {
+  addQsos({{"K", 20, "19451114"},
+           {"K", 20, "19451115", "SSB", "R"},
+           {"K", 40, "19991231", "J3E", "J", "C", "100"},
+           {"DL", 20, "20000101", "CW", "E", "", "150"},
+           {"DL", 20, "19990101", "SSB", "Y", "C", "", "O'"},
+           {"DL", 160, "19990101", "SSB", "N", "C", "99", "2 "},
+           {"4U1", 2, "20240101", "FT8", " ", ""}});
+  std::vector<Qso> states = {{"ny", 20, "19990101", "AM"},
+                             {"NY", 20, "19990101", "AME"},
+                             {"ca", 40, "19990101", "SSB", "E"},
+                             {"CA", 40, "19980101", "FM"}};
+  for (Qso& q : states) q.keyField = "USSTATE";
+  addQsos(states);
+  const xbase::Date floor = xbase::Date::fromYmd(1945, 11, 15);
+  struct Case {
+    LogSelection selection;
+    EvaluationKey key;
+    bool lotw;
+  };
+  const auto with = [](const std::function<void(LogSelection&)>& set) {
+    LogSelection s;
+    set(s);
+    return s;
+  };
+  const Case cases[] = {
+      {with([&](LogSelection& s) { s.floor = floor; }), {"DXCC"}, false},
+      {with([&](LogSelection& s) {
+         s.maxPower = 100;
+         s.floor = floor;
+         s.modes = std::vector<std::string>{"SSB", "J3E"};
+       }),
+       {"DXCC"},
+       true},
+      {with([](LogSelection& s) { s.homeQth = "O'"; }), {"DXCC"}, false},
+      {with([&](LogSelection& s) {
+         s.homeQth = "1 ";
+         s.floor = floor;
+         s.modes = std::vector<std::string>{"CW"};
+       }),
+       {"DXCC"},
+       true},
+      {with([](LogSelection& s) { s.maxPower = 99; }), {"DXCC"}, true},
+      {LogSelection(), {"DXCC"}, false},
+      {with([](LogSelection& s) {
+         s.stateRequired = true;
+         s.excludedModePrefix = "AM";
+       }),
+       {"USSTATE", true},
+       true},
+  };
+  for (const char* format : {"DD.MM.YYYY", "MM/DD/YYYY"}) {
+    xbase::DateFormatGuard guard(format);
+    for (const Case& c : cases) {
+      const std::string text = conditionText(c.selection);
+      SCOPED_TRACE(std::string(format) + " " + text);
+      EXPECT_FALSE(text.ends_with(" .and. "));
+      table::WorkArea native;
+      std::string error;
+      ASSERT_TRUE(buildEvaluationIndex(native, scratch_ / "EVAL.CDX", "eval", c.key, c.lotw,
+                                       c.selection, &error))
+          << error;
+      table::WorkArea stored;
+      stored.use(data::logTablePath(), "", {.shared = true});
+      stored.clearIndex();
+      ASSERT_EQ(
+          table::createOrder(stored, scratch_ / "TEXT.CDX",
+                             table::OrderSpec("eval", evaluationKeyText(c.key, c.lotw), text)),
+          table::CreateResult::kOk);
+      EXPECT_EQ(walk(native), walk(stored));
+      EXPECT_EQ(native.orderInfo()->forExpr, text);
+    }
+  }
+  EXPECT_EQ(conditionText(cases[0].selection), "datum >= STOD('19451115')");
+  EXPECT_EQ(conditionText(with([](LogSelection& s) {
+              s.maxPower = 5;
+              s.homeQth = "1 ";
+              s.modes = std::vector<std::string>{};
+              s.stateRequired = true;
+              s.excludedModePrefix = "AM";
+            })),
+            "(Val(pwr) <= 5) .and. _FIELD->qthref == '1 ' .and. (! empty(usstate)) .and. "
+            "left(mode,2)<>'AM' .and. (.F.)");
+}
+
+TEST(QslClass, ConfirmedFirstThenAwaitedThenNone) {
+  struct Case {
+    const char* eqsl;
+    const char* lotwState;
+    char plain;
+    char withLotw;
+    bool confirmedWithLotw;
+  };
+  for (const Case& c : {Case{"E", "", 'E', 'E', true}, Case{"R", "", 'E', 'E', true},
+                        Case{"N", "C", 'N', 'E', true}, Case{"J", "C", 'J', 'E', true},
+                        Case{"Y", "C", 'J', 'J', true}, Case{" ", "C", 'J', 'J', true},
+                        Case{"N", "", 'N', 'N', false}}) {
+    SCOPED_TRACE(std::string(c.eqsl) + c.lotwState);
+    EXPECT_EQ(qslClass(c.eqsl, c.lotwState, false), c.plain);
+    EXPECT_EQ(qslClass(c.eqsl, c.lotwState, true), c.withLotw);
+    EXPECT_EQ(isConfirmed(c.eqsl, c.lotwState, true), c.confirmedWithLotw);
+  }
+}
+
+}  // namespace
+}  // namespace awards
