@@ -11,6 +11,7 @@
 #include "browse/colour_classes.h"
 #include "config/config_classes.h"
 #include "framework/resources.h"
+#include "lists/lists_classes.h"
 #include "log/log_classes.h"
 #include "lookups/cbsearch.h"
 #include "lookups/lookup_pickers.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
   station::registerStationClasses();
   lookups::registerLookupClasses();
   lookups::registerCallbookEngine();
+  lists::registerListsClasses();
   qso::registerQsoClasses();
   config::registerConfigClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a

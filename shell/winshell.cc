@@ -94,15 +94,7 @@ bool WINSHELL::BUILD() {
   }
   CREATEDXCCFILE();
   data::CONVERT_STATION_STRUCT();
-  data::SideIndexOptions side;
-  side.german = def.DEF_LANGUAGE == 1;
-  side.tesselInstalled = def.DEF_TESSEL_INST;
-  if (xbase::Value path = framework::GETGLOBAL(Symbol("GCQSLMGR_PATH")); path.isString())
-    side.qslManagerPath = path.asString();
-  for (const auto& m : data::GAMEMBERFILES()) side.memberLists.push_back(m.name);
-  side.checkQslImages = [] { data::CHK_QI(); };
-  side.owner = this;
-  data::buildSideIndexes(side);
+  CREATEINDEX();
 
   UPDATECONTESTMENU();
 
@@ -120,6 +112,19 @@ bool WINSHELL::BUILD() {
   if (def.DEF_DDE_SERVER) CREATEQSXER();
   radio::CHECK_CALLBOOKCD();
   return true;
+}
+
+void WINSHELL::CREATEINDEX() {
+  const auto& def = settings::definitions();
+  data::SideIndexOptions side;
+  side.german = def.DEF_LANGUAGE == 1;
+  side.tesselInstalled = def.DEF_TESSEL_INST;
+  if (xbase::Value path = framework::GETGLOBAL(Symbol("GCQSLMGR_PATH")); path.isString())
+    side.qslManagerPath = path.asString();
+  for (const auto& m : data::GAMEMBERFILES()) side.memberLists.push_back(m.name);
+  side.checkQslImages = [] { data::CHK_QI(); };
+  side.owner = this;
+  data::buildSideIndexes(side);
 }
 
 // --- Child registry ---
@@ -352,6 +357,7 @@ void registerShellClass() {
       .method("COUNTWINDOWS", &W::COUNTWINDOWS)
       .method("CLOSECHILD", &W::CLOSECHILD)
       .method("SHOW_SB", &W::SHOW_SB)
+      .method("CREATEINDEX", &W::CREATEINDEX)
       .method("SHOW_CALL_SB", &W::SHOW_CALL_SB)
       .method("UPDATECONTESTMENU", &W::UPDATECONTESTMENU)
       .method("HELPINDEX", &W::HELPINDEX)

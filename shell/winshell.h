@@ -45,6 +45,10 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   // the status bar and starts the configured DDE servers. False when the log cannot be opened
   // (already reported): the application has been asked to quit and nothing else was done.
   bool BUILD();
+  // The side-file index service: every side and reference table's index file older than its
+  // table is thrown away and every missing one built (data/side_index.h), the club member lists
+  // included.
+  void CREATEINDEX();
 
   // --- Child registry ---
   void REGISTERCHILD(gui::Window& child) override;

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "data/award_tables.h"
+#include "data/ref_lists.h"
 #include "platform/os/paths.h"
+#include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 
@@ -48,8 +50,10 @@ bool readTemplateRows(const std::string& path, std::vector<TemplateRow>* rows, s
 bool writeDesignTables(const std::string& folder, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  // The DIG member list ships empty: its import and editors fill it, never create it.
   return create(folder, "Dxcc5bnd.dbf", data::dxccMultiBandLayout(data::kFiveBands), error) &&
-         create(folder, "Dxcc9bnd.dbf", data::dxccMultiBandLayout(data::kNineBands), error);
+         create(folder, "Dxcc9bnd.dbf", data::dxccMultiBandLayout(data::kNineBands), error) &&
+         create(folder, "dig_list.dbf", table::structureOf(data::digListDefinition()), error);
 }
 
 bool writeAwardTemplates(const std::string& folder, const std::vector<TemplateRow>& rows,

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "data/ref_lists.h"
+#include "lists/creatediglist.h"
+#include "lists/dig_list_source.h"
+#include "lists/lists_classes.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
+
+namespace lists {
+namespace {
+
+using gui::test::BoxMatch;
+
+TEST(DigListSource, TheTwoFormsAndTheCleanUp) {
+  struct Case {
+    const char* name;
+    const char* text;
+    DigSource::Outcome outcome;
+    std::vector<DigMember> members;
+    int skipped = 0;
+  };
+  const Case cases[] = {
+      {"header, any case and column order",
+       "\"lfdnr\";\"SIL\";\"dok\";\"Name\";\"VORNAME\";\"CALL\";\"DIG_NR\"\r\n"
+       "\"1\";\"\";\"A01\";\"Meier\";\"Hans\";\"DL1ABC\";\"1234\"\r\n"
+       "\"2\";\"SK\";\"B36\";\"Schulz\";\"Eva\";\"DK2XY\";\"5678\"\r\n",
+       DigSource::Outcome::kRead,
+       {{"1234", "DL1ABC", "Hans", "A01", ""}, {"5678", "DK2XY", "Eva", "B36", "SK"}}},
+      {"header with commas",
+       "\"LFDNR\",\"DIG_NR\",\"CALL\",\"VORNAME\",\"NAME\",\"DOK\",\"SIL\"\r\n",
+       DigSource::Outcome::kWrongFormat,
+       {}},
+      {"header without a column",
+       "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"DOK\"\r\n",
+       DigSource::Outcome::kWrongFormat,
+       {}},
+      {"eleven comma fields", "1,2,3,4,5,6,7,8,9,10,11\r\n", DigSource::Outcome::kWrongFormat, {}},
+      {"twelve comma fields, the first line a member",
+       "1,x,777,DL9ZZ,N,Otto,M,C12,a,b,c,SK\r\n2,x,778,DL8YY,N,Ute,M,C13,a,b,c,\r\n",
+       DigSource::Outcome::kRead,
+       {{"777", "DL9ZZ", "Otto", "C12", "SK"}, {"778", "DL8YY", "Ute", "C13", ""}}},
+      {"NULL and \\N removed, also inside a value",
+       "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n"
+       "1;12;DL1AA;JONULLAS;X;NULL;\\N\r\n",
+       DigSource::Outcome::kRead,
+       {{"12", "DL1AA", "JOAS", "", ""}}},
+      {"a short line and an empty one are passed over",
+       "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n"
+       "1;12;DL1AA\r\n\r\n2;13;DL2BB;Jo;X;D01;\r\n",
+       DigSource::Outcome::kRead,
+       {{"13", "DL2BB", "Jo", "D01", ""}},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DigSource s = parseDigSource(c.text);
+    EXPECT_EQ(s.outcome, c.outcome);
+    ASSERT_EQ(s.members.size(), c.members.size());
+    for (std::size_t i = 0; i < c.members.size(); ++i) {
+      EXPECT_EQ(s.members[i].number, c.members[i].number);
+      EXPECT_EQ(s.members[i].call, c.members[i].call);
+      EXPECT_EQ(s.members[i].firstName, c.members[i].firstName);
+      EXPECT_EQ(s.members[i].dok, c.members[i].dok);
+      EXPECT_EQ(s.members[i].silentKey, c.members[i].silentKey);
+    }
+    EXPECT_EQ(s.skippedLines, c.skipped);
+  }
+  EXPECT_EQ(readDigSource("/no/such/file.csv").outcome, DigSource::Outcome::kUnreadable);
+}
+
+class DigListImportTest : public ::testing::Test {
+ protected:
+  DigListImportTest() {
+    os::setProgramFolder(folder.str());
+    registerListsClasses();
+    table::createTable(folder / "dig_list.dbf", table::structureOf(data::digListDefinition()));
+    addRow("1", "OLD1");
+  }
+  ~DigListImportTest() override { os::setProgramFolder(""); }
+
+  void addRow(const char* number, const char* call) {
+    table::WorkArea w;
+    w.use(folder / "dig_list.dbf", "", {false, false});
+    w.append();
+    w.fieldPut("DIGNR", xbase::Value(number));
+    w.fieldPut("CALL_AKT", xbase::Value(call));
+    w.close();
+  }
+  std::vector<std::string> calls() {
+    std::vector<std::string> out;
+    table::WorkArea w;
+    w.use(folder / "dig_list.dbf", "", {true, true});
+    for (w.goTop(); !w.eof(); w.skip())
+      out.push_back(xbase::ALLTRIM(w.fieldGet("CALL_AKT").asString()));
+    w.close();
+    return out;
+  }
+  // The dialog with `path` in its field, Start pressed.
+  // True when the dialog ended by itself (an import ran or its table could not be had).
+  bool import(const std::string& path, std::optional<BoxMatch> box = std::nullopt) {
+    bool ended = false;
+    driver.expectDialog(xbase::Symbol("CREATEDIGLISTE"), [&](gui::DialogWindow& d) {
+      auto& dialog = static_cast<CREATEDIGLISTE&>(d);
+      dialog.control("FILENAMESLE")->setCaption(path);
+      dialog.buttonClick(*dialog.control("STARTPB"));
+      ended = !dialog.alive() || dialog.ended();
+      if (!ended) dialog.endDialog(0);
+    });
+    if (box) driver.expectMessageBox(*box);
+    auto d = gui::create<CREATEDIGLISTE>(nullptr);
+    driver.run([&] { d->show(gui::SW_SHOWNORMAL); });
+    return ended;
+  }
+
+  os::testing::ScratchFolder folder;
+  gui::test::Driver driver;
+};
+
+TEST_F(DigListImportTest, AnImportReplacesTheRowsAndAWrongFileLeavesThemAlone) {
+  folder.write("good.csv",
+               "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n"
+               "1;1234;DL1ABC;Hans;Meier;A01;\r\n2;5678;DK2XY;Eva;Schulz;B36;SK\r\n");
+  folder.write("comma.csv",
+               "\"LFDNR\",\"DIG_NR\",\"CALL\",\"VORNAME\",\"NAME\",\"DOK\",\"SIL\"\r\n");
+
+  EXPECT_FALSE(import(folder / "comma.csv", BoxMatch{"", "Wrong Input File Format"}));
+  EXPECT_EQ(calls(), std::vector<std::string>{"OLD1"});
+
+  // A path naming no file does nothing at all.
+  EXPECT_FALSE(import(folder / "absent.csv"));
+  EXPECT_FALSE(import("   "));
+
+  EXPECT_TRUE(import("  " + (folder / "good.csv") + "  "));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"DL1ABC", "DK2XY"}));
+  EXPECT_TRUE(import(folder / "good.csv"));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"DL1ABC", "DK2XY"}));
+}
+
+TEST_F(DigListImportTest, ATableHeldElsewhereIsSaidAndKept) {
+  folder.write("good.csv", "1,x,777,DL9ZZ,N,Otto,M,C12,a,b,c,SK\r\n");
+  table::WorkArea holder;
+  holder.use(folder / "dig_list.dbf", "HOLD", {false, false});
+  EXPECT_TRUE(import(folder / "good.csv", BoxMatch{"", "Cannot open DIG_LIST.DBF"}));
+  holder.close();
+  EXPECT_EQ(calls(), std::vector<std::string>{"OLD1"});
+}
+
+TEST_F(DigListImportTest, LinesWithTooFewFieldsAreCountedInAMessage) {
+  folder.write("short.csv",
+               "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n"
+               "1;12;DL1AA\r\n2;13;DL2BB;Jo;X;D01;\r\n");
+  EXPECT_TRUE(import(folder / "short.csv", BoxMatch{"", "1 lines with too few fields"}));
+  EXPECT_EQ(calls(), std::vector<std::string>{"DL2BB"});
+}
+
+}  // namespace
+}  // namespace lists
