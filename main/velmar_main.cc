@@ -22,6 +22,7 @@
 #include "platform/ipc/peer_windows.h"
 #include "platform/os/folders.h"
 #include "platform/os/single_instance.h"
+#include "qsl/qsl_classes.h"
 #include "qso/qso_data_page.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
   shell::registerProgramClasses();
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
+  qsl::registerQslClasses();
   browse::registerBrowseColourClasses();
   station::registerStationClasses();
   lookups::registerLookupClasses();
