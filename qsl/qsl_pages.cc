@@ -164,10 +164,8 @@ void QslGridPage::show(int command) {
   if (framework::BRWBBROWSER* g = grid(); g && command != gui::SW_HIDE) g->setFocus();
 }
 
-bool QslGridPage::menuCommand(const gui::MenuCommandEvent& e) {
-  // The grid's context menu: the commands are the window's.
-  if (QslWindow* w = window(); w && xbase::hasMethod(*w, e.name)) xbase::send(*w, e.name);
-  return true;
+void QslGridPage::forward(Symbol command) {
+  if (QslWindow* w = window(); w && xbase::hasMethod(*w, command)) xbase::send(*w, command);
 }
 
 void QslGridPage::SAVEBROWSERSETTINGS() {
@@ -392,6 +390,9 @@ void defineGridPage(const char* name, const char* gridAccess, Extra extra) {
       .method("SAVEBROWSERSETTINGS", &P::SAVEBROWSERSETTINGS)
       .method("SETAWARDTITLE", &P::SETAWARDTITLE)
       .method("CELLEDIT", [](P& p, Value e) { return p.CELLEDIT(e); });
+  // The grid's context menu reaches the page; its commands are the window's.
+  for (const char* command : {"_BROWSERCOLOR", "_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
+    def.method(command, [command](P& p) { p.forward(Symbol(command)); });
   extra(def);
 }
 

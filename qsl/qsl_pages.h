@@ -39,8 +39,9 @@ class QslGridPage : public framework::TABWINDOW {
   xbase::Value CELLEDIT(const xbase::Value& event);
 
   QslWindow* window() const;
+  // A command of the grid's context menu, run by the window.
+  void forward(xbase::Symbol command);
   void show(int command) override;
-  bool menuCommand(const gui::MenuCommandEvent& e) override;
 
  private:
   std::string section_;

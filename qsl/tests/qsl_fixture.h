@@ -16,6 +16,7 @@
 #include "framework/inifile.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/status_bar.h"
+#include "platform/os/folders.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
@@ -35,6 +36,8 @@ struct Qso {
   xbase::Date date;
   std::string start, gqsl, eqsl, sqsl;
   bool deleted = false;
+  std::string mode = "SSB", freq = "14.025", dxcc = "DL";
+  double band = 20;
 };
 
 class QslTest : public shell::testing::ProgramTest {
@@ -44,6 +47,7 @@ class QslTest : public shell::testing::ProgramTest {
     browse::registerBrowseDialogClasses();
     browse::registerBrowseColourClasses();
     registerQslClasses();
+    os::setWorkingFolder(folder.str());
     framework::setActiveConfiguration("Standard");
     folder.write("VelCfg/Standard.cfg", "");
     ini = std::make_shared<framework::INIFILE>(settings::configurationPath());
@@ -95,6 +99,10 @@ class QslTest : public shell::testing::ProgramTest {
       log.fieldPut("EQSL", xbase::Value(q.eqsl));
       log.fieldPut("SQSL", xbase::Value(q.sqsl));
       log.fieldPut("LOTW_STATE", xbase::Value(" "));
+      log.fieldPut("MODE", xbase::Value(q.mode));
+      log.fieldPut("FREQ", xbase::Value(q.freq));
+      log.fieldPut("DXCC", xbase::Value(q.dxcc));
+      log.fieldPut("BAND", xbase::Value(q.band));
       log.fieldPut("QSONBR", xbase::Value(double(++n)));
       if (q.deleted) log.deleteRecord();
     }
@@ -108,7 +116,8 @@ class QslTest : public shell::testing::ProgramTest {
     table::WorkArea log;
     log.use(data::logTablePath(), {}, {.shared = true, .readOnly = true});
     log.goTo(recno);
-    return xbase::TRIM(log.fieldGet(field).asString());
+    const xbase::Value v = log.fieldGet(field);
+    return v.isNumber() ? std::to_string(std::int64_t(v.asNumber())) : xbase::TRIM(v.asString());
   }
 
   // Chooses a command of the shell's main menu as a user does.
