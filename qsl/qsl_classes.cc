@@ -50,6 +50,8 @@ void registerQslClasses() {
       .assign("OUTOFALLQSO", [](S& w, Value on) { w.OUTOFALLQSO = on.isLogic() && on.asLogic(); })
       .access("MARKRETURN", [](S& w) { return w.MARKRETURN; })
       .assign("MARKRETURN", [](S& w, Value on) { w.MARKRETURN = on.isLogic() && on.asLogic(); })
+      .access("GQSLBAG", [](S& w) { return w.GQSLBAG; })
+      .assign("GQSLBAG", [](S& w, Value bag) { w.GQSLBAG = bag.asString(); })
       .method("SETLOTW2U", [](S& w, Value n) { w.SETLOTW2U(std::uint32_t(n.asNumber())); });
   defineQslWindowMembers(selectAll);
 }

@@ -354,6 +354,8 @@ void TABQSLEINGANGFORM::show(int command) {
 void TABQSLEINGANGFORM::editFocusChange(gui::Window& edit, bool gained) {
   TABQSLEINGANGFORM_VO::editFocusChange(edit, gained);
   if (gained) return;
+  // A field left is stored: the grid and the view's order see it at once.
+  commit();
   const Symbol name = edit.nameSymbol();
   const auto text = [this](const char* field) {
     gui::Window* e = fieldEdit(field);

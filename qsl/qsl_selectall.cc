@@ -4,6 +4,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/object_model.h"
@@ -123,6 +124,16 @@ void QSL_SELECTALL::SETLOTW2U(std::uint32_t recno) {
   }
   log->goTo(at);
   log->resetNotification();
+}
+
+}  // namespace qsl
+
+namespace qsl {
+
+bool QSL_SELECTALL::queryClose() {
+  const bool done = QSL_SELECTALL_VO::queryClose();
+  if (!GQSLBAG.empty()) os::deleteFile(GQSLBAG);
+  return done;
 }
 
 }  // namespace qsl

@@ -27,6 +27,8 @@ class QSL_SELECTALL : public QSL_SELECTALL_VO {
   bool OUTOFALLQSO = true;
   // The marking dialog's "Unmark all QSOs".
   bool MARKRETURN = false;
+  // The index file of the outgoing view, this window's own; removed when the window closes.
+  std::string GQSLBAG;
 
   // Books the cards of the print run in `sortTable` as sent up to and including the first run of
   // QSLCALLSIGN; the view's order and the position come back.
@@ -39,6 +41,7 @@ class QSL_SELECTALL : public QSL_SELECTALL_VO {
   std::uint64_t viewCount();
   void writeCaption() override;
   void recordNotice(int code) override;
+  bool queryClose() override;
 
  protected:
   std::string placementKey() const override { return OUTOFALLQSO ? "QslAllQso" : "QslOutgoing"; }

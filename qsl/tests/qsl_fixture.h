@@ -20,6 +20,7 @@
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qsl/qsl_classes.h"
 #include "settings/config_file.h"
@@ -120,10 +121,14 @@ class QslTest : public shell::testing::ProgramTest {
     return v.isNumber() ? std::to_string(std::int64_t(v.asNumber())) : xbase::TRIM(v.asString());
   }
 
-  // Chooses a command of the shell's main menu as a user does.
+  // Chooses a command of the shell's main menu as a user does; while a child brings its own
+  // menu, the shell runs the command as its menu would.
   void choose(std::string_view event) {
     shell->enableEvent(xbase::Symbol(event), true);
-    ASSERT_TRUE(driver.chooseMenuItem(*shell, xbase::Symbol(event))) << event;
+    if (shell->CURRENTCHILD())
+      driver.run([&] { xbase::send(*shell, xbase::Symbol(event)); });
+    else
+      ASSERT_TRUE(driver.chooseMenuItem(*shell, xbase::Symbol(event))) << event;
   }
 
   std::shared_ptr<framework::INIFILE> ini;
