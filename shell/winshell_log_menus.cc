@@ -121,7 +121,9 @@ void WINSHELL::QSLSELECTOUTQSL() {
     setIfPresent(w, "OUTOFALLQSO", Value(false));
     table::DbServer* server = serverOf(w);
     if (!server) return;
+    // Only the log's own index stays: it must follow every change made in the view.
     server->clearIndex();
+    server->setIndex(data::logIndexPath());
     // Rebuilt on every call: the outgoing cards change with every QSL marked elsewhere. A view
     // still open keeps its own file, so its rows stay its own.
     const std::string bag = freeGqslBag();

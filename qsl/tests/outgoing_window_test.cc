@@ -106,5 +106,19 @@ TEST_F(OutgoingWindowTest, ASecondOutgoingViewLeavesTheFirstOnesRows) {
   EXPECT_EQ(shownRecords(*first), (std::vector<std::uint32_t>{3, 5, 2}));
 }
 
+TEST_F(OutgoingWindowTest, TheLogsOwnOrdersFollowAChangeMadeInTheOutgoingView) {
+  QSL_SELECTALL* w = open("_QSLSELECTOUTQSL");
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->pageGrid()->goToRecord(2));
+  w->putField("CALLSIGN", "DL9NEW");
+  w->server()->commit();
+  table::WorkArea log;
+  log.use(data::logTablePath(), {}, {.shared = true, .readOnly = true});
+  ASSERT_TRUE(log.setIndex(data::logIndexPath()));
+  ASSERT_TRUE(log.setOrder("log1"));
+  EXPECT_TRUE(log.seek(xbase::Value("DL9NEW"), false));
+  EXPECT_EQ(log.recNo(), 2u);
+}
+
 }  // namespace
 }  // namespace qsl
