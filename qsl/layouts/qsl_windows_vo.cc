@@ -84,6 +84,9 @@ constexpr ControlSpec kEingang[] = {
      .caption = "Img",
      .style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_MULTILINE,
      .font = kBold,
+     // Beside the callbook buttons, as they move: a button left in place would end up under
+     // the growing tab control.
+     .ownerAlignment = kCornerFollows,
      .tooltip = "Show QSL Image"},
     tabs(111, {6, 6, 467, 227}),
 };
