@@ -34,11 +34,7 @@ void registerQslClasses() {
       .method("_QSLSTATUSGQSLJ", &E::_QSLSTATUSGQSLJ)
       .method("_QSLSTATUSGQSLN", &E::_QSLSTATUSGQSLN)
       .method("QSLIMGPB", &E::QSLIMGPB)
-      .method("DISPLAYQSLIMAGE", [](E& w, Value key) { w.DISPLAYQSLIMAGE(key.asString()); })
-      .access("INDEXFLAG", [](E& w) {
-        table::DbServer* s = w.server();
-        return s && s->used() && s->order() != 0;
-      });
+      .method("DISPLAYQSLIMAGE", [](E& w, Value key) { w.DISPLAYQSLIMAGE(key.asString()); });
   defineQslWindowMembers(eingang);
 
   xbase::defineClass<QSL_SELECTALL_VO>("QSL_SELECTALL_VO").inherits("DTAWINDOW");

@@ -354,13 +354,10 @@ void TABQSLEINGANGFORM::show(int command) {
 void TABQSLEINGANGFORM::editFocusChange(gui::Window& edit, bool gained) {
   TABQSLEINGANGFORM_VO::editFocusChange(edit, gained);
   if (gained) return;
-  // A field left is stored: the grid and the view's order see it at once.
-  commit();
   const Symbol name = edit.nameSymbol();
   const auto text = [this](const char* field) {
-    gui::Window* e = fieldEdit(field);
-    auto* ed = dynamic_cast<gui::Edit*>(e);
-    return ed ? ed->currentText() : std::string();
+    auto* e = dynamic_cast<gui::Edit*>(fieldEdit(field));
+    return e ? e->currentText() : std::string();
   };
   bool update = name == Symbol("EQSL") || name == Symbol("MODE") || name == Symbol("DXCC");
   if (name == Symbol("FREQ")) {
@@ -369,6 +366,8 @@ void TABQSLEINGANGFORM::editFocusChange(gui::Window& edit, bool gained) {
       s->fieldPut(Value("BAND"), Value(double(band)));
     update = true;
   }
+  // A field left is stored: the grid and the view's order see it at once.
+  commit();
   if (update)
     shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"),
                             radio::velBands().GETBAND(xbase::TRIM(text("FREQ"))));

@@ -40,6 +40,7 @@ class QSL_SELECTALL : public QSL_SELECTALL_VO {
   // The number of QSOs in the outgoing view.
   std::uint64_t viewCount();
   void writeCaption() override;
+  bool viewIsItsOrder() const override { return !OUTOFALLQSO; }
   void recordNotice(int code) override;
   bool queryClose() override;
 

@@ -15,8 +15,10 @@
 #include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
+#include "platform/table/bulk.h"
 #include "platform/table/notifications.h"
 #include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qsl/qsl_states.h"
@@ -187,12 +189,18 @@ void QslWindow::QSLSELECTQSO() {
 
 void QslWindow::QSLUNSELECTQSO() {
   table::DbServer* s = server();
-  if (s && s->used()) {
+  const int mark = s && s->used() ? s->fieldPos("SQSL") : 0;
+  if (mark != 0) {
     const std::uint32_t at = s->recNo();
+    const Value order = s->orderInfo(table::DBOI_NAME);
     s->suspendNotification();
-    // The view's own order and condition say which QSOs it holds.
-    for (s->goTop(); !s->eof(); s->skip(1))
-      if (fieldText("SQSL") == "M") putField("SQSL", " ");
+    // One raw pass: in record order unless the view's order is what makes the view.
+    const bool byRecord = !viewIsItsOrder();
+    if (byRecord) s->setOrder(Value(0.0));
+    table::replaceFor(
+        s->area(), [mark](table::WorkArea& a) { a.fieldPutRaw(mark, " "); },
+        [mark](table::WorkArea& a) { return a.fieldGetRaw(mark) == "M"; });
+    if (byRecord && order.isString() && !order.asString().empty()) s->setOrder(order);
     s->commit();
     s->goTo(at);
     s->resetNotification();
@@ -442,6 +450,8 @@ void QslWindow::closeAll() {
 bool QslWindow::queryClose() {
   closeAll();
   settings::SAVEWINCOORD(*this, placementKey());
+  // The window always closes; the base hides it at once.
+  DTAWINDOW::queryClose();
   return true;
 }
 

@@ -57,6 +57,8 @@ class QslWindow : public framework::DTAWINDOW {
   void QSLUNSELECTQSO();
   // The caption of the window's view with its counts.
   virtual void writeCaption() = 0;
+  // Whether the server's order is what limits the view (the outgoing view's condition).
+  virtual bool viewIsItsOrder() const { return false; }
   // A notice of the window's log server, after the controls followed it (NOTIFY).
   virtual void recordNotice(int /*code*/) {}
 

@@ -115,6 +115,22 @@ TEST_F(QslPagesTest, TheFormTabsThroughTheBlocksInIdOrderAndScalesWithThePage) {
   EXPECT_EQ(after.height, before.height);
 }
 
+TEST_F(QslPagesTest, LeavingTheFormsFrequencyStoresItWithItsBand) {
+  radio::velBands().CREATESTANDARDBANDSARRAY();
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  auto* freq = dynamic_cast<gui::Edit*>(formPage(*w).fieldEdit("FREQ"));
+  ASSERT_TRUE(freq);
+  freq->setFocus();
+  freq->setSelection({0, 16});
+  ASSERT_TRUE(driver.typeKeys("7.050"));
+  ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+  EXPECT_EQ(stored(3, "FREQ"), "7.050");
+  EXPECT_EQ(stored(3, "BAND"), std::to_string(radio::velBands().GETBAND("7.050")));
+  EXPECT_NE(stored(3, "BAND"), "20");
+}
+
 TEST_F(QslPagesTest, TheFirstColumnTogglesTheMarkAndOpensNoEditor) {
   QSL_EINGANG* w = open();
   ASSERT_TRUE(w);
