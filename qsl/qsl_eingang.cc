@@ -33,15 +33,6 @@ constexpr int kNotifyLogChanged = -1;
 
 bool backgroundShown = false;
 
-// The toolbar hands the search box's edit changes to the window, as a toolbar's owner gets them.
-class SearchToolBar : public gui::ToolBar {
- public:
-  using gui::ToolBar::ToolBar;
-  void editChange(gui::Window& edit) override {
-    if (gui::Window* w = owner()) w->editChange(edit);
-  }
-};
-
 struct RadioRow {
   const char* name;
   const char* field;
@@ -132,7 +123,7 @@ xbase::Symbol QSL_EINGANG::className() const {
 
 void QSL_EINGANG::CREATETOOLBARCONTROLS() {
   if (!toolBar_) {
-    toolBar_ = gui::create<SearchToolBar>(this);
+    toolBar_ = gui::create<browse::SearchToolBar>(this);
     toolBar_->show(gui::SW_SHOWNA);
   }
   const std::string text = lang::text(2227);
@@ -196,17 +187,8 @@ void QSL_EINGANG::editChange(gui::Window& edit) {
   if (&edit != search_) return;
   table::DbServer* s = server();
   if (!s || !s->used()) return;
-  s->suspendNotification();
-  const std::uint32_t before = s->recNo();
-  const bool found = s->seek(Value(search_->currentText()), false);
-  if (!found) s->goTo(before);
-  s->resetNotification();
-  if (!found) {
-    browse::setShellMessage(owner(), lang::text(2242));
-  } else {
-    browse::setShellMessage(owner(), " ");
-    s->notify(table::kNotifyRecordChange);
-  }
+  const bool found = browse::seekSearchText(*s, search_->currentText());
+  browse::setShellMessage(owner(), found ? " " : lang::text(2242));
   search_->setFocus();
   const int end = int(search_->currentText().size());
   search_->setSelection({end, end});

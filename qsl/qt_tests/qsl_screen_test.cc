@@ -7,34 +7,18 @@
 #include <set>
 #include <string>
 
-#include "browse/browse_dialog_classes.h"
 #include "browse/colour_classes.h"
+#include "browse/qt_tests/screen_fixture.h"
 #include "data/log_convert.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
-#include "data/log_record.h"
-#include "framework/award_titles.h"
-#include "framework/global_store.h"
-#include "framework/inifile.h"
 #include "framework/windows/tabstandard.h"
-#include "platform/gui/desktop.h"
-#include "platform/gui/event_loop.h"
-#include "platform/gui/qt/screen.h"
-#include "platform/gui/qt/testing/screenshots.h"
-#include "platform/lang/texts.h"
-#include "platform/os/folders.h"
-#include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
-#include "platform/xbase/settings.h"
 #include "qsl/qsl_classes.h"
 #include "qsl/qsl_eingang.h"
 #include "qsl/qsl_selectall.h"
-#include "settings/config_file.h"
-#include "settings/settings.h"
-#include "shell/app.h"
-#include "shell/program_home.h"
 
 namespace qsl {
 namespace {
@@ -63,38 +47,13 @@ int colourCount(const QImage& image) {
   return int(colours.size());
 }
 
-class QslScreenTest : public ::testing::Test {
+class QslScreenTest : public browse::testing::ScreenTest {
  protected:
-  static void SetUpTestSuite() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }
   QslScreenTest() {
-    previousProgram_ = os::programFolder();
-    previousWorking_ = os::workingFolder();
-    EXPECT_EQ(shell::fillProgramFolder(folder.str(),
-                                       {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES}),
-              "");
-    os::setProgramFolder(folder.str());
-    os::setWorkingFolder(folder.str());
-    shell::registerProgramClasses();
-    browse::registerBrowseDialogClasses();
     browse::registerBrowseColourClasses();
     registerQslClasses();
-    lang::load(folder / "VELMARUK.DLL");
-    framework::setActiveConfiguration("Standard");
-    folder.write("VelCfg/Standard.cfg", "[velmar_config_general]\nownCallsign=DL1ABC\n");
-    framework::SETGLOBAL(
-        xbase::Symbol("VELMARINIFILE"),
-        Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
     data::setLogLocation(folder.str() + "/", "QSLSHOTS");
     makeLog();
-  }
-  ~QslScreenTest() override {
-    gui::destroyAllWindows();
-    gui::processPending();
-    framework::AXITGLOBAL();
-    lang::unload();
-    os::setWorkingFolder(previousWorking_);
-    os::setProgramFolder(previousProgram_);
-    framework::setActiveConfiguration("");
   }
 
   void makeLog() {
@@ -123,21 +82,12 @@ class QslScreenTest : public ::testing::Test {
     log.commit();
   }
 
-  QImage shoot(gui::Window& w, const char* name) {
-    QImage image = gui::qt::testing::shoot(screen, w, folder.str(), name);
+  QImage shootQsl(gui::Window& w, const char* name) {
+    QImage image = shoot(w, name);
     EXPECT_FALSE(image.isNull());
     EXPECT_GT(colourCount(image), 8);
     return image;
   }
-
-  os::testing::ScratchFolder folder;
-  int argc = 1;
-  char* argv[1] = {nullptr};
-  gui::qt::Screen screen{argc, argv};
-
- private:
-  std::string previousProgram_;
-  std::string previousWorking_;
 };
 
 TEST_F(QslScreenTest, TheIncomingWindowOnItsGridAndItsFormPage) {
@@ -146,11 +96,11 @@ TEST_F(QslScreenTest, TheIncomingWindowOnItsGridAndItsFormPage) {
   w->server()->goTop();
   w->SETMARKEDQSO(3);
   w->writeCaption();
-  shoot(*w, "qsl-incoming.png");
+  shootQsl(*w, "qsl-incoming.png");
   auto* tabs = dynamic_cast<framework::TABSTANDARD*>(w->tabControl());
   ASSERT_TRUE(tabs);
   tabs->SELECTTAB(xbase::Symbol("TABQSLEINGANGFORM"));
-  shoot(*w, "qsl-form.png");
+  shootQsl(*w, "qsl-form.png");
 }
 
 TEST_F(QslScreenTest, TheOutgoingWindowOnTheCardsToSend) {
@@ -166,7 +116,7 @@ TEST_F(QslScreenTest, TheOutgoingWindowOnTheCardsToSend) {
   log.goTop();
   w->SETMARKEDQSO(3);
   w->writeCaption();
-  shoot(*w, "qsl-outgoing.png");
+  shootQsl(*w, "qsl-outgoing.png");
 }
 
 }  // namespace
