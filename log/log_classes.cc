@@ -1,6 +1,7 @@
 #include "log/log_classes.h"
 
 #include "log/logprintdate.h"
+#include "log/qsl_image_window.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -13,6 +14,7 @@ void registerLogClasses() {
       .factory([](gui::Window* owner) { return gui::create<LOGPRINTDATE>(owner).get(); })
       .method("PUTWERTE", [](LOGPRINTDATE& d, xbase::Array values) { d.PUTWERTE(values); })
       .method("LD_START_PB", &LOGPRINTDATE::LD_START_PB);
+  defineQslImageViewer();
 }
 
 }  // namespace logbook

@@ -3,7 +3,8 @@
 
 namespace logbook {
 
-// Registers LOGPRINTDATE (and its layout class) for creation by class name.
+// Registers LOGPRINTDATE (and its layout class) and the QSL image viewer QSLIMAGE for creation by
+// class name.
 void registerLogClasses();
 
 }  // namespace logbook
