@@ -185,6 +185,58 @@ TEST_F(QslPagesTest, CellEditsPlaceTheCaretSetTheBandAndUpdateThePacketStatus) {
   EXPECT_EQ(stored(3, "DXCC"), "DL");  // other fields are never recomputed
 }
 
+// A window of another folder that shows the log: what its server was told after an edit here.
+class LogView : public framework::DTAWINDOW {
+ public:
+  LogView(gui::Window* owner, Symbol name) : DTAWINDOW(owner), name_(name) {
+    server_.init(Value(data::logTablePath()), Value(true));
+    server_.clients().add([this](int code, const Value&) {
+      if (code == -1) journal().emplace_back(name_.name());
+    });
+  }
+  Symbol className() const override { return name_; }
+  table::DbServer& logServer() { return server_; }
+  std::vector<Value> pages;  // the entry window's pages 1 to 7
+  static std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+  }
+
+ private:
+  Symbol name_;
+  table::DbServer server_;
+};
+
+TEST_F(QslPagesTest, AnEditIsShownByTheEntryWindowsLogPagesAndTheLogEditor) {
+  const char* classes[] = {"CALLINPUT", "LOGEDIT", "PAGE6", "PAGE7"};
+  for (const char* name : classes)
+    xbase::defineClass<LogView>(name)
+        .inherits("DTAWINDOW")
+        .access("SERVER", [](LogView& v) -> xbase::Object* { return &v.logServer(); })
+        .access("GETTABPAGES", [](LogView& v) {
+          xbase::Array pages;
+          for (const Value& p : v.pages) pages.add(p);
+          return pages;
+        });
+  LogView::journal().clear();
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  auto entry = gui::create<LogView>(shell.get(), Symbol("CALLINPUT"));
+  auto editor = gui::create<LogView>(shell.get(), Symbol("LOGEDIT"));
+  auto page6 = gui::create<LogView>(shell.get(), Symbol("PAGE6"));
+  auto page7 = gui::create<LogView>(shell.get(), Symbol("PAGE7"));
+  entry->pages.assign(7, Value());
+  entry->pages[5] = page6->value();
+  entry->pages[6] = page7->value();
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  grid::EditControl* cell = edit(g, "MODE");
+  ASSERT_TRUE(cell);
+  cell->setText("CW");
+  ASSERT_TRUE(g.commitEdit());
+  EXPECT_EQ(LogView::journal(), (std::vector<std::string>{"PAGE7", "PAGE6", "LOGEDIT"}));
+  for (const char* name : classes) xbase::forgetClass(Symbol(name));
+}
+
 TEST_F(QslPagesTest, CaptionDoubleClicksSwitchOrderAndSearchBox) {
   QSL_EINGANG* w = open();
   ASSERT_TRUE(w);
