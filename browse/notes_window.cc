@@ -68,6 +68,15 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",
 
 constexpr std::string_view kSection = "BrowserQsoNotiz";
 
+// The toolbar hands the search box's edit changes to the window, as a toolbar's owner gets them.
+class NotesToolBar : public gui::ToolBar {
+ public:
+  using gui::ToolBar::ToolBar;
+  void editChange(gui::Window& edit) override {
+    if (gui::Window* w = owner()) w->editChange(edit);
+  }
+};
+
 // A menu made by its registered name (the browse menus); null while none is registered.
 std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
   if (!xbase::isClassName(xbase::Symbol(name))) return nullptr;
@@ -149,7 +158,7 @@ xbase::Symbol QSONOTIZUPDATE::className() const {
 
 void QSONOTIZUPDATE::CREATETOOLBARCONTROLS() {
   if (!toolBar_) {
-    toolBar_ = gui::create<SearchToolBar>(this);
+    toolBar_ = gui::create<NotesToolBar>(this);
     toolBar_->show(gui::SW_SHOWNA);
   }
   const std::string label = lang::text(2277);
@@ -185,8 +194,17 @@ void QSONOTIZUPDATE::editChange(gui::Window& edit) {
   if (&edit != search_) return;
   table::DbServer* s = server();
   if (!s) return;
-  const bool found = seekSearchText(*s, search_->currentText());
-  setShellMessage(owner(), found ? "." : lang::text(1895));
+  s->suspendNotification();
+  const std::uint32_t before = s->recNo();
+  const bool found = s->seek(xbase::Value(search_->currentText()), false);
+  if (!found) s->goTo(before);
+  s->resetNotification();
+  if (!found) {
+    setShellMessage(owner(), lang::text(1895));
+    return;
+  }
+  setShellMessage(owner(), ".");
+  s->notify(table::kNotifyRecordChange);
 }
 
 void QSONOTIZUPDATE::DATENSATZSUCHE() {

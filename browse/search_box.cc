@@ -3,8 +3,6 @@
 #include "platform/gui/data_window.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/tabcontrol.h"
-#include "platform/table/dbserver.h"
-#include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 
@@ -84,20 +82,6 @@ std::int64_t SUCHE_SINGLELINEEDIT::dispatch(const gui::Message& m) {
       xbase::sendIfPresent(*form, xbase::Symbol("FOCUSTOBROWSER"));
   }
   return result;
-}
-
-void SearchToolBar::editChange(gui::Window& edit) {
-  if (gui::Window* w = owner()) w->editChange(edit);
-}
-
-bool seekSearchText(table::DbServer& server, const std::string& text) {
-  server.suspendNotification();
-  const std::uint32_t before = server.recNo();
-  const bool found = server.seek(xbase::Value(text), false);
-  if (!found) server.goTo(before);
-  server.resetNotification();
-  if (found) server.notify(table::kNotifyRecordChange);
-  return found;
 }
 
 }  // namespace browse

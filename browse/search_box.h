@@ -10,11 +10,6 @@
 #include <cstdint>
 
 #include "platform/gui/edit.h"
-#include "platform/gui/toolbar.h"
-
-namespace table {
-class DbServer;
-}
 
 namespace browse {
 
@@ -34,18 +29,5 @@ class SUCHE_SINGLELINEEDIT : public gui::SingleLineEdit {
 
   bool focusPosted_ = false;  // FOCUSTOBROWSER is posted for the Enter being handled
 };
-
-// A toolbar that holds a search box: it hands the box's edit changes to its owner window, as a
-// toolbar's owner gets them.
-class SearchToolBar : public gui::ToolBar {
- public:
-  using gui::ToolBar::ToolBar;
-  void editChange(gui::Window& edit) override;
-};
-
-// Seeks `text` in `server`'s current order with its views held still: on a miss the server goes
-// back to the record it stood on and nothing is told; on a hit the views are told the record
-// changed. True when found.
-bool seekSearchText(table::DbServer& server, const std::string& text);
 
 }  // namespace browse

@@ -33,6 +33,15 @@ constexpr int kNotifyLogChanged = -1;
 
 bool backgroundShown = false;
 
+// The toolbar hands the search box's edit changes to the window, as a toolbar's owner gets them.
+class SearchToolBar : public gui::ToolBar {
+ public:
+  using gui::ToolBar::ToolBar;
+  void editChange(gui::Window& edit) override {
+    if (gui::Window* w = owner()) w->editChange(edit);
+  }
+};
+
 struct RadioRow {
   const char* name;
   const char* field;
@@ -123,7 +132,7 @@ xbase::Symbol QSL_EINGANG::className() const {
 
 void QSL_EINGANG::CREATETOOLBARCONTROLS() {
   if (!toolBar_) {
-    toolBar_ = gui::create<browse::SearchToolBar>(this);
+    toolBar_ = gui::create<SearchToolBar>(this);
     toolBar_->show(gui::SW_SHOWNA);
   }
   const std::string text = lang::text(2227);
@@ -187,8 +196,14 @@ void QSL_EINGANG::editChange(gui::Window& edit) {
   if (&edit != search_) return;
   table::DbServer* s = server();
   if (!s || !s->used()) return;
-  const bool found = browse::seekSearchText(*s, search_->currentText());
+  // The views are held still during the seek; on a miss the QSO stays.
+  s->suspendNotification();
+  const std::uint32_t before = s->recNo();
+  const bool found = s->seek(Value(search_->currentText()), false);
+  if (!found) s->goTo(before);
+  s->resetNotification();
   browse::setShellMessage(owner(), found ? " " : lang::text(2242));
+  if (found) s->notify(table::kNotifyRecordChange);
   search_->setFocus();
   const int end = int(search_->currentText().size());
   search_->setSelection({end, end});
