@@ -5,6 +5,7 @@
 // GUI thread only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,6 +66,9 @@ class QslWindow : public framework::DTAWINDOW {
   // The marking dialog's answers.
   std::string QSLCALLSIGN;
   int QSLRETURN = 99;
+  // The blank-label dialog's count and the QSOs per label of the multi-QSO labels.
+  std::uint16_t BLANKOQSLLABEL = 0;
+  std::uint16_t QSOPERLABEL = 0;
 
   // Grid colours, font and layout.
   void _BROWSERCOLOR();
@@ -148,6 +152,14 @@ void defineQslWindowMembers(xbase::ClassDef<W>& def) {
       .assign("QSLCALLSIGN", [](W& w, Value v) { w.QSLCALLSIGN = v.asString(); })
       .access("QSLRETURN", [](W& w) { return double(w.QSLRETURN); })
       .assign("QSLRETURN", [](W& w, Value v) { w.QSLRETURN = int(v.asNumber()); })
+      .access("BLANKOQSLLABEL", [](W& w) { return double(w.BLANKOQSLLABEL); })
+      // Six digits can be typed; more labels than the count holds are the most it holds.
+      .assign("BLANKOQSLLABEL",
+              [](W& w, Value n) {
+                w.BLANKOQSLLABEL = std::uint16_t(std::clamp(n.asNumber(), 0.0, 65535.0));
+              })
+      .access("QSOPERLABEL", [](W& w) { return double(w.QSOPERLABEL); })
+      .assign("QSOPERLABEL", [](W& w, Value n) { w.QSOPERLABEL = std::uint16_t(n.asNumber()); })
       .method("QSLSELECTQSO", &W::QSLSELECTQSO)
       .method("QSLUNSELECTQSO", &W::QSLUNSELECTQSO)
       .method("_BROWSERCOLOR", &W::_BROWSERCOLOR)

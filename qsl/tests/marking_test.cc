@@ -81,6 +81,21 @@ TEST_F(MarkingTest, TheDialogHandsTheCallsignTheAnswerAndTheUnmarkChoiceOnOkOnly
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+TEST_F(MarkingTest, TheBlankLabelCountTakesSixDigitsAndEnterActsLikeOk) {
+  auto* w = open<QSL_SELECTALL>("_QSLSELECTALL");
+  ASSERT_TRUE(w);
+  driver.expectDialog(Symbol("QSLSELECTBLANKO"), [&](gui::DialogWindow& d) {
+    auto* count = dynamic_cast<gui::Edit*>(child(d, "QSLBLANKOSLE"));
+    count->setFocus();
+    driver.typeKeys("12a3456789");
+    EXPECT_EQ(count->currentText(), "123456");
+    driver.pressKey(gui::VK_RETURN);
+  });
+  driver.run([&] { gui::create<QSLSELECTBLANKO>(w)->show(gui::SW_SHOWNORMAL); });
+  EXPECT_EQ(w->BLANKOQSLLABEL, 65535);  // the most the count holds, not what wraps
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 TEST_F(MarkingTest, BookingUpToACallsignMarksTheFirstRunOnlyAndRestoresOrderAndPlace) {
   std::vector<testing::Qso> qsos = standardLog();
   qsos[0].gqsl = "J";

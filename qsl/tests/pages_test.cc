@@ -131,6 +131,17 @@ TEST_F(QslPagesTest, LeavingTheFormsFrequencyStoresItWithItsBand) {
   EXPECT_NE(stored(3, "BAND"), "20");
 }
 
+TEST_F(QslPagesTest, TheAwardFieldsCarryTheConfiguredTitles) {
+  folder.write("VelCfg/Standard.cfg", "[QsoAwardFields]\nQsoAwardField1=IOTA Ref\n");
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(formPage(*w).layout().control(Symbol("SC_AWARD1"))->caption(), "IOTA Ref");
+  EXPECT_EQ(formPage(*w).layout().control(Symbol("SC_AWARD2"))->caption(), "Award_2");
+  grid::Column* column = gridPage(*w).grid()->findColumn(Symbol("AWARD1"));
+  ASSERT_TRUE(column);
+  EXPECT_EQ(column->captionText(), "IOTA Ref");
+}
+
 TEST_F(QslPagesTest, TheFirstColumnTogglesTheMarkAndOpensNoEditor) {
   QSL_EINGANG* w = open();
   ASSERT_TRUE(w);
