@@ -26,6 +26,7 @@
 #include "settings/settings.h"
 #include "settings/window_pos.h"
 #include "shell/window_placement.h"
+#include "shell/winshell.h"
 
 namespace qsl {
 
@@ -160,6 +161,12 @@ void QslWindow::focusToPage() {
 bool QslWindow::menuCommand(const gui::MenuCommandEvent& e) {
   const std::string name(e.name.name());
   const int n = name.size() > 3 ? int(xbase::VAL(name.substr(3))) : 0;
+  if (!name.starts_with("TAB")) {
+    // A command of the shared menu that this window does not run yet says so, as the shell's
+    // own commands do, rather than doing nothing.
+    shell::showNotImplemented(this, name);
+    return true;
+  }
   auto* tabs = dynamic_cast<framework::TABSTANDARD*>(tabControl());
   if (!tabs || n < 1 || n > tabs->tabCount()) return true;
   const Symbol tab = tabs->tabName(n - 1);
