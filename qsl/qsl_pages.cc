@@ -164,6 +164,11 @@ void QslGridPage::show(int command) {
   if (framework::BRWBBROWSER* g = grid(); g && command != gui::SW_HIDE) g->setFocus();
 }
 
+void QslGridPage::focusChange(bool gained) {
+  TABWINDOW::focusChange(gained);
+  if (framework::BRWBBROWSER* g = grid(); g && gained) g->setFocus();
+}
+
 void QslGridPage::forward(Symbol command) {
   if (QslWindow* w = window(); w && xbase::hasMethod(*w, command)) xbase::send(*w, command);
 }

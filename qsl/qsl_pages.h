@@ -42,6 +42,8 @@ class QslGridPage : public framework::TABWINDOW {
   // A command of the grid's context menu, run by the window.
   void forward(xbase::Symbol command);
   void show(int command) override;
+  // The page hands the focus it gets on to its grid.
+  void focusChange(bool gained) override;
 
  private:
   std::string section_;

@@ -64,6 +64,8 @@ TEST_F(IncomingWindowTest, TheSearchBoxFollowsTheTypedCallsignKeyByKey) {
   EXPECT_EQ(recno(*w), 3u);
   EXPECT_EQ(statusMessage(), lang::text(2242));
   EXPECT_EQ(w->searchBox()->currentText(), "DL1Q");
+  ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+  EXPECT_TRUE(w->pageGrid()->hasFocus());
 }
 
 struct StatusCase {
