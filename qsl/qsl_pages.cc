@@ -114,14 +114,14 @@ std::string selectionMode() {
 // --- QslGridPage ---
 
 QslGridPage::QslGridPage(gui::Window* owner, const gui::LayoutSpec& layout,
-                         std::string_view gridName, std::string_view section, int question)
+                         std::string_view section, int question,
+                         std::span<const framework::CaptionNumber> captions)
     : TABWINDOW(owner, &layout, nullptr), section_(section), question_(question) {
   setCaption("");
   QslWindow* w = window();
   table::DbServer* log = w ? w->server() : nullptr;
   if (log) use(*log);
   framework::BRWBBROWSER* g = grid();
-  (void)gridName;
   if (!g || !log || !g->use(*log)) return;
   framework::ColumnList columns =
       framework::CREATEBBROWSERINI(framework::layoutFileName(), section_);
@@ -129,11 +129,7 @@ QslGridPage::QslGridPage(gui::Window* owner, const gui::LayoutSpec& layout,
     columns = fallbackColumns();
   const Value frozen = framework::GETGLOBAL(framework::frozenColumnGlobal(section_));
   freeze_ = frozen.isNumber() ? std::max(0, int(frozen.asNumber())) : 0;
-  const bool incoming = question == 2248;
-  if (incoming)
-    framework::CREATEBBROWSER(*g, columns, kIncomingCaptions, freeze_);
-  else
-    framework::CREATEBBROWSER(*g, columns, kOutgoingCaptions, freeze_);
+  framework::CREATEBBROWSER(*g, columns, captions, freeze_);
   g->setFreeze(freeze_);
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   g->currentMode = 1;
@@ -253,8 +249,8 @@ Value QslGridPage::CELLEDIT(const Value& event) {
 
 TABQSLEINGANGBROWSE::TABQSLEINGANGBROWSE(gui::Window* owner, int /*id*/,
                                          table::DbServer* /*server*/, Value /*extra*/)
-    : QslGridPage(owner, qslEingangBrowseLayout(), "QSLEINGANGBROWSER", "BrowserQslEingangStatus",
-                  2248) {
+    : QslGridPage(owner, qslEingangBrowseLayout(), "BrowserQslEingangStatus", 2248,
+                  kIncomingCaptions) {
   setHyperLabel(std::make_shared<gui::HyperLabel>(Symbol("TABQSLEINGANGBROWSE_VO"), std::string()));
   colourOrderCaptions(true);
 }
@@ -303,8 +299,8 @@ void TABQSLEINGANGBROWSE::CAPTIONDOUBLECLICK(const Value& event) {
 
 TABQSLSELECTALLBROWSE::TABQSLSELECTALLBROWSE(gui::Window* owner, int /*id*/,
                                              table::DbServer* /*server*/, Value /*extra*/)
-    : QslGridPage(owner, qslSelectAllBrowseLayout(), "QSLSELECTBROWSER", "BrowserQslSelectAll",
-                  2249) {
+    : QslGridPage(owner, qslSelectAllBrowseLayout(), "BrowserQslSelectAll", 2249,
+                  kOutgoingCaptions) {
   setHyperLabel(
       std::make_shared<gui::HyperLabel>(Symbol("TABQSLSELECTALLBROWSE_VO"), std::string()));
 }

@@ -7,16 +7,18 @@
 // GUI thread only.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "framework/grid/grid_build.h"
 #include "framework/windows/tabwindow.h"
 #include "platform/xbase/value.h"
 #include "qsl/layouts/qsl_form_vo.h"
 
 namespace framework {
 class BRWBBROWSER;
-}
+}  // namespace framework
 
 namespace qsl {
 
@@ -25,9 +27,10 @@ class QslWindow;
 class QslGridPage : public framework::TABWINDOW {
  public:
   // `section`: the page's section of the grid layout file; `question`: the title text of the
-  // layout question (2248 incoming, 2249 outgoing).
-  QslGridPage(gui::Window* owner, const gui::LayoutSpec& layout, std::string_view gridName,
-              std::string_view section, int question);
+  // layout question (2248 incoming, 2249 outgoing); `captions`: the language texts of the
+  // columns' captions by field. REQUIRES: `captions` outlives the page (a static table).
+  QslGridPage(gui::Window* owner, const gui::LayoutSpec& layout, std::string_view section,
+              int question, std::span<const framework::CaptionNumber> captions);
 
   framework::BRWBBROWSER* grid() const;
   int GETFREEZE() const { return freeze_; }
