@@ -238,8 +238,12 @@ void QSL_EINGANG::writeCaption() {
 
 void QSL_EINGANG::colourGroup(const char* group, const std::string& chosen) {
   auto* g = dynamic_cast<gui::RadioButtonGroup*>(layout().control(Symbol(group)));
-  if (!g || chosen.empty()) return;
-  g->setValue(Value(chosen));
+  if (!g) return;
+  // A letter of no state (a blank) chooses no button, rather than leaving the last QSO's.
+  if (chosen.empty())
+    for (gui::RadioButton* b : g->buttons()) b->setCheckState(gui::BST_UNCHECKED);
+  else
+    g->setValue(Value(chosen));
   const std::uint32_t red = gui::predefinedColor(gui::COLORRED).value;
   const std::uint32_t black = gui::predefinedColor(gui::COLORBLACK).value;
   int value = 1;

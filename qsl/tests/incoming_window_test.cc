@@ -155,6 +155,16 @@ TEST_F(IncomingWindowTest, TheRadioGroupsFollowTheQsoAndWriteOnClick) {
     EXPECT_EQ(b->textColor(), chosen ? red : black) << name;
     EXPECT_EQ(b->checked(), chosen) << name;
   }
+  // DL1ABC under EA8: no incoming state at all, so no incoming button is chosen.
+  w->pageGrid()->goTop();
+  ASSERT_TRUE(driver.pressKey(gui::VK_DOWN));
+  ASSERT_EQ(at(*w, "PREFIX"), "EA8");
+  for (const char* name : {"QSLINRECEIVEDRB", "QSLINAWAITEDRB", "QSLINNONERB"}) {
+    EXPECT_FALSE(radio(*w, name)->checked()) << name;
+    EXPECT_EQ(radio(*w, name)->textColor(), black) << name;
+  }
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(driver.pressKey(gui::VK_DOWN));
+  ASSERT_EQ(at(*w, "CALLSIGN"), "K1ZZ");
   gui::RadioButton* none = radio(*w, "QSLOUTNORB");
   ASSERT_TRUE(driver.click(*none, {3, 3}));
   EXPECT_EQ(at(*w, "GQSL"), "N");
