@@ -186,6 +186,20 @@ TEST_F(IncomingWindowTest, NavigationRunsAndACommandNotBuiltYetSaysSo) {
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+TEST_F(IncomingWindowTest, ARefreshNoticeRereadsTheStatesAndLeavesTheButtonsEnabled) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  w->SETMARKEDQSO(7);
+  // Another window booked the card of this QSO.
+  w->server()->fieldPut(Value("EQSL"), Value("E"));
+  w->server()->notify(-1);
+  EXPECT_EQ(w->caption(), "QSL Eingang - Marked QSOs: 7");
+  EXPECT_TRUE(radio(*w, "QSLINRECEIVEDRB")->checked());
+  for (const char* name : {"QSLOUTSENTRB", "QSLINRECEIVEDRB", "QSLINNONERB"})
+    EXPECT_TRUE(radio(*w, name)->isEnabled()) << name;
+}
+
 TEST_F(IncomingWindowTest, TabCommandsSwitchPagesAndClosingKeepsThePlacement) {
   QSL_EINGANG* w = open();
   ASSERT_TRUE(w);
