@@ -34,7 +34,10 @@ void registerQslClasses() {
       .method("_QSLSTATUSGQSLJ", &E::_QSLSTATUSGQSLJ)
       .method("_QSLSTATUSGQSLN", &E::_QSLSTATUSGQSLN)
       .method("QSLIMGPB", &E::QSLIMGPB)
-      .method("DISPLAYQSLIMAGE", [](E& w, Value key) { w.DISPLAYQSLIMAGE(key.asString()); });
+      .method("DISPLAYQSLIMAGE", [](E& w, Value key) { w.DISPLAYQSLIMAGE(key.asString()); })
+      .method("UPDATEGQSL", [](E& w, Value sortTable) {
+        if (auto* t = sortTable.objectAs<table::DbServer>()) w.UPDATEGQSL(*t);
+      });
   defineQslWindowMembers(eingang);
 
   xbase::defineClass<QSL_SELECTALL_VO>("QSL_SELECTALL_VO").inherits("DTAWINDOW");
@@ -48,6 +51,11 @@ void registerQslClasses() {
       .assign("MARKRETURN", [](S& w, Value on) { w.MARKRETURN = on.isLogic() && on.asLogic(); })
       .access("GQSLBAG", [](S& w) { return w.GQSLBAG; })
       .assign("GQSLBAG", [](S& w, Value bag) { w.GQSLBAG = bag.asString(); })
+      .method("UPDATEGQSL",
+              [](S& w, Value sortTable, Value allQsos) {
+                if (auto* t = sortTable.objectAs<table::DbServer>())
+                  w.UPDATEGQSL(*t, allQsos.isLogic() && allQsos.asLogic());
+              })
       .method("SETLOTW2U", [](S& w, Value n) { w.SETLOTW2U(std::uint32_t(n.asNumber())); });
   defineQslWindowMembers(selectAll);
 }

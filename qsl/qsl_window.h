@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "framework/windows/dtawindow.h"
+#include "platform/gui/tabcontrol.h"
+#include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/value.h"
 
@@ -185,6 +187,26 @@ void defineQslWindowMembers(xbase::ClassDef<W>& def) {
       .method("PUTSPECIAL", [](W& w, Value v) { w.PUTSPECIAL(v.asString()); })
       .method("PUTUSSTATE", [](W& w, Value v) { w.PUTUSSTATE(v.asString()); })
       .method("PUTUSCOUNTY", [](W& w, Value v) { w.PUTUSCOUNTY(v.asString()); })
+      .method("ADDTABPAGES",
+              [](W& w, Value tabs, Value table) {
+                auto* control = tabs.objectAs<gui::TabControl>();
+                if (control && table.isArray()) w.ADDTABPAGES(*control, table.asArray());
+              })
+      // The route look-ups on the work table a print or export command hands in.
+      .method("DXCCQSLMGR",
+              [](W& w, Value work, Value manager) {
+                if (auto* t = work.objectAs<table::DbServer>())
+                  w.DXCCQSLMGR(*t, manager.isLogic() && manager.asLogic());
+              })
+      .method("FND_PREFIX",
+              [](W& w, Value work, Value call) {
+                if (auto* t = work.objectAs<table::DbServer>()) w.FND_PREFIX(*t, call.asString());
+              })
+      .method("DBL_DXCC",
+              [](W& w, Value work, Value reference) {
+                auto* t = work.objectAs<table::DbServer>();
+                return t ? w.DBL_DXCC(*t, reference.asString()) : false;
+              })
       .method("QUERYCLOSE", [](W& w) { return w.queryClose(); });
 }
 

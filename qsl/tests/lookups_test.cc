@@ -156,7 +156,7 @@ TEST_F(LookupsTest, TheRouteCountryOfAHomeCallAndOfAManager) {
   };
   w->DXCCQSLMGR(work, true);
   EXPECT_EQ(routes(), (std::vector<std::string>{"DL", "K", "EA8", "DL"}));
-  w->DXCCQSLMGR(work, false);
+  xbase::send(*w, Symbol("DXCCQSLMGR"), {Value::checked(work), Value(false)});
   EXPECT_EQ(routes(), (std::vector<std::string>{"DL", "DL", "EA8", "DL"}));
 }
 

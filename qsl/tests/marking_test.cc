@@ -131,8 +131,9 @@ TEST_F(MarkingTest, TheOutgoingViewGetsItsOwnOrderBackAfterBooking) {
   const Value view = w->server()->orderInfo(table::DBOI_NAME);
   auto print =
       sortTable({{"DL1ABC", day(2020, 1, 5), "11:00"}, {"DL1XYZ", day(2020, 1, 4), "09:00"}});
-  w->QSLCALLSIGN = "DL1ABC";
-  w->UPDATEGQSL(*print, false);
+  // As the marking step calls it, by name.
+  xbase::set(*w, Symbol("QSLCALLSIGN"), Value("DL1ABC"));
+  xbase::send(*w, Symbol("UPDATEGQSL"), {Value::checked(*print), Value(false)});
   EXPECT_EQ(stored(3, "GQSL"), "S");
   EXPECT_EQ(stored(2, "GQSL"), "Y");
   EXPECT_EQ(w->server()->orderInfo(table::DBOI_NAME), view);
