@@ -192,9 +192,10 @@ bool CREATEINDEX(table::DbServer& server, gui::Window* owner, std::string_view o
   return true;
 }
 
-bool CREATEGQSLINDEX(table::DbServer& server, gui::Window* owner) {
+bool CREATEGQSLINDEX(table::DbServer& server, gui::Window* owner, std::string_view file) {
   table::OrderSpec spec("_gqsl_", "DXCC+CALLSIGN", "GQSL = 'J' .or. GQSL = 'Y'");
-  bool built = buildOrder(server, owner, spec, programFolder() + "__gqsl__.CDX",
+  const std::string bag = file.empty() ? programFolder() + "__gqsl__.CDX" : std::string(file);
+  bool built = buildOrder(server, owner, spec, bag,
                           lang::pick("Index für abgehende QSLs", "Index for outgoing QSLs"),
                           lang::pick("Indizierung läuft...", "Indexing running..."), "__gqsl__");
   if (built) server.commit();

@@ -51,8 +51,9 @@ bool CREATEINDEX(table::DbServer& server, gui::Window* owner, std::string_view o
                  std::string_view text);
 
 // __CREATEGQSLINDEX: the order "_gqsl_" (key "DXCC+CALLSIGN", FOR "GQSL = 'J' .or. GQSL =
-// 'Y'") into program folder + "__gqsl__.CDX", on the log server of the outgoing-QSL window.
-bool CREATEGQSLINDEX(table::DbServer& server, gui::Window* owner);
+// 'Y'") into `file` (empty: program folder + "__gqsl__.CDX"), on the log server of the
+// outgoing-QSL window.
+bool CREATEGQSLINDEX(table::DbServer& server, gui::Window* owner, std::string_view file = {});
 // __CREATESQSLINDEX: the order "_sqsl_" (key "DXCCMGR+CALLSIGN") into program folder +
 // "__sqsl__.CDX", on a QSL print table.
 bool CREATESQSLINDEX(table::DbServer& server, gui::Window* owner);

@@ -1,6 +1,7 @@
 #include "log/log_classes.h"
 
 #include "log/logprintdate.h"
+#include "log/qsl_image_window.h"
 #include "log/search/logsearch.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
@@ -15,6 +16,7 @@ void registerLogClasses() {
       .method("PUTWERTE", [](LOGPRINTDATE& d, xbase::Array values) { d.PUTWERTE(values); })
       .method("LD_START_PB", &LOGPRINTDATE::LD_START_PB);
   logsearch::registerLogSearchClasses();
+  defineQslImageViewer();
 }
 
 }  // namespace logbook

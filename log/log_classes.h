@@ -3,8 +3,8 @@
 
 namespace logbook {
 
-// Registers LOGPRINTDATE and the log search windows (with their layout classes) for creation by
-// class name.
+// Registers LOGPRINTDATE, the log search windows and the QSL image viewer QSLIMAGE (with their
+// layout classes) for creation by class name.
 void registerLogClasses();
 
 }  // namespace logbook

@@ -25,6 +25,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/single_instance.h"
 #include "platform/report/function_libs.h"
+#include "qsl/qsl_classes.h"
 #include "qso/qso_data_page.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   loadReportFunctions();
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
+  qsl::registerQslClasses();
   browse::registerBrowseColourClasses();
   station::registerStationClasses();
   lookups::registerLookupClasses();

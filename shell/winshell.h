@@ -104,7 +104,10 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   void QSLEINGANG();       // _QSLEINGANG
   void QSLSELECTALL();     // _QSLSELECTALL
   void QSLSELECTOUTQSL();  // _QSLSELECTOUTQSL
-  void K_MODSEL();         // _K_MODSEL
+  // The outgoing-card index file for a new outgoing view: "__GQSL__.CDX" of the program folder,
+  // or, while open views hold that one (their GQSLBAG), the first of "__GQSL1__.CDX", ... free.
+  std::string freeGqslBag() const;
+  void K_MODSEL();  // _K_MODSEL
   void SPRACHEDEUTSCH();
   void SPRACHEENGLISH();
   void CALLIN();  // _CALLIN

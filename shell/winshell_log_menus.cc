@@ -1,4 +1,5 @@
 // The log editor and the QSL windows: the handlers that do more than open their window.
+#include <algorithm>
 #include <fstream>
 
 #include "data/log_index.h"
@@ -120,11 +121,15 @@ void WINSHELL::QSLSELECTOUTQSL() {
     setIfPresent(w, "OUTOFALLQSO", Value(false));
     table::DbServer* server = serverOf(w);
     if (!server) return;
+    // Only the log's own index stays: it must follow every change made in the view.
     server->clearIndex();
-    // Rebuilt on every call: the outgoing cards change with every QSL marked elsewhere.
-    const std::string bag = os::programFolder() + "__GQSL__.CDX";
+    server->setIndex(data::logIndexPath());
+    // Rebuilt on every call: the outgoing cards change with every QSL marked elsewhere. A view
+    // still open keeps its own file, so its rows stay its own.
+    const std::string bag = freeGqslBag();
     os::deleteFile(bag);
-    data::CREATEGQSLINDEX(*server, this);
+    data::CREATEGQSLINDEX(*server, this, bag);
+    setIfPresent(w, "GQSLBAG", Value(bag));
     server->setIndex(bag);
     std::uint32_t marked = countMarked(*server, 1, bag, true);
     xbase::sendIfPresent(w, Symbol("SETMARKEDQSO"), {Value(double(marked))});
@@ -135,6 +140,18 @@ void WINSHELL::QSLSELECTOUTQSL() {
                  " - Marked QSOs: " + count(marked));
   };
   openRow(*openRowOf(Symbol("_QSLSELECTOUTQSL")), extras);
+}
+
+std::string WINSHELL::freeGqslBag() const {
+  std::vector<std::string> held;
+  for (gui::Window* child : registry_)
+    if (child && xbase::hasAccess(*child, Symbol("GQSLBAG")))
+      held.push_back(xbase::UPPER(xbase::get(*child, Symbol("GQSLBAG")).asString()));
+  for (int n = 0;; ++n) {
+    const std::string bag =
+        os::programFolder() + (n == 0 ? "__GQSL__" : "__GQSL" + std::to_string(n) + "__") + ".CDX";
+    if (std::find(held.begin(), held.end(), xbase::UPPER(bag)) == held.end()) return bag;
+  }
 }
 
 void defineLogMenuMembers(xbase::ClassDef<WINSHELL>& def) {

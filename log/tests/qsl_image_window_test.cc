@@ -1,0 +1,86 @@
+// The QSL image viewer opened from the shell's menu: the default picture, one viewer at a time,
+// the card and caption DISPLAYQSLIMAGE hands it, and its placement kept on closing.
+#include "log/qsl_image_window.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "log/log_classes.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/test/driver.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
+#include "settings/config_file.h"
+#include "settings/settings.h"
+#include "shell/tests/program_fixture.h"
+#include "shell/winshell.h"
+
+namespace logbook {
+namespace {
+
+using xbase::Symbol;
+
+class QslImageViewerTest : public shell::testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    registerLogClasses();
+    framework::setActiveConfiguration("Standard");
+    folder.write("VelCfg/Standard.cfg", "");
+    ini = std::make_shared<framework::INIFILE>(settings::configurationPath());
+    framework::SETGLOBAL(Symbol("VELMARINIFILE"), xbase::Value(ini));
+    settings::definitions().DEF_QSLIMG_PATH = "/cards/";
+    ASSERT_TRUE(table::createTable(folder / "QSLIMAGE.DBF",
+                                   {{"CALLSIGN", 'C', 26, 0}, {"FILENAME", 'C', 100, 0}}));
+    table::WorkArea area;
+    area.use(folder / "QSLIMAGE.DBF", {}, {.shared = false});
+    area.append();
+    area.fieldPut("CALLSIGN", xbase::Value("EA8-DL1ABC"));
+    area.fieldPut("FILENAME", xbase::Value("ea8.jpg"));
+    ASSERT_EQ(table::createOrder(area, folder / "qslimage.cdx", {"CALLSIGN", "CALLSIGN"}),
+              table::CreateResult::kOk);
+    shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+    shell->setRect({0, 0, 900, 700});
+    shell->show(gui::SW_SHOWNORMAL);
+  }
+  void TearDown() override {
+    gui::destroyAllWindows();
+    settings::definitions().DEF_QSLIMG_PATH.clear();
+    ProgramTest::TearDown();
+  }
+  bool enabled(const char* event) {
+    const gui::MenuItem* item = shell->menu()->findId(shell->menu()->idOf(Symbol(event)));
+    return item && item->enabled();
+  }
+
+  std::shared_ptr<framework::INIFILE> ini;
+  std::shared_ptr<shell::WINSHELL> shell;
+};
+
+TEST_F(QslImageViewerTest, OneViewerShowsTheCardsItIsHandedAndKeepsItsPlace) {
+  EXPECT_EQ(QSLIMAGE::open(), nullptr);
+  EXPECT_TRUE(radio::DISPLAYQSLIMAGE("EA8/DL1ABC"));  // no viewer: nothing happens
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_QSLIMAGE")));
+  QSLIMAGE* viewer = QSLIMAGE::open();
+  ASSERT_TRUE(viewer);
+  EXPECT_EQ(viewer->fileName(), folder / "velmarbg.bmp");
+  EXPECT_EQ(viewer->caption(), "QSL Image");
+  EXPECT_FALSE(enabled("_QSLIMAGE"));
+  EXPECT_EQ(shell->GETCHILD(Symbol("QSLIMAGE")), viewer);
+  radio::DISPLAYQSLIMAGE("EA8/DL1ABC");
+  EXPECT_EQ(viewer->fileName(), "/cards/ea8.jpg");
+  EXPECT_EQ(viewer->caption(), "QSL Image - Callsign: EA8/DL1ABC");
+  radio::DISPLAYQSLIMAGE("K1ZZ");
+  EXPECT_EQ(viewer->fileName(), folder / "velmarbg.bmp");
+  EXPECT_EQ(viewer->caption(), "QSL Image");
+  ASSERT_TRUE(driver.close(*viewer));
+  EXPECT_EQ(QSLIMAGE::open(), nullptr);
+  EXPECT_TRUE(enabled("_QSLIMAGE"));
+  EXPECT_EQ(shell->GETCHILD(Symbol("QSLIMAGE")), nullptr);
+  EXPECT_NE(ini->getString("WindowPos", "QslImage"), "");
+}
+
+}  // namespace
+}  // namespace logbook

@@ -1,0 +1,151 @@
+#include "qsl/layouts/qsl_windows_vo.h"
+
+#include "platform/gui/desktop.h"
+#include "qsl/layouts/layout_rows.h"
+
+namespace qsl {
+namespace {
+
+using gui::ControlSpec;
+
+constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kButtonBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
+
+constexpr ControlSpec radio(int id, std::string_view name, gui::Rect dlu, int textId,
+                            std::string_view caption, std::string_view tooltip) {
+  return {.className = "RADIOBUTTON",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .textId = textId,
+          .caption = caption,
+          .style = gui::BS_AUTORADIOBUTTON,
+          .font = kBold,
+          .ownerAlignment = kTopFollows,
+          .tooltip = tooltip};
+}
+
+constexpr ControlSpec group(int id, std::string_view name, gui::Rect dlu, int textId,
+                            std::string_view caption) {
+  return {.className = "RADIOBUTTONGROUP",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .textId = textId,
+          .caption = caption,
+          .style = gui::WS_GROUP,
+          .font = kBold,
+          .ownerAlignment = kTopFollows};
+}
+
+constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
+                             std::string_view caption, std::string_view tooltip,
+                             std::uint16_t alignment, gui::FontSpec font) {
+  return {.className = "PUSHBUTTON",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .textId = textId,
+          .caption = caption,
+          .style = gui::WS_TABSTOP | gui::WS_DISABLED,
+          .font = font,
+          .ownerAlignment = alignment,
+          .tooltip = tooltip};
+}
+
+constexpr ControlSpec tabs(int id, gui::Rect dlu) {
+  return {.className = "TABSTANDARD",
+          .name = "TABCONTROL",
+          .id = id,
+          .dlu = dlu,
+          .style = gui::WS_TABSTOP,
+          .ownerAlignment = kGrow};
+}
+
+constexpr ControlSpec kEingang[] = {
+    group(100, "QSLOUTRBG", {6, 233, 194, 30}, 2071, "Qutgoing QSL"),
+    radio(101, "QSLOUTSENTRB", {13, 246, 60, 12}, 2065, "QSL sent", "QSL state: already sent"),
+    radio(102, "QSLOUTSENDRB", {80, 246, 53, 12}, 2066, "Send QSL", "QSL state: to be sent"),
+    radio(103, "QSLOUTNORB", {140, 246, 53, 12}, 2067, "No QSL", "QSL state: no QSL needed"),
+    group(104, "QSLINRBG", {206, 233, 187, 30}, 2070, "Incoming QSL"),
+    radio(105, "QSLINRECEIVEDRB", {213, 246, 60, 12}, 2068, "QSL received",
+          "QSL state: already received"),
+    radio(106, "QSLINAWAITEDRB", {280, 246, 53, 12}, 2069, "QSL await", "QSL state: waiting for"),
+    radio(107, "QSLINNONERB", {333, 246, 53, 12}, 2072, "No QSL", "QSL state: no QSL needed"),
+    button(108, "PUSH_CB_ALL", {396, 251, 54, 12}, 2340, "übernehmen",
+           "Copy selected fields from Callbook", kCornerFollows, kBold),
+    button(109, "PUSH_CB_SEL", {396, 237, 54, 12}, 2341, "ergänzen",
+           "Complete selected fields from Callbook", kCornerFollows, kBold),
+    {.className = "PUSHBUTTON",
+     .name = "QSLIMGPB",
+     .id = 110,
+     .dlu = {453, 237, 20, 26},
+     .caption = "Img",
+     .style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_MULTILINE,
+     .font = kBold,
+     // Beside the callbook buttons, as they move: a button left in place would end up under
+     // the growing tab control.
+     .ownerAlignment = kCornerFollows,
+     .tooltip = "Show QSL Image"},
+    tabs(111, {6, 6, 467, 227}),
+};
+constexpr gui::LayoutSpec kEingangLayout{.name = "QSL_Eingang_vo",
+                                         .dlu = {479, 270},
+                                         .textId = 1282,
+                                         .caption = "QSL Eingang",
+                                         .font = kDialogFont,
+                                         .controls = kEingang};
+
+constexpr ControlSpec kSelectAll[] = {
+    tabs(100, {6, 6, 454, 240}),
+    button(101, "PUSH_CB_ALL", {126, 252, 114, 12}, 2326, "übernehmen",
+           "Copy selected fields from Callbook", kTopFollows, kButtonBold),
+    button(102, "PUSH_CB_SEL", {6, 252, 114, 12}, 2325, "ergänzen",
+           "Complete selected fields from Callbook", kTopFollows, kButtonBold),
+};
+constexpr gui::LayoutSpec kSelectAllLayout{
+    .name = "QSL_SelectAll_vo", .dlu = {465, 270}, .font = kDialogFont, .controls = kSelectAll};
+
+constexpr ControlSpec grid(std::string_view name, gui::Rect dlu) {
+  return {.className = "BRWBBROWSER",
+          .name = name,
+          .id = 100,
+          .dlu = dlu,
+          .style = gui::WS_TABSTOP,
+          .ownerAlignment = kGrow};
+}
+
+constexpr ControlSpec kEingangBrowse[] = {grid("QSLEINGANGBROWSER", {0, 0, 455, 201})};
+constexpr gui::LayoutSpec kEingangBrowseLayout{.name = "tabQslEingangBrowse_vo",
+                                               .dlu = {455, 201},
+                                               .font = kDialogFont,
+                                               .controls = kEingangBrowse};
+constexpr ControlSpec kSelectAllBrowse[] = {grid("QSLSELECTBROWSER", {0, 0, 442, 220})};
+constexpr gui::LayoutSpec kSelectAllBrowseLayout{.name = "tabQslSelectAllBrowse_vo",
+                                                 .dlu = {442, 220},
+                                                 .font = kDialogFont,
+                                                 .controls = kSelectAllBrowse};
+
+}  // namespace
+
+const gui::LayoutSpec& qslEingangLayout() {
+  return kEingangLayout;
+}
+const gui::LayoutSpec& qslSelectAllLayout() {
+  return kSelectAllLayout;
+}
+const gui::LayoutSpec& qslEingangBrowseLayout() {
+  return kEingangBrowseLayout;
+}
+const gui::LayoutSpec& qslSelectAllBrowseLayout() {
+  return kSelectAllBrowseLayout;
+}
+
+void registerQslWindowLayouts() {
+  for (const gui::LayoutSpec* l :
+       {&kEingangLayout, &kSelectAllLayout, &kEingangBrowseLayout, &kSelectAllBrowseLayout})
+    gui::registerLayout(*l);
+}
+
+}  // namespace qsl

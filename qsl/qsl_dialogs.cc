@@ -1,0 +1,105 @@
+#include "qsl/qsl_dialogs.h"
+
+#include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+
+namespace qsl {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+void tellOwner(gui::Window* owner, const char* property, const Value& v) {
+  if (owner && xbase::hasAssign(*owner, Symbol(property))) xbase::set(*owner, Symbol(property), v);
+}
+
+}  // namespace
+
+QSL_MARKQSO::QSL_MARKQSO(gui::Window* owner) : QSL_MARKQSO_VO(owner) {
+  if (auto* g = dynamic_cast<gui::RadioButtonGroup*>(control("QSLPRINTEDRBG"))) {
+    std::vector<std::pair<gui::RadioButton*, Value>> pairs;
+    double value = 0;
+    for (const char* name : {"ALLQSLPRINTEDRB", "NOQSLPRINTEDRB", "PARTQSLPRINTEDRB"})
+      if (auto* b = dynamic_cast<gui::RadioButton*>(control(name)))
+        pairs.emplace_back(b, Value(value++));
+    g->fillUsing(pairs);
+    g->setValue(Value(0.0));
+  }
+}
+
+xbase::Symbol QSL_MARKQSO::className() const {
+  static const Symbol name("QSL_MARKQSO");
+  return name;
+}
+
+void QSL_MARKQSO::buttonClick(gui::Window& button) {
+  gui::Window* call = control("CALLSIGNSLE");
+  const Symbol name = button.nameSymbol();
+  if (call && name == Symbol("PARTQSLPRINTEDRB")) {
+    call->enable();
+    call->setFocus();
+  } else if (call && (name == Symbol("ALLQSLPRINTEDRB") || name == Symbol("NOQSLPRINTEDRB"))) {
+    call->disable();
+  }
+  QSL_MARKQSO_VO::buttonClick(button);
+}
+
+void QSL_MARKQSO::OKPB() {
+  auto* g = dynamic_cast<gui::RadioButtonGroup*>(control("QSLPRINTEDRBG"));
+  const Value v = g ? g->value() : Value(0.0);
+  const int answer = v.isNumber() ? int(v.asNumber()) : 0;
+  gui::Window* owner = this->owner();
+  if (answer == 2)
+    if (auto* call = dynamic_cast<gui::Edit*>(control("CALLSIGNSLE")))
+      tellOwner(owner, "QSLCALLSIGN", Value(xbase::UPPER(xbase::LEFT(call->currentText(), 8))));
+  tellOwner(owner, "QSLRETURN", Value(double(answer)));
+  if (auto* box = dynamic_cast<gui::CheckBox*>(control("UNMARKQSOCB")))
+    tellOwner(owner, "MARKRETURN", Value(box->checked()));
+  endDialog(gui::IDOK);
+}
+
+QSLSELECTBLANKO::QSLSELECTBLANKO(gui::Window* owner) : QSLSELECTBLANKO_VO(owner) {}
+
+xbase::Symbol QSLSELECTBLANKO::className() const {
+  static const Symbol name("QSLSELECTBLANKO");
+  return name;
+}
+
+void QSLSELECTBLANKO::OKPB() {
+  if (auto* edit = dynamic_cast<gui::Edit*>(control("QSLBLANKOSLE")))
+    tellOwner(owner(), "BLANKOQSLLABEL", Value(xbase::VAL(edit->currentText())));
+  endDialog(gui::IDOK);
+}
+
+std::int64_t QSLSELECTBLANKO::dispatch(const gui::Message& m) {
+  // Enter in the count acts like "&OK".
+  if (m.msg == gui::WM_KEYDOWN && m.wParam == gui::VK_RETURN) {
+    if (gui::Window* edit = control("QSLBLANKOSLE"); edit && edit->hasFocus()) {
+      OKPB();
+      return 0;
+    }
+  }
+  return QSLSELECTBLANKO_VO::dispatch(m);
+}
+
+void defineQslDialogs() {
+  registerQslDialogLayouts();
+  xbase::defineClass<QSL_MARKQSO_VO>("QSL_MARKQSO_VO").inherits("DLGWINDOW");
+  xbase::defineClass<QSL_MARKQSO>("QSL_MARKQSO")
+      .inherits("QSL_MARKQSO_VO")
+      .factory([](gui::Window* owner) { return gui::create<QSL_MARKQSO>(owner).get(); })
+      .method("OKPB", &QSL_MARKQSO::OKPB);
+  xbase::defineClass<QSLSELECTBLANKO_VO>("QSLSELECTBLANKO_VO").inherits("DLGWINDOW");
+  xbase::defineClass<QSLSELECTBLANKO>("QSLSELECTBLANKO")
+      .inherits("QSLSELECTBLANKO_VO")
+      .factory([](gui::Window* owner) { return gui::create<QSLSELECTBLANKO>(owner).get(); })
+      .method("OKPB", &QSLSELECTBLANKO::OKPB);
+}
+
+}  // namespace qsl

@@ -1,0 +1,428 @@
+#include "qsl/qsl_pages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "browse/shell_child.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/grid/brwbbrowser.h"
+#include "framework/grid/column_layout.h"
+#include "framework/grid/grid_build.h"
+#include "platform/grid/column.h"
+#include "platform/grid/edit_control.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/notifications.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qsl/layouts/qsl_windows_vo.h"
+#include "qsl/qsl_eingang.h"
+#include "qsl/qsl_states.h"
+#include "qsl/qsl_window.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+#include "shell/packet_dxcc.h"
+
+namespace qsl {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+const framework::CaptionNumber kIncomingCaptions[] = {
+    {Symbol("CALLSIGN"), 1601}, {Symbol("ORT"), 1604},    {Symbol("MODE"), 1612},
+    {Symbol("DATUM"), 1605},    {Symbol("AZEIT"), 1606},  {Symbol("EZEIT"), 1607},
+    {Symbol("DISTRICT"), 1609}, {Symbol("BAND"), 1610},   {Symbol("FREQ"), 1611},
+    {Symbol("LOCATOR"), 1613},  {Symbol("DIG"), 1614},    {Symbol("SPEZ"), 1615},
+    {Symbol("ERPT"), 1616},     {Symbol("GRPT"), 1617},   {Symbol("EQSL"), 1618},
+    {Symbol("GQSL"), 1619},     {Symbol("ZONE"), 1620},   {Symbol("WAE"), 1622},
+    {Symbol("WPX"), 1623},      {Symbol("IOTA"), 1624},   {Symbol("CN"), 1625},
+    {Symbol("PWR"), 1626},      {Symbol("RIG"), 1627},    {Symbol("QSLMGR"), 1628},
+    {Symbol("BEM"), 1629},      {Symbol("POINTS"), 1630}, {Symbol("SATMODE"), 1636},
+    {Symbol("SATNAME"), 1637},  {Symbol("QTHREF"), 1412}, {Symbol("ITU"), 1638},
+};
+
+const framework::CaptionNumber kOutgoingCaptions[] = {
+    {Symbol("PREFIX"), 1600},  {Symbol("CALLSIGN"), 1601}, {Symbol("SUFFIX"), 1602},
+    {Symbol("OP_NAME"), 1603}, {Symbol("ORT"), 1604},      {Symbol("MODE"), 1612},
+    {Symbol("DATUM"), 1605},   {Symbol("AZEIT"), 1606},    {Symbol("EZEIT"), 1607},
+    {Symbol("DOK"), 1608},     {Symbol("DISTRICT"), 1609}, {Symbol("BAND"), 1610},
+    {Symbol("FREQ"), 1611},    {Symbol("LOCATOR"), 1613},  {Symbol("DIG"), 1614},
+    {Symbol("SPEZ"), 1615},    {Symbol("ERPT"), 1616},     {Symbol("GRPT"), 1617},
+    {Symbol("EQSL"), 1618},    {Symbol("GQSL"), 1619},     {Symbol("ZONE"), 1620},
+    {Symbol("DXCC"), 1621},    {Symbol("WAE"), 1622},      {Symbol("WPX"), 1623},
+    {Symbol("IOTA"), 1624},    {Symbol("CN"), 1625},       {Symbol("PWR"), 1626},
+    {Symbol("RIG"), 1627},     {Symbol("QSLMGR"), 1628},   {Symbol("BEM"), 1629},
+    {Symbol("POINTS"), 1630},  {Symbol("SATMODE"), 1636},  {Symbol("SATNAME"), 1637},
+    {Symbol("QTHREF"), 1412},  {Symbol("ITU"), 1638},
+};
+
+// Without a layout section the grid still shows the log, in the default colours.
+framework::ColumnList fallbackColumns() {
+  const framework::GridColors colors =
+      framework::browserColors([](std::string_view) { return std::string(); });
+  framework::ColumnList columns;
+  for (const char* field : {"SQSL", "CALLSIGN", "DATUM", "AZEIT", "BAND", "MODE", "EQSL", "GQSL"})
+    columns.push_back({field, Value(Symbol(field)), std::nullopt,
+                       std::vector<xbase::Rgb>(colors.begin(), colors.end())});
+  return columns;
+}
+
+std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
+  if (!xbase::isClassName(Symbol(name))) return nullptr;
+  Value made = xbase::createInstance(Symbol(name), {window.value()});
+  auto* menu = made.objectAs<gui::Menu>();
+  return menu ? menu->shared_from_this() : nullptr;
+}
+
+table::DbServer* serverOfObject(xbase::Object* holder) {
+  if (!holder || !xbase::hasAccess(*holder, Symbol("SERVER"))) return nullptr;
+  return dynamic_cast<table::DbServer*>(xbase::get(*holder, Symbol("SERVER")).asObject());
+}
+
+// Another view of the log shows a change made here: a refresh notice, then a re-read.
+void showChange(table::DbServer* log) {
+  if (!log || !log->used()) return;
+  log->notify(-1);
+  log->refresh();
+  log->notify(table::kNotifyFileChange);
+}
+
+xbase::Object* entryPage(gui::Window& entry, int n) {
+  if (!xbase::hasAccess(entry, Symbol("GETTABPAGES"))) return nullptr;
+  const Value pages = xbase::get(entry, Symbol("GETTABPAGES"));
+  if (!pages.isArray() || n > int(pages.asArray().size())) return nullptr;
+  const Value page = pages.asArray().at(n);
+  return page.isObject() ? page.asObject() : nullptr;
+}
+
+std::string selectionMode() {
+  const std::string mode = xbase::TRIM(settings::definitions().DEF_BRW_SEL_MODE);
+  return mode.empty() ? "3" : mode;
+}
+
+}  // namespace
+
+// --- QslGridPage ---
+
+QslGridPage::QslGridPage(gui::Window* owner, const gui::LayoutSpec& layout,
+                         std::string_view section, int question,
+                         std::span<const framework::CaptionNumber> captions)
+    : TABWINDOW(owner, &layout, nullptr), section_(section), question_(question) {
+  setCaption("");
+  QslWindow* w = window();
+  table::DbServer* log = w ? w->server() : nullptr;
+  if (log) use(*log);
+  framework::BRWBBROWSER* g = grid();
+  if (!g || !log || !g->use(*log)) return;
+  framework::ColumnList columns =
+      framework::CREATEBBROWSERINI(framework::layoutFileName(), section_);
+  if (columns.empty() || columns.front().colors.size() < std::size_t(framework::kSelCellBack) + 1)
+    columns = fallbackColumns();
+  const Value frozen = framework::GETGLOBAL(framework::frozenColumnGlobal(section_));
+  freeze_ = frozen.isNumber() ? std::max(0, int(frozen.asNumber())) : 0;
+  framework::CREATEBBROWSER(*g, columns, captions, freeze_);
+  g->setFreeze(freeze_);
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  g->currentMode = 1;
+  g->deletedForeground = gui::predefinedColor(gui::COLORRED);
+  g->autoEdit = xbase::TRIM(d.DEF_BRW_EDIT_MODE) == "2";
+  const std::string mode = selectionMode();
+  g->selectionMode = mode == "2" ? 2 : mode == "3" ? 3 : 1;
+  for (auto place : {grid::Grid::MenuPlace::kData, grid::Grid::MenuPlace::kCaption,
+                     grid::Grid::MenuPlace::kFrozen, grid::Grid::MenuPlace::kEmpty})
+    if (auto m = menuByName("BBROWSERCOUNTYMENU", *this)) g->setContextMenu(place, m);
+  SETAWARDTITLE();
+  g->setLayoutChanged(false);
+  g->recalculate();
+}
+
+framework::BRWBBROWSER* QslGridPage::grid() const {
+  return dynamic_cast<framework::BRWBBROWSER*>(layout().control(100));
+}
+
+QslWindow* QslGridPage::window() const {
+  for (gui::Window* w = owner(); w; w = w->owner())
+    if (auto* q = dynamic_cast<QslWindow*>(w)) return q;
+  return nullptr;
+}
+
+void QslGridPage::show(int command) {
+  TABWINDOW::show(command);
+  if (framework::BRWBBROWSER* g = grid(); g && command != gui::SW_HIDE) g->setFocus();
+}
+
+void QslGridPage::focusChange(bool gained) {
+  TABWINDOW::focusChange(gained);
+  if (framework::BRWBBROWSER* g = grid(); g && gained) g->setFocus();
+}
+
+void QslGridPage::forward(Symbol command) {
+  if (QslWindow* w = window(); w && xbase::hasMethod(*w, command)) xbase::send(*w, command);
+}
+
+void QslGridPage::SAVEBROWSERSETTINGS() {
+  framework::BRWBBROWSER* g = grid();
+  if (!g || !g->layoutChanged()) return;
+  g->setLayoutChanged(false);
+  if (gui::messageBox(this, lang::text(1876), lang::text(question_),
+                      gui::MB_YESNO | gui::MB_ICONQUESTION) == gui::IDYES)
+    g->saveSettings(framework::layoutFileName(), section_);
+}
+
+void QslGridPage::SETAWARDTITLE() {
+  framework::BRWBBROWSER* g = grid();
+  if (!g) return;
+  const std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
+  if (titles.size() == std::size_t(framework::kAwardFieldCount)) {
+    for (int n = 1; n <= framework::kAwardFieldCount; ++n) {
+      grid::Column* column = g->findColumn(Symbol("AWARD" + std::to_string(n)));
+      if (!column) continue;
+      column->caption = titles[std::size_t(n - 1)];
+      column->captionNumber = 0;  // a language text would hide the operator's title
+    }
+  }
+  g->invalidate();
+}
+
+Value QslGridPage::CELLEDIT(const Value& event) {
+  auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
+  if (!e) return Value(true);
+  auto* column = e->column.objectAs<grid::Column>();
+  auto* editor = e->editControl.objectAs<grid::EditControl>();
+  framework::BRWBBROWSER* g = grid();
+  QslWindow* w = window();
+  table::DbServer* log = w ? w->server() : nullptr;
+  const Symbol field = column ? column->fieldSym() : Symbol();
+  switch (e->mode) {
+    case grid::kEditStart:
+      // The first column is the mark column, whatever field it shows.
+      if (g && column && g->positionOf(*column) == 1) {
+        if (w) w->QSLSELECTQSO();
+        return Value(false);
+      }
+      break;
+    case grid::kEditShown:
+      if (editor) {
+        if (g) g->setFocus();
+        const std::string mode = selectionMode();
+        if (mode == "2")
+          editor->caretTo(0);
+        else if (mode == "3")
+          editor->caretTo(caretAfterText(editor->text()));
+      }
+      break;
+    case grid::kEditTakeOver:
+      if (field == Symbol("FREQ") && editor && log) {
+        const int band = radio::velBands().GETBAND(xbase::TRIM(editor->text()));
+        log->fieldPut(Value("BAND"), Value(double(band)));
+      }
+      break;
+    case grid::kEditStored: {
+      if (!log) break;
+      log->commit();
+      if (field == Symbol("EQSL") || field == Symbol("DXCC") || field == Symbol("MODE"))
+        shell::UPDATEPACKETDXCC(w->fieldText("DXCC"), w->fieldText("EQSL"), w->fieldText("MODE"),
+                                int(log->fieldGet(Value("BAND")).asNumber()));
+      gui::Window* shell = w->owner();
+      if (gui::Window* entry = browse::shellChild(shell, Symbol("CALLINPUT")))
+        for (int page : {7, 6}) showChange(serverOfObject(entryPage(*entry, page)));
+      if (gui::Window* editorWindow = browse::shellChild(shell, Symbol("LOGEDIT")))
+        showChange(serverOfObject(editorWindow));
+      break;
+    }
+    default:
+      break;
+  }
+  return Value(true);
+}
+
+// --- TABQSLEINGANGBROWSE ---
+
+TABQSLEINGANGBROWSE::TABQSLEINGANGBROWSE(gui::Window* owner, int /*id*/,
+                                         table::DbServer* /*server*/, Value /*extra*/)
+    : QslGridPage(owner, qslEingangBrowseLayout(), "BrowserQslEingangStatus", 2248,
+                  kIncomingCaptions) {
+  setHyperLabel(std::make_shared<gui::HyperLabel>(Symbol("TABQSLEINGANGBROWSE_VO"), std::string()));
+  colourOrderCaptions(true);
+}
+
+xbase::Symbol TABQSLEINGANGBROWSE::className() const {
+  static const Symbol name("TABQSLEINGANGBROWSE");
+  return name;
+}
+
+void TABQSLEINGANGBROWSE::colourOrderCaptions(bool byCallsign) {
+  framework::BRWBBROWSER* g = grid();
+  if (!g) return;
+  const gui::Color red = gui::predefinedColor(gui::COLORRED);
+  const gui::Color blue = gui::predefinedColor(gui::COLORBLUE);
+  if (grid::Column* c = g->findColumn(Symbol("CALLSIGN")))
+    c->captionForeground = byCallsign ? red : blue;
+  if (grid::Column* c = g->findColumn(Symbol("DATUM")))
+    c->captionForeground = byCallsign ? blue : red;
+  g->invalidate();
+}
+
+void TABQSLEINGANGBROWSE::CAPTIONDOUBLECLICK(const Value& event) {
+  auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
+  auto* column = e ? e->column.objectAs<grid::Column>() : nullptr;
+  auto* w = dynamic_cast<QSL_EINGANG*>(window());
+  if (!w) return;
+  table::DbServer* log = w->server();
+  const Symbol field = column ? column->fieldSym() : Symbol();
+  if (log && field == Symbol("CALLSIGN")) {
+    w->CLEARSLE();
+    log->setOrder(Value(std::string("log1")));
+    colourOrderCaptions(true);
+    w->ENASLE();
+  } else if (log && field == Symbol("DATUM")) {
+    log->setOrder(Value(0.0));
+    colourOrderCaptions(false);
+    w->DISSLE();
+  }
+  if (framework::BRWBBROWSER* g = grid();
+      g && (field == Symbol("CALLSIGN") || field == Symbol("DATUM")))
+    g->refresh();
+  w->writeCaption();
+}
+
+// --- TABQSLSELECTALLBROWSE ---
+
+TABQSLSELECTALLBROWSE::TABQSLSELECTALLBROWSE(gui::Window* owner, int /*id*/,
+                                             table::DbServer* /*server*/, Value /*extra*/)
+    : QslGridPage(owner, qslSelectAllBrowseLayout(), "BrowserQslSelectAll", 2249,
+                  kOutgoingCaptions) {
+  setHyperLabel(
+      std::make_shared<gui::HyperLabel>(Symbol("TABQSLSELECTALLBROWSE_VO"), std::string()));
+}
+
+xbase::Symbol TABQSLSELECTALLBROWSE::className() const {
+  static const Symbol name("TABQSLSELECTALLBROWSE");
+  return name;
+}
+
+// --- TABQSLEINGANGFORM ---
+
+TABQSLEINGANGFORM::TABQSLEINGANGFORM(gui::Window* owner, int id, table::DbServer* server,
+                                     Value extra)
+    : TABQSLEINGANGFORM_VO(owner, id, server, std::move(extra)) {
+  for (const char* name : {"USSTATE", "USCOUNTY"})
+    if (gui::Window* edit = fieldEdit(name))
+      if (auto menu = menuByName("SPECIALFIELDMENU", *this)) edit->setContextMenu(menu);
+  SETAWARDTITLE();
+}
+
+xbase::Symbol TABQSLEINGANGFORM::className() const {
+  static const Symbol name("TABQSLEINGANGFORM");
+  return name;
+}
+
+void TABQSLEINGANGFORM::FOCUSTOSPEZ() {
+  if (gui::Window* e = fieldEdit("SPEZ")) e->setFocus();
+}
+
+void TABQSLEINGANGFORM::FOCUSTOUSSTATE() {
+  if (gui::Window* e = fieldEdit("USSTATE")) e->setFocus();
+}
+
+void TABQSLEINGANGFORM::FOCUSTOUSCOUNTY() {
+  if (gui::Window* e = fieldEdit("USCOUNTY")) e->setFocus();
+}
+
+void TABQSLEINGANGFORM::SETAWARDTITLE() {
+  const std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
+  if (titles.size() != std::size_t(framework::kAwardFieldCount)) return;
+  for (int n = 1; n <= framework::kAwardFieldCount; ++n)
+    if (gui::Window* label = layout().control(Symbol("SC_AWARD" + std::to_string(n))))
+      label->setCaption(titles[std::size_t(n - 1)]);
+}
+
+void TABQSLEINGANGFORM::show(int command) {
+  TABQSLEINGANGFORM_VO::show(command);
+  if (command != gui::SW_HIDE)
+    if (gui::Window* prefix = fieldEdit("PREFIX")) prefix->setFocus();
+}
+
+void TABQSLEINGANGFORM::editFocusChange(gui::Window& edit, bool gained) {
+  TABQSLEINGANGFORM_VO::editFocusChange(edit, gained);
+  if (gained) return;
+  const Symbol name = edit.nameSymbol();
+  const auto text = [this](const char* field) {
+    auto* e = dynamic_cast<gui::Edit*>(fieldEdit(field));
+    return e ? e->currentText() : std::string();
+  };
+  bool update = name == Symbol("EQSL") || name == Symbol("MODE") || name == Symbol("DXCC");
+  if (name == Symbol("FREQ")) {
+    const int band = radio::velBands().GETBAND(xbase::TRIM(text("FREQ")));
+    if (table::DbServer* s = server(); s && s->used())
+      s->fieldPut(Value("BAND"), Value(double(band)));
+    update = true;
+  }
+  // A field left is stored: the grid and the view's order see it at once.
+  commit();
+  if (update)
+    shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"),
+                            radio::velBands().GETBAND(xbase::TRIM(text("FREQ"))));
+}
+
+// --- Registration ---
+
+template <class P, class Extra>
+void defineGridPage(const char* name, const char* gridAccess, Extra extra) {
+  auto def = xbase::defineClass<P>(name);
+  def.inherits("TABWINDOW")
+      .factory([](gui::Window* owner, Value id, Value server, Value more) {
+        auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
+        return gui::create<P>(owner, id.isNumber() ? int(id.asNumber()) : 0, db, std::move(more))
+            .get();
+      })
+      .access("BROWSER", [](P& p) -> gui::Window* { return p.grid(); })
+      .access(gridAccess, [](P& p) -> gui::Window* { return p.grid(); })
+      .access("GETFREEZE", [](P& p) { return double(p.GETFREEZE()); })
+      .access("SERVER", [](P& p) -> xbase::Object* { return p.server(); })
+      .method("SAVEBROWSERSETTINGS", &P::SAVEBROWSERSETTINGS)
+      .method("SETAWARDTITLE", &P::SETAWARDTITLE)
+      .method("CELLEDIT", [](P& p, Value e) { return p.CELLEDIT(e); });
+  // The grid's context menu reaches the page; its commands are the window's.
+  for (const char* command : {"_BROWSERCOLOR", "_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
+    def.method(command, [command](P& p) { p.forward(Symbol(command)); });
+  extra(def);
+}
+
+void defineQslPages() {
+  defineQslFormLayout();
+  defineGridPage<TABQSLEINGANGBROWSE>(
+      "TABQSLEINGANGBROWSE", "QSLEINGANGBROWSER", [](xbase::ClassDef<TABQSLEINGANGBROWSE>& def) {
+        def.method("CAPTIONDOUBLECLICK",
+                   [](TABQSLEINGANGBROWSE& p, Value e) { p.CAPTIONDOUBLECLICK(e); });
+      });
+  defineGridPage<TABQSLSELECTALLBROWSE>("TABQSLSELECTALLBROWSE", "QSLSELECTBROWSER",
+                                        [](xbase::ClassDef<TABQSLSELECTALLBROWSE>&) {});
+  using F = TABQSLEINGANGFORM;
+  xbase::defineClass<F>("TABQSLEINGANGFORM")
+      .inherits("TABQSLEINGANGFORM_VO")
+      .factory([](gui::Window* owner, Value id, Value server, Value extra) {
+        auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
+        return gui::create<F>(owner, id.isNumber() ? int(id.asNumber()) : 0, db, std::move(extra))
+            .get();
+      })
+      .access("SERVER", [](F& p) -> xbase::Object* { return p.server(); })
+      .method("FOCUSTOSPEZ", &F::FOCUSTOSPEZ)
+      .method("FOCUSTOUSSTATE", &F::FOCUSTOUSSTATE)
+      .method("FOCUSTOUSCOUNTY", &F::FOCUSTOUSCOUNTY)
+      .method("SETAWARDTITLE", &F::SETAWARDTITLE)
+      .method("COMMIT", [](F& p) {
+        if (table::DbServer* s = p.server(); s && s->used()) s->commit();
+      });
+}
+
+}  // namespace qsl

@@ -1,0 +1,51 @@
+// QSL_SELECTALL: the outgoing-QSL window, in one of two views the opening command chooses: every
+// QSO in record order, or the QSOs whose card is still to be sent (GQSL "J"/"Y") by country and
+// callsign through the index the shell built for it. A QSO that stops being "to be sent" leaves
+// that view at once. Marks, captions and the booking of printed cards work on the view.
+// GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "qsl/qsl_window.h"
+
+namespace qsl {
+
+class QSL_SELECTALL_VO : public QslWindow {
+ public:
+  explicit QSL_SELECTALL_VO(gui::Window* owner);
+  xbase::Symbol className() const override;
+};
+
+class QSL_SELECTALL : public QSL_SELECTALL_VO {
+ public:
+  explicit QSL_SELECTALL(gui::Window* owner);
+  xbase::Symbol className() const override;
+
+  // TRUE: all QSOs; FALSE: the cards to send. Set once by the opening command.
+  bool OUTOFALLQSO = true;
+  // The marking dialog's "Unmark all QSOs".
+  bool MARKRETURN = false;
+  // The index file of the outgoing view, this window's own; removed when the window closes.
+  std::string GQSLBAG;
+
+  // Books the cards of the print run in `sortTable` as sent up to and including the first run of
+  // QSLCALLSIGN; the view's order and the position come back.
+  void UPDATEGQSL(table::DbServer& sortTable, bool allQsos);
+  // Marks the QSO of record `recno` as uploaded to LoTW unless LoTW confirmed it; only a record
+  // whose QSONBR is `recno` counts. The current QSO stays.
+  void SETLOTW2U(std::uint32_t recno);
+
+  // The number of QSOs in the outgoing view.
+  std::uint64_t viewCount();
+  void writeCaption() override;
+  bool viewIsItsOrder() const override { return !OUTOFALLQSO; }
+  void recordNotice(int code) override;
+  bool queryClose() override;
+
+ protected:
+  std::string placementKey() const override { return OUTOFALLQSO ? "QslAllQso" : "QslOutgoing"; }
+};
+
+}  // namespace qsl

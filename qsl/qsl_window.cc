@@ -1,0 +1,465 @@
+#include "qsl/qsl_window.h"
+
+#include <algorithm>
+
+#include "browse/shell_child.h"
+#include "browse/stored_fonts.h"
+#include "data/log_file.h"
+#include "data/ref_servers.h"
+#include "framework/grid/brwbbrowser.h"
+#include "framework/grid/column_layout.h"
+#include "framework/icons.h"
+#include "framework/menu_helpers.h"
+#include "framework/windows/tabstandard.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/imagelist.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/table/bulk.h"
+#include "platform/table/notifications.h"
+#include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qsl/qsl_states.h"
+#include "radio/prefix.h"
+#include "settings/settings.h"
+#include "settings/window_pos.h"
+#include "shell/window_placement.h"
+#include "shell/winshell.h"
+
+namespace qsl {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+// A menu made by its registered name; null while none is registered.
+std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
+  if (!xbase::isClassName(Symbol(name))) return nullptr;
+  Value made = xbase::createInstance(Symbol(name), {window.value()});
+  auto* menu = made.objectAs<gui::Menu>();
+  return menu ? menu->shared_from_this() : nullptr;
+}
+
+gui::Window* windowOf(const Value& v) {
+  return v.objectAs<gui::Window>();
+}
+
+void endWindow(Value& ref) {
+  if (gui::Window* w = windowOf(ref)) {
+    if (!xbase::sendIfPresent(*w, Symbol("ENDWINDOW")).isLogic()) w->destroy();
+  }
+  ref = Value();
+}
+
+bool blank(const std::string& text) {
+  return xbase::TRIM(text).empty();
+}
+
+}  // namespace
+
+QslWindow::QslWindow(gui::Window* owner, const gui::LayoutSpec& layout, std::string_view section)
+    : DTAWINDOW(owner, &layout), section_(section) {
+  setCaption(textOrCaptionOf(layout));
+  setIcon(framework::VELAICON());
+  if (auto menu = menuByName("QSL_STATUS_MENU", *this)) setMenu(menu);
+  setFormKeys(FormKeys::kEnterAndArrows);
+  log_ = std::make_unique<data::LOG_FILE>(Value(false));
+  // Deleted QSOs are hidden on this window's server only; the rest of the program keeps its
+  // setting, whatever order QSL windows close in.
+  if (log_->used()) log_->setFilter(Value("!DELETED()"));
+  use(*log_);
+  if (log_->used())
+    clientId_ = log_->clients().add([this](int code, const Value&) { recordNotice(code); });
+  setMinSize(size());
+  setNewRecord(false);
+
+  countries_ = std::make_unique<data::LA>();
+  prefixes_ = std::make_unique<data::LAZ>();
+  synonyms_ = std::make_unique<data::SYNONYM>();
+  if (countries_->used() && prefixes_->used()) data::relateCountries(*prefixes_, *countries_);
+}
+
+QslWindow::~QslWindow() {
+  if (log_ && clientId_) log_->clients().remove(clientId_);
+}
+
+std::string QslWindow::textOrCaptionOf(const gui::LayoutSpec& layout) {
+  if (layout.textId) return lang::textOr(layout.textId, layout.caption);
+  return std::string(layout.caption);
+}
+
+gui::TabControl* QslWindow::tabControl() const {
+  return dynamic_cast<gui::TabControl*>(layout().control(Symbol("TABCONTROL")));
+}
+
+void QslWindow::ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table) {
+  pages_ = xbase::Array();
+  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
+  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
+  for (const Value& row : table.items()) {
+    const xbase::Array& r = row.asArray();
+    const Symbol name(r.at(1).asString());
+    gui::Window* page = nullptr;
+    if (standard) {
+      standard->appendTab(name, r.at(2).asString(), nullptr, 0);
+      standard->CREATEPAGE(name, pageOwner);
+      page = standard->GETPAGESYM(name);
+    }
+    pages_.add(page ? Value::checked(*page) : Value());
+    if (r.size() >= 3 && !r.at(3).isNil()) tabs.setTabImage(name, int(r.at(3).asNumber()));
+    if (r.size() >= 4 && !r.at(4).isNil()) tabs.addTipText(name, r.at(4).asString());
+  }
+  const int start = startPage();
+  if (start < 1 || start > int(table.size()) || !standard) return;
+  const Symbol first(table.at(start).asArray().at(1).asString());
+  const bool alreadySelected = standard->selectedTab() == first;
+  standard->SELECTTAB(first);
+  if (gui::Window* page = standard->GETPAGESYM(first); page && alreadySelected)
+    page->show(gui::SW_SHOW);
+}
+
+void QslWindow::addPages(const char* gridPage) {
+  setStartPage(1);
+  gui::TabControl* tabs = tabControl();
+  if (!tabs) return;
+  ADDTABPAGES(*tabs,
+              xbase::Array{Value(xbase::Array{Value(gridPage), Value("&1: Tabelle")}),
+                           Value(xbase::Array{Value("TABQSLEINGANGFORM"), Value("&2: Form")})});
+  auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
+  images->add("VELBROWSE");
+  images->add("VELFORM");
+  tabs->setImageList(std::move(images));
+  tabs->setTabImage(Symbol(gridPage), 1);
+  tabs->setTabImage(Symbol("TABQSLEINGANGFORM"), 2);
+}
+
+gui::Window* QslWindow::tabPage(int n) const {
+  if (n < 1 || n > int(pages_.size())) return nullptr;
+  return pages_.at(n).objectAs<gui::Window>();
+}
+
+framework::BRWBBROWSER* QslWindow::pageGrid() const {
+  gui::Window* page = tabPage(1);
+  if (!page) return nullptr;
+  const Value grid =
+      xbase::hasAccess(*page, Symbol("BROWSER")) ? xbase::get(*page, Symbol("BROWSER")) : Value();
+  return dynamic_cast<framework::BRWBBROWSER*>(grid.objectAs<gui::Window>());
+}
+
+void QslWindow::focusToPage() {
+  gui::Window* grid = tabPage(1);
+  if (grid && grid->isVisible()) {
+    if (framework::BRWBBROWSER* g = pageGrid()) g->setFocus();
+  } else if (gui::Window* form = tabPage(2)) {
+    form->setFocus();
+  }
+}
+
+bool QslWindow::menuCommand(const gui::MenuCommandEvent& e) {
+  const std::string name(e.name.name());
+  const int n = name.size() > 3 ? int(xbase::VAL(name.substr(3))) : 0;
+  if (!name.starts_with("TAB")) {
+    // A command of the shared menu that this window does not run yet says so, as the shell's
+    // own commands do, rather than doing nothing.
+    shell::showNotImplemented(this, name);
+    return true;
+  }
+  auto* tabs = dynamic_cast<framework::TABSTANDARD*>(tabControl());
+  if (!tabs || n < 1 || n > tabs->tabCount()) return true;
+  const Symbol tab = tabs->tabName(n - 1);
+  if (tabs->tabIndex(tab) >= 0 && tabs->selectedTab() != tab && tabs->ISENABLED(Value(tab)))
+    tabs->SELECTTAB(tab);
+  return true;
+}
+
+std::string QslWindow::fieldText(const char* field) const {
+  table::DbServer* s = server();
+  return s && s->used() ? s->fieldGet(Value(field)).asString() : std::string();
+}
+
+void QslWindow::putField(const char* field, const std::string& letter) {
+  if (table::DbServer* s = server(); s && s->used()) s->fieldPut(Value(field), Value(letter));
+}
+
+void QslWindow::QSLSELECTQSO() {
+  table::DbServer* s = server();
+  if (!s || !s->used() || s->eof()) return;
+  const MarkToggle t = toggleMark(fieldText("SQSL"), marked_);
+  putField("SQSL", t.mark);
+  marked_ = t.count;
+  s->commit();
+  writeCaption();
+}
+
+void QslWindow::QSLUNSELECTQSO() {
+  table::DbServer* s = server();
+  const int mark = s && s->used() ? s->fieldPos("SQSL") : 0;
+  if (mark != 0) {
+    const std::uint32_t at = s->recNo();
+    const Value order = s->orderInfo(table::DBOI_NAME);
+    s->suspendNotification();
+    // One raw pass: in record order unless the view's order is what makes the view.
+    const bool byRecord = !viewIsItsOrder();
+    if (byRecord) s->setOrder(Value(0.0));
+    table::replaceFor(
+        s->area(), [mark](table::WorkArea& a) { a.fieldPutRaw(mark, " "); },
+        [mark](table::WorkArea& a) { return a.fieldGetRaw(mark) == "M"; });
+    if (byRecord && order.isString() && !order.asString().empty()) s->setOrder(order);
+    s->commit();
+    s->goTo(at);
+    s->resetNotification();
+    s->notify(table::kNotifyFileChange);
+  }
+  marked_ = 0;
+  writeCaption();
+}
+
+void QslWindow::SAVEBROWSERSETTINGS() {
+  if (gui::Window* page = tabPage(1)) xbase::sendIfPresent(*page, Symbol("SAVEBROWSERSETTINGS"));
+}
+
+void QslWindow::_BROWSERCOLOR() {
+  static const Symbol kDialog("K_BROWSERCOLOR");
+  if (!xbase::isClassName(kDialog)) return;
+  Value made = xbase::createInstance(kDialog, {value()});
+  auto* dialog = made.objectAs<gui::Window>();
+  if (!dialog) return;
+  gui::Window* page = tabPage(1);
+  const Value freeze = page && xbase::hasAccess(*page, Symbol("GETFREEZE"))
+                           ? xbase::get(*page, Symbol("GETFREEZE"))
+                           : Value(0);
+  const std::pair<const char*, Value> settings[] = {{"SETINI", Value(framework::layoutFileName())},
+                                                    {"SETSECTION", Value(section_)},
+                                                    {"SETWINDOW", page ? page->value() : value()},
+                                                    {"SETFREEZE", freeze},
+                                                    {"ENABLEQSLCOLORS", Value(true)}};
+  for (const auto& [name, v] : settings)
+    if (xbase::hasAssign(*dialog, Symbol(name))) xbase::set(*dialog, Symbol(name), v);
+  xbase::sendIfPresent(*dialog, Symbol("READINI"));
+  dialog->show(gui::SW_SHOWNORMAL);
+}
+
+void QslWindow::SETBBFONT() {
+  if (framework::BRWBBROWSER* g = pageGrid())
+    if (std::optional<settings::FontSpec> font = browse::storeFont("FONTBBROWSER"))
+      g->setCellFont(browse::guiFont(*font));
+}
+
+// --- Callbook ---
+
+gui::Window* QslWindow::callbookWindow() const {
+  return windowOf(callbook_);
+}
+
+void QslWindow::_QSL_CALLBOOK() {
+  static const Symbol kCallbook("CALLBOOKCD");
+  if (browse::shellChild(owner(), kCallbook) || callbookWindow()) {
+    gui::messageBox(this, lang::textOr(2363, "Es is nur eine CallBook Instanz möglich"),
+                    "CallBook CD", gui::MB_OK | gui::MB_ICONINFORMATION);
+  } else if (xbase::isClassName(kCallbook)) {
+    enableItems({"_QSL_CALLBOOK"}, false);
+    enableItems({"_QSL_FINDCALLBOOK"});
+    Value made = xbase::createInstance(kCallbook, {owner() ? owner()->value() : Value()});
+    if (gui::Window* w = made.objectAs<gui::Window>()) {
+      callbook_ = w->value();
+      xbase::sendIfPresent(*w, Symbol("PUTOWNER"), {value()});
+      if (owner())
+        shell::applyStoredPlacement(*owner(), *w, "CallBookCD");
+      else
+        w->show(gui::SW_SHOWNORMAL);
+    }
+  }
+  setFocus();
+  focusToPage();
+}
+
+void QslWindow::_QSL_FINDCALLBOOK() {
+  if (gui::Window* w = callbookWindow())
+    xbase::sendIfPresent(*w, Symbol("CD_SRCH"), {Value(xbase::TRIM(fieldText("CALLSIGN")))});
+}
+
+void QslWindow::DELCALLBOOK() {
+  callbook_ = Value();
+  for (const char* name : {"PUSH_CB_SEL", "PUSH_CB_ALL"})
+    if (gui::Window* b = layout().control(Symbol(name))) b->disable();
+  if (menu()) {
+    enableItems({"_QSL_CALLBOOK"});
+    enableItems({"_QSL_FINDCALLBOOK"}, false);
+  }
+}
+
+void QslWindow::PUSH_CB_ALL() {
+  if (gui::Window* w = callbookWindow()) xbase::sendIfPresent(*w, Symbol("CD_FELDER_ALL"));
+  focusToPage();
+}
+
+void QslWindow::PUSH_CB_SEL() {
+  if (gui::Window* w = callbookWindow()) xbase::sendIfPresent(*w, Symbol("CD_FELDER_SEL"));
+  focusToPage();
+}
+
+void QslWindow::ENACBPB() {
+  for (const char* name : {"PUSH_CB_SEL", "PUSH_CB_ALL"})
+    if (gui::Window* b = layout().control(Symbol(name))) b->enable();
+}
+
+void QslWindow::PUT_CD_FELDER_ALL(const std::string& qth, const std::string& name,
+                                  const std::string& locator, const std::string& state,
+                                  const std::string& county, const std::string& manager,
+                                  bool overwrite, bool usa) {
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  auto write = [&](const char* field, const std::string& v) {
+    if (overwrite || blank(fieldText(field))) putField(field, v);
+  };
+  if (d.DEF_CDQTH) write("ORT", qth);
+  if (d.DEF_CDNAME) write("OP_NAME", name);
+  if (d.DEF_CDLOC) write("LOCATOR", locator);
+  if (d.DEF_CDWAS && usa) {
+    write("USSTATE", state);
+    write("USCOUNTY", county);
+  }
+  write("QSLMGR", manager);
+}
+
+// --- US counties ---
+
+void QslWindow::_SHOWCOUNTIES() {
+  if (!windowOf(counties_)) makeCountyPicker();
+  // A state of blanks is no state: the picker would show nothing.
+  const std::string state = fieldText("USSTATE");
+  if (blank(state)) {
+    gui::messageBeep(gui::MB_ICONEXCLAMATION);
+    return;
+  }
+  if (gui::Window* w = windowOf(counties_)) {
+    xbase::sendIfPresent(*w, Symbol("SETSTATEFILTER"), {Value(state)});
+    xbase::sendIfPresent(*w, Symbol("HIDESLE"));
+    w->show(gui::SW_SHOWNORMAL);
+    xbase::sendIfPresent(*w, Symbol("FOCUSTOBROWSER"));
+  }
+}
+
+void QslWindow::makeCountyPicker() {
+  static const Symbol kPicker("SHOWUSCOUNTIES");
+  if (!xbase::isClassName(kPicker)) return;
+  Value made = xbase::createInstance(kPicker, {owner() ? owner()->value() : Value()});
+  if (gui::Window* w = made.objectAs<gui::Window>()) {
+    counties_ = w->value();
+    if (xbase::hasAssign(*w, Symbol("SETCALLINPUT")))
+      xbase::set(*w, Symbol("SETCALLINPUT"), value());
+  }
+}
+
+void QslWindow::_SHOWALLCOUNTIES() {
+  if (!windowOf(counties_)) makeCountyPicker();
+  if (gui::Window* w = windowOf(counties_)) {
+    xbase::sendIfPresent(*w, Symbol("CLEARSTATEFILTER"));
+    xbase::sendIfPresent(*w, Symbol("SHOWSLE"));
+    w->show(gui::SW_SHOWNORMAL);
+  }
+}
+
+void QslWindow::CLEARUSCOUNTY() {
+  counties_ = Value();
+  setFocus();
+  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("FOCUSTOUSCOUNTY"));
+}
+
+void QslWindow::PUTSPECIAL(const std::string& text) {
+  putField("SPEZ", text);
+  setFocus();
+  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("FOCUSTOSPEZ"));
+}
+
+void QslWindow::PUTUSSTATE(const std::string& text) {
+  putField("USSTATE", text);
+  setFocus();
+  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("FOCUSTOUSSTATE"));
+}
+
+void QslWindow::PUTUSCOUNTY(const std::string& text) {
+  putField("USCOUNTY", text);
+  setFocus();
+  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("FOCUSTOUSCOUNTY"));
+}
+
+// --- Route DXCC ---
+
+void QslWindow::DXCCQSLMGR(table::DbServer& work, bool manager) {
+  for (work.goTop(); !work.eof(); work.skip(1)) {
+    work.fieldPut(Value("DXCCMGR"), work.fieldGet(Value("DXCC")));
+    if (!blank(work.fieldGet(Value("PREFIX")).asString()))
+      FND_PREFIX(work, work.fieldGet(Value("CALLSIGN")).asString());
+    const std::string mgr = work.fieldGet(Value("QSLMGR")).asString();
+    if (manager && !blank(mgr)) FND_PREFIX(work, mgr);
+  }
+}
+
+void QslWindow::FND_PREFIX(table::DbServer& work, const std::string& callsign) {
+  if (!countries_->used() || !prefixes_->used() || !synonyms_->used()) return;
+  const xbase::Date date = work.fieldGet(Value("DATUM")).asDate();
+  bool changed = false;
+  const std::string call = radio::GUS_KA(xbase::TRIM(callsign), xbase::DTOC(date), changed);
+  if (radio::SRCH_DXC(call, *synonyms_, *prefixes_) == 0) return;
+  radio::COUNTRY_ON_DATE(*countries_, date);
+  if (countries_->eof()) return;
+  const std::string reference = countries_->fieldGet(Value("REF_LA")).asString();
+  if (!DBL_DXCC(work, reference)) return;
+  const std::string dxcc = countries_->fieldGet(Value("DXCC")).asString();
+  if (blank(dxcc)) return;
+  work.rlock();
+  work.fieldPut(Value("DXCCMGR"), Value(dxcc));
+  work.unlock();
+}
+
+bool QslWindow::DBL_DXCC(table::DbServer& work, const std::string& reference) {
+  const xbase::Date date = work.fieldGet(Value("DATUM")).asDate();
+  for (; !countries_->eof() && countries_->fieldGet(Value("REF_LA")).asString() == reference;
+       countries_->skip(1)) {
+    if (countryRecordValid(countries_->fieldGet(Value("VON_DATUM")).asDate(),
+                           countries_->fieldGet(Value("BIS_DATUM")).asDate(), date))
+      return true;
+  }
+  return false;
+}
+
+// --- Menu and closing ---
+
+void QslWindow::enableItems(std::initializer_list<const char*> events, bool on) {
+  gui::Menu* m = menu().get();
+  if (!m) return;
+  for (const char* e : events) m->enableItem(framework::MENUGETID(m, Symbol(e)), on);
+}
+
+void QslWindow::closeAll() {
+  if (closed_) return;
+  closed_ = true;
+  SAVEBROWSERSETTINGS();
+  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("COMMIT"));
+  endWindow(callbook_);
+  endWindow(counties_);
+  for (table::DbServer* t : {static_cast<table::DbServer*>(countries_.get()),
+                             static_cast<table::DbServer*>(prefixes_.get()),
+                             static_cast<table::DbServer*>(synonyms_.get())})
+    if (t && t->used()) t->close();
+  if (framework::BRWBBROWSER* g = pageGrid()) g->release();
+  if (log_ && clientId_) log_->clients().remove(clientId_);
+  clientId_ = 0;
+  if (log_ && log_->used()) {
+    log_->commit();
+    log_->close();
+  }
+}
+
+bool QslWindow::queryClose() {
+  closeAll();
+  settings::SAVEWINCOORD(*this, placementKey());
+  // The window always closes; the base hides it at once.
+  DTAWINDOW::queryClose();
+  return true;
+}
+
+}  // namespace qsl

@@ -1,0 +1,351 @@
+// The pages of the QSL windows: the form layout as a table, the grid's cell edits (mark column,
+// caret, band, packet status, other views refreshed), the caption double clicks of the incoming
+// grid, the layout question and the grid's context menu.
+#include "qsl/qsl_pages.h"
+
+#include <filesystem>
+
+#include "browse/search_box.h"
+#include "framework/grid/brwbbrowser.h"
+#include "platform/grid/column.h"
+#include "platform/grid/edit_control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/test/driver.h"
+#include "platform/lang/texts.h"
+#include "platform/table/create.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "qsl/layouts/qsl_form_vo.h"
+#include "qsl/qsl_eingang.h"
+#include "qsl/tests/qsl_fixture.h"
+#include "radio/bands.h"
+
+namespace qsl {
+namespace {
+
+using gui::test::BoxMatch;
+using xbase::Symbol;
+using xbase::Value;
+
+TEST(QslFormLayoutTest, HoldsTheFiftyFiveFieldsWithTheirTemplatesLimitsAndTips) {
+  const gui::LayoutSpec& l = qslFormLayout();
+  ASSERT_EQ(l.controls.size(), 108u);
+  EXPECT_EQ(qslFormEdits().size(), 55u);
+  for (std::size_t i = 0; i < l.controls.size(); ++i) {
+    EXPECT_EQ(l.controls[i].id, int(100 + i));
+    EXPECT_EQ(l.controls[i].ownerAlignment, 0xCC80) << l.controls[i].name;
+    EXPECT_EQ(l.controls[i].font.weight, gui::FW_BOLD) << l.controls[i].name;
+  }
+  struct Row {
+    int id;
+    const char* name;
+    const char* picture;
+    int limit;
+    const char* tooltip;
+    gui::Rect dlu;
+  };
+  const Row rows[] = {
+      {101, "PREFIX", "!!!!!!!!", 0, "Callsign prefix (e.g. OE5/...)", {80, 6, 53, 12}},
+      {105, "DATUM", "99.99.9999", 0, "QSO Date", {80, 18, 53, 12}},
+      {111, "MODE", "!!!!!!!!", 8, "Mode", {80, 43, 53, 12}},
+      {133, "USCOUNTY", "", 22, "US County", {186, 129, 67, 12}},
+      {136, "AWARD2", "", 10, "Award field 2", {80, 153, 66, 13}},
+      {137, "SC_AWARD2", "", 0, "", {6, 153, 74, 13}},
+      {175, "SPEZ", "", 30, "Special", {306, 67, 120, 13}},
+      {192, "TX", "!!!!", 0, "Station (TX)", {306, 129, 27, 12}},
+      {205, "AWARD15", "", 10, "Award field 15", {360, 190, 66, 13}},
+      {207, "SC_USCOUNTY", "", 0, "", {140, 129, 46, 12}},
+  };
+  for (const Row& r : rows) {
+    const gui::ControlSpec& c = l.controls[std::size_t(r.id - 100)];
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(c.name, r.name);
+    EXPECT_EQ(c.picture, r.picture);
+    EXPECT_EQ(c.textLimit, r.limit);
+    EXPECT_EQ(c.tooltip, r.tooltip);
+    EXPECT_EQ(c.dlu, r.dlu);
+  }
+}
+
+class QslPagesTest : public testing::QslTest {
+ protected:
+  QSL_EINGANG* open() {
+    choose("_QSLEINGANG");
+    return dynamic_cast<QSL_EINGANG*>(shell->CURRENTCHILD());
+  }
+  TABQSLEINGANGBROWSE& gridPage(QSL_EINGANG& w) {
+    return *dynamic_cast<TABQSLEINGANGBROWSE*>(w.tabPage(1));
+  }
+  TABQSLEINGANGFORM& formPage(QSL_EINGANG& w) {
+    return *dynamic_cast<TABQSLEINGANGFORM*>(w.tabPage(2));
+  }
+  grid::EditControl* edit(framework::BRWBBROWSER& g, const char* column) {
+    g.setFocus();
+    EXPECT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol(column)))));
+    EXPECT_TRUE(g.beginEdit());
+    return g.editor();
+  }
+  std::string at(QSL_EINGANG& w, const char* field) { return xbase::TRIM(w.fieldText(field)); }
+};
+
+TEST_F(QslPagesTest, TheFormTabsThroughTheBlocksInIdOrderAndScalesWithThePage) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  TABQSLEINGANGFORM& form = formPage(*w);
+  const std::pair<const char*, const char*> steps[] = {
+      {"USCOUNTY", "AWARD1"}, {"AWARD10", "LOCATOR"}, {"ANT", "AWARD11"}};
+  for (const auto& [from, to] : steps) {
+    form.fieldEdit(from)->setFocus();
+    ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+    EXPECT_TRUE(form.fieldEdit(to)->hasFocus()) << from;
+  }
+  auto* mode = dynamic_cast<gui::Edit*>(form.fieldEdit("MODE"));
+  EXPECT_EQ(mode->textLimit(), 8);
+  EXPECT_EQ(mode->currentText().substr(0, 3), "SSB");
+  // Twice as wide: left edges and widths double, tops and heights stay.
+  gui::Window* dxcc = form.fieldEdit("DXCC");
+  const gui::Rect before = gui::dluToPixels(gui::Rect{306, 30, 47, 13});
+  const gui::Size design = form.layout().designSize();
+  form.layout().align({design.width * 2, design.height});
+  const gui::Rect after = dxcc->rect();
+  EXPECT_NEAR(after.left, before.left * 2, 1);
+  EXPECT_NEAR(after.width, before.width * 2, 1);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.height, before.height);
+}
+
+TEST_F(QslPagesTest, LeavingTheFormsFrequencyStoresItWithItsBand) {
+  radio::velBands().CREATESTANDARDBANDSARRAY();
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  auto* freq = dynamic_cast<gui::Edit*>(formPage(*w).fieldEdit("FREQ"));
+  ASSERT_TRUE(freq);
+  freq->setFocus();
+  freq->setSelection({0, 16});
+  ASSERT_TRUE(driver.typeKeys("7.050"));
+  ASSERT_TRUE(driver.pressKey(gui::VK_TAB));
+  EXPECT_EQ(stored(3, "FREQ"), "7.050");
+  EXPECT_EQ(stored(3, "BAND"), std::to_string(radio::velBands().GETBAND("7.050")));
+  EXPECT_NE(stored(3, "BAND"), "20");
+}
+
+TEST_F(QslPagesTest, TheAwardFieldsCarryTheConfiguredTitles) {
+  folder.write("VelCfg/Standard.cfg", "[QsoAwardFields]\nQsoAwardField1=IOTA Ref\n");
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(formPage(*w).layout().control(Symbol("SC_AWARD1"))->caption(), "IOTA Ref");
+  EXPECT_EQ(formPage(*w).layout().control(Symbol("SC_AWARD2"))->caption(), "Award_2");
+  grid::Column* column = gridPage(*w).grid()->findColumn(Symbol("AWARD1"));
+  ASSERT_TRUE(column);
+  EXPECT_EQ(column->captionText(), "IOTA Ref");
+}
+
+TEST_F(QslPagesTest, TheFirstColumnTogglesTheMarkAndOpensNoEditor) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  g.setFocus();
+  ASSERT_TRUE(g.setCurrentColumn(1));
+  ASSERT_EQ(at(*w, "SQSL"), "M");
+  ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+  EXPECT_FALSE(g.editing());
+  EXPECT_EQ(at(*w, "SQSL"), "");
+  EXPECT_EQ(stored(3, "SQSL"), "");
+}
+
+TEST_F(QslPagesTest, CellEditsPlaceTheCaretSetTheBandAndUpdateThePacketStatus) {
+  settings::definitions().DEF_BRW_SEL_MODE = "3";
+  ASSERT_TRUE(table::createTable(folder / "PACKDXCC.DBF",
+                                 {{"DXCC", 'C', 5}, {"B20", 'C', 2}, {"B40", 'C', 2}}));
+  auto packRecords = [&] {
+    std::vector<std::string> rows;
+    table::WorkArea pack;
+    pack.use(folder / "PACKDXCC.DBF", "", table::OpenOptions{true, true});
+    for (pack.goTop(); !pack.eof(); pack.skip())
+      rows.push_back(xbase::TRIM(pack.fieldGet("DXCC").asString()));
+    return rows;
+  };
+  radio::velBands().CREATESTANDARDBANDSARRAY();
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  grid::EditControl* cell = edit(g, "FREQ");
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->selectionStart(), 6u);
+  EXPECT_EQ(cell->selectionEnd(), 6u);
+  cell->setText("7.050");
+  ASSERT_TRUE(g.commitEdit());
+  const int forty = radio::velBands().GETBAND("7.050");
+  ASSERT_NE(forty, 0);
+  EXPECT_EQ(stored(3, "BAND"), std::to_string(forty));
+  EXPECT_TRUE(packRecords().empty());  // a frequency is no QSL state
+  cell = edit(g, "FREQ");
+  cell->setText("99.999");
+  ASSERT_TRUE(g.commitEdit());
+  EXPECT_EQ(stored(3, "BAND"), "0");
+  cell = edit(g, "EQSL");
+  cell->setText("E");
+  ASSERT_TRUE(g.commitEdit());
+  EXPECT_EQ(stored(3, "EQSL"), "E");
+  EXPECT_EQ(packRecords(), (std::vector<std::string>{"DL"}));
+  cell = edit(g, "CALLSIGN");
+  cell->setText("DL1ABD");
+  ASSERT_TRUE(g.commitEdit());
+  EXPECT_EQ(stored(3, "DXCC"), "DL");  // other fields are never recomputed
+}
+
+// A window of another folder that shows the log: what its server was told after an edit here.
+class LogView : public framework::DTAWINDOW {
+ public:
+  LogView(gui::Window* owner, Symbol name) : DTAWINDOW(owner), name_(name) {
+    server_.init(Value(data::logTablePath()), Value(true));
+    server_.clients().add([this](int code, const Value&) {
+      if (code == -1) journal().emplace_back(name_.name());
+    });
+  }
+  Symbol className() const override { return name_; }
+  table::DbServer& logServer() { return server_; }
+  std::vector<Value> pages;  // the entry window's pages 1 to 7
+  static std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+  }
+
+ private:
+  Symbol name_;
+  table::DbServer server_;
+};
+
+TEST_F(QslPagesTest, AnEditIsShownByTheEntryWindowsLogPagesAndTheLogEditor) {
+  const char* classes[] = {"CALLINPUT", "LOGEDIT", "PAGE6", "PAGE7"};
+  for (const char* name : classes)
+    xbase::defineClass<LogView>(name)
+        .inherits("DTAWINDOW")
+        .access("SERVER", [](LogView& v) -> xbase::Object* { return &v.logServer(); })
+        .access("GETTABPAGES", [](LogView& v) {
+          xbase::Array pages;
+          for (const Value& p : v.pages) pages.add(p);
+          return pages;
+        });
+  LogView::journal().clear();
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  auto entry = gui::create<LogView>(shell.get(), Symbol("CALLINPUT"));
+  auto editor = gui::create<LogView>(shell.get(), Symbol("LOGEDIT"));
+  auto page6 = gui::create<LogView>(shell.get(), Symbol("PAGE6"));
+  auto page7 = gui::create<LogView>(shell.get(), Symbol("PAGE7"));
+  entry->pages.assign(7, Value());
+  entry->pages[5] = page6->value();
+  entry->pages[6] = page7->value();
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  grid::EditControl* cell = edit(g, "MODE");
+  ASSERT_TRUE(cell);
+  cell->setText("CW");
+  ASSERT_TRUE(g.commitEdit());
+  EXPECT_EQ(LogView::journal(), (std::vector<std::string>{"PAGE7", "PAGE6", "LOGEDIT"}));
+  for (const char* name : classes) xbase::forgetClass(Symbol(name));
+}
+
+TEST_F(QslPagesTest, CaptionDoubleClicksSwitchOrderAndSearchBox) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  TABQSLEINGANGBROWSE& p = gridPage(*w);
+  framework::BRWBBROWSER& g = *p.grid();
+  const gui::Color red = gui::predefinedColor(gui::COLORRED);
+  const gui::Color blue = gui::predefinedColor(gui::COLORBLUE);
+  EXPECT_EQ(*g.findColumn(Symbol("CALLSIGN"))->captionForeground, red);
+  EXPECT_EQ(*g.findColumn(Symbol("DATUM"))->captionForeground, blue);
+  auto doubleClick = [&](const char* field) {
+    auto event = std::make_shared<grid::GridEvent>();
+    event->control = g.value();
+    event->column = Value::checked(*g.findColumn(Symbol(field)));
+    driver.run([&] { xbase::send(p, Symbol("CAPTIONDOUBLECLICK"), {Value(event)}); });
+  };
+  w->searchBox()->setText("DL");
+  doubleClick("DATUM");
+  g.goTop();
+  EXPECT_EQ(w->server()->recNo(), 1u);
+  EXPECT_FALSE(w->searchBox()->isVisible());
+  EXPECT_FALSE(w->searchBox()->isEnabled());
+  EXPECT_EQ(*g.findColumn(Symbol("DATUM"))->captionForeground, red);
+  w->SETMARKEDQSO(5);
+  doubleClick("MODE");
+  EXPECT_EQ(w->caption(), "QSL Eingang - Marked QSOs: 5");
+  EXPECT_FALSE(w->searchBox()->isVisible());
+  doubleClick("CALLSIGN");
+  g.goTop();
+  EXPECT_EQ(w->server()->recNo(), 3u);
+  EXPECT_TRUE(w->searchBox()->isVisible());
+  EXPECT_EQ(w->searchBox()->currentText(), "");
+  EXPECT_EQ(*g.findColumn(Symbol("CALLSIGN"))->captionForeground, red);
+}
+
+TEST_F(QslPagesTest, TheLayoutQuestionComesOnlyAfterAColumnMoved) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  gridPage(*w).SAVEBROWSERSETTINGS();  // nothing changed: nothing asked
+  ASSERT_TRUE(g.userMoveColumn(2, 3));
+  driver.expectMessageBox(BoxMatch{lang::text(2248), lang::text(1876)}, gui::IDNO);
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+// The county picker as the QSL windows drive it: what it was told, in order.
+class CountyPicker : public gui::Window {
+ public:
+  explicit CountyPicker(gui::Window* owner) : gui::Window(owner, Kind::kChild) {}
+  Symbol className() const override { return Symbol("SHOWUSCOUNTIES"); }
+  static std::vector<std::string>& calls() {
+    static std::vector<std::string> c;
+    return c;
+  }
+};
+
+TEST_F(QslPagesTest, TheGridsContextMenuReachesTheWindowAndAPickedCountyLandsInTheForm) {
+  CountyPicker::calls().clear();
+  xbase::defineClass<CountyPicker>("SHOWUSCOUNTIES")
+      .inherits("WINDOW")
+      .factory([](gui::Window* owner) { return gui::create<CountyPicker>(owner).get(); })
+      .assign("SETCALLINPUT",
+              [](CountyPicker&, Value) { CountyPicker::calls().push_back("caller"); })
+      .method("CLEARSTATEFILTER",
+              [](CountyPicker&) { CountyPicker::calls().push_back("all states"); })
+      .method(
+          "SETSTATEFILTER",
+          [](CountyPicker&, Value s) { CountyPicker::calls().push_back("state " + s.asString()); })
+      .method("SHOWSLE", [](CountyPicker&) { CountyPicker::calls().push_back("search shown"); })
+      .method("HIDESLE", [](CountyPicker&) { CountyPicker::calls().push_back("search hidden"); });
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  driver.expectContextMenu({Symbol("_SHOWALLCOUNTIES"), {}});
+  ASSERT_TRUE(driver.click(g, {40, g.rect().height - 40}, true));
+  driver.drain();
+  EXPECT_EQ(CountyPicker::calls(),
+            (std::vector<std::string>{"caller", "all states", "search shown"}));
+  // A blank state is no state: only a beep, no picker filtered to blanks.
+  CountyPicker::calls().clear();
+  w->putField("USSTATE", "  ");
+  w->_SHOWCOUNTIES();
+  EXPECT_TRUE(CountyPicker::calls().empty());
+  w->putField("USSTATE", "MA");
+  w->_SHOWCOUNTIES();
+  EXPECT_EQ(CountyPicker::calls(), (std::vector<std::string>{"state MA", "search hidden"}));
+  w->activate();
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  driver.run([&] {
+    w->PUTUSSTATE("MA");
+    w->PUTUSCOUNTY("Middlesex");
+  });
+  EXPECT_EQ(at(*w, "USSTATE"), "MA");
+  EXPECT_EQ(at(*w, "USCOUNTY"), "Middlesex");
+  EXPECT_TRUE(formPage(*w).fieldEdit("USCOUNTY")->hasFocus());
+  xbase::forgetClass(Symbol("SHOWUSCOUNTIES"));
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+}  // namespace
+}  // namespace qsl
