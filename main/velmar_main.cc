@@ -10,6 +10,7 @@
 #include "browse/browse_dialog_classes.h"
 #include "browse/colour_classes.h"
 #include "config/config_classes.h"
+#include "contest/contest_classes.h"
 #include "framework/resources.h"
 #include "log/log_classes.h"
 #include "lookups/cbsearch.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   lookups::registerLookupClasses();
   lookups::registerCallbookEngine();
   qso::registerQsoClasses();
+  contest::registerContestClasses();
   config::registerConfigClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
