@@ -29,9 +29,11 @@ auto formFactory() {
 
 template <class T>
 void definePendingPage(const char* name) {
-  xbase::defineClass<T>(name).inherits("TABWINDOW").factory([](gui::Window* owner) {
-    return gui::create<T>(owner).get();
-  });
+  xbase::defineClass<T>(name)
+      .inherits("TABWINDOW")
+      .factory([](gui::Window* owner, Value /*id*/, Value /*server*/, Value /*extra*/) {
+        return gui::create<T>(owner).get();
+      });
 }
 
 }  // namespace

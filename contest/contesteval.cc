@@ -8,6 +8,7 @@
 #include "platform/os/folders.h"
 #include "platform/table/table_settings.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/strings.h"
 #include "radio/messages.h"
 #include "settings/settings.h"
 
@@ -44,29 +45,39 @@ xbase::Symbol CONTESTEVAL::className() const {
 void CONTESTEVAL::ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& rows) {
   pages_.assign(rows.size(), {});
   const std::size_t columns = rows.empty() ? 0 : rows.at(1).asArray().size();
+  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
+  // The pages lie where the tab control lies: on the window's form surface.
+  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
   for (std::size_t i = 1; i <= rows.size(); ++i) {
     const xbase::Array row = rows.at(i).asArray();
     const xbase::Symbol name(row.at(1).asString());
-    const xbase::Value made = xbase::createInstance(
-        name,
-        {xbase::Value(shared_from_this()), xbase::Value(0.0), xbase::Value(), xbase::Value()});
-    auto* page = made.objectAs<gui::Window>();
+    gui::Window* page = nullptr;
+    if (standard) {
+      standard->appendTab(name, row.at(2).asString(), nullptr, 0);
+      standard->CREATEPAGE(name, pageOwner);
+      page = standard->GETPAGESYM(name);
+    } else {
+      page = xbase::createInstance(name, {xbase::Value::checked(*pageOwner), xbase::Value(0)})
+                 .objectAs<gui::Window>();
+      tabs.appendTab(name, row.at(2).asString(), page, 0);
+    }
     if (page) pages_[i - 1] = page->weak_from_this();
-    tabs.appendTab(name, row.at(2).asString(), page, 0);
-    if (columns >= 3 && row.size() >= 3 && row.at(3).isNumber())
+    if (columns >= 3 && row.size() >= 3 && !row.at(3).isNil())
       tabs.setTabImage(name, static_cast<int>(row.at(3).asNumber()));
-    if (columns >= 4 && row.size() >= 4 && row.at(4).isString())
+    if (columns >= 4 && row.size() >= 4 && !row.at(4).isNil())
       tabs.addTipText(name, row.at(4).asString());
   }
-  if (startPage() >= 1 && static_cast<std::size_t>(startPage()) <= rows.size())
-    tabs.selectTab(
-        xbase::Symbol(rows.at(static_cast<std::size_t>(startPage())).asArray().at(1).asString()));
+  const auto start = static_cast<std::size_t>(startPage());
+  if (start >= 1 && start <= rows.size())
+    tabs.selectTab(xbase::Symbol(rows.at(start).asArray().at(1).asString()));
 }
 
 xbase::Array CONTESTEVAL::GETTABPAGES() const {
   xbase::Array pages;
-  for (const auto& page : pages_)
-    pages.add(page.expired() ? xbase::Value() : xbase::Value(page.lock()));
+  for (const auto& page : pages_) {
+    const std::shared_ptr<gui::Window> live = page.lock();
+    pages.add(live ? xbase::Value::checked(*live) : xbase::Value());
+  }
   return pages;
 }
 
@@ -107,10 +118,10 @@ void CONTESTEVAL::editFocusChange(gui::Window& edit, bool gained) {
 }
 
 std::string CONTESTEVAL::FDCALL() const {
-  return textOf(CONTESTCALLSIGNSLE);
+  return xbase::RTRIM(textOf(CONTESTCALLSIGNSLE));
 }
 std::string CONTESTEVAL::FDDATE() const {
-  return textOf(CONTESTDATESLE);
+  return xbase::RTRIM(textOf(CONTESTDATESLE));
 }
 std::string CONTESTEVAL::FDNAME() const {
   return textOf(CONTESTNAMESLE);

@@ -36,6 +36,7 @@ class CONTESTEVAL : public CONTESTEVAL_VO, public ContestEvalServices {
   // The file dialog until a table passes the check or the operator cancels.
   void CONTESTLOGFILEPB();
 
+  // The callsign and the date as typed: without the blanks their pictures fill the fields with.
   std::string FDCALL() const override;
   std::string FDLOGFILE() const override { return logFile_; }
   std::string FDDATE() const override;
