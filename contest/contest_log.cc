@@ -70,6 +70,24 @@ std::vector<FdQso> ContestLog::recordsInOrder(const std::string& bag,
   return qsos;
 }
 
+std::vector<FdQso> ContestLog::callOrder(int band) {
+  return recordsInOrder(
+      os::programFolder() + "callbnd.CDX",
+      table::OrderSpec("fdcall", "TRIM(PREFIX)+CALLSIGN", "BAND==" + std::to_string(band)));
+}
+
+std::vector<FdQso> ContestLog::dxccOrder() {
+  return recordsInOrder(os::programFolder() + "dxccbnd.CDX",
+                        table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"));
+}
+
+std::string fdLogWithCountries(const FdHeading& heading, int band, FdLogKind kind,
+                               const std::vector<FdQso>& qsos) {
+  CountryTables countries;
+  return fdLogText(heading, band, kind, qsos,
+                   [&](const std::string& dxcc) { return countries(dxcc); });
+}
+
 CountryTables::CountryTables() {
   openCountries(lan_, "lan.dbf", "la_fd", "fdla_log.CDX");
   openCountries(la1n_, "la1n.dbf", "la1_fd", "fdla1log.CDX");

@@ -24,6 +24,10 @@ class ContestLog {
   // The records of the order `spec`, built into the index file `bag` (deleted first), which is
   // detached again afterwards and stays on disk.
   std::vector<FdQso> recordsInOrder(const std::string& bag, const table::OrderSpec& spec);
+  // The records of `band` in callsign order (prefix, then callsign; callbnd.CDX), and all
+  // records in the order of DXCC and band (dxccbnd.CDX), both in the program folder.
+  std::vector<FdQso> callOrder(int band);
+  std::vector<FdQso> dxccOrder();
 
  private:
   FdQso current() const;
@@ -42,5 +46,9 @@ class CountryTables {
  private:
   table::WorkArea lan_, la1n_;
 };
+
+// The contest log text of `qsos` with the country names of the program folder's tables.
+std::string fdLogWithCountries(const FdHeading& heading, int band, FdLogKind kind,
+                               const std::vector<FdQso>& qsos);
 
 }  // namespace contest

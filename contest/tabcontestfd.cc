@@ -123,10 +123,9 @@ void TABCONTESTFD::PRT_FDLOG() {
   }
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
-  CountryTables countries;
-  window->WRITEDATEI(handle, fdLogText({call_, window->FDDATE()}, chosen,
-                                       paged ? FdLogKind::kPaged : FdLogKind::kSingleHeader, qsos,
-                                       [&](const std::string& dxcc) { return countries(dxcc); }));
+  window->WRITEDATEI(
+      handle, fdLogWithCountries({call_, window->FDDATE()}, chosen,
+                                 paged ? FdLogKind::kPaged : FdLogKind::kSingleHeader, qsos));
   window->CLOSEDATEI(handle);
   window->SHOWRESULT(file);
 }
@@ -138,9 +137,7 @@ void TABCONTESTFD::PRT_CALL() {
   const std::string file = bandFile("CALL", chosen);
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
-  const std::vector<FdQso> qsos = log_->recordsInOrder(
-      os::programFolder() + "callbnd.CDX",
-      table::OrderSpec("fdcall", "TRIM(PREFIX)+CALLSIGN", "BAND==" + std::to_string(chosen)));
+  const std::vector<FdQso> qsos = log_->callOrder(chosen);
   window->WRITEDATEI(handle, callListText({call_, window->FDDATE()}, chosen, qsos));
   window->CLOSEDATEI(handle);
   window->SHOWRESULT(file);
@@ -149,8 +146,7 @@ void TABCONTESTFD::PRT_CALL() {
 void TABCONTESTFD::PRT_DXCA() {
   ContestEvalServices* window = evaluationWindow(*this);
   if (!window || !log_) return;
-  const std::vector<FdQso> qsos = log_->recordsInOrder(
-      os::programFolder() + "dxccbnd.CDX", table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"));
+  const std::vector<FdQso> qsos = log_->dxccOrder();
   const std::string file = os::programFolder() + "contest/DXCCFD.txt";
   const int handle = window->OPENDATEI(file);
   if (handle == 0) return;
