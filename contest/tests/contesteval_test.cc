@@ -398,6 +398,18 @@ TEST_F(ContestEvalTest, AnOutputFileThatCannotBeCreatedIsNamedWithTheReason) {
   w->WRITEDATEI(handle, "A\r\nÄ\f");
   w->CLOSEDATEI(handle);
   EXPECT_EQ(read(file), "A\r\n\xC4\f");
+
+  // A write that fails is not reported as a created file.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  driver.expectMessageBox(
+      {"Contest Evaluation", "File /dev/full already exists.\r\n\r\nOverwrite ?"}, gui::IDYES);
+  const int full = w->OPENDATEI("/dev/full");
+  ASSERT_NE(full, 0);
+  w->WRITEDATEI(full, "text");
+  w->CLOSEDATEI(full);
+  driver.expectMessageBox({"VELMAR Contest", "File /dev/full is incomplete: writing failed."});
+  w->SHOWRESULT("/dev/full");
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 }  // namespace
