@@ -1,5 +1,7 @@
 #include "data/log_convert.h"
 
+#include <optional>
+
 #include <array>
 #include <vector>
 
@@ -112,18 +114,33 @@ UsStateCounty usStateFromSpez(std::string_view spez) {
   return result;
 }
 
-bool CHECK_LOGFILE_STRUCT(std::string_view file) {
-  if (!os::fileExists(file)) return false;
+namespace {
+
+// The record count of a table that may serve as a log; none for any other file.
+std::optional<std::uint32_t> logTableRecords(std::string_view file) {
+  if (!os::fileExists(file)) return std::nullopt;
   table::WorkArea area;
-  if (!area.tryUse(file, "_lg_struc", {.shared = true, .readOnly = true}, nullptr)) return false;
+  if (!area.tryUse(file, "_lg_struc", {.shared = true, .readOnly = true}, nullptr))
+    return std::nullopt;
   const bool layout = area.fcount() >= 26 && startsWith(area.fieldName(1), "PREFIX") &&
                       startsWith(area.fieldName(7), "MODE") &&
                       startsWith(area.fieldName(24), "SPEZ");
-  if (!layout) return false;
+  if (!layout) return std::nullopt;
   const std::string base = UPPER(os::FileSpec::parse(file).name);
-  if (base == "ROUNDQSO" || base == "LOG_SAVE" || base == "VEL_SRCH") return false;
-  storeQsoCount(area.lastRec());
-  return true;
+  if (base == "ROUNDQSO" || base == "LOG_SAVE" || base == "VEL_SRCH") return std::nullopt;
+  return area.lastRec();
+}
+
+}  // namespace
+
+bool CHECK_LOGFILE_STRUCT(std::string_view file) {
+  const std::optional<std::uint32_t> records = logTableRecords(file);
+  if (records) storeQsoCount(*records);
+  return records.has_value();
+}
+
+bool isLogTable(std::string_view file) {
+  return logTableRecords(file).has_value();
 }
 
 bool CONVERT_LOGFILE_STRUCT(std::string_view folderText, std::string_view nameText) {

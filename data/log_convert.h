@@ -15,6 +15,8 @@ namespace data {
 // ROUNDQSO, LOG_SAVE and VEL_SRCH (compared without regard to case, as file names are). Stores
 // the record count, deleted records included, under GIQSOS when it passes.
 bool CHECK_LOGFILE_STRUCT(std::string_view file);
+// The same test without storing anything: for a table chosen as something other than the log.
+bool isLogTable(std::string_view file);
 
 // Makes sure a log in the current layout is available: `folder` (ending in a separator) + `name`
 // (".DBF" optional). A current log (59 fields or more, field 2 not named CALL) is left as it is;

@@ -10,6 +10,7 @@
 #include "browse/browse_dialog_classes.h"
 #include "browse/colour_classes.h"
 #include "config/config_classes.h"
+#include "contest/contest_classes.h"
 #include "framework/resources.h"
 #include "lists/lists_classes.h"
 #include "log/log_classes.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
   lookups::registerCallbookEngine();
   lists::registerListsClasses();
   qso::registerQsoClasses();
+  contest::registerContestClasses();
   config::registerConfigClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.

@@ -89,11 +89,11 @@ int CALC_FD_PUNKTE(std::string_view continent, std::string_view callsign) {
   if (allBlank(continent)) return 0;
   int points = continent.starts_with("EU") ? 2 : 3;
   std::string call = xbase::ALLTRIM(callsign);
-  std::size_t slash = call.find('/');
-  if (slash != std::string::npos) {
-    std::string_view suffix = std::string_view(call).substr(slash + 1);
-    if (suffix == "P" || suffix == "M" || suffix == "MM") points *= 2;
-  }
+  const std::size_t slash = call.find('/');
+  const std::string_view counted = slash == std::string::npos
+                                       ? std::string_view(call)
+                                       : std::string_view(call).substr(slash + 1);
+  if (counted == "P" || counted == "M" || counted == "MM") points *= 2;
   return points;
 }
 

@@ -23,7 +23,8 @@ void CALC_QTH2QTH(double longitude1, double latitude1, double longitude2, double
                   double& distance, double& bearing);
 
 // Points of one IARU field-day QSO: 0 for a blank continent, 2 for "EU", 3 for any other, doubled
-// when the text after the first "/" of the callsign is exactly "P", "M" or "MM".
+// when the counted text is exactly "P", "M" or "MM": of a text holding "/" (a callsign, "/P")
+// the part after its first "/", else the whole trimmed text (a log's SUFFIX field, "P").
 int CALC_FD_PUNKTE(std::string_view continent, std::string_view callsign);
 
 // The district (DISTRICT) of `dok` under the DXCC prefix `dxcc` in the DOK table dok.dbf of the

@@ -249,6 +249,13 @@ TEST_F(LogConvertTest, CheckLogfileStructAcceptsLogsOnly) {
   EXPECT_FALSE(CHECK_LOGFILE_STRUCT(folder_ + "MISSING.DBF"));
   logs_.write("TEXT.DBF", "not a table");
   EXPECT_FALSE(CHECK_LOGFILE_STRUCT(folder_ + "TEXT.DBF"));
+
+  // The variant for other tables leaves the program's count alone.
+  makeLog("OTHER.DBF", 59, {"A1A", "B2B", "C3C"});
+  EXPECT_TRUE(isLogTable(folder_ + "OTHER.DBF"));
+  EXPECT_FALSE(isLogTable(folder_ + "SHORT.DBF"));
+  EXPECT_FALSE(isLogTable(folder_ + "ROUNDQSO.DBF"));
+  EXPECT_EQ(qsos(), 2);
 }
 
 TEST(UsStateFromSpez, ReadsStateAndCounty) {

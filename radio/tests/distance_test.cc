@@ -151,7 +151,9 @@ TEST(CalcFdPunkte, ContinentAndSuffix) {
       {"AS", "JA1XYZ/MM", 6},  {"  ", "DL1ABC", 0},   {"  ", "DL1ABC/P", 0},
       {"EU", "PA3ABC", 2},     {"EU", "M0ABC", 2},    {"EU", "DL1ABC/PM", 2},
       {"EU", "DL1ABC/QRP", 2}, {"EU", "DL1ABC/p", 2}, {"EU", "DL/G3XYZ/P", 2},
-      {"OC", " VK2ABC/P ", 6}, {"", "DL1ABC", 0},
+      {"OC", " VK2ABC/P ", 6}, {"", "DL1ABC", 0},     {"NA", "P", 6},
+      {"EU", "M     ", 4},     {"AF", "MM", 6},       {"EU", "/P", 4},
+      {"EU", "QRP", 2},        {"EU", "", 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CALC_FD_PUNKTE(c.continent, c.call), c.points) << c.continent << " " << c.call;

@@ -1,0 +1,86 @@
+#include "contest/contest_classes.h"
+
+#include <string>
+
+#include "contest/contesteval.h"
+#include "contest/pending_pages.h"
+#include "contest/tabcontestfd.h"
+#include "platform/gui/desktop.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/class_registry.h"
+
+namespace contest {
+
+namespace {
+
+using xbase::Value;
+
+// A factory for a form class T(owner, id, server, extra); a server argument that is no table
+// server counts as none.
+template <class T>
+auto formFactory() {
+  return [](gui::Window* owner, Value id, Value server, Value extra) {
+    auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
+    return gui::create<T>(owner, id.isNumber() ? static_cast<int>(id.asNumber()) : 0, db,
+                          std::move(extra))
+        .get();
+  };
+}
+
+template <class T>
+void definePendingPage(const char* name) {
+  xbase::defineClass<T>(name)
+      .inherits("TABWINDOW")
+      .factory([](gui::Window* owner, Value /*id*/, Value /*server*/, Value /*extra*/) {
+        return gui::create<T>(owner).get();
+      });
+}
+
+}  // namespace
+
+void registerContestClasses() {
+  gui::registerLayout(contestEvalLayout());
+  gui::registerLayout(tabContestFdLayout());
+  xbase::defineClass<CONTESTEVAL_VO>("CONTESTEVAL_VO")
+      .inherits("DTAWINDOW")
+      .factory(formFactory<CONTESTEVAL_VO>());
+  xbase::defineClass<CONTESTEVAL>("CONTESTEVAL")
+      .inherits("CONTESTEVAL_VO")
+      .factory(formFactory<CONTESTEVAL>())
+      .method("ADDTABPAGES",
+              [](CONTESTEVAL& w, Value tabs, xbase::Array rows) {
+                if (auto* t = tabs.objectAs<gui::TabControl>()) w.ADDTABPAGES(*t, rows);
+              })
+      .access("GETTABPAGES", [](CONTESTEVAL& w) { return w.GETTABPAGES(); })
+      .method("CONTESTLOGFILEPB", &CONTESTEVAL::CONTESTLOGFILEPB)
+      .access("FDCALL", [](CONTESTEVAL& w) { return w.FDCALL(); })
+      .access("FDLOGFILE", [](CONTESTEVAL& w) { return w.FDLOGFILE(); })
+      .method("WRITEDATEI", [](CONTESTEVAL& w, int handle,
+                               const std::string& text) { w.WRITEDATEI(handle, text); })
+      .method("OPENDATEI",
+              [](CONTESTEVAL& w, const std::string& name) { return w.OPENDATEI(name); })
+      .method("CLOSEDATEI", [](CONTESTEVAL& w, int handle) { w.CLOSEDATEI(handle); })
+      .method("FOCUS2LOGFILE", &CONTESTEVAL::FOCUS2LOGFILE)
+      .access("FDDATE", [](CONTESTEVAL& w) { return w.FDDATE(); })
+      .method("SHOWRESULT", [](CONTESTEVAL& w, const std::string& name) { w.SHOWRESULT(name); })
+      .access("FDNAME", [](CONTESTEVAL& w) { return w.FDNAME(); })
+      .access("FDSTREET", [](CONTESTEVAL& w) { return w.FDSTREET(); })
+      .access("FDZIP", [](CONTESTEVAL& w) { return w.FDZIP(); })
+      .access("FDCITY", [](CONTESTEVAL& w) { return w.FDCITY(); })
+      .access("FDCOUNTRY", [](CONTESTEVAL& w) { return w.FDCOUNTRY(); });
+  xbase::defineClass<TABCONTESTFD_VO>("TABCONTESTFD_VO")
+      .inherits("TABWINDOW")
+      .factory(formFactory<TABCONTESTFD_VO>());
+  xbase::defineClass<TABCONTESTFD>("TABCONTESTFD")
+      .inherits("TABCONTESTFD_VO")
+      .factory(formFactory<TABCONTESTFD>())
+      .method("FDCONTESTSTARTPB", &TABCONTESTFD::FDCONTESTSTARTPB)
+      .method("PRT_FDLOG", &TABCONTESTFD::PRT_FDLOG)
+      .method("PRT_CALL", &TABCONTESTFD::PRT_CALL)
+      .method("PRT_DXCA", &TABCONTESTFD::PRT_DXCA);
+  definePendingPage<TABCONTESTUHF>("TABCONTESTUHF");
+  definePendingPage<TABCONTESTWPX>("TABCONTESTWPX");
+  definePendingPage<TABCONTESTDIG>("TABCONTESTDIG");
+}
+
+}  // namespace contest

@@ -1,0 +1,103 @@
+#include "contest/contest_log.h"
+
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/xbase/strings.h"
+
+namespace contest {
+
+namespace {
+
+constexpr table::OpenOptions kReadShared{.shared = true, .readOnly = true};
+
+// Opens `table` of the program folder with the order of its first-land records on DXCC in `bag`.
+void openCountries(table::WorkArea& area, const char* table, const char* alias, const char* bag) {
+  const std::string folder = os::programFolder();
+  if (!os::fileExists(folder + table)) return;
+  if (!area.tryUse(folder + table, alias, kReadShared, nullptr)) return;
+  area.clearIndex();
+  const std::string bagPath = folder + bag;
+  os::deleteFile(bagPath);
+  if (table::writeOrders(area, bagPath, {table::OrderSpec("fddxcc", "DXCC", "FIRST_LAND==1")}) !=
+          table::CreateResult::kOk ||
+      !area.setIndex(bagPath))
+    area.close();
+}
+
+std::string text(const table::WorkArea& area, const char* field) {
+  return area.fieldGet(field).asString();
+}
+
+}  // namespace
+
+ContestLog::ContestLog(std::string_view file, std::string_view alias) {
+  area_.use(file, alias, kReadShared);
+  area_.clearIndex();
+}
+
+FdQso ContestLog::current() const {
+  FdQso q;
+  q.prefix = text(area_, "PREFIX");
+  q.callsign = text(area_, "CALLSIGN");
+  q.suffix = text(area_, "SUFFIX");
+  q.azeit = text(area_, "AZEIT");
+  q.grpt = text(area_, "GRPT");
+  q.erpt = text(area_, "ERPT");
+  q.dxcc = text(area_, "DXCC");
+  q.cn = text(area_, "CN");
+  q.band = static_cast<int>(area_.fieldGet("BAND").asNumber());
+  return q;
+}
+
+std::vector<FdQso> ContestLog::records(int band) {
+  std::vector<FdQso> qsos;
+  const int bandPos = area_.fieldPos("BAND");
+  for (area_.goTop(); !area_.eof(); area_.skip()) {
+    if (band != 0 && static_cast<int>(area_.fieldGet(bandPos).asNumber()) != band) continue;
+    qsos.push_back(current());
+  }
+  return qsos;
+}
+
+std::vector<FdQso> ContestLog::recordsInOrder(const std::string& bag,
+                                              const table::OrderSpec& spec) {
+  os::deleteFile(bag);
+  std::vector<FdQso> qsos;
+  if (table::writeOrders(area_, bag, {spec}) != table::CreateResult::kOk || !area_.setIndex(bag))
+    return qsos;
+  for (area_.goTop(); !area_.eof(); area_.skip()) qsos.push_back(current());
+  area_.closeIndex(bag);
+  return qsos;
+}
+
+std::vector<FdQso> ContestLog::callOrder(int band) {
+  return recordsInOrder(
+      os::programFolder() + "callbnd.CDX",
+      table::OrderSpec("fdcall", "TRIM(PREFIX)+CALLSIGN", "BAND==" + std::to_string(band)));
+}
+
+std::vector<FdQso> ContestLog::dxccOrder() {
+  return recordsInOrder(os::programFolder() + "dxccbnd.CDX",
+                        table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"));
+}
+
+std::string fdLogWithCountries(const FdHeading& heading, int band, FdLogKind kind,
+                               const std::vector<FdQso>& qsos) {
+  CountryTables countries;
+  return fdLogText(heading, band, kind, qsos,
+                   [&](const std::string& dxcc) { return countries(dxcc); });
+}
+
+CountryTables::CountryTables() {
+  openCountries(lan_, "lan.dbf", "la_fd", "fdla_log.CDX");
+  openCountries(la1n_, "la1n.dbf", "la1_fd", "fdla1log.CDX");
+}
+
+std::string CountryTables::operator()(const std::string& dxcc) {
+  for (table::WorkArea* area : {&lan_, &la1n_})
+    if (area->used() && area->seek(xbase::Value(dxcc)))
+      return xbase::PADR(xbase::LEFT(text(*area, "LAND"), 20), 20);
+  return std::string(20, '?');
+}
+
+}  // namespace contest

@@ -1,0 +1,54 @@
+// The contest log and the country tables as the field-day page reads them. The log is opened
+// shared and read-only under an alias of the page, without its own index file, which no
+// evaluation touches; orders it needs are built into temporary index files in the program folder,
+// which stay there after the run. GUI thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "contest/fd_texts.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
+
+namespace contest {
+
+class ContestLog {
+ public:
+  // REQUIRES: `file` names a table the evaluation window accepted; a table that cannot be opened
+  // raises the table layer's run-time error.
+  ContestLog(std::string_view file, std::string_view alias);
+
+  // The records in record order, deleted ones included; `band` 0 takes every band.
+  std::vector<FdQso> records(int band);
+  // The records of the order `spec`, built into the index file `bag` (deleted first), which is
+  // detached again afterwards and stays on disk.
+  std::vector<FdQso> recordsInOrder(const std::string& bag, const table::OrderSpec& spec);
+  // The records of `band` in callsign order (prefix, then callsign; callbnd.CDX), and all
+  // records in the order of DXCC and band (dxccbnd.CDX), both in the program folder.
+  std::vector<FdQso> callOrder(int band);
+  std::vector<FdQso> dxccOrder();
+
+ private:
+  FdQso current() const;
+
+  table::WorkArea area_;
+};
+
+// The country text of a DXCC prefix: the first 20 characters of the country name of its
+// first-land record in lan.dbf, else in la1n.dbf of the program folder, else 20 question marks.
+// The look-up orders go into fdla_log.CDX and fdla1log.CDX there. A missing table knows nothing.
+class CountryTables {
+ public:
+  CountryTables();
+  std::string operator()(const std::string& dxcc);
+
+ private:
+  table::WorkArea lan_, la1n_;
+};
+
+// The contest log text of `qsos` with the country names of the program folder's tables.
+std::string fdLogWithCountries(const FdHeading& heading, int band, FdLogKind kind,
+                               const std::vector<FdQso>& qsos);
+
+}  // namespace contest

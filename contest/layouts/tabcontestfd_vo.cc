@@ -1,0 +1,112 @@
+#include "contest/layouts/tabcontestfd_vo.h"
+
+#include <memory>
+
+#include "platform/gui/buttons.h"
+#include "platform/gui/hyperlabel.h"
+
+namespace contest {
+
+namespace {
+
+using gui::ControlSpec;
+
+constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+
+constexpr ControlSpec radio(int id, std::string_view name, gui::Rect dlu, std::string_view caption,
+                            std::string_view tooltip = {}) {
+  return {.className = "RADIOBUTTON",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .caption = caption,
+          .style = gui::WS_TABSTOP,
+          .tooltip = tooltip};
+}
+
+constexpr ControlSpec kControls[] = {
+    radio(101, "FDBANDALLRB", {26, 12, 47, 12}, "ALL", "All bands"),
+    radio(102, "FDBAND160RB", {26, 24, 47, 12}, "160 m"),
+    radio(103, "FDBAND80RB", {26, 36, 47, 13}, "80 m"),
+    radio(104, "FDBAND40RB", {26, 49, 47, 12}, "40 m"),
+    radio(105, "FDBAND20RB", {26, 61, 47, 12}, "20 m"),
+    radio(106, "FDBAND15RB", {26, 73, 47, 13}, "15 m"),
+    radio(107, "FDBAND10RB", {26, 86, 47, 12}, "10 m"),
+    radio(109, "FDLOGXXLISTRB", {113, 24, 80, 12}, "Create FDLOGnn.txt", "Create single band list"),
+    radio(110, "FDCALLLISTRB", {113, 36, 80, 13}, "Create CALLnn.txt",
+          "Create a Callsign list for one band"),
+    radio(111, "FDEVALLISTRB", {113, 49, 80, 12}, "Create FDLogAll.txt",
+          "Create a list with all bands"),
+    radio(112, "FDDXCCLISTRB", {113, 61, 80, 12}, "Create DXCCfd.txt",
+          "Create a worked DXCC table"),
+    radio(113, "FDLOGCQLISTRB", {113, 73, 80, 13}, "Create FDLOG.txt",
+          "Create log list (cqDL 5/99)"),
+    {.className = "PUSHBUTTON",
+     .name = "FDCONTESTSTARTPB",
+     .id = 114,
+     .dlu = {206, 92, 47, 12},
+     .caption = "&Start",
+     .style = gui::BS_PUSHBUTTON,
+     .font = kBold,
+     .tooltip = "Start Evaluation"},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "FDBANDRBG",
+     .id = 100,
+     .dlu = {13, 0, 73, 104},
+     .caption = "Select Band",
+     .style = gui::WS_GROUP,
+     .font = kBold},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "FDFUNCTIONRBG",
+     .id = 108,
+     .dlu = {100, 0, 100, 104},
+     .caption = "Function",
+     .style = gui::WS_GROUP,
+     .font = kBold},
+};
+
+constexpr gui::LayoutSpec kLayout{.name = "tabContestFD_vo",
+                                  .dlu = {258, 110},
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+const gui::LayoutSpec& tabContestFdLayout() {
+  return kLayout;
+}
+
+TABCONTESTFD_VO::TABCONTESTFD_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
+                                 xbase::Value /*extra*/)
+    : framework::TABWINDOW(owner, &kLayout, server) {
+  FDBANDRBG = dynamic_cast<gui::RadioButtonGroup*>(layout().control(100));
+  FDFUNCTIONRBG = dynamic_cast<gui::RadioButtonGroup*>(layout().control(108));
+  FDCONTESTSTARTPB = dynamic_cast<gui::PushButton*>(layout().control(114));
+  if (FDBANDRBG)
+    FDBANDRBG->fillUsing({{radioButton("FDBANDALLRB"), xbase::Value("0")},
+                          {radioButton("FDBAND160RB"), xbase::Value("160")},
+                          {radioButton("FDBAND80RB"), xbase::Value("80")},
+                          {radioButton("FDBAND40RB"), xbase::Value("40")},
+                          {radioButton("FDBAND20RB"), xbase::Value("20")},
+                          {radioButton("FDBAND15RB"), xbase::Value("15")},
+                          {radioButton("FDBAND10RB"), xbase::Value("10")}});
+  if (FDFUNCTIONRBG)
+    FDFUNCTIONRBG->fillUsing({{radioButton("FDLOGXXLISTRB"), xbase::Value("FdLogxxListRB")},
+                              {radioButton("FDCALLLISTRB"), xbase::Value("FdCallListRB")},
+                              {radioButton("FDEVALLISTRB"), xbase::Value("FdEvalListRB")},
+                              {radioButton("FDDXCCLISTRB"), xbase::Value("FdDxccListRB")},
+                              {radioButton("FDLOGCQLISTRB"), xbase::Value("FdLogCqListRB")}});
+  setCaption("");
+  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("TABCONTESTFD_VO"), std::string()));
+}
+
+xbase::Symbol TABCONTESTFD_VO::className() const {
+  static const xbase::Symbol name("TABCONTESTFD_VO");
+  return name;
+}
+
+gui::RadioButton* TABCONTESTFD_VO::radioButton(const char* name) const {
+  return dynamic_cast<gui::RadioButton*>(layout().control(xbase::Symbol(name)));
+}
+
+}  // namespace contest

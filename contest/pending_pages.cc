@@ -1,0 +1,20 @@
+#include "contest/pending_pages.h"
+
+namespace contest {
+
+xbase::Symbol TABCONTESTUHF::className() const {
+  static const xbase::Symbol name("TABCONTESTUHF");
+  return name;
+}
+
+xbase::Symbol TABCONTESTWPX::className() const {
+  static const xbase::Symbol name("TABCONTESTWPX");
+  return name;
+}
+
+xbase::Symbol TABCONTESTDIG::className() const {
+  static const xbase::Symbol name("TABCONTESTDIG");
+  return name;
+}
+
+}  // namespace contest

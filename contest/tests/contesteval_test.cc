@@ -1,0 +1,416 @@
+// The contest evaluation window and its field-day page through the test driver, opened from the
+// shell's menu: the layouts, the choice of the contest log, the output files with their
+// questions and messages, the band and function rules, and whole evaluations on small logs.
+#include "contest/contesteval.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "contest/contest_classes.h"
+#include "contest/tabcontestfd.h"
+#include "contest/tests/contest_fixture.h"
+#include "data/log_location.h"
+#include "framework/controls/slebackground.h"
+#include "framework/global_store.h"
+#include "framework/windows/tabstandard.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/test/driver.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/xbase/strings.h"
+#include "radio/messages.h"
+#include "radio/wildcard.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+#include "shell/program_home.h"
+#include "shell/winshell.h"
+
+namespace contest {
+namespace {
+
+using gui::test::BoxMatch;
+using gui::test::Driver;
+using testing::LogRow;
+using xbase::Symbol;
+namespace fs = std::filesystem;
+
+class ContestEvalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousProgram_ = os::programFolder();
+    previousWorking_ = os::workingFolder();
+    ASSERT_EQ(shell::fillProgramFolder(folder.str(), {VELMAR_SOURCE_DIR "/resources"}), "");
+    program_ = folder.str() + "/";
+    os::setProgramFolder(program_);
+    os::setWorkingFolder(folder.str());
+    shell::registerProgramClasses();
+    radio::registerRadioFunctions();
+    registerContestClasses();
+    ASSERT_TRUE(lang::load(program_ + "VELMARUK.DLL"));
+    settings::definitions().DEF_CALL = "DL0FD";
+    settings::definitions().DEF_LANGUAGE = 2;
+    testing::writeCountryTables(program_);
+    shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+    shell->show(gui::SW_SHOWNORMAL);
+  }
+  void TearDown() override {
+    gui::destroyAllWindows();
+    framework::AXITGLOBAL();
+    lang::unload();
+    os::setWorkingFolder(previousWorking_);
+    os::setProgramFolder(previousProgram_);
+    settings::definitions().DEF_LANGUAGE = 0;
+    settings::definitions().DEF_CALL.clear();
+  }
+
+  CONTESTEVAL* open() {
+    EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_CONTESTEVAL")));
+    return dynamic_cast<CONTESTEVAL*>(driver.find(Symbol("CONTESTEVAL")));
+  }
+  TABCONTESTFD* fieldDay(CONTESTEVAL& w) {
+    return dynamic_cast<TABCONTESTFD*>(w.TABCONTROL->tabPage(0));
+  }
+  void choose(TABCONTESTFD& page, const char* name) { page.radioButton(name)->click(); }
+  // Accepts `file` as the contest log through the file dialog.
+  void accept(CONTESTEVAL& w, const std::string& file) {
+    driver.expectFileDialog({file});
+    w.CONTESTLOGFILEPB();
+    ASSERT_EQ(w.FDLOGFILE(), file);
+  }
+  std::string read(const std::string& file) { return os::testing::ScratchFolder::readFile(file); }
+
+  os::testing::ScratchFolder folder;
+  std::string program_;
+  Driver driver;
+  std::shared_ptr<shell::WINSHELL> shell;
+
+ private:
+  std::string previousProgram_, previousWorking_;
+};
+
+TEST_F(ContestEvalTest, OpensWithTheOwnCallsignAndTheFieldDayPage) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), "VELMAR Contest Report");
+  struct Row {
+    const char* name;
+    int id, limit;
+    const char* tooltip;
+    const char* picture;
+  };
+  const Row rows[] = {
+      {"CONTESTPATHSLE", 102, 200, "Name of the log file", ""},
+      {"CONTESTCALLSIGNSLE", 104, 20, "Contest Callsign", "!!!!!!!!!!!!!!!!!!!!"},
+      {"CONTESTDATESLE", 106, 20, "DD.MM.YYYY", "!!!!!!!!!!!!!!!!!!!!"},
+      {"CONTESTNAMESLE", 108, 100, "First and Last name", ""},
+      {"CONTESTSTREETSLE", 110, 100, "Street", ""},
+      {"CONTESTZIPSLE", 112, 10, "ZIP / PLZ", ""},
+      {"CONTESTCITYSLE", 114, 100, "City / Ort", ""},
+      {"CONTESTCOUNTRYSLE", 116, 100, "Country / Land", ""},
+      {"CONTESTEMAILSLE", 118, 100, "EMail Address", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto* edit = dynamic_cast<gui::Edit*>(w->layout().control(Symbol(r.name)));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->className(), Symbol("SLEBACKGROUND"));
+    EXPECT_EQ(w->layout().control(r.id), edit);
+    EXPECT_EQ(edit->textLimit(), r.limit);
+    EXPECT_EQ(edit->picture(), r.picture);
+    EXPECT_EQ(xbase::RTRIM(edit->currentText()), r.id == 104 ? "DL0FD" : "");
+  }
+  struct Caption {
+    const char* name;
+    const char* caption;
+  };
+  const std::string selection = lang::textOr(1265, "Logdatei-Auswahl");
+  for (const Caption& c :
+       {Caption{"CONTESTPATHTXT", "Logfile Name"},
+        Caption{"CONTESTCALLSIGNTXT", "Contest Callsign"}, Caption{"FIXEDTEXT1", "Date"},
+        Caption{"FIXEDTEXT8", "EMail address"}, Caption{"CONTESTLOGFILEPB", selection.c_str()}})
+    EXPECT_EQ(w->layout().control(Symbol(c.name))->caption(), c.caption) << c.name;
+
+  ASSERT_NE(w->TABCONTROL, nullptr);
+  ASSERT_EQ(w->TABCONTROL->tabCount(), 4);
+  const char* captions[] = {"IARU-Fieldday", "UHF/VHF", "CQ WW WPX", "DIG-QSO-Party"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w->TABCONTROL->tabText(i), captions[i]);
+  EXPECT_EQ(w->TABCONTROL->selectedIndex(), 0);
+  EXPECT_EQ(w->GETTABPAGES().size(), 4u);
+
+  // Date and callsign in upper case, up to 20 characters.
+  w->CONTESTDATESLE->setFocus();
+  driver.typeKeys("20.jun.2026 and more text");
+  EXPECT_EQ(w->FDDATE(), "20.JUN.2026 AND MORE");
+  w->CONTESTCALLSIGNSLE->setText("");
+  w->CONTESTCALLSIGNSLE->setFocus();
+  driver.typeKeys("dl0abc/p");
+  EXPECT_EQ(w->FDCALL(), "DL0ABC/P");
+}
+
+TEST_F(ContestEvalTest, TheFileDialogLoopsUntilALogPassesTheCheck) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  testing::writeContestLog(folder / "contest.dbf", {{"10:00", "DL1AA", 80, "DL", "EU"}});
+  testing::writeContestLog(folder / "ROUNDQSO.DBF", {});
+  framework::SETGLOBAL(Symbol("GIQSOS"), xbase::Value(7.0));
+
+  driver.expectFileDialog({});
+  w->CONTESTLOGFILEPB();
+  EXPECT_EQ(w->FDLOGFILE(), "");
+  EXPECT_EQ(w->CONTESTPATHSLE->currentText(), "");
+
+  const BoxMatch refused{"Contest Log file", radio::ERR_MSG(1728)};
+  driver.expectFileDialog({folder / "ROUNDQSO.DBF"});
+  driver.expectMessageBox(refused);
+  driver.expectFileDialog({folder / "contest.dbf"});
+  w->CONTESTLOGFILEPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(w->FDLOGFILE(), folder / "contest.dbf");
+  EXPECT_EQ(w->CONTESTPATHSLE->currentText(), folder / "contest.dbf");
+  EXPECT_TRUE(w->CONTESTPATHSLE->hasFocus());
+  // Choosing a contest log leaves the program's QSO count alone.
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 7.0);
+
+  // A refused table empties the field and reopens the dialog; the accepted log stays.
+  driver.expectFileDialog({folder / "ROUNDQSO.DBF"});
+  driver.expectMessageBox(refused);
+  driver.expectFileDialog({});
+  w->CONTESTLOGFILEPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(w->CONTESTPATHSLE->currentText(), "");
+  EXPECT_EQ(w->FDLOGFILE(), folder / "contest.dbf");
+
+  // German title.
+  settings::definitions().DEF_LANGUAGE = 1;
+  driver.expectFileDialog({folder / "ROUNDQSO.DBF"});
+  driver.expectMessageBox({"Contest Logdatei", radio::ERR_MSG(1728)});
+  driver.expectFileDialog({});
+  w->CONTESTLOGFILEPB();
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(ContestEvalTest, ATypedPathIsCheckedOnLeavingTheField) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  testing::writeContestLog(folder / "contest.dbf", {});
+  testing::writeContestLog(folder / "other.dbf", {});
+  const std::string good = folder / "contest.dbf";
+
+  w->CONTESTPATHSLE->setFocus();
+  w->CONTESTPATHSLE->setText(good);
+  w->CONTESTCALLSIGNSLE->setFocus();
+  EXPECT_EQ(w->FDLOGFILE(), good);
+
+  w->CONTESTPATHSLE->setFocus();
+  w->CONTESTPATHSLE->setText(folder / "missing.dbf");
+  driver.expectMessageBox({"Contest Log file", radio::ERR_MSG(1728)});
+  w->CONTESTCALLSIGNSLE->setFocus();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(w->CONTESTPATHSLE->hasFocus());
+  EXPECT_EQ(w->CONTESTPATHSLE->currentText(), folder / "missing.dbf");
+  EXPECT_EQ(w->FDLOGFILE(), good);
+
+  // Emptying the field keeps the accepted log.
+  w->CONTESTPATHSLE->setText("");
+  w->CONTESTCALLSIGNSLE->setFocus();
+  EXPECT_EQ(w->FDLOGFILE(), good);
+  EXPECT_TRUE(w->CONTESTCALLSIGNSLE->hasFocus());
+}
+
+TEST_F(ContestEvalTest, TheBandChoiceKeepsTheFittingFunctionsEnabled) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  TABCONTESTFD* page = fieldDay(*w);
+  ASSERT_NE(page, nullptr);
+  auto enabled = [&](const char* name) { return page->radioButton(name)->isEnabled(); };
+  auto state = [&] {
+    std::string s;
+    for (const char* n :
+         {"FDLOGXXLISTRB", "FDCALLLISTRB", "FDEVALLISTRB", "FDDXCCLISTRB", "FDLOGCQLISTRB"})
+      s += enabled(n) ? '1' : '0';
+    return s;
+  };
+  EXPECT_EQ(page->band(), 80);
+  EXPECT_EQ(page->function(), 1);
+  EXPECT_EQ(state(), "11000");
+
+  struct Step {
+    const char* click;
+    int band, function;
+    const char* enabled;
+  };
+  const Step steps[] = {
+      {"FDBANDALLRB", 0, 3, "00111"},   {"FDDXCCLISTRB", 0, 4, "00111"},
+      {"FDBANDALLRB", 0, 3, "00111"},   {"FDLOGCQLISTRB", 0, 5, "00111"},
+      {"FDBAND20RB", 20, 1, "11000"},   {"FDCALLLISTRB", 20, 2, "11000"},
+      {"FDBAND160RB", 160, 2, "11000"}, {"FDCONTESTSTARTPB", 160, 2, "11000"},
+  };
+  driver.expectMessageBox({"Contest Evaluation", "No Log file selected!"});
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.click);
+    dynamic_cast<gui::Button*>(page->layout().control(Symbol(s.click)))->click();
+    EXPECT_EQ(page->band(), s.band);
+    EXPECT_EQ(page->function(), s.function);
+    EXPECT_EQ(state(), s.enabled);
+  }
+  // Start without an accepted log said so and put the focus into the log field.
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(w->CONTESTPATHSLE->hasFocus());
+}
+
+const std::vector<LogRow> kSmallLog = {
+    {"10:00", "DL1AA", 80, "DL", "EU"},
+    {"10:05", "F5AB", 80, "F", "EU", "P"},
+    {"10:07", "W1AW", 40, "W", "NA"},
+    {"10:09", "DL1AA", 80, "DL", "EU", "", "PA"},
+};
+
+TEST_F(ContestEvalTest, TheBandLogIsWrittenAndAnExistingOneKeptOnNo) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  // The log's own index file, named in other letters than the table.
+  testing::writeContestLog(folder / "contest.dbf", kSmallLog);
+  fs::rename(folder / "contest.cdx", folder / "CONTEST.CDX");
+  const std::string index = read(folder / "CONTEST.CDX");
+  accept(*w, folder / "contest.dbf");
+  w->CONTESTDATESLE->setText("20.06.2026");
+  TABCONTESTFD* page = fieldDay(*w);
+
+  const std::string file = program_ + "contest/fdlog080.txt";
+  driver.expectMessageBox({"VELMAR Contest", "File " + file + " created."});
+  page->FDCONTESTSTARTPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  const std::string bar(79, '-');
+  const std::string expected =
+      "IARU-REGION-1-FIELDDAY\r\n\r\nCall sign: DL0FD\r\n\r\n"
+      "Date: 20.06.2026      Band:  80 m                    Page   1 of   1\r\n\r\n"
+      "                             Report   Report\r\n"
+      "-UTC- Call sign         Band sent   received  Multi   Country            Points\r\n" +
+      bar +
+      "\r\n"
+      "10:00 DL1AA               80 599001   579     DL      Federal Republic of     2\r\n"
+      "10:05 F5AB/P              80 599001   579     F       France                  4\r\n"
+      "10:09 PA/DL1AA            80 599001   579                                     2\r\n" +
+      bar +
+      "\r\nQSOs: 3          Points: 8          Prefixes: 2\r\n\f"
+      "\r\n\r\nIARU-REGION-1-FIELDDAY Evaluation\r\n\r\n"
+      "Band   QSOs     Points   Prefixes\r\n"
+      "----   ------   ------   --------\r\n"
+      "160m        0        0        0\r\n"
+      " 80m        3        8        2\r\n"
+      " 40m        0        0        0\r\n"
+      " 20m        0        0        0\r\n"
+      " 15m        0        0        0\r\n"
+      " 10m        0        0        0\r\n"
+      "---------------------------------\r\n"
+      "Total:      3        8        2\r\n"
+      "Total Points:       16\r\n";
+  EXPECT_EQ(read(file), expected);
+  EXPECT_TRUE(fs::exists(folder / "fdla_log.CDX"));
+  EXPECT_TRUE(fs::exists(folder / "fdla1log.CDX"));
+
+  // Again: the question, No keeps the file and says nothing more.
+  std::ofstream(file, std::ios::binary) << "earlier";
+  driver.expectMessageBox(
+      {"Contest Evaluation", "File " + file + " already exists.\r\n\r\nOverwrite ?"}, gui::IDNO);
+  page->FDCONTESTSTARTPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(read(file), "earlier");
+  EXPECT_EQ(read(folder / "CONTEST.CDX"), index);
+
+  // Yes writes it anew; German texts.
+  settings::definitions().DEF_LANGUAGE = 1;
+  driver.expectMessageBox(
+      {"Contest Evaluation", "Datei " + file + " besteht schon.\r\n\r\nÜberschreiben ?"},
+      gui::IDYES);
+  driver.expectMessageBox({"VELMAR Contest", "Datei " + file + " erstellt."});
+  page->FDCONTESTSTARTPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(read(file), expected);
+  EXPECT_EQ(read(folder / "CONTEST.CDX"), index);
+
+  // No QSO on the band: the message and no file.
+  choose(*page, "FDBAND10RB");
+  settings::definitions().DEF_LANGUAGE = 2;
+  driver.expectMessageBox({"Contest Evaluation", "No QSOs available!"});
+  page->FDCONTESTSTARTPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_FALSE(fs::exists(program_ + "contest/fdlog010.txt"));
+}
+
+TEST_F(ContestEvalTest, CallsignListAndDxccTableComeFromTheSameLog) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  testing::writeContestLog(folder / "contest.dbf", kSmallLog);
+  const std::string index = read(folder / "contest.cdx");
+  accept(*w, folder / "contest.dbf");
+  TABCONTESTFD* page = fieldDay(*w);
+
+  choose(*page, "FDCALLLISTRB");
+  const std::string calls = program_ + "contest/CALL080.txt";
+  driver.expectMessageBox({"VELMAR Contest", "File " + calls + " created."});
+  page->FDCONTESTSTARTPB();
+  const std::string list = read(calls);
+  // In the order of prefix and callsign: DL1AA, F5AB/P, PA/DL1AA.
+  const std::string blank(63, ' ');
+  EXPECT_NE(
+      list.find("\r\nDL1AA" + std::string(15, ' ') + blank + "\r\nF5AB/P" + std::string(14, ' ') +
+                blank + "\r\nPA/DL1AA" + std::string(12, ' ') + blank + "\r\n"),
+      std::string::npos);
+  EXPECT_TRUE(fs::exists(folder / "callbnd.CDX"));
+
+  choose(*page, "FDBANDALLRB");
+  choose(*page, "FDDXCCLISTRB");
+  const std::string table = program_ + "contest/DXCCFD.txt";
+  driver.expectMessageBox({"VELMAR Contest", "File " + table + " created."});
+  page->FDCONTESTSTARTPB();
+  EXPECT_TRUE(driver.expectationsMet());
+  const std::string dxcc = read(table);
+  const std::string none(6, ' '), cross = "   X  ";
+  EXPECT_NE(
+      dxcc.find("\r\nDL        " + none + cross + none + none + none + none + "\r\n" +
+                "F         " + none + cross + none + none + none + none + "\r\n" + "W         " +
+                none + none + cross + none + none + none + "\r\n" + std::string(45, '-') +
+                "\r\nSum:         0     2     1     0     0     0\r\n\f"),
+      std::string::npos);
+  EXPECT_TRUE(fs::exists(folder / "dxccbnd.CDX"));
+  EXPECT_EQ(read(folder / "contest.cdx"), index);
+}
+
+TEST_F(ContestEvalTest, AnOutputFileThatCannotBeCreatedIsNamedWithTheReason) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  // A file where the folder should be.
+  folder.write("contest", "not a folder");
+  const std::string file = program_ + "contest/fdlog.txt";
+  driver.expectMessageBox({"Contest Evaluation", "File " + file + " cannot be created: "});
+  EXPECT_EQ(w->OPENDATEI(file), 0);
+  EXPECT_EQ(driver.messageBoxes().back().text().rfind("File " + file + " cannot be created: ", 0),
+            0u);
+
+  // A missing folder is created without a question; the bytes go out as given.
+  fs::remove(folder / "contest");
+  const int handle = w->OPENDATEI(file);
+  ASSERT_NE(handle, 0);
+  w->WRITEDATEI(handle, "A\r\nÄ\f");
+  w->CLOSEDATEI(handle);
+  EXPECT_EQ(read(file), "A\r\n\xC4\f");
+
+  // A write that fails is not reported as a created file.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  driver.expectMessageBox(
+      {"Contest Evaluation", "File /dev/full already exists.\r\n\r\nOverwrite ?"}, gui::IDYES);
+  const int full = w->OPENDATEI("/dev/full");
+  ASSERT_NE(full, 0);
+  w->WRITEDATEI(full, "text");
+  w->CLOSEDATEI(full);
+  driver.expectMessageBox({"VELMAR Contest", "File /dev/full is incomplete: writing failed."});
+  w->SHOWRESULT("/dev/full");
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+}  // namespace
+}  // namespace contest
