@@ -11,6 +11,7 @@
 #include "browse/colour_classes.h"
 #include "config/config_classes.h"
 #include "framework/resources.h"
+#include "import/import_classes.h"
 #include "log/log_classes.h"
 #include "lookups/cbsearch.h"
 #include "lookups/lookup_pickers.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   lookups::registerLookupClasses();
   lookups::registerCallbookEngine();
   qso::registerQsoClasses();
+  qsoimport::registerImportClasses();
   config::registerConfigClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
