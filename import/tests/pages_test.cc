@@ -324,3 +324,23 @@ TEST_F(ImportPagesTest, PicturesRefuseLettersOrRaiseThem) {
 
 }  // namespace
 }  // namespace qsoimport
+
+namespace qsoimport {
+namespace {
+
+TEST_F(ImportPagesTest, TabVisitsTheActiveEditsRowByRow) {
+  tick(*fields, "CBDATE");
+  tick(*fields, "CBBTIME");
+  fields->control("SLECALLSIGNSTART")->setFocus();
+  std::vector<std::string> visited;
+  for (int i = 0; i < 6; ++i) {
+    driver.pressKey(gui::VK_TAB);
+    visited.emplace_back(gui::focusWindow()->nameSymbol().name());
+  }
+  EXPECT_EQ(visited,
+            (std::vector<std::string>{"SLECALLSIGNLEN", "SLEDATESTART", "SLEDATELEN",
+                                      "SLEAZEITSTART", "SLEAZEITLEN", "SLECALLSIGNSTART"}));
+}
+
+}  // namespace
+}  // namespace qsoimport
