@@ -263,3 +263,39 @@ TEST_F(QsoImportWindowTest, SeveralWindowsKeepTheirOwnState) {
 
 }  // namespace
 }  // namespace qsoimport
+
+namespace qsoimport {
+namespace {
+
+// What the later parts of the import reach by name.
+TEST_F(QsoImportWindowTest, TheWindowIsReachedByName) {
+  QSOIMPORT* w = open("_IMPORTASCII");
+  ASSERT_NE(w, nullptr);
+  xbase::send(*w, Symbol("SETASCIIFIXEDSTATE"), {Value(false)});
+  EXPECT_FALSE(xbase::get(*w, Symbol("GETASCIIFIXEDSTATE")).asLogic());
+  for (const char* flag :
+       {"GETHASDXCC", "GETHASWAE", "GETHASWPX", "GETHASZONE", "GETHASITU", "GETHASCONTINENT"})
+    EXPECT_FALSE(xbase::get(*w, Symbol(flag)).asLogic()) << flag;
+  w->setHasField(QSOIMPORT::kZone, true);
+  EXPECT_TRUE(xbase::get(*w, Symbol("GETHASZONE")).asLogic());
+  const Value pages = xbase::get(*w, Symbol("GETTABPAGES"));
+  ASSERT_TRUE(pages.isArray());
+  EXPECT_EQ(pages.asArray().at(3).objectAs<gui::Window>(), w->qslPage());
+  EXPECT_TRUE(xbase::send(*w, Symbol("UPDATEQSONR"), {Value("17")}).asLogic());
+  EXPECT_EQ(w->control("QSOIMPQSONR")->caption(), "17");
+  xbase::send(*w, Symbol("UPDATEQSONR"), {Value("")});
+  EXPECT_EQ(w->control("QSOIMPQSONR")->caption(), "");
+  xbase::send(*w, Symbol("CANCELPB"));
+  EXPECT_TRUE(w->cancelFlag());
+  w->setRunFlag(true);
+  EXPECT_FALSE(w->queryClose());
+  EXPECT_FALSE(w->runFlag());
+  EXPECT_TRUE(w->queryClose());
+  // The buttons of the later parts are wired and do nothing yet.
+  xbase::send(*w, Symbol("QSOIMPSAVEPB"));
+  xbase::send(*w, Symbol("QSOIMPSTARTPB"));
+  EXPECT_TRUE(w->alive());
+}
+
+}  // namespace
+}  // namespace qsoimport
