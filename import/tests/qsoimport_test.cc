@@ -63,6 +63,10 @@ TEST_F(QsoImportWindowTest, AsciiModeShowsFourTabs) {
   expectFreshWindow(*w);
   EXPECT_FALSE(w->qslPage()->GETRECQSLCONTESTMODE());
   EXPECT_FALSE(enabled(*w->qslPage(), "QSLINCONTEST"));
+  // A child of the shell while it lives.
+  EXPECT_EQ(shell->GETCHILD(Symbol("QSOIMPORT")), w);
+  w->destroy();
+  EXPECT_EQ(shell->GETCHILD(Symbol("QSOIMPORT")), nullptr);
 }
 
 TEST_F(QsoImportWindowTest, AdifModeShowsTwoTabsAndTheAdifLetters) {
