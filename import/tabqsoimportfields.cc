@@ -79,6 +79,7 @@ bool TABQSOIMPORTFIELDS::GETDXCCOVERRIDE() const {
 
 void TABQSOIMPORTFIELDS::show(int command) {
   TABQSOIMPORTFIELDS_VO::show(command);
+  if (command == gui::SW_HIDE) return;
   const ImportWindow* w = importWindowOf(*this);
   const bool fixed = !w || w->GETASCIIFIXEDSTATE();
   if (gui::Window* edit = control(fixed ? "SLECALLSIGNSTART" : "SLECALLSIGNNR")) edit->setFocus();

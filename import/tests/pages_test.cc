@@ -125,6 +125,8 @@ TEST_F(ImportPagesTest, ShowingThePageFocusesTheCallsignRow) {
   tick(*fields, "CBDATE");
   EXPECT_TRUE(focused("SLEDATESTART"));
   showPage(*format);
+  // Leaving the page hides it without taking the focus there.
+  for (gui::Window* o = gui::focusWindow(); o; o = o->owner()) EXPECT_NE(o, fields);
   showPage(*fields);
   EXPECT_TRUE(focused("SLECALLSIGNSTART"));
   w->SETASCIIFIXEDSTATE(false);
