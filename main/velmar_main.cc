@@ -12,6 +12,7 @@
 #include "config/config_classes.h"
 #include "contest/contest_classes.h"
 #include "framework/resources.h"
+#include "import/import_classes.h"
 #include "lists/lists_classes.h"
 #include "log/log_classes.h"
 #include "lookups/cbsearch.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   lists::registerListsClasses();
   qso::registerQsoClasses();
   contest::registerContestClasses();
+  qsoimport::registerImportClasses();
   config::registerConfigClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.

@@ -1,0 +1,119 @@
+// QSOIMPORT: the QSO import window. It holds the state of one import, carries the five pages
+// (made in every mode; a mode only removes tabs, the page objects stay and are read), three
+// buttons and the record counter, and owns the three reference servers, the definition and
+// input file handles and the DXCC chooser. Its mode is set once, before it is shown.
+//
+// Cancel and closing during a run: the run sets the run flag and enables Cancel, and handles
+// waiting events once per record in UPDATEQSONR. Cancel sets the cancel flag; a close request
+// sets it too and, while the run flag is set, clears that flag and is refused, so the run's own
+// close request at its end either closes the window (after a close request) or is refused
+// (after Cancel). An idle window closes at once. GUI thread only.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "data/ref_servers.h"
+#include "import/import_window.h"
+#include "import/layouts/qsoimport_vo.h"
+
+namespace qsoimport {
+
+class TABQSOIMPORTFILENAMES;
+class TABQSOIMPORTFORMATING;
+class TABQSOIMPORTQSLCONV;
+class TABQSOIMPORTDBFNAMES;
+
+class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
+ public:
+  static constexpr int kAscii = 1;
+  static constexpr int kAdif = 2;
+  static constexpr int kDbase = 3;
+
+  // Opens the reference servers (LA, LAZ related to it on REF_LA, SYNONYM), disables Cancel and
+  // makes the five pages with "File names" selected. Mode ASCII, fixed columns.
+  QSOIMPORT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
+            xbase::Value extra = {});
+  xbase::Symbol className() const override;
+
+  // One page per description {class name, caption, [image], [tip]} with this window as owner,
+  // stored as the tab pages and appended as a tab named after its class; then the start page's
+  // tab is selected. Images and tips count only when the first description has them.
+  void ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& descriptions);
+  // The mode setters: caption, the tabs the mode does not show removed, the page prepared.
+  void SETASCIIMODE();
+  void SETADIFMODE();
+  void SETDBFMODE();
+  int GETIMPORTMODE() const { return mode_; }
+
+  bool GETASCIIFIXEDSTATE() const override { return fixedColumns_; }
+  void SETASCIIFIXEDSTATE(bool fixed) override { fixedColumns_ = fixed; }
+  TABQSOIMPORTFIELDS* fieldsPage() const override;
+  TABQSOIMPORTFILENAMES* fileNamesPage() const;
+  TABQSOIMPORTFORMATING* formatPage() const;
+  TABQSOIMPORTQSLCONV* qslPage() const;
+  TABQSOIMPORTDBFNAMES* dbfPage() const;
+  // The page list itself (1 file names, 2 format, 3 QSL, 4 fields, 5 dBase mapping).
+  const xbase::Array& GETTABPAGES() const { return pages_; }
+
+  // The field-present flags of the country fields; set by the line split of a run.
+  enum PresentField { kDxcc, kWae, kWpx, kZone, kItu, kContinent, kPresentFields };
+  bool hasField(PresentField f) const { return present_[f]; }
+  void setHasField(PresentField f, bool on) { present_[f] = on; }
+
+  // Handles the waiting events, then shows `text` as the record counter. TRUE.
+  bool UPDATEQSONR(const std::string& text);
+  // Sets the cancel and answered flags and destroys the chooser.
+  void CANCELPB();
+  // Wired by name; their work belongs to the definition file and the run.
+  void QSOIMPSAVEPB() {}
+  void QSOIMPSTARTPB() {}
+
+  // --- The run's state ---
+  bool runFlag() const { return running_; }
+  void setRunFlag(bool on) { running_ = on; }
+  bool cancelFlag() const { return cancelled_; }
+  void setCancelFlag(bool on) { cancelled_ = on; }
+  bool answered() const { return answered_; }
+  void setAnswered(bool on) { answered_ = on; }
+  // The DXCC chooser while it is open; the window destroys it on Cancel and with itself.
+  void setChooser(const std::shared_ptr<gui::Window>& chooser) { chooser_ = chooser; }
+  gui::Window* chooser() const { return chooser_.lock().get(); }
+  // Low-level file handles the window owns from now on (0: none).
+  void setDefinitionFile(int handle) { definitionFile_ = handle; }
+  void setInputFile(int handle) { inputFile_ = handle; }
+  int definitionFile() const { return definitionFile_; }
+  int inputFile() const { return inputFile_; }
+  const std::shared_ptr<data::LA>& countries() const { return countries_; }
+  const std::shared_ptr<data::LAZ>& prefixes() const { return prefixes_; }
+  const std::shared_ptr<data::SYNONYM>& synonyms() const { return synonyms_; }
+
+  // QUERYCLOSE, without the inherited check: see the top of this file.
+  bool queryClose() override;
+  // Releases the chooser, the servers in use and the open handles, then the inherited destroy.
+  void destroy() override;
+
+ private:
+  gui::Window* page(int number) const;
+  void setMode(int mode, const char* caption, std::initializer_list<const char*> removed);
+  void destroyChooser();
+
+  xbase::Array pages_;
+  bool fixedColumns_ = true;
+  int mode_ = kAscii;
+  int definitionFile_ = 0;  // low-level handle; 0 for none
+  int inputFile_ = 0;
+  std::array<bool, kPresentFields> present_{};
+  bool cancelled_ = false;
+  bool running_ = false;
+  bool answered_ = false;
+  std::weak_ptr<gui::Window> chooser_;
+  std::shared_ptr<data::LA> countries_;
+  std::shared_ptr<data::LAZ> prefixes_;
+  std::shared_ptr<data::SYNONYM> synonyms_;
+};
+
+void defineImportWindow();
+
+}  // namespace qsoimport

@@ -1,0 +1,80 @@
+// The import window as the desktop shows it, offscreen: the field page in ASCII mode and the QSL
+// page in ADIF mode. With VELMAR_SCREENSHOT_DIR set, the pictures are kept there
+// (docs/screenshots).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "framework/windows/tabstandard.h"
+#include "import/import_classes.h"
+#include "import/qsoimport.h"
+#include "import/tabqsoimportfields.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/screenshots.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+
+namespace qsoimport {
+namespace {
+
+void selectTab(QSOIMPORT& w, const char* page) {
+  if (auto* tabs = dynamic_cast<framework::TABSTANDARD*>(w.control("TABCONTROL")))
+    tabs->SELECTTAB(xbase::Symbol(page));
+}
+
+TEST(ImportScreenTest, TheFieldPageAndTheQslPage) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  os::testing::ScratchFolder scratch;
+  const std::string previous = os::programFolder();
+  os::setProgramFolder(scratch.str() + "/");
+  int argc = 1;
+  char* argv[] = {nullptr};
+  gui::qt::Screen screen(argc, argv);
+  shell::registerProgramClasses();
+  registerImportClasses();
+  ASSERT_TRUE(lang::load(VELMAR_SOURCE_DIR "/resources/VELMARUK.DLL"));
+  settings::definitions().DEF_LANGUAGE = 2;
+  {
+    auto w = gui::create<QSOIMPORT>(nullptr);
+    w->SETASCIIMODE();
+    TABQSOIMPORTFIELDS& fields = *w->fieldsPage();
+    // A delimited input with a few fields, as an operator sets it up.
+    w->SETASCIIFIXEDSTATE(false);
+    const char* rows[][2] = {{"CALLSIGN", "1"}, {"DATE", "2"}, {"AZEIT", "3"},
+                             {"MODE", "4"},     {"FREQ", "5"}, {"ERPT", "6"},
+                             {"GRPT", "7"},     {"NAME", "8"}, {"QTH", "9"}};
+    for (const auto& [key, number] : rows) {
+      const std::string box = std::string(key) == "AZEIT" ? "CBBTIME" : std::string("CB") + key;
+      if (auto* b = dynamic_cast<gui::Button*>(fields.control(box)))
+        b->setCheckState(gui::BST_CHECKED);
+      fields.setEditText(std::string("SLE") + key + "NR", number);
+    }
+    fields.SETINPUTFIELDALL();
+    selectTab(*w, "TABQSOIMPORTFIELDS");
+    const QImage image =
+        gui::qt::testing::shoot(screen, *w, scratch.str(), "qso-import-fields.png");
+    EXPECT_FALSE(image.isNull());
+    w->destroy();
+  }
+  {
+    auto w = gui::create<QSOIMPORT>(nullptr);
+    w->SETADIFMODE();
+    selectTab(*w, "TABQSOIMPORTQSLCONV");
+    const QImage image = gui::qt::testing::shoot(screen, *w, scratch.str(), "qso-import-qsl.png");
+    EXPECT_FALSE(image.isNull());
+    w->destroy();
+  }
+  gui::destroyAllWindows();
+  lang::unload();
+  os::setProgramFolder(previous);
+}
+
+}  // namespace
+}  // namespace qsoimport
