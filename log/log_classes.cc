@@ -1,5 +1,6 @@
 #include "log/log_classes.h"
 
+#include "log/edit/logedit.h"
 #include "log/logprintdate.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
@@ -7,6 +8,7 @@
 namespace logbook {
 
 void registerLogClasses() {
+  defineLogEditClasses();
   xbase::defineClass<LOGPRINTDATE_VO>("LOGPRINTDATE_VO").inherits("DATADIALOG");
   xbase::defineClass<LOGPRINTDATE>("LOGPRINTDATE")
       .inherits("LOGPRINTDATE_VO")

@@ -3,7 +3,8 @@
 
 namespace logbook {
 
-// Registers LOGPRINTDATE (and its layout class) for creation by class name.
+// Registers LOGPRINTDATE and the log editor with its pages (and their layout classes) for
+// creation by class name.
 void registerLogClasses();
 
 }  // namespace logbook
