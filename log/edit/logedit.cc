@@ -13,6 +13,7 @@
 #include "framework/grid/column_layout.h"
 #include "framework/icons.h"
 #include "framework/menu_helpers.h"
+#include "framework/windows/form_factory.h"
 #include "framework/windows/tabstandard.h"
 #include "log/edit/logfile_pages.h"
 #include "platform/grid/column.h"
@@ -564,15 +565,6 @@ bool LOGEDIT::queryClose() {
 
 namespace {
 
-template <class T>
-auto pageFactory() {
-  return [](gui::Window* owner, Value id, Value server, Value extra) {
-    auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
-    return gui::create<T>(owner, id.isNumber() ? int(id.asNumber()) : 0, db, std::move(extra))
-        .get();
-  };
-}
-
 xbase::Object* serverObject(gui::DataWindow& w) {
   return w.server();
 }
@@ -587,7 +579,7 @@ void defineLogEditClasses() {
   using W = LOGEDIT;
   defineClass<W>("LOGEDIT")
       .inherits("LOGEDIT_VO")
-      .factory(pageFactory<W>())
+      .factory(framework::formFactory<W>())
       .access("SERVER", [](W& w) { return serverObject(w); })
       .access("TABCONTROL", [](W& w) -> gui::Window* { return w.tabControl(); })
       .access("GETTABPAGES", [](W& w) { return Value(w.GETTABPAGES()); })
@@ -619,9 +611,9 @@ void defineLogEditClasses() {
                 return w.REPLALLLOG(text, with, matchCase, prefix);
               });
   using B = TABLOGFILEBROWSE;
-  defineClass<B>("TABLOGFILEBROWSE")
-      .inherits("TABLOGFILEBROWSE_VO")
-      .factory(pageFactory<B>())
+  auto browseDef = defineClass<B>("TABLOGFILEBROWSE");
+  browseDef.inherits("TABLOGFILEBROWSE_VO")
+      .factory(framework::formFactory<B>())
       .access("SERVER", [](B& p) { return serverObject(p); })
       .access("LOGBROWSER", [](B& p) -> gui::Window* { return p.LOGFILEBROWSER(); })
       .access("BROWSER", [](B& p) -> gui::Window* { return p.LOGFILEBROWSER(); })
@@ -632,10 +624,12 @@ void defineLogEditClasses() {
       .method("CAPTIONCLICK", [](B& p, Value e) { p.CAPTIONCLICK(e); })
       .method("CAPTIONDOUBLECLICK", [](B& p, Value e) { p.CAPTIONDOUBLECLICK(e); })
       .method("CELLEDIT", [](B& p, Value e) { return p.CELLEDIT(e); });
+  for (const char* command : {"_BROWSERCOLOR", "_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
+    browseDef.method(command, [command](B& p) { p.forwardToEditor(Symbol(command)); });
   using F = TABLOGFILEFORM;
   defineClass<F>("TABLOGFILEFORM")
       .inherits("TABLOGFILEFORM_VO")
-      .factory(pageFactory<F>())
+      .factory(framework::formFactory<F>())
       .access("SERVER", [](F& p) { return serverObject(p); })
       .method("SETAWARDTITLE", &F::SETAWARDTITLE)
       .method("SETFOCUS2CALL", &F::SETFOCUS2CALL)

@@ -11,6 +11,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/table/dbserver.h"
+#include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "shell/packet_dxcc.h"
@@ -103,6 +104,10 @@ void TABLOGFILEBROWSE::CAPTIONDOUBLECLICK(const Value& event) {
   else if (column && column->fieldSym() == Symbol("DATUM"))
     sortByCallsign(false);
   if (LOGEDIT* w = editor()) w->setRecordCaption(server() ? server()->recNo() : 0, {});
+}
+
+void TABLOGFILEBROWSE::forwardToEditor(Symbol command) {
+  if (LOGEDIT* w = editor()) xbase::sendIfPresent(*w, command);
 }
 
 void TABLOGFILEBROWSE::sortByCallsign(bool on) {

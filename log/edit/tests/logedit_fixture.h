@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "browse/colour_classes.h"
 #include "browse/tests/browse_fixture.h"
 #include "data/log_file.h"
 #include "data/log_index.h"
@@ -16,10 +17,10 @@
 #include "log/edit/logfile_pages.h"
 #include "log/log_classes.h"
 #include "platform/table/create.h"
-#include "radio/bands.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
+#include "radio/bands.h"
 
 namespace logbook::testing {
 
@@ -36,6 +37,7 @@ class LogEditTest : public browse::testing::BrowseTest {
  protected:
   void SetUp() override {
     BrowseTest::SetUp();
+    browse::registerBrowseColourClasses();
     registerLogClasses();
     data::setLogLocation(folder.str() + "/", "VELMARW");
     radio::velBands().CREATEBANDSARRAY();
