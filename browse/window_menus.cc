@@ -235,6 +235,10 @@ void OwnerToolBar::editChange(gui::Window& edit) {
   if (gui::Window* w = owner()) w->editChange(edit);
 }
 
+void OwnerToolBar::listBoxSelect(gui::Window& list) {
+  if (gui::Window* w = owner()) w->listBoxSelect(list);
+}
+
 void placeBelowToolBar(gui::DataWindow& window, gui::ToolBar& bar) {
   const gui::Rect area = window.canvasArea();
   bar.setRect({0, 0, area.width, gui::ToolBar::kHeight});

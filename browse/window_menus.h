@@ -89,12 +89,13 @@ class VEL_EDIT_MENU : public BrowseWindowMenu {
   xbase::Symbol className() const override;
 };
 
-// A toolbar whose search boxes report their edit changes to the window the toolbar lies in, as
-// controls of that window would.
+// A toolbar whose search boxes and drop-downs report their changes to the window the toolbar
+// lies in, as controls of that window would.
 class OwnerToolBar : public gui::ToolBar {
  public:
   using gui::ToolBar::ToolBar;
   void editChange(gui::Window& edit) override;
+  void listBoxSelect(gui::Window& list) override;
 };
 
 // Lays a data window out below its toolbar: the toolbar along the top of the canvas, the form

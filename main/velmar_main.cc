@@ -23,6 +23,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/single_instance.h"
 #include "qso/qso_data_page.h"
+#include "reference/reference_classes.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
 #include "station/station_classes.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
   shell::registerProgramClasses();
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
+  reference::registerReferenceClasses();
   browse::registerBrowseColourClasses();
   station::registerStationClasses();
   lookups::registerLookupClasses();
