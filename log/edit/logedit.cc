@@ -209,7 +209,13 @@ void LOGEDIT::resized() {
 void LOGEDIT::NOTIFY(int code) {
   if (code == table::kNotifyRecordChange || code == table::kNotifyGoTop ||
       code == table::kNotifyGoBottom) {
-    if (gridPage_) showRecordCaption();
+    if (!gridPage_) return;
+    showRecordCaption();
+    if (gui::Window* callbook = sideWindow(callbook_)) {
+      xbase::sendIfPresent(*callbook, Symbol("CLR_CD_FIELDS"));
+      for (const char* button : {"PUSH_CB_SEL", "PUSH_CB_ALL"})
+        if (gui::Window* b = control(button)) b->disable();
+    }
   } else if (code == kNotifyLogChanged) {
     if (gui::Window* entry = browse::shellChild(owner(), Symbol("CALLINPUT")))
       for (int n : kEntryPages)
@@ -530,7 +536,7 @@ bool LOGEDIT::REPLALLLOG(const std::string& text, const std::string& with, bool 
 // --- Close ---
 
 void LOGEDIT::endSideWindows() {
-  for (gui::Handle* h : {&notes_, &findReplace_}) {
+  for (gui::Handle* h : {&notes_, &findReplace_, &callbook_, &counties_}) {
     if (gui::Window* w = sideWindow(*h)) xbase::sendIfPresent(*w, Symbol("ENDWINDOW"));
     *h = gui::kNoHandle;
   }
@@ -598,6 +604,22 @@ void defineLogEditClasses() {
       .method("CLEARSLE", &W::CLEARSLE)
       .method("SETBBFONT", &W::SETBBFONT)
       .method("_FINDREPLACE", &W::_FINDREPLACE)
+      .method("_LE_CALLBOOK", &W::_LE_CALLBOOK)
+      .method("_LE_FINDCALLBOOK", &W::_LE_FINDCALLBOOK)
+      .method("ENACBPB", &W::ENACBPB)
+      .method("PUSH_CB_ALL", &W::PUSH_CB_ALL)
+      .method("PUSH_CB_SEL", &W::PUSH_CB_SEL)
+      .method("PUT_CD_FELDER_ALL",
+              [](W& w, std::string qth, std::string name, std::string locator, std::string state,
+                 std::string county, std::string manager, bool overwrite, bool us) {
+                w.PUT_CD_FELDER_ALL(qth, name, locator, state, county, manager, overwrite, us);
+              })
+      .method("DELCALLBOOK", &W::DELCALLBOOK)
+      .method("_SHOWCOUNTIES", &W::_SHOWCOUNTIES)
+      .method("_SHOWALLCOUNTIES", &W::_SHOWALLCOUNTIES)
+      .method("PUTUSSTATE", [](W& w, std::string state) { w.PUTUSSTATE(state); })
+      .method("PUTUSCOUNTY", [](W& w, std::string county) { w.PUTUSCOUNTY(county); })
+      .method("CLEARUSCOUNTY", &W::CLEARUSCOUNTY)
       .method("UPDATEFARCAPTION", [](W& w, std::string caption,
                                      std::string field) { w.UPDATEFARCAPTION(caption, field); })
       .method("SRCHLOG", [](W& w, std::string text, std::string direction, bool matchCase,
@@ -625,10 +647,12 @@ void defineLogEditClasses() {
       .method("CAPTIONDOUBLECLICK", [](B& p, Value e) { p.CAPTIONDOUBLECLICK(e); })
       .method("CELLEDIT", [](B& p, Value e) { return p.CELLEDIT(e); });
   for (const char* command : {"_BROWSERCOLOR", "_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
-    browseDef.method(command, [command](B& p) { p.forwardToEditor(Symbol(command)); });
+    browseDef.method(command, [command](B& p) { forwardToEditor(p, Symbol(command)); });
   using F = TABLOGFILEFORM;
-  defineClass<F>("TABLOGFILEFORM")
-      .inherits("TABLOGFILEFORM_VO")
+  auto formDef = defineClass<F>("TABLOGFILEFORM");
+  for (const char* command : {"_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
+    formDef.method(command, [command](F& p) { forwardToEditor(p, Symbol(command)); });
+  formDef.inherits("TABLOGFILEFORM_VO")
       .factory(framework::formFactory<F>())
       .access("SERVER", [](F& p) { return serverObject(p); })
       .method("SETAWARDTITLE", &F::SETAWARDTITLE)

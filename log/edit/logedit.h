@@ -73,6 +73,27 @@ class LOGEDIT : public LOGEDIT_VO {
   bool REPLLOG(const std::string& text, const std::string& with, bool matchCase, bool prefix);
   bool REPLALLLOG(const std::string& text, const std::string& with, bool matchCase, bool prefix);
 
+  // --- Completion from the callbook window and the US-county picker (logedit_completion.cc) ---
+  // Opens the shell's only callbook window for this editor; refused with a box while the shell
+  // has one.
+  void _LE_CALLBOOK();
+  void _LE_FINDCALLBOOK();
+  void ENACBPB();
+  void PUSH_CB_ALL();
+  void PUSH_CB_SEL();
+  // Writes the callbook's data into the current QSO by the configuration's copy settings; with
+  // `overwrite` false only into empty fields. QSLMGR always; the US fields only for a US station.
+  void PUT_CD_FELDER_ALL(const std::string& qth, const std::string& name,
+                         const std::string& locator, const std::string& usState,
+                         const std::string& usCounty, const std::string& manager, bool overwrite,
+                         bool usStation);
+  void DELCALLBOOK();
+  void _SHOWCOUNTIES();
+  void _SHOWALLCOUNTIES();
+  void PUTUSSTATE(const std::string& state);
+  void PUTUSCOUNTY(const std::string& county);
+  void CLEARUSCOUNTY();
+
   // --- Grid colours and font ---
   void _BROWSERCOLOR();
   void SETBBFONT();
@@ -104,6 +125,10 @@ class LOGEDIT : public LOGEDIT_VO {
                       const std::string& with);
   void restoreMarks();
   void endSideWindows();
+  // The county picker, made on first use; null when its class is not there.
+  gui::Window* countyPicker();
+  // The focus back to the editor and its current page's grid or form.
+  void focusCurrentPage();
   gui::Window* sideWindow(gui::Handle h) const;
 
   std::vector<std::uint32_t> marked_;       // records marked "#" here, in marking order
@@ -115,6 +140,8 @@ class LOGEDIT : public LOGEDIT_VO {
   TABLOGFILEFORM* formPage_ = nullptr;              // owned by the tab control
   gui::Handle notes_ = gui::kNoHandle;              // the notes editor while open
   gui::Handle findReplace_ = gui::kNoHandle;        // the find-and-replace window while open
+  gui::Handle callbook_ = gui::kNoHandle;           // the callbook window this editor serves
+  gui::Handle counties_ = gui::kNoHandle;           // the county picker while open
   bool closed_ = false;                             // the close sequence has run
   int clientId_ = 0;                                // this window among the server's clients
 };

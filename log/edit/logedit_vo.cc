@@ -7,7 +7,9 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/tabcontrol.h"
+#include "platform/xbase/class_registry.h"
 
 namespace logbook {
 
@@ -1288,6 +1290,14 @@ framework::BRWBBROWSER* TABLOGFILEBROWSE_VO::LOGFILEBROWSER() const {
 
 TABLOGFILEFORM_VO::TABLOGFILEFORM_VO(gui::Window* owner, int, table::DbServer* server)
     : TABWINDOW(owner, &kFormLayout) {
+  // The two US fields offer the county commands on their own context menus.
+  for (const char* name : {"USSTATE", "USCOUNTY"}) {
+    const xbase::Symbol menuClass("SPECIALFIELDMENU");
+    gui::Window* field = control(name);
+    if (!field || !xbase::isClassName(menuClass)) continue;
+    if (auto* menu = xbase::createInstance(menuClass, {}).objectAs<gui::Menu>())
+      field->setContextMenu(menu->shared_from_this());
+  }
   setCaption("");
   setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("TABLOGFILEFORM_VO"), ""));
   setFormKeys(FormKeys::kEnterAndArrows);

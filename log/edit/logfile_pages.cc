@@ -106,8 +106,8 @@ void TABLOGFILEBROWSE::CAPTIONDOUBLECLICK(const Value& event) {
   if (LOGEDIT* w = editor()) w->setRecordCaption(server() ? server()->recNo() : 0, {});
 }
 
-void TABLOGFILEBROWSE::forwardToEditor(Symbol command) {
-  if (LOGEDIT* w = editor()) xbase::sendIfPresent(*w, command);
+void forwardToEditor(gui::Window& page, Symbol command) {
+  if (LOGEDIT* w = editorOf(page)) xbase::sendIfPresent(*w, command);
 }
 
 void TABLOGFILEBROWSE::sortByCallsign(bool on) {

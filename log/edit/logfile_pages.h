@@ -12,6 +12,10 @@ namespace logbook {
 
 class LOGEDIT;
 
+// The context-menu commands of a page's grid and fields go one level up, to the page; the page
+// hands them to the editor `page` lies in, which carries them out (colours, counties).
+void forwardToEditor(gui::Window& page, xbase::Symbol command);
+
 class TABLOGFILEBROWSE : public TABLOGFILEBROWSE_VO {
  public:
   explicit TABLOGFILEBROWSE(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -26,9 +30,6 @@ class TABLOGFILEBROWSE : public TABLOGFILEBROWSE_VO {
   void CELLSELECT();
   void CAPTIONCLICK(const xbase::Value& event);
   void CAPTIONDOUBLECLICK(const xbase::Value& event);
-  // The grid's context-menu commands go one level up, to the page; the page hands them to the
-  // editor, which carries them out (colours, counties).
-  void forwardToEditor(xbase::Symbol command);
   // Callsign order (log1) or record order, with the caption colours that show it.
   void sortByCallsign(bool on);
   std::int64_t dispatch(const gui::Message& m) override;
