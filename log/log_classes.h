@@ -3,8 +3,8 @@
 
 namespace logbook {
 
-// Registers LOGPRINTDATE and the log editor with its pages (and their layout classes) for
-// creation by class name.
+// Registers LOGPRINTDATE, the log editor with its pages and the export dialog EDIT_MARK (and
+// their layout classes) for creation by class name.
 void registerLogClasses();
 
 }  // namespace logbook

@@ -298,14 +298,14 @@ void LOGEDIT::_LE_LISTEN_FILE() {
   table::DbServer* log = server();
   if (!log || !xbase::isClassName(kDialog)) return;
   log->suspendNotification();
-  Value made = xbase::createInstance(kDialog, {value()});
+  Value made = xbase::createInstance(kDialog, {Value::checked(*this)});
   if (auto* dialog = made.objectAs<gui::Window>()) {
-    if (xbase::hasAssign(*dialog, Symbol("SERVER")))
-      xbase::set(*dialog, Symbol("SERVER"), Value::checked(*log));
-    if (xbase::hasAssign(*dialog, Symbol("MODE"))) xbase::set(*dialog, Symbol("MODE"), Value("E"));
+    if (xbase::hasAssign(*dialog, Symbol("SET_SERVER")))
+      xbase::set(*dialog, Symbol("SET_SERVER"), Value::checked(*log));
+    xbase::sendIfPresent(*dialog, Symbol("SET_EMODE"), {Value("E")});
     xbase::sendIfPresent(*dialog, Symbol(marked_.empty() ? "DIS_MARK_CB" : "EN_MARK_CB"));
     xbase::sendIfPresent(*dialog, Symbol("DIS_SORT_CB"));
-    xbase::sendIfPresent(*dialog, Symbol("SHOW"));
+    dialog->show(gui::SW_SHOWNORMAL);
   }
   log->resetNotification();
 }
@@ -438,7 +438,7 @@ bool LOGEDIT::SRCHLOGR(const std::string& text, bool matchCase, bool prefix) {
 }
 
 bool LOGEDIT::replaceCurrent(const SearchColumn& column, const FindRequest& request,
-                             const std::string& with) {
+                             const std::string& with, bool commitNow) {
   table::DbServer* log = server();
   const Value value = log->fieldGet(Value(column.field));
   if (!findMatches(value, column.type, request)) return false;
@@ -449,7 +449,7 @@ bool LOGEDIT::replaceCurrent(const SearchColumn& column, const FindRequest& requ
   log->fieldPut(Value(column.field), *result);
   if (column.field == "FREQ")
     log->fieldPut(Value("BAND"), Value(double(radio::velBands().GETBAND(xbase::TRIM(with)))));
-  log->commit();
+  if (commitNow) log->commit();
   log->unlock(record);
   return true;
 }
@@ -463,7 +463,7 @@ bool LOGEDIT::REPLLOG(const std::string& text, const std::string& with, bool mat
   const FindRequest request{text, matchCase, prefix};
   log->suspendNotification();
   const Value before = log->fieldGet(Value(column.field));
-  const bool written = replaceCurrent(column, request, with);
+  const bool written = replaceCurrent(column, request, with, true);
   log->resetNotification();
   if (!written && column.type == 'D' && findMatches(before, 'D', request))
     gui::messageBox(this,
@@ -513,10 +513,12 @@ bool LOGEDIT::REPLALLLOG(const std::string& text, const std::string& with, bool 
   log->suspendNotification();
   for (std::uint32_t record : hits) {
     log->goTo(record);
-    if (!replaceCurrent(column, request, with)) ++skipped;
+    if (!replaceCurrent(column, request, with, false)) ++skipped;
     if (bar && xbase::hasMethod(*bar, Symbol("UPDATEBOTH")))
       xbase::send(*bar, Symbol("UPDATEBOTH"), {Value(double(++n)), Value(column.field)});
   }
+  // One commit for the whole run: each record is written when the walk leaves it.
+  log->commit();
   log->resetNotification();
   if (bar) xbase::sendIfPresent(*bar, Symbol("ENDDIALOG"));
   if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)

@@ -120,9 +120,10 @@ class LOGEDIT : public LOGEDIT_VO {
   bool findWalk(const FindRequest& request, int step, const std::string& start);
   // After a walk: the grid on `record` (0: its first record), refreshed, with the focus.
   void showAfterWalk(std::uint32_t record);
-  // Writes the replacement into the current record; true when written. BAND follows FREQ.
+  // Writes the replacement into the current record under its lock; true when written. BAND
+  // follows FREQ. `commitNow` commits the record at once.
   bool replaceCurrent(const SearchColumn& column, const FindRequest& request,
-                      const std::string& with);
+                      const std::string& with, bool commitNow);
   void restoreMarks();
   void endSideWindows();
   // The county picker, made on first use; null when its class is not there.
