@@ -1,6 +1,7 @@
 // The log editor as the desktop shows it, offscreen, on a small log with one deleted QSO: the
 // grid page (the deleted row in red) and the form page. With VELMAR_SCREENSHOT_DIR set, the
-// pictures are kept there as log_edit_grid.png and log_edit_form.png (docs/screenshots).
+// pictures are kept there as log_edit_grid.png, log_edit_form.png and, of the export dialog,
+// log_export_dialog.png (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "framework/inifile.h"
 #include "log/edit/logedit.h"
 #include "log/edit/logfile_pages.h"
+#include "log/export/edit_mark.h"
 #include "log/log_classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
@@ -92,6 +94,12 @@ TEST(LogEditScreenTest, TheGridShowsADeletedQsoInRedAndTheFormShowsTheCurrentQso
     screen.processEvents();
     QImage form = gui::qt::testing::shoot(screen, *w, scratch.str(), "log_edit_form.png");
     EXPECT_FALSE(form.isNull());
+    // The export dialog as the editor opens it, without its modal loop.
+    auto dialog = gui::create<EDIT_MARK>(w.get());
+    dialog->SET_EMODE("E");
+    dialog->DIS_SORT_CB();
+    EXPECT_FALSE(
+        gui::qt::testing::shoot(screen, *dialog, scratch.str(), "log_export_dialog.png").isNull());
   }
   gui::destroyAllWindows();
   gui::processPending();

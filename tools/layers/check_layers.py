@@ -75,6 +75,7 @@ LAYERS.update({
 LAYERS.update({feature: ["browse"] for feature in FEATURES})
 LAYERS.update({
     "log/qt_tests": ["log"] + QT_TEST,
+    "reference/qt_tests": ["reference"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     # The QSO window's tests run it with the station links and the callbook engine registered.
