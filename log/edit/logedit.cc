@@ -509,13 +509,16 @@ bool LOGEDIT::REPLALLLOG(const std::string& text, const std::string& with, bool 
       xbase::set(*bar, Symbol("COUNT"), Value(double(hits.size())));
     bar->show(gui::SW_SHOWNORMAL);
   }
-  std::size_t skipped = 0, n = 0;
+  std::size_t skipped = 0, n = 0, shown = 0;
   log->suspendNotification();
   for (std::uint32_t record : hits) {
     log->goTo(record);
     if (!replaceCurrent(column, request, with, false)) ++skipped;
-    if (bar && xbase::hasMethod(*bar, Symbol("UPDATEBOTH")))
-      xbase::send(*bar, Symbol("UPDATEBOTH"), {Value(double(++n)), Value(column.field)});
+    // The bar moves by whole percents; asking it more often only runs the message loop.
+    if (const std::size_t percent = ++n * 100 / hits.size(); bar && percent != shown) {
+      shown = percent;
+      xbase::sendIfPresent(*bar, Symbol("UPDATEBOTH"), {Value(double(n)), Value(column.field)});
+    }
   }
   // One commit for the whole run: each record is written when the walk leaves it.
   log->commit();

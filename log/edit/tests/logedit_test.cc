@@ -3,6 +3,8 @@
 // close that gives everything back.
 #include "log/edit/logedit.h"
 
+#include <algorithm>
+
 #include "browse/search_box.h"
 #include "log/edit/tests/logedit_fixture.h"
 #include "platform/grid/column.h"
@@ -13,6 +15,7 @@
 #include "platform/table/table_settings.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
+#include "shell/packet_dxcc.h"
 
 namespace logbook {
 namespace {
@@ -190,6 +193,44 @@ TEST_F(LogEditWindowTest, AwardColumnsAndLabelsShowTheConfiguredTitles) {
   EXPECT_EQ(w->formPage()->control("SC_AWARD3")->caption(), "Award_3");
   if (grid::Column* c = grid(*w).findColumn(xbase::Symbol("AWARD3")))
     EXPECT_EQ(c->caption, "Award_3");
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+// The entities of PACKDXCC.DBF, trimmed.
+std::vector<std::string> packetEntities(const std::string& folder) {
+  std::vector<std::string> entities;
+  table::WorkArea area;
+  area.use(folder + "/PACKDXCC.DBF", "", table::OpenOptions{true, true});
+  for (std::uint32_t r = 1; r <= area.lastRec(); ++r) {
+    area.goTo(r);
+    entities.push_back(xbase::TRIM(area.fieldGet(area.fieldPos("DXCC")).asString()));
+  }
+  return entities;
+}
+
+TEST_F(LogEditWindowTest, EditsOfDxccEqslOrModeUpdateThePacketStatusAndRemarksDoNot) {
+  ASSERT_TRUE(shell::CREATEPACKETDXCC(shell.get(), true));
+  auto w = open();
+  framework::BRWBBROWSER& g = grid(*w);
+  auto edit = [&](std::uint32_t record, const char* field, const char* text) {
+    ASSERT_TRUE(g.goToRecord(record));
+    ASSERT_TRUE(toColumn(*w, field));
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setText(text);
+    ASSERT_TRUE(g.commitEdit());
+  };
+  w->server()->goTo(2);
+  w->server()->fieldPut(xbase::Value("DXCC"), xbase::Value("YY8"));
+  edit(2, "BEM", "no status");
+  edit(1, "DXCC", "ZZ9");
+  const std::vector<std::string> entities = packetEntities(folder.str());
+  EXPECT_EQ(std::count(entities.begin(), entities.end(), "ZZ9"), 1);
+  EXPECT_EQ(std::count(entities.begin(), entities.end(), "YY8"), 0);
 }
 
 }  // namespace
