@@ -6,6 +6,7 @@
 
 #include "log/edit/tests/logedit_fixture.h"
 #include "platform/gui/test/driver.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
 
 namespace logbook {
@@ -113,6 +114,27 @@ TEST_F(LogFindWindowTest, ReplaceWritesOnlyTheCurrentMatchAndAnInvalidDateIsKept
   EXPECT_TRUE(w->REPLLOG("20050101", "20050231", true, true));
   EXPECT_EQ(stored(366, "DATUM"), "20050101");
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+TEST_F(LogFindWindowTest, ReplaceAllAsksWithTheCountAndSkipsAQsoLockedElsewhere) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "FREQ"));
+  table::WorkArea other;
+  other.use(folder / "VELMARW.DBF", "", table::OpenOptions{.shared = true, .readOnly = false});
+  ASSERT_TRUE(other.rlock(2));
+  driver.expectMessageBox(gui::test::BoxMatch{"", "617"}, gui::IDYES);
+  driver.expectMessageBox(gui::test::BoxMatch{"", "1 "}, gui::IDOK);
+  EXPECT_TRUE(w->REPLALLLOG("14", "14.195", true, true));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(2, "FREQ"), "14.070");
+  EXPECT_EQ(stored(4, "FREQ"), "14.195");
+  other.unlock();
 }
 
 }  // namespace
