@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "browse/grid_colour_command.h"
 #include "browse/search_box.h"
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
+#include "browse/window_menus.h"
 #include "data/ref_notes.h"
 #include "framework/grid/column_layout.h"
 #include "framework/grid/grid_build.h"
@@ -67,15 +69,6 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",
                                   .controls = kControls};
 
 constexpr std::string_view kSection = "BrowserQsoNotiz";
-
-// The toolbar hands the search box's edit changes to the window, as a toolbar's owner gets them.
-class NotesToolBar : public gui::ToolBar {
- public:
-  using gui::ToolBar::ToolBar;
-  void editChange(gui::Window& edit) override {
-    if (gui::Window* w = owner()) w->editChange(edit);
-  }
-};
 
 // A menu made by its registered name (the browse menus); null while none is registered.
 std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
@@ -158,7 +151,7 @@ xbase::Symbol QSONOTIZUPDATE::className() const {
 
 void QSONOTIZUPDATE::CREATETOOLBARCONTROLS() {
   if (!toolBar_) {
-    toolBar_ = gui::create<NotesToolBar>(this);
+    toolBar_ = gui::create<OwnerToolBar>(this);
     toolBar_->show(gui::SW_SHOWNA);
   }
   const std::string label = lang::text(2277);
@@ -181,12 +174,7 @@ void QSONOTIZUPDATE::CREATETOOLBARCONTROLS() {
 void QSONOTIZUPDATE::resized() {
   QSONOTIZUPDATE_VO::resized();
   if (!toolBar_) return;
-  const gui::Rect area = canvasArea();
-  toolBar_->setRect({0, 0, area.width, gui::ToolBar::kHeight});
-  const int formHeight = std::max(0, area.height - gui::ToolBar::kHeight);
-  frame().setRect({0, gui::ToolBar::kHeight, area.width, formHeight});
-  surface().setRect({0, 0, area.width, formHeight});
-  layout().align(surface().size());
+  placeBelowToolBar(*this, *toolBar_);
 }
 
 void QSONOTIZUPDATE::editChange(gui::Window& edit) {
@@ -242,20 +230,7 @@ void QSONOTIZUPDATE::SAVEBROWSERSETTINGS() {
 }
 
 void QSONOTIZUPDATE::_BROWSERCOLOR() {
-  static const xbase::Symbol kDialog("K_BROWSERCOLOR");
-  if (!xbase::isClassName(kDialog)) return;
-  xbase::Value made = xbase::createInstance(kDialog, {value()});
-  auto* dialog = made.objectAs<gui::Window>();
-  if (!dialog) return;
-  const std::pair<const char*, xbase::Value> settings[] = {
-      {"SETINI", xbase::Value(framework::layoutFileName())},
-      {"SETSECTION", xbase::Value(std::string(kSection))},
-      {"SETWINDOW", value()},
-      {"SETFREEZE", xbase::Value(0)}};
-  for (const auto& [name, v] : settings)
-    if (xbase::hasAssign(*dialog, xbase::Symbol(name))) xbase::set(*dialog, xbase::Symbol(name), v);
-  xbase::sendIfPresent(*dialog, xbase::Symbol("READINI"));
-  dialog->show(gui::SW_SHOWNORMAL);
+  showGridColourDialog(*this, kSection, *this, 0, false);
 }
 
 void QSONOTIZUPDATE::SETBBFONT() {

@@ -1,7 +1,9 @@
 #include "browse/window_menus.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/gui/data_window.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menu_rows.h"
 #include "platform/gui/messages.h"
@@ -229,8 +231,25 @@ VEL_EDIT_MENU_ACCELERATOR::VEL_EDIT_MENU_ACCELERATOR() {
                   {{F(5)}, 7922}});
 }
 
+void OwnerToolBar::editChange(gui::Window& edit) {
+  if (gui::Window* w = owner()) w->editChange(edit);
+}
+
+void OwnerToolBar::listBoxSelect(gui::Window& list) {
+  if (gui::Window* w = owner()) w->listBoxSelect(list);
+}
+
+void placeBelowToolBar(gui::DataWindow& window, gui::ToolBar& bar) {
+  const gui::Rect area = window.canvasArea();
+  bar.setRect({0, 0, area.width, gui::ToolBar::kHeight});
+  const int formHeight = std::max(0, area.height - gui::ToolBar::kHeight);
+  window.frame().setRect({0, gui::ToolBar::kHeight, area.width, formHeight});
+  window.surface().setRect({0, 0, area.width, formHeight});
+  window.layout().align(window.surface().size());
+}
+
 std::shared_ptr<gui::ToolBar> BrowseWindowMenu::makeToolBar(gui::Window& window) const {
-  auto bar = gui::create<gui::ToolBar>(&window);
+  std::shared_ptr<gui::ToolBar> bar = gui::create<OwnerToolBar>(&window);
   bar->setRect({0, 0, window.canvasArea().width, gui::ToolBar::kHeight});
   const auto source = toolbar_.programStrip ? gui::ToolBar::ImageSource::kStrip
                                             : gui::ToolBar::ImageSource::kStandard;

@@ -18,8 +18,9 @@
 #include "platform/gui/toolbar.h"
 
 namespace gui {
+class DataWindow;
 class TabControl;
-}
+}  // namespace gui
 
 namespace browse {
 
@@ -87,6 +88,19 @@ class VEL_EDIT_MENU : public BrowseWindowMenu {
   VEL_EDIT_MENU();
   xbase::Symbol className() const override;
 };
+
+// A toolbar whose search boxes and drop-downs report their changes to the window the toolbar
+// lies in, as controls of that window would.
+class OwnerToolBar : public gui::ToolBar {
+ public:
+  using gui::ToolBar::ToolBar;
+  void editChange(gui::Window& edit) override;
+  void listBoxSelect(gui::Window& list) override;
+};
+
+// Lays a data window out below its toolbar: the toolbar along the top of the canvas, the form
+// and its controls in the rest. Call from the window's resized().
+void placeBelowToolBar(gui::DataWindow& window, gui::ToolBar& bar);
 
 // Makes `menu` the menu of `window` and shows its toolbar there. Returns the toolbar.
 std::shared_ptr<gui::ToolBar> USEWINDOWMENU(gui::Window& window,

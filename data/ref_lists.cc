@@ -1,5 +1,9 @@
 #include "data/ref_lists.h"
 
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 
@@ -150,6 +154,18 @@ void registerListClasses() {
                    [](Args a) { return std::make_shared<RIG_FILE>(argAt(a, 0)); });
   defineTableClass("DIG_LIST", digListDefinition(),
                    [](Args a) { return std::make_shared<DIG_LIST>(argAt(a, 0), argAt(a, 1)); });
+}
+
+bool ensureDokTable() {
+  const std::string table = os::programFolder() + "dok.dbf";
+  if (os::fileExists(table)) return true;
+  if (!table::createTable(table, table::structureOf(dokDefinition()))) return false;
+  table::WorkArea area;
+  area.use(table, "", table::OpenOptions{false, false});
+  if (!area.used()) return false;
+  return table::createOrders(area, os::programFolder() + "dok.CDX",
+                             {table::OrderSpec("dok", "DOK+DXCC"),
+                              table::OrderSpec("dxcc", "DXCC+DOK")}) == table::CreateResult::kOk;
 }
 
 }  // namespace data

@@ -22,6 +22,11 @@ class DOK : public ReferenceServer {
   explicit DOK(const xbase::Value& file = {}, const xbase::Value& share = {});
 };
 
+// Creates dok.dbf of the program folder empty, with dok.CDX and its orders "dok" (DOK+DXCC) and
+// "dxcc" (DXCC+DOK), when the table is missing: no DOK list ships. True when the table exists
+// afterwards; an existing table is left as it is.
+bool ensureDokTable();
+
 // iota.DBF, iota.CDX, order "iota"; shared unless FALSE. The file argument is ignored.
 class IOTA : public ReferenceServer {
  public:

@@ -3,8 +3,9 @@
 
 namespace logbook {
 
-// Registers LOGPRINTDATE, the log search windows and the QSL image viewer QSLIMAGE (with their
-// layout classes) for creation by class name.
+// Registers LOGPRINTDATE, the log editor with its pages, the export dialog EDIT_MARK, the log
+// search windows and the QSL image viewer QSLIMAGE (with their layout classes) for creation by
+// class name.
 void registerLogClasses();
 
 }  // namespace logbook

@@ -29,6 +29,7 @@
 #include "platform/report/function_libs.h"
 #include "qsl/qsl_classes.h"
 #include "qso/qso_data_page.h"
+#include "reference/reference_classes.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
 #include "station/station_classes.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
   qsl::registerQslClasses();
+  reference::registerReferenceClasses();
   browse::registerBrowseColourClasses();
   station::registerStationClasses();
   lookups::registerLookupClasses();

@@ -234,6 +234,9 @@ class DbServer : public xbase::Object {
   // A code block (with `text` kept as its description) or an expression text.
   bool setFilter(const xbase::Value& filter, std::string_view text = {});
   bool clearFilter();
+  // This server shows (true) or hides (false) records marked as deleted whatever the
+  // process-wide setting; nullopt follows it again.
+  void setDeletedShown(std::optional<bool> shown) { area_.setDeletedShown(shown); }
   // Positions `child` after every move by `key`: a field name (text or symbol) or expression
   // text of this table. Closing or destroying either server ends the relation. The child's
   // clients get the record-change code whenever this server's moves reposition it.

@@ -324,9 +324,13 @@ void WorkArea::fetch() const {
   view_->view(buffer_.data(), recno_);
 }
 
+bool WorkArea::showsDeleted() const {
+  return deletedShown_.value_or(deletedVisible());
+}
+
 bool WorkArea::show(std::uint32_t recno) {
   // Nothing to decide on the record's bytes: they are read when first used.
-  if (deletedVisible() && !filter_) return place(recno);
+  if (showsDeleted() && !filter_) return place(recno);
   if (recno > file_->recordCount()) file_->refreshCount();  // appended by another area
   return load(recno) && visible();
 }
@@ -348,7 +352,7 @@ void WorkArea::setPhantom() {
 
 bool WorkArea::visible() {
   fetch();
-  if (!deletedVisible() && buffer_[0] == dbf::kDeleted) return false;
+  if (!showsDeleted() && buffer_[0] == dbf::kDeleted) return false;
   return !filter_ || filter_(*this);
 }
 

@@ -158,6 +158,9 @@ class WorkArea {
 
   // Filter: navigation shows only records `filter` accepts. `text` is kept for dbFilter().
   void setFilter(Condition filter, std::string text = {});
+  // Whether this area shows records marked as deleted whatever the process-wide setting says;
+  // nullopt (the default) follows deletedVisible().
+  void setDeletedShown(std::optional<bool> shown) { deletedShown_ = shown; }
   // Compiles `text` against the area's fields; false with *error filled when it does not.
   bool setFilter(std::string_view text, xbase::Error* error = nullptr);
   void clearFilter();
@@ -300,6 +303,8 @@ class WorkArea {
   bool found_ = false;
   Condition filter_;
   std::string filterText_;
+  std::optional<bool> deletedShown_;  // this area's own choice over deletedVisible()
+  bool showsDeleted() const;
   struct Relation {
     WorkArea* child;
     xbase::Expression key;

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "framework/windows/form_factory.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/layout.h"
 #include "platform/table/dbserver.h"
@@ -13,14 +14,7 @@ namespace qso {
 
 // A factory for a form layout T(owner, id, server, extra); a server argument that is no table
 // server counts as none.
-template <class T>
-auto formFactory() {
-  return [](gui::Window* owner, xbase::Value id, xbase::Value server, xbase::Value extra) {
-    auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
-    return gui::create<T>(owner, id.isNumber() ? int(id.asNumber()) : 0, db, std::move(extra))
-        .get();
-  };
-}
+using framework::formFactory;
 
 // Gives `def` a read-only member per control of `controls`, answering the live control (NIL
 // once it is destroyed). REQUIRES: T has layout() returning the gui::Layout built from them.

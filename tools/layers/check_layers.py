@@ -79,6 +79,7 @@ LAYERS.update({
     "config/qt_tests": ["config"] + QT_TEST,
     "qsl/qt_tests": ["qsl", "browse/qt_tests"] + QT_TEST,
     "contest/qt_tests": ["contest"] + QT_TEST,
+    "reference/qt_tests": ["reference"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     # The QSO window's tests run it with the station links and the callbook engine registered.

@@ -1,4 +1,4 @@
-#include "qso/pages/award_columns.h"
+#include "browse/award_columns.h"
 
 #include <string>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "framework/award_titles.h"
 #include "platform/grid/grid.h"
 
-namespace qso {
+namespace browse {
 
 void setAwardColumnTitles(grid::Grid& grid) {
   const std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
@@ -21,4 +21,4 @@ void setAwardColumnTitles(grid::Grid& grid) {
   grid.invalidate();
 }
 
-}  // namespace qso
+}  // namespace browse

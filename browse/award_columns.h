@@ -7,10 +7,10 @@ namespace grid {
 class Grid;
 }
 
-namespace qso {
+namespace browse {
 
 // Reads the fifteen titles afresh and captions each award column `grid` shows; a field without
 // a column is passed over. Redraws the grid.
 void setAwardColumnTitles(grid::Grid& grid);
 
-}  // namespace qso
+}  // namespace browse

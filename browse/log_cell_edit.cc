@@ -1,0 +1,114 @@
+#include "browse/log_cell_edit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "browse/shell_child.h"
+#include "platform/grid/column.h"
+#include "platform/grid/edit_control.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/window.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/notifications.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+#include "shell/packet_dxcc.h"
+
+namespace browse {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+// "The log changed" as the program tells a server's views.
+constexpr int kNotifyLogChanged = -1;
+
+std::string fieldText(table::DbServer& log, const char* field) {
+  return log.fieldGet(Value(field)).asString();
+}
+
+}  // namespace
+
+table::DbServer* serverOf(xbase::Object* holder) {
+  static const Symbol name("SERVER");
+  if (!holder || !xbase::hasAccess(*holder, name)) return nullptr;
+  const Value server = xbase::get(*holder, name);
+  return server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
+}
+
+xbase::Object* tabPageOf(gui::Window* window, int n) {
+  static const Symbol pages("GETTABPAGES");
+  if (!window || !xbase::hasAccess(*window, pages)) return nullptr;
+  const Value v = xbase::get(*window, pages);
+  if (!v.isArray() || n < 1 || int(v.asArray().size()) < n) return nullptr;
+  const Value& page = v.asArray().at(std::size_t(n));
+  return page.isObject() ? page.asObject() : nullptr;
+}
+
+void showLogChange(table::DbServer* log) {
+  if (!log || !log->used()) return;
+  log->notify(kNotifyLogChanged);
+  log->refresh();
+  log->notify(table::kNotifyFileChange);
+}
+
+void placeEditorCaret(grid::EditControl& editor, std::string_view selectionMode) {
+  const std::string mode = xbase::TRIM(selectionMode);
+  if (mode == "2") {
+    editor.caretTo(0);
+  } else if (mode == "3") {
+    const std::string kept = xbase::RTRIM(editor.text());
+    editor.caretTo(std::size_t(std::count_if(kept.begin(), kept.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    })));
+  }
+}
+
+Value LOGCELLEDIT(gui::Window& page, const Value& event, const CellEditViewers& viewers) {
+  auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
+  if (!e) return Value(true);
+  auto* column = e->column.objectAs<grid::Column>();
+  auto* editor = e->editControl.objectAs<grid::EditControl>();
+  auto* view = e->control.objectAs<grid::Grid>();
+  table::DbServer* log = serverOf(&page);
+  const Symbol field = column ? column->fieldSym() : Symbol();
+
+  switch (e->mode) {
+    case grid::kEditShown:
+      if (editor) {
+        if (view) view->setFocus();
+        placeEditorCaret(*editor, settings::definitions().DEF_BRW_SEL_MODE.empty()
+                                      ? "3"
+                                      : settings::definitions().DEF_BRW_SEL_MODE);
+      }
+      break;
+    case grid::kEditTakeOver:
+      if (field == Symbol("FREQ") && editor && log) {
+        const int band = radio::velBands().GETBAND(xbase::TRIM(editor->text()));
+        log->fieldPut(Value("BAND"), Value(double(band)));
+      }
+      break;
+    case grid::kEditStored: {
+      if (!log) break;
+      log->commit();
+      if (field == Symbol("EQSL") || field == Symbol("DXCC") || field == Symbol("MODE"))
+        shell::UPDATEPACKETDXCC(fieldText(*log, "DXCC"), fieldText(*log, "EQSL"),
+                                fieldText(*log, "MODE"),
+                                int(log->fieldGet(Value("BAND")).asNumber()));
+      if (gui::Window* entry = shellChild(viewers.shell, Symbol("CALLINPUT")))
+        for (int n : viewers.entryPages) showLogChange(serverOf(tabPageOf(entry, n)));
+      if (viewers.logEditor)
+        if (gui::Window* editorWindow = shellChild(viewers.shell, Symbol("LOGEDIT")))
+          showLogChange(serverOf(editorWindow));
+      break;
+    }
+    default:
+      break;
+  }
+  return Value(true);
+}
+
+}  // namespace browse

@@ -1,0 +1,54 @@
+// In-place editing of log records in a grid: the caret in the cell editor, the band kept in step
+// with an edited frequency, the change written at once and shown by the other views of the log.
+// Shared by the log editor's grid and the entry window's log grid pages.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/xbase/value.h"
+
+namespace grid {
+class EditControl;
+}
+
+namespace gui {
+class Window;
+}
+
+namespace table {
+class DbServer;
+}
+
+namespace browse {
+
+// Places the caret of a freshly shown cell editor by the setting SelectionMode: "2" at the
+// start, "3" after the last non-blank character, anything else leaves the editor's selection.
+void placeEditorCaret(grid::EditControl& editor, std::string_view selectionMode);
+
+// Who must see a stored cell edit: the pages (numbers of GETTABPAGES, in this order) of the
+// shell's open entry window, and whether an open log editor re-reads too.
+struct CellEditViewers {
+  gui::Window* shell = nullptr;  // null: nobody
+  std::span<const int> entryPages;
+  bool logEditor = false;
+};
+
+// CELLEDIT of a page whose grid shows the log through `page`'s own server (its SERVER). Phase 5
+// places the caret; phase 3 of a FREQ cell writes the frequency's band (0 outside every band)
+// into BAND; phase 7 commits, updates PACKDXCC after an edit of EQSL, DXCC or MODE, and has
+// `viewers` re-read the log. Refuses nothing: returns TRUE.
+xbase::Value LOGCELLEDIT(gui::Window& page, const xbase::Value& event,
+                         const CellEditViewers& viewers);
+
+// Tells a log view that another view changed records: -1 for those that take it, then a re-read
+// for the grids, which follow only their server's own codes. Nothing for a closed server.
+void showLogChange(table::DbServer* log);
+
+// Page `n` (1-based) of `window`'s GETTABPAGES; null when it has none.
+xbase::Object* tabPageOf(gui::Window* window, int n);
+
+// The SERVER of `holder` when it is a table server; null otherwise.
+table::DbServer* serverOf(xbase::Object* holder);
+
+}  // namespace browse

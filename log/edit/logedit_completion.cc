@@ -1,0 +1,176 @@
+// The log editor's side of the callbook window and the US-county picker: opening them, asking
+// the callbook for the current callsign, and taking their data into the current QSO.
+#include <array>
+
+#include "browse/shell_child.h"
+#include "framework/menu_helpers.h"
+#include "log/edit/logedit.h"
+#include "log/edit/logfile_pages.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "settings/settings.h"
+#include "shell/window_placement.h"
+
+namespace logbook {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+// While this editor has a callbook window, F6 is grey and F7 works; else the other way round.
+void swapCallbookItems(gui::Menu* menu, bool open) {
+  const std::array<Symbol, 1> show{Symbol("_LE_CALLBOOK")};
+  const std::array<Symbol, 1> find{Symbol("_LE_FINDCALLBOOK")};
+  framework::MENUENABLEALL(menu, !open, show);
+  framework::MENUENABLEALL(menu, open, find);
+}
+
+}  // namespace
+
+void LOGEDIT::focusCurrentPage() {
+  setFocus();
+  if (gridPage_ && gridPage_->isVisible()) {
+    if (framework::BRWBBROWSER* g = gridPage_->LOGFILEBROWSER()) g->setFocus();
+  } else if (formPage_) {
+    formPage_->setFocus();
+  }
+}
+
+void LOGEDIT::_LE_CALLBOOK() {
+  static const Symbol kCallbook("CALLBOOKCD");
+  gui::Window* shell = owner();
+  if (browse::shellChild(shell, kCallbook)) {
+    gui::messageBox(this, lang::textOr(2363, "Es is nur eine CallBook Instanz möglich"),
+                    "CallBook CD", gui::MB_OK | gui::MB_ICONINFORMATION);
+    focusCurrentPage();
+    return;
+  }
+  if (!xbase::isClassName(kCallbook)) return;
+  swapCallbookItems(menu().get(), true);
+  auto* callbook = xbase::createInstance(kCallbook, {shell ? Value::checked(*shell) : Value()})
+                       .objectAs<gui::Window>();
+  if (!callbook) return;
+  callbook_ = callbook->handle();
+  xbase::sendIfPresent(*callbook, Symbol("PUTOWNER"), {Value::checked(*this)});
+  if (shell)
+    shell::applyStoredPlacement(*shell, *callbook, "CallBookCD");
+  else
+    callbook->show(gui::SW_SHOWNORMAL);
+  focusCurrentPage();
+}
+
+void LOGEDIT::_LE_FINDCALLBOOK() {
+  gui::Window* callbook = sideWindow(callbook_);
+  table::DbServer* log = server();
+  if (!callbook || !log || settings::definitions().DEF_CD_NOT_USED) return;
+  const std::string call = xbase::RTRIM(log->fieldGet(Value("CALLSIGN")).asString());
+  xbase::sendIfPresent(*callbook, Symbol("CD_SRCH"), {Value(call)});
+}
+
+void LOGEDIT::ENACBPB() {
+  for (const char* button : {"PUSH_CB_SEL", "PUSH_CB_ALL"})
+    if (gui::Window* b = control(button)) b->enable();
+}
+
+void LOGEDIT::PUSH_CB_ALL() {
+  if (gui::Window* callbook = sideWindow(callbook_))
+    xbase::sendIfPresent(*callbook, Symbol("CD_FELDER_ALL"));
+  focusCurrentPage();
+}
+
+void LOGEDIT::PUSH_CB_SEL() {
+  if (gui::Window* callbook = sideWindow(callbook_))
+    xbase::sendIfPresent(*callbook, Symbol("CD_FELDER_SEL"));
+  focusCurrentPage();
+}
+
+void LOGEDIT::PUT_CD_FELDER_ALL(const std::string& qth, const std::string& name,
+                                const std::string& locator, const std::string& usState,
+                                const std::string& usCounty, const std::string& manager,
+                                bool overwrite, bool usStation) {
+  table::DbServer* log = server();
+  if (!log || !log->used()) return;
+  auto write = [&](const char* field, const std::string& value) {
+    if (overwrite || xbase::TRIM(log->fieldGet(Value(field)).asString()).empty())
+      log->fieldPut(Value(field), Value(value));
+  };
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  if (d.DEF_CDQTH) write("ORT", qth);
+  if (d.DEF_CDNAME) write("OP_NAME", name);
+  if (d.DEF_CDLOC) write("LOCATOR", locator);
+  if (d.DEF_CDWAS && usStation) {
+    write("USSTATE", usState);
+    write("USCOUNTY", usCounty);
+  }
+  write("QSLMGR", manager);
+}
+
+void LOGEDIT::DELCALLBOOK() {
+  callbook_ = gui::kNoHandle;
+  for (const char* button : {"PUSH_CB_SEL", "PUSH_CB_ALL"})
+    if (gui::Window* b = control(button)) b->disable();
+  if (menu()) swapCallbookItems(menu().get(), false);
+}
+
+gui::Window* LOGEDIT::countyPicker() {
+  static const Symbol kPicker("SHOWUSCOUNTIES");
+  if (gui::Window* picker = sideWindow(counties_)) return picker;
+  if (!xbase::isClassName(kPicker)) return nullptr;
+  auto* picker = xbase::createInstance(kPicker, {owner() ? Value::checked(*owner()) : Value()})
+                     .objectAs<gui::Window>();
+  if (!picker) return nullptr;
+  counties_ = picker->handle();
+  xbase::sendIfPresent(*picker, Symbol("SETCALLINPUT"), {Value::checked(*this)});
+  return picker;
+}
+
+void LOGEDIT::_SHOWCOUNTIES() {
+  gui::Window* picker = countyPicker();
+  table::DbServer* log = server();
+  if (!picker || !log) return;
+  const std::string state = log->fieldGet(Value("USSTATE")).asString();
+  if (xbase::TRIM(state).empty()) {
+    gui::messageBeep(gui::MB_ICONWARNING);
+    if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
+      g->setFocus();
+    return;
+  }
+  xbase::sendIfPresent(*picker, Symbol("SETSTATEFILTER"), {Value(state)});
+  xbase::sendIfPresent(*picker, Symbol("HIDESLE"));
+  picker->show(gui::SW_SHOWNORMAL);
+  xbase::sendIfPresent(*picker, Symbol("FOCUSTOBROWSER"));
+}
+
+void LOGEDIT::_SHOWALLCOUNTIES() {
+  gui::Window* picker = countyPicker();
+  if (!picker) return;
+  xbase::sendIfPresent(*picker, Symbol("CLEARSTATEFILTER"));
+  xbase::sendIfPresent(*picker, Symbol("SHOWSLE"));
+  picker->show(gui::SW_SHOWNORMAL);
+}
+
+void LOGEDIT::PUTUSSTATE(const std::string& state) {
+  if (table::DbServer* log = server()) log->fieldPut(Value("USSTATE"), Value(state));
+  setFocus();
+  if (formPage_) formPage_->FOCUSTOUSSTATE();
+}
+
+void LOGEDIT::PUTUSCOUNTY(const std::string& county) {
+  if (table::DbServer* log = server()) log->fieldPut(Value("USCOUNTY"), Value(county));
+  setFocus();
+  if (formPage_) formPage_->FOCUSTOUSCOUNTY();
+}
+
+void LOGEDIT::CLEARUSCOUNTY() {
+  counties_ = gui::kNoHandle;
+  setFocus();
+  if (formPage_) formPage_->FOCUSTOUSCOUNTY();
+}
+
+}  // namespace logbook

@@ -1,0 +1,141 @@
+// Find and replace in one column: the match rules as a table, the replacement rules, and the
+// walks of the log editor over the 1234-QSO log.
+#include "log/edit/log_find.h"
+
+#include <gtest/gtest.h>
+
+#include "log/edit/tests/logedit_fixture.h"
+#include "platform/gui/test/driver.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/date.h"
+
+namespace logbook {
+namespace {
+
+using xbase::Value;
+
+struct MatchCase {
+  Value value;
+  char type;
+  const char* text;
+  bool matchCase;
+  bool prefix;
+  bool matches;
+};
+
+TEST(LogFindTest, MatchRules) {
+  const Value date(xbase::STOD("20051231"));
+  const MatchCase cases[] = {
+      {Value("ABC   "), 'C', "AB", true, true, true},
+      {Value("XAB   "), 'C', "AB", true, true, false},
+      {Value("XAB   "), 'C', "AB", true, false, true},
+      {Value("ABC   "), 'C', "abc", true, true, false},
+      {Value("ABC   "), 'C', "abc", false, true, true},
+      {Value("xabc  "), 'C', "ABC", false, false, true},
+      {Value("AB"), 'C', "AB ", true, true, false},  // longer than the field
+      {Value("ABC   "), 'C', "", true, true, true},
+      {Value(14.0), 'N', "14", true, true, true},
+      {Value(140.0), 'N', "14", false, false, false},
+      {Value(0.0), 'N', "abc", true, true, true},
+      {date, 'D', "2005", true, true, true},
+      {date, 'D', "200512", false, false, true},
+      {date, 'D', "31.12.2005", true, true, false},
+      {date, 'D', "", true, true, true},
+      {Value(xbase::Date()), 'D', "2005", true, true, false},
+  };
+  for (const MatchCase& c : cases)
+    EXPECT_EQ(findMatches(c.value, c.type, {c.text, c.matchCase, c.prefix}), c.matches)
+        << c.type << " '" << c.text << "' case " << c.matchCase << " prefix " << c.prefix;
+}
+
+TEST(LogFindTest, ReplacementRules) {
+  EXPECT_EQ(replacement(Value("XABCY"), 'C', {"ABC", true, false}, "Q")->asString(), "XQY");
+  EXPECT_EQ(replacement(Value("xabcY"), 'C', {"ABC", false, false}, "Q")->asString(), "xQY");
+  EXPECT_EQ(replacement(Value("14.070"), 'C', {"14", true, true}, "14.070")->asString(), "14.070");
+  EXPECT_EQ(replacement(Value(14.0), 'N', {"14", true, true}, "21")->asNumber(), 21);
+  const Value date(xbase::STOD("20041231"));
+  EXPECT_EQ(xbase::DTOS(replacement(date, 'D', {"2004", true, true}, "2005")->asDate()),
+            "20051231");
+  EXPECT_FALSE(replacement(date, 'D', {"2004", true, true}, "20x5"));
+  EXPECT_FALSE(replacement(date, 'D', {"200412", true, true}, "200402"));
+}
+
+class LogFindWindowTest : public testing::LogEditTest {};
+
+TEST_F(LogFindWindowTest, FindWalksTheCurrentOrderWithoutWrappingAround) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "CALLSIGN"));
+  EXPECT_TRUE(w->SRCHLOG("DK", "F", true, true));
+  EXPECT_EQ(w->server()->recNo(), 3u);
+  EXPECT_TRUE(w->SRCHLOG("DK", "N", true, true));
+  EXPECT_EQ(w->server()->recNo(), 10u);  // deleted, and found like the others
+  EXPECT_TRUE(w->SRCHLOGR("DK", true, true));
+  EXPECT_EQ(w->server()->recNo(), 3u);
+  EXPECT_FALSE(w->SRCHLOGR("DK", true, true));
+  EXPECT_EQ(w->server()->recNo(), 3u);
+  w->server()->goBottom();
+  EXPECT_FALSE(w->SRCHLOG("XX", "N", true, true));
+  EXPECT_EQ(w->server()->recNo(), testing::kQsos);
+  EXPECT_TRUE(w->SRCHLOG("1A", "F", true, false));  // "*1A": DL1ABC
+  EXPECT_EQ(w->server()->recNo(), 1u);
+}
+
+TEST_F(LogFindWindowTest, ReplaceAllOnFreqSetsTheBandOfExactlyTheReplacedQsos) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "FREQ"));
+  driver.expectMessageBox(gui::test::BoxMatch{}, gui::IDYES);
+  EXPECT_TRUE(w->REPLALLLOG("14", "14.195", true, true));
+  EXPECT_EQ(stored(2, "FREQ"), "14.195");
+  EXPECT_EQ(stored(2, "BAND"), "20");
+  EXPECT_EQ(stored(1, "FREQ"), "7.050");
+  EXPECT_EQ(stored(1, "BAND"), "40");
+  EXPECT_EQ(w->server()->recNo(), 1u);  // the grid shows the first record
+  ASSERT_TRUE(toColumn(*w, "BAND"));
+  EXPECT_FALSE(w->REPLALLLOG("40", "20", true, true));
+  EXPECT_FALSE(w->REPLLOG("40", "20", true, true));
+  EXPECT_EQ(stored(1, "BAND"), "40");
+}
+
+TEST_F(LogFindWindowTest, ReplaceWritesOnlyTheCurrentMatchAndAnInvalidDateIsKept) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "BEM"));
+  w->server()->goTo(700);
+  EXPECT_TRUE(w->REPLLOG("ABC", "Q", true, false));
+  EXPECT_EQ(stored(700, "BEM"), "XQY");
+  EXPECT_EQ(stored(699, "BEM"), "remark");
+
+  ASSERT_TRUE(toColumn(*w, "DATUM"));
+  w->server()->goTo(365);  // 2004-12-31
+  EXPECT_EQ(stored(365, "DATUM"), "20041231");
+  EXPECT_TRUE(w->REPLLOG("2004", "2005", true, true));
+  EXPECT_EQ(stored(365, "DATUM"), "20051231");
+  w->server()->goTo(366);  // 2005-01-01
+  driver.expectMessageBox(gui::test::BoxMatch{}, gui::IDOK);
+  EXPECT_TRUE(w->REPLLOG("20050101", "20050231", true, true));
+  EXPECT_EQ(stored(366, "DATUM"), "20050101");
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+TEST_F(LogFindWindowTest, ReplaceAllAsksWithTheCountAndSkipsAQsoLockedElsewhere) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "FREQ"));
+  table::WorkArea other;
+  other.use(folder / "VELMARW.DBF", "", table::OpenOptions{.shared = true, .readOnly = false});
+  ASSERT_TRUE(other.rlock(2));
+  driver.expectMessageBox(gui::test::BoxMatch{"", "617"}, gui::IDYES);
+  driver.expectMessageBox(gui::test::BoxMatch{"", "1 "}, gui::IDOK);
+  EXPECT_TRUE(w->REPLALLLOG("14", "14.195", true, true));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(2, "FREQ"), "14.070");
+  EXPECT_EQ(stored(4, "FREQ"), "14.195");
+  other.unlock();
+}
+
+}  // namespace
+}  // namespace logbook

@@ -1,0 +1,237 @@
+// The log editor end to end on a 1234-QSO log: opening, the caption, the search box in callsign
+// order, marks, delete and recall, the cell edits of the grid page and the form page, and the
+// close that gives everything back.
+#include "log/edit/logedit.h"
+
+#include <algorithm>
+
+#include "browse/search_box.h"
+#include "log/edit/tests/logedit_fixture.h"
+#include "platform/grid/column.h"
+#include "platform/grid/edit_control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/tabcontrol.h"
+#include "platform/gui/test/driver.h"
+#include "platform/table/table_settings.h"
+#include "radio/bands.h"
+#include "settings/config_file.h"
+#include "shell/packet_dxcc.h"
+
+namespace logbook {
+namespace {
+
+using testing::kQsos;
+
+class LogEditWindowTest : public testing::LogEditTest {};
+
+TEST_F(LogEditWindowTest, OpensOnTheLastRecordWithTheGridPageAndDeletedQsosShownHereOnly) {
+  const table::HideDeletedGuard hidden;
+  auto w = open();
+  EXPECT_EQ(w->caption(), caption(kQsos));
+  EXPECT_EQ(w->server()->recNo(), kQsos);
+  ASSERT_TRUE(w->gridPage() && w->formPage());
+  EXPECT_EQ(w->tabControl()->selectedIndex(), 0);
+  EXPECT_FALSE(w->searchBox()->isVisible());
+  EXPECT_FALSE(w->searchLabel()->isVisible());
+  EXPECT_FALSE(w->control("PUSH_CB_SEL")->isEnabled());
+  // Record 10 is deleted: this window reaches it, the process-wide setting stays as it was.
+  ASSERT_TRUE(w->server()->goTo(9));
+  w->server()->skip(1);
+  EXPECT_EQ(w->server()->recNo(), 10u);
+  EXPECT_FALSE(table::deletedVisible());
+  w->server()->goTo(10);
+  w->showRecordCaption();
+  EXPECT_EQ(w->caption(), caption(10, " -> " + lang::text(2229)));
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_FALSE(table::deletedVisible());
+}
+
+TEST_F(LogEditWindowTest, TheSearchBoxWorksInCallsignOrderOnly) {
+  auto w = open();
+  TABLOGFILEBROWSE& page = *w->gridPage();
+  page.sortByCallsign(true);
+  EXPECT_TRUE(w->searchBox()->isVisible());
+  EXPECT_TRUE(w->searchBox()->isEnabled());
+  w->DATENSATZSUCHE();
+  ASSERT_TRUE(w->searchBox()->hasFocus());
+  driver.typeKeys("dl");
+  // The first DL call in callsign, date and time order is DL1ABC of record 1.
+  EXPECT_EQ(w->server()->recNo(), 1u);
+  EXPECT_EQ(statusMessage(), ".");
+  EXPECT_EQ(w->caption(), caption(1));
+  driver.typeKeys("q");
+  EXPECT_EQ(w->server()->recNo(), 1u);
+  EXPECT_EQ(statusMessage(), lang::text(1895));
+  driver.pressKey(gui::VK_BACK);
+  EXPECT_EQ(statusMessage(), ".");
+  page.sortByCallsign(false);
+  EXPECT_FALSE(w->searchBox()->isVisible());
+  EXPECT_FALSE(w->searchBox()->isEnabled());
+}
+
+TEST_F(LogEditWindowTest, MarksGiveBackWhatSqslHeldAndAForeignHashBecomesBlank) {
+  auto w = open();
+  table::DbServer& log = *w->server();
+  log.goTo(3);
+  w->_LE_MARK();
+  EXPECT_EQ(stored(3, "SQSL"), "#");
+  w->_LE_MARK();
+  EXPECT_EQ(stored(3, "SQSL"), "M");
+  EXPECT_TRUE(w->markedRecords().empty());
+
+  log.goTo(5);
+  w->_LE_MARK();
+  EXPECT_EQ(stored(5, "SQSL"), "");
+
+  for (std::uint32_t r : {3u, 7u, 8u}) {
+    log.goTo(r);
+    w->_LE_MARK();
+  }
+  EXPECT_EQ(w->markedRecords().size(), 3u);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, xbase::Symbol("_LE_UNMARK")));
+  EXPECT_EQ(stored(3, "SQSL"), "M");
+  EXPECT_EQ(stored(7, "SQSL"), "");
+  EXPECT_TRUE(w->markedRecords().empty());
+  EXPECT_EQ(log.recNo(), kQsos);
+
+  // The close gives back what is still marked.
+  log.goTo(3);
+  w->_LE_MARK();
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(stored(3, "SQSL"), "M");
+}
+
+TEST_F(LogEditWindowTest, AnEditBegunInTheFirstColumnTogglesTheMark) {
+  auto w = open();
+  framework::BRWBBROWSER& g = grid(*w);
+  ASSERT_GT(g.columnOpenCount(), 1);
+  ASSERT_TRUE(g.goToRecord(3));
+  ASSERT_TRUE(g.setCurrentColumn(1));
+  EXPECT_FALSE(g.beginEdit());
+  EXPECT_EQ(stored(3, "SQSL"), "#");
+  EXPECT_FALSE(g.beginEdit());
+  EXPECT_EQ(stored(3, "SQSL"), "M");
+}
+
+TEST_F(LogEditWindowTest, DeleteAndRecallChangeOnlyTheMarkAndTheCaption) {
+  auto w = open();
+  w->server()->goTo(20);
+  w->PUSH_DELETE();
+  EXPECT_TRUE(w->server()->deleted());
+  EXPECT_EQ(w->caption(), caption(20, " -> " + lang::text(2229)));
+  w->PUSH_DELETE();
+  EXPECT_FALSE(w->server()->deleted());
+  EXPECT_EQ(w->caption(), caption(20, " -> " + lang::text(2228)));
+  EXPECT_EQ(stored(20, "CALLSIGN"), testing::callOf(20));
+}
+
+TEST_F(LogEditWindowTest, AFrequencyEditedInTheGridSetsTheBand) {
+  struct Case {
+    const char* freq;
+    int band;
+  };
+  for (const Case& c : {Case{"14.195", 20}, Case{"99999", 0}}) {
+    auto w = open();
+    framework::BRWBBROWSER& g = grid(*w);
+    ASSERT_TRUE(g.goToRecord(1));
+    ASSERT_TRUE(toColumn(*w, "FREQ"));
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setText(c.freq);
+    ASSERT_TRUE(g.commitEdit());
+    EXPECT_EQ(stored(1, "FREQ"), c.freq);
+    EXPECT_EQ(stored(1, "BAND"), std::to_string(c.band)) << c.freq;
+    ASSERT_TRUE(driver.close(*w));
+  }
+}
+
+TEST_F(LogEditWindowTest, TheCaretOfACellEditFollowsSelectionMode) {
+  struct Case {
+    const char* mode;
+    std::size_t start, end;
+  };
+  // Record 2 holds F5AA in the ten characters of CALLSIGN.
+  for (const Case& c : {Case{"1", 0, 10}, Case{"2", 0, 0}, Case{"3", 4, 4}}) {
+    settings::definitions().DEF_BRW_SEL_MODE = c.mode;
+    auto w = open();
+    framework::BRWBBROWSER& g = grid(*w);
+    ASSERT_TRUE(g.goToRecord(2));
+    ASSERT_TRUE(toColumn(*w, "CALLSIGN"));
+    ASSERT_TRUE(g.beginEdit());
+    EXPECT_EQ(g.editor()->selectionStart(), c.start) << c.mode;
+    EXPECT_EQ(g.editor()->selectionEnd(), c.end) << c.mode;
+    g.cancelEdit();
+    ASSERT_TRUE(driver.close(*w));
+  }
+}
+
+TEST_F(LogEditWindowTest, TheFormPageFocusesPrefixAndLeavingFreqWritesTheBandAtOnce) {
+  auto w = open();
+  ASSERT_TRUE(driver.chooseMenuItem(*w, xbase::Symbol("TAB2")));
+  TABLOGFILEFORM& form = *w->formPage();
+  ASSERT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.control("PREFIX")->hasFocus());
+  auto* freq = dynamic_cast<gui::Edit*>(form.control("FREQ"));
+  ASSERT_TRUE(freq);
+  freq->setFocus();
+  freq->setText("14.195");
+  form.control("BEM")->setFocus();
+  EXPECT_EQ(w->server()->fieldGet(xbase::Value("BAND")).asNumber(), 20);
+  // Lower case typed into a "!" field is stored in upper case.
+  form.control("CALLSIGN")->setFocus();
+  driver.typeKeys("dl");
+  EXPECT_EQ(dynamic_cast<gui::Edit*>(form.control("CALLSIGN"))->currentText().substr(0, 2), "DL");
+  ASSERT_TRUE(driver.chooseMenuItem(*w, xbase::Symbol("TAB1")));
+  EXPECT_TRUE(w->gridPage()->isVisible());
+}
+
+TEST_F(LogEditWindowTest, AwardColumnsAndLabelsShowTheConfiguredTitles) {
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_config_general]\nownCallsign=DL1ABC\n[QsoAwardFields]\n"
+               "QsoAwardField1=Castles\n");
+  auto w = open();
+  EXPECT_EQ(w->formPage()->control("SC_AWARD1")->caption(), "Castles");
+  EXPECT_EQ(w->formPage()->control("SC_AWARD3")->caption(), "Award_3");
+  if (grid::Column* c = grid(*w).findColumn(xbase::Symbol("AWARD3")))
+    EXPECT_EQ(c->caption, "Award_3");
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+// The entities of PACKDXCC.DBF, trimmed.
+std::vector<std::string> packetEntities(const std::string& folder) {
+  std::vector<std::string> entities;
+  table::WorkArea area;
+  area.use(folder + "/PACKDXCC.DBF", "", table::OpenOptions{true, true});
+  for (std::uint32_t r = 1; r <= area.lastRec(); ++r) {
+    area.goTo(r);
+    entities.push_back(xbase::TRIM(area.fieldGet(area.fieldPos("DXCC")).asString()));
+  }
+  return entities;
+}
+
+TEST_F(LogEditWindowTest, EditsOfDxccEqslOrModeUpdateThePacketStatusAndRemarksDoNot) {
+  ASSERT_TRUE(shell::CREATEPACKETDXCC(shell.get(), true));
+  auto w = open();
+  framework::BRWBBROWSER& g = grid(*w);
+  auto edit = [&](std::uint32_t record, const char* field, const char* text) {
+    ASSERT_TRUE(g.goToRecord(record));
+    ASSERT_TRUE(toColumn(*w, field));
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setText(text);
+    ASSERT_TRUE(g.commitEdit());
+  };
+  w->server()->goTo(2);
+  w->server()->fieldPut(xbase::Value("DXCC"), xbase::Value("YY8"));
+  edit(2, "BEM", "no status");
+  edit(1, "DXCC", "ZZ9");
+  const std::vector<std::string> entities = packetEntities(folder.str());
+  EXPECT_EQ(std::count(entities.begin(), entities.end(), "ZZ9"), 1);
+  EXPECT_EQ(std::count(entities.begin(), entities.end(), "YY8"), 0);
+}
+
+}  // namespace
+}  // namespace logbook

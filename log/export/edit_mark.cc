@@ -1,0 +1,319 @@
+#include "log/export/edit_mark.h"
+
+#include "framework/icons.h"
+#include "log/export/export_fields.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/messages.h"
+
+namespace logbook {
+
+namespace {
+
+constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kPlain{.face = "MS Sans Serif", .points = 8};
+constexpr gui::FontSpec kLarge{.face = "MS Sans Serif", .points = 10};
+constexpr gui::FontSpec kFrame{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
+constexpr std::uint32_t kTab = gui::WS_TABSTOP;
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "RADIOBUTTONGROUP",
+     .name = "LE_MARK_MODE2",
+     .id = 100,
+     .dlu = {6, 240, 100, 30},
+     .textId = 1246,
+     .caption = "File name",
+     .font = kBold,
+     .textColor = kBlack,
+     .helpContext = "le_mark_mode"},
+    {.className = "SLEBACKGROUND",
+     .name = "LE_MARK_FILENAME",
+     .id = 101,
+     .dlu = {13, 252, 87, 12},
+     .style = kTab | gui::ES_AUTOHSCROLL,
+     .picture = "!!!!!!!!",
+     .textLimit = 8,
+     .tooltip = "File name",
+     .helpContext = "Export filename"},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "LE_MARK_FILEFORMAT",
+     .id = 102,
+     .dlu = {6, 6, 100, 67},
+     .textId = 1250,
+     .caption = "File format",
+     .font = kBold,
+     .textColor = kBlack,
+     .helpContext = "le_mark_fileformat"},
+    {.className = "RADIOBUTTON",
+     .name = "LE_MARK_DB_RB",
+     .id = 103,
+     .dlu = {13, 18, 80, 12},
+     .caption = "&Data base (dBase)",
+     .style = kTab | gui::WS_GROUP,
+     .font = kPlain,
+     .textColor = kBlack,
+     .tooltip = "dBase Format",
+     .helpContext = "dBase Format (Logsuche)"},
+    {.className = "RADIOBUTTON",
+     .name = "LE_MARK_IOTA_RB",
+     .id = 104,
+     .dlu = {13, 30, 80, 13},
+     .caption = "&IOTAMEM",
+     .font = kPlain,
+     .textColor = kBlack,
+     .tooltip = "IOTAMEM Format",
+     .helpContext = "IOTA Mem Format (Logsuche)"},
+    {.className = "RADIOBUTTON",
+     .name = "LE_MARK_TEXT_RB",
+     .id = 105,
+     .dlu = {13, 43, 80, 12},
+     .caption = "&Text (Ascii)",
+     .font = kPlain,
+     .textColor = kBlack,
+     .tooltip = "ASCII Format",
+     .helpContext = "Textformat (Logsuche)"},
+    {.className = "RADIOBUTTON",
+     .name = "LE_MARK_ADIF_RB",
+     .id = 106,
+     .dlu = {13, 55, 80, 12},
+     .caption = "&ADIF",
+     .font = kPlain,
+     .textColor = kBlack,
+     .tooltip = "Amateur Data Interchange Format",
+     .helpContext = "Textformat (Logsuche)"},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "LE_TEXT_SEP",
+     .id = 107,
+     .dlu = {6, 73, 100, 31},
+     .caption = "Text separator",
+     .font = kBold,
+     .textColor = kBlack,
+     .helpContext = "le_text_sep"},
+    {.className = "SLEBACKGROUND",
+     .name = "LE_MARK_SEPARATOR",
+     .id = 108,
+     .dlu = {13, 86, 20, 12},
+     .style = kTab | gui::ES_AUTOHSCROLL,
+     .font = kLarge,
+     .picture = "!",
+     .textLimit = 1,
+     .tooltip = "Text separator character",
+     .helpContext = "Text separator character"},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "LE_MARK_MODE",
+     .id = 109,
+     .dlu = {6, 104, 100, 43},
+     .textId = 1251,
+     .caption = "Write mode",
+     .font = kBold,
+     .textColor = kBlack,
+     .helpContext = "le_mark_mode"},
+    {.className = "RADIOBUTTON",
+     .name = "LE_MARK_APPEND_RB",
+     .id = 110,
+     .dlu = {13, 116, 80, 13},
+     .textId = 1247,
+     .caption = "append",
+     .style = kTab | gui::WS_GROUP,
+     .textColor = kBlack,
+     .tooltip = "Append to an existing file",
+     .helpContext = "Append (Logsuche)"},
+    {.className = "RADIOBUTTON",
+     .name = "LE_MARK_REPLACE_RB",
+     .id = 111,
+     .dlu = {13, 129, 80, 12},
+     .textId = 1248,
+     .caption = "replace",
+     .font = kPlain,
+     .textColor = kBlack,
+     .tooltip = "Replace an existing file",
+     .helpContext = "Ersetzen (Logsuche)"},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "LE_MARK_QSOS",
+     .id = 112,
+     .dlu = {6, 147, 100, 31},
+     .caption = "QSOs",
+     .font = kBold,
+     .textColor = kBlack,
+     .helpContext = "le_mark_qsos"},
+    {.className = "CHECKBOX",
+     .name = "LE_MARK_ONLY_CB",
+     .id = 113,
+     .dlu = {13, 160, 80, 12},
+     .textId = 1249,
+     .caption = "marked only",
+     .style = kTab,
+     .font = kPlain,
+     .textColor = kBlack,
+     .tooltip = "File only marked QSOs",
+     .helpContext = "Markierte QSOs (Logsuche)"},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "LE_MARK_SORTORDER",
+     .id = 114,
+     .dlu = {6, 178, 100, 31},
+     .textId = 2457,
+     .caption = "DXCC sort order",
+     .font = kBold,
+     .textColor = kBlack,
+     .helpContext = "le_mark_mode"},
+    {.className = "CHECKBOX",
+     .name = "LE_MARK_SORT_ORDER_CB",
+     .id = 115,
+     .dlu = {13, 190, 80, 13},
+     .caption = "QSL Manager",
+     .style = kTab,
+     .font = kPlain,
+     .textColor = kBlack,
+     .tooltip = "Sort DXCC including QSL-Manager"},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "LE_MARK_LOTW",
+     .id = 116,
+     .dlu = {6, 209, 100, 31},
+     .caption = "LoTW",
+     .font = kBold,
+     .textColor = kBlack,
+     .helpContext = "le_mark_lotw"},
+    {.className = "CHECKBOX",
+     .name = "LE_MARK_LOTW_U",
+     .id = 117,
+     .dlu = {13, 221, 87, 12},
+     .caption = "Mark LoTW Uploaded",
+     .style = kTab,
+     .font = kPlain,
+     .textColor = kBlack,
+     .tooltip = "Mark QSO as LoTW Uploaded",
+     .helpContext = "Mark as LoTW Uploaded"},
+    {.className = "LISTBOX",
+     .name = "FIELDSLB",
+     .id = 118,
+     .dlu = {120, 18, 66, 228},
+     .style = kTab | gui::LBS_MULTIPLESEL | gui::WS_VSCROLL},
+    {.className = "PUSHBUTTON",
+     .name = "LE_MARK_START_PB",
+     .id = 119,
+     .dlu = {113, 258, 80, 12},
+     .caption = "&Start",
+     .style = kTab,
+     .font = kBold,
+     .tooltip = "Write to file"},
+    {.className = "GROUPBOX",
+     .name = "FIELDSGB",
+     .id = 120,
+     .dlu = {113, 6, 80, 246},
+     .textId = 927,
+     .caption = "Fields",
+     .font = kFrame},
+};
+constexpr gui::LayoutSpec kLayout{.name = "Edit_Mark_vo",
+                                  .dlu = {198, 276},
+                                  .textId = 1252,
+                                  .caption = "Put QSOs to a file",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+template <class T>
+T* as(gui::Window* w) {
+  return dynamic_cast<T*>(w);
+}
+
+}  // namespace
+
+const gui::LayoutSpec& editMarkLayout() {
+  return kLayout;
+}
+
+EDIT_MARK_VO::EDIT_MARK_VO(gui::Window* owner, int, table::DbServer* server)
+    : gui::DataDialog(owner, &kLayout, server) {
+  setCaption(layout().caption());
+  setHyperLabel(
+      std::make_shared<gui::HyperLabel>(xbase::Symbol("EDIT_MARK_VO"), layout().caption()));
+  setIcon(framework::VELAICON());
+  setFormKeys(FormKeys::kEnter);
+  auto radio = [this](const char* name) { return as<gui::RadioButton>(control(name)); };
+  if (auto* formats = as<gui::RadioButtonGroup>(control("LE_MARK_FILEFORMAT")))
+    formats->fillUsing({{radio("LE_MARK_DB_RB"), xbase::Value("le_mark_db_rb")},
+                        {radio("LE_MARK_IOTA_RB"), xbase::Value("le_mark_iota_rb")},
+                        {radio("LE_MARK_TEXT_RB"), xbase::Value("le_mark_text_rb")},
+                        {radio("LE_MARK_ADIF_RB"), xbase::Value("le_mark_adif_rb")}});
+  if (auto* modes = as<gui::RadioButtonGroup>(control("LE_MARK_MODE")))
+    modes->fillUsing({{radio("LE_MARK_APPEND_RB"), xbase::Value("le_mark_append_rb")},
+                      {radio("LE_MARK_REPLACE_RB"), xbase::Value("le_mark_replace_rb")}});
+}
+
+xbase::Symbol EDIT_MARK_VO::className() const {
+  static const xbase::Symbol name("EDIT_MARK_VO");
+  return name;
+}
+
+EDIT_MARK::EDIT_MARK(gui::Window* owner) : EDIT_MARK_VO(owner) {
+  if (auto* list = as<gui::ListBox>(control("FIELDSLB"))) {
+    list->addItem("All", xbase::Value(0.0));
+    int n = 0;
+    for (const ExportField& f : exportFields())
+      list->addItem(std::string(f.text), xbase::Value(double(++n)));
+    list->selectItem(0);
+  }
+  if (auto* text = as<gui::RadioButton>(control("LE_MARK_TEXT_RB"))) text->press();
+  if (auto* append = as<gui::RadioButton>(control("LE_MARK_APPEND_RB"))) append->press();
+  tick("LE_MARK_ONLY_CB", true, true);
+  if (auto* separator = as<gui::Edit>(control("LE_MARK_SEPARATOR"))) separator->setText("");
+}
+
+xbase::Symbol EDIT_MARK::className() const {
+  static const xbase::Symbol name("EDIT_MARK");
+  return name;
+}
+
+void EDIT_MARK::SET_EMODE(const std::string& mode) {
+  mode_ = mode;
+  const char* name = mode == "S" ? "SRCHDATA" : mode == "Q" ? "QSLDATA" : "EDITDATA";
+  if (auto* file = as<gui::Edit>(control("LE_MARK_FILENAME"))) file->setText(name);
+}
+
+void EDIT_MARK::tick(const char* box, bool on, bool enabled) {
+  auto* b = as<gui::CheckBox>(control(box));
+  if (!b) return;
+  b->setValue(xbase::Value(on));
+  enabled ? b->enable() : b->disable();
+}
+
+void EDIT_MARK::EN_MARK_CB() {
+  tick("LE_MARK_ONLY_CB", true, true);
+}
+void EDIT_MARK::DIS_MARK_CB() {
+  tick("LE_MARK_ONLY_CB", false, false);
+}
+void EDIT_MARK::EN_SORT_CB() {
+  tick("LE_MARK_SORT_ORDER_CB", true, true);
+}
+void EDIT_MARK::DIS_SORT_CB() {
+  tick("LE_MARK_SORT_ORDER_CB", false, false);
+}
+
+void EDIT_MARK::buttonClick(gui::Window& button) {
+  EDIT_MARK_VO::buttonClick(button);
+  const xbase::Symbol name = button.nameSymbol();
+  bool list = false, separator = false;
+  if (name == xbase::Symbol("LE_MARK_TEXT_RB"))
+    list = separator = true;
+  else if (name == xbase::Symbol("LE_MARK_ADIF_RB"))
+    list = true;
+  else if (name != xbase::Symbol("LE_MARK_DB_RB") && name != xbase::Symbol("LE_MARK_IOTA_RB"))
+    return;
+  if (gui::Window* l = control("FIELDSLB")) list ? l->enable() : l->disable();
+  if (gui::Window* s = control("LE_MARK_SEPARATOR")) separator ? s->enable() : s->disable();
+}
+
+void EDIT_MARK::listBoxSelect(gui::Window& list) {
+  EDIT_MARK_VO::listBoxSelect(list);
+  auto* fields = as<gui::ListBox>(&list);
+  if (!fields || fields != control("FIELDSLB")) return;
+  if (fields->caretIndex() != 0) fields->deselectItem(0);
+  if (fields->selectedCount() == 0) fields->selectItem(0);
+}
+
+}  // namespace logbook
