@@ -298,6 +298,10 @@ gui::Window* CALLINPUT::tabPage(int n) const {
   return aTabPages.at(n).objectAs<gui::Window>();
 }
 
+QsoDataPage* CALLINPUT::dataPage() const {
+  return aTabPages.empty() ? nullptr : dataPageOf(aTabPages.at(1));
+}
+
 framework::SLEBACKGROUND* CALLINPUT::entryField(int n) const {
   if (n < 1 || n > int(aEntryFields.size())) return nullptr;
   return aEntryFields[n - 1];
@@ -352,7 +356,7 @@ bool CALLINPUT::QUERYCLOSE() {
   oPostponeServer.reset();
   offerPostponedQsos(postponed);
 
-  callIfPresent(tabPage(1), "ENDE_QSOIN");
+  if (QsoDataPage* page = dataPage()) page->ENDE_QSOIN();
   if (oQslMgrServer) oQslMgrServer->close();
   if (oLogServer) oLogServer->close();
   for (int n : {6, 10, 7, 5})

@@ -17,6 +17,7 @@
 
 #include "platform/gui/font_handle.h"
 #include "platform/xbase/value.h"
+#include "qso/data_page.h"
 #include "qso/layouts/callinput_vo.h"
 
 namespace shell {
@@ -78,12 +79,14 @@ class CALLINPUT : public CALLINPUT_VO {
   ~CALLINPUT() override;
   xbase::Symbol className() const override;
 
-  // ---- Construction and tab pages ------------------------------------------------------------
+  // ---- Construction and tab pages ---------------------------------------------------------------
   // Creates one page per row {class, caption, [image], [tooltip]} and selects the start page.
   void ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table);
   xbase::Array GETTABPAGES() const { return aTabPages; }
   // Page n (1-based) of the tab pages; null outside 1..11 or once destroyed.
   gui::Window* tabPage(int n) const;
+  // Page 1, the QSO data page; null while there is none.
+  QsoDataPage* dataPage() const;
   void TEXTCTRLSAVE();
   void REGISTERTEXTCTRL(gui::Window* label) { aFieldLabels.push_back(label); }
   // The entry field at position n (1-based) of the entry-field list; null outside 1..26.
@@ -97,11 +100,11 @@ class CALLINPUT : public CALLINPUT_VO {
   // The shell that owns the window; null under another owner.
   shell::WINSHELL* shellOwner() const;
 
-  // ---- Closing --------------------------------------------------------------------------------
+  // ---- Closing ----------------------------------------------------------------------------------
   bool QUERYCLOSE();
   bool queryClose() override { return QUERYCLOSE(); }
 
-  // ---- Menu commands and tab switching --------------------------------------------------------
+  // ---- Menu commands and tab switching ----------------------------------------------------------
   void MENUCOMMAND(const std::string& eventName);
   void TABSELECT();
   void SWITCHTOTAB();
@@ -114,7 +117,7 @@ class CALLINPUT : public CALLINPUT_VO {
   // The base's handling, then TABSELECT when the tab control reports a new selection.
   std::int64_t dispatch(const gui::Message& m) override;
 
-  // ---- Field accessors ------------------------------------------------------------------------
+  // ---- Field accessors --------------------------------------------------------------------------
   // The by-name members (GETNAMEVAR, PUTDXCCVAR, PUTLANDVAR, ...) are registered by
   // defineAccessorMembers(); C++ code reaches the same fields through these.
   // The text of entry field n; "" outside 1..26.
@@ -123,7 +126,7 @@ class CALLINPUT : public CALLINPUT_VO {
   // A new QSO input record built by page 1 from the form.
   xbase::Value HOLEQSODATEN();
 
-  // ---- Traffic with the pages -----------------------------------------------------------------
+  // ---- Traffic with the pages -------------------------------------------------------------------
   xbase::Array PUT_QSO_FIELDS();
   void PUT_QSO_DB(data::LOG_FILE* log);
   void PUT_ADDDXCC(const xbase::Value& page);
@@ -140,9 +143,8 @@ class CALLINPUT : public CALLINPUT_VO {
   void UPDATEQSOINFO();
   xbase::Value GETQSXER();
 
-  // ==== fields and focus (W2) ====================================================================
-  // Declarations of the field defaults, focus changes, field checks and fast input go here;
-  // implemented in callinput_fields.cc and callinput_fastinput.cc, registered by
+  // ---- Fields and focus -------------------------------------------------------------------------
+  // In callinput_fields.cc, callinput_focus.cc and callinput_fastinput.cc, registered by
   // defineFieldMembers().
   void editFocusChange(gui::Window& edit, bool gained) override;
   // Every change of the two time fields, typed or written, ends their placeholder state.
@@ -167,9 +169,7 @@ class CALLINPUT : public CALLINPUT_VO {
   bool lDateFocusNow = false;
   bool lDateFocusBefore = false;
 
-  // ==== end of fields and focus (W2) =============================================================
-
-  // ==== saving and postponed QSOs (W3) ===========================================================
+  // ---- Saving and postponed QSOs ----------------------------------------------------------------
   // F4 and the save button (QSO_SPEICHERN by name): the contact on the form into the log.
   void QSO_SPEICHERN_CLICK();
   // Checks the form and writes its contact into `target`, the log (`toLog`) or the postponed-QSO
@@ -191,10 +191,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // The selected postponed contact into a new log record; FALSE when the log refused it.
   bool SAVEQSORECORD();
 
-  // ==== end of saving and postponed QSOs (W3) ====================================================
-
-  // ==== CAT, frequency publication and rotor (S1) ====
-  // Implemented in callinput_cat.cc and callinput_rotor.cc, registered by defineCatMembers().
+  // ---- CAT, frequency publication and rotor -----------------------------------------------------
+  // In callinput_cat.cc and callinput_rotor.cc, registered by defineCatMembers().
   // The C++ names of the button handlers end in _CLICK: the layout's controls carry the names
   // they are called by.
   // From the CAT links (setMode FALSE) and the spot windows (TRUE): the frequency into the form,
@@ -219,10 +217,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // The rotor program's client gave up: the next press starts afresh.
   void RESETDDE();
 
-  // ==== end of CAT, frequency publication and rotor (S1) ====
-
-  // ==== MixW, DX message, fonts and colours, QSL matrix button (S2) ====
-  // Implemented in callinput_mixw.cc, callinput_dxmsg.cc, callinput_fonts.cc and
+  // ---- MixW, DX message, fonts and colours, QSL matrix button -----------------------------------
+  // In callinput_mixw.cc, callinput_dxmsg.cc, callinput_fonts.cc and
   // callinput_qslmatrix.cc, registered by defineMixwMembers().
   // The MixW button: a choice of the configured programs when there are several, then STARTMIXW.
   void QSO_MIXW_PB_CLICK();
@@ -262,10 +258,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // The faulty field layout this window has already reported; a layout is reported once.
   std::string cReportedFieldLayout;
 
-  // ==== end of MixW, DX message, fonts and colours, QSL matrix button (S2) ====
-
-  // ==== QSL managers, callbook and QSL image, copying and refreshing (S3) ====
-  // Implemented in callinput_qslmgr.cc and callinput_copy.cc, registered by
+  // ---- QSL managers, callbook and QSL image, copying and refreshing -----------------------------
+  // In callinput_qslmgr.cc and callinput_copy.cc, registered by
   // defineQslMgrMembers().
   // The managers of `call` from the installed outside list into the QSL-manager working table;
   // nothing while the callbook supplies managers or no list is installed.
@@ -293,10 +287,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // QSL matrix refreshed.
   void REFRESHQSOIN();
 
-  // ==== end of QSL managers, callbook and QSL image, copying and refreshing (S3) ====
-
-  // ==== station, IOTA and county choice menus (S4) ====
-  // Implemented in callinput_menus.cc, registered by defineMenuMembers().
+  // ---- Station, IOTA and county choice menus ----------------------------------------------------
+  // In callinput_menus.cc, registered by defineMenuMembers().
   // The events of the fields' context menus open a list window, a child of the shell, and keep
   // it in oRigList ... oCountyList. A request that cannot be served (a list of that kind open,
   // no DXCC, no US state) only beeps.
@@ -319,9 +311,7 @@ class CALLINPUT : public CALLINPUT_VO {
   void PUTSPECIAL(const std::string& text);
   std::string GETQRGVAR() const { return entryText(kFieldQrg); }
 
-  // ==== end of station, IOTA and county choice menus (S4) ====
-
-  // ---- Window state (public: the blocks above and the tests read it) --------------------------
+  // ---- Window state (public: the blocks above and the tests read it) ----------------------------
   std::shared_ptr<data::LOG_FILE> oLogServer;
   std::string cAnalysedCall = std::string(26, ' ');
   xbase::Array aTabPages;  // checked references: NIL once a page is destroyed

@@ -68,7 +68,8 @@ void CALLINPUT::setEntryText(int position, const std::string& text) {
 }
 
 xbase::Value CALLINPUT::HOLEQSODATEN() {
-  return callIfPresent(tabPage(1), "GETQSODATEN");
+  QsoDataPage* page = dataPage();
+  return page ? page->GETQSODATEN() : Value();
 }
 
 void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def) {

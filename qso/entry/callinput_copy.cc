@@ -57,7 +57,7 @@ void CALLINPUT::PUTPREVIOUSQSODATA(const xbase::Array& values) {
 }
 
 void CALLINPUT::REFRESHQSOIN() {
-  callIfPresent(tabPage(1), "CREATE_QSOINBRW");
+  if (QsoDataPage* page = dataPage()) page->CREATE_QSOINBRW();
   runWorkedSearches(*this, false);
   shell::WINSHELL* shell = shellOwner();
   gui::Window* matrix = shell ? shell->GETCHILD(Symbol("QSLMATRIX")) : nullptr;

@@ -61,7 +61,7 @@ void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
     return v.isString() ? v.asString() : std::string();
   };
   if (QSO_CALL_VAR) QSO_CALL_VAR->setTextValue(value(1));
-  if (auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1))) page1->PUT_CSAVECALL(value(1));
+  if (QsoDataPage* page = dataPage()) page->PUT_CSAVECALL(value(1));
   // Values 2 to 26 in list order; the date and the end time are not among them.
   gui::Edit* const targets[] = {
       QSO_QRG_VAR,     QSO_MODE_VAR,    QSO_ERPT_VAR,    QSO_GRPT_VAR,    QSO_EQSL_VAR,
@@ -81,8 +81,8 @@ void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
 
 bool CALLINPUT::SAVEQSORECORD() {
   if (!oLogServer || !oPostponeServer) return false;
-  auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1));
-  const std::string now = page1 ? page1->QSOZEIT() : std::string();
+  const QsoDataPage* page = dataPage();
+  const std::string now = page ? page->QSOZEIT() : std::string();
   const std::uint32_t recno =
       appendPostponedRecord(*oLogServer, *oPostponeServer, now, moveOptions());
   if (recno == 0) return false;

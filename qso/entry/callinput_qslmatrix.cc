@@ -43,9 +43,9 @@ void CALLINPUT::QSO_MATRIX_PB_CLICK() {
                                                          {"PUTIOTA", entryField(kFieldIota)}};
   for (const auto& [operation, control] : fields)
     xbase::sendIfPresent(*matrix, Symbol(operation), {checkedOrNil(control)});
-  const Value baseCall = readIfPresent(tabPage(1), "GET_O_CALL");
+  const QsoDataPage* page = dataPage();
   xbase::sendIfPresent(*matrix, Symbol("PUTCALL"),
-                       {Value(baseCall.isString() ? baseCall.asString() : std::string())});
+                       {Value(page ? page->GET_O_CALL() : std::string())});
   xbase::sendIfPresent(*matrix, Symbol("SETBUTTON"));
   if (settings::definitions().DEF_SDXC) xbase::sendIfPresent(*matrix, Symbol("DXCCPB"));
   shell::applyStoredPlacement(*place, *matrix, "QslMatrix");

@@ -220,7 +220,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     refused = true;
   }
   const int band = radio::velBands().GETBAND(qso->text(QSOEINGABE::kQrg));
-  if (auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1))) page1->SETBAND(unsigned(band));
+  if (QsoDataPage* page = dataPage()) page->SETBAND(unsigned(band));
   // F4 pressed in the frequency field comes before the field was left: the record took page 1's
   // band of the frequency before, and would be written with a band that is not its frequency's.
   qso->PUTBAND(std::uint32_t(band));

@@ -23,6 +23,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/entry/tests/data_page_stand_in.h"
 #include "qso/qso_data_page.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -35,45 +36,41 @@ namespace {
 using xbase::Value;
 
 // Page 1 as far as the entry window talks to it.
-struct PageStandIn : xbase::Object {
+struct PageStandIn : xbase::Object, testing::DataPageStandIn {
   xbase::Symbol className() const override { return xbase::Symbol("TESTENTRYPAGE1"); }
   std::vector<std::string> calls;  // method names, with an argument where it matters
   std::string baseCall;
   int band = -1;
-  double points = -1;
+  int points = -1;
+
+  void SEPARATE_CALL(const std::string& call) override {
+    std::string text = call.substr(0, call.find_last_not_of(' ') + 1);
+    calls.push_back("SEPARATE_CALL " + text);
+    std::erase(text, '*');
+    baseCall = text.substr(0, text.find('/'));
+  }
+  std::string GET_O_CALL() const override { return baseCall; }
+  void CALL_CHECK(bool isNew) override {
+    calls.push_back(std::string("CALL_CHECK ") + (isNew ? "new" : "again"));
+  }
+  std::string QSOZEIT() const override { return "12:34"; }
+  unsigned SETBAND(unsigned v) override { return unsigned(band = int(v)); }
+  int GET_NBAND() const override { return band; }
+  std::string GET_RIG_PWR(const std::string& rig) const override {
+    return rig == "IC7 " ? "750 " : "    ";
+  }
+  int SETPOINTS(int v) override { return points = v; }
+  void CLR_WORKED(int kind, const std::string&) override {
+    calls.push_back("CLR_WORKED " + std::to_string(kind));
+  }
+  void FIND_DDLZ(const std::string& value, int kind, bool) override {
+    calls.push_back("FIND_DDLZ " + std::to_string(kind) + " " + value);
+  }
+  void CLR_STAT() override { calls.push_back("CLR_STAT"); }
 };
 
 void registerPageStandIn() {
-  xbase::defineClass<PageStandIn>("TESTENTRYPAGE1")
-      .method("SEPARATE_CALL",
-              [](PageStandIn& p, std::string call) {
-                std::string text = call.substr(0, call.find_last_not_of(' ') + 1);
-                p.calls.push_back("SEPARATE_CALL " + text);
-                std::erase(text, '*');
-                p.baseCall = text.substr(0, text.find('/'));
-              })
-      .method("GET_O_CALL", [](PageStandIn& p) { return p.baseCall; })
-      .method("CALL_CHECK",
-              [](PageStandIn& p, bool isNew) {
-                p.calls.push_back(std::string("CALL_CHECK ") + (isNew ? "new" : "again"));
-              })
-      .method("QSOZEIT", [](PageStandIn&) { return std::string("12:34"); })
-      .method("SETBAND", [](PageStandIn& p, int band) { p.band = band; })
-      .method("GET_NBAND", [](PageStandIn& p) { return p.band; })
-      .method("GET_RIG_PWR",
-              [](PageStandIn&, std::string rig) {
-                return std::string(rig == "IC7 " ? "750 " : "    ");
-              })
-      .method("SETPOINTS", [](PageStandIn& p, double points) { p.points = points; })
-      .method("CLR_WORKED",
-              [](PageStandIn& p, int kind, std::string) {
-                p.calls.push_back("CLR_WORKED " + std::to_string(kind));
-              })
-      .method("FIND_DDLZ",
-              [](PageStandIn& p, std::string value, int kind, bool) {
-                p.calls.push_back("FIND_DDLZ " + std::to_string(kind) + " " + value);
-              })
-      .method("CLR_STAT", [](PageStandIn& p) { p.calls.push_back("CLR_STAT"); });
+  xbase::defineClass<PageStandIn>("TESTENTRYPAGE1");
 }
 
 class EntryFieldsTest : public settings::testing::ConfigTest {
