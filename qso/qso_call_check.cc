@@ -27,10 +27,6 @@ bool inProgramFolder(const char* file) {
   return os::fileExists(os::resolvePath(os::joinNative(os::programFolder(), file)));
 }
 
-bool truthy(const Value& v) {
-  return v.isLogic() && v.asLogic();
-}
-
 }  // namespace
 
 void TABQSOIN::SEPARATE_CALL(const std::string& text) {
@@ -51,8 +47,11 @@ void TABQSOIN::CLR_STAT() {
 void TABQSOIN::CALL_CHECK(bool changed) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   gui::Window* window = entryWindow();
-  auto setPostponed = [window](bool on) { assignIfPresent(window, "SETPOSTPONED", Value(on)); };
-  const bool postponed = truthy(readIfPresent(window, "GETPOSTPONED"));
+  EntryForm* form = entryForm();
+  auto setPostponed = [form](bool on) {
+    if (form) form->SETPOSTPONED(on);
+  };
+  const bool postponed = form && form->GETPOSTPONED();
   const std::string callText = textOf(QSO_CALL_VAR);
 
   if (CSAVECALL == kNothingAnalysed) {
@@ -67,8 +66,8 @@ void TABQSOIN::CALL_CHECK(bool changed) {
       if (postponed) setPostponed(false);
     } else {
       // Another station: nothing of the previous one may stay in the form.
-      if (!d.DEF_CONTST) callIfPresent(window, "MAKE_DEF", {false});
-      if (!truthy(readIfPresent(window, "ISMIXWRUNNING"))) {
+      if (form && !d.DEF_CONTST) form->MAKE_DEF(false);
+      if (!form || !form->ISMIXWRUNNING()) {
         setText(QSO_DOK_VAR, std::string(12, ' '));
         setText(QSO_IOTA_VAR, std::string(5, ' '));
         setText(QSO_NAME_VAR, std::string(15, ' '));
@@ -77,10 +76,10 @@ void TABQSOIN::CALL_CHECK(bool changed) {
         setText(QSO_LOCATOR_VAR, std::string(6, ' '));
         setText(QSO_QSLMGR_VAR, std::string(8, ' '));
       }
-      putEntry("PUTWAZVAR", "  ");
-      putEntry("PUTCNVAR", "  ");
-      putEntry("PUTQSLTYPEVAR", " ");
-      putEntry("PUTLOTWVAR", "");
+      showInfo(Info::kWaz, "  ");
+      showInfo(Info::kContinent, "  ");
+      showInfo(Info::kQslType, " ");
+      showInfo(Info::kLotw, "");
       setText(QSO_USSTATE_VAR, "");
       setText(QSO_USCOUNTY_VAR, "");
       const std::pair<int, bool> rows[] = {{8, d.DEF_SCALL}, {4, d.DEF_SDOK}, {5, d.DEF_SLOC},
@@ -93,9 +92,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
       callIfPresent(PREVQSO_PAGE, "SETSCOPE", {"#"});
       CSAVECALL = callText;
       ANALYSE_CALL = true;
-      const Value tabs = readIfPresent(window, "TABCONTROL");
-      if (tabs.isObject())
-        callIfPresent(tabs.asObject(), "SETTABIMAGE", {Symbol("TABQSOCALLBOOK"), 0});
+      if (form) form->SETTABICON("TABQSOCALLBOOK", 0);
     }
   }
 
@@ -121,13 +118,16 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     }
     key = choice.key;
     if (choice.nvalid) NVALID_CALL = static_cast<std::uint8_t>(choice.nvalid);
-    putEntry("PUTWPXVAR", radio::FND_WPX(choice.wpxFromCall ? O_CALL : key));
+    showInfo(Info::kWpx, radio::FND_WPX(choice.wpxFromCall ? O_CALL : key));
     FND_PREFIX(key, false, 1);
     if (inProgramFolder("qslimage.dbf")) {
       const std::string image = xbase::STRTRAN(CSAVECALL, "/", "-");
       data::QSLIMAGEFILE table;
       const bool found = table.used() && table.seek(Value(xbase::PADR(image, 26)));
-      callIfPresent(window, found ? "ENA_QSL_IMAGEPB" : "DISA_QSL_IMAGEPB");
+      if (form && found)
+        form->ENA_QSL_IMAGEPB();
+      else if (form)
+        form->DISA_QSL_IMAGEPB();
       table.close();
       radio::DISPLAYQSLIMAGE(image);
     }
@@ -138,7 +138,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
       CALL_SUCH();
     } else {
       std::string scope = xbase::PADR(O_CALL, 10);
-      if (d.DEF_PREVQSO) scope += entryText("GETDXCCVAR");
+      if (d.DEF_PREVQSO) scope += infoText(Info::kDxcc);
       callIfPresent(PREVQSO_PAGE, "SETSCOPE", {scope});
     }
   }
@@ -154,8 +154,8 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     bool shown, beep;
   } kinds[] = {{4, textOf(QSO_DOK_VAR), 12, d.DEF_SDOK, d.DEF_BDOK},
                {8, xbase::PADR(O_CALL, 10), 10, d.DEF_SCALL, d.DEF_BCALL},
-               {6, entryText("GETWPXVAR"), 5, d.DEF_SWPX, d.DEF_BWPX},
-               {10, entryText("GETWAEVAR"), 5, d.DEF_SWAE, d.DEF_BWAE},
+               {6, infoText(Info::kWpx), 5, d.DEF_SWPX, d.DEF_BWPX},
+               {10, infoText(Info::kWae), 5, d.DEF_SWAE, d.DEF_BWAE},
                {7, textOf(QSO_IOTA_VAR), 5, d.DEF_SIOTA, d.DEF_BIOTA},
                {5, locator, 6, d.DEF_SLOC, d.DEF_BLOC},
                {9, locator, 6, d.DEF_SSQR, d.DEF_BSQR},
@@ -172,7 +172,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
       }
     }
   }
-  if (ANALYSE_CALL && d.DEF_SRZ) callIfPresent(window, "SET_NOTIZ", {O_CALL});
+  if (form && ANALYSE_CALL && d.DEF_SRZ) form->SET_NOTIZ(O_CALL);
   xbase::Object* callbook = tabPage(window, 4);
   if (changed && !d.DEF_CD_NOT_USED) callIfPresent(callbook, "CD_SRCH", {xbase::RTRIM(O_CALL)});
   if (d.DEF_SDIG && ANALYSE_CALL) callIfPresent(callbook, "GET_DIG", {xbase::PADR(O_CALL, 7)});

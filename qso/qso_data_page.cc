@@ -31,10 +31,9 @@ TABQSOIN::TABQSOIN(gui::Window* owner, int id, table::DbServer* server, xbase::V
     : QSOIN_VO(owner, id, server, std::move(extra)) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   LASTDATE = radio::CORRECTDATE();
-  gui::Window* window = entryWindow();
-  QSO_DATUM_VAR = windowEdit(window, "GETDATUMVAR");
-  QSO_AZEIT_VAR = windowEdit(window, "GETAZEITVAR");
-  QSO_EZEIT_VAR = windowEdit(window, "GETEZEITVAR");
+  QSO_DATUM_VAR = formEdit(kFieldDate);
+  QSO_AZEIT_VAR = formEdit(kFieldBeginTime);
+  QSO_EZEIT_VAR = formEdit(kFieldEndTime);
   radio::velBands().CLEARBANDWORKEDALL();
   if (d.DEF_TX_ANT_SEL) {
     FILLANTARR();

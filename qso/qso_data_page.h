@@ -14,6 +14,7 @@
 #include "platform/xbase/date.h"
 #include "platform/xbase/value.h"
 #include "qso/data_page.h"
+#include "qso/entry_form.h"
 #include "qso/layouts/qsoin_vo.h"
 
 namespace radio {
@@ -53,8 +54,8 @@ inline constexpr int kCallWidth = 26;
 
 class TABQSOIN : public QSOIN_VO, public QsoDataPage {
  public:
-  // `owner` must be the QSO entry window: it answers GETDATUMVAR, GETAZEITVAR and GETEZEITVAR by
-  // name. `id`, `server` and `extra` are the page arguments, handed to the layout unchanged.
+  // `owner` must be the QSO entry window (an EntryForm): the page links its date and time fields.
+  // `id`, `server` and `extra` are the page arguments, handed to the layout unchanged.
   TABQSOIN(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
            xbase::Value extra = {});
   ~TABQSOIN() override;
@@ -182,10 +183,13 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
  public:
   // The QSO entry window the page lies in (its form), else the owner; null when none.
   gui::Window* entryWindow() const;
-  // A text the entry window gives by name (GETDXCCVAR ...); "" without the window or the name.
-  std::string entryText(const char* reader) const;
-  // Sets a display of the entry window by name (PUTLANDVAR ...).
-  void putEntry(const char* writer, const std::string& text) const;
+  // The entry window as its page sees it; null without one.
+  EntryForm* entryForm() const;
+  // Entry field `position` of the form; null without the form or the field.
+  gui::Edit* formEdit(int position) const;
+  // A display of the entry window's information group; "" without the window.
+  std::string infoText(Info display) const;
+  void showInfo(Info display, const std::string& text) const;
   // Award field `n` (1..15) of the award-fields page, the window's tenth page.
   std::string awardText(int n) const;
   void putAward(int n, const std::string& text) const;

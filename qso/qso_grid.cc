@@ -135,7 +135,7 @@ void TABQSOIN::FIND_DDLZ(const std::string& value, int code, bool beep) {
     CLR_WORKED(code, " ");
     return;
   }
-  const std::string key = matrixKey(code, value, entryText("GETDXCCVAR"));
+  const std::string key = matrixKey(code, value, infoText(Info::kDxcc));
   std::string partner;
   if (code == matrix::kDxcc) {
     for (const Value& pair : ADDDXCCLIST.items())

@@ -176,15 +176,15 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::string fieldName = infoAt(2, row).isString() ? infoAt(2, row).asString() : "";
   const std::string mode = textOf(QSO_MODE_VAR);
 
-  MatrixForm form{entryText("GETDXCCVAR"),
+  MatrixForm form{infoText(Info::kDxcc),
                   textOf(QSO_USSTATE_VAR),
-                  entryText("GETWPXVAR"),
-                  entryText("GETWAZVAR"),
+                  infoText(Info::kWpx),
+                  infoText(Info::kWaz),
                   O_CALL,
                   textOf(QSO_IOTA_VAR),
                   textOf(QSO_DOK_VAR),
                   textOf(QSO_LOCATOR_VAR),
-                  entryText("GETWAEVAR")};
+                  infoText(Info::kWae)};
   const std::string key = cellListKey(fieldName, form);
 
   gui::Window* window = entryWindow();
@@ -212,7 +212,7 @@ gui::Window* TABQSOIN::cellList() {
 
 void TABQSOIN::BRWQSLMATRIXCOLOR() {
   browse::OPENBRWMATRIXCOLOR(*this, browse::kQslMatrixSection);
-  if (gui::Window* window = entryWindow()) xbase::sendIfPresent(*window, Symbol("REFRESHQSOIN"));
+  if (EntryForm* form = entryForm()) form->REFRESHQSOIN();
 }
 
 }  // namespace qso

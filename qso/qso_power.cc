@@ -120,7 +120,7 @@ void TABQSOIN::FILL_VAR(table::DbServer* log, bool copyAll) {
   const std::string name = stored("OP_NAME");
   if (!blank(name, 15) && (copyAll || d.DEF_PF_NAME)) setText(QSO_NAME_VAR, name);
 
-  const bool sameEntity = stored("DXCC") == entryText("GETDXCCVAR");
+  const bool sameEntity = stored("DXCC") == infoText(Info::kDxcc);
   auto wanted = [&](bool flag, bool condition, bool iotaRow) {
     if (!condition) return false;
     if (d.DEF_PREVQSO) return sameEntity && (!iotaRow || d.DEF_SIOTA);

@@ -85,14 +85,13 @@ xbase::Value TABQSOIN::GETQSODATEN() {
   put("PUTEZEIT", displayedText(QSO_EZEIT_VAR));
   put("PUTSATMODE", textOf(QSO_SATMODE_VAR));
   put("PUTSATNAME", textOf(QSO_SATNAME_VAR));
-  gui::Window* window = entryWindow();
-  const std::pair<const char*, const char*> info[] = {
-      {"PUTITU", "GETITUVAR"}, {"PUTZONE", "GETWAZVAR"},        {"PUTDXCC", "GETDXCCVAR"},
-      {"PUTCN", "GETCNVAR"},   {"PUTWAE", "GETWAEVAR"},         {"PUTDISTRICT", "GETDSVAR"},
-      {"PUTWPX", "GETWPXVAR"}, {"PUTQSLTYPE", "GETQSLTYPEVAR"}, {"PUTLOTW", "GETLOTWVAR"}};
-  for (const auto& [name, getter] : info) put(name, entryText(getter));
-  put("PUTUSSTATE", textOf(windowEdit(window, "GETUSSTATEVAR")));
-  put("PUTUSCOUNTY", textOf(windowEdit(window, "GETUSCOUNTYVAR")));
+  const std::pair<const char*, Info> info[] = {
+      {"PUTITU", Info::kItu},      {"PUTZONE", Info::kWaz},        {"PUTDXCC", Info::kDxcc},
+      {"PUTCN", Info::kContinent}, {"PUTWAE", Info::kWae},         {"PUTDISTRICT", Info::kDistrict},
+      {"PUTWPX", Info::kWpx},      {"PUTQSLTYPE", Info::kQslType}, {"PUTLOTW", Info::kLotw}};
+  for (const auto& [name, display] : info) put(name, infoText(display));
+  put("PUTUSSTATE", textOf(formEdit(kFieldUsState)));
+  put("PUTUSCOUNTY", textOf(formEdit(kFieldUsCounty)));
   for (int n = 1; n <= 15; ++n) put(("PUTAWARD" + std::to_string(n)).c_str(), awardText(n));
   return record;
 }

@@ -18,6 +18,7 @@
 #include "platform/gui/font_handle.h"
 #include "platform/xbase/value.h"
 #include "qso/data_page.h"
+#include "qso/entry_form.h"
 #include "qso/layouts/callinput_vo.h"
 
 namespace shell {
@@ -37,41 +38,10 @@ class ClassDef;
 
 namespace qso {
 
-// Number of entry fields in the entry-field list, and of tab pages.
-inline constexpr int kEntryFieldCount = 26;
+// Number of tab pages.
 inline constexpr int kTabPageCount = 11;
 
-// Positions (1-based) in the entry-field list that other code names.
-enum EntryField : int {
-  kFieldDate = 1,
-  kFieldQrg = 2,
-  kFieldMode = 3,
-  kFieldRcvdRpt = 4,
-  kFieldSentRpt = 5,
-  kFieldInQsl = 6,
-  kFieldOutQsl = 7,
-  kFieldDig = 8,
-  kFieldRig = 9,
-  kFieldTx = 10,
-  kFieldAnt = 11,
-  kFieldPwr = 12,
-  kFieldName = 13,
-  kFieldQth = 14,
-  kFieldLocator = 15,
-  kFieldDok = 16,
-  kFieldSpezial = 17,
-  kFieldIota = 18,
-  kFieldUsState = 19,
-  kFieldUsCounty = 20,
-  kFieldBeginTime = 21,
-  kFieldRemarks = 22,
-  kFieldQslMgr = 23,
-  kFieldEndTime = 24,
-  kFieldSatMode = 25,
-  kFieldSatName = 26,
-};
-
-class CALLINPUT : public CALLINPUT_VO {
+class CALLINPUT : public CALLINPUT_VO, public EntryForm {
  public:
   // The shell passes only itself as owner; the other arguments go to the layout unchanged.
   CALLINPUT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -111,7 +81,7 @@ class CALLINPUT : public CALLINPUT_VO {
   void SELTAB();
   void SELFIRSTTAB(int page);
   void SELTABCI(const xbase::Value& control);
-  void SETTABICON(const std::string& tabName, int image);
+  void SETTABICON(const std::string& tabName, int image) override;
   // The shell hands over the menu commands it has no handler for; all are taken.
   bool menuCommand(const gui::MenuCommandEvent& e) override;
   // The base's handling, then TABSELECT when the tab control reports a new selection.
@@ -123,6 +93,10 @@ class CALLINPUT : public CALLINPUT_VO {
   // The text of entry field n; "" outside 1..26.
   std::string entryText(int position) const;
   void setEntryText(int position, const std::string& text);
+  gui::Edit* entryEdit(int position) const override;
+  // The displays of the information group (GET...VAR and PUT...VAR by name).
+  std::string infoText(Info display) const override;
+  void showInfo(Info display, const std::string& text) override;
   // A new QSO input record built by page 1 from the form.
   xbase::Value HOLEQSODATEN();
 
@@ -134,10 +108,10 @@ class CALLINPUT : public CALLINPUT_VO {
   void CLOSE_ADDDXCC();
   void PUT_QSOSTATWIN(const xbase::Value& win);
   void SETQSOADDVAL(const xbase::Value& values);
-  void SET_NOTIZ(const std::string& call);
-  void SETSELMAPS(int list);
+  void SET_NOTIZ(const std::string& call) override;
+  void SETSELMAPS(int list) override;
   void SETQRB_BEAM(const std::string& dist, const std::string& beam);
-  void PUTQRBVAR(const std::string& km);
+  void PUTQRBVAR(const std::string& km) override;
   void MOVELOCATOR(const std::string& locator);
   void UPDATE_QSL_FIELDS();
   void UPDATEQSOINFO();
@@ -150,7 +124,7 @@ class CALLINPUT : public CALLINPUT_VO {
   // Every change of the two time fields, typed or written, ends their placeholder state.
   void editChange(gui::Window& edit) override;
   // The configured starting values of thirteen fields; the two times only `withTimes`.
-  void MAKE_DEF(bool withTimes);
+  void MAKE_DEF(bool withTimes) override;
   // Empties the form of the last contact and applies the defaults.
   void INIT_QSO();
   // "&Neu": INIT_QSO and the side pages, the QSL-manager table and the QSL matrix cleared.
@@ -160,7 +134,7 @@ class CALLINPUT : public CALLINPUT_VO {
   void PUTCALLSIGN(const std::string& call);
   void SELCALLSIGN();
   void FOCUSTOCALL() { SELCALLSIGN(); }
-  void SETCALLVARCOLOR(bool isNew);
+  void SETCALLVARCOLOR(bool isNew) override;
   bool GETFIRSTCALLSTATE() const { return lNewCall; }
   // From the MixW link: frequency and band, published, nothing checked.
   void PUTFREQVAR(const std::string& qrg);
@@ -183,8 +157,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // Puts the 41 values of a postponed contact (see postponedQsoList) back into the form; the date
   // and the end time stay as the form shows them, no analysis runs.
   void PUTPOSTPONEDQSODATA(const xbase::Array& values);
-  bool SETPOSTPONED(bool on) { return lPostponed = on; }
-  bool GETPOSTPONED() const { return lPostponed; }
+  bool SETPOSTPONED(bool on) override { return lPostponed = on; }
+  bool GETPOSTPONED() const override { return lPostponed; }
   // The page-9 menu events "Save selected QSO" and "Save all QSOs".
   void SAVEPOSTPONEDQSO();
   void SAVEPOSTPONEDQSOS();
@@ -226,7 +200,7 @@ class CALLINPUT : public CALLINPUT_VO {
   // opens the link; a failed start, a time-out or a refused conversation leaves no link.
   void STARTMIXW(const std::string& exe);
   void STOPMIXW();
-  bool ISMIXWRUNNING() const { return lMixwRunning; }
+  bool ISMIXWRUNNING() const override { return lMixwRunning; }
   void SETMIXWRUNNING(bool running) { lMixwRunning = running; }
   void ENABLEMIXWPB();
   void DISABLEMIXWPB();
@@ -274,8 +248,8 @@ class CALLINPUT : public CALLINPUT_VO {
   void CALLBOOKDIGREPLACE();
   // "&QslImg": opens the QSL image window, or shows the callsign's card in the open one.
   void QSL_IMAGE_PB_CLICK();
-  void ENA_QSL_IMAGEPB();
-  void DISA_QSL_IMAGEPB();
+  void ENA_QSL_IMAGEPB() override;
+  void DISA_QSL_IMAGEPB() override;
 
   // The copy switches of the previous-QSO copy: switch i from aFlags[i]; elements beyond 26 are
   // ignored, missing ones leave their switch off.
@@ -285,7 +259,7 @@ class CALLINPUT : public CALLINPUT_VO {
   void PUTPREVIOUSQSODATA(const xbase::Array& values);
   // Page 1's worked/confirmed grid rebuilt and searched again for what the form holds, and an open
   // QSL matrix refreshed.
-  void REFRESHQSOIN();
+  void REFRESHQSOIN() override;
 
   // ---- Station, IOTA and county choice menus ----------------------------------------------------
   // In callinput_menus.cc, registered by defineMenuMembers().
@@ -305,7 +279,7 @@ class CALLINPUT : public CALLINPUT_VO {
   // PUTUSCOUNTY and PUTSPECIAL always do.
   void PUTANT(const std::string& text) { setEntryText(kFieldAnt, text); }
   void PUTTX(const std::string& text) { setEntryText(kFieldTx, text); }
-  void PUTIOTA(const std::string& iota, bool focus);
+  void PUTIOTA(const std::string& iota, bool focus) override;
   void PUTUSSTATE(const std::string& text);
   void PUTUSCOUNTY(const std::string& text);
   void PUTSPECIAL(const std::string& text);

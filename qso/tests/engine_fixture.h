@@ -21,6 +21,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/qso_data_page.h"
+#include "qso/tests/info_parts.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
 #include "settings/tests/config_fixture.h"
@@ -46,10 +47,46 @@ class PrevQsoPage : public framework::TABWINDOW {
   std::vector<std::string> scopes;
 };
 
-class EntryWindow : public gui::Window {
+class EntryWindow : public gui::Window, public EntryForm {
  public:
   using gui::Window::Window;
   Symbol className() const override { return Symbol("TESTCALLINPUT"); }
+
+  // The entry form: the date and time fields, the displays by their writers' names, and the
+  // window operations the tests follow recorded.
+  gui::Edit* entryEdit(int position) const override {
+    const char* name = position == kFieldDate        ? "QSO_DATUM_VAR"
+                       : position == kFieldBeginTime ? "QSO_AZEIT_VAR"
+                       : position == kFieldEndTime   ? "QSO_EZEIT_VAR"
+                                                     : nullptr;
+    return name ? edits.at(name).get() : nullptr;
+  }
+  std::string infoText(Info display) const override {
+    if (display >= Info::kCountry) return {};  // labels are written only
+    auto it = shown.find(writer(display));
+    return it == shown.end() ? std::string() : it->second;
+  }
+  void showInfo(Info display, const std::string& text) override {
+    if (display == Info::kQslType || display == Info::kLotw) return;  // not shown here
+    shown[writer(display)] = text;
+  }
+  void PUTQRBVAR(const std::string& km) override { shown["PUTQRBVAR"] = km; }
+  bool GETPOSTPONED() const override { return false; }
+  bool SETPOSTPONED(bool on) override { return on; }
+  bool ISMIXWRUNNING() const override { return mixwRunning; }
+  void MAKE_DEF(bool) override {}
+  void SET_NOTIZ(const std::string&) override {}
+  void SETSELMAPS(int n) override { record("SETSELMAPS " + std::to_string(n)); }
+  void SETTABICON(const std::string&, int) override {}
+  void PUTIOTA(const std::string& iota, bool focus) override {
+    edit("QSO_IOTA_VAR").setTextValue(iota);
+    record("PUTIOTA " + iota + (focus ? " focus" : ""));
+  }
+  void SETCALLVARCOLOR(bool isNew) override { record(isNew ? "new call" : "known call"); }
+  void ENA_QSL_IMAGEPB() override {}
+  void DISA_QSL_IMAGEPB() override {}
+  void REFRESHQSOIN() override { record("REFRESHQSOIN"); }
+  static std::string writer(Info display) { return "PUT" + infoPart(display) + "VAR"; }
 
   // The entry controls by their names, each as wide as its log field.
   std::map<std::string, std::shared_ptr<gui::Edit>> edits;
