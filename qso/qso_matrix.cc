@@ -2,6 +2,7 @@
 
 #include "browse/matrix_colour_dialog.h"
 #include "browse/matrix_colours.h"
+#include "framework/tokens.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
@@ -45,14 +46,9 @@ struct SavedPlace {
 std::optional<SavedPlace> savedCellListPlace() {
   const std::string text = shell::storedPlacement("QslMatrixSelect");
   if (text.empty()) return std::nullopt;
-  std::vector<std::string> items;
-  std::size_t start = 0;
-  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-    items.push_back(text.substr(start, comma - start));
-  items.push_back(text.substr(start));
-  items.resize(5);
-  auto number = [&](int i) { return static_cast<int>(xbase::VAL(items[std::size_t(i)])); };
-  return SavedPlace{{number(0), number(1), number(2), number(3)}, xbase::ALLTRIM(items[4]) == "1"};
+  auto number = [&](int n) { return static_cast<int>(xbase::VAL(framework::TOKEN(text, n))); };
+  return SavedPlace{{number(1), number(2), number(3), number(4)},
+                    xbase::ALLTRIM(framework::TOKEN(text, 5)) == "1"};
 }
 
 }  // namespace
