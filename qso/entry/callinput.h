@@ -41,6 +41,59 @@ namespace qso {
 // Number of tab pages.
 inline constexpr int kTabPageCount = 11;
 
+// The tables the window holds open.
+struct EntryTables {
+  std::shared_ptr<data::LOG_FILE> oLogServer;
+  std::shared_ptr<data::QSOPOSTPONEFILE> oPostponeServer;  // closed with page 9
+  std::shared_ptr<data::VELQSLMGRFILE> oQslMgrServer;
+};
+
+// The contact on the form.
+struct ContactState {
+  std::string cAnalysedCall = std::string(26, ' ');  // the callsign text last analysed
+  bool lPostponed = false;       // the form came back from the postponed-QSO table
+  bool lNewCall = false;         // the callsign is not in the log
+  bool lEndTimeRunning = false;  // the end time follows the clock
+  // The begin or end time still holds the "00:00" a new contact starts with: the operator has
+  // neither typed a time there nor seen one filled in.
+  bool lBeginTimePlaceholder = false;
+  bool lEndTimePlaceholder = false;
+  // The date field's focus memory: whether it had gained the focus before the last event.
+  bool lDateFocusNow = false;
+  bool lDateFocusBefore = false;
+  // The callbook page found data for the callsign (copied with F7, F8) and a DIG number (F9).
+  bool lHasCdData = false;
+  bool lHasDigData = false;
+};
+
+// The list windows the window opened, each a child of the shell; NIL while none is open.
+struct OpenLists {
+  xbase::Value oQslMatrix;
+  xbase::Value oCountyList;
+  xbase::Value oIotaList;
+  xbase::Value oRigList, oAntList, oTxList;
+};
+
+// The links to programs and devices outside.
+struct PeerLinks {
+  xbase::Value oRotorClient;  // the rotor program's conversation
+  xbase::Value oRotorServer;
+  xbase::Value oQsxServer;  // publishes frequency and mode to other programs
+  bool lRotorLink = false;  // a rotor is configured and its buttons serve
+  bool lShortPath = true;   // the rotor button turns the short way
+  xbase::Value oMixwClient;
+  bool lMixwRunning = false;
+  xbase::Value oBigBoyPort;  // the serial ports of the two rotor controllers
+  xbase::Value oProSisTelPort;
+};
+
+// The switches of the previous-QSO copy.
+struct PrevCopySwitches {
+  std::array<bool, kEntryFieldCount> aPrevCopyFields{};  // which targets take a value
+  bool lPrevCopyOn = false;
+  bool lPrevCopyEmptyOnly = true;  // only targets still blank take one
+};
+
 class CALLINPUT : public CALLINPUT_VO, public EntryForm {
  public:
   // The shell passes only itself as owner; the other arguments go to the layout unchanged.
@@ -135,13 +188,10 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   void SELCALLSIGN();
   void FOCUSTOCALL() { SELCALLSIGN(); }
   void SETCALLVARCOLOR(bool isNew) override;
-  bool GETFIRSTCALLSTATE() const { return lNewCall; }
+  bool GETFIRSTCALLSTATE() const { return contact.lNewCall; }
   // From the MixW link: frequency and band, published, nothing checked.
   void PUTFREQVAR(const std::string& qrg);
   void _SWITCHFASTINPUT();
-  // The date field's focus memory: whether it had gained the focus before the last event.
-  bool lDateFocusNow = false;
-  bool lDateFocusBefore = false;
 
   // ---- Saving and postponed QSOs ----------------------------------------------------------------
   // F4 and the save button (QSO_SPEICHERN by name): the contact on the form into the log.
@@ -157,8 +207,8 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   // Puts the 41 values of a postponed contact (see postponedQsoList) back into the form; the date
   // and the end time stay as the form shows them, no analysis runs.
   void PUTPOSTPONEDQSODATA(const xbase::Array& values);
-  bool SETPOSTPONED(bool on) override { return lPostponed = on; }
-  bool GETPOSTPONED() const override { return lPostponed; }
+  bool SETPOSTPONED(bool on) override { return contact.lPostponed = on; }
+  bool GETPOSTPONED() const override { return contact.lPostponed; }
   // The page-9 menu events "Save selected QSO" and "Save all QSOs".
   void SAVEPOSTPONEDQSO();
   void SAVEPOSTPONEDQSOS();
@@ -182,7 +232,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   void QSOSENDCAT_CLICK();
   void ENABLECATPB();
   void DISABLECATPB();
-  // "R&otS" (QSO_ROTOR_SHORT_PB) turns the way lShortPath says; "Rot&L" (QSO_ROTOR_LONG_PB)
+  // "R&otS" (QSO_ROTOR_SHORT_PB) turns the way peers.lShortPath says; "Rot&L" (QSO_ROTOR_LONG_PB)
   // the long way once.
   void QSO_ROTOR_SHORT_PB_CLICK();
   void QSO_ROTOR_LONG_PB_CLICK();
@@ -200,8 +250,8 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   // opens the link; a failed start, a time-out or a refused conversation leaves no link.
   void STARTMIXW(const std::string& exe);
   void STOPMIXW();
-  bool ISMIXWRUNNING() const override { return lMixwRunning; }
-  void SETMIXWRUNNING(bool running) { lMixwRunning = running; }
+  bool ISMIXWRUNNING() const override { return peers.lMixwRunning; }
+  void SETMIXWRUNNING(bool running) { peers.lMixwRunning = running; }
   void ENABLEMIXWPB();
   void DISABLEMIXWPB();
   // MixW's IOTA, US state and US county; a state or county of blanks empties the field.
@@ -264,8 +314,8 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   // ---- Station, IOTA and county choice menus ----------------------------------------------------
   // In callinput_menus.cc, registered by defineMenuMembers().
   // The events of the fields' context menus open a list window, a child of the shell, and keep
-  // it in oRigList ... oCountyList. A request that cannot be served (a list of that kind open,
-  // no DXCC, no US state) only beeps.
+  // it in lists.oRigList ... lists.oCountyList. A request that cannot be served (a list of that
+  // kind open, no DXCC, no US state) only beeps.
   void _SHOWRIG(bool byQrg);
   void _SHOWANT(bool byQrg);
   void _SHOWTX(bool byQrg);
@@ -285,45 +335,22 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   void PUTSPECIAL(const std::string& text);
   std::string GETQRGVAR() const { return entryText(kFieldQrg); }
 
-  // ---- Window state (public: the blocks above and the tests read it) ----------------------------
-  std::shared_ptr<data::LOG_FILE> oLogServer;
-  std::string cAnalysedCall = std::string(26, ' ');
-  xbase::Array aTabPages;  // checked references: NIL once a page is destroyed
-  std::shared_ptr<data::QSOPOSTPONEFILE> oPostponeServer;  // closed with page 9
-  bool lPostponed = false;
-  std::shared_ptr<data::VELQSLMGRFILE> oQslMgrServer;
-  bool lClosing = false;
-  std::vector<gui::Window*> aFieldLabels;
-  std::vector<framework::SLEBACKGROUND*> aEntryFields;
-  xbase::Value oQslMatrix;
-  xbase::Value oCountyList;
-  xbase::Value oIotaList;
-  xbase::Value oRigList, oAntList, oTxList;
-  xbase::Value oRotorClient;
-  xbase::Value oRotorServer;
-  xbase::Value oQsxServer;
-  bool lRotorLink = false;
-  gui::Window* oCurrentEditField = nullptr;
-  bool lShortPath = true;
-  std::array<bool, kEntryFieldCount> aPrevCopyFields{};
-  bool lPrevCopyOn = false;
-  bool lPrevCopyEmptyOnly = true;
-  bool lHasCdData = false;
-  bool lHasDigData = false;
-  xbase::Value oCallFont, oFieldFont;
-  std::vector<std::string> aCwDigiModes;
-  xbase::Value oMixwClient;
-  bool lMixwRunning = false;
-  bool lEndTimeRunning = false;
-  // The begin or end time still holds the "00:00" a new contact starts with: the operator has
-  // neither typed a time there nor seen one filled in.
-  bool lBeginTimePlaceholder = false;
-  bool lEndTimePlaceholder = false;
-  bool lNewCall = false;
-  xbase::Value oBigBoyPort;
-  xbase::Value oProSisTelPort;
+  // ---- Window state (public: the block functions and the tests read it) -----------------------
+  EntryTables tables;
+  ContactState contact;
+  OpenLists lists;
+  PeerLinks peers;
+  PrevCopySwitches prevCopy;
+  xbase::Array aTabPages;                    // checked references: NIL once a page is destroyed
+  gui::Window* oCurrentEditField = nullptr;  // the entry field the focus returns to
+  std::vector<std::string> aCwDigiModes;     // modes whose reports take three digits
+  bool lClosing = false;                     // QUERYCLOSE has agreed; the window is going
+  xbase::Value oCallFont, oFieldFont;        // the fonts as the store names them
 
  private:
+  std::vector<gui::Window*> aFieldLabels;
+  std::vector<framework::SLEBACKGROUND*> aEntryFields;
+
   void construct();
   void focusLastEntryField();
   void applyEntryFonts();

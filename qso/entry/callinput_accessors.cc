@@ -115,11 +115,11 @@ void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def) {
     def.assign(m.name, [display](C& w, std::string text) { w.showInfo(display, text); });
   }
   def.method("GETVELQSLMGRDB",
-             [](C& w) { return w.oQslMgrServer ? Value(w.oQslMgrServer) : Value(); })
-      .access("HASCDDATA", [](C& w) { return w.lHasCdData; })
-      .assign("HASCDDATA", [](C& w, bool on) { w.lHasCdData = on; })
-      .access("HASDIGDATA", [](C& w) { return w.lHasDigData; })
-      .assign("HASDIGDATA", [](C& w, bool on) { w.lHasDigData = on; })
+             [](C& w) { return w.tables.oQslMgrServer ? Value(w.tables.oQslMgrServer) : Value(); })
+      .access("HASCDDATA", [](C& w) { return w.contact.lHasCdData; })
+      .assign("HASCDDATA", [](C& w, bool on) { w.contact.lHasCdData = on; })
+      .access("HASDIGDATA", [](C& w) { return w.contact.lHasDigData; })
+      .assign("HASDIGDATA", [](C& w, bool on) { w.contact.lHasDigData = on; })
       .method("HOLEQSODATEN", &C::HOLEQSODATEN);
 }
 

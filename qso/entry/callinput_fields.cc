@@ -52,7 +52,7 @@ void qslCriterion(CALLINPUT& w, gui::Edit* field, int array) {
 
 void workedSearch(CALLINPUT& w, const std::string& value, int kind, bool beep) {
   if (QsoDataPage* page = w.dataPage()) page->FIND_DDLZ(value, kind, beep);
-  if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
+  if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "FINDIT");
 }
 
 void clearWorked(CALLINPUT& w, int kind) {
@@ -110,18 +110,18 @@ std::string valueText(const Value& v) {
 }
 
 void publishFrequency(CALLINPUT& w) {
-  if (!w.oQsxServer.isObject()) return;
-  callIfPresent(w.oQsxServer.asObject(), "SETQRG",
+  if (!w.peers.oQsxServer.isObject()) return;
+  callIfPresent(w.peers.oQsxServer.asObject(), "SETQRG",
                 {Value(xbase::ALLTRIM(fieldText(w.QSO_QRG_VAR)))});
-  callIfPresent(w.oQsxServer.asObject(), "UPDATETOPIC",
+  callIfPresent(w.peers.oQsxServer.asObject(), "UPDATETOPIC",
                 {Value(std::string("VELMAR_DATA")), Value(std::string("FREQUENCY"))});
 }
 
 void publishMode(CALLINPUT& w) {
-  if (!w.oQsxServer.isObject()) return;
-  callIfPresent(w.oQsxServer.asObject(), "SETMODE",
+  if (!w.peers.oQsxServer.isObject()) return;
+  callIfPresent(w.peers.oQsxServer.asObject(), "SETMODE",
                 {Value(xbase::ALLTRIM(fieldText(w.QSO_MODE_VAR)))});
-  callIfPresent(w.oQsxServer.asObject(), "UPDATETOPIC",
+  callIfPresent(w.peers.oQsxServer.asObject(), "UPDATETOPIC",
                 {Value(std::string("VELMAR_DATA")), Value(std::string("MODE"))});
 }
 
@@ -142,15 +142,15 @@ void CALLINPUT::writeTimePlaceholder(gui::Edit* field) {
   writingTimePlaceholder_ = true;
   setText(field, timeDefault(0, "", ""));
   writingTimePlaceholder_ = false;
-  if (field == QSO_AZEIT_VAR) lBeginTimePlaceholder = true;
-  if (field == QSO_EZEIT_VAR) lEndTimePlaceholder = true;
+  if (field == QSO_AZEIT_VAR) contact.lBeginTimePlaceholder = true;
+  if (field == QSO_EZEIT_VAR) contact.lEndTimePlaceholder = true;
 }
 
 void CALLINPUT::editChange(gui::Window& edit) {
   CALLINPUT_VO::editChange(edit);
   if (writingTimePlaceholder_) return;
-  if (&edit == QSO_AZEIT_VAR) lBeginTimePlaceholder = false;
-  if (&edit == QSO_EZEIT_VAR) lEndTimePlaceholder = false;
+  if (&edit == QSO_AZEIT_VAR) contact.lBeginTimePlaceholder = false;
+  if (&edit == QSO_EZEIT_VAR) contact.lEndTimePlaceholder = false;
 }
 
 void CALLINPUT::MAKE_DEF(bool withTimes) {
@@ -182,7 +182,7 @@ void CALLINPUT::MAKE_DEF(bool withTimes) {
             fieldDefault(d.DEF_SGRP, fieldText(QSO_GRPT_VAR), cw ? d.DEF_VGRPCW : d.DEF_VGRP, 7));
 
   // While MixW runs, it owns the special field and the remarks.
-  if (!lMixwRunning) {
+  if (!peers.lMixwRunning) {
     setText(QSO_SPEZIAL_VAR,
             fieldDefault(d.DEF_SSP, fieldText(QSO_SPEZIAL_VAR), d.DEF_VSP, 30, true));
     setText(QSO_BEM_VAR, fieldDefault(d.DEF_SBEM, fieldText(QSO_BEM_VAR), d.DEF_VBEM, 50, true));
@@ -208,13 +208,13 @@ void CALLINPUT::INIT_QSO() {
   if (QSO_POSTPONE) QSO_POSTPONE->enable(false);
   if (QSL_IMAGE_PB) QSL_IMAGE_PB->enable(false);
   radio::velBands().CLEARBANDWORKEDALL();
-  lNewCall = false;
-  lEndTimeRunning = false;
+  contact.lNewCall = false;
+  contact.lEndTimeRunning = false;
 
-  const bool mixw = lMixwRunning;
-  lMixwRunning = false;
+  const bool mixw = peers.lMixwRunning;
+  peers.lMixwRunning = false;
   MAKE_DEF(true);
-  lMixwRunning = mixw;
+  peers.lMixwRunning = mixw;
 
   QsoDataPage* page = dataPage();
   if (page) page->PUT_SMPWR(fieldText(QSO_PWR_VAR));
@@ -257,7 +257,7 @@ void CALLINPUT::INIT_QSO() {
   for (gui::Window* caption : {QSO_STAT_IOTA_NAME, QSO_STAT_DOK_NAME})
     if (caption) caption->setCaption("");
 
-  cAnalysedCall = std::string(26, ' ');
+  contact.cAnalysedCall = std::string(26, ' ');
   if (page) page->PUT_NVALID_CALL(2);
   framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
   SET_NOTIZ(std::string(10, ' '));
@@ -276,10 +276,10 @@ void CALLINPUT::INIT_QSO() {
 void CALLINPUT::QSO_NEU_PB_CLICK() {
   INIT_QSO();
   clearSidePages(*this);
-  if (oQslMgrServer) oQslMgrServer->zap();
-  if (oQslMatrix.isObject()) {
-    callIfPresent(oQslMatrix.asObject(), "CLEARIT");
-    callIfPresent(oQslMatrix.asObject(), "PUTCALL", {Value(std::string())});
+  if (tables.oQslMgrServer) tables.oQslMgrServer->zap();
+  if (lists.oQslMatrix.isObject()) {
+    callIfPresent(lists.oQslMatrix.asObject(), "CLEARIT");
+    callIfPresent(lists.oQslMatrix.asObject(), "PUTCALL", {Value(std::string())});
   }
   SELCALLSIGN();
 }
@@ -322,7 +322,7 @@ void leaveFrequency(CALLINPUT& w) {
     if (gui::Window* shell = ownerWith(&w, "PUTCATSENDQRG"))
       callIfPresent(shell, "PUTCATSENDQRG", {Value(fieldText(w.QSO_QRG_VAR))});
   publishFrequency(w);
-  if (!w.lPostponed) {
+  if (!w.contact.lPostponed) {
     if (QsoDataPage* page = w.dataPage()) page->UPDATEQRGARR(0);
     w.UPDATE_QSL_FIELDS();
   }
@@ -357,7 +357,7 @@ bool leaveDate(CALLINPUT& w) {
     return false;
   }
   QsoDataPage* page = w.dataPage();
-  if (!w.lPostponed && d.DEF_REAL && d.DEF_DTIME)
+  if (!w.contact.lPostponed && d.DEF_REAL && d.DEF_DTIME)
     setText(w.QSO_AZEIT_VAR, page ? page->QSOZEIT() : "");
   endTimeNow(w);
   if (!page || !(page->GET_LGUS_CNTRY() || page->GET_LDEL_CNTRY())) return true;
@@ -377,7 +377,7 @@ bool leaveDate(CALLINPUT& w) {
 void leaveMode(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   modeReports(w);
-  if (!w.lPostponed && d.DEF_QSL_MODE) {
+  if (!w.contact.lPostponed && d.DEF_QSL_MODE) {
     if (QsoDataPage* page = w.dataPage()) page->UPDATEQRGARR(1);
     w.UPDATE_QSL_FIELDS();
   }
@@ -431,7 +431,7 @@ void leaveIota(CALLINPUT& w) {
     if (!isBlank(iota)) {
       if (QsoDataPage* page = w.dataPage()) page->FIND_DDLZ(iota, matrix::kIota, d.DEF_BIOTA);
       w.SETSELMAPS(2);
-      if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
+      if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "FINDIT");
     } else {
       clearWorked(w, matrix::kIota);
     }

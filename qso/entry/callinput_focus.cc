@@ -40,8 +40,8 @@ void nextFromCallsign(CALLINPUT& w) {
 // box of the first one found.
 bool isDuplicate(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  if (!w.oLogServer) return false;
-  table::DbServer& log = *w.oLogServer;
+  if (!w.tables.oLogServer) return false;
+  table::DbServer& log = *w.tables.oLogServer;
   QsoDataPage* page = w.dataPage();
   const std::string base = page ? page->GET_O_CALL() : std::string();
   const std::string key = xbase::PADR(base, 10);
@@ -94,11 +94,11 @@ void clearSidePages(CALLINPUT& w) {
 void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
   CALLINPUT_VO::editFocusChange(edit, gained);
   if (&edit == QSO_DATUM_VAR) {
-    lDateFocusBefore = lDateFocusNow;
-    lDateFocusNow = gained;
+    contact.lDateFocusBefore = contact.lDateFocusNow;
+    contact.lDateFocusNow = gained;
   }
   const auto lost = [&](gui::Window* field) { return !gained && &edit == field; };
-  if (lost(QSO_DATUM_VAR) && lDateFocusBefore)
+  if (lost(QSO_DATUM_VAR) && contact.lDateFocusBefore)
     leaveDate(*this);
   else if (lost(QSO_FASTIN_VAR))
     leaveFastInput(*this);
@@ -153,9 +153,9 @@ void leaveCallsign(CALLINPUT& w) {
   setText(w.QSO_CALL_VAR, normalizeCallSeparators(fieldText(w.QSO_CALL_VAR)));
   std::string call = fieldText(w.QSO_CALL_VAR);
   // A different callsign starts a contact; the end time follows the clock from now on.
-  const bool isNew = w.cAnalysedCall != call;
-  if (isNew) w.lEndTimeRunning = true;
-  if (!w.lPostponed && d.DEF_REAL && isNew) {
+  const bool isNew = w.contact.cAnalysedCall != call;
+  if (isNew) w.contact.lEndTimeRunning = true;
+  if (!w.contact.lPostponed && d.DEF_REAL && isNew) {
     setText(w.QSO_DATUM_VAR, xbase::DTOC(radio::CORRECTDATE()));
     setText(w.QSO_AZEIT_VAR, now());
     setText(w.QSO_EZEIT_VAR, now());
@@ -174,8 +174,8 @@ void leaveCallsign(CALLINPUT& w) {
       page->CLR_STAT();
     }
     clearSidePages(w);
-    w.lPostponed = false;
-    if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "CLEARIT");
+    w.contact.lPostponed = false;
+    if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "CLEARIT");
     toFastInput();
     return;
   }
@@ -194,7 +194,7 @@ void leaveCallsign(CALLINPUT& w) {
   if (page) page->SEPARATE_CALL(call);
   call = xbase::STRTRAN(call, "*", "");
   setText(w.QSO_CALL_VAR, call);
-  w.cAnalysedCall = fieldText(w.QSO_CALL_VAR);
+  w.contact.cAnalysedCall = fieldText(w.QSO_CALL_VAR);
   if (!page || xbase::ALLTRIM(page->GET_O_CALL()).empty()) {
     callsignErrorBox(w);
     toFastInput();
@@ -231,7 +231,7 @@ void CALLINPUT::SETCALLVARCOLOR(bool isNew) {
     paintField(QSO_CALL_VAR, "BRUSHNEWCALLH", "BRUSHNEWCALLV");
   else
     paintField(QSO_CALL_VAR, "BRUSHNOFOCUSH", "BRUSHNOFOCUSV");
-  lNewCall = isNew;
+  contact.lNewCall = isNew;
 }
 
 }  // namespace qso

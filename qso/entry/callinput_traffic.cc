@@ -177,8 +177,8 @@ void CALLINPUT::UPDATEQSOINFO() {
 
 xbase::Value CALLINPUT::GETQSXER() {
   shell::WINSHELL* shell = shellOwner();
-  oQsxServer = shell ? shell->GETVELQSXERSERVER() : Value();
-  return oQsxServer;
+  peers.oQsxServer = shell ? shell->GETVELQSXERSERVER() : Value();
+  return peers.oQsxServer;
 }
 
 void defineTrafficMembers(xbase::ClassDef<CALLINPUT>& def) {

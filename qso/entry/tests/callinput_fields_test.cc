@@ -186,8 +186,8 @@ TEST_F(EntryFieldsTest, AGoodCallsignIsRepairedAnalysedAndStartsTheContact) {
   EXPECT_EQ(trimmed(window_->QSO_CALL_VAR), "OK/DL1ABC/P");  // separators mended, "*" gone
   EXPECT_EQ(page_->calls,
             (std::vector<std::string>{"SEPARATE_CALL *OK/DL1ABC/P", "CALL_CHECK new"}));
-  EXPECT_EQ(window_->cAnalysedCall.substr(0, 11), "OK/DL1ABC/P");
-  EXPECT_TRUE(window_->lEndTimeRunning);
+  EXPECT_EQ(window_->contact.cAnalysedCall.substr(0, 11), "OK/DL1ABC/P");
+  EXPECT_TRUE(window_->contact.lEndTimeRunning);
   EXPECT_TRUE(window_->QSO_POSTPONE->isEnabled());
 
   // Leaving it again unchanged analyses again, but not as a new contact.
@@ -228,7 +228,7 @@ void writeDuplicateLog(const std::filesystem::path& folder) {
 
 TEST_F(EntryFieldsTest, ContestDuplicatesOnTheSameBandInThePeriodAreRefused) {
   writeDuplicateLog(scratch_.path());
-  window_->oLogServer = std::make_unique<data::LOG_FILE>();
+  window_->tables.oLogServer = std::make_unique<data::LOG_FILE>();
   settings::VEL_DEFINITIONS& d = settings::definitions();
   d.DEF_CONTST = true;
   d.DEF_DOUBLE = true;
@@ -241,13 +241,13 @@ TEST_F(EntryFieldsTest, ContestDuplicatesOnTheSameBandInThePeriodAreRefused) {
     page_->band = c.band;
     page_->calls.clear();
     if (c.duplicate) driver_.expectMessageBox({"Double QSO", "DL1ABC was already worked"});
-    window_->cAnalysedCall = std::string(26, ' ');
+    window_->contact.cAnalysedCall = std::string(26, ' ');
     enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC/P");
     EXPECT_TRUE(driver_.expectationsMet()) << c.band;
     EXPECT_EQ(trimmed(window_->QSO_CALL_VAR), c.duplicate ? "" : "DL1ABC/P") << c.band;
     EXPECT_EQ(page_->calls.back() == "CALL_CHECK new", !c.duplicate) << c.band;
     // The analysed callsign is kept, so that saving refuses the emptied field.
-    EXPECT_EQ(window_->cAnalysedCall.substr(0, 8), "DL1ABC/P");
+    EXPECT_EQ(window_->contact.cAnalysedCall.substr(0, 8), "DL1ABC/P");
   }
   // The 20 m contact of the earlier period does not count once the period starts after it.
   d.DEF_HQ_SDATE = xbase::STOD("20260302");
@@ -275,7 +275,7 @@ TEST_F(EntryFieldsTest, RealTimeEntryStampsANewContactOnly) {
   enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");  // unchanged: nothing stamped
   EXPECT_EQ(text(window_->QSO_AZEIT_VAR), "01:00");
 
-  window_->lPostponed = true;  // a contact taken back keeps its times
+  window_->contact.lPostponed = true;  // a contact taken back keeps its times
   enterAndLeave(window_->QSO_CALL_VAR, "DL2XYZ");
   EXPECT_EQ(text(window_->QSO_AZEIT_VAR), "01:00");
 }
@@ -283,10 +283,10 @@ TEST_F(EntryFieldsTest, RealTimeEntryStampsANewContactOnly) {
 TEST_F(EntryFieldsTest, AnEmptiedCallsignEndsTheContact) {
   enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");
   window_->QSO_NAME_VAR->setText("Hans");
-  window_->lPostponed = true;
+  window_->contact.lPostponed = true;
   enterAndLeave(window_->QSO_CALL_VAR, "");
   EXPECT_EQ(page_->calls.back(), "CLR_STAT");
-  EXPECT_FALSE(window_->lPostponed);
+  EXPECT_FALSE(window_->contact.lPostponed);
   EXPECT_FALSE(window_->GETFIRSTCALLSTATE());
   EXPECT_EQ(trimmed(window_->QSO_NAME_VAR), "");  // the form is reset
 
@@ -457,13 +457,13 @@ TEST_F(EntryFieldsTest, FieldDefaultsFollowTheirSources) {
   // While MixW runs, a replaced callsign keeps its special field and remarks.
   d.DEF_SSP = 1;
   d.DEF_VSP = "from defaults";
-  window_->lMixwRunning = true;
+  window_->peers.lMixwRunning = true;
   window_->QSO_SPEZIAL_VAR->setText("from MixW");
   window_->MAKE_DEF(false);
   EXPECT_EQ(trimmed(window_->QSO_SPEZIAL_VAR), "from MixW");
   window_->INIT_QSO();  // a new contact still gets them
   EXPECT_EQ(trimmed(window_->QSO_SPEZIAL_VAR), "from defaults");
-  EXPECT_TRUE(window_->lMixwRunning);
+  EXPECT_TRUE(window_->peers.lMixwRunning);
 }
 
 TEST_F(EntryFieldsTest, ContestSerialReportComesFromTheBandFile) {

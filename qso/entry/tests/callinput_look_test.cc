@@ -349,7 +349,7 @@ TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
   driver_.run([&] { xbase::send(w, Symbol("QSO_MATRIX_PB")); });
   ASSERT_EQ(matrices().size(), 1u);
   QSLMATRIX& matrix = *matrices()[0];
-  EXPECT_EQ(w.oQslMatrix.objectAs<gui::Window>(), &matrix);
+  EXPECT_EQ(w.lists.oQslMatrix.objectAs<gui::Window>(), &matrix);
   EXPECT_FALSE(w.QSO_MATRIX_PB->isEnabled());
   EXPECT_EQ(focused(), w.QSO_NAME_VAR);
   // Too large for the 800x600 canvas: the shell is maximised, the matrix keeps 900x700, at
@@ -374,7 +374,7 @@ TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
   // Closing it enables the button again, and the next click opens a new one.
   ASSERT_TRUE(driver_.close(matrix));
   EXPECT_TRUE(w.QSO_MATRIX_PB->isEnabled());
-  EXPECT_TRUE(w.oQslMatrix.isNil());
+  EXPECT_TRUE(w.lists.oQslMatrix.isNil());
   driver_.run([&] { xbase::send(w, Symbol("QSO_MATRIX_PB")); });
   EXPECT_EQ(matrices().size(), 1u);
   EXPECT_FALSE(w.QSO_MATRIX_PB->isEnabled());

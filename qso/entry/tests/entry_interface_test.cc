@@ -87,14 +87,14 @@ TEST_F(EntryInterfaceTest, StateAccessorsReachTheWindowsOwnValues) {
   EXPECT_EQ(read("HASCDDATA"), Value(false));
   EXPECT_EQ(read("HASDIGDATA"), Value(false));
   write("HASCDDATA", Value(true));
-  EXPECT_TRUE(w.lHasCdData);
-  w.lHasDigData = true;
+  EXPECT_TRUE(w.contact.lHasCdData);
+  w.contact.lHasDigData = true;
   // The callbook page clears both flags.
   xbase::send(*w.tabPage(4), Symbol("CLR_CD_FIELDS"));
-  EXPECT_FALSE(w.lHasCdData);
-  EXPECT_FALSE(w.lHasDigData);
-  EXPECT_EQ(call("GETVELQSLMGRDB").asObject(), w.oQslMgrServer.get());
-  EXPECT_EQ(xbase::get(*w.tabPage(5), Symbol("SERVER")).asObject(), w.oQslMgrServer.get());
+  EXPECT_FALSE(w.contact.lHasCdData);
+  EXPECT_FALSE(w.contact.lHasDigData);
+  EXPECT_EQ(call("GETVELQSLMGRDB").asObject(), w.tables.oQslMgrServer.get());
+  EXPECT_EQ(xbase::get(*w.tabPage(5), Symbol("SERVER")).asObject(), w.tables.oQslMgrServer.get());
 }
 
 TEST_F(EntryInterfaceTest, EveryQsoDataCallBuildsANewRecordAndFillsABlankEndTime) {
