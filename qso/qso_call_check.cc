@@ -31,7 +31,7 @@ bool inProgramFolder(const char* file) {
 
 void TABQSOIN::SEPARATE_CALL(const std::string& text) {
   const CallParts parts = splitCall(text);
-  STAR_MARK = parts.starMark;
+  analysis.STAR_MARK = parts.starMark;
   SETPREFIX(parts.prefix);
   SETSUFFIX(parts.suffix);
   SETOCALL(parts.call);
@@ -54,15 +54,15 @@ void TABQSOIN::CALL_CHECK(bool changed) {
   const bool postponed = form && form->GETPOSTPONED();
   const std::string callText = textOf(QSO_CALL_VAR);
 
-  if (CSAVECALL == kNothingAnalysed) {
-    CSAVECALL = callText;
-    ANALYSE_CALL = true;
-    LAST_WPR = "    ";
+  if (analysis.CSAVECALL == kNothingAnalysed) {
+    analysis.CSAVECALL = callText;
+    analysis.ANALYSE_CALL = true;
+    analysis.LAST_WPR = "    ";
     setPostponed(false);
   } else {
     framework::SETGLOBAL(Symbol("GLLOC_CALCU"), false);
-    if (CSAVECALL == callText) {
-      ANALYSE_CALL = postponed;
+    if (analysis.CSAVECALL == callText) {
+      analysis.ANALYSE_CALL = postponed;
       if (postponed) setPostponed(false);
     } else {
       // Another station: nothing of the previous one may stay in the form.
@@ -87,41 +87,42 @@ void TABQSOIN::CALL_CHECK(bool changed) {
                                            {13, d.DEF_SWAS}};
       for (const auto& [code, shown] : rows)
         if (shown) CLR_WORKED(code, " ");
-      LAST_WPR = "    ";
+      analysis.LAST_WPR = "    ";
       callIfPresent(ADDDXCC_PAGE, "SET_SCOPE", {"#"});
       callIfPresent(PREVQSO_PAGE, "SETSCOPE", {"#"});
-      CSAVECALL = callText;
-      ANALYSE_CALL = true;
+      analysis.CSAVECALL = callText;
+      analysis.ANALYSE_CALL = true;
       if (form) form->SETTABICON("TABQSOCALLBOOK", 0);
     }
   }
 
   std::string key;
-  if (ANALYSE_CALL) {
-    LGUS_CNTRY = false;
-    LDEL_CNTRY = false;
-    CallParts parts{PREFIX_CALL, O_CALL, SUFFIX_CALL, STAR_MARK};
+  if (analysis.ANALYSE_CALL) {
+    analysis.LGUS_CNTRY = false;
+    analysis.LDEL_CNTRY = false;
+    CallParts parts{analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL,
+                    analysis.STAR_MARK};
     LookupKey choice = chooseLookupKey(parts);
-    PREFIX_CALL = parts.prefix;
-    O_CALL = parts.call;
-    SUFFIX_CALL = parts.suffix;
+    analysis.PREFIX_CALL = parts.prefix;
+    analysis.O_CALL = parts.call;
+    analysis.SUFFIX_CALL = parts.suffix;
     if (choice.askUser) {
       choice.key = GETPREFIX();
       if (choice.key.empty())
         choice.nvalid = 0;
-      else if (choice.key == PREFIX_CALL)
+      else if (choice.key == analysis.PREFIX_CALL)
         choice.nvalid = 1;
-      else if (choice.key == O_CALL)
+      else if (choice.key == analysis.O_CALL)
         choice.nvalid = 2;
-      else if (choice.key == SUFFIX_CALL)
+      else if (choice.key == analysis.SUFFIX_CALL)
         choice.nvalid = 3;
     }
     key = choice.key;
-    if (choice.nvalid) NVALID_CALL = static_cast<std::uint8_t>(choice.nvalid);
-    showInfo(Info::kWpx, radio::FND_WPX(choice.wpxFromCall ? O_CALL : key));
+    if (choice.nvalid) analysis.NVALID_CALL = static_cast<std::uint8_t>(choice.nvalid);
+    showInfo(Info::kWpx, radio::FND_WPX(choice.wpxFromCall ? analysis.O_CALL : key));
     FND_PREFIX(key, false, 1);
     if (inProgramFolder("qslimage.dbf")) {
-      const std::string image = xbase::STRTRAN(CSAVECALL, "/", "-");
+      const std::string image = xbase::STRTRAN(analysis.CSAVECALL, "/", "-");
       data::QSLIMAGEFILE table;
       const bool found = table.used() && table.seek(Value(xbase::PADR(image, 26)));
       if (form && found)
@@ -133,11 +134,11 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     }
   }
 
-  if (ANALYSE_CALL && d.DEF_SRZ) {
+  if (analysis.ANALYSE_CALL && d.DEF_SRZ) {
     if (!postponed) {
       CALL_SUCH();
     } else {
-      std::string scope = xbase::PADR(O_CALL, 10);
+      std::string scope = xbase::PADR(analysis.O_CALL, 10);
       if (d.DEF_PREVQSO) scope += infoText(Info::kDxcc);
       callIfPresent(PREVQSO_PAGE, "SETSCOPE", {scope});
     }
@@ -153,7 +154,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     int width;
     bool shown, beep;
   } kinds[] = {{4, textOf(QSO_DOK_VAR), 12, d.DEF_SDOK, d.DEF_BDOK},
-               {8, xbase::PADR(O_CALL, 10), 10, d.DEF_SCALL, d.DEF_BCALL},
+               {8, xbase::PADR(analysis.O_CALL, 10), 10, d.DEF_SCALL, d.DEF_BCALL},
                {6, infoText(Info::kWpx), 5, d.DEF_SWPX, d.DEF_BWPX},
                {10, infoText(Info::kWae), 5, d.DEF_SWAE, d.DEF_BWAE},
                {7, textOf(QSO_IOTA_VAR), 5, d.DEF_SIOTA, d.DEF_BIOTA},
@@ -163,7 +164,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
   for (const auto& k : kinds)
     if (k.shown && k.value != std::string(k.width, ' ')) FIND_DDLZ(k.value, k.code, k.beep);
 
-  if (ANALYSE_CALL) {
+  if (analysis.ANALYSE_CALL) {
     if (gui::Window* shell = ownerWith(window, "GETCHILD")) {
       const Value matrix = xbase::send(*shell, Symbol("GETCHILD"), {Symbol("QSLMATRIX")});
       if (matrix.isObject()) {
@@ -172,10 +173,12 @@ void TABQSOIN::CALL_CHECK(bool changed) {
       }
     }
   }
-  if (form && ANALYSE_CALL && d.DEF_SRZ) form->SET_NOTIZ(O_CALL);
+  if (form && analysis.ANALYSE_CALL && d.DEF_SRZ) form->SET_NOTIZ(analysis.O_CALL);
   xbase::Object* callbook = tabPage(window, 4);
-  if (changed && !d.DEF_CD_NOT_USED) callIfPresent(callbook, "CD_SRCH", {xbase::RTRIM(O_CALL)});
-  if (d.DEF_SDIG && ANALYSE_CALL) callIfPresent(callbook, "GET_DIG", {xbase::PADR(O_CALL, 7)});
+  if (changed && !d.DEF_CD_NOT_USED)
+    callIfPresent(callbook, "CD_SRCH", {xbase::RTRIM(analysis.O_CALL)});
+  if (d.DEF_SDIG && analysis.ANALYSE_CALL)
+    callIfPresent(callbook, "GET_DIG", {xbase::PADR(analysis.O_CALL, 7)});
   if (changed) SRCH_MGD();
 }
 

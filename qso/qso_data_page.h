@@ -52,6 +52,53 @@ inline constexpr int kPrefixWidth = 8;
 inline constexpr int kSuffixWidth = 6;
 inline constexpr int kCallWidth = 26;
 
+// The callsign analysis of the contact being typed.
+struct CallAnalysis {
+  std::string PREFIX_CALL;        // prefix part of the split callsign, 8 blanks when none
+  std::string SUFFIX_CALL;        // suffix part, 6 blanks when none
+  std::string FASTCALL;           // callsign of the fast-input line
+  std::string O_CALL;             // base callsign; blank: no valid callsign entered
+  int STAR_MARK = 0;              // part with a leading "*": 0 none, 1 prefix, 2 call, 3 suffix
+  std::uint8_t NVALID_CALL = 0;   // part that decided the entity: 1 prefix, 2 call, 3 suffix
+  std::string CSAVECALL;          // callsign text of the last analysis
+  bool ANALYSE_CALL = false;      // the callsign check runs its full analysis
+  bool LGUS_CNTRY = false;        // an ex-USSR pseudo prefix was used for a QSO before 1994
+  bool LDEL_CNTRY = false;        // the date choice met a country record with validity dates
+  xbase::Date LASTDATE;           // QSO date of the last entity look-up
+  std::string LAST_WPR = "    ";  // WPR code of the last country record chosen
+  std::string ENTITY_TIME;        // time-offset text (ZEIT) of the country record found
+  bool OBLAST_SHOWN = false;      // the DOK control shows the country record's OBLAST
+};
+
+// What the page works out for the contact and hands to its input record.
+struct QsoValues {
+  unsigned NBAND = 0;          // band code of the QSO, 0 when the frequency fits no band
+  int QSO_POINTS = 0;          // distance in whole km as found by the entity look-up, or 0
+  std::string QSO_SQSL;        // selection mark handed to the input record
+  std::string SMPWR = "    ";  // power text the page itself last put into the power control
+};
+
+// The reference tables the page holds open and the lists it read once.
+struct ReferenceData {
+  std::shared_ptr<data::LA> LA_SERVER;
+  std::shared_ptr<data::LAZ> LAZ_SERVER;  // related to LA_SERVER through REF_LA
+  std::shared_ptr<data::LA2> LA2_SERVER;  // read once at construction, then closed
+  std::shared_ptr<data::SYNONYM> SYNONYM_SERVER;
+  xbase::Array ADDDXCCLIST;  // {DXCC, ADD_DXCC} per record of LA2, in table order
+  xbase::Array RIG_LIST;     // {ID, low QRG, high QRG, power} from Station.dbf
+  xbase::Array ANT_LIST;     // {ID, low QRG, high QRG} from ANT.DBF
+  xbase::Array TX_LIST;      // {ID, low QRG, high QRG, power} from TX.DBF
+};
+
+// The worked/confirmed grid and the cell list opened from it.
+struct WorkedState {
+  std::string BANDSTATUS;                // one character per active band: " ", "N", "W" or "C"
+  xbase::Array MATRIXROWS;               // rows of the worked/confirmed grid
+  xbase::Array MATRIXFIELDS;             // column structure of the grid
+  xbase::Array MATRIXINFO;               // {band numbers, band names, row kinds}
+  gui::Window* QSLSELECT_WIN = nullptr;  // the open cell list (QSLMATRIXSELECT); see cellList()
+};
+
 class TABQSOIN : public QSOIN_VO, public QsoDataPage {
  public:
   // `owner` must be the QSO entry window (an EntryForm): the page links its date and time fields.
@@ -62,29 +109,29 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   xbase::Symbol className() const override;
 
   // ---- State setters and accessors ----------------------------------------------------------
-  std::string SETPREFIX(std::string v) override { return PREFIX_CALL = std::move(v); }
-  std::string SETSUFFIX(std::string v) override { return SUFFIX_CALL = std::move(v); }
-  std::string SETFASTCALL(std::string v) override { return FASTCALL = std::move(v); }
-  std::string SETOCALL(std::string v) override { return O_CALL = std::move(v); }
-  unsigned SETBAND(unsigned v) override { return NBAND = v; }
-  int GET_NBAND() const override { return int(NBAND); }
-  int SETPOINTS(int v) override { return QSO_POINTS = v; }
-  std::string SETSQSL(std::string v) { return QSO_SQSL = std::move(v); }
-  std::string PUT_SMPWR(std::string v) override { return SMPWR = std::move(v); }
-  std::string GET_SMPWR() const override { return SMPWR; }
-  std::uint8_t PUT_NVALID_CALL(std::uint8_t v) override { return NVALID_CALL = v; }
+  std::string SETPREFIX(std::string v) override { return analysis.PREFIX_CALL = std::move(v); }
+  std::string SETSUFFIX(std::string v) override { return analysis.SUFFIX_CALL = std::move(v); }
+  std::string SETFASTCALL(std::string v) override { return analysis.FASTCALL = std::move(v); }
+  std::string SETOCALL(std::string v) override { return analysis.O_CALL = std::move(v); }
+  unsigned SETBAND(unsigned v) override { return qsoValues.NBAND = v; }
+  int GET_NBAND() const override { return int(qsoValues.NBAND); }
+  int SETPOINTS(int v) override { return qsoValues.QSO_POINTS = v; }
+  std::string SETSQSL(std::string v) { return qsoValues.QSO_SQSL = std::move(v); }
+  std::string PUT_SMPWR(std::string v) override { return qsoValues.SMPWR = std::move(v); }
+  std::string GET_SMPWR() const override { return qsoValues.SMPWR; }
+  std::uint8_t PUT_NVALID_CALL(std::uint8_t v) override { return analysis.NVALID_CALL = v; }
 
   // Accessors of the analysis fields.
-  std::string GET_PREFIX_CALL() const override { return PREFIX_CALL; }
-  std::string GET_SUFFIX_CALL() const override { return SUFFIX_CALL; }
-  std::string GET_O_CALL() const override { return O_CALL; }
-  int GET_NVALID_CALL() const override { return NVALID_CALL; }
-  std::string PUT_CSAVECALL(std::string v) override { return CSAVECALL = std::move(v); }
-  std::string GET_CSAVECALL() const { return CSAVECALL; }
-  bool GET_LDEL_CNTRY() const override { return LDEL_CNTRY; }
-  bool GET_LGUS_CNTRY() const override { return LGUS_CNTRY; }
-  xbase::Date GET_LASTDATE() const override { return LASTDATE; }
-  xbase::Date SET_LASTDATE(xbase::Date d) override { return LASTDATE = d; }
+  std::string GET_PREFIX_CALL() const override { return analysis.PREFIX_CALL; }
+  std::string GET_SUFFIX_CALL() const override { return analysis.SUFFIX_CALL; }
+  std::string GET_O_CALL() const override { return analysis.O_CALL; }
+  int GET_NVALID_CALL() const override { return analysis.NVALID_CALL; }
+  std::string PUT_CSAVECALL(std::string v) override { return analysis.CSAVECALL = std::move(v); }
+  std::string GET_CSAVECALL() const { return analysis.CSAVECALL; }
+  bool GET_LDEL_CNTRY() const override { return analysis.LDEL_CNTRY; }
+  bool GET_LGUS_CNTRY() const override { return analysis.LGUS_CNTRY; }
+  xbase::Date GET_LASTDATE() const override { return analysis.LASTDATE; }
+  xbase::Date SET_LASTDATE(xbase::Date d) override { return analysis.LASTDATE = d; }
 
   // Wiring by the entry window at the end of its construction.
   void PUT_CALLOBJ(const xbase::Array& controls) override;
@@ -212,43 +259,14 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   void fillEntity(const std::string& dxcc, const radio::SpecialCallsign* own);
 
  public:
-  // ---- end of the engine's block ---------------------------------------------------------------
-
-  // ---- State, in declaration order -------------------------------------------------------------
-  std::string PREFIX_CALL;  // prefix part of the split callsign, 8 blanks when none
-  std::string SUFFIX_CALL;  // suffix part, 6 blanks when none
-  std::string FASTCALL;     // callsign of the fast-input line
-  std::string O_CALL;       // base callsign; blank: no valid callsign entered
-  int STAR_MARK = 0;        // part with a leading "*": 0 none, 1 prefix, 2 call, 3 suffix
-  unsigned NBAND = 0;       // band code of the QSO, 0 when the frequency fits no band
-  int QSO_POINTS = 0;       // distance in whole km as found by the entity look-up, or 0
-  std::string QSO_SQSL;     // selection mark handed to the input record
+  // ---- State -----------------------------------------------------------------------------------
+  CallAnalysis analysis;
+  QsoValues qsoValues;
+  ReferenceData refs;
+  WorkedState workedState;
   framework::TABWINDOW* ADDDXCC_PAGE = nullptr;  // the additional-DXCC page of the window
   framework::TABWINDOW* PREVQSO_PAGE = nullptr;  // the previous-QSO page of the window
-  bool ANALYSE_CALL = false;                     // the callsign check runs its full analysis
-  bool LGUS_CNTRY = false;       // an ex-USSR pseudo prefix was used for a QSO before 1994
-  bool LDEL_CNTRY = false;       // the date choice met a country record with validity dates
-  std::uint8_t NVALID_CALL = 0;  // part that decided the entity: 1 prefix, 2 call, 3 suffix
-  std::string CSAVECALL;         // callsign text of the last analysis
-  std::string ENTITY_TIME;       // time-offset text (ZEIT) of the country record found
-  std::string SMPWR = "    ";    // power text the page itself last put into the power control
-  xbase::Array RIG_LIST;         // {ID, low QRG, high QRG, power} from Station.dbf
-  xbase::Array ANT_LIST;         // {ID, low QRG, high QRG} from ANT.DBF
-  xbase::Array TX_LIST;          // {ID, low QRG, high QRG, power} from TX.DBF
-  std::shared_ptr<data::LA> LA_SERVER;
-  std::shared_ptr<data::LAZ> LAZ_SERVER;  // related to LA_SERVER through REF_LA
-  std::shared_ptr<data::LA2> LA2_SERVER;  // read once at construction, then closed
-  std::shared_ptr<data::SYNONYM> SYNONYM_SERVER;
-  data::LOG_FILE* QSO_DB = nullptr;      // the entry window's log server; the window owns it
-  xbase::Array ADDDXCCLIST;              // {DXCC, ADD_DXCC} per record of LA2, in table order
-  xbase::Date LASTDATE;                  // QSO date of the last entity look-up
-  std::string LAST_WPR = "    ";         // WPR code of the last country record chosen
-  std::string BANDSTATUS;                // one character per active band: " ", "N", "W" or "C"
-  bool OBLAST_SHOWN = false;             // the DOK control shows the country record's OBLAST
-  xbase::Array MATRIXROWS;               // rows of the worked/confirmed grid
-  xbase::Array MATRIXFIELDS;             // column structure of the grid
-  xbase::Array MATRIXINFO;               // {band numbers, band names, row kinds}
-  gui::Window* QSLSELECT_WIN = nullptr;  // the open cell list (QSLMATRIXSELECT); see cellList()
+  data::LOG_FILE* QSO_DB = nullptr;  // the entry window's log server; the window owns it
 
   // Links to the entry controls of the QSO entry window.
   gui::Edit* QSO_CALL_VAR = nullptr;

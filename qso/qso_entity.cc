@@ -58,13 +58,13 @@ void TABQSOIN::showUnknownEntity() {
 }
 
 bool TABQSOIN::DBL_DXCC(const std::string& ref) {
-  if (!LA_SERVER) return false;
-  table::DbServer& la = *LA_SERVER;
+  if (!refs.LA_SERVER) return false;
+  table::DbServer& la = *refs.LA_SERVER;
   const xbase::Date date = xbase::CTOD(textOf(QSO_DATUM_VAR));
   for (; !la.eof() && fieldText(la, "REF_LA") == ref; la.skip(1)) {
     const xbase::Date from = fieldDate(la, "VON_DATUM");
     const xbase::Date until = fieldDate(la, "BIS_DATUM");
-    if (!from.empty() || !until.empty()) LDEL_CNTRY = true;
+    if (!from.empty() || !until.empty()) analysis.LDEL_CNTRY = true;
     if (validOnDate(from, until, date)) return true;
   }
   return false;
@@ -89,38 +89,38 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
     if (form) form->SETSELMAPS(1);
     return;
   }
-  bool ussr = LGUS_CNTRY;
+  bool ussr = analysis.LGUS_CNTRY;
   const std::string key = radio::GUS_KA(lookupKey, dateText, ussr);
-  LGUS_CNTRY = ussr;
+  analysis.LGUS_CNTRY = ussr;
 
-  const std::uint32_t found = SYNONYM_SERVER && LAZ_SERVER && LA_SERVER
-                                  ? radio::SRCH_DXC(key, *SYNONYM_SERVER, *LAZ_SERVER)
+  const std::uint32_t found = refs.SYNONYM_SERVER && refs.LAZ_SERVER && refs.LA_SERVER
+                                  ? radio::SRCH_DXC(key, *refs.SYNONYM_SERVER, *refs.LAZ_SERVER)
                                   : 0;
-  if (found == 0 || LA_SERVER->eof()) {
+  if (found == 0 || refs.LA_SERVER->eof()) {
     showUnknownEntity();
     if (form) form->SETSELMAPS(1);
     return;
   }
-  table::DbServer& la = *LA_SERVER;
+  table::DbServer& la = *refs.LA_SERVER;
   const std::string ref = fieldText(la, "REF_LA");
   const std::uint32_t first = la.recNo();
 
   // The additional-DXCC list is offered once per entity.
   const std::string wpr = fieldText(la, "WPR");
   bool scanned = false;
-  if (wpr != "    " && wpr != LAST_WPR) {
+  if (wpr != "    " && wpr != analysis.LAST_WPR) {
     for (; !la.eof() && fieldText(la, "REF_LA") == ref; la.skip(1)) {
       const xbase::Date from = fieldDate(la, "VON_DATUM");
       const xbase::Date until = fieldDate(la, "BIS_DATUM");
       if ((from.empty() && until.empty()) || (!until.empty() && date <= until) ||
           (!from.empty() && date >= from)) {
         scanned = true;
-        LAST_WPR = fieldText(la, "WPR");
+        analysis.LAST_WPR = fieldText(la, "WPR");
         break;
       }
     }
   }
-  const std::string listKey = scanned ? LAST_WPR : wpr;
+  const std::string listKey = scanned ? analysis.LAST_WPR : wpr;
   // The date choice starts from the reference's first record.
   la.goTo(first);
   constexpr const char* addDxccPage = "TABQSOADDDXCC";
@@ -151,7 +151,7 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
       if (form) form->PUTIOTA(*iota, false);
     zone = fieldText(la, "ZN");
     continent = fieldText(la, "CN");
-    ENTITY_TIME = fieldText(la, "ZEIT");
+    analysis.ENTITY_TIME = fieldText(la, "ZEIT");
     show(Info::kLocalTime, ORTS_ZEIT());
     itu = fieldText(la, "ITU");
     dxcc = fieldText(la, "DXCC");
@@ -160,8 +160,8 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
       if (dxcc == "RAEU ") dxcc = "UAEU ";
     }
     const std::string oblast = fieldText(la, "OBLAST");
-    OBLAST_SHOWN = oblast != "  ";
-    if (OBLAST_SHOWN) {
+    analysis.OBLAST_SHOWN = oblast != "  ";
+    if (analysis.OBLAST_SHOWN) {
       setText(QSO_DOK_VAR, oblast);
       show(Info::kDokName, fieldText(la, "OBLASTNAME"));
     }

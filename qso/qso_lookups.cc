@@ -88,7 +88,8 @@ void applyMember(const data::MemberFile& file, const Member& member, MemberForm&
 
 std::string TABQSOIN::GETPREFIX() {
   xbase::Array choices;
-  for (std::string& part : prefixChoices(PREFIX_CALL, O_CALL, SUFFIX_CALL))
+  for (std::string& part :
+       prefixChoices(analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL))
     choices.items().push_back(Value(std::move(part)));
   std::shared_ptr<DLGPREFIX> dialog = gui::create<DLGPREFIX>(entryWindow());
   dialog->setChoices(choices);
@@ -147,13 +148,13 @@ void TABQSOIN::fillEntity(const std::string& dxcc, const radio::SpecialCallsign*
     showInfo(Info::kCountry, fieldText(entities, "LAND"));
     showInfo(Info::kWaz, fieldText(entities, "ZN"));
     showInfo(Info::kContinent, fieldText(entities, "CN"));
-    ENTITY_TIME = fieldText(entities, "ZEIT");
+    analysis.ENTITY_TIME = fieldText(entities, "ZEIT");
     showLocalTime();
     showInfo(Info::kItu, fieldText(entities, "ITU"));
     showInfo(Info::kDxcc, fieldText(entities, "DXCC"));
     const std::string oblast = fieldText(entities, "OBLAST");
-    OBLAST_SHOWN = !isBlank(oblast);
-    if (OBLAST_SHOWN) {
+    analysis.OBLAST_SHOWN = !isBlank(oblast);
+    if (analysis.OBLAST_SHOWN) {
       setText(QSO_DOK_VAR, oblast);
       showInfo(Info::kDokName, fieldText(entities, "OBLASTNAME"));
     }
@@ -181,7 +182,7 @@ void TABQSOIN::fillEntity(const std::string& dxcc, const radio::SpecialCallsign*
 void TABQSOIN::DOK_SRCH() {
   const std::string dok = textOf(QSO_DOK_VAR);
   if (isBlank(dok)) {
-    if (!OBLAST_SHOWN) showInfo(Info::kDokName, "");
+    if (!analysis.OBLAST_SHOWN) showInfo(Info::kDokName, "");
     showInfo(Info::kDistrict, "   ");
     return;
   }
@@ -193,7 +194,7 @@ void TABQSOIN::DOK_SRCH() {
     showInfo(Info::kDokName, table.get("DOK_NAME").asString());
     showInfo(Info::kDistrict, table.get("DISTRICT").asString());
   } else {
-    if (!OBLAST_SHOWN) showInfo(Info::kDokName, "");
+    if (!analysis.OBLAST_SHOWN) showInfo(Info::kDokName, "");
     showInfo(Info::kDistrict, "   ");
   }
   table.close();
@@ -208,7 +209,7 @@ void TABQSOIN::SRCH_MGD() {
                         &error))
       continue;
     if (!data::seekKey(members, folder + file.name + ".CDX", "CALL",
-                       xbase::PADR(O_CALL, file.callWidth))) {
+                       xbase::PADR(analysis.O_CALL, file.callWidth))) {
       members.close();
       continue;
     }
@@ -252,7 +253,7 @@ void TABQSOIN::SETQSOADDVAL(const xbase::Array& values) {
     if (EntryForm* form = entryForm()) form->PUTIOTA(xbase::STRTRAN(tail, "-", ""), false);
   showInfo(Info::kWaz, text(1));
   showInfo(Info::kContinent, continent);
-  ENTITY_TIME = text(3);
+  analysis.ENTITY_TIME = text(3);
   showLocalTime();
   showInfo(Info::kItu, text(4));
   showInfo(Info::kDxcc, text(5));

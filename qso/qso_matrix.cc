@@ -98,7 +98,7 @@ grid::Grid* TABQSOIN::matrixGrid() const {
 }
 
 void TABQSOIN::fillRow(std::string_view label) {
-  if (!fillMatrixRow(MATRIXROWS, label, BANDSTATUS)) return;
+  if (!fillMatrixRow(workedState.MATRIXROWS, label, workedState.BANDSTATUS)) return;
   if (auto* g = matrixGrid()) {
     g->refresh();
     g->invalidate();
@@ -141,7 +141,7 @@ void TABQSOIN::FILL_WRKD_WAS() {
 }
 
 std::uint8_t TABQSOIN::PUT_NBAND(std::uint8_t band) {
-  NBAND = band;
+  qsoValues.NBAND = band;
   return band;
 }
 
@@ -154,8 +154,9 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::size_t row = grid->currentRecord();
   const std::size_t column = std::size_t(grid->currentColumn());
   std::string letter;
-  if (row >= 1 && row <= MATRIXROWS.size() && MATRIXROWS.items()[row - 1].isArray()) {
-    const xbase::Array& cells = MATRIXROWS.items()[row - 1].asArray();
+  if (row >= 1 && row <= workedState.MATRIXROWS.size() &&
+      workedState.MATRIXROWS.items()[row - 1].isArray()) {
+    const xbase::Array& cells = workedState.MATRIXROWS.items()[row - 1].asArray();
     if (column >= 1 && column <= cells.size()) letter = cells.items()[column - 1].asString();
   }
   endCellList();
@@ -163,8 +164,9 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
 
   // MATRIXINFO: {band numbers, band names, award field names}, the first two by column.
   auto infoAt = [&](std::size_t list, std::size_t i) -> Value {
-    if (MATRIXINFO.size() <= list || !MATRIXINFO.items()[list].isArray()) return {};
-    const xbase::Array& items = MATRIXINFO.items()[list].asArray();
+    if (workedState.MATRIXINFO.size() <= list || !workedState.MATRIXINFO.items()[list].isArray())
+      return {};
+    const xbase::Array& items = workedState.MATRIXINFO.items()[list].asArray();
     return i >= 1 && i <= items.size() ? items.items()[i - 1] : Value();
   };
   const Value bandNumber = infoAt(0, column);
@@ -172,15 +174,9 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::string fieldName = infoAt(2, row).isString() ? infoAt(2, row).asString() : "";
   const std::string mode = textOf(QSO_MODE_VAR);
 
-  MatrixForm form{infoText(Info::kDxcc),
-                  textOf(QSO_USSTATE_VAR),
-                  infoText(Info::kWpx),
-                  infoText(Info::kWaz),
-                  O_CALL,
-                  textOf(QSO_IOTA_VAR),
-                  textOf(QSO_DOK_VAR),
-                  textOf(QSO_LOCATOR_VAR),
-                  infoText(Info::kWae)};
+  MatrixForm form{infoText(Info::kDxcc), textOf(QSO_USSTATE_VAR), infoText(Info::kWpx),
+                  infoText(Info::kWaz),  analysis.O_CALL,         textOf(QSO_IOTA_VAR),
+                  textOf(QSO_DOK_VAR),   textOf(QSO_LOCATOR_VAR), infoText(Info::kWae)};
   const std::string key = cellListKey(fieldName, form);
 
   gui::Window* window = entryWindow();
@@ -189,7 +185,7 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
       {window && window->owner() ? Value::checked(*window->owner()) : Value()});
   auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
   if (listWindow == nullptr) return;
-  QSLSELECT_WIN = listWindow;
+  workedState.QSLSELECT_WIN = listWindow;
   cellListHandle_ = listWindow->handle();
   xbase::send(*listWindow, Symbol("SET_INDEX"),
               {Value(fieldName), Value(key), bandNumber, Value(mode), bandName});
@@ -201,9 +197,10 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
 
 gui::Window* TABQSOIN::cellList() {
   // The user may have closed the list himself; then the page forgets it.
-  if (QSLSELECT_WIN != nullptr && gui::findWindow(cellListHandle_) != QSLSELECT_WIN)
-    QSLSELECT_WIN = nullptr;
-  return QSLSELECT_WIN;
+  if (workedState.QSLSELECT_WIN != nullptr &&
+      gui::findWindow(cellListHandle_) != workedState.QSLSELECT_WIN)
+    workedState.QSLSELECT_WIN = nullptr;
+  return workedState.QSLSELECT_WIN;
 }
 
 void TABQSOIN::BRWQSLMATRIXCOLOR() {

@@ -105,7 +105,7 @@ void TABQSOIN::UPDATEQRGARR(int kind) {
   bands.CLEARBANDWORKED(kind);
   const std::string dxcc = xbase::PADR(infoText(Info::kDxcc), kDxccWidth);
   const std::string formValue = flagFormValue(kind);
-  const std::string key = callSearchKey(O_CALL);
+  const std::string key = callSearchKey(analysis.O_CALL);
 
   data::LOG_FILE log(Value(true));
   if (log.seek(Value(key))) {
@@ -119,12 +119,12 @@ void TABQSOIN::UPDATEQRGARR(int kind) {
 
 void TABQSOIN::CALL_SUCH() {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
-  const std::string key = callSearchKey(O_CALL);
+  const std::string key = callSearchKey(analysis.O_CALL);
   EntryForm* form = entryForm();
   if (!form || !form->ISMIXWRUNNING()) {
     setText(QSO_NAME_VAR, std::string(15, ' '));
     setText(QSO_QTH_VAR, std::string(25, ' '));
-    if (!OBLAST_SHOWN) setText(QSO_DOK_VAR, std::string(12, ' '));
+    if (!analysis.OBLAST_SHOWN) setText(QSO_DOK_VAR, std::string(12, ' '));
   }
   UPDATEQRGARR(0);
 
@@ -147,7 +147,7 @@ void TABQSOIN::CALL_SUCH() {
       for (; !log.eof() && log.fieldGet(Value("CALLSIGN")).asString() == key; log.skip())
         xbase::sendIfPresent(*this, Symbol("FILL_VAR"), {Value::checked(log), all});
     }
-    const bool worked = radio::velBands().GETBANDWORKED(static_cast<int>(NBAND));
+    const bool worked = radio::velBands().GETBANDWORKED(static_cast<int>(qsoValues.NBAND));
     if (def.DEF_SGQ == 2 && worked) setText(QSO_GQSL_VAR, "N");
     if (def.DEF_SEQ == 2 && worked) setText(QSO_EQSL_VAR, "N");
     scopePreviousQsos(def.DEF_PREVQSO ? key + infoText(Info::kDxcc) : key, true);
@@ -177,7 +177,7 @@ void TABQSOIN::scopePreviousQsos(const std::string& key, bool toLast) {
 }
 
 void TABQSOIN::showDistanceBeam(const DistanceBeam& texts) {
-  QSO_POINTS = texts.points;
+  qsoValues.QSO_POINTS = texts.points;
   EntryForm* form = entryForm();
   if (form == nullptr) return;
   form->PUTQRBVAR(texts.qrb);

@@ -55,7 +55,7 @@ std::string TABQSOIN::ORTS_ZEIT() const {
   // The same offset rule as QSOZEIT, so a station's time does not jump by an hour in summer.
   const xbase::LocalDateTime now = xbase::clock().localNow();
   return stationTime(now.hour * 3600 + now.minute * 60 + now.second, currentUtcOffset(),
-                     numberOf(ENTITY_TIME));
+                     numberOf(analysis.ENTITY_TIME));
 }
 
 xbase::Value TABQSOIN::GETQSODATEN() {
@@ -64,12 +64,12 @@ xbase::Value TABQSOIN::GETQSODATEN() {
   if (!record.isObject()) return {};
   xbase::Object& r = *record.asObject();
   auto put = [&r](const char* name, xbase::Value v) { xbase::set(r, xbase::Symbol(name), v); };
-  put("PUTPREFIX", PREFIX_CALL);
-  put("PUTCALL", O_CALL);
-  put("PUTSUFFIX", SUFFIX_CALL);
-  put("PUTBAND", NBAND);
-  put("PUTPOINTS", QSO_POINTS);
-  put("PUTSQSL", QSO_SQSL);
+  put("PUTPREFIX", analysis.PREFIX_CALL);
+  put("PUTCALL", analysis.O_CALL);
+  put("PUTSUFFIX", analysis.SUFFIX_CALL);
+  put("PUTBAND", qsoValues.NBAND);
+  put("PUTPOINTS", qsoValues.QSO_POINTS);
+  put("PUTSQSL", qsoValues.QSO_SQSL);
   if (settings::definitions().DEF_CONTST) setText(QSO_EZEIT_VAR, QSOZEIT());
   if (QSO_EZEIT_VAR && displayedText(QSO_EZEIT_VAR).starts_with("  "))
     setText(QSO_EZEIT_VAR, textOf(QSO_AZEIT_VAR));

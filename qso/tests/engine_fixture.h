@@ -242,19 +242,19 @@ class EngineTest : public settings::testing::ConfigTest {
     page_->CAPTINIT();
     qsoDb_->setOrder(Value("log" + std::to_string(kind)));
     page_->SCAN_LOGFILE(kind, key);
-    return page_->BANDSTATUS;
+    return page_->workedState.BANDSTATUS;
   }
 
   // Matrix rows as CREATE_QSOINBRW leaves them: one per label, three blank band cells.
   void makeRows(std::initializer_list<const char*> labels) {
-    page_->MATRIXROWS = xbase::Array();
+    page_->workedState.MATRIXROWS = xbase::Array();
     for (const char* label : labels)
-      page_->MATRIXROWS.items().push_back(
+      page_->workedState.MATRIXROWS.items().push_back(
           Value(xbase::Array{Value(label), Value(" "), Value(" "), Value(" ")}));
   }
   std::string row(std::size_t n) const {
     std::string cells;
-    const xbase::Array& r = page_->MATRIXROWS.items()[n].asArray();
+    const xbase::Array& r = page_->workedState.MATRIXROWS.items()[n].asArray();
     for (std::size_t i = 1; i < r.size(); ++i) cells += r.items()[i].asString();
     return cells;
   }

@@ -413,7 +413,7 @@ class QsoPageTest : public settings::testing::ConfigTest {
   // The letters of grid row `n` (1-based), band cells only.
   std::string row(std::size_t n) const {
     std::string cells;
-    const xbase::Array& r = page_->MATRIXROWS.at(n).asArray();
+    const xbase::Array& r = page_->workedState.MATRIXROWS.at(n).asArray();
     for (std::size_t i = 2; i <= r.size(); ++i) cells += r.at(i).asString();
     return cells;
   }
