@@ -97,5 +97,8 @@ class QsoDataPage {
 inline QsoDataPage* dataPageOf(const xbase::Value& page) {
   return page.objectAs<QsoDataPage>();
 }
+inline QsoDataPage* dataPageOf(xbase::Object* page) {
+  return dynamic_cast<QsoDataPage*>(page);
+}
 
 }  // namespace qso
