@@ -78,11 +78,11 @@ void BM_ScanLogfileOneKind(benchmark::State& state) {
     const std::uint64_t before = table::WorkArea::recordReads();
     p.page->SCAN_LOGFILE(2, "DL   ");
     reads += table::WorkArea::recordReads() - before;
-    benchmark::DoNotOptimize(p.page->BANDSTATUS);
+    benchmark::DoNotOptimize(p.page->workedState.BANDSTATUS);
   }
   p.log->setOrder(Value("log1"));
   state.counters["records_read"] = double(reads);
-  state.SetLabel(p.page->BANDSTATUS);
+  state.SetLabel(p.page->workedState.BANDSTATUS);
 }
 BENCHMARK(BM_ScanLogfileOneKind)->Unit(benchmark::kMicrosecond);
 

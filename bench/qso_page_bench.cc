@@ -93,7 +93,7 @@ void BM_FindDdlzAllTenKinds(benchmark::State& state) {
       {7, "EU-10"}, {4, "A01"},   {5, "JO62QM"}, {9, "JO62QM"}, {13, "TX"}};
   for (auto _ : state)
     for (const auto& [code, value] : kinds) p.page->FIND_DDLZ(value, code, false);
-  state.SetLabel(p.page->BANDSTATUS);
+  state.SetLabel(p.page->workedState.BANDSTATUS);
 }
 BENCHMARK(BM_FindDdlzAllTenKinds)->Unit(benchmark::kMicrosecond);
 

@@ -31,7 +31,7 @@ void BM_RefreshQsoData(benchmark::State& state) {
   // Letters the searches left in the grid: none would mean nothing was searched.
   int marked = 0;
   if (auto* page = dynamic_cast<qso::TABQSOIN*>(window->tabPage(1)))
-    for (const xbase::Value& row : page->MATRIXROWS.items())
+    for (const xbase::Value& row : page->workedState.MATRIXROWS.items())
       for (std::size_t n = 2; n <= row.asArray().size(); ++n)
         marked += xbase::TRIM(row.asArray().at(n).asString()).empty() ? 0 : 1;
   state.counters["marked_cells"] = marked;

@@ -38,7 +38,7 @@ void BM_OpenEntryWindow(benchmark::State& state) {
     qso::CALLINPUT* window = gui::create<qso::CALLINPUT>(nullptr).get();
     benchmark::DoNotOptimize(window);
     state.PauseTiming();
-    if (!window->oLogServer) state.SkipWithError("the entry window has no log");
+    if (!window->tables.oLogServer) state.SkipWithError("the entry window has no log");
     window->destroy();
     state.ResumeTiming();
   }
@@ -75,7 +75,7 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
     gui::test::Driver driver;
     qso::CALLINPUT* window = gui::create<qso::CALLINPUT>(nullptr).get();
     auto* page1 = dynamic_cast<qso::TABQSOIN*>(window->tabPage(1));
-    if (!page1 || !window->oLogServer) {
+    if (!page1 || !window->tables.oLogServer) {
       state.SkipWithError("the entry window has no log or no page 1");
       return;
     }
@@ -87,7 +87,7 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
       const std::string call = "DL" + std::to_string(n++ % 10) + "XYZ";
       window->QSO_CALL_VAR->setTextValue(call);
       page1->SEPARATE_CALL(call);
-      window->cAnalysedCall = call;
+      window->contact.cAnalysedCall = call;
       window->QSO_DXCC_VAR->setTextValue("DL");
       window->QSO_QRG_VAR->setTextValue("14.195");
       window->QSO_MODE_VAR->setTextValue("SSB");
@@ -98,7 +98,7 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
       window->QSO_SPEICHERN_CLICK();
     }
     if (!driver.messageBoxes().empty()) state.SkipWithError("a message box came up");
-    state.counters["log_records"] = double(window->oLogServer->lastRec());
+    state.counters["log_records"] = double(window->tables.oLogServer->lastRec());
   }
 }
 BENCHMARK(BM_SaveQsoToClearedForm)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -27,15 +27,11 @@ bool inProgramFolder(const char* file) {
   return os::fileExists(os::resolvePath(os::joinNative(os::programFolder(), file)));
 }
 
-bool truthy(const Value& v) {
-  return v.isLogic() && v.asLogic();
-}
-
 }  // namespace
 
 void TABQSOIN::SEPARATE_CALL(const std::string& text) {
   const CallParts parts = splitCall(text);
-  STAR_MARK = parts.starMark;
+  analysis.STAR_MARK = parts.starMark;
   SETPREFIX(parts.prefix);
   SETSUFFIX(parts.suffix);
   SETOCALL(parts.call);
@@ -51,24 +47,27 @@ void TABQSOIN::CLR_STAT() {
 void TABQSOIN::CALL_CHECK(bool changed) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   gui::Window* window = entryWindow();
-  auto setPostponed = [window](bool on) { assignIfPresent(window, "SETPOSTPONED", Value(on)); };
-  const bool postponed = truthy(readIfPresent(window, "GETPOSTPONED"));
+  EntryForm* form = entryForm();
+  auto setPostponed = [form](bool on) {
+    if (form) form->SETPOSTPONED(on);
+  };
+  const bool postponed = form && form->GETPOSTPONED();
   const std::string callText = textOf(QSO_CALL_VAR);
 
-  if (CSAVECALL == kNothingAnalysed) {
-    CSAVECALL = callText;
-    ANALYSE_CALL = true;
-    LAST_WPR = "    ";
+  if (analysis.CSAVECALL == kNothingAnalysed) {
+    analysis.CSAVECALL = callText;
+    analysis.ANALYSE_CALL = true;
+    analysis.LAST_WPR = "    ";
     setPostponed(false);
   } else {
     framework::SETGLOBAL(Symbol("GLLOC_CALCU"), false);
-    if (CSAVECALL == callText) {
-      ANALYSE_CALL = postponed;
+    if (analysis.CSAVECALL == callText) {
+      analysis.ANALYSE_CALL = postponed;
       if (postponed) setPostponed(false);
     } else {
       // Another station: nothing of the previous one may stay in the form.
-      if (!d.DEF_CONTST) callIfPresent(window, "MAKE_DEF", {false});
-      if (!truthy(readIfPresent(window, "ISMIXWRUNNING"))) {
+      if (form && !d.DEF_CONTST) form->MAKE_DEF(false);
+      if (!form || !form->ISMIXWRUNNING()) {
         setText(QSO_DOK_VAR, std::string(12, ' '));
         setText(QSO_IOTA_VAR, std::string(5, ' '));
         setText(QSO_NAME_VAR, std::string(15, ' '));
@@ -77,10 +76,10 @@ void TABQSOIN::CALL_CHECK(bool changed) {
         setText(QSO_LOCATOR_VAR, std::string(6, ' '));
         setText(QSO_QSLMGR_VAR, std::string(8, ' '));
       }
-      putEntry("PUTWAZVAR", "  ");
-      putEntry("PUTCNVAR", "  ");
-      putEntry("PUTQSLTYPEVAR", " ");
-      putEntry("PUTLOTWVAR", "");
+      showInfo(Info::kWaz, "  ");
+      showInfo(Info::kContinent, "  ");
+      showInfo(Info::kQslType, " ");
+      showInfo(Info::kLotw, "");
       setText(QSO_USSTATE_VAR, "");
       setText(QSO_USCOUNTY_VAR, "");
       const std::pair<int, bool> rows[] = {{8, d.DEF_SCALL}, {4, d.DEF_SDOK}, {5, d.DEF_SLOC},
@@ -88,57 +87,59 @@ void TABQSOIN::CALL_CHECK(bool changed) {
                                            {13, d.DEF_SWAS}};
       for (const auto& [code, shown] : rows)
         if (shown) CLR_WORKED(code, " ");
-      LAST_WPR = "    ";
+      analysis.LAST_WPR = "    ";
       callIfPresent(ADDDXCC_PAGE, "SET_SCOPE", {"#"});
       callIfPresent(PREVQSO_PAGE, "SETSCOPE", {"#"});
-      CSAVECALL = callText;
-      ANALYSE_CALL = true;
-      const Value tabs = readIfPresent(window, "TABCONTROL");
-      if (tabs.isObject())
-        callIfPresent(tabs.asObject(), "SETTABIMAGE", {Symbol("TABQSOCALLBOOK"), 0});
+      analysis.CSAVECALL = callText;
+      analysis.ANALYSE_CALL = true;
+      if (form) form->SETTABICON("TABQSOCALLBOOK", 0);
     }
   }
 
   std::string key;
-  if (ANALYSE_CALL) {
-    LGUS_CNTRY = false;
-    LDEL_CNTRY = false;
-    CallParts parts{PREFIX_CALL, O_CALL, SUFFIX_CALL, STAR_MARK};
+  if (analysis.ANALYSE_CALL) {
+    analysis.LGUS_CNTRY = false;
+    analysis.LDEL_CNTRY = false;
+    CallParts parts{analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL,
+                    analysis.STAR_MARK};
     LookupKey choice = chooseLookupKey(parts);
-    PREFIX_CALL = parts.prefix;
-    O_CALL = parts.call;
-    SUFFIX_CALL = parts.suffix;
+    analysis.PREFIX_CALL = parts.prefix;
+    analysis.O_CALL = parts.call;
+    analysis.SUFFIX_CALL = parts.suffix;
     if (choice.askUser) {
       choice.key = GETPREFIX();
       if (choice.key.empty())
         choice.nvalid = 0;
-      else if (choice.key == PREFIX_CALL)
+      else if (choice.key == analysis.PREFIX_CALL)
         choice.nvalid = 1;
-      else if (choice.key == O_CALL)
+      else if (choice.key == analysis.O_CALL)
         choice.nvalid = 2;
-      else if (choice.key == SUFFIX_CALL)
+      else if (choice.key == analysis.SUFFIX_CALL)
         choice.nvalid = 3;
     }
     key = choice.key;
-    if (choice.nvalid) NVALID_CALL = static_cast<std::uint8_t>(choice.nvalid);
-    putEntry("PUTWPXVAR", radio::FND_WPX(choice.wpxFromCall ? O_CALL : key));
+    if (choice.nvalid) analysis.NVALID_CALL = static_cast<std::uint8_t>(choice.nvalid);
+    showInfo(Info::kWpx, radio::FND_WPX(choice.wpxFromCall ? analysis.O_CALL : key));
     FND_PREFIX(key, false, 1);
     if (inProgramFolder("qslimage.dbf")) {
-      const std::string image = xbase::STRTRAN(CSAVECALL, "/", "-");
+      const std::string image = xbase::STRTRAN(analysis.CSAVECALL, "/", "-");
       data::QSLIMAGEFILE table;
       const bool found = table.used() && table.seek(Value(xbase::PADR(image, 26)));
-      callIfPresent(window, found ? "ENA_QSL_IMAGEPB" : "DISA_QSL_IMAGEPB");
+      if (form && found)
+        form->ENA_QSL_IMAGEPB();
+      else if (form)
+        form->DISA_QSL_IMAGEPB();
       table.close();
       radio::DISPLAYQSLIMAGE(image);
     }
   }
 
-  if (ANALYSE_CALL && d.DEF_SRZ) {
+  if (analysis.ANALYSE_CALL && d.DEF_SRZ) {
     if (!postponed) {
       CALL_SUCH();
     } else {
-      std::string scope = xbase::PADR(O_CALL, 10);
-      if (d.DEF_PREVQSO) scope += entryText("GETDXCCVAR");
+      std::string scope = xbase::PADR(analysis.O_CALL, 10);
+      if (d.DEF_PREVQSO) scope += infoText(Info::kDxcc);
       callIfPresent(PREVQSO_PAGE, "SETSCOPE", {scope});
     }
   }
@@ -153,9 +154,9 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     int width;
     bool shown, beep;
   } kinds[] = {{4, textOf(QSO_DOK_VAR), 12, d.DEF_SDOK, d.DEF_BDOK},
-               {8, xbase::PADR(O_CALL, 10), 10, d.DEF_SCALL, d.DEF_BCALL},
-               {6, entryText("GETWPXVAR"), 5, d.DEF_SWPX, d.DEF_BWPX},
-               {10, entryText("GETWAEVAR"), 5, d.DEF_SWAE, d.DEF_BWAE},
+               {8, xbase::PADR(analysis.O_CALL, 10), 10, d.DEF_SCALL, d.DEF_BCALL},
+               {6, infoText(Info::kWpx), 5, d.DEF_SWPX, d.DEF_BWPX},
+               {10, infoText(Info::kWae), 5, d.DEF_SWAE, d.DEF_BWAE},
                {7, textOf(QSO_IOTA_VAR), 5, d.DEF_SIOTA, d.DEF_BIOTA},
                {5, locator, 6, d.DEF_SLOC, d.DEF_BLOC},
                {9, locator, 6, d.DEF_SSQR, d.DEF_BSQR},
@@ -163,7 +164,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
   for (const auto& k : kinds)
     if (k.shown && k.value != std::string(k.width, ' ')) FIND_DDLZ(k.value, k.code, k.beep);
 
-  if (ANALYSE_CALL) {
+  if (analysis.ANALYSE_CALL) {
     if (gui::Window* shell = ownerWith(window, "GETCHILD")) {
       const Value matrix = xbase::send(*shell, Symbol("GETCHILD"), {Symbol("QSLMATRIX")});
       if (matrix.isObject()) {
@@ -172,10 +173,12 @@ void TABQSOIN::CALL_CHECK(bool changed) {
       }
     }
   }
-  if (ANALYSE_CALL && d.DEF_SRZ) callIfPresent(window, "SET_NOTIZ", {O_CALL});
+  if (form && analysis.ANALYSE_CALL && d.DEF_SRZ) form->SET_NOTIZ(analysis.O_CALL);
   xbase::Object* callbook = tabPage(window, 4);
-  if (changed && !d.DEF_CD_NOT_USED) callIfPresent(callbook, "CD_SRCH", {xbase::RTRIM(O_CALL)});
-  if (d.DEF_SDIG && ANALYSE_CALL) callIfPresent(callbook, "GET_DIG", {xbase::PADR(O_CALL, 7)});
+  if (changed && !d.DEF_CD_NOT_USED)
+    callIfPresent(callbook, "CD_SRCH", {xbase::RTRIM(analysis.O_CALL)});
+  if (d.DEF_SDIG && analysis.ANALYSE_CALL)
+    callIfPresent(callbook, "GET_DIG", {xbase::PADR(analysis.O_CALL, 7)});
   if (changed) SRCH_MGD();
 }
 

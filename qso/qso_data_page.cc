@@ -30,11 +30,10 @@ gui::Edit* editOf(const xbase::Value& v) {
 TABQSOIN::TABQSOIN(gui::Window* owner, int id, table::DbServer* server, xbase::Value extra)
     : QSOIN_VO(owner, id, server, std::move(extra)) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  LASTDATE = radio::CORRECTDATE();
-  gui::Window* window = entryWindow();
-  QSO_DATUM_VAR = windowEdit(window, "GETDATUMVAR");
-  QSO_AZEIT_VAR = windowEdit(window, "GETAZEITVAR");
-  QSO_EZEIT_VAR = windowEdit(window, "GETEZEITVAR");
+  analysis.LASTDATE = radio::CORRECTDATE();
+  QSO_DATUM_VAR = formEdit(kFieldDate);
+  QSO_AZEIT_VAR = formEdit(kFieldBeginTime);
+  QSO_EZEIT_VAR = formEdit(kFieldEndTime);
   radio::velBands().CLEARBANDWORKEDALL();
   if (d.DEF_TX_ANT_SEL) {
     FILLANTARR();
@@ -42,25 +41,25 @@ TABQSOIN::TABQSOIN(gui::Window* owner, int id, table::DbServer* server, xbase::V
   } else {
     FILLRIGARR();
   }
-  LA_SERVER = std::make_shared<data::LA>();
-  LAZ_SERVER = std::make_shared<data::LAZ>();
-  SYNONYM_SERVER = std::make_shared<data::SYNONYM>();
-  data::relateCountries(*LAZ_SERVER, *LA_SERVER);
+  refs.LA_SERVER = std::make_shared<data::LA>();
+  refs.LAZ_SERVER = std::make_shared<data::LAZ>();
+  refs.SYNONYM_SERVER = std::make_shared<data::SYNONYM>();
+  data::relateCountries(*refs.LAZ_SERVER, *refs.LA_SERVER);
   if (QSO_DATUM_VAR)
     QSO_DATUM_VAR->setPicture(d.DEF_DATE == "EUROPEAN" ? "99.99.9999" : "99/99/9999");
-  setText(QSO_DATUM_VAR, xbase::DTOC(LASTDATE));
+  setText(QSO_DATUM_VAR, xbase::DTOC(analysis.LASTDATE));
   // UTC, as every time of the log is; the window's reset may set its own defaults later.
   const std::string now = QSOZEIT();
   setText(QSO_AZEIT_VAR, now);
   setText(QSO_EZEIT_VAR, now);
   framework::SETGLOBAL(xbase::Symbol("GNDXLAENGE"), 0);
   framework::SETGLOBAL(xbase::Symbol("GNDXBREITE"), 0);
-  LA2_SERVER = std::make_shared<data::LA2>();
-  for (LA2_SERVER->goTop(); !LA2_SERVER->eof(); LA2_SERVER->skip(1))
-    ADDDXCCLIST.add(xbase::Array{LA2_SERVER->fieldGet(xbase::Value("DXCC")),
-                                 LA2_SERVER->fieldGet(xbase::Value("ADD_DXCC"))});
-  LA2_SERVER->close();
-  framework::ADDGLOBAL(xbase::Symbol("ADDDXCC"), ADDDXCCLIST);
+  refs.LA2_SERVER = std::make_shared<data::LA2>();
+  for (refs.LA2_SERVER->goTop(); !refs.LA2_SERVER->eof(); refs.LA2_SERVER->skip(1))
+    refs.ADDDXCCLIST.add(xbase::Array{refs.LA2_SERVER->fieldGet(xbase::Value("DXCC")),
+                                      refs.LA2_SERVER->fieldGet(xbase::Value("ADD_DXCC"))});
+  refs.LA2_SERVER->close();
+  framework::ADDGLOBAL(xbase::Symbol("ADDDXCC"), refs.ADDDXCCLIST);
   CREATE_QSOINBRW();
 }
 
@@ -83,8 +82,8 @@ void TABQSOIN::PUT_CALLOBJ(const xbase::Array& controls) {
 }
 
 void TABQSOIN::ENDE_QSOIN() {
-  for (auto* s : std::initializer_list<table::DbServer*>{LA_SERVER.get(), LAZ_SERVER.get(),
-                                                         SYNONYM_SERVER.get()})
+  for (auto* s : std::initializer_list<table::DbServer*>{
+           refs.LA_SERVER.get(), refs.LAZ_SERVER.get(), refs.SYNONYM_SERVER.get()})
     if (s) s->close();
   endCellList();
 }
@@ -99,7 +98,7 @@ void TABQSOIN::endCellList() {
     else
       open->destroy();
   }
-  QSLSELECT_WIN = nullptr;
+  workedState.QSLSELECT_WIN = nullptr;
   cellListHandle_ = gui::kNoHandle;
 }
 

@@ -35,18 +35,22 @@ std::string textByName(xbase::Object* receiver, const std::string& reader) {
 }
 }  // namespace
 
-std::string TABQSOIN::entryText(const char* reader) const {
-  return textByName(entryWindow(), reader);
+EntryForm* TABQSOIN::entryForm() const {
+  return entryFormOf(entryWindow());
 }
 
-void TABQSOIN::putEntry(const char* writer, const std::string& text) const {
-  gui::Window* window = entryWindow();
-  if (window == nullptr) return;
-  const Symbol name(writer);
-  if (xbase::hasAssign(*window, name))
-    xbase::set(*window, name, Value(text));
-  else
-    xbase::sendIfPresent(*window, name, {Value(text)});
+gui::Edit* TABQSOIN::formEdit(int position) const {
+  EntryForm* form = entryForm();
+  return form ? form->entryEdit(position) : nullptr;
+}
+
+std::string TABQSOIN::infoText(Info display) const {
+  EntryForm* form = entryForm();
+  return form ? form->infoText(display) : std::string();
+}
+
+void TABQSOIN::showInfo(Info display, const std::string& text) const {
+  if (EntryForm* form = entryForm()) form->showInfo(display, text);
 }
 
 std::string TABQSOIN::awardText(int n) const {

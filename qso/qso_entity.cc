@@ -41,13 +41,13 @@ const xbase::Date kUssrEnd = xbase::Date::fromYmd(1994, 1, 1);
 void TABQSOIN::showUnknownEntity() {
   // Nothing of the previous station may stay to be saved with this QSO.
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  putEntry("PUTLANDVAR", kUnknownCountry);
-  putEntry("PUTWAZVAR", "  ");
-  putEntry("PUTCNVAR", "  ");
-  putEntry("PUTITUVAR", "  ");
-  putEntry("PUTDXCCVAR", "     ");
-  putEntry("PUTWAEVAR", "     ");
-  putEntry("PUTTIMEVAR", "     ");
+  showInfo(Info::kCountry, kUnknownCountry);
+  showInfo(Info::kWaz, "  ");
+  showInfo(Info::kContinent, "  ");
+  showInfo(Info::kItu, "  ");
+  showInfo(Info::kDxcc, "     ");
+  showInfo(Info::kWae, "     ");
+  showInfo(Info::kLocalTime, "     ");
   showDistanceBeam(distanceBeamTexts(0, 0));
   setPartnerPosition(0, 0);
   // By name, as the callers' rows are filled.
@@ -58,21 +58,21 @@ void TABQSOIN::showUnknownEntity() {
 }
 
 bool TABQSOIN::DBL_DXCC(const std::string& ref) {
-  if (!LA_SERVER) return false;
-  table::DbServer& la = *LA_SERVER;
+  if (!refs.LA_SERVER) return false;
+  table::DbServer& la = *refs.LA_SERVER;
   const xbase::Date date = xbase::CTOD(textOf(QSO_DATUM_VAR));
   for (; !la.eof() && fieldText(la, "REF_LA") == ref; la.skip(1)) {
     const xbase::Date from = fieldDate(la, "VON_DATUM");
     const xbase::Date until = fieldDate(la, "BIS_DATUM");
-    if (!from.empty() || !until.empty()) LDEL_CNTRY = true;
+    if (!from.empty() || !until.empty()) analysis.LDEL_CNTRY = true;
     if (validOnDate(from, until, date)) return true;
   }
   return false;
 }
 
 void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*caller*/) {
-  gui::Window* window = entryWindow();
-  auto show = [this](const char* name, const std::string& text) { putEntry(name, text); };
+  EntryForm* form = entryForm();
+  auto show = [this](Info display, const std::string& text) { showInfo(display, text); };
   const std::string dateText = textOf(QSO_DATUM_VAR);
   const xbase::Date date = xbase::CTOD(dateText);
   const bool blankKey = xbase::ALLTRIM(lookupKey).empty();
@@ -86,44 +86,44 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
     special = radio::findSpecialCall(lookupKey);
   if (special) {
     fillEntity(xbase::PADR(special->dxcc, 5), &*special);
-    callIfPresent(window, "SETSELMAPS", {1});
+    if (form) form->SETSELMAPS(1);
     return;
   }
-  bool ussr = LGUS_CNTRY;
+  bool ussr = analysis.LGUS_CNTRY;
   const std::string key = radio::GUS_KA(lookupKey, dateText, ussr);
-  LGUS_CNTRY = ussr;
+  analysis.LGUS_CNTRY = ussr;
 
-  const std::uint32_t found = SYNONYM_SERVER && LAZ_SERVER && LA_SERVER
-                                  ? radio::SRCH_DXC(key, *SYNONYM_SERVER, *LAZ_SERVER)
+  const std::uint32_t found = refs.SYNONYM_SERVER && refs.LAZ_SERVER && refs.LA_SERVER
+                                  ? radio::SRCH_DXC(key, *refs.SYNONYM_SERVER, *refs.LAZ_SERVER)
                                   : 0;
-  if (found == 0 || LA_SERVER->eof()) {
+  if (found == 0 || refs.LA_SERVER->eof()) {
     showUnknownEntity();
-    callIfPresent(window, "SETSELMAPS", {1});
+    if (form) form->SETSELMAPS(1);
     return;
   }
-  table::DbServer& la = *LA_SERVER;
+  table::DbServer& la = *refs.LA_SERVER;
   const std::string ref = fieldText(la, "REF_LA");
   const std::uint32_t first = la.recNo();
 
   // The additional-DXCC list is offered once per entity.
   const std::string wpr = fieldText(la, "WPR");
   bool scanned = false;
-  if (wpr != "    " && wpr != LAST_WPR) {
+  if (wpr != "    " && wpr != analysis.LAST_WPR) {
     for (; !la.eof() && fieldText(la, "REF_LA") == ref; la.skip(1)) {
       const xbase::Date from = fieldDate(la, "VON_DATUM");
       const xbase::Date until = fieldDate(la, "BIS_DATUM");
       if ((from.empty() && until.empty()) || (!until.empty() && date <= until) ||
           (!from.empty() && date >= from)) {
         scanned = true;
-        LAST_WPR = fieldText(la, "WPR");
+        analysis.LAST_WPR = fieldText(la, "WPR");
         break;
       }
     }
   }
-  const std::string listKey = scanned ? LAST_WPR : wpr;
+  const std::string listKey = scanned ? analysis.LAST_WPR : wpr;
   // The date choice starts from the reference's first record.
   la.goTo(first);
-  static const Symbol addDxccPage("TABQSOADDDXCC");
+  constexpr const char* addDxccPage = "TABQSOADDDXCC";
   if (listKey != "    " && !noAddDxcc && scanned && ADDDXCC_PAGE) {
     callIfPresent(ADDDXCC_PAGE, "SET_SCOPE", {listKey});
     const Value server = xbase::hasAccess(*ADDDXCC_PAGE, Symbol("SERVER"))
@@ -132,14 +132,14 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
     xbase::Object* list = server.isObject() ? server.asObject() : nullptr;
     const Value count = callIfPresent(list, "ORDERKEYCNT");
     if (count.isNumber() && count.asNumber() > 0) {
-      callIfPresent(window, "SETTABICON", {addDxccPage, 1});
+      if (form) form->SETTABICON(addDxccPage, 1);
       os::messageBeep(os::kBeepAsterisk);
     } else {
       callIfPresent(list, "RESET_SCOPE");
-      callIfPresent(window, "SETTABICON", {addDxccPage, 0});
+      if (form) form->SETTABICON(addDxccPage, 0);
     }
   } else {
-    callIfPresent(window, "SETTABICON", {addDxccPage, 0});
+    if (form) form->SETTABICON(addDxccPage, 0);
   }
 
   std::string country = kUnknownCountry, zone = "  ", continent = "  ", itu = "  ", dxcc = "     ",
@@ -148,11 +148,11 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
   if (valid) {
     country = fieldText(la, "LAND");
     if (std::optional<std::string> iota = iotaFromCountryName(country, fieldText(la, "CN")))
-      callIfPresent(window, "PUTIOTA", {*iota, false});
+      if (form) form->PUTIOTA(*iota, false);
     zone = fieldText(la, "ZN");
     continent = fieldText(la, "CN");
-    ENTITY_TIME = fieldText(la, "ZEIT");
-    show("PUTTIMEVAR", ORTS_ZEIT());
+    analysis.ENTITY_TIME = fieldText(la, "ZEIT");
+    show(Info::kLocalTime, ORTS_ZEIT());
     itu = fieldText(la, "ITU");
     dxcc = fieldText(la, "DXCC");
     if (!date.empty() && date < kUssrEnd) {
@@ -160,23 +160,23 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
       if (dxcc == "RAEU ") dxcc = "UAEU ";
     }
     const std::string oblast = fieldText(la, "OBLAST");
-    OBLAST_SHOWN = oblast != "  ";
-    if (OBLAST_SHOWN) {
+    analysis.OBLAST_SHOWN = oblast != "  ";
+    if (analysis.OBLAST_SHOWN) {
       setText(QSO_DOK_VAR, oblast);
-      show("PUTDOKVAR", fieldText(la, "OBLASTNAME"));
+      show(Info::kDokName, fieldText(la, "OBLASTNAME"));
     }
     wae = fieldText(la, "WAE");
     const Value computed = framework::GETGLOBAL(Symbol("GLLOC_CALCU"));
     if (!computed.isLogic() || !computed.asLogic())
       setPartnerPosition(numberOf(fieldText(la, "LAENGE")), numberOf(fieldText(la, "BREITE")));
   }
-  show("PUTLANDVAR", country);
-  show("PUTCNVAR", continent);
-  show("PUTITUVAR", itu);
-  show("PUTDXCCVAR", dxcc);
-  show("PUTWAEVAR", wae);
+  show(Info::kCountry, country);
+  show(Info::kContinent, continent);
+  show(Info::kItu, itu);
+  show(Info::kDxcc, dxcc);
+  show(Info::kWae, wae);
   zone = zoneText(zone);
-  show("PUTWAZVAR", zone);
+  show(Info::kWaz, zone);
 
   // Without a record for the date the position would be the previous station's.
   double lon = valid ? partnerLongitude() : 0, lat = valid ? partnerLatitude() : 0;
@@ -188,13 +188,13 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
   // "0" is no entity's prefix: the own country's stations get their distance too.
   showEntityDistance(lon, lat, locator, "0");
   lookUpEntityRows(true);
-  callIfPresent(window, "SETSELMAPS", {1});
+  if (form) form->SETSELMAPS(1);
 }
 
 void TABQSOIN::IOTA_SRCH() {
   const std::string iota = textOf(QSO_IOTA_VAR);
   if (xbase::RIGHT(iota, 3) == "   ") {
-    putEntry("PUTIOTANAMEVAR", "");
+    showInfo(Info::kIotaName, "");
     return;
   }
   data::IOTA table;
@@ -204,7 +204,7 @@ void TABQSOIN::IOTA_SRCH() {
     framework::SETGLOBAL(Symbol("GNIOTABREITE"), numberOf(fieldText(table, "LA1")));
     framework::SETGLOBAL(Symbol("GNIOTALAENGE"), numberOf(fieldText(table, "LO1")));
   }
-  putEntry("PUTIOTANAMEVAR", name);
+  showInfo(Info::kIotaName, name);
   table.close();
 }
 

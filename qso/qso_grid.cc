@@ -80,17 +80,17 @@ void TABQSOIN::CREATE_QSOINBRW() {
   const std::vector<int> numbers = bands.GETACTIVEBANDS();
   const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
   const Array bandNumbers(numbers.size() + 1), bandCaptions(numbers.size() + 1), kindNames(10);
-  MATRIXINFO = Array{bandNumbers, bandCaptions, kindNames};
+  workedState.MATRIXINFO = Array{bandNumbers, bandCaptions, kindNames};
   const gui::Font& cellFont = matrixCellFont();
 
-  MATRIXROWS = Array();
-  MATRIXFIELDS = Array{Array{"", "C", 6, 0}};
+  workedState.MATRIXROWS = Array();
+  workedState.MATRIXFIELDS = Array{Array{"", "C", 6, 0}};
   int captionWidth = 0;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (!bands.ISSEARCHBAND(numbers[i])) continue;
     const std::string caption = " " + names[i];
-    MATRIXFIELDS.add(Array{caption, "C", 1, 0});
-    const std::size_t k = MATRIXFIELDS.size();
+    workedState.MATRIXFIELDS.add(Array{caption, "C", 1, 0});
+    const std::size_t k = workedState.MATRIXFIELDS.size();
     bandNumbers.at(k) = numbers[i];
     bandCaptions.at(k) = caption;
     captionWidth = std::max(captionWidth, grid::sizeText(caption, cellFont).width);
@@ -99,16 +99,17 @@ void TABQSOIN::CREATE_QSOINBRW() {
   std::size_t slot = 0;
   for (const MatrixKind& kind : matrixKinds()) {
     if (!matrixKindShown(kind.kind)) continue;
-    const Array row(MATRIXFIELDS.size());
+    const Array row(workedState.MATRIXFIELDS.size());
     row.at(1) = std::string(kind.label);
     for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = " ";
-    MATRIXROWS.add(row);
+    workedState.MATRIXROWS.add(row);
     kindNames.at(++slot) = std::string(kind.fieldName);
     rowCaptionWidth = std::max(rowCaptionWidth, grid::sizeText(kind.label, cellFont).width);
   }
   auto* g = matrixGrid();
   if (!g) return;
-  showMatrixGrid(*g, MATRIXROWS, MATRIXFIELDS, captionWidth, rowCaptionWidth);
+  showMatrixGrid(*g, workedState.MATRIXROWS, workedState.MATRIXFIELDS, captionWidth,
+                 rowCaptionWidth);
   browse::setGridContextMenus<browse::BBROWSERMATRIXMENU>(*g);
   g->recalculate();
   g->refresh();
@@ -118,7 +119,7 @@ void TABQSOIN::CREATE_QSOINBRW() {
 void TABQSOIN::CLR_WORKED(int code, const std::string& letter) {
   const MatrixKind* kind = code > 0 ? matrixKind(static_cast<std::uint32_t>(code)) : nullptr;
   if (!kind || !matrixKindShown(kind->kind)) return;
-  for (const Value& v : MATRIXROWS.items()) {
+  for (const Value& v : workedState.MATRIXROWS.items()) {
     if (!v.isArray() || v.asArray().at(1).asString() != kind->label) continue;
     const Array& row = v.asArray();
     for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = letter;
@@ -135,10 +136,10 @@ void TABQSOIN::FIND_DDLZ(const std::string& value, int code, bool beep) {
     CLR_WORKED(code, " ");
     return;
   }
-  const std::string key = matrixKey(code, value, entryText("GETDXCCVAR"));
+  const std::string key = matrixKey(code, value, infoText(Info::kDxcc));
   std::string partner;
   if (code == matrix::kDxcc) {
-    for (const Value& pair : ADDDXCCLIST.items())
+    for (const Value& pair : refs.ADDDXCCLIST.items())
       if (pair.isArray() && pair.asArray().size() >= 2 && pair.asArray().at(1).isString() &&
           pair.asArray().at(1).asString() == key) {
         const Value& p = pair.asArray().at(2);

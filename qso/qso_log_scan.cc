@@ -56,13 +56,14 @@ void scanBands(table::DbServer& log, std::string_view key, std::string_view mode
 }
 
 void TABQSOIN::CAPTINIT() {
-  BANDSTATUS = bandSearchMask(radio::velBands());
+  workedState.BANDSTATUS = bandSearchMask(radio::velBands());
 }
 
 void TABQSOIN::SCAN_LOGFILE(std::uint32_t kind, std::string key) {
   if (QSO_DB == nullptr) return;
   const std::string mode = QSO_MODE_VAR ? QSO_MODE_VAR->textValue() : std::string();
-  scanBands(*QSO_DB, key, mode, settings::definitions().DEF_SMODE, radio::velBands(), BANDSTATUS);
+  scanBands(*QSO_DB, key, mode, settings::definitions().DEF_SMODE, radio::velBands(),
+            workedState.BANDSTATUS);
   fillRowOfKind(kind);
 }
 

@@ -88,7 +88,8 @@ void applyMember(const data::MemberFile& file, const Member& member, MemberForm&
 
 std::string TABQSOIN::GETPREFIX() {
   xbase::Array choices;
-  for (std::string& part : prefixChoices(PREFIX_CALL, O_CALL, SUFFIX_CALL))
+  for (std::string& part :
+       prefixChoices(analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL))
     choices.items().push_back(Value(std::move(part)));
   std::shared_ptr<DLGPREFIX> dialog = gui::create<DLGPREFIX>(entryWindow());
   dialog->setChoices(choices);
@@ -114,16 +115,16 @@ void TABQSOIN::lookUpEntityRows(bool withWae) {
   struct Row {
     bool search;
     std::uint32_t kind;
-    const char* reader;
+    Info display;
     int width;
     bool beep;
   };
-  const Row rows[] = {{def.DEF_SDXC, matrix::kDxcc, "GETDXCCVAR", 5, def.DEF_BDXC},
-                      {def.DEF_SWAZ, matrix::kWaz, "GETWAZVAR", 2, def.DEF_BWAZ},
-                      {def.DEF_SWAE, matrix::kWae, "GETWAEVAR", 5, def.DEF_BWAE}};
+  const Row rows[] = {{def.DEF_SDXC, matrix::kDxcc, Info::kDxcc, 5, def.DEF_BDXC},
+                      {def.DEF_SWAZ, matrix::kWaz, Info::kWaz, 2, def.DEF_BWAZ},
+                      {def.DEF_SWAE, matrix::kWae, Info::kWae, 5, def.DEF_BWAE}};
   for (const Row& row : rows) {
     if (row.kind == matrix::kWae && !withWae) continue;
-    const std::string value = entryText(row.reader);
+    const std::string value = infoText(row.display);
     if (row.search && xbase::PADR(value, row.width) != std::string(std::size_t(row.width), ' '))
       xbase::sendIfPresent(*this, Symbol("FIND_DDLZ"),
                            {Value(value), Value(int(row.kind)), Value(row.beep)});
@@ -144,58 +145,57 @@ void TABQSOIN::fillEntity(const std::string& dxcc, const radio::SpecialCallsign*
   if (entities.tryUse(folder + "LADXCC.DBF", {}, {.shared = true, .readOnly = true}, &error))
     found = data::seekKey(entities, folder + "LADXCC.CDX", "DXCC", xbase::PADR(dxcc, kDxccWidth));
   if (found) {
-    putEntry("PUTLANDVAR", fieldText(entities, "LAND"));
-    putEntry("PUTWAZVAR", fieldText(entities, "ZN"));
-    putEntry("PUTCNVAR", fieldText(entities, "CN"));
-    ENTITY_TIME = fieldText(entities, "ZEIT");
+    showInfo(Info::kCountry, fieldText(entities, "LAND"));
+    showInfo(Info::kWaz, fieldText(entities, "ZN"));
+    showInfo(Info::kContinent, fieldText(entities, "CN"));
+    analysis.ENTITY_TIME = fieldText(entities, "ZEIT");
     showLocalTime();
-    putEntry("PUTITUVAR", fieldText(entities, "ITU"));
-    putEntry("PUTDXCCVAR", fieldText(entities, "DXCC"));
+    showInfo(Info::kItu, fieldText(entities, "ITU"));
+    showInfo(Info::kDxcc, fieldText(entities, "DXCC"));
     const std::string oblast = fieldText(entities, "OBLAST");
-    OBLAST_SHOWN = !isBlank(oblast);
-    if (OBLAST_SHOWN) {
+    analysis.OBLAST_SHOWN = !isBlank(oblast);
+    if (analysis.OBLAST_SHOWN) {
       setText(QSO_DOK_VAR, oblast);
-      putEntry("PUTDOKVAR", fieldText(entities, "OBLASTNAME"));
+      showInfo(Info::kDokName, fieldText(entities, "OBLASTNAME"));
     }
-    putEntry("PUTWAEVAR", fieldText(entities, "WAE"));
+    showInfo(Info::kWae, fieldText(entities, "WAE"));
     if (own) {
-      const std::pair<const char*, const std::string&> values[] = {
-          {"PUTWAZVAR", own->zone}, {"PUTITUVAR", own->itu}, {"PUTCNVAR", own->continent}};
-      for (const auto& [writer, value] : values)
-        if (!isBlank(value)) putEntry(writer, value);
+      const std::pair<Info, const std::string&> values[] = {
+          {Info::kWaz, own->zone}, {Info::kItu, own->itu}, {Info::kContinent, own->continent}};
+      for (const auto& [display, value] : values)
+        if (!isBlank(value)) showInfo(display, value);
     }
     const double longitude = fieldNumber(entities, "LAENGE");
     const double latitude = fieldNumber(entities, "BREITE");
     setPartnerPosition(longitude, latitude);
-    const std::string zone = xbase::PADR(entryText("GETWAZVAR"), 2);
-    if (zone != "  " && zone[1] == ' ') putEntry("PUTWAZVAR", std::string("0") + zone[0]);
-    showEntityDistance(longitude, latitude, textOf(QSO_LOCATOR_VAR), entryText("GETDXCCVAR"));
+    const std::string zone = xbase::PADR(infoText(Info::kWaz), 2);
+    if (zone != "  " && zone[1] == ' ') showInfo(Info::kWaz, std::string("0") + zone[0]);
+    showEntityDistance(longitude, latitude, textOf(QSO_LOCATOR_VAR), infoText(Info::kDxcc));
     lookUpEntityRows(true);
   } else {
     showUnknownEntity();
   }
-  if (gui::Window* window = entryWindow())
-    xbase::sendIfPresent(*window, Symbol("SETSELMAPS"), {Value(1)});
+  if (EntryForm* form = entryForm()) form->SETSELMAPS(1);
   entities.close();
 }
 
 void TABQSOIN::DOK_SRCH() {
   const std::string dok = textOf(QSO_DOK_VAR);
   if (isBlank(dok)) {
-    if (!OBLAST_SHOWN) putEntry("PUTDOKVAR", "");
-    putEntry("PUTDSVAR", "   ");
+    if (!analysis.OBLAST_SHOWN) showInfo(Info::kDokName, "");
+    showInfo(Info::kDistrict, "   ");
     return;
   }
   data::DOK table;
   const int position = table.used() ? table.area().fieldPos("DOK") : 0;
   const table::FieldDescriptor* field = position ? table.area().fieldInfo(position) : nullptr;
   const int width = field ? static_cast<int>(field->width) : kDokWidth;
-  if (table.seek(Value(dokKey(dok, entryText("GETDXCCVAR"), width)))) {
-    putEntry("PUTDOKVAR", table.get("DOK_NAME").asString());
-    putEntry("PUTDSVAR", table.get("DISTRICT").asString());
+  if (table.seek(Value(dokKey(dok, infoText(Info::kDxcc), width)))) {
+    showInfo(Info::kDokName, table.get("DOK_NAME").asString());
+    showInfo(Info::kDistrict, table.get("DISTRICT").asString());
   } else {
-    if (!OBLAST_SHOWN) putEntry("PUTDOKVAR", "");
-    putEntry("PUTDSVAR", "   ");
+    if (!analysis.OBLAST_SHOWN) showInfo(Info::kDokName, "");
+    showInfo(Info::kDistrict, "   ");
   }
   table.close();
 }
@@ -209,7 +209,7 @@ void TABQSOIN::SRCH_MGD() {
                         &error))
       continue;
     if (!data::seekKey(members, folder + file.name + ".CDX", "CALL",
-                       xbase::PADR(O_CALL, file.callWidth))) {
+                       xbase::PADR(analysis.O_CALL, file.callWidth))) {
       members.close();
       continue;
     }
@@ -247,19 +247,17 @@ void TABQSOIN::SETQSOADDVAL(const xbase::Array& values) {
   };
   const std::string country = text(0);
   const std::string continent = text(2);
-  putEntry("PUTLANDVAR", country);
+  showInfo(Info::kCountry, country);
   const std::string tail = xbase::RIGHT(xbase::ALLTRIM(country), 6);
   if (xbase::LEFT(tail, 3) == continent + "-")
-    if (gui::Window* window = entryWindow())
-      xbase::sendIfPresent(*window, Symbol("PUTIOTA"),
-                           {Value(xbase::STRTRAN(tail, "-", "")), Value(false)});
-  putEntry("PUTWAZVAR", text(1));
-  putEntry("PUTCNVAR", continent);
-  ENTITY_TIME = text(3);
+    if (EntryForm* form = entryForm()) form->PUTIOTA(xbase::STRTRAN(tail, "-", ""), false);
+  showInfo(Info::kWaz, text(1));
+  showInfo(Info::kContinent, continent);
+  analysis.ENTITY_TIME = text(3);
   showLocalTime();
-  putEntry("PUTITUVAR", text(4));
-  putEntry("PUTDXCCVAR", text(5));
-  putEntry("PUTWAEVAR", text(6));
+  showInfo(Info::kItu, text(4));
+  showInfo(Info::kDxcc, text(5));
+  showInfo(Info::kWae, text(6));
   setPartnerPosition(number(7), number(8));
   showEntityDistance(number(7), number(8), std::string(6, ' '), text(5));
   lookUpEntityRows(false);
@@ -267,7 +265,7 @@ void TABQSOIN::SETQSOADDVAL(const xbase::Array& values) {
 
 void TABQSOIN::showLocalTime() {
   const Value time = xbase::sendIfPresent(*this, Symbol("ORTS_ZEIT"));
-  if (time.isString()) putEntry("PUTTIMEVAR", time.asString());
+  if (time.isString()) showInfo(Info::kLocalTime, time.asString());
 }
 
 }  // namespace qso

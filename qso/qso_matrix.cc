@@ -2,6 +2,7 @@
 
 #include "browse/matrix_colour_dialog.h"
 #include "browse/matrix_colours.h"
+#include "framework/tokens.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
@@ -45,14 +46,9 @@ struct SavedPlace {
 std::optional<SavedPlace> savedCellListPlace() {
   const std::string text = shell::storedPlacement("QslMatrixSelect");
   if (text.empty()) return std::nullopt;
-  std::vector<std::string> items;
-  std::size_t start = 0;
-  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-    items.push_back(text.substr(start, comma - start));
-  items.push_back(text.substr(start));
-  items.resize(5);
-  auto number = [&](int i) { return static_cast<int>(xbase::VAL(items[std::size_t(i)])); };
-  return SavedPlace{{number(0), number(1), number(2), number(3)}, xbase::ALLTRIM(items[4]) == "1"};
+  auto number = [&](int n) { return static_cast<int>(xbase::VAL(framework::TOKEN(text, n))); };
+  return SavedPlace{{number(1), number(2), number(3), number(4)},
+                    xbase::ALLTRIM(framework::TOKEN(text, 5)) == "1"};
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ grid::Grid* TABQSOIN::matrixGrid() const {
 }
 
 void TABQSOIN::fillRow(std::string_view label) {
-  if (!fillMatrixRow(MATRIXROWS, label, BANDSTATUS)) return;
+  if (!fillMatrixRow(workedState.MATRIXROWS, label, workedState.BANDSTATUS)) return;
   if (auto* g = matrixGrid()) {
     g->refresh();
     g->invalidate();
@@ -145,7 +141,7 @@ void TABQSOIN::FILL_WRKD_WAS() {
 }
 
 std::uint8_t TABQSOIN::PUT_NBAND(std::uint8_t band) {
-  NBAND = band;
+  qsoValues.NBAND = band;
   return band;
 }
 
@@ -158,8 +154,9 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::size_t row = grid->currentRecord();
   const std::size_t column = std::size_t(grid->currentColumn());
   std::string letter;
-  if (row >= 1 && row <= MATRIXROWS.size() && MATRIXROWS.items()[row - 1].isArray()) {
-    const xbase::Array& cells = MATRIXROWS.items()[row - 1].asArray();
+  if (row >= 1 && row <= workedState.MATRIXROWS.size() &&
+      workedState.MATRIXROWS.items()[row - 1].isArray()) {
+    const xbase::Array& cells = workedState.MATRIXROWS.items()[row - 1].asArray();
     if (column >= 1 && column <= cells.size()) letter = cells.items()[column - 1].asString();
   }
   endCellList();
@@ -167,8 +164,9 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
 
   // MATRIXINFO: {band numbers, band names, award field names}, the first two by column.
   auto infoAt = [&](std::size_t list, std::size_t i) -> Value {
-    if (MATRIXINFO.size() <= list || !MATRIXINFO.items()[list].isArray()) return {};
-    const xbase::Array& items = MATRIXINFO.items()[list].asArray();
+    if (workedState.MATRIXINFO.size() <= list || !workedState.MATRIXINFO.items()[list].isArray())
+      return {};
+    const xbase::Array& items = workedState.MATRIXINFO.items()[list].asArray();
     return i >= 1 && i <= items.size() ? items.items()[i - 1] : Value();
   };
   const Value bandNumber = infoAt(0, column);
@@ -176,15 +174,9 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::string fieldName = infoAt(2, row).isString() ? infoAt(2, row).asString() : "";
   const std::string mode = textOf(QSO_MODE_VAR);
 
-  MatrixForm form{entryText("GETDXCCVAR"),
-                  textOf(QSO_USSTATE_VAR),
-                  entryText("GETWPXVAR"),
-                  entryText("GETWAZVAR"),
-                  O_CALL,
-                  textOf(QSO_IOTA_VAR),
-                  textOf(QSO_DOK_VAR),
-                  textOf(QSO_LOCATOR_VAR),
-                  entryText("GETWAEVAR")};
+  MatrixForm form{infoText(Info::kDxcc), textOf(QSO_USSTATE_VAR), infoText(Info::kWpx),
+                  infoText(Info::kWaz),  analysis.O_CALL,         textOf(QSO_IOTA_VAR),
+                  textOf(QSO_DOK_VAR),   textOf(QSO_LOCATOR_VAR), infoText(Info::kWae)};
   const std::string key = cellListKey(fieldName, form);
 
   gui::Window* window = entryWindow();
@@ -193,7 +185,7 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
       {window && window->owner() ? Value::checked(*window->owner()) : Value()});
   auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
   if (listWindow == nullptr) return;
-  QSLSELECT_WIN = listWindow;
+  workedState.QSLSELECT_WIN = listWindow;
   cellListHandle_ = listWindow->handle();
   xbase::send(*listWindow, Symbol("SET_INDEX"),
               {Value(fieldName), Value(key), bandNumber, Value(mode), bandName});
@@ -205,14 +197,15 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
 
 gui::Window* TABQSOIN::cellList() {
   // The user may have closed the list himself; then the page forgets it.
-  if (QSLSELECT_WIN != nullptr && gui::findWindow(cellListHandle_) != QSLSELECT_WIN)
-    QSLSELECT_WIN = nullptr;
-  return QSLSELECT_WIN;
+  if (workedState.QSLSELECT_WIN != nullptr &&
+      gui::findWindow(cellListHandle_) != workedState.QSLSELECT_WIN)
+    workedState.QSLSELECT_WIN = nullptr;
+  return workedState.QSLSELECT_WIN;
 }
 
 void TABQSOIN::BRWQSLMATRIXCOLOR() {
   browse::OPENBRWMATRIXCOLOR(*this, browse::kQslMatrixSection);
-  if (gui::Window* window = entryWindow()) xbase::sendIfPresent(*window, Symbol("REFRESHQSOIN"));
+  if (EntryForm* form = entryForm()) form->REFRESHQSOIN();
 }
 
 }  // namespace qso

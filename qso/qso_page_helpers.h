@@ -1,5 +1,6 @@
-// Small helpers of the page's operations: the text of an entry control, and calls by name to the
-// QSO entry window and its pages, which live in a folder the page may not include.
+// Small helpers of the pages' operations: the text of an entry control, and calls by name for
+// the receivers that stay dynamic (windows found through the shell, other folders' windows,
+// outside programs).
 #pragma once
 
 #include <string>

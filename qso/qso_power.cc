@@ -41,7 +41,7 @@ void warn() {
 }  // namespace
 
 std::string TABQSOIN::GET_RIG_PWR(const std::string& id) const {
-  return powerOf(settings::definitions().DEF_TX_ANT_SEL ? TX_LIST : RIG_LIST, id);
+  return powerOf(settings::definitions().DEF_TX_ANT_SEL ? refs.TX_LIST : refs.RIG_LIST, id);
 }
 
 void TABQSOIN::CALC_PWR() {
@@ -52,30 +52,30 @@ void TABQSOIN::CALC_PWR() {
     auto station = [&](const xbase::Array& list, gui::Edit* idControl) {
       if (const xbase::Array* e = fitting(list, mhz)) {
         setText(QSO_PWR_VAR, elementText(*e, 4));
-        SMPWR = elementText(*e, 4);
+        qsoValues.SMPWR = elementText(*e, 4);
         setText(idControl, elementText(*e, 1));
       } else {
         setText(QSO_PWR_VAR, d.DEF_VPWR);
-        SMPWR = textOf(QSO_PWR_VAR);
+        qsoValues.SMPWR = textOf(QSO_PWR_VAR);
         setText(idControl, d.DEF_VRIG);
         warn();
       }
     };
     if (d.DEF_TX_ANT_SEL) {
-      station(TX_LIST, QSO_TX_VAR);
-      if (const xbase::Array* e = fitting(ANT_LIST, mhz)) {
+      station(refs.TX_LIST, QSO_TX_VAR);
+      if (const xbase::Array* e = fitting(refs.ANT_LIST, mhz)) {
         setText(QSO_ANT_VAR, elementText(*e, 1));
       } else {
         setText(QSO_ANT_VAR, d.DEF_VRIG);
         warn();
       }
     } else {
-      station(RIG_LIST, QSO_RIG_VAR);
+      station(refs.RIG_LIST, QSO_RIG_VAR);
     }
     return;
   }
   const std::string id = xbase::PADR(textOf(d.DEF_TX_ANT_SEL ? QSO_TX_VAR : QSO_RIG_VAR), 4);
-  const xbase::Array& list = d.DEF_TX_ANT_SEL ? TX_LIST : RIG_LIST;
+  const xbase::Array& list = d.DEF_TX_ANT_SEL ? refs.TX_LIST : refs.RIG_LIST;
   for (const xbase::Value& v : list.items())
     if (v.isArray() && elementText(v.asArray(), 1) == id) {
       setText(QSO_PWR_VAR, elementText(v.asArray(), 4));
@@ -120,7 +120,7 @@ void TABQSOIN::FILL_VAR(table::DbServer* log, bool copyAll) {
   const std::string name = stored("OP_NAME");
   if (!blank(name, 15) && (copyAll || d.DEF_PF_NAME)) setText(QSO_NAME_VAR, name);
 
-  const bool sameEntity = stored("DXCC") == entryText("GETDXCCVAR");
+  const bool sameEntity = stored("DXCC") == infoText(Info::kDxcc);
   auto wanted = [&](bool flag, bool condition, bool iotaRow) {
     if (!condition) return false;
     if (d.DEF_PREVQSO) return sameEntity && (!iotaRow || d.DEF_SIOTA);

@@ -103,9 +103,9 @@ std::string TABQSOIN::flagFormValue(int slot) const {
 void TABQSOIN::UPDATEQRGARR(int kind) {
   radio::VEL_BANDS& bands = radio::velBands();
   bands.CLEARBANDWORKED(kind);
-  const std::string dxcc = xbase::PADR(entryText("GETDXCCVAR"), kDxccWidth);
+  const std::string dxcc = xbase::PADR(infoText(Info::kDxcc), kDxccWidth);
   const std::string formValue = flagFormValue(kind);
-  const std::string key = callSearchKey(O_CALL);
+  const std::string key = callSearchKey(analysis.O_CALL);
 
   data::LOG_FILE log(Value(true));
   if (log.seek(Value(key))) {
@@ -119,15 +119,12 @@ void TABQSOIN::UPDATEQRGARR(int kind) {
 
 void TABQSOIN::CALL_SUCH() {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
-  const std::string key = callSearchKey(O_CALL);
-  gui::Window* window = entryWindow();
-
-  const bool mixwRuns = window && xbase::hasAccess(*window, Symbol("ISMIXWRUNNING")) &&
-                        xbase::get(*window, Symbol("ISMIXWRUNNING")) == Value(true);
-  if (!mixwRuns) {
+  const std::string key = callSearchKey(analysis.O_CALL);
+  EntryForm* form = entryForm();
+  if (!form || !form->ISMIXWRUNNING()) {
     setText(QSO_NAME_VAR, std::string(15, ' '));
     setText(QSO_QTH_VAR, std::string(25, ' '));
-    if (!OBLAST_SHOWN) setText(QSO_DOK_VAR, std::string(12, ' '));
+    if (!analysis.OBLAST_SHOWN) setText(QSO_DOK_VAR, std::string(12, ' '));
   }
   UPDATEQRGARR(0);
 
@@ -144,18 +141,18 @@ void TABQSOIN::CALL_SUCH() {
   log.setOrder(Value("log1"));
   log.goTop();
   if (log.seek(Value(key))) {
-    if (window) xbase::sendIfPresent(*window, Symbol("SETCALLVARCOLOR"), {Value(false)});
+    if (form) form->SETCALLVARCOLOR(false);
     if (def.DEF_COPY_QSO_DATA <= 1) {
       const Value all(def.DEF_COPY_QSO_DATA == 0);
       for (; !log.eof() && log.fieldGet(Value("CALLSIGN")).asString() == key; log.skip())
         xbase::sendIfPresent(*this, Symbol("FILL_VAR"), {Value::checked(log), all});
     }
-    const bool worked = radio::velBands().GETBANDWORKED(static_cast<int>(NBAND));
+    const bool worked = radio::velBands().GETBANDWORKED(static_cast<int>(qsoValues.NBAND));
     if (def.DEF_SGQ == 2 && worked) setText(QSO_GQSL_VAR, "N");
     if (def.DEF_SEQ == 2 && worked) setText(QSO_EQSL_VAR, "N");
-    scopePreviousQsos(def.DEF_PREVQSO ? key + entryText("GETDXCCVAR") : key, true);
+    scopePreviousQsos(def.DEF_PREVQSO ? key + infoText(Info::kDxcc) : key, true);
   } else {
-    if (window) xbase::sendIfPresent(*window, Symbol("SETCALLVARCOLOR"), {Value(true)});
+    if (form) form->SETCALLVARCOLOR(true);
     radio::velBands().CLEARBANDWORKEDALL();
     scopePreviousQsos("#", false);
   }
@@ -164,8 +161,7 @@ void TABQSOIN::CALL_SUCH() {
   if (!isBlank(locator)) {
     double longitude = 0, latitude = 0, distance = 0, heading = 0;
     radio::CALC_LOC(locator, longitude, latitude);
-    radio::CALC_QTH(locator, longitude, latitude, distance, heading, false,
-                    entryText("GETDXCCVAR"));
+    radio::CALC_QTH(locator, longitude, latitude, distance, heading, false, infoText(Info::kDxcc));
     showDistanceBeam(distanceBeamTexts(distance, heading));
   }
   log.close();
@@ -181,11 +177,11 @@ void TABQSOIN::scopePreviousQsos(const std::string& key, bool toLast) {
 }
 
 void TABQSOIN::showDistanceBeam(const DistanceBeam& texts) {
-  QSO_POINTS = texts.points;
-  gui::Window* window = entryWindow();
-  if (window == nullptr) return;
-  xbase::sendIfPresent(*window, Symbol("PUTQRBVAR"), {Value(texts.qrb)});
-  putEntry("PUTBEAMVAR", texts.beam);
+  qsoValues.QSO_POINTS = texts.points;
+  EntryForm* form = entryForm();
+  if (form == nullptr) return;
+  form->PUTQRBVAR(texts.qrb);
+  form->showInfo(Info::kBeam, texts.beam);
 }
 
 }  // namespace qso

@@ -62,17 +62,17 @@ xbase::Array readEquipment(Equipment kind, bool byConfiguration, std::string_vie
 
 void TABQSOIN::FILLRIGARR() {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
-  RIG_LIST = readEquipment(Equipment::kStation, def.DEF_SELRIG, def.DEF_CFGNBR);
+  refs.RIG_LIST = readEquipment(Equipment::kStation, def.DEF_SELRIG, def.DEF_CFGNBR);
 }
 
 void TABQSOIN::FILLTXARR() {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
-  TX_LIST = readEquipment(Equipment::kTransmitter, def.DEF_SELRIG, def.DEF_CFGNBR);
+  refs.TX_LIST = readEquipment(Equipment::kTransmitter, def.DEF_SELRIG, def.DEF_CFGNBR);
 }
 
 void TABQSOIN::FILLANTARR() {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
-  ANT_LIST = readEquipment(Equipment::kAntenna, def.DEF_SELRIG, def.DEF_CFGNBR);
+  refs.ANT_LIST = readEquipment(Equipment::kAntenna, def.DEF_SELRIG, def.DEF_CFGNBR);
 }
 
 }  // namespace qso

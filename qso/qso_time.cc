@@ -51,7 +51,7 @@ std::string TABQSOIN::ORTS_ZEIT() const {
   // The same offset rule as QSOZEIT, so a station's time does not jump by an hour in summer.
   const xbase::LocalDateTime now = xbase::clock().localNow();
   return stationTime(now.hour * 3600 + now.minute * 60 + now.second, currentUtcOffset(),
-                     numberOf(ENTITY_TIME));
+                     numberOf(analysis.ENTITY_TIME));
 }
 
 xbase::Value TABQSOIN::GETQSODATEN() {
@@ -60,12 +60,12 @@ xbase::Value TABQSOIN::GETQSODATEN() {
   if (!record.isObject()) return {};
   xbase::Object& r = *record.asObject();
   auto put = [&r](const char* name, xbase::Value v) { xbase::set(r, xbase::Symbol(name), v); };
-  put("PUTPREFIX", PREFIX_CALL);
-  put("PUTCALL", O_CALL);
-  put("PUTSUFFIX", SUFFIX_CALL);
-  put("PUTBAND", NBAND);
-  put("PUTPOINTS", QSO_POINTS);
-  put("PUTSQSL", QSO_SQSL);
+  put("PUTPREFIX", analysis.PREFIX_CALL);
+  put("PUTCALL", analysis.O_CALL);
+  put("PUTSUFFIX", analysis.SUFFIX_CALL);
+  put("PUTBAND", qsoValues.NBAND);
+  put("PUTPOINTS", qsoValues.QSO_POINTS);
+  put("PUTSQSL", qsoValues.QSO_SQSL);
   if (settings::definitions().DEF_CONTST) setText(QSO_EZEIT_VAR, QSOZEIT());
   if (QSO_EZEIT_VAR && displayedText(QSO_EZEIT_VAR).starts_with("  "))
     setText(QSO_EZEIT_VAR, textOf(QSO_AZEIT_VAR));
@@ -81,14 +81,13 @@ xbase::Value TABQSOIN::GETQSODATEN() {
   put("PUTEZEIT", displayedText(QSO_EZEIT_VAR));
   put("PUTSATMODE", textOf(QSO_SATMODE_VAR));
   put("PUTSATNAME", textOf(QSO_SATNAME_VAR));
-  gui::Window* window = entryWindow();
-  const std::pair<const char*, const char*> info[] = {
-      {"PUTITU", "GETITUVAR"}, {"PUTZONE", "GETWAZVAR"},        {"PUTDXCC", "GETDXCCVAR"},
-      {"PUTCN", "GETCNVAR"},   {"PUTWAE", "GETWAEVAR"},         {"PUTDISTRICT", "GETDSVAR"},
-      {"PUTWPX", "GETWPXVAR"}, {"PUTQSLTYPE", "GETQSLTYPEVAR"}, {"PUTLOTW", "GETLOTWVAR"}};
-  for (const auto& [name, getter] : info) put(name, entryText(getter));
-  put("PUTUSSTATE", textOf(windowEdit(window, "GETUSSTATEVAR")));
-  put("PUTUSCOUNTY", textOf(windowEdit(window, "GETUSCOUNTYVAR")));
+  const std::pair<const char*, Info> info[] = {
+      {"PUTITU", Info::kItu},      {"PUTZONE", Info::kWaz},        {"PUTDXCC", Info::kDxcc},
+      {"PUTCN", Info::kContinent}, {"PUTWAE", Info::kWae},         {"PUTDISTRICT", Info::kDistrict},
+      {"PUTWPX", Info::kWpx},      {"PUTQSLTYPE", Info::kQslType}, {"PUTLOTW", Info::kLotw}};
+  for (const auto& [name, display] : info) put(name, infoText(display));
+  put("PUTUSSTATE", textOf(formEdit(kFieldUsState)));
+  put("PUTUSCOUNTY", textOf(formEdit(kFieldUsCounty)));
   for (int n = 1; n <= 15; ++n) put(("PUTAWARD" + std::to_string(n)).c_str(), awardText(n));
   return record;
 }

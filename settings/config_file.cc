@@ -21,8 +21,12 @@ std::string configurationPath() {
       os::joinNative(os::programFolder(), "VelCfg/" + framework::activeConfiguration() + ".cfg"));
 }
 
+framework::INIFILE* storedConfigFile() {
+  return framework::GETGLOBAL(xbase::Symbol("VELMARINIFILE")).objectAs<framework::INIFILE>();
+}
+
 ConfigFile::ConfigFile() {
-  file_ = framework::GETGLOBAL(xbase::Symbol("VELMARINIFILE")).objectAs<framework::INIFILE>();
+  file_ = storedConfigFile();
   if (!file_) {
     own_ = std::make_unique<framework::INIFILE>(configurationPath());
     file_ = own_.get();

@@ -24,8 +24,12 @@ namespace settings {
 // whose name differs only in case is that file; otherwise the name as the configuration spells it.
 std::string configurationPath();
 
-// The INIFILE of the active configuration, to use at once: the one the named store holds under
-// VELMARINIFILE, else one opened on configurationPath().
+// The INIFILE the named store holds under VELMARINIFILE; null when it holds none. The store owns
+// it; it stays valid while the store keeps it.
+framework::INIFILE* storedConfigFile();
+
+// The INIFILE of the active configuration, to use at once: storedConfigFile(), else one opened on
+// configurationPath().
 class ConfigFile {
  public:
   ConfigFile();

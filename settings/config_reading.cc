@@ -18,16 +18,17 @@
 namespace settings {
 namespace {
 
+// The read belongs to start-up, which has put the configuration's INIFILE into the store: without
+// it the program cannot run, so it stops with a run-time error rather than reading another file.
 framework::INIFILE& configurationObject() {
-  xbase::Value value = framework::GETGLOBAL(xbase::Symbol("VELMARINIFILE"));
-  auto* file = value.isObject() ? dynamic_cast<framework::INIFILE*>(value.asObject()) : nullptr;
+  framework::INIFILE* file = storedConfigFile();
   if (!file) {
     xbase::Error error;
     error.kind = xbase::ErrorKind::kTypeError;
     error.subsystem = "VELMAR";
     error.operation = "GETINIVALUES";
     error.description = "VELMARINIFILE does not hold an INIFILE";
-    error.args = {value};
+    error.args = {framework::GETGLOBAL(xbase::Symbol("VELMARINIFILE"))};
     xbase::raiseError(std::move(error));
   }
   return *file;

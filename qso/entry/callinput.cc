@@ -105,7 +105,7 @@ void CALLINPUT::construct() {
   TEXTCTRLSAVE();
 
   setUpRotor();
-  oQsxServer = GETQSXER();
+  peers.oQsxServer = GETQSXER();
   MODIFYCONTROLS();
   if (d.DEF_FASTIN) {
     if (QSO_FASTIN_TEXT) QSO_FASTIN_TEXT->show(gui::SW_SHOW);
@@ -114,14 +114,14 @@ void CALLINPUT::construct() {
     QSO_FASTIN_VAR->show(gui::SW_HIDE);
   }
 
-  oPostponeServer = std::make_shared<data::QSOPOSTPONEFILE>();
+  tables.oPostponeServer = std::make_shared<data::QSOPOSTPONEFILE>();
   // A program folder without the managers' table still logs: it starts empty.
   const std::string qslMgrFile = data::programFolder() + "VXQSLMGR.DBF";
   if (!os::fileExists(qslMgrFile))
     table::createTable(qslMgrFile, table::structureOf(data::qslManagerFileDefinition()));
-  oQslMgrServer = std::make_shared<data::VELQSLMGRFILE>();
-  if (oQslMgrServer->used()) oQslMgrServer->zap();
-  lPostponed = false;
+  tables.oQslMgrServer = std::make_shared<data::VELQSLMGRFILE>();
+  if (tables.oQslMgrServer->used()) tables.oQslMgrServer->zap();
+  contact.lPostponed = false;
 
   setStartPage(1);
   xbase::Array table;
@@ -134,12 +134,12 @@ void CALLINPUT::construct() {
     TABCONTROL->setImageList(std::move(images));
   }
 
-  oLogServer = std::make_shared<data::LOG_FILE>(Value(false));
+  tables.oLogServer = std::make_shared<data::LOG_FILE>(Value(false));
   PUT_ADDDXCC(aTabPages.at(3));
   PUT_PREVQSO(aTabPages.at(7));
   callIfPresent(tabPage(3), "SET_SCOPE", {Value("#")});
   callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
-  PUT_QSO_DB(oLogServer.get());
+  PUT_QSO_DB(tables.oLogServer.get());
   PUT_QSO_FIELDS();
 
   if (QSO_RIG_VAR) QSO_RIG_VAR->setTextValue("A   ");
@@ -199,16 +199,16 @@ void CALLINPUT::setUpRotor() {
       disableButtons();
       break;
     case 3:
-      lRotorLink = true;
-      if (shell) oRotorServer = shell->GETVELROTORSERVER();
+      peers.lRotorLink = true;
+      if (shell) peers.oRotorServer = shell->GETVELROTORSERVER();
       break;
     case 4:
       serialController(&W::STARTBBCOMM, d.DEF_BIGBOY_READY, &W::ISBBREADY, &W::GETBBCOMM,
-                       oBigBoyPort);
+                       peers.oBigBoyPort);
       break;
     case 5:
       serialController(&W::STARTPSTCOMM, d.DEF_PROSISTEL_READY, &W::ISPSTREADY, &W::GETPSTCOMM,
-                       oProSisTelPort);
+                       peers.oProSisTelPort);
       break;
     default:
       break;
@@ -234,7 +234,7 @@ void CALLINPUT::startCatPoll() {
 }
 
 void CALLINPUT::publishQrgAndMode() {
-  auto* server = oQsxServer.objectAs<xbase::Object>();
+  auto* server = peers.oQsxServer.objectAs<xbase::Object>();
   if (!server) return;
   xbase::sendIfPresent(*server, Symbol("SETQRG"),
                        {Value(xbase::ALLTRIM(QSO_QRG_VAR ? QSO_QRG_VAR->textValue() : ""))});
@@ -245,14 +245,14 @@ void CALLINPUT::publishQrgAndMode() {
 }
 
 void CALLINPUT::withdrawQrgAndMode() {
-  auto* server = oQsxServer.objectAs<xbase::Object>();
+  auto* server = peers.oQsxServer.objectAs<xbase::Object>();
   if (!server) return;
   // Other programs see the mode go first, then the frequency.
   xbase::sendIfPresent(*server, Symbol("SETMODE"), {Value("")});
   xbase::sendIfPresent(*server, Symbol("UPDATETOPIC"), {Value("VELMAR_DATA"), Value("MODE")});
   xbase::sendIfPresent(*server, Symbol("SETQRG"), {Value("")});
   xbase::sendIfPresent(*server, Symbol("UPDATETOPIC"), {Value("VELMAR_DATA"), Value("FREQUENCY")});
-  oQsxServer = Value();
+  peers.oQsxServer = Value();
 }
 
 void CALLINPUT::ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table) {
@@ -298,6 +298,10 @@ gui::Window* CALLINPUT::tabPage(int n) const {
   return aTabPages.at(n).objectAs<gui::Window>();
 }
 
+QsoDataPage* CALLINPUT::dataPage() const {
+  return aTabPages.empty() ? nullptr : dataPageOf(aTabPages.at(1));
+}
+
 framework::SLEBACKGROUND* CALLINPUT::entryField(int n) const {
   if (n < 1 || n > int(aEntryFields.size())) return nullptr;
   return aEntryFields[n - 1];
@@ -315,7 +319,7 @@ void CALLINPUT::TEXTCTRLSAVE() {
 }
 
 xbase::Value CALLINPUT::GETPOSTPONEDB() const {
-  return oPostponeServer ? Value(oPostponeServer) : Value();
+  return tables.oPostponeServer ? Value(tables.oPostponeServer) : Value();
 }
 
 // ---- Closing
@@ -331,17 +335,17 @@ bool CALLINPUT::QUERYCLOSE() {
   lClosing = true;
   oCallFont = Value();
   oFieldFont = Value();
-  if (auto* client = oRotorClient.objectAs<gui::Window>()) client->destroy();
-  oRotorClient = Value();
-  if (auto* client = oMixwClient.objectAs<xbase::Object>())
+  if (auto* client = peers.oRotorClient.objectAs<gui::Window>()) client->destroy();
+  peers.oRotorClient = Value();
+  if (auto* client = peers.oMixwClient.objectAs<xbase::Object>())
     xbase::sendIfPresent(*client, Symbol("DESTROY"));
-  oMixwClient = Value();
+  peers.oMixwClient = Value();
   withdrawQrgAndMode();
-  if (d.DEF_ROTOR_IF == 3) lRotorLink = false;
+  if (d.DEF_ROTOR_IF == 3) peers.lRotorLink = false;
   shell::WINSHELL* shell = shellOwner();
-  if (shell && !oBigBoyPort.isNil()) shell->STOPBBCOMM();
-  if (shell && !oProSisTelPort.isNil()) shell->STOPPSTCOMM();
-  for (Value* list : {&oQslMatrix, &oCountyList, &oIotaList})
+  if (shell && !peers.oBigBoyPort.isNil()) shell->STOPBBCOMM();
+  if (shell && !peers.oProSisTelPort.isNil()) shell->STOPPSTCOMM();
+  for (Value* list : {&lists.oQslMatrix, &lists.oCountyList, &lists.oIotaList})
     if (auto* w = list->objectAs<gui::Window>()) w->destroy();
 
   std::uint32_t postponed = 0;
@@ -349,12 +353,12 @@ bool CALLINPUT::QUERYCLOSE() {
     postponed = page->recordCount();
     page->destroy();
   }
-  oPostponeServer.reset();
+  tables.oPostponeServer.reset();
   offerPostponedQsos(postponed);
 
-  callIfPresent(tabPage(1), "ENDE_QSOIN");
-  if (oQslMgrServer) oQslMgrServer->close();
-  if (oLogServer) oLogServer->close();
+  if (QsoDataPage* page = dataPage()) page->ENDE_QSOIN();
+  if (tables.oQslMgrServer) tables.oQslMgrServer->close();
+  if (tables.oLogServer) tables.oLogServer->close();
   for (int n : {6, 10, 7, 5})
     if (gui::Window* page = tabPage(n)) page->destroy();
   CLOSE_ADDDXCC();
@@ -384,8 +388,8 @@ void CALLINPUT::offerPostponedQsos(std::uint32_t count) {
   if (count > 0) {
     const int answer = gui::messageBox(nullptr, lang::text(1892), lang::text(1881),
                                        gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2);
-    if (answer == gui::IDYES && oLogServer) {
-      const PostponedMove move = movePostponedQsos(*oLogServer);
+    if (answer == gui::IDYES && tables.oLogServer) {
+      const PostponedMove move = movePostponedQsos(*tables.oLogServer);
       if (shell::WINSHELL* shell = shellOwner()) shell->SHOW_SB();
       // What the log refused stays in the table for the next opening to offer again.
       if (!move.complete)

@@ -17,6 +17,8 @@
 
 #include "platform/gui/font_handle.h"
 #include "platform/xbase/value.h"
+#include "qso/data_page.h"
+#include "qso/entry_form.h"
 #include "qso/layouts/callinput_vo.h"
 
 namespace shell {
@@ -36,41 +38,63 @@ class ClassDef;
 
 namespace qso {
 
-// Number of entry fields in the entry-field list, and of tab pages.
-inline constexpr int kEntryFieldCount = 26;
+// Number of tab pages.
 inline constexpr int kTabPageCount = 11;
 
-// Positions (1-based) in the entry-field list that other code names.
-enum EntryField : int {
-  kFieldDate = 1,
-  kFieldQrg = 2,
-  kFieldMode = 3,
-  kFieldRcvdRpt = 4,
-  kFieldSentRpt = 5,
-  kFieldInQsl = 6,
-  kFieldOutQsl = 7,
-  kFieldDig = 8,
-  kFieldRig = 9,
-  kFieldTx = 10,
-  kFieldAnt = 11,
-  kFieldPwr = 12,
-  kFieldName = 13,
-  kFieldQth = 14,
-  kFieldLocator = 15,
-  kFieldDok = 16,
-  kFieldSpezial = 17,
-  kFieldIota = 18,
-  kFieldUsState = 19,
-  kFieldUsCounty = 20,
-  kFieldBeginTime = 21,
-  kFieldRemarks = 22,
-  kFieldQslMgr = 23,
-  kFieldEndTime = 24,
-  kFieldSatMode = 25,
-  kFieldSatName = 26,
+// The tables the window holds open.
+struct EntryTables {
+  std::shared_ptr<data::LOG_FILE> oLogServer;
+  std::shared_ptr<data::QSOPOSTPONEFILE> oPostponeServer;  // closed with page 9
+  std::shared_ptr<data::VELQSLMGRFILE> oQslMgrServer;
 };
 
-class CALLINPUT : public CALLINPUT_VO {
+// The contact on the form.
+struct ContactState {
+  std::string cAnalysedCall = std::string(26, ' ');  // the callsign text last analysed
+  bool lPostponed = false;       // the form came back from the postponed-QSO table
+  bool lNewCall = false;         // the callsign is not in the log
+  bool lEndTimeRunning = false;  // the end time follows the clock
+  // The begin or end time still holds the "00:00" a new contact starts with: the operator has
+  // neither typed a time there nor seen one filled in.
+  bool lBeginTimePlaceholder = false;
+  bool lEndTimePlaceholder = false;
+  // The date field's focus memory: whether it had gained the focus before the last event.
+  bool lDateFocusNow = false;
+  bool lDateFocusBefore = false;
+  // The callbook page found data for the callsign (copied with F7, F8) and a DIG number (F9).
+  bool lHasCdData = false;
+  bool lHasDigData = false;
+};
+
+// The list windows the window opened, each a child of the shell; NIL while none is open.
+struct OpenLists {
+  xbase::Value oQslMatrix;
+  xbase::Value oCountyList;
+  xbase::Value oIotaList;
+  xbase::Value oRigList, oAntList, oTxList;
+};
+
+// The links to programs and devices outside.
+struct PeerLinks {
+  xbase::Value oRotorClient;  // the rotor program's conversation
+  xbase::Value oRotorServer;
+  xbase::Value oQsxServer;  // publishes frequency and mode to other programs
+  bool lRotorLink = false;  // a rotor is configured and its buttons serve
+  bool lShortPath = true;   // the rotor button turns the short way
+  xbase::Value oMixwClient;
+  bool lMixwRunning = false;
+  xbase::Value oBigBoyPort;  // the serial ports of the two rotor controllers
+  xbase::Value oProSisTelPort;
+};
+
+// The switches of the previous-QSO copy.
+struct PrevCopySwitches {
+  std::array<bool, kEntryFieldCount> aPrevCopyFields{};  // which targets take a value
+  bool lPrevCopyOn = false;
+  bool lPrevCopyEmptyOnly = true;  // only targets still blank take one
+};
+
+class CALLINPUT : public CALLINPUT_VO, public EntryForm {
  public:
   // The shell passes only itself as owner; the other arguments go to the layout unchanged.
   CALLINPUT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -78,12 +102,14 @@ class CALLINPUT : public CALLINPUT_VO {
   ~CALLINPUT() override;
   xbase::Symbol className() const override;
 
-  // ---- Construction and tab pages ------------------------------------------------------------
+  // ---- Construction and tab pages ---------------------------------------------------------------
   // Creates one page per row {class, caption, [image], [tooltip]} and selects the start page.
   void ADDTABPAGES(gui::TabControl& tabs, const xbase::Array& table);
   xbase::Array GETTABPAGES() const { return aTabPages; }
   // Page n (1-based) of the tab pages; null outside 1..11 or once destroyed.
   gui::Window* tabPage(int n) const;
+  // Page 1, the QSO data page; null while there is none.
+  QsoDataPage* dataPage() const;
   void TEXTCTRLSAVE();
   void REGISTERTEXTCTRL(gui::Window* label) { aFieldLabels.push_back(label); }
   // The entry field at position n (1-based) of the entry-field list; null outside 1..26.
@@ -97,33 +123,37 @@ class CALLINPUT : public CALLINPUT_VO {
   // The shell that owns the window; null under another owner.
   shell::WINSHELL* shellOwner() const;
 
-  // ---- Closing --------------------------------------------------------------------------------
+  // ---- Closing ----------------------------------------------------------------------------------
   bool QUERYCLOSE();
   bool queryClose() override { return QUERYCLOSE(); }
 
-  // ---- Menu commands and tab switching --------------------------------------------------------
+  // ---- Menu commands and tab switching ----------------------------------------------------------
   void MENUCOMMAND(const std::string& eventName);
   void TABSELECT();
   void SWITCHTOTAB();
   void SELTAB();
   void SELFIRSTTAB(int page);
   void SELTABCI(const xbase::Value& control);
-  void SETTABICON(const std::string& tabName, int image);
+  void SETTABICON(const std::string& tabName, int image) override;
   // The shell hands over the menu commands it has no handler for; all are taken.
   bool menuCommand(const gui::MenuCommandEvent& e) override;
   // The base's handling, then TABSELECT when the tab control reports a new selection.
   std::int64_t dispatch(const gui::Message& m) override;
 
-  // ---- Field accessors ------------------------------------------------------------------------
+  // ---- Field accessors --------------------------------------------------------------------------
   // The by-name members (GETNAMEVAR, PUTDXCCVAR, PUTLANDVAR, ...) are registered by
   // defineAccessorMembers(); C++ code reaches the same fields through these.
   // The text of entry field n; "" outside 1..26.
   std::string entryText(int position) const;
   void setEntryText(int position, const std::string& text);
+  gui::Edit* entryEdit(int position) const override;
+  // The displays of the information group (GET...VAR and PUT...VAR by name).
+  std::string infoText(Info display) const override;
+  void showInfo(Info display, const std::string& text) override;
   // A new QSO input record built by page 1 from the form.
   xbase::Value HOLEQSODATEN();
 
-  // ---- Traffic with the pages -----------------------------------------------------------------
+  // ---- Traffic with the pages -------------------------------------------------------------------
   xbase::Array PUT_QSO_FIELDS();
   void PUT_QSO_DB(data::LOG_FILE* log);
   void PUT_ADDDXCC(const xbase::Value& page);
@@ -131,24 +161,23 @@ class CALLINPUT : public CALLINPUT_VO {
   void CLOSE_ADDDXCC();
   void PUT_QSOSTATWIN(const xbase::Value& win);
   void SETQSOADDVAL(const xbase::Value& values);
-  void SET_NOTIZ(const std::string& call);
-  void SETSELMAPS(int list);
+  void SET_NOTIZ(const std::string& call) override;
+  void SETSELMAPS(int list) override;
   void SETQRB_BEAM(const std::string& dist, const std::string& beam);
-  void PUTQRBVAR(const std::string& km);
+  void PUTQRBVAR(const std::string& km) override;
   void MOVELOCATOR(const std::string& locator);
   void UPDATE_QSL_FIELDS();
   void UPDATEQSOINFO();
   xbase::Value GETQSXER();
 
-  // ==== fields and focus (W2) ====================================================================
-  // Declarations of the field defaults, focus changes, field checks and fast input go here;
-  // implemented in callinput_fields.cc and callinput_fastinput.cc, registered by
+  // ---- Fields and focus -------------------------------------------------------------------------
+  // In callinput_fields.cc, callinput_focus.cc and callinput_fastinput.cc, registered by
   // defineFieldMembers().
   void editFocusChange(gui::Window& edit, bool gained) override;
   // Every change of the two time fields, typed or written, ends their placeholder state.
   void editChange(gui::Window& edit) override;
   // The configured starting values of thirteen fields; the two times only `withTimes`.
-  void MAKE_DEF(bool withTimes);
+  void MAKE_DEF(bool withTimes) override;
   // Empties the form of the last contact and applies the defaults.
   void INIT_QSO();
   // "&Neu": INIT_QSO and the side pages, the QSL-manager table and the QSL matrix cleared.
@@ -158,18 +187,13 @@ class CALLINPUT : public CALLINPUT_VO {
   void PUTCALLSIGN(const std::string& call);
   void SELCALLSIGN();
   void FOCUSTOCALL() { SELCALLSIGN(); }
-  void SETCALLVARCOLOR(bool isNew);
-  bool GETFIRSTCALLSTATE() const { return lNewCall; }
+  void SETCALLVARCOLOR(bool isNew) override;
+  bool GETFIRSTCALLSTATE() const { return contact.lNewCall; }
   // From the MixW link: frequency and band, published, nothing checked.
   void PUTFREQVAR(const std::string& qrg);
   void _SWITCHFASTINPUT();
-  // The date field's focus memory: whether it had gained the focus before the last event.
-  bool lDateFocusNow = false;
-  bool lDateFocusBefore = false;
 
-  // ==== end of fields and focus (W2) =============================================================
-
-  // ==== saving and postponed QSOs (W3) ===========================================================
+  // ---- Saving and postponed QSOs ----------------------------------------------------------------
   // F4 and the save button (QSO_SPEICHERN by name): the contact on the form into the log.
   void QSO_SPEICHERN_CLICK();
   // Checks the form and writes its contact into `target`, the log (`toLog`) or the postponed-QSO
@@ -183,18 +207,16 @@ class CALLINPUT : public CALLINPUT_VO {
   // Puts the 41 values of a postponed contact (see postponedQsoList) back into the form; the date
   // and the end time stay as the form shows them, no analysis runs.
   void PUTPOSTPONEDQSODATA(const xbase::Array& values);
-  bool SETPOSTPONED(bool on) { return lPostponed = on; }
-  bool GETPOSTPONED() const { return lPostponed; }
+  bool SETPOSTPONED(bool on) override { return contact.lPostponed = on; }
+  bool GETPOSTPONED() const override { return contact.lPostponed; }
   // The page-9 menu events "Save selected QSO" and "Save all QSOs".
   void SAVEPOSTPONEDQSO();
   void SAVEPOSTPONEDQSOS();
   // The selected postponed contact into a new log record; FALSE when the log refused it.
   bool SAVEQSORECORD();
 
-  // ==== end of saving and postponed QSOs (W3) ====================================================
-
-  // ==== CAT, frequency publication and rotor (S1) ====
-  // Implemented in callinput_cat.cc and callinput_rotor.cc, registered by defineCatMembers().
+  // ---- CAT, frequency publication and rotor -----------------------------------------------------
+  // In callinput_cat.cc and callinput_rotor.cc, registered by defineCatMembers().
   // The C++ names of the button handlers end in _CLICK: the layout's controls carry the names
   // they are called by.
   // From the CAT links (setMode FALSE) and the spot windows (TRUE): the frequency into the form,
@@ -210,7 +232,7 @@ class CALLINPUT : public CALLINPUT_VO {
   void QSOSENDCAT_CLICK();
   void ENABLECATPB();
   void DISABLECATPB();
-  // "R&otS" (QSO_ROTOR_SHORT_PB) turns the way lShortPath says; "Rot&L" (QSO_ROTOR_LONG_PB)
+  // "R&otS" (QSO_ROTOR_SHORT_PB) turns the way peers.lShortPath says; "Rot&L" (QSO_ROTOR_LONG_PB)
   // the long way once.
   void QSO_ROTOR_SHORT_PB_CLICK();
   void QSO_ROTOR_LONG_PB_CLICK();
@@ -219,10 +241,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // The rotor program's client gave up: the next press starts afresh.
   void RESETDDE();
 
-  // ==== end of CAT, frequency publication and rotor (S1) ====
-
-  // ==== MixW, DX message, fonts and colours, QSL matrix button (S2) ====
-  // Implemented in callinput_mixw.cc, callinput_dxmsg.cc, callinput_fonts.cc and
+  // ---- MixW, DX message, fonts and colours, QSL matrix button -----------------------------------
+  // In callinput_mixw.cc, callinput_dxmsg.cc, callinput_fonts.cc and
   // callinput_qslmatrix.cc, registered by defineMixwMembers().
   // The MixW button: a choice of the configured programs when there are several, then STARTMIXW.
   void QSO_MIXW_PB_CLICK();
@@ -230,8 +250,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // opens the link; a failed start, a time-out or a refused conversation leaves no link.
   void STARTMIXW(const std::string& exe);
   void STOPMIXW();
-  bool ISMIXWRUNNING() const { return lMixwRunning; }
-  void SETMIXWRUNNING(bool running) { lMixwRunning = running; }
+  bool ISMIXWRUNNING() const override { return peers.lMixwRunning; }
+  void SETMIXWRUNNING(bool running) { peers.lMixwRunning = running; }
   void ENABLEMIXWPB();
   void DISABLEMIXWPB();
   // MixW's IOTA, US state and US county; a state or county of blanks empties the field.
@@ -262,10 +282,8 @@ class CALLINPUT : public CALLINPUT_VO {
   // The faulty field layout this window has already reported; a layout is reported once.
   std::string cReportedFieldLayout;
 
-  // ==== end of MixW, DX message, fonts and colours, QSL matrix button (S2) ====
-
-  // ==== QSL managers, callbook and QSL image, copying and refreshing (S3) ====
-  // Implemented in callinput_qslmgr.cc and callinput_copy.cc, registered by
+  // ---- QSL managers, callbook and QSL image, copying and refreshing -----------------------------
+  // In callinput_qslmgr.cc and callinput_copy.cc, registered by
   // defineQslMgrMembers().
   // The managers of `call` from the installed outside list into the QSL-manager working table;
   // nothing while the callbook supplies managers or no list is installed.
@@ -280,8 +298,8 @@ class CALLINPUT : public CALLINPUT_VO {
   void CALLBOOKDIGREPLACE();
   // "&QslImg": opens the QSL image window, or shows the callsign's card in the open one.
   void QSL_IMAGE_PB_CLICK();
-  void ENA_QSL_IMAGEPB();
-  void DISA_QSL_IMAGEPB();
+  void ENA_QSL_IMAGEPB() override;
+  void DISA_QSL_IMAGEPB() override;
 
   // The copy switches of the previous-QSO copy: switch i from aFlags[i]; elements beyond 26 are
   // ignored, missing ones leave their switch off.
@@ -291,15 +309,13 @@ class CALLINPUT : public CALLINPUT_VO {
   void PUTPREVIOUSQSODATA(const xbase::Array& values);
   // Page 1's worked/confirmed grid rebuilt and searched again for what the form holds, and an open
   // QSL matrix refreshed.
-  void REFRESHQSOIN();
+  void REFRESHQSOIN() override;
 
-  // ==== end of QSL managers, callbook and QSL image, copying and refreshing (S3) ====
-
-  // ==== station, IOTA and county choice menus (S4) ====
-  // Implemented in callinput_menus.cc, registered by defineMenuMembers().
+  // ---- Station, IOTA and county choice menus ----------------------------------------------------
+  // In callinput_menus.cc, registered by defineMenuMembers().
   // The events of the fields' context menus open a list window, a child of the shell, and keep
-  // it in oRigList ... oCountyList. A request that cannot be served (a list of that kind open,
-  // no DXCC, no US state) only beeps.
+  // it in lists.oRigList ... lists.oCountyList. A request that cannot be served (a list of that
+  // kind open, no DXCC, no US state) only beeps.
   void _SHOWRIG(bool byQrg);
   void _SHOWANT(bool byQrg);
   void _SHOWTX(bool byQrg);
@@ -313,53 +329,28 @@ class CALLINPUT : public CALLINPUT_VO {
   // PUTUSCOUNTY and PUTSPECIAL always do.
   void PUTANT(const std::string& text) { setEntryText(kFieldAnt, text); }
   void PUTTX(const std::string& text) { setEntryText(kFieldTx, text); }
-  void PUTIOTA(const std::string& iota, bool focus);
+  void PUTIOTA(const std::string& iota, bool focus) override;
   void PUTUSSTATE(const std::string& text);
   void PUTUSCOUNTY(const std::string& text);
   void PUTSPECIAL(const std::string& text);
   std::string GETQRGVAR() const { return entryText(kFieldQrg); }
 
-  // ==== end of station, IOTA and county choice menus (S4) ====
-
-  // ---- Window state (public: the blocks above and the tests read it) --------------------------
-  std::shared_ptr<data::LOG_FILE> oLogServer;
-  std::string cAnalysedCall = std::string(26, ' ');
-  xbase::Array aTabPages;  // checked references: NIL once a page is destroyed
-  std::shared_ptr<data::QSOPOSTPONEFILE> oPostponeServer;  // closed with page 9
-  bool lPostponed = false;
-  std::shared_ptr<data::VELQSLMGRFILE> oQslMgrServer;
-  bool lClosing = false;
-  std::vector<gui::Window*> aFieldLabels;
-  std::vector<framework::SLEBACKGROUND*> aEntryFields;
-  xbase::Value oQslMatrix;
-  xbase::Value oCountyList;
-  xbase::Value oIotaList;
-  xbase::Value oRigList, oAntList, oTxList;
-  xbase::Value oRotorClient;
-  xbase::Value oRotorServer;
-  xbase::Value oQsxServer;
-  bool lRotorLink = false;
-  gui::Window* oCurrentEditField = nullptr;
-  bool lShortPath = true;
-  std::array<bool, kEntryFieldCount> aPrevCopyFields{};
-  bool lPrevCopyOn = false;
-  bool lPrevCopyEmptyOnly = true;
-  bool lHasCdData = false;
-  bool lHasDigData = false;
-  xbase::Value oCallFont, oFieldFont;
-  std::vector<std::string> aCwDigiModes;
-  xbase::Value oMixwClient;
-  bool lMixwRunning = false;
-  bool lEndTimeRunning = false;
-  // The begin or end time still holds the "00:00" a new contact starts with: the operator has
-  // neither typed a time there nor seen one filled in.
-  bool lBeginTimePlaceholder = false;
-  bool lEndTimePlaceholder = false;
-  bool lNewCall = false;
-  xbase::Value oBigBoyPort;
-  xbase::Value oProSisTelPort;
+  // ---- Window state (public: the block functions and the tests read it) -----------------------
+  EntryTables tables;
+  ContactState contact;
+  OpenLists lists;
+  PeerLinks peers;
+  PrevCopySwitches prevCopy;
+  xbase::Array aTabPages;                    // checked references: NIL once a page is destroyed
+  gui::Window* oCurrentEditField = nullptr;  // the entry field the focus returns to
+  std::vector<std::string> aCwDigiModes;     // modes whose reports take three digits
+  bool lClosing = false;                     // QUERYCLOSE has agreed; the window is going
+  xbase::Value oCallFont, oFieldFont;        // the fonts as the store names them
 
  private:
+  std::vector<gui::Window*> aFieldLabels;
+  std::vector<framework::SLEBACKGROUND*> aEntryFields;
+
   void construct();
   void focusLastEntryField();
   void applyEntryFonts();

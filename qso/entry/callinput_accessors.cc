@@ -34,24 +34,28 @@ constexpr EntryMember kEntrySetters[] = {
 
 // The fields of the "QSO Information" group, read and written as text.
 struct InfoMember {
+  Info display;
   const char* part;  // GET<part>VAR / PUT<part>VAR
   framework::SLEBACKGROUND* CALLINPUT_VO::*field;
 };
 constexpr InfoMember kInfoFields[] = {
-    {"DXCC", &C::QSO_DXCC_VAR},    {"WPX", &C::QSO_WPX_VAR},         {"WAE", &C::QSO_WAE_VAR},
-    {"CN", &C::QSO_CONTINENT_VAR}, {"WAZ", &C::QSO_STAT_WAZ_VAR},    {"ITU", &C::QSO_STAT_ITU_VAR},
-    {"LOTW", &C::QSO_LOTW_VAR},    {"QSLTYPE", &C::QSO_QSLTYPE_VAR}, {"DS", &C::QSO_DISTRICT_VAR}};
+    {Info::kDxcc, "DXCC", &C::QSO_DXCC_VAR},      {Info::kWpx, "WPX", &C::QSO_WPX_VAR},
+    {Info::kWae, "WAE", &C::QSO_WAE_VAR},         {Info::kContinent, "CN", &C::QSO_CONTINENT_VAR},
+    {Info::kWaz, "WAZ", &C::QSO_STAT_WAZ_VAR},    {Info::kItu, "ITU", &C::QSO_STAT_ITU_VAR},
+    {Info::kLotw, "LOTW", &C::QSO_LOTW_VAR},      {Info::kQslType, "QSLTYPE", &C::QSO_QSLTYPE_VAR},
+    {Info::kDistrict, "DS", &C::QSO_DISTRICT_VAR}};
 
 // The labels of that group, written only.
 struct LabelMember {
+  Info display;
   const char* name;
   framework::VXFIXEDTEXT* CALLINPUT_VO::*label;
 };
-constexpr LabelMember kLabels[] = {{"PUTLANDVAR", &C::QSO_LAND_VAR},
-                                   {"PUTBEAMVAR", &C::QSO_STAT_BEAM_VAR},
-                                   {"PUTIOTANAMEVAR", &C::QSO_STAT_IOTA_NAME},
-                                   {"PUTTIMEVAR", &C::QSO_STAT_TIME_VAR},
-                                   {"PUTDOKVAR", &C::QSO_STAT_DOK_NAME}};
+constexpr LabelMember kLabels[] = {{Info::kCountry, "PUTLANDVAR", &C::QSO_LAND_VAR},
+                                   {Info::kBeam, "PUTBEAMVAR", &C::QSO_STAT_BEAM_VAR},
+                                   {Info::kIotaName, "PUTIOTANAMEVAR", &C::QSO_STAT_IOTA_NAME},
+                                   {Info::kLocalTime, "PUTTIMEVAR", &C::QSO_STAT_TIME_VAR},
+                                   {Info::kDokName, "PUTDOKVAR", &C::QSO_STAT_DOK_NAME}};
 
 std::string textOfField(const framework::SLEBACKGROUND* field) {
   return field ? field->textValue() : std::string();
@@ -67,8 +71,26 @@ void CALLINPUT::setEntryText(int position, const std::string& text) {
   if (framework::SLEBACKGROUND* field = entryField(position)) field->setTextValue(text);
 }
 
+gui::Edit* CALLINPUT::entryEdit(int position) const {
+  return entryField(position);
+}
+
+std::string CALLINPUT::infoText(Info display) const {
+  for (const InfoMember& m : kInfoFields)
+    if (m.display == display) return textOfField(this->*m.field);
+  return {};
+}
+
+void CALLINPUT::showInfo(Info display, const std::string& text) {
+  for (const InfoMember& m : kInfoFields)
+    if (m.display == display && this->*m.field) (this->*m.field)->setTextValue(text);
+  for (const LabelMember& m : kLabels)
+    if (m.display == display && this->*m.label) (this->*m.label)->setCaption(text);
+}
+
 xbase::Value CALLINPUT::HOLEQSODATEN() {
-  return callIfPresent(tabPage(1), "GETQSODATEN");
+  QsoDataPage* page = dataPage();
+  return page ? page->GETQSODATEN() : Value();
 }
 
 void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def) {
@@ -82,25 +104,22 @@ void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def) {
   }
   def.access("GETGRPTVARTEXT", [](C& w) { return w.entryText(kFieldSentRpt); });
   for (const InfoMember& m : kInfoFields) {
-    auto field = m.field;
+    const Info display = m.display;
     def.access(std::string("GET") + m.part + "VAR",
-               [field](C& w) { return textOfField(w.*field); });
-    def.assign(std::string("PUT") + m.part + "VAR", [field](C& w, std::string text) {
-      if (w.*field) (w.*field)->setTextValue(text);
-    });
+               [display](C& w) { return w.infoText(display); });
+    def.assign(std::string("PUT") + m.part + "VAR",
+               [display](C& w, std::string text) { w.showInfo(display, text); });
   }
   for (const LabelMember& m : kLabels) {
-    auto label = m.label;
-    def.assign(m.name, [label](C& w, std::string text) {
-      if (w.*label) (w.*label)->setCaption(text);
-    });
+    const Info display = m.display;
+    def.assign(m.name, [display](C& w, std::string text) { w.showInfo(display, text); });
   }
   def.method("GETVELQSLMGRDB",
-             [](C& w) { return w.oQslMgrServer ? Value(w.oQslMgrServer) : Value(); })
-      .access("HASCDDATA", [](C& w) { return w.lHasCdData; })
-      .assign("HASCDDATA", [](C& w, bool on) { w.lHasCdData = on; })
-      .access("HASDIGDATA", [](C& w) { return w.lHasDigData; })
-      .assign("HASDIGDATA", [](C& w, bool on) { w.lHasDigData = on; })
+             [](C& w) { return w.tables.oQslMgrServer ? Value(w.tables.oQslMgrServer) : Value(); })
+      .access("HASCDDATA", [](C& w) { return w.contact.lHasCdData; })
+      .assign("HASCDDATA", [](C& w, bool on) { w.contact.lHasCdData = on; })
+      .access("HASDIGDATA", [](C& w) { return w.contact.lHasDigData; })
+      .assign("HASDIGDATA", [](C& w, bool on) { w.contact.lHasDigData = on; })
       .method("HOLEQSODATEN", &C::HOLEQSODATEN);
 }
 

@@ -99,8 +99,8 @@ void CALLINPUT::DISABLEROTORPB() {
 }
 
 void CALLINPUT::RESETDDE() {
-  oRotorClient = Value();
-  lRotorLink = false;
+  peers.oRotorClient = Value();
+  peers.lRotorLink = false;
 }
 
 void defineCatMembers(xbase::ClassDef<CALLINPUT>& def) {

@@ -25,31 +25,31 @@ constexpr int kAwardPage = 10;
 }  // namespace
 
 void CALLINPUT::FILL_PFCOPY(const xbase::Array& flags, bool on, bool emptyOnly) {
-  aPrevCopyFields.fill(false);
-  lPrevCopyOn = on;
-  lPrevCopyEmptyOnly = emptyOnly;
+  prevCopy.aPrevCopyFields.fill(false);
+  prevCopy.lPrevCopyOn = on;
+  prevCopy.lPrevCopyEmptyOnly = emptyOnly;
   const std::size_t n = std::min<std::size_t>(kCopyItems, flags.size());
   for (std::size_t i = 1; i <= n; ++i) {
     const Value& flag = flags.at(i);
-    aPrevCopyFields[i - 1] = flag.isLogic() && flag.asLogic();
+    prevCopy.aPrevCopyFields[i - 1] = flag.isLogic() && flag.asLogic();
   }
 }
 
 void CALLINPUT::PUTPREVIOUSQSODATA(const xbase::Array& values) {
-  if (!lPrevCopyOn) return;
+  if (!prevCopy.lPrevCopyOn) return;
   gui::Window* awards = tabPage(kAwardPage);
   for (int item = 1; item <= kCopyItems; ++item) {
-    if (!aPrevCopyFields[item - 1]) continue;
+    if (!prevCopy.aPrevCopyFields[item - 1]) continue;
     const std::string value =
         std::size_t(item) <= values.size() ? valueText(values.at(item)) : std::string();
     if (item <= int(std::size(kCopyTargets))) {
       const int field = kCopyTargets[item - 1];
-      if (lPrevCopyEmptyOnly && !isBlank(entryText(field))) continue;
+      if (prevCopy.lPrevCopyEmptyOnly && !isBlank(entryText(field))) continue;
       setEntryText(field, value);
       continue;
     }
     const std::string award = std::to_string(item - int(std::size(kCopyTargets)));
-    if (lPrevCopyEmptyOnly &&
+    if (prevCopy.lPrevCopyEmptyOnly &&
         !isBlank(valueText(readIfPresent(awards, ("GETAWARD" + award + "VAR").c_str()))))
       continue;
     assignIfPresent(awards, ("PUTAWARD" + award + "VAR").c_str(), Value(value));
@@ -57,7 +57,7 @@ void CALLINPUT::PUTPREVIOUSQSODATA(const xbase::Array& values) {
 }
 
 void CALLINPUT::REFRESHQSOIN() {
-  callIfPresent(tabPage(1), "CREATE_QSOINBRW");
+  if (QsoDataPage* page = dataPage()) page->CREATE_QSOINBRW();
   runWorkedSearches(*this, false);
   shell::WINSHELL* shell = shellOwner();
   gui::Window* matrix = shell ? shell->GETCHILD(Symbol("QSLMATRIX")) : nullptr;

@@ -42,20 +42,21 @@ void refusedBox(CALLINPUT& w, const std::string& title, int message) {
 
 // QSL criterion of a field: page 1 refreshes its band-worked array, a blank field takes it out.
 void qslCriterion(CALLINPUT& w, gui::Edit* field, int array) {
-  if (!isBlank(fieldText(field)))
-    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(array)});
-  else
+  if (!isBlank(fieldText(field))) {
+    if (QsoDataPage* page = w.dataPage()) page->UPDATEQRGARR(array);
+  } else {
     radio::velBands().DEACTIVATEARRAY(array);
+  }
   w.UPDATE_QSL_FIELDS();
 }
 
 void workedSearch(CALLINPUT& w, const std::string& value, int kind, bool beep) {
-  callIfPresent(pageOf(w, 1), "FIND_DDLZ", {Value(value), Value(kind), Value(beep)});
-  if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
+  if (QsoDataPage* page = w.dataPage()) page->FIND_DDLZ(value, kind, beep);
+  if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "FINDIT");
 }
 
 void clearWorked(CALLINPUT& w, int kind) {
-  callIfPresent(pageOf(w, 1), "CLR_WORKED", {Value(kind), Value(std::string(" "))});
+  if (QsoDataPage* page = w.dataPage()) page->CLR_WORKED(kind, " ");
 }
 
 }  // namespace
@@ -71,8 +72,8 @@ void modeReports(CALLINPUT& w) {
 namespace {
 
 void stationPower(CALLINPUT& w, gui::Edit* field) {
-  const std::string power = valueText(
-      callIfPresent(pageOf(w, 1), "GET_RIG_PWR", {Value(xbase::PADR(fieldText(field), 4))}));
+  QsoDataPage* page = w.dataPage();
+  const std::string power = page ? page->GET_RIG_PWR(xbase::PADR(fieldText(field), 4)) : "";
   setText(w.QSO_PWR_VAR, isBlank(power) ? settings::definitions().DEF_VPWR : power);
 }
 
@@ -109,29 +110,29 @@ std::string valueText(const Value& v) {
 }
 
 void publishFrequency(CALLINPUT& w) {
-  if (!w.oQsxServer.isObject()) return;
-  callIfPresent(w.oQsxServer.asObject(), "SETQRG",
+  if (!w.peers.oQsxServer.isObject()) return;
+  callIfPresent(w.peers.oQsxServer.asObject(), "SETQRG",
                 {Value(xbase::ALLTRIM(fieldText(w.QSO_QRG_VAR)))});
-  callIfPresent(w.oQsxServer.asObject(), "UPDATETOPIC",
+  callIfPresent(w.peers.oQsxServer.asObject(), "UPDATETOPIC",
                 {Value(std::string("VELMAR_DATA")), Value(std::string("FREQUENCY"))});
 }
 
 void publishMode(CALLINPUT& w) {
-  if (!w.oQsxServer.isObject()) return;
-  callIfPresent(w.oQsxServer.asObject(), "SETMODE",
+  if (!w.peers.oQsxServer.isObject()) return;
+  callIfPresent(w.peers.oQsxServer.asObject(), "SETMODE",
                 {Value(xbase::ALLTRIM(fieldText(w.QSO_MODE_VAR)))});
-  callIfPresent(w.oQsxServer.asObject(), "UPDATETOPIC",
+  callIfPresent(w.peers.oQsxServer.asObject(), "UPDATETOPIC",
                 {Value(std::string("VELMAR_DATA")), Value(std::string("MODE"))});
 }
 
 void setBandFromFrequency(CALLINPUT& w) {
-  callIfPresent(pageOf(w, 1), "SETBAND",
-                {Value(radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR)))});
+  if (QsoDataPage* page = w.dataPage())
+    page->SETBAND(unsigned(radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR))));
 }
 
 void endTimeNow(CALLINPUT& w) {
   EntryTimeFields f{w.QSO_CALL_VAR, w.QSO_DATUM_VAR, w.QSO_AZEIT_VAR, w.QSO_EZEIT_VAR, &w,
-                    pageOf(w, 1)};
+                    w.dataPage()};
   UPDATEENDTIME(f);
 }
 
@@ -141,15 +142,15 @@ void CALLINPUT::writeTimePlaceholder(gui::Edit* field) {
   writingTimePlaceholder_ = true;
   setText(field, timeDefault(0, "", ""));
   writingTimePlaceholder_ = false;
-  if (field == QSO_AZEIT_VAR) lBeginTimePlaceholder = true;
-  if (field == QSO_EZEIT_VAR) lEndTimePlaceholder = true;
+  if (field == QSO_AZEIT_VAR) contact.lBeginTimePlaceholder = true;
+  if (field == QSO_EZEIT_VAR) contact.lEndTimePlaceholder = true;
 }
 
 void CALLINPUT::editChange(gui::Window& edit) {
   CALLINPUT_VO::editChange(edit);
   if (writingTimePlaceholder_) return;
-  if (&edit == QSO_AZEIT_VAR) lBeginTimePlaceholder = false;
-  if (&edit == QSO_EZEIT_VAR) lEndTimePlaceholder = false;
+  if (&edit == QSO_AZEIT_VAR) contact.lBeginTimePlaceholder = false;
+  if (&edit == QSO_EZEIT_VAR) contact.lEndTimePlaceholder = false;
 }
 
 void CALLINPUT::MAKE_DEF(bool withTimes) {
@@ -181,7 +182,7 @@ void CALLINPUT::MAKE_DEF(bool withTimes) {
             fieldDefault(d.DEF_SGRP, fieldText(QSO_GRPT_VAR), cw ? d.DEF_VGRPCW : d.DEF_VGRP, 7));
 
   // While MixW runs, it owns the special field and the remarks.
-  if (!lMixwRunning) {
+  if (!peers.lMixwRunning) {
     setText(QSO_SPEZIAL_VAR,
             fieldDefault(d.DEF_SSP, fieldText(QSO_SPEZIAL_VAR), d.DEF_VSP, 30, true));
     setText(QSO_BEM_VAR, fieldDefault(d.DEF_SBEM, fieldText(QSO_BEM_VAR), d.DEF_VBEM, 50, true));
@@ -189,10 +190,10 @@ void CALLINPUT::MAKE_DEF(bool withTimes) {
 
   if (d.DEF_SPWR == 0)
     setText(QSO_PWR_VAR, std::string(4, ' '));
-  else if (!isBlank(fieldText(QSO_QRG_VAR)))
-    callIfPresent(pageOf(*this, 1), "CALC_PWR");
-  else
+  else if (isBlank(fieldText(QSO_QRG_VAR)))
     setText(QSO_PWR_VAR, d.DEF_VPWR);
+  else if (QsoDataPage* page = dataPage())
+    page->CALC_PWR();
 
   const bool german = d.DEF_LANGUAGE == 1;
   setText(QSO_EQSL_VAR, qslDefault(d.DEF_SEQ, fieldText(QSO_EQSL_VAR), d.DEF_VEQ, german));
@@ -207,16 +208,16 @@ void CALLINPUT::INIT_QSO() {
   if (QSO_POSTPONE) QSO_POSTPONE->enable(false);
   if (QSL_IMAGE_PB) QSL_IMAGE_PB->enable(false);
   radio::velBands().CLEARBANDWORKEDALL();
-  lNewCall = false;
-  lEndTimeRunning = false;
+  contact.lNewCall = false;
+  contact.lEndTimeRunning = false;
 
-  const bool mixw = lMixwRunning;
-  lMixwRunning = false;
+  const bool mixw = peers.lMixwRunning;
+  peers.lMixwRunning = false;
   MAKE_DEF(true);
-  lMixwRunning = mixw;
+  peers.lMixwRunning = mixw;
 
-  xbase::Object* page = pageOf(*this, 1);
-  callIfPresent(page, "PUT_SMPWR", {Value(fieldText(QSO_PWR_VAR))});
+  QsoDataPage* page = dataPage();
+  if (page) page->PUT_SMPWR(fieldText(QSO_PWR_VAR));
   setBandFromFrequency(*this);
   if (settings::definitions().DEF_REAL) {
     writeTimePlaceholder(QSO_AZEIT_VAR);
@@ -225,11 +226,13 @@ void CALLINPUT::INIT_QSO() {
 
   setText(QSO_DOK_VAR, std::string(12, ' '));
   setText(QSO_IOTA_VAR, std::string(5, ' '));
-  callIfPresent(page, "SETPOINTS", {Value(0)});
-  callIfPresent(page, "SETOCALL", {Value(std::string(26, ' '))});
-  callIfPresent(page, "SETFASTCALL", {Value(std::string(26, ' '))});
-  callIfPresent(page, "SETPREFIX", {Value(std::string(8, ' '))});
-  callIfPresent(page, "SETSUFFIX", {Value(std::string(6, ' '))});
+  if (page) {
+    page->SETPOINTS(0);
+    page->SETOCALL(std::string(26, ' '));
+    page->SETFASTCALL(std::string(26, ' '));
+    page->SETPREFIX(std::string(8, ' '));
+    page->SETSUFFIX(std::string(6, ' '));
+  }
   setText(QSO_CALL_VAR, std::string(26, ' '));
   setText(QSO_NAME_VAR, std::string(15, ' '));
   setText(QSO_QTH_VAR, std::string(25, ' '));
@@ -240,7 +243,7 @@ void CALLINPUT::INIT_QSO() {
   setText(QSO_STAT_WAZ_VAR, std::string(2, ' '));
   setText(QSO_WPX_VAR, std::string(5, ' '));
   setText(QSO_WAE_VAR, std::string(5, ' '));
-  callIfPresent(page, "PUT_CSAVECALL", {Value(std::string(26, ' '))});
+  if (page) page->PUT_CSAVECALL(std::string(26, ' '));
   setText(QSO_CONTINENT_VAR, std::string(2, ' '));
   setText(QSO_DISTRICT_VAR, std::string(3, ' '));
   setText(QSO_QSLTYPE_VAR, "");
@@ -254,8 +257,8 @@ void CALLINPUT::INIT_QSO() {
   for (gui::Window* caption : {QSO_STAT_IOTA_NAME, QSO_STAT_DOK_NAME})
     if (caption) caption->setCaption("");
 
-  cAnalysedCall = std::string(26, ' ');
-  callIfPresent(page, "PUT_NVALID_CALL", {Value(2)});
+  contact.cAnalysedCall = std::string(26, ' ');
+  if (page) page->PUT_NVALID_CALL(2);
   framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
   SET_NOTIZ(std::string(10, ' '));
   callIfPresent(pageOf(*this, 10), "CLEARFIELDS");
@@ -273,10 +276,10 @@ void CALLINPUT::INIT_QSO() {
 void CALLINPUT::QSO_NEU_PB_CLICK() {
   INIT_QSO();
   clearSidePages(*this);
-  if (oQslMgrServer) oQslMgrServer->zap();
-  if (oQslMatrix.isObject()) {
-    callIfPresent(oQslMatrix.asObject(), "CLEARIT");
-    callIfPresent(oQslMatrix.asObject(), "PUTCALL", {Value(std::string())});
+  if (tables.oQslMgrServer) tables.oQslMgrServer->zap();
+  if (lists.oQslMatrix.isObject()) {
+    callIfPresent(lists.oQslMatrix.asObject(), "CLEARIT");
+    callIfPresent(lists.oQslMatrix.asObject(), "PUTCALL", {Value(std::string())});
   }
   SELCALLSIGN();
 }
@@ -310,7 +313,7 @@ void leaveFrequency(CALLINPUT& w) {
   if (refuseFrequencyText(w)) return;
   endTimeNow(w);
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
-  callIfPresent(pageOf(w, 1), "SETBAND", {Value(band)});
+  if (QsoDataPage* page = w.dataPage()) page->SETBAND(unsigned(band));
   if (band == 0) {
     gui::messageBeep(gui::MB_ICONEXCLAMATION);
     return;
@@ -319,13 +322,12 @@ void leaveFrequency(CALLINPUT& w) {
     if (gui::Window* shell = ownerWith(&w, "PUTCATSENDQRG"))
       callIfPresent(shell, "PUTCATSENDQRG", {Value(fieldText(w.QSO_QRG_VAR))});
   publishFrequency(w);
-  if (!w.lPostponed) {
-    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(0)});
+  if (!w.contact.lPostponed) {
+    if (QsoDataPage* page = w.dataPage()) page->UPDATEQRGARR(0);
     w.UPDATE_QSL_FIELDS();
   }
-  if (d.DEF_SPWR > 0 &&
-      valueText(callIfPresent(pageOf(w, 1), "GET_SMPWR")) == fieldText(w.QSO_PWR_VAR))
-    callIfPresent(pageOf(w, 1), "CALC_PWR");
+  QsoDataPage* page = w.dataPage();
+  if (page && d.DEF_SPWR > 0 && page->GET_SMPWR() == fieldText(w.QSO_PWR_VAR)) page->CALC_PWR();
 }
 
 void leaveQsl(CALLINPUT& w, bool outgoing) {
@@ -341,7 +343,7 @@ void leaveTime(CALLINPUT& w, bool begin) {
   gui::Edit* field = begin ? w.QSO_AZEIT_VAR : w.QSO_EZEIT_VAR;
   if (!radio::TIMEVALID(fieldText(field))) {
     refusedBox(w, lang::text(1884), 1716);
-    setText(field, valueText(callIfPresent(pageOf(w, 1), "QSOZEIT")));
+    setText(field, w.dataPage() ? w.dataPage()->QSOZEIT() : "");
   }
   if (begin) endTimeNow(w);
 }
@@ -354,35 +356,29 @@ bool leaveDate(CALLINPUT& w) {
     setText(w.QSO_DATUM_VAR, xbase::DTOC(radio::CORRECTDATE()));
     return false;
   }
-  if (!w.lPostponed && d.DEF_REAL && d.DEF_DTIME)
-    setText(w.QSO_AZEIT_VAR, valueText(callIfPresent(pageOf(w, 1), "QSOZEIT")));
+  QsoDataPage* page = w.dataPage();
+  if (!w.contact.lPostponed && d.DEF_REAL && d.DEF_DTIME)
+    setText(w.QSO_AZEIT_VAR, page ? page->QSOZEIT() : "");
   endTimeNow(w);
-  xbase::Object* page = pageOf(w, 1);
-  const auto flag = [&](const char* name) {
-    const Value v = callIfPresent(page, name);
-    return v.isLogic() && v.asLogic();
-  };
-  if (!(flag("GET_LGUS_CNTRY") || flag("GET_LDEL_CNTRY"))) return true;
-  const Value last = callIfPresent(page, "GET_LASTDATE");
-  if (last.isDate() && last.asDate() == date) return true;
+  if (!page || !(page->GET_LGUS_CNTRY() || page->GET_LDEL_CNTRY())) return true;
+  if (page->GET_LASTDATE() == date) return true;
   if (isBlank(fieldText(w.QSO_CALL_VAR))) return true;
-  callIfPresent(page, "SET_LASTDATE", {Value(date)});
-  const Value code = callIfPresent(page, "GET_NVALID_CALL");
-  const int n = code.isNumber() ? static_cast<int>(code.asNumber()) : 0;
-  const char* getter = n == 1   ? "GET_PREFIX_CALL"
-                       : n == 2 ? "GET_O_CALL"
-                       : n == 3 ? "GET_SUFFIX_CALL"
-                                : nullptr;
-  const std::string part = getter ? valueText(callIfPresent(page, getter)) : std::string();
-  callIfPresent(page, "FND_PREFIX", {Value(part), Value(false), Value(2)});
+  page->SET_LASTDATE(date);
+  // The part of the callsign that decided the entity decides it again on the new date.
+  const int n = page->GET_NVALID_CALL();
+  const std::string part = n == 1   ? page->GET_PREFIX_CALL()
+                           : n == 2 ? page->GET_O_CALL()
+                           : n == 3 ? page->GET_SUFFIX_CALL()
+                                    : std::string();
+  page->FND_PREFIX(part, false, 2);
   return true;
 }
 
 void leaveMode(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   modeReports(w);
-  if (!w.lPostponed && d.DEF_QSL_MODE) {
-    callIfPresent(pageOf(w, 1), "UPDATEQRGARR", {Value(1)});
+  if (!w.contact.lPostponed && d.DEF_QSL_MODE) {
+    if (QsoDataPage* page = w.dataPage()) page->UPDATEQRGARR(1);
     w.UPDATE_QSL_FIELDS();
   }
   endTimeNow(w);
@@ -396,7 +392,7 @@ void leaveMode(CALLINPUT& w) {
 
 void leaveDok(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  callIfPresent(pageOf(w, 1), "DOK_SRCH");
+  if (QsoDataPage* page = w.dataPage()) page->DOK_SRCH();
   if (d.DEF_QSL_DOK) qslCriterion(w, w.QSO_DOK_VAR, 2);
   if (d.DEF_SDOK) {
     const std::string dok = fieldText(w.QSO_DOK_VAR);
@@ -429,14 +425,13 @@ void leaveIota(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   if (d.DEF_QSL_IOTA) qslCriterion(w, w.QSO_IOTA_VAR, 3);
   if (os::fileExists(os::joinNative(os::programFolder(), "IOTA.DBF")))
-    callIfPresent(pageOf(w, 1), "IOTA_SRCH");
+    if (QsoDataPage* page = w.dataPage()) page->IOTA_SRCH();
   if (d.DEF_SIOTA) {
     const std::string iota = fieldText(w.QSO_IOTA_VAR);
     if (!isBlank(iota)) {
-      callIfPresent(pageOf(w, 1), "FIND_DDLZ",
-                    {Value(iota), Value(int(matrix::kIota)), Value(d.DEF_BIOTA)});
+      if (QsoDataPage* page = w.dataPage()) page->FIND_DDLZ(iota, matrix::kIota, d.DEF_BIOTA);
       w.SETSELMAPS(2);
-      if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "FINDIT");
+      if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "FINDIT");
     } else {
       clearWorked(w, matrix::kIota);
     }
@@ -475,7 +470,8 @@ void leaveLocator(CALLINPUT& w) {
                       fieldText(w.QSO_DXCC_VAR));
       const BearingTexts texts = bearingTexts(distance, beam);
       if (w.QSO_STAT_QRB_VAR) w.QSO_STAT_QRB_VAR->setCaption(texts.distance);
-      callIfPresent(pageOf(w, 1), "SETPOINTS", {Value(std::round(distance * 1000) / 1000)});
+      if (QsoDataPage* page = w.dataPage())
+        page->SETPOINTS(int(std::round(distance * 1000) / 1000));
       if (w.QSO_STAT_BEAM_VAR) w.QSO_STAT_BEAM_VAR->setCaption(texts.beam);
       if (xbase::RTRIM(locator).size() == 5) {
         locator = radio::MAKE_LOC(longitude, latitude);

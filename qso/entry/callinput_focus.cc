@@ -40,10 +40,10 @@ void nextFromCallsign(CALLINPUT& w) {
 // box of the first one found.
 bool isDuplicate(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  if (!w.oLogServer) return false;
-  table::DbServer& log = *w.oLogServer;
-  xbase::Object* page = pageOf(w, 1);
-  const std::string base = valueText(callIfPresent(page, "GET_O_CALL"));
+  if (!w.tables.oLogServer) return false;
+  table::DbServer& log = *w.tables.oLogServer;
+  QsoDataPage* page = w.dataPage();
+  const std::string base = page ? page->GET_O_CALL() : std::string();
   const std::string key = xbase::PADR(base, 10);
   const auto limit = [&](const xbase::Date& date, const std::string& time) {
     if (date.empty()) return Value();
@@ -53,7 +53,7 @@ bool isDuplicate(CALLINPUT& w) {
   };
   log.orderScope(0, limit(d.DEF_HQ_SDATE, d.DEF_HQ_STIME));
   log.orderScope(1, limit(d.DEF_HQ_EDATE, d.DEF_HQ_ETIME));
-  const Value band = callIfPresent(page, "GET_NBAND");
+  const Value band = page ? Value(page->GET_NBAND()) : Value();
   bool found = false;
   log.seek(Value(key));
   while (!log.eof() && !found && valueText(log.fieldGet(Value("CALLSIGN"))) == key) {
@@ -80,6 +80,10 @@ void paintField(gui::Control* field, const char* background, const char* text) {
   field->setTextColor(framework::storeColor(text));
 }
 
+void leaveDxcc(CALLINPUT& w) {
+  if (QsoDataPage* page = w.dataPage()) page->FND_DXCC(xbase::PADR(fieldText(w.QSO_DXCC_VAR), 5));
+}
+
 void clearSidePages(CALLINPUT& w) {
   callIfPresent(pageOf(w, 7), "SETSCOPE", {Value(std::string("#"))});
   callIfPresent(pageOf(w, 3), "SET_SCOPE", {Value(std::string("#"))});
@@ -90,11 +94,11 @@ void clearSidePages(CALLINPUT& w) {
 void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
   CALLINPUT_VO::editFocusChange(edit, gained);
   if (&edit == QSO_DATUM_VAR) {
-    lDateFocusBefore = lDateFocusNow;
-    lDateFocusNow = gained;
+    contact.lDateFocusBefore = contact.lDateFocusNow;
+    contact.lDateFocusNow = gained;
   }
   const auto lost = [&](gui::Window* field) { return !gained && &edit == field; };
-  if (lost(QSO_DATUM_VAR) && lDateFocusBefore)
+  if (lost(QSO_DATUM_VAR) && contact.lDateFocusBefore)
     leaveDate(*this);
   else if (lost(QSO_FASTIN_VAR))
     leaveFastInput(*this);
@@ -131,7 +135,7 @@ void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
   else if (lost(QSO_LOCATOR_VAR))
     leaveLocator(*this);
   else if (lost(QSO_DXCC_VAR))
-    callIfPresent(pageOf(*this, 1), "FND_DXCC", {Value(xbase::PADR(fieldText(QSO_DXCC_VAR), 5))});
+    leaveDxcc(*this);
   else if (lost(QSO_GRPT_VAR))
     leaveSentReport(*this);
   else
@@ -143,19 +147,20 @@ void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
 
 void leaveCallsign(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  xbase::Object* page = pageOf(w, 1);
+  QsoDataPage* page = w.dataPage();
+  const auto now = [page] { return page ? page->QSOZEIT() : std::string(); };
   if (w.QSO_POSTPONE) w.QSO_POSTPONE->enable(false);
   setText(w.QSO_CALL_VAR, normalizeCallSeparators(fieldText(w.QSO_CALL_VAR)));
   std::string call = fieldText(w.QSO_CALL_VAR);
   // A different callsign starts a contact; the end time follows the clock from now on.
-  const bool isNew = w.cAnalysedCall != call;
-  if (isNew) w.lEndTimeRunning = true;
-  if (!w.lPostponed && d.DEF_REAL && isNew) {
+  const bool isNew = w.contact.cAnalysedCall != call;
+  if (isNew) w.contact.lEndTimeRunning = true;
+  if (!w.contact.lPostponed && d.DEF_REAL && isNew) {
     setText(w.QSO_DATUM_VAR, xbase::DTOC(radio::CORRECTDATE()));
-    setText(w.QSO_AZEIT_VAR, valueText(callIfPresent(page, "QSOZEIT")));
-    setText(w.QSO_EZEIT_VAR, valueText(callIfPresent(page, "QSOZEIT")));
+    setText(w.QSO_AZEIT_VAR, now());
+    setText(w.QSO_EZEIT_VAR, now());
   }
-  callIfPresent(page, "SET_LASTDATE", {Value(xbase::CTOD(fieldText(w.QSO_DATUM_VAR)))});
+  if (page) page->SET_LASTDATE(xbase::CTOD(fieldText(w.QSO_DATUM_VAR)));
 
   const auto toFastInput = [&] {
     if (d.DEF_FASTIN && w.QSO_FASTIN_VAR) w.QSO_FASTIN_VAR->setFocus();
@@ -163,12 +168,14 @@ void leaveCallsign(CALLINPUT& w) {
   if (xbase::ALLTRIM(call).empty()) {
     if (!d.DEF_FASTIN) w.INIT_QSO();
     w.SETCALLVARCOLOR(false);
-    callIfPresent(page, "SETOCALL", {Value(std::string(10, ' '))});
-    callIfPresent(page, "PUT_CSAVECALL", {Value(std::string(26, ' '))});
-    callIfPresent(page, "CLR_STAT");
+    if (page) {
+      page->SETOCALL(std::string(10, ' '));
+      page->PUT_CSAVECALL(std::string(26, ' '));
+      page->CLR_STAT();
+    }
     clearSidePages(w);
-    w.lPostponed = false;
-    if (w.oQslMatrix.isObject()) callIfPresent(w.oQslMatrix.asObject(), "CLEARIT");
+    w.contact.lPostponed = false;
+    if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "CLEARIT");
     toFastInput();
     return;
   }
@@ -184,11 +191,11 @@ void leaveCallsign(CALLINPUT& w) {
   split.put(QSOEINGABE::kCall, parts.call);
   split.put(QSOEINGABE::kSuffix, parts.suffix);
   if (refuseTooLong(w, split)) return;
-  callIfPresent(page, "SEPARATE_CALL", {Value(call)});
+  if (page) page->SEPARATE_CALL(call);
   call = xbase::STRTRAN(call, "*", "");
   setText(w.QSO_CALL_VAR, call);
-  w.cAnalysedCall = fieldText(w.QSO_CALL_VAR);
-  if (xbase::ALLTRIM(valueText(callIfPresent(page, "GET_O_CALL"))).empty()) {
+  w.contact.cAnalysedCall = fieldText(w.QSO_CALL_VAR);
+  if (!page || xbase::ALLTRIM(page->GET_O_CALL()).empty()) {
     callsignErrorBox(w);
     toFastInput();
     return;
@@ -199,8 +206,8 @@ void leaveCallsign(CALLINPUT& w) {
     toFastInput();
     return;
   }
-  callIfPresent(page, "CALL_CHECK", {Value(isNew)});
-  callIfPresent(&w, "SRCH_TESSEL", {Value(xbase::RTRIM(call))});
+  page->CALL_CHECK(isNew);
+  w.SRCH_TESSEL(xbase::RTRIM(call));
   if (w.QSO_POSTPONE) w.QSO_POSTPONE->enable(true);
   toFastInput();
 }
@@ -224,7 +231,7 @@ void CALLINPUT::SETCALLVARCOLOR(bool isNew) {
     paintField(QSO_CALL_VAR, "BRUSHNEWCALLH", "BRUSHNEWCALLV");
   else
     paintField(QSO_CALL_VAR, "BRUSHNOFOCUSH", "BRUSHNOFOCUSV");
-  lNewCall = isNew;
+  contact.lNewCall = isNew;
 }
 
 }  // namespace qso

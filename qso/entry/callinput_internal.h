@@ -70,5 +70,7 @@ void leaveSentReport(CALLINPUT& w);
 // The fast-input field left, and the callsign field left.
 void leaveFastInput(CALLINPUT& w);
 void leaveCallsign(CALLINPUT& w);
+// The DXCC field left: its entity looked up.
+void leaveDxcc(CALLINPUT& w);
 
 }  // namespace qso

@@ -120,65 +120,65 @@ constexpr std::array<const char*, 7> kContinents = {"AF", "AN", "AS", "EU", "NA"
 }  // namespace
 
 void CALLINPUT::_SHOWRIG(bool byQrg) {
-  showEquipment(*this, oRigList, "SHOWRIGS", byQrg);
+  showEquipment(*this, lists.oRigList, "SHOWRIGS", byQrg);
 }
 
 void CALLINPUT::_SHOWANT(bool byQrg) {
-  showEquipment(*this, oAntList, "SHOWANTS", byQrg);
+  showEquipment(*this, lists.oAntList, "SHOWANTS", byQrg);
 }
 
 void CALLINPUT::_SHOWTX(bool byQrg) {
-  showEquipment(*this, oTxList, "SHOWTXS", byQrg);
+  showEquipment(*this, lists.oTxList, "SHOWTXS", byQrg);
 }
 
 void CALLINPUT::showIotaContinent(const std::string& continent) {
-  if (isOpen(oIotaList)) {
+  if (isOpen(lists.oIotaList)) {
     warningBeep();
     return;
   }
-  oIotaList = makeList(*this, "SHOWIOTAS");
-  tellList(oIotaList, "SETIOTAFILTERCONT", {Value(continent)});
-  setCaller(oIotaList, *this);
-  showList(oIotaList);
+  lists.oIotaList = makeList(*this, "SHOWIOTAS");
+  tellList(lists.oIotaList, "SETIOTAFILTERCONT", {Value(continent)});
+  setCaller(lists.oIotaList, *this);
+  showList(lists.oIotaList);
 }
 
 void CALLINPUT::_SHOWIOTADXCC() {
   const std::string dxcc = QSO_DXCC_VAR ? QSO_DXCC_VAR->textValue() : std::string();
-  if (isOpen(oIotaList) || xbase::ALLTRIM(dxcc).empty()) {
+  if (isOpen(lists.oIotaList) || xbase::ALLTRIM(dxcc).empty()) {
     warningBeep();
     return;
   }
-  oIotaList = makeList(*this, "SHOWIOTAS");
+  lists.oIotaList = makeList(*this, "SHOWIOTAS");
   const std::string continent = QSO_CONTINENT_VAR ? QSO_CONTINENT_VAR->textValue() : "";
-  tellList(oIotaList, "SETIOTAFILTERDXCC", {Value(xbase::TRIM(dxcc)), Value(continent)});
-  setCaller(oIotaList, *this);
-  showList(oIotaList);
+  tellList(lists.oIotaList, "SETIOTAFILTERDXCC", {Value(xbase::TRIM(dxcc)), Value(continent)});
+  setCaller(lists.oIotaList, *this);
+  showList(lists.oIotaList);
 }
 
 void CALLINPUT::_SHOWCOUNTIES() {
-  if (!isOpen(oCountyList)) {
-    oCountyList = makeList(*this, "SHOWUSCOUNTIES");
-    setCaller(oCountyList, *this);
+  if (!isOpen(lists.oCountyList)) {
+    lists.oCountyList = makeList(*this, "SHOWUSCOUNTIES");
+    setCaller(lists.oCountyList, *this);
   }
   const std::string state = xbase::UPPER(xbase::TRIM(entryText(kFieldUsState)));
   if (state.empty()) {
     warningBeep();
     return;
   }
-  tellList(oCountyList, "SETSTATEFILTER", {Value(state)});
-  tellList(oCountyList, "HIDESLE");
-  showList(oCountyList);
-  tellList(oCountyList, "FOCUSTOBROWSER");
+  tellList(lists.oCountyList, "SETSTATEFILTER", {Value(state)});
+  tellList(lists.oCountyList, "HIDESLE");
+  showList(lists.oCountyList);
+  tellList(lists.oCountyList, "FOCUSTOBROWSER");
 }
 
 void CALLINPUT::_SHOWALLCOUNTIES() {
-  if (!isOpen(oCountyList)) {
-    oCountyList = makeList(*this, "SHOWUSCOUNTIES");
-    setCaller(oCountyList, *this);
+  if (!isOpen(lists.oCountyList)) {
+    lists.oCountyList = makeList(*this, "SHOWUSCOUNTIES");
+    setCaller(lists.oCountyList, *this);
   }
-  tellList(oCountyList, "CLEARSTATEFILTER");
-  tellList(oCountyList, "SHOWSLE");
-  showList(oCountyList);
+  tellList(lists.oCountyList, "CLEARSTATEFILTER");
+  tellList(lists.oCountyList, "SHOWSLE");
+  showList(lists.oCountyList);
 }
 
 void CALLINPUT::PUTIOTA(const std::string& iota, bool focus) {
@@ -221,11 +221,11 @@ void defineMenuMembers(xbase::ClassDef<CALLINPUT>& def) {
     def.method(std::string("_SHOWIOTA") + continent,
                [code = std::string(continent)](C& w) { w.showIotaContinent(code); });
 
-  def.method("CLEARRIG", [](C& w) { w.oRigList = Value(); })
-      .method("CLEARANT", [](C& w) { w.oAntList = Value(); })
-      .method("CLEARTX", [](C& w) { w.oTxList = Value(); })
-      .method("CLEARIOTA", [](C& w) { w.oIotaList = Value(); })
-      .method("CLEARUSCOUNTY", [](C& w) { w.oCountyList = Value(); })
+  def.method("CLEARRIG", [](C& w) { w.lists.oRigList = Value(); })
+      .method("CLEARANT", [](C& w) { w.lists.oAntList = Value(); })
+      .method("CLEARTX", [](C& w) { w.lists.oTxList = Value(); })
+      .method("CLEARIOTA", [](C& w) { w.lists.oIotaList = Value(); })
+      .method("CLEARUSCOUNTY", [](C& w) { w.lists.oCountyList = Value(); })
       .method("PUTANT", &C::PUTANT)
       .method("PUTTX", &C::PUTTX)
       .method("PUTIOTA", [](C& w, std::string iota,

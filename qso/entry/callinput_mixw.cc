@@ -153,19 +153,19 @@ void CALLINPUT::STARTMIXW(const std::string& exe) {
     const os::IdleState state = idle.state();
     if (state == os::IdleState::kFailed) return;
     if (state != os::IdleState::kIdle) {
-      oMixwClient = Value();
-      lMixwRunning = false;
+      peers.oMixwClient = Value();
+      peers.lMixwRunning = false;
       message(this, lang::pick("Bitte MixW vor der QSO-Eingabe starten",
                                "Please start MixW before running QSO input"));
       return;
     }
   }
   STOPMIXW();
-  oMixwClient =
+  peers.oMixwClient =
       xbase::createInstance(Symbol("MIXWDDECLIENT"), {Value::checked(*this), Value(kService)});
-  auto* client = oMixwClient.objectAs<xbase::Object>();
+  auto* client = peers.oMixwClient.objectAs<xbase::Object>();
   if (!client) {
-    oMixwClient = Value();
+    peers.oMixwClient = Value();
     return;
   }
   xbase::sendIfPresent(*client, Symbol("INITTOPICS"));
@@ -173,18 +173,18 @@ void CALLINPUT::STARTMIXW(const std::string& exe) {
                           ? xbase::get(*client, Symbol("ISRUNNING"))
                           : Value(0);
   if (error.isNumber() && error.asNumber() < 0) {
-    lMixwRunning = true;
+    peers.lMixwRunning = true;
     return;
   }
   STOPMIXW();
 }
 
 void CALLINPUT::STOPMIXW() {
-  if (oMixwClient.isNil()) return;
-  if (auto* client = oMixwClient.objectAs<xbase::Object>())
+  if (peers.oMixwClient.isNil()) return;
+  if (auto* client = peers.oMixwClient.objectAs<xbase::Object>())
     xbase::sendIfPresent(*client, Symbol("DESTROY"));
-  oMixwClient = Value();
-  lMixwRunning = false;
+  peers.oMixwClient = Value();
+  peers.lMixwRunning = false;
 }
 
 void CALLINPUT::ENABLEMIXWPB() {

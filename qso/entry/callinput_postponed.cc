@@ -41,27 +41,27 @@ void reportRefusedMove(CALLINPUT& w) {
 // What both menu events do once the moving is done.
 void afterMove(CALLINPUT& w) {
   refreshPageTable(w, 6, true);
-  if (w.oLogServer) showLogCount(w, *w.oLogServer);
+  if (w.tables.oLogServer) showLogCount(w, *w.tables.oLogServer);
 }
 
 }  // namespace
 
 void CALLINPUT::QSO_POSTPONE_CLICK() {
-  lPostponed = false;
-  if (oPostponeServer) SAVEQSODATA(*oPostponeServer, false);
+  contact.lPostponed = false;
+  if (tables.oPostponeServer) SAVEQSODATA(*tables.oPostponeServer, false);
   callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
   // A refused contact leaves the list as it was; the mark says only that it holds some.
-  if (oPostponeServer && oPostponeServer->lastRec() > 0) markTab(*this, 1);
+  if (tables.oPostponeServer && tables.oPostponeServer->lastRec() > 0) markTab(*this, 1);
 }
 
 void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
-  lPostponed = true;
+  contact.lPostponed = true;
   auto value = [&](std::size_t n) {
     const Value& v = n <= values.size() ? values.items()[n - 1] : Value();
     return v.isString() ? v.asString() : std::string();
   };
   if (QSO_CALL_VAR) QSO_CALL_VAR->setTextValue(value(1));
-  if (auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1))) page1->PUT_CSAVECALL(value(1));
+  if (QsoDataPage* page = dataPage()) page->PUT_CSAVECALL(value(1));
   // Values 2 to 26 in list order; the date and the end time are not among them.
   gui::Edit* const targets[] = {
       QSO_QRG_VAR,     QSO_MODE_VAR,    QSO_ERPT_VAR,    QSO_GRPT_VAR,    QSO_EQSL_VAR,
@@ -80,53 +80,55 @@ void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
 }
 
 bool CALLINPUT::SAVEQSORECORD() {
-  if (!oLogServer || !oPostponeServer) return false;
-  auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1));
-  const std::string now = page1 ? page1->QSOZEIT() : std::string();
+  if (!tables.oLogServer || !tables.oPostponeServer) return false;
+  const QsoDataPage* page = dataPage();
+  const std::string now = page ? page->QSOZEIT() : std::string();
   const std::uint32_t recno =
-      appendPostponedRecord(*oLogServer, *oPostponeServer, now, moveOptions());
+      appendPostponedRecord(*tables.oLogServer, *tables.oPostponeServer, now, moveOptions());
   if (recno == 0) return false;
-  advanceLastQsoDate(oPostponeServer->get("DATUM").isDate() ? oPostponeServer->get("DATUM").asDate()
-                                                            : xbase::Date());
+  advanceLastQsoDate(tables.oPostponeServer->get("DATUM").isDate()
+                         ? tables.oPostponeServer->get("DATUM").asDate()
+                         : xbase::Date());
   return true;
 }
 
 void CALLINPUT::SAVEPOSTPONEDQSO() {
-  if (!oPostponeServer || !oLogServer || oPostponeServer->lastRec() == 0) return;
-  oLogServer->suspendNotification();
+  if (!tables.oPostponeServer || !tables.oLogServer || tables.oPostponeServer->lastRec() == 0)
+    return;
+  tables.oLogServer->suspendNotification();
   const bool moved = SAVEQSORECORD();
   if (moved) {
-    oPostponeServer->deleteRecord();
-    oPostponeServer->pack();
+    tables.oPostponeServer->deleteRecord();
+    tables.oPostponeServer->pack();
   }
-  oPostponeServer->goBottom();
-  oLogServer->resetNotification();
+  tables.oPostponeServer->goBottom();
+  tables.oLogServer->resetNotification();
   afterMove(*this);
   if (!moved) reportRefusedMove(*this);
-  if (oPostponeServer->lastRec() == 0) {
+  if (tables.oPostponeServer->lastRec() == 0) {
     markTab(*this, 0);
     setFocus();
   }
 }
 
 void CALLINPUT::SAVEPOSTPONEDQSOS() {
-  if (!oPostponeServer || !oLogServer) return;
-  oLogServer->suspendNotification();
-  oPostponeServer->goTop();
+  if (!tables.oPostponeServer || !tables.oLogServer) return;
+  tables.oLogServer->suspendNotification();
+  tables.oPostponeServer->goTop();
   // The first refusal ends the run: the log will refuse the rest just the same, and the
   // operator hears of it once.
   bool refused = false;
-  while (!oPostponeServer->eof()) {
+  while (!tables.oPostponeServer->eof()) {
     if (!SAVEQSORECORD()) {
       refused = true;
       break;
     }
-    oPostponeServer->deleteRecord();
-    oPostponeServer->skip();
+    tables.oPostponeServer->deleteRecord();
+    tables.oPostponeServer->skip();
   }
-  oPostponeServer->pack();
-  if (oPostponeServer->lastRec() == 0) markTab(*this, 0);
-  oLogServer->resetNotification();
+  tables.oPostponeServer->pack();
+  if (tables.oPostponeServer->lastRec() == 0) markTab(*this, 0);
+  tables.oLogServer->resetNotification();
   afterMove(*this);
   setFocus();
   if (refused) reportRefusedMove(*this);

@@ -24,7 +24,7 @@ Value checkedOrNil(gui::Window* w) {
 void CALLINPUT::QSO_MATRIX_PB_CLICK() {
   gui::Window* field = GETCUREDITFIELD();
   // The button is off while a matrix window is open; a call by name meanwhile opens no second.
-  if (oQslMatrix.objectAs<gui::Window>()) return;
+  if (lists.oQslMatrix.objectAs<gui::Window>()) return;
   if (QSO_MATRIX_PB) QSO_MATRIX_PB->enable(false);
   gui::Window* place = owner() ? owner() : this;
   const Value made = xbase::createInstance(Symbol("QSLMATRIX"), {Value::checked(*place)});
@@ -33,7 +33,7 @@ void CALLINPUT::QSO_MATRIX_PB_CLICK() {
     if (QSO_MATRIX_PB) QSO_MATRIX_PB->enable(true);
     return;
   }
-  oQslMatrix = Value::checked(*matrix);
+  lists.oQslMatrix = Value::checked(*matrix);
   const std::pair<const char*, gui::Window*> fields[] = {{"PUTDXCC", QSO_DXCC_VAR},
                                                          {"PUTWAE", QSO_WAE_VAR},
                                                          {"PUTWAZ", QSO_STAT_WAZ_VAR},
@@ -43,9 +43,9 @@ void CALLINPUT::QSO_MATRIX_PB_CLICK() {
                                                          {"PUTIOTA", entryField(kFieldIota)}};
   for (const auto& [operation, control] : fields)
     xbase::sendIfPresent(*matrix, Symbol(operation), {checkedOrNil(control)});
-  const Value baseCall = readIfPresent(tabPage(1), "GET_O_CALL");
+  const QsoDataPage* page = dataPage();
   xbase::sendIfPresent(*matrix, Symbol("PUTCALL"),
-                       {Value(baseCall.isString() ? baseCall.asString() : std::string())});
+                       {Value(page ? page->GET_O_CALL() : std::string())});
   xbase::sendIfPresent(*matrix, Symbol("SETBUTTON"));
   if (settings::definitions().DEF_SDXC) xbase::sendIfPresent(*matrix, Symbol("DXCCPB"));
   shell::applyStoredPlacement(*place, *matrix, "QslMatrix");
@@ -54,7 +54,7 @@ void CALLINPUT::QSO_MATRIX_PB_CLICK() {
 }
 
 void CALLINPUT::DELQSLMATRIX() {
-  oQslMatrix = Value();
+  lists.oQslMatrix = Value();
   if (QSO_MATRIX_PB) QSO_MATRIX_PB->enable(true);
 }
 

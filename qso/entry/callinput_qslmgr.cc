@@ -27,7 +27,7 @@ constexpr const char* kManagerPage = "TABQSOQSLMGR";
 // and the page told once. With `putFirst` the first row's manager (even an empty one) goes into
 // the form.
 void fillManagerTable(CALLINPUT& w, const std::vector<data::TesselManager>& rows, bool putFirst) {
-  data::VELQSLMGRFILE* table = w.oQslMgrServer.get();
+  data::VELQSLMGRFILE* table = w.tables.oQslMgrServer.get();
   if (!table || !table->used()) return;
   table->suspendNotification();
   table->zap();

@@ -50,10 +50,10 @@ void writePort(const Value& port, const std::string& bytes) {
 // False once the client reported a failure.
 bool poke(CALLINPUT& w, const Value& client, const char* topic, const char* item,
           const std::string& value) {
-  if (!w.lRotorLink || !client.isObject()) return false;
+  if (!w.peers.lRotorLink || !client.isObject()) return false;
   xbase::sendIfPresent(*client.asObject(), Symbol("CHANGEDATA"),
                        {Value(topic), Value(item), Value(value)});
-  return w.lRotorLink;
+  return w.peers.lRotorLink;
 }
 
 }  // namespace
@@ -64,79 +64,79 @@ void CALLINPUT::QSO_ROTOR_SHORT_PB_CLICK() {
   const std::string shortPath =
       xbase::LTRIM(xbase::LEFT(QSO_STAT_BEAM_VAR ? QSO_STAT_BEAM_VAR->caption() : "", 3));
   std::string bearing = shortPath;
-  if (!lShortPath && d.DEF_ROTOR_IF != 2) bearing = longPath(bearing);
+  if (!peers.lShortPath && d.DEF_ROTOR_IF != 2) bearing = longPath(bearing);
 
   switch (d.DEF_ROTOR_IF) {
     case 1: {
       Value client;
-      if (!lRotorLink && xbase::isClassName(Symbol("VELROTORCLIENT"))) {
-        lRotorLink = true;
+      if (!peers.lRotorLink && xbase::isClassName(Symbol("VELROTORCLIENT"))) {
+        peers.lRotorLink = true;
         client = xbase::createInstance(Symbol("VELROTORCLIENT"),
                                        {Value::checked(*this), Value("ARSWIN")});
         // A failed connection has reset the link meanwhile.
-        if (lRotorLink) oRotorClient = client;
+        if (peers.lRotorLink) peers.oRotorClient = client;
       }
-      if (lRotorLink) {
-        if (client.isNil()) client = oRotorClient;
+      if (peers.lRotorLink) {
+        if (client.isNil()) client = peers.oRotorClient;
         if (poke(*this, client, "RCI", "AZIMUTH", "ST:"))
           poke(*this, client, "RCI", "AZIMUTH", "GA:" + bearing);
         if (client.isObject()) xbase::sendIfPresent(*client.asObject(), Symbol("DESTROY"));
-        oRotorClient = Value();
-        lRotorLink = false;
+        peers.oRotorClient = Value();
+        peers.lRotorLink = false;
       }
       break;
     }
     case 2: {
       if (!xbase::isClassName(Symbol("VELROTORCLIENT"))) break;
-      oRotorClient = Value();
-      lRotorLink = true;
+      peers.oRotorClient = Value();
+      peers.lRotorLink = true;
       Value client =
           xbase::createInstance(Symbol("VELROTORCLIENT"), {Value::checked(*this), Value("SARTEK")});
-      if (!lRotorLink) break;
-      oRotorClient = client;
+      if (!peers.lRotorLink) break;
+      peers.oRotorClient = client;
       if (!poke(*this, client, "AIM", "TEST", "")) break;
       framework::waitMs(kRotorStepMs);
-      poke(*this, client, "AIM", lShortPath ? "SHORT" : "LONG", shortPath);
+      poke(*this, client, "AIM", peers.lShortPath ? "SHORT" : "LONG", shortPath);
       break;
     }
     case 3:
-      if (lRotorLink && oRotorServer.isObject()) {
-        xbase::Object& server = *oRotorServer.asObject();
+      if (peers.lRotorLink && peers.oRotorServer.isObject()) {
+        xbase::Object& server = *peers.oRotorServer.asObject();
         xbase::sendIfPresent(server, Symbol("SETGRAD"), {Value(xbase::STRTRAN(bearing, " ", ""))});
         xbase::sendIfPresent(server, Symbol("UPDATETOPIC"),
                              {Value("Winrotor_data"), Value("wrotor_az")});
       }
       break;
     case 4:
-      if (d.DEF_BIGBOY_READY && !oBigBoyPort.isNil()) {
+      if (d.DEF_BIGBOY_READY && !peers.oBigBoyPort.isNil()) {
         const std::string digits = threeDigits(bearing);
-        writePort(oBigBoyPort, std::string(1, kStx));
-        writePort(oBigBoyPort, digits.substr(0, 1));
+        writePort(peers.oBigBoyPort, std::string(1, kStx));
+        writePort(peers.oBigBoyPort, digits.substr(0, 1));
         framework::waitMs(kRotorStepMs);
-        writePort(oBigBoyPort, digits.substr(1, 1));
+        writePort(peers.oBigBoyPort, digits.substr(1, 1));
         framework::waitMs(kRotorStepMs);
-        writePort(oBigBoyPort, digits.substr(2, 1));
-        writePort(oBigBoyPort, std::string(1, kCr));
+        writePort(peers.oBigBoyPort, digits.substr(2, 1));
+        writePort(peers.oBigBoyPort, std::string(1, kCr));
       }
       break;
     case 5:
-      if (d.DEF_PROSISTEL_READY && !oProSisTelPort.isNil()) {
+      if (d.DEF_PROSISTEL_READY && !peers.oProSisTelPort.isNil()) {
         const std::string stx(1, kStx), cr(1, kCr);
-        writePort(oProSisTelPort, stx + "S" + cr);
-        writePort(oProSisTelPort, stx + "AG977" + cr);
+        writePort(peers.oProSisTelPort, stx + "S" + cr);
+        writePort(peers.oProSisTelPort, stx + "AG977" + cr);
         framework::waitMs(kRotorStepMs);
-        writePort(oProSisTelPort, stx + "AG" + threeDigits(bearing) + cr);
+        writePort(peers.oProSisTelPort, stx + "AG" + threeDigits(bearing) + cr);
       }
       break;
     default:
       break;
   }
-  lShortPath = true;
+  peers.lShortPath = true;
   if (back && back->alive()) back->setFocus();
 }
 
 void CALLINPUT::QSO_ROTOR_LONG_PB_CLICK() {
-  lShortPath = false;
+  peers.lShortPath = false;
   QSO_ROTOR_SHORT_PB_CLICK();
 }
 

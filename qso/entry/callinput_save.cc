@@ -89,7 +89,7 @@ std::string saveTitle() {
 // The begin time must be one the operator typed or saw filled in; an end time still at the
 // placeholder takes the begin time, as a blank one does. False when the contact is refused.
 bool timesGiven(CALLINPUT& w) {
-  if (w.lBeginTimePlaceholder) {
+  if (w.contact.lBeginTimePlaceholder) {
     gui::messageBox(&w,
                     lang::pick("Die Beginnzeit des QSOs fehlt. Bitte in UTC eingeben (HH:MM).",
                                "The start time of the QSO is missing. Please enter it in UTC "
@@ -98,7 +98,7 @@ bool timesGiven(CALLINPUT& w) {
     focusToCorrect(w.QSO_AZEIT_VAR);
     return false;
   }
-  if (w.lEndTimePlaceholder && w.QSO_AZEIT_VAR && w.QSO_EZEIT_VAR)
+  if (w.contact.lEndTimePlaceholder && w.QSO_AZEIT_VAR && w.QSO_EZEIT_VAR)
     w.QSO_EZEIT_VAR->setTextValue(w.QSO_AZEIT_VAR->textValue());
   return true;
 }
@@ -191,13 +191,14 @@ void refreshContestWindow(CALLINPUT& w) {
 }  // namespace
 
 void CALLINPUT::QSO_SPEICHERN_CLICK() {
-  lPostponed = false;
-  if (oLogServer) SAVEQSODATA(*oLogServer, true);
+  contact.lPostponed = false;
+  if (tables.oLogServer) SAVEQSODATA(*tables.oLogServer, true);
 }
 
 void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   const std::string call = QSO_CALL_VAR ? QSO_CALL_VAR->textValue() : std::string();
-  if (xbase::ALLTRIM(call).empty() || xbase::PADR(call, 26) != xbase::PADR(cAnalysedCall, 26)) {
+  if (xbase::ALLTRIM(call).empty() ||
+      xbase::PADR(call, 26) != xbase::PADR(contact.cAnalysedCall, 26)) {
     gui::messageBox(this, radio::ERR_MSG(1719), lang::text(1874),
                     gui::MB_OK | gui::MB_ICONEXCLAMATION);
     focus(QSO_CALL_VAR);
@@ -220,7 +221,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     refused = true;
   }
   const int band = radio::velBands().GETBAND(qso->text(QSOEINGABE::kQrg));
-  if (auto* page1 = dynamic_cast<TABQSOIN*>(tabPage(1))) page1->SETBAND(unsigned(band));
+  if (QsoDataPage* page = dataPage()) page->SETBAND(unsigned(band));
   // F4 pressed in the frequency field comes before the field was left: the record took page 1's
   // band of the frequency before, and would be written with a band that is not its frequency's.
   qso->PUTBAND(std::uint32_t(band));
@@ -248,7 +249,8 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
                             qso->text(QSOEINGABE::kMode), int(qso->GETBAND()));
     refreshPageTable(*this, 6, true);
     callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
-    if (oQslMatrix.isObject()) xbase::sendIfPresent(*oQslMatrix.asObject(), Symbol("CLEARIT"));
+    if (lists.oQslMatrix.isObject())
+      xbase::sendIfPresent(*lists.oQslMatrix.asObject(), Symbol("CLEARIT"));
     showLogCount(*this, target);
     advanceLastQsoDate(qso->GETDATUM());
   } else {

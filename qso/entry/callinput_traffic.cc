@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/log_file.h"
+#include "framework/windows/tabwindow.h"
 #include "framework/windows/vxfixedtext.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
@@ -45,32 +46,33 @@ xbase::Array CALLINPUT::PUT_QSO_FIELDS() {
     framework::SLEBACKGROUND* field = entryField(n);
     fields.add(field ? Value::checked(*field) : Value());
   }
-  callIfPresent(tabPage(1), "PUT_CALLOBJ", {Value(fields)});
+  if (QsoDataPage* page = dataPage()) page->PUT_CALLOBJ(fields);
   return fields;
 }
 
 void CALLINPUT::PUT_QSO_DB(data::LOG_FILE* log) {
-  callIfPresent(tabPage(1), "PUT_QSODB", {log ? Value::checked(*log) : Value()});
+  if (QsoDataPage* page = dataPage()) page->PUT_QSODB(log);
 }
 
 void CALLINPUT::PUT_ADDDXCC(const xbase::Value& page) {
-  callIfPresent(tabPage(1), "PUT_ADDDXCC", {page});
+  if (QsoDataPage* data = dataPage()) data->PUT_ADDDXCC(page.objectAs<framework::TABWINDOW>());
 }
 
 void CALLINPUT::PUT_PREVQSO(const xbase::Value& page) {
-  callIfPresent(tabPage(1), "PUT_PREVQSO", {page});
+  if (QsoDataPage* data = dataPage()) data->PUT_PREVQSO(page.objectAs<framework::TABWINDOW>());
 }
 
 void CALLINPUT::CLOSE_ADDDXCC() {
-  callIfPresent(tabPage(1), "CLOSE_ADDDXCC");
+  if (QsoDataPage* page = dataPage()) page->CLOSE_ADDDXCC();
 }
 
 void CALLINPUT::PUT_QSOSTATWIN(const xbase::Value& win) {
-  callIfPresent(tabPage(1), "PUT_STATWIN", {win});
+  if (QsoDataPage* page = dataPage()) page->PUT_STATWIN(win.objectAs<framework::TABWINDOW>());
 }
 
 void CALLINPUT::SETQSOADDVAL(const xbase::Value& values) {
-  callIfPresent(tabPage(1), "SETQSOADDVAL", {values});
+  QsoDataPage* page = dataPage();
+  if (page && values.isArray()) page->SETQSOADDVAL(values.asArray());
 }
 
 void CALLINPUT::SET_NOTIZ(const std::string& call) {
@@ -108,17 +110,18 @@ void CALLINPUT::MOVELOCATOR(const std::string& locator) {
   }
   const DistanceBeam texts = distanceBeamTexts(distance, heading);
   setLabel(QSO_STAT_QRB_VAR, texts.qrb);
-  gui::Window* page = tabPage(1);
-  callIfPresent(page, "SETPOINTS", {Value(texts.points)});
+  QsoDataPage* page = dataPage();
+  if (page) page->SETPOINTS(texts.points);
   setLabel(QSO_STAT_BEAM_VAR, texts.beam);
   callIfPresent(tabPage(11), "SETLOCATOR", {Value(locator)});
 
   const bool blank = isBlank(locator);
   auto searchRow = [&](bool search, int kind, bool beep) {
+    if (!page) return;
     if (search && !blank)
-      callIfPresent(page, "FIND_DDLZ", {Value(locator), Value(kind), Value(beep)});
+      page->FIND_DDLZ(locator, kind, beep);
     else if (!search)
-      callIfPresent(page, "CLR_WORKED", {Value(kind), Value(" ")});
+      page->CLR_WORKED(kind, " ");
   };
   searchRow(d.DEF_SLOC, 5, d.DEF_BLOC);
   searchRow(d.DEF_SSQR, 9, d.DEF_BSQR);
@@ -126,8 +129,8 @@ void CALLINPUT::MOVELOCATOR(const std::string& locator) {
 
 void CALLINPUT::UPDATE_QSL_FIELDS() {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  const Value band = callIfPresent(tabPage(1), "GET_NBAND");
-  const bool worked = radio::velBands().GETBANDWORKED(band.isNumber() ? int(band.asNumber()) : 0);
+  QsoDataPage* page = dataPage();
+  const bool worked = radio::velBands().GETBANDWORKED(page ? page->GET_NBAND() : 0);
   const std::string letter = worked ? "N" : d.DEF_LANGUAGE == 1 ? "J" : "Y";
   if (d.DEF_SGQ == 2 && QSO_GQSL_VAR) QSO_GQSL_VAR->setTextValue(letter);
   if (d.DEF_SEQ == 2 && QSO_EQSL_VAR) QSO_EQSL_VAR->setTextValue(letter);
@@ -136,8 +139,9 @@ void CALLINPUT::UPDATE_QSL_FIELDS() {
 void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone) {
   using D = settings::VEL_DEFINITIONS;
   const D& d = settings::definitions();
-  gui::Window* page = w.tabPage(1);
-  const Value baseCall = callIfPresent(page, "GET_O_CALL");
+  QsoDataPage* page = w.dataPage();
+  if (!page) return;
+  const std::string baseCall = page->GET_O_CALL();
   const std::string locator = w.entryText(kFieldLocator);
   struct Search {
     std::string value;
@@ -151,8 +155,7 @@ void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone) {
       {w.QSO_STAT_WAZ_VAR ? w.QSO_STAT_WAZ_VAR->textValue() : "", 3, &D::DEF_SWAZ, &D::DEF_BWAZ,
        true},
       {w.entryText(kFieldDok), 4, &D::DEF_SDOK, &D::DEF_BDOK, false},
-      {xbase::PADR(baseCall.isString() ? baseCall.asString() : "", 10), 8, &D::DEF_SCALL,
-       &D::DEF_BCALL, false},
+      {xbase::PADR(baseCall, 10), 8, &D::DEF_SCALL, &D::DEF_BCALL, false},
       {w.QSO_WPX_VAR ? w.QSO_WPX_VAR->textValue() : "", 6, &D::DEF_SWPX, &D::DEF_BWPX, false},
       {w.QSO_WAE_VAR ? w.QSO_WAE_VAR->textValue() : "", 10, &D::DEF_SWAE, &D::DEF_BWAE, false},
       {w.entryText(kFieldIota), 7, &D::DEF_SIOTA, &D::DEF_BIOTA, false},
@@ -161,9 +164,9 @@ void runWorkedSearches(CALLINPUT& w, bool clearDxccAndZone) {
   };
   for (const Search& s : searches) {
     if (d.*s.search && !isBlank(s.value))
-      callIfPresent(page, "FIND_DDLZ", {Value(s.value), Value(s.kind), Value(d.*s.beep)});
+      page->FIND_DDLZ(s.value, s.kind, d.*s.beep);
     else if (s.clearWhenOff && clearDxccAndZone)
-      callIfPresent(page, "CLR_WORKED", {Value(s.kind), Value(" ")});
+      page->CLR_WORKED(s.kind, " ");
   }
 }
 
@@ -174,8 +177,8 @@ void CALLINPUT::UPDATEQSOINFO() {
 
 xbase::Value CALLINPUT::GETQSXER() {
   shell::WINSHELL* shell = shellOwner();
-  oQsxServer = shell ? shell->GETVELQSXERSERVER() : Value();
-  return oQsxServer;
+  peers.oQsxServer = shell ? shell->GETVELQSXERSERVER() : Value();
+  return peers.oQsxServer;
 }
 
 void defineTrafficMembers(xbase::ClassDef<CALLINPUT>& def) {

@@ -5,6 +5,7 @@
 #include "platform/gui/edit.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
+#include "qso/data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "settings/settings.h"
 
@@ -15,15 +16,11 @@ bool callsignTyped(const EntryTimeFields& f) {
   return !xbase::ALLTRIM(displayedText(f.callsign)).empty();
 }
 
-std::string pageText(const EntryTimeFields& f, const char* method) {
-  const xbase::Value v = callIfPresent(f.dataPage, method);
-  return v.isString() ? v.asString() : std::string();
-}
-
 // The field to now and the partner's local time with it.
 void toNow(const EntryTimeFields& f, gui::Edit* field) {
-  setText(field, pageText(f, "QSOZEIT"));
-  assignIfPresent(f.window, "PUTTIMEVAR", xbase::Value(pageText(f, "ORTS_ZEIT")));
+  setText(field, f.dataPage ? f.dataPage->QSOZEIT() : "");
+  assignIfPresent(f.window, "PUTTIMEVAR",
+                  xbase::Value(f.dataPage ? f.dataPage->ORTS_ZEIT() : std::string()));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/data_page.h"
 #include "qso/entry/entry_keys.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/qso_page_helpers.h"
@@ -116,8 +117,8 @@ void TABQSODIPLFIELDS::editFocusChange(gui::Window& edit, bool gained) {
   const int criterion = kFirstAwardCriterion + n - 1;
   if (xbase::TRIM(award(n)).empty())
     radio::velBands().DEACTIVATEARRAY(criterion);
-  else
-    callIfPresent(tabPage(entryWindow(), 1), "UPDATEQRGARR", {Value(criterion)});
+  else if (QsoDataPage* page = dataPageOf(tabPage(entryWindow(), 1)))
+    page->UPDATEQRGARR(criterion);
   callIfPresent(entryWindow(), "UPDATE_QSL_FIELDS");
 }
 

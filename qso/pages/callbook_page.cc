@@ -18,6 +18,7 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/data_page.h"
 #include "qso/entry/entry_rules.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/matrix_kind.h"
@@ -439,8 +440,8 @@ void TABQSOCALLBOOK::copy(bool replace, bool refocus) {
   if (d.DEF_CDLOC && !cbLocator_.empty() && put(entryField("GETLOCATORVAR"), cbLocator_)) showQrb();
   if (d.DEF_CDWAS && isUsa_) {
     if (put(entryField("GETUSSTATEVAR"), cbState_) && d.DEF_SWAS && !blankText(cbState_))
-      callIfPresent(tabPage(entry(), 1), "FIND_DDLZ",
-                    {Value(cbState_), Value(int(matrix::kWas)), Value(true)});
+      if (QsoDataPage* page = dataPageOf(tabPage(entry(), 1)))
+        page->FIND_DDLZ(cbState_, matrix::kWas, true);
     put(entryField("GETUSCOUNTYVAR"), cbCounty_);
   }
   const bool managerRule =
@@ -505,7 +506,8 @@ void TABQSOCALLBOOK::DIG_FELDER_SEL(bool refocus) {
   };
   fill(entryField("GETDIGVAR"), digNr_);
   fill(entryField("GETNAMEVAR"), digVorname_);
-  if (fill(entryField("GETDOKVAR"), digDok_)) callIfPresent(tabPage(entry(), 1), "DOK_SRCH");
+  if (fill(entryField("GETDOKVAR"), digDok_))
+    if (QsoDataPage* page = dataPageOf(tabPage(entry(), 1))) page->DOK_SRCH();
   refocusEntry(refocus, current);
 }
 

@@ -17,11 +17,11 @@ std::string modeKey(int n) {
 }  // namespace
 
 MatrixModes GETQSLMATRIXVALUES() {
-  framework::INIFILE config(settings::configurationPath());
+  const settings::ConfigFile config = settings::configFile();
   MatrixModes modes;
   bool any = false;
   for (int n = 1; n <= kMatrixModeCount; ++n) {
-    std::string mode = xbase::PADR(config.getStringUpper(kSection, modeKey(n)), kMatrixModeWidth);
+    std::string mode = xbase::PADR(config->getStringUpper(kSection, modeKey(n)), kMatrixModeWidth);
     any = any || !xbase::ALLTRIM(mode).empty();
     modes[n - 1] = std::move(mode);
   }
@@ -34,9 +34,9 @@ MatrixModes GETQSLMATRIXVALUES() {
 }
 
 void PUTQSLMATRIXVALUES(const MatrixModes& modes) {
-  framework::INIFILE config(settings::configurationPath());
+  const settings::ConfigFile config = settings::configFile();
   for (int n = 1; n <= kMatrixModeCount; ++n)
-    config.writeStringUpper(kSection, modeKey(n), modes[n - 1]);
+    config->writeStringUpper(kSection, modeKey(n), modes[n - 1]);
 }
 
 QSLMATRIXMODE::QSLMATRIXMODE(gui::Window* owner, int id, table::DbServer* server,

@@ -121,7 +121,7 @@ TEST(QsoPageScreenTest, MatrixShowsNewWorkedAndConfirmedCells) {
 
     // The DXCC row: confirmed on 20 and 40 m, worked on 80, 17, 15 and 10 m, new elsewhere.
     std::string dxcc;
-    const xbase::Array& row = page->MATRIXROWS.items()[0].asArray();
+    const xbase::Array& row = page->workedState.MATRIXROWS.items()[0].asArray();
     for (std::size_t i = 1; i < row.size(); ++i) dxcc += row.items()[i].asString();
     EXPECT_EQ(dxcc, "NWCNCWWNW");
     page->destroy();

@@ -141,7 +141,7 @@ TEST_F(MixwLinkTest, AdvisedItemsFillTheFormWithinTheCopySwitches) {
   settings::definitions().DEF_MIXW_EXE = "/nowhere/mixw.exe";  // running already: not started
   driver_.run([&] { xbase::send(w, xbase::Symbol("QSO_MIXW_PB")); });
   ASSERT_TRUE(w.ISMIXWRUNNING());
-  EXPECT_EQ(w.oMixwClient.objectAs<xbase::Object>()->className(), Symbol("MIXWDDECLIENT"));
+  EXPECT_EQ(w.peers.oMixwClient.objectAs<xbase::Object>()->className(), Symbol("MIXWDDECLIENT"));
 
   mixwSets("Name", "Hans");
   mixwSets("Qth", "Berlin");
@@ -169,7 +169,7 @@ TEST_F(MixwLinkTest, AdvisedItemsFillTheFormWithinTheCopySwitches) {
 
   w.STOPMIXW();
   EXPECT_FALSE(w.ISMIXWRUNNING());
-  EXPECT_TRUE(w.oMixwClient.isNil());
+  EXPECT_TRUE(w.peers.oMixwClient.isNil());
 }
 
 TEST_F(MixwLinkTest, SaveCommandSavesTheContact) {
@@ -182,7 +182,7 @@ TEST_F(MixwLinkTest, SaveCommandSavesTheContact) {
   w.QSO_CALL_VAR->setTextValue("DL1ABC");
   auto& page = *dynamic_cast<TABQSOIN*>(w.tabPage(1));
   page.SEPARATE_CALL("DL1ABC");
-  w.cAnalysedCall = xbase::PADR("DL1ABC", 26);
+  w.contact.cAnalysedCall = xbase::PADR("DL1ABC", 26);
   w.QSO_DXCC_VAR->setTextValue("");
   w.QSO_QRG_VAR->setTextValue("14.074");
   w.QSO_MODE_VAR->setTextValue("PSK31");
@@ -206,7 +206,7 @@ TEST_F(MixwLinkTest, SelectionDialogListsTheConfiguredProgramsUpperCased) {
   CALLINPUT& w = open();
   driver_.run([&] { w.STARTMIXW("C:\\MIXW2\\MIXW2.EXE"); });
   ASSERT_TRUE(w.ISMIXWRUNNING());
-  const Value firstLink = w.oMixwClient;  // held, so that a new link cannot take its place
+  const Value firstLink = w.peers.oMixwClient;  // held, so that a new link cannot take its place
 
   std::vector<std::string> listed;
   std::string selected;
@@ -225,7 +225,7 @@ TEST_F(MixwLinkTest, SelectionDialogListsTheConfiguredProgramsUpperCased) {
   EXPECT_EQ(beeps(), std::vector<std::uint32_t>{os::kBeepDefault});
   // Cancel starts nothing and leaves the link up.
   EXPECT_TRUE(w.ISMIXWRUNNING());
-  EXPECT_EQ(w.oMixwClient.objectAs<xbase::Object>(), firstLink.objectAs<xbase::Object>());
+  EXPECT_EQ(w.peers.oMixwClient.objectAs<xbase::Object>(), firstLink.objectAs<xbase::Object>());
 
   // OK on the second program: the old link ends and a new one opens.
   driver_.expectDialog(Symbol("CALLINPUTMIXW"), [&](gui::DialogWindow& d) {
@@ -236,7 +236,7 @@ TEST_F(MixwLinkTest, SelectionDialogListsTheConfiguredProgramsUpperCased) {
   });
   driver_.run([&] { xbase::send(w, Symbol("QSO_MIXW_PB")); });
   EXPECT_TRUE(w.ISMIXWRUNNING());
-  EXPECT_NE(w.oMixwClient.objectAs<xbase::Object>(), firstLink.objectAs<xbase::Object>());
+  EXPECT_NE(w.peers.oMixwClient.objectAs<xbase::Object>(), firstLink.objectAs<xbase::Object>());
 }
 
 TEST_F(MixwLinkTest, StandInStartsInItsFolderAndTheIdleWaitTimesOutInBothLanguages) {
@@ -256,7 +256,7 @@ TEST_F(MixwLinkTest, StandInStartsInItsFolderAndTheIdleWaitTimesOutInBothLanguag
     EXPECT_GE(waits.totalMs(), 15000u);
     EXPECT_LE(waits.totalMs(), 15100u);
     EXPECT_FALSE(w.ISMIXWRUNNING());
-    EXPECT_TRUE(w.oMixwClient.isNil());
+    EXPECT_TRUE(w.peers.oMixwClient.isNil());
     // Started although another program's window names MixW: in its own folder, no arguments.
     std::optional<std::vector<std::string>> start = standInStart(program);
     ASSERT_TRUE(start);
@@ -291,7 +291,7 @@ TEST_F(MixwLinkTest, ATopicMixwDoesNotServeIsReportedAndLeavesNoLink) {
   driver_.expectMessageBox(BoxMatch{"MixW DDE", "DDE Error: Topic not found"});
   driver_.run([&] { w.STARTMIXW("/nowhere/mixw.exe"); });
   EXPECT_FALSE(w.ISMIXWRUNNING());
-  EXPECT_TRUE(w.oMixwClient.isNil());
+  EXPECT_TRUE(w.peers.oMixwClient.isNil());
 }
 
 }  // namespace

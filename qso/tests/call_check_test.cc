@@ -84,7 +84,7 @@ TEST_F(CallCheckTest, CancelledPrefixChoiceBlanksTheEntity) {
   leave(page, "F/DL1ABC/XYZ");
   EXPECT_TRUE(driver_.expectationsMet());
   EXPECT_EQ(host().info["DXCC"], "     ");
-  EXPECT_EQ(page.QSO_POINTS, 0);
+  EXPECT_EQ(page.qsoValues.QSO_POINTS, 0);
 }
 
 TEST_F(CallCheckTest, PostponedQsoIsAnalysedWithoutCopying) {
@@ -97,7 +97,7 @@ TEST_F(CallCheckTest, PostponedQsoIsAnalysedWithoutCopying) {
   host().postponed = true;
   host().type("QSO_NAME_VAR", "Hans");
   leave(page, "DL1ABC", false);
-  EXPECT_TRUE(page.ANALYSE_CALL);
+  EXPECT_TRUE(page.analysis.ANALYSE_CALL);
   EXPECT_EQ(host().text("QSO_NAME_VAR"), xbase::PADR("Hans", 15));  // nothing cleared
   EXPECT_EQ(host().page(7).calls, CallLog{"SETSCOPE DL1ABC    DL   "});
   EXPECT_FALSE(host().postponed);
@@ -122,7 +122,7 @@ TEST_F(CallCheckTest, ClearStatusBlanksEveryRow) {
   page.CLR_WORKED(2, "C");
   page.CLR_WORKED(8, "W");
   page.CLR_STAT();
-  for (const Value& row : page.MATRIXROWS.items())
+  for (const Value& row : page.workedState.MATRIXROWS.items())
     for (std::size_t n = 2; n <= row.asArray().size(); ++n)
       EXPECT_EQ(row.asArray().at(n).asString(), " ");
 }

@@ -21,24 +21,25 @@ TEST_F(DataPageTest, ConstructionSetsUtcTimesDateAndTheAdditionalDxccList) {
   EXPECT_EQ(host().text("QSO_DATUM_VAR"), "05.03.2024");
   EXPECT_EQ(host().control("QSO_DATUM_VAR")->picture(), "99.99.9999");
   EXPECT_EQ(page.GET_LASTDATE(), Date::fromYmd(2024, 3, 5));
-  EXPECT_EQ(page.SMPWR, "    ");
-  EXPECT_EQ(page.LAST_WPR, "    ");
-  ASSERT_EQ(page.ADDDXCCLIST.size(), 2u);
-  EXPECT_EQ(page.ADDDXCCLIST.at(1).asArray().at(2).asString(), "K    ");  // in the order of la2
+  EXPECT_EQ(page.qsoValues.SMPWR, "    ");
+  EXPECT_EQ(page.analysis.LAST_WPR, "    ");
+  ASSERT_EQ(page.refs.ADDDXCCLIST.size(), 2u);
+  EXPECT_EQ(page.refs.ADDDXCCLIST.at(1).asArray().at(2).asString(),
+            "K    ");  // in the order of la2
   const Value published = framework::GETGLOBAL(Symbol("ADDDXCC"));
   ASSERT_TRUE(published.isArray());
-  EXPECT_TRUE(published.asArray().sameAs(page.ADDDXCCLIST));
-  EXPECT_TRUE(page.LA2_SERVER && !page.LA2_SERVER->used());
+  EXPECT_TRUE(published.asArray().sameAs(page.refs.ADDDXCCLIST));
+  EXPECT_TRUE(page.refs.LA2_SERVER && !page.refs.LA2_SERVER->used());
 
   page.ENDE_QSOIN();
-  EXPECT_FALSE(page.LA_SERVER->used());
-  EXPECT_FALSE(page.LAZ_SERVER->used());
-  EXPECT_FALSE(page.SYNONYM_SERVER->used());
+  EXPECT_FALSE(page.refs.LA_SERVER->used());
+  EXPECT_FALSE(page.refs.LAZ_SERVER->used());
+  EXPECT_FALSE(page.refs.SYNONYM_SERVER->used());
 }
 
 TEST_F(DataPageTest, AnEmptyAdditionalDxccTableIsStillPublished) {
   TABQSOIN& page = makePage();
-  EXPECT_EQ(page.ADDDXCCLIST.size(), 0u);
+  EXPECT_EQ(page.refs.ADDDXCCLIST.size(), 0u);
   EXPECT_TRUE(framework::GETGLOBAL(Symbol("ADDDXCC")).isArray());
 }
 
@@ -60,14 +61,14 @@ TEST_F(DataPageTest, StationListsOfTheActiveSelectionOnly) {
   const bool saved = d.DEF_TX_ANT_SEL;
   d.DEF_TX_ANT_SEL = true;
   TABQSOIN& withTx = makePage();
-  EXPECT_EQ(withTx.RIG_LIST.size(), 0u);
-  EXPECT_EQ(withTx.TX_LIST.size(), 1u);
-  EXPECT_EQ(withTx.ANT_LIST.size(), 1u);
+  EXPECT_EQ(withTx.refs.RIG_LIST.size(), 0u);
+  EXPECT_EQ(withTx.refs.TX_LIST.size(), 1u);
+  EXPECT_EQ(withTx.refs.ANT_LIST.size(), 1u);
   d.DEF_TX_ANT_SEL = false;
   TABQSOIN& withRig = makePage();
-  EXPECT_EQ(withRig.RIG_LIST.size(), 1u);
-  EXPECT_EQ(withRig.TX_LIST.size(), 0u);
-  EXPECT_EQ(withRig.ANT_LIST.size(), 0u);
+  EXPECT_EQ(withRig.refs.RIG_LIST.size(), 1u);
+  EXPECT_EQ(withRig.refs.TX_LIST.size(), 0u);
+  EXPECT_EQ(withRig.refs.ANT_LIST.size(), 0u);
   d.DEF_TX_ANT_SEL = saved;
 }
 
@@ -82,7 +83,7 @@ TEST_F(DataPageTest, SettersAndLinksByName) {
   EXPECT_EQ(page.GET_PREFIX_CALL(), "EA8");
   EXPECT_EQ(page.GET_O_CALL(), "DL1ABC");
   EXPECT_EQ(page.GET_SUFFIX_CALL(), "P");
-  EXPECT_EQ(page.STAR_MARK, 1);
+  EXPECT_EQ(page.analysis.STAR_MARK, 1);
 
   // A second array replaces every link.
   EXPECT_EQ(page.QSO_CALL_VAR, host().control("QSO_CALL_VAR"));

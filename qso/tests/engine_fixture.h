@@ -21,6 +21,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/qso_data_page.h"
+#include "qso/tests/info_parts.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
 #include "settings/tests/config_fixture.h"
@@ -46,10 +47,46 @@ class PrevQsoPage : public framework::TABWINDOW {
   std::vector<std::string> scopes;
 };
 
-class EntryWindow : public gui::Window {
+class EntryWindow : public gui::Window, public EntryForm {
  public:
   using gui::Window::Window;
   Symbol className() const override { return Symbol("TESTCALLINPUT"); }
+
+  // The entry form: the date and time fields, the displays by their writers' names, and the
+  // window operations the tests follow recorded.
+  gui::Edit* entryEdit(int position) const override {
+    const char* name = position == kFieldDate        ? "QSO_DATUM_VAR"
+                       : position == kFieldBeginTime ? "QSO_AZEIT_VAR"
+                       : position == kFieldEndTime   ? "QSO_EZEIT_VAR"
+                                                     : nullptr;
+    return name ? edits.at(name).get() : nullptr;
+  }
+  std::string infoText(Info display) const override {
+    if (display >= Info::kCountry) return {};  // labels are written only
+    auto it = shown.find(writer(display));
+    return it == shown.end() ? std::string() : it->second;
+  }
+  void showInfo(Info display, const std::string& text) override {
+    if (display == Info::kQslType || display == Info::kLotw) return;  // not shown here
+    shown[writer(display)] = text;
+  }
+  void PUTQRBVAR(const std::string& km) override { shown["PUTQRBVAR"] = km; }
+  bool GETPOSTPONED() const override { return false; }
+  bool SETPOSTPONED(bool on) override { return on; }
+  bool ISMIXWRUNNING() const override { return mixwRunning; }
+  void MAKE_DEF(bool) override {}
+  void SET_NOTIZ(const std::string&) override {}
+  void SETSELMAPS(int n) override { record("SETSELMAPS " + std::to_string(n)); }
+  void SETTABICON(const std::string&, int) override {}
+  void PUTIOTA(const std::string& iota, bool focus) override {
+    edit("QSO_IOTA_VAR").setTextValue(iota);
+    record("PUTIOTA " + iota + (focus ? " focus" : ""));
+  }
+  void SETCALLVARCOLOR(bool isNew) override { record(isNew ? "new call" : "known call"); }
+  void ENA_QSL_IMAGEPB() override {}
+  void DISA_QSL_IMAGEPB() override {}
+  void REFRESHQSOIN() override { record("REFRESHQSOIN"); }
+  static std::string writer(Info display) { return "PUT" + infoPart(display) + "VAR"; }
 
   // The entry controls by their names, each as wide as its log field.
   std::map<std::string, std::shared_ptr<gui::Edit>> edits;
@@ -205,19 +242,19 @@ class EngineTest : public settings::testing::ConfigTest {
     page_->CAPTINIT();
     qsoDb_->setOrder(Value("log" + std::to_string(kind)));
     page_->SCAN_LOGFILE(kind, key);
-    return page_->BANDSTATUS;
+    return page_->workedState.BANDSTATUS;
   }
 
   // Matrix rows as CREATE_QSOINBRW leaves them: one per label, three blank band cells.
   void makeRows(std::initializer_list<const char*> labels) {
-    page_->MATRIXROWS = xbase::Array();
+    page_->workedState.MATRIXROWS = xbase::Array();
     for (const char* label : labels)
-      page_->MATRIXROWS.items().push_back(
+      page_->workedState.MATRIXROWS.items().push_back(
           Value(xbase::Array{Value(label), Value(" "), Value(" "), Value(" ")}));
   }
   std::string row(std::size_t n) const {
     std::string cells;
-    const xbase::Array& r = page_->MATRIXROWS.items()[n].asArray();
+    const xbase::Array& r = page_->workedState.MATRIXROWS.items()[n].asArray();
     for (std::size_t i = 1; i < r.size(); ++i) cells += r.items()[i].asString();
     return cells;
   }

@@ -20,7 +20,7 @@ class EntityLookupTest : public QsoPageTest {
   }
   // The page's country table on the first record of `ref`, as the prefix search leaves it.
   void standOn(TABQSOIN& page, const char* ref) {
-    ASSERT_TRUE(page.LA_SERVER->seek(Value(xbase::PADR(ref, 6)), false));
+    ASSERT_TRUE(page.refs.LA_SERVER->seek(Value(xbase::PADR(ref, 6)), false));
   }
 };
 
@@ -43,15 +43,15 @@ TEST_F(EntityLookupTest, RecordValidOnTheQsoDate) {
                {"NEW", "01.01.2000", true, "NEW  ", true},
                {"NEW", "31.12.1999", false, "", true}};
   for (const auto& c : cases) {
-    page.LDEL_CNTRY = false;
+    page.analysis.LDEL_CNTRY = false;
     host().type("QSO_DATUM_VAR", c.date);
     standOn(page, c.ref);
     EXPECT_EQ(page.DBL_DXCC(xbase::PADR(c.ref, 6)), c.valid) << c.ref << " " << c.date;
     EXPECT_EQ(page.GET_LDEL_CNTRY(), c.dated) << c.ref << " " << c.date;
     if (c.valid)
-      EXPECT_EQ(page.LA_SERVER->fieldGet(Value("DXCC")).asString(), c.dxcc) << c.date;
+      EXPECT_EQ(page.refs.LA_SERVER->fieldGet(Value("DXCC")).asString(), c.dxcc) << c.date;
     else
-      EXPECT_NE(xbase::RTRIM(page.LA_SERVER->fieldGet(Value("REF_LA")).asString()), c.ref);
+      EXPECT_NE(xbase::RTRIM(page.refs.LA_SERVER->fieldGet(Value("REF_LA")).asString()), c.ref);
   }
   standOn(page, "AA");
   EXPECT_FALSE(page.DBL_DXCC("OTHER "));  // another reference: FALSE at once
@@ -81,7 +81,7 @@ TEST_F(EntityLookupTest, FillsTheInformationGroup) {
   page.FND_PREFIX("W1AB", false, 1);
   EXPECT_EQ(host().info["WAZ"], "05");
   EXPECT_EQ(host().info["CN"], "EU");
-  EXPECT_EQ(page.ENTITY_TIME, xbase::PADR("1", 6));
+  EXPECT_EQ(page.analysis.ENTITY_TIME, xbase::PADR("1", 6));
   EXPECT_EQ(host().calls.back(), "SETSELMAPS 1");
 
   page.FND_PREFIX("OY1A", false, 1);
@@ -93,7 +93,7 @@ TEST_F(EntityLookupTest, AnUnknownPrefixLeavesNothingOfThePreviousStation) {
   host().type("QSO_DATUM_VAR", "01.01.2020");
   page.FND_PREFIX("DL1ABC", false, 1);
   EXPECT_EQ(host().info["DXCC"], "DL   ");
-  page.QSO_POINTS = 500;
+  page.qsoValues.QSO_POINTS = 500;
   for (const char* key : {"XX9XX", ""}) {
     host().info["DXCC"] = "DL   ";
     page.FND_PREFIX(key, false, 1);
@@ -102,7 +102,7 @@ TEST_F(EntityLookupTest, AnUnknownPrefixLeavesNothingOfThePreviousStation) {
     EXPECT_EQ(host().info["WAZ"], "  ") << key;
     EXPECT_EQ(host().info["QRB"], "     ") << key;
     EXPECT_EQ(host().info["BEAM"], "   °(   )") << key;
-    EXPECT_EQ(page.QSO_POINTS, 0) << key;
+    EXPECT_EQ(page.qsoValues.QSO_POINTS, 0) << key;
   }
 }
 
@@ -114,13 +114,13 @@ TEST_F(EntityLookupTest, NoRecordForTheDateGivesNoDistance) {
   framework::SETGLOBAL(Symbol("GNDXLAENGE"), 10.0);
   framework::SETGLOBAL(Symbol("GNDXBREITE"), 50.0);
   framework::SETGLOBAL(Symbol("GLLOC_CALCU"), true);
-  page.QSO_POINTS = 700;
+  page.qsoValues.QSO_POINTS = 700;
   host().type("QSO_DATUM_VAR", "31.12.1999");
   page.FND_PREFIX("NW1A", false, 1);
   EXPECT_TRUE(page.GET_LDEL_CNTRY());
   EXPECT_EQ(host().info["DXCC"], "     ");
   EXPECT_EQ(host().info["QRB"], "     ");
-  EXPECT_EQ(page.QSO_POINTS, 0);
+  EXPECT_EQ(page.qsoValues.QSO_POINTS, 0);
 }
 
 TEST_F(EntityLookupTest, AdditionalDxccListOfferedOnceWithABeep) {

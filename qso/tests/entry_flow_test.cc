@@ -58,7 +58,7 @@ TEST_F(EntryFlowTest, TypedCallFillsTheInformationGroupAndTheGrid) {
   EXPECT_EQ(host().info["WPX"], "DL1  ");
   EXPECT_NE(host().info["QRB"], "     ");  // the country's position, 50 N 10 E
   EXPECT_NE(host().info["BEAM"], "   °(   )");
-  EXPECT_GT(page_->QSO_POINTS, 0);
+  EXPECT_GT(page_->qsoValues.QSO_POINTS, 0);
   EXPECT_EQ(row(1), "NWC");  // DXCC on 80, 40, 20 m
   EXPECT_EQ(row(2), "NNN");  // WPX DL1: new everywhere
   EXPECT_EQ(row(3), "NNC");  // zone 14
@@ -69,15 +69,15 @@ TEST_F(EntryFlowTest, TypedCallFillsTheInformationGroupAndTheGrid) {
   EXPECT_EQ(CellListStub::opened[0].substr(0, 19), "SET_INDEX DXCC DL  ");
   EXPECT_NE(CellListStub::opened[0].find(" 20"), std::string::npos);
   // The user closes the list; clearing afterwards must not touch it again.
-  ASSERT_TRUE(page_->QSLSELECT_WIN);
-  page_->QSLSELECT_WIN->destroy();
+  ASSERT_TRUE(page_->workedState.QSLSELECT_WIN);
+  page_->workedState.QSLSELECT_WIN->destroy();
   page_->CLR_STAT();
-  EXPECT_FALSE(page_->QSLSELECT_WIN);
+  EXPECT_FALSE(page_->workedState.QSLSELECT_WIN);
 
   page_->CLR_WORKED(2, "C");  // CLR_STAT blanked the rows
   doubleClick(1, 4);
-  ASSERT_TRUE(page_->QSLSELECT_WIN);
-  const gui::Handle list = page_->QSLSELECT_WIN->handle();
+  ASSERT_TRUE(page_->workedState.QSLSELECT_WIN);
+  const gui::Handle list = page_->workedState.QSLSELECT_WIN->handle();
   page_->CLR_STAT();  // a new QSO ends the open list
   EXPECT_EQ(gui::findWindow(list), nullptr);
   doubleClick(2, 2);  // an "N" cell opens nothing

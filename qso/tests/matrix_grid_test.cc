@@ -32,18 +32,18 @@ TEST_F(MatrixGridTest, OneColumnPerSearchBandOneRowPerWatchedKind) {
   std::filesystem::create_directories(work.path() / "VelCfg");
   work.write("VelCfg/Test.bro", "[BrowserQslMatrix]\nNewColorBG={ 10; 20; 30 }\n");
   TABQSOIN& page = makePage();
-  ASSERT_EQ(page.MATRIXFIELDS.size(), 4u);  // 17 m is no search band
-  EXPECT_EQ(page.MATRIXFIELDS.at(2).asArray().at(1).asString(), " 80m");
-  EXPECT_EQ(page.MATRIXFIELDS.at(4).asArray().at(1).asString(), " 20m");
-  const xbase::Array& bandNumbers = page.MATRIXINFO.at(1).asArray();
+  ASSERT_EQ(page.workedState.MATRIXFIELDS.size(), 4u);  // 17 m is no search band
+  EXPECT_EQ(page.workedState.MATRIXFIELDS.at(2).asArray().at(1).asString(), " 80m");
+  EXPECT_EQ(page.workedState.MATRIXFIELDS.at(4).asArray().at(1).asString(), " 20m");
+  const xbase::Array& bandNumbers = page.workedState.MATRIXINFO.at(1).asArray();
   EXPECT_TRUE(bandNumbers.at(1).isNil());
   EXPECT_EQ(bandNumbers.at(3).asNumber(), 40);
-  const xbase::Array& kinds = page.MATRIXINFO.at(3).asArray();
+  const xbase::Array& kinds = page.workedState.MATRIXINFO.at(3).asArray();
   ASSERT_EQ(kinds.size(), 10u);
   EXPECT_EQ(kinds.at(3).asString(), "WAZ");
   EXPECT_EQ(kinds.at(4).asString(), "CALLSIGN");
-  ASSERT_EQ(page.MATRIXROWS.size(), 4u);  // DXCC, WPX, WAZ, CALL in the kinds' order
-  EXPECT_EQ(page.MATRIXROWS.at(3).asArray().at(1).asString(), "WAZ");
+  ASSERT_EQ(page.workedState.MATRIXROWS.size(), 4u);  // DXCC, WPX, WAZ, CALL in the kinds' order
+  EXPECT_EQ(page.workedState.MATRIXROWS.at(3).asArray().at(1).asString(), "WAZ");
   EXPECT_EQ(row(1), "   ");
 
   grid::Grid& g = matrix();
@@ -64,8 +64,8 @@ TEST_F(MatrixGridTest, NothingWatchedAndNoSearchBand) {
   writeConfig("[velmar_freq_values]\nBand20m=20:14.0-14.35\n[velmar_search_bands]\nBand1=160\n");
   radio::velBands().CREATEBANDSARRAY();
   TABQSOIN& page = makePage();
-  EXPECT_EQ(page.MATRIXROWS.size(), 0u);
-  EXPECT_EQ(page.MATRIXFIELDS.size(), 1u);
+  EXPECT_EQ(page.workedState.MATRIXROWS.size(), 0u);
+  EXPECT_EQ(page.workedState.MATRIXFIELDS.size(), 1u);
   EXPECT_EQ(matrix().captionHeight(), 5);
 }
 

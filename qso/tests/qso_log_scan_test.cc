@@ -75,7 +75,7 @@ TEST_F(LogScan, SecondReferenceOnTheSameMaskKeepsTheBetterLetter) {
       {{"CALLSIGN", "IT9AC"}, {"DXCC", "IT9"}, {"BAND", 20}, {"MODE", "CW"}, {"EQSL", "N"}},
   });
   makeRows({"DXCC", "WAZ"});
-  page_->MATRIXROWS.items()[1].asArray().items()[2] = Value("C");
+  page_->workedState.MATRIXROWS.items()[1].asArray().items()[2] = Value("C");
   page_->CAPTINIT();
   qsoDb_->setOrder(Value("log2"));
   page_->SCAN_LOGFILE(2, "I    ");
@@ -98,7 +98,7 @@ TEST_F(LogScan, KindWithoutARowChangesOnlyTheMask) {
   qsoDb_->setOrder(Value("log6"));
   page_->CAPTINIT();
   page_->SCAN_LOGFILE(6, "G4   ");
-  EXPECT_EQ(page_->BANDSTATUS[at(80)], 'W');
+  EXPECT_EQ(page_->workedState.BANDSTATUS[at(80)], 'W');
   EXPECT_EQ(row(0), "   ");
   page_->CAPTINIT();
   page_->SCAN_LOGFILE(1, "G4AA      ");  // no kind: mask only

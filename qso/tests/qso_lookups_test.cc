@@ -149,25 +149,26 @@ TEST_F(Lookups, EntityOfASpecialCallsign) {
   def.DEF_LOC = "JO62QM";
   def.DEF_EIGLG = 13.4;
   def.DEF_EIGBR = 52.5;
-  page_->QSO_POINTS = 5;
+  page_->qsoValues.QSO_POINTS = 5;
 
   page_->FND_DXCC("SV/A");
   EXPECT_EQ(xbase::RTRIM(window_->shown["PUTLANDVAR"]), "Mount Athos");
   EXPECT_EQ(window_->shown["PUTWAZVAR"], "02");  // one digit becomes two
   EXPECT_EQ(window_->shown["PUTDXCCVAR"], "SV/A ");
   EXPECT_EQ(window_->shown["PUTWAEVAR"], "SV/A ");
-  EXPECT_EQ(page_->ENTITY_TIME, "+2    ");
-  EXPECT_FALSE(page_->OBLAST_SHOWN);
+  EXPECT_EQ(page_->analysis.ENTITY_TIME, "+2    ");
+  EXPECT_FALSE(page_->analysis.OBLAST_SHOWN);
   EXPECT_DOUBLE_EQ(partnerLongitude(), 24.3);
   EXPECT_DOUBLE_EQ(partnerLatitude(), 40.2);
-  EXPECT_GT(page_->QSO_POINTS, 1000);
-  EXPECT_EQ(window_->shown["PUTQRBVAR"], xbase::PADL(std::to_string(page_->QSO_POINTS), 5));
+  EXPECT_GT(page_->qsoValues.QSO_POINTS, 1000);
+  EXPECT_EQ(window_->shown["PUTQRBVAR"],
+            xbase::PADL(std::to_string(page_->qsoValues.QSO_POINTS), 5));
   EXPECT_EQ(rows, (std::vector<std::string>{"find 2 SV/A ", "find 3 02 beep", "find 10 SV/A "}));
   EXPECT_EQ(window_->calls.back(), "SETSELMAPS 1");
 
   // A region of the entity goes into the DOK field; a DOK look-up finding nothing keeps it.
   page_->FND_DXCC("UA9");
-  EXPECT_TRUE(page_->OBLAST_SHOWN);
+  EXPECT_TRUE(page_->analysis.OBLAST_SHOWN);
   EXPECT_EQ(xbase::RTRIM(window_->text("QSO_DOK_VAR")), "SV");
   EXPECT_EQ(xbase::RTRIM(window_->shown["PUTDOKVAR"]), "Sverdlovsk");
   page_->DOK_SRCH();
@@ -178,7 +179,7 @@ TEST_F(Lookups, EntityOfASpecialCallsign) {
   page_->FND_DXCC("CE9");
   EXPECT_EQ(window_->shown["PUTQRBVAR"], "     ");
   EXPECT_EQ(window_->shown["PUTBEAMVAR"], "   °(   )");
-  EXPECT_EQ(page_->QSO_POINTS, 0);
+  EXPECT_EQ(page_->qsoValues.QSO_POINTS, 0);
 
   // Unknown entity: blank displays; neither the points nor the position of the station
   // before stay.
@@ -188,7 +189,7 @@ TEST_F(Lookups, EntityOfASpecialCallsign) {
   EXPECT_EQ(window_->shown["PUTLANDVAR"], xbase::PADR("Unknown/Unbekannt", 30));
   EXPECT_EQ(window_->shown["PUTWAZVAR"], "  ");
   EXPECT_EQ(window_->shown["PUTTIMEVAR"], "     ");
-  EXPECT_EQ(page_->QSO_POINTS, 0);
+  EXPECT_EQ(page_->qsoValues.QSO_POINTS, 0);
   EXPECT_EQ(partnerLongitude(), 0);
   EXPECT_EQ(rows, (std::vector<std::string>{"clear 2 ' '", "clear 3 ' '", "clear 10 ' '"}));
 }

@@ -41,7 +41,7 @@ class Matrix : public EngineTest {
                                     "|" + name);
         });
     makeRows({"DXCC", "CALL", "DOK"});
-    page_->MATRIXINFO =
+    page_->workedState.MATRIXINFO =
         xbase::Array{Value(xbase::Array{Value(), Value(80), Value(40), Value(20)}),
                      Value(xbase::Array{Value(), Value("80m"), Value("40m"), Value("20m")}),
                      Value(xbase::Array{Value("DXCC"), Value("CALLSIGN"), Value("DOK")})};
@@ -51,7 +51,7 @@ class Matrix : public EngineTest {
                               Value(xbase::Array{Value(" 80m"), Value("C"), Value(1), Value(0)}),
                               Value(xbase::Array{Value(" 40m"), Value("C"), Value(1), Value(0)}),
                               Value(xbase::Array{Value(" 20m"), Value("C"), Value(1), Value(0)})};
-    grid_->use(std::make_shared<grid::ArrayServer>(page_->MATRIXROWS, fields));
+    grid_->use(std::make_shared<grid::ArrayServer>(page_->workedState.MATRIXROWS, fields));
   }
   grid::Grid* findGrid() {
     return dynamic_cast<grid::Grid*>(gui::test::Driver::findChild(*page_, Symbol("BBRWQSOIN")));
@@ -75,11 +75,11 @@ class Matrix : public EngineTest {
 
 TEST_F(Matrix, MaskLettersGoToTheRowOfTheirLabel) {
   const std::string mask = "  N W N     ";  // 80, 40, 20 m of twelve bands
-  EXPECT_TRUE(fillMatrixRow(page_->MATRIXROWS, "DOK", mask));
+  EXPECT_TRUE(fillMatrixRow(page_->workedState.MATRIXROWS, "DOK", mask));
   EXPECT_EQ(row(2), "NWN");
   EXPECT_EQ(row(0), "   ");
-  EXPECT_FALSE(fillMatrixRow(page_->MATRIXROWS, "WPX", mask));
-  page_->BANDSTATUS = " C N W      ";
+  EXPECT_FALSE(fillMatrixRow(page_->workedState.MATRIXROWS, "WPX", mask));
+  page_->workedState.BANDSTATUS = " C N W      ";
   xbase::send(*page_, Symbol("FILL_WRKD_CALL"));
   EXPECT_EQ(row(1), "CNW");
   page_->FILL_WRKD_WAS();  // no such row: nothing changes
@@ -106,7 +106,7 @@ TEST_F(Matrix, CellListKeys) {
 }
 
 TEST_F(Matrix, DoubleClickOpensTheContactsOfAWorkedOrConfirmedCell) {
-  page_->BANDSTATUS = "  N W C     ";
+  page_->workedState.BANDSTATUS = "  N W C     ";
   page_->FILL_WRKD_DOK();
   window_->edit("QSO_DOK_VAR").setTextValue("B05");
   window_->edit("QSO_MODE_VAR").setTextValue("SSB");
@@ -118,13 +118,13 @@ TEST_F(Matrix, DoubleClickOpensTheContactsOfAWorkedOrConfirmedCell) {
   doubleClick(3, 4);  // DOK, 20 m: "C"
   ASSERT_EQ(CellList::log().size(), 1u);
   EXPECT_EQ(CellList::log()[0], "DOK|B05         DL|20|SSB     |20m");
-  ASSERT_NE(page_->QSLSELECT_WIN, nullptr);
-  EXPECT_EQ(page_->QSLSELECT_WIN->rect(), (gui::Rect{10, 20, 300, 200}));
-  EXPECT_TRUE(page_->QSLSELECT_WIN->isVisible());
+  ASSERT_NE(page_->workedState.QSLSELECT_WIN, nullptr);
+  EXPECT_EQ(page_->workedState.QSLSELECT_WIN->rect(), (gui::Rect{10, 20, 300, 200}));
+  EXPECT_TRUE(page_->workedState.QSLSELECT_WIN->isVisible());
 
   // An "N" cell, or the label: the open list ends and nothing opens.
   doubleClick(3, 2);
-  EXPECT_EQ(page_->QSLSELECT_WIN, nullptr);
+  EXPECT_EQ(page_->workedState.QSLSELECT_WIN, nullptr);
   EXPECT_EQ(driver_.find(Symbol("QSLMATRIXSELECT")), nullptr);
   doubleClick(3, 1);
   doubleClick(1, 2);  // blank
@@ -133,7 +133,7 @@ TEST_F(Matrix, DoubleClickOpensTheContactsOfAWorkedOrConfirmedCell) {
   EXPECT_EQ(CellList::log().size(), 2u);
 
   // The user closes the list himself: the next double click finds nothing to end.
-  page_->QSLSELECT_WIN->destroy();
+  page_->workedState.QSLSELECT_WIN->destroy();
   gui::processPending();
   EXPECT_EQ(page_->cellList(), nullptr);
   doubleClick(3, 4);

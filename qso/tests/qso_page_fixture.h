@@ -31,6 +31,7 @@
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
+#include "qso/tests/info_parts.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
 #include "settings/tests/config_fixture.h"
@@ -99,7 +100,7 @@ inline const ControlDef kControls[] = {
     {"QSO_DATUM_VAR", 10},    {"QSO_AZEIT_VAR", 5},    {"QSO_EZEIT_VAR", 5}};
 
 // The QSO entry window as the page sees it.
-class QsoHost : public framework::DTAWINDOW {
+class QsoHost : public framework::DTAWINDOW, public EntryForm {
  public:
   explicit QsoHost(gui::Window* owner) : framework::DTAWINDOW(owner) {}
   xbase::Symbol className() const override {
@@ -131,6 +132,43 @@ class QsoHost : public framework::DTAWINDOW {
     return a;
   }
   QsoPageStub& page(int n) { return *pages.at(n - 1); }
+
+  // The entry form: the date, time and US fields, the displays by their accessor part, and the
+  // window operations recorded as "NAME arg arg".
+  gui::Edit* entryEdit(int position) const override {
+    const char* name = position == kFieldDate        ? "QSO_DATUM_VAR"
+                       : position == kFieldBeginTime ? "QSO_AZEIT_VAR"
+                       : position == kFieldEndTime   ? "QSO_EZEIT_VAR"
+                       : position == kFieldUsState   ? "QSO_USSTATE_VAR"
+                       : position == kFieldUsCounty  ? "QSO_USCOUNTY_VAR"
+                                                     : nullptr;
+    return name ? control(name) : nullptr;
+  }
+  std::string infoText(Info display) const override {
+    auto it = info.find(testing::infoPart(display));
+    return it == info.end() ? std::string() : it->second;
+  }
+  void showInfo(Info display, const std::string& text) override {
+    info[testing::infoPart(display)] = text;
+  }
+  void PUTQRBVAR(const std::string& km) override { info["QRB"] = km; }
+  bool GETPOSTPONED() const override { return postponed; }
+  bool SETPOSTPONED(bool on) override { return postponed = on; }
+  bool ISMIXWRUNNING() const override { return mixw; }
+  void MAKE_DEF(bool withTimes) override { record("MAKE_DEF", {Value(withTimes)}); }
+  void SET_NOTIZ(const std::string& call) override { record("SET_NOTIZ", {Value(call)}); }
+  void SETSELMAPS(int list) override { record("SETSELMAPS", {Value(list)}); }
+  void SETTABICON(const std::string& tab, int image) override {
+    record("SETTABICON", {Value(tab), Value(image)});
+  }
+  void PUTIOTA(const std::string& iota, bool) override { type("QSO_IOTA_VAR", iota); }
+  void SETCALLVARCOLOR(bool) override {}
+  void ENA_QSL_IMAGEPB() override { record("ENA_QSL_IMAGEPB", {}); }
+  void DISA_QSL_IMAGEPB() override { record("DISA_QSL_IMAGEPB", {}); }
+  void REFRESHQSOIN() override {}
+  void record(const char* name, std::initializer_list<Value> args) {
+    calls.push_back(entry(name, std::span<const Value>(args.begin(), args.size())));
+  }
 
   // Leaving the callsign field, as the entry window handles it: split, refuse an empty base
   // callsign, then analyse; an emptied field clears the grid.
@@ -375,7 +413,7 @@ class QsoPageTest : public settings::testing::ConfigTest {
   // The letters of grid row `n` (1-based), band cells only.
   std::string row(std::size_t n) const {
     std::string cells;
-    const xbase::Array& r = page_->MATRIXROWS.at(n).asArray();
+    const xbase::Array& r = page_->workedState.MATRIXROWS.at(n).asArray();
     for (std::size_t i = 2; i <= r.size(); ++i) cells += r.at(i).asString();
     return cells;
   }

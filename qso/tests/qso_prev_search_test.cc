@@ -115,7 +115,7 @@ TEST_F(PrevSearch, UnknownCallClearsEveryArrayAndEmptiesThePage) {
   page_->UPDATEQRGARR(0);
   ASSERT_TRUE(bands().GETBANDWORKED(20));
   page_->SETOCALL("DL1AB");  // a shorter call is another call
-  page_->OBLAST_SHOWN = true;
+  page_->analysis.OBLAST_SHOWN = true;
   window_->edit("QSO_DOK_VAR").setTextValue("UA9");
   page_->CALL_SUCH();
   EXPECT_EQ(window_->calls, (std::vector<std::string>{"new call"}));
@@ -170,16 +170,16 @@ TEST_F(PrevSearch, LocatorGivesDistanceBeamAndPoints) {
   radio::CALC_QTH("JN58TD", lg, br, km, beam, false, "");
   ASSERT_GT(km, 400);
   EXPECT_EQ(window_->shown["PUTQRBVAR"], xbase::PADL(std::to_string(std::lround(km)), 5));
-  EXPECT_EQ(page_->QSO_POINTS, std::lround(km));
+  EXPECT_EQ(page_->qsoValues.QSO_POINTS, std::lround(km));
   EXPECT_EQ(window_->shown["PUTBEAMVAR"].find("°("), 3u);
 
   // A blank locator leaves what the entity look-up showed.
   window_->shown.clear();
-  page_->QSO_POINTS = 77;
+  page_->qsoValues.QSO_POINTS = 77;
   window_->edit("QSO_LOCATOR_VAR").setTextValue("");
   page_->CALL_SUCH();
   EXPECT_EQ(window_->shown.count("PUTQRBVAR"), 0u);
-  EXPECT_EQ(page_->QSO_POINTS, 77);
+  EXPECT_EQ(page_->qsoValues.QSO_POINTS, 77);
 }
 
 TEST(DistanceBeamTexts, PathsAndBlanks) {

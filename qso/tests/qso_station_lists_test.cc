@@ -48,34 +48,34 @@ TEST_F(StationLists, ChosenByTheActiveConfiguration) {
   page_->FILLRIGARR();
   page_->FILLTXARR();
   page_->FILLANTARR();
-  EXPECT_EQ(ids(page_->RIG_LIST), (std::vector<std::string>{"HF2 ", "ALL "}));
+  EXPECT_EQ(ids(page_->refs.RIG_LIST), (std::vector<std::string>{"HF2 ", "ALL "}));
   // Blanks of a list are removed; an item names the configuration by its first characters.
-  EXPECT_EQ(ids(page_->TX_LIST), (std::vector<std::string>{"TXA ", "TXC "}));
-  EXPECT_EQ(ids(page_->ANT_LIST), (std::vector<std::string>{"DIP ", "Y   "}));
-  EXPECT_EQ(page_->RIG_LIST.items()[0].asArray().items(),
+  EXPECT_EQ(ids(page_->refs.TX_LIST), (std::vector<std::string>{"TXA ", "TXC "}));
+  EXPECT_EQ(ids(page_->refs.ANT_LIST), (std::vector<std::string>{"DIP ", "Y   "}));
+  EXPECT_EQ(page_->refs.RIG_LIST.items()[0].asArray().items(),
             (std::vector<Value>{Value("HF2 "), Value("1800 "), Value("30000"), Value("100 ")}));
-  EXPECT_EQ(page_->ANT_LIST.items()[0].asArray().size(), 3u);
+  EXPECT_EQ(page_->refs.ANT_LIST.items()[0].asArray().size(), 3u);
 
   def.DEF_CFGNBR = "1";
   page_->FILLRIGARR();
-  EXPECT_EQ(ids(page_->RIG_LIST), (std::vector<std::string>{"HF1 ", "ALL ", "T12 "}));
+  EXPECT_EQ(ids(page_->refs.RIG_LIST), (std::vector<std::string>{"HF1 ", "ALL ", "T12 "}));
 
   // Without the choice every record comes, in record order.
   def.DEF_SELRIG = false;
   page_->FILLRIGARR();
   page_->FILLTXARR();
-  EXPECT_EQ(ids(page_->RIG_LIST), (std::vector<std::string>{"HF2 ", "HF1 ", "ALL ", "T12 "}));
-  EXPECT_EQ(page_->TX_LIST.size(), 3u);
+  EXPECT_EQ(ids(page_->refs.RIG_LIST), (std::vector<std::string>{"HF2 ", "HF1 ", "ALL ", "T12 "}));
+  EXPECT_EQ(page_->refs.TX_LIST.size(), 3u);
 }
 
 TEST_F(StationLists, MissingTablesGiveEmptyLists) {
-  page_->RIG_LIST = xbase::Array{Value("stale")};
+  page_->refs.RIG_LIST = xbase::Array{Value("stale")};
   page_->FILLRIGARR();
   page_->FILLTXARR();
-  EXPECT_EQ(page_->RIG_LIST.size(), 0u);
-  EXPECT_EQ(page_->TX_LIST.size(), 0u);
+  EXPECT_EQ(page_->refs.RIG_LIST.size(), 0u);
+  EXPECT_EQ(page_->refs.TX_LIST.size(), 0u);
   xbase::send(*page_, Symbol("FILLANTARR"));
-  EXPECT_EQ(page_->ANT_LIST.size(), 0u);
+  EXPECT_EQ(page_->refs.ANT_LIST.size(), 0u);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TEST_F(EntryWindowTest, LeavingANewCallsignAnalysesItAndNeuEndsTheContact) {
   EXPECT_EQ(trimmed(w.QSO_DXCC_VAR), "DL");
   EXPECT_EQ(trimmed(w.QSO_STAT_WAZ_VAR), "14");
   EXPECT_TRUE(w.QSO_LAND_VAR->caption().starts_with("Germany")) << w.QSO_LAND_VAR->caption();
-  EXPECT_EQ(w.cAnalysedCall.substr(0, 6), "DL1ABC");
-  EXPECT_TRUE(w.lEndTimeRunning);
+  EXPECT_EQ(w.contact.cAnalysedCall.substr(0, 6), "DL1ABC");
+  EXPECT_TRUE(w.contact.lEndTimeRunning);
   EXPECT_TRUE(w.QSO_POSTPONE->isEnabled());
   EXPECT_EQ(w.GETCUREDITFIELD(), w.QSO_NAME_VAR);
 
@@ -36,8 +36,8 @@ TEST_F(EntryWindowTest, LeavingANewCallsignAnalysesItAndNeuEndsTheContact) {
   EXPECT_EQ(trimmed(w.QSO_CALL_VAR), "");
   EXPECT_EQ(trimmed(w.QSO_DXCC_VAR), "");
   EXPECT_EQ(w.QSO_LAND_VAR->caption(), "");
-  EXPECT_EQ(w.cAnalysedCall, std::string(26, ' '));
-  EXPECT_FALSE(w.lEndTimeRunning);
+  EXPECT_EQ(w.contact.cAnalysedCall, std::string(26, ' '));
+  EXPECT_FALSE(w.contact.lEndTimeRunning);
   EXPECT_FALSE(w.QSO_POSTPONE->isEnabled());
   EXPECT_EQ(focused(), w.QSO_CALL_VAR);
 }

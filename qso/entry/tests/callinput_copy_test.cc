@@ -88,12 +88,12 @@ TEST_F(CopyTest, OnlyEmptyTargetsTakeAValueWhenSoSwitched) {
 
 TEST_F(CopyTest, ShortAndLongSwitchListsUseTheirFirst26Elements) {
   switches({1, 11}, true, false, 11);
-  EXPECT_TRUE(window->aPrevCopyFields[10]);
-  for (int i = 11; i < 26; ++i) EXPECT_FALSE(window->aPrevCopyFields[i]) << i;
+  EXPECT_TRUE(window->prevCopy.aPrevCopyFields[10]);
+  for (int i = 11; i < 26; ++i) EXPECT_FALSE(window->prevCopy.aPrevCopyFields[i]) << i;
 
   switches({26, 27, 30}, true, false, 30);
-  EXPECT_TRUE(window->aPrevCopyFields[25]);
-  EXPECT_FALSE(window->aPrevCopyFields[0]);
+  EXPECT_TRUE(window->prevCopy.aPrevCopyFields[25]);
+  EXPECT_FALSE(window->prevCopy.aPrevCopyFields[0]);
   call("PUTPREVIOUSQSODATA", {Value(values_)});
   EXPECT_EQ(award(15), "V26");
   EXPECT_EQ(field(kFieldName), "");

@@ -23,6 +23,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/entry/tests/data_page_stand_in.h"
 #include "qso/qso_data_page.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -35,45 +36,41 @@ namespace {
 using xbase::Value;
 
 // Page 1 as far as the entry window talks to it.
-struct PageStandIn : xbase::Object {
+struct PageStandIn : xbase::Object, testing::DataPageStandIn {
   xbase::Symbol className() const override { return xbase::Symbol("TESTENTRYPAGE1"); }
   std::vector<std::string> calls;  // method names, with an argument where it matters
   std::string baseCall;
   int band = -1;
-  double points = -1;
+  int points = -1;
+
+  void SEPARATE_CALL(const std::string& call) override {
+    std::string text = call.substr(0, call.find_last_not_of(' ') + 1);
+    calls.push_back("SEPARATE_CALL " + text);
+    std::erase(text, '*');
+    baseCall = text.substr(0, text.find('/'));
+  }
+  std::string GET_O_CALL() const override { return baseCall; }
+  void CALL_CHECK(bool isNew) override {
+    calls.push_back(std::string("CALL_CHECK ") + (isNew ? "new" : "again"));
+  }
+  std::string QSOZEIT() const override { return "12:34"; }
+  unsigned SETBAND(unsigned v) override { return unsigned(band = int(v)); }
+  int GET_NBAND() const override { return band; }
+  std::string GET_RIG_PWR(const std::string& rig) const override {
+    return rig == "IC7 " ? "750 " : "    ";
+  }
+  int SETPOINTS(int v) override { return points = v; }
+  void CLR_WORKED(int kind, const std::string&) override {
+    calls.push_back("CLR_WORKED " + std::to_string(kind));
+  }
+  void FIND_DDLZ(const std::string& value, int kind, bool) override {
+    calls.push_back("FIND_DDLZ " + std::to_string(kind) + " " + value);
+  }
+  void CLR_STAT() override { calls.push_back("CLR_STAT"); }
 };
 
 void registerPageStandIn() {
-  xbase::defineClass<PageStandIn>("TESTENTRYPAGE1")
-      .method("SEPARATE_CALL",
-              [](PageStandIn& p, std::string call) {
-                std::string text = call.substr(0, call.find_last_not_of(' ') + 1);
-                p.calls.push_back("SEPARATE_CALL " + text);
-                std::erase(text, '*');
-                p.baseCall = text.substr(0, text.find('/'));
-              })
-      .method("GET_O_CALL", [](PageStandIn& p) { return p.baseCall; })
-      .method("CALL_CHECK",
-              [](PageStandIn& p, bool isNew) {
-                p.calls.push_back(std::string("CALL_CHECK ") + (isNew ? "new" : "again"));
-              })
-      .method("QSOZEIT", [](PageStandIn&) { return std::string("12:34"); })
-      .method("SETBAND", [](PageStandIn& p, int band) { p.band = band; })
-      .method("GET_NBAND", [](PageStandIn& p) { return p.band; })
-      .method("GET_RIG_PWR",
-              [](PageStandIn&, std::string rig) {
-                return std::string(rig == "IC7 " ? "750 " : "    ");
-              })
-      .method("SETPOINTS", [](PageStandIn& p, double points) { p.points = points; })
-      .method("CLR_WORKED",
-              [](PageStandIn& p, int kind, std::string) {
-                p.calls.push_back("CLR_WORKED " + std::to_string(kind));
-              })
-      .method("FIND_DDLZ",
-              [](PageStandIn& p, std::string value, int kind, bool) {
-                p.calls.push_back("FIND_DDLZ " + std::to_string(kind) + " " + value);
-              })
-      .method("CLR_STAT", [](PageStandIn& p) { p.calls.push_back("CLR_STAT"); });
+  xbase::defineClass<PageStandIn>("TESTENTRYPAGE1");
 }
 
 class EntryFieldsTest : public settings::testing::ConfigTest {
@@ -189,8 +186,8 @@ TEST_F(EntryFieldsTest, AGoodCallsignIsRepairedAnalysedAndStartsTheContact) {
   EXPECT_EQ(trimmed(window_->QSO_CALL_VAR), "OK/DL1ABC/P");  // separators mended, "*" gone
   EXPECT_EQ(page_->calls,
             (std::vector<std::string>{"SEPARATE_CALL *OK/DL1ABC/P", "CALL_CHECK new"}));
-  EXPECT_EQ(window_->cAnalysedCall.substr(0, 11), "OK/DL1ABC/P");
-  EXPECT_TRUE(window_->lEndTimeRunning);
+  EXPECT_EQ(window_->contact.cAnalysedCall.substr(0, 11), "OK/DL1ABC/P");
+  EXPECT_TRUE(window_->contact.lEndTimeRunning);
   EXPECT_TRUE(window_->QSO_POSTPONE->isEnabled());
 
   // Leaving it again unchanged analyses again, but not as a new contact.
@@ -231,7 +228,7 @@ void writeDuplicateLog(const std::filesystem::path& folder) {
 
 TEST_F(EntryFieldsTest, ContestDuplicatesOnTheSameBandInThePeriodAreRefused) {
   writeDuplicateLog(scratch_.path());
-  window_->oLogServer = std::make_unique<data::LOG_FILE>();
+  window_->tables.oLogServer = std::make_unique<data::LOG_FILE>();
   settings::VEL_DEFINITIONS& d = settings::definitions();
   d.DEF_CONTST = true;
   d.DEF_DOUBLE = true;
@@ -244,13 +241,13 @@ TEST_F(EntryFieldsTest, ContestDuplicatesOnTheSameBandInThePeriodAreRefused) {
     page_->band = c.band;
     page_->calls.clear();
     if (c.duplicate) driver_.expectMessageBox({"Double QSO", "DL1ABC was already worked"});
-    window_->cAnalysedCall = std::string(26, ' ');
+    window_->contact.cAnalysedCall = std::string(26, ' ');
     enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC/P");
     EXPECT_TRUE(driver_.expectationsMet()) << c.band;
     EXPECT_EQ(trimmed(window_->QSO_CALL_VAR), c.duplicate ? "" : "DL1ABC/P") << c.band;
     EXPECT_EQ(page_->calls.back() == "CALL_CHECK new", !c.duplicate) << c.band;
     // The analysed callsign is kept, so that saving refuses the emptied field.
-    EXPECT_EQ(window_->cAnalysedCall.substr(0, 8), "DL1ABC/P");
+    EXPECT_EQ(window_->contact.cAnalysedCall.substr(0, 8), "DL1ABC/P");
   }
   // The 20 m contact of the earlier period does not count once the period starts after it.
   d.DEF_HQ_SDATE = xbase::STOD("20260302");
@@ -278,7 +275,7 @@ TEST_F(EntryFieldsTest, RealTimeEntryStampsANewContactOnly) {
   enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");  // unchanged: nothing stamped
   EXPECT_EQ(text(window_->QSO_AZEIT_VAR), "01:00");
 
-  window_->lPostponed = true;  // a contact taken back keeps its times
+  window_->contact.lPostponed = true;  // a contact taken back keeps its times
   enterAndLeave(window_->QSO_CALL_VAR, "DL2XYZ");
   EXPECT_EQ(text(window_->QSO_AZEIT_VAR), "01:00");
 }
@@ -286,10 +283,10 @@ TEST_F(EntryFieldsTest, RealTimeEntryStampsANewContactOnly) {
 TEST_F(EntryFieldsTest, AnEmptiedCallsignEndsTheContact) {
   enterAndLeave(window_->QSO_CALL_VAR, "DL1ABC");
   window_->QSO_NAME_VAR->setText("Hans");
-  window_->lPostponed = true;
+  window_->contact.lPostponed = true;
   enterAndLeave(window_->QSO_CALL_VAR, "");
   EXPECT_EQ(page_->calls.back(), "CLR_STAT");
-  EXPECT_FALSE(window_->lPostponed);
+  EXPECT_FALSE(window_->contact.lPostponed);
   EXPECT_FALSE(window_->GETFIRSTCALLSTATE());
   EXPECT_EQ(trimmed(window_->QSO_NAME_VAR), "");  // the form is reset
 
@@ -460,13 +457,13 @@ TEST_F(EntryFieldsTest, FieldDefaultsFollowTheirSources) {
   // While MixW runs, a replaced callsign keeps its special field and remarks.
   d.DEF_SSP = 1;
   d.DEF_VSP = "from defaults";
-  window_->lMixwRunning = true;
+  window_->peers.lMixwRunning = true;
   window_->QSO_SPEZIAL_VAR->setText("from MixW");
   window_->MAKE_DEF(false);
   EXPECT_EQ(trimmed(window_->QSO_SPEZIAL_VAR), "from MixW");
   window_->INIT_QSO();  // a new contact still gets them
   EXPECT_EQ(trimmed(window_->QSO_SPEZIAL_VAR), "from defaults");
-  EXPECT_TRUE(window_->lMixwRunning);
+  EXPECT_TRUE(window_->peers.lMixwRunning);
 }
 
 TEST_F(EntryFieldsTest, ContestSerialReportComesFromTheBandFile) {

@@ -337,16 +337,19 @@ class CallInputMatrixTest : public CallInputLookTest {
 TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
   scratch_.write("VelCfg/Test.cfg", configText() + "[WindowPos]\nQslMatrix=40,30,900,700,0\n");
   settings::definitions().DEF_SDXC = true;
+  settings::definitions().DEF_SCALL = true;
   CALLINPUT& w = open();
   shell->setRect({0, 0, 800, 600});
   w.QSO_NAME_VAR->setFocus();
   w.oCurrentEditField = w.QSO_NAME_VAR;
   w.QSO_DXCC_VAR->setTextValue("DL");
   w.QSO_WAE_VAR->setTextValue("IT9");
+  ASSERT_NE(w.dataPage(), nullptr);
+  w.dataPage()->SETOCALL("DL1ABC");
   driver_.run([&] { xbase::send(w, Symbol("QSO_MATRIX_PB")); });
   ASSERT_EQ(matrices().size(), 1u);
   QSLMATRIX& matrix = *matrices()[0];
-  EXPECT_EQ(w.oQslMatrix.objectAs<gui::Window>(), &matrix);
+  EXPECT_EQ(w.lists.oQslMatrix.objectAs<gui::Window>(), &matrix);
   EXPECT_FALSE(w.QSO_MATRIX_PB->isEnabled());
   EXPECT_EQ(focused(), w.QSO_NAME_VAR);
   // Too large for the 800x600 canvas: the shell is maximised, the matrix keeps 900x700, at
@@ -360,6 +363,9 @@ TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
   EXPECT_EQ(xbase::TRIM(matrix.key()), "DL");
   matrix.WAEPB();
   EXPECT_EQ(xbase::TRIM(matrix.key()), "IT9");
+  // The callsign kind reads the base callsign page 1 analysed.
+  matrix.CALLPB();
+  EXPECT_EQ(xbase::TRIM(matrix.key()), "DL1ABC");
 
   // One at a time: a second call while it is open opens none.
   driver_.run([&] { xbase::send(w, Symbol("QSO_MATRIX_PB")); });
@@ -368,7 +374,7 @@ TEST_F(CallInputMatrixTest, OneMatrixAtItsSavedPlaceUntilItCloses) {
   // Closing it enables the button again, and the next click opens a new one.
   ASSERT_TRUE(driver_.close(matrix));
   EXPECT_TRUE(w.QSO_MATRIX_PB->isEnabled());
-  EXPECT_TRUE(w.oQslMatrix.isNil());
+  EXPECT_TRUE(w.lists.oQslMatrix.isNil());
   driver_.run([&] { xbase::send(w, Symbol("QSO_MATRIX_PB")); });
   EXPECT_EQ(matrices().size(), 1u);
   EXPECT_FALSE(w.QSO_MATRIX_PB->isEnabled());

@@ -83,11 +83,11 @@ TEST_F(EntryMenusTest, EquipmentListsByFrequencyOrAllAndOneOfAKindAtATime) {
     const char* byQrg;
     const char* all;
     const char* list;
-    Value CALLINPUT::*ref;
+    Value OpenLists::*ref;
     const char* clear;
-  } cases[] = {{"_SHOWRIGY", "_SHOWRIGN", "SHOWRIGS", &CALLINPUT::oRigList, "CLEARRIG"},
-               {"_SHOWTXY", "_SHOWTXN", "SHOWTXS", &CALLINPUT::oTxList, "CLEARTX"},
-               {"_SHOWANTY", "_SHOWANTN", "SHOWANTS", &CALLINPUT::oAntList, "CLEARANT"}};
+  } cases[] = {{"_SHOWRIGY", "_SHOWRIGN", "SHOWRIGS", &OpenLists::oRigList, "CLEARRIG"},
+               {"_SHOWTXY", "_SHOWTXN", "SHOWTXS", &OpenLists::oTxList, "CLEARTX"},
+               {"_SHOWANTY", "_SHOWANTN", "SHOWANTS", &OpenLists::oAntList, "CLEARANT"}};
   CALLINPUT& w = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
@@ -96,7 +96,7 @@ TEST_F(EntryMenusTest, EquipmentListsByFrequencyOrAllAndOneOfAKindAtATime) {
     event(w, c.byQrg);
     const std::string name = c.list;
     EXPECT_EQ(listLog(), (Strings{name + " made", name + ":SETRIGFILTERQRG 14.195"}));
-    StandInList* first = list(w.*c.ref);
+    StandInList* first = list(w.lists.*c.ref);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->owner(), shell.get());
     EXPECT_EQ(first->caller.objectAs<CALLINPUT>(), &w);
@@ -105,15 +105,15 @@ TEST_F(EntryMenusTest, EquipmentListsByFrequencyOrAllAndOneOfAKindAtATime) {
     const std::size_t before = beeps();
     event(w, c.all);
     EXPECT_EQ(beeps(), before + 1);
-    EXPECT_EQ(list(w.*c.ref), first);
+    EXPECT_EQ(list(w.lists.*c.ref), first);
     EXPECT_EQ(listLog().size(), 2u);
 
     // The list's closing empties the reference; the next request makes a new list.
     event(w, c.clear);
-    EXPECT_TRUE((w.*c.ref).isNil());
+    EXPECT_TRUE((w.lists.*c.ref).isNil());
     event(w, c.all);
     EXPECT_EQ(listLog().back(), name + ":SETRIGFILTERNOTEMPTY");
-    EXPECT_NE(list(w.*c.ref), nullptr);
+    EXPECT_NE(list(w.lists.*c.ref), nullptr);
   }
 }
 
@@ -133,17 +133,17 @@ TEST_F(EntryMenusTest, IotaListsOfTheEntityOrOfAContinentFromTheFieldMenu) {
   ASSERT_TRUE(driver.click(*w.QSO_IOTA_VAR, {4, 4}, true));
   driver.drain();
   EXPECT_EQ(listLog(), (Strings{"SHOWIOTAS made", "SHOWIOTAS:SETIOTAFILTERDXCC DL, EU"}));
-  EXPECT_EQ(list(w.oIotaList)->caller.objectAs<CALLINPUT>(), &w);
+  EXPECT_EQ(list(w.lists.oIotaList)->caller.objectAs<CALLINPUT>(), &w);
   event(w, "_SHOWIOTAOC");
   EXPECT_EQ(beeps(), before + 2);
 
   // The list closes as a real one does: it goes and tells the window.
-  list(w.oIotaList)->destroy();
+  list(w.lists.oIotaList)->destroy();
   event(w, "CLEARIOTA");
   event(w, "_SHOWIOTAOC");
   EXPECT_EQ(listLog().back(), "SHOWIOTAS:SETIOTAFILTERCONT OC");
   // Closing the entry window ends the list it holds.
-  StandInList* open = list(w.oIotaList);
+  StandInList* open = list(w.lists.oIotaList);
   ASSERT_NE(open, nullptr);
   ASSERT_TRUE(close());
   EXPECT_EQ(driver.find(Symbol("SHOWIOTAS")), nullptr);
@@ -157,7 +157,7 @@ TEST_F(EntryMenusTest, OneCountyListReFilteredByTheUpperCasedStateOrShowingAll) 
   driver.drain();
   EXPECT_EQ(beeps(), before + 1);
   EXPECT_EQ(listLog(), Strings{"SHOWUSCOUNTIES made"});
-  StandInList* counties = list(w.oCountyList);
+  StandInList* counties = list(w.lists.oCountyList);
   ASSERT_NE(counties, nullptr);
   EXPECT_FALSE(counties->isVisible());
 
@@ -168,7 +168,7 @@ TEST_F(EntryMenusTest, OneCountyListReFilteredByTheUpperCasedStateOrShowingAll) 
 
   w.setEntryText(kFieldUsState, "ny");
   event(w, "_SHOWCOUNTIES");
-  EXPECT_EQ(list(w.oCountyList), counties);
+  EXPECT_EQ(list(w.lists.oCountyList), counties);
   EXPECT_EQ(listLog(), (Strings{"SHOWUSCOUNTIES made", "SHOWUSCOUNTIES:CLEARSTATEFILTER",
                                 "SHOWUSCOUNTIES:SHOWSLE", "SHOWUSCOUNTIES:SETSTATEFILTER NY",
                                 "SHOWUSCOUNTIES:HIDESLE", "SHOWUSCOUNTIES:FOCUSTOBROWSER"}));

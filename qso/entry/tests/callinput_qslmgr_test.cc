@@ -81,7 +81,7 @@ class QslManagerTest : public EntryWindowTest {
   // The working table's rows as "MANAGER|HINWEIS|ADR1", fields trimmed.
   std::vector<std::string> managerRows() {
     std::vector<std::string> rows;
-    data::VELQSLMGRFILE& t = *window->oQslMgrServer;
+    data::VELQSLMGRFILE& t = *window->tables.oQslMgrServer;
     for (t.goTop(); !t.eof(); t.skip()) {
       auto field = [&](const char* name) { return xbase::TRIM(t.get(name).asString()); };
       rows.push_back(field("MANAGER") + "|" + field("HINWEIS") + "|" + field("ADR1"));
@@ -107,7 +107,7 @@ TEST_F(QslManagerTest, ListAGivesEveryManagerOfTheCallsignAndTheFirstIntoTheForm
   settings::definitions().DEF_TESSEL_INST = settings::definitions().DEF_KORRIN_INST = true;
   open();
   int fileChanges = 0;
-  window->oQslMgrServer->clients().add([&](int code, const Value&) {
+  window->tables.oQslMgrServer->clients().add([&](int code, const Value&) {
     if (code == table::kNotifyFileChange) ++fileChanges;
   });
   leaveCallsign("vp8lp");
@@ -169,7 +169,7 @@ TEST_F(QslManagerTest, NoListIsTouchedWhileTheCallbookSuppliesManagersOrTheListI
 TEST_F(QslManagerTest, ACallbookManagerFillsOneRowWithItsDateAndAddressLines) {
   open();
   window->PUT_MGRCD_INFO("W3HNK", "via CD", "05012020", "Joe,PO Box 1,Newington,CT,USA,extra");
-  data::VELQSLMGRFILE& t = *window->oQslMgrServer;
+  data::VELQSLMGRFILE& t = *window->tables.oQslMgrServer;
   t.goTop();
   ASSERT_FALSE(t.eof());
   EXPECT_EQ(t.get("DATUM"), Value(xbase::Date::fromYmd(2020, 1, 5)));

@@ -45,8 +45,8 @@ class CallInputSaveTest : public EntryWindowTest {
     // The log's dates are the program's; another test may have moved them on.
     data::setQsoDates(xbase::Date(), xbase::Date());
     window_ = &open();
-    ASSERT_NE(window_->oLogServer, nullptr);
-    ASSERT_NE(window_->oPostponeServer, nullptr);
+    ASSERT_NE(window_->tables.oLogServer, nullptr);
+    ASSERT_NE(window_->tables.oPostponeServer, nullptr);
   }
   void TearDown() override {
     lang::unload();
@@ -61,7 +61,7 @@ class CallInputSaveTest : public EntryWindowTest {
   void enterContact(const std::string& call, bool withTime = true) {
     window_->QSO_CALL_VAR->setTextValue(call);
     page1().SEPARATE_CALL(call);
-    window_->cAnalysedCall = xbase::PADR(call, 26);
+    window_->contact.cAnalysedCall = xbase::PADR(call, 26);
     // No entity shown, whatever an analysis of an earlier call left there.
     window_->QSO_DXCC_VAR->setTextValue("");
     window_->QSO_QRG_VAR->setTextValue("14.195");
@@ -79,7 +79,7 @@ class CallInputSaveTest : public EntryWindowTest {
     ASSERT_TRUE(driver_.typeKeys(keys));
   }
   std::string logged(const char* field) {
-    data::LOG_FILE& log = *window_->oLogServer;
+    data::LOG_FILE& log = *window_->tables.oLogServer;
     log.goTo(log.lastRec());
     return xbase::TRIM(log.get(field).asString());
   }
@@ -93,7 +93,7 @@ class CallInputSaveTest : public EntryWindowTest {
     dynamic_cast<TABQSOQSONOTIZ*>(window_->tabPage(8))->GET_QSONOTIZ()->setTextValue(text);
   }
   std::uint32_t logCount() { return records("VELMARW.DBF"); }
-  std::uint32_t postponedCount() const { return window_->oPostponeServer->lastRec(); }
+  std::uint32_t postponedCount() const { return window_->tables.oPostponeServer->lastRec(); }
   // Another area's file lock on the log, which makes it refuse new records.
   std::unique_ptr<table::WorkArea> lockLog() {
     auto holder = std::make_unique<table::WorkArea>();
@@ -114,7 +114,7 @@ TEST_F(CallInputSaveTest, SaveAppendsTheContactWithItsNumberAndCounts) {
   window_->QSO_SPEICHERN_CLICK();
   EXPECT_TRUE(driver_.expectationsMet());
   ASSERT_EQ(logCount(), 1u);
-  data::LOG_FILE& log = *window_->oLogServer;
+  data::LOG_FILE& log = *window_->tables.oLogServer;
   log.goTo(1);
   EXPECT_EQ(xbase::TRIM(log.get("CALLSIGN").asString()), "DL1ABC");
   EXPECT_EQ(xbase::TRIM(log.get("FREQ").asString()), "14.195");
@@ -126,7 +126,7 @@ TEST_F(CallInputSaveTest, SaveAppendsTheContactWithItsNumberAndCounts) {
   EXPECT_EQ(log.get("AZEIT"), Value("14:05"));
   EXPECT_EQ(framework::GETGLOBAL(Symbol("GIQSOS")).asNumber(), 1);
   EXPECT_EQ(data::LAST_QSO_DATE(), xbase::Date::fromYmd(2026, 12, 16));
-  EXPECT_FALSE(window_->lPostponed);
+  EXPECT_FALSE(window_->contact.lPostponed);
   // Ready for the next contact.
   EXPECT_EQ(xbase::TRIM(window_->QSO_CALL_VAR->textValue()), "");
   EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "");
@@ -161,7 +161,7 @@ TEST_F(CallInputSaveTest, ChecksBeforeSavingKeepTheForm) {
     window_->QSO_FASTIN_VAR->setFocus();
     enterContact(c.call);
     window_->QSO_QRG_VAR->setTextValue(c.qrg);
-    if (!c.analysed) window_->cAnalysedCall = xbase::PADR("DL1AB", 26);
+    if (!c.analysed) window_->contact.cAnalysedCall = xbase::PADR("DL1AB", 26);
     if (!c.analysed || std::string(c.call).empty())
       driver_.expectMessageBox(BoxMatch{"Callsign", "has not been analysed"});
     if (c.dxccAnswer) expectDxccQuestion(c.dxccAnswer);
@@ -271,7 +271,7 @@ TEST_F(CallInputSaveTest, AFrequencyMustBeANumber) {
   EXPECT_TRUE(driver_.expectationsMet());
   ASSERT_EQ(logCount(), 1u);
   EXPECT_EQ(logged("FREQ"), "14.195");
-  EXPECT_EQ(window_->oLogServer->get("BAND").asNumber(), 20);
+  EXPECT_EQ(window_->tables.oLogServer->get("BAND").asNumber(), 20);
 }
 
 // A callsign part longer than its log field is refused by name, when the callsign field is left
@@ -340,7 +340,7 @@ TEST_F(CallInputSaveTest, PostponedContactComesBackAndIsLoggedAsNew) {
   EXPECT_TRUE(driver_.expectationsMet());
   EXPECT_EQ(logCount(), 0u);
   ASSERT_EQ(postponedCount(), 1u);
-  data::QSOPOSTPONEFILE& runde = *window_->oPostponeServer;
+  data::QSOPOSTPONEFILE& runde = *window_->tables.oPostponeServer;
   runde.goTop();
   EXPECT_EQ(xbase::TRIM(runde.get("PREFIX").asString()), "EA8");
   EXPECT_EQ(xbase::TRIM(runde.get("CALLSIGN").asString()), "DL1ABC");
@@ -360,7 +360,7 @@ TEST_F(CallInputSaveTest, PostponedContactComesBackAndIsLoggedAsNew) {
   window_->QSO_DATUM_VAR->setTextValue("18.12.2026");
   window_->QSO_EZEIT_VAR->setTextValue("15:10");
   window_->PUTPOSTPONEDQSODATA(postponedQsoList(runde));
-  EXPECT_TRUE(window_->lPostponed);
+  EXPECT_TRUE(window_->contact.lPostponed);
   EXPECT_EQ(window_->QSO_CALL_VAR->textValue(), xbase::PADR("EA8/DL1ABC/P", 26));
   EXPECT_EQ(page1().GET_CSAVECALL(), xbase::PADR("EA8/DL1ABC/P", 26));
   EXPECT_EQ(xbase::TRIM(window_->QSO_NAME_VAR->textValue()), "Hans");
@@ -373,20 +373,20 @@ TEST_F(CallInputSaveTest, PostponedContactComesBackAndIsLoggedAsNew) {
 
   // Saved like any contact: a new log record, in capitals as the setting asks.
   page1().SEPARATE_CALL("EA8/DL1ABC/P");
-  window_->cAnalysedCall = window_->QSO_CALL_VAR->textValue();
+  window_->contact.cAnalysedCall = window_->QSO_CALL_VAR->textValue();
   expectDxccQuestion();
   window_->QSO_SPEICHERN_CLICK();
-  EXPECT_FALSE(window_->lPostponed);
+  EXPECT_FALSE(window_->contact.lPostponed);
   ASSERT_EQ(logCount(), 1u);
-  window_->oLogServer->goTo(1);
-  EXPECT_EQ(xbase::TRIM(window_->oLogServer->get("OP_NAME").asString()), "HANS");
-  EXPECT_EQ(xbase::TRIM(window_->oLogServer->get("PREFIX").asString()), "EA8");
+  window_->tables.oLogServer->goTo(1);
+  EXPECT_EQ(xbase::TRIM(window_->tables.oLogServer->get("OP_NAME").asString()), "HANS");
+  EXPECT_EQ(xbase::TRIM(window_->tables.oLogServer->get("PREFIX").asString()), "EA8");
 }
 
 TEST_F(CallInputSaveTest, SelectedPostponedContactMovesWithTheTimeOfMoving) {
   // A contact refused by the checks marks nothing.
   enterContact("DL1ABC");
-  window_->cAnalysedCall = xbase::PADR("DL1AB", 26);
+  window_->contact.cAnalysedCall = xbase::PADR("DL1AB", 26);
   driver_.expectMessageBox(BoxMatch{"Callsign", "has not been analysed"});
   window_->QSO_POSTPONE_CLICK();
   EXPECT_EQ(postponedCount(), 0u);
@@ -401,12 +401,12 @@ TEST_F(CallInputSaveTest, SelectedPostponedContactMovesWithTheTimeOfMoving) {
   ASSERT_EQ(postponedCount(), 2u);
   EXPECT_EQ(postponeMark(), 1);
   settings::definitions().DEF_CFGNBR = "09";
-  window_->oPostponeServer->goTop();
+  window_->tables.oPostponeServer->goTop();
   window_->SAVEPOSTPONEDQSO();
   ASSERT_EQ(logCount(), 1u);
   EXPECT_EQ(postponedCount(), 1u);
   EXPECT_EQ(postponeMark(), 1);  // one is left
-  data::LOG_FILE& log = *window_->oLogServer;
+  data::LOG_FILE& log = *window_->tables.oLogServer;
   log.goTo(1);
   EXPECT_EQ(xbase::TRIM(log.get("CALLSIGN").asString()), "DL1ABC");
   EXPECT_EQ(log.get("EZEIT"), Value(page1().QSOZEIT()));
@@ -451,7 +451,7 @@ TEST_F(CallInputSaveTest, SaveAllStopsAtTheFirstRefusalWithOneMessage) {
   window_->SAVEPOSTPONEDQSOS();
   EXPECT_EQ(logCount(), 3u);
   EXPECT_EQ(postponedCount(), 0u);
-  data::LOG_FILE& log = *window_->oLogServer;
+  data::LOG_FILE& log = *window_->tables.oLogServer;
   for (std::uint32_t n = 1; n <= 3; ++n) {
     log.goTo(n);
     EXPECT_EQ(log.get("QSONBR").asNumber(), double(n));

@@ -31,7 +31,7 @@ TEST_F(EntryWindowTest, PageOneWorksOnTheLiveFieldsTheLogAndTheTwoPagesItWasHand
     EXPECT_EQ(links[i].first, links[i].second);
   }
   EXPECT_EQ(w.PUT_QSO_FIELDS().size(), 24u);
-  EXPECT_EQ(page.QSO_DB, w.oLogServer.get());
+  EXPECT_EQ(page.QSO_DB, w.tables.oLogServer.get());
   EXPECT_EQ(page.ADDDXCC_PAGE, w.tabPage(3));
   EXPECT_EQ(page.PREVQSO_PAGE, w.tabPage(7));
 }

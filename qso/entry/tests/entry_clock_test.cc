@@ -16,6 +16,7 @@
 #include "platform/xbase/settings.h"
 #include "qso/entry/ccutczeit.h"
 #include "qso/entry/entry_times.h"
+#include "qso/entry/tests/data_page_stand_in.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -24,12 +25,14 @@ namespace {
 using xbase::Symbol;
 
 // Page 1 as the time operations ask it.
-class PageStub : public xbase::Object {
+class PageStub : public xbase::Object, public testing::DataPageStandIn {
  public:
   Symbol className() const override {
     static const Symbol name("CLOCKTESTPAGE");
     return name;
   }
+  std::string QSOZEIT() const override { return now; }
+  std::string ORTS_ZEIT() const override { return stationTime; }
   std::string now = "11:00";
   std::string stationTime = "20:00";
 };
@@ -63,9 +66,7 @@ class EntryStub : public gui::Window {
 };
 
 void registerStubs() {
-  xbase::defineClass<PageStub>("CLOCKTESTPAGE")
-      .method("QSOZEIT", [](PageStub& p) { return p.now; })
-      .method("ORTS_ZEIT", [](PageStub& p) { return p.stationTime; });
+  xbase::defineClass<PageStub>("CLOCKTESTPAGE");
   xbase::defineClass<EntryStub>("CLOCKTESTENTRY")
       .inherits("WINDOW")
       .method("TIMERENDTIME",

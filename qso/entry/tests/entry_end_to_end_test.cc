@@ -38,8 +38,8 @@ std::string trimmed(const gui::Edit* field) {
 
 // The band letters of the worked/confirmed row labelled `label`; "?" when no row has it.
 std::string matrixRowOf(const TABQSOIN& page, const std::string& label) {
-  for (std::size_t n = 1; n <= page.MATRIXROWS.size(); ++n) {
-    const xbase::Array& r = page.MATRIXROWS.at(n).asArray();
+  for (std::size_t n = 1; n <= page.workedState.MATRIXROWS.size(); ++n) {
+    const xbase::Array& r = page.workedState.MATRIXROWS.at(n).asArray();
     if (xbase::TRIM(r.at(1).asString()) != label) continue;
     std::string cells;
     for (std::size_t i = 2; i <= r.size(); ++i) cells += r.at(i).asString();
@@ -143,7 +143,7 @@ TEST_F(EntryEndToEndTest, AContactTypedAndSavedWithF4ReachesTheLogAsAnyReaderSee
   tabTo(w->QSO_QRG_VAR);
   typeAndTab("14,195");
   EXPECT_EQ(trimmed(w->QSO_QRG_VAR), "14.195");
-  EXPECT_EQ(page1->NBAND, 20);
+  EXPECT_EQ(page1->qsoValues.NBAND, 20);
   tabTo(w->QSO_MODE_VAR);
   typeAndTab("SSB");
   tabTo(w->QSO_NAME_VAR);

@@ -86,7 +86,7 @@ TEST_F(EntryFreshFolderTest, LoggedContactsHaveTheirBandAndAreListedAgainAfterAR
     driver.drain();
     ASSERT_TRUE(driver.expectationsMet()) << i;
   }
-  data::LOG_FILE& log = *first.oLogServer;
+  data::LOG_FILE& log = *first.tables.oLogServer;
   ASSERT_EQ(log.lastRec(), 7u);
   for (std::uint32_t n = 1; n <= 7; ++n) {
     log.goTo(n);

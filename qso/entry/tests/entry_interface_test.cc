@@ -87,14 +87,14 @@ TEST_F(EntryInterfaceTest, StateAccessorsReachTheWindowsOwnValues) {
   EXPECT_EQ(read("HASCDDATA"), Value(false));
   EXPECT_EQ(read("HASDIGDATA"), Value(false));
   write("HASCDDATA", Value(true));
-  EXPECT_TRUE(w.lHasCdData);
-  w.lHasDigData = true;
+  EXPECT_TRUE(w.contact.lHasCdData);
+  w.contact.lHasDigData = true;
   // The callbook page clears both flags.
   xbase::send(*w.tabPage(4), Symbol("CLR_CD_FIELDS"));
-  EXPECT_FALSE(w.lHasCdData);
-  EXPECT_FALSE(w.lHasDigData);
-  EXPECT_EQ(call("GETVELQSLMGRDB").asObject(), w.oQslMgrServer.get());
-  EXPECT_EQ(xbase::get(*w.tabPage(5), Symbol("SERVER")).asObject(), w.oQslMgrServer.get());
+  EXPECT_FALSE(w.contact.lHasCdData);
+  EXPECT_FALSE(w.contact.lHasDigData);
+  EXPECT_EQ(call("GETVELQSLMGRDB").asObject(), w.tables.oQslMgrServer.get());
+  EXPECT_EQ(xbase::get(*w.tabPage(5), Symbol("SERVER")).asObject(), w.tables.oQslMgrServer.get());
 }
 
 TEST_F(EntryInterfaceTest, EveryQsoDataCallBuildsANewRecordAndFillsABlankEndTime) {
@@ -154,15 +154,15 @@ TEST_F(EntryInterfaceTest, MovingTheLocatorShowsKilometresBeamAndTellsTheLocator
   radio::CALC_LOC("JO62QM", lon, lat);
   EXPECT_EQ(partnerLongitude(), lon);
   EXPECT_EQ(partnerLatitude(), lat);
-  EXPECT_GT(dataPage().QSO_POINTS, 0);
-  EXPECT_EQ(xbase::PADL(std::to_string(dataPage().QSO_POINTS), 5), shownKm);
+  EXPECT_GT(dataPage().qsoValues.QSO_POINTS, 0);
+  EXPECT_EQ(xbase::PADL(std::to_string(dataPage().qsoValues.QSO_POINTS), 5), shownKm);
   EXPECT_EQ(caption(w.QSO_STAT_BEAM_VAR).find("°("), 3u);
   EXPECT_EQ(locatorPage->locator(), "JO62QM");
 
   w.MOVELOCATOR("      ");
   EXPECT_EQ(caption(w.QSO_STAT_QRB_VAR), "     ");
   EXPECT_EQ(caption(w.QSO_STAT_BEAM_VAR), "   °(   )");
-  EXPECT_EQ(dataPage().QSO_POINTS, 0);
+  EXPECT_EQ(dataPage().qsoValues.QSO_POINTS, 0);
   EXPECT_EQ(xbase::TRIM(locatorPage->locator()), "");
 }
 
@@ -205,7 +205,7 @@ TEST_F(EntryInterfaceTest, WorkedSearchesAfterABandOrModeChangeClearOnlyDxccAndZ
   page.CREATE_QSOINBRW();
   auto cells = [&](const char* label) {
     std::string letters;
-    for (const Value& v : page.MATRIXROWS.items()) {
+    for (const Value& v : page.workedState.MATRIXROWS.items()) {
       const xbase::Array& row = v.asArray();
       if (row.at(1).asString() != label) continue;
       for (std::size_t n = 2; n <= row.size(); ++n) letters += row.at(n).asString();
@@ -213,7 +213,7 @@ TEST_F(EntryInterfaceTest, WorkedSearchesAfterABandOrModeChangeClearOnlyDxccAndZ
     return letters;
   };
   auto markAll = [&] {
-    for (const Value& v : page.MATRIXROWS.items())
+    for (const Value& v : page.workedState.MATRIXROWS.items())
       for (std::size_t n = 2; n <= v.asArray().size(); ++n) v.asArray().at(n) = Value("W");
   };
   w.QSO_DXCC_VAR->setTextValue("     ");

@@ -43,7 +43,7 @@ class EntryRotorTest : public EntryWindowTest {
         driver_.click(longPath ? *window->QSO_ROTOR_LONG_PB : *window->QSO_ROTOR_SHORT_PB, {4, 4}));
     driver_.drain();
     EXPECT_EQ(gui::focusWindow(), window->QSO_NAME_VAR);
-    EXPECT_TRUE(window->lShortPath);
+    EXPECT_TRUE(window->peers.lShortPath);
   }
 
   ipc::testing::RuntimeFolder runtime;
@@ -72,8 +72,8 @@ TEST_F(EntryRotorTest, AnArswinProgramGetsStopThenTheBearingInAConversationOfIts
     EXPECT_EQ(got[seen], "AZIMUTH=ST:");
     EXPECT_EQ(got[seen + 1], std::string("AZIMUTH=GA:") + c.sent);
     seen += 2;
-    EXPECT_TRUE(w.oRotorClient.isNil());
-    EXPECT_FALSE(w.lRotorLink);
+    EXPECT_TRUE(w.peers.oRotorClient.isNil());
+    EXPECT_FALSE(w.peers.lRotorLink);
   }
   EXPECT_TRUE(driver_.messageBoxes().empty());
 }
@@ -84,8 +84,8 @@ TEST_F(EntryRotorTest, WithoutItsProgramTheArswinLinkStartsItOrSaysItIsMissing) 
   driver_.expectMessageBox({"Rotor Control", "DDE Error: Rotor program not found!"});
   press(" 45", false);
   EXPECT_TRUE(driver_.expectationsMet());
-  EXPECT_TRUE(w.oRotorClient.isNil());
-  EXPECT_FALSE(w.lRotorLink);
+  EXPECT_TRUE(w.peers.oRotorClient.isNil());
+  EXPECT_FALSE(w.peers.lRotorLink);
 
   // A program that starts is left to come up; nothing is shown, the next press starts afresh.
   const std::string program = scratch_ / "rotor.sh";
@@ -94,7 +94,7 @@ TEST_F(EntryRotorTest, WithoutItsProgramTheArswinLinkStartsItOrSaysItIsMissing) 
   settings::definitions().DEF_ROTOR_EXE = program;
   press(" 45", false);
   EXPECT_EQ(driver_.messageBoxes().size(), 1u);
-  EXPECT_FALSE(w.lRotorLink);
+  EXPECT_FALSE(w.peers.lRotorLink);
 
   // A program that serves another topic: said once, nothing poked.
   SharedLog pokes;
@@ -104,8 +104,8 @@ TEST_F(EntryRotorTest, WithoutItsProgramTheArswinLinkStartsItOrSaysItIsMissing) 
   EXPECT_TRUE(driver_.expectationsMet());
   EXPECT_EQ(driver_.messageBoxes().size(), 2u);
   EXPECT_TRUE(pokes.lines().empty());
-  EXPECT_FALSE(w.lRotorLink);
-  EXPECT_TRUE(w.oRotorClient.isNil());
+  EXPECT_FALSE(w.peers.lRotorLink);
+  EXPECT_TRUE(w.peers.oRotorClient.isNil());
 }
 
 TEST_F(EntryRotorTest, SartekGetsATestAndHalfASecondLaterTheUnconvertedBearing) {
@@ -119,17 +119,17 @@ TEST_F(EntryRotorTest, SartekGetsATestAndHalfASecondLaterTheUnconvertedBearing) 
   EXPECT_EQ(pokes.await(6), (std::vector<std::string>{"TEST=", "wait 500", "SHORT=45",
                                                       "TEST=", "wait 500", "LONG=45"}));
   // The last client stays open until the window closes.
-  EXPECT_TRUE(w.lRotorLink);
-  EXPECT_FALSE(w.oRotorClient.isNil());
+  EXPECT_TRUE(w.peers.lRotorLink);
+  EXPECT_FALSE(w.peers.oRotorClient.isNil());
   ASSERT_TRUE(close());
-  EXPECT_TRUE(w.oRotorClient.isNil());
+  EXPECT_TRUE(w.peers.oRotorClient.isNil());
 }
 
 TEST_F(EntryRotorTest, AWinrotorTypeProgramReadsTheBearingFromTheShellsServer) {
   settings::definitions().DEF_ROTOR_IF = 3;
   shell->CREATEHRS();
   CALLINPUT& w = openWith(3);
-  EXPECT_TRUE(w.lRotorLink);
+  EXPECT_TRUE(w.peers.lRotorLink);
   AdviseClient winrotor("VELMAR32", "Winrotor_data", {"wrotor_az"});
   ASSERT_TRUE(winrotor.linked());
   press(" 45°(225)", false);
@@ -241,7 +241,7 @@ TEST_F(EntryRotorTest, ButtonsFollowTheInterfaceAndAnUnreadyControllerGetsNothin
   framework::WaitGuard waits(driver_.clock());
   xbase::send(w, Symbol("QSO_ROTOR_LONG_PB"));
   EXPECT_TRUE(waits.waits().empty());
-  EXPECT_TRUE(w.lShortPath);
+  EXPECT_TRUE(w.peers.lShortPath);
 }
 
 }  // namespace

@@ -89,17 +89,17 @@ TEST_F(EntryWindowTest, TheQslManagerTableIsEmptiedAtEveryOpening) {
   }
   ASSERT_EQ(records("VXQSLMGR.DBF"), 1u);
   CALLINPUT& w = open();
-  ASSERT_TRUE(w.oQslMgrServer);
-  EXPECT_EQ(w.oQslMgrServer->lastRec(), 0u);
+  ASSERT_TRUE(w.tables.oQslMgrServer);
+  EXPECT_EQ(w.tables.oQslMgrServer->lastRec(), 0u);
 }
 
 TEST_F(EntryWindowTest, AMissingQslManagerTableIsCreatedEmpty) {
   std::filesystem::remove(scratch_ / "VXQSLMGR.DBF");
   CALLINPUT& w = open();
-  ASSERT_TRUE(w.oQslMgrServer);
-  EXPECT_TRUE(w.oQslMgrServer->used());
-  EXPECT_EQ(w.oQslMgrServer->lastRec(), 0u);
-  EXPECT_GT(w.oQslMgrServer->fieldPos("MANAGER"), 0);
+  ASSERT_TRUE(w.tables.oQslMgrServer);
+  EXPECT_TRUE(w.tables.oQslMgrServer->used());
+  EXPECT_EQ(w.tables.oQslMgrServer->lastRec(), 0u);
+  EXPECT_GT(w.tables.oQslMgrServer->fieldPos("MANAGER"), 0);
 }
 
 TEST_F(EntryWindowTest, RotorInterfaceDecidesTheRotorButtons) {
@@ -116,8 +116,8 @@ TEST_F(EntryWindowTest, RotorInterfaceDecidesTheRotorButtons) {
     EXPECT_EQ(w.QSO_ROTOR_SHORT_PB->isEnabled(), c.enabled);
     EXPECT_EQ(w.QSO_ROTOR_LONG_PB->isEnabled(), c.enabled);
     // A controller whose link the shell could not open leaves no port.
-    EXPECT_TRUE(w.oBigBoyPort.isNil());
-    EXPECT_TRUE(w.oProSisTelPort.isNil());
+    EXPECT_TRUE(w.peers.oBigBoyPort.isNil());
+    EXPECT_TRUE(w.peers.oProSisTelPort.isNil());
     window->destroy();
   }
 }
@@ -191,7 +191,7 @@ TEST_F(EntryWindowTest, AnUnsavedCallsignIsAskedAboutAndNoKeepsTheWindowAsItWas)
   EXPECT_FALSE(driver_.close(w));
   EXPECT_TRUE(w.alive());
   EXPECT_FALSE(w.lClosing);
-  EXPECT_TRUE(w.oLogServer->used());
+  EXPECT_TRUE(w.tables.oLogServer->used());
   EXPECT_NE(w.tabPage(9), nullptr);
   EXPECT_EQ(w.QSO_CALL_VAR->textValue().substr(0, 6), "DL1ABC");
 
@@ -224,7 +224,7 @@ TEST_F(EntryWindowTest, PostponedQsosGoIntoTheLogOnYesAndAreDroppedOnNo) {
 TEST_F(EntryWindowTest, PostponedQsosTheLogRefusesStayInTheirTableAndTheOperatorIsTold) {
   appendCalls("ROUNDQSO.DBF", {"DL1ABC", "DL2XYZ"});
   CALLINPUT& w = open();
-  w.oLogServer->close();  // the log cannot take them
+  w.tables.oLogServer->close();  // the log cannot take them
   driver_.expectMessageBox({}, gui::IDYES);
   driver_.expectMessageBox({"", "ROUNDQSO.DBF"});
   EXPECT_TRUE(driver_.close(w));
@@ -261,7 +261,7 @@ TEST_F(EntryWindowTest, FrequencyAndModeArePublishedAtOpeningAndWithdrawnModeFir
   R::calls.clear();
   shell->CREATEQSXER();
   CALLINPUT& w = open();
-  EXPECT_EQ(w.oQsxServer, shell->GETVELQSXERSERVER());
+  EXPECT_EQ(w.peers.oQsxServer, shell->GETVELQSXERSERVER());
   const std::vector<std::string> opening = {
       "QRG " + xbase::ALLTRIM(w.QSO_QRG_VAR->textValue()), "VELMAR_DATA FREQUENCY",
       "MODE " + xbase::ALLTRIM(w.QSO_MODE_VAR->textValue()), "VELMAR_DATA MODE"};

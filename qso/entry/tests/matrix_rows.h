@@ -11,7 +11,7 @@ namespace qso::testing {
 // row.
 inline std::string matrixRow(const TABQSOIN& page, const char* label) {
   std::string letters;
-  for (const xbase::Value& v : page.MATRIXROWS.items()) {
+  for (const xbase::Value& v : page.workedState.MATRIXROWS.items()) {
     const xbase::Array& row = v.asArray();
     if (row.at(1).asString() != label) continue;
     for (std::size_t n = 2; n <= row.size(); ++n) letters += row.at(n).asString();
@@ -21,7 +21,7 @@ inline std::string matrixRow(const TABQSOIN& page, const char* label) {
 
 // Every cell of every row "W", as after a search of a worked value.
 inline void markAllWorked(TABQSOIN& page) {
-  for (const xbase::Value& v : page.MATRIXROWS.items())
+  for (const xbase::Value& v : page.workedState.MATRIXROWS.items())
     for (std::size_t n = 2; n <= v.asArray().size(); ++n) v.asArray().at(n) = xbase::Value("W");
 }
 

@@ -55,7 +55,7 @@ class ListPagesTest : public EntryWindowTest {
   // The window's manager table holds `managers` (manager, note), as its look-ups leave it.
   static void fillManagers(CALLINPUT& w,
                            std::vector<std::pair<const char*, const char*>> managers) {
-    data::VELQSLMGRFILE& t = *w.oQslMgrServer;
+    data::VELQSLMGRFILE& t = *w.tables.oQslMgrServer;
     t.zap();
     for (const auto& [manager, note] : managers) {
       ASSERT_TRUE(t.append());
@@ -156,7 +156,7 @@ TEST_F(ListPagesTest, TheCopyDialogStartsFromTheConfigurationAndReportsWhatIsTic
 TEST_F(ListPagesTest, TheManagerUnderTheCursorGoesIntoTheForm) {
   CALLINPUT& w = open();
   TABQSOQSLMGR& page = managerPage(w);
-  ASSERT_EQ(page.server(), w.oQslMgrServer.get());
+  ASSERT_EQ(page.server(), w.tables.oQslMgrServer.get());
   fillManagers(w, {{"W3HNK", "since 2020"}, {"G3NOB", "old"}});
   framework::BRWBBROWSER& g = *page.grid();
   ASSERT_EQ(g.rows().size(), 2u);
@@ -177,7 +177,7 @@ TEST_F(ListPagesTest, TheManagerUnderTheCursorGoesIntoTheForm) {
   g.setFocus();
   driver_.typeKeys("X");
   EXPECT_FALSE(g.editing());
-  EXPECT_EQ(xbase::TRIM(w.oQslMgrServer->fieldGet(Value("MANAGER")).asString()), "G3NOB");
+  EXPECT_EQ(xbase::TRIM(w.tables.oQslMgrServer->fieldGet(Value("MANAGER")).asString()), "G3NOB");
 
   fillManagers(w, {});
   w.PUTQSLMGR("DL1ABC");

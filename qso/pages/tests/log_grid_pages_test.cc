@@ -230,10 +230,10 @@ TEST_F(LogGridPagesTest, TheLayoutsGiveEachPageOneGridAndTheLogPagesTheirOwnServ
     if (c.ownLog)
       EXPECT_NE(dynamic_cast<data::LOG_FILE*>(p->server()), nullptr);
     else
-      EXPECT_EQ(p->server(), window->oPostponeServer.get());
+      EXPECT_EQ(p->server(), window->tables.oPostponeServer.get());
   }
   EXPECT_NE(servers[0], servers[1]);
-  EXPECT_NE(servers[0], window->oLogServer.get());
+  EXPECT_NE(servers[0], window->tables.oLogServer.get());
   // The grid fills the page at twice its size too.
   TABQSOPREVQSO& prev = prevPage();
   const gui::Size before = prev.grid()->size();
@@ -287,7 +287,7 @@ TEST_F(LogGridPagesTest, AfterSavingThePageOfTheLastQsosStandsOnTheNewOne) {
   driver_.drain();
   ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
   driver_.drain();
-  ASSERT_EQ(window->oLogServer->lastRec(), 5u);
+  ASSERT_EQ(window->tables.oLogServer->lastRec(), 5u);
   EXPECT_EQ(g.currentRecord(), 5u);
   EXPECT_EQ(field(*lastPage().server(), "CALLSIGN"), "W1AW");
   EXPECT_TRUE(prevPage().grid()->rows().empty());

@@ -322,9 +322,9 @@ TEST_F(CellList, OpenedFromTheDataPagesMatrix) {
              {"EQSL", Value("J")}}});
   settings::definitions().DEF_SMODE = false;
   makeRows({"WAE"});
-  page_->MATRIXROWS.items()[0].asArray().items()[2] = Value("W");
-  page_->MATRIXROWS.items()[0].asArray().items()[3] = Value("C");
-  page_->MATRIXINFO =
+  page_->workedState.MATRIXROWS.items()[0].asArray().items()[2] = Value("W");
+  page_->workedState.MATRIXROWS.items()[0].asArray().items()[3] = Value("C");
+  page_->workedState.MATRIXINFO =
       xbase::Array{Value(xbase::Array{Value(), Value(80), Value(40), Value(20)}),
                    Value(xbase::Array{Value(), Value(" 80m"), Value(" 40m"), Value(" 20m")}),
                    Value(xbase::Array{Value("WAE")})};
@@ -336,7 +336,7 @@ TEST_F(CellList, OpenedFromTheDataPagesMatrix) {
                             Value(xbase::Array{Value(" 80m"), Value("C"), Value(1), Value(0)}),
                             Value(xbase::Array{Value(" 40m"), Value("C"), Value(1), Value(0)}),
                             Value(xbase::Array{Value(" 20m"), Value("C"), Value(1), Value(0)})};
-  g->use(std::make_shared<grid::ArrayServer>(page_->MATRIXROWS, fields));
+  g->use(std::make_shared<grid::ArrayServer>(page_->workedState.MATRIXROWS, fields));
   window_->show(gui::SW_SHOWNORMAL);
   page_->show(gui::SW_SHOWNORMAL);
   g->setRect({0, 0, 400, 150});
