@@ -1,13 +1,18 @@
 // CREATELOGINDEX on a generated 1,000,000-QSO log: the 13 log orders built behind their progress
 // dialogs, after the age and order-count tests and the QSO count; beside it the engine's one-pass
 // build of the same 13 orders on the same log (the ratio of the two is the figure to watch). Both
-// find the log as an untimed build left it.
+// find the log as an untimed build left it. CPU counts every thread of the process. The pair
+// also runs alternating (A, B, A, B), so that the machine's other load tilts neither side.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/generated_log.h"
 #include "data/log_file.h"
@@ -63,7 +68,11 @@ void BM_CreateLogIndex(benchmark::State& state) {
   if (w.orderCount() != data::kLogOrderCount) state.SkipWithError("orders missing");
   state.SetItemsProcessed(state.iterations() * kQsos);
 }
-BENCHMARK(BM_CreateLogIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreateLogIndex)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_OnePassBuildOfTheLogOrders(benchmark::State& state) {
   auto& dir = logFolder();
@@ -79,6 +88,77 @@ void BM_OnePassBuildOfTheLogOrders(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kQsos);
 }
-BENCHMARK(BM_OnePassBuildOfTheLogOrders)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OnePassBuildOfTheLogOrders)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Wall and CPU time (every thread) of `build`, in milliseconds.
+struct Timed {
+  double wallMs = 0;
+  double cpuMs = 0;
+};
+double processCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+template <typename Build>
+Timed timed(Build build) {
+  const auto wall = std::chrono::steady_clock::now();
+  const double cpu = processCpuMs();
+  build();
+  return {
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(),
+      processCpuMs() - cpu};
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// CREATELOGINDEX (A) and the one-pass build (B) alternating, five rounds each: the medians of
+// wall and CPU time, and A / B per round (median, lowest, highest).
+void BM_CreateLogIndexBesideOnePassAlternating(benchmark::State& state) {
+  auto& dir = logFolder();
+  data::setLogLocation(dir / "", "VELMARW");
+  const std::vector<table::OrderSpec> specs = data::logOrderSpecs();
+  constexpr int kRounds = 5;
+  for (auto _ : state) {
+    std::vector<double> aWall, bWall, aCpu, bCpu, ratio;
+    for (int round = 0; round < kRounds; ++round) {
+      std::filesystem::remove(dir / "VELMARW.cdx");
+      const Timed a = timed([&] {
+        if (!data::CREATELOGINDEX(nullptr)) state.SkipWithError("CREATELOGINDEX failed");
+      });
+      std::filesystem::remove(dir / "VELMARW.cdx");
+      table::WorkArea w;
+      w.use(dir / "VELMARW.DBF", {}, {.shared = false});
+      const Timed b = timed([&] {
+        if (table::createOrders(w, dir / "VELMARW.CDX", specs) != table::CreateResult::kOk)
+          state.SkipWithError("build failed");
+      });
+      w.close();
+      aWall.push_back(a.wallMs);
+      bWall.push_back(b.wallMs);
+      aCpu.push_back(a.cpuMs);
+      bCpu.push_back(b.cpuMs);
+      ratio.push_back(a.wallMs / b.wallMs);
+    }
+    state.counters["createlogindex_ms"] = median(aWall);
+    state.counters["createlogindex_cpu_ms"] = median(aCpu);
+    state.counters["one_pass_ms"] = median(bWall);
+    state.counters["one_pass_cpu_ms"] = median(bCpu);
+    state.counters["ratio"] = median(ratio);
+    state.counters["ratio_min"] = *std::min_element(ratio.begin(), ratio.end());
+    state.counters["ratio_max"] = *std::max_element(ratio.begin(), ratio.end());
+  }
+}
+BENCHMARK(BM_CreateLogIndexBesideOnePassAlternating)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace

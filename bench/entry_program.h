@@ -4,6 +4,7 @@
 // folder and the configuration end with the object.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "data/small_tables.h"
 #include "framework/global_store.h"
 #include "platform/gui/desktop.h"
+#include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
@@ -27,8 +29,9 @@ class EntryProgram {
  public:
   EntryProgram() {
     const std::string source = bench::qsoLog();
+    // Synced copies: else the first save's sync would write the whole copy back to the disk.
     for (const char* file : {"LOG.DBF", "LOG.cdx"})
-      std::filesystem::copy_file(source + file, program_.path() / file);
+      if (os::copyFile(source + file, (program_.path() / file).string(), false) != 0) std::abort();
     previousFolder_ = os::programFolder();
     os::setProgramFolder(program_.str());
     bench::copyShippedTables(program_);

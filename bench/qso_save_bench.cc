@@ -1,14 +1,18 @@
 // The QSO entry window on the generated 1,000,000-QSO log (bench/qso_log.h) with its thirteen
 // orders: opening it, leaving the callsign field with the whole analysis, and F4 up to the cleared
-// form, the log shared as the window opens it. The log is copied once into a folder of its own,
-// so that the kept log of the other benchmarks does not grow.
+// form, the log shared as the window opens it; a save's CPU time and its syncs apart. The log is
+// copied once into a folder of its own, so that the kept log of the other benchmarks does not grow.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/entry_program.h"
+#include "bench/sync_clock.h"
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/log_location.h"
@@ -69,6 +73,31 @@ void BM_LeaveCallsignFieldWithAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_LeaveCallsignFieldWithAnalysis)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// Fills the form as the operator leaves it before F4: the fast-input field in focus, a callsign
+// analysed, frequency, mode, name and time typed.
+void fillForm(qso::CALLINPUT& window, qso::TABQSOIN& page1, int n) {
+  window.QSO_FASTIN_VAR->setFocus();
+  const std::string call = "DL" + std::to_string(n % 10) + "XYZ";
+  window.QSO_CALL_VAR->setTextValue(call);
+  page1.SEPARATE_CALL(call);
+  window.contact.cAnalysedCall = call;
+  window.QSO_DXCC_VAR->setTextValue("DL");
+  window.QSO_QRG_VAR->setTextValue("14.195");
+  window.QSO_MODE_VAR->setTextValue("SSB");
+  window.QSO_NAME_VAR->setTextValue("Hans");
+  window.QSO_AZEIT_VAR->setTextValue("14:05");
+  page1.SETBAND(20);
+}
+
+double processCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The wall time of the save is the benchmark's time; cpu_ms is the process's CPU time and
+// sync_ms the wait in the syncs (syncs_per_save of them) of an average save. The first save
+// after the window opened is timed apart (first_save_ms, first_save_cpu_ms), before the others.
 void BM_SaveQsoToClearedForm(benchmark::State& state) {
   EntryProgram program;
   {
@@ -80,23 +109,29 @@ void BM_SaveQsoToClearedForm(benchmark::State& state) {
       return;
     }
     int n = 0;
+    fillForm(*window, *page1, n++);
+    auto wall = std::chrono::steady_clock::now();
+    double cpu = processCpuMs();
+    window->QSO_SPEICHERN_CLICK();
+    state.counters["first_save_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
+    state.counters["first_save_cpu_ms"] = processCpuMs() - cpu;
+    double cpuMs = 0;
+    bench::SyncClock& syncs = bench::syncClock();
+    const std::int64_t syncsBefore = syncs.count;
+    const double syncMsBefore = syncs.milliseconds();
     for (auto _ : state) {
       state.PauseTiming();
-      // F4 from the fast-input field of a form whose callsign was analysed.
-      window->QSO_FASTIN_VAR->setFocus();
-      const std::string call = "DL" + std::to_string(n++ % 10) + "XYZ";
-      window->QSO_CALL_VAR->setTextValue(call);
-      page1->SEPARATE_CALL(call);
-      window->contact.cAnalysedCall = call;
-      window->QSO_DXCC_VAR->setTextValue("DL");
-      window->QSO_QRG_VAR->setTextValue("14.195");
-      window->QSO_MODE_VAR->setTextValue("SSB");
-      window->QSO_NAME_VAR->setTextValue("Hans");
-      window->QSO_AZEIT_VAR->setTextValue("14:05");
-      page1->SETBAND(20);
+      fillForm(*window, *page1, n++);
       state.ResumeTiming();
+      cpu = processCpuMs();
       window->QSO_SPEICHERN_CLICK();
+      cpuMs += processCpuMs() - cpu;
     }
+    const double saves = double(state.iterations());
+    state.counters["cpu_ms"] = cpuMs / saves;
+    state.counters["sync_ms"] = (syncs.milliseconds() - syncMsBefore) / saves;
+    state.counters["syncs_per_save"] = double(syncs.count - syncsBefore) / saves;
     if (!driver.messageBoxes().empty()) state.SkipWithError("a message box came up");
     state.counters["log_records"] = double(window->tables.oLogServer->lastRec());
   }

@@ -5,11 +5,24 @@
 // - StartToIdle/stale: the table is newer than its index, so the 13 orders are rebuilt behind
 //   the progress dialog (one run);
 // - the parts of a start: the configuration and language, the log's index check, the side-table
-//   index check.
+//   index check;
+// - ProcessStartToIdle: the program itself, spawned offscreen on the same folder, from the
+//   process start (the splash, the desktop's start and all) to its first idle loop, which it
+//   reports (VELMAR_EXIT_AT_IDLE) before it ends.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bench/cached_log.h"
 #include "data/log_index.h"
@@ -20,6 +33,7 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "radio/bands.h"
 #include "radio/messages.h"
 #include "settings/config_file.h"
@@ -29,6 +43,8 @@
 #include "shell/home_qth.h"
 #include "shell/program_home.h"
 #include "shell/tests/fixture_files.h"
+
+extern char** environ;
 
 namespace {
 
@@ -103,6 +119,67 @@ void BM_StartToIdle_Stale(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToIdle_Stale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Spawns velmar offscreen on the program folder and waits for its "idle" line; the time from the
+// spawn to that line is the iteration's. Its own runtime folder keeps it apart from a running
+// copy. CPU is the program's (user and system), from its exit.
+void BM_ProcessStartToIdle(benchmark::State& state) {
+  const std::string folder = programFolder();
+  os::testing::ScratchFolder runtime;
+  fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view v = *e;
+    if (!v.starts_with("XDG_RUNTIME_DIR=") && !v.starts_with("QT_QPA_PLATFORM="))
+      environment.emplace_back(v);
+  }
+  environment.push_back("XDG_RUNTIME_DIR=" + runtime.str());
+  environment.push_back("QT_QPA_PLATFORM=offscreen");
+  environment.push_back("VELMAR_EXIT_AT_IDLE=1");
+  std::vector<std::string> args = {VELMAR_EXECUTABLE, "--folder", folder};
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  for (auto& e : environment) envp.push_back(e.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  double cpuMs = 0;
+  for (auto _ : state) {
+    int out[2];
+    if (::pipe(out) != 0) std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string said;
+    char buffer[64];
+    ssize_t n = 0;
+    while (spawned == 0 && said.find("idle\n") == std::string::npos &&
+           (n = ::read(out[0], buffer, sizeof buffer)) > 0)
+      said.append(buffer, static_cast<std::size_t>(n));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::close(out[0]);
+    int status = 0;
+    struct rusage use {};
+    if (spawned == 0) ::wait4(pid, &status, 0, &use);
+    if (said.find("idle\n") == std::string::npos || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+      state.SkipWithError("velmar did not reach an idle shell");
+      break;
+    }
+    state.SetIterationTime(seconds);
+    cpuMs += (double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 +
+              double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3);
+  }
+  state.counters["program_cpu_ms"] = cpuMs / double(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_ProcessStartToIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // The configuration, home QTHs, language and band table as the start reads them.
 void BM_Part_Configuration(benchmark::State& state) {

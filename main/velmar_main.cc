@@ -149,6 +149,13 @@ int main(int argc, char** argv) {
     if (!args.chooseMenu.empty())
       if (int id = shell.menu()->idOf(xbase::Symbol(args.chooseMenu)))
         gui::postMessage(shell, gui::WM_COMMAND, std::uint64_t(id));
+    // VELMAR_EXIT_AT_IDLE: the start-up benchmark's finish line, the first wait of the loop.
+    if (!env("VELMAR_EXIT_AT_IDLE").empty())
+      screen.atNextIdle([&app] {
+        std::puts("idle");
+        std::fflush(stdout);
+        app.quit();
+      });
   });
   app.exec();
   if (app.outcome() == shell::APP::Outcome::kRunning) app.exitSteps();

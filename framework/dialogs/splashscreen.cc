@@ -1,7 +1,5 @@
 #include "framework/dialogs/splashscreen.h"
 
-#include <thread>
-
 #include "framework/window_helpers.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/gdi_objects.h"
@@ -83,7 +81,6 @@ void SPLASHSCREEN::Show(int command) {
   toTop();
   setTimer(kTimerId, kLifeMs);
   gui::processPending();
-  if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
 }
 
 void SPLASHSCREEN::timer(std::uint32_t id) {

@@ -32,12 +32,10 @@ class DialogsScreenTest : public ::testing::Test {
     registerWindowClasses();
     registerControlClasses();
     registerDialogClasses();
-    SPLASHSCREEN::setPause(std::chrono::milliseconds(0));
   }
   ~DialogsScreenTest() override {
     gui::destroyAllWindows();
     gui::processPending();
-    SPLASHSCREEN::setPause(std::chrono::milliseconds(1000));
   }
 
   // Shows `w` without running its modal loop, grabs it and keeps the picture when asked.

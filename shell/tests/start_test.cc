@@ -5,6 +5,7 @@
 #include "data/log_location.h"
 #include "framework/global_store.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/status_bar.h"
 #include "platform/os/folders.h"
 #include "platform/table/work_area.h"
@@ -82,6 +83,22 @@ TEST_F(StartTest, ALaterStartKeepsTheUsersCopiesAndShowsTheLogsCount) {
   EXPECT_EQ(app->shell()->size(), (gui::Size{900, 700}));
   EXPECT_EQ(app->shell()->origin(), (gui::Point{10, 20}));
   EXPECT_FALSE(app->shell()->zoomed());
+}
+
+// The splash holds nothing up: the shell takes commands while it shows, and it ends by itself.
+TEST_F(StartTest, TheShellIsUsableWhileTheSplashShowsAndTheSplashEndsByItself) {
+  configure("TestLog", 1);
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  gui::Window* splash = driver.find(Symbol("SPLASHSCREEN"));
+  ASSERT_NE(splash, nullptr);
+  driver.expectDialog(Symbol("VELABOUT"), gui::test::Driver::endWith(gui::IDOK));
+  EXPECT_TRUE(driver.chooseMenuItem(*app->shell(), Symbol("VELABOUT")));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(driver.find(Symbol("SPLASHSCREEN")), splash);
+  driver.advance(3000);
+  EXPECT_EQ(driver.find(Symbol("SPLASHSCREEN")), nullptr);
+  EXPECT_TRUE(app->shell()->isVisible());
 }
 
 // Older versions wrote the log's path in capitals: the same files open.

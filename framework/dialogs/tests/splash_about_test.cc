@@ -12,11 +12,7 @@ namespace {
 
 using xbase::Symbol;
 
-class SplashAboutTest : public FormTest {
- protected:
-  SplashAboutTest() { SPLASHSCREEN::setPause(std::chrono::milliseconds(0)); }
-  ~SplashAboutTest() override { SPLASHSCREEN::setPause(std::chrono::milliseconds(1000)); }
-};
+using SplashAboutTest = FormTest;
 
 TEST_F(SplashAboutTest, SplashStaysOnTopAndEndsItselfAfterThreeSeconds) {
   xbase::Value made = xbase::createInstance(Symbol("SPLASHSCREEN"), {});

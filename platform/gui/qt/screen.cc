@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/combobox.h"
@@ -274,8 +275,17 @@ void Screen::wake() {
       pumper, [impl] { impl->pump(); }, Qt::QueuedConnection);
 }
 
+void Screen::atNextIdle(std::function<void()> f) {
+  impl_->atIdle = std::move(f);
+}
+
 void Screen::idle(const LoopInfo&) {
   impl_->sync();
+  if (impl_->atIdle) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    std::exchange(impl_->atIdle, nullptr)();
+    return;
+  }
   impl_->armModelTimer();
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
 }

@@ -53,6 +53,9 @@ class Screen : public Host {
   // Finds the file of a picture resource an image list names ("VELMARRIBBON"): its native path,
   // or "" when there is none. Without a resolver a name is taken as a path.
   void setImageResolver(std::function<std::string(const std::string&)> resolve);
+  // Runs `f` once, the next time a loop has nothing to run, after the widgets are in line with
+  // the model and the desktop's waiting events ran (how long a start takes to become idle).
+  void atNextIdle(std::function<void()> f);
 
   // --- Host ---
   int showMessageBox(const MessageBox& box) override;

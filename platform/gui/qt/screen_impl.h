@@ -91,6 +91,7 @@ struct Screen::Impl {
   Handle lastActive = kNoHandle;
   CursorShape cursor = CursorShape::kArrow;                  // the shape the desktop shows
   std::function<std::string(const std::string&)> imagePath;  // resource name -> file
+  std::function<void()> atIdle;  // runs once, the next time a loop waits
 
   // Runs posted messages and due timers, then syncs.
   void pump();

@@ -195,6 +195,8 @@ struct CdxFile::Shared {
   // Changed, not written. Hashed: every key change touches it, and a tree of thousands of pages
   // costs a cache miss per level; writeOut sorts the offsets once.
   std::unordered_map<std::uint32_t, Page> dirty;
+  // Written through any descriptor since the last sync, which covers them all.
+  bool unsynced = false;
   // The blocks the last misses read (see readBlock), with the change count they were read at.
   struct Block {
     std::uint64_t start = 0;
@@ -673,6 +675,7 @@ Status CdxFile::writeOut() {
   Shared& sh = *shared_;
   if (sh.dirty.empty()) return Status::kOk;
   if (!writable_) return Status::kInvalid;
+  sh.unsynced = true;
   Status st = Status::kOk;
   auto first = page(0, &st);
   if (!first) return st;
@@ -977,6 +980,7 @@ Status CdxFile::claimSlot() {
 
 Status CdxFile::writeMark(unsigned char value) {
   auto at = static_cast<std::uint64_t>(kChangeMarksOffset) + static_cast<std::uint64_t>(slot_);
+  shared_->unsynced = true;
   if (!writeAll(fd_.get(), reinterpret_cast<const char*>(&value), 1, at)) return Status::kIoError;
   marked_ = value != 0;
   return Status::kOk;
@@ -997,8 +1001,11 @@ Status CdxFile::clearChanging() {
 
 Status CdxFile::flush() {
   Status st = writeOut();
-  if (st != Status::kOk || shared_->inMemory) return st;
-  if (writable_ && ::fdatasync(fd_.get()) != 0) return Status::kIoError;
+  if (st != Status::kOk || shared_->inMemory || !writable_) return st;
+  // Nothing written since the last sync: the disk already holds it all, so no wait.
+  if (!shared_->unsynced) return Status::kOk;
+  if (::fdatasync(fd_.get()) != 0) return Status::kIoError;
+  shared_->unsynced = false;
   return Status::kOk;
 }
 

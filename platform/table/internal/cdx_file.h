@@ -12,7 +12,8 @@
 // (and the file size) with the cached state and drop the cached pages when they differ.
 //
 // Durability: changed pages stay in the cache until unlockUpdate(), flush() or destruction
-// writes them (pwrite); flush() also makes them durable (fdatasync).
+// writes them (pwrite); flush() also makes them durable (fdatasync), unless nothing was written
+// since the last sync through any descriptor of this process.
 #pragma once
 
 #include <array>
@@ -183,7 +184,7 @@ class CdxFile {
   // while it writes pages.
   Status beginStep();
   void endStep();
-  // Writes the changed pages and syncs them to the disk (the table's commit).
+  // Writes the changed pages and syncs what was written since the last sync (the table's commit).
   Status flush();
 
   // Change marks (cdx_format.h). markChanging() goes before a change of the indexed table

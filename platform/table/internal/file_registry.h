@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace table {
@@ -25,7 +26,14 @@ class SharedFile {
   // Drops every page when the file's size or time changed since the last call, unless only our
   // own writes (noteOwnWrite) changed it.
   void validate(std::uint64_t size, std::int64_t mtimeNs);
-  void noteOwnWrite() { ownWrites_ = true; }
+  void noteOwnWrite() {
+    ownWrites_ = true;
+    unsynced_ = true;
+  }
+  // Whether a work area wrote the file since the last sync through any of them (a sync covers
+  // every descriptor of the file), and clears it; restoreUnsynced puts it back after a failed sync.
+  bool takeUnsynced() { return std::exchange(unsynced_, false); }
+  void restoreUnsynced() { unsynced_ = true; }
   void invalidate();
 
   std::uint32_t recordsPerPage() const { return perPage_; }
@@ -46,6 +54,7 @@ class SharedFile {
   std::uint64_t size_ = 0;  // stamp of the cached content
   std::int64_t mtime_ = 0;
   bool ownWrites_ = false;
+  bool unsynced_ = false;
   // One slot per page number modulo their count: a look-up is one index, and a full cache
   // takes a new page into the slot's memory without a hash table or an allocation.
   struct Slot {

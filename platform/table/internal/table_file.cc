@@ -307,7 +307,11 @@ bool TableFile::commit() {
   if (readOnly()) return true;
   bool ok = flushPending();
   if (headerDirty_) ok = writeHeaderCount() && ok;
-  ok = ::fdatasync(fd_) == 0 && ok;
+  // Nothing written since the last sync: the disk already holds it all, so no wait.
+  if (cache_->takeUnsynced() && ::fdatasync(fd_) != 0) {
+    cache_->restoreUnsynced();
+    ok = false;
+  }
   if (memo_) ok = memo_->flush() && ok;
   return ok;
 }
@@ -330,6 +334,9 @@ bool TableFile::pack() {
 
 bool TableFile::zap() {
   pending_.clear();
+  // An empty table is left as it is: no write, and no wait for the disk.
+  struct stat st;
+  if (count_ == 0 && ::fstat(fd_, &st) == 0 && st.st_size == recordOffset(1) + 1) return true;
   return zapTo(0);
 }
 
@@ -343,7 +350,9 @@ bool TableFile::zapTo(std::uint32_t count) {
   if (::ftruncate(fd_, end) != 0 || !writeAll(&eof, 1, end)) return false;
   count_ = count;
   cache_->invalidate();
-  return writeHeaderCount() && ::fdatasync(fd_) == 0;
+  if (!writeHeaderCount() || ::fdatasync(fd_) != 0) return false;
+  cache_->takeUnsynced();
+  return true;
 }
 
 }  // namespace table

@@ -84,7 +84,8 @@ class TableFile {
   // shared mode the append is serialised with every other descriptor and, with lockIt, the new
   // record is locked before any other appender can see it.
   std::uint32_t appendRecord(const char* data, bool lockIt);
-  // Writes pending records and the header count, then makes data and memos durable.
+  // Writes pending records and the header count, then makes data and memos durable: the table
+  // is synced when a work area of this process wrote it since the last sync.
   bool commit();
   // Writes the exclusive appends still held, without the header count or waiting for the disk:
   // after it the file holds every record an order may name.

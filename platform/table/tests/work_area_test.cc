@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "platform/os/file_ops.h"
 #include "platform/table/create.h"
 #include "platform/table/table_settings.h"
@@ -336,6 +339,11 @@ TEST_F(WorkAreaTest, PackAndZapNeedExclusiveUse) {
   x.zap();
   EXPECT_EQ(x.lastRec(), 0u);
   EXPECT_TRUE(x.eof());
+  // An empty table is zapped without a write (nor a wait for the disk): its time stays.
+  const auto old = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+  std::filesystem::last_write_time(path, old);
+  x.zap();
+  EXPECT_EQ(std::filesystem::last_write_time(path), old);
   x.close();
   EXPECT_EQ(std::filesystem::file_size(path), 32u + 59 * 32 + 1 + 1);
 }
