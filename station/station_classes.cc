@@ -8,6 +8,7 @@
 #include "station/mixw_client.h"
 #include "station/rotor_client.h"
 #include "station/station_pickers.h"
+#include "station/transceiver/transceiver.h"
 #include "station/velserial_object.h"
 
 namespace station {
@@ -54,6 +55,7 @@ void registerStationClasses() {
   registerRotorClientClass();
   registerMixwClientClass();
   registerPickerClasses();
+  transceiver::registerTransceiverClasses();
 }
 
 }  // namespace station
