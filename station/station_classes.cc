@@ -5,6 +5,7 @@
 #include "platform/xbase/class_registry.h"
 #include "station/cat/catcontrol.h"
 #include "station/dde_servers.h"
+#include "station/links/trx_manager_link.h"
 #include "station/mixw_client.h"
 #include "station/rotor_client.h"
 #include "station/station_pickers.h"
@@ -56,6 +57,7 @@ void registerStationClasses() {
   registerMixwClientClass();
   registerPickerClasses();
   transceiver::registerTransceiverClasses();
+  links::registerTrxManagerClass();
 }
 
 }  // namespace station
