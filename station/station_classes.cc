@@ -5,6 +5,7 @@
 #include "platform/xbase/class_registry.h"
 #include "station/cat/catcontrol.h"
 #include "station/dde_servers.h"
+#include "station/links/rigctld_link.h"
 #include "station/links/trx_manager_link.h"
 #include "station/mixw_client.h"
 #include "station/rotor_client.h"
@@ -58,6 +59,7 @@ void registerStationClasses() {
   registerPickerClasses();
   transceiver::registerTransceiverClasses();
   links::registerTrxManagerClass();
+  links::registerRigctldClass();
 }
 
 }  // namespace station

@@ -7,15 +7,13 @@
 
 #include "platform/ipc/testing/dde_fixture.h"
 #include "platform/ipc/testing/fake_programs.h"
-#include "shell/tests/winshell_cat_fakes.h"
-#include "station/testing/cat_settings.h"
-#include "station/testing/recording_windows.h"
+#include "station/links/tests/link_fixture.h"
 
 namespace station::links {
 namespace {
 
 using gui::test::BoxMatch;
-using testing::deliveries;
+using station::testing::deliveries;
 using xbase::Symbol;
 using xbase::Value;
 using Lines = std::vector<std::string>;
@@ -28,29 +26,12 @@ class FakeConnector : public ipc::AutomationObject {
   Value call(std::string_view, std::vector<Value>&) override { return {}; }
 };
 
-class TrxManagerLinkTest : public shell::testing::StationShellTest {
+class TrxManagerLinkTest : public testing::LinkTest {
  protected:
   void SetUp() override {
-    StationShellTest::SetUp();
+    LinkTest::SetUp();
     registerTrxManagerClass();
-    testing::registerRecordingWindow("CATTESTENTRY");
-    testing::registerRecordingWindow("CATTESTMANUAL");
-    testing::registerRecordingPage();
-    deliveries().clear();
-    auto& d = settings::definitions();
-    d = testing::withModeTexts(d);
-    d.DEF_TRXMAN = true;
-    d.DEF_UQRG = 0;
-    d.DEF_SMETER = true;
-    d.DEF_QSONR = false;
-    d.DEF_LANGUAGE = 2;
-    d.DEF_VMODE = 0;
-  }
-  void TearDown() override {
-    shell->STOPCAT();
-    for (const char* name : {"CATTESTENTRY", "CATTESTMANUAL", "CATTESTPAGE"})
-      xbase::forgetClass(Symbol(name));
-    StationShellTest::TearDown();
+    settings::definitions().DEF_TRXMAN = true;
   }
   void installRig() {
     connector_ = std::make_unique<ipc::ProgIdRegistration>(
@@ -71,10 +52,7 @@ class TrxManagerLinkTest : public shell::testing::StationShellTest {
     installRig();
     TRXMANAGEROLE* link = startCat();
     EXPECT_NE(link, nullptr);
-    entry = gui::create<testing::RecordingWindow>(shell.get(), Symbol("CATTESTENTRY"));
-    manual = gui::create<testing::RecordingWindow>(shell.get(), Symbol("CATTESTMANUAL"));
-    link->putCallInput(entry.get());
-    link->putTransceiver(manual.get());
+    registerWindows(*link);
     return *link;
   }
   std::vector<std::string> rigCalls() const { return rig->calls(); }
@@ -82,7 +60,6 @@ class TrxManagerLinkTest : public shell::testing::StationShellTest {
   ipc::testing::RuntimeFolder runtime;
   ipc::testing::FakeRigScript script;
   ipc::testing::FakeRig* rig = nullptr;
-  std::shared_ptr<testing::RecordingWindow> entry, manual;
 
  private:
   std::unique_ptr<ipc::ProgIdRegistration> connector_, rigProgram_;
