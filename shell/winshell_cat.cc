@@ -114,10 +114,11 @@ void WINSHELL::STARTCAT() {
     if (kind == CatKind::kHamRadioDeluxe) args.emplace_back(std::string(kHamRadioDeluxeService));
     slot = xbase::createInstance(catLinkClass(kind), args);
   }
-  // The Ham Radio Deluxe client counts as made even when it could not connect: it reports that
-  // itself. The serial controller turns DEF_COMRIG off when its port does not open.
+  // A program link that did not reach its program is ended and CAT goes off; it has told why.
+  // The serial controller turns DEF_COMRIG off when its port does not open.
   CatLink* link = catLinkOf(slot);
-  bool made = def.DEF_COMRIG && link && (kind != CatKind::kTrxManager || link->connected());
+  const bool programLink = kind == CatKind::kTrxManager || kind == CatKind::kHamRadioDeluxe;
+  bool made = def.DEF_COMRIG && link && (!programLink || link->connected());
   if (!made) {
     endCatLink(slot, false);
     catActive_ = false;

@@ -5,6 +5,7 @@
 #include "platform/xbase/class_registry.h"
 #include "station/cat/catcontrol.h"
 #include "station/dde_servers.h"
+#include "station/links/hrd_link.h"
 #include "station/links/rigctld_link.h"
 #include "station/links/trx_manager_link.h"
 #include "station/mixw_client.h"
@@ -60,6 +61,7 @@ void registerStationClasses() {
   transceiver::registerTransceiverClasses();
   links::registerTrxManagerClass();
   links::registerRigctldClass();
+  links::registerHamRadioDeluxeClass();
 }
 
 }  // namespace station

@@ -36,6 +36,8 @@ struct CatReading {
   std::optional<QrgPair> qrg = {};
   std::optional<std::string> report = {};  // 7 characters
   DeliveryOrder order = DeliveryOrder::kEntryFirst;
+  // The mode reaches the entry window even with CatNoModeXfer on.
+  bool modeAlways = false;
   bool empty() const { return !mode && !modeUnknown && !qrg && !report; }
 };
 

@@ -49,8 +49,8 @@ void CatWindows::deliver(const CatReading& reading) const {
       xbase::sendIfPresent(*t, Symbol("PUTQRGVALUE"), {Value(reading.qrg->manual)});
   };
   auto entryMode = [&] {
-    if (gui::Window* w = callInput();
-        w && (reading.mode || reading.modeUnknown) && !d.DEF_CAT_NO_MODE_XFER)
+    if (gui::Window* w = callInput(); w && (reading.mode || reading.modeUnknown) &&
+                                      (reading.modeAlways || !d.DEF_CAT_NO_MODE_XFER))
       xbase::sendIfPresent(*w, Symbol("PUTMODEVALUE"),
                            {Value(reading.mode ? modeText(*reading.mode, d) : std::string())});
   };

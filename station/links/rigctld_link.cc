@@ -7,6 +7,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/xbase/class_registry.h"
 #include "radio/messages.h"
+#include "station/links/hrd_link.h"
 
 namespace station::links {
 
@@ -37,18 +38,16 @@ std::optional<long long> wholeNumber(std::string_view s) {
 }  // namespace
 
 std::optional<CatMode> rigctldMode(std::string_view word) {
+  if (const std::optional<CatMode> mode = hrdMode(word)) return mode;
   struct Row {
     std::string_view word;
     CatMode mode;
   };
-  static constexpr Row kRows[] = {
-      {"LSB", CatMode::kLsb},    {"USB", CatMode::kUsb},    {"CW", CatMode::kCw},
-      {"CW-R", CatMode::kCw},    {"CWR", CatMode::kCw},     {"AM", CatMode::kAm},
-      {"FM", CatMode::kFm},      {"WFM", CatMode::kFm},     {"DIG", CatMode::kPkt},
-      {"PKT", CatMode::kPkt},    {"PKTUSB", CatMode::kPkt}, {"PKTLSB", CatMode::kPkt},
-      {"PKTFM", CatMode::kPkt},  {"RTTY", CatMode::kRtty},  {"RTTY-R", CatMode::kRtty},
-      {"RTTYR", CatMode::kRtty},
-  };
+  static constexpr Row kRows[] = {{"CWR", CatMode::kCw},
+                                  {"PKTUSB", CatMode::kPkt},
+                                  {"PKTLSB", CatMode::kPkt},
+                                  {"PKTFM", CatMode::kPkt},
+                                  {"RTTYR", CatMode::kRtty}};
   for (const Row& r : kRows)
     if (r.word == word) return r.mode;
   return std::nullopt;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "shell/tests/winshell_cat_fakes.h"
-#include "station/links/rig_program_link.h"
+#include "shell/winshell_cat.h"
 #include "station/testing/cat_settings.h"
 #include "station/testing/recording_windows.h"
 
@@ -35,7 +35,7 @@ class LinkTest : public shell::testing::StationShellTest {
     StationShellTest::TearDown();
   }
   // Both windows registered with the link, as the shell does when they open.
-  void registerWindows(RigProgramLink& link) {
+  void registerWindows(shell::CatLink& link) {
     using station::testing::RecordingWindow;
     entry = gui::create<RecordingWindow>(shell.get(), xbase::Symbol("CATTESTENTRY"));
     manual = gui::create<RecordingWindow>(shell.get(), xbase::Symbol("CATTESTMANUAL"));
