@@ -75,6 +75,7 @@ LAYERS.update({
 LAYERS.update({feature: ["browse"] for feature in FEATURES})
 LAYERS.update({
     "log/qt_tests": ["log"] + QT_TEST,
+    "station/qt_tests": ["station"] + QT_TEST,
     "config/qt_tests": ["config"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
