@@ -4,15 +4,9 @@
 #include "station/links/rigctld_link.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <thread>
-
-#include "platform/os/process.h"
 #include "station/links/tests/link_fixture.h"
+#include "station/testing/rigctld_daemon.h"
 
 namespace station::links {
 namespace {
@@ -23,45 +17,8 @@ using station::testing::deliveries;
 using xbase::Symbol;
 using xbase::Value;
 using Lines = std::vector<std::string>;
-
-int freePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t length = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
-
-// rigctld with the dummy rig (145 MHz FM at start) on `port`, ended with the object.
-class Daemon {
- public:
-  explicit Daemon(int port) : port_(port) { start(); }
-  ~Daemon() { stop(); }
-  void start() {
-    process_ =
-        os::startProcess({"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)});
-    net::LineClient probe;
-    for (int i = 0; i < 100 && !probe.connect("127.0.0.1", port_, 100ms); ++i)
-      std::this_thread::sleep_for(20ms);
-    ready_ = probe.connected();
-  }
-  void stop() {
-    if (process_.started() && process_.running()) {
-      ::kill(process_.pid(), SIGTERM);
-      process_.wait();
-    }
-  }
-  bool ready() const { return ready_; }
-
- private:
-  int port_;
-  os::Process process_;
-  bool ready_ = false;
-};
+using station::testing::Daemon;
+using station::testing::freePort;
 
 class RigctldLinkTest : public testing::LinkTest {
  protected:
