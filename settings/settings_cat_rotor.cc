@@ -118,7 +118,8 @@ void readCat(const ConfigReader& reader, VEL_DEFINITIONS& record) {
   // An absent address or port means the daemon's usual place.
   if (record.DEF_RIGCTLD_HOST.empty()) record.DEF_RIGCTLD_HOST = "127.0.0.1";
   if (record.DEF_RIGCTLD_PORT == 0) record.DEF_RIGCTLD_PORT = 4532;
-  if (reader.upper(kCatSection, "CatCom").empty()) return;
+  // The daemon needs no port, but CAT's switch and the mode texts all the same.
+  if (reader.upper(kCatSection, "CatCom").empty() && !record.DEF_RIGCTLD) return;
   readKeys(reader, kCatSection, kCatKeys, record);
   readFlow(reader, kCatSection, kCatFlowKeys, record);
   readKeys(reader, kCatSection, kCatModeKeys, record);
