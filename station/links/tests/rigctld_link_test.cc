@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "station/links/tests/link_fixture.h"
 #include "station/testing/rigctld_daemon.h"
 
@@ -137,6 +139,57 @@ TEST_F(RigctldLinkTest, ADaemonThatEndsIsToldOnceAndReadingsReturnWhenItRunsAgai
   driver.advance(10000);
   driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
   EXPECT_EQ(readings().back(), "CATTESTENTRY PUTQRGVALUE \"145.000         \" .F.");
+}
+
+// A daemon that answers every command with the same scripted lines.
+class ScriptedDaemon {
+ public:
+  ScriptedDaemon(int port, std::string answer) : answer_(std::move(answer)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int on = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(std::uint16_t(port));
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(listener_, 1);
+    thread_ = std::thread([this] {
+      const int fd = ::accept(listener_, nullptr, nullptr);
+      if (fd < 0) return;
+      char c;
+      while (::recv(fd, &c, 1, 0) == 1)
+        if (c == '\n') ::send(fd, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+      ::close(fd);
+    });
+  }
+  ~ScriptedDaemon() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+  }
+
+ private:
+  std::string answer_;
+  int listener_ = -1;
+  std::thread thread_;
+};
+
+TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
+  for (const char* answer : {"RPRT -11\n", "abc\nxyz\n"}) {
+    SCOPED_TRACE(answer);
+    ScriptedDaemon daemon(port, answer);
+    RIGCTLDLINK* link = startCat();
+    ASSERT_NE(link, nullptr);
+    deliveries().clear();
+    driver.run([&] {
+      link->readQrg();
+      link->readSmeter(Value("USB     "));
+    });
+    EXPECT_EQ(deliveries(), Lines{});
+    EXPECT_TRUE(driver.messageBoxes().empty());
+    shell->STOPCAT();
+  }
 }
 
 TEST_F(RigctldLinkTest, WithoutADaemonCatStaysOnAfterOneMessage) {
