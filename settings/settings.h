@@ -163,6 +163,11 @@ struct VEL_DEFINITIONS : xbase::Object {
   std::uint8_t DEF_TRXPOLL = 0;
   bool DEF_HRD_DDE = false;
   std::string DEF_HRD_EXE;
+  // The rig daemon (rigctld) link: on, where it listens, its poll time in seconds (0 none).
+  bool DEF_RIGCTLD = false;
+  std::string DEF_RIGCTLD_HOST = "127.0.0.1";
+  std::int32_t DEF_RIGCTLD_PORT = 4532;
+  std::uint8_t DEF_RIGCTLD_POLL = 0;
   std::uint16_t DEF_RIG = 0;  // transceiver number in the dialog's list
   std::string DEF_CPNY;       // maker code
   std::int32_t DEF_ADDR = 0;  // CI-V address of the transceiver
@@ -246,7 +251,7 @@ struct FieldInfo {
 // Every field of the record, keyed ones in section order, then the working values.
 std::span<const FieldInfo> settingsFields();
 // The fields a configuration key fills (all but the working values).
-inline constexpr std::size_t kKeyedFieldCount = 300;
+inline constexpr std::size_t kKeyedFieldCount = 304;
 std::span<const FieldInfo> keyedSettingsFields();
 // The field of that name (any case); null when there is none.
 const FieldInfo* findSettingsField(std::string_view name);

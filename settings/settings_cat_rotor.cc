@@ -36,6 +36,14 @@ const auto kCatKeys = std::to_array<KeySpec>({
     {"HamRadioDeluxeExe", &V::DEF_HRD_EXE, S, S},
 });
 
+// Read whether or not a serial port is configured: the daemon needs none.
+const auto kRigctldKeys = std::to_array<KeySpec>({
+    {"RigctldActive", &V::DEF_RIGCTLD},
+    {"RigctldHost", &V::DEF_RIGCTLD_HOST, S, S},
+    {"RigctldPort", &V::DEF_RIGCTLD_PORT},
+    {"RigctldPollTime", &V::DEF_RIGCTLD_POLL},
+});
+
 const auto kCatFlowKeys = std::to_array<KeySpec>({
     {"CatDtrFlow", &V::DEF_CATDTR},
     {"CatRtsFlow", &V::DEF_CATRTS},
@@ -106,7 +114,12 @@ bool rotorNeedsOwnServer(RotorKind kind) {
 }
 
 void readCat(const ConfigReader& reader, VEL_DEFINITIONS& record) {
-  if (reader.upper(kCatSection, "CatCom").empty()) return;
+  readKeys(reader, kCatSection, kRigctldKeys, record);
+  // An absent address or port means the daemon's usual place.
+  if (record.DEF_RIGCTLD_HOST.empty()) record.DEF_RIGCTLD_HOST = "127.0.0.1";
+  if (record.DEF_RIGCTLD_PORT == 0) record.DEF_RIGCTLD_PORT = 4532;
+  // The daemon needs no port, but CAT's switch and the mode texts all the same.
+  if (reader.upper(kCatSection, "CatCom").empty() && !record.DEF_RIGCTLD) return;
   readKeys(reader, kCatSection, kCatKeys, record);
   readFlow(reader, kCatSection, kCatFlowKeys, record);
   readKeys(reader, kCatSection, kCatModeKeys, record);
@@ -128,6 +141,7 @@ std::error_code PUTINICAT(const VEL_DEFINITIONS& record) {
   writeKeys(writer, kCatSection, kCatKeys, record);
   writeKeys(writer, kCatSection, kCatFlowKeys, record);
   writeKeys(writer, kCatSection, kCatModeKeys, record);
+  writeKeys(writer, kCatSection, kRigctldKeys, record);
   return writer.status();
 }
 

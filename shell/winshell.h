@@ -157,6 +157,7 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   const xbase::Value& OCAT() const { return serialLink_; }
   const xbase::Value& OTRXMAN() const { return trxManLink_; }
   const xbase::Value& OHRD() const { return hrdLink_; }
+  const xbase::Value& ORIGCTLD() const { return rigctldLink_; }
   // The window _TRANSCEIVERCONTROL made (checked).
   const xbase::Value& OTRANSCEIVER() const { return transceiver_; }
   void PUTCATREADCMD(const xbase::Value& mode);
@@ -258,6 +259,7 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
   xbase::Value serialLink_;         // OCAT
   xbase::Value trxManLink_;         // OTRXMAN
   xbase::Value hrdLink_;            // OHRD
+  xbase::Value rigctldLink_;        // ORIGCTLD
   xbase::Value rotorServer_;        // VELROTORSERVER while it runs
   bool rotorServerRunning_ = false;
   RotorLink bigBoy_;

@@ -51,6 +51,7 @@ CatKind selectedCatKind() {
   const auto& def = settings::definitions();
   if (def.DEF_TRXMAN) return CatKind::kTrxManager;
   if (def.DEF_HRD_DDE) return CatKind::kHamRadioDeluxe;
+  if (def.DEF_RIGCTLD) return CatKind::kRigctld;
   return CatKind::kSerial;
 }
 
@@ -60,6 +61,8 @@ xbase::Symbol catLinkClass(CatKind kind) {
       return Symbol("TRXMANAGEROLE");
     case CatKind::kHamRadioDeluxe:
       return Symbol("HAMRADIODELUXECLIENT");
+    case CatKind::kRigctld:
+      return Symbol("RIGCTLDLINK");
     case CatKind::kSerial:
       break;
   }
@@ -72,6 +75,8 @@ xbase::Value& WINSHELL::catSlot(CatKind kind) {
       return trxManLink_;
     case CatKind::kHamRadioDeluxe:
       return hrdLink_;
+    case CatKind::kRigctld:
+      return rigctldLink_;
     case CatKind::kSerial:
       break;
   }
@@ -101,6 +106,7 @@ void WINSHELL::STARTCAT() {
   endCatLink(serialLink_, true);
   endCatLink(trxManLink_, false);
   endCatLink(hrdLink_, false);
+  endCatLink(rigctldLink_, false);
 
   Value& slot = catSlot(kind);
   if (def.DEF_COMRIG) {
@@ -108,10 +114,11 @@ void WINSHELL::STARTCAT() {
     if (kind == CatKind::kHamRadioDeluxe) args.emplace_back(std::string(kHamRadioDeluxeService));
     slot = xbase::createInstance(catLinkClass(kind), args);
   }
-  // The Ham Radio Deluxe client counts as made even when it could not connect: it reports that
-  // itself. The serial controller turns DEF_COMRIG off when its port does not open.
+  // A program link that did not reach its program is ended and CAT goes off; it has told why.
+  // The serial controller turns DEF_COMRIG off when its port does not open.
   CatLink* link = catLinkOf(slot);
-  bool made = def.DEF_COMRIG && link && (kind != CatKind::kTrxManager || link->connected());
+  const bool programLink = kind == CatKind::kTrxManager || kind == CatKind::kHamRadioDeluxe;
+  bool made = def.DEF_COMRIG && link && (!programLink || link->connected());
   if (!made) {
     endCatLink(slot, false);
     catActive_ = false;
@@ -137,6 +144,7 @@ void WINSHELL::STOPCAT() {
     endCatLink(serialLink_, true);
     // The DDE client is ended too, so no conversation outlives CAT.
     endCatLink(hrdLink_, false);
+    endCatLink(rigctldLink_, false);
   }
   catActive_ = false;
 }
@@ -196,7 +204,7 @@ void WINSHELL::STOPAUTOINFO() {
 
 void WINSHELL::PUTCATSTARTTIMER() {
   if (!catActive_) return;
-  for (Value* slot : {&trxManLink_, &serialLink_}) {
+  for (Value* slot : {&trxManLink_, &rigctldLink_, &serialLink_}) {
     Value link = *slot;
     if (CatLink* l = catLinkOf(link)) l->startTimer();
   }
@@ -204,7 +212,7 @@ void WINSHELL::PUTCATSTARTTIMER() {
 
 void WINSHELL::PUTCATSTOPTIMER(bool force) {
   if (!catActive_) return;
-  for (Value* slot : {&trxManLink_, &serialLink_}) {
+  for (Value* slot : {&trxManLink_, &rigctldLink_, &serialLink_}) {
     Value link = *slot;
     if (CatLink* l = catLinkOf(link)) l->stopTimer(force);
   }
@@ -214,13 +222,16 @@ void WINSHELL::PUTCATTIMERVALUE(std::uint16_t milliseconds) {
   if (!catActive_) return;
   // With Ham Radio Deluxe selected the interval goes to the serial controller, which then does
   // not exist.
-  Value link = settings::definitions().DEF_TRXMAN ? trxManLink_ : serialLink_;
+  const CatKind kind = selectedCatKind();
+  Value link = kind == CatKind::kTrxManager ? trxManLink_
+               : kind == CatKind::kRigctld  ? rigctldLink_
+                                            : serialLink_;
   if (CatLink* l = catLinkOf(link)) l->putInterval(milliseconds);
 }
 
 void WINSHELL::SETCATDTRRTSFLOW() {
   const auto& def = settings::definitions();
-  if (!catActive_ || def.DEF_TRXMAN || def.DEF_HRD_DDE) return;
+  if (!catActive_ || selectedCatKind() != CatKind::kSerial) return;
   Value link = serialLink_;
   if (CatLink* l = catLinkOf(link)) {
     l->setDtrFlow(def.DEF_CATDTR);
@@ -274,6 +285,7 @@ void defineCatMembers(xbase::ClassDef<WINSHELL>& def) {
       .access("OCAT", [](W& s) { return s.OCAT(); })
       .access("OTRXMAN", [](W& s) { return s.OTRXMAN(); })
       .access("OHRD", [](W& s) { return s.OHRD(); })
+      .access("ORIGCTLD", [](W& s) { return s.ORIGCTLD(); })
       .access("OTRANSCEIVER", [](W& s) { return s.OTRANSCEIVER(); })
       .method("PUTCATREADCMD", [](W& s, Value mode) { s.PUTCATREADCMD(mode); })
       .method("PUTCATSENDQRG", [](W& s, Value qrg) { s.PUTCATSENDQRG(qrg); })

@@ -1,6 +1,7 @@
-// What the shell asks of its one CAT link. The three kinds are classes made by name with the shell
-// as owner: the serial controller CATCONTROL (a hidden window), the automation link TRXMANAGEROLE
-// and the DDE client HAMRADIODELUXECLIENT (made with the service name as second argument). Each
+// What the shell asks of its one CAT link. The four kinds are classes made by name with the shell
+// as owner: the serial controller CATCONTROL (a hidden window), the automation link TRXMANAGEROLE,
+// the DDE client HAMRADIODELUXECLIENT (made with the service name as second argument) and the
+// rig daemon link RIGCTLDLINK. Each
 // derives from xbase::Object and from CatLink, so the shell finds the operations through the
 // object it was given. GUI thread only.
 #pragma once
@@ -14,10 +15,10 @@
 
 namespace shell {
 
-enum class CatKind { kTrxManager, kHamRadioDeluxe, kSerial };
+enum class CatKind { kTrxManager, kHamRadioDeluxe, kRigctld, kSerial };
 
-// The kind the CAT settings select now: TRX-Manager before Ham Radio Deluxe before the serial
-// controller.
+// The kind the CAT settings select now: TRX-Manager before Ham Radio Deluxe before the rig
+// daemon before the serial controller.
 CatKind selectedCatKind();
 
 // The class name the shell makes a link of `kind` from.

@@ -5,9 +5,13 @@
 #include "platform/xbase/class_registry.h"
 #include "station/cat/catcontrol.h"
 #include "station/dde_servers.h"
+#include "station/links/hrd_link.h"
+#include "station/links/rigctld_link.h"
+#include "station/links/trx_manager_link.h"
 #include "station/mixw_client.h"
 #include "station/rotor_client.h"
 #include "station/station_pickers.h"
+#include "station/transceiver/transceiver.h"
 #include "station/velserial_object.h"
 
 namespace station {
@@ -54,6 +58,10 @@ void registerStationClasses() {
   registerRotorClientClass();
   registerMixwClientClass();
   registerPickerClasses();
+  transceiver::registerTransceiverClasses();
+  links::registerTrxManagerClass();
+  links::registerRigctldClass();
+  links::registerHamRadioDeluxeClass();
 }
 
 }  // namespace station

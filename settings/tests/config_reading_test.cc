@@ -103,6 +103,23 @@ TEST_F(ConfigReadingTest, SectionsTheNextConfigurationLacksDoNotKeepOldValues) {
   EXPECT_TRUE(d.DEF_CONVLOC);  // working values are not the configuration's
 }
 
+TEST_F(ConfigReadingTest, TheRigDaemonNeedsNoSerialPortAndDefaultsToItsUsualPlace) {
+  VEL_DEFINITIONS d = read(
+      "[velmar_cat]\r\nRigctldActive=YES\r\nRigctldPollTime=3\r\nCatActive=YES\r\n"
+      "CatXltUSB=usb\r\n");
+  EXPECT_TRUE(d.DEF_RIGCTLD);
+  EXPECT_TRUE(d.DEF_COMRIG);
+  EXPECT_EQ(d.DEF_UUSB, "USB     ");
+  EXPECT_EQ(d.DEF_RIGCTLD_HOST, "127.0.0.1");
+  EXPECT_EQ(d.DEF_RIGCTLD_PORT, 4532);
+  EXPECT_EQ(d.DEF_RIGCTLD_POLL, 3);
+  d = read("[velmar_cat]\r\nRigctldHost=shack.local\r\nRigctldPort=4533\r\nCatActive=YES\r\n");
+  EXPECT_FALSE(d.DEF_RIGCTLD);
+  EXPECT_FALSE(d.DEF_COMRIG);  // neither a port nor the daemon
+  EXPECT_EQ(d.DEF_RIGCTLD_HOST, "shack.local");
+  EXPECT_EQ(d.DEF_RIGCTLD_PORT, 4533);
+}
+
 TEST_F(ConfigReadingTest, HandWrittenKeysFollowTheReadingRules) {
   VEL_DEFINITIONS d = read(
       "[velmar_config_general]\r\nlanguage=german\r\nQSOeingabe=r\r\nDistanceKm=no\r\n"

@@ -1,4 +1,4 @@
-// Stand-ins for the three CAT link kinds the shell makes by class name, each recording every
+// Stand-ins for the four CAT link kinds the shell makes by class name, each recording every
 // call it sees. Test code only; shared by the shell's and the entry window's tests.
 #pragma once
 
@@ -93,6 +93,9 @@ inline void registerFakeCatLinks() {
   xbase::defineClass<RecordingCatLink>("TRXMANAGEROLE").factory([shellOf](gui::Window* owner) {
     return std::make_shared<RecordingCatLink>(xbase::Symbol("TRXMANAGEROLE"), shellOf(owner));
   });
+  xbase::defineClass<RecordingCatLink>("RIGCTLDLINK").factory([shellOf](gui::Window* owner) {
+    return std::make_shared<RecordingCatLink>(xbase::Symbol("RIGCTLDLINK"), shellOf(owner));
+  });
   xbase::defineClass<RecordingCatLink>("HAMRADIODELUXECLIENT")
       .factory([shellOf](gui::Window* owner, std::string service) {
         auto link = std::make_shared<RecordingCatLink>(xbase::Symbol("HAMRADIODELUXECLIENT"),
@@ -103,7 +106,7 @@ inline void registerFakeCatLinks() {
 }
 
 inline void unregisterFakeCatLinks() {
-  for (auto name : {"CATCONTROL", "TRXMANAGEROLE", "HAMRADIODELUXECLIENT"})
+  for (auto name : {"CATCONTROL", "TRXMANAGEROLE", "HAMRADIODELUXECLIENT", "RIGCTLDLINK"})
     unbuild<RecordingCatLink>(name);
 }
 

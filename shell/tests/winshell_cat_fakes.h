@@ -117,7 +117,7 @@ class StationShellTest : public ProgramTest {
         xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
     auto& def = settings::definitions();
     saved_ = def;
-    def.DEF_COMRIG = def.DEF_TRXMAN = def.DEF_HRD_DDE = false;
+    def.DEF_COMRIG = def.DEF_TRXMAN = def.DEF_HRD_DDE = def.DEF_RIGCTLD = false;
     def.DEF_CPNY.clear();
     def.DEF_CAT_NO_MODE_XFER = def.DEF_RVALUE = false;
     shell = gui::create<WINSHELL>(nullptr, "VELMARUK.CHM");

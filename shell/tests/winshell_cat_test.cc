@@ -93,6 +93,29 @@ TEST_F(WinShellCatTest, TheSelectedKindFollowsTheSettingsAtEachCall) {
   EXPECT_EQ(calls(), (Calls{"CATCONTROL sendQrg 7.010", "CATCONTROL sendMode USB 14.2"}));
 }
 
+TEST_F(WinShellCatTest, TheRigDaemonComesAfterTheProgramLinksAndBeforeTheSerialController) {
+  auto& def = settings::definitions();
+  def.DEF_COMRIG = def.DEF_RIGCTLD = def.DEF_HRD_DDE = true;
+  EXPECT_EQ(selectedCatKind(), CatKind::kHamRadioDeluxe);
+  def.DEF_HRD_DDE = false;
+  EXPECT_EQ(selectedCatKind(), CatKind::kRigctld);
+  shell->STARTCAT();
+  EXPECT_TRUE(shell->ISCATACTIVE());
+  shell->PUTCATSTARTTIMER();
+  shell->PUTCATTIMERVALUE(4000);
+  shell->PUTCATSTOPTIMER(false);
+  shell->SETCATDTRRTSFLOW();
+  shell->PUTCATSENDQRG(Value("7.010"));
+  shell->STOPCAT();
+  EXPECT_EQ(calls(),
+            (Calls{"RIGCTLDLINK new", "RIGCTLDLINK startTimer", "RIGCTLDLINK putInterval 4000",
+                   "RIGCTLDLINK stopTimer", "RIGCTLDLINK sendQrg 7.010", "RIGCTLDLINK end"}));
+  def.DEF_TRXMAN = true;
+  EXPECT_EQ(selectedCatKind(), CatKind::kTrxManager);
+  def.DEF_TRXMAN = def.DEF_RIGCTLD = false;
+  EXPECT_EQ(selectedCatKind(), CatKind::kSerial);
+}
+
 TEST_F(WinShellCatTest, AutomaticInformationOnlyForAKenwoodOnTheSerialController) {
   struct Case {
     bool trxMan, hrd;

@@ -148,7 +148,14 @@ bool smeterConfigured(const settings::VEL_DEFINITIONS& d) {
 std::string GENSMETER(int raw, std::string_view qsoMode, const settings::VEL_DEFINITIONS& d) {
   const int sm9 = d.DEF_SM9, sm60 = d.DEF_SM60;
   const bool over = raw > sm9;
-  std::string report = "5" + std::to_string(over ? 9 : raw * 9 / sm9);
+  return signalReport(over ? 9 : raw * 9 / sm9,
+                      over ? std::optional<int>((raw - sm9) * 60 / (sm60 - sm9)) : std::nullopt,
+                      qsoMode, d);
+}
+
+std::string signalReport(int sDigit, std::optional<int> dbOverS9, std::string_view qsoMode,
+                         const settings::VEL_DEFINITIONS& d) {
+  std::string report = "5" + std::to_string(std::clamp(sDigit, 0, 9));
   // As they stand: the configured texts and the mode field are both padded to 8.
   for (const std::string* text : {&d.DEF_UCW, &d.DEF_URTTY, &d.DEF_UFSK, &d.DEF_UPKT}) {
     if (qsoMode == *text) {
@@ -158,8 +165,7 @@ std::string GENSMETER(int raw, std::string_view qsoMode, const settings::VEL_DEF
   }
   // A narrow calibration gives three digits, written in full: "599+100" still fits the seven
   // characters; beyond 999 it would not, so that is the most shown.
-  if (!d.DEF_QSONR && over)
-    report += "+" + std::to_string(std::min((raw - sm9) * 60 / (sm60 - sm9), 999));
+  if (!d.DEF_QSONR && dbOverS9) report += "+" + std::to_string(std::clamp(*dbOverS9, 0, 999));
   return xbase::PADR(report, 7);
 }
 

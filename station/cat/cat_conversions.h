@@ -62,4 +62,9 @@ bool smeterConfigured(const settings::VEL_DEFINITIONS& d);
 // contest numbers are on. REQUIRES: smeterConfigured(d).
 std::string GENSMETER(int raw, std::string_view qsoMode, const settings::VEL_DEFINITIONS& d);
 
+// The 7-character report of the S digit (0 to 9) and, above S9, the dB over it: "5" and the
+// digit, "9" for the CW, RTTY, FSK and packet texts, "+dB" unless contest numbers are on.
+std::string signalReport(int sDigit, std::optional<int> dbOverS9, std::string_view qsoMode,
+                         const settings::VEL_DEFINITIONS& d);
+
 }  // namespace station::cat

@@ -30,11 +30,15 @@ enum class DeliveryOrder {
 // What one answer check found; the controller hands it to the registered windows, mode before
 // frequency, the report last.
 struct CatReading {
-  std::optional<CatMode> mode;
-  std::optional<QrgPair> qrg;
-  std::optional<std::string> report;  // 7 characters
+  std::optional<CatMode> mode = {};
+  // A mode code no family holds: the entry window gets an empty mode text, DEF_VMODE is kept.
+  bool modeUnknown = false;
+  std::optional<QrgPair> qrg = {};
+  std::optional<std::string> report = {};  // 7 characters
   DeliveryOrder order = DeliveryOrder::kEntryFirst;
-  bool empty() const { return !mode && !qrg && !report; }
+  // The mode reaches the entry window even with CatNoModeXfer on.
+  bool modeAlways = false;
+  bool empty() const { return !mode && !modeUnknown && !qrg && !report; }
 };
 
 // The controller as a family sees it.

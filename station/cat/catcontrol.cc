@@ -24,10 +24,6 @@ constexpr gui::LayoutSpec kLayout{.name = "CatControl_vo", .dlu = {65, 61}};
 // rate) keeps only this much.
 constexpr std::size_t kUncheckedLimit = 4096;
 
-gui::Window* windowOf(const Value& ref) {
-  return ref.objectAs<gui::Window>();
-}
-
 std::string textOf(const Value& v) {
   return v.isString() ? v.asString() : std::string();
 }
@@ -103,8 +99,7 @@ void CATCONTROL::BEENDEN() {
   if (timer_) timer_->stop();
   if (gui::Window* shell = owner())
     xbase::sendIfPresent(*shell, Symbol("UNREGISTERCHILD"), {Value::checked(*this)});
-  callInput_ = Value();
-  callInputRegistered_ = false;
+  windows_.removeCallInput();
 }
 
 void CATCONTROL::end() {
@@ -148,31 +143,27 @@ bool CATCONTROL::SWITCHKENWOODAUTOINFO(bool on) {
 }
 
 void CATCONTROL::PUTCALLINPUTOBJECT(gui::Window* window) {
-  callInput_ = window ? Value::checked(*window) : Value();
-  callInputRegistered_ = window != nullptr;
+  windows_.putCallInput(window);
 }
 
 void CATCONTROL::REMOVECALLINPUTOBJECT() {
-  callInput_ = Value();
-  callInputRegistered_ = false;
+  windows_.removeCallInput();
 }
 
 void CATCONTROL::PUTTRANSCEIVEROBJECT(gui::Window* window) {
-  transceiver_ = window ? Value::checked(*window) : Value();
-  transceiverRegistered_ = window != nullptr;
+  windows_.putTransceiver(window);
 }
 
 void CATCONTROL::REMOVETRANSCEIVEROBJECT() {
-  transceiver_ = Value();
-  transceiverRegistered_ = false;
+  windows_.removeTransceiver();
 }
 
 gui::Window* CATCONTROL::callInput() const {
-  return callInputRegistered_ ? windowOf(callInput_) : nullptr;
+  return windows_.callInput();
 }
 
 gui::Window* CATCONTROL::transceiver() const {
-  return transceiverRegistered_ ? windowOf(transceiver_) : nullptr;
+  return windows_.transceiver();
 }
 
 void CATCONTROL::CATWRITE(std::string_view bytes) {
@@ -250,56 +241,7 @@ std::optional<unsigned char> CATCONTROL::take() {
 }
 
 void CATCONTROL::deliver(const CatReading& reading) {
-  settings::VEL_DEFINITIONS& d = settings::definitions();
-  if (reading.mode) d.DEF_VMODE = static_cast<std::uint8_t>(*reading.mode);
-  // The manual window reads the mode from DEF_VMODE; the entry window takes the text.
-  auto manualMode = [&] {
-    if (gui::Window* t = transceiver(); t && reading.mode)
-      xbase::sendIfPresent(*t, Symbol("PUTMODEVALUE"));
-  };
-  auto manualQrg = [&] {
-    if (gui::Window* t = transceiver(); t && reading.qrg)
-      xbase::sendIfPresent(*t, Symbol("PUTQRGVALUE"), {Value(reading.qrg->manual)});
-  };
-  auto entryMode = [&] {
-    if (gui::Window* w = callInput(); w && reading.mode && !d.DEF_CAT_NO_MODE_XFER)
-      xbase::sendIfPresent(*w, Symbol("PUTMODEVALUE"), {Value(modeText(*reading.mode, d))});
-  };
-  auto entryQrg = [&] {
-    if (!reading.qrg) return;
-    if (gui::Window* w = callInput())
-      xbase::sendIfPresent(*w, Symbol("PUTQRGVALUE"),
-                           {Value(xbase::PADR(reading.qrg->entry, 16)), Value(false)});
-    // Asked again: the entry window may have gone inside its own update.
-    if (gui::Window* w = callInput()) {
-      const Symbol tabPages("GETTABPAGES");
-      const Value pages = xbase::hasAccess(*w, tabPages) ? xbase::get(*w, tabPages) : Value();
-      if (pages.isArray() && !pages.asArray().empty())
-        if (auto* page = pages.asArray().at(1).objectAs<xbase::Object>())
-          xbase::sendIfPresent(*page, Symbol("CALC_PWR"));
-    }
-  };
-
-  if (reading.order == DeliveryOrder::kManualFirst) {
-    manualMode();
-    manualQrg();
-    const Symbol current("GETCUREDITFIELD");
-    Value field;
-    if (gui::Window* w = callInput(); w && xbase::hasAccess(*w, current))
-      field = xbase::get(*w, current);
-    entryMode();
-    entryQrg();
-    if (gui::Window* w = callInput(); w && transceiver())
-      xbase::sendIfPresent(*w, Symbol("SELTABCI"), {field});
-  } else {
-    entryMode();
-    manualMode();
-    entryQrg();
-    manualQrg();
-  }
-  if (reading.report)
-    if (gui::Window* w = callInput())
-      xbase::sendIfPresent(*w, Symbol("PUTSMETERVALUE"), {Value(*reading.report)});
+  windows_.deliver(reading);
 }
 
 void CATCONTROL::showError(std::string_view text) {

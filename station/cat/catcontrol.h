@@ -15,6 +15,7 @@
 #include "platform/xbase/value.h"
 #include "shell/winshell_cat.h"
 #include "station/cat/cat_family.h"
+#include "station/cat/cat_windows.h"
 
 namespace station::cat {
 
@@ -65,10 +66,7 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   gui::Window* transceiver() const;
   framework::VELTIMER* timer() const { return timer_.get(); }
   serial::Serial& port() { return port_; }
-  // Hands a reading to the registered windows in its order (cat_family.h): the mode text to
-  // the QSO entry window unless CatNoModeXfer, the mode code (DEF_VMODE) to the manual
-  // transceiver window, the frequency to both with CALC_PWR on the entry window's first page,
-  // the report to the entry window.
+  // Hands a reading to the registered windows (CatWindows::deliver).
   void deliver(const CatReading& reading) override;
 
   // --- shell::CatLink ---
@@ -110,10 +108,7 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   std::unique_ptr<CatFamily> family_;  // null: a maker the controller does not speak to
   serial::Serial port_;
   std::shared_ptr<framework::VELTIMER> timer_;  // made by a successful start
-  xbase::Value callInput_;                      // checked reference, NIL when none
-  xbase::Value transceiver_;                    // checked reference, NIL when none
-  bool callInputRegistered_ = false;
-  bool transceiverRegistered_ = false;
+  CatWindows windows_;
   bool watchFailureShown_ = false;  // the port's watcher failure is told once
 };
 

@@ -76,6 +76,7 @@ LAYERS.update({feature: ["browse"] for feature in FEATURES})
 LAYERS.update({
     "log/qt_tests": ["log"] + QT_TEST,
     "import/qt_tests": ["import"] + QT_TEST,
+    "station/qt_tests": ["station"] + QT_TEST,
     "config/qt_tests": ["config"] + QT_TEST,
     "qsl/qt_tests": ["qsl", "browse/qt_tests"] + QT_TEST,
     "contest/qt_tests": ["contest"] + QT_TEST,

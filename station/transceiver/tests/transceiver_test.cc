@@ -1,0 +1,180 @@
+// The manual transceiver window as the shell opens it, with a recording CAT link behind the
+// shell: its layout, tuning by the spin controls and by typing, the mode buttons, the poll timer
+// and closing.
+#include "station/transceiver/transceiver.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "platform/lang/texts.h"
+#include "shell/tests/winshell_cat_fakes.h"
+#include "station/testing/cat_settings.h"
+
+namespace station::transceiver {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+using Calls = std::vector<std::string>;
+
+class TransceiverTest : public shell::testing::StationShellTest {
+ protected:
+  void SetUp() override {
+    StationShellTest::SetUp();
+    registerTransceiverClasses();
+    auto& d = settings::definitions();
+    d = testing::withModeTexts(d);
+    d.DEF_CPNY = "ICOM";
+    d.DEF_COMRIG = true;
+  }
+  // The window as the shell's menu command opens it with CAT running; the link's calls so far
+  // are dropped.
+  TRANSCEIVER& open() {
+    shell->STARTCAT();
+    driver.run([&] { shell->_TRANSCEIVERCONTROL(); });
+    auto* w = dynamic_cast<TRANSCEIVER*>(shell->GETCHILD(Symbol("TRANSCEIVER")));
+    EXPECT_NE(w, nullptr);
+    calls().clear();
+    return *w;
+  }
+  static std::string text(const TRANSCEIVER& w) { return w.QRG_SLE->currentText(); }
+};
+
+TEST_F(TransceiverTest, TheShellOpensItFromItsTableAndGreysTheMenuItem) {
+  TRANSCEIVER& w = open();
+  EXPECT_EQ(w.caption(), lang::textOr(2346, "Transceiver Control"));
+  EXPECT_FALSE(itemEnabled("_TRANSCEIVERCONTROL"));
+  std::vector<int> ids;
+  for (const auto& e : w.layout().entries()) ids.push_back(e.id);
+  std::vector<int> expected(15);
+  std::iota(expected.begin(), expected.end(), 100);
+  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(w.QRG_SLE->picture(), "9999.99999");
+  EXPECT_EQ(w.QRG_SLE->overwrite(), gui::Edit::Overwrite::kAlways);
+  EXPECT_EQ(text(w), "  14.00000");
+  EXPECT_EQ(w.VS_MHZ->rangeMin(), 0);
+  EXPECT_EQ(w.VS_MHZ->rangeMax(), 9999);
+  EXPECT_EQ(w.VS_MHZ->position(), 14);
+  EXPECT_EQ(w.VS_10HZ->rangeMin(), -1);
+  EXPECT_EQ(w.VS_10HZ->rangeMax(), 10000);
+  EXPECT_EQ(w.VS_10HZ->position(), 0);
+  EXPECT_FALSE(w.UPDATEXMTR->checked());
+  EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
+  EXPECT_TRUE(shell->ISTRANSCEIVERACTIVE());
+}
+
+TEST_F(TransceiverTest, SpinningSendsOnEveryHundredHertzWithAutomaticUpdateOnly) {
+  TRANSCEIVER& w = open();
+  // A delivered text with leading zeros: the next 10 Hz step goes on from its count.
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0014.09999")});
+  EXPECT_EQ(w.VS_MHZ->position(), 14);
+  EXPECT_EQ(w.VS_10HZ->position(), 9999);
+  w.VS_10HZ->spin(1);
+  EXPECT_EQ(text(w), "  14.10000");
+  EXPECT_EQ(calls(), Calls{});
+
+  driver.click(*w.UPDATEXMTR, {4, 4});
+  EXPECT_TRUE(w.UPDATEXMTR->checked());
+  EXPECT_EQ(calls(), Calls{});  // the check box sends no mode
+  w.VS_10HZ->spin(-1);
+  EXPECT_EQ(text(w), "  14.09999");
+  EXPECT_EQ(w.VS_10HZ->position(), 9999);
+  w.VS_10HZ->spin(1);
+  w.VS_MHZ->spin(1);
+  EXPECT_EQ(text(w), "  15.10000");
+  EXPECT_EQ(w.qrg(), "  15.10000");
+  EXPECT_EQ(calls(), (Calls{"CATCONTROL sendQrg   14.10000", "CATCONTROL sendQrg   15.10000"}));
+}
+
+TEST_F(TransceiverTest, TypingDigitsMovesTheControlsAndSendsNothing) {
+  TRANSCEIVER& w = open();
+  w.UPDATEXMTR->setValue(Value(true));
+  w.QRG_SLE->setSelection({0, 0});
+  ASSERT_TRUE(driver.typeKeys("0007x"));
+  driver.pressKey(gui::VK_BACK);
+  EXPECT_EQ(text(w), "0007.00000");
+  EXPECT_EQ(w.VS_MHZ->position(), 7);
+  EXPECT_EQ(w.VS_10HZ->position(), 0);
+  ASSERT_TRUE(driver.typeKeys("12345"));
+  EXPECT_EQ(text(w), "0007.12345");
+  EXPECT_EQ(w.VS_10HZ->position(), 2345);
+  EXPECT_EQ(calls(), Calls{});
+
+  driver.click(*w.layout().control(Symbol("PB_SETQRG")), {4, 4});
+  // The frequency, then the mode shown (none yet).
+  EXPECT_EQ(calls(), (Calls{"CATCONTROL sendQrg 0007.12345", "CATCONTROL sendMode  0007.12345"}));
+  EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
+}
+
+TEST_F(TransceiverTest, AModeButtonSendsItsTextAndTheLinkShowsTheModeByCode) {
+  TRANSCEIVER& w = open();
+  driver.click(*w.layout().control(Symbol("RB_CW")), {4, 4});
+  EXPECT_EQ(w.MODETEXT->caption(), "CW      ");
+  EXPECT_EQ(calls(), (Calls{"CATCONTROL sendMode CW         14.00000"}));
+
+  auto& d = settings::definitions();
+  for (int code : {0, 7}) {
+    d.DEF_VMODE = code;
+    xbase::send(w, Symbol("PUTMODEVALUE"));
+    EXPECT_EQ(w.MODETEXT->caption(), "CW      ");
+    EXPECT_EQ(w.RBGROUP->value(), Value("3"));
+  }
+  d.DEF_VMODE = 2;
+  xbase::send(w, Symbol("PUTMODEVALUE"));
+  EXPECT_EQ(w.MODETEXT->caption(), "USB");
+  EXPECT_EQ(w.RBGROUP->value(), Value("2"));
+  EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
+  EXPECT_EQ(calls().size(), 1u);
+}
+
+TEST_F(TransceiverTest, ThePollTimerRunsForTrxManagerOrAYaesuOnlyAndClosingLeavesTheLink) {
+  struct Case {
+    bool trxMan, hrd;
+    const char* maker;
+    Calls opening, closing;
+  };
+  const Case cases[] = {
+      {true,
+       false,
+       "ICOM",
+       {"TRXMANAGEROLE startTimer", "TRXMANAGEROLE putInterval 3000"},
+       {"TRXMANAGEROLE removeTransceiver", "TRXMANAGEROLE stopTimer"}},
+      {false,
+       false,
+       "YAESU",
+       {"CATCONTROL startTimer", "CATCONTROL putInterval 4000"},
+       {"CATCONTROL removeTransceiver", "CATCONTROL stopTimer"}},
+      {false, true, "YAESU", {}, {"HAMRADIODELUXECLIENT removeTransceiver"}},
+      {false, false, "KENWOOD", {}, {"CATCONTROL removeTransceiver"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maker);
+    auto& d = settings::definitions();
+    d.DEF_TRXMAN = c.trxMan;
+    d.DEF_HRD_DDE = c.hrd;
+    d.DEF_CPNY = c.maker;
+    d.DEF_TRXPOLL = 3;
+    d.DEF_YAESUPOLL = 4;
+    d.DEF_COMRIG = true;
+    shell->STARTCAT();
+    calls().clear();
+    driver.run([&] { shell->_TRANSCEIVERCONTROL(); });
+    Calls opening;
+    for (const std::string& call : calls())
+      if (call.find("Timer") != std::string::npos || call.find("Interval") != std::string::npos)
+        opening.push_back(call);
+    EXPECT_EQ(opening, c.opening);
+    auto* w = shell->GETCHILD(Symbol("TRANSCEIVER"));
+    ASSERT_NE(w, nullptr);
+    calls().clear();
+    driver.close(*w);
+    EXPECT_EQ(calls(), c.closing);
+    EXPECT_FALSE(shell->ISTRANSCEIVERACTIVE());
+    EXPECT_TRUE(itemEnabled("_TRANSCEIVERCONTROL"));
+    shell->STOPCAT();
+  }
+}
+
+}  // namespace
+}  // namespace station::transceiver
