@@ -5,6 +5,7 @@
 #include "contest/contesteval.h"
 #include "contest/pending_pages.h"
 #include "contest/tabcontestfd.h"
+#include "contest/tabcontestuhf.h"
 #include "platform/gui/desktop.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
@@ -41,6 +42,7 @@ void definePendingPage(const char* name) {
 void registerContestClasses() {
   gui::registerLayout(contestEvalLayout());
   gui::registerLayout(tabContestFdLayout());
+  gui::registerLayout(tabContestUhfLayout());
   xbase::defineClass<CONTESTEVAL_VO>("CONTESTEVAL_VO")
       .inherits("DTAWINDOW")
       .factory(formFactory<CONTESTEVAL_VO>());
@@ -78,7 +80,16 @@ void registerContestClasses() {
       .method("PRT_FDLOG", &TABCONTESTFD::PRT_FDLOG)
       .method("PRT_CALL", &TABCONTESTFD::PRT_CALL)
       .method("PRT_DXCA", &TABCONTESTFD::PRT_DXCA);
-  definePendingPage<TABCONTESTUHF>("TABCONTESTUHF");
+  xbase::defineClass<TABCONTESTUHF_VO>("TABCONTESTUHF_VO")
+      .inherits("TABWINDOW")
+      .factory(formFactory<TABCONTESTUHF_VO>());
+  xbase::defineClass<TABCONTESTUHF>("TABCONTESTUHF")
+      .inherits("TABCONTESTUHF_VO")
+      .factory(formFactory<TABCONTESTUHF>())
+      .method("DISPGROUP", &TABCONTESTUHF::DISPGROUP)
+      .method("PRT_UKWLOG", &TABCONTESTUHF::PRT_UKWLOG)
+      .method("UHFCONTESTSTARTPB", &TABCONTESTUHF::UHFCONTESTSTARTPB)
+      .method("FOCUS2LOCATOR", &TABCONTESTUHF::FOCUS2LOCATOR);
   definePendingPage<TABCONTESTWPX>("TABCONTESTWPX");
   definePendingPage<TABCONTESTDIG>("TABCONTESTDIG");
 }

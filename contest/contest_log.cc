@@ -35,6 +35,14 @@ ContestLog::ContestLog(std::string_view file, std::string_view alias) {
   area_.clearIndex();
 }
 
+std::unique_ptr<ContestLog> ContestLog::tryOpen(std::string_view file, std::string_view alias,
+                                                xbase::Error* error) {
+  std::unique_ptr<ContestLog> log(new ContestLog);
+  if (!log->area_.tryUse(file, alias, kReadShared, error)) return nullptr;
+  log->area_.clearIndex();
+  return log;
+}
+
 FdQso ContestLog::current() const {
   FdQso q;
   q.prefix = text(area_, "PREFIX");
@@ -46,6 +54,9 @@ FdQso ContestLog::current() const {
   q.dxcc = text(area_, "DXCC");
   q.cn = text(area_, "CN");
   q.band = static_cast<int>(area_.fieldGet("BAND").asNumber());
+  q.locator = text(area_, "LOCATOR");
+  q.wpx = text(area_, "WPX");
+  q.points = static_cast<int>(area_.fieldGet("POINTS").asNumber());
   return q;
 }
 

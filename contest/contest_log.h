@@ -4,12 +4,14 @@
 // which stay there after the run. GUI thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "contest/fd_texts.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/error.h"
 
 namespace contest {
 
@@ -18,6 +20,9 @@ class ContestLog {
   // REQUIRES: `file` names a table the evaluation window accepted; a table that cannot be opened
   // raises the table layer's run-time error.
   ContestLog(std::string_view file, std::string_view alias);
+  // The same, giving null and filling *error when the table cannot be opened.
+  static std::unique_ptr<ContestLog> tryOpen(std::string_view file, std::string_view alias,
+                                             xbase::Error* error);
 
   // The records in record order, deleted ones included; `band` 0 takes every band.
   std::vector<FdQso> records(int band);
@@ -30,6 +35,7 @@ class ContestLog {
   std::vector<FdQso> dxccOrder();
 
  private:
+  ContestLog() = default;
   FdQso current() const;
 
   table::WorkArea area_;

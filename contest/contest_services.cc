@@ -2,6 +2,7 @@
 
 #include "platform/gui/message_box.h"
 #include "platform/gui/window.h"
+#include "platform/xbase/error.h"
 #include "settings/settings.h"
 
 namespace contest {
@@ -20,6 +21,13 @@ void tellOperator(gui::Window* owner, std::string_view german, std::string_view 
 void noLogChosen(gui::Window& page, ContestEvalServices& window) {
   tellOperator(&page, "Keine Logdatei ausgewählt!", "No Log file selected!");
   window.FOCUS2LOGFILE();
+}
+
+void cannotOpenLog(gui::Window& page, const std::string& file, const xbase::Error& error) {
+  const std::string reason =
+      error.description.empty() ? std::string(xbase::describe(error.kind)) : error.description;
+  tellOperator(&page, "Die Logdatei " + file + " kann nicht geöffnet werden: " + reason,
+               "The log file " + file + " cannot be opened: " + reason);
 }
 
 }  // namespace contest

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace xbase {
+struct Error;
+}
+
 namespace gui {
 class Window;
 }
@@ -39,5 +43,8 @@ void tellOperator(gui::Window* owner, std::string_view german, std::string_view 
 
 // Start without an accepted contest log: says so and puts the focus into the log field.
 void noLogChosen(gui::Window& page, ContestEvalServices& window);
+
+// Start with a contest log the table layer could not open: says so with the layer's reason.
+void cannotOpenLog(gui::Window& page, const std::string& file, const xbase::Error& error);
 
 }  // namespace contest

@@ -2,11 +2,6 @@
 
 namespace contest {
 
-xbase::Symbol TABCONTESTUHF::className() const {
-  static const xbase::Symbol name("TABCONTESTUHF");
-  return name;
-}
-
 xbase::Symbol TABCONTESTWPX::className() const {
   static const xbase::Symbol name("TABCONTESTWPX");
   return name;

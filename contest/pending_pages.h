@@ -1,16 +1,11 @@
-// The VHF/UHF, WPX and DIG QSO party pages of the contest evaluation window: empty tab pages
-// until their evaluations are built, so that the window shows all four tabs. GUI thread only.
+// The WPX and DIG QSO party pages of the contest evaluation window: empty tab pages
+// until their evaluations are built, so that the window shows all four
+// tabs. GUI thread only.
 #pragma once
 
 #include "framework/windows/tabwindow.h"
 
 namespace contest {
-
-class TABCONTESTUHF : public framework::TABWINDOW {
- public:
-  explicit TABCONTESTUHF(gui::Window* owner) : TABWINDOW(owner) {}
-  xbase::Symbol className() const override;
-};
 
 class TABCONTESTWPX : public framework::TABWINDOW {
  public:
