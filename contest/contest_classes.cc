@@ -6,6 +6,7 @@
 #include "contest/pending_pages.h"
 #include "contest/tabcontestfd.h"
 #include "contest/tabcontestuhf.h"
+#include "contest/tabcontestwpx.h"
 #include "platform/gui/desktop.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
@@ -43,6 +44,7 @@ void registerContestClasses() {
   gui::registerLayout(contestEvalLayout());
   gui::registerLayout(tabContestFdLayout());
   gui::registerLayout(tabContestUhfLayout());
+  gui::registerLayout(tabContestWpxLayout());
   xbase::defineClass<CONTESTEVAL_VO>("CONTESTEVAL_VO")
       .inherits("DTAWINDOW")
       .factory(formFactory<CONTESTEVAL_VO>());
@@ -90,7 +92,18 @@ void registerContestClasses() {
       .method("PRT_UKWLOG", &TABCONTESTUHF::PRT_UKWLOG)
       .method("UHFCONTESTSTARTPB", &TABCONTESTUHF::UHFCONTESTSTARTPB)
       .method("FOCUS2LOCATOR", &TABCONTESTUHF::FOCUS2LOCATOR);
-  definePendingPage<TABCONTESTWPX>("TABCONTESTWPX");
+  xbase::defineClass<TABCONTESTWPX_VO>("TABCONTESTWPX_VO")
+      .inherits("TABWINDOW")
+      .factory(formFactory<TABCONTESTWPX_VO>());
+  xbase::defineClass<TABCONTESTWPX>("TABCONTESTWPX")
+      .inherits("TABCONTESTWPX_VO")
+      .factory(formFactory<TABCONTESTWPX>())
+      .method("WPXCONTESTSTARTPB", &TABCONTESTWPX::WPXCONTESTSTARTPB)
+      .method("CALC_WPX", &TABCONTESTWPX::CALC_WPX)
+      .method("PRT_WPXLOG", &TABCONTESTWPX::PRT_WPXLOG)
+      .method("PRINTWPX", [](TABCONTESTWPX& w, xbase::Array rows, int page,
+                             int handle) { w.PRINTWPX(rows, page, handle); })
+      .method("PRT_WPX", &TABCONTESTWPX::PRT_WPX);
   definePendingPage<TABCONTESTDIG>("TABCONTESTDIG");
 }
 

@@ -34,9 +34,11 @@ class ContestLog {
   std::vector<FdQso> callOrder(int band);
   std::vector<FdQso> dxccOrder();
 
+  // The record the work area stands on.
+  FdQso current() const;
+
  private:
   ContestLog() = default;
-  FdQso current() const;
 
   table::WorkArea area_;
 };

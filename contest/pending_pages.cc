@@ -2,11 +2,6 @@
 
 namespace contest {
 
-xbase::Symbol TABCONTESTWPX::className() const {
-  static const xbase::Symbol name("TABCONTESTWPX");
-  return name;
-}
-
 xbase::Symbol TABCONTESTDIG::className() const {
   static const xbase::Symbol name("TABCONTESTDIG");
   return name;

@@ -1,17 +1,10 @@
-// The WPX and DIG QSO party pages of the contest evaluation window: empty tab pages
-// until their evaluations are built, so that the window shows all four
-// tabs. GUI thread only.
+// The DIG QSO party page of the contest evaluation window: an empty tab page until its
+// evaluation is built, so that the window shows all four tabs. GUI thread only.
 #pragma once
 
 #include "framework/windows/tabwindow.h"
 
 namespace contest {
-
-class TABCONTESTWPX : public framework::TABWINDOW {
- public:
-  explicit TABCONTESTWPX(gui::Window* owner) : TABWINDOW(owner) {}
-  xbase::Symbol className() const override;
-};
 
 class TABCONTESTDIG : public framework::TABWINDOW {
  public:
