@@ -1,5 +1,7 @@
 #include "contest/contest_log.h"
 
+#include "contest/contest_services.h"
+
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/strings.h"
@@ -90,6 +92,19 @@ std::vector<FdQso> ContestLog::callOrder(int band) {
 std::vector<FdQso> ContestLog::dxccOrder() {
   return recordsInOrder(os::programFolder() + "dxccbnd.CDX",
                         table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"));
+}
+
+std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices& window,
+                                          std::string& file) {
+  file = window.FDLOGFILE();
+  if (file.empty()) {
+    noLogChosen(page, window);
+    return nullptr;
+  }
+  xbase::Error error;
+  std::unique_ptr<ContestLog> log = ContestLog::tryOpen(file, "fd_log", &error);
+  if (!log) cannotOpenLog(page, file, error);
+  return log;
 }
 
 std::string fdLogWithCountries(const FdHeading& heading, int band, FdLogKind kind,

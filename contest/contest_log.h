@@ -13,7 +13,13 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 
+namespace gui {
+class Window;
+}
+
 namespace contest {
+
+class ContestEvalServices;
 
 class ContestLog {
  public:
@@ -42,6 +48,12 @@ class ContestLog {
 
   table::WorkArea area_;
 };
+
+// Start's common beginning on `page`: stores the log `window` accepted in `file` and opens it as
+// fd_log. Null when none was accepted (told, and the focus sent to the log field) or the table
+// cannot be opened (told with the table layer's reason); nothing else is then opened.
+std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices& window,
+                                          std::string& file);
 
 // The country text of a DXCC prefix: the first 20 characters of the country name of its
 // first-land record in lan.dbf, else in la1n.dbf of the program folder, else 20 question marks.

@@ -19,10 +19,6 @@ constexpr std::pair<const char*, int> kBandChoices[] = {
     {"135 GHz", 21}, {"245 GHz", 23}, {">300 GHz", 25},
 };
 
-int wholeNumber(const xbase::Value& v) {
-  return v.isNumber() ? static_cast<int>(v.asNumber()) : 0;
-}
-
 }  // namespace
 
 TABCONTESTUHF::TABCONTESTUHF(gui::Window* owner, int id, table::DbServer* server,
@@ -47,11 +43,13 @@ xbase::Symbol TABCONTESTUHF::className() const {
 }
 
 int TABCONTESTUHF::bandValue() const {
-  return UHFCONTESTBANDLB ? wholeNumber(UHFCONTESTBANDLB->value()) : 0;
+  if (!UHFCONTESTBANDLB) return 0;
+  const xbase::Value v = UHFCONTESTBANDLB->value();
+  return v.isNumber() ? static_cast<int>(v.asNumber()) : 0;
 }
 
 int TABCONTESTUHF::operatorMode() const {
-  return UHFOPMODERBG ? wholeNumber(UHFOPMODERBG->value()) : 0;
+  return chosenNumber(UHFOPMODERBG);
 }
 
 void TABCONTESTUHF::buttonClick(gui::Window& button) {

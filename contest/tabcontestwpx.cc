@@ -16,12 +16,6 @@ namespace contest {
 
 namespace {
 
-int wholeNumber(const gui::RadioButtonGroup* group) {
-  if (!group) return 0;
-  const xbase::Value v = group->value();
-  return v.isNumber() ? static_cast<int>(v.asNumber()) : 0;
-}
-
 std::string textOf(const gui::SingleLineEdit* edit) {
   return edit ? edit->currentText() : std::string();
 }
@@ -52,11 +46,11 @@ xbase::Symbol TABCONTESTWPX::className() const {
 }
 
 int TABCONTESTWPX::operatorMode() const {
-  return wholeNumber(WPXOPERATORRBG);
+  return chosenNumber(WPXOPERATORRBG);
 }
 
 int TABCONTESTWPX::printFormat() const {
-  return wholeNumber(WPXPRINTFORMATRBG);
+  return chosenNumber(WPXPRINTFORMATRBG);
 }
 
 WpxStation TABCONTESTWPX::station() const {
@@ -66,18 +60,9 @@ WpxStation TABCONTESTWPX::station() const {
 void TABCONTESTWPX::WPXCONTESTSTARTPB() {
   ContestEvalServices* window = evaluationWindow(*this);
   if (!window) return;
-  logFile_ = window->FDLOGFILE();
-  if (logFile_.empty()) {
-    noLogChosen(*this, *window);
-    return;
-  }
+  const std::unique_ptr<ContestLog> log = openChosenLog(*this, *window, logFile_);
+  if (!log) return;
   call_ = window->FDCALL();
-  xbase::Error error;
-  std::unique_ptr<ContestLog> log = ContestLog::tryOpen(logFile_, "fd_log", &error);
-  if (!log) {
-    cannotOpenLog(*this, logFile_, error);
-    return;
-  }
   log_ = log.get();
   if (printFormat() == 2)
     PRT_WPX();

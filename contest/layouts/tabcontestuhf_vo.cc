@@ -1,5 +1,7 @@
 #include "contest/layouts/tabcontestuhf_vo.h"
 
+#include "contest/layouts/contest_controls.h"
+
 #include <memory>
 
 #include "platform/gui/buttons.h"
@@ -13,7 +15,7 @@ namespace {
 
 using gui::ControlSpec;
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = kContestBold;
 constexpr gui::FontSpec kLarge{
     .face = "Microsoft Sans Serif", .points = 20, .weight = gui::FW_BOLD};
 
@@ -38,20 +40,8 @@ constexpr ControlSpec kControls[] = {
      .id = 103,
      .dlu = {13, 18, 73, 86},
      .style = gui::WS_TABSTOP | gui::LBS_NOTIFY},
-    {.className = "RADIOBUTTON",
-     .name = "UHFSINGLEOPRB",
-     .id = 105,
-     .dlu = {106, 24, 40, 12},
-     .caption = "S&ingle",
-     .style = gui::WS_TABSTOP,
-     .tooltip = "Single Operator Contest"},
-    {.className = "RADIOBUTTON",
-     .name = "UHFMULTIOPRB",
-     .id = 106,
-     .dlu = {106, 43, 40, 12},
-     .caption = "M&ulti",
-     .style = gui::WS_TABSTOP,
-     .tooltip = "Multi Operator Contest"},
+    contestRadio(105, "UHFSINGLEOPRB", {106, 24, 40, 12}, "S&ingle", "Single Operator Contest"),
+    contestRadio(106, "UHFMULTIOPRB", {106, 43, 40, 12}, "M&ulti", "Multi Operator Contest"),
     {.className = "GROUPBOX",
      .name = "UHFGROUPGB",
      .id = 107,
@@ -74,20 +64,8 @@ constexpr ControlSpec kControls[] = {
      .style = gui::BS_PUSHBUTTON,
      .font = kBold,
      .tooltip = "Start evaluation"},
-    {.className = "RADIOBUTTONGROUP",
-     .name = "UHFOPMODERBG1",
-     .id = 100,
-     .dlu = {93, 73, 67, 31},
-     .caption = "Locator",
-     .style = gui::WS_GROUP,
-     .font = kBold},
-    {.className = "RADIOBUTTONGROUP",
-     .name = "UHFOPMODERBG",
-     .id = 104,
-     .dlu = {93, 6, 67, 61},
-     .caption = "Operator Mode",
-     .style = gui::WS_GROUP,
-     .font = kBold},
+    contestRadioGroup(100, "UHFOPMODERBG1", {93, 73, 67, 31}, "Locator"),
+    contestRadioGroup(104, "UHFOPMODERBG", {93, 6, 67, 61}, "Operator Mode"),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "tabContestUHF_vo",

@@ -1,5 +1,7 @@
 #include "contest/layouts/tabcontestwpx_vo.h"
 
+#include "contest/layouts/contest_controls.h"
+
 #include <memory>
 
 #include "platform/gui/buttons.h"
@@ -12,18 +14,7 @@ namespace {
 
 using gui::ControlSpec;
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-
-constexpr ControlSpec radio(int id, std::string_view name, gui::Rect dlu, std::string_view caption,
-                            std::string_view tooltip) {
-  return {.className = "RADIOBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_TABSTOP,
-          .tooltip = tooltip};
-}
+constexpr gui::FontSpec kBold = kContestBold;
 
 constexpr ControlSpec edit(int id, std::string_view name, gui::Rect dlu, std::string_view picture,
                            int limit, std::string_view tooltip) {
@@ -38,22 +29,11 @@ constexpr ControlSpec edit(int id, std::string_view name, gui::Rect dlu, std::st
           .tooltip = tooltip};
 }
 
-constexpr ControlSpec group(int id, std::string_view name, gui::Rect dlu,
-                            std::string_view caption) {
-  return {.className = "RADIOBUTTONGROUP",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_GROUP,
-          .font = kBold};
-}
-
 constexpr ControlSpec kControls[] = {
-    radio(101, "WPXSINGLEOPRB", {20, 18, 53, 12}, "S&ingle", "Single Operator mode"),
-    radio(102, "WPXMULTIOPRB", {20, 30, 53, 13}, "M&ulti", "Multi Operator mode"),
-    radio(104, "WPXLOGSHEETRB", {20, 67, 60, 13}, "&Log sheet", "Create WPX Log sheet"),
-    radio(105, "WPXCHECKLISTRB", {20, 80, 60, 12}, "&Check list", "Create WPX check list"),
+    contestRadio(101, "WPXSINGLEOPRB", {20, 18, 53, 12}, "S&ingle", "Single Operator mode"),
+    contestRadio(102, "WPXMULTIOPRB", {20, 30, 53, 13}, "M&ulti", "Multi Operator mode"),
+    contestRadio(104, "WPXLOGSHEETRB", {20, 67, 60, 13}, "&Log sheet", "Create WPX Log sheet"),
+    contestRadio(105, "WPXCHECKLISTRB", {20, 80, 60, 12}, "&Check list", "Create WPX check list"),
     {.className = "FIXEDTEXT",
      .name = "CONTESTDXCCTXT",
      .id = 106,
@@ -82,8 +62,8 @@ constexpr ControlSpec kControls[] = {
      .dlu = {120, 43, 66, 12},
      .caption = "Contest Continent",
      .style = gui::SS_LEFT},
-    group(100, "WPXOPERATORRBG", {13, 6, 87, 43}, "Operator Mode"),
-    group(103, "WPXPRINTFORMATRBG", {13, 55, 87, 43}, "Print Format"),
+    contestRadioGroup(100, "WPXOPERATORRBG", {13, 6, 87, 43}, "Operator Mode"),
+    contestRadioGroup(103, "WPXPRINTFORMATRBG", {13, 55, 87, 43}, "Print Format"),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "tabContestWPX_vo",

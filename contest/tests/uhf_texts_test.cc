@@ -10,25 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "contest/tests/text_expect.h"
+
 namespace contest {
 namespace {
 
-const std::string kEnd = "\r\n";
+using testing::kEnd;
+using testing::L;
+using testing::pad;
+using testing::right;
+
 const std::string kBar(65, '-');
-
-std::string L(const std::string& s) {
-  return s + kEnd;
-}
-
-std::string pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
-std::string right(long long n, std::size_t width) {
-  std::string s = std::to_string(n);
-  return std::string(width > s.size() ? width - s.size() : 0, ' ') + s;
-}
 
 FdQso qso(const std::string& call, int points, const std::string& locator,
           const std::string& dxcc = "DL", const std::string& prefix = "",

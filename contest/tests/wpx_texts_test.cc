@@ -9,26 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "contest/tests/text_expect.h"
+
 namespace contest {
 namespace {
 
-const std::string kEnd = "\r\n";
+using testing::kEnd;
+using testing::L;
+using testing::pad;
+using testing::right;
+
 const FdHeading kHeading{"DL0WPX", "30.05.2026"};
 const WpxStation kEurope{"DL", "EU"};
-
-std::string L(const std::string& s) {
-  return s + kEnd;
-}
-
-std::string pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
-std::string right(long long n, std::size_t width) {
-  std::string s = std::to_string(n);
-  return std::string(width > s.size() ? width - s.size() : 0, ' ') + s;
-}
 
 FdQso qso(const std::string& call, int band, const std::string& wpx, const std::string& dxcc,
           const std::string& cn, const std::string& prefix = "", const std::string& suffix = "") {
