@@ -3,7 +3,7 @@
 #include <string>
 
 #include "contest/contesteval.h"
-#include "contest/pending_pages.h"
+#include "contest/tabcontestdig.h"
 #include "contest/tabcontestfd.h"
 #include "contest/tabcontestuhf.h"
 #include "contest/tabcontestwpx.h"
@@ -29,15 +29,6 @@ auto formFactory() {
   };
 }
 
-template <class T>
-void definePendingPage(const char* name) {
-  xbase::defineClass<T>(name)
-      .inherits("TABWINDOW")
-      .factory([](gui::Window* owner, Value /*id*/, Value /*server*/, Value /*extra*/) {
-        return gui::create<T>(owner).get();
-      });
-}
-
 }  // namespace
 
 void registerContestClasses() {
@@ -45,6 +36,7 @@ void registerContestClasses() {
   gui::registerLayout(tabContestFdLayout());
   gui::registerLayout(tabContestUhfLayout());
   gui::registerLayout(tabContestWpxLayout());
+  gui::registerLayout(tabContestDigLayout());
   xbase::defineClass<CONTESTEVAL_VO>("CONTESTEVAL_VO")
       .inherits("DTAWINDOW")
       .factory(formFactory<CONTESTEVAL_VO>());
@@ -104,7 +96,13 @@ void registerContestClasses() {
       .method("PRINTWPX", [](TABCONTESTWPX& w, xbase::Array rows, int page,
                              int handle) { w.PRINTWPX(rows, page, handle); })
       .method("PRT_WPX", &TABCONTESTWPX::PRT_WPX);
-  definePendingPage<TABCONTESTDIG>("TABCONTESTDIG");
+  xbase::defineClass<TABCONTESTDIG_VO>("TABCONTESTDIG_VO")
+      .inherits("TABWINDOW")
+      .factory(formFactory<TABCONTESTDIG_VO>());
+  xbase::defineClass<TABCONTESTDIG>("TABCONTESTDIG")
+      .inherits("TABCONTESTDIG_VO")
+      .factory(formFactory<TABCONTESTDIG>())
+      .method("DIGCONTESTSTARTPB", &TABCONTESTDIG::DIGCONTESTSTARTPB);
 }
 
 }  // namespace contest

@@ -95,14 +95,14 @@ std::vector<FdQso> ContestLog::dxccOrder() {
 }
 
 std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices& window,
-                                          std::string& file) {
+                                          std::string& file, std::string_view alias) {
   file = window.FDLOGFILE();
   if (file.empty()) {
     noLogChosen(page, window);
     return nullptr;
   }
   xbase::Error error;
-  std::unique_ptr<ContestLog> log = ContestLog::tryOpen(file, "fd_log", &error);
+  std::unique_ptr<ContestLog> log = ContestLog::tryOpen(file, alias, &error);
   if (!log) cannotOpenLog(page, file, error);
   return log;
 }

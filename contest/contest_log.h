@@ -49,11 +49,11 @@ class ContestLog {
   table::WorkArea area_;
 };
 
-// Start's common beginning on `page`: stores the log `window` accepted in `file` and opens it as
-// fd_log. Null when none was accepted (told, and the focus sent to the log field) or the table
-// cannot be opened (told with the table layer's reason); nothing else is then opened.
+// Start's common beginning on `page`: stores the log `window` accepted in `file` and opens it
+// under `alias`. Null when none was accepted (told, and the focus sent to the log field) or the
+// table cannot be opened (told with the table layer's reason); nothing else is then opened.
 std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices& window,
-                                          std::string& file);
+                                          std::string& file, std::string_view alias = "fd_log");
 
 // The country text of a DXCC prefix: the first 20 characters of the country name of its
 // first-land record in lan.dbf, else in la1n.dbf of the program folder, else 20 question marks.
