@@ -92,8 +92,11 @@ void TABCONTESTWPX::PRT_WPXLOG() {
   progress->setCount(static_cast<std::uint32_t>(qsos.size()));
   progress->show(gui::SW_SHOW);
   const std::string text =
-      wpxLogText({call_, window->FDDATE()}, station(), qsos,
-                 [&](std::size_t done) { progress->UPDATEBAR(static_cast<std::uint32_t>(done)); });
+      wpxLogText({call_, window->FDDATE()}, station(), qsos, [&](std::size_t done) {
+        // Each update runs the waiting window messages: steps of 100 keep it fast.
+        if (done % 100 == 0 || done == qsos.size())
+          progress->UPDATEBAR(static_cast<std::uint32_t>(done));
+      });
   progress->endDialog(0);
   window->WRITEDATEI(handle, text);
   window->CLOSEDATEI(handle);
