@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/contest_bench.h"
 #include "contest/contest_log.h"
-#include "contest/output_file.h"
 #include "contest/uhf_texts.h"
 #include "contest/wpx_texts.h"
 #include "data/log_file.h"
@@ -63,10 +63,7 @@ const std::string& programFolder() {
 }
 
 void write(const std::string& name, const std::string& text) {
-  contest::OpenOutcome out =
-      contest::openOutputFile(programFolder() + "contest/" + name, [] { return true; });
-  out.file->write(text);
-  out.file->close();
+  writeContestFile(programFolder(), name, text);
 }
 
 const contest::FdHeading kHeading{"DL0WPX", "30.05.2026"};
