@@ -86,9 +86,10 @@ void TABCONTESTWPX::PRT_WPXLOG() {
   const std::shared_ptr<framework::DLGPROGRESS> progress =
       gui::create<framework::DLGPROGRESS>(owner ? owner : this);
   progress->setCaption("WPX Contest");
+  // Off before the text line, whose update already runs the waiting messages.
+  progress->setCancel(false);
   progress->UPDATETEXT(settings::definitions().DEF_LANGUAGE == 1 ? "Die Auswertung läuft..."
                                                                  : "Evaluation in progress...");
-  progress->setCancel(false);
   progress->setCount(static_cast<std::uint32_t>(qsos.size()));
   progress->show(gui::SW_SHOW);
   const std::string text =

@@ -10,6 +10,7 @@
 
 #include "contest/tests/contest_window_fixture.h"
 #include "framework/controls/slebackground.h"
+#include "framework/dialogs/dlgprogress.h"
 #include "platform/gui/edit.h"
 
 namespace contest {
@@ -17,6 +18,31 @@ namespace {
 
 namespace fs = std::filesystem;
 using xbase::Symbol;
+
+// Looks at the progress dialog when a posted message reaches it, which happens while the dialog
+// runs the waiting messages, and tries to cancel it.
+class ProgressProbe : public gui::Window {
+ public:
+  static constexpr std::uint32_t kLook = gui::WM_USER + 77;
+  explicit ProgressProbe(gui::test::Driver& driver) : driver_(driver) {}
+  std::int64_t dispatch(const gui::Message& m) override {
+    if (m.msg != kLook) return gui::Window::dispatch(m);
+    auto* dialog = dynamic_cast<framework::DLGPROGRESS*>(driver_.find(Symbol("DLGPROGRESS")));
+    if (dialog) {
+      caption = dialog->caption();
+      cancelEnabled = dialog->cancelButton() && dialog->cancelButton()->isEnabled();
+      dialog->PSHCANCEL();
+      cancelled = dialog->cancelled();
+    }
+    return 0;
+  }
+  std::string caption;
+  bool cancelEnabled = true;
+  bool cancelled = true;
+
+ private:
+  gui::test::Driver& driver_;
+};
 
 class WpxPageTest : public testing::ContestEvalTest {
  protected:
@@ -83,7 +109,12 @@ TEST_F(WpxPageTest, BothFilesComeFromTheLogWhateverTheOperatorMode) {
   accept(*w, folder / "contest.dbf");
   TABCONTESTWPX* p = page(*w);
 
+  auto probe = gui::create<ProgressProbe>(driver);
+  driver.post(*probe, ProgressProbe::kLook);
   const std::string single = start(*p, "WPXLOG.txt");
+  EXPECT_EQ(probe->caption, "WPX Contest");
+  EXPECT_FALSE(probe->cancelEnabled);
+  EXPECT_FALSE(probe->cancelled);
   EXPECT_NE(single.find("\r\n10:00    40  F5AB               599001    579        F5          2\r\n"
                         "10:05    20  W1AW               599001    579        W1          3\r\n"
                         "10:07    80  DL1AA              599001    579        DL1         1\r\n"),
