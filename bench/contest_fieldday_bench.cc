@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/contest_bench.h"
 #include "contest/contest_log.h"
-#include "contest/output_file.h"
 #include "data/log_file.h"
 #include "data/reference_layouts.h"
 #include "platform/os/folders.h"
@@ -68,10 +68,7 @@ const std::string& programFolder() {
 }
 
 void write(const std::string& name, const std::string& text) {
-  contest::OpenOutcome out =
-      contest::openOutputFile(programFolder() + "contest/" + name, [] { return true; });
-  out.file->write(text);
-  out.file->close();
+  writeContestFile(programFolder(), name, text);
 }
 
 const contest::FdHeading kHeading{"DL0FD", "20.06.2026"};

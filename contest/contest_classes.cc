@@ -3,8 +3,10 @@
 #include <string>
 
 #include "contest/contesteval.h"
-#include "contest/pending_pages.h"
+#include "contest/tabcontestdig.h"
 #include "contest/tabcontestfd.h"
+#include "contest/tabcontestuhf.h"
+#include "contest/tabcontestwpx.h"
 #include "platform/gui/desktop.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
@@ -27,20 +29,14 @@ auto formFactory() {
   };
 }
 
-template <class T>
-void definePendingPage(const char* name) {
-  xbase::defineClass<T>(name)
-      .inherits("TABWINDOW")
-      .factory([](gui::Window* owner, Value /*id*/, Value /*server*/, Value /*extra*/) {
-        return gui::create<T>(owner).get();
-      });
-}
-
 }  // namespace
 
 void registerContestClasses() {
   gui::registerLayout(contestEvalLayout());
   gui::registerLayout(tabContestFdLayout());
+  gui::registerLayout(tabContestUhfLayout());
+  gui::registerLayout(tabContestWpxLayout());
+  gui::registerLayout(tabContestDigLayout());
   xbase::defineClass<CONTESTEVAL_VO>("CONTESTEVAL_VO")
       .inherits("DTAWINDOW")
       .factory(formFactory<CONTESTEVAL_VO>());
@@ -78,9 +74,35 @@ void registerContestClasses() {
       .method("PRT_FDLOG", &TABCONTESTFD::PRT_FDLOG)
       .method("PRT_CALL", &TABCONTESTFD::PRT_CALL)
       .method("PRT_DXCA", &TABCONTESTFD::PRT_DXCA);
-  definePendingPage<TABCONTESTUHF>("TABCONTESTUHF");
-  definePendingPage<TABCONTESTWPX>("TABCONTESTWPX");
-  definePendingPage<TABCONTESTDIG>("TABCONTESTDIG");
+  xbase::defineClass<TABCONTESTUHF_VO>("TABCONTESTUHF_VO")
+      .inherits("TABWINDOW")
+      .factory(formFactory<TABCONTESTUHF_VO>());
+  xbase::defineClass<TABCONTESTUHF>("TABCONTESTUHF")
+      .inherits("TABCONTESTUHF_VO")
+      .factory(formFactory<TABCONTESTUHF>())
+      .method("DISPGROUP", &TABCONTESTUHF::DISPGROUP)
+      .method("PRT_UKWLOG", &TABCONTESTUHF::PRT_UKWLOG)
+      .method("UHFCONTESTSTARTPB", &TABCONTESTUHF::UHFCONTESTSTARTPB)
+      .method("FOCUS2LOCATOR", &TABCONTESTUHF::FOCUS2LOCATOR);
+  xbase::defineClass<TABCONTESTWPX_VO>("TABCONTESTWPX_VO")
+      .inherits("TABWINDOW")
+      .factory(formFactory<TABCONTESTWPX_VO>());
+  xbase::defineClass<TABCONTESTWPX>("TABCONTESTWPX")
+      .inherits("TABCONTESTWPX_VO")
+      .factory(formFactory<TABCONTESTWPX>())
+      .method("WPXCONTESTSTARTPB", &TABCONTESTWPX::WPXCONTESTSTARTPB)
+      .method("CALC_WPX", &TABCONTESTWPX::CALC_WPX)
+      .method("PRT_WPXLOG", &TABCONTESTWPX::PRT_WPXLOG)
+      .method("PRINTWPX", [](TABCONTESTWPX& w, xbase::Array rows, int page,
+                             int handle) { w.PRINTWPX(rows, page, handle); })
+      .method("PRT_WPX", &TABCONTESTWPX::PRT_WPX);
+  xbase::defineClass<TABCONTESTDIG_VO>("TABCONTESTDIG_VO")
+      .inherits("TABWINDOW")
+      .factory(formFactory<TABCONTESTDIG_VO>());
+  xbase::defineClass<TABCONTESTDIG>("TABCONTESTDIG")
+      .inherits("TABCONTESTDIG_VO")
+      .factory(formFactory<TABCONTESTDIG>())
+      .method("DIGCONTESTSTARTPB", &TABCONTESTDIG::DIGCONTESTSTARTPB);
 }
 
 }  // namespace contest

@@ -1,5 +1,7 @@
 #include "contest/contest_log.h"
 
+#include "contest/contest_services.h"
+
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/strings.h"
@@ -35,6 +37,14 @@ ContestLog::ContestLog(std::string_view file, std::string_view alias) {
   area_.clearIndex();
 }
 
+std::unique_ptr<ContestLog> ContestLog::tryOpen(std::string_view file, std::string_view alias,
+                                                xbase::Error* error) {
+  std::unique_ptr<ContestLog> log(new ContestLog);
+  if (!log->area_.tryUse(file, alias, kReadShared, error)) return nullptr;
+  log->area_.clearIndex();
+  return log;
+}
+
 FdQso ContestLog::current() const {
   FdQso q;
   q.prefix = text(area_, "PREFIX");
@@ -46,6 +56,9 @@ FdQso ContestLog::current() const {
   q.dxcc = text(area_, "DXCC");
   q.cn = text(area_, "CN");
   q.band = static_cast<int>(area_.fieldGet("BAND").asNumber());
+  q.locator = text(area_, "LOCATOR");
+  q.wpx = text(area_, "WPX");
+  q.points = static_cast<int>(area_.fieldGet("POINTS").asNumber());
   return q;
 }
 
@@ -79,6 +92,19 @@ std::vector<FdQso> ContestLog::callOrder(int band) {
 std::vector<FdQso> ContestLog::dxccOrder() {
   return recordsInOrder(os::programFolder() + "dxccbnd.CDX",
                         table::OrderSpec("dxccbnd", "DXCC+STR(BAND,3)"));
+}
+
+std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices& window,
+                                          std::string& file, std::string_view alias) {
+  file = window.FDLOGFILE();
+  if (file.empty()) {
+    noLogChosen(page, window);
+    return nullptr;
+  }
+  xbase::Error error;
+  std::unique_ptr<ContestLog> log = ContestLog::tryOpen(file, alias, &error);
+  if (!log) cannotOpenLog(page, file, error);
+  return log;
 }
 
 std::string fdLogWithCountries(const FdHeading& heading, int band, FdLogKind kind,

@@ -4,20 +4,31 @@
 // which stay there after the run. GUI thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "contest/fd_texts.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/error.h"
+
+namespace gui {
+class Window;
+}
 
 namespace contest {
+
+class ContestEvalServices;
 
 class ContestLog {
  public:
   // REQUIRES: `file` names a table the evaluation window accepted; a table that cannot be opened
   // raises the table layer's run-time error.
   ContestLog(std::string_view file, std::string_view alias);
+  // The same, giving null and filling *error when the table cannot be opened.
+  static std::unique_ptr<ContestLog> tryOpen(std::string_view file, std::string_view alias,
+                                             xbase::Error* error);
 
   // The records in record order, deleted ones included; `band` 0 takes every band.
   std::vector<FdQso> records(int band);
@@ -29,11 +40,20 @@ class ContestLog {
   std::vector<FdQso> callOrder(int band);
   std::vector<FdQso> dxccOrder();
 
- private:
+  // The record the work area stands on.
   FdQso current() const;
+
+ private:
+  ContestLog() = default;
 
   table::WorkArea area_;
 };
+
+// Start's common beginning on `page`: stores the log `window` accepted in `file` and opens it
+// under `alias`. Null when none was accepted (told, and the focus sent to the log field) or the
+// table cannot be opened (told with the table layer's reason); nothing else is then opened.
+std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices& window,
+                                          std::string& file, std::string_view alias = "fd_log");
 
 // The country text of a DXCC prefix: the first 20 characters of the country name of its
 // first-land record in lan.dbf, else in la1n.dbf of the program folder, else 20 question marks.

@@ -6,9 +6,14 @@
 #include <string>
 #include <string_view>
 
-namespace gui {
-class Window;
+namespace xbase {
+struct Error;
 }
+
+namespace gui {
+class RadioButtonGroup;
+class Window;
+}  // namespace gui
 
 namespace contest {
 
@@ -39,5 +44,11 @@ void tellOperator(gui::Window* owner, std::string_view german, std::string_view 
 
 // Start without an accepted contest log: says so and puts the focus into the log field.
 void noLogChosen(gui::Window& page, ContestEvalServices& window);
+
+// The number a group's chosen button stands for; 0 when none or no group.
+int chosenNumber(const gui::RadioButtonGroup* group);
+
+// Start with a contest log the table layer could not open: says so with the layer's reason.
+void cannotOpenLog(gui::Window& page, const std::string& file, const xbase::Error& error);
 
 }  // namespace contest

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "contest/text_lines.h"
 #include "platform/xbase/strings.h"
 #include "radio/distance.h"
 
@@ -14,30 +15,10 @@ namespace {
 using xbase::ALLTRIM;
 using xbase::PADR;
 
-constexpr std::string_view kEol = "\r\n";
-constexpr char kFormFeed = '\f';
 constexpr int kLogLinesPerPage = 50;
 constexpr int kCallRows = 50;
 constexpr int kCallColumns = 4;
 constexpr int kDxccRowsPerPage = 50;
-
-bool blank(std::string_view s) {
-  return s.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// A whole number right-aligned in `width` characters; a wider number keeps all its digits.
-std::string number(long long n, int width) {
-  std::string digits = std::to_string(n);
-  if (static_cast<int>(digits.size()) < width)
-    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-  return digits;
-}
-
-std::string line(std::string_view text) {
-  std::string s(text);
-  s += kEol;
-  return s;
-}
 
 int bandIndex(int band) {
   const auto* it = std::find(kFieldDayBands.begin(), kFieldDayBands.end(), band);

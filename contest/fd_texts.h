@@ -21,6 +21,8 @@ struct FdQso {
   std::string azeit, grpt, erpt;
   std::string dxcc, cn;
   int band = 0;
+  std::string locator, wpx;
+  int points = 0;
 };
 
 // What every page header shows: the sender callsign and the date text of the evaluation window.

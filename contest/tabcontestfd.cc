@@ -22,12 +22,6 @@ std::string bandFile(const char* prefix, int band) {
   return os::programFolder() + "contest/" + prefix + digits + ".txt";
 }
 
-int numberOf(const gui::RadioButtonGroup* group) {
-  if (!group) return 0;
-  const xbase::Value v = group->value();
-  return v.isNumber() ? static_cast<int>(v.asNumber()) : 0;
-}
-
 }  // namespace
 
 TABCONTESTFD::TABCONTESTFD(gui::Window* owner, int id, table::DbServer* server, xbase::Value extra)
@@ -60,11 +54,11 @@ xbase::Symbol TABCONTESTFD::className() const {
 }
 
 int TABCONTESTFD::band() const {
-  return numberOf(FDBANDRBG);
+  return chosenNumber(FDBANDRBG);
 }
 
 int TABCONTESTFD::function() const {
-  return numberOf(FDFUNCTIONRBG);
+  return chosenNumber(FDFUNCTIONRBG);
 }
 
 void TABCONTESTFD::buttonClick(gui::Window& button) {
@@ -86,14 +80,10 @@ void TABCONTESTFD::buttonClick(gui::Window& button) {
 void TABCONTESTFD::FDCONTESTSTARTPB() {
   ContestEvalServices* window = evaluationWindow(*this);
   if (!window) return;
-  logFile_ = window->FDLOGFILE();
-  if (logFile_.empty()) {
-    noLogChosen(*this, *window);
-    return;
-  }
+  const std::unique_ptr<ContestLog> log = openChosenLog(*this, *window, logFile_);
+  if (!log) return;
   call_ = window->FDCALL();
-  ContestLog log(logFile_, "fd_log");
-  log_ = &log;
+  log_ = log.get();
   switch (function()) {
     case 2:
       PRT_CALL();

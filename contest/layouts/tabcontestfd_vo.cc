@@ -1,5 +1,7 @@
 #include "contest/layouts/tabcontestfd_vo.h"
 
+#include "contest/layouts/contest_controls.h"
+
 #include <memory>
 
 #include "platform/gui/buttons.h"
@@ -11,36 +13,26 @@ namespace {
 
 using gui::ControlSpec;
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-
-constexpr ControlSpec radio(int id, std::string_view name, gui::Rect dlu, std::string_view caption,
-                            std::string_view tooltip = {}) {
-  return {.className = "RADIOBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_TABSTOP,
-          .tooltip = tooltip};
-}
+constexpr gui::FontSpec kBold = kContestBold;
 
 constexpr ControlSpec kControls[] = {
-    radio(101, "FDBANDALLRB", {26, 12, 47, 12}, "ALL", "All bands"),
-    radio(102, "FDBAND160RB", {26, 24, 47, 12}, "160 m"),
-    radio(103, "FDBAND80RB", {26, 36, 47, 13}, "80 m"),
-    radio(104, "FDBAND40RB", {26, 49, 47, 12}, "40 m"),
-    radio(105, "FDBAND20RB", {26, 61, 47, 12}, "20 m"),
-    radio(106, "FDBAND15RB", {26, 73, 47, 13}, "15 m"),
-    radio(107, "FDBAND10RB", {26, 86, 47, 12}, "10 m"),
-    radio(109, "FDLOGXXLISTRB", {113, 24, 80, 12}, "Create FDLOGnn.txt", "Create single band list"),
-    radio(110, "FDCALLLISTRB", {113, 36, 80, 13}, "Create CALLnn.txt",
-          "Create a Callsign list for one band"),
-    radio(111, "FDEVALLISTRB", {113, 49, 80, 12}, "Create FDLogAll.txt",
-          "Create a list with all bands"),
-    radio(112, "FDDXCCLISTRB", {113, 61, 80, 12}, "Create DXCCfd.txt",
-          "Create a worked DXCC table"),
-    radio(113, "FDLOGCQLISTRB", {113, 73, 80, 13}, "Create FDLOG.txt",
-          "Create log list (cqDL 5/99)"),
+    contestRadio(101, "FDBANDALLRB", {26, 12, 47, 12}, "ALL", "All bands"),
+    contestRadio(102, "FDBAND160RB", {26, 24, 47, 12}, "160 m"),
+    contestRadio(103, "FDBAND80RB", {26, 36, 47, 13}, "80 m"),
+    contestRadio(104, "FDBAND40RB", {26, 49, 47, 12}, "40 m"),
+    contestRadio(105, "FDBAND20RB", {26, 61, 47, 12}, "20 m"),
+    contestRadio(106, "FDBAND15RB", {26, 73, 47, 13}, "15 m"),
+    contestRadio(107, "FDBAND10RB", {26, 86, 47, 12}, "10 m"),
+    contestRadio(109, "FDLOGXXLISTRB", {113, 24, 80, 12}, "Create FDLOGnn.txt",
+                 "Create single band list"),
+    contestRadio(110, "FDCALLLISTRB", {113, 36, 80, 13}, "Create CALLnn.txt",
+                 "Create a Callsign list for one band"),
+    contestRadio(111, "FDEVALLISTRB", {113, 49, 80, 12}, "Create FDLogAll.txt",
+                 "Create a list with all bands"),
+    contestRadio(112, "FDDXCCLISTRB", {113, 61, 80, 12}, "Create DXCCfd.txt",
+                 "Create a worked DXCC table"),
+    contestRadio(113, "FDLOGCQLISTRB", {113, 73, 80, 13}, "Create FDLOG.txt",
+                 "Create log list (cqDL 5/99)"),
     {.className = "PUSHBUTTON",
      .name = "FDCONTESTSTARTPB",
      .id = 114,
@@ -49,20 +41,8 @@ constexpr ControlSpec kControls[] = {
      .style = gui::BS_PUSHBUTTON,
      .font = kBold,
      .tooltip = "Start Evaluation"},
-    {.className = "RADIOBUTTONGROUP",
-     .name = "FDBANDRBG",
-     .id = 100,
-     .dlu = {13, 0, 73, 104},
-     .caption = "Select Band",
-     .style = gui::WS_GROUP,
-     .font = kBold},
-    {.className = "RADIOBUTTONGROUP",
-     .name = "FDFUNCTIONRBG",
-     .id = 108,
-     .dlu = {100, 0, 100, 104},
-     .caption = "Function",
-     .style = gui::WS_GROUP,
-     .font = kBold},
+    contestRadioGroup(100, "FDBANDRBG", {13, 0, 73, 104}, "Select Band"),
+    contestRadioGroup(108, "FDFUNCTIONRBG", {100, 0, 100, 104}, "Function"),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "tabContestFD_vo",

@@ -1,10 +1,11 @@
-// The contest evaluation window as the desktop shows it, offscreen, with its field-day page; with
-// VELMAR_SCREENSHOT_DIR set, the picture is kept there as contest-evaluation.png
-// (docs/screenshots).
+// The contest evaluation window as the desktop shows it, offscreen, on each of its pages; with
+// VELMAR_SCREENSHOT_DIR set, the pictures are kept there as contest-evaluation.png,
+// contest-uhf.png, contest-wpx.png and contest-dig.png (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <string>
+#include <utility>
 
 #include "contest/contest_classes.h"
 #include "contest/contesteval.h"
@@ -23,7 +24,7 @@
 namespace contest {
 namespace {
 
-TEST(ContestEvalScreenTest, TheWindowShowsTheSenderDataAndTheFieldDayPage) {
+TEST(ContestEvalScreenTest, TheWindowShowsTheSenderDataAndEachPage) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   os::testing::ScratchFolder scratch;
   int argc = 1;
@@ -34,6 +35,8 @@ TEST(ContestEvalScreenTest, TheWindowShowsTheSenderDataAndTheFieldDayPage) {
   ASSERT_EQ(shell::fillProgramFolder(scratch.str(), {VELMAR_SOURCE_DIR "/resources"}), "");
   ASSERT_TRUE(lang::load(scratch / "VELMARUK.DLL"));
   settings::definitions().DEF_CALL = "DL0FD";
+  settings::definitions().DEF_DXCC = "DL";
+  settings::definitions().DEF_CONT = "EU";
   {
     auto window = gui::create<CONTESTEVAL>(nullptr);
     window->CONTESTDATESLE->setText("20.06.2026");
@@ -49,10 +52,26 @@ TEST(ContestEvalScreenTest, TheWindowShowsTheSenderDataAndTheFieldDayPage) {
     EXPECT_EQ(window->TABCONTROL->selectedIndex(), 0);
     EXPECT_TRUE(window->TABCONTROL->currentPage()->isVisible());
     gui::qt::testing::keepScreenshot(image, "contest-evaluation.png");
+
+    for (const auto& [page, file] : {std::pair{"TABCONTESTUHF", "contest-uhf.png"},
+                                     std::pair{"TABCONTESTWPX", "contest-wpx.png"},
+                                     std::pair{"TABCONTESTDIG", "contest-dig.png"}}) {
+      window->TABCONTROL->selectTab(xbase::Symbol(page));
+      screen.processEvents();
+      const std::string shot = scratch / file;
+      ASSERT_TRUE(screen.grab(*window, shot)) << page;
+      QImage pageImage(QString::fromStdString(shot));
+      ASSERT_FALSE(pageImage.isNull()) << page;
+      EXPECT_EQ(window->TABCONTROL->currentPage()->className(), xbase::Symbol(page));
+      EXPECT_TRUE(window->TABCONTROL->currentPage()->isVisible()) << page;
+      gui::qt::testing::keepScreenshot(pageImage, file);
+    }
   }
   gui::destroyAllWindows();
   gui::processPending();
   settings::definitions().DEF_CALL.clear();
+  settings::definitions().DEF_DXCC.clear();
+  settings::definitions().DEF_CONT.clear();
   lang::unload();
 }
 

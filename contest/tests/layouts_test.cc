@@ -1,4 +1,4 @@
-// The two layouts against their control tables: every control's class, id, position and size,
+// The layouts against their control tables: every control's class, id, position and size,
 // caption and tooltip, and the resource's size.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,10 @@
 #include <string>
 
 #include "contest/layouts/contesteval_vo.h"
+#include "contest/layouts/tabcontestdig_vo.h"
 #include "contest/layouts/tabcontestfd_vo.h"
+#include "contest/layouts/tabcontestuhf_vo.h"
+#include "contest/layouts/tabcontestwpx_vo.h"
 
 namespace contest {
 namespace {
@@ -121,6 +124,113 @@ TEST(ContestLayouts, TheFieldDayPageHasItsFifteenControls) {
   EXPECT_EQ(layout.dlu.width, 258);
   EXPECT_EQ(layout.dlu.height, 110);
   expectControls(layout.controls, rows);
+}
+
+TEST(ContestLayouts, TheVhfUhfPageHasItsTenControls) {
+  const Row rows[] = {
+      {"UHFCONTESTLOCATORSLE", "SLEBACKGROUND", 101, {100, 86, 53, 11}, "", "Contest Locator"},
+      {"UHFGROUPTXT", "VXFIXEDTEXT", 102, {180, 30, 60, 25}, "", ""},
+      {"UHFCONTESTBANDLB", "LISTBOX", 103, {13, 18, 73, 86}, "", ""},
+      {"UHFSINGLEOPRB",
+       "RADIOBUTTON",
+       105,
+       {106, 24, 40, 12},
+       "S&ingle",
+       "Single Operator Contest"},
+      {"UHFMULTIOPRB", "RADIOBUTTON", 106, {106, 43, 40, 12}, "M&ulti", "Multi Operator Contest"},
+      {"UHFGROUPGB", "GROUPBOX", 107, {166, 6, 87, 61}, "Evaluation Group", ""},
+      {"FIXEDTEXT1", "FIXEDTEXT", 108, {13, 6, 67, 12}, "Contest Band", ""},
+      {"UHFCONTESTSTARTPB", "PUSHBUTTON", 109, {206, 92, 47, 12}, "&Start", "Start evaluation"},
+      {"UHFOPMODERBG1", "RADIOBUTTONGROUP", 100, {93, 73, 67, 31}, "Locator", ""},
+      {"UHFOPMODERBG", "RADIOBUTTONGROUP", 104, {93, 6, 67, 61}, "Operator Mode", ""},
+  };
+  const gui::LayoutSpec& layout = tabContestUhfLayout();
+  EXPECT_EQ(layout.dlu.width, 259);
+  EXPECT_EQ(layout.dlu.height, 110);
+  expectControls(layout.controls, rows);
+  EXPECT_EQ(layout.controls[0].picture, "!!!!!!");
+  EXPECT_EQ(layout.controls[0].textLimit, 6);
+  EXPECT_EQ(layout.controls[1].font.points, 20);
+  EXPECT_EQ(layout.controls[5].textId, 2000);
+}
+
+TEST(ContestLayouts, TheWpxPageHasItsTwelveControls) {
+  const Row rows[] = {
+      {"WPXSINGLEOPRB", "RADIOBUTTON", 101, {20, 18, 53, 12}, "S&ingle", "Single Operator mode"},
+      {"WPXMULTIOPRB", "RADIOBUTTON", 102, {20, 30, 53, 13}, "M&ulti", "Multi Operator mode"},
+      {"WPXLOGSHEETRB", "RADIOBUTTON", 104, {20, 67, 60, 13}, "&Log sheet", "Create WPX Log sheet"},
+      {"WPXCHECKLISTRB",
+       "RADIOBUTTON",
+       105,
+       {20, 80, 60, 12},
+       "&Check list",
+       "Create WPX check list"},
+      {"CONTESTDXCCTXT", "FIXEDTEXT", 106, {120, 24, 66, 12}, "Contest DXCC", ""},
+      {"WPXINFORBG", "GROUPBOX", 107, {106, 6, 147, 61}, "WPX Info", ""},
+      {"WPXCONTESTDXCCSLE", "SLEBACKGROUND", 108, {186, 24, 40, 12}, "", "Contest DXCC"},
+      {"WPXCONTESTCNSLE",
+       "SLEBACKGROUND",
+       109,
+       {186, 43, 40, 12},
+       "",
+       "Continent=AF,AS,EU,NA,OC,SA"},
+      {"WPXCONTESTSTARTPB", "PUSHBUTTON", 110, {206, 92, 47, 12}, "&Start", "Start Evaluation"},
+      {"CONTESTCNTXT", "FIXEDTEXT", 111, {120, 43, 66, 12}, "Contest Continent", ""},
+      {"WPXOPERATORRBG", "RADIOBUTTONGROUP", 100, {13, 6, 87, 43}, "Operator Mode", ""},
+      {"WPXPRINTFORMATRBG", "RADIOBUTTONGROUP", 103, {13, 55, 87, 43}, "Print Format", ""},
+  };
+  const gui::LayoutSpec& layout = tabContestWpxLayout();
+  EXPECT_EQ(layout.dlu.width, 258);
+  EXPECT_EQ(layout.dlu.height, 109);
+  expectControls(layout.controls, rows);
+  EXPECT_EQ(layout.controls[6].picture, "!!!!!");
+  EXPECT_EQ(layout.controls[7].textLimit, 2);
+}
+
+TEST(ContestLayouts, TheDigPageHasItsFourteenControls) {
+  const Row rows[] = {
+      {"DIGCONTESTFONERB",
+       "RADIOBUTTON",
+       101,
+       {20, 18, 66, 12},
+       "Shortwave F&ONE",
+       "Shortwave Fone"},
+      {"DIGCONTESTCWRB", "RADIOBUTTON", 102, {20, 30, 66, 13}, "Shortwave &CW", "Shortwave CW"},
+      {"DIGCONTEST2MFONERB",
+       "RADIOBUTTON",
+       103,
+       {20, 43, 66, 12},
+       "&VHF 2m Mixed",
+       "VHF 2 meter Fone"},
+      {"DIGCONTEST2MCWRB", "RADIOBUTTON", 104, {20, 55, 66, 12}, "V&HF 2m CW", "VHF 2 meter CW"},
+      {"DIGCONTEST70CMFONERB",
+       "RADIOBUTTON",
+       105,
+       {20, 67, 66, 13},
+       "VH&F 70cm Mixed",
+       "VHF 70 cm Fone"},
+      {"DIGCONTEST70CMCWRB", "RADIOBUTTON", 106, {20, 80, 66, 12}, "VHF 70cm C&W", "VHF 70 cm CW"},
+      {"GROUPBOX1", "GROUPBOX", 107, {100, 6, 153, 80}, "DIG Information", ""},
+      {"DIGCONTESTLOCATORSLE", "SLEBACKGROUND", 108, {140, 24, 66, 12}, "", "Contest Locator"},
+      {"DIGCONTESTDIGSLE", "SLEBACKGROUND", 109, {140, 36, 66, 12}, "", "DIG Number"},
+      {"DIGCERTIFICATECB",
+       "CHECKBOX",
+       110,
+       {140, 55, 106, 12},
+       "A certificate is requested",
+       "Request a certificate"},
+      {"FIXEDTEXT8", "FIXEDTEXT", 111, {106, 24, 27, 12}, "Locator", ""},
+      {"FIXEDTEXT2", "FIXEDTEXT", 112, {106, 36, 27, 13}, "DIG", ""},
+      {"DIGCONTESTSTARTPB", "PUSHBUTTON", 113, {206, 92, 47, 12}, "&Start", "Start Evaluation"},
+      {"DIGCONTESTRBG", "RADIOBUTTONGROUP", 100, {13, 6, 80, 98}, "Contest", ""},
+  };
+  const gui::LayoutSpec& layout = tabContestDigLayout();
+  EXPECT_EQ(layout.dlu.width, 259);
+  EXPECT_EQ(layout.dlu.height, 110);
+  expectControls(layout.controls, rows);
+  EXPECT_EQ(layout.controls[7].picture, "!!!!!!");
+  EXPECT_EQ(layout.controls[7].font.face, "MS Sans Serif");
+  EXPECT_EQ(layout.controls[8].picture, "999999");
 }
 
 }  // namespace

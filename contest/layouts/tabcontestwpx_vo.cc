@@ -1,0 +1,110 @@
+#include "contest/layouts/tabcontestwpx_vo.h"
+
+#include "contest/layouts/contest_controls.h"
+
+#include <memory>
+
+#include "platform/gui/buttons.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/hyperlabel.h"
+
+namespace contest {
+
+namespace {
+
+using gui::ControlSpec;
+
+constexpr gui::FontSpec kBold = kContestBold;
+
+constexpr ControlSpec edit(int id, std::string_view name, gui::Rect dlu, std::string_view picture,
+                           int limit, std::string_view tooltip) {
+  return {.className = "SLEBACKGROUND",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+          .font = kBold,
+          .picture = picture,
+          .textLimit = limit,
+          .tooltip = tooltip};
+}
+
+constexpr ControlSpec kControls[] = {
+    contestRadio(101, "WPXSINGLEOPRB", {20, 18, 53, 12}, "S&ingle", "Single Operator mode"),
+    contestRadio(102, "WPXMULTIOPRB", {20, 30, 53, 13}, "M&ulti", "Multi Operator mode"),
+    contestRadio(104, "WPXLOGSHEETRB", {20, 67, 60, 13}, "&Log sheet", "Create WPX Log sheet"),
+    contestRadio(105, "WPXCHECKLISTRB", {20, 80, 60, 12}, "&Check list", "Create WPX check list"),
+    {.className = "FIXEDTEXT",
+     .name = "CONTESTDXCCTXT",
+     .id = 106,
+     .dlu = {120, 24, 66, 12},
+     .caption = "Contest DXCC",
+     .style = gui::SS_LEFT},
+    {.className = "GROUPBOX",
+     .name = "WPXINFORBG",
+     .id = 107,
+     .dlu = {106, 6, 147, 61},
+     .caption = "WPX Info",
+     .font = kBold},
+    edit(108, "WPXCONTESTDXCCSLE", {186, 24, 40, 12}, "!!!!!", 5, "Contest DXCC"),
+    edit(109, "WPXCONTESTCNSLE", {186, 43, 40, 12}, "!!", 2, "Continent=AF,AS,EU,NA,OC,SA"),
+    {.className = "PUSHBUTTON",
+     .name = "WPXCONTESTSTARTPB",
+     .id = 110,
+     .dlu = {206, 92, 47, 12},
+     .caption = "&Start",
+     .style = gui::BS_PUSHBUTTON,
+     .font = kBold,
+     .tooltip = "Start Evaluation"},
+    {.className = "FIXEDTEXT",
+     .name = "CONTESTCNTXT",
+     .id = 111,
+     .dlu = {120, 43, 66, 12},
+     .caption = "Contest Continent",
+     .style = gui::SS_LEFT},
+    contestRadioGroup(100, "WPXOPERATORRBG", {13, 6, 87, 43}, "Operator Mode"),
+    contestRadioGroup(103, "WPXPRINTFORMATRBG", {13, 55, 87, 43}, "Print Format"),
+};
+
+constexpr gui::LayoutSpec kLayout{.name = "tabContestWPX_vo",
+                                  .dlu = {258, 109},
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+const gui::LayoutSpec& tabContestWpxLayout() {
+  return kLayout;
+}
+
+TABCONTESTWPX_VO::TABCONTESTWPX_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
+                                   xbase::Value /*extra*/)
+    : framework::TABWINDOW(owner, &kLayout, server) {
+  auto control = [this](int id) { return layout().control(id); };
+  WPXSINGLEOPRB = dynamic_cast<gui::RadioButton*>(control(101));
+  WPXMULTIOPRB = dynamic_cast<gui::RadioButton*>(control(102));
+  WPXLOGSHEETRB = dynamic_cast<gui::RadioButton*>(control(104));
+  WPXCHECKLISTRB = dynamic_cast<gui::RadioButton*>(control(105));
+  WPXCONTESTDXCCSLE = dynamic_cast<gui::SingleLineEdit*>(control(108));
+  WPXCONTESTCNSLE = dynamic_cast<gui::SingleLineEdit*>(control(109));
+  WPXCONTESTSTARTPB = dynamic_cast<gui::PushButton*>(control(110));
+  WPXOPERATORRBG = dynamic_cast<gui::RadioButtonGroup*>(control(100));
+  WPXPRINTFORMATRBG = dynamic_cast<gui::RadioButtonGroup*>(control(103));
+  if (WPXOPERATORRBG)
+    WPXOPERATORRBG->fillUsing({{WPXSINGLEOPRB, xbase::Value("WpxSingleOpRB")},
+                               {WPXMULTIOPRB, xbase::Value("WpxMultiOpRB")}});
+  if (WPXPRINTFORMATRBG)
+    WPXPRINTFORMATRBG->fillUsing({{WPXLOGSHEETRB, xbase::Value("WpxLogSheetRB")},
+                                  {WPXCHECKLISTRB, xbase::Value("WpxChecklistRB")}});
+  setCaption("");
+  setHyperLabel(
+      std::make_shared<gui::HyperLabel>(xbase::Symbol("TABCONTESTWPX_VO"), std::string()));
+  setFormKeys(FormKeys::kEnter);
+}
+
+xbase::Symbol TABCONTESTWPX_VO::className() const {
+  static const xbase::Symbol name("TABCONTESTWPX_VO");
+  return name;
+}
+
+}  // namespace contest
