@@ -216,6 +216,8 @@ void defineImportWindow() {
       .method("SETDBFMODE", &W::SETDBFMODE)
       .method("UPDATEQSONR", [](W& w, std::string text) { return w.UPDATEQSONR(text); })
       .method("CANCELPB", &W::CANCELPB)
+      .method("OPENIMPINPFILE", &W::OPENIMPINPFILE)
+      .method("OPENIMPOUTFILE", &W::OPENIMPOUTFILE)
       .method("QSOIMPSAVEPB", &W::QSOIMPSAVEPB)
       .method("QSOIMPSTARTPB", &W::QSOIMPSTARTPB);
 }

@@ -27,10 +27,6 @@ class TABQSOIMPORTDBFNAMES;
 
 class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
  public:
-  static constexpr int kAscii = 1;
-  static constexpr int kAdif = 2;
-  static constexpr int kDbase = 3;
-
   // Opens the reference servers (LA, LAZ related to it on REF_LA, SYNONYM), disables Cancel and
   // makes the five pages with "File names" selected. Mode ASCII, fixed columns.
   QSOIMPORT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -45,7 +41,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   void SETASCIIMODE();
   void SETADIFMODE();
   void SETDBFMODE();
-  int GETIMPORTMODE() const { return mode_; }
+  int GETIMPORTMODE() const override { return mode_; }
 
   bool GETASCIIFIXEDSTATE() const override { return fixedColumns_; }
   void SETASCIIFIXEDSTATE(bool fixed) override { fixedColumns_ = fixed; }
@@ -53,7 +49,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   TABQSOIMPORTFILENAMES* fileNamesPage() const;
   TABQSOIMPORTFORMATING* formatPage() const;
   TABQSOIMPORTQSLCONV* qslPage() const;
-  TABQSOIMPORTDBFNAMES* dbfPage() const;
+  TABQSOIMPORTDBFNAMES* dbfPage() const override;
   // The page list itself (1 file names, 2 format, 3 QSL, 4 fields, 5 dBase mapping).
   const xbase::Array& GETTABPAGES() const { return pages_; }
 
@@ -66,6 +62,14 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   bool UPDATEQSONR(const std::string& text);
   // Sets the cancel and answered flags and destroys the chooser.
   void CANCELPB();
+  // The run's first check: an input name, and a file that opens (ASCII, ADIF) or passes the
+  // table check (dBase). Each refusal is explained by a box; TRUE when the run may go on.
+  bool OPENIMPINPFILE();
+  // The run's third check: the output name, an existing file replaced only when the user agrees,
+  // and a new empty table with the log layout (created and closed again). A table that cannot be
+  // created is explained by a box naming the file and the reason. TRUE when it exists.
+  bool OPENIMPOUTFILE();
+  const std::string& outputFileName() const { return outputFile_; }
   // Wired by name; their work belongs to the definition file and the run.
   void QSOIMPSAVEPB() {}
   void QSOIMPSTARTPB() {}
@@ -104,6 +108,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   int mode_ = kAscii;
   int definitionFile_ = 0;  // low-level handle; 0 for none
   int inputFile_ = 0;
+  std::string outputFile_;
   std::array<bool, kPresentFields> present_{};
   bool cancelled_ = false;
   bool running_ = false;

@@ -1,6 +1,7 @@
 #include "import/tabqsoimportdbfnames.h"
 
 #include "import/layouts/layout_rows.h"
+#include "platform/gui/listview.h"
 
 namespace qsoimport {
 namespace {
@@ -37,6 +38,16 @@ xbase::Array TABQSOIMPORTDBFNAMES::GETVELMARDBFFIELDS() const {
   return list;
 }
 
+bool TABQSOIMPORTDBFNAMES::INPUTFORMEMPTY() const {
+  auto* input = dynamic_cast<gui::ListView*>(control("LVINPUT"));
+  return !input || input->rowCount() == 0;
+}
+
+void TABQSOIMPORTDBFNAMES::SETDBFFILE(const std::string& file) {
+  inputTable_ = file;
+  if (auto* input = dynamic_cast<gui::ListView*>(control("LVINPUT"))) input->deleteAll();
+}
+
 void defineDbfNamesPage() {
   using P = TABQSOIMPORTDBFNAMES;
   xbase::defineClass<P>("TABQSOIMPORTDBFNAMES")
@@ -44,6 +55,8 @@ void defineDbfNamesPage() {
       .factory(importFactory<P>())
       .access("GETINPUTDBFNAME", [](P& p) { return p.GETINPUTDBFNAME(); })
       .access("GETVELMARDBFFIELDS", &P::GETVELMARDBFFIELDS)
+      .access("INPUTFORMEMPTY", &P::INPUTFORMEMPTY)
+      .method("SETDBFFILE", [](P& p, std::string file) { p.SETDBFFILE(file); })
       .method("PBINCLUDE", &P::PBINCLUDE)
       .method("PBEXCLUDE", &P::PBEXCLUDE);
 }

@@ -22,6 +22,10 @@ class TABQSOIMPORTDBFNAMES : public TABQSOIMPORTDBFNAMES_VO {
   const std::string& GETINPUTDBFNAME() const { return inputTable_; }
   // {caption, number} per log field, in order.
   xbase::Array GETVELMARDBFFIELDS() const;
+  // TRUE when the input list has no rows.
+  bool INPUTFORMEMPTY() const;
+  // Makes `file` the input table; every earlier pairing is gone.
+  void SETDBFFILE(const std::string& file);
   void PBINCLUDE() {}
   void PBEXCLUDE() {}
 

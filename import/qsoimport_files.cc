@@ -1,0 +1,116 @@
+// The import window's checks of the input and output files at the start of a run.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "data/log_checks.h"
+#include "data/log_convert.h"
+#include "import/qsoimport.h"
+#include "import/tabqsoimportfilenames.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/os/errors.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/paths.h"
+#include "platform/table/create.h"
+#include "platform/xbase/strings.h"
+#include "radio/messages.h"
+
+namespace qsoimport {
+
+namespace {
+
+void errorBox(gui::Window* owner, int number, std::string_view builtin) {
+  gui::messageBox(owner, lang::textOr(number, builtin), "Error", gui::MB_OK | gui::MB_ICONHAND);
+}
+
+// The system's wording for the Windows number the table layer reports.
+std::string reason(const xbase::Error& error) {
+  int errnum = 0;
+  switch (error.osCode) {
+    case os::win::kFileNotFound:
+    case os::win::kPathNotFound:
+      errnum = ENOENT;
+      break;
+    case os::win::kAccessDenied:
+    case os::win::kWriteProtect:
+      errnum = EACCES;
+      break;
+    case os::win::kSharingViolation:
+      errnum = EBUSY;
+      break;
+    case os::win::kDiskFull:
+      errnum = ENOSPC;
+      break;
+    default:
+      return std::string(xbase::describe(error.kind));
+  }
+  return std::generic_category().message(errnum);
+}
+
+bool blank(const std::string& name) {
+  return xbase::ALLTRIM(name).empty();
+}
+
+}  // namespace
+
+bool QSOIMPORT::OPENIMPINPFILE() {
+  if (inputFile_ != 0) ::close(inputFile_);
+  inputFile_ = 0;
+  const TABQSOIMPORTFILENAMES* names = fileNamesPage();
+  const std::string name = names ? names->GETINPFILENAME() : std::string();
+  if (blank(name)) {
+    errorBox(this, 2010, "No Input File Name specified !");
+    return false;
+  }
+  switch (mode_) {
+    case kAscii:
+    case kAdif: {
+      const int handle = ::open(os::resolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+      if (handle < 0) {
+        errorBox(this, 2011, "Input File Open Error !");
+        return false;
+      }
+      inputFile_ = handle;
+      return true;
+    }
+    case kDbase:
+      if (!data::ISDBFVALID(name)) {
+        errorBox(this, 2012, "Input File Format Error !");
+        return false;
+      }
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool QSOIMPORT::OPENIMPOUTFILE() {
+  const TABQSOIMPORTFILENAMES* names = fileNamesPage();
+  outputFile_ = names ? names->GETOUTFILENAME() : std::string();
+  if (blank(outputFile_)) {
+    errorBox(this, 2009, "No Output File Name specified !");
+    return false;
+  }
+  const std::string file = os::resolvePath(outputFile_);
+  if (os::fileExists(file)) {
+    if (gui::messageBox(this, lang::textOr(2007, "File already exists! Overwrite?"),
+                        lang::textOr(2006, "Output File"),
+                        gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON1) != gui::IDYES)
+      return false;
+    if (os::deleteFile(file) != 0) return false;
+  }
+  // The log's own layout, so that an import output and a new log never differ.
+  xbase::Error error;
+  if (!table::createTable(file, data::currentLogLayout(), &error)) {
+    std::string text = radio::ERR_MSG(3882, outputFile_, reason(error));
+    if (text.empty()) text = outputFile_ + " could not be written: " + reason(error);
+    gui::messageBox(this, text, lang::textOr(2006, "Output File"), gui::MB_OK | gui::MB_ICONHAND);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qsoimport
