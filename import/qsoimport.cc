@@ -218,6 +218,7 @@ void defineImportWindow() {
       .method("CANCELPB", &W::CANCELPB)
       .method("OPENIMPINPFILE", &W::OPENIMPINPFILE)
       .method("OPENIMPOUTFILE", &W::OPENIMPOUTFILE)
+      .method("OPENIMPDEFFILE", &W::OPENIMPDEFFILE)
       .method("QSOIMPSAVEPB", &W::QSOIMPSAVEPB)
       .method("QSOIMPSTARTPB", &W::QSOIMPSTARTPB);
 }

@@ -70,8 +70,14 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // created is explained by a box naming the file and the reason. TRUE when it exists.
   bool OPENIMPOUTFILE();
   const std::string& outputFileName() const { return outputFile_; }
-  // Wired by name; their work belongs to the definition file and the run.
-  void QSOIMPSAVEPB() {}
+  // The run's second check: a named definition file must open for reading (its handle is kept
+  // until the run ends); a blank name passes without a file.
+  bool OPENIMPDEFFILE();
+  // Saves the pages into a definition file the user chooses ("Test.fdn" proposed for a blank
+  // name); the file names page then shows its name. A refused write is explained by a box and
+  // the shown name stays.
+  void QSOIMPSAVEPB();
+  // Wired by name; its work belongs to the run.
   void QSOIMPSTARTPB() {}
 
   // --- The run's state ---

@@ -50,6 +50,21 @@ std::string reason(const xbase::Error& error) {
   return std::generic_category().message(errnum);
 }
 
+// Opens `name` for reading into `handle` (closed first; 0 when none); a failure is explained by
+// text `number`.
+bool openForReading(gui::Window* owner, const std::string& name, int& handle, int number,
+                    std::string_view builtin) {
+  if (handle != 0) ::close(handle);
+  handle = 0;
+  const int opened = ::open(os::resolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (opened < 0) {
+    errorBox(owner, number, builtin);
+    return false;
+  }
+  handle = opened;
+  return true;
+}
+
 bool blank(const std::string& name) {
   return xbase::ALLTRIM(name).empty();
 }
@@ -67,15 +82,8 @@ bool QSOIMPORT::OPENIMPINPFILE() {
   }
   switch (mode_) {
     case kAscii:
-    case kAdif: {
-      const int handle = ::open(os::resolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
-      if (handle < 0) {
-        errorBox(this, 2011, "Input File Open Error !");
-        return false;
-      }
-      inputFile_ = handle;
-      return true;
-    }
+    case kAdif:
+      return openForReading(this, name, inputFile_, 2011, "Input File Open Error !");
     case kDbase:
       if (!data::ISDBFVALID(name)) {
         errorBox(this, 2012, "Input File Format Error !");
@@ -111,6 +119,15 @@ bool QSOIMPORT::OPENIMPOUTFILE() {
     return false;
   }
   return true;
+}
+
+bool QSOIMPORT::OPENIMPDEFFILE() {
+  if (definitionFile_ != 0) ::close(definitionFile_);
+  definitionFile_ = 0;
+  const TABQSOIMPORTFILENAMES* names = fileNamesPage();
+  const std::string name = names ? names->GETDEFFILENAME() : std::string();
+  if (blank(name)) return true;
+  return openForReading(this, name, definitionFile_, 2008, "Definition File Open Error!");
 }
 
 }  // namespace qsoimport

@@ -22,7 +22,9 @@ class TABQSOIMPORTFILENAMES : public TABQSOIMPORTFILENAMES_VO {
   // dialog opens again; a valid one replaces the mapping page's table, after asking when that
   // page has rows.
   void QSOIMPINFILEPB();
-  void QSOIMPDEFFILEPB() {}
+  // Loads a definition file the user chooses into the pages (its name shown first); a file that
+  // cannot be read or holds none of the page sections is refused with a box and changes nothing.
+  void QSOIMPDEFFILEPB();
   // "Import.dbf" is proposed for a blank name; a cancelled dialog keeps the name.
   void QSOIMPOUTFILEPB();
 };

@@ -103,7 +103,8 @@ TEST_F(ImportFilesTest, ADbaseInputIsCheckedAndAsksBeforeReplacingTheMapping) {
   QSOIMPORT* w = openMode("_IMPORTDBF");
   ASSERT_NE(w, nullptr);
   makeTable("in.dbf");
-  makeTable("other.dbf");
+  ASSERT_TRUE(table::createTable(path("other.dbf"),
+                                 {{"A", 'C', 1, 0}, {"B", 'C', 1, 0}, {"C", 'N', 3, 0}}));
   write("notes.txt", "no table");
   // An invalid file empties the name and opens the dialog again; cancelling leaves it empty.
   driver.expectFileDialog({path("notes.txt")});
@@ -120,7 +121,7 @@ TEST_F(ImportFilesTest, ADbaseInputIsCheckedAndAsksBeforeReplacingTheMapping) {
   // With rows on the mapping page the question's default (No) keeps the page.
   auto* input = dynamic_cast<gui::ListView*>(w->dbfPage()->control("LVINPUT"));
   ASSERT_NE(input, nullptr);
-  input->insertRow();
+  ASSERT_EQ(input->rowCount(), 2);
   const std::size_t before = driver.messageBoxes().size();
   driver.expectFileDialog({path("other.dbf")});
   driver.expectMessageBox({"Log File", "Overwrite definitions?"});
@@ -129,12 +130,12 @@ TEST_F(ImportFilesTest, ADbaseInputIsCheckedAndAsksBeforeReplacingTheMapping) {
   EXPECT_EQ(driver.messageBoxes().back().defaultAnswer(), gui::IDNO);
   EXPECT_EQ(names->GETINPFILENAME(), path("other.dbf"));
   EXPECT_EQ(w->dbfPage()->GETINPUTDBFNAME(), path("in.dbf"));
-  EXPECT_EQ(input->rowCount(), 1);
+  EXPECT_EQ(input->rowCount(), 2);
   driver.expectFileDialog({path("other.dbf")});
   driver.expectMessageBox({"Log File", "Overwrite definitions?"}, gui::IDYES);
   names->QSOIMPINFILEPB();
   EXPECT_EQ(w->dbfPage()->GETINPUTDBFNAME(), path("other.dbf"));
-  EXPECT_TRUE(w->dbfPage()->INPUTFORMEMPTY());
+  EXPECT_EQ(input->rowCount(), 3);
 }
 
 TEST_F(ImportFilesTest, TheInputCheckRefusesWithTheRightText) {
