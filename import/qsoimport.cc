@@ -219,6 +219,13 @@ void defineImportWindow() {
       .method("OPENIMPINPFILE", &W::OPENIMPINPFILE)
       .method("OPENIMPOUTFILE", &W::OPENIMPOUTFILE)
       .method("OPENIMPDEFFILE", &W::OPENIMPDEFFILE)
+      .method("FILLNEWDBF",
+              [](W& w, std::string caption, Value field, bool upper) {
+                w.FILLNEWDBF(
+                    caption,
+                    field.isSymbol() ? std::string(field.asSymbol().name()) : field.asString(),
+                    upper);
+              })
       .method("QSOIMPSAVEPB", &W::QSOIMPSAVEPB)
       .method("QSOIMPSTARTPB", &W::QSOIMPSTARTPB);
 }

@@ -17,13 +17,13 @@
 #include "data/ref_servers.h"
 #include "import/import_window.h"
 #include "import/layouts/qsoimport_vo.h"
+#include "import/tabqsoimportdbfnames.h"
 
 namespace qsoimport {
 
 class TABQSOIMPORTFILENAMES;
 class TABQSOIMPORTFORMATING;
 class TABQSOIMPORTQSLCONV;
-class TABQSOIMPORTDBFNAMES;
 
 class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
  public:
@@ -77,6 +77,13 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // name); the file names page then shows its name. A refused write is explained by a box and
   // the shown name stays.
   void QSOIMPSAVEPB();
+  // The dBase run's field mapping, copied from the mapping page before FILLNEWDBF is used.
+  void setFieldMapping(std::vector<DbfMapping> mapping) { mapping_ = std::move(mapping); }
+  // Copies the input field of the first mapping row whose caption equals `caption` exactly,
+  // when its type is "C", from the current record of "__il" into `field` of the current record
+  // of "__nl" (upper-cased on request). A field the input table lacks fills nothing. Neither
+  // record pointer moves.
+  void FILLNEWDBF(const std::string& caption, const std::string& field, bool upper);
   // Wired by name; its work belongs to the run.
   void QSOIMPSTARTPB() {}
 
@@ -115,6 +122,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   int definitionFile_ = 0;  // low-level handle; 0 for none
   int inputFile_ = 0;
   std::string outputFile_;
+  std::vector<DbfMapping> mapping_;
   std::array<bool, kPresentFields> present_{};
   bool cancelled_ = false;
   bool running_ = false;

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include "platform/os/file_ops.h"
 #include "platform/os/paths.h"
 #include "platform/table/create.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 #include "radio/messages.h"
 
@@ -128,6 +130,22 @@ bool QSOIMPORT::OPENIMPDEFFILE() {
   const std::string name = names ? names->GETDEFFILENAME() : std::string();
   if (blank(name)) return true;
   return openForReading(this, name, definitionFile_, 2008, "Definition File Open Error!");
+}
+
+void QSOIMPORT::FILLNEWDBF(const std::string& caption, const std::string& field, bool upper) {
+  const auto row = std::find_if(mapping_.begin(), mapping_.end(),
+                                [&](const DbfMapping& m) { return m.caption == caption; });
+  if (row == mapping_.end() || row->type != "C") return;
+  table::WorkArea* input = table::findArea("__il");
+  table::WorkArea* output = table::findArea("__nl");
+  // Names only: a name the input table lacks is never evaluated as anything else.
+  if (!input || !output || input->fieldPos(row->inputField) == 0 || output->fieldPos(field) == 0)
+    return;
+  output->fieldPut(field, input->fieldGet(row->inputField));
+  if (upper) {
+    const xbase::Value stored = output->fieldGet(field);
+    if (stored.isString()) output->fieldPut(field, xbase::Value(xbase::UPPER(stored.asString())));
+  }
 }
 
 }  // namespace qsoimport
