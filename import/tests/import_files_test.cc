@@ -6,14 +6,17 @@
 #include <sstream>
 
 #include "data/log_convert.h"
+#include "data/log_record.h"
 #include "import/tabqsoimportdbfnames.h"
 #include "import/tabqsoimportfilenames.h"
 #include "import/tests/import_fixture.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/listview.h"
 #include "platform/gui/messages.h"
+#include "platform/os/testing/dbfread_report.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 
 namespace qsoimport {
 namespace {
@@ -202,6 +205,31 @@ TEST_F(ImportFilesTest, TheOutputTableHasTheLogLayoutAndIsReplacedOnlyOnYes) {
   driver.expectMessageBox({"Output File", "nofolder/out.dbf"});
   EXPECT_FALSE(w->OPENIMPOUTFILE());
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(ImportFilesTest, AnIndependentReaderSeesTheLogLayoutAndNoRecord) {
+  QSOIMPORT* w = openMode("_IMPORTASCII");
+  ASSERT_NE(w, nullptr);
+  names->setEditText("SLEQSOIMPOUTPUTFILE", path("Import.dbf"));
+  ASSERT_TRUE(w->OPENIMPOUTFILE());
+  const std::optional<std::string> report = os::testing::dbfreadReport(
+      path("Import.dbf"), folder.str(), "    out.write('%d\\n' % len(table.records))\n");
+  if (!report) GTEST_SKIP() << "python3-dbfread is not installed";
+  std::istringstream in(*report);
+  std::string line;
+  int count = 0;
+  for (const table::FieldRow& f : data::logRecordFields()) {
+    ASSERT_TRUE(std::getline(in, line));
+    std::ostringstream expected;
+    expected << f.name << ' ' << f.type << ' ' << f.width << " 0";
+    EXPECT_EQ(line, expected.str());
+    ++count;
+  }
+  EXPECT_EQ(count, 59);
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line, "0");
+  for (const auto& entry : fs::directory_iterator(folder.str()))
+    EXPECT_NE(xbase::UPPER(entry.path().filename().string()), "IMPORT.CDX");
 }
 
 }  // namespace
