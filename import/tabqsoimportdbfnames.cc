@@ -168,6 +168,23 @@ void TABQSOIMPORTDBFNAMES::doubleClicked(gui::ListView& clicked, int row) {
   }
 }
 
+xbase::Value TABQSOIMPORTDBFNAMES::GETINPUTLVI() const {
+  gui::ListView* input = list("LVINPUT");
+  const int row = input ? input->selectedRow() : -1;
+  if (row < 0) return {};
+  return xbase::Value(xbase::Array{xbase::Value(double(row + 1)),
+                                   xbase::Value(input->text(row, kInput)),
+                                   xbase::Value(input->text(row, kPaired))});
+}
+
+void TABQSOIMPORTDBFNAMES::PUTINPUTLVI(const xbase::Array& item) {
+  gui::ListView* input = list("LVINPUT");
+  if (!input || item.size() < 3 || !item.at(1).isNumber()) return;
+  const int row = int(item.at(1).asNumber()) - 1;
+  if (item.at(2).isString()) input->setText(row, kInput, item.at(2).asString());
+  if (item.at(3).isString()) input->setText(row, kPaired, item.at(3).asString());
+}
+
 std::int64_t TABQSOIMPORTDBFNAMES::dispatch(const gui::Message& m) {
   const std::int64_t result = TABQSOIMPORTDBFNAMES_VO::dispatch(m);
   if (m.msg == gui::WM_NOTIFY && alive()) {
@@ -187,9 +204,9 @@ void defineDbfNamesPage() {
       .factory(importFactory<P>())
       .access("GETINPUTDBFNAME", [](P& p) { return p.GETINPUTDBFNAME(); })
       .access("GETVELMARDBFFIELDS", &P::GETVELMARDBFFIELDS)
-      .access("INPUTFORMEMPTY", &P::INPUTFORMEMPTY)
+      .method("INPUTFORMEMPTY", &P::INPUTFORMEMPTY)
       .method("SETDBFFILE", [](P& p, std::string file) { p.SETDBFFILE(file); })
-      .access("GETLVINPUTFIELDS",
+      .method("GETLVINPUTFIELDS",
               [](P& p) {
                 xbase::Array list;
                 for (const DbfMapping& m : p.GETLVINPUTFIELDS())
@@ -207,6 +224,14 @@ void defineDbfNamesPage() {
                     list.emplace_back(pair.at(1).asString(), pair.at(2).asString());
                 }
                 p.SETLVINPUTFIELDS(list);
+              })
+      .method("GETINPUTLVI", &P::GETINPUTLVI)
+      .method("PUTINPUTLVI", [](P& p, xbase::Array item) { p.PUTINPUTLVI(item); })
+      // {list control, row number from 1}: what the double-click event names.
+      .method("LISTVIEWMOUSEBUTTONDOUBLECLICK",
+              [](P& p, xbase::Value list, double row) {
+                if (auto* l = list.objectAs<gui::ListView>()) p.doubleClicked(*l, int(row) - 1);
+                return xbase::Value::checked(p);
               })
       .method("PBINCLUDE", &P::PBINCLUDE)
       .method("PBEXCLUDE", &P::PBEXCLUDE);

@@ -57,6 +57,10 @@ class TABQSOIMPORTDBFNAMES : public TABQSOIMPORTDBFNAMES_VO {
   void PBEXCLUDE();
   // A double click pairs (available list) or unpairs (input list).
   void doubleClicked(gui::ListView& list, int row);
+  // The selected input row as {row number from 1, input field, caption}; NIL when none.
+  xbase::Value GETINPUTLVI() const;
+  // Writes such a row back into the input list.
+  void PUTINPUTLVI(const xbase::Array& item);
   std::int64_t dispatch(const gui::Message& m) override;
 
  private:

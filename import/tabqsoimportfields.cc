@@ -98,7 +98,7 @@ void defineFieldsPage() {
       .factory(importFactory<TABQSOIMPORTFIELDS>())
       .method("SETINPUTFIELDALL", &TABQSOIMPORTFIELDS::SETINPUTFIELDALL)
       .access("GETDXCCOVERRIDE", &TABQSOIMPORTFIELDS::GETDXCCOVERRIDE)
-      .access("GETFIELDVALUES",
+      .method("GETFIELDVALUES",
               [](TABQSOIMPORTFIELDS& p) { return fieldDefinitionsToArray(p.GETFIELDVALUES()); })
       .method("PUTFIELDVALUES", [](TABQSOIMPORTFIELDS& p, xbase::Array table) {
         p.PUTFIELDVALUES(fieldDefinitionsFromArray(table));

@@ -91,6 +91,27 @@ TEST_F(DbfMappingTest, PairingRepairingAndUnpairing) {
   EXPECT_EQ(cell(0), " ");
 }
 
+TEST_F(DbfMappingTest, TheOperationsAreReachedByName) {
+  xbase::send(*page, Symbol("SETDBFFILE"), {Value(table)});
+  EXPECT_FALSE(xbase::send(*page, Symbol("INPUTFORMEMPTY")).asLogic());
+  EXPECT_TRUE(xbase::send(*page, Symbol("GETINPUTLVI")).isNil());
+  input->selectRow(1);
+  xbase::send(*page, Symbol("LISTVIEWMOUSEBUTTONDOUBLECLICK"),
+              {Value::checked(*available), Value(2.0)});
+  const Value item = xbase::send(*page, Symbol("GETINPUTLVI"));
+  ASSERT_TRUE(item.isArray());
+  EXPECT_EQ(item.asArray().at(3).asString(), "Date");
+  xbase::Array changed = item.asArray();
+  changed.at(3) = Value("Band");
+  xbase::send(*page, Symbol("PUTINPUTLVI"), {Value(changed)});
+  xbase::send(*page, Symbol("SETLVINPUTFIELDS"),
+              {Value(xbase::Array{Value(xbase::Array{Value("CALL"), Value("Callsign")})})});
+  const Value mapping = xbase::send(*page, Symbol("GETLVINPUTFIELDS"));
+  ASSERT_EQ(mapping.asArray().size(), 2u);
+  EXPECT_EQ(mapping.asArray().at(2).asArray().at(2).asString(), "Band");
+  EXPECT_EQ(mapping.asArray().at(2).asArray().at(3).asString(), "D");
+}
+
 TEST_F(DbfMappingTest, PairsMergeByExactNameBeforeAndAfterATable) {
   // Before a table: rows as the file gives them, every type "C".
   page->SETLVINPUTFIELDS({{"PWR", "Power"}, {"Missing", "No such caption"}});

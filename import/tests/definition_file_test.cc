@@ -116,9 +116,14 @@ TEST_F(DefinitionFileTest, LoadingSetsTheFieldRowsAfterTheFormat) {
   EXPECT_FALSE(w->fieldsPage()->GETDXCCOVERRIDE()) << "a missing OverrideDxcc clears the box";
   EXPECT_TRUE(w->fieldsPage()->control("SLEDATENR")->isEnabled());
   EXPECT_FALSE(w->fieldsPage()->control("SLEDATESTART")->isEnabled());
-  // German letters under English.
+  // German letters under English, and the other way round.
   EXPECT_EQ(w->qslPage()->GETEQSL(), "R");
   EXPECT_EQ(w->qslPage()->GETGQSL(), "S");
+  settings::definitions().DEF_LANGUAGE = 1;
+  write("b.fdn", "[QSL]\nDefaultEQsl=R\nDefaultGQsl=Y\n");
+  load("b.fdn");
+  EXPECT_EQ(w->qslPage()->GETEQSL(), "E");
+  EXPECT_EQ(w->qslPage()->GETGQSL(), "J");
 }
 
 TEST_F(DefinitionFileTest, AFileThatIsNoDefinitionFileIsRefused) {
