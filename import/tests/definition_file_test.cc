@@ -185,6 +185,10 @@ TEST_F(DefinitionFileTest, TheDbaseModeRewritesTheMappingSection) {
   const std::string section = text.substr(text.find("[DBFFIELDS]"));
   EXPECT_NE(section.find("Call=Callsign"), std::string::npos);
   EXPECT_LT(section.find("QSODATE=Date"), section.find("Call=Callsign"));
+  // With nothing paired the section goes.
+  mapping->SETDBFFILE(path("in.dbf"));
+  save("g.fdn");
+  EXPECT_EQ(read("g.fdn").find("DBFFIELDS"), std::string::npos);
 }
 
 TEST_F(DefinitionFileTest, TheRunChecksANamedDefinitionFile) {
