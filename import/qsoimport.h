@@ -113,6 +113,8 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
 
  private:
   gui::Window* page(int number) const;
+  // Tells that the output table could not be made, and why; FALSE.
+  bool refuseOutput(const std::string& why);
   void setMode(int mode, const char* caption, std::initializer_list<const char*> removed);
   void destroyChooser();
 

@@ -29,9 +29,9 @@ void errorBox(gui::Window* owner, int number, std::string_view builtin) {
 }
 
 // The system's wording for the Windows number the table layer reports.
-std::string reason(const xbase::Error& error) {
+std::string reason(int osCode, xbase::ErrorKind kind) {
   int errnum = 0;
-  switch (error.osCode) {
+  switch (osCode) {
     case os::win::kFileNotFound:
     case os::win::kPathNotFound:
       errnum = ENOENT;
@@ -47,7 +47,7 @@ std::string reason(const xbase::Error& error) {
       errnum = ENOSPC;
       break;
     default:
-      return std::string(xbase::describe(error.kind));
+      return std::string(xbase::describe(kind));
   }
   return std::generic_category().message(errnum);
 }
@@ -110,17 +110,21 @@ bool QSOIMPORT::OPENIMPOUTFILE() {
                         lang::textOr(2006, "Output File"),
                         gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON1) != gui::IDYES)
       return false;
-    if (os::deleteFile(file) != 0) return false;
+    if (const int code = os::deleteFile(file); code != 0)
+      return refuseOutput(reason(code, xbase::ErrorKind::kCreateFailed));
   }
   // The log's own layout, so that an import output and a new log never differ.
   xbase::Error error;
-  if (!table::createTable(file, data::currentLogLayout(), &error)) {
-    std::string text = radio::ERR_MSG(3882, outputFile_, reason(error));
-    if (text.empty()) text = outputFile_ + " could not be written: " + reason(error);
-    gui::messageBox(this, text, lang::textOr(2006, "Output File"), gui::MB_OK | gui::MB_ICONHAND);
-    return false;
-  }
+  if (!table::createTable(file, data::currentLogLayout(), &error))
+    return refuseOutput(reason(error.osCode, error.kind));
   return true;
+}
+
+bool QSOIMPORT::refuseOutput(const std::string& why) {
+  std::string text = radio::ERR_MSG(3882, outputFile_, why);
+  if (text.empty()) text = outputFile_ + " could not be written: " + why;
+  gui::messageBox(this, text, lang::textOr(2006, "Output File"), gui::MB_OK | gui::MB_ICONHAND);
+  return false;
 }
 
 bool QSOIMPORT::OPENIMPDEFFILE() {

@@ -200,7 +200,17 @@ TEST_F(ImportFilesTest, TheOutputTableHasTheLogLayoutAndIsReplacedOnlyOnYes) {
   EXPECT_TRUE(w->OPENIMPOUTFILE());
   EXPECT_NE(contents(path("out.dbf")), "earlier run");
 
-  // A table that cannot be made is explained with its name.
+  // A table that is held, or cannot be made, is explained with its name and the reason.
+  {
+    table::WorkArea holder;
+    holder.use(path("out.dbf"));
+    driver.expectMessageBox({"Output File", "File already exists! Overwrite?"});
+    driver.expectMessageBox({"Output File", "out.dbf could not be written"});
+    EXPECT_FALSE(w->OPENIMPOUTFILE());
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_NE(driver.messageBoxes().back().text().find("busy"), std::string::npos)
+        << driver.messageBoxes().back().text();
+  }
   names->setEditText("SLEQSOIMPOUTPUTFILE", path("nofolder/out.dbf"));
   driver.expectMessageBox({"Output File", "nofolder/out.dbf"});
   EXPECT_FALSE(w->OPENIMPOUTFILE());
