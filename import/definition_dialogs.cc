@@ -19,19 +19,13 @@ std::vector<gui::FileFilter> definitionFilters() {
   return {{"*.fdn", "Field Definition Name (*.fdn)"}, {"*.*", "All files (*.*)"}};
 }
 
-QSOIMPORT* windowOf(gui::Window& page) {
-  for (gui::Window* w = page.owner(); w; w = w->owner())
-    if (auto* import = dynamic_cast<QSOIMPORT*>(w)) return import;
-  return nullptr;
-}
-
 }  // namespace
 
 void TABQSOIMPORTFILENAMES::QSOIMPDEFFILEPB() {
   gui::FileDialog dialog(this, false, kDefinitionCaption);
   dialog.initialFolder = definitionFolder();
   dialog.filters = definitionFilters();
-  QSOIMPORT* window = windowOf(*this);
+  auto* window = dynamic_cast<QSOIMPORT*>(importWindowOf(*this));
   if (dialog.show() && !dialog.fileName.empty() && window) {
     const std::string chosen = dialog.fileName;
     // A file that is no definition file would reset every page to nothing; it is refused.

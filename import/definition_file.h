@@ -19,7 +19,7 @@ class QSOIMPORT;
 // missing.
 std::string definitionFolder();
 
-// The dialogs' filters and caption.
+// The caption of both definition file dialogs.
 inline constexpr const char* kDefinitionCaption = "Field Definition Name";
 
 // True when the file can be read and holds at least one of FORMAT, QSL and FIELDDEFAULT.
