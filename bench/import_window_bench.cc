@@ -3,17 +3,8 @@
 // them, and closed again (target < 100 ms a mode).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include "import/import_classes.h"
-#include "platform/gui/desktop.h"
-#include "platform/gui/test/driver.h"
-#include "platform/os/folders.h"
-#include "platform/os/testing/scratch_folder.h"
-#include "shell/app.h"
-#include "shell/program_home.h"
-#include "shell/winshell.h"
+#include "bench/import_program.h"
+#include "platform/gui/window.h"
 
 namespace {
 
@@ -22,18 +13,11 @@ using xbase::Symbol;
 const char* const kEvents[] = {"_IMPORTASCII", "_IMPORTADIF", "_IMPORTDBF"};
 
 void BM_ImportWindowOpen(benchmark::State& state) {
-  os::testing::ScratchFolder folder;
-  shell::fillProgramFolder(folder.str(), {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES});
-  os::setProgramFolder(folder.str() + "/");
-  os::setWorkingFolder(folder.str());
-  gui::test::Driver driver;
-  shell::registerProgramClasses();
-  qsoimport::registerImportClasses();
-  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
-  shell->show(gui::SW_SHOWNORMAL);
+  bench::ImportProgram program;
+  gui::test::Driver& driver = program.driver;
   const Symbol event(kEvents[state.range(0)]);
   for (auto _ : state) {
-    driver.chooseMenuItem(*shell, event);
+    driver.chooseMenuItem(*program.shell, event);
     gui::Window* w = driver.find(Symbol("QSOIMPORT"));
     if (!w) {
       state.SkipWithError("no import window");
@@ -44,7 +28,6 @@ void BM_ImportWindowOpen(benchmark::State& state) {
     driver.drain();
     state.ResumeTiming();
   }
-  gui::destroyAllWindows();
 }
 BENCHMARK(BM_ImportWindowOpen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

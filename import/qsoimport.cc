@@ -216,6 +216,16 @@ void defineImportWindow() {
       .method("SETDBFMODE", &W::SETDBFMODE)
       .method("UPDATEQSONR", [](W& w, std::string text) { return w.UPDATEQSONR(text); })
       .method("CANCELPB", &W::CANCELPB)
+      .method("OPENIMPINPFILE", &W::OPENIMPINPFILE)
+      .method("OPENIMPOUTFILE", &W::OPENIMPOUTFILE)
+      .method("OPENIMPDEFFILE", &W::OPENIMPDEFFILE)
+      .method("FILLNEWDBF",
+              [](W& w, std::string caption, Value field, bool upper) {
+                w.FILLNEWDBF(
+                    caption,
+                    field.isSymbol() ? std::string(field.asSymbol().name()) : field.asString(),
+                    upper);
+              })
       .method("QSOIMPSAVEPB", &W::QSOIMPSAVEPB)
       .method("QSOIMPSTARTPB", &W::QSOIMPSTARTPB);
 }

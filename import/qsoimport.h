@@ -17,20 +17,16 @@
 #include "data/ref_servers.h"
 #include "import/import_window.h"
 #include "import/layouts/qsoimport_vo.h"
+#include "import/tabqsoimportdbfnames.h"
 
 namespace qsoimport {
 
 class TABQSOIMPORTFILENAMES;
 class TABQSOIMPORTFORMATING;
 class TABQSOIMPORTQSLCONV;
-class TABQSOIMPORTDBFNAMES;
 
 class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
  public:
-  static constexpr int kAscii = 1;
-  static constexpr int kAdif = 2;
-  static constexpr int kDbase = 3;
-
   // Opens the reference servers (LA, LAZ related to it on REF_LA, SYNONYM), disables Cancel and
   // makes the five pages with "File names" selected. Mode ASCII, fixed columns.
   QSOIMPORT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -45,7 +41,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   void SETASCIIMODE();
   void SETADIFMODE();
   void SETDBFMODE();
-  int GETIMPORTMODE() const { return mode_; }
+  int GETIMPORTMODE() const override { return mode_; }
 
   bool GETASCIIFIXEDSTATE() const override { return fixedColumns_; }
   void SETASCIIFIXEDSTATE(bool fixed) override { fixedColumns_ = fixed; }
@@ -53,7 +49,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   TABQSOIMPORTFILENAMES* fileNamesPage() const;
   TABQSOIMPORTFORMATING* formatPage() const;
   TABQSOIMPORTQSLCONV* qslPage() const;
-  TABQSOIMPORTDBFNAMES* dbfPage() const;
+  TABQSOIMPORTDBFNAMES* dbfPage() const override;
   // The page list itself (1 file names, 2 format, 3 QSL, 4 fields, 5 dBase mapping).
   const xbase::Array& GETTABPAGES() const { return pages_; }
 
@@ -66,8 +62,29 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   bool UPDATEQSONR(const std::string& text);
   // Sets the cancel and answered flags and destroys the chooser.
   void CANCELPB();
-  // Wired by name; their work belongs to the definition file and the run.
-  void QSOIMPSAVEPB() {}
+  // The run's first check: an input name, and a file that opens (ASCII, ADIF) or passes the
+  // table check (dBase). Each refusal is explained by a box; TRUE when the run may go on.
+  bool OPENIMPINPFILE();
+  // The run's third check: the output name, an existing file replaced only when the user agrees,
+  // and a new empty table with the log layout (created and closed again). A table that cannot be
+  // created is explained by a box naming the file and the reason. TRUE when it exists.
+  bool OPENIMPOUTFILE();
+  const std::string& outputFileName() const { return outputFile_; }
+  // The run's second check: a named definition file must open for reading (its handle is kept
+  // until the run ends); a blank name passes without a file.
+  bool OPENIMPDEFFILE();
+  // Saves the pages into a definition file the user chooses ("Test.fdn" proposed for a blank
+  // name); the file names page then shows its name. A refused write is explained by a box and
+  // the shown name stays.
+  void QSOIMPSAVEPB();
+  // The dBase run's field mapping, copied from the mapping page before FILLNEWDBF is used.
+  void setFieldMapping(std::vector<DbfMapping> mapping) { mapping_ = std::move(mapping); }
+  // Copies the input field of the first mapping row whose caption equals `caption` exactly,
+  // when its type is "C", from the current record of "__il" into `field` of the current record
+  // of "__nl" (upper-cased on request). A field the input table lacks fills nothing. Neither
+  // record pointer moves.
+  void FILLNEWDBF(const std::string& caption, const std::string& field, bool upper);
+  // Wired by name; its work belongs to the run.
   void QSOIMPSTARTPB() {}
 
   // --- The run's state ---
@@ -96,6 +113,8 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
 
  private:
   gui::Window* page(int number) const;
+  // Tells that the output table could not be made, and why; FALSE.
+  bool refuseOutput(const std::string& why);
   void setMode(int mode, const char* caption, std::initializer_list<const char*> removed);
   void destroyChooser();
 
@@ -104,6 +123,8 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   int mode_ = kAscii;
   int definitionFile_ = 0;  // low-level handle; 0 for none
   int inputFile_ = 0;
+  std::string outputFile_;
+  std::vector<DbfMapping> mapping_;
   std::array<bool, kPresentFields> present_{};
   bool cancelled_ = false;
   bool running_ = false;

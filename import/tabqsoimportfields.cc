@@ -18,13 +18,13 @@ constexpr std::string_view kRuleOrder[TABQSOIMPORTFIELDS::kRuleCount] = {
     "AWARD2",   "AWARD3",  "AWARD4",  "AWARD5",  "AWARD6",  "AWARD7",   "AWARD8",    "AWARD9",
     "AWARD10",  "AWARD11", "AWARD12", "AWARD13", "AWARD14", "AWARD15"};
 
-const FieldRow* rowOf(std::string_view key) {
+}  // namespace
+
+const FieldRow* fieldRowOf(std::string_view key) {
   const auto rows = fieldRows();
   auto it = std::find_if(rows.begin(), rows.end(), [&](const FieldRow& r) { return r.key == key; });
   return it == rows.end() ? nullptr : &*it;
 }
-
-}  // namespace
 
 std::string ruleName(const FieldRow& row) {
   return "SETINPUTFIELD" + std::string(row.box.empty() ? "CALL" : row.key);
@@ -48,7 +48,7 @@ const std::string_view* TABQSOIMPORTFIELDS::ruleOrder() {
 }
 
 void TABQSOIMPORTFIELDS::applyRow(std::string_view key) {
-  const FieldRow* row = rowOf(key);
+  const FieldRow* row = fieldRowOf(key);
   if (!row) return;
   const std::string stem = "SLE" + std::string(row->key);
   gui::Window* number = control(stem + "NR");
@@ -97,7 +97,12 @@ void defineFieldsPage() {
   def.inherits("TABQSOIMPORTFIELDS_VO")
       .factory(importFactory<TABQSOIMPORTFIELDS>())
       .method("SETINPUTFIELDALL", &TABQSOIMPORTFIELDS::SETINPUTFIELDALL)
-      .access("GETDXCCOVERRIDE", &TABQSOIMPORTFIELDS::GETDXCCOVERRIDE);
+      .access("GETDXCCOVERRIDE", &TABQSOIMPORTFIELDS::GETDXCCOVERRIDE)
+      .method("GETFIELDVALUES",
+              [](TABQSOIMPORTFIELDS& p) { return fieldDefinitionsToArray(p.GETFIELDVALUES()); })
+      .method("PUTFIELDVALUES", [](TABQSOIMPORTFIELDS& p, xbase::Array table) {
+        p.PUTFIELDVALUES(fieldDefinitionsFromArray(table));
+      });
   for (const FieldRow& row : fieldRows()) {
     const std::string_view key = row.key;
     def.method(ruleName(row), [key](TABQSOIMPORTFIELDS& p) { p.applyRow(key); });

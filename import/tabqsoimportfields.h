@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "import/field_definitions.h"
 #include "import/layouts/tabqsoimportfields_vo.h"
 
 namespace qsoimport {
@@ -30,6 +31,12 @@ class TABQSOIMPORTFIELDS : public TABQSOIMPORTFIELDS_VO {
   static constexpr int kRuleCount = 54;
   // GETDXCCOVERRIDE: "Override DXCC Info" is ticked.
   bool GETDXCCOVERRIDE() const;
+  // The field definition table of the page: all three edits of every row, trimmed, whether the
+  // row is included or its edits are enabled.
+  FieldDefinitions GETFIELDVALUES() const;
+  // Sets the callsign row's edits from row 1; with all 55 rows also every box and edit and the
+  // override box (exactly "Y" ticks). Then SETINPUTFIELDALL. The texts go in unchanged.
+  void PUTFIELDVALUES(const FieldDefinitions& table);
 
   // The inherited show, then the focus on the callsign row's active edit.
   void show(int command) override;
@@ -40,6 +47,11 @@ class TABQSOIMPORTFIELDS : public TABQSOIMPORTFIELDS_VO {
 // The name by which the row rule of `row` is called: SETINPUTFIELD followed by the key
 // (SETINPUTFIELDCALL for the callsign row).
 std::string ruleName(const FieldRow& row);
+// The page row of that key; null for none.
+const FieldRow* fieldRowOf(std::string_view key);
+// The table as the language's array of arrays and back (missing elements read as "").
+xbase::Array fieldDefinitionsToArray(const FieldDefinitions& table);
+FieldDefinitions fieldDefinitionsFromArray(const xbase::Array& table);
 
 void defineFieldsPage();
 

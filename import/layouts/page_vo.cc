@@ -32,4 +32,9 @@ bool ImportPageVo::checked(std::string_view name) const {
   return b && b->checked();
 }
 
+void ImportPageVo::setChecked(std::string_view name, bool on) {
+  if (auto* b = dynamic_cast<gui::Button*>(control(name)))
+    b->setCheckState(on ? gui::BST_CHECKED : gui::BST_UNCHECKED);
+}
+
 }  // namespace qsoimport

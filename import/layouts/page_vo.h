@@ -22,6 +22,8 @@ class ImportPageVo : public framework::TABWINDOW {
   void setEditText(std::string_view name, const std::string& text);
   // Whether the check box or radio button `name` is ticked or pressed.
   bool checked(std::string_view name) const;
+  // Ticks or clears the check box `name`.
+  void setChecked(std::string_view name, bool on);
 
  protected:
   // Builds `spec` into the page, empties the caption, names the hyperlabel after the layout

@@ -1,6 +1,6 @@
-// The import window as the desktop shows it, offscreen: the field page in ASCII mode and the QSL
-// page in ADIF mode. With VELMAR_SCREENSHOT_DIR set, the pictures are kept there
-// (docs/screenshots).
+// The import window as the desktop shows it, offscreen: the field page in ASCII mode, the QSL
+// page in ADIF mode and the mapping page in dBase mode. With VELMAR_SCREENSHOT_DIR set, the
+// pictures are kept there (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +9,7 @@
 #include "framework/windows/tabstandard.h"
 #include "import/import_classes.h"
 #include "import/qsoimport.h"
+#include "import/tabqsoimportdbfnames.h"
 #include "import/tabqsoimportfields.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
@@ -18,6 +19,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
 #include "settings/settings.h"
 #include "shell/app.h"
 
@@ -68,6 +70,28 @@ TEST(ImportScreenTest, TheFieldPageAndTheQslPage) {
     w->SETADIFMODE();
     selectTab(*w, "TABQSOIMPORTQSLCONV");
     const QImage image = gui::qt::testing::shoot(screen, *w, scratch.str(), "qso-import-qsl.png");
+    EXPECT_FALSE(image.isNull());
+    w->destroy();
+  }
+  {
+    // A dBase input partly paired.
+    const std::string table = scratch.str() + "/OLDLOG.DBF";
+    ASSERT_TRUE(table::createTable(table, {{"CALL", 'C', 12, 0},
+                                           {"QSODATE", 'D', 8, 0},
+                                           {"TIMEON", 'C', 4, 0},
+                                           {"MODE", 'C', 6, 0},
+                                           {"BAND", 'C', 6, 0},
+                                           {"RST_S", 'C', 3, 0},
+                                           {"RST_R", 'C', 3, 0},
+                                           {"COMMENT", 'C', 40, 0}}));
+    auto w = gui::create<QSOIMPORT>(nullptr);
+    w->SETDBFMODE();
+    TABQSOIMPORTDBFNAMES& mapping = *w->dbfPage();
+    mapping.SETDBFFILE(table);
+    mapping.SETLVINPUTFIELDS(
+        {{"CALL", "Callsign"}, {"QSODATE", "Date"}, {"TIMEON", "Begin_Time"}, {"MODE", "Mode"}});
+    selectTab(*w, "TABQSOIMPORTDBFNAMES");
+    const QImage image = gui::qt::testing::shoot(screen, *w, scratch.str(), "qso-import-dbf.png");
     EXPECT_FALSE(image.isNull());
     w->destroy();
   }

@@ -295,8 +295,10 @@ TEST_F(QsoImportWindowTest, TheWindowIsReachedByName) {
   EXPECT_FALSE(w->queryClose());
   EXPECT_FALSE(w->runFlag());
   EXPECT_TRUE(w->queryClose());
-  // The buttons of the later parts are wired and do nothing yet.
+  // The save button asks for a file name; the start button is wired and does nothing yet.
+  driver.expectFileDialog({}, true);
   xbase::send(*w, Symbol("QSOIMPSAVEPB"));
+  EXPECT_TRUE(driver.expectationsMet());
   xbase::send(*w, Symbol("QSOIMPSTARTPB"));
   EXPECT_TRUE(w->alive());
 }

@@ -1,0 +1,40 @@
+// The program folder the import benchmarks run in: the shipped data, the shell shown headless
+// (the test driver as host) and the import's classes registered. Windows end with the object.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "import/import_classes.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "shell/app.h"
+#include "shell/program_home.h"
+#include "shell/winshell.h"
+
+namespace bench {
+
+class ImportProgram {
+ public:
+  ImportProgram() {
+    shell::fillProgramFolder(folder.str(),
+                             {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES});
+    os::setProgramFolder(folder.str() + "/");
+    os::setWorkingFolder(folder.str());
+    shell::registerProgramClasses();
+    qsoimport::registerImportClasses();
+    shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+    shell->show(gui::SW_SHOWNORMAL);
+  }
+  ~ImportProgram() { gui::destroyAllWindows(); }
+  ImportProgram(const ImportProgram&) = delete;
+  ImportProgram& operator=(const ImportProgram&) = delete;
+
+  os::testing::ScratchFolder folder;
+  gui::test::Driver driver;
+  std::shared_ptr<shell::WINSHELL> shell;
+};
+
+}  // namespace bench
