@@ -77,6 +77,7 @@ LAYERS.update({
     "log/qt_tests": ["log"] + QT_TEST,
     "import/qt_tests": ["import"] + QT_TEST,
     "config/qt_tests": ["config"] + QT_TEST,
+    "awards/qt_tests": ["awards", "browse/qt_tests"] + QT_TEST,
     "qsl/qt_tests": ["qsl", "browse/qt_tests"] + QT_TEST,
     "contest/qt_tests": ["contest"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
