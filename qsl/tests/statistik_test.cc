@@ -5,6 +5,7 @@
 #include "platform/gui/edit.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/settings.h"
+#include "qsl/qsl_eingang.h"
 #include "qsl/qsl_statistics.h"
 #include "qsl/qsl_statistik.h"
 #include "qsl/tests/qsl_fixture.h"
@@ -159,6 +160,30 @@ TEST_F(QslStatistikTest, TheDialogCountsTheRangeAndKeepsTheFromDateUsable) {
   });
   choose("_QSLSTATISTIK");
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(QslStatistikTest, AnOpenQslWindowKeepsItsRecordOrderAndFilter) {
+  xbase::DateFormatGuard dates{"DD.MM.YYYY"};
+  makeLog(standardLog());
+  data::setQsoDates(day(2019, 1, 1), day(2021, 3, 1));
+  choose("_QSLEINGANG");
+  auto* incoming = dynamic_cast<QSL_EINGANG*>(shell->CURRENTCHILD());
+  ASSERT_TRUE(incoming);
+  table::DbServer& server = *incoming->server();
+  ASSERT_TRUE(server.setFilter(xbase::Value("GQSL='J'")));
+  ASSERT_TRUE(server.goTo(3));
+  const std::string order = server.area().orderName(), filter = server.area().dbFilter();
+  driver.expectDialog(Symbol("QSLSTATISTIK"), [&](gui::DialogWindow& d) {
+    auto& dialog = static_cast<QSLSTATISTIK&>(d);
+    dialog.buttonClick(*dialog.control("QSLSTATISTIKSTARTPB"));
+    EXPECT_EQ(dialog.control("QSLSTATISTIKALLQSOVAR")->caption(), "7");
+    d.close();
+  });
+  driver.run([&] { xbase::send(*shell, Symbol("_QSLSTATISTIK")); });
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(server.recNo(), 3u);
+  EXPECT_EQ(server.area().orderName(), order);
+  EXPECT_EQ(server.area().dbFilter(), filter);
 }
 
 }  // namespace
