@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/table/raw_scan.h"
+#include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 
 namespace qsl {
 namespace {
 
-std::string_view letter(const std::string& raw) {
-  std::string_view s(raw);
+std::string_view letter(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
@@ -20,14 +21,17 @@ QslCounts countQslCards(table::WorkArea& log, xbase::Date from, xbase::Date to) 
   QslCounts n;
   const int datum = log.fieldPos("DATUM"), gqsl = log.fieldPos("GQSL"), eqsl = log.fieldPos("EQSL"),
             type = log.fieldPos("QSLTYPE");
-  for (log.goTop(); !log.eof(); log.skip()) {
-    const xbase::Value v = log.fieldGet(datum);
-    const xbase::Date d = v.isDate() ? v.asDate() : xbase::Date();
-    if ((!from.empty() && d < from) || d > to) continue;
+  // Stored dates are YYYYMMDD, an empty one blanks: their bytes order as the dates do.
+  const std::string lower = xbase::DTOS(from), upper = xbase::DTOS(to);
+  const bool hideDeleted = !table::deletedVisible();
+  table::RawScan scan(log);
+  while (scan.next()) {
+    if (hideDeleted && !scan.live()) continue;
+    const std::string_view d = scan.field(datum);
+    if ((!from.empty() && d < lower) || d > upper) continue;
     ++n.qsos;
-    const std::string g = log.fieldGetRaw(gqsl), e = log.fieldGetRaw(eqsl);
-    const bool direct = letter(log.fieldGetRaw(type)) == "D";
-    const std::string_view out = letter(g), in = letter(e);
+    const bool direct = letter(scan.field(type)) == "D";
+    const std::string_view out = letter(scan.field(gqsl)), in = letter(scan.field(eqsl));
     const bool cardIn = in == "E" || in == "R";
     if (out == "J" || out == "Y") {
       ++n.toSend;

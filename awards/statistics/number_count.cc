@@ -1,8 +1,12 @@
 #include "awards/statistics/number_count.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
+#include "platform/table/raw_scan.h"
+#include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 
@@ -32,8 +36,26 @@ bool isCardReceived(std::string_view eqsl) {
 
 namespace {
 
+struct BytesHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 bool blank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The number a numeric BAND field holds; -1 when it holds none.
+int bandNumber(std::string_view stored) {
+  int n = 0;
+  bool digits = false;
+  for (char ch : stored) {
+    if (ch == ' ') continue;
+    if (ch < '0' || ch > '9') return -1;
+    n = n * 10 + (ch - '0');
+    digits = true;
+  }
+  return digits ? n : -1;
 }
 
 std::string_view trimRight(std::string_view s) {
@@ -45,8 +67,10 @@ std::string_view trimRight(std::string_view s) {
 
 std::array<CategoryCount, kCategoryCount> countNumbers(table::WorkArea& log,
                                                        const NumberStatRun& run) {
-  // Keys hold the stored Windows-1252 bytes, so std::string's order is the index's byte order.
-  std::array<std::map<std::string, bool>, kCategoryCount> seen;
+  // Keys hold the stored Windows-1252 bytes, so std::string's order is the index's byte order;
+  // they are sorted once at the end.
+  std::array<std::unordered_map<std::string, bool, BytesHash, std::equal_to<>>, kCategoryCount>
+      seen;
   std::array<int, kCategoryCount> fieldPos{};
   for (int c = 0; c < kCategoryCount; ++c)
     if (run.categories[c]) fieldPos[c] = log.fieldPos(kNumberCategories[c].field);
@@ -54,27 +78,37 @@ std::array<CategoryCount, kCategoryCount> countNumbers(table::WorkArea& log,
   const int modePos = log.fieldPos("MODE");
   const int eqslPos = log.fieldPos("EQSL");
   const std::string mode = xbase::utf8ToCp1252(run.mode);
+  const bool hideDeleted = !table::deletedVisible();
 
-  for (log.goTop(); !log.eof(); log.skip()) {
-    const xbase::Value band = log.fieldGet(bandPos);
-    const int number = band.isNumber() ? static_cast<int>(band.asNumber()) : -1;
-    if (std::find(run.bands.begin(), run.bands.end(), number) == run.bands.end()) continue;
-    if (!mode.empty() && trimRight(log.fieldGetRaw(modePos)) != mode) continue;
-    const bool received = isCardReceived(trimRight(log.fieldGetRaw(eqslPos)));
+  // One pass over the stored bytes: a million QSOs are read in blocks, not record by record.
+  table::RawScan scan(log);
+  while (scan.next()) {
+    if (hideDeleted && !scan.live()) continue;
+    const int band = bandNumber(scan.field(bandPos));
+    if (std::find(run.bands.begin(), run.bands.end(), band) == run.bands.end()) continue;
+    if (!mode.empty() && trimRight(scan.field(modePos)) != mode) continue;
+    const bool received = isCardReceived(trimRight(scan.field(eqslPos)));
     for (int c = 0; c < kCategoryCount; ++c) {
       if (!fieldPos[c]) continue;
-      std::string value = log.fieldGetRaw(fieldPos[c]);
+      std::string_view value = scan.field(fieldPos[c]);
       if (kNumberCategories[c].valueWidth)
-        value.resize(std::min<std::size_t>(value.size(), kNumberCategories[c].valueWidth));
+        value =
+            value.substr(0, std::min<std::size_t>(value.size(), kNumberCategories[c].valueWidth));
       if (blank(value)) continue;
-      auto [it, added] = seen[c].try_emplace(std::move(value), received);
-      if (!added && received) it->second = true;
+      auto it = seen[c].find(value);
+      if (it == seen[c].end())
+        seen[c].emplace(std::string(value), received);
+      else if (received)
+        it->second = true;
     }
   }
 
   std::array<CategoryCount, kCategoryCount> out;
   for (int c = 0; c < kCategoryCount; ++c) {
-    for (const auto& [value, confirmed] : seen[c]) {
+    std::vector<std::pair<std::string_view, bool>> sorted(seen[c].begin(), seen[c].end());
+    std::sort(sorted.begin(), sorted.end());
+    out[c].values.reserve(sorted.size());
+    for (const auto& [value, confirmed] : sorted) {
       out[c].values.push_back({xbase::cp1252ToUtf8(value), confirmed});
       ++out[c].worked;
       if (confirmed) ++out[c].confirmed;
