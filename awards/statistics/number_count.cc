@@ -1,9 +1,7 @@
 #include "awards/statistics/number_count.h"
 
 #include <algorithm>
-#include <functional>
-#include <unordered_map>
-#include <utility>
+#include <cstring>
 
 #include "platform/table/raw_scan.h"
 #include "platform/table/table_settings.h"
@@ -36,9 +34,29 @@ bool isCardReceived(std::string_view eqsl) {
 
 namespace {
 
-struct BytesHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// A value's stored bytes with a rank byte last (0: card received), compared bytewise: the
+// Windows-1252 order of the index key "value + QSL rank", with received cards first.
+struct SortKey {
+  static constexpr std::size_t kValueBytes = 15;
+  std::array<char, kValueBytes + 1> bytes;
+
+  static SortKey of(std::string_view value, bool received) {
+    SortKey k{};
+    std::memcpy(k.bytes.data(), value.data(), std::min(value.size(), kValueBytes));
+    k.bytes[kValueBytes] = received ? 0 : 1;
+    return k;
+  }
+  bool received() const { return bytes[kValueBytes] == 0; }
+  std::string_view value() const {
+    std::string_view v(bytes.data(), kValueBytes);
+    return v.substr(0, std::min(v.find('\0'), v.size()));
+  }
+  bool sameValue(const SortKey& o) const {
+    return std::memcmp(bytes.data(), o.bytes.data(), kValueBytes) == 0;
+  }
+  bool operator<(const SortKey& o) const {
+    return std::memcmp(bytes.data(), o.bytes.data(), bytes.size()) < 0;
+  }
 };
 
 bool blank(std::string_view s) {
@@ -67,20 +85,19 @@ std::string_view trimRight(std::string_view s) {
 
 std::array<CategoryCount, kCategoryCount> countNumbers(table::WorkArea& log,
                                                        const NumberStatRun& run) {
-  // Keys hold the stored Windows-1252 bytes, so std::string's order is the index's byte order;
-  // they are sorted once at the end.
-  std::array<std::unordered_map<std::string, bool, BytesHash, std::equal_to<>>, kCategoryCount>
-      seen;
-  std::array<int, kCategoryCount> fieldPos{};
-  for (int c = 0; c < kCategoryCount; ++c)
-    if (run.categories[c]) fieldPos[c] = log.fieldPos(kNumberCategories[c].field);
   const int bandPos = log.fieldPos("BAND");
   const int modePos = log.fieldPos("MODE");
   const int eqslPos = log.fieldPos("EQSL");
   const std::string mode = xbase::utf8ToCp1252(run.mode);
   const bool hideDeleted = !table::deletedVisible();
 
-  // One pass over the stored bytes: a million QSOs are read in blocks, not record by record.
+  std::array<int, kCategoryCount> fieldPos{};
+  for (int c = 0; c < kCategoryCount; ++c)
+    if (run.categories[c]) fieldPos[c] = log.fieldPos(kNumberCategories[c].field);
+
+  // One pass over the stored bytes, read in blocks; the keys of the counted records are then
+  // sorted as the order would hold them.
+  std::array<std::vector<SortKey>, kCategoryCount> keys;
   table::RawScan scan(log);
   while (scan.next()) {
     if (hideDeleted && !scan.live()) continue;
@@ -91,28 +108,25 @@ std::array<CategoryCount, kCategoryCount> countNumbers(table::WorkArea& log,
     for (int c = 0; c < kCategoryCount; ++c) {
       if (!fieldPos[c]) continue;
       std::string_view value = scan.field(fieldPos[c]);
-      if (kNumberCategories[c].valueWidth)
-        value =
-            value.substr(0, std::min<std::size_t>(value.size(), kNumberCategories[c].valueWidth));
-      if (blank(value)) continue;
-      auto it = seen[c].find(value);
-      if (it == seen[c].end())
-        seen[c].emplace(std::string(value), received);
-      else if (received)
-        it->second = true;
+      if (const std::size_t width = kNumberCategories[c].valueWidth)
+        value = value.substr(0, std::min(value.size(), width));
+      if (!blank(value)) keys[c].push_back(SortKey::of(value, received));
     }
   }
 
   std::array<CategoryCount, kCategoryCount> out;
   for (int c = 0; c < kCategoryCount; ++c) {
-    std::vector<std::pair<std::string_view, bool>> sorted(seen[c].begin(), seen[c].end());
-    std::sort(sorted.begin(), sorted.end());
-    out[c].values.reserve(sorted.size());
-    for (const auto& [value, confirmed] : sorted) {
-      out[c].values.push_back({xbase::cp1252ToUtf8(value), confirmed});
+    std::sort(keys[c].begin(), keys[c].end());
+    // Within a value the received cards sort first, so the first key of a value decides.
+    const SortKey* previous = nullptr;
+    for (const SortKey& k : keys[c]) {
+      if (previous && k.sameValue(*previous)) continue;
+      previous = &k;
+      out[c].values.push_back({xbase::cp1252ToUtf8(k.value()), k.received()});
       ++out[c].worked;
-      if (confirmed) ++out[c].confirmed;
+      if (k.received()) ++out[c].confirmed;
     }
+    std::vector<SortKey>().swap(keys[c]);
   }
   return out;
 }

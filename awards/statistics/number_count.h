@@ -57,8 +57,9 @@ char qslRank(std::string_view eqsl);
 bool isCardReceived(std::string_view eqsl);
 
 // Counts the ticked categories of `run` over every record of the open `log` in record order
-// (records the area hides stay out). REQUIRES: `log` is open on a log-shaped table with no
-// controlling order. Categories not ticked come back empty.
+// (records the area hides stay out). REQUIRES: `log` is open on a log-shaped table whose
+// counted fields are at most 15 bytes wide (the log's are). Categories not ticked come back
+// empty. Holds 16 bytes per counted record and category while it runs.
 std::array<CategoryCount, kCategoryCount> countNumbers(table::WorkArea& log,
                                                        const NumberStatRun& run);
 
