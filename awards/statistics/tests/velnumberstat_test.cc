@@ -157,7 +157,14 @@ TEST_F(VelNumberStatTest, CountsAllCategoriesAndWritesTheReport) {
     EXPECT_EQ(text(d, "VELSTATCOUNTRYWKD"), "1");
     EXPECT_EQ(text(d, "VELSTATCOUNTRYCFD"), "1");
     EXPECT_TRUE(d.control("VELSTATSTARTPB")->isEnabled());
+    // Confirmed only changes the file, not the dialog's counts.
+    tick(d, "CNFMDONLYCB");
+    static_cast<gui::Button*>(d.control("VELSTATPRINTCB"))->setCheckState(gui::BST_UNCHECKED);
+    click(d, "VELSTATSTARTPB");
+    EXPECT_EQ(text(d, "VELSTATLOCWKD"), "2");
+    EXPECT_EQ(text(d, "VELSTATLOCCFD"), "1");
   });
+  EXPECT_FALSE(std::filesystem::exists(scratch_ / "__temp__.cdx"));
   const std::string rule = std::string(80, '-') + "\r\n";
   const std::string expected =
       "Summary of 18 DEC 2026 for log LOG\r\n\r\n"
