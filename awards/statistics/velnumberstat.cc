@@ -167,7 +167,7 @@ void VELNUMBERSTAT::VELSTATSTARTPB() {
   bool written = false;
   if (toFile) {
     written = OPENDATEI();
-    WRITEDATEI(reportHeader(xbase::DATE(), data::GCLOGNAME()));
+    WRITEDATEI(reportHeader(xbase::DATE(), xbase::TRIM(data::GCLOGNAME())));
   }
   gui::Window* status = control("VELSTATSTATUSTXT");
   const std::array<CategoryCount, kCategoryCount> counts = countNumbers(*log_, run);
