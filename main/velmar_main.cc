@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "awards/statistics/statistics_classes.h"
 #include "browse/browse_dialog_classes.h"
 #include "browse/colour_classes.h"
 #include "config/config_classes.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   loadReportFunctions();
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
+  awards::registerStatisticsClasses();
   qsl::registerQslClasses();
   reference::registerReferenceClasses();
   browse::registerBrowseColourClasses();

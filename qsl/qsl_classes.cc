@@ -7,6 +7,7 @@
 #include "qsl/qsl_eingang.h"
 #include "qsl/qsl_pages.h"
 #include "qsl/qsl_selectall.h"
+#include "qsl/qsl_statistik.h"
 
 namespace qsl {
 
@@ -16,6 +17,7 @@ void registerQslClasses() {
   registerQslWindowLayouts();
   defineQslPages();
   defineQslDialogs();
+  defineQslStatistik();
 
   xbase::defineClass<QSL_EINGANG_VO>("QSL_EINGANG_VO").inherits("DTAWINDOW");
   using E = QSL_EINGANG;

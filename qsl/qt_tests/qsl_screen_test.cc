@@ -1,6 +1,7 @@
 // The QSL windows as the desktop shows them, offscreen, on a small log: the incoming window's
-// grid and form pages and the outgoing window; with VELMAR_SCREENSHOT_DIR set the pictures are
-// kept there as qsl-incoming.png, qsl-form.png and qsl-outgoing.png (docs/screenshots).
+// grid and form pages, the outgoing window and the statistics; with VELMAR_SCREENSHOT_DIR set the
+// pictures are kept there as qsl-incoming.png, qsl-form.png, qsl-outgoing.png and
+// qsl-statistics.png (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,9 +17,11 @@
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/settings.h"
 #include "qsl/qsl_classes.h"
 #include "qsl/qsl_eingang.h"
 #include "qsl/qsl_selectall.h"
+#include "qsl/qsl_statistik.h"
 
 namespace qsl {
 namespace {
@@ -117,6 +120,16 @@ TEST_F(QslScreenTest, TheOutgoingWindowOnTheCardsToSend) {
   w->SETMARKEDQSO(3);
   w->writeCaption();
   shootQsl(*w, "qsl-outgoing.png");
+}
+
+TEST_F(QslScreenTest, TheStatisticsAfterARunOverTheLog) {
+  xbase::DateFormatGuard dates{"DD.MM.YYYY"};  // the form the date fields' picture shows
+  data::setQsoDates(xbase::Date::fromYmd(2024, 3, 12), xbase::Date::fromYmd(2024, 4, 18));
+  auto w = gui::create<QSLSTATISTIK>(nullptr);
+  w->QSLSTATISTIKSTARTPB();
+  EXPECT_EQ(w->control("QSLSTATISTIKALLQSOVAR")->caption(), "8");
+  shootQsl(*w, "qsl-statistics.png");
+  data::setQsoDates({}, {});
 }
 
 }  // namespace

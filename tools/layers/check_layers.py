@@ -78,6 +78,7 @@ LAYERS.update({
     "import/qt_tests": ["import"] + QT_TEST,
     "station/qt_tests": ["station"] + QT_TEST,
     "config/qt_tests": ["config"] + QT_TEST,
+    "awards/qt_tests": ["awards", "browse/qt_tests"] + QT_TEST,
     "qsl/qt_tests": ["qsl", "browse/qt_tests"] + QT_TEST,
     "contest/qt_tests": ["contest"] + QT_TEST,
     "reference/qt_tests": ["reference"] + QT_TEST,

@@ -1,0 +1,8 @@
+// Makes the statistics dialogs of the awards folder known by class name.
+#pragma once
+
+namespace awards {
+
+void registerStatisticsClasses();
+
+}  // namespace awards
