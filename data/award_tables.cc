@@ -7,7 +7,7 @@ namespace {
 
 using table::FieldSpec;
 
-constexpr FieldSpec kStatusMb[] = {{"STATUSMB", 'C', 1}};
+const FieldSpec kStatusMb[] = {{"STATUSMB", 'C', 1}};
 
 const FieldSpec kWazHead[] = {{"WAZ", 'C', 2}, {"WAZNAME", 'C', 30}, {"DEL_CTRY", 'N', 1}};
 const FieldSpec kWasHead[] = {{"WAS", 'C', 2}, {"WASNAME", 'C', 20}, {"DISTRICT", 'C', 1}};
