@@ -1,0 +1,168 @@
+// The spot monitor in the shell: mode 4's DDE server takes pokes on VXPACKET/PACKET, the list is
+// kept in $$DXSPOT.TXT, and "D&X Spots" opens the spot list and replays the monitor into it.
+#include "cluster/packetdde.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "cluster/cluster_classes.h"
+#include "platform/ipc/dde_client.h"
+#include "platform/ipc/hub.h"
+#include "platform/ipc/testing/dde_fixture.h"
+#include "platform/table/create.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "radio/bands.h"
+#include "shell/tests/winshell_cat_fakes.h"
+
+namespace cluster {
+namespace {
+
+using namespace std::chrono_literals;
+using xbase::Symbol;
+using xbase::Value;
+
+// The spot list until its own window comes: records what it is handed.
+std::vector<std::vector<std::string>>& handed() {
+  static std::vector<std::vector<std::string>> rows;
+  return rows;
+}
+
+class RecordingSpotList : public framework::DTAWINDOW {
+ public:
+  explicit RecordingSpotList(gui::Window* owner) : DTAWINDOW(owner) { setRect({0, 0, 300, 200}); }
+  xbase::Symbol className() const override {
+    static const Symbol name("PKTNEWDXCC");
+    return name;
+  }
+};
+
+std::string spotLine(const std::string& call, const std::string& khz) {
+  std::string line = "DX de DL1ABC:";
+  line += std::string(24 - line.size() - khz.size(), ' ') + khz + "  " + call;
+  line += std::string(40 - line.size(), ' ') + "CQ" + std::string(31, ' ') + "1234Z\r\n";
+  return line;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class PacketDdeTest : public shell::testing::StationShellTest {
+ protected:
+  void SetUp() override {
+    StationShellTest::SetUp();
+    registerClusterClasses();
+    xbase::defineClass<RecordingSpotList>("PKTNEWDXCC")
+        .inherits("DTAWINDOW")
+        .factory([](gui::Window* owner) { return gui::create<RecordingSpotList>(owner).get(); })
+        .method("ADDCALLSIGN", [](RecordingSpotList&, std::string a, std::string b, std::string c,
+                                  std::string d, std::string e, std::string f, std::string g,
+                                  std::string h, std::string i, std::string j, std::string k) {
+          handed().push_back({a, b, c, d, e, f, g, h, i, j, k});
+        });
+    handed().clear();
+    radio::velBands().CREATEBANDSARRAY();
+    // The status file exists, so opening builds none from the log.
+    static constexpr table::FieldRow kPackFields[] = {{"DXCC", 'C', 5, 0, "", ""},
+                                                      {"B20", 'C', 2, 0, "", ""}};
+    table::ServerDefinition pack;
+    pack.fields = kPackFields;
+    ASSERT_TRUE(table::createTable(folder / "PACKDXCC.DBF", table::structureOf(pack)));
+    auto& def = settings::definitions();
+    def.DEF_PRPROG = 4;
+    def.DEF_DXMSG = "XXXX";
+    def.DEF_MAXDX = 50;
+    def.DEF_DXDXCC = 7;
+    def.DEF_PRSOUND = 65535;
+    def.DEF_SAVEDX = false;
+  }
+  void TearDown() override {
+    shell::testing::unbuild<RecordingSpotList>("PKTNEWDXCC");
+    StationShellTest::TearDown();
+  }
+
+  PACKETDDE* open() {
+    EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
+    return dynamic_cast<PACKETDDE*>(shell->GETCHILD(Symbol("PACKETDDE")));
+  }
+
+  // Another program pokes `data`; this thread serves the window meanwhile.
+  bool poke(const std::string& topic, const std::string& item, const std::string& data) {
+    auto done = std::async(std::launch::async, [=] {
+      ipc::DdeClient client("VELMAR32");
+      return client.connect(topic) && client.poke(topic, item, data);
+    });
+    while (done.wait_for(0ms) != std::future_status::ready) ipc::pumpFor(10ms);
+    return done.get();
+  }
+
+  ipc::testing::RuntimeFolder runtime;
+};
+
+TEST_F(PacketDdeTest, APokeOnThePacketItemIsOneLineForThePipeline) {
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->ISDDERUNNING());
+  EXPECT_FALSE(itemEnabled("_PACKETMONITOR"));
+  ASSERT_TRUE(
+      poke("VXPACKET", "PACKET", spotLine("JA1XYZ", "14025.0") + spotLine("JA1B", "7010.0")));
+  ASSERT_EQ(w->monitorLines().size(), 1u);  // both lines in one call, CR LF pairs removed
+  EXPECT_NE(w->monitorLines()[0].find("JA1B"), std::string::npos);
+  poke("VXPACKET", "OTHER", spotLine("JA1C", "14025.0"));
+  EXPECT_EQ(w->monitorLines().size(), 1u);
+  poke("VXPACKET", "PACKET", "WWV de W1AW: SFI=150\r\n");
+  EXPECT_EQ(w->monitorLines().size(), 2u);
+}
+
+TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
+  auto& def = settings::definitions();
+  def.DEF_SAVEDX = true;
+  def.DEF_MAXDX = 2;
+  const std::string file = PACKETDDE::spotFilePath();
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const char* l : {"L1", "L2", "L3", "L4", "L5"}) out << l << "\r\n";
+  }
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->monitorLines(), (std::vector<std::string>{"L3", "L4", "L5"}));
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(readFile(file), "L3\r\nL4\r\nL5\r\n");
+  EXPECT_TRUE(itemEnabled("_PACKETMONITOR"));
+  EXPECT_FALSE(shell->ISPACKETACTIVE());
+
+  def.DEF_SAVEDX = false;  // no preload; the empty list still rewrites the file
+  w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->monitorLines().empty());
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(readFile(file), "");
+}
+
+TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  w->ADDDXMESSAGE(spotLine("JA1XYZ", "14025.0"));
+  w->ADDDXMESSAGE("WWV de W1AW: SFI=150\r\n");
+  EXPECT_TRUE(handed().empty());  // no spot list yet
+  w->PR_NEWDXCC_PB();
+  ASSERT_EQ(handed().size(), 1u);
+  EXPECT_EQ(handed()[0][0], "JA1XYZ");
+  EXPECT_EQ(handed()[0][1], "14.0250");
+  EXPECT_FALSE(w->control("PR_NEWDXCC_PB")->isEnabled());
+  w->ADDDXMESSAGE(spotLine("JA1B", "14030.0"));
+  EXPECT_EQ(handed().size(), 2u);
+  w->DELNEWDXCC();
+  EXPECT_TRUE(w->control("PR_NEWDXCC_PB")->isEnabled());
+}
+
+}  // namespace
+}  // namespace cluster
