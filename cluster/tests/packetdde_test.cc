@@ -8,6 +8,7 @@
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <thread>
 
 #include "cluster/cluster_classes.h"
 #include "platform/ipc/dde_client.h"
@@ -16,6 +17,7 @@
 #include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
 #include "radio/bands.h"
 #include "shell/tests/winshell_cat_fakes.h"
 
@@ -162,6 +164,82 @@ TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
   EXPECT_EQ(handed().size(), 2u);
   w->DELNEWDXCC();
   EXPECT_TRUE(w->control("PR_NEWDXCC_PB")->isEnabled());
+}
+
+// The outside packet program of mode 2: topic "DX", whose item "DX" changes to each line sent.
+class FakePacketProgram : public ipc::DdeServer {
+ public:
+  FakePacketProgram() : DdeServer("EASYPACKET") { addTopic("DX"); }
+  std::string dataRequest(const std::string&, const std::string&) override { return value; }
+  std::string value;
+};
+
+class PacketProgramPeer {
+ public:
+  explicit PacketProgramPeer(std::vector<std::string> lines) : lines_(std::move(lines)) {
+    std::promise<void> ready;
+    auto started = ready.get_future();
+    thread_ = std::thread([&] {
+      FakePacketProgram program;
+      ready.set_value();
+      std::size_t sent = 0;
+      while (!stop_) {
+        ipc::pumpFor(5ms);
+        for (; go_ && sent < lines_.size(); ++sent) {
+          program.value = lines_[sent];
+          program.updateTopic("DX", "DX");
+        }
+      }
+    });
+    started.wait();
+  }
+  ~PacketProgramPeer() {
+    stop_ = true;
+    thread_.join();
+  }
+  void send() { go_ = true; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::atomic<bool> go_{false}, stop_{false};
+  std::thread thread_;
+};
+
+TEST_F(PacketDdeTest, ThePacketProgramsUpdatesAreOneCallEach) {
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 2;
+  def.DEF_EPSERVER = " EASYPACKET ";
+  def.DEF_EPTOPIC = "DX";
+  def.DEF_EPITEM = "DX";
+  PacketProgramPeer peer({spotLine("JA1XYZ", "14025.0"), spotLine("JA1B", "7010.0")});
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->ISDDERUNNING());
+  peer.send();
+  for (int i = 0; i < 200 && w->monitorLines().size() < 2; ++i) ipc::pumpFor(10ms);
+  EXPECT_EQ(w->monitorLines().size(), 2u);
+}
+
+TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 2;
+  def.DEF_EPSERVER = "NOBODY";
+  def.DEF_EPPROG = folder.str() + "/no-such-program";
+  def.DEF_LANGUAGE = 2;
+  xbase::LanguageGuard texts(xbase::Language::kEnglish);
+  driver.expectMessageBox({"Packet Radio DDE", "DDE Error: NOBODY Server not found!"});
+  driver.expectMessageBox(
+      {"DDE Server", "Please start the Packet program before running Packet Monitor"});
+  EXPECT_EQ(open(), nullptr);
+  EXPECT_EQ(shell->COUNTWINDOWS(), 0);
+
+  PacketProgramPeer peer({});
+  def.DEF_EPSERVER = "EASYPACKET";
+  def.DEF_EPTOPIC = "NOTOPIC";
+  driver.expectMessageBox({"Packet Radio DDE", "DDE Error: Topic not found"});
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->ISDDERUNNING());
 }
 
 }  // namespace
