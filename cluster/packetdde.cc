@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "browse/shell_child.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
@@ -134,6 +135,8 @@ PACKETDDE::PACKETDDE(gui::Window* owner)
   if (mode_ == 4) {
     telnetServer_ = std::make_shared<VELDXTELNETSERVER>(*this, "VELMAR32");
     telnetServer_->INITTOPICS();
+  } else if (mode_ == 5) {
+    setUpWebSource();
   } else if (mode_ == 2 || mode_ == 3) {
     const std::string service = xbase::ALLTRIM(mode_ == 2 ? def.DEF_EPSERVER : def.DEF_OTSERVER);
     client_ = std::make_shared<PACKETDDECLIENT>(*this, service);
@@ -177,6 +180,38 @@ void PACKETDDE::preload() {
     DXDELV->setText(row, Symbol("DXSPOT"), line);
   }
   if (DXDELV->rowCount() > 0) DXDELV->ensureVisible(DXDELV->rowCount() - 1);
+}
+
+void PACKETDDE::setUpWebSource() {
+  const auto& def = settings::definitions();
+  address_ = webAddress(def.DEF_PR_URL);
+  http_ = std::make_unique<net::HttpClient>("Velmar Packet Radio");
+  http_->setProxy(xbase::ALLTRIM(def.DEF_PR_PROXY));
+  http_->setProxyPort(static_cast<int>(def.DEF_PR_PROXYPORT));
+  if (const std::uint32_t minutes = clampedPollMinutes(def.DEF_PR_URL_POLL)) {
+    timer_ = std::make_shared<framework::VELTIMER>(this, minutes * 60000u);
+    timer_->start();
+    GETHTTPDATA();
+  }
+}
+
+void PACKETDDE::timer(std::uint32_t id) {
+  PACKETDDE_VO::timer(id);
+  if (timer_ && id == timer_->id()) GETHTTPDATA();
+}
+
+void PACKETDDE::GETHTTPDATA() {
+  if (!http_) return;
+  gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC"));
+  if (list) xbase::sendIfPresent(*list, Symbol("DISADXSPOTSPB"));
+  const std::string page = http_->fetch(address_.url());
+  const PageStep step = newPageLines(lastPage_, spotBlockLines(page), !page.empty());
+  lastPage_ = step.remembered;
+  for (const std::string& line : step.lines)
+    if (std::string spot = BLDDXSPOT(line); !spot.empty()) ADDDXMESSAGE(spot);
+  // The list may have closed while its spots were handed on.
+  if ((list = browse::shellChild(owner(), Symbol("PKTNEWDXCC"))))
+    xbase::sendIfPresent(*list, Symbol("ENADXSPOTSPB"));
 }
 
 std::vector<std::string> PACKETDDE::monitorLines() const {
@@ -234,6 +269,10 @@ bool PACKETDDE::queryClose() {
   spotList_ = Value();
   if (telnetServer_) telnetServer_->DESTROY();
   telnetServer_.reset();
+  if (timer_) timer_->stop();
+  timer_.reset();
+  if (http_) http_->close();
+  http_.reset();
   saveLines();
   enableShellItems(true);
   if (gui::Window* shell = owner(); shell && xbase::hasAssign(*shell, Symbol("ISPACKETACTIVE")))
@@ -304,7 +343,8 @@ void registerPacketDdeClasses() {
       .access("ISDDERUNNING", &P::ISDDERUNNING)
       .method("TCPIPACTIVE", &P::TCPIPACTIVE)
       .method("GETHOSTADDR", &P::GETHOSTADDR)
-      .method("TEST_SPOT_PREFIX", &P::TEST_SPOT_PREFIX);
+      .method("TEST_SPOT_PREFIX", &P::TEST_SPOT_PREFIX)
+      .method("GETHTTPDATA", &P::GETHTTPDATA);
 }
 
 }  // namespace cluster

@@ -11,8 +11,11 @@
 #include "cluster/layouts/packetdde_vo.h"
 #include "cluster/spot_pipeline.h"
 #include "cluster/spot_reference.h"
+#include "cluster/web_spots.h"
+#include "framework/veltimer.h"
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/dde_server.h"
+#include "platform/net/http_client.h"
 #include "platform/xbase/value.h"
 
 namespace cluster {
@@ -67,9 +70,12 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   void DELNEWDXCC();
   bool ISDDERUNNING() const { return ddeRunning_; }
   void TCPIPACTIVE() { tcpipActive_ = true; }
-  const std::string& GETHOSTADDR() const { return hostAddr_; }
+  const std::string& GETHOSTADDR() const { return address_.host; }
+  // One fetch of the web spot page (mode 5); its new spots go through the pipeline.
+  void GETHTTPDATA();
   std::string TEST_SPOT_PREFIX(const std::string& spotter);
   bool queryClose() override;
+  void timer(std::uint32_t id) override;
 
   // The monitor's lines, oldest first.
   std::vector<std::string> monitorLines() const;
@@ -90,6 +96,7 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
 
   static SpotSettings spotSettings();
   void preload();
+  void setUpWebSource();
   void saveLines() const;
   void enableShellItems(bool on);
   gui::Window* spotList() const;
@@ -102,7 +109,10 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   xbase::Value spotList_;                            // OPKTNEWDXCC, checked
   bool ddeRunning_ = true;
   bool tcpipActive_ = false;
-  std::string hostAddr_;  // CHOSTADDR
+  WebAddress address_;                          // CHOSTADDR and its scheme
+  std::unique_ptr<net::HttpClient> http_;       // OHTTP, mode 5
+  std::shared_ptr<framework::VELTIMER> timer_;  // OTIMER, mode 5 with a poll interval
+  std::vector<std::string> lastPage_;           // ALASTPAGE
 };
 
 // Registers PACKETDDE_VO, PACKETDDE, PACKETDDECLIENT and VELDXTELNETSERVER by name.

@@ -14,6 +14,7 @@
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/hub.h"
 #include "platform/ipc/testing/dde_fixture.h"
+#include "platform/net/testing/http_stub.h"
 #include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -240,6 +241,45 @@ TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->ISDDERUNNING());
+}
+
+// A line of the web page: spotter, frequency, call and comment in their columns, then the time
+// and two words.
+std::string pageLine(const std::string& call, const std::string& khz) {
+  auto pad = [](std::string s, std::size_t n) { return s.append(n - s.size(), ' '); };
+  return pad("DL1ABC", 12) + pad(std::string(10 - khz.size(), ' ') + khz, 10) + " " +
+         pad(call, 13) + pad("CQ", 30) + " 1234 Asia Europe";
+}
+
+TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
+  std::string page;
+  net::testing::HttpStub stub([&page](const net::testing::StubRequest&) {
+    return net::testing::HttpStub::reply(200, page);
+  });
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 5;
+  def.DEF_PR_URL = stub.base() + "/dxs/spots.html";
+  def.DEF_PR_URL_POLL = 0;
+  const std::string a = pageLine("JA1A", "14025.0"), b = pageLine("JA1B", "14026.0"),
+                    c = pageLine("JA1C", "14027.0"), x = pageLine("JA1X", "14028.0"),
+                    y = pageLine("JA1Y", "14029.0");
+  page = "<html><br>" + a + "\n" + b + "\n" + c + "<br></html>";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(stub.requests().size(), 0u);  // poll 0: only the button fetches
+  EXPECT_EQ(w->GETHOSTADDR(), stub.base().substr(7) + "/dxs/spots.html");
+  w->GETHTTPDATA();
+  auto calls = [w] {
+    std::vector<std::string> out;
+    for (const std::string& l : w->monitorLines()) out.push_back(l.substr(27, 4));
+    return out;
+  };
+  EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A"}));
+  EXPECT_EQ(w->monitorLines()[0].size(), 76u);  // the 78 characters less CR LF
+  page = "<br>" + x + "\n" + y + "\n" + a + "\n" + b + "<br>";
+  w->GETHTTPDATA();
+  w->GETHTTPDATA();  // the same page again passes nothing
+  EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A", "JA1Y", "JA1X"}));
 }
 
 }  // namespace
