@@ -243,6 +243,23 @@ TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
   EXPECT_TRUE(w->ISDDERUNNING());
 }
 
+TEST_F(PacketDdeTest, EnlargingTheMonitorGrowsOnlyItsList) {
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  gui::Window* list = w->control("DXDELV");
+  gui::Window* button = w->control("PR_NEWDXCC_PB");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(button, nullptr);
+  const gui::Rect listBefore = list->rect(), buttonBefore = button->rect();
+  const gui::Size size = w->size();
+  w->setSize({size.width + 200, size.height + 100});
+  EXPECT_EQ(list->rect().width, listBefore.width + 200);
+  EXPECT_EQ(list->rect().height, listBefore.height + 100);
+  EXPECT_EQ(button->rect().top, buttonBefore.top + 100);
+  EXPECT_EQ(button->rect().left, buttonBefore.left);
+  EXPECT_EQ(button->rect().width, buttonBefore.width);
+}
+
 // A line of the web page: spotter, frequency, call and comment in their columns, then the time
 // and two words.
 std::string pageLine(const std::string& call, const std::string& khz) {
