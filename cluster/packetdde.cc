@@ -6,6 +6,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -135,6 +136,7 @@ PACKETDDE::PACKETDDE(gui::Window* owner)
   if (mode_ == 4) {
     telnetServer_ = std::make_shared<VELDXTELNETSERVER>(*this, "VELMAR32");
     telnetServer_->INITTOPICS();
+    setUpTelnetClient();
   } else if (mode_ == 5) {
     setUpWebSource();
   } else if (mode_ == 2 || mode_ == 3) {
@@ -195,8 +197,29 @@ void PACKETDDE::setUpWebSource() {
   }
 }
 
+void PACKETDDE::setUpTelnetClient() {
+  TelnetTarget target = telnetTarget();
+  if (target.host.empty()) return;
+  reconnectTimer_ = std::make_shared<framework::VELTIMER>(this);
+  telnet_ = std::make_unique<TelnetCluster>(
+      *this, reconnectTimer_->id(), std::move(target),
+      [this](const std::string& line) { ADDDXMESSAGE(line); },
+      [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); });
+  telnet_->connect();
+}
+
+void PACKETDDE::showTelnetState(TelnetCluster::State state, int seconds) {
+  const std::string wait = std::to_string(seconds);
+  setCaption("Packet Radio Monitor - " +
+             (state == TelnetCluster::State::kConnected
+                  ? lang::pick("Cluster verbunden", "cluster connected")
+                  : lang::pick("Cluster getrennt, neuer Versuch in " + wait + " s",
+                               "cluster disconnected, retrying in " + wait + " s")));
+}
+
 void PACKETDDE::timer(std::uint32_t id) {
   PACKETDDE_VO::timer(id);
+  if (telnet_ && reconnectTimer_ && id == reconnectTimer_->id()) telnet_->timer();
   if (timer_ && id == timer_->id()) GETHTTPDATA();
 }
 
@@ -269,6 +292,7 @@ bool PACKETDDE::queryClose() {
   spotList_ = Value();
   if (telnetServer_) telnetServer_->DESTROY();
   telnetServer_.reset();
+  telnet_.reset();
   if (timer_) timer_->stop();
   timer_.reset();
   if (http_) http_->close();

@@ -11,6 +11,7 @@
 #include "cluster/layouts/packetdde_vo.h"
 #include "cluster/spot_pipeline.h"
 #include "cluster/spot_reference.h"
+#include "cluster/telnet_cluster.h"
 #include "cluster/web_spots.h"
 #include "framework/veltimer.h"
 #include "platform/ipc/dde_client.h"
@@ -79,6 +80,7 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
 
   // The monitor's lines, oldest first.
   std::vector<std::string> monitorLines() const;
+  bool telnetConnected() const { return telnet_ && telnet_->connected(); }
   // $$DXSPOT.TXT of the program folder.
   static std::string spotFilePath();
 
@@ -97,6 +99,8 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   static SpotSettings spotSettings();
   void preload();
   void setUpWebSource();
+  void setUpTelnetClient();
+  void showTelnetState(TelnetCluster::State state, int seconds);
   void saveLines() const;
   void enableShellItems(bool on);
   gui::Window* spotList() const;
@@ -109,10 +113,12 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   xbase::Value spotList_;                            // OPKTNEWDXCC, checked
   bool ddeRunning_ = true;
   bool tcpipActive_ = false;
-  WebAddress address_;                          // CHOSTADDR and its scheme
-  std::unique_ptr<net::HttpClient> http_;       // OHTTP, mode 5
-  std::shared_ptr<framework::VELTIMER> timer_;  // OTIMER, mode 5 with a poll interval
-  std::vector<std::string> lastPage_;           // ALASTPAGE
+  WebAddress address_;                                   // CHOSTADDR and its scheme
+  std::unique_ptr<net::HttpClient> http_;                // OHTTP, mode 5
+  std::shared_ptr<framework::VELTIMER> timer_;           // OTIMER, mode 5 with a poll interval
+  std::vector<std::string> lastPage_;                    // ALASTPAGE
+  std::shared_ptr<framework::VELTIMER> reconnectTimer_;  // holds the id of the telnet retries
+  std::unique_ptr<TelnetCluster> telnet_;                // mode 4 with a telnet host
 };
 
 // Registers PACKETDDE_VO, PACKETDDE, PACKETDDECLIENT and VELDXTELNETSERVER by name.

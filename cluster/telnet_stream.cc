@@ -80,6 +80,8 @@ void TelnetStream::checkPrompt(std::string_view text) {
 bool TelnetStream::takeLoginPrompt() {
   const bool waiting = promptWaiting_;
   promptWaiting_ = false;
+  // A prompt without line end is no part of the line that follows the answer.
+  if (waiting && endsWithPrompt(line_)) line_.clear();
   return waiting;
 }
 

@@ -44,6 +44,7 @@ TEST(TelnetStream, AnswersTheLoginPromptOnce) {
   EXPECT_FALSE(s.takeLoginPrompt());
   s.feed("Login: ");  // no line end
   EXPECT_TRUE(s.takeLoginPrompt());
+  EXPECT_EQ(s.feed("DX de A\r\n"), (Lines{"DX de A"}));
   EXPECT_FALSE(s.takeLoginPrompt());
   s.feed("\r\nlogin:\r\n");
   EXPECT_FALSE(s.takeLoginPrompt());  // once per connection
