@@ -7,6 +7,7 @@
 #include "browse/shell_child.h"
 #include "data/ref_lists.h"
 #include "data/small_tables.h"
+#include "lookups/dxspot_dxcc.h"
 #include "platform/gui/desktop.h"
 #include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
@@ -204,6 +205,7 @@ void SHOWUSCOUNTIES::editChange(gui::Window& edit) {
 // ---- Registration ------------------------------------------------------------------------------
 
 void registerLookupClasses() {
+  registerDxSpotDxcc();
   using I = SHOWIOTAS;
   xbase::defineClass<I>("SHOWIOTAS")
       .inherits("DTAWINDOW")

@@ -58,7 +58,7 @@ class SHOWUSCOUNTIES : public browse::PICKERWINDOW {
   void pick() override;
 };
 
-// Registers SHOWIOTAS and SHOWUSCOUNTIES by name. Called once at start.
+// Registers SHOWIOTAS, SHOWUSCOUNTIES and DXSPOTDXCC by name. Called once at start.
 void registerLookupClasses();
 
 }  // namespace lookups

@@ -10,6 +10,7 @@
 #include "awards/statistics/statistics_classes.h"
 #include "browse/browse_dialog_classes.h"
 #include "browse/colour_classes.h"
+#include "cluster/cluster_classes.h"
 #include "config/config_classes.h"
 #include "contest/contest_classes.h"
 #include "framework/resources.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
   qso::registerQsoClasses();
   contest::registerContestClasses();
   qsoimport::registerImportClasses();
+  cluster::registerClusterClasses();
   config::registerConfigClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.

@@ -1,0 +1,11 @@
+#include "cluster/cluster_classes.h"
+
+#include "cluster/packetdde.h"
+
+namespace cluster {
+
+void registerClusterClasses() {
+  registerPacketDdeClasses();
+}
+
+}  // namespace cluster

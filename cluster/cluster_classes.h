@@ -1,0 +1,9 @@
+// The classes of the packet-radio and DX-cluster windows that other folders make by name.
+#pragma once
+
+namespace cluster {
+
+// Registers the DX spot monitor and its DDE classes. Called once at start.
+void registerClusterClasses();
+
+}  // namespace cluster

@@ -1,0 +1,374 @@
+#include "cluster/packetdde.h"
+
+#include <fstream>
+
+#include "browse/shell_child.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/menus.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+#include "settings/settings_packet.h"
+#include "settings/window_pos.h"
+#include "shell/packet_dxcc.h"
+#include "shell/window_placement.h"
+
+namespace cluster {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+constexpr const char* kPlacementKeys[] = {"EasyPacket", "OtherPacket", "DXTelnetPacket",
+                                          "TcpipPacket"};
+
+// CLASTSPOT of the monitor: kept for the program run, across openings.
+std::string& lastSpot() {
+  static std::string last;
+  return last;
+}
+
+ContinentLists continentLists() {
+  ContinentLists lists;
+  if (!xbase::isClassName(Symbol("DXSPOTDXCC"))) return lists;
+  Value made = xbase::createInstance(Symbol("DXSPOTDXCC"), {});
+  xbase::Object* object = made.asObject();
+  if (!object) return lists;
+  auto get = [object](const char* name) { return xbase::send(*object, Symbol(name)).asString(); };
+  return {get("GETALLAF"), get("GETALLAS"), get("GETALLEU"),
+          get("GETALLNA"), get("GETALLSA"), get("GETALLOC")};
+}
+
+}  // namespace
+
+// --- PACKETDDECLIENT ---
+
+PACKETDDECLIENT::PACKETDDECLIENT(PACKETDDE& window, std::string service) : window_(window) {
+  const auto& def = settings::definitions();
+  const bool easy = def.DEF_PRPROG == 2;
+  const std::string topic = xbase::ALLTRIM(easy ? def.DEF_EPTOPIC : def.DEF_OTTOPIC);
+  const std::string item = xbase::ALLTRIM(easy ? def.DEF_EPITEM : def.DEF_OTITEM);
+  client_ = std::make_unique<ipc::DdeClient>(
+      std::move(service),
+      [this](const std::string&, const std::string&, const std::string& data) { DATAUPDATE(data); },
+      [this](int kind) { CLIENTERROR(kind); });
+  if (client_->connect(topic)) client_->request(topic, item, true);
+}
+
+xbase::Symbol PACKETDDECLIENT::className() const {
+  static const Symbol name("PACKETDDECLIENT");
+  return name;
+}
+
+void PACKETDDECLIENT::DATAUPDATE(const std::string& data) {
+  window_.ADDDXMESSAGE(data);
+}
+
+bool PACKETDDECLIENT::CLIENTERROR(int kind) {
+  const auto& def = settings::definitions();
+  const bool easy = def.DEF_PRPROG == 2;
+  std::string message;
+  switch (kind) {
+    case 0: {
+      // An argument list, never a shell: the setting is a command line, not a script.
+      const std::string program = easy ? def.DEF_EPPROG : def.DEF_OTPROG;
+      if (os::runCommandLine(program) < 32)
+        message = "DDE Error: " + xbase::ALLTRIM(easy ? def.DEF_EPSERVER : def.DEF_OTSERVER) +
+                  " Server not found!";
+      break;
+    }
+    case 1:
+      message = "DDE Error: Out of Memory";
+      break;
+    case 2:
+      message = "DDE Error: Topic not found";
+      break;
+    case 3:
+      message = "DDE Error: Item not found";
+      break;
+    default:
+      break;
+  }
+  error_ = kind;
+  if (message.empty()) return true;
+  gui::messageBox(&window_, message, "Packet Radio DDE", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  return false;
+}
+
+// --- VELDXTELNETSERVER ---
+
+VELDXTELNETSERVER::VELDXTELNETSERVER(PACKETDDE& window, std::string service)
+    : ipc::DdeServer(std::move(service)), window_(window) {}
+
+xbase::Symbol VELDXTELNETSERVER::className() const {
+  static const Symbol name("VELDXTELNETSERVER");
+  return name;
+}
+
+void VELDXTELNETSERVER::dataUpdate(const std::string& topic, const std::string& item,
+                                   const std::string& data) {
+  if (topic == "VXPACKET" && item == "PACKET") window_.ADDDXMESSAGE(data);
+}
+
+// --- PACKETDDE ---
+
+PACKETDDE::PACKETDDE(gui::Window* owner)
+    : PACKETDDE_VO(owner), mode_(settings::definitions().DEF_PRPROG) {
+  const auto& def = settings::definitions();
+  enableShellItems(false);
+  setMinSize(size());
+  shell::CREATEPACKETDXCC(this, false);
+  const ContinentLists continents = continentLists();
+  reference_ = std::make_unique<SpotReference>(xbase::DATE());
+  if (DXDELV) DXDELV->addColumn(Symbol("DXSPOT"), "DX Spot", 80);
+  pipeline_ = std::make_unique<SpotPipeline>(
+      SpotKinds::fromFlags(def.DEF_DXMSG), radio::velBands().ISPRALLBAND(),
+      buildSpotFilter(settings::GETINIPRSPOTDXCC(), continents), lastSpot());
+  if (def.DEF_SAVEDX) preload();
+  if (mode_ == 4) {
+    telnetServer_ = std::make_shared<VELDXTELNETSERVER>(*this, "VELMAR32");
+    telnetServer_->INITTOPICS();
+    setUpTelnetClient();
+  } else if (mode_ == 5) {
+    setUpWebSource();
+  } else if (mode_ == 2 || mode_ == 3) {
+    const std::string service = xbase::ALLTRIM(mode_ == 2 ? def.DEF_EPSERVER : def.DEF_OTSERVER);
+    client_ = std::make_shared<PACKETDDECLIENT>(*this, service);
+    if (client_->ISRUNNING() == 0) {
+      client_.reset();
+      ddeRunning_ = false;
+    }
+  }
+}
+
+PACKETDDE::~PACKETDDE() = default;
+
+xbase::Symbol PACKETDDE::className() const {
+  static const Symbol name("PACKETDDE");
+  return name;
+}
+
+std::string PACKETDDE::spotFilePath() {
+  return os::resolvePath(os::joinNative(os::programFolder(), "$$DXSPOT.TXT"));
+}
+
+SpotSettings PACKETDDE::spotSettings() {
+  const auto& def = settings::definitions();
+  return {def.DEF_DXDXCC, def.DEF_MAXDX, def.DEF_PRSOUND};
+}
+
+void PACKETDDE::ADDDXMESSAGE(const std::string& line) {
+  pipeline_->ADDDXMESSAGE(line, spotSettings(), *this);
+}
+
+void PACKETDDE::preload() {
+  std::ifstream file(spotFilePath(), std::ios::binary);
+  if (!file || !DXDELV) return;
+  const int limit = settings::definitions().DEF_MAXDX;
+  std::string line;
+  while (std::getline(file, line)) {
+    line = xbase::STRTRAN(line + "\n", "\r\n");
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    if (DXDELV->rowCount() > limit) DXDELV->deleteRow(0);
+    const int row = DXDELV->insertRow();
+    DXDELV->setText(row, Symbol("DXSPOT"), line);
+  }
+  if (DXDELV->rowCount() > 0) DXDELV->ensureVisible(DXDELV->rowCount() - 1);
+}
+
+void PACKETDDE::setUpWebSource() {
+  const auto& def = settings::definitions();
+  address_ = webAddress(def.DEF_PR_URL);
+  http_ = std::make_unique<net::HttpClient>("Velmar Packet Radio");
+  http_->setProxy(xbase::ALLTRIM(def.DEF_PR_PROXY));
+  http_->setProxyPort(static_cast<int>(def.DEF_PR_PROXYPORT));
+  if (const std::uint32_t minutes = clampedPollMinutes(def.DEF_PR_URL_POLL)) {
+    timer_ = std::make_shared<framework::VELTIMER>(this, minutes * 60000u);
+    timer_->start();
+    GETHTTPDATA();
+  }
+}
+
+void PACKETDDE::setUpTelnetClient() {
+  TelnetTarget target = telnetTarget();
+  if (target.host.empty()) return;
+  reconnectTimer_ = std::make_shared<framework::VELTIMER>(this);
+  telnet_ = std::make_unique<TelnetCluster>(
+      *this, reconnectTimer_->id(), std::move(target),
+      [this](const std::string& line) { ADDDXMESSAGE(line); },
+      [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); });
+  telnet_->connect();
+}
+
+void PACKETDDE::showTelnetState(TelnetCluster::State state, int seconds) {
+  const std::string wait = std::to_string(seconds);
+  setCaption("Packet Radio Monitor - " +
+             (state == TelnetCluster::State::kConnected
+                  ? lang::pick("Cluster verbunden", "cluster connected")
+                  : lang::pick("Cluster getrennt, neuer Versuch in " + wait + " s",
+                               "cluster disconnected, retrying in " + wait + " s")));
+}
+
+void PACKETDDE::timer(std::uint32_t id) {
+  PACKETDDE_VO::timer(id);
+  if (telnet_ && reconnectTimer_ && id == reconnectTimer_->id()) telnet_->timer();
+  if (timer_ && id == timer_->id()) GETHTTPDATA();
+}
+
+void PACKETDDE::GETHTTPDATA() {
+  if (!http_) return;
+  gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC"));
+  if (list) xbase::sendIfPresent(*list, Symbol("DISADXSPOTSPB"));
+  const std::string page = http_->fetch(address_.url());
+  const PageStep step = newPageLines(lastPage_, spotBlockLines(page), !page.empty());
+  lastPage_ = step.remembered;
+  for (const std::string& line : step.lines)
+    if (std::string spot = BLDDXSPOT(line); !spot.empty()) ADDDXMESSAGE(spot);
+  // The list may have closed while its spots were handed on.
+  if ((list = browse::shellChild(owner(), Symbol("PKTNEWDXCC"))))
+    xbase::sendIfPresent(*list, Symbol("ENADXSPOTSPB"));
+}
+
+std::vector<std::string> PACKETDDE::monitorLines() const {
+  std::vector<std::string> lines;
+  if (!DXDELV) return lines;
+  for (int row = 0; row < DXDELV->rowCount(); ++row)
+    lines.push_back(DXDELV->text(row, Symbol("DXSPOT")));
+  return lines;
+}
+
+void PACKETDDE::saveLines() const {
+  std::ofstream file(spotFilePath(), std::ios::binary | std::ios::trunc);
+  for (const std::string& line : monitorLines()) file << line << "\r\n";
+}
+
+void PACKETDDE::enableShellItems(bool on) {
+  gui::Window* shell = owner();
+  if (!shell || !shell->menu()) return;
+  gui::Menu& menu = *shell->menu();
+  menu.enableItem(menu.idOf(Symbol("_PACKETMONITOR")), on);
+  if (on) menu.enableItem(menu.idOf(Symbol("_REFRESHPACKETDXCC")), true);
+}
+
+gui::Window* PACKETDDE::spotList() const {
+  return spotList_.objectAs<gui::Window>();
+}
+
+void PACKETDDE::PR_NEWDXCC_PB() {
+  if (gui::Window* button = control("PR_NEWDXCC_PB")) button->enable(false);
+  gui::Window* shell = owner();
+  Value made = xbase::createInstance(Symbol("PKTNEWDXCC"), {shell ? shell->value() : Value()});
+  auto* list = made.objectAs<gui::Window>();
+  if (!list) {
+    if (gui::Window* button = control("PR_NEWDXCC_PB")) button->enable(true);
+    return;
+  }
+  spotList_ = list->value();
+  if (tcpipActive_) xbase::sendIfPresent(*list, Symbol("ENADXSPOTSPB"));
+  if (shell) shell::applyStoredPlacement(*shell, *list, "PacketDxSpot");
+  pipeline_->replay(monitorLines(), spotSettings(), *this);
+}
+
+void PACKETDDE::DELNEWDXCC() {
+  spotList_ = Value();
+  if (gui::Window* button = control("PR_NEWDXCC_PB")) button->enable(true);
+}
+
+std::string PACKETDDE::TEST_SPOT_PREFIX(const std::string& spotter) {
+  return spotterDxcc(spotter, *reference_);
+}
+
+bool PACKETDDE::queryClose() {
+  reference_.reset();
+  if (gui::Window* list = spotList()) list->close();
+  spotList_ = Value();
+  if (telnetServer_) telnetServer_->DESTROY();
+  telnetServer_.reset();
+  telnet_.reset();
+  if (timer_) timer_->stop();
+  timer_.reset();
+  if (http_) http_->close();
+  http_.reset();
+  saveLines();
+  enableShellItems(true);
+  if (gui::Window* shell = owner(); shell && xbase::hasAssign(*shell, Symbol("ISPACKETACTIVE")))
+    xbase::set(*shell, Symbol("ISPACKETACTIVE"), Value(false));
+  if (mode_ >= 2 && mode_ <= 5) settings::SAVEWINCOORD(*this, kPlacementKeys[mode_ - 2]);
+  PACKETDDE_VO::queryClose();
+  return true;
+}
+
+// --- SpotWindow ---
+
+std::string PACKETDDE::spotterEntity(std::string_view spotter) {
+  return reference_ ? spotterDxcc(spotter, *reference_) : std::string(5, ' ');
+}
+
+SpotLookup PACKETDDE::lookUpCall(const radio::SplitCall& call, int band, std::string_view mhz) {
+  if (!reference_) return {};
+  const auto& def = settings::definitions();
+  return lookUpSpotCall(call, band, mhz, {def.DEF_PRMODE, def.DEF_EIGLG, def.DEF_EIGBR},
+                        *reference_);
+}
+
+bool PACKETDDE::isSearchBand(int band) {
+  return radio::velBands().ISPRSEARCHBAND(band);
+}
+
+int PACKETDDE::monitorCount() {
+  return DXDELV ? DXDELV->rowCount() : 0;
+}
+
+void PACKETDDE::removeOldestLine() {
+  if (DXDELV) DXDELV->deleteRow(0);
+}
+
+void PACKETDDE::appendLine(std::string_view text) {
+  if (!DXDELV) return;
+  const int row = DXDELV->insertRow();
+  DXDELV->setText(row, Symbol("DXSPOT"), std::string(text));
+  DXDELV->ensureVisible(row);
+}
+
+bool PACKETDDE::hasSpotList() {
+  return spotList() != nullptr;
+}
+
+void PACKETDDE::handSpot(const SpotRecord& record) {
+  gui::Window* list = spotList();
+  if (!list) return;
+  std::vector<Value> args;
+  for (const std::string& text : record.texts()) args.emplace_back(text);
+  xbase::send(*list, Symbol("ADDCALLSIGN"), std::span<const Value>(args));
+}
+
+void PACKETDDE::beep(std::uint32_t sound) {
+  gui::messageBeep(sound);
+}
+
+void registerPacketDdeClasses() {
+  gui::registerLayout(packetDdeLayout());
+  xbase::defineClass<PACKETDDE_VO>("PACKETDDE_VO").inherits("DTAWINDOW");
+  using P = PACKETDDE;
+  xbase::defineClass<P>("PACKETDDE")
+      .inherits("PACKETDDE_VO")
+      .factory([](gui::Window* owner) { return gui::create<P>(owner).get(); })
+      .method("ADDDXMESSAGE", &P::ADDDXMESSAGE)
+      .method("PR_NEWDXCC_PB", &P::PR_NEWDXCC_PB)
+      .method("DELNEWDXCC", &P::DELNEWDXCC)
+      .access("ISDDERUNNING", &P::ISDDERUNNING)
+      .method("TCPIPACTIVE", &P::TCPIPACTIVE)
+      .method("GETHOSTADDR", &P::GETHOSTADDR)
+      .method("TEST_SPOT_PREFIX", &P::TEST_SPOT_PREFIX)
+      .method("GETHTTPDATA", &P::GETHTTPDATA);
+}
+
+}  // namespace cluster

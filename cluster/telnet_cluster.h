@@ -1,0 +1,62 @@
+// The monitor's own telnet DX-cluster client (packet mode 4 with a host set): it connects,
+// answers the login prompt with the callsign, hands every received line + CR LF on, and after a
+// drop or a failed connect tries again after 10 s, 30 s, then every 60 s, on the window's timer.
+// GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cluster/telnet_stream.h"
+#include "platform/gui/descriptor_watch.h"
+#include "platform/gui/window.h"
+#include "platform/net/tcp_connection.h"
+
+namespace cluster {
+
+// The keys PacketTelnetHost, PacketTelnetPort and PacketTelnetLogin of velmar_packet.
+struct TelnetTarget {
+  std::string host;  // empty: no own client
+  int port = 0;
+  std::string login;  // the callsign sent at the prompt; the own callsign when the key is empty
+};
+// The target of the active configuration.
+TelnetTarget telnetTarget();
+
+class TelnetCluster {
+ public:
+  enum class State { kConnected, kWaiting };
+  using LineSink = std::function<void(const std::string& line)>;
+  // Told every change: connected, or waiting `seconds` before the next attempt.
+  using StateSink = std::function<void(State state, int seconds)>;
+
+  // REQUIRES: `window` outlives this and forwards its timer `timerId` to timer().
+  TelnetCluster(gui::Window& window, std::uint32_t timerId, TelnetTarget target, LineSink lines,
+                StateSink states);
+  ~TelnetCluster();
+  TelnetCluster(const TelnetCluster&) = delete;
+  TelnetCluster& operator=(const TelnetCluster&) = delete;
+
+  // One connection attempt; a failure schedules the next.
+  void connect();
+  void timer();
+  bool connected() const { return connection_.isOpen(); }
+
+ private:
+  void readable();
+  void scheduleRetry();
+
+  gui::Window& window_;
+  std::uint32_t timerId_;
+  TelnetTarget target_;
+  LineSink lines_;
+  StateSink states_;
+  net::TcpConnection connection_;
+  TelnetStream stream_;
+  int attempt_ = 0;  // failed attempts since the last connection
+  std::unique_ptr<gui::DescriptorWatchRegistration> watch_;
+};
+
+}  // namespace cluster

@@ -1,0 +1,303 @@
+// The spot monitor in the shell: mode 4's DDE server takes pokes on VXPACKET/PACKET, the list is
+// kept in $$DXSPOT.TXT, and "D&X Spots" opens the spot list and replays the monitor into it.
+#include "cluster/packetdde.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
+
+#include "cluster/cluster_classes.h"
+#include "platform/ipc/dde_client.h"
+#include "platform/ipc/hub.h"
+#include "platform/ipc/testing/dde_fixture.h"
+#include "platform/net/testing/http_stub.h"
+#include "platform/table/create.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
+#include "radio/bands.h"
+#include "shell/tests/winshell_cat_fakes.h"
+
+namespace cluster {
+namespace {
+
+using namespace std::chrono_literals;
+using xbase::Symbol;
+using xbase::Value;
+
+// The spot list until its own window comes: records what it is handed.
+std::vector<std::vector<std::string>>& handed() {
+  static std::vector<std::vector<std::string>> rows;
+  return rows;
+}
+
+class RecordingSpotList : public framework::DTAWINDOW {
+ public:
+  explicit RecordingSpotList(gui::Window* owner) : DTAWINDOW(owner) { setRect({0, 0, 300, 200}); }
+  xbase::Symbol className() const override {
+    static const Symbol name("PKTNEWDXCC");
+    return name;
+  }
+};
+
+std::string spotLine(const std::string& call, const std::string& khz) {
+  std::string line = "DX de DL1ABC:";
+  line += std::string(24 - line.size() - khz.size(), ' ') + khz + "  " + call;
+  line += std::string(40 - line.size(), ' ') + "CQ" + std::string(31, ' ') + "1234Z\r\n";
+  return line;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class PacketDdeTest : public shell::testing::StationShellTest {
+ protected:
+  void SetUp() override {
+    StationShellTest::SetUp();
+    registerClusterClasses();
+    xbase::defineClass<RecordingSpotList>("PKTNEWDXCC")
+        .inherits("DTAWINDOW")
+        .factory([](gui::Window* owner) { return gui::create<RecordingSpotList>(owner).get(); })
+        .method("ADDCALLSIGN", [](RecordingSpotList&, std::string a, std::string b, std::string c,
+                                  std::string d, std::string e, std::string f, std::string g,
+                                  std::string h, std::string i, std::string j, std::string k) {
+          handed().push_back({a, b, c, d, e, f, g, h, i, j, k});
+        });
+    handed().clear();
+    radio::velBands().CREATEBANDSARRAY();
+    // The status file exists, so opening builds none from the log.
+    static constexpr table::FieldRow kPackFields[] = {{"DXCC", 'C', 5, 0, "", ""},
+                                                      {"B20", 'C', 2, 0, "", ""}};
+    table::ServerDefinition pack;
+    pack.fields = kPackFields;
+    ASSERT_TRUE(table::createTable(folder / "PACKDXCC.DBF", table::structureOf(pack)));
+    auto& def = settings::definitions();
+    def.DEF_PRPROG = 4;
+    def.DEF_DXMSG = "XXXX";
+    def.DEF_MAXDX = 50;
+    def.DEF_DXDXCC = 7;
+    def.DEF_PRSOUND = 65535;
+    def.DEF_SAVEDX = false;
+  }
+  void TearDown() override {
+    shell::testing::unbuild<RecordingSpotList>("PKTNEWDXCC");
+    StationShellTest::TearDown();
+  }
+
+  PACKETDDE* open() {
+    EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
+    return dynamic_cast<PACKETDDE*>(shell->GETCHILD(Symbol("PACKETDDE")));
+  }
+
+  // Another program pokes `data`; this thread serves the window meanwhile.
+  bool poke(const std::string& topic, const std::string& item, const std::string& data) {
+    auto done = std::async(std::launch::async, [=] {
+      ipc::DdeClient client("VELMAR32");
+      return client.connect(topic) && client.poke(topic, item, data);
+    });
+    while (done.wait_for(0ms) != std::future_status::ready) ipc::pumpFor(10ms);
+    return done.get();
+  }
+
+  ipc::testing::RuntimeFolder runtime;
+};
+
+TEST_F(PacketDdeTest, APokeOnThePacketItemIsOneLineForThePipeline) {
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->ISDDERUNNING());
+  EXPECT_FALSE(itemEnabled("_PACKETMONITOR"));
+  ASSERT_TRUE(
+      poke("VXPACKET", "PACKET", spotLine("JA1XYZ", "14025.0") + spotLine("JA1B", "7010.0")));
+  ASSERT_EQ(w->monitorLines().size(), 1u);  // both lines in one call, CR LF pairs removed
+  EXPECT_NE(w->monitorLines()[0].find("JA1B"), std::string::npos);
+  poke("VXPACKET", "OTHER", spotLine("JA1C", "14025.0"));
+  EXPECT_EQ(w->monitorLines().size(), 1u);
+  poke("VXPACKET", "PACKET", "WWV de W1AW: SFI=150\r\n");
+  EXPECT_EQ(w->monitorLines().size(), 2u);
+}
+
+TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
+  auto& def = settings::definitions();
+  def.DEF_SAVEDX = true;
+  def.DEF_MAXDX = 2;
+  const std::string file = PACKETDDE::spotFilePath();
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const char* l : {"L1", "L2", "L3", "L4", "L5"}) out << l << "\r\n";
+  }
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->monitorLines(), (std::vector<std::string>{"L3", "L4", "L5"}));
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(readFile(file), "L3\r\nL4\r\nL5\r\n");
+  EXPECT_TRUE(itemEnabled("_PACKETMONITOR"));
+  EXPECT_FALSE(shell->ISPACKETACTIVE());
+
+  def.DEF_SAVEDX = false;  // no preload; the empty list still rewrites the file
+  w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->monitorLines().empty());
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(readFile(file), "");
+}
+
+TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  w->ADDDXMESSAGE(spotLine("JA1XYZ", "14025.0"));
+  w->ADDDXMESSAGE("WWV de W1AW: SFI=150\r\n");
+  EXPECT_TRUE(handed().empty());  // no spot list yet
+  w->PR_NEWDXCC_PB();
+  ASSERT_EQ(handed().size(), 1u);
+  EXPECT_EQ(handed()[0][0], "JA1XYZ");
+  EXPECT_EQ(handed()[0][1], "14.0250");
+  EXPECT_FALSE(w->control("PR_NEWDXCC_PB")->isEnabled());
+  w->ADDDXMESSAGE(spotLine("JA1B", "14030.0"));
+  EXPECT_EQ(handed().size(), 2u);
+  w->DELNEWDXCC();
+  EXPECT_TRUE(w->control("PR_NEWDXCC_PB")->isEnabled());
+}
+
+// The outside packet program of mode 2: topic "DX", whose item "DX" changes to each line sent.
+class FakePacketProgram : public ipc::DdeServer {
+ public:
+  FakePacketProgram() : DdeServer("EASYPACKET") { addTopic("DX"); }
+  std::string dataRequest(const std::string&, const std::string&) override { return value; }
+  std::string value;
+};
+
+class PacketProgramPeer {
+ public:
+  explicit PacketProgramPeer(std::vector<std::string> lines) : lines_(std::move(lines)) {
+    std::promise<void> ready;
+    auto started = ready.get_future();
+    thread_ = std::thread([&] {
+      FakePacketProgram program;
+      ready.set_value();
+      std::size_t sent = 0;
+      while (!stop_) {
+        ipc::pumpFor(5ms);
+        for (; go_ && sent < lines_.size(); ++sent) {
+          program.value = lines_[sent];
+          program.updateTopic("DX", "DX");
+        }
+      }
+    });
+    started.wait();
+  }
+  ~PacketProgramPeer() {
+    stop_ = true;
+    thread_.join();
+  }
+  void send() { go_ = true; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::atomic<bool> go_{false}, stop_{false};
+  std::thread thread_;
+};
+
+TEST_F(PacketDdeTest, ThePacketProgramsUpdatesAreOneCallEach) {
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 2;
+  def.DEF_EPSERVER = " EASYPACKET ";
+  def.DEF_EPTOPIC = "DX";
+  def.DEF_EPITEM = "DX";
+  PacketProgramPeer peer({spotLine("JA1XYZ", "14025.0"), spotLine("JA1B", "7010.0")});
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->ISDDERUNNING());
+  peer.send();
+  for (int i = 0; i < 200 && w->monitorLines().size() < 2; ++i) ipc::pumpFor(10ms);
+  EXPECT_EQ(w->monitorLines().size(), 2u);
+}
+
+TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 2;
+  def.DEF_EPSERVER = "NOBODY";
+  def.DEF_EPPROG = folder.str() + "/no-such-program";
+  def.DEF_LANGUAGE = 2;
+  xbase::LanguageGuard texts(xbase::Language::kEnglish);
+  driver.expectMessageBox({"Packet Radio DDE", "DDE Error: NOBODY Server not found!"});
+  driver.expectMessageBox(
+      {"DDE Server", "Please start the Packet program before running Packet Monitor"});
+  EXPECT_EQ(open(), nullptr);
+  EXPECT_EQ(shell->COUNTWINDOWS(), 0);
+
+  PacketProgramPeer peer({});
+  def.DEF_EPSERVER = "EASYPACKET";
+  def.DEF_EPTOPIC = "NOTOPIC";
+  driver.expectMessageBox({"Packet Radio DDE", "DDE Error: Topic not found"});
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->ISDDERUNNING());
+}
+
+TEST_F(PacketDdeTest, EnlargingTheMonitorGrowsOnlyItsList) {
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  gui::Window* list = w->control("DXDELV");
+  gui::Window* button = w->control("PR_NEWDXCC_PB");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(button, nullptr);
+  const gui::Rect listBefore = list->rect(), buttonBefore = button->rect();
+  const gui::Size size = w->size();
+  w->setSize({size.width + 200, size.height + 100});
+  EXPECT_EQ(list->rect().width, listBefore.width + 200);
+  EXPECT_EQ(list->rect().height, listBefore.height + 100);
+  EXPECT_EQ(button->rect().top, buttonBefore.top + 100);
+  EXPECT_EQ(button->rect().left, buttonBefore.left);
+  EXPECT_EQ(button->rect().width, buttonBefore.width);
+}
+
+// A line of the web page: spotter, frequency, call and comment in their columns, then the time
+// and two words.
+std::string pageLine(const std::string& call, const std::string& khz) {
+  auto pad = [](std::string s, std::size_t n) { return s.append(n - s.size(), ' '); };
+  return pad("DL1ABC", 12) + pad(std::string(10 - khz.size(), ' ') + khz, 10) + " " +
+         pad(call, 13) + pad("CQ", 30) + " 1234 Asia Europe";
+}
+
+TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
+  std::string page;
+  net::testing::HttpStub stub([&page](const net::testing::StubRequest&) {
+    return net::testing::HttpStub::reply(200, page);
+  });
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 5;
+  def.DEF_PR_URL = stub.base() + "/dxs/spots.html";
+  def.DEF_PR_URL_POLL = 0;
+  const std::string a = pageLine("JA1A", "14025.0"), b = pageLine("JA1B", "14026.0"),
+                    c = pageLine("JA1C", "14027.0"), x = pageLine("JA1X", "14028.0"),
+                    y = pageLine("JA1Y", "14029.0");
+  page = "<html><br>" + a + "\n" + b + "\n" + c + "<br></html>";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(stub.requests().size(), 0u);  // poll 0: only the button fetches
+  EXPECT_EQ(w->GETHOSTADDR(), stub.base().substr(7) + "/dxs/spots.html");
+  w->GETHTTPDATA();
+  auto calls = [w] {
+    std::vector<std::string> out;
+    for (const std::string& l : w->monitorLines()) out.push_back(l.substr(27, 4));
+    return out;
+  };
+  EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A"}));
+  EXPECT_EQ(w->monitorLines()[0].size(), 76u);  // the 78 characters less CR LF
+  page = "<br>" + x + "\n" + y + "\n" + a + "\n" + b + "<br>";
+  w->GETHTTPDATA();
+  w->GETHTTPDATA();  // the same page again passes nothing
+  EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A", "JA1Y", "JA1X"}));
+}
+
+}  // namespace
+}  // namespace cluster

@@ -1,0 +1,83 @@
+// The web spot page: the address, the spot block, which lines are new, and one page line as a
+// "DX DE" spot line that the pipeline reads.
+#include "cluster/web_spots.h"
+
+#include <gtest/gtest.h>
+
+#include "radio/spot_line.h"
+
+namespace cluster {
+namespace {
+
+// A page line in the page's columns, the time followed by two words and a last column.
+std::string pageLine(const std::string& spotter, const std::string& khz, const std::string& call,
+                     const std::string& comment, const std::string& time) {
+  auto pad = [](std::string s, std::size_t n) { return s.append(n - s.size(), ' '); };
+  return pad(spotter, 12) + pad(std::string(10 - khz.size(), ' ') + khz, 10) + " " + pad(call, 13) +
+         pad(comment, 30) + " " + time + " Asia Europe   x";
+}
+
+TEST(WebSpots, AddressKeepsItsScheme) {
+  EXPECT_EQ(webAddress("http://example.org/dxs/a.html").url(), "http://example.org/dxs/a.html");
+  EXPECT_EQ(webAddress("HTTPS://example.org/a").url(), "https://example.org/a");
+  EXPECT_EQ(webAddress("HTTPS://example.org/a").host, "example.org/a");
+  EXPECT_EQ(webAddress("example.org/a").url(), "http://example.org/a");
+  EXPECT_EQ(clampedPollMinutes(5), 5u);
+  EXPECT_EQ(clampedPollMinutes(4000000000u), 71582u);
+}
+
+TEST(WebSpots, TheBlockBetweenTheFirstTwoBreaks) {
+  EXPECT_EQ(spotBlockLines("head<br>A\nB\r\nC<br>tail"),
+            (std::vector<std::string>{"A", "B\r", "C"}));
+  EXPECT_EQ(spotBlockLines("head<br>A\nB"), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(spotBlockLines("A\nB\n"), (std::vector<std::string>{"A", "B", ""}));  // whole page
+  EXPECT_EQ(spotBlockLines(""), std::vector<std::string>{""});
+}
+
+TEST(WebSpots, NewLinesOldestFirst) {
+  using Lines = std::vector<std::string>;
+  PageStep first = newPageLines({}, {"A", "B", "C"}, true);
+  EXPECT_EQ(first.lines, (Lines{"C", "B", "A"}));
+  PageStep second = newPageLines(first.remembered, {"X", "Y", "A", "B"}, true);
+  EXPECT_EQ(second.lines, (Lines{"Y", "X"}));
+  EXPECT_TRUE(newPageLines(second.remembered, second.remembered, true).lines.empty());
+  // A failed fetch keeps the page; the next one compares with it.
+  PageStep failed = newPageLines(second.remembered, {""}, false);
+  EXPECT_EQ(failed.remembered, second.remembered);
+  EXPECT_EQ(newPageLines(failed.remembered, {"Z", "X", "Y"}, true).lines, (Lines{"Z"}));
+  // The remembered line scrolled off the page: the whole page, oldest first.
+  EXPECT_EQ(newPageLines({"A"}, {"P", "Q"}, true).lines, (Lines{"Q", "P"}));
+  // Matched by its beginning.
+  EXPECT_EQ(newPageLines({"A1"}, {"N", "A1 more"}, true).lines, (Lines{"N"}));
+}
+
+TEST(WebSpots, PageLineBecomesASpotLine) {
+  const std::string line = BLDDXSPOT(pageLine("DL1ABC", "14025.0", "JA1XYZ", "CQ UP", "1234"));
+  EXPECT_EQ(line,
+            "DX DE DL1ABC:      14025.0 JA1XYZ        CQ UP" + std::string(25, ' ') + "1234Z\r\n");
+  EXPECT_EQ(line.size(), 78u);
+  const radio::DxSpotInfo info = radio::GETDXBAND(line, [](std::string_view) { return 20; });
+  EXPECT_EQ(info.frequency, "14.0250");
+  EXPECT_EQ(info.spotter, "DL1ABC");
+  EXPECT_EQ(info.time, "1234Z");
+  EXPECT_EQ(info.comment, "CQ UP");
+  EXPECT_EQ(radio::SEPCALL(line.substr(info.decimalPoint - 1)).joined, "JA1XYZ");
+}
+
+TEST(WebSpots, MarkupIsRemovedBeforeTheColumns) {
+  const std::string plain = pageLine("DL1ABC", "14025.0", "JA1XYZ", "&lt;TNX&gt;", "1234");
+  EXPECT_NE(BLDDXSPOT(plain).find("<TNX>"), std::string::npos);
+  // An anchor around the call: the text up to the first marker goes, then the anchor's tag.
+  const std::string linked = "<td><a target=\"blank\">" +
+                             pageLine("DL1ABC", "14025.0", "", "CQ", "1234").substr(0, 23) +
+                             "<A href=\"x\" target=\"blank\">JA1XYZ</A>       " +
+                             pageLine("", "", "", "CQ", "1234").substr(36);
+  const std::string line = BLDDXSPOT(linked);
+  EXPECT_EQ(line.substr(0, 40), "DX DE DL1ABC:      14025.0 JA1XYZ       ");
+  EXPECT_EQ(line.substr(71), "1234Z\r\n");
+  EXPECT_EQ(BLDDXSPOT(""), "");
+  EXPECT_EQ(BLDDXSPOT("short").size(), 16u + 1 + 13 + 1 + 30 + 5 + 2);  // columns past the end
+}
+
+}  // namespace
+}  // namespace cluster

@@ -1,0 +1,122 @@
+#include "cluster/web_spots.h"
+
+#include <algorithm>
+
+#include "platform/xbase/strings.h"
+
+namespace cluster {
+namespace {
+
+constexpr std::string_view kAnchorStart = "<A";
+constexpr std::string_view kAnchorText = "blank\">";
+
+// Columns `from` to `to` (1-based, inclusive) of `text`; what lies past its end is left out.
+std::string columns(std::string_view text, std::size_t from, std::size_t to) {
+  if (from > text.size()) return {};
+  return std::string(text.substr(from - 1, std::min(to, text.size()) - from + 1));
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+  return xbase::STRTRAN(text, from, to);
+}
+
+std::string rtrim(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+bool startsWithCaseless(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && xbase::UPPER(text.substr(0, prefix.size())) == prefix;
+}
+
+}  // namespace
+
+WebAddress webAddress(std::string_view setting) {
+  WebAddress address;
+  if (startsWithCaseless(setting, "HTTPS://")) {
+    address.scheme = "https://";
+    address.host = std::string(setting.substr(8));
+  } else if (startsWithCaseless(setting, "HTTP://")) {
+    address.host = std::string(setting.substr(7));
+  } else {
+    address.host = std::string(setting);
+  }
+  return address;
+}
+
+std::uint32_t clampedPollMinutes(std::uint32_t minutes) {
+  constexpr std::uint32_t kMaxMinutes = 0xFFFFFFFFu / 60000u;  // 71582
+  return std::min(minutes, kMaxMinutes);
+}
+
+std::vector<std::string> spotBlockLines(std::string_view page) {
+  std::string_view block = page;
+  if (const std::size_t first = block.find("<br>"); first != std::string_view::npos) {
+    block = block.substr(first + 4);
+    if (const std::size_t second = block.find("<br>"); second != std::string_view::npos)
+      block = block.substr(0, second);
+  }
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t lf; (lf = block.find('\n', start)) != std::string_view::npos; start = lf + 1)
+    lines.emplace_back(block.substr(start, lf - start));
+  lines.emplace_back(block.substr(start));
+  return lines;
+}
+
+PageStep newPageLines(const std::vector<std::string>& remembered,
+                      const std::vector<std::string>& block, bool fetched) {
+  PageStep step;
+  if (!fetched) {
+    step.remembered = remembered;
+    return step;
+  }
+  std::size_t above = block.size();  // all lines unless the remembered one is found
+  if (!remembered.empty()) {
+    const std::string& first = remembered.front();
+    const auto found = std::find_if(block.begin(), block.end(), [&first](const std::string& l) {
+      return l.compare(0, first.size(), first) == 0;
+    });
+    if (found != block.end()) above = static_cast<std::size_t>(found - block.begin());
+  }
+  for (std::size_t i = above; i > 0; --i) step.lines.push_back(block[i - 1]);
+  step.remembered = block;
+  return step;
+}
+
+std::string BLDDXSPOT(std::string_view source) {
+  if (source.empty()) return {};
+  std::string line = replaceAll(std::string(source), "&lt;", "<");
+  line = replaceAll(line, "&gt;", ">");
+  line = replaceAll(line, "</A>", "");
+  if (const std::size_t marker = line.find(kAnchorText); marker != std::string::npos) {
+    line = line.substr(marker + kAnchorText.size());
+    const std::size_t anchor = line.find(kAnchorStart);
+    const std::size_t text = line.find(kAnchorText);
+    const std::size_t anchorPos = anchor == std::string::npos ? 0 : anchor + 1;
+    const std::size_t textPos = text == std::string::npos ? 0 : text + 1;
+    if (textPos > anchorPos && anchorPos > 0)
+      line.erase(anchorPos - 1, textPos - anchorPos + kAnchorText.size());
+  }
+  const std::string spotter = rtrim(columns(line, 1, 9));
+  const std::string frequency = columns(line, 13, 22);
+  const std::string call = columns(line, 24, 36);
+  const std::string comment = columns(line, 37, 66);
+
+  std::string rest = line;
+  if (const std::size_t gap = rest.rfind("   "); gap != std::string::npos) rest.resize(gap);
+  rest = rtrim(rest);
+  for (int word = 0; word < 2; ++word)
+    if (const std::size_t blank = rest.rfind(' '); blank != std::string::npos) rest.resize(blank);
+  const std::string time = rest.size() > 4 ? rest.substr(rest.size() - 4) : rest;
+
+  return padded("DX DE " + spotter + ":", 16) + frequency + " " + padded(call, 13) + " " +
+         padded(comment, 30) + time + "Z\r\n";
+}
+
+}  // namespace cluster
