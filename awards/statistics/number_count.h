@@ -35,8 +35,8 @@ struct NumberCategory {
 extern const std::array<NumberCategory, kCategoryCount> kNumberCategories;
 
 struct NumberStatRun {
-  std::vector<int> bands;  // chosen band numbers; a QSO on another band is never counted
-  std::string mode;        // empty: every mode; else MODE without trailing blanks equals it exactly
+  std::vector<int> bands = {};  // chosen band numbers; a QSO on another band is never counted
+  std::string mode = {};  // empty: every mode; else MODE without trailing blanks equals it exactly
   std::array<bool, kCategoryCount> categories{};
 };
 

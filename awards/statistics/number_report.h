@@ -25,8 +25,8 @@ std::string reportCategory(int category, const CategoryCount& count, bool confir
 
 struct ReportSummary {
   xbase::Date first, last;
-  std::vector<std::string> bandNames;  // the chosen bands
-  std::string mode;                    // empty: every mode
+  std::vector<std::string> bandNames = {};  // the chosen bands
+  std::string mode = {};                    // empty: every mode
   std::array<bool, kCategoryCount> categories{};
   std::array<CategoryCount, kCategoryCount> const* counts = nullptr;
 };

@@ -35,8 +35,9 @@ void writeTable(const std::string& folder, const table::ServerDefinition& defini
     area.append();
     for (const auto& [name, value] : row) area.fieldPut(name, value);
   }
-  if (!index.empty())
+  if (!index.empty()) {
     ASSERT_EQ(table::createOrders(area, folder + index, orders), table::CreateResult::kOk);
+  }
 }
 
 void writeReference(const std::string& folder, const data::ReferenceLayout& layout,

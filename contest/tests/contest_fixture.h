@@ -19,9 +19,9 @@
 namespace contest::testing {
 
 struct LogRow {
-  std::string time, call;
+  std::string time = {}, call = {};
   int band = 80;
-  std::string dxcc, cn, suffix, prefix;
+  std::string dxcc = {}, cn = {}, suffix = {}, prefix = {};
 };
 
 // Writes `file` with the log layout and `rows`; with `ordered` also its own index file (one
@@ -43,9 +43,10 @@ inline void writeContestLog(const std::string& file, const std::vector<LogRow>& 
     area.fieldPut("SUFFIX", xbase::Value(r.suffix));
     area.fieldPut("PREFIX", xbase::Value(r.prefix));
   }
-  if (ordered)
+  if (ordered) {
     ASSERT_EQ(table::createOrders(area, "", {table::OrderSpec("log1", "CALLSIGN")}),
               table::CreateResult::kOk);
+  }
 }
 
 // lan.dbf: F first as a non-first-land record; la1n.dbf: DL.

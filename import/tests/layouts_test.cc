@@ -334,7 +334,9 @@ void checkLayout(const char* className, const std::vector<Row>& rows, gui::Size 
     EXPECT_EQ(spec->font.weight == gui::FW_BOLD, bool(r.flags & B));
     if (auto* edit = dynamic_cast<gui::Edit*>(c)) {
       EXPECT_EQ(edit->picture(), r.picture);
-      if (r.limit) EXPECT_EQ(edit->textLimit(), r.limit);
+      if (r.limit) {
+        EXPECT_EQ(edit->textLimit(), r.limit);
+      }
     } else {
       EXPECT_EQ(c->caption(), r.text);
     }

@@ -52,8 +52,11 @@ constexpr std::array<bool, 3> kDelimited{true, false, false};
 
 TEST_F(ImportPagesTest, TheRowRuleFollowsBoxAndLayout) {
   EXPECT_EQ(row("CALLSIGN"), kFixed);
-  for (const FieldRow& r : fieldRows())
-    if (!r.box.empty()) EXPECT_EQ(row(std::string(r.key).c_str()), kOff) << r.key;
+  for (const FieldRow& r : fieldRows()) {
+    if (!r.box.empty()) {
+      EXPECT_EQ(row(std::string(r.key).c_str()), kOff) << r.key;
+    }
+  }
   struct Case {
     bool fixed;
     bool ticked;

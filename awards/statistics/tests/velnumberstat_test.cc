@@ -125,7 +125,9 @@ TEST_F(VelNumberStatTest, LayoutFollowsTheControlTable) {
       ASSERT_NE(e, nullptr);
       EXPECT_EQ(e->id, r.id);
       EXPECT_EQ(e->className, Symbol(r.className));
-      if (r.caption != "-") EXPECT_EQ(c->caption(), r.caption);
+      if (r.caption != "-") {
+        EXPECT_EQ(c->caption(), r.caption);
+      }
       EXPECT_EQ(e->design, gui::dluToPixels(r.dlu));
     }
     auto* list = static_cast<gui::ListBox*>(d.control("VELSTATSELBANDBOX"));

@@ -27,12 +27,15 @@ void expectRows(gui::DataWindow& w, std::initializer_list<Row> rows) {
     const gui::Layout::Entry* e = w.layout().entry(*c);
     EXPECT_EQ(c->nameSymbol(), xbase::Symbol(r.name));
     EXPECT_EQ(c->className(), xbase::Symbol(r.className)) << r.name;
-    if (r.caption) EXPECT_EQ(c->caption(), r.caption) << r.name;
+    if (r.caption) {
+      EXPECT_EQ(c->caption(), r.caption) << r.name;
+    }
     EXPECT_EQ(e->design, gui::dluToPixels(r.dlu)) << r.name;
     EXPECT_EQ(c->isEnabled(), r.enabled) << r.name;
     EXPECT_EQ(e->ownerAlignment, r.resize) << r.name;
-    if (auto* edit = dynamic_cast<gui::Edit*>(c); edit && r.limit)
+    if (auto* edit = dynamic_cast<gui::Edit*>(c); edit && r.limit) {
       EXPECT_EQ(edit->textLimit(), r.limit) << r.name;
+    }
   }
 }
 

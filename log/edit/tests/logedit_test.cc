@@ -191,8 +191,9 @@ TEST_F(LogEditWindowTest, AwardColumnsAndLabelsShowTheConfiguredTitles) {
   auto w = open();
   EXPECT_EQ(w->formPage()->control("SC_AWARD1")->caption(), "Castles");
   EXPECT_EQ(w->formPage()->control("SC_AWARD3")->caption(), "Award_3");
-  if (grid::Column* c = grid(*w).findColumn(xbase::Symbol("AWARD3")))
+  if (grid::Column* c = grid(*w).findColumn(xbase::Symbol("AWARD3"))) {
     EXPECT_EQ(c->caption, "Award_3");
+  }
 }
 
 }  // namespace
