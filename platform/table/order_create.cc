@@ -213,8 +213,13 @@ class OrderBuild {
 
     std::uint32_t count = table.refreshCount();
     // The keys of `perRun` records fit the budget; a larger table is sorted in runs of that many.
-    std::size_t entryBytes = 0;
-    for (auto& b : builds_) entryBytes += b.spec.keyLength + 4;
+    // Builds are sorted one after another: the largest sort scratch counts once.
+    std::size_t entryBytes = 0, scratch = 0;
+    for (auto& b : builds_) {
+      entryBytes += b.spec.keyLength + 4;
+      scratch = std::max(scratch, cdx::KeyList::sortScratchPerKey(b.spec.keyLength));
+    }
+    entryBytes += scratch;
     const std::uint32_t perRun = static_cast<std::uint32_t>(
         std::clamp<std::size_t>(buildBudget() / std::max<std::size_t>(entryBytes, 1), 1,
                                 std::max<std::uint32_t>(count, 1)));

@@ -24,6 +24,14 @@ std::string upper(std::string_view s) {
   return out;
 }
 
+// The first 24 key bytes ride along as three big-endian words, so a sort's comparisons touch no
+// key bytes at all for most keys; a longer key's tail and then the record number break ties.
+struct SortEntry {
+  std::uint64_t head[3];
+  std::uint32_t index;
+  std::uint32_t recno;
+};
+
 // Sequential page output with room left for headers written at the end.
 class PageWriter {
  public:
@@ -264,35 +272,55 @@ void KeyList::reserve(std::size_t n) {
 
 void KeyList::sort() {
   if (isSorted()) return;
-  std::vector<std::uint32_t> order(size());
-  std::iota(order.begin(), order.end(), 0u);
   char* keys = keys_.data();
-  std::size_t len = keyLength_;
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    int c = std::memcmp(keys + a * len, keys + b * len, len);
-    return c != 0 ? c < 0 : recnos_[a] < recnos_[b];
-  });
-  // Entry i takes the entry at order[i]: followed cycle by cycle, with one entry held aside, so
-  // the keys are never held twice.
-  std::string held(len, '\0');
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (order[i] == i) continue;
-    std::memcpy(held.data(), keys + i * len, len);
-    std::uint32_t heldRecno = recnos_[i];
-    std::size_t j = i;
-    for (;;) {
-      std::size_t from = order[j];
-      order[j] = static_cast<std::uint32_t>(j);
-      if (from == i) {
-        std::memcpy(keys + j * len, held.data(), len);
-        recnos_[j] = heldRecno;
-        break;
-      }
-      std::memcpy(keys + j * len, keys + from * len, len);
-      recnos_[j] = recnos_[from];
-      j = from;
-    }
+  const std::size_t len = keyLength_;
+  const std::size_t headLength = std::min<std::size_t>(len, kSortHeadLength);
+  const std::size_t tailLength = len - headLength;
+  auto word = [](const char* p, std::size_t n) {
+    std::uint64_t w = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+      w = (w << 8) | (k < n ? static_cast<unsigned char>(p[k]) : 0u);
+    return w;
+  };
+  std::vector<SortEntry> entries(size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const char* k = keys + i * len;
+    SortEntry& e = entries[i];
+    for (std::size_t w = 0; w < 3; ++w)
+      e.head[w] = headLength > 8 * w ? word(k + 8 * w, headLength - 8 * w) : 0;
+    e.index = static_cast<std::uint32_t>(i);
+    e.recno = recnos_[i];
   }
+  auto tail = [&](const SortEntry& e) { return keys + std::size_t{e.index} * len + headLength; };
+  std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    if (a.head[2] != b.head[2]) return a.head[2] < b.head[2];
+    if (tailLength > 0) {
+      int c = std::memcmp(tail(a), tail(b), tailLength);
+      if (c != 0) return c < 0;
+    }
+    return a.recno < b.recno;
+  });
+  // Written back in place by sequential writes: the heads come from the entries, only the tails
+  // are gathered first from their old places.
+  std::string tails;
+  if (tailLength > 0) {
+    tails.resize(entries.size() * tailLength);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      std::memcpy(tails.data() + i * tailLength, tail(entries[i]), tailLength);
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    char* out = keys + i * len;
+    for (std::size_t k = 0; k < headLength; ++k)
+      out[k] = static_cast<char>(entries[i].head[k / 8] >> (56 - 8 * (k % 8)));
+    if (tailLength > 0) std::memcpy(out + headLength, tails.data() + i * tailLength, tailLength);
+    recnos_[i] = entries[i].recno;
+  }
+}
+
+std::size_t KeyList::sortScratchPerKey(std::size_t keyLength) {
+  return sizeof(SortEntry) + (keyLength > kSortHeadLength ? keyLength - kSortHeadLength : 0);
 }
 
 bool KeyList::spill(const std::shared_ptr<RunFile>& file, bool unique) {

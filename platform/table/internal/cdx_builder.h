@@ -29,8 +29,9 @@ class KeyList {
   void add(std::string_view key, std::uint32_t recno);
   void reserve(std::size_t n);
   // Orders by key bytes, equal keys by record number: the order every tag is stored in. Sorts
-  // in place (one index per key besides the keys).
+  // in place, with sortScratchPerKey() bytes a key of scratch besides the keys.
   void sort();
+  static std::size_t sortScratchPerKey(std::size_t keyLength);
   bool isSorted() const;
   // Sorts the keys in memory and moves them to `file` as one run, which frees their memory;
   // `unique` keeps only the first entry of each key. False on a write error.
@@ -49,6 +50,8 @@ class KeyList {
   std::uint32_t recno(std::size_t i) const { return recnos_[i]; }
 
  private:
+  static constexpr std::size_t kSortHeadLength = 24;
+
   std::size_t keyLength_;
   std::string keys_;  // size() * keyLength_ bytes
   std::vector<std::uint32_t> recnos_;

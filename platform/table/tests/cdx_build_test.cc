@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <random>
@@ -241,6 +243,37 @@ TEST(CdxBuild, RefusesBadSpecificationsAndLeavesTheTargetAlone) {
   ::chmod(dir.str().c_str(), 0500);
   if (::access(dir.str().c_str(), W_OK) != 0) {  // not when run as root
     EXPECT_EQ(writeCdx(cdx, one(good, {"AA"})), Status::kIoError);
+  }
+}
+
+// The sort compares cached words of the key's head and the rest apart: lengths around those
+// word boundaries, bytes above 0x7F and many equal keys must still give byte order, then record
+// order.
+TEST(CdxBuild, KeysSortByBytesThenRecordAtEveryKeyLength) {
+  std::mt19937 rng(11);
+  for (std::size_t keyLength : {1u, 7u, 8u, 9u, 16u, 17u, 23u, 24u, 25u, 40u}) {
+    SCOPED_TRACE("key length " + std::to_string(keyLength));
+    KeyList keys(keyLength);
+    std::vector<std::pair<std::string, std::uint32_t>> want;
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+      std::string k(keyLength, 'A');
+      // Few distinct bytes, so equal heads and equal keys are common.
+      for (char& c : k) c = "A\x80\xFF "[rng() % 4];
+      std::uint32_t recno = (i * 7919u) % 100003u + 1;  // not in the order they were added
+      keys.add(k, recno);
+      want.emplace_back(k, recno);
+    }
+    std::sort(want.begin(), want.end(), [](const auto& a, const auto& b) {
+      int c = std::memcmp(a.first.data(), b.first.data(), a.first.size());
+      return c != 0 ? c < 0 : a.second < b.second;
+    });
+    keys.sort();
+    ASSERT_EQ(keys.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      ASSERT_EQ(keys.key(i), want[i].first) << i;
+      ASSERT_EQ(keys.recno(i), want[i].second) << i;
+    }
+    EXPECT_TRUE(keys.isSorted());
   }
 }
 
