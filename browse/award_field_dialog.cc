@@ -1,6 +1,7 @@
 #include "browse/award_field_dialog.h"
 
 #include "platform/gui/control.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 
@@ -8,7 +9,7 @@ namespace browse {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "FIXEDTEXT",

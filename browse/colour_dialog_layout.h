@@ -2,6 +2,7 @@
 // colour button in 8-point bold, as rows of a layout table.
 #pragma once
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
@@ -15,26 +16,14 @@ inline constexpr gui::FontSpec kColourSampleFont{
 
 constexpr gui::ControlSpec colourSample(const char* name, int id, gui::Rect dlu, int text,
                                         const char* caption, std::uint32_t style = 0) {
-  return {.className = "FIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = text,
-          .caption = caption,
-          .style = style,
-          .font = kColourSampleFont};
+  return gui::control_rows::fixedText(name, id, dlu, text, caption,
+                                      {.style = style, .font = kColourSampleFont});
 }
 
 constexpr gui::ControlSpec colourButton(const char* name, int id, gui::Rect dlu, int text,
                                         const char* caption, std::uint32_t style = 0) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = text,
-          .caption = caption,
-          .style = gui::WS_TABSTOP | style,
-          .font = kColourButtonFont};
+  return gui::control_rows::pushButton(
+      name, id, dlu, text, caption, {.style = gui::WS_TABSTOP | style, .font = kColourButtonFont});
 }
 
 }  // namespace browse

@@ -4,6 +4,7 @@
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/control.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/lang/texts.h"
@@ -13,7 +14,7 @@ namespace browse {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "FIXEDTEXT",

@@ -7,6 +7,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/control.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/xbase/object_model.h"
 #include "settings/settings.h"
@@ -15,7 +16,7 @@ namespace browse {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "RADIOBUTTONGROUP",

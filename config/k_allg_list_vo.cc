@@ -1,6 +1,7 @@
 #include "config/k_allg_list_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/listview.h"
 
@@ -8,7 +9,7 @@ namespace config {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "LISTVIEW",

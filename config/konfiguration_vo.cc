@@ -1,24 +1,21 @@
 #include "config/konfiguration_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 
 namespace config {
 
 namespace {
 
-constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
-constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kDialogFont = gui::control_rows::kDialogFont;
+constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 
 constexpr gui::ControlSpec pushButton(const char* name, int id, int x, const char* caption,
                                       bool disabled) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = {x, 166, 54, 12},
-          .caption = caption,
-          .style = gui::WS_TABSTOP | (disabled ? gui::WS_DISABLED : 0u),
-          .font = kBold};
+  return gui::control_rows::pushButton(
+      name, id, {x, 166, 54, 12}, 0, caption,
+      {.style = gui::WS_TABSTOP | (disabled ? gui::WS_DISABLED : 0u), .font = kBold});
 }
 
 constexpr gui::ControlSpec kSelectionControls[] = {

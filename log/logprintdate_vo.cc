@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 
@@ -9,7 +10,7 @@ namespace logbook {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr gui::FontSpec kStart{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
 constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
 

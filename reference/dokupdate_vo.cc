@@ -4,6 +4,7 @@
 
 #include "data/ref_lists.h"
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
@@ -13,7 +14,7 @@ namespace reference {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr gui::FontSpec kFieldFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr std::uint16_t kGrow = 0x0580;    // width and height follow the owner

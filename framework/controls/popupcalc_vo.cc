@@ -1,5 +1,6 @@
 #include "framework/controls/popupcalc_vo.h"
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 
 namespace framework {
@@ -9,13 +10,8 @@ constexpr gui::FontSpec kKeyFont{.face = "Times New Roman", .points = 10, .weigh
 
 constexpr gui::ControlSpec key(std::string_view name, int id, std::string_view caption, int x,
                                int y, int w, int h) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = {x, y, w, h},
-          .caption = caption,
-          .style = gui::WS_TABSTOP,
-          .font = kKeyFont};
+  return gui::control_rows::pushButton(name, id, {x, y, w, h}, 0, caption,
+                                       {.style = gui::WS_TABSTOP, .font = kKeyFont});
 }
 
 constexpr gui::ControlSpec kControls[] = {

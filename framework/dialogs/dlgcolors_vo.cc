@@ -1,5 +1,6 @@
 #include "framework/dialogs/dlgcolors_vo.h"
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/messages.h"
 
@@ -7,7 +8,7 @@ namespace framework {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr gui::FontSpec kSample{.face = "MS Sans Serif", .points = 12};
 constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kGreen = gui::RGB(0, 255, 0).value;

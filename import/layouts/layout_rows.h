@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/layout.h"
 #include "platform/table/dbserver.h"
@@ -13,61 +14,43 @@
 
 namespace qsoimport {
 
-constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
-constexpr gui::FontSpec kBoldFont{
-    .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+using gui::control_rows::kBoldFont;
+using gui::control_rows::kDialogFont;
 
 // An SLEBACKGROUND edit: a tab stop that scrolls as the text grows.
 constexpr gui::ControlSpec edit(std::string_view name, int id, gui::Rect dlu, int limit,
                                 std::string_view picture, std::string_view tooltip) {
-  return {.className = "SLEBACKGROUND",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-          .picture = picture,
-          .textLimit = limit,
-          .tooltip = tooltip};
+  return gui::control_rows::edit("SLEBACKGROUND", name, id, dlu,
+                                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+                                  .picture = picture,
+                                  .textLimit = limit,
+                                  .tooltip = tooltip});
 }
 
 // A VXFIXEDTEXT label in the dialog font unless `font` says otherwise.
 constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu, int textId,
                                  std::string_view caption, std::uint32_t align = gui::SS_LEFT,
                                  gui::FontSpec font = {}) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = align,
-          .font = font};
+  return gui::control_rows::control("VXFIXEDTEXT", name, id, dlu, textId, caption,
+                                    {.style = align, .font = font});
 }
 
 // A drop-down list without an edit part whose scroll bar stays, disabled, when the list is
 // short; `dlu` gives the dropped-down height.
 constexpr gui::ControlSpec combo(std::string_view name, int id, gui::Rect dlu,
                                  std::string_view tooltip) {
-  return {
-      .className = "COMBOBOX",
-      .name = name,
-      .id = id,
-      .dlu = dlu,
-      .style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::CBS_DROPDOWNLIST | gui::CBS_DISABLENOSCROLL,
-      .tooltip = tooltip};
+  return gui::control_rows::comboBox(name, id, dlu,
+                                     {.style = gui::WS_TABSTOP | gui::WS_VSCROLL |
+                                               gui::CBS_DROPDOWNLIST | gui::CBS_DISABLENOSCROLL,
+                                      .tooltip = tooltip});
 }
 
 // A group box; `group` starts a group.
 constexpr gui::ControlSpec frame(std::string_view name, int id, gui::Rect dlu, int textId,
                                  std::string_view caption, bool bold, bool group = true) {
-  return {.className = "GROUPBOX",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = group ? gui::WS_GROUP : 0u,
-          .font = bold ? kBoldFont : gui::FontSpec{}};
+  return gui::control_rows::groupBox(
+      name, id, dlu, textId, caption,
+      {.style = group ? gui::WS_GROUP : 0u, .font = bold ? kBoldFont : gui::FontSpec{}});
 }
 
 // The factory of class T(owner, id, server, extra) for creation by name; a server argument that

@@ -4,6 +4,7 @@
 
 #include "framework/icons.h"
 #include "import/layouts/layout_rows.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
 
 namespace qsoimport {
@@ -14,15 +15,9 @@ constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
 
 constexpr gui::ControlSpec button(std::string_view name, int id, gui::Rect dlu, int textId,
                                   std::string_view caption, std::string_view tooltip) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::BS_PUSHBUTTON,
-          .font = kBoldFont,
-          .tooltip = tooltip};
+  return gui::control_rows::pushButton(
+      name, id, dlu, textId, caption,
+      {.style = gui::BS_PUSHBUTTON, .font = kBoldFont, .tooltip = tooltip});
 }
 
 constexpr gui::ControlSpec kControls[] = {

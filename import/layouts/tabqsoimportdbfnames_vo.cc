@@ -9,24 +9,17 @@ namespace {
 constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
 constexpr gui::ControlSpec list(std::string_view name, int id, gui::Rect dlu) {
-  return {.className = "LISTVIEW",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP | gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS,
-          .font = kBoldFont};
+  return gui::control_rows::listView(
+      name, id, dlu,
+      {.style = gui::WS_TABSTOP | gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS,
+       .font = kBoldFont});
 }
 
 constexpr gui::ControlSpec button(std::string_view name, int id, gui::Rect dlu,
                                   std::string_view caption, std::string_view tooltip) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_TABSTOP | gui::BS_PUSHBUTTON,
-          .font = kButtonFont,
-          .tooltip = tooltip};
+  return gui::control_rows::pushButton(
+      name, id, dlu, 0, caption,
+      {.style = gui::WS_TABSTOP | gui::BS_PUSHBUTTON, .font = kButtonFont, .tooltip = tooltip});
 }
 
 constexpr gui::ControlSpec kControls[] = {

@@ -6,14 +6,8 @@ namespace qsoimport {
 namespace {
 
 constexpr gui::ControlSpec browse(std::string_view name, int id, gui::Rect dlu) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = 2018,
-          .caption = "Durchsuchen",
-          .style = gui::BS_PUSHBUTTON,
-          .font = kBoldFont};
+  return gui::control_rows::pushButton(name, id, dlu, 2018, "Durchsuchen",
+                                       {.style = gui::BS_PUSHBUTTON, .font = kBoldFont});
 }
 
 constexpr gui::ControlSpec kControls[] = {

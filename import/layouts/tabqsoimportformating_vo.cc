@@ -8,24 +8,14 @@ namespace {
 
 constexpr gui::ControlSpec radio(std::string_view name, int id, gui::Rect dlu, int textId,
                                  std::string_view caption, std::string_view tooltip) {
-  return {.className = "RADIOBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::WS_TABSTOP | gui::BS_AUTORADIOBUTTON,
-          .tooltip = tooltip};
+  return gui::control_rows::radioButton(
+      name, id, dlu, textId, caption,
+      {.style = gui::WS_TABSTOP | gui::BS_AUTORADIOBUTTON, .tooltip = tooltip});
 }
 
 constexpr gui::ControlSpec group(std::string_view name, int id, gui::Rect dlu,
                                  std::string_view caption) {
-  return {.className = "RADIOBUTTONGROUP",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_GROUP};
+  return gui::control_rows::radioGroup(name, id, dlu, 0, caption, {.style = gui::WS_GROUP});
 }
 
 constexpr gui::ControlSpec kControls[] = {

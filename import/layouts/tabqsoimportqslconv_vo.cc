@@ -7,13 +7,9 @@ namespace {
 
 constexpr gui::ControlSpec contestBox(std::string_view name, int id, gui::Rect dlu, int textId,
                                       std::string_view caption) {
-  return {.className = "CHECKBOX",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_AUTOCHECKBOX};
+  return gui::control_rows::checkBox(
+      name, id, dlu, textId, caption,
+      {.style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_AUTOCHECKBOX});
 }
 
 constexpr gui::ControlSpec kControls[] = {

@@ -1,13 +1,14 @@
 #include "lists/layouts/creatediglist_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/messages.h"
 
 namespace lists {
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "GROUPBOX",

@@ -4,6 +4,7 @@
 
 #include "data/log_file.h"
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
@@ -15,7 +16,7 @@ namespace logbook {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 constexpr std::uint16_t kGrow = 0x0580;    // width and height follow the owner
 constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge

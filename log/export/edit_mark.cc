@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "log/export/export_fields.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
@@ -13,7 +14,7 @@ namespace logbook {
 
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr gui::FontSpec kPlain{.face = "MS Sans Serif", .points = 8};
 constexpr gui::FontSpec kLarge{.face = "MS Sans Serif", .points = 10};
 constexpr gui::FontSpec kFrame{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/listview.h"
@@ -10,8 +11,8 @@
 namespace logsearch {
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
+constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
+constexpr gui::FontSpec kDialogFont = gui::control_rows::kDialogFont;
 
 constexpr gui::ControlSpec kDefinitionControls[] = {
     {.className = "LISTVIEW",

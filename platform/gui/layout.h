@@ -74,10 +74,10 @@ struct FieldSpecRef {
 };
 
 struct ControlSpec {
-  std::string_view className;  // a registered class: "SINGLELINEEDIT", "PUSHBUTTON", ...
-  std::string_view name = {};  // name symbol: hyperlabel name, dispatch key and field name
+  std::string_view className = {};  // a registered class: "SINGLELINEEDIT", "PUSHBUTTON", ...
+  std::string_view name = {};       // name symbol: hyperlabel name, dispatch key and field name
   int id = 0;
-  Rect dlu;  // top-left position and size in dialog units
+  Rect dlu = {};  // top-left position and size in dialog units
   // The caption: language text `textId` when it is loaded, else `caption`.
   int textId = 0;
   std::string_view caption = {};

@@ -1,5 +1,6 @@
 #include "qso/layouts/callinputmixw_vo.h"
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/xbase/class_registry.h"
@@ -8,7 +9,7 @@
 namespace qso {
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 
 // Entries stay in the order MixW sends them; the scroll bar stays, greyed, when all fit.
 constexpr gui::ControlSpec kControls[] = {

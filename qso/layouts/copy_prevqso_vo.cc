@@ -1,5 +1,6 @@
 #include "qso/layouts/copy_prevqso_vo.h"
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
@@ -8,23 +9,18 @@
 namespace qso {
 namespace {
 
-constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 
 constexpr gui::ControlSpec box(std::string_view name, int id, gui::Rect dlu, int textId,
                                std::string_view caption, std::string_view tooltip,
                                std::string_view help) {
-  return {.className = "CHECKBOX",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::WS_TABSTOP | gui::BS_AUTOCHECKBOX,
-          .font = kBold,
-          .textColor = kBlack,
-          .tooltip = tooltip,
-          .helpContext = help};
+  return gui::control_rows::checkBox(name, id, dlu, textId, caption,
+                                     {.style = gui::WS_TABSTOP | gui::BS_AUTOCHECKBOX,
+                                      .font = kBold,
+                                      .textColor = kBlack,
+                                      .tooltip = tooltip,
+                                      .helpContext = help});
 }
 
 constexpr std::string_view kAwardTip = "Copy value from prev. QSO";

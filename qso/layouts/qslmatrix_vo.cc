@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/xbase/class_registry.h"
@@ -16,14 +17,9 @@ constexpr std::uint16_t kFollowBottom = 0x1080;
 
 constexpr gui::ControlSpec kindButton(std::string_view name, int id, gui::Rect dlu,
                                       std::string_view text) {
-  return {.className = "HOVERBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = text,
-          .style = gui::BS_PUSHBUTTON,
-          .font = kButtonFont,
-          .ownerAlignment = kFollowBottom};
+  return gui::control_rows::control(
+      "HOVERBUTTON", name, id, dlu, 0, text,
+      {.style = gui::BS_PUSHBUTTON, .font = kButtonFont, .ownerAlignment = kFollowBottom});
 }
 
 // Only the grid takes a change of the window's size; the buttons ride on the bottom edge.

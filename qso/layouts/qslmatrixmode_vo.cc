@@ -1,6 +1,7 @@
 #include "qso/layouts/qslmatrixmode_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/xbase/class_registry.h"
@@ -11,22 +12,14 @@ namespace {
 
 constexpr gui::ControlSpec caption(std::string_view name, int id, gui::Rect dlu,
                                    std::string_view text) {
-  return {.className = "FIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = text,
-          .style = gui::SS_LEFT};
+  return gui::control_rows::fixedText(name, id, dlu, 0, text, {.style = gui::SS_LEFT});
 }
 
 constexpr gui::ControlSpec modeField(std::string_view name, int id, gui::Rect dlu) {
-  return {.className = "SLEBACKGROUND",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP | gui::WS_BORDER | gui::ES_AUTOHSCROLL,
-          .picture = "!!!!!!!!",
-          .textLimit = 8};
+  return gui::control_rows::edit("SLEBACKGROUND", name, id, dlu,
+                                 {.style = gui::WS_TABSTOP | gui::WS_BORDER | gui::ES_AUTOHSCROLL,
+                                  .picture = "!!!!!!!!",
+                                  .textLimit = 8});
 }
 
 // Nothing here follows the dialog's size.
