@@ -6,6 +6,7 @@
 #include "framework/windows/vxfixedtext.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
 
 namespace lookups {
@@ -103,6 +104,9 @@ CALLBOOKCD_VO::CALLBOOKCD_VO(gui::Window* owner, int /*id*/, table::DbServer* /*
   CD_GET_QRZ = source(131);
   CD_GET_BUCK = source(132);
   CD_GET_RACB = source(133);
+  // The white value fields stand out on the button face, as on the QSO window's callbook page.
+  setBackground(gui::Brush::system(gui::COLOR_BTNFACE));
+  surface().setBackground(gui::Brush::system(gui::COLOR_BTNFACE));
   const std::string title = layout().caption();
   setCaption(title);
   setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("CALLBOOKCD_VO"), title));
