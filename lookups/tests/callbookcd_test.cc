@@ -17,7 +17,9 @@
 #include "lookups/online_lookups.h"
 #include "lookups/testing/callbook_fakes.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/layout.h"
 #include "platform/gui/test/driver.h"
+#include "platform/lang/texts.h"
 #include "platform/net/testing/http_stub.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -163,6 +165,46 @@ const std::map<int, std::string> kRacbUsa = {{2, "JOHN DOE, NEWINGTON"},
 const std::map<int, std::string> kBuck = {{2, "G"},        {4, "DR. HIRAM"}, {6, "MAXIM"},
                                           {11, "BOSTON"},  {12, "MA"},       {13, "02101"},
                                           {18, "SUFFOLK"}, {22, "FN42LI"},   {28, "K1MGR"}};
+
+TEST_F(CallbookWindowTest, TheLayoutTakesTheLanguageTextsAndStartsEmptyAndDisabled) {
+  CALLBOOKCD& w = open();
+  EXPECT_EQ(w.caption(), "Callbook CD Information");
+  struct Row {
+    int id;
+    const char* name;
+    const char* className;
+    std::string caption;
+    const char* tooltip;
+  } rows[] = {
+      {100, "", "VXFIXEDTEXT", lang::text(1130), ""},
+      {104, "", "VXFIXEDTEXT", lang::text(1123), ""},
+      {107, "", "VXFIXEDTEXT", "Name,QTH:", ""},
+      {106, "CD_QTH_TXT", "VXFIXEDTEXT", "", ""},
+      {116, "CD_EMAIL_TXT", "VXFIXEDTEXT", "", ""},
+      {126, "CD_FELDER_ALL", "PUSHBUTTON", lang::text(2326), "Copy selected fields"},
+      {127, "CD_FELDER_SEL", "PUSHBUTTON", lang::text(2325), "Complete selected fields"},
+      {128, "GROUPBOX1", "GROUPBOX", "", ""},
+      {130, "", "VXFIXEDTEXT", "QslManager:", ""},
+      {131, "CD_GET_QRZ", "HOVERBUTTON", "QRZ", "Get QRZ Data"},
+      {132, "CD_GET_BUCK", "HOVERBUTTON", "Buckmaster", "Get Buckmaster Data"},
+      {133, "CD_GET_RACB", "HOVERBUTTON", "RACB", "Get RACB Data"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    gui::Window* c = w.layout().control(r.id);
+    ASSERT_TRUE(c);
+    const gui::Layout::Entry* e = w.layout().entry(*c);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->name, Symbol(r.name));
+    EXPECT_EQ(e->className, Symbol(r.className));
+    EXPECT_EQ(c->caption(), r.caption);
+    EXPECT_EQ(e->tooltip, r.tooltip);
+    if (std::string(r.className).ends_with("BUTTON")) {
+      EXPECT_FALSE(c->isEnabled());
+    }
+  }
+  EXPECT_EQ(w.layout().entries().size(), 34u);
+}
 
 TEST_F(CallbookWindowTest, AllSourcesAskedTheFirstRankedShownAndTheButtonsSwitchWithoutAsking) {
   settings::definitions().DEF_CD_QRZ_INST = true;
