@@ -90,9 +90,11 @@ TEST_F(CallbookLogEditTest, TheEditorOpensOneWindowLooksUpItsQsoAndTakesTheCopy)
   EXPECT_FALSE(driver.chooseMenuItem(*w, Symbol("_LE_FINDCALLBOOK")));
   EXPECT_EQ(framework::INIFILE(settings::configurationPath()).getString("WindowPos", "CallbookCD"),
             std::to_string(at.x) + "," + std::to_string(at.y) + ",510,189,0");
-  // The editor may open it again.
+  // The editor may open it again, and closes it when it closes itself.
   ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("_LE_CALLBOOK")));
   EXPECT_TRUE(callbook());
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(callbook(), nullptr);
 }
 
 TEST_F(CallbookLogEditTest, ALateOnlineAnswerIsCopiedOnlyIntoTheQsoItWasAskedFor) {
