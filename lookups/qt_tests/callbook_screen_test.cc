@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <set>
 #include <string>
 
 #include "framework/controls/hoverbutton.h"
@@ -83,10 +82,7 @@ TEST_F(CallbookScreenTest, AUsStationFromTheHamCallCd) {
   const QImage image = gui::qt::testing::shoot(screen, *w, scratch_.str(), "callbook.png");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(w->size().width, w->size().height));
-  std::set<QRgb> colours;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
-  EXPECT_GT(colours.size(), 8u);
+  EXPECT_GT(gui::qt::testing::sampledColours(image), 8u);
 }
 
 }  // namespace
