@@ -17,6 +17,7 @@
 #include "import/import_classes.h"
 #include "lists/lists_classes.h"
 #include "log/log_classes.h"
+#include "lookups/callbookcd.h"
 #include "lookups/cbsearch.h"
 #include "lookups/lookup_pickers.h"
 #include "platform/gui/desktop.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   station::registerStationClasses();
   lookups::registerLookupClasses();
   lookups::registerCallbookEngine();
+  lookups::registerCallbookWindow();
   lists::registerListsClasses();
   qso::registerQsoClasses();
   contest::registerContestClasses();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <set>
 #include <string>
 
 #include "browse/browse_dialog_classes.h"
@@ -76,10 +75,7 @@ TEST_F(CountyPickerScreenTest, AllCountiesWithTheSearchBox) {
       gui::qt::testing::shoot(screen, *picker, scratch_.str(), "county-picker.png");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(picker->size().width, picker->size().height));
-  std::set<QRgb> colours;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
-  EXPECT_GT(colours.size(), 8u);
+  EXPECT_GT(gui::qt::testing::sampledColours(image), 8u);
 }
 
 }  // namespace

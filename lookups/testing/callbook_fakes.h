@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "radio/callbook.h"
 
@@ -52,6 +53,32 @@ inline std::string hamCallAnswer(std::map<int, std::string> fields) {
   for (auto& [n, text] : fields)
     if (n > 1) out += static_cast<char>(180 + n) + text;
   return out + '\xff';
+}
+
+// A manager file of the RACB CD: header record with the layout mark at offset 29, then records
+// of (callsign, manager, text, date) as length-prefixed fields.
+inline std::string managerFile(bool info, const std::vector<std::vector<std::string>>& records,
+                               int forcedLength = -1) {
+  const std::size_t size = info ? 53 : 37;
+  std::string file(size, '\0');
+  file.replace(29, 4, info ? "Info" : "Date");
+  for (const auto& r : records) {
+    std::string rec(size, ' ');
+    auto put = [&](std::size_t at, const std::string& text) {
+      rec[at] = static_cast<char>(forcedLength >= 0 ? forcedLength : int(text.size()));
+      rec.replace(at + 1, text.size(), text);
+    };
+    put(0, r[0]);
+    put(14, r[1]);
+    if (info) {
+      put(28, r[2]);
+      put(44, r[3]);
+    } else {
+      put(28, r[3]);
+    }
+    file += rec;
+  }
+  return file;
 }
 
 }  // namespace lookups::testing

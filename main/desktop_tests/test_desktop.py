@@ -280,6 +280,40 @@ class ShellPlacement(ProgramCase):
         self.assertEqual(placements[1], placements[2])
 
 
+def window_placement(folder, key):
+    cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
+    with open(cfg, encoding="cp1252") as f:
+        for line in f:
+            if line.lower().startswith(key.lower() + "="):
+                return line.split("=", 1)[1].strip()
+    return None
+
+
+class CallbookWindow(ProgramCase):
+    def test_opened_from_the_log_editor_once_and_its_placement_kept_at_close(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit"))
+        run.wait_window("LOGEDIT")
+        run.click_on(run.wait_menu("Callbook CD"))
+        run.click_on(run.wait_menu("Show callbook CD data"))
+        callbook = run.wait_window("CALLBOOKCD")
+        self.assertEqual("Callbook CD Information", callbook["text"])
+        # While it is open the editor offers no second one.
+        run.click_on(run.wait_menu("Callbook CD"))
+        shown = run.wait_menu("Show callbook CD data")
+        self.assertFalse(shown.get("enabled", True))
+        self.display.key("Escape")
+        self.display.key("Escape")
+        # Its frame lies in the shell's canvas: a click brings it to the front, Ctrl+F4 closes it.
+        run.click_on(callbook)
+        self.display.key("ctrl+F4")
+        run.wait_gone("the callbook window", lambda ls: run.window("CALLBOOKCD", lines=ls))
+        self.assertRegex(window_placement(self.folder, "CallbookCD") or "",
+                         r"^-?\d+,-?\d+,\d+,\d+,0$")
+        run.assert_running()
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.

@@ -36,6 +36,7 @@ using net::testing::HttpStub;
 using net::testing::StubRequest;
 
 using lookups::testing::hamCallAnswer;
+using lookups::testing::managerFile;
 using lookups::testing::racbAnswer;
 using lookups::testing::TableHamCall;
 using lookups::testing::TableRacb;
@@ -44,32 +45,6 @@ std::string onlinePage(const std::string& name, const std::string& cityLine,
                        const std::string& country) {
   return "<html>csign<p>" + name + "</p><p>1 MAIN ST</p><p>" + cityLine + "</p><p>" + country +
          "</p></html>";
-}
-
-// A manager file of the RACB CD: header record with the layout mark at offset 29, then records
-// of (callsign, manager, text, date) as length-prefixed fields.
-std::string managerFile(bool info, const std::vector<std::vector<std::string>>& records,
-                        int forcedLength = -1) {
-  const std::size_t size = info ? 53 : 37;
-  std::string file(size, '\0');
-  file.replace(29, 4, info ? "Info" : "Date");
-  for (const auto& r : records) {
-    std::string rec(size, ' ');
-    auto put = [&](std::size_t at, const std::string& text) {
-      rec[at] = static_cast<char>(forcedLength >= 0 ? forcedLength : int(text.size()));
-      rec.replace(at + 1, text.size(), text);
-    };
-    put(0, r[0]);
-    put(14, r[1]);
-    if (info) {
-      put(28, r[2]);
-      put(44, r[3]);
-    } else {
-      put(28, r[3]);
-    }
-    file += rec;
-  }
-  return file;
 }
 
 class CallbookPageTest : public EntryWindowTest {

@@ -1,6 +1,7 @@
 #include "qso/layouts/qsocallbook_vo.h"
 
 #include "framework/controls/hoverbutton.h"
+#include "framework/windows/info_panel_rows.h"
 #include "framework/windows/vxfixedtext.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
@@ -11,83 +12,14 @@
 namespace qso {
 namespace {
 
+using framework::panel::button;
+using framework::panel::group;
+using framework::panel::hoverButton;
+using framework::panel::kScaleWidth;
+using framework::panel::kWidenOnly;
+using framework::panel::label;
+using framework::panel::value;
 using gui::ControlSpec;
-using gui::FontSpec;
-
-constexpr FontSpec kBoldFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-constexpr FontSpec kTextFont{.face = "MS Sans Serif", .points = 8};
-constexpr FontSpec kSourceFont{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
-constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
-// Left edge and width follow the page's width; top and height stay.
-constexpr std::uint16_t kScaleWidth = 0xCC80;
-// Only the width follows the page's width.
-constexpr std::uint16_t kWidenOnly = 0x0C80;
-
-constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
-                             std::string_view caption, std::string_view tooltip) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::BS_PUSHBUTTON | gui::WS_DISABLED,
-          .font = kBoldFont,
-          .ownerAlignment = kScaleWidth,
-          .tooltip = tooltip};
-}
-
-constexpr ControlSpec group(int id, std::string_view name, gui::Rect dlu, std::string_view caption,
-                            std::uint16_t rule) {
-  return {.className = "GROUPBOX",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_GROUP,
-          .font = kBoldFont,
-          .ownerAlignment = rule};
-}
-
-constexpr ControlSpec label(int id, std::string_view name, gui::Rect dlu, int textId,
-                            std::string_view caption) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::SS_RIGHT,
-          .font = kTextFont,
-          .textColor = kBlack,
-          .ownerAlignment = kScaleWidth};
-}
-
-constexpr ControlSpec value(int id, std::string_view name, gui::Rect dlu) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::SS_LEFTNOWORDWRAP | gui::SS_SUNKEN,
-          .font = kTextFont,
-          .textColor = kBlack,
-          .background = kWhite,
-          .ownerAlignment = kScaleWidth};
-}
-
-constexpr ControlSpec source(int id, std::string_view name, gui::Rect dlu, std::string_view caption,
-                             std::string_view tooltip) {
-  return {.className = "HOVERBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::BS_PUSHBUTTON,
-          .font = kSourceFont,
-          .ownerAlignment = kScaleWidth,
-          .tooltip = tooltip};
-}
 
 constexpr ControlSpec kControls[] = {
     button(100, "CD_FELDER_ALL", {266, 67, 100, 13}, 1051, "übernehmen F8", "Copy selected fields"),
@@ -128,9 +60,9 @@ constexpr ControlSpec kControls[] = {
     button(134, "DIG_FELDER_SEL", {386, 67, 87, 13}, 2270, "ergänzen F9", "Complete DIG fields"),
     label(135, "CD_QSLMGR_HL", {13, 49, 40, 11}, 0, "QSL Mgr:"),
     value(136, "CD_QSLMGR_TXT", {53, 49, 40, 11}),
-    source(137, "CD_GET_RACB", {13, 67, 33, 13}, "RACB", "Get RACB Data"),
-    source(138, "CD_GET_BUCK", {53, 67, 53, 13}, "Buckmaster", "Get Buckmaster Data"),
-    source(139, "CD_GET_QRZ", {113, 67, 47, 13}, "QRZ", "Get QRZ Data"),
+    hoverButton(137, "CD_GET_RACB", {13, 67, 33, 13}, "RACB", "Get RACB Data"),
+    hoverButton(138, "CD_GET_BUCK", {53, 67, 53, 13}, "Buckmaster", "Get Buckmaster Data"),
+    hoverButton(139, "CD_GET_QRZ", {113, 67, 47, 13}, "QRZ", "Get QRZ Data"),
 };
 constexpr gui::LayoutSpec kLayout{.name = "QsoCallbook_vo",
                                   .dlu = {487, 91},

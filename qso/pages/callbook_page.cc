@@ -1,20 +1,16 @@
 #include "qso/pages/callbook_page.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "data/ref_lists.h"
 #include "data/ref_servers.h"
 #include "data/table_server.h"
 #include "framework/controls/hoverbutton.h"
-#include "framework/global_store.h"
 #include "framework/windows/vxfixedtext.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
-#include "platform/os/paths.h"
 #include "platform/xbase/class_registry.h"
-#include "platform/xbase/codepage.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -43,24 +39,6 @@ constexpr std::uint32_t kBlackText = gui::RGB(0, 0, 0).value;
 constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
 // Posted to the page when the engine's online look-up is done (WM_APP + 0x45).
 constexpr std::uint32_t kOnlineAnswerMessage = 0x8000 + 0x45;
-
-// The manager file's two layouts: the record length and where the information text and the date
-// stand (0: no such field).
-struct ManagerLayout {
-  std::size_t length;
-  std::size_t infoAt, infoSize;
-  std::size_t dateAt;
-};
-constexpr ManagerLayout kInfoLayout{53, 28, 15, 44};
-constexpr ManagerLayout kDateLayout{37, 0, 0, 28};
-constexpr std::size_t kCallSize = 13;
-constexpr std::size_t kDateSize = 8;
-
-// A length-prefixed text of at most `size` characters at `at` of `record`.
-std::string prefixed(const std::string& record, std::size_t at, std::size_t size) {
-  const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(record[at]), size);
-  return xbase::cp1252ToUtf8(record.substr(at + 1, length));
-}
 
 Value getOf(xbase::Object* engine, const char* name) {
   return engine ? xbase::get(*engine, Symbol(name)) : Value();
@@ -93,28 +71,6 @@ bool blankText(const std::string& text) {
 }
 
 }  // namespace
-
-std::optional<RacbManager> readRacbManager(const std::string& file, int number) {
-  if (number <= 0) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  char marker[4] = {};
-  if (!in.seekg(29) || !in.read(marker, 4)) return std::nullopt;
-  const std::string_view kind(marker, 4);
-  const ManagerLayout* layout = kind == "Info"   ? &kInfoLayout
-                                : kind == "Date" ? &kDateLayout
-                                                 : nullptr;
-  if (!layout) return std::nullopt;
-  std::string record(layout->length, '\0');
-  if (!in.seekg(static_cast<std::streamoff>(number) * layout->length) ||
-      !in.read(record.data(), static_cast<std::streamsize>(record.size())))
-    return std::nullopt;
-  RacbManager m;
-  m.manager = prefixed(record, 14, kCallSize);
-  if (layout->infoAt) m.info = prefixed(record, layout->infoAt, layout->infoSize);
-  m.date = prefixed(record, layout->dateAt, kDateSize);
-  return m;
-}
 
 QrbTexts qrbTexts(double distanceKm, double beam, bool km) {
   const double longPath = beam <= 180 ? beam + 180 : beam - 180;
@@ -386,17 +342,12 @@ void TABQSOCALLBOOK::managerStep() {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   RacbManager m;
   std::string address;
-  const double number = xbase::VAL(textOf(engine(), "CB_RACB_MGRNR"));
-  if (number > 0 && number < 1e9) {
-    const Value folder = framework::GETGLOBAL(Symbol("GCCD_PATH"));
-    const std::string file = os::resolvePath(
-        (folder.isString() ? folder.asString() : std::string()) + "DATA\\QSLMGR.DAT");
-    if (std::optional<RacbManager> found = readRacbManager(file, static_cast<int>(number))) {
-      m = *found;
-      cbQslMgr_ = m.manager;
-      if (std::optional<radio::CallbookFields> entry = radio::SEPARATERACB(m.manager))
-        address = entry->size() >= 2 ? (*entry)[1] : std::string();
-    }
+  if (std::optional<RacbManager> found =
+          radio::racbManagerOnCd(xbase::VAL(textOf(engine(), "CB_RACB_MGRNR")))) {
+    m = *found;
+    cbQslMgr_ = m.manager;
+    if (std::optional<radio::CallbookFields> entry = radio::SEPARATERACB(m.manager))
+      address = entry->size() >= 2 ? (*entry)[1] : std::string();
   }
   callIfPresent(entry(), "PUT_MGRCD_INFO",
                 {Value(m.manager), Value(m.info), Value(m.date), Value(address)});

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "qso/layouts/qsocallbook_vo.h"
+#include "radio/racb_manager.h"
 
 namespace gui {
 class Edit;
@@ -23,16 +24,9 @@ namespace qso {
 
 struct CallbookSourceItems;
 
-// One record of the RACB CD's QSL-manager file ("DATA\QSLMGR.DAT"), texts in UTF-8.
-struct RacbManager {
-  std::string manager;  // the manager's callsign
-  std::string info;     // "Info" layout only
-  std::string date;     // ddmmyyyy
-};
-// Record `number` (1-based) of the manager file at native path `file`; nothing when the file is
-// missing, its header names neither layout or the record is not there whole. Each length byte
-// counts only up to its field's size, since the file comes from an outside CD.
-std::optional<RacbManager> readRacbManager(const std::string& file, int number);
+// The RACB manager file's reader, also used by the callbook window.
+using radio::RacbManager;
+using radio::readRacbManager;
 
 // The distance and beam texts of the entry window for `distanceKm` and `beam` degrees: the beam
 // and its long path as "ddd°(ddd)", the distance right-aligned in five, in miles unless `km`.

@@ -83,6 +83,8 @@ LAYERS.update({
     "contest/qt_tests": ["contest"] + QT_TEST,
     "reference/qt_tests": ["reference"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
+    # The callbook window with the real log editor as its owner.
+    "lookups/owner_tests": ["lookups", "log", "platform/gui/test"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     # The QSO window's tests run it with the station links and the callbook engine registered.
     "qso/entry/tests": ["qso", "station"],

@@ -99,8 +99,11 @@ class ShellFrame : public QMainWindow {
       });
       return;
     }
-    QAction* a = into->addAction(qs(menu_->displayText(item)));
+    // A command may stand in the bar itself, beside the pop-ups.
+    QAction* a = into ? into->addAction(qs(menu_->displayText(item)))
+                      : bar->addAction(qs(menu_->displayText(item)));
     a->setData(item.id());
+    if (!into) a->setEnabled(item.available());
     const int id = item.id();
     const Handle owner = menuOwner_;
     QObject::connect(a, &QAction::triggered, [owner, id] {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "platform/gui/qt/screen.h"
@@ -34,6 +35,15 @@ inline QImage shoot(Screen& screen, Window& w, const std::string& folder, const 
   QImage image(QString::fromStdString(path));
   keepScreenshot(image, name);
   return image;
+}
+
+// How many colours every second pixel of every second row of `image` shows: a picture with a
+// handful is blank or unpainted.
+inline std::size_t sampledColours(const QImage& image) {
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+  return colours.size();
 }
 
 }  // namespace gui::qt::testing

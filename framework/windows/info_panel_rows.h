@@ -1,0 +1,90 @@
+// Layout rows of an information panel that shows what a look-up found: right-aligned labels,
+// sunken white value fields, bold push buttons that start disabled and hover buttons. Every row
+// keeps its top and height and follows the owner's width with its left edge and width.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout.h"
+#include "platform/gui/messages.h"
+
+namespace framework::panel {
+
+inline constexpr gui::FontSpec kBoldFont{
+    .face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+inline constexpr gui::FontSpec kTextFont{.face = "MS Sans Serif", .points = 8};
+inline constexpr gui::FontSpec kHoverFont{
+    .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+// Left edge and width follow the owner's width; top and height stay.
+inline constexpr std::uint16_t kScaleWidth = 0xCC80;
+// Only the width follows the owner's width.
+inline constexpr std::uint16_t kWidenOnly = 0x0C80;
+
+constexpr gui::ControlSpec label(int id, std::string_view name, gui::Rect dlu, int textId,
+                                 std::string_view caption) {
+  return {.className = "VXFIXEDTEXT",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .textId = textId,
+          .caption = caption,
+          .style = gui::SS_RIGHT,
+          .font = kTextFont,
+          .textColor = gui::RGB(0, 0, 0).value,
+          .ownerAlignment = kScaleWidth};
+}
+
+constexpr gui::ControlSpec value(int id, std::string_view name, gui::Rect dlu) {
+  return {.className = "VXFIXEDTEXT",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .style = gui::SS_LEFTNOWORDWRAP | gui::SS_SUNKEN,
+          .font = kTextFont,
+          .textColor = gui::RGB(0, 0, 0).value,
+          .background = gui::RGB(255, 255, 255).value,
+          .ownerAlignment = kScaleWidth};
+}
+
+constexpr gui::ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
+                                  std::string_view caption, std::string_view tooltip) {
+  return {.className = "PUSHBUTTON",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .textId = textId,
+          .caption = caption,
+          .style = gui::BS_PUSHBUTTON | gui::WS_DISABLED,
+          .font = kBoldFont,
+          .ownerAlignment = kScaleWidth,
+          .tooltip = tooltip};
+}
+
+constexpr gui::ControlSpec hoverButton(int id, std::string_view name, gui::Rect dlu,
+                                       std::string_view caption, std::string_view tooltip) {
+  return {.className = "HOVERBUTTON",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .caption = caption,
+          .style = gui::BS_PUSHBUTTON,
+          .font = kHoverFont,
+          .ownerAlignment = kScaleWidth,
+          .tooltip = tooltip};
+}
+
+constexpr gui::ControlSpec group(int id, std::string_view name, gui::Rect dlu,
+                                 std::string_view caption, std::uint16_t rule) {
+  return {.className = "GROUPBOX",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .caption = caption,
+          .style = gui::WS_GROUP,
+          .font = kBoldFont,
+          .ownerAlignment = rule};
+}
+
+}  // namespace framework::panel
