@@ -20,12 +20,12 @@ class AwardWindowWaeTest : public testing::ResultWindowTest {
   void evaluateWae(std::string freeze) {
     writeReferences({{"DL", "Germany", "DL", 1, 0},
                      {"Y2", "German Democratic Republic", "Y2", 1, 1},
+                     {"GM", "Scotland", "GM", 1, 0},
                      {"I", "Italy", "I", 1, 0}},
                     {}, {}, {"DXCC", "LAND", "WAE", "FIRST_WAE", "DEL_WAE"});
     std::vector<Qso> qsos;
-    for (int band : {160, 80, 40, 30, 20})
-      qsos.push_back(wae({"DL", band, "20000101", "SSB", "E"}));
-    for (int band : {40, 30, 20, 17}) qsos.push_back(wae({"I", band, "20000101", "SSB", "E"}));
+    for (int band : {160, 80, 40, 30}) qsos.push_back(wae({"DL", band, "20000101", "SSB", "E"}));
+    for (int band : {40, 30, 20, 17, 15}) qsos.push_back(wae({"I", band, "20000101", "SSB", "E"}));
     addQsos(qsos);
     WaeEvaluation e;
     e.fields().MODEITEM = 1;
@@ -48,18 +48,21 @@ TEST_F(AwardWindowWaeTest, FrozenColumnsPointsColourAndPointsText) {
   AWARDDIPLOM& w = open("WAEDIPLOM");
   EXPECT_EQ(grid(w).freeze(), 2);
   EXPECT_EQ(w.GETFREEZE(), 2);
-  // Record order: DL (5 points), I (4), Y2.
-  EXPECT_EQ(text(w, "DIPLINFOPKTTEXT"), "5");
-  ASSERT_GE(grid(w).rows().size(), 2u);
-  const grid::ColorCondition* dl = grid(w).rows()[0].cells[0].condition;
-  ASSERT_NE(dl, nullptr);
-  EXPECT_EQ(dl->background().color, gui::predefinedColor(gui::COLORGREEN));
-  EXPECT_EQ(grid(w).rows()[1].cells[0].condition, nullptr);
-  grid(w).skip(1);
+  // Record order: DL (4 points), GM (0), I (5), Y2 (0).
+  EXPECT_EQ(order(w, "WAE"), (std::vector<std::string>{"DL", "GM", "I", "Y2"}));
   EXPECT_EQ(text(w, "DIPLINFOPKTTEXT"), "4");
-  // The status order of WAE is by points, most first.
+  ASSERT_GE(grid(w).rows().size(), 3u);
+  EXPECT_EQ(grid(w).rows()[0].cells[0].condition, nullptr);
+  const grid::ColorCondition* italy = grid(w).rows()[2].cells[0].condition;
+  ASSERT_NE(italy, nullptr);
+  EXPECT_EQ(italy->foreground(), gui::predefinedColor(gui::COLORBLACK));
+  EXPECT_EQ(italy->background().color, gui::predefinedColor(gui::COLORGREEN));
+  grid(w).skip(2);
+  EXPECT_EQ(text(w, "DIPLINFOPKTTEXT"), "5");
+  // The status order of WAE is by points, most first; equal points keep the record order.
   ASSERT_TRUE(driver_->chooseMenuItem(w, Symbol("_SORTSTATUS")));
-  EXPECT_EQ(order(w, "WAE"), (std::vector<std::string>{"DL", "I", "Y2"}));
+  EXPECT_EQ(order(w, "WAE"), (std::vector<std::string>{"I", "DL", "GM", "Y2"}));
+  EXPECT_EQ(text(w, "DIPLINFOPKTTEXT"), "5");
 }
 
 TEST_F(AwardWindowWaeTest, WithoutFreezeNoColumnIsFrozenAndTheAwardDialogOpens) {
