@@ -245,7 +245,10 @@ TEST_F(AwardWindowTest, TopListCountsConfirmedCurrentEntitiesPerBand) {
   qsos.push_back({"DL", 20, "20000101"});  // worked: adds nothing
   qsos.push_back({"VE", 40, "20000101", "SSB", "E"});
   dxccLog(qsos);
+  // Evaluated with the German texts, counted with the English interface.
+  settings::definitions().DEF_LANGUAGE = 1;
   evaluateDxcc(3);
+  settings::definitions().DEF_LANGUAGE = 2;
   AWARDDIPLOM& w = open("DXCCDIPLOM5");
   grid(w).skip(2);
   const auto row = grid(w).currentRecord();
