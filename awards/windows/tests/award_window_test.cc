@@ -60,7 +60,7 @@ TEST_F(AwardWindowTest, ListWindowShowsCountsAndTheFirstEntityOfTheRecordOrder) 
 TEST_F(AwardWindowTest, SortStatusGroupsConfirmedWorkedMissingAndToggles) {
   for (int language : {1, 2}) {
     SCOPED_TRACE(language);
-    settings::definitions().DEF_LANGUAGE = language;
+    useLanguage(language);
     dxccLog({{"VE", 20, "20000101", "SSB", "E"},
              {"K", 20, "20000101"},
              {"DL", 40, "20000101", "SSB", "E"}});
@@ -71,6 +71,8 @@ TEST_F(AwardWindowTest, SortStatusGroupsConfirmedWorkedMissingAndToggles) {
     ASSERT_TRUE(driver_->chooseMenuItem(w, Symbol("_SORTSTATUS")));
     EXPECT_EQ(order(w, "DXCC"), (std::vector<std::string>{"DL", "VE", "K", "4U1", "Y2"}));
     EXPECT_EQ(grid(w).cursorRow(), 0);
+    EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value("DSTATUS")).asString()),
+              language == 1 ? "bestätigt" : " confirmed");
     EXPECT_EQ(text(w, "DIPLINFOTEXT").substr(0, 7), "DL     ");
     ASSERT_TRUE(driver_->chooseMenuItem(w, Symbol("_SORTSTATUS")));
     EXPECT_EQ(order(w, "DXCC"), (std::vector<std::string>{"4U1", "DL", "K", "VE", "Y2"}));
@@ -246,9 +248,9 @@ TEST_F(AwardWindowTest, TopListCountsConfirmedCurrentEntitiesPerBand) {
   qsos.push_back({"VE", 40, "20000101", "SSB", "E"});
   dxccLog(qsos);
   // Evaluated with the German texts, counted with the English interface.
-  settings::definitions().DEF_LANGUAGE = 1;
+  useLanguage(1);
   evaluateDxcc(3);
-  settings::definitions().DEF_LANGUAGE = 2;
+  useLanguage(2);
   AWARDDIPLOM& w = open("DXCCDIPLOM5");
   grid(w).skip(2);
   const auto row = grid(w).currentRecord();

@@ -21,6 +21,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
 #include "settings/settings.h"
 #include "shell/app.h"
 
@@ -38,7 +39,7 @@ class ResultWindowTest : public AwardTest {
     shell::registerProgramClasses();
     browse::registerBrowseColourClasses();
     registerAwardWindowClasses();
-    settings::definitions().DEF_LANGUAGE = 2;
+    useLanguage(2);
     starter_ = gui::create<gui::Window>(nullptr);
     startButton_ = gui::create<gui::PushButton>(starter_.get(), 1, "&Start");
     startButton_->disable();
@@ -46,9 +47,17 @@ class ResultWindowTest : public AwardTest {
   void TearDown() override {
     gui::destroyAllWindows();
     settings::definitions().DEF_LANGUAGE = 0;
+    xbase::settings().language = previousLanguage_;
     lang::unload();
     os::setWorkingFolder(previousWorkingFolder_);
     AwardTest::TearDown();
+  }
+
+  // The interface language: 1 German, 2 English (status texts and the settings alike).
+  void useLanguage(int language) {
+    settings::definitions().DEF_LANGUAGE = std::uint8_t(language);
+    xbase::settings().language =
+        language == 1 ? xbase::Language::kGerman : xbase::Language::kEnglish;
   }
 
   // Countries K, DL, Y2 (deleted), VE, 4U1; the QSOs given.
@@ -113,6 +122,7 @@ class ResultWindowTest : public AwardTest {
   }
 
   std::string previousWorkingFolder_;
+  xbase::Language previousLanguage_ = xbase::settings().language;
   std::shared_ptr<gui::Window> starter_;
   std::shared_ptr<gui::PushButton> startButton_;
   std::shared_ptr<gui::Window> window_;
