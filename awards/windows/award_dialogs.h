@@ -1,0 +1,49 @@
+// The dialogs of the award result windows: the DXCC top lists (WINDXCCTOPLIST5, WINDXCCTOPLIST9)
+// and the WAE award dialogs (WAEAW, WAECLASSICAW). Each is modal, filled by its owner and
+// closed by its one button.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "awards/layouts/dialog_layouts.h"
+#include "awards/windows/result_counts.h"
+
+namespace awards {
+
+class WINDXCCTOPLIST : public AwardDialogLayout {
+ public:
+  // `bands` 5 or 9.
+  WINDXCCTOPLIST(gui::Window* owner, int bands);
+  xbase::Symbol className() const override;
+  // TLBAND<band>, TLBANDTOTAL: the caption of the count of that band or of the total.
+  void setCount(const std::string& control, const std::string& text);
+  void OK() { endDialog(0); }
+
+ private:
+  int bands_;
+};
+
+class WAEAWARD : public AwardDialogLayout {
+ public:
+  WAEAWARD(gui::Window* owner, bool classic);
+  xbase::Symbol className() const override;
+  bool classic() const { return classic_; }
+
+  void PUTWAEVARS(const xbase::Array& points);
+  void PUTMODE(const std::string& mode) { mode_ = mode; }
+  // Reads the WAE result table (program folder + GCWAEFNAME) and shows its figures.
+  void CREATEWAEAW();
+  // Shows `figures` in the dialog's texts (no table read).
+  void showFigures(const WaeFigures& figures);
+  void WAEOKPB() { endDialog(0); }
+
+ private:
+  bool classic_;
+  std::vector<int> points_;  // confirmed entities per band, twelve bands
+  std::string mode_;
+};
+
+void registerAwardDialogClasses();
+
+}  // namespace awards
