@@ -1,6 +1,7 @@
 #include "config/k_vorbes_list.h"
 
 #include "platform/gui/listview.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/view_notify.h"
 #include "platform/lang/texts.h"
 
@@ -60,6 +61,18 @@ void K_VORBES_LIST::OKPB() {
 }
 
 std::int64_t K_VORBES_LIST::dispatch(const gui::Message& m) {
+  // The list keeps Enter from the dialog's keys, so it presses the default button here, as a
+  // dialog does: OK when enabled, else the beep, and it is no key that enables OK.
+  if (m.msg == gui::WM_NOTIFY && m.wParam == 100 &&
+      gui::notifyRecord<gui::NotifyHeader>(m).code == gui::LVN_KEYDOWN &&
+      gui::notifyRecord<gui::ListViewKey>(m).key == gui::VK_RETURN) {
+    gui::Window* ok = control("OKPB");
+    if (ok && ok->isEnabled())
+      OKPB();
+    else
+      gui::messageBeep(0);
+    return 0;
+  }
   const std::int64_t result = K_VORBES_LIST_VO::dispatch(m);
   if (m.msg == gui::WM_NOTIFY && m.wParam == 100 && alive()) {
     const auto code = gui::notifyRecord<gui::NotifyHeader>(m).code;
