@@ -133,7 +133,8 @@ class ConfigTest : public ::testing::Test {
     const std::string script =
         "import configparser,sys\nc=configparser.ConfigParser(interpolation=None)\n"
         "c.optionxform=str\nc.read(sys.argv[1],encoding='cp1252')\n"
-        "s=sys.argv[2]\nprint(','.join(k+'='+v for k,v in c[s].items()) if c.has_section(s) else '')\n";
+        "s=sys.argv[2]\nprint(','.join(k+'='+v for k,v in c[s].items()) if c.has_section(s) else "
+        "'')\n";
     folder.write("readback.py", script);
     const std::string command = "python3 '" + (folder / "readback.py") + "' '" +
                                 (folder / "VelCfg/Standard.cfg") + "' '" + section + "'";
