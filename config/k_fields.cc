@@ -50,12 +50,13 @@ void selectAndFocus(gui::ListView& list, int row) {
 K_FIELDS::K_FIELDS(gui::Window* owner) : K_FIELDS_VO(owner) {
   setChecked(control("CALLSIGNCB"), framework::GETGLOBAL(Symbol("QSOINCALLFIELD")).isLogic() &&
                                         framework::GETGLOBAL(Symbol("QSOINCALLFIELD")).asLogic());
+  // The names take 14 characters, not 10, so that none is cut off beside the scroll bar.
   if (included()) {
-    included()->addColumn(kName, "Active Fields", 10);
+    included()->addColumn(kName, "Active Fields", 14);
     included()->addColumn(kMode, "Mode", 5);
   }
   if (excluded()) {
-    excluded()->addColumn(kName, "Inactive Fields", 10);
+    excluded()->addColumn(kName, "Inactive Fields", 14);
     excluded()->addColumn(kMode, "Mode", 5);
   }
   fill(storedFieldOrder());
