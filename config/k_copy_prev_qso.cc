@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "config/config_messages.h"
 #include "config/dialog_values.h"
 #include "framework/award_titles.h"
 #include "settings/config_file.h"
@@ -14,12 +13,7 @@ namespace {
 
 using V = settings::VEL_DEFINITIONS;
 
-struct CopyBox {
-  const char* box;
-  bool V::*field;
-};
-
-constexpr CopyBox kBoxes[] = {
+constexpr SwitchBox kBoxes[] = {
     {"K_COPY_NAME", &V::DEF_PF_NAME},         {"K_COPY_QTH", &V::DEF_PF_QTH},
     {"K_COPY_LOC", &V::DEF_PF_LOC},           {"K_COPY_DOK", &V::DEF_PF_DOK},
     {"K_COPY_SPEZ", &V::DEF_PF_SPEZ},         {"K_COPY_QSLMGR", &V::DEF_PF_QSLMGR},
@@ -55,25 +49,20 @@ void K_COPY_PREV_QSO::fill() {
   const V& def = settings::definitions();
   press(control(def.DEF_PF_COPY_AUTO ? "K_COPY_FIELDS_AUTO_PB" : "K_COPY_FIELDS_MANU_PB"));
   press(control(def.DEF_PF_COPY_SEL ? "K_COPY_FIELDS_SEL_PB" : "K_COPY_FIELDS_ALL_PB"));
-  for (const CopyBox& b : kBoxes) setChecked(control(b.box), def.*b.field);
+  showSwitches(*this, kBoxes, def);
 }
 
 void K_COPY_PREV_QSO::store(settings::VEL_DEFINITIONS& record) const {
   record.DEF_PF_COPY_AUTO = isChecked(control("K_COPY_FIELDS_AUTO_PB"));
   record.DEF_PF_COPY_SEL = isChecked(control("K_COPY_FIELDS_SEL_PB"));
-  for (const CopyBox& b : kBoxes) record.*b.field = isChecked(control(b.box));
+  storeSwitches(*this, kBoxes, record);
 }
 
 void K_COPY_PREV_QSO::SAVE_PB() {
-  // The settings change only once the file holds them.
-  settings::VEL_DEFINITIONS record = settings::definitions();
-  store(record);
-  if (std::error_code failed = settings::PUTINIPFCOPY(record)) {
-    reportWriteFailure(this, settings::configurationPath(), failed);
-    return;
-  }
-  store(settings::definitions());
-  endDialog(gui::IDOK);
+  if (saveSettings(
+          this, [this](settings::VEL_DEFINITIONS& record) { store(record); },
+          [](const settings::VEL_DEFINITIONS& record) { return settings::PUTINIPFCOPY(record); }))
+    endDialog(gui::IDOK);
 }
 
 }  // namespace config

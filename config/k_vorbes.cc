@@ -1,6 +1,5 @@
 #include "config/k_vorbes.h"
 
-#include "config/config_messages.h"
 #include "config/dialog_values.h"
 #include "platform/gui/desktop.h"
 #include "platform/lang/texts.h"
@@ -175,15 +174,10 @@ void K_VORBES::store(settings::VEL_DEFINITIONS& record) const {
 }
 
 void K_VORBES::K_VORBES_SAVE_PB() {
-  // The settings change only once the file holds them.
-  settings::VEL_DEFINITIONS record = settings::definitions();
-  store(record);
-  if (std::error_code failed = settings::PUTINIVORBES(record)) {
-    reportWriteFailure(this, settings::configurationPath(), failed);
-    return;
-  }
-  store(settings::definitions());
-  endDialog(gui::IDOK);
+  if (saveSettings(
+          this, [this](settings::VEL_DEFINITIONS& record) { store(record); },
+          [](const settings::VEL_DEFINITIONS& record) { return settings::PUTINIVORBES(record); }))
+    endDialog(gui::IDOK);
 }
 
 }  // namespace config

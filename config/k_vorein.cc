@@ -1,6 +1,5 @@
 #include "config/k_vorein.h"
 
-#include "config/config_messages.h"
 #include "config/dialog_values.h"
 #include "platform/gui/combobox.h"
 #include "platform/gui/listbox.h"
@@ -17,12 +16,7 @@ namespace {
 using V = settings::VEL_DEFINITIONS;
 using xbase::Symbol;
 
-struct Switch {
-  const char* box;
-  bool V::*field;
-};
-
-constexpr Switch kSwitches[] = {
+constexpr SwitchBox kSwitches[] = {
     {"K_CALL_SEARCH", &V::DEF_SCALL},     {"K_CALL_TON", &V::DEF_BCALL},
     {"K_DOK_SEARCH", &V::DEF_SDOK},       {"K_DOK_TON", &V::DEF_BDOK},
     {"K_LOCATOR_SEARCH", &V::DEF_SLOC},   {"K_LOC_TON", &V::DEF_BLOC},
@@ -51,7 +45,7 @@ xbase::Symbol K_VOREIN::className() const {
 
 void K_VOREIN::fill() {
   const V& def = settings::definitions();
-  for (const Switch& s : kSwitches) setChecked(control(s.box), def.*s.field);
+  showSwitches(*this, kSwitches, def);
   const radio::VEL_BANDS& table = radio::velBands();
   bands_ = table.GETACTIVENAMESBANDS();
   if (auto* list = dynamic_cast<gui::ListBox*>(control("BANDLB"))) {
@@ -69,7 +63,7 @@ void K_VOREIN::fill() {
 }
 
 void K_VOREIN::store(settings::VEL_DEFINITIONS& record) const {
-  for (const Switch& s : kSwitches) record.*s.field = isChecked(control(s.box));
+  storeSwitches(*this, kSwitches, record);
   auto* sounds = dynamic_cast<gui::ComboBox*>(control("K_SOUNDCB"));
   if (sounds && sounds->selectedIndex() >= 0)
     record.DEF_SRCHSOUND = kSearchSounds[std::size_t(sounds->selectedIndex())].type;
@@ -80,15 +74,13 @@ void K_VOREIN::K_VOREIN_PB() {
   if (auto* list = dynamic_cast<gui::ListBox*>(control("BANDLB")))
     for (int i = 0; i < list->itemCount() && std::size_t(i) < bands_.size(); ++i)
       if (list->isSelected(i)) names.push_back(bands_[std::size_t(i)].name);
-  // The settings change only once the file holds them.
-  settings::VEL_DEFINITIONS record = settings::definitions();
-  store(record);
-  if (std::error_code failed =
-          settings::PUTINISEARCHES(names, radio::velBands().GETACTIVENAMESBANDS(), record)) {
-    reportWriteFailure(this, settings::configurationPath(), failed);
+  const std::vector<settings::BandPair> table = radio::velBands().GETACTIVENAMESBANDS();
+  if (!saveSettings(
+          this, [this](settings::VEL_DEFINITIONS& record) { store(record); },
+          [&](const settings::VEL_DEFINITIONS& record) {
+            return settings::PUTINISEARCHES(names, table, record);
+          }))
     return;
-  }
-  store(settings::definitions());
   if (auto* shell = dynamic_cast<shell::WINSHELL*>(owner())) {
     if (gui::Window* entry = shell->GETCHILD(Symbol("CALLINPUT"))) {
       xbase::sendIfPresent(*entry, Symbol("REFRESHQSOIN"));
