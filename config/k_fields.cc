@@ -187,8 +187,14 @@ void K_FIELDS::PBOK() {
   }
   const std::vector<settings::QsoInField> rows = shownOrder();
   if (!isCompleteOrder(rows)) return;  // the lists always hold the 26 fields once
+  const Symbol order("AQSOINFIELDS"), marking("QSOINCALLFIELD");
+  const xbase::Value orderBefore = framework::GETGLOBAL(order);
+  const xbase::Value markingBefore = framework::GETGLOBAL(marking);
   if (std::error_code failed =
           settings::PUTQSOFIELDSEQ(fieldOrderText(rows), isChecked(control("CALLSIGNCB")))) {
+    // The writer sets the store in any case; what the file does not hold stays unapplied.
+    framework::SETGLOBAL(order, orderBefore);
+    framework::SETGLOBAL(marking, markingBefore);
     reportWriteFailure(this, settings::configurationPath(), failed);
     return;
   }

@@ -236,6 +236,7 @@ TEST_F(KVorbesTest, AWriteFailureKeepsEachDialogOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     const settings::VEL_DEFINITIONS before = settings::definitions();
+    const xbase::Value order = framework::GETGLOBAL(Symbol("AQSOINFIELDS"));
     driver.expectDialog(Symbol(c.dialog), [&](gui::DialogWindow& w) {
       auto& d = static_cast<gui::DataDialog&>(w);
       auto* box = dynamic_cast<gui::CheckBox*>(d.layout().control(Symbol("K_DXCC_SEARCH")));
@@ -251,6 +252,7 @@ TEST_F(KVorbesTest, AWriteFailureKeepsEachDialogOpen) {
     ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(c.event)));
     EXPECT_TRUE(driver.expectationsMet());
     EXPECT_EQ(settings::definitions().DEF_SDXC, before.DEF_SDXC);
+    EXPECT_EQ(framework::GETGLOBAL(Symbol("AQSOINFIELDS")), order);
   }
 }
 
