@@ -12,6 +12,7 @@
 #include "config/k_vorein.h"
 #include "config/konfiguration.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/listview.h"
 #include "platform/xbase/class_registry.h"
 
 namespace config {
@@ -85,7 +86,12 @@ void registerEntryDefaultClasses() {
         .method("PBINCLUDEALL", &KF::PBINCLUDEALL)
         .method("PBEXCLUDEALL", &KF::PBEXCLUDEALL)
         .method("PBSTANDARD", &KF::PBSTANDARD)
-        .method("PBOK", &KF::PBOK);
+        .method("PBOK", &KF::PBOK)
+        // The list and the row hit, counted from 1 (0: none).
+        .method("LISTVIEWMOUSEBUTTONDOUBLECLICK", [](KF& d, gui::Window* list, double row) {
+          if (auto* view = dynamic_cast<gui::ListView*>(list))
+            d.LISTVIEWMOUSEBUTTONDOUBLECLICK(*view, int(row) - 1);
+        });
   });
   using KC = K_COPY_PREV_QSO;
   defineDialog<K_COPY_PREV_QSO_VO, KC>("K_COPY_PREV_QSO_VO", "K_COPY_PREV_QSO",

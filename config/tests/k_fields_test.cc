@@ -10,6 +10,7 @@
 #include "config/tests/config_fixture.h"
 #include "platform/gui/buttons.h"
 #include "platform/os/sound.h"
+#include "platform/xbase/object_model.h"
 #include "settings/qso_entry_layout.h"
 
 namespace config {
@@ -150,6 +151,10 @@ TEST_F(KFieldsTest, UpAndDownMoveWithinTheLeftList) {
     click(d, "PBUP");
     EXPECT_EQ(left.text(2, kName), "Frequency");
     EXPECT_EQ(gui::focusWindow(), &left);
+    // The toggle by name, as an event names the list and the row.
+    xbase::send(d, Symbol("LISTVIEWMOUSEBUTTONDOUBLECLICK"),
+                {xbase::Value::checked(left), xbase::Value(1.0)});
+    EXPECT_EQ(left.text(0, kMode), "+");
   });
 }
 
