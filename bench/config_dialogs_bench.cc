@@ -5,7 +5,9 @@
 // - ConfigurationOk: OK in the configuration selection, from the check of the chosen
 //   configuration's log to the dialog's end (target < 300 ms);
 // - HomeQthList50: the List button with 50 configuration files, the home-QTH table rebuilt and
-//   its list shown (target < 100 ms).
+//   its list shown (target < 100 ms);
+// - EntryDefaultsOpen/n: the field defaults (0), the search defaults over the shipped band plan
+//   (1), the field order (2) and the copy fields (3) made and filled (target < 100 ms each).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +16,10 @@
 #include "bench/cached_log.h"
 #include "config/config_classes.h"
 #include "config/k_allg.h"
+#include "config/k_copy_prev_qso.h"
+#include "config/k_fields.h"
+#include "config/k_vorbes.h"
+#include "config/k_vorein.h"
 #include "config/konfiguration.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
@@ -24,6 +30,7 @@
 #include "platform/gui/listbox.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
+#include "radio/bands.h"
 #include "radio/messages.h"
 #include "settings/config_file.h"
 #include "settings/config_reading.h"
@@ -145,5 +152,35 @@ void BM_HomeQthList50(benchmark::State& state) {
   gui::destroyAllWindows();
 }
 BENCHMARK(BM_HomeQthList50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EntryDefaultsOpen(benchmark::State& state) {
+  programFolder();
+  activate("Standard");
+  radio::velBands().CREATEBANDSARRAY();  // the shipped band plan
+  gui::test::Driver driver;
+  auto shell = makeShell();
+  for (auto _ : state) {
+    std::shared_ptr<gui::Window> dialog;
+    switch (state.range(0)) {
+      case 0:
+        dialog = gui::create<config::K_VORBES>(shell.get());
+        break;
+      case 1:
+        dialog = gui::create<config::K_VOREIN>(shell.get());
+        break;
+      case 2:
+        dialog = gui::create<config::K_FIELDS>(shell.get());
+        break;
+      default:
+        dialog = gui::create<config::K_COPY_PREV_QSO>(shell.get());
+        break;
+    }
+    state.PauseTiming();
+    dialog->destroy();
+    state.ResumeTiming();
+  }
+  gui::destroyAllWindows();
+}
+BENCHMARK(BM_EntryDefaultsOpen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,12 +1,104 @@
 #include "config/config_classes.h"
 
+#include <string>
+#include <vector>
+
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_copy_prev_qso.h"
+#include "config/k_fields.h"
+#include "config/k_vorbes.h"
+#include "config/k_vorbes_list.h"
+#include "config/k_vorein.h"
 #include "config/konfiguration.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/listview.h"
 #include "platform/xbase/class_registry.h"
 
 namespace config {
+
+namespace {
+
+// The layout class `vo` and its behaviour class `name` on it, made with their owner; `methods`
+// adds the behaviour's methods.
+template <typename Layout, typename Dialog, typename Methods>
+void defineDialog(const char* vo, const char* name, Methods methods) {
+  xbase::defineClass<Layout>(vo).inherits("DATADIALOG").factory([](gui::Window* owner) {
+    return gui::create<Layout>(owner).get();
+  });
+  auto def = xbase::defineClass<Dialog>(name);
+  def.inherits(vo).factory([](gui::Window* owner) { return gui::create<Dialog>(owner).get(); });
+  methods(def);
+}
+
+// K_VORBES_LIST takes its rows as {code, text} arrays when called by name.
+std::vector<KindRow> kindRows(const xbase::Array& rows) {
+  std::vector<KindRow> kinds;
+  for (std::size_t i = 1; i <= rows.size(); ++i) {
+    if (!rows.at(i).isArray()) continue;
+    const xbase::Array& row = rows.at(i).asArray();
+    auto text = [&](std::size_t n) {
+      return n <= row.size() && row.at(n).isString() ? row.at(n).asString() : std::string();
+    };
+    kinds.push_back({text(1), text(2)});
+  }
+  return kinds;
+}
+
+void registerEntryDefaultClasses() {
+  using KV = K_VORBES;
+  defineDialog<K_VORBES_VO, KV>("K_VORBES_VO", "K_VORBES", [](auto& def) {
+    def.method("K_VORBES_SAVE_PB", &KV::K_VORBES_SAVE_PB)
+        .method("K_VORBES_SETARTVAL",
+                [](KV& d, std::string code, std::string key) { d.K_VORBES_SETARTVAL(code, key); })
+        .method("QRGPB", &KV::QRGPB)
+        .method("MODEPB", &KV::MODEPB)
+        .method("ERPTPB", &KV::ERPTPB)
+        .method("GRPTPB", &KV::GRPTPB)
+        .method("EQSLPB", &KV::EQSLPB)
+        .method("GQSLPB", &KV::GQSLPB)
+        .method("AZEITPB", &KV::AZEITPB)
+        .method("EZEITPB", &KV::EZEITPB)
+        .method("POWERPB", &KV::POWERPB)
+        .method("SPEZIALPB", &KV::SPEZIALPB)
+        .method("REMPB", &KV::REMPB)
+        .method("SATNAMEPB", &KV::SATNAMEPB)
+        .method("SATMODEPB", &KV::SATMODEPB);
+  });
+  using KL = K_VORBES_LIST;
+  defineDialog<K_VORBES_LIST_VO, KL>("K_VORBES_LIST_VO", "K_VORBES_LIST", [](auto& def) {
+    def.method("OKPB", &KL::OKPB)
+        .method("FILLLV", &KL::FILLLV)
+        .method("PUTLVVALUES",
+                [](KL& d, xbase::Array rows, std::string code, std::string key, double caption) {
+                  d.PUTLVVALUES(kindRows(rows), code, key, int(caption));
+                });
+  });
+  defineDialog<K_VOREIN_VO, K_VOREIN>("K_VOREIN_VO", "K_VOREIN", [](auto& def) {
+    def.method("K_VOREIN_PB", &K_VOREIN::K_VOREIN_PB);
+  });
+  using KF = K_FIELDS;
+  defineDialog<K_FIELDS_VO, KF>("K_FIELDS_VO", "K_FIELDS", [](auto& def) {
+    def.method("PBINCLUDE", &KF::PBINCLUDE)
+        .method("PBEXCLUDE", &KF::PBEXCLUDE)
+        .method("PBUP", &KF::PBUP)
+        .method("PBDOWN", &KF::PBDOWN)
+        .method("PBINCLUDEALL", &KF::PBINCLUDEALL)
+        .method("PBEXCLUDEALL", &KF::PBEXCLUDEALL)
+        .method("PBSTANDARD", &KF::PBSTANDARD)
+        .method("PBOK", &KF::PBOK)
+        // The list and the row hit, counted from 1 (0: none).
+        .method("LISTVIEWMOUSEBUTTONDOUBLECLICK", [](KF& d, gui::Window* list, double row) {
+          if (auto* view = dynamic_cast<gui::ListView*>(list))
+            d.LISTVIEWMOUSEBUTTONDOUBLECLICK(*view, int(row) - 1);
+        });
+  });
+  using KC = K_COPY_PREV_QSO;
+  defineDialog<K_COPY_PREV_QSO_VO, KC>("K_COPY_PREV_QSO_VO", "K_COPY_PREV_QSO",
+                                       [](auto& def) { def.method("SAVE_PB", &KC::SAVE_PB); });
+}
+
+}  // namespace
 
 void registerConfigClasses() {
   xbase::defineClass<KONFIGURATION_VO>("KONFIGURATION_VO")
@@ -46,6 +138,7 @@ void registerConfigClasses() {
       .factory([](gui::Window* owner) { return gui::create<K_ALLG_LIST>(owner).get(); })
       .method("COPYPB", &K_ALLG_LIST::COPYPB)
       .method("ENDPB", &K_ALLG_LIST::ENDPB);
+  registerEntryDefaultClasses();
 }
 
 }  // namespace config

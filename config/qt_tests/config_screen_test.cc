@@ -1,6 +1,6 @@
-// The configuration selection, the general settings and the home-QTH list as the desktop shows
-// them, offscreen, over a program folder with three configurations; with VELMAR_SCREENSHOT_DIR
-// set, the pictures are kept there (docs/screenshots).
+// The configuration dialogs as the desktop shows them, offscreen, over a program folder with
+// three configurations; with VELMAR_SCREENSHOT_DIR set, the pictures are kept there
+// (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,6 +10,10 @@
 #include "config/config_classes.h"
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_copy_prev_qso.h"
+#include "config/k_fields.h"
+#include "config/k_vorbes.h"
+#include "config/k_vorein.h"
 #include "config/konfiguration.h"
 #include "data/log_location.h"
 #include "framework/award_titles.h"
@@ -24,10 +28,12 @@
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/xbase/settings.h"
+#include "radio/bands.h"
 #include "radio/messages.h"
 #include "settings/config_file.h"
 #include "settings/config_reading.h"
 #include "settings/field_colours.h"
+#include "settings/qso_entry_layout.h"
 #include "shell/app.h"
 #include "shell/home_qth.h"
 #include "shell/program_home.h"
@@ -123,6 +129,64 @@ TEST_F(ConfigScreenTest, TheHomeQthList) {
   auto owner = gui::create<K_ALLG>(nullptr);
   auto dialog = gui::create<K_ALLG_LIST>(owner.get());
   const QImage image = shoot(*dialog, "home-qth-list.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+TEST_F(ConfigScreenTest, TheFieldDefaults) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_SQRG = 2;
+  def.DEF_VQRG = "14.200";
+  def.DEF_VMOD = "SSB";
+  def.DEF_SERP = def.DEF_SGRP = 1;
+  def.DEF_VERP = def.DEF_VGRP = "59";
+  def.DEF_VERPCW = def.DEF_VGRPCW = "599";
+  def.DEF_SEQ = 0;
+  def.DEF_SGQ = 2;
+  def.DEF_VPWR = "100";
+  def.DEF_SBEM = 3;
+  auto dialog = gui::create<K_VORBES>(nullptr);
+  const QImage image = shoot(*dialog, "field-defaults.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+TEST_F(ConfigScreenTest, TheSearchDefaults) {
+  radio::velBands().CREATEBANDSARRAY();
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_SDXC = def.DEF_BDXC = def.DEF_SCALL = def.DEF_SRZ = def.DEF_SLOC = true;
+  def.DEF_SRCHSOUND = 48;
+  auto dialog = gui::create<K_VOREIN>(nullptr);
+  const QImage image = shoot(*dialog, "search-defaults.png");
+  radio::velBands() = radio::VEL_BANDS();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+TEST_F(ConfigScreenTest, TheFieldOrder) {
+  // DIG and Sat Mode hidden, Frequency marking its content.
+  std::vector<settings::QsoInField> rows;
+  int shown = 0, hidden = 24;
+  for (int field = 1; field <= 26; ++field) {
+    const bool out = field == 8 || field == 25;
+    rows.push_back({field, out ? ++hidden : ++shown, out ? 0 : 1, field == 2 ? 1 : 0});
+  }
+  framework::SETGLOBAL(xbase::Symbol("AQSOINFIELDS"), settings::qsoInFieldsArray(rows));
+  auto dialog = gui::create<K_FIELDS>(nullptr);
+  const QImage image = shoot(*dialog, "field-order.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+TEST_F(ConfigScreenTest, TheCopyFields) {
+  folder.write("VelCfg/Standard.cfg", folder.read("VelCfg/Standard.cfg") +
+                                          "[QsoAwardFields]\nQsoAwardField1=DLD\n"
+                                          "QsoAwardField2=WAB\nQsoAwardField3=Castles\n");
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_PF_COPY_AUTO = true;
+  def.DEF_PF_NAME = def.DEF_PF_QTH = def.DEF_PF_LOC = def.DEF_PF_DOK = def.DEF_PF_AWRD1 = true;
+  auto dialog = gui::create<K_COPY_PREV_QSO>(nullptr);
+  const QImage image = shoot(*dialog, "copy-fields.png");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,6 +126,26 @@ class ConfigTest : public ::testing::Test {
   // A click on item `index` of a list box, as the operator makes it.
   void clickItem(gui::ListBox& list, int index) {
     driver.click(list, {10, list.canvasArea().height - (index * gui::ListBox::kItemHeight + 8)});
+  }
+
+  // The keys of the sections as python3's configparser reads them back, "section:key=value".
+  std::string readBack(const std::string& section) {
+    const std::string script =
+        "import configparser,sys\nc=configparser.ConfigParser(interpolation=None)\n"
+        "c.optionxform=str\nc.read(sys.argv[1],encoding='cp1252')\n"
+        "s=sys.argv[2]\nprint(','.join(k+'='+v for k,v in c[s].items()) if c.has_section(s) else "
+        "'')\n";
+    folder.write("readback.py", script);
+    const std::string command = "python3 '" + (folder / "readback.py") + "' '" +
+                                (folder / "VelCfg/Standard.cfg") + "' '" + section + "'";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[4096];
+      while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+      ::pclose(pipe);
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
   }
 
   std::string statusText(const char* item) const {

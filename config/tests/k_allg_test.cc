@@ -44,24 +44,6 @@ class KAllgTest : public testing::ConfigTest {
     d.control(next)->setFocus();
   }
   static void save(K_ALLG& d) { d.buttonClick(*d.control("K_ALLG_SAVE_PB")); }
-  // The keys of the sections as python3's configparser reads them back, "section:key=value".
-  std::string readBack(const std::string& section) {
-    const std::string script =
-        "import configparser,sys\nc=configparser.ConfigParser(interpolation=None)\n"
-        "c.optionxform=str\nc.read(sys.argv[1],encoding='cp1252')\n"
-        "print(','.join(k+'='+v for k,v in c[sys.argv[2]].items()))\n";
-    folder.write("readback.py", script);
-    const std::string command = "python3 '" + (folder / "readback.py") + "' '" +
-                                (folder / "VelCfg/Standard.cfg") + "' '" + section + "'";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-      char buffer[4096];
-      while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-      ::pclose(pipe);
-    }
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-  }
 };
 
 TEST_F(KAllgTest, FieldChecksFillConvertAndRefuse) {

@@ -8,6 +8,11 @@
 #include "config/config_classes.h"
 #include "config/k_allg_list_vo.h"
 #include "config/k_allg_vo.h"
+#include "config/k_copy_prev_qso_vo.h"
+#include "config/k_fields_vo.h"
+#include "config/k_vorbes_list_vo.h"
+#include "config/k_vorbes_vo.h"
+#include "config/k_vorein_vo.h"
 #include "config/konfiguration_vo.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
@@ -111,6 +116,148 @@ const Row kListRows[] = {
     {101, "ENDPB", "PUSHBUTTON", "&End", {340, 166, 40, 12}, "", 0, true, "Close window"},
     {102, "COPYPB", "PUSHBUTTON", "&Copy", {293, 166, 40, 12}, "", 0, true, "Copy values"},
 };
+const Row kDefaultsRows[] = {
+    {100, "VORBESFELDGB", "GROUPBOX", "Felder", {6, 6, 167, 227}, "", 0, true, ""},
+    {101, "K_VORBES_ART_QRG_TEXT", "VXFIXEDTEXT", "QRG", {13, 18, 153, 12}, "", 0, true, ""},
+    {102, "K_VORBES_ART_MODE_TEXT", "VXFIXEDTEXT", "Mode", {13, 30, 153, 13}, "", 0, true, ""},
+    {103, "K_VORBES_ART_ERPT_TEXT", "VXFIXEDTEXT", "ERptSSB", {13, 43, 153, 12}, "", 0, true, ""},
+    {104, "K_VORBES_ART_ERPTCW_TEXT", "VXFIXEDTEXT", "ERptCW", {13, 55, 153, 12}, "", 0, true, ""},
+    {105, "K_VORBES_ART_GRPT_TEXT", "VXFIXEDTEXT", "GRptSSB", {13, 67, 153, 13}, "", 0, true, ""},
+    {106, "K_VORBES_ART_GRPTCW_TEXT", "VXFIXEDTEXT", "GRptCW", {13, 80, 153, 12}, "", 0, true, ""},
+    {107, "K_VORBES_ART_EQSL_TEXT", "VXFIXEDTEXT", "EQSL", {13, 92, 153, 12}, "", 0, true, ""},
+    {108, "K_VORBES_ART_GQSL_TEXT", "VXFIXEDTEXT", "GQSL", {13, 104, 153, 12}, "", 0, true, ""},
+    {109, "K_VORBES_ART_AZEIT_TEXT", "VXFIXEDTEXT", "AZeit", {13, 116, 153, 13}, "", 0, true, ""},
+    {110, "K_VORBES_ART_EZEIT_TEXT", "VXFIXEDTEXT", "EZeit", {13, 129, 153, 12}, "", 0, true, ""},
+    {111, "K_VORBES_ART_PWR_TEXT", "VXFIXEDTEXT", "Pwr", {13, 147, 153, 13}, "", 0, true, ""},
+    {112, "K_VORBES_ART_RIG_TEXT", "VXFIXEDTEXT", "RIG", {13, 160, 153, 12}, "", 0, true, ""},
+    {113, "K_VORBES_ART_SPEZ_TEXT", "VXFIXEDTEXT", "Spezial", {13, 178, 153, 12}, "", 0, true, ""},
+    {114, "K_VORBES_ART_BEM_TEXT", "VXFIXEDTEXT", "Bem", {13, 190, 153, 13}, "", 0, true, ""},
+    {115, "K_VORBES_ART_SATNAME_TEXT", "VXFIXEDTEXT", "Sat", {13, 203, 153, 12}, "", 0, true, ""},
+    {116, "K_VORBES_ART_SATMODE_TEXT", "VXFIXEDTEXT", "SatMode", {13, 215, 153, 12}, "", 0, true, ""},
+    {117, "VORBESWERTGB", "GROUPBOX", "Wert", {213, 6, 180, 227}, "", 0, true, ""},
+    {118, "K_VORBES_WERT_QRG_VAR", "SLEBACKGROUND", "", {220, 18, 133, 12}, "!!!!!!!!!!!!!!!!", 16, true, "default frequency"},
+    {119, "K_VORBES_WERT_MODE_VAR", "SLEBACKGROUND", "", {220, 30, 66, 13}, "!!!!!!!!", 8, true, "default mode"},
+    {120, "K_VORBES_WERT_ERPT_VAR", "SLEBACKGROUND", "", {220, 43, 66, 12}, "!!!!!!!", 7, true, "default received rapport SSB"},
+    {121, "K_VORBES_WERT_ERPTCW_VAR", "SLEBACKGROUND", "", {220, 55, 66, 12}, "!!!!!!!", 7, true, "default received rapport CW"},
+    {122, "K_VORBES_WERT_GRPT_VAR", "SLEBACKGROUND", "", {220, 67, 66, 13}, "!!!!!!!", 7, true, "default sent rapport SSB"},
+    {123, "K_VORBES_WERT_GRPTCW_VAR", "SLEBACKGROUND", "", {220, 80, 66, 12}, "!!!!!!!", 7, true, "default sent rapport CW"},
+    {124, "K_VORBES_WERT_EQSL_VAR", "SLEBACKGROUND", "", {220, 92, 20, 12}, "!", 1, true, "default incoming QSL"},
+    {125, "K_VORBES_WERT_GQSL_VAR", "SLEBACKGROUND", "", {220, 104, 20, 12}, "!", 1, true, "default outgoing QSL"},
+    {126, "K_VORBES_WERT_AZEIT_VAR", "SLEBACKGROUND", "", {220, 116, 40, 13}, "99:99", 5, true, "default begin time"},
+    {127, "K_VORBES_WERT_EZEIT_VAR", "SLEBACKGROUND", "", {220, 129, 40, 12}, "99:99", 5, true, "default end time"},
+    {128, "K_VORBES_WERT_PWR_VAR", "SLEBACKGROUND", "", {220, 147, 40, 13}, "!!!!", 4, true, "default power"},
+    {129, "K_VORBES_WERT_RIG_VAR", "SLEBACKGROUND", "", {220, 160, 40, 12}, "!!!!", 4, true, "RIG value if no default found"},
+    {130, "K_VORBES_WERT_SPEZ_VAR", "SLEBACKGROUND", "", {220, 178, 126, 12}, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", 30, true, "special field defaults"},
+    {131, "K_VORBES_WERT_BEM_VAR", "SLEBACKGROUND", "", {220, 190, 166, 13}, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", 50, true, "default remarks"},
+    {132, "K_VORBES_WERT_SATNAME_VAR", "SLEBACKGROUND", "", {220, 203, 126, 12}, "!!!!!!!!!!", 10, true, "default Satellite name"},
+    {133, "K_VORBES_WERT_SATMODE_VAR", "SLEBACKGROUND", "", {220, 215, 66, 12}, "!!", 2, true, "default Satellite mode"},
+    {134, "VORBESARTGB", "GROUPBOX", "Art", {180, 6, 26, 227}, "", 0, true, ""},
+    {135, "SATNAMEPB", "PUSHBUTTON", "0", {186, 203, 14, 12}, "", 0, true, ""},
+    {136, "QRGPB", "PUSHBUTTON", "0", {186, 18, 14, 12}, "", 0, true, ""},
+    {137, "MODEPB", "PUSHBUTTON", "0", {186, 30, 14, 13}, "", 0, true, ""},
+    {138, "ERPTPB", "PUSHBUTTON", "0", {186, 43, 14, 12}, "", 0, true, ""},
+    {139, "GRPTPB", "PUSHBUTTON", "0", {186, 67, 14, 13}, "", 0, true, ""},
+    {140, "POWERPB", "PUSHBUTTON", "0", {186, 147, 14, 13}, "", 0, true, ""},
+    {141, "SPEZIALPB", "PUSHBUTTON", "0", {186, 178, 14, 12}, "", 0, true, ""},
+    {142, "SATMODEPB", "PUSHBUTTON", "0", {186, 215, 14, 12}, "", 0, true, ""},
+    {143, "REMPB", "PUSHBUTTON", "0", {186, 190, 14, 13}, "", 0, true, ""},
+    {144, "EQSLPB", "PUSHBUTTON", "0", {186, 92, 14, 12}, "", 0, true, ""},
+    {145, "GQSLPB", "PUSHBUTTON", "0", {186, 104, 14, 12}, "", 0, true, ""},
+    {146, "AZEITPB", "PUSHBUTTON", "0", {186, 116, 14, 13}, "", 0, true, ""},
+    {147, "EZEITPB", "PUSHBUTTON", "0", {186, 129, 14, 12}, "", 0, true, ""},
+    {148, "K_VORBES_SAVE_PB", "PUSHBUTTON", "&Speichern", {346, 240, 47, 12}, "", 0, true, "save default values"},
+};
+const Row kKindListRows[] = {
+    {100, "ARTLISTVIEW", "LISTVIEW", "", {6, 6, 187, 49}, "", 0, true, ""},
+    {101, "OKPB", "PUSHBUTTON", "&OK", {153, 61, 40, 12}, "", 0, true, "Take selection"},
+};
+const Row kSearchRows[] = {
+    {100, "K_SEARCH_GRP", "GROUPBOX", "Search for", {6, 6, 114, 166}, "", 0, true, ""},
+    {101, "K_SEARCH_BEEP_GRP", "GROUPBOX", "Beep", {126, 6, 94, 166}, "", 0, true, ""},
+    {102, "K_DXCC_SEARCH", "CHECKBOX", "Search DXCC", {13, 18, 100, 12}, "", 0, true, "Search for previous DXCCs"},
+    {103, "K_DXCC_TON", "CHECKBOX", "Beep DXCC", {133, 18, 80, 12}, "", 0, true, "Beep on new DXCC"},
+    {104, "K_WAE_SEARCH", "CHECKBOX", "Search WAE", {13, 30, 100, 13}, "", 0, true, "Search for previous WAE"},
+    {105, "K_WAE_TON", "CHECKBOX", "Beep WAE", {133, 30, 80, 13}, "", 0, true, "Beep on new WAE"},
+    {106, "K_WPX_SEARCH", "CHECKBOX", "Search WPX", {13, 43, 100, 12}, "", 0, true, "Search for previous WPX"},
+    {107, "K_WPX_TON", "CHECKBOX", "Beep WPX", {133, 43, 80, 12}, "", 0, true, "Beep on new WPX"},
+    {108, "K_WAZ_SEARCH", "CHECKBOX", "Search WAZ", {13, 55, 100, 12}, "", 0, true, "Search for previous WAZ"},
+    {109, "K_WAZ_TON", "CHECKBOX", "Beep WAZ", {133, 55, 80, 12}, "", 0, true, "Beep on new zone"},
+    {110, "K_CALL_SEARCH", "CHECKBOX", "Search Call", {13, 67, 100, 13}, "", 0, true, "Search for previous Calls"},
+    {111, "K_CALL_TON", "CHECKBOX", "Beep Call", {133, 67, 80, 13}, "", 0, true, "Beep on new Call"},
+    {112, "K_IOTA_SEARCH", "CHECKBOX", "Search IOTA", {13, 80, 100, 12}, "", 0, true, "Search for previous IOTA"},
+    {113, "K_IOTA_TON", "CHECKBOX", "Beep IOTA", {133, 80, 80, 12}, "", 0, true, "Beep on new IOTA"},
+    {114, "K_DOK_SEARCH", "CHECKBOX", "Search DOK", {13, 92, 100, 12}, "", 0, true, "Search for previous DOK"},
+    {115, "K_DOK_TON", "CHECKBOX", "Beep DOK", {133, 92, 80, 12}, "", 0, true, "Beep on new DOK"},
+    {116, "K_LOCATOR_SEARCH", "CHECKBOX", "Locator", {13, 104, 100, 12}, "", 0, true, "Display previous locators"},
+    {117, "K_LOC_TON", "CHECKBOX", "Beep Locator", {133, 104, 80, 12}, "", 0, true, "Beep on new Locator"},
+    {118, "K_GROSSFELD_SEARCH", "CHECKBOX", "Großfeld", {13, 116, 100, 13}, "", 0, true, "Display previous squares"},
+    {119, "K_SQR_TON", "CHECKBOX", "Beep Grossfeld", {133, 116, 80, 13}, "", 0, true, "Beep on new Square"},
+    {120, "K_USSTATE_SEARCH", "CHECKBOX", "WAS", {13, 129, 100, 12}, "", 0, true, "Display previous US states"},
+    {121, "K_USSTATE_TON", "CHECKBOX", "Beep WAS", {133, 129, 80, 12}, "", 0, true, "Beep on new US State"},
+    {122, "K_DIG_SEARCH", "CHECKBOX", "Search DIG", {13, 141, 100, 12}, "", 0, true, "Search for previous DIG"},
+    {123, "K_DIG_TON", "CHECKBOX", "Beep DIG", {133, 141, 80, 12}, "", 0, true, "Beep on new DIG"},
+    {124, "K_PREV_QSO", "CHECKBOX", "Prev. QSOs", {13, 153, 100, 13}, "", 0, true, "Display previous QSOs"},
+    {125, "K_PQSO_TON", "CHECKBOX", "Beep prev.QSO", {133, 153, 80, 13}, "", 0, true, "Beep on previous QSOs"},
+    {126, "K_BANDS", "GROUPBOX", "Bandauswahl", {226, 6, 87, 166}, "", 0, true, ""},
+    {127, "BANDLB", "LISTBOX", "", {233, 18, 73, 148}, "", 0, true, ""},
+    {128, "K_SEARCH_VARIOUS_GRP", "GROUPBOX", "Search mode", {6, 178, 214, 31}, "", 0, true, ""},
+    {129, "K_MODE_SEARCH", "CHECKBOX", "Search / Mode", {13, 189, 200, 12}, "", 0, true, "Search depending on MODE"},
+    {130, "K_SRCH_SOUNDGB", "GROUPBOX", "Sound", {226, 178, 87, 31}, "", 0, true, ""},
+    {131, "K_SOUNDCB", "COMBOBOX", "", {233, 190, 73, 62}, "", 0, true, ""},
+    {132, "K_VOREIN_PB", "PUSHBUTTON", "Speichern", {226, 215, 87, 12}, "", 0, true, "Save selections"},
+};
+const Row kOrderRows[] = {
+    {100, "LVINCLUDED", "LISTVIEW", "", {6, 43, 107, 203}, "", 0, true, ""},
+    {101, "LVEXCLUDED", "LISTVIEW", "", {166, 43, 107, 203}, "", 0, true, ""},
+    {102, "PBINCLUDE", "PUSHBUTTON", "< &Field", {120, 80, 40, 12}, "", 0, true, "Put field into left column"},
+    {103, "PBINCLUDEALL", "PUSHBUTTON", "<< &All", {120, 98, 40, 12}, "", 0, true, "Put all fields into left column"},
+    {104, "PBUP", "PUSHBUTTON", "&Up", {120, 129, 40, 12}, "", 0, true, "Move field up one row"},
+    {105, "PBDOWN", "PUSHBUTTON", "&Down", {120, 147, 40, 13}, "", 0, true, "Move field down one row"},
+    {106, "PBEXCLUDE", "PUSHBUTTON", "F&ield >", {120, 178, 40, 12}, "", 0, true, "Put field into right column"},
+    {107, "PBEXCLUDEALL", "PUSHBUTTON", "A&ll >>", {120, 196, 40, 13}, "", 0, true, "Put all fields into right column"},
+    {108, "PBSTANDARD", "PUSHBUTTON", "&Standard", {6, 252, 47, 12}, "", 0, true, "Set fields to default"},
+    {109, "PBOK", "PUSHBUTTON", "&OK", {226, 252, 47, 12}, "", 0, true, "Save field selection"},
+    {110, "CALLSIGNGB", "GROUPBOX", "Callsign Mode", {6, 6, 267, 30}, "", 0, true, ""},
+    {111, "CALLSIGNCB", "CHECKBOX", "&Mark content of Callsign field", {13, 18, 253, 12}, "", 0, true, "Mark content if Callsign field is selected"},
+};
+const Row kCopyRows[] = {
+    {100, "K_CD_FELDER", "GROUPBOX", "Übernahme Felder", {6, 6, 194, 190}, "", 0, true, ""},
+    {101, "K_COPY_NAME", "CHECKBOX", "Name", {13, 18, 87, 11}, "", 0, true, "get Name from prev. QSO"},
+    {102, "K_COPY_QTH", "CHECKBOX", "QTH", {13, 30, 87, 11}, "", 0, true, "get QTH from prev. QSO"},
+    {103, "K_COPY_LOC", "CHECKBOX", "Locator", {13, 43, 87, 11}, "", 0, true, "get Locator from prev. QSO"},
+    {104, "K_COPY_DOK", "CHECKBOX", "DOK", {13, 55, 87, 11}, "", 0, true, "get DOK from prev. QSO"},
+    {105, "K_COPY_SPEZ", "CHECKBOX", "Spezial", {13, 67, 87, 11}, "", 0, true, "get special field from prev. QSO"},
+    {106, "K_COPY_QSLMGR", "CHECKBOX", "QslMgr", {13, 80, 87, 11}, "", 0, true, "get QslMgr from prev. QSO"},
+    {107, "K_COPY_BEM", "CHECKBOX", "Bem", {13, 92, 87, 11}, "", 0, true, "get Remarks from prev. QSO"},
+    {108, "K_COPY_DIG", "CHECKBOX", "DIG", {13, 104, 87, 11}, "", 0, true, "get DIG from prev. QSO"},
+    {109, "K_COPY_IOTA", "CHECKBOX", "IOTA", {13, 116, 87, 12}, "", 0, true, "get IOTA from prev. QSO"},
+    {110, "K_COPY_USSTATE", "CHECKBOX", "US State", {13, 129, 87, 11}, "", 0, true, "Copy US State from prev. QSO"},
+    {111, "K_COPY_USCOUNTY", "CHECKBOX", "US County", {13, 141, 87, 11}, "", 0, true, "Copy US County from prev. QSO"},
+    {112, "K_COPY_SATNAME", "CHECKBOX", "Satellite Name", {13, 153, 87, 11}, "", 0, true, "Copy Satellite name from prev. QSO"},
+    {113, "K_COPY_SATMODE", "CHECKBOX", "Satellite Mode", {13, 166, 87, 11}, "", 0, true, "Copy Satellite mode from prev. QSO"},
+    {114, "K_COPY_AWARD1", "CHECKBOX", "Award1", {13, 178, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {115, "K_COPY_AWARD2", "CHECKBOX", "Award2", {106, 18, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {116, "K_COPY_AWARD3", "CHECKBOX", "Award3", {106, 30, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {117, "K_COPY_AWARD4", "CHECKBOX", "Award4", {106, 43, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {118, "K_COPY_AWARD5", "CHECKBOX", "Award5", {106, 55, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {119, "K_COPY_AWARD6", "CHECKBOX", "Award6", {106, 67, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {120, "K_COPY_AWARD7", "CHECKBOX", "Award7", {106, 80, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {121, "K_COPY_AWARD8", "CHECKBOX", "Award8", {106, 92, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {122, "K_COPY_AWARD9", "CHECKBOX", "Award9", {106, 104, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {123, "K_COPY_AWARD10", "CHECKBOX", "Award10", {106, 116, 87, 12}, "", 0, true, "get value from prev. QSO"},
+    {124, "K_COPY_AWARD11", "CHECKBOX", "Award11", {106, 129, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {125, "K_COPY_AWARD12", "CHECKBOX", "Award12", {106, 141, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {126, "K_COPY_AWARD13", "CHECKBOX", "Award13", {106, 153, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {127, "K_COPY_AWARD14", "CHECKBOX", "Award14", {106, 166, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {128, "K_COPY_AWARD15", "CHECKBOX", "Award15", {106, 178, 87, 11}, "", 0, true, "get value from prev. QSO"},
+    {129, "K_COPY_FIELDS_UN", "RADIOBUTTONGROUP", "Übernahme", {206, 6, 107, 55}, "", 0, true, ""},
+    {130, "K_COPY_FIELDS_AUTO_PB", "RADIOBUTTON", "automatisch", {213, 24, 93, 11}, "", 0, true, "get values from prev QSO automatically"},
+    {131, "K_COPY_FIELDS_MANU_PB", "RADIOBUTTON", "manuell", {213, 43, 93, 11}, "", 0, true, "get values from prev. QSO manuallly"},
+    {132, "K_COPY_FLD", "RADIOBUTTONGROUP", "Felder", {206, 67, 107, 56}, "", 0, true, ""},
+    {133, "K_COPY_FIELDS_ALL_PB", "RADIOBUTTON", "alle", {213, 86, 93, 11}, "", 0, true, "get all fields"},
+    {134, "K_COPY_FIELDS_SEL_PB", "RADIOBUTTON", "ergänzen", {213, 104, 94, 11}, "", 0, true, "get fields not yet filled"},
+    {135, "SAVE_PB", "PUSHBUTTON", "&Speichern", {206, 178, 107, 18}, "", 0, true, "save selections"},
+};
 // clang-format on
 
 void checkLayout(const char* className, std::span<const Row> rows, gui::Size dlu,
@@ -180,6 +327,50 @@ TEST(ConfigLayouts, TheGeneralSettingsTabOrder) {
 
 TEST(ConfigLayouts, TheHomeQthList) {
   checkLayout("K_ALLG_LIST_VO", kListRows, {386, 184}, "List of Configs");
+}
+
+TEST(ConfigLayouts, TheFieldDefaults) {
+  checkLayout("K_VORBES_VO", kDefaultsRows, {399, 258}, "Vorbes");
+}
+
+TEST(ConfigLayouts, TheDefaultKindList) {
+  checkLayout("K_VORBES_LIST_VO", kKindListRows, {200, 79}, "Default value for ");
+}
+
+TEST(ConfigLayouts, TheSearchDefaults) {
+  checkLayout("K_VOREIN_VO", kSearchRows, {318, 233}, "Voreinstellung Suche");
+}
+
+TEST(ConfigLayouts, TheFieldOrder) {
+  checkLayout("K_FIELDS_VO", kOrderRows, {279, 269}, "QSO-Felder festlegen");
+}
+
+TEST(ConfigLayouts, TheCopyFields) {
+  checkLayout("K_COPY_PREV_QSO_VO", kCopyRows, {319, 202}, "Copy QSO");
+}
+
+// Only the value edits of the field defaults are tab stops; the field order visits its controls
+// in the table's order; both dialogs with boxes move on with Enter.
+TEST(ConfigLayouts, TabStopsAndFormKeysOfTheEntryDefaults) {
+  gui::test::Driver driver;
+  shell::registerProgramClasses();
+  registerConfigClasses();
+  auto defaults = gui::create<K_VORBES_VO>(nullptr);
+  for (int id = 100; id <= 148; ++id)
+    EXPECT_EQ(defaults->layout().control(id)->isTabStop(), id >= 118 && id <= 133) << id;
+  EXPECT_EQ(defaults->formKeys(), gui::Window::FormKeys::kEnter);
+  auto search = gui::create<K_VOREIN_VO>(nullptr);
+  for (int id : {102, 125, 127, 129, 131}) EXPECT_TRUE(search->layout().control(id)->isTabStop());
+  for (int id : {100, 126, 132}) EXPECT_FALSE(search->layout().control(id)->isTabStop()) << id;
+  EXPECT_EQ(search->formKeys(), gui::Window::FormKeys::kEnter);
+  auto copy = gui::create<K_COPY_PREV_QSO_VO>(nullptr);
+  EXPECT_FALSE(copy->layout().control(135)->isTabStop());
+  EXPECT_TRUE(copy->layout().control(130)->isTabStop());
+  EXPECT_EQ(copy->formKeys(), gui::Window::FormKeys::kEnter);
+  for (gui::Window* w :
+       {static_cast<gui::Window*>(defaults.get()), static_cast<gui::Window*>(search.get()),
+        static_cast<gui::Window*>(copy.get())})
+    w->destroy();
 }
 
 }  // namespace

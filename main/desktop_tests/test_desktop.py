@@ -267,6 +267,39 @@ class EditFields(EntryCase):
         self.assertEqual([], log_records(self.folder))
 
 
+def config_section(folder, section):
+    """The keys of `section` of the Standard configuration as configparser reads them."""
+    import configparser
+    parser = configparser.ConfigParser(interpolation=None, strict=False)
+    parser.optionxform = str
+    parser.read(find_file(os.path.join(folder, "VelCfg"), "standard.cfg"), encoding="cp1252")
+    return dict(parser[section]) if parser.has_section(section) else {}
+
+
+class FieldDefaults(ProgramCase):
+    def test_a_kind_taken_from_the_list_and_a_value_are_saved(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("Default values"))
+        run.wait_window("K_VORBES")
+        run.click_on(run.wait_window(name="QRGPB"))
+        run.wait_window("K_VORBES_LIST")
+        run.wait_focus("ARTLISTVIEW")
+        self.display.key("Home")
+        self.display.key("Down")
+        self.display.key("Return")
+        run.wait_gone("the kind list", lambda ls: run.window("K_VORBES_LIST", lines=ls))
+        run.wait_focus("K_VORBES_WERT_QRG_VAR")
+        self.assertEqual(run.wait_window(name="QRGPB")["text"], "1")
+        self.display.type("14.205")
+        run.click_on(run.wait_window(name="K_VORBES_SAVE_PB"))
+        run.wait_gone("the field defaults", lambda ls: run.window("K_VORBES", lines=ls))
+        saved = config_section(self.folder, "velmar_config_field_defaults")
+        self.assertEqual(saved.get("qrg_default"), "1")
+        self.assertEqual(saved.get("qrg_value"), "14.205")
+        self.exit_program(run)
+
+
 class ShellPlacement(ProgramCase):
     def test_three_starts_and_stops_keep_the_shell_where_it_was(self):
         placements = []

@@ -91,6 +91,8 @@ LAYERS.update({
     "qso/pages/tests": ["qso", "qso/entry/tests"],
     "qso/station_tests": ["qso", "station", "qso/entry/tests"],
     "qso/callbook_tests": ["qso", "lookups", "qso/qt_tests", "qso/entry/tests"] + QT_TEST,
+    # The entry-default dialogs against the real QSO entry window.
+    "config/entry_tests": ["config", "qso", "qso/entry/tests", "station"],
     # The two other deliverables stand beside the program: no shell, no windows of its folders.
     "beaconclock": ["radio", "platform/gui/qt"],
     "addlib": ["radio", "platform/report"],

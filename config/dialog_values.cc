@@ -1,0 +1,56 @@
+#include "config/dialog_values.h"
+
+#include "config/config_messages.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/edit.h"
+#include "settings/config_file.h"
+
+namespace config {
+
+bool isChecked(const gui::Window* control) {
+  auto* button = dynamic_cast<const gui::Button*>(control);
+  return button && button->checked();
+}
+
+void setChecked(gui::Window* control, bool on) {
+  if (auto* box = dynamic_cast<gui::CheckBox*>(control)) box->setValue(xbase::Value(on));
+}
+
+void press(gui::Window* control) {
+  if (auto* button = dynamic_cast<gui::RadioButton*>(control)) button->press();
+}
+
+std::string editText(const gui::Window* control) {
+  auto* field = dynamic_cast<const gui::Edit*>(control);
+  return field ? field->currentText() : std::string();
+}
+
+void setEditText(gui::Window* control, const std::string& text) {
+  if (auto* field = dynamic_cast<gui::Edit*>(control)) field->setText(text);
+}
+
+void showSwitches(const gui::DataDialog& dialog, std::span<const SwitchBox> boxes,
+                  const settings::VEL_DEFINITIONS& record) {
+  for (const SwitchBox& b : boxes)
+    setChecked(dialog.layout().control(xbase::Symbol(b.box)), record.*b.field);
+}
+
+void storeSwitches(const gui::DataDialog& dialog, std::span<const SwitchBox> boxes,
+                   settings::VEL_DEFINITIONS& record) {
+  for (const SwitchBox& b : boxes)
+    record.*b.field = isChecked(dialog.layout().control(xbase::Symbol(b.box)));
+}
+
+bool saveSettings(gui::Window* dialog, const std::function<void(settings::VEL_DEFINITIONS&)>& store,
+                  const std::function<std::error_code(const settings::VEL_DEFINITIONS&)>& write) {
+  settings::VEL_DEFINITIONS record = settings::definitions();
+  store(record);
+  if (std::error_code failed = write(record)) {
+    reportWriteFailure(dialog, settings::configurationPath(), failed);
+    return false;
+  }
+  store(settings::definitions());
+  return true;
+}
+
+}  // namespace config

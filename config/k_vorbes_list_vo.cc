@@ -1,0 +1,53 @@
+#include "config/k_vorbes_list_vo.h"
+
+#include "framework/icons.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/listview.h"
+
+namespace config {
+
+namespace {
+
+constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "LISTVIEW",
+     .name = "ARTLISTVIEW",
+     .id = 100,
+     .dlu = {6, 6, 187, 49},
+     .style = gui::WS_BORDER | gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_EDITLABELS},
+    {.className = "PUSHBUTTON",
+     .name = "OKPB",
+     .id = 101,
+     .dlu = {153, 61, 40, 12},
+     .caption = "&OK",
+     .style = gui::BS_DEFPUSHBUTTON,
+     .font = kBold,
+     .tooltip = "Take selection"},
+};
+
+constexpr gui::LayoutSpec kLayout{.name = "k_vorbes_list_vo",
+                                  .dlu = {200, 79},
+                                  .caption = "Default value for ",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+const gui::LayoutSpec& defaultKindListLayout() {
+  return kLayout;
+}
+
+K_VORBES_LIST_VO::K_VORBES_LIST_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+  if (auto* list = dynamic_cast<gui::ListView*>(control("ARTLISTVIEW")))
+    list->setExtendedStyle(gui::LVS_EX_GRIDLINES | gui::LVS_EX_FULLROWSELECT);
+  setIcon(framework::VELAICON());
+  setDefaultButton(101);
+}
+
+xbase::Symbol K_VORBES_LIST_VO::className() const {
+  static const xbase::Symbol name("K_VORBES_LIST_VO");
+  return name;
+}
+
+}  // namespace config
