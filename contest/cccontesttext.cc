@@ -1,6 +1,7 @@
 #include "contest/cccontesttext.h"
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/data_window.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/xbase/strings.h"
 
@@ -20,7 +21,10 @@ void CCCONTESTTEXT::CTEXT(std::string_view text) {
 }
 
 std::string CCCONTESTTEXT::shownText() const {
-  const auto* source = dynamic_cast<const StartPositionSource*>(owner());
+  // The control lies on the form surface of its window.
+  const gui::Window* window = owner();
+  if (const auto* surface = dynamic_cast<const gui::FormSurface*>(window)) window = surface->form();
+  const auto* source = dynamic_cast<const StartPositionSource*>(window);
   const std::uint32_t position = source ? source->GETPOS() : 0;
   if (position == 0 || position > text_.size()) return {};
   return text_.substr(position - 1);

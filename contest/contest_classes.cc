@@ -36,11 +36,13 @@ auto formFactory() {
 }
 
 void registerLiveClasses() {
-  for (const gui::LayoutSpec* layout : {&fdEvalLayout(), &wpxEvalLayout(), &ukwEvalLayout(),
-                                        &contestNummerLayout(), &digEvalLayout(),
-                                        &digEvalVhfLayout()})
+  for (const gui::LayoutSpec* layout :
+       {&fdEvalLayout(), &wpxEvalLayout(), &ukwEvalLayout(), &contestNummerLayout(),
+        &digEvalLayout(), &digEvalVhfLayout()})
     gui::registerLayout(*layout);
-  xbase::defineClass<FDEVAL_VO>("FDEVAL_VO").inherits("DTAWINDOW").factory(formFactory<FDEVAL_VO>());
+  xbase::defineClass<FDEVAL_VO>("FDEVAL_VO")
+      .inherits("DTAWINDOW")
+      .factory(formFactory<FDEVAL_VO>());
   xbase::defineClass<FDEVAL>("FDEVAL")
       .inherits("FDEVAL_VO")
       .factory(formFactory<FDEVAL>())
@@ -70,7 +72,8 @@ void registerLiveClasses() {
       .method("UKWREFRESH", &UKWEVAL::UKWREFRESH);
   xbase::defineClass<CCCONTESTTEXT>("CCCONTESTTEXT")
       .inherits("CUSTOMCONTROL")
-      .factory([](gui::Window* owner, int id) { return gui::create<CCCONTESTTEXT>(owner, id).get(); })
+      .factory(
+          [](gui::Window* owner, int id) { return gui::create<CCCONTESTTEXT>(owner, id).get(); })
       .method("CTEXT", [](CCCONTESTTEXT& c, const std::string& text) { c.CTEXT(text); })
       .method("REPAINT", &CCCONTESTTEXT::REPAINT)
       .method("DRAWBACKGROUND", &CCCONTESTTEXT::DRAWBACKGROUND)
@@ -82,7 +85,8 @@ void registerLiveClasses() {
       .inherits("CONTESTNUMMER_VO")
       .factory(formFactory<CONTESTNUMMER>())
       .access("GETPOS", [](CONTESTNUMMER& w) { return double(w.GETPOS()); })
-      .method("CONTESTNBR", [](CONTESTNUMMER& w, const std::string& report) { w.CONTESTNBR(report); })
+      .method("CONTESTNBR",
+              [](CONTESTNUMMER& w, const std::string& report) { w.CONTESTNBR(report); })
       .method("REFRESHPB", &CONTESTNUMMER::REFRESHPB);
   // The classes that fill the DIG windows come later; until then only the layouts are there.
   xbase::defineClass<DIGEVAL_VO>("DIGEVAL_VO")

@@ -32,9 +32,9 @@ void CONTESTNUMMER::takeEntryReport() {
   if (!shell) return;
   const xbase::Value entry =
       xbase::sendIfPresent(*shell, xbase::Symbol("GETCHILD"), {xbase::Symbol("CALLINPUT")});
-  if (!entry.isObject()) return;
-  const xbase::Value report =
-      xbase::sendIfPresent(*entry.asObject(), xbase::Symbol("GETGRPTVARTEXT"));
+  const xbase::Symbol reportName("GETGRPTVARTEXT");
+  if (!entry.isObject() || !xbase::hasAccess(*entry.asObject(), reportName)) return;
+  const xbase::Value report = xbase::get(*entry.asObject(), reportName);
   if (report.isString()) CONTESTNBR(report.asString());
 }
 

@@ -24,11 +24,10 @@ std::uint32_t number(const std::string& raw) {
 }
 
 void tellFailure(gui::Window& window, const std::string& reason) {
-  gui::messageBox(&window,
-                  lang::pick("Das Log kann nicht gelesen werden: ",
-                             "The log cannot be read: ") +
-                      reason,
-                  window.caption(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  gui::messageBox(
+      &window,
+      lang::pick("Das Log kann nicht gelesen werden: ", "The log cannot be read: ") + reason,
+      window.caption(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
 }  // namespace

@@ -41,18 +41,16 @@ constexpr std::array<ControlSpec, 37> bandScoreControls(const BandScoreNames& n)
   c[k++] = scoreText(101, "FIXEDTEXT2", {46, 6, 27, 11}, "QSOs", kBlue);
   c[k++] = scoreText(102, "FIXEDTEXT3", {80, 6, 26, 11}, "Points", kBlue);
   c[k++] = scoreText(103, "FIXEDTEXT4", {113, 6, 27, 11}, n.multiplierHeading, kBlue);
-  constexpr std::array<std::string_view, 6> rowNames = {"FIXEDTEXT5", "FIXEDTEXT6",
-                                                        "FIXEDTEXT7", "FIXEDTEXT8",
-                                                        "FIXEDTEXT9", "FIXEDTEXT10"};
+  constexpr std::array<std::string_view, 6> rowNames = {"FIXEDTEXT5", "FIXEDTEXT6", "FIXEDTEXT7",
+                                                        "FIXEDTEXT8", "FIXEDTEXT9", "FIXEDTEXT10"};
   constexpr std::array<int, 3> columnX = {46, 80, 113}, columnWidth = {27, 26, 27};
   for (std::size_t b = 0; b < 6; ++b) {
     c[k++] = scoreText(104 + static_cast<int>(b), rowNames[b], {13, kRowY[b], 27, kRowHeight[b]},
                        kBandCaptions[b]);
     for (int col = 0; col < 3; ++col)
-      c[k++] = scoreText(cellId(b, col), n.cells[b][std::size_t(col)],
-                         {columnX[std::size_t(col)], kRowY[b], columnWidth[std::size_t(col)],
-                          kRowHeight[b]},
-                         "0");
+      c[k++] = scoreText(
+          cellId(b, col), n.cells[b][std::size_t(col)],
+          {columnX[std::size_t(col)], kRowY[b], columnWidth[std::size_t(col)], kRowHeight[b]}, "0");
   }
   c[k++] = scoreFrame(128, "GROUPBOX2", {6, 0, 140, 92});
   c[k++] = scoreFrame(129, "GROUPBOX3", {6, 92, 140, 31});
@@ -66,26 +64,24 @@ constexpr std::array<ControlSpec, 37> bandScoreControls(const BandScoreNames& n)
   return c;
 }
 
-constexpr BandScoreNames kFdNames{
-    .multiplierHeading = "DXCCs",
-    .cells = {{{"FDQ160", "FDP160", "FDD160"},
-               {"FDQ80", "FDP80", "FDD80"},
-               {"FDQ40", "FDP40", "FDD40"},
-               {"FDQ20", "FDP20", "FDD20"},
-               {"FDQ15", "FDP15", "FDD15"},
-               {"FDQ10", "FDP10", "FDD10"}}},
-    .sums = {"FDQSUM", "FDPSUM", "FDDSUM", "FDDTOTAL"},
-    .refresh = "FDREFRESH"};
-constexpr BandScoreNames kWpxNames{
-    .multiplierHeading = "WPX",
-    .cells = {{{"WPXQ160", "WPXP160", "WPXW160"},
-               {"WPXQ80", "WPXP80", "WPXW80"},
-               {"WPXQ40", "WPXP40", "WPXW40"},
-               {"WPXQ20", "WPXP20", "WPXW20"},
-               {"WPXQ15", "WPXP15", "WPXW15"},
-               {"WPXQ10", "WPXP10", "WPXW10"}}},
-    .sums = {"WPXQSUM", "WPXPSUM", "WPXWSUM", "WPXWTOTAL"},
-    .refresh = "WPXREFRESH"};
+constexpr BandScoreNames kFdNames{.multiplierHeading = "DXCCs",
+                                  .cells = {{{"FDQ160", "FDP160", "FDD160"},
+                                             {"FDQ80", "FDP80", "FDD80"},
+                                             {"FDQ40", "FDP40", "FDD40"},
+                                             {"FDQ20", "FDP20", "FDD20"},
+                                             {"FDQ15", "FDP15", "FDD15"},
+                                             {"FDQ10", "FDP10", "FDD10"}}},
+                                  .sums = {"FDQSUM", "FDPSUM", "FDDSUM", "FDDTOTAL"},
+                                  .refresh = "FDREFRESH"};
+constexpr BandScoreNames kWpxNames{.multiplierHeading = "WPX",
+                                   .cells = {{{"WPXQ160", "WPXP160", "WPXW160"},
+                                              {"WPXQ80", "WPXP80", "WPXW80"},
+                                              {"WPXQ40", "WPXP40", "WPXW40"},
+                                              {"WPXQ20", "WPXP20", "WPXW20"},
+                                              {"WPXQ15", "WPXP15", "WPXW15"},
+                                              {"WPXQ10", "WPXP10", "WPXW10"}}},
+                                   .sums = {"WPXQSUM", "WPXPSUM", "WPXWSUM", "WPXWTOTAL"},
+                                   .refresh = "WPXREFRESH"};
 
 constexpr auto kFdControls = bandScoreControls(kFdNames);
 constexpr auto kWpxControls = bandScoreControls(kWpxNames);

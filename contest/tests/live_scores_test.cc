@@ -64,7 +64,7 @@ TEST(FieldDayScoreTest, PointsByContinentAndSuffix) {
     const char* suffix;
     std::uint32_t points;
   } cases[] = {
-      {"  ", "", 0}, {"EU", "", 2}, {"NA", "", 3},   {"AS", "", 3},   {"EU", "P", 4},
+      {"  ", "", 0},  {"EU", "", 2},   {"NA", "", 3},    {"AS", "", 3},    {"EU", "P", 4},
       {"EU", "M", 4}, {"NA", "MM", 6}, {"EU", "QRP", 2}, {"EU", "A/P", 4}, {"  ", "P", 0},
   };
   for (const Case& c : cases) {
@@ -107,9 +107,9 @@ TEST(WpxScoreTest, PointsFromTheOwnStation) {
     const char* dxcc;
     std::uint32_t points;
   } cases[] = {
-      {"EU", 80, "EU", "F", 2},  {"EU", 10, "EU", "F", 1},  {"EU", 160, "NA", "W", 6},
-      {"EU", 20, "NA", "W", 3},  {"NA", 40, "NA", "VE", 4}, {"NA", 15, "NA", "VE", 2},
-      {"NA", 40, "EU", "F", 6}, {"EU", 160, "EU", "DL", 1}, {"EU", 10, "EU", "DL", 1},
+      {"EU", 80, "EU", "F", 2},  {"EU", 10, "EU", "F", 1},   {"EU", 160, "NA", "W", 6},
+      {"EU", 20, "NA", "W", 3},  {"NA", 40, "NA", "VE", 4},  {"NA", 15, "NA", "VE", 2},
+      {"NA", 40, "EU", "F", 6},  {"EU", 160, "EU", "DL", 1}, {"EU", 10, "EU", "DL", 1},
       {"NA", 20, "  ", "DL", 1}, {"EU", 40, "  ", "F", 6},
   };
   for (const Case& c : cases) {
