@@ -120,10 +120,7 @@ BAND_SCORE_VO::BAND_SCORE_VO(gui::Window* owner, const gui::LayoutSpec& spec,
   multiplierSum = text(134);
   total = text(135);
   refreshButton = dynamic_cast<gui::PushButton*>(layout().control(136));
-  const std::string caption(spec.caption);
-  setCaption(caption);
-  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol(hyperLabel), caption));
-  setIcon(framework::VELAICON());
+  nameContestWindow(*this, spec.caption, hyperLabel);
 }
 
 FDEVAL_VO::FDEVAL_VO(gui::Window* owner, int /*id*/, table::DbServer* server,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/windows/dtawindow.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout.h"
 
@@ -72,5 +73,10 @@ constexpr gui::ControlSpec scoreRefresh(int id, std::string_view name, gui::Rect
           .style = gui::WS_TABSTOP | gui::BS_PUSHBUTTON,
           .tooltip = "Refresh evaluation"};
 }
+
+// Caption, hyperlabel (the layout's name with the same caption) and the program's icon of a
+// contest window.
+void nameContestWindow(framework::DTAWINDOW& window, std::string_view caption,
+                       std::string_view hyperLabel);
 
 }  // namespace contest

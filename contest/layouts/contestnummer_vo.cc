@@ -75,10 +75,7 @@ CONTESTNUMMER_VO::CONTESTNUMMER_VO(gui::Window* owner, int /*id*/, table::DbServ
   SSBRB = dynamic_cast<gui::RadioButton*>(layout().control(103));
   refreshButton = dynamic_cast<gui::PushButton*>(layout().control(104));
   if (MODERBG) MODERBG->fillUsing({{CWRB, xbase::Value("CWRB")}, {SSBRB, xbase::Value("SsbRB")}});
-  setCaption("Contest Serial Number");
-  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("CONTESTNUMMER_VO"),
-                                                  std::string("Contest Serial Number")));
-  setIcon(framework::VELAICON());
+  nameContestWindow(*this, "Contest Serial Number", "CONTESTNUMMER_VO");
 }
 
 xbase::Symbol CONTESTNUMMER_VO::className() const {

@@ -92,13 +92,6 @@ constexpr gui::LayoutSpec kVhfLayout{.name = "DigEvalVHF_vo",
                                      .font = {.face = "MS Shell Dlg", .points = 8},
                                      .controls = kVhf};
 
-void nameWindow(framework::DTAWINDOW& w, const char* hyperLabel) {
-  w.setCaption("DIG QSO Party");
-  w.setHyperLabel(
-      std::make_shared<gui::HyperLabel>(xbase::Symbol(hyperLabel), std::string("DIG QSO Party")));
-  w.setIcon(framework::VELAICON());
-}
-
 }  // namespace
 
 const gui::LayoutSpec& digEvalLayout() {
@@ -123,7 +116,7 @@ DIGEVAL_VO::DIGEVAL_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
   FDDTOTAL = text(131);
   DIGTOTAL = text(134);
   refreshButton = dynamic_cast<gui::PushButton*>(layout().control(132));
-  nameWindow(*this, "DIGEVAL_VO");
+  nameContestWindow(*this, "DIG QSO Party", "DIGEVAL_VO");
 }
 
 xbase::Symbol DIGEVAL_VO::className() const {
@@ -150,7 +143,7 @@ DIGEVALVHF_VO::DIGEVALVHF_VO(gui::Window* owner, int /*id*/, table::DbServer* se
   TOTALSUM2 = text(123);
   TOTALSUM70 = text(124);
   refreshButton = dynamic_cast<gui::PushButton*>(layout().control(110));
-  nameWindow(*this, "DIGEVALVHF_VO");
+  nameContestWindow(*this, "DIG QSO Party", "DIGEVALVHF_VO");
 }
 
 xbase::Symbol DIGEVALVHF_VO::className() const {

@@ -143,10 +143,7 @@ UKWEVAL_VO::UKWEVAL_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
     rows[b] = {text(kRows[b].ids[0]), text(kRows[b].ids[1]), text(kRows[b].ids[2]),
                text(kRows[b].ids[3]), text(kRows[b].ids[4])};
   refreshButton = dynamic_cast<gui::PushButton*>(layout().control(155));
-  setCaption("UHF / VHF Contest");
-  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("UKWEVAL_VO"),
-                                                  std::string("UHF / VHF Contest")));
-  setIcon(framework::VELAICON());
+  nameContestWindow(*this, "UHF / VHF Contest", "UKWEVAL_VO");
 }
 
 xbase::Symbol UKWEVAL_VO::className() const {
