@@ -106,7 +106,9 @@ constexpr std::array<ControlSpec, 70> ukwControls() {
   c[k++] = scoreText(102, "FIXEDTEXT3", {66, 24, 20, 11}, "Dist.", kBlue);
   c[k++] = scoreText(103, "FIXEDTEXT4", {93, 24, 20, 11}, "Dist.", kBlue);
   for (const UkwRow& r : kRows) {
-    c[k++] = scoreText(r.captionId, r.captionName, {13, r.y, 20, r.height}, r.caption);
+    // Wider to the left than designed, the right edge kept: "1.25m" would wrap in the
+    // substituted font.
+    c[k++] = scoreText(r.captionId, r.captionName, {7, r.y, 26, r.height}, r.caption);
     for (std::size_t col = 0; col < 5; ++col)
       c[k++] =
           scoreText(r.ids[col], r.names[col], {kColumnX[col], r.y, kColumnWidth[col], r.height},
