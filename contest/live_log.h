@@ -27,8 +27,12 @@ class LiveLog {
   LiveLog(const LiveLog&) = delete;
   LiveLog& operator=(const LiveLog&) = delete;
 
-  // The next read starts at the first record.
-  void restart() { counted_ = 0; }
+  // The next read starts at the first record, on the log the configuration names then (another
+  // log may have been chosen since).
+  void restart() {
+    close();
+    counted_ = 0;
+  }
   // Hands `each` every record after the last one counted that lies in `period`, in record order,
   // opening the log when it is not open. A table-layer failure (the log cannot be opened or read)
   // is told once in a box owned by `window`; the records counted before it stay counted and the

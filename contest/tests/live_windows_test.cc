@@ -118,6 +118,15 @@ TEST_F(LiveWindowsTest, FieldDayCountsTheLogAndAddsWhatIsAppended) {
           {.band = 40, .dxcc = "DL"},
           {.band = 40, .dxcc = "W", .cn = "NA"},
           {.time = "13:59", .band = 20, .dxcc = "F"}});
+  {
+    // A record marked as deleted counts like any other.
+    table::WorkArea log;
+    log.use(program_ + "VELMARW.DBF", {}, {.shared = true});
+    log.goTo(4);
+    ASSERT_TRUE(log.rlock());
+    log.deleteRecord();
+    log.commit();
+  }
   FDEVAL* fd = openFromMenu<FDEVAL>("_FDCONTEST", "FDEVAL");
   ASSERT_NE(fd, nullptr);
   EXPECT_FALSE(shell->menu()->findId(shell->menu()->idOf(Symbol("_FDCONTEST")))->enabled());
