@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "contest/cccontesttext.h"
 #include "contest/contesteval.h"
+#include "contest/contestnummer.h"
+#include "contest/fdeval.h"
+#include "contest/layouts/digeval_vo.h"
 #include "contest/tabcontestdig.h"
 #include "contest/tabcontestfd.h"
 #include "contest/tabcontestuhf.h"
 #include "contest/tabcontestwpx.h"
+#include "contest/ukweval.h"
+#include "contest/wpxeval.h"
 #include "platform/gui/desktop.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
@@ -29,9 +35,72 @@ auto formFactory() {
   };
 }
 
+void registerLiveClasses() {
+  for (const gui::LayoutSpec* layout :
+       {&fdEvalLayout(), &wpxEvalLayout(), &ukwEvalLayout(), &contestNummerLayout(),
+        &digEvalLayout(), &digEvalVhfLayout()})
+    gui::registerLayout(*layout);
+  xbase::defineClass<FDEVAL_VO>("FDEVAL_VO")
+      .inherits("DTAWINDOW")
+      .factory(formFactory<FDEVAL_VO>());
+  xbase::defineClass<FDEVAL>("FDEVAL")
+      .inherits("FDEVAL_VO")
+      .factory(formFactory<FDEVAL>())
+      .method("FDDISPLAY", &FDEVAL::FDDISPLAY)
+      .method("FDPUNKTE", &FDEVAL::FDPUNKTE)
+      .method("FDPUNKTEINIT", &FDEVAL::FDPUNKTEINIT)
+      .method("FDREFRESH", &FDEVAL::FDREFRESH)
+      .method("RESETPOINTS", &FDEVAL::RESETPOINTS);
+  xbase::defineClass<WPXEVAL_VO>("WPXEVAL_VO")
+      .inherits("DTAWINDOW")
+      .factory(formFactory<WPXEVAL_VO>());
+  xbase::defineClass<WPXEVAL>("WPXEVAL")
+      .inherits("WPXEVAL_VO")
+      .factory(formFactory<WPXEVAL>())
+      .method("WPXDISPLAY", &WPXEVAL::WPXDISPLAY)
+      .method("WPXPUNKTE", &WPXEVAL::WPXPUNKTE)
+      .method("WPXPUNKTEINIT", &WPXEVAL::WPXPUNKTEINIT)
+      .method("WPXREFRESH", &WPXEVAL::WPXREFRESH)
+      .method("RESETPOINTS", &WPXEVAL::RESETPOINTS);
+  xbase::defineClass<UKWEVAL_VO>("UKWEVAL_VO")
+      .inherits("DTAWINDOW")
+      .factory(formFactory<UKWEVAL_VO>());
+  xbase::defineClass<UKWEVAL>("UKWEVAL")
+      .inherits("UKWEVAL_VO")
+      .factory(formFactory<UKWEVAL>())
+      .method("UKWPUNKTE", &UKWEVAL::UKWPUNKTE)
+      .method("UKWREFRESH", &UKWEVAL::UKWREFRESH);
+  xbase::defineClass<CCCONTESTTEXT>("CCCONTESTTEXT")
+      .inherits("CUSTOMCONTROL")
+      .factory(
+          [](gui::Window* owner, int id) { return gui::create<CCCONTESTTEXT>(owner, id).get(); })
+      .method("CTEXT", [](CCCONTESTTEXT& c, const std::string& text) { c.CTEXT(text); })
+      .method("REPAINT", &CCCONTESTTEXT::REPAINT)
+      .method("DRAWBACKGROUND", &CCCONTESTTEXT::DRAWBACKGROUND)
+      .method("DRAWTEXT", &CCCONTESTTEXT::DRAWTEXT);
+  xbase::defineClass<CONTESTNUMMER_VO>("CONTESTNUMMER_VO")
+      .inherits("DTAWINDOW")
+      .factory(formFactory<CONTESTNUMMER_VO>());
+  xbase::defineClass<CONTESTNUMMER>("CONTESTNUMMER")
+      .inherits("CONTESTNUMMER_VO")
+      .factory(formFactory<CONTESTNUMMER>())
+      .access("GETPOS", [](CONTESTNUMMER& w) { return double(w.GETPOS()); })
+      .method("CONTESTNBR",
+              [](CONTESTNUMMER& w, const std::string& report) { w.CONTESTNBR(report); })
+      .method("REFRESHPB", &CONTESTNUMMER::REFRESHPB);
+  // The classes that fill the DIG windows come later; until then only the layouts are there.
+  xbase::defineClass<DIGEVAL_VO>("DIGEVAL_VO")
+      .inherits("DTAWINDOW")
+      .factory(formFactory<DIGEVAL_VO>());
+  xbase::defineClass<DIGEVALVHF_VO>("DIGEVALVHF_VO")
+      .inherits("DTAWINDOW")
+      .factory(formFactory<DIGEVALVHF_VO>());
+}
+
 }  // namespace
 
 void registerContestClasses() {
+  registerLiveClasses();
   gui::registerLayout(contestEvalLayout());
   gui::registerLayout(tabContestFdLayout());
   gui::registerLayout(tabContestUhfLayout());

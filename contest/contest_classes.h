@@ -1,5 +1,6 @@
-// Registers the classes of contest evaluation by name: the evaluation window and its pages with
-// their layouts. Called once at start-up.
+// Registers the classes of contest evaluation by name: the evaluation window and its pages, the
+// live score windows and the contest-number window, with their layouts, and the layouts of the
+// DIG QSO party score windows. Called once at start-up.
 #pragma once
 
 namespace contest {

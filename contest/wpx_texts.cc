@@ -58,15 +58,19 @@ std::string wpxCheckPage(const FdHeading& h, const WpxCheckCells& cells, int pag
   return out + line(std::string(60, '-')) + kFormFeed;
 }
 
-int wpxPoints(const WpxStation& station, const FdQso& qso) {
-  const bool low = qso.band == 160 || qso.band == 80 || qso.band == 40;
-  const bool high = qso.band == 20 || qso.band == 15 || qso.band == 10;
+int wpxPoints(const WpxStation& station, int band, std::string_view dxcc, std::string_view cn) {
+  const bool low = band == 160 || band == 80 || band == 40;
+  const bool high = band == 20 || band == 15 || band == 10;
   if (!low && !high) return 0;
-  if (PADR(station.dxcc, 5) == PADR(qso.dxcc, 5)) return 1;
+  if (PADR(station.dxcc, 5) == PADR(dxcc, 5)) return 1;
   const bool northAmerica = PADR(station.continent, 2) == "NA";
-  if (PADR(qso.cn, 2) == PADR(station.continent, 2))
+  if (PADR(cn, 2) == PADR(station.continent, 2))
     return low ? (northAmerica ? 4 : 2) : (northAmerica ? 2 : 1);
   return low ? 6 : 3;
+}
+
+int wpxPoints(const WpxStation& station, const FdQso& qso) {
+  return wpxPoints(station, qso.band, qso.dxcc, qso.cn);
 }
 
 std::string wpxLogText(const FdHeading& heading, const WpxStation& station,

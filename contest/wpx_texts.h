@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contest/fd_texts.h"
@@ -23,6 +24,7 @@ struct WpxStation {
 // and 2 for North America) or 6 and 3 for other continents, on 160/80/40 m and 20/15/10 m; 0 on
 // any other band.
 int wpxPoints(const WpxStation& station, const FdQso& qso);
+int wpxPoints(const WpxStation& station, int band, std::string_view dxcc, std::string_view cn);
 
 // The log sheet of `qsos` in record order. `progress` (may be empty) hears the number of QSOs
 // done after each line. An empty log is one page head without lines or foot.

@@ -300,6 +300,50 @@ class FieldDefaults(ProgramCase):
         self.exit_program(run)
 
 
+def add_config_section(folder, section, keys):
+    """Appends a section to the active configuration, as the contest dialog stores it."""
+    cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
+    with open(cfg, "a", encoding="cp1252", newline="\r\n") as f:
+        f.write(f"\n[{section}]\n")
+        for key, value in keys.items():
+            f.write(f"{key}={value}\n")
+
+
+class FieldDayScore(EntryCase):
+    def test_the_open_score_window_follows_a_saved_qso(self):
+        run = self.started()
+        self.exit_program(run)
+        add_config_section(self.folder, "velmar_contest",
+                           {"contestmode": "YES", "contestAutoCalc": "YES", "contestpunkte": "FD"})
+        run = self.started()
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        run.click_on(run.wait_menu("Fieldday Contest"))
+        run.wait_window("FDEVAL")
+        self.assertEqual("0", field(run, "FDQSUM"))
+        self.open_entry_by_keyboard(run)
+        self.type_qso(run, "DL1ABC", "14,195", "SSB", "59", "57", "Hans")
+        self.display.key("F4")
+        self.saved(run)
+        run.wait_for("the field-day window counting the QSO",
+                     lambda ls: field(run, "FDQSUM", ls) == "1" and field(run, "FDQ20", ls) == "1")
+        self.assertEqual(1, len(log_records(self.folder)))
+        # The entry window, opened over the score window, closes first.
+        self.display.key("ctrl+F4")
+        run.wait_gone("the QSO entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        # Refresh counts the same; the window, a child of the shell, then closes by Ctrl+F4.
+        run.click_on(run.wait_window(name="FDREFRESH"))
+        run.wait_focus("FDREFRESH")
+        self.assertEqual("1", field(run, "FDQSUM"))
+        self.display.key("ctrl+F4")
+        run.wait_gone("the field-day window", lambda ls: run.window("FDEVAL", lines=ls))
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        item = run.wait_menu("Fieldday Contest")
+        self.assertTrue(item["enabled"], item)
+        self.display.key("Escape")
+        self.display.key("Escape")
+        self.exit_program(run)
+
+
 class ShellPlacement(ProgramCase):
     def test_three_starts_and_stops_keep_the_shell_where_it_was(self):
         placements = []

@@ -81,6 +81,8 @@ LAYERS.update({
     "awards/qt_tests": ["awards", "browse/qt_tests"] + QT_TEST,
     "qsl/qt_tests": ["qsl", "browse/qt_tests"] + QT_TEST,
     "contest/qt_tests": ["contest"] + QT_TEST,
+    # The live score windows beside the real QSO entry window.
+    "contest/live_tests": ["contest", "qso", "qso/entry/tests"],
     "reference/qt_tests": ["reference"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
     # The callbook window with the real log editor as its owner.

@@ -1,0 +1,86 @@
+#include "contest/layouts/contestnummer_vo.h"
+
+#include <memory>
+#include <string>
+
+#include "contest/cccontesttext.h"
+#include "contest/layouts/contest_controls.h"
+#include "framework/icons.h"
+#include "platform/gui/buttons.h"
+#include "platform/gui/hyperlabel.h"
+
+namespace contest {
+
+namespace {
+
+using gui::ControlSpec;
+
+// Owner alignment: width and height follow the window; top follows its bottom edge.
+constexpr std::uint16_t kGrows = 0x0580;
+constexpr std::uint16_t kFollowsBottom = 0x1080;
+
+constexpr ControlSpec kControls[] = {
+    {.className = "CCCONTESTTEXT",
+     .name = "CCCONTESTTEXT",
+     .id = 100,
+     .dlu = {6, 6, 120, 61},
+     .ownerAlignment = kGrows},
+    {.className = "RADIOBUTTONGROUP",
+     .name = "MODERBG",
+     .id = 101,
+     .dlu = {6, 67, 74, 31},
+     .caption = "Mode",
+     .style = gui::WS_GROUP},
+    {.className = "RADIOBUTTON",
+     .name = "CWRB",
+     .id = 102,
+     .dlu = {13, 80, 27, 11},
+     .caption = "CW",
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = kFollowsBottom},
+    {.className = "RADIOBUTTON",
+     .name = "SSBRB",
+     .id = 103,
+     .dlu = {46, 80, 32, 11},
+     .caption = "SSB",
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = kFollowsBottom},
+    {.className = "PUSHBUTTON",
+     .name = "REFRESHPB",
+     .id = 104,
+     .dlu = {86, 80, 40, 18},
+     .caption = "&Refresh",
+     .style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_PUSHBUTTON,
+     .ownerAlignment = kFollowsBottom},
+};
+
+constexpr gui::LayoutSpec kLayout{.name = "ContestNummer_vo",
+                                  .dlu = {132, 103},
+                                  .caption = "Contest Serial Number",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+const gui::LayoutSpec& contestNummerLayout() {
+  return kLayout;
+}
+
+CONTESTNUMMER_VO::CONTESTNUMMER_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
+                                   xbase::Value /*extra*/)
+    : framework::DTAWINDOW(owner, &kLayout, server) {
+  NUMBERTEXT = dynamic_cast<CCCONTESTTEXT*>(layout().control(100));
+  MODERBG = dynamic_cast<gui::RadioButtonGroup*>(layout().control(101));
+  CWRB = dynamic_cast<gui::RadioButton*>(layout().control(102));
+  SSBRB = dynamic_cast<gui::RadioButton*>(layout().control(103));
+  refreshButton = dynamic_cast<gui::PushButton*>(layout().control(104));
+  if (MODERBG) MODERBG->fillUsing({{CWRB, xbase::Value("CWRB")}, {SSBRB, xbase::Value("SsbRB")}});
+  nameContestWindow(*this, "Contest Serial Number", "CONTESTNUMMER_VO");
+}
+
+xbase::Symbol CONTESTNUMMER_VO::className() const {
+  static const xbase::Symbol name("CONTESTNUMMER_VO");
+  return name;
+}
+
+}  // namespace contest

@@ -1,0 +1,64 @@
+#include "contest/live_scores.h"
+
+#include <algorithm>
+
+#include "platform/xbase/strings.h"
+#include "radio/distance.h"
+
+namespace contest {
+
+namespace {
+
+template <std::size_t N>
+int bandIndex(const std::array<int, N>& bands, int band) {
+  const auto it = std::find(bands.begin(), bands.end(), band);
+  return it == bands.end() ? -1 : static_cast<int>(it - bands.begin());
+}
+
+bool blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+ScoreTotals totalsOf(const std::array<BandScore, 6>& bands) {
+  ScoreTotals t;
+  for (const BandScore& b : bands) {
+    t.qsos += b.qsos;
+    t.points += b.points;
+    t.multipliers += b.multipliers;
+  }
+  t.claimed = t.points * t.multipliers;
+  return t;
+}
+
+void FieldDayScore::add(const LiveQso& qso) {
+  const int i = bandIndex(kFieldDayBands, qso.band);
+  if (i < 0) return;
+  BandScore& b = bands_[std::size_t(i)];
+  ++b.qsos;
+  b.points += static_cast<std::uint32_t>(radio::CALC_FD_PUNKTE(qso.cn, qso.suffix));
+  if (!blank(qso.dxcc) && worked_.emplace(qso.band, xbase::PADR(qso.dxcc, 5)).second)
+    ++b.multipliers;
+}
+
+void WpxScore::add(const LiveQso& qso) {
+  const int i = bandIndex(kFieldDayBands, qso.band);
+  if (i < 0) return;
+  BandScore& b = bands_[std::size_t(i)];
+  ++b.qsos;
+  b.points += static_cast<std::uint32_t>(wpxPoints(station_, qso.band, qso.dxcc, qso.cn));
+  if (!blank(qso.wpx) && prefixes_.insert(xbase::PADR(qso.wpx, 5)).second) ++b.multipliers;
+}
+
+void UkwScore::add(const LiveQso& qso) {
+  const int i = bandIndex(kUkwBands, qso.band);
+  if (i < 0 || blank(qso.locator)) return;
+  UkwBandScore& b = bands_[std::size_t(i)];
+  ++b.qsos;
+  b.sum += qso.points;
+  b.max = std::max(b.max, qso.points);
+  if (squares_.emplace(qso.band, qso.locator.substr(0, 4)).second) ++b.squares;
+}
+
+}  // namespace contest

@@ -1,0 +1,289 @@
+// The live score windows and the contest-number window through the test driver, on a log in the
+// program folder: layouts built with "0" in every value field, counts and updates over the contest
+// period, Refresh, closing, a log that cannot be read, and the number area's text, painting and
+// resizing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contest/contestnummer.h"
+#include "contest/fdeval.h"
+#include "contest/layouts/digeval_vo.h"
+#include "contest/tests/contest_window_fixture.h"
+#include "contest/ukweval.h"
+#include "contest/wpxeval.h"
+#include "data/log_location.h"
+#include "platform/gui/fixed_text.h"
+#include "platform/gui/recording_canvas.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+
+namespace contest::testing {
+namespace {
+
+struct LiveRow {
+  std::string date = "20260627", time = "14:30";
+  int band = 20;
+  std::string dxcc = "DL", cn = "EU", wpx = "DL1", locator = "JO31AB";
+  int points = 100;
+};
+
+class LiveWindowsTest : public ContestEvalTest {
+ protected:
+  void SetUp() override {
+    ContestEvalTest::SetUp();
+    saved_ = settings::definitions();
+    settings::VEL_DEFINITIONS& d = settings::definitions();
+    d.DEF_CONTST = true;
+    d.DEF_CTAUTO = true;
+    d.DEF_CTPKT = "FD";
+    d.DEF_DXCC = "DL   ";
+    d.DEF_CONT = "EU";
+    d.DEF_HQ_SDATE = d.DEF_HQ_EDATE = xbase::Date();
+    d.DEF_HQ_STIME = d.DEF_HQ_ETIME = "";
+    data::setLogLocation(program_, "VELMARW");
+    writeContestLog(program_ + "VELMARW.DBF", {});
+    shell->UPDATECONTESTMENU();
+  }
+  void TearDown() override {
+    ContestEvalTest::TearDown();
+    settings::definitions() = saved_;
+  }
+
+  void append(const std::vector<LiveRow>& rows) {
+    table::WorkArea log;
+    log.use(program_ + "VELMARW.DBF", {}, {.shared = true});
+    for (const LiveRow& r : rows) {
+      ASSERT_TRUE(log.append());
+      log.fieldPut("DATUM", xbase::Value(xbase::STOD(r.date)));
+      log.fieldPut("AZEIT", xbase::Value(r.time));
+      log.fieldPut("EZEIT", xbase::Value(r.time));
+      log.fieldPut("BAND", xbase::Value(double(r.band)));
+      log.fieldPut("DXCC", xbase::Value(r.dxcc));
+      log.fieldPut("CN", xbase::Value(r.cn));
+      log.fieldPut("WPX", xbase::Value(r.wpx));
+      log.fieldPut("LOCATOR", xbase::Value(r.locator));
+      log.fieldPut("POINTS", xbase::Value(double(r.points)));
+    }
+    log.commit();
+  }
+  template <class W>
+  W* openFromMenu(const char* event, const char* className) {
+    EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol(event)));
+    return dynamic_cast<W*>(shell->GETCHILD(Symbol(className)));
+  }
+  static std::string cell(const gui::FixedText* t) { return t ? t->caption() : "?"; }
+
+ private:
+  settings::VEL_DEFINITIONS saved_;
+};
+
+TEST_F(LiveWindowsTest, EveryLayoutShowsZeroInItsValueFields) {
+  struct Case {
+    const char* className;
+    int valueFields;
+  } cases[] = {{"FDEVAL_VO", 22},  {"WPXEVAL_VO", 22},    {"UKWEVAL_VO", 50},
+               {"DIGEVAL_VO", 20}, {"DIGEVALVHF_VO", 14}, {"CONTESTNUMMER_VO", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.className);
+    const xbase::Value made = xbase::createInstance(Symbol(c.className), {shell->value()});
+    auto* w = made.objectAs<gui::DataWindow>();
+    ASSERT_NE(w, nullptr);
+    int zeros = 0;
+    for (gui::Window* control : w->layout().controls())
+      if (dynamic_cast<gui::FixedText*>(control) && control->caption() == "0") ++zeros;
+    EXPECT_EQ(zeros, c.valueFields);
+    w->destroy();
+  }
+}
+
+TEST_F(LiveWindowsTest, VhfLayoutMakesItsControlsInIdOrder) {
+  UKWEVAL_VO w(shell.get());
+  std::vector<int> ids;
+  for (const gui::Layout::Entry& e : w.layout().entries()) ids.push_back(e.id);
+  std::vector<int> expected;
+  for (int id = 100; id <= 169; ++id) expected.push_back(id);
+  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(w.rows[1].qsos->nameSymbol(), Symbol("UKWQ125"));
+  EXPECT_EQ(w.rows[9].max->nameSymbol(), Symbol("UKWMD1"));
+}
+
+TEST_F(LiveWindowsTest, FieldDayCountsTheLogAndAddsWhatIsAppended) {
+  settings::definitions().DEF_HQ_SDATE = xbase::STOD("20260627");
+  settings::definitions().DEF_HQ_STIME = "14:00";
+  append({{.band = 20, .dxcc = "DL"},
+          {.band = 20, .dxcc = "DL"},
+          {.band = 40, .dxcc = "DL"},
+          {.band = 40, .dxcc = "W", .cn = "NA"},
+          {.time = "13:59", .band = 20, .dxcc = "F"}});
+  {
+    // A record marked as deleted counts like any other.
+    table::WorkArea log;
+    log.use(program_ + "VELMARW.DBF", {}, {.shared = true});
+    log.goTo(4);
+    ASSERT_TRUE(log.rlock());
+    log.deleteRecord();
+    log.commit();
+  }
+  FDEVAL* fd = openFromMenu<FDEVAL>("_FDCONTEST", "FDEVAL");
+  ASSERT_NE(fd, nullptr);
+  EXPECT_FALSE(shell->menu()->findId(shell->menu()->idOf(Symbol("_FDCONTEST")))->enabled());
+  EXPECT_EQ(cell(fd->qsoCells[3]), "2");
+  EXPECT_EQ(cell(fd->pointCells[2]), "5");
+  EXPECT_EQ(cell(fd->multiplierCells[2]), "2");
+  EXPECT_EQ(cell(fd->qsoSum), "4");
+  EXPECT_EQ(cell(fd->pointSum), "9");
+  EXPECT_EQ(cell(fd->multiplierSum), "3");
+  EXPECT_EQ(cell(fd->total), "27");
+  // Outside the period an update adds nothing; inside it adds as a Refresh would.
+  append({{.time = "13:00", .band = 10, .dxcc = "I"}, {.band = 10, .dxcc = "I"}});
+  xbase::send(*fd, Symbol("FDPUNKTE"));
+  EXPECT_EQ(cell(fd->qsoCells[5]), "1");
+  EXPECT_EQ(cell(fd->total), "44");
+  const auto updated = fd->bands();
+  xbase::send(*fd, Symbol("FDREFRESH"));
+  EXPECT_EQ(fd->bands(), updated);
+  EXPECT_TRUE(fd->refreshButton->isEnabled());
+  EXPECT_TRUE(driver.close(*fd));
+  EXPECT_TRUE(shell->menu()->findId(shell->menu()->idOf(Symbol("_FDCONTEST")))->enabled());
+}
+
+TEST_F(LiveWindowsTest, OnePeriodForAllThreeWindows) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_HQ_SDATE = xbase::STOD("20260627");
+  d.DEF_HQ_STIME = "14:00";
+  d.DEF_HQ_EDATE = xbase::STOD("20260628");
+  d.DEF_HQ_ETIME = "16:00";
+  // In: 14:00 on the first day, 16:00 on the last; out: 13:59 and 16:01. The same on 20 m, which
+  // the short-wave windows count, and on 2 m, which the VHF window counts.
+  for (int band : {20, 2})
+    append({{.date = "20260627", .time = "13:59", .band = band, .wpx = "A1"},
+            {.date = "20260627", .time = "14:00", .band = band, .wpx = "A2", .locator = "JO31AA"},
+            {.date = "20260628", .time = "16:00", .band = band, .wpx = "A3", .locator = "JO32AA"},
+            {.date = "20260628", .time = "16:01", .band = band, .wpx = "A4"}});
+  struct Case {
+    const char* type;
+    const char* event;
+    std::uint32_t multipliers;  // DXCCs, prefixes or squares
+  } cases[] = {{"FD", "_FDCONTEST", 1}, {"WPX", "_WPXCONTEST", 2}, {"UKW", "_UKWCONTEST", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    d.DEF_CTPKT = c.type;
+    shell->UPDATECONTESTMENU();
+    ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(c.event)));
+    std::uint32_t qsos = 0, multipliers = 0;
+    if (auto* fd = dynamic_cast<FDEVAL*>(shell->GETCHILD(Symbol("FDEVAL")))) {
+      qsos = fd->totals().qsos;
+      multipliers = fd->totals().multipliers;
+      driver.close(*fd);
+    } else if (auto* wpx = dynamic_cast<WPXEVAL*>(shell->GETCHILD(Symbol("WPXEVAL")))) {
+      qsos = wpx->totals().qsos;
+      multipliers = wpx->totals().multipliers;
+      driver.close(*wpx);
+    } else if (auto* ukw = dynamic_cast<UKWEVAL*>(shell->GETCHILD(Symbol("UKWEVAL")))) {
+      qsos = ukw->bands()[0].qsos;
+      multipliers = ukw->bands()[0].squares;
+      driver.close(*ukw);
+    }
+    EXPECT_EQ(qsos, 2u);
+    EXPECT_EQ(multipliers, c.multipliers);
+  }
+  // With neither date every QSO counts.
+  d.DEF_HQ_SDATE = d.DEF_HQ_EDATE = xbase::Date();
+  d.DEF_CTPKT = "WPX";
+  shell->UPDATECONTESTMENU();
+  auto* wpx = openFromMenu<WPXEVAL>("_WPXCONTEST", "WPXEVAL");
+  ASSERT_NE(wpx, nullptr);
+  EXPECT_EQ(wpx->totals().qsos, 4u);
+  EXPECT_EQ(cell(wpx->multiplierSum), "4");
+  EXPECT_EQ(cell(wpx->total), std::to_string(wpx->totals().points * 4));
+}
+
+TEST_F(LiveWindowsTest, VhfWindowCountsSquaresAndDistancesPerBand) {
+  settings::definitions().DEF_CTPKT = "UKW";
+  shell->UPDATECONTESTMENU();
+  append({{.band = 2, .locator = "JO31AB", .points = 100},
+          {.band = 2, .locator = "JO31XY", .points = 200},
+          {.band = 2, .locator = "JN48AA", .points = 250},
+          {.band = 70, .locator = "JO31AB", .points = 40},
+          {.band = 2, .locator = "", .points = 999},
+          {.band = 6, .locator = "JO31AB", .points = 999}});
+  UKWEVAL* ukw = openFromMenu<UKWEVAL>("_UKWCONTEST", "UKWEVAL");
+  ASSERT_NE(ukw, nullptr);
+  const auto& row2 = ukw->rows[0];
+  EXPECT_EQ(cell(row2.qsos) + " " + cell(row2.max) + " " + cell(row2.average) + " " +
+                cell(row2.squares) + " " + cell(row2.sum),
+            "3 250 183 2 550");
+  EXPECT_EQ(cell(ukw->rows[2].squares), "1");
+  append({{.band = 70, .locator = "JO31CD", .points = 60}});
+  xbase::send(*ukw, Symbol("UKWPUNKTE"));
+  EXPECT_EQ(cell(ukw->rows[2].qsos) + " " + cell(ukw->rows[2].squares), "2 1");
+  EXPECT_EQ(cell(ukw->rows[2].average), "50");
+}
+
+TEST_F(LiveWindowsTest, ALogThatCannotBeReadIsToldOnce) {
+  data::setLogLocation(program_, "MISSING");
+  driver.expectMessageBox(gui::test::BoxMatch{"IARU Fieldday", "The log cannot be read"});
+  FDEVAL* fd = openFromMenu<FDEVAL>("_FDCONTEST", "FDEVAL");
+  ASSERT_NE(fd, nullptr);
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(cell(fd->total), "0");
+}
+
+TEST_F(LiveWindowsTest, ContestNumberByReportAndMode) {
+  struct Case {
+    const char* report;
+    const char* mode;  // "" for none chosen
+    const char* shown;
+  } cases[] = {
+      {"599001", "", ""},       {"599001", "CW", "001"},   {"59001", "SSB", "001"},
+      {"59001", "CW", "01"},    {"599001", "SSB", "9001"}, {"5991000", "CW", "1000"},
+      {"599002 ", "CW", "002"}, {"59", "CW", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.report) + " " + c.mode);
+    auto* w = openFromMenu<CONTESTNUMMER>("_CONTESTNUMMER", "CONTESTNUMMER");
+    ASSERT_NE(w, nullptr);
+    // Without a QSO entry window the number stays blank.
+    EXPECT_EQ(w->NUMBERTEXT->text(), "");
+    EXPECT_FALSE(w->refreshButton->isEnabled());
+    xbase::send(*w, Symbol("CONTESTNBR"), {xbase::Value(c.report)});
+    if (std::string(c.mode) == "CW") w->CWRB->click();
+    if (std::string(c.mode) == "SSB") w->SSBRB->click();
+    EXPECT_EQ(w->refreshButton->isEnabled(), *c.mode != 0);
+    gui::RecordingCanvas canvas(w->NUMBERTEXT->size());
+    w->NUMBERTEXT->paintTo(canvas);
+    const auto texts = canvas.opsOf(gui::OpKind::kDrawText);
+    EXPECT_EQ(texts.empty() ? "" : texts.front()->text, c.shown);
+    xbase::send(*w, Symbol("REFRESHPB"));
+    EXPECT_EQ(w->NUMBERTEXT->text(), xbase::ALLTRIM(c.report));
+    w->destroy();
+  }
+}
+
+TEST_F(LiveWindowsTest, ContestNumberGrowsButNeverShrinks) {
+  auto* w = openFromMenu<CONTESTNUMMER>("_CONTESTNUMMER", "CONTESTNUMMER");
+  ASSERT_NE(w, nullptr);
+  w->CONTESTNBR("599001");
+  w->CWRB->click();
+  const gui::Size first = w->size();
+  const gui::Rect button = w->refreshButton->rect(), group = w->MODERBG->rect();
+  auto digitHeight = [&] {
+    gui::RecordingCanvas canvas(w->NUMBERTEXT->size());
+    w->NUMBERTEXT->paintTo(canvas);
+    return canvas.opsOf(gui::OpKind::kDrawText).front()->font.heightPx();
+  };
+  const int small = digitHeight();
+  EXPECT_EQ(small, w->NUMBERTEXT->size().height);
+  w->setSize({first.width + 100, first.height + 80});
+  EXPECT_GT(digitHeight(), small);
+  EXPECT_EQ(w->refreshButton->rect().top, button.top + 80);
+  EXPECT_EQ(w->MODERBG->rect(), group);
+  w->setSize({first.width - 50, first.height - 50});
+  EXPECT_EQ(w->size(), first);
+}
+
+}  // namespace
+}  // namespace contest::testing
