@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "browse/colour_dialog.h"
 #include "browse/search_box.h"
 #include "framework/grid/brwbbrowser.h"
 #include "platform/grid/column.h"
@@ -345,6 +346,27 @@ TEST_F(QslPagesTest, TheGridsContextMenuReachesTheWindowAndAPickedCountyLandsInT
   EXPECT_TRUE(formPage(*w).fieldEdit("USCOUNTY")->hasFocus());
   xbase::forgetClass(Symbol("SHOWUSCOUNTIES"));
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(QslPagesTest, TheGridsColourCommandOpensTheColoursOfItsSectionWithTheQslRows) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  driver.expectContextMenu({Symbol("_BROWSERCOLOR"), {}});
+  std::string section;
+  std::vector<bool> qslRows;
+  driver.expectDialog(Symbol("K_BROWSERCOLOR"), [&](gui::DialogWindow& d) {
+    auto& dialog = dynamic_cast<browse::K_BROWSERCOLOR&>(d);
+    section = dialog.section();
+    for (const char* name : {"KRECEIVEDQSLPB", "KNORECEIVEDQSLPB"})
+      qslRows.push_back(gui::test::Driver::findChild(dialog, Symbol(name))->isEnabled());
+    dialog.endDialog(0);
+  });
+  ASSERT_TRUE(driver.click(g, {40, g.rect().height - 40}, true));
+  driver.drain();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(section, "BrowserQslEingangStatus");
+  EXPECT_EQ(qslRows, (std::vector<bool>{true, true}));
 }
 
 }  // namespace
