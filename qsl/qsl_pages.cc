@@ -90,10 +90,19 @@ framework::BRWBBROWSER* QslGridPage::grid() const {
   return dynamic_cast<framework::BRWBBROWSER*>(layout().control(100));
 }
 
-QslWindow* QslGridPage::window() const {
-  for (gui::Window* w = owner(); w; w = w->owner())
+QslWindow* qslWindowOf(const gui::Window& page) {
+  for (gui::Window* w = page.owner(); w; w = w->owner())
     if (auto* q = dynamic_cast<QslWindow*>(w)) return q;
   return nullptr;
+}
+
+void forwardToWindow(const gui::Window& page, Symbol command) {
+  if (QslWindow* w = qslWindowOf(page); w && xbase::hasMethod(*w, command))
+    xbase::send(*w, command);
+}
+
+QslWindow* QslGridPage::window() const {
+  return qslWindowOf(*this);
 }
 
 void QslGridPage::show(int command) {
@@ -107,7 +116,7 @@ void QslGridPage::focusChange(bool gained) {
 }
 
 void QslGridPage::forward(Symbol command) {
-  if (QslWindow* w = window(); w && xbase::hasMethod(*w, command)) xbase::send(*w, command);
+  forwardToWindow(*this, command);
 }
 
 Value QslGridPage::CELLEDIT(const Value& event) {
@@ -277,8 +286,8 @@ void defineQslPages() {
   defineGridPage<TABQSLSELECTALLBROWSE>("TABQSLSELECTALLBROWSE", "QSLSELECTBROWSER",
                                         [](xbase::ClassDef<TABQSLSELECTALLBROWSE>&) {});
   using F = TABQSLEINGANGFORM;
-  xbase::defineClass<F>("TABQSLEINGANGFORM")
-      .inherits("TABQSLEINGANGFORM_VO")
+  auto form = xbase::defineClass<F>("TABQSLEINGANGFORM");
+  form.inherits("TABQSLEINGANGFORM_VO")
       .factory([](gui::Window* owner, Value id, Value server, Value extra) {
         auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
         return gui::create<F>(owner, id.isNumber() ? int(id.asNumber()) : 0, db, std::move(extra))
@@ -292,6 +301,9 @@ void defineQslPages() {
       .method("COMMIT", [](F& p) {
         if (table::DbServer* s = p.server(); s && s->used()) s->commit();
       });
+  // The county menus of the US fields reach the page; their commands are the window's.
+  for (const char* command : {"_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
+    form.method(command, [command](F& p) { forwardToWindow(p, Symbol(command)); });
 }
 
 }  // namespace qsl

@@ -89,6 +89,11 @@ class TABQSLEINGANGFORM : public TABQSLEINGANGFORM_VO {
   void editFocusChange(gui::Window& edit, bool gained) override;
 };
 
+// The QSL window a page lies in; null when none.
+QslWindow* qslWindowOf(const gui::Window& page);
+// Runs `command` of the QSL window `page` lies in, when that window has it.
+void forwardToWindow(const gui::Window& page, xbase::Symbol command);
+
 // Registers the page classes by name.
 void defineQslPages();
 

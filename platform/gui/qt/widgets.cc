@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,11 +109,12 @@ class WindowsIndicatorStyle : public QProxyStyle {
 };
 
 QStyle* indicatorStyle() {
-  static QStyle* style = [] {
-    auto* s = new WindowsIndicatorStyle(QApplication::style()->name());
-    s->setParent(qApp);  // ends with the application
-    return s;
-  }();
+  // One style for the application's life; a later application (tests make several) makes its own.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new WindowsIndicatorStyle(QApplication::style()->name());
+    style->setParent(qApp);
+  }
   return style;
 }
 
