@@ -23,6 +23,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qsl/qsl_pages.h"
 #include "qsl/qsl_states.h"
 #include "radio/prefix.h"
 #include "settings/settings.h"
@@ -217,12 +218,9 @@ void QslWindow::SAVEBROWSERSETTINGS() {
 }
 
 void QslWindow::_BROWSERCOLOR() {
-  gui::Window* page = tabPage(1);
-  const Value freeze = page && xbase::hasAccess(*page, Symbol("GETFREEZE"))
-                           ? xbase::get(*page, Symbol("GETFREEZE"))
-                           : Value(0);
-  browse::showGridColourDialog(*this, section_, page ? *page : *this,
-                               freeze.isNumber() ? int(freeze.asNumber()) : 0, true);
+  auto* page = dynamic_cast<QslGridPage*>(tabPage(1));
+  browse::showGridColourDialog(*this, section_, page ? static_cast<gui::Window&>(*page) : *this,
+                               page ? page->GETFREEZE() : 0, true);
 }
 
 void QslWindow::SETBBFONT() {
