@@ -5,6 +5,7 @@
 
 #include "framework/award_titles.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/layout.h"
 
 namespace browse {
 
@@ -19,6 +20,14 @@ void setAwardColumnTitles(grid::Grid& grid) {
     }
   }
   grid.invalidate();
+}
+
+void setAwardLabelTitles(const gui::Layout& layout) {
+  const std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
+  if (titles.size() != std::size_t(framework::kAwardFieldCount)) return;
+  for (int n = 1; n <= framework::kAwardFieldCount; ++n)
+    if (gui::Window* label = layout.control(xbase::Symbol("SC_AWARD" + std::to_string(n))))
+      label->setCaption(titles[std::size_t(n - 1)]);
 }
 
 }  // namespace browse

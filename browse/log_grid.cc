@@ -6,6 +6,7 @@
 #include "browse/award_columns.h"
 #include "framework/global_store.h"
 #include "framework/grid/column_layout.h"
+#include "platform/grid/column.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
@@ -64,6 +65,16 @@ framework::ColumnList fallbackColumns(std::span<const char* const> fields) {
 
 std::span<const framework::CaptionNumber> logCaptionTable() {
   return kCaptions;
+}
+
+void colourOrderCaptions(grid::Grid& grid, bool byCallsign) {
+  const gui::Color red = gui::predefinedColor(gui::COLORRED);
+  const gui::Color blue = gui::predefinedColor(gui::COLORBLUE);
+  if (grid::Column* c = grid.findColumn(Symbol("CALLSIGN")))
+    c->captionForeground = byCallsign ? red : blue;
+  if (grid::Column* c = grid.findColumn(Symbol("DATUM")))
+    c->captionForeground = byCallsign ? blue : red;
+  grid.invalidate();
 }
 
 void LogGrid::buildGrid(table::DbServer& server, const char* menu) {

@@ -19,6 +19,10 @@ namespace browse {
 // The 35 log fields whose column captions come from the language library.
 std::span<const framework::CaptionNumber> logCaptionTable();
 
+// The captions of the two columns that give a log grid its order: red for the one in force
+// (CALLSIGN in callsign order, DATUM in record order), blue for the other. Redraws the grid.
+void colourOrderCaptions(grid::Grid& grid, bool byCallsign);
+
 // One grid page's log grid. `grid` returns the page's grid, null once it is gone.
 class LogGrid {
  public:

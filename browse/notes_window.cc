@@ -154,21 +154,7 @@ void QSONOTIZUPDATE::CREATETOOLBARCONTROLS() {
     toolBar_ = gui::create<OwnerToolBar>(this);
     toolBar_->show(gui::SW_SHOWNA);
   }
-  const std::string label = lang::text(2277);
-  std::string plain = label;
-  std::erase(plain, '&');
-  const int width = gui::measureText(gui::Font(), plain).width - 5;
-  auto text = gui::create<gui::FixedText>(toolBar_.get(), 0, label);
-  text->setRect({300, 0, std::max(width, 0), 21});
-  text->show(gui::SW_SHOWNA);
-  auto box = gui::create<SUCHE_SINGLELINEEDIT>(
-      toolBar_.get(), 0, gui::Rect{300 + std::max(width, 0), 4, 80, 21},
-      gui::WS_CHILD | gui::WS_TABSTOP | gui::ES_AUTOHSCROLL | gui::ES_UPPERCASE);
-  box->setNameSymbol(xbase::Symbol("SLESUCHE"));
-  box->setCaption("sleSuche");
-  box->setText("");
-  box->show(gui::SW_SHOWNA);
-  search_ = box.get();
+  search_ = addToolbarSearch(*toolBar_, 300, 2277, 0).box;
 }
 
 void QSONOTIZUPDATE::resized() {

@@ -1,8 +1,15 @@
 #include "browse/search_box.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/gui/data_window.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/fixed_text.h"
+#include "platform/gui/gdi_objects.h"
 #include "platform/gui/tabcontrol.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 
@@ -82,6 +89,24 @@ std::int64_t SUCHE_SINGLELINEEDIT::dispatch(const gui::Message& m) {
       xbase::sendIfPresent(*form, xbase::Symbol("FOCUSTOBROWSER"));
   }
   return result;
+}
+
+ToolbarSearch addToolbarSearch(gui::Window& bar, int x, int textId, int id) {
+  const std::string text = lang::text(textId);
+  std::string plain = text;
+  std::erase(plain, '&');
+  const int width = std::max(gui::measureText(gui::Font(), plain).width - 5, 0);
+  auto label = gui::create<gui::FixedText>(&bar, id, text);
+  label->setRect({x, 0, width, 21});
+  label->show(gui::SW_SHOWNA);
+  auto box = gui::create<SUCHE_SINGLELINEEDIT>(
+      &bar, id, gui::Rect{x + width, 4, 80, 21},
+      gui::WS_CHILD | gui::WS_TABSTOP | gui::ES_AUTOHSCROLL | gui::ES_UPPERCASE);
+  box->setNameSymbol(xbase::Symbol("SLESUCHE"));
+  box->setCaption("sleSuche");
+  box->setText("");
+  box->show(gui::SW_SHOWNA);
+  return {label.get(), box.get()};
 }
 
 }  // namespace browse

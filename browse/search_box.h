@@ -30,4 +30,14 @@ class SUCHE_SINGLELINEEDIT : public gui::SingleLineEdit {
   bool focusPosted_ = false;  // FOCUSTOBROWSER is posted for the Enter being handled
 };
 
+// A search box on a window's toolbar with its label in front, both shown: the label (language
+// text `textId`, control id `id`) at (`x`, 0), as wide as its text without "&" measured in the
+// dialog font less 5 px, and 21 high; the box SLESUCHE ("sleSuche", id `id`) right after it,
+// 80 x 21 at y 4, upper case, empty. Both are owned by `bar`.
+struct ToolbarSearch {
+  gui::Window* label = nullptr;
+  SUCHE_SINGLELINEEDIT* box = nullptr;
+};
+ToolbarSearch addToolbarSearch(gui::Window& bar, int x, int textId, int id);
+
 }  // namespace browse

@@ -250,6 +250,8 @@ void placeBelowToolBar(gui::DataWindow& window, gui::ToolBar& bar) {
 
 std::shared_ptr<gui::ToolBar> BrowseWindowMenu::makeToolBar(gui::Window& window) const {
   std::shared_ptr<gui::ToolBar> bar = gui::create<OwnerToolBar>(&window);
+  // A button is grey while its menu entry is: it would raise nothing.
+  bar->followsOwnerMenu = true;
   bar->setRect({0, 0, window.canvasArea().width, gui::ToolBar::kHeight});
   const auto source = toolbar_.programStrip ? gui::ToolBar::ImageSource::kStrip
                                             : gui::ToolBar::ImageSource::kStandard;

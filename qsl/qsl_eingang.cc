@@ -33,15 +33,6 @@ constexpr int kNotifyLogChanged = -1;
 
 bool backgroundShown = false;
 
-// The toolbar hands the search box's edit changes to the window, as a toolbar's owner gets them.
-class SearchToolBar : public gui::ToolBar {
- public:
-  using gui::ToolBar::ToolBar;
-  void editChange(gui::Window& edit) override {
-    if (gui::Window* w = owner()) w->editChange(edit);
-  }
-};
-
 struct RadioRow {
   const char* name;
   const char* field;
@@ -115,9 +106,6 @@ QSL_EINGANG::QSL_EINGANG(gui::Window* owner) : QSL_EINGANG_VO(owner) {
                "_QSL_LIST_DIRECT",      "_QSL_LIST_ELECTRONIC",    "_QSL_ADIF_MARKED",
                "_QSL_ADIF_ALL",         "_QSL_DRUCK_BLANKO",       "_QSL_MULTI_DRUCK_BLANKO"});
   addPages("TABQSLEINGANGBROWSE");
-  // The toolbar lies above the form, so the window is that much taller than its layout.
-  setSize({size().width, size().height + gui::ToolBar::kHeight});
-  setMinSize(size());
   resized();
   if (framework::BRWBBROWSER* g = pageGrid()) g->setFocus();
   showStates();
@@ -131,37 +119,10 @@ xbase::Symbol QSL_EINGANG::className() const {
 }
 
 void QSL_EINGANG::CREATETOOLBARCONTROLS() {
-  if (!toolBar_) {
-    toolBar_ = gui::create<SearchToolBar>(this);
-    toolBar_->show(gui::SW_SHOWNA);
-  }
-  const std::string text = lang::text(2227);
-  std::string plain = text;
-  std::erase(plain, '&');
-  const int width = std::max(gui::measureText(gui::Font(), plain).width - 5, 0);
-  auto label = gui::create<gui::FixedText>(toolBar_.get(), -1, text);
-  label->setRect({200, 0, width, 21});
-  label->show(gui::SW_SHOWNA);
-  label_ = label.get();
-  auto box = gui::create<browse::SUCHE_SINGLELINEEDIT>(
-      toolBar_.get(), -1, gui::Rect{200 + width, 4, 80, 21},
-      gui::WS_CHILD | gui::WS_TABSTOP | gui::ES_AUTOHSCROLL | gui::ES_UPPERCASE);
-  box->setNameSymbol(Symbol("SLESUCHE"));
-  box->setCaption("sleSuche");
-  box->setText("");
-  box->show(gui::SW_SHOWNA);
-  search_ = box.get();
-}
-
-void QSL_EINGANG::resized() {
-  QSL_EINGANG_VO::resized();
   if (!toolBar_) return;
-  const gui::Rect area = canvasArea();
-  toolBar_->setRect({0, 0, area.width, gui::ToolBar::kHeight});
-  const int formHeight = std::max(0, area.height - gui::ToolBar::kHeight);
-  frame().setRect({0, gui::ToolBar::kHeight, area.width, formHeight});
-  surface().setRect({0, 0, area.width, formHeight});
-  layout().align(surface().size());
+  const browse::ToolbarSearch search = browse::addToolbarSearch(*toolBar_, 200, 2227, -1);
+  label_ = search.label;
+  search_ = search.box;
 }
 
 void QSL_EINGANG::DATENSATZSUCHE() {

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/toolbar.h"
 #include "qsl/qsl_window.h"
 
 namespace browse {
@@ -35,7 +34,6 @@ class QSL_EINGANG : public QSL_EINGANG_VO {
   ~QSL_EINGANG() override;
   xbase::Symbol className() const override;
 
-  gui::ToolBar* toolBar() const { return toolBar_.get(); }
   browse::SUCHE_SINGLELINEEDIT* searchBox() const { return search_; }
   gui::Window* searchLabel() const { return label_; }
 
@@ -71,7 +69,6 @@ class QSL_EINGANG : public QSL_EINGANG_VO {
   void buttonClick(gui::Window& button) override;
   void editChange(gui::Window& edit) override;
   bool queryClose() override;
-  void resized() override;
 
  protected:
   std::string placementKey() const override { return "IncomingQsl"; }
@@ -82,7 +79,6 @@ class QSL_EINGANG : public QSL_EINGANG_VO {
   void colourGroup(const char* group, const std::string& chosen);
   void enableRadios(bool on);
 
-  std::shared_ptr<gui::ToolBar> toolBar_;
   browse::SUCHE_SINGLELINEEDIT* search_ = nullptr;  // owned by the toolbar
   gui::Window* label_ = nullptr;                    // owned by the toolbar
   std::unique_ptr<data::QSLIMAGEFILE> imageTable_;  // open when qslimage.dbf exists

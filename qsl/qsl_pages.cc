@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "browse/award_columns.h"
+#include "browse/log_cell_edit.h"
 #include "browse/shell_child.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
@@ -37,6 +39,9 @@ using xbase::Value;
 
 namespace {
 
+// The QSO entry window's previous-QSO and last-QSO pages, in the order they re-read the log.
+constexpr int kEntryPages[] = {7, 6};
+
 const framework::CaptionNumber kIncomingCaptions[] = {
     {Symbol("CALLSIGN"), 1601}, {Symbol("ORT"), 1604},    {Symbol("MODE"), 1612},
     {Symbol("DATUM"), 1605},    {Symbol("AZEIT"), 1606},  {Symbol("EZEIT"), 1607},
@@ -50,63 +55,15 @@ const framework::CaptionNumber kIncomingCaptions[] = {
     {Symbol("SATNAME"), 1637},  {Symbol("QTHREF"), 1412}, {Symbol("ITU"), 1638},
 };
 
-const framework::CaptionNumber kOutgoingCaptions[] = {
-    {Symbol("PREFIX"), 1600},  {Symbol("CALLSIGN"), 1601}, {Symbol("SUFFIX"), 1602},
-    {Symbol("OP_NAME"), 1603}, {Symbol("ORT"), 1604},      {Symbol("MODE"), 1612},
-    {Symbol("DATUM"), 1605},   {Symbol("AZEIT"), 1606},    {Symbol("EZEIT"), 1607},
-    {Symbol("DOK"), 1608},     {Symbol("DISTRICT"), 1609}, {Symbol("BAND"), 1610},
-    {Symbol("FREQ"), 1611},    {Symbol("LOCATOR"), 1613},  {Symbol("DIG"), 1614},
-    {Symbol("SPEZ"), 1615},    {Symbol("ERPT"), 1616},     {Symbol("GRPT"), 1617},
-    {Symbol("EQSL"), 1618},    {Symbol("GQSL"), 1619},     {Symbol("ZONE"), 1620},
-    {Symbol("DXCC"), 1621},    {Symbol("WAE"), 1622},      {Symbol("WPX"), 1623},
-    {Symbol("IOTA"), 1624},    {Symbol("CN"), 1625},       {Symbol("PWR"), 1626},
-    {Symbol("RIG"), 1627},     {Symbol("QSLMGR"), 1628},   {Symbol("BEM"), 1629},
-    {Symbol("POINTS"), 1630},  {Symbol("SATMODE"), 1636},  {Symbol("SATNAME"), 1637},
-    {Symbol("QTHREF"), 1412},  {Symbol("ITU"), 1638},
-};
-
-// Without a layout section the grid still shows the log, in the default colours.
-framework::ColumnList fallbackColumns() {
-  const framework::GridColors colors =
-      framework::browserColors([](std::string_view) { return std::string(); });
-  framework::ColumnList columns;
-  for (const char* field : {"SQSL", "CALLSIGN", "DATUM", "AZEIT", "BAND", "MODE", "EQSL", "GQSL"})
-    columns.push_back({field, Value(Symbol(field)), std::nullopt,
-                       std::vector<xbase::Rgb>(colors.begin(), colors.end())});
-  return columns;
-}
+// Without a layout section the grid still shows the log, the mark column first.
+constexpr const char* kFallbackFields[] = {"SQSL", "CALLSIGN", "DATUM", "AZEIT",
+                                           "BAND", "MODE",     "EQSL",  "GQSL"};
 
 std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
   if (!xbase::isClassName(Symbol(name))) return nullptr;
   Value made = xbase::createInstance(Symbol(name), {window.value()});
   auto* menu = made.objectAs<gui::Menu>();
   return menu ? menu->shared_from_this() : nullptr;
-}
-
-table::DbServer* serverOfObject(xbase::Object* holder) {
-  if (!holder || !xbase::hasAccess(*holder, Symbol("SERVER"))) return nullptr;
-  return dynamic_cast<table::DbServer*>(xbase::get(*holder, Symbol("SERVER")).asObject());
-}
-
-// Another view of the log shows a change made here: a refresh notice, then a re-read.
-void showChange(table::DbServer* log) {
-  if (!log || !log->used()) return;
-  log->notify(-1);
-  log->refresh();
-  log->notify(table::kNotifyFileChange);
-}
-
-xbase::Object* entryPage(gui::Window& entry, int n) {
-  if (!xbase::hasAccess(entry, Symbol("GETTABPAGES"))) return nullptr;
-  const Value pages = xbase::get(entry, Symbol("GETTABPAGES"));
-  if (!pages.isArray() || n > int(pages.asArray().size())) return nullptr;
-  const Value page = pages.asArray().at(n);
-  return page.isObject() ? page.asObject() : nullptr;
-}
-
-std::string selectionMode() {
-  const std::string mode = xbase::TRIM(settings::definitions().DEF_BRW_SEL_MODE);
-  return mode.empty() ? "3" : mode;
 }
 
 }  // namespace
@@ -116,43 +73,36 @@ std::string selectionMode() {
 QslGridPage::QslGridPage(gui::Window* owner, const gui::LayoutSpec& layout,
                          std::string_view section, int question,
                          std::span<const framework::CaptionNumber> captions)
-    : TABWINDOW(owner, &layout, nullptr), section_(section), question_(question) {
+    : TABWINDOW(owner, &layout, nullptr),
+      logGrid_(
+          *this, [this] { return grid(); }, section, question) {
   setCaption("");
   QslWindow* w = window();
   table::DbServer* log = w ? w->server() : nullptr;
-  if (log) use(*log);
-  framework::BRWBBROWSER* g = grid();
-  if (!g || !log || !g->use(*log)) return;
-  framework::ColumnList columns =
-      framework::CREATEBBROWSERINI(framework::layoutFileName(), section_);
-  if (columns.empty() || columns.front().colors.size() < std::size_t(framework::kSelCellBack) + 1)
-    columns = fallbackColumns();
-  const Value frozen = framework::GETGLOBAL(framework::frozenColumnGlobal(section_));
-  freeze_ = frozen.isNumber() ? std::max(0, int(frozen.asNumber())) : 0;
-  framework::CREATEBBROWSER(*g, columns, captions, freeze_);
-  g->setFreeze(freeze_);
-  const settings::VEL_DEFINITIONS& d = settings::definitions();
-  g->currentMode = 1;
-  g->deletedForeground = gui::predefinedColor(gui::COLORRED);
-  g->autoEdit = xbase::TRIM(d.DEF_BRW_EDIT_MODE) == "2";
-  const std::string mode = selectionMode();
-  g->selectionMode = mode == "2" ? 2 : mode == "3" ? 3 : 1;
-  for (auto place : {grid::Grid::MenuPlace::kData, grid::Grid::MenuPlace::kCaption,
-                     grid::Grid::MenuPlace::kFrozen, grid::Grid::MenuPlace::kEmpty})
-    if (auto m = menuByName("BBROWSERCOUNTYMENU", *this)) g->setContextMenu(place, m);
+  if (!log) return;
+  use(*log);
+  logGrid_.buildGrid(*log, "BBROWSERCOUNTYMENU", captions, kFallbackFields);
   SETAWARDTITLE();
-  g->setLayoutChanged(false);
-  g->recalculate();
+  if (framework::BRWBBROWSER* g = grid()) g->recalculate();
 }
 
 framework::BRWBBROWSER* QslGridPage::grid() const {
   return dynamic_cast<framework::BRWBBROWSER*>(layout().control(100));
 }
 
-QslWindow* QslGridPage::window() const {
-  for (gui::Window* w = owner(); w; w = w->owner())
+QslWindow* qslWindowOf(const gui::Window& page) {
+  for (gui::Window* w = page.owner(); w; w = w->owner())
     if (auto* q = dynamic_cast<QslWindow*>(w)) return q;
   return nullptr;
+}
+
+void forwardToWindow(const gui::Window& page, Symbol command) {
+  if (QslWindow* w = qslWindowOf(page); w && xbase::hasMethod(*w, command))
+    xbase::send(*w, command);
+}
+
+QslWindow* QslGridPage::window() const {
+  return qslWindowOf(*this);
 }
 
 void QslGridPage::show(int command) {
@@ -166,83 +116,23 @@ void QslGridPage::focusChange(bool gained) {
 }
 
 void QslGridPage::forward(Symbol command) {
-  if (QslWindow* w = window(); w && xbase::hasMethod(*w, command)) xbase::send(*w, command);
-}
-
-void QslGridPage::SAVEBROWSERSETTINGS() {
-  framework::BRWBBROWSER* g = grid();
-  if (!g || !g->layoutChanged()) return;
-  g->setLayoutChanged(false);
-  if (gui::messageBox(this, lang::text(1876), lang::text(question_),
-                      gui::MB_YESNO | gui::MB_ICONQUESTION) == gui::IDYES)
-    g->saveSettings(framework::layoutFileName(), section_);
-}
-
-void QslGridPage::SETAWARDTITLE() {
-  framework::BRWBBROWSER* g = grid();
-  if (!g) return;
-  const std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
-  if (titles.size() == std::size_t(framework::kAwardFieldCount)) {
-    for (int n = 1; n <= framework::kAwardFieldCount; ++n) {
-      grid::Column* column = g->findColumn(Symbol("AWARD" + std::to_string(n)));
-      if (!column) continue;
-      column->caption = titles[std::size_t(n - 1)];
-      column->captionNumber = 0;  // a language text would hide the operator's title
-    }
-  }
-  g->invalidate();
+  forwardToWindow(*this, command);
 }
 
 Value QslGridPage::CELLEDIT(const Value& event) {
   auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
-  if (!e) return Value(true);
-  auto* column = e->column.objectAs<grid::Column>();
-  auto* editor = e->editControl.objectAs<grid::EditControl>();
-  framework::BRWBBROWSER* g = grid();
   QslWindow* w = window();
-  table::DbServer* log = w ? w->server() : nullptr;
-  const Symbol field = column ? column->fieldSym() : Symbol();
-  switch (e->mode) {
-    case grid::kEditStart:
-      // The first column is the mark column, whatever field it shows.
-      if (g && column && g->positionOf(*column) == 1) {
-        if (w) w->QSLSELECTQSO();
-        return Value(false);
-      }
-      break;
-    case grid::kEditShown:
-      if (editor) {
-        if (g) g->setFocus();
-        const std::string mode = selectionMode();
-        if (mode == "2")
-          editor->caretTo(0);
-        else if (mode == "3")
-          editor->caretTo(caretAfterText(editor->text()));
-      }
-      break;
-    case grid::kEditTakeOver:
-      if (field == Symbol("FREQ") && editor && log) {
-        const int band = radio::velBands().GETBAND(xbase::TRIM(editor->text()));
-        log->fieldPut(Value("BAND"), Value(double(band)));
-      }
-      break;
-    case grid::kEditStored: {
-      if (!log) break;
-      log->commit();
-      if (field == Symbol("EQSL") || field == Symbol("DXCC") || field == Symbol("MODE"))
-        shell::UPDATEPACKETDXCC(w->fieldText("DXCC"), w->fieldText("EQSL"), w->fieldText("MODE"),
-                                int(log->fieldGet(Value("BAND")).asNumber()));
-      gui::Window* shell = w->owner();
-      if (gui::Window* entry = browse::shellChild(shell, Symbol("CALLINPUT")))
-        for (int page : {7, 6}) showChange(serverOfObject(entryPage(*entry, page)));
-      if (gui::Window* editorWindow = browse::shellChild(shell, Symbol("LOGEDIT")))
-        showChange(serverOfObject(editorWindow));
-      break;
+  if (e && e->mode == grid::kEditStart) {
+    // The first column is the mark column, whatever field it shows.
+    auto* column = e->column.objectAs<grid::Column>();
+    framework::BRWBBROWSER* g = grid();
+    if (g && column && g->positionOf(*column) == 1) {
+      if (w) w->QSLSELECTQSO();
+      return Value(false);
     }
-    default:
-      break;
+    return Value(true);
   }
-  return Value(true);
+  return browse::LOGCELLEDIT(*this, event, {w ? w->owner() : nullptr, kEntryPages, true});
 }
 
 // --- TABQSLEINGANGBROWSE ---
@@ -261,15 +151,7 @@ xbase::Symbol TABQSLEINGANGBROWSE::className() const {
 }
 
 void TABQSLEINGANGBROWSE::colourOrderCaptions(bool byCallsign) {
-  framework::BRWBBROWSER* g = grid();
-  if (!g) return;
-  const gui::Color red = gui::predefinedColor(gui::COLORRED);
-  const gui::Color blue = gui::predefinedColor(gui::COLORBLUE);
-  if (grid::Column* c = g->findColumn(Symbol("CALLSIGN")))
-    c->captionForeground = byCallsign ? red : blue;
-  if (grid::Column* c = g->findColumn(Symbol("DATUM")))
-    c->captionForeground = byCallsign ? blue : red;
-  g->invalidate();
+  if (framework::BRWBBROWSER* g = grid()) browse::colourOrderCaptions(*g, byCallsign);
 }
 
 void TABQSLEINGANGBROWSE::CAPTIONDOUBLECLICK(const Value& event) {
@@ -300,7 +182,7 @@ void TABQSLEINGANGBROWSE::CAPTIONDOUBLECLICK(const Value& event) {
 TABQSLSELECTALLBROWSE::TABQSLSELECTALLBROWSE(gui::Window* owner, int /*id*/,
                                              table::DbServer* /*server*/, Value /*extra*/)
     : QslGridPage(owner, qslSelectAllBrowseLayout(), "BrowserQslSelectAll", 2249,
-                  kOutgoingCaptions) {
+                  browse::logCaptionTable()) {
   setHyperLabel(
       std::make_shared<gui::HyperLabel>(Symbol("TABQSLSELECTALLBROWSE_VO"), std::string()));
 }
@@ -339,11 +221,7 @@ void TABQSLEINGANGFORM::FOCUSTOUSCOUNTY() {
 }
 
 void TABQSLEINGANGFORM::SETAWARDTITLE() {
-  const std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
-  if (titles.size() != std::size_t(framework::kAwardFieldCount)) return;
-  for (int n = 1; n <= framework::kAwardFieldCount; ++n)
-    if (gui::Window* label = layout().control(Symbol("SC_AWARD" + std::to_string(n))))
-      label->setCaption(titles[std::size_t(n - 1)]);
+  browse::setAwardLabelTitles(layout());
 }
 
 void TABQSLEINGANGFORM::show(int command) {
@@ -408,8 +286,8 @@ void defineQslPages() {
   defineGridPage<TABQSLSELECTALLBROWSE>("TABQSLSELECTALLBROWSE", "QSLSELECTBROWSER",
                                         [](xbase::ClassDef<TABQSLSELECTALLBROWSE>&) {});
   using F = TABQSLEINGANGFORM;
-  xbase::defineClass<F>("TABQSLEINGANGFORM")
-      .inherits("TABQSLEINGANGFORM_VO")
+  auto form = xbase::defineClass<F>("TABQSLEINGANGFORM");
+  form.inherits("TABQSLEINGANGFORM_VO")
       .factory([](gui::Window* owner, Value id, Value server, Value extra) {
         auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
         return gui::create<F>(owner, id.isNumber() ? int(id.asNumber()) : 0, db, std::move(extra))
@@ -423,6 +301,9 @@ void defineQslPages() {
       .method("COMMIT", [](F& p) {
         if (table::DbServer* s = p.server(); s && s->used()) s->commit();
       });
+  // The county menus of the US fields reach the page; their commands are the window's.
+  for (const char* command : {"_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
+    form.method(command, [command](F& p) { forwardToWindow(p, Symbol(command)); });
 }
 
 }  // namespace qsl

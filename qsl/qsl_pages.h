@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "browse/log_grid.h"
 #include "framework/grid/grid_build.h"
 #include "framework/windows/tabwindow.h"
 #include "platform/xbase/value.h"
@@ -33,11 +34,11 @@ class QslGridPage : public framework::TABWINDOW {
               int question, std::span<const framework::CaptionNumber> captions);
 
   framework::BRWBBROWSER* grid() const;
-  int GETFREEZE() const { return freeze_; }
+  int GETFREEZE() const { return logGrid_.GETFREEZE(); }
   // Asks whether to keep a changed column layout (only after a column moved or was resized).
-  void SAVEBROWSERSETTINGS();
+  void SAVEBROWSERSETTINGS() { logGrid_.SAVEBROWSERSETTINGS(); }
   // The configured award-field titles as the captions of the AWARD1 .. AWARD15 columns.
-  void SETAWARDTITLE();
+  void SETAWARDTITLE() { logGrid_.SETAWARDTITLE(); }
   // The grid's cell-edit phases (see the top of this file); FALSE refuses.
   xbase::Value CELLEDIT(const xbase::Value& event);
 
@@ -49,9 +50,7 @@ class QslGridPage : public framework::TABWINDOW {
   void focusChange(bool gained) override;
 
  private:
-  std::string section_;
-  int question_ = 0;
-  int freeze_ = 0;  // frozen columns from the layout's "Freeze"
+  browse::LogGrid logGrid_;
 };
 
 class TABQSLEINGANGBROWSE : public QslGridPage {
@@ -89,6 +88,11 @@ class TABQSLEINGANGFORM : public TABQSLEINGANGFORM_VO {
   // Leaving FREQ sets the band; leaving FREQ, EQSL, MODE or DXCC updates the packet status.
   void editFocusChange(gui::Window& edit, bool gained) override;
 };
+
+// The QSL window a page lies in; null when none.
+QslWindow* qslWindowOf(const gui::Window& page);
+// Runs `command` of the QSL window `page` lies in, when that window has it.
+void forwardToWindow(const gui::Window& page, xbase::Symbol command);
 
 // Registers the page classes by name.
 void defineQslPages();

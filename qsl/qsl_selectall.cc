@@ -39,6 +39,7 @@ QSL_SELECTALL::QSL_SELECTALL(gui::Window* owner) : QSL_SELECTALL_VO(owner) {
   enableItems({"DATENSATZSUCHE"}, false);
   enableItems({"_QSL_DRUCK_BLANKO", "_QSL_MULTI_DRUCK_BLANKO"});
   addPages("TABQSLSELECTALLBROWSE");
+  resized();
 }
 
 xbase::Symbol QSL_SELECTALL::className() const {

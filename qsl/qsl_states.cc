@@ -82,11 +82,4 @@ bool countryRecordValid(const xbase::Date& from, const xbase::Date& to, const xb
   return !to.empty() && qso.julian() >= to.julian();
 }
 
-std::size_t caretAfterText(std::string_view text) {
-  const std::string_view kept = xbase::trimRight(text);
-  return std::size_t(std::count_if(kept.begin(), kept.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 }  // namespace qsl

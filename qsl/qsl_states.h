@@ -51,7 +51,4 @@ std::string cardImageKey(std::string_view prefix, std::string_view callsign,
 // from `to` up to the day before `from`.
 bool countryRecordValid(const xbase::Date& from, const xbase::Date& to, const xbase::Date& qso);
 
-// The caret position after `text` with its trailing blanks left out, counted in characters.
-std::size_t caretAfterText(std::string_view text);
-
 }  // namespace qsl

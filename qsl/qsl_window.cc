@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "browse/grid_colour_command.h"
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
+#include "browse/window_menus.h"
 #include "data/log_file.h"
 #include "data/ref_servers.h"
 #include "framework/grid/brwbbrowser.h"
@@ -21,6 +23,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qsl/qsl_pages.h"
 #include "qsl/qsl_states.h"
 #include "radio/prefix.h"
 #include "settings/settings.h"
@@ -34,14 +37,6 @@ using xbase::Symbol;
 using xbase::Value;
 
 namespace {
-
-// A menu made by its registered name; null while none is registered.
-std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
-  if (!xbase::isClassName(Symbol(name))) return nullptr;
-  Value made = xbase::createInstance(Symbol(name), {window.value()});
-  auto* menu = made.objectAs<gui::Menu>();
-  return menu ? menu->shared_from_this() : nullptr;
-}
 
 gui::Window* windowOf(const Value& v) {
   return v.objectAs<gui::Window>();
@@ -64,7 +59,7 @@ QslWindow::QslWindow(gui::Window* owner, const gui::LayoutSpec& layout, std::str
     : DTAWINDOW(owner, &layout), section_(section) {
   setCaption(textOrCaptionOf(layout));
   setIcon(framework::VELAICON());
-  if (auto menu = menuByName("QSL_STATUS_MENU", *this)) setMenu(menu);
+  toolBar_ = browse::USEWINDOWMENU(*this, std::make_shared<browse::QSL_STATUS_MENU>());
   setFormKeys(FormKeys::kEnterAndArrows);
   log_ = std::make_unique<data::LOG_FILE>(Value(false));
   // Deleted QSOs are hidden on this window's server only; the rest of the program keeps its
@@ -73,6 +68,8 @@ QslWindow::QslWindow(gui::Window* owner, const gui::LayoutSpec& layout, std::str
   use(*log_);
   if (log_->used())
     clientId_ = log_->clients().add([this](int code, const Value&) { recordNotice(code); });
+  // The toolbar lies above the form, so the window is that much taller than its layout.
+  setSize({size().width, size().height + gui::ToolBar::kHeight});
   setMinSize(size());
   setNewRecord(false);
 
@@ -159,20 +156,19 @@ void QslWindow::focusToPage() {
 }
 
 bool QslWindow::menuCommand(const gui::MenuCommandEvent& e) {
-  const std::string name(e.name.name());
-  const int n = name.size() > 3 ? int(xbase::VAL(name.substr(3))) : 0;
-  if (!name.starts_with("TAB")) {
+  if (!std::string_view(e.name.name()).starts_with("TAB")) {
     // A command of the shared menu that this window does not run yet says so, as the shell's
     // own commands do, rather than doing nothing.
-    shell::showNotImplemented(this, name);
+    shell::showNotImplemented(this, e.name.name());
     return true;
   }
-  auto* tabs = dynamic_cast<framework::TABSTANDARD*>(tabControl());
-  if (!tabs || n < 1 || n > tabs->tabCount()) return true;
-  const Symbol tab = tabs->tabName(n - 1);
-  if (tabs->tabIndex(tab) >= 0 && tabs->selectedTab() != tab && tabs->ISENABLED(Value(tab)))
-    tabs->SELECTTAB(tab);
+  if (gui::TabControl* tabs = tabControl()) browse::selectPageOfCommand(*tabs, e.name);
   return true;
+}
+
+void QslWindow::resized() {
+  DTAWINDOW::resized();
+  if (toolBar_) browse::placeBelowToolBar(*this, *toolBar_);
 }
 
 std::string QslWindow::fieldText(const char* field) const {
@@ -222,24 +218,9 @@ void QslWindow::SAVEBROWSERSETTINGS() {
 }
 
 void QslWindow::_BROWSERCOLOR() {
-  static const Symbol kDialog("K_BROWSERCOLOR");
-  if (!xbase::isClassName(kDialog)) return;
-  Value made = xbase::createInstance(kDialog, {value()});
-  auto* dialog = made.objectAs<gui::Window>();
-  if (!dialog) return;
-  gui::Window* page = tabPage(1);
-  const Value freeze = page && xbase::hasAccess(*page, Symbol("GETFREEZE"))
-                           ? xbase::get(*page, Symbol("GETFREEZE"))
-                           : Value(0);
-  const std::pair<const char*, Value> settings[] = {{"SETINI", Value(framework::layoutFileName())},
-                                                    {"SETSECTION", Value(section_)},
-                                                    {"SETWINDOW", page ? page->value() : value()},
-                                                    {"SETFREEZE", freeze},
-                                                    {"ENABLEQSLCOLORS", Value(true)}};
-  for (const auto& [name, v] : settings)
-    if (xbase::hasAssign(*dialog, Symbol(name))) xbase::set(*dialog, Symbol(name), v);
-  xbase::sendIfPresent(*dialog, Symbol("READINI"));
-  dialog->show(gui::SW_SHOWNORMAL);
+  auto* page = dynamic_cast<QslGridPage*>(tabPage(1));
+  browse::showGridColourDialog(*this, section_, page ? static_cast<gui::Window&>(*page) : *this,
+                               page ? page->GETFREEZE() : 0, true);
 }
 
 void QslWindow::SETBBFONT() {

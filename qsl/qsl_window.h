@@ -13,6 +13,7 @@
 
 #include "framework/windows/dtawindow.h"
 #include "platform/gui/tabcontrol.h"
+#include "platform/gui/toolbar.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/value.h"
@@ -38,6 +39,8 @@ class QslWindow : public framework::DTAWINDOW {
   ~QslWindow() override;
 
   const std::string& section() const { return section_; }
+  // The toolbar of the window menu QSL_STATUS_MENU, along the top edge above the form.
+  gui::ToolBar* toolBar() const { return toolBar_.get(); }
   gui::TabControl* tabControl() const override;
   // Makes the pages of `table` ({class name, caption}) on the window's server, appends their tabs
   // and selects the start page.
@@ -116,6 +119,7 @@ class QslWindow : public framework::DTAWINDOW {
 
   bool queryClose() override;
   bool menuCommand(const gui::MenuCommandEvent& e) override;
+  void resized() override;
 
  protected:
   // The WindowPos key of the window's placement.
@@ -128,6 +132,7 @@ class QslWindow : public framework::DTAWINDOW {
   // The grid page saves its layout, the form commits, the look-ups end, the tables close.
   void closeAll();
 
+  std::shared_ptr<gui::ToolBar> toolBar_;
   std::unique_ptr<data::LOG_FILE> log_;
   std::unique_ptr<data::LA> countries_;
   std::unique_ptr<data::LAZ> prefixes_;

@@ -18,6 +18,7 @@
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
+#include "framework/resources.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
@@ -44,6 +45,9 @@ class ScreenTest : public ::testing::Test {
                                        {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES}),
               "");
     os::setProgramFolder(folder.str());
+    // Toolbars and tabs show the program's pictures, as the program does.
+    screen.setImageResolver(
+        [](const std::string& name) { return framework::resourceImagePath(name); });
     shell::registerProgramClasses();
     registerBrowseDialogClasses();
     testing::useStandardConfiguration(folder);

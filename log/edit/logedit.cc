@@ -142,21 +142,11 @@ void LOGEDIT::showRecordCaption() {
 
 void LOGEDIT::CREATETOOLBARCONTROLS() {
   if (!toolBar_) return;
-  const std::string text = lang::text(2227);
-  std::string plain = text;
-  std::erase(plain, '&');
-  const int width = std::max(0, gui::measureText(gui::Font(), plain).width - 5);
-  auto label = gui::create<gui::FixedText>(toolBar_.get(), -1, text);
-  label->setRect({300, 0, width, 21});
-  label_ = label.get();
-  auto box = gui::create<browse::SUCHE_SINGLELINEEDIT>(
-      toolBar_.get(), -1, gui::Rect{300 + width, 4, 80, 21},
-      gui::WS_CHILD | gui::WS_TABSTOP | gui::ES_AUTOHSCROLL | gui::ES_UPPERCASE);
-  box->setNameSymbol(Symbol("SLESUCHE"));
-  box->setCaption("sleSuche");
-  box->setText("");
-  box->disable();
-  search_ = box.get();
+  const browse::ToolbarSearch search = browse::addToolbarSearch(*toolBar_, 300, 2227, -1);
+  label_ = search.label;
+  search_ = search.box;
+  // The editor opens in record order, where there is nothing to search.
+  DISSLE();
 }
 
 void LOGEDIT::ENASLE() {

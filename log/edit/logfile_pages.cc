@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "browse/award_columns.h"
 #include "browse/log_cell_edit.h"
 #include "framework/award_titles.h"
 #include "log/edit/logedit.h"
@@ -125,15 +126,7 @@ void TABLOGFILEBROWSE::sortByCallsign(bool on) {
 }
 
 void TABLOGFILEBROWSE::colourSortCaptions(bool byCallsign) {
-  framework::BRWBBROWSER* g = LOGFILEBROWSER();
-  if (!g) return;
-  const gui::Color red = gui::predefinedColor(gui::COLORRED);
-  const gui::Color blue = gui::predefinedColor(gui::COLORBLUE);
-  if (grid::Column* c = g->findColumn(Symbol("CALLSIGN")))
-    c->captionForeground = byCallsign ? red : blue;
-  if (grid::Column* c = g->findColumn(Symbol("DATUM")))
-    c->captionForeground = byCallsign ? blue : red;
-  g->invalidate();
+  if (framework::BRWBBROWSER* g = LOGFILEBROWSER()) browse::colourOrderCaptions(*g, byCallsign);
 }
 
 std::int64_t TABLOGFILEBROWSE::dispatch(const gui::Message& m) {
@@ -155,11 +148,7 @@ xbase::Symbol TABLOGFILEFORM::className() const {
 }
 
 void TABLOGFILEFORM::SETAWARDTITLE() {
-  const std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
-  if (titles.size() != std::size_t(framework::kAwardFieldCount)) return;
-  for (int n = 1; n <= framework::kAwardFieldCount; ++n)
-    if (gui::Window* label = control(("SC_AWARD" + std::to_string(n)).c_str()))
-      label->setCaption(titles[std::size_t(n - 1)]);
+  browse::setAwardLabelTitles(layout());
 }
 
 void TABLOGFILEFORM::focusTo(const char* name) {

@@ -391,6 +391,53 @@ class CallbookWindow(ProgramCase):
         run.assert_running()
 
 
+class BookIncomingQsl(EntryCase):
+    def test_a_card_found_by_its_callsign_is_booked_received_and_sent(self):
+        run = self.started()
+        self.open_entry_by_keyboard(run)
+        for call, freq, name in (("DL1ABC", "14.195", "Hans"), ("K1ABC", "7.025", "John")):
+            self.type_qso(run, call, freq, "SSB", "59", "57", name)
+            self.display.key("F4")
+            self.saved(run)
+
+        run.click_on(run.wait_menu("QSL Management"))
+        run.click_on(run.wait_menu("Incoming QSLs"))
+        window = run.wait_window("QSL_EINGANG")
+        self.assertIn("Marked QSOs: 0", window["text"])
+        # The search box, by its key, follows the typed callsign.
+        self.display.key("alt+s")
+        run.wait_focus("SLESUCHE")
+        self.display.type("k1")
+        run.wait_for("the search box holding K1",
+                     lambda ls: (f := run.window(name="SLESUCHE", lines=ls)) and
+                     "K1" in f.get("shown", ""))
+        self.display.key("Return")
+        run.wait_focus("QSLEINGANGBROWSER")
+        # Card received (F9), card sent (Alt+A); back on the QSO the radio groups show both.
+        self.display.key("F9")
+        self.display.key("alt+a")
+        self.display.key("Up")
+        run.wait_for("DL1ABC's states", lambda ls: (b := run.window(
+            name="QSLINRECEIVEDRB", lines=ls)) and not b.get("checked"))
+        self.display.key("Down")
+        for button in ("QSLINRECEIVEDRB", "QSLOUTSENTRB"):
+            run.wait_for(f"{button} chosen", lambda ls: (b := run.window(
+                name=button, lines=ls)) and b.get("checked"))
+        # A window of the shell closes by the close box of its title bar (Xvfb runs no window
+        # manager; the shell draws the bar), right above the window's top right corner.
+        child = run.window("QSL_EINGANG")
+        self.display.click(child["x"] + child["w"] - 12, child["y"] - 11)
+        run.wait_gone("the incoming-QSL window", lambda ls: run.window("QSL_EINGANG", lines=ls))
+        self.exit_program(run)
+
+        cards = {r["CALLSIGN"].strip(): (r["EQSL"].strip(), r["GQSL"].strip())
+                 for r in log_records(self.folder)}
+        self.assertEqual("R", cards["K1ABC"][0])
+        self.assertEqual("S", cards["K1ABC"][1])
+        self.assertNotIn("R", cards["DL1ABC"][0])
+        self.assertNotIn("S", cards["DL1ABC"][1])
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.

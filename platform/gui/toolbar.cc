@@ -1,6 +1,7 @@
 #include "platform/gui/toolbar.h"
 
 #include "platform/gui/event_loop.h"
+#include "platform/gui/menus.h"
 
 namespace gui {
 
@@ -52,6 +53,15 @@ bool ToolBar::enableButton(int commandId, bool on) {
   return true;
 }
 
+bool ToolBar::buttonEnabled(int index) const {
+  if (index < 0 || index >= buttonCount()) return false;
+  const Button& b = buttons_[index];
+  if (!b.enabled) return false;
+  if (!followsOwnerMenu || !owner() || !owner()->menu()) return true;
+  const MenuItem* item = owner()->menu()->findId(b.commandId);
+  return !item || item->available();
+}
+
 bool ToolBar::checkButton(int commandId, bool on) {
   Button* b = byCommand(commandId);
   if (!b) return false;
@@ -88,7 +98,7 @@ int ToolBar::buttonAt(Point p) const {
 bool ToolBar::click(int index) {
   if (index < 0 || index >= buttonCount()) return false;
   const Button& b = buttons_[index];
-  if (b.separator || b.hidden || !b.enabled || !acceptsInput()) return false;
+  if (b.separator || b.hidden || !buttonEnabled(index) || !acceptsInput()) return false;
   Window* o = owner();
   if (!o || !o->alive()) return false;
   sendMessage(*o, WM_COMMAND, MAKEWPARAM(std::uint32_t(b.commandId), 0), 0);
@@ -111,7 +121,7 @@ std::int64_t ToolBar::dispatch(const Message& m) {
       return hideButton(byId(), LOWORD(std::uint64_t(m.lParam)) != 0) ? 1 : 0;
     case TB_ISBUTTONENABLED: {
       int i = commandToIndex(byId());
-      return i >= 0 && buttons_[i].enabled ? 1 : 0;
+      return buttonEnabled(i) ? 1 : 0;
     }
     case TB_ISBUTTONCHECKED: {
       int i = commandToIndex(byId());

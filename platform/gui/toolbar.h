@@ -55,6 +55,13 @@ class ToolBar : public Window {
   // The index of the first button with the command id; -1 when none.
   int commandToIndex(int commandId) const;
   bool enableButton(int commandId, bool on = true);
+  // A bar that follows its owner's menu shows a button grey while the owner's menu item of its
+  // command, or a pop-up above that item, is grey (a window menu's toolbar); an id the menu does
+  // not hold follows the button alone.
+  bool followsOwnerMenu = false;
+  // Whether the button at `index` is enabled now: its own state and, for a bar that follows
+  // its owner's menu, that of its item. False out of range.
+  bool buttonEnabled(int index) const;
   bool checkButton(int commandId, bool on = true);
   bool hideButton(int commandId, bool hide = true);
   // The tooltip of the button with the command id; "" when none.

@@ -8,6 +8,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/test/driver.h"
+#include "platform/gui/toolbar.h"
 #include "platform/lang/texts.h"
 #include "platform/table/table_settings.h"
 #include "qsl/tests/qsl_fixture.h"
@@ -198,6 +199,41 @@ TEST_F(IncomingWindowTest, ARefreshNoticeRereadsTheStatesAndLeavesTheButtonsEnab
   EXPECT_TRUE(radio(*w, "QSLINRECEIVEDRB")->checked());
   for (const char* name : {"QSLOUTSENTRB", "QSLINRECEIVEDRB", "QSLINNONERB"})
     EXPECT_TRUE(radio(*w, name)->isEnabled()) << name;
+}
+
+TEST_F(IncomingWindowTest, TheToolbarRaisesTheMenusCommandsBesideTheSearchBox) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w && w->toolBar());
+  gui::ToolBar& bar = *w->toolBar();
+  std::vector<int> commands;
+  for (int i = 0; i < bar.buttonCount(); ++i) commands.push_back(bar.button(i).commandId);
+  EXPECT_EQ(commands, (std::vector<int>{23854, 23855, 23856, 23857, 23859, 23860, 23872, 23899}));
+  // The search label and box come after the eight buttons, in the toolbar's pixels.
+  EXPECT_EQ(w->searchLabel()->rect().left, 200);
+  EXPECT_EQ(w->searchBox()->rect().left, 200 + w->searchLabel()->rect().width);
+  EXPECT_GT(bar.buttonRect(7).left + bar.buttonRect(7).width, 0);
+  EXPECT_LT(bar.buttonRect(7).left + bar.buttonRect(7).width, 200);
+  auto press = [&](int command) {
+    const bool pressed = bar.click(bar.commandToIndex(command));
+    driver.drain();
+    return pressed;
+  };
+  // "Mark a QSO": DL1ABC's mark goes, the caption counts one less.
+  ASSERT_TRUE(press(23872));
+  EXPECT_EQ(at(*w, "SQSL"), "");
+  EXPECT_EQ(w->caption(), "QSL Eingang - Marked QSOs: 2");
+  ASSERT_TRUE(press(23857));
+  EXPECT_EQ(at(*w, "CALLSIGN"), "OE5XX");
+  ASSERT_TRUE(press(23860));
+  EXPECT_EQ(w->tabControl()->selectedIndex(), 1);
+  ASSERT_TRUE(press(23859));
+  EXPECT_EQ(w->tabControl()->selectedIndex(), 0);
+  // A button shows grey while its menu entry is.
+  for (int i = 0; i < bar.buttonCount(); ++i) EXPECT_TRUE(bar.buttonEnabled(i)) << i;
+  w->menu()->enableItem(23872, false);
+  EXPECT_FALSE(bar.buttonEnabled(bar.commandToIndex(23872)));
+  EXPECT_FALSE(press(23872));
+  EXPECT_EQ(at(*w, "SQSL"), "");
 }
 
 TEST_F(IncomingWindowTest, TabCommandsSwitchPagesAndClosingKeepsThePlacement) {

@@ -2,6 +2,7 @@
 // written into the QSO (complete or copy, US fields for US answers only), the callbook switched
 // off for F7 of the incoming window, and the country a card travels through.
 #include "platform/gui/test/driver.h"
+#include "platform/gui/toolbar.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
@@ -71,6 +72,13 @@ TEST_F(LookupsTest, OnlyOneCallbookWindowInTheProgram) {
   ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 5));
   ASSERT_TRUE(callbook());
   EXPECT_EQ(w->callbookWindow(), callbook());
+  // While it is open the toolbar's callbook button is grey, with its menu entry.
+  gui::ToolBar& bar = *w->toolBar();
+  const int button = bar.commandToIndex(23899);
+  EXPECT_FALSE(bar.buttonEnabled(button));
+  EXPECT_FALSE(bar.click(button));
+  driver.run([&] { w->DELCALLBOOK(); });
+  EXPECT_TRUE(bar.buttonEnabled(button));
 }
 
 TEST_F(LookupsTest, CompleteFillsBlankFieldsAndCopyOverwritesAndEmptiesTheManager) {

@@ -6,6 +6,7 @@
 #include "framework/grid/brwbbrowser.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
+#include "platform/gui/toolbar.h"
 #include "platform/table/table_settings.h"
 #include "qsl/qsl_pages.h"
 #include "qsl/tests/qsl_fixture.h"
@@ -93,6 +94,21 @@ TEST_F(OutgoingWindowTest, F10InTheAllQsoViewCountsInTheCaption) {
   ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 9));
   EXPECT_EQ(stored(1, "SQSL"), "M");
   EXPECT_EQ(w->caption(), "Alle Logbuchdaten - QSO # 1 - Marked QSOs: 4");
+}
+
+TEST_F(OutgoingWindowTest, TheToolbarMarksAndMovesAboveTheGrid) {
+  QSL_SELECTALL* w = open("_QSLSELECTALL");
+  ASSERT_TRUE(w && w->toolBar());
+  gui::ToolBar& bar = *w->toolBar();
+  EXPECT_EQ(bar.buttonCount(), 8);
+  EXPECT_EQ(bar.rect().top, 0);
+  EXPECT_GE(w->tabControl()->rect().top + w->frame().rect().top, gui::ToolBar::kHeight);
+  ASSERT_TRUE(bar.click(bar.commandToIndex(23856)));  // next record
+  driver.drain();
+  EXPECT_EQ(w->server()->recNo(), 2u);
+  ASSERT_TRUE(bar.click(bar.commandToIndex(23872)));  // "Mark a QSO": DL1XYZ's mark goes
+  driver.drain();
+  EXPECT_EQ(stored(2, "SQSL"), "");
 }
 
 TEST_F(OutgoingWindowTest, ASecondOutgoingViewLeavesTheFirstOnesRows) {

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 
+#include "browse/colour_dialog.h"
 #include "browse/search_box.h"
 #include "framework/grid/brwbbrowser.h"
 #include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/menu_rows.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/table/create.h"
@@ -293,6 +295,22 @@ TEST_F(QslPagesTest, TheLayoutQuestionComesOnlyAfterAColumnMoved) {
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+// The county menu of the form's two US fields, as the entry window's folder registers it.
+class CountyFieldMenu : public gui::Menu {
+ public:
+  CountyFieldMenu() {
+    using namespace gui::menu_rows;
+    static constexpr gui::MenuRow kRows[] = {
+        popup(88, 0, "&Main", "_MAIN"),
+        entry(89, 0, "&Show Counties", "_SHOWCOUNTIES"),
+        entry(90, 0, "Show &All Counties", "_SHOWALLCOUNTIES"),
+        end(),
+    };
+    gui::buildMenu(*this, kRows);
+  }
+  Symbol className() const override { return Symbol("SPECIALFIELDMENU"); }
+};
+
 // The county picker as the QSL windows drive it: what it was told, in order.
 class CountyPicker : public gui::Window {
  public:
@@ -318,6 +336,9 @@ TEST_F(QslPagesTest, TheGridsContextMenuReachesTheWindowAndAPickedCountyLandsInT
           [](CountyPicker&, Value s) { CountyPicker::calls().push_back("state " + s.asString()); })
       .method("SHOWSLE", [](CountyPicker&) { CountyPicker::calls().push_back("search shown"); })
       .method("HIDESLE", [](CountyPicker&) { CountyPicker::calls().push_back("search hidden"); });
+  xbase::defineClass<CountyFieldMenu>("SPECIALFIELDMENU").inherits("MENU").factory([](Value) {
+    return std::make_shared<CountyFieldMenu>();
+  });
   QSL_EINGANG* w = open();
   ASSERT_TRUE(w);
   framework::BRWBBROWSER& g = *gridPage(*w).grid();
@@ -343,8 +364,36 @@ TEST_F(QslPagesTest, TheGridsContextMenuReachesTheWindowAndAPickedCountyLandsInT
   EXPECT_EQ(at(*w, "USSTATE"), "MA");
   EXPECT_EQ(at(*w, "USCOUNTY"), "Middlesex");
   EXPECT_TRUE(formPage(*w).fieldEdit("USCOUNTY")->hasFocus());
+  // The county commands of the form's state field reach the window too.
+  CountyPicker::calls().clear();
+  driver.expectContextMenu({Symbol("_SHOWCOUNTIES"), {}});
+  ASSERT_TRUE(driver.click(*formPage(*w).fieldEdit("USSTATE"), {5, 5}, true));
+  driver.drain();
+  EXPECT_EQ(CountyPicker::calls(), (std::vector<std::string>{"state MA", "search hidden"}));
+  xbase::forgetClass(Symbol("SPECIALFIELDMENU"));
   xbase::forgetClass(Symbol("SHOWUSCOUNTIES"));
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(QslPagesTest, TheGridsColourCommandOpensTheColoursOfItsSectionWithTheQslRows) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER& g = *gridPage(*w).grid();
+  driver.expectContextMenu({Symbol("_BROWSERCOLOR"), {}});
+  std::string section;
+  std::vector<bool> qslRows;
+  driver.expectDialog(Symbol("K_BROWSERCOLOR"), [&](gui::DialogWindow& d) {
+    auto& dialog = dynamic_cast<browse::K_BROWSERCOLOR&>(d);
+    section = dialog.section();
+    for (const char* name : {"KRECEIVEDQSLPB", "KNORECEIVEDQSLPB"})
+      qslRows.push_back(gui::test::Driver::findChild(dialog, Symbol(name))->isEnabled());
+    dialog.endDialog(0);
+  });
+  ASSERT_TRUE(driver.click(g, {40, g.rect().height - 40}, true));
+  driver.drain();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(section, "BrowserQslEingangStatus");
+  EXPECT_EQ(qslRows, (std::vector<bool>{true, true}));
 }
 
 }  // namespace

@@ -71,11 +71,5 @@ TEST(QslStatesTest, ADatedCountryRecordHoldsByTheSixRows) {
         << xbase::DTOS(r.from) << " " << xbase::DTOS(r.to) << " " << xbase::DTOS(r.qso);
 }
 
-TEST(QslStatesTest, TheCaretStandsAfterTheTextWithoutItsTrailingBlanks) {
-  EXPECT_EQ(caretAfterText("14.025          "), 6u);
-  EXPECT_EQ(caretAfterText("Müller  "), 6u);
-  EXPECT_EQ(caretAfterText("   "), 0u);
-}
-
 }  // namespace
 }  // namespace qsl

@@ -296,7 +296,7 @@ void updateToolBar(QToolBar* t, Window& model) {
   }
   for (int i = 0; i < bar->buttonCount() && i < actions.size(); ++i) {
     const ToolBar::Button& b = bar->button(i);
-    actions[i]->setEnabled(b.enabled);
+    actions[i]->setEnabled(bar->buttonEnabled(i));
     actions[i]->setCheckable(b.checked);
     actions[i]->setChecked(b.checked);
     actions[i]->setVisible(!b.hidden);

@@ -1,5 +1,6 @@
 // The widgets of the standard controls and how they show the model's state.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,12 +9,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -80,6 +85,59 @@ void modelDriven(QWidget& w) {
   w.setFocusPolicy(Qt::StrongFocus);
   w.setMouseTracking(true);
 }
+
+// Check boxes and radio buttons with the room Windows gives their captions: a 13-pixel box or
+// circle and 3 pixels before the text (the desktop style takes 14 and 6).
+class WindowsIndicatorStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return 3;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+QStyle* indicatorStyle() {
+  // One style for the application's life; a later application (tests make several) makes its own.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new WindowsIndicatorStyle(QApplication::style()->name());
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+// A check box or radio button whose caption, where it is wider than the control leaves it,
+// ends in "..." inside the control instead of running under its neighbour.
+template <class Base, QStyle::ControlElement kControl, QStyle::SubElement kContents>
+class CaptionButton : public Base {
+ public:
+  explicit CaptionButton(QWidget* parent) : Base(parent) { this->setStyle(indicatorStyle()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const int room = this->style()->subElementRect(kContents, &option, this).width();
+    option.text = this->fontMetrics().elidedText(option.text, Qt::ElideRight, room);
+    painter.drawControl(kControl, option);
+  }
+};
+using CaptionCheckBox = CaptionButton<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
+using CaptionRadioButton =
+    CaptionButton<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
 
 // A label whose font may be turned (escapement): Qt's label draws upright text only.
 class ModelLabel : public QLabel {
@@ -186,10 +244,10 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
     widget = new QPushButton(parent);
   } else if (dynamic_cast<CheckBox*>(&w)) {
     m.type = MirrorType::kCheckBox;
-    widget = new QCheckBox(parent);
+    widget = new CaptionCheckBox(parent);
   } else if (dynamic_cast<RadioButton*>(&w)) {
     m.type = MirrorType::kRadioButton;
-    auto* r = new QRadioButton(parent);
+    auto* r = new CaptionRadioButton(parent);
     r->setAutoExclusive(false);  // the model releases the others of the group
     widget = r;
   } else if (dynamic_cast<GroupBox*>(&w)) {

@@ -1,9 +1,9 @@
 // Keys of a line: "kind" is "window" (a model window: "handle", "owner", "class", "name", "id",
-// "text", "shown" (what its Qt widget shows, for edits), "visible", "enabled", "focus", "cells"
-// (a grid's painted texts, top to bottom)), "dialog" (a Qt window without a model one: "class",
-// "title", "text"), "button" (in such a dialog: "text", "default"), "menu" (an entry of the menu
-// bar or of an open menu: "text", "enabled"). Every line has the place on the screen: "x", "y",
-// "w", "h" in pixels.
+// "text", "shown" (what its Qt widget shows, for edits), "visible", "enabled", "focus", "checked"
+// (check boxes and radio buttons), "cells" (a grid's painted texts, top to bottom)), "dialog" (a Qt
+// window without a model one: "class", "title", "text"), "button" (in such a dialog: "text",
+// "default"), "menu" (an entry of the menu bar or of an open menu: "text", "enabled"). Every line
+// has the place on the screen: "x", "y", "w", "h" in pixels.
 #include "platform/gui/qt/window_dump.h"
 
 #include <QAbstractButton>
@@ -109,6 +109,8 @@ void writeWindows(std::ostream& o, Screen::Impl& screen) {
     if (std::string shown = shownText(m->widget); !shown.empty()) o << ",\"shown\":" << shown;
     o << ",\"visible\":true,\"enabled\":" << (w->isEnabled() ? "true" : "false")
       << ",\"focus\":" << (w == focus ? "true" : "false");
+    if (auto* b = qobject_cast<QAbstractButton*>(m->widget); b && b->isCheckable())
+      o << ",\"checked\":" << (b->isChecked() ? "true" : "false");
     if (m->type == MirrorType::kGrid) o << ",\"cells\":" << gridCells(*w);
     o << ',' << place(globalRect(*m->widget)) << "}\n";
   }

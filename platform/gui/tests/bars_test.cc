@@ -187,6 +187,40 @@ TEST_F(BarsTest, ToolBarButtonsRaiseTheirMenuCommands) {
   EXPECT_EQ(field->rect().top, ToolBar::kHeight - 25);
 }
 
+TEST_F(BarsTest, AToolBarThatFollowsItsOwnersMenuIsGreyWhereTheMenuIs) {
+  auto menu = std::make_shared<Menu>();
+  MenuItem& file = menu->addPopup(nullptr, 100, Symbol("FILE"), {0, "File"});
+  menu->addItem(&file, 129, Symbol("GOFIRST"), {0, "First"});
+  menu->addItem(&file, 4, Symbol("SAVE"), {0, "Save"});
+  owner_->setMenu(menu);
+  auto bar = create<ToolBar>(owner_.get());
+  bar->setRect({0, 0, 400, ToolBar::kHeight});
+  bar->show(SW_SHOW);
+  bar->appendButton(129, 129, "First");
+  bar->appendButton(5, 4, "Save");
+  bar->appendButton(6, 77, "Not in the menu");
+  std::vector<int> commands;
+  owner_->onMessage = [&](const Message& m) -> std::optional<std::int64_t> {
+    if (m.msg == WM_COMMAND) commands.push_back(int(LOWORD(m.wParam)));
+    return std::nullopt;
+  };
+  menu->enableItem(4, false);
+  EXPECT_TRUE(bar->buttonEnabled(1));  // a bar of its own follows nothing
+  bar->followsOwnerMenu = true;
+  EXPECT_FALSE(bar->buttonEnabled(1));
+  EXPECT_FALSE(bar->click(1));
+  EXPECT_EQ(driver_.send(*bar, TB_ISBUTTONENABLED, 4), 0);
+  menu->enableItem(100, false);  // the pop-up holds its entries back too
+  EXPECT_FALSE(bar->buttonEnabled(0));
+  EXPECT_TRUE(bar->buttonEnabled(2));
+  menu->enableItem(100);
+  menu->enableItem(4);
+  EXPECT_TRUE(bar->click(1));
+  bar->enableButton(129, false);  // the button's own state still counts
+  EXPECT_FALSE(bar->buttonEnabled(0));
+  EXPECT_EQ(commands, (std::vector<int>{4}));
+}
+
 TEST_F(BarsTest, CustomControlRepaintErasesThenPaintsAfterTheCurrentMessage) {
   auto c =
       create<Recording<CustomControl>>(log_, "cc", owner_.get(), 70, Point{10, 10}, Size{50, 20});
