@@ -6,12 +6,11 @@
 #include "browse/log_cell_edit.h"
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
+#include "browse/table_editor.h"
 #include "browse/window_menus.h"
-#include "framework/windows/tabstandard.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/edit.h"
-#include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/tabcontrol.h"
@@ -73,27 +72,11 @@ xbase::Symbol EquipmentEditor::className() const {
 }
 
 void EquipmentEditor::ADDTABPAGES(gui::TabControl& tabs) {
-  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
-  if (!standard) return;
-  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
-  const Symbol browse(kind().browsePage), form(kind().formPage);
-  for (const auto& [name, caption] :
-       {std::pair{browse, "&1: Tabelle"}, std::pair{form, "&2: Form"}}) {
-    standard->appendTab(name, caption, nullptr, 0);
-    standard->CREATEPAGE(name, pageOwner);
-    gui::Window* page = standard->GETPAGESYM(name);
-    if (auto* grid = dynamic_cast<EquipmentBrowsePage*>(page)) gridPage_ = grid;
-    if (auto* f = dynamic_cast<EquipmentFormPage*>(page)) formPage_ = f;
-  }
-  auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
-  images->add("VELBROWSE");
-  images->add("VELFORM");
-  tabs.setImageList(images);
-  tabs.setTabImage(browse, 1);
-  tabs.setTabImage(form, 2);
-  const bool alreadySelected = standard->selectedTab() == browse;
-  standard->SELECTTAB(browse);
-  if (gridPage_ && alreadySelected) gridPage_->show(gui::SW_SHOW);
+  const auto [grid, form] =
+      browse::addGridAndFormPages(tabs, tabs.owner() ? *tabs.owner() : *this,
+                                  Symbol(kind().browsePage), Symbol(kind().formPage));
+  gridPage_ = dynamic_cast<EquipmentBrowsePage*>(grid);
+  formPage_ = dynamic_cast<EquipmentFormPage*>(form);
 }
 
 void EquipmentEditor::resized() {
@@ -114,13 +97,7 @@ void EquipmentEditor::focusGrid() const {
 void EquipmentEditor::PUSH_NEW() {
   table::DbServer* s = server();
   if (s && (!kind().askBeforeNew || ask(this, kNewQuestion))) {
-    if (gui::TabControl* tabs = tabControl(); tabs && tabs->selectedIndex() != 1)
-      tabs->selectIndex(1);
-    s->suspendNotification();
-    s->goBottom();
-    s->append();
-    s->resetNotification();
-    s->notify(table::kNotifyAppend);
+    browse::appendBlankRecord(tabControl(), *s);
     if (formPage_) formPage_->focusId();
   }
   focusGrid();
