@@ -18,6 +18,7 @@ void defineEditor(const EditorKind& kind) {
       .factory(framework::formFactory<W>())
       .access("SERVER", [](E& w) -> xbase::Object* { return w.server(); })
       .access("TABCONTROL", [](E& w) -> gui::Window* { return w.tabControl(); })
+      .method("QUERYCLOSE", [](E& w) { return w.queryClose(); })
       .method("_BROWSERCOLOR", &E::_BROWSERCOLOR)
       .method("PUSH_DELETE", &E::PUSH_DELETE)
       .method("PUSH_NEW", &E::PUSH_NEW)

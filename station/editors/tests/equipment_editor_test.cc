@@ -3,11 +3,15 @@
 #include "station/editors/equipment_editor.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "browse/colour_classes.h"
 #include "browse/tests/browse_fixture.h"
 #include "data/ref_lists.h"
 #include "data/station_convert.h"
+#include "framework/grid/column_layout.h"
+#include "framework/inifile.h"
 #include "platform/grid/edit_control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/tabcontrol.h"
@@ -16,6 +20,7 @@
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "station/station_classes.h"
 #include "station/station_pickers.h"
@@ -41,6 +46,11 @@ class EntryStandIn : public framework::DTAWINDOW {
   Symbol className() const override { return Symbol("CALLINPUT"); }
   std::shared_ptr<EntryPage> page;
 };
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class EquipmentEditorTest : public browse::testing::BrowseTest {
  protected:
@@ -233,6 +243,26 @@ TEST_F(EquipmentEditorTest, PageCommandsSelectOnlyAnotherExistingPage) {
     EXPECT_EQ(w.tabControl()->selectedIndex(), s.selected);
   }
   ASSERT_TRUE(driver.close(w));
+}
+
+TEST_F(EquipmentEditorTest, AMovedColumnAsksOnceAtCloseAndAnOldStationLayoutIsReplaced) {
+  // A station layout without the marker key is an older program's: the default replaces it.
+  framework::CREATEBBROWSERINI(framework::layoutFileName(), "BrowserRIG");
+  framework::INIFILE(framework::layoutFileName()).writeString("BrowserRIG", "Velmar332", "");
+  framework::INIFILE(framework::layoutFileName())
+      .writeString("BrowserRIG", "Spalte2", "Old,STATION,11");
+  EquipmentEditor& w = open("STATIONUPDATE");
+  EXPECT_EQ(w.gridPage()->browser()->findColumn(Symbol("STATION"))->width, 150);
+  ASSERT_TRUE(driver.close(w));
+
+  const std::string before = readFile(framework::layoutFileName());
+  EquipmentEditor& moved = open("RIG_ANT_UPDATE");
+  moved.gridPage()->browser()->setLayoutChanged(true);
+  driver.expectMessageBox(gui::test::BoxMatch{lang::text(2253), lang::text(1876)}, gui::IDNO);
+  xbase::send(*moved.gridPage(), Symbol("SAVEBROWSERSETTINGS"));
+  ASSERT_TRUE(driver.close(moved));  // no second question
+  EXPECT_EQ(readFile(framework::layoutFileName()), before);
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 TEST_F(EquipmentEditorTest, AStoredCellReloadsTheEntryWindowsListOfThatTable) {
