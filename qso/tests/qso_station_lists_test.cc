@@ -73,7 +73,8 @@ TEST_F(StationLists, WithTheIndexInIdOrderAndWithoutTheRecordsAnEditorDeleted) {
   make("station.dbf", true,
        {{"S3", "1800", "30000", "100"},
         {"S1", "14000", "14350", "750"},
-        {"S2", "7000", "7200", "5"}});
+        {"S2", "7000", "7200", "5"},
+        {"S2", "7000", "7300", "50"}});
   {
     table::WorkArea area;
     area.use(scratch_ / "station.dbf", "", table::OpenOptions{false, false});
@@ -85,7 +86,9 @@ TEST_F(StationLists, WithTheIndexInIdOrderAndWithoutTheRecordsAnEditorDeleted) {
   }
   settings::definitions().DEF_SELRIG = false;
   page_->FILLRIGARR();
-  EXPECT_EQ(ids(page_->refs.RIG_LIST), (std::vector<std::string>{"S2  ", "S3  "}));
+  // One identifier twice: both listed, the power of the first.
+  EXPECT_EQ(ids(page_->refs.RIG_LIST), (std::vector<std::string>{"S2  ", "S2  ", "S3  "}));
+  EXPECT_EQ(page_->GET_RIG_PWR("S2  "), "5   ");
 }
 
 TEST_F(StationLists, MissingTablesGiveEmptyLists) {

@@ -69,7 +69,9 @@ TEST_F(StationPickerTest, TheFrequencyFilterKeepsRangesHoldingItBothEndsIncluded
                {"14.35", {"S1", "S2"}},
                {"14", {"S1", "S2"}},
                {"3.5", {"S1"}},
-               {"50", {}}};
+               {"50", {}},
+               {" 14.195 MHz", {"S1", "S2", "S3"}},  // read by its leading number
+               {"", {"S4"}}};                        // 0: the blank limits only
   for (const Case& c : cases) {
     SCOPED_TRACE(c.qrg);
     EquipmentPicker& picker = open("SHOWRIGS");
