@@ -181,67 +181,67 @@ std::unique_ptr<table::DbServer> openTable(bool shared) {
   return std::make_unique<Server>(xbase::Value(shared));
 }
 
+// The server of the data window `owner` lies in, for a page built without one; null when none.
+table::DbServer* windowServer(gui::Window* owner) {
+  for (gui::Window* w = owner; w; w = w->owner())
+    if (auto* form = dynamic_cast<framework::DTAABSTRACT*>(w)) return form->server();
+  return nullptr;
+}
+
 }  // namespace
 
 const EditorKind& stationKind() {
-  static const EditorKind k{"STATIONUPDATE",
-                            "STATIONUPDATE_VO",
-                            "TABSTATIONUPDATEBROWSE",
-                            "TABSTATIONUPDATEFORM",
-                            &kStationWindow,
-                            &kStationBrowse,
-                            &kStationFormLayout,
-                            "STATIONBROWSER",
-                            "BrowserRIG",
-                            "FILLRIGARR",
-                            true,
-                            "Station descriptions",
-                            kStationFields,
-                            openTable<data::RIG_FILE>};
+  static const EditorKind k{.windowClass = "STATIONUPDATE",
+                            .layoutClass = "STATIONUPDATE_VO",
+                            .browsePage = "TABSTATIONUPDATEBROWSE",
+                            .formPage = "TABSTATIONUPDATEFORM",
+                            .window = &kStationWindow,
+                            .browse = &kStationBrowse,
+                            .form = &kStationFormLayout,
+                            .gridName = "STATIONBROWSER",
+                            .section = "BrowserRIG",
+                            .reload = "FILLRIGARR",
+                            .askBeforeNew = true,
+                            .formCaption = "Station descriptions",
+                            .fallbackFields = kStationFields,
+                            .open = openTable<data::RIG_FILE>};
   return k;
 }
 
 const EditorKind& transceiverKind() {
-  static const EditorKind k{"RIG_TX_UPDATE",
-                            "RIG_TX_UPDATE_VO",
-                            "TABRIGTXUPDATEBROWSE",
-                            "TABRIGTXUPDATEFORM",
-                            &kTxWindow,
-                            &kTxBrowse,
-                            &kTxFormLayout,
-                            "TRANSCEIVERBROWSER",
-                            "BrowserRIG_TX",
-                            "FILLTXARR",
-                            false,
-                            "Transceiver descriptions",
-                            kTxFields,
-                            openTable<RIG_TX_FILE>};
+  static const EditorKind k{.windowClass = "RIG_TX_UPDATE",
+                            .layoutClass = "RIG_TX_UPDATE_VO",
+                            .browsePage = "TABRIGTXUPDATEBROWSE",
+                            .formPage = "TABRIGTXUPDATEFORM",
+                            .window = &kTxWindow,
+                            .browse = &kTxBrowse,
+                            .form = &kTxFormLayout,
+                            .gridName = "TRANSCEIVERBROWSER",
+                            .section = "BrowserRIG_TX",
+                            .reload = "FILLTXARR",
+                            .askBeforeNew = false,
+                            .formCaption = "Transceiver descriptions",
+                            .fallbackFields = kTxFields,
+                            .open = openTable<RIG_TX_FILE>};
   return k;
 }
 
 const EditorKind& antennaKind() {
-  static const EditorKind k{"RIG_ANT_UPDATE",
-                            "RIG_ANT_UPDATE_VO",
-                            "TABRIGANTUPDATEBROWSE",
-                            "TABRIGANTUPDATEFORM",
-                            &kAntWindow,
-                            &kAntBrowse,
-                            &kAntFormLayout,
-                            "ANTENNABROWSER",
-                            "BrowserRIG_ANT",
-                            "FILLANTARR",
-                            false,
-                            "Antenna descriptions",
-                            kAntFields,
-                            openTable<RIG_ANT_FILE>};
+  static const EditorKind k{.windowClass = "RIG_ANT_UPDATE",
+                            .layoutClass = "RIG_ANT_UPDATE_VO",
+                            .browsePage = "TABRIGANTUPDATEBROWSE",
+                            .formPage = "TABRIGANTUPDATEFORM",
+                            .window = &kAntWindow,
+                            .browse = &kAntBrowse,
+                            .form = &kAntFormLayout,
+                            .gridName = "ANTENNABROWSER",
+                            .section = "BrowserRIG_ANT",
+                            .reload = "FILLANTARR",
+                            .askBeforeNew = false,
+                            .formCaption = "Antenna descriptions",
+                            .fallbackFields = kAntFields,
+                            .open = openTable<RIG_ANT_FILE>};
   return k;
-}
-
-// The server of the data window `owner` lies in, for a page built without one; null when none.
-static table::DbServer* windowServer(gui::Window* owner) {
-  for (gui::Window* w = owner; w; w = w->owner())
-    if (auto* form = dynamic_cast<framework::DTAABSTRACT*>(w)) return form->server();
-  return nullptr;
 }
 
 EquipmentEditorLayout::EquipmentEditorLayout(gui::Window* owner, const EditorKind& kind,
