@@ -14,6 +14,7 @@
 #include "framework/inifile.h"
 #include "platform/grid/edit_control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/file_ops.h"
@@ -243,6 +244,38 @@ TEST_F(EquipmentEditorTest, PageCommandsSelectOnlyAnotherExistingPage) {
     EXPECT_EQ(w.tabControl()->selectedIndex(), s.selected);
   }
   ASSERT_TRUE(driver.close(w));
+}
+
+TEST_F(EquipmentEditorTest, CellEditingFollowsTheGridSettingsAndTheTitleTheLanguage) {
+  fill("TX.DBF", {{"T1", "IC-7300"}});
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_BRW_EDIT_MODE = "2";
+  const struct {
+    const char* mode;
+    std::size_t start, end;
+  } modes[] = {{"3", 7, 7}, {"", 7, 7}, {"2", 0, 0}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.mode);
+    d.DEF_BRW_SEL_MODE = m.mode;
+    EquipmentEditor& w = open("RIG_TX_UPDATE");
+    framework::BRWBBROWSER& g = *w.gridPage()->browser();
+    EXPECT_TRUE(g.autoEdit);  // any key starts an edit
+    g.setFocus();
+    ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("STATION")))));
+    ASSERT_TRUE(g.beginEdit());
+    EXPECT_EQ(g.editor()->selectionStart(), m.start);
+    EXPECT_EQ(g.editor()->selectionEnd(), m.end);
+    g.cancelEdit();
+    // A paint gives the grid the focus.
+    w.formPage()->control("ID")->setFocus();
+    w.gridPage()->dispatch(gui::Message{gui::WM_PAINT, 0, 0});
+    EXPECT_TRUE(g.hasFocus());
+    ASSERT_TRUE(driver.close(w));
+  }
+  lang::load(folder / "VELMARGE.DLL");
+  EquipmentEditor& german = open("RIG_ANT_UPDATE");
+  EXPECT_EQ(german.caption(), "Stationsbeschreibungen");
+  ASSERT_TRUE(driver.close(german));
 }
 
 TEST_F(EquipmentEditorTest, AMovedColumnAsksOnceAtCloseAndAnOldStationLayoutIsReplaced) {
