@@ -4,6 +4,8 @@
 
 #include "browse/tests/picker_fixture.h"
 #include "data/ref_lists.h"
+#include "framework/grid/column_layout.h"
+#include "framework/inifile.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
 #include "platform/os/sound.h"
@@ -160,6 +162,17 @@ TEST_F(StationPickerTest, CaptionsColumnsAndSizesOfTheThreeLists) {
     EXPECT_LT(picker.size().width, gui::dluToPixelsX(c.widthDlu) + 20);
     picker.destroy();
   }
+}
+
+TEST_F(StationPickerTest, TheListsTakeTheColoursOfTheIotaList) {
+  writeIndexed("tx.dbf", data::rigTxFileDefinition(), {{{"ID", "T1"}}}, "tx.CDX", "tx");
+  framework::CREATEBBROWSERINI(framework::layoutFileName(), "BrowserIota");
+  framework::INIFILE(framework::layoutFileName())
+      .writeString("BrowserIota", "NormalColorVG", "{ 1;2;3 }");
+  EquipmentPicker& picker = open("SHOWTXS");
+  ASSERT_EQ(picker.grid()->openColumns().size(), 3u);
+  EXPECT_EQ(picker.grid()->openColumns()[1]->foreground, gui::RGB(1, 2, 3));
+  picker.destroy();
 }
 
 TEST_F(StationPickerTest, AnEmptyListOnlyBeepsAndDeletedRecordsAreNeverOffered) {
