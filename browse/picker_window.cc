@@ -9,6 +9,7 @@
 #include "framework/icons.h"
 #include "framework/inifile.h"
 #include "platform/gui/messages.h"
+#include "platform/os/sound.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/order_create.h"
 #include "platform/xbase/object_model.h"
@@ -112,7 +113,11 @@ void PICKERWINDOW::CELLDOUBLECLICK(const xbase::Value&) {
 }
 
 void PICKERWINDOW::ONPF12ORENTER() {
-  if (!table_ || !table_->used() || table_->eof()) return;
+  // An empty list has nothing to choose: the caller's field stays as it is.
+  if (!table_ || !table_->used() || table_->eof()) {
+    os::messageBeep(os::kBeepExclamation);
+    return;
+  }
   pick();
 }
 

@@ -37,6 +37,26 @@ constexpr table::FieldRow kStationFields[] = {
     {"ALL_CFG", 'C', 1, 0, "!"},     {"HOME_QTH", 'C', 2, 0, "99"},
 };
 
+constexpr table::FieldRow kTxFields[] = {
+    {"ID", 'C', 4, 0, "", "Id"},
+    {"STATION", 'C', 40, 0, "", "Station"},
+    {"LOW_QRG", 'C', 5, 0, "", "Low Qrg"},
+    {"HIGH_QRG", 'C', 5, 0, "", "High Qrg"},
+    {"POWER", 'C', 4, 0, "", "Power"},
+    {"ALL_CFG", 'C', 1, 0, "!", "All Cfg"},
+    {"HOME_QTH", 'C', 50, 0, "", "Home Qth"},
+};
+
+constexpr table::FieldRow kAntFields[] = {
+    {"ID", 'C', 4, 0, "", "Id"},
+    {"ANTENNE", 'C', 40, 0, "", "Antenne"},
+    {"LOW_QRG", 'C', 5, 0, "", "Low Qrg"},
+    {"HIGH_QRG", 'C', 5, 0, "", "High Qrg"},
+    {"POWER", 'C', 4, 0, "", "Power"},
+    {"ALL_CFG", 'C', 1, 0, "!", "All Cfg"},
+    {"HOME_QTH", 'C', 50, 0, "", "Home Qth"},
+};
+
 constexpr table::FieldRow kDigFields[] = {
     {"DIGNR", 'C', 6, 0, "!!!!!!"},
     {"CALL_AKT", 'C', 10, 0, "!!!!!!!!!!"},
@@ -74,6 +94,20 @@ const table::ServerDefinition& rigFileDefinition() {
                                          .fields = kStationFields};
   return d;
 }
+const table::ServerDefinition& rigTxFileDefinition() {
+  static const table::ServerDefinition d{.className = "RIG_TX_FILE_VO",
+                                         .label = "Rig_TX_File_vo",
+                                         .fileName = "TX.DBF",
+                                         .fields = kTxFields};
+  return d;
+}
+const table::ServerDefinition& rigAntFileDefinition() {
+  static const table::ServerDefinition d{.className = "RIG_ANT_FILE_VO",
+                                         .label = "Rig_Ant_File_vo",
+                                         .fileName = "ANT.DBF",
+                                         .fields = kAntFields};
+  return d;
+}
 const table::ServerDefinition& digListDefinition() {
   static const table::ServerDefinition d{.className = "DIG_LIST_VO",
                                          .label = "DIG_LIST_vo",
@@ -96,7 +130,8 @@ IOTA::IOTA(const xbase::Value&, const xbase::Value& share)
 
 RIG_FILE::RIG_FILE(const xbase::Value& share) : ReferenceServer(rigFileDefinition(), "RIG_FILE") {
   setSharedMode(sharedUnlessFalse(share));
-  openInProgramFolder("station.dbf", "station.DBF", {}, {}, {}, "station.CDX", xbase::Value(0));
+  openInProgramFolder("station.dbf", "station.DBF", {}, {}, {}, "station.CDX",
+                      xbase::Value(std::string("station")));
 }
 
 DIG_LIST::DIG_LIST(const xbase::Value&, const xbase::Value& share)

@@ -11,10 +11,12 @@
 
 namespace data {
 
-const table::ServerDefinition& dokDefinition();      // DOK_VO
-const table::ServerDefinition& iotaDefinition();     // IOTA_VO
-const table::ServerDefinition& rigFileDefinition();  // RIG_FILE_VO
-const table::ServerDefinition& digListDefinition();  // DIG_LIST_VO
+const table::ServerDefinition& dokDefinition();         // DOK_VO
+const table::ServerDefinition& iotaDefinition();        // IOTA_VO
+const table::ServerDefinition& rigFileDefinition();     // RIG_FILE_VO
+const table::ServerDefinition& rigTxFileDefinition();   // RIG_TX_FILE_VO
+const table::ServerDefinition& rigAntFileDefinition();  // RIG_ANT_FILE_VO
+const table::ServerDefinition& digListDefinition();     // DIG_LIST_VO
 
 // dok.DBF, dok.CDX, order "dok" (DOK+DXCC); shared unless FALSE. The file argument is ignored.
 class DOK : public ReferenceServer {
@@ -33,8 +35,7 @@ class IOTA : public ReferenceServer {
   explicit IOTA(const xbase::Value& file = {}, const xbase::Value& share = {});
 };
 
-// station.DBF with station.CDX attached but order 0 selected: the stations in record order.
-// Shared unless FALSE.
+// station.DBF with station.CDX, order "station" (ID) current. Shared unless FALSE.
 class RIG_FILE : public ReferenceServer {
  public:
   explicit RIG_FILE(const xbase::Value& share = {});

@@ -1,5 +1,6 @@
 #include "data/station_convert.h"
 
+#include "data/ref_lists.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/table/append_from.h"
@@ -18,7 +19,25 @@ void fileFailed(const char* operation, const std::string& file, int code) {
                             .fileName = file});
 }
 
+// `file` made empty in the program folder with the order `tag` on ID in `index`.
+bool createEmpty(const table::ServerDefinition& d, const char* file, const char* index,
+                 const char* tag) {
+  const std::string folder = os::programFolder();
+  if (os::fileExists(folder + file)) return true;
+  if (!table::createTable(folder + file, table::structureOf(d))) return false;
+  table::WorkArea area;
+  area.use(folder + file, "", table::OpenOptions{false, false});
+  return area.used() && table::createOrders(area, folder + index, {table::OrderSpec(tag, "ID")}) ==
+                            table::CreateResult::kOk;
+}
+
 }  // namespace
+
+bool createMissingEquipmentTables() {
+  bool ok = createEmpty(rigFileDefinition(), "station.dbf", "station.CDX", "station");
+  ok = createEmpty(rigTxFileDefinition(), "TX.DBF", "TX.CDX", "tx") && ok;
+  return createEmpty(rigAntFileDefinition(), "ANT.DBF", "ANT.CDX", "ant") && ok;
+}
 
 const std::vector<table::FieldSpec>& stationStructure() {
   static const std::vector<table::FieldSpec> fields = {

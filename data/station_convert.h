@@ -1,4 +1,5 @@
-// Bringing the station table STATION.DBF of the program folder to its eight fields.
+// The station, transceiver and antenna tables of the program folder: made when missing, and the
+// station table brought to its eight fields.
 #pragma once
 
 #include <string>
@@ -16,5 +17,10 @@ const std::vector<table::FieldSpec>& stationStructure();
 // erased. The old table is replaced only after its backup copy was written. A missing table is
 // nothing to convert. Returns TRUE; failures go to the run-time error handler.
 bool CONVERT_STATION_STRUCT();
+
+// Creates each of station.dbf, TX.DBF and ANT.DBF that is missing from the program folder: empty,
+// in its eight (station) or seven fields, with its index file and the order on ID. Existing
+// tables are left alone. True when all three exist afterwards.
+bool createMissingEquipmentTables();
 
 }  // namespace data

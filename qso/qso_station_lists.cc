@@ -36,12 +36,17 @@ bool listNames(std::string_view homeQth, std::string_view configuration) {
 
 xbase::Array readEquipment(Equipment kind, bool byConfiguration, std::string_view configuration) {
   static constexpr const char* kFiles[] = {"station.dbf", "tx.dbf", "ant.dbf"};
+  static constexpr const char* kIndexes[] = {"station.cdx", "tx.cdx", "ant.cdx"};
   xbase::Array rows;
   table::WorkArea area;
   xbase::Error error;
   if (!area.tryUse(os::programFolder() + kFiles[int(kind)], {}, {.shared = true, .readOnly = true},
                    &error))
     return rows;
+  // An editor marks records deleted long before it packs; they are gone for every reader.
+  area.setDeletedShown(false);
+  // ID order; a missing index (it is built at the next start) leaves record order.
+  area.setIndex(os::programFolder() + kIndexes[int(kind)], &error);
   const std::string number = xbase::ALLTRIM(configuration);
   for (area.goTop(); !area.eof(); area.skip()) {
     const std::string allCfg = text(area, "ALL_CFG");

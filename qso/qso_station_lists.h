@@ -1,5 +1,6 @@
 // The operator's equipment lists read from the program folder's station.dbf, tx.dbf and ant.dbf,
-// in record order, optionally limited to the active configuration.
+// in ID order (record order while the index file is missing), without records marked deleted,
+// optionally limited to the active configuration.
 #pragma once
 
 #include <string_view>

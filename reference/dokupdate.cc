@@ -8,16 +8,15 @@
 #include "browse/search_box.h"
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
+#include "browse/table_editor.h"
 #include "browse/window_menus.h"
 #include "data/program_lists.h"
 #include "data/ref_lists.h"
-#include "framework/windows/tabstandard.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/combobox.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
-#include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/tabcontrol.h"
@@ -79,27 +78,10 @@ xbase::Symbol DOKUPDATE::className() const {
 }
 
 void DOKUPDATE::ADDTABPAGES(gui::TabControl& tabs) {
-  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
-  if (!standard) return;
-  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
-  for (const auto& [name, caption] :
-       {std::pair{"TABDOKBROWSE", "&1: Tabelle"}, std::pair{"TABDOKFORM", "&2: Form"}}) {
-    standard->appendTab(Symbol(name), caption, nullptr, 0);
-    standard->CREATEPAGE(Symbol(name), pageOwner);
-    gui::Window* page = standard->GETPAGESYM(Symbol(name));
-    if (auto* grid = dynamic_cast<TABDOKBROWSE*>(page)) gridPage_ = grid;
-    if (auto* form = dynamic_cast<TABDOKFORM*>(page)) formPage_ = form;
-  }
-  auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
-  images->add("VELBROWSE");
-  images->add("VELFORM");
-  tabs.setImageList(images);
-  tabs.setTabImage(Symbol("TABDOKBROWSE"), 1);
-  tabs.setTabImage(Symbol("TABDOKFORM"), 2);
-  const Symbol first("TABDOKBROWSE");
-  const bool alreadySelected = standard->selectedTab() == first;
-  standard->SELECTTAB(first);
-  if (gridPage_ && alreadySelected) gridPage_->show(gui::SW_SHOW);
+  const auto [grid, form] = browse::addGridAndFormPages(
+      tabs, tabs.owner() ? *tabs.owner() : *this, Symbol("TABDOKBROWSE"), Symbol("TABDOKFORM"));
+  gridPage_ = dynamic_cast<TABDOKBROWSE*>(grid);
+  formPage_ = dynamic_cast<TABDOKFORM*>(form);
 }
 
 void DOKUPDATE::CREATETOOLBARCONTROLS() {
@@ -189,13 +171,7 @@ bool DOKUPDATE::menuCommand(const gui::MenuCommandEvent& e) {
 void DOKUPDATE::PUSH_NEW() {
   table::DbServer* s = server();
   if (!s) return;
-  if (gui::TabControl* tabs = tabControl(); tabs && tabs->selectedIndex() != 1)
-    tabs->selectIndex(1);
-  s->suspendNotification();
-  s->goBottom();
-  s->append();
-  s->resetNotification();
-  s->notify(table::kNotifyAppend);
+  browse::appendBlankRecord(tabControl(), *s);
   if (formPage_)
     if (gui::Window* dok = formPage_->control("DOK")) dok->setFocus();
 }

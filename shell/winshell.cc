@@ -93,6 +93,7 @@ bool WINSHELL::BUILD() {
     return false;
   }
   CREATEDXCCFILE();
+  data::createMissingEquipmentTables();
   data::CONVERT_STATION_STRUCT();
   CREATEINDEX();
 

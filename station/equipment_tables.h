@@ -2,12 +2,9 @@
 // its index file and the order on ID. The station table's server is data's RIG_FILE.
 #pragma once
 
-#include "data/ref_servers.h"
+#include "data/ref_lists.h"
 
 namespace station {
-
-const table::ServerDefinition& rigTxFileDefinition();   // RIG_TX_FILE_VO
-const table::ServerDefinition& rigAntFileDefinition();  // RIG_ANT_FILE_VO
 
 // tx.DBF with tx.CDX, order "tx" current; shared unless `shared` is FALSE.
 class RIG_TX_FILE : public data::ReferenceServer {

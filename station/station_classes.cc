@@ -5,6 +5,7 @@
 #include "platform/xbase/class_registry.h"
 #include "station/cat/catcontrol.h"
 #include "station/dde_servers.h"
+#include "station/editors/equipment_editor.h"
 #include "station/links/hrd_link.h"
 #include "station/links/rigctld_link.h"
 #include "station/links/trx_manager_link.h"
@@ -58,6 +59,7 @@ void registerStationClasses() {
   registerRotorClientClass();
   registerMixwClientClass();
   registerPickerClasses();
+  editors::registerEditorClasses();
   transceiver::registerTransceiverClasses();
   links::registerTrxManagerClass();
   links::registerRigctldClass();

@@ -18,35 +18,44 @@ namespace {
 
 constexpr std::uint16_t kGrow = 0x0580;  // grows with the window
 
-constexpr gui::ControlSpec kGrid[] = {{.className = "BRWBBROWSER",
-                                       .name = "RIGBROWSER",
-                                       .id = 100,
-                                       .dlu = {0, 0, 330, 150},
-                                       .style = gui::WS_TABSTOP,
-                                       .ownerAlignment = kGrow}};
+constexpr gui::ControlSpec kWideGrid[] = {{.className = "BRWBBROWSER",
+                                           .name = "RIGBROWSER",
+                                           .id = 100,
+                                           .dlu = {6, 6, 370, 135},
+                                           .style = gui::WS_TABSTOP,
+                                           .ownerAlignment = kGrow}};
+constexpr gui::ControlSpec kNarrowGrid[] = {{.className = "BRWBBROWSER",
+                                             .name = "RIGBROWSER",
+                                             .id = 100,
+                                             .dlu = {6, 6, 217, 135},
+                                             .style = gui::WS_TABSTOP,
+                                             .ownerAlignment = kGrow}};
 
-constexpr gui::LayoutSpec kRigLayout{.name = "ShowRigs_vo",
-                                     .dlu = {330, 150},
-                                     .caption = "Station / Antenna",
+constexpr gui::LayoutSpec kRigLayout{.name = "ShowRIGs_vo",
+                                     .dlu = {382, 147},
+                                     .caption = "RIGs",
                                      .font = {.face = "MS Shell Dlg", .points = 8},
-                                     .controls = kGrid};
-constexpr gui::LayoutSpec kTxLayout{.name = "ShowTxs_vo",
-                                    .dlu = {330, 150},
-                                    .caption = "Transceiver",
+                                     .controls = kWideGrid};
+constexpr gui::LayoutSpec kTxLayout{.name = "ShowTXs_vo",
+                                    .dlu = {228, 147},
+                                    .caption = "Transceivers",
                                     .font = {.face = "MS Shell Dlg", .points = 8},
-                                    .controls = kGrid};
-constexpr gui::LayoutSpec kAntLayout{.name = "ShowAnts_vo",
-                                     .dlu = {330, 150},
-                                     .caption = "Antenna",
+                                    .controls = kNarrowGrid};
+constexpr gui::LayoutSpec kAntLayout{.name = "ShowANTs_vo",
+                                     .dlu = {229, 147},
+                                     .caption = "Antennas",
                                      .font = {.face = "MS Shell Dlg", .points = 8},
-                                     .controls = kGrid};
+                                     .controls = kNarrowGrid};
 
-constexpr EquipmentKind kRigs{"SHOWRIGS", &kRigLayout, "BrowserRIG", "rigctm",
-                              "PUTRIG",   "CLEARRIG",  true,         true};
-constexpr EquipmentKind kTxs{"SHOWTXS", &kTxLayout, "BrowserRIG_TX", "txctm", "PUTTX", "CLEARTX",
-                             true,      false};
-constexpr EquipmentKind kAnts{
-    "SHOWANTS", &kAntLayout, "BrowserRIG_ANT", "antctm", "PUTANT", "CLEARANT", false, true};
+// The three share the colours of the IOTA list.
+constexpr const char* kColours = "BrowserIota";
+
+constexpr EquipmentKind kRigs{"SHOWRIGS", &kRigLayout, kColours, "rigctm",
+                              "PUTRIG",   "CLEARRIG",  true,     true};
+constexpr EquipmentKind kTxs{"SHOWTXS", &kTxLayout, kColours, "txctm",
+                             "PUTTX",   "CLEARTX",  true,     false};
+constexpr EquipmentKind kAnts{"SHOWANTS", &kAntLayout, kColours, "antctm",
+                              "PUTANT",   "CLEARANT",  false,    true};
 
 std::unique_ptr<table::DbServer> openTable(const EquipmentKind& kind) {
   if (&kind == &kTxs) return std::make_unique<RIG_TX_FILE>();
@@ -55,12 +64,12 @@ std::unique_ptr<table::DbServer> openTable(const EquipmentKind& kind) {
 }
 
 std::vector<browse::PICKERWINDOW::Column> columnsOf(const EquipmentKind& kind) {
-  std::vector<browse::PICKERWINDOW::Column> columns{{"Id", "ID", 40}};
-  if (kind.hasStation) columns.push_back({"Station", "STATION", 180});
-  if (kind.hasAntenna) columns.push_back({"Antenne", "ANTENNE", 180});
-  columns.push_back({"Low Qrg", "LOW_QRG", 60});
-  columns.push_back({"High Qrg", "HIGH_QRG", 60});
-  columns.push_back({"Power", "POWER", 50});
+  // The station list is wide enough for both descriptions; the others show one, a bit narrower.
+  const int description = kind.hasStation && kind.hasAntenna ? 225 : 220;
+  std::vector<browse::PICKERWINDOW::Column> columns{{"ID", "ID", 40}};
+  if (kind.hasStation) columns.push_back({"Station", "STATION", description});
+  if (kind.hasAntenna) columns.push_back({"Antenna", "ANTENNE", description});
+  if (kind.hasStation) columns.push_back({"Power", "POWER", 40});
   return columns;
 }
 
@@ -72,21 +81,21 @@ using gui::MenuRow;
 using namespace gui::menu_rows;
 
 constexpr MenuRow kRigMenu[] = {
-    popup(1201, 0, "Main", "_MAIN"),
-    entry(1202, 0, "Rig (All)", "_SHOWRIGN"),
-    entry(1203, 0, "Rig (QRG)", "_SHOWRIGY"),
+    popup(9973, 0, "Main", "_MAIN"),
+    entry(9974, 0, "Rig (All)", "_SHOWRIGN"),
+    entry(9975, 0, "Rig (QRG)", "_SHOWRIGY"),
     end(),
 };
 constexpr MenuRow kTxMenu[] = {
-    popup(1211, 0, "Main", "_MAIN"),
-    entry(1212, 0, "Transceiver (All)", "_SHOWTXN"),
-    entry(1213, 0, "Transceiver (QRG)", "_SHOWTXY"),
+    popup(6104, 0, "Main", "_MAIN"),
+    entry(6105, 0, "Transceiver (All)", "_SHOWTXN"),
+    entry(6106, 0, "Transceiver (QRG)", "_SHOWTXY"),
     end(),
 };
 constexpr MenuRow kAntMenu[] = {
-    popup(1221, 0, "Main", "_MAIN"),
-    entry(1222, 0, "Antenna (All)", "_SHOWANTN"),
-    entry(1223, 0, "Antenna (QRG)", "_SHOWANTY"),
+    popup(5858, 0, "Main", "_MAIN"),
+    entry(5859, 0, "Antenna (All)", "_SHOWANTN"),
+    entry(5860, 0, "Antenna (QRG)", "_SHOWANTY"),
     end(),
 };
 
@@ -95,6 +104,8 @@ constexpr MenuRow kAntMenu[] = {
 EquipmentPicker::EquipmentPicker(gui::Window* owner, const EquipmentKind& kind)
     : PICKERWINDOW(owner, *kind.layout, openTable(kind), "RIGBROWSER", kind.clearMethod),
       kind_(kind) {
+  // An editor marks records deleted long before it packs; a list never offers them.
+  if (table()) table()->setDeletedShown(false);
   buildGrid(kind.section, columnsOf(kind));
 }
 

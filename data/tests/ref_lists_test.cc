@@ -6,6 +6,7 @@
 
 #include "data/tests/data_fixture.h"
 #include "data/tests/ref_fixture.h"
+#include "platform/xbase/strings.h"
 
 namespace data {
 namespace {
@@ -49,13 +50,13 @@ TEST_F(RefLists, OpenModesAndOrders) {
   EXPECT_TRUE(iota.seek(Value("AF004")));
   EXPECT_EQ(iota.get("IOTANAME").asString().substr(0, 6), "Canary");
 
-  // The station index is open and kept, but the stations come in record order.
+  // The stations come in ID order.
   RIG_FILE rigs;
   EXPECT_TRUE(rigs.area().shared());
   EXPECT_EQ(rigs.area().orderCount(), 1);
-  EXPECT_EQ(rigs.area().orderName(), "");
+  EXPECT_EQ(xbase::UPPER(rigs.area().orderName()), "STATION");
   rigs.goTop();
-  EXPECT_EQ(rigs.get("ID").asString(), "HF2 ");
+  EXPECT_EQ(rigs.get("ID").asString(), "HF1 ");
   rigs.close();
   RIG_FILE rigsAlone(false);
   EXPECT_FALSE(rigsAlone.area().shared());

@@ -341,6 +341,52 @@ class FieldDayScore(EntryCase):
         self.assertTrue(item["enabled"], item)
         self.display.key("Escape")
         self.display.key("Escape")
+
+
+def table_fields(folder, name):
+    path = find_file(folder, name)
+    assert path, f"the table {name} is missing"
+    table = dbfread.DBF(path, encoding="cp1252", ignore_missing_memofile=True)
+    return [(f.name, f.type, f.length) for f in table.fields], [dict(r) for r in table]
+
+
+class StationEditor(ProgramCase):
+    def test_a_fresh_folder_has_the_tables_and_a_station_typed_in_the_editor_is_stored(self):
+        run = self.started()
+        common = [("LOW_QRG", "C", 5), ("HIGH_QRG", "C", 5), ("POWER", "C", 4), ("ALL_CFG", "C", 1)]
+        expected = {
+            "station.dbf": [("ID", "C", 4), ("STATION", "C", 40), ("ANTENNE", "C", 40)] + common +
+                           [("HOME_QTH", "C", 2)],
+            "TX.DBF": [("ID", "C", 4), ("STATION", "C", 40)] + common + [("HOME_QTH", "C", 50)],
+            "ANT.DBF": [("ID", "C", 4), ("ANTENNE", "C", 40)] + common + [("HOME_QTH", "C", 50)],
+        }
+        for name, fields in expected.items():
+            with self.subTest(table=name):
+                self.assertEqual(fields, table_fields(self.folder, name)[0])
+                self.assertTrue(find_file(self.folder, os.path.splitext(name)[0] + ".cdx"))
+
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("RIG Files"))
+        run.click_on(run.wait_menu("Station"))
+        run.wait_window("STATIONUPDATE")
+        run.click_on(run.wait_window(name="PUSH_NEW"))
+        box = run.wait_dialog("Add a new record?")
+        run.click_on(run.wait_for("its Yes button", lambda ls: run.button(box, "Yes", ls)))
+        run.wait_focus("ID")
+        self.display.type("hf1")
+        self.display.key("Tab")
+        run.wait_focus("STATION")
+        self.display.type("IC-7300")
+        self.display.key("Tab")
+        run.wait_focus("ANTENNE")
+        self.display.type("Yagi")
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the editor", lambda ls: run.window("STATIONUPDATE", lines=ls))
+
+        rows = table_fields(self.folder, "station.dbf")[1]
+        self.assertEqual([("HF1", "IC-7300", "Yagi")],
+                         [(r["ID"].strip(), r["STATION"].strip(), r["ANTENNE"].strip())
+                          for r in rows])
         self.exit_program(run)
 
 

@@ -1,7 +1,8 @@
-// The station, transmitter and antenna lists: record order, IDs padded to 4, and the choice by
+// The station, transmitter and antenna lists: ID order, IDs padded to 4, and the choice by
 // configuration (one number in station.dbf, a list in tx.dbf and ant.dbf).
 #include "qso/qso_station_lists.h"
 
+#include "platform/table/order_create.h"
 #include "platform/xbase/object_model.h"
 #include "qso/tests/engine_fixture.h"
 
@@ -66,6 +67,28 @@ TEST_F(StationLists, ChosenByTheActiveConfiguration) {
   page_->FILLTXARR();
   EXPECT_EQ(ids(page_->refs.RIG_LIST), (std::vector<std::string>{"HF2 ", "HF1 ", "ALL ", "T12 "}));
   EXPECT_EQ(page_->refs.TX_LIST.size(), 3u);
+}
+
+TEST_F(StationLists, WithTheIndexInIdOrderAndWithoutTheRecordsAnEditorDeleted) {
+  make("station.dbf", true,
+       {{"S3", "1800", "30000", "100"},
+        {"S1", "14000", "14350", "750"},
+        {"S2", "7000", "7200", "5"},
+        {"S2", "7000", "7300", "50"}});
+  {
+    table::WorkArea area;
+    area.use(scratch_ / "station.dbf", "", table::OpenOptions{false, false});
+    ASSERT_EQ(
+        table::createOrders(area, scratch_ / "station.cdx", {table::OrderSpec("station", "ID")}),
+        table::CreateResult::kOk);
+    area.goTo(2);
+    area.deleteRecord();
+  }
+  settings::definitions().DEF_SELRIG = false;
+  page_->FILLRIGARR();
+  // One identifier twice: both listed, the power of the first.
+  EXPECT_EQ(ids(page_->refs.RIG_LIST), (std::vector<std::string>{"S2  ", "S2  ", "S3  "}));
+  EXPECT_EQ(page_->GET_RIG_PWR("S2  "), "5   ");
 }
 
 TEST_F(StationLists, MissingTablesGiveEmptyLists) {

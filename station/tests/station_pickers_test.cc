@@ -4,7 +4,11 @@
 
 #include "browse/tests/picker_fixture.h"
 #include "data/ref_lists.h"
+#include "framework/grid/column_layout.h"
+#include "framework/inifile.h"
+#include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
+#include "platform/os/sound.h"
 #include "platform/table/order_create.h"
 #include "platform/xbase/object_model.h"
 #include "station/equipment_tables.h"
@@ -67,7 +71,9 @@ TEST_F(StationPickerTest, TheFrequencyFilterKeepsRangesHoldingItBothEndsIncluded
                {"14.35", {"S1", "S2"}},
                {"14", {"S1", "S2"}},
                {"3.5", {"S1"}},
-               {"50", {}}};
+               {"50", {}},
+               {" 14.195 MHz", {"S1", "S2", "S3"}},  // read by its leading number
+               {"", {"S4"}}};                        // 0: the blank limits only
   for (const Case& c : cases) {
     SCOPED_TRACE(c.qrg);
     EquipmentPicker& picker = open("SHOWRIGS");
@@ -79,9 +85,9 @@ TEST_F(StationPickerTest, TheFrequencyFilterKeepsRangesHoldingItBothEndsIncluded
 
 TEST_F(StationPickerTest, AllKeepsTheDescribedRecordsOfEachKind) {
   writeStations();
-  writeIndexed("tx.dbf", rigTxFileDefinition(),
+  writeIndexed("tx.dbf", data::rigTxFileDefinition(),
                {{{"ID", "T2"}, {"STATION", "IC-705"}}, {{"ID", "T1"}}}, "tx.CDX", "tx");
-  writeIndexed("ant.dbf", rigAntFileDefinition(),
+  writeIndexed("ant.dbf", data::rigAntFileDefinition(),
                {{{"ID", "A1"}, {"ANTENNE", "Vertical"}}, {{"ID", "A2"}}}, "ant.CDX", "ant");
   struct Case {
     const char* className;
@@ -101,7 +107,7 @@ TEST_F(StationPickerTest, AllKeepsTheDescribedRecordsOfEachKind) {
 }
 
 TEST_F(StationPickerTest, EnterF12AndADoubleClickPickTheIdAndEndTheList) {
-  writeIndexed("ant.dbf", rigAntFileDefinition(),
+  writeIndexed("ant.dbf", data::rigAntFileDefinition(),
                {{{"ID", "A1"}, {"ANTENNE", "Vertical"}}, {{"ID", "A2"}, {"ANTENNE", "Yagi"}}},
                "ant.CDX", "ant");
   for (int how : {0, 1, 2}) {
@@ -128,6 +134,69 @@ TEST_F(StationPickerTest, ClosingTellsTheCallerAndAMissingTableGivesAnEmptyList)
   picker.show(gui::SW_SHOWNORMAL);
   EXPECT_TRUE(driver.close(picker));
   EXPECT_EQ(caller->calls, std::vector<std::string>{"CLEARTX"});
+}
+
+TEST_F(StationPickerTest, CaptionsColumnsAndSizesOfTheThreeLists) {
+  writeStations();
+  writeIndexed("tx.dbf", data::rigTxFileDefinition(), {{{"ID", "T1"}}}, "tx.CDX", "tx");
+  writeIndexed("ant.dbf", data::rigAntFileDefinition(), {{{"ID", "A1"}}}, "ant.CDX", "ant");
+  struct Case {
+    const char* className;
+    const char* caption;
+    std::vector<std::pair<std::string, int>> columns;
+    int widthDlu;
+  } cases[] = {
+      {"SHOWRIGS", "RIGs", {{"ID", 40}, {"Station", 225}, {"Antenna", 225}, {"Power", 40}}, 382},
+      {"SHOWTXS", "Transceivers", {{"ID", 40}, {"Station", 220}, {"Power", 40}}, 228},
+      {"SHOWANTS", "Antennas", {{"ID", 40}, {"Antenna", 220}}, 229}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.className);
+    EquipmentPicker& picker = open(c.className);
+    EXPECT_EQ(picker.caption(), c.caption);
+    std::vector<std::pair<std::string, int>> columns;
+    for (const auto& column : picker.grid()->openColumns())
+      columns.emplace_back(column->caption, column->width);
+    EXPECT_EQ(columns, c.columns);
+    // The frame comes on top of the layout's canvas.
+    EXPECT_GE(picker.size().width, gui::dluToPixelsX(c.widthDlu));
+    EXPECT_LT(picker.size().width, gui::dluToPixelsX(c.widthDlu) + 20);
+    picker.destroy();
+  }
+}
+
+TEST_F(StationPickerTest, TheListsTakeTheColoursOfTheIotaList) {
+  writeIndexed("tx.dbf", data::rigTxFileDefinition(), {{{"ID", "T1"}}}, "tx.CDX", "tx");
+  framework::CREATEBBROWSERINI(framework::layoutFileName(), "BrowserIota");
+  framework::INIFILE(framework::layoutFileName())
+      .writeString("BrowserIota", "NormalColorVG", "{ 1;2;3 }");
+  EquipmentPicker& picker = open("SHOWTXS");
+  ASSERT_EQ(picker.grid()->openColumns().size(), 3u);
+  EXPECT_EQ(picker.grid()->openColumns()[1]->foreground, gui::RGB(1, 2, 3));
+  picker.destroy();
+}
+
+TEST_F(StationPickerTest, AnEmptyListOnlyBeepsAndDeletedRecordsAreNeverOffered) {
+  writeStations();
+  {
+    table::WorkArea area;
+    area.use(scratch_.str() + "/station.dbf", "", table::OpenOptions{false, false});
+    area.goTo(2);  // S1
+    area.deleteRecord();
+  }
+  EquipmentPicker& picker = open("SHOWRIGS");
+  picker.SETRIGFILTERNOTEMPTY();
+  EXPECT_EQ(shown(picker), (std::vector<std::string>{"S2", "S4"}));
+  picker.destroy();
+
+  os::defaultSoundSink().clear();
+  EquipmentPicker& empty = open("SHOWRIGS");
+  empty.SETRIGFILTERQRG(" 50 MHz");
+  empty.show(gui::SW_SHOWNORMAL);
+  empty.CELLDOUBLECLICK(Value());
+  EXPECT_TRUE(caller->calls.empty());
+  EXPECT_EQ(os::defaultSoundSink().events().size(), 1u);
+  EXPECT_NE(driver.find(Symbol("SHOWRIGS")), nullptr);
+  EXPECT_TRUE(driver.close(empty));
 }
 
 TEST_F(StationPickerTest, TheFieldMenusSendTheListEvents) {
