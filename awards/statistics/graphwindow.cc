@@ -102,7 +102,8 @@ void GRAPHWINDOW::CENTER() {
 
 void GRAPHWINDOW::CREATETOOLBARCONTROL(const std::string& text) {
   if (!toolBar_ || !toolBar_->alive()) return;
-  const std::string caption = lang::text(2172) + text;
+  // The numeric report shares text 2172 ("Bands"), so the separator is added here.
+  const std::string caption = lang::text(2172) + ": " + text;
   const int width = gui::measureText(gui::Font(), caption).width;
   toolBarText_ = gui::create<gui::FixedText>(toolBar_.get(), -1, caption);
   toolBarText_->setRect({150, 0, width, 21});

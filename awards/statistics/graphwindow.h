@@ -54,7 +54,7 @@ class GRAPHWINDOW : public GRAPHWINDOW_VO {
   // Into the middle of the owner's canvas, or of the screen without an owner; a window larger
   // than the area gets 0 in that direction.
   void CENTER();
-  // A fixed text on the toolbar: text 2172 followed by `text`.
+  // A fixed text on the toolbar: text 2172, ": " and `text`.
   void CREATETOOLBARCONTROL(const std::string& text);
 
   // The opener is gone or ends the window itself: nothing is called back.

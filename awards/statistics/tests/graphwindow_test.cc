@@ -90,7 +90,7 @@ TEST_F(GraphWindowTest, TheMenuAndItsToolbar) {
   }
   w->CREATETOOLBARCONTROL("20m,40m");
   ASSERT_NE(w->toolBarText(), nullptr);
-  EXPECT_EQ(w->toolBarText()->caption(), lang::text(2172) + "20m,40m");
+  EXPECT_EQ(w->toolBarText()->caption(), lang::text(2172) + ": 20m,40m");
   EXPECT_EQ(w->toolBarText()->rect().left, 150);
   EXPECT_EQ(w->toolBarText()->size().height, 21);
 }

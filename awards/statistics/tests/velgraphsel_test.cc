@@ -295,7 +295,7 @@ TEST_F(VelGraphSelTest, BandAndMonthChartsCountTheFixtureLog) {
                                             " 29.02.2004, Mode = " + lang::text(1922));
   EXPECT_EQ(w.chartWindow()->frameSize(), (gui::Size{700, 400}));
   ASSERT_NE(w.chartWindow()->toolBarText(), nullptr);
-  EXPECT_EQ(w.chartWindow()->toolBarText()->caption(), lang::text(2172) + lang::text(1922));
+  EXPECT_EQ(w.chartWindow()->toolBarText()->caption(), lang::text(2172) + ": " + lang::text(1922));
 }
 
 TEST_F(VelGraphSelTest, ContinentsAndTheIndexOverAChangingLog) {
@@ -311,7 +311,7 @@ TEST_F(VelGraphSelTest, ContinentsAndTheIndexOverAChangingLog) {
             (std::vector<std::pair<std::string, double>>{
                 {"AF", 0}, {"AS", 0}, {"EU", 1}, {"NA", 0}, {"SA", 0}, {"OC", 1}}));
   EXPECT_EQ(w.chartWindow()->frameSize(), (gui::Size{700, 400}));
-  EXPECT_EQ(w.chartWindow()->toolBarText()->caption(), lang::text(2172) + lang::text(1922));
+  EXPECT_EQ(w.chartWindow()->toolBarText()->caption(), lang::text(2172) + ": " + lang::text(1922));
   EXPECT_EQ(w.chartWindow()->caption(), lang::text(2175) + "15.03.2003 " + lang::text(2145) +
                                             " 30.06.2004, Mode = " + lang::text(1922));
   driver_->close(*w.chartWindow());
@@ -325,7 +325,7 @@ TEST_F(VelGraphSelTest, ContinentsAndTheIndexOverAChangingLog) {
   EXPECT_EQ(entries(*w.chartWindow()),
             (std::vector<std::pair<std::string, double>>{
                 {"AF", 0}, {"AS", 0}, {"EU", 1}, {"NA", 0}, {"SA", 1}, {"OC", 0}}));
-  EXPECT_EQ(w.chartWindow()->toolBarText()->caption(), lang::text(2172) + "20m");
+  EXPECT_EQ(w.chartWindow()->toolBarText()->caption(), lang::text(2172) + ": 20m");
   // Closing the window ends the chart, erases the index and gives the menu item back.
   std::weak_ptr<gui::Window> chart = w.chartWindow()->weak_from_this();
   EXPECT_TRUE(driver_->close(w));
@@ -363,7 +363,7 @@ TEST_F(VelGraphSelTest, TheFirstDistanceChartStoresTheBuiltInClasses) {
   EXPECT_EQ(w.chartWindow()->caption(), lang::text(2177) + "15.03.2003 " + lang::text(2145) +
                                             " 30.06.2004, Mode = " + lang::text(1922));
   EXPECT_EQ(w.chartWindow()->toolBarText()->caption(),
-            lang::text(2172) + "160m,80m,60m,40m,30m,20m,17m,15m,12m,10m,6m");
+            lang::text(2172) + ": 160m,80m,60m,40m,30m,20m,17m,15m,12m,10m,6m");
   driver_->close(*w.chartWindow());
   click(w, "VHFQRBSTATRB");
   click(w, "GRAPHSELSTARTPB");
