@@ -99,7 +99,9 @@ class ShellFrame : public QMainWindow {
       });
       return;
     }
-    QAction* a = into->addAction(qs(menu_->displayText(item)));
+    // A command may stand on the bar itself (a chart window's menu has no pop-ups).
+    QAction* a = into ? into->addAction(qs(menu_->displayText(item)))
+                      : bar->addAction(qs(menu_->displayText(item)));
     a->setData(item.id());
     const int id = item.id();
     const Handle owner = menuOwner_;

@@ -61,6 +61,7 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   menu->addItem(&file, 100, Symbol("NEWQSO"), {0, "&New QSO"});
   menu->addItem(&file, 101, Symbol("_EXIT"), {0, "E&xit"});
   menu->addPopup(nullptr, 11, Symbol("_WINDOW"), {0, "&Window"});
+  menu->addItem(nullptr, 102, Symbol("_PIE"), {0, "&Pie"});  // a command on the bar itself
   shell->setMenu(menu);
   auto bar = std::make_unique<StatusBar>();
   bar->addItem(Symbol("CALL"), 90);
@@ -83,7 +84,7 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   EXPECT_EQ(frame->windowTitle(), "Velmar");
   QStringList bar_entries;
   for (QAction* a : frame->menuBar()->actions()) bar_entries << a->text();
-  EXPECT_EQ(bar_entries, (QStringList{"&File", "&Window"}));
+  EXPECT_EQ(bar_entries, (QStringList{"&File", "&Window", "&Pie"}));
   QStringList texts;
   for (QLabel* l : frame->statusBar()->findChildren<QLabel*>()) texts << l->text();
   EXPECT_TRUE(texts.contains("Ready"));
@@ -113,7 +114,8 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   ASSERT_EQ(toolBar->actions().size(), 1);
   EXPECT_FALSE(toolBar->actions().front()->icon().isNull());  // the strip's first cell
   toolBar->actions().front()->trigger();
-  EXPECT_EQ(shell->commands, (std::vector<int>{100, 100}));
+  frame->menuBar()->actions().back()->trigger();
+  EXPECT_EQ(shell->commands, (std::vector<int>{100, 100, 102}));
 
   destroyAllWindows();
   processPending();
