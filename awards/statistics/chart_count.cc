@@ -34,29 +34,44 @@ struct Fields {
   int datum, mode, band, cn, locator, points, qthref;
 };
 
+// Whether the range is better read front to back in record order: counting needs no order, and
+// over a large share of the log that is several times faster than following the index.
+bool readInRecordOrder(table::WorkArea& log, const ChartFilter& filter) {
+  if (log.order() == 0) return true;
+  return std::uint64_t{rangeEstimate(log, filter.from, filter.to)} * 4 > log.lastRec();
+}
+
 // Walks the range; `counted(bandIndex)` sees each record that passes the mode and band filter.
 template <typename Counted>
 void walkRange(table::WorkArea& log, const ChartFilter& filter, const RecordTick& tick,
                const Fields& f, Counted counted) {
-  const std::string last = xbase::DTOS(filter.to);
+  const std::string first = xbase::DTOS(filter.from), last = xbase::DTOS(filter.to);
   std::string mode;
   if (!xbase::TRIM(filter.mode).empty()) {
     mode = xbase::utf8ToCp1252(filter.mode);
     mode.resize(std::max<std::size_t>(mode.size(), 8), ' ');
   }
-  log.seek(xbase::Value(filter.from), true);
   std::uint32_t read = 0;
-  while (!log.eof()) {
-    if (log.fieldGetRaw(f.datum) > last) break;
+  const auto visit = [&] {
     ++read;
     if (tick) tick(read);
-    if (mode.empty() || log.fieldGetRaw(f.mode) == mode) {
-      const int band = wholeNumber(log.fieldGetRaw(f.band));
-      const auto at = std::find(filter.bands.begin(), filter.bands.end(), band);
-      if (at != filter.bands.end()) counted(static_cast<std::size_t>(at - filter.bands.begin()));
+    if (!mode.empty() && log.fieldGetRaw(f.mode) != mode) return;
+    const int band = wholeNumber(log.fieldGetRaw(f.band));
+    const auto at = std::find(filter.bands.begin(), filter.bands.end(), band);
+    if (at != filter.bands.end()) counted(static_cast<std::size_t>(at - filter.bands.begin()));
+  };
+  if (readInRecordOrder(log, filter)) {
+    const int order = log.order();
+    log.setOrder(0);
+    for (log.goTop(); !log.eof(); log.skip()) {
+      const std::string day = log.fieldGetRaw(f.datum);
+      if (day >= first && day <= last) visit();
     }
-    log.skip();
+    log.setOrder(order);
+    return;
   }
+  log.seek(xbase::Value(filter.from), true);
+  for (; !log.eof() && log.fieldGetRaw(f.datum) <= last; log.skip()) visit();
 }
 
 }  // namespace
@@ -101,14 +116,10 @@ std::vector<int> countPerDistance(table::WorkArea& log, const ChartFilter& filte
 }
 
 std::uint32_t rangeEstimate(table::WorkArea& log, xbase::Date from, xbase::Date to) {
-  log.seek(xbase::Value(from), true);
-  if (log.eof()) return 0;
-  const std::uint32_t start = log.recNo();
-  // Equal days: the end is the next day, so that the day's own QSOs are not the end.
-  const xbase::Date end = from == to ? to + 1 : to;
-  log.seek(xbase::Value(end), false);
-  const std::uint32_t stop = log.eof() ? log.lastRec() : log.recNo();
-  return stop > start ? stop - start : 1;
+  log.setScope(xbase::Value(from), xbase::Value(to));
+  const std::uint64_t keys = log.orderKeyCount();
+  log.clearScope();
+  return static_cast<std::uint32_t>(keys);
 }
 
 }  // namespace awards::statistics

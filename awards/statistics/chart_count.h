@@ -1,6 +1,7 @@
 // The counts behind the QSO charts: QSOs of a date range per band, per month, per continent and
-// per distance class. Every count reads the log in date order from the first QSO of the range
-// to the first one after it; records marked as deleted count like the others.
+// per distance class. A count reads the log in date order from the first QSO of the range to the
+// first one after it, or, when the range holds more than a quarter of the log, the whole log in
+// record order; records marked as deleted count like the others.
 #pragma once
 
 #include <array>
@@ -50,9 +51,8 @@ std::vector<int> countPerDistance(table::WorkArea& log, const ChartFilter& filte
                                   const DistanceClasses& classes, const OwnPositions& own,
                                   const RecordTick& tick = {});
 
-// The number of records a progress bar over the range expects, from the record numbers of the
-// first QSO of the range and of the first QSO of the day after it (exact only for a log written
-// in date order); 0 when the range holds no QSO, else at least 1.
+// The number of records in the range, for a progress bar: the keys of the date order between
+// the two days (the index alone is read).
 std::uint32_t rangeEstimate(table::WorkArea& log, xbase::Date from, xbase::Date to);
 
 }  // namespace awards::statistics
