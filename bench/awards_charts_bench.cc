@@ -25,17 +25,8 @@ namespace {
 using awards::statistics::ChartFilter;
 using xbase::Date;
 
-// The program folder with the bench configuration on the generated log and the date index
-// built; made once.
 os::testing::ScratchFolder& program() {
-  static os::testing::ScratchFolder* folder = [] {
-    auto* f = new os::testing::ScratchFolder;
-    os::setProgramFolder(f->str());
-    bench::useBenchConfiguration(*f);
-    data::setLogLocation(bench::qsoLog(), "LOG");
-    return f;
-  }();
-  return *folder;
+  return bench::qsoLogProgram();
 }
 
 gui::test::Driver& driver() {
