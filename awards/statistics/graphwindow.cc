@@ -133,6 +133,19 @@ void registerGraphWindowClasses() {
               [](W& w, xbase::Value text) { w.CREATETOOLBARCONTROL(text.asString()); })
       .access("GRAPHTYPE", [](W& w) { return xbase::Value(w.graphType()); })
       .assign("GRAPHTYPE", [](W& w, xbase::Value v) { w.setGraphType(v.asSymbol()); })
+      .assign("DATA",
+              [](W& w, xbase::Value rows) {
+                // Entries {value, label}; anything else leaves no entries.
+                std::vector<chart::Entry> data;
+                if (rows.isArray())
+                  for (const xbase::Value& row : rows.asArray().items())
+                    if (row.isArray() && row.asArray().size() >= 2)
+                      data.push_back(
+                          {row.asArray().at(2).isString() ? row.asArray().at(2).asString()
+                                                          : std::string(),
+                           row.asArray().at(1).isNumber() ? row.asArray().at(1).asNumber() : 0.0});
+                w.setData(std::move(data));
+              })
       .access("DATA", [](W& w) {
         xbase::Array rows;
         for (const chart::Entry& e : w.data())

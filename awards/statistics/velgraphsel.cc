@@ -464,8 +464,25 @@ void registerGraphSelClasses() {
       .method("GRAPHSELKWPB", &W::GRAPHSELKWPB)
       .method("GRAPHSELVHFPB", &W::GRAPHSELVHFPB)
       .assign("SET_MODE", [](W& w, xbase::Value on) { w.SET_MODE(on.asLogic()); })
-      .method("LISTBOXSELECT", [](W& w, xbase::Value list) {
-        if (auto* l = list.objectAs<gui::Window>()) w.listBoxSelect(*l);
+      .method("LISTBOXSELECT",
+              [](W& w, xbase::Value list) {
+                if (auto* l = list.objectAs<gui::Window>()) w.listBoxSelect(*l);
+              })
+      .method("BUTTONCLICK",
+              [](W& w, xbase::Value button) {
+                if (auto* b = button.objectAs<gui::Window>()) w.buttonClick(*b);
+              })
+      .method("EDITFOCUSCHANGE",
+              [](W& w, xbase::Value edit, xbase::Value gained) {
+                if (auto* e = edit.objectAs<gui::Window>())
+                  w.editFocusChange(*e, gained.isLogic() && gained.asLogic());
+              })
+      .method("GETALLLOCATOR", [](W& w) {
+        xbase::Array list;
+        for (const ConfigPosition& p : w.GETALLLOCATOR())
+          list.add(xbase::Value(xbase::Array{xbase::Value(p.number), xbase::Value(p.locator),
+                                             xbase::Value(p.longitude), xbase::Value(p.latitude)}));
+        return xbase::Value(list);
       });
 }
 

@@ -7,16 +7,21 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "awards/statistics/chart_count.h"
 #include "awards/statistics/statistics_classes.h"
 #include "awards/statistics/tests/chart_fixture.h"
+#include "awards/statistics/velgraphaxis.h"
+#include "awards/statistics/velgraphsel.h"
 #include "framework/window_helpers.h"
 #include "platform/chart/chart_window.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/recording_canvas.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 #include "shell/app.h"
 
 namespace awards::statistics {
@@ -213,6 +218,45 @@ TEST_F(GraphWindowTest, TheBandAndPieChartsOfAFixtureLogAsPng) {
   ASSERT_TRUE(chart::savePng([&](chart::Graphics& g) { chart::pieChart(g, bands, t); }, {kW, kH},
                              folder + "/qso-chart-pie.png"));
   EXPECT_TRUE(std::filesystem::exists(folder + "/qso-chart-pie.png"));
+}
+
+TEST_F(GraphWindowTest, EveryOperationIsCallableByName) {
+  const struct {
+    const char* className;
+    std::vector<const char*> names;
+  } classes[] = {
+      {"VELGRAPHSEL",
+       {"GRAPHSELSTARTPB", "ENAOKPB", "QUERYCLOSE", "REMOVEGW", "BUTTONCLICK", "GRAPHQSOBANDSTAT",
+        "EDITFOCUSCHANGE", "COUNTMONTH_QSO", "GRAPHQSOMONTHSTAT", "GRAPHQSOCONTSTAT",
+        "GRAPHSELKWPB", "GRAPHSELVHFPB", "GRAPHQSOQRBSTAT", "GETALLLOCATOR", "LISTBOXSELECT"}},
+      {"GRAPHWINDOW",
+       {"_VELGRAPHBAR", "_VELGRAPHPIE", "_VELGRAPHPRINT", "DRAWCOLUMN", "DRAWPIE", "QUERYCLOSE",
+        "CENTER", "CREATETOOLBARCONTROL"}},
+      {"VELGRAPHAXIS", {"FILLINPFIELDS", "PBOK"}},
+  };
+  auto sel = gui::create<VELGRAPHSEL>(nullptr);
+  auto chart = shown(entries(2));
+  auto axis = gui::create<VELGRAPHAXIS>(nullptr);
+  const std::map<std::string, xbase::Object*> objects = {
+      {"VELGRAPHSEL", sel.get()}, {"GRAPHWINDOW", chart.get()}, {"VELGRAPHAXIS", axis.get()}};
+  for (const auto& c : classes)
+    for (const char* name : c.names) {
+      SCOPED_TRACE(std::string(c.className) + ":" + name);
+      EXPECT_TRUE(xbase::hasMethod(*objects.at(c.className), Symbol(name)));
+    }
+  EXPECT_TRUE(xbase::isClassName(Symbol("VELGRAPH")));
+  // DATA and GRAPHTYPE by name.
+  xbase::Object& w = *chart;
+  xbase::set(
+      w, Symbol("DATA"),
+      xbase::Value(xbase::Array{xbase::Value(xbase::Array{xbase::Value(10), xbase::Value("EU")}),
+                                xbase::Value("not an entry")}));
+  ASSERT_EQ(chart->data().size(), 1u);
+  EXPECT_EQ(chart->data()[0].label, "EU");
+  xbase::set(w, Symbol("GRAPHTYPE"), xbase::Value(Symbol("DRAWPIE")));
+  EXPECT_EQ(xbase::get(w, Symbol("GRAPHTYPE")), xbase::Value(Symbol("DRAWPIE")));
+  const xbase::Value locations = xbase::send(*sel, Symbol("GETALLLOCATOR"));
+  EXPECT_TRUE(locations.isArray());
 }
 
 }  // namespace
