@@ -217,6 +217,21 @@ TEST_F(VelGraphSelTest, StartRefusesAnEndBeforeTheStartAndNeedsAChoice) {
   EXPECT_EQ(w.chartWindow(), nullptr);
 }
 
+TEST_F(VelGraphSelTest, AnIndexThatCannotBeBuiltStopsTheStartAfterItsMessage) {
+  addChartQsos({{.date = "20030315"}});
+  std::filesystem::create_directory(scratch_ / "$QSOSTAT.CDX");  // a folder in the way
+  VELGRAPHSEL& w = open();
+  click(w, "BANDSTATRB");
+  driver_->expectMessageBox({"", ""});
+  click(w, "GRAPHSELSTARTPB");
+  EXPECT_TRUE(driver_->expectationsMet());
+  ASSERT_EQ(driver_->messageBoxes().size(), 1u);
+  EXPECT_NE(driver_->messageBoxes()[0].text().find("QSOSTAT"), std::string::npos)
+      << driver_->messageBoxes()[0].text();
+  EXPECT_EQ(w.chartWindow(), nullptr);
+  EXPECT_TRUE(enabled(w, "GRAPHSELSTARTPB"));
+}
+
 // A log of a year and a half in scrambled order, on every band of the table and two more codes.
 std::vector<ChartQso> scrambledLog() {
   const int bandCodes[] = {160, 80, 60, 40, 30, 20, 17, 15, 12, 10, 6, 2, 0, 99};
