@@ -41,6 +41,7 @@ class VelGraphSelTest : public testing::ChartTest {
     settings::definitions().DEF_LANGUAGE = 2;
     data::setQsoDates(xbase::Date::fromYmd(2003, 3, 15), xbase::Date::fromYmd(2004, 6, 30));
     shell_ = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+    shell_->setRect({0, 0, 1000, 700});
     shell_->show(gui::SW_SHOWNORMAL);
   }
   void TearDown() override {
@@ -309,6 +310,11 @@ TEST_F(VelGraphSelTest, BandAndMonthChartsCountTheFixtureLog) {
   EXPECT_EQ(w.chartWindow()->caption(), lang::text(2176) + "01.03.2003 " + lang::text(2145) +
                                             " 29.02.2004, Mode = " + lang::text(1922));
   EXPECT_EQ(w.chartWindow()->frameSize(), (gui::Size{700, 400}));
+  // Centred in the shell.
+  const gui::Size area = shell_->canvasArea().size();
+  ASSERT_GT(area.width, 700);
+  EXPECT_EQ(w.chartWindow()->frameRect().left, (area.width - 700) / 2);
+  EXPECT_EQ(w.chartWindow()->frameRect().top, (area.height - 400) / 2);
   ASSERT_NE(w.chartWindow()->toolBarText(), nullptr);
   EXPECT_EQ(w.chartWindow()->toolBarText()->caption(), lang::text(2172) + ": " + lang::text(1922));
 }
