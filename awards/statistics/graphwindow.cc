@@ -110,12 +110,22 @@ void GRAPHWINDOW::CREATETOOLBARCONTROL(const std::string& text) {
   toolBarText_->show(gui::SW_SHOWNORMAL);
 }
 
-bool GRAPHWINDOW::queryClose() {
+void GRAPHWINDOW::tellOwner() {
   if (ChartOwner* o = std::exchange(owner_, nullptr)) {
     o->ENAOKPB();
     o->REMOVEGW();
   }
+}
+
+bool GRAPHWINDOW::queryClose() {
+  tellOwner();
   return true;
+}
+
+void GRAPHWINDOW::destroy() {
+  // Also when ended without being asked (the program closing): Start must not stay grey.
+  tellOwner();
+  GRAPHWINDOW_VO::destroy();
 }
 
 void registerGraphWindowClasses() {

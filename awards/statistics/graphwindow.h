@@ -67,9 +67,12 @@ class GRAPHWINDOW : public GRAPHWINDOW_VO {
   void expose(gui::Canvas& canvas, gui::Rect area) override;
   void resized() override;
   bool queryClose() override;
+  void destroy() override;
 
  private:
   int toolBarHeight() const;
+  // ENAOKPB and REMOVEGW of the opener, once.
+  void tellOwner();
 
   std::vector<chart::Entry> data_;
   xbase::Symbol type_;

@@ -200,7 +200,8 @@ void VELGRAPHSEL::REMOVEGW() {
   chart_.reset();
 }
 
-bool VELGRAPHSEL::queryClose() {
+void VELGRAPHSEL::destroy() {
+  // Whichever way the window ends: the chart with it, the index erased, the menu item back.
   if (std::shared_ptr<GRAPHWINDOW> chart = std::exchange(chart_, nullptr);
       chart && chart->alive()) {
     chart->forgetOwner();
@@ -208,7 +209,7 @@ bool VELGRAPHSEL::queryClose() {
   }
   os::deleteFile(indexPath());
   enableEvent(owner(), "_QSOSTATISTIC", true);
-  return VELGRAPHSEL_VO::queryClose();
+  VELGRAPHSEL_VO::destroy();
 }
 
 bool VELGRAPHSEL::openStatisticsLog() {

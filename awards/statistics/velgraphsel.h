@@ -35,7 +35,8 @@ class VELGRAPHSEL : public VELGRAPHSEL_VO, public ChartOwner {
   void GRAPHSELSTARTPB();
   void ENAOKPB() override;
   void REMOVEGW() override;
-  bool queryClose() override;
+  // Ends an open chart, erases the index and gives the shell's menu item back.
+  void destroy() override;
   void buttonClick(gui::Window& button) override;
   void editFocusChange(gui::Window& edit, bool gained) override;
   void listBoxSelect(gui::Window& list) override;

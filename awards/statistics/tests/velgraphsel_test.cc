@@ -355,6 +355,24 @@ TEST_F(VelGraphSelTest, ContinentsAndTheIndexOverAChangingLog) {
   EXPECT_TRUE(menuEnabled());
 }
 
+TEST_F(VelGraphSelTest, WindowsEndedWithoutBeingAskedStillTidyUp) {
+  addChartQsos({{.date = "20030401"}});
+  VELGRAPHSEL& w = open();
+  click(w, "BANDSTATRB");
+  click(w, "GRAPHSELSTARTPB");
+  ASSERT_NE(w.chartWindow(), nullptr);
+  w.chartWindow()->destroy();  // as the program's end does
+  EXPECT_EQ(w.chartWindow(), nullptr);
+  EXPECT_TRUE(enabled(w, "GRAPHSELSTARTPB"));
+  click(w, "GRAPHSELSTARTPB");
+  ASSERT_NE(w.chartWindow(), nullptr);
+  std::weak_ptr<gui::Window> chart = w.chartWindow()->weak_from_this();
+  w.destroy();
+  EXPECT_TRUE(chart.expired() || !chart.lock()->alive());
+  EXPECT_FALSE(os::fileExists(VELGRAPHSEL::indexPath()));
+  EXPECT_TRUE(menuEnabled());
+}
+
 TEST_F(VelGraphSelTest, TheFirstDistanceChartStoresTheBuiltInClasses) {
   settings::definitions().DEF_STATSW = "";
   settings::definitions().DEF_STATVHF = ",,";
