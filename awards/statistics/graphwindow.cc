@@ -111,6 +111,8 @@ void GRAPHWINDOW::CREATETOOLBARCONTROL(const std::string& text) {
 }
 
 void GRAPHWINDOW::tellOwner() {
+  // REMOVEGW drops the opener's reference to this window while it is still running.
+  const std::shared_ptr<gui::Window> keep = weak_from_this().lock();
   if (ChartOwner* o = std::exchange(owner_, nullptr)) {
     o->ENAOKPB();
     o->REMOVEGW();
