@@ -328,6 +328,10 @@ TEST_F(VelGraphSelTest, ContinentsAndTheIndexOverAChangingLog) {
   click(w, "GRAPHSELSTARTPB");
   ASSERT_NE(w.chartWindow(), nullptr);
   EXPECT_TRUE(os::fileExists(VELGRAPHSEL::indexPath()));
+  ASSERT_EQ(reports_.size(), 1u);  // the index build, behind its progress dialog
+  EXPECT_EQ(reports_[0].caption, "Index file for QSO Statistics");
+  EXPECT_EQ(reports_[0].text, "Index file 1 of 1");
+  EXPECT_EQ(reports_[0].total, 3u);
   EXPECT_EQ(entries(*w.chartWindow()),
             (std::vector<std::pair<std::string, double>>{
                 {"AF", 0}, {"AS", 0}, {"EU", 1}, {"NA", 0}, {"SA", 0}, {"OC", 1}}));
@@ -336,12 +340,18 @@ TEST_F(VelGraphSelTest, ContinentsAndTheIndexOverAChangingLog) {
   EXPECT_EQ(w.chartWindow()->caption(), lang::text(2175) + "15.03.2003 " + lang::text(2145) +
                                             " 30.06.2004, Mode = " + lang::text(1922));
   driver_->close(*w.chartWindow());
+  // An unchanged log keeps the index.
+  click(w, "GRAPHSELSTARTPB");
+  ASSERT_NE(w.chartWindow(), nullptr);
+  EXPECT_EQ(reports_.size(), 1u);
+  driver_->close(*w.chartWindow());
   // A QSO saved by another server after the index was built: the next Start rebuilds it.
   ASSERT_TRUE(
       data::TOUCHFILE(VELGRAPHSEL::indexPath(), xbase::Date::fromYmd(2020, 1, 1), "00:00:00"));
   addChartQsos({{.date = "20030403", .cn = "SA"}});
   clickBand(w, 6);  // 20m only
   click(w, "GRAPHSELSTARTPB");
+  EXPECT_EQ(reports_.size(), 2u);
   ASSERT_NE(w.chartWindow(), nullptr);
   EXPECT_EQ(entries(*w.chartWindow()),
             (std::vector<std::pair<std::string, double>>{
