@@ -20,16 +20,8 @@
 
 namespace {
 
-// The program folder with the bench configuration on the generated log; made once.
 os::testing::ScratchFolder& program() {
-  static os::testing::ScratchFolder* folder = [] {
-    auto* f = new os::testing::ScratchFolder;
-    os::setProgramFolder(f->str());
-    bench::useBenchConfiguration(*f);
-    data::setLogLocation(bench::qsoLog(), "LOG");
-    return f;
-  }();
-  return *folder;
+  return bench::qsoLogProgram();
 }
 
 void BM_NumberStatAllCategoriesToFile(benchmark::State& state) {

@@ -21,11 +21,13 @@
 #include "data/dxcc_list_file.h"
 #include "data/log_file.h"
 #include "data/log_index.h"
+#include "data/log_location.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
@@ -121,6 +123,19 @@ inline void useBenchConfiguration(const os::testing::ScratchFolder& program) {
   framework::SETGLOBAL(xbase::Symbol("VELMARINIFILE"),
                        std::make_shared<framework::INIFILE>(settings::configurationPath()));
   radio::velBands().CREATEBANDSARRAY();
+}
+
+// A program folder of its own with the bench configuration on the generated log; made once per
+// process and kept to its end.
+inline os::testing::ScratchFolder& qsoLogProgram() {
+  static os::testing::ScratchFolder* folder = [] {
+    auto* f = new os::testing::ScratchFolder;
+    os::setProgramFolder(f->str());
+    useBenchConfiguration(*f);
+    data::setLogLocation(qsoLog(), "LOG");
+    return f;
+  }();
+  return *folder;
 }
 
 // The QSO data page as the benchmarks host it: in a window with the 24 entry controls it reads,

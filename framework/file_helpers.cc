@@ -85,6 +85,19 @@ void FILEDELETE(std::string_view mask) {
   os::deleteFiles(mask);
 }
 
+std::vector<ExtendedEntry> VELMAREXTENDEDDIRECTORY(std::string_view folder, std::string_view mask,
+                                                   std::string_view filter) {
+  std::vector<ExtendedEntry> files;
+  for (os::DirEntry& e : os::listDirectory(mask, os::attributeFilter(filter)))
+    files.push_back({.fullName = std::string(folder) + e.name,
+                     .size = e.size,
+                     .writeTime = e.writeTime,
+                     .attributes = os::attributeLetters(e.attributes),
+                     .shortName = std::move(e.shortName),
+                     .attributeBits = e.attributes});
+  return files;
+}
+
 std::string FILEPATH(std::string_view fileName) {
   std::size_t slash = fileName.rfind('\\');
   return slash == std::string_view::npos ? std::string()

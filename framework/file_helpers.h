@@ -3,8 +3,12 @@
 // are in that form too, with drive. GUI thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/xbase/clock.h"
 
 namespace framework {
 
@@ -33,6 +37,21 @@ std::string DIRNAME();
 // Deletes every plain file (no folder, hidden or linked entry) matching the mask ("__TEMP__.*",
 // "C:\LOGS\*.cdx"); files that cannot be deleted are skipped.
 void FILEDELETE(std::string_view mask);
+
+// One file of VELMAREXTENDEDDIRECTORY.
+struct ExtendedEntry {
+  std::string fullName;  // the folder given, then the name as on disk
+  std::uint64_t size = 0;
+  xbase::LocalDateTime writeTime;  // local time
+  std::string attributes;          // letters, as os::attributeLetters
+  std::string shortName;
+  unsigned attributeBits = 0;
+};
+// VELMAREXTENDEDDIRECTORY: the files matching `mask` (with folder, "C:\V\VelCfg\*.cfg"), each
+// named `folder` + its name; `filter` letters (D S H C O T) admit those kinds, and without them
+// folders and hidden entries are left out. Sorted by name; empty when nothing matches.
+std::vector<ExtendedEntry> VELMAREXTENDEDDIRECTORY(std::string_view folder, std::string_view mask,
+                                                   std::string_view filter = {});
 
 // The text up to and including the last "\"; "" when there is none.
 std::string FILEPATH(std::string_view fileName);

@@ -1,4 +1,4 @@
-// Makes the statistics dialogs of the awards folder known by class name.
+// Makes the statistics windows and dialogs of the awards folder known by class name.
 #pragma once
 
 namespace awards {

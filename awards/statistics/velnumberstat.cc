@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "awards/statistics/band_list.h"
 #include "awards/statistics/number_count.h"
 #include "awards/statistics/number_report.h"
 #include "data/log_location.h"
@@ -71,11 +72,7 @@ void VELNUMBERSTAT::listBoxSelect(gui::Window& list) {
   VELNUMBERSTAT_VO::listBoxSelect(list);
   auto* box = dynamic_cast<gui::ListBox*>(&list);
   if (!box || list.nameSymbol() != xbase::Symbol("VELSTATSELBANDBOX")) return;
-  std::vector<bool> selected(box->itemCount());
-  for (int i = 0; i < box->itemCount(); ++i) selected[i] = box->isSelected(i);
-  applyBandClick(selected, box->caretIndex());
-  for (int i = 0; i < box->itemCount(); ++i)
-    if (selected[i] != box->isSelected(i)) selected[i] ? box->selectItem(i) : box->deselectItem(i);
+  applyBandClick(*box);
 }
 
 void VELNUMBERSTAT::VELSTATSELALLPB() {
@@ -133,9 +130,7 @@ void VELNUMBERSTAT::VELSTATSTARTPB() {
   NumberStatRun run;
   std::vector<std::string> bandNames;
   if (auto* list = dynamic_cast<gui::ListBox*>(control("VELSTATSELBANDBOX"))) {
-    std::vector<bool> selected(list->itemCount());
-    for (int i = 0; i < list->itemCount(); ++i) selected[i] = list->isSelected(i);
-    for (int item : chosenBandItems(selected)) {
+    for (int item : chosenBandItems(*list)) {
       run.bands.push_back(bands_[item].number);
       bandNames.push_back(bands_[item].name);
     }

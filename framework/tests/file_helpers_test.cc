@@ -89,6 +89,25 @@ TEST_F(FileHelpersTest, FileDeleteRemovesMatchingPlainFilesOnly) {
                                             "sub/c.dbf"}));
 }
 
+TEST_F(FileHelpersTest, ExtendedDirectoryNamesEachFileWithTheFolderGiven) {
+  folder_.write("VelCfg/Home.cfg", "12345");
+  folder_.write("VelCfg/Alpha.CFG", "x");
+  folder_.write("VelCfg/.Hidden.cfg", "x");
+  folder_.write("VelCfg/notes.txt", "x");
+  fs::create_directory(folder_ / "VelCfg/Dir.cfg");
+  const std::vector<ExtendedEntry> files =
+      VELMAREXTENDEDDIRECTORY("C:\\V\\VelCfg\\", "VelCfg\\*.cfg");
+  std::vector<std::string> names;
+  for (const ExtendedEntry& f : files) names.push_back(f.fullName);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"C:\\V\\VelCfg\\Alpha.CFG", "C:\\V\\VelCfg\\Home.cfg"}));
+  EXPECT_EQ(files[1].size, 5u);
+  EXPECT_EQ(files[1].attributes, "A");
+  // With the letters D and H folders and hidden files come too.
+  EXPECT_EQ(VELMAREXTENDEDDIRECTORY("", "VelCfg\\*.cfg", "DH").size(), 4u);
+  EXPECT_TRUE(VELMAREXTENDEDDIRECTORY("", "Missing\\*.cfg").empty());
+}
+
 TEST_F(FileHelpersTest, FoldersComeInWindowsFormWithDrive) {
   EXPECT_EQ(DIRNAME(), os::windowsPath(folder_.str()));
   EXPECT_NE(DIRNAME().back(), '\\');

@@ -102,18 +102,21 @@ void pieChart(Graphics& g, const std::vector<Entry>& entries, int toolbar) {
   const int cx = w / 2, cy = h / 2;
   const int rx = w / 2 - 10, ry = h / 2 - 10;
   const double labelRadius = std::min(w, h) / 2.5;
+  // The labels after all sectors, so that the next sector does not cover the end of a label
+  // that reaches past its own small one.
+  std::vector<std::pair<double, const std::string*>> labels;  // middle angle, text
   double start = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].value <= 0) continue;
     const double end = start + 360.0 * entries[i].value / total;
     g.setFillColor(entryColor(static_cast<int>(i) + 1));
     g.paintEllipseSector(cx, cy, rx, ry, start, end, true);
-    const double m = (start + end) / 2 * kPi / 180;
-    g.paintString(static_cast<int>(std::lround(w / 2.0 + std::sin(m) * labelRadius)),
-                  static_cast<int>(std::lround(h / 2.0 + std::cos(m) * labelRadius)),
-                  entries[i].label);
+    labels.emplace_back((start + end) / 2 * kPi / 180, &entries[i].label);
     start = end;
   }
+  for (const auto& [m, label] : labels)
+    g.paintString(static_cast<int>(std::lround(w / 2.0 + std::sin(m) * labelRadius)),
+                  static_cast<int>(std::lround(h / 2.0 + std::cos(m) * labelRadius)), *label);
 }
 
 }  // namespace chart

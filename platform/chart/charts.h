@@ -24,7 +24,7 @@ void columnChart(Graphics& g, const std::vector<Entry>& entries, int toolbar);
 void lineChart(Graphics& g, const std::vector<Entry>& entries, int toolbar);
 // A pie: sectors clockwise from 12 o'clock in the entries' colours (entries of value 0 get no
 // sector and keep the colours of the others), the label of each at 1/2.5 of the smaller side
-// from the centre along the sector's middle.
+// from the centre along the sector's middle, drawn after all sectors.
 void pieChart(Graphics& g, const std::vector<Entry>& entries, int toolbar);
 
 }  // namespace chart

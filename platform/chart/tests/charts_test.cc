@@ -92,6 +92,8 @@ TEST(PieChart, SectorsRunClockwiseFromTwelveAndZeroEntriesKeepTheOthersColours) 
   EXPECT_EQ(labels[1]->text, "C");
   EXPECT_EQ(labels[1]->points[0], (gui::Point{int(std::lround(kW / 2.0 - s * r)),
                                               kH - int(std::lround(h / 2.0 - s * r)) - 8}));
+  // No sector covers a label that reaches into it: the labels come last.
+  EXPECT_GT(labels[0], sectors.back());
 }
 
 TEST(LineChart, JoinsTheValuesAtTheColumnsScale) {

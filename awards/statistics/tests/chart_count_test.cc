@@ -1,0 +1,180 @@
+// The counts behind the QSO charts, as tables of cases over small fixture logs read in date
+// order.
+#include "awards/statistics/chart_count.h"
+
+#include <gtest/gtest.h>
+
+#include "awards/statistics/tests/chart_fixture.h"
+
+namespace awards::statistics {
+namespace {
+
+using testing::ChartQso;
+using xbase::Date;
+
+class ChartCountTest : public testing::ChartTest {
+ protected:
+  static ChartFilter filter(std::string mode = "", std::vector<int> bands = {160, 80, 40, 20, 2}) {
+    return {.from = Date::fromYmd(2003, 3, 1),
+            .to = Date::fromYmd(2003, 3, 31),
+            .mode = std::move(mode),
+            .bands = std::move(bands)};
+  }
+};
+
+TEST_F(ChartCountTest, BandsCountTheRangeOfTheModeOnTheChosenBandsOnly) {
+  addChartQsos({
+      {.date = "20030228"},                  // before the range
+      {.date = "20030301"},                  // first day
+      {.date = "20030331", .band = 40},      // last day
+      {.date = "20030401"},                  // after the range
+      {.date = "20030310", .mode = "USB"},   // another mode
+      {.date = "20030310", .mode = "SSB2"},  // another mode, not a longer SSB
+      {.date = "20030310", .band = 0},       // no band
+      {.date = "20030310", .band = 99},      // a code the band table does not hold
+      {.date = "20030310", .band = 2, .deleted = true},
+      {.date = "20030305", .band = 80, .mode = "CW"},
+  });
+  auto log = dateOrdered();
+  struct Case {
+    const char* name;
+    ChartFilter filter;
+    std::vector<int> counts;
+  } cases[] = {
+      {"every mode", filter(), {0, 1, 1, 3, 1}},
+      {"SSB only", filter("SSB"), {0, 0, 1, 1, 1}},
+      {"CW only", filter("CW"), {0, 1, 0, 0, 0}},
+      {"two bands", filter("", {20, 160}), {3, 0}},
+      {"one day",
+       {.from = Date::fromYmd(2003, 3, 10), .to = Date::fromYmd(2003, 3, 10), .bands = {20, 2}},
+       {2, 1}},
+      {"nothing after the log",
+       {.from = Date::fromYmd(2004, 1, 1), .to = Date::fromYmd(2004, 12, 31), .bands = {20}},
+       {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(countPerBand(*log, c.filter), c.counts);
+  }
+  EXPECT_EQ(countRange(*log, filter("SSB")), 3);
+}
+
+TEST_F(ChartCountTest, EveryRecordOfTheRangeTicksAlsoWhenTheFilterSkipsIt) {
+  addChartQsos({{.date = "20030302"}, {.date = "20030303", .mode = "CW"}, {.date = "20030501"}});
+  auto log = dateOrdered();
+  std::vector<std::uint32_t> ticks;
+  countPerBand(*log, filter("SSB"), [&](std::uint32_t n) { ticks.push_back(n); });
+  EXPECT_EQ(ticks, (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(rangeEstimate(*log, Date::fromYmd(2003, 3, 1), Date::fromYmd(2003, 3, 31)), 2u);
+  EXPECT_EQ(rangeEstimate(*log, Date::fromYmd(2003, 3, 2), Date::fromYmd(2003, 3, 2)), 1u);
+  EXPECT_EQ(rangeEstimate(*log, Date::fromYmd(2004, 1, 1), Date::fromYmd(2004, 1, 2)), 0u);
+}
+
+TEST_F(ChartCountTest, ContinentsAreTheSixCodesExactly) {
+  addChartQsos({{.cn = "EU"},
+                {.cn = "EU"},
+                {.cn = "OC"},
+                {.cn = "AF"},
+                {.cn = "AN"},
+                {.cn = ""},
+                {.cn = "eu"},
+                {.band = 0, .cn = "SA"},
+                {.mode = "CW", .cn = "NA"}});
+  auto log = dateOrdered();
+  EXPECT_EQ(countPerContinent(*log, filter()), (std::array<int, 6>{1, 0, 2, 1, 0, 1}));
+  EXPECT_EQ(countPerContinent(*log, filter("SSB")), (std::array<int, 6>{1, 0, 2, 0, 0, 1}));
+}
+
+TEST(DistanceClasses, LabelsBoundsAndClassesFollowTheSetting) {
+  struct Case {
+    const char* setting;
+    std::vector<double> bounds;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"100,,300", {100, 300}, {"100", "300", ">300"}},
+      {"99999,10500,5000", {99999, 10500, 5000}, {"99K", "10K", "5000", ">5000"}},
+      {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,,17,18",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17},
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "17",
+        ">17"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    const auto classes = distanceClasses(c.setting);
+    ASSERT_TRUE(classes);
+    EXPECT_EQ(classes->bounds, c.bounds);
+    EXPECT_EQ(classes->labels, c.labels);
+  }
+  EXPECT_FALSE(distanceClasses(""));
+  EXPECT_FALSE(distanceClasses(",,,"));
+  const auto hf = distanceClasses(builtInClasses(true));
+  ASSERT_TRUE(hf);
+  EXPECT_EQ(hf->labels.size(), 18u);
+  EXPECT_EQ(hf->labels[hf->classOf(15000)], "15K");
+  EXPECT_EQ(hf->labels[hf->classOf(15001)], ">15K");
+  EXPECT_EQ(hf->labels[hf->classOf(0)], "100");
+  const auto vhf = distanceClasses(builtInClasses(false));
+  ASSERT_TRUE(vhf);
+  EXPECT_EQ(vhf->labels.back(), ">5000");
+  // Bounds out of order: the first one not below the distance decides.
+  const auto down = distanceClasses("1000,500");
+  EXPECT_EQ(down->classOf(400), 0u);
+  EXPECT_EQ(down->classOf(1001), 2u);
+}
+
+TEST(DistanceClasses, TheDialogsSettingKeepsALeadingCommaForABlankFirstField) {
+  EXPECT_EQ(classSetting({"", "200", "", " 300 "}), ",200,300");
+  EXPECT_EQ(classSetting({"100", "", ""}), "100");
+  EXPECT_EQ(classSetting({"", "", ""}), "");
+  EXPECT_EQ(classItems(",200"), (std::vector<std::string>{"200"}));
+}
+
+TEST_F(ChartCountTest, DistancesComeFromPointsOrFromTheLocatorSeenFromTheQsosOwnPlace) {
+  // Active place: the square JO62QM. Configuration 4 sits in Tokyo by its coordinates, though its
+  // locator says Boston; 2 has only the Boston locator; 5 has nothing.
+  const auto config = [&](const char* name, const char* body) {
+    scratch_.write(std::string("VelCfg/") + name + ".cfg",
+                   std::string("[velmar_config_general]\n") + body);
+  };
+  config("Tokyo", "ConfigurationNbr=4\nownLocator=FN42\nownLongitude=139.7\nownLatitude=35.7\n");
+  config("Boston", "ConfigurationNbr=2\nownLocator=fn42aa\n");
+  config("Empty", "ConfigurationNbr=5\n");
+  config("One", "ConfigurationNbr=1\nownLongitude=139.7\nownLatitude=35.7\n");
+  OwnPositions own{.activeNumber = "7", .longitude = 13.375, .latitude = 52.52, .configs = {}};
+  own.configs = GETALLLOCATOR(os::programFolder() + "\\");
+  ASSERT_EQ(own.configs.size(), 5u);  // and the test configuration itself
+  EXPECT_EQ(own.configs[0].number, "2");
+  EXPECT_EQ(own.configs[0].locator, "FN42AA");
+
+  struct Case {
+    const char* name;
+    int points;
+    const char* locator;
+    const char* qthref;
+    const char* label;  // "": in no class
+  } cases[] = {
+      {"points win over the locator", 350, "FN42AA", "7", "500"},
+      {"the active place", 0, "JO62QM", "7", "100"},
+      {"the coordinates of configuration 4", 0, "JO62QM", "4", ">7000"},
+      {"the locator of configuration 2", 0, "JO62QM", "2", "7000"},
+      {"configuration 5 knows no place", 0, "JO62QM", "5", "100"},
+      {"no configuration 9", 0, "JO62QM", "9", "100"},
+      {"configuration 1 with its trailing blank", 0, "JO62QM", "1 ", ">7000"},
+      {"a digit first is 0 km", 0, "12AB", "4", "100"},
+      {"no locator and no points", 0, "", "4", ""},
+  };
+  const auto classes = distanceClasses("100,500,7000");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto km = qsoDistance(c.points, c.locator, c.qthref, own);
+    EXPECT_EQ(km ? classes->labels[classes->classOf(*km)] : "", c.label);
+  }
+  addChartQsos({{.locator = "JO62QM", .qthref = "4"},
+                {.locator = "", .qthref = "4"},
+                {.locator = "FN42AA", .points = 350}});
+  auto log = dateOrdered();
+  EXPECT_EQ(countPerDistance(*log, filter(), *classes, own), (std::vector<int>{0, 1, 0, 1}));
+}
+
+}  // namespace
+}  // namespace awards::statistics
