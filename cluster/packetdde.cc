@@ -15,6 +15,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
+#include "radio/messages.h"
 #include "settings/settings.h"
 #include "settings/settings_packet.h"
 #include "settings/window_pos.h"
@@ -26,6 +27,9 @@ namespace {
 
 using xbase::Symbol;
 using xbase::Value;
+
+constexpr int kClusterConnectedText = 3895;
+constexpr int kClusterWaitingText = 3896;  // $1$: seconds until the next attempt
 
 constexpr const char* kPlacementKeys[] = {"EasyPacket", "OtherPacket", "DXTelnetPacket",
                                           "TcpipPacket"};
@@ -209,12 +213,15 @@ void PACKETDDE::setUpTelnetClient() {
 }
 
 void PACKETDDE::showTelnetState(TelnetCluster::State state, int seconds) {
-  const std::string wait = std::to_string(seconds);
-  setCaption("Packet Radio Monitor - " +
-             (state == TelnetCluster::State::kConnected
-                  ? lang::pick("Cluster verbunden", "cluster connected")
-                  : lang::pick("Cluster getrennt, neuer Versuch in " + wait + " s",
-                               "cluster disconnected, retrying in " + wait + " s")));
+  std::string text;
+  if (state == TelnetCluster::State::kConnected) {
+    text = lang::textOr(kClusterConnectedText, "Cluster connected");
+  } else {
+    const std::string wait = std::to_string(seconds);
+    text = radio::ERR_MSG(kClusterWaitingText, wait);
+    if (text.empty()) text = "Cluster disconnected, retrying in " + wait + " s";
+  }
+  setCaption("Packet Radio Monitor - " + text);
 }
 
 void PACKETDDE::timer(std::uint32_t id) {

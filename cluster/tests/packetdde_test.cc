@@ -20,6 +20,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 #include "radio/bands.h"
+#include "settings/config_reading.h"
 #include "shell/tests/winshell_cat_fakes.h"
 
 namespace cluster {
@@ -165,6 +166,23 @@ TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
   EXPECT_EQ(handed().size(), 2u);
   w->DELNEWDXCC();
   EXPECT_TRUE(w->control("PR_NEWDXCC_PB")->isEnabled());
+}
+
+TEST_F(PacketDdeTest, WithoutPacketSettingsTheMonitorKeepsItsLinesAndHandsOnNewSpots) {
+  folder.write("VelCfg/Standard.cfg", "[velmar_packet]\r\nPacketMaxDX=3\r\nPacketPutDXCC=0\r\n");
+  auto& def = settings::definitions();
+  settings::VEL_DEFINITIONS fresh;
+  ASSERT_FALSE(settings::GETINIVALUES(fresh));  // no PacketCom: the group is skipped
+  def.DEF_MAXDX = fresh.DEF_MAXDX;
+  def.DEF_DXDXCC = fresh.DEF_DXDXCC;
+  def.DEF_DXMSG = fresh.DEF_DXMSG;
+  EXPECT_EQ(settings::VEL_DEFINITIONS{}.DEF_MAXDX, 50);
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  w->PR_NEWDXCC_PB();
+  for (const char* call : {"JA1A", "JA1B", "JA1C"}) w->ADDDXMESSAGE(spotLine(call, "14025.0"));
+  EXPECT_EQ(w->monitorLines().size(), 3u);
+  EXPECT_EQ(handed().size(), 3u);  // unresolved calls are new, and a mask of 0 counts as 4
 }
 
 // The outside packet program of mode 2: topic "DX", whose item "DX" changes to each line sent.
