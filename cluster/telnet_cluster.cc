@@ -64,7 +64,9 @@ void TelnetCluster::readable() {
   const std::string bytes = connection_.readAvailable();
   for (const std::string& line : stream_.feed(bytes)) lines_(line + "\r\n");
   if (stream_.takeLoginPrompt() && !target_.login.empty()) connection_.send(target_.login + "\r\n");
-  if (!connection_.isOpen()) scheduleRetry();
+  if (connection_.isOpen()) return;
+  if (std::string rest = stream_.takeRest(); !rest.empty()) lines_(rest + "\r\n");
+  scheduleRetry();
 }
 
 }  // namespace cluster

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "cluster/cluster_classes.h"
+#include "cluster/testing/stub_cluster.h"
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/hub.h"
 #include "platform/ipc/testing/dde_fixture.h"
@@ -183,6 +184,50 @@ TEST_F(PacketDdeTest, WithoutPacketSettingsTheMonitorKeepsItsLinesAndHandsOnNewS
   for (const char* call : {"JA1A", "JA1B", "JA1C"}) w->ADDDXMESSAGE(spotLine(call, "14025.0"));
   EXPECT_EQ(w->monitorLines().size(), 3u);
   EXPECT_EQ(handed().size(), 3u);  // unresolved calls are new, and a mask of 0 counts as 4
+}
+
+// Mode 4 with a telnet host: the monitor logs in to the cluster itself, takes its lines, and
+// after the cluster drops it shows so and logs in again.
+TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterADrop) {
+  using namespace std::string_literals;
+  const std::string negotiation = "\xff\xfb\x01\xff\xfb\x03\xff\xfa\x18\x01\xff\xf0"s;
+  const std::string a = spotLine("JA1A", "14025.0"), b = spotLine("JA1B", "14026.0"),
+                    c = spotLine("JA1C", "14027.0"), d = spotLine("JA1D", "14028.0");
+  const std::string overlong = "WX de DL2XYZ: " + std::string(2000, 'x') + "\r\n";
+  testing::StubCluster cluster({
+      {negotiation + "\r\nWelcome\r\nPlease enter your call: ",
+       a + a.substr(0, a.size() - 1) + "WWV de W1AW <18Z>:\0 SFI=150\n"s +
+           "To ALL de K1XX: hello\r\n" + overlong + b.substr(0, 30),
+       b.substr(30) + c.substr(0, c.size() - 2)},  // C without its end, then the drop
+      {"login:", d},
+  });
+  ASSERT_NE(cluster.port(), 0);
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
+               "PacketTelnetPort=" +
+                   std::to_string(cluster.port()) + "\r\n");
+  settings::definitions().DEF_CALL = "DL1ABC";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  driver.waitUntil([&] { return cluster.dropped() == 1 && !w->telnetConnected(); }, 5000ms);
+  const std::vector<std::string> lines = w->monitorLines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0].substr(26, 4), "JA1A");
+  EXPECT_EQ(lines[1], "WWV DE W1AW <18Z>: SFI=150");  // the repeat of A dropped, the NUL too
+  EXPECT_EQ(lines[2], "TO ALL DE K1XX: HELLO");
+  EXPECT_EQ(lines[3].size(), 1024u);
+  EXPECT_EQ(lines[4].substr(26, 4), "JA1B");
+  EXPECT_EQ(lines[5].substr(26, 4), "JA1C");
+  EXPECT_EQ(cluster.logins(), std::vector<std::string>{"DL1ABC"});
+  EXPECT_NE(w->caption().find("10 s"), std::string::npos);
+
+  driver.advance(10000);
+  driver.waitUntil([&] { return w->monitorLines().size() == 7; }, 5000ms);
+  EXPECT_EQ(w->monitorLines().back().substr(26, 4), "JA1D");
+  EXPECT_EQ(cluster.logins(), (std::vector<std::string>{"DL1ABC", "DL1ABC"}));
+  driver.waitUntil([&] { return !w->telnetConnected(); }, 5000ms);
+  EXPECT_NE(w->caption().find("10 s"), std::string::npos);
+  ASSERT_TRUE(driver.close(*w));
 }
 
 // The outside packet program of mode 2: topic "DX", whose item "DX" changes to each line sent.
