@@ -28,6 +28,9 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
+// Posted by the web page's worker when a fetch has ended.
+constexpr std::uint32_t kWebPageMessage = 0x8000 + 0x50;
+
 constexpr int kClusterConnectedText = 3895;
 constexpr int kClusterWaitingText = 3896;  // $1$: seconds until the next attempt
 
@@ -191,9 +194,8 @@ void PACKETDDE::preload() {
 void PACKETDDE::setUpWebSource() {
   const auto& def = settings::definitions();
   address_ = webAddress(def.DEF_PR_URL);
-  http_ = std::make_unique<net::HttpClient>("Velmar Packet Radio");
-  http_->setProxy(xbase::ALLTRIM(def.DEF_PR_PROXY));
-  http_->setProxyPort(static_cast<int>(def.DEF_PR_PROXYPORT));
+  http_ = std::make_unique<WebPageFetch>("Velmar Packet Radio", xbase::ALLTRIM(def.DEF_PR_PROXY),
+                                         static_cast<int>(def.DEF_PR_PROXYPORT));
   if (const std::uint32_t minutes = clampedPollMinutes(def.DEF_PR_URL_POLL)) {
     timer_ = std::make_shared<framework::VELTIMER>(this, minutes * 60000u);
     timer_->start();
@@ -231,17 +233,34 @@ void PACKETDDE::timer(std::uint32_t id) {
 }
 
 void PACKETDDE::GETHTTPDATA() {
-  if (!http_) return;
-  gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC"));
-  if (list) xbase::sendIfPresent(*list, Symbol("DISADXSPOTSPB"));
-  const std::string page = http_->fetch(address_.url());
-  const PageStep step = newPageLines(lastPage_, spotBlockLines(page), !page.empty());
+  if (!http_ || !http_->start(address_.url(), handle(), kWebPageMessage)) return;
+  webPending_ = true;
+  enableListFetch(false);
+}
+
+std::int64_t PACKETDDE::dispatch(const gui::Message& m) {
+  if (m.msg == kWebPageMessage) {
+    webPageArrived();
+    return 0;
+  }
+  return PACKETDDE_VO::dispatch(m);
+}
+
+void PACKETDDE::webPageArrived() {
+  std::optional<std::string> page = http_ ? http_->take() : std::nullopt;
+  if (!page) return;
+  webPending_ = false;
+  const PageStep step = newPageLines(lastPage_, spotBlockLines(*page), !page->empty());
   lastPage_ = step.remembered;
   for (const std::string& line : step.lines)
     if (std::string spot = BLDDXSPOT(line); !spot.empty()) ADDDXMESSAGE(spot);
-  // The list may have closed while its spots were handed on.
-  if ((list = browse::shellChild(owner(), Symbol("PKTNEWDXCC"))))
-    xbase::sendIfPresent(*list, Symbol("ENADXSPOTSPB"));
+  enableListFetch(true);
+}
+
+// The spot list's "&Read DX-Spots" button is off while a fetch runs.
+void PACKETDDE::enableListFetch(bool on) {
+  if (gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC")))
+    xbase::sendIfPresent(*list, Symbol(on ? "ENADXSPOTSPB" : "DISADXSPOTSPB"));
 }
 
 std::vector<std::string> PACKETDDE::monitorLines() const {
@@ -302,8 +321,9 @@ bool PACKETDDE::queryClose() {
   telnet_.reset();
   if (timer_) timer_->stop();
   timer_.reset();
-  if (http_) http_->close();
+  if (http_) http_->end();
   http_.reset();
+  webPending_ = false;
   saveLines();
   enableShellItems(true);
   if (gui::Window* shell = owner(); shell && xbase::hasAssign(*shell, Symbol("ISPACKETACTIVE")))

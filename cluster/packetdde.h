@@ -12,11 +12,11 @@
 #include "cluster/spot_pipeline.h"
 #include "cluster/spot_reference.h"
 #include "cluster/telnet_cluster.h"
+#include "cluster/web_fetch.h"
 #include "cluster/web_spots.h"
 #include "framework/veltimer.h"
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/dde_server.h"
-#include "platform/net/http_client.h"
 #include "platform/xbase/value.h"
 
 namespace cluster {
@@ -72,10 +72,14 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   bool ISDDERUNNING() const { return ddeRunning_; }
   void TCPIPACTIVE() { tcpipActive_ = true; }
   const std::string& GETHOSTADDR() const { return address_.host; }
-  // One fetch of the web spot page (mode 5); its new spots go through the pipeline.
+  // Starts one fetch of the web spot page (mode 5) beside the GUI thread, unless one runs; its
+  // new spots go through the pipeline when it arrives.
   void GETHTTPDATA();
+  // Whether a fetch runs or its page has not been taken yet.
+  bool webFetchPending() const { return webPending_; }
   std::string TEST_SPOT_PREFIX(const std::string& spotter);
   bool queryClose() override;
+  std::int64_t dispatch(const gui::Message& m) override;
   void timer(std::uint32_t id) override;
 
   // The monitor's lines, oldest first.
@@ -99,6 +103,8 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   static SpotSettings spotSettings();
   void preload();
   void setUpWebSource();
+  void webPageArrived();
+  void enableListFetch(bool on);
   void setUpTelnetClient();
   void showTelnetState(TelnetCluster::State state, int seconds);
   void saveLines() const;
@@ -113,8 +119,9 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   xbase::Value spotList_;                            // OPKTNEWDXCC, checked
   bool ddeRunning_ = true;
   bool tcpipActive_ = false;
-  WebAddress address_;                                   // CHOSTADDR and its scheme
-  std::unique_ptr<net::HttpClient> http_;                // OHTTP, mode 5
+  WebAddress address_;                  // CHOSTADDR and its scheme
+  std::unique_ptr<WebPageFetch> http_;  // OHTTP, mode 5
+  bool webPending_ = false;
   std::shared_ptr<framework::VELTIMER> timer_;           // OTIMER, mode 5 with a poll interval
   std::vector<std::string> lastPage_;                    // ALASTPAGE
   std::shared_ptr<framework::VELTIMER> reconnectTimer_;  // holds the id of the telnet retries

@@ -109,6 +109,13 @@ class PacketDdeTest : public shell::testing::StationShellTest {
     return done.get();
   }
 
+  // One fetch of the web page, waited for: it runs beside the GUI thread.
+  void fetch(PACKETDDE& w) {
+    w.GETHTTPDATA();
+    EXPECT_TRUE(w.webFetchPending());
+    driver.waitUntil([&w] { return !w.webFetchPending(); }, 5000ms);
+  }
+
   ipc::testing::RuntimeFolder runtime;
 };
 
@@ -348,7 +355,7 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(stub.requests().size(), 0u);  // poll 0: only the button fetches
   EXPECT_EQ(w->GETHOSTADDR(), stub.base().substr(7) + "/dxs/spots.html");
-  w->GETHTTPDATA();
+  fetch(*w);
   auto calls = [w] {
     std::vector<std::string> out;
     for (const std::string& l : w->monitorLines()) out.push_back(l.substr(27, 4));
@@ -357,9 +364,36 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A"}));
   EXPECT_EQ(w->monitorLines()[0].size(), 76u);  // the 78 characters less CR LF
   page = "<br>" + x + "\n" + y + "\n" + a + "\n" + b + "<br>";
-  w->GETHTTPDATA();
-  w->GETHTTPDATA();  // the same page again passes nothing
+  fetch(*w);
+  fetch(*w);  // the same page again passes nothing
   EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A", "JA1Y", "JA1X"}));
+}
+
+TEST_F(PacketDdeTest, TheWebPageIsFetchedBesideTheGuiThread) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  const std::string page = "<br>" + pageLine("JA1A", "14025.0") + "<br>";
+  net::testing::HttpStub stub([&](const net::testing::StubRequest&) {
+    released.wait_for(5s);
+    return net::testing::HttpStub::reply(200, page);
+  });
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 5;
+  def.DEF_PR_URL = stub.base() + "/spots.html";
+  def.DEF_PR_URL_POLL = 0;
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  w->GETHTTPDATA();  // returns while the server holds its answer
+  EXPECT_TRUE(w->webFetchPending());
+  w->GETHTTPDATA();  // one fetch at a time
+  EXPECT_TRUE(w->monitorLines().empty());
+  release.set_value();
+  driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
+  EXPECT_EQ(w->monitorLines().size(), 1u);
+  EXPECT_EQ(stub.requests().size(), 1u);
+
+  w->GETHTTPDATA();
+  ASSERT_TRUE(driver.close(*w));  // closing does not wait for a running fetch
 }
 
 }  // namespace
