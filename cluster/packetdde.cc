@@ -382,7 +382,6 @@ void PACKETDDE::beep(std::uint32_t sound) {
 }
 
 void registerPacketDdeClasses() {
-  gui::registerLayout(packetDdeLayout());
   xbase::defineClass<PACKETDDE_VO>("PACKETDDE_VO").inherits("DTAWINDOW");
   using P = PACKETDDE;
   xbase::defineClass<P>("PACKETDDE")
