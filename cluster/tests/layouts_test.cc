@@ -11,7 +11,9 @@
 #include "cluster/layouts/spot_list_layouts.h"
 #include "cluster/layouts/terminal_layouts.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/font_handle.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/listview.h"
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/symbol.h"
 #include "shell/app.h"
@@ -272,6 +274,11 @@ TEST_F(ClusterLayoutWindows, EveryFormBuildsWithItsControlsAndIsFoundByName) {
     auto owner = build(form.spec);
     EXPECT_EQ(layout_.controls().size(), form.rows.size());
     EXPECT_EQ(gui::findLayout(form.resource), &form.spec);
+    if (auto* monitor = dynamic_cast<gui::ListView*>(layout_.control(xbase::Symbol("DXDELV")))) {
+      auto font = gui::fontOfHandle(monitor->font());
+      ASSERT_NE(font, nullptr);
+      EXPECT_EQ(font->face, "Courier New");  // the spot columns line up
+    }
     if (gui::Window* fetch = layout_.control(xbase::Symbol("GETDXSPOTSPB"))) {
       EXPECT_FALSE(fetch->isEnabled());
     }

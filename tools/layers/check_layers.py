@@ -83,6 +83,7 @@ LAYERS.update({
     "contest/qt_tests": ["contest"] + QT_TEST,
     "reference/qt_tests": ["reference"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
+    "cluster/qt_tests": ["cluster", "platform/gui/qt", "platform/os/testing"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     # The QSO window's tests run it with the station links and the callbook engine registered.
     "qso/entry/tests": ["qso", "station"],
