@@ -250,10 +250,8 @@ void PACKETDDE::webPageArrived() {
   std::optional<std::string> page = http_ ? http_->take() : std::nullopt;
   if (!page) return;
   webPending_ = false;
-  const PageStep step = newPageLines(lastPage_, spotBlockLines(*page), !page->empty());
-  lastPage_ = step.remembered;
-  for (const std::string& line : step.lines)
-    if (std::string spot = BLDDXSPOT(line); !spot.empty()) ADDDXMESSAGE(spot);
+  // A failed fetch keeps the remembered page.
+  if (!page->empty()) EXTRACTDXSPOT(spotBlockLines(*page));
   enableListFetch(true);
 }
 
@@ -309,7 +307,35 @@ void PACKETDDE::DELNEWDXCC() {
 }
 
 std::string PACKETDDE::TEST_SPOT_PREFIX(const std::string& spotter) {
-  return spotterDxcc(spotter, *reference_);
+  return spotterEntity(spotter);
+}
+
+SpotCheck PACKETDDE::spotCheck() {
+  const auto& def = settings::definitions();
+  return {def.DEF_PRMODE, def.DEF_EIGLG, def.DEF_EIGBR};
+}
+
+int PACKETDDE::TEST_PREFIX(int band, const std::string& mhz) {
+  if (!reference_) return kNew;
+  found_ = lookUpSpotCall(call_, band, mhz, spotCheck(), *reference_);
+  return found_.status;
+}
+
+int PACKETDDE::DBL_DXCC(const std::string& refLa) {
+  return reference_ && reference_->DBL_DXCC(refLa) ? 1 : 0;
+}
+
+void PACKETDDE::FND_DXCC(const std::string& dxcc) {
+  if (!reference_) return;
+  if (const std::optional<CountryData> country = reference_->entity(dxcc))
+    fillCountry(found_, *country, spotCheck());
+}
+
+void PACKETDDE::EXTRACTDXSPOT(const std::vector<std::string>& lines) {
+  const PageStep step = newPageLines(lastPage_, lines, true);
+  lastPage_ = step.remembered;
+  for (const std::string& line : step.lines)
+    if (std::string spot = BLDDXSPOT(line); !spot.empty()) ADDDXMESSAGE(spot);
 }
 
 bool PACKETDDE::queryClose() {
@@ -336,14 +362,15 @@ bool PACKETDDE::queryClose() {
 // --- SpotWindow ---
 
 std::string PACKETDDE::spotterEntity(std::string_view spotter) {
-  return reference_ ? spotterDxcc(spotter, *reference_) : std::string(5, ' ');
+  spotterDxcc_ = reference_ ? spotterDxcc(spotter, *reference_) : std::string(5, ' ');
+  return spotterDxcc_;
 }
 
 SpotLookup PACKETDDE::lookUpCall(const radio::SplitCall& call, int band, std::string_view mhz) {
-  if (!reference_) return {};
-  const auto& def = settings::definitions();
-  return lookUpSpotCall(call, band, mhz, {def.DEF_PRMODE, def.DEF_EIGLG, def.DEF_EIGBR},
-                        *reference_);
+  call_ = call;
+  found_ = SpotLookup();
+  TEST_PREFIX(band, std::string(mhz));
+  return found_;
 }
 
 bool PACKETDDE::isSearchBand(int band) {
@@ -394,7 +421,40 @@ void registerPacketDdeClasses() {
       .method("TCPIPACTIVE", &P::TCPIPACTIVE)
       .method("GETHOSTADDR", &P::GETHOSTADDR)
       .method("TEST_SPOT_PREFIX", &P::TEST_SPOT_PREFIX)
-      .method("GETHTTPDATA", &P::GETHTTPDATA);
+      .method("TEST_PREFIX", &P::TEST_PREFIX)
+      .method("DBL_DXCC", &P::DBL_DXCC)
+      .method("FND_DXCC", &P::FND_DXCC)
+      .method("GETHTTPDATA", &P::GETHTTPDATA)
+      .method("BLDDXSPOT", [](P&, std::string line) { return BLDDXSPOT(line); })
+      .method("EXTRACTDXSPOT",
+              [](P& w, xbase::Array lines) {
+                std::vector<std::string> texts;
+                for (const Value& line : lines.items()) texts.push_back(line.asString());
+                w.EXTRACTDXSPOT(texts);
+              })
+      .access("NCALLPOS", [](P& w) { return w.callPos(); })
+      .access("CCALL", [](P& w) { return w.currentCall().base; })
+      .access("CPREFIX", [](P& w) { return w.currentCall().prefix; })
+      .access("CSUFFIX", [](P& w) { return w.currentCall().suffix; })
+      .access("CDXCALL", [](P& w) { return w.currentCall().joined; })
+      .access("CDXCC", [](P& w) { return w.currentLookup().dxcc; })
+      .access("CZONE", [](P& w) { return w.currentLookup().zone; })
+      .access("CITU", [](P& w) { return w.currentLookup().itu; })
+      .access("CLAND", [](P& w) { return w.currentLookup().land; })
+      .access("CQTF", [](P& w) { return w.currentLookup().qtf; })
+      .access("CSPOTTERDXCC", [](P& w) { return w.spotterDxccCode(); })
+      .access("CLASTSPOT", [](P&) { return lastSpot(); });
+  xbase::defineClass<PACKETDDECLIENT>("PACKETDDECLIENT")
+      .access("ISRUNNING", &PACKETDDECLIENT::ISRUNNING)
+      .method("DATAUPDATE", &PACKETDDECLIENT::DATAUPDATE)
+      .method("CLIENTERROR", &PACKETDDECLIENT::CLIENTERROR);
+  using S = VELDXTELNETSERVER;
+  xbase::defineClass<S>("VELDXTELNETSERVER")
+      .method("INITTOPICS", &S::INITTOPICS)
+      .method("DATAUPDATE", &S::dataUpdate)
+      .method("DATAREQUEST", &S::DATAREQUEST)
+      .method("EXECUTEREQUEST", &S::EXECUTEREQUEST)
+      .method("DESTROY", &S::DESTROY);
 }
 
 }  // namespace cluster

@@ -20,7 +20,9 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
+#include "platform/xbase/strings.h"
 #include "radio/bands.h"
+#include "settings/config_file.h"
 #include "settings/config_reading.h"
 #include "shell/tests/winshell_cat_fakes.h"
 
@@ -51,6 +53,14 @@ std::string spotLine(const std::string& call, const std::string& khz) {
   line += std::string(24 - line.size() - khz.size(), ' ') + khz + "  " + call;
   line += std::string(40 - line.size(), ' ') + "CQ" + std::string(31, ' ') + "1234Z\r\n";
   return line;
+}
+
+// A line of the web page: spotter, frequency, call and comment in their columns, then the time
+// and two words.
+std::string pageLine(const std::string& call, const std::string& khz) {
+  auto pad = [](std::string s, std::size_t n) { return s.append(n - s.size(), ' '); };
+  return pad("DL1ABC", 12) + pad(std::string(10 - khz.size(), ' ') + khz, 10) + " " +
+         pad(call, 13) + pad("CQ", 30) + " 1234 Asia Europe";
 }
 
 std::string readFile(const std::string& path) {
@@ -116,10 +126,29 @@ class PacketDdeTest : public shell::testing::StationShellTest {
     driver.waitUntil([&w] { return !w.webFetchPending(); }, 5000ms);
   }
 
+  // Another program asks for `item`; this thread serves the window meanwhile.
+  std::optional<std::string> request(const std::string& topic, const std::string& item) {
+    auto done = std::async(std::launch::async, [=]() -> std::optional<std::string> {
+      ipc::DdeClient client("VELMAR32");
+      if (!client.connect(topic)) return std::nullopt;
+      return client.request(topic, item);
+    });
+    while (done.wait_for(0ms) != std::future_status::ready) ipc::pumpFor(10ms);
+    return done.get();
+  }
+
   ipc::testing::RuntimeFolder runtime;
 };
 
+// The rotor bearing the shell serves under the same service name.
+class RotorBearing : public ipc::DdeServer {
+ public:
+  RotorBearing() : DdeServer("VELMAR32") { addTopic("Winrotor_data"); }
+  std::string dataRequest(const std::string&, const std::string&) override { return "123"; }
+};
+
 TEST_F(PacketDdeTest, APokeOnThePacketItemIsOneLineForThePipeline) {
+  RotorBearing rotor;
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->ISDDERUNNING());
@@ -132,6 +161,9 @@ TEST_F(PacketDdeTest, APokeOnThePacketItemIsOneLineForThePipeline) {
   EXPECT_EQ(w->monitorLines().size(), 1u);
   poke("VXPACKET", "PACKET", "WWV de W1AW: SFI=150\r\n");
   EXPECT_EQ(w->monitorLines().size(), 2u);
+  EXPECT_EQ(request("Winrotor_data", "wrotor_az"), "123");
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(request("Winrotor_data", "wrotor_az"), "123");  // still served
 }
 
 TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
@@ -148,6 +180,7 @@ TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
   EXPECT_EQ(w->monitorLines(), (std::vector<std::string>{"L3", "L4", "L5"}));
   ASSERT_TRUE(driver.close(*w));
   EXPECT_EQ(readFile(file), "L3\r\nL4\r\nL5\r\n");
+  EXPECT_NE(readFile(settings::configurationPath()).find("DXTelnetPacket="), std::string::npos);
   EXPECT_TRUE(itemEnabled("_PACKETMONITOR"));
   EXPECT_FALSE(shell->ISPACKETACTIVE());
 
@@ -191,6 +224,40 @@ TEST_F(PacketDdeTest, WithoutPacketSettingsTheMonitorKeepsItsLinesAndHandsOnNewS
   for (const char* call : {"JA1A", "JA1B", "JA1C"}) w->ADDDXMESSAGE(spotLine(call, "14025.0"));
   EXPECT_EQ(w->monitorLines().size(), 3u);
   EXPECT_EQ(handed().size(), 3u);  // unresolved calls are new, and a mask of 0 counts as 4
+}
+
+// What other windows and expressions reach by name: the pipeline, the look-ups of the current
+// spot with its fields, and the web page's steps.
+TEST_F(PacketDdeTest, TheMonitorsOperationsAndFieldsByName) {
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  auto send = [w](const char* name, std::vector<Value> args = {}) {
+    return xbase::send(*w, Symbol(name), std::span<const Value>(args));
+  };
+  auto get = [w](const char* name) { return xbase::get(*w, Symbol(name)); };
+  send("ADDDXMESSAGE", {Value(spotLine("JA1XYZ/P", "14025.0"))});
+  EXPECT_EQ(get("CDXCALL").asString(), "JA1XYZ/P");
+  EXPECT_EQ(xbase::TRIM(get("CPREFIX").asString()), "JA1XYZ");
+  EXPECT_GT(get("NCALLPOS").asNumber(), 0);
+  EXPECT_EQ(get("CLASTSPOT").asString(), xbase::UPPER(spotLine("JA1XYZ/P", "14025.0")));
+  EXPECT_EQ(get("CDXCC").asString().size(), 5u);
+  EXPECT_EQ(get("CSPOTTERDXCC").asString().size(), 5u);
+  const double status = send("TEST_PREFIX", {Value(20), Value("14.0250")}).asNumber();
+  EXPECT_TRUE(status == 0 || status == 1 || status == 2 || status == 9);
+  EXPECT_EQ(send("DBL_DXCC", {Value("NO SUCH REF")}).asNumber(), 0);
+  send("FND_DXCC", {Value("NONE ")});  // unknown: the fields stay
+  EXPECT_EQ(get("CDXCALL").asString(), "JA1XYZ/P");
+
+  const std::string page = pageLine("JA1A", "14025.0");
+  EXPECT_EQ(send("BLDDXSPOT", {Value(page)}).asString(), BLDDXSPOT(page));
+  send("EXTRACTDXSPOT",
+       {Value(xbase::Array{Value(pageLine("JA1B", "14026.0")), Value(page)})});  // newest first
+  const std::vector<std::string> lines = w->monitorLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find("JA1A"), std::string::npos);
+  EXPECT_NE(lines[2].find("JA1B"), std::string::npos);
+  for (const char* name : {"PACKETDDECLIENT", "VELDXTELNETSERVER", "PACKETDDE_VO"})
+    EXPECT_TRUE(xbase::isClassName(Symbol(name))) << name;
 }
 
 // Mode 4 with a telnet host: the monitor logs in to the cluster itself, takes its lines, and
@@ -330,14 +397,6 @@ TEST_F(PacketDdeTest, EnlargingTheMonitorGrowsOnlyItsList) {
   EXPECT_EQ(button->rect().width, buttonBefore.width);
 }
 
-// A line of the web page: spotter, frequency, call and comment in their columns, then the time
-// and two words.
-std::string pageLine(const std::string& call, const std::string& khz) {
-  auto pad = [](std::string s, std::size_t n) { return s.append(n - s.size(), ' '); };
-  return pad("DL1ABC", 12) + pad(std::string(10 - khz.size(), ' ') + khz, 10) + " " +
-         pad(call, 13) + pad("CQ", 30) + " 1234 Asia Europe";
-}
-
 TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   std::string page;
   net::testing::HttpStub stub([&page](const net::testing::StubRequest&) {
@@ -367,6 +426,8 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   fetch(*w);
   fetch(*w);  // the same page again passes nothing
   EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A", "JA1Y", "JA1X"}));
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_NE(readFile(settings::configurationPath()).find("TcpipPacket="), std::string::npos);
 }
 
 TEST_F(PacketDdeTest, TheWebPageIsFetchedBesideTheGuiThread) {
