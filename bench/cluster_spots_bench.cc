@@ -62,6 +62,7 @@ class MonitorFolder {
     def.DEF_DXDXCC = 7;
     def.DEF_PRSOUND = 65535;
     def.DEF_SAVEDX = false;
+    def.DEF_CALL = "DL1ABC";  // answers the cluster's login prompt
   }
   ~MonitorFolder() {
     gui::destroyAllWindows();

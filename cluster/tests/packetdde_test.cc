@@ -343,19 +343,27 @@ class PacketProgramPeer {
   std::thread thread_;
 };
 
+// Mode 2 takes the EasyPacket names, mode 3 the other program's, each trimmed.
 TEST_F(PacketDdeTest, ThePacketProgramsUpdatesAreOneCallEach) {
   auto& def = settings::definitions();
-  def.DEF_PRPROG = 2;
   def.DEF_EPSERVER = " EASYPACKET ";
   def.DEF_EPTOPIC = "DX";
   def.DEF_EPITEM = "DX";
-  PacketProgramPeer peer({spotLine("JA1XYZ", "14025.0"), spotLine("JA1B", "7010.0")});
-  PACKETDDE* w = open();
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->ISDDERUNNING());
-  peer.send();
-  for (int i = 0; i < 200 && w->monitorLines().size() < 2; ++i) ipc::pumpFor(10ms);
-  EXPECT_EQ(w->monitorLines().size(), 2u);
+  def.DEF_OTSERVER = "EASYPACKET";
+  def.DEF_OTTOPIC = " DX";
+  def.DEF_OTITEM = "DX ";
+  for (const int mode : {2, 3}) {
+    SCOPED_TRACE(mode);
+    def.DEF_PRPROG = static_cast<std::uint8_t>(mode);
+    PacketProgramPeer peer({spotLine("JA1XYZ", "14025.0"), spotLine("JA1B", "7010.0")});
+    PACKETDDE* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->ISDDERUNNING());
+    peer.send();
+    for (int i = 0; i < 200 && w->monitorLines().size() < 2; ++i) ipc::pumpFor(10ms);
+    EXPECT_EQ(w->monitorLines().size(), 2u);
+    ASSERT_TRUE(driver.close(*w));
+  }
 }
 
 TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
@@ -366,6 +374,13 @@ TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
   def.DEF_LANGUAGE = 2;
   xbase::LanguageGuard texts(xbase::Language::kEnglish);
   driver.expectMessageBox({"Packet Radio DDE", "DDE Error: NOBODY Server not found!"});
+  driver.expectMessageBox(
+      {"DDE Server", "Please start the Packet program before running Packet Monitor"});
+  EXPECT_EQ(open(), nullptr);
+  EXPECT_EQ(shell->COUNTWINDOWS(), 0);
+
+  // The program starts, but cannot answer during this opening: only the opener's box.
+  def.DEF_EPPROG = "/bin/true";
   driver.expectMessageBox(
       {"DDE Server", "Please start the Packet program before running Packet Monitor"});
   EXPECT_EQ(open(), nullptr);
