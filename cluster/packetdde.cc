@@ -30,6 +30,8 @@ using xbase::Value;
 
 // Posted by the web page's worker when a fetch has ended.
 constexpr std::uint32_t kWebPageMessage = 0x8000 + 0x50;
+// Posted by the telnet cluster's worker when a connection attempt has ended.
+constexpr std::uint32_t kTelnetConnectMessage = 0x8000 + 0x51;
 
 constexpr int kClusterConnectedText = 3895;
 constexpr int kClusterWaitingText = 3896;  // $1$: seconds until the next attempt
@@ -208,7 +210,7 @@ void PACKETDDE::setUpTelnetClient() {
   if (target.host.empty()) return;
   reconnectTimer_ = std::make_shared<framework::VELTIMER>(this);
   telnet_ = std::make_unique<TelnetCluster>(
-      *this, reconnectTimer_->id(), std::move(target),
+      *this, reconnectTimer_->id(), kTelnetConnectMessage, std::move(target),
       [this](const std::string& line) { ADDDXMESSAGE(line); },
       [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); });
   telnet_->connect();
@@ -241,6 +243,10 @@ void PACKETDDE::GETHTTPDATA() {
 std::int64_t PACKETDDE::dispatch(const gui::Message& m) {
   if (m.msg == kWebPageMessage) {
     webPageArrived();
+    return 0;
+  }
+  if (m.msg == kTelnetConnectMessage) {
+    if (telnet_) telnet_->connectEnded();
     return 0;
   }
   return PACKETDDE_VO::dispatch(m);

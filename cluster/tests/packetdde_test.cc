@@ -304,6 +304,25 @@ TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterAD
   ASSERT_TRUE(driver.close(*w));
 }
 
+TEST_F(PacketDdeTest, AClusterNobodyAnswersIsTriedAgainLater) {
+  int port = 0;
+  {
+    testing::StubCluster gone({});
+    port = gone.port();
+  }
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
+               "PacketTelnetPort=" +
+                   std::to_string(port) + "\r\n");
+  PACKETDDE* w = open();  // the attempt runs beside the GUI thread
+  ASSERT_NE(w, nullptr);
+  driver.waitUntil([w] { return w->caption().find("10 s") != std::string::npos; }, 5000ms);
+  EXPECT_FALSE(w->telnetConnected());
+  driver.advance(10000);  // the next attempt fails too, and waits longer
+  driver.waitUntil([w] { return w->caption().find("30 s") != std::string::npos; }, 5000ms);
+  ASSERT_TRUE(driver.close(*w));
+}
+
 // The outside packet program of mode 2: topic "DX", whose item "DX" changes to each line sent.
 class FakePacketProgram : public ipc::DdeServer {
  public:
