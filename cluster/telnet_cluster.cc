@@ -18,6 +18,7 @@ TelnetTarget telnetTarget() {
   TelnetTarget target;
   target.host = xbase::ALLTRIM(reader.stored(kSection, "PacketTelnetHost"));
   target.port = static_cast<int>(xbase::VAL(reader.stored(kSection, "PacketTelnetPort")));
+  if (target.port == 0) target.port = kTelnetPort;
   target.login = xbase::ALLTRIM(reader.upper(kSection, "PacketTelnetLogin"));
   if (target.login.empty()) target.login = xbase::ALLTRIM(settings::definitions().DEF_CALL);
   return target;

@@ -16,10 +16,12 @@
 
 namespace cluster {
 
+inline constexpr int kTelnetPort = 23;
+
 // The keys PacketTelnetHost, PacketTelnetPort and PacketTelnetLogin of velmar_packet.
 struct TelnetTarget {
-  std::string host;  // empty: no own client
-  int port = 0;
+  std::string host;        // empty: no own client
+  int port = kTelnetPort;  // the telnet port when the key is empty or 0
   std::string login;  // the callsign sent at the prompt; the own callsign when the key is empty
 };
 // The target of the active configuration.

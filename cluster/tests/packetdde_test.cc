@@ -304,6 +304,21 @@ TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterAD
   ASSERT_TRUE(driver.close(*w));
 }
 
+TEST_F(PacketDdeTest, TheClusterTargetFromItsKeys) {
+  settings::definitions().DEF_CALL = "DL1ABC";
+  folder.write("VelCfg/Standard.cfg", "[velmar_packet]\r\nPacketTelnetHost= dxc.example \r\n");
+  TelnetTarget target = telnetTarget();
+  EXPECT_EQ(target.host, "dxc.example");
+  EXPECT_EQ(target.port, 23);  // telnet's own port
+  EXPECT_EQ(target.login, "DL1ABC");
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_packet]\r\nPacketTelnetPort=7300\r\nPacketTelnetLogin=dl9xyz\r\n");
+  target = telnetTarget();
+  EXPECT_EQ(target.host, "");  // no host: no own client
+  EXPECT_EQ(target.port, 7300);
+  EXPECT_EQ(target.login, "DL9XYZ");
+}
+
 TEST_F(PacketDdeTest, AClusterNobodyAnswersIsTriedAgainLater) {
   int port = 0;
   {
