@@ -479,6 +479,25 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   EXPECT_NE(readFile(settings::configurationPath()).find("TcpipPacket="), std::string::npos);
 }
 
+TEST_F(PacketDdeTest, APollIntervalFetchesAtOpeningAndOnEveryTick) {
+  net::testing::HttpStub stub([](const net::testing::StubRequest&) {
+    return net::testing::HttpStub::reply(200, "<br>" + pageLine("JA1P", "14025.0") + "<br>");
+  });
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 5;
+  def.DEF_PR_URL = stub.base() + "/spots.html";
+  def.DEF_PR_URL_POLL = 2;
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->webFetchPending());
+  driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
+  EXPECT_EQ(w->monitorLines().size(), 1u);
+  driver.advance(2 * 60000);
+  driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
+  EXPECT_EQ(stub.requests().size(), 2u);
+  EXPECT_EQ(w->monitorLines().size(), 1u);  // the same page again
+}
+
 TEST_F(PacketDdeTest, TheWebPageIsFetchedBesideTheGuiThread) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
