@@ -1,10 +1,25 @@
 #include "cluster/cluster_classes.h"
 
+#include "cluster/layouts/dxcc_matrix_layouts.h"
+#include "cluster/layouts/packetdde_vo.h"
+#include "cluster/layouts/spot_list_layouts.h"
+#include "cluster/layouts/terminal_layouts.h"
 #include "cluster/packetdde.h"
+#include "cluster/serialmle.h"
 
 namespace cluster {
 
+void registerClusterLayouts() {
+  registerSerialMleClass();
+  for (const gui::LayoutSpec* layout :
+       {&packetLayout(), &packetDdeLayout(), &dxMsgLayout(), &packetTextLayout(),
+        &pktNewDxccLayout(), &pktNewCallLayout(), &pktWorkedCallUpdateLayout(),
+        &setDxSpotColorLayout(), &dxccMatrixLayout(), &dxccMatrixModeLayout()})
+    gui::registerLayout(*layout);
+}
+
 void registerClusterClasses() {
+  registerClusterLayouts();
   registerPacketDdeClasses();
 }
 

@@ -3,7 +3,9 @@
 
 namespace cluster {
 
-// Registers the DX spot monitor and its DDE classes. Called once at start.
+// Registers the layouts of the packet-radio windows by resource name, and SERIALMLE.
+void registerClusterLayouts();
+// Registers those, the DX spot monitor and its DDE classes. Called once at start.
 void registerClusterClasses();
 
 }  // namespace cluster

@@ -15,6 +15,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
+#include "radio/messages.h"
 #include "settings/settings.h"
 #include "settings/settings_packet.h"
 #include "settings/window_pos.h"
@@ -26,6 +27,14 @@ namespace {
 
 using xbase::Symbol;
 using xbase::Value;
+
+// Posted by the web page's worker when a fetch has ended.
+constexpr std::uint32_t kWebPageMessage = 0x8000 + 0x50;
+// Posted by the telnet cluster's worker when a connection attempt has ended.
+constexpr std::uint32_t kTelnetConnectMessage = 0x8000 + 0x51;
+
+constexpr int kClusterConnectedText = 3895;
+constexpr int kClusterWaitingText = 3896;  // $1$: seconds until the next attempt
 
 constexpr const char* kPlacementKeys[] = {"EasyPacket", "OtherPacket", "DXTelnetPacket",
                                           "TcpipPacket"};
@@ -187,9 +196,8 @@ void PACKETDDE::preload() {
 void PACKETDDE::setUpWebSource() {
   const auto& def = settings::definitions();
   address_ = webAddress(def.DEF_PR_URL);
-  http_ = std::make_unique<net::HttpClient>("Velmar Packet Radio");
-  http_->setProxy(xbase::ALLTRIM(def.DEF_PR_PROXY));
-  http_->setProxyPort(static_cast<int>(def.DEF_PR_PROXYPORT));
+  http_ = std::make_unique<WebPageFetch>("Velmar Packet Radio", xbase::ALLTRIM(def.DEF_PR_PROXY),
+                                         static_cast<int>(def.DEF_PR_PROXYPORT));
   if (const std::uint32_t minutes = clampedPollMinutes(def.DEF_PR_URL_POLL)) {
     timer_ = std::make_shared<framework::VELTIMER>(this, minutes * 60000u);
     timer_->start();
@@ -202,19 +210,22 @@ void PACKETDDE::setUpTelnetClient() {
   if (target.host.empty()) return;
   reconnectTimer_ = std::make_shared<framework::VELTIMER>(this);
   telnet_ = std::make_unique<TelnetCluster>(
-      *this, reconnectTimer_->id(), std::move(target),
+      *this, reconnectTimer_->id(), kTelnetConnectMessage, std::move(target),
       [this](const std::string& line) { ADDDXMESSAGE(line); },
       [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); });
   telnet_->connect();
 }
 
 void PACKETDDE::showTelnetState(TelnetCluster::State state, int seconds) {
-  const std::string wait = std::to_string(seconds);
-  setCaption("Packet Radio Monitor - " +
-             (state == TelnetCluster::State::kConnected
-                  ? lang::pick("Cluster verbunden", "cluster connected")
-                  : lang::pick("Cluster getrennt, neuer Versuch in " + wait + " s",
-                               "cluster disconnected, retrying in " + wait + " s")));
+  std::string text;
+  if (state == TelnetCluster::State::kConnected) {
+    text = lang::textOr(kClusterConnectedText, "Cluster connected");
+  } else {
+    const std::string wait = std::to_string(seconds);
+    text = radio::ERR_MSG(kClusterWaitingText, wait);
+    if (text.empty()) text = "Cluster disconnected, retrying in " + wait + " s";
+  }
+  setCaption("Packet Radio Monitor - " + text);
 }
 
 void PACKETDDE::timer(std::uint32_t id) {
@@ -224,17 +235,36 @@ void PACKETDDE::timer(std::uint32_t id) {
 }
 
 void PACKETDDE::GETHTTPDATA() {
-  if (!http_) return;
-  gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC"));
-  if (list) xbase::sendIfPresent(*list, Symbol("DISADXSPOTSPB"));
-  const std::string page = http_->fetch(address_.url());
-  const PageStep step = newPageLines(lastPage_, spotBlockLines(page), !page.empty());
-  lastPage_ = step.remembered;
-  for (const std::string& line : step.lines)
-    if (std::string spot = BLDDXSPOT(line); !spot.empty()) ADDDXMESSAGE(spot);
-  // The list may have closed while its spots were handed on.
-  if ((list = browse::shellChild(owner(), Symbol("PKTNEWDXCC"))))
-    xbase::sendIfPresent(*list, Symbol("ENADXSPOTSPB"));
+  if (!http_ || !http_->start(address_.url(), handle(), kWebPageMessage)) return;
+  webPending_ = true;
+  enableListFetch(false);
+}
+
+std::int64_t PACKETDDE::dispatch(const gui::Message& m) {
+  if (m.msg == kWebPageMessage) {
+    webPageArrived();
+    return 0;
+  }
+  if (m.msg == kTelnetConnectMessage) {
+    if (telnet_) telnet_->connectEnded();
+    return 0;
+  }
+  return PACKETDDE_VO::dispatch(m);
+}
+
+void PACKETDDE::webPageArrived() {
+  std::optional<std::string> page = http_ ? http_->take() : std::nullopt;
+  if (!page) return;
+  webPending_ = false;
+  // A failed fetch keeps the remembered page.
+  if (!page->empty()) EXTRACTDXSPOT(spotBlockLines(*page));
+  enableListFetch(true);
+}
+
+// The spot list's "&Read DX-Spots" button is off while a fetch runs.
+void PACKETDDE::enableListFetch(bool on) {
+  if (gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC")))
+    xbase::sendIfPresent(*list, Symbol(on ? "ENADXSPOTSPB" : "DISADXSPOTSPB"));
 }
 
 std::vector<std::string> PACKETDDE::monitorLines() const {
@@ -283,7 +313,35 @@ void PACKETDDE::DELNEWDXCC() {
 }
 
 std::string PACKETDDE::TEST_SPOT_PREFIX(const std::string& spotter) {
-  return spotterDxcc(spotter, *reference_);
+  return spotterEntity(spotter);
+}
+
+SpotCheck PACKETDDE::spotCheck() {
+  const auto& def = settings::definitions();
+  return {def.DEF_PRMODE, def.DEF_EIGLG, def.DEF_EIGBR};
+}
+
+int PACKETDDE::TEST_PREFIX(int band, const std::string& mhz) {
+  if (!reference_) return kNew;
+  found_ = lookUpSpotCall(call_, band, mhz, spotCheck(), *reference_);
+  return found_.status;
+}
+
+int PACKETDDE::DBL_DXCC(const std::string& refLa) {
+  return reference_ && reference_->DBL_DXCC(refLa) ? 1 : 0;
+}
+
+void PACKETDDE::FND_DXCC(const std::string& dxcc) {
+  if (!reference_) return;
+  if (const std::optional<CountryData> country = reference_->entity(dxcc))
+    fillCountry(found_, *country, spotCheck());
+}
+
+void PACKETDDE::EXTRACTDXSPOT(const std::vector<std::string>& lines) {
+  const PageStep step = newPageLines(lastPage_, lines, true);
+  lastPage_ = step.remembered;
+  for (const std::string& line : step.lines)
+    if (std::string spot = BLDDXSPOT(line); !spot.empty()) ADDDXMESSAGE(spot);
 }
 
 bool PACKETDDE::queryClose() {
@@ -295,8 +353,9 @@ bool PACKETDDE::queryClose() {
   telnet_.reset();
   if (timer_) timer_->stop();
   timer_.reset();
-  if (http_) http_->close();
+  if (http_) http_->end();
   http_.reset();
+  webPending_ = false;
   saveLines();
   enableShellItems(true);
   if (gui::Window* shell = owner(); shell && xbase::hasAssign(*shell, Symbol("ISPACKETACTIVE")))
@@ -309,14 +368,15 @@ bool PACKETDDE::queryClose() {
 // --- SpotWindow ---
 
 std::string PACKETDDE::spotterEntity(std::string_view spotter) {
-  return reference_ ? spotterDxcc(spotter, *reference_) : std::string(5, ' ');
+  spotterDxcc_ = reference_ ? spotterDxcc(spotter, *reference_) : std::string(5, ' ');
+  return spotterDxcc_;
 }
 
 SpotLookup PACKETDDE::lookUpCall(const radio::SplitCall& call, int band, std::string_view mhz) {
-  if (!reference_) return {};
-  const auto& def = settings::definitions();
-  return lookUpSpotCall(call, band, mhz, {def.DEF_PRMODE, def.DEF_EIGLG, def.DEF_EIGBR},
-                        *reference_);
+  call_ = call;
+  found_ = SpotLookup();
+  TEST_PREFIX(band, std::string(mhz));
+  return found_;
 }
 
 bool PACKETDDE::isSearchBand(int band) {
@@ -355,7 +415,6 @@ void PACKETDDE::beep(std::uint32_t sound) {
 }
 
 void registerPacketDdeClasses() {
-  gui::registerLayout(packetDdeLayout());
   xbase::defineClass<PACKETDDE_VO>("PACKETDDE_VO").inherits("DTAWINDOW");
   using P = PACKETDDE;
   xbase::defineClass<P>("PACKETDDE")
@@ -368,7 +427,40 @@ void registerPacketDdeClasses() {
       .method("TCPIPACTIVE", &P::TCPIPACTIVE)
       .method("GETHOSTADDR", &P::GETHOSTADDR)
       .method("TEST_SPOT_PREFIX", &P::TEST_SPOT_PREFIX)
-      .method("GETHTTPDATA", &P::GETHTTPDATA);
+      .method("TEST_PREFIX", &P::TEST_PREFIX)
+      .method("DBL_DXCC", &P::DBL_DXCC)
+      .method("FND_DXCC", &P::FND_DXCC)
+      .method("GETHTTPDATA", &P::GETHTTPDATA)
+      .method("BLDDXSPOT", [](P&, std::string line) { return BLDDXSPOT(line); })
+      .method("EXTRACTDXSPOT",
+              [](P& w, xbase::Array lines) {
+                std::vector<std::string> texts;
+                for (const Value& line : lines.items()) texts.push_back(line.asString());
+                w.EXTRACTDXSPOT(texts);
+              })
+      .access("NCALLPOS", [](P& w) { return w.callPos(); })
+      .access("CCALL", [](P& w) { return w.currentCall().base; })
+      .access("CPREFIX", [](P& w) { return w.currentCall().prefix; })
+      .access("CSUFFIX", [](P& w) { return w.currentCall().suffix; })
+      .access("CDXCALL", [](P& w) { return w.currentCall().joined; })
+      .access("CDXCC", [](P& w) { return w.currentLookup().dxcc; })
+      .access("CZONE", [](P& w) { return w.currentLookup().zone; })
+      .access("CITU", [](P& w) { return w.currentLookup().itu; })
+      .access("CLAND", [](P& w) { return w.currentLookup().land; })
+      .access("CQTF", [](P& w) { return w.currentLookup().qtf; })
+      .access("CSPOTTERDXCC", [](P& w) { return w.spotterDxccCode(); })
+      .access("CLASTSPOT", [](P&) { return lastSpot(); });
+  xbase::defineClass<PACKETDDECLIENT>("PACKETDDECLIENT")
+      .access("ISRUNNING", &PACKETDDECLIENT::ISRUNNING)
+      .method("DATAUPDATE", &PACKETDDECLIENT::DATAUPDATE)
+      .method("CLIENTERROR", &PACKETDDECLIENT::CLIENTERROR);
+  using S = VELDXTELNETSERVER;
+  xbase::defineClass<S>("VELDXTELNETSERVER")
+      .method("INITTOPICS", &S::INITTOPICS)
+      .method("DATAUPDATE", &S::dataUpdate)
+      .method("DATAREQUEST", &S::DATAREQUEST)
+      .method("EXECUTEREQUEST", &S::EXECUTEREQUEST)
+      .method("DESTROY", &S::DESTROY);
 }
 
 }  // namespace cluster

@@ -12,11 +12,11 @@
 #include "cluster/spot_pipeline.h"
 #include "cluster/spot_reference.h"
 #include "cluster/telnet_cluster.h"
+#include "cluster/web_fetch.h"
 #include "cluster/web_spots.h"
 #include "framework/veltimer.h"
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/dde_server.h"
-#include "platform/net/http_client.h"
 #include "platform/xbase/value.h"
 
 namespace cluster {
@@ -50,6 +50,8 @@ class VELDXTELNETSERVER : public xbase::Object, public ipc::DdeServer {
   xbase::Symbol className() const override;
   void INITTOPICS() { addTopic("VXPACKET"); }
   void DESTROY() { withdraw(); }
+  std::string DATAREQUEST() const { return data_; }
+  void EXECUTEREQUEST() {}
   // One poke on VXPACKET/PACKET is one line for the pipeline, as it came.
   void dataUpdate(const std::string& topic, const std::string& item,
                   const std::string& data) override;
@@ -72,12 +74,29 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   bool ISDDERUNNING() const { return ddeRunning_; }
   void TCPIPACTIVE() { tcpipActive_ = true; }
   const std::string& GETHOSTADDR() const { return address_.host; }
-  // One fetch of the web spot page (mode 5); its new spots go through the pipeline.
+  // Starts one fetch of the web spot page (mode 5) beside the GUI thread, unless one runs; its
+  // new spots go through the pipeline when it arrives.
   void GETHTTPDATA();
+  // Whether a fetch runs or its page has not been taken yet.
+  bool webFetchPending() const { return webPending_; }
+  // The look-ups of the current spot (see spot_status.h), on this window's tables and fields.
   std::string TEST_SPOT_PREFIX(const std::string& spotter);
+  int TEST_PREFIX(int band, const std::string& mhz);
+  int DBL_DXCC(const std::string& refLa);
+  void FND_DXCC(const std::string& dxcc);
+  // The web page's new lines (newest first, as the page lists them) to the pipeline, oldest
+  // first; the page is remembered for the next.
+  void EXTRACTDXSPOT(const std::vector<std::string>& lines);
+  // The current spot's call split and look-up results: CCALL, CPREFIX, CSUFFIX, CDXCALL, CDXCC,
+  // CZONE, CITU, CLAND, CQTF; CSPOTTERDXCC the current spotter's entity.
+  const radio::SplitCall& currentCall() const { return call_; }
+  const SpotLookup& currentLookup() const { return found_; }
+  const std::string& spotterDxccCode() const { return spotterDxcc_; }
   bool queryClose() override;
+  std::int64_t dispatch(const gui::Message& m) override;
   void timer(std::uint32_t id) override;
 
+  int callPos() const { return pipeline_ ? pipeline_->callPos() : 0; }  // NCALLPOS
   // The monitor's lines, oldest first.
   std::vector<std::string> monitorLines() const;
   bool telnetConnected() const { return telnet_ && telnet_->connected(); }
@@ -97,8 +116,11 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   void beep(std::uint32_t sound) override;
 
   static SpotSettings spotSettings();
+  static SpotCheck spotCheck();
   void preload();
   void setUpWebSource();
+  void webPageArrived();
+  void enableListFetch(bool on);
   void setUpTelnetClient();
   void showTelnetState(TelnetCluster::State state, int seconds);
   void saveLines() const;
@@ -113,12 +135,16 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   xbase::Value spotList_;                            // OPKTNEWDXCC, checked
   bool ddeRunning_ = true;
   bool tcpipActive_ = false;
-  WebAddress address_;                                   // CHOSTADDR and its scheme
-  std::unique_ptr<net::HttpClient> http_;                // OHTTP, mode 5
+  WebAddress address_;                  // CHOSTADDR and its scheme
+  std::unique_ptr<WebPageFetch> http_;  // OHTTP, mode 5
+  bool webPending_ = false;
   std::shared_ptr<framework::VELTIMER> timer_;           // OTIMER, mode 5 with a poll interval
   std::vector<std::string> lastPage_;                    // ALASTPAGE
   std::shared_ptr<framework::VELTIMER> reconnectTimer_;  // holds the id of the telnet retries
   std::unique_ptr<TelnetCluster> telnet_;                // mode 4 with a telnet host
+  radio::SplitCall call_;                                // CCALL ... CDXCALL
+  SpotLookup found_;                                     // CDXCC ... CQTF
+  std::string spotterDxcc_ = std::string(5, ' ');        // CSPOTTERDXCC
 };
 
 // Registers PACKETDDE_VO, PACKETDDE, PACKETDDECLIENT and VELDXTELNETSERVER by name.

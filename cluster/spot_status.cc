@@ -17,15 +17,15 @@ int digitAt(std::string_view field, std::size_t i) {
   return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
-void fill(SpotLookup& into, const CountryData& country, const SpotCheck& check) {
+}  // namespace
+
+void fillCountry(SpotLookup& into, const CountryData& country, const SpotCheck& check) {
   into.dxcc = country.dxcc;
   into.zone = country.zone;
   into.itu = country.itu;
   into.land = country.land;
   into.qtf = bearingText(check, country);
 }
-
-}  // namespace
 
 std::string spotterDxcc(std::string_view spotter, SpotTables& tables) {
   const std::optional<CountryData> country = tables.countryOfCall(radio::CHECKUSA(spotter));
@@ -39,11 +39,12 @@ SpotLookup lookUpSpotCall(const radio::SplitCall& call, int band, std::string_vi
   std::string code;
   if (const std::optional<std::string> special = tables.specialDxcc(xbase::TRIM(text))) {
     code = *special;
-    if (const std::optional<CountryData> entity = tables.entity(code)) fill(found, *entity, check);
+    if (const std::optional<CountryData> entity = tables.entity(code))
+      fillCountry(found, *entity, check);
   } else if (const std::optional<CountryData> country =
                  tables.countryOfCall(radio::CHECKUSA(text))) {
     code = country->dxcc;
-    fill(found, *country, check);
+    fillCountry(found, *country, check);
   }
   if (xbase::TRIM(code).empty()) return found;
 

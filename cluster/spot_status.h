@@ -68,6 +68,9 @@ int spotModeGroup(std::string_view mode, const radio::VEL_MODES& modes);
 // A country record counts on `day` when its dates are empty or enclose it.
 bool countryValidOn(xbase::Date from, xbase::Date until, xbase::Date day);
 
+// FND_DXCC's part: the country data of `country` into `into`, with its bearing.
+void fillCountry(SpotLookup& into, const CountryData& country, const SpotCheck& check);
+
 // The bearing to an entity from the own position, whole degrees right-aligned in 3.
 std::string bearingText(const SpotCheck& check, const CountryData& country);
 

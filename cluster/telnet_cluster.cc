@@ -1,5 +1,10 @@
 #include "cluster/telnet_cluster.h"
 
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/gui/event_loop.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "settings/config_file.h"
@@ -13,15 +18,25 @@ TelnetTarget telnetTarget() {
   TelnetTarget target;
   target.host = xbase::ALLTRIM(reader.stored(kSection, "PacketTelnetHost"));
   target.port = static_cast<int>(xbase::VAL(reader.stored(kSection, "PacketTelnetPort")));
+  if (target.port == 0) target.port = kTelnetPort;
   target.login = xbase::ALLTRIM(reader.upper(kSection, "PacketTelnetLogin"));
   if (target.login.empty()) target.login = xbase::ALLTRIM(settings::definitions().DEF_CALL);
   return target;
 }
 
-TelnetCluster::TelnetCluster(gui::Window& window, std::uint32_t timerId, TelnetTarget target,
-                             LineSink lines, StateSink states)
+struct TelnetCluster::Attempt {
+  std::mutex mutex;  // guards what follows
+  bool cancelled = false;
+  bool done = false;
+  int fd = -1;  // the connected socket, -1 when the attempt failed
+};
+
+TelnetCluster::TelnetCluster(gui::Window& window, std::uint32_t timerId,
+                             std::uint32_t connectMessage, TelnetTarget target, LineSink lines,
+                             StateSink states)
     : window_(window),
       timerId_(timerId),
+      connectMessage_(connectMessage),
       target_(std::move(target)),
       lines_(std::move(lines)),
       states_(std::move(states)) {
@@ -36,16 +51,52 @@ TelnetCluster::TelnetCluster(gui::Window& window, std::uint32_t timerId, TelnetT
 TelnetCluster::~TelnetCluster() {
   watch_.reset();
   window_.killTimer(timerId_);
+  if (!attempt_) return;
+  std::lock_guard<std::mutex> lock(attempt_->mutex);
+  attempt_->cancelled = true;
+  // A connection made but not taken yet closes here.
+  if (attempt_->done && attempt_->fd >= 0) net::TcpConnection().adopt(attempt_->fd);
 }
 
 void TelnetCluster::connect() {
   window_.killTimer(timerId_);
+  if (attempt_) return;
   stream_.reset();
-  if (!connection_.open(target_.host, target_.port)) {
+  connection_.close();
+  auto attempt = std::make_shared<Attempt>();
+  try {
+    std::thread([attempt, host = target_.host, port = target_.port, window = window_.handle(),
+                 message = connectMessage_] {
+      net::TcpConnection made;
+      made.open(host, port);
+      std::lock_guard<std::mutex> lock(attempt->mutex);
+      if (attempt->cancelled) return;
+      attempt->fd = made.release();
+      attempt->done = true;
+      gui::postMessage(window, message);
+    }).detach();
+  } catch (const std::system_error&) {
     scheduleRetry();
     return;
   }
-  attempt_ = 0;
+  attempt_ = std::move(attempt);
+}
+
+void TelnetCluster::connectEnded() {
+  if (!attempt_) return;
+  int fd = -1;
+  {
+    std::lock_guard<std::mutex> lock(attempt_->mutex);
+    if (!attempt_->done) return;
+    fd = attempt_->fd;
+  }
+  attempt_.reset();
+  if (fd < 0) {
+    scheduleRetry();
+    return;
+  }
+  connection_.adopt(fd);
+  failures_ = 0;
   states_(State::kConnected, 0);
 }
 
@@ -54,7 +105,7 @@ void TelnetCluster::timer() {
 }
 
 void TelnetCluster::scheduleRetry() {
-  const int seconds = reconnectDelaySeconds(++attempt_);
+  const int seconds = reconnectDelaySeconds(++failures_);
   window_.setTimer(timerId_, static_cast<std::uint32_t>(seconds) * 1000u);
   states_(State::kWaiting, seconds);
 }
@@ -64,7 +115,9 @@ void TelnetCluster::readable() {
   const std::string bytes = connection_.readAvailable();
   for (const std::string& line : stream_.feed(bytes)) lines_(line + "\r\n");
   if (stream_.takeLoginPrompt() && !target_.login.empty()) connection_.send(target_.login + "\r\n");
-  if (!connection_.isOpen()) scheduleRetry();
+  if (connection_.isOpen()) return;
+  if (std::string rest = stream_.takeRest(); !rest.empty()) lines_(rest + "\r\n");
+  scheduleRetry();
 }
 
 }  // namespace cluster

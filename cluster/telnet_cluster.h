@@ -1,7 +1,7 @@
-// The monitor's own telnet DX-cluster client (packet mode 4 with a host set): it connects,
-// answers the login prompt with the callsign, hands every received line + CR LF on, and after a
-// drop or a failed connect tries again after 10 s, 30 s, then every 60 s, on the window's timer.
-// GUI thread only.
+// The monitor's own telnet DX-cluster client (packet mode 4 with a host set): it connects beside
+// the GUI thread (a host that does not answer never stops the windows), answers the login prompt
+// with the callsign, hands every received line + CR LF on, and after a drop or a failed connect
+// tries again after 10 s, 30 s, then every 60 s, on the window's timer. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +16,12 @@
 
 namespace cluster {
 
+inline constexpr int kTelnetPort = 23;
+
 // The keys PacketTelnetHost, PacketTelnetPort and PacketTelnetLogin of velmar_packet.
 struct TelnetTarget {
-  std::string host;  // empty: no own client
-  int port = 0;
+  std::string host;        // empty: no own client
+  int port = kTelnetPort;  // the telnet port when the key is empty or 0
   std::string login;  // the callsign sent at the prompt; the own callsign when the key is empty
 };
 // The target of the active configuration.
@@ -32,15 +34,17 @@ class TelnetCluster {
   // Told every change: connected, or waiting `seconds` before the next attempt.
   using StateSink = std::function<void(State state, int seconds)>;
 
-  // REQUIRES: `window` outlives this and forwards its timer `timerId` to timer().
-  TelnetCluster(gui::Window& window, std::uint32_t timerId, TelnetTarget target, LineSink lines,
-                StateSink states);
+  // REQUIRES: `window` outlives this, forwards its timer `timerId` to timer() and the message
+  // `connectMessage`, posted when a connection attempt has ended, to connectEnded().
+  TelnetCluster(gui::Window& window, std::uint32_t timerId, std::uint32_t connectMessage,
+                TelnetTarget target, LineSink lines, StateSink states);
   ~TelnetCluster();
   TelnetCluster(const TelnetCluster&) = delete;
   TelnetCluster& operator=(const TelnetCluster&) = delete;
 
-  // One connection attempt; a failure schedules the next.
+  // Starts one connection attempt on a worker, unless one runs; a failure schedules the next.
   void connect();
+  void connectEnded();
   void timer();
   bool connected() const { return connection_.isOpen(); }
 
@@ -48,14 +52,18 @@ class TelnetCluster {
   void readable();
   void scheduleRetry();
 
+  struct Attempt;
+
   gui::Window& window_;
   std::uint32_t timerId_;
+  std::uint32_t connectMessage_;
   TelnetTarget target_;
   LineSink lines_;
   StateSink states_;
   net::TcpConnection connection_;
   TelnetStream stream_;
-  int attempt_ = 0;  // failed attempts since the last connection
+  int failures_ = 0;                  // failed attempts since the last connection
+  std::shared_ptr<Attempt> attempt_;  // the running attempt, shared with its worker
   std::unique_ptr<gui::DescriptorWatchRegistration> watch_;
 };
 

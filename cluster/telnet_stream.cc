@@ -85,6 +85,13 @@ bool TelnetStream::takeLoginPrompt() {
   return waiting;
 }
 
+std::string TelnetStream::takeRest() {
+  std::string rest = std::move(line_);
+  line_.clear();
+  overlong_ = false;
+  return rest;
+}
+
 void TelnetStream::reset() {
   *this = TelnetStream();
 }

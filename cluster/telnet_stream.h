@@ -21,6 +21,8 @@ class TelnetStream {
   // "login:" or "call:" (any case, blanks after it allowed): the caller sends the callsign. A
   // prompt still on the current line is dropped from it.
   bool takeLoginPrompt();
+  // The half-received line, taken: what a cluster sent before it closed the connection.
+  std::string takeRest();
   // Forgets a half-received line and negotiation, and arms the prompt again (a new connection).
   void reset();
 

@@ -135,12 +135,14 @@ struct VEL_DEFINITIONS : xbase::Object {
   std::string DEF_COM;
   std::int32_t DEF_BAUD = 0;
   std::uint8_t DEF_PAR = 0, DEF_DBIT = 0, DEF_SBIT = 0;  // parity, data bits, stop-bit code
-  std::uint8_t DEF_MAXRX = 0, DEF_MAXDX = 0;             // lines kept: terminal, spot lists
-  std::uint8_t DEF_PRCMD = 0;                            // character sent for Esc
+  // Lines kept by the terminal and the spot monitors; the presets stand until a configuration
+  // with packet settings is read.
+  std::uint8_t DEF_MAXRX = 200, DEF_MAXDX = 50;
+  std::uint8_t DEF_PRCMD = 0;  // character sent for Esc
   std::string DEF_INITDX, DEF_TRACEDX;
   bool DEF_PACKWR = false, DEF_PACKDSP = false, DEF_PKTNOCR = false, DEF_PRSPACE = false;
-  std::string DEF_DXMSG;         // message kinds, "X" or "_" each
-  std::uint16_t DEF_DXDXCC = 0;  // spot states shown: 4 new, 2 worked, 1 confirmed
+  std::string DEF_DXMSG = "XXXX";  // message kinds, "X" or "_" each
+  std::uint16_t DEF_DXDXCC = 0;    // spot states shown: 4 new, 2 worked, 1 confirmed
   bool DEF_PRMODE = false, DEF_TXQRG = false, DEF_SAVEDX = false, DEF_ADD_DXSPOT_REM = false,
        DEF_PRPWCBAND = false;
   std::uint32_t DEF_PRSOUND = 0;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "cluster/cluster_classes.h"
+#include "cluster/testing/stub_cluster.h"
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/hub.h"
 #include "platform/ipc/testing/dde_fixture.h"
@@ -19,7 +20,10 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
+#include "platform/xbase/strings.h"
 #include "radio/bands.h"
+#include "settings/config_file.h"
+#include "settings/config_reading.h"
 #include "shell/tests/winshell_cat_fakes.h"
 
 namespace cluster {
@@ -49,6 +53,14 @@ std::string spotLine(const std::string& call, const std::string& khz) {
   line += std::string(24 - line.size() - khz.size(), ' ') + khz + "  " + call;
   line += std::string(40 - line.size(), ' ') + "CQ" + std::string(31, ' ') + "1234Z\r\n";
   return line;
+}
+
+// A line of the web page: spotter, frequency, call and comment in their columns, then the time
+// and two words.
+std::string pageLine(const std::string& call, const std::string& khz) {
+  auto pad = [](std::string s, std::size_t n) { return s.append(n - s.size(), ' '); };
+  return pad("DL1ABC", 12) + pad(std::string(10 - khz.size(), ' ') + khz, 10) + " " +
+         pad(call, 13) + pad("CQ", 30) + " 1234 Asia Europe";
 }
 
 std::string readFile(const std::string& path) {
@@ -107,10 +119,36 @@ class PacketDdeTest : public shell::testing::StationShellTest {
     return done.get();
   }
 
+  // One fetch of the web page, waited for: it runs beside the GUI thread.
+  void fetch(PACKETDDE& w) {
+    w.GETHTTPDATA();
+    EXPECT_TRUE(w.webFetchPending());
+    driver.waitUntil([&w] { return !w.webFetchPending(); }, 5000ms);
+  }
+
+  // Another program asks for `item`; this thread serves the window meanwhile.
+  std::optional<std::string> request(const std::string& topic, const std::string& item) {
+    auto done = std::async(std::launch::async, [=]() -> std::optional<std::string> {
+      ipc::DdeClient client("VELMAR32");
+      if (!client.connect(topic)) return std::nullopt;
+      return client.request(topic, item);
+    });
+    while (done.wait_for(0ms) != std::future_status::ready) ipc::pumpFor(10ms);
+    return done.get();
+  }
+
   ipc::testing::RuntimeFolder runtime;
 };
 
+// The rotor bearing the shell serves under the same service name.
+class RotorBearing : public ipc::DdeServer {
+ public:
+  RotorBearing() : DdeServer("VELMAR32") { addTopic("Winrotor_data"); }
+  std::string dataRequest(const std::string&, const std::string&) override { return "123"; }
+};
+
 TEST_F(PacketDdeTest, APokeOnThePacketItemIsOneLineForThePipeline) {
+  RotorBearing rotor;
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->ISDDERUNNING());
@@ -123,6 +161,9 @@ TEST_F(PacketDdeTest, APokeOnThePacketItemIsOneLineForThePipeline) {
   EXPECT_EQ(w->monitorLines().size(), 1u);
   poke("VXPACKET", "PACKET", "WWV de W1AW: SFI=150\r\n");
   EXPECT_EQ(w->monitorLines().size(), 2u);
+  EXPECT_EQ(request("Winrotor_data", "wrotor_az"), "123");
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(request("Winrotor_data", "wrotor_az"), "123");  // still served
 }
 
 TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
@@ -139,6 +180,7 @@ TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
   EXPECT_EQ(w->monitorLines(), (std::vector<std::string>{"L3", "L4", "L5"}));
   ASSERT_TRUE(driver.close(*w));
   EXPECT_EQ(readFile(file), "L3\r\nL4\r\nL5\r\n");
+  EXPECT_NE(readFile(settings::configurationPath()).find("DXTelnetPacket="), std::string::npos);
   EXPECT_TRUE(itemEnabled("_PACKETMONITOR"));
   EXPECT_FALSE(shell->ISPACKETACTIVE());
 
@@ -165,6 +207,135 @@ TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
   EXPECT_EQ(handed().size(), 2u);
   w->DELNEWDXCC();
   EXPECT_TRUE(w->control("PR_NEWDXCC_PB")->isEnabled());
+}
+
+TEST_F(PacketDdeTest, WithoutPacketSettingsTheMonitorKeepsItsLinesAndHandsOnNewSpots) {
+  folder.write("VelCfg/Standard.cfg", "[velmar_packet]\r\nPacketMaxDX=3\r\nPacketPutDXCC=0\r\n");
+  auto& def = settings::definitions();
+  settings::VEL_DEFINITIONS fresh;
+  ASSERT_FALSE(settings::GETINIVALUES(fresh));  // no PacketCom: the group is skipped
+  def.DEF_MAXDX = fresh.DEF_MAXDX;
+  def.DEF_DXDXCC = fresh.DEF_DXDXCC;
+  def.DEF_DXMSG = fresh.DEF_DXMSG;
+  EXPECT_EQ(settings::VEL_DEFINITIONS{}.DEF_MAXDX, 50);
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  w->PR_NEWDXCC_PB();
+  for (const char* call : {"JA1A", "JA1B", "JA1C"}) w->ADDDXMESSAGE(spotLine(call, "14025.0"));
+  EXPECT_EQ(w->monitorLines().size(), 3u);
+  EXPECT_EQ(handed().size(), 3u);  // unresolved calls are new, and a mask of 0 counts as 4
+}
+
+// What other windows and expressions reach by name: the pipeline, the look-ups of the current
+// spot with its fields, and the web page's steps.
+TEST_F(PacketDdeTest, TheMonitorsOperationsAndFieldsByName) {
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  auto send = [w](const char* name, std::vector<Value> args = {}) {
+    return xbase::send(*w, Symbol(name), std::span<const Value>(args));
+  };
+  auto get = [w](const char* name) { return xbase::get(*w, Symbol(name)); };
+  send("ADDDXMESSAGE", {Value(spotLine("JA1XYZ/P", "14025.0"))});
+  EXPECT_EQ(get("CDXCALL").asString(), "JA1XYZ/P");
+  EXPECT_EQ(xbase::TRIM(get("CPREFIX").asString()), "JA1XYZ");
+  EXPECT_GT(get("NCALLPOS").asNumber(), 0);
+  EXPECT_EQ(get("CLASTSPOT").asString(), xbase::UPPER(spotLine("JA1XYZ/P", "14025.0")));
+  EXPECT_EQ(get("CDXCC").asString().size(), 5u);
+  EXPECT_EQ(get("CSPOTTERDXCC").asString().size(), 5u);
+  const double status = send("TEST_PREFIX", {Value(20), Value("14.0250")}).asNumber();
+  EXPECT_TRUE(status == 0 || status == 1 || status == 2 || status == 9);
+  EXPECT_EQ(send("DBL_DXCC", {Value("NO SUCH REF")}).asNumber(), 0);
+  send("FND_DXCC", {Value("NONE ")});  // unknown: the fields stay
+  EXPECT_EQ(get("CDXCALL").asString(), "JA1XYZ/P");
+
+  const std::string page = pageLine("JA1A", "14025.0");
+  EXPECT_EQ(send("BLDDXSPOT", {Value(page)}).asString(), BLDDXSPOT(page));
+  send("EXTRACTDXSPOT",
+       {Value(xbase::Array{Value(pageLine("JA1B", "14026.0")), Value(page)})});  // newest first
+  const std::vector<std::string> lines = w->monitorLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find("JA1A"), std::string::npos);
+  EXPECT_NE(lines[2].find("JA1B"), std::string::npos);
+  for (const char* name : {"PACKETDDECLIENT", "VELDXTELNETSERVER", "PACKETDDE_VO"})
+    EXPECT_TRUE(xbase::isClassName(Symbol(name))) << name;
+}
+
+// Mode 4 with a telnet host: the monitor logs in to the cluster itself, takes its lines, and
+// after the cluster drops it shows so and logs in again.
+TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterADrop) {
+  using namespace std::string_literals;
+  const std::string negotiation = "\xff\xfb\x01\xff\xfb\x03\xff\xfa\x18\x01\xff\xf0"s;
+  const std::string a = spotLine("JA1A", "14025.0"), b = spotLine("JA1B", "14026.0"),
+                    c = spotLine("JA1C", "14027.0"), d = spotLine("JA1D", "14028.0");
+  const std::string overlong = "WX de DL2XYZ: " + std::string(2000, 'x') + "\r\n";
+  testing::StubCluster cluster({
+      {negotiation + "\r\nWelcome\r\nPlease enter your call: ",
+       a + a.substr(0, a.size() - 1) + "WWV de W1AW <18Z>:\0 SFI=150\n"s +
+           "To ALL de K1XX: hello\r\n" + overlong + b.substr(0, 30),
+       b.substr(30) + c.substr(0, c.size() - 2)},  // C without its end, then the drop
+      {"login:", d},
+  });
+  ASSERT_NE(cluster.port(), 0);
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
+               "PacketTelnetPort=" +
+                   std::to_string(cluster.port()) + "\r\n");
+  settings::definitions().DEF_CALL = "DL1ABC";
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  driver.waitUntil([&] { return cluster.dropped() == 1 && !w->telnetConnected(); }, 5000ms);
+  const std::vector<std::string> lines = w->monitorLines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0].substr(26, 4), "JA1A");
+  EXPECT_EQ(lines[1], "WWV DE W1AW <18Z>: SFI=150");  // the repeat of A dropped, the NUL too
+  EXPECT_EQ(lines[2], "TO ALL DE K1XX: HELLO");
+  EXPECT_EQ(lines[3].size(), 1024u);
+  EXPECT_EQ(lines[4].substr(26, 4), "JA1B");
+  EXPECT_EQ(lines[5].substr(26, 4), "JA1C");
+  EXPECT_EQ(cluster.logins(), std::vector<std::string>{"DL1ABC"});
+  EXPECT_NE(w->caption().find("10 s"), std::string::npos);
+
+  driver.advance(10000);
+  driver.waitUntil([&] { return w->monitorLines().size() == 7; }, 5000ms);
+  EXPECT_EQ(w->monitorLines().back().substr(26, 4), "JA1D");
+  EXPECT_EQ(cluster.logins(), (std::vector<std::string>{"DL1ABC", "DL1ABC"}));
+  driver.waitUntil([&] { return !w->telnetConnected(); }, 5000ms);
+  EXPECT_NE(w->caption().find("10 s"), std::string::npos);
+  ASSERT_TRUE(driver.close(*w));
+}
+
+TEST_F(PacketDdeTest, TheClusterTargetFromItsKeys) {
+  settings::definitions().DEF_CALL = "DL1ABC";
+  folder.write("VelCfg/Standard.cfg", "[velmar_packet]\r\nPacketTelnetHost= dxc.example \r\n");
+  TelnetTarget target = telnetTarget();
+  EXPECT_EQ(target.host, "dxc.example");
+  EXPECT_EQ(target.port, 23);  // telnet's own port
+  EXPECT_EQ(target.login, "DL1ABC");
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_packet]\r\nPacketTelnetPort=7300\r\nPacketTelnetLogin=dl9xyz\r\n");
+  target = telnetTarget();
+  EXPECT_EQ(target.host, "");  // no host: no own client
+  EXPECT_EQ(target.port, 7300);
+  EXPECT_EQ(target.login, "DL9XYZ");
+}
+
+TEST_F(PacketDdeTest, AClusterNobodyAnswersIsTriedAgainLater) {
+  int port = 0;
+  {
+    testing::StubCluster gone({});
+    port = gone.port();
+  }
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
+               "PacketTelnetPort=" +
+                   std::to_string(port) + "\r\n");
+  PACKETDDE* w = open();  // the attempt runs beside the GUI thread
+  ASSERT_NE(w, nullptr);
+  driver.waitUntil([w] { return w->caption().find("10 s") != std::string::npos; }, 5000ms);
+  EXPECT_FALSE(w->telnetConnected());
+  driver.advance(10000);  // the next attempt fails too, and waits longer
+  driver.waitUntil([w] { return w->caption().find("30 s") != std::string::npos; }, 5000ms);
+  ASSERT_TRUE(driver.close(*w));
 }
 
 // The outside packet program of mode 2: topic "DX", whose item "DX" changes to each line sent.
@@ -206,19 +377,27 @@ class PacketProgramPeer {
   std::thread thread_;
 };
 
+// Mode 2 takes the EasyPacket names, mode 3 the other program's, each trimmed.
 TEST_F(PacketDdeTest, ThePacketProgramsUpdatesAreOneCallEach) {
   auto& def = settings::definitions();
-  def.DEF_PRPROG = 2;
   def.DEF_EPSERVER = " EASYPACKET ";
   def.DEF_EPTOPIC = "DX";
   def.DEF_EPITEM = "DX";
-  PacketProgramPeer peer({spotLine("JA1XYZ", "14025.0"), spotLine("JA1B", "7010.0")});
-  PACKETDDE* w = open();
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->ISDDERUNNING());
-  peer.send();
-  for (int i = 0; i < 200 && w->monitorLines().size() < 2; ++i) ipc::pumpFor(10ms);
-  EXPECT_EQ(w->monitorLines().size(), 2u);
+  def.DEF_OTSERVER = "EASYPACKET";
+  def.DEF_OTTOPIC = " DX";
+  def.DEF_OTITEM = "DX ";
+  for (const int mode : {2, 3}) {
+    SCOPED_TRACE(mode);
+    def.DEF_PRPROG = static_cast<std::uint8_t>(mode);
+    PacketProgramPeer peer({spotLine("JA1XYZ", "14025.0"), spotLine("JA1B", "7010.0")});
+    PACKETDDE* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->ISDDERUNNING());
+    peer.send();
+    for (int i = 0; i < 200 && w->monitorLines().size() < 2; ++i) ipc::pumpFor(10ms);
+    EXPECT_EQ(w->monitorLines().size(), 2u);
+    ASSERT_TRUE(driver.close(*w));
+  }
 }
 
 TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
@@ -229,6 +408,13 @@ TEST_F(PacketDdeTest, DdeErrorsOfTheClient) {
   def.DEF_LANGUAGE = 2;
   xbase::LanguageGuard texts(xbase::Language::kEnglish);
   driver.expectMessageBox({"Packet Radio DDE", "DDE Error: NOBODY Server not found!"});
+  driver.expectMessageBox(
+      {"DDE Server", "Please start the Packet program before running Packet Monitor"});
+  EXPECT_EQ(open(), nullptr);
+  EXPECT_EQ(shell->COUNTWINDOWS(), 0);
+
+  // The program starts, but cannot answer during this opening: only the opener's box.
+  def.DEF_EPPROG = "/bin/true";
   driver.expectMessageBox(
       {"DDE Server", "Please start the Packet program before running Packet Monitor"});
   EXPECT_EQ(open(), nullptr);
@@ -260,14 +446,6 @@ TEST_F(PacketDdeTest, EnlargingTheMonitorGrowsOnlyItsList) {
   EXPECT_EQ(button->rect().width, buttonBefore.width);
 }
 
-// A line of the web page: spotter, frequency, call and comment in their columns, then the time
-// and two words.
-std::string pageLine(const std::string& call, const std::string& khz) {
-  auto pad = [](std::string s, std::size_t n) { return s.append(n - s.size(), ' '); };
-  return pad("DL1ABC", 12) + pad(std::string(10 - khz.size(), ' ') + khz, 10) + " " +
-         pad(call, 13) + pad("CQ", 30) + " 1234 Asia Europe";
-}
-
 TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   std::string page;
   net::testing::HttpStub stub([&page](const net::testing::StubRequest&) {
@@ -285,7 +463,7 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(stub.requests().size(), 0u);  // poll 0: only the button fetches
   EXPECT_EQ(w->GETHOSTADDR(), stub.base().substr(7) + "/dxs/spots.html");
-  w->GETHTTPDATA();
+  fetch(*w);
   auto calls = [w] {
     std::vector<std::string> out;
     for (const std::string& l : w->monitorLines()) out.push_back(l.substr(27, 4));
@@ -294,9 +472,57 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A"}));
   EXPECT_EQ(w->monitorLines()[0].size(), 76u);  // the 78 characters less CR LF
   page = "<br>" + x + "\n" + y + "\n" + a + "\n" + b + "<br>";
-  w->GETHTTPDATA();
-  w->GETHTTPDATA();  // the same page again passes nothing
+  fetch(*w);
+  fetch(*w);  // the same page again passes nothing
   EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A", "JA1Y", "JA1X"}));
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_NE(readFile(settings::configurationPath()).find("TcpipPacket="), std::string::npos);
+}
+
+TEST_F(PacketDdeTest, APollIntervalFetchesAtOpeningAndOnEveryTick) {
+  net::testing::HttpStub stub([](const net::testing::StubRequest&) {
+    return net::testing::HttpStub::reply(200, "<br>" + pageLine("JA1P", "14025.0") + "<br>");
+  });
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 5;
+  def.DEF_PR_URL = stub.base() + "/spots.html";
+  def.DEF_PR_URL_POLL = 2;
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->webFetchPending());
+  driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
+  EXPECT_EQ(w->monitorLines().size(), 1u);
+  driver.advance(2 * 60000);
+  driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
+  EXPECT_EQ(stub.requests().size(), 2u);
+  EXPECT_EQ(w->monitorLines().size(), 1u);  // the same page again
+}
+
+TEST_F(PacketDdeTest, TheWebPageIsFetchedBesideTheGuiThread) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  const std::string page = "<br>" + pageLine("JA1A", "14025.0") + "<br>";
+  net::testing::HttpStub stub([&](const net::testing::StubRequest&) {
+    released.wait_for(5s);
+    return net::testing::HttpStub::reply(200, page);
+  });
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 5;
+  def.DEF_PR_URL = stub.base() + "/spots.html";
+  def.DEF_PR_URL_POLL = 0;
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  w->GETHTTPDATA();  // returns while the server holds its answer
+  EXPECT_TRUE(w->webFetchPending());
+  w->GETHTTPDATA();  // one fetch at a time
+  EXPECT_TRUE(w->monitorLines().empty());
+  release.set_value();
+  driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
+  EXPECT_EQ(w->monitorLines().size(), 1u);
+  EXPECT_EQ(stub.requests().size(), 1u);
+
+  w->GETHTTPDATA();
+  ASSERT_TRUE(driver.close(*w));  // closing does not wait for a running fetch
 }
 
 }  // namespace

@@ -4,7 +4,9 @@ import datetime
 import glob
 import os
 import re
+import socket
 import sys
+import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -515,6 +517,107 @@ class BookIncomingQsl(EntryCase):
         self.assertEqual("S", cards["K1ABC"][1])
         self.assertNotIn("R", cards["DL1ABC"][0])
         self.assertNotIn("S", cards["DL1ABC"][1])
+
+
+class StubCluster:
+    """A telnet DX cluster on 127.0.0.1: asks for the call, takes it, sends `lines`, and holds
+    the connection until stopped. Every wait is bounded."""
+
+    def __init__(self, lines):
+        self.lines = lines
+        self.login = None
+        self.server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.server.bind(("127.0.0.1", 0))
+        self.server.listen(1)
+        self.server.settimeout(60)
+        self.port = self.server.getsockname()[1]
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.serve, daemon=True)
+        self.thread.start()
+
+    def serve(self):
+        try:
+            peer, _ = self.server.accept()
+        except OSError:
+            return
+        with peer:
+            peer.settimeout(10)
+            peer.sendall(b"\xff\xfb\x01Please enter your call: ")
+            received = b""
+            try:
+                while b"\n" not in received:
+                    chunk = peer.recv(64)
+                    if not chunk:
+                        return
+                    received += chunk
+            except OSError:
+                return
+            self.login = received.split(b"\r")[0].split(b"\n")[0].decode("ascii", "replace")
+            for line in self.lines:
+                peer.sendall(line.encode("ascii") + b"\r\n")
+            self.done.wait(60)
+
+    def stop(self):
+        self.done.set()
+        self.server.close()
+        self.thread.join(5)
+
+
+def set_keys(folder, section, keys):
+    """Sets `keys` in `section` of the active configuration, the other lines kept."""
+    cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
+    with open(cfg, encoding="cp1252") as f:
+        lines = f.read().splitlines()
+    out, inside, written = [], False, False
+    names = {k.lower() for k in keys}
+    for line in lines:
+        if line.strip().startswith("["):
+            if inside and not written:
+                out += [f"{k}={v}" for k, v in keys.items()]
+                written = True
+            inside = line.strip().lower() == f"[{section.lower()}]"
+        elif inside and line.split("=", 1)[0].strip().lower() in names:
+            continue
+        out.append(line)
+    if not written:
+        if not inside:
+            out.append(f"[{section}]")
+        out += [f"{k}={v}" for k, v in keys.items()]
+    with open(cfg, "w", encoding="cp1252", newline="\r\n") as f:
+        f.write("\n".join(out) + "\n")
+
+
+class SpotMonitor(ProgramCase):
+    def test_the_monitor_opened_from_the_menu_logs_in_to_the_cluster_and_lists_its_spots(self):
+        spot = "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1234Z"
+        cluster = StubCluster([spot, "WWV de W0MU <18Z> :   SFI=152, A=5, K=1"])
+        self.addCleanup(cluster.stop)
+        run = self.started()
+        self.exit_program(run)
+        # As the packet settings dialog writes them, with the cluster's address beside them.
+        set_keys(self.folder, "velmar_packet",
+                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
+                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
+                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
+        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+
+        run = self.started()
+        run.click_on(run.wait_menu("Communication"))
+        run.click_on(run.wait_menu("Packet Radio Monitor"))
+        run.wait_window("PACKETDDE")
+        monitor = run.wait_for("both lines in the monitor",
+                               lambda ls: (w := run.window(name="DXDELV", lines=ls)) and
+                               len(w.get("cells", [])) == 2 and w)
+        self.assertTrue(monitor["cells"][0].startswith("DX DE DL1ABC:"))
+        self.assertIn("JA1XYZ", monitor["cells"][0])
+        self.assertTrue(monitor["cells"][1].startswith("WWV DE W0MU"))
+        self.assertEqual(cluster.login, "DL9XYZ")
+        self.assertIn("Cluster connected", run.wait_window("PACKETDDE")["text"])
+
+        # Ending the program closes the monitor, which keeps its lines for the next opening.
+        self.exit_program(run)
+        with open(find_file(self.folder, "$$DXSPOT.TXT"), encoding="cp1252", newline="") as f:
+            self.assertEqual(f.read().count("\r\n"), 2)
 
 
 if __name__ == "__main__":

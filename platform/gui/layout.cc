@@ -11,6 +11,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/listview.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 
@@ -144,13 +145,14 @@ Layout::Layout(Window& owner, const LayoutSpec& spec)
     const Rect design = dluToPixels(c->dlu);
     w->setRect(design);
     w->setTabStop((c->style & WS_TABSTOP) != 0);
+    FontHandle font = windowFont;
+    if (!c->font.face.empty()) {
+      fonts_.push_back(makeFont(c->font));
+      font = fonts_.back().handle();
+    }
+    if (auto* list = dynamic_cast<ListView*>(w); list && font != kDefaultFont) list->setFont(font);
     if (auto* control = dynamic_cast<Control*>(w)) {
       applyStyle(*control, c->style);
-      FontHandle font = windowFont;
-      if (!c->font.face.empty()) {
-        fonts_.push_back(makeFont(c->font));
-        font = fonts_.back().handle();
-      }
       if (font != kDefaultFont) control->setFont(font, false);
       if (c->textColor) control->setTextColor(c->textColor);
       if (c->background) control->setBackground(c->background);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/font_handle.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/window.h"
 #include "platform/xbase/symbol.h"
@@ -85,6 +86,9 @@ class ListView : public Window {
   std::uint32_t style() const { return style_; }
   std::uint32_t extendedStyle() const { return exStyle_; }
   void setExtendedStyle(std::uint32_t ex) { exStyle_ = ex; }
+  // The font of the rows and the header (font_handle.h); kDefaultFont for the default font.
+  FontHandle font() const { return font_; }
+  void setFont(FontHandle font) { font_ = font; }
 
   // --- Columns ---
   // Appends a column; -1 (nothing added) when the id is already there.
@@ -165,6 +169,7 @@ class ListView : public Window {
   std::vector<Column> columns_;
   std::vector<Row> rows_;
   int avgCharWidth_ = 6;  // the dialog font's average character width
+  FontHandle font_ = kDefaultFont;
   int selected_ = -1;
   int focused_ = -1;
   int top_ = 0;       // first row in view

@@ -80,4 +80,15 @@ void TcpConnection::close() {
   fd_ = -1;
 }
 
+int TcpConnection::release() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+void TcpConnection::adopt(int fd) {
+  close();
+  fd_ = fd;
+}
+
 }  // namespace net

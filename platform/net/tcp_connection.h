@@ -29,6 +29,11 @@ class TcpConnection {
   // Sends all of `bytes` (waits while the socket is full); false, and closed, on failure.
   bool send(std::string_view bytes);
   void close();
+  // Gives the socket up, open, to whoever adopts it; -1 when closed. This is closed afterwards.
+  // So a connection made on a worker thread can be used on another.
+  int release();
+  // Takes over a socket given up by release(); an open connection is closed first.
+  void adopt(int fd);
 
  private:
   int fd_ = -1;

@@ -427,9 +427,9 @@ namespace {
 
 // A control's font, set on the widget when its handle changes. A handle whose font has gone
 // (its layout ended) shows the default font rather than reading freed memory.
-void showFont(const Control& c, Mirror& m, QWidget& widget) {
-  if (c.font() == m.font) return;
-  m.font = c.font();
+void showFont(FontHandle font, Mirror& m, QWidget& widget) {
+  if (font == m.font) return;
+  m.font = font;
   const std::shared_ptr<const Font> f = fontOfHandle(m.font);
   widget.setFont(toQFont(f ? *f : Font()));
 }
@@ -636,7 +636,9 @@ void updateControl(Window& w, Mirror& m) {
   if (widget->isEnabled() != w.isEnabled()) widget->setEnabled(w.isEnabled());
   if (auto* c = dynamic_cast<Control*>(&w)) {
     showColours(*c, *widget);
-    showFont(*c, m, *widget);
+    showFont(c->font(), m, *widget);
+  } else if (auto* list = dynamic_cast<ListView*>(&w)) {
+    showFont(list->font(), m, *widget);
   }
   switch (m.type) {
     case MirrorType::kLabel:

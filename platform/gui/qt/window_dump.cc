@@ -1,7 +1,8 @@
 // Keys of a line: "kind" is "window" (a model window: "handle", "owner", "class", "name", "id",
 // "text", "shown" (what its Qt widget shows, for edits), "visible", "enabled", "focus", "checked"
-// (check boxes and radio buttons), "cells" (a grid's painted texts, top to bottom)), "dialog" (a Qt
-// window without a model one: "class", "title", "text"), "button" (in such a dialog: "text",
+// (check boxes and radio buttons), "cells" (a grid's painted texts, top to bottom; a list view's
+// shown item texts, row by row)), "dialog" (a Qt window without a model one: "class", "title",
+// "text"), "button" (in such a dialog: "text",
 // "default"), "menu" (an entry of the menu bar or of an open menu: "text", "enabled"). Every line
 // has the place on the screen: "x", "y", "w", "h" in pixels.
 #include "platform/gui/qt/window_dump.h"
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +98,17 @@ std::string gridCells(Window& w) {
   return out + "]";
 }
 
+// The texts a list view shows, row by row and column by column.
+std::string listCells(const QTreeWidget& t) {
+  std::string out = "[";
+  for (int row = 0; row < t.topLevelItemCount(); ++row)
+    for (int column = 0; column < t.columnCount(); ++column) {
+      if (out.size() > 1) out += ',';
+      out += jsonString(t.topLevelItem(row)->text(column));
+    }
+  return out + "]";
+}
+
 void writeWindows(std::ostream& o, Screen::Impl& screen) {
   Window* focus = focusWindow();
   for (Window* w : allWindows()) {
@@ -112,6 +125,7 @@ void writeWindows(std::ostream& o, Screen::Impl& screen) {
     if (auto* b = qobject_cast<QAbstractButton*>(m->widget); b && b->isCheckable())
       o << ",\"checked\":" << (b->isChecked() ? "true" : "false");
     if (m->type == MirrorType::kGrid) o << ",\"cells\":" << gridCells(*w);
+    if (auto* t = qobject_cast<QTreeWidget*>(m->widget)) o << ",\"cells\":" << listCells(*t);
     o << ',' << place(globalRect(*m->widget)) << "}\n";
   }
 }

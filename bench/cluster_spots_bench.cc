@@ -1,0 +1,136 @@
+// The spot monitor: one spot line through the pipeline with both look-ups and the status file
+// opened and closed (target < 2 ms); 1,000 recorded lines from a local cluster into the monitor
+// (< 2 s); opening the monitor with a full $$DXSPOT.TXT (< 100 ms).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cluster/cluster_classes.h"
+#include "cluster/packetdde.h"
+#include "cluster/testing/spot_tables.h"
+#include "cluster/testing/stub_cluster.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/test/driver.h"
+#include "platform/ipc/testing/dde_fixture.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/xbase/date.h"
+#include "radio/bands.h"
+#include "settings/config_file.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string spotLine(int n) {
+  const std::string call = (n % 2 ? "DL" : "JW") + std::to_string(n % 1000) + "AB";
+  std::string line = "DX de F5XX:";
+  const std::string khz = std::to_string(14000 + n % 300) + ".0";
+  line += std::string(24 - line.size() - khz.size(), ' ') + khz + "  " + call;
+  line += std::string(40 - line.size(), ' ') + "CQ" + std::string(31, ' ') + "1234Z";
+  return line;
+}
+
+// A program folder with the reference tables and a configuration, and the monitor's settings.
+class MonitorFolder {
+ public:
+  explicit MonitorFolder(const std::string& config = "[packet_search_bands]\r\nAllBands=1\r\n") {
+    saved_ = settings::definitions();
+    previous_ = os::programFolder();
+    os::setProgramFolder(dir_.str() + "/");
+    cluster::testing::writeSpotTables(dir_.str() + "/", xbase::DATE());
+    framework::setActiveConfiguration("Standard");
+    dir_.write("VelCfg/Standard.cfg", config);
+    framework::SETGLOBAL(
+        xbase::Symbol("VELMARINIFILE"),
+        xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+    shell::registerProgramClasses();
+    cluster::registerClusterClasses();
+    radio::velBands().CREATEBANDSARRAY();
+    auto& def = settings::definitions();
+    def.DEF_PRPROG = 4;
+    def.DEF_DXMSG = "XXXX";
+    def.DEF_DXDXCC = 7;
+    def.DEF_PRSOUND = 65535;
+    def.DEF_SAVEDX = false;
+    def.DEF_CALL = "DL1ABC";  // answers the cluster's login prompt
+  }
+  ~MonitorFolder() {
+    gui::destroyAllWindows();
+    framework::AXITGLOBAL();
+    os::setProgramFolder(previous_);
+    settings::definitions() = saved_;
+  }
+  void write(const std::string& name, const std::string& text) { dir_.write(name, text); }
+
+ private:
+  os::testing::ScratchFolder dir_;
+  ipc::testing::RuntimeFolder runtime_;
+  std::string previous_;
+  settings::VEL_DEFINITIONS saved_;
+};
+
+void BM_SpotLineThroughThePipeline(benchmark::State& state) {
+  gui::test::Driver driver;
+  MonitorFolder folder;
+  auto monitor = gui::create<cluster::PACKETDDE>(nullptr);
+  const std::string lines[] = {spotLine(1) + "\r\n", spotLine(2) + "\r\n"};
+  std::size_t n = 0;
+  for (auto _ : state) monitor->ADDDXMESSAGE(lines[n++ % 2]);  // never a repeat
+  if (monitor->monitorLines().empty()) state.SkipWithError("no line reached the monitor");
+  monitor->destroy();
+}
+BENCHMARK(BM_SpotLineThroughThePipeline)->Unit(benchmark::kMicrosecond);
+
+void BM_ThousandClusterLinesIntoTheMonitor(benchmark::State& state) {
+  gui::test::Driver driver;
+  std::string recorded;
+  for (int n = 0; n < 1000; ++n) recorded += spotLine(n) + "\r\n";
+  for (auto _ : state) {
+    state.PauseTiming();
+    cluster::testing::StubCluster stub({{"login: ", recorded}});
+    MonitorFolder folder(
+        "[packet_search_bands]\r\nAllBands=1\r\n[velmar_packet]\r\n"
+        "PacketTelnetHost=127.0.0.1\r\nPacketTelnetPort=" +
+        std::to_string(stub.port()) + "\r\n");
+    state.ResumeTiming();
+    auto monitor = gui::create<cluster::PACKETDDE>(nullptr);
+    driver.waitUntil([&] { return stub.dropped() == 1 && !monitor->telnetConnected(); }, 10s);
+    state.PauseTiming();
+    if (monitor->monitorLines().size() != 51) state.SkipWithError("the lines did not arrive");
+    monitor->destroy();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ThousandClusterLinesIntoTheMonitor)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTheMonitorWithAFullSpotFile(benchmark::State& state) {
+  gui::test::Driver driver;
+  MonitorFolder folder;
+  auto& def = settings::definitions();
+  def.DEF_SAVEDX = true;
+  def.DEF_MAXDX = 255;  // the largest limit: 256 lines stay
+  std::string text;
+  for (int n = 0; n < 256; ++n) text += spotLine(n) + "\r\n";
+  folder.write("$$DXSPOT.TXT", text);
+  for (auto _ : state) {
+    auto monitor = gui::create<cluster::PACKETDDE>(nullptr);
+    benchmark::DoNotOptimize(monitor.get());
+    state.PauseTiming();
+    if (monitor->monitorLines().size() != 256) state.SkipWithError("the file was not preloaded");
+    monitor->destroy();  // without closing: the file stays as it is
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenTheMonitorWithAFullSpotFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,64 @@
+// What the packet-radio and DX-cluster layouts share: their fonts, colours and resize rules.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout.h"
+#include "platform/gui/messages.h"
+
+namespace cluster::layout_rows {
+
+// Resize rules (owner-alignment codes, platform/gui/layout.h).
+constexpr std::uint16_t kFull = 0x0580;         // grows in width and height
+constexpr std::uint16_t kBottom = 0x1080;       // keeps its distance to the bottom edge
+constexpr std::uint16_t kBottomWidth = 0x1480;  // and grows in width
+constexpr std::uint16_t kBottomRight = 0x5080;  // keeps its distances to bottom and right
+
+constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
+constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
+constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
+constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
+constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
+
+constexpr gui::FontSpec kSansBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kSansBold10{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kMicrosoftBold{
+    .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kCourier10{.face = "Courier New", .points = 10};
+constexpr gui::FontSpec kShellDlg{.face = "MS Shell Dlg", .points = 8};
+constexpr gui::FontSpec kSansSerif{.face = "MS Sans Serif", .points = 8};
+
+// A push button of the spot windows: caption and tooltip, no tab stop.
+constexpr gui::ControlSpec button(std::string_view name, int id, gui::Rect dlu,
+                                  std::string_view caption, std::string_view tooltip,
+                                  std::uint16_t rule, gui::FontSpec font = {},
+                                  std::uint32_t style = gui::BS_PUSHBUTTON) {
+  return {.className = "PUSHBUTTON",
+          .name = name,
+          .id = id,
+          .dlu = dlu,
+          .caption = caption,
+          .style = style,
+          .font = font,
+          .ownerAlignment = rule,
+          .tooltip = tooltip};
+}
+
+// The spot buttons the monitor and the spot lists share, anchored to the bottom edge.
+constexpr gui::ControlSpec toQsoButton(int id, gui::Rect dlu, gui::FontSpec font = {}) {
+  return button("PUTCALLTOQSOPB", id, dlu, "&Callsign/QRG -> QSO",
+                "Put Callsign and Frequency to QSO Input", kBottom, font);
+}
+constexpr gui::ControlSpec toRigButton(int id, gui::Rect dlu, gui::FontSpec font = {}) {
+  return button("PUTQRGMODETORIGPB", id, dlu, "&QRG/Mode->RIG",
+                "Put QRG and Mode to the Transceiver", kBottom, font);
+}
+constexpr gui::ControlSpec rotorButton(bool shortPath, int id, gui::Rect dlu) {
+  return shortPath ? button("DX_ROTORS_PB", id, dlu, "Rotor &Short Path",
+                            "Turn Rotor to Short Path", kBottom)
+                   : button("DX_ROTORL_PB", id, dlu, "Rotor &Long Path", "Turn Rotor to Long Path",
+                            kBottom);
+}
+
+}  // namespace cluster::layout_rows
