@@ -322,11 +322,6 @@ class FieldDayScore(EntryCase):
         run.click_on(run.wait_menu("Fieldday Contest"))
         run.wait_window("FDEVAL")
         self.assertEqual("0", field(run, "FDQSUM"))
-
-
-class QsoCharts(EntryCase):
-    def test_band_chart_of_a_logged_qso_then_closing_erases_the_index(self):
-        run = self.started()
         self.open_entry_by_keyboard(run)
         self.type_qso(run, "DL1ABC", "14,195", "SSB", "59", "57", "Hans")
         self.display.key("F4")
@@ -348,6 +343,43 @@ class QsoCharts(EntryCase):
         self.assertTrue(item["enabled"], item)
         self.display.key("Escape")
         self.display.key("Escape")
+        self.exit_program(run)
+
+
+class QsoCharts(EntryCase):
+    def test_band_chart_of_a_logged_qso_then_closing_erases_the_index(self):
+        run = self.started()
+        self.open_entry_by_keyboard(run)
+        self.type_qso(run, "DL1ABC", "14,195", "SSB", "59", "57", "Hans")
+        self.display.key("F4")
+        self.saved(run)
+
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Graphic QSO statistics"))
+        run.wait_window("VELGRAPHSEL")
+        run.click_on(run.wait_window(name="BANDSTATRB"))
+        run.click_on(run.wait_window(name="GRAPHSELSTARTPB"))
+        chart = run.wait_window("GRAPHWINDOW")
+        self.assertTrue(chart["text"].startswith("QSOs per band from "), chart["text"])
+        self.assertTrue(find_file(self.folder, "$QSOSTAT.CDX"), "the date index was not built")
+        start = run.window(name="GRAPHSELSTARTPB")
+        self.assertFalse(start["enabled"])
+
+        # Closing the chart (Ctrl+F4, as for every document) gives Start back; closing the
+        # selection window erases the index.
+        self.display.key("ctrl+F4")
+        run.wait_gone("the chart", lambda ls: run.window("GRAPHWINDOW", lines=ls))
+        run.wait_for("Start enabled again",
+                     lambda ls: (w := run.window(name="GRAPHSELSTARTPB", lines=ls)) and w["enabled"])
+        run.click_on(run.wait_window(name="GRAPHSELMODESLE"))
+        run.wait_focus("GRAPHSELMODESLE")
+        self.display.key("ctrl+F4")
+        run.wait_gone("the selection window", lambda ls: run.window("VELGRAPHSEL", lines=ls))
+        self.assertIsNone(find_file(self.folder, "$QSOSTAT.CDX"))
+        run.click_on(run.wait_menu("Report"))
+        self.assertTrue(run.wait_menu("Graphic QSO statistics")["enabled"])
+        self.display.key("Escape", "Escape")
+        self.exit_program(run)
 
 
 def table_fields(folder, name):
@@ -394,34 +426,6 @@ class StationEditor(ProgramCase):
         self.assertEqual([("HF1", "IC-7300", "Yagi")],
                          [(r["ID"].strip(), r["STATION"].strip(), r["ANTENNE"].strip())
                           for r in rows])
-
-
-
-        run.click_on(run.wait_menu("Report"))
-        run.click_on(run.wait_menu("Graphic QSO statistics"))
-        run.wait_window("VELGRAPHSEL")
-        run.click_on(run.wait_window(name="BANDSTATRB"))
-        run.click_on(run.wait_window(name="GRAPHSELSTARTPB"))
-        chart = run.wait_window("GRAPHWINDOW")
-        self.assertTrue(chart["text"].startswith("QSOs per band from "), chart["text"])
-        self.assertTrue(find_file(self.folder, "$QSOSTAT.CDX"), "the date index was not built")
-        start = run.window(name="GRAPHSELSTARTPB")
-        self.assertFalse(start["enabled"])
-
-        # Closing the chart (Ctrl+F4, as for every document) gives Start back; closing the
-        # selection window erases the index.
-        self.display.key("ctrl+F4")
-        run.wait_gone("the chart", lambda ls: run.window("GRAPHWINDOW", lines=ls))
-        run.wait_for("Start enabled again",
-                     lambda ls: (w := run.window(name="GRAPHSELSTARTPB", lines=ls)) and w["enabled"])
-        run.click_on(run.wait_window(name="GRAPHSELMODESLE"))
-        run.wait_focus("GRAPHSELMODESLE")
-        self.display.key("ctrl+F4")
-        run.wait_gone("the selection window", lambda ls: run.window("VELGRAPHSEL", lines=ls))
-        self.assertIsNone(find_file(self.folder, "$QSOSTAT.CDX"))
-        run.click_on(run.wait_menu("Report"))
-        self.assertTrue(run.wait_menu("Graphic QSO statistics")["enabled"])
-        self.display.key("Escape", "Escape")
         self.exit_program(run)
 
 
