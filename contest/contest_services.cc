@@ -3,6 +3,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/window.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/error.h"
 #include "settings/settings.h"
 
@@ -15,8 +16,8 @@ ContestEvalServices* evaluationWindow(gui::Window& page) {
 }
 
 void tellOperator(gui::Window* owner, std::string_view german, std::string_view english) {
-  gui::messageBox(owner, settings::definitions().DEF_LANGUAGE == 1 ? german : english,
-                  "Contest Evaluation", gui::MB_OK | gui::MB_ICONINFORMATION);
+  gui::messageBox(owner, lang::pick(german, english), "Contest Evaluation",
+                  gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
 void noLogChosen(gui::Window& page, ContestEvalServices& window) {

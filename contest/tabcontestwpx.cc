@@ -8,6 +8,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
@@ -88,8 +89,7 @@ void TABCONTESTWPX::PRT_WPXLOG() {
   progress->setCaption("WPX Contest");
   // Off before the text line, whose update already runs the waiting messages.
   progress->setCancel(false);
-  progress->UPDATETEXT(settings::definitions().DEF_LANGUAGE == 1 ? "Die Auswertung läuft..."
-                                                                 : "Evaluation in progress...");
+  progress->UPDATETEXT(lang::pick("Die Auswertung läuft...", "Evaluation in progress..."));
   progress->setCount(static_cast<std::uint32_t>(qsos.size()));
   progress->show(gui::SW_SHOW);
   const std::string text =

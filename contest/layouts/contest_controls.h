@@ -3,37 +3,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "framework/windows/dtawindow.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout.h"
 
 namespace contest {
 
-inline constexpr gui::FontSpec kContestBold{
-    .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+inline constexpr gui::FontSpec kContestBold = gui::control_rows::kBoldFont;
 
 constexpr gui::ControlSpec contestRadio(int id, std::string_view name, gui::Rect dlu,
                                         std::string_view caption, std::string_view tooltip = {}) {
-  return {.className = "RADIOBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_TABSTOP,
-          .tooltip = tooltip};
+  return gui::control_rows::radioButton(name, id, dlu, 0, caption,
+                                        {.style = gui::WS_TABSTOP, .tooltip = tooltip});
 }
 
 constexpr gui::ControlSpec contestRadioGroup(int id, std::string_view name, gui::Rect dlu,
                                              std::string_view caption) {
-  return {.className = "RADIOBUTTONGROUP",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_GROUP,
-          .font = kContestBold};
+  return gui::control_rows::radioGroup(name, id, dlu, 0, caption,
+                                       {.style = gui::WS_GROUP, .font = kContestBold});
 }
 
 inline constexpr std::uint32_t kScoreBlue = gui::RGB(0, 0, 255).value;
@@ -47,31 +38,23 @@ struct ScoreLook {
 };
 constexpr gui::ControlSpec scoreText(int id, std::string_view name, gui::Rect dlu,
                                      std::string_view caption, ScoreLook look = {}) {
-  gui::ControlSpec spec{.className = "VXFIXEDTEXT",
-                        .name = name,
-                        .id = id,
-                        .dlu = dlu,
-                        .caption = caption,
-                        .style = look.style};
-  if (look.bold) spec.font = kContestBold;
-  if (look.blue) spec.textColor = kScoreBlue;
-  return spec;
+  return gui::control_rows::control(
+      "VXFIXEDTEXT", name, id, dlu, 0, caption,
+      {.style = look.style,
+       .font = look.bold ? kContestBold : gui::FontSpec{},
+       .textColor = look.blue ? std::optional<std::uint32_t>(kScoreBlue) : std::nullopt});
 }
 inline constexpr ScoreLook kBlue{.blue = true};
 inline constexpr ScoreLook kBlueBold{.blue = true, .bold = true};
 
 constexpr gui::ControlSpec scoreFrame(int id, std::string_view name, gui::Rect dlu) {
-  return {.className = "GROUPBOX", .name = name, .id = id, .dlu = dlu};
+  return gui::control_rows::groupBox(name, id, dlu, 0, {});
 }
 
 constexpr gui::ControlSpec scoreRefresh(int id, std::string_view name, gui::Rect dlu) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = "&Refresh",
-          .style = gui::WS_TABSTOP | gui::BS_PUSHBUTTON,
-          .tooltip = "Refresh evaluation"};
+  return gui::control_rows::pushButton(
+      name, id, dlu, 0, "&Refresh",
+      {.style = gui::WS_TABSTOP | gui::BS_PUSHBUTTON, .tooltip = "Refresh evaluation"});
 }
 
 // Caption, hyperlabel (the layout's name with the same caption) and the program's icon of a

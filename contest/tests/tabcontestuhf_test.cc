@@ -14,6 +14,7 @@
 #include "framework/controls/slebackground.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
+#include "platform/xbase/settings.h"
 
 namespace contest {
 namespace {
@@ -83,8 +84,10 @@ TEST_F(UhfPageTest, StartChecksTheLogBeforeTheLocator) {
     EXPECT_TRUE(p->UHFCONTESTLOCATORSLE->hasFocus()) << locator;
   }
   settings::definitions().DEF_LANGUAGE = 1;
+  xbase::settings().language = xbase::Language::kGerman;
   driver.expectMessageBox({"Contest Evaluation", "Kein 6-stelliger Locator eingetragen!"});
   p->UHFCONTESTSTARTPB();
+  xbase::settings().language = xbase::Language::kEnglish;
   EXPECT_TRUE(driver.expectationsMet());
   EXPECT_FALSE(fs::exists(program_ + "contest"));
 }

@@ -6,6 +6,7 @@
 #include "data/log_file.h"
 #include "framework/windows/tabwindow.h"
 #include "framework/windows/vxfixedtext.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
@@ -131,7 +132,7 @@ void CALLINPUT::UPDATE_QSL_FIELDS() {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   QsoDataPage* page = dataPage();
   const bool worked = radio::velBands().GETBANDWORKED(page ? page->GET_NBAND() : 0);
-  const std::string letter = worked ? "N" : d.DEF_LANGUAGE == 1 ? "J" : "Y";
+  const std::string letter = worked ? "N" : lang::pick("J", "Y");
   if (d.DEF_SGQ == 2 && QSO_GQSL_VAR) QSO_GQSL_VAR->setTextValue(letter);
   if (d.DEF_SEQ == 2 && QSO_EQSL_VAR) QSO_EQSL_VAR->setTextValue(letter);
 }

@@ -11,6 +11,7 @@
 #include "platform/gui/multiline_edit.h"
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "qso/pages/locator_page.h"
@@ -187,6 +188,8 @@ TEST_F(EntryInterfaceTest, QslLettersFollowTheWorkedBandAndTheLanguage) {
     d.DEF_SGQ = std::uint8_t(c.sentSource);
     d.DEF_SEQ = std::uint8_t(c.receivedSource);
     d.DEF_LANGUAGE = std::uint8_t(c.language);
+    xbase::settings().language =
+        c.language == 1 ? xbase::Language::kGerman : xbase::Language::kEnglish;
     radio::velBands().CLEARBANDWORKEDALL();
     if (c.worked) radio::velBands().SETBANDWORKED(20, 0);
     w.QSO_GQSL_VAR->setTextValue("-");
@@ -195,6 +198,7 @@ TEST_F(EntryInterfaceTest, QslLettersFollowTheWorkedBandAndTheLanguage) {
     EXPECT_EQ(w.QSO_GQSL_VAR->textValue(), c.sent);
     EXPECT_EQ(w.QSO_EQSL_VAR->textValue(), c.received);
   }
+  xbase::settings().language = xbase::Language::kEnglish;
 }
 
 TEST_F(EntryInterfaceTest, WorkedSearchesAfterABandOrModeChangeClearOnlyDxccAndZoneRows) {
