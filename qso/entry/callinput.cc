@@ -137,8 +137,8 @@ void CALLINPUT::construct() {
   tables.oLogServer = std::make_shared<data::LOG_FILE>(Value(false));
   PUT_ADDDXCC(aTabPages.at(3));
   PUT_PREVQSO(aTabPages.at(7));
-  callIfPresent(tabPage(3), "SET_SCOPE", {Value("#")});
-  callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
+  if (auto* page = dynamic_cast<TABQSOADDDXCC*>(tabPage(3))) page->SET_SCOPE("#");
+  if (auto* page = dynamic_cast<TABQSOPREVQSO*>(tabPage(7))) page->SETSCOPE("#");
   PUT_QSO_DB(tables.oLogServer.get());
   PUT_QSO_FIELDS();
 

@@ -16,6 +16,7 @@
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/contest_numbers.h"
 #include "qso/entry/entry_rules.h"
+#include "qso/entry/side_pages.h"
 #include "qso/matrix_kind.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
@@ -261,7 +262,7 @@ void CALLINPUT::INIT_QSO() {
   if (page) page->PUT_NVALID_CALL(2);
   framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
   SET_NOTIZ(std::string(10, ' '));
-  callIfPresent(pageOf(*this, 10), "CLEARFIELDS");
+  if (auto* page = dynamic_cast<TABQSODIPLFIELDS*>(pageOf(*this, 10))) page->CLEARFIELDS();
 
   gui::Window* shell = ownerWith(this, "GETCHILD");
   const Value image =
@@ -481,7 +482,8 @@ void leaveLocator(CALLINPUT& w) {
   }
   // A refused locator goes straight on to the display: the distance flag stays as it was.
   if (valid && isBlank(locator)) framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), Value(false));
-  callIfPresent(pageOf(w, 11), "SETLOCATOR", {Value(fieldText(w.QSO_LOCATOR_VAR))});
+  if (auto* page = dynamic_cast<TABQSOLOCATOR*>(pageOf(w, 11)))
+    page->SETLOCATOR(fieldText(w.QSO_LOCATOR_VAR));
   if (d.DEF_SLOC && !isBlank(locator))
     workedSearch(w, locator, matrix::kLocator, d.DEF_BLOC);
   else if (!d.DEF_SLOC)

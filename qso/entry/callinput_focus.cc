@@ -13,6 +13,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/entry_rules.h"
+#include "qso/entry/side_pages.h"
 #include "qso/qso_call_split.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/dates.h"
@@ -85,10 +86,10 @@ void leaveDxcc(CALLINPUT& w) {
 }
 
 void clearSidePages(CALLINPUT& w) {
-  callIfPresent(pageOf(w, 7), "SETSCOPE", {Value(std::string("#"))});
-  callIfPresent(pageOf(w, 3), "SET_SCOPE", {Value(std::string("#"))});
-  callIfPresent(pageOf(w, 2), "CLEAR_SELMAPS");
-  callIfPresent(pageOf(w, 4), "CLR_CD_FIELDS");
+  if (auto* page = dynamic_cast<TABQSOPREVQSO*>(pageOf(w, 7))) page->SETSCOPE("#");
+  if (auto* page = dynamic_cast<TABQSOADDDXCC*>(pageOf(w, 3))) page->SET_SCOPE("#");
+  if (auto* page = dynamic_cast<TABQSOMAPS*>(pageOf(w, 2))) page->CLEAR_SELMAPS();
+  if (auto* page = dynamic_cast<TABQSOCALLBOOK*>(pageOf(w, 4))) page->CLR_CD_FIELDS();
 }
 
 void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {

@@ -119,7 +119,7 @@ void CALLINPUT::SETQSOINFONT() {
            QSO_DXCC_VAR, QSO_WPX_VAR, QSO_WAE_VAR, QSO_STAT_ITU_VAR, QSO_STAT_WAZ_VAR,
            QSO_CONTINENT_VAR, QSO_DISTRICT_VAR, QSO_QSLTYPE_VAR, QSO_LOTW_VAR})
     if (info) info->setFont(fieldFontHeld_->handle());
-  callIfPresent(tabPage(10), "SETAWARDFONT");
+  if (auto* page = dynamic_cast<TABQSODIPLFIELDS*>(tabPage(10))) page->SETAWARDFONT();
 }
 
 void CALLINPUT::SETBBFONT() {

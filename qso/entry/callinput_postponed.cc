@@ -11,6 +11,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/entry/callinput_save_steps.h"
 #include "qso/entry/qso_writer.h"
+#include "qso/entry/side_pages.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/messages.h"
@@ -49,7 +50,7 @@ void afterMove(CALLINPUT& w) {
 void CALLINPUT::QSO_POSTPONE_CLICK() {
   contact.lPostponed = false;
   if (tables.oPostponeServer) SAVEQSODATA(*tables.oPostponeServer, false);
-  callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
+  if (auto* page = dynamic_cast<TABQSOPREVQSO*>(tabPage(7))) page->SETSCOPE("#");
   // A refused contact leaves the list as it was; the mark says only that it holds some.
   if (tables.oPostponeServer && tables.oPostponeServer->lastRec() > 0) markTab(*this, 1);
 }

@@ -248,7 +248,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
     shell::UPDATEPACKETDXCC(qso->text(QSOEINGABE::kDxcc), qso->text(QSOEINGABE::kEqsl),
                             qso->text(QSOEINGABE::kMode), int(qso->GETBAND()));
     refreshPageTable(*this, 6, true);
-    callIfPresent(tabPage(7), "SETSCOPE", {Value("#")});
+    if (auto* page = dynamic_cast<TABQSOPREVQSO*>(tabPage(7))) page->SETSCOPE("#");
     if (lists.oQslMatrix.isObject())
       xbase::sendIfPresent(*lists.oQslMatrix.asObject(), Symbol("CLEARIT"));
     showLogCount(*this, target);

@@ -13,6 +13,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/callinput_internal.h"
+#include "qso/entry/side_pages.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/bands.h"
@@ -77,11 +78,11 @@ void CALLINPUT::SETQSOADDVAL(const xbase::Value& values) {
 }
 
 void CALLINPUT::SET_NOTIZ(const std::string& call) {
-  callIfPresent(tabPage(8), "SET_TEXT", {Value(call)});
+  if (auto* page = dynamic_cast<TABQSOQSONOTIZ*>(tabPage(8))) page->SET_TEXT(call);
 }
 
 void CALLINPUT::SETSELMAPS(int list) {
-  callIfPresent(tabPage(2), "FILL_SELMAPS", {Value(list)});
+  if (auto* page = dynamic_cast<TABQSOMAPS*>(tabPage(2))) page->FILL_SELMAPS(list);
 }
 
 void CALLINPUT::SETQRB_BEAM(const std::string& dist, const std::string& beam) {
@@ -114,7 +115,7 @@ void CALLINPUT::MOVELOCATOR(const std::string& locator) {
   QsoDataPage* page = dataPage();
   if (page) page->SETPOINTS(texts.points);
   setLabel(QSO_STAT_BEAM_VAR, texts.beam);
-  callIfPresent(tabPage(11), "SETLOCATOR", {Value(locator)});
+  if (auto* page = dynamic_cast<TABQSOLOCATOR*>(tabPage(11))) page->SETLOCATOR(locator);
 
   const bool blank = isBlank(locator);
   auto searchRow = [&](bool search, int kind, bool beep) {

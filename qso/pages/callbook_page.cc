@@ -1,4 +1,5 @@
 #include "qso/pages/callbook_page.h"
+#include "qso/entry_form.h"
 
 #include <cmath>
 
@@ -105,7 +106,7 @@ gui::Edit* TABQSOCALLBOOK::entryField(const char* getter) const {
 }
 
 void TABQSOCALLBOOK::markTab(bool on) const {
-  callIfPresent(entry(), "SETTABICON", {Value("TABQSOCALLBOOK"), Value(on ? 1 : 0)});
+  if (EntryForm* form = entryFormOf(entry())) form->SETTABICON("TABQSOCALLBOOK", on ? 1 : 0);
 }
 
 void TABQSOCALLBOOK::refocusEntry(bool refocus, gui::Window* field) const {

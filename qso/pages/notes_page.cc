@@ -1,4 +1,5 @@
 #include "qso/pages/notes_page.h"
+#include "qso/entry_form.h"
 
 #include "browse/stored_fonts.h"
 #include "data/ref_notes.h"
@@ -39,7 +40,7 @@ xbase::Symbol TABQSOQSONOTIZ::className() const {
 
 void TABQSOQSONOTIZ::markTab(bool hasNote) {
   gui::Window* window = form() ? static_cast<gui::Window*>(form()) : owner();
-  callIfPresent(window, "SETTABICON", {Value("TABQSOQSONOTIZ"), Value(hasNote ? 1 : 0)});
+  if (EntryForm* form = entryFormOf(window)) form->SETTABICON("TABQSOQSONOTIZ", hasNote ? 1 : 0);
 }
 
 void TABQSOQSONOTIZ::SET_TEXT(const std::string& call) {

@@ -1,4 +1,5 @@
 #include "qso/pages/postpone_page.h"
+#include "qso/entry_form.h"
 
 #include "data/table_server.h"
 #include "platform/grid/edit_control.h"
@@ -69,7 +70,8 @@ void TABQSOPOSTPONE::ONPF12() {
   table->deleteRecord();
   table->pack();
   if (gui::Window* shell = shellOf(*this)) callIfPresent(shell, "SETCALLINTOTOP");
-  if (recordCount() == 0) callIfPresent(entry, "SETTABICON", {Value("TABQSOPOSTPONE"), Value(0)});
+  if (EntryForm* form = entryFormOf(entry); form && recordCount() == 0)
+    form->SETTABICON("TABQSOPOSTPONE", 0);
 }
 
 Value TABQSOPOSTPONE::CELLEDIT(const Value& event) {

@@ -1,4 +1,5 @@
 #include "qso/pages/prevqso_page.h"
+#include "qso/entry_form.h"
 
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
@@ -77,7 +78,8 @@ void TABQSOPREVQSO::SETSCOPE(const std::string& key) {
   log->goTop();
   const bool any = !log->eof();
   log->resetNotification();
-  callIfPresent(entryWindowOf(*this), "SETTABICON", {Value("TABQSOPREVQSO"), Value(any ? 1 : 0)});
+  if (EntryForm* form = entryFormOf(entryWindowOf(*this)))
+    form->SETTABICON("TABQSOPREVQSO", any ? 1 : 0);
   log->notify(table::kNotifyFileChange);
 }
 
