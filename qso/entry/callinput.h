@@ -20,6 +20,7 @@
 #include "qso/data_page.h"
 #include "qso/entry_form.h"
 #include "qso/layouts/callinput_vo.h"
+#include "qso/page_host.h"
 
 namespace shell {
 class WINSHELL;
@@ -94,7 +95,7 @@ struct PrevCopySwitches {
   bool lPrevCopyEmptyOnly = true;  // only targets still blank take one
 };
 
-class CALLINPUT : public CALLINPUT_VO, public EntryForm {
+class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
  public:
   // The shell passes only itself as owner; the other arguments go to the layout unchanged.
   CALLINPUT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -117,9 +118,9 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   const std::vector<framework::SLEBACKGROUND*>& entryFields() const { return aEntryFields; }
   const std::vector<gui::Window*>& fieldLabels() const { return aFieldLabels; }
   const std::vector<std::string>& cwDigiModes() const { return aCwDigiModes; }
-  gui::Window* GETCUREDITFIELD() const { return oCurrentEditField; }
+  gui::Window* GETCUREDITFIELD() const override { return oCurrentEditField; }
   // The postponed-QSO table, which page 9 takes and closes.
-  xbase::Value GETPOSTPONEDB() const;
+  xbase::Value GETPOSTPONEDB() const override;
   // The shell that owns the window; null under another owner.
   shell::WINSHELL* shellOwner() const;
 
@@ -131,9 +132,9 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   void MENUCOMMAND(const std::string& eventName);
   void TABSELECT();
   void SWITCHTOTAB();
-  void SELTAB();
+  void SELTAB() override;
   void SELFIRSTTAB(int page);
-  void SELTABCI(const xbase::Value& control);
+  void SELTABCI(const xbase::Value& control) override;
   void SETTABICON(const std::string& tabName, int image) override;
   // The shell hands over the menu commands it has no handler for; all are taken.
   bool menuCommand(const gui::MenuCommandEvent& e) override;
@@ -160,13 +161,13 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   void PUT_PREVQSO(const xbase::Value& page);
   void CLOSE_ADDDXCC();
   void PUT_QSOSTATWIN(const xbase::Value& win);
-  void SETQSOADDVAL(const xbase::Value& values);
+  void SETQSOADDVAL(const xbase::Value& values) override;
   void SET_NOTIZ(const std::string& call) override;
   void SETSELMAPS(int list) override;
-  void SETQRB_BEAM(const std::string& dist, const std::string& beam);
+  void SETQRB_BEAM(const std::string& dist, const std::string& beam) override;
   void PUTQRBVAR(const std::string& km) override;
   void MOVELOCATOR(const std::string& locator);
-  void UPDATE_QSL_FIELDS();
+  void UPDATE_QSL_FIELDS() override;
   void UPDATEQSOINFO();
   xbase::Value GETQSXER();
 
@@ -182,7 +183,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   void INIT_QSO();
   // "&Neu": INIT_QSO and the side pages, the QSL-manager table and the QSL matrix cleared.
   void QSO_NEU_PB_CLICK();
-  std::string CALL_VAR() const;
+  std::string CALL_VAR() const override;
   // Writes `call` and leaves the field so that it is analysed; empty keeps the focus there.
   void PUTCALLSIGN(const std::string& call);
   void SELCALLSIGN();
@@ -206,7 +207,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   void QSO_POSTPONE_CLICK();
   // Puts the 41 values of a postponed contact (see postponedQsoList) back into the form; the date
   // and the end time stay as the form shows them, no analysis runs.
-  void PUTPOSTPONEDQSODATA(const xbase::Array& values);
+  void PUTPOSTPONEDQSODATA(const xbase::Array& values) override;
   bool SETPOSTPONED(bool on) override { return contact.lPostponed = on; }
   bool GETPOSTPONED() const override { return contact.lPostponed; }
   // The page-9 menu events "Save selected QSO" and "Save all QSOs".
@@ -290,8 +291,8 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
   void SRCH_TESSEL(const std::string& call);
   // The manager a callbook CD named: `date` as DDMMYYYY, `address` lines separated by ",".
   void PUT_MGRCD_INFO(const std::string& manager, const std::string& note, const std::string& date,
-                      const std::string& address);
-  void PUTQSLMGR(const std::string& manager) { setEntryText(kFieldQslMgr, manager); }
+                      const std::string& address) override;
+  void PUTQSLMGR(const std::string& manager) override { setEntryText(kFieldQslMgr, manager); }
   // F7, F8, F9: the callbook page copies its data into the form, only while it is the current page.
   void CALLBOOKDATACOMPLETE();
   void CALLBOOKDATAREPLACE();
@@ -303,10 +304,10 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm {
 
   // The copy switches of the previous-QSO copy: switch i from aFlags[i]; elements beyond 26 are
   // ignored, missing ones leave their switch off.
-  void FILL_PFCOPY(const xbase::Array& flags, bool on, bool emptyOnly);
+  void FILL_PFCOPY(const xbase::Array& flags, bool on, bool emptyOnly) override;
   // The values of an earlier QSO (26, in copy-item order) into the switched-on targets; texts
   // only, no check or look-up runs.
-  void PUTPREVIOUSQSODATA(const xbase::Array& values);
+  void PUTPREVIOUSQSODATA(const xbase::Array& values) override;
   // Page 1's worked/confirmed grid rebuilt and searched again for what the form holds, and an open
   // QSL matrix refreshed.
   void REFRESHQSOIN() override;

@@ -10,6 +10,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
+#include "qso/page_host.h"
 #include "qso/pages/qso_cell_edit.h"
 #include "qso/qso_page_helpers.h"
 
@@ -82,9 +83,10 @@ void TABQSOADDDXCC::SET_SCOPE(const std::string& key) {
 void TABQSOADDDXCC::ONPF12ORENTER() {
   table::DbServer* list = server();
   if (!list || !list->used() || list->eof()) return;
-  gui::Window* entry = entryWindowOf(*this);
-  callIfPresent(entry, "SETQSOADDVAL", {Value(additionalEntityValues(*list))});
-  callIfPresent(entry, "SELTAB");
+  if (PageHost* host = pageHostOf(entryWindowOf(*this))) {
+    host->SETQSOADDVAL(Value(additionalEntityValues(*list)));
+    host->SELTAB();
+  }
 }
 
 void TABQSOADDDXCC::CELLDOUBLECLICK(const Value&) {

@@ -17,6 +17,7 @@
 #include "qso/data_page.h"
 #include "qso/entry/entry_keys.h"
 #include "qso/layouts/form_factory.h"
+#include "qso/page_host.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -119,7 +120,7 @@ void TABQSODIPLFIELDS::editFocusChange(gui::Window& edit, bool gained) {
     radio::velBands().DEACTIVATEARRAY(criterion);
   else if (QsoDataPage* page = dataPageOf(tabPage(entryWindow(), 1)))
     page->UPDATEQRGARR(criterion);
-  callIfPresent(entryWindow(), "UPDATE_QSL_FIELDS");
+  if (PageHost* host = pageHostOf(entryWindow())) host->UPDATE_QSL_FIELDS();
 }
 
 framework::VXFIXEDTEXTQA* TABQSODIPLFIELDS::selectedCaption() const {

@@ -1,5 +1,4 @@
 #include "qso/pages/callbook_page.h"
-#include "qso/entry_form.h"
 
 #include <cmath>
 
@@ -17,8 +16,10 @@
 #include "platform/xbase/strings.h"
 #include "qso/data_page.h"
 #include "qso/entry/entry_rules.h"
+#include "qso/entry_form.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/matrix_kind.h"
+#include "qso/page_host.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/callbook.h"
@@ -99,6 +100,11 @@ xbase::Object* TABQSOCALLBOOK::engine() const {
 
 gui::Window* TABQSOCALLBOOK::entry() const {
   return ownerWith(owner(), "GETCUREDITFIELD");
+}
+
+gui::Window* TABQSOCALLBOOK::lastEditField() const {
+  PageHost* host = pageHostOf(entry());
+  return host ? host->GETCUREDITFIELD() : nullptr;
 }
 
 gui::Edit* TABQSOCALLBOOK::entryField(const char* getter) const {
@@ -350,12 +356,11 @@ void TABQSOCALLBOOK::managerStep() {
     if (std::optional<radio::CallbookFields> entry = radio::SEPARATERACB(m.manager))
       address = entry->size() >= 2 ? (*entry)[1] : std::string();
   }
-  callIfPresent(entry(), "PUT_MGRCD_INFO",
-                {Value(m.manager), Value(m.info), Value(m.date), Value(address)});
+  if (PageHost* host = pageHostOf(entry()))
+    host->PUT_MGRCD_INFO(m.manager, m.info, m.date, address);
   if (d.DEF_CD_MGR_AUTO) {
-    gui::Window* w = entry();
-    if (w && xbase::hasMethod(*w, Symbol("PUTQSLMGR")))
-      callIfPresent(w, "PUTQSLMGR", {Value(m.manager)});
+    if (PageHost* host = pageHostOf(entry()))
+      host->PUTQSLMGR(m.manager);
     else
       setText(entryField("GETQSLMGRVAR"), m.manager);
   }
@@ -363,7 +368,7 @@ void TABQSOCALLBOOK::managerStep() {
 }
 
 void TABQSOCALLBOOK::switchTo(void (TABQSOCALLBOOK::*show)()) {
-  gui::Window* field = callIfPresent(entry(), "GETCUREDITFIELD").objectAs<gui::Window>();
+  gui::Window* field = lastEditField();
   (this->*show)();
   refocusEntry(true, field);
 }
@@ -374,13 +379,13 @@ void TABQSOCALLBOOK::showQrb() {
   setPartnerPosition(longitude, latitude);
   radio::CALC_QTH(cbLocator_, longitude, latitude, distance, beam, false, "");
   const QrbTexts t = qrbTexts(distance, beam, settings::definitions().DEF_DIST_KM);
-  callIfPresent(entry(), "SETQRB_BEAM", {Value(t.distance), Value(t.beam)});
+  if (PageHost* host = pageHostOf(entry())) host->SETQRB_BEAM(t.distance, t.beam);
 }
 
 void TABQSOCALLBOOK::copy(bool replace, bool refocus) {
   if (!CD_FELDER_ALL_BUTTON || !CD_FELDER_ALL_BUTTON->isEnabled()) return;
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  gui::Window* current = callIfPresent(entry(), "GETCUREDITFIELD").objectAs<gui::Window>();
+  gui::Window* current = lastEditField();
   // Replace writes whatever the source gave; complete only fills what is empty.
   auto put = [replace](gui::Edit* field, const std::string& value) {
     if (!field || (!replace && !blankText(textOf(field)))) return false;
@@ -450,7 +455,7 @@ void TABQSOCALLBOOK::GET_DIG(const std::string& callsign) {
 
 void TABQSOCALLBOOK::DIG_FELDER_SEL(bool refocus) {
   if (!DIG_FELDER_SEL_BUTTON || !DIG_FELDER_SEL_BUTTON->isEnabled()) return;
-  gui::Window* current = callIfPresent(entry(), "GETCUREDITFIELD").objectAs<gui::Window>();
+  gui::Window* current = lastEditField();
   auto fill = [](gui::Edit* field, const std::string& value) {
     if (!field || !blankText(textOf(field))) return false;
     setText(field, value);

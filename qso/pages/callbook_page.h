@@ -77,6 +77,8 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
 
  private:
   gui::Window* entry() const;
+  // The entry field the operator edited last; null without an entry window.
+  gui::Window* lastEditField() const;
   gui::Edit* entryField(const char* getter) const;
   struct SourceRow;
   // RACB, Buckmaster, online.

@@ -9,6 +9,7 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "qso/layouts/form_factory.h"
+#include "qso/page_host.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "radio/distance.h"
@@ -162,16 +163,17 @@ void TABQSOLOCATOR::clearResults() {
 
 void TABQSOLOCATOR::QSO_LOC_PB() {
   gui::Window* window = entryWindowOf(*this);
-  const Value current = callIfPresent(window, "GETCUREDITFIELD");
+  PageHost* host = pageHostOf(window);
+  gui::Window* current = host ? host->GETCUREDITFIELD() : nullptr;
   if (QSO_LOC_LOC != std::string(6, ' ')) {
     callIfPresent(window, "PUTLOCATOR", {Value(QSO_LOC_LOC)});
     setPartnerPosition(QSO_LOC_LG, QSO_LOC_BR);
     const double distance = settings::definitions().DEF_DIST_KM ? QSO_LOC_QRB : QSO_LOC_QRB_MI;
     const DistanceBeam texts = distanceBeamTexts(distance, QSO_LOC_BEAM);
-    callIfPresent(window, "SETQRB_BEAM", {Value(texts.qrb), Value(texts.beam)});
+    if (host) host->SETQRB_BEAM(texts.qrb, texts.beam);
     if (QSO_LOC_LOC_VAR) QSO_LOC_LOC_VAR->setFocus();
   }
-  if (auto* field = current.objectAs<gui::Window>()) field->setFocus();
+  if (current) current->setFocus();
 }
 
 void TABQSOLOCATOR::SETLOCATOR(const std::string& locator) {

@@ -1,5 +1,4 @@
 #include "qso/pages/notes_page.h"
-#include "qso/entry_form.h"
 
 #include "browse/stored_fonts.h"
 #include "data/ref_notes.h"
@@ -12,6 +11,7 @@
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry_form.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/qso_page_helpers.h"
 

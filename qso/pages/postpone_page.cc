@@ -1,5 +1,4 @@
 #include "qso/pages/postpone_page.h"
-#include "qso/entry_form.h"
 
 #include "data/table_server.h"
 #include "platform/grid/edit_control.h"
@@ -12,7 +11,9 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/qso_writer.h"
+#include "qso/entry_form.h"
 #include "qso/layouts/form_factory.h"
+#include "qso/page_host.h"
 #include "qso/pages/qso_cell_edit.h"
 #include "qso/qso_page_helpers.h"
 #include "settings/settings.h"
@@ -59,18 +60,18 @@ void TABQSOPOSTPONE::ONPF12() {
   auto* table = dynamic_cast<data::TableServer*>(server());
   // An empty table has nothing to take back: blank values would only wipe the form.
   if (!table || !table->used() || table->eof() || recordCount() == 0) return;
-  gui::Window* entry = entryWindowOf(*this);
+  gui::Window* entryWindow = entryWindowOf(*this);
+  PageHost* entry = pageHostOf(entryWindow);
   if (!entry) return;
-  const Value call = readIfPresent(entry, "CALL_VAR");
-  if (call.isString() && !xbase::TRIM(call.asString()).empty() &&
+  if (!xbase::TRIM(entry->CALL_VAR()).empty() &&
       gui::messageBox(this, lang::text(1890), lang::text(1889),
                       gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2) != gui::IDYES)
     return;
-  callIfPresent(entry, "PUTPOSTPONEDQSODATA", {Value(postponedQsoList(*table))});
+  entry->PUTPOSTPONEDQSODATA(postponedQsoList(*table));
   table->deleteRecord();
   table->pack();
   if (gui::Window* shell = shellOf(*this)) callIfPresent(shell, "SETCALLINTOTOP");
-  if (EntryForm* form = entryFormOf(entry); form && recordCount() == 0)
+  if (EntryForm* form = entryFormOf(entryWindow); form && recordCount() == 0)
     form->SETTABICON("TABQSOPOSTPONE", 0);
 }
 

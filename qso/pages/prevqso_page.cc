@@ -1,5 +1,4 @@
 #include "qso/pages/prevqso_page.h"
-#include "qso/entry_form.h"
 
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
@@ -8,7 +7,10 @@
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "qso/entry_form.h"
 #include "qso/layouts/form_factory.h"
+#include "qso/page_host.h"
+#include "qso/pages/copy_prevqso_dialog.h"
 #include "qso/pages/qso_cell_edit.h"
 #include "qso/qso_page_helpers.h"
 #include "settings/settings.h"
@@ -87,21 +89,22 @@ void TABQSOPREVQSO::ONPF12() {
   table::DbServer* log = server();
   // An empty list has nothing to copy: handing on blank values would wipe the operator's fields.
   if (!log || !log->used() || log->eof()) return;
-  gui::Window* entry = entryWindowOf(*this);
+  gui::Window* entryWindow = entryWindowOf(*this);
+  PageHost* entry = pageHostOf(entryWindow);
   if (!entry) return;
-  const Value values(previousQsoValues(*log));
+  const xbase::Array values = previousQsoValues(*log);
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  const Value lastField = readIfPresent(entry, "GETCUREDITFIELD");
+  gui::Window* lastField = entry->GETCUREDITFIELD();
   if (d.DEF_PF_COPY_AUTO) {
-    callIfPresent(entry, "FILL_PFCOPY",
-                  {Value(automaticCopyFlags()), Value(true), Value(d.DEF_PF_COPY_SEL)});
-    callIfPresent(entry, "PUTPREVIOUSQSODATA", {values});
-    callIfPresent(entry, "SELTABCI", {lastField});
+    entry->FILL_PFCOPY(automaticCopyFlags(), true, d.DEF_PF_COPY_SEL);
+    entry->PUTPREVIOUSQSODATA(values);
+    entry->SELTABCI(lastField ? lastField->value() : Value());
     return;
   }
   static const Symbol kDialog("COPY_PREVQSO");
   if (!xbase::isClassName(kDialog)) return;
-  Value made = xbase::createInstance(kDialog, {entry->owner() ? entry->owner()->value() : Value()});
+  Value made = xbase::createInstance(
+      kDialog, {entryWindow->owner() ? entryWindow->owner()->value() : Value()});
   auto* dialog = made.objectAs<gui::Window>();
   if (!dialog) return;
   // The modal run destroys the dialog; its answers are read afterwards.
@@ -110,10 +113,10 @@ void TABQSOPREVQSO::ONPF12() {
   xbase::sendIfPresent(*dialog, Symbol("SHOW"));
   const Value result = readIfPresent(dialog, "RESULT");
   if (result.isNumber() && result.asNumber() == 1) {
-    callIfPresent(entry, "FILL_PFCOPY",
-                  {xbase::sendIfPresent(*dialog, Symbol("GETFIELDS")), Value(true),
-                   xbase::sendIfPresent(*dialog, Symbol("GETCOPYSEL"))});
-    callIfPresent(entry, "PUTPREVIOUSQSODATA", {values});
+    if (auto* copy = dynamic_cast<COPY_PREVQSO*>(dialog)) {
+      entry->FILL_PFCOPY(copy->GETFIELDS(), true, copy->GETCOPYSEL());
+      entry->PUTPREVIOUSQSODATA(values);
+    }
   }
 }
 

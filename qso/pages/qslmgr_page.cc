@@ -7,6 +7,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
+#include "qso/page_host.h"
 #include "qso/pages/qso_cell_edit.h"
 #include "qso/qso_page_helpers.h"
 
@@ -54,7 +55,7 @@ void TABQSOQSLMGR::ONPF12ORENTER() {
   std::string manager;
   if (managers && managers->used() && !managers->eof())
     manager = managers->fieldGet(Value("MANAGER")).asString();
-  callIfPresent(entryWindowOf(*this), "PUTQSLMGR", {Value(manager)});
+  if (PageHost* host = pageHostOf(entryWindowOf(*this))) host->PUTQSLMGR(manager);
 }
 
 Value TABQSOQSLMGR::CELLEDIT(const Value& event) {

@@ -25,6 +25,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/page_host.h"
 #include "qso/pages/copy_prevqso_dialog.h"
 #include "qso/pages/lastqso_page.h"
 #include "qso/pages/postpone_page.h"
@@ -424,46 +425,48 @@ TEST_F(LogGridPagesTest, SelectionModePlacesTheCaretInTheCellEditor) {
   }
 }
 
+std::string flagsText(const xbase::Array& a) {
+  std::string text;
+  for (std::size_t n = 1; n <= a.size(); ++n) text += a.at(n).asLogic() ? '1' : '0';
+  return text;
+}
+
 // The entry window as page 7's F12 sees it: its copy operations, recorded.
-class CopyHost : public gui::Window {
+class CopyHost : public gui::Window, public PageHost {
  public:
   explicit CopyHost(gui::Window* owner) : gui::Window(owner) {}
   xbase::Symbol className() const override {
     static const Symbol name("COPYHOST");
     return name;
   }
+  gui::Window* GETCUREDITFIELD() const override { return nullptr; }
+  std::string CALL_VAR() const override { return {}; }
+  void SELTAB() override {}
+  void SELTABCI(const Value&) override { calls.push_back("SELTABCI"); }
+  void SETQSOADDVAL(const Value&) override {}
+  void UPDATE_QSL_FIELDS() override {}
+  void SETQRB_BEAM(const std::string&, const std::string&) override {}
+  void PUT_MGRCD_INFO(const std::string&, const std::string&, const std::string&,
+                      const std::string&) override {}
+  void PUTQSLMGR(const std::string&) override {}
+  Value GETPOSTPONEDB() const override { return {}; }
+  void PUTPOSTPONEDQSODATA(const xbase::Array&) override {}
+  void FILL_PFCOPY(const xbase::Array& flags, bool copy, bool onlyEmpty) override {
+    calls.push_back("FILL_PFCOPY " + flagsText(flags) + " " + (copy ? "T" : "F") +
+                    (onlyEmpty ? "T" : "F"));
+  }
+  void PUTPREVIOUSQSODATA(const xbase::Array& v) override {
+    calls.push_back("PUT " + xbase::TRIM(v.at(1).asString()) + " " +
+                    xbase::TRIM(v.at(16).asString()) + " " + std::to_string(v.size()));
+  }
   std::vector<std::string> calls;
-  Value lastField;
 };
 
-std::string flagsText(const Value& flags) {
-  std::string text;
-  const xbase::Array& a = flags.asArray();
-  for (std::size_t n = 1; n <= a.size(); ++n) text += a.at(n).asLogic() ? '1' : '0';
-  return text;
-}
-
 TEST_F(LogGridPagesTest, F12CopiesTheEarlierQsoBySwitchesOrThroughTheDialog) {
-  if (!xbase::isClassName(Symbol("COPYHOST"))) {
-    xbase::defineClass<CopyHost>("COPYHOST")
-        .access("GETTABPAGES", [](CopyHost&) { return xbase::Array{}; })
-        .access("GETCUREDITFIELD", [](CopyHost& h) { return h.lastField; })
-        .method("FILL_PFCOPY",
-                [](CopyHost& h, Value flags, Value copy, Value onlyEmpty) {
-                  h.calls.push_back("FILL_PFCOPY " + flagsText(flags) + " " +
-                                    (copy.asLogic() ? "T" : "F") +
-                                    (onlyEmpty.asLogic() ? "T" : "F"));
-                })
-        .method("PUTPREVIOUSQSODATA",
-                [](CopyHost& h, Value values) {
-                  const xbase::Array& v = values.asArray();
-                  h.calls.push_back("PUT " + xbase::TRIM(v.at(1).asString()) + " " +
-                                    xbase::TRIM(v.at(16).asString()) + " " +
-                                    std::to_string(v.size()));
-                })
-        .method("SELTABCI", [](CopyHost& h, Value) { h.calls.push_back("SELTABCI"); })
-        .method("SETTABICON", [](CopyHost&, std::string, int) {});
-  }
+  if (!xbase::isClassName(Symbol("COPYHOST")))
+    xbase::defineClass<CopyHost>("COPYHOST").access("GETTABPAGES", [](CopyHost&) {
+      return xbase::Array{};
+    });
   auto host = gui::create<CopyHost>(shell.get());
   auto page = gui::create<TABQSOPREVQSO>(host.get());
   host->show(gui::SW_SHOWNORMAL);
