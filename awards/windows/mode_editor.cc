@@ -76,7 +76,7 @@ void ALLDIPLOMMODE::SAVEMODESPB() {
     ModeList modes;
     for (std::size_t i = 0; i < modeListSize(*a); ++i) {
       auto* f = dynamic_cast<gui::Edit*>(control(fieldName(int(i / 6) + 1, int(i % 6) + 1)));
-      modes.push_back(f ? xbase::TRIM(f->currentText()) : std::string());
+      modes.push_back(f ? xbase::ALLTRIM(f->currentText()) : std::string());
     }
     writeAwardModes(*a, modes);
     radio::velModes().CREATEMODESARRAY();
