@@ -620,6 +620,41 @@ class SpotMonitor(ProgramCase):
             self.assertEqual(f.read().count("\r\n"), 2)
 
 
+class DxccAward(ProgramCase):
+    def test_a_mixed_run_from_the_menu_shows_its_counts_and_closing_gives_the_command_back(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Awards"))
+        run.click_on(run.wait_menu("DXCC award"))
+        run.wait_window("DXCCDIPLOMPRO")
+        # While the start window is open its menu command is grey.
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Awards"))
+        self.assertFalse(run.wait_menu("DXCC award").get("enabled", True))
+        self.display.key("Escape")
+        self.display.key("Escape")
+        start = run.wait_window(name="DIPLSTARTPB")
+        self.assertFalse(start.get("enabled", True), start)
+        # The first item of each list: "MixedAll" and "Mixed".
+        for name in ("DIPLBANDLB", "DIPLMODELB"):
+            lst = run.wait_window(name=name)
+            self.display.click(lst["x"] + 20, lst["y"] + 8)
+        start = run.wait_for("an enabled Start", lambda ls: (s := run.window(name="DIPLSTARTPB",
+                                                                               lines=ls))
+                             and s.get("enabled") and s)
+        run.click_on(start)
+        result = run.wait_window("DXCCDIPLOM")
+        self.assertIn("Mode: Mixed, Band: MixedAll", result["text"])
+        count = field(run, "DIPLALLCOUNT")
+        self.assertRegex(count, r"^[1-9]\d*$")
+        # The result window, a child of the shell, closes by Ctrl+F4.
+        self.display.key("ctrl+F4")
+        run.wait_gone("the result window", lambda ls: run.window("DXCCDIPLOM", lines=ls))
+        run.wait_for("Start enabled again",
+                     lambda ls: (s := run.window(name="DIPLSTARTPB", lines=ls)) and s.get("enabled"))
+        run.assert_running()
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.
@@ -631,3 +666,4 @@ if __name__ == "__main__":
     if result.testsRun and len(result.skipped) == result.testsRun:
         sys.exit(77)
     sys.exit(0 if result.wasSuccessful() else 1)
+
