@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "awards/windows/tests/start_window_fixture.h"
+#include "data/award_tables.h"
+#include "data/ref_lists.h"
+#include "data/tests/ref_fixture.h"
 #include "platform/gui/messages.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
@@ -226,6 +229,66 @@ TEST_F(AwardStartTest, ASavedRunWithoutItsFileShowsTheMessageAndRunsNothing) {
   EXPECT_EQ(resultWindow(), nullptr);
   EXPECT_TRUE(button(w, "DIPLSTARTPB").isEnabled());
   EXPECT_FALSE(os::fileExists(scratch_ / "DXCC_DPL.DBF")) << "no run";
+}
+
+TEST_F(AwardStartTest, AFailedSaveNamesTheFileAndKeepsNoConfirmation) {
+  AWARDSTART& w = openStart("DXCCDIPLOMPRO");
+  auto* r = dynamic_cast<AWARDDIPLOM*>(start(w, 1, 1));
+  ASSERT_NE(r, nullptr);
+  // A folder of the file's name stands where the copy is to go.
+  std::filesystem::create_directory(scratch_ / "DXCC__0M.DBF");
+  driver_->expectMessageBox(BoxMatch{.title = {}, .text = "DXCC__0M.DBF could not be written"});
+  r->DIPL_SAVE();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_TRUE(std::filesystem::is_directory(scratch_ / "DXCC__0M.DBF"));
+  for (const auto& box : driver_->messageBoxes()) EXPECT_NE(box.text(), lang::text(1908));
+}
+
+TEST_F(AwardStartTest, WazSixteenthBandItemWithoutAModeRunsMixed) {
+  writeConfig(std::string(kBandTable) + "Band70cm=70:430-440\nBand23cm=23:1240-1300\n");
+  radio::velBands().CREATEBANDSARRAY();
+  const std::vector<data::testing::Row> zones = {{"14", "Zone 14"}, {"05", "Zone 5"}};
+  data::testing::makeTable(scratch_ / "wazsb.dbf", data::wazTemplateLayout(false), zones);
+  Qso q("14", 23, "20000101", "SSB", "E");
+  q.keyField = "ZONE";
+  addQsos({q});
+  AWARDSTART& w = openStart("WAZDIPLOMPRO");
+  auto* r = dynamic_cast<AWARDDIPLOM*>(start(w, 16, 0));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(std::string(r->member().className), "WAZDIPLOM");
+  EXPECT_EQ(r->state().resultName, "WAZ_23M");
+  EXPECT_EQ(r->state().modeText, " Mixed");
+  EXPECT_EQ(r->caption(), lang::text(2103) +
+                              ", Mode: Mixed, Band: " + list(w, "DIPLBANDLB").itemText(15) +
+                              ", HomeQth: " + lang::text(1922));
+  EXPECT_EQ(text(*r, "DIPLCFMDACTCOUNT"), "1");
+}
+
+TEST_F(AwardStartTest, IotaMultiBandCaptionSaysAllInTheInterfaceLanguage) {
+  table::createTable(scratch_ / "iota.dbf", table::structureOf(data::iotaDefinition()));
+  {
+    table::WorkArea t;
+    t.use(scratch_ / "iota.dbf", "", {.shared = false});
+    t.append();
+    t.fieldPut("IOTA", "EU-001");
+    t.fieldPut("IOTANAME", "Group 1");
+  }
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language);
+    useLanguage(language);
+    AWARDSTART& w = openStart("IOTADIPLOMPRO");
+    auto* r = dynamic_cast<AWARDDIPLOM*>(start(w, 2, 1));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(std::string(r->member().className), "IOTADIPLOM9");
+    EXPECT_EQ(r->caption(), lang::text(2096) + ", Mode: Mixed, Band: M-Band, HomeQth: " +
+                                (language == 1 ? "Alle" : "All"));
+    EXPECT_EQ(framework::GETGLOBAL(Symbol("GCIOTAFNAME")), Value("IOTAMBND.DBF"));
+    r = dynamic_cast<AWARDDIPLOM*>(start(w, 1, 1));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->caption(),
+              lang::text(2096) + ", Mode: Mixed, Band: Mixed, HomeQth: " + lang::text(1922));
+    driver_->close(w);
+  }
 }
 
 }  // namespace
