@@ -621,7 +621,7 @@ class SpotMonitor(ProgramCase):
 
 
 class DxccAward(ProgramCase):
-    def test_a_mixed_run_from_the_menu_shows_its_counts_and_closing_gives_the_command_back(self):
+    def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
         run = self.started()
         run.click_on(run.wait_menu("Report"))
         run.click_on(run.wait_menu("Awards"))
@@ -647,6 +647,15 @@ class DxccAward(ProgramCase):
         self.assertIn("Mode: Mixed, Band: MixedAll", result["text"])
         count = field(run, "DIPLALLCOUNT")
         self.assertRegex(count, r"^[1-9]\d*$")
+        # "Save Diplom" copies the result table, every field and record in order, under the
+        # run's name.
+        run.click_on(run.wait_menu("Save Diplom"))
+        run.wait_dialog("The result has been saved")
+        self.display.key("Return")
+        run.wait_gone("the confirmation", lambda ls: run.dialog("has been saved", ls))
+        saved = table_fields(self.folder, "DXCC__0M.DBF")
+        self.assertTrue(saved[1])
+        self.assertEqual(table_fields(self.folder, "DXCC_DPL.DBF"), saved)
         # The result window, a child of the shell, closes by Ctrl+F4.
         self.display.key("ctrl+F4")
         run.wait_gone("the result window", lambda ls: run.window("DXCCDIPLOM", lines=ls))
