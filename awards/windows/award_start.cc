@@ -1,12 +1,5 @@
 #include "awards/windows/award_start.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "awards/dxcc_evaluation.h"
-#include "awards/iota_evaluation.h"
-#include "awards/template_evaluation.h"
-#include "awards/wae_evaluation.h"
 #include "framework/global_store.h"
 #include "framework/menu_helpers.h"
 #include "platform/gui/buttons.h"
@@ -29,193 +22,6 @@ namespace {
 
 using xbase::Symbol;
 using xbase::Value;
-
-constexpr SpecialBand kDxccBands[] = {
-    {"MixedAll", 0}, {"Mixed5Bnd", -1}, {"5-Band", -5}, {"9-Band", -9}};
-constexpr SpecialBand kIotaBands[] = {{"Mixed", 0}, {"M-Band", -9}};
-constexpr SpecialBand kWazBands[] = {{"Mixed", 0}, {"M-Band", -5}};
-constexpr SpecialBand kFiveBands[] = {{"Mixed", 0}, {"5-Band", -5}};
-constexpr SpecialBand kWaeBands[] = {{"Mixed", 0}};
-
-constexpr std::string_view kDxccModes[] = {"Mixed", "Phonie", "CW", "RTTY", "SAT"};
-constexpr std::string_view kDxccNames[] = {"Mixed", "Phone", "CW", "RTTY", "Satellit"};
-constexpr std::string_view kIotaModes[] = {"Mixed", "Phonie", "CW", "RTTY"};
-constexpr std::string_view kIotaNames[] = {"Mixed", "Phone", "CW", "RTTY"};
-constexpr std::string_view kWazModes[] = {"Mixed", "SSB", "CW", "RTTY", "SSTV", "Digital"};
-constexpr std::string_view kWasModes[] = {"Mixed", "SSB", "CW", "RTTY", "SSTV"};
-constexpr std::string_view kWacModes[] = {"Mixed", "Phonie", "CW", "RTTY", "SSTV", "SAT"};
-constexpr std::string_view kWaeModes[] = {"Phonie", "CW", "RTTY", "Mixed"};
-
-constexpr std::string_view kDxccWindows[] = {"DXCCDIPLOM5", "DXCCDIPLOM9"};
-constexpr std::string_view kIotaWindows[] = {"IOTADIPLOM9"};
-constexpr std::string_view kWazWindows[] = {"WAZDIPLOM5"};
-constexpr std::string_view kWasWindows[] = {"WASDIPLOM5"};
-constexpr std::string_view kWacWindows[] = {"WACDIPLOM5"};
-constexpr std::string_view kWaeWindows[] = {"WAEDIPLOM"};
-
-template <typename E>
-std::unique_ptr<AwardEvaluation> make(gui::Window* owner) {
-  return std::make_unique<E>(owner);
-}
-
-// The engine methods with the six parameters (WAE: five, no mode item).
-template <typename E,
-          bool (E::*Evaluate)(int, int, std::string_view, bool, std::string_view, std::string_view)>
-bool run(AwardEvaluation& engine, const StartRun& r) {
-  return (static_cast<E&>(engine).*Evaluate)(r.bandItem, r.modeItem, r.modeName, r.lotw, r.runKind,
-                                             r.base);
-}
-bool runWae(AwardEvaluation& engine, const StartRun& r) {
-  return static_cast<WaeEvaluation&>(engine).EVALUATEWAE(r.bandItem, r.modeName, r.lotw, r.runKind,
-                                                         r.base);
-}
-
-const StartAward kAwards[] = {
-    {"DXCCDIPLOMPRO",
-     Award::kDxcc,
-     2095,
-     "_DXCC_DIPLOM",
-     kDxccBands,
-     true,
-     3,
-     4,
-     false,
-     kDxccModes,
-     kDxccNames,
-     "DXCC",
-     "GCDXCCFNAME",
-     "DXCCMBND.DBF",
-     "DXCC_DPL.DBF",
-     kDxccWindows,
-     "DXCCDIPLOM",
-     2090,
-     true,
-     "DXCCTOPLIST",
-     true,
-     "EVALUATEDXCC",
-     make<DxccEvaluation>,
-     run<DxccEvaluation, &DxccEvaluation::EVALUATEDXCC>},
-    {"IOTADIPLOMPRO",
-     Award::kIota,
-     2100,
-     "_IOTA_DIPLOM",
-     kIotaBands,
-     true,
-     2,
-     2,
-     false,
-     kIotaModes,
-     kIotaNames,
-     "IOTA",
-     "GCIOTAFNAME",
-     "IOTAMBND.DBF",
-     "IOTA_DPL.DBF",
-     kIotaWindows,
-     "IOTADIPLOM",
-     2096,
-     false,
-     "IOTATOPLIST",
-     true,
-     "EVALUATEIOTA",
-     make<IotaEvaluation>,
-     run<IotaEvaluation, &IotaEvaluation::EVALUATEIOTA>},
-    {"WAZDIPLOMPRO",
-     Award::kWaz,
-     2112,
-     "_WAZ_DIPLOM",
-     kWazBands,
-     true,
-     2,
-     2,
-     true,
-     kWazModes,
-     {},
-     "WAZ",
-     "GCWAZFNAME",
-     "WAZMBND.DBF",
-     "WAZ_DPL.DBF",
-     kWazWindows,
-     "WAZDIPLOM",
-     2103,
-     false,
-     "WAZTOPLIST",
-     true,
-     "EVALUATEWAZ",
-     make<WazEvaluation>,
-     run<WazEvaluation, &WazEvaluation::EVALUATEWAZ>},
-    {"WASDIPLOMPRO",
-     Award::kWas,
-     2117,
-     "_WAS_DIPLOM",
-     kFiveBands,
-     true,
-     2,
-     2,
-     true,
-     kWasModes,
-     {},
-     "WAS",
-     "GCWASFNAME",
-     "WASMBND.DBF",
-     "WAS_DPL.DBF",
-     kWasWindows,
-     "WASDIPLOM",
-     2113,
-     false,
-     "WASTOPLIST",
-     true,
-     "EVALUATEWAS",
-     make<WasEvaluation>,
-     run<WasEvaluation, &WasEvaluation::EVALUATEWAS>},
-    {"WACDIPLOMPRO",
-     Award::kWac,
-     2130,
-     "_WAC_DIPLOM",
-     kFiveBands,
-     true,
-     2,
-     2,
-     true,
-     kWacModes,
-     {},
-     "WAC",
-     "GCWACFNAME",
-     "WACMBND.DBF",
-     "WAC_DPL.DBF",
-     kWacWindows,
-     "WACDIPLOM",
-     2126,
-     false,
-     "WACTOPLIST",
-     false,
-     "EVALUATEWAC",
-     make<WacEvaluation>,
-     run<WacEvaluation, &WacEvaluation::EVALUATEWAC>},
-    {"WAEDIPLOMPRO",
-     Award::kWae,
-     2123,
-     "_WAE_DIPLOM",
-     kWaeBands,
-     false,
-     1,
-     1,
-     false,
-     kWaeModes,
-     {},
-     "WAE-11",
-     "GCWAEFNAME",
-     "WAEMBND.DBF",
-     "",
-     kWaeWindows,
-     "",
-     2119,
-     true,
-     "",
-     false,
-     "EVALUATEWAE",
-     make<WaeEvaluation>,
-     runWae},
-};
 
 // The band item whose run needs no mode: the fourteenth band behind the two special items.
 constexpr int kModelessItem = 16;
@@ -248,28 +54,6 @@ Value rows(const std::vector<AdditionalCode>& list) {
 }
 
 }  // namespace
-
-std::span<const StartAward> startAwards() {
-  return kAwards;
-}
-
-const StartAward* startAward(std::string_view className) {
-  for (const StartAward& a : kAwards)
-    if (Symbol(a.className) == Symbol(className)) return &a;
-  return nullptr;
-}
-
-std::string resultFileBase(const StartAward& award, int bandCode, std::string_view modeName) {
-  std::string base(award.prefix);
-  if (award.bandTableItems) {
-    char code[16];
-    std::snprintf(code, sizeof code, "%3d", bandCode);
-    base += code;
-  }
-  if (!modeName.empty()) base += modeName.front();
-  std::replace(base.begin(), base.end(), ' ', '_');
-  return base;
-}
 
 AWARDSTART::AWARDSTART(gui::Window* owner, const StartAward& award)
     : DIPLOMPRO_VO(owner),
@@ -371,7 +155,7 @@ void AWARDSTART::DIPLSTARTPB() {
   gui::ListBox* bands = listBox(*this, "DIPLBANDLB");
   gui::ListBox* modes = listBox(*this, "DIPLMODELB");
   StartRun run{.bandItem = bands ? bands->selectedIndex() + 1 : 0,
-               .modeItem = modes && modes->isEnabled() ? modes->selectedIndex() + 1 : 0,
+               .modeItem = modes ? modes->selectedIndex() + 1 : 0,
                .lotw = isChecked(*this, "DIPLALLLOTWCB")};
   if (run.bandItem < 1) run.bandItem = award_.bandTableItems ? 0 : 1;
   run.modeName = modeName(run.modeItem);

@@ -59,7 +59,9 @@ TEST_F(ModeEditorTest, RowsLabelsAndCaptionsFollowTheAward) {
         const bool visible = row <= int(c.labels.size());
         EXPECT_EQ(e.control("MODETXT" + std::to_string(row))->isVisible(), visible) << row;
         EXPECT_EQ(field(e, row, 1).isEnabled(), visible) << row;
-        if (visible) EXPECT_EQ(caption(e, "MODETXT" + std::to_string(row)), c.labels[row - 1]);
+        if (visible) {
+          EXPECT_EQ(caption(e, "MODETXT" + std::to_string(row)), c.labels[row - 1]);
+        }
       }
     });
   }
