@@ -291,5 +291,17 @@ TEST_F(AwardStartTest, IotaMultiBandCaptionSaysAllInTheInterfaceLanguage) {
   }
 }
 
+TEST_F(AwardStartTest, ASavedTableOfAnotherKindOpensNothingAndKeepsTheGlobal) {
+  data::testing::makeTable(scratch_ / "DXCC__0M.DBF", data::wacTemplateLayout(false),
+                           {{"EU", "Europe"}});
+  framework::SETGLOBAL(Symbol("GCDXCCFNAME"), Value("DXCC_DPL.DBF"));
+  AWARDSTART& w = openStart("DXCCDIPLOMPRO");
+  driver_->expectMessageBox(BoxMatch{.title = {}, .text = lang::text(1737)});
+  EXPECT_EQ(start(w, 1, 1, "Saved"), nullptr);
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_TRUE(button(w, "DIPLSTARTPB").isEnabled());
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GCDXCCFNAME")), Value("DXCC_DPL.DBF"));
+}
+
 }  // namespace
 }  // namespace awards
