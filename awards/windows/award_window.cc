@@ -18,11 +18,15 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/table/copy_to.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "radio/messages.h"
 
 namespace awards {
 
@@ -45,6 +49,9 @@ std::vector<framework::CaptionNumber> captionList(const AwardMember& m) {
 // The code an order switch sends the server's clients: one of those that make the window read
 // the current row again, and the grid its page.
 constexpr int kRowsChanged = table::kNotifyGoBottom;
+
+// "$1$ already holds a saved result. Replace it?"
+constexpr int kReplaceSavedText = 3910;
 
 gui::Brush brush(int colour) {
   return gui::Brush(gui::predefinedColor(colour));
@@ -297,6 +304,41 @@ void AWARDDIPLOM::showWaeAward(const char* dialogClass) {
     dialog->show(gui::SW_SHOWNORMAL);
   }
   focusGrid();
+}
+
+void AWARDDIPLOM::DIPL_SAVE() {
+  if (state_.mode == "New") saveResult();
+  focusGrid();
+}
+
+bool AWARDDIPLOM::saveResult() {
+  table::DbServer* s = server();
+  if (!s || !s->used() || state_.resultName.empty()) return false;
+  const std::string title = lang::textOr(member_.titleText, "");
+  const std::string target = os::programFolder() + state_.resultName + ".DBF";
+  // Two modes of an award may share a file name: an earlier result is not replaced unasked.
+  if (!savedHere_ && os::fileExists(target) &&
+      gui::messageBox(this, radio::ERR_MSG(kReplaceSavedText, state_.resultName + ".DBF"), title,
+                      gui::MB_YESNO | gui::MB_ICONQUESTION) != gui::IDYES)
+    return false;
+  const xbase::Value active = s->orderInfo(table::DBOI_NAME);
+  const std::uint32_t at = s->recNo();
+  xbase::Error error;
+  s->suspendNotification();
+  const bool written = table::copyTable(s->area(), target, &error);
+  s->setOrder(active.isString() && !xbase::TRIM(active.asString()).empty() ? active
+                                                                           : xbase::Value(0.0));
+  s->goTo(at);
+  s->resetNotification();
+  if (!written) {
+    const std::string why =
+        error.description.empty() ? std::string(xbase::describe(error.kind)) : error.description;
+    gui::messageBox(this, radio::ERR_MSG(3882, target, why), title, gui::MB_OK | gui::MB_ICONSTOP);
+    return false;
+  }
+  savedHere_ = true;
+  gui::messageBox(this, lang::text(1908), title, gui::MB_OK | gui::MB_ICONINFORMATION);
+  return true;
 }
 
 bool AWARDDIPLOM::queryClose() {

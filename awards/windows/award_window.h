@@ -80,6 +80,10 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   void CELLSELECT();
   // DXCC matrix windows: the confirmed current entities per band in WINDXCCTOPLIST5/9.
   void DXCCTOPLIST();
+  // Copies the result table of a "New" run, every record in record order, to the program folder
+  // as the result name with ".DBF" (asking first before replacing a file this window has not
+  // written), confirms, and gives the grid the focus; the grid keeps its order and row.
+  void DIPL_SAVE();
   // WAE window: the two award dialogs.
   void WAEEVALUATION() { showWaeAward("WAEAW"); }
   void WAECLASSICEVAL() { showWaeAward("WAECLASSICAW"); }
@@ -98,6 +102,7 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   std::string fieldText(std::string_view field) const;
   void focusGrid();
   void showWaeAward(const char* dialogClass);
+  bool saveResult();
 
   const AwardMember& member_;
   xbase::Symbol className_;
@@ -105,6 +110,7 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   gui::Handle startButton_ = gui::kNoHandle;      // the evaluation window's start button
   int freeze_ = 0;                                // frozen grid columns
   AwardWindowState state_;
+  bool savedHere_ = false;  // the result file was written by this window
 };
 
 // Registers the twelve window classes, their layout classes, the result servers, the menu and

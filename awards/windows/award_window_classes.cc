@@ -4,6 +4,7 @@
 #include "awards/layouts/diplom_menu.h"
 #include "awards/result_servers.h"
 #include "awards/windows/award_dialogs.h"
+#include "awards/windows/award_start.h"
 #include "awards/windows/award_window.h"
 #include "framework/grid/brwbbrowser.h"
 #include "platform/gui/buttons.h"
@@ -32,6 +33,7 @@ void defineWindow(const AwardMember& m) {
                 return w.value();
               })
       .method("QUERYCLOSE", [](W& w) { return w.queryClose(); })
+      .method("DIPL_SAVE", &W::DIPL_SAVE)
       .method("SETSPB", [](W& w, gui::Window* button) { w.SETSPB(button); })
       .method("SET0ORDER", &W::SET0ORDER)
       .method("SETNULLORDER", &W::SETNULLORDER)
@@ -99,6 +101,7 @@ void registerAwardWindowClasses() {
   registerDiplomMenuClass();
   for (const AwardMember& m : awardMembers()) defineWindow(m);
   registerAwardDialogClasses();
+  registerAwardStartClasses();
 }
 
 }  // namespace awards

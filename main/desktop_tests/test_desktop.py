@@ -624,6 +624,50 @@ class SpotMonitor(ProgramCase):
             self.assertEqual(f.read().count("\r\n"), 2)
 
 
+class DxccAward(ProgramCase):
+    def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Awards"))
+        run.click_on(run.wait_menu("DXCC award"))
+        run.wait_window("DXCCDIPLOMPRO")
+        # While the start window is open its menu command is grey.
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Awards"))
+        self.assertFalse(run.wait_menu("DXCC award").get("enabled", True))
+        self.display.key("Escape")
+        self.display.key("Escape")
+        start = run.wait_window(name="DIPLSTARTPB")
+        self.assertFalse(start.get("enabled", True), start)
+        # The first item of each list: "MixedAll" and "Mixed".
+        for name in ("DIPLBANDLB", "DIPLMODELB"):
+            lst = run.wait_window(name=name)
+            self.display.click(lst["x"] + 20, lst["y"] + 8)
+        start = run.wait_for("an enabled Start", lambda ls: (s := run.window(name="DIPLSTARTPB",
+                                                                               lines=ls))
+                             and s.get("enabled") and s)
+        run.click_on(start)
+        result = run.wait_window("DXCCDIPLOM")
+        self.assertIn("Mode: Mixed, Band: MixedAll", result["text"])
+        count = field(run, "DIPLALLCOUNT")
+        self.assertRegex(count, r"^[1-9]\d*$")
+        # "Save Diplom" copies the result table, every field and record in order, under the
+        # run's name.
+        run.click_on(run.wait_menu("Save Diplom"))
+        run.wait_dialog("The result has been saved")
+        self.display.key("Return")
+        run.wait_gone("the confirmation", lambda ls: run.dialog("has been saved", ls))
+        saved = table_fields(self.folder, "DXCC__0M.DBF")
+        self.assertTrue(saved[1])
+        self.assertEqual(table_fields(self.folder, "DXCC_DPL.DBF"), saved)
+        # The result window, a child of the shell, closes by Ctrl+F4.
+        self.display.key("ctrl+F4")
+        run.wait_gone("the result window", lambda ls: run.window("DXCCDIPLOM", lines=ls))
+        run.wait_for("Start enabled again",
+                     lambda ls: (s := run.window(name="DIPLSTARTPB", lines=ls)) and s.get("enabled"))
+        run.assert_running()
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.
@@ -635,3 +679,4 @@ if __name__ == "__main__":
     if result.testsRun and len(result.skipped) == result.testsRun:
         sys.exit(77)
     sys.exit(0 if result.wasSuccessful() else 1)
+
