@@ -223,7 +223,15 @@ const settings::VEL_DEFINITIONS& CATCONTROL::settings() const {
 
 bool CATCONTROL::request(std::string_view bytes, int awaited, std::uint32_t pauseMs) {
   send(bytes);
-  framework::waitMs(pauseMs);
+  pause(pauseMs);
+  return await(awaited);
+}
+
+void CATCONTROL::pause(std::uint32_t ms) {
+  framework::waitMs(ms);
+}
+
+bool CATCONTROL::await(int awaited) {
   return framework::waitUntil([&] { return port_.receiverPending() >= awaited; }, kAnswerWaitMs,
                               kPendingStepMs);
 }

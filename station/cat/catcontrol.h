@@ -96,6 +96,8 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   const settings::VEL_DEFINITIONS& settings() const override;
   bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) override;
   void send(std::string_view bytes) override;
+  void pause(std::uint32_t ms) override;
+  bool await(int awaited) override;
   std::optional<unsigned char> take() override;
   void showError(std::string_view text) override;
 
