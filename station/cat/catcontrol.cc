@@ -237,7 +237,9 @@ bool CATCONTROL::await(int awaited) {
 }
 
 void CATCONTROL::send(std::string_view bytes) {
-  port_.flush();
+  // Input only: the command written just before must still reach the transceiver, which a
+  // purge of the output would cut short when the next one follows at once.
+  port_.flushInput();
   CATWRITE(bytes);
 }
 
