@@ -10,6 +10,9 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "station/cat/kenwood_ascii.h"
+#include "station/cat/yaesu_ascii.h"
+#include "station/cat/yaesu_byte.h"
 
 namespace station::cat {
 
@@ -168,6 +171,25 @@ gui::Window* CATCONTROL::transceiver() const {
 
 void CATCONTROL::CATWRITE(std::string_view bytes) {
   for (char c : bytes) port_.write(std::string_view(&c, 1));
+}
+
+bool CATCONTROL::PUTIFTOKENWOOD() {
+  if (!dynamic_cast<KenwoodFamily*>(family_.get())) return true;
+  const auto answer = KenwoodFamily::PUTIFTOKENWOOD(*this);
+  currentAnswer_ = answer.value_or("");
+  return answer.has_value();
+}
+
+bool CATCONTROL::PUTIFTOYAESU() {
+  if (!dynamic_cast<YaesuAsciiFamily*>(family_.get())) return true;
+  const auto answer = YaesuAsciiFamily::PUTIFTOYAESU(*this);
+  currentAnswer_ = answer.value_or("");
+  return answer.has_value();
+}
+
+bool CATCONTROL::sendBlock(std::string_view block) {
+  if (dynamic_cast<YaesuByteFamily*>(family_.get())) send(block);
+  return true;
 }
 
 bool CATCONTROL::WRITETRACE(std::string_view text) {

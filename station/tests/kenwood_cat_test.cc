@@ -12,6 +12,7 @@ namespace {
 
 using testing::deliveries;
 using testing::SimulatedKenwood;
+using xbase::Symbol;
 using xbase::Value;
 
 class KenwoodCatTest : public testing::CatShellTest {
@@ -191,6 +192,30 @@ TEST_F(KenwoodCatTest, MakerESpeaksKenwoodButItsAutoInformationIsNeverSwitched) 
   onTestClock([&] { EXPECT_TRUE(c->GETMODEFROMXCVR()); });
   EXPECT_EQ(rig.commands(), Lines{"IF;"});
   EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTMODEVALUE \"USB     \"");
+}
+
+TEST_F(KenwoodCatTest, TheFamilysOperationsByName) {
+  CATCONTROL* c = start(rig, 480);
+  ASSERT_NE(c, nullptr);
+  rig.mode = '7';
+  onTestClock([&] { EXPECT_EQ(xbase::send(*c, Symbol("PUTIFTOKENWOOD")), Value(true)); });
+  EXPECT_EQ(rig.commands(), Lines{"IF;"});
+  EXPECT_TRUE(deliveries().empty());
+  const Value pair = xbase::send(*c, Symbol("GETQRGKENWOOD"), {Value()});
+  ASSERT_TRUE(pair.isArray());
+  EXPECT_EQ(pair.asArray().at(2), Value("14.074"));
+  xbase::send(*c, Symbol("CHECKKENWOOD"), {Value(), Value("")});
+  EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTMODEVALUE \"CW      \"");
+  EXPECT_EQ(xbase::send(*c, Symbol("GETMODEKENWOOD"), {Value("5")}), Value("AM      "));
+  EXPECT_EQ(xbase::send(*c, Symbol("GETMODEKENWOOD"), {Value("0")}), Value(""));
+  EXPECT_EQ(xbase::send(*c, Symbol("GETSMETERKENWOOD"), {Value("SM00045;")}), Value(30));
+  EXPECT_EQ(xbase::send(*c, Symbol("XLT_MODE_KENWOOD"), {Value("CW"), Value("7.0")}), Value("3"));
+  EXPECT_EQ(xbase::send(*c, Symbol("XLT_MODE_KENWOOD"), {Value("FT8"), Value("7.0")}), Value(""));
+  // The five-byte blocks are not this family's: nothing written.
+  rig.clearCommands();
+  EXPECT_EQ(xbase::send(*c, Symbol("ACKYAESU")), Value(true));
+  rig.serve(SimulatedKenwood::kAwaitMs);
+  EXPECT_TRUE(rig.commands().empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ using testing::pausesOf;
 using testing::SimulatedLine;
 using testing::SimulatedYaesuAscii;
 using testing::SimulatedYaesuByte;
+using xbase::Symbol;
 using xbase::Value;
 using Waits = std::vector<std::uint32_t>;
 
@@ -243,6 +244,40 @@ TEST_F(YaesuCatTest, AModelOutsideTheTableSendsAndDeliversNothing) {
   EXPECT_TRUE(rig.commands().empty());
   EXPECT_TRUE(deliveries().empty());
   EXPECT_EQ(c->port().receiverPending(), 0);
+}
+
+TEST_F(YaesuCatTest, TheFamiliesOperationsByName) {
+  SimulatedYaesuAscii ascii;
+  ASSERT_TRUE(ascii.valid());
+  CATCONTROL* c = start(ascii, 950);
+  ASSERT_NE(c, nullptr);
+  served(ascii, [&] { EXPECT_EQ(xbase::send(*c, Symbol("PUTIFTOYAESU")), Value(true)); });
+  EXPECT_EQ(ascii.commands(), Lines{"IF;"});
+  const Value pair = xbase::send(*c, Symbol("GETQRGYAESUNEW"), {Value()});
+  ASSERT_TRUE(pair.isArray());
+  EXPECT_EQ(pair.asArray().at(1), Value("0007.07400"));
+  xbase::send(*c, Symbol("CHECKYAESUNEW"), {Value("MD04;"), Value("")});
+  EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTMODEVALUE \"FM      \"");
+  EXPECT_EQ(xbase::send(*c, Symbol("GETMODEYAESU"), {Value("D")}), Value("AM      "));
+
+  shell->STOPCAT();
+  deliveries().clear();
+  SimulatedYaesuByte rig(817);
+  ASSERT_TRUE(rig.valid());
+  c = start(rig, 817);
+  ASSERT_NE(c, nullptr);
+  for (const char* block : {"ACKYAESU", "CATONYAESU847", "CATOFFYAESU847", "CATOFFYAESU767"})
+    EXPECT_EQ(xbase::send(*c, Symbol(block)), Value(true)) << block;
+  rig.serve(SimulatedLine::kAwaitMs);
+  EXPECT_EQ(hexOf(rig.commands()),
+            (Lines{"00 00 00 00 0B", "00 00 00 00 00", "00 00 00 00 80", "00 00 00 01 00"}));
+  xbase::send(*c, Symbol("CHECKYAESU"),
+              {Value(xbase::Array{0x01, 0x40, 0x74, 0x00, 0x02}), Value("")});
+  EXPECT_EQ(deliveries().front(), "CATTESTMANUAL PUTMODEVALUE 3");
+  EXPECT_EQ(xbase::send(*c, Symbol("GETMODEYAESU"), {Value(0x0C)}), Value("PKT     "));
+  EXPECT_EQ(xbase::send(*c, Symbol("GETSMETERYAESU"), {Value(xbase::Array{0xF3})}), Value(3));
+  EXPECT_EQ(xbase::send(*c, Symbol("XLT_MODE_YAESU"), {Value("PKT"), Value("14.1")}), Value(0x0C));
+  EXPECT_EQ(xbase::send(*c, Symbol("XLT_MODE_YAESU"), {Value("FT8"), Value("14.1")}), Value(0));
 }
 
 }  // namespace
