@@ -120,6 +120,27 @@ TEST_F(YaesuCatTest, ThePollKeepsBothWindowsCurrentAndStopsAfterOneFailedCycle) 
   EXPECT_TRUE(c->timer()->running());
 }
 
+TEST_F(YaesuCatTest, APolledByteTransceiverSwitchedOffGivesOneBoxAndStopsThePoll) {
+  SimulatedYaesuByte rig(817);
+  ASSERT_TRUE(rig.valid());
+  CATCONTROL* c = start(rig, 817);
+  ASSERT_NE(c, nullptr);
+  c->PUTINTERVAL(2000);
+  ASSERT_TRUE(c->STARTTIMER());
+  served(rig, [&] { driver.advance(2000); });
+  EXPECT_EQ(deliveries().size(), 7u);  // both windows, the focus given back
+  EXPECT_TRUE(c->timer()->running());
+  rig.answers = false;
+  driver.expectMessageBox(kNoResponse);
+  served(rig, [&] { driver.advance(2000); });
+  served(rig, [&] { driver.advance(2000); });
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
+  EXPECT_FALSE(c->timer()->running());
+  EXPECT_EQ(hexOf(rig.commands()), (Lines{"00 00 00 00 03", "00 00 00 00 03"}));
+  shell->PUTCATSTARTTIMER();
+  EXPECT_TRUE(c->timer()->running());
+}
+
 TEST_F(YaesuCatTest, The817StatusBlockReachesTheManualWindowFirst) {
   SimulatedYaesuByte rig(817);
   ASSERT_TRUE(rig.valid());
