@@ -46,11 +46,10 @@ struct CatReading {
 class CatSession {
  public:
   virtual const settings::VEL_DEFINITIONS& settings() const = 0;
-  // The synchronous request: flushes the port, writes `bytes` one character at a time, pauses
-  // `pauseMs`, then waits (handling no messages) up to 5 seconds until at least `awaited`
-  // characters are pending. True when they came.
+  // The synchronous request: send(bytes), pause(pauseMs), await(awaited).
   virtual bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) = 0;
-  // Flushes and writes, nothing awaited.
+  // Discards what is pending from the transceiver, then writes `bytes` one character at a
+  // time; nothing awaited. What was written before still goes out whole.
   virtual void send(std::string_view bytes) = 0;
   // Sleeps `ms` without handling messages.
   virtual void pause(std::uint32_t ms) = 0;

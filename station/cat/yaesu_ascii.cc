@@ -161,7 +161,7 @@ bool YaesuAsciiFamily::readSmeter(CatSession& s, std::string_view qsoMode) {
   if (!smeterConfigured(d)) return true;
   if (!s.request("SM0;", static_cast<int>(kSmeterLength), 0)) return false;
   drainAnswers(s, ';', [&](std::string_view a) {
-    if (a.size() != kSmeterLength || !beginsWith(a, "SM")) return;
+    if (a.size() < kSmeterLength) return;
     const CatReading r = CHECKYAESUNEW(a, qsoMode, d);
     if (!r.empty()) s.deliver(r);
   });
