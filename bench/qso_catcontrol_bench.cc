@@ -1,12 +1,14 @@
-// The serial CAT controller feeding the QSO entry window from a simulated CI-V transceiver on a
-// pseudo-terminal: from the last byte of a transceive frame to the frequency in the entry
-// field (watcher, notification, frame check, delivery), and the controller's own work in one
-// read request with the pause and the transceiver's answering left out.
+// The serial CAT controller feeding the QSO entry window from simulated transceivers on
+// pseudo-terminals: from the last byte of a CI-V transceive frame or a Kenwood auto-information
+// answer to the frequency in the entry field (watcher, notification, answer check, delivery),
+// the controller's own work in one read request with the pause and the transceiver's answering
+// left out, and a Yaesu status block of 1636 bytes decoded and delivered without its wire time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/qso_log.h"
 #include "data/log_copies.h"
@@ -28,9 +30,12 @@
 #include "shell/app.h"
 #include "shell/winshell.h"
 #include "station/cat/catcontrol.h"
+#include "station/cat/yaesu_byte.h"
 #include "station/station_classes.h"
 #include "station/testing/cat_settings.h"
 #include "station/testing/simulated_icom.h"
+#include "station/testing/simulated_kenwood.h"
+#include "station/testing/simulated_yaesu_byte.h"
 
 namespace {
 
@@ -39,7 +44,9 @@ using namespace std::chrono_literals;
 // A program folder with an empty log, the shell, an entry window and CAT on the transceiver.
 class CatBench {
  public:
-  explicit CatBench(bool readAuto) {
+  // The transceiver of `maker` and `model` on `port`; the simulated Icom when none is given.
+  explicit CatBench(bool readAuto, const char* maker = "ICOM", int model = 0x5C,
+                    const std::string& port = "") {
     previousFolder_ = os::programFolder();
     os::setProgramFolder(program_.str());
     bench::useBenchConfiguration(program_);
@@ -60,9 +67,9 @@ class CatBench {
                        table::structureOf(data::postponeFileDefinition()));
     table::createTable(program_.str() + "/VXQSLMGR.DBF",
                        table::structureOf(data::qslManagerFileDefinition()));
-    d.DEF_CPNY = "ICOM";
-    d.DEF_ADDR = 0x5C;
-    d.DEF_COM1 = rig.portPath();
+    d.DEF_CPNY = maker;
+    d.DEF_ADDR = model;
+    d.DEF_COM1 = port.empty() ? rig.portPath() : port;
     d.DEF_BAUD1 = 9600;
     d.DEF_DBIT1 = 8;
     d.DEF_RVALUE = readAuto;
@@ -129,5 +136,41 @@ void BM_ReadRequestControllerWork(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadRequestControllerWork)->Unit(benchmark::kMicrosecond);
+
+void BM_KenwoodAutoInfoToEntryWindow(benchmark::State& state) {
+  station::testing::SimulatedKenwood kenwood(2000);
+  CatBench b(true, "KENWOOD", 2000, kenwood.portPath());
+  if (!b.controller) return state.SkipWithError("no CAT controller");
+  const std::string answers[] = {"FA00014074000;", "FA00014076000;"};
+  const std::string shown[] = {"14.074", "14.076"};
+  long n = 0;
+  for (auto _ : state) {
+    const std::string& want = shown[n & 1];
+    kenwood.pty().send(answers[n & 1]);
+    b.driver.waitUntil([&] { return b.qrgText().rfind(want, 0) == 0; }, 1000ms);
+    ++n;
+  }
+}
+BENCHMARK(BM_KenwoodAutoInfoToEntryWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_YaesuStatusBlockToEntryWindow(benchmark::State& state) {
+  station::testing::SimulatedYaesuByte yaesu(1000);
+  CatBench b(false, "YAESU", 1000, yaesu.portPath());
+  if (!b.controller) return state.SkipWithError("no CAT controller");
+  std::vector<std::uint8_t> blocks[2];
+  for (int i = 0; i < 2; ++i) {
+    yaesu.hz = i ? 14'076'000 : 14'074'000;
+    const std::string s = yaesu.status();
+    blocks[i].assign(s.begin(), s.end());
+  }
+  const settings::VEL_DEFINITIONS& d = settings::definitions();
+  long n = 0;
+  for (auto _ : state) {
+    b.controller->deliver(station::cat::CHECKYAESU(blocks[n & 1], "", d));
+    ++n;
+  }
+  if (b.qrgText().rfind("14.07", 0) != 0) state.SkipWithError("not delivered");
+}
+BENCHMARK(BM_YaesuStatusBlockToEntryWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -119,4 +119,8 @@ int purge(int fd) {
   return result(tcflush(fd, TCIOFLUSH));
 }
 
+int purgeInput(int fd) {
+  return result(tcflush(fd, TCIFLUSH));
+}
+
 }  // namespace serial

@@ -46,5 +46,7 @@ int setBreak(int fd, bool on);
 int pendingBytes(int fd);
 // Drops what waits in both directions.
 int purge(int fd);
+// Discards what was received and not read; output still on its way is left to go.
+int purgeInput(int fd);
 
 }  // namespace serial

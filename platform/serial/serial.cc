@@ -98,8 +98,16 @@ bool Serial::getProtocol() {
 }
 
 bool Serial::flush() {
+  return purgeWith(purge);
+}
+
+bool Serial::flushInput() {
+  return purgeWith(purgeInput);
+}
+
+bool Serial::purgeWith(int (*how)(int)) {
   if (fd_ < 0) return fail(EBADF, "PurgeComm failed.");
-  int e = purge(fd_);
+  int e = how(fd_);
   watcher_.rearm();
   if (e) return fail(e, "PurgeComm failed.");
   return true;

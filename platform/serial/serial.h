@@ -60,6 +60,8 @@ class Serial {
   bool setProtocol();
   bool getProtocol();
   bool flush();
+  // Discards pending input only, so a command just written still reaches the line.
+  bool flushInput();
   bool setTimeout();
   bool getTimeout();
   bool enableEvents(std::uint32_t mask);
@@ -73,6 +75,7 @@ class Serial {
 
  private:
   bool fail(int error, const char* text);
+  bool purgeWith(int (*how)(int));
 
   gui::Handle notify_;
   int fd_ = -1;  // the open device, -1 when none

@@ -2,6 +2,9 @@
 
 #include "platform/lang/texts.h"
 #include "station/cat/icom_civ.h"
+#include "station/cat/kenwood_ascii.h"
+#include "station/cat/yaesu_ascii.h"
+#include "station/cat/yaesu_byte.h"
 
 namespace station::cat {
 
@@ -17,10 +20,26 @@ void CatSession::reportNoResponse() {
   showError(lang::pick("Transceiver reagiert nicht!", "Transceiver does not respond!"));
 }
 
+void drainAnswers(CatSession& s, char end, const std::function<void(std::string_view)>& answer) {
+  std::string list;
+  while (auto c = s.take()) {
+    list += static_cast<char>(*c);
+    if (static_cast<char>(*c) != end) continue;
+    answer(list);
+    list.clear();
+  }
+}
+
 std::unique_ptr<CatFamily> makeCatFamily(const settings::VEL_DEFINITIONS& d) {
   switch (familyLetter(d)) {
     case 'I':
       return std::make_unique<IcomFamily>();
+    case 'K':
+    case 'E':
+      return std::make_unique<KenwoodFamily>();
+    case 'Y':
+      if (yaesuAsciiModel(d.DEF_ADDR)) return std::make_unique<YaesuAsciiFamily>();
+      return std::make_unique<YaesuByteFamily>();
     default:
       return nullptr;
   }

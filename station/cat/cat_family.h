@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,12 +46,16 @@ struct CatReading {
 class CatSession {
  public:
   virtual const settings::VEL_DEFINITIONS& settings() const = 0;
-  // The synchronous request: flushes the port, writes `bytes` one character at a time, pauses
-  // `pauseMs`, then waits (handling no messages) up to 5 seconds until at least `awaited`
-  // characters are pending. True when they came.
+  // The synchronous request: send(bytes), pause(pauseMs), await(awaited).
   virtual bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) = 0;
-  // Flushes and writes, nothing awaited.
+  // Discards what is pending from the transceiver, then writes `bytes` one character at a
+  // time; nothing awaited. What was written before still goes out whole.
   virtual void send(std::string_view bytes) = 0;
+  // Sleeps `ms` without handling messages.
+  virtual void pause(std::uint32_t ms) = 0;
+  // Waits (handling no messages) up to 5 seconds until at least `awaited` characters are
+  // pending; true when they came.
+  virtual bool await(int awaited) = 0;
   // The next pending character; nullopt when none is waiting.
   virtual std::optional<unsigned char> take() = 0;
   // Hands a reading to the registered windows.
@@ -87,7 +92,12 @@ class CatFamily {
   virtual std::span<const CatMode> modeOrder() const = 0;
 };
 
-// The family the first character of the maker selects ("I" Icom); null for a maker the
+// Reads every pending character and hands each answer that ends in `end` to `answer`, the
+// terminator included; characters after the last terminator are dropped.
+void drainAnswers(CatSession& s, char end, const std::function<void(std::string_view)>& answer);
+
+// The family the first character of the maker selects ("I" Icom, "K" and "E" Kenwood, "Y"
+// Yaesu: ASCII for the models 450, 950 and 2000, five-byte blocks otherwise); null for a maker the
 // controller does not speak to, which then sends nothing and answers TRUE everywhere.
 std::unique_ptr<CatFamily> makeCatFamily(const settings::VEL_DEFINITIONS& d);
 

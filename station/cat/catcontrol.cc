@@ -10,6 +10,9 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "station/cat/kenwood_ascii.h"
+#include "station/cat/yaesu_ascii.h"
+#include "station/cat/yaesu_byte.h"
 
 namespace station::cat {
 
@@ -170,6 +173,25 @@ void CATCONTROL::CATWRITE(std::string_view bytes) {
   for (char c : bytes) port_.write(std::string_view(&c, 1));
 }
 
+bool CATCONTROL::PUTIFTOKENWOOD() {
+  if (!dynamic_cast<KenwoodFamily*>(family_.get())) return true;
+  const auto answer = KenwoodFamily::PUTIFTOKENWOOD(*this);
+  currentAnswer_ = answer.value_or("");
+  return answer.has_value();
+}
+
+bool CATCONTROL::PUTIFTOYAESU() {
+  if (!dynamic_cast<YaesuAsciiFamily*>(family_.get())) return true;
+  const auto answer = YaesuAsciiFamily::PUTIFTOYAESU(*this);
+  currentAnswer_ = answer.value_or("");
+  return answer.has_value();
+}
+
+bool CATCONTROL::sendBlock(std::string_view block) {
+  if (dynamic_cast<YaesuByteFamily*>(family_.get())) send(block);
+  return true;
+}
+
 bool CATCONTROL::WRITETRACE(std::string_view text) {
   const std::string path = os::resolvePath(os::programFolder() + "CATTRACE.TXT");
   std::ofstream out(path, std::ios::binary | std::ios::app);
@@ -223,13 +245,23 @@ const settings::VEL_DEFINITIONS& CATCONTROL::settings() const {
 
 bool CATCONTROL::request(std::string_view bytes, int awaited, std::uint32_t pauseMs) {
   send(bytes);
-  framework::waitMs(pauseMs);
+  pause(pauseMs);
+  return await(awaited);
+}
+
+void CATCONTROL::pause(std::uint32_t ms) {
+  framework::waitMs(ms);
+}
+
+bool CATCONTROL::await(int awaited) {
   return framework::waitUntil([&] { return port_.receiverPending() >= awaited; }, kAnswerWaitMs,
                               kPendingStepMs);
 }
 
 void CATCONTROL::send(std::string_view bytes) {
-  port_.flush();
+  // Input only: the command written just before must still reach the transceiver, which a
+  // purge of the output would cut short when the next one follows at once.
+  port_.flushInput();
   CATWRITE(bytes);
 }
 

@@ -58,6 +58,13 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   void REMOVETRANSCEIVEROBJECT();
   // Writes the bytes one character per port write.
   void CATWRITE(std::string_view bytes);
+  // The information reads of the ASCII families: true when the answer came; it is kept as the
+  // current answer for the checks by name. Another family sends nothing and answers TRUE.
+  bool PUTIFTOKENWOOD();
+  bool PUTIFTOYAESU();
+  const std::string& currentAnswer() const { return currentAnswer_; }
+  // Writes a fixed block after a flush when the five-byte family is spoken; TRUE.
+  bool sendBlock(std::string_view block);
   // Appends `text` and CR LF to CATTRACE.TXT in the program folder; false when it cannot.
   bool WRITETRACE(std::string_view text);
 
@@ -96,6 +103,8 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   const settings::VEL_DEFINITIONS& settings() const override;
   bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) override;
   void send(std::string_view bytes) override;
+  void pause(std::uint32_t ms) override;
+  bool await(int awaited) override;
   std::optional<unsigned char> take() override;
   void showError(std::string_view text) override;
 
@@ -110,6 +119,7 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   std::shared_ptr<framework::VELTIMER> timer_;  // made by a successful start
   CatWindows windows_;
   bool watchFailureShown_ = false;  // the port's watcher failure is told once
+  std::string currentAnswer_;       // the last information answer read by name
 };
 
 // The characters received by notification and not yet taken as an answer; one list for the

@@ -1,6 +1,6 @@
 // CATCONTROL by name: the shell makes it with itself as owner; every operation of the slot list
-// answers, those of the families not spoken yet with TRUE and nothing sent. The Icom answer
-// checks take the frame as a list of byte values, so they can be tried on any frame.
+// answers. The answer checks take the answer as a text (ASCII families; NIL for the one the
+// last information read kept) or a list of byte values, so they can be tried on any answer.
 #include <span>
 #include <vector>
 
@@ -8,6 +8,9 @@
 #include "platform/xbase/class_registry.h"
 #include "station/cat/catcontrol.h"
 #include "station/cat/icom_civ.h"
+#include "station/cat/kenwood_ascii.h"
+#include "station/cat/yaesu_ascii.h"
+#include "station/cat/yaesu_byte.h"
 
 namespace station::cat {
 
@@ -27,15 +30,29 @@ std::vector<std::uint8_t> bytesOf(const Value& v) {
   return bytes;
 }
 
-Value pairOf(const QrgPair& pair) {
-  return Value(xbase::Array{Value(pair.manual), Value(pair.entry)});
+Value pairOf(const std::optional<QrgPair>& pair) {
+  return pair ? Value(xbase::Array{Value(pair->manual), Value(pair->entry)}) : Value();
+}
+
+// An answer given by name, or the one the last information read kept.
+std::string answerOf(const CATCONTROL& c, const Value& v) {
+  return v.isString() ? v.asString() : c.currentAnswer();
+}
+
+std::string modeTextOf(std::optional<CatMode> mode) {
+  return mode ? modeText(*mode, settings::definitions()) : std::string();
+}
+
+// The first character of a text, or the character of a byte value.
+char characterOf(const Value& v) {
+  if (v.isString()) return v.asString().empty() ? '\0' : v.asString().front();
+  return v.isNumber() ? static_cast<char>(v.asNumber()) : '\0';
 }
 
 }  // namespace
 
 void registerCatControlClass() {
   using C = CATCONTROL;
-  auto answersTrue = [](C&) { return true; };
   auto def = xbase::defineClass<C>("CATCONTROL");
   def.inherits("DTAWINDOW")
       .factory([](gui::Window* owner) {
@@ -83,8 +100,7 @@ void registerCatControlClass() {
               })
       .method("GETQRGICOM",
               [](C&, Value frame) {
-                const auto pair = GETQRGICOM(bytesOf(frame), settings::definitions());
-                return pair ? pairOf(*pair) : Value();
+                return pairOf(GETQRGICOM(bytesOf(frame), settings::definitions()));
               })
       .method("GETSMETERICOM",
               [](C&, Value frame) {
@@ -94,13 +110,62 @@ void registerCatControlClass() {
       .method("CHECKICOM", [](C& c, Value frame, std::string mode) {
         c.deliver(CHECKICOM(bytesOf(frame), mode, settings::definitions()));
       });
-  // Families not spoken yet.
-  for (const char* name :
-       {"ACKYAESU", "CATOFFYAESU767", "CATOFFYAESU847", "CATONYAESU847", "CHECKKENWOOD",
-        "CHECKYAESU", "GETSMETERYAESU", "GETSMETERKENWOOD", "GETMODEKENWOOD", "GETMODEYAESU",
-        "GETQRGKENWOOD", "PUTIFTOKENWOOD", "XLT_MODE_KENWOOD", "XLT_MODE_YAESU", "CHECKYAESUNEW",
-        "GETQRGYAESUNEW", "PUTIFTOYAESU"})
-    def.method(name, answersTrue);
+  def.method("PUTIFTOKENWOOD", &C::PUTIFTOKENWOOD)
+      .method("PUTIFTOYAESU", &C::PUTIFTOYAESU)
+      .method("CHECKKENWOOD",
+              [](C& c, Value answer, std::string mode) {
+                c.deliver(CHECKKENWOOD(answerOf(c, answer), mode, settings::definitions()));
+                return true;
+              })
+      .method("CHECKYAESUNEW",
+              [](C& c, Value answer, std::string mode) {
+                c.deliver(CHECKYAESUNEW(answerOf(c, answer), mode, settings::definitions()));
+                return true;
+              })
+      .method("CHECKYAESU",
+              [](C& c, Value answer, std::string mode) {
+                c.deliver(CHECKYAESU(bytesOf(answer), mode, settings::definitions()));
+                return true;
+              })
+      .method("GETMODEKENWOOD", [](C&, Value c) { return modeTextOf(kenwoodMode(characterOf(c))); })
+      .method("GETMODEYAESU",
+              [](C&, Value c) {
+                const std::int32_t model = settings::definitions().DEF_ADDR;
+                if (yaesuAsciiModel(model)) return modeTextOf(yaesuAsciiMode(characterOf(c)));
+                const YaesuModel* m = yaesuModel(model);
+                return m ? modeTextOf(yaesuByteMode(*m, static_cast<std::uint8_t>(characterOf(c))))
+                         : std::string();
+              })
+      .method("GETQRGKENWOOD",
+              [](C& c, Value answer) {
+                return pairOf(GETQRGKENWOOD(answerOf(c, answer), settings::definitions()));
+              })
+      .method("GETQRGYAESUNEW",
+              [](C& c, Value answer) {
+                return pairOf(GETQRGYAESUNEW(answerOf(c, answer), settings::definitions()));
+              })
+      .method("GETSMETERKENWOOD",
+              [](C& c, Value answer) {
+                return GETSMETERKENWOOD(answerOf(c, answer), settings::definitions().DEF_ADDR);
+              })
+      .method("GETSMETERYAESU",
+              [](C&, Value answer) {
+                return GETSMETERYAESU(settings::definitions().DEF_ADDR, bytesOf(answer));
+              })
+      .method("XLT_MODE_KENWOOD",
+              [](C&, std::string mode, std::string qrg) {
+                // No character for a mode of no row: nothing is ever sent for it.
+                const auto digit = XLT_MODE_KENWOOD(mode, qrg, settings::definitions());
+                return digit ? std::string(1, *digit) : std::string();
+              })
+      .method("XLT_MODE_YAESU",
+              [](C&, std::string mode, std::string qrg) {
+                return int(XLT_MODE_YAESU(mode, qrg, settings::definitions()).value_or(0));
+              })
+      .method("ACKYAESU", [](C& c) { return c.sendBlock(kYaesuAck); })
+      .method("CATONYAESU847", [](C& c) { return c.sendBlock(kYaesuCatOn); })
+      .method("CATOFFYAESU847", [](C& c) { return c.sendBlock(kYaesuCatOff847); })
+      .method("CATOFFYAESU767", [](C& c) { return c.sendBlock(kYaesuCatOff767); });
 }
 
 }  // namespace station::cat

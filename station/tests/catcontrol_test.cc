@@ -14,11 +14,8 @@
 #include "framework/waits.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
-#include "shell/tests/winshell_cat_fakes.h"
-#include "station/station_classes.h"
-#include "station/testing/cat_settings.h"
-#include "station/testing/recording_windows.h"
 #include "station/testing/simulated_icom.h"
+#include "station/tests/cat_shell_fixture.h"
 
 namespace station::cat {
 namespace {
@@ -29,76 +26,22 @@ using testing::deliveries;
 using testing::SimulatedIcom;
 using xbase::Symbol;
 using xbase::Value;
-using Lines = std::vector<std::string>;
 
 const BoxMatch kNoResponse{"Error", "Transceiver does not respond!"};
 
-class CatControlTest : public shell::testing::StationShellTest {
+class CatControlTest : public testing::CatShellTest {
  protected:
   void SetUp() override {
-    StationShellTest::SetUp();
-    registerStationClasses();
-    testing::registerRecordingWindow("CATTESTENTRY");
-    testing::registerRecordingWindow("CATTESTMANUAL");
-    testing::registerRecordingPage();
-    deliveries().clear();
-    receivedCharacters().clear();
+    CatShellTest::SetUp();
     ASSERT_TRUE(rig.valid());
-    auto& d = settings::definitions();
-    d = testing::withModeTexts(d);
-    d.DEF_CPNY = "ICOM";
-    d.DEF_ADDR = 0x5C;
-    d.DEF_ICOM_CTRL_ADDR = 0;
-    d.DEF_COM1 = rig.portPath();
-    d.DEF_BAUD1 = 9600;
-    d.DEF_PAR1 = 0;
-    d.DEF_DBIT1 = 8;
-    d.DEF_SBIT1 = 0;
-    d.DEF_CATDTR = d.DEF_CATRTS = true;
-    d.DEF_UQRG = 0;
-    d.DEF_CATOFFSET = 0;
-    d.DEF_SMETER = true;
-    d.DEF_SM9 = 100;
-    d.DEF_SM60 = 220;
-    d.DEF_QSONR = false;
-    d.DEF_VMODE = 0;
-    d.DEF_LANGUAGE = 2;
-  }
-  void TearDown() override {
-    shell->STOPCAT();
-    unsetenv("VELMAR_COM9");
-    for (const char* name : {"CATTESTENTRY", "CATTESTMANUAL", "CATTESTPAGE"})
-      xbase::forgetClass(Symbol(name));
-    StationShellTest::TearDown();
-  }
-
-  // The shell's start of CAT; the controller it made, null when none.
-  CATCONTROL* startCat() {
-    settings::definitions().DEF_COMRIG = true;
-    driver.run([&] { shell->STARTCAT(); });
-    return dynamic_cast<CATCONTROL*>(shell::catLinkOf(shell->OCAT()));
-  }
-  // Both windows registered with the link, as the shell does when they open.
-  void registerWindows(CATCONTROL& c) {
-    entry = gui::create<testing::RecordingWindow>(shell.get(), Symbol("CATTESTENTRY"));
-    manual = gui::create<testing::RecordingWindow>(shell.get(), Symbol("CATTESTMANUAL"));
-    c.putCallInput(entry.get());
-    c.putTransceiver(manual.get());
+    useTransceiver(rig.portPath(), "ICOM", 0x5C);
   }
   // Runs `f` as a driver step on the test clock, the transceiver answering at each pause.
   std::vector<std::uint32_t> onTestClock(const std::function<void()>& f) {
-    framework::WaitGuard waits(driver.clock());
-    waits.onWait([&](std::uint32_t ms) { rig.serve(ms == 300); });
-    driver.run(f);
-    return waits.waits();
-  }
-  // Lets the watcher's notifications run until `n` deliveries were made.
-  void awaitDeliveries(std::size_t n) {
-    driver.waitUntil([&] { return deliveries().size() >= n; }, 2000ms);
+    return CatShellTest::onTestClock(f, [&](std::uint32_t ms) { rig.serve(ms == 300); });
   }
 
   SimulatedIcom rig;
-  std::shared_ptr<testing::RecordingWindow> entry, manual;
 };
 
 TEST_F(CatControlTest, AReadCycleOfTheShellDeliversModeFrequencyAndReport) {

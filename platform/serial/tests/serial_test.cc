@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/gui/message_queue.h"
 #include "platform/gui/messages.h"
@@ -69,6 +70,7 @@ TEST_F(SerialTest, NewPortAndFailedOpenRecordTheError) {
   EXPECT_FALSE(port.setProtocol());
   EXPECT_FALSE(port.flush());
   EXPECT_EQ(port.errorDescription(), "PurgeComm failed.");
+  EXPECT_FALSE(port.flushInput());
 }
 
 TEST_F(SerialTest, RefusedPropertyWritesKeepTheOldValue) {
@@ -179,6 +181,17 @@ TEST_F(SerialTest, GarbageFloodAndAPeerThatHangsUpMidFrame) {
   EXPECT_EQ(port.read(100), std::string(100, '\x55'));
   ASSERT_TRUE(port.flush());
   EXPECT_EQ(port.receiverPending(), 0);
+  // Dropping the input alone lets commands written just before go out, each whole.
+  pty_.send("stale;");
+  for (int i = 0; i < 200 && port.receiverPending() < 6; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(port.receiverPending(), 6);
+  for (const char* command : {"FA00014074000;", "MD2;"}) {
+    ASSERT_TRUE(port.flushInput());
+    port.write(command);
+  }
+  EXPECT_EQ(port.receiverPending(), 0);
+  EXPECT_EQ(pty_.receive(18, 1000), "FA00014074000;MD2;");
 
   pty_.send("FA0001");
   pty_.hangUp();
