@@ -59,7 +59,7 @@ class SimulatedYaesuByte : public SimulatedLine {
     std::string s(static_cast<std::size_t>(statusLength()), '\x55');
     auto put = [&](int position, std::uint8_t v) { s[position - 1] = char(v); };
     auto bcd = [&](std::initializer_list<int> positions, std::int64_t value) {
-      char d[16];
+      char d[24];
       std::snprintf(d, sizeof d, "%08lld", static_cast<long long>(value));
       int i = 0;
       for (int p : positions) {
