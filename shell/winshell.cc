@@ -17,6 +17,7 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/visual_style.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -111,6 +112,7 @@ bool WINSHELL::BUILD() {
 
   if (def.DEF_ROTOR_IF == 3) CREATEHRS();
   if (def.DEF_DDE_SERVER) CREATEQSXER();
+  gui::setVisualThemes(def.DEF_XPSTYLE);
   radio::CHECK_CALLBOOKCD();
   return true;
 }
