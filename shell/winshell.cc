@@ -19,6 +19,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/visual_style.h"
 #include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "radio/callbook.h"
@@ -70,7 +71,7 @@ WINSHELL::WINSHELL(gui::Window* owner, std::string helpFile)
   } else {
     gui::Bitmap picture;
     if (def.DEF_BACKG == 2 && !def.DEF_BACKBMP.empty())
-      picture = gui::Bitmap::fromFile(def.DEF_BACKBMP);
+      picture = gui::Bitmap::fromFile(os::resolvePath(def.DEF_BACKBMP));
     // A background file that cannot be loaded falls back to the program's picture.
     if (picture.empty())
       picture = gui::Bitmap::fromFile(framework::resourceImagePath("BkGndBitMap"));
