@@ -10,7 +10,7 @@ namespace {
 using namespace gui::control_rows;
 
 constexpr gui::ControlSpec box(std::string_view name, int id, gui::Rect dlu, int textId,
-                          std::string_view caption, std::string_view tip) {
+                               std::string_view caption, std::string_view tip) {
   return checkBox(name, id, dlu, textId, caption, {.style = gui::WS_TABSTOP, .tooltip = tip});
 }
 

@@ -12,12 +12,12 @@ using namespace gui::control_rows;
 constexpr gui::FontSpec kSampleFont{.face = "MS Sans Serif", .points = 12, .weight = gui::FW_BOLD};
 
 constexpr gui::ControlSpec sample(std::string_view name, int id, gui::Rect dlu, int textId,
-                             std::string_view caption) {
+                                  std::string_view caption) {
   return control("VXFIXEDTEXT", name, id, dlu, textId, caption, {.font = kSampleFont});
 }
 
 constexpr gui::ControlSpec colourButton(std::string_view name, int id, gui::Rect dlu, int textId,
-                                   std::string_view caption, std::string_view tip = {}) {
+                                        std::string_view caption, std::string_view tip = {}) {
   return pushButton(name, id, dlu, textId, caption, {.font = kMsSansSerifBold, .tooltip = tip});
 }
 

@@ -13,8 +13,8 @@ using namespace gui::control_rows;
 constexpr gui::FontSpec kBoxFont{.face = "MS Sans Serif", .points = 8};
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 
-constexpr gui::ControlSpec box(std::string_view name, int id, gui::Rect dlu, std::string_view caption,
-                          std::string_view tip) {
+constexpr gui::ControlSpec box(std::string_view name, int id, gui::Rect dlu,
+                               std::string_view caption, std::string_view tip) {
   return checkBox(
       name, id, dlu, 0, caption,
       {.style = gui::WS_TABSTOP, .font = kBoxFont, .textColor = kBlack, .tooltip = tip});

@@ -14,8 +14,8 @@ constexpr gui::FontSpec kBoxFont{.face = "MS Sans Serif", .points = 8};
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 
 constexpr gui::ControlSpec box(std::string_view name, int id, gui::Rect dlu, int textId,
-                          std::string_view caption, std::string_view tip,
-                          std::string_view help = {}) {
+                               std::string_view caption, std::string_view tip,
+                               std::string_view help = {}) {
   return checkBox(name, id, dlu, textId, caption,
                   {.style = gui::WS_TABSTOP,
                    .font = kBoxFont,
