@@ -378,5 +378,58 @@ TEST_F(LooksTest, GridEditModeWithoutTheSectionAndItsSave) {
   EXPECT_EQ(settings::definitions().DEF_BRW_EDIT_MODE, "2");
 }
 
+// --- A configuration that cannot be written ---
+
+// Each save names the file and the reason, and its dialog stays open with what was chosen; the
+// settings stay as they were.
+TEST_F(LooksTest, AWriteFailureKeepsEachDialogOpen) {
+  struct Case {
+    const char* event;
+    const char* dialog;
+    const char* save;
+    const char* box;  // ticked before the save, still ticked after it
+  };
+  const Case cases[] = {
+      {"_K_FIELD_COLOR", "K_FIELDCOLOR", "KFCSAVEPB", ""},
+      {"_SHELLBACKGROUND", "K_SHELLBG", "K_SHELLBGPBOK", "RB_GRADIENT"},
+      {"_K_CONTEST", "K_CONTEST", "CONTSTOKPB", "CONTST_FELDERCB"},
+      {"_K_QSL_CRITERIA", "K_QSL_CRITERIA", "K_QSL_CRITERIA_PB", "K_QSL_CRITERIA_MODE"},
+      {"_K_VARIOUS", "K_VARIOUS", "K_VARIOUS_PB", "K_VOREIN_DT"},
+      {"_K_BROWSEREDITMODE", "K_BROWSEREDITMODE", "OKPB", "ANYKEYRB"},
+  };
+  std::filesystem::remove(folder / "VelCfg/Standard.cfg");
+  std::filesystem::create_directory(folder / "VelCfg/Standard.cfg");
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
+  const auto settingsText = [&] {
+    return std::to_string(def.DEF_IF_SEL_BG) + std::to_string(def.DEF_BACKG) +
+           std::to_string(def.DEF_CONTST) + std::to_string(def.DEF_QSL_MODE) +
+           std::to_string(def.DEF_DTIME) + def.DEF_BRW_EDIT_MODE;
+  };
+  const std::string before = settingsText();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    driver.expectDialog(Symbol(c.dialog), [&](gui::DialogWindow& w) {
+      const auto find = [&](const char* name) -> gui::Window* {
+        if (auto* data = dynamic_cast<gui::DataDialog*>(&w))
+          return data->layout().control(Symbol(name));
+        return static_cast<K_BROWSEREDITMODE&>(w).control(name);
+      };
+      gui::Window* box = *c.box ? find(c.box) : nullptr;
+      setChecked(box, true);
+      press(box);
+      driver.expectMessageBox(gui::test::BoxMatch{"", "Standard.cfg"});
+      w.buttonClick(*find(c.save));
+      EXPECT_FALSE(w.ended());
+      if (box) {
+        EXPECT_TRUE(isChecked(box));
+      }
+      w.close();
+    });
+    ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol(c.event)));
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(settingsText(), before);
+  }
+}
+
 }  // namespace
 }  // namespace config
