@@ -349,6 +349,21 @@ TEST_F(LooksTest, VariousReadsYesSwitchesTheLookAndKeepsAnUnknownCopyChoice) {
   EXPECT_EQ(settings::definitions().DEF_COPY_QSO_DATA, 2u);
 }
 
+// The start applies the stored look.
+TEST_F(LooksTest, TheStartAppliesTheStoredLook) {
+  const std::string base = folder.read("VelCfg/Standard.cfg");
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    folder.write("VelCfg/Standard.cfg", base);
+    configure(std::string("[velmar_various_defaults]\nEnable_XP_Themes=") + (on ? "yes" : "NO") +
+              "\n");
+    auto next = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+    driver.run([&] { ASSERT_TRUE(next->BUILD()); });
+    EXPECT_EQ(gui::visualThemes(), on);
+    next->destroy();
+  }
+}
+
 // --- Grid edit mode ---
 
 TEST_F(LooksTest, GridEditModeWithoutTheSectionAndItsSave) {
