@@ -5,8 +5,14 @@
 
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_browsereditmode.h"
+#include "config/k_contest.h"
 #include "config/k_copy_prev_qso.h"
+#include "config/k_fieldcolor.h"
 #include "config/k_fields.h"
+#include "config/k_qsl_criteria.h"
+#include "config/k_shellbg.h"
+#include "config/k_various.h"
 #include "config/k_vorbes.h"
 #include "config/k_vorbes_list.h"
 #include "config/k_vorein.h"
@@ -98,6 +104,43 @@ void registerEntryDefaultClasses() {
                                        [](auto& def) { def.method("SAVE_PB", &KC::SAVE_PB); });
 }
 
+void registerLookClasses() {
+  using KC = K_FIELDCOLOR;
+  defineDialog<K_FIELDCOLOR_VO, KC>("K_FIELDCOLOR_VO", "K_FIELDCOLOR", [](auto& def) {
+    def.method("KFCSELPB", &KC::KFCSELPB)
+        .method("KFCNOTSELPB", &KC::KFCNOTSELPB)
+        .method("KFCNEWCALLPB", &KC::KFCNEWCALLPB)
+        .method("KFCCLOCKPB", &KC::KFCCLOCKPB)
+        .method("KFCSAVEPB", &KC::KFCSAVEPB)
+        .method("SETFBCOLOR", [](KC& d, std::uint32_t tr, std::uint32_t br, std::uint32_t tg,
+                                 std::uint32_t bg, std::uint32_t tb, std::uint32_t bb) {
+          d.SETFBCOLOR({tr, br, tg, bg, tb, bb});
+        });
+  });
+  defineDialog<K_SHELLBG_VO, K_SHELLBG>("K_SHELLBG_VO", "K_SHELLBG", [](auto& def) {
+    def.method("K_SHELLBGPBOK", &K_SHELLBG::K_SHELLBGPBOK);
+  });
+  defineDialog<K_CONTEST_VO, K_CONTEST>("K_CONTEST_VO", "K_CONTEST", [](auto& def) {
+    def.method("CONTSTOKPB", &K_CONTEST::CONTSTOKPB);
+  });
+  using KQ = K_QSL_CRITERIA;
+  defineDialog<K_QSL_CRITERIA_VO, KQ>("K_QSL_CRITERIA_VO", "K_QSL_CRITERIA", [](auto& def) {
+    def.method("K_QSL_CRITERIA_PB", &KQ::K_QSL_CRITERIA_PB)
+        .method("SETAWARDTITLE", &KQ::SETAWARDTITLE);
+  });
+  defineDialog<K_VARIOUS_VO, K_VARIOUS>("K_VARIOUS_VO", "K_VARIOUS", [](auto& def) {
+    def.method("K_VARIOUS_PB", &K_VARIOUS::K_VARIOUS_PB);
+  });
+  using KB = K_BROWSEREDITMODE;
+  xbase::defineClass<K_BROWSEREDITMODE_VO>("K_BROWSEREDITMODE_VO")
+      .inherits("DIALOGWINDOW")
+      .factory([](gui::Window* owner) { return gui::create<K_BROWSEREDITMODE_VO>(owner).get(); });
+  xbase::defineClass<KB>("K_BROWSEREDITMODE")
+      .inherits("K_BROWSEREDITMODE_VO")
+      .factory([](gui::Window* owner) { return gui::create<KB>(owner).get(); })
+      .method("OKPB", &KB::OKPB);
+}
+
 }  // namespace
 
 void registerConfigClasses() {
@@ -139,6 +182,7 @@ void registerConfigClasses() {
       .method("COPYPB", &K_ALLG_LIST::COPYPB)
       .method("ENDPB", &K_ALLG_LIST::ENDPB);
   registerEntryDefaultClasses();
+  registerLookClasses();
 }
 
 }  // namespace config

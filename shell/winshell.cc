@@ -17,7 +17,9 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/visual_style.h"
 #include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "radio/callbook.h"
@@ -36,12 +38,13 @@ using xbase::Symbol;
 struct ContestItem {
   std::string_view contest;  // DEF_CTPKT
   std::string_view event;
+  std::string_view window;  // class of the window the command opens
 };
-constexpr ContestItem kContestItems[] = {{"FD", "_FDCONTEST"},
-                                         {"UKW", "_UKWCONTEST"},
-                                         {"WPX", "_WPXCONTEST"},
-                                         {"DIGSW", "_DIGCONTEST"},
-                                         {"DIGVHF", "_DIGCONTESTVHF"}};
+constexpr ContestItem kContestItems[] = {{"FD", "_FDCONTEST", "FDEVAL"},
+                                         {"UKW", "_UKWCONTEST", "UKWEVAL"},
+                                         {"WPX", "_WPXCONTEST", "WPXEVAL"},
+                                         {"DIGSW", "_DIGCONTEST", "DIGEVAL"},
+                                         {"DIGVHF", "_DIGCONTESTVHF", "DIGEVALVHF"}};
 
 std::string wholeNumberText(const xbase::Value& v) {
   return std::to_string(v.isNumber() ? static_cast<long long>(v.asNumber()) : 0LL);
@@ -69,7 +72,7 @@ WINSHELL::WINSHELL(gui::Window* owner, std::string helpFile)
   } else {
     gui::Bitmap picture;
     if (def.DEF_BACKG == 2 && !def.DEF_BACKBMP.empty())
-      picture = gui::Bitmap::fromFile(def.DEF_BACKBMP);
+      picture = gui::Bitmap::fromFile(os::resolvePath(def.DEF_BACKBMP));
     // A background file that cannot be loaded falls back to the program's picture.
     if (picture.empty())
       picture = gui::Bitmap::fromFile(framework::resourceImagePath("BkGndBitMap"));
@@ -111,6 +114,7 @@ bool WINSHELL::BUILD() {
 
   if (def.DEF_ROTOR_IF == 3) CREATEHRS();
   if (def.DEF_DDE_SERVER) CREATEQSXER();
+  gui::setVisualThemes(def.DEF_XPSTYLE);
   radio::CHECK_CALLBOOKCD();
   return true;
 }
@@ -204,11 +208,15 @@ void WINSHELL::SHOW_CALL_SB() {
 void WINSHELL::UPDATECONTESTMENU() {
   const auto& def = settings::definitions();
   gui::Menu& m = *menu();
+  // A command whose window is open stays grey: a second window would share the first one's work
+  // index.
   for (const ContestItem& c : kContestItems)
-    m.enableItem(m.idOf(Symbol(c.event)), def.DEF_CONTST && def.DEF_CTPKT == c.contest);
+    m.enableItem(m.idOf(Symbol(c.event)),
+                 def.DEF_CONTST && def.DEF_CTPKT == c.contest && !GETCHILD(Symbol(c.window)));
   bool known = std::any_of(std::begin(kContestItems), std::end(kContestItems),
                            [&](const ContestItem& c) { return def.DEF_CTPKT == c.contest; });
-  m.enableItem(m.idOf(Symbol("_CONTESTNUMMER")), def.DEF_CONTST && known);
+  m.enableItem(m.idOf(Symbol("_CONTESTNUMMER")),
+               def.DEF_CONTST && known && !GETCHILD(Symbol("CONTESTNUMMER")));
   m.enableItem(m.idOf(Symbol("_TRANSCEIVERCONTROL")), ISCATACTIVE());
   // Closing the QSO entry window greys these itself; they are only ever enabled here.
   if (ISCALLINACTIVE()) {

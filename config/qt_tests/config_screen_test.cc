@@ -3,15 +3,23 @@
 // (docs/screenshots).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QStyle>
 #include <memory>
 #include <string>
 
 #include "config/config_classes.h"
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_browsereditmode.h"
+#include "config/k_contest.h"
 #include "config/k_copy_prev_qso.h"
+#include "config/k_fieldcolor.h"
 #include "config/k_fields.h"
+#include "config/k_qsl_criteria.h"
+#include "config/k_shellbg.h"
+#include "config/k_various.h"
 #include "config/k_vorbes.h"
 #include "config/k_vorein.h"
 #include "config/konfiguration.h"
@@ -24,6 +32,7 @@
 #include "platform/gui/listbox.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/qt/testing/screenshots.h"
+#include "platform/gui/visual_style.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
@@ -189,6 +198,51 @@ TEST_F(ConfigScreenTest, TheCopyFields) {
   const QImage image = shoot(*dialog, "copy-fields.png");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+// The six dialogs of colours, background, contest, QSL criteria, various switches and grid edit
+// mode, each in its own size.
+TEST_F(ConfigScreenTest, TheLooks) {
+  folder.write("VelCfg/Standard.cfg", folder.read("VelCfg/Standard.cfg") +
+                                          "[QsoAwardFields]\nQsoAwardField1=DLD\n"
+                                          "QsoAwardField2=WAB\n");
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_BACKG = 2;
+  def.DEF_BACKBMP = "/home/op/Pictures/shack.png";
+  def.DEF_CONTST = def.DEF_QSONR = true;
+  def.DEF_CTPKT = "FD";
+  def.DEF_QSL_MODE = def.DEF_QSL_DOK = def.DEF_QSL_AWARD1 = true;
+  def.DEF_DTIME = def.DEF_ENDTIME_AUTO = def.DEF_STN = true;
+  def.DEF_COPY_QSO_DATA = 1;
+  def.DEF_BRW_EDIT_MODE = "2";
+  def.DEF_BRW_SEL_MODE = "3";
+  struct Shot {
+    std::shared_ptr<gui::Window> dialog;
+    const char* name;
+  };
+  const Shot shots[] = {{gui::create<K_FIELDCOLOR>(nullptr), "field-colours.png"},
+                        {gui::create<K_SHELLBG>(nullptr), "shell-background.png"},
+                        {gui::create<K_CONTEST>(nullptr), "contest.png"},
+                        {gui::create<K_QSL_CRITERIA>(nullptr), "qsl-criteria.png"},
+                        {gui::create<K_VARIOUS>(nullptr), "various.png"},
+                        {gui::create<K_BROWSEREDITMODE>(nullptr), "grid-edit-mode.png"}};
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.name);
+    const QImage image = shoot(*shot.dialog, shot.name);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(shot.dialog->size().width, shot.dialog->size().height));
+  }
+}
+
+// Off, the plain Fusion look at once; on again, the look the desktop started with.
+TEST_F(ConfigScreenTest, TheLookSwitch) {
+  const QString native = QApplication::style()->name();
+  gui::setVisualThemes(false);
+  EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+  EXPECT_FALSE(gui::visualThemes());
+  gui::setVisualThemes(true);
+  EXPECT_EQ(QApplication::style()->name(), native);
+  EXPECT_TRUE(gui::visualThemes());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "config/k_vorbes_vo.h"
 #include "config/k_vorein_vo.h"
 #include "config/konfiguration_vo.h"
+#include "config/tests/layout_check.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/layout.h"
@@ -25,19 +26,9 @@
 namespace config {
 namespace {
 
+using testing::checkLayout;
+using testing::Row;
 using xbase::Symbol;
-
-struct Row {
-  int id;
-  const char* name;
-  const char* className;
-  const char* text;
-  gui::Rect dlu;
-  const char* picture;
-  int limit;
-  bool enabled;
-  const char* tooltip;
-};
 
 // clang-format off
 const Row kKonfigurationRows[] = {
@@ -259,45 +250,6 @@ const Row kCopyRows[] = {
     {135, "SAVE_PB", "PUSHBUTTON", "&Speichern", {206, 178, 107, 18}, "", 0, true, "save selections"},
 };
 // clang-format on
-
-void checkLayout(const char* className, std::span<const Row> rows, gui::Size dlu,
-                 const char* caption) {
-  gui::test::Driver driver;
-  shell::registerProgramClasses();
-  registerConfigClasses();
-  auto owner = gui::create<gui::Window>(nullptr);
-  const xbase::Value made =
-      xbase::createInstance(Symbol(className), {xbase::Value::checked(*owner)});
-  auto* dialog = made.isObject() ? dynamic_cast<gui::DataDialog*>(made.asObject()) : nullptr;
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->isModal());
-  EXPECT_EQ(dialog->layout().designSize(), gui::dluToPixels(dlu));
-  EXPECT_EQ(dialog->caption(), caption);
-  const gui::Layout& layout = dialog->layout();
-  ASSERT_EQ(layout.entries().size(), rows.size());
-  std::size_t n = 0;
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    const gui::Layout::Entry& e = layout.entries()[n++];
-    EXPECT_EQ(e.id, r.id) << "creation order";
-    gui::Window* c = layout.control(r.id);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->nameSymbol(), Symbol(r.name));
-    EXPECT_EQ(c->className(), Symbol(r.className));
-    EXPECT_EQ(e.design, gui::dluToPixels(r.dlu));
-    EXPECT_EQ(e.tooltip, r.tooltip);
-    EXPECT_EQ(c->isEnabled(), r.enabled);
-    if (auto* field = dynamic_cast<gui::Edit*>(c)) {
-      EXPECT_EQ(field->picture(), r.picture);
-      if (r.limit) {
-        EXPECT_EQ(field->textLimit(), r.limit);
-      }
-    } else {
-      EXPECT_EQ(c->caption(), r.text);
-    }
-  }
-  dialog->destroy();
-}
 
 TEST(ConfigLayouts, TheConfigurationSelection) {
   checkLayout("KONFIGURATION_VO", kKonfigurationRows, {245, 184}, "");

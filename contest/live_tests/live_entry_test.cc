@@ -101,6 +101,20 @@ TEST_F(LiveEntryTest, FieldDayWindowFollowsEverySavedQso) {
   EXPECT_EQ(shell->GETCHILD(Symbol("FDEVAL")), nullptr);
 }
 
+// The contest menu brought up to date (as the contest options' save does) keeps the commands of
+// open windows grey: a second window would share the first one's work index.
+TEST_F(LiveEntryTest, UpdatingTheContestMenuKeepsOpenWindowsCommandsGrey) {
+  FDEVAL* fd = openFromMenu<FDEVAL>("_FDCONTEST", "FDEVAL");
+  ASSERT_NE(fd, nullptr);
+  ASSERT_TRUE(driver_.chooseMenuItem(*shell, Symbol("_CONTESTNUMMER")));
+  shell->UPDATECONTESTMENU();
+  EXPECT_FALSE(menuEnabled("_FDCONTEST"));
+  EXPECT_FALSE(menuEnabled("_CONTESTNUMMER"));
+  driver_.close(*fd);
+  shell->UPDATECONTESTMENU();
+  EXPECT_TRUE(menuEnabled("_FDCONTEST"));
+}
+
 TEST_F(LiveEntryTest, WithoutAutomaticCalculationOnlyRefreshCounts) {
   settings::definitions().DEF_CTAUTO = false;
   FDEVAL* fd = openFromMenu<FDEVAL>("_FDCONTEST", "FDEVAL");

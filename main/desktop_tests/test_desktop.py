@@ -302,6 +302,22 @@ class FieldDefaults(ProgramCase):
         self.exit_program(run)
 
 
+class QslCriteria(ProgramCase):
+    def test_a_criterion_ticked_by_a_click_is_saved(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("QSL Criteria"))
+        run.wait_window("K_QSL_CRITERIA")
+        run.click_on(run.wait_window(name="K_QSL_CRITERIA_MODE"))
+        run.click_on(run.wait_window(name="K_QSL_CRITERIA_PB"))
+        run.wait_gone("the QSL criteria", lambda ls: run.window("K_QSL_CRITERIA", lines=ls))
+        saved = config_section(self.folder, "velmar_config_qsl_criteria")
+        self.assertEqual(len(saved), 21)
+        self.assertEqual(saved.get("qsl_mode"), "YES")
+        self.assertEqual([k for k, v in saved.items() if v == "YES"], ["qsl_mode"])
+        self.exit_program(run)
+
+
 def add_config_section(folder, section, keys):
     """Appends a section to the active configuration, as the contest dialog stores it."""
     cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")

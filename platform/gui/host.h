@@ -73,6 +73,9 @@ class Host {
   // Prints `job` on the default printer as the document `title`; false when there is none or it
   // failed. GUI thread.
   virtual bool printPages(const std::string& /*title*/, const PageJob& /*job*/) { return false; }
+  // Shows every window in the desktop's own look (on) or the plain one (visual_style.h). GUI
+  // thread.
+  virtual void applyVisualThemes(bool /*on*/) {}
 
   // The clipboard's text (UTF-8). The base keeps it in the host; the screen uses the system's.
   virtual std::string clipboardText() const { return clipboard_; }

@@ -489,7 +489,8 @@ TEST_F(MenuHandlersTest, TheContestItemsFollowTheSettingsAndWhatRuns) {
   EXPECT_TRUE(enabled("_SWITCHFASTINPUT"));
 }
 
-TEST_F(MenuHandlersTest, SavingTheSameContestAgainAllowsASecondLiveWindow) {
+// A second live window would share the first one's work index.
+TEST_F(MenuHandlersTest, SavingTheSameContestAgainKeepsTheOpenLiveWindowsCommandGrey) {
   auto& def = settings::definitions();
   def.DEF_CONTST = true;
   def.DEF_CTPKT = "FD";
@@ -497,8 +498,8 @@ TEST_F(MenuHandlersTest, SavingTheSameContestAgainAllowsASecondLiveWindow) {
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_FDCONTEST")));
   EXPECT_FALSE(enabled("_FDCONTEST"));
   shell->UPDATECONTESTMENU();
-  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_FDCONTEST")));
-  EXPECT_EQ(shell->COUNTCHILD(Symbol("FDEVAL")), 2);
+  EXPECT_FALSE(enabled("_FDCONTEST"));
+  EXPECT_EQ(shell->COUNTCHILD(Symbol("FDEVAL")), 1);
 }
 
 // --- Language and configuration ---

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QThread>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -171,6 +173,7 @@ Screen::Screen(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)), g
   impl_->filter = std::make_unique<InputFilter>(*impl_);
   qApp->installEventFilter(impl_->filter.get());
   qApp->setFont(toQFont(Font()));
+  impl_->nativeStyle = QApplication::style()->name();
   if (QScreen* s = QGuiApplication::primaryScreen())
     setScreenSize({s->geometry().width(), s->geometry().height()});
   impl_->modelTimer.setSingleShot(true);
@@ -769,6 +772,15 @@ bool Screen::Impl::input(QObject* receiver, QEvent* event) {
 }
 
 // --- Clipboard ---
+
+void Screen::applyVisualThemes(bool on) {
+  const QString wanted = on ? impl_->nativeStyle : QStringLiteral("fusion");
+  if (QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) == 0) return;
+  if (QStyle* style = QStyleFactory::create(wanted)) {
+    QApplication::setStyle(style);
+    followApplicationStyle();
+  }
+}
 
 std::string Screen::clipboardText() const {
   return QGuiApplication::clipboard()->text().toStdString();

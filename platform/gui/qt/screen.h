@@ -73,6 +73,7 @@ class Screen : public Host {
   bool hasDefaultPrinter() override;
   bool printPages(const std::string& title, const PageJob& job) override;
   std::string clipboardText() const override;
+  void applyVisualThemes(bool on) override;
   void setClipboardText(const std::string& text) override;
 
   struct Impl;

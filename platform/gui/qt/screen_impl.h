@@ -88,6 +88,7 @@ struct Screen::Impl {
   bool watchQueued = false;  // a call of the watches with pending work is queued
   int syncing = 0;           // geometry changes made by sync are no user's
   bool ownApp = false;
+  QString nativeStyle;  // the style Qt chose for the desktop, the look with themes on
   Handle lastActive = kNoHandle;
   CursorShape cursor = CursorShape::kArrow;                  // the shape the desktop shows
   std::function<std::string(const std::string&)> imagePath;  // resource name -> file
@@ -174,6 +175,8 @@ void updateControl(Window& w, Mirror& m);
 // Mouse input the model's control does not read itself (the combo box's list, the parts of a
 // scroll bar), at `p` in the control's widget; true when it was taken.
 bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t keys, QPoint p);
+// Check boxes and radio buttons take the application's current style (after a switch of look).
+void followApplicationStyle();
 // Runs `f` on the model as a user's action, then what it posted, then syncs.
 void modelAction(const std::function<void()>& f);
 

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -108,9 +109,14 @@ class WindowsIndicatorStyle : public QProxyStyle {
   }
 };
 
+QPointer<QProxyStyle>& indicatorStyleSlot() {
+  static QPointer<QProxyStyle> style;
+  return style;
+}
+
 QStyle* indicatorStyle() {
   // One style for the application's life; a later application (tests make several) makes its own.
-  static QPointer<QStyle> style;
+  QPointer<QProxyStyle>& style = indicatorStyleSlot();
   if (!style) {
     style = new WindowsIndicatorStyle(QApplication::style()->name());
     style->setParent(qApp);
@@ -674,6 +680,11 @@ void updateControl(Window& w, Mirror& m) {
     default:
       return;
   }
+}
+
+void followApplicationStyle() {
+  if (QPointer<QProxyStyle>& style = indicatorStyleSlot(); style)
+    style->setBaseStyle(QStyleFactory::create(QApplication::style()->name()));
 }
 
 }  // namespace gui::qt
