@@ -5,6 +5,8 @@
 
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_cat.h"
+#include "config/k_cat_xlt.h"
 #include "config/k_copy_prev_qso.h"
 #include "config/k_fields.h"
 #include "config/k_vorbes.h"
@@ -98,6 +100,17 @@ void registerEntryDefaultClasses() {
                                        [](auto& def) { def.method("SAVE_PB", &KC::SAVE_PB); });
 }
 
+void registerStationLinkClasses() {
+  defineDialog<K_CAT_VO, K_CAT>("K_CAT_VO", "K_CAT", [](auto& def) {
+    def.method("K_CAT_SAVE_PB", &K_CAT::K_CAT_SAVE_PB)
+        .method("K_CAT_XLT_PB", &K_CAT::K_CAT_XLT_PB)
+        .method("K_CAT_HRDBROWSEPB", &K_CAT::K_CAT_HRDBROWSEPB);
+  });
+  defineDialog<K_CAT_XLT_VO, K_CAT_XLT>("K_CAT_XLT_VO", "K_CAT_XLT", [](auto& def) {
+    def.method("K_CAT_XLT_PBOK", &K_CAT_XLT::K_CAT_XLT_PBOK);
+  });
+}
+
 }  // namespace
 
 void registerConfigClasses() {
@@ -139,6 +152,7 @@ void registerConfigClasses() {
       .method("COPYPB", &K_ALLG_LIST::COPYPB)
       .method("ENDPB", &K_ALLG_LIST::ENDPB);
   registerEntryDefaultClasses();
+  registerStationLinkClasses();
 }
 
 }  // namespace config
