@@ -40,10 +40,9 @@ constexpr SwitchBox kBoxes[] = {
 
 // Editable only when the program's own controller speaks to the set.
 constexpr const char* kSerialControls[] = {
-    "TRANSCEIVERBOX", "S9VALUESLE",  "S960VALUESLE", "PORTNAMEBOX", "BAUDRATEBOX",
-    "PARITYBOX",      "DATABITSGRP", "SEVENBITSRB",  "EIGHTBITSRB", "STOPBITSGRP",
-    "STOP1BITRB",     "STOP2BITRB",  "CATDTRCB",     "CATRTSCB",    "CATREADCB",
-    "CATWRITECB",
+    "TRANSCEIVERBOX", "S9VALUESLE",  "S960VALUESLE", "PORTNAMEBOX", "BAUDRATEBOX", "PARITYBOX",
+    "DATABITSGRP",    "SEVENBITSRB", "EIGHTBITSRB",  "STOPBITSGRP", "STOP1BITRB",  "STOP2BITRB",
+    "CATDTRCB",       "CATRTSCB",    "CATREADCB",    "CATWRITECB",
 };
 constexpr const char* kRigctldControls[] = {"RIGCTLDHOSTSLE", "RIGCTLDPORTSLE", "RIGCTLDPOLLBOX"};
 
@@ -101,8 +100,7 @@ void K_CAT::fillTransceivers() {
   }
   transceivers_ = std::move(*read);
   if (auto* box = combo(control("TRANSCEIVERBOX")))
-    for (const TransceiverEntry& t : transceivers_)
-      box->addItem(t.type, Value(double(t.number)));
+    for (const TransceiverEntry& t : transceivers_) box->addItem(t.type, Value(double(t.number)));
 }
 
 void K_CAT::showModel(int number) {
@@ -157,7 +155,8 @@ void K_CAT::applyMode(CatLinkMode mode, int model) {
   enableControl(control("ICOMADDRSLE"), serial && model < 200);
   enableControl(control("YAESUPOLLBOX"), serial && model >= 300);
   enableControl(control("TRXPOLLBOX"), mode == CatLinkMode::kTrxManager);
-  for (const char* name : kRigctldControls) enableControl(control(name), mode == CatLinkMode::kRigctld);
+  for (const char* name : kRigctldControls)
+    enableControl(control(name), mode == CatLinkMode::kRigctld);
   const bool hrdPath = serial || mode == CatLinkMode::kHamRadioDeluxe;
   enableControl(control("HRDPATHSLE"), hrdPath);
   enableControl(control("K_CAT_HRDBROWSEPB"), hrdPath);
@@ -272,8 +271,8 @@ void K_CAT::K_CAT_SAVE_PB() {
   V& def = settings::definitions();
   store(def);
   std::string error;
-  if (auto company = writeBackTransceiver(def.DEF_RIG, def.DEF_ADDR, def.DEF_SM9, def.DEF_SM60,
-                                          &error)) {
+  if (auto company =
+          writeBackTransceiver(def.DEF_RIG, def.DEF_ADDR, def.DEF_SM9, def.DEF_SM60, &error)) {
     def.DEF_CPNY = *company;
   } else if (!error.empty()) {
     gui::messageBox(this, radio::ERR_MSG(3946, transceiverTablePath(), error),

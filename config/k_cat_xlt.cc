@@ -18,10 +18,10 @@ struct Substitution {
 };
 
 constexpr Substitution kSubstitutions[] = {
-    {"K_CAT_XLT_LSB_SLE", &V::DEF_ULSB},   {"K_CAT_XLT_USB_SLE", &V::DEF_UUSB},
-    {"K_CAT_XLT_CWW_SLE", &V::DEF_UCW},    {"K_CAT_XLT_AM_SLE", &V::DEF_UAM},
-    {"K_CAT_XLT_FM_SLE", &V::DEF_UFM},     {"K_CAT_XLT_RTTY_SLE", &V::DEF_URTTY},
-    {"K_CAT_XLT_FSK_SLE", &V::DEF_UFSK},   {"K_CAT_XLT_PKT_SLE", &V::DEF_UPKT},
+    {"K_CAT_XLT_LSB_SLE", &V::DEF_ULSB}, {"K_CAT_XLT_USB_SLE", &V::DEF_UUSB},
+    {"K_CAT_XLT_CWW_SLE", &V::DEF_UCW},  {"K_CAT_XLT_AM_SLE", &V::DEF_UAM},
+    {"K_CAT_XLT_FM_SLE", &V::DEF_UFM},   {"K_CAT_XLT_RTTY_SLE", &V::DEF_URTTY},
+    {"K_CAT_XLT_FSK_SLE", &V::DEF_UFSK}, {"K_CAT_XLT_PKT_SLE", &V::DEF_UPKT},
 };
 
 constexpr const char* kPrecision = "K_CAT_XLT_KOMMA_SLE";

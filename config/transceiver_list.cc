@@ -1,5 +1,6 @@
 #include "config/transceiver_list.h"
 
+#include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/work_area.h"
@@ -44,6 +45,8 @@ std::optional<std::vector<TransceiverEntry>> readTransceivers(std::string* error
 std::optional<std::string> writeBackTransceiver(int model, std::int64_t address, std::int64_t s9,
                                                 std::int64_t s60, std::string* error) {
   if (error) error->clear();
+  // A missing table was reported when the dialog opened.
+  if (!os::fileExists(transceiverTablePath())) return std::nullopt;
   table::WorkArea area;
   xbase::Error e;
   if (!area.tryUse(transceiverTablePath(), "trx", {.shared = false}, &e)) {

@@ -26,8 +26,8 @@ std::string transceiverTablePath();
 std::optional<std::vector<TransceiverEntry>> readTransceivers(std::string* error);
 
 // Puts address, S9 and S9+60 into the first record of `number` and returns its COMPANY (trimmed);
-// an empty optional with *error empty when there is no such record, with the reason in *error
-// when the table cannot be opened exclusively.
+// an empty optional with *error empty when there is no such record or no table, with the reason in
+// *error when the table cannot be opened exclusively.
 std::optional<std::string> writeBackTransceiver(int number, std::int64_t address, std::int64_t s9,
                                                 std::int64_t s60, std::string* error);
 
