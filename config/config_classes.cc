@@ -9,6 +9,8 @@
 #include "config/k_cat_xlt.h"
 #include "config/k_copy_prev_qso.h"
 #include "config/k_fields.h"
+#include "config/k_mixw.h"
+#include "config/k_rotor.h"
 #include "config/k_vorbes.h"
 #include "config/k_vorbes_list.h"
 #include "config/k_vorein.h"
@@ -108,6 +110,14 @@ void registerStationLinkClasses() {
   });
   defineDialog<K_CAT_XLT_VO, K_CAT_XLT>("K_CAT_XLT_VO", "K_CAT_XLT", [](auto& def) {
     def.method("K_CAT_XLT_PBOK", &K_CAT_XLT::K_CAT_XLT_PBOK);
+  });
+  defineDialog<K_ROTOR_VO, K_ROTOR>("K_ROTOR_VO", "K_ROTOR", [](auto& def) {
+    def.method("K_ROTOR_OKPB", &K_ROTOR::K_ROTOR_OKPB)
+        .method("K_ROTOR_PATH_PB", &K_ROTOR::K_ROTOR_PATH_PB);
+  });
+  defineDialog<K_MIXW_VO, K_MIXW>("K_MIXW_VO", "K_MIXW", [](auto& def) {
+    def.method("K_MIXW_OKPB", &K_MIXW::K_MIXW_OKPB)
+        .method("K_MIXW_PATH_PB", &K_MIXW::K_MIXW_PATH_PB);
   });
 }
 

@@ -5,13 +5,12 @@
 
 #include "config/config_messages.h"
 #include "config/dialog_values.h"
+#include "config/program_browse.h"
 #include "config/serial_choices.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
-#include "platform/gui/common_dialogs.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
-#include "platform/os/folders.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -72,12 +71,6 @@ gui::ComboBox* combo(gui::Window* control) {
   return dynamic_cast<gui::ComboBox*>(control);
 }
 
-std::string groupValue(const gui::Window* group) {
-  auto* g = dynamic_cast<const gui::RadioButtonGroup*>(group);
-  const Value v = g ? g->value() : Value();
-  return v.isString() ? xbase::ALLTRIM(v.asString()) : std::string();
-}
-
 }  // namespace
 
 K_CAT::K_CAT(gui::Window* owner) : K_CAT_VO(owner) {
@@ -128,10 +121,8 @@ void K_CAT::fill() {
   fillPortBox(combo(control("PORTNAMEBOX")), kComPorts, def.DEF_COM1);
   fillBaudBox(combo(control("BAUDRATEBOX")), def.DEF_BAUD1);
   fillParityBox(combo(control("PARITYBOX")), def.DEF_PAR1);
-  if (auto* g = dynamic_cast<gui::RadioButtonGroup*>(control("DATABITSGRP")))
-    g->setValue(Value(std::to_string(def.DEF_DBIT1)));
-  if (auto* g = dynamic_cast<gui::RadioButtonGroup*>(control("STOPBITSGRP")))
-    g->setValue(Value(std::to_string(def.DEF_SBIT1)));
+  showBits(control("DATABITSGRP"), def.DEF_DBIT1);
+  showBits(control("STOPBITSGRP"), def.DEF_SBIT1);
   // A model missing from the table still shows the configuration's S-meter switch.
   showSwitches(*this, kBoxes, def);
   setEditText(control("OFFSETSLE"), std::to_string(def.DEF_CATOFFSET));
@@ -193,12 +184,7 @@ void K_CAT::buttonClick(gui::Window& button) {
 }
 
 void K_CAT::K_CAT_HRDBROWSEPB() {
-  gui::FileDialog dialog(this, false, lang::text(2394));
-  dialog.fileName = "*.*";
-  if (dialog.show() && !dialog.fileName.empty())
-    setEditText(control("HRDPATHSLE"), dialog.fileName);
-  os::setWorkingFolder(os::programFolder());
-  if (gui::Window* edit = control("HRDPATHSLE")) edit->setFocus();
+  browseProgram(this, control("HRDPATHSLE"), 2394);
 }
 
 void K_CAT::K_CAT_XLT_PB() {
@@ -212,10 +198,8 @@ void K_CAT::store(V& def) const {
   def.DEF_BAUD1 = std::int32_t(chosenNumber(combo(control("BAUDRATEBOX")), def.DEF_BAUD1));
   def.DEF_PAR1 = std::uint8_t(chosenNumber(combo(control("PARITYBOX")), def.DEF_PAR1));
   // A group without a pressed button keeps what is stored.
-  if (std::string bits = groupValue(control("DATABITSGRP")); !bits.empty())
-    def.DEF_DBIT1 = std::uint8_t(leadingNumber(bits));
-  if (std::string bits = groupValue(control("STOPBITSGRP")); !bits.empty())
-    def.DEF_SBIT1 = std::uint8_t(leadingNumber(bits));
+  def.DEF_DBIT1 = chosenBits(control("DATABITSGRP"), def.DEF_DBIT1);
+  def.DEF_SBIT1 = chosenBits(control("STOPBITSGRP"), def.DEF_SBIT1);
   def.DEF_RIG = std::uint16_t(chosenModel());
   def.DEF_YAESUPOLL = std::uint8_t(chosenNumber(combo(control("YAESUPOLLBOX")), def.DEF_YAESUPOLL));
   def.DEF_ADDR = std::int32_t(leadingNumber(editText(control("ICOMADDRSLE"))));

@@ -1,5 +1,6 @@
 #include "config/k_cat_vo.h"
 
+#include "config/serial_choices.h"
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
@@ -99,13 +100,7 @@ const gui::LayoutSpec& catSettingsLayout() {
 }
 
 K_CAT_VO::K_CAT_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
-  auto button = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
-  if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("DATABITSGRP")))
-    group->fillUsing(
-        {{button("SEVENBITSRB"), xbase::Value("7")}, {button("EIGHTBITSRB"), xbase::Value("8")}});
-  if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("STOPBITSGRP")))
-    group->fillUsing(
-        {{button("STOP1BITRB"), xbase::Value("0")}, {button("STOP2BITRB"), xbase::Value("2")}});
+  bindBitGroups([this](const char* name) { return control(name); });
   setIcon(framework::INTERNETICON());
 }
 

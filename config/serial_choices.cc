@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/gui/buttons.h"
+
 namespace config {
 
 namespace {
@@ -67,6 +69,31 @@ void fillPollBox(gui::ComboBox* box, std::uint8_t stored) {
   box->addItem("Off", xbase::Value(0.0));
   for (int s = 2; s <= 9; ++s) box->addItem(std::to_string(s), xbase::Value(double(s)));
   box->selectValue(xbase::Value(double(stored)));
+}
+
+void bindBitGroups(const std::function<gui::Window*(const char*)>& control) {
+  auto button = [&](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
+  if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("DATABITSGRP")))
+    group->fillUsing(
+        {{button("SEVENBITSRB"), xbase::Value("7")}, {button("EIGHTBITSRB"), xbase::Value("8")}});
+  if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("STOPBITSGRP")))
+    group->fillUsing(
+        {{button("STOP1BITRB"), xbase::Value("0")}, {button("STOP2BITRB"), xbase::Value("2")}});
+}
+
+void showBits(gui::Window* group, std::uint8_t stored) {
+  auto* g = dynamic_cast<gui::RadioButtonGroup*>(group);
+  if (!g) return;
+  for (gui::RadioButton* button : g->buttons()) button->setCheckState(gui::BST_UNCHECKED);
+  g->setValue(xbase::Value(std::to_string(stored)));
+}
+
+std::uint8_t chosenBits(const gui::Window* group, std::uint8_t stored) {
+  auto* g = dynamic_cast<const gui::RadioButtonGroup*>(group);
+  const xbase::Value v = g ? g->value() : xbase::Value();
+  if (!v.isString()) return stored;
+  const std::string text = v.asString();
+  return !text.empty() && text[0] >= '0' && text[0] <= '9' ? std::uint8_t(text[0] - '0') : stored;
 }
 
 std::string chosenPort(const gui::ComboBox* box, const std::string& stored) {

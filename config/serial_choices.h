@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ void fillPortBox(gui::ComboBox* box, int comCount, const std::string& stored);
 void fillBaudBox(gui::ComboBox* box, std::int32_t stored);
 void fillParityBox(gui::ComboBox* box, std::uint8_t stored);
 void fillPollBox(gui::ComboBox* box, std::uint8_t stored);
+
+// Gives the buttons of DATABITSGRP (SEVENBITSRB, EIGHTBITSRB) the values "7" and "8" and those
+// of STOPBITSGRP (STOP1BITRB, STOP2BITRB) "0" and "2"; `control` finds a control by name.
+void bindBitGroups(const std::function<gui::Window*(const char*)>& control);
+
+// Presses the button of a bit group (data bits "7"/"8", stop bits "0"/"2") whose value is
+// `stored` written as a number; a value no button has leaves none pressed.
+void showBits(gui::Window* group, std::uint8_t stored);
+// The pressed button's value as a number, `stored` when none is pressed.
+std::uint8_t chosenBits(const gui::Window* group, std::uint8_t stored);
 
 // The chosen port's text, `stored` when none is chosen.
 std::string chosenPort(const gui::ComboBox* box, const std::string& stored);
