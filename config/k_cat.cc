@@ -195,6 +195,8 @@ void K_CAT::K_CAT_XLT_PB() {
 void K_CAT::store(V& def) const {
   auto* port = combo(control("PORTNAMEBOX"));
   def.DEF_COM1 = chosenPort(port, def.DEF_COM1);
+  // Without a port the next start would ignore the whole section.
+  if (def.DEF_COM1.empty()) def.DEF_COM1 = "COM1";
   def.DEF_BAUD1 = std::int32_t(chosenNumber(combo(control("BAUDRATEBOX")), def.DEF_BAUD1));
   def.DEF_PAR1 = std::uint8_t(chosenNumber(combo(control("PARITYBOX")), def.DEF_PAR1));
   // A group without a pressed button keeps what is stored.

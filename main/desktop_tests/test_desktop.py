@@ -302,6 +302,22 @@ class FieldDefaults(ProgramCase):
         self.exit_program(run)
 
 
+class CatSettings(ProgramCase):
+    def test_a_switch_ticked_in_the_cat_settings_is_saved_with_a_port(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("C.A.T."))
+        run.wait_window("K_CAT")
+        run.click_on(run.wait_window(name="CATREADCB"))
+        run.click_on(run.wait_window(name="K_CAT_SAVE_PB"))
+        run.wait_gone("the CAT settings", lambda ls: run.window("K_CAT", lines=ls))
+        saved = config_section(self.folder, "velmar_cat")
+        self.assertEqual(saved.get("CatReadAuto"), "YES")
+        self.assertEqual(saved.get("CatActive"), "NO")
+        self.assertEqual(saved.get("CatCom"), "COM1")
+        self.exit_program(run)
+
+
 def add_config_section(folder, section, keys):
     """Appends a section to the active configuration, as the contest dialog stores it."""
     cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
