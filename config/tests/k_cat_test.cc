@@ -15,6 +15,7 @@
 #include "config/transceiver_list.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 
 namespace config {
@@ -293,6 +294,35 @@ TEST_F(KCatTest, AMissingTableIsReportedAndTheRestWorks) {
   });
   EXPECT_EQ(settings::definitions().DEF_COM1, "COM5");
   EXPECT_EQ(settings::definitions().DEF_RIG, 3);
+}
+
+// The table held open elsewhere at the save: a message names it, the settings are saved and the
+// record keeps its values. A configuration file that cannot be written: the reason is shown and
+// the dialog stays open.
+TEST_F(KCatTest, ALockedTableOrAnUnwritableFileIsReported) {
+  useCat("CatCom=COM1\nCatTransceiver=3\n");
+  {
+    table::WorkArea held;
+    held.use(transceiverTablePath(), "held", table::OpenOptions{true, true});
+    withDialog([&](K_CAT& d) {
+      driver.expectMessageBox({.text = "TRANSCVR"});
+      setEditText(d.control("S9VALUESLE"), "99");
+      d.K_CAT_SAVE_PB();
+      EXPECT_TRUE(d.ended());
+    });
+    EXPECT_TRUE(driver.expectationsMet());
+  }
+  EXPECT_EQ(settings::definitions().DEF_SM9, 99);
+  EXPECT_NE(readBack("velmar_cat").find("CatSM9=99,"), std::string::npos);
+  withDialog([&](K_CAT& d) { EXPECT_EQ(text(d, "S9VALUESLE"), "120"); });
+
+  std::filesystem::remove(folder / "VelCfg/Standard.cfg");
+  std::filesystem::create_directory(folder / "VelCfg/Standard.cfg");
+  withDialog([&](K_CAT& d) {
+    driver.expectMessageBox({.text = "Standard.cfg"});
+    d.K_CAT_SAVE_PB();
+    EXPECT_FALSE(d.ended());
+  });
 }
 
 // The port list offers twelve COM ports and the devices present; an absent stored device path

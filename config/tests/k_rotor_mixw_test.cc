@@ -2,6 +2,7 @@
 // follow the choices, and what OK writes and asks of the shell. Headless.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,24 @@ TEST_F(StationDialogTest, ClosingRotorOrMixwChangesNothing) {
   EXPECT_EQ(folder.read("VelCfg/Standard.cfg"), file);
   EXPECT_EQ(settings::definitions().DEF_ROTOR_IF, 4);
   EXPECT_FALSE(settings::definitions().DEF_MIXW_ON);
+}
+
+// A configuration file that cannot be written: each dialog shows the reason and stays open.
+TEST_F(StationDialogTest, AWriteFailureKeepsRotorAndMixwOpen) {
+  std::filesystem::remove(folder / "VelCfg/Standard.cfg");
+  std::filesystem::create_directory(folder / "VelCfg/Standard.cfg");
+  ConfigTest::withDialog<K_ROTOR>("_K_ROTOR", "K_ROTOR", [&](K_ROTOR& d) {
+    driver.expectMessageBox({.text = "Standard.cfg"});
+    click(d, "ROTOR3RB");
+    d.K_ROTOR_OKPB();
+    EXPECT_FALSE(d.ended());
+  });
+  EXPECT_TRUE(serverLog().empty());
+  ConfigTest::withDialog<K_MIXW>("_K_MIXW", "K_MIXW", [&](K_MIXW& d) {
+    driver.expectMessageBox({.text = "Standard.cfg"});
+    d.K_MIXW_OKPB();
+    EXPECT_FALSE(d.ended());
+  });
 }
 
 }  // namespace
