@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "config/config_classes.h"
@@ -15,6 +17,8 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
 #include "platform/gui/edit.h"
+#include "platform/ipc/dde_server.h"
+#include "platform/ipc/testing/dde_fixture.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/strings.h"
@@ -134,6 +138,30 @@ TEST_F(StationLinksEntryTest, RotorAndMixwChoicesReachTheEntryWindowsButtons) {
     EXPECT_EQ(enabled(w, "QSO_MIXW_PB"), on);
     EXPECT_FALSE(w.ISMIXWRUNNING());
   }
+}
+
+// Switching MixW off ends the window's running link; switching it on starts none.
+TEST_F(StationLinksEntryTest, SwitchingMixwOffEndsTheRunningLink) {
+  ipc::testing::RuntimeFolder runtime;
+  std::unique_ptr<ipc::DdeServer> mixw;
+  ipc::testing::PeerThread peer(
+      [&] {
+        mixw = std::make_unique<ipc::DdeServer>("MIXW");
+        mixw->addTopic("QSO");
+      },
+      [&] { mixw.reset(); });
+  settings::definitions().DEF_MIXW_ON = true;
+  CALLINPUT& w = openEntry();
+  driver_.run([&] { w.STARTMIXW("/nowhere/mixw.exe"); });
+  ASSERT_TRUE(w.ISMIXWRUNNING());
+  inDialog<K_MIXW>("_K_MIXW", "K_MIXW", [&](K_MIXW& d) { d.K_MIXW_OKPB(); });
+  EXPECT_TRUE(w.ISMIXWRUNNING());
+  inDialog<K_MIXW>("_K_MIXW", "K_MIXW", [&](K_MIXW& d) {
+    static_cast<gui::CheckBox*>(d.control("K_MIXW_GETDATA"))->setValue(Value(false));
+    d.K_MIXW_OKPB();
+  });
+  EXPECT_FALSE(w.ISMIXWRUNNING());
+  EXPECT_FALSE(enabled(w, "QSO_MIXW_PB"));
 }
 
 }  // namespace
