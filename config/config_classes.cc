@@ -6,11 +6,15 @@
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
 #include "config/k_browsereditmode.h"
+#include "config/k_cat.h"
+#include "config/k_cat_xlt.h"
 #include "config/k_contest.h"
 #include "config/k_copy_prev_qso.h"
 #include "config/k_fieldcolor.h"
 #include "config/k_fields.h"
+#include "config/k_mixw.h"
 #include "config/k_qsl_criteria.h"
+#include "config/k_rotor.h"
 #include "config/k_shellbg.h"
 #include "config/k_various.h"
 #include "config/k_vorbes.h"
@@ -141,6 +145,25 @@ void registerLookClasses() {
       .method("OKPB", &KB::OKPB);
 }
 
+void registerStationLinkClasses() {
+  defineDialog<K_CAT_VO, K_CAT>("K_CAT_VO", "K_CAT", [](auto& def) {
+    def.method("K_CAT_SAVE_PB", &K_CAT::K_CAT_SAVE_PB)
+        .method("K_CAT_XLT_PB", &K_CAT::K_CAT_XLT_PB)
+        .method("K_CAT_HRDBROWSEPB", &K_CAT::K_CAT_HRDBROWSEPB);
+  });
+  defineDialog<K_CAT_XLT_VO, K_CAT_XLT>("K_CAT_XLT_VO", "K_CAT_XLT", [](auto& def) {
+    def.method("K_CAT_XLT_PBOK", &K_CAT_XLT::K_CAT_XLT_PBOK);
+  });
+  defineDialog<K_ROTOR_VO, K_ROTOR>("K_ROTOR_VO", "K_ROTOR", [](auto& def) {
+    def.method("K_ROTOR_OKPB", &K_ROTOR::K_ROTOR_OKPB)
+        .method("K_ROTOR_PATH_PB", &K_ROTOR::K_ROTOR_PATH_PB);
+  });
+  defineDialog<K_MIXW_VO, K_MIXW>("K_MIXW_VO", "K_MIXW", [](auto& def) {
+    def.method("K_MIXW_OKPB", &K_MIXW::K_MIXW_OKPB)
+        .method("K_MIXW_PATH_PB", &K_MIXW::K_MIXW_PATH_PB);
+  });
+}
+
 }  // namespace
 
 void registerConfigClasses() {
@@ -183,6 +206,7 @@ void registerConfigClasses() {
       .method("ENDPB", &K_ALLG_LIST::ENDPB);
   registerEntryDefaultClasses();
   registerLookClasses();
+  registerStationLinkClasses();
 }
 
 }  // namespace config

@@ -177,6 +177,8 @@ class WINSHELL : public gui::ShellWindow, public framework::ShellServices {
 
   // --- Rotor (winshell_rotor.cc) ---
   void CREATEHRS();
+  // Ends the bearing server when one runs.
+  void DESTROYHRS() { destroyRotorServer(); }
   const xbase::Value& GETVELROTORSERVER() const { return rotorServer_; }
   void ENABLEROTORPB();
   void DISABLEROTORPB();

@@ -151,6 +151,7 @@ const RotorController& proSisTelKind() {
 void defineRotorMembers(xbase::ClassDef<WINSHELL>& def) {
   using W = WINSHELL;
   def.method("CREATEHRS", &W::CREATEHRS)
+      .method("DESTROYHRS", &W::DESTROYHRS)
       .access("GETVELROTORSERVER", [](W& s) { return s.GETVELROTORSERVER(); })
       .method("ENABLEROTORPB", &W::ENABLEROTORPB)
       .method("DISABLEROTORPB", &W::DISABLEROTORPB)

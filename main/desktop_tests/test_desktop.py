@@ -684,6 +684,22 @@ class DxccAward(ProgramCase):
         run.assert_running()
 
 
+class CatSettings(ProgramCase):
+    def test_a_switch_ticked_in_the_cat_settings_is_saved_with_a_port(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("C.A.T."))
+        run.wait_window("K_CAT")
+        run.click_on(run.wait_window(name="CATREADCB"))
+        run.click_on(run.wait_window(name="K_CAT_SAVE_PB"))
+        run.wait_gone("the CAT settings", lambda ls: run.window("K_CAT", lines=ls))
+        saved = config_section(self.folder, "velmar_cat")
+        self.assertEqual(saved.get("CatReadAuto"), "YES")
+        self.assertEqual(saved.get("CatActive"), "NO")
+        self.assertEqual(saved.get("CatCom"), "COM1")
+        self.exit_program(run)
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.

@@ -108,6 +108,7 @@ LAYERS.update({
     "tools/maps": ["data"],
     "tools/images": ["platform/gui"],
     "tools/peer": ["platform/ipc"],
+    "tools/transceivers": ["platform/table"],
 })
 
 # Libraries a folder must not include directly although a layer below it does: the radio

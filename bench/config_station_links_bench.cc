@@ -1,0 +1,100 @@
+// The CAT settings headless (the test driver as host) over a program folder with the shipped
+// transceiver table, the shell's CAT links recorded by the fakes:
+// - CatSettingsOpen: the dialog made and filled, the whole table read (target < 100 ms);
+// - CatSaveWithRestart: the save, from the controls to the written section, with the model's
+//   record written back and the serial link stopped and started again (target < 50 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "config/config_classes.h"
+#include "config/k_cat.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/folders.h"
+#include "settings/config_file.h"
+#include "settings/config_reading.h"
+#include "shell/app.h"
+#include "shell/program_home.h"
+#include "shell/tests/cat_link_fakes.h"
+#include "shell/winshell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using xbase::Symbol;
+using xbase::Value;
+
+void prepare() {
+  static const bool ready = [] {
+    const fs::path dir = fs::temp_directory_path() / "velmar-bench-station-links";
+    fs::remove_all(dir);
+    shell::fillProgramFolder(dir.string(),
+                             {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES});
+    fs::create_directories(dir / "VelCfg");
+    std::ofstream(dir / "VelCfg" / "Standard.cfg")
+        << "[velmar_config_general]\nlanguage=ENGLISH\nownCallsign=DL1ABC\n"
+        << "[velmar_cat]\nCatCom=COM2\nCatBaud=9600\nCatDbit=8\nCatSbit=0\nCatTransceiver=310\n"
+        << "CatActive=YES\nYaesuPollTime=3\nCatRigCompany=YAESU\n";
+    os::setProgramFolder(dir.string());
+    os::setWorkingFolder(dir.string());
+    shell::registerProgramClasses();
+    config::registerConfigClasses();
+    shell::testing::registerFakeCatLinks();
+    framework::setActiveConfiguration("Standard");
+    framework::SETGLOBAL(
+        Symbol("VELMARINIFILE"),
+        Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+    settings::GETINIVALUES();
+    return true;
+  }();
+  (void)ready;
+}
+
+std::shared_ptr<shell::WINSHELL> makeShell() {
+  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+  shell->show(gui::SW_SHOWNORMAL);
+  return shell;
+}
+
+void BM_CatSettingsOpen(benchmark::State& state) {
+  prepare();
+  gui::test::Driver driver;
+  auto shell = makeShell();
+  for (auto _ : state) {
+    auto dialog = gui::create<config::K_CAT>(shell.get());
+    state.PauseTiming();
+    if (dialog->TRANSCEIVERLIST().empty()) state.SkipWithError("no transceiver table");
+    dialog->destroy();
+    state.ResumeTiming();
+  }
+  gui::destroyAllWindows();
+}
+BENCHMARK(BM_CatSettingsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CatSaveWithRestart(benchmark::State& state) {
+  prepare();
+  gui::test::Driver driver;
+  auto shell = makeShell();
+  driver.run([&] { shell->STARTCAT(); });
+  for (auto _ : state) {
+    state.PauseTiming();
+    settings::definitions().DEF_COMRIG = true;
+    shell::testing::catScript().calls.clear();
+    auto dialog = gui::create<config::K_CAT>(shell.get());
+    state.ResumeTiming();
+    driver.run([&] { dialog->K_CAT_SAVE_PB(); });
+    state.PauseTiming();
+    if (!dialog->ended() || !shell->ISCATACTIVE()) state.SkipWithError("the link did not restart");
+    dialog->destroy();
+    state.ResumeTiming();
+  }
+  gui::destroyAllWindows();
+}
+BENCHMARK(BM_CatSaveWithRestart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
