@@ -39,8 +39,8 @@ namespace gui::test {
 
 // Matches a message box: each non-empty part must occur in the box's title / text.
 struct BoxMatch {
-  std::string title;
-  std::string text;
+  std::string title = {};
+  std::string text = {};
 };
 
 // Answer a box with its default button; close it with its close box (Esc).
