@@ -26,19 +26,19 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-bool samePath(const std::string& a, const std::string& b) {
-  std::error_code ea, eb;
-  const auto pa = std::filesystem::weakly_canonical(os::resolvePath(a), ea);
-  const auto pb = std::filesystem::weakly_canonical(os::resolvePath(b), eb);
-  return !ea && !eb && pa == pb;
-}
-
 bool marked(const table::WorkArea& area, char mark) {
   const xbase::Value v = area.fieldGet("SQSL");
   return v.isString() && !v.asString().empty() && v.asString()[0] == mark;
 }
 
 }  // namespace
+
+bool isActiveLogTable(const std::string& table) {
+  std::error_code ea, eb;
+  const auto a = std::filesystem::weakly_canonical(os::resolvePath(table), ea);
+  const auto b = std::filesystem::weakly_canonical(os::resolvePath(data::logTablePath()), eb);
+  return !ea && !eb && a == b;
+}
 
 const char* exportExtension(ExportFormat format) {
   switch (format) {
@@ -121,7 +121,7 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
 DbaseCheck checkDbaseTarget(const std::string& folder, const std::string& name) {
   if (name.empty()) return DbaseCheck::kEmptyName;
   const std::string path = folder + name + ".DBF";
-  if (samePath(path, data::logTablePath())) return DbaseCheck::kActiveLog;
+  if (isActiveLogTable(path)) return DbaseCheck::kActiveLog;
   for (const char* reserved : {"ROUNDQSO", "VELMAR", "VEL_SRCH", "VELMARW", "LOG_SAVE"})
     if (xbase::UPPER(name) == reserved) return DbaseCheck::kReserved;
   if (!std::filesystem::exists(os::resolvePath(path))) return DbaseCheck::kOk;

@@ -51,6 +51,10 @@ char exportMark(const std::string& mode);
 // pending changes committed.
 int runTextExport(table::DbServer& server, const TextExport& job, const ExportOwner& owner);
 
+// Whether `table` is the current log's table file, compared by the file it names (case and
+// spelling of the path do not count).
+bool isActiveLogTable(const std::string& table);
+
 // The dBase export's outcome.
 enum class DbaseCheck { kOk, kActiveLog, kReserved, kEmptyName, kWrongStructure };
 

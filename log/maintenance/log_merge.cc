@@ -7,6 +7,7 @@
 #include "data/log_convert.h"
 #include "data/log_location.h"
 #include "data/log_record.h"
+#include "log/export/export_run.h"
 #include "platform/os/paths.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
@@ -18,13 +19,6 @@ namespace logbook {
 namespace {
 
 using xbase::Value;
-
-bool samePath(const std::string& a, const std::string& b) {
-  std::error_code ea, eb;
-  const auto pa = std::filesystem::weakly_canonical(os::resolvePath(a), ea);
-  const auto pb = std::filesystem::weakly_canonical(os::resolvePath(b), eb);
-  return !ea && !eb && pa == pb;
-}
 
 // A source field paired with the log field of the same name (0: the source has none, or one of
 // another kind).
@@ -95,7 +89,7 @@ std::string mergeSourceTable(const std::string& typed) {
 
 MergeSourceCheck checkMergeSource(const std::string& table) {
   if (!std::filesystem::exists(os::resolvePath(table))) return MergeSourceCheck::kMissing;
-  if (samePath(table, data::logTablePath())) return MergeSourceCheck::kActiveLog;
+  if (isActiveLogTable(table)) return MergeSourceCheck::kActiveLog;
   return data::isLogTable(table) ? MergeSourceCheck::kOk : MergeSourceCheck::kNotALog;
 }
 
