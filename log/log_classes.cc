@@ -27,7 +27,8 @@ void registerLogClasses() {
       .method("EN_MARK_CB", &EDIT_MARK::EN_MARK_CB)
       .method("DIS_MARK_CB", &EDIT_MARK::DIS_MARK_CB)
       .method("EN_SORT_CB", &EDIT_MARK::EN_SORT_CB)
-      .method("DIS_SORT_CB", &EDIT_MARK::DIS_SORT_CB);
+      .method("DIS_SORT_CB", &EDIT_MARK::DIS_SORT_CB)
+      .method("LE_MARK_START_PB", &EDIT_MARK::LE_MARK_START_PB);
   xbase::defineClass<LOGPRINTDATE_VO>("LOGPRINTDATE_VO").inherits("DATADIALOG");
   xbase::defineClass<LOGPRINTDATE>("LOGPRINTDATE")
       .inherits("LOGPRINTDATE_VO")

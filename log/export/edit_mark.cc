@@ -308,7 +308,6 @@ void EDIT_MARK::DIS_SORT_CB() {
 void EDIT_MARK::buttonClick(gui::Window& button) {
   EDIT_MARK_VO::buttonClick(button);
   const xbase::Symbol name = button.nameSymbol();
-  if (name == xbase::Symbol("LE_MARK_START_PB")) return LE_MARK_START_PB();
   bool list = false, separator = false;
   if (name == xbase::Symbol("LE_MARK_TEXT_RB"))
     list = separator = true;

@@ -38,7 +38,8 @@ class EDIT_MARK : public EDIT_MARK_VO {
   void EN_SORT_CB();
   void DIS_SORT_CB();
 
-  // The Start button: writes the file in the program folder and closes the dialog.
+  // The Start button (reached by its name): writes the file in the program folder and closes the
+  // dialog.
   void LE_MARK_START_PB();
 
   void buttonClick(gui::Window& button) override;

@@ -85,11 +85,6 @@ void LOG_ORDNEN::MAKEOTHERINDEX() {
   setIndexMode(4, 1827, "Start reindex of other files");
 }
 
-void LOG_ORDNEN::buttonClick(gui::Window& button) {
-  LOG_ORDNEN_VO::buttonClick(button);
-  if (button.nameSymbol() == xbase::Symbol("LOG_ORDNEN_START")) LOG_ORDNEN_START();
-}
-
 void LOG_ORDNEN::stop(int textId, const std::string& caption) {
   gui::messageBox(this, lang::text(textId), caption, gui::MB_OK | gui::MB_ICONSTOP);
 }

@@ -27,9 +27,8 @@ class LOG_ORDNEN : public LOG_ORDNEN_VO {
   void MAKEINDEX();
   void MAKEDXCCINDEX();
   void MAKEOTHERINDEX();
+  // Start (reached by its name from the button).
   void LOG_ORDNEN_START();
-
-  void buttonClick(gui::Window& button) override;
 
  private:
   void setIndexMode(int mode, int textId, const char* tooltip);

@@ -131,8 +131,6 @@ bool LOG_VEREIN::ticked(const char* box) const {
 void LOG_VEREIN::buttonClick(gui::Window& button) {
   LOG_VEREIN_VO::buttonClick(button);
   const xbase::Symbol name = button.nameSymbol();
-  if (name == xbase::Symbol("LOG_VEREIN_LOGPB")) return LOG_VEREIN_LOGPB();
-  if (name == xbase::Symbol("LOG_VEREIN_START")) return LOG_VEREIN_START();
   const char* band = nullptr;
   const char* mode = nullptr;
   if (name == xbase::Symbol("LOGVEREINQSLCHECKCB")) {
@@ -210,7 +208,7 @@ void LOG_VEREIN::LOG_VEREIN_START() {
     result = mergeLog(log, old, options, [&](std::uint32_t n) {
       progress->UPDATEBOTH(n, "Record # " + std::to_string(n));
     });
-    progress->close();
+    progress->endDialog(gui::IDOK);
     framework::SETGLOBAL(xbase::Symbol("GIQSOS"), xbase::Value(double(log.lastRec())));
   }
   old.close();

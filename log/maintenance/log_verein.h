@@ -22,6 +22,7 @@ class LOG_VEREIN : public LOG_VEREIN_VO {
   explicit LOG_VEREIN(gui::Window* owner);
   xbase::Symbol className() const override;
 
+  // Both reached by their names from their buttons.
   // The file selection: offered until a log is chosen or the selection is cancelled.
   void LOG_VEREIN_LOGPB();
   // The merge; the dialog stays open after a refused source.

@@ -252,7 +252,7 @@ TEST_F(ExportRunTest, StartInTheDialogRefusesReservedNamesAndExports) {
     d->LE_MARK_START_PB();
     dynamic_cast<gui::RadioButton*>(d->control("LE_MARK_TEXT_RB"))->press();
     name.setText("MARKS");
-    d->LE_MARK_START_PB();
+    d->buttonClick(*d->control("LE_MARK_START_PB"));
     EXPECT_TRUE(shown.result() == 0);
   });
   d->show(gui::SW_SHOWNORMAL);

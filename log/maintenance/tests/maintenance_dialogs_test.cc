@@ -62,7 +62,7 @@ TEST_F(MaintenanceDialogsTest, MergeFromTheMenu) {
     child<gui::RadioButton>(d, "LOGVEREINNEWRB").press();
     source.setText(folder / "SRC");
     driver.expectMessageBox({"Information", "1 QSOs appended"});
-    merge.LOG_VEREIN_START();
+    merge.buttonClick(*merge.control("LOG_VEREIN_START"));  // runs it once
   });
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_VEREIN")));
   EXPECT_TRUE(seen);
@@ -76,7 +76,7 @@ TEST_F(MaintenanceDialogsTest, SortFromTheMenuAndALogHeldElsewhere) {
   driver.expectDialog(Symbol("LOG_ORDNEN"), [&](gui::DialogWindow& d) {
     auto& sort = dynamic_cast<LOG_ORDNEN&>(d);
     EXPECT_EQ(sort.mode(), 1);
-    sort.LOG_ORDNEN_START();
+    sort.buttonClick(*sort.control("LOG_ORDNEN_START"));
   });
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_ORDNEN")));
   // Record 10 was deleted: dropped, the others numbered with their new record numbers.
