@@ -261,5 +261,41 @@ TEST_F(ExportRunTest, StartInTheDialogRefusesReservedNamesAndExports) {
   EXPECT_EQ(rows[0].substr(0, 19), std::string(9, ' ') + "DL5XYZ    ");
 }
 
+TEST_F(ExportRunTest, StartAsksBeforeAppendingToATableAndReportsAFileItCannotOpen) {
+  auto w = open();
+  std::filesystem::create_directory(folder / "BLOCKED.TXT");
+  auto run = [&](const char* format, const char* file, auto&& expect) {
+    auto d = gui::create<EDIT_MARK>(w.get());
+    d->SET_SERVER(w->server());
+    d->SET_EMODE("E");
+    d->EN_MARK_CB();
+    dynamic_cast<gui::RadioButton*>(d->control(format))->press();
+    driver.expectDialog(Symbol("EDIT_MARK"), [&](gui::DialogWindow&) {
+      dynamic_cast<gui::Edit*>(d->control("LE_MARK_FILENAME"))->setText(file);
+      expect();
+      d->buttonClick(*d->control("LE_MARK_START_PB"));
+    });
+    d->show(gui::SW_SHOWNORMAL);
+  };
+  run("LE_MARK_DB_RB", "MARKED", [] {});
+  run("LE_MARK_DB_RB", "MARKED", [&] {
+    driver.expectMessageBox({"", lang::text(1924)}, gui::IDYES);
+  });
+  EXPECT_EQ(stored(folder / "MARKED.DBF", 2, "CALLSIGN"), "DL5XYZ");
+  run("LE_MARK_DB_RB", "MARKED", [&] {
+    driver.expectMessageBox({"", lang::text(1924)}, gui::IDNO);
+  });
+  table::WorkArea marked;
+  marked.use(folder / "MARKED.DBF", "", table::OpenOptions{true, true});
+  EXPECT_EQ(marked.lastRec(), 1u);
+  marked.close();
+
+  run("LE_MARK_TEXT_RB", "BLOCKED", [&] {
+    driver.expectMessageBox({lang::text(1927), radio::ERR_MSG(1733, folder.str() + "/", "BLOCKED",
+                                                              std::to_string(EISDIR))});
+  });
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 }  // namespace
 }  // namespace logbook
