@@ -98,5 +98,61 @@ TEST_F(MaintenanceDialogsTest, SortFromTheMenuAndALogHeldElsewhere) {
   EXPECT_TRUE(std::filesystem::exists(os::resolvePath(folder / "VELMARW.CDX")));
 }
 
+TEST_F(MaintenanceDialogsTest, EachFailureBoxOfTheSortAndReindexModes) {
+  ASSERT_FALSE(lang::text(2232).empty());  // the boxes are told apart by their texts
+  for (const char* name : {"LAN", "DOK"}) {
+    ASSERT_TRUE(table::createTable(folder / (std::string(name) + ".DBF"), {{"X", 'C', 1, 0}}));
+    folder.write(std::string(name) + ".CDX", "index");
+  }
+  struct Case {
+    const char* what;
+    void (LOG_ORDNEN::*mode)();
+    std::function<void()> provoke;
+    int text;
+    bool sortCaption;
+  };
+  std::unique_ptr<table::WorkArea> holder;
+  auto hold = [&](const char* table) {
+    return [&, table] {
+      holder = std::make_unique<table::WorkArea>();
+      holder->use(folder / table, "", table::OpenOptions{true, true});
+    };
+  };
+  const Case cases[] = {
+      {"the sorted copy cannot be written", &LOG_ORDNEN::SETORDNEN,
+       [&] { folder.write("x_y_z.dbf/keep", ""); }, 2233, true},
+      {"the log cannot be parked", &LOG_ORDNEN::SETORDNEN,
+       [&] {
+         std::filesystem::remove_all(folder / "x_y_z.dbf");
+         folder.write("x_y_z1.dbf/keep", "");
+       },
+       2232, true},
+      {"the log held elsewhere", &LOG_ORDNEN::SETORDNEN, hold("VELMARW.DBF"), 2235, true},
+      {"the log is missing", &LOG_ORDNEN::SETORDNEN,
+       [&] {
+         holder.reset();
+         std::filesystem::remove_all(folder / "x_y_z1.dbf");
+         std::filesystem::rename(folder / "VELMARW.DBF", folder / "AWAY.DBF");
+       },
+       2234, true},
+      {"a country table held elsewhere", &LOG_ORDNEN::MAKEDXCCINDEX, hold("LAN.DBF"), 2235, false},
+      {"the DOK table held elsewhere", &LOG_ORDNEN::MAKEOTHERINDEX, hold("DOK.DBF"), 2236, false},
+  };
+  for (const Case& c : cases) {
+    c.provoke();
+    auto d = gui::create<LOG_ORDNEN>(shell.get());
+    (d.get()->*c.mode)();
+    driver.expectDialog(Symbol("LOG_ORDNEN"), [&](gui::DialogWindow&) {
+      driver.expectMessageBox({c.sortCaption ? lang::text(2231) : "", lang::text(c.text)});
+      d->buttonClick(*d->control("LOG_ORDNEN_START"));
+    });
+    d->show(gui::SW_SHOWNORMAL);
+    EXPECT_TRUE(driver.expectationsMet()) << c.what;
+  }
+  holder.reset();
+  EXPECT_TRUE(std::filesystem::exists(os::resolvePath(folder / "LAN.CDX")));
+  EXPECT_TRUE(std::filesystem::exists(os::resolvePath(folder / "DOK.CDX")));
+}
+
 }  // namespace
 }  // namespace logbook
