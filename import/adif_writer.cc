@@ -249,7 +249,9 @@ AdifEntities AdifEntities::fromReferenceTables(const std::string& folder) {
   la2.use(folder + "la2.dbf", "", shared);
   for (la2.goTop(); !la2.eof(); la2.skip()) {
     const int n = out.number(la2.fieldGet("DXCC").asString());
-    if (n != 0) out.add(la2.fieldGet("ADD_DXCC").asString(), n);
+    const std::string added = la2.fieldGet("ADD_DXCC").asString();
+    // A blank added prefix would give QSOs without DXCC an entity number.
+    if (n != 0 && !isBlank(added)) out.add(added, n);
   }
   return out;
 }

@@ -198,7 +198,8 @@ TEST(AdifEntities, SecondaryPrefixTakesItsMainNumber) {
   {
     table::WorkArea a;
     a.use(folder / "la2.dbf", "", table::OpenOptions{false, false});
-    for (auto [main, add] : {std::pair{"DL", "DA"}, {"DA", "DB"}, {"ZZ", "ZY"}, {"XX", "XY"}}) {
+    for (auto [main, add] :
+         {std::pair{"DL", "DA"}, {"DA", "DB"}, {"ZZ", "ZY"}, {"XX", "XY"}, {"F", ""}}) {
       a.append();
       a.fieldPut("DXCC", s(main));
       a.fieldPut("ADD_DXCC", s(add));
@@ -212,6 +213,7 @@ TEST(AdifEntities, SecondaryPrefixTakesItsMainNumber) {
   EXPECT_EQ(e.number("TK"), 0);
   EXPECT_EQ(e.number("ZY"), 0);
   EXPECT_EQ(e.number("XY"), 0);
+  EXPECT_EQ(e.number(""), 0);
 }
 
 TEST_F(AdifWriterTest, CallableByNameOverATableServer) {
