@@ -90,6 +90,7 @@ class ExportRunTest : public testing::LogEditTest {
 TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
   put(1, {{"IOTA", Value("EU005")}, {"SUFFIX", Value("P")}, {"BEM", Value("Ruegen")}});
   put(2, {{"PREFIX", Value("VP2E")}, {"CALLSIGN", Value("DL1ABCDEFG")}, {"SUFFIX", Value("QRP")}});
+  put(3, {{"BEM", Value("R\u00fcgen")}});
   data::LOG_FILE log;
   log.area().setOrder(0);
   TextExport all = job(ExportFormat::kText, "ALL.TXT", false);
@@ -113,6 +114,7 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
   const std::vector<std::string> upf = lines(read("X.UPF"));
   EXPECT_EQ(upf[0], "EU-005 DL1ABC/P       Ruegen");
   EXPECT_EQ(upf[1], "  -    VP2E/DL1ABCDEF remark");  // 19 characters cut to 14
+  EXPECT_EQ(upf[2].substr(22), "R\xFCgen");           // Windows-1252 like the tables
 }
 
 TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {
