@@ -99,11 +99,17 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   source.setDeletedShown(true);
   source.setFieldAlias("CALLSIGN", 2);
   source.setFieldAlias("OP_NAME", 12);
-  table::WorkArea& target = log.area();
-  const std::vector<FieldPair> pairs = pairFields(target, source);
-  const int callWidth = target.fieldInfo(target.fieldPos("CALLSIGN"))->width;
-
   MergeResult result;
+  table::WorkArea& target = log.area();
+  const table::FieldDescriptor* callField =
+      log.used() ? target.fieldInfo(target.fieldPos("CALLSIGN")) : nullptr;
+  if (!callField) {  // the log could not be opened: nothing can be appended
+    result.refused = true;
+    return result;
+  }
+  const std::vector<FieldPair> pairs = pairFields(target, source);
+  const int callWidth = int(callField->width);
+
   target.setOrder("log1");
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();

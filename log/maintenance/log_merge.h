@@ -38,7 +38,7 @@ struct MergeOptions {
 
 struct MergeResult {
   std::uint32_t appended = 0;
-  bool refused = false;  // the log refused a QSO; the run ended there
+  bool refused = false;  // the log refused a QSO (or was not open); the run ended there
 };
 
 // Appends the QSOs of `source` (read in record order; records marked as deleted never) to `log`

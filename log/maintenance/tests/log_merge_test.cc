@@ -246,5 +246,15 @@ TEST_F(LogMergeTest, IncomingCheckAndQsosAppendedInTheSameRun) {
   EXPECT_EQ(logField(2, "GQSL"), "J");
 }
 
+TEST_F(LogMergeTest, ALogThatIsNotOpenTakesNothing) {
+  writeTable(folder / "SRC.DBF", {{"DL1ABC"}});
+  data::LOG_FILE missing;  // no MYLOG.DBF
+  table::WorkArea src;
+  src.use(folder / "SRC.DBF", "old_dbf", table::OpenOptions{true, true});
+  const MergeResult r = mergeLog(missing, src, {});
+  EXPECT_TRUE(r.refused);
+  EXPECT_EQ(r.appended, 0u);
+}
+
 }  // namespace
 }  // namespace logbook
