@@ -22,6 +22,19 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
+// A QSL window's stand-in: records what the export dialog asks of its owner.
+class RecordingOwner : public gui::Window {
+ public:
+  using gui::Window::Window;
+  xbase::Symbol className() const override {
+    static const Symbol name("RECORDINGOWNER");
+    return name;
+  }
+  void INDEX_DBF(bool byManager) { calls.push_back(byManager ? "index manager" : "index"); }
+  void SETLOTW2U(double n) { calls.push_back("lotw " + std::to_string(int(n))); }
+  std::vector<std::string> calls;
+};
+
 class ExportRunTest : public testing::LogEditTest {
  protected:
   void SetUp() override {
@@ -297,6 +310,29 @@ TEST_F(ExportRunTest, StartAsksBeforeAppendingToATableAndReportsAFileItCannotOpe
                                                               std::to_string(EISDIR))});
   });
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(ExportRunTest, TheDialogReachesItsOwnersOperationsByName) {
+  xbase::defineClass<RecordingOwner>("RECORDINGOWNER")
+      .inherits("WINDOW")
+      .method("_INDEX_DBF", [](RecordingOwner& o, bool m) { o.INDEX_DBF(m); })
+      .method("SETLOTW2U", [](RecordingOwner& o, double n) { o.SETLOTW2U(n); });
+  put(2, {{"QSONBR", Value(2.0)}});
+  auto owner = gui::create<RecordingOwner>(shell.get());
+  data::LOG_FILE qsos;
+  qsos.area().setOrder(0);
+  ASSERT_TRUE(qsos.setFilter(Value("RECNO() <= 2")));
+  auto d = gui::create<EDIT_MARK>(owner.get());
+  d->SET_SERVER(&qsos);
+  d->SET_EMODE("Q");
+  d->DIS_MARK_CB();
+  d->EN_SORT_CB();
+  dynamic_cast<gui::CheckBox*>(d->control("LE_MARK_LOTW_U"))->setValue(Value(true));
+  driver.expectDialog(Symbol("EDIT_MARK"),
+                      [&](gui::DialogWindow&) { d->buttonClick(*d->control("LE_MARK_START_PB")); });
+  d->show(gui::SW_SHOWNORMAL);
+  EXPECT_EQ(owner->calls, (std::vector<std::string>{"index manager", "lotw 0", "lotw 2"}));
+  EXPECT_EQ(lines(read("QSLDATA.TXT")).size(), 2u);
 }
 
 }  // namespace
