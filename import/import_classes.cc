@@ -12,6 +12,7 @@
 #include "import/tabqsoimportfilenames.h"
 #include "import/tabqsoimportformating.h"
 #include "import/tabqsoimportqslconv.h"
+#include "import/velmaradif.h"
 
 namespace qsoimport {
 
@@ -28,6 +29,7 @@ void registerImportClasses() {
   defineQslConversionPage();
   defineFieldsPage();
   defineDbfNamesPage();
+  defineAdifWriterClass();
 }
 
 }  // namespace qsoimport

@@ -1,5 +1,8 @@
 #include "log/export/edit_mark.h"
 
+#include <filesystem>
+
+#include "data/log_location.h"
 #include "framework/icons.h"
 #include "log/export/export_fields.h"
 #include "platform/gui/buttons.h"
@@ -8,7 +11,14 @@
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/listbox.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "radio/messages.h"
 
 namespace logbook {
 
@@ -307,6 +317,111 @@ void EDIT_MARK::buttonClick(gui::Window& button) {
     return;
   if (gui::Window* l = control("FIELDSLB")) list ? l->enable() : l->disable();
   if (gui::Window* s = control("LE_MARK_SEPARATOR")) separator ? s->enable() : s->disable();
+}
+
+bool EDIT_MARK::ticked(const char* box) const {
+  auto* b = as<gui::Button>(control(box));
+  return b && b->checked();
+}
+
+bool EDIT_MARK::pressed(const char* radio) const {
+  auto* r = as<gui::Button>(control(radio));
+  return r && r->checked();
+}
+
+ExportFlags EDIT_MARK::fieldFlags() const {
+  ExportFlags flags{};
+  auto* list = as<gui::ListBox>(control("FIELDSLB"));
+  if (!list) return flags;
+  for (int k = 1; k <= qsoimport::kAdifFlagCount; ++k)
+    flags[k - 1] = list->isSelected(0) || list->isSelected(k);
+  return flags;
+}
+
+ExportOwner EDIT_MARK::ownerCalls() {
+  ExportOwner calls;
+  gui::Window* o = owner();
+  if (!o) return calls;
+  if (xbase::hasMethod(*o, xbase::Symbol("_INDEX_DBF")))
+    calls.indexDbf = [o](bool byManager) {
+      xbase::send(*o, xbase::Symbol("_INDEX_DBF"), {xbase::Value(byManager)});
+    };
+  if (xbase::hasMethod(*o, xbase::Symbol("UPDATELOGFILELOTW")))
+    calls.updateLogLotw = [o] { xbase::send(*o, xbase::Symbol("UPDATELOGFILELOTW")); };
+  if (xbase::hasMethod(*o, xbase::Symbol("SETLOTW2U")))
+    calls.setLotw2u = [o](double number) {
+      xbase::send(*o, xbase::Symbol("SETLOTW2U"), {xbase::Value(number)});
+    };
+  return calls;
+}
+
+void EDIT_MARK::LE_MARK_START_PB() {
+  gui::Window* start = control("LE_MARK_START_PB");
+  if (start) start->disable();
+  auto* file = as<gui::Edit>(control("LE_MARK_FILENAME"));
+  const std::string name = xbase::ALLTRIM(file ? file->currentText() : std::string());
+  if (pressed("LE_MARK_TEXT_RB")) return exportText(ExportFormat::kText, name);
+  if (pressed("LE_MARK_IOTA_RB")) return exportText(ExportFormat::kIotaMem, name);
+  if (pressed("LE_MARK_ADIF_RB")) return exportText(ExportFormat::kAdif, name);
+  exportDbase(name);
+}
+
+void EDIT_MARK::refuse(const std::string& message) {
+  gui::messageBox(this, message, caption(), gui::MB_OK | gui::MB_ICONWARNING);
+  if (gui::Window* file = control("LE_MARK_FILENAME")) file->setFocus();
+  if (gui::Window* start = control("LE_MARK_START_PB")) start->enable();
+}
+
+void EDIT_MARK::exportDbase(const std::string& name) {
+  const std::string folder = os::programFolder();
+  switch (checkDbaseTarget(folder, name)) {
+    case DbaseCheck::kActiveLog:
+      return refuse(radio::ERR_MSG(1732));
+    case DbaseCheck::kReserved:
+    case DbaseCheck::kEmptyName:
+      return refuse(radio::ERR_MSG(1726));
+    case DbaseCheck::kWrongStructure:
+      return refuse(radio::ERR_MSG(1728));
+    case DbaseCheck::kOk:
+      break;
+  }
+  DbaseExport job;
+  job.path = folder + name + exportExtension(ExportFormat::kDbase);
+  job.mode = mode_;
+  job.markedOnly = ticked("LE_MARK_ONLY_CB");
+  job.sortByManager = ticked("LE_MARK_SORT_ORDER_CB");
+  job.searchTable = folder + "VEL_SRCH.DBF";
+  if (std::filesystem::exists(os::resolvePath(job.path))) {
+    const int answer =
+        gui::messageBox(this, lang::text(1924), lang::text(1925) + job.path + lang::text(1926),
+                        gui::MB_YESNO | gui::MB_ICONQUESTION);
+    job.keepRecords = answer == gui::IDYES;
+  }
+  if (exportServer_) runDbaseExport(*exportServer_, job, ownerCalls());
+  endDialog(0);
+}
+
+void EDIT_MARK::exportText(ExportFormat format, const std::string& name) {
+  if (!exportServer_) return endDialog(0);
+  TextExport job;
+  job.format = format;
+  const std::string folder = os::programFolder();
+  job.path = folder + name + exportExtension(format);
+  job.mode = mode_;
+  job.replace = pressed("LE_MARK_REPLACE_RB");
+  job.markedOnly = ticked("LE_MARK_ONLY_CB");
+  job.lotw = ticked("LE_MARK_LOTW_U");
+  job.sortByManager = ticked("LE_MARK_SORT_ORDER_CB");
+  if (auto* separator = as<gui::Edit>(control("LE_MARK_SEPARATOR"))) {
+    const std::string s = xbase::ALLTRIM(separator->currentText());
+    if (!s.empty()) job.separator = s[0];
+  }
+  job.flags = fieldFlags();
+  job.logName = data::GCLOGNAME();
+  if (const int error = runTextExport(*exportServer_, job, ownerCalls()))
+    gui::messageBox(this, radio::ERR_MSG(1733, folder, name, std::to_string(error)),
+                    lang::text(1927), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  endDialog(0);
 }
 
 void EDIT_MARK::listBoxSelect(gui::Window& list) {

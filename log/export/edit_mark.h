@@ -1,11 +1,13 @@
 // EDIT_MARK_VO: the layout of the export dialog of marked QSOs (options on the left, the field
 // list and Start on the right). EDIT_MARK: its set-up as the callers use it before showing it
-// modally: the caller's server and mode, and the two check boxes. The export itself, behind
-// Start, is not here yet. GUI thread only.
+// modally: the caller's server and mode, and the two check boxes; Start runs the export
+// (export_run.h) and closes the dialog, or keeps it open after a refused dBase name. GUI thread
+// only.
 #pragma once
 
 #include <string>
 
+#include "log/export/export_run.h"
 #include "platform/gui/data_dialog.h"
 
 namespace logbook {
@@ -36,11 +38,23 @@ class EDIT_MARK : public EDIT_MARK_VO {
   void EN_SORT_CB();
   void DIS_SORT_CB();
 
+  // The Start button (reached by its name): writes the file in the program folder and closes the
+  // dialog.
+  void LE_MARK_START_PB();
+
   void buttonClick(gui::Window& button) override;
   void listBoxSelect(gui::Window& list) override;
 
  private:
   void tick(const char* box, bool on, bool enabled);
+  bool ticked(const char* box) const;
+  bool pressed(const char* radio) const;
+  ExportFlags fieldFlags() const;
+  ExportOwner ownerCalls();
+  // A refused dBase target: the warning, the focus back in the name, Start enabled again.
+  void refuse(const std::string& message);
+  void exportDbase(const std::string& name);
+  void exportText(ExportFormat format, const std::string& name);
 
   table::DbServer* exportServer_ = nullptr;  // the caller's; outlives the dialog
   std::string mode_;

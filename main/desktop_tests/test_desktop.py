@@ -445,6 +445,55 @@ class StationEditor(ProgramCase):
         self.exit_program(run)
 
 
+def write_log_copy(source, target, qsos):
+    """A table of `source`'s layout holding `qsos` (dicts of field values, text only)."""
+    with open(source, "rb") as f:
+        data = f.read()
+    header_len = int.from_bytes(data[8:10], "little")
+    record_len = int.from_bytes(data[10:12], "little")
+    fields, offset, pos = {}, 1, 32
+    while data[pos] != 0x0D:
+        name = data[pos:pos + 11].split(b"\0")[0].decode()
+        fields[name] = (offset, data[pos + 16])
+        offset += data[pos + 16]
+        pos += 32
+    header = bytearray(data[:header_len])
+    header[4:8] = len(qsos).to_bytes(4, "little")
+    records = b""
+    for qso in qsos:
+        record = bytearray(b" " * record_len)
+        for name, value in qso.items():
+            at, width = fields[name]
+            record[at:at + width] = value.encode("cp1252").ljust(width)[:width]
+        records += bytes(record)
+    with open(target, "wb") as f:
+        f.write(bytes(header) + records + b"\x1a")
+
+
+class MergeLog(ProgramCase):
+    def test_a_log_merged_from_the_menu_gets_its_qsos_numbered(self):
+        run = self.started()
+        source = os.path.join(self.folder, "OTHER.DBF")
+        write_log_copy(find_file(self.folder, "VELMARW.DBF"), source,
+                       [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00"},
+                        {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30"}])
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Merge logfile"))
+        run.wait_window("LOG_VEREIN")
+        run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
+        run.wait_focus("LOG_VEREIN_SOURCEFN")
+        self.display.type(os.path.join(self.folder, "OTHER"))
+        run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+        box = run.wait_dialog("2 QSOs appended")
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        run.wait_gone("the merge dialog", lambda ls: run.window("LOG_VEREIN", lines=ls))
+        rows = log_records(self.folder)
+        n = len(rows)
+        self.assertEqual([("DL1ABC", n - 1), ("K1ZZ", n)],
+                         [(r["CALLSIGN"].strip(), r["QSONBR"]) for r in rows[-2:]])
+        self.exit_program(run)
+
+
 class ShellPlacement(ProgramCase):
     def test_three_starts_and_stops_keep_the_shell_where_it_was(self):
         placements = []

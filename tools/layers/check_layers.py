@@ -50,6 +50,7 @@ FEATURES = ["qso", "log", "awards", "qsl", "station", "cluster", "import", "cont
 # tables, no windows.
 PUBLIC_HEADERS = {
     "awards/award_modes.h",
+    "import/adif_writer.h",
 }
 
 QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]

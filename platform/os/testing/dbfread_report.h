@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/os/process.h"
+#include "platform/os/testing/python_script.h"
 #include "platform/os/testing/scratch_folder.h"
 
 namespace os::testing {
@@ -26,13 +26,7 @@ with open(sys.argv[2], 'w') as out:
         out.write('%s %s %d %d\n' % (f.name, f.type, f.length, f.decimal_count))
 )" + tail;
   const std::string report = folder + "/dbfread-report.txt";
-  int status = -1;
-  for (const char* python : {"/usr/bin/python3", "python3"}) {
-    os::Process p = os::startProcess({python, "-c", script, table, report}, folder + "/");
-    if (!p.started()) continue;
-    status = p.wait();
-    if (status == 0) break;
-  }
+  const int status = runPythonScript(script, table, report, folder);
   if (status == 3 || status == -1) return std::nullopt;
   if (status != 0) return "exit " + std::to_string(status);
   return ScratchFolder::readFile(report);

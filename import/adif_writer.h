@@ -1,0 +1,84 @@
+// The ADIF writer of the exports (VELMARADIF): the file header and one ADIF record per QSO, as
+// text. It never touches the target file; the caller writes the strings in the order returned.
+// The tag of every selection flag is the log field of the same position in the export field list
+// (log/export), flag 1 first. GUI thread only.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace table {
+class WorkArea;
+}
+namespace radio {
+class VEL_MODES;
+}
+
+namespace qsoimport {
+
+inline constexpr int kAdifFlagCount = 55;
+using AdifFlags = std::array<bool, kAdifFlagCount>;
+
+// All 55 tags on.
+AdifFlags allAdifFlags();
+
+// The header of a log export: product line, "Logbook source: " + the upper-cased log name +
+// ".DBF", "<EOH>", each line ended by CR LF. An award export names its award ("DXCC", ...)
+// first on the product line.
+std::string adifLogHeader(std::string_view logName);
+std::string adifAwardHeader(std::string_view award, std::string_view logName);
+
+// The ADIF band name of a log BAND code by the fixed band table, "0" for any other code.
+std::string_view adifBandName(int code);
+
+// A report split into its RST part and a serial (empty: no serial tag). `threeDigit`: the mode
+// is in the CW or RTTY group. Blanks are removed first; an empty result gives an empty rst.
+struct AdifReport {
+  std::string rst;
+  std::string serial;
+};
+AdifReport splitAdifReport(std::string_view report, bool threeDigit);
+
+// Entity numbers by DXCC prefix as the log stores it (trailing blanks do not count); the first
+// number entered for a prefix wins.
+class AdifEntities {
+ public:
+  // lan.dbf and la1n.dbf (DXCC, ADIF_NBR of records with FIRST_LAND 1), then every ADD_DXCC of
+  // la2.dbf whose main prefix is known with a number other than 0. `folder` ends with a
+  // separator. Raises the table layer's error when a table cannot be opened.
+  static AdifEntities fromReferenceTables(const std::string& folder);
+
+  void add(std::string_view prefix, int number);
+  // 0 for a prefix not entered.
+  int number(std::string_view dxcc) const;
+
+ private:
+  std::unordered_map<std::string, int> numbers_;  // prefix without trailing blanks -> number
+};
+
+// Builds ADIF records from the current record of a table with the log record's fields.
+// REQUIRES: `source`, `entities` and `modes` outlive the writer.
+class AdifRecordWriter {
+ public:
+  AdifRecordWriter(const table::WorkArea& source, const AdifEntities& entities,
+                   const radio::VEL_MODES& modes);
+
+  void setFlags(const AdifFlags& flags) { flags_ = flags; }
+
+  // The record of the source's current record, from two to eleven lines ending "<EOR>" CR LF;
+  // empty when the joined callsign is empty. Does not move the source.
+  std::string record() const;
+  // The BAND and DXCC tags of the current record, each with its trailing blank.
+  std::string bandTag() const;
+  std::string dxccTag() const;
+
+ private:
+  const table::WorkArea& source_;
+  const AdifEntities& entities_;
+  const radio::VEL_MODES& modes_;
+  AdifFlags flags_ = allAdifFlags();
+};
+
+}  // namespace qsoimport

@@ -1,0 +1,28 @@
+// The line formats of the export of marked QSOs: the text file (".TXT", columns chosen by the
+// 55 field flags of exportFields()) and the IOTA-MEM file (".UPF"). Both read the current record
+// of a table with the log record's fields and return one line in memory (UTF-8) ending CR LF;
+// the writer encodes it as Windows-1252.
+#pragma once
+
+#include <string>
+
+#include "import/adif_writer.h"
+
+namespace table {
+class WorkArea;
+}
+
+namespace logbook {
+
+using ExportFlags = qsoimport::AdifFlags;
+
+// PREFIX, CALLSIGN, SUFFIX, then every flagged field in flag order, joined by `separator`:
+// text fields at their full stored width, dates in the current date format, BAND, POINTS and
+// QSONBR right-aligned in 3, 6 and 8 characters. Nothing is quoted.
+std::string exportTextLine(const table::WorkArea& record, const ExportFlags& flags, char separator);
+
+// "EU-005", a blank, the joined callsign padded or cut to 14 characters, a blank, the remarks
+// without trailing blanks.
+std::string exportUpfLine(const table::WorkArea& record);
+
+}  // namespace logbook

@@ -1,0 +1,161 @@
+#include "log/maintenance/log_sort.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/os/paths.h"
+#include "platform/table/sort.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/error.h"
+#include "platform/xbase/value.h"
+
+namespace logbook {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr table::OpenOptions kExclusive{false, false};
+
+fs::path native(const std::string& path) {
+  return fs::path(os::resolvePath(path));
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(native(path), ec);
+}
+
+// True when the file is gone afterwards.
+bool erase(const std::string& path) {
+  std::error_code ec;
+  fs::remove(native(path), ec);
+  return !exists(path);
+}
+
+bool rename(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(native(from), native(to), ec);
+  return !ec;
+}
+
+// An exclusive hold of a table, or nothing when another work area or process has it.
+std::unique_ptr<table::WorkArea> holdExclusively(const std::string& table, const char* alias = "") {
+  auto area = std::make_unique<table::WorkArea>();
+  xbase::Error error;
+  if (!area->tryUse(table, alias, kExclusive, &error)) return nullptr;
+  return area;
+}
+
+void numberRecords(table::WorkArea& area) {
+  if (area.fcount() <= 36 || area.fieldPos("QSONBR") == 0) return;
+  area.setDeletedShown(true);
+  for (area.goTop(); !area.eof(); area.skip())
+    area.fieldPut("QSONBR", xbase::Value(double(area.recNo())));
+}
+
+std::string baseOf(const std::string& cdx) {
+  return cdx.substr(0, cdx.size() - 4);
+}
+
+}  // namespace
+
+SortResult sortLog(const std::string& folder, const std::string& name,
+                   const std::function<void()>& rebuildIndex) {
+  const std::string log = folder + name + ".DBF";
+  const std::string index = folder + name + ".CDX";
+  const std::string sorted = folder + "x_y_z.dbf";
+  const std::string parked = folder + "x_y_z1.dbf";
+
+  // A sort killed between its two renames left the log only as the parked table.
+  if (!exists(log) && exists(parked)) rename(parked, log);
+
+  std::unique_ptr<table::WorkArea> area = holdExclusively(log, "log");
+  if (!area) return exists(log) ? SortResult::kLogBusy : SortResult::kOpenFailed;
+  area->clearIndex();
+  if (exists(index) && !erase(index)) return SortResult::kLogBusy;
+  erase(sorted);
+  erase(parked);
+
+  area->setDeletedShown(false);
+  table::SortOptions options;
+  options.keys = {"DATUM", "AZEIT"};
+  xbase::Error error;
+  bool written = table::sortTo(*area, sorted, options, &error);
+  area->close();
+  if (written) {
+    // Numbered after the sort: QSONBR must equal the record number the QSO now has.
+    std::unique_ptr<table::WorkArea> copy = holdExclusively(sorted);
+    if (copy) numberRecords(*copy);
+    written = copy != nullptr;
+  }
+
+  SortResult result = SortResult::kOk;
+  if (!written) {
+    erase(sorted);
+    result = SortResult::kSortFailed;
+  } else if (!rename(log, parked)) {
+    result = SortResult::kParkFailed;
+  } else if (!rename(sorted, log)) {
+    rename(parked, log);
+    result = SortResult::kSortFailed;
+  }
+  if (rebuildIndex) rebuildIndex();
+  if (exists(log)) erase(parked);
+  return result;
+}
+
+bool reindexLog(const std::string& folder, const std::string& name,
+                const std::function<void()>& rebuildIndex) {
+  const std::string log = folder + name + ".DBF";
+  const std::string index = folder + name + ".CDX";
+  std::uint32_t before = 0;
+  {
+    std::unique_ptr<table::WorkArea> area = holdExclusively(log);
+    if (!area) return false;
+    before = area->lastRec();
+    area->clearIndex();
+    if (exists(index) && !erase(index)) return false;
+  }
+  if (rebuildIndex) rebuildIndex();
+  std::unique_ptr<table::WorkArea> area = holdExclusively(log);
+  if (area && area->lastRec() < before) numberRecords(*area);
+  return true;
+}
+
+SideIndexFiles dxccIndexFiles() {
+  return {{"LAN.CDX", "LAWPRN.CDX", "LA2.CDX", "LAZ.CDX", "SYNONYM.CDX"}, {}};
+}
+
+SideIndexFiles otherIndexFiles(const std::vector<std::string>& memberLists) {
+  SideIndexFiles files{
+      {"DOK.CDX", "STATION.CDX", "QSONOTIZ.CDX", "IOTA.CDX", "DIG_LIST.CDX", "VXKORRIN.CDX"},
+      {"dir.cdx", "qslimage.cdx"}};
+  for (const std::string& list : memberLists)
+    files.uncounted.push_back("MemberFiles/" + list + ".cdx");
+  return files;
+}
+
+int clearSideIndexes(const std::string& programFolder, const SideIndexFiles& files) {
+  int held = 0;
+  {
+    std::vector<std::unique_ptr<table::WorkArea>> holds;
+    for (const std::string& cdx : files.counted) {
+      const std::string path = programFolder + cdx;
+      const std::string table = baseOf(path) + ".DBF";
+      if (!exists(path) || !exists(table)) continue;
+      if (auto area = holdExclusively(table))
+        holds.push_back(std::move(area));
+      else
+        ++held;
+    }
+    if (held > 0) return held;
+    for (auto& area : holds) area->clearIndex();
+    int failed = 0;
+    for (const std::string& cdx : files.counted)
+      if (exists(programFolder + cdx) && !erase(programFolder + cdx)) ++failed;
+    for (const std::string& cdx : files.uncounted) erase(programFolder + cdx);
+    return failed;
+  }
+}
+
+}  // namespace logbook

@@ -1,0 +1,260 @@
+// Merging another log on small fixture logs: the source layouts (26 fields with "CALL", 44, 59),
+// the duplicate rule of "&Neue", the QSL-check cases, deleted source records, the active log
+// refused as a source, and QSONBR numbered with the record number.
+#include "log/maintenance/log_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/log_file.h"
+#include "data/log_index.h"
+#include "data/log_location.h"
+#include "data/log_record.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
+
+namespace logbook {
+namespace {
+
+using xbase::Value;
+
+struct Qso {
+  std::string call;
+  std::string date = "20240101";
+  std::string time = "12:00";
+  double band = 20;
+  std::string mode = "SSB";
+  std::string gqsl = "N", eqsl = "N";
+  std::string dxcc = "DL";
+  bool deleted = false;
+};
+
+class LogMergeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousWorking_ = os::workingFolder();
+    os::setWorkingFolder(folder.str());
+    data::setLogLocation(folder.str() + "/", "MYLOG");
+  }
+  void TearDown() override { os::setWorkingFolder(previousWorking_); }
+
+  // A table of the first `fields` log fields (field 2 named `callName`) holding `qsos`.
+  void writeTable(const std::string& file, const std::vector<Qso>& qsos, int fields = 59,
+                  const char* callName = "CALLSIGN") {
+    std::vector<table::FieldSpec> specs;
+    for (const table::FieldRow& r : data::logRecordFields()) {
+      if (int(specs.size()) == fields) break;
+      specs.push_back({std::string(r.name), r.type, r.width, r.decimals});
+    }
+    specs[1].name = callName;
+    ASSERT_TRUE(table::createTable(file, specs));
+    table::WorkArea a;
+    a.use(file, "", table::OpenOptions{false, false});
+    for (const Qso& q : qsos) {
+      a.append();
+      a.fieldPut(2, Value(q.call));
+      a.fieldPut("DATUM", Value(xbase::STOD(q.date)));
+      a.fieldPut("AZEIT", Value(q.time));
+      a.fieldPut("BAND", Value(q.band));
+      a.fieldPut("MODE", Value(q.mode));
+      a.fieldPut("GQSL", Value(q.gqsl));
+      a.fieldPut("EQSL", Value(q.eqsl));
+      a.fieldPut("DXCC", Value(q.dxcc));
+      a.fieldPut("BEM", Value("from " + q.call));
+      if (a.fieldPos("QTHREF")) a.fieldPut("QTHREF", Value(" 1"));
+      if (a.fieldPos("AWARD15")) a.fieldPut("AWARD15", Value("A15"));
+      if (q.deleted) a.deleteRecord();
+    }
+  }
+
+  void writeLog(const std::vector<Qso>& qsos) {
+    writeTable(folder / "MYLOG.DBF", qsos);
+    table::WorkArea a;
+    a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
+    ASSERT_EQ(table::createOrders(a, "", data::logOrderSpecs()), table::CreateResult::kOk);
+  }
+
+  MergeResult merge(const std::string& source, const MergeOptions& options) {
+    data::LOG_FILE log;
+    table::WorkArea src;
+    src.use(source, "old_dbf", table::OpenOptions{true, true});
+    return mergeLog(log, src, options);
+  }
+
+  // Field `name` of log record `r`, trimmed.
+  std::string logField(std::uint32_t r, const char* name) {
+    table::WorkArea a;
+    a.use(folder / "MYLOG.DBF", "", table::OpenOptions{true, true});
+    a.goTo(r);
+    const Value v = a.fieldGet(name);
+    if (v.isNumber()) return std::to_string(int(v.asNumber()));
+    if (v.isDate()) return xbase::DTOS(v.asDate());
+    return xbase::TRIM(v.asString());
+  }
+  std::uint32_t logCount() {
+    table::WorkArea a;
+    a.use(folder / "MYLOG.DBF", "", table::OpenOptions{true, true});
+    return a.lastRec();
+  }
+
+  os::testing::ScratchFolder folder;
+  std::string previousWorking_;
+};
+
+TEST_F(LogMergeTest, SourceNamesAndRefusals) {
+  EXPECT_EQ(mergeSourceTable(" old "), "old.DBF");
+  EXPECT_EQ(mergeSourceTable("old.dbf"), "old.dbf");
+  writeLog({});
+  writeTable(folder / "SHORT.DBF", {}, 20);
+  writeTable(folder / "OLD.DBF", {}, 26, "CALL");
+  EXPECT_EQ(checkMergeSource(folder / "NONE.DBF"), MergeSourceCheck::kMissing);
+  EXPECT_EQ(checkMergeSource(folder / "SHORT.DBF"), MergeSourceCheck::kNotALog);
+  EXPECT_EQ(checkMergeSource(folder / "mylog.dbf"), MergeSourceCheck::kActiveLog);
+  EXPECT_EQ(checkMergeSource(folder / "OLD.DBF"), MergeSourceCheck::kOk);
+}
+
+TEST_F(LogMergeTest, SourcesOfEachLayoutAreReadByName) {
+  writeLog({{"K1ZZ"}});
+  writeTable(folder / "L26.DBF", {{"DL1ABC"}}, 26, "CALL");
+  writeTable(folder / "L44.DBF", {{"F5AA"}}, 44);
+  writeTable(folder / "L59.DBF",
+             {{"G3ABC"}, {"X1DEL", "20240101", "12:00", 20, "SSB", "N", "N", "DL", true}});
+  EXPECT_EQ(merge(folder / "L26.DBF", {}).appended, 1u);
+  EXPECT_EQ(merge(folder / "L44.DBF", {}).appended, 1u);
+  EXPECT_EQ(merge(folder / "L59.DBF", {}).appended, 1u);  // the deleted QSO never
+  ASSERT_EQ(logCount(), 4u);
+  EXPECT_EQ(logField(2, "CALLSIGN"), "DL1ABC");
+  EXPECT_EQ(logField(2, "BEM"), "from DL1ABC");
+  EXPECT_EQ(logField(2, "QTHREF"), "");  // beyond the source: empty
+  EXPECT_EQ(logField(3, "QTHREF"),
+            "1");  // stored "1 ", the leading blank removed  // leading blanks removed
+  EXPECT_EQ(logField(3, "AWARD15"), "");
+  EXPECT_EQ(logField(4, "AWARD15"), "A15");
+  for (std::uint32_t r = 2; r <= 4; ++r) EXPECT_EQ(logField(r, "QSONBR"), std::to_string(r));
+}
+
+TEST_F(LogMergeTest, NewOnlySkipsTheSameCallDateAndTime) {
+  writeLog({{"DL1ABC", "20240101", "12:00"}});
+  writeTable(folder / "SRC.DBF", {{"DL1ABC", "20240101", "12:00", 40, "CW"},  // same QSO
+                                  {"DL1ABC", "20240101", "12:01"},
+                                  {"K1ZZ"},
+                                  {"K1ZZ"}});  // twice in the source: once
+  MergeOptions options;
+  options.newOnly = true;
+  EXPECT_EQ(merge(folder / "SRC.DBF", options).appended, 2u);
+  EXPECT_EQ(logCount(), 3u);
+  options.newOnly = false;
+  EXPECT_EQ(merge(folder / "SRC.DBF", options).appended, 4u);
+}
+
+TEST_F(LogMergeTest, QslChecks) {
+  struct Case {
+    const char* what;
+    Qso earlier;
+    bool likeInput, band, mode;
+    const char* gqsl;  // of the merged QSO afterwards
+  } const cases[] = {
+      {"card sent earlier",
+       {"DL1ABC", "20230101", "10:00", 40, "CW", "S"},
+       false,
+       false,
+       false,
+       "N"},
+      {"card sent (A) earlier",
+       {"DL1ABC", "20230101", "10:00", 40, "CW", "A"},
+       false,
+       false,
+       false,
+       "N"},
+      {"card wanted (J) is no card sent",
+       {"DL1ABC", "20230101", "10:00", 20, "SSB", "J"},
+       false,
+       false,
+       false,
+       "J"},
+      {"any QSO, other band",
+       {"DL1ABC", "20230101", "10:00", 40, "SSB", "J"},
+       true,
+       true,
+       false,
+       "J"},
+      {"any QSO, same band and DXCC",
+       {"DL1ABC", "20230101", "10:00", 20, "CW", "J"},
+       true,
+       true,
+       false,
+       "N"},
+      {"same band, other DXCC",
+       {"DL1ABC", "20230101", "10:00", 20, "CW", "J", "N", "F"},
+       true,
+       true,
+       false,
+       "J"},
+      {"same mode, lower band",
+       {"DL1ABC", "20230101", "10:00", 15, "SSB", "J"},
+       true,
+       false,
+       true,
+       "N"},
+      {"band and mode, mode differs",
+       {"DL1ABC", "20230101", "10:00", 20, "CW", "J"},
+       true,
+       true,
+       true,
+       "J"},
+      {"band and mode equal",
+       {"DL1ABC", "20230101", "10:00", 20, "SSB", "J"},
+       true,
+       true,
+       true,
+       "N"},
+      {"another callsign",
+       {"DL1ABD", "20230101", "10:00", 20, "SSB", "S"},
+       true,
+       false,
+       false,
+       "J"},
+  };
+  for (const Case& c : cases) {
+    writeLog({c.earlier});
+    writeTable(folder / "SRC.DBF", {{"DL1ABC", "20240101", "12:00", 20, "SSB", "J"}});
+    MergeOptions options;
+    options.likeQsoInput = c.likeInput;
+    options.sent = {true, c.band, c.mode};
+    ASSERT_EQ(merge(folder / "SRC.DBF", options).appended, 1u) << c.what;
+    EXPECT_EQ(logField(2, "GQSL"), c.gqsl) << c.what;
+    EXPECT_EQ(logField(2, "EQSL"), "N") << c.what;  // as copied
+  }
+}
+
+TEST_F(LogMergeTest, IncomingCheckAndQsosAppendedInTheSameRun) {
+  writeLog({});
+  writeTable(folder / "SRC.DBF", {{"DL1ABC", "20240101", "12:00", 20, "SSB", "J", "E"},
+                                  {"DL1ABC", "20240102", "12:00", 20, "SSB", "J", "J"}});
+  MergeOptions options;
+  options.received = {true, false, false};
+  EXPECT_EQ(merge(folder / "SRC.DBF", options).appended, 2u);
+  EXPECT_EQ(logField(1, "EQSL"), "E");
+  EXPECT_EQ(logField(2, "EQSL"), "N");  // the card received with the first one
+  EXPECT_EQ(logField(2, "GQSL"), "J");
+}
+
+TEST_F(LogMergeTest, ALogThatIsNotOpenTakesNothing) {
+  writeTable(folder / "SRC.DBF", {{"DL1ABC"}});
+  data::LOG_FILE missing;  // no MYLOG.DBF
+  table::WorkArea src;
+  src.use(folder / "SRC.DBF", "old_dbf", table::OpenOptions{true, true});
+  const MergeResult r = mergeLog(missing, src, {});
+  EXPECT_TRUE(r.refused);
+  EXPECT_EQ(r.appended, 0u);
+}
+
+}  // namespace
+}  // namespace logbook
