@@ -5,8 +5,10 @@
 
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_callbook.h"
 #include "config/k_copy_prev_qso.h"
 #include "config/k_fields.h"
+#include "config/k_qslmgr.h"
 #include "config/k_vorbes.h"
 #include "config/k_vorbes_list.h"
 #include "config/k_vorein.h"
@@ -98,6 +100,21 @@ void registerEntryDefaultClasses() {
                                        [](auto& def) { def.method("SAVE_PB", &KC::SAVE_PB); });
 }
 
+void registerLookupSettingClasses() {
+  using KB = K_CALLBOOK;
+  defineDialog<K_CALLBOOK_VO, KB>("K_CALLBOOK_VO", "K_CALLBOOK", [](auto& def) {
+    def.method("K_CD_PATH_PB", &KB::K_CD_PATH_PB)
+        .method("K_CD1_PATH_PB", &KB::K_CD1_PATH_PB)
+        .method("PBUP", &KB::PBUP)
+        .method("PBDOWN", &KB::PBDOWN)
+        .method("K_CD_QSL_SAVE", &KB::K_CD_QSL_SAVE);
+  });
+  using KQ = K_QSLMGR;
+  defineDialog<K_QSLMGR_VO, KQ>("K_QSLMGR_VO", "K_QSLMGR", [](auto& def) {
+    def.method("K_MGR_PATH_PB", &KQ::K_MGR_PATH_PB).method("K_QSLMGR_SAVE", &KQ::K_QSLMGR_SAVE);
+  });
+}
+
 }  // namespace
 
 void registerConfigClasses() {
@@ -139,6 +156,7 @@ void registerConfigClasses() {
       .method("COPYPB", &K_ALLG_LIST::COPYPB)
       .method("ENDPB", &K_ALLG_LIST::ENDPB);
   registerEntryDefaultClasses();
+  registerLookupSettingClasses();
 }
 
 }  // namespace config
