@@ -10,8 +10,10 @@
 #include "config/config_classes.h"
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_callbook.h"
 #include "config/k_copy_prev_qso.h"
 #include "config/k_fields.h"
+#include "config/k_qslmgr.h"
 #include "config/k_vorbes.h"
 #include "config/k_vorein.h"
 #include "config/konfiguration.h"
@@ -187,6 +189,32 @@ TEST_F(ConfigScreenTest, TheCopyFields) {
   def.DEF_PF_NAME = def.DEF_PF_QTH = def.DEF_PF_LOC = def.DEF_PF_DOK = def.DEF_PF_AWRD1 = true;
   auto dialog = gui::create<K_COPY_PREV_QSO>(nullptr);
   const QImage image = shoot(*dialog, "copy-fields.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+// Two callbooks in use, the online one searched first; the password shows as stars only.
+TEST_F(ConfigScreenTest, TheCallbookSettings) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_CD_NOT_USED = false;
+  def.DEF_CD_HAMCALL_INST = def.DEF_CD_QRZ_INST = def.DEF_CD_QRZ_XML = true;
+  def.DEF_CD_QRZ_ID = "DL1ABC";
+  def.DEF_CD_QRZ_PW = "secret";
+  def.DEF_CD_SORDER = "102213311";
+  def.DEF_CDNAME = def.DEF_CDQTH = def.DEF_CDLOC = def.DEF_CD_FLD_AUTO = true;
+  framework::SETGLOBAL(xbase::Symbol("GCCD1_PATH"), xbase::Value("/MNT/HAMCALL/"));
+  auto dialog = gui::create<K_CALLBOOK>(nullptr);
+  const QImage image = shoot(*dialog, "callbook-settings.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+TEST_F(ConfigScreenTest, TheQslManagerSettings) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_TESSEL_INST = def.DEF_CD_MGR_AUTO = true;
+  framework::SETGLOBAL(xbase::Symbol("GCQSLMGR_PATH"), xbase::Value("/HOME/DL1ABC/TESSEL/"));
+  auto dialog = gui::create<K_QSLMGR>(nullptr);
+  const QImage image = shoot(*dialog, "qsl-manager-settings.png");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
 }
