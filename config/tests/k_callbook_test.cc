@@ -17,6 +17,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/sound.h"
 #include "platform/xbase/strings.h"
+#include "radio/callbook_order.h"
 #include "settings/secrets.h"
 
 namespace config {
@@ -114,11 +115,16 @@ TEST_F(KCallbookTest, TheSearchOrderFollowsTheMoves) {
     std::vector<std::pair<int, const char*>> moves;  // (row selected, button)
     std::vector<const char*> inUse;
     const char* stored;
+    radio::CallbookSource first;
   };
   const Case cases[] = {
-      {"no move", {}, {}, "101202303"},
-      {"QRZ first", {{2, "PBUP"}, {1, "PBUP"}}, {"K_CD_QRZ_CB"}, "102203311"},
-      {"HamCall first", {{1, "PBUP"}, {2, "PBUP"}}, {"K_CD_HAMCALL_CB"}, "103211302"},
+      {"no move", {}, {}, "101202303", radio::kRacbSource},
+      {"QRZ first", {{2, "PBUP"}, {1, "PBUP"}}, {"K_CD_QRZ_CB"}, "102203311", radio::kOnlineSource},
+      {"HamCall first",
+       {{1, "PBUP"}, {2, "PBUP"}},
+       {"K_CD_HAMCALL_CB"},
+       "103211302",
+       radio::kBuckSource},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,6 +143,8 @@ TEST_F(KCallbookTest, TheSearchOrderFollowsTheMoves) {
     });
     EXPECT_EQ(readBackKey("velmar_cd_mgr_config", "callbook_search_order"), c.stored);
     EXPECT_EQ(settings::definitions().DEF_CD_SORDER, c.stored);
+    // The look-ups rank the sources by the settings object at each look-up.
+    EXPECT_EQ(radio::callbookDisplayOrder(settings::definitions().DEF_CD_SORDER).front(), c.first);
   }
   withDialog([&](K_CALLBOOK& d) {
     EXPECT_EQ(rows(d),

@@ -302,6 +302,39 @@ class FieldDefaults(ProgramCase):
         self.exit_program(run)
 
 
+class CallbookSettings(ProgramCase):
+    def test_order_online_callbook_and_password_saved_the_password_in_the_secrets_file_only(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("Callbook"))
+        run.wait_window("K_CALLBOOK")
+        run.wait_focus("LVCALLBOOK")
+        # The first row (RACB) down to the bottom: HamCall, online, RACB.
+        run.click_on(run.wait_window(name="PBDOWN"))
+        run.click_on(run.wait_window(name="PBDOWN"))
+        run.click_on(run.wait_window(name="K_CD_NONE_CB"))
+        run.click_on(run.wait_window(name="K_CD_QRZ_CB"))
+        run.click_on(run.wait_window(name="K_CD_QRZPW_VAR"))
+        run.wait_focus("K_CD_QRZPW_VAR")
+        self.display.type("pw7")
+        run.click_on(run.wait_window(name="K_CD_QSL_SAVE"))
+        run.wait_gone("the callbook settings", lambda ls: run.window("K_CALLBOOK", lines=ls))
+        saved = config_section(self.folder, "velmar_cd_mgr_config")
+        self.assertEqual(saved.get("callbook_search_order"), "103201312")
+        self.assertEqual(saved.get("callbook_qrz_installed"), "YES")
+        self.assertEqual(saved.get("callbook_used"), "NO")
+        self.assertNotIn("callbook_qrz_password", saved)
+        secrets = find_file(os.path.join(self.folder, "VelCfg"), "standard.secrets")
+        self.assertTrue(secrets, "the secrets file is missing")
+        self.assertEqual(os.stat(secrets).st_mode & 0o777, 0o600)
+        with open(secrets, encoding="ascii") as f:
+            self.assertIn(b"pw7".hex(), f.read())
+        with open(find_file(os.path.join(self.folder, "VelCfg"), "standard.cfg"),
+                  encoding="cp1252") as f:
+            self.assertNotIn("pw7", f.read())
+        self.exit_program(run)
+
+
 def add_config_section(folder, section, keys):
     """Appends a section to the active configuration, as the contest dialog stores it."""
     cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
