@@ -257,7 +257,12 @@ TEST_F(KCallbookTest, FoldersGetTheirSeparatorAndAreStoredUpperCased) {
       EXPECT_EQ(text(d, "K_CD_PATH_VAR"), left) << typed;
     }
     os::setWorkingFolder(folder.str() + "/second");
-    driver.expectFolderDialog(folder.str() + "/second");
+    driver.expectCommonDialog(gui::CommonDialog::Kind::kFolder, [&](gui::CommonDialog& chooser) {
+      EXPECT_EQ(chooser.caption(), "Select the callbook CD folder");  // text 1975
+      EXPECT_EQ(chooser.owner(), d.handle());
+      static_cast<gui::FolderDialog&>(chooser).folderName = folder.str() + "/second";
+      return true;
+    });
     click(d, "K_CD1_PATH_PB");
     EXPECT_EQ(text(d, "K_CD1_PATH_VAR"), xbase::UPPER(folder.str() + "/second/"));
     EXPECT_EQ(os::workingFolder() + "/", os::programFolder());

@@ -109,7 +109,11 @@ TEST_F(KQslMgrTest, SaveWritesTheChoiceAndTheFolder) {
   }
   withDialog([&](K_QSLMGR& d) {
     choose(d, "K_MGRTESSEL_INST");
-    driver.expectFolderDialog(folder.str() + "/second");
+    driver.expectCommonDialog(gui::CommonDialog::Kind::kFolder, [&](gui::CommonDialog& chooser) {
+      EXPECT_EQ(chooser.caption(), "Select a folder");  // text 1976
+      static_cast<gui::FolderDialog&>(chooser).folderName = folder.str() + "/second";
+      return true;
+    });
     d.buttonClick(*d.control("K_MGR_PATH_PB"));
     const std::string chosen = xbase::UPPER(folder.str() + "/second/");
     EXPECT_EQ(text(d), chosen);
