@@ -10,6 +10,7 @@
 #include "framework/global_store.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_box.h"
+#include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "radio/callbook.h"
 #include "settings/secrets.h"
@@ -50,16 +51,10 @@ std::string globalText(const char* key) {
   return v.isString() ? v.asString() : std::string();
 }
 
-// The leading digits of a text (0 when there are none or they do not fit 32 bits).
-std::uint32_t leadingNumber(const std::string& text) {
-  const std::string trimmed = xbase::ALLTRIM(text);
-  std::uint64_t n = 0;
-  for (char c : trimmed) {
-    if (c < '0' || c > '9') break;
-    n = n * 10 + std::uint64_t(c - '0');
-    if (n > 0xFFFFFFFFu) return 0;
-  }
-  return std::uint32_t(n);
+// The port typed: its leading digits; 0 when there are none or they do not fit 32 bits.
+std::uint32_t portNumber(const std::string& text) {
+  const double n = xbase::VAL(text);
+  return n >= 0 && n <= 4294967295.0 ? std::uint32_t(n) : 0;
 }
 
 }  // namespace
@@ -188,7 +183,7 @@ void K_CALLBOOK::store(V& record) const {
   record.DEF_CD_FLD_AUTO = isChecked(control("K_CD_UN_AUTO_PB"));
   record.DEF_CD_FLD_SEL = isChecked(control("K_CD_FLD_SEL_PB"));
   record.DEF_QRZ_PROXY = editText(control("K_CD_PROXY_VAR"));
-  record.DEF_QRZ_PROXYPORT = leadingNumber(editText(control("K_CD_PORT_VAR")));
+  record.DEF_QRZ_PROXYPORT = portNumber(editText(control("K_CD_PORT_VAR")));
   if (record.DEF_QRZ_URL.empty()) record.DEF_QRZ_URL = kDefaultCallbookServer;
   record.DEF_CD_SORDER = orderValue(record);
 }

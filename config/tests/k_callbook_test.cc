@@ -291,6 +291,18 @@ TEST_F(KCallbookTest, FoldersGetTheirSeparatorAndAreStoredUpperCased) {
             folder.str() + "/second/");
 }
 
+// The port is read by its leading digits; a text without any is stored as 0 and shown as 80.
+TEST_F(KCallbookTest, ThePortIsReadByItsLeadingDigits) {
+  for (auto [typed, stored] : {std::pair{"8080x", "8080"}, {" 3128", "3128"}, {"abc", "0"}}) {
+    withDialog([&](K_CALLBOOK& d) {
+      type(d, "K_CD_PORT_VAR", typed);
+      click(d, "K_CD_QSL_SAVE");
+    });
+    EXPECT_EQ(readBackKey("velmar_cd_mgr_config", "CallbookProxyPort"), stored) << typed;
+  }
+  withDialog([&](K_CALLBOOK& d) { EXPECT_EQ(text(d, "K_CD_PORT_VAR"), "80"); });
+}
+
 // A configuration that cannot be written: the box names it, the dialog stays open.
 TEST_F(KCallbookTest, AFailedWriteKeepsTheDialogOpen) {
   withDialog([&](K_CALLBOOK& d) {
