@@ -6,6 +6,7 @@
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
 #include "config/k_browsereditmode.h"
+#include "config/k_callbook.h"
 #include "config/k_cat.h"
 #include "config/k_cat_xlt.h"
 #include "config/k_contest.h"
@@ -14,6 +15,7 @@
 #include "config/k_fields.h"
 #include "config/k_mixw.h"
 #include "config/k_qsl_criteria.h"
+#include "config/k_qslmgr.h"
 #include "config/k_rotor.h"
 #include "config/k_shellbg.h"
 #include "config/k_various.h"
@@ -164,6 +166,21 @@ void registerStationLinkClasses() {
   });
 }
 
+void registerLookupSettingClasses() {
+  using KB = K_CALLBOOK;
+  defineDialog<K_CALLBOOK_VO, KB>("K_CALLBOOK_VO", "K_CALLBOOK", [](auto& def) {
+    def.method("K_CD_PATH_PB", &KB::K_CD_PATH_PB)
+        .method("K_CD1_PATH_PB", &KB::K_CD1_PATH_PB)
+        .method("PBUP", &KB::PBUP)
+        .method("PBDOWN", &KB::PBDOWN)
+        .method("K_CD_QSL_SAVE", &KB::K_CD_QSL_SAVE);
+  });
+  using KQ = K_QSLMGR;
+  defineDialog<K_QSLMGR_VO, KQ>("K_QSLMGR_VO", "K_QSLMGR", [](auto& def) {
+    def.method("K_MGR_PATH_PB", &KQ::K_MGR_PATH_PB).method("K_QSLMGR_SAVE", &KQ::K_QSLMGR_SAVE);
+  });
+}
+
 }  // namespace
 
 void registerConfigClasses() {
@@ -207,6 +224,7 @@ void registerConfigClasses() {
   registerEntryDefaultClasses();
   registerLookClasses();
   registerStationLinkClasses();
+  registerLookupSettingClasses();
 }
 
 }  // namespace config

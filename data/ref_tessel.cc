@@ -123,6 +123,9 @@ TESSEL_ADR::TESSEL_ADR() : ReferenceServer(tesselAdrDefinition(), "TESSEL_ADR") 
 }
 
 bool tesselListInstalled() {
+  // An empty folder is a list not set up, not the program folder's.
+  const xbase::Value path = framework::GETGLOBAL(xbase::Symbol("GCQSLMGR_PATH"));
+  if (!path.isString() || xbase::ALLTRIM(path.asString()).empty()) return false;
   return os::fileExists(os::resolvePath(tesselFolder() + "DIR.DBF")) &&
          os::fileExists(os::resolvePath(programFolder() + "DIR.CDX"));
 }

@@ -42,8 +42,8 @@ class TESSEL_ADR : public ReferenceServer {
 // The folder of the list's tables for the current GCQSLMGR_PATH (native, trailing separator).
 std::string tesselFolder();
 
-// True when the address table under the list folder and DIR.CDX in the program folder exist: only
-// then is the list looked at.
+// True when GCQSLMGR_PATH names a folder and the address table under it and DIR.CDX in the program
+// folder exist: only then is the list looked at.
 bool tesselListInstalled();
 
 struct TesselManager {

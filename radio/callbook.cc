@@ -55,12 +55,6 @@ std::string cdPath(const char* key) {
   return path.isString() ? xbase::utf8ToCp1252(path.asString()) : std::string();
 }
 
-void warn(int caption, int message) {
-  if (!settings::definitions().DEF_CD_RACB_INST) return;
-  framework::showMessageBox(
-      {lang::text(caption), lang::text(message), framework::MB_ICONEXCLAMATION});
-}
-
 std::string field(const std::string& bytes) {
   return xbase::cp1252ToUtf8(bytes);
 }
@@ -86,10 +80,19 @@ CallbookLibraryGuard::~CallbookLibraryGuard() {
   hamCallSlot() = previousHamCall_;
 }
 
-bool CHECK_CALLBOOKCD() {
+namespace {
+
+// The check of CHECK_CALLBOOKCD on `folder` (Windows-1252); `warnAlways` warns whatever the
+// settings hold.
+bool checkRacbFolder(const std::string& folder, bool warnAlways) {
+  auto say = [&](int caption, int message) {
+    if (warnAlways || settings::definitions().DEF_CD_RACB_INST)
+      framework::showMessageBox(
+          {lang::text(caption), lang::text(message), framework::MB_ICONEXCLAMATION});
+  };
   RacbLibrary& library = racbLibrary();
   if (!library.installed()) {
-    warn(1887, 1888);
+    say(1887, 1888);
     return false;
   }
   std::uint16_t version = 0;
@@ -97,12 +100,21 @@ bool CHECK_CALLBOOKCD() {
   if (version >= 9) {
     std::uint16_t accepted = 1;
     std::uint16_t second = 0;
-    const std::string path = cdPath("GCCD_PATH");
-    library.cCheckDatabaseFormat(path.c_str(), &accepted, &second);
+    library.cCheckDatabaseFormat(folder.c_str(), &accepted, &second);
     if (accepted == 0) return true;
   }
-  warn(1885, 1886);
+  say(1885, 1886);
   return false;
+}
+
+}  // namespace
+
+bool CHECK_CALLBOOKCD() {
+  return checkRacbFolder(cdPath("GCCD_PATH"), false);
+}
+
+bool CHECK_CALLBOOKCD(std::string_view folder) {
+  return checkRacbFolder(xbase::utf8ToCp1252(std::string(folder)), true);
 }
 
 CallbookFields splitRacbAnswer(std::string_view answer) {

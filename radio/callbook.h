@@ -67,6 +67,9 @@ class CallbookLibraryGuard {
 // GCCD_PATH accepted. When it is not and the settings mark the CD installed, a warning box says
 // why (texts 1887/1888 for a missing library, 1885/1886 otherwise).
 bool CHECK_CALLBOOKCD();
+// The same check of the RACB CD in `folder` (a folder about to be stored), warning whatever the
+// settings hold.
+bool CHECK_CALLBOOKCD(std::string_view folder);
 
 // Looks `call` up on the RACB CD (path GCCD_PATH, call in lower case): 26 elements, element n the
 // field tagged with control byte n; nullopt when the CD does not know the call.

@@ -148,6 +148,15 @@ class ConfigTest : public ::testing::Test {
     return out;
   }
 
+  // One key as readBack() gives it; "<missing>" when the section has no such key.
+  std::string readBackKey(const std::string& section, const std::string& key) {
+    const std::string all = "," + readBack(section) + ",";
+    const auto at = all.find("," + key + "=");
+    if (at == std::string::npos) return "<missing>";
+    const auto from = at + key.size() + 2;
+    return all.substr(from, all.find(',', from) - from);
+  }
+
   std::string statusText(const char* item) const {
     return shell->statusBar()->itemText(xbase::Symbol(item));
   }

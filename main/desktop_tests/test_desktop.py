@@ -749,6 +749,39 @@ class CatSettings(ProgramCase):
         self.exit_program(run)
 
 
+class CallbookSettings(ProgramCase):
+    def test_order_online_callbook_and_password_saved_the_password_in_the_secrets_file_only(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("Callbook"))
+        run.wait_window("K_CALLBOOK")
+        run.wait_focus("LVCALLBOOK")
+        # The first row (RACB) down to the bottom: HamCall, online, RACB.
+        run.click_on(run.wait_window(name="PBDOWN"))
+        run.click_on(run.wait_window(name="PBDOWN"))
+        run.click_on(run.wait_window(name="K_CD_NONE_CB"))
+        run.click_on(run.wait_window(name="K_CD_QRZ_CB"))
+        run.click_on(run.wait_window(name="K_CD_QRZPW_VAR"))
+        run.wait_focus("K_CD_QRZPW_VAR")
+        self.display.type("pw7")
+        run.click_on(run.wait_window(name="K_CD_QSL_SAVE"))
+        run.wait_gone("the callbook settings", lambda ls: run.window("K_CALLBOOK", lines=ls))
+        saved = config_section(self.folder, "velmar_cd_mgr_config")
+        self.assertEqual(saved.get("callbook_search_order"), "103201312")
+        self.assertEqual(saved.get("callbook_qrz_installed"), "YES")
+        self.assertEqual(saved.get("callbook_used"), "NO")
+        self.assertNotIn("callbook_qrz_password", saved)
+        secrets = find_file(os.path.join(self.folder, "VelCfg"), "standard.secrets")
+        self.assertTrue(secrets, "the secrets file is missing")
+        self.assertEqual(os.stat(secrets).st_mode & 0o777, 0o600)
+        with open(secrets, encoding="ascii") as f:
+            self.assertIn(b"pw7".hex(), f.read())
+        with open(find_file(os.path.join(self.folder, "VelCfg"), "standard.cfg"),
+                  encoding="cp1252") as f:
+            self.assertNotIn("pw7", f.read())
+        self.exit_program(run)
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.
