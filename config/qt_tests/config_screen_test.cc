@@ -245,31 +245,33 @@ TEST_F(ConfigScreenTest, TheLookSwitch) {
   gui::setVisualThemes(true);
   EXPECT_EQ(QApplication::style()->name(), native);
   EXPECT_TRUE(gui::visualThemes());
-  // Two callbooks in use, the online one searched first; the password shows as stars only.
-  TEST_F(ConfigScreenTest, TheCallbookSettings) {
-    settings::VEL_DEFINITIONS& def = settings::definitions();
-    def.DEF_CD_NOT_USED = false;
-    def.DEF_CD_HAMCALL_INST = def.DEF_CD_QRZ_INST = def.DEF_CD_QRZ_XML = true;
-    def.DEF_CD_QRZ_ID = "DL1ABC";
-    def.DEF_CD_QRZ_PW = "secret";
-    def.DEF_CD_SORDER = "102213311";
-    def.DEF_CDNAME = def.DEF_CDQTH = def.DEF_CDLOC = def.DEF_CD_FLD_AUTO = true;
-    framework::SETGLOBAL(xbase::Symbol("GCCD1_PATH"), xbase::Value("/MNT/HAMCALL/"));
-    auto dialog = gui::create<K_CALLBOOK>(nullptr);
-    const QImage image = shoot(*dialog, "callbook-settings.png");
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
-  }
+}
 
-  TEST_F(ConfigScreenTest, TheQslManagerSettings) {
-    settings::VEL_DEFINITIONS& def = settings::definitions();
-    def.DEF_TESSEL_INST = def.DEF_CD_MGR_AUTO = true;
-    framework::SETGLOBAL(xbase::Symbol("GCQSLMGR_PATH"), xbase::Value("/HOME/DL1ABC/TESSEL/"));
-    auto dialog = gui::create<K_QSLMGR>(nullptr);
-    const QImage image = shoot(*dialog, "qsl-manager-settings.png");
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
-  }
+// Two callbooks in use, the online one searched first; the password shows as stars only.
+TEST_F(ConfigScreenTest, TheCallbookSettings) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_CD_NOT_USED = false;
+  def.DEF_CD_HAMCALL_INST = def.DEF_CD_QRZ_INST = def.DEF_CD_QRZ_XML = true;
+  def.DEF_CD_QRZ_ID = "DL1ABC";
+  def.DEF_CD_QRZ_PW = "secret";
+  def.DEF_CD_SORDER = "102213311";
+  def.DEF_CDNAME = def.DEF_CDQTH = def.DEF_CDLOC = def.DEF_CD_FLD_AUTO = true;
+  framework::SETGLOBAL(xbase::Symbol("GCCD1_PATH"), xbase::Value("/MNT/HAMCALL/"));
+  auto dialog = gui::create<K_CALLBOOK>(nullptr);
+  const QImage image = shoot(*dialog, "callbook-settings.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
+
+TEST_F(ConfigScreenTest, TheQslManagerSettings) {
+  settings::VEL_DEFINITIONS& def = settings::definitions();
+  def.DEF_TESSEL_INST = def.DEF_CD_MGR_AUTO = true;
+  framework::SETGLOBAL(xbase::Symbol("GCQSLMGR_PATH"), xbase::Value("/HOME/DL1ABC/TESSEL/"));
+  auto dialog = gui::create<K_QSLMGR>(nullptr);
+  const QImage image = shoot(*dialog, "qsl-manager-settings.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+}
 
 }  // namespace
 }  // namespace config

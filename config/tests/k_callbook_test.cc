@@ -83,7 +83,9 @@ TEST_F(KCallbookTest, OpensWithoutCallbookKeysAndNoneGreysTheTwelve) {
       SCOPED_TRACE(name);
       const bool type = std::string(name).ends_with("_CB") && std::string(name) != "K_CD_QRZXML_CB";
       EXPECT_EQ(d.control(name)->isEnabled(), !type);
-      if (type) EXPECT_FALSE(on(d, name));
+      if (type) {
+        EXPECT_FALSE(on(d, name));
+      }
     }
     EXPECT_EQ(text(d, "K_CD_PORT_VAR"), "80");
     EXPECT_TRUE(on(d, "K_CD_UN_MANU_PB"));
