@@ -19,6 +19,12 @@ class DbServer;
 
 namespace reference {
 
+// A grid column whose caption double-click selects an order of the member's index file.
+struct SortColumn {
+  std::string_view field;
+  std::string_view order;
+};
+
 struct EditorMember {
   std::string_view word;  // "PREFIX": PREFIXUPDATE, TABPREFIXBROWSE, TABPREFIXFORM, PREFIXBROWSER
   const gui::LayoutSpec* window = nullptr;
@@ -35,6 +41,10 @@ struct EditorMember {
   std::string_view firstField;   // the form's first edit
   std::span<const framework::CaptionNumber> captions;
   std::span<const char* const> fallbackFields;  // grid columns when the section is missing
+  // Columns that choose the order, the first chosen at opening; the order in force has its
+  // caption red, the others blue. Empty, or when the grid lacks one of them: no choice.
+  std::span<const SortColumn> sortColumns;
+  std::string_view sortIndex;  // the index file in the program folder holding their orders
   // The member's table server: shared, or exclusive for the pack at close. Never null; a
   // table that cannot be opened gives a server whose used() is false.
   std::unique_ptr<table::DbServer> (*openServer)(bool shared) = nullptr;
@@ -47,5 +57,11 @@ std::span<const EditorMember* const> editorMembers();
 
 // Each member, defined beside its layouts.
 extern const EditorMember kCountryMember;
+extern const EditorMember kSpecialPrefixMember;
+extern const EditorMember kPointerMember;
+extern const EditorMember kSynonymMember;
+extern const EditorMember kAdditionalDxccMember;
+extern const EditorMember kIotaMember;
+extern const EditorMember kDigListMember;
 
 }  // namespace reference

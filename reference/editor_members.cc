@@ -3,7 +3,9 @@
 namespace reference {
 
 std::span<const EditorMember* const> editorMembers() {
-  static const EditorMember* const members[] = {&kCountryMember};
+  static const EditorMember* const members[] = {
+      &kCountryMember,        &kSpecialPrefixMember, &kPointerMember, &kSynonymMember,
+      &kAdditionalDxccMember, &kIotaMember,          &kDigListMember};
   return members;
 }
 

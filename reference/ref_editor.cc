@@ -12,16 +12,19 @@
 #include "browse/table_editor.h"
 #include "browse/window_menus.h"
 #include "framework/icons.h"
+#include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/fixed_text.h"
+#include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/lang/texts.h"
+#include "platform/os/folders.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
 #include "reference/dokupdate_vo.h"
@@ -247,6 +250,39 @@ RefBrowse::RefBrowse(const EditorMember& member, gui::Window* owner, table::DbSe
           *this, [this] { return browser(); }, member.section, member.questionTitle) {
   if (table::DbServer* s = this->server())
     grid_.buildGrid(*s, "BBROWSERMENU", member.captions, member.fallbackFields);
+  if (!member.sortColumns.empty()) sortBy(0);
+}
+
+bool RefBrowse::sortBy(std::size_t index) {
+  framework::BRWBBROWSER* g = browser();
+  table::DbServer* s = server();
+  if (!g || !s) return false;
+  for (const SortColumn& c : member_.sortColumns)
+    if (!g->findColumn(Symbol(c.field))) return false;
+  const std::string bag = os::programFolder() + std::string(member_.sortIndex);
+  s->setOrder(Value(std::string(member_.sortColumns[index].order)), bag);
+  const gui::Color red = gui::predefinedColor(gui::COLORRED);
+  const gui::Color blue = gui::predefinedColor(gui::COLORBLUE);
+  for (std::size_t i = 0; i < member_.sortColumns.size(); ++i)
+    g->findColumn(Symbol(member_.sortColumns[i].field))->captionForeground =
+        i == index ? red : blue;
+  g->invalidate();
+  return true;
+}
+
+void RefBrowse::CAPTIONDOUBLECLICK(const Value& event) {
+  auto* e = event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
+  auto* column = e ? e->column.objectAs<grid::Column>() : nullptr;
+  if (!column) return;
+  for (std::size_t i = 0; i < member_.sortColumns.size(); ++i)
+    if (column->fieldSym() == Symbol(member_.sortColumns[i].field)) {
+      if (sortBy(i))
+        if (framework::BRWBBROWSER* g = browser()) {
+          g->goToRecord(server()->recNo());
+          g->refresh();
+        }
+      return;
+    }
 }
 
 Symbol RefBrowse::className() const {

@@ -99,10 +99,16 @@ class RefBrowse : public RefBrowseVo {
   int GETFREEZE() const { return grid_.GETFREEZE(); }
   void SAVEBROWSERSETTINGS() { grid_.SAVEBROWSERSETTINGS(); }
   xbase::Value CELLEDIT(const xbase::Value& event);
+  // A double click on a caption of one of the member's sort columns selects its order.
+  void CAPTIONDOUBLECLICK(const xbase::Value& event);
   std::int64_t dispatch(const gui::Message& m) override;
   void show(int command) override;
 
  private:
+  // Selects sort column `index`'s order and colours the captions; false when the grid lacks
+  // one of the sort columns.
+  bool sortBy(std::size_t index);
+
   browse::LogGrid grid_;
 };
 

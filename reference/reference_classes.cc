@@ -47,7 +47,8 @@ void registerMember(const EditorMember& m) {
       .method("SAVEBROWSERSETTINGS", &B::SAVEBROWSERSETTINGS)
       .access("SERVER", [](B& p) -> xbase::Object* { return p.server(); })
       .access("BROWSER", [](B& p) -> gui::Window* { return p.browser(); })
-      .method("CELLEDIT", [](B& p, Value e) { return p.CELLEDIT(e); });
+      .method("CELLEDIT", [](B& p, Value e) { return p.CELLEDIT(e); })
+      .method("CAPTIONDOUBLECLICK", [](B& p, Value e) { p.CAPTIONDOUBLECLICK(e); });
   defineClass<RefForm>("TAB" + x + "FORM")
       .inherits("TAB" + x + "FORM_VO")
       .factory(memberFactory<RefForm>(m));
