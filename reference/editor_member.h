@@ -35,8 +35,10 @@ struct EditorMember {
   std::string_view section;      // grid section of the layout file
   std::string_view positionKey;  // key of the window's placement in WindowPos
   int searchX = 200;             // left edge of the search label in the toolbar, pixels
+  int searchWidth = 80;          // of the search box, pixels
   int searchLabel = 1894;        // language text of the search label
   int questionTitle = 1899;      // language text of the questions' title
+  bool askBeforeNew = true;      // New asks before it appends
   bool gridTakesFocus = false;   // the grid page takes the focus itself when shown
   std::string_view firstField;   // the form's first edit
   std::span<const framework::CaptionNumber> captions;
@@ -63,5 +65,6 @@ extern const EditorMember kSynonymMember;
 extern const EditorMember kAdditionalDxccMember;
 extern const EditorMember kIotaMember;
 extern const EditorMember kDigListMember;
+extern const EditorMember kDokMember;  // not in editorMembers(): DOKUPDATE adds to the family
 
 }  // namespace reference

@@ -27,7 +27,6 @@
 #include "platform/os/folders.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
-#include "reference/dokupdate_vo.h"
 #include "settings/settings.h"
 #include "settings/window_pos.h"
 
@@ -50,6 +49,12 @@ int labelWidth(const std::string& text) {
 }
 
 }  // namespace
+
+table::DbServer* formServer(gui::Window* owner) {
+  for (gui::Window* w = owner; w; w = w->owner())
+    if (auto* form = dynamic_cast<framework::DTAABSTRACT*>(w)) return form->server();
+  return nullptr;
+}
 
 // --- Window layout ---
 
@@ -117,7 +122,7 @@ void RefEditor::CREATETOOLBARCONTROLS() {
   label->setRect({member_.searchX, 0, width, 21});
   label->show(gui::SW_SHOWNA);
   auto box = gui::create<browse::SUCHE_SINGLELINEEDIT>(
-      toolBar_.get(), 2201, gui::Rect{member_.searchX + width, 4, 80, 21},
+      toolBar_.get(), 2201, gui::Rect{member_.searchX + width, 4, member_.searchWidth, 21},
       gui::WS_CHILD | gui::WS_TABSTOP | gui::ES_AUTOHSCROLL | gui::ES_UPPERCASE);
   box->setNameSymbol(Symbol("SLESUCHE"));
   box->setCaption("sleSuche");
@@ -138,7 +143,7 @@ void RefEditor::editChange(gui::Window& edit) {
   if (!s) return;
   s->suspendNotification();
   const std::uint32_t before = s->recNo();
-  const bool found = s->seek(Value(search_->currentText()), false);
+  const bool found = s->seek(Value(keyPrefix_ + search_->currentText()), false);
   if (!found) s->goTo(before);
   s->resetNotification();
   browse::setShellMessage(owner(), found ? std::string(".") : lang::text(1895));
@@ -161,7 +166,7 @@ bool RefEditor::ask(int textNumber) {
 
 void RefEditor::PUSH_NEW() {
   table::DbServer* s = server();
-  if (s && ask(1898)) {
+  if (s && (!member_.askBeforeNew || ask(1898))) {
     browse::appendBlankRecord(tabControl(), *s);
     if (formPage_)
       if (gui::Window* first = formPage_->control(std::string(member_.firstField).c_str()))

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "browse/log_grid.h"
 #include "framework/windows/dtawindow.h"
@@ -67,6 +68,12 @@ class RefEditor : public RefEditorVo {
   bool queryClose() override;
   void resized() override;
 
+ protected:
+  gui::ToolBar* toolBar() const { return toolBar_.get(); }
+  // Put before the search text: the search stays within the records whose key begins with it.
+  std::string keyPrefix_;
+  RefBrowse* gridPage_ = nullptr;  // owned by the tab control
+
  private:
   void ADDTABPAGES(gui::TabControl& tabs);
   bool ask(int textNumber);
@@ -74,7 +81,6 @@ class RefEditor : public RefEditorVo {
 
   std::shared_ptr<gui::ToolBar> toolBar_;
   browse::SUCHE_SINGLELINEEDIT* search_ = nullptr;  // owned by the toolbar
-  RefBrowse* gridPage_ = nullptr;                   // owned by the tab control
   RefForm* formPage_ = nullptr;                     // owned by the tab control
   bool deleted_ = false;                            // a delete was confirmed in this window
   bool closed_ = false;
@@ -130,5 +136,8 @@ class RefForm : public RefFormVo {
   xbase::Symbol className() const override;
   void show(int command) override;
 };
+
+// The server of the data window `owner` lies in, for a page built without one; null when none.
+table::DbServer* formServer(gui::Window* owner);
 
 }  // namespace reference

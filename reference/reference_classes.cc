@@ -20,25 +20,30 @@ auto memberFactory(const EditorMember& member) {
   };
 }
 
-void registerMember(const EditorMember& m) {
+// Registers the six classes of member `m`, the window as W made by `factory`; `more` adds W's
+// own members.
+template <class W, class Factory, class More>
+void registerMember(const EditorMember& m, Factory factory, More more) {
   using xbase::defineClass;
   using xbase::Value;
   const std::string x(m.word);
   defineClass<RefEditorVo>(x + "UPDATE_VO").inherits("DTAWINDOW");
   defineClass<RefBrowseVo>("TAB" + x + "BROWSE_VO").inherits("TABWINDOW");
   defineClass<RefFormVo>("TAB" + x + "FORM_VO").inherits("TABWINDOW");
-  using W = RefEditor;
-  defineClass<W>(x + "UPDATE")
-      .inherits(x + "UPDATE_VO")
-      .factory(memberFactory<W>(m))
-      .method("_BROWSERCOLOR", &W::_BROWSERCOLOR)
-      .method("CREATETOOLBARCONTROLS", &W::CREATETOOLBARCONTROLS)
-      .method("DATENSATZSUCHE", &W::DATENSATZSUCHE)
-      .method("PUSH_DELETE", &W::PUSH_DELETE)
-      .method("PUSH_NEW", &W::PUSH_NEW)
-      .access("TABCONTROL", [](W& w) -> gui::Window* { return w.tabControl(); })
-      .method("SETBBFONT", &W::SETBBFONT)
-      .access("SERVER", [](W& w) -> xbase::Object* { return w.server(); });
+  {
+    auto window = defineClass<W>(x + "UPDATE");
+    window.inherits(x + "UPDATE_VO")
+        .factory(factory)
+        .method("_BROWSERCOLOR", &W::_BROWSERCOLOR)
+        .method("CREATETOOLBARCONTROLS", &W::CREATETOOLBARCONTROLS)
+        .method("DATENSATZSUCHE", &W::DATENSATZSUCHE)
+        .method("PUSH_DELETE", &W::PUSH_DELETE)
+        .method("PUSH_NEW", &W::PUSH_NEW)
+        .access("TABCONTROL", [](W& w) -> gui::Window* { return w.tabControl(); })
+        .method("SETBBFONT", &W::SETBBFONT)
+        .access("SERVER", [](W& w) -> xbase::Object* { return w.server(); });
+    more(window);
+  }
   using B = RefBrowse;
   defineClass<B>("TAB" + x + "BROWSE")
       .inherits("TAB" + x + "BROWSE_VO")
@@ -57,42 +62,15 @@ void registerMember(const EditorMember& m) {
 }  // namespace
 
 void registerReferenceClasses() {
-  for (const EditorMember* member : editorMembers()) registerMember(*member);
-  using xbase::defineClass;
-  using xbase::Value;
-  defineClass<DOKUPDATE_VO>("DOKUPDATE_VO").inherits("DTAWINDOW");
-  defineClass<TABDOKBROWSE_VO>("TABDOKBROWSE_VO").inherits("TABWINDOW");
-  defineClass<TABDOKFORM_VO>("TABDOKFORM_VO").inherits("TABWINDOW");
-  using W = DOKUPDATE;
-  defineClass<W>("DOKUPDATE")
-      .inherits("DOKUPDATE_VO")
-      .factory(framework::formFactory<W>())
-      .access("SERVER", [](W& w) -> xbase::Object* { return w.server(); })
-      .access("TABCONTROL", [](W& w) -> gui::Window* { return w.tabControl(); })
-      .access("GETDXCCLIST",
-              [](W& w) {
-                xbase::Array list;
-                for (const std::string& entry : w.GETDXCCLIST()) list.add(Value(entry));
-                return Value(list);
-              })
-      .method("_BROWSERCOLOR", &W::_BROWSERCOLOR)
-      .method("CREATETOOLBARCONTROLS", &W::CREATETOOLBARCONTROLS)
-      .method("PUSH_DELETE", &W::PUSH_DELETE)
-      .method("PUSH_NEW", &W::PUSH_NEW)
-      .method("DATENSATZSUCHE", &W::DATENSATZSUCHE)
-      .method("SETBBFONT", &W::SETBBFONT);
-  using B = TABDOKBROWSE;
-  defineClass<B>("TABDOKBROWSE")
-      .inherits("TABDOKBROWSE_VO")
-      .factory(framework::formFactory<B>())
-      .access("SERVER", [](B& p) -> xbase::Object* { return p.server(); })
-      .access("BROWSER", [](B& p) -> gui::Window* { return p.DOKBROWSER(); })
-      .access("GETFREEZE", [](B& p) { return p.GETFREEZE(); })
-      .method("SAVEBROWSERSETTINGS", &B::SAVEBROWSERSETTINGS)
-      .method("CELLEDIT", [](B& p, Value e) { return p.CELLEDIT(e); });
-  defineClass<TABDOKFORM>("TABDOKFORM")
-      .inherits("TABDOKFORM_VO")
-      .factory(framework::formFactory<TABDOKFORM>());
+  for (const EditorMember* member : editorMembers())
+    registerMember<RefEditor>(*member, memberFactory<RefEditor>(*member), [](auto&) {});
+  registerMember<DOKUPDATE>(kDokMember, framework::formFactory<DOKUPDATE>(), [](auto& w) {
+    w.access("GETDXCCLIST", [](DOKUPDATE& d) {
+      xbase::Array list;
+      for (const std::string& entry : d.GETDXCCLIST()) list.add(xbase::Value(entry));
+      return xbase::Value(list);
+    });
+  });
 }
 
 }  // namespace reference
