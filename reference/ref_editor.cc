@@ -168,9 +168,7 @@ void RefEditor::PUSH_NEW() {
   table::DbServer* s = server();
   if (s && (!member_.askBeforeNew || ask(1898))) {
     browse::appendBlankRecord(tabControl(), *s);
-    if (formPage_)
-      if (gui::Window* first = formPage_->control(std::string(member_.firstField).c_str()))
-        first->setFocus();
+    if (formPage_) formPage_->focusFirstField();
   }
   if (gridPage_ && gridPage_->isVisible())
     if (framework::BRWBBROWSER* g = gridPage_->browser()) g->setFocus();
@@ -343,8 +341,15 @@ Symbol RefForm::className() const {
 
 void RefForm::show(int command) {
   RefFormVo::show(command);
-  if (command == gui::SW_HIDE) return;
-  if (gui::Window* first = control(std::string(member_.firstField).c_str())) first->setFocus();
+  if (command != gui::SW_HIDE) focusFirstField();
+}
+
+void RefForm::focusFirstField() {
+  gui::Window* first = control(std::string(member_.firstField).c_str());
+  if (!first) return;
+  first->setFocus();
+  // The field may have had the focus while a new record replaced its text.
+  if (auto* edit = dynamic_cast<gui::Edit*>(first)) edit->setSelection({0, 0});
 }
 
 }  // namespace reference

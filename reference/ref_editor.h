@@ -135,6 +135,8 @@ class RefForm : public RefFormVo {
   RefForm(const EditorMember& member, gui::Window* owner, table::DbServer* server = nullptr);
   xbase::Symbol className() const override;
   void show(int command) override;
+  // The focus into the member's first field, the caret at its start.
+  void focusFirstField();
 };
 
 // The server of the data window `owner` lies in, for a page built without one; null when none.

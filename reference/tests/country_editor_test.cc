@@ -132,6 +132,18 @@ TEST_F(CountryEditorTest, NewAndDeleteAskFirstAndTheDeletionIsPackedAtClose) {
   EXPECT_EQ(fileOrder(), (std::vector<std::string>{"/    ", "DL/    "}));
 }
 
+TEST_F(CountryEditorTest, AReferenceTypedIntoTheNewRecordIsStored) {
+  makeCountries({{"DL", "", "Germany"}});
+  RefEditor& w = openFromMenu();
+  expectQuestion(1898, gui::IDYES);
+  w.PUSH_NEW();
+  driver.typeKeys("zz9");
+  driver.pressKey(gui::VK_TAB);
+  EXPECT_TRUE(w.formPage()->control("WAE")->hasFocus());
+  ASSERT_TRUE(driver.close(w));
+  EXPECT_EQ(fileOrder(), (std::vector<std::string>{"DL/    ", "ZZ9/    "}));
+}
+
 TEST_F(CountryEditorTest, PageCommandsSwitchBetweenTheTwoPages) {
   makeCountries({{"DL", "", "Germany"}});
   RefEditor& w = openFromMenu();
