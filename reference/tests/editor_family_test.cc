@@ -258,5 +258,38 @@ TEST_F(EditorFamilyTest, TheDigListsCaptionsChooseItsOrder) {
   ASSERT_TRUE(driver.close(w));
 }
 
+TEST_F(EditorFamilyTest, ADigListSectionWithoutTheCallColumnChoosesNoOrder) {
+  const Member& dig = kMembers[5];
+  makeTable(dig, {"300", "100"});
+  const std::string section =
+      "[BrowserDIGLISTE]\nSpalten=2\nSpalte1=Dignr,DIGNR,54\nSpalte2=Vorname,VORNAME,80\n"
+      "Freeze=0\n";
+  folder.write("velbrows.ini", section);
+  folder.write("VelCfg/Standard.bro", section);
+  RefEditor& w = open(dig);
+  grid::Grid& g = *w.gridPage()->browser();
+  ASSERT_NE(g.findColumn(Symbol("DIGNR")), nullptr);
+  ASSERT_EQ(g.findColumn(Symbol("CALL_AKT")), nullptr);
+  EXPECT_FALSE(g.findColumn(Symbol("DIGNR"))->captionForeground.has_value());
+  auto e = std::make_shared<grid::GridEvent>();
+  e->control = g.value();
+  e->column = Value::checked(*g.findColumn(Symbol("DIGNR")));
+  xbase::send(*w.gridPage(), Symbol("CAPTIONDOUBLECLICK"), {Value(e)});
+  EXPECT_FALSE(g.findColumn(Symbol("DIGNR"))->captionForeground.has_value());
+  EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value("DIGNR")).asString()), "300");
+  ASSERT_TRUE(driver.close(w));
+}
+
+TEST_F(EditorFamilyTest, ADigListWithoutItsIndexOpensInRecordOrder) {
+  const Member& dig = kMembers[5];
+  makeTable(dig, {"300", "100"});
+  std::filesystem::remove(folder / dig.index);
+  RefEditor& w = open(dig);
+  EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value("DIGNR")).asString()), "300");
+  EXPECT_EQ(w.minSize(), w.size());  // never smaller than it opened
+  ASSERT_TRUE(driver.close(w));
+  EXPECT_TRUE(driver.messageBoxes().empty());
+}
+
 }  // namespace
 }  // namespace reference
