@@ -213,5 +213,22 @@ TEST_F(CountryEditorTest, ATableHeldElsewhereIsLeftAsItWas) {
   EXPECT_EQ(fileOrder(), (std::vector<std::string>{"DL/    ", "OE/    "}));
 }
 
+TEST_F(CountryEditorTest, AFailedRebuildLeavesTheTableAndItsIndexAsTheyWereAndSaysSo) {
+  makeCountries({{"OE", "", "Austria"}, {"DL", "", "Germany"}});
+  const std::string table = readFile(folder / "lan.dbf");
+  const std::string index = readFile(folder / "LAN.CDX");
+  // The sorted copy cannot be written where a folder stands in its way.
+  std::filesystem::create_directory(folder / "_la_.dbf");
+  std::filesystem::create_directory(std::filesystem::path(folder / "_la_.dbf") / "in-the-way");
+  RefEditor& w = openFromMenu();
+  driver.expectMessageBox(gui::test::BoxMatch{"VELMAR", {}}, gui::IDOK);
+  ASSERT_TRUE(driver.close(w));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(readFile(folder / "lan.dbf"), table);
+  EXPECT_EQ(readFile(folder / "LAN.CDX"), index);
+  for (const char* left : {"__la.dbf", "_la_w.dbf", "__la.cdx"})
+    EXPECT_FALSE(std::filesystem::exists(folder / left)) << left;
+}
+
 }  // namespace
 }  // namespace reference
