@@ -120,12 +120,14 @@ const table::ServerDefinition& digListDefinition() {
 DOK::DOK(const xbase::Value&, const xbase::Value& share) : ReferenceServer(dokDefinition(), "DOK") {
   openInProgramFolder("dok.dbf", "dok.DBF", sharedUnlessFalse(share), {}, {}, "dok.CDX",
                       xbase::Value(std::string("dok")));
+  passOverDeleted();
 }
 
 IOTA::IOTA(const xbase::Value&, const xbase::Value& share)
     : ReferenceServer(iotaDefinition(), "IOTA") {
   openInProgramFolder("iota.dbf", "iota.DBF", sharedUnlessFalse(share), {}, {}, "iota.CDX",
                       xbase::Value(std::string("iota")));
+  passOverDeleted();
 }
 
 RIG_FILE::RIG_FILE(const xbase::Value& share) : ReferenceServer(rigFileDefinition(), "RIG_FILE") {
@@ -141,6 +143,7 @@ DIG_LIST::DIG_LIST(const xbase::Value&, const xbase::Value& share)
   setFileName("dig_list.dbf");
   setDriver(std::string("DBFCDX"));
   init(folder + "dig_list.DBF", sharedUnlessFalse(share));
+  passOverDeleted();
 }
 
 bool stationFits(std::string_view lowQrg, std::string_view highQrg, double frequency) {

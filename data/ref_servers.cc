@@ -46,6 +46,12 @@ void ReferenceServer::openReference(const ReferenceLayout& layout, const xbase::
   std::string_view file = layout.definition.fileName;
   openInProgramFolder(file, file, share, readOnly, driver, layout.indexFile,
                       orderName(layout.orders.front().name));
+  passOverDeleted();
+}
+
+void ReferenceServer::passOverDeleted() {
+  // A record deleted in an editor counts at once, packed or not, whatever the program shows.
+  setDeletedShown(false);
 }
 
 const table::ServerDefinition& lazDefinition() {

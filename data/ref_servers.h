@@ -27,8 +27,12 @@ class ReferenceServer : public TableServer {
                            const xbase::Value& readOnly, const xbase::Value& driver,
                            std::string_view index, const xbase::Value& order);
   // The same for a reference table: its file, index file and first order from `layout`.
+  // Its records marked deleted are passed over (passOverDeleted).
   void openReference(const ReferenceLayout& layout, const xbase::Value& share,
                      const xbase::Value& readOnly = {}, const xbase::Value& driver = {});
+  // Navigation and seeks of this server pass over records marked deleted, whatever the
+  // program-wide setting: look-ups must not find what an editor deleted.
+  void passOverDeleted();
 };
 
 // A logical argument as given, anything else TRUE: the hand-written constructors' shared mode.

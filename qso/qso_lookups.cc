@@ -92,7 +92,7 @@ std::string TABQSOIN::GETPREFIX() {
        prefixChoices(analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL))
     choices.items().push_back(Value(std::move(part)));
   std::shared_ptr<DLGPREFIX> dialog = gui::create<DLGPREFIX>(entryWindow());
-  dialog->setChoices(choices);
+  dialog->setChoices(Value(choices));
   dialog->setCaption(lang::text(1879));
   framework::CENTERWINDOW(dialog.get());
   gui::messageBeep(gui::MB_OK);

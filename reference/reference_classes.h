@@ -3,7 +3,8 @@
 
 namespace reference {
 
-// Registers the DOK table editor with its pages (and their layout classes).
+// Registers the reference table editors (the seven of the family and the DOK table editor)
+// with their pages and layout classes, under their class names.
 void registerReferenceClasses();
 
 }  // namespace reference

@@ -8,6 +8,8 @@
 #include "data/tests/data_fixture.h"
 #include "data/tests/ref_fixture.h"
 #include "platform/os/paths.h"
+#include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/object_model.h"
 
@@ -89,6 +91,24 @@ TEST_F(RefServers, PointerPositionsItsCountryThroughTheRelation) {
   Value server = xbase::createInstance(Symbol("LAZ"));
   ASSERT_TRUE(server.isObject());
   EXPECT_EQ(xbase::get(*server.asObject(), Symbol("PREFIX")).asString(), "DL    ");
+}
+
+TEST_F(RefServers, LookUpsPassOverDeletedRecordsWhateverTheProgramShows) {
+  ASSERT_TRUE(table::deletedVisible());
+  {
+    table::WorkArea area;
+    area.use(folder / "lan.dbf", "", table::OpenOptions{false, false});
+    area.goTo(2);  // the first K
+    area.deleteRecord();
+    area.use(folder / "laz.dbf", "", table::OpenOptions{false, false});
+    area.goTo(1);  // DL
+    area.deleteRecord();
+  }
+  LA la;
+  ASSERT_TRUE(la.seek(Value("K")));
+  EXPECT_EQ(la.get("LAND").asString().substr(0, 3), "USA");
+  LAZ laz;
+  EXPECT_FALSE(laz.seek(Value("DL")));
 }
 
 TEST_F(RefServers, EntityViewScopesByGroupKey) {

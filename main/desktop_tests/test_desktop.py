@@ -494,6 +494,34 @@ class MergeLog(ProgramCase):
         self.exit_program(run)
 
 
+class CountryEditor(ProgramCase):
+    def test_a_country_added_in_the_editor_is_stored_in_order(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit logfile"))
+        run.click_on(run.wait_menu("Edit Prefix"))
+        run.wait_window("PREFIXUPDATE")
+        self.display.key("alt+n")
+        box = run.wait_dialog("Prefix file")
+        self.assertIn("Add a new record?", box["text"])
+        run.click_on(run.wait_for("its Yes button", lambda ls: run.button(box, "Yes", ls)))
+        run.wait_focus("REF_LA")
+        self.display.type("zz9")
+        self.display.key("Tab")
+        run.wait_focus("WAE")
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the editor", lambda ls: run.window("PREFIXUPDATE", lines=ls))
+
+        rows = table_fields(self.folder, "lan.dbf")[1]
+        refs = [r["REF_LA"].strip() for r in rows]
+        self.assertIn("ZZ9", refs)
+        # Closing rebuilt the table: ascending references, within one the coded records first.
+        keys = [(r["REF_LA"], r["WPR"].strip() == "", r["WPR"]) for r in rows]
+        self.assertEqual(sorted(keys), keys)
+        self.assertIsNone(find_file(self.folder, "__la.dbf"))
+        self.exit_program(run)
+
+
 class ShellPlacement(ProgramCase):
     def test_three_starts_and_stops_keep_the_shell_where_it_was(self):
         placements = []

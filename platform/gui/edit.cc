@@ -297,6 +297,15 @@ bool Edit::insertTyped(std::u32string_view chars, bool beepOnRefusal) {
   if (remove == 0 && overwriting()) remove = std::min(in.size(), text_.size() - at);
   if (int limit = textLimit(); limit > 0) {
     std::size_t room = std::size_t(std::max(0, limit - textLength())) + remove;
+    // The blanks that pad a field's text behind the caret are room, as a template's free places
+    // are: typing pushes them out rather than being refused.
+    std::size_t padding = 0;
+    while (padding < text_.size() - at - remove && text_[text_.size() - 1 - padding] == U' ')
+      ++padding;
+    if (const std::size_t drop = std::min(padding, in.size() > room ? in.size() - room : 0)) {
+      text_.erase(text_.size() - drop);
+      room += drop;
+    }
     if (in.size() > room) {
       in.resize(room);
       if (beepOnRefusal) messageBeep(kRefusedBeep);

@@ -5,8 +5,11 @@
 #include "data/program_lists.h"
 #include "data/ref_lists.h"
 #include "data/reference_layouts.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/sound.h"
+#include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/prefix_dialog.h"
@@ -106,17 +109,20 @@ TEST_F(Lookups, PrefixChoiceOffersTheNonBlankParts) {
     auto& dialog = dynamic_cast<DLGPREFIX&>(d);
     for (int i = 0; i < dialog.list()->itemCount(); ++i)
       offered.push_back(dialog.list()->itemText(i));
-    EXPECT_FALSE(dialog.control("PSHOK")->isEnabled());
+    EXPECT_EQ(dialog.list()->selectedIndex(), 0);
     EXPECT_FALSE(dialog.control("PSHCANCEL")->isVisible());
     dialog.list()->selectItem(1);
-    dialog.listBoxSelect(*dialog.list());
-    EXPECT_TRUE(dialog.control("PSHOK")->isEnabled());
     dialog.PSHOK();
   });
   std::string answer;
   driver_.run([&] { answer = page_->GETPREFIX(); });
   EXPECT_EQ(answer, "DL1ABC");
   EXPECT_EQ(offered, (std::vector<std::string>{"EA8", "DL1ABC"}));
+
+  // Esc, with no Cancel button and an owner without CANCELPB, takes the highlighted entry.
+  driver_.expectDialog(Symbol("DLGPREFIX"), [](gui::DialogWindow& d) { d.cancel(); });
+  driver_.run([&] { answer = page_->GETPREFIX(); });
+  EXPECT_EQ(answer, "EA8");
 
   driver_.expectDialog(Symbol("DLGPREFIX"), gui::test::Driver::postClose());
   driver_.run([&] { answer = page_->GETPREFIX(); });
@@ -127,16 +133,53 @@ TEST_F(Lookups, PrefixDialogByNameAndDoubleClick) {
   Value made = xbase::createInstance(Symbol("DLGPREFIX"), {Value::checked(*window_)});
   auto* dialog = dynamic_cast<DLGPREFIX*>(made.asObject());
   ASSERT_NE(dialog, nullptr);
-  xbase::set(*dialog, Symbol("AUSWAHL"), Value(xbase::Array{Value("UA1"), Value("R1FJ")}));
+  EXPECT_EQ(dialog->systemMenu().findId(gui::SC_CLOSE), nullptr);  // no close box
+  xbase::set(*dialog, Symbol("AUSWAHL"), Value("UA1,R1FJ,X"));
+  EXPECT_EQ(dialog->list()->itemCount(), 3);
   xbase::send(*dialog, Symbol("SHOWCANCEL"));
   EXPECT_TRUE(dialog->control("PSHCANCEL")->isVisible());
-  // OK without a selection does nothing.
-  dialog->PSHOK();
-  EXPECT_FALSE(dialog->ended());
   dialog->list()->selectItem(1);
   dialog->listBoxClick(*dialog->list());
   EXPECT_EQ(dialog->result(), 1);
   EXPECT_EQ(xbase::get(*dialog, Symbol("AUSWAHL")), Value("R1FJ"));
+}
+
+// The owner of a long pass: its CANCELPB stops it.
+class PassWindow : public gui::Window {
+ public:
+  using gui::Window::Window;
+  Symbol className() const override { return Symbol("PREFIXPASSWINDOW"); }
+  int cancelled = 0;
+};
+
+TEST_F(Lookups, EscInThePrefixDialogCancelsTheOwnersPassAndTakesTheHighlightedPart) {
+  xbase::defineClass<PassWindow>("PREFIXPASSWINDOW")
+      .inherits("WINDOW")
+      .method("CANCELPB", [](PassWindow& w) { ++w.cancelled; });
+  auto pass = gui::create<PassWindow>(window_.get());
+  auto dialog = gui::create<DLGPREFIX>(pass.get());
+  dialog->setChoices(Value("DL1ABC,P"));
+  driver_.expectDialog(Symbol("DLGPREFIX"), [](gui::DialogWindow& d) {
+    d.dispatch(gui::Message{gui::WM_COMMAND, std::uint64_t(gui::IDCANCEL), 0});
+  });
+  driver_.run([&] { dialog->show(gui::SW_SHOW); });
+  EXPECT_EQ(pass->cancelled, 1);
+  EXPECT_EQ(dialog->result(), 1);
+  EXPECT_EQ(dialog->choice(), "P");
+}
+
+TEST_F(Lookups, PrefixDialogPreselectsTheShorterOfTwoParts) {
+  struct Case {
+    std::vector<std::string> parts;
+    int highlighted;
+  };
+  const Case cases[] = {{{"DL1ABC", "P"}, 1},       {{"PA", "DL1ABC"}, 0},
+                        {{"DL1ABC", "DL2ABC"}, 0},  {{"EA8", "DL1ABC", "P"}, 0},
+                        {{"DL1ABC   ", "MM  "}, 1}, {{"DL1ABC"}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parts.front());
+    EXPECT_EQ(preselectedChoice(c.parts), c.highlighted);
+  }
 }
 
 TEST_F(Lookups, EntityOfASpecialCallsign) {

@@ -236,6 +236,21 @@ TEST_F(EditTest, LimitsFieldWidthAndPadding) {
   EXPECT_FALSE(edit_->valueChanged());
 }
 
+TEST_F(EditTest, InsertingIntoABlankPaddedFieldPushesThePaddingOut) {
+  edit_->setFieldSpec('C', 6);
+  // Without a picture, as with a template: a field's padding is room for what is typed.
+  for (const auto& [text, typed, expected] :
+       {std::tuple{"      ", "dl", "dl    "}, std::tuple{"ab    ", "xyz", "xyzab "},
+        std::tuple{"abcdef", "x", "abcdef"}, std::tuple{"ab  cd", "x", "ab  cd"}}) {
+    SCOPED_TRACE(text);
+    edit_->setText(text);
+    edit_->setSelection({0, 0});
+    driver_.typeKeys(typed);
+    EXPECT_EQ(edit_->currentText().substr(0, std::string(expected).size()), expected);
+    EXPECT_LE(edit_->textLength(), 6);
+  }
+}
+
 TEST_F(EditTest, ReadOnlyPasswordAndUpperCase) {
   edit_->setText("abc");
   driver_.send(*edit_, EM_SETREADONLY, 1);

@@ -1,0 +1,295 @@
+// Every member of the reference editor family opened from the shell's menu on a small table:
+// its caption, the search in its order, the field New gives the focus, the key edit's limit,
+// whether its grid page takes the focus, and the pack at close after a deletion.
+#include <filesystem>
+#include <functional>
+
+#include "browse/colour_classes.h"
+#include "browse/search_box.h"
+#include "browse/tests/browse_fixture.h"
+#include "data/ref_lists.h"
+#include "data/ref_servers.h"
+#include "platform/grid/column.h"
+#include "platform/grid/grid.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/tabcontrol.h"
+#include "platform/gui/test/driver.h"
+#include "platform/table/create.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "reference/ref_editor.h"
+#include "reference/reference_classes.h"
+#include "shell/winshell.h"
+
+namespace reference {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+struct Member {
+  const char* event;
+  const char* className;
+  const char* file;
+  const char* index;
+  std::vector<table::OrderSpec> orders;
+  const table::ServerDefinition& (*definition)();
+  const char* key;         // field searched and filled
+  int caption;             // language text of the window caption
+  int questionTitle;       //
+  const char* firstField;  // focused after New
+  int keyLimit;            // characters the key edit takes
+  bool gridTakesFocus;
+};
+
+const Member kMembers[] = {
+    {"_SPREFIX_UPDATE",
+     "SPREFIXUPDATE",
+     "la1n.dbf",
+     "LAWPRN.CDX",
+     {table::OrderSpec("la1", "WPR")},
+     data::la1Definition,
+     "WPR",
+     1276,
+     2252,
+     "WPR",
+     4,
+     false},
+    {"_ZEIGER_UPDATE",
+     "ZEIGERUPDATE",
+     "laz.dbf",
+     "LAZ.CDX",
+     {table::OrderSpec("laz", "PREFIX")},
+     data::lazDefinition,
+     "PREFIX",
+     1278,
+     2261,
+     "PREFIX",
+     6,
+     true},
+    {"_SYNONYM_UPDATE",
+     "SYNONYMUPDATE",
+     "synonym.dbf",
+     "synonym.CDX",
+     {table::OrderSpec("synonym", "SYNONYME")},
+     data::synonymDefinition,
+     "SYNONYME",
+     1277,
+     2255,
+     "ERSATZ",
+     2,
+     true},
+    {"_ERSATZ_UPDATE",
+     "ERSATZUPDATE",
+     "la2.dbf",
+     "LA2.CDX",
+     {table::OrderSpec("la2", "DXCC")},
+     data::la2Definition,
+     "DXCC",
+     1273,
+     1928,
+     "DXCC",
+     5,
+     true},
+    {"_IOTA_UPDATE",
+     "IOTAUPDATE",
+     "iota.dbf",
+     "iota.CDX",
+     {table::OrderSpec("iota", "IOTA")},
+     data::iotaDefinition,
+     "IOTA",
+     1274,
+     2216,
+     "IOTA",
+     5,
+     false},
+    {"_DIGLISTE_UPDATE",
+     "DIGLISTEUPDATE",
+     "dig_list.dbf",
+     "DIG_LIST.CDX",
+     {table::OrderSpec("digdig", "DIGNR"), table::OrderSpec("digcall", "CALL_AKT")},
+     data::digListDefinition,
+     "DIGNR",
+     1267,
+     1896,
+     "DIGNR",
+     6,
+     false},
+};
+
+class EditorFamilyTest : public browse::testing::BrowseTest {
+ protected:
+  void SetUp() override {
+    BrowseTest::SetUp();
+    browse::registerBrowseColourClasses();
+    registerReferenceClasses();
+  }
+  // The member's table with `keys` in its key field, in this record order.
+  void makeTable(const Member& m, std::initializer_list<const char*> keys) {
+    const std::string path = folder / m.file;
+    std::filesystem::remove(path);
+    std::filesystem::remove(folder / m.index);
+    ASSERT_TRUE(table::createTable(path, table::structureOf(m.definition())));
+    table::WorkArea area;
+    area.use(path, "", table::OpenOptions{false, false});
+    for (const char* key : keys) {
+      ASSERT_TRUE(area.append());
+      area.fieldPut(m.key, Value(key));
+    }
+    ASSERT_EQ(table::createOrders(area, folder / m.index, m.orders), table::CreateResult::kOk);
+  }
+  RefEditor& open(const Member& m) {
+    EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol(m.event)));
+    auto* w = dynamic_cast<RefEditor*>(shell->GETCHILD(Symbol(m.className)));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  std::uint32_t records(const Member& m) {
+    table::WorkArea area;
+    area.use(folder / m.file, "", table::OpenOptions{true, true});
+    return area.lastRec();
+  }
+};
+
+TEST_F(EditorFamilyTest, EachMemberSearchesItsOrderAndAddsAndDeletesRecords) {
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.className);
+    makeTable(m, {"Q2", "A1", "Q1"});
+    RefEditor& w = open(m);
+    EXPECT_EQ(w.caption(), lang::text(m.caption));
+    EXPECT_EQ(w.gridPage()->hasFocus(), m.gridTakesFocus);
+
+    w.DATENSATZSUCHE();
+    driver.typeKeys("q");
+    EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value(m.key)).asString()), "Q1");
+    EXPECT_EQ(statusMessage(), ".");
+
+    driver.expectMessageBox(gui::test::BoxMatch{lang::text(m.questionTitle), lang::text(1898)},
+                            gui::IDYES);
+    w.PUSH_NEW();
+    EXPECT_EQ(w.tabControl()->selectedIndex(), 1);
+    EXPECT_TRUE(w.formPage()->control(m.firstField)->hasFocus());
+    auto* key = dynamic_cast<gui::Edit*>(w.formPage()->control(m.key));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->textLimit(), m.keyLimit);
+
+    ASSERT_TRUE(w.server()->seek(Value("A1"), false));
+    driver.expectMessageBox(gui::test::BoxMatch{lang::text(m.questionTitle), lang::text(1897)},
+                            gui::IDYES);
+    w.PUSH_DELETE();
+    ASSERT_TRUE(driver.close(w));
+    EXPECT_EQ(records(m), 3u);  // A1 packed away, the new record kept
+    EXPECT_TRUE(driver.expectationsMet());
+  }
+}
+
+TEST_F(EditorFamilyTest, ClosingWithoutADeletionDoesNotPack) {
+  const Member& m = kMembers[0];
+  makeTable(m, {"A1", "B1"});
+  {
+    table::WorkArea area;
+    area.use(folder / m.file, "", table::OpenOptions{false, false});
+    area.goTo(1);
+    area.deleteRecord();
+  }
+  RefEditor& w = open(m);
+  ASSERT_TRUE(driver.close(w));
+  EXPECT_EQ(records(m), 2u);
+}
+
+TEST_F(EditorFamilyTest, APackThatCannotHaveTheTableSaysTheRecordsWait) {
+  const Member& m = kMembers[0];
+  makeTable(m, {"A1", "B1"});
+  RefEditor& w = open(m);
+  driver.expectMessageBox(gui::test::BoxMatch{lang::text(m.questionTitle), lang::text(1897)},
+                          gui::IDYES);
+  w.PUSH_DELETE();
+  table::WorkArea other;
+  other.use(folder / m.file, "", table::OpenOptions{true, true});
+  driver.expectMessageBox(gui::test::BoxMatch{"VELMAR", {}}, gui::IDOK);
+  ASSERT_TRUE(driver.close(w));
+  other.close();
+  EXPECT_EQ(records(m), 2u);
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(EditorFamilyTest, TheDigListsCaptionsChooseItsOrder) {
+  const Member& dig = kMembers[5];
+  makeTable(dig, {"300", "100", "200"});
+  {
+    table::WorkArea area;
+    area.use(folder / dig.file, "", table::OpenOptions{false, false});
+    const char* calls[] = {"DL3AA", "DL9ZZ", "DL1AA"};
+    for (std::uint32_t i = 1; i <= 3; ++i) {
+      area.goTo(i);
+      area.fieldPut("CALL_AKT", Value(calls[i - 1]));
+    }
+  }
+  RefEditor& w = open(dig);
+  grid::Grid& g = *w.gridPage()->browser();
+  using Colour = std::optional<gui::Color>;
+  const Colour red = gui::predefinedColor(gui::COLORRED);
+  const Colour blue = gui::predefinedColor(gui::COLORBLUE);
+  auto colours = [&] {
+    return std::pair{g.findColumn(Symbol("DIGNR"))->captionForeground,
+                     g.findColumn(Symbol("CALL_AKT"))->captionForeground};
+  };
+  auto doubleClick = [&](const char* field) {
+    auto e = std::make_shared<grid::GridEvent>();
+    e->control = g.value();
+    e->column = Value::checked(*g.findColumn(Symbol(field)));
+    xbase::send(*w.gridPage(), Symbol("CAPTIONDOUBLECLICK"), {Value(e)});
+  };
+  EXPECT_EQ(colours(), (std::pair{red, blue}));
+  doubleClick("CALL_AKT");
+  EXPECT_EQ(colours(), (std::pair{blue, red}));
+  w.DATENSATZSUCHE();
+  driver.typeKeys("dl9");
+  EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value("DIGNR")).asString()), "100");
+  for (const char* ignored : {"VORNAME", "DOK", "SK"}) {
+    doubleClick(ignored);
+    EXPECT_EQ(colours(), (std::pair{blue, red}));
+  }
+  doubleClick("DIGNR");
+  EXPECT_EQ(colours(), (std::pair{red, blue}));
+  ASSERT_TRUE(driver.close(w));
+}
+
+TEST_F(EditorFamilyTest, ADigListSectionWithoutTheCallColumnChoosesNoOrder) {
+  const Member& dig = kMembers[5];
+  makeTable(dig, {"300", "100"});
+  const std::string section =
+      "[BrowserDIGLISTE]\nSpalten=2\nSpalte1=Dignr,DIGNR,54\nSpalte2=Vorname,VORNAME,80\n"
+      "Freeze=0\n";
+  folder.write("velbrows.ini", section);
+  folder.write("VelCfg/Standard.bro", section);
+  RefEditor& w = open(dig);
+  grid::Grid& g = *w.gridPage()->browser();
+  ASSERT_NE(g.findColumn(Symbol("DIGNR")), nullptr);
+  ASSERT_EQ(g.findColumn(Symbol("CALL_AKT")), nullptr);
+  EXPECT_FALSE(g.findColumn(Symbol("DIGNR"))->captionForeground.has_value());
+  auto e = std::make_shared<grid::GridEvent>();
+  e->control = g.value();
+  e->column = Value::checked(*g.findColumn(Symbol("DIGNR")));
+  xbase::send(*w.gridPage(), Symbol("CAPTIONDOUBLECLICK"), {Value(e)});
+  EXPECT_FALSE(g.findColumn(Symbol("DIGNR"))->captionForeground.has_value());
+  EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value("DIGNR")).asString()), "300");
+  ASSERT_TRUE(driver.close(w));
+}
+
+TEST_F(EditorFamilyTest, ADigListWithoutItsIndexOpensInRecordOrder) {
+  const Member& dig = kMembers[5];
+  makeTable(dig, {"300", "100"});
+  std::filesystem::remove(folder / dig.index);
+  RefEditor& w = open(dig);
+  EXPECT_EQ(xbase::TRIM(w.server()->fieldGet(Value("DIGNR")).asString()), "300");
+  EXPECT_EQ(w.minSize(), w.size());  // never smaller than it opened
+  ASSERT_TRUE(driver.close(w));
+  EXPECT_TRUE(driver.messageBoxes().empty());
+}
+
+}  // namespace
+}  // namespace reference
