@@ -64,14 +64,19 @@ TEST(EditorLayouts, FormsMatchTheirTablesAndWindowsTheirVariant) {
       EXPECT_EQ(c.field.type, field->type) << c.name;
       EXPECT_EQ(c.field.width, field->width) << c.name;
       // A form's own picture only where the table has none or the form narrows a flag.
-      if (!field->picture.empty()) EXPECT_EQ(c.picture, field->picture) << c.name;
-      if (c.textLimit > 0 && field->type == 'C') EXPECT_LE(c.textLimit, field->width) << c.name;
+      if (!field->picture.empty()) {
+        EXPECT_EQ(c.picture, field->picture) << c.name;
+      }
+      if (c.textLimit > 0 && field->type == 'C') {
+        EXPECT_LE(c.textLimit, field->width) << c.name;
+      }
     }
     for (const table::FieldRow& f : e.definition().fields) {
       const std::string name(f.name);
       EXPECT_TRUE(edits.count(name)) << name;
-      if (name != (e.noLabel[0] ? e.noLabel[0] : ""))
+      if (name != (e.noLabel[0] ? e.noLabel[0] : "")) {
         EXPECT_TRUE(labels.count("SC_" + name)) << name;
+      }
     }
   }
 }
