@@ -78,8 +78,8 @@ std::error_code PUTINICB(std::string_view racbFolder, std::string_view hamcallFo
   writer.removeKey(s, kPasswordKey);
   writeKeys(writer, s, kSearchKeys, record);
   writeKeys(writer, s, kFieldKeys, record);
-  writer.putUpper("velmar_paths", "callbook_path", racbFolder)
-      .putUpper("velmar_paths", "hamcall_path", hamcallFolder);
+  writer.put("velmar_paths", "callbook_path", racbFolder)
+      .put("velmar_paths", "hamcall_path", hamcallFolder);
   writeKeys(writer, s, kOnlineKeys, record);
   framework::SETGLOBAL(xbase::Symbol("GCCD_PATH"), xbase::Value(racbFolder));
   framework::SETGLOBAL(xbase::Symbol("GCCD1_PATH"), xbase::Value(hamcallFolder));
@@ -89,7 +89,7 @@ std::error_code PUTINICB(std::string_view racbFolder, std::string_view hamcallFo
 std::error_code PUTINIQSLMGR(std::string_view folder, const VEL_DEFINITIONS& record) {
   ConfigWriter writer;
   writeKeys(writer, kCallbookSection, kManagerKeys, record);
-  writer.putUpper("velmar_paths", "qslmgr_path", folder);
+  writer.put("velmar_paths", "qslmgr_path", folder);
   framework::SETGLOBAL(xbase::Symbol("GCQSLMGR_PATH"), xbase::Value(folder));
   return writer.status();
 }

@@ -21,12 +21,12 @@ inline constexpr std::string_view kDefaultSearchOrder = "101202303";
 std::error_code readCallbook(const ConfigReader& reader, VEL_DEFINITIONS& record);
 
 // Writers; each returns the first failed write (empty on success).
-// The callbook keys, the two CD folders (upper-cased; as given into GCCD_PATH and GCCD1_PATH) and
-// the online callbook's address and proxy. The password goes to the secrets file first; only when
-// that succeeded is a password the configuration still holds removed from it.
+// The callbook keys, the two CD folders (also into GCCD_PATH and GCCD1_PATH) and the online
+// callbook's address and proxy. The password goes to the secrets file first; only when that
+// succeeded is a password the configuration still holds removed from it.
 std::error_code PUTINICB(std::string_view racbFolder, std::string_view hamcallFolder,
                          const VEL_DEFINITIONS& record = definitions());
-// The qslmgr_ keys and qslmgr_path (upper-cased; as given into GCQSLMGR_PATH).
+// The qslmgr_ keys and qslmgr_path (also into GCQSLMGR_PATH).
 std::error_code PUTINIQSLMGR(std::string_view folder,
                              const VEL_DEFINITIONS& record = definitions());
 

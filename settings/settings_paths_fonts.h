@@ -46,7 +46,7 @@ inline constexpr int kFontCount = 6;
 // GCQSLMGR_PATH empty.
 void initialPathValues();
 // Logfile_Path, Logfile_name, CALLBOOK_Path, HAMCALL_Path. Every path key of velmar_paths is
-// read as it is spelled (the callbook writers store their folders upper-cased).
+// read and written as it is spelled.
 void readLogAndCallbookPaths(const ConfigReader& reader);
 // The six fonts into the named store, each from its keys or its fallback.
 void readFonts(const ConfigReader& reader);

@@ -75,8 +75,7 @@ TEST_F(ConfigWritersTest, EachWriterLeavesTheOtherWritersKeys) {
   ASSERT_FALSE(PUTINIQSLMGR("m:\\mgr\\", d));
   EXPECT_EQ(value("velmar_cd_mgr_config", "callbook_qrz_installed"), "YES");
   EXPECT_EQ(value("velmar_cd_mgr_config", "qslmgr_from_callbook"), "NO");
-  EXPECT_EQ(value("velmar_paths", "qslmgr_path"), "M:\\MGR\\");
-  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCQSLMGR_PATH")), xbase::Value("m:\\mgr\\"));
+  EXPECT_EQ(value("velmar_paths", "qslmgr_path"), "m:\\mgr\\");
   EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCCD_PATH")), xbase::Value("C:\\cd\\"));
 
   ASSERT_FALSE(PUTINIPFCOPY(d));

@@ -150,9 +150,8 @@ TEST_F(RoundTripTest, EveryKeyedFieldReadsBackWhatItsWriterWrote) {
   EXPECT_EQ(read.DEF_ICOM_CTRL_ADDR, kDefaultIcomControllerAddress);  // never written
   EXPECT_EQ(logFolder(), "C:\\Logs\\");
   EXPECT_EQ(logName(), "mylog");
-  // The folders are stored upper-cased; the file system finds them whatever their case.
-  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCCD1_PATH")), Value("E:\\HAMCALL\\"));
-  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCQSLMGR_PATH")), Value("C:\\MGR\\"));
+  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCCD1_PATH")), Value("e:\\hamcall\\"));
+  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GCQSLMGR_PATH")), Value("C:\\Mgr\\"));
   // The password went to the owner-only secrets file, not into the configuration.
   EXPECT_EQ(configText().find(written.DEF_CD_QRZ_PW), std::string::npos);
   EXPECT_EQ(configText().find("callbook_qrz_password"), std::string::npos);
