@@ -88,6 +88,8 @@ std::string QSOIMPORT::GETPREFIX() {
   Value made = xbase::createInstance(Symbol("DLGPREFIX"), {Value::checked(*this)});
   auto* dialog = made.objectAs<gui::DialogWindow>();
   if (!dialog) return {};
+  // Kept alive past its modal end, so that its choice can still be read.
+  const std::shared_ptr<gui::Window> keep = dialog->shared_from_this();
   xbase::set(*dialog, Symbol("AUSWAHL"), Value(candidates));
   dialog->setCaption(lang::textOr(1879, ""));
   xbase::send(*dialog, Symbol("SHOWCANCEL"));

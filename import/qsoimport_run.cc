@@ -151,8 +151,8 @@ void QSOIMPORT::runText() {
   output_->close();
   output_.reset();
   if (cancelled_) return;
-  std::string text = "Import complete\n\n" + std::to_string(written) + " QSOs written.";
-  if (skipped > 0) text += "\n" + std::to_string(skipped) + " empty lines skipped.";
+  std::string text = "Import complete\n\nQSOs written: " + std::to_string(written);
+  if (skipped > 0) text += "\nEmpty lines skipped: " + std::to_string(skipped);
   if (!read) text += "\nThe input file could not be read to its end.";
   gui::messageBox(this, text, "QSO Import", gui::MB_OK | gui::MB_ICONINFORMATION);
 }
