@@ -148,8 +148,8 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
     if (!blank(out->fieldGet("PREFIX"))) info = trimmed(out->fieldGet("PREFIX")) + "/";
     info += trimmed(out->fieldGet("CALLSIGN"));
     if (!blank(out->fieldGet("SUFFIX"))) info += "/" + trimmed(out->fieldGet("SUFFIX"));
-    chooser->SETINFOTEXT(info, xbase::DTOC(d), out->fieldGet("ORT").asString(),
-                         out->fieldGet("BEM").asString());
+    chooser->SETINFOTEXT(info, xbase::DTOC(d), trimmed(out->fieldGet("ORT")),
+                         trimmed(out->fieldGet("BEM")));
     if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return answered_; })) cancelled_ = true;
     if (alive()) {
