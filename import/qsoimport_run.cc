@@ -224,11 +224,6 @@ void QSOIMPORT::processLine() {
     const std::string text = EXTRACTFIELD(f.row);
     switch (f.row) {
       case 1:
-        SEPARATE_CALL(upper(text));
-        put("PREFIX", Value(upper(parts_.prefix)));
-        put("CALLSIGN", Value(upper(parts_.call)));
-        put("SUFFIX", Value(upper(parts_.suffix)));
-        CALL_CHECK();
         break;
       case 3:
         put("AZEIT", Value(GETQSOTIME(text)));
@@ -274,6 +269,13 @@ void QSOIMPORT::processLine() {
           if (row == f.row) put(field, Value(text));
     }
   }
+  // The callsign last, so that what the line brought (a DOK among it) is there for the override
+  // rule of the analysis.
+  SEPARATE_CALL(upper(EXTRACTFIELD(1)));
+  put("PREFIX", Value(upper(parts_.prefix)));
+  put("CALLSIGN", Value(upper(parts_.call)));
+  put("SUFFIX", Value(upper(parts_.suffix)));
+  CALL_CHECK();
   CHECKEMPTYFIELDS();
 }
 
