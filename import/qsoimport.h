@@ -7,7 +7,10 @@
 // waiting events once per record in UPDATEQSONR. Cancel sets the cancel flag; a close request
 // sets it too and, while the run flag is set, clears that flag and is refused, so the run's own
 // close request at its end either closes the window (after a close request) or is refused
-// (after Cancel). An idle window closes at once. GUI thread only.
+// (after Cancel). An idle window closes at once. Only one import window runs at a time.
+//
+// A text run writes one record per non-blank line into the new output table, never into the log;
+// the table is closed at the end, after Cancel and after a run-time error alike. GUI thread only.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // The import run's frame (checks, one run at a time, end steps) and the text input.
 #include <unistd.h>
 
+#include <exception>
 #include <string>
 
 #include "import/dok_districts.h"
@@ -86,11 +87,17 @@ void QSOIMPORT::QSOIMPSTARTPB() {
     ++activeRuns;
     if (cancel) cancel->enable();
     if (start) start->disable();
-    // Whatever ends the run, the window is left ready for the next one.
+    // Whatever ends the run, even a run-time error, its files are closed and the window is left
+    // ready for the next one.
     struct Release {
       QSOIMPORT& w;
       ~Release() {
         --activeRuns;
+        if (std::uncaught_exceptions() > 0) {
+          w.running_ = false;
+          if (gui::Window* c = w.control("CANCELPB")) c->disable();
+          if (gui::Window* s = w.control("QSOIMPSTARTPB")) s->enable();
+        }
         if (w.output_) w.output_->close();
         w.output_.reset();
         w.districts_.reset();
