@@ -237,8 +237,8 @@ void QSOIMPORT::processLine() {
         break;
       case 4: {
         std::string t = GETQSOTIME(text);
-        const std::string padded = xbase::PADR(t, 5);
-        if (padded.substr(0, 2) == "  " || padded.substr(3, 2) == "  ")
+        const std::string padded = t.size() < 5 ? xbase::PADR(t, 5) : t;
+        if (padded.substr(0, 2) == "  " || padded.substr(padded.size() - 2) == "  ")
           t = out.fieldGet("AZEIT").asString();
         put("EZEIT", Value(t));
         break;

@@ -67,6 +67,16 @@ TEST_F(TextRunTest, FixedColumnsAndTheTakeSetting) {
   EXPECT_TRUE(rows[1].ends_with("|20")) << rows[1];
 }
 
+TEST_F(TextRunTest, TimesWithSecondsKeepHoursAndMinutesAndAnEmptyEndTakesTheBegin) {
+  define({{1, 1, 0}, {3, 2, 0}, {4, 3, 0}});
+  w->formatPage()->PUTTIMEFORM("HH:MM:SS");
+  write("in.csv", "DL1ABC,09:30:15,\r\nDL2ABC,10:00:00,10:05:59\r\n");
+  expectComplete("2");
+  start();
+  EXPECT_EQ(records("CALLSIGN,AZEIT,EZEIT"),
+            (std::vector<std::string>{"DL1ABC|09:30|09:30", "DL2ABC|10:00|10:05"}));
+}
+
 TEST_F(TextRunTest, ThePrefixQuestionIsAskedOncePerSuffixAndItsCancelStopsTheRun) {
   define({{1, 1, 0}, {2, 2, 0}});
   std::string text;
