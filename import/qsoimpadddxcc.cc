@@ -1,5 +1,6 @@
 #include "import/qsoimpadddxcc.h"
 
+#include <array>
 #include <vector>
 
 #include "data/ref_servers.h"
@@ -18,22 +19,7 @@ using xbase::Value;
 
 namespace {
 
-const framework::CaptionNumber kCaptions[] = {
-    {Symbol("LAND"), 1120}, {Symbol("LAENGE"), 1121}, {Symbol("BREITE"), 1122}};
-
-// Frozen, normal, selected rows and current row.
-const std::vector<xbase::Rgb> kColors = {{0, 0, 0},       {255, 255, 0}, {0, 0, 0},
-                                         {255, 255, 255}, {0, 0, 0},     {255, 242, 204},
-                                         {255, 255, 255}, {0, 0, 130}};
-
-struct Column {
-  const char* caption;
-  const char* field;
-  int width;
-};
-constexpr Column kColumns[] = {{"Land", "LAND", 270},   {"DXCC", "DXCC", 50},  {"WAE", "WAE", 50},
-                               {"Cont.", "CN", 40},     {"Zone", "ZN", 40},    {"ITU", "ITU", 30},
-                               {"Long.", "LAENGE", 40}, {"Lat.", "BREITE", 40}};
+constexpr std::array<int, 8> kWidths = {270, 50, 50, 40, 40, 30, 40, 40};
 
 constexpr const char* kAnswer[] = {"ZN", "CN", "ITU", "DXCC", "WAE"};
 
@@ -55,10 +41,8 @@ QSOIMPADDDXCC::QSOIMPADDDXCC(gui::Window* owner, int id, table::DbServer* server
   table::DbServer* list = this->server();
   // A special-prefix table that did not open leaves the grid without columns.
   if (!g || !list || !g->use(*list)) return;
-  framework::ColumnList columns;
-  for (const Column& c : kColumns)
-    columns.push_back({c.caption, Value(Symbol(c.field)), c.width, kColors});
-  framework::CREATEBBROWSER(*g, columns, kCaptions, 0);
+  framework::CREATEBBROWSER(*g, framework::entityColumns(kWidths),
+                            framework::entityCaptionNumbers(), 0);
   g->currentMode = 1;
   g->addKeyCommand(gui::VK_F12, *this, Symbol("ONPF12ORENTER"));
 }

@@ -108,4 +108,26 @@ void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
   grid.invalidate();
 }
 
+ColumnList entityColumns(const std::array<int, 8>& widths) {
+  // Frozen, normal, selected rows and current row: the same in every configuration.
+  static const std::vector<xbase::Rgb> kColors = {{0, 0, 0},       {255, 255, 0}, {0, 0, 0},
+                                                  {255, 255, 255}, {0, 0, 0},     {255, 242, 204},
+                                                  {255, 255, 255}, {0, 0, 130}};
+  static constexpr std::pair<const char*, const char*> kColumns[] = {
+      {"Land", "LAND"}, {"DXCC", "DXCC"}, {"WAE", "WAE"},      {"Cont.", "CN"},
+      {"Zone", "ZN"},   {"ITU", "ITU"},   {"Long.", "LAENGE"}, {"Lat.", "BREITE"}};
+  ColumnList columns;
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    columns.push_back(
+        {kColumns[i].first, xbase::Value(xbase::Symbol(kColumns[i].second)), widths[i], kColors});
+  return columns;
+}
+
+std::span<const CaptionNumber> entityCaptionNumbers() {
+  static const CaptionNumber kCaptions[] = {{xbase::Symbol("LAND"), 1120},
+                                            {xbase::Symbol("LAENGE"), 1121},
+                                            {xbase::Symbol("BREITE"), 1122}};
+  return kCaptions;
+}
+
 }  // namespace framework

@@ -2,6 +2,7 @@
 // colours and captions, the grid-wide cursor colours and the grid font.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "framework/grid/column_layout.h"
@@ -34,5 +35,11 @@ inline constexpr std::string_view kQslAwaitedCondition = "Server:eqsl='J' .or. S
 // caller sets the grid's frozen count itself.
 void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
                     std::span<const CaptionNumber> captionNumbers, int frozen);
+
+// The grids of special-prefix entities (the QSO entry's further entities, the import's chooser):
+// LAND, DXCC, WAE, CN, ZN, ITU, LAENGE and BREITE with `widths` in that order, all in one colour
+// set, and the caption numbers of LAND, LAENGE and BREITE.
+ColumnList entityColumns(const std::array<int, 8>& widths);
+std::span<const CaptionNumber> entityCaptionNumbers();
 
 }  // namespace framework
