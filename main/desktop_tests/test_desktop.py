@@ -486,7 +486,7 @@ class BookIncomingQsl(EntryCase):
         window = run.wait_window("QSL_EINGANG")
         self.assertIn("Marked QSOs: 0", window["text"])
         # The search box, by its key, follows the typed callsign.
-        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        self.display.key("alt+s")
         run.wait_focus("SLESUCHE")
         self.display.type("k1")
         run.wait_for("the search box holding K1",
