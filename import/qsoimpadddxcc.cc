@@ -40,11 +40,7 @@ QSOIMPADDDXCC::QSOIMPADDDXCC(gui::Window* owner, int id, table::DbServer* server
   framework::BRWBBROWSER* g = grid();
   table::DbServer* list = this->server();
   // A special-prefix table that did not open leaves the grid without columns.
-  if (!g || !list || !g->use(*list)) return;
-  framework::CREATEBBROWSER(*g, framework::entityColumns(kWidths),
-                            framework::entityCaptionNumbers(), 0);
-  g->currentMode = 1;
-  g->addKeyCommand(gui::VK_F12, *this, Symbol("ONPF12ORENTER"));
+  if (!g || !list || !framework::buildEntityGrid(*g, *list, kWidths, *this)) return;
 }
 
 Symbol QSOIMPADDDXCC::className() const {

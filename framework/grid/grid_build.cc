@@ -7,6 +7,7 @@
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/messages.h"
 
 namespace framework {
 
@@ -128,6 +129,15 @@ std::span<const CaptionNumber> entityCaptionNumbers() {
                                             {xbase::Symbol("LAENGE"), 1121},
                                             {xbase::Symbol("BREITE"), 1122}};
   return kCaptions;
+}
+
+bool buildEntityGrid(grid::Grid& grid, table::DbServer& list, const std::array<int, 8>& widths,
+                     xbase::Object& handler) {
+  if (!grid.use(list)) return false;
+  CREATEBBROWSER(grid, entityColumns(widths), entityCaptionNumbers(), 0);
+  grid.currentMode = 1;
+  grid.addKeyCommand(gui::VK_F12, handler, xbase::Symbol("ONPF12ORENTER"));
+  return true;
 }
 
 }  // namespace framework

@@ -11,6 +11,12 @@
 namespace grid {
 class Grid;
 }
+namespace table {
+class DbServer;
+}
+namespace xbase {
+class Object;
+}
 
 namespace framework {
 
@@ -41,5 +47,11 @@ void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
 // set, and the caption numbers of LAND, LAENGE and BREITE.
 ColumnList entityColumns(const std::array<int, 8>& widths);
 std::span<const CaptionNumber> entityCaptionNumbers();
+
+// Binds `grid` to the special-prefix view `list`, builds the entity columns with `widths` in the
+// program's grid mode, and lets F12 call ONPF12ORENTER of `handler`. False, the grid left
+// without columns, when the view did not open.
+bool buildEntityGrid(grid::Grid& grid, table::DbServer& list, const std::array<int, 8>& widths,
+                     xbase::Object& handler);
 
 }  // namespace framework
