@@ -6,6 +6,7 @@
 #include "import/layouts/tabqsoimportfilenames_vo.h"
 #include "import/layouts/tabqsoimportformating_vo.h"
 #include "import/layouts/tabqsoimportqslconv_vo.h"
+#include "import/qsoimpadddxcc.h"
 #include "import/qsoimport.h"
 #include "import/tabqsoimportdbfnames.h"
 #include "import/tabqsoimportfields.h"
@@ -30,6 +31,7 @@ void registerImportClasses() {
   defineFieldsPage();
   defineDbfNamesPage();
   defineAdifWriterClass();
+  defineAddDxccChooser();
 }
 
 }  // namespace qsoimport

@@ -227,7 +227,27 @@ void defineImportWindow() {
                     upper);
               })
       .method("QSOIMPSAVEPB", &W::QSOIMPSAVEPB)
-      .method("QSOIMPSTARTPB", &W::QSOIMPSTARTPB);
+      .method("QSOIMPSTARTPB", &W::QSOIMPSTARTPB)
+      .method("QSOIMPSEPFIELDS", &W::QSOIMPSEPFIELDS)
+      .method("EXTRACTFIELD", [](W& w, int row) { return w.EXTRACTFIELD(row); })
+      .method("GETQSODATE", [](W& w, std::string t) { return w.GETQSODATE(t); })
+      .method("GETQSOTIME", [](W& w, std::string t) { return w.GETQSOTIME(t); })
+      .method("GETQSOQRG", [](W& w, std::string t) { return w.GETQSOQRG(t); })
+      .method("GETQSOEQSL", [](W& w, std::string t) { return w.GETQSOEQSL(t); })
+      .method("GETQSOGQSL", [](W& w, std::string t) { return w.GETQSOGQSL(t); })
+      .method("CHECKEMPTYFIELDS", &W::CHECKEMPTYFIELDS)
+      .assign("SETPREFIX", [](W& w, std::string t) { w.SETPREFIX(t); })
+      .assign("SETSUFFIX", [](W& w, std::string t) { w.SETSUFFIX(t); })
+      .assign("SETOCALL", [](W& w, std::string t) { w.SETOCALL(t); })
+      .method("SEPARATE_CALL", [](W& w, std::string t) { w.SEPARATE_CALL(t); })
+      .method("CALL_CHECK", &W::CALL_CHECK)
+      .method("GETPREFIX", &W::GETPREFIX)
+      .method("FND_PREFIX", [](W& w, std::string t) { w.FND_PREFIX(t); })
+      .method("DBL_DXCC", [](W& w, std::string ref) { return w.DBL_DXCC(ref); })
+      .method("QSOIMPSETADDDXCC", [](W& w, std::string zone, std::string continent, std::string itu,
+                                     std::string dxcc, std::string wae) {
+        w.QSOIMPSETADDDXCC({zone, continent, itu, dxcc, wae});
+      });
 }
 
 }  // namespace qsoimport

@@ -7,20 +7,31 @@
 // waiting events once per record in UPDATEQSONR. Cancel sets the cancel flag; a close request
 // sets it too and, while the run flag is set, clears that flag and is refused, so the run's own
 // close request at its end either closes the window (after a close request) or is refused
-// (after Cancel). An idle window closes at once. GUI thread only.
+// (after Cancel). An idle window closes at once. Only one import window runs at a time.
+//
+// A text run writes one record per non-blank line into the new output table, never into the log;
+// the table is closed at the end, after Cancel and after a run-time error alike. GUI thread only.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/ref_servers.h"
+#include "import/call_parts.h"
 #include "import/import_window.h"
 #include "import/layouts/qsoimport_vo.h"
 #include "import/tabqsoimportdbfnames.h"
 
+namespace table {
+class WorkArea;
+}
+
 namespace qsoimport {
 
+class DokDistricts;
 class TABQSOIMPORTFILENAMES;
 class TABQSOIMPORTFORMATING;
 class TABQSOIMPORTQSLCONV;
@@ -53,8 +64,19 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // The page list itself (1 file names, 2 format, 3 QSL, 4 fields, 5 dBase mapping).
   const xbase::Array& GETTABPAGES() const { return pages_; }
 
-  // The field-present flags of the country fields; set by the line split of a run.
-  enum PresentField { kDxcc, kWae, kWpx, kZone, kItu, kContinent, kPresentFields };
+  // The field-present flags of the text input; set by the line split of a run.
+  enum PresentField {
+    kDxcc,
+    kWae,
+    kWpx,
+    kZone,
+    kItu,
+    kContinent,
+    kDate,
+    kQth,
+    kRemarks,
+    kPresentFields
+  };
   bool hasField(PresentField f) const { return present_[f]; }
   void setHasField(PresentField f, bool on) { present_[f] = on; }
 
@@ -84,8 +106,59 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // of "__nl" (upper-cased on request). A field the input table lacks fills nothing. Neither
   // record pointer moves.
   void FILLNEWDBF(const std::string& caption, const std::string& field, bool upper);
-  // Wired by name; its work belongs to the run.
-  void QSOIMPSTARTPB() {}
+  // "&Start": the three checks, then the run of the mode (text input so far), then the end
+  // steps. Refused with a message while this or another import window runs; Start stays grey
+  // while the run lasts. A failing check closes what the checks opened.
+  void QSOIMPSTARTPB();
+  // True while any import window runs.
+  static bool anyRunActive();
+
+  // --- The text input (one line at a time) ---
+  struct IncludedField {
+    int row, number, start, length;
+  };
+  // The included rows of the field table page (never the override row), and the field-present
+  // flags of the date, QTH, remarks and the six country rows.
+  void QSOIMPSEPFIELDS();
+  const std::vector<IncludedField>& includedFields() const { return included_; }
+  // The run's line, delimiter, text end and date form, as the run sets them at its start.
+  void setLine(std::string line) { line_ = std::move(line); }
+  void setDelimiters(std::string delimiter, std::string textEnd);
+  void setDateForm(const std::string& form);
+  // The text of field-table row `row` in the current line, unconverted; "" when not included.
+  std::string EXTRACTFIELD(int row) const;
+
+  // --- Value conversion by the format and QSL pages ---
+  xbase::Date GETQSODATE(const std::string& text) const;
+  std::string GETQSOTIME(const std::string& text) const;
+  std::string GETQSOQRG(const std::string& text) const;
+  std::string GETQSOEQSL(const std::string& text) const;
+  std::string GETQSOGQSL(const std::string& text) const;
+  // Completes the current record of the output table ("__nl"): end time, band or frequency,
+  // the page defaults, district from the DOK, WPX from the callsign part, QSONBR.
+  void CHECKEMPTYFIELDS();
+
+  // --- Callsign analysis ---
+  void SETPREFIX(const std::string& t) { parts_.prefix = t; }
+  void SETSUFFIX(const std::string& t) { parts_.suffix = t; }
+  void SETOCALL(const std::string& t) { parts_.call = t; }
+  const CallParts& callParts() const { return parts_; }
+  void SEPARATE_CALL(const std::string& text);
+  // WPX, then (unless cancelled) the country of the current output record by the parts.
+  void CALL_CHECK();
+  // Asks which part is the prefix; "" when the dialog ended otherwise than by a choice. Its
+  // Cancel cancels the run after this record.
+  std::string GETPREFIX();
+  // Looks the country of `text` up on the QSO date and writes it by the override rule; asks the
+  // chooser when the record valid on the date belongs to an undated special-prefix group.
+  void FND_PREFIX(const std::string& text);
+  // From the country record the table stands on, the first of reference `ref` valid on the QSO
+  // date; the table stands on it when true.
+  bool DBL_DXCC(const std::string& ref);
+  // The chooser's answer {CQ zone, continent, ITU zone, DXCC, WAE}; ends the wait.
+  void QSOIMPSETADDDXCC(std::vector<std::string> answer);
+  // Called each time the run starts waiting for the chooser, with the chooser shown.
+  void setChooserWaitHook(std::function<void(gui::Window&)> hook) { waitHook_ = std::move(hook); }
 
   // --- The run's state ---
   bool runFlag() const { return running_; }
@@ -117,6 +190,12 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   bool refuseOutput(const std::string& why);
   void setMode(int mode, const char* caption, std::initializer_list<const char*> removed);
   void destroyChooser();
+  // The body of a text run between the checks and the end steps.
+  void runText();
+  void processLine();
+  void writeCountryField(const char* field, const xbase::Value& value);
+  // The run's output table, else an open "__nl"; null when none.
+  table::WorkArea* output() const;
 
   xbase::Array pages_;
   bool fixedColumns_ = true;
@@ -126,6 +205,15 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   std::string outputFile_;
   std::vector<DbfMapping> mapping_;
   std::array<bool, kPresentFields> present_{};
+  std::vector<IncludedField> included_;
+  std::string line_, delimiter_ = ",", textEnd_ = "\"", dateForm_ = "DD.MM.YYYY";
+  CallParts parts_;
+  std::vector<std::string> analysis_;  // suffixes taken as the prefix in this run
+  std::vector<std::string> answer_;    // the chooser's
+  std::function<void(gui::Window&)> waitHook_;
+  std::shared_ptr<table::WorkArea> output_;  // "__nl" while a run writes it
+  std::shared_ptr<DokDistricts> districts_;
+  int skippedLines_ = 0;
   bool cancelled_ = false;
   bool running_ = false;
   bool answered_ = false;

@@ -7,6 +7,7 @@
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/messages.h"
 
 namespace framework {
 
@@ -106,6 +107,37 @@ void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
   if (std::optional<gui::Font> font = storedGridFont()) grid.setCellFont(*font);
   grid.refresh();
   grid.invalidate();
+}
+
+ColumnList entityColumns(const std::array<int, 8>& widths) {
+  // Frozen, normal, selected rows and current row: the same in every configuration.
+  static const std::vector<xbase::Rgb> kColors = {{0, 0, 0},       {255, 255, 0}, {0, 0, 0},
+                                                  {255, 255, 255}, {0, 0, 0},     {255, 242, 204},
+                                                  {255, 255, 255}, {0, 0, 130}};
+  static constexpr std::pair<const char*, const char*> kColumns[] = {
+      {"Land", "LAND"}, {"DXCC", "DXCC"}, {"WAE", "WAE"},      {"Cont.", "CN"},
+      {"Zone", "ZN"},   {"ITU", "ITU"},   {"Long.", "LAENGE"}, {"Lat.", "BREITE"}};
+  ColumnList columns;
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    columns.push_back(
+        {kColumns[i].first, xbase::Value(xbase::Symbol(kColumns[i].second)), widths[i], kColors});
+  return columns;
+}
+
+std::span<const CaptionNumber> entityCaptionNumbers() {
+  static const CaptionNumber kCaptions[] = {{xbase::Symbol("LAND"), 1120},
+                                            {xbase::Symbol("LAENGE"), 1121},
+                                            {xbase::Symbol("BREITE"), 1122}};
+  return kCaptions;
+}
+
+bool buildEntityGrid(grid::Grid& grid, table::DbServer& list, const std::array<int, 8>& widths,
+                     xbase::Object& handler) {
+  if (!grid.use(list)) return false;
+  CREATEBBROWSER(grid, entityColumns(widths), entityCaptionNumbers(), 0);
+  grid.currentMode = 1;
+  grid.addKeyCommand(gui::VK_F12, handler, xbase::Symbol("ONPF12ORENTER"));
+  return true;
 }
 
 }  // namespace framework

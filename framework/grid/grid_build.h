@@ -2,6 +2,7 @@
 // colours and captions, the grid-wide cursor colours and the grid font.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "framework/grid/column_layout.h"
@@ -9,6 +10,12 @@
 
 namespace grid {
 class Grid;
+}
+namespace table {
+class DbServer;
+}
+namespace xbase {
+class Object;
 }
 
 namespace framework {
@@ -34,5 +41,17 @@ inline constexpr std::string_view kQslAwaitedCondition = "Server:eqsl='J' .or. S
 // caller sets the grid's frozen count itself.
 void CREATEBBROWSER(grid::Grid& grid, const ColumnList& columns,
                     std::span<const CaptionNumber> captionNumbers, int frozen);
+
+// The grids of special-prefix entities (the QSO entry's further entities, the import's chooser):
+// LAND, DXCC, WAE, CN, ZN, ITU, LAENGE and BREITE with `widths` in that order, all in one colour
+// set, and the caption numbers of LAND, LAENGE and BREITE.
+ColumnList entityColumns(const std::array<int, 8>& widths);
+std::span<const CaptionNumber> entityCaptionNumbers();
+
+// Binds `grid` to the special-prefix view `list`, builds the entity columns with `widths` in the
+// program's grid mode, and lets F12 call ONPF12ORENTER of `handler`. False, the grid left
+// without columns, when the view did not open.
+bool buildEntityGrid(grid::Grid& grid, table::DbServer& list, const std::array<int, 8>& widths,
+                     xbase::Object& handler);
 
 }  // namespace framework

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <string>
 
 #include "framework/windows/tabstandard.h"
 #include "import/import_classes.h"
+#include "import/qsoimpadddxcc.h"
 #include "import/qsoimport.h"
 #include "import/tabqsoimportdbfnames.h"
 #include "import/tabqsoimportfields.h"
@@ -92,6 +94,20 @@ TEST(ImportScreenTest, TheFieldPageAndTheQslPage) {
         {{"CALL", "Callsign"}, {"QSODATE", "Date"}, {"TIMEON", "Begin_Time"}, {"MODE", "Mode"}});
     selectTab(*w, "TABQSOIMPORTDBFNAMES");
     const QImage image = gui::qt::testing::shoot(screen, *w, scratch.str(), "qso-import-dbf.png");
+    EXPECT_FALSE(image.isNull());
+    w->destroy();
+  }
+  {
+    // The chooser over the shipped special-prefix table, asking for a QSO of 1989.
+    for (const char* file : {"la1n.dbf", "lawprn.cdx"})
+      std::filesystem::copy_file(std::string(VELMAR_BUILD_RESOURCES "/") + file,
+                                 scratch.str() + "/" + file,
+                                 std::filesystem::copy_options::overwrite_existing);
+    auto w = gui::create<QSOIMPADDDXCC>(nullptr);
+    w->SET_SCOPE("DM");
+    w->SETINFOTEXT("Y24AB/P", "01.05.1989", "Berlin", "Field day");
+    const QImage image =
+        gui::qt::testing::shoot(screen, *w, scratch.str(), "qso-import-chooser.png");
     EXPECT_FALSE(image.isNull());
     w->destroy();
   }

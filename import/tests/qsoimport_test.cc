@@ -299,7 +299,9 @@ TEST_F(QsoImportWindowTest, TheWindowIsReachedByName) {
   driver.expectFileDialog({}, true);
   xbase::send(*w, Symbol("QSOIMPSAVEPB"));
   EXPECT_TRUE(driver.expectationsMet());
-  xbase::send(*w, Symbol("QSOIMPSTARTPB"));
+  // Start without an input file: refused by the first check.
+  driver.expectMessageBox({"Error", "No Input File Name"});
+  driver.run([&] { xbase::send(*w, Symbol("QSOIMPSTARTPB")); });
   EXPECT_TRUE(w->alive());
 }
 

@@ -810,6 +810,57 @@ class CallbookSettings(ProgramCase):
         self.exit_program(run)
 
 
+class TextImport(ProgramCase):
+    def test_a_fixed_column_file_becomes_an_import_table_with_countries(self):
+        source = os.path.join(self.folder, "old.txt")
+        with open(source, "w", encoding="utf-8", newline="") as f:
+            f.write("DL1ABC    25.12.2003\r\nOE1XYZ    26.12.2003\r\n")
+        target = os.path.join(self.folder, "Import.dbf")
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("QSO Import"))
+        run.click_on(run.wait_menu("Import ASCII"))
+        run.wait_window("QSOIMPORT")
+        tabs = run.wait_window(name="TABCONTROL")
+
+        def fill(steps):
+            """From the tab row into the page: Tab on to each control in turn and type its text."""
+            for name, text in steps:
+                for _ in range(12):
+                    before = (run.focused() or {}).get("handle")
+                    self.display.key("Tab")
+                    focus = run.wait_for("the focus to move", lambda ls: (
+                        f := run.focused(ls)) and f["handle"] != before and f)
+                    if focus["name"] == name:
+                        break
+                run.wait_focus(name)
+                self.display.type(text)
+
+        # The first tab names the files.
+        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        fill([("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
+        # The last tab holds the field table: callsign in columns 1 to 10, date in 11 to 20.
+        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        self.display.key("End")
+        fill([("SLECALLSIGNSTART", "1"), ("SLECALLSIGNLEN", "10")])
+        run.click_on(run.wait_window(name="CBDATE"))
+        run.wait_for("the date row's edits", lambda ls: (e := run.window(name="SLEDATESTART",
+                                                                          lines=ls)) and e["enabled"])
+        run.wait_focus("SLEDATESTART")
+        self.display.type("11")
+        fill([("SLEDATELEN", "10")])
+        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        box = run.wait_dialog("Import complete")
+        self.assertIn("QSOs written: 2", box["text"])
+        self.display.key("Return")
+        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
+        self.assertEqual([("DL1ABC", "DL", datetime.date(2003, 12, 25)),
+                          ("OE1XYZ", "OE", datetime.date(2003, 12, 26))],
+                         [(r["CALLSIGN"].strip(), r["DXCC"].strip(), r["DATUM"]) for r in records])
+        self.exit_program(run)
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.

@@ -1,5 +1,6 @@
 #include "qso/pages/adddxcc_page.h"
 
+#include <array>
 #include <vector>
 
 #include "data/ref_servers.h"
@@ -21,22 +22,7 @@ using xbase::Value;
 
 namespace {
 
-const framework::CaptionNumber kCaptions[] = {
-    {Symbol("LAND"), 1120}, {Symbol("LAENGE"), 1121}, {Symbol("BREITE"), 1122}};
-
-// Frozen, normal, cursor row and selected cell: the same in every configuration.
-const std::vector<xbase::Rgb> kColors = {{0, 0, 0},       {255, 255, 0}, {0, 0, 0},
-                                         {255, 255, 255}, {0, 0, 0},     {255, 242, 204},
-                                         {255, 255, 255}, {0, 0, 130}};
-
-struct FixedColumn {
-  const char* caption;
-  const char* field;
-  int width;
-};
-constexpr FixedColumn kColumns[] = {
-    {"Land", "LAND", 315}, {"DXCC", "DXCC", 60}, {"WAE", "WAE", 60},      {"Cont.", "CN", 50},
-    {"Zone", "ZN", 50},    {"ITU", "ITU", 50},   {"Long.", "LAENGE", 60}, {"Lat.", "BREITE", 60}};
+constexpr std::array<int, 8> kWidths = {315, 60, 60, 50, 50, 50, 60, 60};
 
 constexpr const char* kHandedOn[] = {"LAND", "ZN",  "CN",     "ZEIT",  "ITU",
                                      "DXCC", "WAE", "LAENGE", "BREITE"};
@@ -54,13 +40,7 @@ TABQSOADDDXCC::TABQSOADDDXCC(gui::Window* owner, int id, table::DbServer* server
   framework::BRWBBROWSER* g = grid();
   table::DbServer* list = this->server();
   // A special-prefix table that did not open leaves the grid without columns.
-  if (!g || !list || !g->use(*list)) return;
-  framework::ColumnList columns;
-  for (const FixedColumn& c : kColumns)
-    columns.push_back({c.caption, Value(Symbol(c.field)), c.width, kColors});
-  framework::CREATEBBROWSER(*g, columns, kCaptions, 0);
-  g->currentMode = 1;
-  g->addKeyCommand(gui::VK_F12, *this, Symbol("ONPF12ORENTER"));
+  if (!g || !list || !framework::buildEntityGrid(*g, *list, kWidths, *this)) return;
   g->addKeyCommand(gui::VK_RETURN, *this, Symbol("ONPF12ORENTER"));
 }
 

@@ -77,6 +77,9 @@ LAYERS.update({feature: ["browse"] for feature in FEATURES})
 LAYERS.update({
     "log/qt_tests": ["log"] + QT_TEST,
     "import/qt_tests": ["import"] + QT_TEST,
+    # The import runs with the QSO entry's prefix dialog registered.
+    "import/run_tests": ["import", "import/tests", "qso", "platform/gui/test",
+                         "platform/os/testing"],
     "station/qt_tests": ["station"] + QT_TEST,
     "config/qt_tests": ["config"] + QT_TEST,
     "awards/qt_tests": ["awards", "browse/qt_tests"] + QT_TEST,

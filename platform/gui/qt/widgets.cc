@@ -259,6 +259,8 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else if (dynamic_cast<GroupBox*>(&w)) {
     m.type = MirrorType::kGroupBox;
     widget = new QGroupBox(parent);
+    // A frame lets clicks through to the controls it surrounds, also those made before it.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   } else if (dynamic_cast<FixedText*>(&w)) {
     m.type = MirrorType::kLabel;
     auto* l = new ModelLabel(parent);

@@ -1,0 +1,176 @@
+// The callsign analysis of imported QSOs: parts, look-up text, the prefix question, the country
+// valid on the QSO date and the DXCC chooser.
+#include <algorithm>
+
+#include "framework/window_helpers.h"
+#include "import/qsoimpadddxcc.h"
+#include "import/qsoimport.h"
+#include "import/tabqsoimportfields.h"
+#include "import/tabqsoimportformating.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/dialog_window.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "radio/prefix.h"
+
+namespace qsoimport {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+bool blank(const Value& v) {
+  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isNumber()) return v.asNumber() == 0;
+  return v.isNil();
+}
+
+std::string trimmed(const Value& v) {
+  return v.isString() ? xbase::TRIM(v.asString()) : std::string();
+}
+
+xbase::Date dateOf(const Value& v) {
+  return v.isDate() ? v.asDate() : xbase::Date();
+}
+
+// The validity of a country record on `d`; an empty side is open, and a last day before the
+// first means the days from the last day up to the first.
+bool covers(xbase::Date from, xbase::Date to, xbase::Date d) {
+  if (from.empty() && to.empty()) return true;
+  if (from.empty()) return d <= to;
+  if (to.empty()) return d >= from;
+  if (to >= from) return d >= from && d <= to;
+  return d >= to && d < from;
+}
+
+}  // namespace
+
+void QSOIMPORT::SEPARATE_CALL(const std::string& text) {
+  const TABQSOIMPORTFORMATING* format = formatPage();
+  const CallParts parts = separateCall(text, format ? format->GETCALLSEP() : std::string("/"));
+  SETPREFIX(parts.prefix);
+  SETSUFFIX(parts.suffix);
+  SETOCALL(parts.call);
+}
+
+void QSOIMPORT::writeCountryField(const char* field, const Value& value) {
+  table::WorkArea* out = output();
+  if (!out) return;
+  const TABQSOIMPORTFIELDS* fields = fieldsPage();
+  if (blank(out->fieldGet(field)) || (fields && fields->GETDXCCOVERRIDE()))
+    out->fieldPut(field, value);
+}
+
+void QSOIMPORT::CALL_CHECK() {
+  const LookUp look = lookUpText(parts_, analysis_);
+  if (xbase::TRIM(parts_.call).empty()) return;
+  std::string t = look.text;
+  if (look.ask) {
+    t = GETPREFIX();
+    const std::string s = xbase::TRIM(parts_.suffix);
+    if (!t.empty() && t == s && std::find(analysis_.begin(), analysis_.end(), s) == analysis_.end())
+      analysis_.push_back(s);
+  }
+  const std::string wpx = radio::FND_WPX(look.athos ? parts_.call : t);
+  if (!xbase::TRIM(wpx).empty()) writeCountryField("WPX", Value(wpx));
+  if (cancelled_ || t.empty()) return;
+  FND_PREFIX(t);
+}
+
+std::string QSOIMPORT::GETPREFIX() {
+  xbase::Array candidates;
+  for (std::string& c : prefixCandidates(parts_)) candidates.add(Value(std::move(c)));
+  Value made = xbase::createInstance(Symbol("DLGPREFIX"), {Value::checked(*this)});
+  auto* dialog = made.objectAs<gui::DialogWindow>();
+  if (!dialog) return {};
+  // Kept alive past its modal end, so that its choice can still be read.
+  const std::shared_ptr<gui::Window> keep = dialog->shared_from_this();
+  xbase::set(*dialog, Symbol("AUSWAHL"), Value(candidates));
+  dialog->setCaption(lang::textOr(1879, ""));
+  xbase::send(*dialog, Symbol("SHOWCANCEL"));
+  framework::CENTERWINDOW(dialog);
+  gui::messageBeep(gui::MB_ICONEXCLAMATION);
+  dialog->show(gui::SW_SHOW);
+  if (dialog->result() == 1) return xbase::get(*dialog, Symbol("AUSWAHL")).asString();
+  // Its Cancel (and closing it) cancels the run after this record.
+  cancelled_ = true;
+  answered_ = true;
+  return {};
+}
+
+bool QSOIMPORT::DBL_DXCC(const std::string& ref) {
+  data::LA& la = *countries_;
+  const xbase::Date d = output() ? dateOf(output()->fieldGet("DATUM")) : xbase::Date();
+  const std::string key = xbase::TRIM(ref);
+  for (; !la.eof() && trimmed(la.fieldGet(Value("REF_LA"))) == key; la.skip())
+    if (covers(dateOf(la.fieldGet(Value("VON_DATUM"))), dateOf(la.fieldGet(Value("BIS_DATUM"))), d))
+      return true;
+  return false;
+}
+
+void QSOIMPORT::FND_PREFIX(const std::string& text) {
+  table::WorkArea* out = output();
+  if (!out || !countries_->used()) return;
+  const xbase::Date d = dateOf(out->fieldGet("DATUM"));
+  bool changed = false;
+  const std::string t = radio::GUS_KA(text, xbase::DTOC(d), changed);
+  if (radio::SRCH_DXC(t, *synonyms_, *prefixes_) == 0) return;
+  data::LA& la = *countries_;
+  // Only the record valid on the date counts; none leaves the fields as they are.
+  if (!DBL_DXCC(la.fieldGet(Value("REF_LA")).asString())) return;
+  const auto field = [&](const char* name) { return la.fieldGet(Value(name)); };
+  const Value zone = field("ZN"), continent = field("CN"), itu = field("ITU"), dxcc = field("DXCC"),
+              wae = field("WAE"), oblast = field("OBLAST");
+  const std::string group = field("WPR").asString();
+  // A group whose record carries dates is decided by the date; only an undated one asks.
+  const bool ask = !xbase::TRIM(group).empty() && dateOf(field("VON_DATUM")).empty() &&
+                   dateOf(field("BIS_DATUM")).empty();
+  if (ask) {
+    gui::messageBeep(gui::MB_ICONASTERISK);
+    auto* chooser = dynamic_cast<QSOIMPADDDXCC*>(this->chooser());
+    if (!chooser || !chooser->alive()) {
+      auto made = gui::create<QSOIMPADDDXCC>(owner());
+      setChooser(made);
+      chooser = made.get();
+    }
+    chooser->setAsker(*this);
+    chooser->SET_SCOPE(group);
+    chooser->show(gui::SW_SHOW);
+    chooser->toTop();
+    answer_.clear();
+    answered_ = false;
+    std::string info;
+    if (!blank(out->fieldGet("PREFIX"))) info = trimmed(out->fieldGet("PREFIX")) + "/";
+    info += trimmed(out->fieldGet("CALLSIGN"));
+    if (!blank(out->fieldGet("SUFFIX"))) info += "/" + trimmed(out->fieldGet("SUFFIX"));
+    chooser->SETINFOTEXT(info, xbase::DTOC(d), trimmed(out->fieldGet("ORT")),
+                         trimmed(out->fieldGet("BEM")));
+    if (waitHook_) waitHook_(*chooser);
+    if (!gui::runUntil([this] { return answered_; })) cancelled_ = true;
+    if (alive()) {
+      setFocus();
+      toTop();
+    }
+  }
+  const std::pair<const char*, const Value*> fromTable[] = {
+      {"ZONE", &zone}, {"CN", &continent}, {"ITU", &itu}, {"DXCC", &dxcc}, {"WAE", &wae}};
+  for (const auto& [name, value] : fromTable) writeCountryField(name, *value);
+  if (!blank(oblast)) writeCountryField("DOK", oblast);
+  if (ask && answer_.size() > 1) {
+    const char* kAnswerFields[] = {"ZONE", "CN", "ITU", "DXCC", "WAE"};
+    for (std::size_t i = 0; i < answer_.size() && i < 5; ++i)
+      writeCountryField(kAnswerFields[i], Value(answer_[i]));
+  }
+}
+
+void QSOIMPORT::QSOIMPSETADDDXCC(std::vector<std::string> answer) {
+  answer_ = std::move(answer);
+  answered_ = true;
+}
+
+}  // namespace qsoimport

@@ -1,0 +1,289 @@
+// The import run's frame (checks, one run at a time, end steps) and the text input.
+#include <unistd.h>
+
+#include <exception>
+#include <string>
+
+#include "import/dok_districts.h"
+#include "import/qsoimport.h"
+#include "import/tabqsoimportfields.h"
+#include "import/tabqsoimportformating.h"
+#include "import/text_lines.h"
+#include "platform/gui/message_box.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
+#include "radio/locator.h"
+
+namespace qsoimport {
+
+using xbase::Value;
+
+namespace {
+
+int activeRuns = 0;
+
+void closeHandle(int& handle) {
+  if (handle != 0) ::close(handle);
+  handle = 0;
+}
+
+// The whole file behind `handle`; false on a read error.
+bool readAll(int handle, std::string& bytes) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(handle, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) return false;
+    bytes.append(buffer, std::size_t(n));
+  }
+}
+
+int leadingNumber(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  int n = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && n < 100000000; ++i)
+    n = n * 10 + (text[i] - '0');
+  return n;
+}
+
+std::string upper(const std::string& text) {
+  return xbase::UPPER(text);
+}
+
+}  // namespace
+
+bool QSOIMPORT::anyRunActive() {
+  return activeRuns > 0;
+}
+
+void QSOIMPORT::QSOIMPSTARTPB() {
+  // The ADIF and dBase runs come with their readers.
+  if (mode_ != kAscii) return;
+  if (running_ || activeRuns > 0) {
+    gui::messageBox(this, "Another QSO import is running. Start this one when it has ended.",
+                    "QSO Import", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    return;
+  }
+  line_.clear();
+  analysis_.clear();
+  present_ = {};
+  cancelled_ = false;
+  parts_ = {};
+
+  gui::Window* start = control("QSOIMPSTARTPB");
+  gui::Window* cancel = control("CANCELPB");
+  bool checked = OPENIMPINPFILE();
+  if (checked && !OPENIMPDEFFILE()) {
+    closeHandle(inputFile_);
+    checked = false;
+  }
+  if (checked && !OPENIMPOUTFILE()) {
+    closeHandle(definitionFile_);
+    closeHandle(inputFile_);
+    checked = false;
+  }
+  if (checked) {
+    running_ = true;
+    ++activeRuns;
+    if (cancel) cancel->enable();
+    if (start) start->disable();
+    // Whatever ends the run, even a run-time error, its files are closed and the window is left
+    // ready for the next one.
+    struct Release {
+      QSOIMPORT& w;
+      ~Release() {
+        --activeRuns;
+        if (std::uncaught_exceptions() > 0) {
+          w.running_ = false;
+          if (gui::Window* c = w.control("CANCELPB")) c->disable();
+          if (gui::Window* s = w.control("QSOIMPSTARTPB")) s->enable();
+        }
+        if (w.output_) w.output_->close();
+        w.output_.reset();
+        w.districts_.reset();
+        closeHandle(w.definitionFile_);
+        closeHandle(w.inputFile_);
+      }
+    } release{*this};
+    runText();
+  }
+  if (cancel) cancel->disable();
+  if (start) start->enable();
+  if (cancelled_) {
+    // Refused (and the run flag cleared) after Cancel; done after a close request.
+    if (queryClose()) destroy();
+  } else {
+    running_ = false;
+  }
+}
+
+void QSOIMPORT::runText() {
+  const TABQSOIMPORTFORMATING* format = formatPage();
+  if (!format) return;
+  setDateForm(format->GETDATEFORM());
+  setDelimiters(format->GETDELIMITER(), format->GETTEXTEND());
+  int startLine = leadingNumber(format->GETSLINE());
+  QSOIMPSEPFIELDS();
+
+  auto area = std::make_shared<table::WorkArea>();
+  xbase::Error error;
+  if (!area->tryUse(outputFile_, "__nl", {.shared = false}, &error)) {
+    gui::messageBox(this, "Cannot open " + outputFile_, "Error", gui::MB_OK | gui::MB_ICONHAND);
+    return;
+  }
+  output_ = area;
+  districts_ = std::make_shared<DokDistricts>();
+
+  std::string bytes;
+  const bool read = readAll(inputFile_, bytes);
+  int written = 0, skipped = 0, counter = 1;
+  for (std::string& line : splitImportLines(decodeImportText(bytes))) {
+    if (startLine > 1) {
+      --startLine;
+      continue;
+    }
+    if (blankLine(line)) {
+      ++skipped;
+      continue;
+    }
+    line_ = std::move(line);
+    processLine();
+    ++written;
+    UPDATEQSONR(std::to_string(++counter));
+    if (cancelled_) break;
+    line_.clear();
+    parts_ = {};
+  }
+  UPDATEQSONR("");
+  output_->close();
+  output_.reset();
+  if (cancelled_) return;
+  std::string text = "Import complete\n\nQSOs written: " + std::to_string(written);
+  if (skipped > 0) text += "\nEmpty lines skipped: " + std::to_string(skipped);
+  if (!read) text += "\nThe input file could not be read to its end.";
+  gui::messageBox(this, text, "QSO Import", gui::MB_OK | gui::MB_ICONINFORMATION);
+}
+
+void QSOIMPORT::setDelimiters(std::string delimiter, std::string textEnd) {
+  delimiter_ = std::move(delimiter);
+  textEnd_ = std::move(textEnd);
+}
+
+void QSOIMPORT::QSOIMPSEPFIELDS() {
+  included_.clear();
+  const TABQSOIMPORTFIELDS* fields = fieldsPage();
+  if (!fields) return;
+  const FieldDefinitions table = fields->GETFIELDVALUES();
+  const int rows = std::min<int>(int(table.size()), kFieldDefinitionRows) - 1;
+  for (int i = 1; i <= rows; ++i) {
+    const FieldDefinition& r = table[std::size_t(i - 1)];
+    // The callsign row has no box and is always included.
+    if (r[0] != "Y" && i != 1) continue;
+    included_.push_back({i, leadingNumber(r[1]), leadingNumber(r[2]), leadingNumber(r[3])});
+  }
+  constexpr std::pair<int, PresentField> kPresent[] = {{2, kDate},  {11, kQth}, {18, kRemarks},
+                                                       {31, kDxcc}, {32, kWae}, {33, kWpx},
+                                                       {34, kZone}, {35, kItu}, {36, kContinent}};
+  for (const auto& [row, flag] : kPresent)
+    for (const IncludedField& f : included_)
+      if (f.row == row) present_[flag] = true;
+}
+
+std::string QSOIMPORT::EXTRACTFIELD(int row) const {
+  for (const IncludedField& f : included_) {
+    if (f.row != row) continue;
+    if (fixedColumns_) return fixedField(line_, f.start, f.length);
+    return delimitedField(line_, f.number, delimiter_, textEnd_);
+  }
+  return {};
+}
+
+table::WorkArea* QSOIMPORT::output() const {
+  return output_ ? output_.get() : table::findArea("__nl");
+}
+
+void QSOIMPORT::processLine() {
+  table::WorkArea& out = *output_;
+  out.append();
+  const auto put = [&](const char* field, const Value& v) { out.fieldPut(field, v); };
+  if (present_[kDate]) {
+    const std::string text = EXTRACTFIELD(2);
+    put("DATUM", Value(xbase::ALLTRIM(text).empty() ? xbase::DATE() : GETQSODATE(text)));
+  }
+  if (present_[kDxcc]) put("DXCC", Value(upper(EXTRACTFIELD(31))));
+  if (present_[kWae]) put("WAE", Value(upper(EXTRACTFIELD(32))));
+  if (present_[kWpx]) put("WPX", Value(upper(EXTRACTFIELD(33))));
+  if (present_[kZone]) put("ZONE", Value(EXTRACTFIELD(34)));
+  if (present_[kItu]) put("ITU", Value(EXTRACTFIELD(35)));
+  if (present_[kContinent]) put("CN", Value(upper(EXTRACTFIELD(36))));
+  if (present_[kQth]) put("ORT", Value(EXTRACTFIELD(11)));
+  if (present_[kRemarks]) put("BEM", Value(EXTRACTFIELD(18)));
+
+  // Fields taken as the line holds them, by row.
+  static constexpr std::pair<int, const char*> kPlain[] = {
+      {5, "MODE"},      {8, "ERPT"},     {9, "GRPT"},    {10, "OP_NAME"}, {12, "DOK"},
+      {13, "DISTRICT"}, {15, "DIG"},     {17, "SPEZ"},   {19, "USSTATE"}, {20, "USCOUNTY"},
+      {21, "PWR"},      {22, "RIG"},     {23, "TX"},     {24, "ANT"},     {27, "QSLMGR"},
+      {28, "SATMODE"},  {29, "SATNAME"}, {30, "QTHREF"}, {37, "QSLTYPE"}, {39, "LOTW_STATE"}};
+  const TABQSOIMPORTFORMATING* format = formatPage();
+  const std::string take = format ? format->GETTAKEQRG() : std::string("QRG");
+  for (const IncludedField& f : included_) {
+    const std::string text = EXTRACTFIELD(f.row);
+    switch (f.row) {
+      case 1:
+        break;
+      case 3:
+        put("AZEIT", Value(GETQSOTIME(text)));
+        break;
+      case 4: {
+        std::string t = GETQSOTIME(text);
+        const std::string padded = t.size() < 5 ? xbase::PADR(t, 5) : t;
+        if (padded.substr(0, 2) == "  " || padded.substr(padded.size() - 2) == "  ")
+          t = out.fieldGet("AZEIT").asString();
+        put("EZEIT", Value(t));
+        break;
+      }
+      case 6:
+        if (take == "QRG") put("FREQ", Value(GETQSOQRG(text)));
+        break;
+      case 7:
+        if (take == "BAND") put("BAND", Value(double(leadingNumber(text))));
+        break;
+      case 14:
+        if (radio::LOC_CHK(xbase::TRIM(upper(text)), 0)) put("LOCATOR", Value(upper(text)));
+        break;
+      case 16: {
+        std::string iota = text;
+        std::erase(iota, '-');
+        put("IOTA", Value(iota));
+        break;
+      }
+      case 25:
+        put("EQSL", Value(GETQSOEQSL(text)));
+        break;
+      case 26:
+        put("GQSL", Value(GETQSOGQSL(text)));
+        break;
+      case 38:
+        if (!text.empty()) put("QSLRDATE", Value(GETQSODATE(text)));
+        break;
+      default:
+        if (f.row >= 40 && f.row <= 54) {
+          put(("AWARD" + std::to_string(f.row - 39)).c_str(), Value(text));
+          break;
+        }
+        for (const auto& [row, field] : kPlain)
+          if (row == f.row) put(field, Value(text));
+    }
+  }
+  // The callsign last, so that what the line brought (a DOK among it) is there for the override
+  // rule of the analysis.
+  SEPARATE_CALL(upper(EXTRACTFIELD(1)));
+  put("PREFIX", Value(upper(parts_.prefix)));
+  put("CALLSIGN", Value(upper(parts_.call)));
+  put("SUFFIX", Value(upper(parts_.suffix)));
+  CALL_CHECK();
+  CHECKEMPTYFIELDS();
+}
+
+}  // namespace qsoimport

@@ -1,0 +1,151 @@
+// The text import run end to end through the test driver, read back by an independent reader.
+#include <gtest/gtest.h>
+
+#include "import/run_tests/text_run_fixture.h"
+
+namespace qsoimport {
+namespace {
+
+using testing::TextRunTest;
+using xbase::Symbol;
+
+TEST_F(TextRunTest, ACsvFileBecomesQsosWithTheirCountries) {
+  define({{1, 1, 0},
+          {2, 2, 0},
+          {3, 3, 0},
+          {6, 4, 0},
+          {16, 5, 0},
+          {14, 6, 0},
+          {38, 7, 0},
+          {12, 8, 0},
+          {18, 9, 0}});
+  w->formatPage()->PUTSLINE("3");
+  write("in.csv",
+        "Call,Date,Time,QRG,IOTA,Loc,QSL,DOK,Remarks\r\n"
+        "second header\r\n"
+        "DL1ABC,20031225,0930,14025,EU-005,JO31,,A01,\"Hi, there\"\r\n"
+        "OE/DL1ABC/P,,1000,7010,,JO3,20040102,,\n"
+        "   \r\n"
+        "Y24AB,19890501,1100,3510,,JO62QM,,,\r"
+        "Y24AB,19910501,1100,3510,,,,,\r\n"
+        "OK1ABC,19921231,1200,,,,,,\n"
+        "OK1ABC,19930101,1200,,,,,,");
+  expectComplete("6\nEmpty lines skipped: 1");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(counter(), "");
+  EXPECT_TRUE(w->alive());
+  EXPECT_TRUE(w->control("QSOIMPSTARTPB")->isEnabled());
+  EXPECT_FALSE(w->control("CANCELPB")->isEnabled());
+  EXPECT_EQ(records("PREFIX,CALLSIGN,SUFFIX,DATUM,AZEIT,EZEIT,FREQ,IOTA,LOCATOR,QSLRDATE,DXCC,"
+                    "DOK,BEM,QSONBR"),
+            (std::vector<std::string>{
+                "|DL1ABC||2003-12-25|09:30|09:30|14.0250000000|EU005|JO31||DL|A01|Hi, there|1",
+                "OE|DL1ABC|P|2024-01-01|10:00|10:00|7.0100000000|||2004-01-02|OE|||2",
+                "|Y24AB||1989-05-01|11:00|11:00|3.5100000000||JO62QM||Y2|||3",
+                "|Y24AB||1991-05-01|11:00|11:00|3.5100000000||||DL|||4",
+                "|OK1ABC||1992-12-31|12:00|12:00|||||OK/OL|||5",
+                "|OK1ABC||1993-01-01|12:00|12:00|||||OK|||6"}));
+}
+
+TEST_F(TextRunTest, FixedColumnsAndTheTakeSetting) {
+  // Call 1-10, date 11-18, frequency 19-24, band 25-27.
+  define({{1, 1, 10}, {2, 11, 8}, {6, 19, 6}, {7, 25, 3}}, true);
+  write("in.csv", "DL1ABC    2003122514025 40\r\nMüller    20031225       20\r\n");
+  expectComplete("2");
+  start();
+  w->formatPage()->PUTTAKEQRG("BAND");
+  driver.expectMessageBox({"Output File", "exists"}, gui::IDYES);
+  expectComplete("2");
+  start();
+  const std::vector<std::string> rows = records("CALLSIGN,FREQ,BAND");
+  ASSERT_EQ(rows.size(), 2u);
+  // The band comes from the band column; the frequency from the band table's lower edge.
+  EXPECT_EQ(rows[0].substr(0, 7), "DL1ABC|");
+  EXPECT_NE(rows[0], "DL1ABC|14.0250000000|20");
+  EXPECT_EQ(rows[1].substr(0, 8), "MÜLLER|");
+  EXPECT_TRUE(rows[1].ends_with("|20")) << rows[1];
+}
+
+TEST_F(TextRunTest, TimesWithSecondsKeepHoursAndMinutesAndAnEmptyEndTakesTheBegin) {
+  define({{1, 1, 0}, {3, 2, 0}, {4, 3, 0}});
+  w->formatPage()->PUTTIMEFORM("HH:MM:SS");
+  write("in.csv", "DL1ABC,09:30:15,\r\nDL2ABC,10:00:00,10:05:59\r\n");
+  expectComplete("2");
+  start();
+  EXPECT_EQ(records("CALLSIGN,AZEIT,EZEIT"),
+            (std::vector<std::string>{"DL1ABC|09:30|09:30", "DL2ABC|10:00|10:05"}));
+}
+
+TEST_F(TextRunTest, ThePrefixQuestionIsAskedOncePerSuffixAndItsCancelStopsTheRun) {
+  define({{1, 1, 0}, {2, 2, 0}});
+  std::string text;
+  for (int i = 1; i <= 12; ++i) {
+    const char* call = i == 4 || i == 5 ? "DL1ABC/XYZ" : i == 10 ? "DL1ABC/QQQ" : "DL1ABC";
+    text += std::string(call) + ",20031225\r\n";
+  }
+  write("in.csv", text);
+  std::string shown;
+  expectPrefixQuestion("XYZ", [&] { shown = counter(); });
+  expectPrefixQuestion("");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(shown, "4");
+  EXPECT_TRUE(w->alive());
+  EXPECT_FALSE(w->control("CANCELPB")->isEnabled());
+  EXPECT_TRUE(w->control("QSOIMPSTARTPB")->isEnabled());
+  EXPECT_EQ(records("SUFFIX,WPX,DXCC").size(), 10u);
+
+  // A new run asks again.
+  write("in.csv", "DL1ABC/XYZ,20031225\r\n");
+  driver.expectMessageBox({"Output File", "exists"}, gui::IDYES);
+  expectPrefixQuestion("DL1ABC");
+  expectComplete("1");
+  start();
+  EXPECT_EQ(records("SUFFIX,WPX,DXCC"), (std::vector<std::string>{"XYZ|DL1|DL"}));
+}
+
+TEST_F(TextRunTest, ClosingDuringTheRunClosesAfterTheRecord) {
+  define({{1, 1, 0}});
+  write("in.csv", "DL1ABC\r\nDL1ABC/XYZ\r\nDL2ABC\r\n");
+  std::weak_ptr<gui::Window> window = w->weak_from_this();
+  // The program asks the window to close while the run waits for the user.
+  expectPrefixQuestion("DL1ABC", [&] { w->ENDWINDOW(); });
+  start();
+  EXPECT_TRUE(window.expired() || !window.lock()->alive());
+  EXPECT_EQ(records("CALLSIGN").size(), 2u);
+}
+
+TEST_F(TextRunTest, FailedChecksOpenNothingAndOneRunAtATime) {
+  define({{1, 1, 0}});
+  input("missing.csv");
+  driver.expectMessageBox({"Error", "Input File Open Error"});
+  start();
+  EXPECT_EQ(w->inputFile(), 0);
+  write("in.csv", "DL1ABC\r\n");
+  input("in.csv");
+  w->fileNamesPage()->setEditText("SLEQSOIMPOUTPUTFILE", "");
+  driver.expectMessageBox({"Error", "No Output File Name"});
+  start();
+  EXPECT_EQ(w->inputFile(), 0);
+  EXPECT_EQ(w->definitionFile(), 0);
+
+  // A second window cannot start while the first waits in its run.
+  w->fileNamesPage()->setEditText("SLEQSOIMPOUTPUTFILE", path("Import.dbf"));
+  write("in.csv", "DL1ABC/XYZ\r\n");
+  auto second = gui::create<QSOIMPORT>(shell.get());
+  second->SETASCIIMODE();
+  expectPrefixQuestion("DL1ABC", [&] {
+    EXPECT_FALSE(w->control("QSOIMPSTARTPB")->isEnabled());
+    EXPECT_TRUE(QSOIMPORT::anyRunActive());
+    second->QSOIMPSTARTPB();
+  });
+  driver.expectMessageBox({"QSO Import", "Another QSO import is running"});
+  expectComplete("1");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_FALSE(QSOIMPORT::anyRunActive());
+}
+
+}  // namespace
+}  // namespace qsoimport

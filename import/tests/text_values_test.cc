@@ -1,0 +1,148 @@
+// Splitting import lines, converting their values and taking callsigns apart.
+#include <gtest/gtest.h>
+
+#include "import/call_parts.h"
+#include "import/text_lines.h"
+#include "import/value_conversion.h"
+
+namespace qsoimport {
+namespace {
+
+TEST(ImportLines, FixedColumnsCountCharacters) {
+  const std::string line = "DL1ABC    25122003";  // 18 characters
+  EXPECT_EQ(fixedField(line, 11, 8), "25122003");
+  EXPECT_EQ(fixedField(line, 15, 8), "2003");
+  EXPECT_EQ(fixedField(line, 30, 8), "");
+  EXPECT_EQ(fixedField(line, 0, 6), "DL1ABC");
+  EXPECT_EQ(fixedField("Müller  DL1ABC", 9, 6), "DL1ABC");
+}
+
+TEST(ImportLines, DelimitedFieldsWithTextEnds) {
+  struct Case {
+    const char* line;
+    int field;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"DL1ABC,20031225,1230", 1, "DL1ABC"},
+      {"DL1ABC,20031225,1230", 3, "1230"},
+      {"DL1ABC,20031225,1230", 4, ""},
+      {"DL1ABC,20031225,1230", 0, "DL1ABC"},
+      {"a,,c", 2, ""},
+      {"a,b,", 3, ""},
+      {"a,b,", 4, ""},
+      {"a, b", 2, " b"},
+      {"\"a,b\",c", 1, "a,b"},
+      {"\"a,b\",c", 2, "c"},
+      {"\"say \"\"hi\"\"\",x", 1, "say \"hi\""},
+      {"\"open,rest", 1, "open,rest"},
+      {"x, \"q\"", 2, " \"q\""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(delimitedField(c.line, c.field, ",", "\""), c.expected) << c.line << " #" << c.field;
+  EXPECT_EQ(delimitedField("\"a,b\",c", 2, ",", ""), "b\"");
+  EXPECT_EQ(delimitedField("a;b", 2, ";", "'"), "b");
+}
+
+TEST(ImportLines, LineEndsAndEncodings) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(splitImportLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(splitImportLines("a\nb"), (Lines{"a", "b"}));
+  EXPECT_EQ(splitImportLines("ab\rcd\r"), (Lines{"ab", "cd"}));
+  EXPECT_EQ(splitImportLines("a\r\n\r\nb"), (Lines{"a", "", "b"}));
+  EXPECT_TRUE(blankLine("   "));
+  EXPECT_FALSE(blankLine(" x "));
+  EXPECT_EQ(decodeImportText("M\xc3\xbcller"), "Müller");
+  EXPECT_EQ(decodeImportText("M\xfcller"), "Müller");
+}
+
+TEST(ImportValues, DatesUnderTheirForms) {
+  struct Case {
+    const char* form;
+    const char* text;
+    int y, m, d;  // 0: the empty date
+  };
+  const Case cases[] = {
+      {"DD.MM.YYYY", "25.12.2003", 2003, 12, 25}, {"DD.MM.YYYY", "25/12/2003", 2003, 12, 25},
+      {"DD.MM.YYYY", "25122003", 2003, 12, 25},   {"DD.MM.YYYY", "31.02.2003", 0, 0, 0},
+      {"DD-MMM-YY", "25-DEC-03", 2003, 12, 25},   {"DD-MMM-YY", "25-Dez-03", 2003, 12, 25},
+      {"DD-MMM-YY", "25-XYZ-03", 0, 0, 0},        {"DDMMMYYYY", "25DEC2003", 2003, 12, 25},
+      {"MM/DD/YY", "12/25/03", 2003, 12, 25},     {"YY/MM/DD", "03/12/25", 2003, 12, 25},
+      {"YYMMDD", "031225", 2003, 12, 25},         {"YYYY.MM.DD", "2003.12.25", 2003, 12, 25},
+      {"YYYY/MM/DD", "2003/12/25", 2003, 12, 25}, {"YYYYMMDD", "20031225", 2003, 12, 25},
+      {"TT.MM.JJJJ", "25.12.2003", 2003, 12, 25}, {"DD.MM.YY", "01.01.55", 2055, 1, 1},
+      {"DD.MM.YY", "01.01.56", 1956, 1, 1},       {"DD.MM.YYYY", "", 0, 0, 0},
+      {"DD.MM.YYYY", "ab.cd.efgh", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const xbase::Date expected = c.y ? xbase::Date::fromYmd(c.y, c.m, c.d) : xbase::Date();
+    EXPECT_EQ(importDate(c.text, normaliseDateForm(c.form), 2026), expected)
+        << c.form << " " << c.text;
+  }
+}
+
+TEST(ImportValues, TimesFrequenciesAndQslLetters) {
+  EXPECT_EQ(importTime("0930", "HHMM"), "09:30");
+  EXPECT_EQ(importTime("09.30", "HH.MM"), "09:30");
+  EXPECT_EQ(importTime("09:30:15", "HH:MM:SS"), "09:30:15");
+  EXPECT_EQ(importTime("093015", "HHMMSS"), "09:30");
+  EXPECT_EQ(importTime("", "HHMM"), "");
+  EXPECT_EQ(importFrequency("14025", true), "14.0250000000");
+  EXPECT_EQ(importFrequency(" 14,025 ", false), "14.025");
+  EXPECT_EQ(importFrequency("abc", true), "");
+
+  const QslLetters letters{"E", "J", "N"};
+  struct Case {
+    const char* text;
+    bool german;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{"E", false, "R"}, Case{"E", true, "E"}, Case{"J", false, "Y"}, Case{"J", true, "J"},
+        Case{"N", false, "N"}, Case{"X", false, ""}, Case{"e", false, ""}, Case{"E  ", false, "R"}})
+    EXPECT_EQ(importQsl(c.text, letters, c.german ? "E" : "R", c.german), c.expected) << c.text;
+  EXPECT_EQ(importQsl("", QslLetters{"", "J", "N"}, "S", false), "S");
+}
+
+TEST(ImportCalls, PartsAndLookUpTexts) {
+  struct Case {
+    const char* input;
+    const char* separator;
+    const char* prefix;
+    const char* call;
+    const char* suffix;
+    const char* lookUp;  // nullptr: the user is asked
+  };
+  const Case cases[] = {
+      {"DL1ABC", "/", "", "DL1ABC", "", "DL1ABC"},
+      {"OE/DL1ABC/P", "/", "OE", "DL1ABC", "P", "OE"},
+      {"DL1ABC/P", "/", "", "DL1ABC", "P", "DL1ABC"},
+      {"OE/DL1ABC", "/", "OE", "DL1ABC", "", "OE"},
+      {"AB/CD", "/", "AB", "CD", "", "AB"},
+      {"A/B/C/D", "/", "A", "B", "C", "A"},
+      {"OE-DL1ABC", "-", "OE", "DL1ABC", "", "OE"},
+      {" DL 1ABC ", "/", "", "DL1ABC", "", "DL1ABC"},
+      {"W1ABC/4", "/", "", "W1ABC", "4", "W4ABC"},
+      {"DL1ABC/3", "/", "", "DL1ABC", "3", "DL3ABC"},
+      {"4X1AB/3", "/", "", "4X1AB", "3", "4X3AB"},
+      {"K12AB/5", "/", "", "K12AB", "5", "K12AB"},
+      {"SV2ABC/A", "/", "", "SV2ABC", "A", "SVA"},
+      {"DL1ABC/XYZ", "/", "", "DL1ABC", "XYZ", nullptr},
+      {"OE/DL1ABC/XYZ", "/", "OE", "DL1ABC", "XYZ", "OE"},
+  };
+  for (const Case& c : cases) {
+    const CallParts parts = separateCall(c.input, c.separator);
+    EXPECT_EQ(parts.prefix, *c.prefix ? std::string(c.prefix) : std::string(8, ' ')) << c.input;
+    EXPECT_EQ(parts.call, c.call) << c.input;
+    EXPECT_EQ(parts.suffix, *c.suffix ? std::string(c.suffix) : std::string(6, ' ')) << c.input;
+    const LookUp look = lookUpText(parts, {});
+    EXPECT_EQ(look.ask, c.lookUp == nullptr) << c.input;
+    if (c.lookUp) EXPECT_EQ(look.text, c.lookUp) << c.input;
+  }
+  const CallParts xyz = separateCall("DL1ABC/XYZ", "/");
+  EXPECT_EQ(lookUpText(xyz, {"XYZ"}).text, "XYZ");
+  EXPECT_TRUE(lookUpText(separateCall("SV2ABC/A", "/"), {}).athos);
+}
+
+}  // namespace
+}  // namespace qsoimport

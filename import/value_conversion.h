@@ -1,0 +1,38 @@
+// The import's conversions of input texts into log values, by the format page's forms. A text
+// that cannot be converted gives the empty value; nothing here reports anything.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/xbase/date.h"
+
+namespace qsoimport {
+
+// The date form of a run: upper case, German letters J and T as Y and D, "/" and "-" as ".".
+std::string normaliseDateForm(std::string_view form);
+
+// The date of `text` under the normalised `form`. Whether the text holds a "." (or "/") decides
+// between separated and compact positions; two-digit years fall in the hundred years that begin
+// 70 years before `currentYear`. Not a calendar date: the empty date.
+xbase::Date importDate(std::string_view text, std::string_view form, int currentYear);
+
+// "HH:MM" (or "HH:MM:SS", which the five-character time fields cut) from `text` under the time
+// form; an empty text stays empty.
+std::string importTime(std::string_view text, std::string_view form);
+
+// The frequency in MHz: "," read as ".", kilohertz divided by 1000 and written with ten decimals.
+// An empty text, or in kilohertz one that is no number, gives "".
+std::string importFrequency(std::string_view text, bool kilohertz);
+
+// The input's QSL letters for one direction: card done (received / sent), awaited, none.
+struct QslLetters {
+  std::string done, awaited, none;
+};
+// The log's letter for the input `text` (trailing blanks removed, compared exactly): done gives
+// `doneLetter` ("E"/"R" or "A"/"S" by language), awaited "J" (German) or "Y", none "N"; no match
+// "".
+std::string importQsl(std::string_view text, const QslLetters& letters, std::string_view doneLetter,
+                      bool german);
+
+}  // namespace qsoimport
