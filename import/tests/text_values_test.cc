@@ -137,7 +137,9 @@ TEST(ImportCalls, PartsAndLookUpTexts) {
     EXPECT_EQ(parts.suffix, *c.suffix ? std::string(c.suffix) : std::string(6, ' ')) << c.input;
     const LookUp look = lookUpText(parts, {});
     EXPECT_EQ(look.ask, c.lookUp == nullptr) << c.input;
-    if (c.lookUp) EXPECT_EQ(look.text, c.lookUp) << c.input;
+    if (c.lookUp) {
+      EXPECT_EQ(look.text, c.lookUp) << c.input;
+    }
   }
   const CallParts xyz = separateCall("DL1ABC/XYZ", "/");
   EXPECT_EQ(lookUpText(xyz, {"XYZ"}).text, "XYZ");
