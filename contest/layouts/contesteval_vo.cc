@@ -5,6 +5,7 @@
 #include "framework/controls/slebackground.h"
 #include "framework/icons.h"
 #include "framework/windows/tabstandard.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
 
 namespace contest {
@@ -20,28 +21,20 @@ constexpr std::string_view kUpper20 = "!!!!!!!!!!!!!!!!!!!!";
 
 constexpr ControlSpec label(int id, std::string_view name, gui::Rect dlu, std::string_view caption,
                             FontSpec font) {
-  return {.className = "FIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::SS_LEFT,
-          .font = font};
+  return gui::control_rows::fixedText(name, id, dlu, 0, caption,
+                                      {.style = gui::SS_LEFT, .font = font});
 }
 
 constexpr ControlSpec edit(int id, std::string_view name, gui::Rect dlu, int limit,
                            std::string_view tooltip, FontSpec font, std::string_view picture = {},
                            std::string_view help = {}) {
-  return {.className = "SLEBACKGROUND",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-          .font = font,
-          .picture = picture,
-          .textLimit = limit,
-          .tooltip = tooltip,
-          .helpContext = help};
+  return gui::control_rows::edit("SLEBACKGROUND", name, id, dlu,
+                                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+                                  .font = font,
+                                  .picture = picture,
+                                  .textLimit = limit,
+                                  .tooltip = tooltip,
+                                  .helpContext = help});
 }
 
 constexpr ControlSpec kControls[] = {

@@ -4,6 +4,7 @@
 
 #include "contest/layouts/contest_controls.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/hyperlabel.h"
 
@@ -18,12 +19,7 @@ constexpr gui::FontSpec kFontB{.face = "MS Sans Serif", .points = 8, .weight = g
 
 constexpr ControlSpec label(int id, std::string_view name, gui::Rect dlu,
                             std::string_view caption) {
-  return {.className = "FIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::SS_LEFT};
+  return gui::control_rows::fixedText(name, id, dlu, 0, caption, {.style = gui::SS_LEFT});
 }
 
 constexpr ControlSpec kControls[] = {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/hyperlabel.h"
 
@@ -18,15 +19,12 @@ constexpr gui::FontSpec kBold = kContestBold;
 
 constexpr ControlSpec edit(int id, std::string_view name, gui::Rect dlu, std::string_view picture,
                            int limit, std::string_view tooltip) {
-  return {.className = "SLEBACKGROUND",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-          .font = kBold,
-          .picture = picture,
-          .textLimit = limit,
-          .tooltip = tooltip};
+  return gui::control_rows::edit("SLEBACKGROUND", name, id, dlu,
+                                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+                                  .font = kBold,
+                                  .picture = picture,
+                                  .textLimit = limit,
+                                  .tooltip = tooltip});
 }
 
 constexpr ControlSpec kControls[] = {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
@@ -24,67 +25,45 @@ inline constexpr std::uint16_t kWidenOnly = 0x0C80;
 
 constexpr gui::ControlSpec label(int id, std::string_view name, gui::Rect dlu, int textId,
                                  std::string_view caption) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::SS_RIGHT,
-          .font = kTextFont,
-          .textColor = gui::RGB(0, 0, 0).value,
-          .ownerAlignment = kScaleWidth};
+  return gui::control_rows::control("VXFIXEDTEXT", name, id, dlu, textId, caption,
+                                    {.style = gui::SS_RIGHT,
+                                     .font = kTextFont,
+                                     .textColor = gui::RGB(0, 0, 0).value,
+                                     .ownerAlignment = kScaleWidth});
 }
 
 constexpr gui::ControlSpec value(int id, std::string_view name, gui::Rect dlu) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::SS_LEFTNOWORDWRAP | gui::SS_SUNKEN,
-          .font = kTextFont,
-          .textColor = gui::RGB(0, 0, 0).value,
-          .background = gui::RGB(255, 255, 255).value,
-          .ownerAlignment = kScaleWidth};
+  return gui::control_rows::control("VXFIXEDTEXT", name, id, dlu, 0, {},
+                                    {.style = gui::SS_LEFTNOWORDWRAP | gui::SS_SUNKEN,
+                                     .font = kTextFont,
+                                     .textColor = gui::RGB(0, 0, 0).value,
+                                     .background = gui::RGB(255, 255, 255).value,
+                                     .ownerAlignment = kScaleWidth});
 }
 
 constexpr gui::ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
                                   std::string_view caption, std::string_view tooltip) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::BS_PUSHBUTTON | gui::WS_DISABLED,
-          .font = kBoldFont,
-          .ownerAlignment = kScaleWidth,
-          .tooltip = tooltip};
+  return gui::control_rows::pushButton(name, id, dlu, textId, caption,
+                                       {.style = gui::BS_PUSHBUTTON | gui::WS_DISABLED,
+                                        .font = kBoldFont,
+                                        .ownerAlignment = kScaleWidth,
+                                        .tooltip = tooltip});
 }
 
 constexpr gui::ControlSpec hoverButton(int id, std::string_view name, gui::Rect dlu,
                                        std::string_view caption, std::string_view tooltip) {
-  return {.className = "HOVERBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::BS_PUSHBUTTON,
-          .font = kHoverFont,
-          .ownerAlignment = kScaleWidth,
-          .tooltip = tooltip};
+  return gui::control_rows::control("HOVERBUTTON", name, id, dlu, 0, caption,
+                                    {.style = gui::BS_PUSHBUTTON,
+                                     .font = kHoverFont,
+                                     .ownerAlignment = kScaleWidth,
+                                     .tooltip = tooltip});
 }
 
 constexpr gui::ControlSpec group(int id, std::string_view name, gui::Rect dlu,
                                  std::string_view caption, std::uint16_t rule) {
-  return {.className = "GROUPBOX",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = gui::WS_GROUP,
-          .font = kBoldFont,
-          .ownerAlignment = rule};
+  return gui::control_rows::groupBox(
+      name, id, dlu, 0, caption,
+      {.style = gui::WS_GROUP, .font = kBoldFont, .ownerAlignment = rule});
 }
 
 }  // namespace framework::panel

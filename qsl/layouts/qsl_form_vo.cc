@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/log_record.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/hyperlabel.h"
@@ -22,30 +23,20 @@ constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 // `plain`: a fixed text of the GUI library rather than the program's label class.
 constexpr ControlSpec label(int id, std::string_view name, gui::Rect dlu, int textId,
                             std::string_view caption, bool plain = false) {
-  return {.className = plain ? "FIXEDTEXT" : "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::SS_LEFT,
-          .font = kFont,
-          .textColor = kBlack,
-          .ownerAlignment = kScaleWidth};
+  return gui::control_rows::control(
+      plain ? "FIXEDTEXT" : "VXFIXEDTEXT", name, id, dlu, textId, caption,
+      {.style = gui::SS_LEFT, .font = kFont, .textColor = kBlack, .ownerAlignment = kScaleWidth});
 }
 
 constexpr ControlSpec edit(int id, std::string_view field, gui::Rect dlu, std::string_view picture,
                            std::string_view tooltip, int limit = 0) {
-  return {.className = "SLEBACKGROUND",
-          .name = field,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-          .font = kFont,
-          .picture = picture,
-          .textLimit = limit,
-          .ownerAlignment = kScaleWidth,
-          .tooltip = tooltip};
+  return gui::control_rows::edit("SLEBACKGROUND", field, id, dlu,
+                                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+                                  .font = kFont,
+                                  .picture = picture,
+                                  .textLimit = limit,
+                                  .ownerAlignment = kScaleWidth,
+                                  .tooltip = tooltip});
 }
 
 // The award fields: the labels' and edits' ids and rows, three columns of five.

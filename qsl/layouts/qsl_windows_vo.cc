@@ -1,5 +1,6 @@
 #include "qsl/layouts/qsl_windows_vo.h"
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "qsl/layouts/layout_rows.h"
 
@@ -14,53 +15,33 @@ constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
 
 constexpr ControlSpec radio(int id, std::string_view name, gui::Rect dlu, int textId,
                             std::string_view caption, std::string_view tooltip) {
-  return {.className = "RADIOBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::BS_AUTORADIOBUTTON,
-          .font = kBold,
-          .ownerAlignment = kTopFollows,
-          .tooltip = tooltip};
+  return gui::control_rows::radioButton(name, id, dlu, textId, caption,
+                                        {.style = gui::BS_AUTORADIOBUTTON,
+                                         .font = kBold,
+                                         .ownerAlignment = kTopFollows,
+                                         .tooltip = tooltip});
 }
 
 constexpr ControlSpec group(int id, std::string_view name, gui::Rect dlu, int textId,
                             std::string_view caption) {
-  return {.className = "RADIOBUTTONGROUP",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::WS_GROUP,
-          .font = kBold,
-          .ownerAlignment = kTopFollows};
+  return gui::control_rows::radioGroup(
+      name, id, dlu, textId, caption,
+      {.style = gui::WS_GROUP, .font = kBold, .ownerAlignment = kTopFollows});
 }
 
 constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
                              std::string_view caption, std::string_view tooltip,
                              std::uint16_t alignment, gui::FontSpec font) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::WS_TABSTOP | gui::WS_DISABLED,
-          .font = font,
-          .ownerAlignment = alignment,
-          .tooltip = tooltip};
+  return gui::control_rows::pushButton(name, id, dlu, textId, caption,
+                                       {.style = gui::WS_TABSTOP | gui::WS_DISABLED,
+                                        .font = font,
+                                        .ownerAlignment = alignment,
+                                        .tooltip = tooltip});
 }
 
 constexpr ControlSpec tabs(int id, gui::Rect dlu) {
-  return {.className = "TABSTANDARD",
-          .name = "TABCONTROL",
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP,
-          .ownerAlignment = kGrow};
+  return gui::control_rows::control("TABSTANDARD", "TABCONTROL", id, dlu, 0, {},
+                                    {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
 }
 
 constexpr ControlSpec kEingang[] = {
@@ -108,12 +89,8 @@ constexpr gui::LayoutSpec kSelectAllLayout{
     .name = "QSL_SelectAll_vo", .dlu = {465, 270}, .font = kDialogFont, .controls = kSelectAll};
 
 constexpr ControlSpec grid(std::string_view name, gui::Rect dlu) {
-  return {.className = "BRWBBROWSER",
-          .name = name,
-          .id = 100,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP,
-          .ownerAlignment = kGrow};
+  return gui::control_rows::control("BRWBBROWSER", name, 100, dlu, 0, {},
+                                    {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
 }
 
 constexpr ControlSpec kEingangBrowse[] = {grid("QSLEINGANGBROWSER", {0, 0, 455, 201})};

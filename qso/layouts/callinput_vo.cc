@@ -1,6 +1,7 @@
 #include "qso/layouts/callinput_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
@@ -50,17 +51,14 @@ class BottomTabs : public framework::TABSTANDARD {
 constexpr ControlSpec entry(int id, std::string_view name, gui::Rect dlu, int limit,
                             std::string_view picture, std::string_view tooltip,
                             std::string_view prompt, std::string_view help) {
-  return {.className = "SLEBACKGROUND",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-          .picture = picture,
-          .textLimit = limit,
-          .ownerAlignment = kScaleWidth,
-          .tooltip = tooltip,
-          .description = prompt,
-          .helpContext = help};
+  return gui::control_rows::edit("SLEBACKGROUND", name, id, dlu,
+                                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+                                  .picture = picture,
+                                  .textLimit = limit,
+                                  .ownerAlignment = kScaleWidth,
+                                  .tooltip = tooltip,
+                                  .description = prompt,
+                                  .helpContext = help});
 }
 
 // Filled by the callsign analysis; the operator may still click in and correct them.
@@ -75,16 +73,9 @@ constexpr ControlSpec info(int id, std::string_view name, gui::Rect dlu, int lim
 
 constexpr ControlSpec caption(int id, std::string_view name, gui::Rect dlu, int textId,
                               std::string_view text, FontSpec font = kLabelFont) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = text,
-          .style = gui::SS_RIGHT,
-          .font = font,
-          .textColor = kBlack,
-          .ownerAlignment = kScaleWidth};
+  return gui::control_rows::control(
+      "VXFIXEDTEXT", name, id, dlu, textId, text,
+      {.style = gui::SS_RIGHT, .font = font, .textColor = kBlack, .ownerAlignment = kScaleWidth});
 }
 
 // Distance, beam and local time wrap; the names show an "&" as it is.
@@ -106,17 +97,13 @@ constexpr ControlSpec display(int id, std::string_view name, gui::Rect dlu, std:
 constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
                              std::string_view text, bool enabled, std::string_view tooltip,
                              std::string_view help = {}) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = text,
-          .style = enabled ? gui::BS_PUSHBUTTON : gui::WS_DISABLED | gui::BS_PUSHBUTTON,
-          .font = kButtonFont,
-          .ownerAlignment = kButtonRule,
-          .tooltip = tooltip,
-          .helpContext = help};
+  return gui::control_rows::pushButton(
+      name, id, dlu, textId, text,
+      {.style = enabled ? gui::BS_PUSHBUTTON : gui::WS_DISABLED | gui::BS_PUSHBUTTON,
+       .font = kButtonFont,
+       .ownerAlignment = kButtonRule,
+       .tooltip = tooltip,
+       .helpContext = help});
 }
 
 constexpr std::string_view kFifty = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";

@@ -5,6 +5,7 @@
 #include "framework/controls/slebackground.h"
 #include "framework/windows/vxfixedtextqa.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/xbase/class_registry.h"
@@ -56,28 +57,24 @@ constexpr int fieldId(int n) {
 
 constexpr ControlSpec caption(int n) {
   const int column = (n - 1) / 5, row = (n - 1) % 5;
-  return {.className = "VXFIXEDTEXTQA",
-          .name = kCaptionNames[n - 1],
-          .id = captionId(n),
-          .dlu = {kCaptionX[column], kRowY[row], kCaptionWidth[column], 11},
-          .caption = kCaptionTexts[n - 1],
-          .style = gui::SS_LEFT,
-          .font = kCaptionFont,
-          .textColor = gui::RGB(0, 0, 0).value,
-          .ownerAlignment = kScaleWidth};
+  return gui::control_rows::control("VXFIXEDTEXTQA", kCaptionNames[n - 1], captionId(n),
+                                    {kCaptionX[column], kRowY[row], kCaptionWidth[column], 11}, 0,
+                                    kCaptionTexts[n - 1],
+                                    {.style = gui::SS_LEFT,
+                                     .font = kCaptionFont,
+                                     .textColor = gui::RGB(0, 0, 0).value,
+                                     .ownerAlignment = kScaleWidth});
 }
 
 constexpr ControlSpec field(int n) {
   const int column = (n - 1) / 5, row = (n - 1) % 5;
-  return {.className = "SLEBACKGROUND",
-          .name = kFieldNames[n - 1],
-          .id = fieldId(n),
-          .dlu = {kFieldX[column], kRowY[row], kFieldWidth[column], 11},
-          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-          .field = {'C', 10, 0},
-          .textLimit = 10,
-          .ownerAlignment = kScaleWidth,
-          .tooltip = kTooltips[n - 1]};
+  return gui::control_rows::edit("SLEBACKGROUND", kFieldNames[n - 1], fieldId(n),
+                                 {kFieldX[column], kRowY[row], kFieldWidth[column], 11},
+                                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+                                  .field = {'C', 10, 0},
+                                  .textLimit = 10,
+                                  .ownerAlignment = kScaleWidth,
+                                  .tooltip = kTooltips[n - 1]});
 }
 
 // The resource's order: captions 1-10, edit fields 1-10, captions 11-15, edit fields 11-15.

@@ -2,6 +2,7 @@
 
 #include "framework/controls/slebackground.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/hyperlabel.h"
@@ -26,42 +27,30 @@ constexpr std::uint16_t kScaleWidth = 0xCC80;
 constexpr ControlSpec input(int id, std::string_view name, int top, int limit,
                             std::string_view picture, std::string_view tooltip,
                             std::string_view help) {
-  return {.className = "SLEBACKGROUND",
-          .name = name,
-          .id = id,
-          .dlu = {86, top, 87, 13},
-          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-          .font = kFieldFont,
-          .picture = picture,
-          .textLimit = limit,
-          .ownerAlignment = kScaleWidth,
-          .tooltip = tooltip,
-          .helpContext = help};
+  return gui::control_rows::edit("SLEBACKGROUND", name, id, {86, top, 87, 13},
+                                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+                                  .font = kFieldFont,
+                                  .picture = picture,
+                                  .textLimit = limit,
+                                  .ownerAlignment = kScaleWidth,
+                                  .tooltip = tooltip,
+                                  .helpContext = help});
 }
 
 constexpr ControlSpec label(int id, std::string_view name, gui::Rect dlu, int textId,
                             std::string_view caption) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .font = kTextFont,
-          .textColor = kBlue,
-          .ownerAlignment = kScaleWidth};
+  return gui::control_rows::control(
+      "VXFIXEDTEXT", name, id, dlu, textId, caption,
+      {.font = kTextFont, .textColor = kBlue, .ownerAlignment = kScaleWidth});
 }
 
 constexpr ControlSpec result(int id, std::string_view name, int top, int height) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = {306, top, 167, height},
-          .style = gui::SS_SUNKEN,
-          .font = kTextFont,
-          .textColor = kBlack,
-          .background = kWhite,
-          .ownerAlignment = kScaleWidth};
+  return gui::control_rows::control("VXFIXEDTEXT", name, id, {306, top, 167, height}, 0, {},
+                                    {.style = gui::SS_SUNKEN,
+                                     .font = kTextFont,
+                                     .textColor = kBlack,
+                                     .background = kWhite,
+                                     .ownerAlignment = kScaleWidth});
 }
 
 constexpr ControlSpec kControls[] = {

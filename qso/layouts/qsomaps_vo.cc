@@ -1,6 +1,7 @@
 #include "qso/layouts/qsomaps_vo.h"
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/messages.h"
@@ -28,25 +29,18 @@ constexpr std::uint32_t kListStyle = gui::LBS_NOTIFY | gui::LBS_NOINTEGRALHEIGHT
 
 constexpr ControlSpec heading(int id, std::string_view name, gui::Rect dlu, int textId,
                               std::string_view caption) {
-  return {.className = "FIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = caption,
-          .style = gui::SS_CENTER,
-          .ownerAlignment = kScaleWidthHeight};
+  return gui::control_rows::fixedText(
+      name, id, dlu, textId, caption,
+      {.style = gui::SS_CENTER, .ownerAlignment = kScaleWidthHeight});
 }
 
 constexpr ControlSpec list(int id, std::string_view name, int x, bool selection) {
-  return {.className = "MAPLISTBOX",
-          .name = name,
-          .id = id,
-          .dlu = {x, 24, 87, 56},
-          .style = kListStyle,
-          .textColor = selection ? kRed : kBlack,
-          .background = selection ? kYellow : kWhite,
-          .ownerAlignment = id == 104 ? kWidthHeight : kScaleWidthHeight};
+  return gui::control_rows::control(
+      "MAPLISTBOX", name, id, {x, 24, 87, 56}, 0, {},
+      {.style = kListStyle,
+       .textColor = selection ? kRed : kBlack,
+       .background = selection ? kYellow : kWhite,
+       .ownerAlignment = id == 104 ? kWidthHeight : kScaleWidthHeight});
 }
 
 constexpr ControlSpec kControls[] = {

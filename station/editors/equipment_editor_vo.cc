@@ -5,6 +5,7 @@
 #include "data/ref_lists.h"
 #include "data/station_convert.h"
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
@@ -63,12 +64,8 @@ constexpr gui::LayoutSpec kTxWindow = windowLayout("Rig_TX_Update_vo");
 constexpr gui::LayoutSpec kAntWindow = windowLayout("Rig_ANT_Update_vo");
 
 constexpr gui::ControlSpec grid(std::string_view name) {
-  return {.className = "BRWBBROWSER",
-          .name = name,
-          .id = 100,
-          .dlu = {0, 0, 414, 194},
-          .style = gui::WS_TABSTOP,
-          .ownerAlignment = kGrow};
+  return gui::control_rows::control("BRWBBROWSER", name, 100, {0, 0, 414, 194}, 0, {},
+                                    {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
 }
 constexpr gui::ControlSpec kStationGrid[] = {grid("STATIONBROWSER")};
 constexpr gui::ControlSpec kTxGrid[] = {grid("TRANSCEIVERBROWSER")};
@@ -90,24 +87,19 @@ constexpr int kLabelX = 20, kFieldX = 100, kTop = 20, kRow = 18;
 constexpr gui::ControlSpec edit(std::string_view field, int id, int row, int width, int limit,
                                 std::string_view picture, std::string_view tooltip,
                                 std::string_view help) {
-  return {.className = "SLEBACKGROUND",
-          .name = field,
-          .id = id,
-          .dlu = {kFieldX, kTop + row * kRow, width, 12},
-          .style = kEdit,
-          .font = kFieldFont,
-          .field = {'C', limit, 0},
-          .picture = picture,
-          .textLimit = limit,
-          .tooltip = tooltip,
-          .helpContext = help};
+  return gui::control_rows::edit("SLEBACKGROUND", field, id,
+                                 {kFieldX, kTop + row * kRow, width, 12},
+                                 {.style = kEdit,
+                                  .font = kFieldFont,
+                                  .field = {'C', limit, 0},
+                                  .picture = picture,
+                                  .textLimit = limit,
+                                  .tooltip = tooltip,
+                                  .helpContext = help});
 }
 constexpr gui::ControlSpec label(std::string_view name, int id, int row, std::string_view text) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = {kLabelX, kTop + row * kRow + 2, 76, 10},
-          .caption = text};
+  return gui::control_rows::control("VXFIXEDTEXT", name, id,
+                                    {kLabelX, kTop + row * kRow + 2, 76, 10}, 0, text);
 }
 
 constexpr gui::ControlSpec kStationForm[] = {
