@@ -58,6 +58,7 @@ struct Row {
   const char* tooltip = "";
   const char* picture = "";
   int limit = 0;
+  std::string help = {};
 };
 
 struct Table {
@@ -94,6 +95,7 @@ void expectTable(const gui::LayoutSpec& spec, const Table& t) {
     EXPECT_EQ(c.tooltip, r.tooltip);
     EXPECT_EQ(c.picture, r.picture);
     EXPECT_EQ(c.textLimit, r.limit);
+    EXPECT_EQ(c.helpContext, r.help);
   }
 }
 
@@ -196,6 +198,104 @@ TEST(EditorControlTables, GridPagesHoldOneGrowingGrid) {
                  {{100, c.grid, "BRWBBROWSER", 0, "", c.at, Font::kDialog, Anchor::kGrows}}});
     EXPECT_TRUE(c.member.browse->controls[0].style & gui::WS_TABSTOP);
   }
+}
+
+// A form's bound edit: it shows its field, so it has no text of its own; its picture, text
+// limit, tooltip and help context.
+Row edit(int id, const char* name, gui::Rect at, const char* picture = "", int limit = 0,
+         const char* tooltip = "", std::string help = {}) {
+  return {id,      name,    "SLEBACKGROUND", 0,   "", at, Font::kEdit, Anchor::kSpreads,
+          tooltip, picture, limit,           help};
+}
+Row label(const char* kind, Font font, int id, const char* name, int textId, const char* text,
+          gui::Rect at) {
+  return {id, name, kind, textId, text, at, font, Anchor::kSpreads};
+}
+
+TEST(EditorControlTables, TheCountryFormShowsTwoColumnsOfLabelledFields) {
+  const char* date = "99.99.9999";
+  auto e = [](int id, const char* name, gui::Rect at, const char* picture, int limit = 0) {
+    return edit(id, name, at, picture, limit, "", "La_vo_" + std::string(name));
+  };
+  auto l = [](int id, const char* name, int textId, const char* text, gui::Rect at) {
+    return label("VXFIXEDTEXT", Font::kLabel, id, name, textId, text, at);
+  };
+  expectTable(*kCountryMember.form,
+              {"tabPREFIXform_vo",
+               {442, 208},
+               0,
+               "",
+               {
+                   e(100, "REF_LA", {113, 6, 100, 12}, "!!!!!!"),
+                   e(101, "WAE", {113, 18, 73, 12}, "!!!!!"),
+                   e(102, "LAND", {113, 30, 287, 13}, ""),
+                   e(103, "BREITE", {113, 43, 100, 12}, ""),
+                   e(104, "LAENGE", {113, 55, 100, 12}, ""),
+                   e(105, "ZEIT", {113, 67, 47, 13}, ""),
+                   e(106, "CN", {113, 80, 40, 12}, "!!"),
+                   e(107, "ZN", {113, 92, 40, 12}, "99"),
+                   e(108, "DXCC", {113, 104, 73, 12}, "!!!!!"),
+                   e(109, "ITU", {113, 116, 47, 13}, "99"),
+                   e(110, "WPR", {113, 129, 60, 12}, "!!!!"),
+                   e(111, "DEL_CTRY", {113, 141, 27, 12}, "9"),
+                   e(112, "BIS_DATUM", {113, 153, 73, 13}, date),
+                   e(113, "VON_DATUM", {113, 166, 73, 12}, date),
+                   e(114, "FIRST_LAND", {113, 178, 27, 12}, "9"),
+                   e(115, "ADIF_NBR", {113, 190, 27, 13}, "99999"),
+                   l(116, "SC_FIRST_LAND", 0, "First Land", {40, 178, 66, 12}),
+                   l(117, "SC_VON_DATUM", 1357, "Von Datum", {40, 166, 66, 12}),
+                   l(118, "SC_BIS_DATUM", 1356, "Bis Datum", {40, 153, 66, 13}),
+                   l(119, "SC_DEL_CTRY", 0, "Del. Country", {40, 141, 66, 12}),
+                   l(120, "SC_WPR", 0, "WPR", {40, 129, 66, 12}),
+                   l(121, "SC_ITU", 0, "ITU", {40, 116, 66, 13}),
+                   l(122, "SC_DXCC", 0, "DXCC", {40, 104, 66, 12}),
+                   l(123, "SC_ZN", 0, "Zone", {40, 92, 66, 12}),
+                   l(124, "SC_CN", 0, "Continent", {40, 80, 66, 12}),
+                   l(125, "SC_ZEIT", 1355, "Stunden", {40, 67, 66, 13}),
+                   l(126, "SC_LAENGE", 1354, "Länge", {40, 55, 66, 12}),
+                   l(127, "SC_BREITE", 1353, "Breite", {40, 43, 66, 12}),
+                   l(128, "SC_LAND", 1352, "Land", {40, 30, 66, 13}),
+                   l(129, "SC_WAE", 0, "WAE", {40, 18, 66, 12}),
+                   l(130, "SC_REF_LA", 0, "Prefix", {40, 6, 66, 12}),
+                   l(131, "SC_ADIF_NBR", 0, "ADIF Number", {40, 190, 66, 13}),
+                   l(132, "SC_DEL_WAE", 0, "Del. WAE", {206, 129, 60, 12}),
+                   e(133, "DEL_WAE", {273, 129, 27, 12}, "9", 1),
+                   l(134, "SC_WAE_BIS", 1356, "Bis Datum", {206, 141, 60, 12}),
+                   l(135, "SC_WAE_VON", 1357, "Von Datum", {206, 153, 60, 13}),
+                   l(136, "SC_FIRST_WAE", 0, "First WAE", {206, 166, 60, 12}),
+                   e(137, "WAE_BIS", {273, 141, 73, 12}, date, 8),
+                   e(138, "WAE_VON", {273, 153, 73, 13}, date, 8),
+                   e(139, "FIRST_WAE", {273, 166, 27, 12}, "9", 1),
+                   e(140, "OBLAST", {273, 178, 27, 12}, "!!", 2),
+                   e(141, "OBLASTNAME", {273, 190, 167, 13}, ""),
+                   l(142, "SC_OBLAST", 0, "Oblast", {206, 178, 60, 12}),
+                   l(143, "SC_OBLASTNAME", 0, "Oblast Name", {206, 190, 60, 13}),
+               }});
+}
+
+TEST(EditorControlTables, TheDokFormLabelsItsFiveFields) {
+  auto l = [](int id, const char* name, const char* text, gui::Rect at) {
+    return label("FIXEDTEXT", Font::kDialog, id, name, 0, text, at);
+  };
+  expectTable(
+      *kDokMember.form,
+      {"tabDOKform_vo",
+       {299, 171},
+       0,
+       "",
+       {
+           // The DOK edit takes the field's twelve characters, not eight.
+           edit(100, "DOK", {73, 43, 117, 12}, "!!!!!!!!!!!!", 12, "DOK", "DOK_vo_DOK"),
+           l(101, "SC_DOK", "DOK:", {20, 43, 46, 12}),
+           l(102, "SC_DOK_NAME", "DOK-Name:", {20, 61, 50, 12}),
+           l(103, "SC_DXCC", "DXCC:", {20, 80, 46, 12}),
+           l(104, "SC_DISTRICT", "District:", {20, 98, 46, 12}),
+           l(105, "SC_FLAGS", "Flags:", {20, 116, 46, 13}),
+           edit(106, "DOK_NAME", {73, 61, 200, 12}, "", 0, "DOK/Region Name", "DOK_vo_DOK_NAME"),
+           edit(107, "DXCC", {73, 80, 67, 12}, "!!!!!", 0, "DXCC", "DOK_vo_DXCC"),
+           edit(108, "DISTRICT", {73, 98, 47, 12}, "!!!", 0, "District", "DOK_vo_DISTRICT"),
+           edit(109, "FLAGS", {73, 116, 33, 13}, "!!!", 3, "Flags", "DOK_vo_FLAGS"),
+       }});
 }
 
 }  // namespace
