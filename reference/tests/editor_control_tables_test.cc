@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "reference/editor_member.h"
@@ -296,6 +297,152 @@ TEST(EditorControlTables, TheDokFormLabelsItsFiveFields) {
            edit(108, "DISTRICT", {73, 98, 47, 12}, "!!!", 0, "District", "DOK_vo_DISTRICT"),
            edit(109, "FLAGS", {73, 116, 33, 13}, "!!!", 3, "Flags", "DOK_vo_FLAGS"),
        }});
+}
+
+// The other members' forms: each edit's help context is the table's name, "_vo_" and the field.
+struct E {
+  int id;
+  const char* name;
+  gui::Rect at;
+  const char* picture = "";
+  int limit = 0;
+};
+struct L {
+  int id;
+  const char* name;
+  int textId;
+  const char* text;
+  gui::Rect at;
+};
+
+TEST(EditorControlTables, EachMembersFormLabelsItsFields) {
+  const char* dots = "99.99.9999";
+  const char* colons = "99:99:9999";  // the additional-DXCC table's own date picture
+  struct Member {
+    const EditorMember& member;
+    const char* table;
+    const char* labelClass;
+    Font labelFont;
+    const char* layout;
+    gui::Size size;
+    std::vector<std::variant<E, L>> rows;  // in tab order
+  };
+  const Member members[] = {
+      {kSpecialPrefixMember,
+       "La1",
+       "VXFIXEDTEXT",
+       Font::kLabel,
+       "tabsPREFIXform_vo",
+       {442, 196},
+       {E{100, "WPR", {100, 6, 66, 12}, "!!!!"},
+        E{101, "WAE", {100, 18, 80, 12}, "!!!!!"},
+        E{102, "LAND", {100, 30, 286, 13}},
+        E{103, "BREITE", {100, 43, 106, 12}},
+        E{104, "LAENGE", {100, 55, 106, 12}},
+        E{105, "ZEIT", {100, 67, 53, 13}},
+        E{106, "CN", {100, 80, 40, 12}, "!!"},
+        E{107, "ZN", {100, 92, 40, 12}, "99"},
+        E{108, "DXCC", {100, 104, 80, 12}, "!!!!!"},
+        E{109, "ITU", {100, 116, 40, 13}, "99"},
+        E{110, "DEL_CTRY", {100, 129, 33, 12}, "9"},
+        E{111, "FIRST_LAND", {100, 141, 33, 12}, "9"},
+        E{112, "ADIF_NBR", {100, 153, 33, 13}, "99999"},
+        L{113, "SC_LAND", 1352, "Land", {26, 30, 67, 13}},
+        L{114, "SC_BREITE", 1353, "Breite", {26, 43, 67, 12}},
+        L{115, "SC_LAENGE", 1354, "Länge", {26, 55, 67, 12}},
+        L{116, "SC_ZEIT", 1355, "Stunden", {26, 67, 67, 13}},
+        L{117, "SC_CN", 0, "Continent", {26, 80, 67, 12}},
+        L{118, "SC_ZN", 0, "Zone", {26, 92, 67, 12}},
+        L{119, "SC_DXCC", 0, "DXCC", {26, 104, 67, 12}},
+        L{120, "SC_ITU", 0, "ITU", {26, 116, 67, 13}},
+        L{121, "SC_WAE", 0, "WAE", {26, 18, 67, 12}},
+        L{122, "SC_WPR", 0, "WPR", {26, 6, 67, 13}},
+        L{123, "SC_DEL_CTRY", 0, "Del. Country", {26, 129, 67, 12}},
+        L{124, "SC_FIRST_LAND", 0, "First Land", {26, 141, 67, 12}},
+        L{125, "SC_ADIF_NBR", 0, "ADIF Number", {26, 153, 67, 13}},
+        L{126, "SC_FIRST_WAE", 0, "First WAE", {26, 166, 67, 12}},
+        L{127, "SC_DEL_WAE", 0, "Del. WAE", {180, 166, 66, 12}},
+        L{128, "SC_WAE_BIS", 0, "WAE until date", {26, 178, 67, 12}},
+        L{129, "SC_WAE_VON", 0, "WAE from date", {180, 178, 66, 12}},
+        E{130, "FIRST_WAE", {100, 166, 33, 12}, "9", 1},
+        E{131, "DEL_WAE", {253, 166, 33, 12}, "9", 1},
+        E{132, "WAE_BIS", {100, 178, 53, 12}, dots, 8},
+        E{133, "WAE_VON", {253, 178, 53, 12}, dots, 8}}},
+      {kPointerMember,
+       "Laz",
+       "VXFIXEDTEXT",
+       Font::kDialog,
+       "tabZEIGERform_vo",
+       {156, 195},
+       {E{100, "PREFIX", {66, 67, 74, 13}, "!!!!!!"}, E{101, "REF_LA", {66, 92, 74, 12}, "!!!!!!"},
+        L{102, "SC_REF_LA", 0, "Ref La:", {13, 92, 47, 12}},
+        L{103, "SC_PREFIX", 0, "Prefix:", {13, 67, 47, 13}}}},
+      {kSynonymMember,
+       "Synonym",
+       "VXFIXEDTEXT",
+       Font::kLabel,
+       "tabSYNONYMform_vo",
+       {156, 195},
+       {E{100, "ERSATZ", {80, 98, 46, 12}, "!!!"}, E{101, "SYNONYME", {80, 73, 46, 13}, "!!"},
+        L{102, "SC_ERSATZ", 1358, "Ersatz:", {20, 98, 60, 12}},
+        L{103, "SC_SYNONYME", 0, "Synonyms:", {20, 73, 60, 13}}}},
+      {kAdditionalDxccMember,
+       "La2",
+       "FIXEDTEXT",
+       Font::kDialog,
+       "tabERSATZform_vo",
+       {176, 196},
+       {E{100, "DXCC", {73, 49, 73, 12}, "!!!!!"}, E{101, "ADD_DXCC", {73, 73, 73, 13}, "!!!!!"},
+        E{102, "FROM_DATE", {73, 98, 73, 12}, colons}, E{103, "TO_DATE", {73, 123, 73, 12}, colons},
+        L{104, "SC_DXCC", 0, "DXCC", {26, 49, 47, 12}},
+        L{105, "SC_ADD_DXCC", 1359, "Zus. DXCC", {26, 73, 47, 13}},
+        L{106, "SC_FROM_DATE", 1357, "Datum ->", {26, 98, 47, 12}},
+        L{107, "SC_TO_DATE", 1356, "-> Datum", {26, 123, 47, 12}}}},
+      {kIotaMember,
+       "IOTA",
+       "VXFIXEDTEXT",
+       Font::kDialog,
+       "tabIOTAform_vo",
+       {442, 195},
+       {E{100, "IOTA", {66, 24, 74, 12}, "!!!!!"}, L{101, "SC_IOTA", 0, "IOTA", {6, 24, 54, 12}},
+        L{102, "SC_DXCC", 0, "DXCC", {6, 43, 54, 12}},
+        L{103, "SC_LA1", 0, "Lat. 1", {6, 61, 54, 12}},
+        L{104, "SC_LA2", 0, "Lat. 2", {6, 80, 54, 12}},
+        L{105, "SC_LO1", 0, "Long. 1", {6, 98, 54, 12}},
+        L{106, "SC_LO2", 0, "Long. 2", {6, 116, 54, 13}}, L{107, "SC_A", 0, "A", {6, 135, 54, 12}},
+        L{108, "SC_NAME", 0, "IOTA Name", {6, 153, 54, 13}},
+        E{109, "DXCC", {66, 43, 140, 12}, "XXXXXXXXXXXXXXXXXXXX"}, E{110, "LA1", {66, 61, 100, 12}},
+        E{111, "LA2", {66, 80, 100, 12}}, E{112, "LO1", {66, 98, 100, 12}},
+        E{113, "LO2", {66, 116, 100, 13}}, E{114, "A", {66, 135, 27, 12}, "!"},
+        E{115, "IOTANAME", {66, 153, 367, 13}}}},
+      {kDigListMember,
+       "DIG_LIST",
+       "FIXEDTEXT",
+       Font::kDialog,
+       "tabDIGLISTEform_vo",
+       {192, 195},
+       {E{100, "DIGNR", {73, 36, 73, 13}, "!!!!!!"},
+        E{101, "CALL_AKT", {73, 61, 100, 12}, "!!!!!!!!!!"}, E{102, "VORNAME", {73, 86, 100, 12}},
+        E{103, "DOK", {73, 110, 87, 13}, "!!!!!!!!"}, E{104, "SK", {73, 135, 73, 12}},
+        L{105, "SC_DOK", 0, "DOK", {13, 110, 53, 13}},
+        L{106, "SC_VORNAME", 0, "Name", {13, 86, 53, 12}},
+        L{107, "SC_CALL_AKT", 1266, "Rufzeichen", {13, 61, 53, 12}},
+        L{108, "SC_DIGNR", 0, "DIG", {13, 36, 53, 13}},
+        L{109, "SC_SK", 0, "Silent Key", {13, 135, 53, 12}}}},
+  };
+  for (const Member& m : members) {
+    Table t{m.layout, m.size, 0, "", {}};
+    for (const auto& row : m.rows) {
+      if (const E* e = std::get_if<E>(&row)) {
+        t.rows.push_back(edit(e->id, e->name, e->at, e->picture, e->limit, "",
+                              std::string(m.table) + "_vo_" + e->name));
+      } else {
+        const L& l = std::get<L>(row);
+        t.rows.push_back(label(m.labelClass, m.labelFont, l.id, l.name, l.textId, l.text, l.at));
+      }
+    }
+    expectTable(*m.member.form, t);
+  }
 }
 
 }  // namespace
