@@ -1,6 +1,7 @@
 // Every member of the reference editor family opened from the shell's menu on a small table:
 // its caption, the search in its order, the field New gives the focus, the key edit's limit,
-// whether its grid page takes the focus, and the pack at close after a deletion.
+// whether its grid page takes the focus, and the pack at close after a deletion; the grid's
+// layout question, cell editing by the grid settings, resizing and the font dialog's grid font.
 #include <filesystem>
 #include <functional>
 
