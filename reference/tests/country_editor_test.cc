@@ -8,6 +8,7 @@
 #include "browse/search_box.h"
 #include "browse/tests/browse_fixture.h"
 #include "data/ref_servers.h"
+#include "data/reference_layouts.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/test/driver.h"
@@ -16,6 +17,7 @@
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
+#include "radio/prefix.h"
 #include "reference/country_rebuild.h"
 #include "reference/ref_editor.h"
 #include "reference/reference_classes.h"
@@ -228,6 +230,71 @@ TEST_F(CountryEditorTest, AFailedRebuildLeavesTheTableAndItsIndexAsTheyWereAndSa
   EXPECT_EQ(readFile(folder / "LAN.CDX"), index);
   for (const char* left : {"__la.dbf", "_la_w.dbf", "__la.cdx"})
     EXPECT_FALSE(std::filesystem::exists(folder / left)) << left;
+}
+
+// The callsign analysis (prefix pointer, then the country record valid on the QSO's date) gives
+// the same countries before and after the rebuild that closing the editor runs.
+TEST_F(CountryEditorTest, TheCallsignAnalysisAnswersAlikeAfterTheRebuild) {
+  makeCountries({{"OE", "", "Austria"},
+                 {"DL", "K", "West Germany"},
+                 {"DL", "", "Germany"},
+                 {"DA", "", "Germany old"}});
+  {
+    table::WorkArea area;
+    area.use(folder / "lan.dbf", "", table::OpenOptions{false, false});
+    area.goTo(2);  // the coded record holds until the day before reunification
+    area.fieldPut("BIS_DATUM", Value(xbase::Date::fromYmd(1990, 10, 2)));
+  }
+  auto makeTable = [&](const data::ReferenceLayout& layout, const char* file,
+                       std::initializer_list<std::pair<const char*, const char*>> rows,
+                       const char* keyField, const char* valueField) {
+    const std::string path = folder / file;
+    ASSERT_TRUE(table::createTable(path, table::structureOf(layout.definition)));
+    table::WorkArea area;
+    area.use(path, "", table::OpenOptions{false, false});
+    for (const auto& [key, value] : rows) {
+      ASSERT_TRUE(area.append());
+      area.fieldPut(keyField, Value(key));
+      area.fieldPut(valueField, Value(value));
+    }
+    ASSERT_EQ(
+        table::createOrders(area, folder / std::string(layout.indexFile), data::orderSpecs(layout)),
+        table::CreateResult::kOk);
+  };
+  makeTable(data::lazLayout(), "laz.dbf", {{"DL", "DL"}, {"OE", "OE"}, {"Y2", "DL"}}, "PREFIX",
+            "REF_LA");
+  makeTable(data::synonymLayout(), "synonym.dbf", {{"DC", "DL"}}, "SYNONYME", "ERSATZ");
+
+  struct Query {
+    const char* call;
+    xbase::Date date;
+  };
+  const Query queries[] = {{"DL1ABC", xbase::Date::fromYmd(1985, 5, 1)},
+                           {"DL1ABC", xbase::Date::fromYmd(2005, 5, 1)},
+                           {"DC2XY", xbase::Date::fromYmd(1985, 5, 1)},
+                           {"OE3AA", xbase::Date::fromYmd(2005, 5, 1)},
+                           {"F5AA", xbase::Date::fromYmd(2005, 5, 1)}};
+  auto analyse = [&] {
+    std::vector<std::string> countries;
+    data::SYNONYM synonym;
+    data::LAZ laz;
+    data::LA la;
+    for (const Query& q : queries) {
+      std::string country = "-";
+      if (radio::SRCH_DXC(q.call, synonym, laz) != 0 &&
+          la.seek(laz.fieldGet(Value("REF_LA")), false) && radio::COUNTRY_ON_DATE(la, q.date))
+        country = xbase::TRIM(la.fieldGet(Value("LAND")).asString());
+      countries.push_back(country);
+    }
+    return countries;
+  };
+  const std::vector<std::string> before = analyse();
+  EXPECT_EQ(before,
+            (std::vector<std::string>{"West Germany", "Germany", "West Germany", "Austria", "-"}));
+  RefEditor& w = openFromMenu();
+  ASSERT_TRUE(driver.close(w));
+  EXPECT_EQ(fileOrder(), (std::vector<std::string>{"DA/    ", "DL/K   ", "DL/    ", "OE/    "}));
+  EXPECT_EQ(analyse(), before);
 }
 
 }  // namespace

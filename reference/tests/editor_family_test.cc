@@ -1,20 +1,25 @@
 // Every member of the reference editor family opened from the shell's menu on a small table:
 // its caption, the search in its order, the field New gives the focus, the key edit's limit,
-// whether its grid page takes the focus, and the pack at close after a deletion.
+// whether its grid page takes the focus, and the pack at close after a deletion; the grid's
+// layout question, cell editing by the grid settings, resizing and the font dialog's grid font.
 #include <filesystem>
 #include <functional>
 
 #include "browse/colour_classes.h"
+#include "browse/font_dialog.h"
 #include "browse/search_box.h"
 #include "browse/tests/browse_fixture.h"
 #include "data/ref_lists.h"
 #include "data/ref_servers.h"
+#include "framework/grid/column_layout.h"
 #include "platform/grid/column.h"
+#include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/test/driver.h"
+#include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
@@ -22,6 +27,7 @@
 #include "platform/xbase/strings.h"
 #include "reference/ref_editor.h"
 #include "reference/reference_classes.h"
+#include "settings/settings.h"
 #include "shell/winshell.h"
 
 namespace reference {
@@ -289,6 +295,116 @@ TEST_F(EditorFamilyTest, ADigListWithoutItsIndexOpensInRecordOrder) {
   EXPECT_EQ(w.minSize(), w.size());  // never smaller than it opened
   ASSERT_TRUE(driver.close(w));
   EXPECT_TRUE(driver.messageBoxes().empty());
+}
+
+TEST_F(EditorFamilyTest, TheLayoutQuestionComesOnceAfterAColumnChangeAndNoKeepsTheLayout) {
+  const Member& m = kMembers[1];
+  makeTable(m, {"DL", "F"});
+  RefEditor& quiet = open(m);
+  ASSERT_TRUE(driver.close(quiet));
+  EXPECT_TRUE(driver.messageBoxes().empty());
+
+  const std::string before = os::testing::ScratchFolder::readFile(framework::layoutFileName());
+  RefEditor& w = open(m);
+  ASSERT_TRUE(w.gridPage()->browser()->userResizeColumn(1, 99));
+  driver.expectMessageBox(gui::test::BoxMatch{lang::text(m.questionTitle), lang::text(1876)},
+                          gui::IDNO);
+  w.gridPage()->SAVEBROWSERSETTINGS();
+  ASSERT_TRUE(driver.close(w));  // answered already: no second question
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(os::testing::ScratchFolder::readFile(framework::layoutFileName()), before);
+
+  RefEditor& moved = open(m);
+  ASSERT_TRUE(moved.gridPage()->browser()->userMoveColumn(1, 2));
+  driver.expectMessageBox(gui::test::BoxMatch{lang::text(m.questionTitle), lang::text(1876)},
+                          gui::IDNO);
+  ASSERT_TRUE(driver.close(moved));  // the close asks
+  EXPECT_EQ(driver.messageBoxes().size(), 2u);
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(EditorFamilyTest, CellEditingFollowsTheEditAndSelectionModes) {
+  const Member& m = kMembers[1];  // PREFIX: six characters, "DL" in a wider cell
+  makeTable(m, {"DL"});
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  for (const char* mode : {"2", "1"}) {
+    SCOPED_TRACE(mode);
+    d.DEF_BRW_EDIT_MODE = mode;
+    RefEditor& w = open(m);
+    framework::BRWBBROWSER& g = *w.gridPage()->browser();
+    g.setFocus();
+    ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("PREFIX")))));
+    driver.typeKeys("x");
+    EXPECT_EQ(g.editing(), std::string_view(mode) == "2");
+    g.cancelEdit();
+    ASSERT_TRUE(driver.close(w));
+  }
+  const struct {
+    const char* mode;
+    std::size_t start, end;
+  } modes[] = {{"1", 0, 6}, {"2", 0, 0}, {"3", 2, 2}};
+  for (const auto& c : modes) {
+    SCOPED_TRACE(c.mode);
+    d.DEF_BRW_SEL_MODE = c.mode;
+    RefEditor& w = open(m);
+    framework::BRWBBROWSER& g = *w.gridPage()->browser();
+    g.setFocus();
+    ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("PREFIX")))));
+    ASSERT_TRUE(g.beginEdit());
+    EXPECT_EQ(g.editor()->selectionStart(), c.start);
+    EXPECT_EQ(g.editor()->selectionEnd(), c.end);
+    g.cancelEdit();
+    ASSERT_TRUE(driver.close(w));
+  }
+}
+
+TEST_F(EditorFamilyTest, EnlargingKeepsTheButtonsAtTheBottomAndShrinkingStopsAtTheOpeningSize) {
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.className);
+    makeTable(m, {"A1"});
+    RefEditor& w = open(m);
+    const gui::Size opened = w.size();
+    const gui::Rect del = w.control("PUSH_DELETE")->rect();
+    const gui::Rect add = w.control("PUSH_NEW")->rect();
+    const gui::Rect tabs = w.control("TABCONTROL")->rect();
+    w.setSize({opened.width + 100, opened.height + 50});
+    const gui::Rect del2 = w.control("PUSH_DELETE")->rect();
+    const gui::Rect add2 = w.control("PUSH_NEW")->rect();
+    const gui::Rect tabs2 = w.control("TABCONTROL")->rect();
+    EXPECT_EQ(std::pair(del2.left, del2.top), std::pair(del.left + 100, del.top + 50));
+    EXPECT_EQ(del2.size(), del.size());
+    EXPECT_EQ(std::pair(add2.left, add2.top), std::pair(add.left, add.top + 50));
+    EXPECT_EQ(add2.size(), add.size());
+    EXPECT_EQ(std::pair(tabs2.left, tabs2.top), std::pair(tabs.left, tabs.top));
+    EXPECT_EQ(std::pair(tabs2.width, tabs2.height), std::pair(tabs.width + 100, tabs.height + 50));
+    w.setSize({opened.width - 50, opened.height - 50});
+    EXPECT_EQ(w.size(), opened);
+    ASSERT_TRUE(driver.close(w));
+  }
+}
+
+TEST_F(EditorFamilyTest, TheFontDialogGivesAnOpenEditorsGridTheNewFont) {
+  int size = 10;
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.className);
+    makeTable(m, {"A1"});
+    RefEditor& w = open(m);
+    ++size;
+    auto dialog = gui::create<browse::DLGFONT>(shell.get());
+    driver.expectDialog(Symbol("DLGFONT"), [&](gui::DialogWindow& dw) {
+      auto& d = dynamic_cast<browse::DLGFONT&>(dw);
+      ASSERT_TRUE(driver.click(*d.control("BBROWSERRB"), {5, 5}));
+      driver.expectFontDialog(gui::FontChoice{"Courier New", size, true, false});
+      ASSERT_TRUE(driver.click(*d.control("FONTPB"), {5, 5}));
+      ASSERT_TRUE(driver.click(*d.control("SAVEPB"), {5, 5}));
+    });
+    driver.run([&] { dialog->show(gui::SW_SHOWNORMAL); });
+    const gui::Font font = w.gridPage()->browser()->cellFont();
+    EXPECT_EQ(font.face, "Courier New");
+    EXPECT_EQ(font.pointSize, size);
+    EXPECT_TRUE(font.bold());
+    ASSERT_TRUE(driver.close(w));
+  }
 }
 
 }  // namespace
