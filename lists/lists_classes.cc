@@ -1,6 +1,7 @@
 #include "lists/lists_classes.h"
 
 #include "lists/creatediglist.h"
+#include "lists/createkorrin.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -13,6 +14,12 @@ void registerListsClasses() {
       .factory([](gui::Window* owner) { return gui::create<CREATEDIGLISTE>(owner).get(); })
       .method("BROWSEPB", &CREATEDIGLISTE::BROWSEPB)
       .method("STARTPB", &CREATEDIGLISTE::STARTPB);
+  xbase::defineClass<CREATEKORRIN_VO>("CREATEKORRIN_VO").inherits("DATADIALOG");
+  xbase::defineClass<CREATEKORRIN>("CREATEKORRIN")
+      .inherits("CREATEKORRIN_VO")
+      .factory([](gui::Window* owner) { return gui::create<CREATEKORRIN>(owner).get(); })
+      .method("BROWSEPB", &CREATEKORRIN::BROWSEPB)
+      .method("STARTPB", &CREATEKORRIN::STARTPB);
 }
 
 }  // namespace lists
