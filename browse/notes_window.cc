@@ -70,14 +70,6 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",
 
 constexpr std::string_view kSection = "BrowserQsoNotiz";
 
-// A menu made by its registered name (the browse menus); null while none is registered.
-std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
-  if (!xbase::isClassName(xbase::Symbol(name))) return nullptr;
-  xbase::Value made = xbase::createInstance(xbase::Symbol(name), {window.value()});
-  auto* menu = made.objectAs<gui::Menu>();
-  return menu ? menu->shared_from_this() : nullptr;
-}
-
 }  // namespace
 
 QSONOTIZUPDATE_VO::QSONOTIZUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {

@@ -2,6 +2,7 @@
 
 #include "lists/creatediglist.h"
 #include "lists/createkorrin.h"
+#include "lists/special_callsigns.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -20,6 +21,17 @@ void registerListsClasses() {
       .factory([](gui::Window* owner) { return gui::create<CREATEKORRIN>(owner).get(); })
       .method("BROWSEPB", &CREATEKORRIN::BROWSEPB)
       .method("STARTPB", &CREATEKORRIN::STARTPB);
+  xbase::defineClass<SPECIALCALLSIGN_VO>("SPECIALCALLSIGN_VO").inherits("DTAWINDOW");
+  xbase::defineClass<SPECIALCALLSIGN>("SPECIALCALLSIGN")
+      .inherits("SPECIALCALLSIGN_VO")
+      .factory([](gui::Window* owner) { return gui::create<SPECIALCALLSIGN>(owner).get(); })
+      .method("_BROWSERCOLOR", &SPECIALCALLSIGN::_BROWSERCOLOR)
+      .method("CREATETOOLBARCONTROLS", &SPECIALCALLSIGN::CREATETOOLBARCONTROLS)
+      .method("PUSH_DELETE", &SPECIALCALLSIGN::PUSH_DELETE)
+      .method("PUSH_NEW", &SPECIALCALLSIGN::PUSH_NEW)
+      .method("DATENSATZSUCHE", &SPECIALCALLSIGN::DATENSATZSUCHE)
+      .method("SAVEBROWSERSETTINGS", &SPECIALCALLSIGN::SAVEBROWSERSETTINGS)
+      .method("SETBBFONT", &SPECIALCALLSIGN::SETBBFONT);
 }
 
 }  // namespace lists

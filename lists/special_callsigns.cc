@@ -1,0 +1,206 @@
+#include "lists/special_callsigns.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "browse/grid_colour_command.h"
+#include "browse/search_box.h"
+#include "browse/shell_child.h"
+#include "browse/stored_fonts.h"
+#include "browse/window_menus.h"
+#include "data/reference_layouts.h"
+#include "framework/grid/column_layout.h"
+#include "framework/grid/grid_build.h"
+#include "framework/menu_helpers.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/create.h"
+#include "platform/table/notifications.h"
+#include "platform/table/order_create.h"
+#include "platform/xbase/strings.h"
+#include "settings/settings.h"
+#include "settings/window_pos.h"
+
+namespace lists {
+namespace {
+
+constexpr std::string_view kSection = "BrowserSpecialCallsign";
+
+std::string inProgramFolder(const char* name) {
+  return os::resolvePath(os::joinNative(os::programFolder(), name));
+}
+
+// LAS.DBF opened exclusively with LAS.CDX built anew; the table is created when missing.
+std::unique_ptr<table::DbServer> openSpecialCallsigns() {
+  const std::string file = inProgramFolder("LAS.DBF");
+  if (!os::fileExists(file)) table::createTable(file, {{"CALLSIGN", 'C', 20}, {"DXCC", 'C', 5}});
+  auto server = std::make_unique<table::DbServer>(data::lasLayout().definition);
+  server->init(xbase::Value(file), xbase::Value(false), xbase::Value(false));
+  if (server->used())
+    table::createOrders(server->area(), inProgramFolder("LAS.CDX"),
+                        data::orderSpecs(data::lasLayout()));
+  return server;
+}
+
+}  // namespace
+
+SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : SPECIALCALLSIGN_VO(owner) {
+  setMinSize(size());
+  server_ = openSpecialCallsigns();
+  table::DbServer& s = *server_;
+  if (s.used()) {
+    use(s);
+    // Only this server hides deleted entries: other grids keep the program's setting.
+    s.setFilter(xbase::Value("!DELETED()"));
+    s.goTop();
+  }
+  if (framework::BRWBBROWSER* g = grid(); g && s.used()) {
+    g->use(s);
+    g->setVariableRowHeights(true);
+    framework::ColumnList columns =
+        framework::CREATEBBROWSERINI(framework::layoutFileName(), kSection);
+    if (columns.empty()) {
+      const framework::GridColors colors =
+          framework::browserColors([](std::string_view) { return std::string(); });
+      columns.push_back({"Callsign", xbase::Value(xbase::Symbol("CALLSIGN")), 140,
+                         std::vector<xbase::Rgb>(colors.begin(), colors.end())});
+      columns.push_back({"DXCC", xbase::Value(xbase::Symbol("DXCC")), 60, {}});
+    }
+    framework::CREATEBBROWSER(*g, columns, {}, 0);
+    const auto& def = settings::definitions();
+    g->currentMode = 1;
+    g->autoEdit = def.DEF_BRW_EDIT_MODE == "2";
+    const int selection = int(xbase::VAL(def.DEF_BRW_SEL_MODE));
+    g->selectionMode = selection >= 1 && selection <= 3 ? selection : 1;
+    for (auto place : {grid::Grid::MenuPlace::kData, grid::Grid::MenuPlace::kCaption,
+                       grid::Grid::MenuPlace::kFrozen, grid::Grid::MenuPlace::kEmpty})
+      if (auto menu = browse::menuByName("BBROWSERMENU", *this)) g->setContextMenu(place, menu);
+    g->recalculate();
+  }
+  CREATETOOLBARCONTROLS();
+  // The toolbar lies above the grid, so the window is that much taller than its layout.
+  setSize({size().width, size().height + gui::ToolBar::kHeight});
+  setMinSize(size());
+  if (menu()) {
+    std::array<xbase::Symbol, 2> tabs{xbase::Symbol("TAB1"), xbase::Symbol("TAB2")};
+    framework::MENUENABLEALL(menu().get(), false, tabs);
+  }
+  resized();
+}
+
+SPECIALCALLSIGN::~SPECIALCALLSIGN() = default;
+
+xbase::Symbol SPECIALCALLSIGN::className() const {
+  static const xbase::Symbol name("SPECIALCALLSIGN");
+  return name;
+}
+
+void SPECIALCALLSIGN::CREATETOOLBARCONTROLS() {
+  if (!toolBar_) {
+    toolBar_ = gui::create<browse::OwnerToolBar>(this);
+    toolBar_->show(gui::SW_SHOWNA);
+  }
+  search_ = browse::addToolbarSearch(*toolBar_, 150, 2277, 0).box;
+}
+
+void SPECIALCALLSIGN::resized() {
+  SPECIALCALLSIGN_VO::resized();
+  if (toolBar_) browse::placeBelowToolBar(*this, *toolBar_);
+}
+
+void SPECIALCALLSIGN::editChange(gui::Window& edit) {
+  SPECIALCALLSIGN_VO::editChange(edit);
+  if (&edit != search_ || !server_ || !server_->used()) return;
+  table::DbServer& s = *server_;
+  s.suspendNotification();
+  const std::uint32_t before = s.recNo();
+  const bool found = s.seek(xbase::Value(search_->currentText()), false);
+  if (!found) s.goTo(before);
+  s.resetNotification();
+  if (!found) {
+    browse::setShellMessage(owner(), lang::text(1895));
+    return;
+  }
+  browse::setShellMessage(owner(), ".");
+  s.notify(table::kNotifyRecordChange);
+}
+
+void SPECIALCALLSIGN::DATENSATZSUCHE() {
+  if (search_) search_->setFocus();
+}
+
+bool SPECIALCALLSIGN::ask(int textNumber) {
+  return gui::messageBox(nullptr, lang::text(textNumber), lang::text(2278),
+                         gui::MB_YESNO | gui::MB_ICONQUESTION) == gui::IDYES;
+}
+
+void SPECIALCALLSIGN::PUSH_NEW() {
+  if (!server_ || !server_->used()) return;
+  table::DbServer& s = *server_;
+  s.suspendNotification();
+  s.goBottom();
+  s.append();
+  s.resetNotification();
+  s.notify(table::kNotifyAppend);
+}
+
+void SPECIALCALLSIGN::PUSH_DELETE() {
+  if (!ask(1897)) return;
+  if (!deleteRecord()) return;
+  deleted_ = true;
+  if (server_) server_->notify(table::kNotifyFileChange);
+}
+
+void SPECIALCALLSIGN::SAVEBROWSERSETTINGS() {
+  framework::BRWBBROWSER* g = grid();
+  if (!g || !g->layoutChanged()) return;
+  g->setLayoutChanged(false);
+  if (ask(1876)) g->saveSettings(framework::layoutFileName(), kSection);
+}
+
+void SPECIALCALLSIGN::_BROWSERCOLOR() {
+  browse::showGridColourDialog(*this, "SpecialCallsign", *this, 0, false);
+}
+
+void SPECIALCALLSIGN::SETBBFONT() {
+  if (framework::BRWBBROWSER* g = grid())
+    if (std::optional<settings::FontSpec> font = browse::storeFont("FONTBBROWSER"))
+      g->setCellFont(browse::guiFont(*font));
+}
+
+void SPECIALCALLSIGN::packAtClose() {
+  table::DbServer las(data::lasLayout().definition);
+  las.init(xbase::Value(inProgramFolder("LAS.DBF")), xbase::Value(false), xbase::Value(false));
+  if (!las.used()) return;
+  las.pack();
+  table::createOrders(las.area(), inProgramFolder("LAS.CDX"), data::orderSpecs(data::lasLayout()));
+  las.close();
+}
+
+bool SPECIALCALLSIGN::queryClose() {
+  SAVEBROWSERSETTINGS();
+  if (server_ && server_->used()) {
+    table::DbServer& s = *server_;
+    s.suspendNotification();
+    s.goTop();
+    while (!s.eof() && xbase::TRIM(s.fieldGet(xbase::Value("CALLSIGN")).asString()).empty()) {
+      s.deleteRecord();
+      deleted_ = true;
+      s.skip(1);
+    }
+    s.resetNotification();
+    s.commit();
+    if (framework::BRWBBROWSER* g = grid()) g->release();
+    s.close();
+  }
+  if (deleted_) packAtClose();
+  settings::SAVEWINCOORD(*this, "SpecialCallsignUpdate");
+  return SPECIALCALLSIGN_VO::queryClose();
+}
+
+}  // namespace lists

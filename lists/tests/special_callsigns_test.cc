@@ -1,0 +1,152 @@
+// The special-callsign editor on LAS.DBF of a scratch program folder, and what the callsign
+// analysis's reader finds after each close.
+#include "lists/special_callsigns.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browse/search_box.h"
+#include "framework/award_titles.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "lists/lists_classes.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/table_settings.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
+#include "radio/prefix.h"
+#include "settings/config_file.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+
+namespace lists {
+namespace {
+
+using gui::test::BoxMatch;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+class SpecialCallsignTest : public ::testing::Test {
+ protected:
+  SpecialCallsignTest() {
+    os::setProgramFolder(folder.str());
+    os::setWorkingFolder(folder.str());
+    shell::registerProgramClasses();
+    registerListsClasses();
+    framework::setActiveConfiguration("Standard");
+    folder.write("VelCfg/Standard.cfg", "[velmar_config_general]\nownCallsign=DL1ABC\n");
+    framework::SETGLOBAL(
+        xbase::Symbol("VELMARINIFILE"),
+        xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+  }
+  ~SpecialCallsignTest() override {
+    gui::destroyAllWindows();
+    framework::AXITGLOBAL();
+    framework::setActiveConfiguration("");
+    os::setProgramFolder("");
+  }
+
+  std::shared_ptr<SPECIALCALLSIGN> open() {
+    auto w = gui::create<SPECIALCALLSIGN>(nullptr);
+    w->show(gui::SW_SHOWNORMAL);
+    return w;
+  }
+  // Every record of LAS.DBF in record order, trimmed.
+  Entries records() {
+    Entries out;
+    table::WorkArea area;
+    area.use(folder / "LAS.DBF", "", table::OpenOptions{true, true});
+    for (area.goTop(); !area.eof(); area.skip())
+      out.emplace_back(xbase::TRIM(area.fieldGet("CALLSIGN").asString()),
+                       xbase::TRIM(area.fieldGet("DXCC").asString()));
+    return out;
+  }
+  std::optional<std::string> lookUp(const char* call) {
+    std::optional<radio::SpecialCallsign> found = radio::findSpecialCall(call, folder.str());
+    if (!found) return std::nullopt;
+    return found->dxcc;
+  }
+  void put(SPECIALCALLSIGN& w, const char* call, const char* dxcc) {
+    w.PUSH_NEW();
+    w.server()->fieldPut(xbase::Value("CALLSIGN"), xbase::Value(call));
+    w.server()->fieldPut(xbase::Value("DXCC"), xbase::Value(dxcc));
+  }
+  std::string callAt(SPECIALCALLSIGN& w) {
+    return xbase::TRIM(w.server()->fieldGet(xbase::Value("CALLSIGN")).asString());
+  }
+
+  os::testing::ScratchFolder folder;
+  gui::test::Driver driver;
+};
+
+TEST_F(SpecialCallsignTest, AMissingTableIsCreatedAndAnEmptyOneKeptAsAnEmptyFile) {
+  auto w = open();
+  EXPECT_TRUE(os::fileExists(folder / "LAS.DBF"));
+  EXPECT_TRUE(os::fileExists(folder / "LAS.CDX"));
+  ASSERT_TRUE(driver.close(*w));
+  // The start-up would refill an erased table from the shipped data.
+  EXPECT_TRUE(os::fileExists(folder / "LAS.DBF"));
+  EXPECT_TRUE(records().empty());
+  EXPECT_EQ(lookUp("DL1ABC"), std::nullopt);
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(SpecialCallsignTest, SavedEntriesMatchWholeCallsignsAndBlankOnesGoAtTheClose) {
+  auto w = open();
+  put(*w, "3D2XYZ", "3D2/C");
+  w->PUSH_NEW();  // left blank
+  put(*w, "DA0HQ", "DL");
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(records(), (Entries{{"3D2XYZ", "3D2/C"}, {"DA0HQ", "DL"}}));
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"3D2XYZ", "3D2/C"}, {"3D2XY", std::nullopt}, {"3D2XYZA", std::nullopt}, {"DA0HQ", "DL"}};
+  for (const auto& [call, dxcc] : cases) EXPECT_EQ(lookUp(call), dxcc) << call;
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(SpecialCallsignTest, TheSearchBoxFindsTheFirstCallsignBeginningWithTheText) {
+  auto w = open();
+  put(*w, "K1ZZ", "K");
+  put(*w, "DA2XY", "DL");
+  put(*w, "DA1AB", "DL");
+  ASSERT_TRUE(driver.close(*w));
+  w = open();
+  w->DATENSATZSUCHE();
+  ASSERT_TRUE(w->searchBox()->hasFocus());
+  driver.typeKeys("da");
+  EXPECT_EQ(callAt(*w), "DA1AB");
+  driver.typeKeys("q");
+  EXPECT_EQ(callAt(*w), "DA1AB");
+  ASSERT_TRUE(driver.close(*w));
+}
+
+TEST_F(SpecialCallsignTest, DeletingTheLastEntryPacksTheTableEmpty) {
+  auto w = open();
+  put(*w, "3D2XYZ", "3D2/C");
+  ASSERT_TRUE(driver.close(*w));
+  w = open();
+  driver.expectMessageBox(BoxMatch{"", ""}, gui::IDYES);
+  w->PUSH_DELETE();
+  EXPECT_TRUE(w->packNeeded());
+  // Only the window's own server hides deleted entries.
+  EXPECT_TRUE(table::deletedVisible());
+  ASSERT_TRUE(driver.close(*w));
+  table::WorkArea area;
+  area.use(folder / "LAS.DBF", "", table::OpenOptions{true, true});
+  EXPECT_EQ(area.lastRec(), 0u);
+  area.close();
+  EXPECT_EQ(lookUp("3D2XYZ"), std::nullopt);
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+}  // namespace
+}  // namespace lists
