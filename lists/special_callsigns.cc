@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "browse/callsign_table_editor.h"
 #include "browse/grid_colour_command.h"
 #include "browse/search_box.h"
 #include "browse/shell_child.h"
@@ -50,7 +51,6 @@ std::unique_ptr<table::DbServer> openSpecialCallsigns() {
 }  // namespace
 
 SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : SPECIALCALLSIGN_VO(owner) {
-  setMinSize(size());
   server_ = openSpecialCallsigns();
   table::DbServer& s = *server_;
   if (s.used()) {
@@ -60,36 +60,12 @@ SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : SPECIALCALLSIGN_VO(owner)
     s.goTop();
   }
   if (framework::BRWBBROWSER* g = grid(); g && s.used()) {
-    g->use(s);
-    g->setVariableRowHeights(true);
-    framework::ColumnList columns =
-        framework::CREATEBBROWSERINI(framework::layoutFileName(), kSection);
-    if (columns.empty()) {
-      const framework::GridColors colors =
-          framework::browserColors([](std::string_view) { return std::string(); });
-      columns.push_back({"Callsign", xbase::Value(xbase::Symbol("CALLSIGN")), 140,
-                         std::vector<xbase::Rgb>(colors.begin(), colors.end())});
-      columns.push_back({"DXCC", xbase::Value(xbase::Symbol("DXCC")), 60, {}});
-    }
-    framework::CREATEBBROWSER(*g, columns, {}, 0);
-    const auto& def = settings::definitions();
-    g->currentMode = 1;
-    g->autoEdit = def.DEF_BRW_EDIT_MODE == "2";
-    const int selection = int(xbase::VAL(def.DEF_BRW_SEL_MODE));
-    g->selectionMode = selection >= 1 && selection <= 3 ? selection : 1;
-    for (auto place : {grid::Grid::MenuPlace::kData, grid::Grid::MenuPlace::kCaption,
-                       grid::Grid::MenuPlace::kFrozen, grid::Grid::MenuPlace::kEmpty})
-      if (auto menu = browse::menuByName("BBROWSERMENU", *this)) g->setContextMenu(place, menu);
-    g->recalculate();
+    static constexpr browse::ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 140},
+                                                         {"DXCC", "DXCC", 60}};
+    browse::setUpEditorGrid(*g, s, *this, kSection, kShipped);
   }
   CREATETOOLBARCONTROLS();
-  // The toolbar lies above the grid, so the window is that much taller than its layout.
-  setSize({size().width, size().height + gui::ToolBar::kHeight});
-  setMinSize(size());
-  if (menu()) {
-    std::array<xbase::Symbol, 2> tabs{xbase::Symbol("TAB1"), xbase::Symbol("TAB2")};
-    framework::MENUENABLEALL(menu().get(), false, tabs);
-  }
+  browse::fitGridOnlyEditor(*this);
   resized();
 }
 
@@ -116,18 +92,7 @@ void SPECIALCALLSIGN::resized() {
 void SPECIALCALLSIGN::editChange(gui::Window& edit) {
   SPECIALCALLSIGN_VO::editChange(edit);
   if (&edit != search_ || !server_ || !server_->used()) return;
-  table::DbServer& s = *server_;
-  s.suspendNotification();
-  const std::uint32_t before = s.recNo();
-  const bool found = s.seek(xbase::Value(search_->currentText()), false);
-  if (!found) s.goTo(before);
-  s.resetNotification();
-  if (!found) {
-    browse::setShellMessage(owner(), lang::text(1895));
-    return;
-  }
-  browse::setShellMessage(owner(), ".");
-  s.notify(table::kNotifyRecordChange);
+  browse::seekSearchText(*server_, search_->currentText(), owner());
 }
 
 void SPECIALCALLSIGN::DATENSATZSUCHE() {
@@ -187,12 +152,7 @@ bool SPECIALCALLSIGN::queryClose() {
   if (server_ && server_->used()) {
     table::DbServer& s = *server_;
     s.suspendNotification();
-    s.goTop();
-    while (!s.eof() && xbase::TRIM(s.fieldGet(xbase::Value("CALLSIGN")).asString()).empty()) {
-      s.deleteRecord();
-      deleted_ = true;
-      s.skip(1);
-    }
+    if (browse::deleteBlankCallsigns(s)) deleted_ = true;
     s.resetNotification();
     s.commit();
     if (framework::BRWBBROWSER* g = grid()) g->release();
