@@ -14,6 +14,7 @@
 #include "framework/grid/column_layout.h"
 #include "framework/grid/grid_build.h"
 #include "framework/menu_helpers.h"
+#include "platform/grid/column.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
@@ -63,6 +64,10 @@ SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : SPECIALCALLSIGN_VO(owner)
     static constexpr browse::ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 140},
                                                          {"DXCC", "DXCC", 60}};
     browse::setUpEditorGrid(*g, s, *this, kSection, kShipped);
+    // Callsigns and prefixes are kept in upper case, however they are typed.
+    for (const auto& [field, picture] :
+         {std::pair{"CALLSIGN", "!!!!!!!!!!!!!!!!!!!!"}, std::pair{"DXCC", "!!!!!"}})
+      if (grid::Column* column = g->findColumn(xbase::Symbol(field))) column->picture = picture;
   }
   CREATETOOLBARCONTROLS();
   browse::fitGridOnlyEditor(*this);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "lists/lists_classes.h"
+#include "platform/grid/edit_control.h"
+#include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/file_ops.h"
@@ -126,6 +129,34 @@ TEST_F(SpecialCallsignTest, TheSearchBoxFindsTheFirstCallsignBeginningWithTheTex
   EXPECT_EQ(callAt(*w), "DA1AB");
   driver.typeKeys("q");
   EXPECT_EQ(callAt(*w), "DA1AB");
+  ASSERT_TRUE(driver.close(*w));
+}
+
+TEST_F(SpecialCallsignTest, CellsTakeUpperCaseAndTheCaretFollowsTheSelectionSetting) {
+  auto w = open();
+  put(*w, "DL1ABC", "DL");
+  grid::Grid& g = *w->grid();
+  // Typed in lower case, stored in upper case.
+  for (const auto& [column, typed, field, stored] :
+       {std::tuple{1, "3d2xyz", "CALLSIGN", "3D2XYZ"}, std::tuple{2, "3d2/c", "DXCC", "3D2/C"}}) {
+    ASSERT_TRUE(g.setCurrentColumn(column));
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setSelection(0, g.editor()->length());
+    for (const char* c = typed; *c; ++c) g.editor()->insert(char32_t(*c));
+    ASSERT_TRUE(g.commitEdit());
+    EXPECT_EQ(xbase::TRIM(w->server()->fieldGet(xbase::Value(field)).asString()), stored);
+  }
+  ASSERT_TRUE(driver.close(*w));
+
+  settings::definitions().DEF_BRW_SEL_MODE = "3";
+  w = open();
+  grid::Grid& again = *w->grid();
+  ASSERT_TRUE(again.setCurrentColumn(1));
+  ASSERT_TRUE(again.beginEdit());
+  EXPECT_EQ(again.editor()->selectionStart(), 6u);
+  EXPECT_EQ(again.editor()->selectionEnd(), 6u);
+  again.cancelEdit();
+  settings::definitions().DEF_BRW_SEL_MODE = "1";
   ASSERT_TRUE(driver.close(*w));
 }
 
