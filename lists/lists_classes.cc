@@ -2,6 +2,7 @@
 
 #include "lists/creatediglist.h"
 #include "lists/createkorrin.h"
+#include "lists/dxcc_choice.h"
 #include "lists/special_callsigns.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
@@ -21,6 +22,11 @@ void registerListsClasses() {
       .factory([](gui::Window* owner) { return gui::create<CREATEKORRIN>(owner).get(); })
       .method("BROWSEPB", &CREATEKORRIN::BROWSEPB)
       .method("STARTPB", &CREATEKORRIN::STARTPB);
+  xbase::defineClass<DLGDXCCCHOICE>("DLGDXCCCHOICE")
+      .inherits("DATADIALOG")
+      .method("VALUE", &DLGDXCCCHOICE::VALUE)
+      .method("CELLDOUBLECLICK", &DLGDXCCCHOICE::CELLDOUBLECLICK);
+  xbase::defineClass<BDXCCEDIT>("BDXCCEDIT").method("ONCHOICEOPEN", &BDXCCEDIT::ONCHOICEOPEN);
   xbase::defineClass<SPECIALCALLSIGN_VO>("SPECIALCALLSIGN_VO").inherits("DTAWINDOW");
   xbase::defineClass<SPECIALCALLSIGN>("SPECIALCALLSIGN")
       .inherits("SPECIALCALLSIGN_VO")

@@ -14,6 +14,7 @@
 #include "framework/grid/column_layout.h"
 #include "framework/grid/grid_build.h"
 #include "framework/menu_helpers.h"
+#include "lists/dxcc_choice.h"
 #include "platform/grid/column.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
@@ -68,6 +69,10 @@ SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : SPECIALCALLSIGN_VO(owner)
     for (const auto& [field, picture] :
          {std::pair{"CALLSIGN", "!!!!!!!!!!!!!!!!!!!!"}, std::pair{"DXCC", "!!!!!"}})
       if (grid::Column* column = g->findColumn(xbase::Symbol(field))) column->picture = picture;
+    g->editControlFactory = [this](grid::Column& column) -> std::shared_ptr<grid::EditControl> {
+      if (column.fieldSym() == xbase::Symbol("DXCC")) return std::make_shared<BDXCCEDIT>(this);
+      return nullptr;
+    };
   }
   CREATETOOLBARCONTROLS();
   browse::fitGridOnlyEditor(*this);

@@ -14,6 +14,7 @@
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
+#include "lists/dxcc_choice.h"
 #include "lists/lists_classes.h"
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
@@ -158,6 +159,56 @@ TEST_F(SpecialCallsignTest, CellsTakeUpperCaseAndTheCaretFollowsTheSelectionSett
   again.cancelEdit();
   settings::definitions().DEF_BRW_SEL_MODE = "1";
   ASSERT_TRUE(driver.close(*w));
+}
+
+TEST_F(SpecialCallsignTest, TheDxccChoiceListsTheEntitiesAndADoubleClickWritesOne) {
+  ASSERT_TRUE(table::createTable(folder / "LADXCC.DBF", {{"DXCC", 'C', 5}, {"LAND", 'C', 30}}));
+  {
+    table::WorkArea area;
+    area.use(folder / "LADXCC.DBF", "", table::OpenOptions{false, false});
+    for (const auto& [dxcc, land] :
+         {std::pair{"DL", "Germany"}, std::pair{"F", "France"}, std::pair{"3D2/C", "Conway"}}) {
+      area.append();
+      area.fieldPut("DXCC", xbase::Value(dxcc));
+      area.fieldPut("LAND", xbase::Value(land));
+    }
+  }
+  auto w = open();
+  put(*w, "DL1ABC", "XX");
+  grid::Grid& g = *w->grid();
+  ASSERT_TRUE(g.setCurrentColumn(2));
+  struct Case {
+    const char* name;
+    bool readOnly;
+    const char* choose;  // the entity double-clicked
+    const char* before;  // the list's entity when it opens on the cell's value
+    const char* after;   // the cell's text
+  };
+  const Case cases[] = {{"a value not in the list", false, "3d2/c", "", "3D2/C"},
+                        {"an entity in the list", false, "F", "3D2/C", "F"},
+                        {"a read-only cell", true, "DL", "F", "F"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(g.beginEdit());
+    auto* edit = dynamic_cast<BDXCCEDIT*>(g.editor());
+    ASSERT_NE(edit, nullptr);
+    edit->readOnly = c.readOnly;
+    std::string shown;
+    driver.expectDialog(xbase::Symbol("DLGDXCCCHOICE"), [&](gui::DialogWindow& d) {
+      auto& dialog = static_cast<DLGDXCCCHOICE&>(d);
+      shown = dialog.VALUE();
+      dialog.SETVALUE(c.choose);
+      dialog.CELLDOUBLECLICK({});
+    });
+    driver.run([&] { edit->openChoice(); });
+    EXPECT_EQ(shown, c.before);
+    EXPECT_EQ(xbase::TRIM(edit->text()), c.after);
+    edit->readOnly = false;
+    ASSERT_TRUE(g.commitEdit());
+  }
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(records(), (Entries{{"DL1ABC", "F"}}));
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 TEST_F(SpecialCallsignTest, DeletingTheLastEntryPacksTheTableEmpty) {
