@@ -6,6 +6,7 @@
 #include <QImage>
 #include <string>
 
+#include "lists/dxcc_choice.h"
 #include "lists/lists_classes.h"
 #include "lists/special_callsigns.h"
 #include "platform/gui/desktop.h"
@@ -45,6 +46,39 @@ TEST(SpecialCallsignScreenTest, TheGridShowsTheEntriesBelowTheSearchBox) {
     auto w = gui::create<SPECIALCALLSIGN>(nullptr);
     const QImage image =
         gui::qt::testing::shoot(screen, *w, scratch.str(), "special-callsigns.png");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(gui::qt::testing::sampledColours(image), 8u);
+  }
+  gui::destroyAllWindows();
+  gui::processPending();
+  os::setProgramFolder("");
+}
+
+TEST(SpecialCallsignScreenTest, TheDxccChoiceListsPrefixAndCountry) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  os::testing::ScratchFolder scratch;
+  os::setProgramFolder(scratch.str());
+  ASSERT_TRUE(table::createTable(scratch / "LADXCC.DBF", {{"DXCC", 'C', 5}, {"LAND", 'C', 30}}));
+  {
+    table::WorkArea area;
+    area.use(scratch / "LADXCC.DBF", "", table::OpenOptions{false, false});
+    for (const auto& [dxcc, land] :
+         {std::pair{"3D2", "Fiji"}, std::pair{"3D2/C", "Conway Reef"}, std::pair{"DL", "Germany"},
+          std::pair{"F", "France"}, std::pair{"FO/C", "Clipperton Island"}}) {
+      area.append();
+      area.fieldPut("DXCC", xbase::Value(dxcc));
+      area.fieldPut("LAND", xbase::Value(land));
+    }
+  }
+  int argc = 1;
+  char* argv[] = {nullptr};
+  gui::qt::Screen screen(argc, argv);
+  shell::registerProgramClasses();
+  registerListsClasses();
+  {
+    auto dialog = gui::create<DLGDXCCCHOICE>(nullptr, nullptr);
+    dialog->SETVALUE("DL");
+    const QImage image = gui::qt::testing::shoot(screen, *dialog, scratch.str(), "dxcc-choice.png");
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(gui::qt::testing::sampledColours(image), 8u);
   }
