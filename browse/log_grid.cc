@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "browse/award_columns.h"
+#include "browse/window_menus.h"
 #include "framework/global_store.h"
 #include "framework/grid/column_layout.h"
 #include "platform/grid/column.h"
@@ -38,14 +39,6 @@ const framework::CaptionNumber kCaptions[] = {
     {Symbol("POINTS"), 1630},  {Symbol("SATMODE"), 1636},  {Symbol("SATNAME"), 1637},
     {Symbol("QTHREF"), 1412},  {Symbol("ITU"), 1638},
 };
-
-// A menu made by its registered name; null while none is registered.
-std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
-  if (!xbase::isClassName(Symbol(name))) return nullptr;
-  Value made = xbase::createInstance(Symbol(name), {window.value()});
-  auto* menu = made.objectAs<gui::Menu>();
-  return menu ? menu->shared_from_this() : nullptr;
-}
 
 constexpr const char* kLogFallback[] = {"CALLSIGN", "DATUM",   "AZEIT", "BAND",   "FREQ",
                                         "MODE",     "OP_NAME", "ORT",   "LOCATOR"};

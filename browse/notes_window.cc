@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "browse/callsign_table_editor.h"
 #include "browse/grid_colour_command.h"
 #include "browse/search_box.h"
 #include "browse/shell_child.h"
@@ -70,14 +71,6 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",
 
 constexpr std::string_view kSection = "BrowserQsoNotiz";
 
-// A menu made by its registered name (the browse menus); null while none is registered.
-std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
-  if (!xbase::isClassName(xbase::Symbol(name))) return nullptr;
-  xbase::Value made = xbase::createInstance(xbase::Symbol(name), {window.value()});
-  auto* menu = made.objectAs<gui::Menu>();
-  return menu ? menu->shared_from_this() : nullptr;
-}
-
 }  // namespace
 
 QSONOTIZUPDATE_VO::QSONOTIZUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
@@ -107,38 +100,12 @@ QSONOTIZUPDATE::QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server)
   server->goTop();
 
   if (framework::BRWBBROWSER* g = grid()) {
-    g->use(*server);
-    g->setVariableRowHeights(true);
-    framework::ColumnList columns =
-        framework::CREATEBBROWSERINI(framework::layoutFileName(), kSection);
-    if (columns.empty()) {
-      // No layout file or section: the shipped columns in the default colours.
-      const framework::GridColors colors =
-          framework::browserColors([](std::string_view) { return std::string(); });
-      columns.push_back({"Callsign", xbase::Value(xbase::Symbol("CALLSIGN")), 82,
-                         std::vector<xbase::Rgb>(colors.begin(), colors.end())});
-      columns.push_back({"Qsotext", xbase::Value(xbase::Symbol("QSOTEXT")), 250, {}});
-    }
-    framework::CREATEBBROWSER(*g, columns, {}, 0);
-    const auto& def = settings::definitions();
-    g->currentMode = 1;
-    g->autoEdit = def.DEF_BRW_EDIT_MODE == "2";
-    const int selection = int(xbase::VAL(def.DEF_BRW_SEL_MODE));
-    g->selectionMode = selection >= 1 && selection <= 3 ? selection : 1;
-    g->deletedForeground = gui::predefinedColor(gui::COLORRED);
-    for (auto place : {grid::Grid::MenuPlace::kData, grid::Grid::MenuPlace::kCaption,
-                       grid::Grid::MenuPlace::kFrozen, grid::Grid::MenuPlace::kEmpty})
-      if (auto menu = menuByName("BBROWSERMENU", *this)) g->setContextMenu(place, menu);
-    g->recalculate();
+    static constexpr ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 82},
+                                                 {"Qsotext", "QSOTEXT", 250}};
+    setUpEditorGrid(*g, *server, *this, kSection, kShipped);
   }
   CREATETOOLBARCONTROLS();
-  // The toolbar lies above the form, so the window is that much taller than its layout.
-  setSize({size().width, size().height + gui::ToolBar::kHeight});
-  setMinSize(size());
-  if (menu()) {
-    std::array<xbase::Symbol, 2> tabs{xbase::Symbol("TAB1"), xbase::Symbol("TAB2")};
-    framework::MENUENABLEALL(menu().get(), false, tabs);
-  }
+  fitGridOnlyEditor(*this);
   resized();
 }
 
@@ -166,19 +133,7 @@ void QSONOTIZUPDATE::resized() {
 void QSONOTIZUPDATE::editChange(gui::Window& edit) {
   QSONOTIZUPDATE_VO::editChange(edit);
   if (&edit != search_) return;
-  table::DbServer* s = server();
-  if (!s) return;
-  s->suspendNotification();
-  const std::uint32_t before = s->recNo();
-  const bool found = s->seek(xbase::Value(search_->currentText()), false);
-  if (!found) s->goTo(before);
-  s->resetNotification();
-  if (!found) {
-    setShellMessage(owner(), lang::text(1895));
-    return;
-  }
-  setShellMessage(owner(), ".");
-  s->notify(table::kNotifyRecordChange);
+  if (table::DbServer* s = server()) seekSearchText(*s, search_->currentText(), owner());
 }
 
 void QSONOTIZUPDATE::DATENSATZSUCHE() {
@@ -225,18 +180,6 @@ void QSONOTIZUPDATE::SETBBFONT() {
       g->setCellFont(guiFont(*font));
 }
 
-bool QSONOTIZUPDATE::deleteBlankCallsigns() {
-  table::DbServer* s = server();
-  bool any = false;
-  s->goTop();
-  while (!s->eof() && xbase::TRIM(s->fieldGet(xbase::Value("CALLSIGN")).asString()).empty()) {
-    s->deleteRecord();
-    any = true;
-    s->skip(1);
-  }
-  return any;
-}
-
 void QSONOTIZUPDATE::packAtClose() {
   data::QSONOTIZ notes(xbase::Value(true));
   if (!notes.used()) {
@@ -257,7 +200,7 @@ bool QSONOTIZUPDATE::queryClose() {
   SAVEBROWSERSETTINGS();
   if (table::DbServer* s = server(); s && s->used()) {
     s->suspendNotification();
-    if (deleteBlankCallsigns()) packNeeded_ = true;
+    if (deleteBlankCallsigns(*s)) packNeeded_ = true;
     s->resetNotification();
     s->commit();
     if (framework::BRWBBROWSER* g = grid()) g->release();

@@ -53,8 +53,6 @@ class QSONOTIZUPDATE : public QSONOTIZUPDATE_VO {
  private:
   // The toolbar's question boxes: caption text 2278, Yes and No; true on Yes.
   bool ask(int textNumber);
-  // Removes the records left without a callsign (they sort first); true when there were any.
-  bool deleteBlankCallsigns();
   void packAtClose();
 
   std::unique_ptr<table::DbServer> ownServer_;  // opened here when none was handed in

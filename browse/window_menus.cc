@@ -8,6 +8,7 @@
 #include "platform/gui/menu_rows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/tabcontrol.h"
+#include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 
@@ -188,6 +189,13 @@ void addKeys(gui::AcceleratorTable& table,
 }
 
 }  // namespace
+
+std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window) {
+  if (!xbase::isClassName(xbase::Symbol(name))) return nullptr;
+  xbase::Value made = xbase::createInstance(xbase::Symbol(name), {window.value()});
+  auto* menu = made.objectAs<gui::Menu>();
+  return menu ? menu->shared_from_this() : nullptr;
+}
 
 QSO_UPDATE_MENU_ACCELERATOR::QSO_UPDATE_MENU_ACCELERATOR() {
   addKeys(*this, {{{F(11)}, 13322},

@@ -102,6 +102,10 @@ class OwnerToolBar : public gui::ToolBar {
 // and its controls in the rest. Call from the window's resized().
 void placeBelowToolBar(gui::DataWindow& window, gui::ToolBar& bar);
 
+// A menu made by its registered name (QSO_UPDATE_MENU, BBROWSERMENU, ...) with `window` as its
+// owner; null while none is registered.
+std::shared_ptr<gui::Menu> menuByName(const char* name, gui::Window& window);
+
 // Makes `menu` the menu of `window` and shows its toolbar there. Returns the toolbar.
 std::shared_ptr<gui::ToolBar> USEWINDOWMENU(gui::Window& window,
                                             std::shared_ptr<BrowseWindowMenu> menu);

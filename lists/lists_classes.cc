@@ -1,6 +1,9 @@
 #include "lists/lists_classes.h"
 
 #include "lists/creatediglist.h"
+#include "lists/createkorrin.h"
+#include "lists/dxcc_choice.h"
+#include "lists/special_callsigns.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -13,6 +16,28 @@ void registerListsClasses() {
       .factory([](gui::Window* owner) { return gui::create<CREATEDIGLISTE>(owner).get(); })
       .method("BROWSEPB", &CREATEDIGLISTE::BROWSEPB)
       .method("STARTPB", &CREATEDIGLISTE::STARTPB);
+  xbase::defineClass<CREATEKORRIN_VO>("CREATEKORRIN_VO").inherits("DATADIALOG");
+  xbase::defineClass<CREATEKORRIN>("CREATEKORRIN")
+      .inherits("CREATEKORRIN_VO")
+      .factory([](gui::Window* owner) { return gui::create<CREATEKORRIN>(owner).get(); })
+      .method("BROWSEPB", &CREATEKORRIN::BROWSEPB)
+      .method("STARTPB", &CREATEKORRIN::STARTPB);
+  xbase::defineClass<DLGDXCCCHOICE>("DLGDXCCCHOICE")
+      .inherits("DATADIALOG")
+      .method("VALUE", &DLGDXCCCHOICE::VALUE)
+      .method("CELLDOUBLECLICK", &DLGDXCCCHOICE::CELLDOUBLECLICK);
+  xbase::defineClass<BDXCCEDIT>("BDXCCEDIT").method("ONCHOICEOPEN", &BDXCCEDIT::ONCHOICEOPEN);
+  xbase::defineClass<SPECIALCALLSIGN_VO>("SPECIALCALLSIGN_VO").inherits("DTAWINDOW");
+  xbase::defineClass<SPECIALCALLSIGN>("SPECIALCALLSIGN")
+      .inherits("SPECIALCALLSIGN_VO")
+      .factory([](gui::Window* owner) { return gui::create<SPECIALCALLSIGN>(owner).get(); })
+      .method("_BROWSERCOLOR", &SPECIALCALLSIGN::_BROWSERCOLOR)
+      .method("CREATETOOLBARCONTROLS", &SPECIALCALLSIGN::CREATETOOLBARCONTROLS)
+      .method("PUSH_DELETE", &SPECIALCALLSIGN::PUSH_DELETE)
+      .method("PUSH_NEW", &SPECIALCALLSIGN::PUSH_NEW)
+      .method("DATENSATZSUCHE", &SPECIALCALLSIGN::DATENSATZSUCHE)
+      .method("SAVEBROWSERSETTINGS", &SPECIALCALLSIGN::SAVEBROWSERSETTINGS)
+      .method("SETBBFONT", &SPECIALCALLSIGN::SETBBFONT);
 }
 
 }  // namespace lists

@@ -522,6 +522,24 @@ class CountryEditor(ProgramCase):
         self.exit_program(run)
 
 
+class SpecialCallsigns(ProgramCase):
+    def test_a_new_entry_left_blank_is_dropped_at_the_close_and_the_others_kept(self):
+        run = self.started()
+        before = [r["CALLSIGN"] for r in table_fields(self.folder, "LAS.DBF")[1]]
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit logfile"))
+        run.click_on(run.wait_menu("Special Callsigns"))
+        run.wait_window("SPECIALCALLSIGN")
+        self.display.key("alt+n")
+        self.display.key("ctrl+F4")
+        run.wait_gone("the editor", lambda ls: run.window("SPECIALCALLSIGN", lines=ls))
+
+        after = [r["CALLSIGN"] for r in table_fields(self.folder, "LAS.DBF")[1]]
+        self.assertEqual(sorted(after), sorted(before))
+        self.assertIsNotNone(find_file(self.folder, "LAS.CDX"))
+        self.exit_program(run)
+
+
 class ShellPlacement(ProgramCase):
     def test_three_starts_and_stops_keep_the_shell_where_it_was(self):
         placements = []

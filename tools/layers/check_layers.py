@@ -88,6 +88,7 @@ LAYERS.update({
     # The live score windows beside the real QSO entry window.
     "contest/live_tests": ["contest", "qso", "qso/entry/tests"],
     "reference/qt_tests": ["reference"] + QT_TEST,
+    "lists/qt_tests": ["lists"] + QT_TEST,
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
     # The callbook window with the real log editor as its owner.
     "lookups/owner_tests": ["lookups", "log", "platform/gui/test"],

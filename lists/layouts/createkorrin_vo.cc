@@ -1,0 +1,33 @@
+#include "lists/layouts/createkorrin_vo.h"
+
+#include "framework/icons.h"
+#include "lists/layouts/source_file_controls.h"
+
+namespace lists {
+namespace {
+
+constexpr auto kControls =
+    sourceFileControls(2053, "Korrin Text Soure File", "Start import of Korrin text file");
+
+constexpr gui::LayoutSpec kLayout{.name = "CreateKorrin_vo",
+                                  .dlu = {274, 70},
+                                  .caption = "Create Korrin Database",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+std::span<const gui::ControlSpec> korrinImportControls() {
+  return kControls;
+}
+
+CREATEKORRIN_VO::CREATEKORRIN_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+  setIcon(framework::VELAICON());
+}
+
+xbase::Symbol CREATEKORRIN_VO::className() const {
+  static const xbase::Symbol name("CREATEKORRIN_VO");
+  return name;
+}
+
+}  // namespace lists

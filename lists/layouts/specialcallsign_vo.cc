@@ -1,0 +1,70 @@
+#include "lists/layouts/specialcallsign_vo.h"
+
+#include "browse/window_menus.h"
+#include "framework/icons.h"
+#include "platform/gui/control_rows.h"
+
+namespace lists {
+namespace {
+
+constexpr gui::FontSpec kButtonFont = gui::control_rows::kMsSansSerifBold;
+constexpr std::uint16_t kGrow = 0x0580;    // grows with the window
+constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
+
+constexpr gui::ControlSpec kControls[] = {
+    {.className = "PUSHBUTTON",
+     .name = "PUSH_DELETE",
+     .id = 100,
+     .dlu = {86, 207, 67, 13},
+     .textId = 1270,
+     .caption = "&Löschen",
+     .style = gui::WS_TABSTOP,
+     .font = kButtonFont,
+     .ownerAlignment = kBottom,
+     .tooltip = "Delete record"},
+    {.className = "BRWBBROWSER",
+     .name = "SPECIALCALLBROWSER",
+     .id = 101,
+     .dlu = {6, 6, 227, 195},
+     .style = gui::WS_TABSTOP,
+     .ownerAlignment = kGrow},
+    {.className = "PUSHBUTTON",
+     .name = "PUSH_NEW",
+     .id = 102,
+     .dlu = {6, 207, 67, 13},
+     .textId = 1269,
+     .caption = "&Neu",
+     .style = gui::WS_TABSTOP,
+     .font = kButtonFont,
+     .ownerAlignment = kBottom,
+     .tooltip = "Add new record"},
+};
+constexpr gui::LayoutSpec kLayout{.name = "SpecialCallsign_vo",
+                                  .dlu = {239, 225},
+                                  .textId = 2508,
+                                  .caption = "Special Callsigns",
+                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .controls = kControls};
+
+}  // namespace
+
+std::span<const gui::ControlSpec> specialCallsignControls() {
+  return kControls;
+}
+
+SPECIALCALLSIGN_VO::SPECIALCALLSIGN_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+  setCaption(layout().caption());
+  setIcon(framework::VELAICON());
+  if (auto menu = browse::menuByName("QSO_UPDATE_MENU", *this)) setMenu(menu);
+}
+
+xbase::Symbol SPECIALCALLSIGN_VO::className() const {
+  static const xbase::Symbol name("SPECIALCALLSIGN_VO");
+  return name;
+}
+
+framework::BRWBBROWSER* SPECIALCALLSIGN_VO::grid() const {
+  return dynamic_cast<framework::BRWBBROWSER*>(control("SPECIALCALLBROWSER"));
+}
+
+}  // namespace lists
