@@ -296,7 +296,7 @@ TEST_F(KCallbookTest, FoldersGetTheirSeparatorAndAreStoredUpperCased) {
 // The port is read by its leading digits; a text without any is stored as 0 and shown as 80.
 TEST_F(KCallbookTest, ThePortIsReadByItsLeadingDigits) {
   for (auto [typed, stored] : {std::pair{"8080x", "8080"}, {" 3128", "3128"}, {"abc", "0"}}) {
-    withDialog([&](K_CALLBOOK& d) {
+    withDialog([&, typed = typed](K_CALLBOOK& d) {
       type(d, "K_CD_PORT_VAR", typed);
       click(d, "K_CD_QSL_SAVE");
     });

@@ -33,7 +33,9 @@ void check(std::span<const gui::ControlSpec> controls, const std::vector<Expecte
     EXPECT_EQ(c.textId, e.textId);
     EXPECT_EQ(c.caption, e.caption);
     EXPECT_EQ(c.font.face, e.font);
-    if (*e.font) EXPECT_EQ(c.font.weight, gui::FW_BOLD);
+    if (*e.font) {
+      EXPECT_EQ(c.font.weight, gui::FW_BOLD);
+    }
     EXPECT_EQ(c.tooltip, e.tooltip);
   }
 }

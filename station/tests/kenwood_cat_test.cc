@@ -120,7 +120,7 @@ TEST_F(KenwoodCatTest, ModesSentByTheTableAndNothingForAModeOfNoRow) {
   };
   for (auto [mode, command] : cases) {
     rig.clearCommands();
-    onTestClock([&] { shell->PUTCATSENDMODE(Value(mode), Value("7.074")); });
+    onTestClock([&, mode = mode] { shell->PUTCATSENDMODE(Value(mode), Value("7.074")); });
     EXPECT_EQ(rig.commands(), Lines{command}) << mode;
   }
   rig.clearCommands();
