@@ -1,0 +1,178 @@
+#include "maintenance/restore_run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "maintenance/piece_joiner.h"
+
+namespace maintenance {
+namespace fs = std::filesystem;
+namespace {
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// The entry of `folder` named `name` without regard to case, else `folder`/`name`.
+fs::path findNoCase(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(folder / name, ec)) return folder / name;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    if (upper(e.path().filename().string()) == upper(name)) return e.path();
+  }
+  return folder / name;
+}
+
+std::optional<std::string> readUpTo(const fs::path& path, std::size_t limit) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(limit, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(limit));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+struct Target {
+  std::string base;      // piece base name on the medium
+  std::string fileName;  // name in the destination folder
+  std::uint64_t size = 0;
+};
+
+bool ask(const std::function<bool()>& f) {
+  return !f || f();
+}
+
+class Run {
+ public:
+  Run(const RestoreJob& job, const RestorePrompts& prompts) : job_(job), prompts_(prompts) {}
+
+  bool firstVolume() {
+    if (job_.removable && prompts_.insertVolume && !prompts_.insertVolume(volume_)) return false;
+    return ask(prompts_.readyDrive);
+  }
+
+  // Joins one file; FALSE when it did not arrive whole (the destination is then untouched).
+  RestoreOutcome join(const Target& t) {
+    fs::path dest = findNoCase(job_.destination, t.fileName);
+    joiner_.expect(t.size);
+    joiner_.append(findNoCase(job_.source, pieceName(t.base, volume_)), dest);
+    while (joiner_.pending()) {
+      if (!job_.removable) {
+        joiner_.abort();
+        return RestoreOutcome::kIncomplete;
+      }
+      ++volume_;
+      for (;;) {
+        if ((prompts_.insertVolume && !prompts_.insertVolume(volume_)) ||
+            !ask(prompts_.readyDrive)) {
+          joiner_.abort();
+          return RestoreOutcome::kCancelled;
+        }
+        fs::path piece = findNoCase(job_.source, pieceName(t.base, volume_));
+        std::error_code ec;
+        if (fs::exists(piece, ec)) {
+          joiner_.append(piece, dest);
+          break;
+        }
+      }
+    }
+    return joiner_.completed() ? RestoreOutcome::kSucceeded : RestoreOutcome::kFailed;
+  }
+
+ private:
+  const RestoreJob& job_;
+  const RestorePrompts& prompts_;
+  PieceJoiner joiner_;
+  int volume_ = 1;
+};
+
+void removeIndexOf(const fs::path& folder, const std::string& fileName) {
+  std::error_code ec;
+  fs::remove(findNoCase(folder, fs::path(fileName).stem().string() + ".CDX"), ec);
+}
+
+RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts, Run& run) {
+  std::vector<Target> targets;
+  if (job.kind == BackupKind::kLog) {
+    auto bytes = readUpTo(findNoCase(job.source, kLogMarker), kRecordSize);
+    auto entry = bytes ? readLogMarker(*bytes) : std::nullopt;
+    if (!entry) return {RestoreOutcome::kNotABackup, {}};
+    if (!isBareFileName(entry->name)) return {RestoreOutcome::kBadName, {}};
+    targets.push_back({entry->name, entry->name + ".DBF", entry->size});
+  } else {
+    auto bytes = readUpTo(findNoCase(job.source, kNotesMarker), kNotesMarkerSize + 1);
+    auto sizes = bytes ? readNotesMarker(*bytes) : std::nullopt;
+    if (!sizes) return {RestoreOutcome::kNotABackup, {}};
+    targets.push_back({kNotesTableBase, "QSONOTIZ.DBF", sizes->first});
+    targets.push_back({kNotesMemoBase, "QSONOTIZ.FPT", sizes->second});
+  }
+  std::string table = fs::path(targets.front().fileName).stem().string();
+  std::error_code ec;
+  if (fs::exists(findNoCase(job.destination, targets.front().fileName), ec)) {
+    auto chosen = prompts.resolveConflict ? prompts.resolveConflict(table) : std::optional(table);
+    if (!chosen) return {RestoreOutcome::kCancelled, {}};
+    if (!isBareFileName(*chosen)) return {RestoreOutcome::kBadName, {}};
+    table = *chosen;
+    targets.front().fileName = table + ".DBF";
+    if (targets.size() > 1) targets[1].fileName = table + ".FPT";
+  }
+  for (const auto& t : targets) {
+    RestoreOutcome o = run.join(t);
+    if (o != RestoreOutcome::kSucceeded) return {o, table};
+    if (&t == &targets.front()) removeIndexOf(job.destination, t.fileName);
+  }
+  return {RestoreOutcome::kSucceeded, table};
+}
+
+RestoreResult restoreConfig(const RestoreJob& job, const RestorePrompts& prompts, Run& run) {
+  std::ifstream marker(findNoCase(job.source, kConfigMarker), std::ios::binary);
+  if (!marker) return {RestoreOutcome::kNotABackup, {}};
+  std::string bytes((std::istreambuf_iterator<char>(marker)), std::istreambuf_iterator<char>());
+  auto entries = readConfigMarker(bytes);
+  if (!entries) return {RestoreOutcome::kNotABackup, {}};
+  for (const auto& e : *entries) {
+    if (!isBareFileName(e.name)) return {RestoreOutcome::kBadName, {}};
+  }
+  const MarkerEntry& head = entries->front();
+  std::string packedName = head.name + ".INP";
+  RestoreOutcome o = run.join({head.name, packedName, head.size});
+  if (o != RestoreOutcome::kSucceeded) return {o, {}};
+  fs::path packed = job.destination / packedName;
+  bool ok = true;
+  {
+    std::ifstream in(packed, std::ios::binary);
+    ok = static_cast<bool>(in);
+    for (std::size_t i = 1; ok && i < entries->size(); ++i) {
+      const MarkerEntry& e = (*entries)[i];
+      std::string data(static_cast<std::size_t>(e.size), '\0');
+      in.read(data.data(), static_cast<std::streamsize>(e.size));
+      if (static_cast<std::uint64_t>(in.gcount()) != e.size) break;
+      fs::path dest = findNoCase(job.destination, e.name);
+      std::error_code ec;
+      if (fs::exists(dest, ec) && prompts.overwrite && !prompts.overwrite(dest)) continue;
+      std::ofstream out(dest, std::ios::binary | std::ios::trunc);
+      out.write(data.data(), static_cast<std::streamsize>(data.size()));
+      out.close();
+      if (out.fail()) ok = false;
+    }
+  }
+  std::error_code ec;
+  fs::remove(packed, ec);
+  return {ok ? RestoreOutcome::kSucceeded : RestoreOutcome::kFailed, {}};
+}
+
+}  // namespace
+
+RestoreResult runRestore(const RestoreJob& job, const RestorePrompts& prompts) {
+  Run run(job, prompts);
+  if (!run.firstVolume()) return {RestoreOutcome::kNothingDone, {}};
+  if (job.kind == BackupKind::kConfig) return restoreConfig(job, prompts, run);
+  return restoreTables(job, prompts, run);
+}
+
+}  // namespace maintenance
