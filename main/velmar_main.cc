@@ -17,6 +17,7 @@
 #include "framework/resources.h"
 #include "import/import_classes.h"
 #include "lists/lists_classes.h"
+#include "maintenance/maintenance_classes.h"
 #include "log/log_classes.h"
 #include "lookups/callbookcd.h"
 #include "lookups/cbsearch.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   lookups::registerCallbookEngine();
   lookups::registerCallbookWindow();
   lists::registerListsClasses();
+  maintenance::registerMaintenanceClasses();
   qso::registerQsoClasses();
   contest::registerContestClasses();
   qsoimport::registerImportClasses();
