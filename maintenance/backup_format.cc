@@ -95,10 +95,4 @@ std::uint64_t volumeCount(std::uint64_t bytes) {
   return (bytes + kVolumeBytes - 1) / kVolumeBytes;
 }
 
-bool isBareFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of("/\\:") == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos;
-}
-
 }  // namespace maintenance

@@ -62,8 +62,4 @@ std::string pieceName(std::string_view base, int volume);
 // Diskettes needed for `bytes`, rounded up.
 std::uint64_t volumeCount(std::uint64_t bytes);
 
-// TRUE for a plain file name: not empty, no folder part, drive, separator, "." or "..". Names read
-// from a medium must pass before they are joined to a destination folder.
-bool isBareFileName(std::string_view name);
-
 }  // namespace maintenance

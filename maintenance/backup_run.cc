@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "maintenance/piece_copier.h"
+#include "platform/os/paths.h"
 
 namespace maintenance {
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ std::vector<MarkerEntry> pack(const fs::path& folder, const std::vector<MarkerEn
   std::vector<MarkerEntry> records;
   std::ofstream out(packed, std::ios::binary | std::ios::trunc);
   for (const auto& f : files) {
-    if (!isBareFileName(f.name)) continue;
+    if (!os::isSafeFileName(f.name)) continue;
     std::ifstream in(folder / f.name, std::ios::binary);
     if (!in) continue;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "maintenance/piece_joiner.h"
+#include "platform/os/paths.h"
 
 namespace maintenance {
 namespace fs = std::filesystem;
@@ -102,7 +103,7 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
     auto bytes = readUpTo(findNoCase(job.source, kLogMarker), kRecordSize);
     auto entry = bytes ? readLogMarker(*bytes) : std::nullopt;
     if (!entry) return {RestoreOutcome::kNotABackup, {}};
-    if (!isBareFileName(entry->name)) return {RestoreOutcome::kBadName, {}};
+    if (!os::isSafeFileName(entry->name)) return {RestoreOutcome::kBadName, {}};
     targets.push_back({entry->name, entry->name + ".DBF", entry->size});
   } else {
     auto bytes = readUpTo(findNoCase(job.source, kNotesMarker), kNotesMarkerSize + 1);
@@ -116,7 +117,7 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
   if (fs::exists(findNoCase(job.destination, targets.front().fileName), ec)) {
     auto chosen = prompts.resolveConflict ? prompts.resolveConflict(table) : std::optional(table);
     if (!chosen) return {RestoreOutcome::kCancelled, {}};
-    if (!isBareFileName(*chosen)) return {RestoreOutcome::kBadName, {}};
+    if (!os::isSafeFileName(*chosen)) return {RestoreOutcome::kBadName, {}};
     table = *chosen;
     targets.front().fileName = table + ".DBF";
     if (targets.size() > 1) targets[1].fileName = table + ".FPT";
@@ -136,7 +137,7 @@ RestoreResult restoreConfig(const RestoreJob& job, const RestorePrompts& prompts
   auto entries = readConfigMarker(bytes);
   if (!entries) return {RestoreOutcome::kNotABackup, {}};
   for (const auto& e : *entries) {
-    if (!isBareFileName(e.name)) return {RestoreOutcome::kBadName, {}};
+    if (!os::isSafeFileName(e.name)) return {RestoreOutcome::kBadName, {}};
   }
   const MarkerEntry& head = entries->front();
   std::string packedName = head.name + ".INP";

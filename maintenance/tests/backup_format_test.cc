@@ -62,10 +62,6 @@ TEST(BackupFormat, NamesAndCounts) {
   EXPECT_EQ(volumeCount(3000000), 3u);
   EXPECT_EQ(volumeCount(1450000), 1u);
   EXPECT_EQ(volumeCount(0), 0u);
-  for (const char* bad : {"", ".", "..", "../x", "a/b", "C:X", "a\\b"}) {
-    EXPECT_FALSE(isBareFileName(bad)) << bad;
-  }
-  EXPECT_TRUE(isBareFileName("standard.cfg"));
 }
 
 }  // namespace
