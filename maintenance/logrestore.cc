@@ -22,6 +22,7 @@ namespace {
 struct Texts {
   const char* error;
   const char* notABackup;
+  const char* notesBackup;
   const char* copying;
   const char* noSpace;
   const char* aborted;
@@ -37,6 +38,7 @@ struct Texts {
 };
 constexpr Texts kGerman{"Fehler",
                         "Dies ist keine VELMAR Backup-Diskette!",
+                        "Dies ist eine Sicherung der QSO-Notizen!",
                         "Datei wird kopiert.",
                         "Kein Platz auf dem Ziellaufwerk. Restore abgerochen!",
                         "Restore abgebrochen.",
@@ -51,6 +53,7 @@ constexpr Texts kGerman{"Fehler",
                         "Die Sicherung nennt eine Datei außerhalb des Zielordners."};
 constexpr Texts kEnglish{"Error",
                          "This is not a VELMAR backup diskette!",
+                         "This diskette contains QSO-notice data!",
                          "File is being copied.",
                          "No free space on the destination drive. Restore aborted!",
                          "Restore aborted.",

@@ -8,6 +8,7 @@
 
 #include "maintenance/piece_joiner.h"
 #include "platform/os/paths.h"
+#include "platform/table/mem_file.h"
 
 namespace maintenance {
 namespace fs = std::filesystem;
@@ -97,9 +98,56 @@ void removeIndexOf(const fs::path& folder, const std::string& fileName) {
   fs::remove(findNoCase(folder, fs::path(fileName).stem().string() + ".CDX"), ec);
 }
 
+// The text of a variable of an old marker, trimmed; "" when missing.
+std::string memText(const table::MemFile& mem, const char* name) {
+  const xbase::Value* v = mem.find(name);
+  if (!v || !v->isString()) return {};
+  std::string text = v->asString();
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+  return text;
+}
+
+// A size of an old marker; nothing when missing or not a whole count.
+std::optional<std::uint64_t> memSize(const table::MemFile& mem, const char* name) {
+  const xbase::Value* v = mem.find(name);
+  if (!v || !v->isNumber()) return std::nullopt;
+  const double n = v->asNumber();
+  if (!(n >= 0) || n > static_cast<double>(kMaxFileSize)) return std::nullopt;
+  return static_cast<std::uint64_t>(n);
+}
+
+// The old memory-variable marker of the kind, when the medium holds one.
+std::optional<table::MemFile> oldMarker(const RestoreJob& job) {
+  std::error_code ec;
+  for (const char* name : {"velsaven.mem", "velsave.mem"}) {
+    if (job.kind == BackupKind::kLog && std::string_view(name) == "velsaven.mem") continue;
+    fs::path file = findNoCase(job.source, name);
+    if (fs::exists(file, ec)) return table::readMemFile(file.string());
+  }
+  return std::nullopt;
+}
+
 RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts, Run& run) {
   std::vector<Target> targets;
-  if (job.kind == BackupKind::kLog) {
+  const std::optional<table::MemFile> mem = oldMarker(job);
+  if (mem) {
+    if (mem->status != table::MemStatus::kOk) return {RestoreOutcome::kNotABackup, {}};
+    const std::string name = memText(*mem, "LOG_NAME");
+    const auto size = memSize(*mem, "LOG_SIZE");
+    if (job.kind == BackupKind::kLog) {
+      if (os::sameName(name, "QSONOTIZ")) return {RestoreOutcome::kNotesBackup, {}};
+      if (!size || !os::isSafeFileName(name)) return {RestoreOutcome::kNotABackup, {}};
+      targets.push_back({name, name + ".DBF", *size});
+    } else {
+      const auto memo = memSize(*mem, "LOG_SIZE1");
+      if (!size || !memo) return {RestoreOutcome::kNotABackup, {}};
+      const bool fpt = os::sameName(memText(*mem, "LOG_NAME1"), "FPT");
+      targets.push_back({"QSO_DBF", "QSONOTIZ.DBF", *size});
+      targets.push_back(
+          {fpt ? "QSO_FPT" : "QSO_DBT", fpt ? "QSONOTIZ.FPT" : "QSONOTIZ.DBT", *memo});
+    }
+  } else if (job.kind == BackupKind::kLog) {
     auto bytes = readUpTo(findNoCase(job.source, kLogMarker), kRecordSize);
     auto entry = bytes ? readLogMarker(*bytes) : std::nullopt;
     if (!entry) return {RestoreOutcome::kNotABackup, {}};
@@ -120,14 +168,15 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
     if (!os::isSafeFileName(*chosen)) return {RestoreOutcome::kBadName, {}};
     table = *chosen;
     targets.front().fileName = table + ".DBF";
-    if (targets.size() > 1) targets[1].fileName = table + ".FPT";
+    if (targets.size() > 1)
+      targets[1].fileName = table + fs::path(targets[1].fileName).extension().string();
   }
   for (const auto& t : targets) {
     RestoreOutcome o = run.join(t);
     if (o != RestoreOutcome::kSucceeded) return {o, table};
     if (&t == &targets.front()) removeIndexOf(job.destination, t.fileName);
   }
-  return {RestoreOutcome::kSucceeded, table};
+  return {RestoreOutcome::kSucceeded, table, mem.has_value()};
 }
 
 RestoreResult restoreConfig(const RestoreJob& job, const RestorePrompts& prompts, Run& run) {

@@ -34,6 +34,7 @@ struct RestoreJob {
 enum class RestoreOutcome {
   kNothingDone,  // cancelled at the first volume or drive not ready: no message
   kNotABackup,   // no readable marker of the kind
+  kNotesBackup,  // the log kind met an old notes backup
   kBadName,      // the marker names a file outside the destination folder
   kCancelled,    // conflict dialog closed, or a later volume cancelled: "Restore aborted."
   kIncomplete,   // a folder medium did not yield every byte
@@ -44,6 +45,7 @@ enum class RestoreOutcome {
 struct RestoreResult {
   RestoreOutcome outcome = RestoreOutcome::kNothingDone;
   std::string tableName;  // kinds 1 and 2: the name restored under, without extension
+  bool oldForm = false;   // the marker was a memory-variable file
 };
 
 RestoreResult runRestore(const RestoreJob& job, const RestorePrompts& prompts);

@@ -277,5 +277,50 @@ TEST(Restore, CancelAtALaterMediumLeavesTheOldFile) {
   EXPECT_EQ(dir.read("back/LOG.DBF"), "old");
 }
 
+// A memory-variable file of the old markers: texts and numbers.
+std::string memFile(const std::vector<std::pair<std::string, std::string>>& texts,
+                    const std::vector<std::pair<std::string, double>>& numbers) {
+  auto header = [](const std::string& name, char type, int length) {
+    std::string h(32, '\0');
+    h.replace(0, name.size(), name);
+    h[11] = static_cast<char>(type | 0x80);
+    h[16] = static_cast<char>(length & 0xFF);
+    h[17] = static_cast<char>(length >> 8);
+    return h;
+  };
+  std::string out;
+  for (const auto& [name, value] : texts)
+    out += header(name, 'C', static_cast<int>(value.size() + 1)) + value + std::string(1, '\0');
+  for (const auto& [name, value] : numbers) {
+    out += header(name, 'N', 10);
+    out.append(reinterpret_cast<const char*>(&value), 8);
+  }
+  return out + "\x1a";
+}
+
+TEST(Restore, OldMemoryVariableMarkers) {
+  ScratchFolder dir;
+  fs::create_directories(dir.path() / "back");
+  dir.write("save/velsave.mem", memFile({{"LOG_NAME", "QSO_DBF"}, {"LOG_NAME1", "DBT"}},
+                                        {{"LOG_SIZE", 600}, {"LOG_SIZE1", 40}}));
+  dir.write("save/QSO_DBF.001", bytesOf(600));
+  dir.write("save/QSO_DBT.001", bytesOf(40, 9));
+  RestoreJob notes{BackupKind::kNotes, dir.path() / "save", false, dir.path() / "back"};
+  RestoreResult r = runRestore(notes, {});
+  EXPECT_EQ(r.outcome, RestoreOutcome::kSucceeded);
+  EXPECT_TRUE(r.oldForm);
+  EXPECT_EQ(dir.read("back/QSONOTIZ.DBF"), bytesOf(600));
+  EXPECT_EQ(dir.read("back/QSONOTIZ.DBT"), bytesOf(40, 9));
+
+  dir.write("save/velsave.mem", memFile({{"LOG_NAME", "QSONOTIZ "}}, {{"LOG_SIZE", 600}}));
+  RestoreJob log{BackupKind::kLog, dir.path() / "save", false, dir.path() / "back"};
+  EXPECT_EQ(runRestore(log, {}).outcome, RestoreOutcome::kNotesBackup);
+
+  dir.write("save/velsave.mem", memFile({{"LOG_NAME", "OLDLOG"}}, {{"LOG_SIZE", 600}}));
+  dir.write("save/OLDLOG.001", bytesOf(600, 3));
+  EXPECT_EQ(runRestore(log, {}).outcome, RestoreOutcome::kSucceeded);
+  EXPECT_EQ(dir.read("back/OLDLOG.DBF"), bytesOf(600, 3));
+}
+
 }  // namespace
 }  // namespace maintenance
