@@ -6,6 +6,7 @@
 #include "data/log_index.h"
 #include "data/log_location.h"
 #include "framework/file_helpers.h"
+#include "maintenance/copy_notiz.h"
 #include "maintenance/logbackup.h"
 #include "maintenance/medium_path.h"
 #include "maintenance/restore_run.h"
@@ -14,6 +15,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
+#include "shell/winshell.h"
 
 namespace maintenance {
 namespace {
@@ -35,6 +37,7 @@ struct Texts {
   const char* volumeMiddle;
   const char* volumeAfter;
   const char* badName;
+  const char* converting;
 };
 constexpr Texts kGerman{"Fehler",
                         "Dies ist keine VELMAR Backup-Diskette!",
@@ -50,7 +53,8 @@ constexpr Texts kGerman{"Fehler",
                         "Diskette Nummer ",
                         " ins Laufwerk ",
                         " einlegen.",
-                        "Die Sicherung nennt eine Datei außerhalb des Zielordners."};
+                        "Die Sicherung nennt eine Datei außerhalb des Zielordners.",
+                        "Die QSO-Notizen werden konvertiert."};
 constexpr Texts kEnglish{"Error",
                          "This is not a VELMAR backup diskette!",
                          "This diskette contains QSO-notice data!",
@@ -65,7 +69,8 @@ constexpr Texts kEnglish{"Error",
                          "Insert diskette no. ",
                          " into drive ",
                          "",
-                         "The backup names a file outside the destination folder."};
+                         "The backup names a file outside the destination folder.",
+                         "The QSO notice file is being converted."};
 
 const Texts& texts() {
   return settings::definitions().DEF_LANGUAGE == 1 ? kGerman : kEnglish;
@@ -181,6 +186,12 @@ void LOGRESTORE::LOGRESTSTARTPB() {
       info(t.failed);
       break;
     case RestoreOutcome::kSucceeded:
+      if (result.oldForm && os::sameName(result.tableName, "QSONOTIZ") &&
+          os::sameName(os::resolvePath(destination.typed),
+                       os::resolvePath(framework::CHECKPATH(os::programFolder())))) {
+        info(t.converting);
+        COPY_NOTIZ();
+      }
       if (job.kind == BackupKind::kLog && os::sameName(result.tableName, data::GCLOGNAME()) &&
           os::sameName(os::resolvePath(destination.typed), os::resolvePath(data::GCLOGPATH()))) {
         data::CONVERT_LOGFILE_STRUCT(destination.typed, result.tableName);
@@ -193,6 +204,11 @@ void LOGRESTORE::LOGRESTSTARTPB() {
   control("LOGRESTDRIVEPB")->enable();
   control("LOGRESTSTARTPB")->enable();
   control("LOGRESTSRCLWSLE")->setFocus();
+}
+
+void LOGRESTORE::COPY_NOTIZ() {
+  copyNotiz(os::programFolder());
+  if (auto* shell = dynamic_cast<shell::WINSHELL*>(owner())) shell->CREATEINDEX();
 }
 
 LOGRESTCF::LOGRESTCF(gui::Window* owner) : LOGRESTCF_VO(owner) {}

@@ -23,6 +23,9 @@ class LOGRESTORE : public LOGRESTORE_VO {
   // Set by the conflict dialog.
   void PUTLOGFILENAME(const std::string& name) { tableName_ = name; }
   void PUTLCANCEL(bool cancel) { cancel_ = cancel; }
+  // Converts old DBT notes in the program folder (maintenance/copy_notiz.h), then has the
+  // shell rebuild the side-file indexes.
+  void COPY_NOTIZ();
 
  private:
   void info(const std::string& text);

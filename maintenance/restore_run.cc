@@ -1,7 +1,5 @@
 #include "maintenance/restore_run.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -14,18 +12,12 @@ namespace maintenance {
 namespace fs = std::filesystem;
 namespace {
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 // The entry of `folder` named `name` without regard to case, else `folder`/`name`.
 fs::path findNoCase(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   if (fs::exists(folder / name, ec)) return folder / name;
   for (const auto& e : fs::directory_iterator(folder, ec)) {
-    if (upper(e.path().filename().string()) == upper(name)) return e.path();
+    if (os::sameName(e.path().filename().string(), name)) return e.path();
   }
   return folder / name;
 }
