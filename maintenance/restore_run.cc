@@ -1,5 +1,6 @@
 #include "maintenance/restore_run.h"
 
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -197,10 +198,15 @@ RestoreResult restoreConfig(const RestoreJob& job, const RestorePrompts& prompts
       fs::path dest = findNoCase(job.destination, e.name);
       std::error_code ec;
       if (fs::exists(dest, ec) && prompts.overwrite && !prompts.overwrite(dest)) continue;
-      std::ofstream out(dest, std::ios::binary | std::ios::trunc);
+      // Written beside and renamed, so a failed write leaves the file that was there.
+      const fs::path temp = PieceJoiner::temporaryFor(dest);
+      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
       out.write(data.data(), static_cast<std::streamsize>(data.size()));
       out.close();
-      if (out.fail()) ok = false;
+      if (out.fail() || std::rename(temp.c_str(), dest.c_str()) != 0) {
+        fs::remove(temp, ec);
+        ok = false;
+      }
     }
   }
   std::error_code ec;

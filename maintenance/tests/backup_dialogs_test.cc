@@ -105,16 +105,21 @@ TEST_F(BackupDialogsTest, BackupThenRestoreUnderAnotherNameAfterAConflict) {
   EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
 }
 
-TEST_F(BackupDialogsTest, AMediumWithoutTheKindsMarkerIsNotABackup) {
+TEST_F(BackupDialogsTest, AMediumWithoutTheKindsMarkerIsNotABackupInEitherLanguage) {
   folder.write("save/velsaven.txt", notesMarker(1, 1));
-  run<LOGRESTORE>(
-      "LOGRESTORE",
-      [&](LOGRESTORE& d) {
-        d.control("LOGRESTSRCLWSLE")->setCaption((folder.path() / "save").string());
-        driver.expectMessageBox({"Error", "This is not a VELMAR backup diskette!"});
-        d.buttonClick(*d.control("LOGRESTSTARTPB"));
-      },
-      "LOGRESTINFOTXT");
+  for (const auto& [language, box] :
+       {std::pair{2, gui::test::BoxMatch{"Error", "This is not a VELMAR backup diskette!"}},
+        std::pair{1, gui::test::BoxMatch{"Fehler", "Dies ist keine VELMAR Backup-Diskette!"}}}) {
+    settings::definitions().DEF_LANGUAGE = language;
+    run<LOGRESTORE>(
+        "LOGRESTORE",
+        [&](LOGRESTORE& d) {
+          d.control("LOGRESTSRCLWSLE")->setCaption((folder.path() / "save").string());
+          driver.expectMessageBox(box);
+          d.buttonClick(*d.control("LOGRESTSTARTPB"));
+        },
+        "LOGRESTINFOTXT");
+  }
 }
 
 }  // namespace
