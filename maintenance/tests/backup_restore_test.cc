@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -320,6 +323,88 @@ TEST(Restore, OldMemoryVariableMarkers) {
   dir.write("save/OLDLOG.001", bytesOf(600, 3));
   EXPECT_EQ(runRestore(log, {}).outcome, RestoreOutcome::kSucceeded);
   EXPECT_EQ(dir.read("back/OLDLOG.DBF"), bytesOf(600, 3));
+}
+
+}  // namespace
+}  // namespace maintenance
+
+namespace maintenance {
+namespace {
+
+// Media that take at most `capacity` bytes per file: a write beyond fails as on a full diskette.
+class SmallMedia {
+ public:
+  explicit SmallMedia(rlim_t capacity) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{capacity, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~SmallMedia() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(DisketteSet, NotesAcrossThreeMediaAndBack) {
+  ScratchFolder dir;
+  dir.write("prog/qsonotiz.dbf", bytesOf(1300, 1));
+  dir.write("prog/qsonotiz.fpt", bytesOf(1500, 2));
+  fs::create_directories(dir.path() / "a");
+  fs::create_directories(dir.path() / "back");
+  BackupJob job;
+  job.kind = BackupKind::kNotes;
+  job.target = dir.path() / "a";
+  job.removable = true;
+  job.programFolder = dir.path() / "prog";
+  // Taking a medium out moves what it holds to a folder of its own.
+  auto swap = [&](int volume) {
+    const fs::path kept = dir.path() / ("medium" + std::to_string(volume));
+    fs::create_directories(kept);
+    for (const auto& e : fs::directory_iterator(dir.path() / "a"))
+      fs::rename(e.path(), kept / e.path().filename());
+  };
+  std::vector<int> asked;
+  BackupPrompts prompts;
+  prompts.insertVolume = [&](int v) {
+    if (v > 1) swap(v - 1);
+    asked.push_back(v);
+    return true;
+  };
+  BackupOutcome outcome;
+  {
+    SmallMedia media(1100);
+    outcome = runBackup(job, prompts);
+  }
+  swap(static_cast<int>(asked.size()));
+  EXPECT_EQ(outcome, BackupOutcome::kFinished);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(namesIn(dir.path() / "medium1"),
+            (std::vector<std::string>{"qso_dbf.001", "velsaven.txt"}));
+  EXPECT_EQ(fs::file_size(dir.path() / "medium1/qso_dbf.001"), 1024u);
+  // The table ends on medium 2, where the memo begins.
+  EXPECT_EQ(namesIn(dir.path() / "medium2"),
+            (std::vector<std::string>{"qso_dbf.002", "qso_fpt.002"}));
+  EXPECT_EQ(namesIn(dir.path() / "medium3"), std::vector<std::string>{"qso_fpt.003"});
+
+  RestorePrompts back;
+  std::vector<int> restoreAsked;
+  back.insertVolume = [&](int v) {
+    restoreAsked.push_back(v);
+    for (const auto& e : fs::directory_iterator(dir.path() / "a")) fs::remove(e.path());
+    for (const auto& e : fs::directory_iterator(dir.path() / ("medium" + std::to_string(v))))
+      fs::copy_file(e.path(), dir.path() / "a" / e.path().filename());
+    return true;
+  };
+  RestoreJob restore{BackupKind::kNotes, dir.path() / "a", true, dir.path() / "back"};
+  EXPECT_EQ(runRestore(restore, back).outcome, RestoreOutcome::kSucceeded);
+  EXPECT_EQ(restoreAsked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(dir.read("back/QSONOTIZ.DBF"), bytesOf(1300, 1));
+  EXPECT_EQ(dir.read("back/QSONOTIZ.FPT"), bytesOf(1500, 2));
 }
 
 }  // namespace
