@@ -21,6 +21,7 @@
 #include "lookups/callbookcd.h"
 #include "lookups/cbsearch.h"
 #include "lookups/lookup_pickers.h"
+#include "maintenance/maintenance_classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/menus.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   lookups::registerCallbookEngine();
   lookups::registerCallbookWindow();
   lists::registerListsClasses();
+  maintenance::registerMaintenanceClasses();
   qso::registerQsoClasses();
   contest::registerContestClasses();
   qsoimport::registerImportClasses();

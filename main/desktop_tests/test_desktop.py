@@ -494,6 +494,34 @@ class MergeLog(ProgramCase):
         self.exit_program(run)
 
 
+class MenuBackup(ProgramCase):
+    def test_the_log_saved_from_the_menu_to_a_new_folder(self):
+        run = self.started()
+        target = os.path.join(self.folder, "save", "today")
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Save log data"))
+        run.wait_window("LOGBACKUP")
+        run.click_on(run.wait_window(name="LOGBKLWSLE"))
+        run.wait_focus("LOGBKLWSLE")
+        self.display.key("ctrl+a")
+        self.display.type(target)
+        run.click_on(run.wait_window(name="LOGBKSTARTPB"))
+        run.wait_for("the end of the run",
+                     lambda ls: field(run, "LOGBKINFOTXT", ls) == "Backup finished.")
+        log = find_file(self.folder, "VELMARW.DBF")
+        with open(log, "rb") as f:
+            data = f.read()
+        with open(os.path.join(target, "VELMARW.001"), "rb") as f:
+            self.assertEqual(data, f.read())
+        with open(os.path.join(target, "velsave.txt"), "rb") as f:
+            marker = f.read()
+        self.assertEqual(256, len(marker))
+        self.assertEqual(str(len(data)).rjust(10).encode(), marker[246:])
+        self.display.close_window("Backup")
+        run.wait_gone("the backup dialog", lambda ls: run.window("LOGBACKUP", lines=ls))
+        self.exit_program(run)
+
+
 class CountryEditor(ProgramCase):
     def test_a_country_added_in_the_editor_is_stored_in_order(self):
         run = self.started()

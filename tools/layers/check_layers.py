@@ -77,6 +77,7 @@ LAYERS.update({feature: ["browse"] for feature in FEATURES})
 LAYERS.update({
     "log/qt_tests": ["log"] + QT_TEST,
     "import/qt_tests": ["import"] + QT_TEST,
+    "maintenance/qt_tests": ["maintenance"] + QT_TEST,
     # The import runs with the QSO entry's prefix dialog registered.
     "import/run_tests": ["import", "import/tests", "qso", "platform/gui/test",
                          "platform/os/testing"],

@@ -1,4 +1,4 @@
-#include "internal/mem_file.h"
+#include "platform/table/mem_file.h"
 
 #include <cstring>
 

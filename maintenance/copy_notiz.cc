@@ -1,0 +1,62 @@
+#include "maintenance/copy_notiz.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "data/ref_notes.h"
+#include "platform/os/paths.h"
+#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
+
+namespace maintenance {
+namespace fs = std::filesystem;
+namespace {
+
+// The entry of `folder` named `name` without regard to case; empty when there is none.
+fs::path entry(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (os::sameName(e.path().filename().string(), name)) return e.path();
+  return {};
+}
+
+}  // namespace
+
+bool copyNotiz(const std::string& folder) {
+  const fs::path table = entry(folder, "qsonotiz.dbf");
+  const fs::path memo = entry(folder, "qsonotiz.dbt");
+  if (table.empty() || memo.empty()) return false;
+  std::error_code ec;
+  for (const char* old : {"__note__.dbf", "__note__.dbt"})
+    if (fs::path p = entry(folder, old); !p.empty()) fs::remove(p, ec);
+  const fs::path oldTable = fs::path(folder) / "__note__.dbf";
+  fs::rename(table, oldTable, ec);
+  if (ec) return false;
+  fs::rename(memo, fs::path(folder) / "__note__.dbt", ec);
+  if (ec) {
+    fs::rename(oldTable, table, ec);
+    return false;
+  }
+  if (fs::path index = entry(folder, "qsonotiz.cdx"); !index.empty()) fs::remove(index, ec);
+
+  const std::string fresh = (fs::path(folder) / "qsonotiz.dbf").string();
+  if (!table::createTable(fresh, table::structureOf(data::qsoNotizDefinition()))) return false;
+  table::WorkArea from;
+  table::WorkArea to;
+  xbase::Error error;
+  if (!from.tryUse(oldTable.string(), "__NOTE__", {.shared = true, .readOnly = true}, &error) ||
+      !to.tryUse(fresh, "QSONOTIZ", {.shared = false}, &error))
+    return false;
+  for (from.goTop(); !from.eof(); from.skip()) {
+    to.append();
+    // The first field is the callsign whatever an old version named it.
+    to.fieldPut("CALLSIGN", from.fieldGet(1));
+    to.fieldPut("QSOTEXT", from.fieldGet("QSOTEXT"));
+  }
+  to.close();
+  from.close();
+  return true;
+}
+
+}  // namespace maintenance

@@ -1,0 +1,34 @@
+#include "maintenance/maintenance_classes.h"
+
+#include "maintenance/logbackup.h"
+#include "maintenance/logrestore.h"
+#include "platform/gui/desktop.h"
+#include "platform/xbase/class_registry.h"
+
+namespace maintenance {
+
+void registerMaintenanceClasses() {
+  xbase::defineClass<LOGBACKUP_VO>("LOGBACKUP_VO").inherits("DATADIALOG");
+  xbase::defineClass<LOGBACKUP>("LOGBACKUP")
+      .inherits("LOGBACKUP_VO")
+      .factory([](gui::Window* owner) { return gui::create<LOGBACKUP>(owner).get(); })
+      .method("LOGBKDRIVEPB", &LOGBACKUP::LOGBKDRIVEPB)
+      .method("LOGBKBRWPB", &LOGBACKUP::LOGBKBRWPB)
+      .method("LOGBKSTARTPB", &LOGBACKUP::LOGBKSTARTPB);
+  xbase::defineClass<LOGRESTORE_VO>("LOGRESTORE_VO").inherits("DATADIALOG");
+  xbase::defineClass<LOGRESTORE>("LOGRESTORE")
+      .inherits("LOGRESTORE_VO")
+      .factory([](gui::Window* owner) { return gui::create<LOGRESTORE>(owner).get(); })
+      .method("LOGRESTDRIVEPB", &LOGRESTORE::LOGRESTDRIVEPB)
+      .method("LOGRESTBRWSRCPB", &LOGRESTORE::LOGRESTBRWSRCPB)
+      .method("LOGRESTBRWDESTPB", &LOGRESTORE::LOGRESTBRWDESTPB)
+      .method("LOGRESTSTARTPB", &LOGRESTORE::LOGRESTSTARTPB)
+      .method("COPY_NOTIZ", &LOGRESTORE::COPY_NOTIZ);
+  xbase::defineClass<LOGRESTCF_VO>("LOGRESTCF_VO").inherits("DATADIALOG");
+  xbase::defineClass<LOGRESTCF>("LOGRESTCF")
+      .inherits("LOGRESTCF_VO")
+      .factory([](gui::Window* owner) { return gui::create<LOGRESTCF>(owner).get(); })
+      .method("DUPLICATEOKPB", &LOGRESTCF::DUPLICATEOKPB);
+}
+
+}  // namespace maintenance

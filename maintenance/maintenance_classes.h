@@ -1,0 +1,9 @@
+// The classes of the maintenance folder that the shell creates by name.
+#pragma once
+
+namespace maintenance {
+
+// Registers LOGBACKUP, LOGRESTORE and LOGRESTCF with their layout classes.
+void registerMaintenanceClasses();
+
+}  // namespace maintenance

@@ -1,0 +1,53 @@
+// One restore run, without its dialog: reads a backup of one kind from a folder or a set of
+// removable media and writes its files into the destination folder. Every file is joined beside
+// its destination and replaces it only when whole; names read from the medium must be bare file
+// names.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "maintenance/backup_run.h"
+
+namespace maintenance {
+
+struct RestorePrompts {
+  std::function<bool(int volume)> insertVolume;  // OK/Cancel; removable media only
+  std::function<bool()> readyDrive;              // READYDRIVE of the source drive
+  // A table of that name (without extension) exists: the name to restore under, or nothing
+  // when the operator closed the conflict dialog.
+  std::function<std::optional<std::string>(const std::string& name)> resolveConflict;
+  // A configuration file exists at that path: TRUE overwrites it.
+  std::function<bool(const std::filesystem::path& path)> overwrite;
+};
+
+struct RestoreJob {
+  BackupKind kind = BackupKind::kLog;
+  std::filesystem::path source;  // folder of the medium
+  bool removable = false;
+  std::filesystem::path destination;  // folder the files go to
+};
+
+enum class RestoreOutcome {
+  kNothingDone,  // cancelled at the first volume or drive not ready: no message
+  kNotABackup,   // no readable marker of the kind
+  kNotesBackup,  // the log kind met an old notes backup
+  kBadName,      // the marker names a file outside the destination folder
+  kCancelled,    // conflict dialog closed, or a later volume cancelled: "Restore aborted."
+  kIncomplete,   // a folder medium did not yield every byte
+  kFailed,       // "Restore not successful!"
+  kSucceeded,    // "Restore ended successfully."
+};
+
+struct RestoreResult {
+  RestoreOutcome outcome = RestoreOutcome::kNothingDone;
+  std::string tableName;  // kinds 1 and 2: the name restored under, without extension
+  bool oldForm = false;   // the marker was a memory-variable file
+};
+
+RestoreResult runRestore(const RestoreJob& job, const RestorePrompts& prompts);
+
+}  // namespace maintenance

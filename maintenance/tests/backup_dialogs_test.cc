@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/log_location.h"
+#include "maintenance/backup_format.h"
+#include "maintenance/logbackup.h"
+#include "maintenance/logrestore.h"
+#include "maintenance/maintenance_classes.h"
+#include "platform/gui/test/driver.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "settings/settings.h"
+
+namespace maintenance {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackupDialogsTest : public ::testing::Test {
+ protected:
+  BackupDialogsTest() {
+    os::setProgramFolder(folder.str());
+    registerMaintenanceClasses();
+    settings::definitions().DEF_LANGUAGE = 2;
+    settings::definitions().DEF_LOGBK = "";
+    folder.write("logs/MYLOG.dbf", std::string(3000, 'q'));
+    data::setLogLocation((folder.path() / "logs").string() + "/", "MYLOG");
+  }
+  ~BackupDialogsTest() override {
+    data::setLogLocation("", "VELMARW");
+    os::setProgramFolder("");
+  }
+
+  // Runs `dialog` with `action` while its loop runs; returns its information text at the end.
+  template <class D>
+  std::string run(const char* className, const std::function<void(D&)>& action,
+                  const char* infoField) {
+    std::string info;
+    driver.expectDialog(xbase::Symbol(className), [&](gui::DialogWindow& w) {
+      auto& d = static_cast<D&>(w);
+      action(d);
+      info = d.control(infoField)->caption();
+      d.endDialog(0);
+    });
+    auto d = gui::create<D>(nullptr);
+    driver.run([&] { d->show(gui::SW_SHOWNORMAL); });
+    return info;
+  }
+
+  os::testing::ScratchFolder folder;
+  gui::test::Driver driver;
+};
+
+TEST_F(BackupDialogsTest, BackupThenRestoreUnderAnotherNameAfterAConflict) {
+  const std::string save = (folder.path() / "save/new").string();
+  std::string count;
+  std::string info = run<LOGBACKUP>(
+      "LOGBACKUP",
+      [&](LOGBACKUP& d) {
+        count = d.control("LOGBKANZCOUNT")->caption();
+        d.control("LOGBKLWSLE")->setCaption(save);
+        d.buttonClick(*d.control("LOGBKSTARTPB"));
+      },
+      "LOGBKINFOTXT");
+  EXPECT_EQ(count, "1");
+  EXPECT_EQ(info, lang::text(2226));
+  EXPECT_EQ(folder.read("save/new/velsave.txt"), markerRecord("MYLOG", 3000));
+  EXPECT_EQ(folder.read("save/new/MYLOG.001"), std::string(3000, 'q'));
+
+  // Closing the conflict dialog touches nothing.
+  folder.write("logs/MYLOG.dbf", "current");
+  info = run<LOGRESTORE>(
+      "LOGRESTORE",
+      [&](LOGRESTORE& d) {
+        EXPECT_EQ(d.control("LOGRESTDSTLWSLE")->caption(), data::GCLOGPATH());
+        d.control("LOGRESTSRCLWSLE")->setCaption(save);
+        driver.expectDialog(xbase::Symbol("LOGRESTCF"), [](gui::DialogWindow& cf) {
+          EXPECT_EQ(static_cast<LOGRESTCF&>(cf).control("DUPLICATEFNOLDFN")->caption(), "MYLOG");
+          gui::test::Driver::postClose()(cf);
+        });
+        d.buttonClick(*d.control("LOGRESTSTARTPB"));
+      },
+      "LOGRESTINFOTXT");
+  EXPECT_EQ(info, "Restore aborted.");
+  EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
+
+  // OK with a new name restores beside it.
+  info = run<LOGRESTORE>(
+      "LOGRESTORE",
+      [&](LOGRESTORE& d) {
+        d.control("LOGRESTSRCLWSLE")->setCaption(save);
+        driver.expectDialog(xbase::Symbol("LOGRESTCF"), [](gui::DialogWindow& w) {
+          auto& cf = static_cast<LOGRESTCF&>(w);
+          cf.control("DUPLICATEFNSLE")->setCaption("OTHER");
+          cf.DUPLICATEOKPB();
+        });
+        d.buttonClick(*d.control("LOGRESTSTARTPB"));
+      },
+      "LOGRESTINFOTXT");
+  EXPECT_EQ(info, "Restore ended successfully.");
+  EXPECT_EQ(folder.read("logs/OTHER.DBF"), std::string(3000, 'q'));
+  EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
+}
+
+TEST_F(BackupDialogsTest, AMediumWithoutTheKindsMarkerIsNotABackupInEitherLanguage) {
+  folder.write("save/velsaven.txt", notesMarker(1, 1));
+  for (const auto& [language, box] :
+       {std::pair{2, gui::test::BoxMatch{"Error", "This is not a VELMAR backup diskette!"}},
+        std::pair{1, gui::test::BoxMatch{"Fehler", "Dies ist keine VELMAR Backup-Diskette!"}}}) {
+    settings::definitions().DEF_LANGUAGE = language;
+    run<LOGRESTORE>(
+        "LOGRESTORE",
+        [&](LOGRESTORE& d) {
+          d.control("LOGRESTSRCLWSLE")->setCaption((folder.path() / "save").string());
+          driver.expectMessageBox(box);
+          d.buttonClick(*d.control("LOGRESTSTARTPB"));
+        },
+        "LOGRESTINFOTXT");
+  }
+}
+
+}  // namespace
+}  // namespace maintenance

@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "maintenance/backup_run.h"
+#include "maintenance/piece_joiner.h"
+#include "maintenance/restore_run.h"
+#include "platform/os/testing/scratch_folder.h"
+
+namespace maintenance {
+namespace {
+
+namespace fs = std::filesystem;
+using os::testing::ScratchFolder;
+
+std::string bytesOf(std::size_t n, unsigned seed = 7) {
+  std::string s(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 31 + seed) & 0xFF);
+  return s;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Backup, LogToAFolderThatDoesNotExist) {
+  ScratchFolder dir;
+  dir.write("log/VELMARW.dbf", bytesOf(512 * 3));
+  BackupJob job;
+  job.logFile = dir.path() / "log/VELMARW.dbf";
+  job.target = dir.path() / "save/deep/er";
+  EXPECT_EQ(runBackup(job, {}), BackupOutcome::kFinished);
+  EXPECT_EQ(namesIn(job.target), (std::vector<std::string>{"VELMARW.001", "velsave.txt"}));
+  EXPECT_EQ(dir.read("save/deep/er/VELMARW.001"), bytesOf(512 * 3));
+  EXPECT_EQ(dir.read("save/deep/er/velsave.txt"), markerRecord("VELMARW", 1536));
+}
+
+TEST(Backup, FailuresAreNotReportedAsFinished) {
+  ScratchFolder dir;
+  BackupJob job;
+  job.logFile = dir.path() / "missing.dbf";
+  job.target = dir.path() / "save";
+  EXPECT_EQ(runBackup(job, {}), BackupOutcome::kSourceUnreadable);
+
+  // Too large for the marker's ten digits: refused before anything is written.
+  dir.write("big.dbf");
+  fs::resize_file(dir.path() / "big.dbf", kMaxFileSize + 1);
+  job.logFile = dir.path() / "big.dbf";
+  job.target = dir.path() / "save2";
+  EXPECT_EQ(runBackup(job, {}), BackupOutcome::kTooLarge);
+  EXPECT_FALSE(fs::exists(job.target / "velsave.txt"));
+}
+
+TEST(Backup, AnExistingMarkerIsAskedAboutOnlyForItsKind) {
+  ScratchFolder dir;
+  dir.write("prog/VelCfg/a.cfg", "alpha");
+  dir.write("save/confsave.txt", "old");
+  dir.write("log/LOG.dbf", "x");
+  BackupJob job;
+  job.kind = BackupKind::kConfig;
+  job.programFolder = dir.path() / "prog";
+  job.configFolder = dir.path() / "prog/VelCfg";
+  job.configFiles = configFilesOf(job.configFolder);
+  job.target = dir.path() / "save";
+  int asked = 0;
+  BackupPrompts no;
+  no.replaceExisting = [&] {
+    ++asked;
+    return false;
+  };
+  EXPECT_EQ(runBackup(job, no), BackupOutcome::kNothingDone);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(dir.read("save/confsave.txt"), "old");
+  EXPECT_FALSE(fs::exists(job.programFolder / "$$vxcfg$.inp"));
+  job.kind = BackupKind::kLog;
+  job.logFile = dir.path() / "log/LOG.dbf";
+  EXPECT_EQ(runBackup(job, no), BackupOutcome::kFinished);
+  EXPECT_EQ(asked, 1);
+}
+
+TEST(Backup, CancelAtTheFirstVolumeWritesNothing) {
+  ScratchFolder dir;
+  dir.write("log/LOG.dbf", "x");
+  fs::create_directories(dir.path() / "a");
+  BackupJob job;
+  job.logFile = dir.path() / "log/LOG.dbf";
+  job.target = dir.path() / "a";
+  job.removable = true;
+  std::vector<int> asked;
+  BackupPrompts prompts;
+  prompts.insertVolume = [&](int v) {
+    asked.push_back(v);
+    return false;
+  };
+  EXPECT_EQ(runBackup(job, prompts), BackupOutcome::kNothingDone);
+  EXPECT_EQ(asked, std::vector<int>{1});
+  EXPECT_TRUE(namesIn(job.target).empty());
+}
+
+struct RoundTrip {
+  ScratchFolder dir;
+  fs::path prog = dir.path() / "prog";
+  fs::path save = dir.path() / "save";
+  fs::path back = dir.path() / "back";
+  RoundTrip() {
+    fs::create_directories(back);
+    dir.write("prog/qsonotiz.dbf", bytesOf(1300, 1));
+    dir.write("prog/qsonotiz.fpt", bytesOf(777, 2));
+    dir.write("prog/VelCfg/standard.cfg", bytesOf(300, 3));
+    dir.write("prog/VelCfg/other.cfg", bytesOf(0, 4));
+    dir.write("prog/VelCfg/qso.bro", bytesOf(90, 5));
+    dir.write("log/VELMARW.dbf", bytesOf(5000, 6));
+  }
+  BackupJob job(BackupKind kind) {
+    BackupJob j;
+    j.kind = kind;
+    j.target = save;
+    j.logFile = dir.path() / "log/VELMARW.dbf";
+    j.programFolder = prog;
+    j.configFolder = prog / "VelCfg";
+    j.configFiles = configFilesOf(j.configFolder);
+    return j;
+  }
+  RestoreJob restore(BackupKind kind) { return {kind, save, false, back}; }
+};
+
+TEST(RoundTrip, EachKindGivesIdenticalFiles) {
+  RoundTrip t;
+  ASSERT_EQ(runBackup(t.job(BackupKind::kLog), {}), BackupOutcome::kFinished);
+  ASSERT_EQ(runBackup(t.job(BackupKind::kNotes), {}), BackupOutcome::kFinished);
+  ASSERT_EQ(runBackup(t.job(BackupKind::kConfig), {}), BackupOutcome::kFinished);
+  EXPECT_FALSE(fs::exists(t.prog / "$$vxcfg$.inp"));
+  EXPECT_EQ(fs::file_size(t.save / "confsave.txt"), 4 * 256u);
+  EXPECT_EQ(t.dir.read("save/qso_fpt.001"), bytesOf(777, 2));
+
+  for (auto kind : {BackupKind::kLog, BackupKind::kNotes, BackupKind::kConfig}) {
+    EXPECT_EQ(runRestore(t.restore(kind), {}).outcome, RestoreOutcome::kSucceeded);
+  }
+  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), bytesOf(5000, 6));
+  EXPECT_EQ(t.dir.read("back/QSONOTIZ.DBF"), bytesOf(1300, 1));
+  EXPECT_EQ(t.dir.read("back/QSONOTIZ.FPT"), bytesOf(777, 2));
+  EXPECT_EQ(t.dir.read("back/standard.cfg"), bytesOf(300, 3));
+  EXPECT_EQ(t.dir.read("back/other.cfg"), "");
+  EXPECT_EQ(t.dir.read("back/qso.bro"), bytesOf(90, 5));
+  EXPECT_FALSE(fs::exists(t.back / "$vel_cfg.INP"));
+}
+
+TEST(Restore, ConflictKeepsRenamesOrCancels) {
+  RoundTrip t;
+  ASSERT_EQ(runBackup(t.job(BackupKind::kLog), {}), BackupOutcome::kFinished);
+  t.dir.write("back/VELMARW.DBF", "old log");
+  t.dir.write("back/VELMARW.CDX", "old index");
+
+  std::vector<std::string> offered;
+  RestorePrompts closeBox;
+  closeBox.resolveConflict = [&](const std::string& n) -> std::optional<std::string> {
+    offered.push_back(n);
+    return std::nullopt;
+  };
+  EXPECT_EQ(runRestore(t.restore(BackupKind::kLog), closeBox).outcome, RestoreOutcome::kCancelled);
+  EXPECT_EQ(offered, std::vector<std::string>{"VELMARW"});
+  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), "old log");
+  EXPECT_TRUE(fs::exists(t.back / "VELMARW.CDX"));
+
+  RestorePrompts rename;
+  rename.resolveConflict = [](const std::string&) { return std::optional<std::string>("NEWLOG"); };
+  RestoreResult r = runRestore(t.restore(BackupKind::kLog), rename);
+  EXPECT_EQ(r.outcome, RestoreOutcome::kSucceeded);
+  EXPECT_EQ(r.tableName, "NEWLOG");
+  EXPECT_EQ(t.dir.read("back/NEWLOG.DBF"), bytesOf(5000, 6));
+  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), "old log");
+
+  RestorePrompts same;  // OK with the name unchanged
+  same.resolveConflict = [](const std::string& n) { return std::optional<std::string>(n); };
+  EXPECT_EQ(runRestore(t.restore(BackupKind::kLog), same).outcome, RestoreOutcome::kSucceeded);
+  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), bytesOf(5000, 6));
+  EXPECT_FALSE(fs::exists(t.back / "VELMARW.CDX"));
+}
+
+TEST(Restore, AnIncompleteJoinLeavesTheOldFileAndIndex) {
+  RoundTrip t;
+  ASSERT_EQ(runBackup(t.job(BackupKind::kLog), {}), BackupOutcome::kFinished);
+  t.dir.write("save/velsave.txt", markerRecord("VELMARW", 9000));  // more than the piece holds
+  t.dir.write("back/VELMARW.DBF", "old log");
+  t.dir.write("back/VELMARW.CDX", "old index");
+  EXPECT_EQ(runRestore(t.restore(BackupKind::kLog), {}).outcome, RestoreOutcome::kIncomplete);
+  EXPECT_EQ(namesIn(t.back), (std::vector<std::string>{"VELMARW.CDX", "VELMARW.DBF"}));
+  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), "old log");
+}
+
+TEST(Restore, MarkersThatNameNothingOrEscapeTouchNothing) {
+  struct Case {
+    BackupKind kind;
+    const char* marker;
+    std::string bytes;
+    RestoreOutcome outcome;
+  };
+  const Case cases[] = {
+      {BackupKind::kLog, "velsaven.txt", notesMarker(1, 1), RestoreOutcome::kNotABackup},
+      {BackupKind::kLog, "velsave.txt", std::string(100, ' '), RestoreOutcome::kNotABackup},
+      {BackupKind::kLog, "velsave.txt", markerRecord("../evil", 3), RestoreOutcome::kBadName},
+      {BackupKind::kNotes, "velsaven.txt", "qso_dbf", RestoreOutcome::kNotABackup},
+      {BackupKind::kConfig, "confsave.txt", configMarker({{"../x.cfg", 1}}),
+       RestoreOutcome::kBadName},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder dir;
+    dir.write(std::string("save/") + c.marker, c.bytes);
+    dir.write("save/..evil.001", "abc");
+    dir.write("save/$vel_cfg.001", "x");
+    fs::create_directories(dir.path() / "back/in");
+    RestoreJob job{c.kind, dir.path() / "save", false, dir.path() / "back/in"};
+    EXPECT_EQ(runRestore(job, {}).outcome, c.outcome) << c.marker;
+    EXPECT_TRUE(namesIn(dir.path() / "back/in").empty());
+    EXPECT_FALSE(fs::exists(dir.path() / "back/evil.DBF"));
+  }
+}
+
+TEST(Restore, ConfigAsksOncePerExistingFile) {
+  RoundTrip t;
+  ASSERT_EQ(runBackup(t.job(BackupKind::kConfig), {}), BackupOutcome::kFinished);
+  t.dir.write("back/standard.cfg", "mine");
+  std::vector<fs::path> asked;
+  RestorePrompts prompts;
+  prompts.overwrite = [&](const fs::path& p) {
+    asked.push_back(p);
+    return false;
+  };
+  EXPECT_EQ(runRestore(t.restore(BackupKind::kConfig), prompts).outcome,
+            RestoreOutcome::kSucceeded);
+  EXPECT_EQ(asked, std::vector<fs::path>{t.back / "standard.cfg"});
+  EXPECT_EQ(t.dir.read("back/standard.cfg"), "mine");
+  EXPECT_EQ(t.dir.read("back/qso.bro"), bytesOf(90, 5));
+}
+
+TEST(Restore, ThreeMediaAskedInOrderAndARepeatedMediumAskedAgain) {
+  ScratchFolder dir;
+  std::string log = bytesOf(2 * 512 + 100);
+  dir.write("a/velsave.txt", markerRecord("LOG", log.size()));
+  dir.write("a/LOG.001", log.substr(0, 512));
+  dir.write("hidden/LOG.002", log.substr(512, 512));
+  dir.write("a/LOG.003", log.substr(1024) + "surplus of an earlier backup");
+  fs::create_directories(dir.path() / "back");
+  std::vector<int> asked;
+  RestorePrompts prompts;
+  prompts.insertVolume = [&](int v) {
+    asked.push_back(v);
+    // The operator first puts medium 001 back in when 002 is asked for.
+    if (v == 2 && std::count(asked.begin(), asked.end(), 2) == 2) {
+      fs::rename(dir.path() / "hidden/LOG.002", dir.path() / "a/LOG.002");
+    }
+    return true;
+  };
+  RestoreJob job{BackupKind::kLog, dir.path() / "a", true, dir.path() / "back"};
+  EXPECT_EQ(runRestore(job, prompts).outcome, RestoreOutcome::kSucceeded);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 2, 3}));
+  EXPECT_EQ(dir.read("back/LOG.DBF"), log);
+}
+
+TEST(Restore, CancelAtALaterMediumLeavesTheOldFile) {
+  ScratchFolder dir;
+  dir.write("a/velsave.txt", markerRecord("LOG", 1000));
+  dir.write("a/LOG.001", bytesOf(512));
+  dir.write("back/LOG.DBF", "old");
+  RestorePrompts prompts;
+  prompts.insertVolume = [](int v) { return v == 1; };
+  prompts.resolveConflict = [](const std::string& n) { return std::optional<std::string>(n); };
+  RestoreJob job{BackupKind::kLog, dir.path() / "a", true, dir.path() / "back"};
+  EXPECT_EQ(runRestore(job, prompts).outcome, RestoreOutcome::kCancelled);
+  EXPECT_EQ(namesIn(dir.path() / "back"), std::vector<std::string>{"LOG.DBF"});
+  EXPECT_EQ(dir.read("back/LOG.DBF"), "old");
+}
+
+// A memory-variable file of the old markers: texts and numbers.
+std::string memFile(const std::vector<std::pair<std::string, std::string>>& texts,
+                    const std::vector<std::pair<std::string, double>>& numbers) {
+  auto header = [](const std::string& name, char type, int length) {
+    std::string h(32, '\0');
+    h.replace(0, name.size(), name);
+    h[11] = static_cast<char>(type | 0x80);
+    h[16] = static_cast<char>(length & 0xFF);
+    h[17] = static_cast<char>(length >> 8);
+    return h;
+  };
+  std::string out;
+  for (const auto& [name, value] : texts)
+    out += header(name, 'C', static_cast<int>(value.size() + 1)) + value + std::string(1, '\0');
+  for (const auto& [name, value] : numbers) {
+    out += header(name, 'N', 10);
+    out.append(reinterpret_cast<const char*>(&value), 8);
+  }
+  return out + "\x1a";
+}
+
+TEST(Restore, OldMemoryVariableMarkers) {
+  ScratchFolder dir;
+  fs::create_directories(dir.path() / "back");
+  dir.write("save/velsave.mem", memFile({{"LOG_NAME", "QSO_DBF"}, {"LOG_NAME1", "DBT"}},
+                                        {{"LOG_SIZE", 600}, {"LOG_SIZE1", 40}}));
+  dir.write("save/QSO_DBF.001", bytesOf(600));
+  dir.write("save/QSO_DBT.001", bytesOf(40, 9));
+  RestoreJob notes{BackupKind::kNotes, dir.path() / "save", false, dir.path() / "back"};
+  RestoreResult r = runRestore(notes, {});
+  EXPECT_EQ(r.outcome, RestoreOutcome::kSucceeded);
+  EXPECT_TRUE(r.oldForm);
+  EXPECT_EQ(dir.read("back/QSONOTIZ.DBF"), bytesOf(600));
+  EXPECT_EQ(dir.read("back/QSONOTIZ.DBT"), bytesOf(40, 9));
+
+  dir.write("save/velsave.mem", memFile({{"LOG_NAME", "QSONOTIZ "}}, {{"LOG_SIZE", 600}}));
+  RestoreJob log{BackupKind::kLog, dir.path() / "save", false, dir.path() / "back"};
+  EXPECT_EQ(runRestore(log, {}).outcome, RestoreOutcome::kNotesBackup);
+
+  dir.write("save/velsave.mem", memFile({{"LOG_NAME", "OLDLOG"}}, {{"LOG_SIZE", 600}}));
+  dir.write("save/OLDLOG.001", bytesOf(600, 3));
+  EXPECT_EQ(runRestore(log, {}).outcome, RestoreOutcome::kSucceeded);
+  EXPECT_EQ(dir.read("back/OLDLOG.DBF"), bytesOf(600, 3));
+}
+
+}  // namespace
+}  // namespace maintenance
+
+namespace maintenance {
+namespace {
+
+// Media that take at most `capacity` bytes per file: a write beyond fails as on a full diskette.
+class SmallMedia {
+ public:
+  explicit SmallMedia(rlim_t capacity) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{capacity, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~SmallMedia() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(DisketteSet, NotesAcrossThreeMediaAndBack) {
+  ScratchFolder dir;
+  dir.write("prog/qsonotiz.dbf", bytesOf(1300, 1));
+  dir.write("prog/qsonotiz.fpt", bytesOf(1500, 2));
+  fs::create_directories(dir.path() / "a");
+  fs::create_directories(dir.path() / "back");
+  BackupJob job;
+  job.kind = BackupKind::kNotes;
+  job.target = dir.path() / "a";
+  job.removable = true;
+  job.programFolder = dir.path() / "prog";
+  // Taking a medium out moves what it holds to a folder of its own.
+  auto swap = [&](int volume) {
+    const fs::path kept = dir.path() / ("medium" + std::to_string(volume));
+    fs::create_directories(kept);
+    for (const auto& e : fs::directory_iterator(dir.path() / "a"))
+      fs::rename(e.path(), kept / e.path().filename());
+  };
+  std::vector<int> asked;
+  BackupPrompts prompts;
+  prompts.insertVolume = [&](int v) {
+    if (v > 1) swap(v - 1);
+    asked.push_back(v);
+    return true;
+  };
+  BackupOutcome outcome;
+  {
+    SmallMedia media(1100);
+    outcome = runBackup(job, prompts);
+  }
+  swap(static_cast<int>(asked.size()));
+  EXPECT_EQ(outcome, BackupOutcome::kFinished);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(namesIn(dir.path() / "medium1"),
+            (std::vector<std::string>{"qso_dbf.001", "velsaven.txt"}));
+  EXPECT_EQ(fs::file_size(dir.path() / "medium1/qso_dbf.001"), 1024u);
+  // The table ends on medium 2, where the memo begins.
+  EXPECT_EQ(namesIn(dir.path() / "medium2"),
+            (std::vector<std::string>{"qso_dbf.002", "qso_fpt.002"}));
+  EXPECT_EQ(namesIn(dir.path() / "medium3"), std::vector<std::string>{"qso_fpt.003"});
+
+  RestorePrompts back;
+  std::vector<int> restoreAsked;
+  back.insertVolume = [&](int v) {
+    restoreAsked.push_back(v);
+    for (const auto& e : fs::directory_iterator(dir.path() / "a")) fs::remove(e.path());
+    for (const auto& e : fs::directory_iterator(dir.path() / ("medium" + std::to_string(v))))
+      fs::copy_file(e.path(), dir.path() / "a" / e.path().filename());
+    return true;
+  };
+  RestoreJob restore{BackupKind::kNotes, dir.path() / "a", true, dir.path() / "back"};
+  EXPECT_EQ(runRestore(restore, back).outcome, RestoreOutcome::kSucceeded);
+  EXPECT_EQ(restoreAsked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(dir.read("back/QSONOTIZ.DBF"), bytesOf(1300, 1));
+  EXPECT_EQ(dir.read("back/QSONOTIZ.FPT"), bytesOf(1500, 2));
+}
+
+}  // namespace
+}  // namespace maintenance

@@ -1,0 +1,78 @@
+#include "maintenance/copy_notiz.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
+
+namespace maintenance {
+namespace {
+
+// A dBase III notes table "qsonotiz.dbf" (CALL C10, QSOTEXT M10) with its DBT memo file, as
+// older versions wrote them.
+void writeOldNotes(const os::testing::ScratchFolder& dir,
+                   const std::vector<std::pair<std::string, std::string>>& notes) {
+  auto le = [](std::uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  auto field = [](const std::string& name, char type, int width) {
+    std::string f(32, '\0');
+    f.replace(0, name.size(), name);
+    f[11] = type;
+    f[16] = static_cast<char>(width);
+    return f;
+  };
+  std::string dbt(512, '\0');
+  std::string records;
+  for (const auto& [call, text] : notes) {
+    const std::uint32_t block = static_cast<std::uint32_t>(dbt.size() / 512);
+    std::string memo = text + "\x1a\x1a";
+    memo.resize((memo.size() + 511) / 512 * 512, '\0');
+    dbt += memo;
+    std::string blockText = std::to_string(block);
+    records += " " + xbase::PADR(call, 10) + std::string(10 - blockText.size(), ' ') + blockText;
+  }
+  dbt.replace(0, 4, le(static_cast<std::uint32_t>(dbt.size() / 512), 4));
+  std::string header(32, '\0');
+  header[0] = static_cast<char>(0x83);
+  header[1] = 99, header[2] = 1, header[3] = 1;
+  header.replace(4, 4, le(static_cast<std::uint32_t>(notes.size()), 4));
+  header.replace(8, 2, le(32 + 2 * 32 + 1, 2));
+  header.replace(10, 2, le(21, 2));
+  dir.write("qsonotiz.dbf",
+            header + field("CALL", 'C', 10) + field("QSOTEXT", 'M', 10) + "\r" + records + "\x1a");
+  dir.write("QSONOTIZ.DBT", dbt);
+}
+
+TEST(CopyNotiz, OldDbtNotesBecomeFptNotesAndTheOldFilesStay) {
+  os::testing::ScratchFolder dir;
+  writeOldNotes(dir, {{"DL1ABC", "met at Ham Radio"}, {"K1ZZ", "QSL via bureau"}});
+  dir.write("qsonotiz.cdx", "stale");
+  ASSERT_TRUE(copyNotiz(dir.str()));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "__note__.dbf"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "__note__.dbt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "qsonotiz.cdx"));
+
+  table::WorkArea notes;
+  notes.use(dir / "qsonotiz.dbf", "", {true, true});
+  std::vector<std::pair<std::string, std::string>> read;
+  for (notes.goTop(); !notes.eof(); notes.skip())
+    read.emplace_back(xbase::ALLTRIM(notes.fieldGet("CALLSIGN").asString()),
+                      notes.fieldGet("QSOTEXT").asString());
+  notes.close();
+  EXPECT_EQ(read, (std::vector<std::pair<std::string, std::string>>{{"DL1ABC", "met at Ham Radio"},
+                                                                    {"K1ZZ", "QSL via bureau"}}));
+  // Without a DBT file there is nothing to convert.
+  EXPECT_FALSE(copyNotiz(dir.str()));
+}
+
+}  // namespace
+}  // namespace maintenance
