@@ -171,9 +171,13 @@ void LOGRESTORE::LOGRESTSTARTPB() {
       info("");
       break;
     case RestoreOutcome::kNotABackup:
+    case RestoreOutcome::kNotesBackup:
     case RestoreOutcome::kBadName:
       info("");
-      gui::messageBox(this, result.outcome == RestoreOutcome::kBadName ? t.badName : t.notABackup,
+      gui::messageBox(this,
+                      result.outcome == RestoreOutcome::kBadName       ? t.badName
+                      : result.outcome == RestoreOutcome::kNotesBackup ? t.notesBackup
+                                                                       : t.notABackup,
                       t.error, gui::MB_OK | gui::MB_ICONEXCLAMATION);
       break;
     case RestoreOutcome::kCancelled:

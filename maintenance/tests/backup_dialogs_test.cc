@@ -113,7 +113,7 @@ TEST_F(BackupDialogsTest, AMediumWithoutTheKindsMarkerIsNotABackupInEitherLangua
     settings::definitions().DEF_LANGUAGE = language;
     run<LOGRESTORE>(
         "LOGRESTORE",
-        [&](LOGRESTORE& d) {
+        [&, box = box](LOGRESTORE& d) {
           d.control("LOGRESTSRCLWSLE")->setCaption((folder.path() / "save").string());
           driver.expectMessageBox(box);
           d.buttonClick(*d.control("LOGRESTSTARTPB"));
