@@ -6,6 +6,7 @@
 #include "cluster/layouts/terminal_layouts.h"
 #include "cluster/packetdde.h"
 #include "cluster/serialmle.h"
+#include "cluster/spot_list.h"
 
 namespace cluster {
 
@@ -21,6 +22,7 @@ void registerClusterLayouts() {
 void registerClusterClasses() {
   registerClusterLayouts();
   registerPacketDdeClasses();
+  registerSpotListClasses();
 }
 
 }  // namespace cluster
