@@ -6,6 +6,7 @@
 #include "cluster/layouts/terminal_layouts.h"
 #include "cluster/packetdde.h"
 #include "cluster/serialmle.h"
+#include "cluster/spot_colour_dialog.h"
 #include "cluster/spot_list.h"
 
 namespace cluster {
@@ -23,6 +24,7 @@ void registerClusterClasses() {
   registerClusterLayouts();
   registerPacketDdeClasses();
   registerSpotListClasses();
+  registerSpotColourClasses();
 }
 
 }  // namespace cluster

@@ -5,8 +5,10 @@
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
 #include "cluster/layouts/spot_list_layouts.h"
+#include "cluster/spot_colour_dialog.h"
 #include "framework/waits.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/menu_rows.h"
 #include "platform/gui/view_notify.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
@@ -92,6 +94,13 @@ std::string argText(const Value& v) {
   if (v.isNumber()) return xbase::ALLTRIM(xbase::STR(v.asNumber(), 12, 4));
   return {};
 }
+
+// DXSPOTSCOLORS, the context menu of the main list.
+constexpr gui::MenuRow kColourMenu[] = {
+    gui::menu_rows::popup(25773, 0, "Main", ""),
+    gui::menu_rows::entry(25774, 1802, "Farben", "_DXSPOTSCOLOR"),
+    gui::menu_rows::end(),
+};
 
 const std::string kRotorButtons[] = {"DX_ROTORS_PB", "DX_ROTORL_PB"};
 
@@ -346,6 +355,16 @@ PKTNEWDXCC::PKTNEWDXCC(gui::Window* owner)
     : SpotListWindow(owner, pktNewDxccLayout(), "NEWDXCCLV", settings::GETINIPRCLUSTER()) {
   setCaption("DX Spots");
   if (settings::definitions().DEF_ROTOR_IF == 0) enableRotorButtons(false);
+  if (list()) {
+    auto menu = std::make_shared<gui::Menu>();
+    gui::buildMenu(*menu, kColourMenu);
+    list()->setContextMenu(std::move(menu));
+  }
+}
+
+void PKTNEWDXCC::_DXSPOTSCOLOR() {
+  gui::create<SETDXSPOTCOLOR>(this)->show(gui::SW_SHOWNORMAL);
+  if (alive() && list()) list()->invalidate();
 }
 
 Symbol PKTNEWDXCC::className() const {
@@ -483,7 +502,8 @@ void registerSpotListClasses() {
       .method("DISADXSPOTSPB", &D::DISADXSPOTSPB)
       .method("GETDXSPOTSPB", &D::GETDXSPOTSPB)
       .method("PUTCALLTOWINDOWPB", &D::PUTCALLTOWINDOWPB)
-      .method("DELNEWCALL", &D::DELNEWCALL);
+      .method("DELNEWCALL", &D::DELNEWCALL)
+      .method("_DXSPOTSCOLOR", &D::_DXSPOTSCOLOR);
   defineSpotList(xbase::defineClass<PKTNEWCALL>("PKTNEWCALL"));
 }
 

@@ -94,6 +94,8 @@ class PKTNEWDXCC : public SpotListWindow {
   void GETDXSPOTSPB();
   void PUTCALLTOWINDOWPB();
   void DELNEWCALL();
+  // The colour dialog, modal; the list repaints in the colours it leaves.
+  void _DXSPOTSCOLOR();
 
  protected:
   void refreshButtons() override;

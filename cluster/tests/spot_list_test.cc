@@ -3,9 +3,13 @@
 // QSO entry window.
 #include "cluster/spot_list.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "cluster/cluster_classes.h"
+#include "cluster/spot_colour_dialog.h"
 #include "cluster/spot_columns.h"
 #include "framework/waits.h"
 #include "platform/gui/messages.h"
@@ -246,6 +250,65 @@ TEST_F(SpotListTest, ClosingStoresTheWidthsAndClosesTheExtraWindow) {
   EXPECT_EQ(shell->GETCHILD(Symbol("PKTNEWCALL")), nullptr);
   EXPECT_EQ(settings::GETINIPRCLUSTER(), std::string(settings::kDefaultClusterColumns));
   EXPECT_EQ(settings::GETINIPREXTRACALL(), std::string(settings::kDefaultClusterColumns));
+}
+
+std::string configText() {
+  std::ifstream in(settings::configurationPath(), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Opens the colour dialog from the list's context menu and runs `action` in it.
+void colourDialog(gui::test::Driver& driver, PKTNEWDXCC& w,
+                  std::function<void(SETDXSPOTCOLOR&)> action) {
+  driver.expectDialog(Symbol("SETDXSPOTCOLOR"),
+                      [action](gui::DialogWindow& d) { action(dynamic_cast<SETDXSPOTCOLOR&>(d)); });
+  xbase::send(w, Symbol("_DXSPOTSCOLOR"));
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(SpotListTest, OkUnchangedWritesTheDefaultColours) {
+  PKTNEWDXCC& w = open();
+  auto& def = settings::definitions();
+  def.DEF_DXSPOT_N_FG = def.DEF_DXSPOT_N_BG = 0;  // as the dialog finds a first start
+  colourDialog(driver, w, [](SETDXSPOTCOLOR& d) { d.DXSAVEPB(); });
+  const std::string text = configText();
+  for (const char* key :
+       {"PacketDxSpotNewFG=16777215", "PacketDxSpotNewBG=255", "PacketDxSpotWkdFG=16777215",
+        "PacketDxSpotWkdBG=16711680", "PacketDxSpotCfmdFG=0", "PacketDxSpotCfmdBG=16777215"})
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+TEST_F(SpotListTest, TheColourDialogKeepsASetNewPairAndDropsHighBits) {
+  PKTNEWDXCC& w = open();
+  auto& def = settings::definitions();
+  def.DEF_DXSPOT_N_FG = 0x7F000080;
+  def.DEF_DXSPOT_N_BG = 0;
+  def.DEF_DXSPOT_W_FG = def.DEF_DXSPOT_W_BG = 0;
+  colourDialog(driver, w, [](SETDXSPOTCOLOR& d) {
+    EXPECT_EQ(d.rows().pairs()[0].text, (xbase::Rgb{128, 0, 0}));
+    EXPECT_EQ(d.rows().pairs()[1].back, (xbase::Rgb{0, 0, 0}));
+    d.SETFBCOLOR({1, 2, 3, 4, 5, 6});  // no pair is being edited
+    d.DXSAVEPB();
+  });
+  EXPECT_EQ(def.DEF_DXSPOT_N_FG, 128u);
+  EXPECT_EQ(def.DEF_DXSPOT_W_BG, 0u);
+}
+
+TEST_F(SpotListTest, ClosingTheColourDialogWithoutOkChangesNothing) {
+  PKTNEWDXCC& w = open();
+  auto& def = settings::definitions();
+  driver.expectDialog(Symbol("SETDXSPOTCOLOR"), [](gui::DialogWindow& d) {
+    auto& colours = dynamic_cast<SETDXSPOTCOLOR&>(d);
+    colours.DXNEWPB();  // the picker closed without its OK
+    gui::test::Driver::postClose()(d);
+  });
+  driver.expectDialog(Symbol("DLGCOLORS"), gui::test::Driver::postClose());
+  xbase::send(w, Symbol("_DXSPOTSCOLOR"));
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(def.DEF_DXSPOT_N_BG, 255u);
+  EXPECT_EQ(configText().find("PacketDxSpotNewBG"), std::string::npos);
 }
 
 }  // namespace
