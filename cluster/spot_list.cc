@@ -9,6 +9,7 @@
 #include "framework/waits.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menu_rows.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/view_notify.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
@@ -16,6 +17,7 @@
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "radio/modes.h"
+#include "radio/rotor_command.h"
 #include "radio/spot_line.h"
 #include "settings/settings.h"
 #include "settings/settings_packet.h"
@@ -141,6 +143,7 @@ SpotListWindow::SpotListWindow(gui::Window* owner, const gui::LayoutSpec& layout
     list_->setExtendedStyle(list_->extendedStyle() | gui::LVS_EX_FULLROWSELECT);
   }
   applyDefaultSpotColors();
+  openRotorLink();
 }
 
 void SpotListWindow::enableControl(std::string_view name, bool on) const {
@@ -296,6 +299,71 @@ void SpotListWindow::PUTQRGMODETORIGPB() {
   if (alive() && list_) list_->setFocus();
 }
 
+void SpotListWindow::openRotorLink() {
+  gui::Window* shell = owner();
+  const auto& d = settings::definitions();
+  auto takePort = [&](const char* start, bool ready, const char* readyFlag, const char* get,
+                      xbase::Value& port) {
+    shellCall(shell, start);
+    if (ready && shellFlag(shell, readyFlag))
+      port = xbase::get(*shell, Symbol(get));
+    else
+      enableRotorButtons(false);
+  };
+  switch (d.DEF_ROTOR_IF) {
+    case 0:
+      enableRotorButtons(false);
+      break;
+    case 3:
+      rotorLink_ = true;
+      if (shell && xbase::hasAccess(*shell, Symbol("GETVELROTORSERVER")))
+        rotorServer_ = xbase::get(*shell, Symbol("GETVELROTORSERVER"));
+      break;
+    case 4:
+      if (shell) takePort("STARTBBCOMM", d.DEF_BIGBOY_READY, "ISBBREADY", "GETBBCOMM", bigBoyPort_);
+      break;
+    case 5:
+      if (shell)
+        takePort("STARTPSTCOMM", d.DEF_PROSISTEL_READY, "ISPSTREADY", "GETPSTCOMM", proSisTelPort_);
+      break;
+    default:
+      break;
+  }
+}
+
+void SpotListWindow::closeRotorLink() {
+  // The shell counts the users of its ports; only a window that took one gives it back.
+  if (!bigBoyPort_.isNil()) shellCall(owner(), "STOPBBCOMM");
+  if (!proSisTelPort_.isNil()) shellCall(owner(), "STOPPSTCOMM");
+  bigBoyPort_ = proSisTelPort_ = Value();
+  if (rotorClient_.isObject()) xbase::sendIfPresent(*rotorClient_.asObject(), Symbol("DESTROY"));
+  rotorClient_ = Value();
+}
+
+void SpotListWindow::DX_ROTORS_PB() {
+  const int row = list_ ? list_->selectedRow() : -1;
+  const std::string bearing = row >= 0 ? rowTexts(row)[kQtf] : std::string();
+  if (xbase::TRIM(bearing).empty()) {
+    // Turning to 0 or 180 for want of a bearing would point the beam anywhere.
+    gui::messageBeep(gui::MB_OK);
+  } else {
+    radio::turnRotor(
+        *this, {rotorLink_, rotorClient_, rotorServer_, bigBoyPort_, proSisTelPort_, shortPath_},
+        bearing);
+  }
+  shortPath_ = true;
+}
+
+void SpotListWindow::DX_ROTORL_PB() {
+  shortPath_ = false;
+  DX_ROTORS_PB();
+}
+
+void SpotListWindow::RESETDDE() {
+  rotorClient_ = Value();
+  rotorLink_ = false;
+}
+
 std::int64_t SpotListWindow::customDraw(gui::ListViewCustomDraw& draw) const {
   if (draw.stage == gui::CDDS_PREPAINT) return gui::CDRF_NOTIFYITEMDRAW;
   if (draw.stage != gui::CDDS_ITEMPREPAINT) return gui::CDRF_DODEFAULT;
@@ -335,6 +403,7 @@ bool SpotListWindow::queryClose() {
   if (!closed_) {
     closed_ = true;
     closing();
+    closeRotorLink();
   }
   DTAWINDOW::queryClose();
   return true;
@@ -345,6 +414,7 @@ void SpotListWindow::close() {
   if (!closed_ && alive()) {
     closed_ = true;
     closing();
+    closeRotorLink();
   }
   DTAWINDOW::close();
 }
@@ -354,7 +424,6 @@ void SpotListWindow::close() {
 PKTNEWDXCC::PKTNEWDXCC(gui::Window* owner)
     : SpotListWindow(owner, pktNewDxccLayout(), "NEWDXCCLV", settings::GETINIPRCLUSTER()) {
   setCaption("DX Spots");
-  if (settings::definitions().DEF_ROTOR_IF == 0) enableRotorButtons(false);
   if (list()) {
     auto menu = std::make_shared<gui::Menu>();
     gui::buildMenu(*menu, kColourMenu);
@@ -458,7 +527,6 @@ void PKTNEWDXCC::closing() {
 PKTNEWCALL::PKTNEWCALL(gui::Window* owner)
     : SpotListWindow(owner, pktNewCallLayout(), "EXTRACALLLV", settings::GETINIPREXTRACALL()) {
   setCaption("DX Spots for Callsign");
-  if (settings::definitions().DEF_ROTOR_IF == 0) enableRotorButtons(false);
 }
 
 Symbol PKTNEWCALL::className() const {
@@ -489,6 +557,9 @@ decltype(auto) defineSpotList(xbase::ClassDef<W>&& def) {
       .method("PUTCALLTOQSOPB", &W::PUTCALLTOQSOPB)
       .method("PUTQRGMODETORIGPB", &W::PUTQRGMODETORIGPB)
       .method("SETCLUSTERFONT", &W::SETCLUSTERFONT)
+      .method("DX_ROTORS_PB", &W::DX_ROTORS_PB)
+      .method("DX_ROTORL_PB", &W::DX_ROTORL_PB)
+      .method("RESETDDE", &W::RESETDDE)
       .method("LISTVIEWMOUSEBUTTONDOUBLECLICK",
               [](W& w, Value row) { w.LISTVIEWMOUSEBUTTONDOUBLECLICK(int(row.asNumber()) - 1); });
 }

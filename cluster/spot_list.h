@@ -55,6 +55,12 @@ class SpotListWindow : public framework::DTAWINDOW {
   // The selected spot's frequency and mode to the transceiver.
   void PUTQRGMODETORIGPB();
   void SETCLUSTERFONT();
+  // The selected spot's bearing to the rotor, short or long path. Without a selected spot or a
+  // known bearing the rotor stays where it is and the window beeps.
+  void DX_ROTORS_PB();
+  void DX_ROTORL_PB();
+  // The rotor client gave up: nothing more is sent through it.
+  void RESETDDE();
 
   std::int64_t dispatch(const gui::Message& m) override;
   // Both run the window's closing steps once (widths and placement stored, peers told).
@@ -63,6 +69,10 @@ class SpotListWindow : public framework::DTAWINDOW {
 
  protected:
   virtual void closing() = 0;
+  // Takes the rotor link of the configured interface (a user more of the shell's serial port).
+  void openRotorLink();
+  // Gives the shell's serial port back.
+  void closeRotorLink();
   void insertRow(const SpotTexts& spot);
   // After every key and mouse press in a non-empty list.
   virtual void refreshButtons();
@@ -77,6 +87,12 @@ class SpotListWindow : public framework::DTAWINDOW {
   gui::ListView* list_ = nullptr;
   std::optional<gui::SharedFont> font_;  // OCLUSTERFONT
   bool closed_ = false;
+  bool rotorLink_ = false;      // LROTORDDE
+  xbase::Value rotorClient_;    // OROTORCLIENT
+  xbase::Value rotorServer_;    // OROTORSERVER
+  xbase::Value bigBoyPort_;     // OBBCOMM
+  xbase::Value proSisTelPort_;  // OPSTCOMM
+  bool shortPath_ = true;       // LSHORTPATH
 };
 
 class PKTNEWCALL;

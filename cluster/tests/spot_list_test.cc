@@ -252,6 +252,46 @@ TEST_F(SpotListTest, ClosingStoresTheWidthsAndClosesTheExtraWindow) {
   EXPECT_EQ(settings::GETINIPREXTRACALL(), std::string(settings::kDefaultClusterColumns));
 }
 
+// The ARSWIN rotor program's side: every poke is written down.
+class RecordingRotorClient : public xbase::Object {
+ public:
+  Symbol className() const override {
+    static const Symbol name("VELROTORCLIENT");
+    return name;
+  }
+};
+
+TEST_F(SpotListTest, RotorCommandsNeedASpotWithABearing) {
+  xbase::defineClass<RecordingRotorClient>("VELROTORCLIENT")
+      .factory([](gui::Window*, std::string service) {
+        shell::testing::catScript().calls.push_back("client " + service);
+        return std::make_shared<RecordingRotorClient>();
+      })
+      .method("CHANGEDATA",
+              [](RecordingRotorClient&, std::string topic, std::string item, std::string data) {
+                shell::testing::catScript().calls.push_back(topic + " " + item + " " + data);
+              })
+      .method("DESTROY", [](RecordingRotorClient&) {});
+  settings::definitions().DEF_ROTOR_IF = 1;
+  PKTNEWDXCC& w = open();
+  SpotTexts unresolved = spot("XX9XX", "14.0250");
+  unresolved[7] = "   ";
+  w.ADDCALLSIGN(unresolved);
+  w.ADDCALLSIGN(spot("DL1XX", "14.0250"));
+  w.DX_ROTORS_PB();  // nothing selected
+  w.list()->selectRow(1);
+  w.DX_ROTORL_PB();  // no bearing
+  EXPECT_TRUE(calls().empty());
+  w.list()->selectRow(0);
+  w.DX_ROTORS_PB();
+  w.DX_ROTORL_PB();
+  w.DX_ROTORS_PB();  // the long path was for one command only
+  EXPECT_EQ(calls(), (Calls{"client ARSWIN", "RCI AZIMUTH ST:", "RCI AZIMUTH GA: 45",
+                            "client ARSWIN", "RCI AZIMUTH ST:", "RCI AZIMUTH GA:225",
+                            "client ARSWIN", "RCI AZIMUTH ST:", "RCI AZIMUTH GA: 45"}));
+  shell::testing::unbuild<RecordingRotorClient>("VELROTORCLIENT");
+}
+
 std::string configText() {
   std::ifstream in(settings::configurationPath(), std::ios::binary);
   std::stringstream s;
