@@ -5,6 +5,7 @@
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
 #include "cluster/layouts/spot_list_layouts.h"
+#include "cluster/spot_actions.h"
 #include "cluster/spot_colour_dialog.h"
 #include "framework/waits.h"
 #include "platform/gui/desktop.h"
@@ -56,40 +57,6 @@ constexpr SpotColumn kColumns[kSpotColumns] = {
     {"SENDER", "DX de", kLeft, kSpotter},
     {"NEWDXCC", "", kLeft, kStatus},
 };
-
-Symbol columnOf(Arg arg) {
-  for (const SpotColumn& c : kColumns)
-    if (c.arg == arg) return Symbol(c.id);
-  return Symbol();
-}
-
-std::string padded(std::string text, std::size_t n) {
-  text.resize(n, ' ');
-  return text;
-}
-
-bool isKenwood() {
-  const std::string& maker = settings::definitions().DEF_CPNY;
-  return !maker.empty() && maker[0] == 'K';
-}
-
-Value shellCall(gui::Window* shell, const char* operation, std::initializer_list<Value> args = {}) {
-  return shell ? xbase::sendIfPresent(*shell, Symbol(operation), args) : Value();
-}
-
-bool isTrue(const Value& v) {
-  return v.isLogic() && v.asLogic();
-}
-
-// A run-time flag the shell offers as a property.
-bool shellFlag(gui::Window* shell, const char* name) {
-  return shell && xbase::hasAccess(*shell, Symbol(name)) &&
-         isTrue(xbase::get(*shell, Symbol(name)));
-}
-
-bool catActive(gui::Window* shell) {
-  return shellFlag(shell, "ISCATACTIVE");
-}
 
 std::string argText(const Value& v) {
   if (v.isString()) return v.asString();
@@ -222,80 +189,13 @@ void SpotListWindow::PUTCALLTOQSOPB() {
 }
 
 void SpotListWindow::spotToEntry(int row, bool transceiverFrequency) {
-  gui::Window* shell = owner();
-  gui::Window* entry = browse::shellChild(shell, Symbol("CALLINPUT"));
-  if (!entry) return;
   const SpotTexts spot = rowTexts(row);
-  if (transceiverFrequency)
-    shellCall(shell, "PUTCATREADQRG");
-  else
-    xbase::sendIfPresent(*entry, Symbol("PUTQRGVALUE"),
-                         {Value(padded(spot[kQrg], 16)), Value(true)});
-  if (catActive(shell)) {
-    const auto& d = settings::definitions();
-    // A Kenwood reporting on its own would answer over the command.
-    const bool wrap = !d.DEF_TRXMAN && !d.DEF_HRD_DDE && isKenwood() && d.DEF_RVALUE;
-    if (wrap) {
-      shellCall(shell, "STOPAUTOINFO");
-      framework::waitMs(300);
-    }
-    xbase::sendIfPresent(*entry, Symbol("QSOSENDCAT"));
-    if (wrap) {
-      framework::waitMs(300);
-      shellCall(shell, "STARTAUTOINFO");
-    }
-  }
-  if (!entry->alive()) return;
-  xbase::sendIfPresent(*entry, Symbol("PUTCALLSIGN"), {Value(padded(spot[kCall], 26))});
-  if (const std::string iota = radio::FINDDXSPOTIOTA(spot[kComment]); !iota.empty())
-    xbase::sendIfPresent(*entry, Symbol("PUTIOTAMIXW"), {Value(iota)});
-  if (xbase::hasMethod(*entry, Symbol("TOTOP")))
-    xbase::send(*entry, Symbol("TOTOP"));
-  else
-    entry->activate();
+  sendSpotToEntry(owner(), {spot[kQrg], spot[kCall], spot[kComment]}, transceiverFrequency);
 }
 
 void SpotListWindow::PUTQRGMODETORIGPB() {
-  gui::Window* shell = owner();
   const int row = list_ ? list_->selectedRow() : -1;
-  if (catActive(shell) && row >= 0) {
-    const auto& d = settings::definitions();
-    const std::string f = padded(rowTexts(row)[kQrg], 16);
-    std::string mode = "SSB";
-    bool chosen = false;
-    if (radio::velBands().GETBAND(f) > 0 && d.DEF_CATMODE) {
-      chosen = true;
-      const std::string segment = radio::velBands().GETMODE(f);
-      if (radio::velModes().ISSSB(segment))
-        mode = xbase::VAL(f) < 10 ? d.DEF_ULSB : d.DEF_UUSB;
-      else
-        mode = d.DEF_UCW;
-    }
-    auto sendMode = [&] {
-      if (!chosen) return;
-      shellCall(shell, "PUTCATSENDMODE", {Value(mode), Value(f)});
-      framework::waitMs(200);
-    };
-    auto sendQrg = [&] { shellCall(shell, "PUTCATSENDQRG", {Value(f)}); };
-    if (d.DEF_TRXMAN || d.DEF_HRD_DDE) {
-      sendMode();
-      sendQrg();
-    } else if (isKenwood() && d.DEF_RVALUE) {
-      shellCall(shell, "STOPAUTOINFO");
-      framework::waitMs(300);
-      sendMode();
-      sendQrg();
-      framework::waitMs(300);
-      shellCall(shell, "STARTAUTOINFO");
-    } else if (isKenwood() || d.DEF_ADDR == 847) {
-      sendMode();
-      sendQrg();
-    } else {
-      sendQrg();
-      framework::waitMs(200);
-      shellCall(shell, "PUTCATSENDMODE", {Value(mode), Value(f)});
-    }
-  }
+  if (row >= 0) sendSpotToRig(owner(), rowTexts(row)[kQrg]);
   if (alive() && list_) list_->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "cluster/cluster_classes.h"
+#include "cluster/spot_actions.h"
 #include "cluster/spot_colour_dialog.h"
 #include "cluster/spot_columns.h"
 #include "framework/waits.h"
@@ -43,6 +44,16 @@ TEST(SpotColumnsTest, StoredLayoutsGiveTheirWidths) {
   };
   for (const Case& c : cases) EXPECT_EQ(spotColumnWidths(c.text), c.widths) << c.text;
   EXPECT_EQ(spotColumnLayout(spotColumnWidths(stored)), stored);
+}
+
+TEST(MonitorSpotTest, OnlyADxSpotLineGivesASpot) {
+  const std::optional<EntrySpot> spot =
+      monitorSpot("DX DE DL1ABC:    14025.0  OH0/JA1XYZ   QSL VIA EU-002                 1234Z");
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(spot->qrg, "14.0250");
+  EXPECT_EQ(spot->call, "OH0/JA1XYZ");
+  EXPECT_EQ(spot->comment, "QSL VIA EU-002");
+  EXPECT_FALSE(monitorSpot("WWV DE W0MU <18Z> :   SFI=152, A=5, K=1"));
 }
 
 // The QSO entry window as the spot lists call it; its calls join the CAT links' log.
