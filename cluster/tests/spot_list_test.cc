@@ -263,6 +263,51 @@ TEST_F(SpotListTest, ClosingStoresTheWidthsAndClosesTheExtraWindow) {
   EXPECT_EQ(settings::GETINIPREXTRACALL(), std::string(settings::kDefaultClusterColumns));
 }
 
+TEST_F(SpotListTest, QrgAndModeGoToTheRigInTheOrderItsLinkWants) {
+  const std::string kQrg = "CATCONTROL sendQrg 14.0250         ";
+  struct Case {
+    std::string maker;
+    bool autoInfo;
+    int address;
+    Calls sent;  // what the CAT link received
+    std::vector<std::uint32_t> waits;
+  } cases[] = {
+      {"ICOM", false, 0, {kQrg, "CATCONTROL sendMode SSB 14.0250         "}, {200}},
+      {"KENWOOD", false, 0, {kQrg}, {}},
+      {"KENWOOD", true, 0, {kQrg}, {300, 300}},
+      {"YAESU", false, 847, {kQrg}, {}},
+  };
+  auto& def = settings::definitions();
+  for (const Case& c : cases) {
+    def.DEF_COMRIG = true;
+    def.DEF_CATMODE = false;  // no mode from the band plan
+    def.DEF_CPNY = c.maker;
+    def.DEF_RVALUE = c.autoInfo;
+    def.DEF_ADDR = c.address;
+    shell->STARTCAT();
+    ASSERT_TRUE(shell->ISCATACTIVE()) << c.maker;
+    PKTNEWDXCC& w = open();
+    w.ADDCALLSIGN(spot("DL1XX", "14.0250"));
+    w.list()->selectRow(0);
+    framework::WaitGuard waits(driver.clock());
+    calls().clear();
+    w.PUTQRGMODETORIGPB();
+    Calls sent;
+    for (const std::string& call : calls())
+      if (call.find("send") != std::string::npos) sent.push_back(call);
+    EXPECT_EQ(sent, c.sent) << c.maker;
+    EXPECT_EQ(waits.waits(), c.waits) << c.maker;
+    w.destroy();
+    shell->STOPCAT();
+  }
+  calls().clear();
+  PKTNEWDXCC& w = open();  // CAT off: nothing
+  w.ADDCALLSIGN(spot("DL1XX", "14.0250"));
+  w.list()->selectRow(0);
+  w.PUTQRGMODETORIGPB();
+  EXPECT_TRUE(calls().empty());
+}
+
 // The ARSWIN rotor program's side: every poke is written down.
 class RecordingRotorClient : public xbase::Object {
  public:
