@@ -6,6 +6,8 @@
 #include "cluster/layouts/terminal_layouts.h"
 #include "cluster/packetdde.h"
 #include "cluster/serialmle.h"
+#include "cluster/spot_colour_dialog.h"
+#include "cluster/spot_list.h"
 
 namespace cluster {
 
@@ -21,6 +23,8 @@ void registerClusterLayouts() {
 void registerClusterClasses() {
   registerClusterLayouts();
   registerPacketDdeClasses();
+  registerSpotListClasses();
+  registerSpotColourClasses();
 }
 
 }  // namespace cluster

@@ -5,7 +5,8 @@ namespace cluster {
 
 // Registers the layouts of the packet-radio windows by resource name, and SERIALMLE.
 void registerClusterLayouts();
-// Registers those, the DX spot monitor and its DDE classes. Called once at start.
+// Registers those, the DX spot monitor and its DDE classes, and the spot lists. Called once at
+// start.
 void registerClusterClasses();
 
 }  // namespace cluster

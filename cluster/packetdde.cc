@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "browse/shell_child.h"
+#include "cluster/spot_actions.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
@@ -307,6 +308,21 @@ void PACKETDDE::PR_NEWDXCC_PB() {
   pipeline_->replay(monitorLines(), spotSettings(), *this);
 }
 
+void PACKETDDE::PUTCALLTOQSOPB() {
+  if (!DXDELV || DXDELV->selectedRow() < 0) return;
+  if (std::optional<EntrySpot> spot =
+          monitorSpot(DXDELV->text(DXDELV->selectedRow(), Symbol("DXSPOT"))))
+    sendSpotToEntry(owner(), *spot, settings::definitions().DEF_TXQRG);
+}
+
+void PACKETDDE::PUTQRGMODETORIGPB() {
+  if (DXDELV && DXDELV->selectedRow() >= 0)
+    if (std::optional<EntrySpot> spot =
+            monitorSpot(DXDELV->text(DXDELV->selectedRow(), Symbol("DXSPOT"))))
+      sendSpotToRig(owner(), spot->qrg);
+  if (alive() && DXDELV) DXDELV->setFocus();
+}
+
 void PACKETDDE::DELNEWDXCC() {
   spotList_ = Value();
   if (gui::Window* button = control("PR_NEWDXCC_PB")) button->enable(true);
@@ -423,6 +439,8 @@ void registerPacketDdeClasses() {
       .method("ADDDXMESSAGE", &P::ADDDXMESSAGE)
       .method("PR_NEWDXCC_PB", &P::PR_NEWDXCC_PB)
       .method("DELNEWDXCC", &P::DELNEWDXCC)
+      .method("PUTCALLTOQSOPB", &P::PUTCALLTOQSOPB)
+      .method("PUTQRGMODETORIGPB", &P::PUTQRGMODETORIGPB)
       .access("ISDDERUNNING", &P::ISDDERUNNING)
       .method("TCPIPACTIVE", &P::TCPIPACTIVE)
       .method("GETHOSTADDR", &P::GETHOSTADDR)

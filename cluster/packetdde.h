@@ -71,6 +71,10 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   void ADDDXMESSAGE(const std::string& line);
   void PR_NEWDXCC_PB();
   void DELNEWDXCC();
+  // The selected monitor line's spot to the QSO entry window and to the transceiver; a line
+  // that is not a "DX DE" spot sends nothing.
+  void PUTCALLTOQSOPB();
+  void PUTQRGMODETORIGPB();
   bool ISDDERUNNING() const { return ddeRunning_; }
   void TCPIPACTIVE() { tcpipActive_ = true; }
   const std::string& GETHOSTADDR() const { return address_.host; }

@@ -80,9 +80,11 @@ void VELROTORCLIENT::CLIENTERROR(int kind) {
     case 2:
       report("DDE Error: Topic not found");
       return;
-    default:
+    case 3:
       report("DDE Error: Item not found");
       return;
+    default:
+      return;  // not a kind the client reports
   }
 }
 

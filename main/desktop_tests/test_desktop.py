@@ -763,6 +763,46 @@ class SpotMonitor(ProgramCase):
             self.assertEqual(f.read().count("\r\n"), 2)
 
 
+class SpotList(ProgramCase):
+    def test_the_spot_list_opened_from_the_monitor_shows_the_spot_and_keeps_its_columns(self):
+        spot = "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1234Z"
+        cluster = StubCluster([spot])
+        self.addCleanup(cluster.stop)
+        run = self.started()
+        self.exit_program(run)
+        set_keys(self.folder, "velmar_packet",
+                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
+                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
+                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
+        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+
+        run = self.started()
+        run.click_on(run.wait_menu("Communication"))
+        run.click_on(run.wait_menu("Packet Radio Monitor"))
+        run.wait_window("PACKETDDE")
+        run.wait_for("the spot in the monitor",
+                     lambda ls: (w := run.window(name="DXDELV", lines=ls)) and
+                     len(w.get("cells", [])) == 1)
+        run.click_on(run.wait_window(name="PR_NEWDXCC_PB"))
+        run.wait_window("PKTNEWDXCC")
+        listed = run.wait_for("the spot in the list",
+                              lambda ls: (w := run.window(name="NEWDXCCLV", lines=ls)) and
+                              w.get("cells") and w)
+        self.assertIn("JA1XYZ", str(listed["cells"]))
+
+        # Closing the list (a child of the shell: Ctrl+F4) gives the monitor its button back and
+        # stores the column widths.
+        self.display.click(listed["x"] + 20, listed["y"] + 26)
+        self.display.key("ctrl+F4")
+        run.wait_gone("the spot list", lambda ls: run.window("PKTNEWDXCC", lines=ls))
+        run.wait_for("D&X Spots enabled again",
+                     lambda ls: (b := run.window(name="PR_NEWDXCC_PB", lines=ls)) and
+                     b.get("enabled"))
+        self.exit_program(run)
+        self.assertEqual(config_section(self.folder, "velmar_prCluster").get("ClusterCols"),
+                         "00100009000500050003000400170004002000070000")
+
+
 class DxccAward(ProgramCase):
     def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
         run = self.started()

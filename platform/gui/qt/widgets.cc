@@ -289,6 +289,9 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
     t->header()->setFixedHeight(ListView::kHeaderHeight);
+    // Columns keep their own widths: a width of 0 hides one, the last one does not stretch.
+    t->header()->setStretchLastSection(false);
+    t->header()->setMinimumSectionSize(0);
     widget = t;
   } else if (isTabControl(w)) {
     m.type = MirrorType::kTabBar;

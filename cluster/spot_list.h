@@ -1,0 +1,137 @@
+// The spot list windows: PKTNEWDXCC ("DX Spots") lists every spot the monitor's pipeline accepts,
+// newest on top, each row coloured by its entity's status; PKTNEWCALL lists the spots of one
+// callsign, fed by the main list. From a row the operator sends the spot to the QSO entry window
+// (double click or "&Callsign/QRG -> QSO") and its frequency and mode to the transceiver. The
+// rows are the only store of the spots. GUI thread only.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cluster/spot_columns.h"
+#include "framework/windows/dtawindow.h"
+#include "platform/gui/font_handle.h"
+#include "platform/gui/layout.h"
+#include "platform/gui/listview.h"
+#include "platform/xbase/value.h"
+
+namespace cluster {
+
+// The eleven texts of a spot in ADDCALLSIGN's order: callsign, QRG, time, DXCC, zone, ITU zone,
+// country, QTF, spotter, comment, status ("N" new, "W" worked, "C" confirmed).
+using SpotTexts = std::array<std::string, kSpotColumns>;
+
+// Colours of a row by its status letter; nullopt keeps the list's own.
+struct RowColors {
+  gui::ColorRef text = 0;
+  gui::ColorRef back = 0;
+};
+std::optional<RowColors> spotRowColors(std::string_view status);
+
+// Sets the six spot colours of the settings in memory to white on red, white on blue and black
+// on white when both "new" colours are 0.
+void applyDefaultSpotColors();
+
+// What both windows share: the list, its columns, colours, keys and the spot actions.
+class SpotListWindow : public framework::DTAWINDOW {
+ public:
+  SpotListWindow(gui::Window* owner, const gui::LayoutSpec& layout, std::string_view listName,
+                 std::string_view storedColumns);
+  gui::ListView* list() const { return list_; }
+  gui::Window* control(std::string_view name) const {
+    return layout().control(xbase::Symbol(name));
+  }
+  // A spot for the list: a new row 1, the oldest row dropped beyond PacketMaxDX + 1 rows.
+  virtual bool ADDCALLSIGN(const SpotTexts& spot);
+  SpotTexts rowTexts(int row) const;
+  // The column widths as stored.
+  std::string columnLayout() const;
+
+  // The spot of `row` (the selected one for the button) to the open QSO entry window.
+  void LISTVIEWMOUSEBUTTONDOUBLECLICK(int row);
+  void PUTCALLTOQSOPB();
+  // The selected spot's frequency and mode to the transceiver.
+  void PUTQRGMODETORIGPB();
+  void SETCLUSTERFONT();
+  // The selected spot's bearing to the rotor, short or long path. Without a selected spot or a
+  // known bearing the rotor stays where it is and the window beeps.
+  void DX_ROTORS_PB();
+  void DX_ROTORL_PB();
+  // The rotor client gave up: nothing more is sent through it.
+  void RESETDDE();
+
+  std::int64_t dispatch(const gui::Message& m) override;
+  // Both run the window's closing steps once (widths and placement stored, peers told).
+  bool queryClose() override;
+  void close() override;
+
+ protected:
+  virtual void closing() = 0;
+  // Takes the rotor link of the configured interface (a user more of the shell's serial port).
+  void openRotorLink();
+  // Gives the shell's serial port back.
+  void closeRotorLink();
+  void insertRow(const SpotTexts& spot);
+  // After every key and mouse press in a non-empty list.
+  virtual void refreshButtons();
+  void enableControl(std::string_view name, bool on) const;
+  void enableRotorButtons(bool on) const;
+
+ private:
+  void spotToEntry(int row, bool transceiverFrequency);
+  std::int64_t customDraw(gui::ListViewCustomDraw& draw) const;
+  void keyDown(int key);
+
+  gui::ListView* list_ = nullptr;
+  std::optional<gui::SharedFont> font_;  // OCLUSTERFONT
+  bool closed_ = false;
+  bool rotorLink_ = false;      // LROTORDDE
+  xbase::Value rotorClient_;    // OROTORCLIENT
+  xbase::Value rotorServer_;    // OROTORSERVER
+  xbase::Value bigBoyPort_;     // OBBCOMM
+  xbase::Value proSisTelPort_;  // OPSTCOMM
+  bool shortPath_ = true;       // LSHORTPATH
+};
+
+class PKTNEWCALL;
+
+class PKTNEWDXCC : public SpotListWindow {
+ public:
+  explicit PKTNEWDXCC(gui::Window* owner);
+  xbase::Symbol className() const override;
+
+  // A duplicate (equal trimmed callsign and QRG, and comment with PacketAddDxSpotRem) adds no
+  // row; a new row for the extra window's callsign goes there too.
+  bool ADDCALLSIGN(const SpotTexts& spot) override;
+  void ENADXSPOTSPB() { enableControl("GETDXSPOTSPB", true); }
+  void DISADXSPOTSPB() { enableControl("GETDXSPOTSPB", false); }
+  void GETDXSPOTSPB();
+  void PUTCALLTOWINDOWPB();
+  void DELNEWCALL();
+  // The colour dialog, modal; the list repaints in the colours it leaves.
+  void _DXSPOTSCOLOR();
+
+ protected:
+  void refreshButtons() override;
+  void closing() override;
+
+ private:
+  xbase::Value extraWindow_;  // OEXTRAWINDOW
+  std::string extraCall_;     // CEXTRACALL
+};
+
+class PKTNEWCALL : public SpotListWindow {
+ public:
+  explicit PKTNEWCALL(gui::Window* owner);
+  xbase::Symbol className() const override;
+
+ protected:
+  void closing() override;
+};
+
+// Registers PKTNEWDXCC and PKTNEWCALL by name.
+void registerSpotListClasses();
+
+}  // namespace cluster
