@@ -84,6 +84,10 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   // as the result name with ".DBF" (asking first before replacing a file this window has not
   // written), confirms, and gives the grid the focus; the grid keeps its order and row.
   void DIPL_SAVE();
+  // List windows: offers the row entity's other QSOs of the last evaluation's index and writes
+  // the one chosen, with its status, into the row under its lock; the counters follow the
+  // row's change of status class.
+  void _ALTERNATECALL();
   // WAE window: the two award dialogs.
   void WAEEVALUATION() { showWaeAward("WAEAW"); }
   void WAECLASSICEVAL() { showWaeAward("WAECLASSICAW"); }
@@ -103,6 +107,7 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   void focusGrid();
   void showWaeAward(const char* dialogClass);
   bool saveResult();
+  void takeCandidate(table::WorkArea& log, std::uint32_t recno, int firstColumn);
 
   const AwardMember& member_;
   xbase::Symbol className_;
