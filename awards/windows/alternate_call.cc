@@ -16,14 +16,29 @@ constexpr int k14Bands[] = {160, 80, 40, 30, 20, 17, 15, 12, 10, 6, 2, 70, 23, 1
 using R = ListChoice::Rule;
 constexpr ListChoice kChoices[] = {
     {"DXCCDIPLOM", "DXCC", false, "LAND_", true, "DXCC_LOG", "DXCC", false, R::kAdditional, "-", 4,
-     2107},
+     2107, true},
     {"IOTADIPLOM", "IOTA", false, "IOTANAME", false, "IOTA_LOG", "IOTA", false, R::kNone, "-", 4,
-     2109},
+     2109, true},
     {"WAZDIPLOM", "WAZ", false, "WAZNAME", true, "WAZ_LOG", "ZONE", false, R::kModeNotBlank, " - ",
-     4, 2102},
+     4, 2102, true},
     {"WASDIPLOM", "WAS", true, "WASNAME", true, "WAS_LOG", "USSTATE", true, R::kUsStates, " - ", 4,
-     2118},
-    {"WACDIPLOM", "WAC", true, "WACNAME", true, "WAC_LOG", "CN", false, R::kNone, " - ", 3, 0},
+     2118, true},
+    {"WACDIPLOM", "WAC", true, "WACNAME", true, "WAC_LOG", "CN", false, R::kNone, " - ", 3, 0,
+     true},
+    {"DXCCDIPLOM5", "DXCC", false, "LAND_", true, "DXCC_LOG", "DXCC", false, R::kAdditional, "-", 0,
+     2107, false},
+    {"DXCCDIPLOM9", "DXCC", false, "LAND_", true, "DXCC_LOG", "DXCC", false, R::kAdditional, "-", 0,
+     2107, false},
+    {"IOTADIPLOM9", "IOTA", false, "IOTANAME", false, "IOTA_LOG", "IOTA", false, R::kNone, "-", 0,
+     2109, false},
+    {"WAZDIPLOM5", "WAZ", false, "WAZNAME", true, "WAZ_LOG", "ZONE", false, R::kOldCw, " - ", 0,
+     2102, true},
+    {"WASDIPLOM5", "WAS", true, "WASNAME", true, "WAS_LOG", "USSTATE", true, R::kUsStates, " - ", 0,
+     2118, true},
+    {"WACDIPLOM5", "WAC", true, "WACNAME", true, "WAC_LOG", "CN", false, R::kNone, " - ", 0, 2131,
+     true},
+    {"WAEDIPLOM", "WAE", false, "LAND_", true, "WAE_LOG", "WAE", false, R::kAdditionalWae, "-", 0,
+     2124, false},
 };
 
 std::string raw(const table::WorkArea& log, std::string_view field) {
@@ -91,7 +106,12 @@ void collectCandidates(table::WorkArea& log, const ListChoice& choice, const std
       const xbase::Value b = log.fieldGet("BAND");
       if (field != code || !b.isNumber() || long(b.asNumber()) != band) break;
       if (until && date(log) > *until) continue;
-      if (choice.rule == R::kModeNotBlank && xbase::TRIM(raw(log, "MODE")).empty()) continue;
+      if ((choice.rule == R::kModeNotBlank || choice.rule == R::kOldCw) &&
+          xbase::TRIM(raw(log, "MODE")).empty())
+        continue;
+      if (choice.rule == R::kOldCw && xbase::TRIM(raw(log, "MODE")) == "CW" &&
+          date(log) <= xbase::STOD("19901231"))
+        continue;
       if (choice.rule == R::kUsStates && !admittedState(log)) continue;
       if (out.size() >= kMaxCandidates) return;
       out.push_back({line(log, allBands, lotw), log.recNo()});

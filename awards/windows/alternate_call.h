@@ -1,5 +1,6 @@
-// The alternate QSO choice of the list windows: the other QSOs the last evaluation's index holds
-// for a row's entity, as lines for the choice dialog, and the row's new status.
+// The alternate QSO choice of the award windows: the other QSOs the last evaluation's index
+// holds for a row's entity (and, in the matrix windows, a cell's band), as lines for the choice
+// dialog.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace awards {
 
-// What a list window's choice differs in.
+// What a window's choice differs in.
 struct ListChoice {
   std::string_view className;  // DXCCDIPLOM ...
   std::string_view keyField;   // the result table's key field, also the grid column
@@ -24,13 +25,16 @@ struct ListChoice {
   std::string_view bag;
   std::string_view logField;  // the log field that must equal the key
   bool upperLog;
-  enum class Rule { kNone, kAdditional, kModeNotBlank, kUsStates } rule;
+  // kAdditional: a second pass over the additional code, up to its end date; kAdditionalWae: the
+  // same without a date limit; kOldCw: blank modes and CW up to 1990 are skipped.
+  enum class Rule { kNone, kAdditional, kAdditionalWae, kModeNotBlank, kOldCw, kUsStates } rule;
   std::string_view separator;  // between key and name in the heading
   int firstColumn;             // the column of PREFIX_ in the result table
   int emptyText;               // 0: the WAC wording
+  bool movesCounters;          // the confirmed and worked counters follow the row
 };
 
-// The choice of `className`; null for a window that has none.
+// The choice of `className` (list and matrix windows alike); null for a window that has none.
 const ListChoice* listChoice(std::string_view className);
 
 // The bands offered for band item `bandItem` (1 or 2) of `choice`; empty for one band.

@@ -80,5 +80,39 @@ TEST_F(AlternateCallTest, LotwConfirmedChoiceConfirmsTheRowAndMovesTheCounters) 
   EXPECT_EQ(w.counter("DIPLWRKDACTCOUNT"), std::to_string(std::stol(worked) - 1));
 }
 
+TEST_F(AlternateCallTest, MatrixCellChoiceRewritesItsBandAndTheRowStatus) {
+  std::vector<testing::Qso> qsos;
+  for (int band : {80, 40, 20, 15, 10}) qsos.push_back({"K", band, "20000101", "SSB", "E"});
+  qsos.push_back({"K", 20, "20050505", "CW", "N"});
+  qsos.push_back({"K", 60, "20050505", "CW", "E"});  // another band: never offered
+  dxccLog(qsos);
+  evaluateDxcc(3);
+  AWARDDIPLOM& w = open("DXCCDIPLOM5");
+  goToRow(w, "K");
+  ASSERT_EQ(field(w, "STATUSMB"), "C");
+  // The entity column is no band cell.
+  grid(w).setCurrentColumn(1);
+  driver_->expectMessageBox(BoxMatch{"", lang::textOr(2108, "")});
+  w._ALTERNATECALL();
+  EXPECT_TRUE(driver_->expectationsMet());
+
+  grid(w).setCurrentColumn(4);  // 20 m
+  std::vector<std::string> lines;
+  driver_->expectDialog(Symbol("ALTERNATECALL"), [&](gui::DialogWindow& d) {
+    auto* list =
+        dynamic_cast<gui::ListBox*>(gui::test::Driver::findChild(d, Symbol("ALTCALLLISTBOX")));
+    for (int i = 0; i < list->itemCount(); ++i) lines.push_back(list->itemText(i));
+    list->selectItem(1);
+    d.listBoxClick(*list);  // a double click accepts at once
+  });
+  w._ALTERNATECALL();
+  EXPECT_TRUE(driver_->expectationsMet());
+  ASSERT_EQ(lines.size(), 2u);  // confirmed first, then by date
+  EXPECT_EQ(xbase::TRIM(field(w, "MODE20")), "CW");
+  EXPECT_EQ(xbase::TRIM(field(w, "DSTATUS20")), " worked");
+  EXPECT_EQ(xbase::TRIM(field(w, "MODE40")), "SSB");  // no other block written
+  EXPECT_EQ(field(w, "STATUSMB"), "W");
+}
+
 }  // namespace
 }  // namespace awards
