@@ -112,7 +112,8 @@ void AWARDDIPLOM::_ALTERNATECALL() {
     if (!entry.isArray() || entry.asArray().size() < 4) continue;
     const xbase::Array& a = entry.asArray();
     if (asText(a.at(1)) != key) continue;
-    searched = asText(a.at(2));
+    // The additional code is searched in the key's width, whatever width its table gives it.
+    searched = xbase::PADR(xbase::TRIM(asText(a.at(2))), int(key.size()));
     std::optional<xbase::Date> until;
     if (choice->rule == ListChoice::Rule::kAdditional && a.at(4).isDate()) until = a.at(4).asDate();
     collectCandidates(log, *choice, searched, bands, allBands, state_.lotw, until, candidates);

@@ -80,6 +80,44 @@ TEST_F(AlternateCallTest, LotwConfirmedChoiceConfirmsTheRowAndMovesTheCounters) 
   EXPECT_EQ(w.counter("DIPLWRKDACTCOUNT"), std::to_string(std::stol(worked) - 1));
 }
 
+TEST_F(AlternateCallTest, AdditionalCodeFollowsUpToItsEndDateAndOnlyListedBandsAreOffered) {
+  dxccLog({{"K", 20, "20000101"},
+           {"K", 60, "20000101"},  // not among the 13 bands
+           {"K", 160, "20000101"},
+           {"KG4", 40, "20001231"},
+           {"KG4", 40, "20010101"},  // a day after the end date
+           {"DL", 20, "20000101"}});
+  evaluateDxcc(1);
+  AWARDDIPLOM& w = open("DXCCDIPLOM");
+  xbase::Array entry;
+  for (const xbase::Value& v :
+       {xbase::Value("K    "), xbase::Value("KG4"), xbase::Value(xbase::STOD("19900101")),
+        xbase::Value(xbase::STOD("20001231"))})
+    entry.add(v);
+  xbase::Array list;
+  list.add(xbase::Value(entry));
+  w.state().additionalDxcc = list;
+  goToRow(w, "K");
+  const auto offered = [&](std::uint32_t bandItem) {
+    w.state().selectedBand = bandItem;
+    std::vector<std::string> lines;
+    std::string heading;
+    driver_->expectDialog(Symbol("ALTERNATECALL"), [&](gui::DialogWindow& d) {
+      auto* list =
+          dynamic_cast<gui::ListBox*>(gui::test::Driver::findChild(d, Symbol("ALTCALLLISTBOX")));
+      for (int i = 0; i < list->itemCount(); ++i) lines.push_back(list->itemText(i));
+      heading = gui::test::Driver::findChild(d, Symbol("ALTCALLTEXT"))->caption();
+      d.close();
+    });
+    w._ALTERNATECALL();
+    EXPECT_TRUE(driver_->expectationsMet());
+    EXPECT_EQ(heading.rfind("KG4", 0), 0u) << heading;
+    return lines.size();
+  };
+  EXPECT_EQ(offered(1), 3u);  // 160 m, 20 m, then KG4 on 40 m up to its end date
+  EXPECT_EQ(offered(2), 2u);  // five bands: no 160 m
+}
+
 TEST_F(AlternateCallTest, MatrixCellChoiceRewritesItsBandAndTheRowStatus) {
   std::vector<testing::Qso> qsos;
   for (int band : {80, 40, 20, 15, 10}) qsos.push_back({"K", band, "20000101", "SSB", "E"});
