@@ -5,6 +5,7 @@
 
 #include "awards/layouts/layout_rows.h"
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/messages.h"
 
@@ -175,6 +176,27 @@ BuiltLayout waeAward(bool classic) {
   return b;
 }
 
+// The list takes the fixed-pitch font so that the candidate lines keep their columns.
+const gui::ControlSpec kAlternateCall[] = {
+    gui::control_rows::listBox(
+        "ALTCALLLISTBOX", 100, {4, 4, 271, 113},
+        {.style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::LBS_NOTIFY | gui::LBS_NOINTEGRALHEIGHT,
+         .font = {.face = "Courier New", .points = 8},
+         .textColor = colour(gui::COLORBLUE),
+         .background = colour(gui::COLORWHITE)}),
+    gui::control_rows::pushButton(
+        "ALTCALLOKPB", 101, {222, 129, 53, 11}, 0, "&Accept Callsign",
+        {.style = gui::WS_TABSTOP | gui::WS_DISABLED, .tooltip = "Use Callsign for Award"}),
+    gui::control_rows::control("VXFIXEDTEXT", "ALTCALLTEXT", 102, {40, 117, 235, 8}, 0, "",
+                               {.style = gui::SS_LEFT,
+                                .textColor = colour(gui::COLORRED),
+                                .background = colour(gui::COLORYELLOW)}),
+    gui::control_rows::control("VXFIXEDTEXT", "ACTEXT", 103, {4, 117, 36, 8}, 0, "Information : ",
+                               {.style = gui::SS_RIGHT,
+                                .textColor = colour(gui::COLORBLUE),
+                                .background = colour(gui::COLORYELLOW)}),
+};
+
 const gui::LayoutSpec& finish(BuiltLayout& b) {
   b.spec.controls = b.controls;
   return b.spec;
@@ -192,6 +214,15 @@ const gui::LayoutSpec& waeAwardLayout(bool classic) {
   static BuiltLayout award = waeAward(false);
   static BuiltLayout classicAward = waeAward(true);
   return finish(classic ? classicAward : award);
+}
+
+const gui::LayoutSpec& alternateCallLayout() {
+  static const gui::LayoutSpec spec{.name = "AlternateCall_vo",
+                                    .dlu = {279, 143},
+                                    .caption = "Alternative Calls for",
+                                    .font = gui::control_rows::kDialogFont,
+                                    .controls = kAlternateCall};
+  return spec;
 }
 
 AwardDialogLayout::AwardDialogLayout(gui::Window* owner, const gui::LayoutSpec& layout)

@@ -1,6 +1,6 @@
 // The layouts of the dialogs the award result windows open: the DXCC top lists
-// (WINDXCCTOPLIST5_VO, WINDXCCTOPLIST9_VO) and the WAE award dialogs (WAEAW_VO,
-// WAECLASSICAW_VO).
+// (WINDXCCTOPLIST5_VO, WINDXCCTOPLIST9_VO), the alternate QSO choice (ALTERNATECALL_VO) and the WAE
+// award dialogs (WAEAW_VO, WAECLASSICAW_VO).
 #pragma once
 
 #include "platform/gui/data_dialog.h"
@@ -13,6 +13,10 @@ const gui::LayoutSpec& topListLayout(int bands);
 // The WAE award dialog, or the classic one: the evaluation group WAEAWBANDGB with the points
 // per band (WAEPKT<band>) and the totals, the level marks WAEOK3 ... and the button WAEOKPB.
 const gui::LayoutSpec& waeAwardLayout(bool classic);
+
+// The alternate QSO choice: the candidate list ALTCALLLISTBOX, the accept button ALTCALLOKPB
+// (disabled until a line is chosen) and the information line ALTCALLTEXT.
+const gui::LayoutSpec& alternateCallLayout();
 
 // A dialog on one of these layouts, with the program icon.
 class AwardDialogLayout : public gui::DataDialog {

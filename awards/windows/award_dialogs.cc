@@ -3,10 +3,12 @@
 #include <span>
 
 #include "awards/layouts/dialog_layouts.h"
+#include "awards/windows/award_answers.h"
 #include "data/table_server.h"
 #include "framework/global_store.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/listbox.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/strings.h"
@@ -85,7 +87,51 @@ void WAEAWARD::showFigures(const WaeFigures& f) {
       if (gui::Window* c = control(marks[i])) c->setCaption("OK");
 }
 
+ALTERNATECALL::ALTERNATECALL(gui::Window* owner)
+    : AwardDialogLayout(owner, alternateCallLayout()) {}
+
+xbase::Symbol ALTERNATECALL::className() const {
+  static const xbase::Symbol name("ALTERNATECALL");
+  return name;
+}
+
+void ALTERNATECALL::PUTVIEWARRAY(const xbase::Array& lines) {
+  lines_ = lines;
+  if (auto* list = dynamic_cast<gui::ListBox*>(control("ALTCALLLISTBOX"))) list->fill(lines);
+}
+
+void ALTERNATECALL::SETALTCALLTEXT(const std::string& text) {
+  if (gui::Window* c = control("ALTCALLTEXT")) c->setCaption(text);
+}
+
+void ALTERNATECALL::ALTCALLOKPB() {
+  auto* list = dynamic_cast<gui::ListBox*>(control("ALTCALLLISTBOX"));
+  const int selected = list ? list->selectedIndex() : -1;
+  if (selected < 0) return;
+  if (auto* answers = dynamic_cast<AwardDialogAnswers*>(owner()))
+    answers->setChosenLine(std::uint32_t(selected + 1));
+  endDialog(0);
+}
+
+void ALTERNATECALL::listBoxSelect(gui::Window& list) {
+  AwardDialogLayout::listBoxSelect(list);
+  if (&list == control("ALTCALLLISTBOX"))
+    if (gui::Window* ok = control("ALTCALLOKPB")) ok->enable();
+}
+
+void ALTERNATECALL::listBoxClick(gui::Window& list) {
+  AwardDialogLayout::listBoxClick(list);
+  if (&list == control("ALTCALLLISTBOX")) ALTCALLOKPB();
+}
+
 void registerAwardDialogClasses() {
+  xbase::defineClass<AwardDialogLayout>("ALTERNATECALL_VO").inherits("DATADIALOG");
+  xbase::defineClass<ALTERNATECALL>("ALTERNATECALL")
+      .inherits("ALTERNATECALL_VO")
+      .factory([](gui::Window* owner) { return gui::create<ALTERNATECALL>(owner).get(); })
+      .method("PUTVIEWARRAY", [](ALTERNATECALL& d, xbase::Array a) { d.PUTVIEWARRAY(a); })
+      .assign("SETALTCALLTEXT", [](ALTERNATECALL& d, std::string t) { d.SETALTCALLTEXT(t); })
+      .method("ALTCALLOKPB", &ALTERNATECALL::ALTCALLOKPB);
   using T = WINDXCCTOPLIST;
   for (int bands : {5, 9}) {
     const std::string name = "WINDXCCTOPLIST" + std::to_string(bands);

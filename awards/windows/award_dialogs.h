@@ -44,6 +44,25 @@ class WAEAWARD : public AwardDialogLayout {
   std::string mode_;
 };
 
+// The alternate QSO choice: offers the candidate lines and writes the 1-based number of the line
+// accepted (button or double click) into its owner's ARRSELITEM; closed otherwise, it writes
+// nothing.
+class ALTERNATECALL : public AwardDialogLayout {
+ public:
+  explicit ALTERNATECALL(gui::Window* owner);
+  xbase::Symbol className() const override;
+
+  void PUTVIEWARRAY(const xbase::Array& lines);
+  void SETALTCALLTEXT(const std::string& text);
+  void ALTCALLOKPB();
+  void listBoxSelect(gui::Window& list) override;
+  void listBoxClick(gui::Window& list) override;
+  const xbase::Array& lines() const { return lines_; }
+
+ private:
+  xbase::Array lines_;
+};
+
 void registerAwardDialogClasses();
 
 }  // namespace awards

@@ -16,6 +16,7 @@
 #include "awards/windows/award_answers.h"
 #include "awards/windows/award_members.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/value.h"
 
 namespace framework {
@@ -25,6 +26,7 @@ class BRWBBROWSER;
 namespace awards {
 
 class AwardResultServer;
+struct ListChoice;
 
 // What the evaluation hands over (SETMODUS ... SETLOTWSTATE) and the dialogs write back.
 struct AwardWindowState {
@@ -84,6 +86,10 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   // as the result name with ".DBF" (asking first before replacing a file this window has not
   // written), confirms, and gives the grid the focus; the grid keeps its order and row.
   void DIPL_SAVE();
+  // Offers the other QSOs of the last evaluation's index for the row's entity (matrix windows:
+  // for the current cell's band) and writes the one chosen, with its status, into the row under
+  // its lock; the counters follow the row's change of status class.
+  void _ALTERNATECALL();
   // WAE window: the two award dialogs.
   void WAEEVALUATION() { showWaeAward("WAEAW"); }
   void WAECLASSICEVAL() { showWaeAward("WAECLASSICAW"); }
@@ -103,6 +109,9 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   void focusGrid();
   void showWaeAward(const char* dialogClass);
   bool saveResult();
+  bool openChoiceLog(table::WorkArea& log, const std::string& bagName);
+  void takeCandidate(const table::WorkArea& log, const ListChoice& choice,
+                     const std::string& suffix);
 
   const AwardMember& member_;
   xbase::Symbol className_;
