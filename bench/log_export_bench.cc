@@ -43,6 +43,7 @@ struct Program {
     source = bench::qsoLog();
     os::setProgramFolder(folder.str());
     os::setWorkingFolder(folder.str());
+    bench::copyShippedTables(folder);  // the ADIF export reads the entity tables
     bench::useBenchConfiguration(folder);
     shell::registerProgramClasses();
     logbook::registerLogClasses();
