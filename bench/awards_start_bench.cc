@@ -73,9 +73,13 @@ void BM_StartDxccNineBand(benchmark::State& state) {
     choose(*w, "DIPLBANDLB", 4);
     choose(*w, "DIPLMODELB", 2);
     awards::AWARDDIPLOM* result = run(driver, *w);
-    if (!result) state.SkipWithError("no result window");
+    if (!result) {
+      state.SkipWithError("no result window");
+      w->destroy();
+      break;
+    }
     state.PauseTiming();
-    if (result) result->destroy();
+    result->destroy();
     w->destroy();
     state.ResumeTiming();
   }

@@ -172,7 +172,7 @@ void BM_Merge100000NewOnlyWithQslChecks(benchmark::State& state) {
   if (result.refused) state.SkipWithError("the log refused a QSO");
   p.freshLog();
 }
-BENCHMARK(BM_Merge100000NewOnlyWithQslChecks)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Merge100000NewOnlyWithQslChecks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SortWithOrdersRebuilt(benchmark::State& state) {
   Program& p = program();
@@ -187,6 +187,6 @@ void BM_SortWithOrdersRebuilt(benchmark::State& state) {
   }
   p.freshLog();
 }
-BENCHMARK(BM_SortWithOrdersRebuilt)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SortWithOrdersRebuilt)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
