@@ -1,8 +1,8 @@
 // Exporting, merging and sorting on the generated 1,000,000-QSO log (bench/qso_log.h), each timed
 // run on a program folder in the same state. Targets: 100,000 marked QSOs (every 10th) exported
-// as text < 1 s, as ADIF < 2 s, as dBase < 1 s; a 100,000-QSO log (9 of 10 QSOs new, with
-// stations of the log) merged with "new only" and both QSL checks, the 13 orders kept, < 5 s;
-// the sort by date and time with its orders rebuilt: reported.
+// as text < 1 s, as ADIF < 2 s, as dBase < 1 s; a 100,000-QSO log (stations of the log, on
+// other dates, so nearly all new) merged with "new only" and both QSL checks, the 13 orders kept, <
+// 5 s; the sort by date and time with its orders rebuilt: reported.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -128,8 +128,9 @@ void BM_Export100000MarkedAsDbase(benchmark::State& state) {
 }
 BENCHMARK(BM_Export100000MarkedAsDbase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The source of the merge: the first 100,000 generated QSOs (stations of the log), 9 of 10 moved
-// to a date after the log's so that they are new; made once per process.
+// The source of the merge: the first 100,000 generated QSOs, the stations of the log's first
+// records (whose dates the award fields replaced), 9 of 10 moved to a date after the log's;
+// made once per process.
 std::string mergeSource() {
   static const std::string path = [] {
     const std::string file = program().path("OLD.DBF");
