@@ -45,8 +45,10 @@ void choose(awards::AWARDSTART& w, const char* list, int item) {
   w.listBoxSelect(*l);
 }
 
-// Starts the chosen run and returns its result window (null when none came).
+// Starts the chosen run and returns its result window (null when none came). The window is
+// shown first: a hidden window's button takes no click.
 awards::AWARDDIPLOM* run(gui::test::Driver& driver, awards::AWARDSTART& w) {
+  w.show(gui::SW_SHOWNORMAL);
   dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"))->click();
   for (const awards::AwardMember& m : awards::awardMembers())
     if (gui::Window* r = driver.find(xbase::Symbol(m.className)))
@@ -73,9 +75,13 @@ void BM_StartDxccNineBand(benchmark::State& state) {
     choose(*w, "DIPLBANDLB", 4);
     choose(*w, "DIPLMODELB", 2);
     awards::AWARDDIPLOM* result = run(driver, *w);
-    if (!result) state.SkipWithError("no result window");
+    if (!result) {
+      state.SkipWithError("no result window");
+      w->destroy();
+      break;
+    }
     state.PauseTiming();
-    if (result) result->destroy();
+    result->destroy();
     w->destroy();
     state.ResumeTiming();
   }
@@ -93,10 +99,15 @@ void BM_SaveWae(benchmark::State& state) {
     state.SkipWithError("no result window");
     return;
   }
-  for (auto _ : state) result->DIPL_SAVE();
+  for (auto _ : state) {
+    driver.expectMessageBox({}, gui::IDOK);  // the save reports itself done
+    result->DIPL_SAVE();
+  }
   result->destroy();
   w->destroy();
 }
-BENCHMARK(BM_SaveWae)->Unit(benchmark::kMillisecond);
+// One run of the function: a second one's window would first ask before replacing the file
+// the first one saved.
+BENCHMARK(BM_SaveWae)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
