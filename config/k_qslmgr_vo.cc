@@ -34,7 +34,7 @@ constexpr gui::ControlSpec kControls[] = {
     list("K_MGRTESSEL_INST", 103, {86, 30, 127, 12}, 931, "Tessel Manager install", "Tessel WINQSL Manager"),
     list("K_MGRKORRIN_INST", 104, {220, 30, 126, 12}, 2049, "Korrin Manager install", "Korrin QSL Manager"),
     groupBox("MGRPATHGB", 105, {13, 55, 340, 31}, 934, "Mgr Path", {.style = gui::WS_GROUP, .font = F2}),
-    edit("SLEBACKGROUND", "K_MGR_PATH_VAR", 106, {20, 67, 260, 13}, {.style = gui::WS_TABSTOP, .font = F1, .picture = "@!", .textLimit = 200, .tooltip = "Path to Tessel WINQSL Manager", .helpContext = "QSL-Manager Pfad"}),
+    edit("SLEBACKGROUND", "K_MGR_PATH_VAR", 106, {20, 67, 260, 13}, {.style = gui::WS_TABSTOP, .font = F1, .textLimit = 200, .tooltip = "Path to Tessel WINQSL Manager", .helpContext = "QSL-Manager Pfad"}),
     pushButton("K_MGR_PATH_PB", 107, {286, 67, 60, 13}, 1828, "Durch&suchen...", {.style = gui::WS_TABSTOP, .font = F1}),
     choice("K_QSL_UN_AUTO_PB", 109, {20, 104, 153, 11}, 912, "automatisch", "copy values automatically", "QSL-Manager Übernahme"),
     choice("K_QSL_UN_MANU_PB", 110, {20, 116, 153, 12}, 913, "manuell", "copy values manuallly", "QSL-Manager Übernahme"),

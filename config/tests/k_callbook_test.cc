@@ -250,10 +250,10 @@ TEST_F(KCallbookTest, ARefusedSecretsFileIsNamedAndNothingTypedIsLost) {
 // the edit, Cancel keeps it, and the program folder is the working folder again. Folders are
 // stored upper-cased, the globals as typed, an empty folder empty; the RACB check warns once
 // about the folder typed and the save goes on, "Kein Callbook" and RACB both "YES".
-TEST_F(KCallbookTest, FoldersGetTheirSeparatorAndAreStoredUpperCased) {
+TEST_F(KCallbookTest, FoldersGetTheirSeparatorAndKeepTheirCase) {
   withDialog([&](K_CALLBOOK& d) {
     gui::Window& racb = *d.control("K_CD_PATH_VAR");
-    for (auto [typed, left] : {std::pair{"d:", "D:\\"}, {"E", "E"}, {"", ""}}) {
+    for (auto [typed, left] : {std::pair{"d:", "d:\\"}, {"E", "E"}, {"", ""}}) {
       type(d, "K_CD_PATH_VAR", typed);
       d.editFocusChange(racb, false);
       EXPECT_EQ(text(d, "K_CD_PATH_VAR"), left) << typed;
@@ -266,11 +266,11 @@ TEST_F(KCallbookTest, FoldersGetTheirSeparatorAndAreStoredUpperCased) {
       return true;
     });
     click(d, "K_CD1_PATH_PB");
-    EXPECT_EQ(text(d, "K_CD1_PATH_VAR"), xbase::UPPER(folder.str() + "/second/"));
+    EXPECT_EQ(text(d, "K_CD1_PATH_VAR"), folder.str() + "/second/");
     EXPECT_EQ(os::workingFolder() + "/", os::programFolder());
     driver.expectFolderDialog("");
     click(d, "K_CD1_PATH_PB");
-    EXPECT_EQ(text(d, "K_CD1_PATH_VAR"), xbase::UPPER(folder.str() + "/second/"));
+    EXPECT_EQ(text(d, "K_CD1_PATH_VAR"), folder.str() + "/second/");
     EXPECT_EQ(gui::focusWindow(), d.control("K_CD1_PATH_VAR"));
 
     static_cast<gui::CheckBox*>(d.control("K_CD_RACB_CB"))->setValue(xbase::Value(true));
@@ -281,13 +281,12 @@ TEST_F(KCallbookTest, FoldersGetTheirSeparatorAndAreStoredUpperCased) {
   });
   EXPECT_EQ(driver.messageBoxes().size(), 1u);
   EXPECT_EQ(readBackKey("velmar_paths", "callbook_path"), "");
-  EXPECT_EQ(readBackKey("velmar_paths", "hamcall_path"), xbase::UPPER(folder.str() + "/second/"));
+  EXPECT_EQ(readBackKey("velmar_paths", "hamcall_path"), folder.str() + "/second/");
   EXPECT_EQ(readBackKey("velmar_cd_mgr_config", "callbook_used"), "YES");
   EXPECT_EQ(readBackKey("velmar_cd_mgr_config", "callbook_racb_installed"), "YES");
   EXPECT_EQ(readBackKey("velmar_cd_mgr_config", "CallbookProxyPort"), "80");
   EXPECT_EQ(settings::definitions().DEF_QRZ_URL, kDefaultCallbookServer);
-  EXPECT_EQ(framework::GETGLOBAL(Symbol("GCCD1_PATH")),
-            xbase::Value(xbase::UPPER(folder.str() + "/second/")));
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GCCD1_PATH")), xbase::Value(folder.str() + "/second/"));
   activate("Standard");
   EXPECT_EQ(os::resolvePath(framework::GETGLOBAL(Symbol("GCCD1_PATH")).asString()),
             folder.str() + "/second/");

@@ -105,7 +105,7 @@ TEST_F(KQslMgrTest, SaveWritesTheChoiceAndTheFolder) {
     EXPECT_EQ(readBackKey("velmar_cd_mgr_config", "qslmgr_korrin_inst"), c.korrin);
     EXPECT_EQ(readBackKey("velmar_cd_mgr_config", "qslmgr_from_callbook"), c.fromCallbook);
     EXPECT_EQ(readBackKey("velmar_cd_mgr_config", "qslmgr_call_auto"), c.automatic);
-    EXPECT_EQ(readBackKey("velmar_paths", "qslmgr_path"), "M:\\MGR\\");
+    EXPECT_EQ(readBackKey("velmar_paths", "qslmgr_path"), "m:\\mgr\\");
   }
   withDialog([&](K_QSLMGR& d) {
     choose(d, "K_MGRTESSEL_INST");
@@ -115,7 +115,7 @@ TEST_F(KQslMgrTest, SaveWritesTheChoiceAndTheFolder) {
       return true;
     });
     d.buttonClick(*d.control("K_MGR_PATH_PB"));
-    const std::string chosen = xbase::UPPER(folder.str() + "/second/");
+    const std::string chosen = folder.str() + "/second/";
     EXPECT_EQ(text(d), chosen);
     driver.expectFolderDialog("");
     d.buttonClick(*d.control("K_MGR_PATH_PB"));
