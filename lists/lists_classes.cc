@@ -3,7 +3,7 @@
 #include "lists/creatediglist.h"
 #include "lists/createkorrin.h"
 #include "lists/dxcc_choice.h"
-#include "lists/special_callsigns.h"
+#include "lists/exact_calls.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "maintenance/piece_copier.h"
+#include "maintenance/volume_copier.h"
 #include "platform/os/paths.h"
 
 namespace maintenance {

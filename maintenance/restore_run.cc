@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "maintenance/piece_joiner.h"
+#include "maintenance/volume_joiner.h"
 #include "platform/os/paths.h"
 #include "platform/table/mem_file.h"
 

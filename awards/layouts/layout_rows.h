@@ -13,7 +13,8 @@
 
 namespace awards::layout_rows {
 
-// A layout made at run time: the controls, the names made for them, and the spec over both.
+// A layout made at run time: its control rows, the names they point into, and the layout table
+// built over both.
 // REQUIRES: `names` is reserved before names are added, so the controls' views stay valid.
 struct BuiltLayout {
   std::vector<std::string> names;

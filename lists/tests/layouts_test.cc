@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lists/layouts/createkorrin_vo.h"
-#include "lists/layouts/specialcallsign_vo.h"
+#include "lists/layouts/exact_calls_vo.h"
 
 namespace lists {
 namespace {

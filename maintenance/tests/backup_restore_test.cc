@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "maintenance/backup_run.h"
-#include "maintenance/piece_joiner.h"
 #include "maintenance/restore_run.h"
+#include "maintenance/volume_joiner.h"
 #include "platform/os/testing/scratch_folder.h"
 
 namespace maintenance {

@@ -1,4 +1,4 @@
-#include "maintenance/piece_joiner.h"
+#include "maintenance/volume_joiner.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The special-callsign editor on LAS.DBF of a scratch program folder, and what the callsign
 // analysis's reader finds after each close.
-#include "lists/special_callsigns.h"
+#include "lists/exact_calls.h"
 
 #include <gtest/gtest.h>
 

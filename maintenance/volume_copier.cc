@@ -1,4 +1,4 @@
-#include "maintenance/piece_copier.h"
+#include "maintenance/volume_copier.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "lists/layouts/specialcallsign_vo.h"
+#include "lists/layouts/exact_calls_vo.h"
 
 #include "browse/window_menus.h"
 #include "framework/icons.h"

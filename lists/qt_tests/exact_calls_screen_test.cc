@@ -1,5 +1,5 @@
 // The special-callsign editor as the desktop shows it, offscreen, on a few entries; with
-// VELMAR_SCREENSHOT_DIR set, the picture is kept there as special-callsigns.png
+// VELMAR_SCREENSHOT_DIR set, the picture is kept there as exact-calls.png
 // (docs/screenshots).
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "lists/dxcc_choice.h"
+#include "lists/exact_calls.h"
 #include "lists/lists_classes.h"
-#include "lists/special_callsigns.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
@@ -44,8 +44,7 @@ TEST(SpecialCallsignScreenTest, TheGridShowsTheEntriesBelowTheSearchBox) {
   registerListsClasses();
   {
     auto w = gui::create<SPECIALCALLSIGN>(nullptr);
-    const QImage image =
-        gui::qt::testing::shoot(screen, *w, scratch.str(), "special-callsigns.png");
+    const QImage image = gui::qt::testing::shoot(screen, *w, scratch.str(), "exact-calls.png");
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(gui::qt::testing::sampledColours(image), 8u);
   }

@@ -1,4 +1,4 @@
-#include "lists/special_callsigns.h"
+#include "lists/exact_calls.h"
 
 #include <array>
 #include <string>

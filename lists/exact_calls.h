@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "lists/layouts/specialcallsign_vo.h"
+#include "lists/layouts/exact_calls_vo.h"
 #include "platform/gui/toolbar.h"
 
 namespace browse {
