@@ -15,6 +15,7 @@
 #include "framework/grid/grid_build.h"
 #include "framework/icons.h"
 #include "framework/menu_helpers.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/message_box.h"
@@ -30,7 +31,7 @@ namespace browse {
 
 namespace {
 
-constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kButtonFont = gui::control_rows::kMsSansSerifBold;
 constexpr std::uint16_t kGrow = 0x0580;    // grows with the window
 constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
 

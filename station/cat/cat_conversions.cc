@@ -10,6 +10,10 @@
 
 namespace station::cat {
 
+bool allDigits(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 namespace {
 
 constexpr std::int64_t kHzPerMhz = 1'000'000;

@@ -24,6 +24,9 @@ enum class CatMode : std::uint8_t {
   kPkt = 7,
 };
 
+// Whether `s` holds only the digits 0 to 9 (true for ""): the ASCII families' answer checks.
+bool allDigits(std::string_view s);
+
 // The two texts of one frequency read from the transceiver.
 struct QrgPair {
   std::string manual;  // MHz, five decimals, four digits before the point ("0014.07400")

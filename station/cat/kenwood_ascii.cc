@@ -16,14 +16,6 @@ constexpr std::size_t kModeAt = 29, kVfoAt = 30;  // 0-based: characters 30 and 
 
 constexpr CatMode kModeOrder[] = {CatMode::kCw, CatMode::kFm, CatMode::kAm, CatMode::kRtty};
 
-bool allDigits(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool beginsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
 CatReading modeReading(char digit) {
   CatReading r;
   r.mode = kenwoodMode(digit);
@@ -143,8 +135,8 @@ std::optional<std::string> kenwoodQrgCommand(std::int64_t hz, char vfo) {
 bool kenwoodTakes(std::string_view received, std::int32_t model) {
   const std::size_t n = received.size();
   if (model != kKenwood2000) return n >= kKenwoodIfLength;
-  if (n > 13) return beginsWith(received, "FA") || beginsWith(received, "FB");
-  return n >= 4 && beginsWith(received, "MD");
+  if (n > 13) return received.starts_with("FA") || received.starts_with("FB");
+  return n >= 4 && received.starts_with("MD");
 }
 
 std::optional<std::string> KenwoodFamily::PUTIFTOKENWOOD(CatSession& s) {

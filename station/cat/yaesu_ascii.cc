@@ -15,14 +15,6 @@ constexpr std::size_t kSmeterLength = 7;
 constexpr CatMode kModeOrder[] = {CatMode::kCw, CatMode::kAm, CatMode::kFm, CatMode::kRtty,
                                   CatMode::kPkt};
 
-bool allDigits(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool beginsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
 CatReading modeReading(char c) {
   CatReading r;
   r.mode = yaesuAsciiMode(c);
@@ -134,9 +126,9 @@ std::optional<std::string> yaesuAsciiQrgCommand(std::int64_t hz) {
 
 bool yaesuAsciiTakes(std::string_view a) {
   const std::size_t n = a.size();
-  if (n >= kYaesuIfLength) return beginsWith(a, "IF");
-  if (n >= 11) return beginsWith(a, "FA") || beginsWith(a, "FB");
-  return n >= 5 && beginsWith(a, "MD");
+  if (n >= kYaesuIfLength) return a.starts_with("IF");
+  if (n >= 11) return a.starts_with("FA") || a.starts_with("FB");
+  return n >= 5 && a.starts_with("MD");
 }
 
 std::optional<std::string> YaesuAsciiFamily::PUTIFTOYAESU(CatSession& s) {
