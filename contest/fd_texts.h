@@ -23,6 +23,8 @@ struct FdQso {
   int band = 0;
   std::string locator, wpx;
   int points = 0;
+  std::string date;  // DATUM as the program's date text, with a four-digit year
+  std::string dig;
 };
 
 // What every page header shows: the sender callsign and the date text of the evaluation window.
