@@ -362,6 +362,81 @@ class FieldDayScore(EntryCase):
         self.exit_program(run)
 
 
+class DigPartyScores(EntryCase):
+    def test_the_short_wave_window_scores_a_saved_qso(self):
+        run = self.started()
+        self.exit_program(run)
+        add_config_section(self.folder, "velmar_contest",
+                           {"contestmode": "YES", "contestAutoCalc": "YES",
+                            "contestpunkte": "DIGSW"})
+        run = self.started()
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        run.click_on(run.wait_menu("DIG QSO Party SW"))
+        run.wait_window("DIGEVAL")
+        self.assertEqual("0", field(run, "FDDTOTAL"))
+        self.open_entry_by_keyboard(run)
+        self.type_qso(run, "DL1ABC", "14,195", "SSB", "59", "57", "Hans")
+        self.click_field(run, "QSO_DIG_VAR")
+        self.display.type("1234")
+        self.display.key("F4")
+        self.saved(run)
+        # A DIG member on 20 m: 10 points, one entity and one DIG number, so 10 x (1 + 1).
+        run.wait_for("the DIG window counting the QSO",
+                     lambda ls: field(run, "FDP20", ls) == "10" and
+                     field(run, "DIGTOTAL", ls) == "1" and field(run, "FDDTOTAL", ls) == "20")
+        self.assertEqual("1234", log_records(self.folder)[0]["DIG"].strip())
+        self.display.key("ctrl+F4")
+        run.wait_gone("the QSO entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        run.click_on(run.wait_window(name="DIGREFRESH"))
+        run.wait_focus("DIGREFRESH")
+        self.assertEqual("20", field(run, "FDDTOTAL"))
+        self.display.key("ctrl+F4")
+        run.wait_gone("the DIG window", lambda ls: run.window("DIGEVAL", lines=ls))
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        item = run.wait_menu("DIG QSO Party SW")
+        self.assertTrue(item["enabled"], item)
+        self.display.key("Escape")
+        self.display.key("Escape")
+        self.exit_program(run)
+
+
+    def test_the_vhf_window_counts_a_saved_2m_qso_without_a_square(self):
+        run = self.started()
+        self.exit_program(run)
+        add_config_section(self.folder, "velmar_contest",
+                           {"contestmode": "YES", "contestAutoCalc": "YES",
+                            "contestpunkte": "DIGVHF"})
+        run = self.started()
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        run.click_on(run.wait_menu("DIG QSP Party VHF"))
+        run.wait_window("DIGEVALVHF")
+        self.assertEqual("0", field(run, "SUMQ2"))
+        self.open_entry_by_keyboard(run)
+        self.type_qso(run, "DL1ABC", "144,300", "SSB", "59", "57", "Hans")
+        self.click_field(run, "QSO_DIG_VAR")
+        self.display.type("4711")
+        self.display.key("F4")
+        self.saved(run)
+        # No locator: a QSO and a DIG number on 2 m, but no square.
+        run.wait_for("the DIG VHF window counting the QSO",
+                     lambda ls: field(run, "SUMQ2", ls) == "1" and
+                     field(run, "SUMDIG2", ls) == "1" and field(run, "SUMSQR2", ls) == "0")
+        self.assertEqual("0", field(run, "SUMQ70"))
+        self.display.key("ctrl+F4")
+        run.wait_gone("the QSO entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        run.click_on(run.wait_window(name="DIGREFRESH"))
+        run.wait_focus("DIGREFRESH")
+        self.assertEqual("1", field(run, "SUMQ2"))
+        self.display.key("ctrl+F4")
+        run.wait_gone("the DIG VHF window", lambda ls: run.window("DIGEVALVHF", lines=ls))
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        item = run.wait_menu("DIG QSP Party VHF")
+        self.assertTrue(item["enabled"], item)
+        self.display.key("Escape")
+        self.display.key("Escape")
+        self.exit_program(run)
+
+
 class QsoCharts(EntryCase):
     def test_band_chart_of_a_logged_qso_then_closing_erases_the_index(self):
         run = self.started()
