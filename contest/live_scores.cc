@@ -28,7 +28,7 @@ ScoreTotals totalsOf(const std::array<BandScore, 6>& bands) {
     t.points += b.points;
     t.multipliers += b.multipliers;
   }
-  t.claimed = t.points * t.multipliers;
+  t.claimed = std::uint64_t(t.points) * t.multipliers;
   return t;
 }
 
@@ -80,7 +80,7 @@ ScoreTotals DigShortwaveScore::totals() const {
     t.points += b.points;
     t.multipliers += b.multipliers;
   }
-  t.claimed = t.points * (t.multipliers + digs());
+  t.claimed = std::uint64_t(t.points) * (t.multipliers + digs());
   return t;
 }
 

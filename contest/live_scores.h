@@ -31,9 +31,11 @@ struct BandScore {
   bool operator==(const BandScore&) const = default;
 };
 
-// The sums of the band rows and the claimed score, points times multipliers.
+// The sums of the band rows and the claimed score, points times multipliers (a product that
+// outgrows 32 bits on a large log).
 struct ScoreTotals {
-  std::uint32_t qsos = 0, points = 0, multipliers = 0, claimed = 0;
+  std::uint32_t qsos = 0, points = 0, multipliers = 0;
+  std::uint64_t claimed = 0;
 };
 ScoreTotals totalsOf(const std::array<BandScore, 6>& bands);
 
@@ -110,7 +112,7 @@ struct DigVhfBand {
   std::uint32_t qsos = 0, points = 0, max = 0, squares = 0, digs = 0;
   // Points by QSOs, truncated; 0 without QSOs.
   std::uint32_t average() const { return qsos ? points / qsos : 0; }
-  std::uint32_t total() const { return points * digs; }
+  std::uint64_t total() const { return std::uint64_t(points) * digs; }
   bool operator==(const DigVhfBand&) const = default;
 };
 
