@@ -69,7 +69,7 @@ void DigShortwaveScore::add(const LiveQso& qso) {
   ++b.qsos;
   b.points += dig.empty() ? 1 : 10;
   if (!dig.empty()) digs_.insert(std::move(dig));
-  if (!blank(qso.dxcc) && entities_.emplace(qso.band, xbase::PADR(qso.dxcc, 5)).second)
+  if (!blank(qso.dxcc) && entities_[std::size_t(i)].insert(xbase::PADR(qso.dxcc, 5)).second)
     ++b.multipliers;
 }
 
@@ -91,9 +91,9 @@ void DigVhfScore::add(const LiveQso& qso) {
   ++b.qsos;
   b.points += qso.points;
   b.max = std::max(b.max, qso.points);
-  if (!blank(qso.locator) && squares_.emplace(qso.band, qso.locator.substr(0, 4)).second)
+  if (!blank(qso.locator) && squares_.insert({qso.band, qso.locator.substr(0, 4)}).second)
     ++b.squares;
-  if (std::string dig = digNumber(qso.dig); !dig.empty() && digs_.emplace(qso.band, dig).second)
+  if (std::string dig = digNumber(qso.dig); !dig.empty() && digs_.insert({qso.band, dig}).second)
     ++b.digs;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "contest/dig_texts.h"
@@ -100,8 +101,8 @@ class DigShortwaveScore {
 
  private:
   std::array<BandScore, 5> bands_{};
-  std::set<std::pair<int, std::string>> entities_;  // band, DXCC
-  std::set<std::string> digs_;
+  std::array<std::unordered_set<std::string>, 5> entities_;  // DXCCs of each band
+  std::unordered_set<std::string> digs_;
 };
 
 // The DIG QSO party on VHF, per band (2 m, then 70 cm): the QSOs with their stored points, the
