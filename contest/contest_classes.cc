@@ -192,7 +192,11 @@ void registerContestClasses() {
       .method("PRINTDIG", [](TABCONTESTDIG& p, xbase::Array grid, int page,
                              int handle) { p.PRINTDIG(grid, page, handle); })
       .method("FOCUS2LOCATOR", &TABCONTESTDIG::FOCUS2LOCATOR)
-      .method("PRT_DXCA", &TABCONTESTDIG::PRT_DXCA);
+      .method("PRT_DXCA", &TABCONTESTDIG::PRT_DXCA)
+      // The focus-change event by name: the edit and whether it gains the focus.
+      .method("EDITFOCUSCHANGE", [](TABCONTESTDIG& p, Value edit, bool gained) {
+        if (auto* w = edit.objectAs<gui::Window>()) p.editFocusChange(*w, gained);
+      });
 }
 
 }  // namespace contest

@@ -210,6 +210,11 @@ TEST_F(DigPageTest, TheContestLocatorIsKeptWhenItsCheckAcceptsIt) {
   p->DIGCONTESTDIGSLE->setFocus();
   xbase::send(*p, Symbol("FOCUS2LOCATOR"));
   EXPECT_TRUE(p->DIGCONTESTLOCATORSLE->hasFocus());
+  // The check by name, as the event reaches it.
+  p->DIGCONTESTLOCATORSLE->setText("JN58");
+  xbase::send(*p, Symbol("EDITFOCUSCHANGE"),
+              {p->DIGCONTESTLOCATORSLE->gui::Window::value(), xbase::Value(false)});
+  EXPECT_EQ(p->contestLocator(), "JN58");
 }
 
 }  // namespace
