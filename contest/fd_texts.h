@@ -15,7 +15,7 @@ namespace contest {
 // The contest bands in metres, in the order of every evaluation.
 inline constexpr std::array<int, 6> kFieldDayBands = {160, 80, 40, 20, 15, 10};
 
-// One contest-log record as the field-day files read it; texts as stored (blank-filled).
+// One contest-log record as the contest files read it; texts as stored (blank-filled).
 struct FdQso {
   std::string prefix, callsign, suffix;
   std::string azeit, grpt, erpt;
