@@ -19,8 +19,8 @@ inline constexpr std::array<int, 5> kDigBands = {80, 40, 20, 15, 10};
 
 // What the summary sheet and the entity list show of the sender.
 struct DigSender {
-  std::string call, dig, locator, date;
-  std::string name, street, zip, city, country;
+  std::string call = {}, dig = {}, locator = {}, date = {};
+  std::string name = {}, street = {}, zip = {}, city = {}, country = {};
   bool certificate = false;
 };
 
