@@ -362,6 +362,73 @@ class FieldDayScore(EntryCase):
         self.exit_program(run)
 
 
+class DigPartyScores(EntryCase):
+    def score_window_opened(self, contest, item, window):
+        """The program restarted in contest mode with automatic calculation for `contest`, the
+        score window opened from its menu item."""
+        run = self.started()
+        self.exit_program(run)
+        add_config_section(self.folder, "velmar_contest",
+                           {"contestmode": "YES", "contestAutoCalc": "YES",
+                            "contestpunkte": contest})
+        run = self.started()
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        run.click_on(run.wait_menu(item))
+        run.wait_window(window)
+        return run
+
+    def saved_with_dig_number(self, run, freq, dig):
+        self.open_entry_by_keyboard(run)
+        self.type_qso(run, "DL1ABC", freq, "SSB", "59", "57", "Hans")
+        self.click_field(run, "QSO_DIG_VAR")
+        self.display.type(dig)
+        self.display.key("F4")
+        self.saved(run)
+
+    def refreshed_then_closed(self, run, window, name, shown):
+        """The entry window closed first (it was opened over the score window); Refresh counts
+        the same; the score window, a child of the shell, then closes by Ctrl+F4."""
+        self.display.key("ctrl+F4")
+        run.wait_gone("the QSO entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        run.click_on(run.wait_window(name="DIGREFRESH"))
+        run.wait_focus("DIGREFRESH")
+        self.assertEqual(shown, field(run, name))
+        self.display.key("ctrl+F4")
+        run.wait_gone(window, lambda ls: run.window(window, lines=ls))
+
+    def item_enabled_again_then_exit(self, run, item):
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        found = run.wait_menu(item)
+        self.assertTrue(found["enabled"], found)
+        self.display.key("Escape")
+        self.display.key("Escape")
+        self.exit_program(run)
+
+    def test_the_short_wave_window_scores_a_saved_qso(self):
+        run = self.score_window_opened("DIGSW", "DIG QSO Party SW", "DIGEVAL")
+        self.assertEqual("0", field(run, "FDDTOTAL"))
+        self.saved_with_dig_number(run, "14,195", "1234")
+        # A DIG member on 20 m: 10 points, one entity and one DIG number, so 10 x (1 + 1).
+        run.wait_for("the DIG window counting the QSO",
+                     lambda ls: field(run, "FDP20", ls) == "10" and
+                     field(run, "DIGTOTAL", ls) == "1" and field(run, "FDDTOTAL", ls) == "20")
+        self.assertEqual("1234", log_records(self.folder)[0]["DIG"].strip())
+        self.refreshed_then_closed(run, "DIGEVAL", "FDDTOTAL", "20")
+        self.item_enabled_again_then_exit(run, "DIG QSO Party SW")
+
+    def test_the_vhf_window_counts_a_saved_2m_qso_without_a_square(self):
+        run = self.score_window_opened("DIGVHF", "DIG QSP Party VHF", "DIGEVALVHF")
+        self.assertEqual("0", field(run, "SUMQ2"))
+        self.saved_with_dig_number(run, "144,300", "4711")
+        # No locator: a QSO and a DIG number on 2 m, but no square.
+        run.wait_for("the DIG VHF window counting the QSO",
+                     lambda ls: field(run, "SUMQ2", ls) == "1" and
+                     field(run, "SUMDIG2", ls) == "1" and field(run, "SUMSQR2", ls) == "0")
+        self.assertEqual("0", field(run, "SUMQ70"))
+        self.refreshed_then_closed(run, "DIGEVALVHF", "SUMQ2", "1")
+        self.item_enabled_again_then_exit(run, "DIG QSP Party VHF")
+
+
 class QsoCharts(EntryCase):
     def test_band_chart_of_a_logged_qso_then_closing_erases_the_index(self):
         run = self.started()
