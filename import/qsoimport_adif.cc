@@ -93,6 +93,8 @@ const TagRow* tagRow(std::string_view tag) {
 }  // namespace
 
 bool QSOIMPORT::CREATEADIFDB() {
+  if (entities_) entities_->close();
+  entities_.reset();
   auto area = std::make_shared<table::WorkArea>();
   xbase::Error error;
   if (!buildAdifEntityTable(os::programFolder(), *area, &error)) {
