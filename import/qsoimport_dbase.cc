@@ -98,10 +98,11 @@ void QSOIMPORT::fillFromDbase(const std::string& take) {
   const auto value = [&](const char* caption, std::string_view types) {
     for (const DbfMapping& m : mapping_) {
       if (m.caption != caption) continue;
-      if (m.type.size() != 1 || types.find(m.type[0]) == types.npos ||
-          in.fieldPos(m.inputField) == 0)
-        return Value();
-      return in.fieldGet(m.inputField);
+      const int pos = in.fieldPos(m.inputField);
+      if (m.type.size() != 1 || types.find(m.type[0]) == types.npos || pos == 0) return Value();
+      // A blank number field holds no number, not 0.
+      if (m.type == "N" && xbase::TRIM(in.fieldGetRaw(pos)).empty()) return Value();
+      return in.fieldGet(pos);
     }
     return Value();
   };
