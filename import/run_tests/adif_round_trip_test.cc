@@ -22,7 +22,6 @@ class AdifRoundTripTest : public testing::TextRunTest {
   const char* menuCommand() const override { return "_IMPORTADIF"; }
   void SetUp() override {
     TextRunTest::SetUp();
-    radio::velBands().CREATESTANDARDBANDSARRAY();
     radio::velModes().CREATEMODESARRAY();
   }
   void import(const std::string& file) {

@@ -5,7 +5,6 @@
 #include "import/run_tests/text_run_fixture.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
-#include "radio/bands.h"
 
 namespace qsoimport {
 namespace {
@@ -13,10 +12,6 @@ namespace {
 class AdifRunTest : public testing::TextRunTest {
  protected:
   const char* menuCommand() const override { return "_IMPORTADIF"; }
-  void SetUp() override {
-    TextRunTest::SetUp();
-    radio::velBands().CREATESTANDARDBANDSARRAY();
-  }
   // Imports `file` into a new output table; the run must end with "Import complete".
   void import(const std::string& file) {
     write("in.csv", file);

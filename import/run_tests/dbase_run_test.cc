@@ -21,7 +21,6 @@ class DbaseRunTest : public testing::TextRunTest {
   const char* menuCommand() const override { return "_IMPORTDBF"; }
   void SetUp() override {
     TextRunTest::SetUp();
-    radio::velBands().CREATESTANDARDBANDSARRAY();
     w->formatPage()->PUTDATEFORM("YYYYMMDD");
     // The input's zones are kept where the callsign analysis finds others.
     dynamic_cast<gui::Button*>(w->fieldsPage()->control("CBDXCCOVERRIDE"))

@@ -16,6 +16,7 @@
 #include "platform/os/testing/dbfread_report.h"
 #include "platform/xbase/object_model.h"
 #include "qso/prefix_dialog.h"
+#include "radio/bands.h"
 
 namespace qsoimport::testing {
 
@@ -29,6 +30,7 @@ class TextRunTest : public ImportTest {
   void SetUp() override {
     ImportTest::SetUp();
     qso::registerPrefixDialogClass();
+    radio::velBands().CREATESTANDARDBANDSARRAY();
     w = open(menuCommand());
     ASSERT_NE(w, nullptr);
     input("in.csv");
