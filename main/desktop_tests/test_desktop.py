@@ -898,6 +898,24 @@ class CallbookSettings(ProgramCase):
 
 
 class ImportCase(ProgramCase):
+    def open_import(self, run, item):
+        """The import window of the menu item, its first tab (file names) brought forward."""
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("QSO Import"))
+        run.click_on(run.wait_menu(item))
+        run.wait_window("QSOIMPORT")
+        tabs = run.wait_window(name="TABCONTROL")
+        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        return tabs
+
+    def start_import(self, run, written):
+        """Starts the run and closes its closing message, which counts `written` QSOs."""
+        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        box = run.wait_dialog("Import complete")
+        self.assertIn("QSOs written: %d" % written, box["text"])
+        self.display.key("Return")
+        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+
     def fill(self, run, steps):
         """From the tab row into the page: Tab on to each control in turn and type its text."""
         for name, text in steps:
@@ -919,15 +937,9 @@ class TextImport(ImportCase):
             f.write("DL1ABC    25.12.2003\r\nOE1XYZ    26.12.2003\r\n")
         target = os.path.join(self.folder, "Import.dbf")
         run = self.started()
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("QSO Import"))
-        run.click_on(run.wait_menu("Import ASCII"))
-        run.wait_window("QSOIMPORT")
-        tabs = run.wait_window(name="TABCONTROL")
-
         fill = functools.partial(self.fill, run)
         # The first tab names the files.
-        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        tabs = self.open_import(run, "Import ASCII")
         fill([("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
         # The last tab holds the field table: callsign in columns 1 to 10, date in 11 to 20.
         self.display.click(tabs["x"] + 20, tabs["y"] + 8)
@@ -939,11 +951,7 @@ class TextImport(ImportCase):
         run.wait_focus("SLEDATESTART")
         self.display.type("11")
         fill([("SLEDATELEN", "10")])
-        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
-        box = run.wait_dialog("Import complete")
-        self.assertIn("QSOs written: 2", box["text"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        self.start_import(run, 2)
         records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
         self.assertEqual([("DL1ABC", "DL", datetime.date(2003, 12, 25)),
                           ("OE1XYZ", "OE", datetime.date(2003, 12, 26))],
@@ -962,18 +970,9 @@ class AdifImport(ImportCase):
                     "<CALL:6>G4XYZ <QSO_DATE:8>20031227")
         target = os.path.join(self.folder, "Import.dbf")
         run = self.started()
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("QSO Import"))
-        run.click_on(run.wait_menu("Import ADIF"))
-        run.wait_window("QSOIMPORT")
-        tabs = run.wait_window(name="TABCONTROL")
-        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        self.open_import(run, "Import ADIF")
         self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
-        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
-        box = run.wait_dialog("Import complete")
-        self.assertIn("QSOs written: 2", box["text"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        self.start_import(run, 2)
         records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
         self.assertEqual([("DL1ABC", "DL", "14", datetime.date(2003, 12, 25), "09:30", 20,
                            "M\u00fcller"),
