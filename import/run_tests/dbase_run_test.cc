@@ -79,7 +79,7 @@ TEST_F(DbaseRunTest, FieldsAreConvertedByTheirTypeLetters) {
          {"QSLDC", 'C', 8}},
         {{Value("oe/dl1abc"), Value("20031225"), Value(5.0), Value("14"), Value(14.025),
           Value(" 123"), Value(100.0), Value("12"), Value(""), Value("ssb"), Value("cw"), Value(""),
-          Value(1.0), Value(123.0), Value("5"), Value(7.0), Value(20.0), Value("20040102")},
+          Value(1.0), Value(123.0), Value("5"), Value(7.0), Value(40.0), Value("20040102")},
          {Value("*"), Value("DL9DEL"), Value("20031225")},
          {Value("dl2abc"), Value(""), Value(), Value(""), Value(), Value(""), Value(), Value(""),
           Value(""), Value(""), Value(""), Value("i")}});
@@ -99,8 +99,9 @@ TEST_F(DbaseRunTest, FieldsAreConvertedByTheirTypeLetters) {
   expectComplete("2");
   start();
   EXPECT_TRUE(driver.expectationsMet());
-  // A character DXCC is taken as it comes and the record is not analysed (no continent); blank
-  // number fields give nothing, so the page default power fills in.
+  // Under "QRG" the band field is not read: the band follows the frequency. A character DXCC is
+  // taken as it comes and the record is not analysed (no continent); blank number fields give
+  // nothing, so the page default power fills in.
   EXPECT_EQ(
       records("PREFIX,CALLSIGN,DATUM,ZONE,ITU,FREQ,BAND,DIG,PWR,POINTS,QSLRDATE,MODE,DXCC,CN"),
       (std::vector<std::string>{"OE|DL1ABC|2003-12-25|05|14|14.025000|20|   123|100|12||SSB|OE|EU",
@@ -126,7 +127,7 @@ TEST_F(DbaseRunTest, FieldsAreConvertedByTheirTypeLetters) {
   const std::vector<std::string> rows =
       records("PREFIX,CALLSIGN,SUFFIX,BAND,FREQ,DIG,PWR,POINTS,QSLRDATE");
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0], "|||20|" + radio::velBands().GETFREQ(20) + "|   123|5|7|2004-01-02");
+  EXPECT_EQ(rows[0], "|||40|" + radio::velBands().GETFREQ(40) + "|   123|5|7|2004-01-02");
 }
 
 TEST_F(DbaseRunTest, TheRunsMessages) {
