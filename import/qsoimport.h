@@ -9,8 +9,9 @@
 // close request at its end either closes the window (after a close request) or is refused
 // (after Cancel). An idle window closes at once. Only one import window runs at a time.
 //
-// A text run writes one record per non-blank line into the new output table, never into the log;
-// the table is closed at the end, after Cancel and after a run-time error alike. GUI thread only.
+// A run writes one record per non-blank text line, per ADIF record or per input table record not
+// marked deleted into the new output table, never into the log; its tables are closed at the end,
+// after Cancel and after a run-time error alike. GUI thread only.
 #pragma once
 
 #include <array>
