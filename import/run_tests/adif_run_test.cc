@@ -111,6 +111,17 @@ TEST_F(AdifRunTest, AFileWithoutRecordsWritesNoneAndStillCompletes) {
   EXPECT_EQ(counter(), "");
 }
 
+TEST_F(AdifRunTest, CancelStopsAfterTheCurrentRecord) {
+  write("in.csv", "<CALL:6>DL1ABC<EOR><CALL:10>DL1ABC/XYZ<EOR><CALL:6>DL2ABC<EOR>");
+  // The prefix question's Cancel cancels the run.
+  expectPrefixQuestion("");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(w->alive());
+  EXPECT_EQ(records("CALLSIGN"), (std::vector<std::string>{"DL1ABC", "DL1ABC"}));
+  EXPECT_EQ(table::findArea("Adif_DB"), nullptr);
+}
+
 TEST_F(AdifRunTest, AnEntityTableThatCannotBeBuiltEndsTheRunWithNothingOpen) {
   write("in.csv", "<CALL:6>DL1ABC<EOR>");
   std::remove(path("la1n.dbf").c_str());
