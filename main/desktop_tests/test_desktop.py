@@ -1,6 +1,7 @@
 """The real velmar at a real (virtual) display: an operator's main paths, by keyboard and mouse."""
 
 import datetime
+import functools
 import glob
 import os
 import re
@@ -963,34 +964,49 @@ class CallbookSettings(ProgramCase):
         self.exit_program(run)
 
 
-class TextImport(ProgramCase):
+class ImportCase(ProgramCase):
+    def open_import(self, run, item):
+        """The import window of the menu item, its first tab (file names) brought forward."""
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("QSO Import"))
+        run.click_on(run.wait_menu(item))
+        run.wait_window("QSOIMPORT")
+        tabs = run.wait_window(name="TABCONTROL")
+        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        return tabs
+
+    def start_import(self, run, written):
+        """Starts the run and closes its closing message, which counts `written` QSOs."""
+        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        box = run.wait_dialog("Import complete")
+        self.assertIn("QSOs written: %d" % written, box["text"])
+        self.display.key("Return")
+        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+
+    def fill(self, run, steps):
+        """From the tab row into the page: Tab on to each control in turn and type its text."""
+        for name, text in steps:
+            for _ in range(12):
+                before = (run.focused() or {}).get("handle")
+                self.display.key("Tab")
+                focus = run.wait_for("the focus to move", lambda ls: (
+                    f := run.focused(ls)) and f["handle"] != before and f)
+                if focus["name"] == name:
+                    break
+            run.wait_focus(name)
+            self.display.type(text)
+
+
+class TextImport(ImportCase):
     def test_a_fixed_column_file_becomes_an_import_table_with_countries(self):
         source = os.path.join(self.folder, "old.txt")
         with open(source, "w", encoding="utf-8", newline="") as f:
             f.write("DL1ABC    25.12.2003\r\nOE1XYZ    26.12.2003\r\n")
         target = os.path.join(self.folder, "Import.dbf")
         run = self.started()
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("QSO Import"))
-        run.click_on(run.wait_menu("Import ASCII"))
-        run.wait_window("QSOIMPORT")
-        tabs = run.wait_window(name="TABCONTROL")
-
-        def fill(steps):
-            """From the tab row into the page: Tab on to each control in turn and type its text."""
-            for name, text in steps:
-                for _ in range(12):
-                    before = (run.focused() or {}).get("handle")
-                    self.display.key("Tab")
-                    focus = run.wait_for("the focus to move", lambda ls: (
-                        f := run.focused(ls)) and f["handle"] != before and f)
-                    if focus["name"] == name:
-                        break
-                run.wait_focus(name)
-                self.display.type(text)
-
+        fill = functools.partial(self.fill, run)
         # The first tab names the files.
-        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        tabs = self.open_import(run, "Import ASCII")
         fill([("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
         # The last tab holds the field table: callsign in columns 1 to 10, date in 11 to 20.
         self.display.click(tabs["x"] + 20, tabs["y"] + 8)
@@ -1002,15 +1018,36 @@ class TextImport(ProgramCase):
         run.wait_focus("SLEDATESTART")
         self.display.type("11")
         fill([("SLEDATELEN", "10")])
-        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
-        box = run.wait_dialog("Import complete")
-        self.assertIn("QSOs written: 2", box["text"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        self.start_import(run, 2)
         records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
         self.assertEqual([("DL1ABC", "DL", datetime.date(2003, 12, 25)),
                           ("OE1XYZ", "OE", datetime.date(2003, 12, 26))],
                          [(r["CALLSIGN"].strip(), r["DXCC"].strip(), r["DATUM"]) for r in records])
+        self.exit_program(run)
+
+
+class AdifImport(ImportCase):
+    def test_an_adif_file_becomes_an_import_table_with_its_entities(self):
+        source = os.path.join(self.folder, "other.adi")
+        with open(source, "w", encoding="latin-1", newline="") as f:
+            f.write("Some log <ADIF_VER:5>3.1.4 <EOH>\n"
+                    "<call:6>DL1ABC <QSO_DATE:8:D>20031225 <TIME_ON:6>093015 <BAND:3>20M "
+                    "<DXCC:3>230 <NAME:6>M\u00fcller <eor>\n"
+                    "<CALL:6>OE1XYZ <QSO_DATE:8>20031226 <TIME_ON:4>1000 <FREQ:5>7.010 <EOR>\n"
+                    "<CALL:6>G4XYZ <QSO_DATE:8>20031227")
+        target = os.path.join(self.folder, "Import.dbf")
+        run = self.started()
+        self.open_import(run, "Import ADIF")
+        self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
+        self.start_import(run, 2)
+        records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
+        self.assertEqual([("DL1ABC", "DL", "14", datetime.date(2003, 12, 25), "09:30", 20,
+                           "M\u00fcller"),
+                          ("OE1XYZ", "OE", "15", datetime.date(2003, 12, 26), "10:00", 40, "")],
+                         [(r["CALLSIGN"].strip(), r["DXCC"].strip(), r["ZONE"], r["DATUM"],
+                           r["AZEIT"], r["BAND"], r["OP_NAME"].strip()) for r in records])
+        entities = [dict(r) for r in dbfread.DBF(os.path.join(self.folder, "ADIFDXC.DBF"))]
+        self.assertIn(("DL", 230), [(r["DXCC"].strip(), r["ADIF_NBR"]) for r in entities])
         self.exit_program(run)
 
 
