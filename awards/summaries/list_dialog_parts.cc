@@ -7,6 +7,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/message_box.h"
+#include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
 
@@ -55,7 +56,7 @@ bool isTicked(const ListDialogLayout& d, std::string_view name) {
 
 std::optional<std::string> homeQthChoice(const ListDialogLayout& d) {
   if (isTicked(d, "DIPLALLQTH")) return std::nullopt;
-  return fieldText(d, "DIPLHOMEQTHSLE");
+  return xbase::ALLTRIM(fieldText(d, "DIPLHOMEQTHSLE"));
 }
 
 std::string fieldText(const ListDialogLayout& d, std::string_view name) {

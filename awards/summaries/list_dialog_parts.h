@@ -26,7 +26,7 @@ std::vector<ListBand> fillBandList(ListDialogLayout& d, bool withAll);
 void startChoices(ListDialogLayout& d);
 // After a click on DIPLALLQTH: ticked disables the number, unticked enables and focuses it.
 void followAllQth(ListDialogLayout& d, gui::Window& button);
-// The home QTH number typed, or none while "all" is ticked.
+// The home QTH number typed, without surrounding blanks; none while "all" is ticked.
 std::optional<std::string> homeQthChoice(const ListDialogLayout& d);
 bool isTicked(const ListDialogLayout& d, std::string_view name);
 // The text of an edit field or combo box; empty when there is none.

@@ -10,6 +10,12 @@ namespace {
 
 using namespace gui::control_rows;
 
+// The program's labels are VXFIXEDTEXT.
+constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu, int textId,
+                                 std::string_view text, const Extras& x = {}) {
+  return control("VXFIXEDTEXT", name, id, dlu, textId, text, x);
+}
+
 constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
 constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
@@ -26,7 +32,7 @@ constexpr gui::ControlSpec bandList(gui::Rect dlu, std::uint32_t selection) {
 }
 constexpr gui::ControlSpec dateLabel(std::string_view name, int id, gui::Rect dlu,
                                      std::string_view text) {
-  return fixedText(name, id, dlu, 0, text, {.textColor = kBlue});
+  return label(name, id, dlu, 0, text, {.textColor = kBlue});
 }
 constexpr gui::ControlSpec dateField(std::string_view name, int id, gui::Rect dlu,
                                      std::string_view tip = {}) {
@@ -47,7 +53,7 @@ constexpr gui::ControlSpec homeQth(int id, gui::Rect dlu) {
                .tooltip = "Home QTH #"});
 }
 constexpr gui::ControlSpec status(int id, gui::Rect dlu) {
-  return fixedText("VELSTATSTATUSTXT", id, dlu, 0, "", {.textColor = kRed, .background = kWhite});
+  return label("VELSTATSTATUSTXT", id, dlu, 0, "", {.textColor = kRed, .background = kWhite});
 }
 constexpr gui::ControlSpec modeBox() {
   return comboBox(
@@ -73,7 +79,7 @@ constexpr gui::ControlSpec kDxccControls[] = {
     frame("DIPLHOMEQTHGRP", 111, {73, 80, 140, 49}, 1762, "Home QTH", kBoldFont),
     allQth({80, 92, 80, 12}),
     homeQth(113, {153, 110, 20, 13}),
-    fixedText("DIPLHOMETEXT", 114, {80, 110, 60, 13}, 1761, "Home QTH #"),
+    label("DIPLHOMETEXT", 114, {80, 110, 60, 13}, 1761, "Home QTH #"),
     pushButton("VELSTATSTARTPB", 115, {166, 153, 47, 13}, 2143, "&Start",
                {.style = gui::WS_TABSTOP, .font = kMsSansSerifBold}),
     status(116, {73, 135, 140, 12}),
@@ -104,7 +110,7 @@ constexpr gui::ControlSpec kDokControls[] = {
     frame("DIPLHOMEQTHGRP", 111, {73, 80, 140, 49}, 1762, "Home QTH", kBoldFont),
     allQth({80, 92, 80, 12}),
     homeQth(113, {153, 110, 20, 13}),
-    fixedText("DIPLHOMETEXT", 114, {80, 110, 60, 13}, 1761, "Home QTH #"),
+    label("DIPLHOMETEXT", 114, {80, 110, 60, 13}, 1761, "Home QTH #"),
     frame("DIPLDOKGRP", 115, {73, 129, 140, 31}, 0, "DOK", kBoldFont),
     checkBox(
         "DIPLDOKCB", 116, {80, 141, 113, 12}, 2043, "Keine Sonder DOKs",
@@ -143,7 +149,7 @@ constexpr gui::ControlSpec kTopControls[] = {
     checkBox("DIPLALLQTH", 108, {80, 67, 80, 13}, 1757, "Benutze alle",
              {.style = gui::WS_TABSTOP | gui::BS_AUTOCHECKBOX, .tooltip = "Use all Home QTHs"}),
     homeQth(109, {153, 86, 20, 12}),
-    fixedText("DIPLHOMETEXT", 110, {80, 86, 60, 12}, 1761, "Home QTH #"),
+    label("DIPLHOMETEXT", 110, {80, 86, 60, 12}, 1761, "Home QTH #"),
     pushButton("VELSTATSTARTPB", 111, {180, 153, 46, 13}, 2143, "&Start",
                {.style = gui::WS_TABSTOP, .font = kMsSansSerifBold}),
     status(112, {73, 135, 153, 12}),

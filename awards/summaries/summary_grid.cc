@@ -13,11 +13,11 @@ void showBandGrid(grid::Grid& g, const std::string& firstCaption, int nameWidth,
                   const std::vector<CountColumn>& columns, std::optional<int> captionHeight) {
   static const gui::Font bold("MS Sans Serif", 8, gui::FW_BOLD);
   xbase::Array structure;
-  structure.add(xbase::Array{xbase::Value(firstCaption), xbase::Value("C"),
-                                   xbase::Value(nameWidth), xbase::Value(0)});
+  structure.add(xbase::Array{xbase::Value(firstCaption), xbase::Value("C"), xbase::Value(nameWidth),
+                             xbase::Value(0)});
   for (const CountColumn& c : columns)
-    structure.add(xbase::Array{xbase::Value(c.field), xbase::Value("N"),
-                                     xbase::Value(countWidth), xbase::Value(0)});
+    structure.add(xbase::Array{xbase::Value(c.field), xbase::Value("N"), xbase::Value(countWidth),
+                               xbase::Value(0)});
   xbase::Array rows;
   for (std::size_t b = 0; b < bandNames.size(); ++b) {
     xbase::Array row{xbase::Value(bandNames[b])};
@@ -31,19 +31,20 @@ void showBandGrid(grid::Grid& g, const std::string& firstCaption, int nameWidth,
   g.captionFont = bold;
   if (captionHeight) g.setCaptionHeight(*captionHeight);
   g.clear(false);
+  // Binding names a column after its field: the captions come after the open.
   auto first = std::make_shared<grid::Column>(xbase::Value(1));
+  g.openColumn(first, 1);
   first->caption = firstCaption;
   first->font = bold;
   first->calculateWidth = true;
-  g.openColumn(first, 1);
   int n = 2;
   for (const CountColumn& c : columns) {
     auto column = std::make_shared<grid::Column>(xbase::Value(n));
+    g.openColumn(column, n++);
     column->caption = c.caption;
     column->font = bold;
     column->captionForeground = c.colour;
     column->calculateWidth = true;
-    g.openColumn(column, n++);
   }
   g.recalculate();
   g.refresh();

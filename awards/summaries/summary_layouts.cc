@@ -13,6 +13,12 @@ namespace {
 
 using namespace gui::control_rows;
 
+// The program's labels are VXFIXEDTEXT.
+constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu, int textId,
+                                 std::string_view text, const Extras& x = {}) {
+  return control("VXFIXEDTEXT", name, id, dlu, textId, text, x);
+}
+
 constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
 constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
@@ -20,13 +26,12 @@ constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
 
 // A right-aligned count label on white.
 constexpr gui::ControlSpec counter(std::string_view name, int id, gui::Rect dlu) {
-  return fixedText(name, id, dlu, 0, "0",
-                   {.style = gui::SS_RIGHT, .font = kMsSansSerifBold, .background = kWhite});
+  return label(name, id, dlu, 0, "0",
+               {.style = gui::SS_RIGHT, .font = kMsSansSerifBold, .background = kWhite});
 }
-constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu,
-                                 std::string_view text, std::uint32_t colour, bool right) {
-  return fixedText(name, id, dlu, 0, text,
-                   {.style = right ? gui::SS_RIGHT : 0u, .textColor = colour});
+constexpr gui::ControlSpec heading(std::string_view name, int id, gui::Rect dlu,
+                                   std::string_view text, std::uint32_t colour, bool right) {
+  return label(name, id, dlu, 0, text, {.style = right ? gui::SS_RIGHT : 0u, .textColor = colour});
 }
 constexpr gui::ControlSpec button(std::string_view name, int id, gui::Rect dlu, int textId,
                                   std::string_view text, std::string_view tip) {
@@ -49,23 +54,23 @@ constexpr gui::ControlSpec dxccCounter(int n) {
 }
 
 constexpr gui::ControlSpec kDxccControls[] = {
-    fixedText("TOTALDXCCS", 100, {6, 276, 200, 13}, 0, "Total Active DXCCs",
-              {.font = kMsSansSerifBold, .textColor = kBlack, .background = kWhite}),
+    label("TOTALDXCCS", 100, {6, 276, 200, 13}, 0, "Total Active DXCCs",
+          {.font = kMsSansSerifBold, .textColor = kBlack, .background = kWhite}),
     button("PRINTPB", 101, {213, 276, 47, 13}, 2146, "&Print", "Print DXCC Summary"),
     groupBox("DXCCMODESUMGB", 102, {6, 6, 74, 92}, 0, "Mode", {.font = kMsSansSerifBold}),
-    fixedText("FIXEDTEXT1", 103, {13, 26, 53, 12}, 0, "DXCC Mixed", {.font = kMsSansSerifBold}),
-    fixedText("FIXEDTEXT2", 104, {13, 39, 53, 12}, 0, "DXCC Phone", {.font = kMsSansSerifBold}),
-    fixedText("FIXEDTEXT3", 105, {13, 52, 53, 12}, 0, "DXCC CW", {.font = kMsSansSerifBold}),
-    fixedText("FIXEDTEXT4", 106, {13, 65, 53, 12}, 0, "DXCC RTTY", {.font = kMsSansSerifBold}),
-    fixedText("FIXEDTEXT5", 107, {13, 78, 53, 12}, 0, "DXCC SAT", {.font = kMsSansSerifBold}),
+    label("FIXEDTEXT1", 103, {13, 26, 53, 12}, 0, "DXCC Mixed", {.font = kMsSansSerifBold}),
+    label("FIXEDTEXT2", 104, {13, 39, 53, 12}, 0, "DXCC Phone", {.font = kMsSansSerifBold}),
+    label("FIXEDTEXT3", 105, {13, 52, 53, 12}, 0, "DXCC CW", {.font = kMsSansSerifBold}),
+    label("FIXEDTEXT4", 106, {13, 65, 53, 12}, 0, "DXCC RTTY", {.font = kMsSansSerifBold}),
+    label("FIXEDTEXT5", 107, {13, 78, 53, 12}, 0, "DXCC SAT", {.font = kMsSansSerifBold}),
     groupBox("GROUPBOX1", 108, {86, 6, 107, 92}, 0, "Active DXCCs",
              {.font = kMsSansSerifBold, .textColor = kBlue}),
-    label("FIXEDTEXT6", 109, {93, 18, 40, 12}, "Confirmed", kBlue, true),
-    label("FIXEDTEXT7", 110, {146, 18, 40, 12}, "Worked", kBlue, true),
+    heading("FIXEDTEXT6", 109, {93, 18, 40, 12}, "Confirmed", kBlue, true),
+    heading("FIXEDTEXT7", 110, {146, 18, 40, 12}, "Worked", kBlue, true),
     groupBox("GROUPBOX2", 111, {200, 6, 106, 92}, 0, "Deleted DXCCs",
              {.font = kMsSansSerifBold, .textColor = kRed}),
-    label("FIXEDTEXT8", 112, {206, 18, 40, 12}, "Confirmed", kRed, true),
-    label("FIXEDTEXT9", 113, {260, 18, 40, 12}, "Worked", kRed, true),
+    heading("FIXEDTEXT8", 112, {206, 18, 40, 12}, "Confirmed", kRed, true),
+    heading("FIXEDTEXT9", 113, {260, 18, 40, 12}, "Worked", kRed, true),
     dxccCounter(0),
     dxccCounter(1),
     dxccCounter(2),
@@ -116,9 +121,9 @@ constexpr gui::ControlSpec kDokControls[] = {
     modeField("DOKMODESLE4", 105, {13, 73, 47, 12}),
     modeField("DOKMODESLE5", 106, {13, 86, 47, 11}),
     modeField("DOKMODESLE6", 107, {13, 98, 47, 12}),
-    label("FIXEDTEXT8", 108, {13, 18, 47, 12}, "MODE", kBlue, false),
-    label("FIXEDTEXT6", 109, {66, 18, 40, 12}, "Confirmed", kBlue, true),
-    label("FIXEDTEXT7", 110, {113, 18, 40, 12}, "Worked", kBlue, true),
+    heading("FIXEDTEXT8", 108, {13, 18, 47, 12}, "MODE", kBlue, false),
+    heading("FIXEDTEXT6", 109, {66, 18, 40, 12}, "Confirmed", kBlue, true),
+    heading("FIXEDTEXT7", 110, {113, 18, 40, 12}, "Worked", kBlue, true),
     counter("DOKMODE1C", 111, {66, 36, 40, 12}),
     counter("DOKMODE2C", 112, {66, 49, 40, 11}),
     counter("DOKMODE3C", 113, {66, 61, 40, 12}),
@@ -145,8 +150,8 @@ constexpr gui::ControlSpec kDokControls[] = {
     checkBox(
         "DIPLDOKCB", 130, {73, 184, 80, 12}, 2043, "Keine Sonder DOKs",
         {.style = gui::WS_TABSTOP | gui::BS_AUTOCHECKBOX, .tooltip = "Don't include special DOKs"}),
-    fixedText("TOTALDOKS", 131, {6, 209, 154, 12}, 0, "Total DOKs/OKs",
-              {.font = kMsSansSerifBold, .textColor = kBlack, .background = kWhite}),
+    label("TOTALDOKS", 131, {6, 209, 154, 12}, 0, "Total DOKs/OKs",
+          {.font = kMsSansSerifBold, .textColor = kBlack, .background = kWhite}),
     button("FILTEROFFPB", 132, {166, 190, 80, 13}, 0, "Set Filter O&FF", "Show all bands"),
     button("FILTERONPB", 133, {253, 190, 73, 13}, 0, "Set Filter O&N", "Show only bands with QSOs"),
     button("PRINTPB", 134, {166, 209, 80, 12}, 2146, "&Print", "Print DOK Summary"),
