@@ -1,6 +1,5 @@
 #include "awards/summaries/list_dialog_parts.h"
 
-#include "awards/statistics/list_file.h"
 #include "data/log_location.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
@@ -74,18 +73,18 @@ void setStatus(ListDialogLayout& d, const std::string& text) {
   if (gui::Window* status = d.control("VELSTATSTATUSTXT")) status->setCaption(text);
 }
 
-bool writeListFile(ListDialogLayout& d, const std::string& path, const std::string& title,
-                   const std::string& question, const std::string& text) {
-  statistics::ListFile file;
-  if (file.open(path, &d, title, question)) file.write(text);
-  if (file.close()) return true;
+AppendQuestion appendQuestion(const std::string& path) {
+  if (settings::definitions().DEF_LANGUAGE == 1)
+    return {"Datei " + path + " besteht schon.", "Liste anhängen ?"};
+  return {"File " + path + " already exists.", "Append list ?"};
+}
+
+void reportUnwritten(ListDialogLayout& d, const std::string& path, const std::string& reason) {
   const bool german = settings::definitions().DEF_LANGUAGE == 1;
   const std::string failure = german ? "Die Datei " + path + " konnte nicht geschrieben werden."
                                      : "The file " + path + " could not be written.";
-  gui::messageBox(&d, failure + " " + file.error(), d.caption(),
-                  gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  gui::messageBox(&d, failure + " " + reason, d.caption(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
   setStatus(d, failure);
-  return false;
 }
 
 }  // namespace awards::summaries

@@ -35,10 +35,14 @@ std::string fieldText(const ListDialogLayout& d, std::string_view name);
 xbase::Date fieldDate(const ListDialogLayout& d, std::string_view name);
 void setStatus(ListDialogLayout& d, const std::string& text);
 
-// Writes `text` as the list file `path` (asking, when it exists, with `title` and `question`
-// whether to append). True when all of it was written; else a box names the file and the reason
-// and the status line says so.
-bool writeListFile(ListDialogLayout& d, const std::string& path, const std::string& title,
-                   const std::string& question, const std::string& text);
+// The append-or-replace question for the existing list `path`, in the interface language.
+struct AppendQuestion {
+  std::string title, text;
+};
+AppendQuestion appendQuestion(const std::string& path);
+
+// After a list file could not be written: a box names the file and the reason, and the status
+// line says so.
+void reportUnwritten(ListDialogLayout& d, const std::string& path, const std::string& reason);
 
 }  // namespace awards::summaries

@@ -18,8 +18,7 @@ namespace awards::summaries {
 namespace {
 
 struct MatrixTexts {
-  std::string path, title, question;
-  int writing, done;
+  int writing, done;  // status texts while the file is written and after
 };
 
 std::vector<ListBand> chosenBands(const ListDialogLayout& d, const std::vector<ListBand>& bands) {
@@ -45,9 +44,10 @@ std::string orAll(const std::string& text) {
   return xbase::TRIM(text).empty() ? lang::text(1922) : text;
 }
 
-// Counts the run over the log and writes the list; the status line tells how it went.
-void makeList(ListDialogLayout& d, MatrixRun run, const std::string& filterLine,
-              const MatrixTexts& texts) {
+// Counts the run over the log and writes the list through the dialog's list file; the status
+// line tells how it went.
+template <typename W>
+void makeList(W& d, MatrixRun run, const std::string& filterLine, const MatrixTexts& texts) {
   gui::Window* start = d.control("VELSTATSTARTPB");
   if (start) start->disable();
   setStatus(d, "");
@@ -73,8 +73,11 @@ void makeList(ListDialogLayout& d, MatrixRun run, const std::string& filterLine,
                                            .fromText = fieldText(d, "GRAPHSELDATE1SLE"),
                                            .toText = fieldText(d, "GRAPHSELDATE2SLE"),
                                            .filterLine = filterLine});
-      if (writeListFile(d, texts.path, texts.title, texts.question, list))
+      if (d.OPENDATEI()) d.WRITEDATEI(list);
+      if (d.CLOSEDATEI())
         setStatus(d, lang::text(texts.done));
+      else
+        reportUnwritten(d, d.listPath(), d.fileError());
     }
   }
   if (start) start->enable();
@@ -121,15 +124,20 @@ void VELDXCCLIST::VELSTATSTARTPB() {
                 .bands = chosenBands(*this, bands_)};
   const std::string filter = "Mode=" + orAll(mode) + ", " + lang::text(2167) + "=" +
                              orAll(continent) + ", Home QTH=" + (home ? *home : lang::text(1922));
-  const std::string path = listPath();
-  const bool german = settings::definitions().DEF_LANGUAGE == 1;
-  makeList(
-      *this, std::move(run), filter,
-      {.path = path,
-       .title = german ? "Datei " + path + " besteht schon." : "File " + path + " already exists.",
-       .question = german ? "Liste anhängen ?" : "Append list ?",
-       .writing = 2165,
-       .done = 2170});
+  makeList(*this, std::move(run), filter, {.writing = 2165, .done = 2170});
+}
+
+bool VELDXCCLIST::OPENDATEI() {
+  const AppendQuestion question = appendQuestion(listPath());
+  return file_.open(listPath(), this, question.title, question.text);
+}
+
+void VELDXCCLIST::WRITEDATEI(const std::string& text) {
+  file_.write(text);
+}
+
+bool VELDXCCLIST::CLOSEDATEI() {
+  return file_.close();
 }
 
 VELDOKLIST::VELDOKLIST(gui::Window* owner) : VELDOKLIST_VO(owner) {
@@ -200,13 +208,20 @@ void VELDOKLIST::VELSTATSTARTPB() {
                              ", District=" + orAll(district) +
                              (withoutSpecial ? ", " + lang::text(2152) : std::string()) +
                              ", Home QTH=" + (home ? *home : lang::text(1922));
+  makeList(*this, std::move(run), filter, {.writing = 2148, .done = 2153});
+}
+
+bool VELDOKLIST::OPENDATEI() {
   const std::string path = listPath();
-  makeList(*this, std::move(run), filter,
-           {.path = path,
-            .title = lang::text(1925) + path + lang::text(1926),
-            .question = lang::text(2164),
-            .writing = 2148,
-            .done = 2153});
+  return file_.open(path, this, lang::text(1925) + path + lang::text(1926), lang::text(2164));
+}
+
+void VELDOKLIST::WRITEDATEI(const std::string& text) {
+  file_.write(text);
+}
+
+bool VELDOKLIST::CLOSEDATEI() {
+  return file_.close();
 }
 
 }  // namespace awards::summaries

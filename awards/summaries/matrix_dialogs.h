@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "awards/statistics/list_file.h"
 #include "awards/summaries/list_layouts.h"
 #include "awards/summaries/matrix_list.h"
 
@@ -20,12 +21,19 @@ class VELDXCCLIST : public VELDXCCLIST_VO {
   void buttonClick(gui::Window& button) override;
   void listBoxSelect(gui::Window& list) override;
   void VELSTATSTARTPB();
+  // The list file of a run: opened (asking whether to append to an existing one), written as
+  // given, closed; false when it could not be opened, or not be written whole.
+  bool OPENDATEI();
+  void WRITEDATEI(const std::string& text);
+  bool CLOSEDATEI();
+  const std::string& fileError() const { return file_.error(); }
 
   // The list file: the program folder and DXC_LIST.TXT.
   static std::string listPath();
 
  private:
   std::vector<ListBand> bands_;  // the band list's items; the first is "ALL"
+  statistics::ListFile file_;    // DXC_LIST.TXT during a run
 };
 
 class VELDOKLIST : public VELDOKLIST_VO {
@@ -36,6 +44,10 @@ class VELDOKLIST : public VELDOKLIST_VO {
   void buttonClick(gui::Window& button) override;
   void listBoxSelect(gui::Window& list) override;
   void VELSTATSTARTPB();
+  bool OPENDATEI();
+  void WRITEDATEI(const std::string& text);
+  bool CLOSEDATEI();
+  const std::string& fileError() const { return file_.error(); }
   // The DOKs of the chosen country, district and special-DOK choice; none, after a box naming
   // the DOK table, when it cannot be read.
   std::optional<std::vector<std::string>> CREATEDOKARR();
@@ -46,6 +58,7 @@ class VELDOKLIST : public VELDOKLIST_VO {
  private:
   std::string chosenDxcc() const;  // the selected country without trailing blanks
   std::vector<ListBand> bands_;    // the band list's items; the first is "ALL"
+  statistics::ListFile file_;      // DOK_LIST.TXT during a run
 };
 
 }  // namespace awards::summaries

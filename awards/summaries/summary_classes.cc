@@ -67,6 +67,9 @@ void registerSummaryClasses() {
       .inherits("VELDXCCLIST_VO")
       .factory([](gui::Window* owner) { return gui::create<VELDXCCLIST>(owner).get(); })
       .method("VELSTATSTARTPB", &VELDXCCLIST::VELSTATSTARTPB)
+      .method("OPENDATEI", &VELDXCCLIST::OPENDATEI)
+      .method("WRITEDATEI", [](VELDXCCLIST& d, std::string text) { d.WRITEDATEI(text); })
+      .method("CLOSEDATEI", &VELDXCCLIST::CLOSEDATEI)
       .method("BUTTONCLICK", click<VELDXCCLIST>())
       .method("LISTBOXSELECT", listSelect<VELDXCCLIST>());
 
@@ -75,6 +78,16 @@ void registerSummaryClasses() {
       .inherits("VELDOKLIST_VO")
       .factory([](gui::Window* owner) { return gui::create<VELDOKLIST>(owner).get(); })
       .method("VELSTATSTARTPB", &VELDOKLIST::VELSTATSTARTPB)
+      .method("OPENDATEI", &VELDOKLIST::OPENDATEI)
+      .method("WRITEDATEI", [](VELDOKLIST& d, std::string text) { d.WRITEDATEI(text); })
+      .method("CLOSEDATEI", &VELDOKLIST::CLOSEDATEI)
+      .method("CREATEDOKARR",
+              [](VELDOKLIST& d) {
+                xbase::Array doks;
+                for (const std::string& s : d.CREATEDOKARR().value_or(std::vector<std::string>{}))
+                  doks.add(xbase::Value(s));
+                return xbase::Value(doks);
+              })
       .method("BUTTONCLICK", click<VELDOKLIST>())
       .method("LISTBOXSELECT", listSelect<VELDOKLIST>());
 
@@ -83,6 +96,11 @@ void registerSummaryClasses() {
       .inherits("VELDLTOPLIST_VO")
       .factory([](gui::Window* owner) { return gui::create<VELDLTOPLIST>(owner).get(); })
       .method("VELSTATSTARTPB", &VELDLTOPLIST::VELSTATSTARTPB)
+      .method("OPENDATEI", &VELDLTOPLIST::OPENDATEI)
+      .method("WRITEDATEI", [](VELDLTOPLIST& d, std::string text) { d.WRITEDATEI(text); })
+      .method("CLOSEDATEI", &VELDLTOPLIST::CLOSEDATEI)
+      .method("WRITELOGHEADER",
+              [](VELDLTOPLIST& d, std::string band, int page) { d.WRITELOGHEADER(band, page); })
       .method("BUTTONCLICK", click<VELDLTOPLIST>());
 }
 

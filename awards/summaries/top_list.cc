@@ -38,7 +38,9 @@ std::string count(const char* label, std::size_t n) {
   return std::string(label) + buf + kCrLf;
 }
 
-std::string pageHeader(const TopListHeading& h, int page) {
+}  // namespace
+
+std::string topListPageHeader(const TopListHeading& h, int page) {
   std::string out = "Großfelderauswertung vom " + xbase::DTOC(h.today) + "  von  " + h.ownCall +
                     std::string(10, ' ') + "Band: " + h.bandName + kCrLf;
   out += std::string(78, ' ') + "Seite " + std::to_string(page) + kCrLf;
@@ -46,8 +48,6 @@ std::string pageHeader(const TopListHeading& h, int page) {
   out += "Locator Callsign                  Datum      Zeit  Mode     Gegeben Erhalt. WAE   DXCC";
   return out + kCrLf + std::string(87, '-') + kCrLf;
 }
-
-}  // namespace
 
 TopList collectTopList(table::WorkArea& log, const TopListRun& run) {
   const std::string from = xbase::DTOS(run.from), to = xbase::DTOS(run.to);
@@ -97,13 +97,13 @@ TopList collectTopList(table::WorkArea& log, const TopListRun& run) {
 
 std::string topListText(const TopList& list, const TopListHeading& h) {
   int page = 1, onPage = 0;
-  std::string out = pageHeader(h, page);
+  std::string out = topListPageHeader(h, page);
   std::set<std::string> squares, dxccs, waes;
   for (const TopEntry& e : list.entries) {
     if (onPage == kTopListPageLines) {
       out += std::string(89, '-') + kCrLf + "\f";
       onPage = 0;
-      out += pageHeader(h, ++page);
+      out += topListPageHeader(h, ++page);
     }
     if (!xbase::TRIM(e.dxcc).empty()) dxccs.insert(e.dxcc);
     if (!xbase::TRIM(e.wae).empty()) waes.insert(e.wae);

@@ -49,6 +49,9 @@ struct TopListHeading {
 
 inline constexpr int kTopListPageLines = 50;
 
+// The six header lines of page `page`.
+std::string topListPageHeader(const TopListHeading& heading, int page);
+
 // The list: pages of 50 entries under a six-line header, a page that another follows closed by
 // 89 "-" and a form feed; then the totals: squares (each once, whatever its letters), distinct
 // non-blank DXCC and WAE codes.

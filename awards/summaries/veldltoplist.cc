@@ -63,21 +63,39 @@ void VELDLTOPLIST::VELSTATSTARTPB() {
     if (!top.selected) {
       setStatus(*this, lang::text(2147));
     } else {
-      const std::string text = topListText(top, {.today = xbase::DATE(),
-                                                 .ownCall = settings::definitions().DEF_CALL,
-                                                 .bandName = band.name,
-                                                 .fromText = fieldText(*this, "GRAPHSELDATE1SLE"),
-                                                 .toText = fieldText(*this, "GRAPHSELDATE2SLE")});
-      const std::string path = listPath();
-      const bool german = settings::definitions().DEF_LANGUAGE == 1;
-      if (writeListFile(
-              *this, path,
-              german ? "Datei " + path + " besteht schon." : "File " + path + " already exists.",
-              german ? "Liste anhängen ?" : "Append list ?", text))
+      if (OPENDATEI()) WRITEDATEI(topListText(top, heading(band.name)));
+      if (CLOSEDATEI())
         setStatus(*this, "Datei TOP_LIST.TXT wurde erstellt.");
+      else
+        reportUnwritten(*this, listPath(), file_.error());
     }
   }
   if (start) start->enable();
+}
+
+bool VELDLTOPLIST::OPENDATEI() {
+  const AppendQuestion question = appendQuestion(listPath());
+  return file_.open(listPath(), this, question.title, question.text);
+}
+
+void VELDLTOPLIST::WRITEDATEI(const std::string& text) {
+  file_.write(text);
+}
+
+bool VELDLTOPLIST::CLOSEDATEI() {
+  return file_.close();
+}
+
+void VELDLTOPLIST::WRITELOGHEADER(const std::string& bandName, int page) {
+  WRITEDATEI(topListPageHeader(heading(bandName), page));
+}
+
+TopListHeading VELDLTOPLIST::heading(const std::string& bandName) const {
+  return {.today = xbase::DATE(),
+          .ownCall = settings::definitions().DEF_CALL,
+          .bandName = bandName,
+          .fromText = fieldText(*this, "GRAPHSELDATE1SLE"),
+          .toText = fieldText(*this, "GRAPHSELDATE2SLE")};
 }
 
 }  // namespace awards::summaries

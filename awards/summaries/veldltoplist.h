@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "awards/statistics/list_file.h"
 #include "awards/summaries/list_layouts.h"
 #include "awards/summaries/matrix_list.h"
+#include "awards/summaries/top_list.h"
 
 namespace awards::summaries {
 
@@ -18,6 +20,13 @@ class VELDLTOPLIST : public VELDLTOPLIST_VO {
 
   void buttonClick(gui::Window& button) override;
   void VELSTATSTARTPB();
+  // The list file of a run: opened (asking whether to append to an existing one), written as
+  // given, closed; false when it could not be opened, or not be written whole.
+  bool OPENDATEI();
+  void WRITEDATEI(const std::string& text);
+  bool CLOSEDATEI();
+  // Writes the header of page `page` for the band `bandName`.
+  void WRITELOGHEADER(const std::string& bandName, int page);
 
   // The list file: the program folder and TOP_LIST.TXT.
   static std::string listPath();
@@ -25,7 +34,10 @@ class VELDLTOPLIST : public VELDLTOPLIST_VO {
   static constexpr int kFirstBand = 220;
 
  private:
+  TopListHeading heading(const std::string& bandName) const;
+
   std::vector<ListBand> bands_;  // the band list's items
+  statistics::ListFile file_;    // TOP_LIST.TXT during a run
 };
 
 }  // namespace awards::summaries
