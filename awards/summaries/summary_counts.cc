@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "awards/statistics/number_count.h"
 #include "platform/table/raw_scan.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
@@ -69,8 +70,7 @@ class ModeGroups {
 }  // namespace
 
 bool cardReceived(std::string_view eqsl) {
-  eqsl = trimmed(eqsl);
-  return eqsl == "E" || eqsl == "R";
+  return statistics::isCardReceived(trimmed(eqsl));
 }
 
 int storedNumber(std::string_view stored) {
