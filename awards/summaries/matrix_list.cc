@@ -58,7 +58,7 @@ Matrix countMatrix(table::WorkArea& log, const MatrixRun& run) {
   const bool anyContinent = xbase::TRIM(run.continent).empty();
   const std::string dxcc = xbase::utf8ToCp1252(run.dxcc);
   std::unordered_set<std::string> doks;
-  for (const std::string& d : run.doks) doks.insert(padded(xbase::utf8ToCp1252(d), 12));
+  for (const std::string& d : run.doks) doks.insert(padded(d, 12));
   const std::size_t n = run.bands.size();
 
   const int datePos = log.fieldPos("DATUM"), qthPos = log.fieldPos("QTHREF"),

@@ -30,7 +30,7 @@ struct MatrixRun {
   std::string continent = {};           // CN; empty: any (DXCC matrix)
   std::vector<AdditionalCode> additional = {};  // DXCC matrix: codes mapped as read
   std::string dxcc = {};               // DOK matrix: the country, "DL..." over two characters
-  std::vector<std::string> doks = {};  // DOK matrix: the DOKs that are listed (12 wide)
+  std::vector<std::string> doks = {};  // DOK matrix: the DOKs listed, as readDoks() gives them
   std::vector<ListBand> bands = {};    // the columns
 };
 

@@ -1,6 +1,7 @@
 #include "awards/summaries/summary_sources.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "platform/os/folders.h"
