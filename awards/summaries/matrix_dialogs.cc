@@ -146,7 +146,8 @@ VELDOKLIST::VELDOKLIST(gui::Window* owner) : VELDOKLIST_VO(owner) {
   fillModes(*this);
   if (auto* list = dynamic_cast<gui::ListBox*>(control("DIPLDXCCLB"))) {
     int n = 0;
-    for (const std::string& code : data::CREATEDXCCLIST()) list->addItem(code, xbase::Value(++n));
+    for (const std::string& code : data::CREATEDXCCLIST())
+      list->addItem(xbase::TRIM(code), xbase::Value(++n));
     list->selectItem(0);
   }
 }
