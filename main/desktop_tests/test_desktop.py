@@ -915,6 +915,22 @@ class DxccAward(ProgramCase):
         run.assert_running()
 
 
+class DxccMatrix(ProgramCase):
+    def test_a_run_from_the_menu_over_the_fresh_log_finds_nothing_and_writes_no_list(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Statistics"))
+        run.click_on(run.wait_menu("DXCC Matrix"))
+        run.wait_window("VELDXCCLIST")
+        run.click_on(run.wait_window(name="VELSTATSTARTPB"))
+        run.wait_for("the end of the run",
+                     lambda ls: field(run, "VELSTATSTATUSTXT", ls) == "No QSOs found.")
+        self.assertIsNone(find_file(self.folder, "DXC_LIST.TXT"))
+        self.display.close_window("DXCC Matrix")
+        run.wait_gone("the matrix dialog", lambda ls: run.window("VELDXCCLIST", lines=ls))
+        self.exit_program(run)
+
+
 class CatSettings(ProgramCase):
     def test_a_switch_ticked_in_the_cat_settings_is_saved_with_a_port(self):
         run = self.started()
