@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "browse/colour_classes.h"
 #include "cluster/cluster_classes.h"
 #include "cluster/spot_list.h"
 #include "cluster/testing/spotted_log.h"
@@ -32,6 +33,7 @@ class SpottedViewsTest : public shell::testing::StationShellTest {
   void SetUp() override {
     StationShellTest::SetUp();
     registerClusterClasses();
+    browse::registerBrowseColourClasses();
     auto& def = settings::definitions();
     def.DEF_MAXDX = 50;
     def.DEF_ADD_DXSPOT_REM = false;
