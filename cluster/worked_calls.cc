@@ -107,8 +107,12 @@ void PKTWORKEDCALLUPDATE::_BROWSERCOLOR() {
 }
 
 std::int64_t PKTWORKEDCALLUPDATE::dispatch(const gui::Message& m) {
-  if (m.msg == gui::WM_PAINT)
-    if (framework::BRWBBROWSER* g = grid()) g->setFocus();
+  // A repaint hands the focus to the grid only when no other window holds it: the window must
+  // not take it from the QSO entry window the operator types in.
+  if (m.msg == gui::WM_PAINT) {
+    const gui::Window* focus = gui::focusWindow();
+    if (framework::BRWBBROWSER* g = grid(); g && (!focus || focus == this)) g->setFocus();
+  }
   return DTAWINDOW::dispatch(m);
 }
 

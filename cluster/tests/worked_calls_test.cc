@@ -132,6 +132,17 @@ TEST_F(WorkedCallsTest, TheColourDialogWorksOnTheListsSectionWithThreeFrozenColu
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+TEST_F(WorkedCallsTest, ARepaintGivesTheGridTheFocusUnlessAnotherWindowHasIt) {
+  PKTNEWDXCC& list = openList();
+  PKTWORKEDCALLUPDATE& w = openWorked(list);
+  list.list()->setFocus();
+  driver.send(w, gui::WM_PAINT);
+  EXPECT_TRUE(list.list()->hasFocus());
+  w.setFocus();
+  driver.send(w, gui::WM_PAINT);
+  EXPECT_TRUE(w.grid()->hasFocus());
+}
+
 TEST_F(WorkedCallsTest, AWindowClosedMaximisedReopensMaximised) {
   PKTNEWDXCC& list = openList();
   PKTWORKEDCALLUPDATE& first = openWorked(list);
