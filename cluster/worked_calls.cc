@@ -61,6 +61,7 @@ PKTWORKEDCALLUPDATE::PKTWORKEDCALLUPDATE(gui::Window* owner)
   log_->setOrder(Value(std::string("log12")), data::logIndexPath());
   log_->goTop();
   grid_.buildGrid(*log_, "BBROWSERMENU");
+  if (framework::BRWBBROWSER* g = grid()) g->editable = false;
   resized();
 }
 

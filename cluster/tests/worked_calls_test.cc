@@ -58,6 +58,7 @@ TEST_F(WorkedCallsTest, TheCaptionCountsTheScopedQsos) {
   EXPECT_EQ(w.caption(), "Packet Radio - Worked Callsigns: 2");  // all bands
   EXPECT_FALSE(enabled(list, "DXWORKEDCALLPB"));
   EXPECT_EQ(w.log()->orderInfo(table::DBOI_NAME).asString(), "LOG12");
+  EXPECT_FALSE(w.grid()->editable);  // the list only shows the log
   for (const char* grey : {"TAB1", "TAB2", "DATENSATZSUCHE"})
     EXPECT_FALSE(framework::MENUISENABLED(w.menu().get(), Symbol(grey))) << grey;
 
