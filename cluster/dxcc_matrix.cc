@@ -7,6 +7,7 @@
 #include "browse/matrix_grid.h"
 #include "browse/shell_child.h"
 #include "cluster/layouts/dxcc_matrix_layouts.h"
+#include "data/table_server.h"
 #include "framework/controls/hoverbutton.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
@@ -38,7 +39,7 @@ browse::MatrixModes storedModes() {
 
 DXCCMATRIX::DXCCMATRIX(gui::Window* owner) : DTAWINDOW(owner, &dxccMatrixLayout()) {
   setMinSize(size());
-  additional_ = readAdditionalDxcc();
+  additional_ = data::readAdditionalDxcc(data::programFolder());
   CREATE_DXCCMATRIXBRW();
 }
 

@@ -1,7 +1,6 @@
 #include "cluster/spot_matrix.h"
 
 #include "data/log_location.h"
-#include "data/ref_servers.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -23,11 +22,6 @@ const KindRow& kindRow(SpotMatrixKind kind) {
   return kKinds[0];
 }
 
-std::string textOf(const table::WorkArea& area, std::string_view field) {
-  const xbase::Value v = area.fieldGet(field);
-  return v.isString() ? v.asString() : std::string();
-}
-
 }  // namespace
 
 std::string spotMatrixKey(SpotMatrixKind kind, const SpotReferences& refs) {
@@ -44,19 +38,9 @@ std::string spotMatrixCaption(SpotMatrixKind kind, const std::string& key) {
   return caption + key;
 }
 
-AdditionalDxccList readAdditionalDxcc() {
-  AdditionalDxccList list;
-  data::LA2 la2;
-  if (!la2.used()) return list;
-  for (la2.area().goTop(); !la2.area().eof(); la2.area().skip())
-    list.emplace_back(textOf(la2.area(), "DXCC"), textOf(la2.area(), "ADD_DXCC"));
-  la2.close();
-  return list;
-}
-
 std::optional<std::string> additionalDxcc(const AdditionalDxccList& list, const std::string& key) {
-  for (const auto& [dxcc, additional] : list)
-    if (dxcc == key) return xbase::PADR(additional, 5);
+  for (const data::AdditionalDxcc& pair : list)
+    if (pair.dxcc == key) return xbase::PADR(pair.addDxcc, 5);
   return std::nullopt;
 }
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "browse/matrix_scan.h"
+#include "data/additional_dxcc.h"
 
 namespace table {
 class WorkArea;
@@ -35,10 +35,8 @@ std::string spotMatrixKey(SpotMatrixKind kind, const SpotReferences& refs);
 // dash after its second character. A blank key gives the caption without key.
 std::string spotMatrixCaption(SpotMatrixKind kind, const std::string& key);
 
-// {DXCC, ADD_DXCC} of every record of the additional-DXCC table, in record order; empty when
-// the table cannot be opened.
-using AdditionalDxccList = std::vector<std::pair<std::string, std::string>>;
-AdditionalDxccList readAdditionalDxcc();
+// The pairs of the additional-DXCC table in the program folder (data/additional_dxcc.h).
+using AdditionalDxccList = std::vector<data::AdditionalDxcc>;
 
 // The ADD_DXCC (padded to 5) of the first pair whose DXCC equals `key` exactly; its dates do
 // not matter.
