@@ -1,6 +1,6 @@
 // The spotted entity's matrix, its mode dialog and the worked-callsign list as the desktop shows
 // them, offscreen, over a small log; with VELMAR_SCREENSHOT_DIR set the pictures are kept there as
-// dxcc-matrix.png, dxcc-matrix-modes.png and worked-calls.png (docs/screenshots).
+// spot-dxcc-matrix.png, spot-dxcc-matrix-modes.png and worked-calls.png (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -94,7 +94,7 @@ TEST_F(SpottedViewsScreenTest, TheMatrixShowsTheLettersInTheirColours) {
   gui::qt::Screen screen(argc, argv);
   DXCCMATRIX& m = matrix();
   EXPECT_EQ(m.caption(), "DX Spot Status for DXCC = VK9N ");
-  const QImage image = gui::qt::testing::shoot(screen, m, scratch_.str(), "dxcc-matrix.png");
+  const QImage image = gui::qt::testing::shoot(screen, m, scratch_.str(), "spot-dxcc-matrix.png");
   ASSERT_FALSE(image.isNull());
   EXPECT_GE(gui::qt::testing::sampledColours(image), 5u);  // red, blue, yellow, grey, white
 }
@@ -103,7 +103,7 @@ TEST_F(SpottedViewsScreenTest, TheModeDialogShowsTheTenEntries) {
   gui::qt::Screen screen(argc, argv);
   auto dialog = gui::create<DXCCMATRIXMODE>(&matrix());
   const QImage image =
-      gui::qt::testing::shoot(screen, *dialog, scratch_.str(), "dxcc-matrix-modes.png");
+      gui::qt::testing::shoot(screen, *dialog, scratch_.str(), "spot-dxcc-matrix-modes.png");
   ASSERT_FALSE(image.isNull());
 }
 
