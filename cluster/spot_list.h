@@ -1,8 +1,9 @@
 // The spot list windows: PKTNEWDXCC ("DX Spots") lists every spot the monitor's pipeline accepts,
 // newest on top, each row coloured by its entity's status; PKTNEWCALL lists the spots of one
 // callsign, fed by the main list. From a row the operator sends the spot to the QSO entry window
-// (double click or "&Callsign/QRG -> QSO") and its frequency and mode to the transceiver. The
-// rows are the only store of the spots. GUI thread only.
+// (double click or "&Callsign/QRG -> QSO") and its frequency and mode to the transceiver, and
+// opens the spotted entity's matrix (which then follows the selected spot) and the log's QSOs
+// with the call. The rows are the only store of the spots. GUI thread only.
 #pragma once
 
 #include <array>
