@@ -16,7 +16,6 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "radio/bands.h"
 #include "settings/settings_packet.h"
 #include "settings/window_pos.h"
 
