@@ -137,7 +137,7 @@ TEST_F(DxccMatrixTest, TheChosenKindStaysWhileTheSpotListMoves) {
   list.ADDCALLSIGN(spot("W1XX", "3.5250", "K", "5"));
   DXCCMATRIX& m = openMatrix(list, spot("DL1XX", "14.0250", "DL", "14"));
   EXPECT_FALSE(enabled(list, "SHOWDXCCSTATUSPB"));
-  m.WAZPB();
+  ASSERT_TRUE(driver.click(*m.button(kSpotWaz), {5, 5}));  // the button, as the operator does
   const gui::Color red = gui::predefinedColor(4), yellow = gui::predefinedColor(6);
   EXPECT_EQ(m.button(kSpotWaz)->TEXTCOLOR(), red);
   EXPECT_EQ(m.button(kSpotWaz)->TEXTCOLORHOVER, red);
