@@ -871,6 +871,67 @@ class SpotList(ProgramCase):
                          "00100009000500050003000400170004002000070000")
 
 
+class SpottedViews(ProgramCase):
+    def test_the_spot_list_opens_the_entitys_matrix_and_the_worked_callsigns(self):
+        spot = "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1234Z"
+        cluster = StubCluster([spot])
+        self.addCleanup(cluster.stop)
+        run = self.started()
+        self.exit_program(run)
+        set_keys(self.folder, "velmar_packet",
+                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
+                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
+                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
+        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+
+        run = self.started()
+        run.click_on(run.wait_menu("Communication"))
+        run.click_on(run.wait_menu("Packet Radio Monitor"))
+        run.wait_window("PACKETDDE")
+        run.wait_for("the spot in the monitor",
+                     lambda ls: (w := run.window(name="DXDELV", lines=ls)) and
+                     len(w.get("cells", [])) == 1)
+        run.click_on(run.wait_window(name="PR_NEWDXCC_PB"))
+        listed = run.wait_for("the spot in the list",
+                              lambda ls: (w := run.window(name="NEWDXCCLV", lines=ls)) and
+                              w.get("cells") and w)
+        # A click on the spot selects it and enables the list's buttons.
+        self.display.click(listed["x"] + 20, listed["y"] + 26)
+
+        def enabled(name, on=True):
+            return run.wait_for(f"{name} enabled {on}",
+                                lambda ls: (b := run.window(name=name, lines=ls)) and
+                                bool(b.get("enabled")) == on and b)
+
+        run.click_on(enabled("SHOWDXCCSTATUSPB"))
+        matrix = run.wait_window("DXCCMATRIX")
+        self.assertTrue(matrix["text"].startswith("DX Spot Status for DXCC = "))
+        enabled("SHOWDXCCSTATUSPB", False)
+
+        run.click_on(enabled("DXWORKEDCALLPB"))
+        worked = run.wait_window("PKTWORKEDCALLUPDATE")
+        self.assertEqual(worked["text"], "Packet Radio - Worked Callsigns: 0")
+        enabled("DXWORKEDCALLPB", False)
+        grid = run.wait_window(name="WKDCALLUPDATEBROWSER")
+        self.display.click(grid["x"] + 20, grid["y"] + 40)
+        self.display.key("ctrl+F4")
+        run.wait_gone("the worked callsigns", lambda ls: run.window("PKTWORKEDCALLUPDATE", lines=ls))
+        enabled("DXWORKEDCALLPB")
+
+        # Closing the list (it keeps the focus it took back) closes the matrix too.
+        self.display.click(listed["x"] + 20, listed["y"] + 26)
+        self.display.key("ctrl+F4")
+        run.wait_gone("the list and the matrix",
+                      lambda ls: run.window("PKTNEWDXCC", lines=ls) or
+                      run.window("DXCCMATRIX", lines=ls))
+
+        self.exit_program(run)
+        placements = config_section(self.folder, "WindowPos")
+        self.assertIn("DxccMatrix", placements)
+        self.assertIn("PacketWorkedCall", placements)
+        self.assertEqual(config_section(self.folder, "velmar_packet").get("PacketPWCband"), "NO")
+
+
 class DxccAward(ProgramCase):
     def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
         run = self.started()
