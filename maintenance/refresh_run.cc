@@ -1,0 +1,167 @@
+// The run of the refresh-log window: its preparation, its record loop and its end.
+#include "data/log_convert.h"
+#include "data/log_location.h"
+#include "maintenance/refresh_rules.h"
+#include "maintenance/refreshlogfile.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/message_box.h"
+#include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/paths.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "radio/messages.h"
+
+namespace maintenance {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+table::DbServer* serverOf(const Value& v) {
+  return v.objectAs<table::DbServer>();
+}
+
+}  // namespace
+
+void REFRESHLOGFILE::refuse(const std::string& text, const std::string& title, bool owned,
+                            int icon) {
+  gui::messageBox(owned ? this : nullptr, text, title, gui::MB_OK | icon);
+  if (gui::Window* field = control("LOGFILESLE")) field->setFocus();
+}
+
+void REFRESHLOGFILE::STARTPB() {
+  // The loop lets events through: a second Start must not begin a run inside this one.
+  if (running_) return;
+  suffixes_.clear();
+  cancel_ = false;
+  wrongFrequencies_ = 0;
+  skipped_ = 0;
+  std::vector<std::string> selected, unselected;
+  if (auto* fields = dynamic_cast<gui::ListBox*>(control("FIELDSLB"))) {
+    const auto& list = refreshFieldList();
+    for (int i = 0; i < fields->itemCount() && i < int(list.size()); ++i)
+      (fields->isSelected(i) ? selected : unselected).push_back(list[std::size_t(i)].second);
+  }
+  UPDATEQSONR("0");
+  gui::Window* field = control("LOGFILESLE");
+  const std::string typed = field ? xbase::ALLTRIM(field->caption()) : std::string();
+  if (typed.empty())
+    return refuse(lang::textOr(2332, "No Logfile specified."), "", true, gui::MB_ICONHAND);
+  const std::string file = refreshFileOf(typed);
+  if (isReservedLogName(file))
+    return refuse(radio::ERR_MSG(1726), lang::textOr(1932, "Log file"), false,
+                  gui::MB_ICONEXCLAMATION);
+  const std::string native = os::resolvePath(file);
+  if (!os::fileExists(native))
+    return refuse("Logfile " + file + " not found.", "", true, gui::MB_ICONHAND);
+  // The structure test that leaves the program's QSO count alone.
+  if (!data::isLogTable(native))
+    return refuse(radio::ERR_MSG(1728), lang::textOr(1931, "Input error"), false,
+                  gui::MB_ICONEXCLAMATION);
+  if (field) {
+    field->setFocus();
+    field->setCaption(file);
+  }
+  if (xbase::UPPER(file) == xbase::UPPER(xbase::RTRIM(data::GCLOGPATH())) +
+                                xbase::UPPER(xbase::RTRIM(data::GCLOGNAME())) + ".DBF")
+    gui::messageBox(nullptr, lang::textOr(2334, "Active Logfile is updated."),
+                    lang::textOr(2333, "Active Logfile specified."),
+                    gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  CHECKMARKED();
+
+  log_ = std::make_unique<table::DbServer>();
+  log_->init(Value(native), Value(true), Value(false), Value("DBFCDX"));
+  gui::Button* start = button("STARTPB");
+  gui::Button* cancel = button("CANCELPB");
+  if (!log_->used()) {
+    gui::messageBox(this, "Cannot open the Logfile in Write mode.", "",
+                    gui::MB_OK | gui::MB_ICONHAND);
+    log_.reset();
+  } else {
+    if (gui::Window* total = control("QSONRMAX"))
+      total->setCaption(std::to_string(log_->lastRec()));
+    log_->goTop();
+    openRunServers();
+    running_ = true;
+    if (cancel) cancel->enable();
+    if (start) start->disable();
+    for (int done = 0; !log_->eof();) {
+      UPDATEQSONR(std::to_string(++done));
+      if (!alive() || !log_) break;
+      refreshRecord(selected, unselected);
+      log_->skip();
+      if (cancel_) break;
+    }
+    if (log_) log_->close();
+    log_.reset();
+    closeRunServers();
+    if (!cancel_ && alive()) {
+      gui::messageBox(this, refreshSummary(wrongFrequencies_, skipped_), "Refresh Logfile",
+                      gui::MB_OK | gui::MB_ICONASTERISK);
+      for (const char* name : {"QSONR", "QSONRMAX"})
+        if (gui::Window* c = control(name)) c->setCaption("");
+    }
+  }
+  if (!alive()) return;
+  endChooser();
+  if (cancel) cancel->disable();
+  if (start) start->enable();
+  if (cancel_) {
+    // The close request decides: after Cancel it refuses once (the window stays), after a
+    // close request during the run it lets the window close.
+    gui::sendMessage(*this, gui::WM_CLOSE);
+  } else {
+    running_ = false;
+  }
+}
+
+void REFRESHLOGFILE::refreshRecord(const std::vector<std::string>& selected,
+                                   const std::vector<std::string>& unselected) {
+  if (options_.DXCCCB) CALL_CHECK();
+  if (!log_) return;
+  const auto* lower = button("QSODATALOWERCB");
+  const auto* upper = button("QSODATAUPPERCB");
+  const LetterCase letters = lower && lower->checked()   ? LetterCase::kLower
+                             : upper && upper->checked() ? LetterCase::kUpper
+                                                         : LetterCase::kNone;
+  if (options_.RIGCB) FINDRIG();
+  if (options_.ANTTXCB) FINDANTTX();
+  if (options_.BANDCB) FINDQRG();
+  if (!log_) return;
+  // The end time, reports, DIG number and letter case are written together under the record's
+  // lock, after the look-up steps whose writes the server's own update lock covers.
+  if (!correctRecord(*log_, letters, selected, unselected)) ++skipped_;
+}
+
+void REFRESHLOGFILE::openRunServers() {
+  if (options_.RIGCB) rig_ = xbase::createInstance(Symbol("RIG_FILE"), {});
+  if (options_.ANTTXCB) {
+    ant_ = xbase::createInstance(Symbol("RIG_ANT_FILE"), {});
+    tx_ = xbase::createInstance(Symbol("RIG_TX_FILE"), {});
+  }
+}
+
+void REFRESHLOGFILE::closeRunServers() {
+  for (Value* server : {&rig_, &ant_, &tx_}) {
+    if (table::DbServer* s = serverOf(*server)) s->close();
+    *server = {};
+  }
+}
+
+void REFRESHLOGFILE::CANCELPB() {
+  cancel_ = true;
+  choiceDone_ = true;
+  endChooser();
+}
+
+bool REFRESHLOGFILE::UPDATEQSONR(const std::string& text) {
+  gui::processPending();
+  if (gui::Window* done = control("QSONR")) done->setCaption(text);
+  return true;
+}
+
+}  // namespace maintenance
