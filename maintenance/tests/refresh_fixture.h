@@ -32,6 +32,7 @@
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
+#include "shell/app.h"
 
 namespace maintenance::testing {
 
@@ -115,8 +116,8 @@ class RefreshTest : public ::testing::Test {
     program = folder.str() + "/";
     os::setProgramFolder(program);
     os::setWorkingFolder(folder.str());
+    shell::registerProgramClasses();
     registerMaintenanceClasses();
-    data::registerListClasses();
     definePrefixChoice();
     defineEquipmentTable("RIG_ANT_FILE", "ant.dbf");
     defineEquipmentTable("RIG_TX_FILE", "tx.dbf");
@@ -125,10 +126,14 @@ class RefreshTest : public ::testing::Test {
     folder.write("velfreq.ini",
                  os::testing::ScratchFolder::readFile(VELMAR_SOURCE_DIR "/resources/velfreq.ini"));
     radio::velBands().CREATESTANDARDBANDSARRAY();
+    folder.write("lang/VELMARUK.txt", os::testing::ScratchFolder::readFile(
+                                          VELMAR_SOURCE_DIR "/resources/lang/VELMARUK.txt"));
+    lang::load(program + "VELMARUK.DLL");
     data::setLogLocation(program, "ACTIVE");
   }
   ~RefreshTest() override {
     gui::destroyAllWindows();
+    lang::unload();
     for (const char* name : {"DLGPREFIX", "RIG_ANT_FILE", "RIG_TX_FILE"})
       xbase::forgetClass(xbase::Symbol(name));
     radio::velBands() = radio::VEL_BANDS();
