@@ -94,7 +94,7 @@ Symbol REFRESHLOGQRG::className() const {
 
 std::string REFRESHLOGQRG::NEWQRG() const {
   auto* field = dynamic_cast<gui::Edit*>(control("QRGSLE"));
-  return field ? field->currentText() : std::string();
+  return field && !ended() ? field->currentText() : answer_;
 }
 
 void REFRESHLOGQRG::setNEWQRG(const std::string& frequency) {
@@ -106,6 +106,7 @@ void REFRESHLOGQRG::setLOGGEDMODE(const std::string& mode) {
 }
 
 void REFRESHLOGQRG::OKPB() {
+  answer_ = NEWQRG();
   ENDDIALOG(1);
 }
 

@@ -50,6 +50,9 @@ class REFRESHLOGQRG : public REFRESHLOGQRG_VO {
   void OKPB();
   void CANCELPB();
   void cancel() override { CANCELPB(); }
+
+ private:
+  std::string answer_;  // the field's text at OK, kept once the controls are gone
 };
 
 }  // namespace maintenance

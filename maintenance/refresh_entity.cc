@@ -68,7 +68,7 @@ std::string REFRESHLOGFILE::GETPREFIX() {
   table::DbServer* log = log_.get();
   if (!log) return {};
   xbase::Array choices;
-  if (const Value p = log->fieldGet(Value("PREFIX")); !textOf(p).empty()) choices.add(p);
+  if (const Value p = log->fieldGet(Value("PREFIX")); !blank(p)) choices.add(p);
   choices.add(log->fieldGet(Value("CALLSIGN")));
   choices.add(log->fieldGet(Value("SUFFIX")));
   Value made = xbase::createInstance(Symbol("DLGPREFIX"), {Value::checked(*this)});
@@ -136,6 +136,7 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
       call += "/" + xbase::TRIM(textOf(log->fieldGet(Value("SUFFIX"))));
     chooser->SETINFOTEXT(call, xbase::DTOC(qso), textOf(log->fieldGet(Value("ORT"))),
                          textOf(log->fieldGet(Value("BEM"))));
+    if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return choiceDone_; })) cancel_ = true;
     if (!alive() || !log_) return;
     setFocus();

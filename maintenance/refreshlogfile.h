@@ -6,6 +6,7 @@
 // none stores its options. GUI thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -69,6 +70,9 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
                             const std::string& itu, const std::string& dxcc,
                             const std::string& wae);
   const std::vector<std::string>& chosenSuffixes() const { return suffixes_; }
+  // Runs when the additional-DXCC chooser is about to wait for its answer, before the nested
+  // loop: tests answer through it.
+  void setChooserWaitHook(std::function<void(gui::Window&)> hook) { waitHook_ = std::move(hook); }
 
   // --- Band, station and equipment ---
   void FINDQRG();
@@ -101,6 +105,7 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   std::vector<std::string> suffixes_;  // suffixes the operator chose as the prefix this run
   std::vector<std::string> chosen_;    // zone, continent, ITU, DXCC, WAE from the chooser
   std::shared_ptr<gui::Window> chooser_;
+  std::function<void(gui::Window&)> waitHook_;
   int wrongFrequencies_ = 0;
   int skipped_ = 0;  // records whose own corrections were refused by a lock held elsewhere
 
