@@ -10,6 +10,7 @@
 #include "maintenance/tests/refresh_fixture.h"
 #include "platform/gui/listbox.h"
 #include "radio/messages.h"
+#include "shell/winshell.h"
 
 namespace maintenance {
 namespace {
@@ -267,6 +268,20 @@ TEST_F(RefreshTest, TheOutsideListsOpenOnlyWhenInstalledAndCloseWithTheWindow) {
   framework::AXITGLOBAL();
   settings::definitions().DEF_TESSEL_INST = false;
   settings::definitions().DEF_KORRIN_INST = false;
+}
+
+TEST_F(RefreshTest, TheShellsCommandOpensOneMoreWindowEachTime) {
+  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+  shell->show(gui::SW_SHOWNORMAL);
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_REFRESHLOG")));
+  auto* first = dynamic_cast<REFRESHLOGFILE*>(driver.find(Symbol("REFRESHLOGFILE")));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->owner(), shell.get());
+  EXPECT_TRUE(first->isVisible());
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_REFRESHLOG")));
+  EXPECT_EQ(shell->COUNTCHILD(Symbol("REFRESHLOGFILE")), 2);
+  EXPECT_TRUE(driver.close(*first));
+  EXPECT_EQ(shell->COUNTCHILD(Symbol("REFRESHLOGFILE")), 1);
 }
 
 }  // namespace
