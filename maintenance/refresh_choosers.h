@@ -10,31 +10,14 @@
 
 namespace maintenance {
 
-// Lists the entities of one group with the QSO in question above them; F12 or a double click
-// hands the entity under the cursor (CQ zone, continent, ITU zone, DXCC, WAE, untrimmed) to the
-// refresh window that asked, then the chooser hides, emptied, for the next question. It has no
-// Close: the refresh window's Cancel ends a wait.
+// The chooser of browse/entity_chooser.h whose answer goes to the asking refresh window's
+// REFRESHLOGSETADDDXCC. Two refresh windows may be open; the answer goes to the one that asked
+// (setAsker), not to the first the shell knows.
 class REFRESHLOGADDDXCC : public REFRESHLOGADDDXCC_VO {
  public:
   REFRESHLOGADDDXCC(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                     xbase::Value extra = {});
   xbase::Symbol className() const override;
-
-  // The window that receives the answer (REFRESHLOGSETADDDXCC). Two refresh windows may be
-  // open; the answer goes to the one that asked, not to the first the shell knows.
-  void setAsker(gui::Window& asker) { asker_ = asker.weak_from_this(); }
-
-  // Only the entities of group `key` (WPR), from the first; "#" shows none.
-  void SET_SCOPE(const std::string& key);
-  void SETINFOTEXT(const std::string& call, const std::string& date, const std::string& qth,
-                   const std::string& remarks);
-  // The answer, then scope "#", empty texts, hidden. Nothing while the group is empty.
-  void ONPF12ORENTER();
-  void CELLDOUBLECLICK();
-  void destroy() override;
-
- private:
-  std::weak_ptr<gui::Window> asker_;
 };
 
 // NEWQRG is the frequency field's text; LOGGEDMODE shows the logged mode. OK ends with 1;

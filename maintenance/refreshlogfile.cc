@@ -243,19 +243,15 @@ void defineRefreshClasses() {
       .method("CD_RACB_SRCH", [](REFRESHLOGFILE&, Value) {})
       .method("CD_BUCK_SRCH", [](REFRESHLOGFILE&, Value) {})
       .method("FINDDIG", [](REFRESHLOGFILE&) {});
-  xbase::defineClass<REFRESHLOGADDDXCC>("REFRESHLOGADDDXCC")
-      .inherits("REFRESHLOGADDDXCC_VO")
+  auto chooser = xbase::defineClass<REFRESHLOGADDDXCC>("REFRESHLOGADDDXCC");
+  chooser.inherits("REFRESHLOGADDDXCC_VO")
       .factory([](gui::Window* owner, Value id, Value server, Value extra) {
         auto* db = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
         return gui::create<REFRESHLOGADDDXCC>(owner, id.isNumber() ? int(id.asNumber()) : 0, db,
                                               std::move(extra))
             .get();
-      })
-      .method("SET_SCOPE", &REFRESHLOGADDDXCC::SET_SCOPE)
-      .method("SETINFOTEXT", &REFRESHLOGADDDXCC::SETINFOTEXT)
-      .method("ONPF12ORENTER", &REFRESHLOGADDDXCC::ONPF12ORENTER)
-      .method("CELLDOUBLECLICK", [](REFRESHLOGADDDXCC& w, Value) { w.CELLDOUBLECLICK(); })
-      .method("DESTROY", [](REFRESHLOGADDDXCC& w) { w.destroy(); });
+      });
+  browse::defineChooserMethods(chooser);
   xbase::defineClass<REFRESHLOGQRG>("REFRESHLOGQRG")
       .inherits("REFRESHLOGQRG_VO")
       .factory([](gui::Window* owner) { return gui::create<REFRESHLOGQRG>(owner).get(); })

@@ -1,6 +1,5 @@
 #include "maintenance/layouts/refresh_layouts.h"
 
-#include "data/ref_servers.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
@@ -105,29 +104,9 @@ constexpr gui::LayoutSpec kRefreshLayout{.name = "RefreshLogfile_vo",
                                          .font = kDialogFont,
                                          .controls = kRefreshControls};
 
-constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
-constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
-
-// A value field of the chooser: sunken, black on white, bold.
-constexpr gui::ControlSpec value(std::string_view name, int id, gui::Rect dlu) {
-  return control("VXFIXEDTEXT", name, id, dlu, 0, "",
-                 {.style = gui::SS_LEFT | gui::SS_SUNKEN,
-                  .font = kBoldFont,
-                  .textColor = kBlack,
-                  .background = kWhite});
-}
-
-constexpr gui::ControlSpec kAddDxccControls[] = {
-    control("BRWBBROWSER", "REFRESHLOGADDDXCCBRW", 100, {0, 49, 385, 103}, 0, "", {.style = kTab}),
-    fixedText("CALLSIGNFT", 101, {6, 6, 40, 12}, 0, "Callsign"),
-    value("CALLSIGNVAR", 102, {46, 6, 107, 11}),
-    fixedText("QTHFT", 103, {6, 18, 40, 12}, 0, "QTH"),
-    value("QTHVAR", 104, {46, 18, 227, 12}),
-    fixedText("REMARKSFT", 105, {6, 30, 40, 13}, 0, "Remarks"),
-    value("REMARKSVAR", 106, {46, 30, 227, 12}),
-    fixedText("DATEFT", 107, {166, 6, 40, 11}, 0, "QSO Date"),
-    value("DATEVAR", 108, {206, 6, 67, 11}),
-};
+// The value fields in bold, the callsign's as the others'.
+constexpr auto kAddDxccControls =
+    browse::entityChooserControls("REFRESHLOGADDDXCCBRW", kBoldFont, kBoldFont);
 
 constexpr gui::LayoutSpec kAddDxccLayout{.name = "RefreshLogAddDxcc_vo",
                                          .dlu = {385, 152},
@@ -200,25 +179,12 @@ xbase::Symbol REFRESHLOGFILE_VO::className() const {
 
 REFRESHLOGADDDXCC_VO::REFRESHLOGADDDXCC_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                            xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, &kAddDxccLayout) {
-  if (framework::BRWBBROWSER* g = grid()) g->editable = false;
-  decorate(*this, "REFRESHLOGADDDXCC_VO", layout().caption());
-  if (!server) {
-    ownList_ = std::make_shared<data::LA1_ADDDXCC>();
-    server = ownList_.get();
-  }
-  use(*server);
-}
-
-REFRESHLOGADDDXCC_VO::~REFRESHLOGADDDXCC_VO() = default;
+    : browse::EntityChooser(owner, kAddDxccLayout, server, "REFRESHLOGADDDXCC_VO",
+                            xbase::Symbol("REFRESHLOGSETADDDXCC")) {}
 
 xbase::Symbol REFRESHLOGADDDXCC_VO::className() const {
   static const xbase::Symbol name("REFRESHLOGADDDXCC_VO");
   return name;
-}
-
-framework::BRWBBROWSER* REFRESHLOGADDDXCC_VO::grid() const {
-  return dynamic_cast<framework::BRWBBROWSER*>(layout().control(100));
 }
 
 REFRESHLOGQRG_VO::REFRESHLOGQRG_VO(gui::Window* owner)

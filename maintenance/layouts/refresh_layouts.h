@@ -5,16 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/grid/brwbbrowser.h"
+#include "browse/entity_chooser.h"
 #include "framework/windows/dlgwindow.h"
 #include "framework/windows/dtawindow.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/layout.h"
 #include "platform/xbase/value.h"
-
-namespace data {
-class LA1_ADDDXCC;
-}
 
 namespace maintenance {
 
@@ -39,20 +35,11 @@ class REFRESHLOGFILE_VO : public framework::DTAWINDOW {
 };
 
 // Without a server given it works on its own read-only view of the special-prefix table.
-class REFRESHLOGADDDXCC_VO : public framework::DTAWINDOW {
+class REFRESHLOGADDDXCC_VO : public browse::EntityChooser {
  public:
   REFRESHLOGADDDXCC_VO(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                        xbase::Value extra = {});
-  ~REFRESHLOGADDDXCC_VO() override;
   xbase::Symbol className() const override;
-
-  gui::Window* control(std::string_view name) const {
-    return layout().control(xbase::Symbol(name));
-  }
-  framework::BRWBBROWSER* grid() const;
-
- private:
-  std::shared_ptr<data::LA1_ADDDXCC> ownList_;
 };
 
 class REFRESHLOGQRG_VO : public framework::DLGWINDOW {

@@ -9,6 +9,7 @@
 #include "data/log_location.h"
 #include "data/reference_layouts.h"
 #include "maintenance/maintenance_classes.h"
+#include "maintenance/qt_tests/window_grab.h"
 #include "maintenance/refresh_choosers.h"
 #include "maintenance/refreshlogfile.h"
 #include "platform/gui/desktop.h"
@@ -27,18 +28,7 @@
 namespace maintenance {
 namespace {
 
-void grab(gui::qt::Screen& screen, const os::testing::ScratchFolder& scratch, gui::Window& w,
-          const char* name) {
-  w.setRect({40, 40, w.size().width, w.size().height});
-  w.gui::Window::show(gui::SW_SHOWNORMAL);
-  screen.processEvents();
-  const std::string path = scratch / name;
-  ASSERT_TRUE(screen.grab(w, path));
-  QImage image(QString::fromStdString(path));
-  ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.size(), QSize(w.size().width, w.size().height));
-  gui::qt::testing::keepScreenshot(image, name);
-}
+using testing::grab;
 
 // la1n.dbf with the two entities of one group, and its index.
 void writeGroup(const std::string& folder) {

@@ -103,13 +103,13 @@ TEST(RefreshLayouts, TheRefreshWindowsControls) {
 TEST(RefreshLayouts, TheTwoQuestionsControls) {
   const ControlRow chooser[] = {
       {"REFRESHLOGADDDXCCBRW", 100, "BRWBBROWSER", 0, "", ""},
-      {"CALLSIGNFT", 101, "FIXEDTEXT", 0, "Callsign", ""},
+      {"CALLSIGNFT", 101, "VXFIXEDTEXT", 0, "Callsign", ""},
       {"CALLSIGNVAR", 102, "VXFIXEDTEXT", 0, "", ""},
-      {"QTHFT", 103, "FIXEDTEXT", 0, "QTH", ""},
+      {"QTHFT", 103, "VXFIXEDTEXT", 0, "QTH", ""},
       {"QTHVAR", 104, "VXFIXEDTEXT", 0, "", ""},
-      {"REMARKSFT", 105, "FIXEDTEXT", 0, "Remarks", ""},
+      {"REMARKSFT", 105, "VXFIXEDTEXT", 0, "Remarks", ""},
       {"REMARKSVAR", 106, "VXFIXEDTEXT", 0, "", ""},
-      {"DATEFT", 107, "FIXEDTEXT", 0, "QSO Date", ""},
+      {"DATEFT", 107, "VXFIXEDTEXT", 0, "QSO Date", ""},
       {"DATEVAR", 108, "VXFIXEDTEXT", 0, "", ""},
   };
   expectControls(refreshAddDxccLayout(), chooser);
