@@ -16,12 +16,10 @@ std::string textOf(const Value& v) {
   return v.isString() ? v.asString() : std::string();
 }
 
-// Writes the description of `table` covering the record's frequency into `field`.
-void describe(table::DbServer& log, const Value& table, const char* field) {
-  auto* descriptions = table.objectAs<table::DbServer>();
-  if (!descriptions) return;
-  log.fieldPut(Value(field),
-               Value(descriptionFor(*descriptions, textOf(log.fieldGet(Value("FREQ"))))));
+// Writes the description covering the record's frequency into `field`.
+void describe(table::DbServer& log, const std::vector<Description>& descriptions,
+              const char* field) {
+  putChanged(log, field, Value(descriptionFor(descriptions, textOf(log.fieldGet(Value("FREQ"))))));
 }
 
 }  // namespace
@@ -34,13 +32,13 @@ void REFRESHLOGFILE::FINDQRG() {
 }
 
 void REFRESHLOGFILE::FINDRIG() {
-  if (log_) describe(*log_, rig_, "RIG");
+  if (log_) describe(*log_, stations_, "RIG");
 }
 
 void REFRESHLOGFILE::FINDANTTX() {
   if (!log_) return;
-  describe(*log_, ant_, "ANT");
-  describe(*log_, tx_, "TX");
+  describe(*log_, antennas_, "ANT");
+  describe(*log_, transmitters_, "TX");
 }
 
 std::string REFRESHLOGFILE::GETNEWQRG() {

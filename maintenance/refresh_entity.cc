@@ -54,11 +54,9 @@ void REFRESHLOGFILE::CALL_CHECK() {
       suffixes_.push_back(text);
   }
   if (options_.WPXCB) {
-    const std::uint32_t record = log->recNo();
-    if (log->rlock(record)) {
-      log->fieldPut(Value("WPX"), Value(radio::FND_WPX(look.athos ? std::string() : text)));
-      log->unlock(record);
-    }
+    const StepLock lock(*log);
+    if (lock.held())
+      putChanged(*log, "WPX", Value(radio::FND_WPX(look.athos ? std::string() : text)));
   }
   if (cancel_) return;
   FND_PREFIX(text);
@@ -142,8 +140,8 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
     setFocus();
     toTop();
   }
-  const std::uint32_t record = log->recNo();
-  if (!log->rlock(record)) return;
+  const StepLock lock(*log);
+  if (!lock.held()) return;
   struct Copy {
     const char* to;
     const char* from;
@@ -156,14 +154,13 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
                          {"WAE", "WAE", options_.WAECB}};
   if (valid) {
     for (const Copy& c : copies)
-      if (c.on) log->fieldPut(Value(c.to), la.fieldGet(Value(c.from)));
+      if (c.on) putChanged(*log, c.to, la.fieldGet(Value(c.from)));
     if (const Value oblast = la.fieldGet(Value("OBLAST")); !blank(oblast))
-      log->fieldPut(Value("DOK"), oblast);
+      putChanged(*log, "DOK", oblast);
   }
   if (asked && chosen_.size() > 1)
     for (std::size_t i = 0; i < chosen_.size() && i < std::size(copies); ++i)
-      if (copies[i].on) log->fieldPut(Value(copies[i].to), Value(chosen_[i]));
-  log->unlock(record);
+      if (copies[i].on) putChanged(*log, copies[i].to, Value(chosen_[i]));
 }
 
 void REFRESHLOGFILE::REFRESHLOGSETADDDXCC(const std::string& zone, const std::string& continent,

@@ -99,15 +99,37 @@ bool validOn(xbase::Date from, xbase::Date to, xbase::Date qso) {
   return true;
 }
 
-std::string descriptionFor(table::DbServer& descriptions, std::string_view frequency) {
-  if (!descriptions.used()) return std::string(kNoDescription);
+std::vector<Description> readDescriptions(table::DbServer& descriptions) {
+  std::vector<Description> out;
+  if (!descriptions.used()) return out;
+  for (descriptions.goTop(); !descriptions.eof(); descriptions.skip())
+    out.push_back({text(descriptions, "ID"), xbase::VAL(text(descriptions, "LOW_QRG")),
+                   xbase::VAL(text(descriptions, "HIGH_QRG"))});
+  return out;
+}
+
+std::string descriptionFor(const std::vector<Description>& descriptions,
+                           std::string_view frequency) {
   const double f = xbase::VAL(frequency);
-  for (descriptions.goTop(); !descriptions.eof(); descriptions.skip()) {
-    if (xbase::VAL(text(descriptions, "LOW_QRG")) <= f &&
-        xbase::VAL(text(descriptions, "HIGH_QRG")) >= f)
-      return text(descriptions, "ID");
-  }
+  for (const Description& d : descriptions)
+    if (d.low <= f && d.high >= f) return d.id;
   return std::string(kNoDescription);
+}
+
+void putChanged(table::DbServer& log, const char* field, const Value& value) {
+  const Value name(field);
+  const Value stored = log.fieldGet(name);
+  if (stored.isString() && value.isString()) {
+    // Compared as stored: padded to the field's width.
+    const std::string& now = stored.asString();
+    const std::string& next = value.asString();
+    if (next.size() <= now.size() && now.compare(0, next.size(), next) == 0 &&
+        now.find_first_not_of(' ', next.size()) == std::string::npos)
+      return;
+  } else if (stored.isNumber() && value.isNumber() && stored.asNumber() == value.asNumber()) {
+    return;
+  }
+  log.fieldPut(name, value);
 }
 
 bool refreshBand(
@@ -115,34 +137,46 @@ bool refreshBand(
     const std::function<std::string(const std::string& freq, const std::string& mode)>& ask) {
   const std::string freq = text(log, "FREQ");
   if (const int band = bands.GETBAND(freq); band > 0) {
-    log.fieldPut(Value("BAND"), Value(double(band)));
+    putChanged(log, "BAND", Value(double(band)));
     return true;
   }
   if (blank(freq)) {
     const Value stored = log.fieldGet(Value("BAND"));
     const std::string lower = bands.GETFREQ(stored.isNumber() ? int(stored.asNumber()) : 0);
-    if (!lower.empty()) log.fieldPut(Value("FREQ"), Value(lower));
+    if (!lower.empty()) putChanged(log, "FREQ", Value(lower));
     return true;
   }
   const std::string answer = ask(freq, text(log, "MODE"));
   const int band = bands.GETBAND(answer);
   if (band == 0) return false;
-  log.fieldPut(Value("FREQ"), Value(answer));
-  log.fieldPut(Value("BAND"), Value(double(band)));
+  putChanged(log, "FREQ", Value(answer));
+  putChanged(log, "BAND", Value(double(band)));
   return true;
+}
+
+StepLock::StepLock(table::DbServer& log) : log_(log), record_(log.recNo()) {
+  if (log.used() && log.area().isLocked(record_)) {
+    held_ = true;
+  } else {
+    held_ = taken_ = log.rlock(record_);
+  }
+}
+
+StepLock::~StepLock() {
+  if (taken_) log_.unlock(record_);
 }
 
 bool correctRecord(table::DbServer& log, LetterCase letterCase,
                    const std::vector<std::string>& selected,
                    const std::vector<std::string>& unselected) {
-  const std::uint32_t record = log.recNo();
-  if (!log.rlock(record)) return false;
+  const StepLock lock(log);
+  if (!lock.held()) return false;
   if (const std::string end = text(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
-    log.fieldPut(Value("EZEIT"), log.fieldGet(Value("AZEIT")));
+    putChanged(log, "EZEIT", log.fieldGet(Value("AZEIT")));
   for (const char* report : {"ERPT", "GRPT"})
-    log.fieldPut(Value(report), Value(xbase::LTRIM(text(log, report))));
+    putChanged(log, report, Value(xbase::LTRIM(text(log, report))));
   if (const std::string dig = text(log, "DIG"); !blank(dig))
-    log.fieldPut(Value("DIG"), Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
+    putChanged(log, "DIG", Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
 
   const auto named = [](const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -156,13 +190,12 @@ bool correctRecord(table::DbServer& log, LetterCase letterCase,
       std::string lower = xbase::LOWER(v.asString());
       if (std::find(kCapitalised.begin(), kCapitalised.end(), pos) != kCapitalised.end())
         lower = xbase::UPPER(xbase::LEFT(lower, 1)) + xbase::SUBSTR(lower, 2);
-      log.fieldPut(Value(name), Value(lower));
+      putChanged(log, name.c_str(), Value(lower));
     } else if (!named(unselected, name)) {
       const table::FieldDescriptor* d = log.area().fieldInfo(pos);
-      if (d && d->type == 'C') log.fieldPut(Value(name), Value(xbase::UPPER(v.asString())));
+      if (d && d->type == 'C') putChanged(log, name.c_str(), Value(xbase::UPPER(v.asString())));
     }
   }
-  log.unlock(record);
   return true;
 }
 

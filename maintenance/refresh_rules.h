@@ -4,6 +4,7 @@
 // reports, DIG number, letter case).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/xbase/date.h"
+#include "platform/xbase/value.h"
 
 namespace table {
 class DbServer;
@@ -48,10 +50,24 @@ bool validOn(xbase::Date from, xbase::Date to, xbase::Date qso);
 
 // The code written when no description covers a frequency.
 inline constexpr std::string_view kNoDescription = "A   ";
-// The ID of the first record of `descriptions`, from the top in its current order, whose
-// LOW_QRG and HIGH_QRG (numeric values, empty reads 0) hold the numeric value of `frequency`;
-// kNoDescription when none does. Leaves the server at the end.
-std::string descriptionFor(table::DbServer& descriptions, std::string_view frequency);
+// One station, antenna or transmitter description: its ID and the numeric values of LOW_QRG and
+// HIGH_QRG (empty reads 0).
+struct Description {
+  std::string id;
+  double low = 0;
+  double high = 0;
+};
+// The records of `descriptions` from the top in its current order, read once for a whole run.
+// Leaves the server at the end; none when it is not open.
+std::vector<Description> readDescriptions(table::DbServer& descriptions);
+// The ID of the first description whose limits hold the numeric value of `frequency` (both
+// limits included); kNoDescription when none does.
+std::string descriptionFor(const std::vector<Description>& descriptions,
+                           std::string_view frequency);
+
+// Writes `value` into `field` of the current record only when it differs from what is stored:
+// a refresh leaves alone what is already right, and spares the indexes the write.
+void putChanged(table::DbServer& log, const char* field, const xbase::Value& value);
 
 // The band step on the current record of `log`: a frequency within a band sets BAND; an empty
 // FREQ takes the lower edge of a known BAND; any other FREQ is put to `ask` (the stored FREQ and
@@ -60,6 +76,25 @@ std::string descriptionFor(table::DbServer& descriptions, std::string_view frequ
 bool refreshBand(
     table::DbServer& log, const radio::VEL_BANDS& bands,
     const std::function<std::string(const std::string& freq, const std::string& mode)>& ask);
+
+// The record lock of the current record of `log` for one step of a run: taken unless the run
+// already holds it for the whole record, and released only by the step that took it, so that
+// the record is written once, when the run lets go of it.
+class StepLock {
+ public:
+  explicit StepLock(table::DbServer& log);
+  ~StepLock();
+  StepLock(const StepLock&) = delete;
+  StepLock& operator=(const StepLock&) = delete;
+  // False when the record is locked elsewhere: the step writes nothing.
+  bool held() const { return held_; }
+
+ private:
+  table::DbServer& log_;
+  std::uint32_t record_;
+  bool held_ = false;
+  bool taken_ = false;  // this step took the lock and releases it
+};
 
 enum class LetterCase { kNone, kLower, kUpper };
 

@@ -121,6 +121,13 @@ void REFRESHLOGFILE::STARTPB() {
 
 void REFRESHLOGFILE::refreshRecord(const std::vector<std::string>& selected,
                                    const std::vector<std::string>& unselected) {
+  // The run holds the record for all its steps and writes it once: a record held elsewhere is
+  // left as it is, without questions, and counted.
+  const StepLock lock(*log_);
+  if (!lock.held()) {
+    ++skipped_;
+    return;
+  }
   if (options_.DXCCCB) CALL_CHECK();
   if (!log_) return;
   const auto* lower = button("QSODATALOWERCB");
@@ -132,24 +139,30 @@ void REFRESHLOGFILE::refreshRecord(const std::vector<std::string>& selected,
   if (options_.ANTTXCB) FINDANTTX();
   if (options_.BANDCB) FINDQRG();
   if (!log_) return;
-  // The end time, reports, DIG number and letter case are written together under the record's
-  // lock, after the look-up steps whose writes the server's own update lock covers.
-  if (!correctRecord(*log_, letters, selected, unselected)) ++skipped_;
+  correctRecord(*log_, letters, selected, unselected);
 }
 
 void REFRESHLOGFILE::openRunServers() {
-  if (options_.RIGCB) rig_ = xbase::createInstance(Symbol("RIG_FILE"), {});
+  // Opened by class name, as their folders register them, read once and closed again.
+  const auto read = [](const char* className) {
+    const Value made = xbase::createInstance(Symbol(className), {});
+    table::DbServer* table = serverOf(made);
+    if (!table) return std::vector<Description>();
+    std::vector<Description> rows = readDescriptions(*table);
+    table->close();
+    return rows;
+  };
+  if (options_.RIGCB) stations_ = read("RIG_FILE");
   if (options_.ANTTXCB) {
-    ant_ = xbase::createInstance(Symbol("RIG_ANT_FILE"), {});
-    tx_ = xbase::createInstance(Symbol("RIG_TX_FILE"), {});
+    antennas_ = read("RIG_ANT_FILE");
+    transmitters_ = read("RIG_TX_FILE");
   }
 }
 
 void REFRESHLOGFILE::closeRunServers() {
-  for (Value* server : {&rig_, &ant_, &tx_}) {
-    if (table::DbServer* s = serverOf(*server)) s->close();
-    *server = {};
-  }
+  stations_.clear();
+  antennas_.clear();
+  transmitters_.clear();
 }
 
 void REFRESHLOGFILE::CANCELPB() {

@@ -195,8 +195,8 @@ void REFRESHLOGFILE::destroy() {
   if (!alive()) return;
   endChooser();
   closeRunServers();
+  // A run still on the stack keeps its server object; it finds it closed.
   if (log_) log_->close();
-  log_.reset();
   for (table::DbServer* s :
        {static_cast<table::DbServer*>(la_.get()), static_cast<table::DbServer*>(laz_.get()),
         static_cast<table::DbServer*>(synonym_.get())})

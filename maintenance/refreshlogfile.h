@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "maintenance/layouts/refresh_layouts.h"
+#include "maintenance/refresh_rules.h"
 #include "platform/table/dbserver.h"
 
 namespace data {
@@ -92,7 +93,7 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   // One pass of the record loop's steps over the current record.
   void refreshRecord(const std::vector<std::string>& selected,
                      const std::vector<std::string>& unselected);
-  // Opens and closes the servers the ticked options need for one run.
+  // Reads the description tables the ticked options need for one run; forgets them.
   void openRunServers();
   void closeRunServers();
   void endChooser();
@@ -115,7 +116,8 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   xbase::Value korrin_, tessel_, callbook_;  // objects made by class name, or NIL
 
   std::unique_ptr<table::DbServer> log_;
-  xbase::Value rig_, ant_, tx_;  // the run's equipment tables, made by class name
+  // The run's station, antenna and transmitter descriptions, read once from their tables.
+  std::vector<Description> stations_, antennas_, transmitters_;
 };
 
 // Registers REFRESHLOGFILE, REFRESHLOGADDDXCC and REFRESHLOGQRG with their layout classes.

@@ -108,12 +108,13 @@ TEST_F(RefreshTest, TheFirstDescriptionCoveringAFrequencyWins) {
       {"14", "A20 "},   {"14.35", "A20 "}, {"3.5", "A80 "},
       {"21.0", "AHF "}, {"50.1", "A   "},  {"", "A0  "},
   };
-  for (const auto& [freq, id] : cases) EXPECT_EQ(descriptionFor(ant, freq), id) << freq;
+  const std::vector<Description> antennas = readDescriptions(ant);
+  for (const auto& [freq, id] : cases) EXPECT_EQ(descriptionFor(antennas, freq), id) << freq;
   testing::writeRows(program + "tx.dbf", data::rigTxFileDefinition(),
                      {{{"ID", "T1"}, {"LOW_QRG", "1"}, {"HIGH_QRG", "30"}}});
   table::DbServer tx;
   tx.init(Value(program + "tx.dbf"), Value(true));
-  EXPECT_EQ(descriptionFor(tx, ""), "A   ");
+  EXPECT_EQ(descriptionFor(readDescriptions(tx), ""), "A   ");
 }
 
 TEST_F(RefreshTest, TheBandStepFollowsTheFrequencyAndAsksForAWrongOne) {

@@ -146,6 +146,29 @@ TEST_F(RefreshTest, WrongFrequenciesAreAskedForAndCounted) {
   EXPECT_EQ(driver.messageBoxes().back().text(), lang::text(2335));
 }
 
+TEST_F(RefreshTest, EquipmentFollowsTheFrequencyStoredBeforeTheBandStep) {
+  for (const auto& [file, definition] : {std::pair{"station.dbf", &data::rigFileDefinition()},
+                                         std::pair{"ant.dbf", &data::rigAntFileDefinition()},
+                                         std::pair{"tx.dbf", &data::rigTxFileDefinition()}})
+    testing::writeRows(program + file, *definition,
+                       {{{"ID", "LOW"}, {"LOW_QRG", "1.8"}, {"HIGH_QRG", "7.2"}},
+                        {{"ID", "HF"}, {"LOW_QRG", "7"}, {"HIGH_QRG", "30"}}});
+  const std::string file = writeLog("RIG.DBF", {{{"BAND", 20}}, {{"FREQ", "7.1"}}});
+  REFRESHLOGFILE& w = open();
+  for (const char* box : {"RIGCB", "ANTTXCB", "BANDCB"})
+    driver.run([&] { w.button(box)->click(); });
+  expectSummary();
+  start(w, file);
+  EXPECT_EQ(trimmed(stored(file, 1, "FREQ")), "14.000");
+  for (const char* field : {"RIG", "ANT", "TX"}) {
+    EXPECT_EQ(stored(file, 1, field), "A   ") << field;
+    EXPECT_EQ(stored(file, 2, field), "LOW ") << field;  // the first that covers it
+  }
+  expectSummary();
+  start(w, file);
+  for (const char* field : {"RIG", "ANT", "TX"}) EXPECT_EQ(stored(file, 1, field), "HF  ");
+}
+
 TEST_F(RefreshTest, CancelStopsAfterTheRecordAndStartBeginsAnew) {
   const Row blankEnd = {{"AZEIT", "10:00"}, {"FREQ", "99"}};
   const std::string file = writeLog("STOP.DBF", {{{"AZEIT", "10:00"}}, blankEnd, blankEnd});
