@@ -66,6 +66,11 @@ inline Row country(const char* ref, const char* dxcc, const char* zone, const ch
           {"BIS_DATUM", until}, {"WPR", group}, {"FIRST_LAND", 1}};
 }
 
+inline Row oblast(Row row, const char* value) {
+  row["OBLAST"] = value;
+  return row;
+}
+
 inline xbase::Date day(int y, int m, int d) {
   return xbase::Date::fromYmd(y, m, d);
 }
@@ -144,7 +149,7 @@ class RefreshTest : public ::testing::Test {
   void writeCountries() {
     writeReference(program, data::lanLayout(),
                    {country("1", "DL", "14", "DL"), country("2", "K", "05", ""),
-                    country("3", "SV/A", "20", "SY"), country("4", "UA", "16", "UA"),
+                    country("3", "SV/A", "20", "SY"), oblast(country("4", "UA", "16", "UA"), "13"),
                     country("5", "VK", "30", "", {}, {}, "VK0"), country("6", "U", "17", "U"),
                     country("7", "Y2", "14", "Y2", {}, day(1990, 10, 2)),
                     country("7", "DL", "14", "DL", day(1990, 10, 3))});

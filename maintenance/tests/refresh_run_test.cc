@@ -8,6 +8,7 @@
 #include "maintenance/tests/refresh_fixture.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/listbox.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/messages.h"
 #include "radio/messages.h"
 
@@ -290,6 +291,20 @@ TEST_F(RefreshTest, TheCountryValidOnTheDateIsWrittenAsTicked) {
   }
 }
 
+TEST_F(RefreshTest, TheOblastGoesIntoDokWithOnlyDxccTicked) {
+  const std::string file = writeLog("OBLAST.DBF", {qso("UA3ABC"), qso("DL1ABC")});
+  REFRESHLOGFILE& w = open();
+  for (const char* box : {"DXCCCB", "WAECB", "ZONECB", "ITUCB", "CNCB", "WPXCB"})
+    driver.run([&] { w.button(box)->click(); });
+  expectSummary();
+  start(w, file);
+  EXPECT_EQ(trimmed(stored(file, 1, "DOK")), "13");
+  EXPECT_EQ(stored(file, 1, "DXCC"), "UA   ");
+  EXPECT_EQ(trimmed(stored(file, 1, "WAE")), "XX");
+  EXPECT_EQ(stored(file, 1, "WPX"), "XXXXX");
+  EXPECT_EQ(trimmed(stored(file, 2, "DOK")), "");
+}
+
 TEST_F(RefreshTest, AGroupAsksForTheEntityOfEachRecord) {
   const std::string file = writeLog("GROUP.DBF", {qso("VK0ABC"), qso("VK0ABC", "P")});
   REFRESHLOGFILE& w = open();
@@ -299,6 +314,12 @@ TEST_F(RefreshTest, AGroupAsksForTheEntityOfEachRecord) {
   w.setChooserWaitHook([&](gui::Window& c) {
     auto& chooser = static_cast<REFRESHLOGADDDXCC&>(c);
     EXPECT_EQ(chooser.caption(), "QSO Import additional DXCCs");
+    EXPECT_EQ(chooser.grid()->findColumn(Symbol("LAND"))->captionText(), lang::text(1120));
+    EXPECT_EQ(chooser.grid()->findColumn(Symbol("BREITE"))->captionText(), lang::text(1122));
+    bool closeItem = false;
+    for (int i = 0; gui::MenuItem* item = chooser.systemMenu().at(nullptr, i); ++i)
+      closeItem = closeItem || item->id() == gui::SC_CLOSE;
+    EXPECT_FALSE(closeItem);
     shown.push_back(chooser.control("CALLSIGNVAR")->caption() + " " +
                     chooser.control("DATEVAR")->caption() + " " +
                     trimmed(chooser.control("QTHVAR")->caption()));

@@ -250,6 +250,14 @@ TEST_F(RefreshTest, TheOutsideListsOpenOnlyWhenInstalledAndCloseWithTheWindow) {
     s->init(xbase::Value(os::programFolder() + "laz.dbf"), xbase::Value(true));
     return s;
   });
+  struct Callbook : xbase::Object {
+    xbase::Symbol className() const override { return Symbol("CBSEARCH"); }
+    bool ended = false;
+  };
+  std::shared_ptr<Callbook> callbook;
+  xbase::defineClass<Callbook>("CBSEARCH")
+      .factory([&] { return callbook = std::make_shared<Callbook>(); })
+      .method("ENDCB", [](Callbook& c) { c.ended = true; });
   REFRESHLOGFILE& without = open();
   EXPECT_FALSE(without.hasManagerList("TESSEL_MGR"));  // no DIR.CDX
   EXPECT_FALSE(without.hasManagerList("KORRIN_MGR"));  // no VXKORRIN files
@@ -264,7 +272,9 @@ TEST_F(RefreshTest, TheOutsideListsOpenOnlyWhenInstalledAndCloseWithTheWindow) {
   EXPECT_FALSE(with.hasManagerList("TESSEL_MGR"));
   EXPECT_FALSE(with.hasManagerList("KORRIN_MGR"));
   EXPECT_FALSE(with.alive());
-  for (const char* name : {"TESSEL_MGR", "KORRIN_MGR"}) xbase::forgetClass(Symbol(name));
+  EXPECT_TRUE(callbook->ended);
+  for (const char* name : {"TESSEL_MGR", "KORRIN_MGR", "CBSEARCH"})
+    xbase::forgetClass(Symbol(name));
   framework::AXITGLOBAL();
   settings::definitions().DEF_TESSEL_INST = false;
   settings::definitions().DEF_KORRIN_INST = false;
