@@ -33,6 +33,40 @@ void REFRESHLOGFILE::refuse(const std::string& text, const std::string& title, b
   if (gui::Window* field = control("LOGFILESLE")) field->setFocus();
 }
 
+std::string REFRESHLOGFILE::acceptedLogFile() {
+  gui::Window* field = control("LOGFILESLE");
+  const std::string typed = field ? xbase::ALLTRIM(field->caption()) : std::string();
+  if (typed.empty()) {
+    refuse(lang::textOr(2332, "No Logfile specified."), "", true, gui::MB_ICONHAND);
+    return {};
+  }
+  const std::string file = refreshFileOf(typed);
+  if (isReservedLogName(file)) {
+    refuse(radio::ERR_MSG(1726), lang::textOr(1932, "Log file"), false, gui::MB_ICONEXCLAMATION);
+    return {};
+  }
+  const std::string native = os::resolvePath(file);
+  if (!os::fileExists(native)) {
+    refuse("Logfile " + file + " not found.", "", true, gui::MB_ICONHAND);
+    return {};
+  }
+  // The structure test that leaves the program's QSO count alone.
+  if (!data::isLogTable(native)) {
+    refuse(radio::ERR_MSG(1728), lang::textOr(1931, "Input error"), false, gui::MB_ICONEXCLAMATION);
+    return {};
+  }
+  if (field) {
+    field->setFocus();
+    field->setCaption(file);
+  }
+  if (xbase::UPPER(file) == xbase::UPPER(xbase::RTRIM(data::GCLOGPATH())) +
+                                xbase::UPPER(xbase::RTRIM(data::GCLOGNAME())) + ".DBF")
+    gui::messageBox(nullptr, lang::textOr(2334, "Active Logfile is updated."),
+                    lang::textOr(2333, "Active Logfile specified."),
+                    gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  return native;
+}
+
 void REFRESHLOGFILE::STARTPB() {
   // The loop lets events through: a second Start must not begin a run inside this one.
   if (running_) return;
@@ -47,69 +81,23 @@ void REFRESHLOGFILE::STARTPB() {
       (fields->isSelected(i) ? selected : unselected).push_back(list[std::size_t(i)].second);
   }
   UPDATEQSONR("0");
-  gui::Window* field = control("LOGFILESLE");
-  const std::string typed = field ? xbase::ALLTRIM(field->caption()) : std::string();
-  if (typed.empty())
-    return refuse(lang::textOr(2332, "No Logfile specified."), "", true, gui::MB_ICONHAND);
-  const std::string file = refreshFileOf(typed);
-  if (isReservedLogName(file))
-    return refuse(radio::ERR_MSG(1726), lang::textOr(1932, "Log file"), false,
-                  gui::MB_ICONEXCLAMATION);
-  const std::string native = os::resolvePath(file);
-  if (!os::fileExists(native))
-    return refuse("Logfile " + file + " not found.", "", true, gui::MB_ICONHAND);
-  // The structure test that leaves the program's QSO count alone.
-  if (!data::isLogTable(native))
-    return refuse(radio::ERR_MSG(1728), lang::textOr(1931, "Input error"), false,
-                  gui::MB_ICONEXCLAMATION);
-  if (field) {
-    field->setFocus();
-    field->setCaption(file);
-  }
-  if (xbase::UPPER(file) == xbase::UPPER(xbase::RTRIM(data::GCLOGPATH())) +
-                                xbase::UPPER(xbase::RTRIM(data::GCLOGNAME())) + ".DBF")
-    gui::messageBox(nullptr, lang::textOr(2334, "Active Logfile is updated."),
-                    lang::textOr(2333, "Active Logfile specified."),
-                    gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  const std::string native = acceptedLogFile();
+  if (native.empty()) return;
   CHECKMARKED();
 
   log_ = std::make_unique<table::DbServer>();
   log_->init(Value(native), Value(true), Value(false), Value("DBFCDX"));
-  gui::Button* start = button("STARTPB");
-  gui::Button* cancel = button("CANCELPB");
-  if (!log_->used()) {
+  if (log_->used()) {
+    runOverLog(selected, unselected);
+  } else {
     gui::messageBox(this, "Cannot open the Logfile in Write mode.", "",
                     gui::MB_OK | gui::MB_ICONHAND);
     log_.reset();
-  } else {
-    if (gui::Window* total = control("QSONRMAX"))
-      total->setCaption(std::to_string(log_->lastRec()));
-    log_->goTop();
-    openRunServers();
-    running_ = true;
-    if (cancel) cancel->enable();
-    if (start) start->disable();
-    for (int done = 0; !log_->eof();) {
-      UPDATEQSONR(std::to_string(++done));
-      if (!alive() || !log_) break;
-      refreshRecord(selected, unselected);
-      log_->skip();
-      if (cancel_) break;
-    }
-    if (log_) log_->close();
-    log_.reset();
-    closeRunServers();
-    if (!cancel_ && alive()) {
-      gui::messageBox(this, refreshSummary(wrongFrequencies_, skipped_), "Refresh Logfile",
-                      gui::MB_OK | gui::MB_ICONASTERISK);
-      for (const char* name : {"QSONR", "QSONRMAX"})
-        if (gui::Window* c = control(name)) c->setCaption("");
-    }
   }
   if (!alive()) return;
   endChooser();
-  if (cancel) cancel->disable();
-  if (start) start->enable();
+  if (gui::Button* cancel = button("CANCELPB")) cancel->disable();
+  if (gui::Button* start = button("STARTPB")) start->enable();
   if (cancel_) {
     // The close request decides: after Cancel it refuses once (the window stays), after a
     // close request during the run it lets the window close.
@@ -117,6 +105,31 @@ void REFRESHLOGFILE::STARTPB() {
   } else {
     running_ = false;
   }
+}
+
+void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
+                                const std::vector<std::string>& unselected) {
+  if (gui::Window* total = control("QSONRMAX")) total->setCaption(std::to_string(log_->lastRec()));
+  log_->goTop();
+  openRunServers();
+  running_ = true;
+  if (gui::Button* cancel = button("CANCELPB")) cancel->enable();
+  if (gui::Button* start = button("STARTPB")) start->disable();
+  for (int done = 0; !log_->eof();) {
+    UPDATEQSONR(std::to_string(++done));
+    if (!alive()) break;
+    refreshRecord(selected, unselected);
+    log_->skip();
+    if (cancel_) break;
+  }
+  log_->close();
+  log_.reset();
+  closeRunServers();
+  if (cancel_ || !alive()) return;
+  gui::messageBox(this, refreshSummary(wrongFrequencies_, skipped_), "Refresh Logfile",
+                  gui::MB_OK | gui::MB_ICONASTERISK);
+  for (const char* name : {"QSONR", "QSONRMAX"})
+    if (gui::Window* c = control(name)) c->setCaption("");
 }
 
 void REFRESHLOGFILE::refreshRecord(const std::vector<std::string>& selected,

@@ -90,6 +90,12 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   void destroy() override;
 
  private:
+  // The tests of the typed name before a run, each refusal told in a box; the native path of
+  // the log to refresh, or "" when refused.
+  std::string acceptedLogFile();
+  // The record loop over the open log and its end: the summary unless stopped.
+  void runOverLog(const std::vector<std::string>& selected,
+                  const std::vector<std::string>& unselected);
   // One pass of the record loop's steps over the current record.
   void refreshRecord(const std::vector<std::string>& selected,
                      const std::vector<std::string>& unselected);
