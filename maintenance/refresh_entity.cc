@@ -2,17 +2,14 @@
 // record valid on the QSO date, and the choice within a group of additional entities.
 #include <algorithm>
 
+#include "browse/prefix_question.h"
 #include "data/ref_servers.h"
-#include "framework/window_helpers.h"
 #include "maintenance/refresh_choosers.h"
 #include "maintenance/refresh_rules.h"
 #include "maintenance/refreshlogfile.h"
 #include "platform/gui/desktop.h"
-#include "platform/gui/dialog_window.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
-#include "platform/lang/texts.h"
-#include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/prefix.h"
@@ -69,21 +66,9 @@ std::string REFRESHLOGFILE::GETPREFIX() {
   if (const Value p = log->fieldGet(Value("PREFIX")); !blank(p)) choices.add(p);
   choices.add(log->fieldGet(Value("CALLSIGN")));
   choices.add(log->fieldGet(Value("SUFFIX")));
-  Value made = xbase::createInstance(Symbol("DLGPREFIX"), {Value::checked(*this)});
-  auto* dialog = made.objectAs<gui::DialogWindow>();
-  if (!dialog) return {};
-  // Kept alive past its modal end, so that its choice can still be read.
-  const std::shared_ptr<gui::Window> keep = dialog->shared_from_this();
-  xbase::set(*dialog, Symbol("AUSWAHL"), Value(choices));
-  dialog->setCaption(lang::textOr(1879, ""));
-  xbase::send(*dialog, Symbol("SHOWCANCEL"));
-  framework::CENTERWINDOW(dialog);
-  gui::messageBeep(gui::MB_ICONEXCLAMATION);
-  dialog->show(gui::SW_SHOW);
   // Its Cancel stops the run through CANCELPB and still ends with 1: the highlighted entry
   // comes back all the same.
-  if (dialog->result() == 1) return textOf(xbase::get(*dialog, Symbol("AUSWAHL")));
-  return {};
+  return browse::askPrefix(*this, choices).value_or(std::string());
 }
 
 bool REFRESHLOGFILE::DBL_DXCC(const std::string& reference) {
