@@ -10,7 +10,6 @@
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
 #include "maintenance/maintenance_classes.h"
-#include "maintenance/qt_tests/window_grab.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
@@ -24,7 +23,19 @@
 namespace maintenance {
 namespace {
 
-using testing::grab;
+template <class Dialog>
+void grab(gui::qt::Screen& screen, const os::testing::ScratchFolder& scratch, Dialog& dialog,
+          const char* name) {
+  dialog.setRect({40, 40, dialog.size().width, dialog.size().height});
+  dialog.gui::Window::show(gui::SW_SHOWNORMAL);
+  screen.processEvents();
+  const std::string path = scratch / name;
+  ASSERT_TRUE(screen.grab(dialog, path));
+  QImage image(QString::fromStdString(path));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(dialog.size().width, dialog.size().height));
+  gui::qt::testing::keepScreenshot(image, name);
+}
 
 TEST(BackupScreenTest, TheBackupRestoreAndConflictDialogs) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

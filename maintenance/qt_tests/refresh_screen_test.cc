@@ -9,7 +9,6 @@
 #include "data/log_location.h"
 #include "data/reference_layouts.h"
 #include "maintenance/maintenance_classes.h"
-#include "maintenance/qt_tests/window_grab.h"
 #include "maintenance/refresh_choosers.h"
 #include "maintenance/refreshlogfile.h"
 #include "platform/gui/desktop.h"
@@ -28,7 +27,13 @@
 namespace maintenance {
 namespace {
 
-using testing::grab;
+// The window as the desktop shows it, in its own size.
+void expectShot(gui::qt::Screen& screen, const os::testing::ScratchFolder& scratch, gui::Window& w,
+                const char* name) {
+  const QImage image = gui::qt::testing::shoot(screen, w, scratch.str(), name);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(w.size().width, w.size().height));
+}
 
 // la1n.dbf with the two entities of one group, and its index.
 void writeGroup(const std::string& folder) {
@@ -72,15 +77,15 @@ TEST(RefreshScreenTest, TheRefreshWindowAndItsTwoQuestions) {
     dynamic_cast<gui::ListBox*>(refresh->control("FIELDSLB"))->selectItem(0);
     refresh->control("QSONR")->setCaption("1234");
     refresh->control("QSONRMAX")->setCaption("5678");
-    grab(screen, scratch, *refresh, "refresh-log.png");
+    expectShot(screen, scratch, *refresh, "refresh-log.png");
     auto chooser = gui::create<REFRESHLOGADDDXCC>(nullptr);
     chooser->SET_SCOPE("VK0");
     chooser->SETINFOTEXT("VK0ABC/P", "01.05.2020", "Atlas Cove", "DXpedition");
-    grab(screen, scratch, *chooser, "refresh-add-dxcc.png");
+    expectShot(screen, scratch, *chooser, "refresh-add-dxcc.png");
     auto question = gui::create<REFRESHLOGQRG>(refresh.get());
     question->setNEWQRG("144.3000");
     question->setLOGGEDMODE("SSB");
-    grab(screen, scratch, *question, "refresh-qrg.png");
+    expectShot(screen, scratch, *question, "refresh-qrg.png");
   }
   gui::destroyAllWindows();
   gui::processPending();
