@@ -2,16 +2,14 @@
 // valid on the QSO date and the DXCC chooser.
 #include <algorithm>
 
-#include "framework/window_helpers.h"
+#include "browse/prefix_question.h"
 #include "import/qsoimpadddxcc.h"
 #include "import/qsoimport.h"
 #include "import/tabqsoimportfields.h"
 #include "import/tabqsoimportformating.h"
 #include "platform/gui/desktop.h"
-#include "platform/gui/dialog_window.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
-#include "platform/lang/texts.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -85,18 +83,8 @@ void QSOIMPORT::CALL_CHECK() {
 std::string QSOIMPORT::GETPREFIX() {
   xbase::Array candidates;
   for (std::string& c : prefixCandidates(parts_)) candidates.add(Value(std::move(c)));
-  Value made = xbase::createInstance(Symbol("DLGPREFIX"), {Value::checked(*this)});
-  auto* dialog = made.objectAs<gui::DialogWindow>();
-  if (!dialog) return {};
-  // Kept alive past its modal end, so that its choice can still be read.
-  const std::shared_ptr<gui::Window> keep = dialog->shared_from_this();
-  xbase::set(*dialog, Symbol("AUSWAHL"), Value(candidates));
-  dialog->setCaption(lang::textOr(1879, ""));
-  xbase::send(*dialog, Symbol("SHOWCANCEL"));
-  framework::CENTERWINDOW(dialog);
-  gui::messageBeep(gui::MB_ICONEXCLAMATION);
-  dialog->show(gui::SW_SHOW);
-  if (dialog->result() == 1) return xbase::get(*dialog, Symbol("AUSWAHL")).asString();
+  if (const std::optional<std::string> chosen = browse::askPrefix(*this, candidates))
+    return *chosen;
   // Its Cancel (and closing it) cancels the run after this record.
   cancelled_ = true;
   answered_ = true;

@@ -2,6 +2,7 @@
 
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
+#include "maintenance/refreshlogfile.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -29,6 +30,7 @@ void registerMaintenanceClasses() {
       .inherits("LOGRESTCF_VO")
       .factory([](gui::Window* owner) { return gui::create<LOGRESTCF>(owner).get(); })
       .method("DUPLICATEOKPB", &LOGRESTCF::DUPLICATEOKPB);
+  defineRefreshClasses();
 }
 
 }  // namespace maintenance

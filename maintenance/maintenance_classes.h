@@ -3,7 +3,8 @@
 
 namespace maintenance {
 
-// Registers LOGBACKUP, LOGRESTORE and LOGRESTCF with their layout classes.
+// Registers LOGBACKUP, LOGRESTORE and LOGRESTCF with their layout classes, and the refresh-log
+// window with its two questions.
 void registerMaintenanceClasses();
 
 }  // namespace maintenance

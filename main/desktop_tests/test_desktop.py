@@ -590,6 +590,40 @@ class MenuBackup(ProgramCase):
         self.exit_program(run)
 
 
+class RefreshLog(ProgramCase):
+    def test_a_log_refreshed_from_the_menu_gets_its_end_time_reports_and_upper_case(self):
+        run = self.started()
+        source = os.path.join(self.folder, "OTHER.DBF")
+        write_log_copy(find_file(self.folder, "VELMARW.DBF"), source,
+                       [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "14:05",
+                         "ERPT": " 59", "LOCATOR": "jo31ab", "DIG": "123"},
+                        {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30",
+                         "EZEIT": "08:40", "OP_NAME": "john"}])
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Refresh Logfile"))
+        run.wait_window("REFRESHLOGFILE")
+        run.click_on(run.wait_window(name="LOGFILESLE"))
+        run.wait_focus("LOGFILESLE")
+        self.display.key("ctrl+a")
+        self.display.type(os.path.join(self.folder, "OTHER"))
+        run.click_on(run.wait_window(name="QSODATAUPPERCB"))
+        run.click_on(run.wait_window(name="STARTPB"))
+        box = run.wait_dialog("Refreshing the log file is complete.")
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        run.wait_gone("the summary", lambda ls: run.dialog("Refreshing", ls))
+        self.assertEqual(os.path.join(self.folder, "OTHER.dbf"), field(run, "LOGFILESLE"))
+        rows = [dict(r) for r in dbfread.DBF(source, encoding="cp1252",
+                                             ignore_missing_memofile=True)]
+        self.assertEqual([("14:05", "59", "JO31AB", "   123"), ("08:40", "", "", "")],
+                         [(r["EZEIT"], r["ERPT"].strip(), r["LOCATOR"].strip(), r["DIG"])
+                          for r in rows])
+        # The field list's entries were not selected: the name keeps its case.
+        self.assertEqual("john", rows[1]["OP_NAME"].strip())
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the refresh window", lambda ls: run.window("REFRESHLOGFILE", lines=ls))
+        self.exit_program(run)
+
+
 class CountryEditor(ProgramCase):
     def test_a_country_added_in_the_editor_is_stored_in_order(self):
         run = self.started()

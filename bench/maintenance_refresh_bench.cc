@@ -1,0 +1,123 @@
+// The log refresh headless (the test driver as host): a 100,000-QSO log with its 13 orders
+// refreshed with DXCC, band, RIG, ANT + TX and upper case on the shipped country tables (target
+// < 15 s), and the per-record event pass of a run while nothing is pending (target < 5 µs).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench/cached_log.h"
+#include "browse/entity_chooser.h"
+#include "data/log_location.h"
+#include "data/ref_lists.h"
+#include "maintenance/maintenance_classes.h"
+#include "maintenance/refreshlogfile.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/test/driver.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
+#include "radio/bands.h"
+#include "shell/app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using xbase::Value;
+
+// A description table of `definition` with a few ranges, as an operator keeps them.
+void writeDescriptions(const std::string& file, const table::ServerDefinition& definition) {
+  if (!table::createTable(file, table::structureOf(definition))) std::abort();
+  table::WorkArea area;
+  area.use(file, "", table::OpenOptions{false, false});
+  const char* ranges[][3] = {
+      {"LW", "0.1", "1"}, {"HF1", "1.8", "14.35"}, {"HF2", "18", "30"}, {"VHF", "50", "148"}};
+  for (const auto& r : ranges) {
+    area.append();
+    area.fieldPut("ID", Value(r[0]));
+    area.fieldPut("LOW_QRG", Value(r[1]));
+    area.fieldPut("HIGH_QRG", Value(r[2]));
+  }
+}
+
+// A program folder with the shipped country tables, the band table and the three description
+// tables, the refresh classes registered, a driver as host.
+struct RefreshProgram {
+  RefreshProgram() {
+    program = scratch.str() + "/";
+    os::setProgramFolder(program);
+    os::setWorkingFolder(scratch.str());
+    shell::registerProgramClasses();
+    maintenance::registerMaintenanceClasses();
+    for (const char* name : {"lan.dbf", "lan.cdx", "laz.dbf", "laz.cdx", "synonym.dbf",
+                             "synonym.cdx", "la1n.dbf", "lawprn.cdx"})
+      fs::copy_file(fs::path(VELMAR_BUILD_RESOURCES) / name, program + name);
+    fs::copy_file(VELMAR_SOURCE_DIR "/resources/velfreq.ini", program + "velfreq.ini");
+    radio::velBands().CREATESTANDARDBANDSARRAY();
+    writeDescriptions(program + "station.dbf", data::rigFileDefinition());
+    writeDescriptions(program + "ant.dbf", data::rigAntFileDefinition());
+    writeDescriptions(program + "tx.dbf", data::rigTxFileDefinition());
+    for (const char* name : {"RIG_ANT_FILE", "RIG_TX_FILE"}) {
+      const std::string file = std::string(name) == "RIG_ANT_FILE" ? "ant.dbf" : "tx.dbf";
+      xbase::defineClass<table::DbServer>(name).factory([file] {
+        auto server = std::make_shared<table::DbServer>();
+        server->init(Value(os::programFolder() + file), Value(true));
+        return server;
+      });
+    }
+    data::setLogLocation(program, "VELMARW");
+  }
+  ~RefreshProgram() {
+    gui::destroyAllWindows();
+    os::setProgramFolder("");
+  }
+  os::testing::ScratchFolder scratch;
+  std::string program;
+  gui::test::Driver driver;
+};
+
+void BM_RefreshWholeLog(benchmark::State& state) {
+  const std::uint32_t records = static_cast<std::uint32_t>(state.range(0));
+  const std::string source = bench::cachedLog(records);
+  RefreshProgram p;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const char* name : {"log.dbf", "log.cdx"})
+      fs::copy_file(fs::path(source) / name, p.program + name,
+                    fs::copy_options::overwrite_existing);
+    auto w = gui::create<maintenance::REFRESHLOGFILE>(nullptr);
+    w->show(gui::SW_SHOWNORMAL);
+    for (const char* box : {"DXCCCB", "BANDCB", "RIGCB", "ANTTXCB", "QSODATAUPPERCB"})
+      p.driver.run([&] { w->button(box)->click(); });
+    // A QSO of a group with additional entities takes the first.
+    w->setChooserWaitHook([](gui::Window& chooser) {
+      if (auto* c = dynamic_cast<browse::EntityChooser*>(&chooser))
+        gui::postMessage(*c->grid(), gui::WM_KEYDOWN, gui::VK_F12);
+    });
+    w->control("LOGFILESLE")->setCaption(p.program + "log.dbf");
+    p.driver.expectMessageBox({"", ""});
+    state.ResumeTiming();
+    p.driver.run([&] { w->button("STARTPB")->click(); });
+    state.PauseTiming();
+    w->destroy();
+    p.driver.drain();
+    state.ResumeTiming();
+  }
+  state.counters["QSOs"] = records;
+}
+BENCHMARK(BM_RefreshWholeLog)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_RefreshEventPassIdle(benchmark::State& state) {
+  RefreshProgram p;
+  auto w = gui::create<maintenance::REFRESHLOGFILE>(nullptr);
+  w->show(gui::SW_SHOWNORMAL);
+  int n = 0;
+  for (auto _ : state) w->UPDATEQSONR(std::to_string(++n));
+}
+BENCHMARK(BM_RefreshEventPassIdle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

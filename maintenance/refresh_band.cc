@@ -1,0 +1,54 @@
+// The band, station and equipment steps of a refresh run.
+#include "maintenance/refresh_choosers.h"
+#include "maintenance/refresh_rules.h"
+#include "maintenance/refreshlogfile.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/message_box.h"
+#include "radio/bands.h"
+
+namespace maintenance {
+
+using xbase::Value;
+
+namespace {
+
+std::string textOf(const Value& v) {
+  return v.isString() ? v.asString() : std::string();
+}
+
+// Writes the description covering the record's frequency into `field`.
+void describe(table::DbServer& log, const std::vector<Description>& descriptions,
+              const char* field) {
+  putChanged(log, field, Value(descriptionFor(descriptions, textOf(log.fieldGet(Value("FREQ"))))));
+}
+
+}  // namespace
+
+void REFRESHLOGFILE::FINDQRG() {
+  if (!log_) return;
+  if (!refreshBand(*log_, radio::velBands(),
+                   [this](const std::string&, const std::string&) { return GETNEWQRG(); }))
+    ++wrongFrequencies_;
+}
+
+void REFRESHLOGFILE::FINDRIG() {
+  if (log_) describe(*log_, stations_, "RIG");
+}
+
+void REFRESHLOGFILE::FINDANTTX() {
+  if (!log_) return;
+  describe(*log_, antennas_, "ANT");
+  describe(*log_, transmitters_, "TX");
+}
+
+std::string REFRESHLOGFILE::GETNEWQRG() {
+  if (!log_) return {};
+  auto dialog = gui::create<REFRESHLOGQRG>(this);
+  dialog->setNEWQRG(textOf(log_->fieldGet(Value("FREQ"))));
+  dialog->setLOGGEDMODE(textOf(log_->fieldGet(Value("MODE"))));
+  gui::messageBeep(gui::MB_ICONEXCLAMATION);
+  dialog->show(gui::SW_SHOW);
+  return dialog->result() == 1 ? dialog->NEWQRG() : std::string();
+}
+
+}  // namespace maintenance

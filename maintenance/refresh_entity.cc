@@ -1,0 +1,158 @@
+// The entity resolution of a refresh run: which callsign part names the country, the country
+// record valid on the QSO date, and the choice within a group of additional entities.
+#include <algorithm>
+
+#include "browse/prefix_question.h"
+#include "data/ref_servers.h"
+#include "maintenance/refresh_choosers.h"
+#include "maintenance/refresh_rules.h"
+#include "maintenance/refreshlogfile.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/message_box.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "radio/prefix.h"
+
+namespace maintenance {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+std::string textOf(const Value& v) {
+  return v.isString() ? v.asString() : std::string();
+}
+
+xbase::Date dateOf(const Value& v) {
+  return v.isDate() ? v.asDate() : xbase::Date();
+}
+
+bool blank(const Value& v) {
+  return xbase::TRIM(textOf(v)).empty();
+}
+
+}  // namespace
+
+void REFRESHLOGFILE::CALL_CHECK() {
+  table::DbServer* log = log_.get();
+  if (!log) return;
+  const std::string prefix = textOf(log->fieldGet(Value("PREFIX")));
+  const std::string call = textOf(log->fieldGet(Value("CALLSIGN")));
+  const std::string suffix = textOf(log->fieldGet(Value("SUFFIX")));
+  if (xbase::TRIM(call).empty()) return;
+  const CountryLookUp look = countryLookUp(prefix, call, suffix, suffixes_);
+  std::string text = look.text;
+  if (look.ask) {
+    text = GETPREFIX();
+    if (!text.empty() && text == suffix &&
+        std::find(suffixes_.begin(), suffixes_.end(), text) == suffixes_.end())
+      suffixes_.push_back(text);
+  }
+  if (options_.WPXCB) {
+    const StepLock lock(*log);
+    if (lock.held())
+      putChanged(*log, "WPX", Value(radio::FND_WPX(look.athos ? std::string() : text)));
+  }
+  if (cancel_) return;
+  FND_PREFIX(text);
+}
+
+std::string REFRESHLOGFILE::GETPREFIX() {
+  table::DbServer* log = log_.get();
+  if (!log) return {};
+  xbase::Array choices;
+  if (const Value p = log->fieldGet(Value("PREFIX")); !blank(p)) choices.add(p);
+  choices.add(log->fieldGet(Value("CALLSIGN")));
+  choices.add(log->fieldGet(Value("SUFFIX")));
+  // Its Cancel stops the run through CANCELPB and still ends with 1: the highlighted entry
+  // comes back all the same.
+  return browse::askPrefix(*this, choices).value_or(std::string());
+}
+
+bool REFRESHLOGFILE::DBL_DXCC(const std::string& reference) {
+  table::DbServer* log = log_.get();
+  data::LA& la = *la_;
+  const xbase::Date qso = log ? dateOf(log->fieldGet(Value("DATUM"))) : xbase::Date();
+  for (; !la.eof() && textOf(la.fieldGet(Value("REF_LA"))) == reference; la.skip())
+    if (validOn(dateOf(la.fieldGet(Value("VON_DATUM"))), dateOf(la.fieldGet(Value("BIS_DATUM"))),
+                qso))
+      return true;
+  return false;
+}
+
+void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
+  table::DbServer* log = log_.get();
+  if (!log || !la_->used()) return;
+  const xbase::Date qso = dateOf(log->fieldGet(Value("DATUM")));
+  bool changed = false;
+  const std::string text = radio::GUS_KA(prefix, xbase::DTOC(qso), changed);
+  if (radio::SRCH_DXC(text, *synonym_, *laz_) == 0) return;
+  data::LA& la = *la_;
+  // A pointer whose country is missing leaves the country table past its end: nothing to copy.
+  if (la.eof()) return;
+  const std::string reference = textOf(la.fieldGet(Value("REF_LA")));
+  // One validity rule for the group scan and DBL_DXCC; a group without a record valid on the
+  // date writes nothing from the country table and asks nothing.
+  const bool valid = DBL_DXCC(reference);
+  const bool asked = valid && !blank(la.fieldGet(Value("WPR")));
+  if (asked) {
+    gui::messageBeep(gui::MB_ICONASTERISK);
+    auto* chooser = dynamic_cast<REFRESHLOGADDDXCC*>(chooser_.get());
+    if (!chooser || !chooser->alive()) {
+      chooser_ = gui::create<REFRESHLOGADDDXCC>(owner());
+      chooser = static_cast<REFRESHLOGADDDXCC*>(chooser_.get());
+      chooser->show(gui::SW_SHOW);
+    }
+    chooser->setAsker(*this);
+    chooser->SET_SCOPE(textOf(la.fieldGet(Value("WPR"))));
+    chooser->show(gui::SW_SHOW);
+    chooser->toTop();
+    chosen_.clear();
+    choiceDone_ = false;
+    std::string call;
+    if (!blank(log->fieldGet(Value("PREFIX"))))
+      call = xbase::TRIM(textOf(log->fieldGet(Value("PREFIX")))) + "/";
+    call += xbase::TRIM(textOf(log->fieldGet(Value("CALLSIGN"))));
+    if (!blank(log->fieldGet(Value("SUFFIX"))))
+      call += "/" + xbase::TRIM(textOf(log->fieldGet(Value("SUFFIX"))));
+    chooser->SETINFOTEXT(call, xbase::DTOC(qso), textOf(log->fieldGet(Value("ORT"))),
+                         textOf(log->fieldGet(Value("BEM"))));
+    if (waitHook_) waitHook_(*chooser);
+    if (!gui::runUntil([this] { return choiceDone_; })) cancel_ = true;
+    if (!alive() || !log_) return;
+    setFocus();
+    toTop();
+  }
+  const StepLock lock(*log);
+  if (!lock.held()) return;
+  struct Copy {
+    const char* to;
+    const char* from;
+    bool on;
+  };
+  const Copy copies[] = {{"ZONE", "ZN", options_.ZONECB},
+                         {"CN", "CN", options_.CNCB},
+                         {"ITU", "ITU", options_.ITUCB},
+                         {"DXCC", "DXCC", options_.DXCCCB},
+                         {"WAE", "WAE", options_.WAECB}};
+  if (valid) {
+    for (const Copy& c : copies)
+      if (c.on) putChanged(*log, c.to, la.fieldGet(Value(c.from)));
+    if (const Value oblast = la.fieldGet(Value("OBLAST")); !blank(oblast))
+      putChanged(*log, "DOK", oblast);
+  }
+  if (asked && chosen_.size() > 1)
+    for (std::size_t i = 0; i < chosen_.size() && i < std::size(copies); ++i)
+      if (copies[i].on) putChanged(*log, copies[i].to, Value(chosen_[i]));
+}
+
+void REFRESHLOGFILE::REFRESHLOGSETADDDXCC(const std::string& zone, const std::string& continent,
+                                          const std::string& itu, const std::string& dxcc,
+                                          const std::string& wae) {
+  chosen_ = {zone, continent, itu, dxcc, wae};
+  choiceDone_ = true;
+}
+
+}  // namespace maintenance

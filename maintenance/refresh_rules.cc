@@ -1,0 +1,213 @@
+#include "maintenance/refresh_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "platform/lang/texts.h"
+#include "platform/table/dbserver.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
+#include "radio/bands.h"
+
+namespace maintenance {
+namespace {
+
+using xbase::Value;
+
+bool blank(std::string_view s) {
+  return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string text(const table::DbServer& log, const char* field) {
+  const Value v = log.fieldGet(Value(field));
+  return v.isString() ? v.asString() : std::string();
+}
+
+// Where the separator before the base name ends; both separators count, as typed names may
+// carry either.
+std::size_t nameStart(std::string_view file) {
+  const std::size_t slash = file.find_last_of("/\\:");
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+std::size_t extensionStart(std::string_view file) {
+  const std::size_t dot = file.rfind('.');
+  return dot == std::string_view::npos || dot < nameStart(file) ? file.size() : dot;
+}
+
+// The fields that begin with a capital after a change to lower case: the operator's name, the
+// QTH and the US county (positions 12, 13 and 42 of the log layout).
+constexpr std::array<int, 3> kCapitalised = {12, 13, 42};
+
+}  // namespace
+
+std::string refreshFileOf(std::string_view typed) {
+  const std::string t = xbase::ALLTRIM(typed);
+  const std::size_t dot = extensionStart(t);
+  const std::string extension = dot < t.size() ? t.substr(dot + 1) : std::string();
+  if (xbase::UPPER(extension) == "DBF") return t;
+  return t.substr(0, dot) + ".dbf";
+}
+
+bool isReservedLogName(std::string_view file) {
+  static constexpr std::string_view kReserved[] = {"RUNDQSO", "VELMAR", "VEL_SRCH", "ROUNDQSO"};
+  const std::size_t start = nameStart(file);
+  const std::string base = xbase::UPPER(file.substr(start, extensionStart(file) - start));
+  return std::find(std::begin(kReserved), std::end(kReserved), base) != std::end(kReserved);
+}
+
+std::string withoutExtension(std::string_view file) {
+  return std::string(file.substr(0, extensionStart(file)));
+}
+
+CountryLookUp countryLookUp(std::string_view prefix, std::string_view call, std::string_view suffix,
+                            const std::vector<std::string>& chosen) {
+  static constexpr std::string_view kPortable[] = {"P", "A", "M", "QRP", "AM", "MM"};
+  const std::string s = xbase::TRIM(suffix);
+  if (blank(call)) return {};
+  if (call.starts_with("SV") && s == "A") return {"SVA", false, true};
+  if (s.empty() || std::find(std::begin(kPortable), std::end(kPortable), s) != std::end(kPortable))
+    return {blank(prefix) ? xbase::TRIM(call) : xbase::TRIM(prefix)};
+  if (!blank(prefix)) return {};
+  if (s.size() == 1 && digit(s[0])) {
+    std::string t(call);
+    const bool second = t.size() > 1 && digit(t[1]), third = t.size() > 2 && digit(t[2]);
+    if (second && third) return {};
+    if (second) {
+      t[1] = s[0];
+    } else if (third) {
+      t[2] = s[0];
+    } else {
+      return {};
+    }
+    return {xbase::TRIM(t)};
+  }
+  // The stored suffix, blanks and all, is what the operator chose earlier.
+  if (std::find(chosen.begin(), chosen.end(), std::string(suffix)) != chosen.end())
+    return {std::string(suffix)};
+  return {"", true};
+}
+
+bool validOn(xbase::Date from, xbase::Date to, xbase::Date qso) {
+  if (!from.empty() && (qso.empty() || qso < from)) return false;
+  if (!to.empty() && !qso.empty() && qso > to) return false;
+  return true;
+}
+
+std::vector<Description> readDescriptions(table::DbServer& descriptions) {
+  std::vector<Description> out;
+  if (!descriptions.used()) return out;
+  for (descriptions.goTop(); !descriptions.eof(); descriptions.skip())
+    out.push_back({text(descriptions, "ID"), xbase::VAL(text(descriptions, "LOW_QRG")),
+                   xbase::VAL(text(descriptions, "HIGH_QRG"))});
+  return out;
+}
+
+std::string descriptionFor(const std::vector<Description>& descriptions,
+                           std::string_view frequency) {
+  const double f = xbase::VAL(frequency);
+  for (const Description& d : descriptions)
+    if (d.low <= f && d.high >= f) return d.id;
+  return std::string(kNoDescription);
+}
+
+void putChanged(table::DbServer& log, const char* field, const Value& value) {
+  const Value name(field);
+  const Value stored = log.fieldGet(name);
+  if (stored.isString() && value.isString()) {
+    // Compared as stored: padded to the field's width.
+    const std::string& now = stored.asString();
+    const std::string& next = value.asString();
+    if (next.size() <= now.size() && now.compare(0, next.size(), next) == 0 &&
+        now.find_first_not_of(' ', next.size()) == std::string::npos)
+      return;
+  } else if (stored.isNumber() && value.isNumber() && stored.asNumber() == value.asNumber()) {
+    return;
+  }
+  log.fieldPut(name, value);
+}
+
+bool refreshBand(
+    table::DbServer& log, const radio::VEL_BANDS& bands,
+    const std::function<std::string(const std::string& freq, const std::string& mode)>& ask) {
+  const std::string freq = text(log, "FREQ");
+  if (const int band = bands.GETBAND(freq); band > 0) {
+    putChanged(log, "BAND", Value(double(band)));
+    return true;
+  }
+  if (blank(freq)) {
+    const Value stored = log.fieldGet(Value("BAND"));
+    const std::string lower = bands.GETFREQ(stored.isNumber() ? int(stored.asNumber()) : 0);
+    if (!lower.empty()) putChanged(log, "FREQ", Value(lower));
+    return true;
+  }
+  const std::string answer = ask(freq, text(log, "MODE"));
+  const int band = bands.GETBAND(answer);
+  if (band == 0) return false;
+  putChanged(log, "FREQ", Value(answer));
+  putChanged(log, "BAND", Value(double(band)));
+  return true;
+}
+
+StepLock::StepLock(table::DbServer& log) : log_(log), record_(log.recNo()) {
+  if (log.used() && log.area().isLocked(record_)) {
+    held_ = true;
+  } else {
+    held_ = taken_ = log.rlock(record_);
+  }
+}
+
+StepLock::~StepLock() {
+  if (taken_) log_.unlock(record_);
+}
+
+bool correctRecord(table::DbServer& log, LetterCase letterCase,
+                   const std::vector<std::string>& selected,
+                   const std::vector<std::string>& unselected) {
+  const StepLock lock(log);
+  if (!lock.held()) return false;
+  if (const std::string end = text(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
+    putChanged(log, "EZEIT", log.fieldGet(Value("AZEIT")));
+  for (const char* report : {"ERPT", "GRPT"})
+    putChanged(log, report, Value(xbase::LTRIM(text(log, report))));
+  if (const std::string dig = text(log, "DIG"); !blank(dig))
+    putChanged(log, "DIG", Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
+
+  const auto named = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (int pos = 1; letterCase != LetterCase::kNone && pos <= log.fcount(); ++pos) {
+    const std::string name = log.fieldName(pos);
+    const Value v = log.fieldGet(Value(name));
+    if (!v.isString()) continue;
+    if (letterCase == LetterCase::kLower) {
+      if (!named(selected, name)) continue;
+      std::string lower = xbase::LOWER(v.asString());
+      if (std::find(kCapitalised.begin(), kCapitalised.end(), pos) != kCapitalised.end())
+        lower = xbase::UPPER(xbase::LEFT(lower, 1)) + xbase::SUBSTR(lower, 2);
+      putChanged(log, name.c_str(), Value(lower));
+    } else if (!named(unselected, name)) {
+      const table::FieldDescriptor* d = log.area().fieldInfo(pos);
+      if (d && d->type == 'C') putChanged(log, name.c_str(), Value(xbase::UPPER(v.asString())));
+    }
+  }
+  return true;
+}
+
+std::string refreshSummary(int wrongFrequencies, int skipped) {
+  std::string summary = lang::textOr(2335, "Refresh Logfile complete");
+  if (wrongFrequencies > 0)
+    summary += "\r\n\r\n" + std::to_string(wrongFrequencies) +
+               lang::textOr(2336, " wrong frequencies found");
+  if (skipped > 0)
+    summary += "\r\n\r\n" + std::to_string(skipped) +
+               lang::textOr(3975, " QSOs were in use elsewhere and were left unchanged");
+  return summary;
+}
+
+}  // namespace maintenance

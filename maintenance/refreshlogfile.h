@@ -1,0 +1,132 @@
+// REFRESHLOGFILE: the refresh-log window. The operator names a log file and ticks what is to be
+// recomputed; Start walks every record of that file once, in record order, and brings the
+// ticked derived fields up to date (country data, band, station and equipment), corrects the end
+// time, the reports and the DIG number, and changes the letter case when asked. The run stops
+// after the current record on Cancel or a close request. Several windows can be open at once;
+// none stores its options. GUI thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "maintenance/layouts/refresh_layouts.h"
+#include "maintenance/refresh_rules.h"
+#include "platform/table/dbserver.h"
+
+namespace data {
+class LA;
+class LAZ;
+class SYNONYM;
+}  // namespace data
+
+namespace maintenance {
+
+// The tick states copied at the start of a run (CHECKMARKED).
+struct RefreshOptions {
+  bool DXCCCB = false, WAECB = false, ZONECB = false, ITUCB = false, CNCB = false, WPXCB = false;
+  bool RIGCB = false, ANTTXCB = false, BANDCB = false, QSLMGRCB = false, DIGCB = false,
+       DISCB = false;
+  bool CALLBOOKCB = false, NAMECB = false, QTHCB = false, LOCATORCB = false, USSTATECB = false,
+       QSLMGRCDCB = false;
+  bool INCMGDCB = false, OVERWRITEMGDCB = false;
+};
+
+// The field list of the letter-case change: {caption, field name}, 20 pairs in list order.
+const std::vector<std::pair<std::string, std::string>>& refreshFieldList();
+
+class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
+ public:
+  // Opens the country tables and, where installed, the two outside QSL-manager lists and the
+  // callbook engine; the name field shows the active log without extension.
+  REFRESHLOGFILE(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
+                 xbase::Value extra = {});
+  ~REFRESHLOGFILE() override;
+  xbase::Symbol className() const override;
+
+  void buttonClick(gui::Window& button) override;
+  // The file dialog until a log is chosen or the dialog is cancelled.
+  void BROWSEPB();
+  void CHECKMARKED();
+  const RefreshOptions& options() const { return options_; }
+
+  // --- The run ---
+  // Returns when the run has ended or was refused.
+  void STARTPB();
+  // Stops the run after the current record; ends a wait for the additional-DXCC choice.
+  void CANCELPB();
+  // Lets pending events run, then shows `text` in QSONR.
+  bool UPDATEQSONR(const std::string& text);
+  bool running() const { return running_; }
+  int wrongFrequencies() const { return wrongFrequencies_; }
+
+  // --- Entity resolution, on the current record of the run's log ---
+  void CALL_CHECK();
+  std::string GETPREFIX();
+  void FND_PREFIX(const std::string& prefix);
+  bool DBL_DXCC(const std::string& reference);
+  void REFRESHLOGSETADDDXCC(const std::string& zone, const std::string& continent,
+                            const std::string& itu, const std::string& dxcc,
+                            const std::string& wae);
+  const std::vector<std::string>& chosenSuffixes() const { return suffixes_; }
+  // Runs when the additional-DXCC chooser is about to wait for its answer, before the nested
+  // loop: tests answer through it.
+  void setChooserWaitHook(std::function<void(gui::Window&)> hook) { waitHook_ = std::move(hook); }
+
+  // --- Band, station and equipment ---
+  void FINDQRG();
+  void FINDRIG();
+  void FINDANTTX();
+  std::string GETNEWQRG();
+
+  // The log server of the run in progress; null while idle.
+  table::DbServer* log() const { return log_.get(); }
+  // The server opened by class name `name` for this window (KORRIN_MGR, TESSEL_MGR), or null.
+  bool hasManagerList(std::string_view name) const;
+
+  bool queryClose() override;
+  void destroy() override;
+
+ private:
+  // The tests of the typed name before a run, each refusal told in a box; the native path of
+  // the log to refresh, or "" when refused.
+  std::string acceptedLogFile();
+  // The record loop over the open log and its end: the summary unless stopped.
+  void runOverLog(const std::vector<std::string>& selected,
+                  const std::vector<std::string>& unselected);
+  // One pass of the record loop's steps over the current record.
+  void refreshRecord(const std::vector<std::string>& selected,
+                     const std::vector<std::string>& unselected);
+  // Reads the description tables the ticked options need for one run; forgets them.
+  void openRunServers();
+  void closeRunServers();
+  void endChooser();
+  void refuse(const std::string& text, const std::string& title, bool owned, int icon);
+
+  RefreshOptions options_;
+  bool cancel_ = false;                // the current run is to stop after its record
+  bool running_ = false;               // a run is in progress
+  bool choiceDone_ = false;            // ends the wait for the additional-DXCC choice
+  std::vector<std::string> suffixes_;  // suffixes the operator chose as the prefix this run
+  std::vector<std::string> chosen_;    // zone, continent, ITU, DXCC, WAE from the chooser
+  std::shared_ptr<gui::Window> chooser_;
+  std::function<void(gui::Window&)> waitHook_;
+  int wrongFrequencies_ = 0;
+  int skipped_ = 0;  // records whose own corrections were refused by a lock held elsewhere
+
+  std::shared_ptr<data::LA> la_;
+  std::shared_ptr<data::LAZ> laz_;
+  std::shared_ptr<data::SYNONYM> synonym_;
+  xbase::Value korrin_, tessel_, callbook_;  // objects made by class name, or NIL
+
+  std::unique_ptr<table::DbServer> log_;
+  // The run's station, antenna and transmitter descriptions, read once from their tables.
+  std::vector<Description> stations_, antennas_, transmitters_;
+};
+
+// Registers REFRESHLOGFILE, REFRESHLOGADDDXCC and REFRESHLOGQRG with their layout classes.
+void defineRefreshClasses();
+
+}  // namespace maintenance
