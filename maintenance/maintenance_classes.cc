@@ -2,6 +2,7 @@
 
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
+#include "maintenance/lotwrecqsl.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -29,6 +30,13 @@ void registerMaintenanceClasses() {
       .inherits("LOGRESTCF_VO")
       .factory([](gui::Window* owner) { return gui::create<LOGRESTCF>(owner).get(); })
       .method("DUPLICATEOKPB", &LOGRESTCF::DUPLICATEOKPB);
+  xbase::defineClass<LOTWRECQSL_VO>("LOTWRECQSL_VO").inherits("DATADIALOG");
+  xbase::defineClass<LOTWRECQSL>("LOTWRECQSL")
+      .inherits("LOTWRECQSL_VO")
+      .factory([](gui::Window* owner) { return gui::create<LOTWRECQSL>(owner).get(); })
+      .method("BROWSEPB", &LOTWRECQSL::BROWSEPB)
+      .method("STARTPB", &LOTWRECQSL::STARTPB)
+      .method("READADIFRECORD", &LOTWRECQSL::READADIFRECORD);
 }
 
 }  // namespace maintenance
