@@ -3,6 +3,7 @@
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
 #include "maintenance/lotwrecqsl.h"
+#include "maintenance/recalcpoints.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -37,6 +38,11 @@ void registerMaintenanceClasses() {
       .method("BROWSEPB", &LOTWRECQSL::BROWSEPB)
       .method("STARTPB", &LOTWRECQSL::STARTPB)
       .method("READADIFRECORD", &LOTWRECQSL::READADIFRECORD);
+  xbase::defineClass<RECALCPOINTS_VO>("RECALCPOINTS_VO").inherits("DATADIALOG");
+  xbase::defineClass<RECALCPOINTS>("RECALCPOINTS")
+      .inherits("RECALCPOINTS_VO")
+      .factory([](gui::Window* owner) { return gui::create<RECALCPOINTS>(owner).get(); })
+      .method("STARTPB", &RECALCPOINTS::STARTPB);
 }
 
 }  // namespace maintenance
