@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/log_file.h"
 #include "data/log_location.h"
-#include "data/log_record.h"
 #include "maintenance/distance_recalc.h"
 #include "maintenance/maintenance_classes.h"
 #include "maintenance/recalcpoints.h"
@@ -15,6 +15,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
+#include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
 #include "radio/locator.h"
 #include "shell/app.h"
@@ -113,10 +114,8 @@ class DistanceRecalcTest : public ::testing::Test {
   }
 
   void writeLog() {
-    std::vector<table::FieldSpec> specs;
-    for (const table::FieldRow& r : data::logRecordFields())
-      specs.push_back({std::string(r.name), r.type, r.width, r.decimals});
-    ASSERT_TRUE(table::createTable(folder / "MYLOG.DBF", specs));
+    ASSERT_TRUE(
+        table::createTable(folder / "MYLOG.DBF", table::structureOf(data::logFileDefinition())));
     table::WorkArea a;
     a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
     for (const Row& r : kLog) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/log_file.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
-#include "data/log_record.h"
 #include "maintenance/lotw_report.h"
 #include "maintenance/lotwrecqsl.h"
 #include "maintenance/maintenance_classes.h"
@@ -21,6 +21,7 @@
 #include "platform/os/testing/dbfread_report.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
+#include "platform/table/dbserver.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
@@ -135,10 +136,8 @@ class LotwImportTest : public ::testing::Test {
   }
 
   void writeLog() {
-    std::vector<table::FieldSpec> specs;
-    for (const table::FieldRow& r : data::logRecordFields())
-      specs.push_back({std::string(r.name), r.type, r.width, r.decimals});
-    ASSERT_TRUE(table::createTable(folder / "MYLOG.DBF", specs));
+    ASSERT_TRUE(
+        table::createTable(folder / "MYLOG.DBF", table::structureOf(data::logFileDefinition())));
     table::WorkArea a;
     a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
     for (const Qso& q : kLog) {
