@@ -27,6 +27,11 @@ QSLIMAGEFILE::QSLIMAGEFILE() : ReferenceServer(qslImageDefinition(), "QSLIMAGEFI
                       "QslImage.CDX", xbase::Value(std::string("QSLIMAGE")));
 }
 
+QSLIMAGEFILE::QSLIMAGEFILE(bool exclusive) : ReferenceServer(qslImageDefinition(), "QSLIMAGEFILE") {
+  openInProgramFolder("QSLIMAGE.DBF", "QSLIMAGE.DBF", xbase::Value(!exclusive), xbase::Value(false),
+                      {}, "QslImage.CDX", xbase::Value(std::string("QSLIMAGE")));
+}
+
 std::string qslImageKey(std::string_view callsign) {
   return xbase::PADR(xbase::STRTRAN(callsign, "/", "-"), kCallsignWidth);
 }

@@ -17,6 +17,9 @@ class QSLIMAGEFILE : public ReferenceServer {
  public:
   // Shared and read-only: readers only look pictures up.
   QSLIMAGEFILE();
+  // For the editor: opened for writing, exclusively when `exclusive` (to pack and re-index);
+  // used() is false when that open is refused.
+  explicit QSLIMAGEFILE(bool exclusive);
 };
 
 // The key a callsign is stored under: "/" replaced by "-", padded to the width of CALLSIGN.

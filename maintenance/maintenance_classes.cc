@@ -3,6 +3,7 @@
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
 #include "maintenance/lotwrecqsl.h"
+#include "maintenance/qslimageupdate.h"
 #include "maintenance/recalcpoints.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
@@ -43,6 +44,19 @@ void registerMaintenanceClasses() {
       .inherits("RECALCPOINTS_VO")
       .factory([](gui::Window* owner) { return gui::create<RECALCPOINTS>(owner).get(); })
       .method("STARTPB", &RECALCPOINTS::STARTPB);
+  xbase::defineClass<QSLIMAGEUPDATE_VO>("QSLIMAGEUPDATE_VO").inherits("DTAWINDOW");
+  xbase::defineClass<QSLIMAGEUPDATE>("QSLIMAGEUPDATE")
+      .inherits("QSLIMAGEUPDATE_VO")
+      .factory([](gui::Window* owner) { return gui::create<QSLIMAGEUPDATE>(owner).get(); })
+      .method("_BROWSERCOLOR", &QSLIMAGEUPDATE::_BROWSERCOLOR)
+      .method("CREATETOOLBARCONTROLS", &QSLIMAGEUPDATE::CREATETOOLBARCONTROLS)
+      .method("PUSH_DELETE", &QSLIMAGEUPDATE::PUSH_DELETE)
+      .method("PUSH_NEW", &QSLIMAGEUPDATE::PUSH_NEW)
+      .method("DATENSATZSUCHE", &QSLIMAGEUPDATE::DATENSATZSUCHE)
+      .method("SAVEBROWSERSETTINGS", &QSLIMAGEUPDATE::SAVEBROWSERSETTINGS)
+      .method("QSLIMAGE_PATH_PB", &QSLIMAGEUPDATE::QSLIMAGE_PATH_PB)
+      .method("QSLIMAGE_SELECT_PB", &QSLIMAGEUPDATE::QSLIMAGE_SELECT_PB)
+      .method("SETBBFONT", &QSLIMAGEUPDATE::SETBBFONT);
 }
 
 }  // namespace maintenance
