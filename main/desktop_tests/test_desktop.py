@@ -522,6 +522,50 @@ class MenuBackup(ProgramCase):
         self.exit_program(run)
 
 
+class LotwImport(ProgramCase):
+    def test_a_report_confirms_its_qso_through_the_menu(self):
+        run = self.started()
+        self.exit_program(run)
+        log = find_file(self.folder, "VELMARW.DBF")
+        write_log_copy(log, log, [
+            {"CALLSIGN": "Q1ABC", "DATUM": "20240110", "AZEIT": "12:34", "BAND": "20",
+             "EQSL": "N"},
+            {"CALLSIGN": "Q1XYZ", "DATUM": "20240111", "AZEIT": "08:00", "BAND": "40",
+             "EQSL": "N"}])
+        index = find_file(self.folder, "VELMARW.CDX")
+        if index:
+            os.remove(index)
+        report = os.path.join(self.folder, "report.adi")
+        with open(report, "w", newline="") as f:
+            f.write("<APP_LoTW_NUMREC:1>2\r\n<eoh>\r\n"
+                    "<CALL:8>DL/Q1ABC<BAND:3>20M<MODE:3>SSB<QSO_DATE:8>20240110<TIME_ON:6>123456"
+                    "<QSL_RCVD:1>Y<QSLRDATE:8>20240301<eor>\r\n"
+                    "<CALL:5>Q1XYZ<BAND:3>20M<MODE:3>SSB<QSO_DATE:8>20240111<TIME_ON:4>0800"
+                    "<QSL_RCVD:1>Y<QSLRDATE:8>20240301<eor>\r\n")
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Logbook of The World"))
+        run.click_on(run.wait_menu("Update received LoTW QSLs"))
+        run.wait_window("LOTWRECQSL")
+        run.click_on(run.wait_window(name="LOTWREPORTFILE"))
+        run.wait_focus("LOTWREPORTFILE")
+        self.display.type(report)
+        run.click_on(run.wait_window(name="STARTPB"))
+        box = run.wait_dialog("LoTW QSL update complete")
+        self.assertEqual("1", field(run, "QSOUPDFT"))
+        self.assertEqual("2", field(run, "QSOINFILEFT"))
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        self.display.close_window("Update LoTW QSL status")
+        run.wait_gone("the import dialog", lambda ls: run.window("LOTWRECQSL", lines=ls))
+        rows = log_records(self.folder)
+        # Received is "E" in German and "R" otherwise; the QSO on another band stays as it was.
+        self.assertEqual([("Q1ABC", True, "C", datetime.date(2024, 3, 1)),
+                          ("Q1XYZ", False, "", None)],
+                         [(r["CALLSIGN"].strip(), r["EQSL"] in ("E", "R"),
+                           r["LOTW_STATE"].strip(), r["QSLRDATE"]) for r in rows])
+        self.exit_program(run)
+
+
 class CountryEditor(ProgramCase):
     def test_a_country_added_in_the_editor_is_stored_in_order(self):
         run = self.started()
