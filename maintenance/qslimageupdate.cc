@@ -4,16 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "browse/callsign_table_editor.h"
-#include "browse/grid_colour_command.h"
-#include "browse/search_box.h"
-#include "browse/stored_fonts.h"
-#include "browse/window_menus.h"
 #include "data/qsl_image_file.h"
-#include "framework/grid/column_layout.h"
 #include "maintenance/folder_field.h"
 #include "platform/gui/common_dialogs.h"
-#include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -21,33 +14,26 @@
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
 #include "settings/settings_contest_grid.h"
-#include "settings/window_pos.h"
 
 namespace maintenance {
 namespace {
 
-constexpr std::string_view kSection = "BrowserQslImage";
+constexpr browse::GridEditorSetup kSetup{.section = "BrowserQslImage",
+                                         .colourSection = "BrowserQslImage",
+                                         .searchX = 300,
+                                         .searchLabel = 2317,
+                                         .questionTitle = 2318,
+                                         .positionKey = "QslImageUpdate"};
 
 }  // namespace
 
-QSLIMAGEUPDATE::QSLIMAGEUPDATE(gui::Window* owner) : QSLIMAGEUPDATE_VO(owner) {
+QSLIMAGEUPDATE::QSLIMAGEUPDATE(gui::Window* owner) : GridOnlyEditor(kSetup, owner) {
   server_ = std::make_unique<data::QSLIMAGEFILE>(false);
-  data::QSLIMAGEFILE& s = *server_;
-  if (s.used()) {
-    use(s);
-    // Only this server hides deleted entries: other windows keep the program's setting.
-    s.setFilter(xbase::Value("!DELETED()"));
-    s.goTop();
-  }
-  if (framework::BRWBBROWSER* g = grid(); g && s.used()) {
-    static constexpr browse::ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 160},
-                                                         {"Filename", "FILENAME", 300}};
-    browse::setUpEditorGrid(*g, s, *this, kSection, kShipped);
-  }
-  CREATETOOLBARCONTROLS();
-  browse::fitGridOnlyEditor(*this);
+  if (server_->used()) use(*server_);
+  static constexpr browse::ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 160},
+                                                       {"Filename", "FILENAME", 300}};
+  setUpGrid(kShipped);
   control("QSLIMAGEPATHSLE")->setCaption(settings::definitions().DEF_QSLIMG_PATH);
-  resized();
 }
 
 QSLIMAGEUPDATE::~QSLIMAGEUPDATE() = default;
@@ -57,28 +43,9 @@ xbase::Symbol QSLIMAGEUPDATE::className() const {
   return name;
 }
 
-void QSLIMAGEUPDATE::CREATETOOLBARCONTROLS() {
-  if (!toolBar_) {
-    toolBar_ = gui::create<browse::OwnerToolBar>(this);
-    toolBar_->show(gui::SW_SHOWNA);
-  }
-  search_ = browse::addToolbarSearch(*toolBar_, 300, 2317, 0).box;
-}
-
-void QSLIMAGEUPDATE::resized() {
-  QSLIMAGEUPDATE_VO::resized();
-  if (toolBar_) browse::placeBelowToolBar(*this, *toolBar_);
-}
-
 void QSLIMAGEUPDATE::show(int command) {
-  QSLIMAGEUPDATE_VO::show(command);
+  GridOnlyEditor::show(command);
   if (framework::BRWBBROWSER* g = grid(); g && command != gui::SW_HIDE) g->setFocus();
-}
-
-void QSLIMAGEUPDATE::editChange(gui::Window& edit) {
-  QSLIMAGEUPDATE_VO::editChange(edit);
-  if (&edit != search_ || !server_ || !server_->used()) return;
-  browse::seekSearchText(*server_, search_->currentText(), owner());
 }
 
 void QSLIMAGEUPDATE::takeFolder() {
@@ -86,21 +53,12 @@ void QSLIMAGEUPDATE::takeFolder() {
 }
 
 void QSLIMAGEUPDATE::editFocusChange(gui::Window& edit, bool gained) {
-  QSLIMAGEUPDATE_VO::editFocusChange(edit, gained);
+  GridOnlyEditor::editFocusChange(edit, gained);
   gui::Window* field = control("QSLIMAGEPATHSLE");
   if (gained || &edit != field) return;
   const std::string folder = xbase::ALLTRIM(field->caption());
   if (xbase::LEN(folder) > 1 && !folder.ends_with('\\')) field->setCaption(folder + "\\");
   takeFolder();
-}
-
-void QSLIMAGEUPDATE::DATENSATZSUCHE() {
-  if (search_) search_->setFocus();
-}
-
-bool QSLIMAGEUPDATE::ask(int textNumber) {
-  return gui::messageBox(this, lang::text(textNumber), lang::text(2318),
-                         gui::MB_YESNO | gui::MB_ICONQUESTION) == gui::IDYES;
 }
 
 void QSLIMAGEUPDATE::QSLIMAGE_PATH_PB() {
@@ -143,42 +101,6 @@ void QSLIMAGEUPDATE::QSLIMAGE_SELECT_PB() {
   os::setWorkingFolder(os::programFolder());
 }
 
-void QSLIMAGEUPDATE::PUSH_NEW() {
-  if (!server_ || !server_->used()) return;
-  data::QSLIMAGEFILE& s = *server_;
-  s.suspendNotification();
-  s.goBottom();
-  s.append();
-  s.resetNotification();
-  s.notify(table::kNotifyAppend);
-  if (framework::BRWBBROWSER* g = grid()) g->setFocus();
-}
-
-void QSLIMAGEUPDATE::PUSH_DELETE() {
-  if (ask(1897) && deleteRecord()) {
-    deleted_ = true;
-    if (server_) server_->notify(table::kNotifyFileChange);
-  }
-  if (framework::BRWBBROWSER* g = grid()) g->setFocus();
-}
-
-void QSLIMAGEUPDATE::SAVEBROWSERSETTINGS() {
-  framework::BRWBBROWSER* g = grid();
-  if (!g || !g->layoutChanged()) return;
-  g->setLayoutChanged(false);
-  if (ask(1876)) g->saveSettings(framework::layoutFileName(), kSection);
-}
-
-void QSLIMAGEUPDATE::_BROWSERCOLOR() {
-  browse::showGridColourDialog(*this, kSection, *this, 0, false);
-}
-
-void QSLIMAGEUPDATE::SETBBFONT() {
-  if (framework::BRWBBROWSER* g = grid())
-    if (std::optional<settings::FontSpec> font = browse::storeFont("FONTBBROWSER"))
-      g->setCellFont(browse::guiFont(*font));
-}
-
 void QSLIMAGEUPDATE::packAtClose() {
   data::QSLIMAGEFILE images(true);
   if (!images.used()) {
@@ -195,22 +117,9 @@ void QSLIMAGEUPDATE::packAtClose() {
   images.close();
 }
 
-bool QSLIMAGEUPDATE::queryClose() {
-  SAVEBROWSERSETTINGS();
-  if (server_ && server_->used()) {
-    data::QSLIMAGEFILE& s = *server_;
-    s.suspendNotification();
-    if (browse::deleteBlankCallsigns(s)) deleted_ = true;
-    s.resetNotification();
-    s.commit();
-    if (framework::BRWBBROWSER* g = grid()) g->release();
-    s.close();
-  }
-  if (deleted_) packAtClose();
+void QSLIMAGEUPDATE::closing() {
   takeFolder();
   (void)settings::PUTINIQSLIMAGE();
-  settings::SAVEWINCOORD(*this, "QslImageUpdate");
-  return QSLIMAGEUPDATE_VO::queryClose();
 }
 
 }  // namespace maintenance
