@@ -1,5 +1,7 @@
 #include "maintenance/lotwrecqsl.h"
 
+#include <fstream>
+
 #include "data/log_location.h"
 #include "maintenance/lotw_import.h"
 #include "platform/gui/common_dialogs.h"
@@ -44,6 +46,11 @@ void LOTWRECQSL::STARTPB() {
   control("STARTPB")->disable();
   READADIFRECORD();
   control("STARTPB")->enable();
+}
+
+bool LOTWRECQSL::OPENLOTWREPORTFILE() const {
+  const std::string name = xbase::ALLTRIM(control("LOTWREPORTFILE")->caption());
+  return !name.empty() && std::ifstream(os::resolvePath(name)).good();
 }
 
 void LOTWRECQSL::clearValues() {

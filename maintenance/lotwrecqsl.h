@@ -18,6 +18,8 @@ class LOTWRECQSL : public LOTWRECQSL_VO {
   // One run over the report named in LOTWREPORTFILE; Start is grey meanwhile.
   void STARTPB();
   void READADIFRECORD();
+  // Whether the file named in LOTWREPORTFILE can be opened for reading.
+  bool OPENLOTWREPORTFILE() const;
 
  private:
   void clearValues();

@@ -2,6 +2,7 @@
 
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
+#include "maintenance/lotw_report.h"
 #include "maintenance/lotwrecqsl.h"
 #include "maintenance/qslimageupdate.h"
 #include "maintenance/recalcpoints.h"
@@ -38,12 +39,21 @@ void registerMaintenanceClasses() {
       .factory([](gui::Window* owner) { return gui::create<LOTWRECQSL>(owner).get(); })
       .method("BROWSEPB", &LOTWRECQSL::BROWSEPB)
       .method("STARTPB", &LOTWRECQSL::STARTPB)
-      .method("READADIFRECORD", &LOTWRECQSL::READADIFRECORD);
+      .method("READADIFRECORD", &LOTWRECQSL::READADIFRECORD)
+      .method("OPENLOTWREPORTFILE", &LOTWRECQSL::OPENLOTWREPORTFILE)
+      .method("SEPARATE_CALL", [](LOTWRECQSL&, xbase::Value call) {
+        return xbase::Value(lotwBaseCall(call.isString() ? call.asString() : ""));
+      });
   xbase::defineClass<RECALCPOINTS_VO>("RECALCPOINTS_VO").inherits("DATADIALOG");
   xbase::defineClass<RECALCPOINTS>("RECALCPOINTS")
       .inherits("RECALCPOINTS_VO")
       .factory([](gui::Window* owner) { return gui::create<RECALCPOINTS>(owner).get(); })
-      .method("STARTPB", &RECALCPOINTS::STARTPB);
+      .method("STARTPB", &RECALCPOINTS::STARTPB)
+      .method("CALCPOINTS", [](RECALCPOINTS& w, xbase::Value lonA, xbase::Value latA,
+                               xbase::Value lonB, xbase::Value latB) {
+        return xbase::Value(
+            w.CALCPOINTS(lonA.asNumber(), latA.asNumber(), lonB.asNumber(), latB.asNumber()));
+      });
   xbase::defineClass<QSLIMAGEUPDATE_VO>("QSLIMAGEUPDATE_VO").inherits("DTAWINDOW");
   xbase::defineClass<QSLIMAGEUPDATE>("QSLIMAGEUPDATE")
       .inherits("QSLIMAGEUPDATE_VO")

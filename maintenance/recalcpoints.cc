@@ -27,6 +27,11 @@ xbase::Symbol RECALCPOINTS::className() const {
   return name;
 }
 
+double RECALCPOINTS::CALCPOINTS(double longitudeA, double latitudeA, double longitudeB,
+                                double latitudeB) const {
+  return maintenance::CALCPOINTS(longitudeA, latitudeA, longitudeB, latitudeB, ticked("KMRB"));
+}
+
 void RECALCPOINTS::STARTPB() {
   const std::string program = os::programFolder();
   os::setWorkingFolder(program);

@@ -14,6 +14,8 @@ class RECALCPOINTS : public RECALCPOINTS_VO {
 
   // The whole run, then the dialog closes; nothing happens without a record selection.
   void STARTPB();
+  // The distance between two positions in the unit the dialog shows chosen, unrounded.
+  double CALCPOINTS(double longitudeA, double latitudeA, double longitudeB, double latitudeB) const;
 };
 
 }  // namespace maintenance

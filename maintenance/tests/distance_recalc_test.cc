@@ -17,6 +17,7 @@
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
 #include "radio/locator.h"
 #include "shell/app.h"
 
@@ -148,6 +149,10 @@ class DistanceRecalcTest : public ::testing::Test {
       d.setTicked("WITHPOINTSCB", overwrite);
       d.setTicked("KMRB", !miles);
       d.setTicked("MIRB", miles);
+      // By name, in the unit chosen.
+      EXPECT_EQ(xbase::send(d, xbase::Symbol("CALCPOINTS"),
+                            {Value(10.0), Value(51.0), Value(11.0), Value(51.0)}),
+                Value(CALCPOINTS(10, 51, 11, 51, !miles)));
       d.buttonClick(*d.control("STARTPB"));
       closed = d.ended();
       if (!closed) d.endDialog(0);

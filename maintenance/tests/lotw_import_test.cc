@@ -24,6 +24,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -210,7 +211,10 @@ TEST_F(LotwImportTest, BooksOnlyConfirmedQsosOfTheSameKeyAndBand) {
   other.use(folder / "MYLOG.DBF", "OTHER", table::OpenOptions{true, false});
   ASSERT_TRUE(other.rlock(8));
   expectComplete();
-  const Run r = run(report(kRecords));
+  const Run r = run(report(kRecords), [](LOTWRECQSL& d) {
+    EXPECT_EQ(xbase::send(d, xbase::Symbol("SEPARATE_CALL"), {Value("KH6/Q1AB")}), Value("Q1AB"));
+    EXPECT_EQ(xbase::send(d, xbase::Symbol("OPENLOTWREPORTFILE")), Value(true));
+  });
   other.close();
   EXPECT_EQ(r.inFile, "0");  // no header: no question and no count
   EXPECT_EQ(r.read, "9");
