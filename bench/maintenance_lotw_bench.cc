@@ -1,7 +1,11 @@
 // The log upkeep of the LoTW and QSL-image windows: a 10,000-record LoTW report booked into the
-// generated log, the distances of that log recalculated, and the QSL image editor opened on
-// 50,000 entries, searched with one keystroke and given 1,000 picked pictures.
+// generated log, the distances of that log recalculated, the QSL image editor opened on 50,000
+// entries, searched with one keystroke and given 1,000 picked pictures, and the viewer's paint
+// of a 2,000 x 1,300 JPEG card.
 #include <benchmark/benchmark.h>
+#include <jpeglib.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -15,11 +19,14 @@
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
+#include "log/log_classes.h"
+#include "log/qsl_image_window.h"
 #include "maintenance/distance_recalc.h"
 #include "maintenance/lotw_import.h"
 #include "maintenance/maintenance_classes.h"
 #include "maintenance/qslimageupdate.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/raster_canvas.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
@@ -183,5 +190,50 @@ void BM_AddThousandPictures(benchmark::State& state) {
   editor->destroy();
 }
 BENCHMARK(BM_AddThousandPictures)->Unit(benchmark::kMillisecond);
+
+// A `width` x `height` JPEG of colour bands, made with libjpeg.
+void writeJpeg(const std::string& path, int width, int height) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr err;
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  jpeg_stdio_dest(&cinfo, out);
+  cinfo.image_width = JDIMENSION(width);
+  cinfo.image_height = JDIMENSION(height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 90, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<JSAMPLE> row(std::size_t(width) * 3);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    for (int x = 0; x < width; ++x) {
+      row[x * 3] = JSAMPLE(x % 256);
+      row[x * 3 + 1] = JSAMPLE(cinfo.next_scanline % 256);
+      row[x * 3 + 2] = JSAMPLE((x + cinfo.next_scanline) % 256);
+    }
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&cinfo, &p, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::fclose(out);
+}
+
+void BM_ViewerPaintsJpeg2000x1300(benchmark::State& state) {
+  gui::test::Driver driver;
+  ImageFolder folder(0);
+  logbook::registerLogClasses();
+  const std::string card = os::programFolder() + "/card.jpg";
+  writeJpeg(card, 2000, 1300);
+  auto viewer = gui::create<logbook::QSLIMAGE>(nullptr, card);
+  viewer->setSize({800, 540});
+  viewer->show(gui::SW_SHOWNORMAL);
+  gui::RasterCanvas canvas(viewer->surface().size());
+  for (auto _ : state) viewer->surface().paintTo(canvas);
+  viewer->destroy();
+}
+BENCHMARK(BM_ViewerPaintsJpeg2000x1300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
