@@ -22,6 +22,10 @@ class QSLIMAGEFILE : public ReferenceServer {
   explicit QSLIMAGEFILE(bool exclusive);
 };
 
+// Creates QSLIMAGE.DBF (MAKE_QI) and its index when they are missing, as the editor needs them:
+// the start-up pass checks only a table that exists. False when either cannot be made.
+bool ensureQslImageTable();
+
 // The key a callsign is stored under: "/" replaced by "-", padded to the width of CALLSIGN.
 std::string qslImageKey(std::string_view callsign);
 

@@ -28,6 +28,8 @@ constexpr browse::GridEditorSetup kSetup{.section = "BrowserQslImage",
 }  // namespace
 
 QSLIMAGEUPDATE::QSLIMAGEUPDATE(gui::Window* owner) : GridOnlyEditor(kSetup, owner) {
+  // A fresh program folder has no index yet: the start-up checks only a table that exists.
+  data::ensureQslImageTable();
   server_ = std::make_unique<data::QSLIMAGEFILE>(false);
   if (server_->used()) use(*server_);
   static constexpr browse::ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 160},

@@ -566,6 +566,61 @@ class LotwImport(ProgramCase):
         self.exit_program(run)
 
 
+class RecalcDistances(ProgramCase):
+    def test_the_distance_of_a_qso_with_a_locator_from_the_menu(self):
+        run = self.started()
+        self.exit_program(run)
+        cfg = find_file(os.path.join(self.folder, "VelCfg"), "standard.cfg")
+        with open(cfg, encoding="cp1252", newline="") as f:
+            text = f.read()
+        # Put first in its section, the key counts whatever follows.
+        text = re.sub(r"(?im)^\[velmar_config_general\]\r?\n",
+                      lambda m: m.group(0) + "ownLocator=JO31\r\n", text, count=1)
+        with open(cfg, "w", encoding="cp1252", newline="") as f:
+            f.write(text)
+        number = config_section(self.folder, "velmar_config_general")["ConfigurationNbr"]
+        log = find_file(self.folder, "VELMARW.DBF")
+        write_log_copy(log, log, [
+            {"CALLSIGN": "Q1ABC", "DATUM": "20240110", "AZEIT": "12:34", "BAND": "20",
+             "LOCATOR": "JO41", "QTHREF": number, "POINTS": "0"},
+            {"CALLSIGN": "Q1XYZ", "DATUM": "20240111", "AZEIT": "08:00", "BAND": "40",
+             "QTHREF": number, "POINTS": "0"}])
+        index = find_file(self.folder, "VELMARW.CDX")
+        if index:
+            os.remove(index)
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Calc. Distance (Points)"))
+        run.wait_window("RECALCPOINTS")
+        run.click_on(run.wait_window(name="STARTPB"))
+        run.wait_gone("the dialog", lambda ls: run.window("RECALCPOINTS", lines=ls))
+        # JO31 to JO41: two degrees of longitude at 51.5 degrees north, about 138 km.
+        self.assertEqual([("Q1ABC", 138), ("Q1XYZ", 0)],
+                         [(r["CALLSIGN"].strip(), r["POINTS"]) for r in log_records(self.folder)])
+        self.exit_program(run)
+
+
+class QslImageFolder(ProgramCase):
+    def test_the_folder_typed_in_the_editor_is_stored_with_its_separator(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit logfile"))
+        run.click_on(run.wait_menu("Edit QSL Images"))
+        run.wait_window("QSLIMAGEUPDATE")
+        run.click_on(run.wait_window(name="QSLIMAGEPATHSLE"))
+        run.wait_focus("QSLIMAGEPATHSLE")
+        self.display.key("ctrl+a")
+        self.display.type("C:\\Cards")
+        self.display.key("Tab")
+        run.wait_for("the separator", lambda ls: field(run, "QSLIMAGEPATHSLE", ls) == "C:\\Cards\\")
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the editor", lambda ls: run.window("QSLIMAGEUPDATE", lines=ls))
+        self.assertEqual("C:\\Cards\\",
+                         config_section(self.folder, "QslImage").get("QslImagePath"))
+        self.assertIsNotNone(find_file(self.folder, "QSLIMAGE.DBF"))
+        self.exit_program(run)
+
+
 class CountryEditor(ProgramCase):
     def test_a_country_added_in_the_editor_is_stored_in_order(self):
         run = self.started()

@@ -2,6 +2,7 @@
 // picked in bulk, the folder field, the clean-up and pack at the close, and the search box.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,6 +139,16 @@ TEST_F(QslImageEditorTest, PickedPicturesAddOneRowPerNewFileName) {
                                 {"Q1DDD", "Q1DDD.jpg"}}));
   EXPECT_EQ(lookUp("DL/Q1CCC/P"), "dl-q1ccc-p.jpg");
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(QslImageEditorTest, AFreshProgramFolderGetsItsTableAndIndexFromTheEditor) {
+  std::filesystem::remove(folder / "QSLIMAGE.DBF");
+  std::filesystem::remove(folder / "QslImage.CDX");
+  auto w = open();
+  driver.expectFileDialog({"/cards/Q1ZZ.jpg"});
+  w->QSLIMAGE_SELECT_PB();
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(lookUp("Q1ZZ"), "Q1ZZ.jpg");
 }
 
 TEST_F(QslImageEditorTest, TheFolderGetsItsSeparatorWhenTheFieldIsLeftAndIsStoredAtTheClose) {
