@@ -522,19 +522,24 @@ class MenuBackup(ProgramCase):
         self.exit_program(run)
 
 
+def replace_log(folder, qsos):
+    """The demo log holds `qsos` alone (see write_log_copy); its index is built at the next start."""
+    log = find_file(folder, "VELMARW.DBF")
+    write_log_copy(log, log, qsos)
+    index = find_file(folder, "VELMARW.CDX")
+    if index:
+        os.remove(index)
+
+
 class LotwImport(ProgramCase):
     def test_a_report_confirms_its_qso_through_the_menu(self):
         run = self.started()
         self.exit_program(run)
-        log = find_file(self.folder, "VELMARW.DBF")
-        write_log_copy(log, log, [
+        replace_log(self.folder, [
             {"CALLSIGN": "Q1ABC", "DATUM": "20240110", "AZEIT": "12:34", "BAND": "20",
              "EQSL": "N"},
             {"CALLSIGN": "Q1XYZ", "DATUM": "20240111", "AZEIT": "08:00", "BAND": "40",
              "EQSL": "N"}])
-        index = find_file(self.folder, "VELMARW.CDX")
-        if index:
-            os.remove(index)
         report = os.path.join(self.folder, "report.adi")
         with open(report, "w", newline="") as f:
             f.write("<APP_LoTW_NUMREC:1>2\r\n<eoh>\r\n"
@@ -579,15 +584,11 @@ class RecalcDistances(ProgramCase):
         with open(cfg, "w", encoding="cp1252", newline="") as f:
             f.write(text)
         number = config_section(self.folder, "velmar_config_general")["ConfigurationNbr"]
-        log = find_file(self.folder, "VELMARW.DBF")
-        write_log_copy(log, log, [
+        replace_log(self.folder, [
             {"CALLSIGN": "Q1ABC", "DATUM": "20240110", "AZEIT": "12:34", "BAND": "20",
              "LOCATOR": "JO41", "QTHREF": number, "POINTS": "0"},
             {"CALLSIGN": "Q1XYZ", "DATUM": "20240111", "AZEIT": "08:00", "BAND": "40",
              "QTHREF": number, "POINTS": "0"}])
-        index = find_file(self.folder, "VELMARW.CDX")
-        if index:
-            os.remove(index)
         run = self.started()
         run.click_on(run.wait_menu("Main"))
         run.click_on(run.wait_menu("Calc. Distance (Points)"))
