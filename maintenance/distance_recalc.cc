@@ -93,7 +93,7 @@ int recalculateDistances(table::WorkArea& log, const RecalcOptions& options,
                          const std::vector<HomeLocator>& homes, const EntityPositions& entities,
                          const std::function<void(std::uint32_t recno)>& progress) {
   int changed = 0;
-  log.clearIndex();
+  log.setOrder(0);  // record order; the attached orders stay maintained
   for (log.goTop(); !log.eof(); log.skip()) {
     const std::uint32_t recno = log.recNo();
     if (progress) progress(recno);
