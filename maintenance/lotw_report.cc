@@ -81,10 +81,11 @@ void forEachLotwField(std::string record,
     std::erase(tag, ' ');
     const auto colon = tag.find(':');
     if (colon == std::string::npos) continue;
-    std::size_t digits = colon + 1;
-    while (digits < tag.size() && std::isdigit(static_cast<unsigned char>(tag[digits]))) ++digits;
-    const std::size_t length =
-        digits > colon + 1 ? std::stoul(tag.substr(colon + 1, digits - colon - 1)) : 0;
+    // A length beyond the field's text only takes the rest of it.
+    std::size_t length = 0;
+    for (std::size_t i = colon + 1;
+         i < tag.size() && std::isdigit(static_cast<unsigned char>(tag[i])); ++i)
+      length = std::min<std::size_t>(length * 10 + std::size_t(tag[i] - '0'), text.size());
     if (length == 0) continue;
     field(tag.substr(1, colon - 1), text.substr(close + 1, length));
   }

@@ -68,9 +68,10 @@ TEST(LotwReportReader, EndTagsInAnyCaseButWithoutBlanksAndTheFirstOfTwoValues) {
 
 TEST(LotwReportReader, MalformedFieldsAreSkipped) {
   std::vector<std::string> names;
-  forEachLotwField("<CALL5>X<MODE:0>Y<BAND:3:S>20M<QSL_RCVD>Y<eor>",
-                   [&](const std::string& n, const std::string& v) { names.push_back(n + v); });
-  EXPECT_EQ(names, (std::vector<std::string>{"BAND20M"}));
+  forEachLotwField(
+      "<CALL5>X<MODE:0>Y<BAND:3:S>20M<QSL_RCVD>Y<CALL:99999999999999999999999>Q1ABC<eor>",
+      [&](const std::string& n, const std::string& v) { names.push_back(n + v); });
+  EXPECT_EQ(names, (std::vector<std::string>{"CALLQ1ABC", "BAND20M"}));
 }
 
 struct Qso {
