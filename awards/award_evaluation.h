@@ -83,6 +83,8 @@ struct RunTimes {
 
 class AwardEvaluation {
  public:
+  // The rows of la2.dbf in its order (none when it cannot be opened).
+  static std::vector<AdditionalCode> additionalCodes();
   // `owner` owns the progress dialog and the message boxes; null is allowed.
   explicit AwardEvaluation(gui::Window* owner = nullptr) : owner_(owner) {}
   virtual ~AwardEvaluation() = default;
@@ -128,8 +130,6 @@ class AwardEvaluation {
   // first), text 2105 for a code of neither table, "?" for an empty code.
   std::string countryName(std::string_view code) const;
 
-  // The rows of la2.dbf in its order (none when it cannot be opened).
-  static std::vector<AdditionalCode> additionalCodes();
   // Opens a result table shared under `alias`; false with the box when it cannot be opened.
   bool openResult(table::WorkArea& result, const std::string& file, std::string_view alias) const;
   // Whether a saved table has `key` as its first field and `check` at position `checkPos`; the

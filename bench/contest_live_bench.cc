@@ -1,7 +1,7 @@
 // The live score windows on the 1,000,000-QSO generated log (see cachedLog; targets): opening the
-// field-day, WPX and VHF/UHF windows with their full count (each under 1 s), the update after one
-// saved QSO as it runs inside the QSO entry window's save (under 2 ms), and painting the contest
-// number (under 1 ms). The update appends to a copy of the log in a scratch folder.
+// field-day, WPX, VHF/UHF and both DIG windows with their full count (each under 1 s), the update
+// after one saved QSO as it runs inside the QSO entry window's save (under 2 ms), and painting the
+// contest number (under 1 ms). The update appends to a copy of the log in a scratch folder.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "bench/cached_log.h"
 #include "contest/contest_classes.h"
 #include "contest/contestnummer.h"
+#include "contest/digeval.h"
 #include "contest/fdeval.h"
 #include "contest/ukweval.h"
 #include "contest/wpxeval.h"
@@ -57,6 +58,8 @@ void BM_OpenScoreWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenScoreWindow<contest::FDEVAL>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenScoreWindow<contest::WPXEVAL>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenScoreWindow<contest::UKWEVAL>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScoreWindow<contest::DIGEVAL>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScoreWindow<contest::DIGEVALVHF>)->Unit(benchmark::kMillisecond);
 
 // A QSO appended to a copy of the log (outside the timing), then the window's update.
 template <class W>
@@ -89,10 +92,18 @@ void BM_WpxUpdate(benchmark::State& state) {
 void BM_VhfUpdate(benchmark::State& state) {
   BM_UpdateAfterSavedQso<contest::UKWEVAL>(state, "UKWPUNKTE");
 }
+void BM_DigUpdate(benchmark::State& state) {
+  BM_UpdateAfterSavedQso<contest::DIGEVAL>(state, "DIGPUNKTE");
+}
+void BM_DigVhfUpdate(benchmark::State& state) {
+  BM_UpdateAfterSavedQso<contest::DIGEVALVHF>(state, "DIGREFRESH");
+}
 // A fixed number of QSOs: the copy grows by each one.
 BENCHMARK(BM_FieldDayUpdate)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_WpxUpdate)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_VhfUpdate)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_DigUpdate)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_DigVhfUpdate)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_PaintContestNumber(benchmark::State& state) {
   prepared();

@@ -4,61 +4,43 @@
 // program folder.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "bench/contest_bench.h"
 #include "contest/contest_log.h"
 #include "contest/uhf_texts.h"
 #include "contest/wpx_texts.h"
-#include "data/log_file.h"
-#include "platform/os/folders.h"
-#include "platform/table/create.h"
 #include "platform/table/work_area.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kQsos = 20000;
 
 // The program folder with contest.dbf: most QSOs on 2 m with locators and distances, the rest on
 // the shortwave bands, with some 1,500 distinct WPX prefixes; made once per process.
 const std::string& programFolder() {
-  static const std::string folder = [] {
-    const fs::path dir = fs::path(os::tempFolder()) / "velmar-contest-vhf-wpx-bench";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string path = dir.string() + "/";
-    const std::string log = path + "contest.dbf";
-    table::createTable(log, table::structureOf(data::logFileDefinition()));
-    table::WorkArea area;
-    area.use(log, {}, {.shared = false});
-    const int bands[] = {2, 2, 2, 80, 40, 20, 15, 10};
-    for (int n = 0; n < kQsos; ++n) {
-      const int call = n * 7919 % 99991;
-      area.append();
-      area.fieldPut("AZEIT", xbase::Value("12:00"));
-      area.fieldPut("CALLSIGN", xbase::Value("DL" + std::to_string(call) + "X"));
-      area.fieldPut("BAND", xbase::Value(double(bands[n % 8])));
-      area.fieldPut("GRPT", xbase::Value("59" + std::to_string(n % 1000)));
-      area.fieldPut("ERPT", xbase::Value("59001"));
-      area.fieldPut("DXCC", xbase::Value(n % 5 ? "DL" : "OK"));
-      area.fieldPut("CN", xbase::Value(n % 3 ? "EU" : "NA"));
-      const char square[] = {char('I' + n % 3),
-                             char('M' + n % 4),
-                             char('0' + n % 10),
-                             char('0' + n / 10 % 10),
-                             'A',
-                             'A',
-                             0};
-      area.fieldPut("LOCATOR", xbase::Value(square));
-      area.fieldPut("POINTS", xbase::Value(double(n % 900)));
-      area.fieldPut("WPX", xbase::Value("D" + std::to_string(call % 1500)));
-    }
-    os::setProgramFolder(path);
-    return path;
-  }();
+  static const std::string folder =
+      makeContestFolder("velmar-contest-vhf-wpx-bench", kQsos, [](table::WorkArea& area, int n) {
+        const int bands[] = {2, 2, 2, 80, 40, 20, 15, 10};
+        const int call = n * 7919 % 99991;
+        area.fieldPut("AZEIT", xbase::Value("12:00"));
+        area.fieldPut("CALLSIGN", xbase::Value("DL" + std::to_string(call) + "X"));
+        area.fieldPut("BAND", xbase::Value(double(bands[n % 8])));
+        area.fieldPut("GRPT", xbase::Value("59" + std::to_string(n % 1000)));
+        area.fieldPut("ERPT", xbase::Value("59001"));
+        area.fieldPut("DXCC", xbase::Value(n % 5 ? "DL" : "OK"));
+        area.fieldPut("CN", xbase::Value(n % 3 ? "EU" : "NA"));
+        const char square[] = {char('I' + n % 3),
+                               char('M' + n % 4),
+                               char('0' + n % 10),
+                               char('0' + n / 10 % 10),
+                               'A',
+                               'A',
+                               0};
+        area.fieldPut("LOCATOR", xbase::Value(square));
+        area.fieldPut("POINTS", xbase::Value(double(n % 900)));
+        area.fieldPut("WPX", xbase::Value("D" + std::to_string(call % 1500)));
+      });
   return folder;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "import/import_classes.h"
+#include "import/qsoimport.h"
+#include "import/tabqsoimportfilenames.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
@@ -29,6 +31,17 @@ class ImportProgram {
     shell->show(gui::SW_SHOWNORMAL);
   }
   ~ImportProgram() { gui::destroyAllWindows(); }
+
+  // The import window the shell command `event` opens, reading `input` into "Import.dbf".
+  qsoimport::QSOIMPORT* open(const char* event, const std::string& input) {
+    driver.chooseMenuItem(*shell, xbase::Symbol(event));
+    auto* w = dynamic_cast<qsoimport::QSOIMPORT*>(driver.find(xbase::Symbol("QSOIMPORT")));
+    if (!w) return nullptr;
+    w->fileNamesPage()->setEditText("SLEQSOIMPINPUTFILE", input);
+    w->fileNamesPage()->setEditText("SLEQSOIMPOUTPUTFILE", output());
+    return w;
+  }
+  std::string output() const { return folder.str() + "/Import.dbf"; }
   ImportProgram(const ImportProgram&) = delete;
   ImportProgram& operator=(const ImportProgram&) = delete;
 

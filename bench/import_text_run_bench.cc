@@ -5,21 +5,13 @@
 // counter "ratio" is the run's time over SQLite's (goal <= 1.5).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <fstream>
 
-#include "bench/import_program.h"
-#include "bench/log_sqlite.h"
-#include "import/qsoimport.h"
+#include "bench/import_run_measure.h"
 #include "import/tabqsoimportfields.h"
-#include "import/tabqsoimportfilenames.h"
 #include "import/tabqsoimportformating.h"
-#include "platform/table/work_area.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kLines = 100000;
 const char* const kPrefixes[] = {"DL", "OE", "F", "G", "I", "EA", "ON", "PA", "SM", "OK"};
@@ -34,18 +26,13 @@ void writeInput(const std::string& path) {
 
 void BM_ImportTextRun(benchmark::State& state) {
   bench::ImportProgram program;
-  gui::test::Driver& driver = program.driver;
   const std::string input = program.folder.str() + "/in.csv";
-  const std::string output = program.folder.str() + "/Import.dbf";
   writeInput(input);
-  driver.chooseMenuItem(*program.shell, xbase::Symbol("_IMPORTASCII"));
-  auto* w = dynamic_cast<qsoimport::QSOIMPORT*>(driver.find(xbase::Symbol("QSOIMPORT")));
+  qsoimport::QSOIMPORT* w = program.open("_IMPORTASCII", input);
   if (!w) {
     state.SkipWithError("no import window");
     return;
   }
-  w->fileNamesPage()->setEditText("SLEQSOIMPINPUTFILE", input);
-  w->fileNamesPage()->setEditText("SLEQSOIMPOUTPUTFILE", output);
   qsoimport::TABQSOIMPORTFORMATING* format = w->formatPage();
   format->PUTTEXTFORMAT("VARIABLE");
   format->PUTDATEFORM("YYYYMMDD");
@@ -55,30 +42,7 @@ void BM_ImportTextRun(benchmark::State& state) {
   const int rows[][2] = {{1, 1}, {2, 2}, {3, 3}, {6, 4}, {5, 5}, {12, 6}};
   for (const auto& [row, number] : rows) table[row - 1] = {"Y", std::to_string(number), "", ""};
   w->fieldsPage()->PUTFIELDVALUES(table);
-
-  double engine = 0, sqlite = 0;
-  for (auto _ : state) {
-    std::filesystem::remove(output);
-    driver.expectMessageBox({"QSO Import", "Import complete"});
-    const auto start = Clock::now();
-    driver.run([&] { w->QSOIMPSTARTPB(); });
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    engine += seconds;
-
-    table::WorkArea written;
-    written.use(output, "", {.shared = false, .readOnly = true});
-    const std::string dbFile = program.folder.str() + "/import.sqlite";
-    std::filesystem::remove(dbFile);
-    bench::LogDb db(dbFile);
-    db.createIndexes();
-    const auto sqliteStart = Clock::now();
-    db.copyFrom(written);
-    sqlite += std::chrono::duration<double>(Clock::now() - sqliteStart).count();
-    if (written.lastRec() != kLines) state.SkipWithError("not every line became a record");
-  }
-  state.counters["sqlite_s"] = sqlite / double(state.iterations());
-  state.counters["ratio"] = sqlite > 0 ? engine / sqlite : 0;
+  bench::measureRuns(state, program, *w, kLines);
 }
 BENCHMARK(BM_ImportTextRun)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "cluster/cluster_classes.h"
 
+#include "cluster/dxcc_matrix.h"
 #include "cluster/layouts/dxcc_matrix_layouts.h"
 #include "cluster/layouts/packetdde_vo.h"
 #include "cluster/layouts/spot_list_layouts.h"
@@ -8,6 +9,7 @@
 #include "cluster/serialmle.h"
 #include "cluster/spot_colour_dialog.h"
 #include "cluster/spot_list.h"
+#include "cluster/worked_calls.h"
 
 namespace cluster {
 
@@ -25,6 +27,8 @@ void registerClusterClasses() {
   registerPacketDdeClasses();
   registerSpotListClasses();
   registerSpotColourClasses();
+  registerDxccMatrixClasses();
+  registerWorkedCallClasses();
 }
 
 }  // namespace cluster

@@ -5,8 +5,8 @@ namespace cluster {
 
 // Registers the layouts of the packet-radio windows by resource name, and SERIALMLE.
 void registerClusterLayouts();
-// Registers those, the DX spot monitor and its DDE classes, and the spot lists. Called once at
-// start.
+// Registers those, the DX spot monitor and its DDE classes, the spot lists and their companion
+// windows. Called once at start.
 void registerClusterClasses();
 
 }  // namespace cluster

@@ -4,9 +4,11 @@
 
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
+#include "cluster/dxcc_matrix.h"
 #include "cluster/layouts/spot_list_layouts.h"
 #include "cluster/spot_actions.h"
 #include "cluster/spot_colour_dialog.h"
+#include "cluster/worked_calls.h"
 #include "framework/waits.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menu_rows.h"
@@ -72,6 +74,14 @@ constexpr gui::MenuRow kColourMenu[] = {
 };
 
 const std::string kRotorButtons[] = {"DX_ROTORS_PB", "DX_ROTORL_PB"};
+
+// A companion window of the spot list opens where it was left.
+void showCompanion(gui::Window* shell, gui::Window& window, std::string_view placementKey) {
+  if (shell)
+    shell::applyStoredPlacement(*shell, window, placementKey);
+  else
+    window.show(gui::SW_SHOWNORMAL);
+}
 
 }  // namespace
 
@@ -360,7 +370,90 @@ bool PKTNEWDXCC::ADDCALLSIGN(const SpotTexts& spot) {
     if (extra && extra->alive() && spot[kCall] == extraCall_) extra->ADDCALLSIGN(spot);
   }
   lv->ensureVisible(0);
+  if (auto* matrix = matrix_.objectAs<DXCCMATRIX>(); matrix && matrix->alive()) {
+    adding_ = true;
+    lv->selectRow(0);
+    adding_ = false;
+    updateMatrix(0);
+  }
   return true;
+}
+
+void PKTNEWDXCC::handToMatrix(DXCCMATRIX& matrix, int row) const {
+  const SpotTexts spot = rowTexts(row);
+  matrix.PUTDXCC(xbase::PADR(spot[kDxcc], 5));
+  matrix.PUTWAZ(xbase::PADR(spot[kZone], 2));
+  matrix.PUTIOTA(radio::FINDDXSPOTIOTA(spot[kComment]));
+}
+
+void PKTNEWDXCC::updateMatrix(int row) {
+  auto* matrix = matrix_.objectAs<DXCCMATRIX>();
+  if (!matrix || !matrix->alive() || row < 0) return;
+  handToMatrix(*matrix, row);
+  matrix->FINDIT();
+}
+
+int PKTNEWDXCC::selectedOrFirstRow() {
+  gui::ListView* lv = list();
+  if (!lv) return -1;
+  if (lv->selectedRow() < 0) {
+    adding_ = true;
+    lv->selectRow(0);
+    adding_ = false;
+  }
+  return lv->selectedRow();
+}
+
+// The matrix follows every change of the selection, by key or mouse.
+std::int64_t PKTNEWDXCC::dispatch(const gui::Message& m) {
+  const std::int64_t result = SpotListWindow::dispatch(m);
+  if (m.msg != gui::WM_NOTIFY || !alive() || !list() || adding_) return result;
+  const auto& header = gui::notifyRecord<gui::NotifyHeader>(m);
+  if (header.from != list()->handle() || header.code != gui::LVN_ITEMCHANGED) return result;
+  const auto& change = gui::notifyRecord<gui::ListViewChange>(m);
+  if (change.newState & gui::LVIS_SELECTED) updateMatrix(change.row);
+  return result;
+}
+
+void PKTNEWDXCC::SHOWDXCCSTATUSPB() {
+  auto* open = matrix_.objectAs<DXCCMATRIX>();
+  if (open && open->alive()) return;
+  const int row = selectedOrFirstRow();
+  if (row < 0) return;
+  enableControl("SHOWDXCCSTATUSPB", false);
+  auto matrix = gui::create<DXCCMATRIX>(owner());
+  matrix_ = matrix->value();
+  handToMatrix(*matrix, row);
+  matrix->DXCCPB();
+  showCompanion(owner(), *matrix, "DxccMatrix");
+  activate();
+}
+
+void PKTNEWDXCC::DELDXCCMATRIX() {
+  matrix_ = Value();
+  enableControl("SHOWDXCCSTATUSPB", true);
+}
+
+void PKTNEWDXCC::DXWORKEDCALLPB() {
+  auto* worked = workedWindow_.objectAs<PKTWORKEDCALLUPDATE>();
+  if (!worked || !worked->alive()) {
+    auto made = gui::create<PKTWORKEDCALLUPDATE>(owner());
+    workedWindow_ = made->value();
+    worked = made.get();
+    showCompanion(owner(), *worked, "PacketWorkedCall");
+  }
+  gui::ListView* lv = list();
+  const int row = lv ? lv->selectedRow() : -1;
+  if (row < 0) return;
+  enableControl("DXWORKEDCALLPB", false);
+  const SpotTexts spot = rowTexts(row);
+  const WorkedCallScope scope = workedCallScope(spot[kCall], spot[kQrg]);
+  worked->SETSCOPE(scope.call, scope.band);
+}
+
+void PKTNEWDXCC::DELPWC() {
+  workedWindow_ = Value();
+  enableControl("DXWORKEDCALLPB", true);
 }
 
 void PKTNEWDXCC::refreshButtons() {
@@ -369,6 +462,10 @@ void PKTNEWDXCC::refreshButtons() {
   SpotListWindow::refreshButtons();
   auto* extra = extraWindow_.objectAs<PKTNEWCALL>();
   if (!extra || !extra->alive()) enableControl("PUTCALLTOWINDOWPB", true);
+  auto* worked = workedWindow_.objectAs<PKTWORKEDCALLUPDATE>();
+  if (!worked || !worked->alive()) enableControl("DXWORKEDCALLPB", true);
+  auto* matrix = matrix_.objectAs<DXCCMATRIX>();
+  if (!matrix || !matrix->alive()) enableControl("SHOWDXCCSTATUSPB", true);
 }
 
 void PKTNEWDXCC::GETDXSPOTSPB() {
@@ -380,10 +477,8 @@ void PKTNEWDXCC::GETDXSPOTSPB() {
 
 void PKTNEWDXCC::PUTCALLTOWINDOWPB() {
   auto* open = extraWindow_.objectAs<PKTNEWCALL>();
-  gui::ListView* lv = list();
-  if ((open && open->alive()) || !lv) return;
-  if (lv->selectedRow() < 0) lv->selectRow(0);
-  const int row = lv->selectedRow();
+  if (open && open->alive()) return;
+  const int row = selectedOrFirstRow();
   if (row < 0) return;
   enableControl("PUTCALLTOWINDOWPB", false);
   gui::Window* shell = owner();
@@ -393,10 +488,7 @@ void PKTNEWDXCC::PUTCALLTOWINDOWPB() {
   extra->ADDCALLSIGN(spot);
   extraCall_ = spot[kCall];
   extra->setCaption("DX Spots for Callsign " + extraCall_);
-  if (shell)
-    shell::applyStoredPlacement(*shell, *extra, "PacketExtraCall");
-  else
-    extra->show(gui::SW_SHOWNORMAL);
+  showCompanion(shell, *extra, "PacketExtraCall");
   activate();
 }
 
@@ -409,8 +501,11 @@ void PKTNEWDXCC::closing() {
   extraCall_.clear();
   settings::PUTINIPRCLUSTER(columnLayout());
   gui::Window* shell = owner();
-  for (const char* companion : {"PKTWORKEDCALLUPDATE", "DXCCMATRIX"})
-    if (gui::Window* w = browse::shellChild(shell, Symbol(companion))) w->close();
+  for (Value* companion : {&workedWindow_, &matrix_}) {
+    gui::Window* w = companion->objectAs<gui::Window>();
+    *companion = Value();
+    if (w && w->alive()) w->close();
+  }
   if (auto* extra = extraWindow_.objectAs<PKTNEWCALL>(); extra && extra->alive()) {
     extraWindow_ = Value();
     extra->close();
@@ -474,6 +569,10 @@ void registerSpotListClasses() {
       .method("GETDXSPOTSPB", &D::GETDXSPOTSPB)
       .method("PUTCALLTOWINDOWPB", &D::PUTCALLTOWINDOWPB)
       .method("DELNEWCALL", &D::DELNEWCALL)
+      .method("SHOWDXCCSTATUSPB", &D::SHOWDXCCSTATUSPB)
+      .method("DELDXCCMATRIX", &D::DELDXCCMATRIX)
+      .method("DXWORKEDCALLPB", &D::DXWORKEDCALLPB)
+      .method("DELPWC", &D::DELPWC)
       .method("_DXSPOTSCOLOR", &D::_DXSPOTSCOLOR);
   defineSpotList(xbase::defineClass<PKTNEWCALL>("PKTNEWCALL"));
 }

@@ -1,8 +1,9 @@
 // The spot list windows: PKTNEWDXCC ("DX Spots") lists every spot the monitor's pipeline accepts,
 // newest on top, each row coloured by its entity's status; PKTNEWCALL lists the spots of one
 // callsign, fed by the main list. From a row the operator sends the spot to the QSO entry window
-// (double click or "&Callsign/QRG -> QSO") and its frequency and mode to the transceiver. The
-// rows are the only store of the spots. GUI thread only.
+// (double click or "&Callsign/QRG -> QSO") and its frequency and mode to the transceiver, and
+// opens the spotted entity's matrix (which then follows the selected spot) and the log's QSOs
+// with the call. The rows are the only store of the spots. GUI thread only.
 #pragma once
 
 #include <array>
@@ -96,6 +97,7 @@ class SpotListWindow : public framework::DTAWINDOW {
 };
 
 class PKTNEWCALL;
+class DXCCMATRIX;
 
 class PKTNEWDXCC : public SpotListWindow {
  public:
@@ -112,14 +114,34 @@ class PKTNEWDXCC : public SpotListWindow {
   void DELNEWCALL();
   // The colour dialog, modal; the list repaints in the colours it leaves.
   void _DXSPOTSCOLOR();
+  // Opens the band-by-mode matrix of the selected spot (row 1 when none is selected) once; its
+  // button stays grey until DELDXCCMATRIX.
+  void SHOWDXCCSTATUSPB();
+  void DELDXCCMATRIX();
+  // Opens the worked-callsign window once and scopes it to the selected spot; without one it
+  // shows the whole log and the button stays enabled.
+  void DXWORKEDCALLPB();
+  void DELPWC();
+
+  std::int64_t dispatch(const gui::Message& m) override;
 
  protected:
   void refreshButtons() override;
   void closing() override;
 
  private:
-  xbase::Value extraWindow_;  // OEXTRAWINDOW
-  std::string extraCall_;     // CEXTRACALL
+  // Hands the references of `row` to `matrix`.
+  void handToMatrix(DXCCMATRIX& matrix, int row) const;
+  // Hands them to the open matrix and has it look up.
+  void updateMatrix(int row);
+  // The selected row; row 1 is selected first when none is. -1 for an empty list.
+  int selectedOrFirstRow();
+
+  xbase::Value extraWindow_;   // OEXTRAWINDOW
+  std::string extraCall_;      // CEXTRACALL
+  xbase::Value matrix_;        // ODXCCMATRIX
+  xbase::Value workedWindow_;  // OWORKEDCALLWIN
+  bool adding_ = false;        // a new spot selects row 1 and updates the matrix itself
 };
 
 class PKTNEWCALL : public SpotListWindow {

@@ -5,6 +5,7 @@
 #include "contest/cccontesttext.h"
 #include "contest/contesteval.h"
 #include "contest/contestnummer.h"
+#include "contest/digeval.h"
 #include "contest/fdeval.h"
 #include "contest/layouts/digeval_vo.h"
 #include "contest/tabcontestdig.h"
@@ -88,13 +89,25 @@ void registerLiveClasses() {
       .method("CONTESTNBR",
               [](CONTESTNUMMER& w, const std::string& report) { w.CONTESTNBR(report); })
       .method("REFRESHPB", &CONTESTNUMMER::REFRESHPB);
-  // The classes that fill the DIG windows come later; until then only the layouts are there.
   xbase::defineClass<DIGEVAL_VO>("DIGEVAL_VO")
       .inherits("DTAWINDOW")
       .factory(formFactory<DIGEVAL_VO>());
+  xbase::defineClass<DIGEVAL>("DIGEVAL")
+      .inherits("DIGEVAL_VO")
+      .factory(formFactory<DIGEVAL>())
+      .method("DIGDISPLAY", &DIGEVAL::DIGDISPLAY)
+      .method("DIGPUNKTE", &DIGEVAL::DIGPUNKTE)
+      .method("DIGPUNKTEINIT", &DIGEVAL::DIGPUNKTEINIT)
+      .method("DIGREFRESH", &DIGEVAL::DIGREFRESH)
+      .method("RESETPOINTS", &DIGEVAL::RESETPOINTS);
   xbase::defineClass<DIGEVALVHF_VO>("DIGEVALVHF_VO")
       .inherits("DTAWINDOW")
       .factory(formFactory<DIGEVALVHF_VO>());
+  xbase::defineClass<DIGEVALVHF>("DIGEVALVHF")
+      .inherits("DIGEVALVHF_VO")
+      .factory(formFactory<DIGEVALVHF>())
+      .method("DIGPUNKTE", &DIGEVALVHF::DIGPUNKTE)
+      .method("DIGREFRESH", &DIGEVALVHF::DIGREFRESH);
 }
 
 }  // namespace
@@ -171,7 +184,19 @@ void registerContestClasses() {
   xbase::defineClass<TABCONTESTDIG>("TABCONTESTDIG")
       .inherits("TABCONTESTDIG_VO")
       .factory(formFactory<TABCONTESTDIG>())
-      .method("DIGCONTESTSTARTPB", &TABCONTESTDIG::DIGCONTESTSTARTPB);
+      .method("DIGCONTESTSTARTPB", &TABCONTESTDIG::DIGCONTESTSTARTPB)
+      .method("PRT_DIGLOGKW", &TABCONTESTDIG::PRT_DIGLOGKW)
+      .method("PRT_DIGLOGUKW", &TABCONTESTDIG::PRT_DIGLOGUKW)
+      .method("PRT_DIG", [](TABCONTESTDIG& p, xbase::Array numbers,
+                            int handle) { p.PRT_DIG(numbers, handle); })
+      .method("PRINTDIG", [](TABCONTESTDIG& p, xbase::Array grid, int page,
+                             int handle) { p.PRINTDIG(grid, page, handle); })
+      .method("FOCUS2LOCATOR", &TABCONTESTDIG::FOCUS2LOCATOR)
+      .method("PRT_DXCA", &TABCONTESTDIG::PRT_DXCA)
+      // The focus-change event by name: the edit and whether it gains the focus.
+      .method("EDITFOCUSCHANGE", [](TABCONTESTDIG& p, Value edit, bool gained) {
+        if (auto* w = edit.objectAs<gui::Window>()) p.editFocusChange(*w, gained);
+      });
 }
 
 }  // namespace contest

@@ -4,6 +4,8 @@
 
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 
 namespace contest {
@@ -59,6 +61,12 @@ FdQso ContestLog::current() const {
   q.locator = text(area_, "LOCATOR");
   q.wpx = text(area_, "WPX");
   q.points = static_cast<int>(area_.fieldGet("POINTS").asNumber());
+  const xbase::Value date = area_.fieldGet("DATUM");
+  {
+    const xbase::CenturyGuard century(true);
+    q.date = xbase::DTOC(date.isDate() ? date.asDate() : xbase::Date());
+  }
+  q.dig = text(area_, "DIG");
   return q;
 }
 

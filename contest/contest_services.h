@@ -23,6 +23,12 @@ class ContestEvalServices {
   // The last contest log that passed the check; empty when none did.
   virtual std::string FDLOGFILE() const = 0;
   virtual std::string FDDATE() const = 0;
+  // The sender's address fields as shown.
+  virtual std::string FDNAME() const = 0;
+  virtual std::string FDSTREET() const = 0;
+  virtual std::string FDZIP() const = 0;
+  virtual std::string FDCITY() const = 0;
+  virtual std::string FDCOUNTRY() const = 0;
   virtual void FOCUS2LOGFILE() = 0;
   // A handle of `name` opened empty for writing, or 0 (declined, or it could not be created,
   // which the window has told the operator).

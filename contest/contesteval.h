@@ -40,11 +40,11 @@ class CONTESTEVAL : public CONTESTEVAL_VO, public ContestEvalServices {
   std::string FDCALL() const override;
   std::string FDLOGFILE() const override { return logFile_; }
   std::string FDDATE() const override;
-  std::string FDNAME() const;
-  std::string FDSTREET() const;
-  std::string FDZIP() const;
-  std::string FDCITY() const;
-  std::string FDCOUNTRY() const;
+  std::string FDNAME() const override;
+  std::string FDSTREET() const override;
+  std::string FDZIP() const override;
+  std::string FDCITY() const override;
+  std::string FDCOUNTRY() const override;
   void FOCUS2LOGFILE() override;
 
   int OPENDATEI(const std::string& name) override;

@@ -15,7 +15,7 @@ namespace contest {
 // The contest bands in metres, in the order of every evaluation.
 inline constexpr std::array<int, 6> kFieldDayBands = {160, 80, 40, 20, 15, 10};
 
-// One contest-log record as the field-day files read it; texts as stored (blank-filled).
+// One contest-log record as the contest files read it; texts as stored (blank-filled).
 struct FdQso {
   std::string prefix, callsign, suffix;
   std::string azeit, grpt, erpt;
@@ -23,6 +23,8 @@ struct FdQso {
   int band = 0;
   std::string locator, wpx;
   int points = 0;
+  std::string date;  // DATUM as the program's date text, with a four-digit year
+  std::string dig;
 };
 
 // What every page header shows: the sender callsign and the date text of the evaluation window.

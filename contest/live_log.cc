@@ -69,7 +69,8 @@ bool LiveLog::readNew(gui::Window& window, const LivePeriod& period,
     const int band = log.fieldPos("BAND"), date = log.fieldPos("DATUM"),
               azeit = log.fieldPos("AZEIT"), dxcc = log.fieldPos("DXCC"), cn = log.fieldPos("CN"),
               suffix = log.fieldPos("SUFFIX"), wpx = log.fieldPos("WPX"),
-              locator = log.fieldPos("LOCATOR"), points = log.fieldPos("POINTS");
+              locator = log.fieldPos("LOCATOR"), points = log.fieldPos("POINTS"),
+              dig = log.fieldPos("DIG");
     const std::uint32_t last = log.lastRec();
     LiveQso qso;
     for (std::uint32_t r = counted_ + 1; r <= last; ++r) {
@@ -84,6 +85,7 @@ bool LiveLog::readNew(gui::Window& window, const LivePeriod& period,
         qso.wpx = log.fieldGetRaw(wpx);
         qso.locator = log.fieldGetRaw(locator);
         qso.points = number(log.fieldGetRaw(points));
+        qso.dig = dig ? log.fieldGetRaw(dig) : std::string();
         each(qso);
       }
       counted_ = r;

@@ -28,7 +28,7 @@ ScoreTotals totalsOf(const std::array<BandScore, 6>& bands) {
     t.points += b.points;
     t.multipliers += b.multipliers;
   }
-  t.claimed = t.points * t.multipliers;
+  t.claimed = std::uint64_t(t.points) * t.multipliers;
   return t;
 }
 
@@ -59,6 +59,42 @@ void UkwScore::add(const LiveQso& qso) {
   b.sum += qso.points;
   b.max = std::max(b.max, qso.points);
   if (squares_.emplace(qso.band, qso.locator.substr(0, 4)).second) ++b.squares;
+}
+
+void DigShortwaveScore::add(const LiveQso& qso) {
+  const int i = bandIndex(kDigBands, qso.band);
+  if (i < 0) return;
+  BandScore& b = bands_[std::size_t(i)];
+  std::string dig = digNumber(qso.dig);
+  ++b.qsos;
+  b.points += dig.empty() ? 1 : 10;
+  if (!dig.empty()) digs_.insert(std::move(dig));
+  if (!blank(qso.dxcc) && entities_[std::size_t(i)].insert(xbase::PADR(qso.dxcc, 5)).second)
+    ++b.multipliers;
+}
+
+ScoreTotals DigShortwaveScore::totals() const {
+  ScoreTotals t;
+  for (const BandScore& b : bands_) {
+    t.qsos += b.qsos;
+    t.points += b.points;
+    t.multipliers += b.multipliers;
+  }
+  t.claimed = std::uint64_t(t.points) * (t.multipliers + digs());
+  return t;
+}
+
+void DigVhfScore::add(const LiveQso& qso) {
+  const int i = bandIndex(kDigVhfBands, qso.band);
+  if (i < 0) return;
+  DigVhfBand& b = bands_[std::size_t(i)];
+  ++b.qsos;
+  b.points += qso.points;
+  b.max = std::max(b.max, qso.points);
+  if (!blank(qso.locator) && squares_.insert({qso.band, qso.locator.substr(0, 4)}).second)
+    ++b.squares;
+  if (std::string dig = digNumber(qso.dig); !dig.empty() && digs_.insert({qso.band, dig}).second)
+    ++b.digs;
 }
 
 }  // namespace contest

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
+#include "contest/dig_texts.h"
 #include "contest/fd_texts.h"
 #include "contest/wpx_texts.h"
 
@@ -20,7 +22,7 @@ struct LiveQso {
   int band = 0;
   std::string date;  // YYYYMMDD, blanks for none
   std::string azeit;
-  std::string dxcc, cn, suffix, wpx, locator;
+  std::string dxcc, cn, suffix, wpx, locator, dig;
   std::uint32_t points = 0;  // POINTS
 };
 
@@ -30,9 +32,11 @@ struct BandScore {
   bool operator==(const BandScore&) const = default;
 };
 
-// The sums of the band rows and the claimed score, points times multipliers.
+// The sums of the band rows and the claimed score, points times multipliers (a product that
+// outgrows 32 bits on a large log).
 struct ScoreTotals {
-  std::uint32_t qsos = 0, points = 0, multipliers = 0, claimed = 0;
+  std::uint32_t qsos = 0, points = 0, multipliers = 0;
+  std::uint64_t claimed = 0;
 };
 ScoreTotals totalsOf(const std::array<BandScore, 6>& bands);
 
@@ -82,6 +86,45 @@ class UkwScore {
  private:
   std::array<UkwBandScore, 10> bands_{};
   std::set<std::pair<int, std::string>> squares_;  // band, square
+};
+
+// The DIG QSO party on short wave: 10 points for a QSO with a DIG number, 1 for any other; one
+// entity per DXCC and band (a blank DXCC adds none); each DIG number once, compared without
+// surrounding blanks. QSOs on other bands than kDigBands add nothing.
+class DigShortwaveScore {
+ public:
+  void add(const LiveQso& qso);
+  const std::array<BandScore, 5>& bands() const { return bands_; }
+  std::uint32_t digs() const { return static_cast<std::uint32_t>(digs_.size()); }
+  // The band sums; the claimed score is points times (entities plus DIG numbers).
+  ScoreTotals totals() const;
+
+ private:
+  std::array<BandScore, 5> bands_{};
+  std::array<std::unordered_set<std::string>, 5> entities_;  // DXCCs of each band
+  std::unordered_set<std::string> digs_;
+};
+
+// The DIG QSO party on VHF, per band (2 m, then 70 cm): the QSOs with their stored points, the
+// squares of those with a locator, and the band's DIG numbers, each once.
+inline constexpr std::array<int, 2> kDigVhfBands = {2, 70};
+
+struct DigVhfBand {
+  std::uint32_t qsos = 0, points = 0, max = 0, squares = 0, digs = 0;
+  // Points by QSOs, truncated; 0 without QSOs.
+  std::uint32_t average() const { return qsos ? points / qsos : 0; }
+  std::uint64_t total() const { return std::uint64_t(points) * digs; }
+  bool operator==(const DigVhfBand&) const = default;
+};
+
+class DigVhfScore {
+ public:
+  void add(const LiveQso& qso);
+  const std::array<DigVhfBand, 2>& bands() const { return bands_; }
+
+ private:
+  std::array<DigVhfBand, 2> bands_{};
+  std::set<std::pair<int, std::string>> squares_, digs_;  // band, square or DIG number
 };
 
 }  // namespace contest

@@ -10,7 +10,7 @@
 
 namespace contest {
 
-void showFigure(gui::FixedText* cell, std::uint32_t figure) {
+void showFigure(gui::FixedText* cell, std::uint64_t figure) {
   if (cell) cell->setCaption(std::to_string(figure));
 }
 

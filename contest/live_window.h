@@ -19,7 +19,7 @@ namespace contest {
 class BAND_SCORE_VO;
 
 // A count as the cell shows it: decimal digits without blanks.
-void showFigure(gui::FixedText* cell, std::uint32_t figure);
+void showFigure(gui::FixedText* cell, std::uint64_t figure);
 
 // Shows the six band rows, the sums and the claimed score; returns the totals shown.
 ScoreTotals showBandScores(BAND_SCORE_VO& window, const std::array<BandScore, 6>& bands);

@@ -62,12 +62,11 @@ int distanceClass(int points) {
   return std::clamp(points / 100, 0, 5);
 }
 
-// The worked squares: the first four characters of the locators in ascending order, each with
-// its QSO count, six to a line; QSOs without a locator form none.
-std::string squareList(const std::vector<FdQso>& qsos, int& squares) {
-  std::vector<std::string> locators;
-  for (const FdQso& q : qsos)
-    if (!blank(q.locator)) locators.push_back(PADR(q.locator, 6));
+}  // namespace
+
+std::string workedSquares(std::vector<std::string> locators, int& squares) {
+  std::erase_if(locators, [](const std::string& l) { return blank(l); });
+  for (std::string& l : locators) l = PADR(l, 6);
   std::stable_sort(locators.begin(), locators.end());
   squares = 0;
   if (locators.empty()) return line("No Locators worked");
@@ -93,8 +92,6 @@ std::string squareList(const std::vector<FdQso>& qsos, int& squares) {
   }
   return out + line(row + " (" + std::to_string(count) + ")");
 }
-
-}  // namespace
 
 const UhfBand* uhfBand(int listValue) {
   for (const UhfBand& b : kBands)
@@ -140,7 +137,10 @@ std::string uhfLogText(const UhfHeading& heading, const UhfBand& band,
          line("Date: " + heading.date) + std::string(kEol) +
          line("Worked squares with number of QSOs in ascending order") + std::string(kEol);
   int squares = 0;
-  out += squareList(qsos, squares);
+  std::vector<std::string> locators;
+  locators.reserve(qsos.size());
+  for (const FdQso& q : qsos) locators.push_back(q.locator);
+  out += workedSquares(std::move(locators), squares);
 
   const long long count = static_cast<long long>(qsos.size());
   char average[32];

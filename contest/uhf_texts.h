@@ -31,6 +31,11 @@ struct UhfHeading {
   std::string date;
 };
 
+// The worked squares of `locators`: each square (the first four characters) once in ascending
+// order with its QSO count, six to a line, the last line ending after its count; blank locators
+// form none. `squares` receives their number. None at all give "No Locators worked".
+std::string workedSquares(std::vector<std::string> locators, int& squares);
+
 // The log of `band` from its QSOs in record order. A band without QSOs is a complete file: one
 // header without lines or footer, "No Locators worked" and zeros.
 std::string uhfLogText(const UhfHeading& heading, const UhfBand& band,

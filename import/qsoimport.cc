@@ -236,6 +236,9 @@ void defineImportWindow() {
       .method("GETQSOEQSL", [](W& w, std::string t) { return w.GETQSOEQSL(t); })
       .method("GETQSOGQSL", [](W& w, std::string t) { return w.GETQSOGQSL(t); })
       .method("CHECKEMPTYFIELDS", &W::CHECKEMPTYFIELDS)
+      .method("CREATEADIFDB", &W::CREATEADIFDB)
+      .method("CONVADIF2DBF",
+              [](W& w, std::string tag, std::string value) { w.CONVADIF2DBF(tag, value); })
       .assign("SETPREFIX", [](W& w, std::string t) { w.SETPREFIX(t); })
       .assign("SETSUFFIX", [](W& w, std::string t) { w.SETSUFFIX(t); })
       .assign("SETOCALL", [](W& w, std::string t) { w.SETOCALL(t); })

@@ -9,8 +9,9 @@
 // close request at its end either closes the window (after a close request) or is refused
 // (after Cancel). An idle window closes at once. Only one import window runs at a time.
 //
-// A text run writes one record per non-blank line into the new output table, never into the log;
-// the table is closed at the end, after Cancel and after a run-time error alike. GUI thread only.
+// A run writes one record per non-blank text line, per ADIF record or per input table record not
+// marked deleted into the new output table, never into the log; its tables are closed at the end,
+// after Cancel and after a run-time error alike. GUI thread only.
 #pragma once
 
 #include <array>
@@ -106,9 +107,9 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // of "__nl" (upper-cased on request). A field the input table lacks fills nothing. Neither
   // record pointer moves.
   void FILLNEWDBF(const std::string& caption, const std::string& field, bool upper);
-  // "&Start": the three checks, then the run of the mode (text input so far), then the end
-  // steps. Refused with a message while this or another import window runs; Start stays grey
-  // while the run lasts. A failing check closes what the checks opened.
+  // "&Start": the three checks, then the run of the mode, then the end steps. Whatever ends a
+  // run, its tables are closed. Refused with a message while this or another import window runs;
+  // Start stays grey while the run lasts. A failing check closes what the checks opened.
   void QSOIMPSTARTPB();
   // True while any import window runs.
   static bool anyRunActive();
@@ -127,6 +128,16 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   void setDateForm(const std::string& form);
   // The text of field-table row `row` in the current line, unconverted; "" when not included.
   std::string EXTRACTFIELD(int row) const;
+
+  // --- The ADIF input ---
+  // Builds the entity table ADIFDXC in the program folder and keeps it open under "Adif_DB" for
+  // the run. A table that cannot be read or built is reported naming the file; FALSE then.
+  bool CREATEADIFDB();
+  // Stores one tag (name upper-cased without blanks, value cut to its length) in the current
+  // output record; a name without a row is ignored. A DXCC tag sets the entity values (ITU zone,
+  // WAE, continent, CQ zone) when its number is an entity's, else empties them.
+  void CONVADIF2DBF(const std::string& tag, const std::string& value);
+  const std::array<std::string, 4>& entityValues() const { return entity_; }
 
   // --- Value conversion by the format and QSL pages ---
   xbase::Date GETQSODATE(const std::string& text) const;
@@ -190,8 +201,21 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   bool refuseOutput(const std::string& why);
   void setMode(int mode, const char* caption, std::initializer_list<const char*> removed);
   void destroyChooser();
-  // The body of a text run between the checks and the end steps.
+  // The bodies of the runs between the checks and the end steps.
   void runText();
+  void runAdif();
+  void runDbase();
+  void fillFromDbase(const std::string& take);
+  // The end time of `text`; the output record's begin time when its hours or minutes are blank.
+  std::string endTime(const std::string& text) const;
+  // The whole file behind `handle`; false on a read error.
+  static bool readAll(int handle, std::string& bytes);
+  // Opens the output table exclusively as "__nl"; a failure is reported ("Cannot open ").
+  bool openOutput();
+  // Closes the run's input, entity and output tables, each if open.
+  void closeRunTables();
+  // "Import complete" with the counts.
+  void reportComplete(int written, int skipped, bool readToEnd);
   void processLine();
   void writeCountryField(const char* field, const xbase::Value& value);
   // The run's output table, else an open "__nl"; null when none.
@@ -211,7 +235,10 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   std::vector<std::string> analysis_;  // suffixes taken as the prefix in this run
   std::vector<std::string> answer_;    // the chooser's
   std::function<void(gui::Window&)> waitHook_;
-  std::shared_ptr<table::WorkArea> output_;  // "__nl" while a run writes it
+  std::shared_ptr<table::WorkArea> output_;    // "__nl" while a run writes it
+  std::shared_ptr<table::WorkArea> entities_;  // "Adif_DB" during an ADIF run
+  std::shared_ptr<table::WorkArea> input_;     // "__il" during a dBase run
+  std::array<std::string, 4> entity_;          // of the current ADIF record's DXCC tag
   std::shared_ptr<DokDistricts> districts_;
   int skippedLines_ = 0;
   bool cancelled_ = false;

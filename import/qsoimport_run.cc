@@ -1,4 +1,4 @@
-// The import run's frame (checks, one run at a time, end steps) and the text input.
+// The import run's frame (checks, one run at a time, its tables, end steps) and the text input.
 #include <unistd.h>
 
 #include <exception>
@@ -27,17 +27,6 @@ void closeHandle(int& handle) {
   handle = 0;
 }
 
-// The whole file behind `handle`; false on a read error.
-bool readAll(int handle, std::string& bytes) {
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(handle, buffer, sizeof buffer);
-    if (n == 0) return true;
-    if (n < 0) return false;
-    bytes.append(buffer, std::size_t(n));
-  }
-}
-
 int leadingNumber(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
   int n = 0;
@@ -57,8 +46,6 @@ bool QSOIMPORT::anyRunActive() {
 }
 
 void QSOIMPORT::QSOIMPSTARTPB() {
-  // The ADIF and dBase runs come with their readers.
-  if (mode_ != kAscii) return;
   if (running_ || activeRuns > 0) {
     gui::messageBox(this, "Another QSO import is running. Start this one when it has ended.",
                     "QSO Import", gui::MB_OK | gui::MB_ICONEXCLAMATION);
@@ -98,14 +85,21 @@ void QSOIMPORT::QSOIMPSTARTPB() {
           if (gui::Window* c = w.control("CANCELPB")) c->disable();
           if (gui::Window* s = w.control("QSOIMPSTARTPB")) s->enable();
         }
-        if (w.output_) w.output_->close();
-        w.output_.reset();
-        w.districts_.reset();
+        w.closeRunTables();
         closeHandle(w.definitionFile_);
         closeHandle(w.inputFile_);
       }
     } release{*this};
-    runText();
+    switch (mode_) {
+      case kAdif:
+        runAdif();
+        break;
+      case kDbase:
+        runDbase();
+        break;
+      default:
+        runText();
+    }
   }
   if (cancel) cancel->disable();
   if (start) start->enable();
@@ -125,15 +119,7 @@ void QSOIMPORT::runText() {
   int startLine = leadingNumber(format->GETSLINE());
   QSOIMPSEPFIELDS();
 
-  auto area = std::make_shared<table::WorkArea>();
-  xbase::Error error;
-  if (!area->tryUse(outputFile_, "__nl", {.shared = false}, &error)) {
-    gui::messageBox(this, "Cannot open " + outputFile_, "Error", gui::MB_OK | gui::MB_ICONHAND);
-    return;
-  }
-  output_ = area;
-  districts_ = std::make_shared<DokDistricts>();
-
+  if (!openOutput()) return;
   std::string bytes;
   const bool read = readAll(inputFile_, bytes);
   int written = 0, skipped = 0, counter = 1;
@@ -155,12 +141,44 @@ void QSOIMPORT::runText() {
     parts_ = {};
   }
   UPDATEQSONR("");
-  output_->close();
-  output_.reset();
-  if (cancelled_) return;
+  closeRunTables();
+  if (!cancelled_) reportComplete(written, skipped, read);
+}
+
+bool QSOIMPORT::readAll(int handle, std::string& bytes) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(handle, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) return false;
+    bytes.append(buffer, std::size_t(n));
+  }
+}
+
+bool QSOIMPORT::openOutput() {
+  auto area = std::make_shared<table::WorkArea>();
+  xbase::Error error;
+  if (!area->tryUse(outputFile_, "__nl", {.shared = false}, &error)) {
+    gui::messageBox(this, "Cannot open " + outputFile_, "Error", gui::MB_OK | gui::MB_ICONHAND);
+    return false;
+  }
+  output_ = area;
+  districts_ = std::make_shared<DokDistricts>();
+  return true;
+}
+
+void QSOIMPORT::closeRunTables() {
+  for (std::shared_ptr<table::WorkArea>* area : {&input_, &entities_, &output_}) {
+    if (*area) (*area)->close();
+    area->reset();
+  }
+  districts_.reset();
+}
+
+void QSOIMPORT::reportComplete(int written, int skipped, bool readToEnd) {
   std::string text = "Import complete\n\nQSOs written: " + std::to_string(written);
   if (skipped > 0) text += "\nEmpty lines skipped: " + std::to_string(skipped);
-  if (!read) text += "\nThe input file could not be read to its end.";
+  if (!readToEnd) text += "\nThe input file could not be read to its end.";
   gui::messageBox(this, text, "QSO Import", gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
@@ -196,6 +214,15 @@ std::string QSOIMPORT::EXTRACTFIELD(int row) const {
     return delimitedField(line_, f.number, delimiter_, textEnd_);
   }
   return {};
+}
+
+std::string QSOIMPORT::endTime(const std::string& text) const {
+  const std::string t = GETQSOTIME(text);
+  const std::string padded = t.size() < 5 ? xbase::PADR(t, 5) : t;
+  // Hours or minutes left blank: the QSO ended when it began.
+  if (padded.substr(0, 2) == "  " || padded.substr(padded.size() - 2) == "  ")
+    return output_->fieldGet("AZEIT").asString();
+  return t;
 }
 
 table::WorkArea* QSOIMPORT::output() const {
@@ -235,14 +262,9 @@ void QSOIMPORT::processLine() {
       case 3:
         put("AZEIT", Value(GETQSOTIME(text)));
         break;
-      case 4: {
-        std::string t = GETQSOTIME(text);
-        const std::string padded = t.size() < 5 ? xbase::PADR(t, 5) : t;
-        if (padded.substr(0, 2) == "  " || padded.substr(padded.size() - 2) == "  ")
-          t = out.fieldGet("AZEIT").asString();
-        put("EZEIT", Value(t));
+      case 4:
+        put("EZEIT", Value(endTime(text)));
         break;
-      }
       case 6:
         if (take == "QRG") put("FREQ", Value(GETQSOQRG(text)));
         break;

@@ -4,9 +4,7 @@
 
 namespace qsoimport {
 
-namespace {
-
-bool validUtf8(std::string_view s) {
+bool isUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     const auto c = static_cast<unsigned char>(s[i]);
@@ -41,10 +39,8 @@ bool validUtf8(std::string_view s) {
   return true;
 }
 
-}  // namespace
-
 std::string decodeImportText(std::string_view bytes) {
-  if (validUtf8(bytes)) return std::string(bytes);
+  if (isUtf8(bytes)) return std::string(bytes);
   return xbase::cp1252ToUtf8(bytes);
 }
 

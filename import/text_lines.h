@@ -9,6 +9,9 @@
 
 namespace qsoimport {
 
+// True when `bytes` are valid UTF-8 (plain ASCII included).
+bool isUtf8(std::string_view bytes);
+
 // The file's bytes as UTF-8 text.
 std::string decodeImportText(std::string_view bytes);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "awards/statistics/statistics_classes.h"
+#include "awards/summaries/summary_classes.h"
 #include "awards/windows/award_window.h"
 #include "browse/browse_dialog_classes.h"
 #include "browse/colour_classes.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
   awards::registerStatisticsClasses();
+  awards::registerSummaryClasses();
   awards::registerAwardWindowClasses();
   qsl::registerQslClasses();
   reference::registerReferenceClasses();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "data/additional_dxcc.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -81,11 +82,8 @@ EntityPositions entityPositions(const std::string& programFolder) {
   const std::filesystem::path folder(programFolder);
   addMainPositions(out, (folder / "lan.dbf").string());
   addMainPositions(out, (folder / "la1n.dbf").string());
-  table::WorkArea la2;
-  if (openShared(la2, (folder / "la2.dbf").string()))
-    for (la2.goTop(); !la2.eof(); la2.skip())
-      out.additional.emplace_back(xbase::TRIM(text(la2, "DXCC")),
-                                  xbase::TRIM(text(la2, "ADD_DXCC")));
+  for (const data::AdditionalDxcc& pair : data::readAdditionalDxcc((folder / "").string()))
+    out.additional.emplace_back(xbase::TRIM(pair.dxcc), xbase::TRIM(pair.addDxcc));
   return out;
 }
 

@@ -37,7 +37,8 @@ struct EntityPositions {
     double latitude = 0;
   };
   std::map<std::string, Position> main;  // by DXCC, trimmed; the first record of a DXCC counts
-  std::vector<std::pair<std::string, std::string>> additional;  // DXCC, ADD_DXCC, trimmed
+  // DXCC, ADD_DXCC, trimmed, in la2.dbf's DXCC order (data/additional_dxcc.h)
+  std::vector<std::pair<std::string, std::string>> additional;
   // The position of `dxcc`, or of the entity it is an additional entity of; null when neither.
   const Position* find(const std::string& dxcc) const;
 };

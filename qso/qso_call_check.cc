@@ -11,6 +11,7 @@
 #include "qso/qso_call_split.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
+#include "qso/scope_page.h"
 #include "radio/prefix.h"
 #include "radio/qsl_image.h"
 #include "settings/settings.h"
@@ -88,8 +89,8 @@ void TABQSOIN::CALL_CHECK(bool changed) {
       for (const auto& [code, shown] : rows)
         if (shown) CLR_WORKED(code, " ");
       analysis.LAST_WPR = "    ";
-      callIfPresent(ADDDXCC_PAGE, "SET_SCOPE", {"#"});
-      callIfPresent(PREVQSO_PAGE, "SETSCOPE", {"#"});
+      if (ScopePage* page = scopePageOf(ADDDXCC_PAGE)) page->setScope("#");
+      if (ScopePage* page = scopePageOf(PREVQSO_PAGE)) page->setScope("#");
       analysis.CSAVECALL = callText;
       analysis.ANALYSE_CALL = true;
       if (form) form->SETTABICON("TABQSOCALLBOOK", 0);
@@ -140,7 +141,7 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     } else {
       std::string scope = xbase::PADR(analysis.O_CALL, 10);
       if (d.DEF_PREVQSO) scope += infoText(Info::kDxcc);
-      callIfPresent(PREVQSO_PAGE, "SETSCOPE", {scope});
+      if (ScopePage* page = scopePageOf(PREVQSO_PAGE)) page->setScope(scope);
     }
   }
   setPostponed(false);

@@ -13,6 +13,7 @@
 #include "qso/qso_entity_texts.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
+#include "qso/scope_page.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
 #include "radio/prefix.h"
@@ -124,12 +125,10 @@ void TABQSOIN::FND_PREFIX(const std::string& lookupKey, bool noAddDxcc, int /*ca
   // The date choice starts from the reference's first record.
   la.goTo(first);
   constexpr const char* addDxccPage = "TABQSOADDDXCC";
-  if (listKey != "    " && !noAddDxcc && scanned && ADDDXCC_PAGE) {
-    callIfPresent(ADDDXCC_PAGE, "SET_SCOPE", {listKey});
-    const Value server = xbase::hasAccess(*ADDDXCC_PAGE, Symbol("SERVER"))
-                             ? xbase::get(*ADDDXCC_PAGE, Symbol("SERVER"))
-                             : Value();
-    xbase::Object* list = server.isObject() ? server.asObject() : nullptr;
+  ScopePage* addDxcc = scopePageOf(ADDDXCC_PAGE);
+  if (listKey != "    " && !noAddDxcc && scanned && addDxcc) {
+    addDxcc->setScope(listKey);
+    xbase::Object* list = addDxcc->scopeTable();
     const Value count = callIfPresent(list, "ORDERKEYCNT");
     if (count.isNumber() && count.asNumber() > 0) {
       if (form) form->SETTABICON(addDxccPage, 1);

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "browse/context_menus.h"
+#include "browse/matrix_colours.h"
+#include "browse/matrix_grid.h"
 #include "data/log_file.h"
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
 #include "platform/os/sound.h"
 #include "platform/xbase/strings.h"
 #include "qso/matrix_kind.h"
-#include "qso/pages/qslmatrix_grid.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_matrix.h"
 #include "qso/qso_page_helpers.h"
@@ -81,7 +82,7 @@ void TABQSOIN::CREATE_QSOINBRW() {
   const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
   const Array bandNumbers(numbers.size() + 1), bandCaptions(numbers.size() + 1), kindNames(10);
   workedState.MATRIXINFO = Array{bandNumbers, bandCaptions, kindNames};
-  const gui::Font& cellFont = matrixCellFont();
+  const gui::Font& cellFont = browse::matrixCellFont();
 
   workedState.MATRIXROWS = Array();
   workedState.MATRIXFIELDS = Array{Array{"", "C", 6, 0}};
@@ -108,8 +109,8 @@ void TABQSOIN::CREATE_QSOINBRW() {
   }
   auto* g = matrixGrid();
   if (!g) return;
-  showMatrixGrid(*g, workedState.MATRIXROWS, workedState.MATRIXFIELDS, captionWidth,
-                 rowCaptionWidth);
+  browse::showMatrixGrid(*g, workedState.MATRIXROWS, workedState.MATRIXFIELDS, captionWidth,
+                         rowCaptionWidth, browse::kQslMatrixSection);
   browse::setGridContextMenus<browse::BBROWSERMATRIXMENU>(*g);
   g->recalculate();
   g->refresh();

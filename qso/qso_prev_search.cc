@@ -1,4 +1,5 @@
 #include "qso/qso_prev_search.h"
+#include "qso/scope_page.h"
 
 #include <cmath>
 
@@ -168,11 +169,10 @@ void TABQSOIN::CALL_SUCH() {
 }
 
 void TABQSOIN::scopePreviousQsos(const std::string& key, bool toLast) {
-  if (PREVQSO_PAGE == nullptr) return;
-  xbase::sendIfPresent(*PREVQSO_PAGE, Symbol("SETSCOPE"), {Value(key)});
-  if (!toLast || !xbase::hasAccess(*PREVQSO_PAGE, Symbol("SERVER"))) return;
-  const Value server = xbase::get(*PREVQSO_PAGE, Symbol("SERVER"));
-  if (auto* log = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr)
+  ScopePage* page = scopePageOf(PREVQSO_PAGE);
+  if (page == nullptr) return;
+  page->setScope(key);
+  if (auto* log = toLast ? dynamic_cast<table::DbServer*>(page->scopeTable()) : nullptr)
     log->goBottom();
 }
 

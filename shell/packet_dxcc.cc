@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/additional_dxcc.h"
 #include "data/index_progress.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
@@ -28,26 +29,6 @@ namespace {
 
 constexpr const char* kAlias = "VELPACK";
 
-struct Additional {
-  std::string main;
-  std::string added;
-};
-
-// The additional codes of la2.dbf in its DXCC order; none when the table is missing.
-std::vector<Additional> additionalCodes(const std::string& folder) {
-  const data::ReferenceLayout& layout = data::la2Layout();
-  std::vector<Additional> list;
-  const std::string table = folder + std::string(layout.definition.fileName);
-  if (!os::fileExists(table)) return list;
-  table::WorkArea la2;
-  la2.use(table, {}, {.shared = true, .readOnly = true});
-  if (os::fileExists(folder + std::string(layout.indexFile)))
-    la2.setIndex(folder + std::string(layout.indexFile));
-  for (la2.goTop(); !la2.eof(); la2.skip())
-    list.push_back({la2.fieldGet("DXCC").asString(), la2.fieldGet("ADD_DXCC").asString()});
-  return list;
-}
-
 bool confirmedLetter(std::string_view eqsl) {
   return eqsl == "E" || eqsl == "R";
 }
@@ -69,15 +50,15 @@ void raiseIfFailed(bool ok, const xbase::Error& error) {
 
 // Credits each additional code's record to its main code's (or renames it when the main code has
 // none).
-void mergeAdditionalCodes(table::WorkArea& pack, const std::vector<Additional>& codes) {
+void mergeAdditionalCodes(table::WorkArea& pack, const std::vector<data::AdditionalDxcc>& codes) {
   const int bands = pack.fcount() - 1;
-  for (const Additional& code : codes) {
-    if (!pack.seek(Value(PADR(code.added, 5)))) continue;
+  for (const data::AdditionalDxcc& code : codes) {
+    if (!pack.seek(Value(PADR(code.addDxcc, 5)))) continue;
     const std::uint32_t added = pack.recNo();
     std::vector<DxccStatus> values;
     for (int j = 1; j <= bands; ++j)
       values.push_back(DxccStatus::parse(pack.fieldGet(j + 1).asString()));
-    if (pack.seek(Value(PADR(code.main, 5)))) {
+    if (pack.seek(Value(PADR(code.dxcc, 5)))) {
       for (int j = 1; j <= bands; ++j) {
         const DxccStatus merged =
             DxccStatus::parse(pack.fieldGet(j + 1).asString()) | values[j - 1];
@@ -88,7 +69,7 @@ void mergeAdditionalCodes(table::WorkArea& pack, const std::vector<Additional>& 
       pack.deleteRecord();
     } else {
       pack.goTo(added);
-      pack.fieldPut("DXCC", Value(PADR(code.main, 5)));
+      pack.fieldPut("DXCC", Value(PADR(code.dxcc, 5)));
     }
   }
 }
@@ -133,7 +114,7 @@ DxccStatus DxccStatus::operator|(const DxccStatus& other) const {
 bool CREATEPACKETDXCC(gui::Window* owner, bool rebuild) {
   const std::string folder = os::programFolder();
   const std::string packFile = folder + "PACKDXCC.DBF";
-  const std::vector<Additional> codes = additionalCodes(folder);
+  const std::vector<data::AdditionalDxcc> codes = data::readAdditionalDxcc(folder);
   if (rebuild) os::deleteFile(packFile);
   if (os::fileExists(packFile)) return true;
   os::deleteFile(folder + "velpkdxc.CDX");

@@ -1,9 +1,6 @@
 #include "awards/statistics/velnumberstat.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 
 #include "awards/statistics/band_list.h"
 #include "awards/statistics/number_count.h"
@@ -55,9 +52,7 @@ VELNUMBERSTAT::VELNUMBERSTAT(gui::Window* owner) : VELNUMBERSTAT_VO(owner) {
   setCaption(german() ? "Velmar QSO Statistiken" : "Velmar Summary Reports");
 }
 
-VELNUMBERSTAT::~VELNUMBERSTAT() {
-  CLOSEDATEI();
-}
+VELNUMBERSTAT::~VELNUMBERSTAT() = default;
 
 xbase::Symbol VELNUMBERSTAT::className() const {
   static const xbase::Symbol name("VELNUMBERSTAT");
@@ -89,34 +84,19 @@ bool VELNUMBERSTAT::ISBANDSELECTED() const {
 }
 
 bool VELNUMBERSTAT::OPENDATEI() {
-  CLOSEDATEI();
-  fileError_.clear();
   const std::string path = reportPath();
-  const std::string native = os::resolvePath(path);
-  bool append = false;
-  if (std::filesystem::exists(native)) {
-    const int answer = gui::messageBox(
-        nullptr, german() ? "Statistik anhängen ?" : "Append Statistics ?",
-        german() ? "Datei " + path + " besteht schon." : "File " + path + " already exists.",
-        gui::MB_YESNO | gui::MB_ICONQUESTION);
-    append = answer == gui::IDYES;
-  }
-  file_ = std::fopen(native.c_str(), append ? "ab" : "wb");
-  if (!file_) fileError_ = std::strerror(errno);
-  return file_ != nullptr;
+  return file_.open(
+      path, nullptr,
+      german() ? "Datei " + path + " besteht schon." : "File " + path + " already exists.",
+      german() ? "Statistik anhängen ?" : "Append Statistics ?");
 }
 
 void VELNUMBERSTAT::WRITEDATEI(const std::string& text) {
-  if (!file_) return;
-  const std::string bytes = xbase::utf8ToCp1252(text);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() && fileError_.empty())
-    fileError_ = std::strerror(errno);
+  file_.write(text);
 }
 
 void VELNUMBERSTAT::CLOSEDATEI() {
-  if (!file_) return;
-  if (std::fclose(file_) != 0 && fileError_.empty()) fileError_ = std::strerror(errno);
-  file_ = nullptr;
+  file_.close();
 }
 
 void VELNUMBERSTAT::setCount(std::string_view name, int n) {
@@ -183,8 +163,7 @@ void VELNUMBERSTAT::VELSTATSTARTPB() {
                               .mode = run.mode,
                               .categories = run.categories,
                               .counts = &counts}));
-    CLOSEDATEI();
-    written = written && fileError_.empty();
+    written = file_.close() && written;
     if (written)
       gui::messageBox(nullptr, lang::text(1925) + reportPath() + lang::text(2206), lang::text(2205),
                       gui::MB_OK | gui::MB_ICONINFORMATION);
@@ -193,7 +172,7 @@ void VELNUMBERSTAT::VELSTATSTARTPB() {
           nullptr,
           (german() ? "Die Datei " : "The file ") + reportPath() +
               (german() ? " konnte nicht geschrieben werden: " : " could not be written: ") +
-              fileError_,
+              file_.error(),
           lang::text(2205), gui::MB_OK | gui::MB_ICONEXCLAMATION);
   }
   if (start) start->enable();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "awards/statistics/list_file.h"
 #include "awards/statistics/velnumberstat_vo.h"
 #include "settings/config_file.h"
 
@@ -44,8 +45,7 @@ class VELNUMBERSTAT : public VELNUMBERSTAT_VO {
   std::vector<settings::BandPair> bands_;  // the list box's items; element 0 is "ALL"
   std::vector<int> chosen_;                // band numbers of the current run
   std::unique_ptr<table::WorkArea> log_;   // open during a run
-  std::FILE* file_ = nullptr;              // VEL_STAT.TXT between OPENDATEI and CLOSEDATEI
-  std::string fileError_;                  // why the report file could not be written
+  ListFile file_;                          // VEL_STAT.TXT between OPENDATEI and CLOSEDATEI
 };
 
 void registerNumberStatClasses();

@@ -7,6 +7,7 @@
 
 #include "contest/contest_classes.h"
 #include "contest/contestnummer.h"
+#include "contest/digeval.h"
 #include "contest/fdeval.h"
 #include "contest/ukweval.h"
 #include "data/log_copies.h"
@@ -18,6 +19,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "qso/qso_data_page.h"
+#include "radio/bands.h"
 #include "settings/settings.h"
 
 namespace contest {
@@ -25,6 +27,12 @@ namespace {
 
 using gui::test::BoxMatch;
 using xbase::Symbol;
+
+// What a saved contact carries besides its call.
+struct Contact {
+  int band = 20;
+  std::string qrg = "14.195", dig = "", locator = "";
+};
 
 class LiveEntryTest : public qso::testing::EntryWindowTest {
  protected:
@@ -54,18 +62,21 @@ class LiveEntryTest : public qso::testing::EntryWindowTest {
     EXPECT_TRUE(driver_.chooseMenuItem(*shell, Symbol(event)));
     return dynamic_cast<W*>(shell->GETCHILD(Symbol(className)));
   }
-  // A contact on 20 m with a German station, saved (or postponed) as the operator does.
-  void save(const std::string& call, bool postpone = false) {
+  // A contact with a German station, on 20 m unless told, saved (or postponed) as the operator
+  // does.
+  void save(const std::string& call, bool postpone = false, const Contact& contact = {}) {
     CALLINPUT& w = *window;
     w.QSO_CALL_VAR->setTextValue(call);
     dynamic_cast<qso::TABQSOIN*>(w.tabPage(1))->SEPARATE_CALL(call);
     w.contact.cAnalysedCall = xbase::PADR(call, 26);
     w.QSO_DXCC_VAR->setTextValue("DL");
-    w.QSO_QRG_VAR->setTextValue("14.195");
+    w.QSO_QRG_VAR->setTextValue(contact.qrg);
+    w.QSO_DIG_VAR->setTextValue(contact.dig);
+    w.QSO_LOCATOR_VAR->setTextValue(contact.locator);
     w.QSO_MODE_VAR->setTextValue("SSB");
     w.QSO_DATUM_VAR->setTextValue("27.06.2026");
     w.QSO_AZEIT_VAR->setTextValue("14:05");
-    dynamic_cast<qso::TABQSOIN*>(w.tabPage(1))->SETBAND(20);
+    dynamic_cast<qso::TABQSOIN*>(w.tabPage(1))->SETBAND(unsigned(contact.band));
     if (postpone)
       w.QSO_POSTPONE_CLICK();
     else
@@ -140,6 +151,58 @@ TEST_F(LiveEntryTest, OnlyTheWindowOfTheConfiguredTypeIsUpdated) {
   EXPECT_TRUE(driver_.messageBoxes().empty());
   driver_.close(*ukw);
   EXPECT_TRUE(menuEnabled("_UKWCONTEST"));
+}
+
+TEST_F(LiveEntryTest, DigWindowsFollowEverySavedQsoOfTheirKind) {
+  struct Step {
+    const char* call;
+    Contact contact;
+    const char* shown;  // short wave: QSOs, points, DIG numbers, score; VHF: 2 m QSOs, squares,
+                        // DIG numbers
+  };
+  struct Case {
+    const char* type;
+    const char* event;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"DIGSW",
+       "_DIGCONTEST",
+       {{"DL1ABC", {.dig = "1234"}, "1 10 1 20"}, {"DL2XYZ", {.dig = "1234"}, "2 20 1 40"}}},
+      {"DIGVHF",
+       "_DIGCONTESTVHF",
+       {{"DL1ABC", {.band = 2, .qrg = "144.300", .dig = "1234", .locator = "JO31AB"}, "1 1 1"},
+        {"DL2XYZ", {.band = 2, .qrg = "144.300", .dig = "77"}, "2 1 2"}}},
+  };
+  // The fixture's band table has the short-wave bands only.
+  std::string config = configText();
+  const std::string lastBand = "Band17m=17:18.068-18.168\n";
+  ASSERT_NE(config.find(lastBand), std::string::npos);
+  config.insert(config.find(lastBand) + lastBand.size(), "Band2m=2:144-146\n");
+  writeConfig(config);
+  radio::velBands().CREATEBANDSARRAY();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    settings::definitions().DEF_CTPKT = c.type;
+    shell->UPDATECONTESTMENU();
+    ASSERT_TRUE(driver_.chooseMenuItem(*shell, Symbol(c.event)));
+    EXPECT_FALSE(menuEnabled(c.event));
+    auto* sw = dynamic_cast<DIGEVAL*>(shell->GETCHILD(Symbol("DIGEVAL")));
+    auto* vhf = dynamic_cast<DIGEVALVHF*>(shell->GETCHILD(Symbol("DIGEVALVHF")));
+    ASSERT_TRUE(sw || vhf);
+    open();
+    for (const Step& step : c.steps) {
+      save(step.call, false, step.contact);
+      const std::string shown =
+          sw ? cell(sw->FDQSUM) + " " + cell(sw->FDPSUM) + " " + cell(sw->DIGTOTAL) + " " +
+                   cell(sw->FDDTOTAL)
+             : cell(vhf->SUMQ2) + " " + cell(vhf->SUMSQR2) + " " + cell(vhf->SUMDIG2);
+      EXPECT_EQ(shown, step.shown) << step.call;
+    }
+    driver_.close(*window);
+    if (sw) driver_.close(*sw);
+    if (vhf) driver_.close(*vhf);
+    EXPECT_TRUE(menuEnabled(c.event));
+  }
 }
 
 TEST_F(LiveEntryTest, NumberWindowShowsTheNextReport) {

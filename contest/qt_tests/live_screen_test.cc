@@ -1,7 +1,7 @@
-// The live score windows, the contest-number window and the DIG score layouts as the desktop
+// The live score windows, the contest-number window and the DIG score windows as the desktop
 // shows them, offscreen, over a small field-day, VHF and WPX log; with VELMAR_SCREENSHOT_DIR set,
 // the pictures are kept there as contest-live-fd.png, contest-live-ukw.png, contest-live-wpx.png,
-// contest-number.png and contest-live-dig.png (both DIG layouts side by side).
+// contest-number.png and contest-live-dig.png (both DIG windows side by side).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,8 +10,8 @@
 
 #include "contest/contest_classes.h"
 #include "contest/contestnummer.h"
+#include "contest/digeval.h"
 #include "contest/fdeval.h"
-#include "contest/layouts/digeval_vo.h"
 #include "contest/ukweval.h"
 #include "contest/wpxeval.h"
 #include "data/log_file.h"
@@ -55,6 +55,7 @@ void writeLog(const std::string& file) {
     log.fieldPut("WPX", xbase::Value(std::string(wpx[(n / 10 + i) % 10])));
     log.fieldPut("LOCATOR", xbase::Value(std::string(loc[i])));
     log.fieldPut("POINTS", xbase::Value(double(loc[i][0] ? 300 + 37 * n : 0)));
+    log.fieldPut("DIG", xbase::Value(n % 3 == 0 ? std::to_string(100 + n % 11) : std::string()));
   }
 }
 
@@ -115,8 +116,10 @@ TEST(LiveScreenTest, TheScoreWindowsShowTheirFigures) {
     EXPECT_EQ(number->GETPOS(), 4u);
     EXPECT_FALSE(
         gui::qt::testing::shoot(screen, *number, scratch.str(), "contest-number.png").isNull());
-    auto dig = gui::create<DIGEVAL_VO>(nullptr);
-    auto digVhf = gui::create<DIGEVALVHF_VO>(nullptr);
+    auto dig = gui::create<DIGEVAL>(nullptr);
+    auto digVhf = gui::create<DIGEVALVHF>(nullptr);
+    EXPECT_NE(dig->FDDTOTAL->caption(), "0");
+    EXPECT_NE(digVhf->TOTALSUM2->caption(), "0");
     const QImage left = grab(screen, *dig, scratch / "dig.png");
     const QImage right = grab(screen, *digVhf, scratch / "dig-vhf.png");
     ASSERT_FALSE(left.isNull());

@@ -15,6 +15,7 @@
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/date.h"
 
 namespace contest::testing {
 
@@ -22,6 +23,8 @@ struct LogRow {
   std::string time = {}, call = {};
   int band = 80;
   std::string dxcc = {}, cn = {}, suffix = {}, prefix = {};
+  std::string date = {}, dig = {}, locator = {};  // date as YYYYMMDD
+  int points = 0;
 };
 
 // Writes `file` with the log layout and `rows`; with `ordered` also its own index file (one
@@ -42,6 +45,10 @@ inline void writeContestLog(const std::string& file, const std::vector<LogRow>& 
     area.fieldPut("CN", xbase::Value(r.cn));
     area.fieldPut("SUFFIX", xbase::Value(r.suffix));
     area.fieldPut("PREFIX", xbase::Value(r.prefix));
+    area.fieldPut("DATUM", xbase::Value(xbase::STOD(r.date)));
+    area.fieldPut("DIG", xbase::Value(r.dig));
+    area.fieldPut("LOCATOR", xbase::Value(r.locator));
+    area.fieldPut("POINTS", xbase::Value(static_cast<double>(r.points)));
   }
   if (ordered) {
     ASSERT_EQ(table::createOrders(area, "", {table::OrderSpec("log1", "CALLSIGN")}),

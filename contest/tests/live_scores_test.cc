@@ -173,5 +173,14 @@ TEST(UkwScoreTest, DistancesAndSquares) {
   EXPECT_EQ(s.bands()[1].average(), 0u);
 }
 
+// A score past 32 bits is shown whole: a large log's points times its multipliers.
+TEST(ScoreTotalsTest, ProductsOutgrowThirtyTwoBits) {
+  std::array<BandScore, 6> bands{};
+  bands[0] = {.qsos = 1, .points = 3'000'000, .multipliers = 2'000};
+  EXPECT_EQ(totalsOf(bands).claimed, 6'000'000'000u);
+  const DigVhfBand vhf{.qsos = 1, .points = 4'000'000, .digs = 5'000};
+  EXPECT_EQ(vhf.total(), 20'000'000'000u);
+}
+
 }  // namespace
 }  // namespace contest

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contest/contestnummer.h"
+#include "contest/digeval.h"
 #include "contest/fdeval.h"
 #include "contest/layouts/digeval_vo.h"
 #include "contest/tests/contest_window_fixture.h"
@@ -28,6 +29,7 @@ struct LiveRow {
   int band = 20;
   std::string dxcc = "DL", cn = "EU", wpx = "DL1", locator = "JO31AB";
   int points = 100;
+  std::string dig = "";
 };
 
 class LiveWindowsTest : public ContestEvalTest {
@@ -66,6 +68,7 @@ class LiveWindowsTest : public ContestEvalTest {
       log.fieldPut("WPX", xbase::Value(r.wpx));
       log.fieldPut("LOCATOR", xbase::Value(r.locator));
       log.fieldPut("POINTS", xbase::Value(double(r.points)));
+      log.fieldPut("DIG", xbase::Value(r.dig));
     }
     log.commit();
   }
@@ -221,6 +224,130 @@ TEST_F(LiveWindowsTest, VhfWindowCountsSquaresAndDistancesPerBand) {
   xbase::send(*ukw, Symbol("UKWPUNKTE"));
   EXPECT_EQ(cell(ukw->rows[2].qsos) + " " + cell(ukw->rows[2].squares), "2 1");
   EXPECT_EQ(cell(ukw->rows[2].average), "50");
+}
+
+// The short-wave DIG window's cells: QSOs, points and entities of 80, 40, 20, 15 and 10 m, then
+// the three sums, the DIG numbers and the score.
+std::string digCells(const DIGEVAL& w) {
+  std::string text;
+  for (const auto* cells : {&w.FDQ, &w.FDP, &w.FDD}) {
+    for (const gui::FixedText* c : *cells) text += (c ? c->caption() : "?") + " ";
+    text += "| ";
+  }
+  for (const gui::FixedText* c : {w.FDQSUM, w.FDPSUM, w.FDDSUM, w.DIGTOTAL, w.FDDTOTAL})
+    text += (c ? c->caption() : "?") + " ";
+  return text;
+}
+
+TEST_F(LiveWindowsTest, DigShortwaveWindowScoresThePeriodsQsos) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CTPKT = "DIGSW";
+  d.DEF_HQ_SDATE = xbase::STOD("20260627");
+  d.DEF_HQ_STIME = "14:00";
+  shell->UPDATECONTESTMENU();
+  struct Case {
+    const char* what;
+    std::vector<LiveRow> rows;
+    const char* cells;
+  } cases[] = {
+      {"no QSO in the period",
+       {{.time = "13:59", .dig = "12"}},
+       "0 0 0 0 0 | 0 0 0 0 0 | 0 0 0 0 0 | 0 0 0 0 0 "},
+      {"one DIG number twice, stored with other blanks",
+       {{.band = 20, .dig = "1234"}, {.band = 20, .dig = " 1234 "}},
+       "0 0 2 0 0 | 0 0 20 0 0 | 0 0 1 0 0 | 2 20 1 1 40 "},
+      {"one entity on 20 and 40 m",
+       {{.band = 20}, {.band = 40}},
+       "0 1 1 0 0 | 0 1 1 0 0 | 0 1 1 0 0 | 2 2 2 0 4 "},
+      {"a blank DXCC: QSO and points, no entity, no score",
+       {{.band = 80, .dxcc = ""}},
+       "1 0 0 0 0 | 1 0 0 0 0 | 0 0 0 0 0 | 1 1 0 0 0 "},
+      {"a DIG number on 160 m counts nowhere",
+       {{.band = 160, .dig = "77"}, {.band = 10, .dxcc = ""}},
+       "0 0 0 0 1 | 0 0 0 0 1 | 0 0 0 0 0 | 1 1 0 0 0 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeContestLog(program_ + "VELMARW.DBF", {});
+    append(c.rows);
+    auto* w = openFromMenu<DIGEVAL>("_DIGCONTEST", "DIGEVAL");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(shell->menu()->findId(shell->menu()->idOf(Symbol("_DIGCONTEST")))->enabled());
+    EXPECT_EQ(digCells(*w), c.cells);
+    // The same QSOs appended once more while it is open: the update adds what a Refresh counts.
+    append(c.rows);
+    xbase::send(*w, Symbol("DIGPUNKTE"));
+    const std::string updated = digCells(*w);
+    xbase::send(*w, Symbol("DIGREFRESH"));
+    EXPECT_EQ(digCells(*w), updated);
+    EXPECT_TRUE(w->refreshButton->isEnabled());
+    EXPECT_TRUE(driver.close(*w));
+    EXPECT_TRUE(shell->menu()->findId(shell->menu()->idOf(Symbol("_DIGCONTEST")))->enabled());
+  }
+}
+
+// The VHF DIG window's cells of one band: QSOs, largest, average, points, squares, DIG numbers,
+// total.
+std::string digVhfCells(const DIGEVALVHF& w, bool twoMetres) {
+  std::string text;
+  for (const gui::FixedText* c :
+       twoMetres
+           ? std::vector<const gui::FixedText*>{w.SUMQ2, w.MAXDIST2, w.AVGDIST2, w.SUMPKT2,
+                                                w.SUMSQR2, w.SUMDIG2, w.TOTALSUM2}
+           : std::vector<const gui::FixedText*>{w.SUMQ70, w.MAXDIST70, w.AVGDIST70, w.SUMPKT70,
+                                                w.SUMSQR70, w.SUMDIG70, w.TOTALSUM70})
+    text += (c ? c->caption() : "?") + " ";
+  return text;
+}
+
+TEST_F(LiveWindowsTest, DigVhfWindowScoresEachBand) {
+  settings::definitions().DEF_CTPKT = "DIGVHF";
+  shell->UPDATECONTESTMENU();
+  struct Case {
+    const char* what;
+    std::vector<LiveRow> rows;
+    const char* twoMetres;
+    const char* seventyCm;
+  } cases[] = {
+      {"an empty log", {}, "0 0 0 0 0 0 0 ", "0 0 0 0 0 0 0 "},
+      {"100 and 300 points in one square, one DIG number",
+       {{.band = 2, .locator = "JO31AB", .points = 100, .dig = "12"},
+        {.band = 2, .locator = "JO31XY", .points = 300}},
+       "2 300 200 400 1 1 400 ",
+       "0 0 0 0 0 0 0 "},
+      {"one square and one DIG number on both bands",
+       {{.band = 2, .points = 10, .dig = "12"}, {.band = 70, .points = 30, .dig = "12"}},
+       "1 10 10 10 1 1 10 ",
+       "1 30 30 30 1 1 30 "},
+      {"points without DIG numbers",
+       {{.band = 70, .points = 50}},
+       "0 0 0 0 0 0 0 ",
+       "1 50 50 50 1 0 0 "},
+      {"no locator: no square, the rest counts",
+       {{.band = 2, .locator = "", .points = 70, .dig = "9"}, {.band = 23, .dig = "8"}},
+       "1 70 70 70 0 1 70 ",
+       "0 0 0 0 0 0 0 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeContestLog(program_ + "VELMARW.DBF", {});
+    append(c.rows);
+    auto* w = openFromMenu<DIGEVALVHF>("_DIGCONTESTVHF", "DIGEVALVHF");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(shell->menu()->findId(shell->menu()->idOf(Symbol("_DIGCONTESTVHF")))->enabled());
+    EXPECT_EQ(digVhfCells(*w, true), c.twoMetres);
+    EXPECT_EQ(digVhfCells(*w, false), c.seventyCm);
+    // DIGREFRESH, as the entry window calls it, adds the appended records; the button counts
+    // from the first record and gives the same.
+    append(c.rows);
+    xbase::send(*w, Symbol("DIGREFRESH"));
+    const std::string updated = digVhfCells(*w, true) + digVhfCells(*w, false);
+    w->refreshButton->click();
+    EXPECT_EQ(digVhfCells(*w, true) + digVhfCells(*w, false), updated);
+    EXPECT_TRUE(w->refreshButton->isEnabled());
+    EXPECT_TRUE(driver.close(*w));
+    EXPECT_TRUE(shell->menu()->findId(shell->menu()->idOf(Symbol("_DIGCONTESTVHF")))->enabled());
+  }
 }
 
 TEST_F(LiveWindowsTest, ALogThatCannotBeReadIsToldOnce) {

@@ -19,7 +19,6 @@ class CompletionTest : public TextRunTest {
  protected:
   void SetUp() override {
     TextRunTest::SetUp();
-    radio::velBands().CREATESTANDARDBANDSARRAY();
     ASSERT_TRUE(data::ensureDokTable());
     table::WorkArea dok;
     dok.use(path("dok.dbf"), "", {.shared = true});

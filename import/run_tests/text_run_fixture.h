@@ -16,6 +16,7 @@
 #include "platform/os/testing/dbfread_report.h"
 #include "platform/xbase/object_model.h"
 #include "qso/prefix_dialog.h"
+#include "radio/bands.h"
 
 namespace qsoimport::testing {
 
@@ -29,11 +30,14 @@ class TextRunTest : public ImportTest {
   void SetUp() override {
     ImportTest::SetUp();
     qso::registerPrefixDialogClass();
-    w = open("_IMPORTASCII");
+    radio::velBands().CREATESTANDARDBANDSARRAY();
+    w = open(menuCommand());
     ASSERT_NE(w, nullptr);
     input("in.csv");
     w->fileNamesPage()->setEditText("SLEQSOIMPOUTPUTFILE", path("Import.dbf"));
   }
+  // The shell command that opens the window of the run under test.
+  virtual const char* menuCommand() const { return "_IMPORTASCII"; }
   std::string path(const std::string& name) const { return folder.str() + "/" + name; }
   void write(const std::string& name, const std::string& text) {
     std::ofstream(path(name), std::ios::binary) << text;
@@ -72,14 +76,16 @@ class TextRunTest : public ImportTest {
   void expectComplete(const std::string& written) {
     driver.expectMessageBox({"QSO Import", "Import complete\n\nQSOs written: " + written});
   }
-  // One line per record: the named fields joined by "|", dates as YYYY-MM-DD ("" when empty).
-  std::vector<std::string> records(const std::string& fields) {
+  // One line per record of `table`: the named fields joined by "|", dates as YYYY-MM-DD ("" when
+  // empty).
+  std::vector<std::string> records(const std::string& fields,
+                                   const std::string& table = "Import.dbf") {
     const std::string tail =
         "    for r in table.records:\n"
         "        out.write('|'.join('' if r[k] is None else str(r[k]).rstrip() for k in '" +
         fields + "'.split(',')) + '\\n')\n";
     const std::optional<std::string> report =
-        os::testing::dbfreadReport(path("Import.dbf"), folder.str(), tail);
+        os::testing::dbfreadReport(path(table), folder.str(), tail);
     if (!report) return {"no dbfread"};
     std::vector<std::string> out;
     std::istringstream in(*report);

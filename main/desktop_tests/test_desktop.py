@@ -1,6 +1,7 @@
 """The real velmar at a real (virtual) display: an operator's main paths, by keyboard and mouse."""
 
 import datetime
+import functools
 import glob
 import os
 import re
@@ -360,6 +361,73 @@ class FieldDayScore(EntryCase):
         self.display.key("Escape")
         self.display.key("Escape")
         self.exit_program(run)
+
+
+class DigPartyScores(EntryCase):
+    def score_window_opened(self, contest, item, window):
+        """The program restarted in contest mode with automatic calculation for `contest`, the
+        score window opened from its menu item."""
+        run = self.started()
+        self.exit_program(run)
+        add_config_section(self.folder, "velmar_contest",
+                           {"contestmode": "YES", "contestAutoCalc": "YES",
+                            "contestpunkte": contest})
+        run = self.started()
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        run.click_on(run.wait_menu(item))
+        run.wait_window(window)
+        return run
+
+    def saved_with_dig_number(self, run, freq, dig):
+        self.open_entry_by_keyboard(run)
+        self.type_qso(run, "DL1ABC", freq, "SSB", "59", "57", "Hans")
+        self.click_field(run, "QSO_DIG_VAR")
+        self.display.type(dig)
+        self.display.key("F4")
+        self.saved(run)
+
+    def refreshed_then_closed(self, run, window, name, shown):
+        """The entry window closed first (it was opened over the score window); Refresh counts
+        the same; the score window, a child of the shell, then closes by Ctrl+F4."""
+        self.display.key("ctrl+F4")
+        run.wait_gone("the QSO entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        run.click_on(run.wait_window(name="DIGREFRESH"))
+        run.wait_focus("DIGREFRESH")
+        self.assertEqual(shown, field(run, name))
+        self.display.key("ctrl+F4")
+        run.wait_gone(window, lambda ls: run.window(window, lines=ls))
+
+    def item_enabled_again_then_exit(self, run, item):
+        run.click_on(run.wait_menu("Contest Evaluation"))
+        found = run.wait_menu(item)
+        self.assertTrue(found["enabled"], found)
+        self.display.key("Escape")
+        self.display.key("Escape")
+        self.exit_program(run)
+
+    def test_the_short_wave_window_scores_a_saved_qso(self):
+        run = self.score_window_opened("DIGSW", "DIG QSO Party SW", "DIGEVAL")
+        self.assertEqual("0", field(run, "FDDTOTAL"))
+        self.saved_with_dig_number(run, "14,195", "1234")
+        # A DIG member on 20 m: 10 points, one entity and one DIG number, so 10 x (1 + 1).
+        run.wait_for("the DIG window counting the QSO",
+                     lambda ls: field(run, "FDP20", ls) == "10" and
+                     field(run, "DIGTOTAL", ls) == "1" and field(run, "FDDTOTAL", ls) == "20")
+        self.assertEqual("1234", log_records(self.folder)[0]["DIG"].strip())
+        self.refreshed_then_closed(run, "DIGEVAL", "FDDTOTAL", "20")
+        self.item_enabled_again_then_exit(run, "DIG QSO Party SW")
+
+    def test_the_vhf_window_counts_a_saved_2m_qso_without_a_square(self):
+        run = self.score_window_opened("DIGVHF", "DIG QSP Party VHF", "DIGEVALVHF")
+        self.assertEqual("0", field(run, "SUMQ2"))
+        self.saved_with_dig_number(run, "144,300", "4711")
+        # No locator: a QSO and a DIG number on 2 m, but no square.
+        run.wait_for("the DIG VHF window counting the QSO",
+                     lambda ls: field(run, "SUMQ2", ls) == "1" and
+                     field(run, "SUMDIG2", ls) == "1" and field(run, "SUMSQR2", ls) == "0")
+        self.assertEqual("0", field(run, "SUMQ70"))
+        self.refreshed_then_closed(run, "DIGEVALVHF", "SUMQ2", "1")
+        self.item_enabled_again_then_exit(run, "DIG QSP Party VHF")
 
 
 class QsoCharts(EntryCase):
@@ -903,6 +971,67 @@ class SpotList(ProgramCase):
                          "00100009000500050003000400170004002000070000")
 
 
+class SpottedViews(ProgramCase):
+    def test_the_spot_list_opens_the_entitys_matrix_and_the_worked_callsigns(self):
+        spot = "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1234Z"
+        cluster = StubCluster([spot])
+        self.addCleanup(cluster.stop)
+        run = self.started()
+        self.exit_program(run)
+        set_keys(self.folder, "velmar_packet",
+                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
+                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
+                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
+        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+
+        run = self.started()
+        run.click_on(run.wait_menu("Communication"))
+        run.click_on(run.wait_menu("Packet Radio Monitor"))
+        run.wait_window("PACKETDDE")
+        run.wait_for("the spot in the monitor",
+                     lambda ls: (w := run.window(name="DXDELV", lines=ls)) and
+                     len(w.get("cells", [])) == 1)
+        run.click_on(run.wait_window(name="PR_NEWDXCC_PB"))
+        listed = run.wait_for("the spot in the list",
+                              lambda ls: (w := run.window(name="NEWDXCCLV", lines=ls)) and
+                              w.get("cells") and w)
+        # A click on the spot selects it and enables the list's buttons.
+        self.display.click(listed["x"] + 20, listed["y"] + 26)
+
+        def enabled(name, on=True):
+            return run.wait_for(f"{name} enabled {on}",
+                                lambda ls: (b := run.window(name=name, lines=ls)) and
+                                bool(b.get("enabled")) == on and b)
+
+        run.click_on(enabled("SHOWDXCCSTATUSPB"))
+        matrix = run.wait_window("DXCCMATRIX")
+        self.assertTrue(matrix["text"].startswith("DX Spot Status for DXCC = "))
+        enabled("SHOWDXCCSTATUSPB", False)
+
+        run.click_on(enabled("DXWORKEDCALLPB"))
+        worked = run.wait_window("PKTWORKEDCALLUPDATE")
+        self.assertEqual(worked["text"], "Packet Radio - Worked Callsigns: 0")
+        enabled("DXWORKEDCALLPB", False)
+        grid = run.wait_window(name="WKDCALLUPDATEBROWSER")
+        self.display.click(grid["x"] + 20, grid["y"] + 40)
+        self.display.key("ctrl+F4")
+        run.wait_gone("the worked callsigns", lambda ls: run.window("PKTWORKEDCALLUPDATE", lines=ls))
+        enabled("DXWORKEDCALLPB")
+
+        # Closing the list (it keeps the focus it took back) closes the matrix too.
+        self.display.click(listed["x"] + 20, listed["y"] + 26)
+        self.display.key("ctrl+F4")
+        run.wait_gone("the list and the matrix",
+                      lambda ls: run.window("PKTNEWDXCC", lines=ls) or
+                      run.window("DXCCMATRIX", lines=ls))
+
+        self.exit_program(run)
+        placements = config_section(self.folder, "WindowPos")
+        self.assertIn("DxccMatrix", placements)
+        self.assertIn("PacketWorkedCall", placements)
+        self.assertEqual(config_section(self.folder, "velmar_packet").get("PacketPWCband"), "NO")
+
+
 class DxccAward(ProgramCase):
     def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
         run = self.started()
@@ -945,6 +1074,22 @@ class DxccAward(ProgramCase):
         run.wait_for("Start enabled again",
                      lambda ls: (s := run.window(name="DIPLSTARTPB", lines=ls)) and s.get("enabled"))
         run.assert_running()
+
+
+class DxccMatrix(ProgramCase):
+    def test_a_run_from_the_menu_over_the_fresh_log_finds_nothing_and_writes_no_list(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Statistics"))
+        run.click_on(run.wait_menu("DXCC Matrix"))
+        run.wait_window("VELDXCCLIST")
+        run.click_on(run.wait_window(name="VELSTATSTARTPB"))
+        run.wait_for("the end of the run",
+                     lambda ls: field(run, "VELSTATSTATUSTXT", ls) == "No QSOs found.")
+        self.assertIsNone(find_file(self.folder, "DXC_LIST.TXT"))
+        self.display.close_window("DXCC Matrix")
+        run.wait_gone("the matrix dialog", lambda ls: run.window("VELDXCCLIST", lines=ls))
+        self.exit_program(run)
 
 
 class CatSettings(ProgramCase):
@@ -996,34 +1141,49 @@ class CallbookSettings(ProgramCase):
         self.exit_program(run)
 
 
-class TextImport(ProgramCase):
+class ImportCase(ProgramCase):
+    def open_import(self, run, item):
+        """The import window of the menu item, its first tab (file names) brought forward."""
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("QSO Import"))
+        run.click_on(run.wait_menu(item))
+        run.wait_window("QSOIMPORT")
+        tabs = run.wait_window(name="TABCONTROL")
+        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        return tabs
+
+    def start_import(self, run, written):
+        """Starts the run and closes its closing message, which counts `written` QSOs."""
+        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        box = run.wait_dialog("Import complete")
+        self.assertIn("QSOs written: %d" % written, box["text"])
+        self.display.key("Return")
+        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+
+    def fill(self, run, steps):
+        """From the tab row into the page: Tab on to each control in turn and type its text."""
+        for name, text in steps:
+            for _ in range(12):
+                before = (run.focused() or {}).get("handle")
+                self.display.key("Tab")
+                focus = run.wait_for("the focus to move", lambda ls: (
+                    f := run.focused(ls)) and f["handle"] != before and f)
+                if focus["name"] == name:
+                    break
+            run.wait_focus(name)
+            self.display.type(text)
+
+
+class TextImport(ImportCase):
     def test_a_fixed_column_file_becomes_an_import_table_with_countries(self):
         source = os.path.join(self.folder, "old.txt")
         with open(source, "w", encoding="utf-8", newline="") as f:
             f.write("DL1ABC    25.12.2003\r\nOE1XYZ    26.12.2003\r\n")
         target = os.path.join(self.folder, "Import.dbf")
         run = self.started()
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("QSO Import"))
-        run.click_on(run.wait_menu("Import ASCII"))
-        run.wait_window("QSOIMPORT")
-        tabs = run.wait_window(name="TABCONTROL")
-
-        def fill(steps):
-            """From the tab row into the page: Tab on to each control in turn and type its text."""
-            for name, text in steps:
-                for _ in range(12):
-                    before = (run.focused() or {}).get("handle")
-                    self.display.key("Tab")
-                    focus = run.wait_for("the focus to move", lambda ls: (
-                        f := run.focused(ls)) and f["handle"] != before and f)
-                    if focus["name"] == name:
-                        break
-                run.wait_focus(name)
-                self.display.type(text)
-
+        fill = functools.partial(self.fill, run)
         # The first tab names the files.
-        self.display.click(tabs["x"] + 20, tabs["y"] + 8)
+        tabs = self.open_import(run, "Import ASCII")
         fill([("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
         # The last tab holds the field table: callsign in columns 1 to 10, date in 11 to 20.
         self.display.click(tabs["x"] + 20, tabs["y"] + 8)
@@ -1035,15 +1195,36 @@ class TextImport(ProgramCase):
         run.wait_focus("SLEDATESTART")
         self.display.type("11")
         fill([("SLEDATELEN", "10")])
-        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
-        box = run.wait_dialog("Import complete")
-        self.assertIn("QSOs written: 2", box["text"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        self.start_import(run, 2)
         records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
         self.assertEqual([("DL1ABC", "DL", datetime.date(2003, 12, 25)),
                           ("OE1XYZ", "OE", datetime.date(2003, 12, 26))],
                          [(r["CALLSIGN"].strip(), r["DXCC"].strip(), r["DATUM"]) for r in records])
+        self.exit_program(run)
+
+
+class AdifImport(ImportCase):
+    def test_an_adif_file_becomes_an_import_table_with_its_entities(self):
+        source = os.path.join(self.folder, "other.adi")
+        with open(source, "w", encoding="latin-1", newline="") as f:
+            f.write("Some log <ADIF_VER:5>3.1.4 <EOH>\n"
+                    "<call:6>DL1ABC <QSO_DATE:8:D>20031225 <TIME_ON:6>093015 <BAND:3>20M "
+                    "<DXCC:3>230 <NAME:6>M\u00fcller <eor>\n"
+                    "<CALL:6>OE1XYZ <QSO_DATE:8>20031226 <TIME_ON:4>1000 <FREQ:5>7.010 <EOR>\n"
+                    "<CALL:6>G4XYZ <QSO_DATE:8>20031227")
+        target = os.path.join(self.folder, "Import.dbf")
+        run = self.started()
+        self.open_import(run, "Import ADIF")
+        self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
+        self.start_import(run, 2)
+        records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
+        self.assertEqual([("DL1ABC", "DL", "14", datetime.date(2003, 12, 25), "09:30", 20,
+                           "M\u00fcller"),
+                          ("OE1XYZ", "OE", "15", datetime.date(2003, 12, 26), "10:00", 40, "")],
+                         [(r["CALLSIGN"].strip(), r["DXCC"].strip(), r["ZONE"], r["DATUM"],
+                           r["AZEIT"], r["BAND"], r["OP_NAME"].strip()) for r in records])
+        entities = [dict(r) for r in dbfread.DBF(os.path.join(self.folder, "ADIFDXC.DBF"))]
+        self.assertIn(("DL", 230), [(r["DXCC"].strip(), r["ADIF_NBR"]) for r in entities])
         self.exit_program(run)
 
 

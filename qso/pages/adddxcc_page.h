@@ -7,10 +7,11 @@
 #include <string>
 
 #include "qso/layouts/grid_pages_vo.h"
+#include "qso/scope_page.h"
 
 namespace qso {
 
-class TABQSOADDDXCC : public QSOADDDXCC_VO {
+class TABQSOADDDXCC : public QSOADDDXCC_VO, public ScopePage {
  public:
   TABQSOADDDXCC(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                 xbase::Value extra = {});
@@ -18,6 +19,8 @@ class TABQSOADDDXCC : public QSOADDDXCC_VO {
 
   // Shows the entities of group `key` (WPR); "#" shows none.
   void SET_SCOPE(const std::string& key);
+  void setScope(const std::string& key) override { SET_SCOPE(key); }
+  xbase::Object* scopeTable() override { return server(); }
   // The nine values of the entity under the cursor to the entry window, then page 1 to the
   // front. Nothing while the list is empty: the analysed entity stays.
   void ONPF12ORENTER();

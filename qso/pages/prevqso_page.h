@@ -7,10 +7,11 @@
 
 #include "qso/layouts/grid_pages_vo.h"
 #include "qso/pages/log_grid_page.h"
+#include "qso/scope_page.h"
 
 namespace qso {
 
-class TABQSOPREVQSO : public QSOPREVQSO_VO {
+class TABQSOPREVQSO : public QSOPREVQSO_VO, public ScopePage {
  public:
   TABQSOPREVQSO(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                 xbase::Value extra = {});
@@ -23,6 +24,8 @@ class TABQSOPREVQSO : public QSOPREVQSO_VO {
   // Shows the QSOs whose key (log11 with prev_qso_dxcc on, else log1) begins with `key`; "#"
   // shows none. Marks the page's tab while any are shown.
   void SETSCOPE(const std::string& key);
+  void setScope(const std::string& key) override { SETSCOPE(key); }
+  xbase::Object* scopeTable() override { return server(); }
   const std::string& scope() const { return scope_; }
   // F12: the 26 copy values of the QSO under the cursor into the entry form, by the configured
   // switches or through the copy dialog. Nothing while the list is empty.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "browse/context_menus.h"
+#include "browse/kind_buttons.h"
 #include "browse/matrix_colour_dialog.h"
 #include "browse/matrix_colours.h"
+#include "browse/matrix_grid.h"
 #include "browse/shell_child.h"
 #include "data/log_location.h"
 #include "framework/global_store.h"
@@ -18,7 +20,6 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/layouts/form_factory.h"
-#include "qso/pages/qslmatrix_grid.h"
 #include "qso/pages/qslmatrixmode.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -143,29 +144,18 @@ void QSLMATRIX::SETBUTTON() {
 }
 
 void QSLMATRIX::SETPBDEFAULTCOLOR() {
-  const gui::Color face = gui::sysColor(gui::COLOR_BTNFACE);
-  for (std::uint16_t kind :
-       {matrix::kDxcc, matrix::kWaz, matrix::kDok, matrix::kLocator, matrix::kWpx, matrix::kIota,
-        matrix::kCall, matrix::kSquare, matrix::kWae}) {
-    framework::HOVERBUTTON* b = button(kind);
-    if (!b) continue;
-    b->TEXTCOLOR(gui::predefinedColor(0));
-    b->TEXTCOLORHOVER = gui::predefinedColor(1);
-    b->BACKGROUND(std::make_shared<gui::Brush>(gui::RGB(
-        gui::GetRValue(face.value), gui::GetGValue(face.value), gui::GetBValue(face.value))));
-  }
+  browse::markKindButton(kindButtons(), nullptr);
 }
 
 void QSLMATRIX::selectKind(std::uint16_t kind) {
   kind_ = kind;
-  SETPBDEFAULTCOLOR();
-  if (framework::HOVERBUTTON* b = button(kind)) {
-    b->BACKGROUND(std::make_shared<gui::Brush>(gui::predefinedColor(6)));
-    b->TEXTCOLOR(gui::predefinedColor(4));
-    b->TEXTCOLORHOVER = gui::predefinedColor(4);
-    b->invalidate();
-  }
+  browse::markKindButton(kindButtons(), button(kind));
   FINDIT();
+}
+
+std::array<framework::HOVERBUTTON*, 9> QSLMATRIX::kindButtons() const {
+  return {oDCDXCCPB, oDCWAZPB,  oDCDOKPB,    oDCLOCPB, oDCWPXPB,
+          oDCIOTAPB, oDCCALLPB, oDCSQUAREPB, oDCWAEPB};
 }
 
 gui::Window* QSLMATRIX::referenceField() const {
@@ -225,34 +215,19 @@ std::string QSLMATRIX::captionText(bool withKey) const {
 void QSLMATRIX::CREATE_QSLMATRIXBRW() {
   modes_ = GETQSLMATRIXVALUES();
   const radio::VEL_BANDS& bands = radio::velBands();
-  const std::vector<int> numbers = bands.GETACTIVEBANDS();
-  const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
-  rows_ = Array();
-  fields_ = Array{Array{"", "C", kMatrixModeWidth, 0}};
-  int captionWidth = 0;
-  for (std::size_t i = 0; i < numbers.size() && i < names.size(); ++i) {
-    if (!bands.ISSEARCHBAND(numbers[i])) continue;
-    const std::string caption = " " + names[i];
-    fields_.add(Array{caption, "C", 1, 0});
-    captionWidth = std::max(captionWidth, grid::sizeText(caption, matrixCellFont()).width);
-  }
-  int modeWidth = 0;
-  for (const std::string& mode : modes_) {
-    if (xbase::ALLTRIM(mode).empty()) continue;
-    const Array row(fields_.size());
-    row.at(1) = mode;
-    for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = " ";
-    rows_.add(row);
-    modeWidth = std::max(modeWidth, grid::sizeText(xbase::ALLTRIM(mode), matrixCellFont()).width);
-  }
+  browse::ModeMatrixTable table =
+      browse::modeMatrixTable(modes_, [&bands](int band) { return bands.ISSEARCHBAND(band); });
+  rows_ = table.rows;
+  fields_ = table.fields;
   if (!BRWQSLMATRIX) return;
-  showMatrixGrid(*BRWQSLMATRIX, rows_, fields_, captionWidth, modeWidth);
+  browse::showMatrixGrid(*BRWQSLMATRIX, rows_, fields_, table.captionWidth, table.labelWidth,
+                         browse::kQslMatrixSection);
   browse::setGridContextMenus<browse::BBROWSERMATRIXMODEMENU>(*BRWQSLMATRIX);
   refreshGrid();
 }
 
 void QSLMATRIX::FINDIT() {
-  results_ = MatrixResults();
+  results_ = browse::MatrixResults();
   std::string additional;
   bool pairFound = false;
   if (searchOn(kind_)) {
@@ -285,8 +260,8 @@ void QSLMATRIX::FINDIT() {
     setCells(' ');
     return;
   }
-  bool found = matrixKeyExists(log, key_);
-  if (!found && pairFound) found = matrixKeyExists(log, additional);
+  bool found = browse::matrixKeyExists(log, key_);
+  if (!found && pairFound) found = browse::matrixKeyExists(log, additional);
   if (found) {
     SCANLOG(log, additional);
     FILL_WRKD_MODE();
@@ -307,19 +282,11 @@ void QSLMATRIX::SCANLOG(table::WorkArea& log, const std::string& additionalKey) 
       kind_ == matrix::kDok ? xbase::PADR(fieldText(dxcc_), 5) : std::string();
   std::vector<std::string> keys{key_};
   if (!additionalKey.empty() && additionalKey != key_) keys.push_back(additionalKey);
-  results_ = scanMatrix(log, keys, suffix, modes_, numbers, search);
+  results_ = browse::scanMatrix(log, keys, suffix, modes_, numbers, search);
 }
 
 void QSLMATRIX::FILL_WRKD_MODE() {
-  std::size_t r = 0;
-  for (int k = 0; k < kMatrixModeCount; ++k) {
-    if (xbase::ALLTRIM(modes_[k]).empty()) continue;
-    if (++r > rows_.size()) break;
-    const Array& row = rows_.at(r).asArray();
-    const std::string letters = xbase::STRTRAN(results_[k], " ");
-    for (std::size_t i = 0; i < letters.size() && i + 2 <= row.size(); ++i)
-      row.at(i + 2) = std::string(1, letters[i]);
-  }
+  browse::fillMatrixRows(rows_, modes_, results_);
   refreshGrid();
 }
 
@@ -333,10 +300,7 @@ void QSLMATRIX::CLEARIT() {
 }
 
 void QSLMATRIX::setCells(char letter) {
-  for (const Value& v : rows_.items()) {
-    const Array& row = v.asArray();
-    for (std::size_t n = 2; n <= row.size(); ++n) row.at(n) = std::string(1, letter);
-  }
+  browse::setMatrixCells(rows_, letter);
   refreshGrid();
 }
 

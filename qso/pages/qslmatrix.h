@@ -6,13 +6,14 @@
 // opened for each fill and closed after it. GUI thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "browse/matrix_scan.h"
 #include "platform/xbase/value.h"
 #include "qso/layouts/qslmatrix_vo.h"
 #include "qso/matrix_kind.h"
-#include "qso/pages/qslmatrix_scan.h"
 
 namespace table {
 class WorkArea;
@@ -74,8 +75,8 @@ class QSLMATRIX : public QSLMATRIX_VO {
 
   std::uint16_t kind() const { return kind_; }
   const std::string& key() const { return key_; }
-  const MatrixModes& modes() const { return modes_; }
-  const MatrixResults& results() const { return results_; }
+  const browse::MatrixModes& modes() const { return modes_; }
+  const browse::MatrixResults& results() const { return results_; }
   // The grid's rows: {mode, letter per search band}.
   const xbase::Array& rows() const { return rows_; }
   // The button of `kind`; null for another number.
@@ -84,6 +85,7 @@ class QSLMATRIX : public QSLMATRIX_VO {
  private:
   static gui::Handle handleOf(gui::Window* w) { return w ? w->handle() : gui::kNoHandle; }
   void selectKind(std::uint16_t kind);
+  std::array<framework::HOVERBUTTON*, 9> kindButtons() const;
   // The field the current kind reads from; null for the callsign kind.
   gui::Window* referenceField() const;
   std::string fieldText(gui::Handle field) const;
@@ -100,8 +102,8 @@ class QSLMATRIX : public QSLMATRIX_VO {
   gui::Handle dxcc_ = gui::kNoHandle, wae_ = gui::kNoHandle, waz_ = gui::kNoHandle,
               dok_ = gui::kNoHandle, loc_ = gui::kNoHandle, wpx_ = gui::kNoHandle,
               iota_ = gui::kNoHandle;  // the entry fields, by handle: they may die first
-  MatrixModes modes_;                  // as read at the last build
-  MatrixResults results_;              // of the last fill
+  browse::MatrixModes modes_;          // as read at the last build
+  browse::MatrixResults results_;      // of the last fill
   xbase::Array addDxcc_;               // {DXCC, additional DXCC} pairs
   xbase::Array rows_;
   xbase::Array fields_;

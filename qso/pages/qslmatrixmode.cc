@@ -16,34 +16,35 @@ std::string modeKey(int n) {
 
 }  // namespace
 
-MatrixModes GETQSLMATRIXVALUES() {
+browse::MatrixModes GETQSLMATRIXVALUES() {
   const settings::ConfigFile config = settings::configFile();
-  MatrixModes modes;
+  browse::MatrixModes modes;
   bool any = false;
-  for (int n = 1; n <= kMatrixModeCount; ++n) {
-    std::string mode = xbase::PADR(config->getStringUpper(kSection, modeKey(n)), kMatrixModeWidth);
+  for (int n = 1; n <= browse::kMatrixModeCount; ++n) {
+    std::string mode =
+        xbase::PADR(config->getStringUpper(kSection, modeKey(n)), browse::kMatrixModeWidth);
     any = any || !xbase::ALLTRIM(mode).empty();
     modes[n - 1] = std::move(mode);
   }
   if (!any) {
-    modes[0] = xbase::PADR("SSB", kMatrixModeWidth);
-    modes[1] = xbase::PADR("CW", kMatrixModeWidth);
-    modes[2] = xbase::PADR("FM", kMatrixModeWidth);
+    modes[0] = xbase::PADR("SSB", browse::kMatrixModeWidth);
+    modes[1] = xbase::PADR("CW", browse::kMatrixModeWidth);
+    modes[2] = xbase::PADR("FM", browse::kMatrixModeWidth);
   }
   return modes;
 }
 
-void PUTQSLMATRIXVALUES(const MatrixModes& modes) {
+void PUTQSLMATRIXVALUES(const browse::MatrixModes& modes) {
   const settings::ConfigFile config = settings::configFile();
-  for (int n = 1; n <= kMatrixModeCount; ++n)
+  for (int n = 1; n <= browse::kMatrixModeCount; ++n)
     config->writeStringUpper(kSection, modeKey(n), modes[n - 1]);
 }
 
 QSLMATRIXMODE::QSLMATRIXMODE(gui::Window* owner, int id, table::DbServer* server,
                              xbase::Value extra)
     : QSLMATRIXMODE_VO(owner, id, server, std::move(extra)) {
-  const MatrixModes modes = GETQSLMATRIXVALUES();
-  for (int n = 0; n < kMatrixModeCount; ++n)
+  const browse::MatrixModes modes = GETQSLMATRIXVALUES();
+  for (int n = 0; n < browse::kMatrixModeCount; ++n)
     if (SLEMODE[n]) SLEMODE[n]->setTextValue(modes[n]);
 }
 
@@ -53,8 +54,8 @@ xbase::Symbol QSLMATRIXMODE::className() const {
 }
 
 void QSLMATRIXMODE::OKPB() {
-  MatrixModes modes;
-  for (int n = 0; n < kMatrixModeCount; ++n)
+  browse::MatrixModes modes;
+  for (int n = 0; n < browse::kMatrixModeCount; ++n)
     modes[n] = SLEMODE[n] ? SLEMODE[n]->textValue() : std::string();
   PUTQSLMATRIXVALUES(modes);
   if (gui::Window* matrix = owner()) {

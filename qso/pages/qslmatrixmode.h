@@ -3,17 +3,17 @@
 // thread only.
 #pragma once
 
+#include "browse/matrix_scan.h"
 #include "qso/layouts/qslmatrixmode_vo.h"
-#include "qso/pages/qslmatrix_scan.h"
 
 namespace qso {
 
 // The list as stored (keys Mode1 .. Mode10): every element upper-cased and padded or cut to 8
 // characters, a missing one 8 blanks. When all ten are blank (no file, no section, or a list
 // saved empty) the list is SSB, CW, FM; that default is not written.
-MatrixModes GETQSLMATRIXVALUES();
+browse::MatrixModes GETQSLMATRIXVALUES();
 // Writes element n, upper-cased, to key "Mode<n>"; blank elements are written as they are.
-void PUTQSLMATRIXVALUES(const MatrixModes& modes);
+void PUTQSLMATRIXVALUES(const browse::MatrixModes& modes);
 
 class QSLMATRIXMODE : public QSLMATRIXMODE_VO {
  public:

@@ -21,6 +21,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/qso_data_page.h"
+#include "qso/scope_page.h"
 #include "qso/tests/info_parts.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -39,11 +40,13 @@ class AwardPage : public xbase::Object {
   std::string awards[15];
 };
 
-// Page 7: records the scopes it is given; SERVER is a log server the page moves to its end.
-class PrevQsoPage : public framework::TABWINDOW {
+// Page 7: records the scopes it is given; it has no table.
+class PrevQsoPage : public framework::TABWINDOW, public ScopePage {
  public:
   using framework::TABWINDOW::TABWINDOW;
   Symbol className() const override { return Symbol("TESTPREVQSOPAGE"); }
+  void setScope(const std::string& key) override { scopes.push_back(key); }
+  xbase::Object* scopeTable() override { return nullptr; }
   std::vector<std::string> scopes;
 };
 
@@ -109,9 +112,7 @@ inline void registerStandIns() {
     award.assign("PUTAWARD" + std::to_string(i) + "VAR",
                  [i](AwardPage& p, std::string v) { p.awards[i - 1] = std::move(v); });
   }
-  xbase::defineClass<PrevQsoPage>("TESTPREVQSOPAGE")
-      .inherits("TABWINDOW")
-      .method("SETSCOPE", [](PrevQsoPage& p, std::string key) { p.scopes.push_back(key); });
+  xbase::defineClass<PrevQsoPage>("TESTPREVQSOPAGE").inherits("TABWINDOW");
 
   auto window = xbase::defineClass<EntryWindow>("TESTCALLINPUT");
   window.inherits("WINDOW");

@@ -31,6 +31,7 @@
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
+#include "qso/scope_page.h"
 #include "qso/tests/info_parts.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -71,13 +72,19 @@ class ListServerStub : public xbase::Object {
 };
 
 // A tab page of the entry window that records every call.
-class QsoPageStub : public framework::TABWINDOW {
+class QsoPageStub : public framework::TABWINDOW, public ScopePage {
  public:
   explicit QsoPageStub(gui::Window* owner) : framework::TABWINDOW(owner) {}
   xbase::Symbol className() const override {
     static const Symbol name("QSOPAGESTUB");
     return name;
   }
+  // Recorded under the name the real page's operation has.
+  void setScope(const std::string& key) override {
+    calls.push_back(entry(scopeName, std::vector<Value>{Value(key)}));
+  }
+  xbase::Object* scopeTable() override { return server.get(); }
+  const char* scopeName = "SETSCOPE";
   CallLog calls;
   std::map<int, std::string> awards;
   std::shared_ptr<ListServerStub> server = std::make_shared<ListServerStub>();
@@ -119,6 +126,7 @@ class QsoHost : public framework::DTAWINDOW, public EntryForm {
       widths[c.name] = c.width;
     }
     for (int n = 1; n <= 11; ++n) pages.push_back(gui::create<QsoPageStub>(this));
+    pages[2]->scopeName = "SET_SCOPE";
   }
   gui::Edit* control(const std::string& name) const { return controls.at(name).get(); }
   // Puts `text` into the control, padded to its field's width.
@@ -251,7 +259,7 @@ inline void registerHostClasses() {
   using P = QsoPageStub;
   auto pageDef = xbase::defineClass<P>("QSOPAGESTUB");
   pageDef.inherits("TABWINDOW");
-  for (const char* name : {"SET_SCOPE", "SETSCOPE", "CD_SRCH", "GET_DIG"})
+  for (const char* name : {"CD_SRCH", "GET_DIG"})
     pageDef.method(
         name, [name](P& p, std::span<const Value> args) { p.calls.push_back(entry(name, args)); });
   for (int n = 1; n <= 15; ++n) {

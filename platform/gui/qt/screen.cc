@@ -170,6 +170,7 @@ Screen::Screen(int& argc, char** argv) : impl_(std::make_unique<Impl>(*this)), g
   }
   current = impl_.get();
   impl_->pumper = std::make_unique<QObject>();
+  impl_->soundGuard.emplace(impl_->sound);
   impl_->filter = std::make_unique<InputFilter>(*impl_);
   qApp->installEventFilter(impl_->filter.get());
   qApp->setFont(toQFont(Font()));

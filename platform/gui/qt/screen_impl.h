@@ -17,6 +17,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/font_handle.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/sound.h"
 #include "platform/gui/qt/window_dump.h"
 #include "platform/gui/shell_window.h"
 
@@ -93,6 +94,8 @@ struct Screen::Impl {
   CursorShape cursor = CursorShape::kArrow;                  // the shape the desktop shows
   std::function<std::string(const std::string&)> imagePath;  // resource name -> file
   std::function<void()> atIdle;  // runs once, the next time a loop waits
+  DesktopSoundSink sound;        // plays the model's beeps and tones while the screen lives
+  std::optional<os::SoundSinkGuard> soundGuard;
 
   // Runs posted messages and due timers, then syncs.
   void pump();

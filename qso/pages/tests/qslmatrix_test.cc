@@ -417,14 +417,14 @@ TEST_F(QslMatrixTest, EveryCellAgreesWithABruteForceCount) {
 
 TEST_F(QslMatrixTest, TheModeListIsReadUpperCasedCutAndWithItsGaps) {
   EXPECT_EQ(GETQSLMATRIXVALUES(),
-            (MatrixModes{"SSB     ", "CW      ", "FM      ", "        ", "        ", "        ",
-                         "        ", "        ", "        ", "        "}))
+            (browse::MatrixModes{"SSB     ", "CW      ", "FM      ", "        ", "        ",
+                                 "        ", "        ", "        ", "        ", "        "}))
       << "no section";
   // The INI layer trims the stored value.
   writeModes({"rtty", "", "PKTBPSK31", " psk"});
   EXPECT_EQ(GETQSLMATRIXVALUES(),
-            (MatrixModes{"RTTY    ", "        ", "PKTBPSK3", "PSK     ", "        ", "        ",
-                         "        ", "        ", "        ", "        "}));
+            (browse::MatrixModes{"RTTY    ", "        ", "PKTBPSK3", "PSK     ", "        ",
+                                 "        ", "        ", "        ", "        ", "        "}));
 }
 
 TEST_F(QslMatrixTest, SavingTheModesDialogRebuildsAndRefillsTheMatrix) {

@@ -43,6 +43,7 @@
 #include "platform/gui/message_queue.h"
 #include "platform/gui/qt/keys.h"
 #include "platform/gui/qt/screen_impl.h"
+#include "platform/gui/qt/sound.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/gui/qt/tests/demo_window.h"
 #include "platform/gui/scrollbar.h"
@@ -661,6 +662,14 @@ TEST_F(ScreenTest, ResizingAndTheCloseBoxGoToTheModel) {
   QTimer::singleShot(20, [&] { posted = true; });
   EXPECT_TRUE(runUntil([&] { return posted; }));
   EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(ScreenTest, TheDesktopPlaysBeepsAndTonesWhileItLives) {
+  os::defaultSoundSink().clear();
+  EXPECT_NE(dynamic_cast<DesktopSoundSink*>(&os::soundSink()), nullptr);
+  os::tone(500, os::kToneTickMs);
+  os::messageBeep(os::kBeepDefault);
+  EXPECT_TRUE(os::defaultSoundSink().events().empty());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "qso/pages/qslmatrix_scan.h"
+#include "browse/matrix_scan.h"
 
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 #include "platform/xbase/value.h"
 
-namespace qso {
+namespace browse {
 namespace {
 
 std::uint64_t keysUnder(table::WorkArea& log, const std::string& prefix) {
@@ -38,7 +38,8 @@ bool matrixKeyExists(table::WorkArea& log, const std::string& prefix) {
 
 MatrixResults scanMatrix(table::WorkArea& log, const std::vector<std::string>& keys,
                          std::string_view suffix, const MatrixModes& modes,
-                         const std::vector<int>& bands, const std::vector<bool>& searchBand) {
+                         const std::vector<int>& bands, const std::vector<bool>& searchBand,
+                         MatrixKeyUse use) {
   // Only the first position of a mode receives its records.
   std::array<bool, kMatrixModeCount> counted{};
   for (int k = 0; k < kMatrixModeCount; ++k) {
@@ -63,6 +64,7 @@ MatrixResults scanMatrix(table::WorkArea& log, const std::vector<std::string>& k
         const char letter = letterFor(log, band, xbase::PADR(modes[k], kMatrixModeWidth));
         if (rank(letter) > rank(cells[k])) cells[k] = letter;
       }
+      if (use == MatrixKeyUse::kFirstFound) break;
     }
     for (int k = 0; k < kMatrixModeCount; ++k) results[k] += cells[k];
   }
@@ -70,4 +72,4 @@ MatrixResults scanMatrix(table::WorkArea& log, const std::vector<std::string>& k
   return results;
 }
 
-}  // namespace qso
+}  // namespace browse

@@ -1,0 +1,34 @@
+// Reading an ADIF file for the import: the file divided into header and records, and a record
+// into its tags. Pure text work; storing a tag is the import window's (CONVADIF2DBF).
+//
+// Records: "<EOH>" (any case) drops everything read before it; "<EOR>" (any case) ends a record;
+// text after the last "<EOR>" is no record. Tags are read forward, each value taken by its
+// declared length, so a "<" inside a value stays in the value. A length beyond the record takes
+// what is left of it; any input is read within its bounds.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qsoimport {
+
+// One tag: the name upper-cased without blanks, the value cut to its length (UTF-8, CR and LF
+// removed). Tags without ">", without ":" or with length 0 are not listed.
+struct AdifTag {
+  std::string name;
+  std::string value;
+  bool operator==(const AdifTag&) const = default;
+};
+
+// The tags of one record's text (without its "<EOR>"), in file order. Values of a file that is
+// not UTF-8 are read as Windows-1252.
+std::vector<AdifTag> adifTags(std::string_view record, bool utf8);
+
+// Calls `onRecord` with the tags of each record of `file`, in file order, until it returns false.
+// Returns the number of records handed over.
+int readAdifRecords(std::string_view file,
+                    const std::function<bool(const std::vector<AdifTag>&)>& onRecord);
+
+}  // namespace qsoimport

@@ -1,0 +1,205 @@
+// The ADIF input of the import window: the entity table, the storing of one tag and the run.
+#include <string_view>
+
+#include "import/adif_entity_table.h"
+#include "import/adif_reader.h"
+#include "import/qsoimport.h"
+#include "import/tabqsoimportqslconv.h"
+#include "platform/gui/message_box.h"
+#include "platform/os/folders.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
+#include "radio/bands.h"
+
+namespace qsoimport {
+
+using xbase::Value;
+
+namespace {
+
+enum class Store { kText, kCall, kDate, kTime, kBand, kDxcc, kIota, kNumber, kSentQsl, kRcvdQsl };
+
+struct TagRow {
+  std::string_view tag;
+  const char* field;
+  Store store;
+};
+
+// HOMEQTH and SPECIAL are the tags this program's own export writes.
+constexpr TagRow kTags[] = {{"CALL", "CALLSIGN", Store::kCall},
+                            {"QSO_DATE", "DATUM", Store::kDate},
+                            {"TIME_ON", "AZEIT", Store::kTime},
+                            {"TIME_OFF", "EZEIT", Store::kTime},
+                            {"MODE", "MODE", Store::kText},
+                            {"FREQ", "FREQ", Store::kText},
+                            {"RST_RCVD", "ERPT", Store::kText},
+                            {"RST_SENT", "GRPT", Store::kText},
+                            {"DOK", "DOK", Store::kText},
+                            {"DL_DISTRCT", "DISTRICT", Store::kText},
+                            {"NAME", "OP_NAME", Store::kText},
+                            {"QTH", "ORT", Store::kText},
+                            {"GRIDSQUARE", "LOCATOR", Store::kText},
+                            {"DIG", "DIG", Store::kText},
+                            {"COMMENT", "BEM", Store::kText},
+                            {"QSL_SENT", "GQSL", Store::kSentQsl},
+                            {"QSL_RCVD", "EQSL", Store::kRcvdQsl},
+                            {"BAND", "BAND", Store::kBand},
+                            {"DXCC", "DXCC", Store::kDxcc},
+                            {"CONT", "CN", Store::kText},
+                            {"CQZ", "ZONE", Store::kText},
+                            {"ITUZ", "ITU", Store::kText},
+                            {"WAE", "WAE", Store::kText},
+                            {"PFX", "WPX", Store::kText},
+                            {"IOTA", "IOTA", Store::kIota},
+                            {"CNTY", "USCOUNTY", Store::kText},
+                            {"STATE", "USSTATE", Store::kText},
+                            {"TX_PWR", "PWR", Store::kText},
+                            {"RIG", "RIG", Store::kText},
+                            {"TX", "TX", Store::kText},
+                            {"ANT", "ANT", Store::kText},
+                            {"QSL_VIA", "QSLMGR", Store::kText},
+                            {"POINTS", "POINTS", Store::kNumber},
+                            {"SAT_MODE", "SATMODE", Store::kText},
+                            {"SAT_NAME", "SATNAME", Store::kText},
+                            {"HOME_QTH", "QTHREF", Store::kText},
+                            {"HOMEQTH", "QTHREF", Store::kText},
+                            {"SPECIAL", "SPEZ", Store::kText},
+                            {"QSLTYPE", "QSLTYPE", Store::kText},
+                            {"LOTWSTATE", "LOTW_STATE", Store::kText},
+                            {"QSLRDATE", "QSLRDATE", Store::kDate},
+                            {"AWARD1", "AWARD1", Store::kText},
+                            {"AWARD2", "AWARD2", Store::kText},
+                            {"AWARD3", "AWARD3", Store::kText},
+                            {"AWARD4", "AWARD4", Store::kText},
+                            {"AWARD5", "AWARD5", Store::kText},
+                            {"AWARD6", "AWARD6", Store::kText},
+                            {"AWARD7", "AWARD7", Store::kText},
+                            {"AWARD8", "AWARD8", Store::kText},
+                            {"AWARD9", "AWARD9", Store::kText},
+                            {"AWARD10", "AWARD10", Store::kText},
+                            {"AWARD11", "AWARD11", Store::kText},
+                            {"AWARD12", "AWARD12", Store::kText},
+                            {"AWARD13", "AWARD13", Store::kText},
+                            {"AWARD14", "AWARD14", Store::kText},
+                            {"AWARD15", "AWARD15", Store::kText}};
+
+const TagRow* tagRow(std::string_view tag) {
+  for (const TagRow& r : kTags)
+    if (r.tag == tag) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+bool QSOIMPORT::CREATEADIFDB() {
+  if (entities_) entities_->close();
+  entities_.reset();
+  auto area = std::make_shared<table::WorkArea>();
+  xbase::Error error;
+  if (!buildAdifEntityTable(os::programFolder(), *area, &error)) {
+    gui::messageBox(this, "Cannot build the ADIF entity table " + error.fileName, "Error",
+                    gui::MB_OK | gui::MB_ICONHAND);
+    return false;
+  }
+  entities_ = area;
+  return true;
+}
+
+void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
+  table::WorkArea* out = output();
+  const TagRow* row = tagRow(tag);
+  if (!out || !row) return;
+  const auto put = [&](const char* field, const Value& v) { out->fieldPut(field, v); };
+  switch (row->store) {
+    case Store::kText:
+      put(row->field, Value(value));
+      break;
+    case Store::kCall:
+      SEPARATE_CALL(xbase::UPPER(value));
+      put("PREFIX", Value(parts_.prefix));
+      put("CALLSIGN", Value(parts_.call));
+      put("SUFFIX", Value(parts_.suffix));
+      break;
+    case Store::kDate:
+      put(row->field, Value(xbase::STOD(value)));
+      break;
+    case Store::kTime:
+      put(row->field, Value(value.substr(0, 2) + ":" +
+                            value.substr(std::min<std::size_t>(2, value.size()), 2)));
+      break;
+    case Store::kBand:
+      put(row->field, Value(double(radio::velBands().GETADIFBAND(value))));
+      break;
+    case Store::kNumber:
+      put(row->field, Value(xbase::VAL(value)));
+      break;
+    case Store::kIota: {
+      std::string iota = value;
+      std::erase(iota, '-');
+      put(row->field, Value(iota));
+      break;
+    }
+    case Store::kSentQsl:
+      put(row->field, Value(GETQSOGQSL(value)));
+      break;
+    case Store::kRcvdQsl:
+      put(row->field, Value(GETQSOEQSL(value)));
+      break;
+    case Store::kDxcc: {
+      // Entity 0 means "none" in ADIF and never stands for a country.
+      const double number = xbase::VAL(value);
+      if (entities_ && number > 0 && entities_->seek(Value(number))) {
+        const auto get = [&](const char* f) { return entities_->fieldGet(f).asString(); };
+        put("DXCC", Value(get("DXCC")));
+        entity_ = {get("ITU"), get("WAE"), get("CN"), get("ZN")};
+      } else {
+        entity_ = {};
+      }
+      break;
+    }
+  }
+}
+
+void QSOIMPORT::runAdif() {
+  if (!CREATEADIFDB() || !openOutput()) return;
+  std::string bytes;
+  const bool read = readAll(inputFile_, bytes);
+  const TABQSOIMPORTQSLCONV* qsl = qslPage();
+  const bool joinReceived = qsl && qsl->GETRECQSLCONTESTMODE();
+  const bool joinSent = qsl && qsl->GETSENTQSLCONTESTMODE();
+  table::WorkArea& out = *output_;
+  const auto join = [&](const char* report, const std::string& serial) {
+    out.fieldPut(report, Value(xbase::TRIM(out.fieldGet(report).asString()) + serial));
+  };
+  int written = 0, counter = 1;
+  readAdifRecords(bytes, [&](const std::vector<AdifTag>& tags) {
+    out.append();
+    entity_ = {};
+    std::string received, sent;
+    // From the last tag to the first, so that the first of two tags of one name wins.
+    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+      if (tag->name == "SRX") received = tag->value;
+      if (tag->name == "STX") sent = tag->value;
+      CONVADIF2DBF(tag->name, tag->value);
+    }
+    if (joinReceived && !received.empty()) join("ERPT", received);
+    if (joinSent && !sent.empty()) join("GRPT", sent);
+    if (xbase::TRIM(out.fieldGet("DXCC").asString()).empty()) CALL_CHECK();
+    constexpr const char* kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
+    for (std::size_t i = 0; i < entity_.size(); ++i)
+      if (xbase::TRIM(out.fieldGet(kEntityFields[i]).asString()).empty())
+        out.fieldPut(kEntityFields[i], Value(entity_[i]));
+    CHECKEMPTYFIELDS();
+    ++written;
+    UPDATEQSONR(std::to_string(++counter));
+    if (cancelled_) return false;
+    parts_ = {};
+    return true;
+  });
+  UPDATEQSONR("");
+  closeRunTables();
+  if (!cancelled_) reportComplete(written, 0, read);
+}
+
+}  // namespace qsoimport

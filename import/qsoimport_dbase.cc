@@ -1,0 +1,194 @@
+// The dBase input of the import window: the run over the input table and the filling of one
+// output record from the paired input fields, by each field's type letter.
+#include <cmath>
+#include <cstdio>
+
+#include "import/qsoimport.h"
+#include "import/tabqsoimportdbfnames.h"
+#include "import/tabqsoimportformating.h"
+#include "platform/gui/message_box.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/numbers.h"
+#include "platform/xbase/strings.h"
+#include "radio/locator.h"
+
+namespace qsoimport {
+
+using xbase::Value;
+
+namespace {
+
+std::string formatted(const char* format, double n) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, n);
+  return buffer;
+}
+
+// A number as text without blanks: whole numbers without decimals.
+std::string plainNumber(double n) {
+  if (n == std::floor(n) && std::fabs(n) < 1e15) return formatted("%.0f", n);
+  return formatted("%g", n);
+}
+
+// A zone as two digits with a leading zero; a zone that is no zone (0, beyond 99) stays empty,
+// so that the callsign analysis can still fill it.
+std::string zoneText(double n) {
+  const int zone = int(n);
+  if (zone <= 0 || zone > 99) return {};
+  return formatted("%02.0f", double(zone));
+}
+
+}  // namespace
+
+void QSOIMPORT::runDbase() {
+  const TABQSOIMPORTFORMATING* format = formatPage();
+  if (format) setDateForm(format->GETDATEFORM());
+  if (!openOutput()) return;
+  TABQSOIMPORTDBFNAMES* page = dbfPage();
+  mapping_ = page ? page->GETLVINPUTFIELDS() : std::vector<DbfMapping>{};
+  if (mapping_.empty())
+    gui::messageBox(this, "No Fields selected!", "Error", gui::MB_OK | gui::MB_ICONHAND);
+  const std::string name = page ? page->GETINPUTDBFNAME() : std::string();
+  auto in = std::make_shared<table::WorkArea>();
+  xbase::Error error;
+  if (in->tryUse(name, "__il", {.shared = false}, &error)) {
+    input_ = in;
+  } else {
+    gui::messageBox(this, "Cannot open " + name, "Error", gui::MB_OK | gui::MB_ICONHAND);
+  }
+  if (!input_ || mapping_.empty()) {
+    closeRunTables();
+    return;
+  }
+  // Pairings restored from a definition file for another table may name fields this one lacks.
+  std::string missing;
+  for (const DbfMapping& m : mapping_)
+    if (input_->fieldPos(m.inputField) == 0 &&
+        missing.find(" " + m.inputField + "\n") == missing.npos)
+      missing += " " + m.inputField + "\n";
+  if (!missing.empty())
+    gui::messageBox(this,
+                    "The input table has no field\n" + missing + "These fields are not imported.",
+                    "QSO Import", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+
+  const std::string take = format ? format->GETTAKEQRG() : std::string("QRG");
+  // Records deleted in the source table stay deleted: they are read and passed over.
+  input_->setDeletedShown(true);
+  int written = 0, counter = 1;
+  for (input_->goTop(); !input_->eof(); input_->skip()) {
+    if (input_->deleted()) continue;
+    output_->append();
+    fillFromDbase(take);
+    if (xbase::TRIM(output_->fieldGet("DXCC").asString()).empty()) CALL_CHECK();
+    CHECKEMPTYFIELDS();
+    ++written;
+    UPDATEQSONR(std::to_string(++counter));
+    if (cancelled_) break;
+    parts_ = {};
+  }
+  UPDATEQSONR("");
+  closeRunTables();
+  if (!cancelled_) reportComplete(written, 0, true);
+}
+
+void QSOIMPORT::fillFromDbase(const std::string& take) {
+  table::WorkArea& in = *input_;
+  table::WorkArea& out = *output_;
+  // The value of the first row paired with `caption` when its type is one of `types`.
+  const auto value = [&](const char* caption, std::string_view types) {
+    for (const DbfMapping& m : mapping_) {
+      if (m.caption != caption) continue;
+      const int pos = in.fieldPos(m.inputField);
+      if (m.type.size() != 1 || types.find(m.type[0]) == types.npos || pos == 0) return Value();
+      // A blank number field holds no number, not 0.
+      if (m.type == "N" && xbase::TRIM(in.fieldGetRaw(pos)).empty()) return Value();
+      return in.fieldGet(pos);
+    }
+    return Value();
+  };
+  const auto text = [&](const char* caption) { return value(caption, "C"); };
+  const auto put = [&](const char* field, const Value& v) { out.fieldPut(field, v); };
+  const auto copy = [&](std::initializer_list<std::pair<const char*, const char*>> fields,
+                        bool upper) {
+    for (const auto& [caption, field] : fields) FILLNEWDBF(caption, field, upper);
+  };
+
+  if (const Value call = text("Callsign"); call.isString()) {
+    SEPARATE_CALL(xbase::UPPER(call.asString()));
+    put("PREFIX", Value(xbase::UPPER(parts_.prefix)));
+    put("CALLSIGN", Value(xbase::UPPER(parts_.call)));
+    put("SUFFIX", Value(xbase::UPPER(parts_.suffix)));
+  }
+  if (const Value date = value("Date", "CD"); date.isDate()) {
+    put("DATUM", date);
+  } else if (date.isString()) {
+    const std::string t = xbase::ALLTRIM(date.asString());
+    put("DATUM", Value(t.empty() ? xbase::DATE() : GETQSODATE(t)));
+  }
+  copy({{"DXCC", "DXCC"}, {"WAE", "WAE"}, {"WPX", "WPX"}}, true);
+  for (const auto& [caption, field] : {std::pair{"CQ_Zone", "ZONE"}, {"ITU_Zone", "ITU"}}) {
+    const Value zone = value(caption, "CN");
+    if (zone.isString()) put(field, Value(zoneText(xbase::VAL(zone.asString()))));
+    if (zone.isNumber()) put(field, Value(zoneText(zone.asNumber())));
+  }
+  copy({{"Continent", "CN"}}, true);
+  copy({{"QTH", "ORT"}, {"Remarks", "BEM"}}, false);
+  copy({{"US State", "USSTATE"}, {"US County", "USCOUNTY"}}, true);
+  if (const Value t = text("Begin_Time"); t.isString())
+    put("AZEIT", Value(GETQSOTIME(t.asString())));
+  if (const Value t = text("End_Time"); t.isString()) put("EZEIT", Value(endTime(t.asString())));
+  copy({{"Mode", "MODE"}}, true);
+  if (take == "QRG") {
+    const Value f = value("Frequency", "CN");
+    if (f.isString()) put("FREQ", Value(GETQSOQRG(f.asString())));
+    if (f.isNumber()) put("FREQ", Value(GETQSOQRG(formatted("%16.6f", f.asNumber()))));
+  }
+  if (take == "BAND") {
+    const Value b = value("Band", "CN");
+    if (b.isString()) put("BAND", Value(xbase::VAL(b.asString())));
+    if (b.isNumber()) put("BAND", b);
+  }
+  copy({{"Received RST", "ERPT"}, {"Sent_RST", "GRPT"}, {"Name", "OP_NAME"}}, false);
+  copy({{"DOK_/_DEPT", "DOK"}, {"District", "DISTRICT"}}, true);
+  if (const Value l = text("Locator"); l.isString()) {
+    const std::string locator = l.asString();
+    if (radio::LOC_CHK(xbase::TRIM(locator.substr(0, 6)), 0)) put("LOCATOR", l);
+  }
+  if (const Value dig = value("DIG", "CN"); dig.isString()) {
+    put("DIG", Value(xbase::PADL(xbase::ALLTRIM(dig.asString()), 6)));
+  } else if (dig.isNumber()) {
+    put("DIG", Value(formatted("%6.0f", dig.asNumber())));
+  }
+  copy({{"IOTA", "IOTA"}}, true);
+  copy({{"Special", "SPEZ"}}, false);
+  if (const Value p = value("Power", "CN"); p.isString()) {
+    put("PWR", Value(plainNumber(xbase::VAL(p.asString()))));
+  } else if (p.isNumber()) {
+    put("PWR", Value(plainNumber(p.asNumber())));
+  }
+  if (const Value p = value("Points", "CN"); p.isString()) {
+    put("POINTS", Value(xbase::VAL(p.asString())));
+  } else if (p.isNumber()) {
+    put("POINTS", p);
+  }
+  copy({{"RIG", "RIG"}, {"TX", "TX"}, {"ANT", "ANT"}}, false);
+  if (const Value q = text("Received_QSL"); q.isString())
+    put("EQSL", Value(GETQSOEQSL(q.asString())));
+  if (const Value q = text("Sent_QSL"); q.isString()) put("GQSL", Value(GETQSOGQSL(q.asString())));
+  copy({{"QslManager", "QSLMGR"}, {"Sat_Mode", "SATMODE"}, {"Sat_Name", "SATNAME"}}, true);
+  copy({{"Home QTH", "QTHREF"}}, false);
+  copy({{"QSL Type", "QSLTYPE"}}, true);
+  if (const Value d = value("QSL Date", "CD"); d.isDate()) {
+    put("QSLRDATE", d);
+  } else if (d.isString() && !xbase::ALLTRIM(d.asString()).empty()) {
+    put("QSLRDATE", Value(GETQSODATE(d.asString())));
+  }
+  copy({{"LoTW", "LOTW_STATE"}}, true);
+  for (int i = 1; i <= 15; ++i) {
+    const std::string caption = "Award_" + std::to_string(i);
+    const std::string field = "AWARD" + std::to_string(i);
+    FILLNEWDBF(caption, field, true);
+  }
+}
+
+}  // namespace qsoimport

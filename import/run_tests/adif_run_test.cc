@@ -1,0 +1,140 @@
+// The ADIF import run end to end through the test driver: the entity table, the tags stored by
+// their rows, the run's completion of each record, and its failures.
+#include <gtest/gtest.h>
+
+#include "import/run_tests/text_run_fixture.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
+
+namespace qsoimport {
+namespace {
+
+class AdifRunTest : public testing::TextRunTest {
+ protected:
+  const char* menuCommand() const override { return "_IMPORTADIF"; }
+  // Imports `file` into a new output table; the run must end with "Import complete".
+  void import(const std::string& file) {
+    write("in.csv", file);
+    if (std::ifstream(path("Import.dbf")))
+      driver.expectMessageBox({"Output File", "exists"}, gui::IDYES);
+    expectComplete("");
+    start();
+    EXPECT_TRUE(driver.expectationsMet());
+  }
+};
+
+TEST_F(AdifRunTest, TheEntityTableHoldsTheCountriesThatRepresentTheirEntity) {
+  ASSERT_TRUE(w->CREATEADIFDB());
+  table::WorkArea* entities = table::findArea("Adif_DB");
+  ASSERT_NE(entities, nullptr);
+  EXPECT_FALSE(entities->shared());
+  const auto entity = [&](double number) {
+    if (!entities->seek(xbase::Value(number))) return std::string("none");
+    std::string out;
+    for (const char* f : {"DXCC", "CN", "ZN", "ITU", "WAE"})
+      out += xbase::TRIM(entities->fieldGet(f).asString()) + "|";
+    return out;
+  };
+  EXPECT_EQ(entity(230), "DL|EU|14|28|DL|");
+  // The WAE-only rows (IT9, 4U1V) of these entities never answer.
+  EXPECT_EQ(entity(248), "I|EU|15|28|I|");
+  EXPECT_EQ(entity(206), "OE|EU|15|28|OE|");
+  EXPECT_EQ(entity(0), "none");
+  // Rebuilt by every run, and readable by other programs.
+  ASSERT_TRUE(w->CREATEADIFDB());
+  const std::vector<std::string> rows = records("DXCC,ADIF_NBR", "ADIFDXC.DBF");
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "DL|230"), rows.end());
+  const std::optional<std::string> report =
+      os::testing::dbfreadReport(path("ADIFDXC.DBF"), folder.str());
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->substr(0, report->find("\n", report->find("ADIF_NBR"))),
+            "DXCC C 5 0\nCN C 2 0\nZN C 2 0\nITU C 2 0\nWAE C 5 0\nADIF_NBR N 5 0");
+}
+
+TEST_F(AdifRunTest, TagsAreStoredByTheirRows) {
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* fields;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"the callsign split, dates with and without type, times of four and six digits",
+       "ADIF export\r\n<ADIF_VER:5>3.1.0 <EOH>\r\n"
+       "<call:11>oe/dl1abc/p <QSO_DATE:8:D>20031225 <Time_On:4>0930 <TIME_OFF:6>094512 <EOR>\r\n"
+       "<CALL:6>DL2ABC <QSO_DATE:8>20040101 <TIME_ON:6>101500 <QSO_DATE:8>19990101 <EOR>\r\n"
+       "<CALL:6>DL3ABC <QSO_DATE:8>20041301 <EOR>\r\n",
+       "PREFIX,CALLSIGN,SUFFIX,DATUM,AZEIT,EZEIT",
+       {"OE|DL1ABC|P|2003-12-25|09:30|09:45", "|DL2ABC||2004-01-01|10:15|10:15", "|DL3ABC||||"}},
+      {"the band by the band table in any case; an unknown name gives the band of FREQ",
+       "<CALL:6>DL1ABC<BAND:3>20M<EOR><CALL:6>DL1ABC<BAND:3>40m<EOR>"
+       "<CALL:6>DL1ABC<BAND:3>99m<FREQ:6>14.025<EOR>",
+       "BAND,FREQ",
+       {"20|14.000", "40|7.000", "20|14.025"}},
+      {"DXCC by entity number; an unknown number and no tag leave it to the analysis, and a "
+       "record without the tag takes nothing of the one before",
+       "<CALL:6>DL1ABC<DXCC:3>230<EOR><CALL:5>IT9AB<DXCC:3>248<EOR>"
+       "<CALL:5>K1ABC<DXCC:3>999<EOR><CALL:5>DL1AB<DXCC:3>230<EOR><CALL:5>Q1ABC<EOR>",
+       "CALLSIGN,DXCC,ITU,WAE,CN,ZONE",
+       {"DL1ABC|DL|28|DL|EU|14", "IT9AB|I|28|I|EU|15", "K1ABC|K|08||NA|05", "DL1AB|DL|28|DL|EU|14",
+        "Q1ABC|||||"}},
+      {"IOTA, points, QSL letters through the page, serials joined to the reports",
+       "<CALL:6>DL1ABC<IOTA:6>EU-005<POINTS:2>12<QSL_SENT:1>Y<QSL_RCVD:1>R"
+       "<RST_RCVD:3>599<SRX:3>001<RST_SENT:2>59<STX:3>012<EOR>"
+       "<CALL:6>DL1ABC<QSL_SENT:1>R<QSL_RCVD:1>Y<RST_RCVD:2>57<EOR>",
+       "IOTA,POINTS,GQSL,EQSL,ERPT,GRPT",
+       {"EU005|12|S|Y|599001|59012", "||Y|R|57|"}},
+      {"the first of two tags wins; a value is cut to its length; the tags of this "
+       "program's own export come back",
+       "<CALL:6>DL1ABC<CALL:6>DL2XYZ<NAME:3>Hansi<HOMEQTH:1>B<SPECIAL:4>TEST<QSONBR:2>77<EOR>",
+       "CALLSIGN,OP_NAME,QTHREF,SPEZ,QSONBR",
+       {"DL1ABC|Han|B|TEST|1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    import(c.file);
+    EXPECT_EQ(records(c.fields), c.expected);
+  }
+}
+
+TEST_F(AdifRunTest, SerialsAreDroppedWithoutTheContestBoxes) {
+  tick(*w->qslPage(), "QSLINCONTEST");
+  tick(*w->qslPage(), "QSLOUTCONTEST");
+  import("<CALL:6>DL1ABC<RST_RCVD:3>599<SRX:3>001<RST_SENT:2>59<STX:3>012<EOR>");
+  EXPECT_EQ(records("ERPT,GRPT"), (std::vector<std::string>{"599|59"}));
+}
+
+TEST_F(AdifRunTest, AFileWithoutRecordsWritesNoneAndStillCompletes) {
+  import("<ADIF_VER:5>3.1.0<EOH><CALL:6>DL1ABC<QSO_DATE:8>20031225");
+  EXPECT_TRUE(records("CALLSIGN").empty());
+  EXPECT_EQ(counter(), "");
+}
+
+TEST_F(AdifRunTest, CancelStopsAfterTheCurrentRecord) {
+  write("in.csv", "<CALL:6>DL1ABC<EOR><CALL:10>DL1ABC/XYZ<EOR><CALL:6>DL2ABC<EOR>");
+  // The prefix question's Cancel cancels the run.
+  expectPrefixQuestion("");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(w->alive());
+  EXPECT_EQ(records("CALLSIGN"), (std::vector<std::string>{"DL1ABC", "DL1ABC"}));
+  EXPECT_EQ(table::findArea("Adif_DB"), nullptr);
+}
+
+TEST_F(AdifRunTest, AnEntityTableThatCannotBeBuiltEndsTheRunWithNothingOpen) {
+  write("in.csv", "<CALL:6>DL1ABC<EOR>");
+  std::remove(path("la1n.dbf").c_str());
+  driver.expectMessageBox({"Error", "la1n.dbf"});
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(table::findArea("Adif_DB"), nullptr);
+  EXPECT_EQ(table::findArea("LA_DB"), nullptr);
+  EXPECT_EQ(table::findArea("__nl"), nullptr);
+  EXPECT_EQ(w->inputFile(), 0);
+  EXPECT_TRUE(w->control("QSOIMPSTARTPB")->isEnabled());
+  EXPECT_TRUE(records("CALLSIGN").empty());
+}
+
+}  // namespace
+}  // namespace qsoimport

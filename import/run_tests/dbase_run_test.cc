@@ -1,0 +1,173 @@
+// The dBase import run end to end through the test driver: the fill steps by type letter, the
+// choice of the first pairing, deleted source records, and the run's messages.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "import/run_tests/text_run_fixture.h"
+#include "import/tabqsoimportdbfnames.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/clock.h"
+#include "radio/bands.h"
+
+namespace qsoimport {
+namespace {
+
+using xbase::Value;
+
+class DbaseRunTest : public testing::TextRunTest {
+ protected:
+  const char* menuCommand() const override { return "_IMPORTDBF"; }
+  void SetUp() override {
+    TextRunTest::SetUp();
+    w->formatPage()->PUTDATEFORM("YYYYMMDD");
+    // The input's zones are kept where the callsign analysis finds others.
+    dynamic_cast<gui::Button*>(w->fieldsPage()->control("CBDXCCOVERRIDE"))
+        ->setCheckState(gui::BST_UNCHECKED);
+  }
+  // Writes the input table `name` with `fields` and `rows` (a row whose first value is "*" is
+  // written and then deleted; NIL leaves a field blank), then makes it the run's input.
+  void table(const std::string& name, const std::vector<table::FieldSpec>& fields,
+             const std::vector<std::vector<Value>>& rows) {
+    ASSERT_TRUE(table::createTable(path(name), fields));
+    {
+      table::WorkArea area;
+      area.use(path(name), "", {.shared = false});
+      for (const std::vector<Value>& row : rows) {
+        area.append();
+        const bool deleted = !row.empty() && row[0].isString() && row[0].asString() == "*";
+        for (std::size_t i = deleted ? 1 : 0; i < row.size(); ++i)
+          if (!row[i].isNil()) area.fieldPut(int(i + (deleted ? 0 : 1)), row[i]);
+        if (deleted) area.deleteRecord();
+      }
+    }
+    input(name);
+    w->dbfPage()->SETDBFFILE(path(name));
+  }
+  void map(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    w->dbfPage()->SETLVINPUTFIELDS(pairs);
+  }
+  void replaceOutput() {
+    if (std::ifstream(path("Import.dbf")))
+      driver.expectMessageBox({"Output File", "exists"}, gui::IDYES);
+  }
+
+  xbase::FixedClock clock{{2026, 12, 18, 9, 0, 0}};
+  xbase::ClockGuard clockGuard{clock};
+};
+
+TEST_F(DbaseRunTest, FieldsAreConvertedByTheirTypeLetters) {
+  table("in.dbf",
+        {{"CALL", 'C', 12},
+         {"QDATE", 'C', 8},
+         {"NZONE", 'N', 2},
+         {"CZONE", 'C', 2},
+         {"NQRG", 'N', 10, 3},
+         {"DIGC", 'C', 6},
+         {"PWRN", 'N', 4},
+         {"PTSC", 'C', 4},
+         {"QSLD", 'C', 8},
+         {"MODE1", 'C', 8},
+         {"MODE2", 'C', 8},
+         {"CDXCC", 'C', 5},
+         {"NCALL", 'N', 6},
+         {"DIGN", 'N', 4},
+         {"PWRC", 'C', 4},
+         {"PTSN", 'N', 6},
+         {"BANDN", 'N', 3},
+         {"QSLDC", 'C', 8}},
+        {{Value("oe/dl1abc"), Value("20031225"), Value(5.0), Value("14"), Value(14.025),
+          Value(" 123"), Value(100.0), Value("12"), Value(""), Value("ssb"), Value("cw"), Value(""),
+          Value(1.0), Value(123.0), Value("5"), Value(7.0), Value(40.0), Value("20040102")},
+         {Value("*"), Value("DL9DEL"), Value("20031225")},
+         {Value("dl2abc"), Value(""), Value(), Value(""), Value(), Value(""), Value(), Value(""),
+          Value(""), Value(""), Value(""), Value("i")}});
+  map({{"CALL", "Callsign"},
+       {"QDATE", "Date"},
+       {"NZONE", "CQ_Zone"},
+       {"CZONE", "ITU_Zone"},
+       {"NQRG", "Frequency"},
+       {"BANDN", "Band"},
+       {"DIGC", "DIG"},
+       {"PWRN", "Power"},
+       {"PTSC", "Points"},
+       {"QSLD", "QSL Date"},
+       {"MODE1", "Mode"},
+       {"MODE2", "Mode"},
+       {"CDXCC", "DXCC"}});
+  expectComplete("2");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  // Under "QRG" the band field is not read: the band follows the frequency. A character DXCC is
+  // taken as it comes and the record is not analysed (no continent); blank number fields give
+  // nothing, so the page default power fills in.
+  EXPECT_EQ(
+      records("PREFIX,CALLSIGN,DATUM,ZONE,ITU,FREQ,BAND,DIG,PWR,POINTS,QSLRDATE,MODE,DXCC,CN"),
+      (std::vector<std::string>{"OE|DL1ABC|2003-12-25|05|14|14.025000|20|   123|100|12||SSB|OE|EU",
+                                "|DL2ABC|2026-12-18||||||100|0|||I|"}));
+
+  // The other types of the same log fields, the band instead of the frequency.
+  map({{"CALL", " "},
+       {"NCALL", "Callsign"},
+       {"DIGC", " "},
+       {"DIGN", "DIG"},
+       {"PWRN", " "},
+       {"PWRC", "Power"},
+       {"PTSC", " "},
+       {"PTSN", "Points"},
+       {"QSLD", " "},
+       {"QSLDC", "QSL Date"},
+       {"NZONE", " "},
+       {"CZONE", " "}});
+  w->formatPage()->PUTTAKEQRG("BAND");
+  replaceOutput();
+  expectComplete("2");
+  start();
+  const std::vector<std::string> rows =
+      records("PREFIX,CALLSIGN,SUFFIX,BAND,FREQ,DIG,PWR,POINTS,QSLRDATE");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "|||40|" + radio::velBands().GETFREQ(40) + "|   123|5|7|2004-01-02");
+}
+
+TEST_F(DbaseRunTest, TheRunsMessages) {
+  const std::vector<table::FieldSpec> fields{{"CALL", 'C', 12}, {"QTH", 'C', 20}};
+  // An empty table: no record, and the run completes.
+  table("empty.dbf", fields, {});
+  map({{"CALL", "Callsign"}});
+  expectComplete("0");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(records("CALLSIGN").empty());
+
+  // No pairing: the input is opened and closed again, nothing written, no completion.
+  table("in.dbf", fields, {{Value("DL1ABC"), Value("Bonn")}});
+  replaceOutput();
+  driver.expectMessageBox({"Error", "No Fields selected!"});
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(table::findArea("__il"), nullptr);
+  EXPECT_TRUE(records("CALLSIGN").empty());
+
+  // A pairing for a field this table lacks is named once, before the first record.
+  map({{"CALL", "Callsign"}, {"GHOST", "QTH"}, {"GHOST", "Remarks"}, {"QTH", "Name"}});
+  replaceOutput();
+  driver.expectMessageBox({"QSO Import", "no field\n GHOST\nThese"});
+  expectComplete("1");
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(records("CALLSIGN,ORT,OP_NAME"), (std::vector<std::string>{"DL1ABC||Bonn"}));
+
+  // An input table that cannot be opened.
+  std::remove(path("in.dbf").c_str());
+  input("empty.dbf");
+  replaceOutput();
+  driver.expectMessageBox({"Error", "Cannot open " + path("in.dbf")});
+  start();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(table::findArea("__nl"), nullptr);
+  EXPECT_TRUE(records("CALLSIGN").empty());
+}
+
+}  // namespace
+}  // namespace qsoimport

@@ -1,0 +1,83 @@
+// The division of an ADIF file into records and of a record into tags.
+#include "import/adif_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qsoimport {
+namespace {
+
+// Every record as "NAME=value;..." lines.
+std::vector<std::string> records(std::string_view file) {
+  std::vector<std::string> out;
+  readAdifRecords(file, [&](const std::vector<AdifTag>& tags) {
+    std::string line;
+    for (const AdifTag& t : tags) line += t.name + "=" + t.value + ";";
+    out.push_back(line);
+    return true;
+  });
+  return out;
+}
+
+TEST(AdifReader, FileShapes) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"header dropped, lower- and mixed-case tags and ends",
+       "Log of DL1ABC <ADIF_VER:5>3.1.0 <eoh>\r\n<call:6>DL1ABC <Qso_Date:8:d>20031225 <eOr>\r\n",
+       {"CALL=DL1ABC;QSO_DATE=20031225;"}},
+      {"blanks in a tag head, also around the colon",
+       "< CALL : 6 >DL1ABC< NAME:3 : S>Joe<EOR>",
+       {"CALL=DL1ABC;NAME=Joe;"}},
+      {"a value cut to its length; the rest up to the next tag dropped",
+       "<NAME:3>Hansi <QTH:4>Bonn<EOR>",
+       {"NAME=Han;QTH=Bonn;"}},
+      {"a header without <EOH> counts as the first record's tags",
+       "Exported <ADIF_VER:5>3.1.0<PROGRAMID:4>Test\n<CALL:4>K1AB<EOR>",
+       {"ADIF_VER=3.1.0;PROGRAMID=Test;CALL=K1AB;"}},
+      {"text after the last <EOR> is no record",
+       "<CALL:4>K1AB<EOR><CALL:4>K2AB <QTH:3>Foo",
+       {"CALL=K1AB;"}},
+      {"no <EOR>, no record", "<CALL:4>K1AB <QTH:3>Foo", {}},
+      {"LF alone and no line ends read alike",
+       "<CALL:4>K1AB\n<RST_SENT:3>599\n<EOR>\n<CALL:4>K2AB<RST_SENT:3>579<EOR>",
+       {"CALL=K1AB;RST_SENT=599;", "CALL=K2AB;RST_SENT=579;"}},
+      {"a '<' inside a value stays in it and opens no tag",
+       "<COMMENT:12>a<b <QTH:3>c<CALL:4>K1AB<EOR>",
+       {"COMMENT=a<b <QTH:3>c;CALL=K1AB;"}},
+      {"a length beyond the record takes what is left of it",
+       "<CALL:4>K1AB<NAME:99>Jo<EOR><CALL:4>K2AB<EOR>",
+       {"CALL=K1AB;NAME=Jo;", "CALL=K2AB;"}},
+      {"line ends inside a value count in its length and are not stored",
+       "<COMMENT:7>ab\r\ncd <CALL:4>K1AB<EOR>",
+       {"COMMENT=abcd ;CALL=K1AB;"}},
+      {"tags without ':', with length 0 or without '>' are not listed",
+       "<APP_X><NAME:0><QTH:2>ab<CALL:4>K1AB<RIG:3",
+       {}},
+      {"... and leave the record's other tags", "<APP_X><NAME:0><QTH:2>ab<EOR>", {"QTH=ab;"}},
+      {"both tags of one name are handed over, first first",
+       "<CALL:4>K1AB<CALL:4>K2AB<EOR>",
+       {"CALL=K1AB;CALL=K2AB;"}},
+      {"Windows-1252 values become UTF-8", "<NAME:6>M\xFCller<EOR>", {"NAME=Müller;"}},
+      {"a UTF-8 value cut inside a character drops the rest",
+       "<NAME:2>M\xC3\xBCller<EOR>",
+       {"NAME=M;"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(records(c.file), c.expected) << c.what;
+}
+
+TEST(AdifReader, StopsWhenAsked) {
+  int seen = 0;
+  const int handed = readAdifRecords("<CALL:1>A<EOR><CALL:1>B<EOR><CALL:1>C<EOR>",
+                                     [&](const std::vector<AdifTag>&) { return ++seen < 2; });
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(handed, 2);
+}
+
+}  // namespace
+}  // namespace qsoimport
