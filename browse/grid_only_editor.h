@@ -36,6 +36,7 @@ struct GridEditorSetup {
   int searchLabel;                 // text number of that label
   int questionTitle;               // text number of the caption of the window's questions
   std::string_view positionKey;    // key of the window's placement in WindowPos
+  int searchLabelExtra = -5;       // added to the label's measured text width
 };
 
 // REQUIRES: Vo is a data window with grid() (its BRWBBROWSER, or null). The subclass opens its
@@ -56,7 +57,9 @@ class GridOnlyEditor : public Vo {
       toolBar_ = gui::create<OwnerToolBar>(this);
       toolBar_->show(gui::SW_SHOWNA);
     }
-    search_ = addToolbarSearch(*toolBar_, setup_.searchX, setup_.searchLabel, 0).box;
+    search_ =
+        addToolbarSearch(*toolBar_, setup_.searchX, setup_.searchLabel, 0, setup_.searchLabelExtra)
+            .box;
   }
   void DATENSATZSUCHE() {
     if (search_) search_->setFocus();

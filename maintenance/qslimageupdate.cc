@@ -23,7 +23,8 @@ constexpr browse::GridEditorSetup kSetup{.section = "BrowserQslImage",
                                          .searchX = 300,
                                          .searchLabel = 2317,
                                          .questionTitle = 2318,
-                                         .positionKey = "QslImageUpdate"};
+                                         .positionKey = "QslImageUpdate",
+                                         .searchLabelExtra = 5};
 
 }  // namespace
 
