@@ -70,7 +70,12 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
-constexpr std::string_view kSection = "BrowserQsoNotiz";
+constexpr GridEditorSetup kSetup{.section = "BrowserQsoNotiz",
+                                 .colourSection = "BrowserQsoNotiz",
+                                 .searchX = 300,
+                                 .searchLabel = 2277,
+                                 .questionTitle = 2278,
+                                 .positionKey = "QsoNotizUpdate"};
 
 }  // namespace
 
@@ -90,24 +95,15 @@ framework::BRWBBROWSER* QSONOTIZUPDATE_VO::grid() const {
 }
 
 QSONOTIZUPDATE::QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server)
-    : QSONOTIZUPDATE_VO(owner) {
+    : GridOnlyEditor(kSetup, owner) {
   if (!server) {
     ownServer_ = std::make_unique<data::QSONOTIZ>(xbase::Value(false));
     server = ownServer_.get();
   }
   use(*server);
-  // Only this server hides deleted notes: other grids keep the program's setting.
-  server->setFilter(xbase::Value("!DELETED()"));
-  server->goTop();
-
-  if (framework::BRWBBROWSER* g = grid()) {
-    static constexpr ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 82},
-                                                 {"Qsotext", "QSOTEXT", 250}};
-    setUpEditorGrid(*g, *server, *this, kSection, kShipped);
-  }
-  CREATETOOLBARCONTROLS();
-  fitGridOnlyEditor(*this);
-  resized();
+  static constexpr ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 82},
+                                               {"Qsotext", "QSOTEXT", 250}};
+  setUpGrid(kShipped);
 }
 
 QSONOTIZUPDATE::~QSONOTIZUPDATE() = default;
@@ -117,68 +113,8 @@ xbase::Symbol QSONOTIZUPDATE::className() const {
   return name;
 }
 
-void QSONOTIZUPDATE::CREATETOOLBARCONTROLS() {
-  if (!toolBar_) {
-    toolBar_ = gui::create<OwnerToolBar>(this);
-    toolBar_->show(gui::SW_SHOWNA);
-  }
-  search_ = addToolbarSearch(*toolBar_, 300, 2277, 0).box;
-}
-
-void QSONOTIZUPDATE::resized() {
-  QSONOTIZUPDATE_VO::resized();
-  if (!toolBar_) return;
-  placeBelowToolBar(*this, *toolBar_);
-}
-
-void QSONOTIZUPDATE::editChange(gui::Window& edit) {
-  QSONOTIZUPDATE_VO::editChange(edit);
-  if (&edit != search_) return;
-  if (table::DbServer* s = server()) seekSearchText(*s, search_->currentText(), owner());
-}
-
-void QSONOTIZUPDATE::DATENSATZSUCHE() {
-  if (search_) search_->setFocus();
-}
-
-bool QSONOTIZUPDATE::ask(int textNumber) {
-  return gui::messageBox(nullptr, lang::text(textNumber), lang::text(2278),
-                         gui::MB_YESNO | gui::MB_ICONQUESTION) == gui::IDYES;
-}
-
 void QSONOTIZUPDATE::PUSH_NEW() {
-  if (!ask(1898)) return;
-  table::DbServer* s = server();
-  if (!s) return;
-  s->suspendNotification();
-  s->goBottom();
-  s->append();
-  s->resetNotification();
-  s->notify(table::kNotifyAppend);
-}
-
-void QSONOTIZUPDATE::PUSH_DELETE() {
-  if (!ask(1897)) return;
-  if (!deleteRecord()) return;
-  packNeeded_ = true;
-  if (table::DbServer* s = server()) s->notify(table::kNotifyFileChange);
-}
-
-void QSONOTIZUPDATE::SAVEBROWSERSETTINGS() {
-  framework::BRWBBROWSER* g = grid();
-  if (!g || !g->layoutChanged()) return;
-  g->setLayoutChanged(false);
-  if (ask(1876)) g->saveSettings(framework::layoutFileName(), kSection);
-}
-
-void QSONOTIZUPDATE::_BROWSERCOLOR() {
-  showGridColourDialog(*this, kSection, *this, 0, false);
-}
-
-void QSONOTIZUPDATE::SETBBFONT() {
-  if (framework::BRWBBROWSER* g = grid())
-    if (std::optional<settings::FontSpec> font = storeFont("FONTBBROWSER"))
-      g->setCellFont(guiFont(*font));
+  if (ask(1898)) GridOnlyEditor::PUSH_NEW();
 }
 
 void QSONOTIZUPDATE::packAtClose() {
@@ -195,21 +131,6 @@ void QSONOTIZUPDATE::packAtClose() {
   notes.pack();
   notes.reindex();
   notes.close();
-}
-
-bool QSONOTIZUPDATE::queryClose() {
-  SAVEBROWSERSETTINGS();
-  if (table::DbServer* s = server(); s && s->used()) {
-    s->suspendNotification();
-    if (deleteBlankCallsigns(*s)) packNeeded_ = true;
-    s->resetNotification();
-    s->commit();
-    if (framework::BRWBBROWSER* g = grid()) g->release();
-    s->close();
-  }
-  if (packNeeded_) packAtClose();
-  settings::SAVEWINCOORD(*this, "QsoNotizUpdate");
-  return QSONOTIZUPDATE_VO::queryClose();
 }
 
 }  // namespace browse

@@ -7,17 +7,15 @@
 
 #include <memory>
 
+#include "browse/grid_only_editor.h"
 #include "framework/grid/brwbbrowser.h"
 #include "framework/windows/dtawindow.h"
-#include "platform/gui/toolbar.h"
 
 namespace table {
 class DbServer;
 }
 
 namespace browse {
-
-class SUCHE_SINGLELINEEDIT;
 
 class QSONOTIZUPDATE_VO : public framework::DTAWINDOW {
  public:
@@ -27,38 +25,20 @@ class QSONOTIZUPDATE_VO : public framework::DTAWINDOW {
   framework::BRWBBROWSER* grid() const;
 };
 
-class QSONOTIZUPDATE : public QSONOTIZUPDATE_VO {
+class QSONOTIZUPDATE : public GridOnlyEditor<QSONOTIZUPDATE_VO> {
  public:
   // Opens its own shared QSONOTIZ unless `server` is given (the caller keeps it then).
   explicit QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server = nullptr);
   ~QSONOTIZUPDATE() override;
   xbase::Symbol className() const override;
 
-  gui::ToolBar* toolBar() const { return toolBar_.get(); }
-  SUCHE_SINGLELINEEDIT* searchBox() const { return search_; }
-  bool packNeeded() const { return packNeeded_; }
-
-  void _BROWSERCOLOR();
-  void CREATETOOLBARCONTROLS();
-  void PUSH_DELETE();
+  // Asks first.
   void PUSH_NEW();
-  void DATENSATZSUCHE();
-  void SAVEBROWSERSETTINGS();
-  void SETBBFONT();
-
-  void editChange(gui::Window& edit) override;
-  bool queryClose() override;
-  void resized() override;
 
  private:
-  // The toolbar's question boxes: caption text 2278, Yes and No; true on Yes.
-  bool ask(int textNumber);
-  void packAtClose();
+  void packAtClose() override;
 
   std::unique_ptr<table::DbServer> ownServer_;  // opened here when none was handed in
-  std::shared_ptr<gui::ToolBar> toolBar_;
-  SUCHE_SINGLELINEEDIT* search_ = nullptr;  // owned by the toolbar
-  bool packNeeded_ = false;                 // a record was deleted in this window
 };
 
 }  // namespace browse

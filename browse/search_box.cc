@@ -91,11 +91,11 @@ std::int64_t SUCHE_SINGLELINEEDIT::dispatch(const gui::Message& m) {
   return result;
 }
 
-ToolbarSearch addToolbarSearch(gui::Window& bar, int x, int textId, int id) {
+ToolbarSearch addToolbarSearch(gui::Window& bar, int x, int textId, int id, int widthExtra) {
   const std::string text = lang::text(textId);
   std::string plain = text;
   std::erase(plain, '&');
-  const int width = std::max(gui::measureText(gui::Font(), plain).width - 5, 0);
+  const int width = std::max(gui::measureText(gui::Font(), plain).width + widthExtra, 0);
   auto label = gui::create<gui::FixedText>(&bar, id, text);
   label->setRect({x, 0, width, 21});
   label->show(gui::SW_SHOWNA);

@@ -38,6 +38,7 @@ struct ToolbarSearch {
   gui::Window* label = nullptr;
   SUCHE_SINGLELINEEDIT* box = nullptr;
 };
-ToolbarSearch addToolbarSearch(gui::Window& bar, int x, int textId, int id);
+// `widthExtra` is added to the measured width instead of the usual -5 px.
+ToolbarSearch addToolbarSearch(gui::Window& bar, int x, int textId, int id, int widthExtra = -5);
 
 }  // namespace browse

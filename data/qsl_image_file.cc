@@ -1,5 +1,12 @@
 #include "data/qsl_image_file.h"
 
+#include "data/side_tables.h"
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/error.h"
 #include "platform/xbase/strings.h"
 
 namespace data {
@@ -25,6 +32,25 @@ const table::ServerDefinition& qslImageDefinition() {
 QSLIMAGEFILE::QSLIMAGEFILE() : ReferenceServer(qslImageDefinition(), "QSLIMAGEFILE") {
   openInProgramFolder("QSLIMAGE.DBF", "QSLIMAGE.DBF", xbase::Value(true), xbase::Value(true), {},
                       "QslImage.CDX", xbase::Value(std::string("QSLIMAGE")));
+}
+
+QSLIMAGEFILE::QSLIMAGEFILE(bool exclusive) : ReferenceServer(qslImageDefinition(), "QSLIMAGEFILE") {
+  openInProgramFolder("QSLIMAGE.DBF", "QSLIMAGE.DBF", xbase::Value(!exclusive), xbase::Value(false),
+                      {}, "QslImage.CDX", xbase::Value(std::string("QSLIMAGE")));
+}
+
+bool ensureQslImageTable() {
+  const std::string folder = os::programFolder();
+  const std::string table = os::resolvePath(os::joinNative(folder, "QSLIMAGE.DBF"));
+  if (!os::fileExists(table)) MAKE_QI();
+  const std::string index = os::resolvePath(os::joinNative(folder, "QslImage.CDX"));
+  if (os::fileExists(index)) return true;
+  table::WorkArea area;
+  xbase::Error error;
+  if (!area.tryUse(table, "QSLIMAGE", table::OpenOptions{.shared = true, .readOnly = false},
+                   &error))
+    return false;
+  return table::createOrders(area, index, {{"QSLIMAGE", "CALLSIGN"}}) == table::CreateResult::kOk;
 }
 
 std::string qslImageKey(std::string_view callsign) {

@@ -17,7 +17,14 @@ class QSLIMAGEFILE : public ReferenceServer {
  public:
   // Shared and read-only: readers only look pictures up.
   QSLIMAGEFILE();
+  // For the editor: opened for writing, exclusively when `exclusive` (to pack and re-index);
+  // used() is false when that open is refused.
+  explicit QSLIMAGEFILE(bool exclusive);
 };
+
+// Creates QSLIMAGE.DBF (MAKE_QI) and its index when they are missing, as the editor needs them:
+// the start-up pass checks only a table that exists. False when either cannot be made.
+bool ensureQslImageTable();
 
 // The key a callsign is stored under: "/" replaced by "-", padded to the width of CALLSIGN.
 std::string qslImageKey(std::string_view callsign);

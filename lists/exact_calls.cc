@@ -32,7 +32,12 @@
 namespace lists {
 namespace {
 
-constexpr std::string_view kSection = "BrowserSpecialCallsign";
+constexpr browse::GridEditorSetup kSetup{.section = "BrowserSpecialCallsign",
+                                         .colourSection = "SpecialCallsign",
+                                         .searchX = 150,
+                                         .searchLabel = 2277,
+                                         .questionTitle = 2278,
+                                         .positionKey = "SpecialCallsignUpdate"};
 
 std::string inProgramFolder(const char* name) {
   return os::resolvePath(os::joinNative(os::programFolder(), name));
@@ -52,19 +57,13 @@ std::unique_ptr<table::DbServer> openSpecialCallsigns() {
 
 }  // namespace
 
-SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : SPECIALCALLSIGN_VO(owner) {
+SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : GridOnlyEditor(kSetup, owner) {
   server_ = openSpecialCallsigns();
-  table::DbServer& s = *server_;
-  if (s.used()) {
-    use(s);
-    // Only this server hides deleted entries: other grids keep the program's setting.
-    s.setFilter(xbase::Value("!DELETED()"));
-    s.goTop();
-  }
-  if (framework::BRWBBROWSER* g = grid(); g && s.used()) {
-    static constexpr browse::ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 140},
-                                                         {"DXCC", "DXCC", 60}};
-    browse::setUpEditorGrid(*g, s, *this, kSection, kShipped);
+  if (server_->used()) use(*server_);
+  static constexpr browse::ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 140},
+                                                       {"DXCC", "DXCC", 60}};
+  setUpGrid(kShipped);
+  if (framework::BRWBBROWSER* g = grid(); g && server_->used()) {
     // Callsigns and prefixes are kept in upper case, however they are typed.
     for (const auto& [field, picture] :
          {std::pair{"CALLSIGN", "!!!!!!!!!!!!!!!!!!!!"}, std::pair{"DXCC", "!!!!!"}})
@@ -74,9 +73,6 @@ SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : SPECIALCALLSIGN_VO(owner)
       return nullptr;
     };
   }
-  CREATETOOLBARCONTROLS();
-  browse::fitGridOnlyEditor(*this);
-  resized();
 }
 
 SPECIALCALLSIGN::~SPECIALCALLSIGN() = default;
@@ -86,68 +82,6 @@ xbase::Symbol SPECIALCALLSIGN::className() const {
   return name;
 }
 
-void SPECIALCALLSIGN::CREATETOOLBARCONTROLS() {
-  if (!toolBar_) {
-    toolBar_ = gui::create<browse::OwnerToolBar>(this);
-    toolBar_->show(gui::SW_SHOWNA);
-  }
-  search_ = browse::addToolbarSearch(*toolBar_, 150, 2277, 0).box;
-}
-
-void SPECIALCALLSIGN::resized() {
-  SPECIALCALLSIGN_VO::resized();
-  if (toolBar_) browse::placeBelowToolBar(*this, *toolBar_);
-}
-
-void SPECIALCALLSIGN::editChange(gui::Window& edit) {
-  SPECIALCALLSIGN_VO::editChange(edit);
-  if (&edit != search_ || !server_ || !server_->used()) return;
-  browse::seekSearchText(*server_, search_->currentText(), owner());
-}
-
-void SPECIALCALLSIGN::DATENSATZSUCHE() {
-  if (search_) search_->setFocus();
-}
-
-bool SPECIALCALLSIGN::ask(int textNumber) {
-  return gui::messageBox(nullptr, lang::text(textNumber), lang::text(2278),
-                         gui::MB_YESNO | gui::MB_ICONQUESTION) == gui::IDYES;
-}
-
-void SPECIALCALLSIGN::PUSH_NEW() {
-  if (!server_ || !server_->used()) return;
-  table::DbServer& s = *server_;
-  s.suspendNotification();
-  s.goBottom();
-  s.append();
-  s.resetNotification();
-  s.notify(table::kNotifyAppend);
-}
-
-void SPECIALCALLSIGN::PUSH_DELETE() {
-  if (!ask(1897)) return;
-  if (!deleteRecord()) return;
-  deleted_ = true;
-  if (server_) server_->notify(table::kNotifyFileChange);
-}
-
-void SPECIALCALLSIGN::SAVEBROWSERSETTINGS() {
-  framework::BRWBBROWSER* g = grid();
-  if (!g || !g->layoutChanged()) return;
-  g->setLayoutChanged(false);
-  if (ask(1876)) g->saveSettings(framework::layoutFileName(), kSection);
-}
-
-void SPECIALCALLSIGN::_BROWSERCOLOR() {
-  browse::showGridColourDialog(*this, "SpecialCallsign", *this, 0, false);
-}
-
-void SPECIALCALLSIGN::SETBBFONT() {
-  if (framework::BRWBBROWSER* g = grid())
-    if (std::optional<settings::FontSpec> font = browse::storeFont("FONTBBROWSER"))
-      g->setCellFont(browse::guiFont(*font));
-}
-
 void SPECIALCALLSIGN::packAtClose() {
   table::DbServer las(data::lasLayout().definition);
   las.init(xbase::Value(inProgramFolder("LAS.DBF")), xbase::Value(false), xbase::Value(false));
@@ -155,22 +89,6 @@ void SPECIALCALLSIGN::packAtClose() {
   las.pack();
   table::createOrders(las.area(), inProgramFolder("LAS.CDX"), data::orderSpecs(data::lasLayout()));
   las.close();
-}
-
-bool SPECIALCALLSIGN::queryClose() {
-  SAVEBROWSERSETTINGS();
-  if (server_ && server_->used()) {
-    table::DbServer& s = *server_;
-    s.suspendNotification();
-    if (browse::deleteBlankCallsigns(s)) deleted_ = true;
-    s.resetNotification();
-    s.commit();
-    if (framework::BRWBBROWSER* g = grid()) g->release();
-    s.close();
-  }
-  if (deleted_) packAtClose();
-  settings::SAVEWINCOORD(*this, "SpecialCallsignUpdate");
-  return SPECIALCALLSIGN_VO::queryClose();
 }
 
 }  // namespace lists

@@ -10,47 +10,25 @@
 
 #include <memory>
 
+#include "browse/grid_only_editor.h"
 #include "lists/layouts/exact_calls_vo.h"
-#include "platform/gui/toolbar.h"
 
-namespace browse {
-class SUCHE_SINGLELINEEDIT;
-}
 namespace table {
 class DbServer;
 }
 
 namespace lists {
 
-class SPECIALCALLSIGN : public SPECIALCALLSIGN_VO {
+class SPECIALCALLSIGN : public browse::GridOnlyEditor<SPECIALCALLSIGN_VO> {
  public:
   explicit SPECIALCALLSIGN(gui::Window* owner);
   ~SPECIALCALLSIGN() override;
   xbase::Symbol className() const override;
 
-  browse::SUCHE_SINGLELINEEDIT* searchBox() const { return search_; }
-  bool packNeeded() const { return deleted_; }
-
-  void _BROWSERCOLOR();
-  void CREATETOOLBARCONTROLS();
-  void PUSH_DELETE();
-  void PUSH_NEW();
-  void DATENSATZSUCHE();
-  void SAVEBROWSERSETTINGS();
-  void SETBBFONT();
-
-  void editChange(gui::Window& edit) override;
-  bool queryClose() override;
-  void resized() override;
-
  private:
-  bool ask(int textNumber);
-  void packAtClose();
+  void packAtClose() override;
 
   std::unique_ptr<table::DbServer> server_;
-  std::shared_ptr<gui::ToolBar> toolBar_;
-  browse::SUCHE_SINGLELINEEDIT* search_ = nullptr;  // owned by the toolbar
-  bool deleted_ = false;                            // a record was deleted in this window
 };
 
 }  // namespace lists

@@ -5,6 +5,7 @@
 #include "data/log_location.h"
 #include "framework/file_helpers.h"
 #include "maintenance/backup_run.h"
+#include "maintenance/folder_field.h"
 #include "maintenance/medium_path.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/common_dialogs.h"
@@ -44,16 +45,7 @@ void PUTLOGSAVEVALUES() {
 }
 
 void browseInto(BackupDialogBase& dialog, const char* field, const std::string& start) {
-  gui::FolderDialog picker(&dialog, lang::text(2042), start);
-  if (picker.show()) {
-    std::string chosen = xbase::ALLTRIM(picker.folderName);
-    if (!chosen.empty()) {
-      if (chosen.back() != '\\' && chosen.back() != '/') chosen += '\\';
-      dialog.control(field)->setCaption(chosen);
-    }
-  }
-  os::setWorkingFolder(os::programFolder());
-  dialog.control(field)->setFocus();
+  pickFolderInto(dialog, *dialog.control(field), lang::text(2042), start);
 }
 
 LOGBACKUP::LOGBACKUP(gui::Window* owner) : LOGBACKUP_VO(owner) {

@@ -19,15 +19,11 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSection = "velmar_config_general";
 
-struct HomeQth {
-  std::string number, name, call, dok, longitude, latitude, locator, opName, qth, dxcc, continent,
-      timeDiff, startTime, endTime;
-  xbase::Date startDate, endDate;
-};
-
 xbase::Date dateOf(const std::string& yyyymmdd) {
   return yyyymmdd.empty() ? xbase::Date() : xbase::STOD(yyyymmdd);
 }
+
+}  // namespace
 
 std::vector<HomeQth> readConfigurations(const fs::path& folder) {
   std::vector<HomeQth> out;
@@ -62,8 +58,6 @@ std::vector<HomeQth> readConfigurations(const fs::path& folder) {
                    [](const HomeQth& a, const HomeQth& b) { return a.number < b.number; });
   return out;
 }
-
-}  // namespace
 
 std::vector<table::FieldSpec> homeQthStructure() {
   std::vector<table::FieldSpec> fields = table::structureOf(data::homeQthDefinition());

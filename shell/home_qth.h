@@ -3,11 +3,25 @@
 // change.
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/table/create.h"
+#include "platform/xbase/date.h"
 
 namespace shell {
+
+// The own station data of one configuration file, upper case but for name and QTH, unpadded.
+struct HomeQth {
+  std::string number, name, call, dok, longitude, latitude, locator, opName, qth, dxcc, continent,
+      timeDiff, startTime, endTime;
+  xbase::Date startDate, endDate;
+};
+
+// Every "*.cfg" of `folder` (the program's VelCfg), stably ordered by configuration number
+// compared as text; files of one number keep the order the file system lists them in.
+std::vector<HomeQth> readConfigurations(const std::filesystem::path& folder);
 
 // The table's sixteen fields: the twelve the server declares and the validity dates and times.
 std::vector<table::FieldSpec> homeQthStructure();

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "log/log_classes.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/class_registry.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "shell/tests/program_fixture.h"
@@ -21,6 +25,24 @@ namespace logbook {
 namespace {
 
 using xbase::Symbol;
+using xbase::Value;
+
+// The QSO entry window as the viewer sees it: a first page that remembers a callsign.
+class EntryStandIn : public gui::Window {
+ public:
+  class Page : public gui::Window {
+   public:
+    explicit Page(gui::Window* owner) : gui::Window(owner, Kind::kChild) {}
+    Symbol className() const override { return Symbol("TESTQSOPAGE"); }
+  };
+  explicit EntryStandIn(gui::Window* owner) : gui::Window(owner, Kind::kChild) {
+    page = gui::create<Page>(this);
+    pages.add(Value(std::static_pointer_cast<xbase::Object>(page)));
+  }
+  Symbol className() const override { return Symbol("CALLINPUT"); }
+  std::shared_ptr<Page> page;
+  xbase::Array pages;
+};
 
 class QslImageViewerTest : public shell::testing::ProgramTest {
  protected:
@@ -80,6 +102,50 @@ TEST_F(QslImageViewerTest, OneViewerShowsTheCardsItIsHandedAndKeepsItsPlace) {
   EXPECT_TRUE(enabled("_QSLIMAGE"));
   EXPECT_EQ(shell->GETCHILD(Symbol("QSLIMAGE")), nullptr);
   EXPECT_NE(ini->getString("WindowPos", "QslImage"), "");
+}
+
+TEST_F(QslImageViewerTest, OpenedBesideTheQsoEntryItShowsItsCallsignsCard) {
+  xbase::defineClass<EntryStandIn::Page>("TESTQSOPAGE")
+      .inherits("WINDOW")
+      .method("GET_CSAVECALL", [](EntryStandIn::Page&) { return Value("EA8/DL1ABC"); });
+  xbase::defineClass<EntryStandIn>("CALLINPUT")
+      .inherits("WINDOW")
+      .access("GETTABPAGES", [](EntryStandIn& w) { return Value(w.pages); });
+  auto entry = gui::create<EntryStandIn>(shell.get());
+  shell->REGISTERCHILD(*entry);
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_QSLIMAGE")));
+  QSLIMAGE* viewer = QSLIMAGE::open();
+  ASSERT_TRUE(viewer);
+  EXPECT_EQ(viewer->fileName(), "/cards/ea8.jpg");
+  EXPECT_EQ(viewer->caption(), "QSL Image - Callsign: EA8/DL1ABC");
+  ASSERT_TRUE(driver.close(*viewer));
+  shell->UNREGISTERCHILD(*entry);
+  xbase::forgetClass(Symbol("CALLINPUT"));
+  xbase::forgetClass(Symbol("TESTQSOPAGE"));
+}
+
+TEST_F(QslImageViewerTest, TheCardFillsTheWindowInEveryShapeAndAMissingFileDrawsNothing) {
+  // The program folder holds the shipped resources.
+  ASSERT_TRUE(std::filesystem::exists(folder / "velmarbg.bmp"));
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_QSLIMAGE")));
+  QSLIMAGE* viewer = QSLIMAGE::open();
+  ASSERT_TRUE(viewer);
+  auto images = [&](gui::Size size) {
+    viewer->setSize(size);
+    gui::RecordingCanvas canvas(viewer->surface().size());
+    viewer->surface().paintTo(canvas);
+    std::vector<gui::Rect> out;
+    for (const gui::Op* op : canvas.opsOf(gui::OpKind::kImage)) out.push_back(op->rect);
+    return std::make_pair(out, viewer->surface().size());
+  };
+  // The shipped default picture is readable and stretched over the drawing area.
+  for (gui::Size size : {gui::Size{400, 300}, gui::Size{700, 250}}) {
+    const auto [drawn, area] = images(size);
+    EXPECT_EQ(drawn, (std::vector<gui::Rect>{{0, 0, area.width, area.height}}));
+  }
+  radio::DISPLAYQSLIMAGE("EA8/DL1ABC");  // /cards/ea8.jpg is not there
+  EXPECT_TRUE(images({400, 300}).first.empty());
+  ASSERT_TRUE(driver.close(*viewer));
 }
 
 }  // namespace

@@ -1162,6 +1162,106 @@ class AdifImport(ImportCase):
         self.exit_program(run)
 
 
+def replace_log(folder, qsos):
+    """The demo log holds `qsos` alone (see write_log_copy); its index is built at the next start."""
+    log = find_file(folder, "VELMARW.DBF")
+    write_log_copy(log, log, qsos)
+    index = find_file(folder, "VELMARW.CDX")
+    if index:
+        os.remove(index)
+
+
+class LotwImport(ProgramCase):
+    def test_a_report_confirms_its_qso_through_the_menu(self):
+        run = self.started()
+        self.exit_program(run)
+        replace_log(self.folder, [
+            {"CALLSIGN": "Q1ABC", "DATUM": "20240110", "AZEIT": "12:34", "BAND": "20",
+             "EQSL": "N"},
+            {"CALLSIGN": "Q1XYZ", "DATUM": "20240111", "AZEIT": "08:00", "BAND": "40",
+             "EQSL": "N"}])
+        report = os.path.join(self.folder, "report.adi")
+        with open(report, "w", newline="") as f:
+            f.write("<APP_LoTW_NUMREC:1>2\r\n<eoh>\r\n"
+                    "<CALL:8>DL/Q1ABC<BAND:3>20M<MODE:3>SSB<QSO_DATE:8>20240110<TIME_ON:6>123456"
+                    "<QSL_RCVD:1>Y<QSLRDATE:8>20240301<eor>\r\n"
+                    "<CALL:5>Q1XYZ<BAND:3>20M<MODE:3>SSB<QSO_DATE:8>20240111<TIME_ON:4>0800"
+                    "<QSL_RCVD:1>Y<QSLRDATE:8>20240301<eor>\r\n")
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Logbook of The World"))
+        run.click_on(run.wait_menu("Update received LoTW QSLs"))
+        run.wait_window("LOTWRECQSL")
+        run.click_on(run.wait_window(name="LOTWREPORTFILE"))
+        run.wait_focus("LOTWREPORTFILE")
+        self.display.type(report)
+        run.click_on(run.wait_window(name="STARTPB"))
+        box = run.wait_dialog("LoTW QSL update complete")
+        self.assertEqual("1", field(run, "QSOUPDFT"))
+        self.assertEqual("2", field(run, "QSOINFILEFT"))
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        self.display.close_window("Update LoTW QSL status")
+        run.wait_gone("the import dialog", lambda ls: run.window("LOTWRECQSL", lines=ls))
+        rows = log_records(self.folder)
+        # Received is "E" in German and "R" otherwise; the QSO on another band stays as it was.
+        self.assertEqual([("Q1ABC", True, "C", datetime.date(2024, 3, 1)),
+                          ("Q1XYZ", False, "", None)],
+                         [(r["CALLSIGN"].strip(), r["EQSL"] in ("E", "R"),
+                           r["LOTW_STATE"].strip(), r["QSLRDATE"]) for r in rows])
+        self.exit_program(run)
+
+
+class RecalcDistances(ProgramCase):
+    def test_the_distance_of_a_qso_with_a_locator_from_the_menu(self):
+        run = self.started()
+        self.exit_program(run)
+        cfg = find_file(os.path.join(self.folder, "VelCfg"), "standard.cfg")
+        with open(cfg, encoding="cp1252", newline="") as f:
+            text = f.read()
+        # Put first in its section, the key counts whatever follows.
+        text = re.sub(r"(?im)^\[velmar_config_general\]\r?\n",
+                      lambda m: m.group(0) + "ownLocator=JO31\r\n", text, count=1)
+        with open(cfg, "w", encoding="cp1252", newline="") as f:
+            f.write(text)
+        number = config_section(self.folder, "velmar_config_general")["ConfigurationNbr"]
+        replace_log(self.folder, [
+            {"CALLSIGN": "Q1ABC", "DATUM": "20240110", "AZEIT": "12:34", "BAND": "20",
+             "LOCATOR": "JO41", "QTHREF": number, "POINTS": "0"},
+            {"CALLSIGN": "Q1XYZ", "DATUM": "20240111", "AZEIT": "08:00", "BAND": "40",
+             "QTHREF": number, "POINTS": "0"}])
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Calc. Distance (Points)"))
+        run.wait_window("RECALCPOINTS")
+        run.click_on(run.wait_window(name="STARTPB"))
+        run.wait_gone("the dialog", lambda ls: run.window("RECALCPOINTS", lines=ls))
+        # JO31 to JO41: two degrees of longitude at 51.5 degrees north, about 138 km.
+        self.assertEqual([("Q1ABC", 138), ("Q1XYZ", 0)],
+                         [(r["CALLSIGN"].strip(), r["POINTS"]) for r in log_records(self.folder)])
+        self.exit_program(run)
+
+
+class QslImageFolder(ProgramCase):
+    def test_the_folder_typed_in_the_editor_is_stored_with_its_separator(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit logfile"))
+        run.click_on(run.wait_menu("Edit QSL Images"))
+        run.wait_window("QSLIMAGEUPDATE")
+        run.click_on(run.wait_window(name="QSLIMAGEPATHSLE"))
+        run.wait_focus("QSLIMAGEPATHSLE")
+        self.display.key("ctrl+a")
+        self.display.type("C:\\Cards")
+        self.display.key("Tab")
+        run.wait_for("the separator", lambda ls: field(run, "QSLIMAGEPATHSLE", ls) == "C:\\Cards\\")
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the editor", lambda ls: run.window("QSLIMAGEUPDATE", lines=ls))
+        self.assertEqual("C:\\Cards\\",
+                         config_section(self.folder, "QslImage").get("QslImagePath"))
+        self.assertIsNotNone(find_file(self.folder, "QSLIMAGE.DBF"))
+        self.exit_program(run)
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "framework/icons.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/messages.h"
@@ -151,9 +150,7 @@ constexpr gui::LayoutSpec kConflictLayout{.name = "LogRestCF_vo",
 }  // namespace
 
 BackupDialogBase::BackupDialogBase(gui::Window* owner, const gui::LayoutSpec* layout)
-    : gui::DataDialog(owner, layout) {
-  setCaption(this->layout().caption());
-  setIcon(framework::VELAICON());
+    : RunDialogBase(owner, layout) {
   auto radio = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
   if (auto* kinds = dynamic_cast<gui::RadioButtonGroup*>(control("LOGBKFILERBGRP")))
     kinds->fillUsing({{radio("LOGBKLOGFILE"), xbase::Value("1")},

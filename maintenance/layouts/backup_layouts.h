@@ -5,18 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/data_dialog.h"
+#include "maintenance/layouts/run_dialog.h"
 
 namespace maintenance {
 
-// The base of the three: a modal data dialog on its layout with the program's icon, whose
-// controls are found by name.
-class BackupDialogBase : public gui::DataDialog {
+// The base of the three, with the kind group.
+class BackupDialogBase : public RunDialogBase {
  public:
   BackupDialogBase(gui::Window* owner, const gui::LayoutSpec* layout);
-  gui::Window* control(std::string_view name) const {
-    return layout().control(xbase::Symbol(name));
-  }
   // The kind radio group's value "1", "2" or "3"; "1" when none is pressed. Dialogs without
   // the group answer "1".
   std::string kindValue() const;

@@ -1,0 +1,61 @@
+#include "maintenance/layouts/qsl_image_layouts.h"
+
+#include "browse/window_menus.h"
+#include "framework/icons.h"
+#include "platform/gui/control_rows.h"
+#include "platform/gui/messages.h"
+
+namespace maintenance {
+namespace {
+
+using namespace gui::control_rows;
+constexpr auto kTab = gui::WS_TABSTOP;
+constexpr std::uint16_t kGrow = 0x0580;         // grows with the window
+constexpr std::uint16_t kBottom = 0x1080;       // keeps its distance to the bottom edge
+constexpr std::uint16_t kWider = 0x0480;        // grows in width only
+constexpr std::uint16_t kFollowRight = 0x4080;  // keeps its distance to the right edge
+
+constexpr gui::ControlSpec kControls[] = {
+    groupBox("GROUPBOX1", 100, {6, 4, 318, 32}, 0, "Location of QSL Images",
+             {.font = kBoldFont, .ownerAlignment = kWider}),
+    edit("SLEBACKGROUND", "QSLIMAGEPATHSLE", 101, {13, 16, 232, 13},
+         {.style = kTab | gui::ES_AUTOHSCROLL,
+          .textLimit = 200,
+          .ownerAlignment = kWider,
+          .tooltip = "Path to the QSL Images"}),
+    pushButton("QSLIMAGE_PATH_PB", 103, {251, 15, 66, 15}, 2319, "&Durchsuchen...",
+               {.style = kTab, .font = kMsSansSerifBold, .ownerAlignment = kFollowRight}),
+    control("BRWBBROWSER", "QSLIMAGEBROWSER", 102, {6, 42, 318, 172}, 0, "",
+            {.style = kTab, .ownerAlignment = kGrow}),
+    pushButton("PUSH_NEW", 104, {6, 220, 67, 14}, 1269, "&Neu",
+               {.style = kTab, .ownerAlignment = kBottom, .tooltip = "Add new record"}),
+    pushButton("PUSH_DELETE", 105, {79, 220, 67, 14}, 1270, "&Löschen",
+               {.style = kTab, .ownerAlignment = kBottom, .tooltip = "Delete record"}),
+    pushButton("QSLIMAGE_SELECT_PB", 106, {257, 220, 67, 14}, 2324, "QSL Images",
+               {.style = kTab, .ownerAlignment = kBottom, .tooltip = "Add QSL Images"}),
+};
+
+constexpr gui::LayoutSpec kLayout{.name = "QSLIMAGEUPDATE_VO",
+                                  .dlu = {330, 240},
+                                  .caption = "QSL Image update",
+                                  .font = kDialogFont,
+                                  .controls = kControls};
+
+}  // namespace
+
+QSLIMAGEUPDATE_VO::QSLIMAGEUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+  setCaption(layout().caption());
+  setIcon(framework::VELAICON());
+  if (auto menu = browse::menuByName("QSO_UPDATE_MENU", *this)) setMenu(menu);
+}
+
+xbase::Symbol QSLIMAGEUPDATE_VO::className() const {
+  static const xbase::Symbol name("QSLIMAGEUPDATE_VO");
+  return name;
+}
+
+framework::BRWBBROWSER* QSLIMAGEUPDATE_VO::grid() const {
+  return dynamic_cast<framework::BRWBBROWSER*>(control("QSLIMAGEBROWSER"));
+}
+
+}  // namespace maintenance

@@ -1,0 +1,300 @@
+// The LoTW report import: the base callsign rule, and whole runs of the dialog on a fixture log
+// with hand-written reports, the log read back by an independent dBase reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/log_file.h"
+#include "data/log_index.h"
+#include "data/log_location.h"
+#include "maintenance/lotw_report.h"
+#include "maintenance/lotwrecqsl.h"
+#include "maintenance/maintenance_classes.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/folders.h"
+#include "platform/os/testing/dbfread_report.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/dbserver.h"
+#include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "radio/bands.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+
+namespace maintenance {
+namespace {
+
+using gui::test::BoxMatch;
+using xbase::Value;
+
+TEST(LotwBaseCall, TakesTheCallsignPartOfEveryForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Q1ABC", "Q1ABC"},        {"DL/Q1ABC", "Q1ABC"},     {"Q1ABC/P", "Q1ABC"},
+      {"KH6/Q1AB", "Q1AB"},      {"AB/CD", "CD"},           {"DL/Q1ABC/P", "Q1ABC"},
+      {"DL/Q1ABC/P/X", "Q1ABC"}, {" DL / Q1ABC ", "Q1ABC"}, {"DL//Q1ABC", "Q1ABC"},
+      {"A/B/C/D/E", "B"},
+  };
+  for (const auto& [call, base] : cases) EXPECT_EQ(lotwBaseCall(call), base) << call;
+}
+
+TEST(LotwReportReader, EndTagsInAnyCaseButWithoutBlanksAndTheFirstOfTwoValues) {
+  const std::string report =
+      "<CALL:5>Q1AAA<eor>\r\n"
+      "<CALL:5>Q1BBB< EOR><MODE:2>CW<Eor>\r\n"
+      "<CALL:5>Q1CCC<CALL:5>Q1DDD<EOR>"
+      "<CALL:5>Q1EEE";  // no end tag: dropped
+  std::istringstream in(report);
+  std::vector<std::string> calls, modes;
+  readLotwReport(in, {.record = [&](const std::string& text) {
+                   LotwRecord r;
+                   forEachLotwField(text, [&](const std::string& n, const std::string& v) {
+                     storeLotwField(r, n, v, {});
+                   });
+                   calls.push_back(r.call);
+                   modes.push_back(r.mode);
+                 }});
+  EXPECT_EQ(calls, (std::vector<std::string>{"Q1AAA", "Q1BBB", "Q1CCC"}));
+  EXPECT_EQ(modes, (std::vector<std::string>{"", "CW", ""}));
+}
+
+TEST(LotwReportReader, MalformedFieldsAreSkipped) {
+  std::vector<std::string> names;
+  forEachLotwField(
+      "<CALL5>X<MODE:0>Y<BAND:3:S>20M<QSL_RCVD>Y<CALL:99999999999999999999999>Q1ABC<eor>",
+      [&](const std::string& n, const std::string& v) { names.push_back(n + v); });
+  EXPECT_EQ(names, (std::vector<std::string>{"CALLQ1ABC", "BAND20M"}));
+}
+
+struct Qso {
+  std::string call;
+  std::string date;
+  std::string time;
+  double band;
+};
+
+// The fixture log: one row per case of the report below.
+const std::vector<Qso> kLog = {
+    {"Q1ABC", "20240110", "12:34", 20},  // 1: TIME_ON 123456, CALL DL/Q1ABC
+    {"Q1AB", "20240111", "08:00", 40},   // 2: KH6/Q1AB
+    {"CD", "20240112", "09:00", 20},     // 3: AB/CD
+    {"Q1XYZ", "20240113", "10:00", 20},  // 4: the report says 40 m
+    {"Q1DUP", "20240114", "11:00", 40},  // 5: first of one key, on another band
+    {"Q1DUP", "20240114", "11:00", 20},  // 6: second of that key: never examined
+    {"Q1LOW", "20240115", "12:00", 20},  // 7: QSL_RCVD "y"
+    {"Q1LCK", "20240116", "13:00", 20},  // 8: locked elsewhere
+    {"Q1NOB", "20240117", "14:00", 20},  // 9: a record without BAND
+    {"Q1ABC", "20240118", "15:00", 20},  // 10: Q1ABC/P
+};
+
+std::string field(const char* name, const std::string& value) {
+  return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value;
+}
+std::string record(const std::string& call, const std::string& date, const std::string& time,
+                   const std::string& band, const std::string& rcvd = "Y",
+                   const std::string& end = "<EOR>\r\n") {
+  return field("CALL", call) + field("BAND", band) + field("MODE", "SSB") +
+         field("QSO_DATE", date) + field("TIME_ON", time) + field("QSL_RCVD", rcvd) +
+         field("QSLRDATE", "20240301") + end;
+}
+const std::string kRecords =
+    record("DL/Q1ABC", "20240110", "123456", "20M") +
+    record("KH6/Q1AB", "20240111", "0800", "40m") + record("AB/CD", "20240112", "0900", "20M") +
+    record("Q1XYZ", "20240113", "1000", "40M") + record("Q1DUP", "20240114", "1100", "20M") +
+    record("Q1LOW", "20240115", "1200", "20M", "y") + record("Q1LCK", "20240116", "1300", "20M") +
+    field("CALL", "Q1NOB") + field("QSO_DATE", "20240117") + field("TIME_ON", "1400") +
+    field("QSL_RCVD", "Y") + field("QSLRDATE", "20240301") + "<eor>\r\n" +
+    record("Q1ABC/P", "20240118", "1500", "20M");
+// EQSL, LOTW_STATE and QSLRDATE of each log row after the report above with the defaults.
+const std::vector<std::string> kBooked = {
+    "R C 20240301", "R C 20240301", "R C 20240301", "N", "N", "N", "N", "R C 20240301", "N",
+    "R C 20240301"};
+const std::vector<std::string> kUntouched(kLog.size(), "N");
+
+class LotwImportTest : public ::testing::Test {
+ protected:
+  LotwImportTest() {
+    os::setProgramFolder(folder.str());
+    shell::registerProgramClasses();
+    registerMaintenanceClasses();
+    settings::definitions().DEF_LANGUAGE = 2;
+    std::filesystem::copy_file(VELMAR_SOURCE_DIR "/resources/velfreq.ini",
+                               folder.path() / "velfreq.ini");
+    radio::velBands().CREATESTANDARDBANDSARRAY();
+    data::setLogLocation(folder.str() + "/", "MYLOG");
+    writeLog();
+  }
+  ~LotwImportTest() override {
+    data::setLogLocation("", "VELMARW");
+    os::setProgramFolder("");
+  }
+
+  void writeLog() {
+    ASSERT_TRUE(
+        table::createTable(folder / "MYLOG.DBF", table::structureOf(data::logFileDefinition())));
+    table::WorkArea a;
+    a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
+    for (const Qso& q : kLog) {
+      a.append();
+      a.fieldPut("CALLSIGN", Value(q.call));
+      a.fieldPut("DATUM", Value(xbase::STOD(q.date)));
+      a.fieldPut("AZEIT", Value(q.time));
+      a.fieldPut("BAND", Value(q.band));
+      a.fieldPut("EQSL", Value(std::string("N")));
+    }
+    ASSERT_EQ(table::createOrders(a, "", data::logOrderSpecs()), table::CreateResult::kOk);
+  }
+
+  // EQSL, LOTW_STATE and QSLRDATE of every log row, as dbfread reads them.
+  std::vector<std::string> rows() {
+    const std::optional<std::string> report = os::testing::dbfreadReport(
+        folder / "MYLOG.DBF", folder.str(),
+        "    for r in table.records:\n"
+        "        d = r['QSLRDATE'].strftime('%Y%m%d') if r['QSLRDATE'] else ''\n"
+        "        out.write('#%s %s %s\\n' % (r['EQSL'], r['LOTW_STATE'], d))\n");
+    if (!report) return {"no dbfread"};
+    std::vector<std::string> out;
+    std::istringstream in(*report);
+    for (std::string line; std::getline(in, line);)
+      if (line.starts_with("#")) out.push_back(xbase::TRIM(line.substr(1)));
+    return out;
+  }
+
+  struct Run {
+    std::string inFile;
+    std::string read;
+    std::string updated;
+  };
+  // Opens the dialog, lets `setUp` tick its boxes and name the report, presses Start.
+  Run run(const std::string& reportName, const std::function<void(LOTWRECQSL&)>& setUp = {}) {
+    Run result;
+    driver.expectDialog(xbase::Symbol("LOTWRECQSL"), [&](gui::DialogWindow& w) {
+      auto& d = static_cast<LOTWRECQSL&>(w);
+      d.control("LOTWREPORTFILE")->setCaption(reportName);
+      if (setUp) setUp(d);
+      d.buttonClick(*d.control("STARTPB"));
+      EXPECT_TRUE(d.control("STARTPB")->isEnabled());
+      result = {d.control("QSOINFILEFT")->caption(), d.control("QSONRFT")->caption(),
+                d.control("QSOUPDFT")->caption()};
+      d.endDialog(0);
+    });
+    for (const auto& [match, answer] : boxes_) driver.expectMessageBox(match, answer);
+    boxes_.clear();
+    auto d = gui::create<LOTWRECQSL>(nullptr);
+    driver.run([&] { d->show(gui::SW_SHOWNORMAL); });
+    return result;
+  }
+  std::string report(const std::string& text) {
+    folder.write("report.adi", text);
+    return folder / "report.adi";
+  }
+  // The boxes the next run() shows, in order.
+  void expectBox(BoxMatch match, int answer = gui::test::kDefaultButton) {
+    boxes_.emplace_back(std::move(match), answer);
+  }
+  void expectComplete() { expectBox(BoxMatch{"LoTW Import", "LoTW QSL update complete"}); }
+
+  os::testing::ScratchFolder folder;
+  gui::test::Driver driver;
+  std::vector<std::pair<BoxMatch, int>> boxes_;
+};
+
+TEST_F(LotwImportTest, BooksOnlyConfirmedQsosOfTheSameKeyAndBand) {
+  table::WorkArea other;  // another window holds Q1LCK's record
+  other.use(folder / "MYLOG.DBF", "OTHER", table::OpenOptions{true, false});
+  ASSERT_TRUE(other.rlock(8));
+  expectComplete();
+  const Run r = run(report(kRecords), [](LOTWRECQSL& d) {
+    EXPECT_EQ(xbase::send(d, xbase::Symbol("SEPARATE_CALL"), {Value("KH6/Q1AB")}), Value("Q1AB"));
+    EXPECT_EQ(xbase::send(d, xbase::Symbol("OPENLOTWREPORTFILE")), Value(true));
+  });
+  other.close();
+  EXPECT_EQ(r.inFile, "0");  // no header: no question and no count
+  EXPECT_EQ(r.read, "9");
+  EXPECT_EQ(r.updated, "4");
+  std::vector<std::string> expected = kBooked;
+  expected[7] = "N";
+  EXPECT_EQ(rows(), expected);
+}
+
+TEST_F(LotwImportTest, AHeaderWithoutTheCountAsksFirst) {
+  const std::string withoutCount = "LoTW report\r\n<PROGRAMID:4>LoTW\r\n<eoh>\r\n" + kRecords;
+  // No (the default button) leaves the log untouched and shows no completion.
+  expectBox(BoxMatch{"LoTW Import", "APP_LOTW_NUMREC"});
+  Run r = run(report(withoutCount));
+  EXPECT_EQ(r.read, "");
+  EXPECT_EQ(rows(), kUntouched);
+  ASSERT_EQ(driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(driver.messageBoxes()[0].defaultAnswer(), gui::IDNO);
+
+  expectBox(BoxMatch{"LoTW Import", "APP_LOTW_NUMREC"}, gui::IDYES);
+  expectComplete();
+  r = run(report(withoutCount));
+  EXPECT_EQ(r.updated, "5");
+  EXPECT_EQ(rows(), kBooked);
+
+  expectComplete();
+  r = run(report("<APP_LoTW_NUMREC:2>10\r\n<EOH>\r\n" + kRecords));
+  EXPECT_EQ(r.inFile, "10");
+}
+
+TEST_F(LotwImportTest, TheQslStateFollowsItsBoxAndTheLanguage) {
+  expectComplete();
+  run(report(kRecords), [](LOTWRECQSL& d) { d.setTicked("QSLSTATECB", false); });
+  EXPECT_EQ(rows()[0], "N C 20240301");
+
+  writeLog();
+  settings::definitions().DEF_LANGUAGE = 1;
+  expectComplete();
+  run(report(kRecords));
+  EXPECT_EQ(rows()[0], "E C 20240301");
+}
+
+TEST_F(LotwImportTest, TheProtocolListsBookedQsosAndAppendsOnYes) {
+  const auto protocol = [&] { return folder.read("LOTW_PROTOCOL.TXT"); };
+  const auto withProtocol = [](LOTWRECQSL& d) { d.setTicked("PROTOCOLCB", true); };
+  expectComplete();
+  run(report(kRecords), withProtocol);
+  const std::string first = protocol();
+  EXPECT_TRUE(first.starts_with("LoTW Protocol from ")) << first;
+  EXPECT_NE(first.find(std::string(15, ' ') + "Time: "), std::string::npos);
+  const std::string table =
+      "\r\n\r\nCallsign    QSO-DATE Time  Band   Mode    Qsl QSL-DATE LoTW\r\n" +
+      std::string(59, '-') +
+      "\r\n"
+      "Q1ABC       20240110 12:34 20M    SSB     Y   20240301 C\r\n"
+      "Q1AB        20240111 08:00 40m    SSB     Y   20240301 C\r\n"
+      "CD          20240112 09:00 20M    SSB     Y   20240301 C\r\n"
+      "Q1LCK       20240116 13:00 20M    SSB     Y   20240301 C\r\n"
+      "Q1ABC       20240118 15:00 20M    SSB     Y   20240301 C\r\n";
+  EXPECT_TRUE(first.ends_with(table)) << first;
+
+  expectBox(BoxMatch{"", "LOTW_PROTOCOL.TXT"}, gui::IDYES);
+  expectComplete();
+  run(report(kRecords), withProtocol);
+  EXPECT_EQ(protocol().size(), 2 * first.size());
+
+  expectBox(BoxMatch{"", "LOTW_PROTOCOL.TXT"}, gui::IDNO);
+  expectComplete();
+  run(report(kRecords), withProtocol);
+  EXPECT_EQ(protocol().size(), first.size());
+}
+
+TEST_F(LotwImportTest, AMissingNameOrAnUnreadableReportIsTold) {
+  expectBox(BoxMatch{"LoTW Import", "No Input File Name specified !"});
+  run("   ");
+  expectBox(BoxMatch{"LoTW Import", "Input File Open Error !"});
+  run(folder / "missing.adi");
+  EXPECT_EQ(rows(), kUntouched);
+}
+
+}  // namespace
+}  // namespace maintenance
