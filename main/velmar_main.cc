@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "awards/maps/map_classes.h"
 #include "awards/statistics/statistics_classes.h"
 #include "awards/windows/award_window.h"
 #include "browse/browse_dialog_classes.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   browse::registerBrowseDialogClasses();
   logbook::registerLogClasses();
   awards::registerStatisticsClasses();
+  awards::registerMapClasses();
   awards::registerAwardWindowClasses();
   qsl::registerQslClasses();
   reference::registerReferenceClasses();

@@ -1,0 +1,13 @@
+#include "awards/maps/map_classes.h"
+
+#include "awards/maps/euroloc_display.h"
+#include "awards/maps/velmap_link.h"
+
+namespace awards {
+
+void registerMapClasses() {
+  maps::registerVelMapClasses();
+  maps::registerEuroLocDisplayClass();
+}
+
+}  // namespace awards
