@@ -2,6 +2,7 @@
 
 #include "awards/maps/euroloc_display.h"
 #include "awards/maps/europastat.h"
+#include "awards/maps/program/map_program.h"
 #include "awards/maps/velmap_link.h"
 
 namespace awards {
@@ -10,6 +11,7 @@ void registerMapClasses() {
   maps::registerVelMapClasses();
   maps::registerEuroLocDisplayClass();
   maps::registerEuroStatClasses();
+  maps::program::registerMapProgram();
 }
 
 }  // namespace awards
