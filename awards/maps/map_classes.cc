@@ -1,5 +1,6 @@
 #include "awards/maps/map_classes.h"
 
+#include "awards/maps/dlgscrollbar.h"
 #include "awards/maps/euroloc_display.h"
 #include "awards/maps/europastat.h"
 #include "awards/maps/program/map_program.h"
@@ -11,6 +12,7 @@ void registerMapClasses() {
   maps::registerVelMapClasses();
   maps::registerEuroLocDisplayClass();
   maps::registerEuroStatClasses();
+  maps::registerScrollbarDialogClasses();
   maps::program::registerMapProgram();
 }
 
