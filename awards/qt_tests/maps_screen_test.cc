@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "awards/maps/dlgscrollbar.h"
 #include "awards/maps/euroloc_display.h"
 #include "awards/maps/europastat.h"
 #include "awards/maps/map_classes.h"
@@ -110,6 +111,21 @@ TEST_F(MapsScreenTest, TheBeamMapOverTheWorld) {
   ASSERT_NE(map, nullptr);
   map->setRect({20, 20, 1000, 560});
   EXPECT_FALSE(shoot(*map, "beam-map.png").isNull());
+}
+
+// The map settings' colour dialog opened on the confirmed squares' colour.
+class ConfirmedColourDialog : public DLGSCROLLBAR {
+ public:
+  explicit ConfirmedColourDialog(gui::Window* owner) : DLGSCROLLBAR(owner) {
+    const std::uint32_t c = settings::definitions().DEF_EL_CCLR;
+    setStartColour(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+  }
+};
+
+TEST_F(MapsScreenTest, TheColourDialog) {
+  auto d = gui::create<ConfirmedColourDialog>(nullptr);
+  EXPECT_EQ(d->colour(), (DLGSCROLLBAR::Rgb{255, 0, 163}));
+  EXPECT_FALSE(shoot(*d, "map-colour-dialog.png").isNull());
 }
 
 }  // namespace
