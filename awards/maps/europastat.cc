@@ -209,7 +209,13 @@ void EUROPASTATSELECT::ELSTARTPB() {
   xbase::Date dates[2];
   const char* fields[] = {"EL_SEL_DATE1SLE", "EL_SEL_DATE2SLE"};
   for (int i = 0; i < 2; ++i) {
-    dates[i] = xbase::CTOD(text(*this, fields[i]));
+    // An empty field leaves that end of the range open (a new log has no dates yet).
+    const std::string typed = text(*this, fields[i]);
+    if (typed.find_first_not_of(" ./-") == std::string::npos) {
+      dates[i] = i == 0 ? xbase::Date() : xbase::Date::fromYmd(9999, 12, 31);
+      continue;
+    }
+    dates[i] = xbase::CTOD(typed);
     if (dates[i].empty()) {
       gui::messageBox(this, lang::pick("Ungültiges Datum!", "Invalid date!"), "Error",
                       gui::MB_OK | gui::MB_ICONHAND);

@@ -21,7 +21,8 @@ class EUROPASTATSELECT : public EUROPASTATSELECT_VO {
   xbase::Symbol className() const override;
 
   void ELSAVEPB();
-  // Draws the log's locator map; a date that cannot be read stops it with a message.
+  // Draws the log's locator map; a date that cannot be read stops it with a message, an empty
+  // date field leaves that end of the range open.
   void ELSTARTPB();
   void buttonClick(gui::Window& button) override;
   void listBoxSelect(gui::Window& list) override;

@@ -110,11 +110,15 @@ TEST_F(EuroStatTest, AnUnreadableDateStopsStart) {
   EUROPASTATSELECT& w = open();
   clickItem(w, "ELBANDLB", 0);
   clickItem(w, "ELMODELB", 0);
-  dynamic_cast<gui::Edit*>(w.control("EL_SEL_DATE2SLE"))->setText("");
+  dynamic_cast<gui::Edit*>(w.control("EL_SEL_DATE2SLE"))->setText("31.02.2024");
   driver_->expectMessageBox({"Error", ""});
   click(w, "ELSTARTPB");
   EXPECT_TRUE(commands().empty());
   EXPECT_EQ(gui::focusWindow(), w.control("EL_SEL_DATE2SLE"));
+  // An empty field leaves the range open at that end.
+  dynamic_cast<gui::Edit*>(w.control("EL_SEL_DATE2SLE"))->setText("");
+  click(w, "ELSTARTPB");
+  EXPECT_FALSE(commands().empty());
 }
 
 TEST_F(EuroStatTest, SavedCornersAreShownAtTheNextOpening) {
