@@ -38,10 +38,21 @@ struct PagePlace {
   }
 };
 
+report::PageItem pageItem(report::ItemKind kind, report::Units x, report::Units y,
+                          report::Units width, report::Units height, std::string text = {}) {
+  report::PageItem item;
+  item.kind = kind;
+  item.x = x;
+  item.y = y;
+  item.width = width;
+  item.height = height;
+  item.text = std::move(text);
+  return item;
+}
+
 void addLine(report::Page& page, report::Units x1, report::Units y1, report::Units x2,
              report::Units y2) {
-  page.items.push_back(
-      {.kind = report::ItemKind::kLine, .x = x1, .y = y1, .width = x2 - x1, .height = y2 - y1});
+  page.items.push_back(pageItem(report::ItemKind::kLine, x1, y1, x2 - x1, y2 - y1));
 }
 
 }  // namespace
@@ -58,11 +69,7 @@ report::Document mapPage(const MapDocument& doc, const Coastlines& coast) {
                                 (out.page.printableHeight() - 100) / degreesHigh);
   p.width = report::Units(degreesWide * scale);
   p.height = report::Units(degreesHigh * scale);
-  page.items.push_back({.kind = report::ItemKind::kBox,
-                        .x = p.left,
-                        .y = p.top,
-                        .width = p.width,
-                        .height = p.height});
+  page.items.push_back(pageItem(report::ItemKind::kBox, p.left, p.top, p.width, p.height));
   for (double shift : {0.0, 360.0}) {
     if (shift > 0 && doc.area().x2 <= 180) break;
     for (const auto& line : coast.shorelines())
@@ -87,11 +94,9 @@ report::Document mapPage(const MapDocument& doc, const Coastlines& coast) {
     if (!locatorBox(f.locator, west, south, w, h)) continue;
     if (west < doc.area().x1) west += 360;
     if (!p.inside(west, south)) continue;
-    page.items.push_back({.kind = report::ItemKind::kBox,
-                          .x = p.x(west),
-                          .y = p.y(south + h),
-                          .width = std::max(p.x(west + w) - p.x(west), 10),
-                          .height = std::max(p.y(south) - p.y(south + h), 10)});
+    page.items.push_back(pageItem(report::ItemKind::kBox, p.x(west), p.y(south + h),
+                                  std::max(p.x(west + w) - p.x(west), 10),
+                                  std::max(p.y(south) - p.y(south + h), 10)));
   }
   for (const MapLine& l : doc.lines()) {
     const auto points = greatCircle(l.lon1, l.lat1, l.lon2, l.lat2, 64);
@@ -105,14 +110,10 @@ report::Document mapPage(const MapDocument& doc, const Coastlines& coast) {
     }
   }
   for (const MapText& t : doc.texts())
-    page.items.push_back(
-        {.x = p.x(t.x), .y = p.y(t.y), .width = 1000, .height = 50, .text = t.text});
+    page.items.push_back(pageItem(report::ItemKind::kText, p.x(t.x), p.y(t.y), 1000, 50, t.text));
   if (!doc.caption().empty())
-    page.items.push_back({.x = p.left,
-                          .y = p.top + p.height + 30,
-                          .width = p.width,
-                          .height = 50,
-                          .text = doc.caption()});
+    page.items.push_back(pageItem(report::ItemKind::kText, p.left, p.top + p.height + 30, p.width,
+                                  50, doc.caption()));
   out.pages.push_back(std::move(page));
   return out;
 }

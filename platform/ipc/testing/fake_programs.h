@@ -41,7 +41,7 @@ struct FakeRigScript {
 
 struct FakeMapScript {
   int readyAfter = 0;
-  std::vector<std::string> failingPrefixes;  // e.g. "drawmap:"
+  std::vector<std::string> failingPrefixes = {};  // e.g. "drawmap:"
   // Commands beginning with the first text are answered with the second as Action's result
   // (e.g. {"GetVer", "10.2"}); the first match counts.
   std::vector<std::pair<std::string, std::string>> answers = {};

@@ -120,8 +120,9 @@ TEST_F(MapProgramTest, TheLocatorMapIsDrawnByOurOwnProgram) {
   EXPECT_EQ(at(17, 50.5), rgb(coast_->land(17, 50.5) ? kLand.value : kWater.value));  // JO70
   ASSERT_FALSE(coast_->land(-5, 45.5));
   EXPECT_EQ(at(-5, 45.5), rgb(kWater.value));  // IN75, the Bay of Biscay
-  if (const char* dir = std::getenv("VELMAR_MAP_PNG_DIR"))
+  if (const char* dir = std::getenv("VELMAR_MAP_PNG_DIR")) {
     EXPECT_TRUE(gui::writePng(std::string(dir) + "/locator_map.png", image));
+  }
 }
 
 TEST_F(MapProgramTest, APrintedMapGoesThroughTheReportLayer) {
