@@ -109,7 +109,7 @@ void BM_TwoThousandSquaresOverEuropa(benchmark::State& state) {
   doc.apply("DrawGrid: 2, 1", event);
   int squares = 0;
   for (char f1 = 'I'; f1 <= 'L' && squares < 2000; ++f1)
-    for (char f2 = 'M'; f2 <= 'P' && squares < 2000; ++f2)
+    for (char f2 = 'L'; f2 <= 'Q' && squares < 2000; ++f2)
       for (int d1 = 0; d1 < 10 && squares < 2000; ++d1)
         for (int d2 = 0; d2 < 10 && squares < 2000; ++d2, ++squares) {
           const std::string loc = {f1, f2, char('0' + d1), char('0' + d2)};

@@ -423,6 +423,23 @@ class EuropeLocatorMap(ProgramCase):
         self.exit_program(run)
 
 
+class EntryMapBeamLine(EntryCase):
+    def test_the_dxcc_button_of_the_maps_page_opens_the_search_map_dialog(self):
+        run = self.started()
+        self.open_entry_by_keyboard(run)
+        self.display.key("alt+2")
+        run.click_on(run.wait_window(name="QSOVELMAPMAPSPB"))
+        run.wait_window("EUROPASTATSEARCH")
+        self.assertFalse(run.window(name="EL_LINECB")["enabled"])
+        run.click_on(run.window(name="ELSTARTPB"))
+        run.wait_window("VELMAPWINDOW")
+        self.display.close_window("VelMap")
+        run.wait_gone("the map", lambda ls: run.window("VELMAPWINDOW", lines=ls))
+        self.display.close_window("Europe statistics")
+        run.wait_gone("the dialog", lambda ls: run.window("EUROPASTATSEARCH", lines=ls))
+        self.exit_program(run)
+
+
 def table_fields(folder, name):
     path = find_file(folder, name)
     assert path, f"the table {name} is missing"
