@@ -9,6 +9,7 @@
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
+#include "platform/lang/texts.h"
 #include "platform/report/pdf_output.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
@@ -58,9 +59,11 @@ VELMAPWINDOW::VELMAPWINDOW(gui::Window* owner)
   setCaption("VelMap");
   setIcon(framework::VELAICON());
   auto menu = std::make_shared<gui::Menu>();
-  gui::MenuItem& file = menu->addPopup(nullptr, 1, xbase::Symbol("_VELMAPFILE"), {0, "&Datei"});
-  menu->addItem(&file, 2, xbase::Symbol("_VELMAPSAVEPNG"), {0, "Als &PNG speichern..."});
-  menu->addItem(&file, 3, xbase::Symbol("_VELMAPPRINT"), {0, "&Drucken"});
+  gui::MenuItem& file =
+      menu->addPopup(nullptr, 1, xbase::Symbol("_VELMAPFILE"), {0, lang::pick("&Datei", "&File")});
+  menu->addItem(&file, 2, xbase::Symbol("_VELMAPSAVEPNG"),
+                {0, lang::pick("Als &PNG speichern...", "Save as &PNG...")});
+  menu->addItem(&file, 3, xbase::Symbol("_VELMAPPRINT"), {0, lang::pick("&Drucken", "&Print")});
   setMenu(menu);
 }
 

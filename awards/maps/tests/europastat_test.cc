@@ -121,6 +121,38 @@ TEST_F(EuroStatTest, AnUnreadableDateStopsStart) {
   EXPECT_FALSE(commands().empty());
 }
 
+TEST_F(EuroStatTest, HomeQthChoices) {
+  std::vector<awards::testing::Qso> qsos;
+  for (auto [loc, qth] : {std::pair{"JO31AB", "1 "}, {"JO40", "2 "}}) {
+    awards::testing::Qso q(loc, 20, "20030601", "SSB", "N", "", "", qth);
+    q.keyField = "LOCATOR";
+    qsos.push_back(q);
+  }
+  addQsos(qsos);
+  struct Case {
+    bool all;
+    const char* field;
+    const char* caption;
+  };
+  for (const Case& c :
+       {Case{false, "", "Worked Locators: 2"}, Case{false, "2", "Worked Locators: 1"},
+        Case{true, "2", "Worked Locators: 2"}}) {
+    serveMap("10.2");
+    EUROPASTATSELECT& w = open();
+    clickItem(w, "ELBANDLB", 0);
+    clickItem(w, "ELMODELB", 0);
+    if (!c.all) click(w, "DIPLALLHOMEQTHCB");
+    dynamic_cast<gui::Edit*>(w.control("DIPLHOMEQTHSLE"))->setText(c.field);
+    click(w, "ELSTARTPB");
+    const auto sent = commands();
+    EXPECT_NE(std::find_if(sent.begin(), sent.end(),
+                           [&](const std::string& s) { return s.ends_with(c.caption); }),
+              sent.end())
+        << c.all << c.field;
+    driver_->close(w);
+  }
+}
+
 TEST_F(EuroStatTest, SavedCornersAreShownAtTheNextOpening) {
   {
     EUROPASTATSELECT& w = open();
