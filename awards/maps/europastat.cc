@@ -313,6 +313,20 @@ void EUROPASTATSEARCH::ELSTARTPB() {
   enableControl(*this, "ELSTARTPB", true);
 }
 
+// BUTTONCLICK and LISTBOXSELECT by name, with the control as argument.
+template <class W>
+auto buttonEvent() {
+  return [](W& w, Value control) {
+    if (auto* c = control.objectAs<gui::Window>()) w.buttonClick(*c);
+  };
+}
+template <class W>
+auto listEvent() {
+  return [](W& w, Value control) {
+    if (auto* c = control.objectAs<gui::Window>()) w.listBoxSelect(*c);
+  };
+}
+
 void registerEuroStatClasses() {
   gui::registerLayout(euroStatSelectLayout());
   gui::registerLayout(euroStatSearchLayout());
@@ -331,7 +345,9 @@ void registerEuroStatClasses() {
       .inherits("EUROPASTATSELECT_VO")
       .factory(make(std::type_identity<S>{}))
       .method("ELSAVEPB", &S::ELSAVEPB)
-      .method("ELSTARTPB", &S::ELSTARTPB);
+      .method("ELSTARTPB", &S::ELSTARTPB)
+      .method("BUTTONCLICK", buttonEvent<S>())
+      .method("LISTBOXSELECT", listEvent<S>());
   using R = EUROPASTATSEARCH;
   xbase::defineClass<R>("EUROPASTATSEARCH")
       .inherits("EUROPASTATSEARCH_VO")
@@ -339,7 +355,9 @@ void registerEuroStatClasses() {
       .method("SETDRAWMODE", &R::SETDRAWMODE)
       .method("SETDIMODE", &R::SETDIMODE)
       .method("ELSAVEPB", &R::ELSAVEPB)
-      .method("ELSTARTPB", &R::ELSTARTPB);
+      .method("ELSTARTPB", &R::ELSTARTPB)
+      .method("BUTTONCLICK", buttonEvent<R>())
+      .method("LISTBOXSELECT", listEvent<R>());
 }
 
 }  // namespace awards::maps

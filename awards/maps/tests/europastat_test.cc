@@ -10,6 +10,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menus.h"
+#include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
 #include "radio/qsl_state.h"
@@ -151,6 +152,18 @@ TEST_F(EuroStatTest, HomeQthChoices) {
         << c.all << c.field;
     driver_->close(w);
   }
+}
+
+TEST_F(EuroStatTest, ASingleRegionIsDrawnWhenNoneIsChosen) {
+  settings::definitions().DEF_EL_REGS = "GERMANY#2#47#16#55";
+  serveMap("10.2");
+  EUROPASTATSELECT& w = open();
+  xbase::send(w, Symbol("LISTBOXSELECT"), {xbase::Value::checked(*w.control("ELBANDLB"))});
+  xbase::send(w, Symbol("LISTBOXSELECT"), {xbase::Value::checked(*w.control("ELMODELB"))});
+  xbase::send(w, Symbol("ELSTARTPB"));
+  const auto sent = commands();
+  ASSERT_GE(sent.size(), 4u);
+  EXPECT_EQ(sent[3], "drawmap: 2, 47, 16, 55, 0 ");
 }
 
 TEST_F(EuroStatTest, SavedCornersAreShownAtTheNextOpening) {
