@@ -190,7 +190,9 @@ TEST_F(EuroLocDisplayTest, TheLocatorMapOfAFixtureLogThroughItsServer) {
 }
 
 TEST_F(EuroLocDisplayTest, ReachableByName) {
-  for (const char* name : {"_VELMAP_VO", "_VELMAP", "EUROLOCDISPLAY"})
+  for (const char* name : {"_VELMAP_VO", "_VELMAP", "EUROLOCDISPLAY", "EUROPASTATSELECT_VO",
+                           "EUROPASTATSELECT", "EUROPASTATSEARCH_VO", "EUROPASTATSEARCH",
+                           "DLGSCROLLBAR_VO", "DLGSCROLLBAR", "VELMAPWINDOW"})
     EXPECT_TRUE(xbase::isClassName(xbase::Symbol(name))) << name;
 }
 

@@ -104,6 +104,12 @@ TEST_F(MapProgramTest, TheLocatorMapIsDrawnByOurOwnProgram) {
   EXPECT_TRUE(w->isVisible());
   const MapDocument& doc = w->document();
   EXPECT_EQ(doc.figures().size(), 2u);
+  w->setRect({0, 0, 500, 420});
+  const std::string png = scratch_.str() + "/map.png";
+  ASSERT_TRUE(w->SAVEPNG(png));
+  const auto saved = gui::readPng(png);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->width, w->canvasArea().width);
   EXPECT_EQ(doc.gridMode(), 2);
   EXPECT_EQ(doc.caption(), "Confirmed Locators: 1, Worked Locators: 1");
 
