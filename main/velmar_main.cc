@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "awards/maps/map_classes.h"
 #include "awards/statistics/statistics_classes.h"
 #include "awards/summaries/summary_classes.h"
 #include "awards/windows/award_window.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   logbook::registerLogClasses();
   awards::registerStatisticsClasses();
   awards::registerSummaryClasses();
+  awards::registerMapClasses();
   awards::registerAwardWindowClasses();
   qsl::registerQslClasses();
   reference::registerReferenceClasses();

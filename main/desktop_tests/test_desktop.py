@@ -466,6 +466,48 @@ class QsoCharts(EntryCase):
         self.exit_program(run)
 
 
+class EuropeLocatorMap(ProgramCase):
+    def test_the_locator_map_drawn_by_our_map_program_then_the_menu_item_comes_back(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Europe locator"))
+        run.wait_window("EUROPASTATSELECT")
+        run.click_on(run.wait_menu("Report"))
+        self.assertFalse(run.wait_menu("Europe locator")["enabled"])
+        self.display.key("Escape", "Escape")
+        run.click_on(run.wait_window(name="ELBANDLB"))
+        run.click_on(run.wait_window(name="ELMODELB"))
+        run.wait_for("Start enabled",
+                     lambda ls: (w := run.window(name="ELSTARTPB", lines=ls)) and w["enabled"])
+        run.click_on(run.window(name="ELSTARTPB"))
+        run.wait_window("VELMAPWINDOW")
+        self.display.close_window("VelMap")
+        run.wait_gone("the map", lambda ls: run.window("VELMAPWINDOW", lines=ls))
+        self.display.close_window("Europe statistics")
+        run.wait_gone("the dialog", lambda ls: run.window("EUROPASTATSELECT", lines=ls))
+        run.click_on(run.wait_menu("Report"))
+        self.assertTrue(run.wait_menu("Europe locator")["enabled"])
+        self.display.key("Escape", "Escape")
+        self.exit_program(run)
+
+
+class EntryMapBeamLine(EntryCase):
+    def test_the_dxcc_button_of_the_maps_page_opens_the_search_map_dialog(self):
+        run = self.started()
+        self.open_entry_by_keyboard(run)
+        self.display.key("alt+2")
+        run.click_on(run.wait_window(name="QSOVELMAPMAPSPB"))
+        run.wait_window("EUROPASTATSEARCH")
+        self.assertFalse(run.window(name="EL_LINECB")["enabled"])
+        run.click_on(run.window(name="ELSTARTPB"))
+        run.wait_window("VELMAPWINDOW")
+        self.display.close_window("VelMap")
+        run.wait_gone("the map", lambda ls: run.window("VELMAPWINDOW", lines=ls))
+        self.display.close_window("Europe statistics")
+        run.wait_gone("the dialog", lambda ls: run.window("EUROPASTATSEARCH", lines=ls))
+        self.exit_program(run)
+
+
 def table_fields(folder, name):
     path = find_file(folder, name)
     assert path, f"the table {name} is missing"

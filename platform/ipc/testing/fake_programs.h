@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ipc/automation.h"
@@ -40,7 +41,10 @@ struct FakeRigScript {
 
 struct FakeMapScript {
   int readyAfter = 0;
-  std::vector<std::string> failingPrefixes;  // e.g. "drawmap:"
+  std::vector<std::string> failingPrefixes = {};  // e.g. "drawmap:"
+  // Commands beginning with the first text are answered with the second as Action's result
+  // (e.g. {"GetVer", "10.2"}); the first match counts.
+  std::vector<std::pair<std::string, std::string>> answers = {};
 };
 
 // The rig object of a rig-control program: Freq (MHz), Mode, SMeter, CAT, AutoMode, and the
@@ -106,8 +110,8 @@ class FakeRig : public AutomationObject {
 
 // A map program: Ready (-1 once ready after `readyAfter` polls), ClientName, Station, ClientNr,
 // CallbackMask, the method Action (one string by reference: the command in, the answer out) and
-// Disconnect, by name and by their fixed dispatch ids. Action answers 0 and "OK <command>";
-// commands starting with a scripted prefix fail.
+// Disconnect, by name and by their fixed dispatch ids. Action answers 0 and "OK <command>" (or a
+// scripted answer as its result); commands starting with a scripted failing prefix fail.
 class FakeMap : public AutomationObject {
  public:
   using Script = FakeMapScript;
@@ -143,6 +147,8 @@ class FakeMap : public AutomationObject {
     for (const auto& prefix : script_.failingPrefixes)
       if (command.rfind(prefix, 0) == 0) raiseAutomationError("Action", "World Map not selected");
     args[0] = "OK " + command;
+    for (const auto& [prefix, answer] : script_.answers)
+      if (command.rfind(prefix, 0) == 0) return answer;
     return 0;
   }
   std::optional<std::string> memberOf(std::int32_t dispid) const override {

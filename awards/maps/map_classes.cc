@@ -1,0 +1,19 @@
+#include "awards/maps/map_classes.h"
+
+#include "awards/maps/dlgscrollbar.h"
+#include "awards/maps/euroloc_display.h"
+#include "awards/maps/europastat.h"
+#include "awards/maps/program/map_program.h"
+#include "awards/maps/velmap_link.h"
+
+namespace awards {
+
+void registerMapClasses() {
+  maps::registerVelMapClasses();
+  maps::registerEuroLocDisplayClass();
+  maps::registerEuroStatClasses();
+  maps::registerScrollbarDialogClasses();
+  maps::program::registerMapProgram();
+}
+
+}  // namespace awards

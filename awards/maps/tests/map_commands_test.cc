@@ -1,0 +1,111 @@
+#include "awards/maps/map_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "awards/maps/map_squares.h"
+
+namespace awards::maps {
+namespace {
+
+TEST(MapCommandsTest, SymbolsColoursAndGridModes) {
+  EXPECT_EQ(symbolOf(55).code, 15);
+  EXPECT_EQ(symbolOf(55).style, '0');
+  EXPECT_EQ(symbolOf(50).code, 10);
+  EXPECT_EQ(symbolOf(5).code, 5);
+  EXPECT_EQ(symbolOf(5).style, '1');
+  EXPECT_EQ(colourText(10682623), "00A300FF");
+  EXPECT_EQ(colourText(0), "00000000");
+  EXPECT_EQ(gridMode({-90, 0, 90, 10}), "2");
+  EXPECT_EQ(gridMode({-90, 0, 91, 10}), "1");
+  EXPECT_EQ(mapSectionCommand({-12, 35, 32, 72}), "drawmap: -12, 35, 32, 72, 0 ");
+  EXPECT_EQ(lineCommand(10, 50.5, -170, -33.25, "00FF0000", 2),
+            "DrawLine:10,50.5,-170,-33.25,00FF0000,,2");
+}
+
+TEST(MapCommandsTest, ResultMessagesAndVersions) {
+  const std::pair<int, const char*> cases[] = {{-1, "VelMap: Busy"},
+                                               {-2, "VelMap: I/O Error"},
+                                               {-3, "VelMap: bad parameter"},
+                                               {-4, "VelMap: bad command"},
+                                               {-5, "VelMap: program error"},
+                                               {-10, "VelMap: time out"},
+                                               {-20, "VelMap: World Map not selected"},
+                                               {-7, "VelMap: unknown error"}};
+  for (const auto& [code, message] : cases) EXPECT_EQ(resultMessage(code), message) << code;
+  EXPECT_EQ(versionHundredths("10.15"), 1015);
+  EXPECT_EQ(versionHundredths("10.199"), 1020);
+  EXPECT_EQ(versionHundredths("abc"), 0);
+}
+
+TEST(MapSquaresTest, TheSquareOfALocator) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"JO31  ", "JO31"}, {"JO31AB", "JO31"}, {"JO31CD", "JO31"}, {"JO31A ", ""},
+      {"JO3   ", ""},     {"      ", ""},     {"jo31ab", ""},     {"SO31AB", ""}};
+  for (const auto& [locator, square] : cases) EXPECT_EQ(squareOf(locator), square) << locator;
+}
+
+TEST(MapSquaresTest, FiltersAndConfirmation) {
+  const auto qso = [](const char* loc, const char* eqsl, int band = 20, const char* mode = "SSB",
+                      const char* date = "20200101", int qth = 1) {
+    return LocatorQso{
+        .locator = loc, .date = date, .mode = mode, .eqsl = eqsl, .band = band, .homeQth = qth};
+  };
+  const LocatorFilter all{.apply = true, .first = "19000101", .last = "20991231", .mode = "ALL"};
+  struct Case {
+    const char* what;
+    std::vector<LocatorQso> qsos;
+    LocatorFilter filter;
+    std::vector<SquareMark> squares;
+  };
+  LocatorFilter band40 = all;
+  band40.band = 40;
+  LocatorFilter cw = all;
+  cw.mode = "CW";
+  LocatorFilter noMode = all;
+  noMode.mode = "";
+  LocatorFilter ignoring{.apply = false,
+                         .first = "30000101",
+                         .last = "30000101",
+                         .mode = "CW",
+                         .band = 40,
+                         .homeQth = 2};
+  LocatorFilter emptyEnd = all;
+  emptyEnd.last = "        ";
+  const Case cases[] = {
+      {"an R card confirms", {qso("JO31", "N"), qso("JO31AB", "R")}, all, {{"JO31", true}}},
+      {"no card: worked", {qso("JO31", "N"), qso("JO31CD", "J")}, all, {{"JO31", false}}},
+      {"filtered out", {qso("JO31", "E", 20)}, band40, {}},
+      {"mode prefix",
+       {qso("JO31", "E", 20, "CW"), qso("JN58", "N", 20, "SSB")},
+       cw,
+       {{"JO31", true}}},
+      {"an empty mode passes all", {qso("JO31", "N", 20, "RTTY")}, noMode, {{"JO31", false}}},
+      {"only the home QTH counts without filter",
+       {qso("JO31", "E", 20, "SSB", "20200101", 1), qso("JN58", "N", 20, "SSB", "20200101", 2)},
+       ignoring,
+       {{"JN58", false}}},
+      {"locator order, a late confirmation",
+       {qso("KP20", "N"), qso("JO31", "N"), qso("KP20", "E")},
+       all,
+       {{"JO31", false}, {"KP20", true}}},
+      {"an empty end date lets nothing pass", {qso("JO31", "E")}, emptyEnd, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(locatorSquares(c.qsos, c.filter), c.squares) << c.what;
+}
+
+TEST(MapSquaresTest, BeamTargetsOnePerEntity) {
+  const std::vector<EntityPosition> entities = {{"DL", 51, 10}, {"VK", -33, 151}, {"W", 40, 260}};
+  const std::vector<std::pair<std::string, std::string>> additional = {{"VK", "VK9"}};
+  const auto targets =
+      beamTargets(entities, additional,
+                  {{"VK9", "QF56OD"}, {"VK", "PF95"}, {"ZZ", "JO31AB"}, {"W", ""}, {"DL", "JO31"}});
+  ASSERT_EQ(targets.size(), 3u);
+  EXPECT_EQ(targets[0].square, "QF56OD");  // the first QSO's six characters
+  EXPECT_NEAR(targets[0].longitude, 151.208, 0.01);
+  EXPECT_EQ(targets[1].square, "EN00AA");  // from 260 degrees
+  EXPECT_EQ(targets[1].longitude, -100);
+  EXPECT_EQ(targets[2].square, "JO51AA");
+}
+
+}  // namespace
+}  // namespace awards::maps
