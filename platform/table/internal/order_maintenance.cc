@@ -4,11 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 #include "internal/bag.h"
 #include "internal/cdx_cursor.h"
 #include "internal/key_journal.h"
+#include "internal/key_records.h"
 #include "internal/record_set.h"
 #include "internal/record_view.h"
 #include "internal/table_file.h"
@@ -18,10 +18,6 @@
 namespace table {
 
 namespace {
-
-// The records of each key of one unique tag. Hashed: a write looks up a handful of keys among
-// as many as the log has records.
-using KeyRecords = std::unordered_map<std::string, RecordSet>;
 
 struct Registry {
   std::map<std::string, std::uint64_t> bagGenerations;
@@ -122,7 +118,7 @@ void addCandidates(Bag& bag, TableFile& table, const RecordView& like,
     if (!table.readRecord(r, buffer.data(), true)) continue;
     view.view(buffer.data(), r);
     for (std::size_t i = 0; i < unique.size(); ++i)
-      if (unique[i]->keyOf(view, &key)) (*maps[i])[key].insert(r);
+      if (unique[i]->keyOf(view, &key)) maps[i]->at(key).insert(r);
   }
 }
 
@@ -138,36 +134,42 @@ void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
   // Under the bag's update lock every record another process changed is in the file, though our
   // cache may miss it (a change in the same clock tick as ours leaves no trace in the file time).
   table.dropCachedRecords();
+  for (KeyRecords* map : maps) map->reserve(count);
   for (std::uint32_t r = 1; r <= count; ++r) {
     if (!table.readRecord(r, buffer.data())) continue;
     view.view(buffer.data(), r);
     for (std::size_t i = 0; i < unique.size(); ++i)
-      if (unique[i]->keyOf(view, &key)) (*maps[i])[key].insert(r);
+      if (unique[i]->keyOf(view, &key)) maps[i]->collect(key, r);
   }
+  for (KeyRecords* map : maps) map->seal();
   bc.built = true;
 }
 
 void dropCandidate(KeyRecords& sets, const std::string& key, std::uint32_t record) {
-  auto it = sets.find(key);
-  if (it == sets.end()) return;
-  it->second.erase(record);
-  if (it->second.empty()) sets.erase(it);
+  sets.at(key).erase(record);
+  sets.dropIfEmpty(key);
 }
 
 // The lowest candidate with `key` that still has it, checked against the file (the map may hold
-// records another area changed without this bag); stale candidates are dropped.
+// records another area changed without this bag); stale candidates are dropped, those of another
+// key with the same hash kept for it.
 std::uint32_t nextCandidate(RecordSet& set, const Order& order, TableFile& table,
                             const RecordView& like, const std::string& key) {
   std::vector<char> buffer(table.recordLength());
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string actual;
-  while (!set.empty()) {
-    std::uint32_t r = set.first();
+  for (std::uint32_t r = set.empty() ? 0 : set.first(); r != 0;) {
+    const std::uint32_t next = set.after(r);
+    bool keep = false;
     if (table.readRecord(r, buffer.data(), true)) {
       view.view(buffer.data(), r);
-      if (order.keyOf(view, &actual) && actual == key) return r;
+      if (order.keyOf(view, &actual)) {
+        if (actual == key) return r;
+        keep = KeyRecords::hashOf(actual) == KeyRecords::hashOf(key);
+      }
     }
-    set.erase(r);
+    if (!keep) set.erase(r);
+    r = next;
   }
   return 0;
 }
@@ -398,7 +400,7 @@ class KeyWriter {
     const Order& order = *c.order;
     auto* sets = candidates_.of(order.tag.name);
     if (sets && c.inOld) dropCandidate(*sets, c.oldKey, recno_);
-    if (sets && c.inNew) (*sets)[c.newKey].insert(recno_);
+    if (sets && c.inNew) sets->at(c.newKey).insert(recno_);
     const bool representative =
         c.known ? c.representative : c.inOld && firstWith(file_, order, c.oldKey) == recno_;
     if (representative) leave(order, c.oldKey, sets);
@@ -410,9 +412,8 @@ class KeyWriter {
     remove(order, key, recno_);
     std::uint32_t next = 0;
     if (sets) {
-      auto& set = (*sets)[key];
-      next = nextCandidate(set, order, table_, after_, key);
-      if (set.empty()) sets->erase(key);
+      next = nextCandidate(sets->at(key), order, table_, after_, key);
+      sets->dropIfEmpty(key);
     }
     if (next) insert(order, key, next);
   }

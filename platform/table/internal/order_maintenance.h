@@ -19,9 +19,9 @@
 //   its place. That record is found in a per-tag candidate map (key -> record numbers) built from
 //   the table in one pass over all records the first time a representative leaves, then kept
 //   current by every maintained write of this process: O(records) reads and key evaluations once,
-//   O(log records) per change after, and about keyLength + 40 bytes per record of memory. A write
-//   to the table through a work area of this process without the bag makes the map stale (it is
-//   rebuilt when next needed). Writers of a shared table name each record they change in the
+//   O(log records) per change after, and about 12 bytes per record of memory (key_records.h). A
+//   write to the table through a work area of this process without the bag makes the map stale (it
+//   is rebuilt when next needed). Writers of a shared table name each record they change in the
 //   bag's key journal (key_journal.h) under the update lock, so a change of the bag by another
 //   process costs a re-read of the records it names; only a change the journal does not cover
 //   (a writer that keeps none, a map too far behind) makes the map stale.

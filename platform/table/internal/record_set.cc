@@ -15,6 +15,14 @@ std::size_t RecordSet::blockOf(std::uint32_t record) const {
   return it == firsts_.begin() ? 0 : static_cast<std::size_t>(it - firsts_.begin() - 1);
 }
 
+std::uint32_t RecordSet::after(std::uint32_t record) const {
+  for (std::size_t b = blockOf(record); b < blocks_.size(); ++b) {
+    auto at = std::upper_bound(blocks_[b].begin(), blocks_[b].end(), record);
+    if (at != blocks_[b].end()) return *at;
+  }
+  return 0;
+}
+
 void RecordSet::insert(std::uint32_t record) {
   if (blocks_.empty()) {
     blocks_.push_back({record});

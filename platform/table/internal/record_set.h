@@ -14,6 +14,8 @@ class RecordSet {
   bool empty() const { return blocks_.empty(); }
   // REQUIRES: !empty().
   std::uint32_t first() const { return blocks_.front().front(); }
+  // The lowest record above `record`; 0 when there is none.
+  std::uint32_t after(std::uint32_t record) const;
 
   void insert(std::uint32_t record);
   void erase(std::uint32_t record);

@@ -1,0 +1,50 @@
+// The records of each key of one unique tag, for finding who follows when a key's entry leaves
+// its record. Built in one pass over the table as (key hash, record) pairs sorted once: about 12
+// bytes a record, where a map of key strings to sets took about 200 and most of a build's time in
+// allocations. A key is moved into a set of its own the first time a write touches it; from then
+// on that set alone answers for every key of its hash.
+//
+// Keys are told apart by their hash only. A set may therefore hold records of another key with the
+// same hash: its user checks each candidate's key against the file (nextCandidate) and keeps
+// such a record, so it is not lost to the other key.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "internal/record_set.h"
+
+namespace table {
+
+class KeyRecords {
+ public:
+  static std::uint64_t hashOf(std::string_view key);
+
+  // The build: pairs are collected in any order, then sealed. REQUIRES: nothing touched yet.
+  void reserve(std::size_t pairs) { built_.reserve(pairs); }
+  void collect(std::string_view key, std::uint32_t record);
+  void seal();
+
+  // The records of `key`'s hash, taken out of the built pairs on first use.
+  RecordSet& at(std::string_view key);
+  // Forgets the set of `key`'s hash once it is empty (the built pairs stay taken).
+  void dropIfEmpty(std::string_view key);
+
+ private:
+  struct Pair {
+    std::uint32_t high, low, record;  // packed: 12 bytes
+    friend bool operator<(const Pair& a, const Pair& b) {
+      if (a.high != b.high) return a.high < b.high;
+      if (a.low != b.low) return a.low < b.low;
+      return a.record < b.record;
+    }
+  };
+  std::vector<Pair> built_;                  // sorted by seal()
+  std::unordered_set<std::uint64_t> taken_;  // hashes moved into sets_
+  std::unordered_map<std::uint64_t, RecordSet> sets_;
+};
+
+}  // namespace table
