@@ -161,6 +161,10 @@ void REFRESHLOGFILE::askCallbook(const std::string& call) {
     if (outage.isString() && !outage.asString().empty()) {
       onlineStopped_ = true;
       onlineOutage_ = outage.asString();
+    } else if (xbase::get(*engine, Symbol("QRZREFUSED")) == Value(true)) {
+      // The engine showed the refusal once; every further record would show it again.
+      onlineStopped_ = true;
+      onlineOutage_ = "the login was refused";
     }
   }
   const auto has = [&](radio::CallbookSource s) {

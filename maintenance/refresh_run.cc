@@ -128,8 +128,8 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
   if (cancel_ || !alive()) return;
   std::string summary = refreshSummary(wrongFrequencies_, skipped_);
   if (!onlineOutage_.empty())
-    summary += "\r\n\r\nThe online callbook did not answer (" + onlineOutage_ +
-               ") and was not asked again in this run.";
+    summary +=
+        "\r\n\r\nThe online callbook was not asked again in this run: " + onlineOutage_ + ".";
   gui::messageBox(this, summary, "Refresh Logfile", gui::MB_OK | gui::MB_ICONASTERISK);
   for (const char* name : {"QSONR", "QSONRMAX"})
     if (gui::Window* c = control(name)) c->setCaption("");

@@ -7,10 +7,12 @@
 #include "data/program_lists.h"
 #include "data/ref_lists.h"
 #include "framework/global_store.h"
+#include "framework/message_box.h"
 #include "lookups/cbsearch.h"
 #include "lookups/online_lookups.h"
 #include "lookups/testing/callbook_fakes.h"
 #include "maintenance/tests/refresh_fixture.h"
+#include "platform/net/testing/http_stub.h"
 
 namespace maintenance {
 namespace {
@@ -251,6 +253,55 @@ TEST_F(RefreshCallbookTest, TheOutsideListsNameTheManagerUnlessTheCallbookAloneC
     EXPECT_EQ(xbase::TRIM(stored(file, 2, "QSLMGR")), "");
     w.destroy();
   }
+}
+
+TEST_F(RefreshCallbookTest, TheOnlineSourceIsAskedOncePerCallAndARefusalStopsItForTheRun) {
+  using net::testing::HttpStub;
+  using net::testing::StubRequest;
+  bool refuse = false;
+  HttpStub stub([&](const StubRequest& r) {
+    if (r.line.find("username=") != std::string::npos)
+      return HttpStub::reply(200, refuse ? "<Session><Error>Password incorrect</Error></Session>"
+                                         : "<Session><Key>k1</Key></Session>");
+    const bool known =
+        r.line.find("N1ONLINE") != std::string::npos || r.line.find("K1ZZ") != std::string::npos;
+    return HttpStub::reply(200, known ? "<QRZDatabase><Callsign><fname>WEB</fname><name>X</name>"
+                                        "<addr2>WEBTOWN</addr2></Callsign></QRZDatabase>"
+                                      : "<QRZDatabase></QRZDatabase>");
+  });
+  lookups::CallbookXmlBaseGuard base(stub.base());
+  std::vector<framework::MessageBoxRequest> boxes;
+  framework::MessageBoxGuard boxGuard([&](const framework::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return 1;
+  });
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_CD_QRZ_INST = d.DEF_CD_QRZ_XML = true;
+  d.DEF_CD_QRZ_ID = "me";
+  d.DEF_CD_QRZ_PW = "pw";
+  const std::vector<Row> rows = {
+      {{"CALLSIGN", "N1ONLINE"}}, {{"CALLSIGN", "K1ZZ"}}, {{"CALLSIGN", "N1ONLINE"}}};
+  std::string file = writeLog("WEB.dbf", rows);
+  REFRESHLOGFILE& w = open();
+  tick(w, {"CALLBOOKCB", "NAMECB", "QTHCB"});
+  run(w, "WEB");
+  // Known only online: the online data; known to Buckmaster too: Buckmaster's, ranked higher.
+  EXPECT_EQ(xbase::TRIM(stored(file, 1, "OP_NAME")), "WEB");
+  EXPECT_EQ(xbase::TRIM(stored(file, 2, "OP_NAME")), "MAX");
+  EXPECT_EQ(xbase::TRIM(stored(file, 3, "OP_NAME")), "WEB");
+  // A login and a look-up per callsign: the repeated one is answered from the run's memory.
+  EXPECT_EQ(stub.requests().size(), 4u);
+
+  refuse = true;
+  file = writeLog("REFUSED.dbf", rows);
+  expectSummary(lang::textOr(2335, "") +
+                "\r\n\r\nThe online callbook was not asked again in this run: the login was "
+                "refused.");
+  start(w, program + "REFUSED");
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(stub.requests().size(), 5u);
+  EXPECT_EQ(xbase::TRIM(stored(file, 2, "OP_NAME")), "MAX");
 }
 
 }  // namespace
