@@ -240,17 +240,28 @@ TEST_F(RefreshCallbookTest, TheOutsideListsNameTheManagerUnlessTheCallbookAloneC
              program + "VXKORRIN.CDX", {{"CALLSIGN", "CALLSIGN"}});
   settings::definitions().DEF_KORRIN_INST = true;
   const std::vector<Row> rows = {{{"CALLSIGN", "K1ZZ"}, {"QSLMGR", "OLD"}}, {{"CALLSIGN", "W1AW"}}};
-  for (const bool callbookOnly : {false, true}) {
-    SCOPED_TRACE(callbookOnly);
-    settings::definitions().DEF_CDCALL = callbookOnly;
+  const struct {
+    bool callbookOnly;
+    const char* mode;
+    const char* first;   // K1ZZ, stored "OLD", the list names W1LIST
+    const char* second;  // W1AW, empty, the list says "QSL VIA HOME", the CD's file K9MGR
+  } cases[] = {
+      {false, "OVERWRITERB", "W1LIST", ""},
+      {true, "OVERWRITERB", "OLD", ""},
+      // Complete: the callbook's manager fills an empty field, a stored one stays.
+      {false, "COMPLETERB", "OLD", "K9MGR"},
+      {true, "COMPLETERB", "OLD", "K9MGR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.callbookOnly ? " callbook only" : ""));
+    settings::definitions().DEF_CDCALL = c.callbookOnly;
     const std::string file = writeLog("MGR.dbf", rows);
     REFRESHLOGFILE& w = open();
     ASSERT_TRUE(w.hasManagerList("KORRIN_MGR"));
-    tick(w, {"CALLBOOKCB", "QSLMGRCDCB", "OVERWRITERB"});
+    tick(w, {"CALLBOOKCB", "QSLMGRCDCB", c.mode});
     run(w, "MGR");
-    EXPECT_EQ(xbase::TRIM(stored(file, 1, "QSLMGR")), callbookOnly ? "OLD" : "W1LIST");
-    // "QSL VIA HOME" names none; overwrite mode takes no manager of the callbook alone.
-    EXPECT_EQ(xbase::TRIM(stored(file, 2, "QSLMGR")), "");
+    EXPECT_EQ(xbase::TRIM(stored(file, 1, "QSLMGR")), c.first);
+    EXPECT_EQ(xbase::TRIM(stored(file, 2, "QSLMGR")), c.second);
     w.destroy();
   }
 }
