@@ -266,6 +266,33 @@ TEST_F(RefreshCallbookTest, TheOutsideListsNameTheManagerUnlessTheCallbookAloneC
   }
 }
 
+TEST_F(RefreshCallbookTest, TheSecondOutsideListWinsOverTheFirst) {
+  writeTable(program + "VXKORRIN.DBF", {{"CALLSIGN", 'C', 13, 0}, {"INFO_TEXT", 'C', 100, 0}},
+             {{{"CALLSIGN", "K1ZZ"}, {"INFO_TEXT", "QSL VIA W1LIST direct"}},
+              {{"CALLSIGN", "W1AW"}, {"INFO_TEXT", "QSL VIA W1KOR direct"}}},
+             program + "VXKORRIN.CDX", {{"CALLSIGN", "CALLSIGN"}});
+  std::filesystem::create_directories(program + "list/data");
+  writeTable(program + "list/data/mgr.dbf",
+             {{"RUFZEICHEN", 'C', 12, 0},
+              {"MANAGER", 'C', 10, 0},
+              {"HINWEIS", 'C', 15, 0},
+              {"DATUM", 'D', 8, 0}},
+             {{{"RUFZEICHEN", "K1ZZ"}, {"MANAGER", "T1ESS"}}});
+  writeTable(program + "list/data/dir.dbf", {{"CALL", 'C', 12, 0}}, {});
+  folder.write("DIR.CDX", "");
+  framework::SETGLOBAL(Symbol("GCQSLMGR_PATH"), Value(program + "list/"));
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_KORRIN_INST = d.DEF_TESSEL_INST = true;
+  const std::string file =
+      writeLog("TWO.dbf", {{{"CALLSIGN", "K1ZZ"}, {"QSLMGR", "OLD"}}, {{"CALLSIGN", "W1AW"}}});
+  REFRESHLOGFILE& w = open();
+  ASSERT_TRUE(w.hasManagerList("TESSEL_MGR"));
+  tick(w, {"CALLBOOKCB", "QSLMGRCDCB", "OVERWRITERB"});
+  run(w, "TWO");
+  EXPECT_EQ(xbase::TRIM(stored(file, 1, "QSLMGR")), "T1ESS");
+  EXPECT_EQ(xbase::TRIM(stored(file, 2, "QSLMGR")), "W1KOR");  // only the first list knows it
+}
+
 TEST_F(RefreshCallbookTest, TheOnlineSourceIsAskedOncePerCallAndARefusalStopsItForTheRun) {
   using net::testing::HttpStub;
   using net::testing::StubRequest;
