@@ -89,9 +89,13 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   std::string GETNEWQRG();
 
   // --- Manager, district, DIG, club member lists and callbook ---
+  // QSLMGR from a manager named in the remarks.
   void FINDMGR();
+  // DISTRICT of the stored DOK and DXCC; unchanged when the DOK is empty or not in the table.
   void FINDDISTRICT();
+  // DIG from the first DIG list record of the callsign without a silent-key mark.
   void FINDDIG();
+  // Each active member list that holds the callsign adds its texts, number, name and DOK.
   void SRCH_MGD();
   // Asks the installed callbook sources about `callsign` (trimmed) and copies the chosen
   // source's values into the ticked fields, the manager also from the outside lists.
