@@ -156,25 +156,30 @@ bool stationOffered(std::string_view allCfg, std::string_view homeQth, bool byCo
   return homeQth.substr(0, configurationNumber.size()) == configurationNumber;
 }
 
+bool orderByCall(DIG_LIST& list) {
+  if (!list.used()) return false;
+  const std::string folder = programFolder();
+  list.setIndex(folder + "dig_list.cdx");
+  return list.setOrder(xbase::Value(std::string("digcall")), folder + "DIG_LIST.CDX");
+}
+
+std::optional<DigMember> findDigMember(DIG_LIST& list, const std::string& key) {
+  if (!list.seek(xbase::Value(key))) return std::nullopt;
+  for (; !list.eof() && list.get("CALL_AKT").asString() == key; list.skip()) {
+    if (!blank(list.get("SK").asString())) continue;
+    return DigMember{xbase::ALLTRIM(list.get("DIGNR").asString()),
+                     xbase::ALLTRIM(list.get("VORNAME").asString()),
+                     xbase::ALLTRIM(list.get("DOK").asString())};
+  }
+  return std::nullopt;
+}
+
 std::optional<DigMember> findDigMember(std::string_view callsign) {
   DIG_LIST list;
-  if (!list.used()) return std::nullopt;
-  std::string folder = programFolder();
-  list.setIndex(folder + "dig_list.cdx");
-  if (!list.setOrder(xbase::Value(std::string("digcall")), folder + "DIG_LIST.CDX"))
-    return std::nullopt;
+  if (!orderByCall(list)) return std::nullopt;
   // The whole key: a shorter callsign must not find a longer one that begins with it.
-  xbase::Value key(xbase::PADR(xbase::UPPER(std::string(callsign)), kCallWidth));
-  std::optional<DigMember> member;
-  if (list.seek(key)) {
-    for (; !list.eof() && list.get("CALL_AKT").asString() == key.asString(); list.skip()) {
-      if (!blank(list.get("SK").asString())) continue;
-      member = DigMember{xbase::ALLTRIM(list.get("DIGNR").asString()),
-                         xbase::ALLTRIM(list.get("VORNAME").asString()),
-                         xbase::ALLTRIM(list.get("DOK").asString())};
-      break;
-    }
-  }
+  std::optional<DigMember> member =
+      findDigMember(list, xbase::PADR(xbase::UPPER(std::string(callsign)), kCallWidth));
   list.close();
   return member;
 }

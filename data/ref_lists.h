@@ -65,6 +65,11 @@ struct DigMember {
 // order "digcall" whose silent-key mark SK is blank. Nothing when the callsign has no such
 // record, or the table or its index is missing. Values trimmed.
 std::optional<DigMember> findDigMember(std::string_view callsign);
+// For many look-ups on one open list: attaches the list's indexes and selects "digcall"; false
+// when the table or the order is missing.
+bool orderByCall(DIG_LIST& list);
+// The same rule on `list` ordered by orderByCall, for `key`: a callsign as stored (10 characters).
+std::optional<DigMember> findDigMember(DIG_LIST& list, const std::string& key);
 
 // Registers the generated classes, their description classes and DOK, IOTA, RIG_FILE and
 // DIG_LIST by name.

@@ -12,7 +12,6 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "radio/racb_manager.h"
 #include "settings/settings.h"
 #include "settings/window_pos.h"
 
@@ -214,7 +213,6 @@ void CALLBOOKCD::showSource(CallbookSource s) {
   copy_ = {};
   setCaption("Callbook CD Information " + call_ + " (" + std::string(src.suffix) + ")");
   const bool racb = s == radio::kRacbSource;
-  copy_.usa = (e.*src.isUsa)();
   std::string qth;
   if (s == radio::kBuckSource) {
     for (const char* part : {"OPNAME", "MIDDLENAME", "LASTNAME", "ADDR", "CITY"}) {
@@ -229,8 +227,7 @@ void CALLBOOKCD::showSource(CallbookSource s) {
   if (s == radio::kOnlineSource || (racb && !item("MGRNR").empty()))
     setText(CD_DXCC_TXT, item("DXCC"));
   if (racb && !item("MGRNR").empty()) setText(CD_POST_TXT, item("POST"));
-  copy_.name = item("OPNAME");
-  copy_.qth = item("CITY");
+  copy_ = callbookCopyOf(e, s, settings::definitions().DEF_CDCALL);
   if (!racb || copy_.usa) {
     setText(CD_ZIP_TXT, item("ZIP"));
     setText(CD_STATE_TXT, item("STATE"));
@@ -239,16 +236,7 @@ void CALLBOOKCD::showSource(CallbookSource s) {
     setText(CD_BR_TXT, item("BR"));
     setText(CD_COUNTY_TXT, item("COUNTY"));
     setText(CD_TZ_TXT, item("TZ"));
-    copy_.state = item("STATE");
-    copy_.county = item("COUNTY");
-    copy_.locator = item("LOC");
     setText(CD_LOCATOR_TXT, copy_.locator);
-  }
-  if (!racb) {
-    copy_.manager = item("QSLMGR");
-  } else if (settings::definitions().DEF_CDCALL) {
-    if (std::optional<radio::RacbManager> m = radio::racbManagerOnCd(xbase::VAL(item("MGRNR"))))
-      copy_.manager = m->manager;
   }
   setText(CD_QSLMGR_TXT, copy_.manager);
   enableButton(CD_FELDER_ALL_BUTTON, true);

@@ -15,18 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "lookups/callbook_copy.h"
 #include "lookups/callbookcd_vo.h"
 #include "radio/callbook_order.h"
 
 namespace lookups {
 
 class CBSEARCH;
-
-// The values a display hands to the owner.
-struct CallbookCopy {
-  std::string qth, name, locator, state, county, manager;
-  bool usa = false;
-};
 
 class CALLBOOKCD : public CALLBOOKCD_VO {
  public:

@@ -165,8 +165,11 @@ std::string CBSEARCH::QRZOUTAGE() {
 }
 
 radio::CallbookFields CBSEARCH::HTTP_SEARCH(std::string_view call) {
+  onlineRefused_ = false;
   if (!onlineService_) return {};
-  return onlineFields(onlineService_->lookUpNow(call));
+  radio::OnlineAnswer answer = onlineService_->lookUpNow(call);
+  onlineRefused_ = answer.accessRefused;
+  return onlineFields(std::move(answer));
 }
 
 radio::CallbookFields CBSEARCH::onlineFields(radio::OnlineAnswer answer) {
@@ -210,6 +213,7 @@ void registerCallbookEngine() {
                              std::uint32_t message) { return c.STARTQRZ(call, window, message); })
       .method("TAKEQRZ", [](C& c, std::string call) { return c.TAKEQRZ(call); })
       .method("QRZOUTAGE", &C::QRZOUTAGE)
+      .access("QRZREFUSED", &C::QRZREFUSED)
       .method("GETHOSTADDR", &C::GETHOSTADDR)
       .method("ENDCB",
               [](C& c) {

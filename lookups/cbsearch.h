@@ -67,6 +67,8 @@ class CBSEARCH : public xbase::Object {
   // Why the online server did not answer, the first time this is asked after it failed (the
   // one report of the outage); "" otherwise.
   std::string QRZOUTAGE();
+  // Whether the online callbook refused the login at the last search that waited for it.
+  bool QRZREFUSED() const { return onlineRefused_; }
   std::string GETHOSTADDR() const;
   // Ends the online connection; later online searches find nothing. Harmless twice.
   void ENDCB();
@@ -97,6 +99,7 @@ class CBSEARCH : public xbase::Object {
   radio::CallbookFields online_;  // 15 elements
   bool racbUsa_ = false, buckUsa_ = false, onlineUsa_ = false;
   bool racbFound_ = false, buckFound_ = false, onlineFound_ = false;
+  bool onlineRefused_ = false;
   std::string racbLocator_;  // six characters, from the CD or, for US records, the coordinates
   std::string onlineName_;   // first word of the online name line
   std::unique_ptr<OnlineLookups> onlineService_;  // null after ENDCB

@@ -126,8 +126,11 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
   log_.reset();
   closeRunServers();
   if (cancel_ || !alive()) return;
-  gui::messageBox(this, refreshSummary(wrongFrequencies_, skipped_), "Refresh Logfile",
-                  gui::MB_OK | gui::MB_ICONASTERISK);
+  std::string summary = refreshSummary(wrongFrequencies_, skipped_);
+  if (!onlineOutage_.empty())
+    summary +=
+        "\r\n\r\nThe online callbook was not asked again in this run: " + onlineOutage_ + ".";
+  gui::messageBox(this, summary, "Refresh Logfile", gui::MB_OK | gui::MB_ICONASTERISK);
   for (const char* name : {"QSONR", "QSONRMAX"})
     if (gui::Window* c = control(name)) c->setCaption("");
 }
@@ -152,6 +155,11 @@ void REFRESHLOGFILE::refreshRecord(const std::vector<std::string>& selected,
   if (options_.ANTTXCB) FINDANTTX();
   if (options_.BANDCB) FINDQRG();
   if (!log_) return;
+  if (options_.QSLMGRCB) FINDMGR();
+  if (options_.DISCB) FINDDISTRICT();
+  if (options_.DIGCB) FINDDIG();
+  if (options_.CALLBOOKCB) CD_SRCH(text("CALLSIGN"));
+  if (options_.INCMGDCB) SRCH_MGD();
   correctRecord(*log_, letters, selected, unselected);
 }
 
@@ -170,12 +178,14 @@ void REFRESHLOGFILE::openRunServers() {
     antennas_ = read("RIG_ANT_FILE");
     transmitters_ = read("RIG_TX_FILE");
   }
+  openLookUpServers();
 }
 
 void REFRESHLOGFILE::closeRunServers() {
   stations_.clear();
   antennas_.clear();
   transmitters_.clear();
+  closeLookUpServers();
 }
 
 void REFRESHLOGFILE::CANCELPB() {

@@ -3,6 +3,7 @@
 #include "data/korrin_mgr.h"
 #include "data/log_convert.h"
 #include "data/log_location.h"
+#include "data/ref_lists.h"
 #include "data/ref_servers.h"
 #include "data/ref_tessel.h"
 #include "framework/controls/slebackground.h"
@@ -233,16 +234,17 @@ void defineRefreshClasses() {
       .method("FINDRIG", &REFRESHLOGFILE::FINDRIG)
       .method("GETNEWQRG", &REFRESHLOGFILE::GETNEWQRG)
       .method("FINDANTTX", &REFRESHLOGFILE::FINDANTTX)
-      // The manager, district, DIG, callbook and member steps come with their own work; until
-      // then their options are on the window and do nothing.
-      .method("FINDMGR", [](REFRESHLOGFILE&) {})
-      .method("FINDDISTRICT", [](REFRESHLOGFILE&) {})
-      .method("CD_SRCH", [](REFRESHLOGFILE&, Value) {})
-      .method("SRCH_MGD", [](REFRESHLOGFILE&) {})
-      .method("CD_QRZ_SRCH", [](REFRESHLOGFILE&, Value) {})
-      .method("CD_RACB_SRCH", [](REFRESHLOGFILE&, Value) {})
-      .method("CD_BUCK_SRCH", [](REFRESHLOGFILE&, Value) {})
-      .method("FINDDIG", [](REFRESHLOGFILE&) {});
+      .method("FINDMGR", &REFRESHLOGFILE::FINDMGR)
+      .method("FINDDISTRICT", &REFRESHLOGFILE::FINDDISTRICT)
+      .method("FINDDIG", &REFRESHLOGFILE::FINDDIG)
+      .method("CD_SRCH",
+              [](REFRESHLOGFILE& w, Value call) {
+                w.CD_SRCH(call.isString() ? call.asString() : std::string());
+              })
+      .method("CD_RACB_SRCH", &REFRESHLOGFILE::CD_RACB_SRCH)
+      .method("CD_BUCK_SRCH", &REFRESHLOGFILE::CD_BUCK_SRCH)
+      .method("CD_QRZ_SRCH", &REFRESHLOGFILE::CD_QRZ_SRCH)
+      .method("SRCH_MGD", &REFRESHLOGFILE::SRCH_MGD);
   auto chooser = xbase::defineClass<REFRESHLOGADDDXCC>("REFRESHLOGADDDXCC");
   chooser.inherits("REFRESHLOGADDDXCC_VO")
       .factory([](gui::Window* owner, Value id, Value server, Value extra) {

@@ -1,22 +1,29 @@
 // REFRESHLOGFILE: the refresh-log window. The operator names a log file and ticks what is to be
 // recomputed; Start walks every record of that file once, in record order, and brings the
-// ticked derived fields up to date (country data, band, station and equipment), corrects the end
-// time, the reports and the DIG number, and changes the letter case when asked. The run stops
+// ticked derived fields up to date (country data, band, station and equipment, QSL manager,
+// district, DIG number, callbook data and club member lists), corrects the end time, the
+// reports and the DIG number, and changes the letter case when asked. The run stops
 // after the current record on Cancel or a close request. Several windows can be open at once;
 // none stores its options. GUI thread only.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/program_lists.h"
+#include "lookups/callbook_copy.h"
 #include "maintenance/layouts/refresh_layouts.h"
 #include "maintenance/refresh_rules.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
 
 namespace data {
+class DIG_LIST;
+class DOK;
 class LA;
 class LAZ;
 class SYNONYM;
@@ -81,6 +88,24 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   void FINDANTTX();
   std::string GETNEWQRG();
 
+  // --- Manager, district, DIG, club member lists and callbook ---
+  // QSLMGR from a manager named in the remarks.
+  void FINDMGR();
+  // DISTRICT of the stored DOK and DXCC; unchanged when the DOK is empty or not in the table.
+  void FINDDISTRICT();
+  // DIG from the first DIG list record of the callsign without a silent-key mark.
+  void FINDDIG();
+  // Each active member list that holds the callsign adds its texts, number, name and DOK.
+  void SRCH_MGD();
+  // Asks the installed callbook sources about `callsign` (trimmed) and copies the chosen
+  // source's values into the ticked fields, the manager also from the outside lists.
+  void CD_SRCH(const std::string& callsign);
+  // Take one source's answer from the engine as the step's values.
+  void CD_RACB_SRCH();
+  void CD_BUCK_SRCH();
+  void CD_QRZ_SRCH();
+  const lookups::CallbookCopy& callbookValues() const { return slots_; }
+
   // The log server of the run in progress; null while idle.
   table::DbServer* log() const { return log_.get(); }
   // The server opened by class name `name` for this window (KORRIN_MGR, TESSEL_MGR), or null.
@@ -102,6 +127,14 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   // Reads the description tables the ticked options need for one run; forgets them.
   void openRunServers();
   void closeRunServers();
+  void openLookUpServers();
+  void closeLookUpServers();
+  // The stored text of `field` in the current record of the run's log.
+  std::string text(const char* field) const;
+  // The engine's answers for `call` into the step's values, asked once per run.
+  void askCallbook(const std::string& call);
+  // The manager the outside lists name for `call`; "" when none does or they are not read.
+  std::string listManager(const std::string& call);
   void endChooser();
   void refuse(const std::string& text, const std::string& title, bool owned, int icon);
 
@@ -124,6 +157,19 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   std::unique_ptr<table::DbServer> log_;
   // The run's station, antenna and transmitter descriptions, read once from their tables.
   std::vector<Description> stations_, antennas_, transmitters_;
+  // The run's district and DIG tables and member lists, open while it lasts.
+  struct MemberList {
+    data::MemberFile file;
+    table::WorkArea area;
+    bool indexed = false;  // its index file is attached: a seek answers
+  };
+  std::unique_ptr<data::DOK> dok_;
+  std::unique_ptr<data::DIG_LIST> dig_;
+  std::vector<std::unique_ptr<MemberList>> members_;
+  lookups::CallbookCopy slots_;                           // the callbook step's values
+  std::map<std::string, lookups::CallbookCopy> answers_;  // per callsign, for one run
+  bool onlineStopped_ = false;  // the online source failed in this run and is not asked again
+  std::string onlineOutage_;    // why, for the summary
 };
 
 // Registers REFRESHLOGFILE, REFRESHLOGADDDXCC and REFRESHLOGQRG with their layout classes.

@@ -13,6 +13,7 @@
 #include "framework/icons.h"
 #include "framework/menu_helpers.h"
 #include "framework/windows/tabstandard.h"
+#include "lookups/callbook_copy.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
@@ -292,17 +293,17 @@ void QslWindow::PUT_CD_FELDER_ALL(const std::string& qth, const std::string& nam
                                   const std::string& county, const std::string& manager,
                                   bool overwrite, bool usa) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  auto write = [&](const char* field, const std::string& v) {
-    if (overwrite || blank(fieldText(field))) putField(field, v);
-  };
-  if (d.DEF_CDQTH) write("ORT", qth);
-  if (d.DEF_CDNAME) write("OP_NAME", name);
-  if (d.DEF_CDLOC) write("LOCATOR", locator);
-  if (d.DEF_CDWAS && usa) {
-    write("USSTATE", state);
-    write("USCOUNTY", county);
-  }
-  write("QSLMGR", manager);
+  lookups::copyCallbookFields(
+      {qth, name, locator, state, county, manager, usa},
+      {.name = d.DEF_CDNAME,
+       .qth = d.DEF_CDQTH,
+       .locator = d.DEF_CDLOC,
+       .usState = d.DEF_CDWAS && usa,
+       .manager = true},
+      overwrite ? lookups::CallbookCopyMode::kOverwrite : lookups::CallbookCopyMode::kComplete,
+      false,
+      {[&](const char* field) { return fieldText(field); },
+       [&](const char* field, const std::string& v) { putField(field, v); }});
 }
 
 // --- US counties ---

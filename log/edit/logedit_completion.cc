@@ -6,6 +6,7 @@
 #include "framework/menu_helpers.h"
 #include "log/edit/logedit.h"
 #include "log/edit/logfile_pages.h"
+#include "lookups/callbook_copy.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
@@ -96,19 +97,20 @@ void LOGEDIT::PUT_CD_FELDER_ALL(const std::string& qth, const std::string& name,
                                 bool overwrite, bool usStation) {
   table::DbServer* log = server();
   if (!log || !log->used()) return;
-  auto write = [&](const char* field, const std::string& value) {
-    if (overwrite || xbase::TRIM(log->fieldGet(Value(field)).asString()).empty())
-      log->fieldPut(Value(field), Value(value));
-  };
   const settings::VEL_DEFINITIONS& d = settings::definitions();
-  if (d.DEF_CDQTH) write("ORT", qth);
-  if (d.DEF_CDNAME) write("OP_NAME", name);
-  if (d.DEF_CDLOC) write("LOCATOR", locator);
-  if (d.DEF_CDWAS && usStation) {
-    write("USSTATE", usState);
-    write("USCOUNTY", usCounty);
-  }
-  write("QSLMGR", manager);
+  lookups::copyCallbookFields(
+      {qth, name, locator, usState, usCounty, manager, usStation},
+      {.name = d.DEF_CDNAME,
+       .qth = d.DEF_CDQTH,
+       .locator = d.DEF_CDLOC,
+       .usState = d.DEF_CDWAS && usStation,
+       .manager = true},
+      overwrite ? lookups::CallbookCopyMode::kOverwrite : lookups::CallbookCopyMode::kComplete,
+      false,
+      {[&](const char* field) { return log->fieldGet(Value(field)).asString(); },
+       [&](const char* field, const std::string& value) {
+         log->fieldPut(Value(field), Value(value));
+       }});
 }
 
 void LOGEDIT::DELCALLBOOK() {

@@ -666,6 +666,78 @@ class RefreshLog(ProgramCase):
         self.exit_program(run)
 
 
+def write_table(path, fields, rows):
+    """A dBase table of character `fields` ((name, width) pairs) holding `rows` (dicts)."""
+    header_len = 32 + 32 * len(fields) + 1
+    record_len = 1 + sum(width for _, width in fields)
+    today = datetime.date.today()
+    header = bytearray(32)
+    header[0] = 0x03
+    header[1:4] = bytes([today.year - 1900, today.month, today.day])
+    header[4:8] = len(rows).to_bytes(4, "little")
+    header[8:10] = header_len.to_bytes(2, "little")
+    header[10:12] = record_len.to_bytes(2, "little")
+    for name, width in fields:
+        descriptor = bytearray(32)
+        descriptor[0:len(name)] = name.encode()
+        descriptor[11] = ord("C")
+        descriptor[16] = width
+        header += descriptor
+    header += b"\x0d"
+    records = b""
+    for row in rows:
+        record = b" "
+        for name, width in fields:
+            record += row.get(name, "").encode("cp1252").ljust(width)[:width]
+        records += record
+    with open(path, "wb") as f:
+        f.write(bytes(header) + records + b"\x1a")
+
+
+class RefreshLookUps(ProgramCase):
+    def test_manager_district_dig_and_member_list_steps_write_the_log(self):
+        # A member list registered before the start, as the registry window leaves it.
+        os.makedirs(os.path.join(self.folder, "MemberFiles"), exist_ok=True)
+        write_table(os.path.join(self.folder, "MemberFiles", "CLUB.DBF"),
+                    [("CALL", 10), ("NR", 6), ("NAME", 15), ("DOK", 12), ("BEMERKUNG", 20)],
+                    [{"CALL": "DL1ABC", "NR": "123", "NAME": "Hans"}])
+        write_table(os.path.join(self.folder, "MEMBRDAT.DBF"),
+                    [("FILE_NAME", 20), ("SEARCH_MEM", 1), ("MEMBERTEXT", 10), ("TO_FIELD", 1),
+                     ("COPY_NAME", 1), ("COPY_DOK", 1), ("COPY_REM", 1), ("COPY_NBR", 1),
+                     ("TONE", 1)],
+                    [{"FILE_NAME": "CLUB.DBF", "SEARCH_MEM": "J", "MEMBERTEXT": "ABC",
+                      "TO_FIELD": "1", "COPY_NAME": "X", "COPY_NBR": "X"}])
+        run = self.started()
+        source = os.path.join(self.folder, "OTHER.DBF")
+        write_log_copy(find_file(self.folder, "VELMARW.DBF"), source,
+                       [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "14:05",
+                         "BEM": "Tnx MGR.W1ABC, 73", "DOK": "ZZ9", "DISTRICT": "OLD"},
+                        {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30",
+                         "BEM": "mgr:abc1/p"}])
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Refresh Logfile"))
+        run.wait_window("REFRESHLOGFILE")
+        run.click_on(run.wait_window(name="LOGFILESLE"))
+        run.wait_focus("LOGFILESLE")
+        self.display.key("ctrl+a")
+        self.display.type(os.path.join(self.folder, "OTHER"))
+        for box in ("QSLMGRCB", "DISCB", "DIGCB", "INCMGDCB"):
+            run.click_on(run.wait_window(name=box))
+        run.click_on(run.wait_window(name="STARTPB"))
+        box = run.wait_dialog("Refreshing the log file is complete.")
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        run.wait_gone("the summary", lambda ls: run.dialog("Refreshing", ls))
+        rows = [dict(r) for r in dbfread.DBF(source, encoding="cp1252",
+                                             ignore_missing_memofile=True)]
+        self.assertEqual([("W1ABC", "OLD", "Tnx MGR.W1ABC, 73,ABC:123", "Hans"),
+                          ("ABC1", "", "mgr:abc1/p", "")],
+                         [(r["QSLMGR"].strip(), r["DISTRICT"].strip(), r["BEM"].strip(),
+                           r["OP_NAME"].strip()) for r in rows])
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the refresh window", lambda ls: run.window("REFRESHLOGFILE", lines=ls))
+        self.exit_program(run)
+
+
 class CountryEditor(ProgramCase):
     def test_a_country_added_in_the_editor_is_stored_in_order(self):
         run = self.started()

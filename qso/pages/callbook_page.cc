@@ -7,6 +7,7 @@
 #include "data/table_server.h"
 #include "framework/controls/hoverbutton.h"
 #include "framework/windows/vxfixedtext.h"
+#include "lookups/callbook_copy.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
@@ -386,24 +387,41 @@ void TABQSOCALLBOOK::copy(bool replace, bool refocus) {
   if (!CD_FELDER_ALL_BUTTON || !CD_FELDER_ALL_BUTTON->isEnabled()) return;
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   gui::Window* current = lastEditField();
-  // Replace writes whatever the source gave; complete only fills what is empty.
-  auto put = [replace](gui::Edit* field, const std::string& value) {
-    if (!field || (!replace && !blankText(textOf(field)))) return false;
-    setText(field, value);
-    return true;
+  static constexpr std::pair<std::string_view, const char*> kFields[] = {
+      {"ORT", "GETQTHVAR"},         {"OP_NAME", "GETNAMEVAR"},      {"LOCATOR", "GETLOCATORVAR"},
+      {"USSTATE", "GETUSSTATEVAR"}, {"USCOUNTY", "GETUSCOUNTYVAR"}, {"QSLMGR", "GETQSLMGRVAR"}};
+  const auto fieldOf = [this](std::string_view name) -> gui::Edit* {
+    for (const auto& [field, getter] : kFields)
+      if (field == name) return entryField(getter);
+    return nullptr;
   };
-  if (d.DEF_CDQTH) put(entryField("GETQTHVAR"), cbQth_);
-  if (d.DEF_CDNAME) put(entryField("GETNAMEVAR"), cbOpName_);
-  if (d.DEF_CDLOC && !cbLocator_.empty() && put(entryField("GETLOCATORVAR"), cbLocator_)) showQrb();
-  if (d.DEF_CDWAS && isUsa_) {
-    if (put(entryField("GETUSSTATEVAR"), cbState_) && d.DEF_SWAS && !blankText(cbState_))
-      if (QsoDataPage* page = dataPageOf(tabPage(entry(), 1)))
-        page->FIND_DDLZ(cbState_, matrix::kWas, true);
-    put(entryField("GETUSCOUNTYVAR"), cbCounty_);
-  }
   const bool managerRule =
       d.DEF_CD_RACB_INST || d.DEF_CD_QRZ_INST ? d.DEF_CDCALL : d.DEF_CD_HAMCALL_INST;
-  if (managerRule && !cbQslMgr_.empty()) put(entryField("GETQSLMGRVAR"), cbQslMgr_);
+  lookups::copyCallbookFields(
+      {cbQth_, cbOpName_, cbLocator_, cbState_, cbCounty_, cbQslMgr_, isUsa_},
+      {.name = d.DEF_CDNAME,
+       .qth = d.DEF_CDQTH,
+       .locator = d.DEF_CDLOC && !cbLocator_.empty(),
+       .usState = d.DEF_CDWAS && isUsa_,
+       .manager = managerRule && !cbQslMgr_.empty()},
+      replace ? lookups::CallbookCopyMode::kOverwrite : lookups::CallbookCopyMode::kComplete, false,
+      {// A form without the field counts as filled: nothing is written there.
+       [&](const char* name) {
+         gui::Edit* field = fieldOf(name);
+         return field ? textOf(field) : std::string("-");
+       },
+       [&](const char* name, const std::string& value) {
+         gui::Edit* field = fieldOf(name);
+         if (!field) return;
+         setText(field, value);
+         const std::string_view written(name);
+         if (written == "LOCATOR") {
+           showQrb();
+         } else if (written == "USSTATE" && d.DEF_SWAS && !blankText(value)) {
+           if (QsoDataPage* page = dataPageOf(tabPage(entry(), 1)))
+             page->FIND_DDLZ(value, matrix::kWas, true);
+         }
+       }});
   refocusEntry(refocus, current);
 }
 

@@ -51,6 +51,7 @@ FEATURES = ["qso", "log", "awards", "qsl", "station", "cluster", "import", "cont
 PUBLIC_HEADERS = {
     "awards/award_modes.h",
     "import/adif_writer.h",
+    "lookups/callbook_copy.h",
 }
 
 QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]
@@ -78,6 +79,8 @@ LAYERS.update({
     "log/qt_tests": ["log"] + QT_TEST,
     "import/qt_tests": ["import"] + QT_TEST,
     "maintenance/qt_tests": ["maintenance"] + QT_TEST,
+    # The refresh's callbook step runs on the callbook engine over its fake CD libraries.
+    "maintenance/tests": ["maintenance", "lookups", "platform/gui/test", "platform/os/testing"],
     # The import runs with the QSO entry's prefix dialog registered.
     "import/run_tests": ["import", "import/tests", "qso", "platform/gui/test",
                          "platform/os/testing"],
