@@ -116,12 +116,7 @@ bool SPECIALCALLSIGN::ask(int textNumber) {
 
 void SPECIALCALLSIGN::PUSH_NEW() {
   if (!server_ || !server_->used()) return;
-  table::DbServer& s = *server_;
-  s.suspendNotification();
-  s.goBottom();
-  s.append();
-  s.resetNotification();
-  s.notify(table::kNotifyAppend);
+  browse::appendShownRecord(*server_);
 }
 
 void SPECIALCALLSIGN::PUSH_DELETE() {
