@@ -11,6 +11,7 @@
 #include "framework/grid/grid_build.h"
 #include "framework/menu_helpers.h"
 #include "lists/member_file_editor.h"
+#include "platform/grid/column.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/message_box.h"
@@ -75,6 +76,10 @@ MGDUPDATE::MGDUPDATE(gui::Window* owner, table::DbServer* server) : MGDUPDATE_VO
         {xbase::Symbol("COPY_REM"), 2298},   {xbase::Symbol("COPY_NBR"), 2299},
         {xbase::Symbol("TONE"), 2300}};
     browse::setUpEditorGrid(*g, s, *this, kSection, kShipped, kCaptions);
+    // The fields' pictures are the only rules while typing: upper case, within the width.
+    for (const table::FieldRow& row : data::memberRegistryDefinition().fields)
+      if (grid::Column* column = g->findColumn(xbase::Symbol(row.name)))
+        column->picture = std::string(row.picture);
   }
 }
 

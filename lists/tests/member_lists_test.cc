@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/member_registry.h"
@@ -214,6 +215,35 @@ TEST_F(MemberListsTest, TheLayoutQuestionComesOnlyAfterAColumnChange) {
       gui::IDNO);
   ASSERT_TRUE(driver.close(*w));
   EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(MemberListsTest, CellsTakeUpperCaseAndTheCaretFollowsTheSelectionSetting) {
+  addRow("", " ");
+  auto w = open();
+  grid::Grid& g = *w->grid();
+  for (const auto& [column, typed, field, stored] :
+       {std::tuple{1, "club.dbf", "FILE_NAME", "CLUB.DBF"},
+        std::tuple{3, "abc", "MEMBERTEXT", "ABC"}, std::tuple{4, "a", "TO_FIELD", "A"},
+        std::tuple{9, "j", "TONE", "J"}}) {
+    SCOPED_TRACE(field);
+    ASSERT_TRUE(g.setCurrentColumn(column));
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setSelection(0, g.editor()->length());
+    for (const char* c = typed; *c; ++c) g.editor()->insert(char32_t(*c));
+    ASSERT_TRUE(g.commitEdit());
+    EXPECT_EQ(text(*w->server(), field), stored);
+  }
+  ASSERT_TRUE(driver.close(*w));
+
+  settings::definitions().DEF_BRW_SEL_MODE = "3";
+  w = open();
+  ASSERT_TRUE(w->grid()->setCurrentColumn(1));
+  ASSERT_TRUE(w->grid()->beginEdit());
+  EXPECT_EQ(w->grid()->editor()->selectionStart(), 8u);
+  EXPECT_EQ(w->grid()->editor()->selectionEnd(), 8u);
+  w->grid()->cancelEdit();
+  settings::definitions().DEF_BRW_SEL_MODE = "1";
+  ASSERT_TRUE(driver.close(*w));
 }
 
 TEST_F(MemberListsTest, EditFileOpensTheListSearchedAndOneEditorAtATime) {
