@@ -154,16 +154,21 @@ void MGDFILEUPDATE::SETBBFONT() {
 }
 
 void MGDFILEUPDATE::PUSH_NEW() {
-  if (!server_ || !server_->used()) return;
-  if (!askMembership(1898)) return;
-  browse::appendShownRecord(*server_);
+  if (server_ && server_->used() && askMembership(1898)) browse::appendShownRecord(*server_);
+  focusGrid();
 }
 
 void MGDFILEUPDATE::PUSH_DELETE() {
-  if (!askMembership(1897)) return;
-  if (!deleteRecord()) return;
-  deleted_ = true;
-  if (server_) server_->notify(table::kNotifyFileChange);
+  if (server_ && askMembership(1897) && deleteRecord()) {
+    deleted_ = true;
+    server_->notify(table::kNotifyFileChange);
+  }
+  focusGrid();
+}
+
+void MGDFILEUPDATE::show(int command) {
+  MGDFILEUPDATE_VO::show(command);
+  focusGrid();
 }
 
 bool MGDFILEUPDATE::queryClose() {

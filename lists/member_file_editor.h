@@ -47,6 +47,8 @@ class MGDFILEUPDATE : public MGDFILEUPDATE_VO {
   // A double click on the CALL caption sorts by callsign, on the NR caption by member number.
   void CAPTIONDOUBLECLICK(const xbase::Value& event);
 
+  // Shown with the grid focused, as after New and Delete: the keys go to the rows.
+  void show(int command) override;
   bool queryClose() override;
 
  private:

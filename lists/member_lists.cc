@@ -96,15 +96,16 @@ MGDFILEUPDATE* MGDUPDATE::editor() const {
 }
 
 void MGDUPDATE::PUSH_NEW() {
-  if (!server_->used() || !askMembership(1898)) return;
-  browse::appendShownRecord(*server_);
+  if (server_->used() && askMembership(1898)) browse::appendShownRecord(*server_);
+  focusGrid();
 }
 
 void MGDUPDATE::PUSH_DELETE() {
-  if (!askMembership(1897)) return;
-  if (!deleteRecord()) return;
-  deleted_ = true;
-  server_->notify(table::kNotifyFileChange);
+  if (askMembership(1897) && deleteRecord()) {
+    deleted_ = true;
+    server_->notify(table::kNotifyFileChange);
+  }
+  focusGrid();
 }
 
 void MGDUPDATE::PUSH_EDIT() {
@@ -154,6 +155,11 @@ void MGDUPDATE::packRegistry() {
   }
   file.pack();
   file.close();
+}
+
+void MGDUPDATE::show(int command) {
+  MGDUPDATE_VO::show(command);
+  focusGrid();
 }
 
 bool MGDUPDATE::queryClose() {

@@ -38,6 +38,8 @@ class MGDUPDATE : public MGDUPDATE_VO {
   void SAVEBROWSERSETTINGS();
   void SETBBFONT();
 
+  // Shown with the grid focused, as after New and Delete: the keys go to the rows.
+  void show(int command) override;
   bool queryClose() override;
 
  private:

@@ -91,4 +91,12 @@ framework::BRWBBROWSER* MGDFILEUPDATE_VO::grid() const {
   return dynamic_cast<framework::BRWBBROWSER*>(control("MGDFILEUPDATEBROWSER"));
 }
 
+void MGDUPDATE_VO::focusGrid() const {
+  if (framework::BRWBBROWSER* g = grid(); g && isVisible()) g->setFocus();
+}
+
+void MGDFILEUPDATE_VO::focusGrid() const {
+  if (framework::BRWBBROWSER* g = grid(); g && isVisible()) g->setFocus();
+}
+
 }  // namespace lists

@@ -19,6 +19,7 @@ class MGDUPDATE_VO : public framework::DTAWINDOW {
   xbase::Symbol className() const override;
   gui::Window* control(const char* name) const { return layout().control(xbase::Symbol(name)); }
   framework::BRWBBROWSER* grid() const;
+  void focusGrid() const;
 };
 
 class MGDFILEUPDATE_VO : public framework::DTAWINDOW {
@@ -27,6 +28,7 @@ class MGDFILEUPDATE_VO : public framework::DTAWINDOW {
   xbase::Symbol className() const override;
   gui::Window* control(const char* name) const { return layout().control(xbase::Symbol(name)); }
   framework::BRWBBROWSER* grid() const;
+  void focusGrid() const;
 };
 
 }  // namespace lists

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "browse/colour_classes.h"
+#include "browse/colour_dialog.h"
 #include "data/member_registry.h"
 #include "data/program_lists.h"
 #include "data/side_index.h"
@@ -20,6 +22,7 @@
 #include "platform/grid/edit_control.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/shell_window.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
@@ -46,9 +49,8 @@ using xbase::Value;
 using Names = std::vector<std::string>;
 
 // The shell's index service, without the rest of the shell.
-class ShellStandIn : public gui::Window {
+class ShellStandIn : public gui::ShellWindow {
  public:
-  ShellStandIn() : gui::Window(nullptr) {}
   xbase::Symbol className() const override { return Symbol("MEMBERSHELLSTANDIN"); }
   void CREATEINDEX() {
     data::SideIndexOptions side;
@@ -65,6 +67,7 @@ class MemberListsTest : public ::testing::Test {
     os::setWorkingFolder(folder.str());
     shell::registerProgramClasses();
     registerListsClasses();
+    browse::registerBrowseColourClasses();  // the window menu and the colour dialog
     xbase::defineClass<ShellStandIn>("MEMBERSHELLSTANDIN")
         .method("CREATEINDEX", &ShellStandIn::CREATEINDEX);
     framework::setActiveConfiguration("Standard");
@@ -77,6 +80,8 @@ class MemberListsTest : public ::testing::Test {
     std::filesystem::create_directories(folder / "MemberFiles");
     makeMembers("CLUB", {{"123", "DL1ABC"}, {"7", "DK2XY"}, {"45", "DA0HQ"}});
     shell = gui::create<ShellStandIn>();
+    shell->setRect({0, 0, 1000, 760});
+    shell->show(gui::SW_SHOWNORMAL);
     lang::load(VELMAR_SOURCE_DIR "/resources/VELMARUK.DLL");
   }
   ~MemberListsTest() override {
@@ -202,6 +207,19 @@ TEST_F(MemberListsTest, ARegistryHeldElsewhereIsNotPackedButItsDeletedRowNotSear
   table::WorkArea area;
   area.use(folder / "MEMBRDAT.DBF", "", table::OpenOptions{true, true});
   EXPECT_EQ(area.lastRec(), 1u);
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(MemberListsTest, TheColourDialogWorksOnTheRegistrySection) {
+  auto w = open();
+  std::string section;
+  driver.expectDialog(Symbol("K_BROWSERCOLOR"), [&](gui::DialogWindow& d) {
+    section = static_cast<browse::K_BROWSERCOLOR&>(d).section();
+    d.endDialog(0);
+  });
+  w->_BROWSERCOLOR();
+  EXPECT_EQ(section, "BrowserMgdUpdate");
+  ASSERT_TRUE(driver.close(*w));
   EXPECT_TRUE(driver.expectationsMet());
 }
 
