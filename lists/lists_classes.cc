@@ -34,6 +34,8 @@ void registerListsClasses() {
       })
       .method("PUSH_DELETE", &MGDFILEUPDATE::PUSH_DELETE)
       .method("PUSH_NEW", &MGDFILEUPDATE::PUSH_NEW)
+      .method("SETEPB", [](MGDFILEUPDATE& w,
+                           xbase::Value button) { w.SETEPB(button.objectAs<gui::Window>()); })
       .method("SETFN",
               [](MGDFILEUPDATE& w, xbase::Value path) {
                 if (path.isString()) w.SETFN(path.asString());

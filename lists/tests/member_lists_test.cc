@@ -377,6 +377,28 @@ TEST_F(MemberFileEditorTest, ADeletedMemberIsGoneFromFileAndIndexAfterTheClose) 
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+TEST_F(MemberFileEditorTest, AFileHeldElsewhereAtTheCloseIsSaidAndPackedLater) {
+  auto w = edit();
+  driver.expectMessageBox(BoxMatch{"", ""}, gui::IDYES);
+  w->PUSH_DELETE();
+  table::WorkArea holder;
+  holder.use(folder / "MemberFiles/CLUB.DBF", "HOLD", table::OpenOptions{true, true});
+  const std::string path = folder / "MemberFiles/CLUB.DBF";
+  driver.expectMessageBox(BoxMatch{"Membership file", packDeferred(path)});
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(holder.lastRec(), 3u);
+  holder.close();
+  // The next close with a deletion packs both.
+  w = edit();
+  driver.expectMessageBox(BoxMatch{"", ""}, gui::IDYES);
+  w->PUSH_DELETE();
+  ASSERT_TRUE(driver.close(*w));
+  table::WorkArea area;
+  area.use(path, "", table::OpenOptions{true, true});
+  EXPECT_EQ(area.lastRec(), 1u);
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 TEST_F(MemberFileEditorTest, TheCaretGoesAfterTheTextWhateverTheSelectionSetting) {
   for (const char* mode : {"1", "2", "3"}) {
     SCOPED_TRACE(mode);
