@@ -19,7 +19,8 @@
 namespace browse {
 
 void setUpEditorGrid(framework::BRWBBROWSER& g, table::DbServer& server, gui::Window& window,
-                     std::string_view section, std::span<const ShippedColumn> shipped) {
+                     std::string_view section, std::span<const ShippedColumn> shipped,
+                     std::span<const framework::CaptionNumber> captionNumbers) {
   g.use(server);
   g.setVariableRowHeights(true);
   framework::ColumnList columns =
@@ -33,7 +34,7 @@ void setUpEditorGrid(framework::BRWBBROWSER& g, table::DbServer& server, gui::Wi
                          columns.empty() ? std::vector<xbase::Rgb>(colors.begin(), colors.end())
                                          : std::vector<xbase::Rgb>{}});
   }
-  framework::CREATEBBROWSER(g, columns, {}, 0);
+  framework::CREATEBBROWSER(g, columns, captionNumbers, 0);
   const auto& def = settings::definitions();
   g.currentMode = 1;
   g.autoEdit = def.DEF_BRW_EDIT_MODE == "2";
@@ -69,6 +70,14 @@ bool seekSearchText(table::DbServer& s, const std::string& text, gui::Window* sh
   setShellMessage(shell, ".");
   s.notify(table::kNotifyRecordChange);
   return true;
+}
+
+void appendShownRecord(table::DbServer& s) {
+  s.suspendNotification();
+  s.goBottom();
+  s.append();
+  s.resetNotification();
+  s.notify(table::kNotifyAppend);
 }
 
 bool deleteBlankCallsigns(table::DbServer& s) {

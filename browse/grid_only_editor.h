@@ -67,11 +67,7 @@ class GridOnlyEditor : public Vo {
   void PUSH_NEW() {
     table::DbServer* s = bound();
     if (!s) return;
-    s->suspendNotification();
-    s->goBottom();
-    s->append();
-    s->resetNotification();
-    s->notify(table::kNotifyAppend);
+    appendShownRecord(*s);
     if (framework::BRWBBROWSER* g = this->grid()) g->setFocus();
   }
   void PUSH_DELETE() {

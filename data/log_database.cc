@@ -3,6 +3,7 @@
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/log_index.h"
+#include "data/member_registry.h"
 #include "data/small_tables.h"
 
 namespace data {
@@ -12,6 +13,7 @@ void registerLogDatabaseClasses() {
   registerLogFileClasses();
   registerLogCopyClasses();
   registerSmallTableClasses();
+  registerMemberRegistryClasses();
 }
 
 }  // namespace data

@@ -87,6 +87,8 @@ bool FILLMGDARRAY() {
                        {.shared = true, .readOnly = true}, &error))
     return true;
   for (registry.goTop(); !registry.eof(); registry.skip()) {
+    // A row deleted in the registry window but not packed yet is no list any more.
+    if (registry.deleted()) continue;
     if (std::optional<MemberFile> entry = memberFile(registry)) list.push_back(std::move(*entry));
   }
   return true;

@@ -3,7 +3,7 @@
 
 namespace lists {
 
-// Registers CREATEDIGLISTE (and its layout class) for creation by class name.
+// Registers the windows of this folder (and their layout classes) for creation by class name.
 void registerListsClasses();
 
 }  // namespace lists

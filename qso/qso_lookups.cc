@@ -76,7 +76,7 @@ void applyMember(const data::MemberFile& file, const Member& member, MemberForm&
     std::string& target = code == "1" ? form.remarks : form.special;
     if (!file.memberText.empty()) {
       appendListed(target, file.memberText);
-      if (copyNumber) target += " " + member.number;
+      if (copyNumber) target += ":" + member.number;
     }
   } else if (code == "3") {
     if (copyNumber) form.dig = member.number;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/os/folders.h"
@@ -68,6 +69,13 @@ class ListsTest : public ::testing::Test {
     if (withRemark) fields.push_back({"BEMERKUNG", 'C', 40, 0});
     ASSERT_TRUE(table::createTable(dir_ / ("MemberFiles/" + name), fields));
   }
+  // A member file with the five fields less `missing`.
+  void makeMembersWithout(const std::string& name, std::string_view missing) {
+    std::vector<table::FieldSpec> fields;
+    for (const char* field : {"NR", "CALL", "NAME", "DOK", "BEMERKUNG"})
+      if (field != missing) fields.push_back({field, 'C', 10, 0});
+    ASSERT_TRUE(table::createTable(dir_ / ("MemberFiles/" + name + ".DBF"), fields));
+  }
 
   os::testing::ScratchFolder dir_;
   std::string previous_;
@@ -106,10 +114,37 @@ TEST_F(ListsTest, MemberFilesWithAllFiveFields) {
   EXPECT_EQ(club.tone, "N");
   EXPECT_EQ(club.callWidth, 14);
 
+  // A row marked deleted and not packed yet is no list any more.
+  {
+    table::WorkArea registry;
+    registry.use(dir_ / "MEMBRDAT.DBF", {}, {.shared = false});
+    registry.goTo(1);
+    registry.deleteRecord();
+  }
+  EXPECT_TRUE(FILLMGDARRAY());
+  EXPECT_TRUE(GAMEMBERFILES().empty());
+
   // The list is rebuilt from scratch; without a registry it stays empty.
   std::filesystem::remove(dir_ / "MEMBRDAT.DBF");
   EXPECT_TRUE(FILLMGDARRAY());
   EXPECT_TRUE(GAMEMBERFILES().empty());
+}
+
+TEST_F(ListsTest, AMemberFileLackingAnyOfTheFiveFieldsIsLeftOut) {
+  std::filesystem::create_directories(dir_ / "MemberFiles");
+  std::vector<Registry> rows;
+  const char* names[] = {"NONR", "NOCALL", "NONAME", "NODOK", "NOREM"};
+  const char* fields[] = {"NR", "CALL", "NAME", "DOK", "BEMERKUNG"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    makeMembersWithout(names[i], fields[i]);
+    rows.push_back({names[i], "J"});
+  }
+  makeMembersWithout("ALL", "");
+  rows.push_back({"ALL", "J"});
+  makeRegistry(rows);
+  EXPECT_TRUE(FILLMGDARRAY());
+  ASSERT_EQ(GAMEMBERFILES().size(), 1u);
+  EXPECT_EQ(GAMEMBERFILES()[0].name, "ALL");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/log_copies.h"
 #include "data/log_database.h"
 #include "data/log_file.h"
+#include "data/member_registry.h"
 #include "data/small_tables.h"
 #include "data/tests/data_fixture.h"
 #include "platform/table/work_area.h"
@@ -279,6 +280,53 @@ TEST_F(TablesTest, HomeQthReachesDeclaredAndUndeclaredFieldsByName) {
   EXPECT_EQ(row.at(1).asSymbol(), Symbol("TIMEDIF"));
   EXPECT_EQ(row.at(2).asString(), "TIMEDIFF");
   EXPECT_EQ(row.at(3).asObject()->className(), Symbol("HOMEQTH_VO_TIMEDIF"));
+}
+
+TEST_F(TablesTest, MemberRegistryByNameSharedWithItsPicturesAndCaptions) {
+  folder.create("MEMBRDAT.DBF", memberRegistryDefinition());
+  Value made = xbase::createInstance(Symbol("MEMBERFILE"));
+  auto* registry = made.objectAs<TableServer>();
+  ASSERT_NE(registry, nullptr);
+  ASSERT_TRUE(registry->used());
+  MEMBERFILE second;  // shared: a second server opens beside the first
+  ASSERT_TRUE(second.used());
+  ASSERT_TRUE(registry->append());
+  xbase::set(*registry, Symbol("FILE_NAME"), Value("CLUB"));
+  xbase::set(*registry, Symbol("TO_FIELD"), Value("A"));
+  registry->commit();
+  second.goTop();
+  EXPECT_EQ(xbase::get(second, Symbol("FILE_NAME")).asString(), "CLUB" + std::string(16, ' '));
+  EXPECT_EQ(xbase::get(second, Symbol("TO_FIELD")).asString(), "A");
+
+  struct Row {
+    const char* symbol;
+    int width;
+    const char* picture;
+    const char* caption;
+  };
+  const Row rows[] = {{"FILE_NAME", 20, "@!", "File Name"},
+                      {"SEARCH_MEM", 1, "!", "Search Mem"},
+                      {"MEMBERTEXT", 10, "!!!!!!!!!!", "Membertext"},
+                      {"TO_FIELD", 1, "!", "To Field"},
+                      {"COPY_NAME", 1, "!", "Copy Name"},
+                      {"COPY_DOK", 1, "!", "Copy Dok"},
+                      {"COPY_REM", 1, "!", "Copy Rem"},
+                      {"COPY_NBR", 1, "!", "Copy Nbr"},
+                      {"TONE", 1, "!", "Tone"}};
+  const xbase::Array desc = registry->FIELDDESC();
+  ASSERT_EQ(desc.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].symbol);
+    const xbase::Array& row = desc.at(i + 1).asArray();
+    EXPECT_EQ(row.at(1).asSymbol(), Symbol(rows[i].symbol));
+    auto* spec = dynamic_cast<table::FieldSpecification*>(row.at(3).asObject());
+    ASSERT_NE(spec, nullptr);
+    EXPECT_EQ(spec->className(), Symbol(std::string("MEMBERFILE_VO_") + rows[i].symbol));
+    EXPECT_EQ(spec->type(), 'C');
+    EXPECT_EQ(spec->width(), rows[i].width);
+    EXPECT_EQ(spec->picture(), rows[i].picture);
+    EXPECT_EQ(spec->label().caption, rows[i].caption);
+  }
 }
 
 TEST_F(TablesTest, QslManagerRecordKeepsBlankAddressAndEmptyDate) {

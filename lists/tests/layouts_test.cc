@@ -1,12 +1,14 @@
-// The controls of the Korrin import and the special-callsign editor as their tables give them.
+// The controls of the list windows as their tables give them.
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "lists/layouts/creatediglist_vo.h"
 #include "lists/layouts/createkorrin_vo.h"
 #include "lists/layouts/exact_calls_vo.h"
+#include "lists/layouts/member_lists_vo.h"
 
 namespace lists {
 namespace {
@@ -51,6 +53,28 @@ TEST(ListLayouts, ControlsOfTheKorrinImportAndTheSpecialCallsignEditor) {
         {{"PUSHBUTTON", "PUSH_DELETE", 100, 1270, "&Löschen", "MS Sans Serif", "Delete record"},
          {"BRWBBROWSER", "SPECIALCALLBROWSER", 101, 0, "", "", ""},
          {"PUSHBUTTON", "PUSH_NEW", 102, 1269, "&Neu", "MS Sans Serif", "Add new record"}});
+}
+
+TEST(ListLayouts, ControlsOfTheMemberListWindows) {
+  const char* bold = "MS Sans Serif";
+  check(memberRegistryControls(),
+        {{"PUSHBUTTON", "PUSH_DELETE", 100, 1270, "&Löschen", bold, "Delete record"},
+         {"PUSHBUTTON", "PUSH_NEW", 101, 1269, "&Neu", bold, "Add new record"},
+         {"BRWBBROWSER", "MGDUPDATEBROWSER", 102, 0, "", "", ""},
+         {"PUSHBUTTON", "PUSH_EDIT", 103, 2301, "&Edit File", bold, "Edit Membership file"}});
+  check(memberFileEditorControls(),
+        {{"PUSHBUTTON", "PUSH_DELETE", 100, 1270, "&Löschen", bold, "Delete record"},
+         {"PUSHBUTTON", "PUSH_NEW", 101, 1269, "&Neu", bold, "Add new record"},
+         {"BRWBBROWSER", "MGDFILEUPDATEBROWSER", 102, 0, "", "", ""}});
+}
+
+TEST(ListLayouts, ControlsOfTheDigListImport) {
+  const char* bold = "Microsoft Sans Serif";
+  check(digListImportControls(),
+        {{"GROUPBOX", "SFGB", 100, 2446, "Source File", bold, ""},
+         {"SINGLELINEEDIT", "FILENAMESLE", 101, 0, "", "", ""},
+         {"PUSHBUTTON", "BROWSEPB", 102, 0, "&Browse...", bold, "Browse files"},
+         {"PUSHBUTTON", "STARTPB", 103, 0, "&Start", bold, "Start import of DIG source file"}});
 }
 
 }  // namespace

@@ -515,6 +515,25 @@ def table_fields(folder, name):
     return [(f.name, f.type, f.length) for f in table.fields], [dict(r) for r in table]
 
 
+def write_dbf(path, fields, rows):
+    """A dBase III table of character fields (name, width) holding `rows`, as a club hands it out."""
+    import struct
+    header_length = 32 + 32 * len(fields) + 1
+    record_length = 1 + sum(width for _, width in fields)
+    today = datetime.date.today()
+    out = struct.pack("<BBBBIHH20x", 3, today.year - 1900, today.month, today.day, len(rows),
+                      header_length, record_length)
+    for name, width in fields:
+        out += struct.pack("<11sc4xBB14x", name.encode("ascii"), b"C", width, 0)
+    out += b"\r"
+    for row in rows:
+        out += b" " + b"".join(value.encode("cp1252").ljust(width)[:width]
+                               for value, (_, width) in zip(row, fields))
+    out += b"\x1a"
+    with open(path, "wb") as f:
+        f.write(out)
+
+
 class StationEditor(ProgramCase):
     def test_a_fresh_folder_has_the_tables_and_a_station_typed_in_the_editor_is_stored(self):
         run = self.started()
@@ -781,6 +800,40 @@ class SpecialCallsigns(ProgramCase):
         after = [r["CALLSIGN"] for r in table_fields(self.folder, "LAS.DBF")[1]]
         self.assertEqual(sorted(after), sorted(before))
         self.assertIsNotNone(find_file(self.folder, "LAS.CDX"))
+        self.exit_program(run)
+
+
+class MemberLists(ProgramCase):
+    def test_a_list_registered_in_the_registry_gets_its_index_when_the_registry_closes(self):
+        run = self.started()
+        members = os.path.join(self.folder, "MemberFiles")
+        os.makedirs(members, exist_ok=True)
+        write_dbf(os.path.join(members, "CLUB.DBF"),
+                  [("NR", 6), ("CALL", 10), ("NAME", 15), ("DOK", 8), ("BEMERKUNG", 20)],
+                  [("123", "DL1ABC", "Hans", "A01", "")])
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("Member file"))
+        run.wait_window("MGDUPDATE")
+        self.display.key("alt+n")
+        box = run.wait_dialog("Add a new record?")
+        run.click_on(run.wait_for("its Yes button", lambda ls: run.button(box, "Yes", ls)))
+        run.wait_gone("the question", lambda ls: run.dialog("Add a new record?", ls))
+        run.wait_focus("MGDUPDATEBROWSER")
+        self.display.key("Return")  # edits the file name cell
+        self.display.type("club")
+        self.display.key("Return")
+        self.display.key("Right")
+        self.display.key("Return")  # and the search flag's
+        self.display.type("x")
+        self.display.key("Return")
+        self.assertIsNone(find_file(members, "CLUB.CDX"))
+        self.display.key("ctrl+F4")
+        run.wait_gone("the registry", lambda ls: run.window("MGDUPDATE", lines=ls))
+
+        rows = table_fields(self.folder, "MEMBRDAT.DBF")[1]
+        self.assertEqual([(r["FILE_NAME"].strip(), r["SEARCH_MEM"]) for r in rows],
+                         [("CLUB", "X")])
+        self.assertIsNotNone(find_file(members, "CLUB.CDX"))
         self.exit_program(run)
 
 

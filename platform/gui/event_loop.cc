@@ -34,11 +34,13 @@ bool translate(Window& w, const Message& msg) {
     untranslated = kNoHandle;
     return true;
   }
-  if (isKeyDownMessage(msg.msg)) untranslated = kNoHandle;
   if (!isKeyDownMessage(msg.msg) && !isChar(msg.msg)) return false;
+  // Marked before the key acts: a modal loop its command opens runs the key's character, which
+  // must not act a second time there.
+  if (isKeyDownMessage(msg.msg)) untranslated = w.handle();
   bool taken =
       translateDocumentKey(w, msg) || translateAccelerator(w, msg) || isDialogMessage(w, msg);
-  if (taken && isKeyDownMessage(msg.msg)) untranslated = w.handle();
+  if (!taken && isKeyDownMessage(msg.msg) && untranslated == w.handle()) untranslated = kNoHandle;
   return taken;
 }
 

@@ -301,7 +301,7 @@ TEST_F(Lookups, MemberListsAddTheirTextsInListOrder) {
 
   page_->SETOCALL("DL1ABC");
   page_->SRCH_MGD();
-  EXPECT_EQ(xbase::RTRIM(window_->text("QSO_BEM_VAR")), "met at HAM,Club A 17,founder,Club B 4711");
+  EXPECT_EQ(xbase::RTRIM(window_->text("QSO_BEM_VAR")), "met at HAM,Club A:17,founder,Club B:4711");
   EXPECT_EQ(xbase::RTRIM(window_->text("QSO_NAME_VAR")), "Johann");
   EXPECT_EQ(xbase::RTRIM(window_->text("QSO_DOK_VAR")), "B01");
   EXPECT_EQ(xbase::RTRIM(window_->shown["PUTDOKVAR"]), "Berlin-Mitte");
@@ -325,7 +325,7 @@ TEST(MemberRules, TargetsAndEmptyTexts) {
   EXPECT_EQ(form.remarks, "");  // no text, no number either
   file.memberText = "DIG";
   applyMember(file, member, form);
-  EXPECT_EQ(form.remarks, "DIG 12");
+  EXPECT_EQ(form.remarks, "DIG:12");
   file.toField = "2";
   file.copyNbr = " ";
   applyMember(file, member, form);

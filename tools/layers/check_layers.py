@@ -93,6 +93,8 @@ LAYERS.update({
     "contest/live_tests": ["contest", "qso", "qso/entry/tests"],
     "reference/qt_tests": ["reference"] + QT_TEST,
     "lists/qt_tests": ["lists"] + QT_TEST,
+    # The member-list windows beside the real QSO entry window.
+    "lists/entry_tests": ["lists", "qso", "qso/entry/tests", "platform/gui/test"],
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
     # The callbook window with the real log editor as its owner.
     "lookups/owner_tests": ["lookups", "log", "platform/gui/test"],

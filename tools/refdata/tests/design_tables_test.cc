@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/work_area.h"
 
@@ -35,6 +37,28 @@ TEST(DesignTables, TheBandTablesHaveTheMultiBandLayoutAndNoRecords) {
     EXPECT_EQ(t.fieldInfo(9)->type, 'N');
     EXPECT_EQ(t.fieldName(c.fields - 1), c.lastBandStatus);
     EXPECT_EQ(t.fieldName(c.fields), "STATUSMB");
+  }
+}
+
+TEST(DesignTables, TheDigListAndTheMemberRegistryShipEmpty) {
+  os::testing::ScratchFolder folder;
+  std::string error;
+  ASSERT_TRUE(writeDesignTables(folder.str(), &error)) << error;
+  struct Case {
+    const char* file;
+    std::vector<const char*> fields;
+  };
+  for (const Case& c : {Case{"dig_list.dbf", {"DIGNR", "CALL_AKT", "VORNAME", "DOK"}},
+                        Case{"MEMBRDAT.DBF",
+                             {"FILE_NAME", "SEARCH_MEM", "MEMBERTEXT", "TO_FIELD", "COPY_NAME",
+                              "COPY_DOK", "COPY_REM", "COPY_NBR", "TONE"}}}) {
+    SCOPED_TRACE(c.file);
+    table::WorkArea t;
+    t.use(folder / c.file, "", {.shared = true, .readOnly = true});
+    EXPECT_EQ(t.lastRec(), 0u);
+    ASSERT_GE(t.fcount(), int(c.fields.size()));
+    for (std::size_t i = 0; i < c.fields.size(); ++i)
+      EXPECT_EQ(t.fieldName(int(i) + 1), c.fields[i]);
   }
 }
 

@@ -1,0 +1,102 @@
+#include "lists/layouts/member_lists_vo.h"
+
+#include "browse/window_menus.h"
+#include "framework/icons.h"
+#include "platform/gui/control_rows.h"
+
+namespace lists {
+namespace {
+
+using namespace gui::control_rows;
+
+constexpr std::uint16_t kGrow = 0x0580;    // grows with the window
+constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
+
+// A button of the row below the grid.
+constexpr gui::ControlSpec button(std::string_view name, int id, int x, int y, int textId,
+                                  std::string_view caption, std::string_view tooltip) {
+  return pushButton(name, id, {x, y, 67, 13}, textId, caption,
+                    {.style = gui::WS_TABSTOP,
+                     .font = kMsSansSerifBold,
+                     .ownerAlignment = kBottom,
+                     .tooltip = tooltip});
+}
+
+constexpr gui::ControlSpec kRegistry[] = {
+    button("PUSH_DELETE", 100, 80, 186, 1270, "&Löschen", "Delete record"),
+    button("PUSH_NEW", 101, 6, 186, 1269, "&Neu", "Add new record"),
+    edit("BRWBBROWSER", "MGDUPDATEBROWSER", 102, {6, 6, 428, 174},
+         {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow}),
+    button("PUSH_EDIT", 103, 154, 186, 2301, "&Edit File", "Edit Membership file"),
+};
+constexpr gui::LayoutSpec kRegistryLayout{.name = "MgdUpdate_vo",
+                                          .dlu = {440, 205},
+                                          .textId = 2359,
+                                          .caption = "Membership file",
+                                          .font = kDialogFont,
+                                          .controls = kRegistry};
+
+constexpr gui::ControlSpec kEditor[] = {
+    button("PUSH_DELETE", 100, 80, 206, 1270, "&Löschen", "Delete record"),
+    button("PUSH_NEW", 101, 6, 206, 1269, "&Neu", "Add new record"),
+    edit("BRWBBROWSER", "MGDFILEUPDATEBROWSER", 102, {6, 6, 348, 194},
+         {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow}),
+};
+constexpr gui::LayoutSpec kEditorLayout{.name = "MgdFileUpdate_vo",
+                                        .dlu = {360, 225},
+                                        .caption = "Membership file",
+                                        .font = kDialogFont,
+                                        .controls = kEditor};
+
+template <class W>
+void dress(W& window) {
+  window.setCaption(window.layout().caption());
+  window.setIcon(framework::VELAICON());
+  if (auto menu = browse::menuByName("QSO_UPDATE_MENU", window)) window.setMenu(menu);
+}
+
+}  // namespace
+
+std::span<const gui::ControlSpec> memberRegistryControls() {
+  return kRegistry;
+}
+
+std::span<const gui::ControlSpec> memberFileEditorControls() {
+  return kEditor;
+}
+
+MGDUPDATE_VO::MGDUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kRegistryLayout) {
+  dress(*this);
+}
+
+xbase::Symbol MGDUPDATE_VO::className() const {
+  static const xbase::Symbol name("MGDUPDATE_VO");
+  return name;
+}
+
+framework::BRWBBROWSER* MGDUPDATE_VO::grid() const {
+  return dynamic_cast<framework::BRWBBROWSER*>(control("MGDUPDATEBROWSER"));
+}
+
+MGDFILEUPDATE_VO::MGDFILEUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kEditorLayout) {
+  dress(*this);
+}
+
+xbase::Symbol MGDFILEUPDATE_VO::className() const {
+  static const xbase::Symbol name("MGDFILEUPDATE_VO");
+  return name;
+}
+
+framework::BRWBBROWSER* MGDFILEUPDATE_VO::grid() const {
+  return dynamic_cast<framework::BRWBBROWSER*>(control("MGDFILEUPDATEBROWSER"));
+}
+
+void MGDUPDATE_VO::focusGrid() const {
+  if (framework::BRWBBROWSER* g = grid(); g && isVisible()) g->setFocus();
+}
+
+void MGDFILEUPDATE_VO::focusGrid() const {
+  if (framework::BRWBBROWSER* g = grid(); g && isVisible()) g->setFocus();
+}
+
+}  // namespace lists
