@@ -50,7 +50,9 @@ inline void writeRows(const std::string& file, const table::ServerDefinition& de
     area.append();
     for (const auto& [name, value] : row) area.fieldPut(name, value);
   }
-  if (!index.empty()) ASSERT_EQ(table::createOrders(area, index, orders), table::CreateResult::kOk);
+  if (!index.empty()) {
+    ASSERT_EQ(table::createOrders(area, index, orders), table::CreateResult::kOk);
+  }
 }
 
 inline void writeReference(const std::string& folder, const data::ReferenceLayout& layout,

@@ -33,7 +33,9 @@ void writeTable(const std::string& file, const std::vector<table::FieldSpec>& fi
     area.append();
     for (const auto& [name, value] : row) area.fieldPut(name, value);
   }
-  if (!index.empty()) ASSERT_EQ(table::createOrders(area, index, orders), table::CreateResult::kOk);
+  if (!index.empty()) {
+    ASSERT_EQ(table::createOrders(area, index, orders), table::CreateResult::kOk);
+  }
 }
 
 class RefreshLookUpTest : public RefreshTest {

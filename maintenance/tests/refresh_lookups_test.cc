@@ -7,6 +7,14 @@
 namespace maintenance {
 namespace {
 
+// A QSO's remarks and special text before a list adds to them.
+MemberFields texts(std::string remarks, std::string special) {
+  MemberFields f;
+  f.remarks = std::move(remarks);
+  f.special = std::move(special);
+  return f;
+}
+
 TEST(RefreshLookups, TheManagerIsTakenFromTheRemarks) {
   const struct {
     const char* remarks;
@@ -71,7 +79,7 @@ TEST(RefreshLookups, AMemberListAddsItsTextNumberAndCopies) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const MemberFields out = applyMemberList(c.file, member, {"X", "S"}, c.overwrite);
+    const MemberFields out = applyMemberList(c.file, member, texts("X", "S"), c.overwrite);
     EXPECT_EQ(out.remarks, c.remarks);
     EXPECT_EQ(out.special, c.special);
     EXPECT_EQ(out.award, c.award);
@@ -79,7 +87,7 @@ TEST(RefreshLookups, AMemberListAddsItsTextNumberAndCopies) {
     EXPECT_FALSE(out.name);
   }
   const MemberFields copied =
-      applyMemberList(list("", "A", "X", " ", "X", "X"), member, {"", ""}, false);
+      applyMemberList(list("", "A", "X", " ", "X", "X"), member, texts("", ""), false);
   EXPECT_EQ(copied.name, "Hans");
   EXPECT_EQ(copied.dok, "P01");
 }
@@ -87,11 +95,11 @@ TEST(RefreshLookups, AMemberListAddsItsTextNumberAndCopies) {
 TEST(RefreshLookups, ASecondRefreshDoesNotRepeatTheMemberText) {
   const MemberRecord member{"123", "", "", "OV chair"};
   const data::MemberFile file = list("ABC", "1", "X", "X");
-  MemberFields once = applyMemberList(file, member, {"X", ""}, false);
+  MemberFields once = applyMemberList(file, member, texts("X", ""), false);
   EXPECT_EQ(once.remarks, "X,ABC:123,OV chair");
   EXPECT_EQ(applyMemberList(file, member, once, false).remarks, once.remarks);
   // Only whole items count: a longer item holding the text is no copy of it.
-  EXPECT_EQ(applyMemberList(file, member, {"ABC:1234", ""}, false).remarks,
+  EXPECT_EQ(applyMemberList(file, member, texts("ABC:1234", ""), false).remarks,
             "ABC:1234,ABC:123,OV chair");
 }
 
