@@ -83,7 +83,9 @@ TEST(RefreshLookups, AMemberListAddsItsTextNumberAndCopies) {
     EXPECT_EQ(out.remarks, c.remarks);
     EXPECT_EQ(out.special, c.special);
     EXPECT_EQ(out.award, c.award);
-    if (c.award) EXPECT_EQ(out.awardNumber, "123");
+    if (c.award) {
+      EXPECT_EQ(out.awardNumber, "123");
+    }
     EXPECT_FALSE(out.name);
   }
   const MemberFields copied =
