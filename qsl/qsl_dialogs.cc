@@ -3,7 +3,9 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -72,8 +74,16 @@ xbase::Symbol QSLSELECTBLANKO::className() const {
 }
 
 void QSLSELECTBLANKO::OKPB() {
-  if (auto* edit = dynamic_cast<gui::Edit*>(control("QSLBLANKOSLE")))
-    tellOwner(owner(), "BLANKOQSLLABEL", Value(xbase::VAL(edit->currentText())));
+  auto* edit = dynamic_cast<gui::Edit*>(control("QSLBLANKOSLE"));
+  const double count = edit ? xbase::VAL(edit->currentText()) : 0.0;
+  // Six digits can be typed; a count the window cannot hold is refused, not cut.
+  if (count > 65535) {
+    gui::messageBox(this, lang::pick("Höchstens 65535 Etiketten.", "At most 65535 labels."),
+                    lang::textOr(2055, "Select # of Cards"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    if (edit) edit->setFocus();
+    return;
+  }
+  tellOwner(owner(), "BLANKOQSLLABEL", Value(count));
   endDialog(gui::IDOK);
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "data/award_tables.h"
+#include "data/qsl_work_tables.h"
 #include "data/ref_lists.h"
 #include "platform/os/paths.h"
 #include "platform/table/dbserver.h"
@@ -50,10 +51,13 @@ bool readTemplateRows(const std::string& path, std::vector<TemplateRow>* rows, s
 bool writeDesignTables(const std::string& folder, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  // The DIG member list ships empty: its import and editors fill it, never create it.
+  // The DIG member list and the QSL work tables ship empty.
   return create(folder, "Dxcc5bnd.dbf", data::dxccMultiBandLayout(data::kFiveBands), error) &&
          create(folder, "Dxcc9bnd.dbf", data::dxccMultiBandLayout(data::kNineBands), error) &&
-         create(folder, "dig_list.dbf", table::structureOf(data::digListDefinition()), error);
+         create(folder, "dig_list.dbf", table::structureOf(data::digListDefinition()), error) &&
+         create(folder, "qsl_sort.dbf", data::qslSortLayout(), error) &&
+         create(folder, "qsl_adif.dbf", data::qslSortLayout(), error) &&
+         create(folder, "qslMulti.dbf", data::qslMultiLayout(), error);
 }
 
 bool writeAwardTemplates(const std::string& folder, const std::vector<TemplateRow>& rows,
