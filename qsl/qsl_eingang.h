@@ -64,6 +64,7 @@ class QSL_EINGANG : public QSL_EINGANG_VO {
   // QSLCALLSIGN; the log's order and position come back.
   void UPDATEGQSL(table::DbServer& sortTable);
   void bookUpToCallsign(table::DbServer& selection) override { UPDATEGQSL(selection); }
+  bool exportsByManager() const override { return true; }
 
   void writeCaption() override;
   void recordNotice(int code) override;

@@ -187,6 +187,7 @@ void QslWindow::exportSelection(QslSelection selection) {
             xbase::set(*dialog, Symbol("SET_SERVER"), Value::checked(*selection_));
           xbase::sendIfPresent(*dialog, Symbol("SET_EMODE"), {Value("Q")});
           xbase::sendIfPresent(*dialog, Symbol("DIS_MARK_CB"));
+          if (exportsByManager()) xbase::sendIfPresent(*dialog, Symbol("EN_SORT_CB"));
           dialog->show(gui::SW_SHOWNORMAL);
         }
       }

@@ -147,6 +147,8 @@ class QslWindow : public framework::DTAWINDOW {
   // the marks anew.
   void MARKPRINTED();
   void MARKPRINTEDALL(const std::string& type);
+  // Whether the export dialog starts with "QSL Manager" ticked (the incoming window's choice).
+  virtual bool exportsByManager() const { return false; }
   // Whether the window shows every QSO (the outgoing window's to-send view says no).
   virtual bool showsAllQsos() const { return true; }
   // Answer 2 of the mark step: books the open selection up to the typed callsign.

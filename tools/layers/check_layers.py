@@ -85,6 +85,8 @@ LAYERS.update({
     "config/qt_tests": ["config"] + QT_TEST,
     "awards/qt_tests": ["awards", "browse/qt_tests"] + QT_TEST,
     "qsl/qt_tests": ["qsl", "browse/qt_tests"] + QT_TEST,
+    # The QSL export with the real export dialog of log/ and the ADIF reader of import/.
+    "qsl/export_tests": ["qsl", "qsl/tests", "log", "import", "platform/gui/test"],
     "contest/qt_tests": ["contest"] + QT_TEST,
     # The live score windows beside the real QSO entry window.
     "contest/live_tests": ["contest", "qso", "qso/entry/tests"],
