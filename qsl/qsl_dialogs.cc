@@ -87,15 +87,23 @@ void QSLSELECTBLANKO::OKPB() {
   endDialog(gui::IDOK);
 }
 
-std::int64_t QSLSELECTBLANKO::dispatch(const gui::Message& m) {
-  // Enter in the count acts like "&OK".
+BLANKOSLE::BLANKOSLE(gui::Window* owner, int id) : gui::SingleLineEdit(owner, id) {}
+
+xbase::Symbol BLANKOSLE::className() const {
+  static const Symbol name("BLANKOSLE");
+  return name;
+}
+
+std::int64_t BLANKOSLE::dispatch(const gui::Message& m) {
   if (m.msg == gui::WM_KEYDOWN && m.wParam == gui::VK_RETURN) {
-    if (gui::Window* edit = control("QSLBLANKOSLE"); edit && edit->hasFocus()) {
-      OKPB();
-      return 0;
-    }
+    // The dialog's controls may lie on a surface of it: the first owner with "&OK" takes Enter.
+    for (gui::Window* w = owner(); w; w = w->owner())
+      if (xbase::hasMethod(*w, Symbol("OKPB"))) {
+        xbase::send(*w, Symbol("OKPB"));
+        return 0;
+      }
   }
-  return QSLSELECTBLANKO_VO::dispatch(m);
+  return gui::SingleLineEdit::dispatch(m);
 }
 
 void defineQslDialogs() {
@@ -105,6 +113,9 @@ void defineQslDialogs() {
       .inherits("QSL_MARKQSO_VO")
       .factory([](gui::Window* owner) { return gui::create<QSL_MARKQSO>(owner).get(); })
       .method("OKPB", &QSL_MARKQSO::OKPB);
+  xbase::defineClass<BLANKOSLE>("BLANKOSLE")
+      .inherits("SINGLELINEEDIT")
+      .factory([](gui::Window* owner, int id) { return gui::create<BLANKOSLE>(owner, id).get(); });
   xbase::defineClass<QSLSELECTBLANKO_VO>("QSLSELECTBLANKO_VO").inherits("DLGWINDOW");
   xbase::defineClass<QSLSELECTBLANKO>("QSLSELECTBLANKO")
       .inherits("QSLSELECTBLANKO_VO")
