@@ -141,6 +141,16 @@ class EntryCase(ProgramCase):
         self.click_field(run, "QSO_NAME_VAR")
         self.display.type(name)
 
+    def two_qsos_in_the_incoming_window(self, run):
+        """DL1ABC and K1ABC logged, then the incoming-QSL window opened from the menu."""
+        self.open_entry_by_keyboard(run)
+        for call, freq, name in (("DL1ABC", "14.195", "Hans"), ("K1ABC", "7.025", "John")):
+            self.type_qso(run, call, freq, "SSB", "59", "57", name)
+            self.display.key("F4")
+            self.saved(run)
+        run.click_on(run.wait_menu("QSL Management"))
+        run.click_on(run.wait_menu("Incoming QSLs"))
+
 
 class LogQsos(EntryCase):
     def test_three_qsos_by_keyboard_and_mouse_then_previous_qsos_after_a_restart(self):
@@ -720,14 +730,7 @@ class CallbookWindow(ProgramCase):
 class BookIncomingQsl(EntryCase):
     def test_a_card_found_by_its_callsign_is_booked_received_and_sent(self):
         run = self.started()
-        self.open_entry_by_keyboard(run)
-        for call, freq, name in (("DL1ABC", "14.195", "Hans"), ("K1ABC", "7.025", "John")):
-            self.type_qso(run, call, freq, "SSB", "59", "57", name)
-            self.display.key("F4")
-            self.saved(run)
-
-        run.click_on(run.wait_menu("QSL Management"))
-        run.click_on(run.wait_menu("Incoming QSLs"))
+        self.two_qsos_in_the_incoming_window(run)
         window = run.wait_window("QSL_EINGANG")
         self.assertIn("Marked QSOs: 0", window["text"])
         # The search box, by its key, follows the typed callsign.
@@ -767,14 +770,7 @@ class BookIncomingQsl(EntryCase):
 class ExportOutgoingQsls(EntryCase):
     def test_the_cards_to_send_are_exported_and_booked_as_sent(self):
         run = self.started()
-        self.open_entry_by_keyboard(run)
-        for call, freq, name in (("DL1ABC", "14.195", "Hans"), ("K1ABC", "7.025", "John")):
-            self.type_qso(run, call, freq, "SSB", "59", "57", name)
-            self.display.key("F4")
-            self.saved(run)
-
-        run.click_on(run.wait_menu("QSL Management"))
-        run.click_on(run.wait_menu("Incoming QSLs"))
+        self.two_qsos_in_the_incoming_window(run)
         run.wait_window("QSL_EINGANG")
         run.wait_focus("QSLEINGANGBROWSER")
         # Both cards to send, one after the other in the grid.
