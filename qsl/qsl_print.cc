@@ -230,25 +230,29 @@ void QslWindow::markStep(const std::string* type) {
                : selectionCondition(QslSelection::kMarked, log->area());
       const int gqsl = log->fieldPos("GQSL");
       const int sqsl = log->fieldPos("SQSL");
+      std::uint32_t unmarked = 0;
       passOverView(
           [&](table::WorkArea& area) {
             table::replaceFor(
                 area,
                 [&](table::WorkArea& a) {
+                  if (a.fieldGetRaw(sqsl) == "M") ++unmarked;
                   a.fieldPutRaw(gqsl, sent);
                   a.fieldPutRaw(sqsl, " ");
                 },
                 condition);
           },
           true, savedPosition_);
+      // The booked QSOs lose their marks: the count follows without another pass over the log.
+      marked_ = marked_ > unmarked ? marked_ - unmarked : 0;
+      writeCaption();
     } else if (QSLRETURN == 2 && selection_) {
       bookUpToCallsign(*selection_);
+      // Booked QSOs keep their marks but leave the to-send view, and its count with them.
+      if (!showsAllQsos() && !MARKRETURN) recountMarks();
     }
   }
-  if (MARKRETURN)
-    QSLUNSELECTQSO();
-  else
-    recountMarks();
+  if (MARKRETURN) QSLUNSELECTQSO();
 }
 
 void QslWindow::recountMarks() {

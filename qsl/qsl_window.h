@@ -202,7 +202,8 @@ class QslWindow : public framework::DTAWINDOW {
                  const std::string& source, table::DbServer& table, bool indexed);
   void markStep(const std::string* type);
   void closeSelection();
-  // The marks of the view counted anew into the caption.
+  // The marks of the view counted anew into the caption (the mark step keeps the count and the
+  // caption true).
   void recountMarks();
   // Runs `pass` over the log server's area with notifications suspended: in record order unless
   // the view's order is what makes the view. The order and record come back; with `changed` the

@@ -98,15 +98,16 @@ TEST_F(PrintRoadTest, TheMarkStepByAnswerAndType) {
     bool unmark;
     std::vector<std::string> gqsl;
     std::string sqsl2;
+    std::uint32_t marks;  // the view's marks afterwards, as the caption counts them
   };
   const Case cases[] = {
       // Only the type printed is booked; "S" as the language is not German.
-      {"_QSL_LIST_DIRECT", 0, false, {"J", "S", "J", "N", "J", "Y", "J", "A"}, ""},
-      {"_QSL_DRUCK_BURO", 0, false, {"S", "Y", "J", "N", "S", "Y", "J", "A"}, "M"},
+      {"_QSL_LIST_DIRECT", 0, false, {"J", "S", "J", "N", "J", "Y", "J", "A"}, "", 2},
+      {"_QSL_DRUCK_BURO", 0, false, {"S", "Y", "J", "N", "S", "Y", "J", "A"}, "M", 3},
       // Marked: every marked QSO whatever its card.
-      {"_QSL_LIST_MARKED", 0, false, {"J", "S", "J", "S", "J", "Y", "J", "S"}, ""},
-      {"_QSL_DRUCK_ALL", 1, true, {"J", "Y", "J", "N", "J", "Y", "J", "A"}, ""},
-      {"_QSL_DRUCK_ALL", -1, false, {"J", "Y", "J", "N", "J", "Y", "J", "A"}, "M"},
+      {"_QSL_LIST_MARKED", 0, false, {"J", "S", "J", "S", "J", "Y", "J", "S"}, "", 0},
+      {"_QSL_DRUCK_ALL", 1, true, {"J", "Y", "J", "N", "J", "Y", "J", "A"}, "", 0},
+      {"_QSL_DRUCK_ALL", -1, false, {"J", "Y", "J", "N", "J", "Y", "J", "A"}, "M", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.answer));
@@ -122,6 +123,7 @@ TEST_F(PrintRoadTest, TheMarkStepByAnswerAndType) {
     EXPECT_TRUE(driver.expectationsMet());
     EXPECT_EQ(gqsl(), c.gqsl);
     EXPECT_EQ(stored(2, "SQSL"), c.sqsl2);
+    EXPECT_EQ(w->GETMARKEDQSO(), c.marks);
     driver.run([&] { w->close(); });
   }
 }
@@ -138,6 +140,21 @@ TEST_F(PrintRoadTest, AnswerTwoBooksUpToTheCallsignInPrintOrder) {
   // Print order: DL1ABC, EA8/DL1ABC, DL1XYZ, then EA8XX and K1ZZ, which stay.
   EXPECT_EQ(gqsl(), (std::vector<std::string>{"J", "S", "S", "N", "S", "Y", "J", "A"}));
   EXPECT_EQ(stored(2, "SQSL"), "M");
+}
+
+TEST_F(PrintRoadTest, InTheToSendViewAQsoBookedUpToACallsignTakesItsMarkOutOfTheCount) {
+  QslWindow* w = open("_QSLSELECTOUTQSL");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->GETMARKEDQSO(), 1u);
+  driver.expectFileDialog({kList});
+  std::string text;
+  readPreview(&text);
+  answerMark(2, false, "DL1XYZ");
+  run(*w, "_QSL_LIST_ALL");
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(stored(2, "GQSL"), "S");
+  EXPECT_EQ(stored(2, "SQSL"), "M");
+  EXPECT_EQ(w->GETMARKEDQSO(), 0u);
 }
 
 TEST_F(PrintRoadTest, AReportThatCannotBeOpenedBooksNothingAndNoQsoAsksNothing) {
