@@ -128,33 +128,27 @@ TEST_F(PrintRoadTest, TheMarkStepByAnswerAndType) {
   }
 }
 
-TEST_F(PrintRoadTest, AnswerTwoBooksUpToTheCallsignInPrintOrder) {
-  QslWindow* w = open("_QSLEINGANG");
-  ASSERT_TRUE(w);
-  driver.expectFileDialog({kList});
-  std::string text;
-  readPreview(&text);
-  answerMark(2, false, "DL1XYZ");
-  run(*w, "_QSL_LIST_ALL");
-  EXPECT_TRUE(driver.expectationsMet());
-  // Print order: DL1ABC, EA8/DL1ABC, DL1XYZ, then EA8XX and K1ZZ, which stay.
-  EXPECT_EQ(gqsl(), (std::vector<std::string>{"J", "S", "S", "N", "S", "Y", "J", "A"}));
-  EXPECT_EQ(stored(2, "SQSL"), "M");
-}
-
-TEST_F(PrintRoadTest, InTheToSendViewAQsoBookedUpToACallsignTakesItsMarkOutOfTheCount) {
-  QslWindow* w = open("_QSLSELECTOUTQSL");
-  ASSERT_TRUE(w);
-  EXPECT_EQ(w->GETMARKEDQSO(), 1u);
-  driver.expectFileDialog({kList});
-  std::string text;
-  readPreview(&text);
-  answerMark(2, false, "DL1XYZ");
-  run(*w, "_QSL_LIST_ALL");
-  EXPECT_TRUE(driver.expectationsMet());
-  EXPECT_EQ(stored(2, "GQSL"), "S");
-  EXPECT_EQ(stored(2, "SQSL"), "M");
-  EXPECT_EQ(w->GETMARKEDQSO(), 0u);
+TEST_F(PrintRoadTest, AnswerTwoBooksUpToTheCallsignInPrintOrderInEitherWindow) {
+  // The marks counted afterwards: the to-send view loses the booked QSO's mark with the QSO.
+  const std::pair<const char*, std::uint32_t> views[] = {{"_QSLEINGANG", 3},
+                                                         {"_QSLSELECTOUTQSL", 0}};
+  for (const auto& [view, marks] : views) {
+    SCOPED_TRACE(view);
+    resetLog();
+    QslWindow* w = open(view);
+    ASSERT_TRUE(w);
+    driver.expectFileDialog({kList});
+    std::string text;
+    readPreview(&text);
+    answerMark(2, false, "DL1XYZ");
+    run(*w, "_QSL_LIST_ALL");
+    EXPECT_TRUE(driver.expectationsMet());
+    // Print order: DL1ABC, EA8/DL1ABC, DL1XYZ, then EA8XX and K1ZZ, which stay.
+    EXPECT_EQ(gqsl(), (std::vector<std::string>{"J", "S", "S", "N", "S", "Y", "J", "A"}));
+    EXPECT_EQ(stored(2, "SQSL"), "M");
+    EXPECT_EQ(w->GETMARKEDQSO(), marks);
+    driver.run([&] { w->close(); });
+  }
 }
 
 TEST_F(PrintRoadTest, AReportThatCannotBeOpenedBooksNothingAndNoQsoAsksNothing) {
