@@ -51,6 +51,8 @@ FEATURES = ["qso", "log", "awards", "qsl", "station", "cluster", "import", "cont
 PUBLIC_HEADERS = {
     "awards/award_modes.h",
     "import/adif_writer.h",
+    # The labels of several QSOs, for the search result editor's label print.
+    "qsl/label_fold.h",
 }
 
 QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]
