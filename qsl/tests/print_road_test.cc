@@ -27,6 +27,26 @@ using testing::PrintRoadTest;
 using xbase::Symbol;
 using xbase::Value;
 
+TEST_F(PrintRoadTest, BothWindowsOfferTheCommandsByName) {
+  for (const char* view : {"_QSLEINGANG", "_QSLSELECTALL"}) {
+    SCOPED_TRACE(view);
+    QslWindow* w = open(view);
+    ASSERT_TRUE(w);
+    for (const char* family : {"_QSL_DRUCK_", "_QSL_LIST_", "_QSL_MULTI_DRUCK_"})
+      for (const char* kind : {"ALL", "MARKED", "BURO", "DIRECT", "ELECTRONIC"})
+        EXPECT_TRUE(xbase::hasMethod(*w, Symbol(std::string(family) + kind))) << family << kind;
+    for (const char* name :
+         {"_QSL_ADIF_ALL", "_QSL_ADIF_MARKED", "_QSL_DRUCK_BLANKO", "_QSL_MULTI_DRUCK_BLANKO",
+          "COPYQSLFORPRINT", "_INDEX_DBF", "MARKPRINTED", "MARKPRINTEDALL", "SETLOTW2U"})
+      EXPECT_TRUE(xbase::hasMethod(*w, Symbol(name))) << name;
+    for (const char* name : {"QSOPERLABEL", "BLANKOQSLLABEL", "MARKRETURN"})
+      EXPECT_TRUE(xbase::hasAssign(*w, Symbol(name))) << name;
+    driver.run([&] { w->close(); });
+  }
+  for (const char* name : {"QSLSELECTMULTILINE", "QSLSELECTBLANKO", "BLANKOSLE", "QSL_MARKQSO"})
+    EXPECT_TRUE(xbase::isClassName(Symbol(name))) << name;
+}
+
 TEST_F(PrintRoadTest, EachCommandSelectsItsQsosFromEitherView) {
   struct Case {
     const char* view;
@@ -99,6 +119,7 @@ TEST_F(PrintRoadTest, TheMarkStepByAnswerAndType) {
     std::vector<std::string> gqsl;
     std::string sqsl2;
     std::uint32_t marks;  // the view's marks afterwards, as the caption counts them
+    const char* view = "_QSLSELECTALL";
   };
   const Case cases[] = {
       // Only the type printed is booked; "S" as the language is not German.
@@ -107,12 +128,14 @@ TEST_F(PrintRoadTest, TheMarkStepByAnswerAndType) {
       // Marked: every marked QSO whatever its card.
       {"_QSL_LIST_MARKED", 0, false, {"J", "S", "J", "S", "J", "Y", "J", "S"}, "", 0},
       {"_QSL_DRUCK_ALL", 1, true, {"J", "Y", "J", "N", "J", "Y", "J", "A"}, "", 0},
+      // The incoming window unmarks when asked as well.
+      {"_QSL_DRUCK_ALL", 1, true, {"J", "Y", "J", "N", "J", "Y", "J", "A"}, "", 0, "_QSLEINGANG"},
       {"_QSL_DRUCK_ALL", -1, false, {"J", "Y", "J", "N", "J", "Y", "J", "A"}, "M", 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.answer));
+    SCOPED_TRACE(std::string(c.view) + " " + c.command + " " + std::to_string(c.answer));
     resetLog();
-    QslWindow* w = open("_QSLSELECTALL");
+    QslWindow* w = open(c.view);
     ASSERT_TRUE(w);
     w->MARKRETURN = true;  // an earlier dialog's tick does not count for this one
     driver.expectFileDialog({kList});
