@@ -5,6 +5,7 @@
 #include "qsl/layouts/qsl_windows_vo.h"
 #include "qsl/qsl_dialogs.h"
 #include "qsl/qsl_eingang.h"
+#include "qsl/qsl_multiline.h"
 #include "qsl/qsl_pages.h"
 #include "qsl/qsl_selectall.h"
 #include "qsl/qsl_statistik.h"
@@ -17,6 +18,7 @@ void registerQslClasses() {
   registerQslWindowLayouts();
   defineQslPages();
   defineQslDialogs();
+  defineMultiLineDialog();
   defineQslStatistik();
 
   xbase::defineClass<QSL_EINGANG_VO>("QSL_EINGANG_VO").inherits("DTAWINDOW");
@@ -49,16 +51,12 @@ void registerQslClasses() {
       .factory([](gui::Window* owner) { return gui::create<S>(owner).get(); })
       .access("OUTOFALLQSO", [](S& w) { return w.OUTOFALLQSO; })
       .assign("OUTOFALLQSO", [](S& w, Value on) { w.OUTOFALLQSO = on.isLogic() && on.asLogic(); })
-      .access("MARKRETURN", [](S& w) { return w.MARKRETURN; })
-      .assign("MARKRETURN", [](S& w, Value on) { w.MARKRETURN = on.isLogic() && on.asLogic(); })
       .access("GQSLBAG", [](S& w) { return w.GQSLBAG; })
       .assign("GQSLBAG", [](S& w, Value bag) { w.GQSLBAG = bag.asString(); })
-      .method("UPDATEGQSL",
-              [](S& w, Value sortTable, Value allQsos) {
-                if (auto* t = sortTable.objectAs<table::DbServer>())
-                  w.UPDATEGQSL(*t, allQsos.isLogic() && allQsos.asLogic());
-              })
-      .method("SETLOTW2U", [](S& w, Value n) { w.SETLOTW2U(std::uint32_t(n.asNumber())); });
+      .method("UPDATEGQSL", [](S& w, Value sortTable, Value allQsos) {
+        if (auto* t = sortTable.objectAs<table::DbServer>())
+          w.UPDATEGQSL(*t, allQsos.isLogic() && allQsos.asLogic());
+      });
   defineQslWindowMembers(selectAll);
 }
 

@@ -3,7 +3,9 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
+#include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -72,20 +74,36 @@ xbase::Symbol QSLSELECTBLANKO::className() const {
 }
 
 void QSLSELECTBLANKO::OKPB() {
-  if (auto* edit = dynamic_cast<gui::Edit*>(control("QSLBLANKOSLE")))
-    tellOwner(owner(), "BLANKOQSLLABEL", Value(xbase::VAL(edit->currentText())));
+  auto* edit = dynamic_cast<gui::Edit*>(control("QSLBLANKOSLE"));
+  const double count = edit ? xbase::VAL(edit->currentText()) : 0.0;
+  // Six digits can be typed; a count the window cannot hold is refused, not cut.
+  if (count > 65535) {
+    gui::messageBox(this, lang::pick("Höchstens 65535 Etiketten.", "At most 65535 labels."),
+                    lang::textOr(2055, "Select # of Cards"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    if (edit) edit->setFocus();
+    return;
+  }
+  tellOwner(owner(), "BLANKOQSLLABEL", Value(count));
   endDialog(gui::IDOK);
 }
 
-std::int64_t QSLSELECTBLANKO::dispatch(const gui::Message& m) {
-  // Enter in the count acts like "&OK".
+BLANKOSLE::BLANKOSLE(gui::Window* owner, int id) : gui::SingleLineEdit(owner, id) {}
+
+xbase::Symbol BLANKOSLE::className() const {
+  static const Symbol name("BLANKOSLE");
+  return name;
+}
+
+std::int64_t BLANKOSLE::dispatch(const gui::Message& m) {
   if (m.msg == gui::WM_KEYDOWN && m.wParam == gui::VK_RETURN) {
-    if (gui::Window* edit = control("QSLBLANKOSLE"); edit && edit->hasFocus()) {
-      OKPB();
-      return 0;
-    }
+    // The dialog's controls may lie on a surface of it: the first owner with "&OK" takes Enter.
+    for (gui::Window* w = owner(); w; w = w->owner())
+      if (xbase::hasMethod(*w, Symbol("OKPB"))) {
+        xbase::send(*w, Symbol("OKPB"));
+        return 0;
+      }
   }
-  return QSLSELECTBLANKO_VO::dispatch(m);
+  return gui::SingleLineEdit::dispatch(m);
 }
 
 void defineQslDialogs() {
@@ -95,6 +113,9 @@ void defineQslDialogs() {
       .inherits("QSL_MARKQSO_VO")
       .factory([](gui::Window* owner) { return gui::create<QSL_MARKQSO>(owner).get(); })
       .method("OKPB", &QSL_MARKQSO::OKPB);
+  xbase::defineClass<BLANKOSLE>("BLANKOSLE")
+      .inherits("SINGLELINEEDIT")
+      .factory([](gui::Window* owner, int id) { return gui::create<BLANKOSLE>(owner, id).get(); });
   xbase::defineClass<QSLSELECTBLANKO_VO>("QSLSELECTBLANKO_VO").inherits("DLGWINDOW");
   xbase::defineClass<QSLSELECTBLANKO>("QSLSELECTBLANKO")
       .inherits("QSLSELECTBLANKO_VO")

@@ -5,6 +5,7 @@
 // and hands the owner BLANKOQSLLABEL. GUI thread only.
 #pragma once
 
+#include "platform/gui/edit.h"
 #include "qsl/layouts/qsl_dialogs_vo.h"
 
 namespace qsl {
@@ -23,7 +24,15 @@ class QSLSELECTBLANKO : public QSLSELECTBLANKO_VO {
   explicit QSLSELECTBLANKO(gui::Window* owner);
   xbase::Symbol className() const override;
 
+  // Refuses a count above 65535 with a message and stays open.
   void OKPB();
+};
+
+// BLANKOSLE: the count field of QSLSELECTBLANKO; Enter in it acts as the dialog's "&OK".
+class BLANKOSLE : public gui::SingleLineEdit {
+ public:
+  BLANKOSLE(gui::Window* owner, int id);
+  xbase::Symbol className() const override;
   std::int64_t dispatch(const gui::Message& m) override;
 };
 

@@ -63,6 +63,8 @@ class QSL_EINGANG : public QSL_EINGANG_VO {
   // Books the cards of the print run in `sortTable` as sent up to and including the first run of
   // QSLCALLSIGN; the log's order and position come back.
   void UPDATEGQSL(table::DbServer& sortTable);
+  void bookUpToCallsign(table::DbServer& selection) override { UPDATEGQSL(selection); }
+  bool exportsByManager() const override { return true; }
 
   void writeCaption() override;
   void recordNotice(int code) override;

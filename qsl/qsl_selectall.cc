@@ -111,22 +111,6 @@ void QSL_SELECTALL::UPDATEGQSL(table::DbServer& sortTable, bool allQsos) {
   log->notify(table::kNotifyFileChange);
 }
 
-void QSL_SELECTALL::SETLOTW2U(std::uint32_t recno) {
-  table::DbServer* log = server();
-  if (!log || !log->used()) return;
-  const std::uint32_t at = log->recNo();
-  log->suspendNotification();
-  if (log->goTo(recno) && log->recNo() == recno &&
-      std::uint32_t(log->fieldGet(Value("QSONBR")).asNumber()) == recno &&
-      xbase::TRIM(log->fieldGet(Value("LOTW_STATE")).asString()) != "C" && log->rlock(recno)) {
-    log->fieldPut(Value("LOTW_STATE"), Value("U"));
-    log->commit();
-    log->unlock(recno);
-  }
-  log->goTo(at);
-  log->resetNotification();
-}
-
 }  // namespace qsl
 
 namespace qsl {

@@ -25,17 +25,14 @@ class QSL_SELECTALL : public QSL_SELECTALL_VO {
 
   // TRUE: all QSOs; FALSE: the cards to send. Set once by the opening command.
   bool OUTOFALLQSO = true;
-  // The marking dialog's "Unmark all QSOs".
-  bool MARKRETURN = false;
   // The index file of the outgoing view, this window's own; removed when the window closes.
   std::string GQSLBAG;
 
   // Books the cards of the print run in `sortTable` as sent up to and including the first run of
   // QSLCALLSIGN; the view's order and the position come back.
   void UPDATEGQSL(table::DbServer& sortTable, bool allQsos);
-  // Marks the QSO of record `recno` as uploaded to LoTW unless LoTW confirmed it; only a record
-  // whose QSONBR is `recno` counts. The current QSO stays.
-  void SETLOTW2U(std::uint32_t recno);
+  bool showsAllQsos() const override { return OUTOFALLQSO; }
+  void bookUpToCallsign(table::DbServer& selection) override { UPDATEGQSL(selection, OUTOFALLQSO); }
 
   // The number of QSOs in the outgoing view.
   std::uint64_t viewCount();

@@ -195,23 +195,33 @@ void QslWindow::QSLUNSELECTQSO() {
   table::DbServer* s = server();
   const int mark = s && s->used() ? s->fieldPos("SQSL") : 0;
   if (mark != 0) {
-    const std::uint32_t at = s->recNo();
-    const Value order = s->orderInfo(table::DBOI_NAME);
-    s->suspendNotification();
-    // One raw pass: in record order unless the view's order is what makes the view.
-    const bool byRecord = !viewIsItsOrder();
-    if (byRecord) s->setOrder(Value(0.0));
-    table::replaceFor(
-        s->area(), [mark](table::WorkArea& a) { a.fieldPutRaw(mark, " "); },
-        [mark](table::WorkArea& a) { return a.fieldGetRaw(mark) == "M"; });
-    if (byRecord && order.isString() && !order.asString().empty()) s->setOrder(order);
-    s->commit();
-    s->goTo(at);
-    s->resetNotification();
-    s->notify(table::kNotifyFileChange);
+    passOverView(
+        [mark](table::WorkArea& area) {
+          table::replaceFor(
+              area, [mark](table::WorkArea& a) { a.fieldPutRaw(mark, " "); },
+              [mark](table::WorkArea& a) { return a.fieldGetRaw(mark) == "M"; });
+        },
+        true, s->recNo());
   }
   marked_ = 0;
   writeCaption();
+}
+
+void QslWindow::passOverView(const std::function<void(table::WorkArea&)>& pass, bool changed,
+                             std::uint32_t backTo) {
+  table::DbServer* s = server();
+  if (!s || !s->used()) return;
+  const std::uint32_t at = s->recNo();
+  const Value order = s->orderInfo(table::DBOI_NAME);
+  s->suspendNotification();
+  const bool byRecord = !viewIsItsOrder();
+  if (byRecord) s->setOrder(Value(0.0));
+  pass(s->area());
+  if (byRecord && order.isString() && !order.asString().empty()) s->setOrder(order);
+  if (changed) s->commit();
+  s->goTo(changed ? backTo : at);
+  s->resetNotification();
+  if (changed) s->notify(table::kNotifyFileChange);
 }
 
 void QslWindow::SAVEBROWSERSETTINGS() {

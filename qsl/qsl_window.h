@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ class BRWBBROWSER;
 }
 
 namespace qsl {
+
+// Which QSOs of the window's view a print or export command takes: to send (GQSL "J"/"Y"),
+// marked (SQSL "M"), or to send by one QSLTYPE (bureau " ", direct "D", electronic "E").
+enum class QslSelection { kToSend, kMarked, kBureau, kDirect, kElectronic };
+enum class QslReport { kLabels, kList };
 
 class QslWindow : public framework::DTAWINDOW {
  public:
@@ -68,9 +74,10 @@ class QslWindow : public framework::DTAWINDOW {
   // A notice of the window's log server, after the controls followed it (NOTIFY).
   virtual void recordNotice(int /*code*/) {}
 
-  // The marking dialog's answers.
+  // The marking dialog's answers; MARKRETURN is its "Unmark all QSOs".
   std::string QSLCALLSIGN;
   int QSLRETURN = 99;
+  bool MARKRETURN = false;
   // The blank-label dialog's count and the QSOs per label of the multi-QSO labels.
   std::uint16_t BLANKOQSLLABEL = 0;
   std::uint16_t QSOPERLABEL = 0;
@@ -113,6 +120,42 @@ class QslWindow : public framework::DTAWINDOW {
   // work table's QSO date; it stays on that record.
   bool DBL_DXCC(table::DbServer& work, const std::string& reference);
 
+  // The print and export commands (qsl_print.cc, qsl_multi_print.cc). Each copies its selection
+  // of the view into a work table of the program folder, orders it by route DXCC and callsign,
+  // runs the chosen report or the export dialog and then the mark step; the log server ends on
+  // the record it stood on. A work table that cannot be opened exclusively is reported and the
+  // command stops before the selection.
+  void printSelection(QslSelection selection, QslReport report);
+  void printMultiLabels(QslSelection selection);
+  // Folds the open selection into qslMulti.dbf, QSOPERLABEL QSOs a label, prints the labels and
+  // runs the mark step of `type` ("A", " ", "D", "E"; the marked command's own step when the
+  // running command is the marked one).
+  void COPYQSLFORPRINT(const std::string& type);
+  // Blank labels: BLANKOQSLLABEL empty records of qsl_sort.dbf (`multi`: of qslMulti.dbf).
+  void printBlankLabels(bool multi);
+  void exportSelection(QslSelection selection);
+  // The export dialog's request to order the open selection anew, by the manager's country when
+  // `byManager`, else by the QSO's own.
+  void _INDEX_DBF(bool byManager);
+  // Marks the QSO of record `recno` as uploaded to LoTW unless LoTW confirmed it; only a record
+  // whose QSONBR is `recno` counts. The current QSO stays.
+  void SETLOTW2U(std::uint32_t recno);
+
+  // The mark step: asks QSL_MARKQSO which printed cards went out and books them as sent.
+  // MARKPRINTED books every marked QSO of the view; MARKPRINTEDALL every QSO to send of the
+  // view, of `type`'s QSLTYPE when it is " ", "D" or "E". Then unmarks all when asked and counts
+  // the marks anew.
+  void MARKPRINTED();
+  void MARKPRINTEDALL(const std::string& type);
+  // Whether the export dialog starts with "QSL Manager" ticked (the incoming window's choice).
+  virtual bool exportsByManager() const { return false; }
+  // Whether the window shows every QSO (the outgoing window's to-send view says no).
+  virtual bool showsAllQsos() const { return true; }
+  // Answer 2 of the mark step: books the open selection up to the typed callsign.
+  virtual void bookUpToCallsign(table::DbServer& selection) = 0;
+  // The open selection table of the running command; null between commands.
+  table::DbServer* selectionTable() const { return selection_.get(); }
+
   // Writes `letter` into `field` of the current QSO through the window's server, nothing else.
   void putField(const char* field, const std::string& letter);
   std::string fieldText(const char* field) const;
@@ -144,7 +187,72 @@ class QslWindow : public framework::DTAWINDOW {
   xbase::Value counties_;  // the SHOWUSCOUNTIES picker opened here
   int clientId_ = 0;       // the window's registration with its log server
   bool closed_ = false;
+
+ private:
+  // Opens `file` of the program folder as the selection table, empty; false (reported) when it
+  // cannot be had exclusively.
+  bool openSelection(const std::string& file);
+  // Copies the QSOs of the view that meet `selection`; the log server comes back to its record.
+  void copySelection(QslSelection selection);
+  // Route DXCC and the order _sqsl_ on the open selection.
+  void orderSelection(bool byManager);
+  // The file dialog on `folder` and `mask`, then the report over `source`; true when a report
+  // was chosen and opened (then the mark step may follow).
+  bool runReport(const std::string& folder, const std::string& mask, const std::string& caption,
+                 const std::string& source, table::DbServer& table, bool indexed);
+  void markStep(const std::string* type);
+  void closeSelection();
+  // The marks of the view counted anew into the caption (the mark step keeps the count and the
+  // caption true).
+  void recountMarks();
+  // Runs `pass` over the log server's area with notifications suspended: in record order unless
+  // the view's order is what makes the view. The order and record come back; with `changed` the
+  // clients hear that the whole file changed and the server returns to `backTo`.
+  void passOverView(const std::function<void(table::WorkArea&)>& pass, bool changed,
+                    std::uint32_t backTo);
+
+  std::unique_ptr<table::DbServer> selection_;    // qsl_sort.dbf or qsl_adif.dbf
+  std::unique_ptr<table::DbServer> multiLabels_;  // qslMulti.dbf
+  std::uint32_t savedPosition_ = 0;
+  bool printAll_ = false;
 };
+
+// The print, export and mark commands of both windows, by name.
+template <class W>
+void defineQslPrintCommands(xbase::ClassDef<W>& def) {
+  using xbase::Value;
+  using S = QslSelection;
+  struct Command {
+    const char* name;
+    S selection;
+  };
+  static constexpr Command kBySelection[] = {
+      {"ALL", S::kToSend},    {"MARKED", S::kMarked},         {"BURO", S::kBureau},
+      {"DIRECT", S::kDirect}, {"ELECTRONIC", S::kElectronic},
+  };
+  for (const Command& c : kBySelection) {
+    const S s = c.selection;
+    def.method(std::string("_QSL_DRUCK_") + c.name,
+               [s](W& w) { w.printSelection(s, QslReport::kLabels); })
+        .method(std::string("_QSL_LIST_") + c.name,
+                [s](W& w) { w.printSelection(s, QslReport::kList); })
+        .method(std::string("_QSL_MULTI_DRUCK_") + c.name, [s](W& w) { w.printMultiLabels(s); });
+  }
+  def.method("_QSL_ADIF_ALL", [](W& w) { w.exportSelection(S::kToSend); })
+      .method("_QSL_ADIF_MARKED", [](W& w) { w.exportSelection(S::kMarked); })
+      .method("_QSL_DRUCK_BLANKO", [](W& w) { w.printBlankLabels(false); })
+      .method("_QSL_MULTI_DRUCK_BLANKO", [](W& w) { w.printBlankLabels(true); })
+      .method("COPYQSLFORPRINT", [](W& w, Value type) { w.COPYQSLFORPRINT(type.asString()); })
+      .method(
+          "_INDEX_DBF",
+          [](W& w, Value byManager) { w._INDEX_DBF(byManager.isLogic() && byManager.asLogic()); })
+      .method("SETLOTW2U", [](W& w, Value n) { w.SETLOTW2U(std::uint32_t(n.asNumber())); })
+      .method("MARKPRINTED", [](W& w, Value) { w.MARKPRINTED(); })
+      // The outgoing window's form takes its view first; its view is its own all the same.
+      .method("MARKPRINTEDALL", [](W& w, Value a, Value b) {
+        w.MARKPRINTEDALL(a.isString() ? a.asString() : b.isString() ? b.asString() : "A");
+      });
+}
 
 // The members every QSL window class offers by name.
 template <class W>
@@ -157,6 +265,8 @@ void defineQslWindowMembers(xbase::ClassDef<W>& def) {
       .method("SETMARKEDQSO", [](W& w, Value n) { w.SETMARKEDQSO(std::uint32_t(n.asNumber())); })
       .access("QSLCALLSIGN", [](W& w) { return w.QSLCALLSIGN; })
       .assign("QSLCALLSIGN", [](W& w, Value v) { w.QSLCALLSIGN = v.asString(); })
+      .access("MARKRETURN", [](W& w) { return w.MARKRETURN; })
+      .assign("MARKRETURN", [](W& w, Value on) { w.MARKRETURN = on.isLogic() && on.asLogic(); })
       .access("QSLRETURN", [](W& w) { return double(w.QSLRETURN); })
       .assign("QSLRETURN", [](W& w, Value v) { w.QSLRETURN = int(v.asNumber()); })
       .access("BLANKOQSLLABEL", [](W& w) { return double(w.BLANKOQSLLABEL); })
@@ -213,6 +323,7 @@ void defineQslWindowMembers(xbase::ClassDef<W>& def) {
                 return t ? w.DBL_DXCC(*t, reference.asString()) : false;
               })
       .method("QUERYCLOSE", [](W& w) { return w.queryClose(); });
+  defineQslPrintCommands(def);
 }
 
 }  // namespace qsl

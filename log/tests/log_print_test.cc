@@ -17,7 +17,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
-#include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/pdf_driver.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -40,27 +40,8 @@ using gui::test::Driver;
 using xbase::Date;
 using xbase::Symbol;
 
-// The test driver, with the desktop back end's PDF writer.
-class PdfDriver : public Driver {
- public:
-  explicit PdfDriver(gui::Host& screen) : screen_(screen) {}
-  bool writePdf(const std::string& path, const gui::PageJob& job) override {
-    return screen_.writePdf(path, job);
-  }
-
- private:
-  gui::Host& screen_;
-};
-
-struct OffscreenScreen {
-  OffscreenScreen() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    screen = std::make_unique<gui::qt::Screen>(argc, argv);
-  }
-  int argc = 1;
-  char* argv[1] = {nullptr};
-  std::unique_ptr<gui::qt::Screen> screen;
-};
+using gui::qt::testing::OffscreenScreen;
+using PdfDriver = gui::qt::testing::PdfDriver<gui::test::Driver>;
 
 constexpr const char* kVariablesForm = R"(report title="Variables"
 source name=Vel_Srch

@@ -141,6 +141,16 @@ class EntryCase(ProgramCase):
         self.click_field(run, "QSO_NAME_VAR")
         self.display.type(name)
 
+    def two_qsos_in_the_incoming_window(self, run):
+        """DL1ABC and K1ABC logged, then the incoming-QSL window opened from the menu."""
+        self.open_entry_by_keyboard(run)
+        for call, freq, name in (("DL1ABC", "14.195", "Hans"), ("K1ABC", "7.025", "John")):
+            self.type_qso(run, call, freq, "SSB", "59", "57", name)
+            self.display.key("F4")
+            self.saved(run)
+        run.click_on(run.wait_menu("QSL Management"))
+        run.click_on(run.wait_menu("Incoming QSLs"))
+
 
 class LogQsos(EntryCase):
     def test_three_qsos_by_keyboard_and_mouse_then_previous_qsos_after_a_restart(self):
@@ -887,14 +897,7 @@ class CallbookWindow(ProgramCase):
 class BookIncomingQsl(EntryCase):
     def test_a_card_found_by_its_callsign_is_booked_received_and_sent(self):
         run = self.started()
-        self.open_entry_by_keyboard(run)
-        for call, freq, name in (("DL1ABC", "14.195", "Hans"), ("K1ABC", "7.025", "John")):
-            self.type_qso(run, call, freq, "SSB", "59", "57", name)
-            self.display.key("F4")
-            self.saved(run)
-
-        run.click_on(run.wait_menu("QSL Management"))
-        run.click_on(run.wait_menu("Incoming QSLs"))
+        self.two_qsos_in_the_incoming_window(run)
         window = run.wait_window("QSL_EINGANG")
         self.assertIn("Marked QSOs: 0", window["text"])
         # The search box, by its key, follows the typed callsign.
@@ -929,6 +932,43 @@ class BookIncomingQsl(EntryCase):
         self.assertEqual("S", cards["K1ABC"][1])
         self.assertNotIn("R", cards["DL1ABC"][0])
         self.assertNotIn("S", cards["DL1ABC"][1])
+
+
+class ExportOutgoingQsls(EntryCase):
+    def test_the_cards_to_send_are_exported_and_booked_as_sent(self):
+        run = self.started()
+        self.two_qsos_in_the_incoming_window(run)
+        run.wait_window("QSL_EINGANG")
+        run.wait_focus("QSLEINGANGBROWSER")
+        # Both cards to send, one after the other in the grid.
+        for step in ("", "Down"):
+            if step:
+                self.display.key(step)
+            run.click_on(run.wait_window(name="QSLOUTSENDRB"))
+            run.wait_for("the card to send", lambda ls: (b := run.window(
+                name="QSLOUTSENDRB", lines=ls)) and b.get("checked"))
+            run.click_on(run.wait_window(name="QSLEINGANGBROWSER"))
+            run.wait_focus("QSLEINGANGBROWSER")
+        run.click_on(run.wait_menu("Data Export"))
+        run.click_on(run.wait_menu("All outgoing QSLs"))
+        run.wait_window("EDIT_MARK")
+        run.click_on(run.wait_window(name="LE_MARK_DB_RB"))
+        run.click_on(run.wait_window(name="LE_MARK_START_PB"))
+        # The mark step follows: all cards went out.
+        run.wait_window("QSL_MARKQSO")
+        run.click_on(run.wait_window(name="OKPB"))
+        run.wait_gone("the mark dialog", lambda ls: run.window("QSL_MARKQSO", lines=ls))
+        child = run.window("QSL_EINGANG")
+        self.display.click(child["x"] + child["w"] - 12, child["y"] - 11)
+        run.wait_gone("the incoming-QSL window", lambda ls: run.window("QSL_EINGANG", lines=ls))
+        self.exit_program(run)
+
+        export = find_file(self.folder, "QSLDATA.DBF")
+        self.assertTrue(export, "QSLDATA.DBF was not written")
+        exported = [r["CALLSIGN"].strip() for r in dbfread.DBF(export, encoding="cp1252")]
+        self.assertEqual(["DL1ABC", "K1ABC"], exported)
+        cards = {r["CALLSIGN"].strip(): r["GQSL"].strip() for r in log_records(self.folder)}
+        self.assertEqual({"DL1ABC": "S", "K1ABC": "S"}, cards)
 
 
 class StubCluster:

@@ -29,6 +29,7 @@ class PreviewWindow : public gui::DialogWindow {
   xbase::Symbol className() const override;
 
   int pageCount() const { return static_cast<int>(doc_.pages.size()); }
+  const Document& document() const { return doc_; }
   int currentPage() const { return page_; }  // 0-based
   void showPage(int index);                  // clamped to the pages
 

@@ -5,6 +5,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/os/paths.h"
 #include "platform/report/form_reader.h"
+#include "platform/report/language.h"
 #include "platform/report/layout.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/preview_window.h"
@@ -118,10 +119,17 @@ std::optional<Document> RpReport::layOutPages(int maxPages) {
 
 bool RpReport::Print(const std::string& title, const std::string& printFile,
                      const std::string& caption, const std::string& message) {
-  PrintProgressGuard progress(owner_, caption, message);
-  last_ = layOutPages();
-  if (!last_) return false;
-  return printDocument(*last_, title, pdfPathFor(printFile), pageProgress(progress.window()));
+  std::string reason;
+  bool done = false;
+  {
+    PrintProgressGuard progress(owner_, caption, message);
+    last_ = layOutPages();
+    done = last_ && printDocument(*last_, title, pdfPathFor(printFile),
+                                  pageProgress(progress.window()), &reason);
+  }
+  // An invalid report is the caller's to tell; a valid one that did not print says why here.
+  if (!done && valid_) reportPrintFailure(owner_, last_ ? reason : layoutFailure());
+  return done;
 }
 
 bool RpReport::PrintPreview(const std::string& title, const std::string& printFile,
@@ -131,22 +139,43 @@ bool RpReport::PrintPreview(const std::string& title, const std::string& printFi
     PrintProgressGuard progress(owner_, caption, message);
     last_ = layOutPages();
   }
-  if (!last_) return false;
+  if (!last_) {
+    if (valid_) reportPrintFailure(owner_, layoutFailure());
+    return false;
+  }
   PreviewOutput output;
   output.pdfPath = pdfPathFor(printFile);
   // The preview prints the pages it shows; the progress window stands over the preview.
   output.print = [this, title, caption, message, path = output.pdfPath] {
-    PrintProgressGuard progress(gui::activeWindow(), caption, message);
-    return last_ && printDocument(*last_, title, path, pageProgress(progress.window()));
+    std::string reason;
+    bool done = false;
+    {
+      PrintProgressGuard progress(gui::activeWindow(), caption, message);
+      done = last_ && printDocument(*last_, title, path, pageProgress(progress.window()), &reason);
+    }
+    if (!done) reportPrintFailure(gui::activeWindow(), reason);
+    return done;
   };
   output.exportPdf = [this, caption, message](const std::string& path) {
-    PrintProgressGuard progress(gui::activeWindow(), caption, message);
-    return last_ && writePdf(*last_, path, pageProgress(progress.window()));
+    std::string reason;
+    bool done = false;
+    {
+      PrintProgressGuard progress(gui::activeWindow(), caption, message);
+      done = last_ && writePdf(*last_, path, pageProgress(progress.window()), &reason);
+    }
+    if (!done) reportPrintFailure(gui::activeWindow(), reason);
+    return done;
   };
   auto preview = gui::create<PreviewWindow>(owner_, *last_, std::move(output));
   preview->setCaption(caption);
   preview->show(gui::SW_SHOWNORMAL);
   return true;
+}
+
+std::string RpReport::layoutFailure() const {
+  return reportText("The report could not be laid out; the error log tells why.",
+                    "Der Report konnte nicht aufbereitet werden; das Fehlerprotokoll nennt den "
+                    "Grund.");
 }
 
 void RpReport::Close() {

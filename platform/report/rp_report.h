@@ -49,11 +49,12 @@ class RpReport {
   // printer when the system has one, else as PDF under the print file's name (pdfPathFor). A
   // progress window with `caption` and `message` stands meanwhile. False when the layout fails
   // or the pages could not be printed or written (the headless model has no writer;
-  // lastDocument() holds the pages then).
+  // lastDocument() holds the pages then); a valid report tells the user why in a box.
   bool Print(const std::string& title, const std::string& printFile, const std::string& caption,
              const std::string& message);
   // Shows the pages in the modal preview, captioned `caption`, and returns when it is closed;
-  // printing from the preview does what Print does, with the same progress window.
+  // printing from the preview does what Print does, with the same progress window and the same
+  // box when it fails.
   bool PrintPreview(const std::string& title, const std::string& printFile,
                     const std::string& caption, const std::string& message, bool modal = true);
   void Close();
@@ -66,6 +67,7 @@ class RpReport {
 
  private:
   void fail(int line, const std::string& reason);
+  std::string layoutFailure() const;
 
   gui::Window* owner_;
   std::string file_;

@@ -175,14 +175,14 @@ TEST_F(IncomingWindowTest, TheRadioGroupsFollowTheQsoAndWriteOnClick) {
   EXPECT_TRUE(w->pageGrid()->hasFocus());
 }
 
-TEST_F(IncomingWindowTest, NavigationRunsAndACommandNotBuiltYetSaysSo) {
+TEST_F(IncomingWindowTest, NavigationAndAPrintCommandRunFromTheMenu) {
   QSL_EINGANG* w = open();
   ASSERT_TRUE(w);
   ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("GOBOTTOM")));
   EXPECT_EQ(at(*w, "CALLSIGN"), "OE5XX");
   ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("GOTOP")));
   EXPECT_EQ(at(*w, "CALLSIGN"), "DL1ABC");
-  driver.expectMessageBox({"VELMAR", "_QSL_DRUCK_BURO"});
+  driver.expectFileDialog({});
   ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("_QSL_DRUCK_BURO")));
   EXPECT_TRUE(driver.expectationsMet());
 }

@@ -81,7 +81,7 @@ TEST_F(MarkingTest, TheDialogHandsTheCallsignTheAnswerAndTheUnmarkChoiceOnOkOnly
   EXPECT_TRUE(driver.expectationsMet());
 }
 
-TEST_F(MarkingTest, TheBlankLabelCountTakesSixDigitsAndEnterActsLikeOk) {
+TEST_F(MarkingTest, TheBlankLabelCountTakesSixDigitsRefusesTooManyAndEnterActsLikeOk) {
   auto* w = open<QSL_SELECTALL>("_QSLSELECTALL");
   ASSERT_TRUE(w);
   driver.expectDialog(Symbol("QSLSELECTBLANKO"), [&](gui::DialogWindow& d) {
@@ -89,10 +89,16 @@ TEST_F(MarkingTest, TheBlankLabelCountTakesSixDigitsAndEnterActsLikeOk) {
     count->setFocus();
     driver.typeKeys("12a3456789");
     EXPECT_EQ(count->currentText(), "123456");
+    // More than the count holds is refused, not cut or wrapped; the dialog stays.
+    driver.expectMessageBox({lang::textOr(2055, "Select # of Cards")});
+    driver.pressKey(gui::VK_RETURN);
+    EXPECT_EQ(w->BLANKOQSLLABEL, 0);
+    count->setText("0012");
+    count->setFocus();
     driver.pressKey(gui::VK_RETURN);
   });
   driver.run([&] { gui::create<QSLSELECTBLANKO>(w)->show(gui::SW_SHOWNORMAL); });
-  EXPECT_EQ(w->BLANKOQSLLABEL, 65535);  // the most the count holds, not what wraps
+  EXPECT_EQ(w->BLANKOQSLLABEL, 12);  // leading zeros do not matter
   EXPECT_TRUE(driver.expectationsMet());
 }
 

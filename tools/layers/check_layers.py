@@ -52,6 +52,8 @@ PUBLIC_HEADERS = {
     "awards/award_modes.h",
     "import/adif_writer.h",
     "lookups/callbook_copy.h",
+    # The labels of several QSOs, for the search result editor's label print.
+    "qsl/label_fold.h",
 }
 
 QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]
@@ -88,6 +90,8 @@ LAYERS.update({
     "config/qt_tests": ["config"] + QT_TEST,
     "awards/qt_tests": ["awards", "browse/qt_tests"] + QT_TEST,
     "qsl/qt_tests": ["qsl", "browse/qt_tests"] + QT_TEST,
+    # The QSL export with the real export dialog of log/ and the ADIF reader of import/.
+    "qsl/export_tests": ["qsl", "qsl/tests", "log", "import", "platform/gui/test"],
     "contest/qt_tests": ["contest"] + QT_TEST,
     # The live score windows beside the real QSO entry window.
     "contest/live_tests": ["contest", "qso", "qso/entry/tests"],

@@ -6,6 +6,7 @@
 
 #include "data/award_tables.h"
 #include "data/member_registry.h"
+#include "data/qsl_work_tables.h"
 #include "data/ref_lists.h"
 #include "platform/os/paths.h"
 #include "platform/table/dbserver.h"
@@ -51,13 +52,16 @@ bool readTemplateRows(const std::string& path, std::vector<TemplateRow>* rows, s
 bool writeDesignTables(const std::string& folder, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  // The DIG member list and the member-list registry ship empty: their import and editors fill
-  // them, never create them.
+  // The DIG member list, the member-list registry and the QSL work tables ship empty: their
+  // import, editors and print runs fill them, never create them.
   return create(folder, "Dxcc5bnd.dbf", data::dxccMultiBandLayout(data::kFiveBands), error) &&
          create(folder, "Dxcc9bnd.dbf", data::dxccMultiBandLayout(data::kNineBands), error) &&
          create(folder, "dig_list.dbf", table::structureOf(data::digListDefinition()), error) &&
          create(folder, "MEMBRDAT.DBF", table::structureOf(data::memberRegistryDefinition()),
-                error);
+                error) &&
+         create(folder, "qsl_sort.dbf", data::qslSortLayout(), error) &&
+         create(folder, "qsl_adif.dbf", data::qslSortLayout(), error) &&
+         create(folder, "qslMulti.dbf", data::qslMultiLayout(), error);
 }
 
 bool writeAwardTemplates(const std::string& folder, const std::vector<TemplateRow>& rows,

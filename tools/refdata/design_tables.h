@@ -22,7 +22,8 @@ struct TemplateRow {
 // line). False with *error naming the line when one has fewer than three parts.
 bool readTemplateRows(const std::string& path, std::vector<TemplateRow>* rows, std::string* error);
 
-// Writes the two design tables and the empty DIG member list dig_list.dbf, without records, into
+// Writes the two design tables, the empty DIG member list dig_list.dbf and the empty QSL work
+// tables qsl_sort.dbf, qsl_adif.dbf and qslMulti.dbf, without records, into
 // `folder` (replacing them). False with *error when one cannot be written.
 bool writeDesignTables(const std::string& folder, std::string* error);
 

@@ -101,6 +101,30 @@ TEST_F(PrintOutputTest, ThePreviewPrintsAndExportsWhatItShows) {
   EXPECT_FALSE(pdfWritten());
 }
 
+// A print that fails says why, from Print and from the preview alike.
+class NoOutputDriver : public gui::test::Driver {
+ public:
+  bool writePdf(const std::string&, const gui::PageJob&) override { return false; }
+};
+
+TEST(PrintFailure, APrintThatFailsIsReportedWithItsReason) {
+  NoOutputDriver driver;
+  testing::ReportFixture fx;
+  RpReport report(nullptr, fx.form("log.rpt", testing::kLogbookForm), fx.folder.str(),
+                  {{"Vel_Srch", "log"}});
+  ASSERT_TRUE(report.IsValid()) << fx.errorLog();
+  const std::string pdf = fx.folder / "VELPRINT.PRN";
+  driver.expectMessageBox({"Printing failed", "VELPRINT.pdf could not be written"});
+  driver.run([&] { EXPECT_FALSE(report.Print("t", pdf, "c", "m")); });
+  driver.expectDialog(xbase::Symbol("RPPREVIEW"), [&](gui::DialogWindow& d) {
+    driver.expectMessageBox({"Printing failed", "VELPRINT.pdf could not be written"});
+    driver.chooseMenuPath(d, {"File", "Print"});
+    d.endDialog(gui::IDCANCEL);
+  });
+  driver.run([&] { report.PrintPreview("t", pdf, "c", "m", true); });
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 TEST_F(PrintOutputTest, ThePreviewZoomsAndMovesAPageLargerThanTheWindow) {
   ASSERT_TRUE(report.IsValid()) << errorLog();
   driver.expectDialog(xbase::Symbol("RPPREVIEW"), [&](gui::DialogWindow& d) {

@@ -1,0 +1,55 @@
+// Folding the ordered selection into labels: the first QSO in the log's fields, the further ones
+// in their slots, and the progress counting every QSO once.
+#include <gtest/gtest.h>
+
+#include "data/qsl_work_tables.h"
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
+#include "qsl/label_fold.h"
+
+namespace qsl {
+namespace {
+
+using xbase::Value;
+
+TEST(LabelFold, SlotsTakeTheFurtherQsosAndTheProgressEndsAtEveryQso) {
+  os::testing::ScratchFolder folder;
+  ASSERT_TRUE(table::createTable(folder / "sorted.dbf", data::qslSortLayout()));
+  ASSERT_TRUE(table::createTable(folder / "labels.dbf", data::qslMultiLayout()));
+  table::WorkArea sorted, labels;
+  sorted.use(folder / "sorted.dbf", {}, {.shared = false});
+  const char* rows[][4] = {{"A1A", "", "10:00", "first"},
+                           {"A1A", "P", "10:01", "second"},
+                           {"A1A", "", "10:02", "third"},
+                           {"A1A", "", "10:03", "fourth"},
+                           {"B1B", "", "10:04", "fifth"}};
+  for (const auto& r : rows) {
+    sorted.append();
+    sorted.fieldPut("CALLSIGN", Value(r[0]));
+    sorted.fieldPut("SUFFIX", Value(r[1]));
+    sorted.fieldPut("AZEIT", Value(r[2]));
+    sorted.fieldPut("BEM", Value(r[3]));
+    sorted.fieldPut("EZEIT", Value("11:11"));
+  }
+  labels.use(folder / "labels.dbf", {}, {.shared = false});
+  std::vector<std::uint32_t> progress;
+  EXPECT_EQ(foldLabels(sorted, labels, 3, [&](std::uint32_t n) { progress.push_back(n); }), 3u);
+  EXPECT_EQ(progress, (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
+  auto text = [&](const char* field) { return xbase::TRIM(labels.fieldGet(field).asString()); };
+  labels.goTo(1);
+  EXPECT_EQ(text("BEM"), "first");
+  EXPECT_EQ(text("SUFFIX"), "");  // the label's station data are its first QSO's
+  EXPECT_EQ(text("BEM1"), "second");
+  EXPECT_EQ(text("AZEIT2"), "10:02");
+  EXPECT_EQ(text("AZEIT3"), "");
+  labels.goTo(2);
+  EXPECT_EQ(text("BEM"), "fourth");
+  EXPECT_EQ(text("BEM1"), "");
+  labels.goTo(3);
+  EXPECT_EQ(text("CALLSIGN"), "B1B");
+}
+
+}  // namespace
+}  // namespace qsl
