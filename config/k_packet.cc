@@ -10,6 +10,7 @@
 #include "config/program_browse.h"
 #include "config/serial_choices.h"
 #include "platform/gui/combobox.h"
+#include "platform/gui/dialog_window.h"
 #include "platform/gui/listbox.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
@@ -265,10 +266,16 @@ void K_PACKET::PRDDEPROGPB() {
 
 namespace {
 
-// Makes the dialog `className` owned by `owner` and shows it (modal).
+// Makes the dialog `className` owned by `owner` and shows it (modal); one that refused to open
+// while it was made is dropped unshown.
 void openOwned(gui::Window& owner, const char* className) {
-  const Value dialog = xbase::createInstance(Symbol(className), {owner.value()});
-  if (auto* d = dialog.objectAs<gui::Window>()) d->show(gui::SW_SHOWNORMAL);
+  const Value made = xbase::createInstance(Symbol(className), {owner.value()});
+  auto* dialog = made.objectAs<gui::DialogWindow>();
+  if (!dialog) return;
+  if (dialog->ended())
+    dialog->destroy();
+  else
+    dialog->show(gui::SW_SHOWNORMAL);
 }
 
 }  // namespace
