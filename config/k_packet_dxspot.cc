@@ -85,7 +85,12 @@ void K_PACKET_DXSPOT::fillLines() {
   gui::ListBox* entities = list(control("DXCCLB"));
   if (!entities) return;
   entities->clear();
-  for (const std::string& line : lines_) entities->addItem(line);
+  firstLineOf_.clear();
+  for (const std::string& line : lines_) {
+    const int at = entities->addItem(line);
+    firstLineOf_.try_emplace(
+        xbase::UPPER(xbase::PADR(line.substr(0, kEntityKeyLength), kEntityKeyLength)), at);
+  }
 }
 
 std::string K_PACKET_DXSPOT::chosenDxccEntry() const {
@@ -108,9 +113,9 @@ void K_PACKET_DXSPOT::selectEntities(const std::string& entry) {
   if (!entities) return;
   entities->clearSelection();
   for (const std::string& key : entityKeys(entry)) {
-    const int at = entities->find(key);
-    // The search wraps round; only a line that begins with the key counts.
-    if (at >= 0 && entities->itemText(at).starts_with(key)) entities->selectItem(at);
+    // A key that begins no line is passed over.
+    const auto found = firstLineOf_.find(xbase::UPPER(key));
+    if (found != firstLineOf_.end()) entities->selectItem(found->second);
   }
 }
 

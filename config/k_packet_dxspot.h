@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,8 @@ class K_PACKET_DXSPOT : public K_PACKET_DXSPOT_VO {
 
   std::vector<std::pair<int, std::string>> spots_;
   std::vector<std::string> lines_;
+  // The first line of each entity key (upper case) in the list's order.
+  std::unordered_map<std::string, int> firstLineOf_;
 };
 
 }  // namespace config
