@@ -30,6 +30,8 @@ using xbase::Value;
 constexpr int kComPorts = 8;
 constexpr int kMaxLines = 250;
 constexpr int kEscape = 27;
+// The port the cluster client connects to when none is stored.
+constexpr std::uint32_t kTelnetPort = 23;
 
 constexpr std::pair<const char*, int> kPrograms[] = {
     {"VELMAR", 1}, {"EasyPacket", 2}, {"OTHER", 3}, {"DXTelnet", 4}, {"TCP/IP", 5}};
@@ -101,7 +103,7 @@ K_PACKET::K_PACKET(gui::Window* owner) : K_PACKET_VO(owner) {
   showSwitches(*this, kBoxes, def);
   setEditText(control("TELNETHOST_VAR"), def.DEF_PR_TELNET_HOST);
   setEditText(control("TELNETPORT_VAR"),
-              def.DEF_PR_TELNET_PORT == 0 ? "23" : std::to_string(def.DEF_PR_TELNET_PORT));
+              std::to_string(def.DEF_PR_TELNET_PORT == 0 ? kTelnetPort : def.DEF_PR_TELNET_PORT));
   setEditText(control("TELNETLOGIN_VAR"), def.DEF_PR_TELNET_LOGIN.empty()
                                               ? xbase::ALLTRIM(def.DEF_CALL)
                                               : def.DEF_PR_TELNET_LOGIN);
