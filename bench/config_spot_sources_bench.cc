@@ -9,24 +9,14 @@
 //   (target < 50 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "config/config_classes.h"
+#include "bench/config_program.h"
 #include "config/k_packet.h"
 #include "config/k_packet_dxspot.h"
-#include "framework/global_store.h"
-#include "framework/inifile.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/test/driver.h"
-#include "platform/os/folders.h"
 #include "radio/bands.h"
-#include "settings/config_file.h"
-#include "settings/config_reading.h"
-#include "shell/app.h"
-#include "shell/program_home.h"
 #include "shell/winshell.h"
 
 namespace {
@@ -37,24 +27,11 @@ using xbase::Value;
 
 void prepare() {
   static const bool ready = [] {
-    const fs::path dir = fs::temp_directory_path() / "velmar-bench-spot-sources";
-    fs::remove_all(dir);
-    shell::fillProgramFolder(dir.string(),
-                             {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES});
-    fs::create_directories(dir / "VelCfg");
-    std::ofstream(dir / "VelCfg" / "Standard.cfg")
-        << "[velmar_config_general]\nlanguage=ENGLISH\nownCallsign=DL1ABC\n"
-        << "[velmar_packet]\nPacketCom=COM2\nPacketProgram=4\nPacketTelnetHost=dxc.example.org\n"
-        << "[packet_search_bands]\nAllBands=0\nBand40M=40\nBand20M=20\n";
-    os::setProgramFolder(dir.string());
-    os::setWorkingFolder(dir.string());
-    shell::registerProgramClasses();
-    config::registerConfigClasses();
-    framework::setActiveConfiguration("Standard");
-    framework::SETGLOBAL(
-        Symbol("VELMARINIFILE"),
-        Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
-    settings::GETINIVALUES();
+    bench::configProgram(
+        "velmar-bench-spot-sources",
+        "[velmar_config_general]\nlanguage=ENGLISH\nownCallsign=DL1ABC\n"
+        "[velmar_packet]\nPacketCom=COM2\nPacketProgram=4\nPacketTelnetHost=dxc.example.org\n"
+        "[packet_search_bands]\nAllBands=0\nBand40M=40\nBand20M=20\n");
     radio::velBands().CREATEBANDSARRAY();
     return true;
   }();
