@@ -46,27 +46,15 @@ void programFolder() {
   (void)ready;
 }
 
-template <typename Dialog>
-void opening(benchmark::State& state) {
-  programFolder();
-  gui::test::Driver driver;
-  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
-  for (auto _ : state) {
-    auto dialog = gui::create<Dialog>(shell.get());
-    state.PauseTiming();
-    dialog->destroy();
-    state.ResumeTiming();
-  }
-  gui::destroyAllWindows();
-}
-
 void BM_CallbookSettingsOpen(benchmark::State& state) {
-  opening<config::K_CALLBOOK>(state);
+  programFolder();
+  bench::timeOpening<config::K_CALLBOOK>(state);
 }
 BENCHMARK(BM_CallbookSettingsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_QslManagerSettingsOpen(benchmark::State& state) {
-  opening<config::K_QSLMGR>(state);
+  programFolder();
+  bench::timeOpening<config::K_QSLMGR>(state);
 }
 BENCHMARK(BM_QslManagerSettingsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

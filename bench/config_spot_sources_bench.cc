@@ -38,12 +38,6 @@ void prepare() {
   (void)ready;
 }
 
-std::shared_ptr<shell::WINSHELL> makeShell() {
-  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
-  shell->show(gui::SW_SHOWNORMAL);
-  return shell;
-}
-
 gui::ListBox& listOf(config::K_PACKET_DXSPOT& d, const char* name) {
   return *static_cast<gui::ListBox*>(d.control(name));
 }
@@ -61,38 +55,24 @@ std::shared_ptr<config::K_PACKET_DXSPOT> filterWithEveryLine(gui::Window& owner)
 
 void BM_PacketSettingsOpen(benchmark::State& state) {
   prepare();
-  gui::test::Driver driver;
-  auto shell = makeShell();
-  for (auto _ : state) {
-    auto dialog = gui::create<config::K_PACKET>(shell.get());
-    state.PauseTiming();
-    if (dialog->bandItems().size() < 2) state.SkipWithError("no band table");
-    dialog->destroy();
-    state.ResumeTiming();
-  }
-  gui::destroyAllWindows();
+  bench::timeOpening<config::K_PACKET>(state, [](config::K_PACKET& d) {
+    return d.bandItems().size() < 2 ? "no band table" : nullptr;
+  });
 }
 BENCHMARK(BM_PacketSettingsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DxSpotFilterOpen(benchmark::State& state) {
   prepare();
-  gui::test::Driver driver;
-  auto shell = makeShell();
-  for (auto _ : state) {
-    auto dialog = gui::create<config::K_PACKET_DXSPOT>(shell.get());
-    state.PauseTiming();
-    if (dialog->DXCCARR().empty()) state.SkipWithError("no country tables");
-    dialog->destroy();
-    state.ResumeTiming();
-  }
-  gui::destroyAllWindows();
+  bench::timeOpening<config::K_PACKET_DXSPOT>(state, [](config::K_PACKET_DXSPOT& d) {
+    return d.DXCCARR().empty() ? "no country tables" : nullptr;
+  });
 }
 BENCHMARK(BM_DxSpotFilterOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DxSpotBandChange(benchmark::State& state) {
   prepare();
   gui::test::Driver driver;
-  auto shell = makeShell();
+  auto shell = bench::configShell();
   auto dialog = filterWithEveryLine(*shell);
   const int first = dialog->SPOTARR().at(0).first;
   const int second = dialog->SPOTARR().at(1).first;
@@ -114,7 +94,7 @@ BENCHMARK(BM_DxSpotBandChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_DxSpotResort(benchmark::State& state) {
   prepare();
   gui::test::Driver driver;
-  auto shell = makeShell();
+  auto shell = bench::configShell();
   auto dialog = filterWithEveryLine(*shell);
   auto* sort = static_cast<gui::CheckBox*>(dialog->control("SORTCONTCB"));
   for (auto _ : state) {

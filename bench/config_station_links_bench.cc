@@ -43,31 +43,18 @@ void prepare() {
   (void)ready;
 }
 
-std::shared_ptr<shell::WINSHELL> makeShell() {
-  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
-  shell->show(gui::SW_SHOWNORMAL);
-  return shell;
-}
-
 void BM_CatSettingsOpen(benchmark::State& state) {
   prepare();
-  gui::test::Driver driver;
-  auto shell = makeShell();
-  for (auto _ : state) {
-    auto dialog = gui::create<config::K_CAT>(shell.get());
-    state.PauseTiming();
-    if (dialog->TRANSCEIVERLIST().empty()) state.SkipWithError("no transceiver table");
-    dialog->destroy();
-    state.ResumeTiming();
-  }
-  gui::destroyAllWindows();
+  bench::timeOpening<config::K_CAT>(state, [](config::K_CAT& d) {
+    return d.TRANSCEIVERLIST().empty() ? "no transceiver table" : nullptr;
+  });
 }
 BENCHMARK(BM_CatSettingsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CatSaveWithRestart(benchmark::State& state) {
   prepare();
   gui::test::Driver driver;
-  auto shell = makeShell();
+  auto shell = bench::configShell();
   driver.run([&] { shell->STARTCAT(); });
   for (auto _ : state) {
     state.PauseTiming();
