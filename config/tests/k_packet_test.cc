@@ -222,6 +222,22 @@ TEST_F(PacketSettingsTest, MessageKindsStatesAndStopBitsAsStored) {
   }
 }
 
+// Stored values no list offers are shown unselected and kept by the save.
+TEST_F(PacketSettingsTest, AListWithoutASelectionKeepsTheStoredValue) {
+  useSection(
+      "[velmar_packet]\nPacketCom=COM12\nPacketBaud=12345\nPacketParity=7\n"
+      "PacketNewDxccSound=99\n");
+  withPacket([&](K_PACKET& d) {
+    EXPECT_EQ(comboOf(d, "PORTNAMEBOX").selectedIndex(), -1);
+    EXPECT_EQ(comboOf(d, "BAUDRATEBOX").selectedIndex(), -1);
+    save(d);
+  });
+  auto keys = section("velmar_packet");
+  EXPECT_EQ((Texts{keys["PacketCom"], keys["PacketBaud"], keys["PacketParity"],
+                   keys["PacketNewDxccSound"]}),
+            (Texts{"COM12", "12345", "7", "99"}));
+}
+
 // The band list as the operator clicks it, and what it writes.
 TEST_F(PacketSettingsTest, TheBandFilterKeepsAllAndTheBandsApart) {
   useSection("[packet_search_bands]\nAllBands=1\n");
