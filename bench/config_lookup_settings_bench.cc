@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/config_program.h"
 #include "config/config_classes.h"
 #include "config/k_callbook.h"
 #include "config/k_qslmgr.h"
@@ -35,52 +36,25 @@ using xbase::Value;
 // The program folder, made once in the temporary folder, with the Standard configuration active.
 void programFolder() {
   static const bool ready = [] {
-    const fs::path dir = fs::path(os::tempFolder()) / "velmar-bench-lookup-settings";
-    fs::remove_all(dir);
-    shell::fillProgramFolder(dir.string(),
-                             {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES});
-    fs::create_directories(dir / "VelCfg");
-    std::ofstream(dir / "velmar.ini") << "[Velmar_Config]\nActual_Config=STANDARD\n";
-    std::ofstream(dir / "VelCfg" / "Standard.cfg")
-        << "[velmar_config_general]\nlanguage=ENGLISH\nownCallsign=DL1ABC\n"
-        << "[velmar_cd_mgr_config]\ncallbook_used=NO\ncallbook_qrz_installed=YES\n"
-        << "callbook_search_order=102203311\nqslmgr_tessel_inst=YES\n"
-        << "[velmar_paths]\ncallbook_path=/MNT/CD/\nqslmgr_path=/MNT/TESSEL/\n";
-    os::setProgramFolder(dir.string());
-    os::setWorkingFolder(dir.string());
-    shell::registerProgramClasses();
-    config::registerConfigClasses();
-    framework::setActiveConfiguration("Standard");
-    framework::SETGLOBAL(
-        Symbol("VELMARINIFILE"),
-        Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
-    settings::GETINIVALUES();
+    bench::configProgram("velmar-bench-lookup-settings",
+                         "[velmar_config_general]\nlanguage=ENGLISH\nownCallsign=DL1ABC\n"
+                         "[velmar_cd_mgr_config]\ncallbook_used=NO\ncallbook_qrz_installed=YES\n"
+                         "callbook_search_order=102203311\nqslmgr_tessel_inst=YES\n"
+                         "[velmar_paths]\ncallbook_path=/MNT/CD/\nqslmgr_path=/MNT/TESSEL/\n");
     return true;
   }();
   (void)ready;
 }
 
-template <typename Dialog>
-void opening(benchmark::State& state) {
-  programFolder();
-  gui::test::Driver driver;
-  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
-  for (auto _ : state) {
-    auto dialog = gui::create<Dialog>(shell.get());
-    state.PauseTiming();
-    dialog->destroy();
-    state.ResumeTiming();
-  }
-  gui::destroyAllWindows();
-}
-
 void BM_CallbookSettingsOpen(benchmark::State& state) {
-  opening<config::K_CALLBOOK>(state);
+  programFolder();
+  bench::timeOpening<config::K_CALLBOOK>(state);
 }
 BENCHMARK(BM_CallbookSettingsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_QslManagerSettingsOpen(benchmark::State& state) {
-  opening<config::K_QSLMGR>(state);
+  programFolder();
+  bench::timeOpening<config::K_QSLMGR>(state);
 }
 BENCHMARK(BM_QslManagerSettingsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

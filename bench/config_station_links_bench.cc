@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/config_program.h"
 #include "config/config_classes.h"
 #include "config/k_cat.h"
 #include "framework/award_titles.h"
@@ -31,55 +32,29 @@ using xbase::Value;
 
 void prepare() {
   static const bool ready = [] {
-    const fs::path dir = fs::temp_directory_path() / "velmar-bench-station-links";
-    fs::remove_all(dir);
-    shell::fillProgramFolder(dir.string(),
-                             {VELMAR_SOURCE_DIR "/resources", VELMAR_BUILD_RESOURCES});
-    fs::create_directories(dir / "VelCfg");
-    std::ofstream(dir / "VelCfg" / "Standard.cfg")
-        << "[velmar_config_general]\nlanguage=ENGLISH\nownCallsign=DL1ABC\n"
-        << "[velmar_cat]\nCatCom=COM2\nCatBaud=9600\nCatDbit=8\nCatSbit=0\nCatTransceiver=310\n"
-        << "CatActive=YES\nYaesuPollTime=3\nCatRigCompany=YAESU\n";
-    os::setProgramFolder(dir.string());
-    os::setWorkingFolder(dir.string());
-    shell::registerProgramClasses();
-    config::registerConfigClasses();
     shell::testing::registerFakeCatLinks();
-    framework::setActiveConfiguration("Standard");
-    framework::SETGLOBAL(
-        Symbol("VELMARINIFILE"),
-        Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
-    settings::GETINIVALUES();
+    bench::configProgram(
+        "velmar-bench-station-links",
+        "[velmar_config_general]\nlanguage=ENGLISH\nownCallsign=DL1ABC\n"
+        "[velmar_cat]\nCatCom=COM2\nCatBaud=9600\nCatDbit=8\nCatSbit=0\nCatTransceiver=310\n"
+        "CatActive=YES\nYaesuPollTime=3\nCatRigCompany=YAESU\n");
     return true;
   }();
   (void)ready;
 }
 
-std::shared_ptr<shell::WINSHELL> makeShell() {
-  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
-  shell->show(gui::SW_SHOWNORMAL);
-  return shell;
-}
-
 void BM_CatSettingsOpen(benchmark::State& state) {
   prepare();
-  gui::test::Driver driver;
-  auto shell = makeShell();
-  for (auto _ : state) {
-    auto dialog = gui::create<config::K_CAT>(shell.get());
-    state.PauseTiming();
-    if (dialog->TRANSCEIVERLIST().empty()) state.SkipWithError("no transceiver table");
-    dialog->destroy();
-    state.ResumeTiming();
-  }
-  gui::destroyAllWindows();
+  bench::timeOpening<config::K_CAT>(state, [](config::K_CAT& d) {
+    return d.TRANSCEIVERLIST().empty() ? "no transceiver table" : nullptr;
+  });
 }
 BENCHMARK(BM_CatSettingsOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CatSaveWithRestart(benchmark::State& state) {
   prepare();
   gui::test::Driver driver;
-  auto shell = makeShell();
+  auto shell = bench::configShell();
   driver.run([&] { shell->STARTCAT(); });
   for (auto _ : state) {
     state.PauseTiming();

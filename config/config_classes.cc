@@ -14,6 +14,9 @@
 #include "config/k_fieldcolor.h"
 #include "config/k_fields.h"
 #include "config/k_mixw.h"
+#include "config/k_packet.h"
+#include "config/k_packet_dxspot.h"
+#include "config/k_packettcpip.h"
 #include "config/k_qsl_criteria.h"
 #include "config/k_qslmgr.h"
 #include "config/k_rotor.h"
@@ -181,6 +184,32 @@ void registerLookupSettingClasses() {
   });
 }
 
+void registerSpotSourceClasses() {
+  using KP = K_PACKET;
+  defineDialog<K_PACKET_VO, KP>("K_PACKET_VO", "K_PACKET", [](auto& def) {
+    def.method("PACKETVELMAR", &KP::PACKETVELMAR)
+        .method("PACKETOTHER", &KP::PACKETOTHER)
+        .method("PRDDEPROGPB", &KP::PRDDEPROGPB)
+        .method("PACKETOTHERDDE", &KP::PACKETOTHERDDE)
+        .method("PACKETEP_DDE", &KP::PACKETEP_DDE)
+        .method("K_PACKET_SAVE_PB", &KP::K_PACKET_SAVE_PB)
+        .method("PACKETDXTELNET", &KP::PACKETDXTELNET)
+        .method("K_PACKET_TCPIP_PB", &KP::K_PACKET_TCPIP_PB)
+        .method("PACKETTCPIP", &KP::PACKETTCPIP)
+        .method("K_PACKET_DXSPOT_PB", &KP::K_PACKET_DXSPOT_PB);
+  });
+  defineDialog<K_PACKETTCPIP_VO, K_PACKETTCPIP>("K_PACKETTCPIP_VO", "K_PACKETTCPIP", [](auto& def) {
+    def.method("OKPB", &K_PACKETTCPIP::OKPB);
+  });
+  using KD = K_PACKET_DXSPOT;
+  defineDialog<K_PACKET_DXSPOT_VO, KD>("K_PACKET_DXSPOT_VO", "K_PACKET_DXSPOT", [](auto& def) {
+    def.method("SAVEPB", &KD::SAVEPB)
+        .method("CHANGESPOTARR", [](KD& d, double band) { d.CHANGESPOTARR(int(band)); })
+        .method("GETSPOTARR", [](KD& d, double band) { d.GETSPOTARR(int(band)); })
+        .method("RESELECTDXCC", [](KD& d, double band) { d.RESELECTDXCC(int(band)); });
+  });
+}
+
 }  // namespace
 
 void registerConfigClasses() {
@@ -225,6 +254,7 @@ void registerConfigClasses() {
   registerLookClasses();
   registerStationLinkClasses();
   registerLookupSettingClasses();
+  registerSpotSourceClasses();
 }
 
 }  // namespace config

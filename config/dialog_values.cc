@@ -1,11 +1,17 @@
 #include "config/dialog_values.h"
 
+#include <charconv>
+
 #include "config/config_messages.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "settings/config_file.h"
 
 namespace config {
+
+void enableControl(gui::Window* control, bool on) {
+  if (control) control->enable(on);
+}
 
 bool isChecked(const gui::Window* control) {
   auto* button = dynamic_cast<const gui::Button*>(control);
@@ -27,6 +33,14 @@ std::string editText(const gui::Window* control) {
 
 void setEditText(gui::Window* control, const std::string& text) {
   if (auto* field = dynamic_cast<gui::Edit*>(control)) field->setText(text);
+}
+
+std::uint32_t leadingNumber(const std::string& text) {
+  std::string_view s = text;
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  std::uint64_t n = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
+  return error == std::errc() && n <= 0xFFFFFFFFu ? std::uint32_t(n) : 0;
 }
 
 void showSwitches(const gui::DataDialog& dialog, std::span<const SwitchBox> boxes,

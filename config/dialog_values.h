@@ -2,6 +2,7 @@
 // control or one of another kind reads as empty and takes nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -13,6 +14,8 @@
 
 namespace config {
 
+// Enables or disables the control.
+void enableControl(gui::Window* control, bool on);
 // Whether the check box or radio button is ticked or pressed.
 bool isChecked(const gui::Window* control);
 // Ticks or clears a check box.
@@ -22,6 +25,10 @@ void press(gui::Window* control);
 // The text of an edit as shown (a picture's blanks included).
 std::string editText(const gui::Window* control);
 void setEditText(gui::Window* control, const std::string& text);
+
+// The number at the start of a text field that holds a number (leading blanks skipped): 0 when
+// the text does not begin with a digit or the number does not fit 32 bits.
+std::uint32_t leadingNumber(const std::string& text);
 
 // A check box or radio button that shows and edits a logical setting.
 struct SwitchBox {

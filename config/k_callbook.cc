@@ -51,12 +51,6 @@ std::string globalText(const char* key) {
   return v.isString() ? v.asString() : std::string();
 }
 
-// The port typed: its leading digits; 0 when there are none or they do not fit 32 bits.
-std::uint32_t portNumber(const std::string& text) {
-  const double n = xbase::VAL(text);
-  return n >= 0 && n <= 4294967295.0 ? std::uint32_t(n) : 0;
-}
-
 }  // namespace
 
 K_CALLBOOK::K_CALLBOOK(gui::Window* owner) : K_CALLBOOK_VO(owner) {
@@ -183,7 +177,7 @@ void K_CALLBOOK::store(V& record) const {
   record.DEF_CD_FLD_AUTO = isChecked(control("K_CD_UN_AUTO_PB"));
   record.DEF_CD_FLD_SEL = isChecked(control("K_CD_FLD_SEL_PB"));
   record.DEF_QRZ_PROXY = editText(control("K_CD_PROXY_VAR"));
-  record.DEF_QRZ_PROXYPORT = portNumber(editText(control("K_CD_PORT_VAR")));
+  record.DEF_QRZ_PROXYPORT = leadingNumber(editText(control("K_CD_PORT_VAR")));
   if (record.DEF_QRZ_URL.empty()) record.DEF_QRZ_URL = kDefaultCallbookServer;
   record.DEF_CD_SORDER = orderValue(record);
 }

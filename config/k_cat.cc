@@ -1,6 +1,5 @@
 #include "config/k_cat.h"
 
-#include <charconv>
 #include <string>
 
 #include "config/config_messages.h"
@@ -53,19 +52,6 @@ struct LinkBox {
 constexpr LinkBox kLinkBoxes[] = {{CatLinkMode::kTrxManager, "TRXACTIVECB"},
                                   {CatLinkMode::kHamRadioDeluxe, "HRDACTIVECB"},
                                   {CatLinkMode::kRigctld, "RIGCTLDACTIVECB"}};
-
-// The decimal value the text starts with, blanks skipped; 0 without digits.
-std::int64_t leadingNumber(const std::string& text) {
-  std::string_view s = text;
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  std::int64_t n = 0;
-  std::from_chars(s.data(), s.data() + s.size(), n);
-  return n < 0 ? 0 : n;
-}
-
-void enableControl(gui::Window* control, bool on) {
-  if (control) control->enable(on);
-}
 
 gui::ComboBox* combo(gui::Window* control) {
   return dynamic_cast<gui::ComboBox*>(control);

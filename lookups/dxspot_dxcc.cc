@@ -1,12 +1,10 @@
 #include "lookups/dxspot_dxcc.h"
 
 #include "data/reference_layouts.h"
-#include "platform/os/file_ops.h"
+#include "data/reference_scan.h"
 #include "platform/os/folders.h"
-#include "platform/os/paths.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
-#include "platform/xbase/error.h"
 #include "platform/xbase/strings.h"
 
 namespace lookups {
@@ -14,21 +12,11 @@ namespace {
 
 void appendCodes(const std::string& folder, std::string_view file, std::string_view continent,
                  std::string& codes) {
-  const std::string path = os::resolvePath(os::joinNative(folder, file));
-  if (!os::fileExists(path)) return;
-  try {
-    table::WorkArea area;
-    xbase::Error error;
-    if (!area.tryUse(path, "", table::OpenOptions{true, true}, &error)) return;
-    for (area.goTop(); !area.eof(); area.skip(1)) {
-      if (area.fieldGet("FIRST_LAND").asNumber() == 1 &&
-          area.fieldGet("DEL_CTRY").asNumber() == 0 &&
-          xbase::TRIM(area.fieldGet("CN").asString()) == continent)
-        codes += xbase::PADR(area.fieldGet("DXCC").asString(), 5);
-    }
-  } catch (const xbase::RuntimeError&) {
-    // A damaged table adds what was read before the damage.
-  }
+  data::scanReferenceTable(folder, file, [&](table::WorkArea& area) {
+    if (area.fieldGet("FIRST_LAND").asNumber() == 1 && area.fieldGet("DEL_CTRY").asNumber() == 0 &&
+        xbase::TRIM(area.fieldGet("CN").asString()) == continent)
+      codes += xbase::PADR(area.fieldGet("DXCC").asString(), 5);
+  });
 }
 
 }  // namespace

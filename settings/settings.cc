@@ -233,6 +233,9 @@ const auto kFields = std::to_array<FieldInfo>({
     F(DEF_PR_PROXY),
     F(DEF_PR_PROXYPORT),
     F(DEF_PR_URL_POLL),
+    F(DEF_PR_TELNET_HOST),
+    F(DEF_PR_TELNET_PORT),
+    F(DEF_PR_TELNET_LOGIN),
     // velmar_cat
     F(DEF_COM1),
     F(DEF_BAUD1),

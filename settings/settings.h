@@ -154,6 +154,10 @@ struct VEL_DEFINITIONS : xbase::Object {
   std::string DEF_PR_URL, DEF_PR_PROXY;
   std::uint32_t DEF_PR_PROXYPORT = 0;
   std::uint32_t DEF_PR_URL_POLL = 0;  // minutes; 0 no polling
+  // The own telnet cluster client of spot source 4: host and login as typed (an empty login
+  // sends the own callsign), port 0 the telnet port.
+  std::string DEF_PR_TELNET_HOST, DEF_PR_TELNET_LOGIN;
+  std::uint32_t DEF_PR_TELNET_PORT = 0;
 
   // velmar_cat: transceiver control.
   std::string DEF_COM1;
@@ -253,7 +257,7 @@ struct FieldInfo {
 // Every field of the record, keyed ones in section order, then the working values.
 std::span<const FieldInfo> settingsFields();
 // The fields a configuration key fills (all but the working values).
-inline constexpr std::size_t kKeyedFieldCount = 304;
+inline constexpr std::size_t kKeyedFieldCount = 307;
 std::span<const FieldInfo> keyedSettingsFields();
 // The field of that name (any case); null when there is none.
 const FieldInfo* findSettingsField(std::string_view name);

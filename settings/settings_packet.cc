@@ -60,6 +60,9 @@ const auto kKeys = std::to_array<KeySpec>({
     {"PacketOTtopic", &V::DEF_OTTOPIC},
     {"PacketOTitem", &V::DEF_OTITEM},
     {"PacketOTprog", &V::DEF_OTPROG, S, S},
+    {"PacketTelnetHost", &V::DEF_PR_TELNET_HOST, S, S},
+    {"PacketTelnetPort", &V::DEF_PR_TELNET_PORT},
+    {"PacketTelnetLogin", &V::DEF_PR_TELNET_LOGIN, S, S},
 });
 
 const auto kWriteOrder = std::to_array<std::string_view>({
@@ -72,7 +75,7 @@ const auto kWriteOrder = std::to_array<std::string_view>({
     "PacketEPtopic",      "PacketEPitem",       "PacketEPprog",       "PacketOTserver",
     "PacketOTtopic",      "PacketOTitem",       "PacketOTprog",       "PacketDxSpotNewFG",
     "PacketDxSpotNewBG",  "PacketDxSpotWkdFG",  "PacketDxSpotWkdBG",  "PacketDxSpotCfmdFG",
-    "PacketDxSpotCfmdBG",
+    "PacketDxSpotCfmdBG", "PacketTelnetHost",   "PacketTelnetPort",   "PacketTelnetLogin",
 });
 
 const auto kWebKeys = std::to_array<std::string_view>({

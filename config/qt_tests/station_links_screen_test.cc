@@ -1,5 +1,6 @@
-// The station link dialogs (CAT with its mode substitutions, rotor, MixW) as the desktop shows
-// them, offscreen, over a program folder with the shipped transceiver table; with
+// The station link dialogs (CAT with its mode substitutions, rotor, MixW) and the spot source
+// dialogs (packet radio, spot web page, DX-spot DXCC filter) as the desktop shows them,
+// offscreen, over a program folder with the shipped transceiver and country tables; with
 // VELMAR_SCREENSHOT_DIR set, the pictures are kept there (docs/screenshots).
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include "config/k_cat.h"
 #include "config/k_cat_xlt.h"
 #include "config/k_mixw.h"
+#include "config/k_packet.h"
+#include "config/k_packet_dxspot.h"
+#include "config/k_packettcpip.h"
 #include "config/k_rotor.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
@@ -18,10 +22,12 @@
 #include "platform/gui/combobox.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "radio/bands.h"
 #include "settings/config_file.h"
 #include "settings/config_reading.h"
 #include "shell/app.h"
@@ -54,14 +60,22 @@ class StationLinksScreenTest : public ::testing::Test {
                  "[velmar_Rotor]\nRotorInterface=4\nBigBoyCom=COM3\nBigBoyBaud=4800\n"
                  "BigBoyParity=0\nBigBoyDatabit=8\nBigBoyStopbit=0\nBigBoyDtrFlow=YES\n"
                  "[psk_interface]\nMixWinterfaceOn=YES\nMixWExe=/opt/mixw/mixw3.exe\n"
-                 "MixWCopyDate=YES\nMixWCopyTime=YES\nMixWCopyQRG=YES\nMixWCopyMode=YES\n");
+                 "MixWCopyDate=YES\nMixWCopyTime=YES\nMixWCopyQRG=YES\nMixWCopyMode=YES\n"
+                 "[velmar_packet]\nPacketCom=COM2\nPacketBaud=9600\nPacketDbit=8\nPacketProgram=4\n"
+                 "PacketSearchMsg=XX_X\nPacketPutDXCC=6\nPacketTelnetHost=dxc.example.org\n"
+                 "PacketTelnetPort=7300\nPacketMaxRX=200\nPacketMaxDX=50\nPacketCommand=27\n"
+                 "PacketCheckMode=YES\nPacketSaveDX=YES\n"
+                 "[packet_search_bands]\nAllBands=0\nBand40M=40\nBand20M=20\nBand15M=15\n"
+                 "[PacketSpotDxcc]\nPacketSpotBand220=EU_DL___,EU_F____,AS_JA___\n");
     framework::setActiveConfiguration("Standard");
     framework::SETGLOBAL(
         xbase::Symbol("VELMARINIFILE"),
         xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
     settings::GETINIVALUES();
+    radio::velBands().CREATEBANDSARRAY();
   }
   void TearDown() override {
+    radio::velBands() = radio::VEL_BANDS();
     gui::destroyAllWindows();
     gui::processPending();
     framework::AXITGLOBAL();
@@ -106,6 +120,26 @@ TEST_F(StationLinksScreenTest, TheRotorSettings) {
 TEST_F(StationLinksScreenTest, TheMixwSettings) {
   auto dialog = gui::create<K_MIXW>(nullptr);
   shootWhole(*dialog, "mixw-settings.png");
+}
+
+TEST_F(StationLinksScreenTest, ThePacketSettings) {
+  auto dialog = gui::create<K_PACKET>(nullptr);
+  EXPECT_TRUE(dialog->control("TELNETHOST_VAR")->isEnabled());
+  shootWhole(*dialog, "packet-settings.png");
+}
+
+TEST_F(StationLinksScreenTest, TheSpotWebPage) {
+  auto owner = gui::create<K_PACKET>(nullptr);
+  auto dialog = gui::create<K_PACKETTCPIP>(owner.get());
+  shootWhole(*dialog, "spot-web-page.png");
+}
+
+TEST_F(StationLinksScreenTest, TheDxSpotFilter) {
+  auto owner = gui::create<K_PACKET>(nullptr);
+  auto dialog = gui::create<K_PACKET_DXSPOT>(owner.get());
+  EXPECT_GT(dialog->DXCCARR().size(), 300u);
+  EXPECT_EQ(static_cast<gui::ListBox*>(dialog->control("DXCCLB"))->selectedCount(), 3);
+  shootWhole(*dialog, "dx-spot-filter.png");
 }
 
 }  // namespace

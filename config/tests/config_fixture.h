@@ -128,16 +128,18 @@ class ConfigTest : public ::testing::Test {
     driver.click(list, {10, list.canvasArea().height - (index * gui::ListBox::kItemHeight + 8)});
   }
 
-  // The keys of the sections as python3's configparser reads them back, "section:key=value".
-  std::string readBack(const std::string& section) {
+  // The keys of the sections as python3's configparser reads them back, "section:key=value",
+  // joined by `separator`.
+  std::string readBack(const std::string& section, const std::string& separator = ",") {
     const std::string script =
         "import configparser,sys\nc=configparser.ConfigParser(interpolation=None)\n"
         "c.optionxform=str\nc.read(sys.argv[1],encoding='cp1252')\n"
-        "s=sys.argv[2]\nprint(','.join(k+'='+v for k,v in c[s].items()) if c.has_section(s) else "
-        "'')\n";
+        "s=sys.argv[2]\nprint(sys.argv[3].join(k+'='+v for k,v in c[s].items()) if "
+        "c.has_section(s) else '')\n";
     folder.write("readback.py", script);
     const std::string command = "python3 '" + (folder / "readback.py") + "' '" +
-                                (folder / "VelCfg/Standard.cfg") + "' '" + section + "'";
+                                (folder / "VelCfg/Standard.cfg") + "' '" + section + "' '" +
+                                separator + "'";
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
       char buffer[4096];

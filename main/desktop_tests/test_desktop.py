@@ -1249,6 +1249,40 @@ class CatSettings(ProgramCase):
         self.exit_program(run)
 
 
+class PacketSettings(ProgramCase):
+    def open_packet_settings(self, run):
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_for("menu entry 'Packet'", lambda ls: next(
+            (l for l in ls if l["kind"] == "menu" and l["text"].replace("&", "") == "Packet"),
+            None)))
+        run.wait_window("K_PACKET")
+        run.wait_focus("PRPROGRAMBOX")
+
+    def test_the_telnet_cluster_chosen_and_typed_is_saved_and_shown_again(self):
+        run = self.started()
+        self.open_packet_settings(run)
+        # The fourth source, DXTelnet: rows of 16 pixels from the list's top.
+        programs = run.wait_window(name="PRPROGRAMBOX")
+        self.display.click(programs["x"] + 20, programs["y"] + 3 * 16 + 8)
+        run.wait_for("the telnet host enabled", lambda ls: (w := run.window(
+            name="TELNETHOST_VAR", lines=ls)) and bool(w.get("enabled")))
+        run.click_on(run.wait_window(name="TELNETHOST_VAR"))
+        run.wait_focus("TELNETHOST_VAR")
+        self.display.type("Cluster.Example.org")
+        run.click_on(run.wait_window(name="K_PACKET_SAVE_PB"))
+        run.wait_gone("the packet settings", lambda ls: run.window("K_PACKET", lines=ls))
+        saved = config_section(self.folder, "velmar_packet")
+        self.assertEqual(saved.get("PacketProgram"), "4")
+        self.assertEqual(saved.get("PacketTelnetHost"), "Cluster.Example.org")
+        self.assertEqual(saved.get("PacketCom"), "COM1")
+
+        self.open_packet_settings(run)
+        self.assertEqual(field(run, "TELNETHOST_VAR"), "Cluster.Example.org")
+        self.display.close_window("Packet Radio Configuration")
+        run.wait_gone("the packet settings", lambda ls: run.window("K_PACKET", lines=ls))
+        self.exit_program(run)
+
+
 class CallbookSettings(ProgramCase):
     def test_order_online_callbook_and_password_saved_the_password_in_the_secrets_file_only(self):
         run = self.started()

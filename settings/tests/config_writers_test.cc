@@ -143,7 +143,7 @@ TEST_F(ConfigWritersTest, BandListsKeepOnlyTheBandsOfTheTable) {
   EXPECT_EQ(keys("packet_search_bands"), (Names{"AllBands", "Band2M"}));
   EXPECT_EQ(value("packet_search_bands", "AllBands"), "1");
   EXPECT_EQ(value("packet_search_bands", "Band2M"), "144");
-  EXPECT_EQ(keys("velmar_packet").size(), 37u);
+  EXPECT_EQ(keys("velmar_packet").size(), 40u);
 
   ASSERT_FALSE(PUTINIPACKET());  // the terminal's toggles leave the band filter alone
   EXPECT_EQ(keys("packet_search_bands").size(), 2u);

@@ -30,13 +30,35 @@ using xbase::Value;
 
 // Strings that come back with their case (free text, addresses, and every path, file and port);
 // every other string is written or read upper-cased.
-const std::set<std::string, std::less<>> kKeepCase = {
-    "DEF_NAM",       "DEF_QTH",         "DEF_CD_QRZ_ID", "DEF_CD_QRZ_PW",   "DEF_QRZ_URL",
-    "DEF_QRZ_PROXY", "DEF_VBEM",        "DEF_VSP",       "DEF_VSAT",        "DEF_VSATMODE",
-    "DEF_PR_URL",    "DEF_PR_PROXY",    "DEF_HRD_EXE",   "DEF_QSLIMG_PATH", "DEF_LOGBK",
-    "DEF_BACKBMP",   "DEF_COM",         "DEF_INITDX",    "DEF_TRACEDX",     "DEF_EPPROG",
-    "DEF_OTPROG",    "DEF_COM1",        "DEF_ROTOR_EXE", "DEF_BIGBOY_COM",  "DEF_PROSISTEL_COM",
-    "DEF_MIXW_EXE",  "DEF_RIGCTLD_HOST"};
+const std::set<std::string, std::less<>> kKeepCase = {"DEF_NAM",
+                                                      "DEF_QTH",
+                                                      "DEF_CD_QRZ_ID",
+                                                      "DEF_CD_QRZ_PW",
+                                                      "DEF_QRZ_URL",
+                                                      "DEF_QRZ_PROXY",
+                                                      "DEF_VBEM",
+                                                      "DEF_VSP",
+                                                      "DEF_VSAT",
+                                                      "DEF_VSATMODE",
+                                                      "DEF_PR_URL",
+                                                      "DEF_PR_PROXY",
+                                                      "DEF_HRD_EXE",
+                                                      "DEF_QSLIMG_PATH",
+                                                      "DEF_LOGBK",
+                                                      "DEF_BACKBMP",
+                                                      "DEF_COM",
+                                                      "DEF_INITDX",
+                                                      "DEF_TRACEDX",
+                                                      "DEF_EPPROG",
+                                                      "DEF_OTPROG",
+                                                      "DEF_COM1",
+                                                      "DEF_ROTOR_EXE",
+                                                      "DEF_BIGBOY_COM",
+                                                      "DEF_PROSISTEL_COM",
+                                                      "DEF_MIXW_EXE",
+                                                      "DEF_RIGCTLD_HOST",
+                                                      "DEF_PR_TELNET_HOST",
+                                                      "DEF_PR_TELNET_LOGIN"};
 
 // Strings cut or padded to a width when read.
 const std::map<std::string, int, std::less<>> kWidths = {
@@ -122,8 +144,8 @@ class RoundTripTest : public testing::ConfigTest {};
 TEST_F(RoundTripTest, RecordHasEveryFieldOnce) {
   std::set<std::string_view> names;
   for (const FieldInfo& field : settingsFields()) EXPECT_TRUE(names.insert(field.name).second);
-  EXPECT_EQ(settingsFields().size(), 310u);
-  EXPECT_EQ(keyedSettingsFields().size(), 304u);
+  EXPECT_EQ(settingsFields().size(), 313u);
+  EXPECT_EQ(keyedSettingsFields().size(), 307u);
   EXPECT_EQ(findSettingsField("def_call")->name, "DEF_CALL");
   EXPECT_EQ(findSettingsField("DEF_NOTHING"), nullptr);
 }
