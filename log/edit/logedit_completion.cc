@@ -4,6 +4,7 @@
 
 #include "browse/shell_child.h"
 #include "framework/menu_helpers.h"
+#include "log/edit/callbook_fields.h"
 #include "log/edit/logedit.h"
 #include "log/edit/logfile_pages.h"
 #include "platform/gui/desktop.h"
@@ -94,21 +95,8 @@ void LOGEDIT::PUT_CD_FELDER_ALL(const std::string& qth, const std::string& name,
                                 const std::string& locator, const std::string& usState,
                                 const std::string& usCounty, const std::string& manager,
                                 bool overwrite, bool usStation) {
-  table::DbServer* log = server();
-  if (!log || !log->used()) return;
-  auto write = [&](const char* field, const std::string& value) {
-    if (overwrite || xbase::TRIM(log->fieldGet(Value(field)).asString()).empty())
-      log->fieldPut(Value(field), Value(value));
-  };
-  const settings::VEL_DEFINITIONS& d = settings::definitions();
-  if (d.DEF_CDQTH) write("ORT", qth);
-  if (d.DEF_CDNAME) write("OP_NAME", name);
-  if (d.DEF_CDLOC) write("LOCATOR", locator);
-  if (d.DEF_CDWAS && usStation) {
-    write("USSTATE", usState);
-    write("USCOUNTY", usCounty);
-  }
-  write("QSLMGR", manager);
+  if (table::DbServer* log = server())
+    putCallbookFields(*log, {qth, name, locator, usState, usCounty, manager}, overwrite, usStation);
 }
 
 void LOGEDIT::DELCALLBOOK() {

@@ -1,0 +1,278 @@
+// The search result editor over a real search of the fixture log: its window, the write-back of
+// every change to the log record it came from, delete and recall, marks, find and replace, the
+// form page and the notes window.
+#include "log/searchedit/searchedit.h"
+
+#include <gtest/gtest.h>
+
+#include "browse/note_editor.h"
+#include "data/ref_notes.h"
+#include "framework/global_store.h"
+#include "framework/inifile.h"
+#include "log/searchedit/senotiz.h"
+#include "log/searchedit/tests/searchedit_fixture.h"
+#include "platform/gui/tabcontrol.h"
+#include "platform/lang/texts.h"
+#include "platform/xbase/object_model.h"
+
+namespace logbook {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+class SearchEditWindowTest : public testing::SearchEditTest {};
+
+TEST_F(SearchEditWindowTest, ARealSearchOpensTheEditorAndClosingHandsBackTheStart) {
+  SEARCHEDIT* w = search(1, 120);
+  ASSERT_NE(w, nullptr);
+  const std::uint32_t count = w->server()->lastRec();
+  EXPECT_EQ(w->recordCount(), count);
+  EXPECT_GE(count, 119u);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("SKIPNEXT")));
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("SKIPNEXT")));
+  EXPECT_EQ(w->caption(), lang::textOr(1240, "SearchEdit") + std::string(10, ' ') +
+                              "Record: 3 of " + std::to_string(count));
+  for (const char* on : {"_LE_LISTEN_PRINT", "_LE_STRAHLENWORLD", "_LE_KREISEDL", "_LE_EUROLOC",
+                         "_LE_CALLBOOK", "_QSL_DRUCK_ALL", "_QSL_MULTI_DRUCK_MARKED"})
+    EXPECT_TRUE(itemEnabled(*w, on)) << on;
+  for (const char* off : {"DATENSATZSUCHE", "_LE_FINDCALLBOOK"})
+    EXPECT_FALSE(itemEnabled(*w, off)) << off;
+
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  EXPECT_TRUE(w->formPage()->isVisible());
+  EXPECT_TRUE(w->formPage()->control("PREFIX")->hasFocus());
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB1")));
+  EXPECT_TRUE(w->gridPage()->isVisible());
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  EXPECT_TRUE(w->formPage()->control("PREFIX")->hasFocus());
+
+  gui::Window* start = searchWindow()->control("LS_START");
+  EXPECT_FALSE(start->isEnabled());
+  w->PUSH_NOTIZ();
+  w->_FINDREPLACE();
+  ASSERT_NE(driver.find(Symbol("SENOTIZ")), nullptr);
+  ASSERT_NE(driver.find(Symbol("FAR")), nullptr);
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(driver.find(Symbol("SENOTIZ")), nullptr);
+  EXPECT_EQ(driver.find(Symbol("FAR")), nullptr);
+  EXPECT_EQ(driver.find(Symbol("SEARCHEDIT")), nullptr);
+  EXPECT_TRUE(start->isEnabled());
+  auto ini = framework::GETGLOBAL(Symbol("VELMARINIFILE")).objectAs<framework::INIFILE>();
+  ASSERT_NE(ini, nullptr);
+  EXPECT_FALSE(ini->getString("WindowPos", "SearchEdit").empty());
+}
+
+TEST_F(SearchEditWindowTest, AGridEditReachesTheLogWithoutUndoingAnotherWindowsChange) {
+  SEARCHEDIT* w = search(1, 20);
+  ASSERT_NE(w, nullptr);
+  // Result record 4 came from log record 4; another window renames its operator meanwhile.
+  ASSERT_EQ(result(*w, 4, "QSONBR"), "4");
+  changeLog(4, "OP_NAME", "Hans");
+  editCell(*w, 4, "BEM", "new remark");
+  EXPECT_EQ(stored(4, "BEM"), "new remark");
+  EXPECT_EQ(stored(4, "OP_NAME"), "Hans");
+  EXPECT_EQ(stored(5, "BEM"), "remark");
+  // FREQ takes BAND along, in the result and in the log.
+  editCell(*w, 6, "FREQ", "14.195");
+  EXPECT_EQ(result(*w, 6, "BAND"), "20");
+  EXPECT_EQ(stored(6, "FREQ"), "14.195");
+  EXPECT_EQ(stored(6, "BAND"), "20");
+}
+
+TEST_F(SearchEditWindowTest, AQsoThatLeftItsPlaceInTheLogIsNotWrittenAndThatIsSaidOnce) {
+  SEARCHEDIT* w = search(1, 20);
+  ASSERT_NE(w, nullptr);
+  // As after a sort: other QSOs stand at records 7 and 8 now.
+  changeLog(7, "CALLSIGN", "OTHER1");
+  changeLog(8, "AZEIT", "23:59");
+  driver.expectMessageBox({.text = "sorted"});
+  editCell(*w, 7, "BEM", "lost");
+  editCell(*w, 8, "BEM", "lost too");
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(stored(7, "BEM"), "remark");
+  EXPECT_EQ(stored(8, "BEM"), "remark");
+  // A change of the QSO's own callsign moves its link along.
+  editCell(*w, 9, "CALLSIGN", "NEW1");
+  editCell(*w, 9, "BEM", "still linked");
+  EXPECT_EQ(stored(9, "CALLSIGN"), "NEW1");
+  EXPECT_EQ(stored(9, "BEM"), "still linked");
+}
+
+TEST_F(SearchEditWindowTest, ALockedLogRecordTakesTheChangeWithTheNextOne) {
+  SEARCHEDIT* w = search(1, 20);
+  ASSERT_NE(w, nullptr);
+  {
+    table::WorkArea other;
+    other.use(folder / "VELMARW.DBF", "", table::OpenOptions{true, false});
+    ASSERT_TRUE(other.rlock(3));
+    driver.expectMessageBox({.text = "locked"});
+    editCell(*w, 3, "BEM", "first");
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(stored(3, "BEM"), "remark");
+  }
+  editCell(*w, 3, "OP_NAME", "Otto");
+  EXPECT_EQ(stored(3, "BEM"), "first");
+  EXPECT_EQ(stored(3, "OP_NAME"), "Otto");
+}
+
+TEST_F(SearchEditWindowTest, DeleteAndRecallToggleTheResultAndTheLogRecord) {
+  SEARCHEDIT* w = search(1, 20);
+  ASSERT_NE(w, nullptr);
+  w->server()->goTo(2);
+  driver.expectMessageBox({.text = lang::text(2229)});
+  w->PUSH_DELETE();
+  EXPECT_TRUE(w->server()->deleted());
+  EXPECT_TRUE(deletedInLog(2));
+  driver.expectMessageBox({.text = lang::text(2228)});
+  w->PUSH_DELETE();
+  EXPECT_FALSE(w->server()->deleted());
+  EXPECT_FALSE(deletedInLog(2));
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
+TEST_F(SearchEditWindowTest, DeleteAllTogglesEveryRecordAndWritesTheQslLetters) {
+  SEARCHEDIT* w = search(6, 8);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->server()->lastRec(), 3u);
+  deletedBeforeSearch(*w, 3, 8);
+  w->server()->goTo(1);
+  w->_LE_MARK();
+  EXPECT_EQ(w->markCount(), 1u);
+  // A QSL letter set in the result without a write of its own, as a label run does.
+  w->server()->goTo(2);
+  w->rememberCurrent();
+  w->server()->fieldPut(Value("GQSL"), Value("J"));
+  driver.expectMessageBox({.text = "3"}, gui::IDYES);
+  w->PUSH_DELETE_ALL();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_TRUE(deletedInLog(6));
+  EXPECT_TRUE(deletedInLog(7));
+  EXPECT_FALSE(deletedInLog(8));
+  EXPECT_EQ(w->markCount(), 0u);
+  EXPECT_EQ(w->server()->recNo(), 1u);
+  EXPECT_EQ(stored(6, "SQSL"), "M");
+  EXPECT_EQ(stored(7, "GQSL"), "J");
+}
+
+TEST_F(SearchEditWindowTest, TheLotwStateIsWrittenAloneAndADeletedQsoStaysDeleted) {
+  SEARCHEDIT* w = search(6, 8);
+  ASSERT_NE(w, nullptr);
+  deletedBeforeSearch(*w, 3, 8);
+  table::DbServer& s = *w->server();
+  s.goTo(3);
+  ASSERT_TRUE(s.deleted());
+  w->rememberCurrent();
+  s.fieldPut(Value("LOTW_STATE"), Value("U"));
+  s.fieldPut(Value("BEM"), Value("not yet"));
+  w->UPDATELOGFILELOTW();
+  EXPECT_EQ(stored(8, "LOTW_STATE"), "U");
+  EXPECT_EQ(stored(8, "BEM"), "remark");
+  w->UPDATELOGFILE();
+  EXPECT_EQ(stored(8, "BEM"), "not yet");
+  EXPECT_TRUE(deletedInLog(8));
+}
+
+TEST_F(SearchEditWindowTest, MarksCountOnlyWhatThisWindowSet) {
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  table::DbServer& s = *w->server();
+  // Record 3 holds "M" from before: unmarking it leaves the count at 0.
+  s.goTo(3);
+  w->_LE_MARK();
+  EXPECT_EQ(result(*w, 3, "SQSL"), "");
+  EXPECT_EQ(w->markCount(), 0u);
+  // "#" of the log editor becomes "M"; marking twice gives the count back.
+  s.goTo(5);
+  w->_LE_MARK();
+  EXPECT_EQ(result(*w, 5, "SQSL"), "M");
+  EXPECT_EQ(stored(5, "SQSL"), "M");
+  s.goTo(1);
+  w->_LE_MARK();
+  w->_LE_MARK();
+  EXPECT_EQ(w->markCount(), 1u);
+  // A first-column edit toggles the mark instead of editing.
+  framework::BRWBBROWSER& g = *w->grid();
+  ASSERT_TRUE(g.goToRecord(2));
+  ASSERT_TRUE(g.setCurrentColumn(1));
+  EXPECT_FALSE(g.beginEdit());
+  EXPECT_EQ(stored(2, "SQSL"), "M");
+  EXPECT_EQ(w->markCount(), 2u);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("_LE_UNMARK")));
+  EXPECT_EQ(w->markCount(), 0u);
+  for (std::uint32_t r : {2u, 5u}) EXPECT_EQ(stored(r, "SQSL"), "") << r;
+}
+
+TEST_F(SearchEditWindowTest, FindAndReplaceWorkOnTheColumnAndReachTheLog) {
+  changeLog(1, "MODE", "SSTV");
+  changeLog(2, "MODE", "LSB");
+  changeLog(3, "MODE", "USB");
+  changeLog(4, "MODE", "CW");
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  framework::BRWBBROWSER& g = *w->grid();
+  auto matches = [&](const std::string& text, bool prefix) {
+    std::vector<std::uint32_t> found;
+    if (!w->SRCHLOG(text, "F", false, prefix)) return found;
+    do found.push_back(w->server()->recNo());
+    while (w->SRCHLOG(text, "N", false, prefix));
+    return found;
+  };
+  ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("MODE")))));
+  EXPECT_EQ(matches("SS", true), (std::vector<std::uint32_t>{1, 5, 6}));
+  EXPECT_EQ(matches("SB", false), (std::vector<std::uint32_t>{2, 3, 5, 6}));
+  for (const char* refused : {"BAND", "QSONBR"})
+    if (grid::Column* c = g.findColumn(Symbol(refused))) {
+      ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*c)));
+      EXPECT_FALSE(w->REPLLOG("2", "3", false, true)) << refused;
+    }
+  ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("DATUM")))));
+  driver.expectMessageBox({.text = "6"}, gui::IDYES);
+  EXPECT_TRUE(w->REPLALLLOG("2004", "2005", false, true));
+  EXPECT_TRUE(driver.expectationsMet());
+  for (std::uint32_t r = 1; r <= 6; ++r) EXPECT_EQ(stored(r, "DATUM").substr(0, 4), "2005") << r;
+  EXPECT_EQ(stored(7, "DATUM").substr(0, 4), "2004");
+}
+
+TEST_F(SearchEditWindowTest, TheFormPageWritesTheBandOfALeftFrequencyToTheLog) {
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  w->server()->goTo(2);
+  ASSERT_TRUE(driver.chooseMenuItem(*w, Symbol("TAB2")));
+  TABSEARCHEDITFORM& form = *w->formPage();
+  auto* freq = dynamic_cast<gui::Edit*>(form.control("FREQ"));
+  ASSERT_TRUE(freq);
+  freq->setFocus();
+  freq->setText("14.195");
+  freq->setValueChanged(true);
+  form.control("BEM")->setFocus();
+  EXPECT_EQ(result(*w, 2, "BAND"), "20");
+  EXPECT_EQ(stored(2, "FREQ"), "14.195");
+  EXPECT_EQ(stored(2, "BAND"), "20");
+}
+
+TEST_F(SearchEditWindowTest, TheNotesWindowKeepsItsCallsignAndAnEmptySaveKeepsTheNote) {
+  makeNotes({{"DL1ABC", "old friend"}});
+  changeLog(1, "CALLSIGN", "DL1ABC");
+  changeLog(1, "PREFIX", "EA8/");
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  // Result record 1 is EA8/DL1ABC, record 8 of the log plain DL1ABC: one note.
+  w->server()->goTo(1);
+  w->PUSH_NOTIZ();
+  auto* notes = dynamic_cast<SENOTIZ*>(driver.find(Symbol("SENOTIZ")));
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->editorText(), "old friend");
+  EXPECT_FALSE(w->control("PUSH_NOTIZ")->isEnabled());
+  w->server()->goTo(4);
+  EXPECT_EQ(xbase::TRIM(notes->noteCall()), "DL1ABC");
+  dynamic_cast<gui::Edit*>(notes->control("SENOTIZ_MLE"))->setText("");
+  notes->SENOTIZ_PB();
+  EXPECT_EQ(data::readQsoNote("DL1ABC"), "old friend");
+  ASSERT_TRUE(driver.close(*notes));
+  EXPECT_TRUE(w->control("PUSH_NOTIZ")->isEnabled());
+}
+
+}  // namespace
+}  // namespace logbook
