@@ -16,6 +16,7 @@
 #include "framework/windows/form_factory.h"
 #include "framework/windows/tabstandard.h"
 #include "log/edit/column_find.h"
+#include "log/edit/completion_windows.h"
 #include "log/edit/logfile_pages.h"
 #include "platform/grid/column.h"
 #include "platform/gui/desktop.h"
@@ -92,32 +93,10 @@ xbase::Symbol LOGEDIT::className() const {
 }
 
 void LOGEDIT::ADDTABPAGES(gui::TabControl& tabs) {
-  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
-  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
-  const std::pair<const char*, const char*> entries[] = {{"TABLOGFILEBROWSE", "&1: Tabelle"},
-                                                         {"TABLOGFILEFORM", "&2: Form"}};
-  for (const auto& [name, caption] : entries) {
-    gui::Window* page = nullptr;
-    if (standard) {
-      standard->appendTab(Symbol(name), caption, nullptr, 0);
-      standard->CREATEPAGE(Symbol(name), pageOwner);
-      page = standard->GETPAGESYM(Symbol(name));
-    }
-    if (auto* grid = dynamic_cast<TABLOGFILEBROWSE*>(page)) gridPage_ = grid;
-    if (auto* form = dynamic_cast<TABLOGFILEFORM*>(page)) formPage_ = form;
-  }
-  auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
-  images->add("VELBROWSE");
-  images->add("VELFORM");
-  tabs.setImageList(images);
-  tabs.setTabImage(Symbol("TABLOGFILEBROWSE"), 1);
-  tabs.setTabImage(Symbol("TABLOGFILEFORM"), 2);
-  if (standard) {
-    const Symbol first("TABLOGFILEBROWSE");
-    const bool alreadySelected = standard->selectedTab() == first;
-    standard->SELECTTAB(first);
-    if (gridPage_ && alreadySelected) gridPage_->show(gui::SW_SHOW);
-  }
+  const GridAndForm pages =
+      addGridAndFormPages(tabs, *this, Symbol("TABLOGFILEBROWSE"), Symbol("TABLOGFILEFORM"));
+  gridPage_ = dynamic_cast<TABLOGFILEBROWSE*>(pages.grid);
+  formPage_ = dynamic_cast<TABLOGFILEFORM*>(pages.form);
 }
 
 xbase::Array LOGEDIT::GETTABPAGES() const {

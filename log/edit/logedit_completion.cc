@@ -5,6 +5,7 @@
 #include "browse/shell_child.h"
 #include "framework/menu_helpers.h"
 #include "log/edit/callbook_fields.h"
+#include "log/edit/completion_windows.h"
 #include "log/edit/logedit.h"
 #include "log/edit/logfile_pages.h"
 #include "platform/gui/desktop.h"
@@ -44,25 +45,10 @@ void LOGEDIT::focusCurrentPage() {
 }
 
 void LOGEDIT::_LE_CALLBOOK() {
-  static const Symbol kCallbook("CALLBOOKCD");
-  gui::Window* shell = owner();
-  if (browse::shellChild(shell, kCallbook)) {
-    gui::messageBox(this, lang::textOr(2363, "Es is nur eine CallBook Instanz möglich"),
-                    "CallBook CD", gui::MB_OK | gui::MB_ICONINFORMATION);
-    focusCurrentPage();
-    return;
+  if (gui::Window* callbook = openCallbookFor(*this)) {
+    swapCallbookItems(menu().get(), true);
+    callbook_ = callbook->handle();
   }
-  if (!xbase::isClassName(kCallbook)) return;
-  swapCallbookItems(menu().get(), true);
-  auto* callbook = xbase::createInstance(kCallbook, {shell ? Value::checked(*shell) : Value()})
-                       .objectAs<gui::Window>();
-  if (!callbook) return;
-  callbook_ = callbook->handle();
-  xbase::sendIfPresent(*callbook, Symbol("PUTOWNER"), {Value::checked(*this)});
-  if (shell)
-    shell::applyStoredPlacement(*shell, *callbook, "CallBookCD");
-  else
-    callbook->show(gui::SW_SHOWNORMAL);
   focusCurrentPage();
 }
 
@@ -107,14 +93,9 @@ void LOGEDIT::DELCALLBOOK() {
 }
 
 gui::Window* LOGEDIT::countyPicker() {
-  static const Symbol kPicker("SHOWUSCOUNTIES");
   if (gui::Window* picker = sideWindow(counties_)) return picker;
-  if (!xbase::isClassName(kPicker)) return nullptr;
-  auto* picker = xbase::createInstance(kPicker, {owner() ? Value::checked(*owner()) : Value()})
-                     .objectAs<gui::Window>();
-  if (!picker) return nullptr;
-  counties_ = picker->handle();
-  xbase::sendIfPresent(*picker, Symbol("SETCALLINPUT"), {Value::checked(*this)});
+  gui::Window* picker = makeCountyPicker(*this);
+  if (picker) counties_ = picker->handle();
   return picker;
 }
 
@@ -122,25 +103,13 @@ void LOGEDIT::_SHOWCOUNTIES() {
   gui::Window* picker = countyPicker();
   table::DbServer* log = server();
   if (!picker || !log) return;
-  const std::string state = log->fieldGet(Value("USSTATE")).asString();
-  if (xbase::TRIM(state).empty()) {
-    gui::messageBeep(gui::MB_ICONWARNING);
+  if (!showCountiesOfState(*picker, log->fieldGet(Value("USSTATE")).asString()))
     if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
       g->setFocus();
-    return;
-  }
-  xbase::sendIfPresent(*picker, Symbol("SETSTATEFILTER"), {Value(state)});
-  xbase::sendIfPresent(*picker, Symbol("HIDESLE"));
-  picker->show(gui::SW_SHOWNORMAL);
-  xbase::sendIfPresent(*picker, Symbol("FOCUSTOBROWSER"));
 }
 
 void LOGEDIT::_SHOWALLCOUNTIES() {
-  gui::Window* picker = countyPicker();
-  if (!picker) return;
-  xbase::sendIfPresent(*picker, Symbol("CLEARSTATEFILTER"));
-  xbase::sendIfPresent(*picker, Symbol("SHOWSLE"));
-  picker->show(gui::SW_SHOWNORMAL);
+  if (gui::Window* picker = countyPicker()) showAllCounties(*picker);
 }
 
 void LOGEDIT::PUTUSSTATE(const std::string& state) {

@@ -6,6 +6,7 @@
 #include "data/log_location.h"
 #include "framework/menu_helpers.h"
 #include "framework/windows/tabstandard.h"
+#include "log/edit/completion_windows.h"
 #include "log/searchedit/searchedit_pages.h"
 #include "platform/grid/column.h"
 #include "platform/gui/desktop.h"
@@ -87,32 +88,10 @@ xbase::Symbol SEARCHEDIT::className() const {
 }
 
 void SEARCHEDIT::ADDTABPAGES(gui::TabControl& tabs) {
-  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
-  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
-  const std::pair<const char*, const char*> entries[] = {{"TABSEARCHEDITBROWSE", "&1: Tabelle"},
-                                                         {"TABSEARCHEDITFORM", "&2: Form"}};
-  for (const auto& [name, caption] : entries) {
-    gui::Window* page = nullptr;
-    if (standard) {
-      standard->appendTab(Symbol(name), caption, nullptr, 0);
-      standard->CREATEPAGE(Symbol(name), pageOwner);
-      page = standard->GETPAGESYM(Symbol(name));
-    }
-    if (auto* g = dynamic_cast<TABSEARCHEDITBROWSE*>(page)) gridPage_ = g;
-    if (auto* f = dynamic_cast<TABSEARCHEDITFORM*>(page)) formPage_ = f;
-  }
-  auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
-  images->add("VELBROWSE");
-  images->add("VELFORM");
-  tabs.setImageList(images);
-  tabs.setTabImage(Symbol("TABSEARCHEDITBROWSE"), 1);
-  tabs.setTabImage(Symbol("TABSEARCHEDITFORM"), 2);
-  if (standard) {
-    const Symbol first("TABSEARCHEDITBROWSE");
-    const bool alreadySelected = standard->selectedTab() == first;
-    standard->SELECTTAB(first);
-    if (gridPage_ && alreadySelected) gridPage_->show(gui::SW_SHOW);
-  }
+  const GridAndForm pages =
+      addGridAndFormPages(tabs, *this, Symbol("TABSEARCHEDITBROWSE"), Symbol("TABSEARCHEDITFORM"));
+  gridPage_ = dynamic_cast<TABSEARCHEDITBROWSE*>(pages.grid);
+  formPage_ = dynamic_cast<TABSEARCHEDITFORM*>(pages.form);
 }
 
 xbase::Array SEARCHEDIT::GETTABPAGES() const {

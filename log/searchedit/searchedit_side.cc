@@ -6,6 +6,7 @@
 #include "data/ref_notes.h"
 #include "framework/menu_helpers.h"
 #include "log/edit/callbook_fields.h"
+#include "log/edit/completion_windows.h"
 #include "log/searchedit/searchedit.h"
 #include "log/searchedit/searchedit_pages.h"
 #include "platform/gui/desktop.h"
@@ -82,25 +83,10 @@ void SEARCHEDIT::DELLENOTIZ() {
 // --- Callbook ---
 
 void SEARCHEDIT::_LE_CALLBOOK() {
-  static const Symbol kCallbook("CALLBOOKCD");
-  gui::Window* shell = owner();
-  if (browse::shellChild(shell, kCallbook)) {
-    gui::messageBox(this, lang::textOr(2363, "Es is nur eine CallBook Instanz möglich"),
-                    "CallBook CD", gui::MB_OK | gui::MB_ICONINFORMATION);
-    focusCurrentPage();
-    return;
+  if (gui::Window* callbook = openCallbookFor(*this)) {
+    enableFind(menu().get(), true);
+    callbook_ = callbook->handle();
   }
-  if (!xbase::isClassName(kCallbook)) return;
-  auto* callbook = xbase::createInstance(kCallbook, {shell ? Value::checked(*shell) : Value()})
-                       .objectAs<gui::Window>();
-  if (!callbook) return;
-  enableFind(menu().get(), true);
-  callbook_ = callbook->handle();
-  xbase::sendIfPresent(*callbook, Symbol("PUTOWNER"), {Value::checked(*this)});
-  if (shell)
-    shell::applyStoredPlacement(*shell, *callbook, "CallbookCD");
-  else
-    callbook->show(gui::SW_SHOWNORMAL);
   focusCurrentPage();
 }
 
@@ -153,14 +139,9 @@ void SEARCHEDIT::DELCALLBOOK() {
 // --- US counties and the special field ---
 
 gui::Window* SEARCHEDIT::countyPicker() {
-  static const Symbol kPicker("SHOWUSCOUNTIES");
   if (gui::Window* picker = sideWindow(counties_)) return picker;
-  if (!xbase::isClassName(kPicker)) return nullptr;
-  auto* picker = xbase::createInstance(kPicker, {owner() ? Value::checked(*owner()) : Value()})
-                     .objectAs<gui::Window>();
-  if (!picker) return nullptr;
-  counties_ = picker->handle();
-  xbase::sendIfPresent(*picker, Symbol("SETCALLINPUT"), {Value::checked(*this)});
+  gui::Window* picker = makeCountyPicker(*this);
+  if (picker) counties_ = picker->handle();
   return picker;
 }
 
@@ -168,24 +149,11 @@ void SEARCHEDIT::_SHOWCOUNTIES() {
   gui::Window* picker = countyPicker();
   table::DbServer* result = server();
   if (!picker || !result) return;
-  const std::string state = result->fieldGet(Value("USSTATE")).asString();
-  if (xbase::TRIM(state).empty()) {
-    gui::messageBeep(gui::MB_ICONWARNING);
-    focusGrid();
-    return;
-  }
-  xbase::sendIfPresent(*picker, Symbol("SETSTATEFILTER"), {Value(state)});
-  xbase::sendIfPresent(*picker, Symbol("HIDESLE"));
-  picker->show(gui::SW_SHOWNORMAL);
-  xbase::sendIfPresent(*picker, Symbol("FOCUSTOBROWSER"));
+  if (!showCountiesOfState(*picker, result->fieldGet(Value("USSTATE")).asString())) focusGrid();
 }
 
 void SEARCHEDIT::_SHOWALLCOUNTIES() {
-  gui::Window* picker = countyPicker();
-  if (!picker) return;
-  xbase::sendIfPresent(*picker, Symbol("CLEARSTATEFILTER"));
-  xbase::sendIfPresent(*picker, Symbol("SHOWSLE"));
-  picker->show(gui::SW_SHOWNORMAL);
+  if (gui::Window* picker = countyPicker()) showAllCounties(*picker);
 }
 
 void SEARCHEDIT::PUTUSSTATE(const std::string& state) {
