@@ -1,6 +1,7 @@
 #include "log/searchedit/searchedit.h"
 
 #include "browse/grid_colour_command.h"
+#include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
 #include "browse/window_menus.h"
 #include "data/log_location.h"
@@ -14,6 +15,8 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/report/rp_report.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -21,6 +24,7 @@
 #include "radio/bands.h"
 #include "settings/window_pos.h"
 #include "shell/packet_dxcc.h"
+#include "shell/winshell_reports.h"
 
 namespace logbook {
 
@@ -357,6 +361,34 @@ void SEARCHEDIT::_LE_LISTEN_FILE() {
     dialog->show(gui::SW_SHOWNORMAL);
   }
   result->resetNotification();
+  focusGrid();
+}
+
+void SEARCHEDIT::_LE_LISTEN_PRINT() {
+  table::DbServer* result = server();
+  const std::string file = result ? shell::chooseReportForm(this, "LOG_FORM") : std::string();
+  if (!file.empty()) {
+    report::RpReport report(this, file, os::programFolder(),
+                            {report::SourceRow("Vel_Srch", "", "", "", "", result)});
+    if (report.IsValid()) {
+      report.Connect2Source();
+      if (nMarkCount_ > 0) report.FilterExpression("SQSL = 'M'");
+      shell::setOwnStationVariables(report);
+      if (gui::Window* search = browse::shellChild(owner(), Symbol("LOGSEARCH"))) {
+        const Value kind = xbase::sendIfPresent(*search, Symbol("GETSPECSEARCH"));
+        const char* variable = kind == Value(1.0)   ? "myRemarksAward"
+                               : kind == Value(2.0) ? "mySpecialAward"
+                                                    : nullptr;
+        const char* getter = kind == Value(1.0) ? "GETREMARKSAWARD" : "GETSPECIALAWARD";
+        if (variable && !report.GetVariableValue(variable).isNil())
+          report.SetVariableValue(variable, xbase::sendIfPresent(*search, Symbol(getter)));
+      }
+      report.PrintPreview("VELMAR is printing a List", "VELPRINT.PRN", "VELMAR Report",
+                          "Please wait, printing in progress..", true);
+    }
+    report.Close();
+  }
+  shell::resetDefaultFolder();
   focusGrid();
 }
 

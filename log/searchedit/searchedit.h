@@ -62,6 +62,9 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   // Blanks SQSL of every result record and writes the marks back.
   void _LE_UNMARK();
   void _LE_LISTEN_FILE();
+  // Prints the result (its marked records once marks were set here) through a chosen report of
+  // LOG_FORM, with the own station's variables and the award text of the search's award order.
+  void _LE_LISTEN_PRINT();
 
   // --- Find and replace in the grid's current column ---
   void _FINDREPLACE();

@@ -53,6 +53,7 @@ void defineEditor() {
   const std::pair<const char*, void (W::*)()> plain[] = {
       {"_BROWSERCOLOR", &W::_BROWSERCOLOR},
       {"_LE_LISTEN_FILE", &W::_LE_LISTEN_FILE},
+      {"_LE_LISTEN_PRINT", &W::_LE_LISTEN_PRINT},
       {"_LE_MARK", &W::_LE_MARK},
       {"_LE_NOTIZ", &W::_LE_NOTIZ},
       {"_LE_UNMARK", &W::_LE_UNMARK},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include "browse/note_editor.h"
 #include "data/ref_notes.h"
 #include "framework/global_store.h"
@@ -12,8 +14,12 @@
 #include "log/searchedit/senotiz.h"
 #include "log/searchedit/tests/searchedit_fixture.h"
 #include "platform/gui/tabcontrol.h"
+
+#include "platform/gui/recording_canvas.h"
 #include "platform/lang/texts.h"
+#include "platform/report/preview_window.h"
 #include "platform/xbase/object_model.h"
+#include "settings/settings.h"
 
 namespace logbook {
 namespace {
@@ -272,6 +278,65 @@ TEST_F(SearchEditWindowTest, TheNotesWindowKeepsItsCallsignAndAnEmptySaveKeepsTh
   EXPECT_EQ(data::readQsoNote("DL1ABC"), "old friend");
   ASSERT_TRUE(driver.close(*notes));
   EXPECT_TRUE(w->control("PUSH_NOTIZ")->isEnabled());
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+constexpr const char* kListForm = R"(report title="List"
+source name=Vel_Srch
+variable name=myCALL
+band title height=10
+  field at=0,0 size=190,8 expr="'Call=' + myCall + '|'"
+band detail height=5
+  field at=0,0 size=40,5 expr="CALLSIGN"
+)";
+
+class SearchEditListTest : public testing::SearchEditTest {
+ protected:
+  // The texts the preview of a run of the list print on `form` paints on its first page.
+  std::string printList(SEARCHEDIT& w, const std::string& form) {
+    std::string text;
+    driver.expectFileDialog({form});
+    driver.expectDialog(Symbol("RPPREVIEW"), [&](gui::DialogWindow& d) {
+      EXPECT_EQ(d.caption(), "VELMAR Report");
+      d.setRect({0, 0, 800, 1200});
+      gui::RecordingCanvas canvas({800, 1200});
+      d.invalidate();
+      d.paintTo(canvas);
+      for (const gui::Op& op : canvas.ops()) {
+        if (!op.text.empty()) text += op.text + "\n";
+        for (const gui::TextLine& line : op.lines) text += line.text + "\n";
+      }
+      d.endDialog(gui::IDCANCEL);
+    });
+    EXPECT_TRUE(driver.chooseMenuItem(w, Symbol("_LE_LISTEN_PRINT")));
+    EXPECT_TRUE(driver.expectationsMet());
+    return text;
+  }
+};
+
+TEST_F(SearchEditListTest, TheListPrintsEveryQsoUntilMarksAreSetHere) {
+  settings::definitions().DEF_CALL = "DL1ABC";
+  folder.write("LOG_FORM/list.rpt", kListForm);
+  const std::string form = folder / "LOG_FORM/list.rpt";
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  // Record 3 holds "M" from before the window opened: it filters nothing.
+  std::string text = printList(*w, form);
+  EXPECT_NE(text.find("Call=DL1ABC|"), std::string::npos) << text;
+  for (const char* call : {"DL1ABC", "F5AA", "DK2AB", "G3ABC"})
+    EXPECT_NE(text.find(std::string(call) + "\n"), std::string::npos) << call;
+  w->server()->goTo(2);
+  w->_LE_MARK();
+  // Now the marked records print: the one marked here and record 3 with its earlier "M".
+  text = printList(*w, form);
+  for (const char* call : {"F5AA", "DK2AB"}) EXPECT_NE(text.find(call), std::string::npos) << call;
+  for (const char* call : {"DL1ABC", "G3ABC"})
+    EXPECT_EQ(text.find(std::string(call) + "\n"), std::string::npos) << call;
 }
 
 }  // namespace
