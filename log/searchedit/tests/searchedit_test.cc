@@ -11,6 +11,7 @@
 #include "data/ref_notes.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
+#include "log/edit/tests/layout_rows.h"
 #include "log/searchedit/senotiz.h"
 #include "log/searchedit/tests/searchedit_fixture.h"
 #include "platform/gui/tabcontrol.h"
@@ -337,6 +338,60 @@ TEST_F(SearchEditListTest, TheListPrintsEveryQsoUntilMarksAreSetHere) {
   for (const char* call : {"F5AA", "DK2AB"}) EXPECT_NE(text.find(call), std::string::npos) << call;
   for (const char* call : {"DL1ABC", "G3ABC"})
     EXPECT_EQ(text.find(std::string(call) + "\n"), std::string::npos) << call;
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+class SearchEditLayoutTest : public testing::SearchEditTest {};
+
+TEST_F(SearchEditLayoutTest, WindowPagesAndNotesFollowTheirControlTables) {
+  lang::unload();  // the built-in captions
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  testing::expectRows(
+      *w,
+      {
+          {100, "TABCONTROL", "TABSTANDARD", nullptr, {6, 6, 454, 234}, true, 0x0580, 0},
+          {101, "PUSH_DELETE", "PUSHBUTTON", "&Löschen", {246, 246, 94, 12}, true, 0x5080, 0},
+          {102, "PUSH_NOTIZ", "PUSHBUTTON", "&Edit Notes", {6, 246, 60, 12}, true, 0x1080, 0},
+          {103, "PUSH_CB_ALL", "PUSHBUTTON", "übernehmen", {153, 246, 87, 12}, false, 0x1080, 0},
+          {104, "PUSH_CB_SEL", "PUSHBUTTON", "ergänzen", {73, 246, 73, 12}, false, 0x1080, 0},
+          {105,
+           "PUSH_DELETE_ALL",
+           "PUSHBUTTON",
+           "&Alle Löschen",
+           {346, 246, 114, 12},
+           true,
+           0x5080,
+           0},
+      });
+  testing::expectRows(
+      *w->gridPage(),
+      {{100, "SEARCHEDITBROWSER", "BRWBBROWSER", nullptr, {0, 0, 443, 214}, true, 0x0580, 0}});
+  EXPECT_EQ(w->formPage()->layout().entries().size(), 108u);
+  testing::expectRows(
+      *w->formPage(),
+      {
+          {111, "MODE", "SLEBACKGROUND", nullptr, {80, 43, 53, 12}, true, 0xCC80, 8},
+          {133, "USCOUNTY", "SLEBACKGROUND", nullptr, {186, 129, 67, 12}, true, 0xCC80, 22},
+          {175, "SPEZ", "SLEBACKGROUND", nullptr, {306, 67, 120, 13}, true, 0xCC80, 30},
+          {205, "AWARD15", "SLEBACKGROUND", nullptr, {360, 190, 66, 13}, true, 0xCC80, 10},
+      });
+  w->PUSH_NOTIZ();
+  auto* notes = dynamic_cast<SENOTIZ*>(driver.find(Symbol("SENOTIZ")));
+  ASSERT_NE(notes, nullptr);
+  testing::expectRows(
+      *notes, {
+                  {100, "SENOTIZ_MLE", "MULTILINEEDIT", nullptr, {6, 6, 407, 141}, true, 0x0580, 0},
+                  {101, "SENOTIZ_PB", "PUSHBUTTON", "&Save", {326, 153, 87, 13}, true, 0x5080, 0},
+                  {102, "SEPBDEL", "PUSHBUTTON", "&Löschen", {6, 153, 87, 13}, true, 0x1080, 0},
+              });
+  // A notes window made without a server stays unbound.
+  EXPECT_EQ(notes->server(), nullptr);
 }
 
 }  // namespace
