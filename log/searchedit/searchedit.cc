@@ -5,7 +5,9 @@
 #include "browse/stored_fonts.h"
 #include "browse/window_menus.h"
 #include "data/log_location.h"
+#include "framework/global_store.h"
 #include "framework/menu_helpers.h"
+#include "framework/window_helpers.h"
 #include "framework/windows/tabstandard.h"
 #include "log/edit/completion_windows.h"
 #include "log/searchedit/searchedit_pages.h"
@@ -75,6 +77,12 @@ SEARCHEDIT::SEARCHEDIT(gui::Window* owner, int id, table::DbServer* server, Valu
   enableMenu(m, "DATENSATZSUCHE", false);
   enableMenu(m, "_LE_FINDCALLBOOK", false);
   link_.open(data::logTablePath(), data::logIndexPath());
+  // The small map pictures on a small screen, with the point column that belongs to them (the
+  // shell's start leaves the one of the large pictures).
+  if (framework::GETSCREENX() < 1024) {
+    framework::SETGLOBAL(Symbol("MAPSSIZESMALL"), Value(true));
+    framework::SETGLOBAL(Symbol("MAPSBMPMODE"), Value(1.0));
+  }
   setStartPage(1);
   if (gui::TabControl* tabs = tabControl()) ADDTABPAGES(*tabs);
   rememberCurrent();

@@ -66,6 +66,20 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   // LOG_FORM, with the own station's variables and the award text of the search's award order.
   void _LE_LISTEN_PRINT();
 
+  // --- Maps (searchedit_maps.cc) ---
+  // Draws the result on map `map` (1 world, 2 Europe, 3 DL of the map table): beam lines to
+  // the own station, or markers alone in circle mode. Returns when the map window closed.
+  void QRBDIAGRAM(int map);
+  void _LE_STRAHLENWORLD() { beamMap(1, false); }
+  void _LE_STRAHLENEU() { beamMap(2, false); }
+  void _LE_STRAHLENDL() { beamMap(3, false); }
+  void _LE_KREISEWORLD() { beamMap(1, true); }
+  void _LE_KREISEEU() { beamMap(2, true); }
+  void _LE_KREISEDL() { beamMap(3, true); }
+  // The Europe map dialog over the result: locator squares, or beam lines.
+  void _LE_EUROLOC() { europeMap(1); }
+  void _LE_EUROSTRAHLEN() { europeMap(2); }
+
   // --- Find and replace in the grid's current column ---
   void _FINDREPLACE();
   void UPDATEFARCAPTION(const std::string& caption, const std::string& field);
@@ -111,6 +125,8 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
 
  private:
   void ADDTABPAGES(gui::TabControl& tabs);
+  void beamMap(int map, bool circles);
+  void europeMap(int drawMode);
   void showCaption();
   // Reports a write-back that did not reach the log: a moved log record once, a lock each time.
   void report(WriteBack outcome);
@@ -136,6 +152,7 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   gui::Handle callbook_ = gui::kNoHandle;
   gui::Handle counties_ = gui::kNoHandle;
   gui::Handle findReplace_ = gui::kNoHandle;
+  bool lCircleMode_ = false;
   bool movedReported_ = false;  // a moved log record was reported once
   bool closed_ = false;
   int clientId_ = 0;

@@ -35,6 +35,7 @@ void defineEditor() {
                  std::string county, std::string manager, bool overwrite, bool us) {
                 w.PUT_CD_FELDER_ALL(qth, name, locator, state, county, manager, overwrite, us);
               })
+      .method("QRBDIAGRAM", [](W& w, int map) { w.QRBDIAGRAM(map); })
       .method("PUTUSSTATE", [](W& w, std::string s) { w.PUTUSSTATE(s); })
       .method("PUTUSCOUNTY", [](W& w, std::string s) { w.PUTUSCOUNTY(s); })
       .method("PUTSPECIAL", [](W& w, std::string s) { w.PUTSPECIAL(s); })
@@ -54,6 +55,14 @@ void defineEditor() {
       {"_BROWSERCOLOR", &W::_BROWSERCOLOR},
       {"_LE_LISTEN_FILE", &W::_LE_LISTEN_FILE},
       {"_LE_LISTEN_PRINT", &W::_LE_LISTEN_PRINT},
+      {"_LE_STRAHLENWORLD", &W::_LE_STRAHLENWORLD},
+      {"_LE_STRAHLENEU", &W::_LE_STRAHLENEU},
+      {"_LE_STRAHLENDL", &W::_LE_STRAHLENDL},
+      {"_LE_KREISEWORLD", &W::_LE_KREISEWORLD},
+      {"_LE_KREISEEU", &W::_LE_KREISEEU},
+      {"_LE_KREISEDL", &W::_LE_KREISEDL},
+      {"_LE_EUROLOC", &W::_LE_EUROLOC},
+      {"_LE_EUROSTRAHLEN", &W::_LE_EUROSTRAHLEN},
       {"_LE_MARK", &W::_LE_MARK},
       {"_LE_NOTIZ", &W::_LE_NOTIZ},
       {"_LE_UNMARK", &W::_LE_UNMARK},

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include "browse/note_editor.h"
+#include "data/ref_maps.h"
 #include "data/ref_notes.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "log/edit/tests/layout_rows.h"
+#include "log/searchedit/result_map.h"
 #include "log/searchedit/senotiz.h"
 #include "log/searchedit/tests/searchedit_fixture.h"
 #include "platform/gui/tabcontrol.h"
@@ -392,6 +394,96 @@ TEST_F(SearchEditLayoutTest, WindowPagesAndNotesFollowTheirControlTables) {
               });
   // A notes window made without a server stays unbound.
   EXPECT_EQ(notes->server(), nullptr);
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+class SearchEditMapTest : public testing::SearchEditTest {
+ protected:
+  void SetUp() override {
+    SearchEditTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(data::writeMaps(folder.str() + "/",
+                                {{"WORLD", "World", 0, 360, -90, 90, "w"},
+                                 {"EUROPE", "Europe", 335, 45, 33, 72, "e"},
+                                 {"DL", "Germany", 2.5, 19, 46.5, 55.5, "d"}},
+                                &error))
+        << error;
+  }
+  // Result records 1 to 10 without a locator and of entity `dxcc`, or each with a locator.
+  void setResult(SEARCHEDIT& w, bool locators) {
+    table::DbServer& s = *w.server();
+    s.suspendNotification();
+    for (std::uint32_t r = 1; r <= s.lastRec(); ++r) {
+      s.goTo(r);
+      s.fieldPut(Value("DXCC"), Value("DL"));
+      s.fieldPut(Value("LOCATOR"), Value(locators ? "JO" + std::to_string(30 + r) + "AA" : ""));
+    }
+    s.commit();
+    s.resetNotification();
+  }
+  // The lines the map window of `command` draws.
+  std::size_t linesOf(SEARCHEDIT& w, const char* command) {
+    std::size_t lines = 0;
+    driver.expectDialog(Symbol("DLGBITMAP"), [&](gui::DialogWindow& d) {
+      gui::RecordingCanvas canvas(d.size());
+      d.invalidate();
+      d.paintTo(canvas);
+      lines = canvas.opsOf(gui::OpKind::kLine).size();
+      d.endDialog(0);
+    });
+    EXPECT_TRUE(driver.chooseMenuItem(w, Symbol(command)));
+    EXPECT_TRUE(driver.expectationsMet());
+    return lines;
+  }
+};
+
+TEST_F(SearchEditMapTest, AnEntityIsDrawnOnceAndEveryLocatorOnItsOwn) {
+  SEARCHEDIT* w = search(1, 11);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->server()->lastRec(), 10u);
+  setResult(*w, false);
+  EXPECT_EQ(linesOf(*w, "_LE_STRAHLENWORLD"), 1u);
+  setResult(*w, true);
+  EXPECT_EQ(linesOf(*w, "_LE_STRAHLENEU"), 10u);
+  // The circle map marks the same places without lines.
+  EXPECT_EQ(linesOf(*w, "_LE_KREISEWORLD"), 0u);
+}
+
+TEST_F(SearchEditMapTest, TheCountryTablesPositionWinsOverTheSpecialPrefixes) {
+  const auto before = entityPositions(folder.str() + "/");
+  ASSERT_TRUE(before.count("DL"));
+  {
+    table::WorkArea la1n;
+    la1n.use(folder / "la1n.dbf", "", table::OpenOptions{false, false});
+    ASSERT_TRUE(la1n.append());
+    la1n.fieldPut("DXCC", Value("DL"));
+    la1n.fieldPut("FIRST_LAND", Value(1.0));
+    la1n.fieldPut("BREITE", Value("-33.00"));
+    la1n.fieldPut("LAENGE", Value("151.00"));
+    ASSERT_TRUE(la1n.append());
+    la1n.fieldPut("DXCC", Value("ZZ9"));
+    la1n.fieldPut("FIRST_LAND", Value(1.0));
+    la1n.fieldPut("BREITE", Value("10.50"));
+    la1n.fieldPut("LAENGE", Value("-20.25"));
+  }
+  const auto after = entityPositions(folder.str() + "/");
+  EXPECT_EQ(after.at("DL"), before.at("DL"));
+  EXPECT_EQ(after.at("ZZ9"), std::make_pair(10.5, -20.25));
+}
+
+TEST_F(SearchEditMapTest, WithoutTheEuropeMapDialogItsCommandsSaySo) {
+  SEARCHEDIT* w = search(1, 3);
+  ASSERT_NE(w, nullptr);
+  for (const char* command : {"_LE_EUROLOC", "_LE_EUROSTRAHLEN"}) {
+    driver.expectMessageBox({.text = lang::text(3060)});
+    EXPECT_TRUE(driver.chooseMenuItem(*w, Symbol(command)));
+    EXPECT_TRUE(driver.expectationsMet()) << command;
+  }
 }
 
 }  // namespace
