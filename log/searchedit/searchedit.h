@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@
 #include "log/searchedit/result_writeback.h"
 #include "log/searchedit/searchedit_vo.h"
 #include "platform/gui/toolbar.h"
+
+namespace framework {
+class DLGBITMAP;
+}
 
 namespace logbook {
 
@@ -70,6 +75,8 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   // Draws the result on map `map` (1 world, 2 Europe, 3 DL of the map table): beam lines to
   // the own station, or markers alone in circle mode. Returns when the map window closed.
   void QRBDIAGRAM(int map);
+  // The map window QRBDIAGRAM shows, not yet shown; null without the result or the map.
+  std::shared_ptr<framework::DLGBITMAP> beamMapWindow(int map);
   void _LE_STRAHLENWORLD() { beamMap(1, false); }
   void _LE_STRAHLENEU() { beamMap(2, false); }
   void _LE_STRAHLENDL() { beamMap(3, false); }

@@ -28,15 +28,15 @@ void SEARCHEDIT::beamMap(int map, bool circles) {
   QRBDIAGRAM(map);
 }
 
-void SEARCHEDIT::QRBDIAGRAM(int map) {
+std::shared_ptr<framework::DLGBITMAP> SEARCHEDIT::beamMapWindow(int map) {
   table::DbServer* result = server();
   const std::vector<data::MapRecord> maps = data::readMaps();
-  if (!result || map < 1 || map > 3 || std::size_t(map) > maps.size()) return;
+  if (!result || map < 1 || map > 3 || std::size_t(map) > maps.size()) return nullptr;
   ResultMap drawing;
   {
     table::WorkArea records;
     if (!records.tryUse(result->fullPath(), "beam", {.shared = true, .readOnly = true}, nullptr))
-      return;
+      return nullptr;
     drawing =
         resultMapPoints(records, maps[std::size_t(map) - 1], entityPositions(os::programFolder()));
   }
@@ -48,7 +48,11 @@ void SEARCHEDIT::QRBDIAGRAM(int map) {
   window->setMarkersOnly(lCircleMode_);
   window->setOwnX(drawing.own.x);
   window->setOwnY(drawing.own.y);
-  window->show(gui::SW_SHOW);
+  return window;
+}
+
+void SEARCHEDIT::QRBDIAGRAM(int map) {
+  if (auto window = beamMapWindow(map)) window->show(gui::SW_SHOW);
   focusGrid();
 }
 
