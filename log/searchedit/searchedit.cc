@@ -23,6 +23,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qsl/route_dxcc.h"
 #include "radio/bands.h"
 #include "settings/window_pos.h"
 #include "shell/packet_dxcc.h"
@@ -76,6 +77,7 @@ SEARCHEDIT::SEARCHEDIT(gui::Window* owner, int id, table::DbServer* server, Valu
   for (const char* item : kEnabledItems) enableMenu(m, item, true);
   enableMenu(m, "DATENSATZSUCHE", false);
   enableMenu(m, "_LE_FINDCALLBOOK", false);
+  route_ = std::make_unique<qsl::RouteDxcc>();
   link_.open(data::logTablePath(), data::logIndexPath());
   // The small map pictures on a small screen, with the point column that belongs to them (the
   // shell's start leaves the one of the large pictures).
@@ -400,6 +402,20 @@ void SEARCHEDIT::_LE_LISTEN_PRINT() {
   focusGrid();
 }
 
+// --- Route DXCC ---
+
+void SEARCHEDIT::DXCCQSLMGR(table::DbServer& work) {
+  route_->fill(work, true);
+}
+
+void SEARCHEDIT::FND_PREFIX(table::DbServer& work, const std::string& callsign) {
+  route_->findPrefix(work, callsign);
+}
+
+bool SEARCHEDIT::DBL_DXCC(table::DbServer& work, const std::string& reference) {
+  return route_->countryValid(work, reference);
+}
+
 // --- Find and replace ---
 
 ColumnFind SEARCHEDIT::columnFind() {
@@ -486,6 +502,7 @@ bool SEARCHEDIT::queryClose() {
   table::DbServer* result = server();
   if (result && clientId_) result->clients().remove(clientId_);
   clientId_ = 0;
+  route_->close();
   link_.close();
   if (framework::BRWBBROWSER* g = grid()) g->release();
   closeOwnServer();

@@ -22,6 +22,9 @@
 namespace framework {
 class DLGBITMAP;
 }
+namespace qsl {
+class RouteDxcc;
+}
 
 namespace logbook {
 
@@ -87,6 +90,13 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   void _LE_EUROLOC() { europeMap(1); }
   void _LE_EUROSTRAHLEN() { europeMap(2); }
 
+  // --- Route DXCC of a label run's print copy ---
+  // DXCCMGR of every record of the print copy `work`: the manager's country before the home
+  // call's before DXCC, as of each QSO's date.
+  void DXCCQSLMGR(table::DbServer& work);
+  void FND_PREFIX(table::DbServer& work, const std::string& callsign);
+  bool DBL_DXCC(table::DbServer& work, const std::string& reference);
+
   // --- Find and replace in the grid's current column ---
   void _FINDREPLACE();
   void UPDATEFARCAPTION(const std::string& caption, const std::string& field);
@@ -149,6 +159,7 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   ColumnFind columnFind();
 
   ResultLogLink link_;
+  std::unique_ptr<qsl::RouteDxcc> route_;  // the country, prefix and synonym tables
   std::shared_ptr<gui::ToolBar> toolBar_;
   TABSEARCHEDITBROWSE* gridPage_ = nullptr;  // owned by the tab control
   TABSEARCHEDITFORM* formPage_ = nullptr;    // owned by the tab control

@@ -4,6 +4,7 @@
 #include "log/searchedit/searchedit.h"
 #include "log/searchedit/searchedit_pages.h"
 #include "log/searchedit/senotiz.h"
+#include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 
@@ -36,6 +37,19 @@ void defineEditor() {
                 w.PUT_CD_FELDER_ALL(qth, name, locator, state, county, manager, overwrite, us);
               })
       .method("QRBDIAGRAM", [](W& w, int map) { w.QRBDIAGRAM(map); })
+      .method("DXCCQSLMGR",
+              [](W& w, Value work) {
+                if (auto* t = work.objectAs<table::DbServer>()) w.DXCCQSLMGR(*t);
+              })
+      .method("FND_PREFIX",
+              [](W& w, Value work, std::string call) {
+                if (auto* t = work.objectAs<table::DbServer>()) w.FND_PREFIX(*t, call);
+              })
+      .method("DBL_DXCC",
+              [](W& w, Value work, std::string reference) {
+                auto* t = work.objectAs<table::DbServer>();
+                return t ? w.DBL_DXCC(*t, reference) : false;
+              })
       .method("PUTUSSTATE", [](W& w, std::string s) { w.PUTUSSTATE(s); })
       .method("PUTUSCOUNTY", [](W& w, std::string s) { w.PUTUSCOUNTY(s); })
       .method("PUTSPECIAL", [](W& w, std::string s) { w.PUTSPECIAL(s); })

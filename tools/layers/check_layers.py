@@ -51,6 +51,7 @@ FEATURES = ["qso", "log", "awards", "qsl", "station", "cluster", "import", "cont
 PUBLIC_HEADERS = {
     "awards/award_modes.h",
     "import/adif_writer.h",
+    "qsl/route_dxcc.h",
 }
 
 QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include "browse/note_editor.h"
@@ -484,6 +485,43 @@ TEST_F(SearchEditMapTest, WithoutTheEuropeMapDialogItsCommandsSaySo) {
     EXPECT_TRUE(driver.chooseMenuItem(*w, Symbol(command)));
     EXPECT_TRUE(driver.expectationsMet()) << command;
   }
+}
+
+}  // namespace
+}  // namespace logbook
+
+namespace logbook {
+namespace {
+
+class SearchEditRouteTest : public testing::SearchEditTest {};
+
+TEST_F(SearchEditRouteTest, TheManagerComesBeforeTheHomeCallBeforeTheQsosOwnDxcc) {
+  SEARCHEDIT* w = search(1, 3);
+  ASSERT_NE(w, nullptr);
+  const std::string path = folder / "qsl_sort.dbf";
+  ASSERT_TRUE(table::createTable(path, {{"PREFIX", 'C', 8},
+                                        {"CALLSIGN", 'C', 10},
+                                        {"DXCC", 'C', 5},
+                                        {"QSLMGR", 'C', 8},
+                                        {"DATUM", 'D', 8},
+                                        {"DXCCMGR", 'C', 5}}));
+  table::DbServer work;
+  work.init(Value(path), Value(false));
+  const std::array<const char*, 4> rows[] = {
+      {"EA8", "DL1ABC", "EA8", ""}, {"EA8", "DL1ABC", "EA8", "W1AW"}, {"", "EA8XX", "EA8", "0000"}};
+  for (const auto& [prefix, call, dxcc, manager] : rows) {
+    work.append();
+    work.fieldPut(Value("PREFIX"), Value(prefix));
+    work.fieldPut(Value("CALLSIGN"), Value(call));
+    work.fieldPut(Value("DXCC"), Value(dxcc));
+    work.fieldPut(Value("QSLMGR"), Value(manager));
+    work.fieldPut(Value("DATUM"), Value(xbase::Date::fromYmd(2021, 3, 1)));
+  }
+  xbase::send(*w, Symbol("DXCCQSLMGR"), {Value::checked(work)});
+  std::vector<std::string> routes;
+  for (work.goTop(); !work.eof(); work.skip(1))
+    routes.push_back(xbase::TRIM(work.fieldGet(Value("DXCCMGR")).asString()));
+  EXPECT_EQ(routes, (std::vector<std::string>{"DL", "K", "EA8"}));
 }
 
 }  // namespace
