@@ -78,7 +78,7 @@ bool ColumnFind::replaceCurrent(const Column& c, const FindRequest& request,
     s->fieldPut(Value("BAND"), Value(double(radio::velBands().GETBAND(xbase::TRIM(with)))));
   if (commitNow) s->commit();
   s->unlock(record);
-  t_.afterChange();
+  t_.afterChange(c.field, !commitNow);
   return true;
 }
 
@@ -145,6 +145,7 @@ bool ColumnFind::replaceAll(const FindRequest& request, const std::string& with)
   }
   // One commit for the whole run: each record is written when the walk leaves it.
   s->commit();
+  t_.afterBulk();
   s->resetNotification();
   if (bar) xbase::sendIfPresent(*bar, Symbol("ENDDIALOG"));
   if (t_.grid)

@@ -30,9 +30,13 @@ struct ColumnFindTarget {
   framework::BRWBBROWSER* grid = nullptr;
   std::string title;                 // of the boxes
   std::vector<std::string> refused;  // columns that take no replacement (the find window says so)
-  // Around the change of the current record: before (false skips the record) and after it.
+  // Around the change of the current record: before (false skips the record) and after it,
+  // with the changed field and whether the change is one of a replace-all run.
   std::function<bool()> beforeChange = [] { return true; };
-  std::function<void()> afterChange = [] {};
+  std::function<void(const std::string& field, bool bulk)> afterChange = [](const std::string&,
+                                                                            bool) {};
+  // After the last change of a replace-all run.
+  std::function<void()> afterBulk = [] {};
 };
 
 class ColumnFind {

@@ -1,5 +1,6 @@
 #include "log/searchedit/result_writeback.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/table/dbserver.h"
@@ -65,6 +66,14 @@ ResultLogLink::Values ResultLogLink::valuesOf(table::DbServer& result) {
 void ResultLogLink::remember(table::DbServer& result) {
   if (!result.used() || result.eof()) return;
   original_.try_emplace(result.recNo(), valuesOf(result));
+}
+
+std::vector<std::uint32_t> ResultLogLink::rememberedRecords() const {
+  std::vector<std::uint32_t> records;
+  records.reserve(original_.size());
+  for (const auto& [record, values] : original_) records.push_back(record);
+  std::sort(records.begin(), records.end());
+  return records;
 }
 
 WriteBack ResultLogLink::reach(table::DbServer& result, const Values* original) {

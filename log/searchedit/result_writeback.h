@@ -52,6 +52,8 @@ class ResultLogLink {
   // Marks the log record of the current result record deleted, or recalls it.
   WriteBack setDeleted(table::DbServer& result, bool deleted);
   bool commit() { return log_.used() && log_.commit(); }
+  // The result records remembered so far, ascending: the only ones a change went through.
+  std::vector<std::uint32_t> rememberedRecords() const;
 
  private:
   using Values = std::vector<xbase::Value>;  // by writeBackFields()

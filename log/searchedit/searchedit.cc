@@ -225,8 +225,12 @@ WriteBack SEARCHEDIT::writeBack(std::span<const std::string_view> fields) {
 }
 
 void SEARCHEDIT::UPDATELOGFILE() {
+  if (writeBack(writeBackFields()) == WriteBack::kWritten) updatePacketDxcc();
+}
+
+void SEARCHEDIT::updatePacketDxcc() {
   table::DbServer* result = server();
-  if (!result || writeBack(writeBackFields()) != WriteBack::kWritten) return;
+  if (!result) return;
   auto text = [result](const char* f) { return result->fieldGet(Value(f)).asString(); };
   const int band = radio::velBands().GETBAND(xbase::TRIM(text("FREQ")));
   shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"), band);
@@ -235,19 +239,29 @@ void SEARCHEDIT::UPDATELOGFILE() {
 void SEARCHEDIT::UPDATELOGFILEALL() {
   table::DbServer* result = server();
   if (!result || !result->used()) return;
+  // Every change of a result record remembers it first: the others hold what their log records
+  // held when they were copied.
   const std::uint32_t before = result->recNo();
   result->suspendNotification();
-  bool moved = false, locked = false;
-  for (result->goTop(); !result->eof(); result->skip(1)) {
-    const WriteBack outcome = link_.write(*result, kQslFields, false);
-    moved = moved || outcome == WriteBack::kMoved;
-    locked = locked || outcome == WriteBack::kLocked;
+  for (std::uint32_t record : link_.rememberedRecords()) {
+    result->goTo(record);
+    bulkOutcome(link_.write(*result, kQslFields, false));
   }
-  link_.commit();
+  endBulk();
   result->goTo(before);
   result->resetNotification();
-  if (moved) report(WriteBack::kMoved);
-  if (locked) report(WriteBack::kLocked);
+}
+
+void SEARCHEDIT::bulkOutcome(WriteBack outcome) {
+  bulkMoved_ = bulkMoved_ || outcome == WriteBack::kMoved;
+  bulkLocked_ = bulkLocked_ || outcome == WriteBack::kLocked;
+}
+
+void SEARCHEDIT::endBulk() {
+  link_.commit();
+  if (bulkMoved_) report(WriteBack::kMoved);
+  if (bulkLocked_) report(WriteBack::kLocked);
+  bulkMoved_ = bulkLocked_ = false;
 }
 
 void SEARCHEDIT::UPDATELOGFILELOTW() {
@@ -338,6 +352,7 @@ void SEARCHEDIT::_LE_UNMARK() {
   result->suspendNotification();
   for (result->goTop(); !result->eof(); result->skip(1)) {
     const std::uint32_t record = result->recNo();
+    if (result->fieldGet(Value("SQSL")).asString() == " ") continue;
     // A record another window holds keeps its mark; the walk goes on.
     link_.remember(*result);
     if (!result->rlock(record)) continue;
@@ -429,7 +444,18 @@ ColumnFind SEARCHEDIT::columnFind() {
                            rememberCurrent();
                            return true;
                          },
-                     .afterChange = [this] { UPDATELOGFILE(); }});
+                     .afterChange =
+                         [this](const std::string& field, bool bulk) {
+                           if (!bulk) return UPDATELOGFILE();
+                           table::DbServer* result = server();
+                           const std::string_view fields[] = {field, "BAND"};
+                           bulkOutcome(link_.write(*result, fields, false));
+                           // Only these fields count in the packet-DXCC status.
+                           if (field == "DXCC" || field == "EQSL" || field == "MODE" ||
+                               field == "FREQ")
+                             updatePacketDxcc();
+                         },
+                     .afterBulk = [this] { endBulk(); }});
 }
 
 void SEARCHEDIT::_FINDREPLACE() {

@@ -147,6 +147,10 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   void showCaption();
   // Reports a write-back that did not reach the log: a moved log record once, a lock each time.
   void report(WriteBack outcome);
+  // Counts the outcome of one write of a bulk change; endBulk commits and reports once.
+  void bulkOutcome(WriteBack outcome);
+  void endBulk();
+  void updatePacketDxcc();
   // Writes `fields` of the current record back and reports a failure.
   WriteBack writeBack(std::span<const std::string_view> fields);
   // Writes `value` into `field` of the current record and back into the log.
@@ -171,7 +175,10 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   gui::Handle counties_ = gui::kNoHandle;
   gui::Handle findReplace_ = gui::kNoHandle;
   bool lCircleMode_ = false;
-  bool movedReported_ = false;  // a moved log record was reported once
+  bool movedReported_ = false;
+  bool bulkMoved_ = false,
+       bulkLocked_ =
+           false;  // outcomes of the bulk change under way  // a moved log record was reported once
   bool closed_ = false;
   int clientId_ = 0;
 };
