@@ -73,6 +73,17 @@ TEST_F(SearchEditWindowTest, ARealSearchOpensTheEditorAndClosingHandsBackTheStar
   EXPECT_FALSE(ini->getString("WindowPos", "SearchEdit").empty());
 }
 
+TEST_F(SearchEditWindowTest, TheGridsContextMenuReachesTheEditor) {
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  grid::Grid& g = *w->grid();
+  driver.expectContextMenu({Symbol("_BROWSERCOLOR"), {}});
+  driver.expectDialog(Symbol("K_BROWSERCOLOR"), gui::test::Driver::endWith(0));
+  ASSERT_TRUE(driver.click(g, {g.openColumns()[0]->width + 10, g.size().height - 30}, true));
+  driver.drain();
+  EXPECT_TRUE(driver.expectationsMet());
+}
+
 TEST_F(SearchEditWindowTest, AGridEditReachesTheLogWithoutUndoingAnotherWindowsChange) {
   SEARCHEDIT* w = search(1, 20);
   ASSERT_NE(w, nullptr);
