@@ -84,6 +84,34 @@ TEST_F(SearchEditWindowTest, TheGridsContextMenuReachesTheEditor) {
   EXPECT_TRUE(driver.expectationsMet());
 }
 
+TEST_F(SearchEditWindowTest, ACaptionClickRetargetsTheFindWindowWithoutSorting) {
+  SEARCHEDIT* w = search(1, 6);
+  ASSERT_NE(w, nullptr);
+  w->_FINDREPLACE();
+  gui::Window* far = driver.find(Symbol("FAR"));
+  ASSERT_NE(far, nullptr);
+  framework::BRWBBROWSER& g = *w->grid();
+  grid::Column* mode = g.findColumn(Symbol("MODE"));
+  ASSERT_NE(mode, nullptr);
+  int x = -1;
+  for (const grid::ColumnSpan& span : g.visibleColumns())
+    if (span.index + 1 == g.positionOf(*mode)) x = span.x;
+  ASSERT_GE(x, 0);
+  const std::vector<grid::RowId> before = [&] {
+    std::vector<grid::RowId> ids;
+    for (const auto& row : g.rows()) ids.push_back(row.id);
+    return ids;
+  }();
+  // The driver counts y from the bottom edge.
+  ASSERT_TRUE(
+      driver.click(g, {x + mode->width / 2, g.canvasArea().height - g.captionHeight() / 2}));
+  driver.drain();
+  EXPECT_TRUE(far->caption().ends_with(mode->caption)) << far->caption();
+  std::vector<grid::RowId> after;
+  for (const auto& row : g.rows()) after.push_back(row.id);
+  EXPECT_EQ(after, before);
+}
+
 TEST_F(SearchEditWindowTest, AGridEditReachesTheLogWithoutUndoingAnotherWindowsChange) {
   SEARCHEDIT* w = search(1, 20);
   ASSERT_NE(w, nullptr);
