@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/log_program.h"
 #include "bench/qso_log.h"
 #include "browse/browse_dialog_classes.h"
 #include "browse/colour_classes.h"
@@ -33,27 +34,7 @@ namespace {
 
 using xbase::Value;
 
-// A program folder holding a copy of the generated log (the replacements write into it), the
-// shipped grid layout template and the bench configuration; set up once per process.
-struct Program {
-  Program() {
-    const std::string source = bench::qsoLog();
-    for (const char* file : {"LOG.DBF", "LOG.cdx"})
-      std::filesystem::copy_file(source + file, folder.path() / file);
-    os::setProgramFolder(folder.str());
-    os::setWorkingFolder(folder.str());
-    std::filesystem::copy_file(VELMAR_SOURCE_DIR "/resources/velbrows.ini",
-                               folder.path() / "velbrows.ini");
-    bench::useBenchConfiguration(folder);
-    shell::registerProgramClasses();
-    browse::registerBrowseDialogClasses();
-    browse::registerBrowseColourClasses();
-    logbook::registerLogClasses();
-    settings::definitions() = settings::VEL_DEFINITIONS();
-    data::setLogLocation(folder.str() + "/", "LOG");
-  }
-  os::testing::ScratchFolder folder;
-};
+using Program = bench::LogProgram;
 
 Program& program() {
   static Program p;

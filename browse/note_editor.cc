@@ -85,39 +85,39 @@ xbase::Symbol LE_NOTIZ::className() const {
   return name;
 }
 
-std::string LE_NOTIZ::editorText() const {
-  auto* editor = dynamic_cast<gui::Edit*>(control("LE_NOTIZ_MLE"));
+gui::Window* QsoNoteText::control(const char* name) const {
+  return window_.layout().control(xbase::Symbol(name));
+}
+
+std::string QsoNoteText::text() const {
+  auto* editor = dynamic_cast<gui::Edit*>(control(edit_));
   return editor ? editor->currentText() : std::string();
 }
 
-void LE_NOTIZ::SET_PB_OFF() {
-  if (gui::Window* save = control("LE_NOTIZ_PB")) save->disable();
+void QsoNoteText::enableSave(bool on) {
+  if (gui::Window* save = control(save_)) save->enable(on);
 }
 
-void LE_NOTIZ::SET_PB_ON() {
-  if (gui::Window* save = control("LE_NOTIZ_PB")) save->enable();
-}
-
-void LE_NOTIZ::SET_TEXT(const std::string& text, const std::string& callsign) {
-  if (auto* editor = dynamic_cast<gui::Edit*>(control("LE_NOTIZ_MLE"))) editor->setText(text);
+void QsoNoteText::setText(const std::string& text, const std::string& callsign) {
+  if (auto* editor = dynamic_cast<gui::Edit*>(control(edit_))) editor->setText(text);
   noteCall_ = xbase::PADR(callsign, kCallWidth);
-  setCaption(caption() + " " + xbase::TRIM(callsign));
+  window_.setCaption(window_.caption() + " " + xbase::TRIM(callsign));
 }
 
-void LE_NOTIZ::LE_NOTIZ_PB() {
-  const std::string text = editorText();
-  if (text.empty() || xbase::TRIM(noteCall_).empty()) return;
-  if (data::storeQsoNote(noteCall_, text) == data::NoteStore::kFailed)
-    gui::messageBox(this,
+void QsoNoteText::save() {
+  const std::string note = text();
+  if (note.empty() || xbase::TRIM(noteCall_).empty()) return;
+  if (data::storeQsoNote(noteCall_, note) == data::NoteStore::kFailed)
+    gui::messageBox(&window_,
                     lang::pick("Die QSO-Notiz konnte nicht gespeichert werden.",
                                "The QSO note could not be saved."),
                     "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
-void LE_NOTIZ::LE_PBDEL() {
+void QsoNoteText::remove() {
   if (xbase::TRIM(noteCall_).empty()) return;
   if (data::deleteQsoNote(noteCall_) == data::NoteDelete::kTableInUse) {
-    gui::messageBox(this,
+    gui::messageBox(&window_,
                     lang::pick("Die QSO-Notizen sind in einem anderen Fenster geöffnet. Die Notiz "
                                "wurde nicht gelöscht.",
                                "The QSO notes are open in another window. The note was not "
@@ -125,14 +125,14 @@ void LE_NOTIZ::LE_PBDEL() {
                     "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
     return;
   }
-  if (auto* editor = dynamic_cast<gui::Edit*>(control("LE_NOTIZ_MLE"))) editor->setText("");
+  if (auto* editor = dynamic_cast<gui::Edit*>(control(edit_))) editor->setText("");
 }
 
-void LE_NOTIZ::SETQSONOTESFONT() {
+void QsoNoteText::applyFont() {
   std::optional<settings::FontSpec> font = storeFont("FONTQSONOTES");
   if (!font) return;
   notesFont_.emplace(guiFont(*font));
-  if (auto* editor = dynamic_cast<gui::Control*>(control("LE_NOTIZ_MLE")))
+  if (auto* editor = dynamic_cast<gui::Control*>(control(edit_)))
     editor->setFont(notesFont_->handle(), true);
 }
 

@@ -12,6 +12,37 @@
 
 namespace browse {
 
+// The notes logic of a window that shows one callsign's QSO note in its edit control `edit`,
+// saved with its button `save`. Save and delete act only for a callsign; an empty text is never
+// saved (delete removes a note); a delete while another window holds the notes table says so and
+// keeps the note and the text.
+class QsoNoteText {
+ public:
+  // REQUIRES: `window` outlives this object; the names are static strings.
+  QsoNoteText(gui::DataWindow& window, const char* edit, const char* save)
+      : window_(window), edit_(edit), save_(save) {}
+  // The callsign shown, padded with blanks to the 10 characters of the notes table.
+  const std::string& noteCall() const { return noteCall_; }
+  std::string text() const;
+  void enableSave(bool on);
+  // An empty text clears the editor; a callsign longer than 10 keeps its first 10 characters
+  // in the note's key while the caption shows it whole.
+  void setText(const std::string& text, const std::string& callsign);
+  void save();
+  void remove();
+  // The notes font (FONTQSONOTES) on the edit control, when the store holds one.
+  void applyFont();
+
+ private:
+  gui::Window* control(const char* name) const;
+
+  gui::DataWindow& window_;
+  const char* edit_;
+  const char* save_;
+  std::string noteCall_ = std::string(10, ' ');
+  std::optional<gui::SharedFont> notesFont_;  // held while the window shows it
+};
+
 class LE_NOTIZ_VO : public framework::DTAWINDOW {
  public:
   explicit LE_NOTIZ_VO(gui::Window* owner);
@@ -24,26 +55,22 @@ class LE_NOTIZ : public LE_NOTIZ_VO {
   explicit LE_NOTIZ(gui::Window* owner);
   xbase::Symbol className() const override;
 
-  // The callsign shown, padded with blanks to the 10 characters of the notes table.
-  const std::string& noteCall() const { return noteCall_; }
-  std::string editorText() const;
+  const std::string& noteCall() const { return notes_.noteCall(); }
+  std::string editorText() const { return notes_.text(); }
 
-  void LE_NOTIZ_PB();
-  void SET_PB_OFF();
-  void SET_PB_ON();
-  // An empty text clears the editor; a callsign longer than 10 keeps its first 10 characters
-  // in NOTE_CALL while the caption shows it whole.
-  void SET_TEXT(const std::string& text, const std::string& callsign);
-  // Deletes the callsign's note. When another window holds the notes table, says so and keeps
-  // both the note and the editor's text.
-  void LE_PBDEL();
-  void SETQSONOTESFONT();
+  void LE_NOTIZ_PB() { notes_.save(); }
+  void SET_PB_OFF() { notes_.enableSave(false); }
+  void SET_PB_ON() { notes_.enableSave(true); }
+  void SET_TEXT(const std::string& text, const std::string& callsign) {
+    notes_.setText(text, callsign);
+  }
+  void LE_PBDEL() { notes_.remove(); }
+  void SETQSONOTESFONT() { notes_.applyFont(); }
 
   bool queryClose() override;
 
  private:
-  std::string noteCall_ = std::string(10, ' ');
-  std::optional<gui::SharedFont> notesFont_;  // NOTES_FONT, held while the editor shows it
+  QsoNoteText notes_{*this, "LE_NOTIZ_MLE", "LE_NOTIZ_PB"};
 };
 
 }  // namespace browse

@@ -7,6 +7,7 @@
 #include "log/maintenance/log_verein.h"
 #include "log/qsl_image_window.h"
 #include "log/search/logsearch.h"
+#include "log/searchedit/searchedit.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -51,6 +52,7 @@ void registerLogClasses() {
       .method("MAKEOTHERINDEX", &LOG_ORDNEN::MAKEOTHERINDEX)
       .method("LOG_ORDNEN_START", &LOG_ORDNEN::LOG_ORDNEN_START);
   logsearch::registerLogSearchClasses();
+  defineSearchEditClasses();
   defineQslImageViewer();
 }
 

@@ -74,10 +74,7 @@ QslWindow::QslWindow(gui::Window* owner, const gui::LayoutSpec& layout, std::str
   setMinSize(size());
   setNewRecord(false);
 
-  countries_ = std::make_unique<data::LA>();
-  prefixes_ = std::make_unique<data::LAZ>();
-  synonyms_ = std::make_unique<data::SYNONYM>();
-  if (countries_->used() && prefixes_->used()) data::relateCountries(*prefixes_, *countries_);
+  route_ = std::make_unique<RouteDxcc>();
 }
 
 QslWindow::~QslWindow() {
@@ -381,41 +378,15 @@ void QslWindow::PUTUSCOUNTY(const std::string& text) {
 // --- Route DXCC ---
 
 void QslWindow::DXCCQSLMGR(table::DbServer& work, bool manager) {
-  for (work.goTop(); !work.eof(); work.skip(1)) {
-    work.fieldPut(Value("DXCCMGR"), work.fieldGet(Value("DXCC")));
-    if (!blank(work.fieldGet(Value("PREFIX")).asString()))
-      FND_PREFIX(work, work.fieldGet(Value("CALLSIGN")).asString());
-    const std::string mgr = work.fieldGet(Value("QSLMGR")).asString();
-    if (manager && !blank(mgr)) FND_PREFIX(work, mgr);
-  }
+  route_->fill(work, manager);
 }
 
 void QslWindow::FND_PREFIX(table::DbServer& work, const std::string& callsign) {
-  if (!countries_->used() || !prefixes_->used() || !synonyms_->used()) return;
-  const xbase::Date date = work.fieldGet(Value("DATUM")).asDate();
-  bool changed = false;
-  const std::string call = radio::GUS_KA(xbase::TRIM(callsign), xbase::DTOC(date), changed);
-  if (radio::SRCH_DXC(call, *synonyms_, *prefixes_) == 0) return;
-  radio::COUNTRY_ON_DATE(*countries_, date);
-  if (countries_->eof()) return;
-  const std::string reference = countries_->fieldGet(Value("REF_LA")).asString();
-  if (!DBL_DXCC(work, reference)) return;
-  const std::string dxcc = countries_->fieldGet(Value("DXCC")).asString();
-  if (blank(dxcc)) return;
-  work.rlock();
-  work.fieldPut(Value("DXCCMGR"), Value(dxcc));
-  work.unlock();
+  route_->findPrefix(work, callsign);
 }
 
 bool QslWindow::DBL_DXCC(table::DbServer& work, const std::string& reference) {
-  const xbase::Date date = work.fieldGet(Value("DATUM")).asDate();
-  for (; !countries_->eof() && countries_->fieldGet(Value("REF_LA")).asString() == reference;
-       countries_->skip(1)) {
-    if (countryRecordValid(countries_->fieldGet(Value("VON_DATUM")).asDate(),
-                           countries_->fieldGet(Value("BIS_DATUM")).asDate(), date))
-      return true;
-  }
-  return false;
+  return route_->countryValid(work, reference);
 }
 
 // --- Menu and closing ---
@@ -433,10 +404,7 @@ void QslWindow::closeAll() {
   if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("COMMIT"));
   endWindow(callbook_);
   endWindow(counties_);
-  for (table::DbServer* t : {static_cast<table::DbServer*>(countries_.get()),
-                             static_cast<table::DbServer*>(prefixes_.get()),
-                             static_cast<table::DbServer*>(synonyms_.get())})
-    if (t && t->used()) t->close();
+  if (route_) route_->close();
   if (framework::BRWBBROWSER* g = pageGrid()) g->release();
   if (log_ && clientId_) log_->clients().remove(clientId_);
   clientId_ = 0;

@@ -18,6 +18,7 @@
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/value.h"
+#include "qsl/route_dxcc.h"
 
 namespace data {
 class LA;
@@ -177,9 +178,7 @@ class QslWindow : public framework::DTAWINDOW {
 
   std::shared_ptr<gui::ToolBar> toolBar_;
   std::unique_ptr<data::LOG_FILE> log_;
-  std::unique_ptr<data::LA> countries_;
-  std::unique_ptr<data::LAZ> prefixes_;
-  std::unique_ptr<data::SYNONYM> synonyms_;
+  std::unique_ptr<RouteDxcc> route_;
   xbase::Array pages_;
   std::uint32_t marked_ = 0;
   std::string section_;

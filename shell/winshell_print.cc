@@ -26,19 +26,6 @@ bool isTrue(const xbase::Value& v) {
 }
 using xbase::Value;
 
-struct LogPrintVariable {
-  std::string_view askedAs;
-  std::string_view setAs;
-  std::string settings::VEL_DEFINITIONS::*value;
-  bool trimmed;
-};
-constexpr LogPrintVariable kVariables[] = {
-    {"myDOK", "myDOK", &settings::VEL_DEFINITIONS::DEF_DOK, false},
-    {"myCALL", "myCall", &settings::VEL_DEFINITIONS::DEF_CALL, false},
-    {"myQTH", "myQTH", &settings::VEL_DEFINITIONS::DEF_QTH, true},
-    {"myLocator", "myLocator", &settings::VEL_DEFINITIONS::DEF_LOC, false},
-};
-
 // A date field's text: the eight characters of the date, eight blanks when the field holds no
 // date at all, nothing when it holds something that is no date.
 std::optional<std::string> filterDate(const Value& text) {
@@ -96,13 +83,7 @@ void WINSHELL::_LOG_DRUCK() {
                       gui::MB_OK | gui::MB_ICONINFORMATION);
     } else {
       report.Connect2Source();
-      const auto& def = settings::definitions();
-      for (const LogPrintVariable& v : kVariables) {
-        if (report.GetVariableValue(v.askedAs).isNil()) continue;
-        std::string text = def.*v.value;
-        if (v.trimmed) text.erase(text.find_last_not_of(' ') + 1);
-        report.SetVariableValue(v.setAs, Value(text));
-      }
+      setOwnStationVariables(report);
       report.FilterExpression("DToS(datum) >= '" + *from + "'" + " .and. DToS(datum) <= " + "'" +
                               *to + "'");
       if (isTrue(values.at(1)))
@@ -115,6 +96,28 @@ void WINSHELL::_LOG_DRUCK() {
     report.Close();
   }
   resetDefaultFolder();
+}
+
+void setOwnStationVariables(report::RpReport& report) {
+  struct Variable {
+    std::string_view askedAs;
+    std::string_view setAs;
+    std::string settings::VEL_DEFINITIONS::*value;
+    bool trimmed;
+  };
+  static constexpr Variable kVariables[] = {
+      {"myDOK", "myDOK", &settings::VEL_DEFINITIONS::DEF_DOK, false},
+      {"myCALL", "myCall", &settings::VEL_DEFINITIONS::DEF_CALL, false},
+      {"myQTH", "myQTH", &settings::VEL_DEFINITIONS::DEF_QTH, true},
+      {"myLocator", "myLocator", &settings::VEL_DEFINITIONS::DEF_LOC, false},
+  };
+  const auto& def = settings::definitions();
+  for (const Variable& v : kVariables) {
+    if (report.GetVariableValue(v.askedAs).isNil()) continue;
+    std::string text = def.*v.value;
+    if (v.trimmed) text.erase(text.find_last_not_of(' ') + 1);
+    report.SetVariableValue(v.setAs, Value(text));
+  }
 }
 
 void WINSHELL::CREATEDXCCFILE() {

@@ -16,6 +16,10 @@ namespace gui {
 class Window;
 }
 
+namespace report {
+class RpReport;
+}
+
 namespace shell {
 
 enum class ReportFamily : int { kLogbook, kList, kQsl };
@@ -42,6 +46,10 @@ std::string_view formFolder(ReportFamily family);
 // The open-file dialog, owned by `owner`, on the ".rpt" files of `folder` (a form folder of the
 // program folder); the chosen file with its folder, "" when the user cancelled.
 std::string chooseReportForm(gui::Window* owner, std::string_view folder);
+
+// The own station's variables a form defines: "myDOK", "myCALL" (set as "myCall"), "myQTH"
+// (trimmed) and "myLocator", from the settings.
+void setOwnStationVariables(report::RpReport& report);
 
 // Bare table names resolve in the program folder again, whatever a dialog or the kit did.
 void resetDefaultFolder();

@@ -15,6 +15,8 @@
 #include "framework/menu_helpers.h"
 #include "framework/windows/form_factory.h"
 #include "framework/windows/tabstandard.h"
+#include "log/edit/column_find.h"
+#include "log/edit/completion_windows.h"
 #include "log/edit/logfile_pages.h"
 #include "platform/grid/column.h"
 #include "platform/gui/desktop.h"
@@ -91,32 +93,10 @@ xbase::Symbol LOGEDIT::className() const {
 }
 
 void LOGEDIT::ADDTABPAGES(gui::TabControl& tabs) {
-  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
-  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : this;
-  const std::pair<const char*, const char*> entries[] = {{"TABLOGFILEBROWSE", "&1: Tabelle"},
-                                                         {"TABLOGFILEFORM", "&2: Form"}};
-  for (const auto& [name, caption] : entries) {
-    gui::Window* page = nullptr;
-    if (standard) {
-      standard->appendTab(Symbol(name), caption, nullptr, 0);
-      standard->CREATEPAGE(Symbol(name), pageOwner);
-      page = standard->GETPAGESYM(Symbol(name));
-    }
-    if (auto* grid = dynamic_cast<TABLOGFILEBROWSE*>(page)) gridPage_ = grid;
-    if (auto* form = dynamic_cast<TABLOGFILEFORM*>(page)) formPage_ = form;
-  }
-  auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
-  images->add("VELBROWSE");
-  images->add("VELFORM");
-  tabs.setImageList(images);
-  tabs.setTabImage(Symbol("TABLOGFILEBROWSE"), 1);
-  tabs.setTabImage(Symbol("TABLOGFILEFORM"), 2);
-  if (standard) {
-    const Symbol first("TABLOGFILEBROWSE");
-    const bool alreadySelected = standard->selectedTab() == first;
-    standard->SELECTTAB(first);
-    if (gridPage_ && alreadySelected) gridPage_->show(gui::SW_SHOW);
-  }
+  const GridAndForm pages =
+      addGridAndFormPages(tabs, *this, Symbol("TABLOGFILEBROWSE"), Symbol("TABLOGFILEFORM"));
+  gridPage_ = dynamic_cast<TABLOGFILEBROWSE*>(pages.grid);
+  formPage_ = dynamic_cast<TABLOGFILEFORM*>(pages.form);
 }
 
 xbase::Array LOGEDIT::GETTABPAGES() const {
@@ -371,161 +351,31 @@ void LOGEDIT::UPDATEFARCAPTION(const std::string& caption, const std::string& fi
   xbase::send(*far, Symbol("CLEARERROR"));
 }
 
-LOGEDIT::SearchColumn LOGEDIT::searchColumn() const {
-  SearchColumn column;
-  framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr;
-  table::DbServer* log = server();
-  if (!g || !log || g->currentColumn() <= 0) return column;
-  grid::Column* c = g->getOpenColumn(g->currentColumn());
-  if (!c || c->fieldSym().name().empty()) return column;
-  const int pos = log->fieldPos(c->fieldSym().name());
-  if (pos <= 0) return column;
-  column.field = std::string(c->fieldSym().name());
-  const Value type = log->fieldInfo(2, Value(column.field));  // DBS_TYPE
-  column.type = type.isString() && !type.asString().empty() ? type.asString()[0] : 'C';
-  return column;
-}
-
-void LOGEDIT::showAfterWalk(std::uint32_t record) {
-  framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr;
-  if (!g) return;
-  if (record == 0)
-    g->goTop();
-  else
-    g->goToRecord(record);
-  g->refresh();
-  setFocus();
-  g->setFocus();
-}
-
-bool LOGEDIT::findWalk(const FindRequest& request, int step, const std::string& start) {
-  const SearchColumn column = searchColumn();
-  table::DbServer* log = server();
-  if (column.field.empty() || !log) return false;
-  const std::uint32_t before = log->recNo();
-  log->suspendNotification();
-  if (start == "F")
-    log->goTop();
-  else if (start == "N")
-    log->skip(step);
-  auto past = [log, step] { return step > 0 ? log->eof() : log->bof(); };
-  while (!past() && !findMatches(log->fieldGet(Value(column.field)), column.type, request))
-    log->skip(step);
-  const bool found = !past();
-  if (!found) log->goTo(before);
-  log->resetNotification();
-  showAfterWalk(log->recNo());
-  return found;
+ColumnFind LOGEDIT::columnFind() {
+  return ColumnFind({.window = this,
+                     .server = server(),
+                     .grid = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr,
+                     .title = lang::textOr(1136, "LogEdit"),
+                     .refused = {"BAND"}});
 }
 
 bool LOGEDIT::SRCHLOG(const std::string& text, const std::string& direction, bool matchCase,
                       bool prefix) {
-  return findWalk({text, matchCase, prefix}, 1, direction);
+  return columnFind().walk({text, matchCase, prefix}, 1, direction);
 }
 
 bool LOGEDIT::SRCHLOGR(const std::string& text, bool matchCase, bool prefix) {
-  return findWalk({text, matchCase, prefix}, -1, "N");
-}
-
-bool LOGEDIT::replaceCurrent(const SearchColumn& column, const FindRequest& request,
-                             const std::string& with, bool commitNow) {
-  table::DbServer* log = server();
-  const Value value = log->fieldGet(Value(column.field));
-  if (!findMatches(value, column.type, request)) return false;
-  const std::optional<Value> result = replacement(value, column.type, request, with);
-  if (!result) return false;
-  const std::uint32_t record = log->recNo();
-  if (!log->rlock(record)) return false;
-  log->fieldPut(Value(column.field), *result);
-  if (column.field == "FREQ")
-    log->fieldPut(Value("BAND"), Value(double(radio::velBands().GETBAND(xbase::TRIM(with)))));
-  if (commitNow) log->commit();
-  log->unlock(record);
-  return true;
+  return columnFind().walk({text, matchCase, prefix}, -1, "N");
 }
 
 bool LOGEDIT::REPLLOG(const std::string& text, const std::string& with, bool matchCase,
                       bool prefix) {
-  const SearchColumn column = searchColumn();
-  table::DbServer* log = server();
-  if (column.field == "BAND") return false;
-  if (column.field.empty() || !log) return true;
-  const FindRequest request{text, matchCase, prefix};
-  log->suspendNotification();
-  const Value before = log->fieldGet(Value(column.field));
-  const bool written = replaceCurrent(column, request, with, true);
-  log->resetNotification();
-  if (!written && column.type == 'D' && findMatches(before, 'D', request))
-    gui::messageBox(this,
-                    lang::pick("Das Ergebnis ist kein gültiges Datum; das Datum bleibt.",
-                               "The result is no valid date; the date is kept."),
-                    lang::textOr(1136, "LogEdit"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
-  showAfterWalk(log->recNo());
-  return true;
+  return columnFind().replaceOne({text, matchCase, prefix}, with);
 }
 
 bool LOGEDIT::REPLALLLOG(const std::string& text, const std::string& with, bool matchCase,
                          bool prefix) {
-  const SearchColumn column = searchColumn();
-  table::DbServer* log = server();
-  if (column.field == "BAND") return false;
-  if (column.field.empty() || !log) return true;
-  const FindRequest request{text, matchCase, prefix};
-  // The records are collected before the first write, so that a write that moves a record in
-  // the order neither skips nor repeats one.
-  log->suspendNotification();
-  const std::uint32_t before = log->recNo();
-  std::vector<std::uint32_t> hits;
-  for (log->goTop(); !log->eof(); log->skip(1))
-    if (findMatches(log->fieldGet(Value(column.field)), column.type, request))
-      hits.push_back(log->recNo());
-  log->goTo(before);
-  log->resetNotification();
-  if (hits.empty()) {
-    showAfterWalk(0);
-    return true;
-  }
-  const std::string question = lang::pick("In ", "") + std::to_string(hits.size()) +
-                               lang::pick(" QSOs ersetzen?", " QSOs will change. Replace them?");
-  if (gui::messageBox(this, question, lang::textOr(1136, "LogEdit"),
-                      gui::MB_YESNO | gui::MB_ICONQUESTION) != gui::IDYES)
-    return true;
-  auto progress = xbase::isClassName(Symbol("DLGPROGRESS"))
-                      ? xbase::createInstance(Symbol("DLGPROGRESS"), {Value::checked(*this)})
-                      : Value();
-  gui::Window* bar = progress.objectAs<gui::Window>();
-  if (bar) {
-    if (xbase::hasAssign(*bar, Symbol("COUNT")))
-      xbase::set(*bar, Symbol("COUNT"), Value(double(hits.size())));
-    bar->show(gui::SW_SHOWNORMAL);
-  }
-  std::size_t skipped = 0, n = 0, shown = 0;
-  log->suspendNotification();
-  for (std::uint32_t record : hits) {
-    log->goTo(record);
-    if (!replaceCurrent(column, request, with, false)) ++skipped;
-    // The bar moves by whole percents; asking it more often only runs the message loop.
-    if (const std::size_t percent = ++n * 100 / hits.size(); bar && percent != shown) {
-      shown = percent;
-      xbase::sendIfPresent(*bar, Symbol("UPDATEBOTH"), {Value(double(n)), Value(column.field)});
-    }
-  }
-  // One commit for the whole run: each record is written when the walk leaves it.
-  log->commit();
-  log->resetNotification();
-  if (bar) xbase::sendIfPresent(*bar, Symbol("ENDDIALOG"));
-  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
-    if (grid::Column* c = g->findColumn(Symbol(column.field)))
-      g->setCurrentColumn(g->positionOf(*c));
-  if (skipped > 0)
-    gui::messageBox(
-        this,
-        std::to_string(skipped) +
-            lang::pick(" QSOs wurden nicht geändert (gesperrt oder kein gültiger Wert).",
-                       " QSOs were not changed (locked or no valid value)."),
-        lang::textOr(1136, "LogEdit"), gui::MB_OK | gui::MB_ICONINFORMATION);
-  showAfterWalk(0);
-  return true;
+  return columnFind().replaceAll({text, matchCase, prefix}, with);
 }
 
 // --- Close ---

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "log/edit/column_find.h"
 #include "log/edit/log_find.h"
 #include "log/edit/logedit_vo.h"
 #include "platform/gui/toolbar.h"
@@ -109,21 +110,7 @@ class LOGEDIT : public LOGEDIT_VO {
 
  private:
   void ADDTABPAGES(gui::TabControl& tabs);
-  // The grid's current column: its field name and type; empty name when none.
-  struct SearchColumn {
-    std::string field;
-    char type = 0;
-  };
-  SearchColumn searchColumn() const;
-  // Steps through the current order by `step` from the first record ("F"), the next one ("N")
-  // or the current one (else) to the first match; stays where it was when none.
-  bool findWalk(const FindRequest& request, int step, const std::string& start);
-  // After a walk: the grid on `record` (0: its first record), refreshed, with the focus.
-  void showAfterWalk(std::uint32_t record);
-  // Writes the replacement into the current record under its lock; true when written. BAND
-  // follows FREQ. `commitNow` commits the record at once.
-  bool replaceCurrent(const SearchColumn& column, const FindRequest& request,
-                      const std::string& with, bool commitNow);
+  ColumnFind columnFind();
   void restoreMarks();
   void endSideWindows();
   // The county picker, made on first use; null when its class is not there.

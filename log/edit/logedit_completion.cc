@@ -4,9 +4,10 @@
 
 #include "browse/shell_child.h"
 #include "framework/menu_helpers.h"
+#include "log/edit/callbook_fields.h"
+#include "log/edit/completion_windows.h"
 #include "log/edit/logedit.h"
 #include "log/edit/logfile_pages.h"
-#include "lookups/callbook_copy.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
@@ -44,25 +45,10 @@ void LOGEDIT::focusCurrentPage() {
 }
 
 void LOGEDIT::_LE_CALLBOOK() {
-  static const Symbol kCallbook("CALLBOOKCD");
-  gui::Window* shell = owner();
-  if (browse::shellChild(shell, kCallbook)) {
-    gui::messageBox(this, lang::textOr(2363, "Es is nur eine CallBook Instanz möglich"),
-                    "CallBook CD", gui::MB_OK | gui::MB_ICONINFORMATION);
-    focusCurrentPage();
-    return;
+  if (gui::Window* callbook = openCallbookFor(*this)) {
+    swapCallbookItems(menu().get(), true);
+    callbook_ = callbook->handle();
   }
-  if (!xbase::isClassName(kCallbook)) return;
-  swapCallbookItems(menu().get(), true);
-  auto* callbook = xbase::createInstance(kCallbook, {shell ? Value::checked(*shell) : Value()})
-                       .objectAs<gui::Window>();
-  if (!callbook) return;
-  callbook_ = callbook->handle();
-  xbase::sendIfPresent(*callbook, Symbol("PUTOWNER"), {Value::checked(*this)});
-  if (shell)
-    shell::applyStoredPlacement(*shell, *callbook, "CallBookCD");
-  else
-    callbook->show(gui::SW_SHOWNORMAL);
   focusCurrentPage();
 }
 
@@ -95,22 +81,8 @@ void LOGEDIT::PUT_CD_FELDER_ALL(const std::string& qth, const std::string& name,
                                 const std::string& locator, const std::string& usState,
                                 const std::string& usCounty, const std::string& manager,
                                 bool overwrite, bool usStation) {
-  table::DbServer* log = server();
-  if (!log || !log->used()) return;
-  const settings::VEL_DEFINITIONS& d = settings::definitions();
-  lookups::copyCallbookFields(
-      {qth, name, locator, usState, usCounty, manager, usStation},
-      {.name = d.DEF_CDNAME,
-       .qth = d.DEF_CDQTH,
-       .locator = d.DEF_CDLOC,
-       .usState = d.DEF_CDWAS && usStation,
-       .manager = true},
-      overwrite ? lookups::CallbookCopyMode::kOverwrite : lookups::CallbookCopyMode::kComplete,
-      false,
-      {[&](const char* field) { return log->fieldGet(Value(field)).asString(); },
-       [&](const char* field, const std::string& value) {
-         log->fieldPut(Value(field), Value(value));
-       }});
+  if (table::DbServer* log = server())
+    putCallbookFields(*log, {qth, name, locator, usState, usCounty, manager}, overwrite, usStation);
 }
 
 void LOGEDIT::DELCALLBOOK() {
@@ -121,14 +93,9 @@ void LOGEDIT::DELCALLBOOK() {
 }
 
 gui::Window* LOGEDIT::countyPicker() {
-  static const Symbol kPicker("SHOWUSCOUNTIES");
   if (gui::Window* picker = sideWindow(counties_)) return picker;
-  if (!xbase::isClassName(kPicker)) return nullptr;
-  auto* picker = xbase::createInstance(kPicker, {owner() ? Value::checked(*owner()) : Value()})
-                     .objectAs<gui::Window>();
-  if (!picker) return nullptr;
-  counties_ = picker->handle();
-  xbase::sendIfPresent(*picker, Symbol("SETCALLINPUT"), {Value::checked(*this)});
+  gui::Window* picker = makeCountyPicker(*this);
+  if (picker) counties_ = picker->handle();
   return picker;
 }
 
@@ -136,25 +103,13 @@ void LOGEDIT::_SHOWCOUNTIES() {
   gui::Window* picker = countyPicker();
   table::DbServer* log = server();
   if (!picker || !log) return;
-  const std::string state = log->fieldGet(Value("USSTATE")).asString();
-  if (xbase::TRIM(state).empty()) {
-    gui::messageBeep(gui::MB_ICONWARNING);
+  if (!showCountiesOfState(*picker, log->fieldGet(Value("USSTATE")).asString()))
     if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
       g->setFocus();
-    return;
-  }
-  xbase::sendIfPresent(*picker, Symbol("SETSTATEFILTER"), {Value(state)});
-  xbase::sendIfPresent(*picker, Symbol("HIDESLE"));
-  picker->show(gui::SW_SHOWNORMAL);
-  xbase::sendIfPresent(*picker, Symbol("FOCUSTOBROWSER"));
 }
 
 void LOGEDIT::_SHOWALLCOUNTIES() {
-  gui::Window* picker = countyPicker();
-  if (!picker) return;
-  xbase::sendIfPresent(*picker, Symbol("CLEARSTATEFILTER"));
-  xbase::sendIfPresent(*picker, Symbol("SHOWSLE"));
-  picker->show(gui::SW_SHOWNORMAL);
+  if (gui::Window* picker = countyPicker()) showAllCounties(*picker);
 }
 
 void LOGEDIT::PUTUSSTATE(const std::string& state) {

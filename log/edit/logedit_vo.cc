@@ -1291,24 +1291,37 @@ framework::BRWBBROWSER* TABLOGFILEBROWSE_VO::LOGFILEBROWSER() const {
 
 TABLOGFILEFORM_VO::TABLOGFILEFORM_VO(gui::Window* owner, int, table::DbServer* server)
     : TABWINDOW(owner, &kFormLayout) {
+  prepareLogForm(*this, "TABLOGFILEFORM_VO", serverOrForms(owner, server));
+}
+
+void prepareLogForm(framework::TABWINDOW& page, std::string_view hyperLabel,
+                    table::DbServer* server) {
   // The two US fields offer the county commands on their own context menus.
   for (const char* name : {"USSTATE", "USCOUNTY"}) {
     const xbase::Symbol menuClass("SPECIALFIELDMENU");
-    gui::Window* field = control(name);
+    gui::Window* field = page.layout().control(xbase::Symbol(name));
     if (!field || !xbase::isClassName(menuClass)) continue;
     if (auto* menu = xbase::createInstance(menuClass, {}).objectAs<gui::Menu>())
       field->setContextMenu(menu->shared_from_this());
   }
-  setCaption("");
-  setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("TABLOGFILEFORM_VO"), ""));
-  setFormKeys(FormKeys::kEnterAndArrows);
-  if (table::DbServer* s = serverOrForms(owner, server)) use(*s);
+  page.setCaption("");
+  page.setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol(hyperLabel), ""));
+  page.setFormKeys(framework::TABWINDOW::FormKeys::kEnterAndArrows);
+  if (server) page.use(*server);
   // Binding gives each field its field's width; the layout's limits stay in force.
   for (const gui::ControlSpec& c : kFormControls)
     if (c.textLimit > 0)
       if (auto* edit =
-              dynamic_cast<gui::Edit*>(layout().control(xbase::Symbol(std::string(c.name)))))
+              dynamic_cast<gui::Edit*>(page.layout().control(xbase::Symbol(std::string(c.name)))))
         edit->setTextLimit(c.textLimit);
+}
+
+std::span<const gui::ControlSpec> logFileFormControls() {
+  return kFormControls;
+}
+
+table::DbServer* pageServer(gui::Window* owner, table::DbServer* server) {
+  return serverOrForms(owner, server);
 }
 
 xbase::Symbol TABLOGFILEFORM_VO::className() const {

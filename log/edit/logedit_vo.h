@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "framework/grid/brwbbrowser.h"
 #include "framework/windows/dtawindow.h"
@@ -20,6 +22,16 @@ namespace logbook {
 const gui::LayoutSpec& logEditLayout();
 const gui::LayoutSpec& logFileBrowseLayout();
 const gui::LayoutSpec& logFileFormLayout();
+// The form's controls: a label and an edit field for every log field but BAND, SQSL, QSONBR and
+// QSLRDATE, for the other forms over log records.
+std::span<const gui::ControlSpec> logFileFormControls();
+// What a page built from logFileFormControls() adds to its layout: the county menus of the US
+// fields, the empty caption, the hyperlabel `hyperLabel`, the form keys, the binding to `server`
+// (none: unbound) and the layout's text limits.
+void prepareLogForm(framework::TABWINDOW& page, std::string_view hyperLabel,
+                    table::DbServer* server);
+// A page's server: `server`, or without one, that of the data window the page lies in.
+table::DbServer* pageServer(gui::Window* owner, table::DbServer* server);
 
 class LOGEDIT_VO : public framework::DTAWINDOW {
  public:

@@ -18,6 +18,7 @@
 #include "log/edit/logfile_pages.h"
 #include "log/export/edit_mark.h"
 #include "log/log_classes.h"
+#include "log/qt_tests/screen_log.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
@@ -35,27 +36,6 @@
 
 namespace logbook {
 namespace {
-
-void writeLog(const std::string& folder) {
-  const std::string file = folder + "/VELMARW.DBF";
-  ASSERT_TRUE(table::createTable(file, table::structureOf(data::logFileDefinition())));
-  table::WorkArea log;
-  log.use(file, "", table::OpenOptions{false, false});
-  const char* calls[] = {"DL1ABC", "K1ZZ", "F5AA", "JA1XYZ", "VK2AB", "G3ABC", "OE5XYZ"};
-  const char* modes[] = {"SSB", "CW", "FT8"};
-  for (int r = 1; r <= 30; ++r) {
-    ASSERT_TRUE(log.append());
-    log.fieldPut(log.fieldPos("CALLSIGN"), xbase::Value(calls[r % 7]));
-    log.fieldPut(log.fieldPos("DATUM"), xbase::Value(xbase::Date::fromYmd(2024, 5, 1) + r));
-    log.fieldPut(log.fieldPos("AZEIT"), xbase::Value("18:" + std::to_string(10 + r)));
-    log.fieldPut(log.fieldPos("MODE"), xbase::Value(modes[r % 3]));
-    log.fieldPut(log.fieldPos("FREQ"), xbase::Value("14.070"));
-    log.fieldPut(log.fieldPos("BAND"), xbase::Value(20.0));
-    log.fieldPut(log.fieldPos("OP_NAME"), xbase::Value("Op " + std::to_string(r)));
-    if (r == 4) log.deleteRecord();
-  }
-  ASSERT_EQ(table::createOrders(log, "", data::logOrderSpecs()), table::CreateResult::kOk);
-}
 
 TEST(LogEditScreenTest, TheGridShowsADeletedQsoInRedAndTheFormShowsTheCurrentQso) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -78,7 +58,7 @@ TEST(LogEditScreenTest, TheGridShowsADeletedQsoInRedAndTheFormShowsTheCurrentQso
       xbase::Symbol("VELMARINIFILE"),
       xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
   xbase::DateFormatGuard dates{"DD.MM.YYYY"};
-  writeLog(scratch.str());
+  testing::writeLog(scratch.str());
   data::setLogLocation(scratch.str() + "/", "VELMARW");
   {
     auto w = gui::create<LOGEDIT>(nullptr);

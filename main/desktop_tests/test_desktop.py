@@ -609,28 +609,75 @@ def write_log_copy(source, target, qsos):
         f.write(bytes(header) + records + b"\x1a")
 
 
+def merge_qsos(case, run, qsos):
+    """Appends `qsos` to the log through the menu's merge dialog."""
+    source = os.path.join(case.folder, "OTHER.DBF")
+    write_log_copy(find_file(case.folder, "VELMARW.DBF"), source, qsos)
+    run.click_on(run.wait_menu("Main"))
+    run.click_on(run.wait_menu("Merge logfile"))
+    run.wait_window("LOG_VEREIN")
+    run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
+    run.wait_focus("LOG_VEREIN_SOURCEFN")
+    case.display.type(os.path.join(case.folder, "OTHER"))
+    run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+    box = run.wait_dialog(f"{len(qsos)} QSOs appended")
+    run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+    run.wait_gone("the merge dialog", lambda ls: run.window("LOG_VEREIN", lines=ls))
+
+
 class MergeLog(ProgramCase):
     def test_a_log_merged_from_the_menu_gets_its_qsos_numbered(self):
         run = self.started()
-        source = os.path.join(self.folder, "OTHER.DBF")
-        write_log_copy(find_file(self.folder, "VELMARW.DBF"), source,
-                       [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00"},
-                        {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30"}])
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("Merge logfile"))
-        run.wait_window("LOG_VEREIN")
-        run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
-        run.wait_focus("LOG_VEREIN_SOURCEFN")
-        self.display.type(os.path.join(self.folder, "OTHER"))
-        run.click_on(run.wait_window(name="LOG_VEREIN_START"))
-        box = run.wait_dialog("2 QSOs appended")
-        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
-        run.wait_gone("the merge dialog", lambda ls: run.window("LOG_VEREIN", lines=ls))
+        merge_qsos(self, run, [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00"},
+                               {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30"}])
         rows = log_records(self.folder)
         n = len(rows)
         self.assertEqual([("DL1ABC", n - 1), ("K1ZZ", n)],
                          [(r["CALLSIGN"].strip(), r["QSONBR"]) for r in rows[-2:]])
         self.exit_program(run)
+
+
+class SearchEdit(ProgramCase):
+    def test_a_result_marked_and_deleted_in_the_editor_reaches_the_log(self):
+        run = self.started()
+        merge_qsos(self, run, [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00"},
+                               {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30"},
+                               {"CALLSIGN": "DL2XYZ", "DATUM": "20240317", "AZEIT": "09:45"}])
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Search"))
+        run.wait_window("LOGSEARCH")
+        run.click_on(run.wait_window(name="LS_CALL_VAR"))
+        run.wait_focus("LS_CALL_VAR")
+        self.display.type("DL*")
+        run.click_on(run.wait_window(name="LS_START"))
+        editor = run.wait_window("SEARCHEDIT")
+        self.assertRegex(editor["text"], r"Record: 1 of 2$")
+        # The search window keeps the focus and stands in front; the editor's lower edge shows
+        # below it. A click there brings the editor forward, one on its first row picks the QSO
+        # that F10 marks.
+        self.display.click(editor["x"] + 3, editor["y"] + editor["h"] - 3)
+        grid = run.wait_window(name="SEARCHEDITBROWSER")
+        self.display.click(grid["x"] + grid["w"] // 2, grid["y"] + 28)
+        run.wait_focus("SEARCHEDITBROWSER")
+        self.display.key("F10")
+        run.wait_for("DL1ABC marked in the log",
+                     lambda ls: any(r["CALLSIGN"].strip() == "DL1ABC" and r["SQSL"] == "M"
+                                    for r in log_records(self.folder)))
+        self.display.key("F12")
+        run.wait_window("SEARCHEDIT", text="Record: 2 of 2")
+        run.click_on(run.wait_window(name="PUSH_DELETE"))
+        box = run.wait_dialog("Deleted")
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        calls = [r["CALLSIGN"].strip() for r in log_records(self.folder)]
+        self.assertIn("K1ZZ", calls)
+        self.assertNotIn("DL2XYZ", calls)  # the deleted record is no longer read
+        self.display.key("ctrl+F4")
+        run.wait_gone("the editor", lambda ls: run.window("SEARCHEDIT", lines=ls))
+        start = run.wait_window(name="LS_START")
+        self.assertTrue(start.get("enabled", True))
+        self.assertRegex(window_placement(self.folder, "SearchEdit") or "",
+                         r"^-?\d+,-?\d+,\d+,\d+,[01]$")
+        run.assert_running()
 
 
 class MenuBackup(ProgramCase):

@@ -54,6 +54,7 @@ PUBLIC_HEADERS = {
     "lookups/callbook_copy.h",
     # The labels of several QSOs, for the search result editor's label print.
     "qsl/label_fold.h",
+    "qsl/route_dxcc.h",
 }
 
 QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]

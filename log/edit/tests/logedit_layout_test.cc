@@ -2,6 +2,7 @@
 // state, limit and resize rule, and what the rules do when the window or the form page grows.
 #include "log/edit/logedit_vo.h"
 
+#include "log/edit/tests/layout_rows.h"
 #include "log/edit/tests/logedit_fixture.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/layout.h"
@@ -9,35 +10,7 @@
 namespace logbook {
 namespace {
 
-struct Row {
-  int id;
-  const char* name;
-  const char* className;
-  const char* caption;  // with no language texts; null: not checked
-  gui::Rect dlu;
-  bool enabled;
-  std::uint16_t resize;
-  int limit;  // edit fields only; 0: none set
-};
-
-void expectRows(gui::DataWindow& w, std::initializer_list<Row> rows) {
-  for (const Row& r : rows) {
-    gui::Window* c = w.layout().control(r.id);
-    ASSERT_TRUE(c) << r.name;
-    const gui::Layout::Entry* e = w.layout().entry(*c);
-    EXPECT_EQ(c->nameSymbol(), xbase::Symbol(r.name));
-    EXPECT_EQ(c->className(), xbase::Symbol(r.className)) << r.name;
-    if (r.caption) {
-      EXPECT_EQ(c->caption(), r.caption) << r.name;
-    }
-    EXPECT_EQ(e->design, gui::dluToPixels(r.dlu)) << r.name;
-    EXPECT_EQ(c->isEnabled(), r.enabled) << r.name;
-    EXPECT_EQ(e->ownerAlignment, r.resize) << r.name;
-    if (auto* edit = dynamic_cast<gui::Edit*>(c); edit && r.limit) {
-      EXPECT_EQ(edit->textLimit(), r.limit) << r.name;
-    }
-  }
-}
+using testing::expectRows;
 
 class LogEditLayoutTest : public testing::LogEditTest {
  protected:

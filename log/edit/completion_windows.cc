@@ -1,0 +1,97 @@
+#include "log/edit/completion_windows.h"
+
+#include <utility>
+
+#include "browse/shell_child.h"
+#include "framework/windows/tabstandard.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/imagelist.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/tabcontrol.h"
+#include "platform/lang/texts.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "shell/window_placement.h"
+
+namespace logbook {
+
+using xbase::Symbol;
+using xbase::Value;
+
+GridAndForm addGridAndFormPages(gui::TabControl& tabs, gui::Window& window, Symbol gridClass,
+                                Symbol formClass) {
+  GridAndForm pages;
+  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
+  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : &window;
+  const std::pair<Symbol, const char*> entries[] = {{gridClass, "&1: Tabelle"},
+                                                    {formClass, "&2: Form"}};
+  if (standard)
+    for (const auto& [name, caption] : entries) {
+      standard->appendTab(name, caption, nullptr, 0);
+      standard->CREATEPAGE(name, pageOwner);
+      (name == gridClass ? pages.grid : pages.form) = standard->GETPAGESYM(name);
+    }
+  auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
+  images->add("VELBROWSE");
+  images->add("VELFORM");
+  tabs.setImageList(images);
+  tabs.setTabImage(gridClass, 1);
+  tabs.setTabImage(formClass, 2);
+  if (standard) {
+    const bool alreadySelected = standard->selectedTab() == gridClass;
+    standard->SELECTTAB(gridClass);
+    if (pages.grid && alreadySelected) pages.grid->show(gui::SW_SHOW);
+  }
+  return pages;
+}
+
+gui::Window* openCallbookFor(gui::Window& receiver) {
+  static const Symbol kCallbook("CALLBOOKCD");
+  gui::Window* shell = receiver.owner();
+  if (browse::shellChild(shell, kCallbook)) {
+    gui::messageBox(&receiver, lang::textOr(2363, "Es is nur eine CallBook Instanz möglich"),
+                    "CallBook CD", gui::MB_OK | gui::MB_ICONINFORMATION);
+    return nullptr;
+  }
+  if (!xbase::isClassName(kCallbook)) return nullptr;
+  auto* callbook = xbase::createInstance(kCallbook, {shell ? Value::checked(*shell) : Value()})
+                       .objectAs<gui::Window>();
+  if (!callbook) return nullptr;
+  xbase::sendIfPresent(*callbook, Symbol("PUTOWNER"), {Value::checked(receiver)});
+  if (shell)
+    shell::applyStoredPlacement(*shell, *callbook, "CallBookCD");
+  else
+    callbook->show(gui::SW_SHOWNORMAL);
+  return callbook;
+}
+
+gui::Window* makeCountyPicker(gui::Window& receiver) {
+  static const Symbol kPicker("SHOWUSCOUNTIES");
+  if (!xbase::isClassName(kPicker)) return nullptr;
+  gui::Window* shell = receiver.owner();
+  auto* picker = xbase::createInstance(kPicker, {shell ? Value::checked(*shell) : Value()})
+                     .objectAs<gui::Window>();
+  if (picker) xbase::sendIfPresent(*picker, Symbol("SETCALLINPUT"), {Value::checked(receiver)});
+  return picker;
+}
+
+bool showCountiesOfState(gui::Window& picker, const std::string& state) {
+  if (xbase::TRIM(state).empty()) {
+    gui::messageBeep(gui::MB_ICONWARNING);
+    return false;
+  }
+  xbase::sendIfPresent(picker, Symbol("SETSTATEFILTER"), {Value(state)});
+  xbase::sendIfPresent(picker, Symbol("HIDESLE"));
+  picker.show(gui::SW_SHOWNORMAL);
+  xbase::sendIfPresent(picker, Symbol("FOCUSTOBROWSER"));
+  return true;
+}
+
+void showAllCounties(gui::Window& picker) {
+  xbase::sendIfPresent(picker, Symbol("CLEARSTATEFILTER"));
+  xbase::sendIfPresent(picker, Symbol("SHOWSLE"));
+  picker.show(gui::SW_SHOWNORMAL);
+}
+
+}  // namespace logbook

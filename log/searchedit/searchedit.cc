@@ -1,0 +1,540 @@
+#include "log/searchedit/searchedit.h"
+
+#include "browse/grid_colour_command.h"
+#include "browse/shell_child.h"
+#include "browse/stored_fonts.h"
+#include "browse/window_menus.h"
+#include "data/log_location.h"
+#include "framework/global_store.h"
+#include "framework/menu_helpers.h"
+#include "framework/window_helpers.h"
+#include "framework/windows/tabstandard.h"
+#include "log/edit/completion_windows.h"
+#include "log/searchedit/searchedit_pages.h"
+#include "platform/grid/column.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/imagelist.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/tabcontrol.h"
+#include "platform/lang/texts.h"
+#include "platform/os/folders.h"
+#include "platform/report/rp_report.h"
+#include "platform/table/notifications.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "qsl/route_dxcc.h"
+#include "radio/bands.h"
+#include "settings/window_pos.h"
+#include "shell/packet_dxcc.h"
+#include "shell/winshell_reports.h"
+
+namespace logbook {
+
+using xbase::Symbol;
+using xbase::Value;
+
+namespace {
+
+constexpr std::string_view kSection = "BrowserSearchEdit";
+constexpr std::string_view kQslFields[] = {"GQSL", "SQSL"};
+constexpr std::string_view kMarkField[] = {"SQSL"};
+constexpr std::string_view kLotwField[] = {"LOTW_STATE"};
+
+// The items the editor enables whatever the menu gave them.
+constexpr const char* kEnabledItems[] = {
+    "_LE_LISTEN_PRINT",       "_GRAPHIC",       "_LE_STRAHLEN",         "_LE_STRAHLENWORLD",
+    "_LE_STRAHLENEU",         "_LE_STRAHLENDL", "_LE_KREISE",           "_LE_KREISEWORLD",
+    "_LE_KREISEEU",           "_LE_KREISEDL",   "_LE_EUROLOC",          "_LE_EUROSTRAHLEN",
+    "_LE_CALLBOOK",           "_QSL_DRUCK_ALL", "_QSL_MULTI_DRUCK_ALL", "_QSL_DRUCK_MARKED",
+    "_QSL_MULTI_DRUCK_MARKED"};
+
+void enableMenu(gui::Menu* menu, const char* event, bool on) {
+  if (!menu) return;
+  if (const int id = framework::MENUGETID(menu, Symbol(event))) menu->enableItem(id, on);
+}
+
+std::string title() {
+  return lang::textOr(2250, "VELMAR");
+}
+
+}  // namespace
+
+SEARCHEDIT::SEARCHEDIT(gui::Window* owner, int id, table::DbServer* server, Value)
+    : SEARCHEDIT_VO(owner, id, server) {
+  toolBar_ = browse::USEWINDOWMENU(*this, std::make_shared<browse::VEL_EDIT_MENU>());
+  setSize({size().width, size().height + gui::ToolBar::kHeight});
+  setMinSize(size());
+  table::DbServer* result = this->server();
+  if (result) {
+    // Deleted results stay visible: they are toggled back here.
+    result->setDeletedShown(true);
+    nRecordCount_ = result->lastRec();
+    result->goTop();
+    clientId_ = result->clients().add([this](int code, const Value&) { NOTIFY(code); });
+  }
+  gui::Menu* m = menu().get();
+  for (const char* item : kEnabledItems) enableMenu(m, item, true);
+  enableMenu(m, "DATENSATZSUCHE", false);
+  enableMenu(m, "_LE_FINDCALLBOOK", false);
+  route_ = std::make_unique<qsl::RouteDxcc>();
+  link_.open(data::logTablePath(), data::logIndexPath());
+  // The small map pictures on a small screen, with the point column that belongs to them (the
+  // shell's start leaves the one of the large pictures).
+  if (framework::GETSCREENX() < 1024) {
+    framework::SETGLOBAL(Symbol("MAPSSIZESMALL"), Value(true));
+    framework::SETGLOBAL(Symbol("MAPSBMPMODE"), Value(1.0));
+  }
+  setStartPage(1);
+  if (gui::TabControl* tabs = tabControl()) ADDTABPAGES(*tabs);
+  rememberCurrent();
+  showCaption();
+  resized();
+}
+
+SEARCHEDIT::~SEARCHEDIT() {
+  if (table::DbServer* result = server(); result && clientId_) result->clients().remove(clientId_);
+}
+
+xbase::Symbol SEARCHEDIT::className() const {
+  static const Symbol name("SEARCHEDIT");
+  return name;
+}
+
+void SEARCHEDIT::ADDTABPAGES(gui::TabControl& tabs) {
+  const GridAndForm pages =
+      addGridAndFormPages(tabs, *this, Symbol("TABSEARCHEDITBROWSE"), Symbol("TABSEARCHEDITFORM"));
+  gridPage_ = dynamic_cast<TABSEARCHEDITBROWSE*>(pages.grid);
+  formPage_ = dynamic_cast<TABSEARCHEDITFORM*>(pages.form);
+}
+
+xbase::Array SEARCHEDIT::GETTABPAGES() const {
+  xbase::Array pages;
+  pages.add(gridPage_ ? Value::checked(*gridPage_) : Value());
+  pages.add(formPage_ ? Value::checked(*formPage_) : Value());
+  return pages;
+}
+
+framework::BRWBBROWSER* SEARCHEDIT::grid() const {
+  return gridPage_ ? gridPage_->SEARCHEDITBROWSER() : nullptr;
+}
+
+std::string SEARCHEDIT::recordCaption() const {
+  table::DbServer* result = server();
+  return lang::textOr(1240, "SearchEdit") + std::string(10, ' ') +
+         "Record: " + std::to_string(result ? result->recNo() : 0) + " of " +
+         std::to_string(nRecordCount_);
+}
+
+void SEARCHEDIT::showCaption() {
+  setCaption(recordCaption());
+}
+
+void SEARCHEDIT::resized() {
+  SEARCHEDIT_VO::resized();
+  if (toolBar_) browse::placeBelowToolBar(*this, *toolBar_);
+}
+
+void SEARCHEDIT::focusGrid() {
+  if (gridPage_ && gridPage_->isVisible())
+    if (framework::BRWBBROWSER* g = grid()) g->setFocus();
+}
+
+// --- Notifications and commands ---
+
+void SEARCHEDIT::NOTIFY(int code) {
+  switch (code) {
+    case table::kNotifyRecordChange:
+    case table::kNotifyGoTop:
+    case table::kNotifyGoBottom:
+      rememberCurrent();
+      showCaption();
+      if (gui::Window* callbook = sideWindow(callbook_)) {
+        xbase::sendIfPresent(*callbook, Symbol("CLR_CD_FIELDS"));
+        for (const char* button : {"PUSH_CB_SEL", "PUSH_CB_ALL"})
+          if (gui::Window* b = control(button)) b->disable();
+      }
+      break;
+    case table::kNotifyFieldChange:
+      UPDATELOGFILE();
+      break;
+    case table::kNotifyDelete:
+      DELRECLOGFILE();
+      break;
+    case table::kNotifyFileChange:
+      UPDATELOGFILEALL();
+      break;
+    default:
+      break;
+  }
+}
+
+bool SEARCHEDIT::menuCommand(const gui::MenuCommandEvent& e) {
+  if (gui::TabControl* tabs = tabControl()) browse::pagedWindowCommand(*tabs, e.name);
+  return true;
+}
+
+void SEARCHEDIT::SETSPB(gui::Window* button) {
+  startButton_ = button ? button->handle() : gui::kNoHandle;
+}
+
+void SEARCHEDIT::_BROWSERCOLOR() {
+  if (gridPage_)
+    browse::showGridColourDialog(*this, kSection, *gridPage_, gridPage_->GETFREEZE(), true);
+}
+
+void SEARCHEDIT::SETBBFONT() {
+  if (framework::BRWBBROWSER* g = grid())
+    if (std::optional<settings::FontSpec> font = browse::storeFont("FONTBBROWSER"))
+      g->setCellFont(browse::guiFont(*font));
+}
+
+// --- Write-back ---
+
+void SEARCHEDIT::rememberCurrent() {
+  if (table::DbServer* result = server()) link_.remember(*result);
+}
+
+void SEARCHEDIT::report(WriteBack outcome) {
+  if (outcome == WriteBack::kMoved && !movedReported_) {
+    movedReported_ = true;
+    gui::messageBox(this,
+                    lang::pick("Das Log wurde seit der Suche sortiert, gepackt oder "
+                               "zusammengeführt. Änderungen an QSOs, die nicht mehr an ihrer "
+                               "Stelle stehen, werden nicht ins Log geschrieben.",
+                               "The log was sorted, packed or merged since the search. Changes "
+                               "of QSOs that no longer stand in their place are not written to "
+                               "the log."),
+                    title(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  } else if (outcome == WriteBack::kLocked) {
+    gui::messageBox(this,
+                    lang::pick("Das QSO ist in einem anderen Fenster gesperrt; die Änderung wird "
+                               "mit der nächsten ins Log geschrieben.",
+                               "The QSO is locked in another window; the change goes to the log "
+                               "with the next one."),
+                    title(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
+  }
+}
+
+WriteBack SEARCHEDIT::writeBack(std::span<const std::string_view> fields) {
+  table::DbServer* result = server();
+  if (!result) return WriteBack::kClosed;
+  const WriteBack outcome = link_.write(*result, fields, true);
+  report(outcome);
+  return outcome;
+}
+
+void SEARCHEDIT::UPDATELOGFILE() {
+  if (writeBack(writeBackFields()) == WriteBack::kWritten) updatePacketDxcc();
+}
+
+void SEARCHEDIT::updatePacketDxcc() {
+  table::DbServer* result = server();
+  if (!result) return;
+  auto text = [result](const char* f) { return result->fieldGet(Value(f)).asString(); };
+  const int band = radio::velBands().GETBAND(xbase::TRIM(text("FREQ")));
+  shell::UPDATEPACKETDXCC(text("DXCC"), text("EQSL"), text("MODE"), band);
+}
+
+void SEARCHEDIT::UPDATELOGFILEALL() {
+  table::DbServer* result = server();
+  if (!result || !result->used()) return;
+  // Every change of a result record remembers it first: the others hold what their log records
+  // held when they were copied.
+  const std::uint32_t before = result->recNo();
+  result->suspendNotification();
+  for (std::uint32_t record : link_.rememberedRecords()) {
+    result->goTo(record);
+    bulkOutcome(link_.write(*result, kQslFields, false));
+  }
+  endBulk();
+  result->goTo(before);
+  result->resetNotification();
+}
+
+void SEARCHEDIT::bulkOutcome(WriteBack outcome) {
+  bulkMoved_ = bulkMoved_ || outcome == WriteBack::kMoved;
+  bulkLocked_ = bulkLocked_ || outcome == WriteBack::kLocked;
+}
+
+void SEARCHEDIT::endBulk() {
+  link_.commit();
+  if (bulkMoved_) report(WriteBack::kMoved);
+  if (bulkLocked_) report(WriteBack::kLocked);
+  bulkMoved_ = bulkLocked_ = false;
+}
+
+void SEARCHEDIT::UPDATELOGFILELOTW() {
+  writeBack(kLotwField);
+}
+
+void SEARCHEDIT::DELRECLOGFILE() {
+  if (table::DbServer* result = server()) report(link_.setDeleted(*result, true));
+}
+
+void SEARCHEDIT::RECALLRECLOGFILE() {
+  if (table::DbServer* result = server()) report(link_.setDeleted(*result, false));
+}
+
+void SEARCHEDIT::PUSH_DELETE() {
+  table::DbServer* result = server();
+  if (!result || !result->used() || result->eof()) return;
+  int message = 2229;
+  if (result->deleted()) {
+    result->recall();
+    message = 2228;
+    RECALLRECLOGFILE();
+  } else {
+    result->deleteRecord();
+    result->notify(table::kNotifyDelete);
+  }
+  result->commit();
+  gui::messageBox(this, lang::text(message), title(), gui::MB_OK | gui::MB_ICONINFORMATION);
+  if (framework::BRWBBROWSER* g = grid()) g->refreshCurrent();
+  focusGrid();
+}
+
+void SEARCHEDIT::PUSH_DELETE_ALL() {
+  table::DbServer* result = server();
+  if (!result || !result->used()) return;
+  const std::string question =
+      std::to_string(result->lastRec()) +
+      lang::pick(" QSOs löschen oder wiederherstellen, im Ergebnis und im Log?",
+                 " QSOs will be deleted or recalled, in the result and in the log. Go on?");
+  if (gui::messageBox(this, question, title(), gui::MB_YESNO | gui::MB_ICONQUESTION) != gui::IDYES)
+    return;
+  result->suspendNotification();
+  for (result->goTop(); !result->eof(); result->skip(1)) {
+    if (result->deleted()) {
+      result->recall();
+      RECALLRECLOGFILE();
+    } else {
+      result->deleteRecord();
+      DELETERECLOGFILE();
+    }
+  }
+  nMarkCount_ = 0;
+  result->goTop();
+  result->commit();
+  result->resetNotification();
+  result->notify(table::kNotifyFileChange);
+  if (framework::BRWBBROWSER* g = grid()) {
+    g->goTop();
+    g->refresh();
+  }
+  focusGrid();
+}
+
+// --- Marks and export ---
+
+void SEARCHEDIT::_LE_MARK() {
+  table::DbServer* result = server();
+  if (!result || !result->used() || result->eof()) return;
+  const std::uint32_t record = result->recNo();
+  rememberCurrent();
+  if (!result->rlock(record)) return;
+  if (result->fieldGet(Value("SQSL")).asString() == "M") {
+    result->fieldPut(Value("SQSL"), Value(" "));
+    if (nMarkCount_ > 0) --nMarkCount_;
+  } else {
+    result->fieldPut(Value("SQSL"), Value("M"));
+    ++nMarkCount_;
+  }
+  result->commit();
+  result->unlock(record);
+  writeBack(kMarkField);
+  if (framework::BRWBBROWSER* g = grid()) g->refreshCurrent();
+}
+
+void SEARCHEDIT::_LE_UNMARK() {
+  table::DbServer* result = server();
+  if (!result || !result->used()) return;
+  result->suspendNotification();
+  for (result->goTop(); !result->eof(); result->skip(1)) {
+    const std::uint32_t record = result->recNo();
+    if (result->fieldGet(Value("SQSL")).asString() == " ") continue;
+    // A record another window holds keeps its mark; the walk goes on.
+    link_.remember(*result);
+    if (!result->rlock(record)) continue;
+    result->fieldPut(Value("SQSL"), Value(" "));
+    result->unlock(record);
+  }
+  nMarkCount_ = 0;
+  result->goTop();
+  result->commit();
+  result->resetNotification();
+  result->notify(table::kNotifyFileChange);
+  if (framework::BRWBBROWSER* g = grid()) {
+    g->goTop();
+    g->refresh();
+  }
+  focusGrid();
+}
+
+void SEARCHEDIT::_LE_LISTEN_FILE() {
+  static const Symbol kDialog("EDIT_MARK");
+  table::DbServer* result = server();
+  if (!result || !xbase::isClassName(kDialog)) return;
+  result->suspendNotification();
+  Value made = xbase::createInstance(kDialog, {Value::checked(*this)});
+  if (auto* dialog = made.objectAs<gui::Window>()) {
+    if (xbase::hasAssign(*dialog, Symbol("SET_SERVER")))
+      xbase::set(*dialog, Symbol("SET_SERVER"), Value::checked(*result));
+    xbase::sendIfPresent(*dialog, Symbol("SET_EMODE"), {Value("S")});
+    xbase::sendIfPresent(*dialog, Symbol(nMarkCount_ > 0 ? "EN_MARK_CB" : "DIS_MARK_CB"));
+    xbase::sendIfPresent(*dialog, Symbol("DIS_SORT_CB"));
+    dialog->show(gui::SW_SHOWNORMAL);
+  }
+  result->resetNotification();
+  focusGrid();
+}
+
+void SEARCHEDIT::_LE_LISTEN_PRINT() {
+  table::DbServer* result = server();
+  const std::string file = result ? shell::chooseReportForm(this, "LOG_FORM") : std::string();
+  if (!file.empty()) {
+    report::RpReport report(this, file, os::programFolder(),
+                            {report::SourceRow("Vel_Srch", "", "", "", "", result)});
+    if (report.IsValid()) {
+      report.Connect2Source();
+      if (nMarkCount_ > 0) report.FilterExpression("SQSL = 'M'");
+      shell::setOwnStationVariables(report);
+      if (gui::Window* search = browse::shellChild(owner(), Symbol("LOGSEARCH"))) {
+        const Value kind = xbase::sendIfPresent(*search, Symbol("GETSPECSEARCH"));
+        const char* variable = kind == Value(1.0)   ? "myRemarksAward"
+                               : kind == Value(2.0) ? "mySpecialAward"
+                                                    : nullptr;
+        const char* getter = kind == Value(1.0) ? "GETREMARKSAWARD" : "GETSPECIALAWARD";
+        if (variable && !report.GetVariableValue(variable).isNil())
+          report.SetVariableValue(variable, xbase::sendIfPresent(*search, Symbol(getter)));
+      }
+      report.PrintPreview("VELMAR is printing a List", "VELPRINT.PRN", "VELMAR Report",
+                          "Please wait, printing in progress..", true);
+    }
+    report.Close();
+  }
+  shell::resetDefaultFolder();
+  focusGrid();
+}
+
+// --- Route DXCC ---
+
+void SEARCHEDIT::DXCCQSLMGR(table::DbServer& work) {
+  route_->fill(work, true);
+}
+
+void SEARCHEDIT::FND_PREFIX(table::DbServer& work, const std::string& callsign) {
+  route_->findPrefix(work, callsign);
+}
+
+bool SEARCHEDIT::DBL_DXCC(table::DbServer& work, const std::string& reference) {
+  return route_->countryValid(work, reference);
+}
+
+// --- Find and replace ---
+
+ColumnFind SEARCHEDIT::columnFind() {
+  return ColumnFind({.window = this,
+                     .server = server(),
+                     .grid = grid(),
+                     .title = lang::textOr(1240, "SearchEdit"),
+                     .refused = {"BAND", "QSONBR"},
+                     .beforeChange =
+                         [this] {
+                           rememberCurrent();
+                           return true;
+                         },
+                     .afterChange =
+                         [this](const std::string& field, bool bulk) {
+                           if (!bulk) return UPDATELOGFILE();
+                           table::DbServer* result = server();
+                           const std::string_view fields[] = {field, "BAND"};
+                           bulkOutcome(link_.write(*result, fields, false));
+                           // Only these fields count in the packet-DXCC status.
+                           if (field == "DXCC" || field == "EQSL" || field == "MODE" ||
+                               field == "FREQ")
+                             updatePacketDxcc();
+                         },
+                     .afterBulk = [this] { endBulk(); }});
+}
+
+void SEARCHEDIT::_FINDREPLACE() {
+  static const Symbol kFar("FAR");
+  std::string caption, field;
+  if (framework::BRWBBROWSER* g = grid())
+    if (grid::Column* c = g->currentColumn() > 0 ? g->getOpenColumn(g->currentColumn()) : nullptr) {
+      caption = c->caption;
+      field = std::string(c->fieldSym().name());
+    }
+  if (gui::Window* old = sideWindow(findReplace_)) xbase::sendIfPresent(*old, Symbol("ENDWINDOW"));
+  findReplace_ = gui::kNoHandle;
+  if (!xbase::isClassName(kFar)) return;
+  auto* far = xbase::createInstance(kFar, {owner() ? Value::checked(*owner()) : Value()})
+                  .objectAs<gui::Window>();
+  if (!far) return;
+  findReplace_ = far->handle();
+  xbase::send(*far, Symbol("SETCALLER"), {Value(Symbol("SEARCHEDIT"))});
+  far->show(gui::SW_SHOWNORMAL);
+  xbase::send(*far, Symbol("SETCAPTION"), {Value(caption), Value(field)});
+}
+
+void SEARCHEDIT::UPDATEFARCAPTION(const std::string& caption, const std::string& field) {
+  gui::Window* far = sideWindow(findReplace_);
+  if (!far) return;
+  xbase::send(*far, Symbol("SETCAPTION"), {Value(caption), Value(field)});
+  xbase::send(*far, Symbol("CLEARERROR"));
+}
+
+bool SEARCHEDIT::SRCHLOG(const std::string& text, const std::string& direction, bool matchCase,
+                         bool prefix) {
+  return columnFind().walk({text, matchCase, prefix}, 1, direction);
+}
+
+bool SEARCHEDIT::SRCHLOGR(const std::string& text, bool matchCase, bool prefix) {
+  return columnFind().walk({text, matchCase, prefix}, -1, "N");
+}
+
+bool SEARCHEDIT::REPLLOG(const std::string& text, const std::string& with, bool matchCase,
+                         bool prefix) {
+  return columnFind().replaceOne({text, matchCase, prefix}, with);
+}
+
+bool SEARCHEDIT::REPLALLLOG(const std::string& text, const std::string& with, bool matchCase,
+                            bool prefix) {
+  return columnFind().replaceAll({text, matchCase, prefix}, with);
+}
+
+// --- Close ---
+
+gui::Window* SEARCHEDIT::sideWindow(gui::Handle h) const {
+  return h == gui::kNoHandle ? nullptr : gui::findWindow(h);
+}
+
+void SEARCHEDIT::endSideWindows() {
+  for (gui::Handle* h : {&notes_, &callbook_, &counties_, &findReplace_}) {
+    if (gui::Window* w = sideWindow(*h)) xbase::sendIfPresent(*w, Symbol("ENDWINDOW"));
+    *h = gui::kNoHandle;
+  }
+}
+
+bool SEARCHEDIT::queryClose() {
+  if (closed_) return SEARCHEDIT_VO::queryClose();
+  closed_ = true;
+  if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
+  // A field still being typed in reaches the result table and the log.
+  if (formPage_) formPage_->commit();
+  UPDATELOGFILE();
+  endSideWindows();
+  table::DbServer* result = server();
+  if (result && clientId_) result->clients().remove(clientId_);
+  clientId_ = 0;
+  route_->close();
+  link_.close();
+  if (framework::BRWBBROWSER* g = grid()) g->release();
+  closeOwnServer();
+  if (gui::Window* start = sideWindow(startButton_)) start->enable(true);
+  settings::SAVEWINCOORD(*this, "SearchEdit");
+  return SEARCHEDIT_VO::queryClose();
+}
+
+}  // namespace logbook
