@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "awards/result_servers.h"
+#include "awards/results/result_servers.h"
 #include "awards/windows/result_counts.h"
 #include "awards/windows/result_texts.h"
 #include "browse/context_menus.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "awards/layouts/diplom_menu.h"
-#include "awards/result_servers.h"
+#include "awards/results/result_servers.h"
 #include "awards/windows/award_dialogs.h"
 #include "awards/windows/award_start.h"
 #include "awards/windows/award_window.h"
