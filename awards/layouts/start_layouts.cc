@@ -106,6 +106,13 @@ constexpr gui::LayoutSpec kModeLayout{.name = "AllDiplomMode_vo",
 
 }  // namespace
 
+const gui::LayoutSpec& startLayout() {
+  return kStartLayout;
+}
+const gui::LayoutSpec& modeEditorLayout() {
+  return kModeLayout;
+}
+
 DIPLOMPRO_VO::DIPLOMPRO_VO(gui::Window* owner) : DTAWINDOW(owner, &kStartLayout) {
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("DIPLRBGROUP"))) {
     auto button = [this](const char* name) {
