@@ -92,6 +92,12 @@ std::vector<FieldSpec> waeMultiBandLayout() {
   return awardMultiBandLayout(kWaeHead, kWaeBands, kPunkte4);
 }
 
+std::vector<FieldSpec> dldResultLayout() {
+  return {{"DOK", 'C', 12},       {"DOKNAME_", 'C', 50}, {"BAND_", 'C', 5},   {"MODE_", 'C', 8},
+          {"CALLSIGN_", 'C', 10}, {"SUFFIX_", 'C', 6},   {"DATE_", 'D', 8},   {"TIME_", 'C', 5},
+          {"GQSL_", 'C', 1},      {"DXCC", 'C', 5},      {"DSTATUS", 'C', 10}};
+}
+
 std::vector<AwardTemplate> awardTemplates() {
   return {{"wazsb.dbf", wazTemplateLayout(false)}, {"wazmb.dbf", wazTemplateLayout(true)},
           {"wassb.dbf", wasTemplateLayout(false)}, {"wasmb.dbf", wasTemplateLayout(true)},

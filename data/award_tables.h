@@ -52,6 +52,9 @@ std::vector<table::FieldSpec> wacTemplateLayout(bool multiBand);
 std::vector<table::FieldSpec> waeResultLayout();
 // WAEMBND: WAE, LAND_, DEL_WAE, PUNKTE, the twelve band blocks, PUNKTE4 N2 (101 fields).
 std::vector<table::FieldSpec> waeMultiBandLayout();
+// DLD_DPL: DOK C12, DOKNAME_ C50, BAND_ C5, MODE_ C8, CALLSIGN_ C10, SUFFIX_ C6, DATE_ D8, TIME_
+// C5, GQSL_ C1, DXCC C5, DSTATUS C10 (11 fields).
+std::vector<table::FieldSpec> dldResultLayout();
 
 // The six shipped templates, single-band before multi-band: WAZ, WAS, WAC. Their rows (key, name
 // and, for WAS, district) come from the refdata tool's list.

@@ -28,7 +28,9 @@ std::shared_ptr<FieldDescription> describeField(const table::ServerDefinition& d
   table::Label label{xbase::Symbol(symbol),
                      f.caption.empty() ? table::captionOf(symbol) : std::string(f.caption),
                      {},
-                     std::string(definition.label) + "_" + std::string(symbol)};
+                     f.helpContext.empty()
+                         ? std::string(definition.label) + "_" + std::string(symbol)
+                         : std::string(f.helpContext)};
   auto spec =
       std::make_shared<FieldDescription>(xbase::Symbol(descriptionClassName(definition, row)),
                                          std::move(label), f.type, f.width, f.decimals, "");

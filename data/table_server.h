@@ -41,8 +41,8 @@ class FieldDescription : public table::FieldSpecification {
 // "<definition.className>_<symbol of row>".
 std::string descriptionClassName(const table::ServerDefinition& definition, std::size_t row);
 // A new description of field row `row` (0-based): label name = the row's symbol, caption = the
-// row's caption or the caption rule, no description, help context "<label>_<symbol>"; type,
-// width and decimals of the row; the picture only when the row has one.
+// row's caption or the caption rule, no description, help context the row's own or else
+// "<label>_<symbol>"; type, width and decimals of the row; the picture only when the row has one.
 std::shared_ptr<FieldDescription> describeField(const table::ServerDefinition& definition,
                                                 std::size_t row);
 // FIELDDESC of a server on `definition`: {symbol, stored name, new description} per row, in

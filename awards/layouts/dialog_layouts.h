@@ -1,6 +1,6 @@
 // The layouts of the dialogs the award result windows open: the DXCC top lists
-// (WINDXCCTOPLIST5_VO, WINDXCCTOPLIST9_VO), the alternate QSO choice (ALTERNATECALL_VO) and the WAE
-// award dialogs (WAEAW_VO, WAECLASSICAW_VO).
+// (WINDXCCTOPLIST5_VO, WINDXCCTOPLIST9_VO), the alternate QSO choice (ALTERNATECALL_VO), the print
+// selection (SELQSOTOPRINT_VO) and the WAE award dialogs (WAEAW_VO, WAECLASSICAW_VO).
 #pragma once
 
 #include "platform/gui/data_dialog.h"
@@ -17,6 +17,9 @@ const gui::LayoutSpec& waeAwardLayout(bool classic);
 // The alternate QSO choice: the candidate list ALTCALLLISTBOX, the accept button ALTCALLOKPB
 // (disabled until a line is chosen) and the information line ALTCALLTEXT.
 const gui::LayoutSpec& alternateCallLayout();
+// The print selection: six choices in the group SELQSORBG (the sixth, missing without deleted
+// entities, hidden) and the button SELQSOSTARTPB.
+const gui::LayoutSpec& selQsoToPrintLayout();
 
 // A dialog on one of these layouts, with the program icon.
 class AwardDialogLayout : public gui::DataDialog {
@@ -25,6 +28,13 @@ class AwardDialogLayout : public gui::DataDialog {
   gui::Window* control(std::string_view name) const {
     return layout().control(xbase::Symbol(name));
   }
+};
+
+// The print selection with its group's values "1" to "6", in the order of the choices.
+class SELQSOTOPRINT_VO : public AwardDialogLayout {
+ public:
+  explicit SELQSOTOPRINT_VO(gui::Window* owner);
+  xbase::Symbol className() const override;
 };
 
 }  // namespace awards

@@ -1,9 +1,9 @@
 #include "awards/layouts/start_layouts.h"
 
-#include <string>
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <string_view>
 
-#include "awards/layouts/layout_rows.h"
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
@@ -57,43 +57,61 @@ constexpr gui::LayoutSpec kStartLayout{.name = "DiplomPro_vo",
                                        .font = kDialogFont,
                                        .controls = kStartControls};
 
-// The mode editor: headings, the five row labels, thirty fields and the button.
-layout_rows::BuiltLayout modeEditor() {
-  static const struct {
-    const char* label;
-    int y, height;
-  } kRows[] = {
-      {"Phonie", 24, 12}, {"CW", 36, 13}, {"RTTY", 49, 12}, {"SAT", 61, 12}, {"Digital", 73, 13}};
-  layout_rows::BuiltLayout b;
-  b.names.reserve(40);
-  std::vector<gui::ControlSpec>& c = b.controls;
-  c.push_back(fixedText("DIPLMODETXT", 100, {6, 6, 47, 12}, 0, "DXCC Mode", {.font = kBoldFont}));
-  c.push_back(fixedText("FIXEDTEXT2", 101, {60, 6, 66, 12}, 0, "QSO Modes", {.font = kBoldFont}));
-  for (int g = 1; g <= 5; ++g) {
-    const auto& row = kRows[g - 1];
-    b.names.push_back("MODETXT" + std::to_string(g));
-    c.push_back(control("VXFIXEDTEXT", b.names.back(), 101 + g, {6, row.y, 47, row.height}, 0,
-                        row.label, {.style = gui::SS_LEFT, .font = kBoldFont}));
-  }
-  for (int g = 1; g <= 5; ++g) {
-    const auto& row = kRows[g - 1];
-    for (int n = 1; n <= 6; ++n) {
-      b.names.push_back("MODESLE" + std::to_string(g) + std::to_string(n));
-      c.push_back(edit("SLEBACKGROUND", b.names.back(), 107 + 6 * (g - 1) + (n - 1),
-                       {60 + 40 * (n - 1), row.y, 40, row.height},
-                       {.style = gui::WS_TABSTOP, .picture = "!!!!!!!!", .textLimit = 8}));
-    }
-  }
-  c.push_back(pushButton("SAVEMODESPB", 137, {233, 92, 67, 12}, 0, "&Save", {.font = kBoldFont}));
-  b.spec = {.name = "AllDiplomMode_vo",
-            .dlu = {306, 110},
-            .caption = "Default Modes",
-            .font = kDialogFont,
-            .controls = b.controls};
-  return b;
+// The mode editor: headings, the five row labels, thirty fields of eight upper-case characters
+// (row g, column n: MODESLE<g><n>, id 107 + 6(g-1) + (n-1)) and the button.
+struct ModeRow {
+  int y;
+  int height;
+  std::string_view names[6];
+};
+constexpr ModeRow kModeRows[] = {
+    {24, 12, {"MODESLE11", "MODESLE12", "MODESLE13", "MODESLE14", "MODESLE15", "MODESLE16"}},
+    {36, 13, {"MODESLE21", "MODESLE22", "MODESLE23", "MODESLE24", "MODESLE25", "MODESLE26"}},
+    {49, 12, {"MODESLE31", "MODESLE32", "MODESLE33", "MODESLE34", "MODESLE35", "MODESLE36"}},
+    {61, 12, {"MODESLE41", "MODESLE42", "MODESLE43", "MODESLE44", "MODESLE45", "MODESLE46"}},
+    {73, 13, {"MODESLE51", "MODESLE52", "MODESLE53", "MODESLE54", "MODESLE55", "MODESLE56"}},
+};
+
+constexpr gui::ControlSpec rowLabel(std::string_view name, int row, std::string_view caption) {
+  const ModeRow& r = kModeRows[row - 1];
+  return control("VXFIXEDTEXT", name, 101 + row, {6, r.y, 47, r.height}, 0, caption,
+                 {.style = gui::SS_LEFT, .font = kBoldFont});
 }
 
+constexpr std::array<gui::ControlSpec, 38> modeEditor() {
+  std::array<gui::ControlSpec, 38> c{
+      fixedText("DIPLMODETXT", 100, {6, 6, 47, 12}, 0, "DXCC Mode", {.font = kBoldFont}),
+      fixedText("FIXEDTEXT2", 101, {60, 6, 66, 12}, 0, "QSO Modes", {.font = kBoldFont}),
+      rowLabel("MODETXT1", 1, "Phonie"),
+      rowLabel("MODETXT2", 2, "CW"),
+      rowLabel("MODETXT3", 3, "RTTY"),
+      rowLabel("MODETXT4", 4, "SAT"),
+      rowLabel("MODETXT5", 5, "Digital")};
+  std::size_t at = 7;
+  for (int g = 0; g < 5; ++g)
+    for (int n = 0; n < 6; ++n)
+      c[at++] = edit("SLEBACKGROUND", kModeRows[g].names[n], 107 + 6 * g + n,
+                     {60 + 40 * n, kModeRows[g].y, 40, kModeRows[g].height},
+                     {.style = gui::WS_TABSTOP, .picture = "!!!!!!!!", .textLimit = 8});
+  c[at] = pushButton("SAVEMODESPB", 137, {233, 92, 67, 12}, 0, "&Save", {.font = kBoldFont});
+  return c;
+}
+
+constexpr auto kModeControls = modeEditor();
+constexpr gui::LayoutSpec kModeLayout{.name = "AllDiplomMode_vo",
+                                      .dlu = {306, 110},
+                                      .caption = "Default Modes",
+                                      .font = kDialogFont,
+                                      .controls = kModeControls};
+
 }  // namespace
+
+const gui::LayoutSpec& startLayout() {
+  return kStartLayout;
+}
+const gui::LayoutSpec& modeEditorLayout() {
+  return kModeLayout;
+}
 
 DIPLOMPRO_VO::DIPLOMPRO_VO(gui::Window* owner) : DTAWINDOW(owner, &kStartLayout) {
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("DIPLRBGROUP"))) {
@@ -111,11 +129,7 @@ xbase::Symbol DIPLOMPRO_VO::className() const {
   return name;
 }
 
-ALLDIPLOMMODE_VO::ALLDIPLOMMODE_VO(gui::Window* owner)
-    : gui::DataDialog(owner, [] {
-        static const layout_rows::BuiltLayout built = modeEditor();
-        return &built.spec;
-      }()) {
+ALLDIPLOMMODE_VO::ALLDIPLOMMODE_VO(gui::Window* owner) : gui::DataDialog(owner, &kModeLayout) {
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnterAndArrows);
 }

@@ -10,6 +10,10 @@
 
 namespace awards {
 
+// The two layout tables.
+const gui::LayoutSpec& startLayout();
+const gui::LayoutSpec& modeEditorLayout();
+
 // The band and mode lists, home QTH, run kind ("New"/"Saved"), LoTW, power and the two buttons.
 class DIPLOMPRO_VO : public framework::DTAWINDOW {
  public:

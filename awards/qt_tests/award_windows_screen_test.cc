@@ -1,11 +1,13 @@
 // The award result windows as the desktop shows them, offscreen, over results the engines made
 // from a small log and the shipped reference tables; with VELMAR_SCREENSHOT_DIR set the pictures
-// are kept there as award-dxcc.png, award-dxcc9.png and award-wae-points.png (docs/screenshots).
+// are kept there as award-dxcc.png, award-dxcc9.png, award-wae-points.png, award-toplist9.png and
+// award-print-choice.png (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include "awards/dxcc_evaluation.h"
+#include "awards/layouts/dialog_layouts.h"
 #include "awards/wae_evaluation.h"
 #include "awards/windows/award_dialogs.h"
 #include "awards/windows/award_window.h"
@@ -157,6 +159,20 @@ TEST_F(AwardWindowsScreenTest, TheWaePointsDialog) {
   d->CREATEWAEAW();
   QImage image = shoot(*d, "award-wae-points.png");
   EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(AwardWindowsScreenTest, TheSideDialogsTopListAndPrintChoice) {
+  auto top = gui::create<WINDXCCTOPLIST>(nullptr, 9);
+  const std::pair<const char*, const char*> counts[] = {
+      {"TLBAND160", "1"}, {"TLBAND80", "1"},    {"TLBAND40", "2"}, {"TLBAND30", "0"},
+      {"TLBAND20", "3"},  {"TLBAND17", "1"},    {"TLBAND15", "2"}, {"TLBAND12", "1"},
+      {"TLBAND10", "1"},  {"TLBANDTOTAL", "12"}};
+  for (const auto& [name, count] : counts) xbase::set(*top, Symbol(name), Value(count));
+  EXPECT_FALSE(shoot(*top, "award-toplist9.png").isNull());
+
+  auto print = gui::create<SELQSOTOPRINT_VO>(nullptr);
+  print->control("SELQSONODELRB")->show(gui::SW_SHOWNORMAL);
+  EXPECT_FALSE(shoot(*print, "award-print-choice.png").isNull());
 }
 
 }  // namespace

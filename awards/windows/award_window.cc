@@ -3,7 +3,8 @@
 #include <optional>
 #include <span>
 
-#include "awards/result_servers.h"
+#include "awards/export/award_adif.h"
+#include "awards/results/result_servers.h"
 #include "awards/windows/result_counts.h"
 #include "awards/windows/result_texts.h"
 #include "browse/context_menus.h"
@@ -303,6 +304,12 @@ void AWARDDIPLOM::showWaeAward(const char* dialogClass) {
     xbase::send(*dialog, xbase::Symbol("CREATEWAEAW"));
     dialog->show(gui::SW_SHOWNORMAL);
   }
+  focusGrid();
+}
+
+void AWARDDIPLOM::DIPLADIF() {
+  const AdifExportMember* export_ = adifExportMember(member_.className);
+  if (table::DbServer* s = server(); export_ && s && s->used()) exportAwardAdif(*s, *export_, this);
   focusGrid();
 }
 

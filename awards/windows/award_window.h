@@ -86,6 +86,9 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   // as the result name with ".DBF" (asking first before replacing a file this window has not
   // written), confirms, and gives the grid the focus; the grid keeps its order and row.
   void DIPL_SAVE();
+  // The all-band DXCC, IOTA, WAZ and WAS windows: the QSOs the rows name as ADIF
+  // (award_adif.h); the grid then shows the first row and has the focus.
+  void DIPLADIF();
   // Offers the other QSOs of the last evaluation's index for the row's entity (matrix windows:
   // for the current cell's band) and writes the one chosen, with its status, into the row under
   // its lock; the counters follow the row's change of status class.

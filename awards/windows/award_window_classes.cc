@@ -2,7 +2,7 @@
 #include <string>
 
 #include "awards/layouts/diplom_menu.h"
-#include "awards/result_servers.h"
+#include "awards/results/result_servers.h"
 #include "awards/windows/award_dialogs.h"
 #include "awards/windows/award_start.h"
 #include "awards/windows/award_window.h"
@@ -87,6 +87,7 @@ void defineWindow(const AwardMember& m) {
   }
   def.method("_ALTERNATECALL", &W::_ALTERNATECALL);
   if (m.topList) def.method("DXCCTOPLIST", &W::DXCCTOPLIST);
+  if (m.adifExport) def.method("DIPLADIF", &W::DIPLADIF);
   if (m.waeAwards) {
     def.assign("SETWAEVARS", [](W& w, xbase::Array v) { w.state().waePoints = v; })
         .assign("PUTADDWAE", [](W& w, xbase::Array v) { w.state().additionalWae = v; })

@@ -1256,6 +1256,13 @@ class DxccAward(ProgramCase):
         saved = table_fields(self.folder, "DXCC__0M.DBF")
         self.assertTrue(saved[1])
         self.assertEqual(table_fields(self.folder, "DXCC_DPL.DBF"), saved)
+        # "ADIF Export" writes the QSOs behind the rows; the closing message names the file.
+        run.click_on(run.wait_menu("ADIF Export"))
+        run.wait_dialog("has been created")
+        self.display.key("Return")
+        run.wait_gone("the export message", lambda ls: run.dialog("has been created", ls))
+        with open(os.path.join(self.folder, "DIPLADIF.ADI"), "rb") as adif:
+            self.assertTrue(adif.read().startswith(b"DXCC Award ADIF Export File from "))
         # The result window, a child of the shell, closes by Ctrl+F4.
         self.display.key("ctrl+F4")
         run.wait_gone("the result window", lambda ls: run.window("DXCCDIPLOM", lines=ls))

@@ -41,9 +41,10 @@ struct FieldRow {
   char type = 'C';        // C N D L M
   int width = 0;          // of the description; the file's own width is what reads and writes use
   int decimals = 0;
-  std::string_view picture = {};  // empty: none
-  std::string_view caption = {};  // empty: the caption rule (captionOf)
-  std::string_view symbol = {};   // the name the system uses when it differs from `name`
+  std::string_view picture = {};      // empty: none
+  std::string_view caption = {};      // empty: the caption rule (captionOf)
+  std::string_view symbol = {};       // the name the system uses when it differs from `name`
+  std::string_view helpContext = {};  // empty: "<definition label>_<symbol>"
 };
 
 // An order definition of INDEXLIST: documentation only, never built by the server.

@@ -120,8 +120,8 @@ TEST_F(AwardStartTest, MixedAllOpensTheListWindowAndPowerJoinsTheCaption) {
     EXPECT_EQ(result->caption(), lang::text(2090) + ", Mode: Mixed, Band: MixedAll, HomeQth: " +
                                      lang::text(1922) + c.tail);
     EXPECT_FALSE(framework::MENUISENABLED(result->menu().get(), Symbol("DXCCTOPLIST")));
-    // No window serves the award ADIF export yet: it stays grey.
-    EXPECT_FALSE(framework::MENUISENABLED(result->menu().get(), Symbol("DIPLADIF")));
+    // The all-band window serves the award ADIF export.
+    EXPECT_TRUE(framework::MENUISENABLED(result->menu().get(), Symbol("DIPLADIF")));
   }
   // Each "&Start" ended the earlier result window first.
   EXPECT_EQ(driver_->find(Symbol("DXCCDIPLOM")), resultWindow());
