@@ -3,11 +3,13 @@
 // refusals, and a file that cannot be opened.
 #include "log/export/export_run.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "log/edit/tests/logedit_fixture.h"
 #include "log/export/edit_mark.h"
+#include "log/export/export_formats.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
@@ -128,6 +130,36 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
   EXPECT_EQ(upf[0], "EU-005 DL1ABC/P       Ruegen");
   EXPECT_EQ(upf[1], "  -    VP2E/DL1ABCDEF remark");  // 19 characters cut to 14
   EXPECT_EQ(upf[2].substr(22), "R\xFCgen");           // Windows-1252 like the tables
+}
+
+// Marked records are found by a scan in file order; the lines still follow the caller's order,
+// filter and deleted-record setting, and a mark still in the server's record buffer counts.
+TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
+  for (std::uint32_t r : {10u, 40u, 900u, 1100u, 1234u}) put(r, {{"SQSL", Value("#")}});
+  data::LOG_FILE log;
+  ASSERT_TRUE(log.setOrder(Value("log1")));
+  ASSERT_TRUE(log.setFilter(Value("RECNO() != 900")));
+  log.setDeletedShown(false);  // record 10 is deleted
+  log.goTo(41);
+  log.fieldPut(Value("SQSL"), Value("#"));
+  TextExport dated = job(ExportFormat::kText, "ORDER.TXT");
+  dated.flags[0] = true;
+  ASSERT_EQ(runTextExport(log, dated, {}), 0);
+  EXPECT_EQ(log.recNo(), 41u);
+
+  std::vector<std::string> expected;  // the walk in the caller's order, reading every record
+  std::vector<std::uint32_t> records;
+  for (log.goTop(); !log.eof(); log.skip())
+    if (xbase::LEFT(log.fieldGet(Value("SQSL")).asString(), 1) == "#") {
+      expected.push_back(exportTextLine(log.area(), dated.flags, ' '));
+      records.push_back(log.recNo());
+    }
+  // 5, 40, 41, 1100 and 1234, not the filtered 900 nor the deleted 10; not in record order.
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_FALSE(std::is_sorted(records.begin(), records.end()));
+  std::string text;
+  for (const std::string& line : expected) text += line;
+  EXPECT_EQ(read("ORDER.TXT"), text);
 }
 
 TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {
