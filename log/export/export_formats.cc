@@ -4,6 +4,7 @@
 
 #include "log/export/export_fields.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 #include "platform/xbase/value.h"
@@ -32,10 +33,12 @@ std::string rendering(const table::WorkArea& record, std::string_view field) {
 }  // namespace
 
 TextLineFormat::TextLineFormat(const table::WorkArea& table, const ExportFlags& flags,
-                               char separator)
+                               char separator, bool ansiTable)
     : separator_(separator) {
   auto add = [&](std::string_view field) {
-    columns_.push_back({field, table.fieldPos(field), numberWidth(field)});
+    const int pos = table.fieldPos(field);
+    const table::FieldDescriptor* info = table.fieldInfo(pos);
+    columns_.push_back({field, pos, numberWidth(field), ansiTable && info && info->type == 'C'});
   };
   for (std::string_view field : {"PREFIX", "CALLSIGN", "SUFFIX"}) add(field);
   const auto fields = exportFields();
@@ -44,12 +47,26 @@ TextLineFormat::TextLineFormat(const table::WorkArea& table, const ExportFlags& 
 }
 
 std::string TextLineFormat::line(const table::WorkArea& record) const {
+  return build(record, false);
+}
+
+std::string TextLineFormat::cp1252Line(const table::WorkArea& record) const {
+  return build(record, true);
+}
+
+std::string TextLineFormat::build(const table::WorkArea& record, bool cp1252) const {
   std::string line;
   line.reserve(1024);
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     if (i > 0) line += separator_;
     const Column& c = columns_[i];
-    line += rendered(c.pos ? record.fieldGet(c.pos) : record.fieldGet(c.field), c.width);
+    if (cp1252 && c.raw) {
+      line += record.fieldGetRaw(c.pos);
+      continue;
+    }
+    const std::string text =
+        rendered(c.pos ? record.fieldGet(c.pos) : record.fieldGet(c.field), c.width);
+    line += cp1252 ? xbase::utf8ToCp1252(text) : text;
   }
   line += "\r\n";
   return line;

@@ -27,15 +27,23 @@ std::string exportTextLine(const table::WorkArea& record, const ExportFlags& fla
 // REQUIRES: every record given has the layout of `table`.
 class TextLineFormat {
  public:
-  TextLineFormat(const table::WorkArea& table, const ExportFlags& flags, char separator);
+  // `ansiTable`: the table stores its text in Windows-1252 (table::RawScan::ansi()).
+  TextLineFormat(const table::WorkArea& table, const ExportFlags& flags, char separator,
+                 bool ansiTable = false);
   std::string line(const table::WorkArea& record) const;
+  // The same line in Windows-1252, as the file holds it; the text of an ANSI table is taken as
+  // stored.
+  std::string cp1252Line(const table::WorkArea& record) const;
 
  private:
   struct Column {
     std::string_view field;
-    int pos = 0;    // 0: the table lacks the field (reading it by name raises)
-    int width = 8;  // of a number
+    int pos = 0;       // 0: the table lacks the field (reading it by name raises)
+    int width = 8;     // of a number
+    bool raw = false;  // a text field of an ANSI table: its stored bytes are the file's
   };
+  std::string build(const table::WorkArea& record, bool cp1252) const;
+
   std::vector<Column> columns_;
   char separator_;
 };

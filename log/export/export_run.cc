@@ -101,7 +101,7 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   };
   server.goTop();
 
-  const TextLineFormat textLine(area, job.flags, job.separator);
+  const TextLineFormat textLine(area, job.flags, job.separator, table::RawScan(area).ansi());
   std::unique_ptr<qsoimport::AdifEntities> entities;
   std::unique_ptr<qsoimport::AdifRecordWriter> adif;
   auto write = [&](const std::string& text) {
@@ -118,20 +118,20 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
 
   for (; !server.eof(); server.skip()) {
     if (!wanted()) continue;
-    std::string text;
+    std::string bytes;  // Windows-1252
     switch (job.format) {
       case ExportFormat::kAdif:
-        text = adif->record();
+        bytes = xbase::utf8ToCp1252(adif->record());
         break;
       case ExportFormat::kIotaMem:
-        text = exportUpfLine(area);
+        bytes = xbase::utf8ToCp1252(exportUpfLine(area));
         break;
       default:
-        text = textLine.line(area);
+        bytes = textLine.cp1252Line(area);
         break;
     }
-    if (text.empty()) continue;
-    write(text);
+    if (bytes.empty()) continue;
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
     if (!job.lotw) continue;
     if (job.mode == "E" || job.mode == "S") {
       if (xbase::RTRIM(server.fieldGet(xbase::Value("LOTW_STATE")).asString()) != "C")

@@ -115,6 +115,7 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
   const std::vector<std::string> rows = lines(read("ALL.TXT"));
   ASSERT_EQ(rows.size(), testing::kQsos);  // deleted records are shown by default
   EXPECT_EQ(std::count(rows[0].begin(), rows[0].end(), '|'), 57);
+  EXPECT_NE(rows[2].find("|R\xFCgen "), std::string::npos);  // Windows-1252 like the tables
 
   log.goTo(8);  // DL1ABC on 20 m
   TextExport band = job(ExportFormat::kText, "BAND.TXT", false);
