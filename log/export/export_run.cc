@@ -101,7 +101,8 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   };
   server.goTop();
 
-  const TextLineFormat textLine(area, job.flags, job.separator, table::RawScan(area).ansi());
+  const TextLineFormat textLine(area, job.flags, job.separator,
+                                area.used() && table::RawScan(area).ansi());
   std::unique_ptr<qsoimport::AdifEntities> entities;
   std::unique_ptr<qsoimport::AdifRecordWriter> adif;
   auto write = [&](const std::string& text) {

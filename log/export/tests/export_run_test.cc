@@ -168,6 +168,9 @@ TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {
   data::LOG_FILE log;
   ASSERT_EQ(runTextExport(log, job(ExportFormat::kText, "NONE.TXT"), {}), 0);
   EXPECT_EQ(read("NONE.TXT"), "");
+  table::DbServer closed;  // a log that could not be opened
+  ASSERT_EQ(runTextExport(closed, job(ExportFormat::kText, "CLOSED.TXT"), {}), 0);
+  EXPECT_EQ(read("CLOSED.TXT"), "");
   ASSERT_EQ(runTextExport(log, job(ExportFormat::kAdif, "NONE.ADI"), {}), 0);
   EXPECT_EQ(read("NONE.ADI"), qsoimport::adifLogHeader("VELMARW"));
   // Appending to it adds a second header.
