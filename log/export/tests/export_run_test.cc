@@ -16,6 +16,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/adif_report.h"
 #include "platform/os/testing/dbfread_report.h"
+#include "platform/xbase/codepage.h"
 #include "radio/messages.h"
 
 namespace logbook {
@@ -134,33 +135,34 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
 }
 
 // Marked records are found by a scan in file order; the lines still follow the caller's order,
-// filter and deleted-record setting, and a mark still in the server's record buffer counts.
+// filter and deleted-record setting, a mark still in the server's record buffer counts, and every
+// column reads as through the server (blank numbers and dates, text beyond ASCII).
 TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
   for (std::uint32_t r : {10u, 40u, 900u, 1100u, 1234u}) put(r, {{"SQSL", Value("#")}});
+  put(40, {{"BEM", Value("R\u00fcgen")}, {"POINTS", Value(3.0)}, {"DATUM", Value(xbase::Date())}});
   data::LOG_FILE log;
   ASSERT_TRUE(log.setOrder(Value("log1")));
   ASSERT_TRUE(log.setFilter(Value("RECNO() != 900")));
   log.setDeletedShown(false);  // record 10 is deleted
   log.goTo(41);
   log.fieldPut(Value("SQSL"), Value("#"));
-  TextExport dated = job(ExportFormat::kText, "ORDER.TXT");
-  dated.flags[0] = true;
-  ASSERT_EQ(runTextExport(log, dated, {}), 0);
+  TextExport all = job(ExportFormat::kText, "ORDER.TXT");
+  all.flags.fill(true);
+  ASSERT_EQ(runTextExport(log, all, {}), 0);
   EXPECT_EQ(log.recNo(), 41u);
 
-  std::vector<std::string> expected;  // the walk in the caller's order, reading every record
+  std::string expected;  // the walk in the caller's order, reading every record
   std::vector<std::uint32_t> records;
   for (log.goTop(); !log.eof(); log.skip())
     if (xbase::LEFT(log.fieldGet(Value("SQSL")).asString(), 1) == "#") {
-      expected.push_back(exportTextLine(log.area(), dated.flags, ' '));
+      expected += xbase::utf8ToCp1252(exportTextLine(log.area(), all.flags, ' '));
       records.push_back(log.recNo());
     }
   // 5, 40, 41, 1100 and 1234, not the filtered 900 nor the deleted 10; not in record order.
   ASSERT_EQ(records.size(), 5u);
   EXPECT_FALSE(std::is_sorted(records.begin(), records.end()));
-  std::string text;
-  for (const std::string& line : expected) text += line;
-  EXPECT_EQ(read("ORDER.TXT"), text);
+  EXPECT_NE(expected.find(" R\xFCgen "), std::string::npos);
+  EXPECT_EQ(read("ORDER.TXT"), expected);
 }
 
 TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {
