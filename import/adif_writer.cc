@@ -269,16 +269,33 @@ AdifRecordWriter::AdifRecordWriter(const table::WorkArea& source, const AdifEnti
                                    const radio::VEL_MODES& modes)
     : source_(source), entities_(entities), modes_(modes) {}
 
+xbase::Value AdifRecordWriter::value(std::string_view field) const {
+  // Every record asks for nearly the same fields in the same sequence: the position the same
+  // step found last time is tried first, and used when it still names the field.
+  const std::size_t step = next_++;
+  if (step < positions_.size()) {
+    const table::FieldDescriptor* info = source_.fieldInfo(positions_[step]);
+    if (info && info->name == field) return source_.fieldGet(positions_[step]);
+  }
+  const int pos = source_.fieldPos(field);
+  if (step < positions_.size())
+    positions_[step] = pos;
+  else if (step == positions_.size())
+    positions_.push_back(pos);
+  return source_.fieldGet(field);
+}
+
 std::string AdifRecordWriter::bandTag() const {
-  return tag("BAND", adifBandName(static_cast<int>(source_.fieldGet("BAND").asNumber())));
+  return tag("BAND", adifBandName(static_cast<int>(value("BAND").asNumber())));
 }
 
 std::string AdifRecordWriter::dxccTag() const {
-  return tag("DXCC", std::to_string(entities_.number(source_.fieldGet("DXCC").asString())));
+  return tag("DXCC", std::to_string(entities_.number(value("DXCC").asString())));
 }
 
 std::string AdifRecordWriter::record() const {
-  auto text = [&](std::string_view field) { return source_.fieldGet(field).asString(); };
+  next_ = 0;
+  auto text = [&](std::string_view field) { return value(field).asString(); };
   auto trimmed = [&](std::string_view field) { return xbase::RTRIM(text(field)); };
 
   // A prefix or suffix alone is no callsign: such a record is left out like an empty one.
@@ -296,7 +313,7 @@ std::string AdifRecordWriter::record() const {
     if (on(flag) && !value.empty()) pieces[slot] = tag(name, value);
   };
 
-  if (on(1)) pieces[kQsoDate] = fixedTag("<QSO_DATE:8:D>", ymd(source_.fieldGet("DATUM").asDate()));
+  if (on(1)) pieces[kQsoDate] = fixedTag("<QSO_DATE:8:D>", ymd(value("DATUM").asDate()));
   if (on(2)) {
     const std::string t = text("AZEIT");
     pieces[kTimeOn] = fixedTag("<TIME_ON:4>", xbase::LEFT(t, 2) + xbase::RIGHT(t, 2));
@@ -359,7 +376,7 @@ std::string AdifRecordWriter::record() const {
   variable(29, kAnt, "ANT", trimmed("ANT"));
   variable(30, kQslVia, "QSL_VIA", trimmed("QSLMGR"));
   if (on(31)) {
-    const double points = source_.fieldGet("POINTS").asNumber();
+    const double points = value("POINTS").asNumber();
     if (points > 0) pieces[kPoints] = tag("POINTS", numberText(points));
   }
   variable(32, kSatMode, "SAT_MODE", trimmed("SATMODE"));
@@ -367,12 +384,12 @@ std::string AdifRecordWriter::record() const {
   variable(34, kHomeQth, "HOMEQTH", trimmed("QTHREF"));
   variable(35, kQslType, "QSLTYPE", trimmed("QSLTYPE"));
   if (on(36)) {
-    const xbase::Date d = source_.fieldGet("QSLRDATE").asDate();
+    const xbase::Date d = value("QSLRDATE").asDate();
     if (!d.empty()) pieces[kQslrDate] = fixedTag("<QSLRDATE:8:D>", ymd(d));
   }
   variable(37, kLotwState, "LOTWSTATE", trimmed("LOTW_STATE"));
   if (on(38)) {
-    const double nbr = source_.fieldGet("QSONBR").asNumber();
+    const double nbr = value("QSONBR").asNumber();
     if (nbr > 0) pieces[kQsoNbr] = tag("QSONBR", numberText(nbr));
   }
   variable(39, kState, "STATE", trimmed("USSTATE"));

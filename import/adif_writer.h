@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/xbase/value.h"
 
 namespace table {
 class WorkArea;
@@ -75,7 +78,12 @@ class AdifRecordWriter {
   std::string dxccTag() const;
 
  private:
+  // Field `field` of the current record, its position looked up once.
+  xbase::Value value(std::string_view field) const;
+
   const table::WorkArea& source_;
+  mutable std::vector<int> positions_;  // by step of a record's field reads
+  mutable std::size_t next_ = 0;        // the step of the next field read
   const AdifEntities& entities_;
   const radio::VEL_MODES& modes_;
   AdifFlags flags_ = allAdifFlags();

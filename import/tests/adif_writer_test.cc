@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/log_file.h"
 #include "import/velmaradif.h"
@@ -214,6 +216,39 @@ TEST(AdifEntities, SecondaryPrefixTakesItsMainNumber) {
   EXPECT_EQ(e.number("ZY"), 0);
   EXPECT_EQ(e.number("XY"), 0);
   EXPECT_EQ(e.number(""), 0);
+}
+
+// One writer serves a whole export: records of other shapes, and its source reopened on a table
+// with the fields in another order, give what a fresh writer gives for each.
+TEST_F(AdifWriterTest, OneWriterForManyRecordsMatchesAFreshWriterEach) {
+  const Fields records[] = {
+      {{"CALLSIGN", s("DL1ABC")}, {"MODE", s("CW")}, {"ERPT", s("599001")}, {"BAND", n(20)}},
+      {{"CALLSIGN", s("")}, {"MODE", s("SSB")}},
+      {{"CALLSIGN", s("K1ABC")}, {"EZEIT", s("12:30")}, {"POINTS", n(3)}, {"AWARD3", s("X")}},
+  };
+  for (const Fields& fields : records) {
+    log.append();
+    for (const auto& [name, value] : fields) log.fieldPut(name, value);
+  }
+  AdifRecordWriter writer(log, entities, modes);
+  for (std::uint32_t r : {1u, 2u, 3u, 1u}) {
+    log.goTo(r);
+    EXPECT_EQ(writer.record(), AdifRecordWriter(log, entities, modes).record()) << r;
+  }
+
+  std::vector<table::FieldSpec> reversed = table::structureOf(data::logFileDefinition());
+  std::reverse(reversed.begin(), reversed.end());
+  ASSERT_TRUE(table::createTable(folder / "OTHER.DBF", reversed));
+  log.use(folder / "OTHER.DBF", "", table::OpenOptions{false, false});
+  log.append();
+  log.fieldPut("CALLSIGN", s("DL2XYZ"));
+  log.fieldPut("MODE", s("CW"));
+  log.fieldPut("GRPT", s("5990001"));
+  const std::string text = writer.record();
+  EXPECT_EQ(text, AdifRecordWriter(log, entities, modes).record());
+  EXPECT_EQ(text.substr(0, 15), "<CALL:6>DL2XYZ ");
+  EXPECT_NE(text.find("\r\n<MODE:2>CW <RST_SENT:3>599 <STX:4>0001 \r\n"), std::string::npos)
+      << text;
 }
 
 TEST_F(AdifWriterTest, CallableByNameOverATableServer) {

@@ -4,6 +4,7 @@
 
 #include "log/export/export_fields.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 #include "platform/xbase/value.h"
@@ -11,11 +12,9 @@
 namespace logbook {
 namespace {
 
-std::string rendering(const table::WorkArea& record, std::string_view field) {
-  const xbase::Value v = record.fieldGet(field);
+std::string rendered(const xbase::Value& v, int width) {
   if (v.isDate()) return xbase::DTOC(v.asDate());
   if (v.isNumber()) {
-    const int width = field == "BAND" ? 3 : field == "POINTS" ? 6 : 8;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%*lld", width, static_cast<long long>(v.asNumber()));
     return buf;
@@ -23,23 +22,59 @@ std::string rendering(const table::WorkArea& record, std::string_view field) {
   return v.isString() ? v.asString() : std::string();
 }
 
+int numberWidth(std::string_view field) {
+  return field == "BAND" ? 3 : field == "POINTS" ? 6 : 8;
+}
+
+std::string rendering(const table::WorkArea& record, std::string_view field) {
+  return rendered(record.fieldGet(field), numberWidth(field));
+}
+
 }  // namespace
 
-std::string exportTextLine(const table::WorkArea& record, const ExportFlags& flags,
-                           char separator) {
-  std::string line = rendering(record, "PREFIX");
-  for (std::string_view field : {"CALLSIGN", "SUFFIX"}) {
-    line += separator;
-    line += rendering(record, field);
-  }
+TextLineFormat::TextLineFormat(const table::WorkArea& table, const ExportFlags& flags,
+                               char separator, bool ansiTable)
+    : separator_(separator) {
+  auto add = [&](std::string_view field) {
+    const int pos = table.fieldPos(field);
+    const table::FieldDescriptor* info = table.fieldInfo(pos);
+    columns_.push_back({field, pos, numberWidth(field), ansiTable && info && info->type == 'C'});
+  };
+  for (std::string_view field : {"PREFIX", "CALLSIGN", "SUFFIX"}) add(field);
   const auto fields = exportFields();
-  for (std::size_t k = 0; k < fields.size(); ++k) {
-    if (!flags[k]) continue;
-    line += separator;
-    line += rendering(record, fields[k].field);
+  for (std::size_t k = 0; k < fields.size(); ++k)
+    if (flags[k]) add(fields[k].field);
+}
+
+std::string TextLineFormat::line(const table::WorkArea& record) const {
+  return build(record, false);
+}
+
+std::string TextLineFormat::cp1252Line(const table::WorkArea& record) const {
+  return build(record, true);
+}
+
+std::string TextLineFormat::build(const table::WorkArea& record, bool cp1252) const {
+  std::string line;
+  line.reserve(1024);
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    if (i > 0) line += separator_;
+    const Column& c = columns_[i];
+    if (cp1252 && c.raw) {
+      line += record.fieldGetRaw(c.pos);
+      continue;
+    }
+    const std::string text =
+        rendered(c.pos ? record.fieldGet(c.pos) : record.fieldGet(c.field), c.width);
+    line += cp1252 ? xbase::utf8ToCp1252(text) : text;
   }
   line += "\r\n";
   return line;
+}
+
+std::string exportTextLine(const table::WorkArea& record, const ExportFlags& flags,
+                           char separator) {
+  return TextLineFormat(record, flags, separator).line(record);
 }
 
 std::string exportUpfLine(const table::WorkArea& record) {

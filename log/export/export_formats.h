@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "import/adif_writer.h"
 
@@ -20,6 +22,31 @@ using ExportFlags = qsoimport::AdifFlags;
 // text fields at their full stored width, dates in the current date format, BAND, POINTS and
 // QSONBR right-aligned in 3, 6 and 8 characters. Nothing is quoted.
 std::string exportTextLine(const table::WorkArea& record, const ExportFlags& flags, char separator);
+
+// The same line for many records of one table: the columns are looked up once.
+// REQUIRES: every record given has the layout of `table`.
+class TextLineFormat {
+ public:
+  // `ansiTable`: the table stores its text in Windows-1252 (table::RawScan::ansi()).
+  TextLineFormat(const table::WorkArea& table, const ExportFlags& flags, char separator,
+                 bool ansiTable = false);
+  std::string line(const table::WorkArea& record) const;
+  // The same line in Windows-1252, as the file holds it; the text of an ANSI table is taken as
+  // stored.
+  std::string cp1252Line(const table::WorkArea& record) const;
+
+ private:
+  struct Column {
+    std::string_view field;
+    int pos = 0;       // 0: the table lacks the field (reading it by name raises)
+    int width = 8;     // of a number
+    bool raw = false;  // a text field of an ANSI table: its stored bytes are the file's
+  };
+  std::string build(const table::WorkArea& record, bool cp1252) const;
+
+  std::vector<Column> columns_;
+  char separator_;
+};
 
 // "EU-005", a blank, the joined callsign padded or cut to 14 characters, a blank, the remarks
 // without trailing blanks.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "data/log_file.h"
 #include "data/log_location.h"
@@ -13,6 +15,7 @@
 #include "platform/table/append_from.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/raw_scan.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/strings.h"
@@ -29,6 +32,24 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 bool marked(const table::WorkArea& area, char mark) {
   const xbase::Value v = area.fieldGet("SQSL");
   return v.isString() && !v.asString().empty() && v.asString()[0] == mark;
+}
+
+// Which records carry the mark, by record number, read in file order a block at a time: a walk
+// in the caller's order then reads only the records it writes instead of every record (one read
+// each). Records beyond the scan (appended meanwhile) are not in it.
+std::vector<bool> markedRecords(table::WorkArea& area, char mark) {
+  std::vector<bool> out;
+  const int pos = area.fieldPos("SQSL");
+  if (pos == 0) return out;
+  const table::FieldDescriptor* field = area.fieldInfo(pos);
+  if (!field || field->type != 'C') return out;
+  table::RawScan scan(area);
+  while (scan.next()) {
+    if (scan.recNo() >= out.size()) out.resize(std::size_t{scan.recNo()} + 1);
+    const std::string_view v = scan.field(pos);
+    out[scan.recNo()] = !v.empty() && v[0] == mark;
+  }
+  return out;
 }
 
 }  // namespace
@@ -62,6 +83,7 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   errno = 0;
   File file(std::fopen(os::resolvePath(job.path).c_str(), job.replace ? "wb" : "ab"));
   if (!file) return errno ? errno : EIO;
+  std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 20);
 
   table::WorkArea& area = server.area();
   const std::uint32_t before = server.recNo();
@@ -70,8 +92,17 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   // The caller's own filter stays in force: marked-only skips the other records instead of
   // replacing it.
   const char mark = exportMark(job.mode);
+  std::vector<bool> known;
+  if (job.markedOnly) known = markedRecords(area, mark);
+  auto wanted = [&] {
+    if (!job.markedOnly) return true;
+    const std::uint32_t r = server.recNo();
+    return r < known.size() ? bool(known[r]) : marked(area, mark);
+  };
   server.goTop();
 
+  const TextLineFormat textLine(area, job.flags, job.separator,
+                                area.used() && table::RawScan(area).ansi());
   std::unique_ptr<qsoimport::AdifEntities> entities;
   std::unique_ptr<qsoimport::AdifRecordWriter> adif;
   auto write = [&](const std::string& text) {
@@ -87,21 +118,21 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   }
 
   for (; !server.eof(); server.skip()) {
-    if (job.markedOnly && !marked(area, mark)) continue;
-    std::string text;
+    if (!wanted()) continue;
+    std::string bytes;  // Windows-1252
     switch (job.format) {
       case ExportFormat::kAdif:
-        text = adif->record();
+        bytes = xbase::utf8ToCp1252(adif->record());
         break;
       case ExportFormat::kIotaMem:
-        text = exportUpfLine(area);
+        bytes = xbase::utf8ToCp1252(exportUpfLine(area));
         break;
       default:
-        text = exportTextLine(area, job.flags, job.separator);
+        bytes = textLine.cp1252Line(area);
         break;
     }
-    if (text.empty()) continue;
-    write(text);
+    if (bytes.empty()) continue;
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
     if (!job.lotw) continue;
     if (job.mode == "E" || job.mode == "S") {
       if (xbase::RTRIM(server.fieldGet(xbase::Value("LOTW_STATE")).asString()) != "C")

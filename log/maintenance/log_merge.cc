@@ -20,6 +20,9 @@ namespace {
 
 using xbase::Value;
 
+// QSOs appended between two syncs of the log to the disk.
+constexpr std::uint32_t kCommitEvery = 10000;
+
 // A source field paired with the log field of the same name (0: the source has none, or one of
 // another kind).
 struct FieldPair {
@@ -142,9 +145,11 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (sentMatch) target.fieldPut("GQSL", Value("N"));
     if (receivedMatch) target.fieldPut("EQSL", Value("N"));
     target.fieldPut("QSONBR", Value(double(log.recNo())));
-    log.commit();
-    ++result.appended;
+    // Each QSO reaches the table whole with its keys when the log moves on; the disk is synced
+    // once per batch, not once per QSO.
+    if (++result.appended % kCommitEvery == 0) log.commit();
   }
+  log.commit();
   return result;
 }
 

@@ -1,6 +1,7 @@
 // Merging another log table into the current log, without the dialog: the source's QSOs are
-// appended one by one, each committed at once, optionally only the new ones and with the QSL
-// state set to "N" where the station was worked (or a card exchanged) before. GUI thread only.
+// appended one by one (each written whole, the disk synced once per batch), optionally only the new
+// ones and with the QSL state set to "N" where the station was worked (or a card exchanged) before.
+// GUI thread only.
 #pragma once
 
 #include <cstdint>

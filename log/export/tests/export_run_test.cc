@@ -3,17 +3,20 @@
 // refusals, and a file that cannot be opened.
 #include "log/export/export_run.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "log/edit/tests/logedit_fixture.h"
 #include "log/export/edit_mark.h"
+#include "log/export/export_formats.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/adif_report.h"
 #include "platform/os/testing/dbfread_report.h"
+#include "platform/xbase/codepage.h"
 #include "radio/messages.h"
 
 namespace logbook {
@@ -113,6 +116,7 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
   const std::vector<std::string> rows = lines(read("ALL.TXT"));
   ASSERT_EQ(rows.size(), testing::kQsos);  // deleted records are shown by default
   EXPECT_EQ(std::count(rows[0].begin(), rows[0].end(), '|'), 57);
+  EXPECT_NE(rows[2].find("|R\xFCgen "), std::string::npos);  // Windows-1252 like the tables
 
   log.goTo(8);  // DL1ABC on 20 m
   TextExport band = job(ExportFormat::kText, "BAND.TXT", false);
@@ -130,11 +134,45 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
   EXPECT_EQ(upf[2].substr(22), "R\xFCgen");           // Windows-1252 like the tables
 }
 
+// Marked records are found by a scan in file order; the lines still follow the caller's order,
+// filter and deleted-record setting, a mark still in the server's record buffer counts, and every
+// column reads as through the server (blank numbers and dates, text beyond ASCII).
+TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
+  for (std::uint32_t r : {10u, 40u, 900u, 1100u, 1234u}) put(r, {{"SQSL", Value("#")}});
+  put(40, {{"BEM", Value("R\u00fcgen")}, {"POINTS", Value(3.0)}, {"DATUM", Value(xbase::Date())}});
+  data::LOG_FILE log;
+  ASSERT_TRUE(log.setOrder(Value("log1")));
+  ASSERT_TRUE(log.setFilter(Value("RECNO() != 900")));
+  log.setDeletedShown(false);  // record 10 is deleted
+  log.goTo(41);
+  log.fieldPut(Value("SQSL"), Value("#"));
+  TextExport all = job(ExportFormat::kText, "ORDER.TXT");
+  all.flags.fill(true);
+  ASSERT_EQ(runTextExport(log, all, {}), 0);
+  EXPECT_EQ(log.recNo(), 41u);
+
+  std::string expected;  // the walk in the caller's order, reading every record
+  std::vector<std::uint32_t> records;
+  for (log.goTop(); !log.eof(); log.skip())
+    if (xbase::LEFT(log.fieldGet(Value("SQSL")).asString(), 1) == "#") {
+      expected += xbase::utf8ToCp1252(exportTextLine(log.area(), all.flags, ' '));
+      records.push_back(log.recNo());
+    }
+  // 5, 40, 41, 1100 and 1234, not the filtered 900 nor the deleted 10; not in record order.
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_FALSE(std::is_sorted(records.begin(), records.end()));
+  EXPECT_NE(expected.find(" R\xFCgen "), std::string::npos);
+  EXPECT_EQ(read("ORDER.TXT"), expected);
+}
+
 TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {
   unmarkAll();
   data::LOG_FILE log;
   ASSERT_EQ(runTextExport(log, job(ExportFormat::kText, "NONE.TXT"), {}), 0);
   EXPECT_EQ(read("NONE.TXT"), "");
+  table::DbServer closed;  // a log that could not be opened
+  ASSERT_EQ(runTextExport(closed, job(ExportFormat::kText, "CLOSED.TXT"), {}), 0);
+  EXPECT_EQ(read("CLOSED.TXT"), "");
   ASSERT_EQ(runTextExport(log, job(ExportFormat::kAdif, "NONE.ADI"), {}), 0);
   EXPECT_EQ(read("NONE.ADI"), qsoimport::adifLogHeader("VELMARW"));
   // Appending to it adds a second header.
