@@ -651,6 +651,35 @@ class MenuBackup(ProgramCase):
         self.exit_program(run)
 
 
+
+class MenuRestore(ProgramCase):
+    def test_a_log_backed_up_to_a_folder_restored_from_the_menu_beside_the_current_one(self):
+        run = self.started()
+        log = find_file(self.folder, "VELMARW.DBF")
+        with open(log, "rb") as f:
+            data = f.read()
+        source = os.path.join(self.folder, "save")
+        os.makedirs(source)
+        with open(os.path.join(source, "velsave.txt"), "wb") as f:
+            f.write(b"OTHER".ljust(246) + str(len(data)).rjust(10).encode())
+        with open(os.path.join(source, "OTHER.001"), "wb") as f:
+            f.write(data)
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Restore log data"))
+        run.wait_window("LOGRESTORE")
+        run.click_on(run.wait_window(name="LOGRESTSRCLWSLE"))
+        run.wait_focus("LOGRESTSRCLWSLE")
+        self.display.key("ctrl+a")
+        self.display.type(source)
+        run.click_on(run.wait_window(name="LOGRESTSTARTPB"))
+        run.wait_for("the end of the run",
+                     lambda ls: field(run, "LOGRESTINFOTXT", ls) == "Restore ended successfully.")
+        with open(find_file(self.folder, "OTHER.DBF"), "rb") as f:
+            self.assertEqual(data, f.read())
+        self.display.close_window("Restore data")
+        run.wait_gone("the restore dialog", lambda ls: run.window("LOGRESTORE", lines=ls))
+        self.exit_program(run)
+
 class RefreshLog(ProgramCase):
     def test_a_log_refreshed_from_the_menu_gets_its_end_time_reports_and_upper_case(self):
         run = self.started()
