@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include "platform/os/drives.h"
+
 namespace gui::qt {
 namespace {
 
@@ -148,6 +150,19 @@ TEST_F(UDisksFormatterTest, FormatsOnlyARemovableMediumAndSaysWhyNot) {
     EXPECT_EQ(formatter->format(c.device, c.quick), c.result) << c.device;
     EXPECT_EQ(fake_.takeCalls(), c.calls) << c.device;
   }
+}
+
+TEST_F(UDisksFormatterTest, DriveAFormatsTheDeviceMountedAtItsFolder) {
+  offerService();
+  os::DriveMap map;
+  map.set('A', "/media/floppy-a", true);
+  os::DriveMapGuard drives(map);
+  os::MountTableGuard mounts("40 22 8:17 / /media/floppy-a rw - vfat /dev/sdb1 rw\n");
+  os::MediumFormatterGuard service(makeUDisksFormatter(address_.toStdString()));
+  EXPECT_EQ(os::formatDriveMedium('a', true), os::FormatResult::kDone);
+  EXPECT_EQ(fake_.takeCalls(), (QStringList{"Unmount sdb1", "Format sdb1 vfat", "Mount sdb1"}));
+  EXPECT_EQ(os::formatDriveMedium('b', true), os::FormatResult::kNoDevice);
+  EXPECT_TRUE(fake_.takeCalls().isEmpty());
 }
 
 TEST_F(UDisksFormatterTest, NoServiceOnTheBus) {
