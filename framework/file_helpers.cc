@@ -87,13 +87,20 @@ void FILEDELETE(std::string_view mask) {
 
 std::vector<ExtendedEntry> VELMAREXTENDEDDIRECTORY(std::string_view folder, std::string_view mask,
                                                    std::string_view filter) {
+  return VELMAREXTENDEDDIRECTORY(folder, mask, os::attributeFilter(filter));
+}
+
+std::vector<ExtendedEntry> VELMAREXTENDEDDIRECTORY(std::string_view folder, std::string_view mask,
+                                                   unsigned filterBits) {
   std::vector<ExtendedEntry> files;
-  for (os::DirEntry& e : os::listDirectory(mask, os::attributeFilter(filter)))
+  for (os::DirEntry& e : os::listDirectory(mask, filterBits))
     files.push_back({.fullName = std::string(folder) + e.name,
                      .size = e.size,
                      .writeTime = e.writeTime,
                      .attributes = os::attributeLetters(e.attributes),
-                     .shortName = std::move(e.shortName),
+                     .accessTime = e.accessTime,
+                     .creationTime = e.creationTime,
+                     .shortName = std::string(folder) + e.shortName,
                      .attributeBits = e.attributes});
   return files;
 }

@@ -42,16 +42,22 @@ void FILEDELETE(std::string_view mask);
 struct ExtendedEntry {
   std::string fullName;  // the folder given, then the name as on disk
   std::uint64_t size = 0;
-  xbase::LocalDateTime writeTime;  // local time
+  xbase::LocalDateTime writeTime;  // local time, to the second
   std::string attributes;          // letters, as os::attributeLetters
-  std::string shortName;
+  xbase::LocalDateTime accessTime;
+  xbase::LocalDateTime creationTime;  // the write time where the filesystem keeps no birth time
+  std::string shortName;  // the folder given, then the name again: Linux has no 8.3 names
   unsigned attributeBits = 0;
 };
-// VELMAREXTENDEDDIRECTORY: the files matching `mask` (with folder, "C:\V\VelCfg\*.cfg"), each
-// named `folder` + its name; `filter` letters (D S H C O T) admit those kinds, and without them
-// folders and hidden entries are left out. Sorted by name; empty when nothing matches.
+// VELMAREXTENDEDDIRECTORY: the entries matching `mask` (with folder, "C:\V\VelCfg\*.cfg"), each
+// named `folder` + its name; `filter` letters (D S H C O T, any case; others ignored) admit those
+// kinds, and without them folders ("." and ".." too), hidden entries and links are left out.
+// Sorted by name (Linux lists in no useful order); empty when nothing matches.
 std::vector<ExtendedEntry> VELMAREXTENDEDDIRECTORY(std::string_view folder, std::string_view mask,
                                                    std::string_view filter = {});
+// The same with the filter as attribute bits (0x10 folders, 0x2 hidden, ...).
+std::vector<ExtendedEntry> VELMAREXTENDEDDIRECTORY(std::string_view folder, std::string_view mask,
+                                                   unsigned filterBits);
 
 // The text up to and including the last "\"; "" when there is none.
 std::string FILEPATH(std::string_view fileName);

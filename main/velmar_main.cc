@@ -29,9 +29,11 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/udisks_formatter.h"
 #include "platform/ipc/hub.h"
 #include "platform/ipc/peer_windows.h"
 #include "platform/os/folders.h"
+#include "platform/os/medium_format.h"
 #include "platform/os/single_instance.h"
 #include "platform/report/function_libs.h"
 #include "qsl/qsl_classes.h"
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
   gui::qt::Screen screen(argc, argv);
   screen.setImageResolver(
       [](const std::string& name) { return framework::resourceImagePath(name); });
+  os::setMediumFormatter(gui::qt::makeUDisksFormatter());
   shell::registerProgramClasses();
   loadReportFunctions();
   browse::registerBrowseDialogClasses();

@@ -7,6 +7,7 @@
 #include "maintenance/backup_run.h"
 #include "maintenance/folder_field.h"
 #include "maintenance/medium_path.h"
+#include "maintenance/velformatdialog.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/message_box.h"
@@ -138,6 +139,9 @@ void LOGBACKUP::LOGBKSTARTPB() {
                            gui::MB_OKCANCEL | gui::MB_ICONINFORMATION | gui::MB_DEFBUTTON2) ==
            gui::IDOK;
   };
+  // Its answer does not matter: a medium that is still unusable fails at the write.
+  if (format)
+    prompts.format = [&](int) { VELFORMATDIALOG(this, xbase::Value(target.drive)).SHOW(); };
   prompts.writing = [&](int v) {
     info(target.removable ? lang::text(2219) + volumeText(v) + lang::text(2222) : lang::text(2223));
   };

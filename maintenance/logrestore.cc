@@ -140,7 +140,11 @@ void LOGRESTORE::LOGRESTSTARTPB() {
   info("");
   const Texts& t = texts();
   const MediumPath source = mediumPath(control("LOGRESTSRCLWSLE")->caption());
-  const MediumPath destination = mediumPath(control("LOGRESTDSTLWSLE")->caption());
+  std::string typedDestination = control("LOGRESTDSTLWSLE")->caption();
+  // An empty target is where a log without a folder lives, the working folder, never the root
+  // of the drive that the bare "\" of CHECKPATH would name.
+  if (xbase::ALLTRIM(typedDestination).empty()) typedDestination = framework::DIRNAME();
+  const MediumPath destination = mediumPath(typedDestination);
   RestoreJob job{kindOf(kindValue()), source.native, source.removable, destination.native};
 
   RestorePrompts prompts;

@@ -7,6 +7,7 @@
 #include "maintenance/qslimageupdate.h"
 #include "maintenance/recalcpoints.h"
 #include "maintenance/refreshlogfile.h"
+#include "maintenance/velformatdialog.h"
 #include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 
@@ -34,6 +35,14 @@ void registerMaintenanceClasses() {
       .inherits("LOGRESTCF_VO")
       .factory([](gui::Window* owner) { return gui::create<LOGRESTCF>(owner).get(); })
       .method("DUPLICATEOKPB", &LOGRESTCF::DUPLICATEOKPB);
+  xbase::defineClass<VELFORMATDIALOG>("VELFORMATDIALOG")
+      .factory([](gui::Window* owner, xbase::Value drive) {
+        return std::make_shared<VELFORMATDIALOG>(owner, drive);
+      })
+      .property("DRIVE", &VELFORMATDIALOG::DRIVE)
+      .property("QUICKFORMAT", &VELFORMATDIALOG::QUICKFORMAT)
+      .property("SYSTEM", &VELFORMATDIALOG::SYSTEM)
+      .method("SHOW", &VELFORMATDIALOG::SHOW);
   defineRefreshClasses();
   xbase::defineClass<LOTWRECQSL_VO>("LOTWRECQSL_VO").inherits("DATADIALOG");
   xbase::defineClass<LOTWRECQSL>("LOTWRECQSL")

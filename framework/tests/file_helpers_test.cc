@@ -15,8 +15,10 @@
 #include "framework/message_box.h"
 #include "framework/tests/scratch_working_folder.h"
 #include "platform/lang/texts.h"
+#include "platform/os/directory.h"
 #include "platform/os/drives.h"
 #include "platform/os/errors.h"
+#include "platform/os/file_times.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/os/testing/denied_as_root.h"
@@ -106,6 +108,45 @@ TEST_F(FileHelpersTest, ExtendedDirectoryNamesEachFileWithTheFolderGiven) {
   // With the letters D and H folders and hidden files come too.
   EXPECT_EQ(VELMAREXTENDEDDIRECTORY("", "VelCfg\\*.cfg", "DH").size(), 4u);
   EXPECT_TRUE(VELMAREXTENDEDDIRECTORY("", "Missing\\*.cfg").empty());
+}
+
+TEST_F(FileHelpersTest, ExtendedDirectoryFiltersAndDescribesEachEntry) {
+  folder_.write("L/plain.cfg", "x");
+  folder_.write("L/.hidden.cfg", "x");
+  fs::create_directory(folder_ / "L/sub.cfg");
+  fs::create_symlink(folder_ / "L/plain.cfg", folder_ / "L/link.cfg");
+  folder_.write("L/big.cfg", "");
+  ASSERT_EQ(::truncate((folder_ / "L/big.cfg").c_str(), 5'000'000'000), 0);
+  ASSERT_TRUE(os::setLastWriteTime(folder_ / "L/plain.cfg", 2024, 12, 31, "23:59:59"));
+  auto names = [](const std::vector<ExtendedEntry>& files) {
+    std::string out;
+    for (const ExtendedEntry& f : files) out += f.fullName + "=" + f.attributes + " ";
+    return out;
+  };
+  // Letters in any case and the same bits as a number admit the same entries.
+  const struct {
+    std::string_view letters;
+    unsigned bits;
+    std::string listed;
+  } filters[] = {
+      {"", 0, "P/big.cfg=A P/plain.cfg=A "},
+      {"dh", 18, "P/.hidden.cfg=AH P/big.cfg=A P/plain.cfg=A P/sub.cfg=D "},
+      {"o", 0x400, "P/big.cfg=A P/link.cfg=OA P/plain.cfg=A "},
+      {"RA", 0, "P/big.cfg=A P/plain.cfg=A "},
+  };
+  for (const auto& f : filters) {
+    EXPECT_EQ(names(VELMAREXTENDEDDIRECTORY("P/", "L\\*.cfg", f.letters)), f.listed) << f.letters;
+    EXPECT_EQ(names(VELMAREXTENDEDDIRECTORY("P/", "L\\*.cfg", f.bits)), f.listed) << f.bits;
+  }
+  // "." and ".." are folders like any other.
+  EXPECT_EQ(names(VELMAREXTENDEDDIRECTORY("", "L\\.*", "D")), ".=D ..=D ");
+
+  const auto files = VELMAREXTENDEDDIRECTORY("C:\\V\\", "L\\*.cfg");
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].size, 5'000'000'000u);
+  EXPECT_EQ(os::stampText(files[1].writeTime), "20241231235959");
+  EXPECT_EQ(files[1].shortName, files[1].fullName);
+  EXPECT_EQ(files[1].attributeBits, os::attr::kArchive);
 }
 
 TEST_F(FileHelpersTest, FoldersComeInWindowsFormWithDrive) {

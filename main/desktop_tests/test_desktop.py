@@ -684,16 +684,8 @@ class MenuBackup(ProgramCase):
     def test_the_log_saved_from_the_menu_to_a_new_folder(self):
         run = self.started()
         target = os.path.join(self.folder, "save", "today")
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("Save log data"))
-        run.wait_window("LOGBACKUP")
-        run.click_on(run.wait_window(name="LOGBKLWSLE"))
-        run.wait_focus("LOGBKLWSLE")
-        self.display.key("ctrl+a")
-        self.display.type(target)
-        run.click_on(run.wait_window(name="LOGBKSTARTPB"))
-        run.wait_for("the end of the run",
-                     lambda ls: field(run, "LOGBKINFOTXT", ls) == "Backup finished.")
+        run_media_dialog(self, run, "Save log data", "LOGBACKUP", "LOGBKLWSLE", target, "LOGBK",
+                         "Backup finished.")
         log = find_file(self.folder, "VELMARW.DBF")
         with open(log, "rb") as f:
             data = f.read()
@@ -1554,6 +1546,42 @@ class QslImageFolder(ProgramCase):
         self.assertEqual("C:\\Cards\\",
                          config_section(self.folder, "QslImage").get("QslImagePath"))
         self.assertIsNotNone(find_file(self.folder, "QSLIMAGE.DBF"))
+        self.exit_program(run)
+
+
+def run_media_dialog(case, run, menu_item, window, path_field, path, prefix, done_text):
+    """Opens a backup or restore dialog from the shell's Main menu, types `path` into its path
+    field, starts it and waits for `done_text` in its information field."""
+    run.click_on(run.wait_menu("Main"))
+    run.click_on(run.wait_menu(menu_item))
+    run.wait_window(window)
+    run.click_on(run.wait_window(name=path_field))
+    run.wait_focus(path_field)
+    case.display.key("ctrl+a")
+    case.display.type(path)
+    run.click_on(run.wait_window(name=prefix + "STARTPB"))
+    run.wait_for("the end of the run",
+                 lambda ls: field(run, prefix + "INFOTXT", ls) == done_text)
+
+
+class MenuRestore(ProgramCase):
+    def test_a_log_backed_up_to_a_folder_restored_from_the_menu_beside_the_current_one(self):
+        run = self.started()
+        with open(find_file(self.folder, "VELMARW.DBF"), "rb") as f:
+            data = f.read()
+        source = os.path.join(self.folder, "save")
+        os.makedirs(source)
+        with open(os.path.join(source, "velsave.txt"), "wb") as f:
+            f.write(b"OTHER".ljust(246) + str(len(data)).rjust(10).encode())
+        with open(os.path.join(source, "OTHER.001"), "wb") as f:
+            f.write(data)
+        # The target field is empty: the log lives in the program folder, without a folder.
+        run_media_dialog(self, run, "Restore log data", "LOGRESTORE", "LOGRESTSRCLWSLE", source,
+                         "LOGREST", "Restore ended successfully.")
+        with open(find_file(self.folder, "OTHER.DBF"), "rb") as f:
+            self.assertEqual(data, f.read())
+        self.display.close_window("Restore data")
+        run.wait_gone("the restore dialog", lambda ls: run.window("LOGRESTORE", lines=ls))
         self.exit_program(run)
 
 

@@ -105,6 +105,25 @@ TEST_F(BackupDialogsTest, BackupThenRestoreUnderAnotherNameAfterAConflict) {
   EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
 }
 
+TEST_F(BackupDialogsTest, AnEmptyTargetRestoresIntoTheWorkingFolderLikeALogWithoutFolder) {
+  data::setLogLocation("", "MYLOG");
+  const std::string working = os::workingFolder();
+  os::setWorkingFolder(folder.str());
+  folder.write("save/velsave.txt", markerRecord("OTHER", 5));
+  folder.write("save/OTHER.001", "12345");
+  const std::string info = run<LOGRESTORE>(
+      "LOGRESTORE",
+      [&](LOGRESTORE& d) {
+        EXPECT_EQ(d.control("LOGRESTDSTLWSLE")->caption(), "");
+        d.control("LOGRESTSRCLWSLE")->setCaption(folder / "save");
+        d.buttonClick(*d.control("LOGRESTSTARTPB"));
+      },
+      "LOGRESTINFOTXT");
+  EXPECT_EQ(info, "Restore ended successfully.");
+  EXPECT_EQ(folder.read("OTHER.DBF"), "12345");
+  os::setWorkingFolder(working);
+}
+
 TEST_F(BackupDialogsTest, AMediumWithoutTheKindsMarkerIsNotABackupInEitherLanguage) {
   folder.write("save/velsaven.txt", notesMarker(1, 1));
   for (const auto& [language, box] :
