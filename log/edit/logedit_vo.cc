@@ -1301,8 +1301,9 @@ void prepareLogForm(framework::TABWINDOW& page, std::string_view hyperLabel,
     const xbase::Symbol menuClass("SPECIALFIELDMENU");
     gui::Window* field = page.layout().control(xbase::Symbol(name));
     if (!field || !xbase::isClassName(menuClass)) continue;
-    if (auto* menu = xbase::createInstance(menuClass, {}).objectAs<gui::Menu>())
-      field->setContextMenu(menu->shared_from_this());
+    // The made value holds the only reference until the field shares it.
+    const xbase::Value made = xbase::createInstance(menuClass, {});
+    if (auto* menu = made.objectAs<gui::Menu>()) field->setContextMenu(menu->shared_from_this());
   }
   page.setCaption("");
   page.setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol(hyperLabel), ""));
