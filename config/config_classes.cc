@@ -5,6 +5,7 @@
 
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_bandplan.h"
 #include "config/k_browsereditmode.h"
 #include "config/k_callbook.h"
 #include "config/k_cat.h"
@@ -136,6 +137,19 @@ void registerLookClasses() {
   });
   defineDialog<K_VARIOUS_VO, K_VARIOUS>("K_VARIOUS_VO", "K_VARIOUS", [](auto& def) {
     def.method("K_VARIOUS_PB", &K_VARIOUS::K_VARIOUS_PB);
+  });
+  using KP = K_BANDPLAN;
+  defineDialog<K_BANDPLAN_VO, KP>("K_BANDPLAN_VO", "K_BANDPLAN", [](auto& def) {
+    def.method("CREATEBANDBRW", &KP::CREATEBANDBRW)
+        .method("CREATESERVER", &KP::CREATESERVER)
+        .method("CELLEDIT", [](KP& d, xbase::Value e) { return d.CELLEDIT(e); })
+        .method("NEWBANDPB", &KP::NEWBANDPB)
+        .method("DELBANDPB", &KP::DELBANDPB)
+        .method("NEWMODEPB", &KP::NEWMODEPB)
+        .method("DELMODEPB", &KP::DELMODEPB)
+        .method("SORTPB", &KP::SORTPB)
+        .method("DEFAULTSPB", &KP::DEFAULTSPB)
+        .method("OKPB", &KP::OKPB);
   });
   using KB = K_BROWSEREDITMODE;
   xbase::defineClass<K_BROWSEREDITMODE_VO>("K_BROWSEREDITMODE_VO")
