@@ -12,6 +12,7 @@
 #include "config/k_cat_xlt.h"
 #include "config/k_contest.h"
 #include "config/k_copy_prev_qso.h"
+#include "config/k_europaloc.h"
 #include "config/k_fieldcolor.h"
 #include "config/k_fields.h"
 #include "config/k_mixw.h"
@@ -150,6 +151,16 @@ void registerLookClasses() {
         .method("SORTPB", &KP::SORTPB)
         .method("DEFAULTSPB", &KP::DEFAULTSPB)
         .method("OKPB", &KP::OKPB);
+  });
+  using KE = K_EUROPALOC;
+  defineDialog<K_EUROPALOC_VO, KE>("K_EUROPALOC_VO", "K_EUROPALOC", [](auto& def) {
+    def.method("EUROCLOCPB", &KE::EUROCLOCPB)
+        .method("EUROLOCOKPB", &KE::EUROLOCOKPB)
+        .method("EURONEWPB", &KE::EURONEWPB)
+        .method("EUROSAVEPB", &KE::EUROSAVEPB)
+        .method("EUROWLOCPB", &KE::EUROWLOCPB)
+        .method("EUROQRBPB", &KE::EUROQRBPB)
+        .method("SETELCOLOR", &KE::SETELCOLOR);
   });
   using KB = K_BROWSEREDITMODE;
   xbase::defineClass<K_BROWSEREDITMODE_VO>("K_BROWSEREDITMODE_VO")
