@@ -27,10 +27,13 @@ void setUpGrid(grid::Grid* g, const std::shared_ptr<grid::ArrayServer>& server,
   g->release();
   g->use(server);
   g->clear(false);
+  // Both grids are as wide as four columns of these widths, so no caption is cut.
+  static constexpr int kWidths[] = {50, 98, 98, 38};
   for (int n = 1; n <= 4; ++n) {
     auto column = std::make_shared<grid::Column>(xbase::Value(n));
     g->openColumn(column, n);
     column->caption = captions[std::size_t(n - 1)];
+    column->width = kWidths[n - 1];
   }
   g->columnMoveEnabled = false;
   g->columnResizeEnabled = false;
