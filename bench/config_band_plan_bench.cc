@@ -2,7 +2,8 @@
 // shipped seed band plan in a scratch program folder:
 // - BandPlanOpen: the editor made, both grids filled (target < 100 ms);
 // - BandPlanSort: "sort by frequency" with new work tables (target < 20 ms);
-// - BandPlanOk: OK, the plan written and the program-wide band table rebuilt (target < 100 ms);
+// - BandPlanOk: OK, a changed plan written and the program-wide band table rebuilt (target < 100
+// ms);
 // - EuropeMapOpen: the Europe map settings made and filled (target < 100 ms).
 #include <benchmark/benchmark.h>
 
@@ -78,9 +79,13 @@ BENCHMARK(BM_BandPlanSort)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_BandPlanOk(benchmark::State& state) {
   Program program;
   gui::test::Driver driver;
+  bool odd = false;
   for (auto _ : state) {
     state.PauseTiming();
     auto dialog = gui::create<config::K_BANDPLAN>(nullptr);
+    // 20 m's upper edge changes each time, so every OK writes the file.
+    odd = !odd;
+    dialog->bandRows().at(6).asArray().at(3) = xbase::Value(odd ? "14.351" : "14.350");
     state.ResumeTiming();
     dialog->OKPB();
     state.PauseTiming();
