@@ -5,12 +5,14 @@
 
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_bandplan.h"
 #include "config/k_browsereditmode.h"
 #include "config/k_callbook.h"
 #include "config/k_cat.h"
 #include "config/k_cat_xlt.h"
 #include "config/k_contest.h"
 #include "config/k_copy_prev_qso.h"
+#include "config/k_europaloc.h"
 #include "config/k_fieldcolor.h"
 #include "config/k_fields.h"
 #include "config/k_mixw.h"
@@ -139,6 +141,29 @@ void registerLookClasses() {
   });
   defineDialog<K_VARIOUS_VO, K_VARIOUS>("K_VARIOUS_VO", "K_VARIOUS", [](auto& def) {
     def.method("K_VARIOUS_PB", &K_VARIOUS::K_VARIOUS_PB);
+  });
+  using KP = K_BANDPLAN;
+  defineDialog<K_BANDPLAN_VO, KP>("K_BANDPLAN_VO", "K_BANDPLAN", [](auto& def) {
+    def.method("CREATEBANDBRW", &KP::CREATEBANDBRW)
+        .method("CREATESERVER", &KP::CREATESERVER)
+        .method("CELLEDIT", [](KP& d, xbase::Value e) { return d.CELLEDIT(e); })
+        .method("NEWBANDPB", &KP::NEWBANDPB)
+        .method("DELBANDPB", &KP::DELBANDPB)
+        .method("NEWMODEPB", &KP::NEWMODEPB)
+        .method("DELMODEPB", &KP::DELMODEPB)
+        .method("SORTPB", &KP::SORTPB)
+        .method("DEFAULTSPB", &KP::DEFAULTSPB)
+        .method("OKPB", &KP::OKPB);
+  });
+  using KE = K_EUROPALOC;
+  defineDialog<K_EUROPALOC_VO, KE>("K_EUROPALOC_VO", "K_EUROPALOC", [](auto& def) {
+    def.method("EUROCLOCPB", &KE::EUROCLOCPB)
+        .method("EUROLOCOKPB", &KE::EUROLOCOKPB)
+        .method("EURONEWPB", &KE::EURONEWPB)
+        .method("EUROSAVEPB", &KE::EUROSAVEPB)
+        .method("EUROWLOCPB", &KE::EUROWLOCPB)
+        .method("EUROQRBPB", &KE::EUROQRBPB)
+        .method("SETELCOLOR", &KE::SETELCOLOR);
   });
   using KB = K_BROWSEREDITMODE;
   xbase::defineClass<K_BROWSEREDITMODE_VO>("K_BROWSEREDITMODE_VO")

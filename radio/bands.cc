@@ -90,11 +90,11 @@ void VEL_BANDS::readRows(const settings::ConfigReader& rows, const std::vector<s
     if (items.empty()) continue;
     const BandItem& band = items.front();
     bands_.push_back({wholeNumber(band.name), band.group, xbase::VAL(band.low),
-                      xbase::VAL(band.high), numberText(band.low)});
+                      xbase::VAL(band.high), numberText(band.low), numberText(band.high)});
     for (Slot& slot : flags_) slot.push_back({bands_.back().number, 0});
     for (auto item = items.begin() + 1; item != items.end(); ++item)
-      segments_.push_back(
-          {item->name, wholeNumber(item->group), xbase::VAL(item->low), xbase::VAL(item->high)});
+      segments_.push_back({item->name, wholeNumber(item->group), xbase::VAL(item->low),
+                           xbase::VAL(item->high), numberText(item->low), numberText(item->high)});
   }
 }
 

@@ -26,6 +26,7 @@ struct BandEntry {
   double low = 0;        // lower edge, MHz
   double high = 0;       // upper edge, MHz
   std::string lowText;   // the lower edge as a number text with the decimals written in the row
+  std::string highText;  // the upper edge likewise
 };
 
 // A mode segment of the band plan.
@@ -34,6 +35,8 @@ struct ModeSegment {
   int band = 0;      // number of the band row that holds it
   double low = 0;
   double high = 0;
+  std::string lowText;  // the edges as number texts with the decimals written in the row
+  std::string highText;
 };
 
 // One field of a band-plan row as PARSEBANDSTRING splits it; nothing trimmed or converted.

@@ -7,6 +7,7 @@
 
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
+#include "platform/ini/profile.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/numbers.h"
@@ -55,6 +56,12 @@ ConfigWriter::ConfigWriter(std::string_view path) : file_(path) {}
 ConfigWriter& ConfigWriter::put(std::string_view section, std::string_view key,
                                 std::string_view value) {
   if (!status_) status_ = file_.writeString(section, key, value).lastError();
+  return *this;
+}
+
+ConfigWriter& ConfigWriter::replaceSection(
+    std::string_view section, std::span<const std::pair<std::string, std::string>> entries) {
+  if (!status_) status_ = ini::replaceSection(file_.nativePath(), section, entries);
   return *this;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "framework/inifile.h"
@@ -75,6 +76,9 @@ class ConfigWriter {
   ConfigWriter& putNumber(std::string_view section, std::string_view key, std::int64_t value);
   ConfigWriter& removeKey(std::string_view section, std::string_view key);
   ConfigWriter& removeSection(std::string_view section);
+  // The section anew with `entries` in order, in one write of the file (none: removed).
+  ConfigWriter& replaceSection(std::string_view section,
+                               std::span<const std::pair<std::string, std::string>> entries);
   // Records a failure that happened outside the file (the secrets file).
   ConfigWriter& fail(std::error_code error);
 

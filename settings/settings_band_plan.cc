@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "platform/xbase/strings.h"
 #include "settings/config_file.h"
 
 namespace settings {
@@ -20,10 +22,11 @@ std::error_code PUTWACMODEVALUES(std::span<const std::string, kWacModeKeys> mode
 
 std::error_code PUTFREQVALUES(std::span<const std::pair<std::string, std::string>> pairs) {
   constexpr std::string_view kSection = "velmar_freq_values";
-  ConfigWriter writer;
-  writer.removeSection(kSection);
-  for (const auto& [key, value] : pairs) writer.putUpper(kSection, key, value);
-  return writer.status();
+  // One write of the file for the whole plan: a write per band would cost a replacement each.
+  std::vector<std::pair<std::string, std::string>> upper;
+  upper.reserve(pairs.size());
+  for (const auto& [key, value] : pairs) upper.emplace_back(key, xbase::UPPER(value));
+  return ConfigWriter().replaceSection(kSection, upper).status();
 }
 
 }  // namespace settings

@@ -1,6 +1,7 @@
 #include "awards/maps/map_classes.h"
 
 #include "awards/maps/dlgscrollbar.h"
+#include "awards/maps/dlgscrollbar_el.h"
 #include "awards/maps/euroloc_display.h"
 #include "awards/maps/europastat.h"
 #include "awards/maps/program/map_program.h"
@@ -13,6 +14,7 @@ void registerMapClasses() {
   maps::registerEuroLocDisplayClass();
   maps::registerEuroStatClasses();
   maps::registerScrollbarDialogClasses();
+  maps::registerElColourDialogClass();
   maps::program::registerMapProgram();
 }
 

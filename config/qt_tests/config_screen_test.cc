@@ -12,10 +12,12 @@
 #include "config/config_classes.h"
 #include "config/k_allg.h"
 #include "config/k_allg_list.h"
+#include "config/k_bandplan.h"
 #include "config/k_browsereditmode.h"
 #include "config/k_callbook.h"
 #include "config/k_contest.h"
 #include "config/k_copy_prev_qso.h"
+#include "config/k_europaloc.h"
 #include "config/k_fieldcolor.h"
 #include "config/k_fields.h"
 #include "config/k_qsl_criteria.h"
@@ -234,6 +236,27 @@ TEST_F(ConfigScreenTest, TheLooks) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(shot.dialog->size().width, shot.dialog->size().height));
   }
+}
+
+// The band plan on the seed plan with 160 m current, and the Europe map settings with a region
+// chosen.
+TEST_F(ConfigScreenTest, TheBandPlanAndTheEuropeMap) {
+  radio::velBands().CREATEBANDSARRAY();
+  auto plan = gui::create<K_BANDPLAN>(nullptr);
+  plan->BRWLIMITS->goTop();
+  plan->BRWLIMITS->skip(1);
+  auto map = gui::create<K_EUROPALOC>(nullptr);
+  auto* regions = static_cast<gui::ListBox*>(map->control("EUROREGIONLB"));
+  regions->selectItem(1);
+  map->listBoxSelect(*regions);
+  for (auto [dialog, name] : {std::pair<gui::Window*, const char*>{plan.get(), "band-plan.png"},
+                              {map.get(), "europe-map-settings.png"}}) {
+    SCOPED_TRACE(name);
+    const QImage image = shoot(*dialog, name);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(dialog->size().width, dialog->size().height));
+  }
+  radio::velBands() = radio::VEL_BANDS();
 }
 
 // Off, the plain Fusion look at once; on again, the look the desktop started with.

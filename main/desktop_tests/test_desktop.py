@@ -329,6 +329,51 @@ class QslCriteria(ProgramCase):
         self.exit_program(run)
 
 
+class BandPlan(ProgramCase):
+    def test_an_edge_typed_in_the_grid_is_saved_and_sorted(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("Band limits"))
+        run.wait_window("K_BANDPLAN")
+        run.click_on(run.wait_window(name="BRWLIMITS"))
+        run.wait_focus("BRWLIMITS")
+        # 20 m is the sixth band of the seed plan; its upper edge the third column.
+        self.display.key("ctrl+Home", "Home", *["Down"] * 5, "Right", "Right", "Return")
+        self.display.key("End", *["BackSpace"] * 16)  # the editor opens with its caret at the end
+        self.display.type("14,400")
+        self.display.key("Return")
+        run.click_on(run.wait_window(name="SORTPB"))
+        run.click_on(run.wait_window(name="OKPB"))
+        run.wait_gone("the band plan", lambda ls: run.window("K_BANDPLAN", lines=ls))
+        saved = config_section(self.folder, "velmar_freq_values")
+        self.assertTrue(saved.get("Band20m", "").startswith("20:14.000-14.400,CW:14.000-14.070"),
+                        saved)
+        self.assertEqual(list(saved)[:3], ["Band2190m", "Band160m", "Band80m"])
+        self.exit_program(run)
+
+
+class EuropeMapSettings(ProgramCase):
+    def test_a_new_region_typed_in_is_saved_with_ok(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("Europe locator"))
+        run.wait_window("K_EUROPALOC")
+        run.click_on(run.wait_window(name="EURONEWPB"))
+        run.wait_focus("EURONAMESLE")
+        self.display.type("alps")
+        for corner, value in (("EUROCOORDX1SLE", "5"), ("EUROCOORDY1SLE", "43"),
+                              ("EUROCOORDX2SLE", "17"), ("EUROCOORDY2SLE", "48")):
+            self.display.key("Return")
+            run.wait_focus(corner)
+            self.display.type(value)
+        run.click_on(run.wait_window(name="EUROSAVEPB"))
+        run.click_on(run.wait_window(name="EUROLOCOKPB"))
+        run.wait_gone("the map settings", lambda ls: run.window("K_EUROPALOC", lines=ls))
+        saved = config_section(self.folder, "velmar_EuroLoc")
+        self.assertTrue(saved.get("regions", "").endswith("@ALPS#5#43#17#48"), saved)
+        self.exit_program(run)
+
+
 def add_config_section(folder, section, keys):
     """Appends a section to the active configuration, as the contest dialog stores it."""
     cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")

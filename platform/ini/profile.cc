@@ -103,4 +103,28 @@ std::error_code deleteSection(const std::string& path, std::string_view section)
   return change(path, [&](Document& document) { return document.eraseSection(*fileSection); });
 }
 
+std::error_code replaceSection(const std::string& path, std::string_view section,
+                               std::span<const std::pair<std::string, std::string>> entries) {
+  auto fileSection = toFileName(section);
+  if (!fileSection) return std::make_error_code(std::errc::illegal_byte_sequence);
+  if (auto ec = checkSection(*fileSection)) return ec;
+  std::vector<std::pair<std::string, std::string>> fileEntries;
+  fileEntries.reserve(entries.size());
+  for (const auto& [key, value] : entries) {
+    auto fileKey = toFileName(key);
+    auto fileValue = toFile(value);
+    if (!fileKey || !fileValue) return std::make_error_code(std::errc::illegal_byte_sequence);
+    if (auto ec = checkEntry(*fileKey, *fileValue)) return ec;
+    fileEntries.emplace_back(*std::move(fileKey), *std::move(fileValue));
+  }
+  return change(path, [&](Document& document) {
+    bool changed = document.eraseSection(*fileSection);
+    for (const auto& [key, value] : fileEntries) {
+      document.set(*fileSection, key, value);
+      changed = true;
+    }
+    return changed;
+  });
+}
+
 }  // namespace ini

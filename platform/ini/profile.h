@@ -11,9 +11,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace ini {
@@ -48,5 +50,12 @@ std::vector<std::string> readSections(const std::string& path);
 // Removes the header of section and every line up to the next header. Success, with the file
 // untouched, when there is no such section.
 [[nodiscard]] std::error_code deleteSection(const std::string& path, std::string_view section);
+
+// Leaves the file as deleteSection followed by writeValue for each entry in order would, in one
+// atomic change: the section, when it has entries, stands at the end of the file with them. The
+// checks and results are writeValue's; on any failure the file is unchanged.
+[[nodiscard]] std::error_code replaceSection(
+    const std::string& path, std::string_view section,
+    std::span<const std::pair<std::string, std::string>> entries);
 
 }  // namespace ini

@@ -112,6 +112,8 @@ LAYERS.update({
     "qso/callbook_tests": ["qso", "lookups", "qso/qt_tests", "qso/entry/tests"] + QT_TEST,
     # The entry-default dialogs against the real QSO entry window.
     "config/entry_tests": ["config", "qso", "qso/entry/tests", "station"],
+    # The Europe map settings with the maps' real colour picker.
+    "config/map_tests": ["config", "config/tests", "awards"],
     # The two other deliverables stand beside the program: no shell, no windows of its folders.
     "beaconclock": ["radio", "platform/gui/qt"],
     "addlib": ["radio", "platform/report"],

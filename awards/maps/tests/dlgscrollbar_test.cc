@@ -1,4 +1,5 @@
 #include "awards/maps/dlgscrollbar.h"
+#include "awards/maps/dlgscrollbar_el.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,7 @@ class ColourOwner : public gui::Window {
 };
 
 // The subclass the map settings dialog makes: a start colour, and Ok hands the bars' colour on.
-class TestScrollbarDialog : public DLGSCROLLBAR {
- public:
-  using DLGSCROLLBAR::DLGSCROLLBAR;
-  void LOADBRUSH(int red, int green, int blue) { setStartColour(red, green, blue); }
-  void PSHOK() override {
-    const Rgb c = colour();
-    if (gui::Window* o = owner())
-      xbase::send(*o, Symbol("SETELCOLOR"),
-                  {xbase::Value(c[0]), xbase::Value(c[1]), xbase::Value(c[2])});
-    ENDDIALOG(1);
-  }
-};
+using TestScrollbarDialog = DLGSCROLLBAREL;
 
 class ScrollbarDialogTest : public testing::MapTest {
  protected:
@@ -72,7 +62,7 @@ class ScrollbarDialogTest : public testing::MapTest {
     dialog_->control(next)->setFocus();
   }
   void whileOpen(const std::function<void()>& user) {
-    driver_->expectDialog(Symbol("DLGSCROLLBAR"), [&](gui::DialogWindow&) { user(); });
+    driver_->expectDialog(Symbol("DLGSCROLLBAREL"), [&](gui::DialogWindow&) { user(); });
     driver_->run([&] { dialog_->show(gui::SW_SHOW); });
   }
 

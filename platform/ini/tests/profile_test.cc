@@ -149,6 +149,26 @@ TEST_F(ProfileTest, DeleteSectionRemovesHeaderAndItsLines) {
   EXPECT_EQ(readSections(file_), Names{"FORMAT"});
 }
 
+// One change leaves what a delete and a write per entry would; a bad entry changes nothing.
+TEST_F(ProfileTest, ReplaceSectionIsDeleteThenWritesInOneChange) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  const std::string start = "[A]\r\nx=1\r\n[Plan]\r\nold=1\r\n[B]\r\ny=2\r\n";
+  writeBytes(file_, start);
+  const Entries entries = {{"Band20m", "20:14-14.35"}, {"Band2m", "2:144-146"}, {"band20M", "x"}};
+  ASSERT_FALSE(replaceSection(file_, "plan", entries));
+  const std::string replaced = readBytes(file_);
+  writeBytes(file_, start);
+  ASSERT_FALSE(deleteSection(file_, "plan"));
+  for (const auto& [key, value] : entries) ASSERT_FALSE(writeValue(file_, "plan", key, value));
+  EXPECT_EQ(replaced, readBytes(file_));
+  EXPECT_EQ(replaced, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n[plan]\r\nBand20m=x\r\nBand2m=2:144-146\r\n");
+  EXPECT_EQ(replaceSection(file_, "plan", Entries{{"ok", "1"}, {"bad=key", "2"}}),
+            std::errc::invalid_argument);
+  EXPECT_EQ(readBytes(file_), replaced);
+  ASSERT_FALSE(replaceSection(file_, "PLAN", Entries{}));
+  EXPECT_EQ(readBytes(file_), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+}
+
 TEST_F(ProfileTest, DeletingWhatDoesNotExistChangesNothing) {
   const std::string bytes = "[a]\nx=1\n";  // LF ends: a rewrite would show
   writeBytes(file_, bytes);
