@@ -5,6 +5,7 @@
 #include "cluster/layouts/packetdde_vo.h"
 #include "cluster/layouts/spot_list_layouts.h"
 #include "cluster/layouts/terminal_layouts.h"
+#include "cluster/packet_terminal.h"
 #include "cluster/packetdde.h"
 #include "cluster/serialmle.h"
 #include "cluster/spot_colour_dialog.h"
@@ -25,6 +26,7 @@ void registerClusterLayouts() {
 void registerClusterClasses() {
   registerClusterLayouts();
   registerPacketDdeClasses();
+  registerPacketTerminalClasses();
   registerSpotListClasses();
   registerSpotColourClasses();
   registerDxccMatrixClasses();
