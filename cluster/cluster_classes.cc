@@ -10,6 +10,7 @@
 #include "cluster/serialmle.h"
 #include "cluster/spot_colour_dialog.h"
 #include "cluster/spot_list.h"
+#include "cluster/terminal_dialogs.h"
 #include "cluster/worked_calls.h"
 
 namespace cluster {
@@ -27,6 +28,7 @@ void registerClusterClasses() {
   registerClusterLayouts();
   registerPacketDdeClasses();
   registerPacketTerminalClasses();
+  registerTerminalDialogClasses();
   registerSpotListClasses();
   registerSpotColourClasses();
   registerDxccMatrixClasses();

@@ -5,6 +5,7 @@
 
 #include "browse/shell_child.h"
 #include "cluster/layouts/terminal_layouts.h"
+#include "cluster/terminal_dialogs.h"
 #include "framework/global_store.h"
 #include "framework/waits.h"
 #include "platform/gui/desktop.h"
@@ -331,7 +332,27 @@ void PACKET::keyStroke(int key, int character) {
   if (!r.send.empty()) by(serial_.asObject(), "WRITESTRING", {Value(r.send)});
   if (r.clearLine && input_) input_->setText("");
   if (key == terminal::kKeyEnter && !def.DEF_PKTNOCR) PUTRETRIEVE(r.sentLine);
-  if (r.showRetrieve && retrieve_.empty()) gui::messageBeep(gui::MB_ICONWARNING);
+  if (r.showRetrieve) SHOWRETRIEVE();
+}
+
+void PACKET::showTexts(const std::vector<std::string>& entries, bool newestFirst) {
+  auto dialog = gui::create<PACKETTEXT>(this);
+  dialog->SHOWMODE(newestFirst);
+  dialog->SHOWTEXTBLOCKS(entries);
+  dialog->show(gui::SW_SHOW);
+}
+
+void PACKET::SHOWRETRIEVE() {
+  if (retrieve_.empty())
+    gui::messageBeep(gui::MB_ICONWARNING);
+  else
+    showTexts(retrieve_, true);
+}
+
+void PACKET::PR_TEXT_PB() {
+  if (!textBlocks_.empty()) return showTexts(textBlocks_, false);
+  toInput();
+  gui::messageBeep(gui::MB_ICONWARNING);
 }
 
 bool PACKET::queryClose() {
@@ -424,6 +445,8 @@ void registerPacketTerminalClasses() {
       .method("DELNEWDXCC", &P::DELNEWDXCC)
       .method("PUTTEXTTOMLE", &P::PUTTEXTTOMLE)
       .method("PUTRETRIEVE", &P::PUTRETRIEVE)
+      .method("SHOWRETRIEVE", &P::SHOWRETRIEVE)
+      .method("PR_TEXT_PB", &P::PR_TEXT_PB)
       .method("CHECKCONTROLCHAR",
               [](P&, const std::string& text) { return terminal::convertEscapes(text); })
       .access("OSERIAL", [](P& w) { return w.port() ? Value::checked(*w.port()) : Value(); });

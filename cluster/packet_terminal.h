@@ -43,6 +43,10 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
   void DELNEWDXCC();
   void PUTTEXTTOMLE(const std::string& text);
   void PUTRETRIEVE(const std::string& text);
+  // The lines sent, newest preselected, in the text dialog; a beep when there are none.
+  void SHOWRETRIEVE();
+  // The text blocks, first preselected, in the text dialog; a beep when there are none.
+  void PR_TEXT_PB();
   const std::vector<terminal::FunctionKey>& keys() const { return keys_; }
   const std::vector<std::string>& textBlocks() const { return textBlocks_; }
   const std::vector<std::string>& retrieveList() const { return retrieve_; }
@@ -76,6 +80,7 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
   void beep(std::uint32_t sound) override;
 
   void received();
+  void showTexts(const std::vector<std::string>& entries, bool newestFirst);
   void showLine(const std::string& line);
   void setPane(gui::MultiLineEdit& pane, const std::string& text);
   void showCaptions();

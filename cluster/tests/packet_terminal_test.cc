@@ -148,6 +148,11 @@ TEST_F(PacketTerminalTest, TheSetUpFileIsSentAndItsKeysRead) {
   EXPECT_EQ(pty.receive(8), "C DB0XX\r");
   EXPECT_EQ(w->retrieveList(), (std::vector<std::string>{"C DB0XX"}));
   EXPECT_EQ(w->inputPane()->currentText(), "");
+  // Up offers the lines sent, the newest chosen; packet mode puts it back into the line.
+  driver.expectDialog(Symbol("PACKETTEXT"),
+                      [](gui::DialogWindow& d) { xbase::send(d, Symbol("PACKETTEXTTOINPUTPB")); });
+  ASSERT_TRUE(driver.pressKey(gui::VK_UP));
+  EXPECT_EQ(w->inputPane()->currentText(), "C DB0XX");
 
   driver.expectMessageBox({.text = "Send the TNC set-up file now?"}, gui::IDNO);
   w->PR_INI_PB();
