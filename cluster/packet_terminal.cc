@@ -160,7 +160,7 @@ bool PACKET::SENDINI(int mode) {
   if (!ok) {
     gui::messageBox(this,
                     caption + " " + xbase::ALLTRIM(settings::definitions().DEF_INITDX) + "\r\n" +
-                        lang::textOr(kSetupMissingText, "cannot be opened."),
+                        lang::textOr(kSetupMissingText, "The file cannot be opened."),
                     caption, gui::MB_OK | gui::MB_ICONSTOP);
     return true;
   }
