@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "browse/shell_child.h"
+#include "browse/stored_fonts.h"
 #include "cluster/layouts/terminal_layouts.h"
 #include "cluster/terminal_dialogs.h"
 #include "framework/global_store.h"
@@ -84,6 +85,7 @@ PACKET::PACKET(gui::Window* owner) : framework::DTAWINDOW(owner, &packetLayout()
     receive_->setTextColor(kGreen);
     receive_->setBackground(0u);  // black
   }
+  SETPACKETFONT();
   shell::CREATEPACKETDXCC(this, false);
   reference_ = std::make_unique<SpotReference>(xbase::DATE());
   pipeline_ = std::make_unique<SpotPipeline>(
@@ -230,6 +232,27 @@ bool PACKET::CUTDXMSG() {
 
 void PACKET::toInput() {
   if (input_) input_->setFocus();
+}
+
+bool PACKET::IS_PRFILE() {
+  closeCapture();
+  return openCapture();
+}
+
+void PACKET::SETPACKETFONT() {
+  std::optional<settings::FontSpec> stored = browse::storeFont("FONTPACKET");
+  if (!stored) return;
+  font_.emplace(browse::guiFont(*stored));
+  for (gui::MultiLineEdit* pane : {input_, receive_, spots_})
+    if (pane) {
+      pane->setFont(font_->handle());
+      pane->invalidate();
+    }
+}
+
+void PACKET::editFocusChange(gui::Window& edit, bool gained) {
+  DTAWINDOW::editFocusChange(edit, gained);
+  if (gained && (&edit == receive_ || &edit == spots_)) toInput();
 }
 
 bool PACKET::openCapture() {
@@ -447,6 +470,17 @@ void registerPacketTerminalClasses() {
       .method("PUTRETRIEVE", &P::PUTRETRIEVE)
       .method("SHOWRETRIEVE", &P::SHOWRETRIEVE)
       .method("PR_TEXT_PB", &P::PR_TEXT_PB)
+      .method("SETPACKETFONT", &P::SETPACKETFONT)
+      .method("SETKEYRTTY", &P::SETKEYRTTY)
+      .access(
+          "GETKEYRTTY",
+          [](P& w) {
+            xbase::Array rows;
+            for (const terminal::FunctionKey& k : w.keys())
+              rows.add(Value(xbase::Array{Value(k.keyCode), Value(k.text), Value(k.sendAtOnce)}));
+            return rows;
+          })
+      .method("IS_PRFILE", &P::IS_PRFILE)
       .method("CHECKCONTROLCHAR",
               [](P&, const std::string& text) { return terminal::convertEscapes(text); })
       .access("OSERIAL", [](P& w) { return w.port() ? Value::checked(*w.port()) : Value(); });

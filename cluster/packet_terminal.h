@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "cluster/terminal_receive.h"
 #include "cluster/terminal_setup.h"
 #include "framework/windows/dtawindow.h"
+#include "platform/gui/gdi_objects.h"
 #include "platform/gui/multiline_edit.h"
 #include "platform/xbase/value.h"
 
@@ -50,6 +52,16 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
   const std::vector<terminal::FunctionKey>& keys() const { return keys_; }
   const std::vector<std::string>& textBlocks() const { return textBlocks_; }
   const std::vector<std::string>& retrieveList() const { return retrieve_; }
+
+  // The stored packet font to the keyboard line and both panes.
+  void SETPACKETFONT();
+  void SETKEYRTTY(int key, const std::string& text, bool sendAtOnce) {
+    keys_.push_back({key, text, sendAtOnce});
+  }
+  // Opens or creates the capture file, appending; false when it cannot be had.
+  bool IS_PRFILE();
+  // The panes never keep the focus: it goes back to the keyboard line.
+  void editFocusChange(gui::Window& edit, bool gained) override;
 
   // A key stroke in the keyboard line (its text before the stroke).
   void keyStroke(int key, int character);
@@ -105,6 +117,7 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
   std::vector<terminal::FunctionKey> keys_;  // AKEYRTTY
   std::vector<std::string> textBlocks_;      // ATEXTBLOCKS
   std::vector<std::string> retrieve_;        // ARETRIEVE
+  std::optional<gui::SharedFont> font_;      // OPACKETFONT
 };
 
 // Registers PACKET_VO and PACKET by name.
