@@ -38,6 +38,21 @@ class PortStandIn : public xbase::Object {
   serial::VelSerial port;
 };
 
+// The QSO entry window as far as the terminal asks it: callsign, name field and DX button.
+class EntryStandIn : public framework::DTAWINDOW {
+ public:
+  explicit EntryStandIn(gui::Window* owner) : DTAWINDOW(owner) {
+    name = gui::create<gui::SingleLineEdit>(this, 200);
+  }
+  xbase::Symbol className() const override {
+    static const Symbol name("CALLINPUT");
+    return name;
+  }
+  std::string call;
+  std::shared_ptr<gui::SingleLineEdit> name;
+  int dxButton = 0;
+};
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -157,6 +172,39 @@ TEST_F(PacketTerminalTest, TheSetUpFileIsSentAndItsKeysRead) {
   driver.expectMessageBox({.text = "Send the TNC set-up file now?"}, gui::IDNO);
   w->PR_INI_PB();
   ASSERT_TRUE(driver.close(*w));
+}
+
+TEST_F(PacketTerminalTest, FunctionKeysCarryTheQsoBeingEnteredAndItsDxButtonFollowsTheTerminal) {
+  using E = EntryStandIn;
+  xbase::defineClass<E>("CALLINPUT")
+      .inherits("DTAWINDOW")
+      .factory([](gui::Window* owner) { return gui::create<E>(owner).get(); })
+      .access("CALL_VAR", [](E& e) { return e.call; })
+      .method("GETNAMEVAR", [](E& e) { return Value::checked(*e.name); })
+      .method("ENABLEDXPB", [](E& e) { ++e.dxButton; })
+      .method("DISABLEDXPB", [](E& e) { --e.dxButton; });
+  auto* entry =
+      xbase::createInstance(Symbol("CALLINPUT"), {shell->value()}).objectAs<EntryStandIn>();
+  ASSERT_NE(entry, nullptr);
+  entry->call = "OH2XX   ";
+  entry->name->setText("Pekka  ");
+  auto& def = settings::definitions();
+  def.DEF_INITDX = "tnc.ini";
+  def.DEF_PKTNOCR = true;  // RTTY: a key without "@" sends its text alone
+  folder.write("tnc.ini", "%03\\\\cs de DL1ABC \\\\na@\r\n%02\\\\cs \r\n");
+  driver.expectMessageBox({.text = "Send the TNC set-up file now?"}, gui::IDNO);
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(entry->dxButton, 1);
+  w->inputPane()->setFocus();
+  // F1 stays the shell's help key.
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 2));
+  EXPECT_EQ(pty.receive(22), "OH2XX de DL1ABC Pekka\r");
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 1));
+  EXPECT_EQ(pty.receive(6), "OH2XX ");
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(entry->dxButton, 0);
+  shell::testing::unbuild<EntryStandIn>("CALLINPUT");
 }
 
 TEST_F(PacketTerminalTest, EveryCompleteLineIsShownAndSpotsReachTheSpotPane) {
