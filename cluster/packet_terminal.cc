@@ -212,10 +212,10 @@ void PACKET::received() {
 void PACKET::showLine(const std::string& line) {
   const auto& def = settings::definitions();
   if (capture_.is_open()) capture_.write(line.data(), std::streamsize(line.size())).flush();
-  if (def.DEF_PACKDSP && receive_) setPane(*receive_, receive_->currentText() + line);
   pipeline_->ADDDXMESSAGE(line, {def.DEF_DXDXCC, def.DEF_MAXDX, def.DEF_PRSOUND}, *this);
+  // Shown after the pipeline, which never reads this pane: one layout of the pane per line.
   if (def.DEF_PACKDSP && receive_)
-    setPane(*receive_, terminal::trimReceivePane(receive_->currentText(), def.DEF_MAXRX));
+    setPane(*receive_, terminal::trimReceivePane(receive_->currentText() + line, def.DEF_MAXRX));
 }
 
 void PACKET::setPane(gui::MultiLineEdit& pane, const std::string& text) {
@@ -430,8 +430,8 @@ void PACKET::appendLine(std::string_view text) {
   if (!spots_) return;
   std::string line(text);
   if (!line.ends_with("\r\n")) line += "\r\n";
-  setPane(*spots_, spots_->currentText() + line);
-  CUTDXMSG();
+  setPane(*spots_,
+          terminal::trimSpotPane(spots_->currentText() + line, settings::definitions().DEF_MAXDX));
 }
 
 bool PACKET::hasSpotList() {
