@@ -228,6 +228,18 @@ TEST_F(PacketTerminalTest, EveryCompleteLineIsShownAndSpotsReachTheSpotPane) {
   w->PR_ENTERKEY_PB();
   EXPECT_EQ(PACKET::receiveBuffer().size(), 0u);
 
+  // Capture: without a file name it stays off; with one the raw lines are appended.
+  w->PR_FILE_PB();
+  EXPECT_FALSE(settings::definitions().DEF_PACKWR);
+  EXPECT_EQ(w->layout().control(Symbol("PR_FILE_PB"))->caption(), "Write &File=OFF");
+  settings::definitions().DEF_TRACEDX = "trace.txt";
+  folder.write("trace.txt", "old\r\n");
+  w->PR_FILE_PB();
+  EXPECT_EQ(w->layout().control(Symbol("PR_FILE_PB"))->caption(), "Write &File=ON");
+  tncSends(*w, "A\rB\nC\r\npartial");
+  w->PR_FILE_PB();
+  EXPECT_EQ(readFile(folder / "trace.txt"), "old\r\nA\rB\nC\r\n");
+
   const std::string spots = xbase::ALLTRIM(w->spotPane()->currentText());
   ASSERT_TRUE(driver.close(*w));
   EXPECT_EQ(readFile(PACKET::spotFilePath()), spots);
