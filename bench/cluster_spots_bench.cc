@@ -1,6 +1,8 @@
 // The spot monitor: one spot line through the pipeline with both look-ups and the status file
 // opened and closed (target < 2 ms); 1,000 recorded lines from a local cluster into the monitor
-// (< 2 s); opening the monitor with a full $$DXSPOT.TXT (< 100 ms).
+// (< 2 s); opening the monitor with a full $$DXSPOT.TXT (< 100 ms). The packet terminal: a 4 KiB
+// burst of 50 cluster lines from a pseudo-terminal shown and run through the pipeline (< 50 ms);
+// a key stroke in its keyboard line (< 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "cluster/cluster_classes.h"
+#include "cluster/packet_terminal.h"
 #include "cluster/packetdde.h"
 #include "cluster/testing/spot_tables.h"
 #include "cluster/testing/stub_cluster.h"
@@ -17,15 +20,18 @@
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/test/driver.h"
 #include "platform/ipc/testing/dde_fixture.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/serial/testing/pty_pair.h"
 #include "platform/xbase/date.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "shell/app.h"
+#include "station/velserial_object.h"
 
 namespace {
 
@@ -132,5 +138,66 @@ void BM_OpenTheMonitorWithAFullSpotFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenTheMonitorWithAFullSpotFile)->Unit(benchmark::kMillisecond);
+
+// The terminal on a pseudo-terminal's port, showing what it receives.
+class TerminalOnPty {
+ public:
+  TerminalOnPty() {
+    station::registerVelSerialClass();
+    auto& def = settings::definitions();
+    def.DEF_COM = pty.slavePath();
+    def.DEF_INITDX.clear();
+    def.DEF_PACKDSP = true;
+    def.DEF_PKTNOCR = false;
+    def.DEF_MAXRX = 200;
+    terminal = gui::create<cluster::PACKET>(nullptr);
+  }
+  ~TerminalOnPty() { terminal->destroy(); }
+  bool valid() const { return terminal->COMMPORTVALID(); }
+
+  MonitorFolder folder;
+  serial::testing::PtyPair pty;
+  std::shared_ptr<cluster::PACKET> terminal;
+};
+
+void BM_TerminalBurstOfFiftyLines(benchmark::State& state) {
+  gui::test::Driver driver;
+  TerminalOnPty on;
+  if (!on.valid()) return state.SkipWithError("the pseudo-terminal did not open");
+  std::string burst;
+  for (int n = 0; n < 50; ++n) burst += spotLine(n) + "\r\n";
+  burst.resize(4096, ' ');  // a prompt after the lines waits in the buffer
+  auto* port = dynamic_cast<station::VELSERIAL*>(on.terminal->port());
+  // In two halves: the line discipline holds less than 4 KiB at once.
+  const std::string halves[] = {burst.substr(0, 2048), burst.substr(2048)};
+  for (auto _ : state) {
+    for (const std::string& half : halves) {
+      on.pty.send(half);
+      while (port->INBUFFERCOUNT() < int(half.size())) {
+      }
+      on.terminal->dispatch({gui::WM_COMMNOTIFY, 0, 0});
+    }
+    state.PauseTiming();
+    cluster::PACKET::receiveBuffer().clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TerminalBurstOfFiftyLines)->Unit(benchmark::kMillisecond);
+
+void BM_KeyStrokeInTheKeyboardLine(benchmark::State& state) {
+  gui::test::Driver driver;
+  TerminalOnPty on;
+  if (!on.valid()) return state.SkipWithError("the pseudo-terminal did not open");
+  gui::Window& line = *on.terminal->inputPane();
+  on.terminal->PUTTEXTTOMLE("SH/DX 20 ON 20M ");
+  for (auto _ : state) {
+    line.dispatch({gui::WM_KEYDOWN, 'A', 0});
+    line.dispatch({gui::WM_CHAR, 'a', 0});
+    state.PauseTiming();
+    on.terminal->PUTTEXTTOMLE("SH/DX 20 ON 20M ");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_KeyStrokeInTheKeyboardLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "cluster/layouts/packetdde_vo.h"
 #include "cluster/layouts/spot_list_layouts.h"
 #include "cluster/layouts/terminal_layouts.h"
+#include "cluster/packet_terminal.h"
 #include "cluster/packetdde.h"
 #include "cluster/serialmle.h"
 #include "cluster/spot_colour_dialog.h"
 #include "cluster/spot_list.h"
+#include "cluster/terminal_dialogs.h"
 #include "cluster/worked_calls.h"
 
 namespace cluster {
@@ -25,6 +27,8 @@ void registerClusterLayouts() {
 void registerClusterClasses() {
   registerClusterLayouts();
   registerPacketDdeClasses();
+  registerPacketTerminalClasses();
+  registerTerminalDialogClasses();
   registerSpotListClasses();
   registerSpotColourClasses();
   registerDxccMatrixClasses();

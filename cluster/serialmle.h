@@ -1,5 +1,6 @@
-// SERIALMLE: the packet terminal's keyboard line, a multi-line edit. Until the terminal comes it
-// is a plain multi-line edit; its keys and macros belong to the terminal. GUI thread only.
+// SERIALMLE: the packet terminal's keyboard line, a multi-line edit. In a terminal it hands each
+// key stroke to it (what the stroke sends is the terminal's); elsewhere it is a plain
+// multi-line edit. GUI thread only.
 #pragma once
 
 #include "platform/gui/multiline_edit.h"
@@ -10,6 +11,10 @@ class SERIALMLE : public gui::MultiLineEdit {
  public:
   using MultiLineEdit::MultiLineEdit;
   xbase::Symbol className() const override;
+  std::int64_t dispatch(const gui::Message& m) override;
+
+ private:
+  int lastKey_ = 0;  // the key of the character that follows
 };
 
 // Registers SERIALMLE by name, a MULTILINEEDIT.

@@ -18,16 +18,7 @@
 namespace station {
 
 void registerStationClasses() {
-  xbase::defineClass<VELSERIAL>("VELSERIAL")
-      .factory([](std::string port, std::uint32_t baud, int parity, int bits, int stop,
-                  gui::Window* notify) {
-        return std::make_shared<VELSERIAL>(std::move(port), baud, parity, bits, stop, notify);
-      })
-      .method("OPEN", &VELSERIAL::OPEN)
-      .method("SETSTATE", &VELSERIAL::SETSTATE)
-      .method("CLOSE", &VELSERIAL::CLOSE)
-      .method("WRITESTRING", &VELSERIAL::WRITESTRING)
-      .method("DESTROY", &VELSERIAL::DESTROY);
+  registerVelSerialClass();
 
   // The two servers share their start and end under a base of their own.
   xbase::defineClass<StationDdeServer>("VELDDESERVER")

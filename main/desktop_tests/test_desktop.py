@@ -1156,6 +1156,48 @@ class SpotMonitor(ProgramCase):
             self.assertEqual(f.read().count("\r\n"), 2)
 
 
+class PacketTerminal(ProgramCase):
+    def test_the_terminal_opened_from_the_menu_shows_the_tnc_and_sends_the_typed_line(self):
+        import select
+        import tty
+        # The TNC: the master side of a pseudo-terminal whose slave the program opens.
+        master, slave = os.openpty()
+        tty.setraw(slave)
+        self.addCleanup(os.close, master)
+        self.addCleanup(os.close, slave)
+        run = self.started()
+        self.exit_program(run)
+        set_keys(self.folder, "velmar_packet",
+                 {"PacketCom": os.ttyname(slave), "PacketProgram": "1", "PacketSearchMsg": "XXXX",
+                  "PacketDispReceive": "YES", "PacketMaxRX": "200", "PacketMaxDX": "50",
+                  "PacketPutDXCC": "4"})
+        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+
+        run = self.started()
+        run.click_on(run.wait_menu("Communication"))
+        run.click_on(run.wait_menu("Packet Radio Monitor"))
+        run.wait_window("PACKET")
+        spot = "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1234Z"
+        os.write(master, ("Welcome to DB0XX\r\n" + spot + "\r\ncmd:").encode())
+        run.wait_for("the TNC's lines in the receive pane",
+                     lambda ls: (w := run.window(name="PACKETRECEIVEWIN", lines=ls)) and
+                     "DB0XX" in w.get("text", "") and "JA1XYZ" in w.get("text", ""))
+        run.wait_for("the spot in the spot pane",
+                     lambda ls: (w := run.window(name="PACKETDXWIN", lines=ls)) and
+                     "JA1XYZ" in w.get("text", ""))
+        run.click_on(run.wait_window(name="PACKETINPUTWIN"))
+        self.display.type("SH/DX")
+        self.display.key("Return")
+        sent = b""
+        while not sent.endswith(b"\r") and select.select([master], [], [], 10)[0]:
+            sent += os.read(master, 100)
+        self.assertEqual(sent, b"SH/DX\r")
+
+        self.exit_program(run)
+        with open(find_file(self.folder, "$$DXSPOT.TXT"), encoding="cp1252", newline="") as f:
+            self.assertIn("JA1XYZ", f.read())
+
+
 class SpotList(ProgramCase):
     def test_the_spot_list_opened_from_the_monitor_shows_the_spot_and_keeps_its_columns(self):
         spot = "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1234Z"

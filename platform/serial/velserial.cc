@@ -62,6 +62,13 @@ void VelSerial::close() {
   fd_ = -1;
 }
 
+void VelSerial::notify(gui::Handle window) {
+  windowToNotify = window;
+  if (!isOpen()) return;
+  watcher_.stop();
+  if (window != gui::kNoHandle) watcher_.start(fd_, window, eventMask);
+}
+
 bool VelSerial::setState(std::uint32_t baud, int parity, int bits, int stop) {
   if (isOpen() && applyLine(fd_, settingsOf(baud, parity, bits, stop)) != 0) return false;
   baud_ = baud;

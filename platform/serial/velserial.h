@@ -24,6 +24,8 @@ class VelSerial {
 
   // The library's handle of the port object: not 0 from construction until destroy.
   std::uint64_t commHandle() const { return handle_; }
+  // The operating system's handle of the open device; -1 while closed.
+  int deviceHandle() const { return fd_; }
   // Closes and gives the handle up; later calls find no port. A second call does nothing.
   void destroy();
 
@@ -75,6 +77,8 @@ class VelSerial {
   // Each field is written on its own; the others keep their values.
   Timeouts timeouts;
   gui::Handle windowToNotify = gui::kNoHandle;
+  // Sets windowToNotify; an open port tells the new window from now on.
+  void notify(gui::Handle window);
 
  private:
   int modemBit(int bit) const;

@@ -73,5 +73,18 @@ TEST(VelSerialTest, BytesPassUnchangedAndArrivalsAreNotified) {
   EXPECT_EQ(port.inBufferCount(), 0);
 }
 
+TEST(VelSerialTest, AWindowNamedWhileOpenIsToldOfArrivals) {
+  PtyPair pty;
+  ASSERT_TRUE(pty.valid());
+  gui::messageQueue().clear();
+  VelSerial port(pty.slavePath());
+  ASSERT_TRUE(port.open());
+  port.notify(7);
+  pty.send("x");
+  ASSERT_TRUE(
+      gui::messageQueue().waitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+  EXPECT_EQ(gui::messageQueue().take()->target, 7u);
+}
+
 }  // namespace
 }  // namespace serial

@@ -1,0 +1,49 @@
+#include "cluster/terminal_receive.h"
+
+namespace cluster::terminal {
+
+void ReceiveBuffer::append(std::string_view chunk) {
+  pending_.append(chunk);
+  if (pending_.size() <= kMaxPending || pending_.find("\r\n") != std::string::npos) return;
+  // A CR at the end may yet be the start of a line end.
+  bool keepCr = pending_.back() == '\r';
+  pending_.assign(keepCr ? "\r" : "");
+}
+
+std::optional<std::string> ReceiveBuffer::takeLine() {
+  std::size_t end = pending_.find("\r\n");
+  if (end == std::string::npos) return std::nullopt;
+  std::string line = pending_.substr(0, end + 2);
+  pending_.erase(0, end + 2);
+  return line;
+}
+
+std::size_t paneLineCount(std::string_view text) {
+  std::size_t count = 1;
+  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+       at = text.find("\r\n", at + 2))
+    ++count;
+  return count;
+}
+
+std::string withoutFirstLine(std::string_view text) {
+  std::size_t end = text.find("\r\n");
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(end + 2));
+}
+
+std::string trimReceivePane(std::string_view text, std::size_t maxLines) {
+  if (paneLineCount(text) <= maxLines) return std::string(text);
+  return withoutFirstLine(withoutFirstLine(text));
+}
+
+std::string trimRttyPane(std::string_view text, std::string_view chunk, std::size_t maxLines) {
+  if (chunk.find('\n') == std::string_view::npos || paneLineCount(text) <= maxLines)
+    return std::string(text);
+  return withoutFirstLine(text);
+}
+
+std::string trimSpotPane(std::string_view text, std::size_t maxLines) {
+  return paneLineCount(text) <= maxLines ? std::string(text) : withoutFirstLine(text);
+}
+
+}  // namespace cluster::terminal

@@ -1,0 +1,249 @@
+// The packet terminal in the shell, on a TNC simulated at a pseudo-terminal.
+#include "cluster/packet_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "cluster/cluster_classes.h"
+#include "platform/gui/messages.h"
+#include "platform/serial/testing/pty_pair.h"
+#include "platform/serial/velserial.h"
+#include "platform/table/create.h"
+#include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
+#include "radio/bands.h"
+#include "shell/tests/winshell_cat_fakes.h"
+
+namespace cluster {
+namespace {
+
+using namespace std::chrono_literals;
+using xbase::Symbol;
+using xbase::Value;
+
+// The station folder's port object, as far as the terminal uses it.
+class PortStandIn : public xbase::Object {
+ public:
+  PortStandIn(std::string name, gui::Window* notify)
+      : port(std::move(name), 19200, 0, 8, 0, notify ? notify->handle() : gui::kNoHandle) {}
+  xbase::Symbol className() const override {
+    static const Symbol name("VELSERIAL");
+    return name;
+  }
+  serial::VelSerial port;
+};
+
+// The QSO entry window as far as the terminal asks it: callsign, name field and DX button.
+class EntryStandIn : public framework::DTAWINDOW {
+ public:
+  explicit EntryStandIn(gui::Window* owner) : DTAWINDOW(owner) {
+    name = gui::create<gui::SingleLineEdit>(this, 200);
+  }
+  xbase::Symbol className() const override {
+    static const Symbol name("CALLINPUT");
+    return name;
+  }
+  std::string call;
+  std::shared_ptr<gui::SingleLineEdit> name;
+  int dxButton = 0;
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string spotLine(const std::string& call, const std::string& khz) {
+  std::string line = "DX de DL1ABC:";
+  line += std::string(24 - line.size() - khz.size(), ' ') + khz + "  " + call;
+  line += std::string(40 - line.size(), ' ') + "CQ" + std::string(31, ' ') + "1234Z\r\n";
+  return line;
+}
+
+class PacketTerminalTest : public shell::testing::StationShellTest {
+ protected:
+  void SetUp() override {
+    StationShellTest::SetUp();
+    registerClusterClasses();
+    using S = PortStandIn;
+    xbase::defineClass<S>("VELSERIAL")
+        .factory([](std::string name, int, int, int, int, gui::Window* notify) {
+          return std::make_shared<S>(std::move(name), notify);
+        })
+        .method("OPEN", [](S& s) { return s.port.open(); })
+        .method("SETSTATE", [](S& s, int baud, int parity, int bits,
+                               int stop) { return s.port.setState(baud, parity, bits, stop); })
+        .method("WRITESTRING", [](S& s, std::string text) { return s.port.writeString(text); })
+        .method("READSTRING", [](S& s) { return s.port.readString(); })
+        .method("CLOSE", [](S& s) { s.port.close(); });
+    radio::velBands().CREATEBANDSARRAY();
+    static constexpr table::FieldRow kPackFields[] = {{"DXCC", 'C', 5, 0, "", ""},
+                                                      {"B20", 'C', 2, 0, "", ""}};
+    table::ServerDefinition pack;
+    pack.fields = kPackFields;
+    ASSERT_TRUE(table::createTable(folder / "PACKDXCC.DBF", table::structureOf(pack)));
+    ASSERT_TRUE(pty.valid());
+    auto& def = settings::definitions();
+    def.DEF_PRPROG = 1;
+    def.DEF_COM = pty.slavePath();
+    def.DEF_BAUD = 9600;
+    def.DEF_DXMSG = "XXXX";
+    def.DEF_MAXDX = 50;
+    def.DEF_MAXRX = 200;
+    def.DEF_DXDXCC = 7;
+    def.DEF_PRSOUND = 65535;
+    def.DEF_SAVEDX = false;
+    def.DEF_PACKDSP = true;
+    def.DEF_PKTNOCR = false;
+    def.DEF_PACKWR = false;
+    def.DEF_PRCMD = 27;
+    def.DEF_INITDX.clear();
+    def.DEF_TRACEDX.clear();
+  }
+  void TearDown() override {
+    xbase::forgetClass(Symbol("VELSERIAL"));
+    StationShellTest::TearDown();
+  }
+
+  PACKET* open() {
+    EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
+    return dynamic_cast<PACKET*>(shell->GETCHILD(Symbol("PACKET")));
+  }
+  // The TNC sends `bytes`; the loop runs until the terminal has read them.
+  void tncSends(PACKET& w, const std::string& bytes) {
+    auto* port = dynamic_cast<PortStandIn*>(w.port());
+    pty.send(bytes);
+    const auto until = std::chrono::steady_clock::now() + 1s;
+    while (port->port.inBufferCount() < int(bytes.size()) &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(100us);
+    driver.waitUntil([&] { return port->port.inBufferCount() == 0; }, 5000ms);
+    driver.drain();
+  }
+
+  serial::testing::PtyPair pty;
+};
+
+TEST_F(PacketTerminalTest, APortThatCannotOpenIsReportedAndTheWindowEnds) {
+  settings::definitions().DEF_COM = folder / "no-such-port";
+  {
+    std::ofstream out(PACKET::spotFilePath(), std::ios::binary);
+    out << "kept\r\n";
+  }
+  driver.expectMessageBox({.text = "Cannot open port " + settings::definitions().DEF_COM});
+  EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
+  EXPECT_EQ(shell->GETCHILD(Symbol("PACKET")), nullptr);
+  EXPECT_EQ(readFile(PACKET::spotFilePath()), "");  // nothing was loaded
+  EXPECT_TRUE(itemEnabled("_PACKETMONITOR"));
+}
+
+TEST_F(PacketTerminalTest, TheSetUpFileIsSentAndItsKeysRead) {
+  auto& def = settings::definitions();
+  def.DEF_INITDX = "tnc.ini";
+  folder.write("tnc.ini", "MYCALL DL1ABC\r\n#text \\\\cr\r\n\r\n%02TU@\r\nK\r\nunended");
+  driver.expectMessageBox({.text = "Send the TNC set-up file now?"}, gui::IDYES);
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(pty.receive(17), "MYCALL DL1ABC\r\rK\r");
+  EXPECT_EQ(w->textBlocks(), (std::vector<std::string>{"text \r", "[PF02]TU"}));
+  EXPECT_EQ(w->caption(), "Packet Radio Monitor (Packet Mode)");
+
+  // F2 sends its text with CR at once; typed text goes out on Enter and is kept.
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 1));
+  EXPECT_EQ(pty.receive(3), "TU\r");
+  w->inputPane()->setFocus();
+  ASSERT_TRUE(driver.typeKeys("C DB0XX\r"));
+  EXPECT_EQ(pty.receive(8), "C DB0XX\r");
+  EXPECT_EQ(w->retrieveList(), (std::vector<std::string>{"C DB0XX"}));
+  EXPECT_EQ(w->inputPane()->currentText(), "");
+  // Up offers the lines sent, the newest chosen; packet mode puts it back into the line.
+  driver.expectDialog(Symbol("PACKETTEXT"),
+                      [](gui::DialogWindow& d) { xbase::send(d, Symbol("PACKETTEXTTOINPUTPB")); });
+  ASSERT_TRUE(driver.pressKey(gui::VK_UP));
+  EXPECT_EQ(w->inputPane()->currentText(), "C DB0XX");
+
+  driver.expectMessageBox({.text = "Send the TNC set-up file now?"}, gui::IDNO);
+  w->PR_INI_PB();
+  ASSERT_TRUE(driver.close(*w));
+}
+
+TEST_F(PacketTerminalTest, FunctionKeysCarryTheQsoBeingEnteredAndItsDxButtonFollowsTheTerminal) {
+  using E = EntryStandIn;
+  xbase::defineClass<E>("CALLINPUT")
+      .inherits("DTAWINDOW")
+      .factory([](gui::Window* owner) { return gui::create<E>(owner).get(); })
+      .access("CALL_VAR", [](E& e) { return e.call; })
+      .method("GETNAMEVAR", [](E& e) { return Value::checked(*e.name); })
+      .method("ENABLEDXPB", [](E& e) { ++e.dxButton; })
+      .method("DISABLEDXPB", [](E& e) { --e.dxButton; });
+  auto* entry =
+      xbase::createInstance(Symbol("CALLINPUT"), {shell->value()}).objectAs<EntryStandIn>();
+  ASSERT_NE(entry, nullptr);
+  entry->call = "OH2XX   ";
+  entry->name->setText("Pekka  ");
+  auto& def = settings::definitions();
+  def.DEF_INITDX = "tnc.ini";
+  def.DEF_PKTNOCR = true;  // RTTY: a key without "@" sends its text alone
+  folder.write("tnc.ini", "%03\\\\cs de DL1ABC \\\\na@\r\n%02\\\\cs \r\n");
+  driver.expectMessageBox({.text = "Send the TNC set-up file now?"}, gui::IDNO);
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(entry->dxButton, 1);
+  w->inputPane()->setFocus();
+  // F1 stays the shell's help key.
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 2));
+  EXPECT_EQ(pty.receive(22), "OH2XX de DL1ABC Pekka\r");
+  ASSERT_TRUE(driver.pressKey(gui::VK_F1 + 1));
+  EXPECT_EQ(pty.receive(6), "OH2XX ");
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(entry->dxButton, 0);
+  shell::testing::unbuild<EntryStandIn>("CALLINPUT");
+}
+
+TEST_F(PacketTerminalTest, EveryCompleteLineIsShownAndSpotsReachTheSpotPane) {
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  tncSends(*w, "Hello\r\n" + spotLine("JA1XYZ", "14025.0") + "cmd:");
+  EXPECT_EQ(w->receivePane()->currentText(), "Hello\r\n" + spotLine("JA1XYZ", "14025.0"));
+  EXPECT_NE(w->spotPane()->currentText().find("JA1XYZ"), std::string::npos);
+  tncSends(*w, "\r\n");
+  EXPECT_EQ(w->receivePane()->lineCount(), 4);
+
+  w->PR_DISPLAY_PB();  // lines received meanwhile are never shown
+  tncSends(*w, "hidden\r\n");
+  w->PR_DISPLAY_PB();
+  EXPECT_EQ(w->receivePane()->currentText().find("hidden"), std::string::npos);
+
+  w->PR_ENTERKEY_PB();  // RTTY: each chunk at once
+  EXPECT_EQ(w->caption(), "Packet Radio Monitor (RTTY Mode)");
+  tncSends(*w, "RY");
+  EXPECT_TRUE(w->receivePane()->currentText().ends_with("RY"));
+  w->PR_ENTERKEY_PB();
+  EXPECT_EQ(PACKET::receiveBuffer().size(), 0u);
+
+  // Capture: without a file name it stays off; with one the raw lines are appended.
+  w->PR_FILE_PB();
+  EXPECT_FALSE(settings::definitions().DEF_PACKWR);
+  EXPECT_EQ(w->layout().control(Symbol("PR_FILE_PB"))->caption(), "Write &File=OFF");
+  settings::definitions().DEF_TRACEDX = "trace.txt";
+  folder.write("trace.txt", "old\r\n");
+  w->PR_FILE_PB();
+  EXPECT_EQ(w->layout().control(Symbol("PR_FILE_PB"))->caption(), "Write &File=ON");
+  tncSends(*w, "A\rB\nC\r\npartial");
+  w->PR_FILE_PB();
+  EXPECT_EQ(readFile(folder / "trace.txt"), "old\r\nA\rB\nC\r\n");
+
+  const std::string spots = xbase::ALLTRIM(w->spotPane()->currentText());
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(readFile(PACKET::spotFilePath()), spots);
+}
+
+}  // namespace
+}  // namespace cluster
