@@ -7,26 +7,19 @@
 #include <memory>
 #include <string>
 
-#include "browse/colour_classes.h"
+#include "bench/lists_program.h"
 #include "data/member_registry.h"
 #include "data/program_lists.h"
 #include "data/ref_lists.h"
-#include "framework/award_titles.h"
-#include "framework/global_store.h"
-#include "framework/inifile.h"
 #include "lists/creatediglist.h"
-#include "lists/lists_classes.h"
 #include "lists/member_file_editor.h"
 #include "lists/member_lists.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/test/driver.h"
-#include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
-#include "settings/config_file.h"
-#include "shell/app.h"
 #include "shell/winshell.h"
 
 namespace {
@@ -34,37 +27,15 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-// A program folder with the standard configuration and the list classes registered.
-class Folder {
+// The list program with the member-list registry and its folder.
+class Folder : public bench::ListsProgram {
  public:
-  Folder() {
-    previousProgram_ = os::programFolder();
-    previousWorking_ = os::workingFolder();
-    os::setProgramFolder(scratch_.str());
-    os::setWorkingFolder(scratch_.str());
-    std::filesystem::copy_file(VELMAR_SOURCE_DIR "/resources/velbrows.ini",
-                               scratch_ / "velbrows.ini");
-    framework::setActiveConfiguration("Standard");
-    scratch_.write("VelCfg/Standard.cfg", "[velmar_config_general]\nownCallsign=DL1ABC\n");
-    framework::SETGLOBAL(
-        Symbol("VELMARINIFILE"),
-        Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
-    shell::registerProgramClasses();
-    browse::registerBrowseColourClasses();
-    lists::registerListsClasses();
+  Folder() : scratch_(scratch()) {
     std::filesystem::create_directories(scratch_ / "MemberFiles");
     table::createTable(scratch_ / "MEMBRDAT.DBF",
                        table::structureOf(data::memberRegistryDefinition()));
   }
-  ~Folder() {
-    gui::destroyAllWindows();
-    framework::AXITGLOBAL();
-    framework::setActiveConfiguration("");
-    os::setProgramFolder(previousProgram_);
-    os::setWorkingFolder(previousWorking_);
-    data::FILLMGDARRAY();
-  }
-  const os::testing::ScratchFolder& scratch() const { return scratch_; }
+  ~Folder() { data::FILLMGDARRAY(); }
 
   // MemberFiles/<name>.DBF of `members` members with its index, registered as searched.
   std::string addList(const std::string& name, int members) {
@@ -98,8 +69,7 @@ class Folder {
   }
 
  private:
-  os::testing::ScratchFolder scratch_;
-  std::string previousProgram_, previousWorking_;
+  const os::testing::ScratchFolder& scratch_;
 };
 
 void BM_CloseRegistryWithFiveActiveLists(benchmark::State& state) {

@@ -1,8 +1,9 @@
 // The behaviour the grid-only editors of a callsign-keyed side table share (the special
 // callsigns, the QSL image index): a grid over the window's own server with deleted rows
 // hidden on that server only, a toolbar search box that jumps to the first key beginning with
-// the typed text, New and Delete, the grid's layout, colours and font, and a close that drops
-// the rows left without a callsign and packs when a row was deleted. GUI thread only.
+// the typed text, New and Delete, the grid's layout, colours and font, and a close that stores a
+// cell still being edited, drops the rows left without a callsign and packs when a row was
+// deleted. GUI thread only.
 #pragma once
 
 #include <optional>
@@ -100,6 +101,8 @@ class GridOnlyEditor : public Vo {
     if (toolBar_) placeBelowToolBar(*this, *toolBar_);
   }
   bool queryClose() override {
+    // A cell still being edited keeps what was typed, as when the operator had left it.
+    if (framework::BRWBBROWSER* g = this->grid(); g && g->editing()) g->commitEdit();
     SAVEBROWSERSETTINGS();
     if (table::DbServer* s = bound()) {
       s->suspendNotification();

@@ -8,6 +8,7 @@
 #include "framework/grid/column_layout.h"
 #include "framework/icons.h"
 #include "framework/inifile.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/messages.h"
 #include "platform/os/sound.h"
 #include "platform/table/dbserver.h"
@@ -133,7 +134,15 @@ void PICKERWINDOW::tellCaller(std::string_view method, std::vector<xbase::Value>
 }
 
 void PICKERWINDOW::focusCaller() const {
-  if (gui::Window* w = caller()) w->setFocus();
+  gui::Window* w = caller();
+  if (!w) return;
+  // A form handed the focus gives it to the control that had it last: the field the caller has
+  // just focused for the choice keeps it.
+  if (gui::Window* focused = gui::focusWindow(); focused && focused->isWithin(*w)) {
+    focused->setFocus();
+    return;
+  }
+  w->setFocus();
 }
 
 }  // namespace browse

@@ -66,7 +66,7 @@ class PICKERWINDOW : public framework::DTAWINDOW {
   virtual void pick() = 0;
   // Calls the caller's `method` with `args` when it has that method.
   void tellCaller(std::string_view method, std::vector<xbase::Value> args = {}) const;
-  // Gives the caller the input focus.
+  // Gives the caller the input focus; a control of the caller that holds it keeps it.
   void focusCaller() const;
 
  private:

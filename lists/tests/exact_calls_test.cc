@@ -147,7 +147,12 @@ TEST_F(SpecialCallsignTest, CellsTakeUpperCaseAndTheCaretFollowsTheSelectionSett
     ASSERT_TRUE(g.commitEdit());
     EXPECT_EQ(xbase::TRIM(w->server()->fieldGet(xbase::Value(field)).asString()), stored);
   }
+  // Closed with the prefix's cell still open: what was typed is kept.
+  ASSERT_TRUE(g.beginEdit());
+  g.editor()->setSelection(0, g.editor()->length());
+  g.editor()->insert(U'k');
   ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(records(), (Entries{{"3D2XYZ", "K"}}));
 
   settings::definitions().DEF_BRW_SEL_MODE = "3";
   w = open();

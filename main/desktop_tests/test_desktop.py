@@ -880,13 +880,16 @@ class CountryEditor(ProgramCase):
 
 
 class SpecialCallsigns(ProgramCase):
-    def test_a_new_entry_left_blank_is_dropped_at_the_close_and_the_others_kept(self):
-        run = self.started()
-        before = [r["CALLSIGN"] for r in table_fields(self.folder, "LAS.DBF")[1]]
+    def open_editor(self, run):
         run.click_on(run.wait_menu("Main"))
         run.click_on(run.wait_menu("Edit logfile"))
         run.click_on(run.wait_menu("Special Callsigns"))
         run.wait_window("SPECIALCALLSIGN")
+
+    def test_a_new_entry_left_blank_is_dropped_at_the_close_and_the_others_kept(self):
+        run = self.started()
+        before = [r["CALLSIGN"] for r in table_fields(self.folder, "LAS.DBF")[1]]
+        self.open_editor(run)
         self.display.key("alt+n")
         self.display.key("ctrl+F4")
         run.wait_gone("the editor", lambda ls: run.window("SPECIALCALLSIGN", lines=ls))
@@ -894,6 +897,24 @@ class SpecialCallsigns(ProgramCase):
         after = [r["CALLSIGN"] for r in table_fields(self.folder, "LAS.DBF")[1]]
         self.assertEqual(sorted(after), sorted(before))
         self.assertIsNotNone(find_file(self.folder, "LAS.CDX"))
+        self.exit_program(run)
+
+    def test_a_callsign_and_prefix_typed_into_the_grid_are_stored_in_upper_case(self):
+        run = self.started()
+        self.open_editor(run)
+        self.display.key("alt+n")
+        run.wait_focus("SPECIALCALLBROWSER")
+        self.display.key("Return")  # edits the callsign cell
+        self.display.type("dl0xyz")
+        self.display.key("Return")
+        self.display.key("Right")
+        self.display.key("Return")  # and the prefix's
+        self.display.type("k")
+        self.display.key("ctrl+F4")  # with the prefix's cell still open
+        run.wait_gone("the editor", lambda ls: run.window("SPECIALCALLSIGN", lines=ls))
+
+        rows = table_fields(self.folder, "LAS.DBF")[1]
+        self.assertIn(("DL0XYZ", "K"), [(r["CALLSIGN"].strip(), r["DXCC"].strip()) for r in rows])
         self.exit_program(run)
 
 

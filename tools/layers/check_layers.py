@@ -102,7 +102,7 @@ LAYERS.update({
     "lists/entry_tests": ["lists", "qso", "qso/entry/tests", "platform/gui/test"],
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
     # The callbook window with the real log editor as its owner.
-    "lookups/owner_tests": ["lookups", "log", "platform/gui/test"],
+    "lookups/owner_tests": ["lookups", "log", "qso", "qso/entry/tests", "platform/gui/test"],
     "cluster/qt_tests": ["cluster", "platform/gui/qt", "platform/os/testing"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     # The QSO window's tests run it with the station links and the callbook engine registered.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/test/driver.h"
-#include "platform/os/sound.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/tests/entry_window_fixture.h"
@@ -67,13 +66,6 @@ class EntryMenusTest : public EntryWindowTest {
   }
   void event(CALLINPUT& w, const char* name) { xbase::send(w, Symbol(name)); }
   StandInList* list(const Value& ref) { return ref.objectAs<StandInList>(); }
-  std::size_t beeps() {
-    std::size_t n = 0;
-    for (const auto& e : os::defaultSoundSink().events())
-      if (e.kind == os::RecordingSoundSink::Event::Kind::kBeep && e.type == os::kBeepExclamation)
-        ++n;
-    return n;
-  }
 
   gui::test::Driver driver;
 };

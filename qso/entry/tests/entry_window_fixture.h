@@ -10,6 +10,7 @@
 
 #include "data/log_copies.h"
 #include "data/small_tables.h"
+#include "platform/os/sound.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "qso/entry/callinput.h"
@@ -65,6 +66,14 @@ class EntryWindowTest : public QsoPageTest {
   bool close() { return window->QUERYCLOSE(); }
 
   gui::Window* focused() const { return gui::focusWindow(); }
+  // The warning beeps sounded so far: what a refused list request gives.
+  static std::size_t beeps() {
+    std::size_t n = 0;
+    for (const auto& e : os::defaultSoundSink().events())
+      if (e.kind == os::RecordingSoundSink::Event::Kind::kBeep && e.type == os::kBeepExclamation)
+        ++n;
+    return n;
+  }
   bool menuEnabled(std::string_view event) const {
     gui::Menu& m = *shell->menu();
     const gui::MenuItem* item = m.findId(m.idOf(Symbol(event)));
