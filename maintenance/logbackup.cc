@@ -34,6 +34,7 @@ std::string nativeLogTable() {
 // The configuration dialog's own messages for outcomes the numbered texts do not name.
 constexpr int kSourceUnreadableText = 3970;  // a source could not be read
 constexpr int kTooLargeText = 3971;          // a file does not fit the marker
+constexpr int kNoTargetText = 3979;          // the path field is empty
 
 }  // namespace
 
@@ -104,6 +105,14 @@ void LOGBACKUP::LOGBKSTARTPB() {
   control("LOGBKDRIVEPB")->disable();
   control("LOGBKSTARTPB")->disable();
   info("");
+  // An empty field would name the root of the file system (the bare "\" of CHECKPATH).
+  if (xbase::ALLTRIM(control("LOGBKLWSLE")->caption()).empty()) {
+    info(lang::text(kNoTargetText));
+    control("LOGBKDRIVEPB")->enable();
+    control("LOGBKSTARTPB")->enable();
+    control("LOGBKLWSLE")->setFocus();
+    return;
+  }
   const MediumPath target = mediumPath(control("LOGBKLWSLE")->caption());
   const std::string kind = kindValue();
   const bool format = dynamic_cast<gui::Button*>(control("LOGBKFORMATCB")) &&

@@ -124,6 +124,19 @@ TEST_F(BackupDialogsTest, AnEmptyTargetRestoresIntoTheWorkingFolderLikeALogWitho
   os::setWorkingFolder(working);
 }
 
+TEST_F(BackupDialogsTest, AnEmptyTargetWritesNothingAndSaysSo) {
+  const std::string info = run<LOGBACKUP>(
+      "LOGBACKUP",
+      [&](LOGBACKUP& d) {
+        d.control("LOGBKLWSLE")->setCaption("  ");
+        d.buttonClick(*d.control("LOGBKSTARTPB"));
+        EXPECT_TRUE(d.control("LOGBKSTARTPB")->isEnabled());
+      },
+      "LOGBKINFOTXT");
+  EXPECT_EQ(info, lang::text(3979));
+  EXPECT_FALSE(fs::exists("/velsave.txt"));
+}
+
 TEST_F(BackupDialogsTest, AMediumWithoutTheKindsMarkerIsNotABackupInEitherLanguage) {
   folder.write("save/velsaven.txt", notesMarker(1, 1));
   for (const auto& [language, box] :
