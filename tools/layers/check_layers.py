@@ -54,6 +54,8 @@ PUBLIC_HEADERS = {
     "lookups/callbook_copy.h",
     # The labels of several QSOs, for the search result editor's label print.
     "qsl/label_fold.h",
+    # The shared steps of a label run.
+    "qsl/label_run.h",
     "qsl/route_dxcc.h",
 }
 
