@@ -16,10 +16,16 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 #include "qsl/label_fold.h"
+#include "qsl/qsl_states.h"
+#include "settings/settings.h"
 
 namespace qsl {
 
 using xbase::Value;
+
+std::string sentLetter() {
+  return outgoingLetter(CardState::kDone, settings::definitions().DEF_LANGUAGE);
+}
 
 std::unique_ptr<table::DbServer> openLabelTable(gui::Window* owner, const std::string& file) {
   const std::string path = os::programFolder() + file;
@@ -62,6 +68,13 @@ void orderPrintCopy(table::DbServer& copy, gui::Window* owner) {
   data::CREATESQSLINDEX(copy, owner);
   copy.setOrder(Value(std::string("_sqsl_")));
   copy.goTop();
+}
+
+bool holdsLabels(table::DbServer& copy) {
+  if (copy.lastRec() > 0) return true;
+  gui::messageBox(nullptr, lang::text(2247), lang::text(2246),
+                  gui::MB_OK | gui::MB_ICONINFORMATION);
+  return false;
 }
 
 void foldWithProgress(gui::Window* owner, table::DbServer& sorted, table::DbServer& labels,

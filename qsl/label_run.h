@@ -21,6 +21,9 @@ class DbServer;
 
 namespace qsl {
 
+// The GQSL letter of a card that went out, by the configuration's language: "A" or "S".
+std::string sentLetter();
+
 // `file` ("qsl_sort.dbf", "qslMulti.dbf", "qsl_adif.dbf") of the program folder, made when
 // missing, opened exclusively and emptied; null after telling the operator why it cannot be.
 std::unique_ptr<table::DbServer> openLabelTable(gui::Window* owner, const std::string& file);
@@ -33,6 +36,10 @@ void copyForLabels(table::DbServer& copy, table::DbServer& source,
 // The print order of the print copy, whose DXCCMGR is filled: __sqsl__.cdx rebuilt, order _sqsl_
 // current, at its top.
 void orderPrintCopy(table::DbServer& copy, gui::Window* owner);
+
+// Whether the print copy of a run of several QSOs a label holds a QSO; the operator is told when
+// it does not.
+bool holdsLabels(table::DbServer& copy);
 
 // Folds the ordered print copy into `labels`, `perLabel` QSOs a label, behind a progress dialog
 // owned by `owner`; at the end both stand at their tops.

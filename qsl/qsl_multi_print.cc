@@ -1,9 +1,6 @@
 // Labels with several QSOs: the count a label takes, the selection as for single labels, the fold
 // into qslMulti.dbf, the label report over it and the mark step.
-#include "framework/dialogs/dlgprogress.h"
 #include "platform/gui/desktop.h"
-#include "platform/gui/message_box.h"
-#include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/table/table_settings.h"
 #include "qsl/label_run.h"
@@ -27,9 +24,7 @@ void QslWindow::printMultiLabels(QslSelection selection) {
 
 void QslWindow::COPYQSLFORPRINT(const std::string& type) {
   if (!selection_ || !selection_->used()) return;
-  if (selection_->lastRec() == 0) {
-    gui::messageBox(nullptr, lang::text(2247), lang::text(2246),
-                    gui::MB_OK | gui::MB_ICONINFORMATION);
+  if (!holdsLabels(*selection_)) {
     closeSelection();
     return;
   }

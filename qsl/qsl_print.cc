@@ -24,7 +24,6 @@
 #include "qsl/qsl_print_selection.h"
 #include "qsl/qsl_states.h"
 #include "qsl/qsl_window.h"
-#include "settings/settings.h"
 
 namespace qsl {
 
@@ -162,7 +161,7 @@ void QslWindow::MARKPRINTEDALL(const std::string& type) {
 }
 
 void QslWindow::markStep(const std::string* type) {
-  const std::string sent = outgoingLetter(CardState::kDone, settings::definitions().DEF_LANGUAGE);
+  const std::string sent = sentLetter();
   QSLRETURN = 99;
   // Only this dialog's "&OK" may ask for unmarking.
   MARKRETURN = false;

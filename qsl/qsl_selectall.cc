@@ -12,7 +12,6 @@
 #include "qsl/label_run.h"
 #include "qsl/layouts/qsl_windows_vo.h"
 #include "qsl/qsl_states.h"
-#include "settings/settings.h"
 
 namespace qsl {
 
@@ -84,7 +83,7 @@ void QSL_SELECTALL::UPDATEGQSL(table::DbServer& sortTable, bool allQsos) {
   const Value view = log->orderInfo(table::DBOI_NAME);
   log->suspendNotification();
   log->setOrder(Value(std::string("log1")));
-  const std::string sent = outgoingLetter(CardState::kDone, settings::definitions().DEF_LANGUAGE);
+  const std::string sent = sentLetter();
   walkPrintedUpTo(sortTable, QSLCALLSIGN, [&](const std::string& key) {
     if (log->seek(Value(key), false)) log->fieldPut(Value("GQSL"), Value(sent));
   });

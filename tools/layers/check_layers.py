@@ -82,6 +82,9 @@ LAYERS.update({
 LAYERS.update({feature: ["browse"] for feature in FEATURES})
 LAYERS.update({
     "log/qt_tests": ["log"] + QT_TEST,
+    # The search result's QSL labels with the QSL folder's dialogs registered.
+    "log/searchedit/tests": ["log", "qsl", "browse/tests", "log/edit/tests", "platform/gui/test",
+                             "platform/os/testing"],
     "import/qt_tests": ["import"] + QT_TEST,
     "maintenance/qt_tests": ["maintenance"] + QT_TEST,
     # The refresh's callbook step runs on the callbook engine over its fake CD libraries.
