@@ -81,7 +81,7 @@ LAYERS.update({
 })
 LAYERS.update({feature: ["browse"] for feature in FEATURES})
 LAYERS.update({
-    "log/qt_tests": ["log"] + QT_TEST,
+    "log/qt_tests": ["log", "qsl"] + QT_TEST,
     # The search result's QSL labels with the QSL folder's dialogs registered.
     "log/searchedit/tests": ["log", "qsl", "browse/tests", "log/edit/tests", "platform/gui/test",
                              "platform/os/testing"],
