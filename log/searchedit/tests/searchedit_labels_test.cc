@@ -10,7 +10,6 @@
 #include "platform/gui/test/driver.h"
 #include "platform/report/preview_window.h"
 #include "platform/table/work_area.h"
-#include "platform/xbase/object_model.h"
 #include "qsl/qsl_classes.h"
 #include "settings/settings.h"
 
@@ -58,7 +57,7 @@ class SearchEditLabelTest : public testing::SearchEditTest {
       if (answer == 2) dynamic_cast<gui::Edit*>(child(d, "CALLSIGNSLE"))->setText(call);
       driver.click(*child(d, "OKPB"), {3, 3});
     });
-    driver.run([&] { xbase::send(w, Symbol(command)); });
+    EXPECT_TRUE(driver.chooseMenuItem(w, Symbol(command)));
     EXPECT_TRUE(driver.expectationsMet()) << command;
     return text;
   }
@@ -140,7 +139,7 @@ TEST_F(SearchEditLabelTest, SeveralQsosALabelFoldOneStationsRunAndNoAnswerBooksN
     driver.click(*child(d, "OKPB"), {3, 3});
   });
   driver.expectMessageBox({.text = lang::text(2247)});
-  driver.run([&] { xbase::send(*w, Symbol("_QSL_MULTI_DRUCK_MARKED")); });
+  EXPECT_TRUE(driver.chooseMenuItem(*w, Symbol("_QSL_MULTI_DRUCK_MARKED")));
   EXPECT_TRUE(driver.expectationsMet());
 }
 
