@@ -1,7 +1,8 @@
 // The search result editor on results of the generated 1,000,000-QSO log (bench/qso_log.h).
 // Targets: opening on a 100,000-record result < 100 ms; a cell edit written back to the log
 // < 5 ms; Replace all changing 10,000 of 100,000 results < 5 s; unmarking 100,000 results < 5 s;
-// a beam map of 10,000 results < 500 ms.
+// a beam map of 10,000 results < 500 ms; a QSL label run's print copy, route countries and order
+// of 10,000 results up to the file dialog < 3 s.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -138,5 +139,16 @@ void BM_BeamMapOf10k(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(e.window->beamMapWindow(1));
 }
 BENCHMARK(BM_BeamMapOf10k)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LabelRunPrintCopyOf10k(benchmark::State& state) {
+  makeResult(10000, 100);
+  Editor e;
+  for (auto _ : state) {
+    // Cancelled: what is timed is the way to the dialog.
+    e.driver.expectFileDialog({});
+    e.driver.run([&] { e.window->_QSL_DRUCK_ALL(); });
+  }
+}
+BENCHMARK(BM_LabelRunPrintCopyOf10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/table/notifications.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qsl/label_run.h"
 #include "qsl/layouts/qsl_windows_vo.h"
 #include "qsl/qsl_states.h"
 #include "radio/qsl_image.h"
@@ -293,33 +294,16 @@ void QSL_EINGANG::DISPLAYQSLIMAGE(const std::string& key) {
 }
 
 void QSL_EINGANG::UPDATEGQSL(table::DbServer& sortTable) {
-  const std::string wanted = xbase::PADR(QSLCALLSIGN, 10);
-  bool any = false;
-  for (sortTable.goTop(); !sortTable.eof(); sortTable.skip(1))
-    if (sortTable.fieldGet(Value("CALLSIGN")).asString() == wanted) {
-      any = true;
-      break;
-    }
   table::DbServer* log = server();
-  if (!any || !log || !log->used()) return;
+  if (!log || !log->used() || !printedCarries(sortTable, QSLCALLSIGN)) return;
   const std::uint32_t at = log->recNo();
   const Value order = log->orderInfo(table::DBOI_NAME);
   log->suspendNotification();
   log->setOrder(Value(std::string("log1")));
   const std::string sent = outgoingLetter(CardState::kDone, language());
-  bool inRun = false;
-  for (sortTable.goTop(); !sortTable.eof(); sortTable.skip(1)) {
-    const std::string call = sortTable.fieldGet(Value("CALLSIGN")).asString();
-    if (call == wanted) {
-      inRun = true;
-    } else if (inRun) {
-      break;
-    }
-    const xbase::Date date = sortTable.fieldGet(Value("DATUM")).asDate();
-    const std::string key =
-        call + xbase::DTOS(date) + sortTable.fieldGet(Value("AZEIT")).asString();
+  walkPrintedUpTo(sortTable, QSLCALLSIGN, [&](const std::string& key) {
     if (log->seek(Value(key), false)) log->fieldPut(Value("GQSL"), Value(sent));
-  }
+  });
   log->commit();
   if (order.isString() && !order.asString().empty())
     log->setOrder(order);

@@ -1,12 +1,9 @@
 // Labels with several QSOs: the count a label takes, the selection as for single labels, the fold
 // into qslMulti.dbf, the label report over it and the mark step.
-#include "framework/dialogs/dlgprogress.h"
 #include "platform/gui/desktop.h"
-#include "platform/gui/message_box.h"
-#include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/table/table_settings.h"
-#include "qsl/label_fold.h"
+#include "qsl/label_run.h"
 #include "qsl/qsl_multiline.h"
 #include "qsl/qsl_print_selection.h"
 #include "qsl/qsl_window.h"
@@ -27,26 +24,13 @@ void QslWindow::printMultiLabels(QslSelection selection) {
 
 void QslWindow::COPYQSLFORPRINT(const std::string& type) {
   if (!selection_ || !selection_->used()) return;
-  if (selection_->lastRec() == 0) {
-    gui::messageBox(nullptr, lang::text(2247), lang::text(2246),
-                    gui::MB_OK | gui::MB_ICONINFORMATION);
+  if (!holdsLabels(*selection_)) {
     closeSelection();
     return;
   }
   orderSelection(true);
   if (openSelection("qslMulti.dbf")) {
-    {
-      auto progress = gui::create<framework::DLGPROGRESS>(owner() ? owner() : this);
-      progress->setCaption(lang::text(2244));
-      progress->setCancel(false);
-      progress->setCount(selection_->lastRec());
-      progress->UPDATETEXT(lang::text(2245));
-      progress->show(gui::SW_SHOWNORMAL);
-      foldLabels(selection_->area(), multiLabels_->area(), QSOPERLABEL,
-                 [&](std::uint32_t n) { progress->UPDATEBAR(n); });
-      progress->endDialog(gui::IDOK);
-    }
-    multiLabels_->goTop();
+    foldWithProgress(owner() ? owner() : this, *selection_, *multiLabels_, QSOPERLABEL);
     if (runReport("QSL_FORM", "*.rpt", "VELMAR QSL Printing", "QslMulti", *multiLabels_, false)) {
       // The selection is still open in print order for the marking up to a callsign.
       selection_->goTop();

@@ -19,11 +19,11 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qsl/label_run.h"
 #include "qsl/qsl_dialogs.h"
 #include "qsl/qsl_print_selection.h"
 #include "qsl/qsl_states.h"
 #include "qsl/qsl_window.h"
-#include "settings/settings.h"
 
 namespace qsl {
 
@@ -42,25 +42,9 @@ void backToProgramFolder() {
 }  // namespace
 
 bool QslWindow::openSelection(const std::string& file) {
-  const std::string path = os::programFolder() + file;
-  std::string reason;
-  const bool multi = xbase::LOWER(file) == "qslmulti.dbf";
-  const bool made =
-      data::ensureWorkTable(path, multi ? data::qslMultiLayout() : data::qslSortLayout(), &reason);
-  auto table = std::make_unique<table::DbServer>();
-  if (made) table->init(Value(path), Value(false), Value(false), Value("DBFCDX"));
-  if (!made || !table->used()) {
-    if (reason.empty() && table->status()) reason = table->status()->description;
-    gui::messageBox(
-        this,
-        lang::pick(
-            "Die Arbeitstabelle " + path + " kann nicht exklusiv geöffnet werden.\r\n" + reason,
-            "The work table " + path + " cannot be opened exclusively.\r\n" + reason),
-        "VELMAR", gui::MB_OK | gui::MB_ICONEXCLAMATION);
-    return false;
-  }
-  table->zap();
-  if (multi)
+  auto table = openLabelTable(this, file);
+  if (!table) return false;
+  if (xbase::LOWER(file) == "qslmulti.dbf")
     multiLabels_ = std::move(table);
   else
     selection_ = std::move(table);
@@ -71,57 +55,18 @@ void QslWindow::copySelection(QslSelection selection) {
   table::DbServer* log = server();
   if (!selection_ || !log || !log->used()) return;
   savedPosition_ = log->recNo();
-  log->suspendNotification();
-  table::TransferOptions options;
-  options.condition = selectionCondition(selection, log->area());
-  table::appendFrom(selection_->area(), log->area(), options);
-  log->goTo(savedPosition_);
-  log->resetNotification();
+  copyForLabels(*selection_, *log, selectionCondition(selection, log->area()), savedPosition_);
 }
 
 void QslWindow::orderSelection(bool byManager) {
-  table::DbServer& work = *selection_;
-  DXCCQSLMGR(work, byManager);
-  work.commit();
-  work.goTop();
-  work.clearIndex();
-  os::deleteFile(os::programFolder() + "__sqsl__.cdx");
-  os::deleteFile(os::programFolder() + "__sqsl__.CDX");
-  data::CREATESQSLINDEX(work, this);
-  work.setOrder(Value(std::string("_sqsl_")));
-  work.goTop();
+  DXCCQSLMGR(*selection_, byManager);
+  orderPrintCopy(*selection_, this);
 }
 
 bool QslWindow::runReport(const std::string& folder, const std::string& mask,
                           const std::string& caption, const std::string& source,
                           table::DbServer& table, bool indexed) {
-  gui::FileDialog files(this, false);
-  files.fileName = os::programFolder() + folder + "/" + mask;
-  if (!files.show() || files.fileName.empty()) return false;
-  // The report reads the table through a cursor of its own, which an exclusive open would shut
-  // out; the modal dialogs keep every other command away until this one ends.
-  const std::string path = table.area().path();
-  const Value order = table.orderInfo(table::DBOI_NAME);
-  table.commit();
-  table.close();
-  table.init(Value(path), Value(true), Value(false), Value("DBFCDX"));
-  if (order.isString() && !order.asString().empty()) {
-    table.setIndex(os::programFolder() + "__sqsl__.CDX");
-    table.setOrder(order);
-  }
-  table.goTop();
-  report::RpReport r(this, files.fileName, os::programFolder(),
-                     {report::SourceRow(source, {}, indexed ? "__SQSL__" : "",
-                                        indexed ? "_SQSL_" : "", {}, &table)});
-  const bool valid = r.IsValid();
-  if (valid)
-    r.PrintPreview("VELMAR Report", "VELPRINT.PRN", caption, "Printing in progress..", true);
-  else
-    gui::messageBox(this, "Report cannot be opened!", "Report Pro",
-                    gui::MB_OK | gui::MB_ICONINFORMATION);
-  r.Close();
-  // Nothing was printed from a report that could not be opened, so nothing is booked.
-  return valid;
+  return printLabelReport(this, folder, mask, caption, source, table, indexed);
 }
 
 void QslWindow::closeSelection() {
@@ -216,7 +161,7 @@ void QslWindow::MARKPRINTEDALL(const std::string& type) {
 }
 
 void QslWindow::markStep(const std::string* type) {
-  const std::string sent = outgoingLetter(CardState::kDone, settings::definitions().DEF_LANGUAGE);
+  const std::string sent = sentLetter();
   QSLRETURN = 99;
   // Only this dialog's "&OK" may ask for unmarking.
   MARKRETURN = false;

@@ -9,9 +9,9 @@
 #include "platform/table/notifications.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qsl/label_run.h"
 #include "qsl/layouts/qsl_windows_vo.h"
 #include "qsl/qsl_states.h"
-#include "settings/settings.h"
 
 namespace qsl {
 
@@ -77,28 +77,16 @@ void QSL_SELECTALL::recordNotice(int code) {
 }
 
 void QSL_SELECTALL::UPDATEGQSL(table::DbServer& sortTable, bool allQsos) {
-  const std::string wanted = xbase::PADR(QSLCALLSIGN, 10);
-  bool any = false;
-  for (sortTable.goTop(); !sortTable.eof() && !any; sortTable.skip(1))
-    any = sortTable.fieldGet(Value("CALLSIGN")).asString() == wanted;
   table::DbServer* log = server();
-  if (!any || !log || !log->used()) return;
+  if (!log || !log->used() || !printedCarries(sortTable, QSLCALLSIGN)) return;
   const std::uint32_t at = log->recNo();
   const Value view = log->orderInfo(table::DBOI_NAME);
   log->suspendNotification();
   log->setOrder(Value(std::string("log1")));
-  const std::string sent = outgoingLetter(CardState::kDone, settings::definitions().DEF_LANGUAGE);
-  bool inRun = false;
-  for (sortTable.goTop(); !sortTable.eof(); sortTable.skip(1)) {
-    const std::string call = sortTable.fieldGet(Value("CALLSIGN")).asString();
-    if (call == wanted)
-      inRun = true;
-    else if (inRun)
-      break;
-    const std::string key = call + xbase::DTOS(sortTable.fieldGet(Value("DATUM")).asDate()) +
-                            sortTable.fieldGet(Value("AZEIT")).asString();
+  const std::string sent = sentLetter();
+  walkPrintedUpTo(sortTable, QSLCALLSIGN, [&](const std::string& key) {
     if (log->seek(Value(key), false)) log->fieldPut(Value("GQSL"), Value(sent));
-  }
+  });
   log->commit();
   // The view's own index stays attached: back to its order rather than to a file another
   // outgoing window may have rebuilt since.

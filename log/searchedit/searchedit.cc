@@ -42,12 +42,24 @@ constexpr std::string_view kMarkField[] = {"SQSL"};
 constexpr std::string_view kLotwField[] = {"LOTW_STATE"};
 
 // The items the editor enables whatever the menu gave them.
-constexpr const char* kEnabledItems[] = {
-    "_LE_LISTEN_PRINT",       "_GRAPHIC",       "_LE_STRAHLEN",         "_LE_STRAHLENWORLD",
-    "_LE_STRAHLENEU",         "_LE_STRAHLENDL", "_LE_KREISE",           "_LE_KREISEWORLD",
-    "_LE_KREISEEU",           "_LE_KREISEDL",   "_LE_EUROLOC",          "_LE_EUROSTRAHLEN",
-    "_LE_CALLBOOK",           "_QSL_DRUCK_ALL", "_QSL_MULTI_DRUCK_ALL", "_QSL_DRUCK_MARKED",
-    "_QSL_MULTI_DRUCK_MARKED"};
+constexpr const char* kEnabledItems[] = {"_LE_LISTEN_PRINT",
+                                         "_GRAPHIC",
+                                         "_LE_STRAHLEN",
+                                         "_LE_STRAHLENWORLD",
+                                         "_LE_STRAHLENEU",
+                                         "_LE_STRAHLENDL",
+                                         "_LE_KREISE",
+                                         "_LE_KREISEWORLD",
+                                         "_LE_KREISEEU",
+                                         "_LE_KREISEDL",
+                                         "_LE_EUROLOC",
+                                         "_LE_EUROSTRAHLEN",
+                                         "_LE_CALLBOOK",
+                                         "_QSL_DRUCK_ALL",
+                                         "_QSL_MULTI_DRUCK_ALL",
+                                         "_QSL_DRUCK_MARKED",
+                                         "_QSL_MULTI_DRUCK_MARKED",
+                                         "_QSL_DRUCKAUSWAHL"};
 
 void enableMenu(gui::Menu* menu, const char* event, bool on) {
   if (!menu) return;

@@ -97,6 +97,28 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   void FND_PREFIX(table::DbServer& work, const std::string& callsign);
   bool DBL_DXCC(table::DbServer& work, const std::string& reference);
 
+  // --- QSL labels (searchedit_labels.cc) ---
+  // Labels of one QSO each, of every result record or of the marked ones, in route-DXCC and
+  // callsign order through a chosen report of QSL_FORM; then the operator says what came out.
+  void _QSL_DRUCK_ALL() { printLabels(true); }
+  void _QSL_DRUCK_MARKED() { printLabels(false); }
+  // The same with several QSOs of one station a label, as many as QSLSELECTMULTILINE answers.
+  void _QSL_MULTI_DRUCK_ALL() { printMultiLabels(true); }
+  void _QSL_MULTI_DRUCK_MARKED() { printMultiLabels(false); }
+  // Folds the filled print copy into qslMulti.dbf, prints it and asks what came out.
+  void COPYQSLFORPRINT();
+  // After a run over all records: answer 0 books every card to send (GQSL "J"/"Y") as sent.
+  void MARKPRINTEDALL() { markPrinted(true); }
+  // After a run over the marked records: answer 0 books every marked record as sent.
+  void MARKPRINTED() { markPrinted(false); }
+  // Books the printed QSOs up to and including the run of QSLCALLSIGN in print order; marks stay.
+  void UPDATEGQSL();
+  // The answers of the label dialogs: 99 until QSL_MARKQSO answers, then 0 all printed, 1 none,
+  // 2 up to QSLCALLSIGN; QSOPERLABEL 0 until QSLSELECTMULTILINE answers.
+  int QSLRETURN = 99;
+  std::string QSLCALLSIGN;
+  std::uint16_t QSOPERLABEL = 0;
+
   // --- Find and replace in the grid's current column ---
   void _FINDREPLACE();
   void UPDATEFARCAPTION(const std::string& caption, const std::string& field);
@@ -156,6 +178,12 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   // Writes `value` into `field` of the current record and back into the log.
   void putField(const char* field, const std::string& value);
   void focusGrid();
+  void printLabels(bool all);
+  void printMultiLabels(bool all);
+  // Opens the print copy empty and copies every result record, or the marked ones, into it.
+  bool fillPrintCopy(bool all);
+  void closePrintCopy();
+  void markPrinted(bool all);
   void focusCurrentPage();
   void endSideWindows();
   gui::Window* sideWindow(gui::Handle h) const;
@@ -163,7 +191,11 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   ColumnFind columnFind();
 
   ResultLogLink link_;
-  std::unique_ptr<qsl::RouteDxcc> route_;  // the country, prefix and synonym tables
+  std::unique_ptr<qsl::RouteDxcc> route_;      // the country, prefix and synonym tables
+  std::unique_ptr<table::DbServer> qslSort_;   // the print copy while a label run is under way
+  std::unique_ptr<table::DbServer> qslMulti_;  // the labels of several QSOs
+  std::uint32_t nSavedRecNo_ = 0;
+  bool lQslAllRecords_ = false;
   std::shared_ptr<gui::ToolBar> toolBar_;
   TABSEARCHEDITBROWSE* gridPage_ = nullptr;  // owned by the tab control
   TABSEARCHEDITFORM* formPage_ = nullptr;    // owned by the tab control

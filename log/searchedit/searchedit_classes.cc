@@ -30,6 +30,13 @@ void defineEditor() {
       .access("SERVER", [](W& w) { return serverObject(w); })
       .access("TABCONTROL", [](W& w) -> gui::Window* { return w.tabControl(); })
       .access("GETTABPAGES", [](W& w) { return Value(w.GETTABPAGES()); })
+      // The answers of the QSL label dialogs.
+      .access("QSLRETURN", [](W& w) { return double(w.QSLRETURN); })
+      .assign("QSLRETURN", [](W& w, Value v) { w.QSLRETURN = int(v.asNumber()); })
+      .access("QSLCALLSIGN", [](W& w) { return w.QSLCALLSIGN; })
+      .assign("QSLCALLSIGN", [](W& w, Value v) { w.QSLCALLSIGN = v.asString(); })
+      .access("QSOPERLABEL", [](W& w) { return double(w.QSOPERLABEL); })
+      .assign("QSOPERLABEL", [](W& w, Value n) { w.QSOPERLABEL = std::uint16_t(n.asNumber()); })
       .method("SETSPB", [](W& w, Value b) { w.SETSPB(b.objectAs<gui::Window>()); })
       .method("PUT_CD_FELDER_ALL",
               [](W& w, std::string qth, std::string name, std::string locator, std::string state,
@@ -101,6 +108,14 @@ void defineEditor() {
       {"UPDATELOGFILEALL", &W::UPDATELOGFILEALL},
       {"PUSH_DELETE_ALL", &W::PUSH_DELETE_ALL},
       {"DELETERECLOGFILE", &W::DELETERECLOGFILE},
+      {"_QSL_DRUCK_ALL", &W::_QSL_DRUCK_ALL},
+      {"_QSL_DRUCK_MARKED", &W::_QSL_DRUCK_MARKED},
+      {"_QSL_MULTI_DRUCK_ALL", &W::_QSL_MULTI_DRUCK_ALL},
+      {"_QSL_MULTI_DRUCK_MARKED", &W::_QSL_MULTI_DRUCK_MARKED},
+      {"COPYQSLFORPRINT", &W::COPYQSLFORPRINT},
+      {"MARKPRINTED", &W::MARKPRINTED},
+      {"MARKPRINTEDALL", &W::MARKPRINTEDALL},
+      {"UPDATEGQSL", &W::UPDATEGQSL},
   };
   for (const auto& [name, fn] : plain) def.method(name, [fn](W& w) { (w.*fn)(); });
 }

@@ -54,6 +54,8 @@ PUBLIC_HEADERS = {
     "lookups/callbook_copy.h",
     # The labels of several QSOs, for the search result editor's label print.
     "qsl/label_fold.h",
+    # The shared steps of a label run.
+    "qsl/label_run.h",
     "qsl/route_dxcc.h",
 }
 
@@ -79,7 +81,10 @@ LAYERS.update({
 })
 LAYERS.update({feature: ["browse"] for feature in FEATURES})
 LAYERS.update({
-    "log/qt_tests": ["log"] + QT_TEST,
+    "log/qt_tests": ["log", "qsl"] + QT_TEST,
+    # The search result's QSL labels with the QSL folder's dialogs registered.
+    "log/searchedit/tests": ["log", "qsl", "browse/tests", "log/edit/tests", "platform/gui/test",
+                             "platform/os/testing"],
     "import/qt_tests": ["import"] + QT_TEST,
     "maintenance/qt_tests": ["maintenance"] + QT_TEST,
     # The refresh's callbook step runs on the callbook engine over its fake CD libraries.

@@ -565,3 +565,55 @@ TEST_F(SearchEditRouteTest, TheManagerComesBeforeTheHomeCallBeforeTheQsosOwnDxcc
 
 }  // namespace
 }  // namespace logbook
+
+namespace logbook {
+namespace {
+
+class SearchEditDatedRouteTest : public testing::SearchEditTest {};
+
+// The shipped reference tables as of each QSO's date: a dated record before and after its change,
+// and the former-USSR prefixes of QSOs before 1994.
+TEST_F(SearchEditDatedRouteTest, TheRouteTakesTheRecordValidOnTheQsoDate) {
+  SEARCHEDIT* w = search(1, 3);
+  ASSERT_NE(w, nullptr);
+  const std::string path = folder / "qsl_sort.dbf";
+  ASSERT_TRUE(table::createTable(path, {{"PREFIX", 'C', 8},
+                                        {"CALLSIGN", 'C', 10},
+                                        {"DXCC", 'C', 6},
+                                        {"QSLMGR", 'C', 8},
+                                        {"DATUM", 'D', 8},
+                                        {"DXCCMGR", 'C', 6}}));
+  struct Case {
+    const char *prefix, *call, *manager;
+    xbase::Date date;
+    const char* route;
+  };
+  const Case cases[] = {
+      {"", "F5AA", "Y24ABC", xbase::Date::fromYmd(1990, 10, 2), "Y2"},
+      {"", "F5AA", "Y24ABC", xbase::Date::fromYmd(1990, 10, 3), "DL"},
+      {"EA8", "OK1ABC", "", xbase::Date::fromYmd(1992, 12, 31), "OK/OL"},
+      {"EA8", "OK1ABC", "", xbase::Date::fromYmd(1993, 1, 1), "OK"},
+      {"EA8", "UL7ABC", "", xbase::Date::fromYmd(1990, 6, 1), "UN"},
+      {"", "EA8XX", "UA9ABC", xbase::Date::fromYmd(1994, 1, 1), "UA9"},
+  };
+  table::DbServer work;
+  work.init(Value(path), Value(false));
+  for (const Case& c : cases) {
+    work.append();
+    work.fieldPut(Value("PREFIX"), Value(c.prefix));
+    work.fieldPut(Value("CALLSIGN"), Value(c.call));
+    work.fieldPut(Value("DXCC"), Value("EA8"));
+    work.fieldPut(Value("QSLMGR"), Value(c.manager));
+    work.fieldPut(Value("DATUM"), Value(c.date));
+  }
+  xbase::send(*w, Symbol("DXCCQSLMGR"), {Value::checked(work)});
+  work.goTop();
+  for (const Case& c : cases) {
+    EXPECT_EQ(xbase::TRIM(work.fieldGet(Value("DXCCMGR")).asString()), c.route)
+        << c.call << " " << c.manager << " " << xbase::DTOS(c.date);
+    work.skip(1);
+  }
+}
+
+}  // namespace
+}  // namespace logbook
