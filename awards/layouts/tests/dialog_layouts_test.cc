@@ -342,7 +342,9 @@ TEST(AwardLayoutTable, RowsOfTheControlTables) {
     EXPECT_EQ(c->textId, r.textId);
     EXPECT_EQ(c->caption, r.caption);
     EXPECT_EQ(c->font.face, r.font);
-    if (*r.font) EXPECT_EQ(c->font.points, r.points);
+    if (*r.font) {
+      EXPECT_EQ(c->font.points, r.points);
+    }
     EXPECT_EQ((c->style & gui::WS_TABSTOP) != 0, r.tabStop);
     EXPECT_EQ(c->textLimit, r.limit);
     EXPECT_EQ(c->picture, r.picture);
