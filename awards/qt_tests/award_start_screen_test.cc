@@ -1,10 +1,11 @@
 // The DXCC start window and the WAZ mode editor as the desktop shows them, offscreen; with
 // VELMAR_SCREENSHOT_DIR set the pictures are kept there as award-start-dxcc.png and
-// award-modes-waz.png (docs/screenshots).
+// award-modes-waz.png, and the DLD start window as dld-start.png (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include "awards/dld/dld_start.h"
 #include "awards/windows/award_start.h"
 #include "awards/windows/award_window.h"
 #include "awards/windows/mode_editor.h"
@@ -47,6 +48,18 @@ TEST_F(AwardStartScreenTest, TheWazModeEditorWithItsFiveRows) {
   e->MODIFYMODEWINDOW();
   EXPECT_TRUE(e->control("MODETXT5")->isVisible());
   QImage image = shoot(*e, "award-modes-waz.png");
+  EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(AwardStartScreenTest, TheDldStartWindowWithEightyMetresAndCwChosen) {
+  auto w = gui::create<DLDDIPLOMPRO>(nullptr);
+  for (const auto& [name, item] : {std::pair{"DIPLBANDLB", 1}, std::pair{"DIPLMODELB", 2}}) {
+    auto* list = dynamic_cast<gui::ListBox*>(w->control(name));
+    ASSERT_NE(list, nullptr);
+    list->selectItem(item);
+    w->listBoxSelect(*list);
+  }
+  QImage image = shoot(*w, "dld-start.png");
   EXPECT_FALSE(image.isNull());
 }
 

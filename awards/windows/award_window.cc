@@ -77,6 +77,7 @@ AWARDDIPLOM::AWARDDIPLOM(gui::Window* owner, const AwardMember& member, table::D
   setMinSize(size());
   setCaption(lang::textOr(member.titleText, ""));
   const auto caption = [this](const char* name, int number) {
+    if (number == 0) return;  // the layout's own caption stays
     if (gui::Window* c = control(name)) c->setCaption(lang::textOr(number, ""));
   };
   caption("DIPLINFOGB", member.infoText);

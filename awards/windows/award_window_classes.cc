@@ -1,6 +1,7 @@
 // The award result windows by name: each class gets the operations its member has.
 #include <string>
 
+#include "awards/dld/dld_start.h"
 #include "awards/layouts/diplom_menu.h"
 #include "awards/results/result_servers.h"
 #include "awards/windows/award_dialogs.h"
@@ -104,6 +105,7 @@ void registerAwardWindowClasses() {
   for (const AwardMember& m : awardMembers()) defineWindow(m);
   registerAwardDialogClasses();
   registerAwardStartClasses();
+  registerDldClasses();
 }
 
 }  // namespace awards

@@ -1,0 +1,112 @@
+// The DLD start window from the shell's menu: its first state, a run into the result window and
+// the names and lists it derives.
+#include "awards/dld/dld_start.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "awards/windows/tests/start_window_fixture.h"
+#include "data/ref_lists.h"
+#include "platform/lang/texts.h"
+
+namespace awards {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+class DldStartTest : public testing::StartWindowTest {
+ protected:
+  void SetUp() override {
+    StartWindowTest::SetUp();
+    dxccLog({});
+    ASSERT_TRUE(data::ensureDokTable());
+    table::WorkArea doks;
+    doks.use(scratch_ / "dok.dbf", "", {.shared = false});
+    for (const char* dok : {"A01", "B02", "C03"}) {
+      doks.append();
+      doks.fieldPut("DOK", dok);
+      doks.fieldPut("DXCC", "DL");
+    }
+    table::WorkArea log;
+    log.use(data::logTablePath(), "", {.shared = false});
+    const struct {
+      const char *dok, *eqsl, *mode;
+    } qsos[] = {{"A01", "E", "CW"}, {"B02", "J", "CW"}, {"C03", "E", "SSB"}};
+    for (const auto& q : qsos) {
+      log.append();
+      log.fieldPut("DOK", q.dok);
+      log.fieldPut("DXCC", "DL");
+      log.fieldPut("BAND", 80);
+      log.fieldPut("MODE", q.mode);
+      log.fieldPut("EQSL", q.eqsl);
+      log.fieldPut("CALLSIGN", "DL1ABC");
+      log.fieldPut("DATUM", xbase::STOD("20200101"));
+    }
+  }
+  DLDDIPLOMPRO& open() {
+    EXPECT_TRUE(driver_->chooseMenuItem(*shell_, Symbol("_DLD_AUSWERTUNG")));
+    auto* w = dynamic_cast<DLDDIPLOMPRO*>(driver_->find(Symbol("DLDDIPLOMPRO")));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  bool menuEnabled() const {
+    return framework::MENUISENABLED(shell_->menu().get(), Symbol("_DLD_AUSWERTUNG"));
+  }
+  static gui::ListBox& list(const DLDDIPLOMPRO& w, const char* name) {
+    return *dynamic_cast<gui::ListBox*>(w.control(name));
+  }
+  static bool startEnabled(const DLDDIPLOMPRO& w) { return w.control("DIPLSTARTPB")->isEnabled(); }
+  // Selects the item showing `text` and raises its selection event, as a user's choice.
+  void pick(DLDDIPLOMPRO& w, const char* name, const std::string& text) {
+    gui::ListBox& l = list(w, name);
+    for (int i = 0; i < l.itemCount(); ++i)
+      if (xbase::TRIM(l.itemText(i)) == text) {
+        ASSERT_TRUE(l.selectItem(i));
+        w.listBoxSelect(l);
+        return;
+      }
+    FAIL() << text << " not in " << name;
+  }
+};
+
+TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
+  DLDDIPLOMPRO& w = open();
+  EXPECT_FALSE(menuEnabled());
+  EXPECT_FALSE(startEnabled(w));
+  EXPECT_EQ(list(w, "DIPLMODELB").itemText(0), "Mixed");
+  pick(w, "DIPLBANDLB", "80m");
+  pick(w, "DIPLMODELB", "CW");
+  EXPECT_FALSE(startEnabled(w));
+  pick(w, "DIPLDXCCLB", "DL");
+  ASSERT_TRUE(startEnabled(w));
+  dynamic_cast<gui::Edit*>(w.control("DIPLSTARTDATESLE"))->setText("01.01.2020");
+  dynamic_cast<gui::Edit*>(w.control("DIPLENDDATESLE"))->setText("31.12.2020");
+  dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"))->click();
+
+  gui::Window* result = driver_->find(Symbol("DLDDIPLOM"));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->caption(),
+            lang::text(1903) + "Mode: CW      , Band: 80m, DXCC: DL, HomeQth: " + lang::text(1922));
+  auto* dld = dynamic_cast<AWARDDIPLOM*>(result);
+  ASSERT_NE(dld, nullptr);
+  EXPECT_EQ(dld->counter("DIPLALLCOUNT") + dld->counter("DIPLCFMDACTCOUNT") +
+                dld->counter("DIPLWRKDACTCOUNT") + dld->counter("DIPLWRKDMISSEDCOUNT"),
+            "3111");
+  EXPECT_FALSE(startEnabled(w));
+  for (const char* file : {"DLD_DPL.DBF", "DldDipl.CDX", "DLD_LOG.CDX"})
+    EXPECT_TRUE(std::filesystem::exists(scratch_ / file)) << file;
+
+  driver_->close(w);
+  EXPECT_EQ(driver_->find(Symbol("DLDDIPLOM")), nullptr);
+  EXPECT_TRUE(menuEnabled());
+}
+
+TEST(DldModeNames, LaterAwardsAddOnlyNamesNotListedYet) {
+  EXPECT_EQ(dldModeNames({"SSB", "", "CW", "SSB", "", ""}, {{"CW", "FM"}, {"FM", "RTTY", ""}}),
+            (std::vector<std::string>{"Mixed", "SSB", "CW", "SSB", "FM", "RTTY"}));
+}
+
+}  // namespace
+}  // namespace awards
