@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "awards/dld/dld_levels.h"
 #include "data/log_location.h"
 #include "data/program_lists.h"
 #include "framework/global_store.h"
@@ -207,6 +208,8 @@ void DLDDIPLOMPRO::openResult(const DldRequest& request, const std::string& kind
   xbase::set(*w, Symbol("SETSELBAND"), Value(double(request.band)));
   xbase::set(*w, Symbol("SETMODETEXT"), Value(request.mode));
   xbase::set(*w, Symbol("SETBANDTEXT"), Value(" " + request.bandName));
+  xbase::set(*w, Symbol("SETDATE1"), Value(xbase::DTOC(request.from)));
+  xbase::set(*w, Symbol("SETDATE2"), Value(xbase::DTOC(request.to)));
   enableMenuItem(*w, "DIPL_SAVE", kind == "New");
   enableMenuItem(*w, "DLDEVALUATION", request.entity.starts_with("DL"));
   xbase::send(*w, Symbol("SHOW"));
@@ -228,6 +231,7 @@ bool DLDDIPLOMPRO::queryClose() {
 }
 
 void registerDldClasses() {
+  registerDldLevelClasses();
   using W = DLDDIPLOMPRO;
   xbase::defineClass<DLDDIPLOMPRO_VO>("DLDDIPLOMPRO_VO").inherits("DTAWINDOW");
   xbase::defineClass<W>("DLDDIPLOMPRO")

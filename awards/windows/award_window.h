@@ -42,6 +42,7 @@ struct AwardWindowState {
   xbase::Array waePoints;            // SETWAEVARS: confirmed entities per band, twelve bands
   xbase::Array additionalWae;        // PUTADDWAE
   bool lotw = false;                 // SETLOTWSTATE
+  std::string date1, date2;          // DLD: SETDATE1, SETDATE2, the run's date range as text
 };
 
 class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {

@@ -1,6 +1,7 @@
 // The award result windows by name: each class gets the operations its member has.
 #include <string>
 
+#include "awards/dld/dld_levels.h"
 #include "awards/dld/dld_start.h"
 #include "awards/layouts/diplom_menu.h"
 #include "awards/results/result_servers.h"
@@ -88,6 +89,15 @@ void defineWindow(const AwardMember& m) {
   }
   def.method("_ALTERNATECALL", &W::_ALTERNATECALL);
   if (m.topList) def.method("DXCCTOPLIST", &W::DXCCTOPLIST);
+  if (m.className == "DLDDIPLOM") {
+    def.assign("SETDATE1", [](W& w, std::string v) { w.state().date1 = v; })
+        .assign("SETDATE2", [](W& w, std::string v) { w.state().date2 = v; })
+        .method("DLDEVALUATION", [](W& w) {
+          const AwardWindowState& s = w.state();
+          showDldLevels(w, w.counter("DIPLCFMDACTCOUNT"), s.bandText, s.modeText, s.date1, s.date2);
+          if (gui::Window* grid = w.control(w.member().grid)) grid->setFocus();
+        });
+  }
   if (m.adifExport) def.method("DIPLADIF", &W::DIPLADIF);
   if (m.waeAwards) {
     def.assign("SETWAEVARS", [](W& w, xbase::Array v) { w.state().waePoints = v; })

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "awards/dld/dld_levels.h"
 #include "awards/windows/tests/start_window_fixture.h"
 #include "data/ref_lists.h"
 #include "platform/lang/texts.h"
@@ -98,6 +99,17 @@ TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
   for (const char* file : {"DLD_DPL.DBF", "DldDipl.CDX", "DLD_LOG.CDX"})
     EXPECT_TRUE(std::filesystem::exists(scratch_ / file)) << file;
 
+  // The levels of the confirmed count, beside the run's criteria.
+  std::string shown;
+  driver_->expectDialog(Symbol("DLDDIPLOMAW"), [&](gui::DialogWindow& d) {
+    auto& levels = dynamic_cast<DLDDIPLOMAW&>(d);
+    shown = levels.control("DLDBANDVAR")->caption() + "|" +
+            levels.control("DLDDATE2VAR")->caption() + "|" + levels.control("DLD100OK")->caption();
+    levels.DLDPBOK();
+  });
+  xbase::send(*result, Symbol("DLDEVALUATION"));
+  EXPECT_EQ(shown, " 80m|" + xbase::DTOC(xbase::STOD("20201231")) + "|");
+
   driver_->close(w);
   EXPECT_EQ(driver_->find(Symbol("DLDDIPLOM")), nullptr);
   EXPECT_TRUE(menuEnabled());
@@ -106,6 +118,19 @@ TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
 TEST(DldModeNames, LaterAwardsAddOnlyNamesNotListedYet) {
   EXPECT_EQ(dldModeNames({"SSB", "", "CW", "SSB", "", ""}, {{"CW", "FM"}, {"FM", "RTTY", ""}}),
             (std::vector<std::string>{"Mixed", "SSB", "CW", "SSB", "FM", "RTTY"}));
+}
+
+TEST(DldLevels, EachHundredConfirmedDoksIsALevel) {
+  const struct {
+    std::uint32_t confirmed;
+    int levels;
+  } cases[] = {{0, 0}, {99, 0}, {100, 1}, {499, 4}, {500, 5}, {1000, 10}, {1200, 10}};
+  for (const auto& c : cases) {
+    const auto reached = dldLevels(c.confirmed);
+    EXPECT_EQ(std::count(reached.begin(), reached.end(), true), c.levels) << c.confirmed;
+    // Reached levels come first: no gap.
+    EXPECT_TRUE(std::is_partitioned(reached.begin(), reached.end(), [](bool b) { return b; }));
+  }
 }
 
 }  // namespace
