@@ -302,7 +302,7 @@ constexpr AwardMember kMembers[] = {
      0,
      0,
      false,
-     E::kName,
+     E::kDok,
      {"DOK", "DOKNAME_", ""},
      {},
      0,

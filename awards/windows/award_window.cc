@@ -169,6 +169,13 @@ void AWARDDIPLOM::PUTNAME(const std::string& code, const std::string& name) {
   line->setCaption(entityNameLine(code, name));
 }
 
+void AWARDDIPLOM::PUTDOKNAME(const std::string& dok, const std::string& name) {
+  auto* line = dynamic_cast<gui::Control*>(control("DIPLINFOTEXT"));
+  if (!line) return;
+  line->setTextColor(gui::predefinedColor(gui::COLORBLACK).value);
+  line->setCaption(dokNameLine(dok, name));
+}
+
 void AWARDDIPLOM::SETQSOINFO(const std::string& text) {
   if (gui::Window* line = control("DIPLQSOINFOTEXT")) line->setCaption(text);
 }
@@ -246,6 +253,9 @@ void AWARDDIPLOM::refreshTexts() {
       break;
     case EntityLine::kName:
       PUTNAME(fieldText(a[0]), fieldText(a[1]));
+      break;
+    case EntityLine::kDok:
+      PUTDOKNAME(fieldText(a[0]), fieldText(a[1]));
       break;
   }
   if (member_.waeAwards)

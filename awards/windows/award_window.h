@@ -66,6 +66,7 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   void PUTDXLAND(const std::string& code, const std::string& name, int deleted);
   void PUTIOTALAND(const std::string& reference, const std::string& dxcc, const std::string& name);
   void PUTNAME(const std::string& code, const std::string& name);
+  void PUTDOKNAME(const std::string& dok, const std::string& name);
   // The QSO line of the multi-band windows.
   void SETQSOINFO(const std::string& text);
 

@@ -73,6 +73,10 @@ void defineWindow(const AwardMember& m) {
         w.PUTIOTALAND(ref, dxcc, name);
       });
       break;
+    case EntityLine::kDok:
+      def.method("PUTDOKNAME",
+                 [](W& w, std::string dok, std::string name) { w.PUTDOKNAME(dok, name); });
+      break;
     case EntityLine::kName:
       def.method("PUT" + std::string(m.entityField) + "NAME",
                  [](W& w, std::string code, std::string name) { w.PUTNAME(code, name); });

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "awards/dld/dld_levels.h"
+#include "awards/windows/result_texts.h"
 #include "awards/windows/tests/start_window_fixture.h"
 #include "data/ref_lists.h"
 #include "platform/lang/texts.h"
@@ -95,6 +96,8 @@ TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
   EXPECT_EQ(dld->counter("DIPLALLCOUNT") + dld->counter("DIPLCFMDACTCOUNT") +
                 dld->counter("DIPLWRKDACTCOUNT") + dld->counter("DIPLWRKDMISSEDCOUNT"),
             "3111");
+  // Natural order: the first DOK on the information line.
+  EXPECT_EQ(dld->control("DIPLINFOTEXT")->caption(), "A01       -  " + std::string(50, ' '));
   EXPECT_FALSE(startEnabled(w));
   for (const char* file : {"DLD_DPL.DBF", "DldDipl.CDX", "DLD_LOG.CDX"})
     EXPECT_TRUE(std::filesystem::exists(scratch_ / file)) << file;
@@ -118,6 +121,11 @@ TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
 TEST(DldModeNames, LaterAwardsAddOnlyNamesNotListedYet) {
   EXPECT_EQ(dldModeNames({"SSB", "", "CW", "SSB", "", ""}, {{"CW", "FM"}, {"FM", "RTTY", ""}}),
             (std::vector<std::string>{"Mixed", "SSB", "CW", "SSB", "FM", "RTTY"}));
+}
+
+TEST(DldInfoLine, TheDokIsCutOrPaddedToTen) {
+  EXPECT_EQ(dokNameLine("A01", "Aachen"), "A01       -  Aachen");
+  EXPECT_EQ(dokNameLine("ABCDEFGHIJKL", "X "), "ABCDEFGHIJ-  X ");
 }
 
 TEST(DldLevels, EachHundredConfirmedDoksIsALevel) {
