@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "awards/dld/dld_levels.h"
+#include "awards/dld/dok_import.h"
 #include "data/log_location.h"
 #include "data/program_lists.h"
 #include "framework/global_store.h"
@@ -239,7 +240,12 @@ void registerDldClasses() {
       .factory([](gui::Window* owner) { return gui::create<W>(owner).get(); })
       .method("DIPLSTARTPB", &W::DIPLSTARTPB)
       .method("QUERYCLOSE", [](W& w) { return w.queryClose(); })
-      .method("DLDCDB", [](W& w) { return w.engine().DLDCDB(); });
+      .method("DLDCDB", [](W& w) { return w.engine().DLDCDB(); })
+      // For the DOK editor too: the number of DOKs added, or -1 when the list was not read.
+      .method("IMPORTDOKLIST", [](W&, std::string file) {
+        const std::optional<DokImport> done = importDokList(file, nullptr);
+        return done ? double(done->added) : -1.0;
+      });
 }
 
 }  // namespace awards
