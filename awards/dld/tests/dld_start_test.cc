@@ -118,6 +118,44 @@ TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
   EXPECT_TRUE(menuEnabled());
 }
 
+TEST_F(DldStartTest, ASavedResultIsReopenedWithItsCountsAndCannotBeSavedAgain) {
+  DLDDIPLOMPRO& w = open();
+  pick(w, "DIPLBANDLB", "80m");
+  pick(w, "DIPLMODELB", "CW");
+  pick(w, "DIPLDXCCLB", "DL");
+  auto& kind = *dynamic_cast<gui::RadioButtonGroup*>(w.control("DIPLRBGROUP"));
+  auto& start = *dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"));
+  // Nothing saved yet: refused, and Start stays usable.
+  kind.setValue(Value("Saved"));
+  driver_->expectMessageBox({"", lang::text(1920) + "D80mCW_D.DBF " + lang::text(1921)});
+  start.click();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(driver_->find(Symbol("DLDDIPLOM")), nullptr);
+  ASSERT_TRUE(startEnabled(w));
+
+  kind.setValue(Value("New"));
+  start.click();
+  auto* fresh = dynamic_cast<AWARDDIPLOM*>(driver_->find(Symbol("DLDDIPLOM")));
+  ASSERT_NE(fresh, nullptr);
+  driver_->expectMessageBox({"", lang::text(1908)});
+  ASSERT_TRUE(driver_->chooseMenuItem(*fresh, Symbol("DIPL_SAVE")));
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(rows("D80mCW_D.DBF"), rows("DLD_DPL.DBF"));
+  driver_->close(*fresh);
+
+  kind.setValue(Value("Saved"));
+  start.click();
+  auto* saved = dynamic_cast<AWARDDIPLOM*>(driver_->find(Symbol("DLDDIPLOM")));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GCDLDFNAME")), Value("D80mCW_D.DBF"));
+  EXPECT_EQ(saved->counter("DIPLALLCOUNT") + saved->counter("DIPLCFMDACTCOUNT") +
+                saved->counter("DIPLWRKDACTCOUNT") + saved->counter("DIPLWRKDMISSEDCOUNT"),
+            "3111");
+  EXPECT_FALSE(framework::MENUISENABLED(saved->menu().get(), Symbol("DIPL_SAVE")));
+  EXPECT_TRUE(framework::MENUISENABLED(saved->menu().get(), Symbol("DLDEVALUATION")));
+  driver_->close(w);
+}
+
 TEST(DldModeNames, LaterAwardsAddOnlyNamesNotListedYet) {
   EXPECT_EQ(dldModeNames({"SSB", "", "CW", "SSB", "", ""}, {{"CW", "FM"}, {"FM", "RTTY", ""}}),
             (std::vector<std::string>{"Mixed", "SSB", "CW", "SSB", "FM", "RTTY"}));
