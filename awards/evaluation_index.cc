@@ -74,14 +74,22 @@ std::string conditionText(const LogSelection& s) {
       test += (test.empty() ? "" : " .or. ") + ("Trim(Mode)==" + xbase::quote(mode));
     parts.push_back("(" + (test.empty() ? ".F." : test) + ")");
   }
+  if (s.entityWidth > 0)
+    parts.push_back("Left(_FIELD->dxcc," + std::to_string(s.entityWidth) +
+                    ")==" + xbase::quote(s.entity));
+  if (s.dokRequired) parts.push_back("! Empty(_FIELD->dok)");
+  if (s.prefixless) parts.push_back("Empty(_FIELD->prefix)");
+  if (s.band) parts.push_back("_FIELD->band == " + std::to_string(*s.band));
+  if (s.ceiling) parts.push_back("datum <= STOD('" + xbase::DTOS(*s.ceiling) + "')");
+  if (s.exactMode) parts.push_back("_FIELD->Mode==" + xbase::quote(*s.exactMode));
   std::string condition;
   for (const std::string& part : parts) condition += (condition.empty() ? "" : " .and. ") + part;
   return condition;
 }
 
 table::RecordPredicate conditionFunction(const LogSelection& s) {
-  auto fields = std::make_shared<LogFields>(
-      std::vector<std::string>{"PWR", "DATUM", "QTHREF", "MODE", "USSTATE"});
+  auto fields = std::make_shared<LogFields>(std::vector<std::string>{
+      "PWR", "DATUM", "QTHREF", "MODE", "USSTATE", "DXCC", "DOK", "PREFIX", "BAND"});
   return [s, fields](const xbase::RecordBinding& record) {
     const std::vector<int>& f = fields->of(record);
     if (s.maxPower != 0 && xbase::VAL(text(record, f[0])) > double(s.maxPower)) return false;
@@ -96,6 +104,14 @@ table::RecordPredicate conditionFunction(const LogSelection& s) {
       for (const std::string& m : *s.modes) any = any || xbase::textExactEquals(mode, m);
       if (!any) return false;
     }
+    if (s.entityWidth > 0 &&
+        text(record, f[5]).substr(0, static_cast<std::size_t>(s.entityWidth)) != s.entity)
+      return false;
+    if (s.dokRequired && xbase::TRIM(text(record, f[6])).empty()) return false;
+    if (s.prefixless && !xbase::TRIM(text(record, f[7])).empty()) return false;
+    if (s.band && number(record, f[8]) != *s.band) return false;
+    if (s.ceiling && date(record, f[1]) > *s.ceiling) return false;
+    if (s.exactMode && !xbase::textExactEquals(text(record, f[3]), *s.exactMode)) return false;
     return true;
   };
 }

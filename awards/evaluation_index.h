@@ -25,6 +25,14 @@ struct LogSelection {
   std::optional<std::vector<std::string>> modes;
   bool stateRequired = false;      // USSTATE not empty
   std::string excludedModePrefix;  // MODE not beginning with this text ("" no test)
+  // The first `entityWidth` characters of DXCC equal `entity` (0: no test).
+  std::string entity;
+  int entityWidth = 0;
+  bool dokRequired = false;              // DOK not empty
+  bool prefixless = false;               // PREFIX empty: the call has no prefix part
+  std::optional<int> band;               // BAND equal to this number
+  std::optional<xbase::Date> ceiling;    // DATUM on or before this date
+  std::optional<std::string> exactMode;  // MODE equal to this text as stored (blanks included)
 };
 
 // The award key of the evaluation index: a log field, upper-cased when `upper`.
@@ -34,8 +42,10 @@ struct EvaluationKey {
 };
 
 // The FOR text: "(Val(pwr) <= n)", "datum >= STOD('yyyymmdd')", "_FIELD->qthref == <literal>",
-// "(! empty(usstate))", "left(mode,n)<><literal>" and "(Trim(Mode)==<literal> .or. ...)" joined
-// by " .and. "; "" when nothing is tested. Texts
+// "(! empty(usstate))", "left(mode,n)<><literal>", "(Trim(Mode)==<literal> .or. ...)",
+// "Left(_FIELD->dxcc,n)==<literal>", "! Empty(_FIELD->dok)", "Empty(_FIELD->prefix)",
+// "_FIELD->band == n", "datum <= STOD('yyyymmdd')" and "_FIELD->Mode==<literal>" joined by
+// " .and. "; "" when nothing is tested. Texts
 // from the configuration and the start window enter only as literals.
 std::string conditionText(const LogSelection& selection);
 // The same test made natively on the log's record.

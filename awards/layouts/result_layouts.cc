@@ -194,6 +194,26 @@ constexpr auto kIota9 =
                     label("DIPLQSOINFOTEXT", 112, {226, 190, 180, 13}, gui::SS_LEFT, kBlack),
                     grid("IOTA9BROWSER", 113, {6, 6, 407, 169})});
 
+// DLD: the grid first, and one wider counter row under the DOK line.
+constexpr gui::ControlSpec dldTitle(int column) {
+  gui::ControlSpec row = title(column, 215, Titles::kPlain);
+  row.id = 104 + column;
+  return row;
+}
+constexpr auto kDld =
+    std::array{grid("DLDBROWSER", 100, {6, 6, 407, 169}),
+               label("DIPLINFOTEXT", 101, {13, 190, 393, 13}, kInfo, kBlack),
+               box("DIPLSTANDGB", 102, {6, 209, 407, 37}, "Diplom Stand"),
+               box("DIPLINFOGB", 103, {6, 178, 407, 31}, "DOK-Info"),
+               dldTitle(0),
+               dldTitle(1),
+               dldTitle(2),
+               label("DIPLACTTITEL", 107, {13, 227, 73, 13}, gui::SS_RIGHT, kBlue, "Gesamt DOK"),
+               label("DIPLALLCOUNT", 108, {93, 227, 40, 13}, gui::SS_LEFT, kBlue),
+               label("DIPLCFMDACTCOUNT", 109, {153, 227, 47, 13}, gui::SS_CENTER, kBlue),
+               label("DIPLWRKDACTCOUNT", 110, {246, 227, 47, 13}, gui::SS_CENTER, kBlue),
+               label("DIPLWRKDMISSEDCOUNT", 111, {340, 227, 46, 13}, gui::SS_CENTER, kBlue)};
+
 struct NamedLayout {
   std::string_view className;
   gui::LayoutSpec spec;
@@ -218,6 +238,7 @@ constexpr NamedLayout kLayouts[] = {
     {"ALLDIPLOM5C_VO", layout("AllDiplom5c_vo", {419, 171}, kWac5)},
     {"ALLDIPLOM5S_VO", layout("AllDiplom5s_vo", {419, 251}, kWas5)},
     {"ALLDIPLOM5W_VO", layout("AllDiplom5w_vo", {418, 251}, kWaz5)},
+    {"ALLDIPLOMDLD_VO", layout("AllDiplomDLD_vo", {419, 252}, kDld)},
 };
 
 }  // namespace

@@ -14,9 +14,8 @@ namespace {
 
 using namespace gui::control_rows;
 
-constexpr gui::FontSpec kStartFont{.face = "MS Sans Serif", .points = 12, .weight = gui::FW_BOLD};
-constexpr std::uint32_t kList = gui::LBS_NOTIFY | gui::LBS_NOINTEGRALHEIGHT |
-                                gui::LBS_DISABLENOSCROLL | gui::WS_VSCROLL | gui::WS_TABSTOP;
+constexpr gui::FontSpec kStartFont = kStartButtonFont;
+constexpr std::uint32_t kList = kStartListStyle;
 
 constexpr gui::ControlSpec kStartControls[] = {
     listBox("DIPLBANDLB", 100, {6, 18, 54, 160}, {.style = kList}),
@@ -113,14 +112,17 @@ const gui::LayoutSpec& modeEditorLayout() {
   return kModeLayout;
 }
 
-DIPLOMPRO_VO::DIPLOMPRO_VO(gui::Window* owner) : DTAWINDOW(owner, &kStartLayout) {
+void bindRunKinds(const gui::Layout& layout) {
+  auto control = [&layout](const char* name) { return layout.control(xbase::Symbol(name)); };
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("DIPLRBGROUP"))) {
-    auto button = [this](const char* name) {
-      return dynamic_cast<gui::RadioButton*>(control(name));
-    };
+    auto button = [&](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
     group->fillUsing({{button("DIPLRBNEW"), xbase::Value("New")},
                       {button("DIPLRBSAVED"), xbase::Value("Saved")}});
   }
+}
+
+DIPLOMPRO_VO::DIPLOMPRO_VO(gui::Window* owner) : DTAWINDOW(owner, &kStartLayout) {
+  bindRunKinds(layout());
   setIcon(framework::VELAICON());
 }
 

@@ -3,12 +3,25 @@
 // fill them and react to them by the controls' names.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "framework/windows/dtawindow.h"
 #include "platform/gui/data_dialog.h"
+#include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout.h"
+#include "platform/gui/messages.h"
 
 namespace awards {
+
+// What the award start windows share: the list style, the font of "&Start", and the binding of
+// the run-kind group DIPLRBGROUP to DIPLRBNEW ("New") and DIPLRBSAVED ("Saved").
+inline constexpr std::uint32_t kStartListStyle = gui::LBS_NOTIFY | gui::LBS_NOINTEGRALHEIGHT |
+                                                 gui::LBS_DISABLENOSCROLL | gui::WS_VSCROLL |
+                                                 gui::WS_TABSTOP;
+inline constexpr gui::FontSpec kStartButtonFont{
+    .face = "MS Sans Serif", .points = 12, .weight = gui::FW_BOLD};
+void bindRunKinds(const gui::Layout& layout);
 
 // The two layout tables.
 const gui::LayoutSpec& startLayout();

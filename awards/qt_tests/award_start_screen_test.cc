@@ -1,10 +1,13 @@
 // The DXCC start window and the WAZ mode editor as the desktop shows them, offscreen; with
 // VELMAR_SCREENSHOT_DIR set the pictures are kept there as award-start-dxcc.png and
-// award-modes-waz.png (docs/screenshots).
+// award-modes-waz.png, and the DLD start window and level dialog as dld-start.png and
+// dld-levels.png (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include "awards/dld/dld_levels.h"
+#include "awards/dld/dld_start.h"
 #include "awards/windows/award_start.h"
 #include "awards/windows/award_window.h"
 #include "awards/windows/mode_editor.h"
@@ -47,6 +50,29 @@ TEST_F(AwardStartScreenTest, TheWazModeEditorWithItsFiveRows) {
   e->MODIFYMODEWINDOW();
   EXPECT_TRUE(e->control("MODETXT5")->isVisible());
   QImage image = shoot(*e, "award-modes-waz.png");
+  EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(AwardStartScreenTest, TheDldStartWindowWithEightyMetresAndCwChosen) {
+  auto w = gui::create<DLDDIPLOMPRO>(nullptr);
+  for (const auto& [name, item] : {std::pair{"DIPLBANDLB", 1}, std::pair{"DIPLMODELB", 2}}) {
+    auto* list = dynamic_cast<gui::ListBox*>(w->control(name));
+    ASSERT_NE(list, nullptr);
+    list->selectItem(item);
+    w->listBoxSelect(*list);
+  }
+  QImage image = shoot(*w, "dld-start.png");
+  EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(AwardStartScreenTest, TheDldLevelDialogAt523ConfirmedDoks) {
+  auto d = gui::create<DLDDIPLOMAW>(nullptr);
+  d->SETDLDOK(523);
+  d->SETCRITERIA(" 80m", "CW", "01.01.2020", "31.12.2020");
+  EXPECT_EQ(d->control("DLD500OK")->caption(), "OK");
+  EXPECT_EQ(d->control("DLDNADELLOK")->caption(), "OK");
+  EXPECT_EQ(d->control("DLD600OK")->caption(), "");
+  QImage image = shoot(*d, "dld-levels.png");
   EXPECT_FALSE(image.isNull());
 }
 

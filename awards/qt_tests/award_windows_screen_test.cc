@@ -1,11 +1,13 @@
 // The award result windows as the desktop shows them, offscreen, over results the engines made
 // from a small log and the shipped reference tables; with VELMAR_SCREENSHOT_DIR set the pictures
 // are kept there as award-dxcc.png, award-dxcc9.png, award-wae-points.png, award-toplist9.png and
-// award-print-choice.png (docs/screenshots).
+// award-print-choice.png, and the DLD window in status order as dld-result.png
+// (docs/screenshots).
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include "awards/dld/dld_evaluation.h"
 #include "awards/dxcc_evaluation.h"
 #include "awards/layouts/dialog_layouts.h"
 #include "awards/wae_evaluation.h"
@@ -14,6 +16,7 @@
 #include "browse/qt_tests/screen_fixture.h"
 #include "data/log_convert.h"
 #include "data/log_location.h"
+#include "data/ref_lists.h"
 #include "framework/global_store.h"
 #include "framework/grid/brwbbrowser.h"
 #include "platform/table/create.h"
@@ -133,6 +136,55 @@ TEST_F(AwardWindowsScreenTest, TheDxccListWindow) {
   AWARDDIPLOM& w = open("DXCCDIPLOM", f, "DXCC Award, Mode: Mixed, Band: MixedAll");
   ASSERT_TRUE(xbase::send(w, Symbol("_SORTSTATUS")).isNil());
   QImage image = shoot(w, "award-dxcc.png");
+  EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(AwardWindowsScreenTest, TheDldWindowInStatusOrderWithAllThreeStatuses) {
+  ASSERT_TRUE(data::ensureDokTable());
+  {
+    table::WorkArea doks;
+    doks.use(os::programFolder() + "dok.dbf", {}, {.shared = false});
+    const std::pair<const char*, const char*> rows[] = {
+        {"A01", "Aachen-Stadt"}, {"B05", "Berlin-Mitte"}, {"F12", "Frankfurt"},
+        {"K01", "Koeln"},        {"N20", "Nuernberg"},    {"P44", "Potsdam"}};
+    for (const auto& [dok, name] : rows) {
+      doks.append();
+      doks.fieldPut("DOK", Value(dok));
+      doks.fieldPut("DOK_NAME", Value(name));
+      doks.fieldPut("DXCC", Value("DL"));
+    }
+    table::WorkArea log;
+    log.use(data::logTablePath(), {}, {.shared = false});
+    const Row qsos[] = {{"", "DL1AA", "", "80", "20240301", "CW", "E", "DL", "A01"},
+                        {"", "DK5BB", "", "80", "20240302", "SSB", "J", "DL", "B05"},
+                        {"", "DF3CC", "P", "80", "20240303", "CW", "R", "DL", "K01"},
+                        {"", "DJ9DD", "", "80", "20240304", "CW", "N", "DL", "P44"}};
+    for (const Row& r : qsos) {
+      log.append();
+      log.fieldPut("CALLSIGN", Value(r.call));
+      log.fieldPut("SUFFIX", Value(r.suffix));
+      log.fieldPut("BAND", Value(xbase::VAL(r.band)));
+      log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
+      log.fieldPut("AZEIT", Value("10:05"));
+      log.fieldPut("MODE", Value(r.mode));
+      log.fieldPut("EQSL", Value(r.eqsl));
+      log.fieldPut("DXCC", Value(r.dxcc));
+      log.fieldPut("DOK", Value(r.wae));  // the last column holds the DOK here
+    }
+  }
+  DldEvaluation e;
+  ASSERT_TRUE(e.EVALUATEDLD({.band = 80, .bandName = "80m", .entity = "DL"}));
+  framework::SETGLOBAL(Symbol("GCDLDFNAME"), Value("DLD_DPL.DBF"));
+  EvaluationFields f;
+  f.ALLCOUNT = e.totals().doks;
+  f.CFMDACTCOUNT = e.totals().confirmed;
+  f.WRKDACTCOUNT = e.totals().worked;
+  f.WRKDMISSEDCOUNT = e.totals().missing;
+  EXPECT_EQ(f.ALLCOUNT + f.CFMDACTCOUNT + f.WRKDACTCOUNT + f.WRKDMISSEDCOUNT, "6222");
+  AWARDDIPLOM& w =
+      open("DLDDIPLOM", f, "DLD award - Mode: Mixed   , Band: 80m, DXCC: DL, HomeQth: All");
+  xbase::send(w, Symbol("_SORTSTATUS"));
+  QImage image = shoot(w, "dld-result.png");
   EXPECT_FALSE(image.isNull());
 }
 

@@ -11,7 +11,7 @@ namespace awards {
 enum class ResultKind { kList, kFiveBand, kNineBand, kTwelveBand };
 
 // The entity operation the row notification calls.
-enum class EntityLine { kDxLand, kIotaLand, kName };
+enum class EntityLine { kDxLand, kIotaLand, kName, kDok };
 
 // The colour conditions construction gives the status column.
 enum class StatusColours { kNone, kStatusMb, kWaePoints };

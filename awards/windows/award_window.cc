@@ -77,6 +77,7 @@ AWARDDIPLOM::AWARDDIPLOM(gui::Window* owner, const AwardMember& member, table::D
   setMinSize(size());
   setCaption(lang::textOr(member.titleText, ""));
   const auto caption = [this](const char* name, int number) {
+    if (number == 0) return;  // the layout's own caption stays
     if (gui::Window* c = control(name)) c->setCaption(lang::textOr(number, ""));
   };
   caption("DIPLINFOGB", member.infoText);
@@ -168,6 +169,13 @@ void AWARDDIPLOM::PUTNAME(const std::string& code, const std::string& name) {
   line->setCaption(entityNameLine(code, name));
 }
 
+void AWARDDIPLOM::PUTDOKNAME(const std::string& dok, const std::string& name) {
+  auto* line = dynamic_cast<gui::Control*>(control("DIPLINFOTEXT"));
+  if (!line) return;
+  line->setTextColor(gui::predefinedColor(gui::COLORBLACK).value);
+  line->setCaption(dokNameLine(dok, name));
+}
+
 void AWARDDIPLOM::SETQSOINFO(const std::string& text) {
   if (gui::Window* line = control("DIPLQSOINFOTEXT")) line->setCaption(text);
 }
@@ -245,6 +253,9 @@ void AWARDDIPLOM::refreshTexts() {
       break;
     case EntityLine::kName:
       PUTNAME(fieldText(a[0]), fieldText(a[1]));
+      break;
+    case EntityLine::kDok:
+      PUTDOKNAME(fieldText(a[0]), fieldText(a[1]));
       break;
   }
   if (member_.waeAwards)

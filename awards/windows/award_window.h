@@ -42,6 +42,7 @@ struct AwardWindowState {
   xbase::Array waePoints;            // SETWAEVARS: confirmed entities per band, twelve bands
   xbase::Array additionalWae;        // PUTADDWAE
   bool lotw = false;                 // SETLOTWSTATE
+  std::string date1, date2;          // DLD: SETDATE1, SETDATE2, the run's date range as text
 };
 
 class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
@@ -65,6 +66,7 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   void PUTDXLAND(const std::string& code, const std::string& name, int deleted);
   void PUTIOTALAND(const std::string& reference, const std::string& dxcc, const std::string& name);
   void PUTNAME(const std::string& code, const std::string& name);
+  void PUTDOKNAME(const std::string& dok, const std::string& name);
   // The QSO line of the multi-band windows.
   void SETQSOINFO(const std::string& text);
 

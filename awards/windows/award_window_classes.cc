@@ -1,6 +1,8 @@
 // The award result windows by name: each class gets the operations its member has.
 #include <string>
 
+#include "awards/dld/dld_levels.h"
+#include "awards/dld/dld_start.h"
 #include "awards/layouts/diplom_menu.h"
 #include "awards/results/result_servers.h"
 #include "awards/windows/award_dialogs.h"
@@ -71,6 +73,10 @@ void defineWindow(const AwardMember& m) {
         w.PUTIOTALAND(ref, dxcc, name);
       });
       break;
+    case EntityLine::kDok:
+      def.method("PUTDOKNAME",
+                 [](W& w, std::string dok, std::string name) { w.PUTDOKNAME(dok, name); });
+      break;
     case EntityLine::kName:
       def.method("PUT" + std::string(m.entityField) + "NAME",
                  [](W& w, std::string code, std::string name) { w.PUTNAME(code, name); });
@@ -87,6 +93,15 @@ void defineWindow(const AwardMember& m) {
   }
   def.method("_ALTERNATECALL", &W::_ALTERNATECALL);
   if (m.topList) def.method("DXCCTOPLIST", &W::DXCCTOPLIST);
+  if (m.className == "DLDDIPLOM") {
+    def.assign("SETDATE1", [](W& w, std::string v) { w.state().date1 = v; })
+        .assign("SETDATE2", [](W& w, std::string v) { w.state().date2 = v; })
+        .method("DLDEVALUATION", [](W& w) {
+          const AwardWindowState& s = w.state();
+          showDldLevels(w, w.counter("DIPLCFMDACTCOUNT"), s.bandText, s.modeText, s.date1, s.date2);
+          if (gui::Window* grid = w.control(w.member().grid)) grid->setFocus();
+        });
+  }
   if (m.adifExport) def.method("DIPLADIF", &W::DIPLADIF);
   if (m.waeAwards) {
     def.assign("SETWAEVARS", [](W& w, xbase::Array v) { w.state().waePoints = v; })
@@ -104,6 +119,7 @@ void registerAwardWindowClasses() {
   for (const AwardMember& m : awardMembers()) defineWindow(m);
   registerAwardDialogClasses();
   registerAwardStartClasses();
+  registerDldClasses();
 }
 
 }  // namespace awards

@@ -27,6 +27,10 @@ std::string entityNameLine(std::string_view code, std::string_view name) {
   return std::string(code) + " - " + xbase::PADR(name, 30);
 }
 
+std::string dokNameLine(std::string_view dok, std::string_view name) {
+  return xbase::PADR(dok.substr(0, 10), 10) + "-  " + std::string(name);
+}
+
 std::string qsoInfoText(const BandEntry& e) {
   std::string text;
   if (!blank(e.prefix)) text = xbase::TRIM(e.prefix) + "/";

@@ -16,6 +16,8 @@ std::string dxLandLine(std::string_view code, std::string_view name, int deleted
 std::string iotaLandLine(std::string_view reference, std::string_view dxcc, std::string_view name);
 // PUTWAZNAME, PUTWASNAME, PUTWACNAME: the code as passed, " - ", the name padded to 30.
 std::string entityNameLine(std::string_view code, std::string_view name);
+// The DOK line: the DOK cut or padded to 10, "-  " and the name as stored.
+std::string dokNameLine(std::string_view dok, std::string_view name);
 
 // The fields of one band block as stored (date as its text in the date format in force).
 struct BandEntry {

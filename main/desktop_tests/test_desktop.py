@@ -1371,6 +1371,44 @@ class DxccAward(ProgramCase):
         run.assert_running()
 
 
+class DldAward(ProgramCase):
+    def test_a_run_from_the_menu_opens_its_result_window_over_a_fresh_table(self):
+        run = self.started()
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Awards"))
+        run.click_on(run.wait_menu("DLD evaluation"))
+        run.wait_window("DLDDIPLOMPRO")
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Awards"))
+        self.assertFalse(run.wait_menu("DLD evaluation").get("enabled", True))
+        self.display.key("Escape")
+        self.display.key("Escape")
+        # Start stays grey until each of the three lists had a choice.
+        for name in ("DIPLBANDLB", "DIPLMODELB", "DIPLDXCCLB"):
+            start = run.wait_window(name="DIPLSTARTPB")
+            self.assertFalse(start.get("enabled", True), start)
+            lst = run.wait_window(name=name)
+            self.display.click(lst["x"] + 20, lst["y"] + 8)
+        start = run.wait_for("an enabled Start", lambda ls: (s := run.window(name="DIPLSTARTPB",
+                                                                               lines=ls))
+                             and s.get("enabled") and s)
+        run.click_on(start)
+        result = run.wait_window("DLDDIPLOM")
+        self.assertIn("Mode: Mixed   , Band: 2190m, DXCC: DL", result["text"])
+        # No DOK list ships: the fresh DOK table gives an empty result.
+        self.assertEqual(field(run, "DIPLALLCOUNT"), "0")
+        fields, rows = table_fields(self.folder, "DLD_DPL.DBF")
+        self.assertEqual([f[0] for f in fields][0], "DOK")
+        self.assertEqual(fields[-1][0], "DSTATUS")
+        self.assertEqual(rows, [])
+        # The result window, a child of the shell, closes by Ctrl+F4 and gives Start back.
+        self.display.key("ctrl+F4")
+        run.wait_gone("the result window", lambda ls: run.window("DLDDIPLOM", lines=ls))
+        run.wait_for("Start enabled again",
+                     lambda ls: (s := run.window(name="DIPLSTARTPB", lines=ls)) and s.get("enabled"))
+        run.assert_running()
+
+
 class DxccMatrix(ProgramCase):
     def test_a_run_from_the_menu_over_the_fresh_log_finds_nothing_and_writes_no_list(self):
         run = self.started()

@@ -1,0 +1,116 @@
+#include "awards/dld/dok_import.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "data/ref_lists.h"
+#include "platform/os/folders.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
+#include "platform/xbase/strings.h"
+
+namespace awards {
+namespace {
+
+constexpr std::size_t kDokWidth = 12;
+
+bool validUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80         ? 1
+                          : (c >> 5) == 6  ? 2
+                          : (c >> 4) == 14 ? 3
+                          : (c >> 3) == 30 ? 4
+                                           : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string field(const std::vector<std::string>& parts, std::size_t i) {
+  return i < parts.size() ? xbase::ALLTRIM(parts[i]) : std::string();
+}
+
+}  // namespace
+
+DokParse parseDokList(std::string_view bytes) {
+  const std::string text = validUtf8(bytes) ? std::string(bytes) : xbase::cp1252ToUtf8(bytes);
+  DokParse out;
+  std::map<std::string, std::size_t> seen;
+  std::istringstream in(text);
+  std::string raw;
+  while (std::getline(in, raw)) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const std::string line = xbase::ALLTRIM(raw);
+    if (line.empty() || line.starts_with("#")) continue;
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream fields(line);
+    while (std::getline(fields, part, ';')) parts.push_back(part);
+    DokLine d{xbase::UPPER(field(parts, 0)), field(parts, 1), xbase::UPPER(field(parts, 2)),
+              xbase::UPPER(field(parts, 3))};
+    if (d.dok.empty()) continue;
+    if (d.dok.size() > kDokWidth) {
+      ++out.refused;
+      continue;
+    }
+    if (d.dxcc.empty()) d.dxcc = "DL";
+    const std::string key = d.dok + "|" + d.dxcc;
+    if (auto it = seen.find(key); it != seen.end()) {
+      out.lines[it->second] = d;
+    } else {
+      seen.emplace(key, out.lines.size());
+      out.lines.push_back(d);
+    }
+  }
+  return out;
+}
+
+std::optional<DokImport> importDokList(const std::string& listFile, std::string* error) {
+  std::ifstream file(listFile, std::ios::binary);
+  if (!file) {
+    if (error) *error = listFile;
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  const DokParse parsed = parseDokList(bytes.str());
+  const std::string table = os::programFolder() + "dok.dbf";
+  xbase::Error e;
+  table::WorkArea doks;
+  if (!data::ensureDokTable() || !doks.tryUse(table, "", {.shared = false}, &e)) {
+    if (error) *error = table + ": " + e.description;
+    return std::nullopt;
+  }
+  std::map<std::string, std::uint32_t> known;
+  for (doks.goTop(); !doks.eof(); doks.skip()) {
+    const xbase::Value dok = doks.fieldGet("DOK"), dxcc = doks.fieldGet("DXCC");
+    if (dok.isString() && dxcc.isString())
+      known.try_emplace(xbase::ALLTRIM(dok.asString()) + "|" + xbase::ALLTRIM(dxcc.asString()),
+                        doks.recNo());
+  }
+  DokImport result;
+  result.refused = parsed.refused;
+  for (const DokLine& d : parsed.lines) {
+    if (auto it = known.find(d.dok + "|" + d.dxcc); it != known.end()) {
+      doks.goTo(it->second);
+      if (!d.name.empty()) doks.fieldPut("DOK_NAME", d.name);
+      ++result.renamed;
+      continue;
+    }
+    doks.append();
+    doks.fieldPut("DOK", d.dok);
+    doks.fieldPut("DOK_NAME", d.name);
+    doks.fieldPut("DXCC", d.dxcc);
+    doks.fieldPut("DISTRICT", d.district);
+    ++result.added;
+  }
+  doks.close();
+  return result;
+}
+
+}  // namespace awards

@@ -1,0 +1,183 @@
+// The DLD start window from the shell's menu: its first state, a run into the result window and
+// the names and lists it derives.
+#include "awards/dld/dld_start.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "awards/dld/dld_levels.h"
+#include "awards/windows/result_texts.h"
+#include "awards/windows/tests/start_window_fixture.h"
+#include "data/ref_lists.h"
+#include "platform/lang/texts.h"
+
+namespace awards {
+namespace {
+
+using xbase::Symbol;
+using xbase::Value;
+
+class DldStartTest : public testing::StartWindowTest {
+ protected:
+  void SetUp() override {
+    StartWindowTest::SetUp();
+    dxccLog({});
+    ASSERT_TRUE(data::ensureDokTable());
+    table::WorkArea doks;
+    doks.use(scratch_ / "dok.dbf", "", {.shared = false});
+    for (const char* dok : {"A01", "B02", "C03"}) {
+      doks.append();
+      doks.fieldPut("DOK", dok);
+      doks.fieldPut("DXCC", "DL");
+    }
+    table::WorkArea log;
+    log.use(data::logTablePath(), "", {.shared = false});
+    const struct {
+      const char *dok, *eqsl, *mode;
+    } qsos[] = {{"A01", "E", "CW"}, {"B02", "J", "CW"}, {"C03", "E", "SSB"}};
+    for (const auto& q : qsos) {
+      log.append();
+      log.fieldPut("DOK", q.dok);
+      log.fieldPut("DXCC", "DL");
+      log.fieldPut("BAND", 80);
+      log.fieldPut("MODE", q.mode);
+      log.fieldPut("EQSL", q.eqsl);
+      log.fieldPut("CALLSIGN", "DL1ABC");
+      log.fieldPut("DATUM", xbase::STOD("20200101"));
+    }
+  }
+  DLDDIPLOMPRO& open() {
+    EXPECT_TRUE(driver_->chooseMenuItem(*shell_, Symbol("_DLD_AUSWERTUNG")));
+    auto* w = dynamic_cast<DLDDIPLOMPRO*>(driver_->find(Symbol("DLDDIPLOMPRO")));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  bool menuEnabled() const {
+    return framework::MENUISENABLED(shell_->menu().get(), Symbol("_DLD_AUSWERTUNG"));
+  }
+  static gui::ListBox& list(const DLDDIPLOMPRO& w, const char* name) {
+    return *dynamic_cast<gui::ListBox*>(w.control(name));
+  }
+  static bool startEnabled(const DLDDIPLOMPRO& w) { return w.control("DIPLSTARTPB")->isEnabled(); }
+  // Selects the item showing `text` and raises its selection event, as a user's choice.
+  void pick(DLDDIPLOMPRO& w, const char* name, const std::string& text) {
+    gui::ListBox& l = list(w, name);
+    for (int i = 0; i < l.itemCount(); ++i)
+      if (xbase::TRIM(l.itemText(i)) == text) {
+        ASSERT_TRUE(l.selectItem(i));
+        w.listBoxSelect(l);
+        return;
+      }
+    FAIL() << text << " not in " << name;
+  }
+};
+
+TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
+  DLDDIPLOMPRO& w = open();
+  EXPECT_FALSE(menuEnabled());
+  EXPECT_FALSE(startEnabled(w));
+  EXPECT_EQ(list(w, "DIPLMODELB").itemText(0), "Mixed");
+  pick(w, "DIPLBANDLB", "80m");
+  pick(w, "DIPLMODELB", "CW");
+  EXPECT_FALSE(startEnabled(w));
+  pick(w, "DIPLDXCCLB", "DL");
+  ASSERT_TRUE(startEnabled(w));
+  dynamic_cast<gui::Edit*>(w.control("DIPLSTARTDATESLE"))->setText("01.01.2020");
+  dynamic_cast<gui::Edit*>(w.control("DIPLENDDATESLE"))->setText("31.12.2020");
+  dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"))->click();
+
+  gui::Window* result = driver_->find(Symbol("DLDDIPLOM"));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->caption(),
+            lang::text(1903) + "Mode: CW      , Band: 80m, DXCC: DL, HomeQth: " + lang::text(1922));
+  auto* dld = dynamic_cast<AWARDDIPLOM*>(result);
+  ASSERT_NE(dld, nullptr);
+  EXPECT_EQ(dld->counter("DIPLALLCOUNT") + dld->counter("DIPLCFMDACTCOUNT") +
+                dld->counter("DIPLWRKDACTCOUNT") + dld->counter("DIPLWRKDMISSEDCOUNT"),
+            "3111");
+  // Natural order: the first DOK on the information line.
+  EXPECT_EQ(dld->control("DIPLINFOTEXT")->caption(), "A01       -  " + std::string(50, ' '));
+  EXPECT_FALSE(startEnabled(w));
+  for (const char* file : {"DLD_DPL.DBF", "DldDipl.CDX", "DLD_LOG.CDX"})
+    EXPECT_TRUE(std::filesystem::exists(scratch_ / file)) << file;
+
+  // The levels of the confirmed count, beside the run's criteria.
+  std::string shown;
+  driver_->expectDialog(Symbol("DLDDIPLOMAW"), [&](gui::DialogWindow& d) {
+    auto& levels = dynamic_cast<DLDDIPLOMAW&>(d);
+    shown = levels.control("DLDBANDVAR")->caption() + "|" +
+            levels.control("DLDDATE2VAR")->caption() + "|" + levels.control("DLD100OK")->caption();
+    levels.DLDPBOK();
+  });
+  xbase::send(*result, Symbol("DLDEVALUATION"));
+  EXPECT_EQ(shown, " 80m|" + xbase::DTOC(xbase::STOD("20201231")) + "|");
+
+  driver_->close(w);
+  EXPECT_EQ(driver_->find(Symbol("DLDDIPLOM")), nullptr);
+  EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(DldStartTest, ASavedResultIsReopenedWithItsCountsAndCannotBeSavedAgain) {
+  DLDDIPLOMPRO& w = open();
+  pick(w, "DIPLBANDLB", "80m");
+  pick(w, "DIPLMODELB", "CW");
+  pick(w, "DIPLDXCCLB", "DL");
+  auto& kind = *dynamic_cast<gui::RadioButtonGroup*>(w.control("DIPLRBGROUP"));
+  auto& start = *dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"));
+  // Nothing saved yet: refused, and Start stays usable.
+  kind.setValue(Value("Saved"));
+  driver_->expectMessageBox({"", lang::text(1920) + "D80mCW_D.DBF " + lang::text(1921)});
+  start.click();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(driver_->find(Symbol("DLDDIPLOM")), nullptr);
+  ASSERT_TRUE(startEnabled(w));
+
+  kind.setValue(Value("New"));
+  start.click();
+  auto* fresh = dynamic_cast<AWARDDIPLOM*>(driver_->find(Symbol("DLDDIPLOM")));
+  ASSERT_NE(fresh, nullptr);
+  driver_->expectMessageBox({"", lang::text(1908)});
+  ASSERT_TRUE(driver_->chooseMenuItem(*fresh, Symbol("DIPL_SAVE")));
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(rows("D80mCW_D.DBF"), rows("DLD_DPL.DBF"));
+  driver_->close(*fresh);
+
+  kind.setValue(Value("Saved"));
+  start.click();
+  auto* saved = dynamic_cast<AWARDDIPLOM*>(driver_->find(Symbol("DLDDIPLOM")));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(framework::GETGLOBAL(Symbol("GCDLDFNAME")), Value("D80mCW_D.DBF"));
+  EXPECT_EQ(saved->counter("DIPLALLCOUNT") + saved->counter("DIPLCFMDACTCOUNT") +
+                saved->counter("DIPLWRKDACTCOUNT") + saved->counter("DIPLWRKDMISSEDCOUNT"),
+            "3111");
+  EXPECT_FALSE(framework::MENUISENABLED(saved->menu().get(), Symbol("DIPL_SAVE")));
+  EXPECT_TRUE(framework::MENUISENABLED(saved->menu().get(), Symbol("DLDEVALUATION")));
+  driver_->close(w);
+}
+
+TEST(DldModeNames, LaterAwardsAddOnlyNamesNotListedYet) {
+  EXPECT_EQ(dldModeNames({"SSB", "", "CW", "SSB", "", ""}, {{"CW", "FM"}, {"FM", "RTTY", ""}}),
+            (std::vector<std::string>{"Mixed", "SSB", "CW", "SSB", "FM", "RTTY"}));
+}
+
+TEST(DldInfoLine, TheDokIsCutOrPaddedToTen) {
+  EXPECT_EQ(dokNameLine("A01", "Aachen"), "A01       -  Aachen");
+  EXPECT_EQ(dokNameLine("ABCDEFGHIJKL", "X "), "ABCDEFGHIJ-  X ");
+}
+
+TEST(DldLevels, EachHundredConfirmedDoksIsALevel) {
+  const struct {
+    std::uint32_t confirmed;
+    int levels;
+  } cases[] = {{0, 0}, {99, 0}, {100, 1}, {499, 4}, {500, 5}, {1000, 10}, {1200, 10}};
+  for (const auto& c : cases) {
+    const auto reached = dldLevels(c.confirmed);
+    EXPECT_EQ(std::count(reached.begin(), reached.end(), true), c.levels) << c.confirmed;
+    // Reached levels come first: no gap.
+    EXPECT_TRUE(std::is_partitioned(reached.begin(), reached.end(), [](bool b) { return b; }));
+  }
+}
+
+}  // namespace
+}  // namespace awards

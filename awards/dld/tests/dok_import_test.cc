@@ -1,0 +1,62 @@
+#include "awards/dld/dok_import.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "awards/tests/award_fixture.h"
+#include "data/ref_lists.h"
+
+namespace awards {
+namespace {
+
+TEST(DokList, LinesOfAPlainList) {
+  const DokParse parsed = parseDokList(
+      "\n"
+      "# a comment\n"
+      "a01;Aachen\r\n"
+      "  B02 ; Bonn ; dl ; d05 \n"
+      "W01;Wien;OE\n"
+      "A01;Aachen-Land\n"
+      "ABCDEFGHIJKLM;too long\n"
+      "K\xF6ln;K\xF6ln 1252\n");
+  EXPECT_EQ(parsed.lines, (std::vector<DokLine>{{"A01", "Aachen-Land", "DL", ""},
+                                                {"B02", "Bonn", "DL", "D05"},
+                                                {"W01", "Wien", "OE", ""},
+                                                {"K\u00D6LN", "K\u00F6ln 1252", "DL", ""}}));
+  EXPECT_EQ(parsed.refused, 1);
+  // UTF-8 stays as it is.
+  EXPECT_EQ(parseDokList("Z01;K\u00F6ln\n").lines.front().name, "K\u00F6ln");
+}
+
+class DokImportTest : public testing::AwardTest {};
+
+TEST_F(DokImportTest, NewDoksAreAppendedAndKnownOnesRenamed) {
+  ASSERT_TRUE(data::ensureDokTable());
+  {
+    table::WorkArea t;
+    t.use(scratch_ / "dok.dbf", "", {.shared = false});
+    t.append();
+    t.fieldPut("DOK", "A01");
+    t.fieldPut("DOK_NAME", "old");
+    t.fieldPut("DXCC", "DL");
+    t.append();
+    t.fieldPut("DOK", "X99");
+    t.fieldPut("DXCC", "DL");
+  }
+  std::ofstream(scratch_ / "doks.txt") << "A01;Aachen\nB02;Bonn\n";
+  std::string error;
+  const auto done = importDokList(scratch_ / "doks.txt", &error);
+  ASSERT_TRUE(done) << error;
+  EXPECT_EQ(done->added, 1);
+  EXPECT_EQ(done->renamed, 1);
+  const auto doks = rows("dok.dbf");
+  ASSERT_EQ(doks.size(), 3u);  // X99 stays
+  EXPECT_EQ(doks.at("A01").at("DOK_NAME"), "Aachen");
+  EXPECT_EQ(doks.at("B02").at("DXCC"), "DL");
+
+  EXPECT_FALSE(importDokList(scratch_ / "missing.txt", &error));
+}
+
+}  // namespace
+}  // namespace awards
