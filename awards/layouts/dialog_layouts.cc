@@ -225,6 +225,45 @@ const gui::LayoutSpec& alternateCallLayout() {
   return spec;
 }
 
+namespace {
+
+constexpr gui::ControlSpec printChoice(int n, std::string_view name, int top, int height,
+                                       int textId, std::string_view caption,
+                                       std::string_view tooltip, bool hidden = false) {
+  return gui::control_rows::radioButton(
+      name, 100 + n, {13, top, 187, height}, textId, caption,
+      {.style = gui::BS_AUTORADIOBUTTON | gui::WS_TABSTOP, .hidden = hidden, .tooltip = tooltip});
+}
+
+constexpr gui::ControlSpec kSelQsoToPrint[] = {
+    gui::control_rows::radioGroup("SELQSORBG", 100, {6, 6, 207, 98}, 1342, "Select QSOs",
+                                  {.style = gui::WS_GROUP, .font = gui::control_rows::kBoldFont}),
+    printChoice(1, "SELQSOALLRB", 24, 12, 1338, "alle QSOs", "Print all"),
+    printChoice(2, "SELQSOCFDRB", 36, 13, 1339, "nur bestätigte QSOs", "Print only confirmed"),
+    printChoice(3, "SELQSOCFDWKDRB", 49, 12, 2390, "nur best. + gearb. QSOs",
+                "Print confirmed and worked"),
+    printChoice(4, "SELQSOWKDRB", 61, 12, 1340, "nur gearbeitete QSOs", "Print only worked"),
+    printChoice(5, "SELQSONORB", 73, 13, 1341, "alle nicht gearbeiteten QSOs",
+                "Print all missing (not yet worked)"),
+    printChoice(6, "SELQSONODELRB", 86, 12, 2393, "nicht gearbeitete QSOs ohne deleted",
+                "Print all missing without deleted countries", true),
+    gui::control_rows::pushButton(
+        "SELQSOSTARTPB", 107, {166, 110, 47, 13}, 0, "&Start",
+        {.style = gui::BS_PUSHBUTTON, .font = gui::control_rows::kBoldFont}),
+};
+
+}  // namespace
+
+const gui::LayoutSpec& selQsoToPrintLayout() {
+  static const gui::LayoutSpec spec{.name = "SelQsoToPrint_vo",
+                                    .dlu = {219, 128},
+                                    .textId = 1343,
+                                    .caption = "Diplom Listendruck",
+                                    .font = gui::control_rows::kDialogFont,
+                                    .controls = kSelQsoToPrint};
+  return spec;
+}
+
 AwardDialogLayout::AwardDialogLayout(gui::Window* owner, const gui::LayoutSpec& layout)
     : gui::DataDialog(owner, &layout) {
   setIcon(framework::VELAICON());

@@ -1,6 +1,6 @@
 // The layouts of the dialogs the award result windows open: the DXCC top lists
-// (WINDXCCTOPLIST5_VO, WINDXCCTOPLIST9_VO), the alternate QSO choice (ALTERNATECALL_VO) and the WAE
-// award dialogs (WAEAW_VO, WAECLASSICAW_VO).
+// (WINDXCCTOPLIST5_VO, WINDXCCTOPLIST9_VO), the alternate QSO choice (ALTERNATECALL_VO), the
+// print selection (SELQSOTOPRINT_VO) and the WAE award dialogs (WAEAW_VO, WAECLASSICAW_VO).
 #pragma once
 
 #include "platform/gui/data_dialog.h"
@@ -17,6 +17,10 @@ const gui::LayoutSpec& waeAwardLayout(bool classic);
 // The alternate QSO choice: the candidate list ALTCALLLISTBOX, the accept button ALTCALLOKPB
 // (disabled until a line is chosen) and the information line ALTCALLTEXT.
 const gui::LayoutSpec& alternateCallLayout();
+
+// The print selection: the group SELQSORBG of the six choices SELQSOALLRB ... SELQSONODELRB
+// (the sixth hidden) and the button SELQSOSTARTPB.
+const gui::LayoutSpec& selQsoToPrintLayout();
 
 // A dialog on one of these layouts, with the program icon.
 class AwardDialogLayout : public gui::DataDialog {

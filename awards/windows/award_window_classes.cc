@@ -85,7 +85,7 @@ void defineWindow(const AwardMember& m) {
           return w.value();
         });
   }
-  def.method("_ALTERNATECALL", &W::_ALTERNATECALL);
+  def.method("_ALTERNATECALL", &W::_ALTERNATECALL).method("DIPL_PRINT", &W::DIPL_PRINT);
   if (m.topList) def.method("DXCCTOPLIST", &W::DXCCTOPLIST);
   if (m.waeAwards) {
     def.assign("SETWAEVARS", [](W& w, xbase::Array v) { w.state().waePoints = v; })
