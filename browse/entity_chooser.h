@@ -31,14 +31,12 @@ constexpr std::array<gui::ControlSpec, 9> entityChooserControls(std::string_view
                                                                 gui::FontSpec callFont,
                                                                 gui::FontSpec valueFont) {
   using namespace gui::control_rows;
-  constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
-  constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
   const auto value = [](std::string_view name, int id, gui::Rect dlu, gui::FontSpec font) {
     return control("VXFIXEDTEXT", name, id, dlu, 0, "",
                    {.style = gui::SS_LEFT | gui::SS_SUNKEN,
                     .font = font,
-                    .textColor = kBlack,
-                    .background = kWhite});
+                    .textColor = gui::RGB(0, 0, 0).value,
+                    .background = gui::RGB(255, 255, 255).value});
   };
   return {
       control("BRWBBROWSER", gridName, 100, {0, 49, 385, 103}, 0, "", {.style = gui::WS_TABSTOP}),

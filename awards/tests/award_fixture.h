@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/award_tables.h"
 #include "data/index_progress.h"
 #include "data/log_file.h"
 #include "data/log_location.h"
@@ -81,6 +82,25 @@ class AwardTest : public settings::testing::ConfigTest {
 
   // The reference tables of the program folder from rows of `countryFields` (lan.dbf, la1n.dbf) and
   // {DXCC, ADD_DXCC, FROM_DATE, TO_DATE} (la2.dbf), with their indexes.
+  // The WAZ, WAS and WAC templates, single- and multi-band: zones 01 and 14; AK, HI and NY; EU
+  // and NA.
+  void writeAwardTemplates() {
+    const auto write = [&](const char* file, const std::vector<table::FieldSpec>& fields,
+                           const std::vector<data::testing::Row>& rows) {
+      data::testing::makeTable(scratch_ / file, fields, rows);
+    };
+    const std::vector<data::testing::Row> zones = {{"01", "Zone 1"}, {"14", "Zone 14"}};
+    write("wazsb.dbf", data::wazTemplateLayout(false), zones);
+    write("wazmb.dbf", data::wazTemplateLayout(true), zones);
+    const std::vector<data::testing::Row> states = {
+        {"AK", "Alaska", "7"}, {"HI", "Hawaii", "6"}, {"NY", "New York", "2"}};
+    write("wassb.dbf", data::wasTemplateLayout(false), states);
+    write("wasmb.dbf", data::wasTemplateLayout(true), states);
+    const std::vector<data::testing::Row> continents = {{"EU", "Europe"}, {"NA", "North America"}};
+    write("wacsb.dbf", data::wacTemplateLayout(false), continents);
+    write("wacmb.dbf", data::wacTemplateLayout(true), continents);
+  }
+
   void writeReferences(const std::vector<data::testing::Row>& lan,
                        const std::vector<data::testing::Row>& la1n,
                        const std::vector<data::testing::Row>& la2 = {},

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "awards/tests/award_fixture.h"
-#include "data/award_tables.h"
 #include "platform/lang/texts.h"
 
 namespace awards {
@@ -21,20 +20,7 @@ class TemplateEvaluationTest : public testing::AwardTest {
  protected:
   void SetUp() override {
     AwardTest::SetUp();
-    const auto write = [&](const char* file, const std::vector<table::FieldSpec>& fields,
-                           const std::vector<data::testing::Row>& rows) {
-      data::testing::makeTable(scratch_ / file, fields, rows);
-    };
-    const std::vector<data::testing::Row> zones = {{"01", "Zone 1"}, {"14", "Zone 14"}};
-    write("wazsb.dbf", data::wazTemplateLayout(false), zones);
-    write("wazmb.dbf", data::wazTemplateLayout(true), zones);
-    const std::vector<data::testing::Row> states = {
-        {"AK", "Alaska", "7"}, {"HI", "Hawaii", "6"}, {"NY", "New York", "2"}};
-    write("wassb.dbf", data::wasTemplateLayout(false), states);
-    write("wasmb.dbf", data::wasTemplateLayout(true), states);
-    const std::vector<data::testing::Row> continents = {{"EU", "Europe"}, {"NA", "North America"}};
-    write("wacsb.dbf", data::wacTemplateLayout(false), continents);
-    write("wacmb.dbf", data::wacTemplateLayout(true), continents);
+    writeAwardTemplates();
   }
 
   bool run(const TemplateAward& award, int bandItem, int modeItem, std::string_view saved = {}) {

@@ -1,6 +1,9 @@
 #include "awards/windows/award_dialogs.h"
 
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "awards/layouts/dialog_layouts.h"
 #include "awards/windows/award_answers.h"
@@ -124,7 +127,51 @@ void ALTERNATECALL::listBoxClick(gui::Window& list) {
   if (&list == control("ALTCALLLISTBOX")) ALTCALLOKPB();
 }
 
+namespace {
+
+constexpr const char* kPrintChoices[] = {"SELQSOALLRB", "SELQSOCFDRB", "SELQSOCFDWKDRB",
+                                         "SELQSOWKDRB", "SELQSONORB",  "SELQSONODELRB"};
+
+}  // namespace
+
+SELQSOTOPRINT::SELQSOTOPRINT(gui::Window* owner) : AwardDialogLayout(owner, selQsoToPrintLayout()) {
+  if (auto* g = dynamic_cast<gui::RadioButtonGroup*>(control("SELQSORBG"))) {
+    std::vector<std::pair<gui::RadioButton*, xbase::Value>> pairs;
+    for (int i = 0; i < 6; ++i)
+      if (auto* b = dynamic_cast<gui::RadioButton*>(control(kPrintChoices[i])))
+        pairs.emplace_back(b, xbase::Value(std::to_string(i + 1)));
+    g->fillUsing(pairs);
+    g->setValue(xbase::Value("1"));
+  }
+}
+
+xbase::Symbol SELQSOTOPRINT::className() const {
+  static const xbase::Symbol name("SELQSOTOPRINT");
+  return name;
+}
+
+void SELQSOTOPRINT::SETDXCCMODE() {
+  if (gui::Window* b = control("SELQSONODELRB")) b->show(gui::SW_SHOWNORMAL);
+}
+
+void SELQSOTOPRINT::SELQSOSTARTPB() {
+  auto* g = dynamic_cast<gui::RadioButtonGroup*>(control("SELQSORBG"));
+  const xbase::Value v = g ? g->value() : xbase::Value();
+  std::uint32_t selection = 0;
+  if (v.isString() && v.asString().size() == 1 && v.asString()[0] >= '1' && v.asString()[0] <= '6')
+    selection = std::uint32_t(v.asString()[0] - '0');
+  if (auto* answers = dynamic_cast<AwardDialogAnswers*>(owner()))
+    answers->setPrintSelection(selection);
+  endDialog(0);
+}
+
 void registerAwardDialogClasses() {
+  xbase::defineClass<AwardDialogLayout>("SELQSOTOPRINT_VO").inherits("DATADIALOG");
+  xbase::defineClass<SELQSOTOPRINT>("SELQSOTOPRINT")
+      .inherits("SELQSOTOPRINT_VO")
+      .factory([](gui::Window* owner) { return gui::create<SELQSOTOPRINT>(owner).get(); })
+      .method("SETDXCCMODE", &SELQSOTOPRINT::SETDXCCMODE)
+      .method("SELQSOSTARTPB", &SELQSOTOPRINT::SELQSOSTARTPB);
   xbase::defineClass<AwardDialogLayout>("ALTERNATECALL_VO").inherits("DATADIALOG");
   xbase::defineClass<ALTERNATECALL>("ALTERNATECALL")
       .inherits("ALTERNATECALL_VO")

@@ -63,6 +63,18 @@ class ALTERNATECALL : public AwardDialogLayout {
   xbase::Array lines_;
 };
 
+// The print selection: "all" preselected; "&Start" writes the choice (1 to 6) into its owner's
+// SETSELQSO and ends the dialog; closed otherwise, it writes nothing.
+class SELQSOTOPRINT : public AwardDialogLayout {
+ public:
+  explicit SELQSOTOPRINT(gui::Window* owner);
+  xbase::Symbol className() const override;
+
+  // Offers the sixth choice, missing without deleted entities (the DXCC windows).
+  void SETDXCCMODE();
+  void SELQSOSTARTPB();
+};
+
 void registerAwardDialogClasses();
 
 }  // namespace awards

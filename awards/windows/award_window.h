@@ -95,6 +95,10 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   // for the current cell's band) and writes the one chosen, with its status, into the row under
   // its lock; the counters follow the row's change of status class.
   void _ALTERNATECALL();
+  // Asks which rows to print (not in WAEDIPLOM, WACDIPLOM5), lets the user pick a report file in
+  // LST_FORM and shows its preview over this window's result table with the caption and counts;
+  // the table keeps its filter, order and row. The grid gets the focus afterwards.
+  void DIPL_PRINT();
   // WAE window: the two award dialogs.
   void WAEEVALUATION() { showWaeAward("WAEAW"); }
   void WAECLASSICEVAL() { showWaeAward("WAECLASSICAW"); }

@@ -91,7 +91,7 @@ void defineWindow(const AwardMember& m) {
           return w.value();
         });
   }
-  def.method("_ALTERNATECALL", &W::_ALTERNATECALL);
+  def.method("_ALTERNATECALL", &W::_ALTERNATECALL).method("DIPL_PRINT", &W::DIPL_PRINT);
   if (m.topList) def.method("DXCCTOPLIST", &W::DXCCTOPLIST);
   if (m.className == "DLDDIPLOM") {
     def.assign("SETDATE1", [](W& w, std::string v) { w.state().date1 = v; })

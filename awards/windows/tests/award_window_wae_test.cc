@@ -120,5 +120,13 @@ TEST_F(AwardWindowWaeTest, EveryOpenAwardGridTakesTheStoredGridFont) {
   EXPECT_EQ(grid(w).cellFont().pointSize, 11);
 }
 
+TEST_F(AwardWindowWaeTest, PrintGoesStraightToTheFileDialog) {
+  evaluateWae("");
+  AWARDDIPLOM& w = open("WAEDIPLOM");
+  driver_->expectFileDialog({});
+  w.DIPL_PRINT();
+  EXPECT_TRUE(driver_->expectationsMet());
+}
+
 }  // namespace
 }  // namespace awards

@@ -1,0 +1,120 @@
+// The award rules of the alternate QSO choice in the WAS and WAZ list windows: the state floors
+// of KL7 and KH6, the WAZ blank mode and the limit of the list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "awards/template_evaluation.h"
+#include "awards/windows/alternate_call.h"
+#include "awards/windows/tests/result_window_fixture.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/test/driver.h"
+#include "platform/xbase/date.h"
+#include "platform/xbase/settings.h"
+
+namespace awards {
+namespace {
+
+using testing::Qso;
+using xbase::Symbol;
+
+class AlternateRulesTest : public testing::ResultWindowTest {
+ protected:
+  void SetUp() override {
+    ResultWindowTest::SetUp();
+    writeAwardTemplates();
+  }
+
+  void evaluate(const TemplateAward& award, const char* global) {
+    TemplateEvaluation e(award);
+    e.fields().BANDCODES = {0, -5};
+    for (int band : radio::velBands().GETACTIVEBANDS()) e.fields().BANDCODES.push_back(band);
+    ASSERT_TRUE(e.evaluate(1, 1, false, "New", ""));
+    fields_ = e.fields();
+    framework::SETGLOBAL(Symbol(global), xbase::Value(std::string(award.singleResult)));
+  }
+
+  // The lines the choice offers for the row of `key` (the dialog is closed without a choice).
+  std::vector<std::string> offered(AWARDDIPLOM& w, const char* field, const std::string& key) {
+    table::DbServer* s = w.server();
+    for (s->goTop(); !s->eof(); s->skip())
+      if (xbase::TRIM(s->fieldGet(xbase::Value(field)).asString()) == key) break;
+    EXPECT_FALSE(s->eof()) << key;
+    w.state().selectedBand = 1;
+    std::vector<std::string> lines;
+    driver_->expectDialog(Symbol("ALTERNATECALL"), [&](gui::DialogWindow& d) {
+      auto* list =
+          dynamic_cast<gui::ListBox*>(gui::test::Driver::findChild(d, Symbol("ALTCALLLISTBOX")));
+      for (int i = 0; list && i < list->itemCount(); ++i) lines.push_back(list->itemText(i));
+      d.close();
+    });
+    w._ALTERNATECALL();
+    EXPECT_TRUE(driver_->expectationsMet());
+    return lines;
+  }
+  static bool holds(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& l : lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+Qso state(Qso q, const char* dxcc) {
+  q.keyField = "USSTATE";
+  q.call = dxcc;  // copied into DXCC below
+  return q;
+}
+
+TEST_F(AlternateRulesTest, WasFloorsAreCalendarDatesAndOnlyTheStatesEntitiesCount) {
+  addQsos({state({"HI", 20, "19590827", "SSB", "E"}, "KH6"),
+           state({"HI", 40, "19590828", "SSB", "N"}, "KH6"),
+           state({"hi", 15, "20000101", "CW", "N"}, "W"),
+           state({"HI", 10, "20000101", "SSB", "E"}, "VE"),
+           state({"AK", 20, "19590102", "SSB", "E"}, "KL7"),
+           state({"AK", 40, "19590103", "SSB", "N"}, "KL7")});
+  {
+    table::WorkArea log;
+    log.use(data::logTablePath(), "", {.shared = false});
+    for (log.goTop(); !log.eof(); log.skip()) log.fieldPut("DXCC", log.fieldGet("CALLSIGN"));
+  }
+  evaluate(wasAward(), "GCWASFNAME");
+  AWARDDIPLOM& w = open("WASDIPLOM");
+  for (const char* format : {"DD.MM.YYYY", "MM/DD/YYYY", "YYYY/MM/DD"}) {
+    SCOPED_TRACE(format);
+    xbase::DateFormatGuard guard(format);
+    const auto shown = [](const char* date) { return xbase::DTOC(xbase::STOD(date)); };
+    const std::vector<std::string> hawaii = offered(w, "WAS", "HI");
+    EXPECT_EQ(hawaii.size(), 2u);
+    EXPECT_TRUE(holds(hawaii, shown("19590828")));
+    EXPECT_FALSE(holds(hawaii, shown("19590827")));
+    EXPECT_TRUE(holds(hawaii, " 15m"));   // the lower-case state
+    EXPECT_FALSE(holds(hawaii, " 10m"));  // another entity
+    const std::vector<std::string> alaska = offered(w, "WAS", "AK");
+    ASSERT_EQ(alaska.size(), 1u);
+    EXPECT_TRUE(holds(alaska, shown("19590103")));
+  }
+}
+
+TEST_F(AlternateRulesTest, WazBlankModesAreNeitherOfferedNorCountedTowardsTheLimit) {
+  std::vector<Qso> qsos;
+  const auto zone = [](Qso q) {
+    q.keyField = "ZONE";
+    return q;
+  };
+  // Older QSOs without a mode on the same band, then more than the list holds with one.
+  for (int i = 0; i < 50; ++i) qsos.push_back(zone({"14", 20, "19800101", ""}));
+  for (int i = 0; i < int(kMaxCandidates); ++i) qsos.push_back(zone({"14", 20, "19900101", "SSB"}));
+  qsos.push_back(zone({"14", 20, "20200101", "SSB"}));
+  qsos.push_back(zone({"14", 10, "20200101", "SSB"}));  // a later band: beyond the limit
+  addQsos(qsos);
+  evaluate(wazAward(), "GCWAZFNAME");
+  AWARDDIPLOM& w = open("WAZDIPLOM");
+  const std::vector<std::string> lines = offered(w, "WAZ", "14");
+  EXPECT_EQ(lines.size(), kMaxCandidates);
+  EXPECT_FALSE(holds(lines, xbase::DTOC(xbase::STOD("19800101"))));
+  EXPECT_FALSE(holds(lines, xbase::DTOC(xbase::STOD("20200101"))));
+}
+
+}  // namespace
+}  // namespace awards
