@@ -3,30 +3,23 @@
 #include <array>
 
 #include "cluster/layouts/layout_rows.h"
+#include "platform/gui/control_rows.h"
 
 namespace cluster {
 namespace {
 
+using namespace gui::control_rows;
 using namespace layout_rows;
 
 constexpr gui::ControlSpec hoverButton(std::string_view name, int id, gui::Rect dlu,
                                        std::string_view text) {
-  return {.className = "HOVERBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = text,
-          .font = kMicrosoftBold,
-          .ownerAlignment = kBottom};
+  return control("HOVERBUTTON", name, id, dlu, 0, text,
+                 {.font = kBoldFont, .ownerAlignment = kBottom});
 }
 
 constexpr gui::ControlSpec kMatrixControls[] = {
-    {.className = "BBROWSER",
-     .name = "BRWDXCCMATRIX",
-     .id = 100,
-     .dlu = {0, 0, 200, 55},
-     .style = gui::WS_BORDER | gui::WS_TABSTOP,
-     .ownerAlignment = kFull},
+    edit("BBROWSER", "BRWDXCCMATRIX", 100, {0, 0, 200, 55},
+         {.style = gui::WS_BORDER | gui::WS_TABSTOP, .ownerAlignment = kFull}),
     hoverButton("DXCCPB", 101, {6, 55, 27, 11}, "&DXCC"),
     hoverButton("WAZPB", 102, {40, 55, 26, 11}, "&WAZ"),
     hoverButton("IOTAPB", 103, {73, 55, 27, 11}, "&IOTA"),
@@ -35,7 +28,7 @@ constexpr gui::ControlSpec kMatrixControls[] = {
 constexpr gui::LayoutSpec kMatrix{.name = "DxccMatrix_vo",
                                   .dlu = {200, 68},
                                   .caption = "DX Spot Status for DXCC = DL",
-                                  .font = kShellDlg,
+                                  .font = kDialogFont,
                                   .controls = kMatrixControls};
 
 // Ten label-and-field rows: labels 100-109 first, then fields 110-119, then the save button.
@@ -55,27 +48,15 @@ constexpr std::string_view kFieldNames[kModes] = {"SLEMODE1", "SLEMODE2", "SLEMO
 constexpr std::array<gui::ControlSpec, 2 * kModes + 1> modeControls() {
   std::array<gui::ControlSpec, 2 * kModes + 1> rows{};
   for (int n = 0; n < kModes; ++n) {
-    rows[n] = {.className = "FIXEDTEXT",
-               .name = kLabelNames[n],
-               .id = 100 + n,
-               .dlu = {6, kRowTop[n], 34, kRowHeight[n]},
-               .caption = kLabelTexts[n],
-               .style = gui::SS_LEFT};
-    rows[kModes + n] = {.className = "SLEBACKGROUND",
-                        .name = kFieldNames[n],
-                        .id = 110 + n,
-                        .dlu = {40, kRowTop[n], 60, kRowHeight[n]},
-                        .style = gui::WS_BORDER | gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-                        .picture = "!!!!!!!!",
-                        .textLimit = 8};
+    rows[n] = fixedText(kLabelNames[n], 100 + n, {6, kRowTop[n], 34, kRowHeight[n]}, 0,
+                        kLabelTexts[n], {.style = gui::SS_LEFT});
+    rows[kModes + n] =
+        edit("SLEBACKGROUND", kFieldNames[n], 110 + n, {40, kRowTop[n], 60, kRowHeight[n]},
+             {.style = gui::WS_BORDER | gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+              .picture = "!!!!!!!!",
+              .textLimit = 8});
   }
-  rows[2 * kModes] = {.className = "PUSHBUTTON",
-                      .name = "OKPB",
-                      .id = 120,
-                      .dlu = {40, 135, 60, 12},
-                      .textId = 869,
-                      .caption = "&Save",
-                      .font = kMicrosoftBold};
+  rows[2 * kModes] = pushButton("OKPB", 120, {40, 135, 60, 12}, 869, "&Save", {.font = kBoldFont});
   return rows;
 }
 
@@ -84,7 +65,7 @@ constexpr auto kModeControls = modeControls();
 constexpr gui::LayoutSpec kMode{.name = "DxccMatrixMode_vo",
                                 .dlu = {105, 154},
                                 .caption = "DX-Spot Modes",
-                                .font = kShellDlg,
+                                .font = kDialogFont,
                                 .controls = kModeControls};
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
@@ -21,12 +22,8 @@ constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
 constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
 
-constexpr gui::FontSpec kSansBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kSansBold10{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
-constexpr gui::FontSpec kMicrosoftBold{
-    .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kCourier10{.face = "Courier New", .points = 10};
-constexpr gui::FontSpec kShellDlg{.face = "MS Shell Dlg", .points = 8};
 constexpr gui::FontSpec kSansSerif{.face = "MS Sans Serif", .points = 8};
 
 // A push button of the spot windows: caption and tooltip, no tab stop.
@@ -34,15 +31,9 @@ constexpr gui::ControlSpec button(std::string_view name, int id, gui::Rect dlu,
                                   std::string_view caption, std::string_view tooltip,
                                   std::uint16_t rule, gui::FontSpec font = {},
                                   std::uint32_t style = gui::BS_PUSHBUTTON) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = caption,
-          .style = style,
-          .font = font,
-          .ownerAlignment = rule,
-          .tooltip = tooltip};
+  return gui::control_rows::pushButton(
+      name, id, dlu, 0, caption,
+      {.style = style, .font = font, .ownerAlignment = rule, .tooltip = tooltip});
 }
 
 // The spot buttons the monitor and the spot lists share, anchored to the bottom edge.

@@ -2,25 +2,24 @@
 
 #include "cluster/layouts/layout_rows.h"
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 
 namespace cluster {
 namespace {
 
+using namespace gui::control_rows;
 using namespace layout_rows;
 
 constexpr gui::ControlSpec kControls[] = {
     button("PR_NEWDXCC_PB", 100, {0, 92, 60, 12}, "D&X Spots", "Show DX Spots window", kBottom,
-           kSansBold, gui::BS_DEFPUSHBUTTON),
-    {.className = "LISTVIEW",
-     .name = "DXDELV",
-     .id = 101,
-     .dlu = {0, 0, 432, 92},
-     .style = gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS | gui::LVS_EDITLABELS |
-              gui::WS_BORDER,
-     .font = kCourier10,
-     .ownerAlignment = kFull},
-    toQsoButton(102, {66, 92, 87, 11}, kSansBold),
-    toRigButton(103, {160, 92, 86, 11}, kSansBold),
+           kMsSansSerifBold, gui::BS_DEFPUSHBUTTON),
+    listView("DXDELV", 101, {0, 0, 432, 92},
+             {.style = gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS |
+                       gui::LVS_EDITLABELS | gui::WS_BORDER,
+              .font = kCourier10,
+              .ownerAlignment = kFull}),
+    toQsoButton(102, {66, 92, 87, 11}, kMsSansSerifBold),
+    toRigButton(103, {160, 92, 86, 11}, kMsSansSerifBold),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "PacketDDE_vo",

@@ -1,22 +1,19 @@
 #include "cluster/layouts/spot_list_layouts.h"
 
 #include "cluster/layouts/layout_rows.h"
+#include "platform/gui/control_rows.h"
 
 namespace cluster {
 namespace {
 
+using namespace gui::control_rows;
 using namespace layout_rows;
 
 constexpr std::uint32_t kSpotListStyle =
     gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS | gui::WS_BORDER;
 
 constexpr gui::ControlSpec spotList(std::string_view name) {
-  return {.className = "LISTVIEW",
-          .name = name,
-          .id = 100,
-          .dlu = {0, 0, 346, 43},
-          .style = kSpotListStyle,
-          .ownerAlignment = kFull};
+  return listView(name, 100, {0, 0, 346, 43}, {.style = kSpotListStyle, .ownerAlignment = kFull});
 }
 
 constexpr gui::ControlSpec kNewDxccControls[] = {
@@ -25,14 +22,10 @@ constexpr gui::ControlSpec kNewDxccControls[] = {
     toRigButton(102, {86, 43, 87, 11}),
     button("DXWORKEDCALLPB", 103, {173, 43, 87, 11}, "&Worked Call",
            "Lists all QSOs of selected Callsign", kBottom),
-    {.className = "PUSHBUTTON",
-     .name = "GETDXSPOTSPB",
-     .id = 104,
-     .dlu = {86, 55, 87, 11},
-     .caption = "&Read DX-Spots",
-     .style = gui::WS_DISABLED,
-     .ownerAlignment = kBottom,
-     .tooltip = "Read DX Spots from internet"},
+    pushButton("GETDXSPOTSPB", 104, {86, 55, 87, 11}, 0, "&Read DX-Spots",
+               {.style = gui::WS_DISABLED,
+                .ownerAlignment = kBottom,
+                .tooltip = "Read DX Spots from internet"}),
     rotorButton(true, 105, {173, 55, 87, 11}),
     rotorButton(false, 106, {260, 55, 86, 11}),
     button("SHOWDXCCSTATUSPB", 107, {260, 43, 86, 11}, "D&XCC Status",
@@ -44,7 +37,7 @@ constexpr gui::ControlSpec kNewDxccControls[] = {
 constexpr gui::LayoutSpec kNewDxcc{.name = "PktNewDXCC_vo",
                                    .dlu = {347, 67},
                                    .caption = "DX Spots",
-                                   .font = kShellDlg,
+                                   .font = kDialogFont,
                                    .controls = kNewDxccControls};
 
 constexpr gui::ControlSpec kNewCallControls[] = {
@@ -58,62 +51,39 @@ constexpr gui::ControlSpec kNewCallControls[] = {
 constexpr gui::LayoutSpec kNewCall{.name = "PktNewCall_vo",
                                    .dlu = {346, 54},
                                    .caption = "DX Spots for Callsign",
-                                   .font = kShellDlg,
+                                   .font = kDialogFont,
                                    .controls = kNewCallControls};
 
 constexpr gui::ControlSpec kWorkedCallControls[] = {
-    {.className = "BRWBBROWSER",
-     .name = "WKDCALLUPDATEBROWSER",
-     .id = 100,
-     .dlu = {6, 6, 300, 49},
-     .style = gui::WS_BORDER | gui::WS_TABSTOP,
-     .ownerAlignment = kFull},
-    {.className = "CHECKBOX",
-     .name = "BAND_CB",
-     .id = 101,
-     .dlu = {6, 61, 67, 11},
-     .caption = "Check Band",
-     .style = gui::BS_AUTOCHECKBOX,
-     .ownerAlignment = kBottom,
-     .tooltip = "Check Callsign and band"},
+    edit("BRWBBROWSER", "WKDCALLUPDATEBROWSER", 100, {6, 6, 300, 49},
+         {.style = gui::WS_BORDER | gui::WS_TABSTOP, .ownerAlignment = kFull}),
+    checkBox("BAND_CB", 101, {6, 61, 67, 11}, 0, "Check Band",
+             {.style = gui::BS_AUTOCHECKBOX,
+              .ownerAlignment = kBottom,
+              .tooltip = "Check Callsign and band"}),
 };
 
 constexpr gui::LayoutSpec kWorkedCall{.name = "PktWorkedCallUpdate_vo",
                                       .dlu = {312, 72},
                                       .caption = "Worked Callsigns",
-                                      .font = kShellDlg,
+                                      .font = kDialogFont,
                                       .controls = kWorkedCallControls};
 
 constexpr gui::ControlSpec sample(std::string_view name, int id, gui::Rect dlu,
                                   std::string_view text) {
-  return {.className = "VXFIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .caption = text,
-          .style = gui::SS_LEFT,
-          .font = kSansBold10};
+  return control("VXFIXEDTEXT", name, id, dlu, 0, text,
+                 {.style = gui::SS_LEFT, .font = kSansBold10});
 }
 
 constexpr gui::ControlSpec colourButton(std::string_view name, int id, gui::Rect dlu, int textId,
                                         std::string_view text) {
-  return {.className = "PUSHBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = text,
-          .style = gui::WS_TABSTOP,
-          .font = kSansBold};
+  return pushButton(name, id, dlu, textId, text,
+                    {.style = gui::WS_TABSTOP, .font = kMsSansSerifBold});
 }
 
 constexpr gui::ControlSpec kColourControls[] = {
     colourButton("DXSAVEPB", 100, {153, 73, 60, 13}, 0, "&OK"),
-    {.className = "GROUPBOX",
-     .name = "GROUPBOX1",
-     .id = 101,
-     .dlu = {6, 0, 214, 67},
-     .style = gui::WS_GROUP},
+    groupBox("GROUPBOX1", 101, {6, 0, 214, 67}, 0, "", {.style = gui::WS_GROUP}),
     sample("KFCSELTXT", 102, {13, 12, 133, 12}, "New DX Spots"),
     sample("KFCNOTSELTXT", 103, {13, 30, 133, 13}, "Worked DX Spots"),
     sample("KFCNOTKONFTXT", 104, {13, 49, 133, 12}, "Confirmed DX Spots"),
@@ -125,7 +95,7 @@ constexpr gui::ControlSpec kColourControls[] = {
 constexpr gui::LayoutSpec kColour{.name = "SetDxSpotColor_vo",
                                   .dlu = {225, 91},
                                   .caption = "DX Spots Colors",
-                                  .font = kShellDlg,
+                                  .font = kDialogFont,
                                   .controls = kColourControls};
 
 }  // namespace

@@ -1,56 +1,50 @@
 #include "cluster/layouts/terminal_layouts.h"
 
 #include "cluster/layouts/layout_rows.h"
+#include "platform/gui/control_rows.h"
 
 namespace cluster {
 namespace {
 
+using namespace gui::control_rows;
 using namespace layout_rows;
 
 constexpr std::uint32_t kPaneStyle =
     gui::WS_BORDER | gui::WS_VSCROLL | gui::ES_MULTILINE | gui::ES_AUTOVSCROLL | gui::ES_WANTRETURN;
 
+// A pane the monitor writes received text to, in `color` on white.
+constexpr gui::ControlSpec pane(std::string_view name, int id, gui::Rect dlu, std::uint32_t color,
+                                std::uint16_t rule) {
+  return edit("MULTILINEEDIT", name, id, dlu,
+              {.style = kPaneStyle,
+               .font = kCourier10,
+               .textColor = color,
+               .background = kWhite,
+               .ownerAlignment = rule});
+}
+
 constexpr gui::ControlSpec kPacketControls[] = {
-    {.className = "SERIALMLE",
-     .name = "PACKETINPUTWIN",
-     .id = 100,
-     .dlu = {0, 123, 458, 24},
-     .style = gui::WS_BORDER | gui::WS_TABSTOP | gui::ES_MULTILINE | gui::ES_AUTOHSCROLL |
-              gui::ES_WANTRETURN,
-     .font = {.face = "Courier New", .points = 10, .weight = gui::FW_BOLD},
-     .textColor = kRed,
-     .background = kYellow,
-     .ownerAlignment = kBottomWidth},
-    {.className = "MULTILINEEDIT",
-     .name = "PACKETRECEIVEWIN",
-     .id = 101,
-     .dlu = {0, 0, 458, 123},
-     .style = kPaneStyle,
-     .font = kCourier10,
-     .textColor = kBlack,
-     .background = kWhite,
-     .ownerAlignment = kFull},
-    {.className = "MULTILINEEDIT",
-     .name = "PACKETDXWIN",
-     .id = 102,
-     .dlu = {0, 147, 458, 74},
-     .style = kPaneStyle,
-     .font = kCourier10,
-     .textColor = kBlue,
-     .background = kWhite,
-     .ownerAlignment = kBottomWidth},
+    control("SERIALMLE", "PACKETINPUTWIN", 100, {0, 123, 458, 24}, 0, "",
+            {.style = gui::WS_BORDER | gui::WS_TABSTOP | gui::ES_MULTILINE | gui::ES_AUTOHSCROLL |
+                      gui::ES_WANTRETURN,
+             .font = {.face = "Courier New", .points = 10, .weight = gui::FW_BOLD},
+             .textColor = kRed,
+             .background = kYellow,
+             .ownerAlignment = kBottomWidth}),
+    pane("PACKETRECEIVEWIN", 101, {0, 0, 458, 123}, kBlack, kFull),
+    pane("PACKETDXWIN", 102, {0, 147, 458, 74}, kBlue, kBottomWidth),
     button("PR_INI_PB", 103, {313, 227, 67, 13}, "&Send INI",
-           "Send contents of INI-File to the TNC", kBottomRight, kSansBold),
+           "Send contents of INI-File to the TNC", kBottomRight, kMsSansSerifBold),
     button("PR_FILE_PB", 104, {233, 227, 73, 13}, "Write &File=OFF",
-           "Write received data to a file or not", kBottomRight, kSansBold),
+           "Write received data to a file or not", kBottomRight, kMsSansSerifBold),
     button("PR_NEWDXCC_PB", 105, {6, 227, 67, 13}, "D&X Spots", "Show new DXCCs only", kBottom,
-           kSansBold),
+           kMsSansSerifBold),
     button("PR_DISPLAY_PB", 106, {80, 227, 66, 13}, "&Display=ON", "Display received data on/off",
-           kBottom, kSansBold),
+           kBottom, kMsSansSerifBold),
     button("PR_ENTERKEY_PB", 107, {153, 227, 73, 13}, "Packet-&Mode",
-           "Toggle between Packet and RTTY", kBottom, kSansBold),
+           "Toggle between Packet and RTTY", kBottom, kMsSansSerifBold),
     button("PR_TEXT_PB", 108, {386, 227, 67, 13}, "Send &Text",
-           "Send text out of a INI-File to the TNC", kBottomRight, kSansBold),
+           "Send text out of a INI-File to the TNC", kBottomRight, kMsSansSerifBold),
 };
 
 constexpr gui::LayoutSpec kPacket{.name = "Packet_vo",
@@ -61,25 +55,16 @@ constexpr gui::LayoutSpec kPacket{.name = "Packet_vo",
 
 constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu, int textId,
                                  std::string_view text) {
-  return {.className = "FIXEDTEXT",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .textId = textId,
-          .caption = text,
-          .style = gui::SS_LEFT};
+  return fixedText(name, id, dlu, textId, text, {.style = gui::SS_LEFT});
 }
 
 constexpr gui::ControlSpec dxMsgField(std::string_view name, int id, gui::Rect dlu, int limit,
                                       std::string_view picture, std::string_view tooltip) {
-  return {.className = "SLEBACKGROUND",
-          .name = name,
-          .id = id,
-          .dlu = dlu,
-          .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-          .picture = picture,
-          .textLimit = limit,
-          .tooltip = tooltip};
+  return edit("SLEBACKGROUND", name, id, dlu,
+              {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+               .picture = picture,
+               .textLimit = limit,
+               .tooltip = tooltip});
 }
 
 constexpr gui::ControlSpec kDxMsgControls[] = {
@@ -90,55 +75,34 @@ constexpr gui::ControlSpec kDxMsgControls[] = {
     dxMsgField("DXMSGQRGSLE", 104, {60, 24, 86, 12}, 10, "!!!!!!!!!!", "QRG of DX-Station"),
     dxMsgField("DXMSGREMSLE", 105, {60, 43, 153, 12}, 30, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
                "Remarks of DX-Station"),
-    {.className = "PUSHBUTTON",
-     .name = "DXSENDPB",
-     .id = 106,
-     .dlu = {133, 61, 80, 12},
-     .textId = 1453,
-     .caption = "&Send Message",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kMicrosoftBold},
+    pushButton("DXSENDPB", 106, {133, 61, 80, 12}, 1453, "&Send Message",
+               {.style = gui::BS_PUSHBUTTON, .font = kBoldFont}),
 };
 
 constexpr gui::LayoutSpec kDxMsg{.name = "DxMsg_vo",
                                  .dlu = {216, 82},
                                  .textId = 1449,
                                  .caption = "Send DX Msg",
-                                 .font = kShellDlg,
+                                 .font = kDialogFont,
                                  .controls = kDxMsgControls};
 
 constexpr gui::ControlSpec kPacketTextControls[] = {
-    {.className = "LISTBOX",
-     .name = "PACKETTEXTBOX",
-     .id = 100,
-     .dlu = {6, 6, 320, 154},
-     .style = gui::WS_BORDER | gui::WS_TABSTOP | gui::WS_VSCROLL | gui::LBS_DISABLENOSCROLL |
-              gui::LBS_NOINTEGRALHEIGHT | gui::LBS_NOTIFY,
-     .font = {.face = "Courier New", .points = 8},
-     .textColor = kBlue,
-     .background = kWhite},
-    {.className = "PUSHBUTTON",
-     .name = "PACKETTEXTOKPB",
-     .id = 101,
-     .dlu = {253, 166, 73, 12},
-     .textId = 1743,
-     .caption = "&Send Text",
-     .style = gui::WS_TABSTOP,
-     .tooltip = "Put text to the controller"},
-    {.className = "PUSHBUTTON",
-     .name = "PACKETTEXTTOINPUTPB",
-     .id = 102,
-     .dlu = {173, 166, 73, 12},
-     .textId = 1744,
-     .caption = "&Text->Input",
-     .style = gui::WS_TABSTOP,
-     .tooltip = "Put text to the input field"},
+    listBox("PACKETTEXTBOX", 100, {6, 6, 320, 154},
+            {.style = gui::WS_BORDER | gui::WS_TABSTOP | gui::WS_VSCROLL |
+                      gui::LBS_DISABLENOSCROLL | gui::LBS_NOINTEGRALHEIGHT | gui::LBS_NOTIFY,
+             .font = {.face = "Courier New", .points = 8},
+             .textColor = kBlue,
+             .background = kWhite}),
+    pushButton("PACKETTEXTOKPB", 101, {253, 166, 73, 12}, 1743, "&Send Text",
+               {.style = gui::WS_TABSTOP, .tooltip = "Put text to the controller"}),
+    pushButton("PACKETTEXTTOINPUTPB", 102, {173, 166, 73, 12}, 1744, "&Text->Input",
+               {.style = gui::WS_TABSTOP, .tooltip = "Put text to the input field"}),
 };
 
 constexpr gui::LayoutSpec kPacketText{.name = "PacketText_vo",
                                       .dlu = {332, 183},
                                       .caption = "Packet Text Strings",
-                                      .font = kShellDlg,
+                                      .font = kDialogFont,
                                       .controls = kPacketTextControls};
 
 }  // namespace

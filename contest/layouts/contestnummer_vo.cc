@@ -7,11 +7,14 @@
 #include "contest/layouts/contest_controls.h"
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
 
 namespace contest {
 
 namespace {
+
+using namespace gui::control_rows;
 
 using gui::ControlSpec;
 
@@ -20,44 +23,22 @@ constexpr std::uint16_t kGrows = 0x0580;
 constexpr std::uint16_t kFollowsBottom = 0x1080;
 
 constexpr ControlSpec kControls[] = {
-    {.className = "CCCONTESTTEXT",
-     .name = "CCCONTESTTEXT",
-     .id = 100,
-     .dlu = {6, 6, 120, 61},
-     .ownerAlignment = kGrows},
-    {.className = "RADIOBUTTONGROUP",
-     .name = "MODERBG",
-     .id = 101,
-     .dlu = {6, 67, 74, 31},
-     .caption = "Mode",
-     .style = gui::WS_GROUP},
-    {.className = "RADIOBUTTON",
-     .name = "CWRB",
-     .id = 102,
-     .dlu = {13, 80, 27, 11},
-     .caption = "CW",
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = kFollowsBottom},
-    {.className = "RADIOBUTTON",
-     .name = "SSBRB",
-     .id = 103,
-     .dlu = {46, 80, 32, 11},
-     .caption = "SSB",
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = kFollowsBottom},
-    {.className = "PUSHBUTTON",
-     .name = "REFRESHPB",
-     .id = 104,
-     .dlu = {86, 80, 40, 18},
-     .caption = "&Refresh",
-     .style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_PUSHBUTTON,
-     .ownerAlignment = kFollowsBottom},
+    control("CCCONTESTTEXT", "CCCONTESTTEXT", 100, {6, 6, 120, 61}, 0, "",
+            {.ownerAlignment = kGrows}),
+    radioGroup("MODERBG", 101, {6, 67, 74, 31}, 0, "Mode", {.style = gui::WS_GROUP}),
+    radioButton("CWRB", 102, {13, 80, 27, 11}, 0, "CW",
+                {.style = gui::WS_TABSTOP, .ownerAlignment = kFollowsBottom}),
+    radioButton("SSBRB", 103, {46, 80, 32, 11}, 0, "SSB",
+                {.style = gui::WS_TABSTOP, .ownerAlignment = kFollowsBottom}),
+    pushButton("REFRESHPB", 104, {86, 80, 40, 18}, 0, "&Refresh",
+               {.style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_PUSHBUTTON,
+                .ownerAlignment = kFollowsBottom}),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "ContestNummer_vo",
                                   .dlu = {132, 103},
                                   .caption = "Contest Serial Number",
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .font = kDialogFont,
                                   .controls = kControls};
 
 }  // namespace

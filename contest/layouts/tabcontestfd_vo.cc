@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
 
 namespace contest {
 
 namespace {
+
+using namespace gui::control_rows;
 
 using gui::ControlSpec;
 
@@ -33,22 +36,14 @@ constexpr ControlSpec kControls[] = {
                  "Create a worked DXCC table"),
     contestRadio(113, "FDLOGCQLISTRB", {113, 73, 80, 13}, "Create FDLOG.txt",
                  "Create log list (cqDL 5/99)"),
-    {.className = "PUSHBUTTON",
-     .name = "FDCONTESTSTARTPB",
-     .id = 114,
-     .dlu = {206, 92, 47, 12},
-     .caption = "&Start",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kBold,
-     .tooltip = "Start Evaluation"},
+    pushButton("FDCONTESTSTARTPB", 114, {206, 92, 47, 12}, 0, "&Start",
+               {.style = gui::BS_PUSHBUTTON, .font = kBold, .tooltip = "Start Evaluation"}),
     contestRadioGroup(100, "FDBANDRBG", {13, 0, 73, 104}, "Select Band"),
     contestRadioGroup(108, "FDFUNCTIONRBG", {100, 0, 100, 104}, "Function"),
 };
 
-constexpr gui::LayoutSpec kLayout{.name = "tabContestFD_vo",
-                                  .dlu = {258, 110},
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
-                                  .controls = kControls};
+constexpr gui::LayoutSpec kLayout{
+    .name = "tabContestFD_vo", .dlu = {258, 110}, .font = kDialogFont, .controls = kControls};
 
 }  // namespace
 

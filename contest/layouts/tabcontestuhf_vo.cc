@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/listbox.h"
@@ -13,6 +14,8 @@ namespace contest {
 
 namespace {
 
+using namespace gui::control_rows;
+
 using gui::ControlSpec;
 
 constexpr gui::FontSpec kBold = kContestBold;
@@ -20,58 +23,29 @@ constexpr gui::FontSpec kLarge{
     .face = "Microsoft Sans Serif", .points = 20, .weight = gui::FW_BOLD};
 
 constexpr ControlSpec kControls[] = {
-    {.className = "SLEBACKGROUND",
-     .name = "UHFCONTESTLOCATORSLE",
-     .id = 101,
-     .dlu = {100, 86, 53, 11},
-     .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-     .font = kBold,
-     .picture = "!!!!!!",
-     .textLimit = 6,
-     .tooltip = "Contest Locator"},
-    {.className = "VXFIXEDTEXT",
-     .name = "UHFGROUPTXT",
-     .id = 102,
-     .dlu = {180, 30, 60, 25},
-     .style = gui::SS_CENTER,
-     .font = kLarge},
-    {.className = "LISTBOX",
-     .name = "UHFCONTESTBANDLB",
-     .id = 103,
-     .dlu = {13, 18, 73, 86},
-     .style = gui::WS_TABSTOP | gui::LBS_NOTIFY},
+    edit("SLEBACKGROUND", "UHFCONTESTLOCATORSLE", 101, {100, 86, 53, 11},
+         {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+          .font = kBold,
+          .picture = "!!!!!!",
+          .textLimit = 6,
+          .tooltip = "Contest Locator"}),
+    control("VXFIXEDTEXT", "UHFGROUPTXT", 102, {180, 30, 60, 25}, 0, "",
+            {.style = gui::SS_CENTER, .font = kLarge}),
+    listBox("UHFCONTESTBANDLB", 103, {13, 18, 73, 86},
+            {.style = gui::WS_TABSTOP | gui::LBS_NOTIFY}),
     contestRadio(105, "UHFSINGLEOPRB", {106, 24, 40, 12}, "S&ingle", "Single Operator Contest"),
     contestRadio(106, "UHFMULTIOPRB", {106, 43, 40, 12}, "M&ulti", "Multi Operator Contest"),
-    {.className = "GROUPBOX",
-     .name = "UHFGROUPGB",
-     .id = 107,
-     .dlu = {166, 6, 87, 61},
-     .textId = 2000,
-     .caption = "Evaluation Group",
-     .font = kBold},
-    {.className = "FIXEDTEXT",
-     .name = "FIXEDTEXT1",
-     .id = 108,
-     .dlu = {13, 6, 67, 12},
-     .caption = "Contest Band",
-     .style = gui::SS_LEFT,
-     .font = kBold},
-    {.className = "PUSHBUTTON",
-     .name = "UHFCONTESTSTARTPB",
-     .id = 109,
-     .dlu = {206, 92, 47, 12},
-     .caption = "&Start",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kBold,
-     .tooltip = "Start evaluation"},
+    groupBox("UHFGROUPGB", 107, {166, 6, 87, 61}, 2000, "Evaluation Group", {.font = kBold}),
+    fixedText("FIXEDTEXT1", 108, {13, 6, 67, 12}, 0, "Contest Band",
+              {.style = gui::SS_LEFT, .font = kBold}),
+    pushButton("UHFCONTESTSTARTPB", 109, {206, 92, 47, 12}, 0, "&Start",
+               {.style = gui::BS_PUSHBUTTON, .font = kBold, .tooltip = "Start evaluation"}),
     contestRadioGroup(100, "UHFOPMODERBG1", {93, 73, 67, 31}, "Locator"),
     contestRadioGroup(104, "UHFOPMODERBG", {93, 6, 67, 61}, "Operator Mode"),
 };
 
-constexpr gui::LayoutSpec kLayout{.name = "tabContestUHF_vo",
-                                  .dlu = {259, 110},
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
-                                  .controls = kControls};
+constexpr gui::LayoutSpec kLayout{
+    .name = "tabContestUHF_vo", .dlu = {259, 110}, .font = kDialogFont, .controls = kControls};
 
 }  // namespace
 

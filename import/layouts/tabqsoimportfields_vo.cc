@@ -10,6 +10,8 @@
 namespace qsoimport {
 namespace {
 
+using gui::control_rows::checkBox;
+
 // clang-format off
 constexpr FieldRow kRows[] = {
     {"CALLSIGN", "", 311, 1977, "Callsign", ""},
@@ -91,29 +93,11 @@ constexpr gui::ControlSpec heading(std::string_view name, int id, gui::Rect dlu,
 }
 
 constexpr gui::ControlSpec kOtherControls[] = {
-    {.className = "GROUPBOX",
-     .name = "GROUPBOX1",
-     .id = 262,
-     .dlu = {0, 18, 126, 240},
-     .style = gui::WS_GROUP},
-    {.className = "GROUPBOX",
-     .name = "GROUPBOX2",
-     .id = 263,
-     .dlu = {126, 18, 127, 240},
-     .style = gui::WS_GROUP},
-    {.className = "GROUPBOX",
-     .name = "GROUPBOX3",
-     .id = 264,
-     .dlu = {255, 18, 127, 240},
-     .style = gui::WS_GROUP},
-    {.className = "CHECKBOX",
-     .name = "CBDXCCOVERRIDE",
-     .id = 298,
-     .dlu = {260, 264, 113, 11},
-     .textId = 2041,
-     .caption = "Override DXCC Info",
-     .style = gui::BS_AUTOCHECKBOX,
-     .tooltip = "Override DXCC Info of input file"},
+    frame("GROUPBOX1", 262, {0, 18, 126, 240}, 0, "", false),
+    frame("GROUPBOX2", 263, {126, 18, 127, 240}, 0, "", false),
+    frame("GROUPBOX3", 264, {255, 18, 127, 240}, 0, "", false),
+    checkBox("CBDXCCOVERRIDE", 298, {260, 264, 113, 11}, 2041, "Override DXCC Info",
+             {.style = gui::BS_AUTOCHECKBOX, .tooltip = "Override DXCC Info of input file"}),
     heading("QSOIMPFELDNAMETXT", 299, {20, 6, 40, 12}, 1978, "Feldname", gui::SS_LEFT),
     heading("QSOIMPFELDNUMMERTXT", 300, {60, 6, 20, 12}, 1979, "Fld#", gui::SS_RIGHT),
     heading("QSOIMPFELDSTARTTXT", 301, {80, 6, 20, 12}, 0, "Start ", gui::SS_RIGHT),
@@ -157,14 +141,9 @@ struct Table {
         controls.push_back(
             label("QSOIMPCALLTXT", row.boxId, {20, y, 40, height}, row.textId, row.caption));
       } else {
-        controls.push_back({.className = "CHECKBOX",
-                            .name = row.box,
-                            .id = row.boxId,
-                            .dlu = {kBoxX[column], y, boxWidth(column, line), height},
-                            .textId = row.textId,
-                            .caption = row.caption,
-                            .style = gui::BS_AUTOCHECKBOX,
-                            .tooltip = row.tooltip});
+        controls.push_back(checkBox(
+            row.box, row.boxId, {kBoxX[column], y, boxWidth(column, line), height}, row.textId,
+            row.caption, {.style = gui::BS_AUTOCHECKBOX, .tooltip = row.tooltip}));
       }
     }
     controls.insert(controls.end(), std::begin(kOtherControls), std::end(kOtherControls));

@@ -2,6 +2,7 @@
 
 #include "data/log_file.h"
 #include "data/ref_servers.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/messages.h"
@@ -11,60 +12,42 @@
 namespace qso {
 namespace {
 
+using namespace gui::control_rows;
+
 // Top edge, width and height scale with the page: the grid keeps filling it.
 constexpr std::uint16_t kFillPage = 0x3F80;
-constexpr gui::FontSpec kPageFont{.face = "MS Shell Dlg", .points = 8};
+
+// Each page is one grid filling it.
+constexpr gui::ControlSpec pageGrid(std::string_view name, std::uint32_t style = gui::WS_TABSTOP) {
+  return edit("BRWBBROWSER", name, 100, {0, 0, 485, 91},
+              {.style = style, .ownerAlignment = kFillPage});
+}
 
 constexpr gui::ControlSpec kLastControls[] = {
-    {.className = "BRWBBROWSER",
-     .name = "QSOLASTQSOBROWSER",
-     .id = 100,
-     .dlu = {0, 0, 485, 91},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = kFillPage},
+    pageGrid("QSOLASTQSOBROWSER"),
 };
 constexpr gui::ControlSpec kPrevControls[] = {
-    {.className = "BRWBBROWSER",
-     .name = "QSOPREVQSOBROWSER",
-     .id = 100,
-     .dlu = {0, 0, 485, 91},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = kFillPage},
+    pageGrid("QSOPREVQSOBROWSER"),
 };
 constexpr gui::ControlSpec kPostponeControls[] = {
-    {.className = "BRWBBROWSER",
-     .name = "QSOPOSTPONEBROWSER",
-     .id = 100,
-     .dlu = {0, 0, 485, 91},
-     .style = gui::WS_TABSTOP | gui::WS_BORDER,
-     .ownerAlignment = kFillPage},
+    pageGrid("QSOPOSTPONEBROWSER", gui::WS_TABSTOP | gui::WS_BORDER),
 };
 constexpr gui::ControlSpec kQslMgrControls[] = {
-    {.className = "BRWBBROWSER",
-     .name = "QSOQSLMGRBROWSER",
-     .id = 100,
-     .dlu = {0, 0, 485, 91},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = kFillPage},
+    pageGrid("QSOQSLMGRBROWSER"),
 };
 constexpr gui::ControlSpec kAddDxccControls[] = {
-    {.className = "BRWBBROWSER",
-     .name = "QSOADDDXCCBROWSER",
-     .id = 100,
-     .dlu = {0, 0, 485, 91},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = kFillPage},
+    pageGrid("QSOADDDXCCBROWSER"),
 };
 constexpr gui::LayoutSpec kQslMgrLayout{
-    .name = "QsoQslmgr_vo", .dlu = {486, 91}, .font = kPageFont, .controls = kQslMgrControls};
+    .name = "QsoQslmgr_vo", .dlu = {486, 91}, .font = kDialogFont, .controls = kQslMgrControls};
 constexpr gui::LayoutSpec kAddDxccLayout{
-    .name = "QsoAddDxcc_vo", .dlu = {486, 91}, .font = kPageFont, .controls = kAddDxccControls};
+    .name = "QsoAddDxcc_vo", .dlu = {486, 91}, .font = kDialogFont, .controls = kAddDxccControls};
 constexpr gui::LayoutSpec kLastLayout{
-    .name = "QsoLastQso_vo", .dlu = {486, 92}, .font = kPageFont, .controls = kLastControls};
+    .name = "QsoLastQso_vo", .dlu = {486, 92}, .font = kDialogFont, .controls = kLastControls};
 constexpr gui::LayoutSpec kPrevLayout{
-    .name = "QsoPrevQso_vo", .dlu = {485, 91}, .font = kPageFont, .controls = kPrevControls};
+    .name = "QsoPrevQso_vo", .dlu = {485, 91}, .font = kDialogFont, .controls = kPrevControls};
 constexpr gui::LayoutSpec kPostponeLayout{
-    .name = "QsoPostpone_vo", .dlu = {485, 91}, .font = kPageFont, .controls = kPostponeControls};
+    .name = "QsoPostpone_vo", .dlu = {485, 91}, .font = kDialogFont, .controls = kPostponeControls};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/log_file.h"
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/layout.h"
 #include "qso/layouts/form_factory.h"
@@ -9,18 +10,16 @@
 namespace qso {
 namespace {
 
+using namespace gui::control_rows;
+
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "BRWBBROWSER",
-     .name = "QSLMATRIXSELECTBROWSER",
-     .id = 100,
-     .dlu = {2, 2, 300, 123},
-     .style = gui::WS_TABSTOP | gui::WS_BORDER,
-     .ownerAlignment = 0x0580},
+    edit("BRWBBROWSER", "QSLMATRIXSELECTBROWSER", 100, {2, 2, 300, 123},
+         {.style = gui::WS_TABSTOP | gui::WS_BORDER, .ownerAlignment = 0x0580}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "QslMatrixSelect_vo",
                                   .dlu = {305, 128},
                                   .caption = "QSL-Matrix:Selected QSOs",
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
+                                  .font = kDialogFont,
                                   .controls = kControls};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "qso/layouts/qsoin_vo.h"
 
 #include "platform/grid/grid.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/xbase/class_registry.h"
@@ -10,18 +11,14 @@ namespace qso {
 namespace {
 
 // The tab control places the page; the grid takes every change of the page's size.
+using namespace gui::control_rows;
+
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "BBROWSER",
-     .name = "BBRWQSOIN",
-     .id = 100,
-     .dlu = {0, 0, 486, 91},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = 0x0580},
+    edit("BBROWSER", "BBRWQSOIN", 100, {0, 0, 486, 91},
+         {.style = gui::WS_TABSTOP, .ownerAlignment = 0x0580}),
 };
-constexpr gui::LayoutSpec kLayout{.name = "QsoIn_vo",
-                                  .dlu = {487, 91},
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
-                                  .controls = kControls};
+constexpr gui::LayoutSpec kLayout{
+    .name = "QsoIn_vo", .dlu = {487, 91}, .font = kDialogFont, .controls = kControls};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "qso/layouts/qsoqsonotiz_vo.h"
 
 #include "platform/gui/buttons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/hyperlabel.h"
@@ -11,11 +12,12 @@
 namespace qso {
 namespace {
 
+using namespace gui::control_rows;
+
 using gui::FontSpec;
 
 constexpr FontSpec kTitleFont{.face = "MS Sans Serif", .points = 10};
 constexpr FontSpec kCallFont{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
-constexpr FontSpec kButtonFont{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr FontSpec kNoteFont{.face = "Courier New", .points = 8};
 // The save button keeps its distance to the lower right corner, the delete button to the bottom;
 // the editor takes the new height and scales with the width.
@@ -24,56 +26,30 @@ constexpr std::uint16_t kFollowBottom = 0x1080;
 constexpr std::uint16_t kEditorRule = 0xCD80;
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "FIXEDTEXT",
-     .name = "TITEL1",
-     .id = 100,
-     .dlu = {6, 0, 227, 12},
-     .textId = 1131,
-     .caption = "QSO Notizen: ",
-     .style = gui::SS_RIGHT,
-     .font = kTitleFont},
-    {.className = "FIXEDTEXT",
-     .name = "TITEL2",
-     .id = 101,
-     .dlu = {233, 0, 247, 12},
-     .style = gui::SS_LEFT,
-     .font = kCallFont,
-     .textColor = gui::RGB(0, 0, 255).value},
-    {.className = "PUSHBUTTON",
-     .name = "PBOK",
-     .id = 102,
-     .dlu = {393, 76, 87, 12},
-     .textId = 1032,
-     .caption = "&Speichern",
-     .style = gui::WS_TABSTOP | gui::BS_PUSHBUTTON,
-     .font = kButtonFont,
-     .ownerAlignment = kFollowCorner,
-     .tooltip = "Save QSO Notes"},
-    {.className = "MULTILINEEDIT",
-     .name = "QSO_NOTIZ_ED",
-     .id = 103,
-     .dlu = {6, 12, 474, 61},
-     .style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::ES_MULTILINE |
-              gui::ES_WANTRETURN | gui::ES_AUTOVSCROLL | gui::ES_AUTOHSCROLL,
-     .font = kNoteFont,
-     .textColor = gui::RGB(0, 0, 0).value,
-     .background = gui::RGB(255, 255, 255).value,
-     .ownerAlignment = kEditorRule},
-    {.className = "PUSHBUTTON",
-     .name = "PBDEL",
-     .id = 104,
-     .dlu = {6, 76, 87, 12},
-     .textId = 1868,
-     .caption = "&Löschen",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kButtonFont,
-     .ownerAlignment = kFollowBottom,
-     .tooltip = "Delete QSO Notes"},
+    fixedText("TITEL1", 100, {6, 0, 227, 12}, 1131,
+              "QSO Notizen: ", {.style = gui::SS_RIGHT, .font = kTitleFont}),
+    fixedText("TITEL2", 101, {233, 0, 247, 12}, 0, "",
+              {.style = gui::SS_LEFT, .font = kCallFont, .textColor = gui::RGB(0, 0, 255).value}),
+    pushButton("PBOK", 102, {393, 76, 87, 12}, 1032, "&Speichern",
+               {.style = gui::WS_TABSTOP | gui::BS_PUSHBUTTON,
+                .font = kBoldFont,
+                .ownerAlignment = kFollowCorner,
+                .tooltip = "Save QSO Notes"}),
+    edit("MULTILINEEDIT", "QSO_NOTIZ_ED", 103, {6, 12, 474, 61},
+         {.style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::ES_MULTILINE |
+                   gui::ES_WANTRETURN | gui::ES_AUTOVSCROLL | gui::ES_AUTOHSCROLL,
+          .font = kNoteFont,
+          .textColor = gui::RGB(0, 0, 0).value,
+          .background = gui::RGB(255, 255, 255).value,
+          .ownerAlignment = kEditorRule}),
+    pushButton("PBDEL", 104, {6, 76, 87, 12}, 1868, "&Löschen",
+               {.style = gui::BS_PUSHBUTTON,
+                .font = kBoldFont,
+                .ownerAlignment = kFollowBottom,
+                .tooltip = "Delete QSO Notes"}),
 };
-constexpr gui::LayoutSpec kLayout{.name = "QsoQsonotiz_vo",
-                                  .dlu = {486, 91},
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
-                                  .controls = kControls};
+constexpr gui::LayoutSpec kLayout{
+    .name = "QsoQsonotiz_vo", .dlu = {486, 91}, .font = kDialogFont, .controls = kControls};
 
 }  // namespace
 
