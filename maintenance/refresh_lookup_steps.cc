@@ -1,6 +1,5 @@
 // The refresh's look-up steps on the current record of the run's log: the manager from the
 // remarks, the district, the DIG number, the club member lists and the callbook.
-#include <map>
 
 #include "data/program_lists.h"
 #include "data/ref_lists.h"

@@ -116,9 +116,8 @@ std::string descriptionFor(const std::vector<Description>& descriptions,
   return std::string(kNoDescription);
 }
 
-void putChanged(table::DbServer& log, const char* field, const Value& value) {
-  const Value name(field);
-  const Value stored = log.fieldGet(name);
+void putChanged(table::DbServer& log, const Value& field, const Value& value) {
+  const Value stored = log.fieldGet(field);
   if (stored.isString() && value.isString()) {
     // Compared as stored: padded to the field's width.
     const std::string& now = stored.asString();
@@ -129,7 +128,7 @@ void putChanged(table::DbServer& log, const char* field, const Value& value) {
   } else if (stored.isNumber() && value.isNumber() && stored.asNumber() == value.asNumber()) {
     return;
   }
-  log.fieldPut(name, value);
+  log.fieldPut(field, value);
 }
 
 bool refreshBand(
@@ -181,19 +180,21 @@ bool correctRecord(table::DbServer& log, LetterCase letterCase,
   const auto named = [](const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
+  // By position: a whole log of QSOs would otherwise look every field name up twice a record.
   for (int pos = 1; letterCase != LetterCase::kNone && pos <= log.fcount(); ++pos) {
-    const std::string name = log.fieldName(pos);
-    const Value v = log.fieldGet(Value(name));
+    const table::FieldDescriptor* d = log.area().fieldInfo(pos);
+    if (!d) continue;
+    const Value at(pos);
+    const Value v = log.fieldGet(at);
     if (!v.isString()) continue;
     if (letterCase == LetterCase::kLower) {
-      if (!named(selected, name)) continue;
+      if (!named(selected, d->name)) continue;
       std::string lower = xbase::LOWER(v.asString());
       if (std::find(kCapitalised.begin(), kCapitalised.end(), pos) != kCapitalised.end())
         lower = xbase::UPPER(xbase::LEFT(lower, 1)) + xbase::SUBSTR(lower, 2);
-      putChanged(log, name.c_str(), Value(lower));
-    } else if (!named(unselected, name)) {
-      const table::FieldDescriptor* d = log.area().fieldInfo(pos);
-      if (d && d->type == 'C') putChanged(log, name.c_str(), Value(xbase::UPPER(v.asString())));
+      putChanged(log, at, Value(lower));
+    } else if (d->type == 'C' && !named(unselected, d->name)) {
+      putChanged(log, at, Value(xbase::UPPER(v.asString())));
     }
   }
   return true;

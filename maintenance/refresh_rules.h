@@ -65,9 +65,10 @@ std::vector<Description> readDescriptions(table::DbServer& descriptions);
 std::string descriptionFor(const std::vector<Description>& descriptions,
                            std::string_view frequency);
 
-// Writes `value` into `field` of the current record only when it differs from what is stored:
-// a refresh leaves alone what is already right, and spares the indexes the write.
-void putChanged(table::DbServer& log, const char* field, const xbase::Value& value);
+// Writes `value` into `field` (a name, or a position as a number) of the current record only
+// when it differs from what is stored: a refresh leaves alone what is already right, and spares
+// the indexes the write.
+void putChanged(table::DbServer& log, const xbase::Value& field, const xbase::Value& value);
 
 // The band step on the current record of `log`: a frequency within a band sets BAND; an empty
 // FREQ takes the lower edge of a known BAND; any other FREQ is put to `ask` (the stored FREQ and

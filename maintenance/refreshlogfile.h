@@ -8,9 +8,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -166,8 +166,8 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   std::unique_ptr<data::DOK> dok_;
   std::unique_ptr<data::DIG_LIST> dig_;
   std::vector<std::unique_ptr<MemberList>> members_;
-  lookups::CallbookCopy slots_;                           // the callbook step's values
-  std::map<std::string, lookups::CallbookCopy> answers_;  // per callsign, for one run
+  lookups::CallbookCopy slots_;                                     // the callbook step's values
+  std::unordered_map<std::string, lookups::CallbookCopy> answers_;  // per callsign, for one run
   bool onlineStopped_ = false;  // the online source failed in this run and is not asked again
   std::string onlineOutage_;    // why, for the summary
 };
