@@ -2,18 +2,13 @@
 // programs, a bearing server with a listening client, serial controllers on a pseudo-terminal.
 #include <stdlib.h>
 
-#include <atomic>
-#include <mutex>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "cluster/cluster_classes.h"
 #include "cluster/spot_list.h"
 #include "framework/waits.h"
-#include "platform/ipc/dde_client.h"
 #include "platform/ipc/dde_server.h"
-#include "platform/ipc/hub.h"
+#include "platform/ipc/testing/advise_client.h"
 #include "platform/ipc/testing/dde_fixture.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/serial/velserial.h"
@@ -56,47 +51,6 @@ class BearingServer : public xbase::Object, public ipc::DdeServer {
   }
   std::string dataRequest(const std::string&, const std::string&) override { return bearing; }
   std::string bearing = "0";
-};
-
-// A rotor program that asked to be told every change of the bearing.
-class AdviseClient {
- public:
-  AdviseClient() {
-    thread_ = std::thread([this] {
-      ipc::DdeClient client(
-          "VELMAR32", [this](const std::string&, const std::string& item, const std::string& data) {
-            std::lock_guard lock(mutex_);
-            received_.push_back(item + "=" + data);
-          });
-      if (client.connect("Winrotor_data")) client.request("Winrotor_data", "wrotor_az", true);
-      linked_ = client.connected();
-      ready_ = true;
-      while (!stop_) ipc::pumpFor(std::chrono::milliseconds(5));
-    });
-    while (!ready_) ipc::pumpFor(std::chrono::milliseconds(5));
-  }
-  ~AdviseClient() {
-    stop_ = true;
-    thread_.join();
-  }
-  bool linked() const { return linked_; }
-  // Serves this thread's conversations until `n` updates arrived or two seconds passed.
-  Log await(std::size_t n) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    for (;;) {
-      {
-        std::lock_guard lock(mutex_);
-        if (received_.size() >= n || std::chrono::steady_clock::now() > until) return received_;
-      }
-      ipc::pumpFor(std::chrono::milliseconds(5));
-    }
-  }
-
- private:
-  std::mutex mutex_;
-  Log received_;
-  std::atomic<bool> ready_{false}, linked_{false}, stop_{false};
-  std::thread thread_;
 };
 
 // The station folder's port object over a real port; every write is also written down.
@@ -211,11 +165,11 @@ TEST_F(SpotRotorTest, AResetDuringAPokeSkipsTheRest) {
 TEST_F(SpotRotorTest, TheBearingServerTellsAListeningRotorProgram) {
   settings::definitions().DEF_ROTOR_IF = 3;
   shell->CREATEHRS();
-  AdviseClient winrotor;
+  ipc::testing::AdviseClient winrotor("VELMAR32", "Winrotor_data", {"wrotor_az"});
   ASSERT_TRUE(winrotor.linked());
   PKTNEWDXCC& w = open(3, "  5");
   press(w, {false, true, false});
-  EXPECT_EQ(winrotor.await(3), (Log{"wrotor_az=5", "wrotor_az=185", "wrotor_az=5"}));
+  EXPECT_EQ(winrotor.log.await(3), (Log{"wrotor_az=5", "wrotor_az=185", "wrotor_az=5"}));
   auto* server = shell->GETVELROTORSERVER().objectAs<BearingServer>();
   ASSERT_NE(server, nullptr);
   EXPECT_EQ(server->bearing, "5");
