@@ -2,7 +2,9 @@
 // opened and closed (target < 2 ms); 1,000 recorded lines from a local cluster into the monitor
 // (< 2 s); opening the monitor with a full $$DXSPOT.TXT (< 100 ms). The packet terminal: a 4 KiB
 // burst of 50 cluster lines from a pseudo-terminal shown and run through the pipeline (< 50 ms);
-// a key stroke in its keyboard line (< 1 ms).
+// a key stroke in its keyboard line (< 1 ms). The spot lists: a spot added to a list of 256
+// rows (< 1 ms); painting a full list (< 10 ms); a double click to a filled and analysed QSO
+// entry window on the 1,000,000-QSO log, the transceiver's pauses left out (< 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,14 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/entry_program.h"
 #include "cluster/cluster_classes.h"
 #include "cluster/packet_terminal.h"
 #include "cluster/packetdde.h"
+#include "cluster/spot_list.h"
 #include "cluster/testing/spot_tables.h"
 #include "cluster/testing/stub_cluster.h"
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
+#include "framework/waits.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/test/driver.h"
@@ -27,10 +32,12 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "shell/app.h"
+#include "shell/winshell.h"
 #include "station/velserial_object.h"
 
 namespace {
@@ -199,5 +206,70 @@ void BM_KeyStrokeInTheKeyboardLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeyStrokeInTheKeyboardLine)->Unit(benchmark::kMicrosecond);
+
+cluster::SpotTexts spotOf(const std::string& call, const std::string& comment = "CQ") {
+  return {call, "14.0250", "1234Z", "DL   ", "14", "28", "Germany", " 45", "DL1ABC", comment, "N"};
+}
+
+// A spot list filled to its largest limit: 256 rows.
+std::shared_ptr<cluster::PKTNEWDXCC> fullList() {
+  settings::definitions().DEF_MAXDX = 255;
+  auto list = gui::create<cluster::PKTNEWDXCC>(nullptr);
+  list->setRect({0, 0, 800, 600});
+  list->show(gui::SW_SHOWNORMAL);
+  for (int n = 0; n < 256; ++n) list->ADDCALLSIGN(spotOf("K" + std::to_string(n) + "AB"));
+  return list;
+}
+
+void BM_SpotAddedToAFullList(benchmark::State& state) {
+  gui::test::Driver driver;
+  MonitorFolder folder;
+  auto list = fullList();
+  int n = 1000;
+  for (auto _ : state) list->ADDCALLSIGN(spotOf("W" + std::to_string(++n) + "AB"));
+  if (list->list()->rowCount() != 256) state.SkipWithError("the list did not keep 256 rows");
+  list->destroy();
+}
+BENCHMARK(BM_SpotAddedToAFullList)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintAFullList(benchmark::State& state) {
+  gui::test::Driver driver;
+  MonitorFolder folder;
+  auto list = fullList();
+  gui::ListView& view = *list->list();
+  view.setRect({0, 0, 800, 600});
+  for (auto _ : state) view.paint();
+  state.counters["rows_painted"] = double(view.paintedRows().size());
+  list->destroy();
+}
+BENCHMARK(BM_PaintAFullList)->Unit(benchmark::kMillisecond);
+
+void BM_DoubleClickToTheEntryWindow(benchmark::State& state) {
+  bench::EntryProgram program;
+  gui::test::Driver driver;
+  framework::WaitGuard noPauses(driver.clock());
+  cluster::registerClusterClasses();
+  auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
+  shell->setRect({0, 0, 1000, 750});
+  shell->show(gui::SW_SHOWNORMAL);
+  xbase::Value entry = xbase::createInstance(xbase::Symbol("CALLINPUT"), {shell->value()});
+  auto* window = entry.objectAs<qso::CALLINPUT>();
+  xbase::Value made = xbase::createInstance(xbase::Symbol("PKTNEWDXCC"), {shell->value()});
+  auto* list = made.objectAs<cluster::PKTNEWDXCC>();
+  if (!window || !list) return state.SkipWithError("the windows did not open");
+  list->ADDCALLSIGN(spotOf("DL1ABC", "IOTA EU-005"));
+  list->ADDCALLSIGN(spotOf("JA1XYZ"));
+  int row = 0;
+  for (auto _ : state) {
+    list->LISTVIEWMOUSEBUTTONDOUBLECLICK(row);  // the other callsign each time
+    driver.drain();                             // and what the entry window posted itself
+    row = 1 - row;
+  }
+  if (xbase::TRIM(window->QSO_CALL_VAR->textValue()) != "DL1ABC" ||
+      xbase::TRIM(window->QSO_DXCC_VAR->textValue()).empty())
+    state.SkipWithError("the last spot's callsign was not filled in and analysed");
+  state.counters["message_boxes"] = double(driver.messageBoxes().size());
+}
+BENCHMARK(BM_DoubleClickToTheEntryWindow)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

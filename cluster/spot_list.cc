@@ -212,7 +212,8 @@ void SpotListWindow::PUTQRGMODETORIGPB() {
 void SpotListWindow::openRotorLink() {
   gui::Window* shell = owner();
   const auto& d = settings::definitions();
-  auto takePort = [&](const char* start, bool ready, const char* readyFlag, const char* get,
+  // `ready` is read after the start: the shell sets it when it opens the port.
+  auto takePort = [&](const char* start, const bool& ready, const char* readyFlag, const char* get,
                       xbase::Value& port) {
     shellCall(shell, start);
     if (ready && shellFlag(shell, readyFlag))

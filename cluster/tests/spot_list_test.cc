@@ -16,6 +16,8 @@
 #include "platform/gui/messages.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "radio/bands.h"
+#include "radio/modes.h"
 #include "settings/settings.h"
 #include "settings/settings_packet.h"
 #include "shell/tests/winshell_cat_fakes.h"
@@ -118,6 +120,28 @@ class SpotListTest : public shell::testing::StationShellTest {
     return out;
   }
   bool enabled(const PKTNEWDXCC& w, std::string_view name) { return w.control(name)->isEnabled(); }
+
+  struct RigSend {
+    Calls sent;  // what the CAT link received
+    std::vector<std::uint32_t> waits;
+  };
+  // "&QRG/Mode->RIG" on a spot of `qrg` with CAT started.
+  RigSend qrgModeToRig(const std::string& qrg) {
+    shell->STARTCAT();
+    EXPECT_TRUE(shell->ISCATACTIVE());
+    PKTNEWDXCC& w = open();
+    w.ADDCALLSIGN(spot("DL1XX", qrg));
+    w.list()->selectRow(0);
+    framework::WaitGuard waits(driver.clock());
+    calls().clear();
+    w.PUTQRGMODETORIGPB();
+    RigSend got{{}, waits.waits()};
+    for (const std::string& call : calls())
+      if (call.find("send") != std::string::npos) got.sent.push_back(call);
+    w.destroy();
+    shell->STOPCAT();
+    return got;
+  }
 };
 
 TEST_F(SpotListTest, ADuplicateIsTheSameTrimmedCallAndQrg) {
@@ -284,21 +308,9 @@ TEST_F(SpotListTest, QrgAndModeGoToTheRigInTheOrderItsLinkWants) {
     def.DEF_CPNY = c.maker;
     def.DEF_RVALUE = c.autoInfo;
     def.DEF_ADDR = c.address;
-    shell->STARTCAT();
-    ASSERT_TRUE(shell->ISCATACTIVE()) << c.maker;
-    PKTNEWDXCC& w = open();
-    w.ADDCALLSIGN(spot("DL1XX", "14.0250"));
-    w.list()->selectRow(0);
-    framework::WaitGuard waits(driver.clock());
-    calls().clear();
-    w.PUTQRGMODETORIGPB();
-    Calls sent;
-    for (const std::string& call : calls())
-      if (call.find("send") != std::string::npos) sent.push_back(call);
-    EXPECT_EQ(sent, c.sent) << c.maker;
-    EXPECT_EQ(waits.waits(), c.waits) << c.maker;
-    w.destroy();
-    shell->STOPCAT();
+    const RigSend got = qrgModeToRig("14.0250");
+    EXPECT_EQ(got.sent, c.sent) << c.maker;
+    EXPECT_EQ(got.waits, c.waits) << c.maker;
   }
   calls().clear();
   PKTNEWDXCC& w = open();  // CAT off: nothing
@@ -306,6 +318,51 @@ TEST_F(SpotListTest, QrgAndModeGoToTheRigInTheOrderItsLinkWants) {
   w.list()->selectRow(0);
   w.PUTQRGMODETORIGPB();
   EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(SpotListTest, TheBandPlanChoosesTheModeSentToTheRig) {
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_freq_values]\n"
+               "Band40m=40:7-7.2,CW:7-7.04,SSB:7.04-7.2\n"
+               "Band30m=30:10-10.15,SSB:10-10.1\n"
+               "Band20m=20:14-14.35,CW:14-14.07,SSB:14.1-14.35\n");
+  const radio::VEL_BANDS savedBands = radio::velBands();
+  radio::velBands().CREATEBANDSARRAY();
+  radio::velModes().CREATEMODESARRAY();
+  auto& def = settings::definitions();
+  def.DEF_COMRIG = def.DEF_CATMODE = true;
+  def.DEF_ULSB = "LSB-TEXT";
+  def.DEF_UUSB = "USB-TEXT";
+  def.DEF_UCW = "CW-TEXT";
+  const auto padded = [](std::string f) { return f + std::string(16 - f.size(), ' '); };
+  const auto qrg = [&](std::string f) { return "CATCONTROL sendQrg " + padded(f); };
+  const auto mode = [&](std::string m, std::string f) {
+    return "CATCONTROL sendMode " + m + " " + padded(f);
+  };
+  struct Case {
+    std::string frequency;
+    std::string maker;
+    bool autoInfo;
+    Calls sent;
+    std::vector<std::uint32_t> waits;
+  } cases[] = {
+      {"14.2000", "KENWOOD", false, {mode("USB-TEXT", "14.2000"), qrg("14.2000")}, {200}},
+      {"7.0650", "KENWOOD", false, {mode("LSB-TEXT", "7.0650"), qrg("7.0650")}, {200}},
+      {"10.0000", "KENWOOD", false, {mode("USB-TEXT", "10.0000"), qrg("10.0000")}, {200}},
+      {"14.0250", "KENWOOD", false, {mode("CW-TEXT", "14.0250"), qrg("14.0250")}, {200}},
+      {"5.3000", "KENWOOD", false, {qrg("5.3000")}, {}},
+      {"14.0250", "KENWOOD", true, {mode("CW-TEXT", "14.0250"), qrg("14.0250")}, {300, 200, 300}},
+      {"7.0650", "ICOM", false, {qrg("7.0650"), mode("LSB-TEXT", "7.0650")}, {200}},
+      {"5.3000", "ICOM", false, {qrg("5.3000"), mode("SSB", "5.3000")}, {200}},
+  };
+  for (const Case& c : cases) {
+    def.DEF_CPNY = c.maker;
+    def.DEF_RVALUE = c.autoInfo;
+    const RigSend got = qrgModeToRig(c.frequency);
+    EXPECT_EQ(got.sent, c.sent) << c.frequency << " " << c.maker;
+    EXPECT_EQ(got.waits, c.waits) << c.frequency << " " << c.maker;
+  }
+  radio::velBands() = savedBands;
 }
 
 // The ARSWIN rotor program's side: every poke is written down.
