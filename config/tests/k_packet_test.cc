@@ -214,7 +214,7 @@ TEST_F(PacketSettingsTest, MessageKindsStatesAndStopBitsAsStored) {
   for (const auto& [stored, shown, saved] :
        {std::tuple{"2", "2", "2"}, std::tuple{"0", "1", "0"}}) {
     useSection(std::string("[velmar_packet]\nPacketCom=COM3\nPacketSbit=") + stored + "\n");
-    withPacket([&](K_PACKET& d) {
+    withPacket([&, shown = shown](K_PACKET& d) {
       EXPECT_EQ(comboOf(d, "STOP_BITSBOX").text(), shown);
       save(d);
     });

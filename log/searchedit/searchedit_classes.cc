@@ -117,7 +117,7 @@ void defineEditor() {
       {"MARKPRINTEDALL", &W::MARKPRINTEDALL},
       {"UPDATEGQSL", &W::UPDATEGQSL},
   };
-  for (const auto& [name, fn] : plain) def.method(name, [fn](W& w) { (w.*fn)(); });
+  for (const auto& [name, fn] : plain) def.method(name, [fn = fn](W& w) { (w.*fn)(); });
 }
 
 void definePages() {

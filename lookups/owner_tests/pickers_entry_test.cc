@@ -80,9 +80,9 @@ class PickersEntryTest : public qso::testing::EntryWindowTest {
 };
 
 TEST_F(PickersEntryTest, TheCountyPickerFiltersByTheTypedStateAndFillsStateAndCounty) {
-  const std::size_t before = beeps();
+  const std::size_t before = warningBeeps();
   event("_SHOWCOUNTIES");
-  EXPECT_EQ(beeps(), before + 1) << "no state typed";
+  EXPECT_EQ(warningBeeps(), before + 1) << "no state typed";
   EXPECT_TRUE(counties() == nullptr || !counties()->isVisible());
 
   struct Case {
@@ -110,7 +110,7 @@ TEST_F(PickersEntryTest, TheCountyPickerFiltersByTheTypedStateAndFillsStateAndCo
     EXPECT_EQ(focused(), window->entryField(qso::kFieldUsCounty));
     EXPECT_FALSE(list->isVisible()) << "a pick only hides the list";
   }
-  EXPECT_EQ(beeps(), before + 1);
+  EXPECT_EQ(warningBeeps(), before + 1);
 }
 
 TEST_F(PickersEntryTest, AllCountiesInRecordOrderAndATypedLetterMovesToTheFirstMatch) {
@@ -159,9 +159,9 @@ TEST_F(PickersEntryTest, TheIotaPickerListsAndHandsTheWholeReferenceOnce) {
 
   event("_SHOWIOTAEU");
   ASSERT_NE(iotas(), nullptr);
-  const std::size_t before = beeps();
+  const std::size_t before = warningBeeps();
   event("_SHOWIOTANA");
-  EXPECT_EQ(beeps(), before + 1) << "a second picker only beeps";
+  EXPECT_EQ(warningBeeps(), before + 1) << "a second picker only beeps";
   EXPECT_EQ(shown(*iotas()), (Strings{"EU001", "EU005", "EU042"}));
 
   window->QSO_BEM_VAR->setFocus();
@@ -170,7 +170,7 @@ TEST_F(PickersEntryTest, TheIotaPickerListsAndHandsTheWholeReferenceOnce) {
   EXPECT_EQ(focused(), window->entryField(qso::kFieldIota));
   EXPECT_EQ(driver_.find(Symbol("SHOWIOTAS")), nullptr);
   event("_SHOWIOTANA");
-  EXPECT_EQ(beeps(), before + 1) << "the closed picker can be opened again";
+  EXPECT_EQ(warningBeeps(), before + 1) << "the closed picker can be opened again";
   ASSERT_NE(iotas(), nullptr);
   EXPECT_EQ(shown(*iotas()), Strings{"NA001"});
 }

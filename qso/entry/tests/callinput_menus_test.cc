@@ -94,9 +94,9 @@ TEST_F(EntryMenusTest, EquipmentListsByFrequencyOrAllAndOneOfAKindAtATime) {
     EXPECT_EQ(first->caller.objectAs<CALLINPUT>(), &w);
     EXPECT_TRUE(first->isVisible());
 
-    const std::size_t before = beeps();
+    const std::size_t before = warningBeeps();
     event(w, c.all);
-    EXPECT_EQ(beeps(), before + 1);
+    EXPECT_EQ(warningBeeps(), before + 1);
     EXPECT_EQ(list(w.lists.*c.ref), first);
     EXPECT_EQ(listLog().size(), 2u);
 
@@ -112,11 +112,11 @@ TEST_F(EntryMenusTest, EquipmentListsByFrequencyOrAllAndOneOfAKindAtATime) {
 TEST_F(EntryMenusTest, IotaListsOfTheEntityOrOfAContinentFromTheFieldMenu) {
   CALLINPUT& w = open();
   // No DXCC: only a beep.
-  const std::size_t before = beeps();
+  const std::size_t before = warningBeeps();
   driver.expectContextMenu({Symbol("_SHOWIOTADXCC"), {}});
   ASSERT_TRUE(driver.click(*w.QSO_IOTA_VAR, {4, 4}, true));
   driver.drain();
-  EXPECT_EQ(beeps(), before + 1);
+  EXPECT_EQ(warningBeeps(), before + 1);
   EXPECT_TRUE(listLog().empty());
 
   xbase::set(w, Symbol("PUTDXCCVAR"), Value("DL   "));
@@ -127,7 +127,7 @@ TEST_F(EntryMenusTest, IotaListsOfTheEntityOrOfAContinentFromTheFieldMenu) {
   EXPECT_EQ(listLog(), (Strings{"SHOWIOTAS made", "SHOWIOTAS:SETIOTAFILTERDXCC DL, EU"}));
   EXPECT_EQ(list(w.lists.oIotaList)->caller.objectAs<CALLINPUT>(), &w);
   event(w, "_SHOWIOTAOC");
-  EXPECT_EQ(beeps(), before + 2);
+  EXPECT_EQ(warningBeeps(), before + 2);
 
   // The list closes as a real one does: it goes and tells the window.
   list(w.lists.oIotaList)->destroy();
@@ -143,11 +143,11 @@ TEST_F(EntryMenusTest, IotaListsOfTheEntityOrOfAContinentFromTheFieldMenu) {
 
 TEST_F(EntryMenusTest, OneCountyListReFilteredByTheUpperCasedStateOrShowingAll) {
   CALLINPUT& w = open();
-  const std::size_t before = beeps();
+  const std::size_t before = warningBeeps();
   driver.expectContextMenu({{}, {"&Main", "&Show Counties"}});
   ASSERT_TRUE(driver.click(*w.QSO_USSTATE_VAR, {4, 4}, true));
   driver.drain();
-  EXPECT_EQ(beeps(), before + 1);
+  EXPECT_EQ(warningBeeps(), before + 1);
   EXPECT_EQ(listLog(), Strings{"SHOWUSCOUNTIES made"});
   StandInList* counties = list(w.lists.oCountyList);
   ASSERT_NE(counties, nullptr);

@@ -67,7 +67,7 @@ class EntryWindowTest : public QsoPageTest {
 
   gui::Window* focused() const { return gui::focusWindow(); }
   // The warning beeps sounded so far: what a refused list request gives.
-  static std::size_t beeps() {
+  static std::size_t warningBeeps() {
     std::size_t n = 0;
     for (const auto& e : os::defaultSoundSink().events())
       if (e.kind == os::RecordingSoundSink::Event::Kind::kBeep && e.type == os::kBeepExclamation)
