@@ -14,13 +14,13 @@ namespace awards {
 // The choices of one DLD run.
 struct DldRequest {
   int band = 0;                // the band table's number of the chosen band
-  std::string bandName;        // the band as its list shows it, written into BAND_
+  std::string bandName{};      // the band as its list shows it, written into BAND_
   int modeItem = 1;            // the mode list's item; 1 ("Mixed") tests no mode
-  std::string mode;            // the chosen mode, compared padded to 8 characters
-  std::string entity;          // the chosen DXCC entity, blanks trimmed
-  xbase::Date from, to;        // the date range, both included; an empty date leaves that end open
+  std::string mode{};          // the chosen mode, compared padded to 8 characters
+  std::string entity{};        // the chosen DXCC entity, blanks trimmed
+  xbase::Date from{}, to{};    // the date range, both included; an empty date leaves that end open
   bool saved = false;          // recount the saved table instead of evaluating
-  std::string savedName;       // the saved table's file name without folder and extension
+  std::string savedName{};     // the saved table's file name without folder and extension
   bool noSpecialDoks = false;  // leave out DOKs whose FLAGS begin with "S"
 };
 

@@ -29,7 +29,9 @@ TEST_F(AwardWindowTest, ConstructionSetsTitleTextsAndCounterStartTexts) {
     auto* w = made.objectAs<AWARDDIPLOM>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->caption(), lang::textOr(m.titleText, ""));
-    if (m.actText != 0) EXPECT_EQ(text(*w, "DIPLACTTITEL"), lang::textOr(m.actText, ""));
+    if (m.actText != 0) {
+      EXPECT_EQ(text(*w, "DIPLACTTITEL"), lang::textOr(m.actText, ""));
+    }
     const std::string start = m.zeroCounters ? "0" : "";
     for (const char* c : kCounters) EXPECT_EQ(text(*w, c), start) << c;
     EXPECT_EQ(text(*w, "DIPLDELCOUNT"), m.hasDeletedRow() ? "0" : "<none>");
