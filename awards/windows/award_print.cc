@@ -30,6 +30,7 @@ constexpr AwardPrint kPrints[] = {
     {"WASDIPLOM5", "WASMBND", "/was5B*.rpt", "WAS", true, false},
     {"WACDIPLOM5", "WACMBND", "/wac5B*.rpt", "WAC", false, false},
     {"WAEDIPLOM", "WAEMBND", "/WAE*.rpt", "WAE", false, true},
+    {"DLDDIPLOM", "DLD_DPL", "/DLD*.rpt", "DOK", true, false},
 };
 
 // The count labels in the order the report gets them, and the variable each fills: prefix,
