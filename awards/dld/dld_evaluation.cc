@@ -63,6 +63,9 @@ bool DldEvaluation::EVALUATEDLD(const DldRequest& request) {
   if (!openResult(result, resultFile, "DLD_DPL")) return false;
   // A table of another layout is refused before its index is touched.
   if (request.saved && !acceptSaved(result, "DOK", 11, "DSTATUS")) return false;
+  // The alternate choice of a saved result offers that result's QSOs, not the last run's.
+  if (request.saved && !timed(&RunTimes::index, [&] { return buildLogOrder(request, log); }))
+    return false;
   if (!request.saved && !fill(request, result)) return false;
   startProgress(kCaption, result.lastRec());
   timed(&RunTimes::pass, [&] {

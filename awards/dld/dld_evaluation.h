@@ -44,8 +44,8 @@ class DldEvaluation : public AwardEvaluation {
   // EVALUATEDLD: a new run replaces DLD_DPL.DBF, builds DLD_LOG.CDX (order "DLDaward") over the
   // log and DldDipl.CDX (order "DOK", key DSTATUS+DOK) over the result; a saved run checks the
   // table's layout (11th field DSTATUS, first field DOK: else text 1737 and nothing is indexed),
-  // indexes and recounts it. Home QTH from fields(). FALSE after a message box; totals() then
-  // hold what was counted.
+  // builds DLD_LOG.CDX for its band, mode, entity, dates and home QTH, indexes and recounts it.
+  // Home QTH from fields(). FALSE after a message box; totals() then hold what was counted.
   bool EVALUATEDLD(const DldRequest& request);
   // DLDCDB: creates DLD_DPL.DBF empty, replacing it.
   bool DLDCDB();

@@ -39,6 +39,8 @@ constexpr ListChoice kChoices[] = {
      true},
     {"WAEDIPLOM", "WAE", false, "LAND_", true, "WAE_LOG", "WAE", false, R::kAdditionalWae, "-", 0,
      2124, false},
+    {"DLDDIPLOM", "DOK", false, "DOKNAME_", true, "DLD_LOG", "DOK", false, R::kDok, "-", 0, 1901,
+     false},
 };
 
 std::string raw(const table::WorkArea& log, std::string_view field) {
@@ -61,13 +63,15 @@ bool admittedState(const table::WorkArea& log) {
   return false;
 }
 
-std::string line(const table::WorkArea& log, bool allBands, bool lotw) {
+std::string line(const table::WorkArea& log, const ListChoice& choice, bool allBands, bool lotw) {
   const std::string eqsl = raw(log, "EQSL");
   const bool lotwConfirmed = lotw && xbase::TRIM(raw(log, "LOTW_STATE")) == "C";
   const std::string qsl =
       " QSL:" + radio::GSTAT(raw(log, "GQSL")) + " " + radio::ESTAT(lotwConfirmed ? "E" : eqsl);
-  std::string text = raw(log, "PREFIX") + "/" + raw(log, "CALLSIGN") + "/" + raw(log, "SUFFIX") +
-                     " " + xbase::DTOC(date(log));
+  // A DOK row's QSOs have no prefix, so their lines show none.
+  const std::string prefix = choice.rule == R::kDok ? "" : raw(log, "PREFIX") + "/";
+  std::string text =
+      prefix + raw(log, "CALLSIGN") + "/" + raw(log, "SUFFIX") + " " + xbase::DTOC(date(log));
   if (!allBands) return text + qsl;
   const xbase::Value band = log.fieldGet("BAND");
   const long b = band.isNumber() ? long(band.asNumber()) : 0;
@@ -83,6 +87,7 @@ const ListChoice* listChoice(std::string_view className) {
 }
 
 std::span<const int> choiceBands(const ListChoice& choice, std::uint32_t bandItem) {
+  if (choice.rule == R::kDok) return {};
   if (choice.rule == R::kAdditional) {
     if (bandItem == 1) return k13Bands;
     if (bandItem == 2) return k5Bands;
@@ -114,7 +119,7 @@ void collectCandidates(table::WorkArea& log, const ListChoice& choice, const std
         continue;
       if (choice.rule == R::kUsStates && !admittedState(log)) continue;
       if (out.size() >= kMaxCandidates) return;
-      out.push_back({line(log, allBands, lotw), log.recNo()});
+      out.push_back({line(log, choice, allBands, lotw), log.recNo()});
     }
   }
 }

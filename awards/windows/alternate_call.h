@@ -26,8 +26,17 @@ struct ListChoice {
   std::string_view logField;  // the log field that must equal the key
   bool upperLog;
   // kAdditional: a second pass over the additional code, up to its end date; kAdditionalWae: the
-  // same without a date limit; kOldCw: blank modes and CW up to 1990 are skipped.
-  enum class Rule { kNone, kAdditional, kAdditionalWae, kModeNotBlank, kOldCw, kUsStates } rule;
+  // same without a date limit; kOldCw: blank modes and CW up to 1990 are skipped; kDok: the DOK
+  // rows, whose QSOs have no prefix and whose band is the run's, written into named columns.
+  enum class Rule {
+    kNone,
+    kAdditional,
+    kAdditionalWae,
+    kModeNotBlank,
+    kOldCw,
+    kUsStates,
+    kDok
+  } rule;
   std::string_view separator;  // between key and name in the heading
   int firstColumn;             // the column of PREFIX_ in the result table
   int emptyText;               // 0: the WAC wording
@@ -37,7 +46,8 @@ struct ListChoice {
 // The choice of `className` (list and matrix windows alike); null for a window that has none.
 const ListChoice* listChoice(std::string_view className);
 
-// The bands offered for band item `bandItem` (1 or 2) of `choice`; empty for one band.
+// The bands offered for band item `bandItem` (1 or 2) of `choice`; empty for one band (always
+// for kDok, whose band item is the band number).
 std::span<const int> choiceBands(const ListChoice& choice, std::uint32_t bandItem);
 
 struct Candidate {

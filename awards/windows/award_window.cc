@@ -208,7 +208,14 @@ void AWARDDIPLOM::SWITCHINDEX() {
   if (!s || !s->used()) return;
   const xbase::Value active = s->orderInfo(table::DBOI_NAME);
   const bool natural = !active.isString() || xbase::TRIM(active.asString()).empty();
-  s->setOrder(natural ? xbase::Value(std::string(member_.statusTag)) : xbase::Value(0.0));
+  if (!s->setOrder(natural ? xbase::Value(std::string(member_.statusTag)) : xbase::Value(0.0))) {
+    // The status order's file went missing under the window: the grid stays as it was.
+    gui::messageBox(this,
+                    lang::pick("Die Statusordnung dieses Ergebnisses fehlt: bitte neu auswerten.",
+                               "The status order of this result is missing: evaluate it again."),
+                    lang::textOr(member_.titleText, ""), gui::MB_OK | gui::MB_ICONSTOP);
+    return;
+  }
   s->goTop();
   s->notify(kRowsChanged);
   if (framework::BRWBBROWSER* g = grid()) g->refresh();

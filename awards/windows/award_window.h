@@ -121,6 +121,8 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   bool openChoiceLog(table::WorkArea& log, const std::string& bagName);
   void takeCandidate(const table::WorkArea& log, const ListChoice& choice,
                      const std::string& suffix);
+  // The chosen QSO into the current DOK row's named columns, BAND_ as its band's name.
+  void writeDokRow(const table::WorkArea& log, const std::string& status);
 
   const AwardMember& member_;
   xbase::Symbol className_;

@@ -6,6 +6,7 @@
 #include "awards/evaluation_index.h"
 #include "awards/windows/alternate_call.h"
 #include "awards/windows/award_window.h"
+#include "awards/windows/result_counts.h"
 #include "awards/windows/result_texts.h"
 #include "data/log_location.h"
 #include "framework/grid/brwbbrowser.h"
@@ -18,6 +19,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "radio/bands.h"
 #include "settings/settings.h"
 
 namespace awards {
@@ -81,7 +83,8 @@ void AWARDDIPLOM::_ALTERNATECALL() {
   if (choice->upperKey) key = xbase::UPPER(key);
   std::string name = asText(s->fieldGet(xbase::Value(std::string(choice->nameField))));
   name = choice->trimName ? xbase::TRIM(name) : xbase::LEFT(name, 40);
-  const std::string call = asText(s->fieldGet(xbase::Value("CALL" + suffix)));
+  const bool dok = choice->rule == ListChoice::Rule::kDok;
+  const std::string call = asText(s->fieldGet(xbase::Value(dok ? "CALLSIGN_" : "CALL" + suffix)));
 
   std::span<const int> bands;
   if (!member_.multiBand()) {
@@ -89,6 +92,9 @@ void AWARDDIPLOM::_ALTERNATECALL() {
     const xbase::Value rowBand = s->fieldGet(xbase::Value("BAND_"));
     band = rowBand.isNumber() ? int(rowBand.asNumber()) : 0;
   }
+  // BAND_ of a DOK row holds the band's name, which may not fit 5 characters; the run's band
+  // number is the one its log order was built with.
+  if (dok) band = int(state_.selectedBand);
   const bool allBands = !bands.empty();
   const int oneBand[1] = {band};
   if (!allBands) bands = oneBand;
@@ -125,7 +131,8 @@ void AWARDDIPLOM::_ALTERNATECALL() {
                                                : (settings::definitions().DEF_LANGUAGE == 1
                                                       ? "Kein Rufzeichen gefunden für das WAC"
                                                       : "No Callsign found for the WAC");
-    gui::messageBox(this, text, title, gui::MB_OK | gui::MB_ICONSTOP);
+    gui::messageBox(this, text, title,
+                    gui::MB_OK | (dok ? gui::MB_ICONINFORMATION : gui::MB_ICONSTOP));
   } else {
     xbase::Value made = xbase::createInstance(xbase::Symbol("ALTERNATECALL"), {value()});
     if (auto* dialog = made.objectAs<gui::Window>()) {
@@ -193,22 +200,27 @@ void AWARDDIPLOM::takeCandidate(const table::WorkArea& log, const ListChoice& ch
                     gui::MB_OK | gui::MB_ICONSTOP);
     return;
   }
-  // A list row's block stands by position from its first column; a cell's block by name.
-  const char* names[] = {"PREFIX", "CALL", "SUFFIX", "DATE", "TIME", "MODE", "DSTATUS"};
-  const int offsets[] = {0, 1, 2, 3, 4, 6, 7};
-  const xbase::Value values[] = {raw("PREFIX"),
-                                 raw("CALLSIGN"),
-                                 raw("SUFFIX"),
-                                 log.fieldGet("DATUM"),
-                                 raw("AZEIT"),
-                                 raw("MODE"),
-                                 xbase::Value(statusText(chosen))};
-  for (int k = 0; k < 7; ++k) {
-    const xbase::Value field = matrix ? xbase::Value(names[k] + suffix)
-                                      : xbase::Value(double(choice.firstColumn + offsets[k]));
-    s->fieldPut(field, values[k]);
+  const bool dok = choice.rule == ListChoice::Rule::kDok;
+  if (dok) {
+    writeDokRow(log, statusText(chosen));
+  } else {
+    // A list row's block stands by position from its first column; a cell's block by name.
+    const char* names[] = {"PREFIX", "CALL", "SUFFIX", "DATE", "TIME", "MODE", "DSTATUS"};
+    const int offsets[] = {0, 1, 2, 3, 4, 6, 7};
+    const xbase::Value values[] = {raw("PREFIX"),
+                                   raw("CALLSIGN"),
+                                   raw("SUFFIX"),
+                                   log.fieldGet("DATUM"),
+                                   raw("AZEIT"),
+                                   raw("MODE"),
+                                   xbase::Value(statusText(chosen))};
+    for (int k = 0; k < 7; ++k) {
+      const xbase::Value field = matrix ? xbase::Value(names[k] + suffix)
+                                        : xbase::Value(double(choice.firstColumn + offsets[k]));
+      s->fieldPut(field, values[k]);
+    }
+    if (!matrix) s->fieldPut(xbase::Value("BAND_"), log.fieldGet("BAND"));
   }
-  if (!matrix) s->fieldPut(xbase::Value("BAND_"), log.fieldGet("BAND"));
   if (hasRowStatus) {
     // A blank or unknown band status counts as missing.
     int confirmedBands = 0, workedBands = 0;
@@ -229,6 +241,15 @@ void AWARDDIPLOM::takeCandidate(const table::WorkArea& log, const ListChoice& ch
                     gui::MB_OK | gui::MB_ICONSTOP);
     return;
   }
+  if (dok) {
+    // The counters follow the table as it now stands, so the level dialog and the report agree.
+    const StatusCounts n = statusCounts(*s);
+    setCounter("DIPLCFMDACTCOUNT", std::to_string(n.confirmed));
+    setCounter("DIPLWRKDACTCOUNT", std::to_string(n.worked));
+    setCounter("DIPLWRKDMISSEDCOUNT", std::to_string(n.missing));
+    setCounter("DIPLALLCOUNT", std::to_string(n.rows));
+    return;
+  }
   const EntryStatus after = rowStatus();
   if (!choice.movesCounters || before == after || (matrix && !hasRowStatus)) return;
   const xbase::Value del = s->fieldGet(xbase::Value("DEL_CTRY"));
@@ -240,6 +261,28 @@ void AWARDDIPLOM::takeCandidate(const table::WorkArea& log, const ListChoice& ch
   };
   move(counterOf(before, deleted), -1);
   move(counterOf(after, deleted), +1);
+}
+
+void AWARDDIPLOM::writeDokRow(const table::WorkArea& log, const std::string& status) {
+  table::DbServer* s = server();
+  const auto put = [&](const char* to, const char* from) {
+    s->fieldPut(xbase::Value(to), log.fieldGet(from));
+  };
+  put("MODE_", "MODE");
+  put("CALLSIGN_", "CALLSIGN");
+  put("SUFFIX_", "SUFFIX");
+  put("DATE_", "DATUM");
+  put("TIME_", "AZEIT");
+  put("GQSL_", "GQSL");
+  s->fieldPut(xbase::Value("DSTATUS"), xbase::Value(status));
+  const xbase::Value band = log.fieldGet("BAND");
+  std::string bandName = "0";
+  for (const settings::BandPair& b : radio::velBands().GETACTIVENAMESBANDS())
+    if (band.isNumber() && b.number == int(band.asNumber())) {
+      bandName = b.name;
+      break;
+    }
+  s->fieldPut(xbase::Value("BAND_"), xbase::Value(bandName));
 }
 
 }  // namespace awards

@@ -33,6 +33,33 @@ std::vector<long> topListCounts(table::DbServer& server, std::span<const int> ba
   return counts;
 }
 
+StatusCounts statusCounts(table::DbServer& server) {
+  StatusCounts n;
+  const int status = server.used() ? server.fieldPos("DSTATUS") : 0;
+  if (status <= 0) return n;
+  const std::uint32_t at = server.recNo();
+  table::WorkArea& area = server.area();
+  server.suspendNotification();
+  for (area.goTop(); !area.eof(); area.skip()) {
+    ++n.rows;
+    switch (classifyStatus(area.fieldGet(status).asString())) {
+      case EntryStatus::kConfirmed:
+        ++n.confirmed;
+        break;
+      case EntryStatus::kWorked:
+        ++n.worked;
+        break;
+      case EntryStatus::kMissing:
+        ++n.missing;
+        break;
+    }
+  }
+  area.goTo(at);
+  server.resetNotification();
+  server.notify(table::kNotifyCompletion);
+  return n;
+}
+
 WaeFigures waeFigures(std::span<const int> bandCounters, std::span<const WaeEntity> entities,
                       bool classic) {
   WaeFigures f;

@@ -21,6 +21,14 @@ namespace awards {
 // and leaves it on the record it stood on.
 std::vector<long> topListCounts(table::DbServer& server, std::span<const int> bands);
 
+// The rows of a single-status result table by the class of DSTATUS.
+struct StatusCounts {
+  long rows = 0, confirmed = 0, worked = 0, missing = 0;
+};
+// Counts every row of `server` with its notifications suspended, and leaves it
+// on the record it stood on.
+StatusCounts statusCounts(table::DbServer& server);
+
 // One entity of the WAE result table: PUNKTE (or PUNKTE4 for the classic award) and whether
 // DEL_WAE marks it deleted.
 struct WaeEntity {

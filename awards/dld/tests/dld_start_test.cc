@@ -7,71 +7,16 @@
 #include <filesystem>
 
 #include "awards/dld/dld_levels.h"
+#include "awards/dld/tests/dld_window_fixture.h"
 #include "awards/windows/result_texts.h"
-#include "awards/windows/tests/start_window_fixture.h"
-#include "data/ref_lists.h"
 #include "platform/lang/texts.h"
 
 namespace awards {
 namespace {
 
+using testing::DldStartTest;
 using xbase::Symbol;
 using xbase::Value;
-
-class DldStartTest : public testing::StartWindowTest {
- protected:
-  void SetUp() override {
-    StartWindowTest::SetUp();
-    dxccLog({});
-    ASSERT_TRUE(data::ensureDokTable());
-    table::WorkArea doks;
-    doks.use(scratch_ / "dok.dbf", "", {.shared = false});
-    for (const char* dok : {"A01", "B02", "C03"}) {
-      doks.append();
-      doks.fieldPut("DOK", dok);
-      doks.fieldPut("DXCC", "DL");
-    }
-    table::WorkArea log;
-    log.use(data::logTablePath(), "", {.shared = false});
-    const struct {
-      const char *dok, *eqsl, *mode;
-    } qsos[] = {{"A01", "E", "CW"}, {"B02", "J", "CW"}, {"C03", "E", "SSB"}};
-    for (const auto& q : qsos) {
-      log.append();
-      log.fieldPut("DOK", q.dok);
-      log.fieldPut("DXCC", "DL");
-      log.fieldPut("BAND", 80);
-      log.fieldPut("MODE", q.mode);
-      log.fieldPut("EQSL", q.eqsl);
-      log.fieldPut("CALLSIGN", "DL1ABC");
-      log.fieldPut("DATUM", xbase::STOD("20200101"));
-    }
-  }
-  DLDDIPLOMPRO& open() {
-    EXPECT_TRUE(driver_->chooseMenuItem(*shell_, Symbol("_DLD_AUSWERTUNG")));
-    auto* w = dynamic_cast<DLDDIPLOMPRO*>(driver_->find(Symbol("DLDDIPLOMPRO")));
-    EXPECT_NE(w, nullptr);
-    return *w;
-  }
-  bool menuEnabled() const {
-    return framework::MENUISENABLED(shell_->menu().get(), Symbol("_DLD_AUSWERTUNG"));
-  }
-  static gui::ListBox& list(const DLDDIPLOMPRO& w, const char* name) {
-    return *dynamic_cast<gui::ListBox*>(w.control(name));
-  }
-  static bool startEnabled(const DLDDIPLOMPRO& w) { return w.control("DIPLSTARTPB")->isEnabled(); }
-  // Selects the item showing `text` and raises its selection event, as a user's choice.
-  void pick(DLDDIPLOMPRO& w, const char* name, const std::string& text) {
-    gui::ListBox& l = list(w, name);
-    for (int i = 0; i < l.itemCount(); ++i)
-      if (xbase::TRIM(l.itemText(i)) == text) {
-        ASSERT_TRUE(l.selectItem(i));
-        w.listBoxSelect(l);
-        return;
-      }
-    FAIL() << text << " not in " << name;
-  }
-};
 
 TEST_F(DldStartTest, StartWaitsForAllThreeListsAndOpensTheResultWindow) {
   DLDDIPLOMPRO& w = open();
