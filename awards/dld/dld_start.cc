@@ -9,6 +9,7 @@
 #include "framework/global_store.h"
 #include "framework/menu_helpers.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
@@ -18,6 +19,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
+#include "platform/table/table_settings.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -60,8 +62,12 @@ DLDDIPLOMPRO::DLDDIPLOMPRO(gui::Window* owner)
                                                           GETWASMODEVALUES(), GETWAZMODEVALUES()});
     for (std::size_t i = 0; i < names.size(); ++i) modes->addItem(names[i], Value(double(i + 1)));
   }
-  if (auto* entities = dynamic_cast<gui::ListBox*>(control("DIPLDXCCLB")))
-    for (const std::string& e : data::CREATEDXCCLIST()) entities->addItem(e, Value(e));
+  if (auto* entities = dynamic_cast<gui::ListBox*>(control("DIPLDXCCLB"))) {
+    std::vector<std::string> codes = data::CREATEDXCCLIST();
+    // An empty DOK table still offers "DL", so a run can offer the import of a DOK list.
+    if (codes.empty()) codes.push_back("DL");
+    for (const std::string& e : codes) entities->addItem(e, Value(e));
+  }
   if (gui::Window* from = control("DIPLSTARTDATESLE"))
     from->setCaption(xbase::DTOC(data::FIRST_QSO_DATE()));
   if (gui::Window* to = control("DIPLENDDATESLE"))
@@ -176,6 +182,7 @@ void DLDDIPLOMPRO::DIPLSTARTPB() {
     refuse();
     return;
   }
+  if (!request.saved) offerDokImport(request.entity);
   if (!evaluate(request)) {
     refuse();
     return;
@@ -183,6 +190,36 @@ void DLDDIPLOMPRO::DIPLSTARTPB() {
   framework::SETGLOBAL(Symbol("GCDLDFNAME"),
                        Value(request.saved ? xbase::TRIM(saved) + ".DBF" : "DLD_DPL.DBF"));
   openResult(request, kind, saved);
+}
+
+void DLDDIPLOMPRO::offerDokImport(const std::string& entity) {
+  if (dokTableHolds(entity)) return;
+  const std::string question = lang::pick(
+      "Die DOK-Tabelle enthält keinen DOK von " + entity + ". Jetzt eine DOK-Liste importieren?",
+      "The DOK table holds no DOK of " + entity + ". Import a DOK list now?");
+  if (gui::messageBox(this, question, caption(), gui::MB_YESNO | gui::MB_ICONQUESTION) !=
+      gui::IDYES)
+    return;
+  gui::FileDialog files(this, false, lang::pick("DOK-Liste wählen", "Select a DOK list"));
+  files.initialFolder = os::programFolder();
+  files.filters = {{"*.txt;*.TXT;*.csv;*.CSV", lang::pick("DOK-Listen", "DOK lists")},
+                   {"*.*", lang::pick("Alle Dateien", "All files")}};
+  const bool chosen = files.show() && !files.fileName.empty();
+  // The dialog may have moved the table layer's default folder.
+  table::tableSettings().defaultFolder = os::programFolder();
+  if (!chosen) return;
+  std::string error;
+  const std::optional<DokImport> done = importDokList(files.fileName, &error);
+  if (!done) {
+    gui::messageBox(this, lang::pick("Nicht gelesen: ", "Not read: ") + error, caption(),
+                    gui::MB_OK | gui::MB_ICONSTOP);
+    return;
+  }
+  gui::messageBox(this,
+                  lang::pick("DOKs neu: ", "DOKs added: ") + std::to_string(done->added) +
+                      lang::pick(", geändert: ", ", updated: ") + std::to_string(done->renamed) +
+                      lang::pick(", zu lang: ", ", too long: ") + std::to_string(done->refused),
+                  caption(), gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
 void DLDDIPLOMPRO::openResult(const DldRequest& request, const std::string& kind,

@@ -39,6 +39,9 @@ class DLDDIPLOMPRO : public DLDDIPLOMPRO_VO {
   void enableShellCommand(bool on);
   void endResultWindow();
   void openResult(const DldRequest& request, const std::string& kind, const std::string& saved);
+  // When dok.dbf holds no DOK of `entity`: asks whether to import a DOK list, lets the user pick
+  // it and reads it in. The run goes on whatever the answer.
+  void offerDokImport(const std::string& entity);
 
   std::unique_ptr<DldEvaluation> engine_;
   bool bandChosen_ = false, modeChosen_ = false, dxccChosen_ = false;

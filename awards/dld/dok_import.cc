@@ -70,6 +70,22 @@ DokParse parseDokList(std::string_view bytes) {
   return out;
 }
 
+bool dokTableHolds(std::string_view entity) {
+  const std::string table = os::programFolder() + "dok.dbf";
+  table::WorkArea doks;
+  xbase::Error e;
+  if (!doks.tryUse(table, "", {.shared = true, .readOnly = true}, &e)) return false;
+  doks.clearIndex();
+  const std::string wanted = xbase::PADR(entity, 5);
+  for (doks.goTop(); !doks.eof(); doks.skip()) {
+    const xbase::Value dok = doks.fieldGet("DOK"), dxcc = doks.fieldGet("DXCC");
+    if (dok.isString() && dxcc.isString() && !xbase::TRIM(dok.asString()).empty() &&
+        xbase::PADR(dxcc.asString(), 5) == wanted)
+      return true;
+  }
+  return false;
+}
+
 std::optional<DokImport> importDokList(const std::string& listFile, std::string* error) {
   std::ifstream file(listFile, std::ios::binary);
   if (!file) {

@@ -29,6 +29,10 @@ struct DokImport {
   int added = 0, renamed = 0, refused = 0;
 };
 
+// Whether dok.dbf of the program folder holds a DOK of `entity` (compared in 5 characters, as
+// the evaluation picks its rows); false when the table is missing or cannot be read.
+bool dokTableHolds(std::string_view entity);
+
 // Reads the list file into dok.dbf (created empty when missing). Nothing with *error (naming
 // the file) when the list or the table cannot be opened.
 std::optional<DokImport> importDokList(const std::string& listFile, std::string* error);

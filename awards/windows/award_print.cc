@@ -121,9 +121,12 @@ void AWARDDIPLOM::DIPL_PRINT() {
         if (print->deleted || !c.deletedOnly)
           r.SetVariableValue(c.prefix + std::string(print->award) + c.suffix,
                              xbase::Value(counter(c.label)));
-      r.PrintPreview("Velmar " + std::string(print->award) + " Award", "VELPRINT.PRN",
-                     lang::textOr(1904, "Print preview"), lang::textOr(1905, "Preparing pages..."),
-                     true);
+      // The DLD print job has a title text of its own.
+      const std::string title = member_.className == "DLDDIPLOM"
+                                    ? lang::text(1903)
+                                    : "Velmar " + std::string(print->award) + " Award";
+      r.PrintPreview(title, "VELPRINT.PRN", lang::textOr(1904, "Print preview"),
+                     lang::textOr(1905, "Preparing pages..."), true);
       r.Close();
     }
   }

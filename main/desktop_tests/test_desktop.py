@@ -1393,9 +1393,12 @@ class DldAward(ProgramCase):
                                                                                lines=ls))
                              and s.get("enabled") and s)
         run.click_on(start)
+        # No DOK list ships: the fresh DOK table has no DOK of DL, so a list import is offered.
+        box = run.wait_dialog("holds no DOK of DL")
+        run.click_on(run.wait_for("its No button", lambda ls: run.button(box, "No", ls)))
         result = run.wait_window("DLDDIPLOM")
         self.assertIn("Mode: Mixed   , Band: 2190m, DXCC: DL", result["text"])
-        # No DOK list ships: the fresh DOK table gives an empty result.
+        # Declined: the fresh DOK table gives an empty result.
         self.assertEqual(field(run, "DIPLALLCOUNT"), "0")
         fields, rows = table_fields(self.folder, "DLD_DPL.DBF")
         self.assertEqual([f[0] for f in fields][0], "DOK")

@@ -9,6 +9,7 @@
 #include "awards/dld/dld_levels.h"
 #include "awards/dld/tests/dld_window_fixture.h"
 #include "awards/windows/result_texts.h"
+#include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 
 namespace awards {
@@ -98,6 +99,51 @@ TEST_F(DldStartTest, ASavedResultIsReopenedWithItsCountsAndCannotBeSavedAgain) {
             "3111");
   EXPECT_FALSE(framework::MENUISENABLED(saved->menu().get(), Symbol("DIPL_SAVE")));
   EXPECT_TRUE(framework::MENUISENABLED(saved->menu().get(), Symbol("DLDEVALUATION")));
+  driver_->close(w);
+}
+
+TEST_F(DldStartTest, AnEntityWithoutDoksOffersTheImportOfADokList) {
+  // A DOK table as a fresh program folder has it: empty.
+  std::filesystem::remove(scratch_ / "dok.dbf");
+  ASSERT_TRUE(data::ensureDokTable());
+  scratch_.write("dl.txt", "# Aachen\na01;Aachen\n");
+  const std::string list = scratch_.str() + "/dl.txt";
+  DLDDIPLOMPRO& w = open();
+  pick(w, "DIPLBANDLB", "80m");
+  pick(w, "DIPLMODELB", "CW");
+  pick(w, "DIPLDXCCLB", "DL");  // offered though the table names no entity yet
+  auto& start = *dynamic_cast<gui::Button*>(w.control("DIPLSTARTPB"));
+  const auto counts = [&] {
+    auto* r = dynamic_cast<AWARDDIPLOM*>(driver_->find(Symbol("DLDDIPLOM")));
+    if (!r) return std::string("no window");
+    const std::string shown = r->counter("DIPLALLCOUNT") + r->counter("DIPLCFMDACTCOUNT") +
+                              r->counter("DIPLWRKDACTCOUNT") + r->counter("DIPLWRKDMISSEDCOUNT");
+    driver_->close(*r);
+    return shown;
+  };
+  const gui::test::BoxMatch question{"", "The DOK table holds no DOK of DL."};
+  // Declined: the run goes on over no DOKs.
+  driver_->expectMessageBox(question, gui::IDNO);
+  start.click();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(counts(), "0000");
+  // A cancelled file choice reads nothing.
+  driver_->expectMessageBox(question, gui::IDYES);
+  driver_->expectFileDialog({});
+  start.click();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(counts(), "0000");
+  // The list read: its DOK is counted, and the next run asks nothing.
+  driver_->expectMessageBox(question, gui::IDYES);
+  driver_->expectFileDialog({list});
+  driver_->expectMessageBox({"", "DOKs added: 1, updated: 0, too long: 0"});
+  start.click();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(counts(), "1100");
+  const std::size_t boxes = driver_->messageBoxes().size();
+  start.click();
+  EXPECT_EQ(driver_->messageBoxes().size(), boxes);
+  EXPECT_EQ(counts(), "1100");
   driver_->close(w);
 }
 
