@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/generated_log.h"
+#include "bench/kept_log.h"
 #include "browse/browse_dialog_classes.h"
 #include "browse/colour_classes.h"
 #include "data/log_file.h"
@@ -45,28 +46,13 @@ inline std::uint32_t qslLogRecords() {
 // The generated log with every 1,000th QSO marked "M", every 100th card to send ("J") and the
 // log's orders, made once.
 inline std::string qslLog() {
-  const std::uint32_t n = qslLogRecords();
-  const char* root = std::getenv("VELMAR_BENCH_DATA");
-  fs::path base =
-      root ? fs::path(root) : fs::read_symlink("/proc/self/exe").parent_path() / "bench-data";
-  fs::path dir = base / ("qsl-log2-" + std::to_string(n));
-  if (isKept(dir, n)) return dir.string() + "/";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::fprintf(stderr, "making a %u-QSO log in %s\n", n, dir.c_str());
-  const std::string path = (dir / "LOG.DBF").string();
-  if (!table::createTable(path, table::structureOf(data::logFileDefinition()))) std::abort();
-  table::WorkArea w;
-  w.use(path, {}, {.shared = false});
-  appendGeneratedQsos(w, n, [&](std::uint32_t r, const GeneratedQso&) {
-    w.fieldPutRaw(w.fieldPos("SQSL"), r % 1000 == 0 ? "M" : " ");
-    w.fieldPutRaw(w.fieldPos("GQSL"), r % 100 == 0 ? "J" : "N");
-  });
-  if (table::createOrders(w, "", data::logOrderSpecs()) != table::CreateResult::kOk) std::abort();
-  if (!w.commit()) std::abort();
-  w.close();
-  markKept(dir, n);
-  return dir.string() + "/";
+  return keptGeneratedLog(
+      "qsl-log2", qslLogRecords(),
+      [](table::WorkArea& w, std::uint32_t r) {
+        w.fieldPutRaw(w.fieldPos("SQSL"), r % 1000 == 0 ? "M" : " ");
+        w.fieldPutRaw(w.fieldPos("GQSL"), r % 100 == 0 ? "J" : "N");
+      },
+      true);
 }
 
 // A program folder on a copy of the log, the shell shown, the QSL classes registered.

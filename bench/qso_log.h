@@ -18,6 +18,7 @@
 
 #include "awards/tests/award_log.h"
 #include "bench/generated_log.h"
+#include "bench/kept_log.h"
 #include "data/dxcc_list_file.h"
 #include "data/log_file.h"
 #include "data/log_index.h"
@@ -50,45 +51,34 @@ inline std::uint32_t qsoBenchRecords() {
 inline std::string qsoLog() {
   namespace fs = std::filesystem;
   const std::uint32_t records = qsoBenchRecords();
-  const char* root = std::getenv("VELMAR_BENCH_DATA");
-  fs::path base =
-      root ? fs::path(root) : fs::read_symlink("/proc/self/exe").parent_path() / "bench-data";
-  fs::path dir = base / ("qso-award-log-" + std::to_string(records));
-  if (isKept(dir, records)) return dir.string() + "/";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::fprintf(stderr, "making a %u-QSO log in %s\n", records, dir.c_str());
-  const std::string path = (dir / "LOG.DBF").string();
-  if (!table::createTable(path, table::structureOf(data::logFileDefinition()))) std::abort();
-  table::WorkArea w;
-  w.use(path, {}, {.shared = false});
   char band[8];
-  const auto entities = awards::testing::awardEntities(
-      (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources" / "data" /
-       "lan.dbf")
-          .string());
+  // Read only when the log is made.
+  std::vector<awards::testing::AwardEntity> entities;
   std::mt19937 rng(7);
-  bench::appendGeneratedQsos(w, records, [&](std::uint32_t r, const bench::GeneratedQso&) {
-    awards::testing::putAwardFields(w, rng, entities, 0);
-    std::snprintf(band, sizeof band, "%3d", kBands[(r * 7) % 12]);
-    w.fieldPutRaw(w.fieldPos("BAND"), band);
-    if (r % 10 < 3) {
-      w.fieldPutRaw(w.fieldPos("DXCC"), "DL   ");
-      w.fieldPutRaw(w.fieldPos("WAE"), "DL   ");
-      w.fieldPutRaw(w.fieldPos("ZONE"), "14");
-      w.fieldPutRaw(w.fieldPos("CN"), "EU");
-      w.fieldPutRaw(w.fieldPos("USSTATE"), "  ");
-    }
-    if (r % (records / 200) == 1) {
-      w.fieldPutRaw(w.fieldPos("CALLSIGN"), "DL1ABC    ");
-      w.fieldPutRaw(w.fieldPos("DXCC"), "DL   ");
-    }
-  });
-  if (table::createOrders(w, "", data::logOrderSpecs()) != table::CreateResult::kOk) std::abort();
-  if (!w.commit()) std::abort();
-  w.close();
-  markKept(dir, records);
-  return dir.string() + "/";
+  return keptGeneratedLog(
+      "qso-award-log", records,
+      [&](table::WorkArea& w, std::uint32_t r) {
+        if (entities.empty())
+          entities = awards::testing::awardEntities(
+              (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources" /
+               "data" / "lan.dbf")
+                  .string());
+        awards::testing::putAwardFields(w, rng, entities, 0);
+        std::snprintf(band, sizeof band, "%3d", kBands[(r * 7) % 12]);
+        w.fieldPutRaw(w.fieldPos("BAND"), band);
+        if (r % 10 < 3) {
+          w.fieldPutRaw(w.fieldPos("DXCC"), "DL   ");
+          w.fieldPutRaw(w.fieldPos("WAE"), "DL   ");
+          w.fieldPutRaw(w.fieldPos("ZONE"), "14");
+          w.fieldPutRaw(w.fieldPos("CN"), "EU");
+          w.fieldPutRaw(w.fieldPos("USSTATE"), "  ");
+        }
+        if (r % (records / 200) == 1) {
+          w.fieldPutRaw(w.fieldPos("CALLSIGN"), "DL1ABC    ");
+          w.fieldPutRaw(w.fieldPos("DXCC"), "DL   ");
+        }
+      },
+      true);
 }
 
 // The configuration "Bench" in `program`'s VelCfg with the twelve bands, nine of them searched,

@@ -145,6 +145,25 @@ TEST_F(DldResultTest, SavedResultReopensInTheOtherLanguageWithItsOwnQsos) {
   driver_->close(start);
 }
 
+TEST_F(DldResultTest, WithoutItsStatusOrderSortStatusSaysSoAndKeepsTheGrid) {
+  DLDDIPLOMPRO& start = open();
+  AWARDDIPLOM* w = run(start, "CW");
+  ASSERT_NE(w, nullptr);
+  driver_->close(*w);
+  std::filesystem::remove(scratch_ / "DldDipl.CDX");
+  xbase::Value made = xbase::createInstance(Symbol("DLDDIPLOM"), {xbase::Value()});
+  auto* bare = made.objectAs<AWARDDIPLOM>();
+  ASSERT_NE(bare, nullptr);
+  bare->SET0ORDER();
+  bare->server()->skip();
+  const std::uint32_t row = bare->server()->recNo();
+  driver_->expectMessageBox(BoxMatch{"", "The status order of this result is missing"});
+  bare->_SORTSTATUS();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(bare->server()->recNo(), row);
+  driver_->close(start);
+}
+
 TEST_F(DldResultTest, ClosingAsksAboutTheLayoutOnlyAfterAColumnMoved) {
   DLDDIPLOMPRO& start = open();
   AWARDDIPLOM* w = run(start, "CW");
