@@ -367,6 +367,20 @@ TEST_F(LogGridPagesTest, AFrequencyEditSetsTheBandAndReachesThePreviousQsosAndTh
   editor->destroy();
 }
 
+TEST_F(LogGridPagesTest, ACellStillBeingEditedWhenTheEntryWindowClosesReachesTheLog) {
+  open();
+  analyse("dl1abc");
+  framework::BRWBBROWSER& g = *lastPage().grid();
+  g.goToRecord(1);
+  grid::EditControl* cell = edit(g, "FREQ");
+  ASSERT_NE(cell, nullptr);
+  cell->setText("14.250");
+  driver_.expectMessageBox(BoxMatch{"Velmar", lang::text(1891)}, gui::IDYES);
+  ASSERT_TRUE(close());
+  EXPECT_EQ(logRecordOf("DL1ABC", 20), 1u);
+  EXPECT_TRUE(driver_.expectationsMet());
+}
+
 TEST_F(LogGridPagesTest, EditsOfModeQslOrEntityUpdateThePacketStatusOthersDoNot) {
   ASSERT_TRUE(table::createTable(scratch_ / "PACKDXCC.DBF",
                                  {{"DXCC", 'C', 5}, {"B20", 'C', 2}, {"B40", 'C', 2}}));
