@@ -365,19 +365,13 @@ TEST_F(LogGridPagesTest, AFrequencyEditSetsTheBandAndReachesThePreviousQsosAndTh
   EXPECT_EQ(logRecordOf("K1ZZ", 0), 3u);
   EXPECT_EQ(editor->counter->notices, 2);
   editor->destroy();
-}
 
-TEST_F(LogGridPagesTest, ACellStillBeingEditedWhenTheEntryWindowClosesReachesTheLog) {
-  open();
-  analyse("dl1abc");
-  framework::BRWBBROWSER& g = *lastPage().grid();
-  g.goToRecord(1);
-  grid::EditControl* cell = edit(g, "FREQ");
-  ASSERT_NE(cell, nullptr);
-  cell->setText("14.250");
+  // Still being edited when the entry window closes, the cell reaches the log all the same.
+  g.goToRecord(3);
+  edit(g, "FREQ")->setText("7.020");
   driver_.expectMessageBox(BoxMatch{"Velmar", lang::text(1891)}, gui::IDYES);
   ASSERT_TRUE(close());
-  EXPECT_EQ(logRecordOf("DL1ABC", 20), 1u);
+  EXPECT_EQ(logRecordOf("K1ZZ", 40), 3u);
   EXPECT_TRUE(driver_.expectationsMet());
 }
 
