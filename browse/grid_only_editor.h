@@ -101,8 +101,7 @@ class GridOnlyEditor : public Vo {
     if (toolBar_) placeBelowToolBar(*this, *toolBar_);
   }
   bool queryClose() override {
-    // A cell still being edited keeps what was typed, as when the operator had left it.
-    if (framework::BRWBBROWSER* g = this->grid(); g && g->editing()) g->commitEdit();
+    if (framework::BRWBBROWSER* g = this->grid()) g->storeOpenEdit();
     SAVEBROWSERSETTINGS();
     if (table::DbServer* s = bound()) {
       s->suspendNotification();

@@ -220,8 +220,8 @@ void K_BANDPLAN::DEFAULTSPB() {
 }
 
 void K_BANDPLAN::OKPB() {
-  if (BRWLIMITS && BRWLIMITS->editing() && !BRWLIMITS->commitEdit()) return;
-  if (BRWMODEBANDPLAN && BRWMODEBANDPLAN->editing() && !BRWMODEBANDPLAN->commitEdit()) return;
+  if (BRWLIMITS && !BRWLIMITS->storeOpenEdit()) return;
+  if (BRWMODEBANDPLAN && !BRWMODEBANDPLAN->storeOpenEdit()) return;
   sortAndRebuild();
   const std::string title = lang::textOr(2416, "Bandgrenzen");
   if (bandRows_.empty()) {

@@ -172,6 +172,7 @@ void MGDFILEUPDATE::show(int command) {
 }
 
 bool MGDFILEUPDATE::queryClose() {
+  if (framework::BRWBBROWSER* g = grid()) g->storeOpenEdit();
   if (server_ && server_->used()) {
     server_->commit();
     if (framework::BRWBBROWSER* g = grid()) g->release();

@@ -163,6 +163,7 @@ void MGDUPDATE::show(int command) {
 }
 
 bool MGDUPDATE::queryClose() {
+  if (framework::BRWBBROWSER* g = grid()) g->storeOpenEdit();
   SAVEBROWSERSETTINGS();
   // The editor first: the index service below rebuilds indexes it would hold open.
   if (auto w = editor_.lock(); w && w->alive()) gui::sendMessage(*w, gui::WM_CLOSE);

@@ -400,6 +400,7 @@ void QslWindow::enableItems(std::initializer_list<const char*> events, bool on) 
 void QslWindow::closeAll() {
   if (closed_) return;
   closed_ = true;
+  if (framework::BRWBBROWSER* g = pageGrid()) g->storeOpenEdit();
   SAVEBROWSERSETTINGS();
   if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("COMMIT"));
   endWindow(callbook_);

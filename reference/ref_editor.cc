@@ -212,6 +212,7 @@ void RefEditor::packAtClose() {
 bool RefEditor::queryClose() {
   if (closed_) return RefEditorVo::queryClose();
   closed_ = true;
+  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->storeOpenEdit();
   if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
   if (formPage_) formPage_->commit();
   if (table::DbServer* s = server(); s && s->used()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "framework/inifile.h"
 #include "platform/xbase/strings.h"
@@ -100,7 +101,13 @@ std::error_code putOne(std::string_view section, std::string_view key, std::stri
 
 void readPacket(const ConfigReader& reader, VEL_DEFINITIONS& record) {
   if (reader.upper(kSection, "PacketCom").empty()) return;
+  // A limit of 0 would empty the receive pane and the spot lists at every line, so a missing
+  // limit (a hand-made or partly written section) keeps the value the record started with.
+  const std::uint8_t presetRx = record.DEF_MAXRX;
+  const std::uint8_t presetDx = record.DEF_MAXDX;
   readKeys(reader, kSection, kKeys, record);
+  if (reader.upper(kSection, "PacketMaxRX").empty()) record.DEF_MAXRX = presetRx;
+  if (reader.upper(kSection, "PacketMaxDX").empty()) record.DEF_MAXDX = presetDx;
   if (record.DEF_PRPROG == 0) record.DEF_PRPROG = 1;
   if (record.DEF_DXDXCC == 0) record.DEF_DXDXCC = 4;
 }

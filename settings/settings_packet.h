@@ -23,7 +23,8 @@ inline constexpr std::string_view kDefaultClusterColumns =
 inline constexpr int kMatrixModes = 10;
 
 // Reads the group when PacketCom is not empty; otherwise every field keeps its value.
-// PacketProgram 0 becomes 1, PacketPutDXCC 0 becomes 4.
+// PacketProgram 0 becomes 1, PacketPutDXCC 0 becomes 4; a missing or empty PacketMaxRX or
+// PacketMaxDX keeps the field's value (the presets 200 and 50 at GETINIVALUES).
 void readPacket(const ConfigReader& reader, VEL_DEFINITIONS& record);
 
 // Writers return the first failed write (empty on success).

@@ -12,14 +12,15 @@ namespace contest {
 
 namespace {
 
+using namespace gui::control_rows;
+
 using gui::ControlSpec;
 
-constexpr gui::FontSpec kFontA = kContestBold;
-constexpr gui::FontSpec kFontB{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
+constexpr gui::FontSpec kBold = kContestBold;
 
 constexpr ControlSpec label(int id, std::string_view name, gui::Rect dlu,
                             std::string_view caption) {
-  return gui::control_rows::fixedText(name, id, dlu, 0, caption, {.style = gui::SS_LEFT});
+  return fixedText(name, id, dlu, 0, caption, {.style = gui::SS_LEFT});
 }
 
 constexpr ControlSpec kControls[] = {
@@ -30,55 +31,31 @@ constexpr ControlSpec kControls[] = {
     contestRadio(105, "DIGCONTEST70CMFONERB", {20, 67, 66, 13}, "VH&F 70cm Mixed",
                  "VHF 70 cm Fone"),
     contestRadio(106, "DIGCONTEST70CMCWRB", {20, 80, 66, 12}, "VHF 70cm C&W", "VHF 70 cm CW"),
-    {.className = "GROUPBOX",
-     .name = "GROUPBOX1",
-     .id = 107,
-     .dlu = {100, 6, 153, 80},
-     .caption = "DIG Information",
-     .style = gui::WS_GROUP,
-     .font = kFontA},
-    {.className = "SLEBACKGROUND",
-     .name = "DIGCONTESTLOCATORSLE",
-     .id = 108,
-     .dlu = {140, 24, 66, 12},
-     .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-     .font = kFontB,
-     .picture = "!!!!!!",
-     .textLimit = 6,
-     .tooltip = "Contest Locator",
-     .helpContext = "Contest Locator"},
-    {.className = "SLEBACKGROUND",
-     .name = "DIGCONTESTDIGSLE",
-     .id = 109,
-     .dlu = {140, 36, 66, 12},
-     .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-     .font = kFontA,
-     .picture = "999999",
-     .tooltip = "DIG Number"},
-    {.className = "CHECKBOX",
-     .name = "DIGCERTIFICATECB",
-     .id = 110,
-     .dlu = {140, 55, 106, 12},
-     .caption = "A certificate is requested",
-     .style = gui::WS_TABSTOP,
-     .tooltip = "Request a certificate"},
+    groupBox("GROUPBOX1", 107, {100, 6, 153, 80}, 0, "DIG Information",
+             {.style = gui::WS_GROUP, .font = kBold}),
+    edit("SLEBACKGROUND", "DIGCONTESTLOCATORSLE", 108, {140, 24, 66, 12},
+         {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+          .font = kMsSansSerifBold,
+          .picture = "!!!!!!",
+          .textLimit = 6,
+          .tooltip = "Contest Locator",
+          .helpContext = "Contest Locator"}),
+    edit("SLEBACKGROUND", "DIGCONTESTDIGSLE", 109, {140, 36, 66, 12},
+         {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+          .font = kBold,
+          .picture = "999999",
+          .tooltip = "DIG Number"}),
+    checkBox("DIGCERTIFICATECB", 110, {140, 55, 106, 12}, 0, "A certificate is requested",
+             {.style = gui::WS_TABSTOP, .tooltip = "Request a certificate"}),
     label(111, "FIXEDTEXT8", {106, 24, 27, 12}, "Locator"),
     label(112, "FIXEDTEXT2", {106, 36, 27, 13}, "DIG"),
-    {.className = "PUSHBUTTON",
-     .name = "DIGCONTESTSTARTPB",
-     .id = 113,
-     .dlu = {206, 92, 47, 12},
-     .caption = "&Start",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kFontA,
-     .tooltip = "Start Evaluation"},
+    pushButton("DIGCONTESTSTARTPB", 113, {206, 92, 47, 12}, 0, "&Start",
+               {.style = gui::BS_PUSHBUTTON, .font = kBold, .tooltip = "Start Evaluation"}),
     contestRadioGroup(100, "DIGCONTESTRBG", {13, 6, 80, 98}, "Contest"),
 };
 
-constexpr gui::LayoutSpec kLayout{.name = "tabContestDIG_vo",
-                                  .dlu = {259, 110},
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
-                                  .controls = kControls};
+constexpr gui::LayoutSpec kLayout{
+    .name = "tabContestDIG_vo", .dlu = {259, 110}, .font = kDialogFont, .controls = kControls};
 
 }  // namespace
 

@@ -13,18 +13,20 @@ namespace contest {
 
 namespace {
 
+using namespace gui::control_rows;
+
 using gui::ControlSpec;
 
 constexpr gui::FontSpec kBold = kContestBold;
 
-constexpr ControlSpec edit(int id, std::string_view name, gui::Rect dlu, std::string_view picture,
-                           int limit, std::string_view tooltip) {
-  return gui::control_rows::edit("SLEBACKGROUND", name, id, dlu,
-                                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-                                  .font = kBold,
-                                  .picture = picture,
-                                  .textLimit = limit,
-                                  .tooltip = tooltip});
+constexpr ControlSpec wpxEdit(int id, std::string_view name, gui::Rect dlu,
+                              std::string_view picture, int limit, std::string_view tooltip) {
+  return edit("SLEBACKGROUND", name, id, dlu,
+              {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
+               .font = kBold,
+               .picture = picture,
+               .textLimit = limit,
+               .tooltip = tooltip});
 }
 
 constexpr ControlSpec kControls[] = {
@@ -32,42 +34,20 @@ constexpr ControlSpec kControls[] = {
     contestRadio(102, "WPXMULTIOPRB", {20, 30, 53, 13}, "M&ulti", "Multi Operator mode"),
     contestRadio(104, "WPXLOGSHEETRB", {20, 67, 60, 13}, "&Log sheet", "Create WPX Log sheet"),
     contestRadio(105, "WPXCHECKLISTRB", {20, 80, 60, 12}, "&Check list", "Create WPX check list"),
-    {.className = "FIXEDTEXT",
-     .name = "CONTESTDXCCTXT",
-     .id = 106,
-     .dlu = {120, 24, 66, 12},
-     .caption = "Contest DXCC",
-     .style = gui::SS_LEFT},
-    {.className = "GROUPBOX",
-     .name = "WPXINFORBG",
-     .id = 107,
-     .dlu = {106, 6, 147, 61},
-     .caption = "WPX Info",
-     .font = kBold},
-    edit(108, "WPXCONTESTDXCCSLE", {186, 24, 40, 12}, "!!!!!", 5, "Contest DXCC"),
-    edit(109, "WPXCONTESTCNSLE", {186, 43, 40, 12}, "!!", 2, "Continent=AF,AS,EU,NA,OC,SA"),
-    {.className = "PUSHBUTTON",
-     .name = "WPXCONTESTSTARTPB",
-     .id = 110,
-     .dlu = {206, 92, 47, 12},
-     .caption = "&Start",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kBold,
-     .tooltip = "Start Evaluation"},
-    {.className = "FIXEDTEXT",
-     .name = "CONTESTCNTXT",
-     .id = 111,
-     .dlu = {120, 43, 66, 12},
-     .caption = "Contest Continent",
-     .style = gui::SS_LEFT},
+    fixedText("CONTESTDXCCTXT", 106, {120, 24, 66, 12}, 0, "Contest DXCC", {.style = gui::SS_LEFT}),
+    groupBox("WPXINFORBG", 107, {106, 6, 147, 61}, 0, "WPX Info", {.font = kBold}),
+    wpxEdit(108, "WPXCONTESTDXCCSLE", {186, 24, 40, 12}, "!!!!!", 5, "Contest DXCC"),
+    wpxEdit(109, "WPXCONTESTCNSLE", {186, 43, 40, 12}, "!!", 2, "Continent=AF,AS,EU,NA,OC,SA"),
+    pushButton("WPXCONTESTSTARTPB", 110, {206, 92, 47, 12}, 0, "&Start",
+               {.style = gui::BS_PUSHBUTTON, .font = kBold, .tooltip = "Start Evaluation"}),
+    fixedText("CONTESTCNTXT", 111, {120, 43, 66, 12}, 0, "Contest Continent",
+              {.style = gui::SS_LEFT}),
     contestRadioGroup(100, "WPXOPERATORRBG", {13, 6, 87, 43}, "Operator Mode"),
     contestRadioGroup(103, "WPXPRINTFORMATRBG", {13, 55, 87, 43}, "Print Format"),
 };
 
-constexpr gui::LayoutSpec kLayout{.name = "tabContestWPX_vo",
-                                  .dlu = {258, 109},
-                                  .font = {.face = "MS Shell Dlg", .points = 8},
-                                  .controls = kControls};
+constexpr gui::LayoutSpec kLayout{
+    .name = "tabContestWPX_vo", .dlu = {258, 109}, .font = kDialogFont, .controls = kControls};
 
 }  // namespace
 

@@ -251,7 +251,17 @@ TEST_F(MemberListsTest, CellsTakeUpperCaseAndTheCaretFollowsTheSelectionSetting)
     ASSERT_TRUE(g.commitEdit());
     EXPECT_EQ(text(*w->server(), field), stored);
   }
+  // Closed with the text cell still open: what was typed is kept.
+  ASSERT_TRUE(g.setCurrentColumn(3));
+  ASSERT_TRUE(g.beginEdit());
+  g.editor()->setSelection(0, g.editor()->length());
+  g.editor()->insert(U'q');
   ASSERT_TRUE(driver.close(*w));
+  {
+    table::WorkArea area;
+    area.use(folder / "MEMBRDAT.DBF", "", table::OpenOptions{true, true});
+    EXPECT_EQ(xbase::TRIM(area.fieldGet("MEMBERTEXT").asString()), "Q");
+  }
 
   settings::definitions().DEF_BRW_SEL_MODE = "3";
   w = open();
@@ -413,6 +423,19 @@ TEST_F(MemberFileEditorTest, TheCaretGoesAfterTheTextWhateverTheSelectionSetting
     ASSERT_TRUE(driver.close(*w));
   }
   settings::definitions().DEF_BRW_SEL_MODE = "1";
+}
+
+TEST_F(MemberFileEditorTest, ACellStillOpenAtTheCloseKeepsWhatWasTyped) {
+  auto w = edit();
+  grid::Grid& g = *w->grid();
+  ASSERT_TRUE(g.setCurrentColumn(3));  // NAME of DA0HQ
+  ASSERT_TRUE(g.beginEdit());
+  for (char32_t c : std::u32string(U"Otto")) g.editor()->insert(c);
+  ASSERT_TRUE(driver.close(*w));
+  table::WorkArea area;
+  area.use(folder / "MemberFiles/CLUB.DBF", "", table::OpenOptions{true, true});
+  area.goTo(3);
+  EXPECT_EQ(xbase::TRIM(area.fieldGet("NAME").asString()), "Otto");
 }
 
 }  // namespace

@@ -391,6 +391,8 @@ bool LOGEDIT::queryClose() {
   if (closed_) return LOGEDIT_VO::queryClose();
   closed_ = true;
   table::DbServer* log = server();
+  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
+    g->storeOpenEdit();
   if (formPage_) formPage_->commit();
   if (log && log->used()) {
     log->suspendNotification();

@@ -533,7 +533,8 @@ bool SEARCHEDIT::queryClose() {
   if (closed_) return SEARCHEDIT_VO::queryClose();
   closed_ = true;
   if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
-  // A field still being typed in reaches the result table and the log.
+  // A field or cell still being typed in reaches the result table and the log.
+  if (framework::BRWBBROWSER* g = grid()) g->storeOpenEdit();
   if (formPage_) formPage_->commit();
   UPDATELOGFILE();
   endSideWindows();

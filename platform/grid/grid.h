@@ -247,6 +247,10 @@ class Grid : public gui::Control {
   // (the editor stays open).
   bool commitEdit();
   void cancelEdit();
+  // For a window's close, before its server commits: a cell still being edited stores what was
+  // typed, as when the operator had left it. REQUIRES: the source is still open. False when the
+  // value was refused or not stored (the editor stays open); true when no editor is open.
+  bool storeOpenEdit() { return !editing() || commitEdit(); }
 
   // --- Column layout changes by the user (drag), notifying as described above ---
   bool userMoveColumn(int from, int to);  // 1-based positions

@@ -7,41 +7,38 @@
 namespace qsl {
 namespace {
 
-using gui::ControlSpec;
+using namespace gui::control_rows;
 
-constexpr gui::FontSpec kBold{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-constexpr gui::FontSpec kButtonBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
+using gui::ControlSpec;
 
 constexpr ControlSpec radio(int id, std::string_view name, gui::Rect dlu, int textId,
                             std::string_view caption, std::string_view tooltip) {
-  return gui::control_rows::radioButton(name, id, dlu, textId, caption,
-                                        {.style = gui::BS_AUTORADIOBUTTON,
-                                         .font = kBold,
-                                         .ownerAlignment = kTopFollows,
-                                         .tooltip = tooltip});
+  return radioButton(name, id, dlu, textId, caption,
+                     {.style = gui::BS_AUTORADIOBUTTON,
+                      .font = kBoldFont,
+                      .ownerAlignment = kTopFollows,
+                      .tooltip = tooltip});
 }
 
 constexpr ControlSpec group(int id, std::string_view name, gui::Rect dlu, int textId,
                             std::string_view caption) {
-  return gui::control_rows::radioGroup(
-      name, id, dlu, textId, caption,
-      {.style = gui::WS_GROUP, .font = kBold, .ownerAlignment = kTopFollows});
+  return radioGroup(name, id, dlu, textId, caption,
+                    {.style = gui::WS_GROUP, .font = kBoldFont, .ownerAlignment = kTopFollows});
 }
 
 constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
                              std::string_view caption, std::string_view tooltip,
                              std::uint16_t alignment, gui::FontSpec font) {
-  return gui::control_rows::pushButton(name, id, dlu, textId, caption,
-                                       {.style = gui::WS_TABSTOP | gui::WS_DISABLED,
-                                        .font = font,
-                                        .ownerAlignment = alignment,
-                                        .tooltip = tooltip});
+  return pushButton(name, id, dlu, textId, caption,
+                    {.style = gui::WS_TABSTOP | gui::WS_DISABLED,
+                     .font = font,
+                     .ownerAlignment = alignment,
+                     .tooltip = tooltip});
 }
 
 constexpr ControlSpec tabs(int id, gui::Rect dlu) {
-  return gui::control_rows::control("TABSTANDARD", "TABCONTROL", id, dlu, 0, {},
-                                    {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
+  return control("TABSTANDARD", "TABCONTROL", id, dlu, 0, {},
+                 {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
 }
 
 constexpr ControlSpec kEingang[] = {
@@ -55,20 +52,16 @@ constexpr ControlSpec kEingang[] = {
     radio(106, "QSLINAWAITEDRB", {280, 246, 53, 12}, 2069, "QSL await", "QSL state: waiting for"),
     radio(107, "QSLINNONERB", {333, 246, 53, 12}, 2072, "No QSL", "QSL state: no QSL needed"),
     button(108, "PUSH_CB_ALL", {396, 251, 54, 12}, 2340, "übernehmen",
-           "Copy selected fields from Callbook", kCornerFollows, kBold),
+           "Copy selected fields from Callbook", kCornerFollows, kBoldFont),
     button(109, "PUSH_CB_SEL", {396, 237, 54, 12}, 2341, "ergänzen",
-           "Complete selected fields from Callbook", kCornerFollows, kBold),
-    {.className = "PUSHBUTTON",
-     .name = "QSLIMGPB",
-     .id = 110,
-     .dlu = {453, 237, 20, 26},
-     .caption = "Img",
-     .style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_MULTILINE,
-     .font = kBold,
-     // Beside the callbook buttons, as they move: a button left in place would end up under
-     // the growing tab control.
-     .ownerAlignment = kCornerFollows,
-     .tooltip = "Show QSL Image"},
+           "Complete selected fields from Callbook", kCornerFollows, kBoldFont),
+    // Beside the callbook buttons, as they move: a button left in place would end up under the
+    // growing tab control.
+    pushButton("QSLIMGPB", 110, {453, 237, 20, 26}, 0, "Img",
+               {.style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_MULTILINE,
+                .font = kBoldFont,
+                .ownerAlignment = kCornerFollows,
+                .tooltip = "Show QSL Image"}),
     tabs(111, {6, 6, 467, 227}),
 };
 constexpr gui::LayoutSpec kEingangLayout{.name = "QSL_Eingang_vo",
@@ -81,16 +74,16 @@ constexpr gui::LayoutSpec kEingangLayout{.name = "QSL_Eingang_vo",
 constexpr ControlSpec kSelectAll[] = {
     tabs(100, {6, 6, 454, 240}),
     button(101, "PUSH_CB_ALL", {126, 252, 114, 12}, 2326, "übernehmen",
-           "Copy selected fields from Callbook", kTopFollows, kButtonBold),
+           "Copy selected fields from Callbook", kTopFollows, kMsSansSerifBold),
     button(102, "PUSH_CB_SEL", {6, 252, 114, 12}, 2325, "ergänzen",
-           "Complete selected fields from Callbook", kTopFollows, kButtonBold),
+           "Complete selected fields from Callbook", kTopFollows, kMsSansSerifBold),
 };
 constexpr gui::LayoutSpec kSelectAllLayout{
     .name = "QSL_SelectAll_vo", .dlu = {465, 270}, .font = kDialogFont, .controls = kSelectAll};
 
 constexpr ControlSpec grid(std::string_view name, gui::Rect dlu) {
-  return gui::control_rows::control("BRWBBROWSER", name, 100, dlu, 0, {},
-                                    {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
+  return control("BRWBBROWSER", name, 100, dlu, 0, {},
+                 {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
 }
 
 constexpr ControlSpec kEingangBrowse[] = {grid("QSLEINGANGBROWSER", {0, 0, 455, 201})};

@@ -5,6 +5,7 @@
 
 #include "browse/search_box.h"
 #include "framework/grid/brwbbrowser.h"
+#include "platform/grid/edit_control.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/test/driver.h"
@@ -234,6 +235,19 @@ TEST_F(IncomingWindowTest, TheToolbarRaisesTheMenusCommandsBesideTheSearchBox) {
   EXPECT_FALSE(bar.buttonEnabled(bar.commandToIndex(23872)));
   EXPECT_FALSE(press(23872));
   EXPECT_EQ(at(*w, "SQSL"), "");
+}
+
+TEST_F(IncomingWindowTest, ACellStillBeingEditedAtTheCloseReachesTheLog) {
+  QSL_EINGANG* w = open();
+  ASSERT_TRUE(w);
+  framework::BRWBBROWSER* g = w->pageGrid();
+  ASSERT_TRUE(g);
+  const std::uint32_t record = recno(*w);
+  ASSERT_TRUE(g->setCurrentColumn(g->positionOf(*g->findColumn(Symbol("AZEIT")))));
+  ASSERT_TRUE(g->beginEdit());
+  g->editor()->setText("23:45");
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(stored(record, "AZEIT"), "23:45");
 }
 
 TEST_F(IncomingWindowTest, TabCommandsSwitchPagesAndClosingKeepsThePlacement) {

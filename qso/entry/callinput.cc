@@ -6,6 +6,7 @@
 #include "data/log_file.h"
 #include "data/small_tables.h"
 #include "framework/global_store.h"
+#include "framework/grid/brwbbrowser.h"
 #include "framework/inifile.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/gdi_objects.h"
@@ -21,6 +22,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/entry_keys.h"
 #include "qso/entry/side_pages.h"
+#include "qso/layouts/grid_pages_vo.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "settings/config_file.h"
@@ -331,6 +333,10 @@ bool CALLINPUT::QUERYCLOSE() {
                                        gui::MB_YESNO | gui::MB_ICONQUESTION | gui::MB_DEFBUTTON2);
     if (answer != gui::IDYES) return false;
   }
+  // A cell still being edited on a grid page reaches the log while everything it notifies is there.
+  for (int n : {5, 6, 7, 9, 10})
+    if (auto* page = dynamic_cast<LogGridPageVo*>(tabPage(n)))
+      if (framework::BRWBBROWSER* g = page->grid()) g->storeOpenEdit();
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   lClosing = true;
   oCallFont = Value();

@@ -192,6 +192,23 @@ TEST_F(EditorFamilyTest, EachMemberSearchesItsOrderAndAddsAndDeletesRecords) {
   }
 }
 
+TEST_F(EditorFamilyTest, EachMemberKeepsTheKeyCellStillBeingTypedAtTheClose) {
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.className);
+    makeTable(m, {"A1"});
+    RefEditor& w = open(m);
+    framework::BRWBBROWSER& g = *w.gridPage()->browser();
+    ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol(m.key)))));
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setText("B2");
+    ASSERT_TRUE(driver.close(w));
+    table::WorkArea area;
+    area.use(folder / m.file, "", table::OpenOptions{true, true});
+    area.goTo(1);
+    EXPECT_EQ(xbase::TRIM(area.fieldGet(m.key).asString()), "B2");
+  }
+}
+
 TEST_F(EditorFamilyTest, ClosingWithoutADeletionDoesNotPack) {
   const Member& m = kMembers[0];
   makeTable(m, {"A1", "B1"});

@@ -103,6 +103,21 @@ TEST_F(ConfigReadingTest, SectionsTheNextConfigurationLacksDoNotKeepOldValues) {
   EXPECT_TRUE(d.DEF_CONVLOC);  // working values are not the configuration's
 }
 
+// A limit of 0 empties the terminal's receive pane at every line: only a written 0 may give it.
+TEST_F(ConfigReadingTest, PacketLineLimitsMissingFromAReadGroupKeepTheirPresets) {
+  struct Case {
+    const char* keys;
+    int rx, dx;
+  };
+  for (const Case& c : {Case{"", 200, 50}, Case{"PacketMaxRX=\r\nPacketMaxDX=\r\n", 200, 50},
+                        Case{"PacketMaxRX=121\r\n", 121, 50}, Case{"PacketMaxDX=0\r\n", 200, 0}}) {
+    VEL_DEFINITIONS d = read(std::string("[velmar_packet]\r\nPacketCom=COM2\r\n") + c.keys);
+    EXPECT_EQ(d.DEF_MAXRX, c.rx) << c.keys;
+    EXPECT_EQ(d.DEF_MAXDX, c.dx) << c.keys;
+    EXPECT_EQ(d.DEF_BAUD, 0) << "the other keys of the group are read as before";
+  }
+}
+
 TEST_F(ConfigReadingTest, TheRigDaemonNeedsNoSerialPortAndDefaultsToItsUsualPlace) {
   VEL_DEFINITIONS d = read(
       "[velmar_cat]\r\nRigctldActive=YES\r\nRigctldPollTime=3\r\nCatActive=YES\r\n"

@@ -139,6 +139,7 @@ void EquipmentEditor::packAtClose() {
 bool EquipmentEditor::queryClose() {
   if (closed_) return EquipmentEditorLayout::queryClose();
   closed_ = true;
+  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->browser() : nullptr) g->storeOpenEdit();
   if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
   if (formPage_) formPage_->commit();
   bool pack = deleted_;

@@ -129,18 +129,20 @@ TEST_F(LogEditWindowTest, AFrequencyEditedInTheGridSetsTheBand) {
   struct Case {
     const char* freq;
     int band;
+    bool openAtClose;  // the window closed while the cell is still being edited
   };
-  for (const Case& c : {Case{"14.195", 20}, Case{"99999", 0}}) {
+  for (const Case& c :
+       {Case{"14.195", 20, false}, Case{"99999", 0, false}, Case{"7.025", 40, true}}) {
     auto w = open();
     framework::BRWBBROWSER& g = grid(*w);
-    ASSERT_TRUE(g.goToRecord(1));
+    ASSERT_TRUE(g.goToRecord(2));
     ASSERT_TRUE(toColumn(*w, "FREQ"));
     ASSERT_TRUE(g.beginEdit());
     g.editor()->setText(c.freq);
-    ASSERT_TRUE(g.commitEdit());
-    EXPECT_EQ(stored(1, "FREQ"), c.freq);
-    EXPECT_EQ(stored(1, "BAND"), std::to_string(c.band)) << c.freq;
+    if (!c.openAtClose) ASSERT_TRUE(g.commitEdit());
     ASSERT_TRUE(driver.close(*w));
+    EXPECT_EQ(stored(2, "FREQ"), c.freq);
+    EXPECT_EQ(stored(2, "BAND"), std::to_string(c.band)) << c.freq;
   }
 }
 

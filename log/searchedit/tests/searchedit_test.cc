@@ -127,6 +127,14 @@ TEST_F(SearchEditWindowTest, AGridEditReachesTheLogWithoutUndoingAnotherWindowsC
   EXPECT_EQ(result(*w, 6, "BAND"), "20");
   EXPECT_EQ(stored(6, "FREQ"), "14.195");
   EXPECT_EQ(stored(6, "BAND"), "20");
+  // A cell still being edited when the window closes reaches the log too.
+  framework::BRWBBROWSER& g = *w->grid();
+  ASSERT_TRUE(g.goToRecord(5));
+  ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("BEM")))));
+  ASSERT_TRUE(g.beginEdit());
+  g.editor()->setText("typed at the close");
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(stored(5, "BEM"), "typed at the close");
 }
 
 TEST_F(SearchEditWindowTest, AQsoThatLeftItsPlaceInTheLogIsNotWrittenAndThatIsSaidOnce) {

@@ -365,6 +365,14 @@ TEST_F(LogGridPagesTest, AFrequencyEditSetsTheBandAndReachesThePreviousQsosAndTh
   EXPECT_EQ(logRecordOf("K1ZZ", 0), 3u);
   EXPECT_EQ(editor->counter->notices, 2);
   editor->destroy();
+
+  // Still being edited when the entry window closes, the cell reaches the log all the same.
+  g.goToRecord(3);
+  edit(g, "FREQ")->setText("7.020");
+  driver_.expectMessageBox(BoxMatch{"Velmar", lang::text(1891)}, gui::IDYES);
+  ASSERT_TRUE(close());
+  EXPECT_EQ(logRecordOf("K1ZZ", 40), 3u);
+  EXPECT_TRUE(driver_.expectationsMet());
 }
 
 TEST_F(LogGridPagesTest, EditsOfModeQslOrEntityUpdateThePacketStatusOthersDoNot) {

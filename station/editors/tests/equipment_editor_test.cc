@@ -337,6 +337,20 @@ TEST_F(EquipmentEditorTest, AStoredCellReloadsTheEntryWindowsListOfThatTable) {
   xbase::forgetClass(Symbol("ENTRYSTANDINPAGE"));
 }
 
+TEST_F(EquipmentEditorTest, ACellStillBeingTypedAtTheCloseIsStored) {
+  fill("TX.DBF", {{"T1", "IC-7300"}});
+  EquipmentEditor& w = open("RIG_TX_UPDATE");
+  framework::BRWBBROWSER& g = *w.gridPage()->browser();
+  ASSERT_TRUE(g.setCurrentColumn(g.positionOf(*g.findColumn(Symbol("STATION")))));
+  ASSERT_TRUE(g.beginEdit());
+  g.editor()->setText("IC-705");
+  ASSERT_TRUE(driver.close(w));
+  table::WorkArea area;
+  area.use(folder / "TX.DBF", "", table::OpenOptions{true, true});
+  area.goTo(1);
+  EXPECT_EQ(xbase::TRIM(area.fieldGet("STATION").asString()), "IC-705");
+}
+
 TEST_F(EquipmentEditorTest, AFreshFolderGetsTheThreeTablesEmptyInTheirStructure) {
   struct Expect {
     const char* file;
