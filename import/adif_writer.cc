@@ -288,10 +288,11 @@ xbase::Value AdifRecordWriter::value(std::string_view field) const {
 }
 
 std::string AdifRecordWriter::record(const table::RecordBytes& kept) const {
-  struct Reading {
-    const table::RecordBytes*& at;
-    ~Reading() { at = nullptr; }
-  } reading{kept_ = &kept};
+  kept_ = &kept;
+  struct Reset {
+    const table::RecordBytes*& kept;
+    ~Reset() { kept = nullptr; }
+  } reset{kept_};
   return record();
 }
 
