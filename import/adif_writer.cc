@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/table/record_bytes.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
@@ -275,14 +276,24 @@ xbase::Value AdifRecordWriter::value(std::string_view field) const {
   const std::size_t step = next_++;
   if (step < positions_.size()) {
     const table::FieldDescriptor* info = source_.fieldInfo(positions_[step]);
-    if (info && info->name == field) return source_.fieldGet(positions_[step]);
+    if (info && info->name == field)
+      return kept_ ? kept_->fieldGet(positions_[step]) : source_.fieldGet(positions_[step]);
   }
   const int pos = source_.fieldPos(field);
   if (step < positions_.size())
     positions_[step] = pos;
   else if (step == positions_.size())
     positions_.push_back(pos);
-  return source_.fieldGet(field);
+  return kept_ ? kept_->fieldGet(field) : source_.fieldGet(field);
+}
+
+std::string AdifRecordWriter::record(const table::RecordBytes& kept) const {
+  kept_ = &kept;
+  struct Reset {
+    const table::RecordBytes*& kept;
+    ~Reset() { kept = nullptr; }
+  } reset{kept_};
+  return record();
 }
 
 std::string AdifRecordWriter::bandTag() const {

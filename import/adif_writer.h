@@ -13,8 +13,9 @@
 #include "platform/xbase/value.h"
 
 namespace table {
+class RecordBytes;
 class WorkArea;
-}
+}  // namespace table
 namespace radio {
 class VEL_MODES;
 }
@@ -73,6 +74,8 @@ class AdifRecordWriter {
   // The record of the source's current record, from two to eleven lines ending "<EOR>" CR LF;
   // empty when the joined callsign is empty. Does not move the source.
   std::string record() const;
+  // The same of a record of the source's table kept from a scan (table::RecordBytes).
+  std::string record(const table::RecordBytes& kept) const;
   // The BAND and DXCC tags of the current record, each with its trailing blank.
   std::string bandTag() const;
   std::string dxccTag() const;
@@ -82,8 +85,9 @@ class AdifRecordWriter {
   xbase::Value value(std::string_view field) const;
 
   const table::WorkArea& source_;
-  mutable std::vector<int> positions_;  // by step of a record's field reads
-  mutable std::size_t next_ = 0;        // the step of the next field read
+  mutable const table::RecordBytes* kept_ = nullptr;  // read instead of the current record, if set
+  mutable std::vector<int> positions_;                // by step of a record's field reads
+  mutable std::size_t next_ = 0;                      // the step of the next field read
   const AdifEntities& entities_;
   const radio::VEL_MODES& modes_;
   AdifFlags flags_ = allAdifFlags();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "log/export/export_fields.h"
+#include "platform/table/record_bytes.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
@@ -26,7 +27,8 @@ int numberWidth(std::string_view field) {
   return field == "BAND" ? 3 : field == "POINTS" ? 6 : 8;
 }
 
-std::string rendering(const table::WorkArea& record, std::string_view field) {
+template <class Record>
+std::string rendering(const Record& record, std::string_view field) {
   return rendered(record.fieldGet(field), numberWidth(field));
 }
 
@@ -54,7 +56,12 @@ std::string TextLineFormat::cp1252Line(const table::WorkArea& record) const {
   return build(record, true);
 }
 
-std::string TextLineFormat::build(const table::WorkArea& record, bool cp1252) const {
+std::string TextLineFormat::cp1252Line(const table::RecordBytes& record) const {
+  return build(record, true);
+}
+
+template <class Record>
+std::string TextLineFormat::build(const Record& record, bool cp1252) const {
   std::string line;
   line.reserve(1024);
   for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -77,7 +84,10 @@ std::string exportTextLine(const table::WorkArea& record, const ExportFlags& fla
   return TextLineFormat(record, flags, separator).line(record);
 }
 
-std::string exportUpfLine(const table::WorkArea& record) {
+namespace {
+
+template <class Record>
+std::string upfLine(const Record& record) {
   const std::string iota = rendering(record, "IOTA");
   const std::string prefix = xbase::RTRIM(rendering(record, "PREFIX"));
   const std::string suffix = xbase::RTRIM(rendering(record, "SUFFIX"));
@@ -87,6 +97,16 @@ std::string exportUpfLine(const table::WorkArea& record) {
   return xbase::LEFT(iota, 2) + "-" + xbase::RIGHT(iota, 3) + " " +
          xbase::PADR(xbase::LEFT(call, 14), 14) + " " + xbase::RTRIM(rendering(record, "BEM")) +
          "\r\n";
+}
+
+}  // namespace
+
+std::string exportUpfLine(const table::WorkArea& record) {
+  return upfLine(record);
+}
+
+std::string exportUpfLine(const table::RecordBytes& record) {
+  return upfLine(record);
 }
 
 }  // namespace logbook

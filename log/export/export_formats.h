@@ -11,8 +11,9 @@
 #include "import/adif_writer.h"
 
 namespace table {
+class RecordBytes;
 class WorkArea;
-}
+}  // namespace table
 
 namespace logbook {
 
@@ -32,8 +33,9 @@ class TextLineFormat {
                  bool ansiTable = false);
   std::string line(const table::WorkArea& record) const;
   // The same line in Windows-1252, as the file holds it; the text of an ANSI table is taken as
-  // stored.
+  // stored. Also of a record kept from a scan of the table.
   std::string cp1252Line(const table::WorkArea& record) const;
+  std::string cp1252Line(const table::RecordBytes& record) const;
 
  private:
   struct Column {
@@ -42,7 +44,8 @@ class TextLineFormat {
     int width = 8;     // of a number
     bool raw = false;  // a text field of an ANSI table: its stored bytes are the file's
   };
-  std::string build(const table::WorkArea& record, bool cp1252) const;
+  template <class Record>
+  std::string build(const Record& record, bool cp1252) const;
 
   std::vector<Column> columns_;
   char separator_;
@@ -51,5 +54,6 @@ class TextLineFormat {
 // "EU-005", a blank, the joined callsign padded or cut to 14 characters, a blank, the remarks
 // without trailing blanks.
 std::string exportUpfLine(const table::WorkArea& record);
+std::string exportUpfLine(const table::RecordBytes& record);
 
 }  // namespace logbook

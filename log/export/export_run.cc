@@ -1,9 +1,11 @@
 #include "log/export/export_run.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "platform/table/append_from.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/kept_records.h"
 #include "platform/table/raw_scan.h"
+#include "platform/table/record_bytes.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/strings.h"
@@ -34,23 +38,72 @@ bool marked(const table::WorkArea& area, char mark) {
   return v.isString() && !v.asString().empty() && v.asString()[0] == mark;
 }
 
-// Which records carry the mark, by record number, read in file order a block at a time: a walk
-// in the caller's order then reads only the records it writes instead of every record (one read
-// each). Records beyond the scan (appended meanwhile) are not in it.
-std::vector<bool> markedRecords(table::WorkArea& area, char mark) {
-  std::vector<bool> out;
-  const int pos = area.fieldPos("SQSL");
-  if (pos == 0) return out;
-  const table::FieldDescriptor* field = area.fieldInfo(pos);
-  if (!field || field->type != 'C') return out;
-  table::RawScan scan(area);
-  while (scan.next()) {
-    if (scan.recNo() >= out.size()) out.resize(std::size_t{scan.recNo()} + 1);
-    const std::string_view v = scan.field(pos);
-    out[scan.recNo()] = !v.empty() && v[0] == mark;
+// The records that carry the mark, found by one scan in file order a block at a time: a walk in
+// the caller's order then reads only the records it writes instead of every record. With
+// keepBytes the scan also keeps the bytes of the marked records up to a budget, so that the walk
+// formats them without a read each; the rest are read when written. Records beyond the scan
+// (appended meanwhile) are not in it.
+class MarkedRecords {
+ public:
+  MarkedRecords(table::WorkArea& area, char mark, bool keepBytes) {
+    const int pos = area.fieldPos("SQSL");
+    if (pos == 0) return;
+    const table::FieldDescriptor* field = area.fieldInfo(pos);
+    if (!field || field->type != 'C') return;
+    table::RawScan scan(area);
+    keepBytes = keepBytes && scan.ansi();
+    if (keepBytes) kept_.emplace(scan.recordLength());
+    std::uint32_t last = 0;
+    while (scan.next()) {
+      const std::uint32_t r = last = scan.recNo();
+      while (r >= scanned_) {
+        words_.push_back(0);
+        ranks_.push_back(marked_);
+        scanned_ += 64;
+      }
+      const std::string_view v = scan.field(pos);
+      if (v.empty() || v[0] != mark) continue;
+      words_[r / 64] |= std::uint64_t{1} << (r % 64);
+      ++marked_;
+      if (keepBytes) keep(scan.record());
+    }
+    scanned_ = words_.empty() ? 0 : last + 1;
   }
-  return out;
-}
+
+  // Whether the scan saw record `recno` (beyond it the record itself decides).
+  bool scanned(std::uint32_t recno) const { return recno < scanned_; }
+  bool marked(std::uint32_t recno) const {
+    return scanned(recno) && (words_[recno / 64] >> (recno % 64) & 1);
+  }
+  // A marked record's bytes as the scan read them; empty when not kept.
+  std::string_view bytes(std::uint32_t recno) const {
+    if (!marked(recno)) return {};
+    // Records are kept in file order: a record's place is the count of marked ones before it.
+    const std::uint64_t before = words_[recno / 64] & ((std::uint64_t{1} << (recno % 64)) - 1);
+    const std::uint32_t at = ranks_[recno / 64] + static_cast<std::uint32_t>(std::popcount(before));
+    if (!kept_ || at >= kept_->size()) return {};
+    return (*kept_)[at];
+  }
+
+ private:
+  // Bytes kept at most: the marked records of a log of a few hundred thousand QSOs.
+  static constexpr std::size_t kBudget = std::size_t{128} << 20;
+
+  // Keeps the next marked record while the budget lasts.
+  void keep(std::string_view record) {
+    const std::uint32_t n = kept_->size();
+    if (n + 1 < marked_ || std::size_t{n + 1} * kept_->recordLength() > kBudget) return;
+    kept_->keep(record);
+  }
+
+  // The marks one bit per record number, and the count of marks before each word: small enough
+  // to stay in cache while the walk tests every record in the caller's order.
+  std::vector<std::uint64_t> words_;
+  std::vector<std::uint32_t> ranks_;
+  std::uint32_t scanned_ = 0;  // records 0 .. scanned_ - 1 are known
+  std::uint32_t marked_ = 0;
+  std::optional<table::KeptRecords> kept_;  // the first marked records, in file order
+};
 
 }  // namespace
 
@@ -92,12 +145,15 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   // The caller's own filter stays in force: marked-only skips the other records instead of
   // replacing it.
   const char mark = exportMark(job.mode);
-  std::vector<bool> known;
-  if (job.markedOnly) known = markedRecords(area, mark);
+  // Kept bytes stand for the records while nothing but the export changes the table: the owner's
+  // LoTW call-backs of modes "S" and "Q" may write any record.
+  const bool keepBytes = !(job.lotw && job.mode != "E");
+  std::optional<MarkedRecords> known;
+  if (job.markedOnly) known.emplace(area, mark, keepBytes);
   auto wanted = [&] {
     if (!job.markedOnly) return true;
     const std::uint32_t r = server.recNo();
-    return r < known.size() ? bool(known[r]) : marked(area, mark);
+    return known->scanned(r) ? known->marked(r) : marked(area, mark);
   };
   server.goTop();
 
@@ -117,18 +173,21 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
     adif->setFlags(job.flags);
   }
 
+  table::RecordBytes keptRecord(area);
   for (; !server.eof(); server.skip()) {
     if (!wanted()) continue;
+    const std::string_view kept = known ? known->bytes(server.recNo()) : std::string_view();
+    keptRecord.view(kept);
     std::string bytes;  // Windows-1252
     switch (job.format) {
       case ExportFormat::kAdif:
-        bytes = xbase::utf8ToCp1252(adif->record());
+        bytes = xbase::utf8ToCp1252(kept.empty() ? adif->record() : adif->record(keptRecord));
         break;
       case ExportFormat::kIotaMem:
-        bytes = xbase::utf8ToCp1252(exportUpfLine(area));
+        bytes = xbase::utf8ToCp1252(kept.empty() ? exportUpfLine(area) : exportUpfLine(keptRecord));
         break;
       default:
-        bytes = textLine.cp1252Line(area);
+        bytes = kept.empty() ? textLine.cp1252Line(area) : textLine.cp1252Line(keptRecord);
         break;
     }
     if (bytes.empty()) continue;

@@ -14,10 +14,12 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/test/driver.h"
+#include "platform/os/folders.h"
 #include "platform/os/testing/adif_report.h"
 #include "platform/os/testing/dbfread_report.h"
 #include "platform/xbase/codepage.h"
 #include "radio/messages.h"
+#include "radio/modes.h"
 
 namespace logbook {
 namespace {
@@ -134,9 +136,10 @@ TEST_F(ExportRunTest, TextColumnsAndUpfLines) {
   EXPECT_EQ(upf[2].substr(22), "R\xFCgen");           // Windows-1252 like the tables
 }
 
-// Marked records are found by a scan in file order; the lines still follow the caller's order,
-// filter and deleted-record setting, a mark still in the server's record buffer counts, and every
-// column reads as through the server (blank numbers and dates, text beyond ASCII).
+// Marked records are found, and kept, by a scan in file order; the lines of every format still
+// follow the caller's order, filter and deleted-record setting, a mark still in the server's
+// record buffer counts, and every field reads as through the server (blank numbers and dates,
+// text beyond ASCII).
 TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
   for (std::uint32_t r : {10u, 40u, 900u, 1100u, 1234u}) put(r, {{"SQSL", Value("#")}});
   put(40, {{"BEM", Value("R\u00fcgen")}, {"POINTS", Value(3.0)}, {"DATUM", Value(xbase::Date())}});
@@ -163,6 +166,23 @@ TEST_F(ExportRunTest, MarkedOnlyFollowsTheCallersOrderFilterAndUnsavedMark) {
   EXPECT_FALSE(std::is_sorted(records.begin(), records.end()));
   EXPECT_NE(expected.find(" R\xFCgen "), std::string::npos);
   EXPECT_EQ(read("ORDER.TXT"), expected);
+
+  TextExport adif = job(ExportFormat::kAdif, "ORDER.ADI");
+  adif.flags.fill(true);
+  ASSERT_EQ(runTextExport(log, adif, {}), 0);
+  ASSERT_EQ(runTextExport(log, job(ExportFormat::kIotaMem, "ORDER.UPF"), {}), 0);
+  const auto entities = qsoimport::AdifEntities::fromReferenceTables(os::programFolder());
+  qsoimport::AdifRecordWriter writer(log.area(), entities, radio::velModes());
+  writer.setFlags(adif.flags);
+  std::string adifExpected = qsoimport::adifLogHeader("VELMARW"), upfExpected;
+  for (std::uint32_t r : records) {
+    log.goTo(r);
+    adifExpected += xbase::utf8ToCp1252(writer.record());
+    upfExpected += xbase::utf8ToCp1252(exportUpfLine(log.area()));
+  }
+  EXPECT_NE(adifExpected.find("R\xFCgen"), std::string::npos);
+  EXPECT_EQ(read("ORDER.ADI"), adifExpected);
+  EXPECT_EQ(read("ORDER.UPF"), upfExpected);
 }
 
 TEST_F(ExportRunTest, MarkedOnlyWithoutMarksWritesNothingButTheAdifHeader) {

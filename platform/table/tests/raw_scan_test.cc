@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/table/create.h"
+#include "platform/table/record_bytes.h"
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
 
@@ -107,6 +108,45 @@ TEST_F(RawScanTest, ReadsAcrossBlocksAndSingleRecordsByNumber) {
   EXPECT_EQ(scan.recNo(), 501u);
   EXPECT_FALSE(scan.read(701));
   EXPECT_FALSE(scan.read(0));
+}
+
+// Records kept from a scan read as the area reads them on that record, whatever it stands on.
+TEST_F(RawScanTest, KeptRecordBytesReadAsTheAreaDoes) {
+  std::string path = dir / "kept.dbf";
+  ASSERT_TRUE(createTable(path, {{"CALL", 'C', 6, 0},
+                                 {"PWR", 'N', 7, 2},
+                                 {"DATUM", 'D', 8, 0},
+                                 {"QSL", 'L', 1, 0},
+                                 {"NOTE", 'M', 10, 0}}));
+  WorkArea w;
+  w.use(path, {}, {false, false});
+  w.append();
+  w.fieldPut(1, "R\u00fcgen");
+  w.fieldPut(2, 12.5);
+  w.fieldPut(3, xbase::Date::fromYmd(2024, 2, 29));
+  w.fieldPut(4, true);
+  w.fieldPut(5, "a memo");
+  w.append();  // every field blank
+  RawScan scan(w);
+  std::vector<std::string> kept;
+  while (scan.next()) kept.emplace_back(scan.record());
+  ASSERT_EQ(kept.size(), 2u);
+
+  RecordBytes bytes(w);
+  for (std::uint32_t r = 1; r <= 2; ++r) {
+    w.goTo(3 - r);  // the area elsewhere
+    bytes.view(kept[r - 1]);
+    w.goTo(r);
+    for (int pos = 1; pos <= 5; ++pos) {
+      EXPECT_EQ(bytes.fieldGet(pos), w.fieldGet(pos)) << r << " " << pos;
+      EXPECT_EQ(bytes.fieldGetRaw(pos), w.fieldGetRaw(pos)) << r << " " << pos;
+    }
+    EXPECT_EQ(bytes.fieldGet("datum"), w.fieldGet("DATUM"));
+  }
+  EXPECT_EQ(bytes.fieldPos("QSL"), 4);
+  EXPECT_TRUE(bytes.fieldGet(6).isNil());
+  EXPECT_EQ(bytes.fieldGetRaw(0), "");
+  EXPECT_THROW(bytes.fieldGet("NOSUCH"), xbase::RuntimeError);
 }
 
 }  // namespace
