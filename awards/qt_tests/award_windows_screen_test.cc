@@ -1,7 +1,8 @@
 // The award result windows as the desktop shows them, offscreen, over results the engines made
 // from a small log and the shipped reference tables; with VELMAR_SCREENSHOT_DIR set the pictures
-// are kept there as award-dxcc.png, award-dxcc9.png, award-wae-points.png, award-toplist9.png and
-// award-print-choice.png, and the DLD window in status order as dld-result.png
+// are kept there as award-dxcc.png, award-dxcc9.png, award-wae-points.png, award-toplist9.png,
+// the alternate QSO choice over a 9-band cell as award-alternate-choice.png, the print selection
+// as award-print-choice.png, and the DLD window in status order as dld-result.png
 // (docs/screenshots).
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "awards/dld/dld_evaluation.h"
 #include "awards/dxcc_evaluation.h"
 #include "awards/layouts/dialog_layouts.h"
+#include "awards/qt_tests/award_screen_fixture.h"
 #include "awards/wae_evaluation.h"
 #include "awards/windows/award_dialogs.h"
 #include "awards/windows/award_window.h"
@@ -19,9 +21,12 @@
 #include "data/ref_lists.h"
 #include "framework/global_store.h"
 #include "framework/grid/brwbbrowser.h"
+#include "platform/grid/column.h"
+#include "platform/gui/desktop.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
 
@@ -31,105 +36,8 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-struct Row {
-  const char *prefix, *call, *suffix, *band, *date, *mode, *eqsl, *dxcc, *wae;
-};
-
-constexpr Row kLog[] = {
-    {"", "DL1ABC", "", "20", "20240312", "SSB", "E", "DL", "DL"},
-    {"", "DL1ABC", "", "40", "20240313", "CW", "R", "DL", "DL"},
-    {"", "DK2AB", "P", "80", "20240314", "CW", "E", "DL", "DL"},
-    {"", "F5AA", "", "20", "20240315", "SSB", "J", "F", "F"},
-    {"", "F5AA", "", "15", "20240316", "FT8", "E", "F", "F"},
-    {"", "OH2BH", "", "15", "20240317", "CW", "R", "OH", "OH"},
-    {"", "K1ZZ", "", "20", "20240318", "SSB", "Y", "K", ""},
-    {"", "K1ZZ", "", "10", "20240319", "SSB", "E", "K", ""},
-    {"EA8", "DL5XY", "", "40", "20240320", "CW", "E", "EA8", ""},
-    {"", "G4ABC", "", "160", "20240321", "CW", "E", "G", "G"},
-    {"", "G4ABC", "", "30", "20240322", "CW", "N", "G", "G"},
-    {"", "I2XYZ", "", "17", "20240323", "SSB", "E", "I", "I"},
-    {"", "JA1AA", "", "12", "20240324", "CW", "E", "JA", ""},
-    {"", "VK9XX", "", "20", "20240325", "SSB", "J", "VK9X", ""},
-};
-
-class AwardWindowsScreenTest : public browse::testing::ScreenTest {
- protected:
-  AwardWindowsScreenTest() {
-    registerAwardWindowClasses();
-    settings::definitions().DEF_LANGUAGE = 2;
-    radio::velBands().CREATEBANDSARRAY();
-    data::setLogLocation(folder.str() + "/", "AWARDSHOTS");
-    const std::string path = data::logTablePath();
-    EXPECT_TRUE(table::createTable(path, data::currentLogLayout()));
-    table::WorkArea log;
-    log.use(path, {}, {.shared = false});
-    for (const Row& r : kLog) {
-      log.append();
-      log.fieldPut("PREFIX", Value(r.prefix));
-      log.fieldPut("CALLSIGN", Value(r.call));
-      log.fieldPut("SUFFIX", Value(r.suffix));
-      log.fieldPut("BAND", Value(xbase::VAL(r.band)));
-      log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
-      log.fieldPut("AZEIT", Value("18:30"));
-      log.fieldPut("MODE", Value(r.mode));
-      log.fieldPut("EQSL", Value(r.eqsl));
-      log.fieldPut("DXCC", Value(r.dxcc));
-      log.fieldPut("WAE", Value(r.wae));
-      log.fieldPut("QTHREF", Value("1 "));
-    }
-    // A station worked on every band of the nine, and one confirmed on all of them.
-    const char* bands[] = {"160", "80", "40", "30", "20", "17", "15", "12", "10"};
-    for (std::size_t i = 0; i < std::size(bands); ++i) {
-      for (const Row& r :
-           {Row{"", "W1AW", "", bands[i], "20240401", "CW", "E", "K", ""},
-            Row{"", "OH2BH", "", bands[i], "20240402", "SSB", i % 2 ? "E" : "J", "OH", "OH"}}) {
-        log.append();
-        log.fieldPut("CALLSIGN", Value(r.call));
-        log.fieldPut("BAND", Value(xbase::VAL(r.band)));
-        log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
-        log.fieldPut("AZEIT", Value("09:15"));
-        log.fieldPut("MODE", Value(r.mode));
-        log.fieldPut("EQSL", Value(r.eqsl));
-        log.fieldPut("DXCC", Value(r.dxcc));
-        log.fieldPut("WAE", Value(r.wae));
-        log.fieldPut("QTHREF", Value("1 "));
-      }
-    }
-    log.commit();
-  }
-  ~AwardWindowsScreenTest() override { settings::definitions().DEF_LANGUAGE = 0; }
-
-  // The window as the evaluation hands it over: counts, title, SHOW, SET0ORDER.
-  AWARDDIPLOM& open(const char* className, const EvaluationFields& f, const std::string& title) {
-    Value made = xbase::createInstance(Symbol(className), {Value()});
-    auto* w = made.objectAs<AWARDDIPLOM>();
-    keep_ = w->shared_from_this();
-    w->setCaption(title);
-    const std::pair<const char*, std::string> counts[] = {{"ALLCOUNT", f.ALLCOUNT},
-                                                          {"DELCOUNT", f.DELCOUNT},
-                                                          {"CFMDACTCOUNT", f.CFMDACTCOUNT},
-                                                          {"CFMDDELCOUNT", f.CFMDDELCOUNT},
-                                                          {"WRKDACTCOUNT", f.WRKDACTCOUNT},
-                                                          {"WRKDDELCOUNT", f.WRKDDELCOUNT},
-                                                          {"WRKDMISSEDCOUNT", f.WRKDMISSEDCOUNT}};
-    for (const auto& [name, text] : counts)
-      if (xbase::hasAssign(*w, Symbol(name))) xbase::set(*w, Symbol(name), Value(text));
-    w->setSize({760, 560});
-    xbase::send(*w, Symbol("SET0ORDER"));
-    return *w;
-  }
-  EvaluationFields evaluateDxcc(int bandItem) {
-    DxccEvaluation e;
-    e.fields().BANDCODES = {0, -1, -5, -9};
-    for (int band : radio::velBands().GETACTIVEBANDS()) e.fields().BANDCODES.push_back(band);
-    EXPECT_TRUE(e.EVALUATEDXCC(bandItem, 1, "", false, "New", ""));
-    framework::SETGLOBAL(Symbol("GCDXCCFNAME"),
-                         Value(bandItem >= 3 ? "DXCCMBND.DBF" : "DXCC_DPL.DBF"));
-    return e.fields();
-  }
-
-  std::shared_ptr<gui::Window> keep_;
-};
+using AwardWindowsScreenTest = awards::testing::AwardScreenTest;
+using awards::testing::Row;
 
 TEST_F(AwardWindowsScreenTest, TheDxccListWindow) {
   const EvaluationFields f = evaluateDxcc(1);
@@ -213,7 +121,7 @@ TEST_F(AwardWindowsScreenTest, TheWaePointsDialog) {
   EXPECT_FALSE(image.isNull());
 }
 
-TEST_F(AwardWindowsScreenTest, TheSideDialogsTopListAndPrintChoice) {
+TEST_F(AwardWindowsScreenTest, TheTopList) {
   auto top = gui::create<WINDXCCTOPLIST>(nullptr, 9);
   const std::pair<const char*, const char*> counts[] = {
       {"TLBAND160", "1"}, {"TLBAND80", "1"},    {"TLBAND40", "2"}, {"TLBAND30", "0"},
@@ -221,10 +129,85 @@ TEST_F(AwardWindowsScreenTest, TheSideDialogsTopListAndPrintChoice) {
       {"TLBAND10", "1"},  {"TLBANDTOTAL", "12"}};
   for (const auto& [name, count] : counts) xbase::set(*top, Symbol(name), Value(count));
   EXPECT_FALSE(shoot(*top, "award-toplist9.png").isNull());
+}
 
-  auto print = gui::create<SELQSOTOPRINT_VO>(nullptr);
-  print->control("SELQSONODELRB")->show(gui::SW_SHOWNORMAL);
-  EXPECT_FALSE(shoot(*print, "award-print-choice.png").isNull());
+// The dialogs a result window opens itself, each grabbed inside its modal loop and then closed
+// (which writes nothing into the window).
+class AwardDialogsScreenTest : public AwardWindowsScreenTest {
+ protected:
+  // Runs `command` of `w`; the modal dialog of `dialogClass` it opens is kept as `name`.
+  QImage shootDialog(AWARDDIPLOM& w, const char* command, const char* dialogClass,
+                     const char* name) {
+    QImage image;
+    screen.atNextIdle([&] {
+      gui::Window* dialog = gui::activeWindow();
+      if (!dialog || dialog->className() != Symbol(dialogClass)) {
+        ADD_FAILURE() << dialogClass << " is not the active window";
+        return;
+      }
+      const std::string path = folder.str() + "/" + name;
+      EXPECT_TRUE(screen.grab(*dialog, path));
+      image = QImage(QString::fromStdString(path));
+      gui::qt::testing::keepScreenshot(image, name);
+      dialog->close();
+    });
+    xbase::send(w, Symbol(command));
+    return image;
+  }
+};
+
+TEST_F(AwardDialogsScreenTest, TheAlternateChoiceOverANineBandCell) {
+  {
+    // More QSOs with the United States on 20 m, so the choice has lines to offer.
+    table::WorkArea log;
+    log.use(data::logTablePath(), {}, {.shared = false});
+    const Row more[] = {{"", "N2XX", "", "20", "20240501", "FT8", "N", "K", ""},
+                        {"", "W5KFT", "", "20", "20240611", "CW", "E", "K", ""},
+                        {"KH6", "AA7BB", "", "20", "20240712", "SSB", "N", "K", ""},
+                        {"", "K3LR", "", "20", "20241103", "SSB", "R", "K", ""}};
+    for (const Row& r : more) {
+      log.append();
+      log.fieldPut("PREFIX", Value(r.prefix));
+      log.fieldPut("CALLSIGN", Value(r.call));
+      log.fieldPut("BAND", Value(xbase::VAL(r.band)));
+      log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
+      log.fieldPut("AZEIT", Value("14:20"));
+      log.fieldPut("MODE", Value(r.mode));
+      log.fieldPut("EQSL", Value(r.eqsl));
+      log.fieldPut("DXCC", Value(r.dxcc));
+    }
+    log.commit();
+  }
+  const EvaluationFields f = evaluateDxcc(4);
+  AWARDDIPLOM& w = open("DXCCDIPLOM9", f, "DXCC Award, Mode: Mixed, Band: 9-Band");
+  w.setSize({1000, 560});
+  w.state().modeText = " Mixed";
+  w.state().bandText = " 9-Band";
+  table::DbServer* s = w.server();
+  for (s->goTop(); !s->eof(); s->skip())
+    if (xbase::TRIM(s->fieldGet(Value("DXCC")).asString()) == "K") break;
+  ASSERT_FALSE(s->eof());
+  const std::string before = s->fieldGet(Value("CALL20")).asString();
+  // The 20 m cell: the column whose field is CALL20.
+  framework::BRWBBROWSER& g = *w.grid();
+  const grid::Column* cell = g.findColumn(Symbol("CALL20"));
+  ASSERT_NE(cell, nullptr);
+  g.setCurrentColumn(g.positionOf(*cell));
+  screen.processEvents();
+  const QImage image =
+      shootDialog(w, "_ALTERNATECALL", "ALTERNATECALL", "award-alternate-choice.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GT(gui::qt::testing::sampledColours(image), 4u);
+  EXPECT_EQ(s->fieldGet(Value("CALL20")).asString(), before);
+}
+
+TEST_F(AwardDialogsScreenTest, ThePrintSelectionOfTheDxccListWithItsSixthChoice) {
+  const EvaluationFields f = evaluateDxcc(1);
+  AWARDDIPLOM& w = open("DXCCDIPLOM", f, "DXCC Award, Mode: Mixed, Band: MixedAll");
+  screen.processEvents();
+  const QImage image = shootDialog(w, "DIPL_PRINT", "SELQSOTOPRINT", "award-print-choice.png");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GT(gui::qt::testing::sampledColours(image), 4u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/testing/modal_watch.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -77,6 +78,7 @@ class ScreenTest : public ::testing::Test {
   int argc = 1;
   char* argv[1] = {nullptr};
   gui::qt::Screen screen{argc, argv};
+  gui::qt::testing::ModalWatch modalWatch;  // an unanswered box fails the test, never hangs it
 
  private:
   std::string previousProgram_;

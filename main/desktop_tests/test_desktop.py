@@ -6,6 +6,7 @@ import glob
 import os
 import re
 import socket
+import subprocess
 import sys
 import threading
 import unittest
@@ -1320,6 +1321,19 @@ class SpottedViews(ProgramCase):
         self.assertEqual(config_section(self.folder, "velmar_packet").get("PacketPWCband"), "NO")
 
 
+def start_mixed_all_run(case, run):
+    """Picks the first item of the DXCC start window's lists ("MixedAll", "Mixed"), starts the
+    run and gives its result window."""
+    for name in ("DIPLBANDLB", "DIPLMODELB"):
+        lst = run.wait_window(name=name)
+        case.display.click(lst["x"] + 20, lst["y"] + 8)
+    start = run.wait_for("an enabled Start", lambda ls: (s := run.window(name="DIPLSTARTPB",
+                                                                           lines=ls))
+                         and s.get("enabled") and s)
+    run.click_on(start)
+    return run.wait_window("DXCCDIPLOM")
+
+
 class DxccAward(ProgramCase):
     def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
         run = self.started()
@@ -1335,15 +1349,7 @@ class DxccAward(ProgramCase):
         self.display.key("Escape")
         start = run.wait_window(name="DIPLSTARTPB")
         self.assertFalse(start.get("enabled", True), start)
-        # The first item of each list: "MixedAll" and "Mixed".
-        for name in ("DIPLBANDLB", "DIPLMODELB"):
-            lst = run.wait_window(name=name)
-            self.display.click(lst["x"] + 20, lst["y"] + 8)
-        start = run.wait_for("an enabled Start", lambda ls: (s := run.window(name="DIPLSTARTPB",
-                                                                               lines=ls))
-                             and s.get("enabled") and s)
-        run.click_on(start)
-        result = run.wait_window("DXCCDIPLOM")
+        result = start_mixed_all_run(self, run)
         self.assertIn("Mode: Mixed, Band: MixedAll", result["text"])
         count = field(run, "DIPLALLCOUNT")
         self.assertRegex(count, r"^[1-9]\d*$")
@@ -1368,6 +1374,84 @@ class DxccAward(ProgramCase):
         run.wait_gone("the result window", lambda ls: run.window("DXCCDIPLOM", lines=ls))
         run.wait_for("Start enabled again",
                      lambda ls: (s := run.window(name="DIPLSTARTPB", lines=ls)) and s.get("enabled"))
+        run.assert_running()
+
+
+class DxccAwardChoiceAndPrint(ProgramCase):
+    def test_a_row_changed_through_the_alternate_choice_is_printed_as_changed(self):
+        run = self.started()
+        # The United States worked twice: confirmed on 40 m, only worked on 20 m.
+        merge_qsos(self, run, [
+            {"CALLSIGN": "W1AW", "DATUM": "20240320", "AZEIT": "09:15", "BAND": "40",
+             "MODE": "CW", "EQSL": "E", "DXCC": "K"},
+            {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30", "BAND": "20",
+             "MODE": "SSB", "DXCC": "K"}])
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Awards"))
+        run.click_on(run.wait_menu("DXCC award"))
+        run.wait_window("DXCCDIPLOMPRO")
+        start_mixed_all_run(self, run)
+        confirmed = int(field(run, "DIPLCFMDACTCOUNT"))
+        worked = int(field(run, "DIPLWRKDACTCOUNT"))
+        row = next(r for r in table_fields(self.folder, "DXCC_DPL.DBF")[1]
+                   if r["DXCC"].strip() == "K")
+        self.assertEqual((row["CALL_"].strip(), row["DSTATUS"].strip()), ("W1AW", "confirmed"))
+        # In status order the confirmed row comes first and is the current one.
+        run.click_on(run.wait_menu("Edit"))
+        run.click_on(run.wait_menu("Sort Status"))
+        run.click_on(run.wait_menu("Edit"))
+        run.click_on(run.wait_menu("Alternative Callsigns"))
+        choice = run.wait_window("ALTERNATECALL")
+        self.assertTrue(choice["text"].startswith("Alternative Calls for "), choice)
+        accept = run.wait_window(name="ALTCALLOKPB")
+        self.assertFalse(accept.get("enabled", True))
+        # Band list order: 40 m, then 20 m; the second line is the QSO with K1ZZ.
+        lst = run.wait_window(name="ALTCALLLISTBOX")
+        self.display.click(lst["x"] + 30, lst["y"] + 6)
+        self.display.key("Down")
+        accept = run.wait_for("Accept enabled",
+                              lambda ls: (b := run.window(name="ALTCALLOKPB", lines=ls))
+                              and b.get("enabled") and b)
+        run.click_on(accept)
+        run.wait_gone("the choice", lambda ls: run.window("ALTERNATECALL", lines=ls))
+        run.wait_for("the counters moved",
+                     lambda ls: field(run, "DIPLCFMDACTCOUNT", ls) == str(confirmed - 1) and
+                     field(run, "DIPLWRKDACTCOUNT", ls) == str(worked + 1))
+        row = next(r for r in table_fields(self.folder, "DXCC_DPL.DBF")[1]
+                   if r["DXCC"].strip() == "K")
+        self.assertEqual((row["CALL_"].strip(), row["DSTATUS"].strip()), ("K1ZZ", "worked"))
+
+        # Print the worked rows: the file dialog opens on the list forms with the DXCC pattern.
+        run.click_on(run.wait_menu("Edit"))
+        run.click_on(run.wait_menu("Print"))
+        run.wait_window("SELQSOTOPRINT")
+        run.click_on(run.wait_window(name="SELQSOWKDRB"))
+        run.click_on(run.wait_window(name="SELQSOSTARTPB"))
+        run.wait_dialog("Select report file")
+        self.display.type("dxccAll.rpt")
+        self.display.key("Return")
+        preview = run.wait_window("RPPREVIEW")
+        pdf = os.path.join(self.folder, "VELPRINT.pdf")
+        if os.path.exists(pdf):
+            os.remove(pdf)
+        # The preview offers its menu on a right-click; its File popup prints (to the PDF
+        # beside the log when there is no printer).
+        self.display.click(preview["x"] + preview["w"] // 2, preview["y"] + preview["h"] // 2,
+                           button=3)
+        file_item = run.wait_menu("File")
+        run.click_on(file_item)
+        run.click_on(run.wait_for("its Print entry", lambda ls: next(
+            (m for m in ls if m["kind"] == "menu" and m["text"].replace("&", "") == "Print" and
+             m["x"] >= file_item["x"] + file_item["w"] - 5), None)))
+        run.wait_for("the PDF", lambda ls: os.path.exists(pdf) and os.path.getsize(pdf) > 0)
+        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                              text=True, check=True).stdout
+        lines = [l.split() for l in text.splitlines() if l.split()]
+        self.assertIn(["K", "United", "States", "K1ZZ"], [l[:4] for l in lines])
+        self.assertNotIn("W1AW", text)
+        self.assertNotIn("confirmed", text)
+        self.display.close_window(preview["text"])
+        run.wait_gone("the preview", lambda ls: run.window("RPPREVIEW", lines=ls))
         run.assert_running()
 
 

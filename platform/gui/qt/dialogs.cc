@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -126,9 +127,14 @@ bool runFileDialog(FileDialog& d, QWidget* parent) {
       q->selectNameFilter(filters[d.filterIndex]);
   }
   if (!d.initialFolder.empty()) q->setDirectory(qs(d.initialFolder));
-  if (!d.fileName.empty() && !d.fileName.ends_with('*') &&
-      d.fileName.find('*') == std::string::npos)
+  if (d.fileName.find_first_of("*?") != std::string::npos) {
+    // A specification ("C:\LOG\*.DBF"): its folder to start in, its mask as the filter.
+    const QFileInfo spec(qs(d.fileName));
+    if (d.initialFolder.empty() && spec.path() != ".") q->setDirectory(spec.path());
+    if (filters.isEmpty()) q->setNameFilter(spec.fileName());
+  } else if (!d.fileName.empty()) {
     q->selectFile(qs(d.fileName));
+  }
   if (!q.accepted() || q->selectedFiles().isEmpty()) return false;
   d.fileNames.clear();
   for (const QString& f : q->selectedFiles()) d.fileNames.push_back(f.toStdString());

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -508,6 +509,19 @@ TEST_F(ScreenTest, MessageBoxAndFileDialogAreRealDialogs) {
   });
   ASSERT_TRUE(open.show());
   EXPECT_EQ(open.fileName, log);
+
+  // A specification: the dialog starts in its folder with its mask as the filter.
+  FileDialog spec(nullptr, false, "Select report file");
+  spec.fileName = scratch_.str() + "/LOG*.DBF";
+  whenModal([&](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->directory().absolutePath().toStdString(),
+              std::filesystem::canonical(scratch_.path()).string());
+    EXPECT_EQ(files->nameFilters(), QStringList{"LOG*.DBF"});
+    static_cast<QDialog*>(modal)->reject();
+  });
+  EXPECT_FALSE(spec.show());
 
   FileDialog cancelled(nullptr, true, "Save as");
   cancelled.fileName = "keep.adi";
