@@ -6,6 +6,7 @@
 #include <QImage>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "awards/dxcc_evaluation.h"
 #include "awards/windows/award_window.h"
@@ -27,6 +28,22 @@ using xbase::Value;
 struct Row {
   const char *prefix, *call, *suffix, *band, *date, *mode, *eqsl, *dxcc, *wae;
 };
+
+// Appends one QSO of `r` to `log`, its last column written into `lastField`.
+inline void appendRow(table::WorkArea& log, const Row& r, const char* time,
+                      std::string_view lastField = "WAE") {
+  log.append();
+  log.fieldPut("PREFIX", Value(r.prefix));
+  log.fieldPut("CALLSIGN", Value(r.call));
+  log.fieldPut("SUFFIX", Value(r.suffix));
+  log.fieldPut("BAND", Value(xbase::VAL(r.band)));
+  log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
+  log.fieldPut("AZEIT", Value(time));
+  log.fieldPut("MODE", Value(r.mode));
+  log.fieldPut("EQSL", Value(r.eqsl));
+  log.fieldPut("DXCC", Value(r.dxcc));
+  log.fieldPut(lastField, Value(r.wae));
+}
 
 inline constexpr Row kLog[] = {
     {"", "DL1ABC", "", "20", "20240312", "SSB", "E", "DL", "DL"},
@@ -57,17 +74,7 @@ class AwardScreenTest : public browse::testing::ScreenTest {
     table::WorkArea log;
     log.use(path, {}, {.shared = false});
     for (const Row& r : kLog) {
-      log.append();
-      log.fieldPut("PREFIX", Value(r.prefix));
-      log.fieldPut("CALLSIGN", Value(r.call));
-      log.fieldPut("SUFFIX", Value(r.suffix));
-      log.fieldPut("BAND", Value(xbase::VAL(r.band)));
-      log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
-      log.fieldPut("AZEIT", Value("18:30"));
-      log.fieldPut("MODE", Value(r.mode));
-      log.fieldPut("EQSL", Value(r.eqsl));
-      log.fieldPut("DXCC", Value(r.dxcc));
-      log.fieldPut("WAE", Value(r.wae));
+      appendRow(log, r, "18:30");
       log.fieldPut("QTHREF", Value("1 "));
     }
     // A station worked on every band of the nine, and one confirmed on all of them.
@@ -76,15 +83,7 @@ class AwardScreenTest : public browse::testing::ScreenTest {
       for (const Row& r :
            {Row{"", "W1AW", "", bands[i], "20240401", "CW", "E", "K", ""},
             Row{"", "OH2BH", "", bands[i], "20240402", "SSB", i % 2 ? "E" : "J", "OH", "OH"}}) {
-        log.append();
-        log.fieldPut("CALLSIGN", Value(r.call));
-        log.fieldPut("BAND", Value(xbase::VAL(r.band)));
-        log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
-        log.fieldPut("AZEIT", Value("09:15"));
-        log.fieldPut("MODE", Value(r.mode));
-        log.fieldPut("EQSL", Value(r.eqsl));
-        log.fieldPut("DXCC", Value(r.dxcc));
-        log.fieldPut("WAE", Value(r.wae));
+        appendRow(log, r, "09:15");
         log.fieldPut("QTHREF", Value("1 "));
       }
     }

@@ -68,16 +68,7 @@ TEST_F(AwardWindowsScreenTest, TheDldWindowInStatusOrderWithAllThreeStatuses) {
                         {"", "DF3CC", "P", "80", "20240303", "CW", "R", "DL", "K01"},
                         {"", "DJ9DD", "", "80", "20240304", "CW", "N", "DL", "P44"}};
     for (const Row& r : qsos) {
-      log.append();
-      log.fieldPut("CALLSIGN", Value(r.call));
-      log.fieldPut("SUFFIX", Value(r.suffix));
-      log.fieldPut("BAND", Value(xbase::VAL(r.band)));
-      log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
-      log.fieldPut("AZEIT", Value("10:05"));
-      log.fieldPut("MODE", Value(r.mode));
-      log.fieldPut("EQSL", Value(r.eqsl));
-      log.fieldPut("DXCC", Value(r.dxcc));
-      log.fieldPut("DOK", Value(r.wae));  // the last column holds the DOK here
+      awards::testing::appendRow(log, r, "10:05", "DOK");  // the last column holds the DOK here
     }
   }
   DldEvaluation e;
@@ -165,17 +156,7 @@ TEST_F(AwardDialogsScreenTest, TheAlternateChoiceOverANineBandCell) {
                         {"", "W5KFT", "", "20", "20240611", "CW", "E", "K", ""},
                         {"KH6", "AA7BB", "", "20", "20240712", "SSB", "N", "K", ""},
                         {"", "K3LR", "", "20", "20241103", "SSB", "R", "K", ""}};
-    for (const Row& r : more) {
-      log.append();
-      log.fieldPut("PREFIX", Value(r.prefix));
-      log.fieldPut("CALLSIGN", Value(r.call));
-      log.fieldPut("BAND", Value(xbase::VAL(r.band)));
-      log.fieldPut("DATUM", Value(xbase::STOD(r.date)));
-      log.fieldPut("AZEIT", Value("14:20"));
-      log.fieldPut("MODE", Value(r.mode));
-      log.fieldPut("EQSL", Value(r.eqsl));
-      log.fieldPut("DXCC", Value(r.dxcc));
-    }
+    for (const Row& r : more) awards::testing::appendRow(log, r, "14:20");
     log.commit();
   }
   const EvaluationFields f = evaluateDxcc(4);
