@@ -160,8 +160,12 @@ bool AWARDDIPLOM::openChoiceLog(table::WorkArea& log, const std::string& bagName
   const std::string bag = os::programFolder() + bagName;
   // Without the evaluation's index the candidates cannot be found: say so, write nothing.
   if (!os::fileExists(bag + ".CDX") && !os::fileExists(bag + ".cdx")) {
-    gui::messageBox(this, "No evaluation index of this award yet: run a new evaluation first.",
-                    title, gui::MB_OK | gui::MB_ICONSTOP);
+    gui::messageBox(
+        this,
+        lang::pick("Zu diesem Diplom gibt es noch keinen Auswertungsindex: bitte "
+                   "zuerst neu auswerten.",
+                   "No evaluation index of this award yet: run a new evaluation first."),
+        title, gui::MB_OK | gui::MB_ICONSTOP);
     return false;
   }
   xbase::Error e;
@@ -196,8 +200,11 @@ void AWARDDIPLOM::takeCandidate(const table::WorkArea& log, const ListChoice& ch
   const EntryStatus before = rowStatus();
   const std::uint32_t row = s->recNo();
   if (!s->rlock(row)) {
-    gui::messageBox(this, "The row is locked by another user; nothing was changed.", title,
-                    gui::MB_OK | gui::MB_ICONSTOP);
+    gui::messageBox(this,
+                    lang::pick("Die Zeile ist von einem anderen Benutzer gesperrt; nichts wurde "
+                               "geändert.",
+                               "The row is locked by another user; nothing was changed."),
+                    title, gui::MB_OK | gui::MB_ICONSTOP);
     return;
   }
   const bool dok = choice.rule == ListChoice::Rule::kDok;
