@@ -208,13 +208,13 @@ class WorkArea {
   // I/O failure. Ends the batch's hold of the orders' update locks (see beginBatch).
   bool commit();
   // Many writes follow (a merge, a booking run). Through a shared table each bag's update lock is
-  // then taken at a write and kept over the following ones, about half a second at a time, and at
-  // most until the next commit(), endBatch() or close, so that the changed index pages go out once
-  // per hold instead of once per record: other processes wait for the release and then see every
-  // write of the batch so far (never a half-updated tree); this process's own seeks see each
-  // write at once, and its other work areas read and write under the hold. A crash during a hold
-  // leaves the bags marked as changing, so the next open finds them damaged and they are rebuilt.
-  // No effect on exclusive opens, which hold their pages until the commit anyway.
+  // then taken at a write and kept over the following ones: let go at the first write after
+  // half a second, and at the next commit(), endBatch() or close, so that the changed index pages
+  // go out once per hold instead of once per record: other processes wait for the release and then
+  // see every write of the batch so far (never a half-updated tree); this process's own seeks see
+  // each write at once, and its other work areas read and write under the hold. A crash during a
+  // hold leaves the bags marked as changing, so the next open finds them damaged and they are
+  // rebuilt. No effect on exclusive opens, which hold their pages until the commit anyway.
   void beginBatch() { batch_ = true; }
   void endBatch();
   // Exclusive opens only: raise kLockFailed on a shared open. Leave the area at the top.

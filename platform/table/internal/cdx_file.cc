@@ -302,8 +302,8 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
     }
   }
   // Read the directory under the shared lock, so a writer in another process cannot be caught
-  // half way through its page writes. Waiting is bounded: a writer holds the lock only for one
-  // record's key changes.
+  // half way through its page writes. Waiting is bounded: a writer holds the lock for one
+  // record's key changes, a batch for about half a second.
   bool locked = false;
   for (int attempt = 0; attempt < 5000 && !locked; ++attempt) {
     // Under a hold of this process nobody is half way (see lockForUpdate).

@@ -152,11 +152,11 @@ class CdxFile {
   // The descriptor (-1 for files held in memory); for fstat and the like, never for closing.
   int descriptor() const { return fd_.get(); }
 
-  // The exclusive update lock (blocking; holders keep it for one record's key changes): after
-  // taking it the cache is revalidated. unlockUpdate() writes the changed pages and the raised
-  // update counter, then releases the lock, so other holders see a whole tree; kIoError when
-  // the write failed (the pages stay held and are written by the next flush).
-  // REQUIRES: writable(); neither lock held by this object.
+  // The exclusive update lock (blocking; holders keep it for one record's key changes, a batch for
+  // about half a second): after taking it the cache is revalidated. unlockUpdate() writes the
+  // changed pages and the raised update counter, then releases the lock, so other holders see a
+  // whole tree; kIoError when the write failed (the pages stay held and are written by the next
+  // flush). REQUIRES: writable(); neither lock held by this object.
   //
   // A writer may keep the lock over many records' key changes (a batch, see
   // WorkArea::beginBatch): other processes then wait for it, while other objects of this process
