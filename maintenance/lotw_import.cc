@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 
 namespace maintenance {
@@ -53,7 +54,10 @@ LotwResult importLotwReport(const LotwImportJob& job, const LotwImportEvents& ev
     }
     if (events.progress) events.progress(record, result.read, result.booked);
   };
+  // The log's index pages go out once at the end, not once per booked QSO.
+  table::WriteBatch batch(log);
   result.outcome = readLotwReport(report, reader) ? LotwOutcome::kComplete : LotwOutcome::kStopped;
+  batch.end();
   return result;
 }
 

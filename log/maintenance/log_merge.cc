@@ -114,6 +114,9 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   const int callWidth = int(callField->width);
 
   target.setOrder("log1");
+  // The log's index pages go out once per commit, not once per QSO; its seeks see every QSO
+  // appended before.
+  table::WriteBatch batch(target);
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();
   for (source.goTop(); !source.eof() && source.recNo() <= last; source.skip()) {
@@ -150,6 +153,7 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (++result.appended % kCommitEvery == 0) log.commit();
   }
   log.commit();
+  batch.end();
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/table/work_area.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 
@@ -184,6 +185,7 @@ void WorkArea::close() {
       area->clearFilter();
       area->found_ = false;
       area->hasBefore_ = false;
+      area->batch_ = false;
       areas().byNumber.erase(area->number_);
       area->file_.reset();  // closes the descriptor, which drops its locks
       area->number_ = 0;
@@ -385,6 +387,9 @@ void WorkArea::markBags() {
 }
 
 void WorkArea::settleBags() {
+  // A batch's held update locks go first: that writes their pages.
+  for (auto& bag : bags_)
+    if (bag->file->updateLocked()) bag->file->unlockUpdate();
   bool marked = std::any_of(bags_.begin(), bags_.end(),
                             [](const auto& bag) { return bag->file->changing(); });
   // An exclusive open holds appends back: the file needs them before the marks go.
@@ -414,15 +419,16 @@ void WorkArea::flushBuffer() {
   try {
     for (auto& bag : bags_) {
       for (auto& order : bag->orders) compileOrder(*bag, order);
-      maintainRecord(*bag, *file_, recno_, hasBefore_ ? &before : nullptr, *view_);
+      maintainRecord(*bag, *file_, recno_, hasBefore_ ? &before : nullptr, *view_, batch_);
     }
   } catch (...) {
     keepBagMarks();
     throw;
   }
   hasBefore_ = true;
-  // A shared open writes its key changes at once; an exclusive one holds them until a commit.
-  if (file_->shared()) settleBags();
+  // A shared open writes its key changes at once, a batch when it lets go; an exclusive one
+  // holds them until a commit.
+  if (file_->shared() && (!batch_ || batchHeldLong())) settleBags();
 }
 
 void WorkArea::leaveRecord() {
@@ -628,6 +634,22 @@ void WorkArea::unlock(std::uint32_t recno) {
 }
 
 // ---- Whole table
+
+// A batch lets the orders go now and then, so that other users wait no longer than that (an open
+// elsewhere gives up after a few seconds).
+bool WorkArea::batchHeldLong() const {
+  constexpr auto kLongest = std::chrono::milliseconds(500);
+  return std::any_of(bags_.begin(), bags_.end(), [&](const auto& bag) {
+    return bag->file->updateLocked() && bag->file->updateLockedFor() > kLongest;
+  });
+}
+
+void WorkArea::endBatch() {
+  batch_ = false;
+  if (!file_) return;
+  flushBuffer();
+  if (file_->shared()) settleBags();
+}
 
 bool WorkArea::commit() {
   if (!file_) return false;

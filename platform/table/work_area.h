@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/table/bulk.h"
@@ -204,8 +205,18 @@ class WorkArea {
   bool isLocked(std::uint32_t recno) const;
 
   // Writes the buffer and makes the table and its attached bags durable (fdatasync). False on an
-  // I/O failure.
+  // I/O failure. Ends the batch's hold of the orders' update locks (see beginBatch).
   bool commit();
+  // Many writes follow (a merge, a booking run). Through a shared table each bag's update lock is
+  // then taken at a write and kept over the following ones: let go at the first write after
+  // half a second, and at the next commit(), endBatch() or close, so that the changed index pages
+  // go out once per hold instead of once per record: other processes wait for the release and then
+  // see every write of the batch so far (never a half-updated tree); this process's own seeks see
+  // each write at once, and its other work areas read and write under the hold. A crash during a
+  // hold leaves the bags marked as changing, so the next open finds them damaged and they are
+  // rebuilt. No effect on exclusive opens, which hold their pages until the commit anyway.
+  void beginBatch() { batch_ = true; }
+  void endBatch();
   // Exclusive opens only: raise kLockFailed on a shared open. Leave the area at the top.
   // Attached orders are rebuilt.
   void pack();
@@ -244,6 +255,7 @@ class WorkArea {
   // change failed half way.
   void markBags();
   void settleBags();
+  bool batchHeldLong() const;  // see beginBatch()
   void keepBagMarks();
   void checkMaintainable();
   // Ordered navigation (seek.cc).
@@ -293,6 +305,7 @@ class WorkArea {
   std::unique_ptr<RecordView> view_;       // buffer_ as a RecordBinding
   std::vector<char> before_;  // the record as the orders hold it, while the buffer is changed
   bool hasBefore_ = false;    // false for an appended record not yet in the orders
+  bool batch_ = false;        // see beginBatch()
   // syncIndexFlag() has run since the table was opened.
   bool indexFlagSynced_ = false;
   std::vector<std::unique_ptr<Bag>> bags_;
@@ -321,5 +334,26 @@ WorkArea* findArea(std::string_view alias);
 bool selectArea(int number);
 bool selectArea(std::string_view alias);
 int selectedArea();
+
+// Keeps a work area in a batch (WorkArea::beginBatch) for its lifetime; end() ends it earlier,
+// with its errors raised. The destructor swallows them (an exception may be on its way already).
+class WriteBatch {
+ public:
+  explicit WriteBatch(WorkArea& area) : area_(&area) { area.beginBatch(); }
+  ~WriteBatch() {
+    try {
+      end();
+    } catch (...) {
+    }
+  }
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+  void end() {
+    if (WorkArea* area = std::exchange(area_, nullptr)) area->endBatch();
+  }
+
+ private:
+  WorkArea* area_;
+};
 
 }  // namespace table

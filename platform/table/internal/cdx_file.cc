@@ -23,15 +23,17 @@
 namespace table::cdx {
 namespace {
 
-// Pages kept before the cache starts over (32 MB): the whole of a million-key tag, so that
-// repeated seeks in the log's main order stay in memory.
-constexpr std::size_t kCacheLimit = 65536;
-// Changed pages held before they are written without waiting for an unlock or a flush (16 MB, half
-// the cache), so that a long run of changes in an exclusive open rewrites few pages twice.
-constexpr std::size_t kDirtyLimit = 32768;
-// Unchanged pages between two changed ones that go out again rather than split the write, and the
-// longest write (see writeSpan).
-constexpr std::size_t kFillPages = 64;
+// Pages kept before the cache starts over (256 MB): the whole index of a million-QSO log with its
+// thirteen orders, so that a run of key changes spread over all of them (a merge) reads each page
+// from the disk once, not again after every few thousand records.
+constexpr std::size_t kCacheLimit = 524288;
+// Changed pages held before they are written without waiting for an unlock or a flush (128 MB,
+// half the cache), so that a long run of changes (an exclusive open, a batch) rewrites few pages
+// twice.
+constexpr std::size_t kDirtyLimit = 262144;
+// Unchanged pages between two changed ones that go out again rather than split the write (about
+// what a write call costs in copying), and the longest write (see writeSpan).
+constexpr std::size_t kFillPages = 16;
 constexpr std::size_t kMaxRunPages = 512;
 // Blocks of the last misses kept, and those a tag's root brings before its own (see readBlock).
 constexpr std::size_t kBlocks = 8;
@@ -185,11 +187,12 @@ class DecodedNodes {
 struct CdxFile::Shared {
   std::string memory;  // the whole file when held in memory
   bool inMemory = false;
-  std::uint64_t size = 0;     // pages allocated but not yet written included
-  std::uint32_t version = 0;  // the update counter as last read or written
-  std::uint64_t changes = 0;  // see changeCount()
-  std::uint64_t foreign = 0;  // see foreignChangeCount()
-  std::uint64_t serial = 0;   // see openSerial()
+  std::uint64_t size = 0;            // pages allocated but not yet written included
+  std::uint32_t version = 0;         // the update counter as last read or written
+  std::uint64_t changes = 0;         // see changeCount()
+  std::uint64_t foreign = 0;         // see foreignChangeCount()
+  std::uint64_t serial = 0;          // see openSerial()
+  const CdxFile* updater = nullptr;  // the object of this process holding the update lock
   PageCache cache;
   DecodedNodes decoded;
   // Changed, not written. Hashed: every key change touches it, and a tree of thousands of pages
@@ -299,11 +302,12 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
     }
   }
   // Read the directory under the shared lock, so a writer in another process cannot be caught
-  // half way through its page writes. Waiting is bounded: a writer holds the lock only for one
-  // record's key changes.
+  // half way through its page writes. Waiting is bounded: a writer holds the lock for one
+  // record's key changes, a batch for about half a second.
   bool locked = false;
   for (int attempt = 0; attempt < 5000 && !locked; ++attempt) {
-    locked = file->tryLock(F_RDLCK);
+    // Under a hold of this process nobody is half way (see lockForUpdate).
+    locked = file->shared_->updater || file->tryLock(F_RDLCK);
     if (!locked) ::usleep(1000);
   }
   if (!locked) {
@@ -332,8 +336,12 @@ std::unique_ptr<CdxFile> CdxFile::fromBytes(std::string bytes, Status* status) {
 }
 
 CdxFile::~CdxFile() {
+  if (updateLocked_) {
+    unlockUpdate();
+    return;
+  }
   if (writable_ && shared_) writeOut();
-  if (updateLocked_ || readLocked_) setLock(F_UNLCK);
+  if (readLocked_) setLock(F_UNLCK);
 }
 
 std::uint64_t CdxFile::size() const {
@@ -447,8 +455,11 @@ Page CdxFile::page(std::uint32_t offset, Status* status, Reach reach) {
   if (const auto* cached = sh.cache.find(offset)) return *cached;
   // A page from the disk during a step: read without a lock while no writer is marked, and kept
   // only when no writer was marked and the counter stood still after the read (see quiet()).
-  const bool unlocked = stepping_ && !readLocked_ && !updateLocked_ && quiet();
-  if (stepping_ && !readLocked_ && !updateLocked_ && !unlocked && !stepLock(status)) return nullptr;
+  // While an object of this process holds the update lock nobody else changes the file, and
+  // its own changes reach the cache whole.
+  const bool locked = readLocked_ || updateLocked_ || sh.updater;
+  const bool unlocked = stepping_ && !locked && quiet();
+  if (stepping_ && !locked && !unlocked && !stepLock(status)) return nullptr;
   if (sh.cache.size() >= kCacheLimit) dropCache();
   if (sh.inMemory) {
     auto bytes = read(offset, kPageSize, status);
@@ -469,7 +480,7 @@ Page CdxFile::page(std::uint32_t offset, Status* status, Reach reach) {
 
 // From here on the step holds the read lock, so no writer is half way.
 bool CdxFile::stepLock(Status* status) {
-  if (!setLock(F_RDLCK)) {
+  if (!shared_->updater && !setLock(F_RDLCK)) {
     *status = Status::kIoError;
     return false;
   }
@@ -857,8 +868,13 @@ bool CdxFile::setLock(short type) {
 
 Status CdxFile::lockForUpdate() {
   if (!writable_ || updateLocked_ || readLocked_) return Status::kInvalid;
-  if (!setLock(F_WRLCK)) return Status::kIoError;
+  // Another object of ours holds it for a batch, between two of its writes (one thread): this
+  // write goes under that hold, as waiting would wait for ourselves.
+  nested_ = shared_->updater != nullptr;
+  if (!nested_ && !setLock(F_WRLCK)) return Status::kIoError;
   updateLocked_ = true;
+  lockedAt_ = std::chrono::steady_clock::now();
+  if (!nested_) shared_->updater = this;
   Status st = revalidate();
   // Readers read pages without the lock only while no writer is marked (quiet()): a holder that
   // did not mark its change is marked for as long as it holds the lock.
@@ -866,11 +882,16 @@ Status CdxFile::lockForUpdate() {
     st = markChanging();
     lockMarked_ = st == Status::kOk;
   }
-  if (st != Status::kOk) {
-    setLock(F_UNLCK);
-    updateLocked_ = false;
-  }
+  if (st != Status::kOk) release();
   return st;
+}
+
+void CdxFile::release() {
+  if (!nested_) {
+    setLock(F_UNLCK);
+    shared_->updater = nullptr;
+  }
+  updateLocked_ = nested_ = false;
 }
 
 Status CdxFile::unlockUpdate() {
@@ -879,14 +900,13 @@ Status CdxFile::unlockUpdate() {
   // The mark goes once the pages and the raised counter are written; a failed write keeps it.
   if (lockMarked_ && st == Status::kOk) st = clearChanging();
   lockMarked_ = false;
-  setLock(F_UNLCK);
-  updateLocked_ = false;
+  release();
   return st;
 }
 
 Status CdxFile::lockForRead() {
   if (updateLocked_ || readLocked_) return Status::kInvalid;
-  if (!setLock(F_RDLCK)) return Status::kIoError;
+  if (!shared_->updater && !setLock(F_RDLCK)) return Status::kIoError;
   readLocked_ = true;
   return revalidate();
 }
@@ -964,7 +984,7 @@ Status CdxFile::checkMarks(const unsigned char* header) {
 // claimer looks at it. A slot whose byte is set is a dead writer's: it stays for the next open.
 Status CdxFile::claimSlot() {
   if (slot_ >= 0) return Status::kOk;
-  bool own = !updateLocked_ && !readLocked_;
+  bool own = !updateLocked_ && !readLocked_ && !shared_->updater;
   if (own && !setLock(F_WRLCK)) return Status::kIoError;
   for (std::size_t i = 0; i < kChangeSlots && slot_ < 0; ++i) {
     if (!lockSlot(F_WRLCK, i)) continue;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -151,13 +152,24 @@ class CdxFile {
   // The descriptor (-1 for files held in memory); for fstat and the like, never for closing.
   int descriptor() const { return fd_.get(); }
 
-  // The exclusive update lock (blocking; holders keep it for one record's key changes): after
-  // taking it the cache is revalidated. unlockUpdate() writes the changed pages and the raised
-  // update counter, then releases the lock, so other holders see a whole tree; kIoError when
-  // the write failed (the pages stay held and are written by the next flush).
-  // REQUIRES: writable(); neither lock held by this object.
+  // The exclusive update lock (blocking; holders keep it for one record's key changes, a batch for
+  // about half a second): after taking it the cache is revalidated. unlockUpdate() writes the
+  // changed pages and the raised update counter, then releases the lock, so other holders see a
+  // whole tree; kIoError when the write failed (the pages stay held and are written by the next
+  // flush). REQUIRES: writable(); neither lock held by this object.
+  //
+  // A writer may keep the lock over many records' key changes (a batch, see
+  // WorkArea::beginBatch): other processes then wait for it, while other objects of this process
+  // on the same file read the shared cache without a lock of their own and make their changes
+  // under that hold (lockForUpdate then takes no lock and unlockUpdate releases none).
   Status lockForUpdate();
   Status unlockUpdate();
+  // Held by this object, a batch's hold or a change under it.
+  bool updateLocked() const { return updateLocked_; }
+  // How long the update lock has been held; REQUIRES: updateLocked().
+  std::chrono::steady_clock::duration updateLockedFor() const {
+    return std::chrono::steady_clock::now() - lockedAt_;
+  }
   // The shared read lock (blocking): writers wait while it is held, so walks and seeks of a
   // file that other processes change see a whole tree. Taking it revalidates the cache.
   // REQUIRES: neither lock held by this object.
@@ -220,6 +232,7 @@ class CdxFile {
   bool stepLock(Status* status);  // takes the read lock for the rest of the step
   Status writeOut();
   bool writeSpan(const std::pair<std::uint32_t, const PageBytes*>* pages, std::size_t count);
+  void release();            // gives up the update lock (or the hold under another's)
   bool tryLock(short type);  // without waiting
   bool setLock(short type);
   bool lockSlot(short type, std::size_t slot, bool test = false);
@@ -232,6 +245,8 @@ class CdxFile {
   os::UniqueFd fd_;  // invalid for files held in memory
   bool writable_ = false;
   bool updateLocked_ = false;
+  bool nested_ = false;  // ... under another object's hold (see lockForUpdate)
+  std::chrono::steady_clock::time_point lockedAt_;
   bool readLocked_ = false;
   bool stepping_ = false;           // between beginStep() and endStep()
   bool stepLocked_ = false;         // the read lock was taken for the current step

@@ -1,6 +1,5 @@
 #include "internal/key_records.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace table {
@@ -14,19 +13,33 @@ void KeyRecords::collect(std::string_view key, std::uint32_t record) {
   built_.push_back({static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(h), record});
 }
 
+void KeyRecords::absorb(KeyRecords& part) {
+  built_.insert(built_.end(), part.built_.begin(), part.built_.end());
+  part.built_ = {};
+}
+
 void KeyRecords::seal() {
-  std::sort(built_.begin(), built_.end());
-  built_.shrink_to_fit();
+  const std::size_t n = built_.size();
+  unsigned bits = 1;
+  while (bits < 24 && (std::size_t{1} << bits) < n) ++bits;
+  shift_ = 32 - bits;
+  starts_.assign((std::size_t{1} << bits) + 1, 0);
+  for (const Pair& p : built_) ++starts_[bucketOf(p.high) + 1];
+  for (std::size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
+  std::vector<Pair> grouped(n);
+  std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+  for (const Pair& p : built_) grouped[next[bucketOf(p.high)]++] = p;
+  built_ = std::move(grouped);
 }
 
 RecordSet& KeyRecords::at(std::string_view key) {
   const std::uint64_t h = hashOf(key);
   RecordSet& set = sets_[h];
-  if (!taken_.insert(h).second) return set;
-  const Pair from{static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(h), 0};
-  for (auto it = std::lower_bound(built_.begin(), built_.end(), from);
-       it != built_.end() && it->high == from.high && it->low == from.low; ++it)
-    set.insert(it->record);
+  if (!taken_.insert(h).second || starts_.empty()) return set;
+  const auto high = static_cast<std::uint32_t>(h >> 32), low = static_cast<std::uint32_t>(h);
+  const std::size_t b = bucketOf(high);
+  for (std::uint32_t i = starts_[b]; i < starts_[b + 1]; ++i)
+    if (built_[i].high == high && built_[i].low == low) set.insert(built_[i].record);
   return set;
 }
 

@@ -26,6 +26,8 @@ class KeyRecords {
   // The build: pairs are collected in any order, then sealed. REQUIRES: nothing touched yet.
   void reserve(std::size_t pairs) { built_.reserve(pairs); }
   void collect(std::string_view key, std::uint32_t record);
+  // Moves the pairs `part` collected behind ours (a build gathered in parts, in record order).
+  void absorb(KeyRecords& part);
   void seal();
 
   // The records of `key`'s hash, taken out of the built pairs on first use.
@@ -36,13 +38,14 @@ class KeyRecords {
  private:
   struct Pair {
     std::uint32_t high, low, record;  // packed: 12 bytes
-    friend bool operator<(const Pair& a, const Pair& b) {
-      if (a.high != b.high) return a.high < b.high;
-      if (a.low != b.low) return a.low < b.low;
-      return a.record < b.record;
-    }
   };
-  std::vector<Pair> built_;                  // sorted by seal()
+  std::size_t bucketOf(std::uint32_t high) const { return shift_ >= 32 ? 0 : high >> shift_; }
+
+  // Grouped by seal() into buckets of the hash's top bits (one pass of a counting sort, in the
+  // order collected within each): about one pair a bucket, found without a search.
+  std::vector<Pair> built_;
+  std::vector<std::uint32_t> starts_;  // bucket b holds built_[starts_[b], starts_[b + 1])
+  unsigned shift_ = 32;
   std::unordered_set<std::uint64_t> taken_;  // hashes moved into sets_
   std::unordered_map<std::uint64_t, RecordSet> sets_;
 };

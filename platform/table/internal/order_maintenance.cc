@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "internal/bag.h"
 #include "internal/cdx_cursor.h"
@@ -14,6 +15,7 @@
 #include "internal/table_file.h"
 #include "platform/table/table_error.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/error_handler.h"
 
 namespace table {
 
@@ -50,14 +52,16 @@ std::uint32_t firstWith(cdx::CdxFile& file, const Order& order, std::string_view
   return cursor.recno();
 }
 
-// Holds a bag's update lock for the key changes of one record write.
+// Holds a bag's update lock for the key changes of one record write, or takes it for a batch:
+// then it stays held after the write (held over from an earlier write of the batch).
 class UpdateLock {
  public:
-  UpdateLock(cdx::CdxFile& file, bool exclusive) : file_(file), exclusive_(exclusive) {
-    locked_ = exclusive_ || file_.lockForUpdate() == cdx::Status::kOk;
+  UpdateLock(cdx::CdxFile& file, bool exclusive, bool batch)
+      : file_(file), exclusive_(exclusive), keep_(batch || file.updateLocked()) {
+    locked_ = exclusive_ || file_.updateLocked() || file_.lockForUpdate() == cdx::Status::kOk;
   }
   ~UpdateLock() {
-    if (locked_ && !exclusive_) file_.unlockUpdate();
+    if (locked_ && !exclusive_ && !keep_) file_.unlockUpdate();
   }
   UpdateLock(const UpdateLock&) = delete;
   UpdateLock& operator=(const UpdateLock&) = delete;
@@ -65,7 +69,7 @@ class UpdateLock {
   // Writes the changed pages and releases the lock.
   cdx::Status release() {
     locked_ = false;
-    return exclusive_ ? cdx::Status::kOk : file_.unlockUpdate();
+    return exclusive_ || keep_ ? cdx::Status::kOk : file_.unlockUpdate();
   }
   // Lets go for a while (REQUIRES: no key changed yet) and takes the lock again.
   bool pause(const std::function<void()>& meanwhile) {
@@ -82,6 +86,7 @@ class UpdateLock {
  private:
   cdx::CdxFile& file_;
   bool exclusive_;
+  bool keep_;
   bool locked_ = false;
 };
 
@@ -122,25 +127,79 @@ void addCandidates(Bag& bag, TableFile& table, const RecordView& like,
   }
 }
 
+// Adds the keys of records [first, first + n), held one after the other in `records` (those
+// whose `present` is 0 are left out), to `maps`, one per order of `unique`.
+void gatherKeys(const std::vector<Order*>& unique, const RecordView& like, const char* records,
+                std::size_t length, const std::vector<char>& present, std::uint32_t first,
+                std::uint32_t from, std::uint32_t to, const std::vector<KeyRecords*>& maps) {
+  RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
+  std::string key;
+  for (std::uint32_t i = from; i < to; ++i) {
+    if (!present[i]) continue;
+    view.view(records + std::size_t{i} * length, first + i);
+    for (std::size_t k = 0; k < unique.size(); ++k)
+      if (unique[k]->keyOf(view, &key)) maps[k]->collect(key, first + i);
+  }
+}
+
+// Records read in chunks, their keys evaluated on a few threads: one evaluation per unique order
+// and record is most of the build. A compiled key may be evaluated on several threads, each
+// through a view of its own; the memo store is not shared that way, so a table with memos is
+// evaluated here alone. An evaluation error on a thread is trapped there (error handlers belong
+// to this thread) and the chunk evaluated again here, which raises it as usual.
+void gatherAllKeys(const std::vector<Order*>& unique, TableFile& table, const RecordView& like,
+                   std::uint32_t count, const std::vector<KeyRecords*>& maps) {
+  constexpr std::uint32_t kChunk = 32768, kPerThread = 2048;
+  const std::size_t length = table.recordLength();
+  const unsigned threads =
+      like.memo() ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<char> records(std::size_t{std::min(kChunk, std::max(count, 1u))} * length);
+  std::vector<char> present(kChunk);
+  for (std::uint32_t first = 1; first <= count; first += kChunk) {
+    const std::uint32_t n = std::min(kChunk, count - first + 1);
+    for (std::uint32_t i = 0; i < n; ++i)
+      present[i] = table.readRecord(first + i, records.data() + std::size_t{i} * length) ? 1 : 0;
+    const unsigned slices = std::clamp(n / kPerThread, 1u, threads);
+    if (slices == 1) {
+      gatherKeys(unique, like, records.data(), length, present, first, 0, n, maps);
+      continue;
+    }
+    std::vector<std::vector<KeyRecords>> parts(slices, std::vector<KeyRecords>(unique.size()));
+    std::vector<char> failed(slices, 0);
+    auto work = [&](unsigned s) {
+      std::vector<KeyRecords*> own;
+      for (auto& part : parts[s]) own.push_back(&part);
+      const std::uint32_t from = n / slices * s, to = s + 1 == slices ? n : n / slices * (s + 1);
+      failed[s] = xbase::trapError([&] {
+        gatherKeys(unique, like, records.data(), length, present, first, from, to, own);
+      })
+                      ? 1
+                      : 0;
+    };
+    std::vector<std::thread> workers;
+    for (unsigned s = 1; s < slices; ++s) workers.emplace_back(work, s);
+    work(0);
+    for (auto& t : workers) t.join();
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) {
+      gatherKeys(unique, like, records.data(), length, present, first, 0, n, maps);
+      continue;
+    }
+    for (auto& slice : parts)
+      for (std::size_t k = 0; k < maps.size(); ++k) maps[k]->absorb(slice[k]);
+  }
+}
+
 void buildCandidates(Bag& bag, TableFile& table, const RecordView& like,
                      Registry::BagCandidates& bc) {
   bc.byTag.clear();
   std::vector<Order*> unique = uniqueOrders(bag);
   std::vector<KeyRecords*> maps = mapsOf(unique, bc);
-  std::vector<char> buffer(table.recordLength());
-  RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
-  std::string key;
   std::uint32_t count = table.refreshCount();
   // Under the bag's update lock every record another process changed is in the file, though our
   // cache may miss it (a change in the same clock tick as ours leaves no trace in the file time).
   table.dropCachedRecords();
   for (KeyRecords* map : maps) map->reserve(count);
-  for (std::uint32_t r = 1; r <= count; ++r) {
-    if (!table.readRecord(r, buffer.data())) continue;
-    view.view(buffer.data(), r);
-    for (std::size_t i = 0; i < unique.size(); ++i)
-      if (unique[i]->keyOf(view, &key)) maps[i]->collect(key, r);
-  }
+  gatherAllKeys(unique, table, like, count, maps);
   for (KeyRecords* map : maps) map->seal();
   bc.built = true;
 }
@@ -475,11 +534,11 @@ namespace {
 // A write that changes no key still raises the bag's update counter: other processes learn of a
 // record change from it and forget what they cached of the table. The key journal learns of it
 // like of any other write, so candidate maps stay current.
-void touchBag(Bag& bag, std::uint32_t recno, const RecordView& after,
-              UniqueCandidates& candidates) {
+void touchBag(Bag& bag, std::uint32_t recno, const RecordView& after, UniqueCandidates& candidates,
+              bool batch) {
   cdx::CdxFile& file = *bag.file;
   candidates.catchUp(file, after);
-  UpdateLock lock(file, false);
+  UpdateLock lock(file, false, batch);
   if (!lock.locked())
     raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
                      .operation = "index",
@@ -498,11 +557,11 @@ void touchBag(Bag& bag, std::uint32_t recno, const RecordView& after,
 }  // namespace
 
 void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView* before,
-                    const RecordView& after) {
+                    const RecordView& after, bool batch) {
   std::vector<KeyChange> changes = keyChanges(bag, before, after);
   UniqueCandidates candidates(bag, table);
   if (changes.empty()) {
-    if (table.shared() && bag.file->writable()) touchBag(bag, recno, after, candidates);
+    if (table.shared() && bag.file->writable()) touchBag(bag, recno, after, candidates, batch);
     candidates.written();
     return;
   }
@@ -510,7 +569,7 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   const Order& first = *changes.front().order;
   if (!file.writable()) raiseMaintenance(bag, first, "index file is read-only");
   candidates.catchUp(file, after);
-  UpdateLock lock(file, !table.shared());
+  UpdateLock lock(file, !table.shared(), batch);
   if (!lock.locked()) raiseMaintenance(bag, first, "index cannot be locked");
   candidates.checkBag(file, after);
   if (!candidates.prepare(changes, file, recno, after, lock))

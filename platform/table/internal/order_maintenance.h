@@ -59,8 +59,10 @@ class TableFile;
 // and conditions reach the caller. A tag that does not hold the record under the old key we
 // compute is marked damaged in the file (it fails to open from then on, so the start-up check
 // rebuilds it), and kCorrupt naming it is raised once every other change is made.
+// `batch`: the bag's update lock, when taken, stays held after the write, so that the pages of
+// many writes go out once (its holder releases it with CdxFile::unlockUpdate).
 void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView* before,
-                    const RecordView& after);
+                    const RecordView& after, bool batch = false);
 
 // Forgets the candidate maps of a bag (it was rebuilt).
 void forgetCandidates(const std::string& bagPath);

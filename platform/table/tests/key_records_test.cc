@@ -41,6 +41,24 @@ TEST(KeyRecords, AKeysSetIsTakenFromTheBuildOnceAndThenFollowsTheWrites) {
   EXPECT_EQ(walk(map.at("KEY2")), std::vector<std::uint32_t>{7});
 }
 
+// A build gathered in parts (on several threads) answers as one gathered in a single pass.
+TEST(KeyRecords, PartsAbsorbedInRecordOrderAnswerAsOneBuild) {
+  KeyRecords whole, first, second;
+  for (std::uint32_t r = 1; r <= 5000; ++r) {
+    const std::string key = "K" + std::to_string(r % 7);
+    whole.collect(key, r);
+    (r <= 2500 ? first : second).collect(key, r);
+  }
+  first.absorb(second);
+  whole.seal();
+  first.seal();
+  for (int k = 0; k < 7; ++k) {
+    const std::string key = "K" + std::to_string(k);
+    EXPECT_EQ(walk(first.at(key)), walk(whole.at(key))) << key;
+    EXPECT_FALSE(first.at(key).empty()) << key;
+  }
+}
+
 TEST(RecordSetAfter, StepsThroughBlocksInOrder) {
   RecordSet set;
   for (std::uint32_t r = 2; r <= 4000; r += 2) set.insert(r);  // several blocks

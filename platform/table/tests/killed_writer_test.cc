@@ -59,12 +59,14 @@ class KilledWriter : public ::testing::Test {
     ASSERT_EQ(createOrders(w, bag_, testing::logOrderSpecs()), CreateResult::kOk);
   }
 
-  // Appends and changes records until it is killed; an exclusive writer commits now and then.
-  // Says on `started` when its first record is written.
-  int write(unsigned seed, bool shared, int started) {
+  // Appends and changes records until it is killed; an exclusive writer commits now and then,
+  // and so does a batch (which holds the orders from its first write to the commit). Says on
+  // `started` when its first record is written.
+  int write(unsigned seed, bool shared, int started, bool batch = false) {
     WorkArea w;
     w.use(log_, {}, {shared, false});
     if (w.orderCount() != 13) return 3;
+    if (batch) w.beginBatch();
     std::mt19937 rng(seed);
     for (bool first = true;; first = false) {
       if (rng() % 2) {
@@ -75,7 +77,7 @@ class KilledWriter : public ::testing::Test {
       putRandom(w, rng);
       if (rng() % 8 == 0) w.deleteRecord();
       w.goTo(0);  // writes the record and its keys
-      if (!shared && rng() % 64 == 0) w.commit();
+      if ((!shared || batch) && rng() % 64 == 0) w.commit();
       if (first && ::write(started, "1", 1) != 1) return 4;
       if (rng() % 2) ::usleep(1000);  // idle between changes, where a kill leaves no mark
     }
@@ -137,6 +139,26 @@ TEST_F(KilledWriter, OrdersAgreeWithTheTableOrAreFoundDamaged) {
   }
   EXPECT_GT(records, kRecords);  // the writer did write
   RecordProperty("detected", detected);
+}
+
+TEST_F(KilledWriter, AKilledBatchLeavesOrdersThatAgreeOrAreFoundDamaged) {
+  std::mt19937 rng(77);
+  for (int trial = 0; trial < 4; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const unsigned seed = static_cast<unsigned>(rng());
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    pid_t pid = testing::spawn([&] { return write(seed, true, started[1], true); });
+    char c = 0;
+    if (::read(started[0], &c, 1) == 1) ::usleep(rng() % 60000);
+    ::close(started[0]);
+    ::close(started[1]);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << WEXITSTATUS(status);
+    check();
+  }
 }
 
 TEST_F(KilledWriter, ALiveWritersChangeIsNoDamageADeadOnesIs) {

@@ -4,6 +4,7 @@
 // build through random appends, writes, deletes and recalls in two work areas; another process
 // sees a change at its next seek.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -390,6 +391,114 @@ TEST(OrderMaintenance, TwoProcessesChangingTheLogKeepItsOrdersIdenticalToAFreshB
   WorkArea w;
   w.use(dir / "log", {}, {false, false});
   expectSameAsFreshBuild(w, dir, dir / "log");
+}
+
+// The log1 key of the area's record: CALLSIGN+DTOS(DATUM)+AZEIT as stored.
+std::string log1Key(WorkArea& w) {
+  return w.fieldGetRaw(w.fieldPos("CALLSIGN")) + w.fieldGetRaw(w.fieldPos("DATUM")) +
+         w.fieldGetRaw(w.fieldPos("AZEIT"));
+}
+
+void makeLog(const ScratchFolder& dir, int records) {
+  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+  WorkArea w;
+  w.use(dir / "log", {}, {false, false});
+  for (int i = 0; i < records; ++i) {
+    w.append();
+    w.fieldPut("CALLSIGN", "OLD" + std::to_string(i % 700));
+    w.fieldPut("DATUM", xbase::Date::fromYmd(2020, 1 + i % 12, 1 + i % 28));
+    w.fieldPut("EQSL", std::string(i % 3 ? "N" : "Y"));
+    w.fieldPut("BAND", 20 + i % 3 * 20);
+  }
+  ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+}
+
+// A batch keeps the bag's update lock from its first write to its commit, as a merge does: its
+// own seeks see each QSO appended before (a QSO met again is found at its first copy), another
+// work area of this process reads those QSOs and writes under the batch's hold, a commit in the
+// middle lets go and the next write takes the lock again, and the orders end as a fresh build.
+TEST(OrderMaintenance, ABatchSeesItsOwnWritesAndAnotherAreaWritesUnderItsHold) {
+  ScratchFolder dir;
+  makeLog(dir, 3000);
+  WorkArea w, other;
+  w.use(dir / "log", "w", {true, false});
+  other.use(dir / "log", "other", {true, false});
+  w.setOrder("log1");
+  other.setOrder("log1");
+  std::mt19937 rng(11);
+  std::map<std::string, std::uint32_t> firstCopy;
+  {
+    WriteBatch batch(w);
+    for (int op = 0; op < 3000; ++op) {
+      // Old stations on old dates (present from the start), or new QSOs that repeat.
+      const bool old = rng() % 4 == 0;
+      const std::string call =
+          old ? "OLD" + std::to_string(rng() % 700) : "NEW" + std::to_string(rng() % 400);
+      const auto date = old ? xbase::Date::fromYmd(2020, 1 + rng() % 12, 1 + rng() % 28)
+                            : xbase::Date::fromYmd(2026, 1, 1 + rng() % 3);
+      ASSERT_TRUE(w.append());
+      w.fieldPut("CALLSIGN", call);
+      w.fieldPut("DATUM", date);
+      w.fieldPut("EQSL", std::string(rng() % 2 ? "N" : "R"));
+      w.fieldPut("MODE", std::string(rng() % 2 ? "CW" : "SSB"));
+      const std::string key = log1Key(w);
+      const std::uint32_t recno = old ? 0 : firstCopy.try_emplace(key, w.recNo()).first->second;
+      w.goTo(0);
+      ASSERT_TRUE(w.seek(xbase::Value(key))) << key;
+      if (recno) {
+        EXPECT_EQ(w.recNo(), recno) << key;
+      }
+      if (op % 100 == 0) {
+        ASSERT_TRUE(other.seek(xbase::Value(key))) << "another area misses " << key;
+        other.goTo(1 + rng() % 3000);
+        other.fieldPut("EQSL", std::string(rng() % 2 ? "Y" : "E"));
+        other.goTo(0);
+      }
+      if (op == 1500) {
+        ASSERT_TRUE(w.commit());
+      }
+    }
+    batch.end();
+  }
+  other.close();
+  expectSameAsFreshBuild(w, dir, dir / "log");
+}
+
+// Another process reading the orders while a batch holds them waits for its end, and then sees
+// every write of it: never a tree half way.
+TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
+  ScratchFolder dir;
+  makeLog(dir, 200);
+  int go[2], answer[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(answer), 0);
+  // Started before this process opens the log, so that it shares nothing of it with us.
+  pid_t reader = testing::spawn([&] {
+    char c = 0;
+    if (::read(go[0], &c, 1) != 1) return 2;
+    WorkArea r;
+    r.use(dir / "log", {}, {true, true});
+    r.setOrder("log1");
+    const std::uint32_t keys = r.orderKeyCount();
+    return ::write(answer[1], &keys, sizeof keys) == sizeof keys ? 0 : 1;
+  });
+  WorkArea w;
+  w.use(dir / "log", {}, {true, false});
+  WriteBatch batch(w);
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_TRUE(w.append());
+    w.fieldPut("CALLSIGN", "BATCH" + std::to_string(i));
+    w.goTo(0);
+  }
+  ASSERT_EQ(::write(go[1], "1", 1), 1);
+  pollfd waiting{answer[0], POLLIN, 0};
+  EXPECT_EQ(::poll(&waiting, 1, 300), 0) << "the reader went past the batch";
+  batch.end();
+  std::uint32_t keys = 0;
+  EXPECT_EQ(::read(answer[0], &keys, sizeof keys), static_cast<ssize_t>(sizeof keys));
+  EXPECT_EQ(keys, 500u);
+  EXPECT_EQ(testing::exitCode(reader), 0);
+  for (int fd : {go[0], go[1], answer[0], answer[1]}) ::close(fd);
 }
 
 }  // namespace
