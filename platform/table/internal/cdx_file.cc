@@ -220,6 +220,17 @@ struct CdxFile::Shared {
   std::unique_ptr<KeyJournal> pages;
   bool pagesOpened = false;
 
+  // Entries queued by deferInsert, per tag; `deferrer` queued them and puts them in.
+  struct Queued {
+    TagInfo tag;
+    KeyType type;
+    std::string keys;  // keyLength bytes each
+    std::vector<std::uint32_t> recnos;
+  };
+  std::vector<Queued> queued;
+  CdxFile* deferrer = nullptr;
+  bool inserting = false;  // queued entries are going in (their own walks must not recurse)
+
   Shared() = default;
   Shared(const Shared&) = delete;
   Shared& operator=(const Shared&) = delete;
@@ -316,7 +327,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
   }
   // A cache kept by another holder in this process may be stale.
   *status = Status::kOk;
-  if (file->shared_->dirty.empty()) *status = file->revalidate();
+  if (file->shared_->dirty.empty() && file->shared_->queued.empty()) *status = file->revalidate();
   if (*status == Status::kOk) *status = file->load();
   file->setLock(F_UNLCK);
   if (*status != Status::kOk) return nullptr;
@@ -630,6 +641,8 @@ Status CdxFile::interiorOf(std::uint32_t offset, const Page& bytes, std::size_t 
 
 Status CdxFile::rootOf(const TagInfo& tag, std::uint32_t* root) {
   Status st = Status::kOk;
+  if (!shared_->queued.empty() && !shared_->inserting) st = insertQueued(tag.header);
+  if (st != Status::kOk) return st;
   auto header = page(tag.header, &st);
   if (!header) return st;
   std::uint32_t at = get32(reinterpret_cast<const unsigned char*>(header->data()) + kRootOffset);
@@ -668,6 +681,96 @@ Status CdxFile::removeKey(const TagInfo& tag, KeyType type, std::string_view key
   return TreeUpdate(this, tag, type).remove(key, recno);
 }
 
+Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view key,
+                            std::uint32_t recno) {
+  if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
+  Shared& sh = *shared_;
+  if (sh.deferrer && sh.deferrer != this) {
+    // Another object's queue: only one puts entries in, so this one's go in at once.
+    Status st = insertQueued(0);
+    if (st != Status::kOk) return st;
+  }
+  sh.deferrer = this;
+  auto it = std::find_if(sh.queued.begin(), sh.queued.end(),
+                         [&](const Shared::Queued& q) { return q.tag.header == tag.header; });
+  if (it == sh.queued.end()) it = sh.queued.insert(sh.queued.end(), {tag, type, {}, {}});
+  it->keys.append(key);
+  it->recnos.push_back(recno);
+  ++sh.changes;  // cursors walk again, which puts the entries in first
+  return Status::kOk;
+}
+
+namespace {
+
+// A unique tag's entry for `key`: the lowest record number that has it, so `recno` goes in
+// unless a lower one holds the key, and takes the place of a higher one.
+Status enterFirst(CdxFile* file, const TagInfo& tag, KeyType type, std::string_view key,
+                  std::uint32_t recno) {
+  std::uint32_t holder = 0;
+  Status st = TreeUpdate(file, tag, type).insertFirst(key, recno, &holder);
+  if (st == Status::kOk)
+    return holder > recno ? TreeUpdate(file, tag, type).remove(key, holder) : Status::kOk;
+  if (st != Status::kNotFound) return st;
+  // The neighbours lie on other pages: a cursor finds the present entry.
+  CdxCursor cursor(file, tag, type);
+  const std::uint32_t present = cursor.seek(key, false, tag.descending) ? cursor.recno() : 0;
+  if (present != 0 && present < recno) return Status::kOk;
+  if (present != 0) {
+    st = TreeUpdate(file, tag, type).remove(key, present);
+    if (st != Status::kOk) return st;
+  }
+  return TreeUpdate(file, tag, type).insert(key, recno);
+}
+
+}  // namespace
+
+Status CdxFile::insertDeferred() {
+  return insertQueued(0);
+}
+
+Status CdxFile::insertQueued(std::uint32_t header) {
+  Shared& sh = *shared_;
+  if (sh.inserting || sh.queued.empty()) return Status::kOk;
+  CdxFile* writer = sh.deferrer;
+  std::vector<Shared::Queued> going;
+  for (auto it = sh.queued.begin(); it != sh.queued.end();) {
+    if (header != 0 && it->tag.header != header) {
+      ++it;
+      continue;
+    }
+    going.push_back(std::move(*it));
+    it = sh.queued.erase(it);
+  }
+  if (sh.queued.empty()) sh.deferrer = nullptr;
+  sh.inserting = true;
+  Status result = Status::kOk;
+  for (Shared::Queued& q : going) {
+    const std::size_t length = q.tag.keyLength;
+    auto keyAt = [&](std::size_t i) { return std::string_view(q.keys).substr(i * length, length); };
+    std::vector<std::uint32_t> order(q.recnos.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      int c = keyAt(a).compare(keyAt(b));
+      return c != 0 ? c < 0 : q.recnos[a] < q.recnos[b];
+    });
+    Status failed = Status::kOk;
+    for (std::uint32_t i : order) {
+      Status st = q.tag.unique ? enterFirst(writer, q.tag, q.type, keyAt(i), q.recnos[i])
+                               : TreeUpdate(writer, q.tag, q.type).insert(keyAt(i), q.recnos[i]);
+      if (st != Status::kOk && st != Status::kInvalid) {
+        failed = st;
+        break;
+      }
+    }
+    if (failed != Status::kOk) {
+      writer->markDamaged(q.tag);
+      if (result == Status::kOk) result = failed;
+    }
+  }
+  sh.inserting = false;
+  return result;
+}
+
 void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
                           std::uint64_t size) {
   Shared& sh = *shared_;
@@ -684,7 +787,8 @@ void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
 // Writes every changed page, the first header (with the raised update counter) last.
 Status CdxFile::writeOut() {
   Shared& sh = *shared_;
-  if (sh.dirty.empty()) return Status::kOk;
+  Status queued = insertQueued(0);
+  if (sh.dirty.empty()) return queued;
   if (!writable_) return Status::kInvalid;
   sh.unsynced = true;
   Status st = Status::kOk;
@@ -743,7 +847,7 @@ Status CdxFile::writeOut() {
   if (!write(0, *data)) return Status::kIoError;
   sh.dirty.clear();
   sh.version = version;
-  return Status::kOk;
+  return queued;
 }
 
 // Writes changed pages close together with one call: the unchanged pages between them go out

@@ -129,6 +129,21 @@ class CdxFile {
   // not there. Otherwise as insertKey.
   Status removeKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
 
+  // Queues an entry for insertKey, for a writer that adds many (a batch's appended records): the
+  // queued entries of a tag go in together, sorted, so that the walk through its pages follows
+  // key order. They go in before anything reads or changes that tag (every walk starts at
+  // rootOf), and all before any page is written (writeOut), so nobody else ever sees a tree
+  // without them. Cursors of this process re-position (changeCount moves). An entry that cannot
+  // go in then (a damaged page) leaves its tag marked damaged (see markDamaged), and the status
+  // reaches whoever made them go in. kInvalid when the file is not writable or the key has the
+  // wrong size; a repeated entry is dropped as insertKey would refuse it.
+  // A unique tag keeps the lowest record number per key: a queued entry goes in only when no
+  // lower one holds its key then, and takes the place of a higher one.
+  // REQUIRES: this object outlives the queued entries (its writeOut puts them in).
+  Status deferInsert(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
+  // Puts every queued entry in; kOk when there were none.
+  Status insertDeferred();
+
   // Marks `tag` damaged in its header (the compact-index option cleared): the file then fails to
   // open, here and in other engines, until it is built again; this object reads on. REQUIRES:
   // tag is one of tags(); held as for insertKey.
@@ -241,6 +256,8 @@ class CdxFile {
   Status writeMark(unsigned char value);
   // Puts the pages of one finished change into the cache (to be written) and counts the change.
   void applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size);
+  // Puts the queued entries in: those of the tag whose header lies at `header`, or all (0).
+  Status insertQueued(std::uint32_t header);
 
   os::UniqueFd fd_;  // invalid for files held in memory
   bool writable_ = false;

@@ -182,6 +182,8 @@ Status TreeUpdate::descend(std::string_view key, std::uint32_t recno, Path* path
   std::uint32_t offset = 0;
   Status st = file_->rootOf(tag_, &offset);
   if (st != Status::kOk) return st;
+  // Entries queued for the tag went in just now (see CdxFile::deferInsert): the file may be larger.
+  size_ = file_->size();
   for (int depth = 0;; ++depth) {
     if (depth > kMaxDepth || !validNodeOffset(offset, size_)) return Status::kCorrupt;
     path->offsets.push_back(offset);

@@ -408,14 +408,16 @@ class UniqueCandidates {
 // unique order keeps one entry per key, on the lowest record that has it.
 class KeyWriter {
  public:
+  // `defer`: new entries are queued (CdxFile::deferInsert), to go in sorted later.
   KeyWriter(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView& after,
-            UniqueCandidates& candidates)
+            UniqueCandidates& candidates, bool defer)
       : bag_(bag),
         file_(*bag.file),
         table_(table),
         recno_(recno),
         after_(after),
-        candidates_(candidates) {}
+        candidates_(candidates),
+        defer_(defer) {}
 
   void write(const KeyChange& c) {
     if (c.order->tag.unique)
@@ -452,7 +454,11 @@ class KeyWriter {
 
   void writePlain(const KeyChange& c) {
     if (c.inOld) remove(*c.order, c.oldKey, recno_);
-    if (c.inNew) insert(*c.order, c.newKey, recno_);
+    if (!c.inNew) return;
+    if (defer_)
+      check(*c.order, file_.deferInsert(c.order->tag, c.order->type, c.newKey, recno_));
+    else
+      insert(*c.order, c.newKey, recno_);
   }
 
   void writeUnique(const KeyChange& c) {
@@ -463,7 +469,11 @@ class KeyWriter {
     const bool representative =
         c.known ? c.representative : c.inOld && firstWith(file_, order, c.oldKey) == recno_;
     if (representative) leave(order, c.oldKey, sets);
-    if (c.inNew) enter(order, c.newKey);
+    if (!c.inNew) return;
+    if (defer_)
+      check(order, file_.deferInsert(order.tag, order.type, c.newKey, recno_));
+    else
+      enter(order, c.newKey);
   }
 
   // The record, the representative of `key`, leaves it; the next candidate takes its place.
@@ -500,6 +510,7 @@ class KeyWriter {
   std::uint32_t recno_;
   const RecordView& after_;
   UniqueCandidates& candidates_;
+  bool defer_;
   std::vector<std::string> damaged_;
 };
 
@@ -574,7 +585,9 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   candidates.checkBag(file, after);
   if (!candidates.prepare(changes, file, recno, after, lock))
     raiseMaintenance(bag, first, "index cannot be locked");
-  KeyWriter writer(bag, table, recno, after, candidates);
+  // A batch's appended records enter the plain orders later, all together in key order: a
+  // descent per key through a large tree costs most of a long run of appends.
+  KeyWriter writer(bag, table, recno, after, candidates, batch && !before);
   for (const KeyChange& c : changes) writer.write(c);
   candidates.journal(file, recno);
   candidates.written();

@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <random>
 
 #include "internal/cdx_cursor.h"
+#include "internal/cdx_update.h"
 #include "platform/os/paths.h"
 #include "platform/table/bulk.h"
 #include "platform/table/create.h"
@@ -393,6 +396,13 @@ TEST(OrderMaintenance, TwoProcessesChangingTheLogKeepItsOrdersIdenticalToAFreshB
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
+// The fields of the area's record as stored, one after the other.
+std::string rawKey(WorkArea& w, std::initializer_list<const char*> fields) {
+  std::string key;
+  for (const char* f : fields) key += w.fieldGetRaw(w.fieldPos(f));
+  return key;
+}
+
 // The log1 key of the area's record: CALLSIGN+DTOS(DATUM)+AZEIT as stored.
 std::string log1Key(WorkArea& w) {
   return w.fieldGetRaw(w.fieldPos("CALLSIGN")) + w.fieldGetRaw(w.fieldPos("DATUM")) +
@@ -464,8 +474,127 @@ TEST(OrderMaintenance, ABatchSeesItsOwnWritesAndAnotherAreaWritesUnderItsHold) {
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
+// Appended records reach the orders of a batch late, sorted, and all of them before any order
+// is read: each kind of read between appends sees every record appended before it, through a
+// shared and an exclusive open, and the orders end as a fresh build and pass the page check.
+TEST(OrderMaintenance, ABatchsAppendsAreInEveryOrderBeforeItIsRead) {
+  for (const bool shared : {true, false}) {
+    SCOPED_TRACE(shared ? "shared" : "exclusive");
+    ScratchFolder dir;
+    makeLog(dir, 500);
+    WorkArea w;
+    w.use(dir / "log", "w", {shared, false});
+    std::mt19937 rng(5);
+    // log12 is CALLSIGN+STR(BAND), not unique: the first record of each key.
+    std::map<std::string, std::uint32_t> firstOf;
+    for (std::uint32_t r = 1; r <= 500; ++r) {
+      w.goTo(r);
+      firstOf.try_emplace(rawKey(w, {"CALLSIGN", "BAND"}), r);
+    }
+    w.goTo(0);
+    {
+      WriteBatch batch(w);
+      for (int op = 0; op < 1200; ++op) {
+        const std::string call = (rng() % 3 ? "NEW" : "OLD") + std::to_string(rng() % 300);
+        const int band = 20 + static_cast<int>(rng() % 3) * 20;
+        ASSERT_TRUE(w.append());
+        w.fieldPut("CALLSIGN", call);
+        w.fieldPut("BAND", band);
+        w.fieldPut("EQSL", std::string(rng() % 2 ? "N" : "J"));
+        w.fieldPut("MODE", std::string(rng() % 2 ? "CW" : "SSB"));
+        w.fieldPut("LOCATOR", "JO" + std::to_string(10 + rng() % 80));
+        const std::uint32_t appended = w.recNo();
+        const std::string key = rawKey(w, {"CALLSIGN", "BAND"});
+        // log8 is CALLSIGN+STR(BAND)+the eQSL status (N and J as they are)+MODE, unique.
+        const std::string unique = rawKey(w, {"CALLSIGN", "BAND", "EQSL", "MODE"});
+        const std::uint32_t first = firstOf.try_emplace(key, appended).first->second;
+        w.goTo(0);
+        switch (op % 7) {
+          case 0:  // a seek on a plain order
+            ASSERT_TRUE(w.setOrder("log12"));
+            ASSERT_TRUE(w.seek(xbase::Value(key))) << key;
+            EXPECT_EQ(w.recNo(), first) << key;
+            break;
+          case 1:  // a key count of a plain order
+            EXPECT_EQ(w.orderKeyCount(12), appended);
+            break;
+          case 2:  // the last entry of an order in record order
+            ASSERT_TRUE(w.setOrder("log1"));
+            w.goBottom();
+            EXPECT_FALSE(w.eof());
+            break;
+          case 3: {  // a walk through a scope of the plain order
+            ASSERT_TRUE(w.setOrder("log12"));
+            w.setScope(xbase::Value(key), xbase::Value(key));
+            std::vector<std::uint32_t> in = walk(w);
+            w.setScope(xbase::Value(), xbase::Value());
+            EXPECT_NE(std::find(in.begin(), in.end(), appended), in.end()) << key;
+            break;
+          }
+          case 4:  // a seek on a unique order finds the lowest record of the key
+            ASSERT_TRUE(w.setOrder("log8"));
+            ASSERT_TRUE(w.seek(xbase::Value(unique))) << unique;
+            EXPECT_LE(w.recNo(), appended);
+            break;
+          default:  // nothing read: the entries wait
+            break;
+        }
+        w.goTo(0);
+      }
+      batch.end();
+    }
+    expectSameAsFreshBuild(w, dir, dir / "log");
+    w.close();
+    cdx::Status st = cdx::Status::kOk;
+    auto file = cdx::CdxFile::open(dir / "log.cdx", &st);
+    ASSERT_TRUE(file) << static_cast<int>(st);
+    for (const auto& tag : file->tags()) {
+      cdx::TagStats stats;
+      EXPECT_EQ(cdx::checkTag(*file, tag, cdx::KeyType::kCharacter, &stats), cdx::Status::kOk)
+          << tag.name;
+    }
+  }
+}
+
+// An appended record that is changed, changed by another work area or deleted before its
+// entries went in ends under its last keys only, in plain and unique orders.
+TEST(OrderMaintenance, AQueuedRecordChangedBeforeItsEntriesGoInEndsUnderItsLastKeys) {
+  ScratchFolder dir;
+  makeLog(dir, 50);
+  WorkArea w, other;
+  w.use(dir / "log", "w", {true, false});
+  other.use(dir / "log", "other", {true, false});
+  {
+    WriteBatch batch(w);
+    for (const char* call : {"AAA1", "BBB2", "CCC3", "DDD4"}) {
+      ASSERT_TRUE(w.append());
+      w.fieldPut("CALLSIGN", std::string(call));
+      w.fieldPut("BAND", 40);
+      w.fieldPut("EQSL", std::string("J"));
+    }
+    w.goTo(51);
+    w.fieldPut("CALLSIGN", std::string("OLD1"));  // the key of an older record
+    w.fieldPut("EQSL", std::string("N"));
+    w.goTo(52);
+    w.deleteRecord();
+    w.goTo(0);
+    other.goTo(53);
+    other.fieldPut("BAND", 80);
+    other.goTo(0);
+    batch.end();
+  }
+  ASSERT_TRUE(w.setOrder("log12"));
+  EXPECT_FALSE(w.seek(xbase::Value(std::string("AAA1"))));
+  EXPECT_TRUE(w.seek(xbase::Value(std::string("BBB2"))));  // deleted records keep their keys
+  ASSERT_TRUE(w.seek(xbase::Value(std::string("CCC3"))));
+  EXPECT_EQ(w.fieldGet("BAND").asNumber(), 80);
+  EXPECT_EQ(w.orderKeyCount(), 54u);
+  other.close();
+  expectSameAsFreshBuild(w, dir, dir / "log");
+}
+
 // Another process reading the orders while a batch holds them waits for its end, and then sees
-// every write of it: never a tree half way.
+// every write of it in every order: never a tree half way, nor one without the queued entries.
 TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
   ScratchFolder dir;
   makeLog(dir, 200);
@@ -478,9 +607,9 @@ TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
     if (::read(go[0], &c, 1) != 1) return 2;
     WorkArea r;
     r.use(dir / "log", {}, {true, true});
-    r.setOrder("log1");
-    const std::uint32_t keys = r.orderKeyCount();
-    return ::write(answer[1], &keys, sizeof keys) == sizeof keys ? 0 : 1;
+    std::array<std::uint32_t, 13> keys{};
+    for (int n = 1; n <= 13; ++n) keys[n - 1] = static_cast<std::uint32_t>(r.orderKeyCount(n));
+    return ::write(answer[1], keys.data(), sizeof keys) == sizeof keys ? 0 : 1;
   });
   WorkArea w;
   w.use(dir / "log", {}, {true, false});
@@ -494,9 +623,10 @@ TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
   pollfd waiting{answer[0], POLLIN, 0};
   EXPECT_EQ(::poll(&waiting, 1, 300), 0) << "the reader went past the batch";
   batch.end();
-  std::uint32_t keys = 0;
-  EXPECT_EQ(::read(answer[0], &keys, sizeof keys), static_cast<ssize_t>(sizeof keys));
-  EXPECT_EQ(keys, 500u);
+  std::array<std::uint32_t, 13> keys{};
+  EXPECT_EQ(::read(answer[0], keys.data(), sizeof keys), static_cast<ssize_t>(sizeof keys));
+  EXPECT_EQ(keys[0], 500u);
+  for (int n = 2; n <= 13; ++n) EXPECT_EQ(keys[n - 1], w.orderKeyCount(n)) << "order " << n;
   EXPECT_EQ(testing::exitCode(reader), 0);
   for (int fd : {go[0], go[1], answer[0], answer[1]}) ::close(fd);
 }
