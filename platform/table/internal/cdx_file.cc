@@ -746,21 +746,24 @@ Status CdxFile::insertQueued(std::uint32_t header) {
   Status result = Status::kOk;
   for (Shared::Queued& q : going) {
     const std::size_t length = q.tag.keyLength;
-    auto keyAt = [&](std::size_t i) { return std::string_view(q.keys).substr(i * length, length); };
-    std::vector<std::uint32_t> order(q.recnos.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-      int c = keyAt(a).compare(keyAt(b));
-      return c != 0 ? c < 0 : q.recnos[a] < q.recnos[b];
+    std::vector<TreeUpdate::Entry> entries(q.recnos.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      entries[i] = {std::string_view(q.keys).substr(i * length, length), q.recnos[i]};
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+      int c = a.key.compare(b.key);
+      return c != 0 ? c < 0 : a.recno < b.recno;
     });
+    // Leaf by leaf: the entries that fall into one leaf go in with one walk and one write.
     Status failed = Status::kOk;
-    for (std::uint32_t i : order) {
-      Status st = q.tag.unique ? enterFirst(writer, q.tag, q.type, keyAt(i), q.recnos[i])
-                               : TreeUpdate(writer, q.tag, q.type).insert(keyAt(i), q.recnos[i]);
-      if (st != Status::kOk && st != Status::kInvalid) {
-        failed = st;
-        break;
+    for (std::size_t i = 0; i < entries.size() && failed == Status::kOk;) {
+      std::size_t next = i;
+      Status st = TreeUpdate(writer, q.tag, q.type).insertRun(entries, i, &next);
+      if (st == Status::kNotFound) {
+        st = enterFirst(writer, q.tag, q.type, entries[i].key, entries[i].recno);
+        next = i + 1;
       }
+      if (st != Status::kOk && st != Status::kInvalid) failed = st;
+      i = next > i ? next : i + 1;  // a run takes its first entry at least
     }
     if (failed != Status::kOk) {
       writer->markDamaged(q.tag);

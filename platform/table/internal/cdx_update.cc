@@ -246,6 +246,43 @@ Status TreeUpdate::insertFirst(std::string_view key, std::uint32_t recno, std::u
   return finish(path, false);
 }
 
+Status TreeUpdate::insertRun(const std::vector<Entry>& entries, std::size_t from,
+                             std::size_t* next) {
+  // Bounds the entries moved by one insert into a leaf grown in memory.
+  constexpr std::size_t kMostPerRun = 512;
+  *next = from;
+  Path path;
+  Status st = descend(entries[from].key, entries[from].recno, &path);
+  if (st != Status::kOk) return st;
+  Node& leaf = path.leaf;
+  // Entries above the leaf's greatest belong to the leaves to its right, except at the end.
+  const bool lastLeaf = leaf.right == kNoPage;
+  const std::string greatest = lastLeaf ? std::string() : std::string(leaf.key(leaf.size() - 1));
+  const std::uint32_t greatestRecno = lastLeaf ? 0 : leaf.recnos[leaf.size() - 1];
+  bool changed = false, atEnd = false;
+  std::size_t i = from;
+  for (; i < entries.size() && (i == from || leaf.size() < kMostPerRun); ++i) {
+    const Entry& e = entries[i];
+    if (!lastLeaf && compareEntry(e.key, e.recno, greatest, greatestRecno) > 0) break;
+    std::size_t at = leaf.lowerBound(e.key, e.recno);
+    if (at < leaf.size() && compareEntry(leaf.key(at), leaf.recnos[at], e.key, e.recno) == 0)
+      continue;
+    if (tag_.unique) {
+      if (at == 0 && leaf.left != kNoPage) {
+        if (i == from) return Status::kNotFound;
+        break;  // a walk of its own decides
+      }
+      if (at > 0 && leaf.key(at - 1) == e.key) continue;  // a lower record holds the key
+      if (at < leaf.size() && leaf.key(at) == e.key) leaf.erase(at, at + 1);  // a higher one
+    }
+    leaf.insert(at, e.key, e.recno, 0);
+    changed = true;
+    atEnd = at + 1 == leaf.size();
+  }
+  *next = i;
+  return changed ? finish(path, atEnd) : Status::kOk;
+}
+
 Status TreeUpdate::remove(std::string_view key, std::uint32_t recno) {
   shrinking_ = true;
   Path path;

@@ -31,6 +31,20 @@ class TreeUpdate {
   // See CdxFile::insertFirst.
   Status insertFirst(std::string_view key, std::uint32_t recno, std::uint32_t* holder);
 
+  // One entry to insert.
+  struct Entry {
+    std::string_view key;
+    std::uint32_t recno;
+  };
+  // Inserts entries[from], and after it the following entries while they belong to the same
+  // leaf, with one walk and one write of that leaf (and of what its growth reaches above it);
+  // entries already there are skipped. A unique tag takes an entry as CdxFile::insertFirst and
+  // drops its key's entry of a higher record number. *next: the first entry not taken.
+  // kNotFound, nothing changed and *next == from, when a unique tag's entries[from] has its
+  // neighbour on another page (the caller then looks with a cursor); otherwise as insert.
+  // REQUIRES: entries ascending by key and record number, each key tag.keyLength long.
+  Status insertRun(const std::vector<Entry>& entries, std::size_t from, std::size_t* next);
+
   struct Node;
 
  private:

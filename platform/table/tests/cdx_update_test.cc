@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -84,6 +86,12 @@ class CdxRandomUpdate : public ::testing::TestWithParam<RandomCase> {
         return 1 + rng() % 3000;
     }
   }
+  // The case's tag with its initial entries, records 1 up, in `dir`; *initial: those entries.
+  std::string buildInitial(const ScratchFolder& dir, std::vector<Entry>* initial) {
+    const RandomCase& c = GetParam();
+    for (std::uint32_t r = 1; r <= c.initial; ++r) initial->emplace_back(randomKey(), r);
+    return buildTag(dir, c.type, c.keyLength, c.unique, c.descending, *initial);
+  }
   std::mt19937 rng{12345};
 };
 
@@ -91,8 +99,7 @@ TEST_P(CdxRandomUpdate, TagStaysASortedListThroughRandomChanges) {
   const RandomCase& c = GetParam();
   ScratchFolder dir;
   std::vector<Entry> initial;
-  for (std::uint32_t r = 1; r <= c.initial; ++r) initial.emplace_back(randomKey(), r);
-  std::string path = buildTag(dir, c.type, c.keyLength, c.unique, c.descending, initial);
+  std::string path = buildInitial(dir, &initial);
   std::set<Entry> ref;
   {
     std::sort(initial.begin(), initial.end());
@@ -204,6 +211,61 @@ TEST_P(CdxRandomUpdate, TagStaysASortedListThroughRandomChanges) {
     ASSERT_EQ(Entry(walk.key(), walk.recno()), *it);
   }
   EXPECT_EQ(it, ref.end());
+}
+
+// Entries queued and put in together, leaf by leaf, end as inserted one by one would: a unique
+// tag keeps the lowest record of each key, whether it was there, queued before or queued after;
+// a cursor made before the queue sees them at its next move.
+TEST_P(CdxRandomUpdate, QueuedEntriesEndAsInsertedOneByOne) {
+  const RandomCase& c = GetParam();
+  ScratchFolder dir;
+  std::vector<Entry> initial;
+  std::string path = buildInitial(dir, &initial);
+  std::map<std::string, std::uint32_t> lowest;  // what a unique tag keeps
+  std::set<Entry> all;                          // what a plain one does
+  auto expect = [&](const Entry& e) {
+    auto [it, fresh] = lowest.try_emplace(e.first, e.second);
+    if (!fresh) it->second = std::min(it->second, e.second);
+    all.insert(e);
+  };
+  auto expected = [&] {
+    if (!c.unique) return std::vector<Entry>(all.begin(), all.end());
+    return std::vector<Entry>(lowest.begin(), lowest.end());
+  };
+  for (const auto& e : initial) expect(e);
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  const TagInfo& tag = file->tags()[0];
+  CdxCursor cursor(file.get(), tag, c.type);
+  auto queue = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      Entry e{randomKey(), randomRecno()};
+      if (i % 4 == 0 && !lowest.empty()) {  // a key the tag has, under another record
+        auto at = lowest.lower_bound(randomKey());
+        e.first = (at == lowest.end() ? lowest.begin() : at)->first;
+      }
+      ASSERT_EQ(file->deferInsert(tag, c.type, e.first, e.second), Status::kOk);
+      expect(e);
+    }
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_TRUE(cursor.goTop() || lowest.empty());
+    queue(3000);
+    std::vector<Entry> walked;
+    for (bool ok = cursor.goTop(); ok; ok = cursor.next())
+      walked.emplace_back(cursor.key(), cursor.recno());
+    if (c.descending) std::reverse(walked.begin(), walked.end());
+    ASSERT_EQ(walked, expected());
+    expectConsistent(*file, c.type, walked.size());
+  }
+  // Queued entries reach the disk with the pages.
+  queue(50);
+  ASSERT_EQ(file->flush(), Status::kOk);
+  auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
+  ASSERT_NE(again, nullptr);
+  expectConsistent(*again, c.type, expected().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
