@@ -214,7 +214,9 @@ class WorkArea {
   // see every write of the batch so far (never a half-updated tree); this process's own seeks see
   // each write at once, and its other work areas read and write under the hold. A crash during a
   // hold leaves the bags marked as changing, so the next open finds them damaged and they are
-  // rebuilt. No effect on exclusive opens, which hold their pages until the commit anyway.
+  // rebuilt. The keys of appended records are queued per order and go in sorted, leaf by leaf,
+  // before the order is next read and before its pages are written (cdx::CdxFile::deferInsert).
+  // Exclusive opens, which hold their pages until the commit anyway, only queue.
   void beginBatch() { batch_ = true; }
   void endBatch();
   // Exclusive opens only: raise kLockFailed on a shared open. Leave the area at the top.
