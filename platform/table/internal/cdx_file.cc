@@ -697,6 +697,10 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
   it->keys.append(key);
   it->recnos.push_back(recno);
   ++sh.changes;  // cursors walk again, which puts the entries in first
+  // A long run without reads or writes out (an exclusive open between commits) queues no more
+  // than this per tag: the memory stays bounded, and so many entries fill their leaves anyway.
+  constexpr std::size_t kMostQueued = 65536;
+  if (it->recnos.size() >= kMostQueued) return insertQueued(tag.header);
   return Status::kOk;
 }
 

@@ -130,16 +130,16 @@ class CdxFile {
   Status removeKey(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
 
   // Queues an entry for insertKey, for a writer that adds many (a batch's appended records): the
-  // queued entries of a tag go in together, sorted, so that the walk through its pages follows
-  // key order. They go in before anything reads or changes that tag (every walk starts at
-  // rootOf), and all before any page is written (writeOut), so nobody else ever sees a tree
-  // without them. Cursors of this process re-position (changeCount moves). An entry that cannot
-  // go in then (a damaged page) leaves its tag marked damaged (see markDamaged), and the status
-  // reaches whoever made them go in. kInvalid when the file is not writable or the key has the
-  // wrong size; a repeated entry is dropped as insertKey would refuse it.
-  // A unique tag keeps the lowest record number per key: a queued entry goes in only when no
-  // lower one holds its key then, and takes the place of a higher one.
-  // REQUIRES: this object outlives the queued entries (its writeOut puts them in).
+  // queued entries of a tag go in together, sorted, leaf by leaf (TreeUpdate::insertRun). They go
+  // in before anything reads or changes that tag (every walk starts at rootOf), and all before
+  // any page is written (writeOut), so nobody else ever sees a tree without them. Cursors of this
+  // process re-position (changeCount moves). An entry that cannot go in then (a damaged page)
+  // leaves its tag marked damaged (see markDamaged), and the status reaches whoever made them go
+  // in. kInvalid when the file is not writable or the key has the wrong size; a repeated entry is
+  // dropped as insertKey would refuse it. A tag's queue goes in by itself when it grows long (then
+  // the status of that). A unique tag keeps the lowest record number per key: a queued entry goes
+  // in only when no lower one holds its key then, and takes the place of a higher one. REQUIRES:
+  // this object outlives the queued entries (its writeOut puts them in).
   Status deferInsert(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
   // Puts every queued entry in; kOk when there were none.
   Status insertDeferred();
