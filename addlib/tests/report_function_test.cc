@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/gui/qt/screen.h"
+#include "platform/os/testing/pdf_text.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/report/function_libs.h"
 #include "platform/report/pdf_output.h"
@@ -64,8 +65,7 @@ TEST(VelAddLib, AReportPrintsTheTokenGetAwardTokenPicks) {
   const std::string printFile = kit / "VELPRINT.PRN";
   ASSERT_TRUE(r.Print("VELMAR Report", printFile, "VELMAR Awards", "Printing in progress.."));
   const std::string pdf = report::pdfPathFor(printFile);
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt'").c_str()), 0);
-  const std::string text = os::testing::ScratchFolder::readFile(pdf + ".txt");
+  const std::string text = os::testing::pdfText(pdf);
   EXPECT_NE(text.find("DL1ABC"), std::string::npos) << text;
   EXPECT_NE(text.find("[DOK-A01]"), std::string::npos) << text;
   xbase::setErrorLogPath("");

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "awards/award_status.h"
@@ -17,6 +16,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/testing/pdf_text.h"
 #include "platform/report/preview_window.h"
 #include "platform/xbase/strings.h"
 
@@ -29,14 +29,8 @@ using PdfDriver = gui::qt::testing::PdfDriver<gui::test::Driver>;
 
 using AwardPrintPdfTest = testing::AwardScreenTest;
 
-std::string pdfText(const std::string& pdf) {
-  const std::string txt = pdf + ".txt";
-  if (std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()) != 0) return "";
-  return os::testing::ScratchFolder::readFile(txt);
-}
-
 TEST_F(AwardPrintPdfTest, TheConfirmedSelectionPrintsExactlyTheConfirmedEntities) {
-  if (std::system("command -v pdftotext >/dev/null") != 0) GTEST_SKIP() << "no pdftotext";
+  if (!os::testing::havePdfToText()) GTEST_SKIP() << "no pdftotext";
   const EvaluationFields f = evaluateDxcc(1);
   PdfDriver driver(screen);
   AWARDDIPLOM& w = open("DXCCDIPLOM", f, "DXCC Award, Mode: Mixed, Band: MixedAll");
@@ -67,7 +61,7 @@ TEST_F(AwardPrintPdfTest, TheConfirmedSelectionPrintsExactlyTheConfirmedEntities
   driver.run([&] { w.DIPL_PRINT(); });
   EXPECT_TRUE(driver.expectationsMet());
   ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
-  const std::string text = pdfText(pdf);
+  const std::string text = os::testing::pdfText(pdf);
   ASSERT_FALSE(text.empty());
 
   // The rows printed: the lines that begin with an entity code of the table.

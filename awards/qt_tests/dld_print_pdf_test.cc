@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "awards/dld/dld_evaluation.h"
 #include "awards/windows/award_dialogs.h"
@@ -21,6 +19,7 @@
 #include "platform/gui/qt/testing/pdf_driver.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
+#include "platform/os/testing/pdf_text.h"
 #include "platform/report/preview_window.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
@@ -114,13 +113,8 @@ class DldPrintPdfTest : public browse::testing::ScreenTest {
 
   // The PDF's text; "" when pdftotext is missing.
   std::string pdfText() {
-    const std::string pdf = folder / "VELPRINT.pdf", txt = folder / "VELPRINT.txt";
-    if (std::system("command -v pdftotext >/dev/null") != 0) return {};
-    if (std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()) != 0) return "?";
-    std::ifstream in(txt);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (!os::testing::havePdfToText()) return {};
+    return os::testing::pdfText(folder / "VELPRINT.pdf");
   }
 
   PdfDriver driver{screen};

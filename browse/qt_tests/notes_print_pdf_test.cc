@@ -7,6 +7,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/test/driver.h"
+#include "platform/os/testing/pdf_text.h"
 #include "platform/xbase/object_model.h"
 #include "shell/winshell.h"
 
@@ -28,16 +29,10 @@ class PdfDriver : public Driver {
   gui::qt::Screen& screen_;
 };
 
-std::string pdfText(const std::string& pdf) {
-  const std::string txt = pdf + ".txt";
-  if (std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()) != 0) return "";
-  return os::testing::ScratchFolder::readFile(txt);
-}
-
 class NotesPdfTest : public testing::ScreenTest {};
 
 TEST_F(NotesPdfTest, TheRangeDecidesWhichNotesArePrinted) {
-  if (std::system("command -v pdftotext >/dev/null") != 0) GTEST_SKIP() << "no pdftotext";
+  if (!os::testing::havePdfToText()) GTEST_SKIP() << "no pdftotext";
   PdfDriver driver(screen);
   auto shell = gui::create<shell::WINSHELL>(nullptr, "VELMARUK.CHM");
   struct Case {
@@ -63,7 +58,7 @@ TEST_F(NotesPdfTest, TheRangeDecidesWhichNotesArePrinted) {
     e.name = Symbol("_QSONOTES_DRUCK");
     driver.run([&] { shell->menuEvent(e); });
     ASSERT_TRUE(std::filesystem::exists(pdf)) << c.start << "-" << c.end;
-    const std::string text = pdfText(pdf);
+    const std::string text = os::testing::pdfText(pdf);
     for (const std::string& call : c.in)
       EXPECT_NE(text.find(call), std::string::npos) << call << " in " << c.start << "-" << c.end;
     for (const std::string& call : c.out)

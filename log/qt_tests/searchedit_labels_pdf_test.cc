@@ -19,6 +19,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
+#include "platform/os/testing/pdf_text.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/report/preview_window.h"
 #include "platform/table/work_area.h"
@@ -121,10 +122,8 @@ TEST_F(SearchEditLabelPdfTest, LabelsOfTwoQsosPrintInCallsignOrderAndAllPrintedB
 
   const std::string pdf = folder / "VELPRINT.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  if (std::system("command -v pdftotext >/dev/null") != 0) GTEST_SKIP() << "pdftotext is missing";
-  const std::string txt = folder / "VELPRINT.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
-  const std::string text = os::testing::ScratchFolder::readFile(txt);
+  if (!os::testing::havePdfToText()) GTEST_SKIP() << "pdftotext is missing";
+  const std::string text = os::testing::pdfText(pdf);
   // The three QSOs of K1ZZ take two labels; two QSOs of a station one.
   std::vector<std::string> labels;
   for (std::size_t at = text.find("To "); at != std::string::npos; at = text.find("To ", at + 3))

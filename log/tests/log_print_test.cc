@@ -21,6 +21,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
+#include "platform/os/testing/pdf_text.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/report/preview_window.h"
 #include "platform/table/create.h"
@@ -131,11 +132,8 @@ class LogPrintTest : public ::testing::Test {
 
   // The PDF's text; "" when pdftotext is missing.
   std::string pdfText() {
-    const std::string pdf = folder / "VELPRINT.pdf", txt = folder / "VELPRINT.txt";
-    if (std::system("command -v pdftotext >/dev/null") != 0) return {};
-    const std::string command = "pdftotext -layout '" + pdf + "' '" + txt + "'";
-    if (std::system(command.c_str()) != 0) return "<pdftotext failed>";
-    return os::testing::ScratchFolder::readFile(txt);
+    if (!os::testing::havePdfToText()) return {};
+    return os::testing::pdfText(folder / "VELPRINT.pdf");
   }
 
   void runCommand() {

@@ -1321,6 +1321,21 @@ class SpottedViews(ProgramCase):
         self.assertEqual(config_section(self.folder, "velmar_packet").get("PacketPWCband"), "NO")
 
 
+def open_award_start(case, run, item, window, check_grey=False):
+    """Opens an award's start window through Report > Awards > `item`; with `check_grey`, checks
+    that the menu command is grey while the window is open."""
+    run.click_on(run.wait_menu("Report"))
+    run.click_on(run.wait_menu("Awards"))
+    run.click_on(run.wait_menu(item))
+    run.wait_window(window)
+    if check_grey:
+        run.click_on(run.wait_menu("Report"))
+        run.click_on(run.wait_menu("Awards"))
+        case.assertFalse(run.wait_menu(item).get("enabled", True))
+        case.display.key("Escape")
+        case.display.key("Escape")
+
+
 def start_mixed_all_run(case, run):
     """Picks the first item of the DXCC start window's lists ("MixedAll", "Mixed"), starts the
     run and gives its result window."""
@@ -1337,16 +1352,8 @@ def start_mixed_all_run(case, run):
 class DxccAward(ProgramCase):
     def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
         run = self.started()
-        run.click_on(run.wait_menu("Report"))
-        run.click_on(run.wait_menu("Awards"))
-        run.click_on(run.wait_menu("DXCC award"))
-        run.wait_window("DXCCDIPLOMPRO")
         # While the start window is open its menu command is grey.
-        run.click_on(run.wait_menu("Report"))
-        run.click_on(run.wait_menu("Awards"))
-        self.assertFalse(run.wait_menu("DXCC award").get("enabled", True))
-        self.display.key("Escape")
-        self.display.key("Escape")
+        open_award_start(self, run, "DXCC award", "DXCCDIPLOMPRO", check_grey=True)
         start = run.wait_window(name="DIPLSTARTPB")
         self.assertFalse(start.get("enabled", True), start)
         result = start_mixed_all_run(self, run)
@@ -1386,10 +1393,7 @@ class DxccAwardChoiceAndPrint(ProgramCase):
              "MODE": "CW", "EQSL": "E", "DXCC": "K"},
             {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30", "BAND": "20",
              "MODE": "SSB", "DXCC": "K"}])
-        run.click_on(run.wait_menu("Report"))
-        run.click_on(run.wait_menu("Awards"))
-        run.click_on(run.wait_menu("DXCC award"))
-        run.wait_window("DXCCDIPLOMPRO")
+        open_award_start(self, run, "DXCC award", "DXCCDIPLOMPRO")
         start_mixed_all_run(self, run)
         confirmed = int(field(run, "DIPLCFMDACTCOUNT"))
         worked = int(field(run, "DIPLWRKDACTCOUNT"))
@@ -1458,15 +1462,8 @@ class DxccAwardChoiceAndPrint(ProgramCase):
 class DldAward(ProgramCase):
     def test_a_run_from_the_menu_opens_its_result_window_over_a_fresh_table(self):
         run = self.started()
-        run.click_on(run.wait_menu("Report"))
-        run.click_on(run.wait_menu("Awards"))
-        run.click_on(run.wait_menu("DLD evaluation"))
-        run.wait_window("DLDDIPLOMPRO")
-        run.click_on(run.wait_menu("Report"))
-        run.click_on(run.wait_menu("Awards"))
-        self.assertFalse(run.wait_menu("DLD evaluation").get("enabled", True))
-        self.display.key("Escape")
-        self.display.key("Escape")
+        # While the start window is open its menu command is grey.
+        open_award_start(self, run, "DLD evaluation", "DLDDIPLOMPRO", check_grey=True)
         # Start stays grey until each of the three lists had a choice.
         for name in ("DIPLBANDLB", "DIPLMODELB", "DIPLDXCCLB"):
             start = run.wait_window(name="DIPLSTARTPB")

@@ -19,6 +19,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
+#include "platform/os/testing/pdf_text.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/report/preview_window.h"
 #include "platform/table/create.h"
@@ -134,7 +135,7 @@ class QslPrintPdfTest : public ::testing::Test {
     driver.run([&] { w->close(); });
     const std::string pdf = folder / "VELPRINT.pdf";
     EXPECT_TRUE(std::filesystem::exists(pdf));
-    if (std::system("command -v pdftotext >/dev/null") != 0) return {};
+    if (!os::testing::havePdfToText()) return {};
     if (std::system("command -v pdftoppm >/dev/null") == 0) {
       const std::string png = folder / "page";
       const std::string render =
@@ -142,10 +143,7 @@ class QslPrintPdfTest : public ::testing::Test {
       EXPECT_EQ(std::system(render.c_str()), 0);
       gui::qt::testing::keepScreenshot(QImage(QString::fromStdString(png + ".png")), picture);
     }
-    const std::string txt = folder / "VELPRINT.txt";
-    const std::string command2 = "pdftotext -layout '" + pdf + "' '" + txt + "'";
-    if (std::system(command2.c_str()) != 0) return "<pdftotext failed>";
-    return os::testing::ScratchFolder::readFile(txt);
+    return os::testing::pdfText(pdf);
   }
 
   OffscreenScreen offscreen;

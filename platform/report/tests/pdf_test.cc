@@ -7,19 +7,13 @@
 #include <filesystem>
 
 #include "platform/gui/qt/screen.h"
+#include "platform/os/testing/pdf_text.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/rp_report.h"
 #include "platform/report/tests/report_fixture.h"
 
 namespace report {
 namespace {
-
-std::string pdfText(const std::string& pdf) {
-  const std::string txt = pdf + ".txt";
-  const std::string command = "pdftotext -layout '" + pdf + "' '" + txt + "'";
-  if (std::system(command.c_str()) != 0) return "<pdftotext failed>";
-  return os::testing::ScratchFolder::readFile(txt);
-}
 
 // The back end as a machine without a default printer, so that printing writes the file.
 class NoPrinterScreen : public gui::qt::Screen {
@@ -36,7 +30,7 @@ class PdfTest : public ::testing::Test, public testing::ReportFixture {
 };
 
 TEST_F(PdfTest, PrintWritesThePagesAsAPdfUnderThePrintFileName) {
-  if (std::system("command -v pdftotext >/dev/null") != 0) GTEST_SKIP() << "no pdftotext";
+  if (!os::testing::havePdfToText()) GTEST_SKIP() << "no pdftotext";
   NoPrinterScreen screen(argc, argv);
   RpReport r(nullptr, form("log.rpt", testing::kLogbookForm), folder.str(), {{"Vel_Srch", "log"}});
   ASSERT_TRUE(r.IsValid()) << errorLog();
@@ -48,7 +42,7 @@ TEST_F(PdfTest, PrintWritesThePagesAsAPdfUnderThePrintFileName) {
   ASSERT_EQ(pdfPathFor(printFile), pdf);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_FALSE(std::filesystem::exists(folder / ".VELPRINT.pdf.part"));
-  const std::string text = pdfText(pdf);
+  const std::string text = os::testing::pdfText(pdf);
   for (const char* expected :
        {"Logbook of DL0XX in nowhere", "DL1ABC", "20240105", "F5ZZ", "DM3QQ", "20241231", "Page 1"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
