@@ -150,9 +150,12 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     target.fieldPut("QSONBR", Value(double(log.recNo())));
     // Each QSO reaches the table whole with its keys when the log moves on; the disk is synced
     // once per batch, not once per QSO.
-    if (++result.appended % kCommitEvery == 0) log.commit();
+    if (++result.appended % kCommitEvery == 0 && !log.commit()) {
+      result.failed = true;
+      break;
+    }
   }
-  log.commit();
+  if (!log.commit()) result.failed = true;
   batch.end();
   return result;
 }

@@ -40,6 +40,9 @@ struct MergeOptions {
 struct MergeResult {
   std::uint32_t appended = 0;
   bool refused = false;  // the log refused a QSO (or was not open); the run ended there
+  // Writing the log failed (a full disk): the run ended there, and what was appended may be
+  // missing from the disk or from the orders (the next open then finds them damaged).
+  bool failed = false;
 };
 
 // Appends the QSOs of `source` (read in record order; records marked as deleted never) to `log`

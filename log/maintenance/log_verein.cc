@@ -219,7 +219,11 @@ void LOG_VEREIN::LOG_VEREIN_START() {
       std::to_string(result.appended) + (german ? " QSOs angefügt" : " QSOs appended");
   // The log refused a QSO: the run ended there, and the count says how far it came.
   if (result.refused) text += german ? " (abgebrochen)" : " (stopped: the log refused a QSO)";
-  gui::messageBox(this, text, "Information", gui::MB_OK | gui::MB_ICONINFORMATION);
+  if (result.failed)
+    text += german ? " (abgebrochen: das Log konnte nicht geschrieben werden)"
+                   : " (stopped: the log could not be written)";
+  gui::messageBox(this, text, "Information",
+                  gui::MB_OK | (result.failed ? gui::MB_ICONSTOP : gui::MB_ICONINFORMATION));
   endDialog(0);
 }
 

@@ -4,7 +4,10 @@
 #include "log/maintenance/log_merge.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -244,6 +247,31 @@ TEST_F(LogMergeTest, IncomingCheckAndQsosAppendedInTheSameRun) {
   EXPECT_EQ(logField(1, "EQSL"), "E");
   EXPECT_EQ(logField(2, "EQSL"), "N");  // the card received with the first one
   EXPECT_EQ(logField(2, "GQSL"), "J");
+}
+
+// A full disk, made by a file size limit that the log's index must pass when it grows while
+// its table stays below it: the run ends with the failure reported, not as a success.
+TEST_F(LogMergeTest, AFailedWriteOfTheLogIsReported) {
+  writeLog({});
+  std::vector<Qso> qsos;
+  for (int i = 0; i < 20; ++i) qsos.push_back({"K" + std::to_string(100000 + i * 7919)});
+  writeTable(folder / "SRC.DBF", qsos);
+  const auto limit = static_cast<rlim_t>(std::filesystem::file_size(folder / "MYLOG.cdx"));
+  MergeResult r;
+  {
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit low = previous;
+    low.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+    r = merge(folder / "SRC.DBF", {});
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+  }
+  EXPECT_TRUE(r.failed);
+  EXPECT_FALSE(r.refused);
+  EXPECT_LT(std::filesystem::file_size(folder / "MYLOG.DBF"), limit);  // the table itself fitted
 }
 
 TEST_F(LogMergeTest, ALogThatIsNotOpenTakesNothing) {
