@@ -57,30 +57,41 @@ double number(const table::WorkArea& a, std::string_view field) {
   return v.isNumber() ? v.asNumber() : 0;
 }
 
-// Whether an earlier QSO of the source record's callsign (log8: one entry per distinct
-// callsign, band, QSL state and mode) matches for the QSL update of one direction.
-bool qslMatch(table::DbServer& log, const table::WorkArea& src, const std::string& call,
-              const MergeOptions& options, const QslUpdate& update, bool sent) {
+struct QslMatches {
+  bool sent = false;
+  bool received = false;
+};
+
+// For the QSL update of each direction that is on: whether an earlier QSO of the source record's
+// callsign (log8: one entry per distinct callsign, band, QSL state and mode) matches. One walk
+// serves both directions.
+QslMatches qslMatches(table::DbServer& log, const table::WorkArea& src, const std::string& call,
+                      const MergeOptions& options) {
+  QslMatches found;
+  if (!options.sent.on && !options.received.on) return found;
   table::WorkArea& area = log.area();
   area.setOrder("log8");
-  bool match = false;
   if (log.seek(Value(call))) {
     const double band = number(src, "BAND");
     const std::string mode = text(src, "MODE"), dxcc = text(src, "DXCC");
-    for (; !log.eof() && text(area, "CALLSIGN") == call; log.skip()) {
+    auto matches = [&](const QslUpdate& update, bool sent) {
       const std::string qsl = text(area, sent ? "GQSL" : "EQSL");
       const bool candidate =
           options.likeQsoInput || (sent ? qsl == "A" || qsl == "S" : qsl == "E" || qsl == "R");
-      if (!candidate) continue;
-      if (update.band && number(area, "BAND") != band) continue;
-      if (update.mode && text(area, "MODE") != mode) continue;
-      if ((update.band || update.mode) && text(area, "DXCC") != dxcc) continue;
-      match = true;
-      break;
+      return candidate && (!update.band || number(area, "BAND") == band) &&
+             (!update.mode || text(area, "MODE") == mode) &&
+             (!(update.band || update.mode) || text(area, "DXCC") == dxcc);
+    };
+    auto open = [&] {
+      return (options.sent.on && !found.sent) || (options.received.on && !found.received);
+    };
+    for (; open() && !log.eof() && text(area, "CALLSIGN") == call; log.skip()) {
+      found.sent = found.sent || (options.sent.on && matches(options.sent, true));
+      found.received = found.received || (options.received.on && matches(options.received, false));
     }
   }
   area.setOrder("log1");
-  return match;
+  return found;
 }
 
 }  // namespace
@@ -130,10 +141,7 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
           call + xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date()) + text(source, "AZEIT");
       if (log.seek(Value(key))) continue;
     }
-    const bool sentMatch =
-        options.sent.on && qslMatch(log, source, call, options, options.sent, true);
-    const bool receivedMatch =
-        options.received.on && qslMatch(log, source, call, options, options.received, false);
+    const QslMatches matched = qslMatches(log, source, call, options);
 
     if (!log.append()) {
       result.refused = true;
@@ -145,8 +153,8 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       target.fieldPut(p.log, v);
     }
     target.fieldPut("CALLSIGN", Value(call));
-    if (sentMatch) target.fieldPut("GQSL", Value("N"));
-    if (receivedMatch) target.fieldPut("EQSL", Value("N"));
+    if (matched.sent) target.fieldPut("GQSL", Value("N"));
+    if (matched.received) target.fieldPut("EQSL", Value("N"));
     target.fieldPut("QSONBR", Value(double(log.recNo())));
     // Each QSO reaches the table whole with its keys when the log moves on; the disk is synced
     // once per batch, not once per QSO.

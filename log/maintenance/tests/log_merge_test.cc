@@ -237,6 +237,48 @@ TEST_F(LogMergeTest, QslChecks) {
   }
 }
 
+// Both directions on: each keeps its own boxes, and the walk goes on for the one not yet found.
+TEST_F(LogMergeTest, BothQslChecksInOneRun) {
+  struct Case {
+    const char* what;
+    std::vector<Qso> earlier;
+    bool sentBand, receivedBand;
+    const char *gqsl, *eqsl;  // of the merged QSO afterwards
+  } const cases[] = {
+      {"sent on another band, received any band",
+       {{"DL1ABC", "20230101", "10:00", 40, "CW", "S", "E"}},
+       true,
+       false,
+       "J",
+       "N"},
+      {"sent found on the second QSO, received on neither",
+       {{"DL1ABC", "20230101", "10:00", 40, "CW", "J", "E"},
+        {"DL1ABC", "20230102", "10:00", 20, "SSB", "S", "N"}},
+       true,
+       true,
+       "N",
+       "J"},
+      {"received found on the second QSO, sent on the first",
+       {{"DL1ABC", "20230101", "10:00", 40, "CW", "A", "J"},
+        {"DL1ABC", "20230102", "10:00", 20, "SSB", "J", "R"}},
+       false,
+       true,
+       "N",
+       "N"},
+  };
+  for (const Case& c : cases) {
+    writeLog(c.earlier);
+    writeTable(folder / "SRC.DBF", {{"DL1ABC", "20240101", "12:00", 20, "SSB", "J", "J"}});
+    MergeOptions options;
+    options.sent = {true, c.sentBand, false};
+    options.received = {true, c.receivedBand, false};
+    ASSERT_EQ(merge(folder / "SRC.DBF", options).appended, 1u) << c.what;
+    const auto merged = std::uint32_t(c.earlier.size() + 1);
+    EXPECT_EQ(logField(merged, "GQSL"), c.gqsl) << c.what;
+    EXPECT_EQ(logField(merged, "EQSL"), c.eqsl) << c.what;
+  }
+}
+
 TEST_F(LogMergeTest, IncomingCheckAndQsosAppendedInTheSameRun) {
   writeLog({});
   writeTable(folder / "SRC.DBF", {{"DL1ABC", "20240101", "12:00", 20, "SSB", "J", "E"},
