@@ -108,6 +108,8 @@ void Grid::destroy() {
 }
 
 void Grid::release() {
+  // An open edit has nowhere to go once the source is gone.
+  editor_.reset();
   if (source_) source_->detach();
   rows_.clear();
   row_.reset();

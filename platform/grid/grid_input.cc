@@ -360,6 +360,7 @@ bool Grid::commitEdit() {
 }
 
 bool Grid::storeEdit(const std::string& text) {
+  if (!source_ || column_ < 0 || std::size_t(column_) >= open_.size()) return false;
   Column& column = *open_[std::size_t(column_)];
   int index = column.fieldIndex();
   if (index < 0 || !source_->goTo(currentRecord())) return false;

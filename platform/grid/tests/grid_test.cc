@@ -295,6 +295,20 @@ TEST_F(GridTest, AnEditTheServerCannotLockIsNotStored) {
   EXPECT_EQ(xbase::RTRIM(grid_->rows()[0].cells[4].text), "changed");
 }
 
+// A window lets its grid go before it closes its server: an edit still open then has nowhere to
+// go, and a key that would store it must not reach for the server.
+TEST_F(GridTest, AnEditOpenWhenTheGridLetsGoOfItsServerIsDropped) {
+  open(5);
+  grid_->setCurrentColumn(5);
+  ASSERT_TRUE(grid_->beginEdit());
+  driver_.typeKeys("typed");
+  grid_->release();
+  EXPECT_FALSE(grid_->editing());
+  EXPECT_TRUE(grid_->storeOpenEdit());
+  driver_.pressKey(gui::VK_RETURN);
+  EXPECT_NE(xbase::RTRIM(server_.fieldGet(5).asString()), "typed");
+}
+
 TEST_F(GridTest, ColourConditionsAreEvaluatedPerRowInOrder) {
   open(30, 12);
   Column& eqsl = *grid_->findColumn(Symbol("EQSL"));
