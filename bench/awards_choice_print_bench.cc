@@ -13,6 +13,7 @@
 #include "awards/windows/award_dialogs.h"
 #include "awards/windows/award_members.h"
 #include "awards/windows/award_window.h"
+#include "bench/award_program.h"
 #include "bench/qso_log.h"
 #include "data/log_location.h"
 #include "framework/global_store.h"
@@ -34,16 +35,8 @@ using xbase::Value;
 // and a new all-band DXCC evaluation of it (its result table and evaluation index); made once.
 os::testing::ScratchFolder& program() {
   static os::testing::ScratchFolder* folder = [] {
-    auto* f = new os::testing::ScratchFolder;
-    os::setProgramFolder(f->str());
-    os::setWorkingFolder(f->str());
-    bench::copyShippedTables(*f);
-    bench::useBenchConfiguration(*f);
-    fs::copy_file(VELMAR_SOURCE_DIR "/resources/velbrows.ini", *f / "velbrows.ini");
+    auto* f = bench::newAwardProgram(bench::qsoLog());
     fs::copy(VELMAR_SOURCE_DIR "/resources/LST_FORM", *f / "LST_FORM", fs::copy_options::recursive);
-    data::setLogLocation(bench::qsoLog(), "LOG");
-    shell::registerProgramClasses();
-    awards::registerAwardWindowClasses();
     awards::DxccEvaluation dxcc;
     dxcc.fields().BANDCODES = {0, -1, -5, -9};
     for (int band : radio::velBands().GETACTIVEBANDS()) dxcc.fields().BANDCODES.push_back(band);

@@ -13,6 +13,8 @@
 #include "awards/dld/dld_evaluation.h"
 #include "awards/windows/award_members.h"
 #include "awards/windows/award_window.h"
+#include "bench/award_program.h"
+#include "bench/award_runs.h"
 #include "bench/kept_log.h"
 #include "bench/qso_log.h"
 #include "data/log_file.h"
@@ -51,12 +53,7 @@ std::string dldLog() {
 // log; made once.
 os::testing::ScratchFolder& program() {
   static os::testing::ScratchFolder* folder = [] {
-    auto* f = new os::testing::ScratchFolder;
-    os::setProgramFolder(f->str());
-    os::setWorkingFolder(f->str());
-    bench::useBenchConfiguration(*f);
-    std::filesystem::copy_file(VELMAR_SOURCE_DIR "/resources/velbrows.ini", *f / "velbrows.ini");
-    data::setLogLocation(dldLog(), "LOG");
+    auto* f = bench::newAwardProgram(dldLog(), false);
     data::ensureDokTable();
     table::WorkArea doks;
     doks.use(*f / "dok.dbf", "", {.shared = false});
@@ -68,8 +65,6 @@ os::testing::ScratchFolder& program() {
         doks.fieldPut("DXCC", xbase::Value("DL"));
       }
     doks.close();
-    shell::registerProgramClasses();
-    awards::registerAwardWindowClasses();
     return f;
   }();
   return *folder;
@@ -92,17 +87,7 @@ awards::DldEvaluation& evaluated() {
 void BM_DldNew(benchmark::State& state) {
   program();
   awards::DldEvaluation e;
-  double index = 0, pass = 0, result = 0;
-  for (auto _ : state) {
-    if (!e.EVALUATEDLD(kRun)) state.SkipWithError("the run failed");
-    index += e.lastRunTimes().index;
-    pass += e.lastRunTimes().pass;
-    result += e.lastRunTimes().resultIndex;
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["index_s"] = index / n;
-  state.counters["pass_s"] = pass / n;
-  state.counters["result_index_s"] = result / n;
+  bench::measureRuns(state, e, [&] { return e.EVALUATEDLD(kRun); });
   state.counters["confirmed"] = std::stod(e.totals().confirmed);
   state.counters["doks"] = std::stod(e.totals().doks);
 }

@@ -20,6 +20,7 @@
 #include "awards/template_evaluation.h"
 #include "awards/tests/award_log.h"
 #include "awards/wae_evaluation.h"
+#include "bench/award_runs.h"
 #include "bench/qso_log.h"
 #include "data/log_location.h"
 #include "data/ref_lists.h"
@@ -56,24 +57,10 @@ std::vector<int> bandCodes(std::initializer_list<int> special) {
   return codes;
 }
 
-// Runs `run` per iteration and reports the phases of `evaluation` and the log reads.
+// Runs `run` per iteration and reports its phases, the log reads and the entities counted.
 void measure(benchmark::State& state, awards::AwardEvaluation& evaluation,
              const std::function<bool()>& run) {
-  double index = 0, pass = 0, result = 0;
-  std::uint64_t reads = 0;
-  for (auto _ : state) {
-    const std::uint64_t before = table::WorkArea::recordReads();
-    if (!run()) state.SkipWithError("the run failed");
-    reads += table::WorkArea::recordReads() - before;
-    index += evaluation.lastRunTimes().index;
-    pass += evaluation.lastRunTimes().pass;
-    result += evaluation.lastRunTimes().resultIndex;
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["index_s"] = index / n;
-  state.counters["pass_s"] = pass / n;
-  state.counters["result_index_s"] = result / n;
-  state.counters["log_reads"] = static_cast<double>(reads) / n;
+  bench::measureRuns(state, evaluation, run);
   state.counters["entities"] = std::stod(evaluation.fields().ALLCOUNT);
 }
 

@@ -12,6 +12,7 @@
 #include "awards/results/result_servers.h"
 #include "awards/windows/award_members.h"
 #include "awards/windows/award_window.h"
+#include "bench/award_program.h"
 #include "bench/qso_log.h"
 #include "data/award_tables.h"
 #include "data/log_location.h"
@@ -61,21 +62,13 @@ void makeResult(const std::string& path, int rows, table::WorkArea* log) {
 
 os::testing::ScratchFolder& program() {
   static os::testing::ScratchFolder* folder = [] {
-    auto* f = new os::testing::ScratchFolder;
-    os::setProgramFolder(f->str());
-    os::setWorkingFolder(f->str());
-    bench::copyShippedTables(*f);  // the ADIF writer reads the entity tables
-    bench::useBenchConfiguration(*f);
-    fs::copy_file(VELMAR_SOURCE_DIR "/resources/velbrows.ini", *f / "velbrows.ini");
-    data::setLogLocation(bench::qsoLog(), "LOG");
+    auto* f = bench::newAwardProgram(bench::qsoLog());  // the ADIF writer reads the entity tables
     makeResult(*f / "DXCC400.DBF", kListRows, nullptr);
     {
       table::WorkArea log;
       log.use(data::logTablePath(), "", {.shared = true, .readOnly = true});
       makeResult(*f / "DXCC_DPL.DBF", kExportRows, &log);
     }
-    shell::registerProgramClasses();
-    awards::registerAwardWindowClasses();
     return f;
   }();
   return *folder;

@@ -8,6 +8,7 @@
 
 #include "awards/windows/award_start.h"
 #include "awards/windows/award_window.h"
+#include "bench/award_program.h"
 #include "bench/qso_log.h"
 #include "data/log_location.h"
 #include "platform/gui/buttons.h"
@@ -20,18 +21,7 @@
 namespace {
 
 os::testing::ScratchFolder& program() {
-  static os::testing::ScratchFolder* folder = [] {
-    auto* f = new os::testing::ScratchFolder;
-    os::setProgramFolder(f->str());
-    os::setWorkingFolder(f->str());
-    bench::copyShippedTables(*f);
-    bench::useBenchConfiguration(*f);
-    std::filesystem::copy_file(VELMAR_SOURCE_DIR "/resources/velbrows.ini", *f / "velbrows.ini");
-    data::setLogLocation(bench::qsoLog(), "LOG");
-    shell::registerProgramClasses();
-    awards::registerAwardWindowClasses();
-    return f;
-  }();
+  static os::testing::ScratchFolder* folder = bench::newAwardProgram(bench::qsoLog());
   return *folder;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "config/config_classes.h"
+#include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "platform/gui/desktop.h"

@@ -81,8 +81,6 @@ inline std::string qsoLog() {
       true);
 }
 
-// The configuration "Bench" in `program`'s VelCfg with the twelve bands, nine of them searched,
-// made the active one with its file in the named store and the band table built from it.
 // Copies the shipped reference tables, generated beside the benchmarks' build folder, into the
 // program folder and writes the entity list from them, as the program's start does.
 inline void copyShippedTables(const os::testing::ScratchFolder& program) {
@@ -96,6 +94,8 @@ inline void copyShippedTables(const os::testing::ScratchFolder& program) {
   data::CREATEDXCCFILE(program.str() + "/");
 }
 
+// The configuration "Bench" in `program`'s VelCfg with the twelve bands, nine of them searched,
+// made the active one with its file in the named store and the band table built from it.
 inline void useBenchConfiguration(const os::testing::ScratchFolder& program) {
   std::filesystem::create_directories(program.path() / "VelCfg");
   framework::setActiveConfiguration("Bench");

@@ -1342,11 +1342,16 @@ def start_mixed_all_run(case, run):
     for name in ("DIPLBANDLB", "DIPLMODELB"):
         lst = run.wait_window(name=name)
         case.display.click(lst["x"] + 20, lst["y"] + 8)
+    click_award_start(run)
+    return run.wait_window("DXCCDIPLOM")
+
+
+def click_award_start(run):
+    """Clicks an award start window's Start once it is enabled."""
     start = run.wait_for("an enabled Start", lambda ls: (s := run.window(name="DIPLSTARTPB",
                                                                            lines=ls))
                          and s.get("enabled") and s)
     run.click_on(start)
-    return run.wait_window("DXCCDIPLOM")
 
 
 class DxccAward(ProgramCase):
@@ -1470,10 +1475,7 @@ class DldAward(ProgramCase):
             self.assertFalse(start.get("enabled", True), start)
             lst = run.wait_window(name=name)
             self.display.click(lst["x"] + 20, lst["y"] + 8)
-        start = run.wait_for("an enabled Start", lambda ls: (s := run.window(name="DIPLSTARTPB",
-                                                                               lines=ls))
-                             and s.get("enabled") and s)
-        run.click_on(start)
+        click_award_start(run)
         # No DOK list ships: the fresh DOK table has no DOK of DL, so a list import is offered.
         box = run.wait_dialog("holds no DOK of DL")
         run.click_on(run.wait_for("its No button", lambda ls: run.button(box, "No", ls)))

@@ -128,7 +128,7 @@ bool runFileDialog(FileDialog& d, QWidget* parent) {
   }
   if (!d.initialFolder.empty()) q->setDirectory(qs(d.initialFolder));
   if (d.fileName.find_first_of("*?") != std::string::npos) {
-    // A specification ("C:\LOG\*.DBF"): its folder to start in, its mask as the filter.
+    // A folder with a mask ("C:\LOG\*.DBF"): the folder to start in, the mask as the filter.
     const QFileInfo spec(qs(d.fileName));
     if (d.initialFolder.empty() && spec.path() != ".") q->setDirectory(spec.path());
     if (filters.isEmpty()) q->setNameFilter(spec.fileName());

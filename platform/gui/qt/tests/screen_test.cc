@@ -510,7 +510,7 @@ TEST_F(ScreenTest, MessageBoxAndFileDialogAreRealDialogs) {
   ASSERT_TRUE(open.show());
   EXPECT_EQ(open.fileName, log);
 
-  // A specification: the dialog starts in its folder with its mask as the filter.
+  // A folder with a mask: the dialog starts in the folder with the mask as the filter.
   FileDialog spec(nullptr, false, "Select report file");
   spec.fileName = scratch_.str() + "/LOG*.DBF";
   whenModal([&](QWidget* modal) {
