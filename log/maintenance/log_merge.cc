@@ -20,9 +20,6 @@ namespace {
 
 using xbase::Value;
 
-// QSOs appended between two syncs of the log to the disk.
-constexpr std::uint32_t kCommitEvery = 10000;
-
 // A source field paired with the log field of the same name (0: the source has none, or one of
 // another kind).
 struct FieldPair {
@@ -125,8 +122,9 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   const int callWidth = int(callField->width);
 
   target.setOrder("log1");
-  // The log's index pages go out once per commit, not once per QSO; its seeks see every QSO
-  // appended before.
+  // The log's orders are held from the first QSO to the commit at the end, unless another user
+  // waits for them: their pages go out once, and the keys of the appended QSOs go in together,
+  // sorted; the merge's own seeks see every QSO appended before.
   table::WriteBatch batch(target);
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();
@@ -156,12 +154,8 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (matched.sent) target.fieldPut("GQSL", Value("N"));
     if (matched.received) target.fieldPut("EQSL", Value("N"));
     target.fieldPut("QSONBR", Value(double(log.recNo())));
-    // Each QSO reaches the table whole with its keys when the log moves on; the disk is synced
-    // once per batch, not once per QSO.
-    if (++result.appended % kCommitEvery == 0 && !log.commit()) {
-      result.failed = true;
-      break;
-    }
+    // Each QSO reaches the table whole when the log moves on; the disk is synced once, at the end.
+    ++result.appended;
   }
   if (!log.commit()) result.failed = true;
   batch.end();

@@ -428,7 +428,7 @@ void WorkArea::flushBuffer() {
   hasBefore_ = true;
   // A shared open writes its key changes at once, a batch when it lets go; an exclusive one
   // holds them until a commit.
-  if (file_->shared() && (!batch_ || batchHeldLong())) settleBags();
+  if (file_->shared() && (!batch_ || batchWaitedFor())) settleBags();
 }
 
 void WorkArea::leaveRecord() {
@@ -635,12 +635,24 @@ void WorkArea::unlock(std::uint32_t recno) {
 
 // ---- Whole table
 
-// A batch lets the orders go now and then, so that other users wait no longer than that (an open
-// elsewhere gives up after a few seconds).
-bool WorkArea::batchHeldLong() const {
-  constexpr auto kLongest = std::chrono::milliseconds(500);
-  return std::any_of(bags_.begin(), bags_.end(), [&](const auto& bag) {
-    return bag->file->updateLocked() && bag->file->updateLockedFor() > kLongest;
+// A batch lets the orders go when another process waits for them, after holding them for half a
+// second at least (so that two batches do not hand them over at every write); the look costs a
+// system call, so it is made every few milliseconds.
+bool WorkArea::batchWaitedFor() const {
+  constexpr auto kShortest = std::chrono::milliseconds(500);
+  constexpr auto kLookEvery = std::chrono::milliseconds(5);
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextWaitCheck_) return false;
+  bool held = false;
+  for (const auto& bag : bags_) {
+    if (!bag->file->updateLocked()) continue;
+    if (bag->file->updateLockedFor() < kShortest) return false;
+    held = true;
+  }
+  if (!held) return false;
+  nextWaitCheck_ = now + kLookEvery;
+  return std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) {
+    return bag->file->updateLocked() && bag->file->othersWaiting();
   });
 }
 

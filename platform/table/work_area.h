@@ -11,6 +11,7 @@
 // I/O error are run-time errors (xbase::raiseError).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -209,9 +210,11 @@ class WorkArea {
   bool commit();
   // Many writes follow (a merge, a booking run). Through a shared table each bag's update lock is
   // then taken at a write and kept over the following ones: let go at the first write after
-  // half a second, and at the next commit(), endBatch() or close, so that the changed index pages
-  // go out once per hold instead of once per record: other processes wait for the release and then
-  // see every write of the batch so far (never a half-updated tree); this process's own seeks see
+  // half a second once another process waits for it, and at the next commit(), endBatch() or
+  // close, so that the changed index pages go out once per hold instead of once per record, and
+  // a hold nobody waits for puts all its queued keys in together: other processes wait for the
+  // release and then see every write of the batch so far (never a half-updated tree); this
+  // process's own seeks see
   // each write at once, and its other work areas read and write under the hold. A crash during a
   // hold leaves the bags marked as changing, so the next open finds them damaged and they are
   // rebuilt. The keys of appended records are queued per order and go in sorted, leaf by leaf,
@@ -257,7 +260,7 @@ class WorkArea {
   // change failed half way.
   void markBags();
   void settleBags();
-  bool batchHeldLong() const;  // see beginBatch()
+  bool batchWaitedFor() const;  // see beginBatch()
   void keepBagMarks();
   void checkMaintainable();
   // Ordered navigation (seek.cc).
@@ -308,6 +311,8 @@ class WorkArea {
   std::vector<char> before_;  // the record as the orders hold it, while the buffer is changed
   bool hasBefore_ = false;    // false for an appended record not yet in the orders
   bool batch_ = false;        // see beginBatch()
+  // When batchWaitedFor() may next ask the bags whether others wait.
+  mutable std::chrono::steady_clock::time_point nextWaitCheck_;
   // syncIndexFlag() has run since the table was opened.
   bool indexFlagSynced_ = false;
   std::vector<std::unique_ptr<Bag>> bags_;

@@ -314,13 +314,16 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
   }
   // Read the directory under the shared lock, so a writer in another process cannot be caught
   // half way through its page writes. Waiting is bounded: a writer holds the lock for one
-  // record's key changes, a batch for about half a second.
-  bool locked = false;
-  for (int attempt = 0; attempt < 5000 && !locked; ++attempt) {
-    // Under a hold of this process nobody is half way (see lockForUpdate).
-    locked = file->shared_->updater || file->tryLock(F_RDLCK);
-    if (!locked) ::usleep(1000);
+  // record's key changes; a batch lets go at its next write once the wait is announced, after
+  // putting in the keys it queued (a few seconds for a merge of 100,000 QSOs).
+  // Under a hold of this process nobody is half way (see lockForUpdate).
+  bool locked = file->shared_->updater || file->tryLock(F_RDLCK);
+  const bool announced = !locked && file->announceWaiting(true);
+  for (int attempt = 0; attempt < 15000 && !locked; ++attempt) {
+    ::usleep(1000);
+    locked = file->tryLock(F_RDLCK);
   }
+  if (announced) file->announceWaiting(false);
   if (!locked) {
     *status = Status::kIoError;
     return nullptr;
@@ -697,9 +700,10 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
   it->keys.append(key);
   it->recnos.push_back(recno);
   ++sh.changes;  // cursors walk again, which puts the entries in first
-  // A long run without reads or writes out (an exclusive open between commits) queues no more
-  // than this per tag: the memory stays bounded, and so many entries fill their leaves anyway.
-  constexpr std::size_t kMostQueued = 65536;
+  // A long run without reads or writes out (an exclusive open between commits, a batch nobody
+  // waits for) queues no more than this per tag: the memory stays bounded (a few MB per tag), and
+  // so many entries share their leaves anyway.
+  constexpr std::size_t kMostQueued = 131072;
   if (it->recnos.size() >= kMostQueued) return insertQueued(tag.header);
   return Status::kOk;
 }
@@ -966,15 +970,44 @@ bool CdxFile::tryLock(short type) {
 
 bool CdxFile::setLock(short type) {
   if (shared_->inMemory) return true;
+  if (type == F_UNLCK) return tryLock(F_UNLCK);
+  if (tryLock(type)) return true;
+  // Taken: waiting is announced, so that a batch holding it lets go at its next write.
+  const bool announced = announceWaiting(true);
   struct flock fl = {};
   fl.l_type = type;
   fl.l_whence = SEEK_SET;
   fl.l_start = kUpdateLockOffset;
   fl.l_len = 1;
+  bool locked = false;
   for (;;) {
-    if (::fcntl(fd_.get(), type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW, &fl) == 0) return true;
-    if (errno != EINTR) return false;
+    if (::fcntl(fd_.get(), F_OFD_SETLKW, &fl) == 0) {
+      locked = true;
+      break;
+    }
+    if (errno != EINTR) break;
   }
+  if (announced) announceWaiting(false);
+  return locked;
+}
+
+bool CdxFile::announceWaiting(bool on) {
+  struct flock fl = {};
+  fl.l_type = on ? F_RDLCK : F_UNLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kWaiterLockOffset;
+  fl.l_len = 1;
+  return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
+}
+
+bool CdxFile::othersWaiting() const {
+  if (shared_->inMemory) return false;
+  struct flock fl = {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kWaiterLockOffset;
+  fl.l_len = 1;
+  return ::fcntl(fd_.get(), F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
 Status CdxFile::lockForUpdate() {

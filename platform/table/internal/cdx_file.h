@@ -167,11 +167,11 @@ class CdxFile {
   // The descriptor (-1 for files held in memory); for fstat and the like, never for closing.
   int descriptor() const { return fd_.get(); }
 
-  // The exclusive update lock (blocking; holders keep it for one record's key changes, a batch for
-  // about half a second): after taking it the cache is revalidated. unlockUpdate() writes the
-  // changed pages and the raised update counter, then releases the lock, so other holders see a
-  // whole tree; kIoError when the write failed (the pages stay held and are written by the next
-  // flush). REQUIRES: writable(); neither lock held by this object.
+  // The exclusive update lock (blocking; holders keep it for one record's key changes, a batch
+  // until others wait, see othersWaiting): after taking it the cache is revalidated. unlockUpdate()
+  // writes the changed pages and the raised update counter, then releases the lock, so other
+  // holders see a whole tree; kIoError when the write failed (the pages stay held and are written
+  // by the next flush). REQUIRES: writable(); neither lock held by this object.
   //
   // A writer may keep the lock over many records' key changes (a batch, see
   // WorkArea::beginBatch): other processes then wait for it, while other objects of this process
@@ -181,6 +181,9 @@ class CdxFile {
   Status unlockUpdate();
   // Held by this object, a batch's hold or a change under it.
   bool updateLocked() const { return updateLocked_; }
+  // Another process waits for the update lock (announced by setLock and open while they wait):
+  // a batch then lets go. One system call.
+  bool othersWaiting() const;
   // How long the update lock has been held; REQUIRES: updateLocked().
   std::chrono::steady_clock::duration updateLockedFor() const {
     return std::chrono::steady_clock::now() - lockedAt_;
@@ -249,7 +252,8 @@ class CdxFile {
   bool writeSpan(const std::pair<std::uint32_t, const PageBytes*>* pages, std::size_t count);
   void release();            // gives up the update lock (or the hold under another's)
   bool tryLock(short type);  // without waiting
-  bool setLock(short type);
+  bool setLock(short type);  // waits, announced (see othersWaiting)
+  bool announceWaiting(bool on);
   bool lockSlot(short type, std::size_t slot, bool test = false);
   Status claimSlot();
   Status checkMarks(const unsigned char* header);  // kCorrupt for a dead writer's mark

@@ -88,6 +88,9 @@ inline constexpr std::size_t kFreeNextOffset = 0;
 inline constexpr std::int64_t kUpdateLockOffset = dbf::kLockBase + 16;
 // Held exclusively by the writer of a CDX file under its temporary name (see cdx_temp.h).
 inline constexpr std::int64_t kTempLockOffset = dbf::kLockBase + 17;
+// Held shared by whoever waits for the update lock, so that a batch keeping it (see
+// CdxFile::othersWaiting) knows to let go.
+inline constexpr std::int64_t kWaiterLockOffset = dbf::kLockBase + 18;
 
 // Change marks, so that a writer that dies half way through a change is noticed at the next open.
 // Each writer of a file claims a slot for as long as it holds the file open: it holds the slot's

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -629,6 +630,62 @@ TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
   for (int n = 2; n <= 13; ++n) EXPECT_EQ(keys[n - 1], w.orderKeyCount(n)) << "order " << n;
   EXPECT_EQ(testing::exitCode(reader), 0);
   for (int fd : {go[0], go[1], answer[0], answer[1]}) ::close(fd);
+}
+
+// A batch nobody waits for keeps the orders past half a second, so that its queued keys go in
+// together at its end; another process that comes meanwhile is let in at one of the batch's next
+// writes, sees every QSO appended before it came, and the batch goes on.
+TEST(OrderMaintenance, ABatchLetsTheOrdersGoOnlyWhenAnotherProcessWaits) {
+  ScratchFolder dir;
+  makeLog(dir, 200);
+  // The pages after the first header (which holds the change marks): what a hold writes out.
+  const auto bagPages = [&] {
+    std::ifstream in(dir / "log.cdx", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {}).substr(512);
+  };
+  const std::string before = bagPages();
+  int go[2], answer[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(answer), 0);
+  pid_t reader = testing::spawn([&] {
+    char c = 0;
+    if (::read(go[0], &c, 1) != 1) return 2;
+    WorkArea r;
+    r.use(dir / "log", {}, {true, true});
+    const auto keys = static_cast<std::uint32_t>(r.orderKeyCount(1));
+    return ::write(answer[1], &keys, sizeof keys) == sizeof keys ? 0 : 1;
+  });
+  WorkArea w;
+  w.use(dir / "log", {}, {true, false});
+  int appended = 0;
+  const auto append = [&] {
+    ASSERT_TRUE(w.append());
+    w.fieldPut("CALLSIGN", "BATCH" + std::to_string(appended++));
+    w.goTo(0);
+    ::usleep(2000);
+  };
+  WriteBatch batch(w);
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(800)) append();
+  EXPECT_TRUE(bagPages() == before) << "the batch let go though nobody waited";
+  const int beforeGo = appended;
+  ASSERT_EQ(::write(go[1], "1", 1), 1);
+  pollfd waiting{answer[0], POLLIN, 0};
+  while (::poll(&waiting, 1, 0) == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+    append();
+  ASSERT_EQ(::poll(&waiting, 1, 0), 1) << "the reader waited for the whole batch";
+  std::uint32_t keys = 0;
+  ASSERT_EQ(::read(answer[0], &keys, sizeof keys), static_cast<ssize_t>(sizeof keys));
+  // Every QSO appended before the reader came went in when the batch let go.
+  EXPECT_GE(keys, 200u + beforeGo);
+  EXPECT_LE(keys, 200u + appended);
+  for (int i = 0; i < 50; ++i) append();
+  batch.end();
+  EXPECT_EQ(w.orderKeyCount(1), 200u + appended);
+  EXPECT_EQ(testing::exitCode(reader), 0);
+  for (int fd : {go[0], go[1], answer[0], answer[1]}) ::close(fd);
+  expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
 }  // namespace
