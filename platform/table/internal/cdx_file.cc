@@ -761,9 +761,11 @@ Status CdxFile::insertQueued(std::uint32_t header) {
       int c = a.key.compare(b.key);
       return c != 0 ? c < 0 : a.recno < b.recno;
     });
-    // Leaf by leaf: the entries that fall into one leaf go in with one walk and one write.
-    Status failed = Status::kOk;
-    for (std::size_t i = 0; i < entries.size() && failed == Status::kOk;) {
+    // Leaf by leaf: the entries that fall into one leaf go in with one walk and one write; or,
+    // when they reach a good part of the leaves, the tag is written anew with them.
+    bool whole = false;
+    Status failed = TreeUpdate(writer, q.tag, q.type).mergeAll(entries, &whole);
+    for (std::size_t i = 0; !whole && i < entries.size() && failed == Status::kOk;) {
       std::size_t next = i;
       Status st = TreeUpdate(writer, q.tag, q.type).insertRun(entries, i, &next);
       if (st == Status::kNotFound) {

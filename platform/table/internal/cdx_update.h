@@ -44,12 +44,22 @@ class TreeUpdate {
   // neighbour on another page (the caller then looks with a cursor); otherwise as insert.
   // REQUIRES: entries ascending by key and record number, each key tag.keyLength long.
   Status insertRun(const std::vector<Entry>& entries, std::size_t from, std::size_t* next);
+  // Puts every one of `entries` in by writing the tag anew, when they fall into a good part of
+  // its leaves (never for a few hundred or fewer; *merged false and nothing changed otherwise):
+  // its leaves are read in order, merged with the entries and written full, on the tag's own
+  // pages first, and the interior levels are built over them. Entries already there are skipped;
+  // a unique tag keeps the lowest record number of each key that an entry brings. kCorrupt for
+  // a damaged page, with nothing changed. REQUIRES: as for insertRun.
+  Status mergeAll(const std::vector<Entry>& entries, bool* merged);
 
   struct Node;
 
  private:
   struct Piece;
   struct Path;
+  struct Levels;
+
+  Status readLevels(Levels* out);
 
   // `cached`, when given, receives the cache's page object as held here, valid until the next
   // read (null for a page this change holds).

@@ -213,7 +213,8 @@ TEST_P(CdxRandomUpdate, TagStaysASortedListThroughRandomChanges) {
   EXPECT_EQ(it, ref.end());
 }
 
-// Entries queued and put in together, leaf by leaf, end as inserted one by one would: a unique
+// Entries queued and put in together, leaf by leaf or by writing the tag anew, end as inserted
+// one by one would: a unique
 // tag keeps the lowest record of each key, whether it was there, queued before or queued after;
 // a cursor made before the queue sees them at its next move.
 TEST_P(CdxRandomUpdate, QueuedEntriesEndAsInsertedOneByOne) {
@@ -249,10 +250,11 @@ TEST_P(CdxRandomUpdate, QueuedEntriesEndAsInsertedOneByOne) {
       expect(e);
     }
   };
-  for (int round = 0; round < 3; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+  // Many entries write the tag anew, a few go in leaf by leaf.
+  for (int count : {3000, 200, 3000}) {
+    SCOPED_TRACE(count);
     ASSERT_TRUE(cursor.goTop() || lowest.empty());
-    queue(3000);
+    queue(count);
     std::vector<Entry> walked;
     for (bool ok = cursor.goTop(); ok; ok = cursor.next())
       walked.emplace_back(cursor.key(), cursor.recno());
@@ -453,6 +455,30 @@ TEST(CdxUpdate, DamagedPagesFailAChangeAndLeaveTheFileAlone) {
               Status::kCorrupt);
     EXPECT_EQ(cdx->flush(), Status::kOk);
     EXPECT_EQ(dir.read("t.cdx"), file);
+  }
+  // Queued entries that cannot go in, a few (a run per leaf) or many (the tag written anew),
+  // leave the tag marked damaged and every other page as it was.
+  for (const std::string& file : {damaged, loop}) {
+    for (int count : {10, 1000}) {
+      SCOPED_TRACE(count);
+      ScratchFolder::writeFile(path, file);
+      {
+        auto cdx = CdxFile::open(path, true, &st);
+        ASSERT_NE(cdx, nullptr);
+        const TagInfo& tag = cdx->tags()[0];
+        for (int i = 0; i < count; ++i)
+          ASSERT_EQ(cdx->deferInsert(tag, KeyType::kCharacter,
+                                     characterKey("K1-" + std::to_string(i), 10), 5000 + i),
+                    Status::kOk);
+        EXPECT_EQ(cdx->insertDeferred(), Status::kCorrupt);
+        EXPECT_EQ(cdx->flush(), Status::kOk);
+      }
+      EXPECT_EQ(CdxFile::open(path, &st), nullptr);
+      EXPECT_EQ(st, Status::kCorrupt);
+      const std::string after = dir.read("t.cdx");
+      ASSERT_EQ(after.size(), file.size());
+      EXPECT_EQ(after.substr(2 * kHeaderSize), file.substr(2 * kHeaderSize));
+    }
   }
   // Wrong calls change nothing either.
   ScratchFolder::writeFile(path, bytes);
