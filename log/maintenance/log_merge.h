@@ -1,7 +1,7 @@
 // Merging another log table into the current log, without the dialog: the source's QSOs are
-// appended one by one (each written whole, the disk synced once per batch), optionally only the new
-// ones and with the QSL state set to "N" where the station was worked (or a card exchanged) before.
-// GUI thread only.
+// chosen first and then appended (each written whole, the disk synced once at the end), optionally
+// only the new ones and with the QSL state set to "N" where the station was worked (or a card
+// exchanged) before. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -49,8 +49,8 @@ struct MergeResult {
 // (a LOG_FILE with its orders log1 and log8). Fields are read by their names in the log record
 // (field 2 of the source counts as CALLSIGN and field 12 as OP_NAME whatever they are called);
 // a field the source lacks stays empty. QSONBR becomes the new record's number. `progress`
-// (when given) receives each source record number. QSOs appended earlier count as existing for
-// the later ones.
+// (when given) receives each source record number while the QSOs are chosen, then the number of
+// each one appended. QSOs appended earlier count as existing for the later ones.
 MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeOptions& options,
                      const std::function<void(std::uint32_t)>& progress = {});
 

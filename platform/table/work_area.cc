@@ -501,11 +501,13 @@ xbase::Value WorkArea::fieldPut(int pos, const xbase::Value& value) {
   if (!f || eof_) return value;
   lockForWrite();
   beginChange();
-  std::vector<char> saved(buffer_);
+  // A value the field refuses leaves it as it was; only its own bytes change.
+  char* at = buffer_.data() + f->offset;
+  std::string saved(at, f->width);
   try {
     encodeField(*f, value, buffer_.data(), file_->codePage(), file_->memo());
   } catch (...) {
-    buffer_ = std::move(saved);
+    std::memcpy(at, saved.data(), saved.size());
     throw;
   }
   dirty_ = true;

@@ -163,6 +163,7 @@ class WorkArea {
   // Whether this area shows records marked as deleted whatever the process-wide setting says;
   // nullopt (the default) follows deletedVisible().
   void setDeletedShown(std::optional<bool> shown) { deletedShown_ = shown; }
+  std::optional<bool> deletedShown() const { return deletedShown_; }
   // Compiles `text` against the area's fields; false with *error filled when it does not.
   bool setFilter(std::string_view text, xbase::Error* error = nullptr);
   void clearFilter();

@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
+#include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
@@ -100,6 +103,20 @@ class LogMergeTest : public ::testing::Test {
     if (v.isNumber()) return std::to_string(int(v.asNumber()));
     if (v.isDate()) return xbase::DTOS(v.asDate());
     return xbase::TRIM(v.asString());
+  }
+  // Every record of the log as stored, its deletion mark included.
+  std::vector<std::string> logRecords() {
+    table::WorkArea a;
+    a.use(folder / "MYLOG.DBF", "", table::OpenOptions{true, true});
+    a.setDeletedShown(true);
+    std::vector<std::string> out;
+    for (std::uint32_t r = 1; r <= a.lastRec(); ++r) {
+      a.goTo(r);
+      std::string bytes = a.deleted() ? "*" : " ";
+      for (int f = 1; f <= a.fcount(); ++f) bytes += a.fieldGetRaw(f) + "|";
+      out.push_back(bytes);
+    }
+    return out;
   }
   std::uint32_t logCount() {
     table::WorkArea a;
@@ -289,6 +306,105 @@ TEST_F(LogMergeTest, IncomingCheckAndQsosAppendedInTheSameRun) {
   EXPECT_EQ(logField(1, "EQSL"), "E");
   EXPECT_EQ(logField(2, "EQSL"), "N");  // the card received with the first one
   EXPECT_EQ(logField(2, "GQSL"), "J");
+}
+
+std::string text(const table::WorkArea& a, std::string_view field) {
+  const Value v = a.fieldGet(field);
+  return v.isString() ? v.asString() : std::string();
+}
+
+// The merge as the QSOs are met: each appended and committed before the next is looked at, so
+// that the next one's seeks in log1 and log8 see it.
+void mergeOneByOne(const std::string& source, const MergeOptions& options) {
+  data::LOG_FILE log;
+  table::WorkArea src;
+  src.use(source, "old_dbf", table::OpenOptions{true, true});
+  src.setDeletedShown(true);
+  table::WorkArea& target = log.area();
+  const int width = int(target.fieldInfo(target.fieldPos("CALLSIGN"))->width);
+  for (src.goTop(); !src.eof(); src.skip()) {
+    if (src.deleted()) continue;
+    const std::string call = xbase::PADR(xbase::LEFT(text(src, "CALLSIGN"), width), width);
+    target.setOrder("log1");
+    const std::string day = xbase::DTOS(src.fieldGet("DATUM").asDate());
+    if (options.newOnly && log.seek(Value(call + day + text(src, "AZEIT")))) continue;
+    bool found[2] = {false, false};
+    target.setOrder("log8");
+    if ((options.sent.on || options.received.on) && log.seek(Value(call))) {
+      for (; !log.eof() && text(target, "CALLSIGN") == call; log.skip()) {
+        for (int sent = 0; sent < 2; ++sent) {
+          const QslUpdate& update = sent ? options.sent : options.received;
+          const std::string qsl = text(target, sent ? "GQSL" : "EQSL");
+          const bool candidate =
+              options.likeQsoInput || (sent ? qsl == "A" || qsl == "S" : qsl == "E" || qsl == "R");
+          const bool same =
+              (!update.band ||
+               target.fieldGet("BAND").asNumber() == src.fieldGet("BAND").asNumber()) &&
+              (!update.mode || text(target, "MODE") == text(src, "MODE")) &&
+              (!(update.band || update.mode) || text(target, "DXCC") == text(src, "DXCC"));
+          found[sent] = found[sent] || (update.on && candidate && same);
+        }
+      }
+    }
+    target.setOrder("log1");
+    ASSERT_TRUE(log.append());
+    for (int f = 1; f <= src.fcount(); ++f) {
+      const std::string name = src.fieldInfo(f)->name;
+      if (name != "QSONBR") target.fieldPut(name, src.fieldGet(f));
+    }
+    target.fieldPut("QTHREF", Value(xbase::LTRIM(text(src, "QTHREF"))));
+    target.fieldPut("CALLSIGN", Value(call));
+    if (found[1]) target.fieldPut("GQSL", Value("N"));
+    if (found[0]) target.fieldPut("EQSL", Value("N"));
+    target.fieldPut("QSONBR", Value(double(log.recNo())));
+    ASSERT_TRUE(log.commit());
+  }
+}
+
+// The merge chooses its QSOs before it appends any, keeping beside the log what they add to
+// log1 and log8: it ends as the merge that appends them one by one, over random logs and
+// sources with few callsigns (QSOs met again, in the log and in the source; log8 keys met
+// again, which a unique order shows once; deleted QSOs in both), every option, and deleted QSOs
+// shown and hidden.
+TEST_F(LogMergeTest, ChoosingFirstEndsAsAppendingOneByOne) {
+  std::mt19937 rng(2026);
+  auto pick = [&](std::initializer_list<const char*> from) {
+    return std::string(from.begin()[rng() % from.size()]);
+  };
+  auto randomQso = [&] {
+    Qso q;
+    q.call = pick({"DL1AB", "DL2AB", "F5XY"});
+    q.date = pick({"20240101", "20240102", "20240103"});
+    q.time = pick({"12:00", "12:01"});
+    q.band = rng() % 2 ? 20 : 40;
+    q.mode = pick({"CW", "SSB"});
+    q.gqsl = pick({"N", "J", "S", "A", " "});
+    q.eqsl = pick({"N", "J", "E", "R", " "});
+    q.dxcc = pick({"DL", "DL", "F"});
+    q.deleted = rng() % 6 == 0;
+    return q;
+  };
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<Qso> log, source;
+    for (int i = 0; i < 20; ++i) log.push_back(randomQso());
+    for (int i = 0; i < 30; ++i) source.push_back(randomQso());
+    writeTable(folder / "SRC.DBF", source);
+    MergeOptions options;
+    options.newOnly = rng() % 2;
+    options.likeQsoInput = rng() % 3 == 0;
+    options.sent = {rng() % 3 != 0, rng() % 2 == 0, rng() % 2 == 0};
+    options.received = {rng() % 3 != 0, rng() % 2 == 0, rng() % 2 == 0};
+    std::optional<table::HideDeletedGuard> hidden;
+    if (round % 2) hidden.emplace();
+    writeLog(log);
+    mergeOneByOne(folder / "SRC.DBF", options);
+    const std::vector<std::string> expected = logRecords();
+    writeLog(log);
+    const MergeResult r = merge(folder / "SRC.DBF", options);
+    EXPECT_EQ(r.appended + log.size(), expected.size());
+    EXPECT_EQ(logRecords(), expected);
+  }
 }
 
 // A full disk, made by a file size limit that the log's index must pass when it grows while
