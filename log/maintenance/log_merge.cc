@@ -124,8 +124,9 @@ class RunView {
     return it->second;
   }
 
-  void choose(const std::string& log1Key, const std::string& call, Log8Entry entry) {
-    chosenLog1_.insert(log1Key);
+  // A QSO chosen: its log1 key, and its log8 entry unless an earlier QSO has that key.
+  void chooseLog1(const std::string& key) { chosenLog1_.insert(key); }
+  void chooseLog8(const std::string& call, Log8Entry entry) {
     std::vector<Log8Entry>& entries = log8Of(call);
     for (const Log8Entry& e : entries)
       if (e.band == entry.band && e.eqslClass == entry.eqslClass && e.mode == entry.mode) return;
@@ -247,14 +248,18 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     const std::string day = xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date());
     if (options.newOnly && run.seekLog1(call + day + text(source, "AZEIT"), log1Length)) continue;
     Pick pick{source.recNo(), qslMatches(run, source, call, options)};
-    Log8Entry entry;
-    entry.band = band.number(source);
-    entry.mode = mode.text(source);
-    entry.gqsl = pick.matched.sent ? std::string("N") : gqsl.text(source);
-    entry.eqsl = pick.matched.received ? std::string("N") : eqsl.text(source);
-    entry.eqslClass = eqslClass(entry.eqsl);
-    entry.dxcc = dxcc.text(source);
-    run.choose(call + day + azeit.text(source), call, std::move(entry));
+    // Only what a later look of this run asks for is kept.
+    if (options.newOnly) run.chooseLog1(call + day + azeit.text(source));
+    if (options.sent.on || options.received.on) {
+      Log8Entry entry;
+      entry.band = band.number(source);
+      entry.mode = mode.text(source);
+      entry.gqsl = pick.matched.sent ? std::string("N") : gqsl.text(source);
+      entry.eqsl = pick.matched.received ? std::string("N") : eqsl.text(source);
+      entry.eqslClass = eqslClass(entry.eqsl);
+      entry.dxcc = dxcc.text(source);
+      run.chooseLog8(call, std::move(entry));
+    }
     picks.push_back(pick);
   }
 
