@@ -52,6 +52,16 @@ std::string poolText(const unsigned char* pool, std::size_t pos, std::size_t len
   return std::string(text, strnlen(text, length));
 }
 
+// A lock of the byte at `at` (far beyond any real data).
+struct flock oneByte(short type, std::int64_t at) {
+  struct flock fl = {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = at;
+  fl.l_len = 1;
+  return fl;
+}
+
 }  // namespace
 
 Page makePage(const char* bytes) {
@@ -962,11 +972,7 @@ Status CdxFile::revalidate() {
 
 bool CdxFile::tryLock(short type) {
   if (shared_->inMemory) return true;
-  struct flock fl = {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kUpdateLockOffset;
-  fl.l_len = 1;
+  struct flock fl = oneByte(type, kUpdateLockOffset);
   return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
 }
 
@@ -976,11 +982,7 @@ bool CdxFile::setLock(short type) {
   if (tryLock(type)) return true;
   // Taken: waiting is announced, so that a batch holding it lets go at its next write.
   const bool announced = announceWaiting(true);
-  struct flock fl = {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kUpdateLockOffset;
-  fl.l_len = 1;
+  struct flock fl = oneByte(type, kUpdateLockOffset);
   bool locked = false;
   for (;;) {
     if (::fcntl(fd_.get(), F_OFD_SETLKW, &fl) == 0) {
@@ -994,21 +996,13 @@ bool CdxFile::setLock(short type) {
 }
 
 bool CdxFile::announceWaiting(bool on) {
-  struct flock fl = {};
-  fl.l_type = on ? F_RDLCK : F_UNLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kWaiterLockOffset;
-  fl.l_len = 1;
+  struct flock fl = oneByte(on ? F_RDLCK : F_UNLCK, kWaiterLockOffset);
   return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
 }
 
 bool CdxFile::othersWaiting() const {
   if (shared_->inMemory) return false;
-  struct flock fl = {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kWaiterLockOffset;
-  fl.l_len = 1;
+  struct flock fl = oneByte(F_WRLCK, kWaiterLockOffset);
   return ::fcntl(fd_.get(), F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
@@ -1110,11 +1104,7 @@ void CdxFile::endStep() {
 }
 
 bool CdxFile::lockSlot(short type, std::size_t slot, bool test) {
-  struct flock fl = {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kChangeSlotLockBase + static_cast<std::int64_t>(slot);
-  fl.l_len = 1;
+  struct flock fl = oneByte(type, kChangeSlotLockBase + static_cast<std::int64_t>(slot));
   if (test) return ::fcntl(fd_.get(), F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
   return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
 }

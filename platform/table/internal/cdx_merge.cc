@@ -9,25 +9,12 @@
 namespace table::cdx {
 namespace {
 
-// Deeper than any real tree; stops child-pointer loops.
-constexpr int kMaxDepth = 48;
 // Below this many entries a run per leaf costs little, and the tag's interior pages are not read.
 constexpr std::size_t kFewest = 256;
 // What a run costs against reading and writing one leaf of a merge (measured on the log's orders).
 constexpr std::size_t kRunCost = 6;
 
 using Entry = TreeUpdate::Entry;
-
-int compareEntry(std::string_view a, std::uint32_t ra, std::string_view b, std::uint32_t rb) {
-  int c = comparePrefix(a, b);
-  if (c != 0) return c;
-  return ra < rb ? -1 : ra > rb ? 1 : 0;
-}
-
-bool validNodeOffset(std::uint32_t offset, std::uint64_t size) {
-  return offset % kPageSize == 0 && offset >= kHeaderSize &&
-         std::uint64_t{offset} + kPageSize <= size;
-}
 
 }  // namespace
 
@@ -47,7 +34,7 @@ Status TreeUpdate::readLevels(Levels* out) {
   std::unordered_set<std::uint32_t> seen;
   std::vector<std::uint32_t> level = {root};
   for (int depth = 0;; ++depth) {
-    if (depth > kMaxDepth) return Status::kCorrupt;
+    if (depth > kMaxTreeDepth) return Status::kCorrupt;
     std::vector<std::uint32_t> below;
     std::vector<std::string> lastKeys;
     std::vector<std::uint32_t> lastRecnos;

@@ -7,20 +7,6 @@
 namespace table::cdx {
 namespace {
 
-// Deeper than any real tree; stops child-pointer loops.
-constexpr int kMaxDepth = 48;
-
-int compareEntry(std::string_view a, std::uint32_t ra, std::string_view b, std::uint32_t rb) {
-  int c = comparePrefix(a, b);
-  if (c != 0) return c;
-  return ra < rb ? -1 : ra > rb ? 1 : 0;
-}
-
-bool validNodeOffset(std::uint32_t offset, std::uint64_t size) {
-  return offset % kPageSize == 0 && offset >= kHeaderSize &&
-         std::uint64_t{offset} + kPageSize <= size;
-}
-
 bool isFreePage(const unsigned char* page) {
   for (std::size_t i = 4; i < kPageSize; ++i)
     if (page[i] != 0) return false;
@@ -185,7 +171,7 @@ Status TreeUpdate::descend(std::string_view key, std::uint32_t recno, Path* path
   // Entries queued for the tag went in just now (see CdxFile::deferInsert): the file may be larger.
   size_ = file_->size();
   for (int depth = 0;; ++depth) {
-    if (depth > kMaxDepth || !validNodeOffset(offset, size_)) return Status::kCorrupt;
+    if (depth > kMaxTreeDepth || !validNodeOffset(offset, size_)) return Status::kCorrupt;
     path->offsets.push_back(offset);
     const Page* cached = nullptr;
     const unsigned char* page = read(offset, &st, &cached);
@@ -395,7 +381,7 @@ Status TreeUpdate::settleRoot(Node& root, bool fillLeft) {
     if ((st = release(root.offset)) != Status::kOk) return st;
     for (int depth = 0;; ++depth) {
       Node node;
-      if (depth > kMaxDepth) return Status::kCorrupt;
+      if (depth > kMaxTreeDepth) return Status::kCorrupt;
       if ((st = readNode(child, &node)) != Status::kOk) return st;
       if (node.leaf || node.size() > 1) break;
       if ((st = release(child)) != Status::kOk) return st;
@@ -622,7 +608,7 @@ Status checkTag(CdxFile& file, const TagInfo& tag, KeyType type, TagStats* stats
   std::uint32_t lastRecno = 0;
   std::uint64_t count = 0;
   for (int depth = 0;; ++depth) {
-    if (depth > kMaxDepth || level.empty()) return Status::kCorrupt;
+    if (depth > kMaxTreeDepth || level.empty()) return Status::kCorrupt;
     std::vector<std::uint32_t> below;
     std::vector<std::pair<std::string, std::uint32_t>> belowSeparators;
     bool leafLevel = false;

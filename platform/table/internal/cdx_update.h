@@ -19,6 +19,23 @@
 
 namespace table::cdx {
 
+// Deeper than any real tree; stops child-pointer loops.
+inline constexpr int kMaxTreeDepth = 48;
+
+// The stored order of entries: by key bytes, equal keys by record number.
+inline int compareEntry(std::string_view a, std::uint32_t ra, std::string_view b,
+                        std::uint32_t rb) {
+  int c = comparePrefix(a, b);
+  if (c != 0) return c;
+  return ra < rb ? -1 : ra > rb ? 1 : 0;
+}
+
+// Whether a node may lie at `offset` of a file of `size` bytes.
+inline bool validNodeOffset(std::uint32_t offset, std::uint64_t size) {
+  return offset % kPageSize == 0 && offset >= kHeaderSize &&
+         std::uint64_t{offset} + kPageSize <= size;
+}
+
 // One change of one tag. Used through CdxFile::insertKey and removeKey.
 class TreeUpdate {
  public:

@@ -594,24 +594,52 @@ TEST(OrderMaintenance, AQueuedRecordChangedBeforeItsEntriesGoInEndsUnderItsLastK
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
+// Another process, started before this one opens the log (so that it shares nothing of it with
+// us), that opens the log when told to and answers with the key counts of its first orders.
+class KeyCountReader {
+ public:
+  KeyCountReader(const ScratchFolder& dir, int orders) : orders_(orders) {
+    EXPECT_EQ(::pipe(go_), 0);
+    EXPECT_EQ(::pipe(answer_), 0);
+    pid_ = testing::spawn([&] {
+      char c = 0;
+      if (::read(go_[0], &c, 1) != 1) return 2;
+      WorkArea r;
+      r.use(dir / "log", {}, {true, true});
+      std::vector<std::uint32_t> keys;
+      for (int n = 1; n <= orders_; ++n) keys.push_back(std::uint32_t(r.orderKeyCount(n)));
+      const auto bytes = static_cast<ssize_t>(keys.size() * sizeof keys[0]);
+      return ::write(answer_[1], keys.data(), bytes) == bytes ? 0 : 1;
+    });
+  }
+  ~KeyCountReader() {
+    for (int fd : {go_[0], go_[1], answer_[0], answer_[1]}) ::close(fd);
+  }
+  void go() { EXPECT_EQ(::write(go_[1], "1", 1), 1); }
+  bool answered(int waitMs) {
+    pollfd waiting{answer_[0], POLLIN, 0};
+    return ::poll(&waiting, 1, waitMs) == 1;
+  }
+  std::vector<std::uint32_t> counts() {
+    std::vector<std::uint32_t> keys(orders_);
+    const auto bytes = static_cast<ssize_t>(keys.size() * sizeof keys[0]);
+    EXPECT_EQ(::read(answer_[0], keys.data(), bytes), bytes);
+    return keys;
+  }
+  int exitCode() { return testing::exitCode(pid_); }
+
+ private:
+  int orders_;
+  int go_[2], answer_[2];
+  pid_t pid_ = 0;
+};
+
 // Another process reading the orders while a batch holds them waits for its end, and then sees
 // every write of it in every order: never a tree half way, nor one without the queued entries.
 TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
   ScratchFolder dir;
   makeLog(dir, 200);
-  int go[2], answer[2];
-  ASSERT_EQ(::pipe(go), 0);
-  ASSERT_EQ(::pipe(answer), 0);
-  // Started before this process opens the log, so that it shares nothing of it with us.
-  pid_t reader = testing::spawn([&] {
-    char c = 0;
-    if (::read(go[0], &c, 1) != 1) return 2;
-    WorkArea r;
-    r.use(dir / "log", {}, {true, true});
-    std::array<std::uint32_t, 13> keys{};
-    for (int n = 1; n <= 13; ++n) keys[n - 1] = static_cast<std::uint32_t>(r.orderKeyCount(n));
-    return ::write(answer[1], keys.data(), sizeof keys) == sizeof keys ? 0 : 1;
-  });
+  KeyCountReader reader(dir, 13);
   WorkArea w;
   w.use(dir / "log", {}, {true, false});
   WriteBatch batch(w);
@@ -620,16 +648,13 @@ TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
     w.fieldPut("CALLSIGN", "BATCH" + std::to_string(i));
     w.goTo(0);
   }
-  ASSERT_EQ(::write(go[1], "1", 1), 1);
-  pollfd waiting{answer[0], POLLIN, 0};
-  EXPECT_EQ(::poll(&waiting, 1, 300), 0) << "the reader went past the batch";
+  reader.go();
+  EXPECT_FALSE(reader.answered(300)) << "the reader went past the batch";
   batch.end();
-  std::array<std::uint32_t, 13> keys{};
-  EXPECT_EQ(::read(answer[0], keys.data(), sizeof keys), static_cast<ssize_t>(sizeof keys));
+  const std::vector<std::uint32_t> keys = reader.counts();
   EXPECT_EQ(keys[0], 500u);
   for (int n = 2; n <= 13; ++n) EXPECT_EQ(keys[n - 1], w.orderKeyCount(n)) << "order " << n;
-  EXPECT_EQ(testing::exitCode(reader), 0);
-  for (int fd : {go[0], go[1], answer[0], answer[1]}) ::close(fd);
+  EXPECT_EQ(reader.exitCode(), 0);
 }
 
 // A batch nobody waits for keeps the orders past half a second, so that its queued keys go in
@@ -644,17 +669,7 @@ TEST(OrderMaintenance, ABatchLetsTheOrdersGoOnlyWhenAnotherProcessWaits) {
     return std::string(std::istreambuf_iterator<char>(in), {}).substr(512);
   };
   const std::string before = bagPages();
-  int go[2], answer[2];
-  ASSERT_EQ(::pipe(go), 0);
-  ASSERT_EQ(::pipe(answer), 0);
-  pid_t reader = testing::spawn([&] {
-    char c = 0;
-    if (::read(go[0], &c, 1) != 1) return 2;
-    WorkArea r;
-    r.use(dir / "log", {}, {true, true});
-    const auto keys = static_cast<std::uint32_t>(r.orderKeyCount(1));
-    return ::write(answer[1], &keys, sizeof keys) == sizeof keys ? 0 : 1;
-  });
+  KeyCountReader reader(dir, 1);
   WorkArea w;
   w.use(dir / "log", {}, {true, false});
   int appended = 0;
@@ -669,22 +684,18 @@ TEST(OrderMaintenance, ABatchLetsTheOrdersGoOnlyWhenAnotherProcessWaits) {
   while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(800)) append();
   EXPECT_TRUE(bagPages() == before) << "the batch let go though nobody waited";
   const int beforeGo = appended;
-  ASSERT_EQ(::write(go[1], "1", 1), 1);
-  pollfd waiting{answer[0], POLLIN, 0};
-  while (::poll(&waiting, 1, 0) == 0 &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+  reader.go();
+  while (!reader.answered(0) && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
     append();
-  ASSERT_EQ(::poll(&waiting, 1, 0), 1) << "the reader waited for the whole batch";
-  std::uint32_t keys = 0;
-  ASSERT_EQ(::read(answer[0], &keys, sizeof keys), static_cast<ssize_t>(sizeof keys));
+  ASSERT_TRUE(reader.answered(0)) << "the reader waited for the whole batch";
   // Every QSO appended before the reader came went in when the batch let go.
+  const std::uint32_t keys = reader.counts()[0];
   EXPECT_GE(keys, 200u + beforeGo);
   EXPECT_LE(keys, 200u + appended);
   for (int i = 0; i < 50; ++i) append();
   batch.end();
   EXPECT_EQ(w.orderKeyCount(1), 200u + appended);
-  EXPECT_EQ(testing::exitCode(reader), 0);
-  for (int fd : {go[0], go[1], answer[0], answer[1]}) ::close(fd);
+  EXPECT_EQ(reader.exitCode(), 0);
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
