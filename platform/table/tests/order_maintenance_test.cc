@@ -659,7 +659,8 @@ TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
 
 // A batch nobody waits for keeps the orders past half a second, so that its queued keys go in
 // together at its end; another process that comes meanwhile is let in at one of the batch's next
-// writes, sees every QSO appended before it came, and the batch goes on.
+// writes, even while the batch writes without a pause, sees every QSO appended before it came,
+// and the batch goes on.
 TEST(OrderMaintenance, ABatchLetsTheOrdersGoOnlyWhenAnotherProcessWaits) {
   ScratchFolder dir;
   makeLog(dir, 200);
@@ -673,21 +674,26 @@ TEST(OrderMaintenance, ABatchLetsTheOrdersGoOnlyWhenAnotherProcessWaits) {
   WorkArea w;
   w.use(dir / "log", {}, {true, false});
   int appended = 0;
+  bool pause = true;  // between appends, until the reader is told to come
   const auto append = [&] {
     ASSERT_TRUE(w.append());
     w.fieldPut("CALLSIGN", "BATCH" + std::to_string(appended++));
     w.goTo(0);
-    ::usleep(2000);
+    if (pause) ::usleep(2000);
   };
   WriteBatch batch(w);
   const auto start = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(800)) append();
   EXPECT_TRUE(bagPages() == before) << "the batch let go though nobody waited";
   const int beforeGo = appended;
+  // Then the batch writes without a pause, as a merge does: the reader still gets in soon (it
+  // would not, were the batch to take the lock back at once after letting it go).
+  pause = false;
   reader.go();
-  while (!reader.answered(0) && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+  const auto told = std::chrono::steady_clock::now();
+  while (!reader.answered(0) && std::chrono::steady_clock::now() - told < std::chrono::seconds(2))
     append();
-  ASSERT_TRUE(reader.answered(0)) << "the reader waited for the whole batch";
+  ASSERT_TRUE(reader.answered(0)) << "the reader waited for the batch";
   // Every QSO appended before the reader came went in when the batch let go.
   const std::uint32_t keys = reader.counts()[0];
   EXPECT_GE(keys, 200u + beforeGo);
