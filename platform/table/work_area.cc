@@ -428,7 +428,12 @@ void WorkArea::flushBuffer() {
   hasBefore_ = true;
   // A shared open writes its key changes at once, a batch when it lets go; an exclusive one
   // holds them until a commit.
-  if (file_->shared() && (!batch_ || batchWaitedFor())) settleBags();
+  if (file_->shared() && !batch_) {
+    settleBags();
+  } else if (file_->shared() && batchWaitedFor()) {
+    settleBags();
+    for (auto& bag : bags_) bag->file->yieldNext();
+  }
 }
 
 void WorkArea::leaveRecord() {

@@ -1011,9 +1011,9 @@ Status CdxFile::lockForUpdate() {
   // Another object of ours holds it for a batch, between two of its writes (one thread): this
   // write goes under that hold, as waiting would wait for ourselves.
   nested_ = shared_->updater != nullptr;
-  // A writer that comes back at once (a batch's next write) lets those who wait go first: else it
-  // would mostly win the lock again before they wake.
-  if (!nested_ && othersWaiting()) ::usleep(2000);
+  // A batch that let go for those who wait lets them go first: coming back at once, it would
+  // mostly win the lock again before they wake.
+  if (!nested_ && std::exchange(yield_, false) && othersWaiting()) ::usleep(2000);
   if (!nested_ && !setLock(F_WRLCK)) return Status::kIoError;
   updateLocked_ = true;
   lockedAt_ = std::chrono::steady_clock::now();

@@ -184,6 +184,9 @@ class CdxFile {
   // Another process waits for the update lock (announced by setLock and open while they wait):
   // a batch then lets go. One system call.
   bool othersWaiting() const;
+  // The next lockForUpdate() waits a moment while others wait, so that they get the lock first
+  // (a batch that let go for them).
+  void yieldNext() { yield_ = true; }
   // How long the update lock has been held; REQUIRES: updateLocked().
   std::chrono::steady_clock::duration updateLockedFor() const {
     return std::chrono::steady_clock::now() - lockedAt_;
@@ -267,6 +270,7 @@ class CdxFile {
   bool writable_ = false;
   bool updateLocked_ = false;
   bool nested_ = false;  // ... under another object's hold (see lockForUpdate)
+  bool yield_ = false;   // see yieldNext
   std::chrono::steady_clock::time_point lockedAt_;
   bool readLocked_ = false;
   bool stepping_ = false;           // between beginStep() and endStep()
