@@ -489,7 +489,8 @@ void WorkArea::syncIndexFlag() {
 
 void WorkArea::lockForWrite() {
   requireWritable("write");
-  checkMaintainable();
+  // A changed record was checked at its first change (or its append); writing it checks again.
+  if (!dirty_) checkMaintainable();
   syncIndexFlag();
   if (!file_->shared() || fileLocked_ || autoLock_ == recno_ || isLocked(recno_)) return;
   if (!file_->locks().lockRecord(recno_))
@@ -661,6 +662,10 @@ bool WorkArea::batchWaitedFor() const {
   return std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) {
     return bag->file->updateLocked() && bag->file->othersWaiting();
   });
+}
+
+void WorkArea::preloadOrders() {
+  for (auto& bag : bags_) bag->file->preload();
 }
 
 void WorkArea::endBatch() {

@@ -222,6 +222,9 @@ class WorkArea {
   // before the order is next read and before its pages are written (cdx::CdxFile::deferInsert).
   // Exclusive opens, which hold their pages until the commit anyway, only queue.
   void beginBatch() { batch_ = true; }
+  // Reads the attached index files whole into the process's cache (cdx::CdxFile::preload), for a
+  // run that will read most of their pages.
+  void preloadOrders();
   void endBatch();
   // Exclusive opens only: raise kLockFailed on a shared open. Leave the area at the top.
   // Attached orders are rebuilt.

@@ -762,20 +762,25 @@ Status CdxFile::insertQueued(std::uint32_t header) {
   if (sh.queued.empty()) sh.deferrer = nullptr;
   sh.inserting = true;
   Status result = Status::kOk;
-  for (Shared::Queued& q : going) {
+  // When they reach a good part of its leaves, a tag is written anew with its entries (the tags
+  // side by side); otherwise the entries that fall into one leaf go in with one walk and one
+  // write.
+  std::vector<TagEntries> tags(going.size());
+  for (std::size_t t = 0; t < going.size(); ++t) {
+    const Shared::Queued& q = going[t];
     const std::size_t length = q.tag.keyLength;
-    std::vector<TreeUpdate::Entry> entries(q.recnos.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-      entries[i] = {std::string_view(q.keys).substr(i * length, length), q.recnos[i]};
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-      int c = a.key.compare(b.key);
-      return c != 0 ? c < 0 : a.recno < b.recno;
-    });
-    // Leaf by leaf: the entries that fall into one leaf go in with one walk and one write; or,
-    // when they reach a good part of the leaves, the tag is written anew with them.
-    bool whole = false;
-    Status failed = TreeUpdate(writer, q.tag, q.type).mergeAll(entries, &whole);
-    for (std::size_t i = 0; !whole && i < entries.size() && failed == Status::kOk;) {
+    tags[t].tag = &q.tag;
+    tags[t].type = q.type;
+    tags[t].entries.resize(q.recnos.size());
+    for (std::size_t i = 0; i < q.recnos.size(); ++i)
+      tags[t].entries[i] = {std::string_view(q.keys).substr(i * length, length), q.recnos[i]};
+  }
+  mergeTags(writer, tags);
+  for (std::size_t t = 0; t < going.size(); ++t) {
+    const Shared::Queued& q = going[t];
+    const std::vector<TreeUpdate::Entry>& entries = tags[t].entries;
+    Status failed = tags[t].status;
+    for (std::size_t i = 0; !tags[t].merged && i < entries.size() && failed == Status::kOk;) {
       std::size_t next = i;
       Status st = TreeUpdate(writer, q.tag, q.type).insertRun(entries, i, &next);
       if (st == Status::kNotFound) {
@@ -1064,6 +1069,38 @@ Status CdxFile::refresh() {
   if (updateLocked_ || readLocked_ || unchanged()) return revalidate();
   Status st = lockForRead();
   unlockRead();
+  return st;
+}
+
+Status CdxFile::preload() {
+  Shared& sh = *shared_;
+  if (sh.inMemory || sh.size / kPageSize > kCacheLimit / 4 * 3) return Status::kOk;
+  const bool own = !updateLocked_ && !readLocked_ && !sh.updater;
+  Status st = own ? lockForRead() : revalidate();
+  if (st == Status::kOk) {
+    if (sh.cache.size() + sh.size / kPageSize >= kCacheLimit) dropCache();
+    constexpr std::size_t kPiece = 2048 * kPageSize;
+    std::vector<char> piece(kPiece);
+    bool end = false;
+    for (std::uint64_t at = 0; at < sh.size && !end && st == Status::kOk; at += kPiece) {
+      const std::size_t want =
+          static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, sh.size - at));
+      std::size_t done = 0;
+      while (done < want && !end && st == Status::kOk) {
+        ssize_t n =
+            ::pread(fd_.get(), piece.data() + done, want - done, static_cast<off_t>(at + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) st = Status::kIoError;
+        end = n == 0;  // what lies beyond is only in this process's changed pages
+        if (n > 0) done += static_cast<std::size_t>(n);
+      }
+      for (std::size_t p = 0; p + kPageSize <= done; p += kPageSize) {
+        const auto offset = static_cast<std::uint32_t>(at + p);
+        if (!sh.cache.find(offset)) sh.cache.put(offset, makePage(piece.data() + p));
+      }
+    }
+  }
+  if (own) unlockRead();
   return st;
 }
 

@@ -200,6 +200,11 @@ class CdxFile {
   // (unless this object holds a lock already), so that the writers' page journal can spare the
   // pages they did not change.
   Status refresh();
+  // Reads the whole file into the cache in large pieces, for a run that will read most of its
+  // pages (a seek per record over a large tag finds nearly every leaf cold); pages cached already
+  // are kept. Nothing is read when the file would fill more than three quarters of the cache. Under
+  // the read lock unless this object holds a lock already.
+  Status preload();
 
   // One reader's movement (a seek, a run of steps, a key count) sees one whole tree without
   // locking when it can: beginStep() takes the read lock at once when another process changed

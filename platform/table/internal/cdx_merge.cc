@@ -1,7 +1,11 @@
 // Many entries into one tag at once: the tag written anew from its leaves and the entries.
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <thread>
 #include <unordered_set>
 
 #include "internal/cdx_update.h"
@@ -26,7 +30,7 @@ struct TreeUpdate::Levels {
   std::vector<std::uint32_t> lastRecnos;
 };
 
-Status TreeUpdate::readLevels(Levels* out) {
+Status TreeUpdate::readLevels(Levels* out, std::vector<Page>* leafPages) {
   std::uint32_t root = 0;
   Status st = file_->rootOf(tag_, &root);
   if (st != Status::kOk) return st;
@@ -38,16 +42,21 @@ Status TreeUpdate::readLevels(Levels* out) {
     std::vector<std::uint32_t> below;
     std::vector<std::string> lastKeys;
     std::vector<std::uint32_t> lastRecnos;
+    std::vector<Page> pages;
     bool leaves = false;
     for (std::size_t k = 0; k < level.size(); ++k) {
       const std::uint32_t offset = level[k];
       if (!validNodeOffset(offset, size_) || !seen.insert(offset).second) return Status::kCorrupt;
-      const unsigned char* page = read(offset, &st);
+      const Page* cached = nullptr;
+      const unsigned char* page = read(offset, &st, &cached);
       if (!page) return st;
       const bool leaf = isLeafPage(page);
       if (k == 0) leaves = leaf;
       if (leaf != leaves) return Status::kCorrupt;
-      if (leaf) continue;
+      if (leaf) {
+        pages.push_back(*cached);
+        continue;
+      }
       InteriorNode node;
       if ((st = decodeInterior(page, keyLength_, &node)) != Status::kOk) return st;
       for (std::size_t i = 0; i < node.count; ++i) {
@@ -56,100 +65,86 @@ Status TreeUpdate::readLevels(Levels* out) {
         lastRecnos.push_back(node.recno(i));
       }
     }
-    // Pages read for the walk are held by this object; leaves are read again one by one.
+    // Pages read for the walk are held by this object only while it lasts.
     held_.clear();
     out->pages.push_back(std::move(level));
-    if (leaves) return Status::kOk;
+    if (leaves) {
+      *leafPages = std::move(pages);
+      return Status::kOk;
+    }
     out->lastKeys = std::move(lastKeys);
     out->lastRecnos = std::move(lastRecnos);
     level = std::move(below);
   }
 }
 
-Status TreeUpdate::mergeAll(const std::vector<Entry>& entries, bool* merged) {
+Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged) {
   *merged = false;
   if (entries.size() < kFewest) return Status::kOk;
   Levels levels;
-  Status st = readLevels(&levels);
+  Status st = readLevels(&levels, &merge->leaves);
   if (st != Status::kOk) return st;
-  {
-    // Worth it when the entries fall into a good part of the leaves (counted along both lists).
-    const std::size_t leaves = levels.pages.back().size();
-    std::size_t touched = 0, leaf = 0;
-    bool counted = false;
-    for (const Entry& e : entries) {
-      while (leaf + 1 < leaves &&
-             compareEntry(e.key, e.recno, levels.lastKeys[leaf], levels.lastRecnos[leaf]) > 0) {
-        ++leaf;
-        counted = false;
-      }
-      if (!counted) ++touched;
-      counted = true;
+  // Worth it when the entries fall into a good part of the leaves (counted along both lists).
+  const std::size_t leaves = levels.pages.back().size();
+  std::size_t touched = 0, leaf = 0;
+  bool counted = false;
+  for (const Entry& e : entries) {
+    while (leaf + 1 < leaves &&
+           compareEntry(e.key, e.recno, levels.lastKeys[leaf], levels.lastRecnos[leaf]) > 0) {
+      ++leaf;
+      counted = false;
     }
-    if (touched * kRunCost <= leaves) return Status::kOk;
+    if (!counted) ++touched;
+    counted = true;
   }
-
-  // Pages: the tag's own first, in file order, then free or new ones; those left over are freed.
-  // The old leaves are read from the file's cache, never from the pages written here.
-  std::vector<std::uint32_t> pool;
-  for (const auto& level : levels.pages) pool.insert(pool.end(), level.begin(), level.end());
-  std::sort(pool.begin(), pool.end());
-  std::size_t used = 0;
-  auto take = [&](std::uint32_t* offset) -> Status {
-    if (used < pool.size()) {
-      *offset = pool[used++];
-      return Status::kOk;
-    }
-    return allocate(offset);
-  };
-
-  // The leaves, merged with the entries, filled page by page and chained as they go.
-  std::vector<std::uint32_t> offsets;
-  std::vector<std::string> lastKeys;
-  std::vector<std::uint32_t> lastRecnos;
-  unsigned char* previous = nullptr;
-  LeafEncoder enc(keyLength_, trail_);
-  auto flush = [&]() -> Status {
-    std::uint32_t offset = 0;
-    if (Status taken = take(&offset); taken != Status::kOk) return taken;
-    unsigned char* page = fresh(offset);
-    enc.encode(kNodeLeaf, offsets.empty() ? kNoPage : offsets.back(), kNoPage, page);
-    if (previous) put32(previous + kNodeRightOffset, offset);
-    previous = page;
-    offsets.push_back(offset);
-    lastKeys.emplace_back(enc.lastKey());
-    lastRecnos.push_back(enc.lastRecno());
-    enc.clear();
+  if (touched * kRunCost <= leaves) {
+    merge->leaves.clear();
     return Status::kOk;
+  }
+  // Pages: the tag's own first, in file order, then free or new ones; those left over are freed.
+  for (const auto& level : levels.pages)
+    merge->pool.insert(merge->pool.end(), level.begin(), level.end());
+  std::sort(merge->pool.begin(), merge->pool.end());
+  *merged = true;
+  return Status::kOk;
+}
+
+Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) const {
+  // The old leaves merged with the entries, filled page by page.
+  LeafEncoder enc(keyLength_, trail_);
+  auto flush = [&] {
+    const std::size_t at = merge->images.size();
+    merge->images.resize(at + kPageSize);
+    enc.encode(kNodeLeaf, kNoPage, kNoPage, merge->images.data() + at);
+    merge->lastKeys.emplace_back(enc.lastKey());
+    merge->lastRecnos.push_back(enc.lastRecno());
+    enc.clear();
   };
   std::string lastKey;
   std::uint32_t lastRecno = 0;
   bool any = false, lastQueued = false;
-  auto emit = [&](std::string_view key, std::uint32_t recno, bool queued) -> Status {
+  auto emit = [&](std::string_view key, std::uint32_t recno, bool queued) {
     if (any) {
-      if (compareEntry(lastKey, lastRecno, key, recno) == 0) return Status::kOk;  // there already
+      if (compareEntry(lastKey, lastRecno, key, recno) == 0) return;  // there already
       // A unique tag keeps the lowest record number of a key that a queued entry brings; what
       // the tag held before is kept as it was.
-      if (tag_.unique && (queued || lastQueued) && comparePrefix(lastKey, key) == 0)
-        return Status::kOk;
+      if (tag_.unique && (queued || lastQueued) && comparePrefix(lastKey, key) == 0) return;
     }
     if (!enc.add(key, recno)) {
-      if (Status flushed = flush(); flushed != Status::kOk) return flushed;
+      flush();
       enc.add(key, recno);  // one entry always fits an empty leaf
     }
     lastKey.assign(key);
     lastRecno = recno;
     lastQueued = queued;
     any = true;
-    return Status::kOk;
   };
   std::size_t next = 0;
   LeafNode leaf;
-  for (std::uint32_t offset : levels.pages.back()) {
-    auto page = file_->page(offset, &st);
-    if (!page) return st;
-    if ((st = decodeLeaf(reinterpret_cast<const unsigned char*>(page->data()), keyLength_, trail_,
-                         &leaf)) != Status::kOk)
+  for (const Page& page : merge->leaves) {
+    if (Status st = decodeLeaf(reinterpret_cast<const unsigned char*>(page->data()), keyLength_,
+                               trail_, &leaf);
+        st != Status::kOk)
       return st;
     for (std::size_t i = 0; i < leaf.size(); ++i) {
       const std::string_view key = leaf.key(i);
@@ -157,21 +152,49 @@ Status TreeUpdate::mergeAll(const std::vector<Entry>& entries, bool* merged) {
       for (; next < entries.size() &&
              compareEntry(entries[next].key, entries[next].recno, key, recno) < 0;
            ++next)
-        if ((st = emit(entries[next].key, entries[next].recno, true)) != Status::kOk) return st;
-      if ((st = emit(key, recno, false)) != Status::kOk) return st;
+        emit(entries[next].key, entries[next].recno, true);
+      emit(key, recno, false);
     }
   }
-  for (; next < entries.size(); ++next)
-    if ((st = emit(entries[next].key, entries[next].recno, true)) != Status::kOk) return st;
-  if ((!enc.empty() || offsets.empty()) && (st = flush()) != Status::kOk) return st;
-  if (offsets.size() == 1) put16(previous + kNodeAttrOffset, kNodeLeaf | kNodeRoot);
+  for (; next < entries.size(); ++next) emit(entries[next].key, entries[next].recno, true);
+  if (!enc.empty() || merge->images.empty()) flush();
+  merge->leaves.clear();
+  return Status::kOk;
+}
+
+Status TreeUpdate::placeMerge(Merge* merge) {
+  size_ = file_->size();  // other tags may have grown the file since the plan
+  std::size_t used = 0;
+  const std::vector<std::uint32_t>& pool = merge->pool;
+  auto take = [&](std::uint32_t* offset) -> Status {
+    if (used < pool.size()) {
+      *offset = pool[used++];
+      return Status::kOk;
+    }
+    return allocate(offset);
+  };
+  Status st = Status::kOk;
+  const std::size_t count = merge->images.size() / kPageSize;
+  std::vector<std::uint32_t> offsets(count);
+  for (std::uint32_t& offset : offsets)
+    if ((st = take(&offset)) != Status::kOk) return st;
+  for (std::size_t i = 0; i < count; ++i) {
+    unsigned char* page = fresh(offsets[i]);
+    std::memcpy(page, merge->images.data() + i * kPageSize, kPageSize);
+    put32(page + kNodeLeftOffset, i == 0 ? kNoPage : offsets[i - 1]);
+    put32(page + kNodeRightOffset, i + 1 == count ? kNoPage : offsets[i + 1]);
+    if (count == 1) put16(page + kNodeAttrOffset, kNodeLeaf | kNodeRoot);
+  }
+  merge->images = {};
+  std::vector<std::string> lastKeys = std::move(merge->lastKeys);
+  std::vector<std::uint32_t> lastRecnos = std::move(merge->lastRecnos);
 
   // The interior levels over them, entries spread evenly over as few pages as hold them.
   const std::size_t capacity = InteriorEncoder(keyLength_).capacity();
   while (offsets.size() > 1) {
     const std::size_t n = offsets.size();
-    const std::size_t count = (n + capacity - 1) / capacity;
-    const std::size_t per = (n + count - 1) / count;
+    const std::size_t pages = (n + capacity - 1) / capacity;
+    const std::size_t per = (n + pages - 1) / pages;
     std::vector<std::uint32_t> up;
     std::vector<std::string> upKeys;
     std::vector<std::uint32_t> upRecnos;
@@ -197,8 +220,64 @@ Status TreeUpdate::mergeAll(const std::vector<Entry>& entries, bool* merged) {
     if ((st = release(pool[used])) != Status::kOk) return st;
   if ((st = setRoot(offsets.front())) != Status::kOk) return st;
   file_->applyChange(std::move(pending_), size_);
-  *merged = true;
   return Status::kOk;
+}
+
+namespace {
+
+// Runs work(i) for every i below n, on up to one thread per core; rethrows the first exception.
+template <typename Work>
+void sideBySide(std::size_t n, Work work) {
+  const std::size_t threads =
+      std::min<std::size_t>(n, std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 1) {
+    for (std::size_t i = 0; i < n; ++i) work(i);
+    return;
+  }
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::exception_ptr> failed(threads);
+  auto run = [&](std::size_t t) {
+    try {
+      for (std::size_t i; (i = next++) < n;) work(i);
+    } catch (...) {
+      failed[t] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> workers;
+  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(run, t);
+  run(0);
+  for (auto& w : workers) w.join();
+  for (auto& e : failed)
+    if (e) std::rethrow_exception(e);
+}
+
+}  // namespace
+
+void mergeTags(CdxFile* file, std::vector<TagEntries>& tags) {
+  sideBySide(tags.size(), [&](std::size_t i) {
+    std::sort(tags[i].entries.begin(), tags[i].entries.end(), [](const Entry& a, const Entry& b) {
+      int c = a.key.compare(b.key);
+      return c != 0 ? c < 0 : a.recno < b.recno;
+    });
+  });
+  // Reading the trees and writing the new ones change the file: one tag at a time, here.
+  std::vector<std::unique_ptr<TreeUpdate>> updates(tags.size());
+  std::vector<TreeUpdate::Merge> merges(tags.size());
+  std::vector<std::size_t> building;
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    updates[i] = std::make_unique<TreeUpdate>(file, *tags[i].tag, tags[i].type);
+    tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
+    if (tags[i].status == Status::kOk && tags[i].merged) building.push_back(i);
+  }
+  sideBySide(building.size(), [&](std::size_t k) {
+    const std::size_t i = building[k];
+    tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]);
+  });
+  for (std::size_t i : building) {
+    if (tags[i].status == Status::kOk) tags[i].status = updates[i]->placeMerge(&merges[i]);
+    if (tags[i].status != Status::kOk) tags[i].merged = false;
+    merges[i] = {};
+  }
 }
 
 }  // namespace table::cdx

@@ -67,7 +67,15 @@ class TreeUpdate {
   // pages first, and the interior levels are built over them. Entries already there are skipped;
   // a unique tag keeps the lowest record number of each key that an entry brings. kCorrupt for
   // a damaged page, with nothing changed. REQUIRES: as for insertRun.
-  Status mergeAll(const std::vector<Entry>& entries, bool* merged);
+  // In three steps, so that the tags of one file can build their leaves side by side (see
+  // mergeTags): planMerge reads the tree and decides; buildMerge makes the new leaves from what
+  // was read, touching neither the file nor this object (any thread may run it while the file
+  // does not change); placeMerge writes them. The file may take other tags' changes between
+  // planning and placing.
+  struct Merge;
+  Status planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged);
+  Status buildMerge(const std::vector<Entry>& entries, Merge* merge) const;
+  Status placeMerge(Merge* merge);
 
   struct Node;
 
@@ -76,7 +84,7 @@ class TreeUpdate {
   struct Path;
   struct Levels;
 
-  Status readLevels(Levels* out);
+  Status readLevels(Levels* out, std::vector<Page>* leaves);
 
   // `cached`, when given, receives the cache's page object as held here, valid until the next
   // read (null for a page this change holds).
@@ -106,6 +114,28 @@ class TreeUpdate {
   std::uint64_t size_;                                      // the file's size after the change
   bool shrinking_ = false;  // a removal: thin nodes may join their neighbours
 };
+
+struct TreeUpdate::Merge {
+  std::vector<std::uint32_t> pool;  // the tag's own pages, in file order
+  std::vector<Page> leaves;         // its leaves, left to right
+  // The new leaves, kPageSize bytes each, their siblings not yet linked, with the greatest
+  // entry of each.
+  std::vector<unsigned char> images;
+  std::vector<std::string> lastKeys;
+  std::vector<std::uint32_t> lastRecnos;
+};
+
+// The queued entries of one tag, for mergeTags.
+struct TagEntries {
+  const TagInfo* tag = nullptr;
+  KeyType type = KeyType::kCharacter;
+  std::vector<TreeUpdate::Entry> entries;  // in any order; sorted by mergeTags
+  bool merged = false;                     // the tag was written anew with them
+  Status status = Status::kOk;
+};
+// Sorts each tag's entries and writes anew every tag where TreeUpdate::planMerge finds that worth
+// it; the sorting and the building of the new leaves run side by side, one tag a thread.
+void mergeTags(CdxFile* file, std::vector<TagEntries>& tags);
 
 // What checkTag counts.
 struct TagStats {

@@ -285,6 +285,89 @@ INSTANTIATE_TEST_SUITE_P(
                       RandomCase{"Ddescending", KeyType::kDate, 8, false, true, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Entries queued for several tags of one file go in together: the tags written anew side by side
+// (one plain, one unique, one descending, each with its own key length) take their pages from
+// one file without sharing any, beside a tag that takes a few entries leaf by leaf; each ends as
+// inserted one by one would, in the cache and on the disk.
+TEST(CdxUpdate, TagsOfOneFileWrittenAnewSideBySide) {
+  ScratchFolder dir;
+  struct Spec {
+    const char* name;
+    std::size_t length;
+    bool unique, descending;
+    int queued;
+  };
+  const std::vector<Spec> specs = {{"PLAIN", 12, false, false, 4000},
+                                   {"UNIQ", 6, true, false, 4000},
+                                   {"DESC", 30, false, true, 4000},
+                                   {"FEW", 10, false, false, 40}};
+  std::mt19937 rng(7);
+  auto key = [&](std::size_t length) {
+    std::string s;
+    for (std::size_t i = 0; i < std::min<std::size_t>(length, 5); ++i) s += char('A' + rng() % 6);
+    return characterKey(s, length);
+  };
+  std::vector<std::map<std::string, std::uint32_t>> lowest(specs.size());
+  std::vector<std::set<Entry>> all(specs.size());
+  auto expect = [&](std::size_t t, const Entry& e) {
+    auto [it, fresh] = lowest[t].try_emplace(e.first, e.second);
+    if (!fresh) it->second = std::min(it->second, e.second);
+    all[t].insert(e);
+  };
+  std::vector<TagBuild> builds;
+  for (std::size_t t = 0; t < specs.size(); ++t) {
+    KeyList keys(specs[t].length);
+    std::vector<Entry> initial;
+    for (std::uint32_t r = 1; r <= 6000; ++r) initial.emplace_back(key(specs[t].length), r);
+    std::sort(initial.begin(), initial.end());
+    for (std::size_t i = 0; i < initial.size(); ++i) {
+      if (specs[t].unique && i > 0 && initial[i].first == initial[i - 1].first) continue;
+      keys.add(initial[i].first, initial[i].second);
+      expect(t, initial[i]);
+    }
+    keys.sort();
+    builds.push_back({{specs[t].name, "KEY", "", specs[t].unique, specs[t].descending,
+                       KeyType::kCharacter, specs[t].length},
+                      std::move(keys)});
+  }
+  const std::string path = dir / "t.cdx";
+  ASSERT_EQ(writeCdx(path, builds), Status::kOk);
+  Status st;
+  auto file = CdxFile::open(path, true, &st);
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->tags().size(), specs.size());
+  for (int i = 0; i < 4000; ++i)
+    for (std::size_t t = 0; t < specs.size(); ++t) {
+      if (i >= specs[t].queued) continue;
+      Entry e{key(specs[t].length), 6001 + rng() % 9000};
+      ASSERT_EQ(file->deferInsert(file->tags()[t], KeyType::kCharacter, e.first, e.second),
+                Status::kOk);
+      expect(t, e);
+    }
+  ASSERT_EQ(file->insertDeferred(), Status::kOk);
+  auto check = [&](CdxFile& f) {
+    for (std::size_t t = 0; t < specs.size(); ++t) {
+      SCOPED_TRACE(specs[t].name);
+      std::vector<Entry> expected = specs[t].unique
+                                        ? std::vector<Entry>(lowest[t].begin(), lowest[t].end())
+                                        : std::vector<Entry>(all[t].begin(), all[t].end());
+      CdxCursor cursor(&f, f.tags()[t], KeyType::kCharacter);
+      std::vector<Entry> walked;
+      for (bool ok = cursor.goTop(); ok; ok = cursor.next())
+        walked.emplace_back(cursor.key(), cursor.recno());
+      if (specs[t].descending) std::reverse(walked.begin(), walked.end());
+      EXPECT_EQ(walked, expected);
+      TagStats stats;
+      EXPECT_EQ(checkTag(f, f.tags()[t], KeyType::kCharacter, &stats), Status::kOk);
+    }
+  };
+  check(*file);
+  ASSERT_EQ(file->flush(), Status::kOk);
+  auto again = CdxFile::fromBytes(dir.read("t.cdx"), &st);
+  ASSERT_NE(again, nullptr);
+  check(*again);
+}
+
 // A cursor standing on "D" (record 4) of B D F H while the tag changes under it.
 TEST(CdxUpdate, InsertFirstKeepsTheLowestRecordOfAKey) {
   ScratchFolder dir;
@@ -726,6 +809,20 @@ TEST(CdxUpdate, ColdReadsWaitOnlyForMarkedWriters) {
 
 // A holder that notices another process's write drops only the pages that write changed when the
 // writer journalled them, and the whole cache when it did not (a writer without the update lock).
+// A child process removing `key` (record number its digits) from the first tag of `path`, under
+// the update lock or with a flush. Its exit code is 0 when that went through.
+pid_t spawnRemover(const std::string& path, const std::string& key, bool locked) {
+  return spawn([&]() {
+    Status s;
+    auto cdx = CdxFile::open(path, true, &s);
+    if (!cdx || (locked && cdx->lockForUpdate() != Status::kOk)) return 1;
+    Status r = cdx->removeKey(cdx->tags()[0], KeyType::kCharacter, characterKey(key, 10),
+                              static_cast<std::uint32_t>(std::stoul(key)));
+    Status w = locked ? cdx->unlockUpdate() : cdx->flush();
+    return r == Status::kOk && w == Status::kOk ? 0 : 2;
+  });
+}
+
 TEST(CdxUpdate, ChangesOfOtherProcessesDropWhatTheyWrote) {
   ScratchFolder dir;
   std::string path = numberedTag(dir);
@@ -735,15 +832,7 @@ TEST(CdxUpdate, ChangesOfOtherProcessesDropWhatTheyWrote) {
   const TagInfo& tag = file->tags()[0];
   auto seekIn = [&](const std::string& key) { return stepSeek(*file, tag, key); };
   auto removeIn = [&](const std::string& key, bool locked) {
-    return spawn([&]() {
-      Status s;
-      auto cdx = CdxFile::open(path, true, &s);
-      if (!cdx || (locked && cdx->lockForUpdate() != Status::kOk)) return 1;
-      Status r = cdx->removeKey(cdx->tags()[0], KeyType::kCharacter, characterKey(key, 10),
-                                static_cast<std::uint32_t>(std::stoul(key)));
-      Status w = locked ? cdx->unlockUpdate() : cdx->flush();
-      return r == Status::kOk && w == Status::kOk ? 0 : 2;
-    });
+    return spawnRemover(path, key, locked);
   };
   for (const char* key : {"2", "3", "599"}) ASSERT_TRUE(seekIn(key));
   ASSERT_EQ(exitCode(removeIn("2", true)), 0);
@@ -755,6 +844,30 @@ TEST(CdxUpdate, ChangesOfOtherProcessesDropWhatTheyWrote) {
   EXPECT_FALSE(seekIn("3"));
   EXPECT_TRUE(seekIn("30"));
   expectConsistent(*file, KeyType::kCharacter, 597);
+}
+
+// A file read whole into the cache ahead of a long run still sees what other processes change
+// afterwards, with the lock (the pages they wrote) and without it (a flush).
+TEST(CdxUpdate, APreloadedFileSeesLaterChangesOfOtherProcesses) {
+  ScratchFolder dir;
+  std::string path = numberedTag(dir);
+  Status st;
+  auto file = CdxFile::open(path, false, &st);
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->preload(), Status::kOk);
+  const TagInfo& tag = file->tags()[0];
+  auto seekIn = [&](const std::string& key) { return stepSeek(*file, tag, key); };
+  for (const char* key : {"2", "3", "599"}) ASSERT_TRUE(seekIn(key));
+  auto removeIn = [&](const std::string& key, bool locked) {
+    return spawnRemover(path, key, locked);
+  };
+  ASSERT_EQ(exitCode(removeIn("2", true)), 0);
+  EXPECT_FALSE(seekIn("2"));
+  ASSERT_EQ(exitCode(removeIn("599", false)), 0);
+  ASSERT_EQ(file->preload(), Status::kOk);  // again: the cached pages stay as they are
+  EXPECT_FALSE(seekIn("599"));
+  EXPECT_TRUE(seekIn("3"));
+  expectConsistent(*file, KeyType::kCharacter, 598);
 }
 
 // Changes spread over a large tag go out in spans with the unchanged pages between them written
