@@ -1,11 +1,13 @@
 #include "log/maintenance/log_merge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "data/log_convert.h"
@@ -14,6 +16,8 @@
 #include "log/export/export_run.h"
 #include "platform/os/paths.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/raw_scan.h"
+#include "platform/table/record_bytes.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
@@ -26,14 +30,17 @@ namespace {
 using xbase::Value;
 
 // A source field paired with the log field of the same name (0: the source has none, or one of
-// another kind).
+// another kind). `raw`: text of the same width, copied as stored.
 struct FieldPair {
   int log = 0;
   int source = 0;
   bool leftTrim = false;
+  bool raw = false;
 };
 
-std::vector<FieldPair> pairFields(const table::WorkArea& log, const table::WorkArea& source) {
+// `ansiLog`: the log stores its text in Windows-1252, as the source's is read.
+std::vector<FieldPair> pairFields(const table::WorkArea& log, const table::WorkArea& source,
+                                  bool ansiLog) {
   std::vector<FieldPair> pairs;
   for (const table::FieldRow& row : data::logRecordFields()) {
     const std::string_view name = row.name;
@@ -44,9 +51,21 @@ std::vector<FieldPair> pairFields(const table::WorkArea& log, const table::WorkA
     const auto* a = log.fieldInfo(to);
     const auto* b = source.fieldInfo(from);
     if (!a || !b || a->type != b->type) continue;
-    pairs.push_back({to, from, name == "QTHREF"});
+    const bool leftTrim = name == "QTHREF";
+    pairs.push_back(
+        {to, from, leftTrim, ansiLog && !leftTrim && a->type == 'C' && a->width == b->width});
   }
   return pairs;
+}
+
+std::string text(const table::RecordBytes& a, int pos) {
+  const Value v = a.fieldGet(pos);
+  return v.isString() ? v.asString() : std::string();
+}
+
+double number(const table::RecordBytes& a, int pos) {
+  const Value v = a.fieldGet(pos);
+  return v.isNumber() ? v.asNumber() : 0;
 }
 
 std::string text(const table::WorkArea& a, std::string_view field) {
@@ -75,13 +94,13 @@ struct Stored {
       decimals = f->decimals;
     }
   }
-  std::string text(const table::WorkArea& src) const {
-    const Value v = source ? src.fieldGet(source) : Value();
+  std::string text(const table::RecordBytes& src) const {
+    const Value v = src.fieldGet(source);
     return xbase::PADR(xbase::LEFT(v.isString() ? v.asString() : std::string(), int(width)),
                        int(width));
   }
-  double number(const table::WorkArea& src) const {
-    const Value v = source ? src.fieldGet(source) : Value();
+  double number(const table::RecordBytes& src) const {
+    const Value v = src.fieldGet(source);
     const double scale = std::pow(10.0, decimals);
     return v.isNumber() ? std::round(v.asNumber() * scale) / scale : 0;
   }
@@ -102,27 +121,40 @@ std::string eqslClass(const std::string& eqsl) {
 }
 
 // What the log's orders log1 and log8 will show once the QSOs chosen so far are appended: the log
-// as it is (read through its orders), and beside it the chosen QSOs' log1 keys and, per callsign,
-// their log8 entries (a QSO is one when no earlier QSO has its key: log8 is unique).
+// as it is (looked up once for every key and callsign of the run, in key order, so that each seek
+// starts near the one before), and beside it the chosen QSOs' log1 keys and, per callsign, their
+// log8 entries (a QSO is one when no earlier QSO has its key: log8 is unique).
 class RunView {
  public:
   explicit RunView(table::DbServer& log) : log_(log) {}
 
+  // Looks up the log1 keys the run will ask for (each cut to the key length as a seek does), then
+  // the log8 entries of the callsigns.
+  void lookUpLog1(std::vector<std::string> keys) {
+    sortUnique(keys);
+    log_.area().setOrder("log1");
+    for (std::string& key : keys)
+      if (log_.seek(Value(key))) inLog1_.insert(std::move(key));
+  }
+  // An empty callsign is none (the log's are padded).
+  void lookUpLog8(std::vector<std::string> calls) {
+    sortUnique(calls);
+    if (!calls.empty() && calls.front().empty()) calls.erase(calls.begin());
+    readLog8(calls);
+  }
+  bool inLog1(const std::string& key) const { return inLog1_.count(key) != 0; }
+
   // A seek of `key` in log1 finds a QSO of the log or one chosen before.
   bool seekLog1(const std::string& key, std::size_t keyLength) {
-    if (log_.seek(Value(key))) return true;
+    if (inLog1(key)) return true;
     const std::string cut = key.substr(0, keyLength);
     auto it = chosenLog1_.lower_bound(cut);
     return it != chosenLog1_.end() && it->compare(0, cut.size(), cut) == 0;
   }
 
   // The log8 entries of `call` in key order's stead (the checks look for any match): those of the
-  // log, read once, then those of the QSOs chosen.
-  std::vector<Log8Entry>& log8Of(const std::string& call) {
-    auto [it, fresh] = log8_.try_emplace(call);
-    if (fresh) readLog8(call, &it->second);
-    return it->second;
-  }
+  // log, then those of the QSOs chosen.
+  std::vector<Log8Entry>& log8Of(const std::string& call) { return log8_[call]; }
 
   // A QSO chosen: its log1 key, and its log8 entry unless an earlier QSO has that key.
   void chooseLog1(const std::string& key) { chosenLog1_.insert(key); }
@@ -134,14 +166,21 @@ class RunView {
   }
 
  private:
-  void readLog8(const std::string& call, std::vector<Log8Entry>* out) {
+  static void sortUnique(std::vector<std::string>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+  }
+
+  void readLog8(const std::vector<std::string>& calls) {
     table::WorkArea& area = log_.area();
     // Deleted QSOs keep their keys: they are read too, and shown as navigation would show them.
     const std::optional<bool> own = area.deletedShown();
     const bool deletedShown = own.value_or(table::deletedVisible());
     area.setDeletedShown(true);
     area.setOrder("log8");
-    if (log_.seek(Value(call))) {
+    for (const std::string& call : calls) {
+      std::vector<Log8Entry>& out = log8_[call];
+      if (!log_.seek(Value(call))) continue;
       for (; !log_.eof() && text(area, "CALLSIGN") == call; log_.skip()) {
         Log8Entry e;
         e.band = number(area, "BAND");
@@ -151,7 +190,7 @@ class RunView {
         e.gqsl = text(area, "GQSL");
         e.dxcc = text(area, "DXCC");
         e.shown = deletedShown || !area.deleted();
-        out->push_back(std::move(e));
+        out.push_back(std::move(e));
       }
     }
     area.setDeletedShown(own);
@@ -159,6 +198,7 @@ class RunView {
   }
 
   table::DbServer& log_;
+  std::unordered_set<std::string> inLog1_;
   std::set<std::string> chosenLog1_;
   std::unordered_map<std::string, std::vector<Log8Entry>> log8_;
 };
@@ -168,14 +208,26 @@ struct QslMatches {
   bool received = false;
 };
 
+// The source fields the run reads as they are (0: the source has none).
+struct SourceFields {
+  int call, date, azeit, band, mode, dxcc;
+  explicit SourceFields(const table::WorkArea& src)
+      : call(src.fieldPos("CALLSIGN")),
+        date(src.fieldPos("DATUM")),
+        azeit(src.fieldPos("AZEIT")),
+        band(src.fieldPos("BAND")),
+        mode(src.fieldPos("MODE")),
+        dxcc(src.fieldPos("DXCC")) {}
+};
+
 // For the QSL update of each direction that is on: whether an earlier QSO of the source record's
 // callsign (an entry of log8: one per distinct callsign, band, QSL state and mode) matches.
-QslMatches qslMatches(RunView& run, const table::WorkArea& src, const std::string& call,
-                      const MergeOptions& options) {
+QslMatches qslMatches(RunView& run, const table::RecordBytes& src, const SourceFields& fields,
+                      const std::string& call, const MergeOptions& options) {
   QslMatches found;
   if (!options.sent.on && !options.received.on) return found;
-  const double band = number(src, "BAND");
-  const std::string mode = text(src, "MODE"), dxcc = text(src, "DXCC");
+  const double band = number(src, fields.band);
+  const std::string mode = text(src, fields.mode), dxcc = text(src, fields.dxcc);
   auto matches = [&](const Log8Entry& e, const QslUpdate& update, bool sent) {
     const std::string& qsl = sent ? e.gqsl : e.eqsl;
     const bool candidate =
@@ -224,40 +276,70 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     result.refused = true;
     return result;
   }
-  const std::vector<FieldPair> pairs = pairFields(target, source);
+  // The source is read a block of records at a time, its text as Windows-1252: text fields of
+  // the same width go into a log that stores Windows-1252 as they are.
+  table::RawScan scan(source);
+  table::RecordBytes record(source);
+  const std::vector<FieldPair> pairs = pairFields(target, source, table::RawScan(target).ansi());
+  const SourceFields fields(source);
   const int callWidth = int(callField->width);
   const Stored azeit(target, pairs, "AZEIT"), band(target, pairs, "BAND"),
       mode(target, pairs, "MODE"), gqsl(target, pairs, "GQSL"), eqsl(target, pairs, "EQSL"),
       dxcc(target, pairs, "DXCC");
   const std::size_t log1Length = std::size_t(callWidth) + 8 + azeit.width;
+  auto callOf = [&] {
+    return xbase::PADR(xbase::LEFT(text(record, fields.call), callWidth), callWidth);
+  };
 
   // First the QSOs to append are chosen, the log only read: its orders then take all their keys
   // together, sorted, when the QSOs are appended. What the chosen QSOs add to log1 and log8 is
   // kept beside the log, so that they count as existing for the later ones.
-  target.setOrder("log1");
+  // Nearly every page of the two orders looked up is read, and all of them when the QSOs go in.
+  target.preloadOrders();
   RunView run(log);
-  std::vector<Pick> picks;
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();
-  for (source.goTop(); !source.eof() && source.recNo() <= last; source.skip()) {
-    if (progress) progress(source.recNo());
-    if (source.deleted()) continue;
-    const std::string call =
-        xbase::PADR(xbase::LEFT(text(source, "CALLSIGN"), callWidth), callWidth);
-    const Value date = source.fieldGet("DATUM");
+  const bool qslChecks = options.sent.on || options.received.on;
+  auto log1Key = [&] {
+    const Value date = record.fieldGet(fields.date);
+    return callOf() + xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date()) +
+           text(record, fields.azeit);
+  };
+  {
+    std::vector<std::string> keys, calls;
+    while (scan.next() && scan.recNo() <= last) {
+      if (scan.record()[0] == '*') continue;  // deleted
+      record.view(scan.record());
+      if (options.newOnly) keys.push_back(log1Key());
+      if (qslChecks) calls.push_back(callOf());
+    }
+    run.lookUpLog1(keys);
+    if (qslChecks && options.newOnly)  // a QSO the log has is not looked at again
+      for (std::size_t i = 0; i < calls.size(); ++i)
+        if (run.inLog1(keys[i])) calls[i].clear();
+    run.lookUpLog8(std::move(calls));
+  }
+  std::vector<Pick> picks;
+  table::RawScan choosing(source);
+  while (choosing.next() && choosing.recNo() <= last) {
+    if (progress) progress(choosing.recNo());
+    if (choosing.record()[0] == '*') continue;  // deleted
+    record.view(choosing.record());
+    const std::string call = callOf();
+    const Value date = record.fieldGet(fields.date);
     const std::string day = xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date());
-    if (options.newOnly && run.seekLog1(call + day + text(source, "AZEIT"), log1Length)) continue;
-    Pick pick{source.recNo(), qslMatches(run, source, call, options)};
+    if (options.newOnly && run.seekLog1(log1Key(), log1Length)) continue;
+    Pick pick{choosing.recNo(), qslMatches(run, record, fields, call, options)};
     // Only what a later look of this run asks for is kept.
-    if (options.newOnly) run.chooseLog1(call + day + azeit.text(source));
-    if (options.sent.on || options.received.on) {
+    if (options.newOnly) run.chooseLog1(call + day + azeit.text(record));
+    if (qslChecks) {
       Log8Entry entry;
-      entry.band = band.number(source);
-      entry.mode = mode.text(source);
-      entry.gqsl = pick.matched.sent ? std::string("N") : gqsl.text(source);
-      entry.eqsl = pick.matched.received ? std::string("N") : eqsl.text(source);
+      entry.band = band.number(record);
+      entry.mode = mode.text(record);
+      entry.gqsl = pick.matched.sent ? std::string("N") : gqsl.text(record);
+      entry.eqsl = pick.matched.received ? std::string("N") : eqsl.text(record);
       entry.eqslClass = eqslClass(entry.eqsl);
-      entry.dxcc = dxcc.text(source);
+      entry.dxcc = dxcc.text(record);
       run.chooseLog8(call, std::move(entry));
     }
     picks.push_back(pick);
@@ -266,23 +348,35 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   // The log's orders are held from the first QSO to the commit at the end, unless another user
   // waits for them: their pages go out once, and the keys of the appended QSOs go in together.
   table::WriteBatch batch(target);
+  table::RawScan again(source);
+  const int gqslPos = target.fieldPos("GQSL"), eqslPos = target.fieldPos("EQSL"),
+            callPos = target.fieldPos("CALLSIGN"), numberPos = target.fieldPos("QSONBR");
   for (const Pick& pick : picks) {
     if (progress) progress(pick.recno);
-    source.goTo(pick.recno);
+    while (again.recNo() < pick.recno && again.next()) {
+    }
+    if (again.recNo() != pick.recno) {  // the source lost records meanwhile
+      result.refused = true;
+      break;
+    }
+    record.view(again.record());
     if (!log.append()) {
       result.refused = true;
       break;
     }
     for (const FieldPair& p : pairs) {
-      Value v = source.fieldGet(p.source);
+      if (p.raw) {
+        target.fieldPutRaw(p.log, record.fieldGetRaw(p.source));
+        continue;
+      }
+      Value v = record.fieldGet(p.source);
       if (p.leftTrim && v.isString()) v = Value(xbase::LTRIM(v.asString()));
       target.fieldPut(p.log, v);
     }
-    target.fieldPut("CALLSIGN", Value(xbase::PADR(xbase::LEFT(text(source, "CALLSIGN"), callWidth),
-                                                  callWidth)));
-    if (pick.matched.sent) target.fieldPut("GQSL", Value("N"));
-    if (pick.matched.received) target.fieldPut("EQSL", Value("N"));
-    target.fieldPut("QSONBR", Value(double(log.recNo())));
+    target.fieldPut(callPos, Value(callOf()));
+    if (pick.matched.sent) target.fieldPut(gqslPos, Value("N"));
+    if (pick.matched.received) target.fieldPut(eqslPos, Value("N"));
+    target.fieldPut(numberPos, Value(double(log.recNo())));
     // Each QSO reaches the table whole when the log moves on; the disk is synced once, at the end.
     ++result.appended;
   }

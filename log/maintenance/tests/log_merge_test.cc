@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -405,6 +406,33 @@ TEST_F(LogMergeTest, ChoosingFirstEndsAsAppendingOneByOne) {
     EXPECT_EQ(r.appended + log.size(), expected.size());
     EXPECT_EQ(logRecords(), expected);
   }
+}
+
+// A source that stores its text in an OEM code page: its text reaches the log as the log stores
+// text, the same characters in Windows-1252.
+TEST_F(LogMergeTest, TextOfAnOemSourceArrivesAsTheLogStoresIt) {
+  writeLog({});
+  const std::string file = folder / "SRC.DBF";
+  writeTable(file, {{"DL1AB"}});
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(29);
+    f.put(char(0x02));  // code page 850
+  }
+  {
+    table::WorkArea a;
+    a.use(file, "", table::OpenOptions{false, false});
+    a.goTo(1);
+    a.fieldPut("BEM", Value("Grüße aus Köln"));
+    a.fieldPut("ORT", Value("Düsseldorf"));
+  }
+  EXPECT_EQ(merge(file, {}).appended, 1u);
+  EXPECT_EQ(logField(1, "BEM"), "Grüße aus Köln");
+  EXPECT_EQ(logField(1, "ORT"), "Düsseldorf");
+  table::WorkArea a;
+  a.use(folder / "MYLOG.DBF", "", table::OpenOptions{true, true});
+  a.goTo(1);
+  EXPECT_EQ(xbase::TRIM(a.fieldGetRaw(a.fieldPos("ORT"))), "D\xFCsseldorf");
 }
 
 // A full disk, made by a file size limit that the log's index must pass when it grows while
