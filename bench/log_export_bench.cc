@@ -1,10 +1,11 @@
 // Exporting, merging and sorting on the generated 1,000,000-QSO log (bench/qso_log.h), each timed
 // run on a program folder in the same state. Targets: 100,000 marked QSOs (every 10th) exported
-// as text < 1 s, as ADIF < 2 s, as dBase < 1 s; a 100,000-QSO log (stations of the log, on
-// other dates, so nearly all new) merged with "new only" and both QSL checks, the 13 orders kept, <
-// 5 s; the sort by date and time with its orders rebuilt: reported.
+// as text < 1 s, as ADIF < 2 s, as dBase < 1 s; a 100,000-QSO log (QSOs drawn from the whole log,
+// most on other dates, so nearly all new) merged with "new only" and both QSL checks, the 13 orders
+// kept, < 5 s; the sort by date and time with its orders rebuilt: reported.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
+#include "platform/table/raw_scan.h"
 #include "platform/table/work_area.h"
 #include "settings/settings.h"
 #include "shell/app.h"
@@ -128,19 +130,26 @@ void BM_Export100000MarkedAsDbase(benchmark::State& state) {
 }
 BENCHMARK(BM_Export100000MarkedAsDbase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The source of the merge: the first 100,000 generated QSOs, the stations of the log's first
-// records (whose dates the award fields replaced), 9 of 10 moved to a date after the log's;
-// made once per process.
+// The source of the merge: 100,000 QSOs of the log drawn from the whole of it (every tenth), 9 of
+// 10 moved to a date after the log's, so that nearly all are new while their stations are in the
+// log; made once per process.
 std::string mergeSource() {
   static const std::string path = [] {
     const std::string file = program().path("OLD.DBF");
     if (!table::createTable(file, table::structureOf(data::logFileDefinition()))) std::abort();
-    table::WorkArea w;
+    table::WorkArea log, w;
+    log.use(program().source + "LOG.DBF", {}, {.shared = true, .readOnly = true});
     w.use(file, {}, {.shared = false});
-    bench::appendGeneratedQsos(w, kMergeRecords, [&](std::uint32_t r, const bench::GeneratedQso&) {
-      if (r % 10 != 0) w.fieldPutRaw(w.fieldPos("DATUM"), "20260101");
+    const std::uint32_t every = std::max<std::uint32_t>(1, log.lastRec() / kMergeRecords);
+    table::RawScan scan(log);
+    for (std::uint32_t n = 0; scan.next() && n < kMergeRecords;) {
+      if (scan.recNo() % every != 0) continue;
+      w.append();
+      for (int f = 1; f <= log.fcount(); ++f)
+        w.fieldPutRaw(w.fieldPos(log.fieldName(f)), scan.field(f));
+      if (++n % 10 != 0) w.fieldPutRaw(w.fieldPos("DATUM"), "20260101");
       w.fieldPutRaw(w.fieldPos("GQSL"), "Y");
-    });
+    }
     if (!w.commit()) std::abort();
     return file;
   }();

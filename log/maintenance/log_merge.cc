@@ -68,16 +68,6 @@ double number(const table::RecordBytes& a, int pos) {
   return v.isNumber() ? v.asNumber() : 0;
 }
 
-std::string text(const table::WorkArea& a, std::string_view field) {
-  const Value v = a.fieldGet(field);
-  return v.isString() ? v.asString() : std::string();
-}
-
-double number(const table::WorkArea& a, std::string_view field) {
-  const Value v = a.fieldGet(field);
-  return v.isNumber() ? v.asNumber() : 0;
-}
-
 // A log field that the run reads back as the log will hold it, with its source field (0: none).
 struct Stored {
   int log = 0;
@@ -178,23 +168,44 @@ class RunView {
     const bool deletedShown = own.value_or(table::deletedVisible());
     area.setDeletedShown(true);
     area.setOrder("log8");
+    // The entries' records from the order alone, then read in record order: neighbours come in
+    // one read.
+    std::vector<std::pair<std::uint32_t, const std::string*>> entries;
     for (const std::string& call : calls) {
-      std::vector<Log8Entry>& out = log8_[call];
-      if (!log_.seek(Value(call))) continue;
-      for (; !log_.eof() && text(area, "CALLSIGN") == call; log_.skip()) {
-        Log8Entry e;
-        e.band = number(area, "BAND");
-        e.eqsl = text(area, "EQSL");
-        e.eqslClass = eqslClass(e.eqsl);
-        e.mode = text(area, "MODE");
-        e.gqsl = text(area, "GQSL");
-        e.dxcc = text(area, "DXCC");
-        e.shown = deletedShown || !area.deleted();
-        out.push_back(std::move(e));
-      }
+      log8_[call];
+      area.setScope(Value(call), Value(call));
+      for (log_.seek(Value(call)); !log_.eof(); log_.skip())
+        entries.emplace_back(log_.recNo(), &call);
     }
+    area.clearScope();
     area.setDeletedShown(own);
     area.setOrder("log1");
+    std::sort(entries.begin(), entries.end());
+    table::RawScan scan(area);
+    table::RecordBytes record(area);
+    const int band = area.fieldPos("BAND"), eqsl = area.fieldPos("EQSL"),
+              mode = area.fieldPos("MODE"), gqsl = area.fieldPos("GQSL"),
+              dxcc = area.fieldPos("DXCC");
+    constexpr std::uint32_t kNear = 32;  // records stepped over rather than read alone
+    for (const auto& [recno, call] : entries) {
+      if (scan.recNo() < recno && recno - scan.recNo() <= kNear) {
+        while (scan.recNo() < recno && scan.next()) {
+        }
+      } else if (!scan.read(recno)) {
+        continue;
+      }
+      if (scan.recNo() != recno) continue;
+      record.view(scan.record());
+      Log8Entry e;
+      e.band = number(record, band);
+      e.eqsl = text(record, eqsl);
+      e.eqslClass = eqslClass(e.eqsl);
+      e.mode = text(record, mode);
+      e.gqsl = text(record, gqsl);
+      e.dxcc = text(record, dxcc);
+      e.shown = deletedShown || scan.record()[0] != '*';
+      log8_[*call].push_back(std::move(e));
+    }
   }
 
   table::DbServer& log_;
