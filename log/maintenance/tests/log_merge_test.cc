@@ -435,6 +435,34 @@ TEST_F(LogMergeTest, TextOfAnOemSourceArrivesAsTheLogStoresIt) {
   EXPECT_EQ(xbase::TRIM(a.fieldGetRaw(a.fieldPos("ORT"))), "D\xFCsseldorf");
 }
 
+// A source that loses its records while the merge runs (another program empties it after the
+// QSOs were chosen): the run ends as a refusal and appends no empty QSO.
+TEST_F(LogMergeTest, ASourceEmptiedDuringTheRunEndsIt) {
+  writeLog({});
+  const std::string file = folder / "SRC.DBF";
+  writeTable(file, {{"DL1AB"}, {"DL2AB"}, {"DL3AB"}});
+  std::uint64_t header = 0;
+  {
+    table::WorkArea shape;
+    shape.use(file, "", table::OpenOptions{true, true});
+    header = shape.headerLength();
+  }
+  MergeResult r;
+  {
+    data::LOG_FILE log;
+    table::WorkArea src;
+    src.use(file, "old_dbf", table::OpenOptions{true, true});
+    std::uint32_t previous = 0;
+    r = mergeLog(log, src, {}, [&](std::uint32_t n) {
+      if (n < previous) std::filesystem::resize_file(file, header);  // appending has begun
+      previous = n;
+    });
+  }
+  EXPECT_TRUE(r.refused);
+  EXPECT_EQ(r.appended, 0u);
+  EXPECT_EQ(logCount(), 0u);
+}
+
 // A full disk, made by a file size limit that the log's index must pass when it grows while
 // its table stays below it: the run ends with the failure reported, not as a success.
 TEST_F(LogMergeTest, AFailedWriteOfTheLogIsReported) {
