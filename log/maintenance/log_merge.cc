@@ -118,15 +118,14 @@ class RunView {
  public:
   explicit RunView(table::DbServer& log) : log_(log) {}
 
-  // Looks up the log1 keys the run will ask for (each cut to the key length as a seek does), then
-  // the log8 entries of the callsigns.
+  // Looks up the log1 keys the run will ask for (each cut to the key length as a seek does).
   void lookUpLog1(std::vector<std::string> keys) {
     sortUnique(keys);
     log_.area().setOrder("log1");
     for (std::string& key : keys)
       if (log_.seek(Value(key))) inLog1_.insert(std::move(key));
   }
-  // An empty callsign is none (the log's are padded).
+  // Reads the log8 entries of the callsigns; an empty one is none (the log's are padded).
   void lookUpLog8(std::vector<std::string> calls) {
     sortUnique(calls);
     if (!calls.empty() && calls.front().empty()) calls.erase(calls.begin());
@@ -172,7 +171,6 @@ class RunView {
     // one read.
     std::vector<std::pair<std::uint32_t, const std::string*>> entries;
     for (const std::string& call : calls) {
-      log8_[call];
       area.setScope(Value(call), Value(call));
       for (log_.seek(Value(call)); !log_.eof(); log_.skip())
         entries.emplace_back(log_.recNo(), &call);
@@ -275,8 +273,6 @@ MergeSourceCheck checkMergeSource(const std::string& table) {
 
 MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeOptions& options,
                      const std::function<void(std::uint32_t)>& progress) {
-  source.clearIndex();
-  source.setDeletedShown(true);
   source.setFieldAlias("CALLSIGN", 2);
   source.setFieldAlias("OP_NAME", 12);
   MergeResult result;
@@ -305,8 +301,6 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   // First the QSOs to append are chosen, the log only read: its orders then take all their keys
   // together, sorted, when the QSOs are appended. What the chosen QSOs add to log1 and log8 is
   // kept beside the log, so that they count as existing for the later ones.
-  // Nearly every page of the two orders looked up is read, and all of them when the QSOs go in.
-  target.preloadOrders();
   RunView run(log);
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();
@@ -318,12 +312,17 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   };
   {
     std::vector<std::string> keys, calls;
+    std::uint32_t live = 0;
     while (scan.next() && scan.recNo() <= last) {
       if (scan.record()[0] == '*') continue;  // deleted
+      ++live;
       record.view(scan.record());
       if (options.newOnly) keys.push_back(log1Key());
       if (qslChecks) calls.push_back(callOf());
     }
+    // A large run reads nearly every page of the orders it looks up, and of all of them when the
+    // QSOs go in; a few QSOs read a few pages.
+    if (live >= target.lastRec() / 100) target.preloadOrders();
     run.lookUpLog1(keys);
     if (qslChecks && options.newOnly)  // a QSO the log has is not looked at again
       for (std::size_t i = 0; i < calls.size(); ++i)

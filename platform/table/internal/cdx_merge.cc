@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -244,7 +245,11 @@ void sideBySide(std::size_t n, Work work) {
     }
   };
   std::vector<std::thread> workers;
-  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(run, t);
+  try {
+    for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(run, t);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those running and this one do the work.
+  }
   run(0);
   for (auto& w : workers) w.join();
   for (auto& e : failed)
