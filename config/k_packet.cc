@@ -61,14 +61,8 @@ constexpr const char* kTelnet[] = {"TELNETHOST_VAR", "TELNETPORT_VAR", "TELNETLO
 gui::ComboBox* combo(gui::Window* control) {
   return dynamic_cast<gui::ComboBox*>(control);
 }
-const gui::ComboBox* combo(const gui::Window* control) {
-  return dynamic_cast<const gui::ComboBox*>(control);
-}
 gui::ListBox* list(gui::Window* control) {
   return dynamic_cast<gui::ListBox*>(control);
-}
-const gui::ListBox* list(const gui::Window* control) {
-  return dynamic_cast<const gui::ListBox*>(control);
 }
 
 void fillNumbers(gui::ComboBox* box, std::initializer_list<int> numbers, int stored) {

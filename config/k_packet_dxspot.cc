@@ -24,9 +24,6 @@ using xbase::Value;
 gui::ListBox* list(gui::Window* control) {
   return dynamic_cast<gui::ListBox*>(control);
 }
-const gui::ListBox* list(const gui::Window* control) {
-  return dynamic_cast<const gui::ListBox*>(control);
-}
 
 }  // namespace
 

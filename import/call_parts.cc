@@ -18,8 +18,16 @@ bool digit(char c) {
 
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
   if (from.empty()) return;
-  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
-    s.replace(p, from.size(), to);
+  // Built anew rather than replaced in place: fewer moves, and GCC 12 sees no overlap in it.
+  std::string out;
+  std::size_t start = 0;
+  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, start)) {
+    out.append(s, start, p - start).append(to);
+    start = p + from.size();
+  }
+  if (start == 0) return;
+  out.append(s, start, std::string::npos);
+  s = std::move(out);
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ void tellOwner(gui::Window* owner, const char* property, const Value& v) {
 QSL_MARKQSO::QSL_MARKQSO(gui::Window* owner) : QSL_MARKQSO_VO(owner) {
   if (auto* g = dynamic_cast<gui::RadioButtonGroup*>(control("QSLPRINTEDRBG"))) {
     std::vector<std::pair<gui::RadioButton*, Value>> pairs;
-    double value = 0;
-    for (const char* name : {"ALLQSLPRINTEDRB", "NOQSLPRINTEDRB", "PARTQSLPRINTEDRB"})
+    const char* names[] = {"ALLQSLPRINTEDRB", "NOQSLPRINTEDRB", "PARTQSLPRINTEDRB"};
+    for (const char* name : names)
       if (auto* b = dynamic_cast<gui::RadioButton*>(control(name)))
-        pairs.emplace_back(b, Value(value++));
+        pairs.push_back({b, Value(double(pairs.size()))});
     g->fillUsing(pairs);
     g->setValue(Value(0.0));
   }

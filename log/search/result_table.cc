@@ -101,7 +101,7 @@ std::optional<table::OrderSpec> resultOrder(const ResultRequest& request, AwardO
   *award = {};
   if (request.remarksAward || request.specialAward) {
     award->separator = xbase::RTRIM(request.separator);
-    if (award->separator.empty()) award->separator = ",";
+    if (award->separator.empty()) award->separator.push_back(',');
     if (request.remarksAward) {
       award->remarksAward = awardText(request.remarksText);
       award->specSearch = 1;

@@ -18,7 +18,10 @@ import tempfile
 import time
 import unittest
 
-WAIT = float(os.environ.get("VELMAR_DESKTOP_WAIT", "20"))
+# How long a step may take before the test fails; the run waits on what it needs, so this only
+# bounds a failure. VELMAR_TEST_TIME_SCALE stretches it on a loaded machine, as in the C++ tests.
+WAIT = float(os.environ.get("VELMAR_DESKTOP_WAIT", "20")) * max(
+    1.0, float(os.environ.get("VELMAR_TEST_TIME_SCALE", "1") or 1))
 
 
 def missing_tools():

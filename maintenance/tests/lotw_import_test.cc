@@ -54,14 +54,15 @@ TEST(LotwReportReader, EndTagsInAnyCaseButWithoutBlanksAndTheFirstOfTwoValues) {
       "<CALL:5>Q1EEE";  // no end tag: dropped
   std::istringstream in(report);
   std::vector<std::string> calls, modes;
-  readLotwReport(in, {.record = [&](const std::string& text) {
-                   LotwRecord r;
-                   forEachLotwField(text, [&](const std::string& n, const std::string& v) {
-                     storeLotwField(r, n, v, {});
-                   });
-                   calls.push_back(r.call);
-                   modes.push_back(r.mode);
-                 }});
+  readLotwReport(
+      in, {.headerCount = {}, .goOnWithoutCount = {}, .record = [&](const std::string& text) {
+             LotwRecord r;
+             forEachLotwField(text, [&](const std::string& n, const std::string& v) {
+               storeLotwField(r, n, v, {});
+             });
+             calls.push_back(r.call);
+             modes.push_back(r.mode);
+           }});
   EXPECT_EQ(calls, (std::vector<std::string>{"Q1AAA", "Q1BBB", "Q1CCC"}));
   EXPECT_EQ(modes, (std::vector<std::string>{"", "CW", ""}));
 }

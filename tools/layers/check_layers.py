@@ -65,7 +65,7 @@ QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]
 LAYERS = dict(PLATFORM)
 LAYERS.update({
     "platform/os/testing": ["platform/os"],
-    "platform/gui/test": ["platform/gui"],
+    "platform/gui/test": ["platform/gui", "platform/os/testing"],
     "platform/gui/qt": ["platform/gui", "platform/grid"],
     "framework": ["platform/grid", "platform/ini", "platform/gui", "platform/serial", "platform/net",
                   "platform/ipc"],

@@ -139,7 +139,9 @@ TEST_F(LogEditWindowTest, AFrequencyEditedInTheGridSetsTheBand) {
     ASSERT_TRUE(toColumn(*w, "FREQ"));
     ASSERT_TRUE(g.beginEdit());
     g.editor()->setText(c.freq);
-    if (!c.openAtClose) ASSERT_TRUE(g.commitEdit());
+    if (!c.openAtClose) {
+      ASSERT_TRUE(g.commitEdit());
+    }
     ASSERT_TRUE(driver.close(*w));
     EXPECT_EQ(stored(2, "FREQ"), c.freq);
     EXPECT_EQ(stored(2, "BAND"), std::to_string(c.band)) << c.freq;

@@ -11,6 +11,7 @@
 #include "platform/gui/message_queue.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/timers.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/error_handler.h"
 
@@ -224,7 +225,7 @@ void Driver::run(const std::function<void()>& f) {
 
 void Driver::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   auto previous = waitBudget_;
-  waitBudget_ = timeout;
+  waitBudget_ = os::testing::scaled(timeout);
   step([&] { runUntil(done); });
   waitBudget_ = previous;
 }
