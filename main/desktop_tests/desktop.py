@@ -145,6 +145,9 @@ class Velmar:
         os.chmod(self.runtime, 0o700)
         env["XDG_RUNTIME_DIR"] = self.runtime
         env["LC_ALL"] = "C.UTF-8"
+        # An operator's desktop is seldom in UTC: the program must keep its QSO times in UTC
+        # whatever the local time zone says.
+        env["TZ"] = os.environ.get("VELMAR_DESKTOP_TZ", "Europe/Berlin")
         self.log = open(os.path.join(folder, ".velmar-output.txt"), "ab")
         self.proc = subprocess.Popen([exe, "--folder", folder, *args], env=env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
