@@ -9,6 +9,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/numbers.h"
 #include "radio/dates.h"
+#include "radio/own_position.h"
 
 namespace beaconclock {
 namespace {
@@ -50,8 +51,13 @@ StationSetup readStationSetup(const std::string& programFolder) {
     return setup;
   }
   framework::INIFILE file(cfg);
-  setup.own.longitude = xbase::VAL(file.getString(kSection, "ownLongitude"));
-  setup.own.latitude = xbase::VAL(file.getString(kSection, "ownLatitude"));
+  // Coordinates the general settings never filled stand for the locator's centre, as in velmar.
+  const radio::OwnPosition own =
+      radio::ownPosition(file.getStringUpper(kSection, "ownLocator"),
+                         xbase::VAL(file.getString(kSection, "ownLongitude")),
+                         xbase::VAL(file.getString(kSection, "ownLatitude")));
+  setup.own.longitude = own.longitude;
+  setup.own.latitude = own.latitude;
   // velmar writes whole hours; a fraction is cut off.
   setup.timeDifference = int(xbase::VAL(file.getString(kSection, "timediff")));
   setup.daylightTime = file.getStringUpper(kSection, "Daylight_time") == "YES";

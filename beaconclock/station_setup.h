@@ -11,7 +11,7 @@
 namespace beaconclock {
 
 struct StationSetup {
-  Position own;               // 0 N, 0 E when not configured
+  Position own;               // in force (radio::ownPosition); 0 N, 0 E when not configured
   int timeDifference = 0;     // timediff: hours added to the local time for UTC
   bool daylightTime = false;  // Daylight_time: one hour less while daylight-saving time is in force
   Rgb highlight;

@@ -408,11 +408,9 @@ std::string PACKET::spotterEntity(std::string_view spotter) {
 }
 
 SpotLookup PACKET::lookUpCall(const radio::SplitCall& call, int band, std::string_view mhz) {
-  const auto& def = settings::definitions();
   call_ = call;
-  found_ = reference_ ? lookUpSpotCall(call_, band, mhz,
-                                       {def.DEF_PRMODE, def.DEF_EIGLG, def.DEF_EIGBR}, *reference_)
-                      : SpotLookup();
+  found_ =
+      reference_ ? lookUpSpotCall(call_, band, mhz, currentSpotCheck(), *reference_) : SpotLookup();
   return found_;
 }
 

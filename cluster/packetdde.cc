@@ -333,8 +333,7 @@ std::string PACKETDDE::TEST_SPOT_PREFIX(const std::string& spotter) {
 }
 
 SpotCheck PACKETDDE::spotCheck() {
-  const auto& def = settings::definitions();
-  return {def.DEF_PRMODE, def.DEF_EIGLG, def.DEF_EIGBR};
+  return currentSpotCheck();
 }
 
 int PACKETDDE::TEST_PREFIX(int band, const std::string& mhz) {

@@ -6,7 +6,9 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "radio/distance.h"
+#include "radio/own_position.h"
 #include "radio/prefix.h"
+#include "settings/settings.h"
 
 namespace cluster {
 namespace {
@@ -18,6 +20,11 @@ int digitAt(std::string_view field, std::size_t i) {
 }
 
 }  // namespace
+
+SpotCheck currentSpotCheck() {
+  const radio::OwnPosition own = radio::ownPosition();
+  return {settings::definitions().DEF_PRMODE, own.longitude, own.latitude};
+}
 
 void fillCountry(SpotLookup& into, const CountryData& country, const SpotCheck& check) {
   into.dxcc = country.dxcc;

@@ -46,8 +46,11 @@ class SpotTables {
 // What the status algorithm reads of the settings.
 struct SpotCheck {
   bool byMode = false;  // DEF_PRMODE: judge confirmation by the mode group of the frequency
-  double ownLongitude = 0, ownLatitude = 0;
+  double ownLongitude = 0, ownLatitude = 0;  // the own position in force (radio::ownPosition)
 };
+
+// The check of the settings object as both spot windows make it.
+SpotCheck currentSpotCheck();
 
 // TEST_SPOT_PREFIX: the spotter's DXCC code, 5 blanks when unresolved. Only the US rewrites
 // apply: no "/" split, no special-callsign table.

@@ -1,6 +1,7 @@
 #include "config/k_allg.h"
 
 #include <cmath>
+#include <optional>
 
 #include "config/config_messages.h"
 #include "config/k_allg_list.h"
@@ -21,6 +22,7 @@
 #include "platform/xbase/transform.h"
 #include "radio/locator.h"
 #include "radio/messages.h"
+#include "radio/own_position.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "settings/settings_general.h"
@@ -93,10 +95,14 @@ void K_ALLG::fill() {
   if (auto* box = dynamic_cast<gui::CheckBox*>(control("K_ALLG_DAYLIGHT_TIME")))
     box->setValue(xbase::Value(def.DEF_DAYLIGHT));
   setText("K_ALLG_DOK_VAR", def.DEF_DOK);
-  setText("K_ALLG_LO_VAR",
-          xbase::ALLTRIM(def.DEF_CEIGLG).empty() ? coordinateText(def.DEF_EIGLG) : def.DEF_CEIGLG);
-  setText("K_ALLG_LA_VAR",
-          xbase::ALLTRIM(def.DEF_CEIGBR).empty() ? coordinateText(def.DEF_EIGBR) : def.DEF_CEIGBR);
+  // Coordinates that do not count (never filled, or off the locator) leave the edits empty for
+  // the locator to fill.
+  if (radio::ownCoordinatesSet(def.DEF_LOC, def.DEF_EIGLG, def.DEF_EIGBR)) {
+    setText("K_ALLG_LO_VAR", xbase::ALLTRIM(def.DEF_CEIGLG).empty() ? coordinateText(def.DEF_EIGLG)
+                                                                    : def.DEF_CEIGLG);
+    setText("K_ALLG_LA_VAR", xbase::ALLTRIM(def.DEF_CEIGBR).empty() ? coordinateText(def.DEF_EIGBR)
+                                                                    : def.DEF_CEIGBR);
+  }
   setText("K_ALLG_LOC_VAR", def.DEF_LOC);
   setText("K_ALLG_NAME_VAR", def.DEF_NAM);
   setText("K_ALLG_ORT_VAR", def.DEF_QTH);
@@ -177,11 +183,19 @@ void K_ALLG::leaveLocator(gui::Window& edit) {
     edit.setFocus();
     return;
   }
-  if (!xbase::ALLTRIM(text("K_ALLG_LO_VAR")).empty()) return;
-  double longitude = 0, latitude = 0;
-  radio::CALC_LOC(locator, longitude, latitude);
-  setText("K_ALLG_LO_VAR", shownCoordinate(longitude, "#999.9999999"));
-  setText("K_ALLG_LA_VAR", shownCoordinate(latitude, "#99.9999999"));
+  // A locator that names no area (an empty one too) has no centre: zeros in the edits would
+  // pass for a position.
+  const radio::OwnPosition centre = radio::ownPosition(locator, 0, 0);
+  if (centre.longitude == 0 && centre.latitude == 0) return;
+  // Coordinates typed to the locator are kept; empty ones, 0/0 and ones off the locator's
+  // square are not a position and give way to its centre.
+  const std::optional<double> typedLongitude = radio::coordinateValue(text("K_ALLG_LO_VAR"), 1);
+  const std::optional<double> typedLatitude = radio::coordinateValue(text("K_ALLG_LA_VAR"), 2);
+  if (typedLongitude && typedLatitude &&
+      radio::ownCoordinatesSet(locator, *typedLongitude, *typedLatitude))
+    return;
+  setText("K_ALLG_LO_VAR", shownCoordinate(centre.longitude, "#999.9999999"));
+  setText("K_ALLG_LA_VAR", shownCoordinate(centre.latitude, "#99.9999999"));
   settings::VEL_DEFINITIONS& def = settings::definitions();
   def.DEF_EIGLG = xbase::VAL(text("K_ALLG_LO_VAR"));
   def.DEF_EIGBR = xbase::VAL(text("K_ALLG_LA_VAR"));
@@ -279,8 +293,12 @@ void K_ALLG::K_ALLG_SAVE_PB() {
   def.DEF_HQ_EDATE = xbase::CTOD(text("K_ALLG_END_DATE_SLE"));
   def.DEF_HQ_STIME = timeText(text("K_ALLG_START_TIME_SLE"));
   def.DEF_HQ_ETIME = timeText(text("K_ALLG_END_TIME_SLE"));
-  if (def.DEF_CEIGLG.empty() && def.DEF_CEIGBR.empty())
-    radio::CALC_LOC(def.DEF_LOC, def.DEF_EIGLG, def.DEF_EIGBR);
+  if (def.DEF_CEIGLG.empty() && def.DEF_CEIGBR.empty()) {
+    // No coordinates typed: the locator's centre, or none for a locator that names no area.
+    const radio::OwnPosition own = radio::ownPosition(def.DEF_LOC, 0, 0);
+    def.DEF_EIGLG = own.longitude;
+    def.DEF_EIGBR = own.latitude;
+  }
   const LogFile log = applyLogChoice(this, shell && shell->ISCALLINACTIVE(), text("K_ALLG_LW_VAR"),
                                      text("K_ALLG_LOG_VAR"));
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("K_ALLG_QRB")))

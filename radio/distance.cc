@@ -10,6 +10,7 @@
 #include "platform/xbase/compare.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/own_position.h"
 #include "settings/settings.h"
 
 namespace radio {
@@ -76,7 +77,8 @@ void CALC_QTH(std::string_view locator, double longitude, double latitude, doubl
     bearing = 0;
     return;
   }
-  greatCircle(def.DEF_EIGLG, def.DEF_EIGBR, longitude, latitude, 111.2, distance, bearing);
+  const OwnPosition own = ownPosition();
+  greatCircle(own.longitude, own.latitude, longitude, latitude, 111.2, distance, bearing);
   framework::SETGLOBAL(xbase::Symbol("GLLOC_CALCU"), true);
 }
 

@@ -9,9 +9,9 @@
 namespace radio {
 
 // Distance (km, unrounded) and heading (degrees from north, 0..360, two decimals) from the own
-// station of VEL_DEFINITIONS (DEF_EIGLG, DEF_EIGBR) to the station at `longitude`, `latitude`,
-// whose stored six-character `locator` field and DXCC prefix `dxcc` are given. Both results are 0
-// without computing when the own locator DEF_LOC is empty or begins with a blank, when it begins
+// position in force (ownPosition) to the station at `longitude`, `latitude`, whose stored
+// six-character `locator` field and DXCC prefix `dxcc` are given. Both results are 0 without
+// computing when the own locator DEF_LOC is empty or begins with a blank, when it begins
 // with `locator` (an empty one too), or when `locator` is all blanks, `dxcc` equals the own
 // prefix DEF_DXCC and `force` is false. Sets the global GLLOC_CALCU to TRUE only when it computed.
 void CALC_QTH(std::string_view locator, double longitude, double latitude, double& distance,

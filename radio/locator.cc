@@ -163,7 +163,17 @@ std::string MAKE_LOC(double longitude, double latitude) {
   return loc;
 }
 
-bool CHKLGBR(std::string_view text, double& value, int kind) {
+namespace {
+
+// CHKLGBR's reading without its messages: the value, whether the text could be read, and
+// whether the value lies in range.
+struct Coordinate {
+  double value = 0;
+  bool readable = false;
+  bool inside = false;
+};
+
+Coordinate readCoordinate(std::string_view text, int kind) {
   std::string t = xbase::ALLTRIM(text);
   bool negative = !t.empty() && t[0] == '-';
   if (negative) t.erase(0, 1);
@@ -174,29 +184,36 @@ bool CHKLGBR(std::string_view text, double& value, int kind) {
   if (firstColon == std::string::npos) {
     result = xbase::VAL(t);
   } else {
-    if (t.find('.') != std::string::npos) {
-      warn("Error", 1713);
-      return false;
-    }
+    if (t.find('.') != std::string::npos) return {};
     std::size_t lastColon = t.rfind(':');
     double degrees = xbase::VAL(t.substr(0, firstColon));
     double minutes = xbase::VAL(t.substr(firstColon + 1));
     double seconds = lastColon != firstColon ? xbase::VAL(t.substr(lastColon + 1)) : 0;
-    if (minutes > 60 || seconds > 60) {
-      warn("Error", 1713);
-      return false;
-    }
+    if (minutes > 60 || seconds > 60) return {};
     result = degrees + minutes / 60;
     if (seconds > 0) result += seconds / 3600;
   }
   if (negative) result = -result;
-  value = result;
   bool inside = kind == 1 ? result >= -180 && result <= 360 : result >= -90 && result <= 90;
-  if (!inside) {
+  return {result, true, inside};
+}
+
+}  // namespace
+
+bool CHKLGBR(std::string_view text, double& value, int kind) {
+  const Coordinate read = readCoordinate(text, kind);
+  if (read.readable) value = read.value;
+  if (!read.readable || !read.inside) {
     warn("Error", 1713);
     return false;
   }
   return true;
+}
+
+std::optional<double> coordinateValue(std::string_view text, int kind) {
+  const Coordinate read = readCoordinate(text, kind);
+  if (!read.readable || !read.inside) return std::nullopt;
+  return read.value;
 }
 
 }  // namespace radio

@@ -4,6 +4,7 @@
 // table or keeps state.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,8 @@ std::string MAKE_LOC(double longitude, double latitude);
 // number is stored before it is refused. Every refusal shows a box titled "Error" and returns
 // false.
 bool CHKLGBR(std::string_view text, double& value, int kind);
+
+// The value CHKLGBR would store and accept, without any message; none where it refuses.
+std::optional<double> coordinateValue(std::string_view text, int kind);
 
 }  // namespace radio

@@ -7,6 +7,7 @@
 #include "framework/global_store.h"
 #include "framework/window_helpers.h"
 #include "platform/xbase/strings.h"
+#include "radio/own_position.h"
 #include "settings/settings.h"
 
 namespace radio {
@@ -189,7 +190,8 @@ void CALC_XY(std::string_view mapName, double lo1, double lo2, double la1, doubl
   const double width = small ? 640 : 800, height = small ? 480 : 600;
 
   if (!(lon == 0 && lat == 0) && !xbase::ALLTRIM(def.DEF_LOC).empty()) {
-    const double ownLon = def.DEF_EIGLG, ownLat = def.DEF_EIGBR;
+    const OwnPosition own = ownPosition();
+    const double ownLon = own.longitude, ownLat = own.latitude;
     if (mapName.substr(0, 5) == "WORLD") {
       const double a = small ? 1.78 : 2.22, b = small ? 1.76 : 2.2;
       const int c = small ? 163 : framework::GETSCREENX() == 800 ? 193 : 204;

@@ -9,7 +9,10 @@
 #include "platform/os/folders.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/date.h"
+#include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/own_position.h"
+#include "settings/config_file.h"
 
 namespace shell {
 
@@ -21,6 +24,16 @@ constexpr std::string_view kSection = "velmar_config_general";
 
 xbase::Date dateOf(const std::string& yyyymmdd) {
   return yyyymmdd.empty() ? xbase::Date() : xbase::STOD(yyyymmdd);
+}
+
+// Coordinates that are not set (0/0, or off the locator) give way to the position in force,
+// written as the configuration writer writes a coordinate.
+void inForce(HomeQth& h) {
+  const double longitude = xbase::VAL(h.longitude), latitude = xbase::VAL(h.latitude);
+  const radio::OwnPosition own = radio::ownPosition(h.locator, longitude, latitude);
+  if (own.longitude == longitude && own.latitude == latitude) return;
+  h.longitude = settings::sixDecimals(own.longitude);
+  h.latitude = settings::sixDecimals(own.latitude);
 }
 
 }  // namespace
@@ -42,6 +55,7 @@ std::vector<HomeQth> readConfigurations(const fs::path& folder) {
     h.longitude = getUpper("ownLongitude");
     h.latitude = getUpper("ownLatitude");
     h.locator = getUpper("ownLocator");
+    inForce(h);
     h.opName = get("ownName");
     h.qth = get("ownQTH");
     h.dxcc = getUpper("ownDXCC");

@@ -13,6 +13,8 @@
 namespace shell {
 
 // The own station data of one configuration file, upper case but for name and QTH, unpadded.
+// Coordinates that do not count (radio::ownPosition) are replaced by the position in force, with
+// six decimals.
 struct HomeQth {
   std::string number, name, call, dok, longitude, latitude, locator, opName, qth, dxcc, continent,
       timeDiff, startTime, endTime;

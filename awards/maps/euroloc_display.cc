@@ -11,19 +11,21 @@
 #include "platform/xbase/error_handler.h"
 #include "platform/xbase/numbers.h"
 #include "radio/locator.h"
+#include "radio/own_position.h"
 #include "settings/settings.h"
 
 namespace awards::maps {
 
 MapStyle mapStyle(const settings::VEL_DEFINITIONS& d) {
+  const radio::OwnPosition own = radio::ownPosition(d.DEF_LOC, d.DEF_EIGLG, d.DEF_EIGBR);
   return {.confirmed = symbolOf(d.DEF_EL_CFMD),
           .worked = symbolOf(d.DEF_EL_WRKD),
           .confirmedColour = colourText(d.DEF_EL_CCLR),
           .workedColour = colourText(d.DEF_EL_WCLR),
           .beamColour = colourText(d.DEF_EL_QCLR),
           .width = d.DEF_EL_WIDTH,
-          .ownLongitude = d.DEF_EIGLG,
-          .ownLatitude = d.DEF_EIGBR};
+          .ownLongitude = own.longitude,
+          .ownLatitude = own.latitude};
 }
 
 namespace {

@@ -33,7 +33,7 @@ struct MapStyle {
   Symbol confirmed, worked;
   std::string confirmedColour, workedColour, beamColour;  // colour texts
   int width = 0;
-  double ownLongitude = 0, ownLatitude = 0;
+  double ownLongitude = 0, ownLatitude = 0;  // in force (radio::ownPosition)
 };
 MapStyle mapStyle(const settings::VEL_DEFINITIONS& d);
 

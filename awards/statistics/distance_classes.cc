@@ -9,6 +9,7 @@
 #include "platform/xbase/strings.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
+#include "radio/own_position.h"
 
 namespace awards::statistics {
 
@@ -85,9 +86,8 @@ void ownPlace(std::string_view qthref, const OwnPositions& own, double& longitud
   if (number == xbase::TRIM(own.activeNumber)) return;
   for (const ConfigPosition& c : own.configs) {
     if (xbase::TRIM(c.number) != number) continue;
-    double lon = c.longitude, lat = c.latitude;
-    if (lon == 0 && lat == 0) radio::CALC_LOC(c.locator, lon, lat);
-    if (lon != 0 || lat != 0) longitude = lon, latitude = lat;
+    const radio::OwnPosition p = radio::ownPosition(c.locator, c.longitude, c.latitude);
+    if (p.longitude != 0 || p.latitude != 0) longitude = p.longitude, latitude = p.latitude;
     return;
   }
 }

@@ -44,7 +44,7 @@ struct ConfigPosition {
 // Where QSOs are measured from: the active configuration and every configuration's own place.
 struct OwnPositions {
   std::string activeNumber;            // DEF_CFGNBR
-  double longitude = 0, latitude = 0;  // DEF_EIGLG, DEF_EIGBR
+  double longitude = 0, latitude = 0;  // in force: radio::ownPosition()
   std::vector<ConfigPosition> configs;
 };
 
@@ -53,8 +53,8 @@ struct OwnPositions {
 std::vector<ConfigPosition> GETALLLOCATOR(std::string_view programFolder);
 
 // The distance of a QSO in km: its POINTS when above 0; else from the own position of the
-// configuration named by QTHREF (numbers compared without trailing blanks; its coordinates, else
-// its locator's centre, else the active position) to the centre of LOCATOR, rounded; 0 when
+// configuration named by QTHREF (numbers compared without trailing blanks; its position in
+// force by radio::ownPosition, else the active position) to the centre of LOCATOR, rounded; 0 when
 // LOCATOR does not begin with a letter. None when LOCATOR is blank and POINTS is 0.
 std::optional<double> qsoDistance(double points, std::string_view locator, std::string_view qthref,
                                   const OwnPositions& own);

@@ -23,6 +23,7 @@
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "radio/dates.h"
+#include "radio/own_position.h"
 #include "settings/settings.h"
 
 namespace awards::statistics {
@@ -409,9 +410,10 @@ void VELGRAPHSEL::GRAPHQSOQRBSTAT() {
     ENAOKPB();
     return;
   }
+  const radio::OwnPosition active = radio::ownPosition();
   const OwnPositions own{.activeNumber = d.DEF_CFGNBR,
-                         .longitude = d.DEF_EIGLG,
-                         .latitude = d.DEF_EIGBR,
+                         .longitude = active.longitude,
+                         .latitude = active.latitude,
                          .configs = GETALLLOCATOR()};
   std::vector<std::string> names;
   const ChartFilter filter = filterOfFields(&names);

@@ -230,5 +230,34 @@ TEST_F(MainWindowTest, TheClockFollowsVelmarsDaylightSavingRule) {
   EXPECT_EQ(utcOffset(off, true), -1);
 }
 
+// The general settings kept the locator but left the coordinates at 0/0: the table is measured
+// from the locator's centre, as velmar measures.
+TEST_F(MainWindowTest, CoordinatesNeverFilledStandForTheLocatorsCentre) {
+  folder.write("velmar.ini", "[Velmar_Config]\r\nActual_Config=STANDARD\r\n");
+  folder.write("VelCfg/standard.cfg",
+               "[velmar_config_general]\r\ntimediff=0\r\nownLongitude=0.000000\r\n"
+               "ownLatitude=0.000000\r\nownLocator=jo62qm\r\n");
+  const StationSetup setup = readStationSetup(folder.str());
+  EXPECT_DOUBLE_EQ(setup.own.longitude, 13.375);
+  EXPECT_NEAR(setup.own.latitude, 52.520833, 1e-6);
+  // DL1ABC stands at Germany's place in the country table, 10 E, 51 N.
+  const Shown dl = shownNumbers(calcQth(setup.own, {51, 10}));
+  EXPECT_EQ(dl.distance, 287);
+  EXPECT_EQ(dl.shortPath, 235);
+
+  setLocal(12, 0, 0);
+  MAINWINDOW& w = open();
+  const Shown oh2b = shownNumbers(calcQth({52.520833, 13.375}, {60.317, 24.883}));
+  EXPECT_EQ(text(w, 14, 2), rightAligned(oh2b.shortPath, 3));
+  EXPECT_EQ(text(w, 14, 3), rightAligned(oh2b.distance, 5));
+  EXPECT_NE(oh2b.distance, shownNumbers(calcQth({}, {60.317, 24.883})).distance);
+
+  // Coordinates inside the locator's subsquare are the station's own.
+  folder.write("VelCfg/standard.cfg",
+               "[velmar_config_general]\r\nownLongitude=13.400000\r\n"
+               "ownLatitude=52.510000\r\nownLocator=JO62QM\r\n");
+  EXPECT_DOUBLE_EQ(readStationSetup(folder.str()).own.longitude, 13.4);
+}
+
 }  // namespace
 }  // namespace beaconclock

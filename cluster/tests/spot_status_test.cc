@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "settings/settings.h"
+
 namespace cluster {
 namespace {
 
@@ -87,6 +89,31 @@ TEST(LookUpSpotCall, ResolvesByTheRightTableAndText) {
     EXPECT_EQ(found.qtf, c.qtf) << c.spotted;
     EXPECT_EQ(found.status, c.status) << c.spotted << " " << c.band;
   }
+}
+
+// The general settings kept the locator JO62QM but left the coordinates at 0/0: DL1ABC, at
+// Germany's place in the shipped country table, lies south-west, not north-north-east.
+TEST(LookUpSpotCall, TheBearingStartsAtTheOwnPositionInForce) {
+  const settings::VEL_DEFINITIONS saved = settings::definitions();
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_LOC = "JO62QM";
+  d.DEF_EIGLG = d.DEF_EIGBR = 0;
+  d.DEF_PRMODE = true;
+  const SpotCheck check = currentSpotCheck();
+  EXPECT_TRUE(check.byMode);
+  EXPECT_DOUBLE_EQ(check.ownLongitude, 13.375);
+  EXPECT_NEAR(check.ownLatitude, 52.520833, 1e-6);
+  FakeTables t = tables();
+  t.prefixes["DL"] = {"DL   ", "14", "28", "FED. REP. OF GERMANY", "10.00", "51.00"};
+  t.modeBit = 1;
+  const SpotLookup found = lookUpSpotCall(radio::SEPCALL(" DL1ABC"), 20, "14.0250", check, t);
+  EXPECT_EQ(found.qtf, "235");
+  EXPECT_EQ(lookUpSpotCall(radio::SEPCALL(" DL1ABC"), 20, "14.0250", SpotCheck{}, t).qtf, "  8");
+  // Coordinates inside the locator's subsquare are the station's own.
+  d.DEF_EIGLG = 13.4;
+  d.DEF_EIGBR = 52.5;
+  EXPECT_DOUBLE_EQ(currentSpotCheck().ownLongitude, 13.4);
+  settings::definitions() = saved;
 }
 
 TEST(LookUpSpotCall, SpotterIsLookedUpAsWritten) {

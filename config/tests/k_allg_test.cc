@@ -54,11 +54,11 @@ TEST_F(KAllgTest, FieldChecksFillConvertAndRefuse) {
     EXPECT_EQ(d.text("K_ALLG_LA_VAR"), "51.0625000");
     EXPECT_NEAR(settings::definitions().DEF_EIGLG, 6.041667, 1e-9);
 
+    // An empty locator names no position: no zeros that would pass for one.
     for (const char* f : {"K_ALLG_LO_VAR", "K_ALLG_LA_VAR"}) edit(d, f).setText("");
     enter(d, "K_ALLG_LOC_VAR", "");
-    EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "0.0000000");
-    EXPECT_EQ(d.text("K_ALLG_LA_VAR"), "0.0000000");
-    EXPECT_EQ(settings::definitions().DEF_EIGBR, 0.0);
+    EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "");
+    EXPECT_EQ(d.text("K_ALLG_LA_VAR"), "");
 
     enter(d, "K_ALLG_LO_VAR", "9,5");
     EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "9.5");
@@ -91,6 +91,69 @@ TEST_F(KAllgTest, FieldChecksFillConvertAndRefuse) {
       EXPECT_EQ(edit(d, "K_ALLG_TD_VAR").hasFocus(), h.refused);
     }
   });
+}
+
+// A configuration without coordinates (the first start's) shows empty coordinate edits; the
+// locator fills them with its centre whenever they hold no position inside its square.
+TEST_F(KAllgTest, TheLocatorFillsCoordinatesThatAreNoPosition) {
+  withDialog([&](K_ALLG& d) {
+    EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "");
+    EXPECT_EQ(d.text("K_ALLG_LA_VAR"), "");
+    enter(d, "K_ALLG_LOC_VAR", "JO31AB");
+    EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "6.0416670");
+
+    struct Case {
+      const char* longitude;
+      const char* latitude;
+      const char* locator;
+      const char* shownLongitude;
+      const char* shownLatitude;
+    };
+    const Case cases[] = {
+        // A changed locator: the previous centre lies off its square.
+        {nullptr, nullptr, "JO62QM", "13.3750000", "52.5208330"},
+        // Zeros, as an earlier dialog left them, and a position in another square.
+        {"0.0000", "0.0000", "JO62QM", "13.3750000", "52.5208330"},
+        {"9.5", "48:45:00", "JO62QM", "13.3750000", "52.5208330"},
+        // Coordinates inside the square stay as typed, in either form.
+        {"13.40", "52.51", "JO62QM", "13.40", "52.51"},
+        {"13:24:00", "52:30:36", "JO62QM", "13:24:00", "52:30:36"},
+        {"-74.0", "40.7", "FN30AQ", "-74.0", "40.7"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.locator + std::string(" ") + (c.longitude ? c.longitude : "-"));
+      if (c.longitude) {
+        edit(d, "K_ALLG_LO_VAR").setText(c.longitude);
+        edit(d, "K_ALLG_LA_VAR").setText(c.latitude);
+      }
+      enter(d, "K_ALLG_LOC_VAR", c.locator);
+      EXPECT_EQ(d.text("K_ALLG_LO_VAR"), c.shownLongitude);
+      EXPECT_EQ(d.text("K_ALLG_LA_VAR"), c.shownLatitude);
+    }
+    EXPECT_NEAR(settings::definitions().DEF_EIGLG, 13.375, 1e-9);
+    EXPECT_NEAR(settings::definitions().DEF_EIGBR, 52.520833, 1e-9);
+  });
+}
+
+// What an earlier dialog stored: the locator beside coordinates left at 0/0. The edits show
+// nothing and the save stores the locator's centre.
+TEST_F(KAllgTest, ZeroCoordinatesBesideALocatorAreSavedAsItsCentre) {
+  folder.write("VelCfg/Standard.cfg",
+               "[velmar_paths]\nLogfile_Path=" + folder.str() +
+                   "/\nLogfile_name=MYLOG\n[velmar_config_general]\nownCallsign=DL1ABC\n"
+                   "ConfigurationNbr=1\nownLocator=JO62QM\nownLongitude=0.000000\n"
+                   "ownLatitude=0.000000\nCownLongitude=0.0000\nCownLatitude=0.0000\n");
+  activate("Standard");
+  withDialog([&](K_ALLG& d) {
+    EXPECT_EQ(d.text("K_ALLG_LO_VAR"), "");
+    EXPECT_EQ(d.text("K_ALLG_LA_VAR"), "");
+    save(d);
+  });
+  EXPECT_DOUBLE_EQ(settings::definitions().DEF_EIGLG, 13.375);
+  EXPECT_NE(readBack("velmar_config_general")
+                .find("ownLongitude=13.375000,ownLatitude=52.520833,"
+                      "CownLongitude=,CownLatitude=,"),
+            std::string::npos);
 }
 
 TEST_F(KAllgTest, SaveWritesBothSectionsInOrderAndAppliesAtOnce) {
@@ -383,7 +446,9 @@ TEST_F(KAllgTest, TheListShowsEveryHomeQthAndCopiesTheStationData) {
     EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_CFGNR_VAR")), "10");
     EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_CALL_VAR")), "DL0FD");
     EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_DOK_VAR")), "X01");
-    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_LO_VAR")), "7.000000");
+    // 7 E on the equator lies off JO40AA: the list holds its centre.
+    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_LO_VAR")), "8.041667");
+    EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_LA_VAR")), "50.020833");
     EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_LOC_VAR")), "JO40AA");
     EXPECT_EQ(xbase::TRIM(d.text("K_ALLG_CN_CB")), "XX");
     // The validity, the log and the switches stay.

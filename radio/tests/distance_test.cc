@@ -127,12 +127,14 @@ TEST_F(CalcQthTest, BlankLocatorIsComputedWhenForcedOrForeign) {
 }
 
 TEST_F(CalcQthTest, OwnStationOnTheEquator) {
-  settings::definitions().DEF_EIGLG = 0;
+  // 0/0 itself counts as no position, so the station stands on the equator at 20 E.
+  settings::definitions().DEF_LOC = "KJ00AA";
+  settings::definitions().DEF_EIGLG = 20;
   settings::definitions().DEF_EIGBR = 0;
   struct Case {
     double lon, lat, bearing;
   };
-  for (const Case& c : {Case{-10, 0, 270}, Case{10, 0, 90}, Case{0, 10, 0}, Case{0, -10, 180}}) {
+  for (const Case& c : {Case{10, 0, 270}, Case{30, 0, 90}, Case{20, 10, 0}, Case{20, -10, 180}}) {
     double km = 0, bearing = -1;
     CALC_QTH("AA00AA", c.lon, c.lat, km, bearing, false, "");
     EXPECT_EQ(bearing, c.bearing);

@@ -4,6 +4,7 @@
 
 #include "framework/global_store.h"
 #include "platform/gui/desktop.h"
+#include "radio/locator.h"
 #include "radio/tests/own_station.h"
 #include "settings/settings.h"
 
@@ -59,16 +60,21 @@ TEST_F(MapTest, LinearMapsAndMapsAcross180) {
 
 TEST_F(MapTest, OwnStationOutsideTheMapLiesOutsideThePicture) {
   // Own station at 170 W: nearer the map across 180 degrees, east of a map spanning it.
-  settings::definitions().DEF_EIGLG = -170;
-  settings::definitions().DEF_EIGBR = 0;
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  auto stand = [&d](double lon, double lat) {
+    d.DEF_EIGLG = lon;
+    d.DEF_EIGBR = lat;
+    d.DEF_LOC = MAKE_LOC(lon, lat);  // coordinates off the locator would not count
+  };
+  stand(-170, 0);
   MapPixels pixels = place("ASIA", 60, 150, -10, 60, 100, 20);
   EXPECT_GT(pixels[2], 640);
   // West of an ordinary map and nearer across 180 degrees: carried a turn east, past the picture.
-  settings::definitions().DEF_EIGLG = -175;
+  stand(-175, 0);
   pixels = place("EUROPE", -30, 50, 30, 72, 10, 50);
   EXPECT_GT(pixels[2], 640);
   // West of a map spanning 180 degrees.
-  settings::definitions().DEF_EIGLG = 10;
+  stand(10, 0);
   pixels = place("PACIFIC", 150, -120, -50, 30, -160, 20);
   EXPECT_GT(pixels[2], 640);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "awards/maps/map_classes.h"
+#include "awards/maps/map_commands.h"
 #include "awards/maps/tests/map_fixture.h"
 #include "data/log_file.h"
 #include "framework/global_store.h"
@@ -155,6 +156,32 @@ TEST_F(EuroLocDisplayTest, BeamMapAndQsoBeamLine) {
   EXPECT_EQ(sent[8], "DrawFigure:JO50AA,15,00FF0000,00FF0000,1,,0");
   EXPECT_EQ(sent[9], "DrawFigure:" + radio::MAKE_LOC(190, -20) + ",15,00FF0000,00FF0000,1,,0");
   EXPECT_EQ(sent[10], "DrawGrid: 1, 1");
+}
+
+// Coordinates the general settings left at 0/0 beside the locator: the beam starts at the
+// locator's centre, not in the Gulf of Guinea.
+TEST_F(EuroLocDisplayTest, TheBeamStartsAtTheOwnPositionInForce) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_LOC = "JO62QM";
+  d.DEF_EIGLG = d.DEF_EIGBR = 0;
+  double lon = 0, lat = 0;
+  radio::CALC_LOC("JO62QM", lon, lat);
+  const MapStyle style = mapStyle(d);
+  EXPECT_EQ(style.ownLongitude, lon);
+  EXPECT_EQ(style.ownLatitude, lat);
+
+  serveMap("10.2");
+  framework::SETGLOBAL(xbase::Symbol("GNDXLAENGE"), 10.0);
+  framework::SETGLOBAL(xbase::Symbol("GNDXBREITE"), 51.0);
+  driver_->run([&] {
+    EUROLOCDISPLAY display(nullptr, nullptr);
+    EXPECT_TRUE(display.DRAWQSOSTRAHL(-12, 35, 32, 72, false, "1", "D"));
+    display.DESTROYVM();
+  });
+  const Strings sent = commands();
+  ASSERT_GT(sent.size(), 8u);
+  EXPECT_EQ(sent[7], lineCommand(lon, lat, 10, 51, "00FF0000", 2));
+  EXPECT_EQ(sent[8], "DrawFigure:JO62QM,15,00FF0000,00FF0000,1,,0");
 }
 
 TEST_F(EuroLocDisplayTest, TheLocatorMapOfAFixtureLogThroughItsServer) {

@@ -130,19 +130,21 @@ TEST(DistanceClasses, TheDialogsSettingKeepsALeadingCommaForABlankFirstField) {
 }
 
 TEST_F(ChartCountTest, DistancesComeFromPointsOrFromTheLocatorSeenFromTheQsosOwnPlace) {
-  // Active place: the square JO62QM. Configuration 4 sits in Tokyo by its coordinates, though its
-  // locator says Boston; 2 has only the Boston locator; 5 has nothing.
+  // Active place: the square JO62QM. Configuration 4 sits in Tokyo by coordinates inside its
+  // locator; 6 has the same coordinates, which lie off its Boston locator and so do not count;
+  // 2 has only the Boston locator; 5 has nothing.
   const auto config = [&](const char* name, const char* body) {
     scratch_.write(std::string("VelCfg/") + name + ".cfg",
                    std::string("[velmar_config_general]\n") + body);
   };
-  config("Tokyo", "ConfigurationNbr=4\nownLocator=FN42\nownLongitude=139.7\nownLatitude=35.7\n");
+  config("Tokyo", "ConfigurationNbr=4\nownLocator=PM95\nownLongitude=139.7\nownLatitude=35.7\n");
+  config("Wrong", "ConfigurationNbr=6\nownLocator=FN42\nownLongitude=139.7\nownLatitude=35.7\n");
   config("Boston", "ConfigurationNbr=2\nownLocator=fn42aa\n");
   config("Empty", "ConfigurationNbr=5\n");
   config("One", "ConfigurationNbr=1\nownLongitude=139.7\nownLatitude=35.7\n");
   OwnPositions own{.activeNumber = "7", .longitude = 13.375, .latitude = 52.52, .configs = {}};
   own.configs = GETALLLOCATOR(os::programFolder() + "\\");
-  ASSERT_EQ(own.configs.size(), 5u);  // and the test configuration itself
+  ASSERT_EQ(own.configs.size(), 6u);  // and the test configuration itself
   EXPECT_EQ(own.configs[0].number, "2");
   EXPECT_EQ(own.configs[0].locator, "FN42AA");
 
@@ -156,6 +158,7 @@ TEST_F(ChartCountTest, DistancesComeFromPointsOrFromTheLocatorSeenFromTheQsosOwn
       {"points win over the locator", 350, "FN42AA", "7", "500"},
       {"the active place", 0, "JO62QM", "7", "100"},
       {"the coordinates of configuration 4", 0, "JO62QM", "4", ">7000"},
+      {"the locator of configuration 6, off its coordinates", 0, "JO62QM", "6", "7000"},
       {"the locator of configuration 2", 0, "JO62QM", "2", "7000"},
       {"configuration 5 knows no place", 0, "JO62QM", "5", "100"},
       {"no configuration 9", 0, "JO62QM", "9", "100"},

@@ -102,5 +102,18 @@ TEST_F(EntryFreshFolderTest, LoggedContactsHaveTheirBandAndAreListedAgainAfterAR
   EXPECT_EQ(previousQsos(second), 7u);
 }
 
+// The general settings stored the locator JO62QM and left the coordinates at 0/0. DL1ABC
+// carries no locator and stands at Germany's place in the shipped country table.
+TEST_F(EntryFreshFolderTest, DistanceAndBeamFromTheLocatorWhenTheCoordinatesWereNeverFilled) {
+  CALLINPUT& w = startAndOpenEntry();
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_LOC = "JO62QM";
+  d.DEF_EIGLG = d.DEF_EIGBR = 0;
+  typeOver(w.QSO_CALL_VAR, "DL1ABC");
+  EXPECT_EQ(w.QSO_STAT_QRB_VAR->caption(), "  287");
+  EXPECT_EQ(w.QSO_STAT_BEAM_VAR->caption(), "235\u00b0( 55)");
+  endRun();
+}
+
 }  // namespace
 }  // namespace qso::testing

@@ -1,0 +1,67 @@
+#include "radio/own_position.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "radio/locator.h"
+#include "settings/settings.h"
+
+namespace radio {
+namespace {
+
+bool isDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// The locator text that names an area: trailing blanks gone, a text beginning with a blank is
+// none, a longer text counts by its first six characters. Empty when it names none.
+std::string usableLocator(std::string_view locator) {
+  const std::size_t end = locator.find_last_not_of(' ');
+  if (end == std::string_view::npos || locator[0] == ' ') return {};
+  std::string t(locator.substr(0, std::min<std::size_t>(end + 1, 6)));
+  if (t.size() < 4 || !LOC_CHK(t, 0)) return {};
+  // LOC_CHK does not look at a square's digits; CALC_LOC needs them.
+  if (t.size() == 4 && !(isDigit(t[2]) && isDigit(t[3]))) return {};
+  return t;
+}
+
+bool inRange(double longitude, double latitude) {
+  return longitude >= -180 && longitude <= 360 && latitude >= -90 && latitude <= 90;
+}
+
+// A QRA sub-square is a third of its 0.2 by 0.125 degree square each way. CALC_LOC places the
+// centre with two-decimal thirds, so the edges get that much slack.
+bool insideQra(std::string_view locator, double longitude, double latitude) {
+  constexpr double kSlack = 0.004;
+  double lon = 0, lat = 0;
+  CALC_LOC(locator, lon, lat);
+  const double east = std::remainder(longitude - lon, 360.0);
+  return std::fabs(east) <= 0.2 / 6 + kSlack && std::fabs(latitude - lat) <= 0.125 / 6 + kSlack;
+}
+
+}  // namespace
+
+bool ownCoordinatesSet(std::string_view locator, double longitude, double latitude) {
+  if ((longitude == 0 && latitude == 0) || !inRange(longitude, latitude)) return false;
+  const std::string t = usableLocator(locator);
+  if (t.empty()) return true;
+  if (t.size() == 5) return insideQra(t, longitude, latitude);
+  return MAKE_LOC(longitude, latitude).starts_with(t);
+}
+
+OwnPosition ownPosition(std::string_view locator, double longitude, double latitude) {
+  if (ownCoordinatesSet(locator, longitude, latitude)) return {longitude, latitude};
+  const std::string t = usableLocator(locator);
+  if (t.empty()) return {longitude, latitude};
+  OwnPosition centre;
+  CALC_LOC(t, centre.longitude, centre.latitude);
+  return centre;
+}
+
+OwnPosition ownPosition() {
+  const settings::VEL_DEFINITIONS& def = settings::definitions();
+  return ownPosition(def.DEF_LOC, def.DEF_EIGLG, def.DEF_EIGBR);
+}
+
+}  // namespace radio
