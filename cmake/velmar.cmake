@@ -1,8 +1,27 @@
+# velmar_unity(<target> <sources>...): the target's files compiled eight to a unit, so that their
+# headers are parsed and their inline code emitted once per unit instead of once per file. A file
+# whose file-local names clash with another's is listed in cmake/unity_apart.txt and compiled on
+# its own.
+function(velmar_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity_apart.txt apart REGEX "^[^#]")
+  foreach(src IN LISTS ARGN)
+    get_filename_component(full ${src} ABSOLUTE)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${full})
+    if(rel IN_LIST apart)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # velmar_library(<name> SOURCES ... [DEPS ...])
 # One static library per folder; every target sees the source root as include root.
 function(velmar_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  if(VELMAR_UNITY)
+    velmar_unity(${name} ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -30,6 +49,9 @@ function(velmar_tests lib)
   endif()
   if(VELMAR_TEST_PCH)
     target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  if(VELMAR_TEST_UNITY)
+    velmar_unity(${exe} ${ARG_SOURCES})
   endif()
   set(lock)
   if(ARG_LOCK)
