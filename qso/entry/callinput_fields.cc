@@ -282,6 +282,7 @@ void CALLINPUT::QSO_NEU_PB_CLICK() {
     callIfPresent(lists.oQslMatrix.asObject(), "CLEARIT");
     callIfPresent(lists.oQslMatrix.asObject(), "PUTCALL", {Value(std::string())});
   }
+  if (settings::definitions().DEF_RVALUE) readRig();
   SELCALLSIGN();
 }
 
@@ -340,12 +341,11 @@ void leaveQsl(CALLINPUT& w, bool outgoing) {
   setText(field, "N");
 }
 
+// A refused date or time is said and kept as typed, for the operator to correct: saving refuses
+// the contact until then.
 void leaveTime(CALLINPUT& w, bool begin) {
   gui::Edit* field = begin ? w.QSO_AZEIT_VAR : w.QSO_EZEIT_VAR;
-  if (!radio::TIMEVALID(fieldText(field))) {
-    refusedBox(w, lang::text(1884), 1716);
-    setText(field, w.dataPage() ? w.dataPage()->QSOZEIT() : "");
-  }
+  if (!radio::TIMEVALID(fieldText(field))) refusedBox(w, lang::text(1884), 1716);
   if (begin) endTimeNow(w);
 }
 
@@ -354,7 +354,6 @@ bool leaveDate(CALLINPUT& w) {
   const xbase::Date date = xbase::CTOD(fieldText(w.QSO_DATUM_VAR));
   if (date.empty()) {
     refusedBox(w, lang::pick("Datum", "Date"), 1715);
-    setText(w.QSO_DATUM_VAR, xbase::DTOC(radio::CORRECTDATE()));
     return false;
   }
   QsoDataPage* page = w.dataPage();
