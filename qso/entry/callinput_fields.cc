@@ -5,6 +5,7 @@
 #include "data/small_tables.h"
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
@@ -312,6 +313,9 @@ bool refuseFrequencyText(CALLINPUT& w) {
 void leaveFrequency(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   setText(w.QSO_QRG_VAR, decimalPoint(fieldText(w.QSO_QRG_VAR)));
+  // On the way to "&Neu" a frequency that is no number needs no correcting: the form is cleared.
+  const std::string text = fieldText(w.QSO_QRG_VAR);
+  if (gui::focusWindow() == w.QSO_NEU_PB && !isBlank(text) && !isFrequencyNumber(text)) return;
   if (refuseFrequencyText(w)) return;
   endTimeNow(w);
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));

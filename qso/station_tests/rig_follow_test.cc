@@ -58,8 +58,8 @@ class RigFollowTest : public EntryWindowTest {
   }
   station::transceiver::TRANSCEIVER& openTransceiver() {
     driver_.run([&] { shell->_TRANSCEIVERCONTROL(); });
-    auto* w = dynamic_cast<station::transceiver::TRANSCEIVER*>(
-        shell->GETCHILD(Symbol("TRANSCEIVER")));
+    auto* w =
+        dynamic_cast<station::transceiver::TRANSCEIVER*>(shell->GETCHILD(Symbol("TRANSCEIVER")));
     EXPECT_NE(w, nullptr);
     return *w;
   }
