@@ -63,7 +63,7 @@ TRANSCEIVER::TRANSCEIVER(gui::Window* owner) : TRANSCEIVER_VO(owner) {
   int poll = 0;
   if (d.DEF_TRXMAN)
     poll = d.DEF_TRXPOLL;
-  else if (!d.DEF_HRD_DDE && yaesu())
+  else if (!d.DEF_HRD_DDE && !d.DEF_RIGCTLD && yaesu())  // the daemon link polls by itself
     poll = d.DEF_YAESUPOLL;
   if (poll > 0) {
     toShell("PUTCATSTARTTIMER");
