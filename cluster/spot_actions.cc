@@ -6,8 +6,8 @@
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "radio/band_plan_mode.h"
 #include "radio/bands.h"
-#include "radio/modes.h"
 #include "radio/spot_line.h"
 #include "settings/settings.h"
 
@@ -82,11 +82,7 @@ void sendSpotToRig(gui::Window* shell, const std::string& qrg) {
     bool chosen = false;
     if (radio::velBands().GETBAND(f) > 0 && d.DEF_CATMODE) {
       chosen = true;
-      const std::string segment = radio::velBands().GETMODE(f);
-      if (radio::velModes().ISSSB(segment))
-        mode = xbase::VAL(f) < 10 ? d.DEF_ULSB : d.DEF_UUSB;
-      else
-        mode = d.DEF_UCW;
+      mode = radio::bandPlanModeText(f, d);
     }
     auto sendMode = [&] {
       if (!chosen) return;

@@ -81,13 +81,21 @@ void attachToCat(WINSHELL& shell, gui::Window& window) {
   const settings::VEL_DEFINITIONS& def = settings::definitions();
   Value held;  // keeps the link alive for the calls
   bool kenwoodAutoInfo = false;
-  if (def.DEF_TRXMAN) {
-    held = shell.OTRXMAN();
-  } else if (def.DEF_HRD_DDE) {
-    held = shell.OHRD();
-  } else if (def.DEF_COMRIG) {
-    held = shell.OCAT();
-    kenwoodAutoInfo = !def.DEF_CPNY.empty() && def.DEF_CPNY[0] == 'K' && def.DEF_RVALUE;
+  switch (selectedCatKind()) {
+    case CatKind::kTrxManager:
+      held = shell.OTRXMAN();
+      break;
+    case CatKind::kHamRadioDeluxe:
+      held = shell.OHRD();
+      break;
+    case CatKind::kRigctld:
+      held = shell.ORIGCTLD();
+      break;
+    case CatKind::kSerial:
+      if (!def.DEF_COMRIG) break;
+      held = shell.OCAT();
+      kenwoodAutoInfo = !def.DEF_CPNY.empty() && def.DEF_CPNY[0] == 'K' && def.DEF_RVALUE;
+      break;
   }
   CatLink* link = catLinkOf(held);
   if (!link) return;

@@ -48,10 +48,10 @@ def main(exe):
             display.key("Tab")
             run.wait_focus(name)
         display.type("14.195")
-        for name in ("QSO_MODE_VAR", "QSO_ERPT_VAR"):
+        for name, text in (("QSO_MODE_VAR", "SSB"), ("QSO_ERPT_VAR", "59")):
             display.key("Tab")
             run.wait_focus(name)
-        display.type("59")
+            display.type(text)
         display.key("Tab")
         display.type("57")
         display.key("F4")

@@ -226,8 +226,8 @@ void CALLINPUT::startCatPoll() {
   int seconds = 0;
   if (d.DEF_TRXMAN)
     seconds = d.DEF_TRXPOLL;
-  else if (d.DEF_HRD_DDE)
-    return;
+  else if (d.DEF_HRD_DDE || d.DEF_RIGCTLD)
+    return;  // asked by its peer, or polling at its own interval from its start
   else if (!d.DEF_CPNY.empty() && d.DEF_CPNY[0] == 'Y')
     seconds = d.DEF_YAESUPOLL;
   if (seconds <= 0) return;

@@ -181,7 +181,8 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
   void MAKE_DEF(bool withTimes) override;
   // Empties the form of the last contact and applies the defaults.
   void INIT_QSO();
-  // "&Neu": INIT_QSO and the side pages, the QSL-manager table and the QSL matrix cleared.
+  // "&Neu": INIT_QSO and the side pages, the QSL-manager table and the QSL matrix cleared;
+  // with CAT reading automatically the rig's frequency and mode then fill the fresh form.
   void QSO_NEU_PB_CLICK();
   std::string CALL_VAR() const override;
   // Writes `call` and leaves the field so that it is analysed; empty keeps the focus there.
@@ -227,8 +228,12 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
   void PUTMODEVALUE(const std::string& mode);
   // The report built from the S-meter replaces the sent report.
   void PUTSMETERVALUE(const std::string& report);
-  // "CAT &Read" (QSOREADCAT): the shell's link reads mode, frequency and S-meter.
+  // "CAT &Read" (QSOREADCAT): the shell's link reads mode, frequency and S-meter; what it reads
+  // replaces the fields, also one the operator is typing in.
   void QSOREADCAT_CLICK();
+  // Whether the operator is typing in `field`: it has the focus and was changed by hand since
+  // the program last wrote it. The rig's readings pass such a field by, unless asked for.
+  bool typedInto(const gui::Edit* field) const;
   // "CAT &Put" (QSOSENDCAT): mode and frequency to the rig, 200 ms apart.
   void QSOSENDCAT_CLICK();
   void ENABLECATPB();
@@ -346,6 +351,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
   gui::Window* oCurrentEditField = nullptr;  // the entry field the focus returns to
   std::vector<std::string> aCwDigiModes;     // modes whose reports take three digits
   bool lClosing = false;                     // QUERYCLOSE has agreed; the window is going
+  bool lCatReadAsked = false;                // "CAT &Read" runs: its readings replace typing
   xbase::Value oCallFont, oFieldFont;        // the fonts as the store names them
 
  private:
@@ -357,6 +363,8 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
   void applyEntryFonts();
   void setUpRotor();
   void startCatPoll();
+  // The shell's link reads mode, frequency and S-meter into the form (PUTCATREADCMD).
+  void readRig();
   void publishQrgAndMode();
   void withdrawQrgAndMode();
   void offerPostponedQsos(std::uint32_t count);

@@ -2,13 +2,14 @@
 // windows deliver, the two CAT buttons, and the registration of the rotor buttons
 // (callinput_rotor.cc).
 #include "framework/waits.h"
+#include "platform/gui/desktop.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/callinput_internal.h"
 #include "qso/qso_page_helpers.h"
+#include "radio/band_plan_mode.h"
 #include "radio/bands.h"
-#include "radio/modes.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -31,18 +32,22 @@ void refocus(gui::Window* field) {
 
 }  // namespace
 
+bool CALLINPUT::typedInto(const gui::Edit* field) const {
+  return field && gui::focusWindow() == field && field->modified() && !lCatReadAsked;
+}
+
 void CALLINPUT::PUTQRGVALUE(const std::string& qrg, bool setMode) {
+  // A reading of the rig never overwrites what the operator is typing; a spot taken on purpose
+  // does.
+  if (!setMode && typedInto(QSO_QRG_VAR)) return;
   PUTFREQVAR(qrg);
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   if (!setMode || !d.DEF_CATMODE || radio::velBands().GETBAND(qrg) <= 0) return;
-  const std::string planMode = radio::velBands().GETMODE(qrg);
-  // A frequency outside every mode segment has no mode: never SSB, whatever empty members the
-  // phone group holds.
-  const bool ssb = !xbase::ALLTRIM(planMode).empty() && radio::velModes().ISSSB(planMode);
-  setText(QSO_MODE_VAR, ssb ? d.DEF_ULSB : d.DEF_UCW);
+  setText(QSO_MODE_VAR, radio::bandPlanModeText(qrg, d));
 }
 
 void CALLINPUT::PUTMODEVALUE(const std::string& mode) {
+  if (typedInto(QSO_MODE_VAR)) return;
   setText(QSO_MODE_VAR, mode);
   publishMode(*this);
 }
@@ -51,10 +56,17 @@ void CALLINPUT::PUTSMETERVALUE(const std::string& report) {
   setText(QSO_GRPT_VAR, report);
 }
 
-void CALLINPUT::QSOREADCAT_CLICK() {
-  gui::Window* back = oCurrentEditField;
+void CALLINPUT::readRig() {
+  // Asked for: the readings replace the fields even where the operator was typing.
+  lCatReadAsked = true;
   if (gui::Window* shell = ownerWith(this, "PUTCATREADCMD"))
     callIfPresent(shell, "PUTCATREADCMD", {Value(fieldText(QSO_MODE_VAR))});
+  lCatReadAsked = false;
+}
+
+void CALLINPUT::QSOREADCAT_CLICK() {
+  gui::Window* back = oCurrentEditField;
+  readRig();
   refocus(back);
 }
 

@@ -5,6 +5,7 @@
 #include "data/small_tables.h"
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
@@ -282,6 +283,7 @@ void CALLINPUT::QSO_NEU_PB_CLICK() {
     callIfPresent(lists.oQslMatrix.asObject(), "CLEARIT");
     callIfPresent(lists.oQslMatrix.asObject(), "PUTCALL", {Value(std::string())});
   }
+  if (settings::definitions().DEF_RVALUE) readRig();
   SELCALLSIGN();
 }
 
@@ -311,6 +313,9 @@ bool refuseFrequencyText(CALLINPUT& w) {
 void leaveFrequency(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   setText(w.QSO_QRG_VAR, decimalPoint(fieldText(w.QSO_QRG_VAR)));
+  // On the way to "&Neu" a frequency that is no number needs no correcting: the form is cleared.
+  const std::string text = fieldText(w.QSO_QRG_VAR);
+  if (gui::focusWindow() == w.QSO_NEU_PB && !isBlank(text) && !isFrequencyNumber(text)) return;
   if (refuseFrequencyText(w)) return;
   endTimeNow(w);
   const int band = radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR));
@@ -340,12 +345,11 @@ void leaveQsl(CALLINPUT& w, bool outgoing) {
   setText(field, "N");
 }
 
+// A refused date or time is said and kept as typed, for the operator to correct: saving refuses
+// the contact until then.
 void leaveTime(CALLINPUT& w, bool begin) {
   gui::Edit* field = begin ? w.QSO_AZEIT_VAR : w.QSO_EZEIT_VAR;
-  if (!radio::TIMEVALID(fieldText(field))) {
-    refusedBox(w, lang::text(1884), 1716);
-    setText(field, w.dataPage() ? w.dataPage()->QSOZEIT() : "");
-  }
+  if (!radio::TIMEVALID(fieldText(field))) refusedBox(w, lang::text(1884), 1716);
   if (begin) endTimeNow(w);
 }
 
@@ -354,7 +358,6 @@ bool leaveDate(CALLINPUT& w) {
   const xbase::Date date = xbase::CTOD(fieldText(w.QSO_DATUM_VAR));
   if (date.empty()) {
     refusedBox(w, lang::pick("Datum", "Date"), 1715);
-    setText(w.QSO_DATUM_VAR, xbase::DTOC(radio::CORRECTDATE()));
     return false;
   }
   QsoDataPage* page = w.dataPage();

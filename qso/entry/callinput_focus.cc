@@ -146,6 +146,15 @@ void CALLINPUT::editFocusChange(gui::Window& edit, bool gained) {
     oCurrentEditField = current;
 }
 
+bool refuseTooLongCall(CALLINPUT& w, const std::string& call) {
+  const CallParts parts = splitCall(call);
+  QSOEINGABE split;
+  split.put(QSOEINGABE::kPrefix, parts.prefix);
+  split.put(QSOEINGABE::kCall, parts.call);
+  split.put(QSOEINGABE::kSuffix, parts.suffix);
+  return refuseTooLong(w, split);
+}
+
 void leaveCallsign(CALLINPUT& w) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   QsoDataPage* page = w.dataPage();
@@ -186,12 +195,7 @@ void leaveCallsign(CALLINPUT& w) {
     return;
   }
   // Said at once, not only when the contact is saved.
-  const CallParts parts = splitCall(call);
-  QSOEINGABE split;
-  split.put(QSOEINGABE::kPrefix, parts.prefix);
-  split.put(QSOEINGABE::kCall, parts.call);
-  split.put(QSOEINGABE::kSuffix, parts.suffix);
-  if (refuseTooLong(w, split)) return;
+  if (refuseTooLongCall(w, call)) return;
   if (page) page->SEPARATE_CALL(call);
   call = xbase::STRTRAN(call, "*", "");
   setText(w.QSO_CALL_VAR, call);

@@ -52,6 +52,8 @@ bool refuseFrequencyText(CALLINPUT& w);
 // A text of `qso` longer than its log field, which the table would cut: says which and puts the
 // focus into its field; true then.
 bool refuseTooLong(CALLINPUT& w, const QSOEINGABE& qso);
+// The same for the parts of a callsign (prefix, base callsign, suffix).
+bool refuseTooLongCall(CALLINPUT& w, const std::string& call);
 
 // The checks run when a field other than the callsign and fast-input line is left.
 bool leaveDate(CALLINPUT& w);  // false when the date was refused and repaired

@@ -123,6 +123,26 @@ bool endBeforeBeginCorrected(CALLINPUT& w, const QSOEINGABE& qso) {
   return true;
 }
 
+// A date or time refused when its field was left keeps its text for the operator to correct;
+// the contact is not saved until it is. True when it was refused again here.
+bool refuseBadDateOrTime(CALLINPUT& w, const QSOEINGABE& qso) {
+  if (w.QSO_DATUM_VAR && qso.GETDATUM().empty()) {
+    gui::messageBox(&w, radio::ERR_MSG(1715), lang::pick("Datum", "Date"),
+                    gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    focusToCorrect(w.QSO_DATUM_VAR);
+    return true;
+  }
+  for (const auto& [text, field] : {std::pair{QSOEINGABE::kAzeit, w.QSO_AZEIT_VAR},
+                                    std::pair{QSOEINGABE::kEzeit, w.QSO_EZEIT_VAR}}) {
+    if (!field || radio::TIMEVALID(qso.text(text))) continue;
+    gui::messageBox(&w, radio::ERR_MSG(1716), lang::text(1884),
+                    gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    focusToCorrect(field);
+    return true;
+  }
+  return false;
+}
+
 gui::Window* controlOf(CALLINPUT& w, QSOEINGABE::Text text) {
   using T = QSOEINGABE;
   const std::pair<T::Text, gui::Window*> controls[] = {
@@ -197,6 +217,8 @@ void CALLINPUT::QSO_SPEICHERN_CLICK() {
 
 void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   const std::string call = QSO_CALL_VAR ? QSO_CALL_VAR->textValue() : std::string();
+  // A callsign too long for the log is never analysed: that is what the operator must hear.
+  if (!xbase::ALLTRIM(call).empty() && refuseTooLongCall(*this, xbase::ALLTRIM(call))) return;
   if (xbase::ALLTRIM(call).empty() ||
       xbase::PADR(call, 26) != xbase::PADR(contact.cAnalysedCall, 26)) {
     gui::messageBox(this, radio::ERR_MSG(1719), lang::text(1874),
@@ -213,7 +235,9 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   const Value held = HOLEQSODATEN();
   QSOEINGABE* qso = recordOf(held);
   if (!qso) return;
-  if (refuseTooLong(*this, *qso) || endBeforeBeginCorrected(*this, *qso)) return;
+  if (refuseTooLong(*this, *qso) || refuseBadDateOrTime(*this, *qso) ||
+      endBeforeBeginCorrected(*this, *qso))
+    return;
 
   bool refused = false;
   if (xbase::ALLTRIM(qso->text(QSOEINGABE::kDxcc)).empty() && askYes(*this, 1718, "DXCC")) {
@@ -227,6 +251,12 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   qso->PUTBAND(std::uint32_t(band));
   if (band == 0 && askYes(*this, 1717, "QRG")) {
     focus(QSO_QRG_VAR);
+    refused = true;
+  }
+  // A contact without a mode counts in no mode group: worked in no award's mode.
+  if (xbase::ALLTRIM(qso->text(QSOEINGABE::kMode)).empty() &&
+      askYes(*this, 1714, lang::pick("Betriebsart", "Mode"))) {
+    focus(QSO_MODE_VAR);
     refused = true;
   }
   if (refused) return;

@@ -63,7 +63,7 @@ TRANSCEIVER::TRANSCEIVER(gui::Window* owner) : TRANSCEIVER_VO(owner) {
   int poll = 0;
   if (d.DEF_TRXMAN)
     poll = d.DEF_TRXPOLL;
-  else if (!d.DEF_HRD_DDE && yaesu())
+  else if (!d.DEF_HRD_DDE && !d.DEF_RIGCTLD && yaesu())  // the daemon link polls by itself
     poll = d.DEF_YAESUPOLL;
   if (poll > 0) {
     toShell("PUTCATSTARTTIMER");
@@ -77,6 +77,8 @@ xbase::Symbol TRANSCEIVER::className() const {
 }
 
 void TRANSCEIVER::PUTQRGVALUE(const std::string& qrg) {
+  // What the operator typed stays until it is sent or tuned away from.
+  if (QRG_SLE->modified()) return;
   qrg_ = qrg;
   VS_MHZ->setPosition(mhzOfValue(qrg));
   // The count of characters 7 to 10, so that the next 10 Hz step goes on from there.
@@ -99,6 +101,8 @@ void TRANSCEIVER::FOCUS2QRGSLE() {
 
 void TRANSCEIVER::PB_SETQRG() {
   toShell("PUTCATSENDQRG", {Value(QRG_SLE->currentText())});
+  // Sent: the field follows the rig's readings again.
+  QRG_SLE->setModified(false);
   FOCUS2QRGSLE();
 }
 

@@ -17,14 +17,14 @@ class TRANSCEIVER : public TRANSCEIVER_VO {
   explicit TRANSCEIVER(gui::Window* owner);
   xbase::Symbol className() const override;
 
-  // The link's reading: shown and taken as the current text, both spin controls follow it.
-  // Sends nothing.
+  // The link's reading: shown and taken as the current text, both spin controls follow it;
+  // passed by while the field holds digits typed and not yet sent. Sends nothing.
   void PUTQRGVALUE(const std::string& qrg);
   // Shows the mode of DEF_VMODE 1 to 6 (any other value changes nothing), then the focus goes
   // to the frequency field. Sends nothing.
   void PUTMODEVALUE();
   void FOCUS2QRGSLE();
-  // Sends the text in the field, then the focus goes back to it.
+  // Sends the text in the field (typed or not), then the focus goes back to it.
   void PB_SETQRG();
 
   const std::string& qrg() const { return qrg_; }

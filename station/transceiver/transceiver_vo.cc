@@ -119,8 +119,23 @@ xbase::Symbol QRGSLE::className() const {
 
 std::int64_t QRGSLE::dispatch(const gui::Message& m) {
   if (m.msg == gui::WM_KEYDOWN && m.wParam == gui::VK_BACK) return 0;
+  // Return sends what was typed, as "&Set QRG" does.
+  if (m.msg == gui::WM_KEYDOWN && m.wParam == gui::VK_RETURN) {
+    // The field sits in its group box: the window is further up.
+    for (gui::Window* w = owner(); w; w = w->owner())
+      if (auto* window = dynamic_cast<TRANSCEIVER_VO*>(w)) {
+        if (window->PB_SETQRG_BUTTON) window->PB_SETQRG_BUTTON->click();
+        break;
+      }
+    return 0;
+  }
   if (m.msg == gui::WM_CHAR && !(m.wParam >= '0' && m.wParam <= '9')) return 0;
   return gui::SingleLineEdit::dispatch(m);
+}
+
+std::int64_t QRGSLE::dialogCode(int key) const {
+  const std::int64_t code = gui::SingleLineEdit::dialogCode(key);
+  return key == gui::VK_RETURN ? code | gui::DLGC_WANTARROWS : code;
 }
 
 const gui::LayoutSpec& transceiverLayout() {
@@ -130,6 +145,7 @@ const gui::LayoutSpec& transceiverLayout() {
 TRANSCEIVER_VO::TRANSCEIVER_VO(gui::Window* owner) : framework::DTAWINDOW(owner, &kLayout) {
   const gui::Layout& l = layout();
   QRG_SLE = controlAs<QRGSLE>(l, 101);
+  PB_SETQRG_BUTTON = controlAs<gui::PushButton>(l, 102);
   UPDATEXMTR = controlAs<gui::CheckBox>(l, 103);
   VS_MHZ = controlAs<gui::VerticalSpinner>(l, 104);
   VS_10HZ = controlAs<gui::VerticalSpinner>(l, 105);

@@ -14,11 +14,16 @@ namespace station::transceiver {
 
 // The frequency field: Backspace and every typed character but a decimal digit are swallowed,
 // so with its picture and overwrite typing only digits over the picture's places change it.
+// Return clicks "&Set QRG".
 class QRGSLE : public gui::SingleLineEdit {
  public:
   QRGSLE(gui::Window* owner, int id);
   xbase::Symbol className() const override;
   std::int64_t dispatch(const gui::Message& m) override;
+
+ protected:
+  // Return is the field's own key.
+  std::int64_t dialogCode(int key) const override;
 };
 
 const gui::LayoutSpec& transceiverLayout();
@@ -29,6 +34,7 @@ class TRANSCEIVER_VO : public framework::DTAWINDOW {
   xbase::Symbol className() const override;
 
   QRGSLE* QRG_SLE = nullptr;
+  gui::PushButton* PB_SETQRG_BUTTON = nullptr;  // "&Set QRG"
   gui::CheckBox* UPDATEXMTR = nullptr;
   gui::VerticalSpinner* VS_MHZ = nullptr;
   gui::VerticalSpinner* VS_10HZ = nullptr;

@@ -152,7 +152,7 @@ TEST_F(EntryFieldsTest, QslLettersOutsideTheirSetAreRefusedAndBecomeN) {
   }
 }
 
-TEST_F(EntryFieldsTest, InvalidTimesAreRefusedAndSetToNow) {
+TEST_F(EntryFieldsTest, InvalidTimesAreRefusedAndKeptToBeCorrected) {
   struct Case {
     const char* typed;
     bool refused;
@@ -163,7 +163,7 @@ TEST_F(EntryFieldsTest, InvalidTimesAreRefusedAndSetToNow) {
       if (c.refused) driver_.expectMessageBox({"Time", "Invalid time"});
       enterAndLeave(field, c.typed);
       EXPECT_TRUE(driver_.expectationsMet()) << c.typed;
-      EXPECT_EQ(text(field), c.refused ? "12:34" : c.typed) << c.typed;
+      EXPECT_EQ(text(field), c.typed) << c.typed;
     }
   }
 }
@@ -321,7 +321,7 @@ TEST_F(EntryFieldsTest, FrequencyTakesAPointAndItsBand) {
   EXPECT_EQ(trimmed(window_->QSO_QRG_VAR), "99");  // kept as typed
 }
 
-TEST_F(EntryFieldsTest, AnEmptiedDateIsRefusedOnceAndBecomesToday) {
+TEST_F(EntryFieldsTest, AnEmptiedDateIsRefusedOnceAndStaysToBeCorrected) {
   settings::definitions().DEF_LANGUAGE = 2;
   window_->QSO_DATUM_VAR->setFocus();
   window_->QSO_DATUM_VAR->setText("");
@@ -330,7 +330,7 @@ TEST_F(EntryFieldsTest, AnEmptiedDateIsRefusedOnceAndBecomesToday) {
   driver_.drain();
   EXPECT_TRUE(driver_.expectationsMet());
   EXPECT_EQ(driver_.messageBoxes().size(), 1u);
-  EXPECT_FALSE(xbase::CTOD(text(window_->QSO_DATUM_VAR)).empty());
+  EXPECT_TRUE(xbase::CTOD(text(window_->QSO_DATUM_VAR)).empty());
 }
 
 TEST_F(EntryFieldsTest, ModeRewritesReportsOnlyForSourceOneOutsideContests) {

@@ -302,6 +302,105 @@ TEST_F(CallInputSaveTest, ACallsignTheLogCannotHoldIsRefused) {
   }
 }
 
+TEST_F(CallInputSaveTest, ACallsignTooLongIsNamedAsSuchWhenSavedBeforeItWasLeft) {
+  enterContact("DL1ABC");
+  typeInto(window_->QSO_CALL_VAR, "VK2ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789A");
+  driver_.expectMessageBox(BoxMatch{"Save QSO", "log field CALLSIGN (at most 10 characters)"});
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+  driver_.drain();
+  EXPECT_TRUE(driver_.expectationsMet());
+  EXPECT_EQ(driver_.messageBoxes().size(), 1u);
+  EXPECT_EQ(logCount(), 0u);
+  EXPECT_EQ(focused(), window_->QSO_CALL_VAR);
+}
+
+// A contact without a mode is in no mode group, so it would count as worked in none: asked like
+// a frequency outside every band, Yes (the default) to correct it.
+TEST_F(CallInputSaveTest, AnEmptyModeIsAskedAboutBeforeTheSave) {
+  for (int answer : {gui::test::kDefaultButton, gui::IDNO}) {
+    window_->QSO_FASTIN_VAR->setFocus();
+    enterContact("DL1ABC");
+    window_->QSO_MODE_VAR->setTextValue("");
+    expectDxccQuestion();
+    driver_.expectMessageBox(BoxMatch{"Mode", "The mode is empty. Correct the mode?"}, answer);
+    window_->QSO_SPEICHERN_CLICK();
+    EXPECT_TRUE(driver_.expectationsMet());
+    if (answer == gui::IDNO) break;
+    EXPECT_EQ(logCount(), 0u);
+    EXPECT_EQ(focused(), window_->QSO_MODE_VAR);
+  }
+  ASSERT_EQ(logCount(), 1u);
+  EXPECT_EQ(logged("MODE"), "");
+}
+
+// What the operator typed into the date or a time and the field refused stays there, and keeps
+// the contact from the log until it is corrected: nothing takes today's date or the clock's time
+// in its place.
+TEST_F(CallInputSaveTest, ARefusedDateOrTimeKeepsTheContactUntilCorrected) {
+  struct Case {
+    gui::Edit* field;
+    const char* typed;
+    BoxMatch box;
+    const char* corrected;
+    const char* logField;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {window_->QSO_DATUM_VAR, "31.02.2026", BoxMatch{"Date", "Invalid date"}, "28.02.2026",
+       "DATUM", "20260228"},
+      {window_->QSO_AZEIT_VAR, "25:10", BoxMatch{"Time", "Invalid time"}, "13:10", "AZEIT",
+       "13:10"},
+      {window_->QSO_EZEIT_VAR, "13:75", BoxMatch{"Time", "Invalid time"}, "14:15", "EZEIT",
+       "14:15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::uint32_t before = logCount();
+    window_->QSO_FASTIN_VAR->setFocus();
+    enterContact("DL1ABC");
+    window_->QSO_DATUM_VAR->setTextValue("16.12.2026");
+    window_->QSO_AZEIT_VAR->setTextValue("13:00");
+    window_->QSO_EZEIT_VAR->setTextValue("14:00");
+    c.field->setFocus();
+    c.field->setTextValue(c.typed);
+    driver_.expectMessageBox(c.box);
+    window_->QSO_NAME_VAR->setFocus();
+    driver_.drain();
+    EXPECT_TRUE(driver_.expectationsMet());
+    EXPECT_EQ(c.field->currentText(), c.typed);
+
+    driver_.expectMessageBox(c.box);
+    window_->QSO_NAME_VAR->setFocus();
+    ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
+    driver_.drain();
+    EXPECT_TRUE(driver_.expectationsMet());
+    EXPECT_EQ(logCount(), before);
+    EXPECT_EQ(focused(), c.field);
+    EXPECT_EQ(c.field->currentText(), c.typed);
+
+    c.field->setTextValue(c.corrected);
+    expectDxccQuestion();
+    window_->QSO_SPEICHERN_CLICK();
+    EXPECT_TRUE(driver_.expectationsMet());
+    ASSERT_EQ(logCount(), before + 1);
+    data::LOG_FILE& log = *window_->tables.oLogServer;
+    log.goTo(log.lastRec());
+    const Value v = log.get(c.logField);
+    EXPECT_EQ(v.isDate() ? xbase::DTOS(v.asDate()) : xbase::TRIM(v.asString()), c.logged);
+  }
+}
+
+TEST_F(CallInputSaveTest, NewClearsTheFormWhateverTheFrequencyHolds) {
+  enterContact("DL1ABC");
+  typeInto(window_->QSO_QRG_VAR, "ABC");
+  ASSERT_TRUE(driver_.click(*window_->QSO_NEU_PB, {4, 4}));
+  driver_.drain();
+  EXPECT_TRUE(driver_.messageBoxes().empty());
+  EXPECT_EQ(xbase::TRIM(window_->QSO_CALL_VAR->currentText()), "");
+  EXPECT_EQ(xbase::TRIM(window_->QSO_QRG_VAR->currentText()), "");
+  EXPECT_EQ(focused(), window_->QSO_CALL_VAR);
+}
+
 TEST_F(CallInputSaveTest, RefusedAppendSaysSoAndChangesNothingElse) {
   ASSERT_TRUE(shell::CREATEPACKETDXCC(nullptr, false));
   auto packetCount = [&] {

@@ -27,7 +27,7 @@ class EntryCatPollTest : public EntryWindowTest {
 TEST_F(EntryCatPollTest, OpeningStartsThePollOfTheSelectedLinkAtItsInterval) {
   struct Case {
     const char* what;
-    bool comrig, trxman, hrd;
+    bool comrig, trxman, hrd, rigctld;
     const char* maker;
     std::vector<std::string> calls;  // of the link, once the window is open
   };
@@ -36,16 +36,20 @@ TEST_F(EntryCatPollTest, OpeningStartsThePollOfTheSelectedLinkAtItsInterval) {
        true,
        true,
        false,
+       false,
        "",
        {"TRXMANAGEROLE startTimer", "TRXMANAGEROLE putInterval 2000"}},
       {"serial link of a Y maker",
        true,
        false,
        false,
+       false,
        "YAESU",
        {"CATCONTROL startTimer", "CATCONTROL putInterval 3000"}},
-      {"serial link of another maker reads on its own", true, false, false, "ICOM", {}},
-      {"the DDE link is asked by its peer", true, false, true, "", {}},
+      {"serial link of another maker reads on its own", true, false, false, false, "ICOM", {}},
+      {"the DDE link is asked by its peer", true, false, true, false, "", {}},
+      // A Y maker left from a serial set-up does not change the daemon link's interval.
+      {"the daemon link polls at its own interval", true, false, false, true, "YAESU", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -53,6 +57,7 @@ TEST_F(EntryCatPollTest, OpeningStartsThePollOfTheSelectedLinkAtItsInterval) {
     d.DEF_COMRIG = c.comrig;
     d.DEF_TRXMAN = c.trxman;
     d.DEF_HRD_DDE = c.hrd;
+    d.DEF_RIGCTLD = c.rigctld;
     d.DEF_CPNY = c.maker;
     d.DEF_TRXPOLL = 2;
     d.DEF_YAESUPOLL = 3;

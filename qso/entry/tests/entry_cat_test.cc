@@ -124,6 +124,7 @@ class EntryCatTest : public EntryWindowTest {
     d.DEF_ADDR = 0x94;
     d.DEF_CATMODE = false;
     d.DEF_ULSB = "LSB     ";
+    d.DEF_UUSB = "USB     ";
     d.DEF_UCW = "CW      ";
   }
   void TearDown() override {
@@ -280,7 +281,8 @@ TEST_F(EntryCatTest,
 TEST_F(EntryCatTest, ASpotSetsTheBandPlanModeWhenAskedAndNeverPublishesIt) {
   writeConfig(
       "[velmar_freq_values]\n"
-      "Band20m=20:14.0-14.35,CW:14.0-14.07,SSB:14.15-14.35\nBand40m=40:7.0-7.2\n");
+      "Band20m=20:14.0-14.35,CW:14.0-14.07,SSB:14.15-14.35\n"
+      "Band40m=40:7.0-7.2,SSB:7.05-7.2\n");
   radio::velBands().CREATEBANDSARRAY();
   shell->CREATEQSXER();
   CALLINPUT& w = open();
@@ -292,7 +294,8 @@ TEST_F(EntryCatTest, ASpotSetsTheBandPlanModeWhenAskedAndNeverPublishesIt) {
     const char* mode;  // "" leaves the field as it was ("RTTY")
   };
   const Case cases[] = {
-      {"14.195", true, true, "LSB"},  // SSB segment
+      {"7.100", true, true, "LSB"},   // SSB segment below 10 MHz: lower sideband
+      {"14.195", true, true, "USB"},  // SSB segment above: upper sideband
       {"14.020", true, true, "CW"},   // CW segment
       {"14.100", true, true, "CW"},   // in the band, in no segment
       {"10.000", true, true, ""},     // in no band

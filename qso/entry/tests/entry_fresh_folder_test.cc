@@ -71,6 +71,7 @@ TEST_F(EntryFreshFolderTest, LoggedContactsHaveTheirBandAndAreListedAgainAfterAR
   for (int i = 0; i < 7; ++i) {
     typeOver(first.QSO_CALL_VAR, "DL1ABC");
     EXPECT_EQ(previousQsos(first), std::size_t(i)) << i;
+    typeOver(first.QSO_MODE_VAR, "SSB");
     if (i < 4) {
       typeOver(first.QSO_QRG_VAR, frequencies[i]);
       first.QSO_CALL_VAR->setFocus();

@@ -284,6 +284,7 @@ TEST_F(LogGridPagesTest, AfterSavingThePageOfTheLastQsosStandsOnTheNewOne) {
   ASSERT_TRUE(driver_.typeKeys("14.195"));
   ASSERT_TRUE(driver_.pressKey(gui::VK_TAB));
   window->QSO_AZEIT_VAR->setTextValue("14:05");
+  window->QSO_MODE_VAR->setTextValue("SSB");
   window->QSO_CALL_VAR->setFocus();
   driver_.drain();
   ASSERT_TRUE(driver_.pressKey(gui::VK_F4));

@@ -107,6 +107,23 @@ TEST_F(TransceiverTest, TypingDigitsMovesTheControlsAndSendsNothing) {
   EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
 }
 
+// The link's readings pass by digits typed and not yet sent; Return sends them as "&Set QRG"
+// does, and then the readings show again.
+TEST_F(TransceiverTest, TypedDigitsStayUntilReturnSendsThem) {
+  TRANSCEIVER& w = open();
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0014.07400")});
+  w.QRG_SLE->setSelection({0, 0});
+  ASSERT_TRUE(driver.typeKeys("0021074"));
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0014.07400")});
+  EXPECT_EQ(text(w), "0021.07400");
+  EXPECT_EQ(w.VS_MHZ->position(), 21);
+  ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+  EXPECT_EQ(calls(), (Calls{"CATCONTROL sendQrg 0021.07400", "CATCONTROL sendMode  0021.07400"}));
+  EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0014.07400")});
+  EXPECT_EQ(text(w), "0014.07400");
+}
+
 TEST_F(TransceiverTest, AModeButtonSendsItsTextAndTheLinkShowsTheModeByCode) {
   TRANSCEIVER& w = open();
   driver.click(*w.layout().control(Symbol("RB_CW")), {4, 4});
@@ -130,29 +147,34 @@ TEST_F(TransceiverTest, AModeButtonSendsItsTextAndTheLinkShowsTheModeByCode) {
 
 TEST_F(TransceiverTest, ThePollTimerRunsForTrxManagerOrAYaesuOnlyAndClosingLeavesTheLink) {
   struct Case {
-    bool trxMan, hrd;
+    bool trxMan, hrd, rigctld;
     const char* maker;
     Calls opening, closing;
   };
   const Case cases[] = {
       {true,
        false,
+       false,
        "ICOM",
        {"TRXMANAGEROLE startTimer", "TRXMANAGEROLE putInterval 3000"},
        {"TRXMANAGEROLE removeTransceiver", "TRXMANAGEROLE stopTimer"}},
       {false,
        false,
+       false,
        "YAESU",
        {"CATCONTROL startTimer", "CATCONTROL putInterval 4000"},
        {"CATCONTROL removeTransceiver", "CATCONTROL stopTimer"}},
-      {false, true, "YAESU", {}, {"HAMRADIODELUXECLIENT removeTransceiver"}},
-      {false, false, "KENWOOD", {}, {"CATCONTROL removeTransceiver"}},
+      {false, true, false, "YAESU", {}, {"HAMRADIODELUXECLIENT removeTransceiver"}},
+      {false, false, false, "KENWOOD", {}, {"CATCONTROL removeTransceiver"}},
+      // The daemon link polls at its own interval, whatever maker a serial set-up left.
+      {false, false, true, "YAESU", {}, {"RIGCTLDLINK removeTransceiver", "RIGCTLDLINK stopTimer"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.maker);
     auto& d = settings::definitions();
     d.DEF_TRXMAN = c.trxMan;
     d.DEF_HRD_DDE = c.hrd;
+    d.DEF_RIGCTLD = c.rigctld;
     d.DEF_CPNY = c.maker;
     d.DEF_TRXPOLL = 3;
     d.DEF_YAESUPOLL = 4;

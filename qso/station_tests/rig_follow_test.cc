@@ -1,0 +1,148 @@
+// The QSO entry window and the manual transceiver window as the shell opens them while CAT runs
+// through a real rigctld (dummy rig) on loopback: both follow the rig on opening, at each poll,
+// on CAT Read and on New; what the operator types stays until it is sent, and a frequency typed
+// in the transceiver window reaches the rig on "Set QRG" and on Return.
+#include <gtest/gtest.h>
+
+#include "platform/net/line_client.h"
+#include "platform/xbase/object_model.h"
+#include "qso/entry/tests/entry_window_fixture.h"
+#include "shell/winshell_cat.h"
+#include "station/station_classes.h"
+#include "station/testing/cat_settings.h"
+#include "station/testing/rigctld_daemon.h"
+#include "station/transceiver/transceiver.h"
+
+namespace qso::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class RigFollowTest : public EntryWindowTest {
+ protected:
+  void SetUp() override {
+    EntryWindowTest::SetUp();
+    ASSERT_TRUE(daemon.ready());
+    station::registerStationClasses();
+    settings::VEL_DEFINITIONS& d = settings::definitions();
+    d = station::testing::withModeTexts(d);
+    d.DEF_TRXMAN = d.DEF_HRD_DDE = false;
+    d.DEF_RIGCTLD = true;
+    d.DEF_RIGCTLD_HOST = "127.0.0.1";
+    d.DEF_RIGCTLD_PORT = port;
+    d.DEF_RIGCTLD_POLL = 2;
+    d.DEF_UQRG = 0;
+    d.DEF_CATOFFSET = 0;
+    d.DEF_SMETER = d.DEF_CAT_NO_MODE_XFER = false;
+    d.DEF_RVALUE = true;
+    d.DEF_COMRIG = true;
+    driver_.run([&] { shell->STARTCAT(); });
+    ASSERT_TRUE(shell->ISCATACTIVE());
+  }
+  void TearDown() override {
+    shell->STOPCAT();
+    EntryWindowTest::TearDown();
+  }
+
+  // The daemon's answer to `command`, as another program on it would see it.
+  std::string ask(const std::string& command) {
+    net::LineClient client;
+    if (!client.connect("127.0.0.1", port, 1s) || !client.send(command)) return "no daemon";
+    return client.readLine(1s).value_or("no answer");
+  }
+  CALLINPUT& openEntry() {
+    driver_.run([&] { xbase::send(*shell, Symbol("_CALLIN")); });
+    auto* w = dynamic_cast<CALLINPUT*>(shell->GETCHILD(Symbol("CALLINPUT")));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  station::transceiver::TRANSCEIVER& openTransceiver() {
+    driver_.run([&] { shell->_TRANSCEIVERCONTROL(); });
+    auto* w =
+        dynamic_cast<station::transceiver::TRANSCEIVER*>(shell->GETCHILD(Symbol("TRANSCEIVER")));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  void poll() {
+    driver_.run([&] { driver_.advance(2000); });
+  }
+  static std::string text(const gui::Edit* field) {
+    std::string t = field->currentText();
+    return t.substr(0, t.find_last_not_of(' ') + 1);
+  }
+
+  int port = station::testing::freePort();
+  station::testing::Daemon daemon{port};
+};
+
+TEST_F(RigFollowTest, TheEntryWindowFollowsTheRigButNotWhileTheOperatorTypes) {
+  ASSERT_EQ(ask("F 14074000"), "RPRT 0");
+  ASSERT_EQ(ask("M USB 0"), "RPRT 0");
+  CALLINPUT& w = openEntry();
+  // Opening reads the rig.
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "14.074");
+  EXPECT_EQ(text(w.QSO_MODE_VAR), "USB");
+  EXPECT_EQ(focused(), w.QSO_CALL_VAR);
+
+  // Each poll while nothing is typed.
+  ASSERT_EQ(ask("F 7030000"), "RPRT 0");
+  ASSERT_EQ(ask("M CW 0"), "RPRT 0");
+  poll();
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "7.030");
+  EXPECT_EQ(text(w.QSO_MODE_VAR), "CW");
+
+  // A frequency being typed is kept from the poll; the mode field still follows.
+  w.QSO_QRG_VAR->setFocus();
+  w.QSO_QRG_VAR->setSelection({0, w.QSO_QRG_VAR->textLength()});
+  ASSERT_TRUE(driver_.typeKeys("21.0"));
+  ASSERT_EQ(ask("M LSB 0"), "RPRT 0");
+  poll();
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "21.0");
+  EXPECT_EQ(text(w.QSO_MODE_VAR), "LSB");
+  // "CAT Read" is asked for: the rig's values replace the typing.
+  driver_.run([&] { w.QSOREADCAT_CLICK(); });
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "7.030");
+
+  // New starts the next contact on the rig's frequency and mode.
+  ASSERT_EQ(ask("F 28480000"), "RPRT 0");
+  ASSERT_EQ(ask("M USB 0"), "RPRT 0");
+  driver_.run([&] { w.QSO_NEU_PB_CLICK(); });
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "28.480");
+  EXPECT_EQ(text(w.QSO_MODE_VAR), "USB");
+}
+
+TEST_F(RigFollowTest, AFrequencyTypedInTheTransceiverWindowReachesTheRig) {
+  ASSERT_EQ(ask("F 14074000"), "RPRT 0");
+  station::transceiver::TRANSCEIVER& w = openTransceiver();
+  EXPECT_EQ(text(w.QRG_SLE), "0014.07400");
+
+  struct Case {
+    const char* what;
+    const char* typed;
+    const char* hz;
+    bool byReturn;
+  };
+  for (const Case& c : {Case{"Set QRG", "0021074", "21074000", false},
+                        Case{"Return", "0003573", "3573000", true}}) {
+    SCOPED_TRACE(c.what);
+    w.QRG_SLE->setSelection({0, 0});
+    ASSERT_TRUE(driver_.typeKeys(c.typed));
+    // The poll on the way keeps what was typed.
+    poll();
+    EXPECT_EQ(text(w.QRG_SLE).substr(0, 8), std::string(c.typed, 4) + "." + (c.typed + 4));
+    if (c.byReturn)
+      ASSERT_TRUE(driver_.pressKey(gui::VK_RETURN));
+    else
+      ASSERT_TRUE(driver_.click(*w.PB_SETQRG_BUTTON, {4, 4}));
+    EXPECT_EQ(ask("f"), c.hz);
+    EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
+  }
+
+  // Sent: the window follows the rig again.
+  ASSERT_EQ(ask("F 7074000"), "RPRT 0");
+  poll();
+  EXPECT_EQ(text(w.QRG_SLE), "0007.07400");
+}
+
+}  // namespace
+}  // namespace qso::testing
