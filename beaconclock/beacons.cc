@@ -63,12 +63,12 @@ std::string rightAligned(long value, int width) {
   return buf;
 }
 
-int slotAt(int localSeconds) {
-  return localSeconds % kCycleSeconds / 10 + 1;
+int slotAt(int utcSeconds) {
+  return utcSeconds % kCycleSeconds / 10 + 1;
 }
 
-bool slotStarts(int localSeconds) {
-  return localSeconds % kCycleSeconds % 10 == 0;
+bool slotStarts(int utcSeconds) {
+  return utcSeconds % kCycleSeconds % 10 == 0;
 }
 
 int beaconOnAir(int slot, int frequency) {
@@ -76,8 +76,8 @@ int beaconOnAir(int slot, int frequency) {
   return beacon < 1 ? beacon + kBeaconCount : beacon;
 }
 
-std::string clockText(int localSeconds, int offsetHours) {
-  long long u = (localSeconds + 3600LL * offsetHours) % kSecondsPerDay;
+std::string clockText(int utcSeconds) {
+  long long u = utcSeconds % kSecondsPerDay;
   if (u < 0) u += kSecondsPerDay;
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", u / 3600, u / 60 % 60, u % 60);

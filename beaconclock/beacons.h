@@ -71,16 +71,15 @@ Shown shownNumbers(Path path);
 // `value` right-aligned in `width` characters (wider when it needs more).
 std::string rightAligned(long value, int width);
 
-// The slot (1 to 18) of the three-minute cycle at `localSeconds` after local midnight, and
-// whether that second is the first of its slot.
-int slotAt(int localSeconds);
-bool slotStarts(int localSeconds);
+// The slot (1 to 18) of the three-minute cycle at `utcSeconds` after midnight UTC, and whether
+// that second is the first of its slot.
+int slotAt(int utcSeconds);
+bool slotStarts(int utcSeconds);
 // The beacon (1 to 18) on frequency `frequency` (0 = 14.100 ... 4 = 28.200) in slot `slot`.
 int beaconOnAir(int slot, int frequency);
 
-// "HH:MM:SS" of UTC at `localSeconds` after local midnight, UTC = local + `offsetHours`; the sum
-// wraps at midnight both ways.
-std::string clockText(int localSeconds, int offsetHours);
+// "HH:MM:SS" of `utcSeconds` after midnight UTC, wrapped into the day both ways.
+std::string clockText(int utcSeconds);
 
 // The highlight colour from the text of velbaken.txt (red, green and blue on up to three lines;
 // only the first 18 characters of a line count; a line's value is its leading number, 0 without

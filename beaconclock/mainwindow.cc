@@ -4,7 +4,7 @@
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
-#include "platform/xbase/clock.h"
+#include "platform/os/time_zone.h"
 
 namespace beaconclock {
 namespace {
@@ -66,10 +66,10 @@ int MAINWINDOW::chosenFrequency() const {
 }
 
 void MAINWINDOW::SETUTC() {
-  const xbase::LocalDateTime now = xbase::clock().localNow();
+  // The network keeps UTC; the system clock gives it whatever the time zone.
+  const xbase::LocalDateTime now = os::utcNow();
   const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
-  if (gui::Window* clock = control("TIMEFT"))
-    clock->setCaption(clockText(seconds, utcOffset(setup_, now.dst)));
+  if (gui::Window* clock = control("TIMEFT")) clock->setCaption(clockText(seconds));
   if (!slotStarts(seconds) && !forceRedraw_) return;
   forceRedraw_ = false;
   activeRow_ = beaconOnAir(slotAt(seconds), chosenFrequency());

@@ -10,6 +10,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/dates.h"
 #include "radio/locator.h"
 
 namespace qsoimport {
@@ -123,7 +124,7 @@ void QSOIMPORT::fillFromDbase(const std::string& take) {
     put("DATUM", date);
   } else if (date.isString()) {
     const std::string t = xbase::ALLTRIM(date.asString());
-    put("DATUM", Value(t.empty() ? xbase::DATE() : GETQSODATE(t)));
+    put("DATUM", Value(t.empty() ? radio::CORRECTDATE() : GETQSODATE(t)));
   }
   copy({{"DXCC", "DXCC"}, {"WAE", "WAE"}, {"WPX", "WPX"}}, true);
   for (const auto& [caption, field] : {std::pair{"CQ_Zone", "ZONE"}, {"ITU_Zone", "ITU"}}) {

@@ -12,6 +12,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
+#include "radio/dates.h"
 #include "radio/locator.h"
 
 namespace qsoimport {
@@ -235,7 +236,7 @@ void QSOIMPORT::processLine() {
   const auto put = [&](const char* field, const Value& v) { out.fieldPut(field, v); };
   if (present_[kDate]) {
     const std::string text = EXTRACTFIELD(2);
-    put("DATUM", Value(xbase::ALLTRIM(text).empty() ? xbase::DATE() : GETQSODATE(text)));
+    put("DATUM", Value(xbase::ALLTRIM(text).empty() ? radio::CORRECTDATE() : GETQSODATE(text)));
   }
   if (present_[kDxcc]) put("DXCC", Value(upper(EXTRACTFIELD(31))));
   if (present_[kWae]) put("WAE", Value(upper(EXTRACTFIELD(32))));

@@ -145,7 +145,7 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   // The QSO on screen as a new QSOEINGABE (NIL when that class is not registered). May set the
   // end-time control: to the UTC time in contest mode, to the start time when left blank.
   xbase::Value GETQSODATEN() override;
-  // The current UTC time "HH:MM" by the clock, DEF_TD and DEF_DAYLIGHT.
+  // The current UTC time "HH:MM" by the system clock, whatever the time zone.
   std::string QSOZEIT() const override;
   // Power and station, transceiver or antenna from the frequency and the station lists.
   void CALC_PWR() override;
@@ -163,7 +163,7 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   void FND_PREFIX(const std::string& key, bool noAddDxcc, int caller) override;
   // The IOTA group name of the IOTA field, and its position.
   void IOTA_SRCH() override;
-  // Local time "HH:MM" at the station worked, from ENTITY_TIME.
+  // Local time "HH:MM" at the station worked: UTC plus ENTITY_TIME hours.
   std::string ORTS_ZEIT() const override;
   // Walks the records of reference `ref` from the current one to the one valid on the QSO date.
   bool DBL_DXCC(const std::string& ref);

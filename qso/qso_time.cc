@@ -6,7 +6,6 @@
 #include "platform/gui/edit.h"
 #include "platform/os/time_zone.h"
 #include "platform/xbase/class_registry.h"
-#include "platform/xbase/clock.h"
 #include "platform/xbase/object_model.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
@@ -14,43 +13,28 @@
 
 namespace qso {
 
-std::string utcTime(int hour, int minute, int offset) {
-  // HH.MM as hundredths: the minutes stay in the decimals, as the clock text read as a number.
-  int t = hour * 100 + minute + offset * 100;
-  if (t > 2400)
-    t -= 2400;
-  else if (t < 0)
-    t += 2400;
-  else if (t == 2400)
-    t = 0;
+std::string hoursMinutes(const xbase::LocalDateTime& time) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", t / 100, t % 100);
+  std::snprintf(buf, sizeof buf, "%02d:%02d", time.hour, time.minute);
   return buf;
 }
 
-std::string stationTime(int seconds, int offset, double entityHours) {
-  long t = seconds + offset * 3600L + std::lround(entityHours * 3600);
-  if (t <= 0) t += 86400;
-  const long day = t % 86400;
+std::string stationTime(int utcSeconds, double entityHours) {
+  constexpr long kDay = 86400;
+  const long t = ((utcSeconds + std::lround(entityHours * 3600)) % kDay + kDay) % kDay;
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02ld:%02ld", day / 3600 % 24, day % 3600 / 60);
+  std::snprintf(buf, sizeof buf, "%02ld:%02ld", t / 3600, t % 3600 / 60);
   return buf;
-}
-
-int currentUtcOffset() {
-  const settings::VEL_DEFINITIONS& d = settings::definitions();
-  return utcOffsetHours(d.DEF_TD, d.DEF_DAYLIGHT, d.DEF_DAYLIGHT ? os::CHECK_DST() : 0);
 }
 
 std::string TABQSOIN::QSOZEIT() const {
-  const xbase::LocalDateTime now = xbase::clock().localNow();
-  return utcTime(now.hour, now.minute, currentUtcOffset());
+  return hoursMinutes(os::utcNow());
 }
 
 std::string TABQSOIN::ORTS_ZEIT() const {
-  // The same offset rule as QSOZEIT, so a station's time does not jump by an hour in summer.
-  const xbase::LocalDateTime now = xbase::clock().localNow();
-  return stationTime(now.hour * 3600 + now.minute * 60 + now.second, currentUtcOffset(),
+  // The entity's offset is from UTC, so it is added to the system's UTC, never to local time.
+  const xbase::LocalDateTime now = os::utcNow();
+  return stationTime(now.hour * 3600 + now.minute * 60 + now.second,
                      numberOf(analysis.ENTITY_TIME));
 }
 

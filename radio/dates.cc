@@ -2,14 +2,10 @@
 
 #include <cstdlib>
 
-#include "platform/xbase/clock.h"
 #include "platform/xbase/numbers.h"
-#include "settings/settings.h"
 
 namespace radio {
 namespace {
-
-constexpr int kMinutesPerDay = 24 * 60;
 
 // Floor division, so that negative minutes fall on the day before.
 int floorDiv(int a, int b) {
@@ -29,17 +25,9 @@ int utcOffsetHours(int difference, bool daylight, int dstState) {
   return daylight && dstState == os::kDstDaylight ? difference - 1 : difference;
 }
 
-xbase::Date utcDate(xbase::Date today, int hour, int minute, int difference) {
-  return today + floorDiv(hour * 60 + minute + difference * 60, kMinutesPerDay);
-}
-
 xbase::Date CORRECTDATE() {
-  const settings::VEL_DEFINITIONS& settings = settings::definitions();
-  const int difference = utcOffsetHours(settings.DEF_TD, settings.DEF_DAYLIGHT,
-                                        settings.DEF_DAYLIGHT ? CHECK_DST() : 0);
-  xbase::LocalDateTime now = xbase::clock().localNow();
-  return utcDate(xbase::Date::fromYmd(now.year, now.month, now.day), now.hour, now.minute,
-                 difference);
+  const xbase::LocalDateTime now = os::utcNow();
+  return xbase::Date::fromYmd(now.year, now.month, now.day);
 }
 
 xbase::Date _BOM(xbase::Date date) {

@@ -18,17 +18,13 @@ using os::CHECK_DST;
 // or the minutes (last two) exceed 59. The separator is not looked at.
 bool TIMEVALID(std::string_view time);
 
-// Hours to add to the local time for UTC: `difference`, one less when `daylight` is on and the
-// daylight-saving state `dstState` is os::kDstDaylight. Every clock of the program and of the
-// programs beside it takes its offset from here.
+// Hours to add to a local time for UTC by a configured difference (timediff, Daylight_time):
+// `difference`, one less when `daylight` is on and the daylight-saving state `dstState` is
+// os::kDstDaylight. Only for times of a zone the system cannot know; the clocks read the system's
+// UTC.
 int utcOffsetHours(int difference, bool daylight, int dstState);
 
-// The date in UTC at local date `today`, local time hour:minute, when UTC = local time +
-// `difference` hours; any difference, also of a day or more.
-xbase::Date utcDate(xbase::Date today, int hour, int minute, int difference);
-
-// Today in UTC from the local clock and the settings: UTC = local time + DEF_TD hours, one hour
-// less when DEF_DAYLIGHT is on and daylight-saving time is in force.
+// Today in UTC by the system clock, whatever the time zone (the settings play no part).
 xbase::Date CORRECTDATE();
 
 // The first / last day of the date's month.

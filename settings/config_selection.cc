@@ -1,12 +1,17 @@
 #include "settings/config_selection.h"
 
+#include <cmath>
+#include <string>
+
 #include "framework/award_titles.h"
 #include "framework/inifile.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/time_zone.h"
 #include "platform/table/append_from.h"
 #include "platform/table/work_area.h"
+#include "settings/settings_general.h"
 
 namespace settings {
 namespace {
@@ -14,6 +19,12 @@ namespace {
 constexpr std::string_view kPathsSection = "velmar_paths";
 
 }  // namespace
+
+SystemTimeDifference systemTimeDifference() {
+  const int dst = os::CHECK_DST();
+  return {int(-std::lround(os::standardUtcOffsetSeconds() / 3600.0)),
+          dst == os::kDstStandard || dst == os::kDstDaylight};
+}
 
 std::string velmarIniPath() {
   return os::joinNative(os::programFolder(), "velmar.ini");
@@ -35,11 +46,18 @@ void GETACTUALCONFIG() {
   std::string logPath = ini.getString(kPathsSection, "Logfile_Path");
   std::string logName = ini.getString(kPathsSection, "Logfile_name");
   std::string programFolder = os::windowsPath(os::programFolder());
+  const SystemTimeDifference zone = systemTimeDifference();
   for (std::string_view name : kShippedConfigurations) {
     framework::INIFILE config(shippedConfigurationPath(name));
     config.writeString(kPathsSection, "Logfile_Path", logPath);
     config.writeString(kPathsSection, "Logfile_name", logName);
     config.writeString(kPathsSection, "VelMar_Path", programFolder);
+    // A difference the installation brought is the user's; none at all means the default 0,
+    // which is right only on UTC.
+    if (config.getString(kGeneralSection, "timediff").empty()) {
+      config.writeString(kGeneralSection, "timediff", std::to_string(zone.timediff));
+      config.writeString(kGeneralSection, "Daylight_time", zone.daylight ? "YES" : "NO");
+    }
   }
 }
 

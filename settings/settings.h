@@ -22,9 +22,12 @@ struct VEL_DEFINITIONS : xbase::Object {
   xbase::Symbol className() const override;
 
   // velmar_config_general: own station and general behaviour.
-  std::string DEF_CFGNBR;   // configuration number, copied into QTHREF of every QSO
-  std::string DEF_CALL;     // own callsign
-  std::int32_t DEF_TD = 0;  // hours from local time to UTC
+  std::string DEF_CFGNBR;  // configuration number, copied into QTHREF of every QSO
+  std::string DEF_CALL;    // own callsign
+  // Hours from local time to UTC, one less in daylight-saving time when DEF_DAYLIGHT: kept for
+  // the files and the home-QTH table, filled from the system on the first start; every clock of
+  // the program takes UTC from the system instead.
+  std::int32_t DEF_TD = 0;
   bool DEF_DAYLIGHT = false;
   std::string DEF_DOK;
   double DEF_EIGLG = 0;    // own longitude, degrees east

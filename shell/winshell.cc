@@ -107,7 +107,8 @@ bool WINSHELL::BUILD() {
   bar->addItem(Symbol("IDS_LOGFILE"), 200);
   bar->addItem(Symbol("IDS_QSOS"), 100);
   bar->addItem(Symbol("IDS_CONFIG"), 120);
-  bar->addClock();
+  // The clock a log keeps time by: UTC, marked as such, whatever zone the desktop runs in.
+  bar->addClock(96, gui::StatusBar::ClockZone::kUtc);
   setStatusBar(std::move(bar));
   SHOW_CALL_SB();
   SHOW_SB();

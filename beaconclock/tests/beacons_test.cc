@@ -68,7 +68,7 @@ TEST(Schedule, EachBeaconMovesUpOneFrequencyASlot) {
       EXPECT_EQ(kBeacons[std::size_t(beaconOnAir(c.slot, f) - 1)].call, c.calls[f])
           << "slot " << c.slot << " on " << kFrequencies[std::size_t(f)];
   EXPECT_EQ(kBeacons[std::size_t(beaconOnAir(3, 4) - 1)].call, "OA4B");
-  // Slots of ten seconds in a cycle of three minutes on the local clock.
+  // Slots of ten seconds in a cycle of three minutes of UTC.
   EXPECT_EQ(slotAt(0), 1);
   EXPECT_EQ(slotAt(9), 1);
   EXPECT_EQ(slotAt(10), 2);
@@ -79,21 +79,20 @@ TEST(Schedule, EachBeaconMovesUpOneFrequencyASlot) {
   EXPECT_FALSE(slotStarts(171));
 }
 
-TEST(Clock, UtcIsTheLocalTimePlusTheOffsetWrappedIntoTheDay) {
+TEST(Clock, UtcSecondsWrappedIntoTheDay) {
   struct Case {
-    int local;
-    int offset;
+    int utc;
     const char* shown;
   };
   const Case cases[] = {
-      {30 * 60, -1, "23:30:00"},
-      {14 * 3600, 2, "16:00:00"},
-      {14 * 3600 + 5, 0, "14:00:05"},
-      {23 * 3600 + 30 * 60, 2, "01:30:00"},
-      {0, 0, "00:00:00"},
-      {86399, 1, "00:59:59"},
+      {23 * 3600 + 30 * 60, "23:30:00"},
+      {14 * 3600 + 5, "14:00:05"},
+      {0, "00:00:00"},
+      {86399, "23:59:59"},
+      {86400 + 3599, "00:59:59"},
+      {-1, "23:59:59"},
   };
-  for (const Case& c : cases) EXPECT_EQ(clockText(c.local, c.offset), c.shown) << c.shown;
+  for (const Case& c : cases) EXPECT_EQ(clockText(c.utc), c.shown) << c.shown;
 }
 
 TEST(HighlightColour, ReadFromUpToThreeLines) {

@@ -11,6 +11,7 @@
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/os/testing/zone_guard.h"
 
 namespace beaconclock {
 namespace {
@@ -126,16 +127,21 @@ class MainWindowTest : public ::testing::Test {
     }
     return rows;
   }
-  void setLocal(int h, int m, int s) { driver.clock().set({2024, 3, 1, h, m, s}); }
+  // The instant, as UTC; the window sees it through the local time of the test's zone.
+  void setUtc(int h, int m, int s) { driver.clock().set({2024, 3, 1, h, m, s}); }
 
   os::testing::ScratchFolder folder;
   gui::test::Driver driver;
 };
 
 TEST_F(MainWindowTest, TheTableIsFilledFromTheConfiguredPositionAndTheClockRunsInUtc) {
-  writeSettings("-1");
+  // A desktop an hour ahead of UTC whose stored difference says otherwise: the clock is UTC.
+  os::testing::ZoneGuard zone("Europe/Berlin");
+  os::testing::ZoneClock local(driver.clock());
+  xbase::ClockGuard guard(local);
+  writeSettings("3");
   folder.write("velbaken.txt", "255\n0\n0\n");
-  setLocal(0, 30, 5);
+  setUtc(0, 30, 5);
   MAINWINDOW& w = open();
   EXPECT_EQ(w.caption(), "Velmar NCDXF Beacon Clock  1.05");
   EXPECT_FALSE(w.resizable());
@@ -161,13 +167,13 @@ TEST_F(MainWindowTest, TheTableIsFilledFromTheConfiguredPositionAndTheClockRunsI
 
   // The first tick (second 5 of slot 1) works out the beacon: forced.
   driver.advance(500);
-  EXPECT_EQ(w.control("TIMEFT")->caption(), "23:30:05");
+  EXPECT_EQ(w.control("TIMEFT")->caption(), "00:30:05");
   EXPECT_EQ(highlighted(w), std::set<int>{1});
 
   // Ticks inside the slot change only the clock.
   w.cell(1, 0)->setBackground(std::nullopt);
   driver.advance(2000);
-  EXPECT_EQ(w.control("TIMEFT")->caption(), "23:30:07");
+  EXPECT_EQ(w.control("TIMEFT")->caption(), "00:30:07");
   EXPECT_EQ(w.activeRow(), 1);
   EXPECT_EQ(w.cell(1, 0)->background(), std::nullopt);
   w.cell(1, 0)->setBackground(w.highlightColour());
@@ -197,7 +203,7 @@ TEST_F(MainWindowTest, TheTableIsFilledFromTheConfiguredPositionAndTheClockRunsI
 
 TEST_F(MainWindowTest, WithoutVelmarsSettingsItSaysSoOnceAndMeasuresFromZeroZero) {
   driver.expectMessageBox(BoxMatch{"Beacon Clock", "velmar.ini was not found in " + folder.str()});
-  setLocal(14, 0, 0);
+  setUtc(14, 0, 0);
   MAINWINDOW& w = open();
   EXPECT_TRUE(driver.expectationsMet());
   EXPECT_EQ(w.highlightColour(), gui::RGB(140, 252, 252).value);
@@ -214,7 +220,7 @@ TEST_F(MainWindowTest, WithoutVelmarsSettingsItSaysSoOnceAndMeasuresFromZeroZero
   EXPECT_NE(setup.missing.find("\"CONTEST\""), std::string::npos) << setup.missing;
 }
 
-TEST_F(MainWindowTest, TheClockFollowsVelmarsDaylightSavingRule) {
+TEST_F(MainWindowTest, TheConfiguredDifferenceIsReadWithVelmarsDaylightSavingRule) {
   writeSettings("-1");
   folder.write("VelCfg/STANDARD.CFG",
                "[velmar_config_general]\r\ntimediff=-1\r\n"

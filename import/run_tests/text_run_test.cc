@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "import/run_tests/text_run_fixture.h"
+#include "platform/os/testing/zone_guard.h"
 
 namespace qsoimport {
 namespace {
@@ -10,6 +11,10 @@ using testing::TextRunTest;
 using xbase::Symbol;
 
 TEST_F(TextRunTest, ACsvFileBecomesQsosWithTheirCountries) {
+  // New Year's Eve still in New York: a QSO without a date is dated today in UTC, as the log is.
+  os::testing::ZoneGuard zone("America/New_York");
+  os::testing::ZoneClock local(driver.clock());
+  xbase::ClockGuard guard(local);
   define({{1, 1, 0},
           {2, 2, 0},
           {3, 3, 0},

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/os/time_zone.h"
 #include "platform/xbase/clock.h"
 
 namespace gui {
@@ -18,9 +19,9 @@ bool StatusBar::addItem(xbase::Symbol id, int width, ItemStyle style) {
   return true;
 }
 
-void StatusBar::addClock(int width) {
+void StatusBar::addClock(int width, ClockZone zone) {
   static const xbase::Symbol clock("CLOCK");
-  if (!find(clock)) items_.push_back({clock, width, ItemStyle::kPlain, {}, true});
+  if (!find(clock)) items_.push_back({clock, width, ItemStyle::kPlain, {}, true, zone});
 }
 
 bool StatusBar::setItemText(xbase::Symbol id, std::string text) {
@@ -34,6 +35,7 @@ std::string StatusBar::itemText(xbase::Symbol id) const {
   const Item* item = find(id);
   if (!item) return {};
   if (!item->clock) return item->text;
+  if (item->zone == ClockZone::kUtc) return os::utcClockText() + " UTC";
   xbase::LocalDateTime now = xbase::clock().localNow();
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", now.hour, now.minute, now.second);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -59,35 +60,53 @@ bool zoneReadable() {
   return isPosixRule(tz);
 }
 
-}  // namespace
+// What the zone does over the calendar year of local time `local`.
+struct ZoneYear {
+  bool transition = false;  // the DST flag or the offset changes in the year
+  long standardOffset = 0;  // seconds east of UTC while no daylight-saving time is in force
+};
 
-int CHECK_DST() {
-  if (!zoneReadable()) return kDstInvalid;
-  tzset();
-  std::time_t now = nowSeconds();
-  std::tm local{};
-  if (localtime_r(&now, &local) == nullptr) return kDstInvalid;
-
-  // Any change of the DST flag or the offset in the current year counts as a transition; noon
-  // UTC of each day is fine enough for rules that change at most a few times a year.
-  int year = local.tm_year;
+ZoneYear zoneYear(const std::tm& local) {
+  // Noon UTC of each day is fine enough for rules that change at most a few times a year.
+  const int year = local.tm_year;
   std::tm jan1{};
   jan1.tm_year = year;
   jan1.tm_mday = 1;
   jan1.tm_hour = 12;
-  std::time_t t = timegm(&jan1);
+  const std::time_t t = timegm(&jan1);
   std::tm first{};
   localtime_r(&t, &first);
-  for (int day = 1; day < 367; ++day) {
+  ZoneYear z;
+  z.standardOffset = local.tm_isdst > 0 ? local.tm_gmtoff - 3600 : local.tm_gmtoff;
+  bool standardSeen = false;
+  for (int day = 0; day < 367; ++day) {
     std::time_t d = t + static_cast<std::time_t>(day) * 86400;
     std::tm probe{};
     localtime_r(&d, &probe);
     if (probe.tm_year != year) break;
-    if (probe.tm_isdst != first.tm_isdst || probe.tm_gmtoff != first.tm_gmtoff) {
-      return local.tm_isdst > 0 ? kDstDaylight : kDstStandard;
+    if (probe.tm_isdst != first.tm_isdst || probe.tm_gmtoff != first.tm_gmtoff) z.transition = true;
+    if (probe.tm_isdst <= 0 && !standardSeen) {
+      z.standardOffset = probe.tm_gmtoff;
+      standardSeen = true;
     }
   }
-  return kDstNone;
+  return z;
+}
+
+bool localNowByZone(std::tm& local) {
+  tzset();
+  std::time_t now = nowSeconds();
+  return localtime_r(&now, &local) != nullptr;
+}
+
+}  // namespace
+
+int CHECK_DST() {
+  if (!zoneReadable()) return kDstInvalid;
+  std::tm local{};
+  if (!localNowByZone(local)) return kDstInvalid;
+  if (!zoneYear(local).transition) return kDstNone;
+  return local.tm_isdst > 0 ? kDstDaylight : kDstStandard;
 }
 
 xbase::LocalDateTime utcNow() {
@@ -115,12 +134,23 @@ xbase::LocalDateTime utcNow() {
   return u;
 }
 
+std::string utcClockText() {
+  const xbase::LocalDateTime u = utcNow();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", u.hour, u.minute, u.second);
+  return buf;
+}
+
 int utcOffsetSeconds() {
-  tzset();
-  std::time_t now = nowSeconds();
   std::tm local{};
-  localtime_r(&now, &local);
+  localNowByZone(local);
   return static_cast<int>(local.tm_gmtoff);
+}
+
+int standardUtcOffsetSeconds() {
+  std::tm local{};
+  localNowByZone(local);
+  return static_cast<int>(zoneYear(local).standardOffset);
 }
 
 int firstDayOfWeek() {

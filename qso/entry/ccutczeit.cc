@@ -1,26 +1,15 @@
 #include "qso/entry/ccutczeit.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/desktop.h"
+#include "platform/os/time_zone.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
-#include "qso/qso_time.h"
 #include "settings/settings.h"
 
 namespace qso {
-
-std::string utcClockText(const xbase::LocalDateTime& now, int offsetHours) {
-  constexpr long kDay = 86400;
-  long s = now.hour * 3600L + now.minute * 60L + now.second + offsetHours * 3600L;
-  // Both ways round midnight: the end time taken from this text accepts hours up to 23 only.
-  s = ((s % kDay) + kDay) % kDay;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", s / 3600, s % 3600 / 60, s % 60);
-  return buf;
-}
 
 gui::Color clockTextColor() {
   return gui::Color{std::uint32_t(settings::definitions().DEF_IF_CLOCK_FG)};
@@ -86,7 +75,7 @@ void CCUTCZEIT::DRAWBACKGROUND(gui::Canvas& canvas) {
 }
 
 void CCUTCZEIT::DRAWTXT(gui::Canvas& canvas) {
-  text_ = utcClockText(xbase::clock().localNow(), currentUtcOffset());
+  text_ = os::utcClockText();
   canvas.save();
   canvas.setFont(font_);
   canvas.setTextColor(clockTextColor());

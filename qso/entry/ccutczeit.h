@@ -1,8 +1,8 @@
 // CCUTCZEIT: the logging clock of the QSO entry window, a control that shows the current UTC time
 // "HH:MM:SS" and redraws itself five times a second. Every event it receives hands the time last
 // drawn to its clock owner's TIMERENDTIME (by name), which lets the end time of a running contact
-// follow the clock. UTC is the PC clock plus the configured offset (qso_time.h), read afresh at
-// each paint, as are the colours. GUI thread only.
+// follow the clock. UTC is the system's, whatever the time zone, read afresh at each paint, as
+// are the colours. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +12,11 @@
 #include "framework/veltimer.h"
 #include "platform/gui/custom_control.h"
 #include "platform/gui/gdi_objects.h"
-#include "platform/xbase/clock.h"
 
 namespace qso {
 
 // Milliseconds between two redraws.
 inline constexpr std::uint32_t kClockIntervalMs = 200;
-
-// "HH:MM:SS" of local time `now` moved by `offsetHours`, wrapped into the day.
-std::string utcClockText(const xbase::LocalDateTime& now, int offsetHours);
 
 // The clock colours of the settings (Windows colour values); both 0 give black on white.
 gui::Color clockTextColor();

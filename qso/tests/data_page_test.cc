@@ -13,8 +13,8 @@ TEST_F(DataPageTest, ConstructionSetsUtcTimesDateAndTheAdditionalDxccList) {
   writeReference(
       scratch_.str(), data::la2Layout(),
       {{{"DXCC", "RAEU "}, {"ADD_DXCC", "UAEU "}}, {{"DXCC", "KH6  "}, {"ADD_DXCC", "K    "}}});
-  settings::definitions().DEF_TD = -1;  // local 10:20 is 09:20 UTC
-  driver_.clock().set({2024, 3, 5, 10, 20, 0});
+  settings::definitions().DEF_TD = -1;  // the configured difference plays no part
+  driver_.clock().set({2024, 3, 5, 9, 20, 0});
   TABQSOIN& page = makePage();
   EXPECT_EQ(host().text("QSO_AZEIT_VAR"), "09:20");
   EXPECT_EQ(host().text("QSO_EZEIT_VAR"), "09:20");
@@ -129,7 +129,7 @@ TEST_F(DataPageTest, ContestModeEndsTheQsoAtTheSave) {
   TABQSOIN& page = makePage();
   settings::definitions().DEF_CONTST = true;
   settings::definitions().DEF_TD = 1;
-  driver_.clock().set({2024, 3, 5, 23, 30, 0});
+  driver_.clock().set({2024, 3, 6, 0, 30, 0});
   host().type("QSO_EZEIT_VAR", "11:11");
   const Value record = page.GETQSODATEN();
   EXPECT_EQ(xbase::get(*record.asObject(), Symbol("GETEZEIT")).asString(), "00:30");

@@ -9,27 +9,14 @@ namespace {
 
 using xbase::Date;
 
-TEST(UtcTime, WrapsOnceIntoTheDay) {
-  const struct {
-    int hour, minute, offset;
-    const char* utc;
-  } cases[] = {{23, 30, 1, "00:30"}, {1, 15, -2, "23:15"}, {22, 0, 2, "00:00"},
-               {9, 5, 0, "09:05"},   {0, 0, 0, "00:00"},   {12, 59, -12, "00:59"}};
-  for (const auto& c : cases) EXPECT_EQ(utcTime(c.hour, c.minute, c.offset), c.utc) << c.utc;
-}
-
-TEST(UtcOffset, DaylightSavingTakesAnHourOnlyWhenSwitchedOn) {
-  EXPECT_EQ(utcOffsetHours(-1, true, 2), -2);
-  EXPECT_EQ(utcOffsetHours(-1, false, 2), -1);
-  EXPECT_EQ(utcOffsetHours(-1, true, 1), -1);
-}
-
-TEST(StationTime, EntityOffsetAndMidnight) {
-  EXPECT_EQ(stationTime(10 * 3600, -1, 0), "09:00");
-  EXPECT_EQ(stationTime(10 * 3600, -1, 5.5), "14:30");
-  EXPECT_EQ(stationTime(1 * 3600, -1, 0), "00:00");   // exactly 0 seconds
-  EXPECT_EQ(stationTime(1 * 3600, -1, -3), "21:00");  // before midnight
-  EXPECT_EQ(stationTime(23 * 3600, 0, 3), "02:00");   // past midnight
+TEST(StationTime, EntityOffsetFromUtcAndMidnight) {
+  EXPECT_EQ(stationTime(9 * 3600, 0), "09:00");
+  EXPECT_EQ(stationTime(9 * 3600, 5.5), "14:30");
+  EXPECT_EQ(stationTime(0, 0), "00:00");
+  EXPECT_EQ(stationTime(0, -3), "21:00");         // before midnight
+  EXPECT_EQ(stationTime(23 * 3600, 3), "02:00");  // past midnight
+  EXPECT_EQ(stationTime(23 * 3600 + 1800, -12), "11:30");
+  EXPECT_EQ(stationTime(1800, 13.75), "14:15");
 }
 
 TEST(ValidOnDate, LimitsAreInclusive) {

@@ -1,8 +1,8 @@
 #include "radio/dates.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include "platform/os/testing/zone_guard.h"
 #include "platform/xbase/clock.h"
 #include "settings/settings.h"
 
@@ -27,54 +27,41 @@ TEST(DatesTest, TimeValid) {
     EXPECT_EQ(TIMEVALID(c.time), c.valid) << "'" << c.time << "'";
 }
 
-TEST(DatesTest, UtcDateCrossesMidnightByTheDifference) {
-  const Date today = d(2006, 3, 1);
+TEST(DatesTest, AConfiguredDifferenceLosesAnHourOnlyInDaylightSavingTimeWhenSwitchedOn) {
+  EXPECT_EQ(utcOffsetHours(-1, true, os::kDstDaylight), -2);
+  EXPECT_EQ(utcOffsetHours(-1, false, os::kDstDaylight), -1);
+  EXPECT_EQ(utcOffsetHours(-1, true, os::kDstStandard), -1);
+}
+
+// Instants near midnight UTC, each broken down by its zone, with a configured difference that
+// no longer fits (the default 0, or the winter value in summer): the date is always UTC's.
+TEST(DatesTest, CorrectDateIsTheSystemsUtcDateInAnyZone) {
   struct Case {
-    int hour, minute, difference;
+    const char* tz;
+    xbase::LocalDateTime utc;
+    int timediff;
+    bool daylight;
     Date expected;
   };
   const Case cases[] = {
-      {0, 59, -1, d(2006, 2, 28)}, {1, 0, -1, today},
-      {18, 59, 5, today},          {19, 0, 5, d(2006, 3, 2)},
-      {1, 59, -2, d(2006, 2, 28)}, {2, 0, -2, today},
-      {12, 0, 0, today},           {23, 59, 0, today},
-      {0, 0, -24, d(2006, 2, 28)}, {10, 0, -30, d(2006, 2, 28)},
-      {1, 0, -30, d(2006, 2, 27)}, {10, 0, 30, d(2006, 3, 2)},
+      {"Europe/Berlin", {2006, 7, 14, 23, 30, 0}, -1, false, d(2006, 7, 14)},
+      {"Europe/Berlin", {2006, 12, 31, 23, 30, 0}, 0, false, d(2006, 12, 31)},
+      {"Europe/Berlin", {2007, 1, 1, 0, 10, 0}, -1, true, d(2007, 1, 1)},
+      {"America/New_York", {2006, 12, 18, 0, 30, 0}, 0, false, d(2006, 12, 18)},
+      {"America/New_York", {2006, 7, 1, 3, 59, 0}, 5, false, d(2006, 7, 1)},
+      {"America/New_York", {2006, 6, 30, 20, 0, 0}, 5, true, d(2006, 6, 30)},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(utcDate(today, c.hour, c.minute, c.difference), c.expected)
-        << c.hour << ":" << c.minute << " " << c.difference;
-}
-
-class CorrectDateTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* tz = getenv("TZ");
-    previousTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    settings::definitions() = settings::VEL_DEFINITIONS();
+  const settings::VEL_DEFINITIONS saved = settings::definitions();
+  for (const Case& c : cases) {
+    os::testing::ZoneGuard zone(c.tz);
+    xbase::FixedClock instant(c.utc);
+    os::testing::ZoneClock clock(instant);
+    xbase::ClockGuard guard(clock);
+    settings::definitions().DEF_TD = c.timediff;
+    settings::definitions().DEF_DAYLIGHT = c.daylight;
+    EXPECT_EQ(CORRECTDATE(), c.expected) << c.tz << " " << c.utc.month << "-" << c.utc.day;
   }
-  void TearDown() override {
-    if (previousTz_)
-      setenv("TZ", previousTz_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    settings::definitions() = settings::VEL_DEFINITIONS();
-  }
-  std::optional<std::string> previousTz_;
-};
-
-TEST_F(CorrectDateTest, DaylightSavingTakesOneHourOffTheDifference) {
-  settings::definitions().DEF_TD = -1;
-  // 01:30 local summer time is 23:30 UTC of the day before.
-  xbase::FixedClock summer({2006, 7, 15, 1, 30, 0}, 2 * 3600, true);
-  xbase::ClockGuard guard(summer);
-  ASSERT_EQ(CHECK_DST(), os::kDstDaylight);
-  EXPECT_EQ(CORRECTDATE(), d(2006, 7, 15));
-  settings::definitions().DEF_DAYLIGHT = true;
-  EXPECT_EQ(CORRECTDATE(), d(2006, 7, 14));
-  summer.set({2006, 7, 15, 2, 0, 0});
-  EXPECT_EQ(CORRECTDATE(), d(2006, 7, 15));
+  settings::definitions() = saved;
 }
 
 TEST(DatesTest, MonthBoundaries) {

@@ -7,6 +7,7 @@
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/testing/zone_guard.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
@@ -54,6 +55,29 @@ TEST_F(ConfigSelectionTest, AMissingVelmarIniCountsAsAFirstStart) {
                 .getString("velmar_paths", "Logfile_name"),
             "");
   EXPECT_NE(pathsOf("IARU-Fieldday"), "||");
+}
+
+TEST_F(ConfigSelectionTest, TheFirstStartTakesTheTimeDifferenceFromTheSystemsZone) {
+  struct Case {
+    const char* tz;
+    const char* timediff;
+    const char* daylight;
+  };
+  for (const Case& c : {Case{"Europe/Berlin", "-1", "YES"}, Case{"America/New_York", "5", "YES"},
+                        Case{"UTC", "0", "NO"}, Case{"Asia/Tokyo", "-9", "NO"}}) {
+    os::testing::ZoneGuard zone(c.tz);
+    std::filesystem::remove_all(scratch_ / "VelCfg");
+    std::filesystem::remove(velmarIniPath());
+    // An installation's own difference stays.
+    scratch_.write("VelCfg/UKW-Contest.cfg", "[velmar_config_general]\ntimediff=3\n");
+    GETACTUALCONFIG();
+    framework::INIFILE standard(shippedConfigurationPath("Standard"));
+    EXPECT_EQ(standard.getString("velmar_config_general", "timediff"), c.timediff) << c.tz;
+    EXPECT_EQ(standard.getString("velmar_config_general", "Daylight_time"), c.daylight) << c.tz;
+    framework::INIFILE contest(shippedConfigurationPath("UKW-Contest"));
+    EXPECT_EQ(contest.getString("velmar_config_general", "timediff"), "3") << c.tz;
+    EXPECT_EQ(contest.getString("velmar_config_general", "Daylight_time"), "") << c.tz;
+  }
 }
 
 class PatchBroTest : public ConfigSelectionTest {

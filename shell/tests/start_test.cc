@@ -8,6 +8,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/status_bar.h"
 #include "platform/os/folders.h"
+#include "platform/os/time_zone.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -38,6 +39,7 @@ TEST_F(StartTest, FirstStartSeedsTheConfigurationAndRunsOnTheDefaultLog) {
   EXPECT_TRUE(fs::exists(folder / "Home_Qth.DBF"));
   EXPECT_EQ(status("IDS_QSOS"), "QSOs: 0");
   EXPECT_EQ(status("IDS_CONFIG"), "Standard");
+  EXPECT_EQ(status("CLOCK"), os::utcClockText() + " UTC");
   EXPECT_TRUE(app->shell()->isVisible());
   EXPECT_NE(app->shell()->caption().find("VELMAR for Windows"), std::string::npos);
 }

@@ -184,6 +184,19 @@ TEST(StatusBarModel, ItemsInOrderTextsByIdAndTheClock) {
   EXPECT_EQ(bar.items()[0].width, 80);
 }
 
+TEST(StatusBarModel, AUtcClockShowsUtcWhateverTheLocalTime) {
+  test::Driver driver;
+  // Local time an hour and a half ahead of UTC.
+  xbase::FixedClock local({2026, 1, 15, 10, 47, 5}, 5400);
+  xbase::ClockGuard guard(local);
+  StatusBar utc, plain;
+  utc.addClock(96, StatusBar::ClockZone::kUtc);
+  plain.addClock();
+  EXPECT_EQ(utc.itemText(Symbol("CLOCK")), "09:17:05 UTC");
+  EXPECT_EQ(plain.itemText(Symbol("CLOCK")), "10:47:05");
+  EXPECT_EQ(utc.items()[0].width, 96);
+}
+
 TEST(Placement, CentringNeverPutsTheTopLeftCornerOffTheArea) {
   struct Case {
     Size size;

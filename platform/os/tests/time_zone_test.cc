@@ -41,19 +41,21 @@ TEST(TimeZone, CheckDstByZoneAndDate) {
     const char* tz;
     xbase::LocalDateTime when;  // UTC
     int state;
-    int offset;  // seconds east of UTC
+    int offset;    // seconds east of UTC
+    int standard;  // the same outside daylight-saving time
   };
   const Case cases[] = {
-      {"Europe/Berlin", utc(2024, 7, 15), kDstDaylight, 7200},
-      {"Europe/Berlin", utc(2024, 1, 15), kDstStandard, 3600},
-      {"UTC", utc(2024, 7, 15), kDstNone, 0},
-      {"Asia/Kolkata", utc(2024, 7, 15), kDstNone, 19800},
-      {"Australia/Sydney", utc(2024, 1, 15), kDstDaylight, 39600},
-      {"Australia/Sydney", utc(2024, 7, 15), kDstStandard, 36000},
-      {":Europe/Berlin", utc(2024, 7, 15), kDstDaylight, 7200},
-      {"CET-1CEST,M3.5.0,M10.5.0/3", utc(2024, 1, 15), kDstStandard, 3600},
-      {"EST5", utc(2024, 7, 15), kDstNone, -18000},
-      {"Nowhere/Invalid", utc(2024, 7, 15), kDstInvalid, 0},
+      {"Europe/Berlin", utc(2024, 7, 15), kDstDaylight, 7200, 3600},
+      {"Europe/Berlin", utc(2024, 1, 15), kDstStandard, 3600, 3600},
+      {"America/New_York", utc(2024, 7, 15), kDstDaylight, -14400, -18000},
+      {"UTC", utc(2024, 7, 15), kDstNone, 0, 0},
+      {"Asia/Kolkata", utc(2024, 7, 15), kDstNone, 19800, 19800},
+      {"Australia/Sydney", utc(2024, 1, 15), kDstDaylight, 39600, 36000},
+      {"Australia/Sydney", utc(2024, 7, 15), kDstStandard, 36000, 36000},
+      {":Europe/Berlin", utc(2024, 7, 15), kDstDaylight, 7200, 3600},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", utc(2024, 1, 15), kDstStandard, 3600, 3600},
+      {"EST5", utc(2024, 7, 15), kDstNone, -18000, -18000},
+      {"Nowhere/Invalid", utc(2024, 7, 15), kDstInvalid, 0, 0},
   };
   for (const Case& c : cases) {
     EnvGuard tz("TZ", c.tz);
@@ -62,6 +64,7 @@ TEST(TimeZone, CheckDstByZoneAndDate) {
     EXPECT_EQ(CHECK_DST(), c.state) << c.tz;
     if (c.state != kDstInvalid) {
       EXPECT_EQ(utcOffsetSeconds(), c.offset) << c.tz;
+      EXPECT_EQ(standardUtcOffsetSeconds(), c.standard) << c.tz;
     }
   }
 }
@@ -76,6 +79,9 @@ TEST(TimeZone, UtcNowIgnoresTheZone) {
   clock.advance(std::chrono::seconds(2));
   u = utcNow();
   EXPECT_EQ(std::tie(u.year, u.month, u.day, u.hour), std::make_tuple(2024, 1, 1, 0));
+  EXPECT_EQ(utcClockText(), "00:00:00");
+  clock.advance(std::chrono::seconds(13 * 3600 + 5 * 60 + 9));
+  EXPECT_EQ(utcClockText(), "13:05:09");
 }
 
 TEST(TimeZone, FirstDayOfWeekFromTheLocale) {

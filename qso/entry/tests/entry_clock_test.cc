@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
+#include "platform/os/testing/zone_guard.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/object_model.h"
@@ -95,7 +94,8 @@ class EntryClockTest : public ::testing::Test {
     entry_->clock->paintTo(canvas);
     return canvas.ops();
   }
-  void localTime(int hour, int minute, int second) {
+  // The instant; the test driver's clock breaks it down as UTC.
+  void utcTime(int hour, int minute, int second) {
     driver_.clock().set({2026, 3, 1, hour, minute, second});
   }
   static std::string text(const std::shared_ptr<gui::SingleLineEdit>& e) { return e->textValue(); }
@@ -105,22 +105,9 @@ class EntryClockTest : public ::testing::Test {
   std::shared_ptr<EntryStub> entry_;
 };
 
-TEST(UtcClockText, OffsetWrapsAtMidnightBothWays) {
-  struct Case {
-    int hour, minute, second, offset;
-    const char* text;
-  };
-  for (const Case& c : {Case{0, 30, 0, -1, "23:30:00"}, Case{12, 0, 0, -1, "11:00:00"},
-                        Case{23, 30, 5, 2, "01:30:05"}, Case{23, 59, 59, 0, "23:59:59"},
-                        Case{0, 0, 0, -24, "00:00:00"}}) {
-    EXPECT_EQ(utcClockText({2026, 1, 1, c.hour, c.minute, c.second}, c.offset), c.text)
-        << c.hour << ":" << c.minute << " " << c.offset;
-  }
-}
-
 TEST_F(EntryClockTest, PaintsUtcInTheConfiguredColoursAndFont) {
-  settings::definitions().DEF_TD = -1;
-  localTime(0, 30, 0);
+  settings::definitions().DEF_TD = -1;  // the configured difference plays no part
+  utcTime(23, 30, 0);
   std::vector<gui::Op> ops = paint();
   ASSERT_EQ(entry_->clock->clockText(), "23:30:00");
   // The last fill is the clock's own, after the background erase.
@@ -143,7 +130,7 @@ TEST_F(EntryClockTest, PaintsUtcInTheConfiguredColoursAndFont) {
 
   settings::definitions().DEF_IF_CLOCK_FG = 255;          // red
   settings::definitions().DEF_IF_CLOCK_BG = 65536 * 128;  // dark blue
-  localTime(12, 0, 0);
+  utcTime(11, 0, 0);
   ops = paint();
   EXPECT_EQ(entry_->clock->clockText(), "11:00:00");
   std::vector<gui::Color> fills;
@@ -157,28 +144,37 @@ TEST_F(EntryClockTest, PaintsUtcInTheConfiguredColoursAndFont) {
   EXPECT_EQ(fills.back(), gui::RGB(0, 0, 128));
 }
 
-TEST_F(EntryClockTest, DaylightSavingTakesAnotherHourOnlyWhenSet) {
-  const char* tz = std::getenv("TZ");
-  const std::optional<std::string> previous = tz ? std::optional<std::string>(tz) : std::nullopt;
-  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+// Local time by the zone, as on a desktop whose clock runs on local time; the settings hold a
+// difference that no longer fits. The clock and the end time it hands on are UTC.
+TEST_F(EntryClockTest, ShowsTheSystemsUtcInEveryZoneWhateverTheSettings) {
+  os::testing::ZoneClock clock(driver_.clock());
+  xbase::ClockGuard guard(clock);
   settings::definitions().DEF_TD = -1;
-  driver_.clock().set({2026, 7, 15, 12, 0, 0});
-  paint();
-  EXPECT_EQ(entry_->clock->clockText(), "11:00:00");
   settings::definitions().DEF_DAYLIGHT = true;
-  paint();
-  EXPECT_EQ(entry_->clock->clockText(), "10:00:00");
-  driver_.clock().set({2026, 1, 15, 12, 0, 0});
-  paint();
-  EXPECT_EQ(entry_->clock->clockText(), "11:00:00");
-  if (previous)
-    setenv("TZ", previous->c_str(), 1);
-  else
-    unsetenv("TZ");
+  settings::definitions().DEF_REAL = settings::definitions().DEF_ENDTIME_AUTO = true;
+  entry_->endTimeRunning = true;
+  struct Case {
+    const char* tz;
+    xbase::LocalDateTime utc;
+    const char* shown;
+  };
+  // In time order: the clock's timer only runs forwards.
+  for (const Case& c : {Case{"America/New_York", {2026, 1, 15, 2, 15, 0}, "02:15:00"},
+                        Case{"Europe/Berlin", {2026, 1, 15, 10, 47, 5}, "10:47:05"},
+                        Case{"America/New_York", {2026, 7, 15, 12, 0, 59}, "12:00:59"},
+                        Case{"Europe/Berlin", {2026, 7, 15, 23, 30, 0}, "23:30:00"}}) {
+    os::testing::ZoneGuard zone(c.tz);
+    driver_.clock().set(c.utc);
+    ASSERT_NE(xbase::clock().localNow().hour, c.utc.hour) << c.tz;  // local time differs
+    paint();
+    EXPECT_EQ(entry_->clock->clockText(), c.shown) << c.tz;
+    driver_.advance(200);
+    EXPECT_EQ(text(entry_->end), std::string(c.shown, 5)) << c.tz;
+  }
 }
 
 TEST_F(EntryClockTest, EndTimeFollowsTheClockOnlyWhileAContactRunsInRealTime) {
-  localTime(10, 15, 0);
+  utcTime(10, 15, 0);
   CCUTCZEIT& clock = *entry_->clock;
   ASSERT_TRUE(clock.timer()->running());
   EXPECT_EQ(clock.timer()->interval(), 200u);
@@ -219,7 +215,7 @@ TEST_F(EntryClockTest, MadeByNameAsALayoutMakesItThenSizedAndOwned) {
   xbase::send(*clock, Symbol("PUTOWNEROBJ"), {entry_->value()});
   settings::definitions().DEF_REAL = settings::definitions().DEF_ENDTIME_AUTO = true;
   entry_->endTimeRunning = true;
-  localTime(9, 41, 30);
+  utcTime(9, 41, 30);
   gui::RecordingCanvas canvas({60, 15});
   clock->paintTo(canvas);
   driver_.advance(200);
