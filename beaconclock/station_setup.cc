@@ -37,8 +37,7 @@ StationSetup readStationSetup(const std::string& programFolder) {
   const std::string ini = os::resolvePath(os::joinNative(programFolder, "velmar.ini"));
   if (!exists(ini)) {
     setup.missing = "velmar.ini was not found in " + programFolder +
-                    ".\nBearings and distances are measured from 0\u00b0 N, 0\u00b0 E and the "
-                    "clock shows the local time.";
+                    ".\nBearings and distances are measured from 0\u00b0 N, 0\u00b0 E.";
     return setup;
   }
   const std::string name = framework::INIFILE(ini).getString("Velmar_Config", "Actual_Config");
@@ -46,8 +45,7 @@ StationSetup readStationSetup(const std::string& programFolder) {
   if (name.empty() || !exists(cfg)) {
     setup.missing = "The configuration \"" + name + "\" was not found in " +
                     os::joinNative(programFolder, "VelCfg") +
-                    ".\nBearings and distances are measured from 0\u00b0 N, 0\u00b0 E and the "
-                    "clock shows the local time.";
+                    ".\nBearings and distances are measured from 0\u00b0 N, 0\u00b0 E.";
     return setup;
   }
   framework::INIFILE file(cfg);
