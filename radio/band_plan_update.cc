@@ -26,6 +26,13 @@ constexpr std::pair<std::string_view, std::string_view> kFormerRows[] = {
     {"BAND6CM", "5:5650.000-5850.000"},
 };
 
+// The bands earlier releases shipped: a configuration without a record of offered bands was
+// given these, so one of them it lacks was deleted by the operator.
+constexpr std::string_view kFormerBands[] = {
+    "2190M", "160M", "80M",    "40M",   "30M",  "20M",   "17M",  "15M",  "12M",
+    "10M",   "6M",   "2M",     "1.25M", "70CM", "33CM",  "23CM", "13CM", "9CM",
+    "6CM",   "3CM",  "1.25CM", "6MM",   "4MM",  "2.5MM", "2MM",  "1MM"};
+
 bool formerShippedRow(const BandPlanRow& row) {
   const std::string key = xbase::UPPER(row.first);
   return std::ranges::any_of(kFormerRows, [&](const auto& former) {
@@ -93,6 +100,10 @@ BandPlanUpdate updateBandPlan(const std::vector<BandPlanRow>& config,
 
 std::vector<std::string> splitOffered(std::string_view text) {
   std::vector<std::string> names;
+  if (xbase::ALLTRIM(text).empty()) {
+    for (std::string_view band : kFormerBands) names.emplace_back(band);
+    return names;
+  }
   for (int i = 1;; ++i) {
     const std::string name = xbase::UPPER(xbase::ALLTRIM(framework::TOKEN(text, i)));
     if (name.empty()) break;

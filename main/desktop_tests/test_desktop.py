@@ -1696,9 +1696,9 @@ class LotwImport(ProgramCase):
         self.exit_program(run)
         replace_log(self.folder, [
             {"CALLSIGN": "Q1ABC", "DATUM": "20240110", "AZEIT": "12:34", "BAND": "20",
-             "EQSL": "N"},
+             "MODE": "SSB", "EQSL": "N"},
             {"CALLSIGN": "Q1XYZ", "DATUM": "20240111", "AZEIT": "08:00", "BAND": "40",
-             "EQSL": "N"}])
+             "MODE": "SSB", "EQSL": "N"}])
         report = os.path.join(self.folder, "report.adi")
         with open(report, "w", newline="") as f:
             f.write("<APP_LoTW_NUMREC:1>2\r\n<eoh>\r\n"

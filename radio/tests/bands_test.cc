@@ -232,10 +232,12 @@ TEST_F(BandsTest, AnExistingPlanGetsTheShippedBandsItLacksAndKeepsItsOwnEdits) {
   bands.CREATEBANDSARRAY();
   EXPECT_EQ(bands.GETACTIVEBANDS(), (std::vector<int>{80, 40}));
 
-  // A band the plan already has under its own name or number is not added twice.
+  // A band the plan already has under its own name or number is not added twice; without a
+  // record the plan was given the bands of earlier releases, so its missing 80 m and 40 m were
+  // deleted and stay so.
   writeConfig("[velmar_freq_values]\nBand5MHz=60:5.3-5.4\nBand4M=4:70-70.5\n");
   bands.CREATEBANDSARRAY();
-  EXPECT_EQ(bands.GETACTIVEBANDNAMES(), (std::vector<std::string>{"80m", "5MHz", "40m", "4M"}));
+  EXPECT_EQ(bands.GETACTIVEBANDNAMES(), (std::vector<std::string>{"5MHz", "4M"}));
 }
 
 // Flags of a table with the bands 20, 6, 4 and 2.
