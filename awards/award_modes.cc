@@ -1,7 +1,10 @@
 #include "awards/award_modes.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/xbase/compare.h"
+#include "radio/adif_modes.h"
 #include "settings/config_file.h"
 #include "settings/settings_band_plan.h"
 
@@ -66,6 +69,23 @@ std::vector<std::string> modeGroup(const ModeList& list, int group) {
        ++i)
     if (!list[i].empty()) names.push_back(list[i]);
   return names;
+}
+
+bool inModeGroup(std::string_view mode, std::span<const std::string> group,
+                 std::string (*modeOfSubmode)(std::string_view)) {
+  auto member = [&](std::string_view name) {
+    return !name.empty() && std::ranges::any_of(group, [&](const std::string& m) {
+      return xbase::textExactEquals(name, m);
+    });
+  };
+  if (member(mode)) return true;
+  return modeOfSubmode && member(modeOfSubmode(mode));
+}
+
+bool inModeGroup(std::string_view mode, std::span<const std::string> group) {
+  return inModeGroup(mode, group, [](std::string_view submode) {
+    return std::string(radio::adifModeOfSubmode(submode));
+  });
 }
 
 ModeList readAwardModes(Award award) {

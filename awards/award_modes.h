@@ -26,6 +26,13 @@ std::size_t modeListSize(Award award);
 // The non-empty names of group `group` (1-based) of `list`, in list order.
 std::vector<std::string> modeGroup(const ModeList& list, int group);
 
+// Whether a log's MODE belongs to a group: it is a member, or it is an ADIF submode whose mode is
+// one (FT4 and JS8 count where MFSK does). `modeOfSubmode` gives the ADIF mode of a submode, ""
+// for none. Exact comparison, as the evaluations compare.
+bool inModeGroup(std::string_view mode, std::span<const std::string> group,
+                 std::string (*modeOfSubmode)(std::string_view));
+bool inModeGroup(std::string_view mode, std::span<const std::string> group);
+
 // The award's list from the active configuration, read anew at every call. When its first key
 // (DXCC_Phonie1, IOTA_Phonie1, WAE_Phonie1, WAS_SSB1, WAZ_SSB1, WAC_Phonie1) is missing or empty,
 // the built-in list and nothing else; otherwise every key upper-cased, a missing one as "".

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "awards/award_modes.h"
 #include "data/log_location.h"
 #include "platform/os/paths.h"
 #include "platform/table/orders.h"
@@ -70,8 +71,11 @@ std::string conditionText(const LogSelection& s) {
                     xbase::quote(s.excludedModePrefix));
   if (s.modes) {
     std::string test;
+    // A submode counts where its ADIF mode is a member, as inModeGroup has it.
     for (const std::string& mode : *s.modes)
       test += (test.empty() ? "" : " .or. ") + ("Trim(Mode)==" + xbase::quote(mode));
+    for (const std::string& mode : *s.modes)
+      test += " .or. ADIF_MODE(Trim(Mode))==" + xbase::quote(mode);
     parts.push_back("(" + (test.empty() ? ".F." : test) + ")");
   }
   if (s.entityWidth > 0)
@@ -100,9 +104,7 @@ table::RecordPredicate conditionFunction(const LogSelection& s) {
       return false;
     if (s.modes) {
       const std::string mode = trimmed(text(record, f[3]));
-      bool any = false;
-      for (const std::string& m : *s.modes) any = any || xbase::textExactEquals(mode, m);
-      if (!any) return false;
+      if (!inModeGroup(mode, *s.modes)) return false;
     }
     if (s.entityWidth > 0 &&
         text(record, f[5]).substr(0, static_cast<std::size_t>(s.entityWidth)) != s.entity)

@@ -2,6 +2,10 @@
 
 #include "contest/contest_services.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/xbase/date.h"
@@ -30,6 +34,20 @@ void openCountries(table::WorkArea& area, const char* table, const char* alias, 
 
 std::string text(const table::WorkArea& area, const char* field) {
   return area.fieldGet(field).asString();
+}
+
+// The date of a text "DD.MM.YYYY" (the form the date field suggests); none for any other text.
+std::optional<xbase::Date> contestDate(std::string_view text) {
+  const std::string t = xbase::ALLTRIM(text);
+  if (t.size() != 10 || t[2] != '.' || t[5] != '.') return std::nullopt;
+  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+    if (t[i] < '0' || t[i] > '9') return std::nullopt;
+  const int day = std::stoi(t.substr(0, 2)), month = std::stoi(t.substr(3, 2));
+  const int year = std::stoi(t.substr(6, 4));
+  if (month < 1 || month > 12) return std::nullopt;
+  const xbase::Date date = xbase::Date::fromYmd(year, month, day);
+  if (date.empty() || xbase::DAY(date) != day || xbase::MONTH(date) != month) return std::nullopt;
+  return date;
 }
 
 }  // namespace
@@ -70,13 +88,33 @@ FdQso ContestLog::current() const {
   return q;
 }
 
+void ContestLog::limitToContestDate(std::string_view date) {
+  first_ = contestDate(date);
+}
+
+bool ContestLog::inPeriod() const {
+  if (!first_) return true;
+  const xbase::Value date = area_.fieldGet("DATUM");
+  // A QSO without a date is kept: nothing places it outside the contest.
+  if (!date.isDate() || date.asDate().empty()) return true;
+  return date.asDate() >= *first_ && date.asDate() <= *first_ + 1;
+}
+
 std::vector<FdQso> ContestLog::records(int band) {
-  std::vector<FdQso> qsos;
+  std::vector<std::pair<std::string, FdQso>> timed;
   const int bandPos = area_.fieldPos("BAND");
   for (area_.goTop(); !area_.eof(); area_.skip()) {
     if (band != 0 && static_cast<int>(area_.fieldGet(bandPos).asNumber()) != band) continue;
-    qsos.push_back(current());
+    if (!inPeriod()) continue;
+    const xbase::Value date = area_.fieldGet("DATUM");
+    FdQso q = current();
+    timed.emplace_back(xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date()) + q.azeit,
+                       std::move(q));
   }
+  std::ranges::stable_sort(timed, {}, &std::pair<std::string, FdQso>::first);
+  std::vector<FdQso> qsos;
+  qsos.reserve(timed.size());
+  for (auto& [key, q] : timed) qsos.push_back(std::move(q));
   return qsos;
 }
 
@@ -86,7 +124,8 @@ std::vector<FdQso> ContestLog::recordsInOrder(const std::string& bag,
   std::vector<FdQso> qsos;
   if (table::writeOrders(area_, bag, {spec}) != table::CreateResult::kOk || !area_.setIndex(bag))
     return qsos;
-  for (area_.goTop(); !area_.eof(); area_.skip()) qsos.push_back(current());
+  for (area_.goTop(); !area_.eof(); area_.skip())
+    if (inPeriod()) qsos.push_back(current());
   area_.closeIndex(bag);
   return qsos;
 }
@@ -111,7 +150,12 @@ std::unique_ptr<ContestLog> openChosenLog(gui::Window& page, ContestEvalServices
   }
   xbase::Error error;
   std::unique_ptr<ContestLog> log = ContestLog::tryOpen(file, alias, &error);
-  if (!log) cannotOpenLog(page, file, error);
+  if (!log) {
+    cannotOpenLog(page, file, error);
+    return log;
+  }
+  // A whole log can be evaluated for one contest: its date field picks the contest's days.
+  log->limitToContestDate(window.FDDATE());
   return log;
 }
 

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "contest/fd_texts.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/date.h"
 #include "platform/xbase/error.h"
 
 namespace gui {
@@ -30,7 +32,13 @@ class ContestLog {
   static std::unique_ptr<ContestLog> tryOpen(std::string_view file, std::string_view alias,
                                              xbase::Error* error);
 
-  // The records in record order, deleted ones included; `band` 0 takes every band.
+  // Limits the records to the contest's days when `date` is a date "DD.MM.YYYY" (blanks
+  // around it allowed): QSOs of that day and the next, as a contest of up to 48 hours has them.
+  // Any other text leaves every QSO in, as before.
+  void limitToContestDate(std::string_view date);
+
+  // The records in time order (date, then begin time; record order among equals), deleted ones
+  // included; `band` 0 takes every band.
   std::vector<FdQso> records(int band);
   // The records of the order `spec`, built into the index file `bag` (deleted first), which is
   // detached again afterwards and stays on disk.
@@ -45,8 +53,10 @@ class ContestLog {
 
  private:
   ContestLog() = default;
+  bool inPeriod() const;
 
   table::WorkArea area_;
+  std::optional<xbase::Date> first_;  // the contest's first day; none: every QSO
 };
 
 // Start's common beginning on `page`: stores the log `window` accepted in `file` and opens it

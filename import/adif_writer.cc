@@ -161,10 +161,14 @@ std::string_view adifBandName(int code) {
   switch (code) {
     case 220:
       return "2190m";
+    case 630:
+      return "630m";
     case 160:
       return "160m";
     case 80:
       return "80m";
+    case 60:
+      return "60m";
     case 40:
       return "40m";
     case 30:
@@ -181,6 +185,8 @@ std::string_view adifBandName(int code) {
       return "10m";
     case 6:
       return "6m";
+    case 4:
+      return "4m";
     case 2:
       return "2m";
     case 125:

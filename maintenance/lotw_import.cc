@@ -5,10 +5,14 @@
 
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
+#include "platform/xbase/strings.h"
 
 namespace maintenance {
 
 namespace {
+
+constexpr std::string_view kNotFoundText = "not in the log";
+constexpr std::string_view kSeveralText = "several QSOs match";
 
 // Opens the protocol file for a new block; the heading is written by the caller.
 std::ofstream openProtocol(const LotwImportJob& job, const LotwImportEvents& events) {
@@ -48,9 +52,26 @@ LotwResult importLotwReport(const LotwImportJob& job, const LotwImportEvents& ev
       storeLotwField(record, name, value, job.bandCode);
     });
     ++result.read;
-    if (bookLotwConfirmation(log, record, job.options)) {
-      if (protocol.is_open()) protocol << lotwProtocolLine(record);
-      ++result.booked;
+    switch (bookLotwConfirmation(log, record, job.options)) {
+      case LotwBooking::kBooked:
+        if (protocol.is_open()) protocol << lotwProtocolLine(record);
+        ++result.booked;
+        break;
+      case LotwBooking::kAlready:
+        ++result.already;
+        break;
+      case LotwBooking::kNotConfirmed:
+        ++result.notConfirmed;
+        break;
+      case LotwBooking::kNotFound:
+        result.notFound.push_back(record);
+        break;
+      case LotwBooking::kSeveral:
+        result.several.push_back(record);
+        break;
+      case LotwBooking::kLocked:
+        ++result.locked;
+        break;
     }
     if (events.progress) events.progress(record, result.read, result.booked);
   };
@@ -58,7 +79,41 @@ LotwResult importLotwReport(const LotwImportJob& job, const LotwImportEvents& ev
   table::WriteBatch batch(log);
   result.outcome = readLotwReport(report, reader) ? LotwOutcome::kComplete : LotwOutcome::kStopped;
   batch.end();
+  if (protocol.is_open() && (!result.notFound.empty() || !result.several.empty())) {
+    protocol << "\r\nNot booked:\r\n";
+    for (const LotwRecord& r : result.notFound) protocol << lotwUnmatchedLine(r, kNotFoundText);
+    for (const LotwRecord& r : result.several) protocol << lotwUnmatchedLine(r, kSeveralText);
+  }
   return result;
+}
+
+std::string lotwSummary(const LotwResult& result, std::size_t listed) {
+  const std::size_t unbooked = result.notFound.size() + result.several.size();
+  std::string text = std::to_string(result.booked) + " QSOs booked, " +
+                     std::to_string(result.already) + " matched already, " +
+                     std::to_string(unbooked) + " not found";
+  if (!result.several.empty())
+    text += " (" + std::to_string(result.several.size()) + " of them match several QSOs)";
+  text += ".";
+  if (result.locked > 0)
+    text += "\r\n" + std::to_string(result.locked) + " QSOs were locked by another window.";
+  std::size_t shown = 0;
+  auto list = [&](const std::vector<LotwRecord>& records, std::string_view reason) {
+    for (const LotwRecord& r : records) {
+      if (shown++ == listed) return;
+      text += "\r\n" + r.call + " " + xbase::DTOS(r.qsoDate) + " " + r.timeOn + " " + r.bandText +
+              " " +
+              (!r.submode.empty() ? r.submode
+               : !r.mode.empty()  ? r.mode
+                                  : r.modeGroup) +
+              ": " + std::string(reason);
+    }
+  };
+  if (unbooked > 0) text += "\r\n";
+  list(result.notFound, kNotFoundText);
+  list(result.several, kSeveralText);
+  if (unbooked > listed) text += "\r\n... " + std::to_string(unbooked - listed) + " more";
+  return text;
 }
 
 }  // namespace maintenance

@@ -1,11 +1,13 @@
 // One run of the LoTW report import over the log: the log opened shared by name with its order
 // log1, the report read and booked record by record (maintenance/lotw_report.h), the booked QSOs
-// listed in the protocol file when one is named. GUI thread only.
+// listed in the protocol file when one is named, and after them the confirmations that found no
+// QSO or several. GUI thread only.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "maintenance/lotw_report.h"
 
@@ -41,9 +43,18 @@ enum class LotwOutcome {
 
 struct LotwResult {
   LotwOutcome outcome = LotwOutcome::kLogNotOpened;
-  int read = 0;    // records read
-  int booked = 0;  // QSOs changed
+  int read = 0;                      // records read
+  int booked = 0;                    // QSOs changed
+  int already = 0;                   // confirmations whose QSO was confirmed before
+  int notConfirmed = 0;              // records that confirm nothing (QSL_RCVD not "Y", no QSLRDATE)
+  int locked = 0;                    // matches locked by another window
+  std::vector<LotwRecord> notFound;  // confirmations that match no QSO of the log
+  std::vector<LotwRecord> several;   // confirmations that match more than one
 };
+
+// The closing count: booked, matched already, not found (several matches among them), and the
+// unbooked confirmations, at most `listed` of them, each on a line of its own.
+std::string lotwSummary(const LotwResult& result, std::size_t listed);
 
 LotwResult importLotwReport(const LotwImportJob& job, const LotwImportEvents& events);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "maintenance/lotw_match.h"
 #include "platform/xbase/strings.h"
 #include "platform/xbase/value.h"
 
@@ -12,8 +13,6 @@ namespace maintenance {
 namespace {
 
 using xbase::Value;
-
-constexpr int kCallWidth = 10;  // the log's CALLSIGN
 
 std::string upper(std::string_view s) {
   std::string out(s);
@@ -60,6 +59,10 @@ void storeLotwField(LotwRecord& record, const std::string& name, const std::stri
     record.band = bandCode ? bandCode(value) : 0;
   } else if (name == "MODE") {
     record.mode = value;
+  } else if (name == "SUBMODE") {
+    record.submode = value;
+  } else if (name == "APP_LOTW_MODEGROUP") {
+    record.modeGroup = value;
   } else if (name == "QSL_RCVD") {
     record.qslRcvd = value;
   } else if (name == "QSLRDATE") {
@@ -125,24 +128,20 @@ bool readLotwReport(std::istream& in, const LotwReaderEvents& events) {
   return true;
 }
 
-bool bookLotwConfirmation(table::WorkArea& log, const LotwRecord& record,
-                          const LotwUpdateOptions& options) {
-  const std::string key = xbase::PADR(xbase::LEFT(record.baseCall, kCallWidth), kCallWidth) +
-                          xbase::DTOS(record.qsoDate) + record.timeOn;
-  if (!log.seek(Value(key))) return false;
-  if (record.qslRcvd != "Y") return false;
-  const std::uint32_t recno = log.recNo();
-  if (!log.rlock(recno)) return false;
-  const Value band = log.fieldGet("BAND");
-  if (!band.isNumber() || band.asNumber() != record.band || record.qslDate.empty()) {
-    log.unlock(recno);
-    return false;
-  }
+LotwBooking bookLotwConfirmation(table::WorkArea& log, const LotwRecord& record,
+                                 const LotwUpdateOptions& options) {
+  if (record.qslRcvd != "Y" || record.qslDate.empty()) return LotwBooking::kNotConfirmed;
+  const LotwMatch match = findLotwQso(log, record);
+  if (match.count == 0) return LotwBooking::kNotFound;
+  if (match.count > 1) return LotwBooking::kSeveral;
+  log.goTo(match.recno);
+  if (xbase::TRIM(log.fieldGet("LOTW_STATE").asString()) == "C") return LotwBooking::kAlready;
+  if (!log.rlock(match.recno)) return LotwBooking::kLocked;
   if (options.setQslState) log.fieldPut("EQSL", Value(std::string(options.german ? "E" : "R")));
   log.fieldPut("LOTW_STATE", Value(std::string("C")));
   log.fieldPut("QSLRDATE", Value(record.qslDate));
-  log.unlock(recno);
-  return true;
+  log.unlock(match.recno);
+  return LotwBooking::kBooked;
 }
 
 std::string lotwProtocolHeading(const xbase::Date& day, std::string_view time) {
@@ -157,10 +156,20 @@ std::string lotwProtocolHeading(const xbase::Date& day, std::string_view time) {
          std::string(59, '-') + "\r\n";
 }
 
-std::string lotwProtocolLine(const LotwRecord& r) {
+namespace {
+std::string protocolColumns(const LotwRecord& r) {
   return xbase::PADR(r.baseCall, 12) + xbase::DTOS(r.qsoDate) + " " + r.timeOn + " " +
          xbase::PADR(r.bandText, 7) + xbase::PADR(r.mode, 8) + xbase::PADR(r.qslRcvd, 4) +
-         xbase::DTOS(r.qslDate) + " C\r\n";
+         xbase::DTOS(r.qslDate);
+}
+}  // namespace
+
+std::string lotwProtocolLine(const LotwRecord& r) {
+  return protocolColumns(r) + " C\r\n";
+}
+
+std::string lotwUnmatchedLine(const LotwRecord& r, std::string_view reason) {
+  return protocolColumns(r) + " " + std::string(reason) + "\r\n";
 }
 
 }  // namespace maintenance

@@ -1,6 +1,6 @@
 // Booking the confirmations of a LoTW report (an ADIF file) into the log: the report's own small
-// reader, which knows only the tags a confirmation needs, the match of a report record to its
-// log QSO by callsign, date and begin time, and the protocol file's lines. The general ADIF
+// reader, which knows only the tags a confirmation needs, the booking of a record into the log
+// QSO it matches (maintenance/lotw_match.h), and the protocol file's lines. The general ADIF
 // import is not used. GUI thread only.
 #pragma once
 
@@ -23,7 +23,9 @@ struct LotwRecord {
   std::string bandText;  // BAND as written
   int band = 0;          // its code in the band table; 0 when the table has no such band
   std::string mode;
-  std::string timeOn;  // HH:MM of TIME_ON (HHMM or HHMMSS)
+  std::string submode;
+  std::string modeGroup;  // APP_LOTW_MODEGROUP: CW, PHONE, DATA or IMAGE
+  std::string timeOn;     // HH:MM of TIME_ON (HHMM or HHMMSS)
   std::string qslRcvd;
   xbase::Date qsoDate;
   xbase::Date qslDate;  // QSLRDATE
@@ -35,8 +37,8 @@ struct LotwRecord {
 std::string lotwBaseCall(std::string_view call);
 
 // Stores one field of a record. `name` is compared exactly with CALL, QSO_DATE, TIME_ON, BAND,
-// MODE, QSL_RCVD and QSLRDATE; any other name changes nothing. `bandCode` turns an ADIF band
-// name into the log's band code (0 for none).
+// MODE, SUBMODE, APP_LOTW_MODEGROUP, QSL_RCVD and QSLRDATE; any other name changes nothing.
+// `bandCode` turns an ADIF band name into the log's band code (0 for none).
 void storeLotwField(LotwRecord& record, const std::string& name, const std::string& value,
                     const std::function<int(std::string_view)>& bandCode);
 
@@ -69,18 +71,26 @@ struct LotwUpdateOptions {
   bool german = false;
 };
 
-// Books `record` into the log QSO of the same CALLSIGN (padded to 10), date and AZEIT, looked up
-// through `log`'s controlling order (log1); only the first QSO of that key is examined. It is
-// changed when QSL_RCVD is exactly "Y", it can be locked, its BAND equals the record's band code
-// and the record has a QSLRDATE: LOTW_STATE "C", QSLRDATE, and EQSL when asked. True when the
-// QSO was changed.
-bool bookLotwConfirmation(table::WorkArea& log, const LotwRecord& record,
-                          const LotwUpdateOptions& options);
+enum class LotwBooking {
+  kBooked,        // the QSO is now confirmed
+  kAlready,       // its QSO was confirmed through LoTW before: nothing changed
+  kNotConfirmed,  // QSL_RCVD is not exactly "Y", or the record has no QSLRDATE
+  kNotFound,      // no QSO of the log matches
+  kSeveral,       // more than one QSO matches: none is booked
+  kLocked,        // the matching QSO is locked by another window
+};
+
+// Books `record` into the single log QSO it matches (findLotwQso, through `log`'s controlling
+// order log1): LOTW_STATE "C", QSLRDATE, and EQSL when asked.
+LotwBooking bookLotwConfirmation(table::WorkArea& log, const LotwRecord& record,
+                                 const LotwUpdateOptions& options);
 
 // The protocol block's heading: "LoTW Protocol from DD MON YYYY", 15 blanks, "Time: hh:mm:ss",
 // an empty line, the column heading and a rule of 59 "-"; every line ends with CR LF.
 std::string lotwProtocolHeading(const xbase::Date& day, std::string_view time);
 // One booked QSO's protocol line, CR LF included.
 std::string lotwProtocolLine(const LotwRecord& record);
+// A record that was not booked, in the same columns, its reason in place of the LoTW column.
+std::string lotwUnmatchedLine(const LotwRecord& record, std::string_view reason);
 
 }  // namespace maintenance

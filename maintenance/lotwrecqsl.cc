@@ -18,6 +18,8 @@ namespace maintenance {
 
 namespace {
 constexpr const char* kTitle = "LoTW Import";
+// Unbooked confirmations the closing box lists; the protocol file lists them all.
+constexpr std::size_t kListed = 20;
 }  // namespace
 
 LOTWRECQSL::LOTWRECQSL(gui::Window* owner) : LOTWRECQSL_VO(owner) {
@@ -116,8 +118,8 @@ void LOTWRECQSL::READADIFRECORD() {
                       gui::MB_OK | gui::MB_ICONHAND);
       break;
     case LotwOutcome::kComplete:
-      gui::messageBox(this, "LoTW QSL update complete", kTitle,
-                      gui::MB_OK | gui::MB_ICONINFORMATION);
+      gui::messageBox(this, "LoTW QSL update complete\r\n\r\n" + lotwSummary(result, kListed),
+                      kTitle, gui::MB_OK | gui::MB_ICONINFORMATION);
       break;
     case LotwOutcome::kStopped:
     case LotwOutcome::kLogNotOpened:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/windows/tabwindow.h"
 #include "platform/gui/window_handle.h"
@@ -96,6 +97,7 @@ struct WorkedState {
   xbase::Array MATRIXROWS;               // rows of the worked/confirmed grid
   xbase::Array MATRIXFIELDS;             // column structure of the grid
   xbase::Array MATRIXINFO;               // {band numbers, band names, row kinds}
+  std::vector<int> MATRIXBANDS;          // the bands with a column (matrixBands), table order
   gui::Window* QSLSELECT_WIN = nullptr;  // the open cell list (QSLMATRIXSELECT); see cellList()
 };
 

@@ -6,12 +6,15 @@
 #include "browse/matrix_colours.h"
 #include "browse/matrix_grid.h"
 #include "data/log_file.h"
+#include "data/log_location.h"
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
+#include "platform/os/paths.h"
 #include "platform/os/sound.h"
 #include "platform/xbase/strings.h"
 #include "qso/matrix_kind.h"
 #include "qso/qso_data_page.h"
+#include "qso/qso_log_scan.h"
 #include "qso/qso_matrix.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
@@ -80,6 +83,9 @@ void TABQSOIN::CREATE_QSOINBRW() {
   const radio::VEL_BANDS& bands = radio::velBands();
   const std::vector<int> numbers = bands.GETACTIVEBANDS();
   const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
+  // The search bands, and the bands the log holds a QSO on, so no worked band goes unseen.
+  workedState.MATRIXBANDS = matrixBands(bands, loggedBands(os::resolvePath(data::logTablePath()),
+                                                           os::resolvePath(data::logIndexPath())));
   const Array bandNumbers(numbers.size() + 1), bandCaptions(numbers.size() + 1), kindNames(10);
   workedState.MATRIXINFO = Array{bandNumbers, bandCaptions, kindNames};
   const gui::Font& cellFont = browse::matrixCellFont();
@@ -88,7 +94,8 @@ void TABQSOIN::CREATE_QSOINBRW() {
   workedState.MATRIXFIELDS = Array{Array{"", "C", 6, 0}};
   int captionWidth = 0;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (!bands.ISSEARCHBAND(numbers[i])) continue;
+    if (std::ranges::find(workedState.MATRIXBANDS, numbers[i]) == workedState.MATRIXBANDS.end())
+      continue;
     const std::string caption = " " + names[i];
     workedState.MATRIXFIELDS.add(Array{caption, "C", 1, 0});
     const std::size_t k = workedState.MATRIXFIELDS.size();

@@ -1,8 +1,13 @@
 #include "qso/qso_log_scan.h"
 
+#include <algorithm>
+
 #include "data/log_file.h"
 #include "platform/gui/edit.h"
 #include "platform/table/dbserver.h"
+#include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
+#include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
@@ -26,9 +31,39 @@ bool anyInScope(table::DbServer& log, const std::string& prefix) {
 
 }  // namespace
 
-std::string bandSearchMask(const radio::VEL_BANDS& bands) {
+std::vector<int> matrixBands(const radio::VEL_BANDS& bands, const std::vector<int>& logged) {
+  std::vector<int> shown;
+  for (int band : bands.GETACTIVEBANDS())
+    if (bands.ISSEARCHBAND(band) || std::ranges::find(logged, band) != logged.end())
+      shown.push_back(band);
+  return shown;
+}
+
+std::vector<int> loggedBands(const std::string& tablePath, const std::string& indexPath) {
+  std::vector<int> found;
+  table::WorkArea log;
+  if (!log.tryUse(tablePath, "MATRIXBANDS", table::OpenOptions{.shared = true, .readOnly = true},
+                  nullptr))
+    return found;
+  if (!log.setIndex(indexPath) || !log.setOrder("log2")) return found;
+  const int dxccPos = log.fieldPos("DXCC"), bandPos = log.fieldPos("BAND");
+  log.goTop();
+  while (!log.eof()) {
+    const std::string dxcc = log.fieldGetRaw(dxccPos);
+    const int band = static_cast<int>(xbase::VAL(log.fieldGetRaw(bandPos)));
+    if (std::ranges::find(found, band) == found.end()) found.push_back(band);
+    // On past every key of this entity and band: the highest character closes the prefix.
+    const std::uint32_t before = log.recNo();
+    log.seek(xbase::Value(xbase::cp1252ToUtf8(dxcc) + bandKey(band) + "\u00FF"), true);
+    if (!log.eof() && log.recNo() == before) break;  // no progress: a key this cannot pass
+  }
+  return found;
+}
+
+std::string bandSearchMask(const radio::VEL_BANDS& bands, const std::vector<int>& shown) {
   std::string mask;
-  for (int band : bands.GETACTIVEBANDS()) mask += bands.ISSEARCHBAND(band) ? 'N' : ' ';
+  for (int band : bands.GETACTIVEBANDS())
+    mask += std::ranges::find(shown, band) != shown.end() ? 'N' : ' ';
   return mask;
 }
 
@@ -37,7 +72,7 @@ void scanBands(table::DbServer& log, std::string_view key, std::string_view mode
   const std::string modeKey = xbase::PADR(mode, kModeWidth);
   const std::vector<int> numbers = bands.GETACTIVEBANDS();
   for (std::size_t i = 0; i < numbers.size() && i < mask.size(); ++i) {
-    if (!bands.ISSEARCHBAND(numbers[i])) continue;
+    if (mask[i] == ' ') continue;
     const std::string band = std::string(key) + bandKey(numbers[i]);
     if (!anyInScope(log, band)) continue;
     char& letter = mask[i];
@@ -56,7 +91,7 @@ void scanBands(table::DbServer& log, std::string_view key, std::string_view mode
 }
 
 void TABQSOIN::CAPTINIT() {
-  workedState.BANDSTATUS = bandSearchMask(radio::velBands());
+  workedState.BANDSTATUS = bandSearchMask(radio::velBands(), workedState.MATRIXBANDS);
 }
 
 void TABQSOIN::SCAN_LOGFILE(std::uint32_t kind, std::string key) {

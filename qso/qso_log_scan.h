@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "radio/bands.h"
 
@@ -14,13 +15,22 @@ class DbServer;
 
 namespace qso {
 
-// The band search mask: one character per band of the table, "N" for a search band, else " ".
-std::string bandSearchMask(const radio::VEL_BANDS& bands);
+// The bands the matrix gives a column: the search bands and every band of the table that
+// `logged` holds (the bands the log has QSOs on), in table order.
+std::vector<int> matrixBands(const radio::VEL_BANDS& bands, const std::vector<int>& logged);
+
+// The bands the log at `table` holds QSOs on, read from its order log2 (DXCC, STR(BAND), ...)
+// one entity and band at a time, so the cost grows with the pairs worked, not with the QSOs.
+// Empty when the log or its index cannot be opened.
+std::vector<int> loggedBands(const std::string& table, const std::string& index);
+
+// The band search mask: one character per band of the table, "N" for a band of `shown`, else " ".
+std::string bandSearchMask(const radio::VEL_BANDS& bands, const std::vector<int>& shown);
 
 // Raises the letters of `mask` for the reference `key` on the log's current order (an award
 // order: reference, STR(BAND), QSL class, MODE). "N" may become "W" or "C" and "W" may become
-// "C"; blanks stay. With `modeSpecific` only keys ending in `mode` (padded or cut to 8) count.
-// Leaves both scopes cleared.
+// "C"; blanks stay, and only the bands with a letter are looked up. With `modeSpecific` only keys
+// ending in `mode` (padded or cut to 8) count. Leaves both scopes cleared.
 void scanBands(table::DbServer& log, std::string_view key, std::string_view mode, bool modeSpecific,
                const radio::VEL_BANDS& bands, std::string& mask);
 

@@ -7,6 +7,7 @@
 #include "platform/os/paths.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/band_plan_update.h"
 
 namespace radio {
 namespace {
@@ -46,6 +47,14 @@ std::vector<int> searchList(const settings::ConfigReader& config, std::string_vi
     }
   }
   return list;
+}
+
+// The section's rows in file order, values upper-cased.
+std::vector<BandPlanRow> rowsOf(const settings::ConfigReader& file) {
+  std::vector<BandPlanRow> rows;
+  for (const std::string& key : file.keys(kFreqSection))
+    rows.emplace_back(key, file.upper(kFreqSection, key));
+  return rows;
 }
 
 std::vector<settings::BandPair> pairsWhere(const std::vector<BandEntry>& bands,
@@ -100,15 +109,28 @@ void VEL_BANDS::readRows(const settings::ConfigReader& rows, const std::vector<s
 
 void VEL_BANDS::CREATEBANDSARRAY() {
   std::string configPath = settings::configurationPath();
-  std::vector<std::string> keys = settings::ConfigReader(configPath).keys(kFreqSection);
-  if (keys.empty()) {
-    settings::ConfigReader seed(seedPath());
-    keys = seed.keys(kFreqSection);
-    settings::ConfigWriter config(configPath);
-    for (const std::string& key : keys)
-      config.put(kFreqSection, key, seed.upper(kFreqSection, key));
+  const settings::ConfigReader seed(seedPath());
+  const std::vector<BandPlanRow> seedRows = rowsOf(seed);
+  {
+    const settings::ConfigReader config(configPath);
+    std::vector<BandPlanRow> rows = rowsOf(config);
+    settings::ConfigWriter writer(configPath);
+    if (rows.empty()) {
+      for (const BandPlanRow& row : seedRows) writer.put(kFreqSection, row.first, row.second);
+      std::vector<std::string> offered;
+      for (const BandPlanRow& row : seedRows)
+        offered.push_back(xbase::UPPER(xbase::SUBSTR(row.first, 5)));
+      if (!offered.empty()) writer.put(kOfferedSection, kOfferedKey, joinOffered(offered));
+    } else {
+      const BandPlanUpdate update =
+          updateBandPlan(rows, seedRows, splitOffered(config.stored(kOfferedSection, kOfferedKey)));
+      if (update.rowsChanged) writer.replaceSection(kFreqSection, update.rows);
+      if (update.offeredChanged)
+        writer.put(kOfferedSection, kOfferedKey, joinOffered(update.offered));
+    }
   }
-  readRows(settings::ConfigReader(configPath), keys);
+  const settings::ConfigReader config(configPath);
+  readRows(config, config.keys(kFreqSection));
   CREATESEARCHBANDARRAYS();
 }
 

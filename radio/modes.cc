@@ -2,6 +2,7 @@
 
 #include "platform/xbase/compare.h"
 #include "platform/xbase/strings.h"
+#include "radio/adif_modes.h"
 #include "settings/config_file.h"
 
 namespace radio {
@@ -16,11 +17,20 @@ void readGroup(const settings::ConfigReader& config, std::string_view prefix,
     group.push_back(config.upper(kSection, std::string(prefix) + std::to_string(i)));
 }
 
-bool inGroup(const std::vector<std::string>& group, std::string_view mode) {
-  std::string trimmed = xbase::ALLTRIM(mode);
+bool matches(const std::vector<std::string>& group, const std::string& mode) {
   for (const std::string& member : group)
-    if (xbase::textEquals(member, trimmed)) return true;
+    if (xbase::textEquals(member, mode)) return true;
   return false;
+}
+
+// A submode (FT4, USB) belongs where its ADIF mode does; the case rule stays: only an upper-case
+// mode is looked up.
+bool inGroup(const std::vector<std::string>& group, std::string_view mode) {
+  const std::string trimmed = xbase::ALLTRIM(mode);
+  if (matches(group, trimmed)) return true;
+  if (trimmed.empty() || xbase::UPPER(trimmed) != trimmed) return false;
+  const std::string adifMode(adifModeOfSubmode(trimmed));
+  return !adifMode.empty() && matches(group, adifMode);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/xbase/quote.h"
 #include "platform/xbase/strings.h"
 #include "platform/xbase/value.h"
+#include "radio/adif_modes.h"
 
 namespace radio {
 namespace {
@@ -82,6 +83,14 @@ void registerRadioFunctions() {
         return xbase::Value(FND_TOKEN(args[0].asString(), args[1].asString(), separator));
       },
       xbase::fixedShape({'C', kTokenWidth, 0})});
+  xbase::registerFunction(
+      xbase::FunctionDef{xbase::Symbol("ADIF_MODE"),
+                         1,
+                         1,
+                         [](std::span<const xbase::Value> args) {
+                           return xbase::Value(std::string(adifModeOfSubmode(args[0].asString())));
+                         },
+                         {}});
 }
 
 std::array<std::string, 4> SEPDEFSTRING(std::string_view definition) {

@@ -31,8 +31,10 @@ std::string FND_TOKEN(std::string_view list, std::string_view value,
 std::string fndTokenKey(std::string_view field, std::string_view searchText,
                         std::string_view separator);
 
-// Registers FND_TOKEN with the runtime's function registry, so index key expressions can call
-// it (key width 20). The start-up calls it once; calling it again does no harm.
+// Registers FND_TOKEN (key width 20) and ADIF_MODE (the ADIF mode of a submode, "" for any other
+// text: the award mode conditions of stored index orders call it) with the runtime's function
+// registry, so index expressions can call them. The start-up calls it once; calling it again
+// does no harm.
 void registerRadioFunctions();
 
 // The first four comma-separated fields of an import field definition ("" for a missing one);

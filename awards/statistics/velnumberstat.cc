@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "awards/statistics/band_list.h"
+#include "awards/statistics/log_dates.h"
 #include "awards/statistics/number_count.h"
 #include "awards/statistics/number_report.h"
 #include "data/log_location.h"
@@ -44,8 +45,9 @@ VELNUMBERSTAT::VELNUMBERSTAT(gui::Window* owner) : VELNUMBERSTAT_VO(owner) {
       list->addItem(b.name, xbase::Value(double(b.number)));
     list->selectItem(0);
   }
-  const std::string first = xbase::DTOC(data::FIRST_QSO_DATE());
-  const std::string last = xbase::DTOC(data::LAST_QSO_DATE());
+  const auto [firstDate, lastDate] = logDateRange();
+  const std::string first = xbase::DTOC(firstDate);
+  const std::string last = xbase::DTOC(lastDate);
   if (gui::Window* logs = control("VELSTATLOGSTXT"))
     logs->setCaption(german() ? "Logbucheinträge gibt es von " + first + " bis " + last
                               : "Logbook entries are from " + first + " to " + last);
@@ -157,8 +159,9 @@ void VELNUMBERSTAT::VELSTATSTARTPB() {
   log_.reset();
 
   if (toFile) {
-    WRITEDATEI(reportSummary({.first = data::FIRST_QSO_DATE(),
-                              .last = data::LAST_QSO_DATE(),
+    const auto [firstDate, lastDate] = logDateRange();
+    WRITEDATEI(reportSummary({.first = firstDate,
+                              .last = lastDate,
                               .bandNames = bandNames,
                               .mode = run.mode,
                               .categories = run.categories,

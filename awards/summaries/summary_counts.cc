@@ -57,8 +57,7 @@ class ModeGroups {
     const auto [it, added] = cache_.try_emplace(std::string(mode), 0);
     if (added)
       for (int g = 0; g < 4 && !it->second; ++g)
-        if (std::find(names_[g].begin(), names_[g].end(), mode) != names_[g].end())
-          it->second = g + 1;
+        if (inModeGroup(mode, names_[g])) it->second = g + 1;
     return it->second;
   }
 

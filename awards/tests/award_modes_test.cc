@@ -89,5 +89,19 @@ TEST_F(AwardModesTest, WritersStoreTheirOwnKeysUpperCasedAndKeepTheOthers) {
   EXPECT_EQ(GETWACMODEVALUES(), ModeList(30, "X"));
 }
 
+TEST(AwardModeGroup, ASubmodeCountsAsItsModesGroup) {
+  const std::vector<std::string> digital = {"RTTY", "BPSK", "MFSK"};
+  EXPECT_TRUE(inModeGroup("FT4", digital));
+  EXPECT_TRUE(inModeGroup("JS8", digital));
+  EXPECT_TRUE(inModeGroup("RTTY", digital));
+  EXPECT_FALSE(inModeGroup("FT8", digital));  // a mode of its own
+  EXPECT_FALSE(inModeGroup("", digital));
+  // The look-up takes the submode table it is given.
+  const auto none = [](std::string_view) { return std::string(); };
+  EXPECT_FALSE(inModeGroup("FT4", digital, none));
+  const auto all = [](std::string_view) { return std::string("MFSK"); };
+  EXPECT_TRUE(inModeGroup("ANYTHING", digital, all));
+}
+
 }  // namespace
 }  // namespace awards

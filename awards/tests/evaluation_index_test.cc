@@ -6,6 +6,7 @@
 
 #include "awards/tests/award_fixture.h"
 #include "platform/xbase/settings.h"
+#include "radio/wildcard.h"
 
 namespace awards {
 namespace {
@@ -21,13 +22,17 @@ std::vector<std::uint32_t> walk(table::WorkArea& area) {
 }
 
 TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDateFormat) {
+  radio::registerRadioFunctions();  // ADIF_MODE of the stored mode conditions
   addQsos({{"K", 20, "19451114"},
            {"K", 20, "19451115", "SSB", "R"},
            {"K", 40, "19991231", "J3E", "J", "C", "100"},
            {"DL", 20, "20000101", "CW", "E", "", "150"},
            {"DL", 20, "19990101", "SSB", "Y", "C", "", "O'"},
            {"DL", 160, "19990101", "SSB", "N", "C", "99", "2 "},
-           {"4U1", 2, "20240101", "FT8", " ", ""}});
+           {"4U1", 2, "20240101", "FT8", " ", ""},
+           {"JA", 20, "20240102", "FT4"},
+           {"JA", 40, "20240102", "JS8"},
+           {"JA", 15, "20240102", "RTTY"}});
   std::vector<Qso> states = {{"ny", 20, "19990101", "AM"},
                              {"NY", 20, "19990101", "AME"},
                              {"ca", 40, "19990101", "SSB", "E"},
@@ -64,6 +69,12 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
        true},
       {with([](LogSelection& s) { s.maxPower = 99; }), {"DXCC"}, true},
       {LogSelection(), {"DXCC"}, false},
+      // The digital group: its MFSK takes in the submodes FT4 and JS8, not the mode FT8.
+      {with([](LogSelection& s) {
+         s.modes = std::vector<std::string>{"RTTY", "MFSK"};
+       }),
+       {"DXCC"},
+       false},
       {with([](LogSelection& s) {
          s.stateRequired = true;
          s.excludedModePrefix = "AM";
@@ -90,6 +101,9 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
                              table::OrderSpec("eval", evaluationKeyText(c.key, c.lotw), text)),
           table::CreateResult::kOk);
       EXPECT_EQ(walk(native), walk(stored));
+      if (c.selection.modes && c.selection.modes->back() == "MFSK") {
+        EXPECT_EQ(walk(native).size(), 3u);  // FT4, JS8, RTTY
+      }
       EXPECT_EQ(native.orderInfo()->forExpr, text);
     }
   }

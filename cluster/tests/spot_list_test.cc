@@ -350,10 +350,10 @@ TEST_F(SpotListTest, TheBandPlanChoosesTheModeSentToTheRig) {
       {"7.0650", "KENWOOD", false, {mode("LSB-TEXT", "7.0650"), qrg("7.0650")}, {200}},
       {"10.0000", "KENWOOD", false, {mode("USB-TEXT", "10.0000"), qrg("10.0000")}, {200}},
       {"14.0250", "KENWOOD", false, {mode("CW-TEXT", "14.0250"), qrg("14.0250")}, {200}},
-      {"5.3000", "KENWOOD", false, {qrg("5.3000")}, {}},
+      {"5.1000", "KENWOOD", false, {qrg("5.1000")}, {}},
       {"14.0250", "KENWOOD", true, {mode("CW-TEXT", "14.0250"), qrg("14.0250")}, {300, 200, 300}},
       {"7.0650", "ICOM", false, {qrg("7.0650"), mode("LSB-TEXT", "7.0650")}, {200}},
-      {"5.3000", "ICOM", false, {qrg("5.3000"), mode("SSB", "5.3000")}, {200}},
+      {"5.1000", "ICOM", false, {qrg("5.1000"), mode("SSB", "5.1000")}, {200}},
   };
   for (const Case& c : cases) {
     def.DEF_CPNY = c.maker;

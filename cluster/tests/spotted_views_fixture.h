@@ -42,8 +42,8 @@ class SpottedViewsTest : public shell::testing::StationShellTest {
     prefix_ = folder.str() + "/";
     // The layout file is named relative to the working folder.
     os::setWorkingFolder(folder.str());
-    // The shipped table gives way to the test's own.
-    for (const char* shipped : {"la2.dbf", "la2.cdx", "LA2.DBF", "LA2.CDX"})
+    // The shipped tables give way to the test's own (the band plan: no seed bands join it).
+    for (const char* shipped : {"la2.dbf", "la2.cdx", "LA2.DBF", "LA2.CDX", "velfreq.ini"})
       std::filesystem::remove(folder / shipped);
     ASSERT_TRUE(writeAdditionalDxcc(prefix_, {{"RAEU", "UA"}}));
     ASSERT_TRUE(writeSpottedLog(

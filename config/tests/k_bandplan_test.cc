@@ -115,12 +115,13 @@ TEST_F(BandPlanTest, TheGridsShowTheSeedPlanLinkedOnTheBandNumber) {
     const std::vector<std::string> bands = shown(d.bandServer());
     ASSERT_EQ(bands.size(), radio::velBands().VELBANDSARR().size());
     EXPECT_EQ(bands[0], "2190m 0.1357 0.1378 220");
-    EXPECT_EQ(bands[1], "160m 1.810 2.000 160");
-    EXPECT_EQ(bands[2], "80m 3.500 3.800 80");
+    EXPECT_EQ(bands[1], "630m 0.472 0.479 630");
+    EXPECT_EQ(bands[2], "160m 1.800 2.000 160");
+    EXPECT_EQ(bands[3], "80m 3.500 4.000 80");
     EXPECT_EQ(shown(d.modeServer()), (std::vector<std::string>{"CW 0.1357 0.1378 220"}));
-    toBand(d, 1);
+    toBand(d, 2);
     EXPECT_EQ(shown(d.modeServer()),
-              (std::vector<std::string>{"CW 1.810 1.838 160", "RTTY 1.838 1.843 160",
+              (std::vector<std::string>{"CW 1.800 1.838 160", "RTTY 1.838 1.843 160",
                                         "SSB 1.843 2.000 160"}));
     EXPECT_EQ(d.BRWMODEBANDPLAN->rows().size(), 3u);
   });
@@ -134,24 +135,24 @@ TEST_F(BandPlanTest, CellEditsAreCheckedAsTyped) {
     Edit outcome;
     const char* stored;  // the cell afterwards, trimmed
   };
-  // On 160m (1.810-2.000, number 160) and its first segment CW 1.810-1.838.
+  // On 160m (1.800-2.000, number 160) and its first segment CW 1.800-1.838.
   const Case cases[] = {
-      {true, 2, "1,838", Edit::kStored, "1.838"},  {true, 2, "0", Edit::kRefused, "1.810"},
-      {true, 2, "", Edit::kRefused, "1.810"},      {true, 3, "abc", Edit::kRefused, "2.000"},
-      {true, 2, "2.100", Edit::kRefused, "1.810"},  // above the upper edge
+      {true, 2, "1,838", Edit::kStored, "1.838"},  {true, 2, "0", Edit::kRefused, "1.800"},
+      {true, 2, "", Edit::kRefused, "1.800"},      {true, 3, "abc", Edit::kRefused, "2.000"},
+      {true, 2, "2.100", Edit::kRefused, "1.800"},  // above the upper edge
       {true, 3, "1.5", Edit::kRefused, "2.000"},    // below the lower edge
       {true, 4, "80", Edit::kRefused, "160"},       // 80m's number
       {true, 4, "0", Edit::kRefused, "160"},       {true, 4, "160", Edit::kStored, "160"},
       {true, 1, "160M", Edit::kStored, "160M"},    {true, 1, "top", Edit::kStored, "top"},
       {false, 1, "psk", Edit::kStored, "PSK"},     {false, 3, "1,84", Edit::kStored, "1.84"},
-      {false, 2, "abc", Edit::kRefused, "1.810"},  {false, 3, "1.7", Edit::kRefused, "1.838"},
+      {false, 2, "abc", Edit::kRefused, "1.800"},  {false, 3, "1.7", Edit::kRefused, "1.838"},
       {false, 4, "80", Edit::kNotOpened, "160"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.bands ? "band " : "mode ") + std::to_string(c.column) + " " +
                  c.typed);
     withPlan([&](K_BANDPLAN& d) {
-      toBand(d, 1);
+      toBand(d, 2);
       grid::Grid& g = c.bands ? *d.BRWLIMITS : *d.BRWMODEBANDPLAN;
       if (!c.bands) g.goTop();
       EXPECT_EQ(edit(g, c.column, c.typed), c.outcome);
@@ -188,7 +189,7 @@ TEST_F(BandPlanTest, NewAndDeleteKeepTheSegmentsByBandNumber) {
     EXPECT_EQ(d.bandServer()->current(), grid::RowId(bands + 1));
     EXPECT_TRUE(shown(d.modeServer()).empty());
     // A new mode row takes the current band's number.
-    toBand(d, 1);
+    toBand(d, 2);
     d.NEWMODEPB();
     EXPECT_EQ(d.modeRows().size(), modes + 1);
     EXPECT_EQ(shown(d.modeServer()).size(), 4u);
@@ -203,7 +204,7 @@ TEST_F(BandPlanTest, NewAndDeleteKeepTheSegmentsByBandNumber) {
     EXPECT_EQ(d.bandRows().size(), bands);
     EXPECT_EQ(d.modeRows().size(), modes + 1);
     // A mode row deleted is gone.
-    toBand(d, 1);  // 80m now
+    toBand(d, 2);  // 80m now
     d.BRWMODEBANDPLAN->goTop();
     d.DELMODEPB();
     EXPECT_EQ(d.modeRows().size(), modes);
@@ -214,7 +215,7 @@ TEST_F(BandPlanTest, NewAndDeleteKeepTheSegmentsByBandNumber) {
 TEST_F(BandPlanTest, OkWritesTheSortedPlanAndRebuildsTheBandTable) {
   EXPECT_EQ(radio::velBands().GETBAND("14.380"), 0);
   withPlan([&](K_BANDPLAN& d) {
-    toBand(d, 5);  // 20m
+    toBand(d, 7);  // 20m
     ASSERT_EQ(xbase::ALLTRIM(d.bandServer()->FIELDGET(xbase::Value(1.0)).asString()), "20m");
     EXPECT_EQ(edit(*d.BRWLIMITS, 3, "14,400"), Edit::kStored);
     // A band entered last, below every other: sorting puts it first, with its segment.
@@ -244,10 +245,10 @@ TEST_F(BandPlanTest, TheDefaultPlanReachesTheFileOnlyThroughOk) {
   folder.write("VelCfg/Standard.cfg",
                seeded + "\n[velmar_freq_values]\n");  // keeps the seeded keys
   withPlan([&](K_BANDPLAN& d) {
-    toBand(d, 1);
+    toBand(d, 2);
     EXPECT_EQ(edit(*d.BRWLIMITS, 1, "top"), Edit::kStored);
     d.DEFAULTSPB();
-    EXPECT_EQ(shown(d.bandServer())[1], "160m 1.810 2.000 160");
+    EXPECT_EQ(shown(d.bandServer())[2], "160m 1.800 2.000 160");
   });
   EXPECT_EQ(folder.read("VelCfg/Standard.cfg"), seeded + "\n[velmar_freq_values]\n");
 }
@@ -264,10 +265,10 @@ TEST_F(BandPlanTest, AnIncompleteOrRepeatedBandIsNotWritten) {
        "The band #1 needs a name, a band number and both edges", 0},
       {"name twice",
        [&](K_BANDPLAN& d) {
-         toBand(d, 2);
+         toBand(d, 3);
          EXPECT_EQ(edit(*d.BRWLIMITS, 1, "160M"), Edit::kStored);
        },
-       "The band 160M is listed twice", 2},
+       "The band 160M is listed twice", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,20 +302,20 @@ TEST_F(BandPlanTest, OkWithoutBandsAsksForTheDefaultPlan) {
   });
   EXPECT_EQ(radio::velBands().GETBAND("14.100"), 20);
   EXPECT_NE(readBack("velmar_freq_values")
-                .find("Band160m=160:1.810-2.000,CW:1.810-1.838,RTTY:1.838-1.843,SSB:1.843-2.000"),
+                .find("Band160m=160:1.800-2.000,CW:1.800-1.838,RTTY:1.838-1.843,SSB:1.843-2.000"),
             std::string::npos);
 }
 
 TEST_F(BandPlanTest, AWriteFailureKeepsTheDialogOpenWithItsEdits) {
   withPlan([&](K_BANDPLAN& d) {
-    toBand(d, 1);
+    toBand(d, 2);
     EXPECT_EQ(edit(*d.BRWLIMITS, 1, "top"), Edit::kStored);
     std::filesystem::remove(folder / "VelCfg/Standard.cfg");
     std::filesystem::create_directory(folder / "VelCfg/Standard.cfg");
     driver.expectMessageBox({"", "Standard.cfg"});
     d.OKPB();
     EXPECT_FALSE(d.ended());
-    EXPECT_EQ(shown(d.bandServer())[1], "top 1.810 2.000 160");
+    EXPECT_EQ(shown(d.bandServer())[2], "top 1.800 2.000 160");
   });
 }
 

@@ -3,6 +3,8 @@
 // refreshes. Headless.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -67,6 +69,7 @@ class KVoreinTest : public testing::ConfigTest {
   }
   // A band table of 80, 40, 30 and 20 m (in that order) and `more` in the configuration.
   void bandPlan(const std::string& more) {
+    std::filesystem::remove(folder / "velfreq.ini");  // no shipped band joins the test's table
     folder.write("VelCfg/Standard.cfg",
                  folder.read("VelCfg/Standard.cfg") +
                      "[velmar_freq_values]\nBand80m=80:3.5-3.8\nBand40m=40:7.0-7.2\n"

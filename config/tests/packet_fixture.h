@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,6 +42,8 @@ class PacketSettingsTest : public ConfigTest {
     ConfigTest::TearDown();
   }
   void useSection(const std::string& text) {
+    // The test's band table stands alone: no band of the shipped plan joins it.
+    std::filesystem::remove(folder / "velfreq.ini");
     folder.write("VelCfg/Standard.cfg", standard_ + kBandPlan + text);
     activate("Standard");
     radio::velBands().CREATEBANDSARRAY();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -287,6 +288,47 @@ TEST_F(ContestEvalTest, TheBandLogIsWrittenAndAnExistingOneKeptOnNo) {
   page->FDCONTESTSTARTPB();
   EXPECT_TRUE(driver.expectationsMet());
   EXPECT_FALSE(fs::exists(program_ + "contest/fdlog010.txt"));
+}
+
+TEST_F(ContestEvalTest, TheDateFieldPicksTheContestDaysOfAWholeLogInTimeOrder) {
+  CONTESTEVAL* w = open();
+  ASSERT_NE(w, nullptr);
+  // A year's log, its records not in time order.
+  testing::writeContestLog(folder / "contest.dbf",
+                           {{.time = "16:00", .call = "DL1AA", .band = 20, .date = "20241208"},
+                            {.time = "09:00", .call = "F5AB", .band = 20, .date = "20240301"},
+                            {.time = "15:10", .call = "W1AW", .band = 20, .date = "20241208"},
+                            {.time = "02:00", .call = "G4AA", .band = 20, .date = "20241209"},
+                            {.time = "14:00", .call = "OH1AA", .band = 20, .date = "20241210"},
+                            {.time = "15:00", .call = "SM5AA", .band = 20, .date = "20241207"}});
+  accept(*w, folder / "contest.dbf");
+  TABCONTESTFD* page = fieldDay(*w);
+  choose(*page, "FDBAND20RB");
+  const std::string file = program_ + "contest/fdlog020.txt";
+  // The calls of the log file in the order they stand there.
+  const auto calls = [&] {
+    const std::string text = read(file);
+    std::vector<std::pair<std::size_t, std::string>> at;
+    for (const char* call : {"DL1AA", "F5AB", "W1AW", "G4AA", "OH1AA", "SM5AA"})
+      if (const std::size_t p = text.find(call); p != std::string::npos) at.emplace_back(p, call);
+    std::ranges::sort(at);
+    std::string order;
+    for (const auto& [p, call] : at) order += call + " ";
+    return order;
+  };
+  w->CONTESTDATESLE->setText("08.12.2024");
+  driver.expectMessageBox({"VELMAR Contest", "File " + file + " created."});
+  page->FDCONTESTSTARTPB();
+  EXPECT_EQ(calls(), "W1AW DL1AA G4AA ");  // that day and the next, by date and time
+  EXPECT_NE(read(file).find("QSOs: 3 "), std::string::npos) << read(file);
+
+  // A date field that holds no date leaves every QSO in, in time order.
+  w->CONTESTDATESLE->setText("DEC 2024");
+  driver.expectMessageBox({"Contest Evaluation", "already exists"}, gui::IDYES);
+  driver.expectMessageBox({"VELMAR Contest", "File " + file + " created."});
+  page->FDCONTESTSTARTPB();
+  EXPECT_EQ(calls(), "F5AB SM5AA W1AW DL1AA G4AA OH1AA ");
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 TEST_F(ContestEvalTest, CallsignListAndDxccTableComeFromTheSameLog) {

@@ -338,8 +338,8 @@ class BandPlan(ProgramCase):
         run.wait_window("K_BANDPLAN")
         run.click_on(run.wait_window(name="BRWLIMITS"))
         run.wait_focus("BRWLIMITS")
-        # 20 m is the sixth band of the seed plan; its upper edge the third column.
-        self.display.key("ctrl+Home", "Home", *["Down"] * 5, "Right", "Right", "Return")
+        # 20 m is the eighth band of the seed plan; its upper edge the third column.
+        self.display.key("ctrl+Home", "Home", *["Down"] * 7, "Right", "Right", "Return")
         self.display.key("End", *["BackSpace"] * 16)  # the editor opens with its caret at the end
         self.display.type("14,400")
         self.display.key("Return")
@@ -349,7 +349,7 @@ class BandPlan(ProgramCase):
         saved = config_section(self.folder, "velmar_freq_values")
         self.assertTrue(saved.get("Band20m", "").startswith("20:14.000-14.400,CW:14.000-14.070"),
                         saved)
-        self.assertEqual(list(saved)[:3], ["Band2190m", "Band160m", "Band80m"])
+        self.assertEqual(list(saved)[:3], ["Band2190m", "Band630m", "Band160m"])
         self.exit_program(run)
 
 
@@ -1696,9 +1696,9 @@ class LotwImport(ProgramCase):
         self.exit_program(run)
         replace_log(self.folder, [
             {"CALLSIGN": "Q1ABC", "DATUM": "20240110", "AZEIT": "12:34", "BAND": "20",
-             "EQSL": "N"},
+             "MODE": "SSB", "EQSL": "N"},
             {"CALLSIGN": "Q1XYZ", "DATUM": "20240111", "AZEIT": "08:00", "BAND": "40",
-             "EQSL": "N"}])
+             "MODE": "SSB", "EQSL": "N"}])
         report = os.path.join(self.folder, "report.adi")
         with open(report, "w", newline="") as f:
             f.write("<APP_LoTW_NUMREC:1>2\r\n<eoh>\r\n"

@@ -124,7 +124,8 @@ constexpr gui::ControlSpec kConflictControls[] = {
     fixedText("DUPLICATEFNSLETXT", 102, {13, 40, 90, 10}, 1334, "Neuer Dateiname ?"),
     edit("SINGLELINEEDIT", "DUPLICATEFNSLE", 100, {106, 38, 110, 14},
          {.style = kTab | gui::ES_AUTOHSCROLL, .font = kPathFont, .textLimit = 200}),
-    pushButton("DUPLICATEOKPB", 105, {144, 70, 80, 16}, 0, "&OK", {.style = kTab, .font = kBold}),
+    pushButton("DUPLICATEOKPB", 105, {144, 70, 80, 16}, 0, "&OK",
+               {.style = kTab | gui::BS_DEFPUSHBUTTON, .font = kBold}),
 };
 
 constexpr gui::FontSpec kDialog = kDialogFont;
@@ -182,7 +183,10 @@ xbase::Symbol LOGRESTORE_VO::className() const {
   return name;
 }
 
-LOGRESTCF_VO::LOGRESTCF_VO(gui::Window* owner) : BackupDialogBase(owner, &kConflictLayout) {}
+LOGRESTCF_VO::LOGRESTCF_VO(gui::Window* owner) : BackupDialogBase(owner, &kConflictLayout) {
+  // Return in the name field accepts the name, as OK does.
+  setDefaultButton(105);
+}
 xbase::Symbol LOGRESTCF_VO::className() const {
   static const xbase::Symbol name("LOGRESTCF_VO");
   return name;

@@ -103,6 +103,25 @@ TEST_F(BackupDialogsTest, BackupThenRestoreUnderAnotherNameAfterAConflict) {
   EXPECT_EQ(info, "Restore ended successfully.");
   EXPECT_EQ(folder.read("logs/OTHER.DBF"), std::string(3000, 'q'));
   EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
+
+  // Return in the new-name field presses OK, the dialog's default button.
+  info = run<LOGRESTORE>(
+      "LOGRESTORE",
+      [&](LOGRESTORE& d) {
+        d.control("LOGRESTSRCLWSLE")->setCaption(save);
+        driver.expectDialog(xbase::Symbol("LOGRESTCF"), [&](gui::DialogWindow& w) {
+          auto& cf = static_cast<LOGRESTCF&>(w);
+          cf.control("DUPLICATEFNSLE")->setCaption("");
+          cf.control("DUPLICATEFNSLE")->setFocus();
+          driver.typeKeys("THIRD");
+          EXPECT_TRUE(driver.pressKey(gui::VK_RETURN));
+        });
+        d.buttonClick(*d.control("LOGRESTSTARTPB"));
+      },
+      "LOGRESTINFOTXT");
+  EXPECT_EQ(info, "Restore ended successfully.");
+  EXPECT_EQ(folder.read("logs/THIRD.DBF"), std::string(3000, 'q'));
+  EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
 }
 
 TEST_F(BackupDialogsTest, AnEmptyTargetRestoresIntoTheWorkingFolderLikeALogWithoutFolder) {

@@ -12,6 +12,7 @@
 #include "data/log_file.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
+#include "maintenance/lotw_match.h"
 #include "maintenance/lotw_report.h"
 #include "maintenance/lotwrecqsl.h"
 #include "maintenance/maintenance_classes.h"
@@ -80,6 +81,8 @@ struct Qso {
   std::string date;
   std::string time;
   double band;
+  std::string mode = "SSB";
+  std::string lotwState = "";
 };
 
 // The fixture log: one row per case of the report below.
@@ -88,8 +91,8 @@ const std::vector<Qso> kLog = {
     {"Q1AB", "20240111", "08:00", 40},   // 2: KH6/Q1AB
     {"CD", "20240112", "09:00", 20},     // 3: AB/CD
     {"Q1XYZ", "20240113", "10:00", 20},  // 4: the report says 40 m
-    {"Q1DUP", "20240114", "11:00", 40},  // 5: first of one key, on another band
-    {"Q1DUP", "20240114", "11:00", 20},  // 6: second of that key: never examined
+    {"Q1DUP", "20240114", "11:00", 40},  // 5: same key, on another band
+    {"Q1DUP", "20240114", "11:00", 20},  // 6: same key, the report's band
     {"Q1LOW", "20240115", "12:00", 20},  // 7: QSL_RCVD "y"
     {"Q1LCK", "20240116", "13:00", 20},  // 8: locked elsewhere
     {"Q1NOB", "20240117", "14:00", 20},  // 9: a record without BAND
@@ -115,9 +118,16 @@ const std::string kRecords =
     field("QSL_RCVD", "Y") + field("QSLRDATE", "20240301") + "<eor>\r\n" +
     record("Q1ABC/P", "20240118", "1500", "20M");
 // EQSL, LOTW_STATE and QSLRDATE of each log row after the report above with the defaults.
-const std::vector<std::string> kBooked = {
-    "R C 20240301", "R C 20240301", "R C 20240301", "N", "N", "N", "N", "R C 20240301", "N",
-    "R C 20240301"};
+const std::vector<std::string> kBooked = {"R C 20240301",
+                                          "R C 20240301",
+                                          "R C 20240301",
+                                          "N",
+                                          "N",
+                                          "R C 20240301",
+                                          "N",
+                                          "R C 20240301",
+                                          "N",
+                                          "R C 20240301"};
 const std::vector<std::string> kUntouched(kLog.size(), "N");
 
 class LotwImportTest : public ::testing::Test {
@@ -131,25 +141,27 @@ class LotwImportTest : public ::testing::Test {
                                folder.path() / "velfreq.ini");
     radio::velBands().CREATESTANDARDBANDSARRAY();
     data::setLogLocation(folder.str() + "/", "MYLOG");
-    writeLog();
+    writeLog(kLog);
   }
   ~LotwImportTest() override {
     data::setLogLocation("", "VELMARW");
     os::setProgramFolder("");
   }
 
-  void writeLog() {
+  void writeLog(const std::vector<Qso>& qsos) {
     ASSERT_TRUE(
         table::createTable(folder / "MYLOG.DBF", table::structureOf(data::logFileDefinition())));
     table::WorkArea a;
     a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
-    for (const Qso& q : kLog) {
+    for (const Qso& q : qsos) {
       a.append();
       a.fieldPut("CALLSIGN", Value(q.call));
       a.fieldPut("DATUM", Value(xbase::STOD(q.date)));
       a.fieldPut("AZEIT", Value(q.time));
       a.fieldPut("BAND", Value(q.band));
+      a.fieldPut("MODE", Value(q.mode));
       a.fieldPut("EQSL", Value(std::string("N")));
+      a.fieldPut("LOTW_STATE", Value(q.lotwState));
     }
     ASSERT_EQ(table::createOrders(a, "", data::logOrderSpecs()), table::CreateResult::kOk);
   }
@@ -201,14 +213,16 @@ class LotwImportTest : public ::testing::Test {
   void expectBox(BoxMatch match, int answer = gui::test::kDefaultButton) {
     boxes_.emplace_back(std::move(match), answer);
   }
-  void expectComplete() { expectBox(BoxMatch{"LoTW Import", "LoTW QSL update complete"}); }
+  void expectComplete(std::string counts = "") {
+    expectBox(BoxMatch{"LoTW Import", "LoTW QSL update complete\r\n\r\n" + counts});
+  }
 
   os::testing::ScratchFolder folder;
   gui::test::Driver driver;
   std::vector<std::pair<BoxMatch, int>> boxes_;
 };
 
-TEST_F(LotwImportTest, BooksOnlyConfirmedQsosOfTheSameKeyAndBand) {
+TEST_F(LotwImportTest, BooksOnlyConfirmedQsosOfTheSameCallTimeBandAndMode) {
   table::WorkArea other;  // another window holds Q1LCK's record
   other.use(folder / "MYLOG.DBF", "OTHER", table::OpenOptions{true, false});
   ASSERT_TRUE(other.rlock(8));
@@ -220,7 +234,7 @@ TEST_F(LotwImportTest, BooksOnlyConfirmedQsosOfTheSameKeyAndBand) {
   other.close();
   EXPECT_EQ(r.inFile, "0");  // no header: no question and no count
   EXPECT_EQ(r.read, "9");
-  EXPECT_EQ(r.updated, "4");
+  EXPECT_EQ(r.updated, "5");
   std::vector<std::string> expected = kBooked;
   expected[7] = "N";
   EXPECT_EQ(rows(), expected);
@@ -239,10 +253,11 @@ TEST_F(LotwImportTest, AHeaderWithoutTheCountAsksFirst) {
   expectBox(BoxMatch{"LoTW Import", "APP_LOTW_NUMREC"}, gui::IDYES);
   expectComplete();
   r = run(report(withoutCount));
-  EXPECT_EQ(r.updated, "5");
+  EXPECT_EQ(r.updated, "6");
   EXPECT_EQ(rows(), kBooked);
 
-  expectComplete();
+  // A second run finds them confirmed already.
+  expectComplete("0 QSOs booked, 6 matched already, 2 not found.");
   r = run(report("<APP_LoTW_NUMREC:2>10\r\n<EOH>\r\n" + kRecords));
   EXPECT_EQ(r.inFile, "10");
 }
@@ -252,7 +267,7 @@ TEST_F(LotwImportTest, TheQslStateFollowsItsBoxAndTheLanguage) {
   run(report(kRecords), [](LOTWRECQSL& d) { d.setTicked("QSLSTATECB", false); });
   EXPECT_EQ(rows()[0], "N C 20240301");
 
-  writeLog();
+  writeLog(kLog);
   settings::definitions().DEF_LANGUAGE = 1;
   expectComplete();
   run(report(kRecords));
@@ -274,19 +289,103 @@ TEST_F(LotwImportTest, TheProtocolListsBookedQsosAndAppendsOnYes) {
       "Q1ABC       20240110 12:34 20M    SSB     Y   20240301 C\r\n"
       "Q1AB        20240111 08:00 40m    SSB     Y   20240301 C\r\n"
       "CD          20240112 09:00 20M    SSB     Y   20240301 C\r\n"
+      "Q1DUP       20240114 11:00 20M    SSB     Y   20240301 C\r\n"
       "Q1LCK       20240116 13:00 20M    SSB     Y   20240301 C\r\n"
-      "Q1ABC       20240118 15:00 20M    SSB     Y   20240301 C\r\n";
+      "Q1ABC       20240118 15:00 20M    SSB     Y   20240301 C\r\n"
+      "\r\nNot booked:\r\n"
+      "Q1XYZ       20240113 10:00 40M    SSB     Y   20240301 not in the log\r\n"
+      "Q1NOB       20240117 14:00                Y   20240301 not in the log\r\n";
   EXPECT_TRUE(first.ends_with(table)) << first;
 
+  // Yes appends a block; the second run books nothing, all being confirmed already.
   expectBox(BoxMatch{"", "LOTW_PROTOCOL.TXT"}, gui::IDYES);
   expectComplete();
   run(report(kRecords), withProtocol);
-  EXPECT_EQ(protocol().size(), 2 * first.size());
+  const std::string both = protocol();
+  EXPECT_TRUE(both.starts_with(first));
+  EXPECT_EQ(both.find("LoTW Protocol from ", first.size()), first.size());
+  EXPECT_EQ(both.find("Q1ABC", first.size()), std::string::npos);
 
   expectBox(BoxMatch{"", "LOTW_PROTOCOL.TXT"}, gui::IDNO);
   expectComplete();
   run(report(kRecords), withProtocol);
-  EXPECT_EQ(protocol().size(), first.size());
+  EXPECT_EQ(protocol(), both.substr(first.size()));
+}
+
+std::string lotwRecord(const std::string& call, const std::string& date, const std::string& time,
+                       const std::string& band, const std::string& modeFields,
+                       const std::string& rcvd = "Y") {
+  return field("APP_LoTW_OWNCALL", "Q9OWN") + field("CALL", call) + field("BAND", band) +
+         modeFields + field("QSO_DATE", date) + field("TIME_ON", time) + field("QSL_RCVD", rcvd) +
+         field("QSLRDATE", "20240301") + "<eor>\r\n";
+}
+std::string mode(const std::string& m, const std::string& group) {
+  return field("MODE", m) + field("APP_LoTW_MODEGROUP", group);
+}
+
+TEST_F(LotwImportTest, MatchesByBandModeAndTimeWindowAndNeverGuesses) {
+  writeLog({
+      {"Q1MM", "20240201", "10:00", 20, "FT8"},   // 1-4: four modes in one minute
+      {"Q1MM", "20240201", "10:00", 20, "RTTY"},  //
+      {"Q1MM", "20240201", "10:00", 20, "CW"},    //
+      {"Q1MM", "20240201", "10:00", 20, "USB"},   //
+      {"Q1OM", "20240202", "12:00", 20, "SSB"},   // 5: the report's QSO is on CW
+      {"Q1WIN", "20240203", "23:50", 40, "CW"},   // 6: 20 minutes before the report's time
+      {"Q1FAR", "20240205", "10:00", 40, "CW"},   // 7: 31 minutes before it
+      {"Q1SUB", "20240206", "09:00", 60, "FT4"},  // 8: MFSK with SUBMODE FT4, on 60 m
+      {"Q1AMB", "20240207", "09:00", 20, "FT8"},  // 9-10: both data, both within the window
+      {"Q1AMB", "20240207", "09:10", 20, "RTTY"},
+      {"Q1OLD", "20240208", "08:00", 20, "CW", "C"},  // 11: confirmed before
+      {"Q1NO", "20240209", "08:00", 20, "CW"},        // 12: the report does not confirm it
+  });
+  const std::string header =
+      "ARRL Logbook of the World Status Report\r\n<APP_LoTW_NUMREC:2>13\r\n<eoh>\r\n";
+  const std::string records =
+      lotwRecord("Q1MM", "20240201", "100012", "20M", mode("FT8", "DATA")) +
+      lotwRecord("Q1MM", "20240201", "1000", "20M", mode("RTTY", "DATA") + field("SUBMODE", "")) +
+      lotwRecord("Q1MM", "20240201", "100059", "20M", mode("CW", "CW")) +
+      lotwRecord("Q1MM", "20240201", "1000", "20M", mode("SSB", "PHONE")) +
+      lotwRecord("Q1OM", "20240202", "1200", "20M", mode("CW", "CW")) +
+      lotwRecord("Q1WIN", "20240204", "0010", "40M", mode("CW", "CW")) +
+      lotwRecord("Q1FAR", "20240205", "1031", "40M", mode("CW", "CW")) +
+      lotwRecord("Q1SUB", "20240206", "0900", "60M",
+                 field("MODE", "MFSK") + field("SUBMODE", "FT4")) +
+      lotwRecord("Q1AMB", "20240207", "0905", "20M", field("APP_LoTW_MODEGROUP", "DATA")) +
+      lotwRecord("Q1OLD", "20240208", "0800", "20M", mode("CW", "CW")) +
+      lotwRecord("Q1NO", "20240209", "0800", "20M", mode("CW", "CW"), "N");
+  expectComplete(
+      "6 QSOs booked, 1 matched already, 3 not found (1 of them match several QSOs).\r\n\r\n"
+      "Q1OM 20240202 12:00 20M CW: not in the log\r\n"
+      "Q1FAR 20240205 10:31 40M CW: not in the log\r\n"
+      "Q1AMB 20240207 09:05 20M DATA: several QSOs match");
+  const Run r = run(report(header + records));
+  EXPECT_EQ(r.read, "11");
+  EXPECT_EQ(r.updated, "6");
+  const std::string booked = "R C 20240301";
+  EXPECT_EQ(rows(), (std::vector<std::string>{booked, booked, booked, booked, "N", booked, "N",
+                                              booked, "N", "N", "N C", "N"}));
+}
+
+TEST(LotwModeMatch, GroupsAndSubmodesAsTheServiceHasThem) {
+  EXPECT_EQ(lotwModeGroup("CW"), "CW");
+  EXPECT_EQ(lotwModeGroup("USB"), "PHONE");
+  EXPECT_EQ(lotwModeGroup("FM"), "PHONE");
+  EXPECT_EQ(lotwModeGroup("SSTV"), "IMAGE");
+  EXPECT_EQ(lotwModeGroup("FT8"), "DATA");
+  EXPECT_EQ(lotwModeGroup("JS8"), "DATA");
+  LotwRecord r;
+  r.mode = "MFSK";
+  r.submode = "FT4";
+  EXPECT_TRUE(lotwModeMatches("FT4     ", r));
+  EXPECT_TRUE(lotwModeMatches("MFSK", r));
+  EXPECT_FALSE(lotwModeMatches("FT8", r));
+  r = {};
+  r.mode = "SSB";
+  EXPECT_TRUE(lotwModeMatches("LSB", r));  // a submode of SSB
+  EXPECT_FALSE(lotwModeMatches("AM", r));
+  EXPECT_FALSE(lotwModeMatches("", r));
+  r.modeGroup = "PHONE";
+  EXPECT_TRUE(lotwModeMatches("AM", r));
 }
 
 TEST_F(LotwImportTest, AMissingNameOrAnUnreadableReportIsTold) {

@@ -2,6 +2,8 @@
 // band, the mode rule, a second reference merged into the same mask, and the row it fills.
 #include "qso/qso_log_scan.h"
 
+#include <set>
+
 #include "qso/tests/engine_fixture.h"
 
 namespace qso::testing {
@@ -103,6 +105,33 @@ TEST_F(LogScan, KindWithoutARowChangesOnlyTheMask) {
   page_->CAPTINIT();
   page_->SCAN_LOGFILE(1, "G4AA      ");  // no kind: mask only
   EXPECT_EQ(row(0), "   ");
+}
+
+TEST_F(LogScan, EveryBandTheLogHoldsGetsAColumnBesideTheSearchBands) {
+  writeLog({
+      {{"CALLSIGN", "DL1ABC"}, {"DXCC", "DL"}, {"BAND", 20}, {"EQSL", "N"}},
+      {{"CALLSIGN", "DL1ABC"}, {"DXCC", "DL"}, {"BAND", 6}, {"EQSL", "R"}},
+      {{"CALLSIGN", "F5AB"}, {"DXCC", "F"}, {"BAND", 6}, {"EQSL", "N"}},
+      {{"CALLSIGN", "F5AC"}, {"DXCC", "F"}, {"BAND", 160}, {"EQSL", "N"}},
+      {{"CALLSIGN", "F5AD"}, {"DXCC", "F"}, {"BAND", 160}, {"EQSL", "E"}},
+      {{"CALLSIGN", "OH1AA"}, {"DXCC", ""}, {"BAND", 2}, {"EQSL", "N"}},
+  });
+  const std::vector<int> logged = loggedBands(scratch_ / "LOG.DBF", scratch_ / "LOG.CDX");
+  EXPECT_EQ(std::set<int>(logged.begin(), logged.end()), (std::set<int>{2, 6, 20, 160}));
+  EXPECT_EQ(matrixBands(radio::velBands(), logged), (std::vector<int>{160, 80, 40, 20, 6, 2}));
+
+  makeRows({"DXCC"});
+  page_->CREATE_QSOINBRW();
+  std::vector<std::string> captions;
+  for (const Value& f : page_->workedState.MATRIXFIELDS.items())
+    captions.push_back(f.asArray().at(1).asString());
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"", " 160m", " 80m", " 40m", " 20m", " 6m", " 2m"}));
+  const std::string dl = scan(2, "DL   ");
+  EXPECT_EQ(dl[at(6)], 'C');  // 6 m was logged: the matrix shows it
+  EXPECT_EQ(dl[at(20)], 'W');
+  EXPECT_EQ(dl[at(15)], ' ');  // neither searched nor logged
+  EXPECT_EQ(scan(2, "F    ")[at(160)], 'C');
 }
 
 TEST_F(LogScan, ShortLocatorMatchesNoBand) {

@@ -105,10 +105,12 @@ TEST_F(BandsTest, AnEmptyPlanIsSeededFromVelfreqOnce) {
   EXPECT_EQ(
       framework::INIFILE(settings::configurationPath()).getString("velmar_freq_values", "Band40m"),
       "40:7-7.2,CW:7-7.04");
-  // The second build reads the configuration's own copy.
-  writeSeed("Band10m=10:28-29.7\n");
+  // The second build reads the configuration's own copy: a changed seed row does not replace it.
+  writeSeed("Band40m=40:7-7.3\nBand20m=20:14-14.35\n");
   bands.CREATEBANDSARRAY();
   EXPECT_EQ(bands.GETACTIVEBANDS(), (std::vector<int>{40, 20}));
+  EXPECT_EQ(bands.GETBAND("7.25"), 0);
+  writeSeed("Band10m=10:28-29.7\n");
   // The standard plan reads the seed alone and leaves the configuration alone.
   std::string before = configText();
   bands.CREATESTANDARDBANDSARRAY();
@@ -171,14 +173,71 @@ TEST_F(BandsTest, TheShippedSeedUsesTheBandNumbersOfTheLog) {
   VEL_BANDS bands;
   bands.CREATESTANDARDBANDSARRAY();
   EXPECT_EQ(bands.GETACTIVEBANDS(),
-            (std::vector<int>{220, 160, 80, 40, 30, 20, 17, 15, 12,  10,  6,   2,   125,
-                              70,  33,  23, 13, 9,  5,  3,  1,  600, 400, 250, 200, 100}));
+            (std::vector<int>{220, 630, 160, 80, 60, 40, 30, 20, 17, 15,  12,  10,  6,   4,  2,
+                              125, 70,  33,  23, 13, 9,  5,  3,  1,  600, 400, 250, 200, 100}));
+  // Every amateur band of the regions' plans, at both edges: no frequency of one gives band 0.
+  const struct {
+    const char *low, *high;
+    int band;
+  } kAllocations[] = {
+      {"0.1357", "0.1378", 220},  {"0.472", "0.479", 630},     {"1.800", "2.000", 160},
+      {"3.500", "4.000", 80},     {"5.3515", "5.3665", 60},    {"5.250", "5.450", 60},
+      {"7.000", "7.300", 40},     {"10.100", "10.150", 30},    {"14.000", "14.350", 20},
+      {"18.068", "18.168", 17},   {"21.000", "21.450", 15},    {"24.890", "24.990", 12},
+      {"28.000", "29.700", 10},   {"50.000", "54.000", 6},     {"70.000", "70.500", 4},
+      {"144.000", "148.000", 2},  {"222.000", "225.000", 125}, {"420.000", "450.000", 70},
+      {"902.000", "928.000", 33}, {"1240", "1300", 23},        {"2300", "2450", 13},
+      {"3300", "3500", 9},        {"5650", "5925", 5},         {"10000", "10500", 3},
+      {"24000", "24250", 1},      {"47000", "47200", 600},     {"75500", "81000", 400},
+      {"122250", "123000", 250},  {"134000", "149000", 200},   {"241000", "250000", 100},
+  };
+  for (const auto& a : kAllocations) {
+    EXPECT_EQ(bands.GETBAND(a.low), a.band) << a.low;
+    EXPECT_EQ(bands.GETBAND(a.high), a.band) << a.high;
+  }
+  EXPECT_EQ(bands.GETADIFBAND("60M"), 60);
+  EXPECT_EQ(bands.GETMODE("5.3530"), "CW");
+  EXPECT_EQ(bands.GETMODE("5.3570"), "SSB");
   EXPECT_EQ(bands.GETBAND("14.195"), 20);
   EXPECT_EQ(bands.GETMODE("14.195"), "SSB");
   EXPECT_EQ(bands.GETMODE("7.010"), "CW");
   EXPECT_EQ(bands.GETADIFBAND("1.25CM"), 1);
   EXPECT_EQ(bands.GETBAND("5760"), 5);
   EXPECT_EQ(bands.GETFREQ(80), "3.500");
+}
+
+TEST_F(BandsTest, AnExistingPlanGetsTheShippedBandsItLacksAndKeepsItsOwnEdits) {
+  writeSeed(
+      "Band80m=80:3.500-4.000,CW:3.500-3.570\n"
+      "Band60m=60:5.250-5.450\n"
+      "Band40m=40:7.000-7.300\n"
+      "Band4m=4:70.000-70.500\n");
+  // 80 m as an earlier release shipped it, 40 m edited by the operator, a band of its own.
+  VEL_BANDS bands = built(
+      "[velmar_freq_values]\n"
+      "Band80m=80:3.500-3.800,CW:3.500-3.570,RTTY:3.570-3.600,SSB:3.600-3.800\n"
+      "Band40m=40:7.000-7.100,CW:7.000-7.040\n"
+      "BandMine=77:144.5-144.6\n");
+  EXPECT_EQ(configKeys("velmar_freq_values"),
+            (std::vector<std::string>{"Band80m", "Band60m", "Band40m", "Band4m", "BandMine"}));
+  EXPECT_EQ(bands.GETBAND("3.850"), 80);  // the former shipped row takes today's edges
+  EXPECT_EQ(bands.GETBAND("7.150"), 0);   // the operator's 40 m stays as edited
+  EXPECT_EQ(bands.GETBAND("5.3570"), 60);
+  EXPECT_EQ(bands.GETBAND("144.55"), 77);
+
+  // A band the operator deleted afterwards stays deleted.
+  writeConfig(
+      "[velmar_freq_values]\nBand80m=80:3.500-4.000\nBand40m=40:7.000-7.100\n"
+      "[velmar_freq_offered]\nBands=80M,60M,40M,4M\n");
+  bands.CREATEBANDSARRAY();
+  EXPECT_EQ(bands.GETACTIVEBANDS(), (std::vector<int>{80, 40}));
+
+  // A band the plan already has under its own name or number is not added twice; without a
+  // record the plan was given the bands of earlier releases, so its missing 80 m and 40 m were
+  // deleted and stay so.
+  writeConfig("[velmar_freq_values]\nBand5MHz=60:5.3-5.4\nBand4M=4:70-70.5\n");
+  bands.CREATEBANDSARRAY();
+  EXPECT_EQ(bands.GETACTIVEBANDNAMES(), (std::vector<std::string>{"5MHz", "4M"}));
 }
 
 // Flags of a table with the bands 20, 6, 4 and 2.

@@ -30,6 +30,17 @@ TEST_F(ModesTest, BuiltInGroupsWhenTheSectionHasNoKey) {
   EXPECT_TRUE(modes.ISSSB("   "));
 }
 
+TEST_F(ModesTest, ASubmodeBelongsWhereItsAdifModeDoes) {
+  writeConfig("[DiplomModes]\n");
+  VEL_MODES modes;
+  EXPECT_TRUE(modes.ISRTTY("FT4"));  // MFSK
+  EXPECT_TRUE(modes.ISRTTY(" JS8 "));
+  EXPECT_TRUE(modes.ISSSB("USB"));
+  EXPECT_FALSE(modes.ISRTTY("ft4"));  // the case rule holds for submodes too
+  EXPECT_FALSE(modes.ISRTTY("FT8"));  // a mode of its own, in no group here
+  EXPECT_FALSE(modes.ISCW("FT4"));
+}
+
 TEST_F(ModesTest, ConfiguredSetsReplaceTheBuiltInOnesWhenTheSectionHasAnyKey) {
   writeConfig("[DiplomModes]\nDXCC_Phonie1=ssb\nDXCC_Phonie2=FM\nWAC_CW1=CW\n");
   VEL_MODES modes;

@@ -106,7 +106,7 @@ TEST_F(PacketDxccTest, EmptyLogGivesTheBandFieldsAndNoRecords) {
   ASSERT_EQ(names.size(), radio::velBands().GETACTIVEBANDS().size() + 1);
   EXPECT_EQ(names[0], "DXCC");
   EXPECT_EQ(names[1], "B220");
-  EXPECT_EQ(names[2], "B160");
+  EXPECT_EQ(names[2], "B630");
   EXPECT_EQ(pack.fieldInfo(2)->width, 2u);
   EXPECT_EQ(pack.lastRec(), 0u);
   EXPECT_TRUE(os::fileExists(program_ / "PackDXCC.CDX"));
@@ -244,7 +244,7 @@ TEST_F(PacketDxccTest, IndependentReaderOpensTheFile) {
   if (status == 3) GTEST_SKIP() << "python3-dbfread is not installed";
   ASSERT_EQ(status, 0);
   EXPECT_EQ(program_.read("out.txt"),
-            "DXCC:C5,B220:C2,B160:C2,B80:C2\n"
+            "DXCC:C5,B220:C2,B630:C2,B160:C2\n"
             "DL 11 \n"
             "K  02\n");
 }

@@ -12,6 +12,7 @@
 #include "awards/statistics/chart_count.h"
 #include "awards/statistics/statistics_classes.h"
 #include "awards/statistics/tests/chart_fixture.h"
+#include "awards/statistics/velgraph_menu.h"
 #include "awards/statistics/velgraphaxis.h"
 #include "awards/statistics/velgraphsel.h"
 #include "framework/window_helpers.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/recording_canvas.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "platform/xbase/settings.h"
 #include "shell/app.h"
 
 namespace awards::statistics {
@@ -78,9 +80,17 @@ TEST_F(GraphWindowTest, TheMenuAndItsToolbar) {
   for (const gui::MenuItem* i : w->menu()->items())
     items.push_back(i->caption() + " " + std::string(i->event().name()) + " " +
                     std::to_string(i->id()));
+  // In the program's language: the English program shows no German captions.
   EXPECT_EQ(items,
-            (std::vector<std::string>{"&Balken _VELGRAPHBAR 7757", "&Kuchen _VELGRAPHPIE 7758",
+            (std::vector<std::string>{"&Column _VELGRAPHBAR 7757", "&Pie Chart _VELGRAPHPIE 7758",
                                       "&Print _VELGRAPHPRINT 7759"}));
+  {
+    const xbase::LanguageGuard guard(xbase::Language::kGerman);
+    VELGRAPH german;
+    ASSERT_GE(german.items().size(), 2u);
+    EXPECT_EQ(german.items()[0]->caption(), "&Balken");
+    EXPECT_EQ(german.items()[1]->caption(), "&Kuchen");
+  }
   gui::ToolBar* bar = w->toolBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->buttonCount(), 3);

@@ -228,6 +228,25 @@ TEST_F(VelNumberStatTest, ASecondRunAppendsOnYesAndReplacesOnNo) {
   });
 }
 
+TEST_F(VelNumberStatTest, ALogWhoseEndRecordsHaveNoDateStillShowsItsRange) {
+  // The shell found blank dates: the log's first and last records carry none.
+  data::setQsoDates({}, {});
+  {
+    table::WorkArea log;
+    log.use(data::logTablePath(), "", {.shared = false});
+    for (const char* date : {"", "20190305", "20210611", "20231120", ""}) {
+      log.append();
+      log.fieldPut("CALLSIGN", std::string("DL1ABC"));
+      log.fieldPut("DATUM", xbase::STOD(date));
+    }
+  }
+  open([&](VELNUMBERSTAT& d) {
+    EXPECT_EQ(text(d, "VELSTATLOGSTXT"), "Logbook entries are from " +
+                                             xbase::DTOC(xbase::STOD("20190305")) + " to " +
+                                             xbase::DTOC(xbase::STOD("20231120")));
+  });
+}
+
 TEST_F(VelNumberStatTest, AnUnwritableReportStillShowsTheCountsAndSaysSo) {
   addStatQsos({{.call = "DL1ABC"}});
   std::filesystem::create_directory(scratch_ / "VEL_STAT.TXT");  // a folder of that name
