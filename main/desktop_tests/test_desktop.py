@@ -13,7 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import DesktopCase  # noqa: E402
+from desktop import DesktopCase, Rigctld, StubCluster  # noqa: E402
 
 try:
     import dbfread
@@ -1077,50 +1077,6 @@ class ExportOutgoingQsls(EntryCase):
         self.assertEqual({"DL1ABC": "S", "K1ABC": "S"}, cards)
 
 
-class StubCluster:
-    """A telnet DX cluster on 127.0.0.1: asks for the call, takes it, sends `lines`, and holds
-    the connection until stopped. Every wait is bounded."""
-
-    def __init__(self, lines):
-        self.lines = lines
-        self.login = None
-        self.server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        self.server.bind(("127.0.0.1", 0))
-        self.server.listen(1)
-        self.server.settimeout(60)
-        self.port = self.server.getsockname()[1]
-        self.done = threading.Event()
-        self.thread = threading.Thread(target=self.serve, daemon=True)
-        self.thread.start()
-
-    def serve(self):
-        try:
-            peer, _ = self.server.accept()
-        except OSError:
-            return
-        with peer:
-            peer.settimeout(10)
-            peer.sendall(b"\xff\xfb\x01Please enter your call: ")
-            received = b""
-            try:
-                while b"\n" not in received:
-                    chunk = peer.recv(64)
-                    if not chunk:
-                        return
-                    received += chunk
-            except OSError:
-                return
-            self.login = received.split(b"\r")[0].split(b"\n")[0].decode("ascii", "replace")
-            for line in self.lines:
-                peer.sendall(line.encode("ascii") + b"\r\n")
-            self.done.wait(60)
-
-    def stop(self):
-        self.done.set()
-        self.server.close()
-        self.thread.join(5)
-
-
 def set_keys(folder, section, keys):
     """Sets `keys` in `section` of the active configuration, the other lines kept."""
     cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
@@ -1817,6 +1773,208 @@ class MenuRestore(ProgramCase):
         self.exit_program(run)
 
 
+# --- The station as an operator sets it up: own locator, a rig at rigctld, times in Berlin ---
+
+OWN_LOCATOR = "JO62QM"
+
+
+def retype(case, run, name, text):
+    """Clicks the edit `name`, clears it and types `text`."""
+    run.click_on(run.wait_window(name=name))
+    run.wait_focus(name)
+    case.display.key("End", "shift+Home", "BackSpace")
+    case.display.type(text)
+    run.wait_for(f"{text!r} in {name}", lambda ls: field(run, name, ls) == text)
+
+
+def open_general(run):
+    run.click_on(run.wait_menu("Configuration"))
+    run.click_on(run.wait_menu("General"))
+    return run.wait_window("K_ALLG")
+
+
+def set_own_locator(case, run, locator=OWN_LOCATOR):
+    """Configuration > General: the locator typed in, the distance saved with every QSO, saved."""
+    open_general(run)
+    retype(case, run, "K_ALLG_LOC_VAR", locator)
+    run.click_on(run.wait_window(name="K_ALLG_QRB_ALWAYS_PB"))
+    run.wait_for("Always ticked", lambda ls: run.window(name="K_ALLG_QRB_ALWAYS_PB",
+                                                        lines=ls)["checked"])
+    run.click_on(run.wait_window(name="K_ALLG_SAVE_PB"))
+    run.wait_gone("the general settings", lambda ls: run.window("K_ALLG", lines=ls))
+
+
+def rig_keys(rig, poll=1):
+    """[velmar_cat] as the CAT dialog writes it for a rig at rigctld."""
+    return {"CatActive": "YES", "CatReadAuto": "YES", "CatWriteAuto": "YES",
+            "RigctldActive": "YES", "RigctldHost": "127.0.0.1", "RigctldPort": str(rig.port),
+            "RigctldPollTime": str(poll)}
+
+
+def start_rig(case, hz=14074000, mode="USB"):
+    rig = Rigctld()
+    case.addCleanup(rig.stop)
+    rig.ask(f"F {hz}")
+    rig.ask(f"M {mode} 2400")
+    return rig
+
+
+class StationCase(EntryCase):
+    def station(self):
+        """The fresh program given the own locator through its general dialog and the dummy rig
+        through the configuration, then started again; the running program and the rig."""
+        run = self.started()
+        set_own_locator(self, run)
+        self.exit_program(run)
+        rig = start_rig(self)
+        set_keys(self.folder, "velmar_cat", rig_keys(rig))
+        return self.started(), rig
+
+
+class GeneralSettings(ProgramCase):
+    def test_the_locator_and_call_typed_are_saved_and_shown_again_after_a_restart(self):
+        run = self.started()
+        open_general(run)
+        retype(self, run, "K_ALLG_CALL_VAR", "DL9XYZ")
+        self.exit_dialog_saved(run)
+        set_own_locator(self, run)
+        saved = config_section(self.folder, "velmar_config_general")
+        self.assertEqual(saved.get("ownLocator"), OWN_LOCATOR)
+        self.exit_program(run)
+
+        run = self.started()
+        open_general(run)
+        self.assertEqual(field(run, "K_ALLG_LOC_VAR"), OWN_LOCATOR)
+        self.assertEqual(field(run, "K_ALLG_CALL_VAR"), "DL9XYZ")
+        self.assertTrue(run.window(name="K_ALLG_QRB_ALWAYS_PB")["checked"])
+        # JO62QM's centre, as the dialog derives it from the locator.
+        self.assertAlmostEqual(float(field(run, "K_ALLG_LO_VAR").replace(",", ".")), 13.375, 2)
+        self.assertAlmostEqual(float(field(run, "K_ALLG_LA_VAR").replace(",", ".")), 52.521, 2)
+        self.exit_dialog_saved(run)
+        self.exit_program(run)
+
+    def exit_dialog_saved(self, run):
+        run.click_on(run.wait_window(name="K_ALLG_SAVE_PB"))
+        run.wait_gone("the general settings", lambda ls: run.window("K_ALLG", lines=ls))
+
+
+class CatRigctld(ProgramCase):
+    def test_rigctld_chosen_in_the_cat_dialog_is_saved_shown_again_and_followed(self):
+        rig = start_rig(self)
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("C.A.T."))
+        run.wait_window("K_CAT")
+        for box in ("CATACTIVECB", "CATREADCB", "RIGCTLDACTIVECB"):
+            run.click_on(run.wait_window(name=box))
+            run.wait_for(f"{box} ticked", lambda ls: run.window(name=box, lines=ls)["checked"])
+        retype(self, run, "RIGCTLDHOSTSLE", "127.0.0.1")
+        retype(self, run, "RIGCTLDPORTSLE", str(rig.port))
+        run.click_on(run.wait_window(name="K_CAT_SAVE_PB"))
+        run.wait_gone("the CAT settings", lambda ls: run.window("K_CAT", lines=ls))
+        saved = config_section(self.folder, "velmar_cat")
+        for key, value in (("CatActive", "YES"), ("RigctldActive", "YES"),
+                           ("RigctldHost", "127.0.0.1"), ("RigctldPort", str(rig.port))):
+            self.assertEqual(saved.get(key), value, key)
+        self.assertIn("RigctldPollTime", saved)
+        self.exit_program(run)
+
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("C.A.T."))
+        run.wait_window("K_CAT")
+        for box in ("CATACTIVECB", "CATREADCB", "RIGCTLDACTIVECB"):
+            self.assertTrue(run.window(name=box)["checked"], box)
+        self.assertEqual(field(run, "RIGCTLDPORTSLE"), str(rig.port))
+        self.assertEqual(field(run, "RIGCTLDHOSTSLE"), "127.0.0.1")
+        run.click_on(run.wait_window(name="K_CAT_SAVE_PB"))
+        run.wait_gone("the CAT settings", lambda ls: run.window("K_CAT", lines=ls))
+        # With the rig linked, the transceiver window can be opened.
+        run.click_on(run.wait_menu("Communication"))
+        run.wait_for("Transceiver Control enabled",
+                     lambda ls: (m := run.menu("Transceiver Control", ls)) and m["enabled"])
+        self.display.key("Escape")
+        self.exit_program(run)
+
+
+def utc_now():
+    return datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
+
+
+def minutes_apart(hhmm, moment):
+    """Minutes between the time `hhmm` on the day of `moment` and `moment` (both UTC)."""
+    hours, minutes = (int(x) for x in hhmm.strip().split(":")[:2])
+    stamp = moment.replace(hour=hours, minute=minutes, second=0, microsecond=0)
+    return abs((moment - stamp).total_seconds()) / 60
+
+
+class RigEntry(StationCase):
+    def test_a_qso_from_the_rig_in_berlin_time_is_logged_in_utc_with_its_distance(self):
+        run, rig = self.station()
+        self.open_entry_by_keyboard(run)
+        run.wait_for("the rig's frequency in the entry window",
+                     lambda ls: (q := field(run, "QSO_QRG_VAR", ls)) and
+                     float(q.replace(",", ".")) == 14.074)
+        self.assertEqual(field(run, "QSO_MODE_VAR"), "USB")
+        self.display.type("DL1ABC")
+        self.display.key("Tab")
+        run.wait_focus("QSO_DATUM_VAR")
+        run.wait_for("the distance to DL1ABC shown",
+                     lambda ls: (field(run, "QSO_STAT_QRB_VAR", ls) or "").startswith("287"))
+        self.assertIn("235", field(run, "QSO_STAT_BEAM_VAR"))
+        self.display.key("F4")
+        saved_at = utc_now()
+        self.saved(run)
+        (qso,) = log_records(self.folder)
+        self.assertEqual(qso["CALLSIGN"].strip(), "DL1ABC")
+        self.assertLessEqual(minutes_apart(qso["AZEIT"], saved_at), 1.5,
+                             f"start time {qso['AZEIT']} is not the UTC {saved_at:%H:%M}")
+        self.assertEqual(qso["DATUM"], saved_at.date())
+        self.assertEqual(float(qso["FREQ"].replace(",", ".")), 14.074)
+        self.assertEqual(qso["MODE"].strip(), "USB")
+        self.assertEqual(int(qso["POINTS"]), 287)
+        self.exit_program(run)
+
+
+class TransceiverWindow(StationCase):
+    def qrg(self, run, ls=None):
+        text = field(run, "QRG_SLE", ls)
+        return round(float(text.replace(",", ".")) * 1e6) if text and text.strip(" .0") else None
+
+    def test_the_window_follows_the_rig_and_a_typed_frequency_and_mode_reach_it(self):
+        run, rig = self.station()
+        run.click_on(run.wait_menu("Communication"))
+        run.click_on(run.wait_menu("Transceiver Control"))
+        run.wait_window("TRANSCEIVER")
+        run.wait_for("the rig's 14.074 MHz", lambda ls: self.qrg(run, ls) == 14074000)
+        self.assertTrue(run.window(name="RB_USB")["checked"])
+        self.assertEqual(field(run, "MODETEXT"), "USB")
+
+        # Turned at the rig: the window follows at the next poll.
+        rig.ask("F 21074000")
+        run.wait_for("the rig's 21.074 MHz", lambda ls: self.qrg(run, ls) == 21074000)
+
+        # Typed over the shown frequency and set: the rig follows.
+        self.set_typed(run, "Home", "0007.02500")
+        rig.wait_frequency(7025000)
+        # Each of these goes on after a failure, so that one report shows them all.
+        with self.subTest("typed short into the emptied field: megahertz, as on the entry form"):
+            self.set_typed(run, "End", "shift+Home", "BackSpace", "3.525")
+            rig.wait_frequency(3525000)
+        with self.subTest("a mode clicked reaches the rig"):
+            run.click_on(run.wait_window(name="RB_CW"))
+            run.wait_for("CW ticked", lambda ls: run.window(name="RB_CW", lines=ls)["checked"])
+            self.assertEqual(field(run, "MODETEXT"), "CW")
+            rig.wait_mode("CW")
+        self.exit_program(run)
+
+    def set_typed(self, run, *keys_then_text):
+        self.click_field(run, "QRG_SLE")
+        self.display.key(*keys_then_text[:-1])
+        self.display.type(keys_then_text[-1])
+        run.click_on(run.wait_window(name="PB_SETQRG"))
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.
@@ -1828,4 +1986,3 @@ if __name__ == "__main__":
     if result.testsRun and len(result.skipped) == result.testsRun:
         sys.exit(77)
     sys.exit(0 if result.wasSuccessful() else 1)
-
