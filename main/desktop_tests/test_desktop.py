@@ -1101,6 +1101,31 @@ def set_keys(folder, section, keys):
         f.write("\n".join(out) + "\n")
 
 
+def use_cluster(folder, cluster):
+    """The packet settings as the dialog writes them for a telnet cluster at `cluster`."""
+    set_keys(folder, "velmar_packet",
+             {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
+              "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
+              "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
+    set_keys(folder, "packet_search_bands", {"AllBands": "1"})
+
+
+def open_spot_list(run, count):
+    """Communication > Packet Radio Monitor, then its spot list once `count` spots came in;
+    the list's grid."""
+    run.click_on(run.wait_menu("Communication"))
+    run.click_on(run.wait_menu("Packet Radio Monitor"))
+    run.wait_window("PACKETDDE")
+    run.wait_for(f"{count} spots in the monitor",
+                 lambda ls: (w := run.window(name="DXDELV", lines=ls)) and
+                 len(w.get("cells", [])) == count)
+    run.click_on(run.wait_window(name="PR_NEWDXCC_PB"))
+    run.wait_window("PKTNEWDXCC")
+    return run.wait_for("the spots in the list",
+                        lambda ls: (w := run.window(name="NEWDXCCLV", lines=ls)) and
+                        w.get("cells") and w)
+
+
 class SpotMonitor(ProgramCase):
     def test_the_monitor_opened_from_the_menu_logs_in_to_the_cluster_and_lists_its_spots(self):
         spot = "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1234Z"
@@ -1108,12 +1133,7 @@ class SpotMonitor(ProgramCase):
         self.addCleanup(cluster.stop)
         run = self.started()
         self.exit_program(run)
-        # As the packet settings dialog writes them, with the cluster's address beside them.
-        set_keys(self.folder, "velmar_packet",
-                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
-                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
-                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
-        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+        use_cluster(self.folder, cluster)
 
         run = self.started()
         run.click_on(run.wait_menu("Communication"))
@@ -1183,11 +1203,7 @@ class SpotList(ProgramCase):
         self.addCleanup(cluster.stop)
         run = self.started()
         self.exit_program(run)
-        set_keys(self.folder, "velmar_packet",
-                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
-                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
-                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
-        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+        use_cluster(self.folder, cluster)
 
         run = self.started()
         run.click_on(run.wait_menu("Communication"))
@@ -1223,11 +1239,7 @@ class SpottedViews(ProgramCase):
         self.addCleanup(cluster.stop)
         run = self.started()
         self.exit_program(run)
-        set_keys(self.folder, "velmar_packet",
-                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
-                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
-                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
-        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+        use_cluster(self.folder, cluster)
 
         run = self.started()
         run.click_on(run.wait_menu("Communication"))
@@ -1973,6 +1985,40 @@ class TransceiverWindow(StationCase):
         self.display.key(*keys_then_text[:-1])
         self.display.type(keys_then_text[-1])
         run.click_on(run.wait_window(name="PB_SETQRG"))
+
+
+# Three spots; the newest, listed first, a CW QSO by the band plan.
+SPOTS = ["DX de F5XYZ:    21295.0  VK2ABC       59 in Paris                    1234Z",
+         "DX de G4ABC:     7074.0  K1ABC        FT8 -12dB                      1235Z",
+         "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1236Z"]
+
+
+def double_click(display, x, y):
+    display.xdo("mousemove", "--sync", x, y)
+    display.xdo("click", "--repeat", "2", "--delay", "80", "1")
+
+
+class SpotToEntry(EntryCase):
+    def test_a_spot_double_clicked_in_the_list_fills_call_frequency_and_mode(self):
+        cluster = StubCluster(SPOTS)
+        self.addCleanup(cluster.stop)
+        run = self.started()
+        self.exit_program(run)
+        use_cluster(self.folder, cluster)
+        run = self.started()
+        self.open_entry_by_keyboard(run)
+        listed = open_spot_list(run, 3)
+        cells = listed["cells"]
+        columns = len(cells) // 3
+        self.assertEqual(["JA1XYZ", "K1ABC", "VK2ABC"], cells[::columns])
+        self.assertEqual(["14.0250", "7.0740", "21.2950"], cells[1::columns])
+
+        double_click(self.display, listed["x"] + 20, listed["y"] + 26)
+        run.wait_for("the spot in the entry window",
+                     lambda ls: field(run, "QSO_CALL_VAR", ls) == "JA1XYZ")
+        self.assertEqual(float(field(run, "QSO_QRG_VAR")), 14.025)
+        self.assertEqual(field(run, "QSO_MODE_VAR"), "CW")
+        self.exit_program(run)
 
 
 if __name__ == "__main__":
