@@ -1649,6 +1649,43 @@ class AdifImport(ImportCase):
         self.exit_program(run)
 
 
+    def test_an_ft8_qso_with_digital_reports_is_imported_then_merged_into_the_log(self):
+        source = os.path.join(self.folder, "wsjt.adi")
+        with open(source, "w", encoding="ascii", newline="") as f:
+            # As a digital-mode program writes its log: one line a QSO, reports in dB.
+            f.write("ADIF Export<eoh>\n"
+                    "<call:5>K1ABC <gridsquare:4>FN42 <mode:3>FT8 <rst_sent:3>-12 "
+                    "<rst_rcvd:3>+03 <qso_date:8>20240501 <time_on:6>201530 "
+                    "<qso_date_off:8>20240501 <time_off:6>201645 <band:3>20m "
+                    "<freq:9>14.075123 <station_callsign:6>DL9XYZ <my_gridsquare:6>JO62QM "
+                    "<eor>\n")
+        target = os.path.join(self.folder, "FT8IMP.DBF")
+        run = self.started()
+        self.open_import(run, "Import ADIF")
+        self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
+        self.start_import(run, 1)
+        before = len(log_records(self.folder))
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Merge logfile"))
+        run.wait_window("LOG_VEREIN")
+        run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
+        run.wait_focus("LOG_VEREIN_SOURCEFN")
+        self.display.type(target[:-4])
+        run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+        box = run.wait_dialog("1 QSOs appended")
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        rows = log_records(self.folder)
+        self.assertEqual(len(rows), before + 1)
+        qso = rows[-1]
+        self.assertEqual(
+            ("K1ABC", "FT8", "-12", "+03", datetime.date(2024, 5, 1), "20:15", 20, "FN42"),
+            (qso["CALLSIGN"].strip(), qso["MODE"].strip(), qso["GRPT"].strip(),
+             qso["ERPT"].strip(), qso["DATUM"], qso["AZEIT"], qso["BAND"],
+             qso["LOCATOR"].strip()))
+        self.assertTrue(qso["FREQ"].strip().startswith("14.075"), qso["FREQ"])
+        self.exit_program(run)
+
+
 def replace_log(folder, qsos):
     """The demo log holds `qsos` alone (see write_log_copy); its index is built at the next start."""
     log = find_file(folder, "VELMARW.DBF")
