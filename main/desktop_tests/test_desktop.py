@@ -47,17 +47,22 @@ def shell_placement(folder):
     return None
 
 
+def past_notice(display, run):
+    """Waits for the shell, closing the first start's notice with Return where it shows."""
+    found = run.wait_for("the shell or the first start's notice",
+                         lambda ls: run.dialog(NOTICE, ls) or
+                         (run.window("WINSHELL", lines=ls) and not run.dialog("", ls)))
+    if found.get("kind") == "dialog":
+        display.key("Return")
+        run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
+
+
 class ProgramCase(DesktopCase):
     def started(self, close_notice=True):
         """The program up to its idle shell; the first start's notice closed with Return."""
         run = self.start()
         if close_notice:
-            found = run.wait_for("the shell or the first start's notice",
-                                 lambda ls: run.dialog(NOTICE, ls) or
-                                 (run.window("WINSHELL", lines=ls) and not run.dialog("", ls)))
-            if found.get("kind") == "dialog":
-                self.display.key("Return")
-                run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
+            past_notice(self.display, run)
         run.wait_window("WINSHELL")
         return run
 
