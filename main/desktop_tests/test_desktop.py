@@ -2063,6 +2063,55 @@ class SpotToEntry(EntryCase):
         self.exit_program(run)
 
 
+def deleted_calls(folder):
+    """The callsigns of the log's records marked deleted."""
+    table = dbfread.DBF(find_file(folder, "VELMARW.DBF"), encoding="cp1252",
+                        ignore_missing_memofile=True)
+    return [r["CALLSIGN"].strip() for r in table.deleted]
+
+
+class LogEditor(ProgramCase):
+    def test_a_name_typed_in_the_form_a_qso_deleted_and_recalled_reach_the_log(self):
+        run = self.started()
+        merge_qsos(self, run, [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00"},
+                               {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30"}])
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit"))
+        run.wait_window("LOGEDIT")
+        grid = run.wait_window(name="LOGFILEBROWSER")
+        self.assertIn("DL1ABC    ", grid["cells"])
+        self.assertIn("K1ZZ      ", grid["cells"])
+        # The first row picked in the table, then the form (Alt+2) shows that QSO.
+        self.display.click(grid["x"] + 60, grid["y"] + 30)
+        run.wait_window("LOGEDIT", text="Record: 1")
+        self.display.key("alt+2")
+        run.wait_for("DL1ABC in the form",
+                     lambda ls: (field(run, "CALLSIGN", ls) or "") == "DL1ABC")
+        retype(self, run, "OP_NAME", "Hans")
+        self.display.key("Tab")
+        run.wait_focus("ORT")
+        # Going to the last record writes the one left.
+        self.display.key("F12")
+        run.wait_window("LOGEDIT", text="Record: 2")
+        with self.subTest("the name written when the editor leaves the record"):
+            self.assertEqual(self.names(), ["Hans"])
+
+        run.click_on(run.wait_window(name="PUSH_DELETE"))
+        run.wait_for("K1ZZ marked deleted", lambda ls: deleted_calls(self.folder) == ["K1ZZ"])
+        self.assertNotIn("K1ZZ", [r["CALLSIGN"].strip() for r in log_records(self.folder)])
+        run.click_on(run.wait_window(name="PUSH_DELETE"))
+        run.wait_for("K1ZZ recalled", lambda ls: deleted_calls(self.folder) == [])
+        self.assertIn("K1ZZ", [r["CALLSIGN"].strip() for r in log_records(self.folder)])
+        self.display.key("ctrl+F4")
+        run.wait_gone("the editor", lambda ls: run.window("LOGEDIT", lines=ls))
+        self.assertEqual(self.names(), ["Hans"])
+        self.exit_program(run)
+
+    def names(self):
+        return [r["OP_NAME"].strip() for r in log_records(self.folder)
+                if r["CALLSIGN"].strip() == "DL1ABC"]
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.
