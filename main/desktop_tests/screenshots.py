@@ -109,7 +109,8 @@ def station_shots(exe):
             display.type("USB")
             display.key("Tab")
         run.wait_for("the distance", lambda ls: T.field(run, "QSO_STAT_QRB_VAR", ls))
-        shot(display, os.path.join(OUT, "desktop-rig-qso.png"), framed(run.wait_window("CALLINPUT")))
+        entry = run.wait_window("CALLINPUT")
+        shot(display, os.path.join(OUT, "desktop-rig-qso.png"), framed(entry))
         run.stop()
     finally:
         cluster.stop()

@@ -5,10 +5,8 @@ import functools
 import glob
 import os
 import re
-import socket
 import subprocess
 import sys
-import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -2071,7 +2069,7 @@ def deleted_calls(folder):
 
 
 class LogEditor(ProgramCase):
-    def test_a_name_typed_in_the_form_a_qso_deleted_and_recalled_reach_the_log(self):
+    def test_a_call_found_a_name_typed_in_the_form_a_qso_deleted_and_recalled(self):
         run = self.started()
         merge_qsos(self, run, [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00"},
                                {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30"}])
@@ -2081,7 +2079,25 @@ class LogEditor(ProgramCase):
         grid = run.wait_window(name="LOGFILEBROWSER")
         self.assertIn("DL1ABC    ", grid["cells"])
         self.assertIn("K1ZZ      ", grid["cells"])
+        # Find in the callsign column: a call cell picked, Edit > Find/Replace, the call typed.
+        self.display.click(grid["x"] + 110, grid["y"] + 30)
+        run.wait_window("LOGEDIT", text="Record: 1")
+        run.click_on(run.wait_menu("Edit"))
+        run.click_on(run.wait_menu("Find/Replace"))
+        finder = run.wait_window("FAR")
+        self.assertIn("Call", finder["text"])
+        with self.subTest("the find window, in front, finds the call"):
+            run.click_on(run.wait_window(name="FINDSLE"))
+            run.wait_focus("FINDSLE")
+            self.display.type("K1ZZ")
+            run.click_on(run.wait_window(name="FINDFIRSTPB"))
+            run.wait_window("LOGEDIT", text="Record: 2")
+            self.display.click(finder["x"] + 10, finder["y"] + 10)
+            self.display.key("ctrl+F4")
+            run.wait_gone("the find window", lambda ls: run.window("FAR", lines=ls))
+
         # The first row picked in the table, then the form (Alt+2) shows that QSO.
+        grid = run.wait_window(name="LOGFILEBROWSER")
         self.display.click(grid["x"] + 60, grid["y"] + 30)
         run.wait_window("LOGEDIT", text="Record: 1")
         self.display.key("alt+2")
