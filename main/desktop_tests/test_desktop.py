@@ -1964,13 +1964,25 @@ class RigEntry(StationCase):
     def test_a_qso_from_the_rig_in_berlin_time_is_logged_in_utc_with_its_distance(self):
         run, rig = self.station()
         self.open_entry_by_keyboard(run)
-        run.wait_for("the rig's frequency in the entry window",
-                     lambda ls: (q := field(run, "QSO_QRG_VAR", ls)) and
-                     float(q.replace(",", ".")) == 14.074)
-        self.assertEqual(field(run, "QSO_MODE_VAR"), "USB")
+        fed = False
+        # Each check below goes on after its failure, so that one run shows them all.
+        with self.subTest("QRG and mode from the rig"):
+            run.wait_for("the rig's frequency in the entry window",
+                         lambda ls: (q := field(run, "QSO_QRG_VAR", ls)) and
+                         float(q.replace(",", ".")) == 14.074)
+            self.assertEqual(field(run, "QSO_MODE_VAR"), "USB")
+            fed = True
         self.display.type("DL1ABC")
         self.display.key("Tab")
         run.wait_focus("QSO_DATUM_VAR")
+        if not fed:  # the rest of the path on the rig's values typed in
+            self.display.key("Tab")
+            run.wait_focus("QSO_QRG_VAR")
+            self.display.type("14.074")
+            self.display.key("Tab")
+            run.wait_focus("QSO_MODE_VAR")
+            self.display.type("USB")
+            self.display.key("Tab")
         run.wait_for("the distance to DL1ABC shown",
                      lambda ls: (field(run, "QSO_STAT_QRB_VAR", ls) or "").startswith("287"))
         self.assertIn("235", field(run, "QSO_STAT_BEAM_VAR"))
@@ -1979,9 +1991,10 @@ class RigEntry(StationCase):
         self.saved(run)
         (qso,) = log_records(self.folder)
         self.assertEqual(qso["CALLSIGN"].strip(), "DL1ABC")
-        self.assertLessEqual(minutes_apart(qso["AZEIT"], saved_at), 1.5,
-                             f"start time {qso['AZEIT']} is not the UTC {saved_at:%H:%M}")
-        self.assertEqual(qso["DATUM"], saved_at.date())
+        with self.subTest("the start time and date in UTC"):
+            self.assertLessEqual(minutes_apart(qso["AZEIT"], saved_at), 1.5,
+                                 f"start time {qso['AZEIT']} is not the UTC {saved_at:%H:%M}")
+            self.assertEqual(qso["DATUM"], saved_at.date())
         self.assertEqual(float(qso["FREQ"].replace(",", ".")), 14.074)
         self.assertEqual(qso["MODE"].strip(), "USB")
         self.assertEqual(int(qso["POINTS"]), 287)
