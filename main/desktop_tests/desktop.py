@@ -13,8 +13,10 @@ import json
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -296,3 +298,123 @@ class DesktopCase(unittest.TestCase):
         run = Velmar(self.exe, self.display, self.folder, args)
         self.runs.append(run)
         return run
+
+
+class StubCluster:
+    """A telnet DX cluster on 127.0.0.1: asks for the call, takes it, sends `lines`, and holds
+    the connection until stopped. Every wait is bounded."""
+
+    def __init__(self, lines):
+        self.lines = lines
+        self.login = None
+        self.server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.server.bind(("127.0.0.1", 0))
+        self.server.listen(1)
+        self.server.settimeout(60)
+        self.port = self.server.getsockname()[1]
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.serve, daemon=True)
+        self.thread.start()
+
+    def serve(self):
+        try:
+            peer, _ = self.server.accept()
+        except OSError:
+            return
+        with peer:
+            peer.settimeout(10)
+            peer.sendall(b"\xff\xfb\x01Please enter your call: ")
+            received = b""
+            try:
+                while b"\n" not in received:
+                    chunk = peer.recv(64)
+                    if not chunk:
+                        return
+                    received += chunk
+            except OSError:
+                return
+            self.login = received.split(b"\r")[0].split(b"\n")[0].decode("ascii", "replace")
+            for line in self.lines:
+                peer.sendall(line.encode("ascii") + b"\r\n")
+            self.done.wait(60)
+
+    def stop(self):
+        self.done.set()
+        self.server.close()
+        self.thread.join(5)
+
+
+def free_port():
+    """A TCP port on the loopback that nobody listens on now."""
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Rigctld:
+    """Hamlib's dummy rig (rigctld -m 1) on a free loopback port; asked over its socket."""
+
+    def __init__(self):
+        exe = shutil.which("rigctld")
+        if exe is None:
+            raise unittest.SkipTest("rigctld (libhamlib-utils) not installed")
+        deadline = time.monotonic() + WAIT
+        while True:
+            self.port = free_port()
+            self.proc = subprocess.Popen([exe, "-m", "1", "-T", "127.0.0.1", "-t", str(self.port)],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if self._accepts(deadline):
+                return
+            # Another process took the port between the look and the start: try another one.
+            self.stop()
+            if time.monotonic() > deadline:
+                raise RuntimeError("rigctld did not accept connections")
+
+    def _accepts(self, deadline):
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            try:
+                with socket.create_connection(("127.0.0.1", self.port), timeout=1):
+                    return True
+            except OSError:
+                time.sleep(0.05)
+        return False
+
+    def ask(self, command):
+        """One rigctld command (\"f\", \"m\", \"F 7025000\"); its answer's lines."""
+        with socket.create_connection(("127.0.0.1", self.port), timeout=WAIT) as s:
+            s.sendall(command.encode() + b"\n")
+            s.shutdown(socket.SHUT_WR)
+            answer = b""
+            while chunk := s.recv(256):
+                answer += chunk
+        return answer.decode().split()
+
+    def frequency(self):
+        """The rig's frequency in Hz."""
+        return int(self.ask("f")[0])
+
+    def mode(self):
+        return self.ask("m")[0]
+
+    def wait_frequency(self, hz):
+        self._wait(self.frequency, hz, "Hz")
+
+    def wait_mode(self, mode):
+        self._wait(self.mode, mode, "")
+
+    def _wait(self, read, want, unit):
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            if read() == want:
+                return
+            time.sleep(0.1)
+        raise AssertionError(f"the rig stayed at {read()} {unit}, not {want} {unit}")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()

@@ -5,15 +5,13 @@ import functools
 import glob
 import os
 import re
-import socket
 import subprocess
 import sys
-import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import DesktopCase  # noqa: E402
+from desktop import DesktopCase, Rigctld, StubCluster  # noqa: E402
 
 try:
     import dbfread
@@ -47,17 +45,22 @@ def shell_placement(folder):
     return None
 
 
+def past_notice(display, run):
+    """Waits for the shell, closing the first start's notice with Return where it shows."""
+    found = run.wait_for("the shell or the first start's notice",
+                         lambda ls: run.dialog(NOTICE, ls) or
+                         (run.window("WINSHELL", lines=ls) and not run.dialog("", ls)))
+    if found.get("kind") == "dialog":
+        display.key("Return")
+        run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
+
+
 class ProgramCase(DesktopCase):
     def started(self, close_notice=True):
         """The program up to its idle shell; the first start's notice closed with Return."""
         run = self.start()
         if close_notice:
-            found = run.wait_for("the shell or the first start's notice",
-                                 lambda ls: run.dialog(NOTICE, ls) or
-                                 (run.window("WINSHELL", lines=ls) and not run.dialog("", ls)))
-            if found.get("kind") == "dialog":
-                self.display.key("Return")
-                run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
+            past_notice(self.display, run)
         run.wait_window("WINSHELL")
         return run
 
@@ -1077,50 +1080,6 @@ class ExportOutgoingQsls(EntryCase):
         self.assertEqual({"DL1ABC": "S", "K1ABC": "S"}, cards)
 
 
-class StubCluster:
-    """A telnet DX cluster on 127.0.0.1: asks for the call, takes it, sends `lines`, and holds
-    the connection until stopped. Every wait is bounded."""
-
-    def __init__(self, lines):
-        self.lines = lines
-        self.login = None
-        self.server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        self.server.bind(("127.0.0.1", 0))
-        self.server.listen(1)
-        self.server.settimeout(60)
-        self.port = self.server.getsockname()[1]
-        self.done = threading.Event()
-        self.thread = threading.Thread(target=self.serve, daemon=True)
-        self.thread.start()
-
-    def serve(self):
-        try:
-            peer, _ = self.server.accept()
-        except OSError:
-            return
-        with peer:
-            peer.settimeout(10)
-            peer.sendall(b"\xff\xfb\x01Please enter your call: ")
-            received = b""
-            try:
-                while b"\n" not in received:
-                    chunk = peer.recv(64)
-                    if not chunk:
-                        return
-                    received += chunk
-            except OSError:
-                return
-            self.login = received.split(b"\r")[0].split(b"\n")[0].decode("ascii", "replace")
-            for line in self.lines:
-                peer.sendall(line.encode("ascii") + b"\r\n")
-            self.done.wait(60)
-
-    def stop(self):
-        self.done.set()
-        self.server.close()
-        self.thread.join(5)
-
-
 def set_keys(folder, section, keys):
     """Sets `keys` in `section` of the active configuration, the other lines kept."""
     cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
@@ -1145,6 +1104,31 @@ def set_keys(folder, section, keys):
         f.write("\n".join(out) + "\n")
 
 
+def use_cluster(folder, cluster):
+    """The packet settings as the dialog writes them for a telnet cluster at `cluster`."""
+    set_keys(folder, "velmar_packet",
+             {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
+              "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
+              "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
+    set_keys(folder, "packet_search_bands", {"AllBands": "1"})
+
+
+def open_spot_list(run, count):
+    """Communication > Packet Radio Monitor, then its spot list once `count` spots came in;
+    the list's grid."""
+    run.click_on(run.wait_menu("Communication"))
+    run.click_on(run.wait_menu("Packet Radio Monitor"))
+    run.wait_window("PACKETDDE")
+    run.wait_for(f"{count} spots in the monitor",
+                 lambda ls: (w := run.window(name="DXDELV", lines=ls)) and
+                 len(w.get("cells", [])) == count)
+    run.click_on(run.wait_window(name="PR_NEWDXCC_PB"))
+    run.wait_window("PKTNEWDXCC")
+    return run.wait_for("the spots in the list",
+                        lambda ls: (w := run.window(name="NEWDXCCLV", lines=ls)) and
+                        w.get("cells") and w)
+
+
 class SpotMonitor(ProgramCase):
     def test_the_monitor_opened_from_the_menu_logs_in_to_the_cluster_and_lists_its_spots(self):
         spot = "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1234Z"
@@ -1152,12 +1136,7 @@ class SpotMonitor(ProgramCase):
         self.addCleanup(cluster.stop)
         run = self.started()
         self.exit_program(run)
-        # As the packet settings dialog writes them, with the cluster's address beside them.
-        set_keys(self.folder, "velmar_packet",
-                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
-                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
-                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
-        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+        use_cluster(self.folder, cluster)
 
         run = self.started()
         run.click_on(run.wait_menu("Communication"))
@@ -1227,11 +1206,7 @@ class SpotList(ProgramCase):
         self.addCleanup(cluster.stop)
         run = self.started()
         self.exit_program(run)
-        set_keys(self.folder, "velmar_packet",
-                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
-                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
-                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
-        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+        use_cluster(self.folder, cluster)
 
         run = self.started()
         run.click_on(run.wait_menu("Communication"))
@@ -1267,11 +1242,7 @@ class SpottedViews(ProgramCase):
         self.addCleanup(cluster.stop)
         run = self.started()
         self.exit_program(run)
-        set_keys(self.folder, "velmar_packet",
-                 {"PacketCom": "COM1", "PacketProgram": "4", "PacketSearchMsg": "XXXX",
-                  "PacketMaxDX": "50", "PacketPutDXCC": "4", "PacketTelnetHost": "127.0.0.1",
-                  "PacketTelnetPort": str(cluster.port), "PacketTelnetLogin": "dl9xyz"})
-        set_keys(self.folder, "packet_search_bands", {"AllBands": "1"})
+        use_cluster(self.folder, cluster)
 
         run = self.started()
         run.click_on(run.wait_menu("Communication"))
@@ -1681,6 +1652,43 @@ class AdifImport(ImportCase):
         self.exit_program(run)
 
 
+    def test_an_ft8_qso_with_digital_reports_is_imported_then_merged_into_the_log(self):
+        source = os.path.join(self.folder, "wsjt.adi")
+        with open(source, "w", encoding="ascii", newline="") as f:
+            # As a digital-mode program writes its log: one line a QSO, reports in dB.
+            f.write("ADIF Export<eoh>\n"
+                    "<call:5>K1ABC <gridsquare:4>FN42 <mode:3>FT8 <rst_sent:3>-12 "
+                    "<rst_rcvd:3>+03 <qso_date:8>20240501 <time_on:6>201530 "
+                    "<qso_date_off:8>20240501 <time_off:6>201645 <band:3>20m "
+                    "<freq:9>14.075123 <station_callsign:6>DL9XYZ <my_gridsquare:6>JO62QM "
+                    "<eor>\n")
+        target = os.path.join(self.folder, "FT8IMP.DBF")
+        run = self.started()
+        self.open_import(run, "Import ADIF")
+        self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
+        self.start_import(run, 1)
+        before = len(log_records(self.folder))
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Merge logfile"))
+        run.wait_window("LOG_VEREIN")
+        run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
+        run.wait_focus("LOG_VEREIN_SOURCEFN")
+        self.display.type(target[:-4])
+        run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+        box = run.wait_dialog("1 QSOs appended")
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        rows = log_records(self.folder)
+        self.assertEqual(len(rows), before + 1)
+        qso = rows[-1]
+        self.assertEqual(
+            ("K1ABC", "FT8", "-12", "+03", datetime.date(2024, 5, 1), "20:15", 20, "FN42"),
+            (qso["CALLSIGN"].strip(), qso["MODE"].strip(), qso["GRPT"].strip(),
+             qso["ERPT"].strip(), qso["DATUM"], qso["AZEIT"], qso["BAND"],
+             qso["LOCATOR"].strip()))
+        self.assertTrue(qso["FREQ"].strip().startswith("14.075"), qso["FREQ"])
+        self.exit_program(run)
+
+
 def replace_log(folder, qsos):
     """The demo log holds `qsos` alone (see write_log_copy); its index is built at the next start."""
     log = find_file(folder, "VELMARW.DBF")
@@ -1817,6 +1825,322 @@ class MenuRestore(ProgramCase):
         self.exit_program(run)
 
 
+# --- The station as an operator sets it up: own locator, a rig at rigctld, times in Berlin ---
+
+OWN_LOCATOR = "JO62QM"
+
+
+def retype(case, run, name, text):
+    """Clicks the edit `name`, clears it and types `text`."""
+    run.click_on(run.wait_window(name=name))
+    run.wait_focus(name)
+    case.display.key("End", "shift+Home", "BackSpace")
+    case.display.type(text)
+    run.wait_for(f"{text!r} in {name}", lambda ls: field(run, name, ls) == text)
+
+
+def open_general(run):
+    run.click_on(run.wait_menu("Configuration"))
+    run.click_on(run.wait_menu("General"))
+    return run.wait_window("K_ALLG")
+
+
+def set_own_locator(case, run, locator=OWN_LOCATOR):
+    """Configuration > General: the locator typed in, the distance saved with every QSO, saved."""
+    open_general(run)
+    retype(case, run, "K_ALLG_LOC_VAR", locator)
+    run.click_on(run.wait_window(name="K_ALLG_QRB_ALWAYS_PB"))
+    run.wait_for("Always ticked", lambda ls: run.window(name="K_ALLG_QRB_ALWAYS_PB",
+                                                        lines=ls)["checked"])
+    run.click_on(run.wait_window(name="K_ALLG_SAVE_PB"))
+    run.wait_gone("the general settings", lambda ls: run.window("K_ALLG", lines=ls))
+
+
+def rig_keys(rig, poll=1):
+    """[velmar_cat] as the CAT dialog writes it for a rig at rigctld."""
+    return {"CatActive": "YES", "CatReadAuto": "YES", "CatWriteAuto": "YES",
+            "RigctldActive": "YES", "RigctldHost": "127.0.0.1", "RigctldPort": str(rig.port),
+            "RigctldPollTime": str(poll)}
+
+
+def start_rig(case, hz=14074000, mode="USB"):
+    rig = Rigctld()
+    case.addCleanup(rig.stop)
+    rig.ask(f"F {hz}")
+    rig.ask(f"M {mode} 2400")
+    return rig
+
+
+class StationCase(EntryCase):
+    def station(self):
+        """The fresh program given the own locator through its general dialog and the dummy rig
+        through the configuration, then started again; the running program and the rig."""
+        run = self.started()
+        set_own_locator(self, run)
+        self.exit_program(run)
+        rig = start_rig(self)
+        set_keys(self.folder, "velmar_cat", rig_keys(rig))
+        return self.started(), rig
+
+
+class GeneralSettings(ProgramCase):
+    def test_the_locator_and_call_typed_are_saved_and_shown_again_after_a_restart(self):
+        run = self.started()
+        open_general(run)
+        retype(self, run, "K_ALLG_CALL_VAR", "DL9XYZ")
+        self.exit_dialog_saved(run)
+        set_own_locator(self, run)
+        saved = config_section(self.folder, "velmar_config_general")
+        self.assertEqual(saved.get("ownLocator"), OWN_LOCATOR)
+        self.exit_program(run)
+
+        run = self.started()
+        open_general(run)
+        self.assertEqual(field(run, "K_ALLG_LOC_VAR"), OWN_LOCATOR)
+        self.assertEqual(field(run, "K_ALLG_CALL_VAR"), "DL9XYZ")
+        self.assertTrue(run.window(name="K_ALLG_QRB_ALWAYS_PB")["checked"])
+        # JO62QM's centre, as the dialog derives it from the locator.
+        self.assertAlmostEqual(float(field(run, "K_ALLG_LO_VAR").replace(",", ".")), 13.375, 2)
+        self.assertAlmostEqual(float(field(run, "K_ALLG_LA_VAR").replace(",", ".")), 52.521, 2)
+        self.exit_dialog_saved(run)
+        self.exit_program(run)
+
+    def exit_dialog_saved(self, run):
+        run.click_on(run.wait_window(name="K_ALLG_SAVE_PB"))
+        run.wait_gone("the general settings", lambda ls: run.window("K_ALLG", lines=ls))
+
+
+class CatRigctld(ProgramCase):
+    def test_rigctld_chosen_in_the_cat_dialog_is_saved_shown_again_and_followed(self):
+        rig = start_rig(self)
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("C.A.T."))
+        run.wait_window("K_CAT")
+        for box in ("CATACTIVECB", "CATREADCB", "RIGCTLDACTIVECB"):
+            run.click_on(run.wait_window(name=box))
+            run.wait_for(f"{box} ticked", lambda ls: run.window(name=box, lines=ls)["checked"])
+        retype(self, run, "RIGCTLDHOSTSLE", "127.0.0.1")
+        retype(self, run, "RIGCTLDPORTSLE", str(rig.port))
+        run.click_on(run.wait_window(name="K_CAT_SAVE_PB"))
+        run.wait_gone("the CAT settings", lambda ls: run.window("K_CAT", lines=ls))
+        saved = config_section(self.folder, "velmar_cat")
+        for key, value in (("CatActive", "YES"), ("RigctldActive", "YES"),
+                           ("RigctldHost", "127.0.0.1"), ("RigctldPort", str(rig.port))):
+            self.assertEqual(saved.get(key), value, key)
+        self.assertIn("RigctldPollTime", saved)
+        self.exit_program(run)
+
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("C.A.T."))
+        run.wait_window("K_CAT")
+        for box in ("CATACTIVECB", "CATREADCB", "RIGCTLDACTIVECB"):
+            self.assertTrue(run.window(name=box)["checked"], box)
+        self.assertEqual(field(run, "RIGCTLDPORTSLE"), str(rig.port))
+        self.assertEqual(field(run, "RIGCTLDHOSTSLE"), "127.0.0.1")
+        run.click_on(run.wait_window(name="K_CAT_SAVE_PB"))
+        run.wait_gone("the CAT settings", lambda ls: run.window("K_CAT", lines=ls))
+        # With the rig linked, the transceiver window can be opened.
+        run.click_on(run.wait_menu("Communication"))
+        run.wait_for("Transceiver Control enabled",
+                     lambda ls: (m := run.menu("Transceiver Control", ls)) and m["enabled"])
+        self.display.key("Escape")
+        self.exit_program(run)
+
+
+def utc_now():
+    return datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
+
+
+def minutes_apart(hhmm, moment):
+    """Minutes between the time `hhmm` on the day of `moment` and `moment` (both UTC)."""
+    hours, minutes = (int(x) for x in hhmm.strip().split(":")[:2])
+    stamp = moment.replace(hour=hours, minute=minutes, second=0, microsecond=0)
+    return abs((moment - stamp).total_seconds()) / 60
+
+
+class RigEntry(StationCase):
+    def test_a_qso_from_the_rig_in_berlin_time_is_logged_in_utc_with_its_distance(self):
+        run, rig = self.station()
+        self.open_entry_by_keyboard(run)
+        fed = False
+        # Each check below goes on after its failure, so that one run shows them all.
+        with self.subTest("QRG and mode from the rig"):
+            run.wait_for("the rig's frequency in the entry window",
+                         lambda ls: (q := field(run, "QSO_QRG_VAR", ls)) and
+                         float(q.replace(",", ".")) == 14.074)
+            self.assertEqual(field(run, "QSO_MODE_VAR"), "USB")
+            fed = True
+        self.display.type("DL1ABC")
+        self.display.key("Tab")
+        run.wait_focus("QSO_DATUM_VAR")
+        if not fed:  # the rest of the path on the rig's values typed in
+            self.display.key("Tab")
+            run.wait_focus("QSO_QRG_VAR")
+            self.display.type("14.074")
+            self.display.key("Tab")
+            run.wait_focus("QSO_MODE_VAR")
+            self.display.type("USB")
+            self.display.key("Tab")
+        run.wait_for("the distance to DL1ABC shown",
+                     lambda ls: (field(run, "QSO_STAT_QRB_VAR", ls) or "").startswith("287"))
+        self.assertIn("235", field(run, "QSO_STAT_BEAM_VAR"))
+        self.display.key("F4")
+        saved_at = utc_now()
+        self.saved(run)
+        (qso,) = log_records(self.folder)
+        self.assertEqual(qso["CALLSIGN"].strip(), "DL1ABC")
+        with self.subTest("the start time and date in UTC"):
+            self.assertLessEqual(minutes_apart(qso["AZEIT"], saved_at), 1.5,
+                                 f"start time {qso['AZEIT']} is not the UTC {saved_at:%H:%M}")
+            self.assertEqual(qso["DATUM"], saved_at.date())
+        self.assertEqual(float(qso["FREQ"].replace(",", ".")), 14.074)
+        self.assertEqual(qso["MODE"].strip(), "USB")
+        self.assertEqual(int(qso["POINTS"]), 287)
+        self.exit_program(run)
+
+
+class TransceiverWindow(StationCase):
+    def qrg(self, run, ls=None):
+        text = field(run, "QRG_SLE", ls)
+        return round(float(text.replace(",", ".")) * 1e6) if text and text.strip(" .0") else None
+
+    def test_the_window_follows_the_rig_and_a_typed_frequency_and_mode_reach_it(self):
+        run, rig = self.station()
+        run.click_on(run.wait_menu("Communication"))
+        run.click_on(run.wait_menu("Transceiver Control"))
+        run.wait_window("TRANSCEIVER")
+        run.wait_for("the rig's 14.074 MHz", lambda ls: self.qrg(run, ls) == 14074000)
+        self.assertTrue(run.window(name="RB_USB")["checked"])
+        self.assertEqual(field(run, "MODETEXT"), "USB")
+
+        # Turned at the rig: the window follows at the next poll.
+        rig.ask("F 21074000")
+        run.wait_for("the rig's 21.074 MHz", lambda ls: self.qrg(run, ls) == 21074000)
+
+        # Typed over the shown frequency and set: the rig follows.
+        self.set_typed(run, "Home", "0007.02500")
+        rig.wait_frequency(7025000)
+        # Each of these goes on after a failure, so that one report shows them all.
+        with self.subTest("typed short into the emptied field: megahertz, as on the entry form"):
+            self.set_typed(run, "End", "shift+Home", "BackSpace", "3.525")
+            rig.wait_frequency(3525000)
+        with self.subTest("a mode clicked reaches the rig"):
+            run.click_on(run.wait_window(name="RB_CW"))
+            run.wait_for("CW ticked", lambda ls: run.window(name="RB_CW", lines=ls)["checked"])
+            self.assertEqual(field(run, "MODETEXT"), "CW")
+            rig.wait_mode("CW")
+        self.exit_program(run)
+
+    def set_typed(self, run, *keys_then_text):
+        self.click_field(run, "QRG_SLE")
+        self.display.key(*keys_then_text[:-1])
+        self.display.type(keys_then_text[-1])
+        run.click_on(run.wait_window(name="PB_SETQRG"))
+
+
+# Three spots; the newest, listed first, a CW QSO by the band plan.
+SPOTS = ["DX de F5XYZ:    21295.0  VK2ABC       59 in Paris                    1234Z",
+         "DX de G4ABC:     7074.0  K1ABC        FT8 -12dB                      1235Z",
+         "DX de DL1ABC:    14025.0  JA1XYZ       CQ up 2                        1236Z"]
+
+
+def double_click(display, x, y):
+    display.xdo("mousemove", "--sync", x, y)
+    display.xdo("click", "--repeat", "2", "--delay", "80", "1")
+
+
+class SpotToEntry(EntryCase):
+    def test_a_spot_double_clicked_in_the_list_fills_call_frequency_and_mode(self):
+        cluster = StubCluster(SPOTS)
+        self.addCleanup(cluster.stop)
+        run = self.started()
+        self.exit_program(run)
+        use_cluster(self.folder, cluster)
+        run = self.started()
+        self.open_entry_by_keyboard(run)
+        listed = open_spot_list(run, 3)
+        cells = listed["cells"]
+        columns = len(cells) // 3
+        self.assertEqual(["JA1XYZ", "K1ABC", "VK2ABC"], cells[::columns])
+        self.assertEqual(["14.0250", "7.0740", "21.2950"], cells[1::columns])
+
+        double_click(self.display, listed["x"] + 20, listed["y"] + 26)
+        run.wait_for("the spot in the entry window",
+                     lambda ls: field(run, "QSO_CALL_VAR", ls) == "JA1XYZ")
+        self.assertEqual(float(field(run, "QSO_QRG_VAR")), 14.025)
+        self.assertEqual(field(run, "QSO_MODE_VAR"), "CW")
+        self.exit_program(run)
+
+
+def deleted_calls(folder):
+    """The callsigns of the log's records marked deleted."""
+    table = dbfread.DBF(find_file(folder, "VELMARW.DBF"), encoding="cp1252",
+                        ignore_missing_memofile=True)
+    return [r["CALLSIGN"].strip() for r in table.deleted]
+
+
+class LogEditor(ProgramCase):
+    def test_a_call_found_a_name_typed_in_the_form_a_qso_deleted_and_recalled(self):
+        run = self.started()
+        merge_qsos(self, run, [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00"},
+                               {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30"}])
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Edit"))
+        run.wait_window("LOGEDIT")
+        grid = run.wait_window(name="LOGFILEBROWSER")
+        self.assertIn("DL1ABC    ", grid["cells"])
+        self.assertIn("K1ZZ      ", grid["cells"])
+        # Find in the callsign column: a call cell picked, Edit > Find/Replace, the call typed.
+        self.display.click(grid["x"] + 110, grid["y"] + 30)
+        run.wait_window("LOGEDIT", text="Record: 1")
+        run.click_on(run.wait_menu("Edit"))
+        run.click_on(run.wait_menu("Find/Replace"))
+        finder = run.wait_window("FAR")
+        self.assertIn("Call", finder["text"])
+        with self.subTest("the find window, in front, finds the call"):
+            run.click_on(run.wait_window(name="FINDSLE"))
+            run.wait_focus("FINDSLE")
+            self.display.type("K1ZZ")
+            run.click_on(run.wait_window(name="FINDFIRSTPB"))
+            run.wait_window("LOGEDIT", text="Record: 2")
+            self.display.click(finder["x"] + 10, finder["y"] + 10)
+            self.display.key("ctrl+F4")
+            run.wait_gone("the find window", lambda ls: run.window("FAR", lines=ls))
+
+        # The first row picked in the table, then the form (Alt+2) shows that QSO.
+        grid = run.wait_window(name="LOGFILEBROWSER")
+        self.display.click(grid["x"] + 60, grid["y"] + 30)
+        run.wait_window("LOGEDIT", text="Record: 1")
+        self.display.key("alt+2")
+        run.wait_for("DL1ABC in the form",
+                     lambda ls: (field(run, "CALLSIGN", ls) or "") == "DL1ABC")
+        retype(self, run, "OP_NAME", "Hans")
+        self.display.key("Tab")
+        run.wait_focus("ORT")
+        # Going to the last record writes the one left.
+        self.display.key("F12")
+        run.wait_window("LOGEDIT", text="Record: 2")
+        with self.subTest("the name written when the editor leaves the record"):
+            self.assertEqual(self.names(), ["Hans"])
+
+        run.click_on(run.wait_window(name="PUSH_DELETE"))
+        run.wait_for("K1ZZ marked deleted", lambda ls: deleted_calls(self.folder) == ["K1ZZ"])
+        self.assertNotIn("K1ZZ", [r["CALLSIGN"].strip() for r in log_records(self.folder)])
+        run.click_on(run.wait_window(name="PUSH_DELETE"))
+        run.wait_for("K1ZZ recalled", lambda ls: deleted_calls(self.folder) == [])
+        self.assertIn("K1ZZ", [r["CALLSIGN"].strip() for r in log_records(self.folder)])
+        self.display.key("ctrl+F4")
+        run.wait_gone("the editor", lambda ls: run.window("LOGEDIT", lines=ls))
+        self.assertEqual(self.names(), ["Hans"])
+        self.exit_program(run)
+
+    def names(self):
+        return [r["OP_NAME"].strip() for r in log_records(self.folder)
+                if r["CALLSIGN"].strip() == "DL1ABC"]
+
+
 if __name__ == "__main__":
     # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
     # display could be had for any of them.
@@ -1828,4 +2152,3 @@ if __name__ == "__main__":
     if result.testsRun and len(result.skipped) == result.testsRun:
         sys.exit(77)
     sys.exit(0 if result.wasSuccessful() else 1)
-
