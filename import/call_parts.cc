@@ -53,7 +53,9 @@ CallParts separateCall(std::string_view text, std::string_view separator) {
 }
 
 LookUp lookUpText(const CallParts& parts, const std::vector<std::string>& known) {
-  static constexpr std::string_view kSpecial[] = {"P", "A", "M", "QRP", "AM", "MM"};
+  // Designators that say how the station works, not where: never a question. LH (a lighthouse)
+  // is also the beginning of Norwegian calls, so no prefix search may decide it.
+  static constexpr std::string_view kSpecial[] = {"P", "A", "M", "QRP", "AM", "MM", "LH"};
   const std::string& p = parts.prefix;
   const std::string& k = parts.call;
   const std::string s = xbase::TRIM(parts.suffix);

@@ -86,10 +86,15 @@ TEST(ImportValues, TimesFrequenciesAndQslLetters) {
   EXPECT_EQ(importTime("09.30", "HH.MM"), "09:30");
   EXPECT_EQ(importTime("09:30:15", "HH:MM:SS"), "09:30:15");
   EXPECT_EQ(importTime("093015", "HHMMSS"), "09:30");
-  EXPECT_EQ(importTime("", "HHMM"), "");
+  EXPECT_EQ(importTime("", "HHMM"), ":");
+  EXPECT_EQ(importTime("", "HHMMSS"), ":");
+  EXPECT_EQ(importTime("", "HH:MM"), "");
   EXPECT_EQ(importFrequency("14025", true), "14.0250000000");
   EXPECT_EQ(importFrequency(" 14,025 ", false), "14.025");
-  EXPECT_EQ(importFrequency("abc", true), "");
+  EXPECT_EQ(importFrequency("abc", true), "0.0000000000");
+  EXPECT_EQ(importFrequency("14025kHz", true), "14.0250000000");
+  EXPECT_EQ(importFrequency("", true), "");
+  EXPECT_EQ(importFrequency("abc", false), "abc");
 
   const QslLetters letters{"E", "J", "N"};
   struct Case {
