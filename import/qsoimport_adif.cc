@@ -1,4 +1,5 @@
 // The ADIF input of the import window: the entity table, the storing of one tag and the run.
+#include <algorithm>
 #include <string_view>
 
 #include "import/adif_entity_table.h"
@@ -205,13 +206,15 @@ void QSOIMPORT::runAdif() {
     out.append();
     entity_ = {};
     std::string received, sent, submode;
-    bool hasSubmode = false;
     // From the last tag to the first, so that the first of two tags of one name wins.
     for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
       if (tag->name == "SRX") received = tag->value;
       if (tag->name == "STX") sent = tag->value;
-      if (tag->name == "SUBMODE") submode = tag->value, hasSubmode = true;
-      CONVADIF2DBF(tag->name, tag->value);
+      if (tag->name == "SUBMODE") submode = xbase::ALLTRIM(tag->value);
+    }
+    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+      // The mode of a QSO with a submode is written below, from both.
+      if (tag->name != "MODE" || submode.empty()) CONVADIF2DBF(tag->name, tag->value);
     }
     if (!received.empty()) {
       if (joinReceived)
@@ -225,13 +228,19 @@ void QSOIMPORT::runAdif() {
       else
         losses_.add(ImportLosses::kDropped, "STX", sent);
     }
-    // The log has one mode field: a QSO of a submode (MFSK with FT4) keeps the submode.
-    if (hasSubmode && !xbase::ALLTRIM(submode).empty()) {
-      const std::string mode = radio::logModeOf(out.fieldGet("MODE").asString(), submode);
-      if (tooLong(out, "MODE", mode))
+    // The log has one mode field: a QSO of a submode (MFSK with FT4) keeps the submode, or its
+    // mode when the submode does not fit.
+    if (!submode.empty()) {
+      const auto mode =
+          std::find_if(tags.begin(), tags.end(), [](const AdifTag& t) { return t.name == "MODE"; });
+      const std::string modeText = mode == tags.end() ? std::string() : mode->value;
+      const std::string logMode = radio::logModeOf(modeText, submode);
+      if (tooLong(out, "MODE", logMode)) {
         losses_.add(ImportLosses::kCut, "SUBMODE", submode);
-      else
-        out.fieldPut("MODE", Value(mode));
+        putValue("MODE", Value(modeText), "MODE");
+      } else {
+        out.fieldPut("MODE", Value(logMode));
+      }
     }
     if (xbase::TRIM(out.fieldGet("DXCC").asString()).empty()) CALL_CHECK();
     constexpr const char* kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
