@@ -154,7 +154,9 @@ TEST_F(AdifCorpusTest, EveryTagIsStoredWholeOrNamedInTheReport) {
       std::string call = got[1];
       if (!got[0].empty()) call = got[0] + "/" + call;
       if (!got[2].empty()) call += "/" + got[2];
-      if (!cut("CALL")) EXPECT_EQ(call, upper(q.at("CALL")));
+      if (!cut("CALL")) {
+        EXPECT_EQ(call, upper(q.at("CALL")));
+      }
       EXPECT_EQ(got[3], dateOf(q.at("QSO_DATE")));
       const std::string on = q.at("TIME_ON");
       EXPECT_EQ(got[4], on.substr(0, 2) + ":" + on.substr(2, 2));
