@@ -66,8 +66,15 @@ void QSOIMPORT::writeCountryField(const char* field, const Value& value) {
 }
 
 void QSOIMPORT::CALL_CHECK() {
-  const LookUp look = lookUpText(parts_, analysis_);
   if (xbase::TRIM(parts_.call).empty()) return;
+  const CallParts before = parts_;
+  const LookUp look = lookUpText(parts_, analysis_);
+  if (!(parts_ == before))
+    if (table::WorkArea* out = output()) {
+      out->fieldPut("PREFIX", Value(parts_.prefix));
+      out->fieldPut("CALLSIGN", Value(parts_.call));
+      out->fieldPut("SUFFIX", Value(parts_.suffix));
+    }
   std::string t = look.text;
   if (look.ask) {
     t = GETPREFIX();
@@ -75,7 +82,7 @@ void QSOIMPORT::CALL_CHECK() {
     if (!t.empty() && t == s && std::find(analysis_.begin(), analysis_.end(), s) == analysis_.end())
       analysis_.push_back(s);
   }
-  const std::string wpx = radio::FND_WPX(look.athos ? parts_.call : t);
+  const std::string wpx = radio::FND_WPX(look.wpxFromCall ? parts_.call : t);
   if (!xbase::TRIM(wpx).empty()) writeCountryField("WPX", Value(wpx));
   if (cancelled_ || t.empty()) return;
   FND_PREFIX(t);

@@ -136,19 +136,38 @@ TEST(ImportCalls, PartsAndLookUpTexts) {
       {"OE/DL1ABC/XYZ", "/", "OE", "DL1ABC", "XYZ", "OE"},
   };
   for (const Case& c : cases) {
-    const CallParts parts = separateCall(c.input, c.separator);
+    CallParts parts = separateCall(c.input, c.separator);
     EXPECT_EQ(parts.prefix, *c.prefix ? std::string(c.prefix) : std::string(8, ' ')) << c.input;
     EXPECT_EQ(parts.call, c.call) << c.input;
     EXPECT_EQ(parts.suffix, *c.suffix ? std::string(c.suffix) : std::string(6, ' ')) << c.input;
-    const LookUp look = lookUpText(parts, {});
+    CallParts looked = parts;
+    const LookUp look = lookUpText(looked, {});
     EXPECT_EQ(look.ask, c.lookUp == nullptr) << c.input;
     if (c.lookUp) {
       EXPECT_EQ(look.text, c.lookUp) << c.input;
     }
   }
-  const CallParts xyz = separateCall("DL1ABC/XYZ", "/");
+  CallParts xyz = separateCall("DL1ABC/XYZ", "/");
   EXPECT_EQ(lookUpText(xyz, {"XYZ"}).text, "XYZ");
-  EXPECT_TRUE(lookUpText(separateCall("SV2ABC/A", "/"), {}).athos);
+  CallParts athos = separateCall("SV2ABC/A", "/");
+  EXPECT_TRUE(lookUpText(athos, {}).wpxFromCall);
+  // As the entry window reads them: the Antarctic and Arctic suffixes, a district digit between
+  // call and suffix, and the designators that never ask.
+  const std::pair<const char*, const char*> entry[] = {{"UA1ABC/FJL", "R1FJ"},
+                                                       {"DL1ABC/ANT", "R1ANA"},
+                                                       {"DL1ABC/LH", "DL1ABC"},
+                                                       {"DL1ABC/QRP", "DL1ABC"},
+                                                       {"W1ABC/MM", "W1ABC"}};
+  for (const auto& [input, text] : entry) {
+    CallParts p = separateCall(input, "/");
+    const LookUp look = lookUpText(p, {});
+    EXPECT_FALSE(look.ask) << input;
+    EXPECT_EQ(look.text, text) << input;
+  }
+  CallParts moved = separateCall("LL1LL/4/P", "/");
+  EXPECT_EQ(lookUpText(moved, {}).text, "LL4LL");
+  EXPECT_EQ(moved.call, "LL1LL");
+  EXPECT_EQ(moved.suffix, "4/P");
 }
 
 }  // namespace
