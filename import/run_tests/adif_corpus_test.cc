@@ -29,26 +29,11 @@ std::string upper(std::string s) {
   return s;
 }
 
-bool validUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80         ? 1
-                          : (c >> 5) == 6  ? 2
-                          : (c >> 4) == 14 ? 3
-                          : (c >> 3) == 30 ? 4
-                                           : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += n;
-  }
-  return true;
-}
-
 using Qso = std::map<std::string, std::string>;  // tag name (upper case) -> value (UTF-8)
 
-std::vector<Qso> readCorpusFile(const std::string& bytes) {
-  const bool utf8 = validUtf8(bytes);
+// `cp1252`: the file is written in Windows-1252, as its writer says; else in UTF-8.
+std::vector<Qso> readCorpusFile(const std::string& bytes, bool cp1252) {
+  const bool utf8 = !cp1252;
   const std::string up = upper(bytes);
   std::size_t p = up.find("<EOH>");
   p = p == std::string::npos ? 0 : p + 5;
@@ -131,7 +116,8 @@ TEST_F(AdifCorpusTest, EveryTagIsStoredWholeOrNamedInTheReport) {
     SCOPED_TRACE(name);
     std::ifstream in(corpus(name), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    const std::vector<Qso> qsos = readCorpusFile(bytes);
+    const std::vector<Qso> qsos =
+        readCorpusFile(bytes, std::string_view(name) == "windows_logbook_adif2.adi");
     ASSERT_FALSE(qsos.empty());
     std::filesystem::copy_file(corpus(name), path(name),
                                std::filesystem::copy_options::overwrite_existing);

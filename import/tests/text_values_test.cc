@@ -170,5 +170,28 @@ TEST(ImportCalls, PartsAndLookUpTexts) {
   EXPECT_EQ(moved.suffix, "4/P");
 }
 
+// Lines built to make a reader go back over what it read, each 20 MB: the text import decodes,
+// splits and takes fields from them in one pass. Nothing is asserted about the time; a reader that
+// is quadratic in any of them does not finish.
+TEST(TextImportLines, HostileLinesAreReadInOnePass) {
+  constexpr std::size_t kSize = 20u << 20;
+  const auto repeat = [&](std::string_view unit) {
+    std::string s;
+    s.reserve(kSize + unit.size());
+    while (s.size() < kSize) s += unit;
+    return s;
+  };
+  const std::string lines[] = {repeat(","),       repeat("\""),       repeat("\"\","),
+                               repeat("\"\"\"x"), repeat("\xE9\xC3"), repeat("a")};
+  for (const std::string& line : lines) {
+    const std::string text = decodeImportText(line + "\r\n");
+    const std::vector<std::string> split = splitImportLines(text);
+    ASSERT_EQ(split.size(), 1u);
+    for (int field : {2, 54})
+      EXPECT_LE(delimitedField(split[0], field, ",", "\"").size(), split[0].size());
+    EXPECT_LE(fixedField(split[0], 1000000, 1000000).size(), split[0].size());
+  }
+}
+
 }  // namespace
 }  // namespace qsoimport
