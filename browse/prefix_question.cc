@@ -4,6 +4,7 @@
 
 #include "framework/window_helpers.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
@@ -11,7 +12,8 @@
 
 namespace browse {
 
-std::optional<std::string> askPrefix(gui::Window& owner, const xbase::Array& candidates) {
+std::optional<std::string> askPrefix(gui::Window& owner, const xbase::Array& candidates,
+                                     int preselected) {
   using xbase::Symbol;
   xbase::Value made = xbase::createInstance(Symbol("DLGPREFIX"), {xbase::Value::checked(owner)});
   auto* dialog = made.objectAs<gui::DialogWindow>();
@@ -19,6 +21,9 @@ std::optional<std::string> askPrefix(gui::Window& owner, const xbase::Array& can
   // Kept alive past its modal end, so that its choice can still be read.
   const std::shared_ptr<gui::Window> keep = dialog->shared_from_this();
   xbase::set(*dialog, Symbol("AUSWAHL"), xbase::Value(candidates));
+  if (preselected >= 0)
+    for (gui::Window* control : dialog->ownedWindows())
+      if (auto* list = dynamic_cast<gui::ListBox*>(control)) list->selectItem(preselected);
   dialog->setCaption(lang::textOr(1879, ""));
   xbase::send(*dialog, Symbol("SHOWCANCEL"));
   framework::CENTERWINDOW(dialog);

@@ -14,7 +14,9 @@ namespace browse {
 // Shows the choice of `candidates` (texts) modally over `owner`, centred, with the caption of
 // text 1879 and a warning beep. The entry the dialog ended with when it ended with 1 (its Cancel
 // also ends with 1, after calling the owner's CANCELPB); nothing when it ended otherwise; an
-// empty text when no dialog class is registered.
-std::optional<std::string> askPrefix(gui::Window& owner, const xbase::Array& candidates);
+// empty text when no dialog class is registered. `preselected`, when not negative, is the index
+// of the candidate highlighted first instead of the dialog's own choice.
+std::optional<std::string> askPrefix(gui::Window& owner, const xbase::Array& candidates,
+                                     int preselected = -1);
 
 }  // namespace browse

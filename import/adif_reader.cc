@@ -44,11 +44,15 @@ std::string valueText(std::string_view raw, bool utf8) {
 std::vector<AdifTag> adifTags(std::string_view record, bool utf8) {
   std::vector<AdifTag> tags;
   std::size_t p = 0;
+  // The ">" and the "<" after the current one, each found once for all the "<" before it: a run
+  // of "<" without ">" is read once, not once per "<".
+  std::size_t close = 0, again = 0;
   while ((p = record.find('<', p)) != std::string_view::npos) {
-    const std::size_t close = record.find('>', p + 1);
+    if (close <= p) close = record.find('>', p + 1);
     if (close == std::string_view::npos) break;
+    if (again <= p) again = record.find('<', p + 1);
     // A "<" before the ">" means the earlier one opened no tag.
-    if (const std::size_t again = record.find('<', p + 1); again < close) {
+    if (again < close) {
       p = again;
       continue;
     }

@@ -9,6 +9,7 @@
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 #include "platform/xbase/value.h"
+#include "radio/adif_modes.h"
 #include "radio/modes.h"
 
 namespace qsoimport {
@@ -23,6 +24,7 @@ enum Tag {
   kTimeOn,
   kTimeOff,
   kMode,
+  kSubmode,
   kFreq,
   kRstRcvd,
   kSrx,
@@ -223,21 +225,16 @@ std::string_view adifBandName(int code) {
 }
 
 AdifReport splitAdifReport(std::string_view report, bool threeDigit) {
-  std::string s;
-  for (char c : report)
-    if (c != ' ') s += c;
-  if (s.empty() || !numericReport(s)) return {s, {}};
+  const std::string s = xbase::ALLTRIM(report);
+  // Only a report of digits alone, longer than an RST, carries a serial. A signed digital report
+  // (-14, +03), a three-digit RST in any mode, an exchange with letters or blanks and a leading
+  // zero are written whole, so that the reader gets back what the log holds.
+  const bool digits = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || !numericReport(s) || s.size() <= 3) return {s, {}};
   const std::size_t w = threeDigit ? 3 : 2;
-  if (s.size() <= w) return {s, {}};
-  AdifReport out{s.substr(0, w), {}};
-  const std::string rest = s.substr(w);
-  // The rest of a numeric report is digits, so its value is read exactly.
-  const std::string digits = rest.substr(std::min(rest.find_first_not_of('0'), rest.size()));
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return out;
-  // A serial of five or more digits keeps them all rather than a wrong length.
-  const std::size_t width = std::max<std::size_t>(rest.size() < 4 ? 3 : 4, digits.size());
-  out.serial = std::string(width - digits.size(), '0') + digits;
-  return out;
+  // The serial keeps its digits as they stand (599001 gives 599 and 001, 5991 gives 599 and 1):
+  // the reader joins report and serial back into the same text.
+  return {s.substr(0, w), s.substr(w)};
 }
 
 AdifEntities AdifEntities::fromReferenceTables(const std::string& folder) {
@@ -340,7 +337,12 @@ std::string AdifRecordWriter::record() const {
     if (xbase::LEFT(t, 2) != "  ")
       pieces[kTimeOff] = fixedTag("<TIME_OFF:4>", xbase::LEFT(t, 2) + xbase::RIGHT(t, 2));
   }
-  variable(4, kMode, "MODE", trimmed("MODE"));
+  if (on(4)) {
+    // A submode in the log's one mode field goes out as ADIF pairs it: FT4 as MFSK with FT4.
+    const radio::AdifModePair pair = radio::adifModePair(trimmed("MODE"));
+    if (!pair.mode.empty()) pieces[kMode] = tag("MODE", pair.mode);
+    if (!pair.submode.empty()) pieces[kSubmode] = tag("SUBMODE", pair.submode);
+  }
   variable(5, kFreq, "FREQ", trimmed("FREQ"));
   if (on(6) || on(7)) {
     const std::string mode = text("MODE");

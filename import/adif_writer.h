@@ -38,7 +38,9 @@ std::string adifAwardHeader(std::string_view award, std::string_view logName);
 std::string_view adifBandName(int code);
 
 // A report split into its RST part and a serial (empty: no serial tag). `threeDigit`: the mode
-// is in the CW or RTTY group. Blanks are removed first; an empty result gives an empty rst.
+// is in the CW or RTTY group. Only digits alone, more than three of them, are split: the RST part
+// is the first two or three, the serial the rest as it stands. Anything else (-14, +03, 599, 59 ON)
+// is the RST part whole, blanks around it removed; an empty report gives an empty rst.
 struct AdifReport {
   std::string rst;
   std::string serial;

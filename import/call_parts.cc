@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/xbase/strings.h"
+#include "radio/call_split.h"
 
 namespace qsoimport {
 
@@ -10,10 +11,6 @@ namespace {
 
 bool blank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
-}
-
-bool digit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -60,31 +57,27 @@ CallParts separateCall(std::string_view text, std::string_view separator) {
   return parts;
 }
 
-LookUp lookUpText(const CallParts& parts, const std::vector<std::string>& known) {
-  static constexpr std::string_view kSpecial[] = {"P", "A", "M", "QRP", "AM", "MM"};
-  const std::string& p = parts.prefix;
-  const std::string& k = parts.call;
+LookUp lookUpText(CallParts& parts, const std::vector<std::string>& known) {
+  if (blank(parts.call)) return {};
+  // The entry window's rules decide first, on parts in its form (blank parts as blanks).
+  radio::CallParts entry{blank(parts.prefix) ? radio::kNoPrefix : parts.prefix, parts.call,
+                         blank(parts.suffix) ? radio::kNoSuffix : parts.suffix, 0};
+  const radio::LookupKey key = radio::chooseLookupKey(entry);
+  parts.prefix = entry.prefix;
+  parts.call = entry.call;
+  parts.suffix = entry.suffix;
+  if (!key.askUser) return {key.key, false, key.wpxFromCall};
+  // Where the entry window would ask, a run asks less: a designator of how the station works
+  // (LH, a lighthouse, is also the beginning of Norwegian calls, so no search may decide it),
+  // a prefix part, or a suffix already chosen in this run decides.
+  static constexpr std::string_view kDesignators[] = {"QRP", "QRPP", "LH"};
   const std::string s = xbase::TRIM(parts.suffix);
-  if (blank(k)) return {};
-  if (k.starts_with("SV") && s == "A") return {"SVA", false, true};
-  if (s.empty() || std::find(std::begin(kSpecial), std::end(kSpecial), s) != std::end(kSpecial))
-    return {blank(p) ? k : xbase::TRIM(p)};
-  if (blank(p) && s.size() == 1 && digit(s[0])) {
-    std::string t = k;
-    const bool second = t.size() > 1 && digit(t[1]), third = t.size() > 2 && digit(t[2]);
-    if (!(second && third)) {
-      if (second)
-        t[1] = s[0];
-      else if (third)
-        t[2] = s[0];
-    }
-    return {t};
-  }
-  if (blank(p)) {
-    if (std::find(known.begin(), known.end(), s) != known.end()) return {s};
-    return {"", true};
-  }
-  return {xbase::TRIM(p)};
+  const bool designator =
+      std::find(std::begin(kDesignators), std::end(kDesignators), s) != std::end(kDesignators);
+  if (!blank(parts.prefix)) return {xbase::TRIM(parts.prefix)};
+  if (designator) return {parts.call};
+  if (std::find(known.begin(), known.end(), s) != known.end()) return {s};
+  return {"", true};
 }
 
 std::vector<std::string> prefixCandidates(const CallParts& parts) {

@@ -21,13 +21,15 @@ CallParts separateCall(std::string_view text, std::string_view separator);
 
 // How the country of a callsign is looked up.
 struct LookUp {
-  std::string text;    // the look-up text, unless `ask`
-  bool ask = false;    // the user must choose which part is the prefix
-  bool athos = false;  // SV.../A: the WPX prefix comes from the callsign part
+  std::string text;          // the look-up text, unless `ask`
+  bool ask = false;          // the user must choose which part is the prefix
+  bool wpxFromCall = false;  // the WPX prefix comes from the callsign part (SV.../A, .../ANT)
 };
-// `known` are the suffixes the user took as prefix earlier in the run. An empty callsign part
-// gives an empty text.
-LookUp lookUpText(const CallParts& parts, const std::vector<std::string>& known);
+// The entry window's rules (radio/call_split.h), which may rearrange `parts` (LL1LL/4/P becomes
+// LL1LL with the suffix 4/P); where they would ask, a prefix part, a designator (QRP, QRPP, LH)
+// or a suffix in `known` (those the user took as the prefix earlier in the run) decides without
+// a question. An empty callsign part gives an empty text.
+LookUp lookUpText(CallParts& parts, const std::vector<std::string>& known);
 
 // The candidates of the prefix question: the prefix part when not blank, the callsign part, the
 // suffix part.

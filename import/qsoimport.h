@@ -22,6 +22,7 @@
 
 #include "data/ref_servers.h"
 #include "import/call_parts.h"
+#include "import/import_losses.h"
 #include "import/import_window.h"
 #include "import/layouts/qsoimport_vo.h"
 #include "import/tabqsoimportdbfnames.h"
@@ -171,6 +172,13 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // Called each time the run starts waiting for the chooser, with the chooser shown.
   void setChooserWaitHook(std::function<void(gui::Window&)> hook) { waitHook_ = std::move(hook); }
 
+  // What the last run cut, dropped or filled in; emptied when a run starts.
+  const ImportLosses& losses() const { return losses_; }
+  // Writes text `value` into `field` of the current output record, counting it as cut (under
+  // `source`, the input's name of the field) when it is longer than the field. Other values are
+  // written as they are.
+  void putValue(const char* field, const xbase::Value& value, std::string_view source);
+
   // --- The run's state ---
   bool runFlag() const { return running_; }
   void setRunFlag(bool on) { running_ = on; }
@@ -239,6 +247,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   std::shared_ptr<table::WorkArea> entities_;  // "Adif_DB" during an ADIF run
   std::shared_ptr<table::WorkArea> input_;     // "__il" during a dBase run
   std::array<std::string, 4> entity_;          // of the current ADIF record's DXCC tag
+  ImportLosses losses_;                        // of the current run
   std::shared_ptr<DokDistricts> districts_;
   int skippedLines_ = 0;
   bool cancelled_ = false;

@@ -1,4 +1,5 @@
 // The ADIF input of the import window: the entity table, the storing of one tag and the run.
+#include <algorithm>
 #include <string_view>
 
 #include "import/adif_entity_table.h"
@@ -10,6 +11,7 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
+#include "radio/adif_modes.h"
 #include "radio/bands.h"
 
 namespace qsoimport {
@@ -90,6 +92,16 @@ const TagRow* tagRow(std::string_view tag) {
   return nullptr;
 }
 
+// Tags the run itself reads: the serials joined to the reports, the submode taken as the mode.
+bool readByTheRun(std::string_view tag) {
+  return tag == "SRX" || tag == "STX" || tag == "SUBMODE";
+}
+
+// The seconds of an ADIF time that the log's "HH:MM" cannot hold; "" when there are none.
+bool hasSeconds(std::string_view time) {
+  return time.size() > 4 && time.substr(4, 2) != "00" && time.substr(4, 2) != "0";
+}
+
 }  // namespace
 
 bool QSOIMPORT::CREATEADIFDB() {
@@ -108,29 +120,45 @@ bool QSOIMPORT::CREATEADIFDB() {
 
 void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
   table::WorkArea* out = output();
+  if (!out) return;
   const TagRow* row = tagRow(tag);
-  if (!out || !row) return;
-  const auto put = [&](const char* field, const Value& v) { out->fieldPut(field, v); };
+  if (!row) {
+    if (!readByTheRun(tag)) losses_.add(ImportLosses::kDropped, tag, value);
+    return;
+  }
+  const auto put = [&](const char* field, const Value& v) { putValue(field, v, tag); };
   switch (row->store) {
     case Store::kText:
       put(row->field, Value(value));
       break;
-    case Store::kCall:
+    case Store::kCall: {
       SEPARATE_CALL(xbase::UPPER(value));
-      put("PREFIX", Value(parts_.prefix));
-      put("CALLSIGN", Value(parts_.call));
-      put("SUFFIX", Value(parts_.suffix));
+      // A callsign counts once, by its whole text, however many of its parts are cut.
+      bool cut = false;
+      for (const auto& [field, part] :
+           {std::pair{"PREFIX", &parts_.prefix}, std::pair{"CALLSIGN", &parts_.call},
+            std::pair{"SUFFIX", &parts_.suffix}}) {
+        cut = cut || tooLong(*out, field, *part);
+        out->fieldPut(field, Value(*part));
+      }
+      if (cut) losses_.add(ImportLosses::kCut, tag, value);
       break;
+    }
     case Store::kDate:
       put(row->field, Value(xbase::STOD(value)));
       break;
     case Store::kTime:
+      if (hasSeconds(value)) losses_.add(ImportLosses::kCut, tag, value);
       put(row->field, Value(value.substr(0, 2) + ":" +
                             value.substr(std::min<std::size_t>(2, value.size()), 2)));
       break;
-    case Store::kBand:
-      put(row->field, Value(double(radio::velBands().GETADIFBAND(value))));
+    case Store::kBand: {
+      const int band = radio::velBands().GETADIFBAND(value);
+      if (band == 0 && !xbase::ALLTRIM(value).empty())
+        losses_.add(ImportLosses::kDropped, tag, value);
+      put(row->field, Value(double(band)));
       break;
+    }
     case Store::kNumber:
       put(row->field, Value(xbase::VAL(value)));
       break;
@@ -154,6 +182,7 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
         put("DXCC", Value(get("DXCC")));
         entity_ = {get("ITU"), get("WAE"), get("CN"), get("ZN")};
       } else {
+        if (number > 0) losses_.add(ImportLosses::kDropped, tag, value);
         entity_ = {};
       }
       break;
@@ -176,15 +205,43 @@ void QSOIMPORT::runAdif() {
   readAdifRecords(bytes, [&](const std::vector<AdifTag>& tags) {
     out.append();
     entity_ = {};
-    std::string received, sent;
+    std::string received, sent, submode;
     // From the last tag to the first, so that the first of two tags of one name wins.
     for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
       if (tag->name == "SRX") received = tag->value;
       if (tag->name == "STX") sent = tag->value;
-      CONVADIF2DBF(tag->name, tag->value);
+      if (tag->name == "SUBMODE") submode = xbase::ALLTRIM(tag->value);
     }
-    if (joinReceived && !received.empty()) join("ERPT", received);
-    if (joinSent && !sent.empty()) join("GRPT", sent);
+    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+      // The mode of a QSO with a submode is written below, from both.
+      if (tag->name != "MODE" || submode.empty()) CONVADIF2DBF(tag->name, tag->value);
+    }
+    if (!received.empty()) {
+      if (joinReceived)
+        join("ERPT", received);
+      else
+        losses_.add(ImportLosses::kDropped, "SRX", received);
+    }
+    if (!sent.empty()) {
+      if (joinSent)
+        join("GRPT", sent);
+      else
+        losses_.add(ImportLosses::kDropped, "STX", sent);
+    }
+    // The log has one mode field: a QSO of a submode (MFSK with FT4) keeps the submode, or its
+    // mode when the submode does not fit.
+    if (!submode.empty()) {
+      const auto mode =
+          std::find_if(tags.begin(), tags.end(), [](const AdifTag& t) { return t.name == "MODE"; });
+      const std::string modeText = mode == tags.end() ? std::string() : mode->value;
+      const std::string logMode = radio::logModeOf(modeText, submode);
+      if (tooLong(out, "MODE", logMode)) {
+        losses_.add(ImportLosses::kCut, "SUBMODE", submode);
+        putValue("MODE", Value(modeText), "MODE");
+      } else {
+        out.fieldPut("MODE", Value(logMode));
+      }
+    }
     if (xbase::TRIM(out.fieldGet("DXCC").asString()).empty()) CALL_CHECK();
     constexpr const char* kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
     for (std::size_t i = 0; i < entity_.size(); ++i)

@@ -14,6 +14,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/prefix.h"
+#include "radio/special_call_entity.h"
 
 namespace qsoimport {
 
@@ -65,8 +66,15 @@ void QSOIMPORT::writeCountryField(const char* field, const Value& value) {
 }
 
 void QSOIMPORT::CALL_CHECK() {
-  const LookUp look = lookUpText(parts_, analysis_);
   if (xbase::TRIM(parts_.call).empty()) return;
+  const CallParts before = parts_;
+  const LookUp look = lookUpText(parts_, analysis_);
+  if (!(parts_ == before))
+    if (table::WorkArea* out = output()) {
+      out->fieldPut("PREFIX", Value(parts_.prefix));
+      out->fieldPut("CALLSIGN", Value(parts_.call));
+      out->fieldPut("SUFFIX", Value(parts_.suffix));
+    }
   std::string t = look.text;
   if (look.ask) {
     t = GETPREFIX();
@@ -74,7 +82,7 @@ void QSOIMPORT::CALL_CHECK() {
     if (!t.empty() && t == s && std::find(analysis_.begin(), analysis_.end(), s) == analysis_.end())
       analysis_.push_back(s);
   }
-  const std::string wpx = radio::FND_WPX(look.athos ? parts_.call : t);
+  const std::string wpx = radio::FND_WPX(look.wpxFromCall ? parts_.call : t);
   if (!xbase::TRIM(wpx).empty()) writeCountryField("WPX", Value(wpx));
   if (cancelled_ || t.empty()) return;
   FND_PREFIX(t);
@@ -82,8 +90,20 @@ void QSOIMPORT::CALL_CHECK() {
 
 std::string QSOIMPORT::GETPREFIX() {
   xbase::Array candidates;
-  for (std::string& c : prefixCandidates(parts_)) candidates.add(Value(std::move(c)));
-  if (const std::optional<std::string> chosen = browse::askPrefix(*this, candidates))
+  const std::vector<std::string> parts = prefixCandidates(parts_);
+  for (const std::string& c : parts) candidates.add(Value(c));
+  // The part that locates the station comes highlighted: a suffix shaped like a prefix (a
+  // digit in it, or one or two letters) that the prefix search finds, as in W1ABC/KH6 or
+  // DL1ABC/F; else the callsign part, as in DL1ABC/XYZ, whose letters any search would match.
+  const int callIndex = blank(Value(parts_.prefix)) ? 0 : 1;
+  int preselected = callIndex;
+  const std::string& suffix = parts.back();
+  const bool prefixShaped =
+      suffix.size() <= 2 || suffix.find_first_of("0123456789") != std::string::npos;
+  if (int(parts.size()) > callIndex + 1 && prefixShaped && synonyms_ && prefixes_ &&
+      radio::SRCH_DXC(suffix, *synonyms_, *prefixes_) != 0)
+    preselected = int(parts.size()) - 1;
+  if (const std::optional<std::string> chosen = browse::askPrefix(*this, candidates, preselected))
     return *chosen;
   // Its Cancel (and closing it) cancels the run after this record.
   cancelled_ = true;
@@ -105,6 +125,22 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   table::WorkArea* out = output();
   if (!out || !countries_->used()) return;
   const xbase::Date d = dateOf(out->fieldGet("DATUM"));
+  // A callsign with an entity of its own, as the entry window finds it: the whole call, then the
+  // look-up text.
+  std::string whole;
+  if (!blank(out->fieldGet("PREFIX"))) whole = trimmed(out->fieldGet("PREFIX")) + "/";
+  whole += trimmed(out->fieldGet("CALLSIGN"));
+  if (!blank(out->fieldGet("SUFFIX"))) whole += "/" + trimmed(out->fieldGet("SUFFIX"));
+  if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
+    const std::pair<const char*, const std::string*> fromList[] = {{"ZONE", &special->zone},
+                                                                   {"CN", &special->continent},
+                                                                   {"ITU", &special->itu},
+                                                                   {"DXCC", &special->dxcc},
+                                                                   {"WAE", &special->wae}};
+    for (const auto& [name, value] : fromList) writeCountryField(name, Value(*value));
+    if (!xbase::TRIM(special->oblast).empty()) out->fieldPut("DOK", Value(special->oblast));
+    return;
+  }
   bool changed = false;
   const std::string t = radio::GUS_KA(text, xbase::DTOC(d), changed);
   if (radio::SRCH_DXC(t, *synonyms_, *prefixes_) == 0) return;
@@ -112,8 +148,14 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   // Only the record valid on the date counts; none leaves the fields as they are.
   if (!DBL_DXCC(la.fieldGet(Value("REF_LA")).asString())) return;
   const auto field = [&](const char* name) { return la.fieldGet(Value(name)); };
-  const Value zone = field("ZN"), continent = field("CN"), itu = field("ITU"), dxcc = field("DXCC"),
-              wae = field("WAE"), oblast = field("OBLAST");
+  const Value zone = field("ZN"), continent = field("CN"), itu = field("ITU"), wae = field("WAE"),
+              oblast = field("OBLAST");
+  Value dxcc = field("DXCC");
+  // Before 1994 the Russian entities were the Soviet ones, as the entry window names them.
+  if (!d.empty() && d < xbase::Date::fromYmd(1994, 1, 1) && dxcc.isString()) {
+    if (dxcc.asString() == "RAAS ") dxcc = Value("UAAS ");
+    if (dxcc.asString() == "RAEU ") dxcc = Value("UAEU ");
+  }
   const std::string group = field("WPR").asString();
   // A group whose record carries dates is decided by the date; only an undated one asks.
   const bool ask = !xbase::TRIM(group).empty() && dateOf(field("VON_DATUM")).empty() &&

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <fstream>
 #include <string>
 
 #include "import/dok_districts.h"
@@ -55,6 +56,7 @@ void QSOIMPORT::QSOIMPSTARTPB() {
   line_.clear();
   analysis_.clear();
   present_ = {};
+  losses_.clear();
   cancelled_ = false;
   parts_ = {};
 
@@ -180,7 +182,20 @@ void QSOIMPORT::reportComplete(int written, int skipped, bool readToEnd) {
   std::string text = "Import complete\n\nQSOs written: " + std::to_string(written);
   if (skipped > 0) text += "\nEmpty lines skipped: " + std::to_string(skipped);
   if (!readToEnd) text += "\nThe input file could not be read to its end.";
-  gui::messageBox(this, text, "QSO Import", gui::MB_OK | gui::MB_ICONINFORMATION);
+  unsigned icon = gui::MB_ICONINFORMATION;
+  if (!losses_.empty()) {
+    // The whole list goes beside the output table; the box shows it too, as far as it is read.
+    const std::string path = lossReportPath(outputFile_);
+    const std::string list = losses_.text();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << "QSO import into " << outputFile_ << "\n\n" << list;
+    file.close();
+    text += "\n\nNot everything was imported as the input holds it.\n\n" + list;
+    text += file ? "\nThis list is in " + path + "."
+                 : "\nThe list could not be written to " + path + ".";
+    icon = gui::MB_ICONEXCLAMATION;
+  }
+  gui::messageBox(this, text, "QSO Import", gui::MB_OK | icon);
 }
 
 void QSOIMPORT::setDelimiters(std::string delimiter, std::string textEnd) {
@@ -233,7 +248,7 @@ table::WorkArea* QSOIMPORT::output() const {
 void QSOIMPORT::processLine() {
   table::WorkArea& out = *output_;
   out.append();
-  const auto put = [&](const char* field, const Value& v) { out.fieldPut(field, v); };
+  const auto put = [&](const char* field, const Value& v) { putValue(field, v, field); };
   if (present_[kDate]) {
     const std::string text = EXTRACTFIELD(2);
     put("DATUM", Value(xbase::ALLTRIM(text).empty() ? radio::CORRECTDATE() : GETQSODATE(text)));

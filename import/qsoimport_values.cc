@@ -66,31 +66,44 @@ std::string QSOIMPORT::GETQSOGQSL(const std::string& text) const {
   return importQsl(text, letters, german() ? "A" : "S", german());
 }
 
+void QSOIMPORT::putValue(const char* field, const Value& value, std::string_view source) {
+  table::WorkArea* out = output();
+  if (!out) return;
+  if (value.isString() && tooLong(*out, field, value.asString()))
+    losses_.add(ImportLosses::kCut, source, value.asString());
+  out->fieldPut(field, value);
+}
+
 void QSOIMPORT::CHECKEMPTYFIELDS() {
   table::WorkArea* out = output();
   if (!out) return;
   const auto get = [&](const char* f) { return out->fieldGet(f); };
   const auto text = [&](const char* f) { return xbase::TRIM(get(f).asString()); };
   const auto put = [&](const char* f, const Value& v) { out->fieldPut(f, v); };
-  if (blank(get("EZEIT"))) put("EZEIT", get("AZEIT"));
+  // A value the input did not hold, written anyway: the end of the run says so.
+  const auto fill = [&](const char* f, const Value& v) {
+    put(f, v);
+    if (!blank(v)) losses_.add(ImportLosses::kFilled, f, xbase::TRIM(get(f).asString()));
+  };
+  if (blank(get("EZEIT"))) fill("EZEIT", get("AZEIT"));
   if (blank(get("BAND"))) {
     if (!blank(get("FREQ"))) put("BAND", Value(double(radio::velBands().GETBAND(text("FREQ")))));
   } else if (blank(get("FREQ"))) {
-    put("FREQ", Value(radio::velBands().GETFREQ(int(get("BAND").asNumber()))));
+    fill("FREQ", Value(radio::velBands().GETFREQ(int(get("BAND").asNumber()))));
   }
   const TABQSOIMPORTQSLCONV* qsl = qslPage();
   if (qsl) {
-    if (blank(get("PWR"))) put("PWR", Value(qsl->GETPOWER()));
-    if (blank(get("RIG"))) put("RIG", Value(qsl->GETRIG()));
-    if (blank(get("QTHREF"))) put("QTHREF", Value(qsl->GETHOMEQTH()));
-    if (blank(get("MODE"))) put("MODE", Value(qsl->GETMODE()));
+    if (blank(get("PWR"))) fill("PWR", Value(qsl->GETPOWER()));
+    if (blank(get("RIG"))) fill("RIG", Value(qsl->GETRIG()));
+    if (blank(get("QTHREF"))) fill("QTHREF", Value(qsl->GETHOMEQTH()));
+    if (blank(get("MODE"))) fill("MODE", Value(qsl->GETMODE()));
   }
   if (!blank(get("DOK")) && blank(get("DISTRICT")))
     put("DISTRICT", Value(districts_ ? districts_->find(text("DOK"), text("DXCC"))
                                      : radio::FINDDISTRICT(text("DOK"), text("DXCC"))));
   if (qsl) {
-    if (blank(get("EQSL"))) put("EQSL", Value(qsl->GETEQSL()));
-    if (blank(get("GQSL"))) put("GQSL", Value(qsl->GETGQSL()));
+    if (blank(get("EQSL"))) fill("EQSL", Value(qsl->GETEQSL()));
+    if (blank(get("GQSL"))) fill("GQSL", Value(qsl->GETGQSL()));
   }
   if (blank(get("WPX"))) put("WPX", Value(radio::FND_WPX(text("CALLSIGN"))));
   put("QSONBR", Value(double(out->recNo())));

@@ -1,6 +1,7 @@
 #include "import/value_conversion.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -86,13 +87,12 @@ xbase::Date importDate(std::string_view text, std::string_view form, int current
 
 std::string importTime(std::string_view text, std::string_view form) {
   const std::string v = xbase::ALLTRIM(text);
-  if (v.empty()) return {};
   const std::string f = xbase::TRIM(form);
   const auto last2 = [&] { return std::string(v.size() >= 2 ? v.substr(v.size() - 2) : v); };
   if (f.size() == 4) return std::string(part(v, 0, 2)) + ":" + last2();
   const bool colon = v.find(':') != std::string::npos;
   if (f.size() == 6 && !colon) return std::string(part(v, 0, 2)) + ":" + std::string(part(v, 2, 2));
-  if (colon) return v;
+  if (colon || v.empty()) return v;
   std::string t = v;
   if (t.size() >= 3) t[2] = ':';
   return t;
@@ -104,9 +104,10 @@ std::string importFrequency(std::string_view text, bool kilohertz) {
     if (c == ',') c = '.';
   v = xbase::ALLTRIM(v);
   if (v.empty() || !kilohertz) return v;
+  // The leading number counts ("14025kHz" is 14025), a text without one as 0.
   double khz = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), khz);
-  if (ec != std::errc() || end != v.data() + v.size()) return {};
+  std::from_chars(v.data(), v.data() + v.size(), khz);
+  if (!std::isfinite(khz)) khz = 0;
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.10f", khz / 1000.0);
   return buffer;

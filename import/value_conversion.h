@@ -18,11 +18,13 @@ std::string normaliseDateForm(std::string_view form);
 xbase::Date importDate(std::string_view text, std::string_view form, int currentYear);
 
 // "HH:MM" (or "HH:MM:SS", which the five-character time fields cut) from `text` under the time
-// form; an empty text stays empty.
+// form. Under "HHMM" and "HHMMSS" an empty text gives ":", which the run's end-time rule reads as
+// blank hours and minutes; under the other forms it stays empty.
 std::string importTime(std::string_view text, std::string_view form);
 
 // The frequency in MHz: "," read as ".", kilohertz divided by 1000 and written with ten decimals.
-// An empty text, or in kilohertz one that is no number, gives "".
+// In kilohertz the text's leading number counts ("14025kHz" gives 14.025), one without a number
+// counts as 0; an empty text gives "" in both units.
 std::string importFrequency(std::string_view text, bool kilohertz);
 
 // The input's QSL letters for one direction: card done (received / sent), awaited, none.

@@ -1,44 +1,17 @@
-// The parts of a typed callsign: prefix part, base callsign and suffix part, with the part the
-// operator marked by a leading "*" as the one that decides the entity; and the look-up key the
-// analysis takes from the parts.
+// The parts of a typed callsign and the look-up key the entry window's analysis takes from them;
+// the rules live in radio/ (radio/call_split.h), where the import shares them.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "radio/call_split.h"
 
 namespace qso {
 
-inline const std::string kNoPrefix(8, ' ');  // PREFIX_CALL when there is no prefix part
-inline const std::string kNoSuffix(6, ' ');  // SUFFIX_CALL when there is no suffix part
-
-struct CallParts {
-  std::string prefix = kNoPrefix;
-  std::string call;
-  std::string suffix = kNoSuffix;
-  int starMark = 0;  // 0 none, 1 prefix, 2 base callsign, 3 suffix
-  bool operator==(const CallParts&) const = default;
-};
-
-// Splits `text` (blanks around it removed, case kept). At most the first two "/" count. With one
-// "/" the longer side is the base callsign (the first side on equal lengths); a leading "*" marks
-// the part that decides, and every "*" of the marked part and of those behind it goes.
-CallParts splitCall(std::string_view text);
-
-// What decides the entity of a split callsign.
-struct LookupKey {
-  std::string key;       // text for the WPX and the entity look-up; empty after a cancelled choice
-  int nvalid = 0;        // 1 prefix, 2 base callsign, 3 suffix; 0: unchanged
-  bool athos = false;    // the fixed key of Mount Athos
-  bool askUser = false;  // no rule decides: the operator picks a part
-  bool wpxFromCall = false;  // the WPX comes from the base callsign, not from the key
-};
-
-// The key by the first rule that applies. A call/digit/suffix form ("LL1LL/4/P") is rearranged in
-// `parts` (base callsign LL1LL, suffix "4/P", no prefix) before its key is built.
-LookupKey chooseLookupKey(CallParts& parts);
-
-// `call` with its district digit replaced by `digit`: the second character when it is a digit,
-// else the third; unchanged when both or neither are digits.
-std::string districtCall(std::string_view call, char digit);
+using radio::CallParts;
+using radio::chooseLookupKey;
+using radio::districtCall;
+using radio::kNoPrefix;
+using radio::kNoSuffix;
+using radio::LookupKey;
+using radio::splitCall;
 
 }  // namespace qso

@@ -1,24 +1,37 @@
 #include "radio/adif_modes.h"
 
-#include <array>
-#include <utility>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/xbase/strings.h"
 
 namespace radio {
+
 namespace {
+// The modes of ADIF 3.1.
+constexpr std::string_view kModes[] = {
+    "AM",     "ARDOP",   "ATV",  "CHIP",  "CLO",    "CONTESTI", "CW",     "DIGITALVOICE",
+    "DOMINO", "DYNAMIC", "FAX",  "FM",    "FSK441", "FT8",      "HELL",   "ISCAT",
+    "JT4",    "JT6M",    "JT9",  "JT44",  "JT65",   "MFSK",     "MSK144", "MT63",
+    "OLIVIA", "OPERA",   "PAC",  "PAX",   "PKT",    "PSK",      "PSK2K",  "Q15",
+    "QRA64",  "ROS",     "RTTY", "RTTYM", "SSB",    "SSTV",     "T10",    "THOR",
+    "THRB",   "TOR",     "V4",   "VOI",   "WINMOR", "WSPR",
+};
 
-using Pair = std::pair<std::string_view, std::string_view>;  // submode, mode
+struct SubmodePair {
+  std::string_view submode, mode;
+};
 
-constexpr auto kSubmodes = std::to_array<Pair>({
+// The submodes of ADIF 3.1, each with the mode it belongs to.
+constexpr SubmodePair kSubmodes[] = {
+    {"CHIP64", "CHIP"},
+    {"CHIP128", "CHIP"},
     {"PCW", "CW"},
     {"C4FM", "DIGITALVOICE"},
     {"DMR", "DIGITALVOICE"},
     {"DSTAR", "DIGITALVOICE"},
     {"FREEDV", "DIGITALVOICE"},
     {"M17", "DIGITALVOICE"},
-    {"CHIP64", "CHIP"},
-    {"CHIP128", "CHIP"},
     {"DOM-M", "DOMINO"},
     {"DOM4", "DOMINO"},
     {"DOM5", "DOMINO"},
@@ -30,9 +43,10 @@ constexpr auto kSubmodes = std::to_array<Pair>({
     {"DOM88", "DOMINO"},
     {"DOMINOEX", "DOMINO"},
     {"DOMINOF", "DOMINO"},
-    {"SCAMP_FAST", "FSK"},
-    {"SCAMP_SLOW", "FSK"},
-    {"SCAMP_VSLOW", "FSK"},
+    {"VARA HF", "DYNAMIC"},
+    {"VARA SATELLITE", "DYNAMIC"},
+    {"VARA FM 1200", "DYNAMIC"},
+    {"VARA FM 9600", "DYNAMIC"},
     {"FMHELL", "HELL"},
     {"FSKHELL", "HELL"},
     {"HELL80", "HELL"},
@@ -55,6 +69,18 @@ constexpr auto kSubmodes = std::to_array<Pair>({
     {"JT9-5", "JT9"},
     {"JT9-10", "JT9"},
     {"JT9-30", "JT9"},
+    {"JT9A", "JT9"},
+    {"JT9B", "JT9"},
+    {"JT9C", "JT9"},
+    {"JT9D", "JT9"},
+    {"JT9E", "JT9"},
+    {"JT9E FAST", "JT9"},
+    {"JT9F", "JT9"},
+    {"JT9F FAST", "JT9"},
+    {"JT9G", "JT9"},
+    {"JT9G FAST", "JT9"},
+    {"JT9H", "JT9"},
+    {"JT9H FAST", "JT9"},
     {"JT65A", "JT65"},
     {"JT65B", "JT65"},
     {"JT65B2", "JT65"},
@@ -78,6 +104,13 @@ constexpr auto kSubmodes = std::to_array<Pair>({
     {"MFSK128", "MFSK"},
     {"MFSK128L", "MFSK"},
     {"Q65", "MFSK"},
+    {"OLIVIA 4/125", "OLIVIA"},
+    {"OLIVIA 4/250", "OLIVIA"},
+    {"OLIVIA 8/250", "OLIVIA"},
+    {"OLIVIA 8/500", "OLIVIA"},
+    {"OLIVIA 16/500", "OLIVIA"},
+    {"OLIVIA 16/1000", "OLIVIA"},
+    {"OLIVIA 32/1000", "OLIVIA"},
     {"OPERA-BEACON", "OPERA"},
     {"OPERA-QSO", "OPERA"},
     {"PAC2", "PAC"},
@@ -85,24 +118,55 @@ constexpr auto kSubmodes = std::to_array<Pair>({
     {"PAC4", "PAC"},
     {"PAX2", "PAX"},
     {"8PSK125", "PSK"},
+    {"8PSK125F", "PSK"},
+    {"8PSK125FL", "PSK"},
     {"8PSK250", "PSK"},
+    {"8PSK250F", "PSK"},
+    {"8PSK250FL", "PSK"},
     {"8PSK500", "PSK"},
+    {"8PSK500F", "PSK"},
     {"8PSK1000", "PSK"},
-    {"BPSK31", "PSK"},
-    {"BPSK63", "PSK"},
-    {"BPSK125", "PSK"},
-    {"BPSK250", "PSK"},
-    {"BPSK500", "PSK"},
-    {"BPSK1000", "PSK"},
+    {"8PSK1000F", "PSK"},
+    {"8PSK1200F", "PSK"},
     {"FSK31", "PSK"},
     {"PSK10", "PSK"},
     {"PSK31", "PSK"},
     {"PSK63", "PSK"},
     {"PSK63F", "PSK"},
+    {"PSK63RC4", "PSK"},
+    {"PSK63RC5", "PSK"},
+    {"PSK63RC10", "PSK"},
+    {"PSK63RC20", "PSK"},
+    {"PSK63RC32", "PSK"},
     {"PSK125", "PSK"},
+    {"PSK125C12", "PSK"},
+    {"PSK125R", "PSK"},
+    {"PSK125RC10", "PSK"},
+    {"PSK125RC12", "PSK"},
+    {"PSK125RC16", "PSK"},
+    {"PSK125RC4", "PSK"},
+    {"PSK125RC5", "PSK"},
     {"PSK250", "PSK"},
+    {"PSK250C6", "PSK"},
+    {"PSK250R", "PSK"},
+    {"PSK250RC2", "PSK"},
+    {"PSK250RC3", "PSK"},
+    {"PSK250RC5", "PSK"},
+    {"PSK250RC6", "PSK"},
+    {"PSK250RC7", "PSK"},
     {"PSK500", "PSK"},
+    {"PSK500C2", "PSK"},
+    {"PSK500C4", "PSK"},
+    {"PSK500R", "PSK"},
+    {"PSK500RC2", "PSK"},
+    {"PSK500RC3", "PSK"},
+    {"PSK500RC4", "PSK"},
+    {"PSK800C2", "PSK"},
+    {"PSK800RC2", "PSK"},
     {"PSK1000", "PSK"},
+    {"PSK1000C2", "PSK"},
+    {"PSK1000R", "PSK"},
+    {"PSK1000RC2", "PSK"},
     {"PSKAM10", "PSK"},
     {"PSKAM31", "PSK"},
     {"PSKAM50", "PSK"},
@@ -146,19 +210,36 @@ constexpr auto kSubmodes = std::to_array<Pair>({
     {"GTOR", "TOR"},
     {"NAVTEX", "TOR"},
     {"SITORB", "TOR"},
-});
+};
+
+std::string upperTrimmed(std::string_view text) {
+  return xbase::UPPER(xbase::ALLTRIM(text));
+}
 
 }  // namespace
 
-std::string adifModeOfSubmode(std::string_view submode) {
-  const std::string name = xbase::UPPER(xbase::ALLTRIM(submode));
-  for (const auto& [sub, mode] : kSubmodes)
-    if (sub == name) return std::string(mode);
+std::string_view adifModeOfSubmode(std::string_view submode) {
+  const std::string s = upperTrimmed(submode);
+  for (const SubmodePair& p : kSubmodes)
+    if (p.submode == s) return p.mode;
   return {};
 }
 
-bool isAdifSubmode(std::string_view name) {
-  return !adifModeOfSubmode(name).empty();
+bool isAdifMode(std::string_view mode) {
+  const std::string m = upperTrimmed(mode);
+  return std::find(std::begin(kModes), std::end(kModes), m) != std::end(kModes);
+}
+
+AdifModePair adifModePair(std::string_view logMode) {
+  const std::string m = upperTrimmed(logMode);
+  if (const std::string_view mode = adifModeOfSubmode(m); !mode.empty())
+    return {std::string(mode), m};
+  return {m, {}};
+}
+
+std::string logModeOf(std::string_view mode, std::string_view submode) {
+  const std::string s = upperTrimmed(submode);
+  return s.empty() ? upperTrimmed(mode) : s;
 }
 
 }  // namespace radio

@@ -1,6 +1,6 @@
-// The ADIF 3.1 submodes and the mode each belongs to. The log keeps one mode field, which for a
-// QSO of a submode holds the submode (FT4, JS8, PSK31); these look-ups give its ADIF mode.
-// Names are compared without regard to case.
+// The ADIF 3.1 modes and their submodes: which MODE a SUBMODE belongs to. The log keeps one mode
+// field; a QSO of a submode stores the submode there (FT4, JS8, PSK31), and an ADIF file names
+// its mode and submode as the pair below. Names are upper case, compared without regard to case.
 #pragma once
 
 #include <string>
@@ -8,9 +8,22 @@
 
 namespace radio {
 
-// The ADIF mode of `submode` ("FT4" -> "MFSK", "USB" -> "SSB"); "" when it is no submode
-// ("FT8" and "CW" are modes themselves).
-std::string adifModeOfSubmode(std::string_view submode);
-bool isAdifSubmode(std::string_view name);
+// The ADIF mode of `submode`, or "" when it is no submode ADIF names ("FT4" -> "MFSK",
+// "USB" -> "SSB"; "FT8" and "CW" are modes themselves and give "").
+std::string_view adifModeOfSubmode(std::string_view submode);
+
+// Whether `mode` is one of the ADIF modes (not a submode).
+bool isAdifMode(std::string_view mode);
+
+// The MODE and SUBMODE an ADIF file writes for the log's mode text: a submode gives its mode and
+// itself; anything else gives itself and no submode.
+struct AdifModePair {
+  std::string mode;
+  std::string submode;  // empty: no SUBMODE tag
+};
+AdifModePair adifModePair(std::string_view logMode);
+
+// The log's single mode from an ADIF pair: the submode when there is one, else the mode.
+std::string logModeOf(std::string_view mode, std::string_view submode);
 
 }  // namespace radio

@@ -79,5 +79,31 @@ TEST(AdifReader, StopsWhenAsked) {
   EXPECT_EQ(handed, 2);
 }
 
+// Records built to make a reader go back over what it read: each shape is 20 MB in one record.
+// Nothing is asserted about the time; a reader that is quadratic in any of them does not finish.
+TEST(AdifReader, HostileRecordsAreReadInOnePass) {
+  constexpr std::size_t kSize = 20u << 20;
+  const std::string shapes[] = {
+      std::string(kSize, '<') + "><CALL:1>A<EOR>",
+      "<CALL:1>A" + std::string(kSize, '<') + "<EOR>",
+      [] {
+        std::string s;
+        while (s.size() < kSize) s += "<A<B:1:";
+        return s + "><CALL:1>A<EOR>";
+      }(),
+      "<COMMENT:99999999>" + std::string(kSize, 'x') + "<EOR>",
+      [] {
+        std::string s;
+        while (s.size() < kSize) s += "<eo<EO<e";
+        return s + "<EOR>";
+      }(),
+  };
+  for (const std::string& file : shapes) {
+    int seen = 0;
+    readAdifRecords(file, [&](const std::vector<AdifTag>&) { return ++seen, true; });
+    EXPECT_LE(seen, 1);
+  }
+}
+
 }  // namespace
 }  // namespace qsoimport

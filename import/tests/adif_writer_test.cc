@@ -100,16 +100,21 @@ TEST_F(AdifWriterTest, RecordsGiveExactText) {
       {"CW report with serial",
        {{"CALLSIGN", s("K1ZZ")}, {"MODE", s("CW")}, {"ERPT", s("599001")}, {"GRPT", s("5991")}},
        only({4, 6, 7}),
-       "<CALL:4>K1ZZ \r\n<MODE:2>CW <RST_RCVD:3>599 <SRX:3>001 <RST_SENT:3>599 <STX:3>001 \r\n"
+       "<CALL:4>K1ZZ \r\n<MODE:2>CW <RST_RCVD:3>599 <SRX:3>001 <RST_SENT:3>599 <STX:1>1 \r\n"
        "<EOR>\r\n"},
       {"four-digit serial, zero serial",
        {{"CALLSIGN", s("K1ZZ")}, {"MODE", s("CW")}, {"ERPT", s("5990001")}, {"GRPT", s("599000")}},
        only({6, 7}),
-       "<CALL:4>K1ZZ \r\n<RST_RCVD:3>599 <SRX:4>0001 <RST_SENT:3>599 \r\n<EOR>\r\n"},
-      {"phone report, blanks removed",
+       "<CALL:4>K1ZZ \r\n<RST_RCVD:3>599 <SRX:4>0001 <RST_SENT:3>599 <STX:3>000 \r\n<EOR>\r\n"},
+      {"reports with blanks are written whole",
        {{"CALLSIGN", s("K1ZZ")}, {"MODE", s("SSB")}, {"ERPT", s("59 001")}, {"GRPT", s("5 9")}},
        only({6, 7}),
-       "<CALL:4>K1ZZ \r\n<RST_RCVD:2>59 <SRX:3>001 <RST_SENT:2>59 \r\n<EOR>\r\n"},
+       "<CALL:4>K1ZZ \r\n<RST_RCVD:6>59 001 <RST_SENT:3>5 9 \r\n<EOR>\r\n"},
+      {"digital reports and a submode",
+       {{"CALLSIGN", s("K1ZZ")}, {"MODE", s("FT4")}, {"ERPT", s("-14")}, {"GRPT", s("+03")}},
+       only({4, 6, 7}),
+       "<CALL:4>K1ZZ \r\n<MODE:4>MFSK <SUBMODE:3>FT4 <RST_RCVD:3>-14 <RST_SENT:3>+03 \r\n"
+       "<EOR>\r\n"},
       {"QSL letters and band",
        {{"CALLSIGN", s("K1ZZ")}, {"GQSL", s("S")}, {"EQSL", s("J")}, {"BAND", n(5)}},
        only({15, 16, 17}),
@@ -153,17 +158,14 @@ TEST(AdifReport, SplitsReportAndSerial) {
     const char* rst;
     const char* serial;
   } const cases[] = {
-      {"599", true, "599", ""},
-      {"59", false, "59", ""},
-      {"599 001", true, "599", "001"},
-      {"5991", true, "599", "001"},
-      {"5990001", true, "599", "0001"},
-      {"599000", true, "599", ""},
-      {"59", true, "59", ""},
-      {"-10", false, "-1", ""},
-      {"59+", false, "59+", ""},
-      {"0599", true, "0599", ""},
-      {"  ", true, "", ""},
+      {"599", true, "599", ""},          {"59", false, "59", ""},
+      {"599", false, "599", ""},         {"599 001", true, "599 001", ""},
+      {"5991", true, "599", "1"},        {"599001", true, "599", "001"},
+      {"59001", false, "59", "001"},     {"5990001", true, "599", "0001"},
+      {"599000", true, "599", "000"},    {"59", true, "59", ""},
+      {"-10", false, "-10", ""},         {"-14", true, "-14", ""},
+      {"+03", false, "+03", ""},         {"59+", false, "59+", ""},
+      {"0599", true, "0599", ""},        {"  ", true, "", ""},
       {"5912345", false, "59", "12345"},
   };
   for (const Case& c : cases) {

@@ -86,10 +86,15 @@ TEST(ImportValues, TimesFrequenciesAndQslLetters) {
   EXPECT_EQ(importTime("09.30", "HH.MM"), "09:30");
   EXPECT_EQ(importTime("09:30:15", "HH:MM:SS"), "09:30:15");
   EXPECT_EQ(importTime("093015", "HHMMSS"), "09:30");
-  EXPECT_EQ(importTime("", "HHMM"), "");
+  EXPECT_EQ(importTime("", "HHMM"), ":");
+  EXPECT_EQ(importTime("", "HHMMSS"), ":");
+  EXPECT_EQ(importTime("", "HH:MM"), "");
   EXPECT_EQ(importFrequency("14025", true), "14.0250000000");
   EXPECT_EQ(importFrequency(" 14,025 ", false), "14.025");
-  EXPECT_EQ(importFrequency("abc", true), "");
+  EXPECT_EQ(importFrequency("abc", true), "0.0000000000");
+  EXPECT_EQ(importFrequency("14025kHz", true), "14.0250000000");
+  EXPECT_EQ(importFrequency("", true), "");
+  EXPECT_EQ(importFrequency("abc", false), "abc");
 
   const QslLetters letters{"E", "J", "N"};
   struct Case {
@@ -131,19 +136,61 @@ TEST(ImportCalls, PartsAndLookUpTexts) {
       {"OE/DL1ABC/XYZ", "/", "OE", "DL1ABC", "XYZ", "OE"},
   };
   for (const Case& c : cases) {
-    const CallParts parts = separateCall(c.input, c.separator);
+    CallParts parts = separateCall(c.input, c.separator);
     EXPECT_EQ(parts.prefix, *c.prefix ? std::string(c.prefix) : std::string(8, ' ')) << c.input;
     EXPECT_EQ(parts.call, c.call) << c.input;
     EXPECT_EQ(parts.suffix, *c.suffix ? std::string(c.suffix) : std::string(6, ' ')) << c.input;
-    const LookUp look = lookUpText(parts, {});
+    CallParts looked = parts;
+    const LookUp look = lookUpText(looked, {});
     EXPECT_EQ(look.ask, c.lookUp == nullptr) << c.input;
     if (c.lookUp) {
       EXPECT_EQ(look.text, c.lookUp) << c.input;
     }
   }
-  const CallParts xyz = separateCall("DL1ABC/XYZ", "/");
+  CallParts xyz = separateCall("DL1ABC/XYZ", "/");
   EXPECT_EQ(lookUpText(xyz, {"XYZ"}).text, "XYZ");
-  EXPECT_TRUE(lookUpText(separateCall("SV2ABC/A", "/"), {}).athos);
+  CallParts athos = separateCall("SV2ABC/A", "/");
+  EXPECT_TRUE(lookUpText(athos, {}).wpxFromCall);
+  // As the entry window reads them: the Antarctic and Arctic suffixes, a district digit between
+  // call and suffix, and the designators that never ask.
+  const std::pair<const char*, const char*> entry[] = {{"UA1ABC/FJL", "R1FJ"},
+                                                       {"DL1ABC/ANT", "R1ANA"},
+                                                       {"DL1ABC/LH", "DL1ABC"},
+                                                       {"DL1ABC/QRP", "DL1ABC"},
+                                                       {"W1ABC/MM", "W1ABC"}};
+  for (const auto& [input, text] : entry) {
+    CallParts p = separateCall(input, "/");
+    const LookUp look = lookUpText(p, {});
+    EXPECT_FALSE(look.ask) << input;
+    EXPECT_EQ(look.text, text) << input;
+  }
+  CallParts moved = separateCall("LL1LL/4/P", "/");
+  EXPECT_EQ(lookUpText(moved, {}).text, "LL4LL");
+  EXPECT_EQ(moved.call, "LL1LL");
+  EXPECT_EQ(moved.suffix, "4/P");
+}
+
+// Lines built to make a reader go back over what it read, each 20 MB: the text import decodes,
+// splits and takes fields from them in one pass. Nothing is asserted about the time; a reader that
+// is quadratic in any of them does not finish.
+TEST(TextImportLines, HostileLinesAreReadInOnePass) {
+  constexpr std::size_t kSize = 20u << 20;
+  const auto repeat = [&](std::string_view unit) {
+    std::string s;
+    s.reserve(kSize + unit.size());
+    while (s.size() < kSize) s += unit;
+    return s;
+  };
+  const std::string lines[] = {repeat(","),       repeat("\""),       repeat("\"\","),
+                               repeat("\"\"\"x"), repeat("\xE9\xC3"), repeat("a")};
+  for (const std::string& line : lines) {
+    const std::string text = decodeImportText(line + "\r\n");
+    const std::vector<std::string> split = splitImportLines(text);
+    ASSERT_EQ(split.size(), 1u);
+    for (int field : {2, 54})
+      EXPECT_LE(delimitedField(split[0], field, ",", "\"").size(), split[0].size());
+    EXPECT_LE(fixedField(split[0], 1000000, 1000000).size(), split[0].size());
+  }
 }
 
 }  // namespace

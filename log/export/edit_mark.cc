@@ -272,6 +272,10 @@ EDIT_MARK::EDIT_MARK(gui::Window* owner) : EDIT_MARK_VO(owner) {
   if (auto* append = as<gui::RadioButton>(control("LE_MARK_APPEND_RB"))) append->press();
   tick("LE_MARK_ONLY_CB", true, true);
   if (auto* separator = as<gui::Edit>(control("LE_MARK_SEPARATOR"))) separator->setText("");
+  // The proposed name fills the field: a name typed after a click or Tab replaces it, where the
+  // full field would refuse every character typed at the caret.
+  if (auto* file = as<gui::Edit>(control("LE_MARK_FILENAME")))
+    file->setFocusSelect(gui::Edit::FocusSelect::kTrimmed);
 }
 
 xbase::Symbol EDIT_MARK::className() const {

@@ -7,6 +7,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -1686,6 +1687,46 @@ class AdifImport(ImportCase):
              qso["ERPT"].strip(), qso["DATUM"], qso["AZEIT"], qso["BAND"],
              qso["LOCATOR"].strip()))
         self.assertTrue(qso["FREQ"].strip().startswith("14.075"), qso["FREQ"])
+        self.exit_program(run)
+
+
+class AdifPrefixQuestion(ImportCase):
+    def test_the_prefix_question_waits_without_spinning_and_plain_designators_ask_nothing(self):
+        source = os.path.join(self.folder, "portable.adi")
+        with open(source, "w", encoding="ascii", newline="") as f:
+            f.write("<EOH>\n<CALL:9>DL1ABC/LH <QSO_DATE:8>20240101 <TIME_ON:4>1000 <EOR>\n"
+                    "<CALL:9>W1ABC/KH6 <QSO_DATE:8>20240101 <TIME_ON:4>1001 <EOR>\n")
+        target = os.path.join(self.folder, "Import.dbf")
+        run = self.started()
+        self.open_import(run, "Import ADIF")
+        self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
+        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        # Only the second QSO asks (LH is a designator, not a prefix).
+        run.wait_window("DLGPREFIX")
+        run.wait_window(name="LSTAUSWAHL")
+        # While the question waits, the program waits too: over a span of two seconds its CPU
+        # time hardly grows (it grew by 1.7 s while the shell's status bar was repainted at
+        # every turn of the loop).
+        def cpu_seconds():
+            with open("/proc/%d/stat" % run.proc.pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        before, started = cpu_seconds(), time.monotonic()
+        time.sleep(2)
+        used = cpu_seconds() - before
+        elapsed = time.monotonic() - started
+        self.assertLess(used, 0.25 * elapsed, "CPU while the question waits: %.2f s of %.2f s"
+                        % (used, elapsed))
+        # OK takes the highlighted part: the one that locates the station, KH6.
+        run.click_on(run.wait_window(name="PSHOK"))
+        box = run.wait_dialog("Import complete")
+        self.assertIn("QSOs written: 2", box["text"])
+        self.display.key("Return")
+        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
+        self.assertEqual([("DL1ABC", "LH", "DL"), ("W1ABC", "KH6", "KH6")],
+                         [(r["CALLSIGN"].strip(), r["SUFFIX"].strip(), r["DXCC"].strip())
+                          for r in records])
         self.exit_program(run)
 
 

@@ -11,6 +11,7 @@
 #include "log/export/edit_mark.h"
 #include "log/export/export_formats.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/test/driver.h"
@@ -332,6 +333,35 @@ TEST_F(ExportRunTest, StartInTheDialogRefusesReservedNamesAndExports) {
   const std::vector<std::string> rows = lines(read("MARKS.TXT"));
   ASSERT_EQ(rows.size(), 1u);  // only record 5 carries "#"
   EXPECT_EQ(rows[0].substr(0, 19), std::string(9, ' ') + "DL5XYZ    ");
+}
+
+// The name the dialog proposes fills the field; a name typed over it, after a click into the field
+// or after Tab, is the file written.
+TEST_F(ExportRunTest, ATypedFileNameIsTheFileWritten) {
+  auto w = open();
+  for (const bool click : {true, false}) {
+    auto d = gui::create<EDIT_MARK>(w.get());
+    d->SET_SERVER(w->server());
+    d->SET_EMODE("E");
+    dynamic_cast<gui::RadioButton*>(d->control("LE_MARK_ADIF_RB"))->press();
+    const std::string typed = click ? "CLICKED" : "TABBED";
+    driver.expectDialog(Symbol("EDIT_MARK"), [&](gui::DialogWindow&) {
+      auto& name = *dynamic_cast<gui::Edit*>(d->control("LE_MARK_FILENAME"));
+      if (click) {
+        ASSERT_TRUE(driver.click(name, {name.size().width - 2, name.size().height / 2}));
+      } else {
+        d->control("LE_MARK_START_PB")->setFocus();
+        for (int i = 0; i < 40 && gui::focusWindow() != &name; ++i) driver.pressKey(gui::VK_TAB);
+        ASSERT_EQ(gui::focusWindow(), &name);
+      }
+      ASSERT_TRUE(driver.typeKeys(typed));
+      EXPECT_EQ(xbase::TRIM(name.currentText()), typed);
+      d->buttonClick(*d->control("LE_MARK_START_PB"));
+    });
+    d->show(gui::SW_SHOWNORMAL);
+    EXPECT_TRUE(std::filesystem::exists(folder / (typed + ".ADI"))) << typed;
+    EXPECT_FALSE(std::filesystem::exists(folder / "EDITDATA.ADI")) << typed;
+  }
 }
 
 TEST_F(ExportRunTest, StartAsksBeforeAppendingToATableAndReportsAFileItCannotOpen) {

@@ -178,9 +178,12 @@ class ShellFrame : public QMainWindow {
     for (std::size_t i = 0; i < items.size(); ++i) {
       QLabel* label = items_[i];
       label->setFixedWidth(items[i].width);
-      label->setFrameStyle(
+      // setFrameStyle repaints even to the same style: set at every sync, the status bar kept the
+      // loop waking to paint it, a core busy while nothing happened.
+      const int style =
           QFrame::Panel |
-          (items[i].style == StatusBar::ItemStyle::kRaised ? QFrame::Raised : QFrame::Sunken));
+          (items[i].style == StatusBar::ItemStyle::kRaised ? QFrame::Raised : QFrame::Sunken);
+      if (label->frameStyle() != style) label->setFrameStyle(style);
       const QString text = qs(bar->itemText(items[i].id));
       if (label->text() != text) label->setText(text);
     }

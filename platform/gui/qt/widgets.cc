@@ -462,8 +462,10 @@ void updateLabel(const FixedText& t, ModelLabel& l) {
   Qt::Alignment a = t.alignment() == FixedText::Alignment::kCenter  ? Qt::AlignHCenter
                     : t.alignment() == FixedText::Alignment::kRight ? Qt::AlignRight
                                                                     : Qt::AlignLeft;
-  l.setAlignment(a | Qt::AlignTop);
-  l.setWordWrap(t.wordWrap());
+  // Each of these lays the label out anew and repaints it, even when nothing changes: set at
+  // every sync, a label kept the loop waking to paint it.
+  if (l.alignment() != (a | Qt::AlignTop)) l.setAlignment(a | Qt::AlignTop);
+  if (l.wordWrap() != t.wordWrap()) l.setWordWrap(t.wordWrap());
 }
 
 void updateLineEdit(const Edit& e, QLineEdit& line) {
@@ -498,7 +500,12 @@ void updateCheckBox(const CheckBox& b, QCheckBox& c) {
   if (c.text() != qs(b.caption())) c.setText(qs(b.caption()));
   const bool third = b.checkState() == BST_INDETERMINATE;
   if (third) c.setTristate(true);
-  c.setCheckState(third ? Qt::PartiallyChecked : b.checked() ? Qt::Checked : Qt::Unchecked);
+  // Qt repaints a check box at every setCheckState, even to its own state: set alike at every
+  // sync, a box kept the loop waking to paint it, a core busy while a dialog waited.
+  const Qt::CheckState state = third         ? Qt::PartiallyChecked
+                               : b.checked() ? Qt::Checked
+                                             : Qt::Unchecked;
+  if (c.checkState() != state) c.setCheckState(state);
 }
 
 void updateRadioButton(const RadioButton& b, QRadioButton& r) {

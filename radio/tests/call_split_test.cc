@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "qso/qso_call_split.h"
+#include "radio/call_split.h"
 
-namespace qso {
+namespace radio {
 namespace {
 
 const std::string P8(8, ' ');
@@ -90,4 +90,4 @@ TEST(ChooseLookupKey, CallDigitSuffixIsRearranged) {
 }
 
 }  // namespace
-}  // namespace qso
+}  // namespace radio

@@ -1,10 +1,10 @@
-#include "qso/qso_call_split.h"
+#include "radio/call_split.h"
 
 #include <algorithm>
 
 #include "platform/xbase/strings.h"
 
-namespace qso {
+namespace radio {
 namespace {
 
 std::string withoutStars(std::string s) {
@@ -157,4 +157,4 @@ LookupKey chooseLookupKey(CallParts& p) {
   return k;
 }
 
-}  // namespace qso
+}  // namespace radio

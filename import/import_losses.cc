@@ -1,0 +1,71 @@
+#include "import/import_losses.h"
+
+#include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
+#include "platform/xbase/strings.h"
+
+namespace qsoimport {
+
+namespace {
+
+constexpr const char* kHeadings[] = {
+    "Values longer than their log field, cut to its width:",
+    "Input fields the log has no column for, not imported:",
+    "Values the input did not hold, filled in by the import:",
+};
+
+// A long value is shown by its beginning: an example is a hint, not a copy.
+std::string shortened(std::string_view v) {
+  constexpr std::size_t kShown = 60;
+  if (v.size() <= kShown) return std::string(v);
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(v.substr(0, cut)) + "...";
+}
+
+}  // namespace
+
+void ImportLosses::add(Kind kind, std::string_view field, std::string_view example) {
+  Entry& e = counts_[{kind, std::string(field)}];
+  ++e.count;
+  if (e.examples.size() < kExamples) e.examples.push_back(shortened(example));
+}
+
+int ImportLosses::count(Kind kind, std::string_view field) const {
+  const auto it = counts_.find({kind, std::string(field)});
+  return it == counts_.end() ? 0 : it->second.count;
+}
+
+std::string ImportLosses::text() const {
+  std::string out;
+  for (Kind kind : {kCut, kDropped, kFilled}) {
+    std::string lines;
+    for (const auto& [key, entry] : counts_) {
+      if (key.first != kind) continue;
+      lines += "  " + key.second + ": " + std::to_string(entry.count) + " (";
+      for (std::size_t i = 0; i < entry.examples.size(); ++i)
+        lines += (i ? ", \"" : "\"") + entry.examples[i] + "\"";
+      lines += entry.count > int(entry.examples.size()) ? ", ...)\n" : ")\n";
+    }
+    if (lines.empty()) continue;
+    if (!out.empty()) out += "\n";
+    out += kHeadings[kind];
+    out += "\n" + lines;
+  }
+  return out;
+}
+
+bool tooLong(const table::WorkArea& area, std::string_view field, std::string_view value) {
+  const table::FieldDescriptor* info = area.fieldInfo(area.fieldPos(field));
+  return info && info->type == 'C' && xbase::charCount(xbase::trimRight(value)) > info->width;
+}
+
+std::string lossReportPath(std::string_view outputFile) {
+  std::string path(outputFile);
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
+  return path + ".txt";
+}
+
+}  // namespace qsoimport

@@ -1,0 +1,49 @@
+// What a run could not keep as the input had it: values cut to their log field's width, input
+// fields the log has no column for, and values the run wrote that the input did not hold. Each
+// kind is counted per field with its first examples, shown at the run's end and written beside
+// the output table, so that no run reports success over data it changed without a word.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace table {
+class WorkArea;
+}
+
+namespace qsoimport {
+
+class ImportLosses {
+ public:
+  enum Kind { kCut, kDropped, kFilled };
+
+  // `field` names the input field (an ADIF tag, a column's log field); `example` the value as
+  // the input had it (cut and dropped) or as the run wrote it (filled).
+  void add(Kind kind, std::string_view field, std::string_view example);
+  bool empty() const { return counts_.empty(); }
+  void clear() { counts_.clear(); }
+  // The count of `field` under `kind`; 0 when none.
+  int count(Kind kind, std::string_view field) const;
+
+  // The report: one paragraph per kind, one line per field with its count and first examples.
+  // "" when nothing was lost.
+  std::string text() const;
+
+ private:
+  static constexpr std::size_t kExamples = 3;
+  struct Entry {
+    int count = 0;
+    std::vector<std::string> examples;
+  };
+  std::map<std::pair<Kind, std::string>, Entry> counts_;
+};
+
+// Whether text `value`, without trailing blanks, is longer than `field` of `area` can hold.
+bool tooLong(const table::WorkArea& area, std::string_view field, std::string_view value);
+
+// The report file of output table `outputFile`: the same folder and name, extension ".txt".
+std::string lossReportPath(std::string_view outputFile);
+
+}  // namespace qsoimport
