@@ -246,7 +246,7 @@ TEST_F(CbsearchTest, StartedLookUpsRunBesideTheCallerAndOnlyTheNewestCallIsAnswe
 
   // An answer that is not for the call asked about is not taken.
   ASSERT_TRUE(e.STARTQRZ("OTHER", gui::kNoHandle, 0));
-  while (!e.TAKEQRZ("LAST")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(awaitOnline(e, "LAST"));
   EXPECT_FALSE(e.HASQRZDATA());
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ipc/testing/dde_fixture.h"
 #include "platform/lang/texts.h"
 #include "platform/os/sound.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/os/window_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
@@ -113,14 +114,19 @@ class MixwLinkTest : public EntryWindowTest {
     fs::copy_file(MIXW_STAND_IN, folder / "mixw_stand_in", fs::copy_options::overwrite_existing);
     return (folder / "mixw_stand_in").string();
   }
-  // What the stand-in wrote on start (its working folder, its argument count); waits up to 5 s.
+  // What the stand-in wrote on start (its working folder, its argument count); waits for both
+  // lines up to 5 s (scaled).
   std::optional<std::vector<std::string>> standInStart(const std::string& program) {
     const fs::path marker = fs::path(program).parent_path() / "started.txt";
-    for (int i = 0; i < 250 && !fs::exists(marker); ++i) std::this_thread::sleep_for(20ms);
-    std::this_thread::sleep_for(20ms);  // written whole
-    std::ifstream in(marker);
+    const auto until = os::testing::deadlineIn(5s);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (;;) {
+      lines.clear();
+      std::ifstream in(marker);
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      if (lines.size() >= 2 || std::chrono::steady_clock::now() >= until) break;
+      std::this_thread::sleep_for(20ms);
+    }
     if (lines.size() < 2) return std::nullopt;
     fs::remove(marker);  // the stand-in ends
     return lines;

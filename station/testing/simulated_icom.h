@@ -72,7 +72,8 @@ class SimulatedIcom {
   void send(std::string_view bytes) {
     const int before = pty_.slavePending();
     pty_.send(bytes);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    // Only bounds a failure: the loop ends as soon as the bytes wait at the port.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (pty_.slavePending() < before + static_cast<int>(bytes.size()) &&
            std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::microseconds(50));

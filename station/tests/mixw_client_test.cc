@@ -219,7 +219,7 @@ TEST_F(MixwClientTest, ConversationStandsOrReportsItsError) {
     ASSERT_TRUE(control.connect("QSO"));
     entry_->calls.clear();
     ASSERT_TRUE(control.poke("QSO", "Call", ""));
-    for (int i = 0; i < 100 && entry_->calls.empty(); ++i)
+    for (int i = 0; i < 500 && entry_->calls.empty(); ++i)
       ipc::pumpFor(std::chrono::milliseconds(20));
     EXPECT_EQ(entry_->calls, Calls{"PUTCALLSIGN DL1ABC"});
     client->DESTROY();

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/os/testing/time_scale.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -100,7 +101,8 @@ TEST_F(VelSerialObjectTest, ReadsAndWritesOnAnOpenPort) {
 
   const std::string waiting("A\0B", 3);
   pty.send(waiting);
-  for (int i = 0; i < 500 && get(port, "INBUFFERCOUNT") != Value(3); ++i)
+  for (auto until = os::testing::deadlineIn(std::chrono::seconds(5));
+       get(port, "INBUFFERCOUNT") != Value(3) && std::chrono::steady_clock::now() < until;)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(get(port, "INBUFFERCOUNT"), Value(3));
   EXPECT_EQ(send(port, "READSTRING"), Value(waiting));

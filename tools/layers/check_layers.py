@@ -113,7 +113,7 @@ LAYERS.update({
     # The QSO window's tests run it with the station links and the callbook engine registered.
     "qso/entry/tests": ["qso", "station"],
     "qso/pages/tests": ["qso", "qso/entry/tests"],
-    "qso/station_tests": ["qso", "station", "qso/entry/tests"],
+    "qso/station_tests": ["qso", "station", "qso/entry/tests", "platform/os/testing"],
     "qso/callbook_tests": ["qso", "lookups", "qso/qt_tests", "qso/entry/tests"] + QT_TEST,
     # The entry-default dialogs against the real QSO entry window.
     "config/entry_tests": ["config", "qso", "qso/entry/tests", "station"],
