@@ -286,8 +286,10 @@ bool WINSHELL::menuCommand(const gui::MenuCommandEvent& e) {
 }
 
 void showNotImplemented(gui::Window* owner, std::string_view event) {
-  gui::messageBox(owner, "Option " + std::string(event) + " noch nicht implementiert.", "VELMAR",
-                  gui::MB_OK | gui::MB_ICONINFORMATION);
+  gui::messageBox(owner,
+                  lang::pick("Option " + std::string(event) + " noch nicht implementiert.",
+                             "Option " + std::string(event) + " is not implemented yet."),
+                  "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
 void WINSHELL::showNotImplemented(Symbol event) {

@@ -350,7 +350,7 @@ TEST_F(MenuHandlersTest, ACommandWhoseWindowIsNotThereChangesNothingAndSaysSo) {
   for (const char* event : {"_LOGEDIT", "_FDCONTEST", "_IMPORTADIF", "_CALLIN"}) {
     SCOPED_TRACE(event);
     driver.expectMessageBox(
-        BoxMatch{"VELMAR", "Option " + std::string(event) + " noch nicht implementiert."});
+        BoxMatch{"VELMAR", "Option " + std::string(event) + " is not implemented yet."});
     choose(event);
     EXPECT_TRUE(enabled(event));
   }

@@ -133,7 +133,7 @@ TEST_F(WinShellTest, EachAvailableCommandOpensItsWindowOrSaysItIsNotThereYet) {
     else if (event.starts_with("_K_") && event.find("REPORT") != std::string::npos)
       driver.expectDialog(Symbol("RPSETUP"), gui::test::Driver::endWith(gui::IDCANCEL));
     else
-      driver.expectMessageBox(BoxMatch{"VELMAR", "Option " + event + " noch nicht implementiert."});
+      driver.expectMessageBox(BoxMatch{"VELMAR", "Option " + event + " is not implemented yet."});
     EXPECT_TRUE(driver.chooseMenuPath(*shell, pathOf(*item)));
   }
   // Help that is not installed says so; installed, the desktop is asked to show it.
@@ -177,7 +177,7 @@ TEST_F(WinShellTest, TabCommandsReachTheCurrentChildOrTheBox) {
   driver.close(*entry);
   driver.close(*other);
   EXPECT_EQ(shell->CURRENTCHILD(), nullptr);
-  driver.expectMessageBox({"VELMAR", "Option TAB1 noch nicht implementiert."});
+  driver.expectMessageBox({"VELMAR", "Option TAB1 is not implemented yet."});
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("TAB1")));
 }
 
