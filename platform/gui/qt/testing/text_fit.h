@@ -49,11 +49,11 @@ inline void collectCut(Screen& screen, const Window& w, std::vector<CutText>& cu
       if (room.height() < 2 * metrics.height())
         report(label->text(), metrics.horizontalAdvance(label->text()), room.width());
       else
-        report(label->text(),
-               metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap,
-                                    label->text())
-                   .height(),
-               room.height());
+        report(
+            label->text(),
+            metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text())
+                .height(),
+            room.height());
     } else if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)) {
       auto* button = static_cast<QAbstractButton*>(widget);
       if (!button->text().isEmpty())
