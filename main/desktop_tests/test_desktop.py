@@ -57,7 +57,8 @@ class ProgramCase(DesktopCase):
             found = run.wait_for("the shell or the first start's notice",
                                  lambda ls: run.dialog(NOTICE, ls) or
                                  (run.window("WINSHELL", lines=ls) and not run.dialog("", ls)))
-            if found.get("kind") == "dialog":
+            # Once kept, the default log is not offered again: a later start shows no notice.
+            if isinstance(found, dict) and found.get("kind") == "dialog":
                 self.display.key("Escape")
                 run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
         run.wait_window("WINSHELL")
