@@ -6,10 +6,15 @@
 #include "platform/gui/imagelist.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/tabcontrol.h"
+#include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
 
 namespace browse {
+
+std::string gridPageCaption() {
+  return lang::pick("&1: Tabelle", "&1: Table");
+}
 
 std::pair<gui::Window*, gui::Window*> addGridAndFormPages(gui::TabControl& tabs,
                                                           gui::Window& pageOwner,
@@ -17,7 +22,7 @@ std::pair<gui::Window*, gui::Window*> addGridAndFormPages(gui::TabControl& tabs,
   auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
   if (!standard) return {};
   for (const auto& [name, caption] :
-       {std::pair{grid, "&1: Tabelle"}, std::pair{form, "&2: Form"}}) {
+       {std::pair{grid, gridPageCaption()}, std::pair{form, std::string("&2: Form")}}) {
     standard->appendTab(name, caption, nullptr, 0);
     standard->CREATEPAGE(name, &pageOwner);
   }

@@ -2,6 +2,7 @@
 // two pages in the window's tab control, and New appending a blank record for the form.
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "platform/xbase/symbol.h"
@@ -16,10 +17,14 @@ class DbServer;
 
 namespace browse {
 
-// Appends the tabs {grid, "&1: Tabelle"} and {form, "&2: Form"} to `tabs` (a TABSTANDARD), makes
-// both pages (registered classes) with `pageOwner` as owner, gives the tabs the images VELBROWSE
-// and VELFORM and selects the grid page. Returns {grid page, form page}; nulls when `tabs` is no
-// TABSTANDARD or a class is not registered.
+// The grid page's tab: "&1: Tabelle" in a German program, "&1: Table" in an English one. The
+// form page's tab reads "&2: Form" in both.
+std::string gridPageCaption();
+
+// Appends the tabs {grid, gridPageCaption()} and {form, "&2: Form"} to `tabs` (a TABSTANDARD),
+// makes both pages (registered classes) with `pageOwner` as owner, gives the tabs the images
+// VELBROWSE and VELFORM and selects the grid page. Returns {grid page, form page}; nulls when
+// `tabs` is no TABSTANDARD or a class is not registered.
 std::pair<gui::Window*, gui::Window*> addGridAndFormPages(gui::TabControl& tabs,
                                                           gui::Window& pageOwner,
                                                           xbase::Symbol grid, xbase::Symbol form);

@@ -121,9 +121,11 @@ void K_ALLG::fill() {
   setText("K_ALLG_START_TIME_SLE", def.DEF_HQ_STIME);
   setText("K_ALLG_END_TIME_SLE", def.DEF_HQ_ETIME);
   if (shell::WINSHELL* shell = shellOf(*this);
-      shell && (shell->ISCALLINACTIVE() || shell->ISPACKETACTIVE()))
+      shell && (shell->ISCALLINACTIVE() || shell->ISPACKETACTIVE())) {
     for (const char* name : {"K_ALLG_LW_VAR", "K_ALLG_LOG_VAR", "K_ALLG_LOGFILE_PB"})
       if (gui::Window* w = control(name)) w->enable(false);
+    if (gui::Window* why = control("K_ALLG_LOG_LOCKED_TEXT")) why->show(gui::SW_SHOWNA);
+  }
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("K_ALLG_QRB")))
     group->setValue(xbase::Value(double(def.DEF_S_QRB)));
   if (auto* box = dynamic_cast<gui::CheckBox*>(control("K_ALLG_ERROR_MIT_TON")))

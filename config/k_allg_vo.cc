@@ -73,6 +73,8 @@ constexpr gui::ControlSpec kControls[] = {
     {.className = "FIXEDTEXT", .name = "K_ALLG_END", .id = 155, .dlu = {273, 215, 27, 12}, .textId = 2062, .caption = "Ende", .font = kFontA, .textColor = kBlack},
     {.className = "FIXEDTEXT", .name = "K_ALLG_DATE_TXT", .id = 156, .dlu = {300, 190, 53, 13}, .textId = 2059, .caption = "Date", .font = kFontA, .textColor = kBlack},
     {.className = "FIXEDTEXT", .name = "K_ALLG_TIME_TXT", .id = 157, .dlu = {373, 190, 33, 13}, .textId = 2060, .caption = "Time", .font = kFontA, .textColor = kBlack},
+    // Shown while the log cannot be changed (the QSO entry or a packet monitor is open), so the greyed log choice says why.
+    {.className = "FIXEDTEXT", .name = "K_ALLG_LOG_LOCKED_TEXT", .id = 158, .dlu = {266, 235, 90, 33}, .textId = 4135, .caption = "Log gesperrt: QSO-Eingabe oder Packet-Monitor ist offen.", .hidden = true, .textColor = kBlack},
 };
 // clang-format on
 

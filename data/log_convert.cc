@@ -208,7 +208,7 @@ bool CONVERT_LOGFILE_STRUCT(std::string_view folderText, std::string_view nameTe
 }
 
 bool NOLOGFILEFOUND() {
-  framework::showMessageBox({"VELMAR for Windows", lang::text(2089), gui::MB_ICONINFORMATION});
+  framework::showMessageBox({"VELMAR", lang::text(2089), gui::MB_ICONINFORMATION});
   return true;
 }
 

@@ -15,7 +15,7 @@
 namespace qsoimport {
 namespace {
 
-constexpr std::string_view kProduct = "Velmar for Windows 3.41";
+constexpr std::string_view kProduct = "Velmar 3.41";
 
 // Tags in record order: the pieces of each line, joined by the line rule below.
 enum Tag {

@@ -109,8 +109,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The lock comes first: a second copy touches no file.
-  std::string lockFolder = os::SingleInstance::defaultFolder();
+  // The lock comes first: a second copy touches no file. It and the desktop libraries live in
+  // the user's runtime folder, which a session without one is given here.
+  std::string lockFolder = os::ensureRuntimeFolder();
   if (lockFolder.empty()) {
     lockFolder = folder;
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include "browse/grid_colour_command.h"
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
+#include "browse/table_editor.h"
 #include "browse/window_menus.h"
 #include "data/log_file.h"
 #include "data/ref_servers.h"
@@ -121,7 +122,7 @@ void QslWindow::addPages(const char* gridPage) {
   gui::TabControl* tabs = tabControl();
   if (!tabs) return;
   ADDTABPAGES(*tabs,
-              xbase::Array{Value(xbase::Array{Value(gridPage), Value("&1: Tabelle")}),
+              xbase::Array{Value(xbase::Array{Value(gridPage), Value(browse::gridPageCaption())}),
                            Value(xbase::Array{Value("TABQSLEINGANGFORM"), Value("&2: Form")})});
   auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
   images->add("VELBROWSE");

@@ -45,7 +45,8 @@ void GETACTUALCONFIG() {
   framework::setActiveConfiguration("Standard");
   std::string logPath = ini.getString(kPathsSection, "Logfile_Path");
   std::string logName = ini.getString(kPathsSection, "Logfile_name");
-  std::string programFolder = os::windowsPath(os::programFolder());
+  // The folder as this system names it; nothing reads it back.
+  std::string programFolder = os::programFolder();
   const SystemTimeDifference zone = systemTimeDifference();
   for (std::string_view name : kShippedConfigurations) {
     framework::INIFILE config(shippedConfigurationPath(name));

@@ -28,6 +28,8 @@
 #include "platform/grid/grid.h"
 #include "platform/gui/classes.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/event_loop.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/lang/texts.h"
@@ -109,7 +111,7 @@ void readCommandLine(const std::string& line, std::optional<std::string>& config
     gui::messageBox(nullptr,
                     "The configuration name \"" + line.substr(at + 11) +
                         "\" is not a plain file name and is ignored.",
-                    "VELMAR for Windows", gui::MB_OK | gui::MB_ICONEXCLAMATION);
+                    std::string(kProductName), gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
 void showSplash() {
@@ -265,23 +267,17 @@ void APP::start() {
   }
   placeShell(*shell_);
   if (def.DEF_COMRIG) shell_->STARTCAT();
+  // Once the loop runs, so the dialog opens over the shown shell.
+  if (chooseLogAtStart_)
+    if (int id = shell_->menu()->idOf(Symbol("_K_ALLG")))
+      gui::postMessage(*shell_, gui::WM_COMMAND, std::uint64_t(id));
   outcome_ = Outcome::kRunning;
   if (shellShown_) shellShown_(*shell_);
 }
 
 bool APP::checkLog() {
   if (exists(logTableFile())) {
-    if (xbase::UPPER(settings::logName()) == "VELMARW")
-      gui::messageBox(
-          nullptr,
-          lang::pick(
-              "Die aktuelle Logdatei ist VELMARW!\r\nBitte wählen (oder anlegen) Sie eine "
-              "andere Logdatei, da VELMARW\r\nnur für den ersten Programmstart bzw. temporäre "
-              "Zwecke gedacht ist.",
-              "The current Logfile is VELMARW!\r\nPlease select or create now an other "
-              "Logfile because VELMARW\r\nshould only be used for the first program start or "
-              "temporary purpose."),
-          "VELMAR for Windows", gui::MB_OK | gui::MB_ICONINFORMATION);
+    if (xbase::UPPER(settings::logName()) == "VELMARW") askForOwnLog();
     return true;
   }
   settings::setLogFolder(os::programFolder());
@@ -295,6 +291,28 @@ bool APP::checkLog() {
   outcome_ = Outcome::kNoLog;
   quit();
   return false;
+}
+
+// The default log is for the first start only: the notice offers the general settings, where a
+// log is chosen or created. A user who keeps VELMARW is not asked again for this configuration.
+void APP::askForOwnLog() {
+  if (xbase::UPPER(settings::configFile()->getString("velmar_paths", kKeepDefaultLogKey)) == "YES")
+    return;
+  const int answer = gui::messageBox(
+      nullptr,
+      lang::pick("Die aktuelle Logdatei ist VELMARW!\r\nBitte wählen (oder anlegen) Sie eine "
+                 "andere Logdatei, da VELMARW\r\nnur für den ersten Programmstart bzw. temporäre "
+                 "Zwecke gedacht ist.\r\n\r\nJetzt unter Konfiguration → Allgemein eine Logdatei "
+                 "wählen oder anlegen? (Nein: VELMARW behalten und nicht mehr fragen.)",
+                 "The current Logfile is VELMARW!\r\nPlease select or create now an other "
+                 "Logfile because VELMARW\r\nshould only be used for the first program start or "
+                 "temporary purpose.\r\n\r\nChoose or create a log now in Configuration → General? "
+                 "(No: keep VELMARW and do not ask again.)"),
+      std::string(kProductName), gui::MB_YESNO | gui::MB_ICONINFORMATION);
+  if (answer == gui::IDYES)
+    chooseLogAtStart_ = true;
+  else
+    settings::configFile()->writeString("velmar_paths", kKeepDefaultLogKey, "YES");
 }
 
 void APP::exitSteps() {

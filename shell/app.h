@@ -35,12 +35,18 @@ class APP : public gui::Application {
 
  private:
   bool checkLog();
+  void askForOwnLog();
 
   std::string commandLine_;
   Outcome outcome_ = Outcome::kNotStarted;
   std::shared_ptr<WINSHELL> shell_;
   std::function<void(WINSHELL&)> shellShown_;
+  bool chooseLogAtStart_ = false;  // the user asked to choose a log instead of VELMARW
 };
+
+// Key of section velmar_paths: "YES" once the user chose to keep the default log VELMARW, so the
+// start no longer offers to choose another.
+inline constexpr std::string_view kKeepDefaultLogKey = "Keep_VELMARW";
 
 // The search-form memory: 52 blank texts of the widths the search form expects.
 std::vector<std::string>& searchFormMemory();

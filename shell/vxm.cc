@@ -141,10 +141,10 @@ constexpr MenuRow kLayout[] = {
     close(),
     item(18916, 1787, "&Grafische QSO Statisitk", "_QSOSTATISTIC"),
     item(18917, 1347, "&EuropaLocator", "_DISPEUROSTAT"),
-    item(18918, 0, "DL-&Topliste", "_DLTOPLIST"),
+    item(18918, 4133, "DL-&Topliste", "_DLTOPLIST"),
     close(),
 
-    open(18919, 0, "&Communication", "_COMMUNICATION"),
+    open(18919, 4130, "&Communication", "_COMMUNICATION"),
     item(18920, 0, "&Packet Radio Monitor", "_PACKETMONITOR"),
     item(18921, 1392, "&Transceiver Control", "_TRANSCEIVERCONTROL"),
     close(),
@@ -167,7 +167,7 @@ constexpr MenuRow kLayout[] = {
     item(18935, 2494, "Various", "_K_VARIOUS"),
     item(18936, 2507, "QSL Criteria", "_K_QSL_CRITERIA"),
     item(18937, 832, "Eingabe&felder", "_K_FELDER"),
-    open(18938, 0, "RIG Files", "KONFIG_RIG_FILES"),
+    open(18938, 4131, "RIG Files", "KONFIG_RIG_FILES"),
     item(18939, 833, "Sta&tion", "_RIG_CONFIG"),
     item(18940, 2449, "&Antennas", "_RIG_ANT_CONFIG"),
     item(18941, 2450, "&Transceivers", "_RIG_TX_CONFIG"),
@@ -198,7 +198,7 @@ constexpr MenuRow kLayout[] = {
     open(18979, 990, "&Hilfe", "_HILFE"),
     item(18980, 0, "&Index", "HELPINDEX"),
     sep(),
-    item(18982, 0, "&About", "VELABOUT"),
+    item(18982, 4132, "&About", "VELABOUT"),
     close(),
 };
 

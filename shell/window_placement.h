@@ -21,6 +21,17 @@ std::string storedPlacement(std::string_view key);
 // - Fifth field "1": the window is shown maximised, stored origin and size are not applied.
 // - Otherwise it is shown normally with the stored size, at the stored origin when the window
 //   then fits the shell's canvas, else at 0,0.
+// - A window shown normally that would lie exactly over another open document of the shell
+//   moves on as cascadeOverOpenDocuments does.
 void applyStoredPlacement(gui::Window& shell, gui::Window& window, std::string_view key);
+
+// Moves `window`, a document of `shell` shown normally, one step down and right (kCascadeStep)
+// while its top-left corner lies on that of another visible document of the shell, so windows
+// opened at the same place do not hide each other. A step that would carry the window past the
+// canvas's right or bottom edge starts again at the canvas's top-left corner; a window with no
+// free place stays on the last one tried. Maximised, minimised and top-level windows stay.
+void cascadeOverOpenDocuments(gui::Window& shell, gui::Window& window);
+
+inline constexpr int kCascadeStep = 24;
 
 }  // namespace shell

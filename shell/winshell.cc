@@ -18,11 +18,14 @@
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/visual_style.h"
+#include "platform/lang/texts.h"
+#include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "radio/callbook.h"
+#include "settings/config_file.h"
 #include "settings/settings.h"
 #include "settings/settings_paths_fonts.h"
 #include "settings/window_pos.h"
@@ -184,13 +187,24 @@ bool WINSHELL::CLOSECHILD() {
 
 // --- Status bar ---
 
+std::string shownConfigurationName() {
+  // The name is stored upper-cased but set as typed or seeded: the file's own name, as the
+  // configuration selection lists it, reads the same on every start and after every switch.
+  const std::string path = settings::configurationPath();
+  if (os::fileExists(path)) {
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    return file.substr(0, file.find('.'));
+  }
+  return framework::activeConfiguration();
+}
+
 void WINSHELL::SHOW_SB() {
   gui::StatusBar* bar = statusBar();
   if (!bar) return;
   bar->setItemText(Symbol("IDS_LOGFILE"), settings::logFolder() + settings::logName());
   bar->setItemText(Symbol("IDS_QSOS"),
                    "QSOs: " + wholeNumberText(framework::GETGLOBAL(Symbol("GIQSOS"))));
-  bar->setItemText(Symbol("IDS_CONFIG"), framework::activeConfiguration());
+  bar->setItemText(Symbol("IDS_CONFIG"), shownConfigurationName());
   bar->setVisible(true);
   invalidate();
 }
@@ -273,8 +287,10 @@ bool WINSHELL::menuCommand(const gui::MenuCommandEvent& e) {
 }
 
 void showNotImplemented(gui::Window* owner, std::string_view event) {
-  gui::messageBox(owner, "Option " + std::string(event) + " noch nicht implementiert.", "VELMAR",
-                  gui::MB_OK | gui::MB_ICONINFORMATION);
+  gui::messageBox(owner,
+                  lang::pick("Option " + std::string(event) + " noch nicht implementiert.",
+                             "Option " + std::string(event) + " is not implemented yet."),
+                  "VELMAR", gui::MB_OK | gui::MB_ICONINFORMATION);
 }
 
 void WINSHELL::showNotImplemented(Symbol event) {
@@ -298,7 +314,19 @@ void WINSHELL::close() {
 }
 
 void WINSHELL::showHelp(const std::string& context) {
-  gui::showHelp({os::programFolder() + helpFile_, context});
+  const std::string file = os::resolvePath(os::programFolder() + helpFile_);
+  // Handing a missing file to the desktop shows nothing at all; the user is told instead.
+  if (helpFile_.empty() || !os::fileExists(file)) {
+    gui::messageBox(
+        this,
+        lang::pick("Die Hilfe ist nicht installiert: " + helpFile_ + " fehlt im Programmordner " +
+                       os::programFolder() + ".",
+                   "Help is not installed: " + helpFile_ + " is missing from the program folder " +
+                       os::programFolder() + "."),
+        lang::pick("Hilfe", "Help"), gui::MB_OK | gui::MB_ICONINFORMATION);
+    return;
+  }
+  gui::showHelp({file, context});
 }
 
 bool WINSHELL::helpRequest(const gui::HelpRequestEvent& e) {

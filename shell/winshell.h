@@ -28,8 +28,14 @@ namespace shell {
 enum class ReportFamily : int;
 struct OpenRow;
 
-// Contains "VELMAR FOR WINDOWS", by which a running copy is recognised.
-inline constexpr std::string_view kShellCaption = "VELMAR for Windows 3.41";
+// The program's name as its windows and boxes show it; a running copy is recognised by its lock
+// (os::SingleInstance), not by a caption.
+inline constexpr std::string_view kProductName = "VELMAR";
+inline constexpr std::string_view kShellCaption = "VELMAR 3.41";
+
+// The active configuration's name as the status bar shows it: its file's name in VelCfg, in the
+// case the configuration selection lists it; the name as set when there is no such file.
+std::string shownConfigurationName();
 
 // A serial rotor controller kind: which interface selects it, its settings and its name.
 struct RotorController;

@@ -158,12 +158,14 @@ std::shared_ptr<gui::Window> WINSHELL::openRow(const OpenRow& row, const OpenExt
     case Placement::kCentred:
       xbase::sendIfPresent(*w, Symbol("CENTER"));
       w->show(gui::SW_SHOWNORMAL);
+      cascadeOverOpenDocuments(*this, *w);
       break;
     case Placement::kStored:
       applyStoredPlacement(*this, *w, row.key);
       break;
     case Placement::kNormal:
       w->show(gui::SW_SHOWNORMAL);
+      cascadeOverOpenDocuments(*this, *w);
       break;
   }
   if (!row.after.empty() && w->alive()) xbase::sendIfPresent(*w, Symbol(row.after));

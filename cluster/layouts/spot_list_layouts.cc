@@ -12,44 +12,49 @@ using namespace layout_rows;
 constexpr std::uint32_t kSpotListStyle =
     gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS | gui::WS_BORDER;
 
+// The list shows a dozen spots at the desktop's font (the buttons keep their distance to the
+// bottom edge below it).
+constexpr int kListHeight = 143;
+
 constexpr gui::ControlSpec spotList(std::string_view name) {
-  return listView(name, 100, {0, 0, 346, 43}, {.style = kSpotListStyle, .ownerAlignment = kFull});
+  return listView(name, 100, {0, 0, 346, kListHeight},
+                  {.style = kSpotListStyle, .ownerAlignment = kFull});
 }
 
 constexpr gui::ControlSpec kNewDxccControls[] = {
     spotList("NEWDXCCLV"),
-    toQsoButton(101, {0, 43, 86, 11}),
-    toRigButton(102, {86, 43, 87, 11}),
-    button("DXWORKEDCALLPB", 103, {173, 43, 87, 11}, "&Worked Call",
+    toQsoButton(101, {0, kListHeight, 86, 11}),
+    toRigButton(102, {86, kListHeight, 87, 11}),
+    button("DXWORKEDCALLPB", 103, {173, kListHeight, 87, 11}, "&Worked Call",
            "Lists all QSOs of selected Callsign", kBottom),
-    pushButton("GETDXSPOTSPB", 104, {86, 55, 87, 11}, 0, "&Read DX-Spots",
+    pushButton("GETDXSPOTSPB", 104, {86, kListHeight + 12, 87, 11}, 0, "&Read DX-Spots",
                {.style = gui::WS_DISABLED,
                 .ownerAlignment = kBottom,
                 .tooltip = "Read DX Spots from internet"}),
-    rotorButton(true, 105, {173, 55, 87, 11}),
-    rotorButton(false, 106, {260, 55, 86, 11}),
-    button("SHOWDXCCSTATUSPB", 107, {260, 43, 86, 11}, "D&XCC Status",
+    rotorButton(true, 105, {173, kListHeight + 12, 87, 11}),
+    rotorButton(false, 106, {260, kListHeight + 12, 86, 11}),
+    button("SHOWDXCCSTATUSPB", 107, {260, kListHeight, 86, 11}, "D&XCC Status",
            "Shows a QSL matrix for the selected DXCC", kBottom),
-    button("PUTCALLTOWINDOWPB", 108, {0, 55, 86, 11}, "&Extra Window for Callsign",
+    button("PUTCALLTOWINDOWPB", 108, {0, kListHeight + 12, 86, 11}, "&Extra Window for Callsign",
            "Show extra window for selected Callsign", kBottom),
 };
 
 constexpr gui::LayoutSpec kNewDxcc{.name = "PktNewDXCC_vo",
-                                   .dlu = {347, 67},
+                                   .dlu = {347, kListHeight + 24},
                                    .caption = "DX Spots",
                                    .font = kDialogFont,
                                    .controls = kNewDxccControls};
 
 constexpr gui::ControlSpec kNewCallControls[] = {
     spotList("EXTRACALLLV"),
-    toQsoButton(101, {0, 43, 86, 11}),
-    toRigButton(102, {86, 43, 87, 11}),
-    rotorButton(true, 103, {173, 43, 87, 11}),
-    rotorButton(false, 104, {260, 43, 86, 11}),
+    toQsoButton(101, {0, kListHeight, 86, 11}),
+    toRigButton(102, {86, kListHeight, 87, 11}),
+    rotorButton(true, 103, {173, kListHeight, 87, 11}),
+    rotorButton(false, 104, {260, kListHeight, 86, 11}),
 };
 
 constexpr gui::LayoutSpec kNewCall{.name = "PktNewCall_vo",
-                                   .dlu = {346, 54},
+                                   .dlu = {346, kListHeight + 11},
                                    .caption = "DX Spots for Callsign",
                                    .font = kDialogFont,
                                    .controls = kNewCallControls};

@@ -23,19 +23,22 @@ constexpr gui::ControlSpec pane(std::string_view name, int id, gui::Rect dlu, st
                .ownerAlignment = rule});
 }
 
+// The panes hold a whole cluster line (with a locator after the time) in the monitor's font.
+constexpr int kWider = 62;
+
 constexpr gui::ControlSpec kPacketControls[] = {
-    control("SERIALMLE", "PACKETINPUTWIN", 100, {0, 123, 458, 24}, 0, "",
+    control("SERIALMLE", "PACKETINPUTWIN", 100, {0, 123, 458 + kWider, 24}, 0, "",
             {.style = gui::WS_BORDER | gui::WS_TABSTOP | gui::ES_MULTILINE | gui::ES_AUTOHSCROLL |
                       gui::ES_WANTRETURN,
              .font = {.face = "Courier New", .points = 10, .weight = gui::FW_BOLD},
              .textColor = kRed,
              .background = kYellow,
              .ownerAlignment = kBottomWidth}),
-    pane("PACKETRECEIVEWIN", 101, {0, 0, 458, 123}, kBlack, kFull),
-    pane("PACKETDXWIN", 102, {0, 147, 458, 74}, kBlue, kBottomWidth),
-    button("PR_INI_PB", 103, {313, 227, 67, 13}, "&Send INI",
+    pane("PACKETRECEIVEWIN", 101, {0, 0, 458 + kWider, 123}, kBlack, kFull),
+    pane("PACKETDXWIN", 102, {0, 147, 458 + kWider, 74}, kBlue, kBottomWidth),
+    button("PR_INI_PB", 103, {313 + kWider, 227, 67, 13}, "&Send INI",
            "Send contents of INI-File to the TNC", kBottomRight, kMsSansSerifBold),
-    button("PR_FILE_PB", 104, {233, 227, 73, 13}, "Write &File=OFF",
+    button("PR_FILE_PB", 104, {233 + kWider, 227, 73, 13}, "Write &File=OFF",
            "Write received data to a file or not", kBottomRight, kMsSansSerifBold),
     button("PR_NEWDXCC_PB", 105, {6, 227, 67, 13}, "D&X Spots", "Show new DXCCs only", kBottom,
            kMsSansSerifBold),
@@ -43,12 +46,12 @@ constexpr gui::ControlSpec kPacketControls[] = {
            kBottom, kMsSansSerifBold),
     button("PR_ENTERKEY_PB", 107, {153, 227, 73, 13}, "Packet-&Mode",
            "Toggle between Packet and RTTY", kBottom, kMsSansSerifBold),
-    button("PR_TEXT_PB", 108, {386, 227, 67, 13}, "Send &Text",
+    button("PR_TEXT_PB", 108, {386 + kWider, 227, 67, 13}, "Send &Text",
            "Send text out of a INI-File to the TNC", kBottomRight, kMsSansSerifBold),
 };
 
 constexpr gui::LayoutSpec kPacket{.name = "Packet_vo",
-                                  .dlu = {460, 245},
+                                  .dlu = {460 + kWider, 245},
                                   .caption = "Packet Radio Monitor",
                                   .font = kSansSerif,
                                   .controls = kPacketControls};

@@ -3,7 +3,10 @@
 // packet-text.png (docs/screenshots).
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <deque>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/qt/screen.h"
+#include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/qt/testing/screenshots.h"
 #include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
@@ -102,6 +106,18 @@ TEST_F(TerminalScreenTest, TheTerminalShowsWhatTheTncSentAndItsSpots) {
       gui::qt::testing::shoot(screen, *terminal, scratch_.str(), "packet-terminal.png");
   ASSERT_FALSE(image.isNull());
   EXPECT_GE(gui::qt::testing::sampledColours(image), 2u);
+  // A cluster line with its time and a locator after it stays one line in both panes.
+  const QString line =
+      "DX de SP5XYZ-#:  14025.0  DL1ABC       CW 23 dB 24 WPM CQ             1234Z KO02";
+  for (const char* name : {"PACKETRECEIVEWIN", "PACKETDXWIN"}) {
+    gui::qt::Mirror* m =
+        screen.impl().mirror(terminal->layout().control(xbase::Symbol(name))->handle());
+    auto* pane = m ? qobject_cast<QPlainTextEdit*>(m->widget.data()) : nullptr;
+    ASSERT_NE(pane, nullptr) << name;
+    const int needed = QFontMetrics(pane->font()).horizontalAdvance(line) +
+                       2 * int(pane->document()->documentMargin());
+    EXPECT_LE(needed, pane->viewport()->width()) << name;
+  }
 }
 
 TEST_F(TerminalScreenTest, TheDxMessageShowsCallFrequencyAndRemark) {

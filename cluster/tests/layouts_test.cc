@@ -58,15 +58,15 @@ struct Form {
 
 // clang-format off
 const Row kPacket[] = {
-    {100, "PACKETINPUTWIN", "SERIALMLE", "", 0, {0, 123, 458, 24}, "Courier New", 10, true, R, Y, 0, "", kBotW, gui::WS_BORDER | kTab | gui::ES_AUTOHSCROLL | gui::ES_WANTRETURN, ""},
-    {101, "PACKETRECEIVEWIN", "MULTILINEEDIT", "", 0, {0, 0, 458, 123}, "Courier New", 10, false, K, W, 0, "", kFull, gui::WS_BORDER | gui::WS_VSCROLL | gui::ES_AUTOVSCROLL | gui::ES_WANTRETURN, ""},
-    {102, "PACKETDXWIN", "MULTILINEEDIT", "", 0, {0, 147, 458, 74}, "Courier New", 10, false, B, W, 0, "", kBotW, gui::WS_BORDER | gui::WS_VSCROLL | gui::ES_AUTOVSCROLL | gui::ES_WANTRETURN, ""},
-    {103, "PR_INI_PB", "PUSHBUTTON", "&Send INI", 0, {313, 227, 67, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBotR, 0, "Send contents of INI-File to the TNC"},
-    {104, "PR_FILE_PB", "PUSHBUTTON", "Write &File=OFF", 0, {233, 227, 73, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBotR, 0, "Write received data to a file or not"},
+    {100, "PACKETINPUTWIN", "SERIALMLE", "", 0, {0, 123, 520, 24}, "Courier New", 10, true, R, Y, 0, "", kBotW, gui::WS_BORDER | kTab | gui::ES_AUTOHSCROLL | gui::ES_WANTRETURN, ""},
+    {101, "PACKETRECEIVEWIN", "MULTILINEEDIT", "", 0, {0, 0, 520, 123}, "Courier New", 10, false, K, W, 0, "", kFull, gui::WS_BORDER | gui::WS_VSCROLL | gui::ES_AUTOVSCROLL | gui::ES_WANTRETURN, ""},
+    {102, "PACKETDXWIN", "MULTILINEEDIT", "", 0, {0, 147, 520, 74}, "Courier New", 10, false, B, W, 0, "", kBotW, gui::WS_BORDER | gui::WS_VSCROLL | gui::ES_AUTOVSCROLL | gui::ES_WANTRETURN, ""},
+    {103, "PR_INI_PB", "PUSHBUTTON", "&Send INI", 0, {375, 227, 67, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBotR, 0, "Send contents of INI-File to the TNC"},
+    {104, "PR_FILE_PB", "PUSHBUTTON", "Write &File=OFF", 0, {295, 227, 73, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBotR, 0, "Write received data to a file or not"},
     {105, "PR_NEWDXCC_PB", "PUSHBUTTON", "D&X Spots", 0, {6, 227, 67, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBot, 0, "Show new DXCCs only"},
     {106, "PR_DISPLAY_PB", "PUSHBUTTON", "&Display=ON", 0, {80, 227, 66, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBot, 0, "Display received data on/off"},
     {107, "PR_ENTERKEY_PB", "PUSHBUTTON", "Packet-&Mode", 0, {153, 227, 73, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBot, 0, "Toggle between Packet and RTTY"},
-    {108, "PR_TEXT_PB", "PUSHBUTTON", "Send &Text", 0, {386, 227, 67, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBotR, 0, "Send text out of a INI-File to the TNC"},
+    {108, "PR_TEXT_PB", "PUSHBUTTON", "Send &Text", 0, {448, 227, 67, 13}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBotR, 0, "Send text out of a INI-File to the TNC"},
 };
 const Row kMonitor[] = {
     {100, "PR_NEWDXCC_PB", "PUSHBUTTON", "D&X Spots", 0, {0, 92, 60, 12}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBot, gui::BS_DEFPUSHBUTTON, "Show DX Spots window"},
@@ -75,22 +75,22 @@ const Row kMonitor[] = {
     {103, "PUTQRGMODETORIGPB", "PUSHBUTTON", "&QRG/Mode->RIG", 0, {160, 92, 86, 11}, "MS Sans Serif", 8, true, kNone, kNone, 0, "", kBot, 0, "Put QRG and Mode to the Transceiver"},
 };
 const Row kNewDxcc[] = {
-    {100, "NEWDXCCLV", "LISTVIEW", "", 0, {0, 0, 346, 43}, "", 0, false, kNone, kNone, 0, "", kFull, gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS | gui::WS_BORDER, ""},
-    {101, "PUTCALLTOQSOPB", "PUSHBUTTON", "&Callsign/QRG -> QSO", 0, {0, 43, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Put Callsign and Frequency to QSO Input"},
-    {102, "PUTQRGMODETORIGPB", "PUSHBUTTON", "&QRG/Mode->RIG", 0, {86, 43, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Put QRG and Mode to the Transceiver"},
-    {103, "DXWORKEDCALLPB", "PUSHBUTTON", "&Worked Call", 0, {173, 43, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Lists all QSOs of selected Callsign"},
-    {104, "GETDXSPOTSPB", "PUSHBUTTON", "&Read DX-Spots", 0, {86, 55, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, kOff, "Read DX Spots from internet"},
-    {105, "DX_ROTORS_PB", "PUSHBUTTON", "Rotor &Short Path", 0, {173, 55, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Turn Rotor to Short Path"},
-    {106, "DX_ROTORL_PB", "PUSHBUTTON", "Rotor &Long Path", 0, {260, 55, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Turn Rotor to Long Path"},
-    {107, "SHOWDXCCSTATUSPB", "PUSHBUTTON", "D&XCC Status", 0, {260, 43, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Shows a QSL matrix for the selected DXCC"},
-    {108, "PUTCALLTOWINDOWPB", "PUSHBUTTON", "&Extra Window for Callsign", 0, {0, 55, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Show extra window for selected Callsign"},
+    {100, "NEWDXCCLV", "LISTVIEW", "", 0, {0, 0, 346, 143}, "", 0, false, kNone, kNone, 0, "", kFull, gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS | gui::WS_BORDER, ""},
+    {101, "PUTCALLTOQSOPB", "PUSHBUTTON", "&Callsign/QRG -> QSO", 0, {0, 143, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Put Callsign and Frequency to QSO Input"},
+    {102, "PUTQRGMODETORIGPB", "PUSHBUTTON", "&QRG/Mode->RIG", 0, {86, 143, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Put QRG and Mode to the Transceiver"},
+    {103, "DXWORKEDCALLPB", "PUSHBUTTON", "&Worked Call", 0, {173, 143, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Lists all QSOs of selected Callsign"},
+    {104, "GETDXSPOTSPB", "PUSHBUTTON", "&Read DX-Spots", 0, {86, 155, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, kOff, "Read DX Spots from internet"},
+    {105, "DX_ROTORS_PB", "PUSHBUTTON", "Rotor &Short Path", 0, {173, 155, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Turn Rotor to Short Path"},
+    {106, "DX_ROTORL_PB", "PUSHBUTTON", "Rotor &Long Path", 0, {260, 155, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Turn Rotor to Long Path"},
+    {107, "SHOWDXCCSTATUSPB", "PUSHBUTTON", "D&XCC Status", 0, {260, 143, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Shows a QSL matrix for the selected DXCC"},
+    {108, "PUTCALLTOWINDOWPB", "PUSHBUTTON", "&Extra Window for Callsign", 0, {0, 155, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Show extra window for selected Callsign"},
 };
 const Row kNewCall[] = {
-    {100, "EXTRACALLLV", "LISTVIEW", "", 0, {0, 0, 346, 43}, "", 0, false, kNone, kNone, 0, "", kFull, gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS | gui::WS_BORDER, ""},
-    {101, "PUTCALLTOQSOPB", "PUSHBUTTON", "&Callsign/QRG -> QSO", 0, {0, 43, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Put Callsign and Frequency to QSO Input"},
-    {102, "PUTQRGMODETORIGPB", "PUSHBUTTON", "&QRG/Mode->RIG", 0, {86, 43, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Put QRG and Mode to the Transceiver"},
-    {103, "DX_ROTORS_PB", "PUSHBUTTON", "Rotor &Short Path", 0, {173, 43, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Turn Rotor to Short Path"},
-    {104, "DX_ROTORL_PB", "PUSHBUTTON", "Rotor &Long Path", 0, {260, 43, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Turn Rotor to Long Path"},
+    {100, "EXTRACALLLV", "LISTVIEW", "", 0, {0, 0, 346, 143}, "", 0, false, kNone, kNone, 0, "", kFull, gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS | gui::WS_BORDER, ""},
+    {101, "PUTCALLTOQSOPB", "PUSHBUTTON", "&Callsign/QRG -> QSO", 0, {0, 143, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Put Callsign and Frequency to QSO Input"},
+    {102, "PUTQRGMODETORIGPB", "PUSHBUTTON", "&QRG/Mode->RIG", 0, {86, 143, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Put QRG and Mode to the Transceiver"},
+    {103, "DX_ROTORS_PB", "PUSHBUTTON", "Rotor &Short Path", 0, {173, 143, 87, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Turn Rotor to Short Path"},
+    {104, "DX_ROTORL_PB", "PUSHBUTTON", "Rotor &Long Path", 0, {260, 143, 86, 11}, "", 0, false, kNone, kNone, 0, "", kBot, 0, "Turn Rotor to Long Path"},
 };
 const Row kDxMsg[] = {
     {100, "DXMSGCALLSIGNTEXT", "FIXEDTEXT", "Callsign", 1450, {6, 6, 54, 12}, "", 0, false, kNone, kNone, 0, "", 0, 0, ""},
@@ -153,7 +153,7 @@ const Row kColour[] = {
 // clang-format on
 
 const Form kForms[] = {
-    {packetLayout(), "Packet_vo", {460, 245}, "Packet Radio Monitor", 0, "MS Sans Serif", kPacket},
+    {packetLayout(), "Packet_vo", {522, 245}, "Packet Radio Monitor", 0, "MS Sans Serif", kPacket},
     {packetDdeLayout(),
      "PacketDDE_vo",
      {432, 103},
@@ -161,10 +161,10 @@ const Form kForms[] = {
      0,
      "MS Sans Serif",
      kMonitor},
-    {pktNewDxccLayout(), "PktNewDXCC_vo", {347, 67}, "DX Spots", 0, "MS Shell Dlg", kNewDxcc},
+    {pktNewDxccLayout(), "PktNewDXCC_vo", {347, 167}, "DX Spots", 0, "MS Shell Dlg", kNewDxcc},
     {pktNewCallLayout(),
      "PktNewCall_vo",
-     {346, 54},
+     {346, 154},
      "DX Spots for Callsign",
      0,
      "MS Shell Dlg",

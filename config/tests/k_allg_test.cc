@@ -217,12 +217,18 @@ TEST_F(KAllgTest, AnOpenEntryWindowGetsItsColoursAndKeepsTheLog) {
   withDialog([&](K_ALLG& d) {
     for (const char* name : {"K_ALLG_LW_VAR", "K_ALLG_LOG_VAR", "K_ALLG_LOGFILE_PB"})
       EXPECT_FALSE(d.control(name)->isEnabled()) << name;
+    // The greyed choice says why.
+    EXPECT_TRUE(d.control("K_ALLG_LOG_LOCKED_TEXT")->isVisible());
     edit(d, "K_ALLG_LOG_VAR").setText("OTHER");
     save(d);
   });
   EXPECT_EQ(colours, 1);
   EXPECT_EQ(data::GCLOGNAME(), "MYLOG");
   shell->setCallInActive(false);
+  withDialog([&](K_ALLG& d) {
+    EXPECT_TRUE(d.control("K_ALLG_LOGFILE_PB")->isEnabled());
+    EXPECT_FALSE(d.control("K_ALLG_LOG_LOCKED_TEXT")->isVisible());
+  });
 }
 
 // --- The log ---

@@ -101,6 +101,7 @@ const Row kGeneralRows[] = {
     {155, "K_ALLG_END", "FIXEDTEXT", "Ende", {273, 215, 27, 12}, "", 0, true, ""},
     {156, "K_ALLG_DATE_TXT", "FIXEDTEXT", "Date", {300, 190, 53, 13}, "", 0, true, ""},
     {157, "K_ALLG_TIME_TXT", "FIXEDTEXT", "Time", {373, 190, 33, 13}, "", 0, true, ""},
+    {158, "K_ALLG_LOG_LOCKED_TEXT", "FIXEDTEXT", "Log gesperrt: QSO-Eingabe oder Packet-Monitor ist offen.", {266, 235, 90, 33}, "", 0, true, ""},
 };
 const Row kListRows[] = {
     {100, "CONFIGLISTVIEW", "LISTVIEW", "", {6, 6, 374, 154}, "", 0, true, ""},

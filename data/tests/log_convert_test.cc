@@ -228,7 +228,7 @@ TEST_F(LogConvertTest, MissingLogFallsBackToTheDefaultLog) {
   ASSERT_TRUE(table::createTable(program_ / "VELMARW.DBF", layout(20)));
   EXPECT_TRUE(CONVERT_LOGFILE_STRUCT(folder_, "NOPE"));
   ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_[1].title, "VELMAR for Windows");
+  EXPECT_EQ(boxes_[1].title, "VELMAR");
   EXPECT_EQ(boxes_[1].style, gui::MB_ICONINFORMATION);
 }
 

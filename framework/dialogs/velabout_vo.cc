@@ -90,7 +90,7 @@ constexpr gui::ControlSpec kControls[] = {
 };
 constexpr gui::LayoutSpec kLayout{.name = "VelAbout_vo",
                                   .dlu = {225, 153},
-                                  .caption = "Velmar for Windows",
+                                  .caption = "Velmar",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 

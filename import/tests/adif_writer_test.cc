@@ -177,10 +177,10 @@ TEST(AdifReport, SplitsReportAndSerial) {
 
 TEST(AdifHeader, NamesLogAndAward) {
   EXPECT_EQ(adifLogHeader("mylog"),
-            "ADIF Export File from Velmar for Windows 3.41\r\nLogbook source: MYLOG.DBF\r\n"
+            "ADIF Export File from Velmar 3.41\r\nLogbook source: MYLOG.DBF\r\n"
             "<EOH>\r\n");
   EXPECT_EQ(adifAwardHeader("IOTA", "Log"),
-            "IOTA Award ADIF Export File from Velmar for Windows 3.41\r\n"
+            "IOTA Award ADIF Export File from Velmar 3.41\r\n"
             "Logbook source: LOG.DBF\r\n<EOH>\r\n");
 }
 

@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "browse/shell_child.h"
-#include "framework/windows/tabstandard.h"
+#include "browse/table_editor.h"
 #include "platform/gui/desktop.h"
-#include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/lang/texts.h"
@@ -21,29 +20,9 @@ using xbase::Value;
 
 GridAndForm addGridAndFormPages(gui::TabControl& tabs, gui::Window& window, Symbol gridClass,
                                 Symbol formClass) {
-  GridAndForm pages;
-  auto* standard = dynamic_cast<framework::TABSTANDARD*>(&tabs);
   gui::Window* pageOwner = tabs.owner() ? tabs.owner() : &window;
-  const std::pair<Symbol, const char*> entries[] = {{gridClass, "&1: Tabelle"},
-                                                    {formClass, "&2: Form"}};
-  if (standard)
-    for (const auto& [name, caption] : entries) {
-      standard->appendTab(name, caption, nullptr, 0);
-      standard->CREATEPAGE(name, pageOwner);
-      (name == gridClass ? pages.grid : pages.form) = standard->GETPAGESYM(name);
-    }
-  auto images = std::make_shared<gui::ImageList>(gui::Size{16, 16}, 2);
-  images->add("VELBROWSE");
-  images->add("VELFORM");
-  tabs.setImageList(images);
-  tabs.setTabImage(gridClass, 1);
-  tabs.setTabImage(formClass, 2);
-  if (standard) {
-    const bool alreadySelected = standard->selectedTab() == gridClass;
-    standard->SELECTTAB(gridClass);
-    if (pages.grid && alreadySelected) pages.grid->show(gui::SW_SHOW);
-  }
-  return pages;
+  const auto [grid, form] = browse::addGridAndFormPages(tabs, *pageOwner, gridClass, formClass);
+  return {grid, form};
 }
 
 gui::Window* openCallbookFor(gui::Window& receiver) {

@@ -17,8 +17,9 @@ struct GridAndForm {
   gui::Window* grid = nullptr;
   gui::Window* form = nullptr;
 };
-// Appends the grid page `gridClass` ("&1: Tabelle") and the form page `formClass` ("&2: Form")
-// to `tabs` with the images VELBROWSE and VELFORM, and shows the grid page.
+// Appends the grid page `gridClass` and the form page `formClass` to `tabs` as
+// browse::addGridAndFormPages does, the pages owned by the tab control's owner (`window` when it
+// has none).
 GridAndForm addGridAndFormPages(gui::TabControl& tabs, gui::Window& window, xbase::Symbol gridClass,
                                 xbase::Symbol formClass);
 

@@ -10,6 +10,7 @@
 #include "browse/stored_fonts.h"
 #include "browse/window_menus.h"
 #include "data/ref_notes.h"
+#include "framework/global_store.h"
 #include "framework/grid/column_layout.h"
 #include "framework/icons.h"
 #include "framework/menu_helpers.h"
@@ -288,6 +289,13 @@ void LOGEDIT::PUSH_DELETE() {
   if (!done) return;
   log->commit();
   setRecordCaption(log->recNo(), lang::text(recall ? 2228 : 2229));
+  // The status bar counts the QSOs that are not deleted.
+  const Symbol count("GIQSOS");
+  const double before =
+      framework::GETGLOBAL(count).isNumber() ? framework::GETGLOBAL(count).asNumber() : 0;
+  framework::SETGLOBAL(count,
+                       Value(std::clamp(before + (recall ? 1 : -1), 0.0, double(log->lastRec()))));
+  if (gui::Window* shell = owner()) xbase::sendIfPresent(*shell, Symbol("SHOW_SB"));
   if (formPage_) formPage_->SETFOCUS2CALL();
   if (gridPage_ && gridPage_->isVisible())
     if (framework::BRWBBROWSER* g = gridPage_->LOGFILEBROWSER()) {

@@ -126,7 +126,7 @@ def main(exe):
     run = Velmar(exe, display, folder)
     try:
         run.wait_dialog("VELMARW")
-        display.key("Return")
+        display.key("Escape")
         run.wait_gone("the notice", lambda ls: run.dialog("VELMARW", ls))
         shell = run.wait_window("WINSHELL")
         bar = run.wait_menu("Main")

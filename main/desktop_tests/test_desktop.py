@@ -47,18 +47,20 @@ def shell_placement(folder):
 
 
 def past_notice(display, run):
-    """Waits for the shell, closing the first start's notice with Return where it shows."""
+    """Waits for the shell, answering the first start's notice No (Escape) where it shows: the
+    default log is kept, and a later start shows no notice."""
     found = run.wait_for("the shell or the first start's notice",
                          lambda ls: run.dialog(NOTICE, ls) or
                          (run.window("WINSHELL", lines=ls) and not run.dialog("", ls)))
-    if found.get("kind") == "dialog":
-        display.key("Return")
+    if isinstance(found, dict) and found.get("kind") == "dialog":
+        display.key("Escape")
         run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
 
 
 class ProgramCase(DesktopCase):
     def started(self, close_notice=True):
-        """The program up to its idle shell; the first start's notice closed with Return."""
+        """The program up to its idle shell; the first start's notice answered No (Escape): the
+        default log is kept and not offered again."""
         run = self.start()
         if close_notice:
             past_notice(self.display, run)
@@ -95,21 +97,28 @@ class FirstStart(ProgramCase):
         self.assertIn("Logfile", box["text"])
         return box
 
-    def test_notice_closed_by_a_click(self):
+    def test_no_keeps_the_default_log_and_is_not_asked_again(self):
         run = self.start()
         box = self.notice(run)
-        ok = run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls))
-        run.click_on(ok)
+        no = run.wait_for("its No button", lambda ls: run.button(box, "No", ls))
+        run.click_on(no)
         run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
         run.wait_window("WINSHELL")
         run.assert_running()
+        self.exit_program(run)
+        again = self.start()
+        again.wait_window("WINSHELL")
+        time.sleep(1)
+        self.assertIsNone(again.dialog(NOTICE))
+        again.assert_running()
 
-    def test_notice_closed_by_return(self):
+    def test_return_opens_the_log_choice(self):
         run = self.start()
         self.notice(run)
         self.display.key("Return")
         run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
-        run.wait_window("WINSHELL")
+        run.wait_window("K_ALLG")
+        run.wait_window(name="K_ALLG_LOGFILE_PB")
         run.assert_running()
 
 

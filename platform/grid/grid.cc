@@ -788,7 +788,10 @@ CellStyle Grid::cellStyle(int row, int column) const {
     style.background = condition->background();
   }
   if (r.deleted) style.foreground = deletedForeground;
-  if (row == cursor_ && (inactiveSelection || hasFocus() || editing())) {
+  // A deleted row keeps its deleted colour under the cursor too, so a deletion shows at once:
+  // only its current cell takes the cursor's colours.
+  const bool plainDeleted = r.deleted && column != column_;
+  if (row == cursor_ && (inactiveSelection || hasFocus() || editing()) && !plainDeleted) {
     // The cursor row in the selected colours, the current cell in the current colours; a
     // condition with selected colours of its own keeps them on the cursor row.
     if (column == column_) {

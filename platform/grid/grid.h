@@ -267,7 +267,10 @@ class Grid : public gui::Control {
   // SB_THUMBTRACK with a position of 0-100 in the high word), WM_MOUSEWHEEL.
   std::int64_t dispatch(const gui::Message& m) override;
   void destroy() override;
+  // While editing, Enter, Tab, Shift+Tab, Up, Down, Page Up and Page Down store the edit (and then
+  // move), Esc drops it; losing the focus stores it too.
   void keyDown(const gui::KeyEvent& e) override;
+  void focusChange(bool gained) override;
   void expose(gui::Canvas& canvas, gui::Rect area) override;
   void resized() override;
   // A context-menu command neither the grid nor its owner has: on a form, the form's method.
@@ -321,6 +324,7 @@ class Grid : public gui::Control {
   void settle(std::optional<Place> keep = std::nullopt);
   void follow(int code);  // a notification of the server
   void moveCursor(std::int64_t rows);
+  void navigate(int vk);  // Up, Down, Page Up, Page Down outside an edit
   void ensureColumnShown();
   void changed();  // repaint
   void paint(gui::Canvas& canvas);

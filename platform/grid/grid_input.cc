@@ -134,6 +134,22 @@ void Grid::keyDown(const gui::KeyEvent& e) {
       case gui::VK_RETURN:
         commitEdit();
         break;
+      // Leaving the cell by key stores what was typed, then moves as the key says; a refused
+      // value keeps the editor open.
+      case gui::VK_TAB:
+        if (commitEdit()) {
+          const bool back = gui::isKeyDown(gui::VK_SHIFT);
+          for (int p = back ? column_ : column_ + 2; p >= 1 && p <= columnOpenCount();
+               p += back ? -1 : 1)
+            if (setCurrentColumn(p)) break;
+        }
+        break;
+      case gui::VK_UP:
+      case gui::VK_DOWN:
+      case gui::VK_PRIOR:
+      case gui::VK_NEXT:
+        if (commitEdit()) navigate(vk);
+        break;
       case gui::VK_ESCAPE:
         cancelEdit();
         break;
@@ -169,16 +185,10 @@ void Grid::keyDown(const gui::KeyEvent& e) {
   bool control = gui::isKeyDown(gui::VK_CONTROL);
   switch (vk) {
     case gui::VK_DOWN:
-      moveCursor(1);
-      break;
     case gui::VK_UP:
-      moveCursor(-1);
-      break;
     case gui::VK_NEXT:
-      pageDown();
-      break;
     case gui::VK_PRIOR:
-      pageUp();
+      navigate(vk);
       break;
     case gui::VK_HOME:
       if (control) {
@@ -209,6 +219,33 @@ void Grid::keyDown(const gui::KeyEvent& e) {
     default:
       break;
   }
+}
+
+void Grid::navigate(int vk) {
+  switch (vk) {
+    case gui::VK_DOWN:
+      moveCursor(1);
+      break;
+    case gui::VK_UP:
+      moveCursor(-1);
+      break;
+    case gui::VK_NEXT:
+      pageDown();
+      break;
+    case gui::VK_PRIOR:
+      pageUp();
+      break;
+    default:
+      break;
+  }
+}
+
+void Grid::focusChange(bool gained) {
+  gui::Control::focusChange(gained);
+  // Leaving the grid (another control, page or window) ends the edit as leaving the cell does;
+  // an open choice list of a combo edit is part of the edit.
+  auto* combo = dynamic_cast<ComboEdit*>(editor_.get());
+  if (!gained && editing() && !(combo && combo->choiceOpen())) commitEdit();
 }
 
 void Grid::typeChar(char32_t c) {

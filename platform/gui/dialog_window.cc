@@ -1,5 +1,6 @@
 #include "platform/gui/dialog_window.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/gui/desktop.h"
@@ -31,7 +32,26 @@ xbase::Symbol DialogWindow::className() const {
   return name;
 }
 
+void DialogWindow::placeAtFirstShow() {
+  if (placed_ || !alive()) return;
+  placed_ = true;
+  // Left where it was made (its top-left at 0,0): centred on the owner, else on the screen,
+  // kept on the screen.
+  if (rect().topLeft() != Point{0, 0}) return;
+  const Size screen = screenSize();
+  const Rect over = owner() ? owner()->screenRect() : Rect{0, 0, screen.width, screen.height};
+  const Rect frame = frameRect();
+  auto centred = [](int start, int room, int length, int limit) {
+    return std::clamp(start + (room - length) / 2, 0, std::max(0, limit - length));
+  };
+  const int left = centred(over.left, over.width, frame.width, screen.width);
+  const int top = centred(over.top, over.height, frame.height, screen.height);
+  const Rect inner = rect();
+  setRect({inner.left + left - frame.left, inner.top + top - frame.top, inner.width, inner.height});
+}
+
 void DialogWindow::show(int command) {
+  if (command != SW_HIDE) placeAtFirstShow();
   if (!modal_ || running_ || !alive() || command == SW_HIDE) {
     Window::show(command);
     return;

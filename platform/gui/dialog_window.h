@@ -18,6 +18,8 @@ class DialogWindow : public Window {
 
   bool isModal() const { return modal_; }
   // Modal and not yet running: runs the dialog as above; otherwise applies the show command.
+  // The first show centres a dialog still at 0,0 (where it was made) on its owner, or on the
+  // screen without one, keeping it on the screen.
   void show(int command) override;
   // ENDDIALOG: ends the dialog with `result`. Ending a modal dialog before its loop runs makes
   // show() return at once.
@@ -39,7 +41,10 @@ class DialogWindow : public Window {
   std::shared_ptr<Menu> createSystemMenu() const override;
 
  private:
+  void placeAtFirstShow();
+
   bool modal_;
+  bool placed_ = false;   // the first show has placed it
   bool running_ = false;  // the modal loop runs
   bool ended_ = false;
   int result_ = 0;

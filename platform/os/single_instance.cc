@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "platform/os/local_socket.h"
@@ -111,6 +112,20 @@ int SingleInstance::pollRequests() {
 std::string SingleInstance::defaultFolder() {
   const char* dir = std::getenv("XDG_RUNTIME_DIR");
   return dir ? std::string(dir) : std::string();
+}
+
+std::string ensureRuntimeFolder(const std::string& tmp) {
+  if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) return dir;
+  const uid_t uid = geteuid();
+  const std::string folder = tmp + "/velmar-runtime-" + std::to_string(uid);
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  // Someone else may have made the name first: only a real folder of ours is used, and only once
+  // no one else can enter it.
+  struct stat st;
+  if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid) return {};
+  if ((st.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) != 0) return {};
+  if (setenv("XDG_RUNTIME_DIR", folder.c_str(), 1) != 0) return {};
+  return folder;
 }
 
 }  // namespace os

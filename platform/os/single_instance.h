@@ -55,4 +55,12 @@ class SingleInstance {
   std::function<void()> onRaise_;
 };
 
+// Makes sure $XDG_RUNTIME_DIR names a folder only this user can reach, as the desktop and its
+// libraries expect. When the variable is unset or empty, "<tmp>/velmar-runtime-<uid>" (<tmp> is
+// /tmp unless given) is created mode 0700, or taken when it already is a real folder (not a
+// link) of this user with no rights for others, and the variable is set to it. Returns the
+// folder, or "" when the variable is unset and that folder cannot be made safe (then the
+// variable stays unset). Call before the GUI starts and before other threads exist.
+std::string ensureRuntimeFolder(const std::string& tmp = "/tmp");
+
 }  // namespace os

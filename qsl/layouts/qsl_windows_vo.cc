@@ -41,16 +41,17 @@ constexpr ControlSpec tabs(int id, gui::Rect dlu) {
                  {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
 }
 
+// The card states are as wide as their texts in either language need at the desktop's font.
 constexpr ControlSpec kEingang[] = {
     group(100, "QSLOUTRBG", {6, 233, 194, 30}, 2071, "Qutgoing QSL"),
-    radio(101, "QSLOUTSENTRB", {13, 246, 60, 12}, 2065, "QSL sent", "QSL state: already sent"),
-    radio(102, "QSLOUTSENDRB", {80, 246, 53, 12}, 2066, "Send QSL", "QSL state: to be sent"),
-    radio(103, "QSLOUTNORB", {140, 246, 53, 12}, 2067, "No QSL", "QSL state: no QSL needed"),
-    group(104, "QSLINRBG", {206, 233, 187, 30}, 2070, "Incoming QSL"),
-    radio(105, "QSLINRECEIVEDRB", {213, 246, 60, 12}, 2068, "QSL received",
+    radio(101, "QSLOUTSENTRB", {13, 246, 64, 12}, 2065, "QSL sent", "QSL state: already sent"),
+    radio(102, "QSLOUTSENDRB", {78, 246, 57, 12}, 2066, "Send QSL", "QSL state: to be sent"),
+    radio(103, "QSLOUTNORB", {137, 246, 53, 12}, 2067, "No QSL", "QSL state: no QSL needed"),
+    group(104, "QSLINRBG", {202, 233, 191, 30}, 2070, "Incoming QSL"),
+    radio(105, "QSLINRECEIVEDRB", {208, 246, 62, 12}, 2068, "QSL received",
           "QSL state: already received"),
-    radio(106, "QSLINAWAITEDRB", {280, 246, 53, 12}, 2069, "QSL await", "QSL state: waiting for"),
-    radio(107, "QSLINNONERB", {333, 246, 53, 12}, 2072, "No QSL", "QSL state: no QSL needed"),
+    radio(106, "QSLINAWAITEDRB", {271, 246, 63, 12}, 2069, "QSL await", "QSL state: waiting for"),
+    radio(107, "QSLINNONERB", {335, 246, 53, 12}, 2072, "No QSL", "QSL state: no QSL needed"),
     button(108, "PUSH_CB_ALL", {396, 251, 54, 12}, 2340, "übernehmen",
            "Copy selected fields from Callbook", kCornerFollows, kBoldFont),
     button(109, "PUSH_CB_SEL", {396, 237, 54, 12}, 2341, "ergänzen",

@@ -14,6 +14,8 @@
 #include "data/log_index.h"
 #include "data/log_location.h"
 #include "framework/windows/tabstandard.h"
+#include "platform/gui/qt/testing/text_fit.h"
+#include "platform/lang/texts.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
@@ -104,6 +106,26 @@ TEST_F(QslScreenTest, TheIncomingWindowOnItsGridAndItsFormPage) {
   ASSERT_TRUE(tabs);
   tabs->SELECTTAB(xbase::Symbol("TABQSLEINGANGFORM"));
   shootQsl(*w, "qsl-form.png");
+  // Every caption of the form ("QSL out:" among them) fits its control at the desktop's font.
+  gui::Window* form = tabs->GETPAGESYM(xbase::Symbol("TABQSLEINGANGFORM"));
+  ASSERT_NE(form, nullptr);
+  for (const gui::qt::testing::CutText& c : gui::qt::testing::cutTexts(screen, *form))
+    ADD_FAILURE() << c;
+}
+
+// The card states read in full in either language.
+TEST_F(QslScreenTest, TheCardStatesFitTheirButtonsInBothLanguages) {
+  for (const char* library : {"VELMARUK.DLL", "VELMARGE.DLL"}) {
+    SCOPED_TRACE(library);
+    ASSERT_TRUE(lang::load(folder / library));
+    auto w = gui::create<QSL_EINGANG>(nullptr);
+    w->setSize({960, 620});
+    shoot(*w, "qsl-card-states.png");
+    for (const gui::qt::testing::CutText& c : gui::qt::testing::cutTexts(screen, *w))
+      if (c.control.starts_with("QSLIN") || c.control.starts_with("QSLOUT")) ADD_FAILURE() << c;
+    w->destroy();
+    gui::processPending();
+  }
 }
 
 TEST_F(QslScreenTest, TheOutgoingWindowOnTheCardsToSend) {

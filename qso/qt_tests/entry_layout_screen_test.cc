@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <set>
 #include <string>
 
 #include "framework/global_store.h"
@@ -14,6 +15,8 @@
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/qt/testing/screenshots.h"
+#include "platform/gui/qt/testing/text_fit.h"
+#include "platform/lang/texts.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "qso/layouts/callinput_vo.h"
 #include "qso/qt_tests/field_colours.h"
@@ -56,6 +59,36 @@ TEST(EntryLayoutScreenTest, BareEntryWindowRendersToAPicture) {
     gui::qt::testing::keepScreenshot(image, "qso-entry-layout.png");
     window->destroy();
     gui::processPending();
+  }
+  framework::AXITGLOBAL();
+}
+
+// The captions of the report and QSL row fit their controls at the desktop's font, the English
+// "QSL out:" as well as the German texts.
+TEST(EntryLayoutScreenTest, TheReportAndQslCaptionsFitInBothLanguages) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char* argv[] = {nullptr};
+  {
+    gui::qt::Screen screen(argc, argv);
+    shell::registerProgramClasses();
+    registerQsoLayoutClasses();
+    storeFieldColors();
+    const std::set<std::string> row = {"QSO_ERPT_TEXT", "QSO_GRPT_TEXT", "QSO_EQSL_TEXT",
+                                       "QSO_GQSL_TEXT", "QSO_DIG_TEXT"};
+    for (const char* library : {"VELMARUK.DLL", "VELMARGE.DLL"}) {
+      SCOPED_TRACE(library);
+      ASSERT_TRUE(lang::load(std::string(VELMAR_SOURCE_DIR "/resources/") + library));
+      auto window = gui::create<CALLINPUT_VO>(nullptr);
+      window->setRect({40, 40, window->size().width, window->size().height});
+      window->show(gui::SW_SHOWNORMAL);
+      screen.processEvents();
+      for (const gui::qt::testing::CutText& c : gui::qt::testing::cutTexts(screen, *window))
+        if (row.count(c.control)) ADD_FAILURE() << c;
+      window->destroy();
+      gui::processPending();
+    }
+    lang::unload();
   }
   framework::AXITGLOBAL();
 }

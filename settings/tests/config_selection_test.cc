@@ -43,7 +43,7 @@ TEST_F(ConfigSelectionTest, TheFirstStartMakesStandardActiveAndSeedsTheLogLocati
   EXPECT_EQ(framework::activeConfiguration(), "Standard");
   EXPECT_EQ(framework::INIFILE(velmarIniPath()).getString("Velmar_Config", "Actual_Config"),
             "STANDARD");
-  std::string expected = "c:\\logs\\|mylog|" + os::windowsPath(os::programFolder());
+  std::string expected = "c:\\logs\\|mylog|" + os::programFolder();
   for (std::string_view config : kShippedConfigurations)
     EXPECT_EQ(pathsOf(config), expected) << config;
 }

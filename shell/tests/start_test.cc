@@ -4,12 +4,14 @@
 
 #include "data/log_location.h"
 #include "framework/global_store.h"
+#include "framework/windows/dtawindow.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/status_bar.h"
 #include "platform/os/folders.h"
 #include "platform/os/time_zone.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/class_registry.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
 #include "shell/app.h"
@@ -30,7 +32,7 @@ class StartTest : public testing::ProgramTest {
 };
 
 TEST_F(StartTest, FirstStartSeedsTheConfigurationAndRunsOnTheDefaultLog) {
-  driver.expectMessageBox({"VELMAR for Windows", "The current Logfile is VELMARW!"});
+  driver.expectMessageBox({"VELMAR", "The current Logfile is VELMARW!"}, gui::IDNO);
   start();
   ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
   EXPECT_EQ(folder.read("VelCfg/standard.cfg").substr(0, 15),
@@ -38,10 +40,77 @@ TEST_F(StartTest, FirstStartSeedsTheConfigurationAndRunsOnTheDefaultLog) {
   EXPECT_EQ(folder.read("VelCfg/standard.bro"), folder.read("velbrows.ini"));
   EXPECT_TRUE(fs::exists(folder / "Home_Qth.DBF"));
   EXPECT_EQ(status("IDS_QSOS"), "QSOs: 0");
-  EXPECT_EQ(status("IDS_CONFIG"), "Standard");
+  // The name as the configuration selection lists it: its file's name.
+  EXPECT_EQ(status("IDS_CONFIG"), "standard");
   EXPECT_EQ(status("CLOCK"), os::utcClockText() + " UTC");
   EXPECT_TRUE(app->shell()->isVisible());
-  EXPECT_NE(app->shell()->caption().find("VELMAR for Windows"), std::string::npos);
+  EXPECT_EQ(app->shell()->caption(), "VELMAR 3.41");
+  // The folder as this system names it, with no drive letter or backslashes.
+  const std::string config = folder.read("VelCfg/standard.cfg");
+  EXPECT_NE(config.find("VelMar_Path=" + os::programFolder() + "\r\n"), std::string::npos)
+      << config;
+  EXPECT_EQ(config.find("C:\\"), std::string::npos) << config;
+}
+
+// A general settings window standing in for the configuration folder's.
+class GeneralStub : public framework::DTAWINDOW {
+ public:
+  explicit GeneralStub(gui::Window* owner) : DTAWINDOW(owner) {}
+  Symbol className() const override {
+    static const Symbol name("K_ALLG");
+    return name;
+  }
+};
+
+// The first start's notice leads to the log choice; kept, the default log is not offered again,
+// and a log of one's own ends the notice too.
+TEST_F(StartTest, TheDefaultLogsNoticeOpensTheLogChoiceOrIsNotAskedAgain) {
+  xbase::defineClass<GeneralStub>("K_ALLG").inherits("DTAWINDOW").factory([](gui::Window* owner) {
+    return gui::create<GeneralStub>(owner).get();
+  });
+  const std::string notice = "Configuration → General";
+  driver.expectMessageBox({"VELMAR", notice}, gui::IDYES);
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  driver.drain();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_NE(app->shell()->GETCHILD(Symbol("K_ALLG")), nullptr);
+  app->exitSteps();
+  gui::destroyAllWindows();
+
+  // Not chosen yet: asked again; this time kept.
+  driver.expectMessageBox({"VELMAR", notice}, gui::IDNO);
+  start();
+  driver.drain();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(app->shell()->GETCHILD(Symbol("K_ALLG")), nullptr);
+  EXPECT_NE(folder.read("VelCfg/standard.cfg").find("Keep_VELMARW=YES"), std::string::npos);
+  app->exitSteps();
+  gui::destroyAllWindows();
+
+  // Kept: no box on the next start (an unexpected box fails the test).
+  start();
+  driver.drain();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  EXPECT_EQ(app->shell()->GETCHILD(Symbol("K_ALLG")), nullptr);
+}
+
+// The status bar names the configuration as its file does, the first start and later ones alike,
+// though velmar.ini stores the name upper-cased.
+TEST_F(StartTest, TheConfigurationsNameReadsTheSameOnEveryStart) {
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    if (run == 1) driver.expectMessageBox({"VELMAR", "VELMARW"}, gui::IDNO);
+    start();
+    ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+    EXPECT_EQ(status("IDS_CONFIG"), "standard");
+    app->shell()->SPRACHEDEUTSCH();
+    app->shell()->SHOW_SB();
+    EXPECT_EQ(status("IDS_CONFIG"), "standard");
+    app->exitSteps();
+    gui::destroyAllWindows();
+  }
+  EXPECT_NE(folder.read("velmar.ini").find("Actual_Config=STANDARD"), std::string::npos);
 }
 
 // The band plan the first start seeds into the configuration is the one the program then uses,
@@ -55,7 +124,8 @@ TEST_F(StartTest, TheShippedBandPlanPlacesFrequenciesFromTheFirstStartOn) {
       {"14.195", 20, "SSB"}, {"7.025", 40, "CW"}, {"21.250", 15, "SSB"}, {"3.795", 80, "SSB"}};
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    driver.expectMessageBox({"VELMAR for Windows", "The current Logfile is VELMARW!"});
+    // Kept on the first run, the default log is not offered again.
+    if (run == 1) driver.expectMessageBox({"VELMAR", "The current Logfile is VELMARW!"}, gui::IDNO);
     start();
     ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
     for (const auto& c : cases) {
@@ -118,7 +188,7 @@ TEST_F(StartTest, ALogPathWrittenInCapitalsStillFindsTheLog) {
 
 TEST_F(StartTest, AMissingLogFallsBackToTheDefaultLogAndRemembersIt) {
   configure("GONE", -1);
-  driver.expectMessageBox({"VELMAR for Windows", "default log file is used"});
+  driver.expectMessageBox({"VELMAR", "default log file is used"});
   start();
   ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
   EXPECT_EQ(data::GCLOGNAME(), "VELMARW");
@@ -159,7 +229,7 @@ TEST_F(StartTest, ConfigNameOnTheCommandLine) {
     SCOPED_TRACE(c.line);
     configure("TESTLOG", 0);
     folder.write("VelCfg/CONTEST.cfg", folder.read("VelCfg/standard.cfg"));
-    if (c.refused) driver.expectMessageBox({"VELMAR for Windows", "is ignored"});
+    if (c.refused) driver.expectMessageBox({"VELMAR", "is ignored"});
     start(c.line);
     EXPECT_EQ(app->outcome(), APP::Outcome::kRunning);
     EXPECT_NE(folder.read("velmar.ini").find(std::string("Actual_Config=") + c.active),

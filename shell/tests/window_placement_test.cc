@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "framework/global_store.h"
 #include "framework/inifile.h"
@@ -102,6 +103,52 @@ TEST_F(WindowPlacementTest, WhatTheWindowStoresOnClosingBringsItBackThere) {
   applyStoredPlacement(*shellWindow, *second, "LogEdit");
   EXPECT_EQ(second->origin(), (gui::Point{33, 44}));
   EXPECT_EQ(second->size(), (gui::Size{420, 260}));
+}
+
+TEST_F(WindowPlacementTest, WindowsOpenedAtTheSamePlaceAreCascaded) {
+  // Three windows the constructor puts at 5,5 and a fourth stored at the place of the first.
+  std::vector<std::shared_ptr<framework::DTAWINDOW>> open;
+  for (int n = 0; n < 3; ++n) {
+    open.push_back(window());
+    applyStoredPlacement(*shellWindow, *open.back(), "QsoNotizUpdate");
+  }
+  const int step = kCascadeStep;
+  EXPECT_EQ(open[0]->rect().topLeft(), (gui::Point{5, 5}));
+  EXPECT_EQ(open[1]->rect().topLeft(), (gui::Point{5 + step, 5 + step}));
+  EXPECT_EQ(open[2]->rect().topLeft(), (gui::Point{5 + 2 * step, 5 + 2 * step}));
+  // A stored place taken by an open window is cascaded too; the stored size stays.
+  ini->writeString("WindowPos", "LogEdit", "5,495,300,200,0");  // lower-left 5,495: top-left 5,5
+  open.push_back(window());
+  applyStoredPlacement(*shellWindow, *open.back(), "LogEdit");
+  EXPECT_EQ(open[3]->rect().topLeft(), (gui::Point{5 + 3 * step, 5 + 3 * step}));
+  EXPECT_EQ(open[3]->size(), (gui::Size{300, 200}));
+  // A closed or minimised window frees its place.
+  open[0]->destroy();
+  open[1]->show(gui::SW_SHOWMINIMIZED);
+  auto again = window();
+  applyStoredPlacement(*shellWindow, *again, "QsoNotizUpdate");
+  EXPECT_EQ(again->rect().topLeft(), (gui::Point{5, 5}));
+  auto next = window();
+  applyStoredPlacement(*shellWindow, *next, "QsoNotizUpdate");
+  EXPECT_EQ(next->rect().topLeft(), (gui::Point{5 + step, 5 + step}));
+}
+
+TEST_F(WindowPlacementTest, ACascadeThatWouldLeaveTheCanvasStartsAgainAtItsCorner) {
+  // 900 by 700 canvas: a window of 300 by 200 at 590,490 has one step left on neither side.
+  auto first = window();
+  first->setRect({590, 490, 300, 200});
+  first->show(gui::SW_SHOWNORMAL);
+  auto second = window();
+  second->setRect({590, 490, 300, 200});
+  second->show(gui::SW_SHOWNORMAL);
+  cascadeOverOpenDocuments(*shellWindow, *second);
+  EXPECT_EQ(second->rect().topLeft(), (gui::Point{0, 0}));
+  // A maximised window is not moved.
+  auto third = window();
+  third->setRect({590, 490, 300, 200});
+  third->show(gui::SW_SHOWMAXIMIZED);
+  cascadeOverOpenDocuments(*shellWindow, *third);
+  EXPECT_TRUE(third->zoomed());
 }
 
 }  // namespace

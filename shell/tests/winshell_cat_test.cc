@@ -297,7 +297,7 @@ TEST_F(WinShellCatTest, TheDdeClientMayDropItselfAndStoppingCatEndsIt) {
 
 TEST_F(WinShellCatTest, ATransceiverWindowNotBuiltYetChangesNothing) {
   testing::unregisterFakes();
-  driver.expectMessageBox({"VELMAR", "Option _TRANSCEIVERCONTROL noch nicht implementiert."});
+  driver.expectMessageBox({"VELMAR", "Option _TRANSCEIVERCONTROL is not implemented yet."});
   shell->_TRANSCEIVERCONTROL();
   EXPECT_FALSE(shell->ISTRANSCEIVERACTIVE());
   EXPECT_EQ(shell->COUNTWINDOWS(), 0);

@@ -155,7 +155,7 @@ TEST_F(WinShellDdeTest, AnUnknownSourceOrAMonitorNotBuiltYetChangesNothing) {
 
   testing::unbuild<FakePacketDde>("PACKETDDE");
   settings::definitions().DEF_PRPROG = 3;
-  driver.expectMessageBox({"VELMAR", "Option _PACKETMONITOR noch nicht implementiert."});
+  driver.expectMessageBox({"VELMAR", "Option _PACKETMONITOR is not implemented yet."});
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
   EXPECT_EQ(shell->COUNTWINDOWS(), 0);
   EXPECT_FALSE(shell->ISPACKETACTIVE());

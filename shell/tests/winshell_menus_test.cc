@@ -3,6 +3,7 @@
 // tests.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -349,7 +350,7 @@ TEST_F(MenuHandlersTest, ACommandWhoseWindowIsNotThereChangesNothingAndSaysSo) {
   for (const char* event : {"_LOGEDIT", "_FDCONTEST", "_IMPORTADIF", "_CALLIN"}) {
     SCOPED_TRACE(event);
     driver.expectMessageBox(
-        BoxMatch{"VELMAR", "Option " + std::string(event) + " noch nicht implementiert."});
+        BoxMatch{"VELMAR", "Option " + std::string(event) + " is not implemented yet."});
     choose(event);
     EXPECT_TRUE(enabled(event));
   }
@@ -526,6 +527,8 @@ TEST_F(MenuHandlersTest, TheLanguageSwitchReplacesTextsMenuReportLanguageAndHelp
   EXPECT_NE(once.find("deutsch;" + os::programFolder() + "rp2ger32.dll;de;"), std::string::npos);
   shell->SPRACHEDEUTSCH();
   EXPECT_EQ(snapshot(), once);
+  // Only the German help is installed here: it is shown, the English one is missing.
+  folder.write("VELMARGE.CHM", "Hilfe");
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("HELPINDEX")));
   EXPECT_NE(driver.helpRequests().back().file.find("VELMARGE.CHM"), std::string::npos);
 
@@ -533,8 +536,15 @@ TEST_F(MenuHandlersTest, TheLanguageSwitchReplacesTextsMenuReportLanguageAndHelp
   EXPECT_EQ(shell->menu()->findId(18825)->caption(), "&QSO Entry");
   EXPECT_NE(snapshot().find("english;" + os::programFolder() + "rp2eng32.dll;en;"),
             std::string::npos);
+  const std::size_t shown = driver.helpRequests().size();
+  driver.expectMessageBox({"Help", "Help is not installed: VELMARUK.CHM is missing"});
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("HELPINDEX")));
-  EXPECT_NE(driver.helpRequests().back().file.find("VELMARUK.CHM"), std::string::npos);
+  EXPECT_EQ(driver.helpRequests().size(), shown);
+  shell->SPRACHEDEUTSCH();
+  std::filesystem::remove(folder / "VELMARGE.CHM");
+  driver.expectMessageBox({"Hilfe", "Die Hilfe ist nicht installiert: VELMARGE.CHM fehlt"});
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("HELPINDEX")));
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 TEST_F(MenuHandlersTest, AfterTheLanguageSwitchTheItemsOfOpenWindowsAreGreyAgain) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -58,6 +59,8 @@ class WinShellTest : public testing::ProgramTest {
     framework::SETGLOBAL(
         Symbol("VELMARINIFILE"),
         xbase::Value(std::make_shared<framework::INIFILE>(settings::configurationPath())));
+    // The help the shell shows; a test that wants it missing removes it.
+    folder.write("VELMARUK.CHM", "help");
     shell = gui::create<WINSHELL>(nullptr, "VELMARUK.CHM");
     shell->setRect({0, 0, 900, 700});
     shell->show(gui::SW_SHOWNORMAL);
@@ -130,9 +133,15 @@ TEST_F(WinShellTest, EachAvailableCommandOpensItsWindowOrSaysItIsNotThereYet) {
     else if (event.starts_with("_K_") && event.find("REPORT") != std::string::npos)
       driver.expectDialog(Symbol("RPSETUP"), gui::test::Driver::endWith(gui::IDCANCEL));
     else
-      driver.expectMessageBox(BoxMatch{"VELMAR", "Option " + event + " noch nicht implementiert."});
+      driver.expectMessageBox(BoxMatch{"VELMAR", "Option " + event + " is not implemented yet."});
     EXPECT_TRUE(driver.chooseMenuPath(*shell, pathOf(*item)));
   }
+  // Help that is not installed says so; installed, the desktop is asked to show it.
+  std::filesystem::remove(folder / "VELMARUK.CHM");
+  driver.expectMessageBox({"Help", "Help is not installed: VELMARUK.CHM is missing"});
+  ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("HELPINDEX")));
+  EXPECT_TRUE(driver.helpRequests().empty());
+  folder.write("VELMARUK.CHM", "help");
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("HELPINDEX")));
   ASSERT_EQ(driver.helpRequests().size(), 1u);
   EXPECT_NE(driver.helpRequests()[0].file.find("VELMARUK.CHM"), std::string::npos);
@@ -168,7 +177,7 @@ TEST_F(WinShellTest, TabCommandsReachTheCurrentChildOrTheBox) {
   driver.close(*entry);
   driver.close(*other);
   EXPECT_EQ(shell->CURRENTCHILD(), nullptr);
-  driver.expectMessageBox({"VELMAR", "Option TAB1 noch nicht implementiert."});
+  driver.expectMessageBox({"VELMAR", "Option TAB1 is not implemented yet."});
   ASSERT_TRUE(driver.chooseMenuItem(*shell, Symbol("TAB1")));
 }
 

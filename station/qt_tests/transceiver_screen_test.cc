@@ -11,6 +11,7 @@
 #include "platform/gui/event_loop.h"
 #include "platform/gui/qt/screen.h"
 #include "platform/gui/qt/testing/screenshots.h"
+#include "platform/gui/qt/testing/text_fit.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "settings/settings.h"
 #include "shell/app.h"
@@ -40,6 +41,9 @@ TEST(TransceiverScreenTest, ShowsTheFrequencyAndTheModeALinkDelivered) {
     EXPECT_EQ(image.size(), QSize(window->rect().width, window->rect().height));
     EXPECT_EQ(window->QRG_SLE->currentText(), "0014.07400");
     EXPECT_EQ(window->MODETEXT->caption(), "USB");
+    // Every caption fits its control at the desktop's font.
+    for (const gui::qt::testing::CutText& c : gui::qt::testing::cutTexts(screen, *window))
+      ADD_FAILURE() << c;
     window->destroy();
     gui::processPending();
     d = saved;

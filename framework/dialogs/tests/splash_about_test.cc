@@ -47,7 +47,7 @@ TEST_F(SplashAboutTest, AboutOpensByItsClassNameAndOkEndsIt) {
   bar->addItem(nullptr, 18982, Symbol("VELABOUT"), {0, "&About"});
   shell_->setMenu(bar);
   driver_.expectDialog(Symbol("VELABOUT"), [&](gui::DialogWindow& d) {
-    EXPECT_EQ(d.caption(), "Velmar for Windows");
+    EXPECT_EQ(d.caption(), "Velmar");
     EXPECT_EQ(d.owner(), shell_.get());
     auto& about = dynamic_cast<VELABOUT&>(d);
     EXPECT_EQ(about.layout().control(100)->caption(), "Velmar");

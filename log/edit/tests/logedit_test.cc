@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "browse/search_box.h"
+#include "framework/global_store.h"
 #include "log/edit/tests/logedit_fixture.h"
 #include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
@@ -236,6 +237,75 @@ TEST_F(LogEditWindowTest, EditsOfDxccEqslOrModeUpdateThePacketStatusAndRemarksDo
   const std::vector<std::string> entities = packetEntities(folder.str());
   EXPECT_EQ(std::count(entities.begin(), entities.end(), "ZZ9"), 1);
   EXPECT_EQ(std::count(entities.begin(), entities.end(), "YY8"), 0);
+}
+
+// A cell edit reaches the file as soon as the operator leaves the cell, by key or by leaving the
+// grid, not only when the cursor leaves the record; the key then moves as it says.
+TEST_F(LogEditWindowTest, AGridEditIsOnDiskOnceTheCellIsLeft) {
+  struct Case {
+    const char* how;
+    int key;  // 0: the focus goes to the window's notes button
+    bool shift;
+    std::uint32_t recordAfter;
+    int columnStep;  // of the current column
+  };
+  const Case cases[] = {
+      {"Return", gui::VK_RETURN, false, 20, 0}, {"Tab", gui::VK_TAB, false, 20, 1},
+      {"Shift+Tab", gui::VK_TAB, true, 20, -1}, {"Down", gui::VK_DOWN, false, 21, 0},
+      {"Up", gui::VK_UP, false, 19, 0},         {"focus", 0, false, 20, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto w = open();
+    framework::BRWBBROWSER& g = grid(*w);
+    ASSERT_TRUE(g.goToRecord(20));
+    ASSERT_TRUE(toColumn(*w, "BEM"));
+    const int column = g.currentColumn();
+    g.setFocus();
+    ASSERT_TRUE(g.beginEdit());
+    g.editor()->setText(std::string("left by ") + c.how);
+    if (c.key) {
+      ASSERT_TRUE(driver.pressKey(c.key, {.shift = c.shift}));
+    } else {
+      w->control("PUSH_NOTIZ")->setFocus();
+    }
+    driver.drain();
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(stored(20, "BEM"), std::string("left by ") + c.how);
+    EXPECT_EQ(w->server()->recNo(), c.recordAfter);
+    EXPECT_EQ(g.currentColumn(), column + c.columnStep);
+    ASSERT_TRUE(driver.close(*w));
+  }
+  // Esc still drops what was typed.
+  auto w = open();
+  framework::BRWBBROWSER& g = grid(*w);
+  ASSERT_TRUE(g.goToRecord(20));
+  ASSERT_TRUE(toColumn(*w, "BEM"));
+  g.setFocus();
+  ASSERT_TRUE(g.beginEdit());
+  g.editor()->setText("dropped");
+  ASSERT_TRUE(driver.pressKey(gui::VK_ESCAPE));
+  EXPECT_EQ(stored(20, "BEM"), "left by focus");
+}
+
+// A deleted QSO shows as deleted at once, also on the cursor's row, and leaves the count.
+TEST_F(LogEditWindowTest, ADeletedQsoShowsAsDeletedAndLeavesTheCount) {
+  framework::SETGLOBAL(xbase::Symbol("GIQSOS"), xbase::Value(double(kQsos)));
+  auto w = open();
+  framework::BRWBBROWSER& g = grid(*w);
+  ASSERT_TRUE(g.goToRecord(20));
+  ASSERT_TRUE(toColumn(*w, "BEM"));
+  g.setFocus();
+  const int row = g.cursorRow();
+  const int other = g.currentColumn() - 2;  // 0-based: the column left of the current one
+  ASSERT_GE(other, 0);
+  const gui::Color before = g.cellStyle(row, other).foreground;
+  w->PUSH_DELETE();
+  EXPECT_EQ(g.cellStyle(row, other).foreground, g.deletedForeground);
+  EXPECT_NE(before, g.deletedForeground);
+  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GIQSOS")).asNumber(), kQsos - 1);
+  w->PUSH_DELETE();
+  EXPECT_EQ(g.cellStyle(row, other).foreground, before);
+  EXPECT_EQ(framework::GETGLOBAL(xbase::Symbol("GIQSOS")).asNumber(), kQsos);
 }
 
 }  // namespace

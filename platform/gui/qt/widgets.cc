@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/gui/buttons.h"
 #include "platform/gui/combobox.h"
@@ -556,8 +558,21 @@ void showListViewColumns(const ListView& v, QTreeWidget& t) {
   if (t.headerItem()->text(0) != (headers.isEmpty() ? QString() : headers.front()) ||
       t.topLevelItemCount() == 0)
     t.setHeaderLabels(headers);
-  for (int c = 0; c < v.columnCount(); ++c)
-    if (t.columnWidth(c) != v.columnPixelWidth(c)) t.setColumnWidth(c, v.columnPixelWidth(c));
+  // A width counts in characters of the list's font: as the desktop's font draws callsigns,
+  // figures and names (never narrower than the model's own measure), plus the margins the view
+  // draws beside a cell's text beyond the model's two pixels a side. A width of 0 still hides.
+  const QFontMetrics metrics(t.font());
+  static const QString kSample = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const int unit = std::max(
+      v.averageCharWidth(),
+      (metrics.horizontalAdvance(kSample) + int(kSample.size()) - 1) / int(kSample.size()));
+  const int margins =
+      std::max(0, 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1) - 4);
+  for (int c = 0; c < v.columnCount(); ++c) {
+    const int chars = v.column(c).widthChars;
+    const int width = chars > 0 ? chars * unit + margins : 0;
+    if (t.columnWidth(c) != width) t.setColumnWidth(c, width);
+  }
 }
 
 // The rows' texts, alignment and selection; true when what the rows show has changed.

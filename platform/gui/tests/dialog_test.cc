@@ -105,5 +105,38 @@ TEST_F(DialogTest, DestroyingTheOwnerEndsTheModalLoop) {
   EXPECT_EQ(d->result(), 0);
 }
 
+TEST_F(DialogTest, TheFirstShowCentresADialogLeftAtTheOriginOnItsOwnerWithinTheScreen) {
+  struct Case {
+    bool owned;
+    Rect owner;
+    Point made;  // where the dialog was made; 0,0 when nobody placed it
+    Point shown;
+  } cases[] = {
+      {true, {100, 100, 600, 400}, {0, 0}, {300, 250}},
+      // No owner: the screen (1280 by 1024).
+      {false, {}, {0, 0}, {540, 462}},
+      // Centred on an owner near the screen's corner it would stick out: kept on the screen.
+      {true, {1100, 900, 400, 300}, {0, 0}, {1080, 924}},
+      // Placed by its maker: left where it is.
+      {true, {100, 100, 600, 400}, {10, 20}, {10, 20}},
+  };
+  for (const Case& c : cases) {
+    auto main = create<Window>(nullptr);
+    main->setRect(c.owner);
+    main->show(SW_SHOWNORMAL);
+    auto d = dialog("DLG", c.owned ? main.get() : nullptr, false);
+    d->setRect({c.made.x, c.made.y, 200, 100});
+    d->show(SW_SHOWNORMAL);
+    EXPECT_EQ(d->rect().topLeft(), c.shown) << c.owner.left << "," << c.made.x;
+    // Later shows leave it where the user put it.
+    d->setRect({5, 6, 200, 100});
+    d->show(SW_HIDE);
+    d->show(SW_SHOWNORMAL);
+    EXPECT_EQ(d->rect().topLeft(), (Point{5, 6}));
+    d->destroy();
+    main->destroy();
+  }
+}
+
 }  // namespace
 }  // namespace gui

@@ -104,7 +104,7 @@ TEST_F(TextsTest, UnloadReleasesTexts) {
 TEST(ShippedTexts, SwitchingLanguageReloadsWithoutRestart) {
   const std::string folder = std::string(VELMAR_SOURCE_DIR) + "/resources/";
   ASSERT_TRUE(load(folder + "VELMARGE.DLL"));
-  EXPECT_EQ(text(1385), "Con&test Auswertung");
+  EXPECT_EQ(text(1385), "Con&test-Auswertung");
   ASSERT_TRUE(load(folder + "VELMARUK.DLL"));
   EXPECT_EQ(text(1385), "Con&test Evaluation");
   EXPECT_EQ(text(1816), "Duplicate QSO: $1$ was already worked at $2$ with report $3$.");

@@ -5,8 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "platform/os/testing/scratch_folder.h"
@@ -80,6 +84,80 @@ TEST(SingleInstance, MissingFolderFails) {
   EXPECT_EQ(s.acquire(), Result::kFailed);
   EXPECT_EQ(s.error(), ENOENT);
   EXPECT_EQ(s.requestFd(), -1);
+}
+
+// XDG_RUNTIME_DIR for one test: unset, then put back as it was.
+class RuntimeFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) previous_ = old;
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  void TearDown() override {
+    if (previous_)
+      setenv("XDG_RUNTIME_DIR", previous_->c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
+  }
+  std::string runtime() const { return tmp.str() + "/velmar-runtime-" + std::to_string(geteuid()); }
+  static std::string variable() {
+    const char* v = std::getenv("XDG_RUNTIME_DIR");
+    return v ? v : "";
+  }
+
+  testing::ScratchFolder tmp;
+  std::optional<std::string> previous_;
+};
+
+TEST_F(RuntimeFolderTest, ASetVariableIsKept) {
+  setenv("XDG_RUNTIME_DIR", "/run/user/4711", 1);
+  EXPECT_EQ(ensureRuntimeFolder(tmp.str()), "/run/user/4711");
+  EXPECT_FALSE(std::filesystem::exists(runtime()));
+}
+
+TEST_F(RuntimeFolderTest, WithoutOneAPrivateFolderOfTheUserIsMadeAndSet) {
+  for (const char* unset : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+    if (unset)
+      setenv("XDG_RUNTIME_DIR", unset, 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
+    const mode_t previousMask = umask(0);  // the folder is private whatever the mask
+    EXPECT_EQ(ensureRuntimeFolder(tmp.str()), runtime());
+    umask(previousMask);
+    EXPECT_EQ(variable(), runtime());
+    struct stat st {};
+    ASSERT_EQ(lstat(runtime().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, geteuid());
+  }
+  // The lock there is one per user: a second copy finds the first.
+  SingleInstance first(SingleInstance::defaultFolder(), "velmar");
+  ASSERT_EQ(first.acquire(), Result::kFirst);
+  EXPECT_EQ(secondCopy(SingleInstance::defaultFolder()), 0);
+}
+
+TEST_F(RuntimeFolderTest, AFolderOpenToOthersIsClosedAndALinkRefused) {
+  ASSERT_EQ(mkdir(runtime().c_str(), 0777), 0);
+  chmod(runtime().c_str(), 0777);
+  EXPECT_EQ(ensureRuntimeFolder(tmp.str()), runtime());
+  struct stat st {};
+  ASSERT_EQ(lstat(runtime().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+  unsetenv("XDG_RUNTIME_DIR");
+  rmdir(runtime().c_str());
+  std::filesystem::create_directory(tmp / "elsewhere");
+  ASSERT_EQ(symlink((tmp / "elsewhere").c_str(), runtime().c_str()), 0);
+  EXPECT_EQ(ensureRuntimeFolder(tmp.str()), "");
+  EXPECT_EQ(variable(), "");
+
+  // A plain file of that name is no folder either.
+  unlink(runtime().c_str());
+  std::FILE* f = std::fopen(runtime().c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_EQ(ensureRuntimeFolder(tmp.str()), "");
 }
 
 }  // namespace

@@ -33,10 +33,14 @@ class EntryFreshFolderTest : public shell::testing::ProgramTest {
     ProgramTest::TearDown();
   }
   settings::VEL_DEFINITIONS saved_;
+  bool defaultLogKept_ = false;
 
   // One run of the program up to the entry window, opened from the menu.
   CALLINPUT& startAndOpenEntry() {
-    driver.expectMessageBox({"VELMAR for Windows", "The current Logfile is VELMARW!"});
+    // Kept on the first start, the default log is not offered again.
+    if (!defaultLogKept_)
+      driver.expectMessageBox({"VELMAR", "The current Logfile is VELMARW!"}, gui::IDNO);
+    defaultLogKept_ = true;
     start();
     EXPECT_EQ(app->outcome(), shell::APP::Outcome::kRunning);
     EXPECT_TRUE(driver.chooseMenuItem(*app->shell(), Symbol("_CALLIN")));

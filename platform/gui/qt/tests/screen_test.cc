@@ -34,6 +34,7 @@
 #include "platform/gui/combobox.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/dialog_window.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/keyboard.h"
@@ -684,6 +685,20 @@ TEST_F(ScreenTest, TheDesktopPlaysBeepsAndTonesWhileItLives) {
   os::tone(500, os::kToneTickMs);
   os::messageBeep(os::kBeepDefault);
   EXPECT_TRUE(os::defaultSoundSink().events().empty());
+}
+
+// A dialog nobody placed opens on the desktop centred on its owner, not in the screen's corner.
+TEST_F(ScreenTest, ADialogOpensCentredOnItsOwner) {
+  auto owner = create<Window>(nullptr);
+  owner->setRect({100, 100, 600, 400});
+  owner->show(SW_SHOWNORMAL);
+  auto dialog = create<DialogWindow>(owner.get(), false);
+  dialog->setSize({200, 100});
+  dialog->show(SW_SHOWNORMAL);
+  screen_.processEvents();
+  QWidget* shown = widget(*dialog);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->geometry(), QRect(300, 250, 200, 100));
 }
 
 }  // namespace
