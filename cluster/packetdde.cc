@@ -34,6 +34,9 @@ constexpr std::uint32_t kWebPageMessage = 0x8000 + 0x50;
 // Posted by the telnet cluster's worker when a connection attempt has ended.
 constexpr std::uint32_t kTelnetConnectMessage = 0x8000 + 0x51;
 
+// Said once per window when the web spot page held more than is kept.
+constexpr const char* kWebCutNotice =
+    "*** The web spot page holds more than is kept; what did not fit was dropped.";
 constexpr int kClusterConnectedText = 3895;
 constexpr int kClusterWaitingText = 3896;  // $1$: seconds until the next attempt
 
@@ -213,7 +216,8 @@ void PACKETDDE::setUpTelnetClient() {
   telnet_ = std::make_unique<TelnetCluster>(
       *this, reconnectTimer_->id(), kTelnetConnectMessage, std::move(target),
       [this](const std::string& line) { ADDDXMESSAGE(line); },
-      [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); });
+      [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); },
+      [this](const std::string& text) { appendLine(text); });
   telnet_->connect();
 }
 
@@ -254,11 +258,17 @@ std::int64_t PACKETDDE::dispatch(const gui::Message& m) {
 }
 
 void PACKETDDE::webPageArrived() {
-  std::optional<std::string> page = http_ ? http_->take() : std::nullopt;
+  bool tooLong = false;
+  std::optional<std::string> page = http_ ? http_->take(&tooLong) : std::nullopt;
   if (!page) return;
   webPending_ = false;
   // A failed fetch keeps the remembered page.
-  if (!page->empty()) EXTRACTDXSPOT(spotBlockLines(*page));
+  bool cut = false;
+  if (!page->empty()) EXTRACTDXSPOT(spotBlockLines(*page, &cut));
+  if ((tooLong || cut) && !webCutTold_) {
+    webCutTold_ = true;
+    appendLine(kWebCutNotice);
+  }
   enableListFetch(true);
 }
 
