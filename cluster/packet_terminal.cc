@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
@@ -205,6 +206,9 @@ void PACKET::received() {
   }
   terminal::ReceiveBuffer& buffer = receiveBuffer();
   buffer.append(chunk);
+  if (buffer.takeDropped() && !std::exchange(dropTold_, true) && receive_)
+    setPane(*receive_, terminal::trimReceivePane(receive_->currentText() + terminal::kDropNotice,
+                                                 def.DEF_MAXRX));
   // Every complete line now, so a burst's last lines do not wait for the next arrival.
   while (std::optional<std::string> line = buffer.takeLine()) showLine(*line);
 }
