@@ -1,6 +1,8 @@
 #include "cluster/packetdde.h"
 
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "browse/shell_child.h"
 #include "cluster/spot_actions.h"
@@ -12,6 +14,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
+#include "platform/os/regular_file.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -183,9 +186,12 @@ void PACKETDDE::ADDDXMESSAGE(const std::string& line) {
 }
 
 void PACKETDDE::preload() {
-  std::ifstream file(spotFilePath(), std::ios::binary);
-  if (!file || !DXDELV) return;
+  // The monitor keeps at most 255 lines; a file far longer, or no plain file, is not read.
+  constexpr std::size_t kMaxSpotFile = 1 << 20;
+  const std::optional<std::string> bytes = os::readRegularFile(spotFilePath(), kMaxSpotFile);
+  if (!bytes || !DXDELV) return;
   const int limit = settings::definitions().DEF_MAXDX;
+  std::istringstream file(*bytes);
   std::string line;
   while (std::getline(file, line)) {
     line = xbase::STRTRAN(line + "\n", "\r\n");

@@ -59,6 +59,21 @@ TEST(Backup, FailuresAreNotReportedAsFinished) {
   EXPECT_FALSE(fs::exists(job.target / "velsave.txt"));
 }
 
+// A log that is a FIFO or a link to a device is refused at once, never read or waited on.
+TEST(Backup, ALogThatIsNoPlainFileIsRefused) {
+  ScratchFolder dir;
+  fs::create_directories(dir.path() / "log");
+  ASSERT_EQ(::mkfifo((dir.path() / "log/FIFO.dbf").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir.path() / "log/ZERO.dbf");
+  for (const char* name : {"log/FIFO.dbf", "log/ZERO.dbf"}) {
+    BackupJob job;
+    job.logFile = dir.path() / name;
+    job.target = dir.path() / "save";
+    EXPECT_EQ(runBackup(job, {}), BackupOutcome::kSourceUnreadable) << name;
+    EXPECT_FALSE(fs::exists(job.target / "velsave.txt")) << name;
+  }
+}
+
 TEST(Backup, AnExistingMarkerIsAskedAboutOnlyForItsKind) {
   ScratchFolder dir;
   dir.write("prog/VelCfg/a.cfg", "alpha");
