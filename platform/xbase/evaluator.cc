@@ -53,9 +53,9 @@ struct State {
 // every evaluation is held to a number of steps and to the bytes of text its calls read and
 // build; past either it stops with an error instead of holding the GUI thread for minutes.
 struct Budget {
-  int depth = 0;  // evaluations running on this thread, the outermost owns the budget
   std::uint64_t steps = 0;
   std::uint64_t textBytes = 0;
+  bool open = false;  // an evaluation runs on this thread
 };
 thread_local Budget budget;
 
@@ -75,15 +75,24 @@ void chargeText(const Value& v) {
     overBudget();
 }
 
-// Opens a budget for an evaluation that no other evaluation on this thread encloses.
+// The budget of one evaluation: a compiled expression gets one of its own (an expression that a
+// function of another runs is that function's work, not the caller's text); a code block gets
+// one only when no evaluation encloses it, else it spends its caller's. The enclosing budget is
+// back in force afterwards.
 class BudgetScope {
  public:
-  BudgetScope() {
-    if (budget.depth++ == 0) budget.steps = budget.textBytes = 0;
+  explicit BudgetScope(bool own) : saved_(budget), own_(own || !budget.open) {
+    if (own_) budget = Budget{.open = true};
   }
-  ~BudgetScope() { --budget.depth; }
+  ~BudgetScope() {
+    if (own_) budget = saved_;
+  }
   BudgetScope(const BudgetScope&) = delete;
   BudgetScope& operator=(const BudgetScope&) = delete;
+
+ private:
+  Budget saved_;
+  bool own_;
 };
 
 }  // namespace
@@ -584,7 +593,7 @@ class TextBlock final : public CodeBlock {
     for (std::size_t i = outer.size(); i-- > 0;)
       outer[i] = Frame{captured_[i], i + 1 < outer.size() ? &outer[i + 1] : nullptr};
     Frame frame{args, outer.empty() ? nullptr : &outer[0]};
-    BudgetScope scope;
+    BudgetScope scope(false);
     step();
     return body_->eval(State{context_, &frame, program_});
   }
@@ -877,7 +886,7 @@ class Compiler {
   static NodePtr fold(const Node& node) {
     static const Context none;
     static const std::shared_ptr<const Program> noProgram;
-    BudgetScope scope;
+    BudgetScope scope(true);
     return std::make_unique<LiteralNode>(node.eval(State{none, nullptr, noProgram}));
   }
 #if defined(__GNUC__) && !defined(__clang__)
@@ -899,7 +908,7 @@ std::shared_ptr<Program> compileProgram(const Ast& ast, const CompileOptions& op
 Value runProgram(const std::shared_ptr<const Program>& program, const Context& context,
                  std::span<const Value> args) {
   Frame frame{args, nullptr};
-  BudgetScope scope;
+  BudgetScope scope(true);
   return program->root->eval(State{context, &frame, program});
 }
 

@@ -37,8 +37,8 @@ CompileResult tryCompile(std::string_view text, const CompileOptions& options);
 
 // What one evaluation may spend: steps (calls of functions, methods and code blocks, links of a
 // text chain) and bytes of text that its calls read and build. An evaluation past either raises a
-// kOverflow error ("Expression too costly: evaluation stopped"). Evaluations started from inside
-// another one on the same thread (a code block a function calls) share its budget.
+// kOverflow error ("Expression too costly: evaluation stopped"). A code block that a function
+// calls from inside an evaluation spends that evaluation's budget; every evaluate() has its own.
 inline constexpr std::uint64_t kMaxEvaluationSteps = 1'000'000;
 inline constexpr std::uint64_t kMaxEvaluationTextBytes = std::uint64_t{64} << 20;
 
