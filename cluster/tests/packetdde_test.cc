@@ -108,6 +108,12 @@ class PacketDdeTest : public shell::testing::StationShellTest {
     StationShellTest::TearDown();
   }
 
+  // The configuration names a telnet cluster on this machine at `port`.
+  void useTelnetCluster(int port) {
+    folder.write("VelCfg/Standard.cfg",
+                 "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\nPacketTelnetPort=" +
+                     std::to_string(port) + "\r\n");
+  }
   PACKETDDE* open() {
     EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
     return dynamic_cast<PACKETDDE*>(shell->GETCHILD(Symbol("PACKETDDE")));
@@ -280,10 +286,7 @@ TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterAD
       {"login:", d},
   });
   ASSERT_NE(cluster.port(), 0);
-  folder.write("VelCfg/Standard.cfg",
-               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
-               "PacketTelnetPort=" +
-                   std::to_string(cluster.port()) + "\r\n");
+  useTelnetCluster(cluster.port());
   settings::definitions().DEF_CALL = "DL1ABC";
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
@@ -317,10 +320,7 @@ TEST_F(PacketDdeTest, AFloodingClusterIsReadInSlicesAndCutLinesAreSaidOnce) {
   net::testing::HostilePeer flood(
       "login: ", spotLine("JA1A", "14025.0") + spotLine("JA1B", "14026.0") + overlong);
   ASSERT_NE(flood.port(), 0);
-  folder.write("VelCfg/Standard.cfg",
-               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
-               "PacketTelnetPort=" +
-                   std::to_string(flood.port()) + "\r\n");
+  useTelnetCluster(flood.port());
   settings::definitions().DEF_CALL = "DL1ABC";
   const std::size_t kept = settings::definitions().DEF_MAXDX = 255;
   PACKETDDE* w = open();
@@ -364,10 +364,7 @@ TEST_F(PacketDdeTest, AClusterNobodyAnswersIsTriedAgainLater) {
     testing::StubCluster gone({});
     port = gone.port();
   }
-  folder.write("VelCfg/Standard.cfg",
-               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
-               "PacketTelnetPort=" +
-                   std::to_string(port) + "\r\n");
+  useTelnetCluster(port);
   PACKETDDE* w = open();  // the attempt runs beside the GUI thread
   ASSERT_NE(w, nullptr);
   driver.waitUntil([w] { return w->caption().find("10 s") != std::string::npos; }, 5000ms);

@@ -5,8 +5,6 @@
 // a stop is seen within 50 ms, so a client that never comes cannot hang a test.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,22 +15,16 @@
 #include <string>
 #include <thread>
 
+#include "platform/net/testing/loopback_listener.h"
+
 namespace net::testing {
 
 class HostilePeer {
  public:
   HostilePeer(std::string prefix, std::string pattern)
       : prefix_(std::move(prefix)), pattern_(std::move(pattern)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(listener_, 4) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-      return;
-    port_ = ntohs(a.sin_port);
+    listener_ = listenOnLoopback(port_);
+    if (listener_ < 0) return;
     thread_ = std::thread([this] { serve(); });
   }
   ~HostilePeer() {
