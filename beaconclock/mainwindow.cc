@@ -23,8 +23,9 @@ MAINWINDOW::MAINWINDOW(gui::Window* owner, const std::string& programFolder)
   }
   highlight_ = gui::RGB(setup_.highlight.red, setup_.highlight.green, setup_.highlight.blue).value;
   if (gui::FixedText* first = cell(1, 0)) normal_ = first->background();
-  if (!setup_.missing.empty())
-    gui::messageBox(this, setup_.missing, kCaption, gui::MB_OK | gui::MB_ICONINFORMATION);
+  std::string told = setup_.missing;
+  if (!setup_.unreadable.empty()) told += (told.empty() ? "" : "\n\n") + setup_.unreadable;
+  if (!told.empty()) gui::messageBox(this, told, kCaption, gui::MB_OK | gui::MB_ICONINFORMATION);
   for (int row = 1; row <= kBeaconCount; ++row) {
     const Beacon& b = kBeacons[std::size_t(row - 1)];
     const Shown shown = shownNumbers(calcQth(setup_.own, {b.latitude, b.longitude}));

@@ -1,12 +1,12 @@
 #include "beaconclock/station_setup.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "framework/inifile.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/xbase/numbers.h"
 #include "radio/dates.h"
 #include "radio/own_position.h"
@@ -16,11 +16,8 @@ namespace {
 
 constexpr const char* kSection = "velmar_config_general";
 
-std::optional<std::string> readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+// The colour file holds three short lines; anything longer is no colour file.
+constexpr std::size_t kMaxColourFile = 4096;
 
 bool exists(const std::string& path) {
   std::error_code ec;
@@ -31,7 +28,12 @@ bool exists(const std::string& path) {
 
 StationSetup readStationSetup(const std::string& programFolder) {
   StationSetup setup;
-  const auto colours = readText(os::resolvePath(os::joinNative(programFolder, "velbaken.txt")));
+  // A folder, FIFO or device of that name is refused and said, never read or waited on.
+  const auto colours = os::readRegularFile(
+      os::resolvePath(os::joinNative(programFolder, "velbaken.txt")), kMaxColourFile);
+  if (!colours && errno != ENOENT)
+    setup.unreadable =
+        os::regularFileMessage("velbaken.txt", errno) + "\nThe default highlight colour is used.";
   setup.highlight = highlightColour(colours ? &*colours : nullptr);
 
   const std::string ini = os::resolvePath(os::joinNative(programFolder, "velmar.ini"));

@@ -17,6 +17,9 @@ struct StationSetup {
   Rgb highlight;
   // Empty when velmar.ini and the configuration were read; else what the user is told once.
   std::string missing;
+  // Empty unless velbaken.txt is there but no plain file (a folder, FIFO, device, too long):
+  // what the user is told, once, with `missing`.
+  std::string unreadable;
 };
 
 StationSetup readStationSetup(const std::string& programFolder);

@@ -2,6 +2,7 @@
 // under 10 s each).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +28,14 @@ const os::testing::ScratchFolder& folder() {
     for (std::uintmax_t written = 0; written < kLogBytes; written += block.size()) {
       for (std::size_t i = 0; i < block.size(); i += 64)
         block[i] = static_cast<char>(written >> 20);
+      // A table header that agrees with the length (33 bytes, records of 2, the end byte), as
+      // the restore checks before the log is replaced.
+      if (written == 0) {
+        const std::uint32_t records = (kLogBytes - 34) / 2;
+        for (int b = 0; b < 4; ++b) block[4 + b] = static_cast<char>(records >> (8 * b));
+        block[8] = 33;
+        block[10] = 2;
+      }
       out.write(block.data(), static_cast<std::streamsize>(
                                   std::min<std::uintmax_t>(block.size(), kLogBytes - written)));
     }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
@@ -17,6 +19,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -43,13 +46,13 @@ std::string& lastSpot() {
   return last;
 }
 
-// The whole file; false in `ok` when it is no readable file (an empty name gives the folder).
+// The whole file; false in `ok` when it is no readable plain file (an empty name gives the
+// folder; a FIFO or device is never waited on).
 std::string readFile(const std::string& path, bool& ok) {
-  std::error_code error;
-  std::ifstream file;
-  if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-  ok = file.is_open();
-  return ok ? std::string(std::istreambuf_iterator<char>(file), {}) : std::string();
+  constexpr std::size_t kMaxSetUpFile = 1 << 20;
+  std::optional<std::string> bytes = os::readRegularFile(path, kMaxSetUpFile);
+  ok = bytes.has_value();
+  return bytes ? std::move(*bytes) : std::string();
 }
 
 Value by(xbase::Object* o, const char* name, std::initializer_list<Value> args = {}) {
@@ -205,6 +208,9 @@ void PACKET::received() {
   }
   terminal::ReceiveBuffer& buffer = receiveBuffer();
   buffer.append(chunk);
+  if (buffer.takeDropped() && !std::exchange(dropTold_, true) && receive_)
+    setPane(*receive_, terminal::trimReceivePane(receive_->currentText() + terminal::kDropNotice,
+                                                 def.DEF_MAXRX));
   // Every complete line now, so a burst's last lines do not wait for the next arrival.
   while (std::optional<std::string> line = buffer.takeLine()) showLine(*line);
 }

@@ -109,6 +109,7 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
   xbase::Value serial_;  // OSERIAL
   bool portOpen_ = false;
   std::ofstream capture_;  // HCAPTURE, open exactly while capturing
+  bool dropTold_ = false;  // a dropped run-away stream was said, once per window
   std::unique_ptr<SpotReference> reference_;
   std::unique_ptr<SpotPipeline> pipeline_;
   xbase::Value spotList_;  // OPKTNEWDXCC, checked

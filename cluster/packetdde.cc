@@ -1,6 +1,8 @@
 #include "cluster/packetdde.h"
 
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "browse/shell_child.h"
 #include "cluster/spot_actions.h"
@@ -12,6 +14,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
+#include "platform/os/regular_file.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -34,6 +37,9 @@ constexpr std::uint32_t kWebPageMessage = 0x8000 + 0x50;
 // Posted by the telnet cluster's worker when a connection attempt has ended.
 constexpr std::uint32_t kTelnetConnectMessage = 0x8000 + 0x51;
 
+// Said once per window when the web spot page held more than is kept.
+constexpr const char* kWebCutNotice =
+    "*** The web spot page holds more than is kept; what did not fit was dropped.";
 constexpr int kClusterConnectedText = 3895;
 constexpr int kClusterWaitingText = 3896;  // $1$: seconds until the next attempt
 
@@ -180,9 +186,12 @@ void PACKETDDE::ADDDXMESSAGE(const std::string& line) {
 }
 
 void PACKETDDE::preload() {
-  std::ifstream file(spotFilePath(), std::ios::binary);
-  if (!file || !DXDELV) return;
+  // The monitor keeps at most 255 lines; a file far longer, or no plain file, is not read.
+  constexpr std::size_t kMaxSpotFile = 1 << 20;
+  const std::optional<std::string> bytes = os::readRegularFile(spotFilePath(), kMaxSpotFile);
+  if (!bytes || !DXDELV) return;
   const int limit = settings::definitions().DEF_MAXDX;
+  std::istringstream file(*bytes);
   std::string line;
   while (std::getline(file, line)) {
     line = xbase::STRTRAN(line + "\n", "\r\n");
@@ -213,7 +222,8 @@ void PACKETDDE::setUpTelnetClient() {
   telnet_ = std::make_unique<TelnetCluster>(
       *this, reconnectTimer_->id(), kTelnetConnectMessage, std::move(target),
       [this](const std::string& line) { ADDDXMESSAGE(line); },
-      [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); });
+      [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); },
+      [this](const std::string& text) { appendLine(text); });
   telnet_->connect();
 }
 
@@ -254,11 +264,17 @@ std::int64_t PACKETDDE::dispatch(const gui::Message& m) {
 }
 
 void PACKETDDE::webPageArrived() {
-  std::optional<std::string> page = http_ ? http_->take() : std::nullopt;
+  bool tooLong = false;
+  std::optional<std::string> page = http_ ? http_->take(&tooLong) : std::nullopt;
   if (!page) return;
   webPending_ = false;
   // A failed fetch keeps the remembered page.
-  if (!page->empty()) EXTRACTDXSPOT(spotBlockLines(*page));
+  bool cut = false;
+  if (!page->empty()) EXTRACTDXSPOT(spotBlockLines(*page, &cut));
+  if ((tooLong || cut) && !webCutTold_) {
+    webCutTold_ = true;
+    appendLine(kWebCutNotice);
+  }
   enableListFetch(true);
 }
 

@@ -142,6 +142,7 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   WebAddress address_;                  // CHOSTADDR and its scheme
   std::unique_ptr<WebPageFetch> http_;  // OHTTP, mode 5
   bool webPending_ = false;
+  bool webCutTold_ = false;  // a page too long to keep whole was said, once per window
   std::shared_ptr<framework::VELTIMER> timer_;           // OTIMER, mode 5 with a poll interval
   std::vector<std::string> lastPage_;                    // ALASTPAGE
   std::shared_ptr<framework::VELTIMER> reconnectTimer_;  // holds the id of the telnet retries

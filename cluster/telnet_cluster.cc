@@ -33,13 +33,14 @@ struct TelnetCluster::Attempt {
 
 TelnetCluster::TelnetCluster(gui::Window& window, std::uint32_t timerId,
                              std::uint32_t connectMessage, TelnetTarget target, LineSink lines,
-                             StateSink states)
+                             StateSink states, NoticeSink notices)
     : window_(window),
       timerId_(timerId),
       connectMessage_(connectMessage),
       target_(std::move(target)),
       lines_(std::move(lines)),
-      states_(std::move(states)) {
+      states_(std::move(states)),
+      notices_(std::move(notices)) {
   watch_ = std::make_unique<gui::DescriptorWatchRegistration>(gui::DescriptorWatch{
       [this] {
         return connection_.isOpen() ? std::vector<int>{connection_.descriptor()}
@@ -114,6 +115,7 @@ void TelnetCluster::readable() {
   if (!connection_.isOpen()) return;
   const std::string bytes = connection_.readAvailable();
   for (const std::string& line : stream_.feed(bytes)) lines_(line + "\r\n");
+  if (stream_.takeCutNotice() && notices_) notices_(kCutNotice);
   if (stream_.takeLoginPrompt() && !target_.login.empty()) connection_.send(target_.login + "\r\n");
   if (connection_.isOpen()) return;
   if (std::string rest = stream_.takeRest(); !rest.empty()) lines_(rest + "\r\n");

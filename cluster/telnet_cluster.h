@@ -1,7 +1,10 @@
 // The monitor's own telnet DX-cluster client (packet mode 4 with a host set): it connects beside
 // the GUI thread (a host that does not answer never stops the windows), answers the login prompt
 // with the callsign, hands every received line + CR LF on, and after a drop or a failed connect
-// tries again after 10 s, 30 s, then every 60 s, on the window's timer. GUI thread only.
+// tries again after 10 s, 30 s, then every 60 s, on the window's timer. A cluster that sends
+// without a pause is read a slice at a time (the socket stays readable, so the loop comes back
+// after serving other work), and lines longer than the stream keeps are cut, said once per
+// connection. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -33,11 +36,16 @@ class TelnetCluster {
   using LineSink = std::function<void(const std::string& line)>;
   // Told every change: connected, or waiting `seconds` before the next attempt.
   using StateSink = std::function<void(State state, int seconds)>;
+  // Told what the monitor should show beside the cluster's lines (that lines were cut).
+  using NoticeSink = std::function<void(const std::string& text)>;
+  static constexpr const char* kCutNotice =
+      "*** Lines longer than 1024 characters from the cluster are cut.";
 
   // REQUIRES: `window` outlives this, forwards its timer `timerId` to timer() and the message
   // `connectMessage`, posted when a connection attempt has ended, to connectEnded().
   TelnetCluster(gui::Window& window, std::uint32_t timerId, std::uint32_t connectMessage,
-                TelnetTarget target, LineSink lines, StateSink states);
+                TelnetTarget target, LineSink lines, StateSink states,
+                NoticeSink notices = nullptr);
   ~TelnetCluster();
   TelnetCluster(const TelnetCluster&) = delete;
   TelnetCluster& operator=(const TelnetCluster&) = delete;
@@ -60,6 +68,7 @@ class TelnetCluster {
   TelnetTarget target_;
   LineSink lines_;
   StateSink states_;
+  NoticeSink notices_;
   net::TcpConnection connection_;
   TelnetStream stream_;
   int failures_ = 0;                  // failed attempts since the last connection

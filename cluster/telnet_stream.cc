@@ -57,7 +57,7 @@ std::vector<std::string> TelnetStream::feed(std::string_view bytes) {
       continue;
     }
     if (line_.size() >= kMaxLine) {
-      overlong_ = true;
+      overlong_ = cutSeen_ = true;
       continue;
     }
     line_ += ch;
@@ -90,6 +90,12 @@ std::string TelnetStream::takeRest() {
   line_.clear();
   overlong_ = false;
   return rest;
+}
+
+bool TelnetStream::takeCutNotice() {
+  if (!cutSeen_ || cutNoticed_) return false;
+  cutNoticed_ = true;
+  return true;
 }
 
 void TelnetStream::reset() {

@@ -23,6 +23,8 @@ class TelnetStream {
   bool takeLoginPrompt();
   // The half-received line, taken: what a cluster sent before it closed the connection.
   std::string takeRest();
+  // True once per connection, after the first line that was cut: the caller says so once.
+  bool takeCutNotice();
   // Forgets a half-received line and negotiation, and arms the prompt again (a new connection).
   void reset();
 
@@ -37,6 +39,8 @@ class TelnetStream {
   bool lastWasCr_ = false;
   bool promptSeen_ = false;  // once per connection
   bool promptWaiting_ = false;
+  bool cutSeen_ = false;     // a line of this connection was cut
+  bool cutNoticed_ = false;  // and takeCutNotice() has said so
 };
 
 // The wait before reconnect attempt `attempt` (1 for the first after a drop): 10 s, 30 s, then

@@ -8,6 +8,7 @@ void ReceiveBuffer::append(std::string_view chunk) {
   // A CR at the end may yet be the start of a line end.
   bool keepCr = pending_.back() == '\r';
   pending_.assign(keepCr ? "\r" : "");
+  dropped_ = true;
 }
 
 std::optional<std::string> ReceiveBuffer::takeLine() {
@@ -37,6 +38,7 @@ std::string trimReceivePane(std::string_view text, std::size_t maxLines) {
 }
 
 std::string trimRttyPane(std::string_view text, std::string_view chunk, std::size_t maxLines) {
+  if (text.size() > kMaxRttyPane) text.remove_prefix(text.size() - kMaxRttyPane);
   if (chunk.find('\n') == std::string_view::npos || paneLineCount(text) <= maxLines)
     return std::string(text);
   return withoutFirstLine(text);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace cluster::terminal {
 
@@ -24,10 +25,19 @@ class ReceiveBuffer {
   std::optional<std::string> takeLine();
   void clear() { pending_.clear(); }
   std::size_t size() const { return pending_.size(); }
+  // Whether a run-away stream was dropped since the last call.
+  bool takeDropped() { return std::exchange(dropped_, false); }
 
  private:
   std::string pending_;
+  bool dropped_ = false;  // a run-away stream was dropped and not yet taken
 };
+
+// Said once per terminal window when a run-away stream was dropped.
+inline constexpr const char* kDropNotice =
+    "*** Received text without a line end beyond 64 KB was dropped.\r\n";
+// The most the RTTY pane holds; its oldest text goes beyond it, line end or not.
+inline constexpr std::size_t kMaxRttyPane = 64 * 1024;
 
 std::size_t paneLineCount(std::string_view text);
 // The text without its first line and that line's CR LF.
@@ -37,7 +47,7 @@ std::string withoutFirstLine(std::string_view text);
 // go, both decided on the same count.
 std::string trimReceivePane(std::string_view text, std::size_t maxLines);
 // The receive pane in RTTY mode after a chunk was shown: one line goes, and only after a chunk
-// with an LF.
+// with an LF; text beyond kMaxRttyPane goes from the front whatever the chunk.
 std::string trimRttyPane(std::string_view text, std::string_view chunk, std::size_t maxLines);
 // The spot pane after a spot line: one line goes beyond `maxLines`.
 std::string trimSpotPane(std::string_view text, std::size_t maxLines);

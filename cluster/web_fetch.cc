@@ -20,6 +20,7 @@ struct WebPageFetch::Shared {
   std::mutex mutex;  // guards what follows
   bool running = false;
   std::optional<std::string> page;
+  bool tooLong = false;  // the page failed for its length
   gui::Handle window = gui::kNoHandle;
   std::uint32_t message = 0;
 };
@@ -66,12 +67,14 @@ void WebPageFetch::run(std::shared_ptr<Shared> s, std::string url) {
   s->running = false;
   if (s->cancelled) return;
   s->page = std::move(page);
+  s->tooLong = s->http.lastTooLong();
   gui::postMessage(s->window, s->message);
 }
 
-std::optional<std::string> WebPageFetch::take() {
+std::optional<std::string> WebPageFetch::take(bool* tooLong) {
   if (!shared_) return std::nullopt;
   std::lock_guard<std::mutex> lock(shared_->mutex);
+  if (tooLong) *tooLong = shared_->page && shared_->tooLong;
   std::optional<std::string> page = std::move(shared_->page);
   shared_->page.reset();
   return page;

@@ -26,7 +26,8 @@ class WebPageFetch {
   // `window`. False when none starts: one runs or its page waits to be taken, or ended.
   bool start(std::string url, gui::Handle window, std::uint32_t message);
   // The page of the finished fetch, taken: "" when it failed; nothing when none has finished.
-  std::optional<std::string> take();
+  // `tooLong`, when given, tells whether it failed for a page longer than the client keeps.
+  std::optional<std::string> take(bool* tooLong = nullptr);
   // Gives up a running fetch (its worker ends soon on its own, its page dropped), closes the
   // connection and starts no more. Never waits. Harmless twice.
   void end();

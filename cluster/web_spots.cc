@@ -54,7 +54,7 @@ std::uint32_t clampedPollMinutes(std::uint32_t minutes) {
   return std::min(minutes, kMaxMinutes);
 }
 
-std::vector<std::string> spotBlockLines(std::string_view page) {
+std::vector<std::string> spotBlockLines(std::string_view page, bool* cut) {
   std::string_view block = page;
   if (const std::size_t first = block.find("<br>"); first != std::string_view::npos) {
     block = block.substr(first + 4);
@@ -62,10 +62,23 @@ std::vector<std::string> spotBlockLines(std::string_view page) {
       block = block.substr(0, second);
   }
   std::vector<std::string> lines;
+  bool dropped = false;
+  auto keep = [&](std::string_view line) {
+    if (lines.size() == kMaxPageLines) {
+      dropped = true;
+      return false;
+    }
+    dropped = dropped || line.size() > kMaxPageLine;
+    lines.emplace_back(line.substr(0, kMaxPageLine));
+    return true;
+  };
   std::size_t start = 0;
-  for (std::size_t lf; (lf = block.find('\n', start)) != std::string_view::npos; start = lf + 1)
-    lines.emplace_back(block.substr(start, lf - start));
-  lines.emplace_back(block.substr(start));
+  bool room = true;
+  for (std::size_t lf; room && (lf = block.find('\n', start)) != std::string_view::npos;
+       start = lf + 1)
+    room = keep(block.substr(start, lf - start));
+  if (room) keep(block.substr(start));
+  if (cut) *cut = dropped;
   return lines;
 }
 

@@ -2,6 +2,7 @@
 // previous fetch, and one page line turned into a cluster-style "DX DE" line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,9 +23,16 @@ WebAddress webAddress(std::string_view setting);
 // The timer's minutes: the interval is a 32-bit count of milliseconds.
 std::uint32_t clampedPollMinutes(std::uint32_t minutes);
 
+// What one page may hand on: far more spots than a spot page shows, each as long as a telnet
+// line may be.
+inline constexpr std::size_t kMaxPageLines = 1000;
+inline constexpr std::size_t kMaxPageLine = 1024;
+
 // The block between the first and the second "<br>" (after the first when there is no second;
-// the whole page when there is none), split at every LF; CRs stay in the lines.
-std::vector<std::string> spotBlockLines(std::string_view page);
+// the whole page when there is none), split at every LF; CRs stay in the lines. At most
+// kMaxPageLines lines, each cut to kMaxPageLine; `cut`, when given, tells whether anything was
+// dropped.
+std::vector<std::string> spotBlockLines(std::string_view page, bool* cut = nullptr);
 
 // Which lines of a fetched block go to the pipeline, oldest first (the page lists the newest
 // first), and what is remembered for the next fetch.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "maintenance/volume_copier.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 
 namespace maintenance {
 namespace fs = std::filesystem;
@@ -44,10 +46,10 @@ std::vector<MarkerEntry> pack(const fs::path& folder, const std::vector<MarkerEn
   std::ofstream out(packed, std::ios::binary | std::ios::trunc);
   for (const auto& f : files) {
     if (!os::isSafeFileName(f.name)) continue;
-    std::ifstream in(folder / f.name, std::ios::binary);
-    if (!in) continue;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) continue;
+    // A folder, FIFO or device of that name is no configuration file and is never waited on.
+    std::optional<std::string> read = os::readRegularFile((folder / f.name).string(), kMaxFileSize);
+    if (!read) continue;
+    const std::string& bytes = *read;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     records.push_back({f.name, bytes.size()});
   }
@@ -68,6 +70,9 @@ class Run {
                       const char* markerName) {
     for (const auto& s : sources) {
       if (s.size > kMaxFileSize) return BackupOutcome::kTooLarge;
+      // A source that cannot be read (missing, a FIFO, a device) leaves no marker behind that
+      // would describe a backup that is not there.
+      if (!os::openRegularFile(s.path.string()).valid()) return BackupOutcome::kSourceUnreadable;
     }
     if (!job_.removable) {
       std::error_code ec;

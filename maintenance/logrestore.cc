@@ -38,6 +38,7 @@ struct Texts {
   const char* volumeAfter;
   const char* badName;
   const char* converting;
+  const char* damaged;
 };
 constexpr Texts kGerman{"Fehler",
                         "Dies ist keine VELMAR Backup-Diskette!",
@@ -54,7 +55,9 @@ constexpr Texts kGerman{"Fehler",
                         " ins Laufwerk ",
                         " einlegen.",
                         "Die Sicherung nennt eine Datei außerhalb des Zielordners.",
-                        "Die QSO-Notizen werden konvertiert."};
+                        "Die QSO-Notizen werden konvertiert.",
+                        "Die Sicherung ist nicht vollständig oder gehört zu einer anderen. "
+                        "Es wurde nichts ersetzt."};
 constexpr Texts kEnglish{"Error",
                          "This is not a VELMAR backup diskette!",
                          "This diskette contains QSO-notice data!",
@@ -70,7 +73,9 @@ constexpr Texts kEnglish{"Error",
                          " into drive ",
                          "",
                          "The backup names a file outside the destination folder.",
-                         "The QSO notice file is being converted."};
+                         "The QSO notice file is being converted.",
+                         "The backup is not whole or belongs to another one. "
+                         "Nothing was replaced."};
 
 const Texts& texts() {
   return settings::definitions().DEF_LANGUAGE == 1 ? kGerman : kEnglish;
@@ -177,9 +182,11 @@ void LOGRESTORE::LOGRESTSTARTPB() {
     case RestoreOutcome::kNotABackup:
     case RestoreOutcome::kNotesBackup:
     case RestoreOutcome::kBadName:
+    case RestoreOutcome::kDamaged:
       info("");
       gui::messageBox(this,
                       result.outcome == RestoreOutcome::kBadName       ? t.badName
+                      : result.outcome == RestoreOutcome::kDamaged     ? t.damaged
                       : result.outcome == RestoreOutcome::kNotesBackup ? t.notesBackup
                                                                        : t.notABackup,
                       t.error, gui::MB_OK | gui::MB_ICONEXCLAMATION);

@@ -1,36 +1,99 @@
 #include "maintenance/restore_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "maintenance/block_io.h"
 #include "maintenance/volume_joiner.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/table/mem_file.h"
 
 namespace maintenance {
 namespace fs = std::filesystem;
 namespace {
 
+// Whether something of that name is there, a link (even a dangling one) included: what the
+// medium holds is looked at, never followed.
+bool present(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
 // The entry of `folder` named `name` without regard to case, else `folder`/`name`.
 fs::path findNoCase(const fs::path& folder, const std::string& name) {
   std::error_code ec;
-  if (fs::exists(folder / name, ec)) return folder / name;
+  if (present(folder / name)) return folder / name;
   for (const auto& e : fs::directory_iterator(folder, ec)) {
     if (os::sameName(e.path().filename().string(), name)) return e.path();
   }
   return folder / name;
 }
 
+// The first `limit` bytes of a marker on the medium; nothing when it is missing, a link or no
+// regular file.
 std::optional<std::string> readUpTo(const fs::path& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  os::UniqueFd in = os::openRegularFile(path.string(), O_RDONLY, os::Links::kRefuse);
+  if (!in.valid()) return std::nullopt;
   std::string bytes(limit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(limit));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::size_t done = 0;
+  while (done < limit) {
+    ssize_t got = ::read(in.get(), bytes.data() + done, limit - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
   return bytes;
 }
+
+// Reads `n` bytes at `offset`; false when fewer are there.
+bool readAt(int fd, void* out, std::size_t n, off_t offset) {
+  return ::pread(fd, out, n, offset) == static_cast<ssize_t>(n);
+}
+
+// A dBase table whose header agrees with its length: the header and every record it counts are
+// there, with at most the end-of-file byte and one record not yet counted beyond them (a write
+// cut short). A piece of another backup, or a cut one, does not pass.
+bool wholeTable(int fd, std::uint64_t size) {
+  unsigned char h[12];
+  if (size < 34 || !readAt(fd, h, sizeof h, 0)) return false;
+  const std::uint64_t records = h[4] | h[5] << 8 | h[6] << 16 | std::uint64_t{h[7]} << 24;
+  const std::uint64_t header = h[8] | h[9] << 8, width = h[10] | h[11] << 8;
+  if (header < 33 || width == 0) return false;
+  const std::uint64_t least = header + records * width;
+  return size >= least && size <= least + width + 1;
+}
+
+// Written beside, synced and renamed, so a failed write leaves the file that was there.
+bool replaceBeside(const fs::path& dest, std::string_view data) {
+  const fs::path temp = PieceJoiner::temporaryFor(dest);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = writeBlock(fd, data.data(), data.size()) == data.size();
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok && std::rename(temp.c_str(), dest.c_str()) == 0) return true;
+  std::error_code ec;
+  fs::remove(temp, ec);
+  return false;
+}
+
+// The check a restored file must pass before it replaces the one there: tables must be whole.
+PieceJoiner::Check checkFor(const std::string& fileName) {
+  if (os::sameName(fs::path(fileName).extension().string(), ".DBF")) return wholeTable;
+  return {};
+}
+
+// Far more records than a configuration folder holds; a longer marker is not read further.
+constexpr std::size_t kMaxConfigMarker = 4096 * kRecordSize;
 
 struct Target {
   std::string base;      // piece base name on the medium
@@ -51,10 +114,10 @@ class Run {
     return ask(prompts_.readyDrive);
   }
 
-  // Joins one file; FALSE when it did not arrive whole (the destination is then untouched).
+  // Joins one file; anything but kSucceeded leaves the destination untouched.
   RestoreOutcome join(const Target& t) {
     fs::path dest = findNoCase(job_.destination, t.fileName);
-    joiner_.expect(t.size);
+    joiner_.expect(t.size, checkFor(t.fileName));
     joiner_.append(findNoCase(job_.source, pieceName(t.base, volume_)), dest);
     while (joiner_.pending()) {
       if (!job_.removable) {
@@ -69,13 +132,13 @@ class Run {
           return RestoreOutcome::kCancelled;
         }
         fs::path piece = findNoCase(job_.source, pieceName(t.base, volume_));
-        std::error_code ec;
-        if (fs::exists(piece, ec)) {
+        if (present(piece)) {
           joiner_.append(piece, dest);
           break;
         }
       }
     }
+    if (joiner_.refused()) return RestoreOutcome::kDamaged;
     return joiner_.completed() ? RestoreOutcome::kSucceeded : RestoreOutcome::kFailed;
   }
 
@@ -112,11 +175,15 @@ std::optional<std::uint64_t> memSize(const table::MemFile& mem, const char* name
 
 // The old memory-variable marker of the kind, when the medium holds one.
 std::optional<table::MemFile> oldMarker(const RestoreJob& job) {
-  std::error_code ec;
   for (const char* name : {"velsaven.mem", "velsave.mem"}) {
     if (job.kind == BackupKind::kLog && std::string_view(name) == "velsaven.mem") continue;
     fs::path file = findNoCase(job.source, name);
-    if (fs::exists(file, ec)) return table::readMemFile(file.string());
+    if (!present(file)) continue;
+    // A link or special file in its place is no marker; it is not read.
+    if (!os::openRegularFile(file.string(), O_RDONLY, os::Links::kRefuse).valid()) {
+      return table::MemFile{};  // kFailed
+    }
+    return table::readMemFile(file.string());
   }
   return std::nullopt;
 }
@@ -153,9 +220,11 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
     targets.push_back({kNotesTableBase, "QSONOTIZ.DBF", sizes->first});
     targets.push_back({kNotesMemoBase, "QSONOTIZ.FPT", sizes->second});
   }
+  // A table of no bytes is no table: restoring it would leave an empty file in place of the log.
+  for (const auto& t : targets)
+    if (t.size == 0) return {RestoreOutcome::kDamaged, {}};
   std::string table = fs::path(targets.front().fileName).stem().string();
-  std::error_code ec;
-  if (fs::exists(findNoCase(job.destination, targets.front().fileName), ec)) {
+  if (present(findNoCase(job.destination, targets.front().fileName))) {
     auto chosen = prompts.resolveConflict ? prompts.resolveConflict(table) : std::optional(table);
     if (!chosen) return {RestoreOutcome::kCancelled, {}};
     if (!os::isSafeFileName(*chosen)) return {RestoreOutcome::kBadName, {}};
@@ -173,15 +242,17 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
 }
 
 RestoreResult restoreConfig(const RestoreJob& job, const RestorePrompts& prompts, Run& run) {
-  std::ifstream marker(findNoCase(job.source, kConfigMarker), std::ios::binary);
-  if (!marker) return {RestoreOutcome::kNotABackup, {}};
-  std::string bytes((std::istreambuf_iterator<char>(marker)), std::istreambuf_iterator<char>());
-  auto entries = readConfigMarker(bytes);
+  auto bytes = readUpTo(findNoCase(job.source, kConfigMarker), kMaxConfigMarker);
+  auto entries = bytes ? readConfigMarker(*bytes) : std::nullopt;
   if (!entries) return {RestoreOutcome::kNotABackup, {}};
+  std::uint64_t total = 0;
   for (const auto& e : *entries) {
     if (!os::isSafeFileName(e.name)) return {RestoreOutcome::kBadName, {}};
+    if (&e != &entries->front()) total += e.size;
   }
   const MarkerEntry& head = entries->front();
+  // The header's size is the sum of the files packed behind it; else the marker is not whole.
+  if (head.size != total) return {RestoreOutcome::kDamaged, {}};
   std::string packedName = head.name + ".INP";
   RestoreOutcome o = run.join({head.name, packedName, head.size});
   if (o != RestoreOutcome::kSucceeded) return {o, {}};
@@ -196,17 +267,8 @@ RestoreResult restoreConfig(const RestoreJob& job, const RestorePrompts& prompts
       in.read(data.data(), static_cast<std::streamsize>(e.size));
       if (static_cast<std::uint64_t>(in.gcount()) != e.size) break;
       fs::path dest = findNoCase(job.destination, e.name);
-      std::error_code ec;
-      if (fs::exists(dest, ec) && prompts.overwrite && !prompts.overwrite(dest)) continue;
-      // Written beside and renamed, so a failed write leaves the file that was there.
-      const fs::path temp = PieceJoiner::temporaryFor(dest);
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      out.write(data.data(), static_cast<std::streamsize>(data.size()));
-      out.close();
-      if (out.fail() || std::rename(temp.c_str(), dest.c_str()) != 0) {
-        fs::remove(temp, ec);
-        ok = false;
-      }
+      if (present(dest) && prompts.overwrite && !prompts.overwrite(dest)) continue;
+      if (!replaceBeside(dest, data)) ok = false;
     }
   }
   std::error_code ec;

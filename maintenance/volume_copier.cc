@@ -6,6 +6,7 @@
 
 #include "maintenance/backup_format.h"
 #include "maintenance/block_io.h"
+#include "platform/os/regular_file.h"
 
 namespace maintenance {
 
@@ -16,7 +17,7 @@ PieceCopier::~PieceCopier() {
 bool PieceCopier::start(const std::filesystem::path& source, const std::filesystem::path& piece) {
   close();
   failed_ = false;
-  source_ = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  source_ = os::openRegularFile(source.string()).release();
   struct stat st {};
   if (source_ < 0 || ::fstat(source_, &st) != 0) {
     close();

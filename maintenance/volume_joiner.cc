@@ -3,12 +3,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "maintenance/backup_format.h"
 #include "maintenance/block_io.h"
+#include "platform/os/regular_file.h"
 
 namespace maintenance {
+namespace {
+
+// Makes a rename in `folder` durable; a folder that cannot be synced is no reason to fail.
+void syncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
 
 PieceJoiner::~PieceJoiner() {
   abort();
@@ -20,44 +33,52 @@ std::filesystem::path PieceJoiner::temporaryFor(const std::filesystem::path& des
 
 bool PieceJoiner::append(const std::filesystem::path& piece,
                          const std::filesystem::path& destination) {
-  int in = ::open(piece.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
+  os::UniqueFd in = os::openRegularFile(piece.string(), O_RDONLY, os::Links::kRefuse);
+  if (!in.valid()) {
+    if (errno == ELOOP || errno == EISDIR || errno == os::kNotRegularFile) {
+      abort();
+      refused_ = true;
+    }
+    return false;
+  }
   if (out_ < 0) {
     completed_ = false;
     destination_ = destination;
-    out_ =
-        ::open(temporaryFor(destination).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out_ < 0) {
-      ::close(in);
-      return false;
-    }
+    joined_ = 0;
+    out_ = ::open(temporaryFor(destination).c_str(),
+                  O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out_ < 0) return false;
   }
   bool ok = true;
   char block[kBlockSize];
   while (remaining_ > 0) {
     std::size_t want = remaining_ < kBlockSize ? static_cast<std::size_t>(remaining_) : kBlockSize;
-    ssize_t got = ::read(in, block, want);
+    ssize_t got = ::read(in.get(), block, want);
     if (got < 0) ok = false;
     if (got <= 0) break;
     if (writeBlock(out_, block, static_cast<std::size_t>(got)) < static_cast<std::size_t>(got)) {
       // A short write leaves the file unusable: start over from nothing on the next piece.
       abort();
-      ::close(in);
       return false;
     }
     remaining_ -= static_cast<std::uint64_t>(got);
+    joined_ += static_cast<std::uint64_t>(got);
   }
-  ::close(in);
   if (remaining_ == 0) return finish() && ok;
   return ok;
 }
 
 bool PieceJoiner::finish() {
   bool ok = ::fsync(out_) == 0;
+  if (ok && check_ && !check_(out_, joined_)) {
+    ok = false;
+    refused_ = true;
+  }
   ok = ::close(out_) == 0 && ok;
   out_ = -1;
   std::filesystem::path temp = temporaryFor(destination_);
   if (ok) ok = std::rename(temp.c_str(), destination_.c_str()) == 0;
+  if (ok) syncFolder(destination_.parent_path());
   if (!ok) std::remove(temp.c_str());
   completed_ = ok;
   return ok;

@@ -1,8 +1,10 @@
 #include "beaconclock/mainwindow.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -218,6 +220,36 @@ TEST_F(MainWindowTest, WithoutVelmarsSettingsItSaysSoOnceAndMeasuresFromZeroZero
   folder.write("velmar.ini", "[Velmar_Config]\r\nActual_Config=CONTEST\r\n");
   const StationSetup setup = readStationSetup(folder.str());
   EXPECT_NE(setup.missing.find("\"CONTEST\""), std::string::npos) << setup.missing;
+}
+
+// A colour file that is no plain file is refused at once, said once, and the default colour
+// is used: a folder used to abort the clock, a FIFO or a link to /dev/zero to hang it.
+TEST_F(MainWindowTest, AColourFileThatIsNoPlainFileIsRefusedAndSaid) {
+  writeSettings("-1");
+  struct {
+    const char* kind;
+    std::function<void(const std::string&)> make;
+    const char* said;
+  } cases[] = {
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       "velbaken.txt is a folder"},
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "velbaken.txt is not a plain file"},
+      {"zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "velbaken.txt is not a plain file"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = folder / "velbaken.txt";
+    std::filesystem::remove_all(path);
+    c.make(path);
+    const StationSetup setup = readStationSetup(folder.str());
+    EXPECT_NE(setup.unreadable.find(c.said), std::string::npos) << c.kind << setup.unreadable;
+    EXPECT_TRUE(setup.missing.empty()) << c.kind;
+  }
+  driver.expectMessageBox(BoxMatch{"Beacon Clock", "velbaken.txt is not a plain file"});
+  MAINWINDOW& w = open();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(w.highlightColour(), gui::RGB(140, 252, 252).value);
 }
 
 TEST_F(MainWindowTest, TheConfiguredDifferenceIsReadWithVelmarsDaylightSavingRule) {

@@ -4,8 +4,6 @@
 // Every wait is bounded, so a client that never comes or never answers cannot hang a test.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/testing/loopback_listener.h"
+
 namespace cluster::testing {
 
 class StubCluster {
@@ -26,16 +26,8 @@ class StubCluster {
   static constexpr std::chrono::milliseconds kWait{5000};
 
   explicit StubCluster(std::vector<Session> sessions) : sessions_(std::move(sessions)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(listener_, 4) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-      return;
-    port_ = ntohs(a.sin_port);
+    listener_ = net::testing::listenOnLoopback(port_);
+    if (listener_ < 0) return;
     thread_ = std::thread([this] { serve(); });
   }
   ~StubCluster() {

@@ -245,5 +245,32 @@ TEST_F(PacketTerminalTest, EveryCompleteLineIsShownAndSpotsReachTheSpotPane) {
   EXPECT_EQ(readFile(PACKET::spotFilePath()), spots);
 }
 
+// A TNC that sends without line ends: the terminal keeps a bounded amount, says once that it
+// dropped the rest, and shows the next whole line; the RTTY pane stays bounded as well.
+TEST_F(PacketTerminalTest, AStreamWithoutLineEndsIsBoundedAndItsDroppingSaidOnce) {
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  const std::string junk(2048, 'j');
+  for (std::size_t sent = 0; sent < 3 * terminal::ReceiveBuffer::kMaxPending; sent += junk.size()) {
+    tncSends(*w, junk);
+    EXPECT_LE(PACKET::receiveBuffer().size(), terminal::ReceiveBuffer::kMaxPending);
+  }
+  tncSends(*w, "\r\nOK\r\n");
+  const std::string pane = w->receivePane()->currentText();
+  std::size_t told = 0;
+  for (std::size_t at = pane.find(terminal::kDropNotice); at != std::string::npos;
+       at = pane.find(terminal::kDropNotice, at + 1))
+    ++told;
+  EXPECT_EQ(told, 1u);
+  EXPECT_TRUE(pane.ends_with("OK\r\n"));
+
+  w->PR_ENTERKEY_PB();  // RTTY
+  for (std::size_t sent = 0; sent < 2 * terminal::kMaxRttyPane; sent += junk.size())
+    tncSends(*w, junk);
+  EXPECT_LE(w->receivePane()->currentText().size(), terminal::kMaxRttyPane + junk.size());
+  w->PR_ENTERKEY_PB();
+  ASSERT_TRUE(driver.close(*w));
+}
+
 }  // namespace
 }  // namespace cluster

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -11,10 +12,13 @@
 #include <thread>
 
 #include "cluster/cluster_classes.h"
+#include "cluster/telnet_cluster.h"
 #include "cluster/testing/stub_cluster.h"
+#include "cluster/web_spots.h"
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/hub.h"
 #include "platform/ipc/testing/dde_fixture.h"
+#include "platform/net/testing/hostile_peer.h"
 #include "platform/net/testing/http_stub.h"
 #include "platform/table/create.h"
 #include "platform/xbase/class_registry.h"
@@ -104,6 +108,12 @@ class PacketDdeTest : public shell::testing::StationShellTest {
     StationShellTest::TearDown();
   }
 
+  // The configuration names a telnet cluster on this machine at `port`.
+  void useTelnetCluster(int port) {
+    folder.write("VelCfg/Standard.cfg",
+                 "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\nPacketTelnetPort=" +
+                     std::to_string(port) + "\r\n");
+  }
   PACKETDDE* open() {
     EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
     return dynamic_cast<PACKETDDE*>(shell->GETCHILD(Symbol("PACKETDDE")));
@@ -276,15 +286,14 @@ TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterAD
       {"login:", d},
   });
   ASSERT_NE(cluster.port(), 0);
-  folder.write("VelCfg/Standard.cfg",
-               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
-               "PacketTelnetPort=" +
-                   std::to_string(cluster.port()) + "\r\n");
+  useTelnetCluster(cluster.port());
   settings::definitions().DEF_CALL = "DL1ABC";
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
   driver.waitUntil([&] { return cluster.dropped() == 1 && !w->telnetConnected(); }, 5000ms);
-  const std::vector<std::string> lines = w->monitorLines();
+  std::vector<std::string> lines = w->monitorLines();
+  // The cut line is said once, beside the lines.
+  EXPECT_EQ(std::erase(lines, TelnetCluster::kCutNotice), 1u);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].substr(26, 4), "JA1A");
   EXPECT_EQ(lines[1], "WWV DE W1AW <18Z>: SFI=150");  // the repeat of A dropped, the NUL too
@@ -296,11 +305,41 @@ TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterAD
   EXPECT_NE(w->caption().find("10 s"), std::string::npos);
 
   driver.advance(10000);
-  driver.waitUntil([&] { return w->monitorLines().size() == 7; }, 5000ms);
+  driver.waitUntil([&] { return w->monitorLines().size() == 8; }, 5000ms);
   EXPECT_EQ(w->monitorLines().back().substr(26, 4), "JA1D");
   EXPECT_EQ(cluster.logins(), (std::vector<std::string>{"DL1ABC", "DL1ABC"}));
   driver.waitUntil([&] { return !w->telnetConnected(); }, 5000ms);
   EXPECT_NE(w->caption().find("10 s"), std::string::npos);
+  ASSERT_TRUE(driver.close(*w));
+}
+
+// A cluster that sends without a pause: the monitor keeps taking its lines a slice at a time
+// while the flood goes on, every line within the kept length, and the cutting said once.
+TEST_F(PacketDdeTest, AFloodingClusterIsReadInSlicesAndCutLinesAreSaidOnce) {
+  const std::string overlong = "WX de DL2XYZ: " + std::string(3000, 'x') + "\r\n";
+  net::testing::HostilePeer flood(
+      "login: ", spotLine("JA1A", "14025.0") + spotLine("JA1B", "14026.0") + overlong);
+  ASSERT_NE(flood.port(), 0);
+  useTelnetCluster(flood.port());
+  settings::definitions().DEF_CALL = "DL1ABC";
+  const std::size_t kept = settings::definitions().DEF_MAXDX = 255;
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  // Before the monitor drops its oldest lines: the cut is said once among them.
+  auto filling = [&] { return w->monitorLines().size() >= 200; };
+  driver.waitUntil(filling, 30000ms);
+  ASSERT_TRUE(filling());
+  std::vector<std::string> lines = w->monitorLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), TelnetCluster::kCutNotice), 1);
+  // Long after: still connected and taking lines, and the monitor no longer than it keeps.
+  const std::uint64_t before = flood.sent();
+  auto flooded = [&] { return flood.sent() > before + (4u << 20); };
+  driver.waitUntil(flooded, 30000ms);
+  ASSERT_TRUE(flooded());
+  EXPECT_TRUE(w->telnetConnected());
+  lines = w->monitorLines();
+  EXPECT_LE(lines.size(), kept + 2);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), TelnetStream::kMaxLine);
   ASSERT_TRUE(driver.close(*w));
 }
 
@@ -325,10 +364,7 @@ TEST_F(PacketDdeTest, AClusterNobodyAnswersIsTriedAgainLater) {
     testing::StubCluster gone({});
     port = gone.port();
   }
-  folder.write("VelCfg/Standard.cfg",
-               "[velmar_packet]\r\nPacketTelnetHost=127.0.0.1\r\n"
-               "PacketTelnetPort=" +
-                   std::to_string(port) + "\r\n");
+  useTelnetCluster(port);
   PACKETDDE* w = open();  // the attempt runs beside the GUI thread
   ASSERT_NE(w, nullptr);
   driver.waitUntil([w] { return w->caption().find("10 s") != std::string::npos; }, 5000ms);
@@ -496,6 +532,39 @@ TEST_F(PacketDdeTest, APollIntervalFetchesAtOpeningAndOnEveryTick) {
   driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
   EXPECT_EQ(stub.requests().size(), 2u);
   EXPECT_EQ(w->monitorLines().size(), 1u);  // the same page again
+}
+
+// A page of more lines than are kept, some of them endless: what is kept is handed on, the
+// dropping said once, and a page longer than the client takes is said the same single time.
+TEST_F(PacketDdeTest, AnOverlongWebPageIsCutAndSaidOnce) {
+  std::string page = "<br>";
+  for (std::size_t i = 0; i < kMaxPageLines + 500; ++i)
+    page +=
+        pageLine("JA" + std::to_string(i), "14025.0") + std::string(i % 7 ? 0 : 5000, 'z') + "\n";
+  page += "<br>";
+  bool huge = false;
+  net::testing::HttpStub stub([&](const net::testing::StubRequest&) {
+    return net::testing::HttpStub::reply(200, huge ? std::string(5 << 20, 'j') : page);
+  });
+  auto& def = settings::definitions();
+  def.DEF_PRPROG = 5;
+  def.DEF_PR_URL = stub.base() + "/spots.html";
+  def.DEF_PR_URL_POLL = 0;
+  PACKETDDE* w = open();
+  ASSERT_NE(w, nullptr);
+  const std::string notice =
+      "*** The web spot page holds more than is kept; what did not fit was dropped.";
+  auto said = [&] {
+    const std::vector<std::string> lines = w->monitorLines();
+    return std::count(lines.begin(), lines.end(), notice);
+  };
+  fetch(*w);
+  EXPECT_EQ(said(), 1);
+  EXPECT_LE(w->monitorLines().size(), std::size_t(def.DEF_MAXDX) + 2);
+  huge = true;
+  fetch(*w);
+  EXPECT_EQ(said(), 1);
+  ASSERT_TRUE(driver.close(*w));
 }
 
 TEST_F(PacketDdeTest, TheWebPageIsFetchedBesideTheGuiThread) {

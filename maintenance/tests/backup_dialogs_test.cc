@@ -8,6 +8,7 @@
 #include "maintenance/logbackup.h"
 #include "maintenance/logrestore.h"
 #include "maintenance/maintenance_classes.h"
+#include "maintenance/tests/table_bytes.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -26,7 +27,7 @@ class BackupDialogsTest : public ::testing::Test {
     registerMaintenanceClasses();
     settings::definitions().DEF_LANGUAGE = 2;
     settings::definitions().DEF_LOGBK = "";
-    folder.write("logs/MYLOG.dbf", std::string(3000, 'q'));
+    folder.write("logs/MYLOG.dbf", testing::tableBytes(3000));
     data::setLogLocation((folder.path() / "logs").string() + "/", "MYLOG");
   }
   ~BackupDialogsTest() override {
@@ -68,7 +69,7 @@ TEST_F(BackupDialogsTest, BackupThenRestoreUnderAnotherNameAfterAConflict) {
   EXPECT_EQ(count, "1");
   EXPECT_EQ(info, lang::text(2226));
   EXPECT_EQ(folder.read("save/new/velsave.txt"), markerRecord("MYLOG", 3000));
-  EXPECT_EQ(folder.read("save/new/MYLOG.001"), std::string(3000, 'q'));
+  EXPECT_EQ(folder.read("save/new/MYLOG.001"), testing::tableBytes(3000));
 
   // Closing the conflict dialog touches nothing.
   folder.write("logs/MYLOG.dbf", "current");
@@ -101,7 +102,7 @@ TEST_F(BackupDialogsTest, BackupThenRestoreUnderAnotherNameAfterAConflict) {
       },
       "LOGRESTINFOTXT");
   EXPECT_EQ(info, "Restore ended successfully.");
-  EXPECT_EQ(folder.read("logs/OTHER.DBF"), std::string(3000, 'q'));
+  EXPECT_EQ(folder.read("logs/OTHER.DBF"), testing::tableBytes(3000));
   EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
 
   // Return in the new-name field presses OK, the dialog's default button.
@@ -128,8 +129,8 @@ TEST_F(BackupDialogsTest, AnEmptyTargetRestoresIntoTheWorkingFolderLikeALogWitho
   data::setLogLocation("", "MYLOG");
   const std::string working = os::workingFolder();
   os::setWorkingFolder(folder.str());
-  folder.write("save/velsave.txt", markerRecord("OTHER", 5));
-  folder.write("save/OTHER.001", "12345");
+  folder.write("save/velsave.txt", markerRecord("OTHER", 40));
+  folder.write("save/OTHER.001", testing::tableBytes(40));
   const std::string info = run<LOGRESTORE>(
       "LOGRESTORE",
       [&](LOGRESTORE& d) {
@@ -139,7 +140,7 @@ TEST_F(BackupDialogsTest, AnEmptyTargetRestoresIntoTheWorkingFolderLikeALogWitho
       },
       "LOGRESTINFOTXT");
   EXPECT_EQ(info, "Restore ended successfully.");
-  EXPECT_EQ(folder.read("OTHER.DBF"), "12345");
+  EXPECT_EQ(folder.read("OTHER.DBF"), testing::tableBytes(40));
   os::setWorkingFolder(working);
 }
 

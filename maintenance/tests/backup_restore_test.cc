@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "maintenance/backup_run.h"
 #include "maintenance/restore_run.h"
+#include "maintenance/tests/table_bytes.h"
 #include "maintenance/volume_joiner.h"
 #include "platform/os/testing/scratch_folder.h"
 
@@ -19,11 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using os::testing::ScratchFolder;
 
-std::string bytesOf(std::size_t n, unsigned seed = 7) {
-  std::string s(n, '\0');
-  for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 31 + seed) & 0xFF);
-  return s;
-}
+using testing::bytesOf;
+using testing::tableBytes;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
   std::vector<std::string> names;
@@ -58,6 +57,21 @@ TEST(Backup, FailuresAreNotReportedAsFinished) {
   job.target = dir.path() / "save2";
   EXPECT_EQ(runBackup(job, {}), BackupOutcome::kTooLarge);
   EXPECT_FALSE(fs::exists(job.target / "velsave.txt"));
+}
+
+// A log that is a FIFO or a link to a device is refused at once, never read or waited on.
+TEST(Backup, ALogThatIsNoPlainFileIsRefused) {
+  ScratchFolder dir;
+  fs::create_directories(dir.path() / "log");
+  ASSERT_EQ(::mkfifo((dir.path() / "log/FIFO.dbf").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir.path() / "log/ZERO.dbf");
+  for (const char* name : {"log/FIFO.dbf", "log/ZERO.dbf"}) {
+    BackupJob job;
+    job.logFile = dir.path() / name;
+    job.target = dir.path() / "save";
+    EXPECT_EQ(runBackup(job, {}), BackupOutcome::kSourceUnreadable) << name;
+    EXPECT_FALSE(fs::exists(job.target / "velsave.txt")) << name;
+  }
 }
 
 TEST(Backup, AnExistingMarkerIsAskedAboutOnlyForItsKind) {
@@ -113,12 +127,12 @@ struct RoundTrip {
   fs::path back = dir.path() / "back";
   RoundTrip() {
     fs::create_directories(back);
-    dir.write("prog/qsonotiz.dbf", bytesOf(1300, 1));
+    dir.write("prog/qsonotiz.dbf", tableBytes(1300, 1));
     dir.write("prog/qsonotiz.fpt", bytesOf(777, 2));
     dir.write("prog/VelCfg/standard.cfg", bytesOf(300, 3));
     dir.write("prog/VelCfg/other.cfg", bytesOf(0, 4));
     dir.write("prog/VelCfg/qso.bro", bytesOf(90, 5));
-    dir.write("log/VELMARW.dbf", bytesOf(5000, 6));
+    dir.write("log/VELMARW.dbf", tableBytes(5000, 6));
   }
   BackupJob job(BackupKind kind) {
     BackupJob j;
@@ -145,8 +159,8 @@ TEST(RoundTrip, EachKindGivesIdenticalFiles) {
   for (auto kind : {BackupKind::kLog, BackupKind::kNotes, BackupKind::kConfig}) {
     EXPECT_EQ(runRestore(t.restore(kind), {}).outcome, RestoreOutcome::kSucceeded);
   }
-  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), bytesOf(5000, 6));
-  EXPECT_EQ(t.dir.read("back/QSONOTIZ.DBF"), bytesOf(1300, 1));
+  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), tableBytes(5000, 6));
+  EXPECT_EQ(t.dir.read("back/QSONOTIZ.DBF"), tableBytes(1300, 1));
   EXPECT_EQ(t.dir.read("back/QSONOTIZ.FPT"), bytesOf(777, 2));
   EXPECT_EQ(t.dir.read("back/standard.cfg"), bytesOf(300, 3));
   EXPECT_EQ(t.dir.read("back/other.cfg"), "");
@@ -176,13 +190,13 @@ TEST(Restore, ConflictKeepsRenamesOrCancels) {
   RestoreResult r = runRestore(t.restore(BackupKind::kLog), rename);
   EXPECT_EQ(r.outcome, RestoreOutcome::kSucceeded);
   EXPECT_EQ(r.tableName, "NEWLOG");
-  EXPECT_EQ(t.dir.read("back/NEWLOG.DBF"), bytesOf(5000, 6));
+  EXPECT_EQ(t.dir.read("back/NEWLOG.DBF"), tableBytes(5000, 6));
   EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), "old log");
 
   RestorePrompts same;  // OK with the name unchanged
   same.resolveConflict = [](const std::string& n) { return std::optional<std::string>(n); };
   EXPECT_EQ(runRestore(t.restore(BackupKind::kLog), same).outcome, RestoreOutcome::kSucceeded);
-  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), bytesOf(5000, 6));
+  EXPECT_EQ(t.dir.read("back/VELMARW.DBF"), tableBytes(5000, 6));
   EXPECT_FALSE(fs::exists(t.back / "VELMARW.CDX"));
 }
 
@@ -244,7 +258,7 @@ TEST(Restore, ConfigAsksOncePerExistingFile) {
 
 TEST(Restore, ThreeMediaAskedInOrderAndARepeatedMediumAskedAgain) {
   ScratchFolder dir;
-  std::string log = bytesOf(2 * 512 + 100);
+  std::string log = tableBytes(2 * 512 + 100);
   dir.write("a/velsave.txt", markerRecord("LOG", log.size()));
   dir.write("a/LOG.001", log.substr(0, 512));
   dir.write("hidden/LOG.002", log.substr(512, 512));
@@ -280,6 +294,80 @@ TEST(Restore, CancelAtALaterMediumLeavesTheOldFile) {
   EXPECT_EQ(dir.read("back/LOG.DBF"), "old");
 }
 
+// What does not describe a whole log is refused before anything is replaced: the log and its
+// index stay as they were and no temporary file is left.
+TEST(Restore, WhatIsNotAWholeLogIsRefusedAndReplacesNothing) {
+  const std::string log = tableBytes(3000, 4);
+  struct Case {
+    const char* what;
+    std::function<void(ScratchFolder&)> medium;
+  } cases[] = {
+      {"size 0",
+       [&](ScratchFolder& d) {
+         d.write("save/velsave.txt", markerRecord("LOG", 0));
+         d.write("save/LOG.001", "");
+       }},
+      {"a piece of another backup",
+       [&](ScratchFolder& d) {
+         d.write("save/velsave.txt", markerRecord("LOG", 3000));
+         d.write("save/LOG.001", tableBytes(2000, 5) + bytesOf(1000));
+       }},
+      {"a piece that is no table",
+       [&](ScratchFolder& d) {
+         d.write("save/velsave.txt", markerRecord("LOG", 3000));
+         d.write("save/LOG.001", bytesOf(3000));
+       }},
+      {"a piece that is a link",
+       [&](ScratchFolder& d) {
+         d.write("save/velsave.txt", markerRecord("LOG", 3000));
+         d.write("elsewhere/LOG.001", log);
+         fs::create_symlink(d.path() / "elsewhere/LOG.001", d.path() / "save/LOG.001");
+       }},
+      {"a piece that is a FIFO",
+       [&](ScratchFolder& d) {
+         d.write("save/velsave.txt", markerRecord("LOG", 3000));
+         ASSERT_EQ(::mkfifo((d.path() / "save/LOG.001").c_str(), 0600), 0);
+       }},
+      {"a piece that is a folder",
+       [&](ScratchFolder& d) {
+         d.write("save/velsave.txt", markerRecord("LOG", 3000));
+         fs::create_directories(d.path() / "save/LOG.001");
+       }},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder dir;
+    c.medium(dir);
+    dir.write("back/LOG.DBF", "old log");
+    dir.write("back/LOG.CDX", "old index");
+    RestoreJob job{BackupKind::kLog, dir.path() / "save", false, dir.path() / "back"};
+    EXPECT_EQ(runRestore(job, {}).outcome, RestoreOutcome::kDamaged) << c.what;
+    EXPECT_EQ(dir.read("back/LOG.DBF"), "old log") << c.what;
+    EXPECT_EQ(namesIn(dir.path() / "back"), (std::vector<std::string>{"LOG.CDX", "LOG.DBF"}))
+        << c.what;
+  }
+  // A marker that is a link is no marker: the medium holds no backup.
+  ScratchFolder dir;
+  dir.write("elsewhere/velsave.txt", markerRecord("LOG", log.size()));
+  dir.write("save/LOG.001", log);
+  fs::create_symlink(dir.path() / "elsewhere/velsave.txt", dir.path() / "save/velsave.txt");
+  fs::create_directories(dir.path() / "back");
+  RestoreJob job{BackupKind::kLog, dir.path() / "save", false, dir.path() / "back"};
+  EXPECT_EQ(runRestore(job, {}).outcome, RestoreOutcome::kNotABackup);
+  EXPECT_TRUE(namesIn(dir.path() / "back").empty());
+}
+
+TEST(Restore, AConfigMarkerWhoseSizesDoNotAddUpIsRefused) {
+  RoundTrip t;
+  ASSERT_EQ(runBackup(t.job(BackupKind::kConfig), {}), BackupOutcome::kFinished);
+  std::string marker = t.dir.read("save/confsave.txt");
+  marker.replace(0, kRecordSize, markerRecord(kConfigBase, 391));  // one byte more than packed
+  t.dir.write("save/confsave.txt", marker);
+  t.dir.write("back/standard.cfg", "mine");
+  EXPECT_EQ(runRestore(t.restore(BackupKind::kConfig), {}).outcome, RestoreOutcome::kDamaged);
+  EXPECT_EQ(namesIn(t.back), std::vector<std::string>{"standard.cfg"});
+  EXPECT_EQ(t.dir.read("back/standard.cfg"), "mine");
+}
+
 // A memory-variable file of the old markers: texts and numbers.
 std::string memFile(const std::vector<std::pair<std::string, std::string>>& texts,
                     const std::vector<std::pair<std::string, double>>& numbers) {
@@ -306,13 +394,13 @@ TEST(Restore, OldMemoryVariableMarkers) {
   fs::create_directories(dir.path() / "back");
   dir.write("save/velsave.mem", memFile({{"LOG_NAME", "QSO_DBF"}, {"LOG_NAME1", "DBT"}},
                                         {{"LOG_SIZE", 600}, {"LOG_SIZE1", 40}}));
-  dir.write("save/QSO_DBF.001", bytesOf(600));
+  dir.write("save/QSO_DBF.001", tableBytes(600));
   dir.write("save/QSO_DBT.001", bytesOf(40, 9));
   RestoreJob notes{BackupKind::kNotes, dir.path() / "save", false, dir.path() / "back"};
   RestoreResult r = runRestore(notes, {});
   EXPECT_EQ(r.outcome, RestoreOutcome::kSucceeded);
   EXPECT_TRUE(r.oldForm);
-  EXPECT_EQ(dir.read("back/QSONOTIZ.DBF"), bytesOf(600));
+  EXPECT_EQ(dir.read("back/QSONOTIZ.DBF"), tableBytes(600));
   EXPECT_EQ(dir.read("back/QSONOTIZ.DBT"), bytesOf(40, 9));
 
   dir.write("save/velsave.mem", memFile({{"LOG_NAME", "QSONOTIZ "}}, {{"LOG_SIZE", 600}}));
@@ -320,9 +408,9 @@ TEST(Restore, OldMemoryVariableMarkers) {
   EXPECT_EQ(runRestore(log, {}).outcome, RestoreOutcome::kNotesBackup);
 
   dir.write("save/velsave.mem", memFile({{"LOG_NAME", "OLDLOG"}}, {{"LOG_SIZE", 600}}));
-  dir.write("save/OLDLOG.001", bytesOf(600, 3));
+  dir.write("save/OLDLOG.001", tableBytes(600, 3));
   EXPECT_EQ(runRestore(log, {}).outcome, RestoreOutcome::kSucceeded);
-  EXPECT_EQ(dir.read("back/OLDLOG.DBF"), bytesOf(600, 3));
+  EXPECT_EQ(dir.read("back/OLDLOG.DBF"), tableBytes(600, 3));
 }
 
 }  // namespace
@@ -352,7 +440,7 @@ class SmallMedia {
 
 TEST(DisketteSet, NotesAcrossThreeMediaAndBack) {
   ScratchFolder dir;
-  dir.write("prog/qsonotiz.dbf", bytesOf(1300, 1));
+  dir.write("prog/qsonotiz.dbf", tableBytes(1300, 1));
   dir.write("prog/qsonotiz.fpt", bytesOf(1500, 2));
   fs::create_directories(dir.path() / "a");
   fs::create_directories(dir.path() / "back");
@@ -403,7 +491,7 @@ TEST(DisketteSet, NotesAcrossThreeMediaAndBack) {
   RestoreJob restore{BackupKind::kNotes, dir.path() / "a", true, dir.path() / "back"};
   EXPECT_EQ(runRestore(restore, back).outcome, RestoreOutcome::kSucceeded);
   EXPECT_EQ(restoreAsked, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(dir.read("back/QSONOTIZ.DBF"), bytesOf(1300, 1));
+  EXPECT_EQ(dir.read("back/QSONOTIZ.DBF"), tableBytes(1300, 1));
   EXPECT_EQ(dir.read("back/QSONOTIZ.FPT"), bytesOf(1500, 2));
 }
 

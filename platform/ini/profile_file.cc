@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/os/open_fault.h"
+#include "platform/os/regular_file.h"
 #include "platform/os/unique_fd.h"
 
 namespace ini {
@@ -59,11 +60,11 @@ std::string temporaryName(const std::string& target, unsigned attempt) {
 
 std::error_code readWholeFile(const std::string& path, std::string& out) {
   out.clear();
-  os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A folder, FIFO or device in the place of a settings file is refused, never waited on.
+  os::UniqueFd fd = os::openRegularFile(path);
   if (fd.get() < 0) return lastError();
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) return lastError();
-  if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
   if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {

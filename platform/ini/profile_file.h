@@ -9,7 +9,8 @@
 namespace ini {
 
 // Reads the whole file into out. Returns the errno-style reason on failure (ENOENT for a missing
-// file, EISDIR for a folder, ...); out is then empty.
+// file, EISDIR for a folder, EINVAL for a FIFO, device or socket, which are never read or waited
+// on; a link to a file is followed); out is then empty.
 std::error_code readWholeFile(const std::string& path, std::string& out);
 
 // Replaces the file's content by bytes: written to a temporary file in the same folder, flushed

@@ -11,6 +11,7 @@
 
 #include "platform/ipc/channel.h"
 #include "platform/ipc/frame.h"
+#include "platform/ipc/intake.h"
 #include "platform/ipc/peer.h"
 #include "platform/ipc/runtime_folder.h"
 #include "platform/xbase/error_handler.h"
@@ -146,15 +147,7 @@ AutomationService::~AutomationService() {
 
 void AutomationService::service() {
   if (listenFd_ < 0) return;
-  for (;;) {
-    int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) break;
-    if (!peerIsSameUser(fd)) {
-      ::close(fd);
-      continue;
-    }
-    conversations_.push_back(std::make_unique<Conversation>(fd));
-  }
+  admit(listenFd_, conversations_);
   for (auto& c : conversations_) {
     Conversation& conversation = *c;
     serveFrames(c->channel, kFramesPerPump, [&](const Frame& f) { answer(conversation, f); });

@@ -134,9 +134,13 @@ void serveFrames(Channel& channel, int most, const std::function<void(const Fram
 }
 
 std::optional<Frame> Channel::poll() {
-  if (auto frame = reader_.next()) return frame;
-  fill();
-  return reader_.next();
+  std::optional<Frame> frame = reader_.next();
+  if (!frame) {
+    fill();
+    frame = reader_.next();
+  }
+  heard_ = heard_ || frame.has_value();
+  return frame;
 }
 
 std::optional<Frame> Channel::await(Deadline deadline) {

@@ -30,6 +30,8 @@ class Channel {
   bool alive() const { return fd_ >= 0 && !reader_.broken(); }
   // Whether poll() has a frame already read, which the descriptor will not announce again.
   bool pending() const { return fd_ >= 0 && reader_.ready(); }
+  // Whether a whole frame has come from the peer yet.
+  bool heard() const { return heard_; }
 
   // Sends the whole frame before `deadline`; on failure the channel is closed.
   bool send(const Frame& frame, Deadline deadline);
@@ -58,6 +60,7 @@ class Channel {
   std::string out_;           // bytes queued and not yet written
   std::size_t outStart_ = 0;  // where the unwritten part of out_ begins
   int writable_ = -1;         // epoll descriptor watching fd_ for room to write; -1 until needed
+  bool heard_ = false;        // a whole frame has come
 };
 
 // A server's turn with one peer: writes what waits for it, then answers up to `most` of its

@@ -11,6 +11,7 @@
 
 #include "platform/ipc/channel.h"
 #include "platform/ipc/hub.h"
+#include "platform/ipc/intake.h"
 #include "platform/ipc/peer.h"
 #include "platform/ipc/runtime_folder.h"
 
@@ -38,15 +39,7 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
 
   void service() override {
     auto keep = shared_from_this();  // a callback may withdraw the last object
-    for (;;) {
-      int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (fd < 0) break;
-      if (!peerIsSameUser(fd)) {
-        ::close(fd);
-        continue;
-      }
-      clients_.push_back(std::make_unique<Client>(fd));
-    }
+    admit(listenFd_, clients_);
     for (std::size_t i = 0; i < clients_.size(); ++i) {
       Client& c = *clients_[i];
       serveFrames(c.channel, kFramesPerPump, [&](const Frame& f) { answer(c, f); });

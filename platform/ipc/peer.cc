@@ -38,7 +38,7 @@ int listenAt(const std::string& path) {
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      chmod(path.c_str(), 0600) != 0 || listen(fd, 16) != 0) {
+      chmod(path.c_str(), 0600) != 0 || listen(fd, SOMAXCONN) != 0) {
     int e = errno;
     ::close(fd);
     unlink(path.c_str());

@@ -60,6 +60,7 @@ std::string HttpClient::fetch(const std::string& url) {
   if (!handle_) handle_ = curl_easy_init();
   CURL* curl = static_cast<CURL*>(handle_);
   unanswered_ = true;
+  tooLong_ = false;
   if (!curl) {
     lastError_ = "the HTTP client could not start";
     return {};
@@ -100,6 +101,7 @@ std::string HttpClient::fetch(const std::string& url) {
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   unanswered_ = code != CURLE_OK && !sink.overflow;
+  tooLong_ = sink.overflow;
   if (sink.overflow) {
     lastError_ = "the answer is longer than " + std::to_string(maxBody) + " bytes";
     return {};

@@ -49,6 +49,8 @@ class HttpClient {
   // Whether the last fetch failed for want of a usable answer: no connection, a time-out, the
   // deadline or abort, a broken reply. An answer refused by status or size is not counted.
   bool lastUnanswered() const { return unanswered_; }
+  // Whether the last fetch was refused for a body longer than maxBody.
+  bool lastTooLong() const { return tooLong_; }
   // Ends the kept connection; harmless when there is none.
   void close();
 
@@ -59,6 +61,7 @@ class HttpClient {
   void* handle_ = nullptr;  // the transfer handle, kept so connections are reused
   std::string lastError_;
   bool unanswered_ = false;
+  bool tooLong_ = false;
 };
 
 }  // namespace net

@@ -36,6 +36,7 @@ void LineClient::close() {
 
 bool LineClient::connect(const std::string& host, int port, std::chrono::milliseconds timeout) {
   close();
+  failure_ = Failure::kNone;
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -87,13 +88,22 @@ std::optional<std::string> LineClient::readLine(std::chrono::milliseconds timeou
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return line;
     }
+    if (buffer_.size() > kMaxLine) {
+      failure_ = Failure::kOverlong;
+      close();
+      return std::nullopt;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         until - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !waitFor(fd_, POLLIN, left)) return std::nullopt;
+    if (left.count() <= 0 || !waitFor(fd_, POLLIN, left)) {
+      failure_ = Failure::kSilent;
+      return std::nullopt;
+    }
     char chunk[512];
     const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
     if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
     if (n <= 0) {
+      failure_ = Failure::kSilent;
       close();
       return std::nullopt;
     }
@@ -105,13 +115,20 @@ std::optional<std::string> LineClient::readLine(std::chrono::milliseconds timeou
 void LineClient::discardPending() {
   buffer_.clear();
   if (fd_ < 0) return;
-  char chunk[512];
+  char chunk[4096];
+  std::size_t dropped = 0;
   while (waitFor(fd_, POLLIN, std::chrono::milliseconds(0))) {
+    if (dropped >= kMaxDiscard) {
+      failure_ = Failure::kFlood;
+      close();
+      return;
+    }
     const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
     if (n <= 0) {
       if (n == 0) close();
       break;
     }
+    dropped += std::size_t(n);
   }
 }
 

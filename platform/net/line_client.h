@@ -1,9 +1,13 @@
 // A TCP client for line protocols on the local network (a rig daemon): connect, send a line,
 // read answer lines, each step bounded by a time-out so that a silent peer never blocks the
-// caller longer than that. Blocking; one connection per object; not thread-safe.
+// caller longer than that, and by sizes so that a peer that floods or sends junk neither holds
+// the caller nor fills memory: a line longer than kMaxLine, or more than kMaxDiscard bytes left
+// over before a request, is no conversation, and the connection is closed (failure() says
+// which). Blocking; one connection per object; not thread-safe.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +16,12 @@ namespace net {
 
 class LineClient {
  public:
+  static constexpr std::size_t kMaxLine = 4096;
+  static constexpr std::size_t kMaxDiscard = 65536;
+  // Why the connection was last closed by this client: none, nothing came in time or the peer
+  // closed, a line without end past kMaxLine, or more left over than kMaxDiscard.
+  enum class Failure { kNone, kSilent, kOverlong, kFlood };
+
   LineClient() = default;
   ~LineClient();
   LineClient(const LineClient&) = delete;
@@ -28,12 +38,15 @@ class LineClient {
   // The next line without its line feed; nullopt when none came within `timeout` or the peer
   // closed (then the connection is closed too).
   std::optional<std::string> readLine(std::chrono::milliseconds timeout);
-  // Drops what has arrived and not been read (answers of an earlier request that timed out).
+  // Drops what has arrived and not been read (answers of an earlier request that timed out),
+  // at most kMaxDiscard bytes; a peer that has sent more is closed (kFlood).
   void discardPending();
+  Failure failure() const { return failure_; }
 
  private:
   int fd_ = -1;
-  std::string buffer_;  // received, not yet returned
+  std::string buffer_;  // received, not yet returned, at most kMaxLine without a line feed
+  Failure failure_ = Failure::kNone;
 };
 
 }  // namespace net

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace net {
@@ -44,11 +45,12 @@ bool TcpConnection::open(const std::string& host, int port, std::chrono::millise
   return fd_ >= 0;
 }
 
-std::string TcpConnection::readAvailable() {
+std::string TcpConnection::readAvailable(std::size_t most) {
   std::string bytes;
   char buffer[4096];
-  while (fd_ >= 0) {
-    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+  while (fd_ >= 0 && bytes.size() < most) {
+    const std::size_t want = std::min(sizeof buffer, most - bytes.size());
+    const ssize_t n = ::recv(fd_, buffer, want, MSG_DONTWAIT);
     if (n > 0) {
       bytes.append(buffer, static_cast<std::size_t>(n));
       continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,12 @@ class TcpConnection {
   bool isOpen() const { return fd_ >= 0; }
   // The socket to watch for readability; -1 while closed.
   int descriptor() const { return fd_; }
-  // What has arrived, without waiting; "" when nothing has. When the peer has closed or the
+  // What has arrived, at most `most` bytes, without waiting; "" when nothing has. The rest stays
+  // in the socket, which stays readable, so a peer that sends without a pause is read in slices
+  // and the caller's loop serves other work between them. When the peer has closed or the
   // connection broke the connection becomes closed.
-  std::string readAvailable();
+  static constexpr std::size_t kReadSlice = 16384;
+  std::string readAvailable(std::size_t most = kReadSlice);
   // Sends all of `bytes` (waits while the socket is full); false, and closed, on failure.
   bool send(std::string_view bytes);
   void close();

@@ -72,11 +72,14 @@ LowFile LowFile::open(std::string_view path, Access access, Share share) {
   int flags = openFlags(access);
   LowFile f;
   f.path_ = resolvePath(path);
-  f.fd_ = openFault() ? -1 : ::open(f.path_.c_str(), flags | O_CLOEXEC);
-  if (f.fd_ < 0)
-    f.fail(errno);
-  else
-    f.attach(access, share);
+  // Opened without waiting, so a FIFO or device by that name is refused instead of hanging.
+  f.fd_ = openFault() ? -1 : ::open(f.path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (f.fd_ < 0) {
+    f.fail(errno == ENXIO ? EINVAL : errno);
+    return f;
+  }
+  f.attach(access, share);
+  if (f.fd_ >= 0) ::fcntl(f.fd_, F_SETFL, ::fcntl(f.fd_, F_GETFL) & ~O_NONBLOCK);
   return f;
 }
 
@@ -103,6 +106,8 @@ void LowFile::attach(Access access, Share share) {
     e = errno;
   else if (S_ISDIR(st.st_mode))
     e = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    e = EINVAL;  // a FIFO, device or socket holds no file's data
   else if ((shareToken_ = acquireShare(path_, st.st_dev, st.st_ino, access, share)) == 0)
     e = EBUSY;
   if (e == 0) {

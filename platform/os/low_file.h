@@ -27,7 +27,8 @@ class LowFile {
 
   // Opens an existing file (Windows form or native path). REQUIRES: access is not kDelete.
   // On failure isOpen() is false and error() says why: 2 missing file, 3 missing folder,
-  // 5 access denied or a folder, 19 read-only filesystem, 32 held by another user.
+  // 5 access denied or a folder, 19 read-only filesystem, 32 held by another user, 31 a FIFO,
+  // device or socket (never waited on).
   static LowFile open(std::string_view path, Access access = Access::kRead,
                       Share share = Share::kCompatibility);
   // Creates the file, or empties an existing one, and opens it for reading and writing.

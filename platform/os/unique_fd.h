@@ -27,6 +27,8 @@ class UniqueFd {
   UniqueFd& operator=(const UniqueFd&) = delete;
 
   int get() const { return fd_; }
+  // Gives the descriptor up without closing it; -1 when there is none.
+  int release() { return std::exchange(fd_, -1); }
   bool valid() const { return fd_ >= 0; }
   // Closes now, so that a failing close (a late write error) can be reported: 0 or the errno.
   int close() {

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 
@@ -96,7 +97,7 @@ bool VelSerial::writeString(std::string_view bytes) {
 
 std::string VelSerial::readString() {
   int n = inBufferCount();
-  return n > 0 ? readBuffer(static_cast<std::size_t>(n)) : std::string();
+  return n > 0 ? readBuffer(std::min(static_cast<std::size_t>(n), kReadSlice)) : std::string();
 }
 
 std::string VelSerial::readBuffer(std::size_t n) {

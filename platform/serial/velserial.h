@@ -47,7 +47,9 @@ class VelSerial {
 
   // Exactly the bytes, no terminator; false for an empty text or a closed port.
   bool writeString(std::string_view bytes);
-  // The waiting bytes, NULs included; "" without a read when nothing waits.
+  // The waiting bytes, NULs included, at most kReadSlice of them (the rest waits for the next
+  // call, and the watcher tells of it again); "" without a read when nothing waits.
+  static constexpr std::size_t kReadSlice = 16384;
   std::string readString();
   // Up to n waiting bytes; readFixed waits (within the time-outs) for all n.
   std::string readBuffer(std::size_t n);

@@ -48,6 +48,53 @@ struct State {
                    .description = "Variable does not exist: " + name.str()});
 }
 
+// What one evaluation may spend. Text from files and users can nest calls over long texts
+// (STRTRAN within STRTRAN over a memo), and filters and grid columns evaluate it per record, so
+// every evaluation is held to a number of steps and to the bytes of text its calls read and
+// build; past either it stops with an error instead of holding the GUI thread for minutes.
+struct Budget {
+  std::uint64_t steps = 0;
+  std::uint64_t textBytes = 0;
+  bool open = false;  // an evaluation runs on this thread
+};
+thread_local Budget budget;
+
+[[noreturn]] void overBudget() {
+  raiseError(Error{.kind = ErrorKind::kOverflow,
+                   .subsystem = "BASE",
+                   .operation = "EVAL",
+                   .description = "Expression too costly: evaluation stopped"});
+}
+
+void step() {
+  if (++budget.steps > kMaxEvaluationSteps) overBudget();
+}
+
+void chargeText(const Value& v) {
+  if (v.isString() && (budget.textBytes += v.asString().size()) > kMaxEvaluationTextBytes)
+    overBudget();
+}
+
+// The budget of one evaluation: a compiled expression gets one of its own (an expression that a
+// function of another runs is that function's work, not the caller's text); a code block gets
+// one only when no evaluation encloses it, else it spends its caller's. The enclosing budget is
+// back in force afterwards.
+class BudgetScope {
+ public:
+  explicit BudgetScope(bool own) : saved_(budget), own_(own || !budget.open) {
+    if (own_) budget = Budget{.open = true};
+  }
+  ~BudgetScope() {
+    if (own_) budget = saved_;
+  }
+  BudgetScope(const BudgetScope&) = delete;
+  BudgetScope& operator=(const BudgetScope&) = delete;
+
+ private:
+  Budget saved_;
+  bool own_;
+};
+
 }  // namespace
 
 class Node {
@@ -384,6 +431,8 @@ class ChainNode final : public Node {
         if (links_[i].op != AstOp::kAdd || !v.isString())
           return foldFrom(i, Value(std::move(text)), s);
         checkTextSize(text.size() + v.asString().size());
+        step();
+        chargeText(v);
         text += v.asString();
       }
       return Value(std::move(text));
@@ -413,7 +462,10 @@ class BinaryNode final : public Node {
     Value a, b;
     const Value& x = valueOf(*left_, s, a);
     const Value& y = valueOf(*right_, s, b);
-    return Value(apply(op_, x, y));
+    step();
+    Value result(apply(op_, x, y));
+    chargeText(result);
+    return result;
   }
 
  private:
@@ -457,6 +509,7 @@ class IfNode final : public Node {
   NodePtr c_, a_, b_;
 };
 
+// Every call is a step and pays for the text it reads and builds.
 class CallNode final : public Node {
  public:
   CallNode(const FunctionDef& def, std::vector<NodePtr> kids)
@@ -464,18 +517,23 @@ class CallNode final : public Node {
   Value eval(const State& s) const override {
     constexpr std::size_t kInline = 6;
     const std::size_t n = kids_.size();
+    step();
     if (n <= kInline) {
       Value args[kInline];
-      for (std::size_t i = 0; i < n; ++i) args[i] = kids_[i]->eval(s);
-      return call_(std::span<const Value>(args, n));
+      for (std::size_t i = 0; i < n; ++i) chargeText(args[i] = kids_[i]->eval(s));
+      return charged(call_(std::span<const Value>(args, n)));
     }
     std::vector<Value> args;
     args.reserve(n);
-    for (const auto& kid : kids_) args.push_back(kid->eval(s));
-    return call_(args);
+    for (const auto& kid : kids_) chargeText(args.emplace_back(kid->eval(s)));
+    return charged(call_(args));
   }
 
  private:
+  static Value charged(Value result) {
+    chargeText(result);
+    return result;
+  }
   decltype(FunctionDef::call) call_;
   std::vector<NodePtr> kids_;
 };
@@ -535,6 +593,8 @@ class TextBlock final : public CodeBlock {
     for (std::size_t i = outer.size(); i-- > 0;)
       outer[i] = Frame{captured_[i], i + 1 < outer.size() ? &outer[i + 1] : nullptr};
     Frame frame{args, outer.empty() ? nullptr : &outer[0]};
+    BudgetScope scope(false);
+    step();
     return body_->eval(State{context_, &frame, program_});
   }
 
@@ -585,6 +645,7 @@ class SendNode final : public Node {
   Value eval(const State& s) const override {
     Value scratch;
     Object& obj = receiver(valueOf(*object_, s, scratch), name_);
+    step();
     std::vector<Value> args;
     args.reserve(args_.size());
     for (const auto& a : args_) args.push_back(a->eval(s));
@@ -825,6 +886,7 @@ class Compiler {
   static NodePtr fold(const Node& node) {
     static const Context none;
     static const std::shared_ptr<const Program> noProgram;
+    BudgetScope scope(true);
     return std::make_unique<LiteralNode>(node.eval(State{none, nullptr, noProgram}));
   }
 #if defined(__GNUC__) && !defined(__clang__)
@@ -846,6 +908,7 @@ std::shared_ptr<Program> compileProgram(const Ast& ast, const CompileOptions& op
 Value runProgram(const std::shared_ptr<const Program>& program, const Context& context,
                  std::span<const Value> args) {
   Frame frame{args, nullptr};
+  BudgetScope scope(true);
   return program->root->eval(State{context, &frame, program});
 }
 

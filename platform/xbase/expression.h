@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,6 +34,13 @@ class Program;
 struct CompileResult;
 struct CompileOptions;
 CompileResult tryCompile(std::string_view text, const CompileOptions& options);
+
+// What one evaluation may spend: steps (calls of functions, methods and code blocks, links of a
+// text chain) and bytes of text that its calls read and build. An evaluation past either raises a
+// kOverflow error ("Expression too costly: evaluation stopped"). A code block that a function
+// calls from inside an evaluation spends that evaluation's budget; every evaluate() has its own.
+inline constexpr std::uint64_t kMaxEvaluationSteps = 1'000'000;
+inline constexpr std::uint64_t kMaxEvaluationTextBytes = std::uint64_t{64} << 20;
 
 struct CompileOptions {
   // Resolves field names to indexes at compile time and gives the key shape. Need not outlive

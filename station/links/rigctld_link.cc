@@ -120,14 +120,22 @@ bool RIGCTLDLINK::reachable() {
 }
 
 void RIGCTLDLINK::away() {
+  const net::LineClient::Failure why = client_.failure();
   client_.close();
   if (!lastTry_) lastTry_ = xbase::clock().now();
   if (told_) return;
   told_ = true;
   const auto& d = settings::definitions();
   const std::string port = std::to_string(d.DEF_RIGCTLD_PORT);
-  std::string text = radio::ERR_MSG(kNotAnsweringText, d.DEF_RIGCTLD_HOST, port);
-  if (text.empty())
+  // A peer that floods or sends endless lines answers, but nothing a daemon would say.
+  const bool junk =
+      why == net::LineClient::Failure::kOverlong || why == net::LineClient::Failure::kFlood;
+  std::string text =
+      junk ? std::string() : radio::ERR_MSG(kNotAnsweringText, d.DEF_RIGCTLD_HOST, port);
+  if (junk)
+    text = "rigctld at " + d.DEF_RIGCTLD_HOST + ", port " + port +
+           " sends more than answers; the connection was closed.";
+  else if (text.empty())
     text = "rigctld at " + d.DEF_RIGCTLD_HOST + ", port " + port + " does not answer.";
   gui::messageBox(owner(), text, "C.A.T. Control", gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }

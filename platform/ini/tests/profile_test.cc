@@ -1,4 +1,5 @@
 #include "platform/ini/profile.h"
+#include "platform/ini/profile_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -36,6 +37,19 @@ TEST_F(ProfileTest, MissingFileSectionOrKeyIsNotFound) {
   EXPECT_EQ(readKeys(file_, "missing"), Names{});
   // A folder where the file should be reads as a missing file.
   EXPECT_EQ(readValue(folder_, "velmar_paths", "Logfile_Path"), std::nullopt);
+}
+
+// A FIFO without a writer, or a link to an endless device, in the place of the file: the read is
+// refused at once instead of waiting for a writer or filling memory.
+TEST_F(ProfileTest, SpecialFilesAreRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(path("fifo.ini").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", path("zero.ini").c_str()), 0);
+  for (const char* name : {"fifo.ini", "zero.ini"}) {
+    std::string bytes = "left";
+    EXPECT_EQ(readWholeFile(path(name), bytes), std::errc::invalid_argument) << name;
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(readValue(path(name), "velmar_paths", "Logfile_Path"), std::nullopt) << name;
+  }
 }
 
 TEST_F(ProfileTest, EmptyValueIsFoundAndEmpty) {

@@ -12,6 +12,7 @@
 #include "platform/ipc/channel.h"
 #include "platform/ipc/dde_client.h"
 #include "platform/ipc/dde_server.h"
+#include "platform/ipc/intake.h"
 #include "platform/ipc/peer.h"
 #include "platform/ipc/runtime_folder.h"
 #include "platform/ipc/testing/dde_fixture.h"
@@ -237,6 +238,35 @@ TEST(DdeBadPeerTest, GarbageFloodsAndSilentOrBrokenServers) {
     unlink(path.c_str());
   }
   setTransactionTimeout(5000ms);
+}
+
+// A burst of connections that say nothing and stay open: the server keeps a bounded number of
+// them, drops the oldest silent ones for newer ones, and a client that talks is still answered.
+TEST(DdeBadPeerTest, ABurstOfSilentConnectionsIsBoundedAndAClientIsStillAnswered) {
+  RuntimeFolder runtime;
+  std::unique_ptr<FreqServer> freq;
+  PeerThread peer([&] { freq = std::make_unique<FreqServer>(); }, [&] { freq.reset(); });
+  const std::string path = socketPath(privateFolder("velmar-dde"), "VELMAR4WIN");
+  std::vector<int> silent;
+  for (std::size_t i = 0; i < 3 * kMaxConversations; ++i) {
+    int fd = connectTo(path);
+    ASSERT_GE(fd, 0) << i;  // the backlog takes a burst
+    silent.push_back(fd);
+  }
+  DdeClient client("VELMAR4WIN");
+  EXPECT_TRUE(client.connect("VELMAR_DATA"));
+  EXPECT_EQ(client.request("VELMAR_DATA", "FREQUENCY"), "");
+  // Every silent connection past the limit is closed by the server.
+  auto closedByServer = [&] {
+    std::size_t closed = 0;
+    for (int fd : silent) {
+      char c;
+      closed += ::recv(fd, &c, 1, MSG_DONTWAIT) == 0;
+    }
+    return closed;
+  };
+  EXPECT_TRUE(pumpUntil([&] { return closedByServer() >= 2 * kMaxConversations; }));
+  for (int fd : silent) ::close(fd);
 }
 
 // Answers every request with the largest value a frame carries.

@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/net/testing/hostile_peer.h"
+
 namespace net {
 namespace {
 
@@ -63,6 +65,25 @@ TEST(TcpConnection, NobodyListening) {
   EXPECT_FALSE(c.open("127.0.0.1", port));
   EXPECT_FALSE(c.open("127.0.0.1", 0));
   EXPECT_FALSE(c.isOpen());
+}
+
+// A peer that sends without a pause is read a slice at a time: each read returns after at most
+// its slice, however much more waits, and the connection stays open for the next.
+TEST(TcpConnection, AFloodIsReadInBoundedSlices) {
+  testing::HostilePeer flood("", std::string(1000, 'x') + "\r\n");
+  TcpConnection c;
+  ASSERT_TRUE(c.open("127.0.0.1", flood.port()));
+  std::size_t total = 0;
+  for (int slice = 0; slice < 200; ++slice) {
+    pollfd p{c.descriptor(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    const std::string bytes = c.readAvailable(4096);
+    EXPECT_LE(bytes.size(), 4096u);
+    total += bytes.size();
+  }
+  EXPECT_TRUE(c.isOpen());
+  EXPECT_GT(total, 0u);
+  EXPECT_LE(c.readAvailable().size(), TcpConnection::kReadSlice);
 }
 
 }  // namespace

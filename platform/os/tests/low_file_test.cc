@@ -31,6 +31,23 @@ TEST_F(LowFiles, OpenFailuresGiveWindowsNumbers) {
   EXPECT_EQ(f.errnum(), ENOENT);
 }
 
+// A FIFO without a writer or a device by that name is refused at once, never waited on.
+TEST_F(LowFiles, SpecialFilesAreRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", at("zero"));
+  for (const char* name : {"fifo", "zero"})
+    for (Access access : {Access::kRead, Access::kWrite, Access::kReadWrite}) {
+      LowFile f = LowFile::open(name, access);
+      EXPECT_FALSE(f.isOpen()) << name;
+      EXPECT_EQ(f.error(), 31) << name;
+      EXPECT_EQ(f.errnum(), EINVAL) << name;
+    }
+  write("plain.txt", "x");
+  LowFile f = LowFile::open("plain.txt", Access::kRead);
+  ASSERT_TRUE(f.isOpen());
+  EXPECT_EQ(f.read(4), "x");  // blocking again once known to be a file
+}
+
 TEST_F(LowFiles, WriteToAReadOnlyFileIsDenied) {
   write("ro.txt", "x");
   ::chmod(at("ro.txt").c_str(), 0444);

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "platform/gui/message_queue.h"
 #include "platform/gui/messages.h"
@@ -71,6 +77,40 @@ TEST(VelSerialTest, BytesPassUnchangedAndArrivalsAreNotified) {
   port.close();
   EXPECT_FALSE(port.isOpen());
   EXPECT_EQ(port.inBufferCount(), 0);
+}
+
+// A device that sends without a pause: every read returns after its slice while the flood goes
+// on, and the arrivals keep being told.
+TEST(VelSerialTest, AFloodIsReadInBoundedSlices) {
+  PtyPair pty;
+  ASSERT_TRUE(pty.valid());
+  gui::messageQueue().clear();
+  VelSerial port(pty.slavePath(), 9600, 0, 8, 1, /*notify=*/5);
+  ASSERT_TRUE(port.open());
+  std::atomic<bool> stop{false};
+  // A full queue must not hold the flood's writes, or the flood could not be stopped.
+  ::fcntl(pty.master(), F_SETFL, ::fcntl(pty.master(), F_GETFL) | O_NONBLOCK);
+  std::thread flood([&] {
+    const std::string junk(4096, '\x7f');
+    while (!stop) {
+      pollfd p{pty.master(), POLLOUT, 0};
+      if (::poll(&p, 1, 50) > 0) [[maybe_unused]]
+        auto n = ::write(pty.master(), junk.data(), junk.size());
+    }
+  });
+  std::size_t total = 0;
+  for (int slice = 0; slice < 50; ++slice) {
+    ASSERT_TRUE(
+        gui::messageQueue().waitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    gui::messageQueue().take();
+    const std::string bytes = port.readString();
+    EXPECT_LE(bytes.size(), VelSerial::kReadSlice);
+    total += bytes.size();
+  }
+  stop = true;
+  flood.join();
+  EXPECT_GT(total, 0u);
+  port.close();
 }
 
 TEST(VelSerialTest, AWindowNamedWhileOpenIsToldOfArrivals) {

@@ -345,6 +345,30 @@ TEST_F(ExpressionTest, NestedTextGrowthStopsAtTheTextLimit) {
   }
 }
 
+// Calls over a long text, nested or side by side, stay within the size limit each, so only the
+// budget of the evaluation stops them; each evaluation has a budget of its own.
+TEST_F(ExpressionTest, CallsOverALongTextStopAtTheEvaluationBudget) {
+  const Value memo(std::string(524 * 1024, 'x'));
+  auto nested = [](int levels) {
+    std::string text = "memo";
+    for (int level = 0; level < levels; ++level) text = "STRTRAN(" + text + ",'x','y')";
+    return Expression::compile(text, {.parameters = {Symbol("memo")}});
+  };
+  auto sideBySide = [](int calls) {
+    std::string text = "LEN(STRTRAN(memo,'x','y'))";
+    for (int call = 1; call < calls; ++call) text += "+LEN(STRTRAN(memo,'x','y'))";
+    return Expression::compile(text, {.parameters = {Symbol("memo")}});
+  };
+  for (const Expression& costly : {nested(80), sideBySide(100)}) {
+    Error e = errorOf([&] { costly.evaluate({}, std::span(&memo, 1)); });
+    EXPECT_EQ(e.kind, ErrorKind::kOverflow);
+    EXPECT_EQ(e.description, "Expression too costly: evaluation stopped");
+  }
+  const Expression cheap = nested(8);
+  for (int record = 0; record < 20; ++record)
+    EXPECT_EQ(cheap.evaluate({}, std::span(&memo, 1)).asString().size(), memo.asString().size());
+}
+
 TEST_F(ExpressionTest, DivisionCarriesTheDefaultDecimals) {
   Value v = eval("7 / 2");
   EXPECT_EQ(v.asNumber(), 3.5);

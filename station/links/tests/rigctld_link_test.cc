@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "platform/net/testing/hostile_peer.h"
 #include "station/links/tests/link_fixture.h"
 #include "station/testing/rigctld_daemon.h"
 
@@ -188,6 +189,27 @@ TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
     });
     EXPECT_EQ(deliveries(), Lines{});
     EXPECT_TRUE(driver.messageBoxes().empty());
+    shell->STOPCAT();
+  }
+}
+
+// Peers that flood lines or send one without end: the readings give up within their bounds,
+// the link says once that the peer sends more than answers, and CAT stays on.
+TEST_F(RigctldLinkTest, APeerThatFloodsOrSendsJunkIsToldOnceAndGivenUp) {
+  std::string flood;
+  for (int i = 0; i < 1000; ++i) flood += "145000000\n";
+  for (const std::string& pattern : {flood, std::string(700, '\x7f')}) {
+    SCOPED_TRACE(pattern.substr(0, 10));
+    net::testing::HostilePeer peer("", pattern);
+    settings::definitions().DEF_RIGCTLD_PORT = peer.port();
+    driver.expectMessageBox(BoxMatch{"C.A.T. Control", "sends more than answers"});
+    RIGCTLDLINK* link = startCat();
+    ASSERT_NE(link, nullptr);
+    for (int reading = 0; reading < 50 && !driver.expectationsMet(); ++reading)
+      driver.run([&] { link->readQrg(); });
+    EXPECT_TRUE(driver.expectationsMet());
+    driver.run([&] { link->readQrg(); });  // not told again
+    EXPECT_TRUE(shell->ISCATACTIVE());
     shell->STOPCAT();
   }
 }
