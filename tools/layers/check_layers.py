@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Fails when a source file includes a header of a folder its own folder may not depend on.
 
+Every C++ file (SOURCE_SUFFIXES) is read, and every include in it, quoted or in angle brackets:
+an angle-bracket include whose first folder is one of ours is a project include like a quoted one.
+
 The order is ARCHITECTURE.md's: platform <- framework <- data <- settings <- radio <- shell <-
-browse <- the feature folders <- main. Each folder names the folders it may include (its own is
-always allowed); what those may include is allowed too.
+browse <- exchange <- the feature folders <- main. Each folder names the folders it may include
+(its own is always allowed); what those may include is allowed too.
 
 - Every folder that holds sources needs a row (its own or a parent's), unless it lies in one of
   the EXEMPT folders; a new folder fails until it is given its place here.
@@ -15,12 +18,31 @@ always allowed); what those may include is allowed too.
   "platform/<lib>/internal/..." from inside that library, or as "internal/..." through the
   library's private include path, which only the library, its tests and its own benchmarks and
   fuzz targets (named after it) have.
+- Only platform/gui/qt includes Qt headers (QT_HEADER), and the test folders whose row names the
+  Qt back end (or another test folder that may), which drive it offscreen.
+- Product code never includes a `testing/` fake: only test folders (TEST_FOLDER), the test
+  support (TEST_SUPPORT) and the EXEMPT folders may.
 """
 import pathlib
 import re
 import sys
 
-SOURCE_SUFFIXES = (".h", ".cc")
+SOURCE_SUFFIXES = (".h", ".hpp", ".inc", ".cc", ".cpp")
+
+# Test folders, by name: `tests`, or `<what>_tests` for tests that run beside something more
+# (`qt_tests` on the Qt back end, `entry_tests` beside the QSO entry window, `run_tests`,
+# `owner_tests`, `station_tests`, ...). A folder named otherwise is product code.
+TEST_FOLDER = re.compile(r"(?:[a-z0-9]+_)*tests")
+
+# Code that serves tests only and so may use the fakes: every `testing/` folder, the GUI test
+# driver, and the peer tool, which plays the outside programs by hand with the tests' stand-ins.
+TEST_SUPPORT = ("testing", "platform/gui/test", "tools/peer")
+
+# Qt's headers: a class header (<QWidget>, <Qt>) or one inside a module folder (<QtWidgets/...>).
+QT_HEADER = re.compile(r"Q[A-Za-z0-9_]*(?:/|$)")
+QT_BACK_END = "platform/gui/qt"
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 
 # Folders without layer rows: benchmarks and fuzz targets reach into any library they measure;
 # the rest hold no compiled sources. No library may include their headers.
@@ -42,7 +64,7 @@ PLATFORM = {
     "platform/chart": ["platform/gui"],
 }
 
-# Above browse, in ARCHITECTURE.md's order; none includes another (see PUBLIC_HEADERS).
+# Above exchange, in ARCHITECTURE.md's order; none includes another (see PUBLIC_HEADERS).
 FEATURES = ["qso", "log", "awards", "qsl", "station", "cluster", "import", "contest", "lookups",
             "reference", "lists", "maintenance", "config"]
 
@@ -78,8 +100,10 @@ LAYERS.update({
     "browse": ["shell"],
     "browse/qt_tests": ["browse"] + QT_TEST,
     "browse/qt_colour_tests": ["browse", "platform/gui/qt", "platform/os/testing"],
+    # What several feature folders exchange as plain functions and tables.
+    "exchange": ["browse"],
 })
-LAYERS.update({feature: ["browse"] for feature in FEATURES})
+LAYERS.update({feature: ["exchange"] for feature in FEATURES})
 LAYERS.update({
     "log/qt_tests": ["log", "qsl"] + QT_TEST,
     # The search result's QSL labels with the QSL folder's dialogs registered.
@@ -183,13 +207,46 @@ def skipped(parts):
     return "build" in parts[0] or any(p.startswith(".") for p in parts[:-1])
 
 
-def include_faults(rel, unit, targets):
+def is_test(folder):
+    return any(TEST_FOLDER.fullmatch(part) for part in folder.split("/"))
+
+
+def serves_tests(rel):
+    """Whether the file at `rel` is a test or test support, which may use the fakes."""
+    folder = rel.rpartition("/")[0]
+    return is_test(folder) or any(
+        rel.startswith(support + "/") if "/" in support else support in folder.split("/")
+        for support in TEST_SUPPORT)
+
+
+def may_use_qt(unit):
+    """The Qt back end, and the test folders whose row names it or a test folder that may."""
+    if unit is None:
+        return False
+    if unit == QT_BACK_END or unit.startswith(QT_BACK_END + "/"):
+        return True
+    return is_test(unit) and any(dep == QT_BACK_END or (is_test(dep) and may_use_qt(dep))
+                                 for dep in LAYERS.get(unit, []))
+
+
+def include_faults(rel, unit, includes):
+    """The faults of the file at `rel` in layer `unit`, given its (target, quoted) includes."""
     parts = rel.split("/")
     exempt = parts[0] in EXEMPT
-    is_test = "tests" in parts or exempt
+    test = is_test(rel.rpartition("/")[0]) or exempt
     allowed = closure(unit) | {unit} if unit else set()
     faults = []
-    for target in targets:
+    for target, quoted in includes:
+        if QT_HEADER.match(target):
+            if not may_use_qt(unit):
+                faults.append(f"{rel}: includes the Qt header {target} outside {QT_BACK_END}")
+            continue
+        top = target.split("/")[0] if "/" in target else None
+        if not quoted and top not in KNOWN_TOPS and top != "internal":
+            continue  # a system or library header
+        if "testing" in target.split("/")[:-1] and not (exempt or serves_tests(rel)):
+            faults.append(f"{rel}: product code includes the test fake {target}")
+            continue
         if target.startswith("internal/"):
             if not owns_internals(rel):
                 faults.append(f"{rel}: includes an internal header {target} of another library")
@@ -197,7 +254,6 @@ def include_faults(rel, unit, targets):
         if "/internal/" in target and not rel.startswith(target.split("internal/")[0]):
             faults.append(f"{rel}: includes another library's internal header {target}")
             continue
-        top = target.split("/")[0] if "/" in target else None
         if top is None:
             continue  # a header beside the file
         if top not in KNOWN_TOPS:
@@ -212,9 +268,9 @@ def include_faults(rel, unit, targets):
         dep = unit_of(target)
         if dep is None:
             faults.append(f"{rel}: includes {target} of a folder this check does not know")
-        elif dep in DENIED.get(unit, ()) and not is_test:
+        elif dep in DENIED.get(unit, ()) and not test:
             faults.append(f"{rel}: {unit} may not include {target} ({dep})")
-        elif dep in allowed or (is_test and dep.startswith("platform/")):
+        elif dep in allowed or (test and dep.startswith("platform/")):
             continue
         elif feature_of(unit) and feature_of(dep) and target in PUBLIC_HEADERS:
             continue
@@ -225,7 +281,6 @@ def include_faults(rel, unit, targets):
 
 def main(root):
     root = pathlib.Path(root)
-    include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
     faults = []
     unplaced = set()
     for path in sorted(root.rglob("*")):
@@ -244,7 +299,9 @@ def main(root):
                     unplaced.add(folder)
                     faults.append(f"{rel}: its folder {folder} has no row in the layer check")
                 continue
-        faults += include_faults(rel, unit, include.findall(path.read_text(errors="replace")))
+        text = path.read_text(errors="replace")
+        includes = [(quoted or angled, bool(quoted)) for quoted, angled in INCLUDE.findall(text)]
+        faults += include_faults(rel, unit, includes)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

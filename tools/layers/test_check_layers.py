@@ -4,6 +4,7 @@ import contextlib
 import importlib.util
 import io
 import pathlib
+import re
 import tempfile
 import unittest
 
@@ -13,51 +14,90 @@ check_layers = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(check_layers)
 
 # One file per layer, each including what its layer may: the tree the breaches are planted in.
+# A target written in angle brackets is included so; the others are quoted.
 CLEAN = {
-    "platform/xbase/value.h": [],
-    "platform/gui/window.h": ["platform/xbase/value.h"],
+    "platform/xbase/value.h": ["<string>", "<cstdint>"],
+    "platform/gui/window.h": ["platform/xbase/value.h", "<sys/stat.h>"],
+    "platform/gui/qt/screen.cc": ["<QWidget>", "<QtWidgets/QMainWindow>", "<Qt>",
+                                  "platform/gui/window.h"],
+    "platform/gui/qt/tests/screen_test.cc": ["<QTest>", "<gtest/gtest.h>"],
+    "platform/gui/qt/testing/offscreen.h": ["<QApplication>"],
+    "platform/os/testing/scratch_folder.h": ["<filesystem>"],
+    "platform/gui/test/driver.h": ["platform/gui/window.h", "platform/os/testing/scratch_folder.h"],
     "platform/table/internal/page.h": [],
     "platform/table/server.cc": ["platform/table/internal/page.h", "internal/page.h"],
+    "platform/table/cdx_keys.inc": ["<platform/xbase/value.h>"],
+    "platform/ipc/testing/fake_programs.h": [],
     "framework/inifile.h": ["platform/gui/window.h"],
     "data/log_file.h": ["framework/inifile.h"],
     "settings/settings.h": ["data/log_file.h"],
-    "radio/locator.h": ["settings/settings.h"],
-    "shell/winshell.h": ["radio/locator.h"],
+    "radio/locator.hpp": ["settings/settings.h"],
+    "shell/winshell.h": ["<radio/locator.hpp>"],
     "browse/window_menus.h": ["shell/winshell.h"],
+    "exchange/adif_format.h": ["browse/window_menus.h"],
     "awards/award_modes.h": ["browse/window_menus.h"],
     "awards/award_window.h": ["awards/award_modes.h"],
-    "log/log_window.h": ["browse/window_menus.h"],
+    "awards/qt_tests/award_screen_test.cc": ["<QImage>", "awards/award_window.h",
+                                             "platform/gui/qt/screen.h"],
+    "log/log_window.h": ["browse/window_menus.h", "exchange/adif_format.h"],
     "qsl/qsl_window.h": ["browse/window_menus.h"],
     "station/station_classes.h": ["shell/winshell.h"],
+    "station/testing/cat_settings.h": [],
+    "station/testing/simulated_icom.h": ["station/station_classes.h",
+                                         "station/testing/cat_settings.h"],
+    "station/tests/rig_test.cc": ["station/testing/simulated_icom.h",
+                                  "platform/os/testing/scratch_folder.h"],
     "qso/entry/callinput.cc": ["awards/award_modes.h", "qso/entry/callinput.h"],
     "qso/entry/callinput.h": [],
     "qso/entry/tests/entry_cat_test.cc": ["station/station_classes.h", "platform/gui/window.h"],
-    "beaconclock/clock.cc": ["radio/locator.h"],
-    "main/velmar_main.cc": ["qso/entry/callinput.h", "log/log_window.h", "awards/award_window.h"],
+    "qso/station_tests/entry_rig_test.cpp": ["station/testing/simulated_icom.h"],
+    "beaconclock/clock.cc": ["radio/locator.hpp", "platform/gui/qt/screen.h"],
+    "main/velmar_main.cc": ["qso/entry/callinput.h", "log/log_window.h", "awards/award_window.h",
+                            "exchange/adif_format.h"],
     "main/tests/velmar_program_test.cc": ["shell/winshell.h"],
-    "bench/table_log_bench.cc": ["qso/entry/callinput.h", "internal/page.h", "bench/cached_log.h"],
+    "bench/table_log_bench.cc": ["qso/entry/callinput.h", "internal/page.h", "bench/cached_log.h",
+                                "platform/os/testing/scratch_folder.h"],
     "bench/cached_log.h": [],
     "tools/refdata/writer.cc": ["data/log_file.h"],
+    "tools/peer/velmar_peer.cc": ["platform/ipc/testing/fake_programs.h"],
 }
 
-# Each breach alone must fail the tree: (file planted, what it includes).
+# Each breach alone must fail the tree: (file planted, what it includes, what the fault says).
 BREACHES = [
-    ("newfolder/thing.cc", []),  # a source folder without a row
-    ("platform/newlib/part.cc", ["platform/xbase/value.h"]),  # a platform library without one
-    ("stray.cc", []),  # a source outside every folder
-    ("tools/newtool/tool.cc", []),  # a tool without a row
-    ("qso/pages/page.cc", ["nowhere/thing.h"]),  # an include of an unknown folder
-    ("shell/winshell_menus.cc", ["qso/entry/callinput.h"]),  # shell reaching up
-    ("browse/find.cc", ["main/velmar_main.h"]),  # anything but main including main
-    ("data/log_index.cc", ["settings/settings.h"]),  # one layer down including the one above
-    ("radio/bands.cc", ["platform/gui/window.h"]),  # radio straight to the windows
-    ("qso/entry/history.cc", ["log/log_window.h"]),  # another feature's window
-    ("cluster/spots.cc", ["qsl/qsl_window.h"]),  # between feature folders still to come
-    ("lists/members.cc", ["awards/award_window.h"]),  # a feature folder's non-public header
-    ("beaconclock/face.cc", ["shell/winshell.h"]),  # the companion program on the shell
-    ("framework/grid.cc", ["platform/table/internal/page.h"]),  # another library's internals
-    ("log/export.cc", ["internal/page.h"]),  # internals by the private path
-    ("station/rig.cc", ["bench/cached_log.h"]),  # a library on a benchmark's header
+    ("newfolder/thing.cc", [], "has no row"),  # a source folder without a row
+    ("platform/newlib/part.cc", ["platform/xbase/value.h"], "has no row"),  # a platform library
+    ("stray.cc", [], "has no row"),  # a source outside every folder
+    ("tools/newtool/tool.cc", [], "has no row"),  # a tool without a row
+    ("qso/pages/page.cc", ["nowhere/thing.h"], "does not know"),  # an include of an unknown folder
+    ("shell/winshell_menus.cc", ["qso/entry/callinput.h"], "may not"),  # shell reaching up
+    ("browse/find.cc", ["main/velmar_main.h"], "may not"),  # anything but main including main
+    ("data/log_index.cc", ["settings/settings.h"], "may not"),  # a layer including the one above
+    ("radio/bands.cc", ["platform/gui/window.h"], "may not"),  # radio straight to the windows
+    ("qso/entry/history.cc", ["log/log_window.h"], "may not"),  # another feature's window
+    ("cluster/spots.cc", ["qsl/qsl_window.h"], "may not"),  # between feature folders to come
+    ("lists/members.cc", ["awards/award_window.h"], "may not"),  # a non-public feature header
+    ("beaconclock/face.cc", ["shell/winshell.h"], "may not"),  # the companion on the shell
+    ("framework/grid.cc", ["platform/table/internal/page.h"], "internal"),  # another's internals
+    ("log/export.cc", ["internal/page.h"], "internal"),  # internals by the private path
+    ("station/rig.cc", ["bench/cached_log.h"], "no other folder may"),  # a benchmark's header
+    # The same breaches in angle brackets and in every kind of C++ file.
+    ("log/search/search_labels.cc", ["<qsl/qsl_window.h>"], "may not"),
+    ("data/log_fields.inc", ["<qso/entry/callinput.h>"], "may not"),
+    ("settings/keys.hpp", ["<browse/window_menus.h>"], "may not"),
+    ("shell/start.cpp", ["<log/log_window.h>"], "may not"),
+    # The folder between browse and the features stands below them all.
+    ("exchange/adif_reader.cc", ["qso/entry/callinput.h"], "may not"),
+    ("browse/adif_view.cc", ["exchange/adif_format.h"], "may not"),
+    # Qt outside its back end: a feature folder, product code that may use the back end, a test
+    # folder whose row does not name it, a shared folder by a module path.
+    ("awards/award_view.cc", ["<QWidget>"], "Qt header"),
+    ("beaconclock/face.cc", ["<QTimer>"], "Qt header"),
+    ("awards/tests/award_test.cc", ["<QImage>"], "Qt header"),
+    ("browse/colours.h", ["<QtGui/QColor>"], "Qt header"),
+    ("framework/font.cc", ['"QFont"'], "Qt header"),
+    # Product code on a fake: its own folder's, a platform library's.
+    ("station/rig_link.cc", ["station/testing/simulated_icom.h"], "test fake"),
+    ("shell/start_folder.cc", ["<platform/os/testing/scratch_folder.h>"], "test fake"),
 ]
 
 
@@ -65,7 +105,8 @@ def write_tree(root, files):
     for rel, includes in files.items():
         path = root / rel
         path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text("".join(f'#include "{target}"\n' for target in includes))
+        path.write_text("".join(f"#include {t}\n" if t[0] in '<"' else f'#include "{t}"\n'
+                                for t in includes))
 
 
 def run_check(root):
@@ -82,12 +123,12 @@ class CheckLayersTest(unittest.TestCase):
             self.assertEqual(run_check(tmp), (0, ""))
 
     def test_each_planted_breach_fails(self):
-        for rel, includes in BREACHES:
-            with self.subTest(rel), tempfile.TemporaryDirectory() as tmp:
+        for rel, includes, says in BREACHES:
+            with self.subTest(rel=rel, includes=includes), tempfile.TemporaryDirectory() as tmp:
                 write_tree(pathlib.Path(tmp), CLEAN | {rel: includes})
                 result, out = run_check(tmp)
                 self.assertEqual(result, 1, out)
-                self.assertIn(rel + ":", out)
+                self.assertTrue(re.search(rf"^{re.escape(rel)}: .*{says}", out, re.M), out)
 
     def test_build_trees_and_hidden_folders_are_not_sources(self):
         with tempfile.TemporaryDirectory() as tmp:
