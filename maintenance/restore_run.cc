@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/log_recovery.h"
 #include "maintenance/volume_joiner.h"
 #include "platform/os/paths.h"
 #include "platform/table/mem_file.h"
@@ -220,6 +221,7 @@ RestoreResult runRestore(const RestoreJob& job, const RestorePrompts& prompts) {
   Run run(job, prompts);
   if (!run.firstVolume()) return {RestoreOutcome::kNothingDone, {}};
   if (job.kind == BackupKind::kConfig) return restoreConfig(job, prompts, run);
+  data::RunMarker marker("restore");  // told at the next start when the run is cut short
   return restoreTables(job, prompts, run);
 }
 

@@ -392,8 +392,9 @@ void WorkArea::settleBags() {
     if (bag->file->updateLocked()) bag->file->unlockUpdate();
   bool marked = std::any_of(bags_.begin(), bags_.end(),
                             [](const auto& bag) { return bag->file->changing(); });
-  // An exclusive open holds appends back: the file needs them before the marks go.
-  if (!marked || !file_ || (!file_->readOnly() && !file_->writePending())) return;
+  // The marks go only once the table's changes are durable (an exclusive open's held appends
+  // among them), its header count included, so the index file is the last to change.
+  if (!marked || !file_ || !file_->commit()) return;
   for (auto& bag : bags_) bag->file->clearChanging();
 }
 
