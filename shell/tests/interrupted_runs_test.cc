@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/log_location.h"
@@ -10,6 +11,9 @@
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
+#include "platform/xbase/strings.h"
+#include "shell/app.h"
+#include "shell/tests/program_fixture.h"
 
 namespace shell {
 namespace {
@@ -34,6 +38,21 @@ TEST(InterruptedRuns, TheStartTellsASortAndARunCutShortOnce) {
   driver.run([] { tellInterruptedRuns(nullptr); });
   EXPECT_EQ(driver.messageBoxes().size(), 2u) << "told once";
   data::setLogLocation(previous, name);
+}
+
+// The first start builds the default log's index under the name every later build gives it.
+class FirstStartIndex : public testing::ProgramTest {};
+
+TEST_F(FirstStartIndex, TheFirstStartNamesTheLogIndexAsLaterBuildsDo) {
+  driver.expectMessageBox({"VELMAR for Windows", "The current Logfile is VELMARW!"});
+  start();
+  ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
+  std::vector<std::string> indexes;
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    if (xbase::UPPER(e.path().filename().string()).rfind("VELMARW.", 0) == 0)
+      indexes.push_back(e.path().filename().string());
+  std::sort(indexes.begin(), indexes.end());
+  EXPECT_EQ(indexes, (std::vector<std::string>{"VELMARW.DBF", "VELMARW.cdx"}));
 }
 
 }  // namespace
