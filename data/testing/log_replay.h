@@ -20,7 +20,6 @@
 #include "data/log_index.h"
 #include "data/log_location.h"
 #include "data/log_recovery.h"
-#include "platform/gui/test/driver.h"
 #include "platform/os/paths.h"
 #include "platform/table/order_create.h"
 #include "platform/table/testing/power_cut.h"
@@ -61,10 +60,13 @@ inline std::vector<std::vector<std::uint32_t>> orderWalks(table::WorkArea& area)
 
 class LogReplay {
  public:
+  // Runs a step as the program's event loop would (the test driver's run), so that boxes and
+  // dialogs of the start are handled.
+  using Loop = std::function<void(const std::function<void()>&)>;
   // `scratch`: a folder for the rebuilt states; `name`: the log's base name. The log location
   // is set to the rebuilt state while each is checked and put back afterwards.
-  LogReplay(std::filesystem::path scratch, std::string name = "VELMARW")
-      : scratch_(std::move(scratch)), name_(std::move(name)) {}
+  LogReplay(std::filesystem::path scratch, std::string name, Loop loop)
+      : scratch_(std::move(scratch)), name_(std::move(name)), loop_(std::move(loop)) {}
 
   ReplayTally run(const table::testing::PowerCut& cut, std::size_t subsets) {
     const std::string folder = GCLOGPATH(), name = GCLOGNAME();
@@ -85,7 +87,7 @@ class LogReplay {
     bool ok = false;
     {
       ProgressObserverGuard guard([&](const ProgressReport&) { ++dialogs; });
-      driver_.run([&] {
+      loop_([&] {
         recoverInterruptedRuns();
         ok = CREATELOGINDEX(nullptr, false);
       });
@@ -162,7 +164,7 @@ class LogReplay {
 
   std::filesystem::path scratch_;
   std::string name_;
-  gui::test::Driver driver_;
+  Loop loop_;
 };
 
 }  // namespace data::testing

@@ -11,6 +11,7 @@
 #include "data/log_recovery.h"
 #include "data/testing/log_replay.h"
 #include "data/tests/data_fixture.h"
+#include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/xbase/date.h"
 
@@ -76,7 +77,7 @@ TEST_F(PowerCutTest, QsoSavesWithTheThirteenOrdersSurviveEveryCut) {
       ASSERT_TRUE(log.commit());
     }
     cut.stop();
-    testing::LogReplay replay(scratch.path());
+    testing::LogReplay replay(scratch.path(), "VELMARW", [&](const auto& f) { driver.run(f); });
     testing::ReplayTally tally = replay.run(cut, 60);
     std::cout << "QSO saves, " << cut.calls() << " calls: " << tally.summary() << "\n";
     for (const auto& f : tally.failures) ADD_FAILURE() << f;

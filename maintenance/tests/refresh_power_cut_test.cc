@@ -8,6 +8,7 @@
 #include "data/log_index.h"
 #include "data/testing/log_replay.h"
 #include "maintenance/tests/refresh_fixture.h"
+#include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/order_create.h"
 #include "platform/table/testing/power_cut.h"
@@ -46,7 +47,7 @@ TEST_F(RefreshTest, ARefreshCutAnywhereLeavesTheWholeLogWithRightOrders) {
   EXPECT_TRUE(driver.expectationsMet());
   ASSERT_GT(cut.writes(), 0u);
 
-  data::testing::LogReplay replay(scratch.path(), "MYLOG");
+  data::testing::LogReplay replay(scratch.path(), "MYLOG", [&](const auto& f) { driver.run(f); });
   const data::testing::ReplayTally tally = replay.run(cut, 40);
   std::cout << "refresh, " << cut.calls() << " calls: " << tally.summary() << "\n";
   for (const auto& f : tally.failures) ADD_FAILURE() << f;

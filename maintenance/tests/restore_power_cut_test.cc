@@ -12,6 +12,7 @@
 #include "data/testing/log_replay.h"
 #include "maintenance/backup_run.h"
 #include "maintenance/restore_run.h"
+#include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
@@ -59,7 +60,8 @@ TEST(RestorePowerCut, ARestoreCutAnywhereLeavesTheOldLogOrTheRestoredOne) {
   cut.note(30);
   cut.stop();
 
-  data::testing::LogReplay replay(scratch.path(), "VELMARW");
+  gui::test::Driver driver;
+  data::testing::LogReplay replay(scratch.path(), "VELMARW", [&](const auto& f) { driver.run(f); });
   const data::testing::ReplayTally tally = replay.run(cut, 40);
   std::cout << "restore, " << cut.calls() << " calls: " << tally.summary() << "\n";
   // The restore renames the joined table over the log before it removes the log's index: a cut

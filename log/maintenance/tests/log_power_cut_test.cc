@@ -62,7 +62,7 @@ class LogPowerCutTest : public ::testing::Test {
   }
 
   void replay(const table::testing::PowerCut& cut, const char* run) {
-    data::testing::LogReplay replay(scratch.path(), "MYLOG");
+    data::testing::LogReplay replay(scratch.path(), "MYLOG", [&](const auto& f) { driver.run(f); });
     const data::testing::ReplayTally tally = replay.run(cut, 40);
     std::cout << run << ", " << cut.calls() << " calls: " << tally.summary() << "\n";
     for (const auto& f : tally.failures) ADD_FAILURE() << run << ": " << f;
