@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/log_recovery.h"
 #include "import/dok_districts.h"
 #include "import/qsoimport.h"
 #include "import/tabqsoimportfields.h"
@@ -75,6 +76,7 @@ void QSOIMPORT::QSOIMPSTARTPB() {
   if (checked) {
     running_ = true;
     ++activeRuns;
+    data::RunMarker marker("import");  // told at the next start when the run is cut short
     if (cancel) cancel->enable();
     if (start) start->disable();
     // Whatever ends the run, even a run-time error, its files are closed and the window is left

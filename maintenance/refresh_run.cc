@@ -1,6 +1,7 @@
 // The run of the refresh-log window: its preparation, its record loop and its end.
 #include "data/log_convert.h"
 #include "data/log_location.h"
+#include "data/log_recovery.h"
 #include "maintenance/refresh_rules.h"
 #include "maintenance/refreshlogfile.h"
 #include "platform/gui/event_loop.h"
@@ -110,6 +111,7 @@ void REFRESHLOGFILE::STARTPB() {
 void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
                                 const std::vector<std::string>& unselected) {
   if (gui::Window* total = control("QSONRMAX")) total->setCaption(std::to_string(log_->lastRec()));
+  data::RunMarker marker("refresh");  // told at the next start when the run is cut short
   log_->goTop();
   openRunServers();
   running_ = true;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/log_recovery.h"
 #include "maintenance/block_io.h"
 #include "maintenance/volume_joiner.h"
 #include "platform/os/paths.h"
@@ -114,10 +115,18 @@ class Run {
     return ask(prompts_.readyDrive);
   }
 
-  // Joins one file; anything but kSucceeded leaves the destination untouched.
-  RestoreOutcome join(const Target& t) {
+  // Joins one file; anything but kSucceeded leaves the destination untouched. `beforeReplace`
+  // runs once the joined copy has passed its check, just before it replaces the destination.
+  RestoreOutcome join(const Target& t, std::function<void()> beforeReplace = {}) {
     fs::path dest = findNoCase(job_.destination, t.fileName);
-    joiner_.expect(t.size, checkFor(t.fileName));
+    PieceJoiner::Check check = checkFor(t.fileName);
+    if (beforeReplace)
+      check = [check, beforeReplace](int fd, std::uint64_t size) {
+        if (check && !check(fd, size)) return false;
+        beforeReplace();
+        return true;
+      };
+    joiner_.expect(t.size, std::move(check));
     joiner_.append(findNoCase(job_.source, pieceName(t.base, volume_)), dest);
     while (joiner_.pending()) {
       if (!job_.removable) {
@@ -149,9 +158,16 @@ class Run {
   int volume_ = 1;
 };
 
+// Removes the table's index, durably: a power cut must not leave the restored table beside the
+// old table's index, which only a time-stamp check could tell apart.
 void removeIndexOf(const fs::path& folder, const std::string& fileName) {
   std::error_code ec;
-  fs::remove(findNoCase(folder, fs::path(fileName).stem().string() + ".CDX"), ec);
+  if (!fs::remove(findNoCase(folder, fs::path(fileName).stem().string() + ".CDX"), ec)) return;
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
 }
 
 // The text of a variable of an old marker, trimmed; "" when missing.
@@ -234,9 +250,11 @@ RestoreResult restoreTables(const RestoreJob& job, const RestorePrompts& prompts
       targets[1].fileName = table + fs::path(targets[1].fileName).extension().string();
   }
   for (const auto& t : targets) {
-    RestoreOutcome o = run.join(t);
+    // The old index goes before the restored table takes the log's place.
+    RestoreOutcome o = &t == &targets.front()
+                           ? run.join(t, [&] { removeIndexOf(job.destination, t.fileName); })
+                           : run.join(t);
     if (o != RestoreOutcome::kSucceeded) return {o, table};
-    if (&t == &targets.front()) removeIndexOf(job.destination, t.fileName);
   }
   return {RestoreOutcome::kSucceeded, table, mem.has_value()};
 }
@@ -282,6 +300,7 @@ RestoreResult runRestore(const RestoreJob& job, const RestorePrompts& prompts) {
   Run run(job, prompts);
   if (!run.firstVolume()) return {RestoreOutcome::kNothingDone, {}};
   if (job.kind == BackupKind::kConfig) return restoreConfig(job, prompts, run);
+  data::RunMarker marker("restore");  // told at the next start when the run is cut short
   return restoreTables(job, prompts, run);
 }
 

@@ -13,6 +13,7 @@
 #include "data/log_convert.h"
 #include "data/log_location.h"
 #include "data/log_record.h"
+#include "data/log_recovery.h"
 #include "log/export/export_run.h"
 #include "platform/os/paths.h"
 #include "platform/table/dbserver.h"
@@ -273,6 +274,7 @@ MergeSourceCheck checkMergeSource(const std::string& table) {
 
 MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeOptions& options,
                      const std::function<void(std::uint32_t)>& progress) {
+  data::RunMarker marker("merge");  // told at the next start when the run is cut short
   source.setFieldAlias("CALLSIGN", 2);
   source.setFieldAlias("OP_NAME", 12);
   MergeResult result;

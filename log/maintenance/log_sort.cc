@@ -1,9 +1,14 @@
 #include "log/maintenance/log_sort.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
+#include "data/log_recovery.h"
 #include "platform/os/paths.h"
+#include "platform/os/unique_fd.h"
 #include "platform/table/sort.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
@@ -38,6 +43,12 @@ bool rename(const std::string& from, const std::string& to) {
   return !ec;
 }
 
+// Makes the file's bytes durable, whoever wrote them.
+bool durable(const std::string& path) {
+  os::UniqueFd fd(::open(native(path).c_str(), O_RDONLY | O_CLOEXEC));
+  return fd.valid() && ::fdatasync(fd.get()) == 0;
+}
+
 // An exclusive hold of a table, or nothing when another work area or process has it.
 std::unique_ptr<table::WorkArea> holdExclusively(const std::string& table, const char* alias = "") {
   auto area = std::make_unique<table::WorkArea>();
@@ -63,8 +74,9 @@ SortResult sortLog(const std::string& folder, const std::string& name,
                    const std::function<void()>& rebuildIndex) {
   const std::string log = folder + name + ".DBF";
   const std::string index = folder + name + ".CDX";
-  const std::string sorted = folder + "x_y_z.dbf";
-  const std::string parked = folder + "x_y_z1.dbf";
+  const std::string sorted = folder + std::string(data::kSortedCopy);
+  const std::string parked = folder + std::string(data::kParkedLog);
+  data::RunMarker marker("sort");  // told at the next start when the run is cut short
 
   // A sort killed between its two renames left the log only as the parked table.
   if (!exists(log) && exists(parked)) rename(parked, log);
@@ -84,9 +96,13 @@ SortResult sortLog(const std::string& folder, const std::string& name,
   area->close();
   if (written) {
     // Numbered after the sort: QSONBR must equal the record number the QSO now has.
+    // The copy is durable before it takes the log's name: a power cut after the renames must
+    // not leave a log that lost its records.
     std::unique_ptr<table::WorkArea> copy = holdExclusively(sorted);
     if (copy) numberRecords(*copy);
     written = copy != nullptr;
+    copy.reset();  // writes what it holds back
+    written = written && durable(sorted);
   }
 
   SortResult result = SortResult::kOk;

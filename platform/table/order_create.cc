@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "internal/bag.h"
@@ -51,7 +52,11 @@ std::string defaultBag(const std::string& tablePath) {
 std::string bagToWrite(const std::string& named, const std::string& tablePath) {
   if (::access(named.c_str(), F_OK) == 0) return named;
   std::string structural = defaultBag(tablePath);
-  return os::sameName(named, structural) ? structural : named;
+  // A name relative to the working folder (a log in no folder of its own) is that file too.
+  std::error_code ec;
+  std::string full = std::filesystem::absolute(named, ec).lexically_normal().string();
+  return os::sameName(named, structural) || (!ec && os::sameName(full, structural)) ? structural
+                                                                                    : named;
 }
 
 std::atomic<std::size_t>& budget() {

@@ -19,6 +19,16 @@ std::optional<std::string_view> view(const std::optional<std::string>& s) {
   return std::string_view(*s);
 }
 
+// A tag found damaged in use is marked so in its file, durably, so that the next open leaves the
+// file out and the start builds it again; an error alone would be met again at every use.
+void markForRebuild(cdx::CdxFile& file, const cdx::TagInfo& tag) {
+  if (!file.writable() || file.updateLocked()) return;
+  if (file.lockForUpdate() != cdx::Status::kOk) return;
+  file.markDamaged(tag);
+  file.unlockUpdate();
+  file.flush();
+}
+
 }  // namespace
 
 bool WorkArea::cursorReady() {
@@ -35,11 +45,13 @@ bool WorkArea::cursorReady() {
     cursor_ = std::make_unique<cdx::CdxCursor>(bag->file.get(), order->tag, order->type);
     cursorFile_ = bag->file.get();
   }
-  if (cursor_->status() != cdx::Status::kOk)
+  if (cursor_->status() != cdx::Status::kOk) {
+    markForRebuild(*bag->file, order->tag);
     raiseTableError({.kind = xbase::ErrorKind::kCorrupt,
                      .operation = "index",
                      .text = "index file is damaged: " + order->tag.name,
                      .file = bag->path});
+  }
   return true;
 }
 

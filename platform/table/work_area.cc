@@ -386,14 +386,17 @@ void WorkArea::markBags() {
                        .file = bag->path});
 }
 
-void WorkArea::settleBags() {
+void WorkArea::settleBags(bool clearMarks) {
   // A batch's held update locks go first: that writes their pages.
   for (auto& bag : bags_)
     if (bag->file->updateLocked()) bag->file->unlockUpdate();
+  // Between commits the marks stay: clearing them durably costs a wait for the disk per record.
+  if (!clearMarks) return;
   bool marked = std::any_of(bags_.begin(), bags_.end(),
                             [](const auto& bag) { return bag->file->changing(); });
-  // An exclusive open holds appends back: the file needs them before the marks go.
-  if (!marked || !file_ || (!file_->readOnly() && !file_->writePending())) return;
+  // The marks go only once the table's changes are durable (an exclusive open's held appends
+  // among them), its header count included, so the index file is the last to change.
+  if (!marked || !file_ || !file_->commit()) return;
   for (auto& bag : bags_) bag->file->clearChanging();
 }
 
@@ -429,9 +432,9 @@ void WorkArea::flushBuffer() {
   // A shared open writes its key changes at once, a batch when it lets go; an exclusive one
   // holds them until a commit.
   if (file_->shared() && !batch_) {
-    settleBags();
+    settleBags(false);
   } else if (file_->shared() && batchWaitedFor()) {
-    settleBags();
+    settleBags(false);
     for (auto& bag : bags_) bag->file->yieldNext();
   }
 }

@@ -259,11 +259,12 @@ class WorkArea {
   int checkedPos(std::string_view name) const;
   void viewBuffer();
   void beginChange();  // keeps the record as the orders know it before the first change
-  // Change marks of the writable bags (cdx_file.h): set before the table changes (raises when
-  // one cannot be set), cleared once the bags hold the keys of every change, kept for good when a
-  // change failed half way.
+  // Change marks of the writable bags (cdx_file.h): set durably before the table changes (raises
+  // when one cannot be set), cleared durably at a commit, a close or a batch's end, once the
+  // table's changes and the bags' keys of every change are durable; kept for good when a change
+  // failed half way. settleBags writes the held key changes and, with `clearMarks`, clears.
   void markBags();
-  void settleBags();
+  void settleBags(bool clearMarks = true);
   bool batchWaitedFor() const;  // see beginBatch()
   void keepBagMarks();
   void checkMaintainable();

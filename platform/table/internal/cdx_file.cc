@@ -1182,27 +1182,36 @@ Status CdxFile::writeMark(unsigned char value) {
   return Status::kOk;
 }
 
+// A power cut may keep any of the writes since the last sync and lose the others, in any order:
+// the mark is on the disk before any page or record of the change can be, and it goes only once
+// both are there, so a cut leaves either a consistent pair or a mark that the next open finds.
 Status CdxFile::markChanging() {
   if (shared_->inMemory || marked_) return Status::kOk;
   if (!writable_) return Status::kInvalid;
   Status st = claimSlot();
-  return st == Status::kOk ? writeMark(1) : st;
+  if (st == Status::kOk) st = writeMark(1);
+  return st == Status::kOk ? sync() : st;
 }
 
 Status CdxFile::clearChanging() {
   if (!marked_ || markKept_) return Status::kOk;
   Status st = writeOut();
-  return st == Status::kOk ? writeMark(0) : st;
+  if (st == Status::kOk) st = sync();
+  if (st == Status::kOk) st = writeMark(0);
+  return st == Status::kOk ? sync() : st;
+}
+
+Status CdxFile::sync() {
+  // Nothing written since the last sync: the disk already holds it all, so no wait.
+  if (shared_->inMemory || !writable_ || !shared_->unsynced) return Status::kOk;
+  if (::fdatasync(fd_.get()) != 0) return Status::kIoError;
+  shared_->unsynced = false;
+  return Status::kOk;
 }
 
 Status CdxFile::flush() {
   Status st = writeOut();
-  if (st != Status::kOk || shared_->inMemory || !writable_) return st;
-  // Nothing written since the last sync: the disk already holds it all, so no wait.
-  if (!shared_->unsynced) return Status::kOk;
-  if (::fdatasync(fd_.get()) != 0) return Status::kIoError;
-  shared_->unsynced = false;
-  return Status::kOk;
+  return st == Status::kOk ? sync() : st;
 }
 
 }  // namespace table::cdx

@@ -224,11 +224,15 @@ class CdxFile {
   void endStep();
   // Writes the changed pages and syncs what was written since the last sync (the table's commit).
   Status flush();
+  // Syncs what was written since the last sync, without writing the pages still held.
+  Status sync();
 
   // Change marks (cdx_format.h). markChanging() goes before a change of the indexed table
-  // (claiming a slot on first use): kIoError when no slot can be had or the mark cannot be
-  // written. clearChanging() goes once the file holds the keys of every change since: it writes
-  // the held pages first and keeps the mark when that fails. keepChanging() leaves the mark for
+  // (claiming a slot on first use) and returns once the mark is durable: kIoError when no slot
+  // can be had or the mark cannot be written. clearChanging() goes once the file holds the keys
+  // of every change since and the table's changes are durable: it writes the held pages, makes
+  // them durable, then clears the mark durably; it keeps the mark when a step fails.
+  // keepChanging() leaves the mark for
   // good, for a change that failed half way; the next open then finds the file damaged.
   // No-ops for files held in memory.
   Status markChanging();

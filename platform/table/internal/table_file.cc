@@ -126,6 +126,7 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
   }
   // Only a table that opened fully rewrites its header count at close.
   t->headerDirty_ = t->count_ != t->header_.recordCount;
+  t->countOnDisk_ = t->header_.recordCount;
   t->header_.recordCount = t->count_;
   t->cache_ = sharedFile(st.st_dev, st.st_ino, t->header_.headerLength, t->header_.recordLength);
   t->cache_->validate(size, mtimeNs(st));
@@ -292,6 +293,13 @@ bool TableFile::flushPending() {
 bool TableFile::writeHeaderCount() {
   bool locked = shared() && locks_.lockAppend();
   if (shared()) refreshCount();  // other processes may have appended meanwhile
+  // A count beyond the records the disk holds would make a power cut leave a table that looks
+  // cut short; one that lags is mended at the next open, which counts by the file's size. A
+  // sync covers every process's writes of the file, those this one cannot know of too.
+  if (count_ > countOnDisk_ && !(shared() ? ::fdatasync(fd_) == 0 : syncData())) {
+    if (locked) locks_.unlockAppend();
+    return false;
+  }
   header_.recordCount = count_;
   header_.lastUpdate = xbase::DATE();
   // Only the date and the count: the other header bytes of a foreign table stay as they were.
@@ -299,19 +307,27 @@ bool TableFile::writeHeaderCount() {
   constexpr std::size_t kFrom = 1, kTo = dbf::kRecordCountOffset + 4;
   bool ok = writeAll(fixed.data() + kFrom, kTo - kFrom, kFrom);
   if (locked) locks_.unlockAppend();
-  if (ok) headerDirty_ = false;
+  if (ok) {
+    headerDirty_ = false;
+    countOnDisk_ = count_;
+  }
   return ok;
+}
+
+bool TableFile::syncData() {
+  // Nothing written since the last sync: the disk already holds it all, so no wait.
+  if (cache_->takeUnsynced() && ::fdatasync(fd_) != 0) {
+    cache_->restoreUnsynced();
+    return false;
+  }
+  return true;
 }
 
 bool TableFile::commit() {
   if (readOnly()) return true;
   bool ok = flushPending();
   if (headerDirty_) ok = writeHeaderCount() && ok;
-  // Nothing written since the last sync: the disk already holds it all, so no wait.
-  if (cache_->takeUnsynced() && ::fdatasync(fd_) != 0) {
-    cache_->restoreUnsynced();
-    ok = false;
-  }
+  ok = syncData() && ok;
   if (memo_) ok = memo_->flush() && ok;
   return ok;
 }
@@ -347,12 +363,13 @@ namespace table {
 bool TableFile::zapTo(std::uint32_t count) {
   const off_t end = recordOffset(count + 1);
   const char eof = static_cast<char>(dbf::kEofMark);
-  if (::ftruncate(fd_, end) != 0 || !writeAll(&eof, 1, end)) return false;
+  // The smaller count reaches the disk before the file shrinks: a cut in between leaves more
+  // records than counted, which the next open takes, never fewer.
   count_ = count;
   cache_->invalidate();
-  if (!writeHeaderCount() || ::fdatasync(fd_) != 0) return false;
-  cache_->takeUnsynced();
-  return true;
+  if (!writeHeaderCount() || !syncData()) return false;
+  if (::ftruncate(fd_, end) != 0 || !writeAll(&eof, 1, end)) return false;
+  return syncData();
 }
 
 }  // namespace table

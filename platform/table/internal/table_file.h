@@ -85,7 +85,8 @@ class TableFile {
   // record is locked before any other appender can see it.
   std::uint32_t appendRecord(const char* data, bool lockIt);
   // Writes pending records and the header count, then makes data and memos durable: the table
-  // is synced when a work area of this process wrote it since the last sync.
+  // is synced when a work area of this process wrote it since the last sync, and a count that
+  // grows is written only after the records it counts are durable.
   bool commit();
   // Writes the exclusive appends still held, without the header count or waiting for the disk:
   // after it the file holds every record an order may name.
@@ -97,7 +98,9 @@ class TableFile {
  private:
   TableFile() : locks_(-1) {}
   bool flushPending();
+  // Syncs before a count that grows: the header never counts records the disk may not hold.
   bool writeHeaderCount();
+  bool syncData();                  // fdatasync when a work area wrote the file since the last sync
   bool zapTo(std::uint32_t count);  // keeps the first `count` records
   bool writeAll(const char* data, std::size_t size, off_t at);
   off_t recordOffset(std::uint32_t recno) const {
@@ -114,6 +117,7 @@ class TableFile {
   std::shared_ptr<SharedFile> cache_;  // shared with the other work areas on this file
   std::uint32_t count_ = 0;            // records in the file, pending appends included
   bool headerDirty_ = false;           // the stored count or date may be out of date
+  std::uint32_t countOnDisk_ = 0;      // the count the header holds as last read or written
   // Exclusive appends not yet written: records pendingFirst_ ... count_, in order.
   std::vector<char> pending_;
   std::uint32_t pendingFirst_ = 0;
