@@ -116,20 +116,27 @@ TEST_F(RigFollowTest, AFrequencyTypedInTheTransceiverWindowReachesTheRig) {
   station::transceiver::TRANSCEIVER& w = openTransceiver();
   EXPECT_EQ(text(w.QRG_SLE), "0014.07400");
 
+  // The field's fixed form typed over from its start, or megahertz with a point typed into the
+  // emptied field (all of it selected, as the first digit then empties it).
   struct Case {
     const char* what;
     const char* typed;
+    bool emptied;
+    const char* shown;
     const char* hz;
     bool byReturn;
   };
-  for (const Case& c : {Case{"Set QRG", "0021074", "21074000", false},
-                        Case{"Return", "0003573", "3573000", true}}) {
+  for (const Case& c : {Case{"Set QRG", "0021074", false, "0021.07400", "21074000", false},
+                        Case{"Return", "0003573", false, "0003.57300", "3573000", true},
+                        Case{"a point", "3.525", true, "   3.52500", "3525000", false},
+                        Case{"a point by Return", "14.074", true, "  14.07400", "14074000", true},
+                        Case{"a point, 10 Hz", "7.0255", true, "   7.02550", "7025500", false}}) {
     SCOPED_TRACE(c.what);
-    w.QRG_SLE->setSelection({0, 0});
+    w.QRG_SLE->setSelection({0, c.emptied ? w.QRG_SLE->textLength() : 0});
     ASSERT_TRUE(driver_.typeKeys(c.typed));
     // The poll on the way keeps what was typed.
     poll();
-    EXPECT_EQ(text(w.QRG_SLE).substr(0, 8), std::string(c.typed, 4) + "." + (c.typed + 4));
+    EXPECT_EQ(w.QRG_SLE->currentText(), c.shown);
     if (c.byReturn)
       ASSERT_TRUE(driver_.pressKey(gui::VK_RETURN));
     else
@@ -142,6 +149,35 @@ TEST_F(RigFollowTest, AFrequencyTypedInTheTransceiverWindowReachesTheRig) {
   ASSERT_EQ(ask("F 7074000"), "RPRT 0");
   poll();
   EXPECT_EQ(text(w.QRG_SLE), "0007.07400");
+}
+
+// A configuration that names the rig at the daemon holds no mode translations: a mode button
+// still shows its mode, sets the rig to it, and the next poll keeps it.
+TEST_F(RigFollowTest, AModeClickedInTheTransceiverWindowSetsTheRig) {
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  for (std::string* text : {&d.DEF_ULSB, &d.DEF_UUSB, &d.DEF_UCW, &d.DEF_URTTY, &d.DEF_UFM,
+                            &d.DEF_UAM, &d.DEF_UFSK, &d.DEF_UPKT})
+    *text = std::string(8, ' ');
+  ASSERT_EQ(ask("F 14074000"), "RPRT 0");
+  ASSERT_EQ(ask("M USB 0"), "RPRT 0");
+  station::transceiver::TRANSCEIVER& w = openTransceiver();
+  EXPECT_EQ(w.MODETEXT->caption(), "USB");
+
+  struct Case {
+    const char* button;
+    const char* mode;
+  };
+  for (const Case& c : {Case{"RB_CW", "CW"}, Case{"RB_AM", "AM"}, Case{"RB_RTTY", "RTTY"},
+                        Case{"RB_FM", "FM"}, Case{"RB_LSB", "LSB"}}) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(driver_.click(*w.layout().control(Symbol(c.button)), {4, 4}));
+    EXPECT_EQ(ask("m"), c.mode);
+    EXPECT_EQ(w.MODETEXT->caption(), c.mode);
+    poll();
+    EXPECT_EQ(w.MODETEXT->caption(), c.mode);
+    EXPECT_TRUE(dynamic_cast<gui::RadioButton*>(w.layout().control(Symbol(c.button)))->checked());
+    EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
+  }
 }
 
 }  // namespace

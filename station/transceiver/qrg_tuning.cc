@@ -81,4 +81,12 @@ int mhzOfValue(std::string_view text) {
   return std::clamp(int(std::floor(xbase::VAL(text))), 0, 9999);
 }
 
+std::optional<std::string> pointTyped(std::string_view text, int at) {
+  if (at < 0 || at > kFirstDecimal || text.size() != 10) return std::nullopt;
+  std::string mhz;
+  for (char c : text.substr(0, std::min(at, 4)))
+    if (c >= '0' && c <= '9') mhz.push_back(c);
+  return padLeft(mhz, 4) + ".00000";
+}
+
 }  // namespace station::transceiver

@@ -36,4 +36,11 @@ int tenHzOfText(std::string_view text);
 // The megahertz control's position for a delivered text: the integer part of its value.
 int mhzOfValue(std::string_view text);
 
+// A decimal point typed at `at` (the caret, or the start of the selection): the digits before it
+// in the megahertz places become the megahertz, right-aligned, and the decimals start afresh at
+// zero, so "3.525" typed into the emptied field means 3.525 MHz. The caret then belongs on the
+// first decimal (kFirstDecimal). Nullopt past the point: a second point changes nothing.
+inline constexpr int kFirstDecimal = 5;
+std::optional<std::string> pointTyped(std::string_view text, int at);
+
 }  // namespace station::transceiver

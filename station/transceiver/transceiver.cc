@@ -26,25 +26,22 @@ Value intervalOf(int seconds) {
   return Value(double(std::min(seconds * 1000, 65535)));
 }
 
-// The text shown and sent for the mode number of a button (1 LSB ... 6 AM).
+// The text shown and sent for the mode number of a button (1 LSB ... 6 AM): the configured
+// translation, else the mode's own name. A configuration without the translations (a rig at the
+// daemon needs none) would otherwise show no mode and send none the link knows.
 std::string modeTextOf(int code) {
   const auto& d = settings::definitions();
-  switch (code) {
-    case 1:
-      return "LSB";
-    case 2:
-      return "USB";
-    case 3:
-      return d.DEF_UCW;
-    case 4:
-      return d.DEF_URTTY;
-    case 5:
-      return d.DEF_UFM;
-    case 6:
-      return d.DEF_UAM;
-    default:
-      return {};
-  }
+  struct Row {
+    const std::string* configured;
+    const char* name;
+  };
+  const Row rows[] = {{nullptr, "LSB"},       {nullptr, "USB"},   {&d.DEF_UCW, "CW"},
+                      {&d.DEF_URTTY, "RTTY"}, {&d.DEF_UFM, "FM"}, {&d.DEF_UAM, "AM"}};
+  if (code < 1 || code > 6) return {};
+  const Row& row = rows[code - 1];
+  if (row.configured && row.configured->find_first_not_of(' ') != std::string::npos)
+    return *row.configured;
+  return row.name;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
 #include "platform/xbase/class_registry.h"
+#include "station/transceiver/qrg_tuning.h"
 
 namespace station::transceiver {
 namespace {
@@ -130,8 +131,22 @@ std::int64_t QRGSLE::dispatch(const gui::Message& m) {
       }
     return 0;
   }
+  if (m.msg == gui::WM_CHAR && m.wParam == '.') {
+    typePoint();
+    return 0;
+  }
   if (m.msg == gui::WM_CHAR && !(m.wParam >= '0' && m.wParam <= '9')) return 0;
   return gui::SingleLineEdit::dispatch(m);
+}
+
+void QRGSLE::typePoint() {
+  if (readOnly()) return;
+  const std::optional<std::string> text = pointTyped(currentText(), selection().start);
+  if (!text) return;
+  setText(*text);  // the window hears of it as of typing
+  // Typed, not delivered: the link's readings pass it by until it is sent.
+  setModified(true);
+  setSelection({kFirstDecimal, kFirstDecimal});
 }
 
 std::int64_t QRGSLE::dialogCode(int key) const {

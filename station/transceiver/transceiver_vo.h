@@ -12,9 +12,10 @@
 
 namespace station::transceiver {
 
-// The frequency field: Backspace and every typed character but a decimal digit are swallowed,
-// so with its picture and overwrite typing only digits over the picture's places change it.
-// Return clicks "&Set QRG".
+// The frequency field: Backspace and every typed character but a decimal digit or point are
+// swallowed, so with its picture and overwrite typing only digits over the picture's places
+// change it; a point sets the megahertz typed before it in place (pointTyped). Return clicks
+// "&Set QRG".
 class QRGSLE : public gui::SingleLineEdit {
  public:
   QRGSLE(gui::Window* owner, int id);
@@ -24,6 +25,9 @@ class QRGSLE : public gui::SingleLineEdit {
  protected:
   // Return is the field's own key.
   std::int64_t dialogCode(int key) const override;
+
+ private:
+  void typePoint();
 };
 
 const gui::LayoutSpec& transceiverLayout();

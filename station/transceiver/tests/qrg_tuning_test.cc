@@ -65,5 +65,26 @@ TEST(QrgTuningTest, TheControlsFollowATypedOrDeliveredText) {
   EXPECT_EQ(tenHzOfText("  14.1"), 0);
 }
 
+TEST(QrgTuningTest, APointRightAlignsTheMegahertzTypedBeforeItAndClearsTheDecimals) {
+  struct Case {
+    const char* text;
+    int at;
+    std::optional<std::string> made;
+  };
+  const Case cases[] = {
+      {"3   .     ", 1, "   3.00000"},  // "3" typed into the emptied field
+      {"14  .     ", 2, "  14.00000"},
+      {"1407.02512", 2, "  14.00000"},  // typed over the start of the shown text
+      {"1296.12345", 4, "1296.00000"},
+      {"1296.12345", 5, "1296.00000"},  // four digits took the caret over the point
+      {"0014.07400", 0, "    .00000"},
+      {"   3.5    ", 6, std::nullopt},  // a second point
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.at));
+    EXPECT_EQ(pointTyped(c.text, c.at), c.made);
+  }
+}
+
 }  // namespace
 }  // namespace station::transceiver

@@ -107,6 +107,32 @@ TEST_F(TransceiverTest, TypingDigitsMovesTheControlsAndSendsNothing) {
   EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
 }
 
+// A ham types megahertz with a point: into the emptied field as into the shown text.
+TEST_F(TransceiverTest, APointTypedPutsTheMegahertzBeforeItInPlace) {
+  TRANSCEIVER& w = open();
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0021.07400")});
+  w.QRG_SLE->setSelection({0, w.QRG_SLE->textLength()});
+  ASSERT_TRUE(driver.typeKeys("3.525"));
+  EXPECT_EQ(text(w), "   3.52500");
+  EXPECT_EQ(w.VS_MHZ->position(), 3);
+  EXPECT_EQ(w.VS_10HZ->position(), 2500);
+  // A second point changes nothing; the link's reading passes the typing by.
+  ASSERT_TRUE(driver.typeKeys("."));
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0021.07400")});
+  EXPECT_EQ(text(w), "   3.52500");
+  EXPECT_EQ(calls(), Calls{});
+  ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+  EXPECT_EQ(calls(), (Calls{"CATCONTROL sendQrg    3.52500", "CATCONTROL sendMode     3.52500"}));
+
+  calls().clear();
+  w.QRG_SLE->setSelection({0, 0});
+  ASSERT_TRUE(driver.typeKeys("14.0745"));
+  EXPECT_EQ(text(w), "  14.07450");
+  EXPECT_EQ(w.VS_MHZ->position(), 14);
+  EXPECT_EQ(w.VS_10HZ->position(), 7450);
+  EXPECT_EQ(calls(), Calls{});
+}
+
 // The link's readings pass by digits typed and not yet sent; Return sends them as "&Set QRG"
 // does, and then the readings show again.
 TEST_F(TransceiverTest, TypedDigitsStayUntilReturnSendsThem) {
@@ -143,6 +169,31 @@ TEST_F(TransceiverTest, AModeButtonSendsItsTextAndTheLinkShowsTheModeByCode) {
   EXPECT_EQ(w.RBGROUP->value(), Value("2"));
   EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
   EXPECT_EQ(calls().size(), 1u);
+}
+
+// Without mode translations (a rig at the daemon needs none) a button shows and sends its mode's
+// own name, and the link's reading shows it the same way.
+TEST_F(TransceiverTest, WithoutModeTranslationsAButtonShowsAndSendsItsModesName) {
+  auto& d = settings::definitions();
+  d.DEF_UCW = d.DEF_URTTY = d.DEF_UFM = std::string(8, ' ');
+  d.DEF_UAM.clear();
+  TRANSCEIVER& w = open();
+  struct Case {
+    const char* button;
+    const char* mode;
+  };
+  for (const Case& c :
+       {Case{"RB_CW", "CW"}, Case{"RB_RTTY", "RTTY"}, Case{"RB_FM", "FM"}, Case{"RB_AM", "AM"}}) {
+    SCOPED_TRACE(c.button);
+    calls().clear();
+    driver.click(*w.layout().control(Symbol(c.button)), {4, 4});
+    EXPECT_EQ(w.MODETEXT->caption(), c.mode);
+    EXPECT_EQ(calls(), Calls{std::string("CATCONTROL sendMode ") + c.mode + "   14.00000"});
+  }
+  d.DEF_VMODE = 3;
+  xbase::send(w, Symbol("PUTMODEVALUE"));
+  EXPECT_EQ(w.MODETEXT->caption(), "CW");
+  EXPECT_EQ(w.RBGROUP->value(), Value("3"));
 }
 
 TEST_F(TransceiverTest, ThePollTimerRunsForTrxManagerOrAYaesuOnlyAndClosingLeavesTheLink) {
