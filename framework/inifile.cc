@@ -1,10 +1,15 @@
 #include "framework/inifile.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 
 #include "framework/file_helpers.h"
 #include "platform/ini/profile.h"
+#include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/codepage.h"
@@ -52,6 +57,30 @@ bool USUAL2LOGIC(const xbase::Value& value) {
   return false;
 }
 
+std::string resolveSettingsPath(std::string_view path) {
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::string> found;  // folder + name -> native path
+  auto isFile = [](const std::string& native) {
+    struct stat st;
+    return ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  };
+  std::string key = os::workingFolder() + '\n' + std::string(path);
+  {
+    std::lock_guard lock(mutex);
+    if (auto at = found.find(key); at != found.end()) {
+      if (isFile(at->second)) return at->second;
+      found.erase(at);
+    }
+  }
+  std::string native = os::resolvePath(path);
+  if (isFile(native)) {
+    std::lock_guard lock(mutex);
+    if (found.size() >= 256) found.clear();  // settings files only: a few dozen names
+    found.insert_or_assign(std::move(key), native);
+  }
+  return native;
+}
+
 INIFILE::INIFILE(std::string_view fileName) {
   std::string name(fileName);
   if (name.find('.') == std::string::npos) name += ".INI";
@@ -69,7 +98,7 @@ std::string INIFILE::fullPath() const {
 }
 
 std::string INIFILE::nativePath() const {
-  return os::resolvePath(path_);
+  return resolveSettingsPath(path_);
 }
 
 std::string INIFILE::getString(std::string_view section, std::string_view key) {
@@ -115,6 +144,11 @@ std::optional<std::vector<std::string>> INIFILE::getAllSection() {
 INIFILE& INIFILE::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
   return record(ini::writeValue(nativePath(), section, key, value), "WRITESTRING");
+}
+
+INIFILE& INIFILE::writeStrings(std::string_view section,
+                               std::span<const std::pair<std::string, std::string>> entries) {
+  return record(ini::writeValues(nativePath(), section, entries), "WRITESTRING");
 }
 
 INIFILE& INIFILE::writeStringUpper(std::string_view section, std::string_view key,

@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/xbase/symbol.h"
 #include "platform/xbase/value.h"
@@ -20,6 +23,11 @@ namespace framework {
 // TRUE for a logical TRUE, for a number equal to 1, and for the words ein, on, ja, yes, true, j,
 // y and 1 in any mix of case (exactly: "yes " is FALSE). Everything else is FALSE.
 bool USUAL2LOGIC(const xbase::Value& value);
+
+// os::resolvePath for settings files, which are looked up at every read: a file found is
+// remembered while it is there, so a name that matches only in another case does not list its
+// folder at each call. A missing file is looked up afresh each time.
+std::string resolveSettingsPath(std::string_view path);
 
 class INIFILE : public xbase::Object {
  public:
@@ -57,6 +65,9 @@ class INIFILE : public xbase::Object {
   // The Upper, Proper and Oem variants write through writeString.
   virtual INIFILE& writeString(std::string_view section, std::string_view key,
                                std::string_view value);
+  // The keys of `entries` written in order as writeString would, in one write of the file.
+  INIFILE& writeStrings(std::string_view section,
+                        std::span<const std::pair<std::string, std::string>> entries);
   INIFILE& writeStringUpper(std::string_view section, std::string_view key, std::string_view value);
   INIFILE& writeStringProper(std::string_view section, std::string_view key,
                              std::string_view value);

@@ -18,7 +18,7 @@ namespace settings {
 std::string configurationPath() {
   // The name is stored upper-cased and the shipped file is lower-case: the file on disk is found
   // whatever the case of either.
-  return os::resolvePath(
+  return framework::resolveSettingsPath(
       os::joinNative(os::programFolder(), "VelCfg/" + framework::activeConfiguration() + ".cfg"));
 }
 

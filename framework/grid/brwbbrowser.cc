@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/column_layout.h"
@@ -83,8 +84,10 @@ void BRWBBROWSER::saveSettings(std::string_view layoutFile, std::string_view sec
         result[p] = CHGTOKEN(entries[q - 1], 3, std::to_string(width));
       }
     }
+    std::vector<std::pair<std::string, std::string>> columns;
     for (std::size_t i = 0; i < result.size(); ++i)
-      layout.writeString(section, columnKey(i + 1), result[i]);
+      columns.emplace_back(columnKey(i + 1), std::move(result[i]));
+    layout.writeStrings(section, columns);
   }
   layoutChanged_ = false;
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "framework/award_titles.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "framework/tokens.h"
+#include "platform/ini/profile_file.h"
 #include "platform/ini/profile_snapshot.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
@@ -82,15 +84,26 @@ int leadingInt(std::string_view text) {
 
 // The template's keys the layout lacks (or holds empty) are written into the layout; "Spalten"
 // is set to the template's count.
+// Written in one change, and only when something differs, so an opening rewrites the file only
+// when the template moved.
 void completeSection(INIFILE& layout, const ini::Snapshot& templ, std::string_view section) {
   ini::Snapshot current = ini::Snapshot::read(layout.nativePath());
+  std::vector<std::pair<std::string, std::string>> missing;
   for (const std::string& key : templ.keys(section)) {
     if (!current.value(section, key).value_or("").empty()) continue;
-    layout.writeString(section, key, templ.value(section, key).value_or(""));
+    missing.emplace_back(key, templ.value(section, key).value_or(""));
   }
-  // Written only when it differs, so an opening rewrites the file only when the template moved.
   std::string count = templ.value(section, "Spalten").value_or("");
-  if (current.value(section, "Spalten") != count) layout.writeString(section, "Spalten", count);
+  if (current.value(section, "Spalten") != count) missing.emplace_back("Spalten", count);
+  if (!missing.empty()) layout.writeStrings(section, missing);
+}
+
+// A missing layout file starts as a copy of the template. It is not flushed to the disk: lost
+// in a crash, it is only copied again at the next opening.
+void copyTemplate(const std::string& templatePath, std::string_view layoutFile) {
+  std::string bytes;
+  if (ini::readWholeFile(os::resolvePath(templatePath), bytes)) return;
+  (void)ini::replaceWholeFile(os::resolvePath(layoutFile), bytes, false);
 }
 
 }  // namespace
@@ -142,7 +155,7 @@ ColumnList CREATEBBROWSERINI(std::string_view layoutFile, std::string_view secti
   // The layout file is looked for, copied and read in one folder, the working folder, so a
   // program started elsewhere never completes one file and reads another.
   std::string templatePath = os::programFolder() + std::string(kLayoutTemplate);
-  if (!os::fileExists(layoutFile)) os::copyFile(templatePath, layoutFile, false);
+  if (!os::fileExists(layoutFile)) copyTemplate(templatePath, layoutFile);
 
   INIFILE layout(layoutFile);
   ini::Snapshot templ = ini::Snapshot::read(os::resolvePath(templatePath));

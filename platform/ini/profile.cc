@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "platform/ini/profile_cache.h"
 #include "platform/ini/profile_document.h"
 #include "platform/ini/profile_file.h"
 #include "platform/ini/profile_format.h"
+#include "platform/ini/profile_snapshot.h"
 #include "platform/xbase/codepage.h"
 
 namespace ini {
@@ -22,18 +24,18 @@ std::optional<std::string> toFileName(std::string_view name) {
   return toFile(trimBlanks(name));
 }
 
-std::vector<std::string> toUtf8(const std::vector<std::string_view>& names) {
-  std::vector<std::string> out;
-  out.reserve(names.size());
-  for (std::string_view name : names) out.push_back(xbase::cp1252ToUtf8(name));
-  return out;
-}
-
-// The document of the file; empty when it cannot be read.
-std::string load(const std::string& path) {
-  std::string bytes;
-  (void)readWholeFile(path, bytes);
-  return bytes;
+// The Windows-1252 form of entries, each checked as writeValue checks it.
+std::error_code toFileEntries(std::span<const std::pair<std::string, std::string>> entries,
+                              std::vector<std::pair<std::string, std::string>>& out) {
+  out.reserve(entries.size());
+  for (const auto& [key, value] : entries) {
+    auto fileKey = toFileName(key);
+    auto fileValue = toFile(value);
+    if (!fileKey || !fileValue) return std::make_error_code(std::errc::illegal_byte_sequence);
+    if (auto ec = checkEntry(*fileKey, *fileValue)) return ec;
+    out.emplace_back(*std::move(fileKey), *std::move(fileValue));
+  }
+  return {};
 }
 
 // Applies edit to the file's document and replaces the file when the content changed. edit
@@ -46,6 +48,7 @@ std::error_code change(const std::string& path, const std::function<bool(Documen
   if (!edit(document)) return {};
   std::string updated = document.bytes();
   if (!ec && updated == bytes) return {};
+  forgetCachedFile(path);
   return replaceWholeFile(path, updated);
 }
 
@@ -53,38 +56,32 @@ std::error_code change(const std::string& path, const std::function<bool(Documen
 
 std::optional<std::string> readValue(const std::string& path, std::string_view section,
                                      std::string_view key) {
-  auto fileSection = toFileName(section);
-  auto fileKey = toFileName(key);
-  if (!fileSection || !fileKey) return std::nullopt;
-  Document document(load(path));
-  auto value = document.value(*fileSection, *fileKey);
-  if (!value) return std::nullopt;
-  return xbase::cp1252ToUtf8(*value);
+  return Snapshot::read(path).value(section, key);
 }
 
 std::vector<std::string> readKeys(const std::string& path, std::string_view section) {
-  auto fileSection = toFileName(section);
-  if (!fileSection) return {};
-  Document document(load(path));
-  return toUtf8(document.keys(*fileSection));
+  return Snapshot::read(path).keys(section);
 }
 
 std::vector<std::string> readSections(const std::string& path) {
-  Document document(load(path));
-  return toUtf8(document.sections());
+  return Snapshot::read(path).sections();
 }
 
 std::error_code writeValue(const std::string& path, std::string_view section, std::string_view key,
                            std::string_view value) {
+  const std::pair<std::string, std::string> entry(key, value);
+  return writeValues(path, section, std::span(&entry, 1));
+}
+
+std::error_code writeValues(const std::string& path, std::string_view section,
+                            std::span<const std::pair<std::string, std::string>> entries) {
   auto fileSection = toFileName(section);
-  auto fileKey = toFileName(key);
-  auto fileValue = toFile(value);
-  if (!fileSection || !fileKey || !fileValue)
-    return std::make_error_code(std::errc::illegal_byte_sequence);
+  if (!fileSection) return std::make_error_code(std::errc::illegal_byte_sequence);
+  std::vector<std::pair<std::string, std::string>> fileEntries;
+  if (auto ec = toFileEntries(entries, fileEntries)) return ec;
   if (auto ec = checkSection(*fileSection)) return ec;
-  if (auto ec = checkEntry(*fileKey, *fileValue)) return ec;
   return change(path, [&](Document& document) {
-    document.set(*fileSection, *fileKey, *fileValue);
+    for (const auto& [key, value] : fileEntries) document.set(*fileSection, key, value);
     return true;
   });
 }
@@ -109,14 +106,7 @@ std::error_code replaceSection(const std::string& path, std::string_view section
   if (!fileSection) return std::make_error_code(std::errc::illegal_byte_sequence);
   if (auto ec = checkSection(*fileSection)) return ec;
   std::vector<std::pair<std::string, std::string>> fileEntries;
-  fileEntries.reserve(entries.size());
-  for (const auto& [key, value] : entries) {
-    auto fileKey = toFileName(key);
-    auto fileValue = toFile(value);
-    if (!fileKey || !fileValue) return std::make_error_code(std::errc::illegal_byte_sequence);
-    if (auto ec = checkEntry(*fileKey, *fileValue)) return ec;
-    fileEntries.emplace_back(*std::move(fileKey), *std::move(fileValue));
-  }
+  if (auto ec = toFileEntries(entries, fileEntries)) return ec;
   return change(path, [&](Document& document) {
     bool changed = document.eraseSection(*fileSection);
     for (const auto& [key, value] : fileEntries) {

@@ -1,8 +1,10 @@
 // The private-profile operations: read and write values by section and key in an INI file on a
 // path that is already resolved (mapping Windows names to paths is the caller's job).
 //
-// Every call reads the file afresh and every change replaces it atomically, so two users of one
-// file, in one process or in two, always see the last value written and never half a file.
+// A read looks at the file's identity and times and reads it again only when they moved (the
+// parsed file is kept: profile_cache.h); every change reads it afresh and replaces it atomically,
+// so two users of one file, in one process or in two, always see the last value written and never
+// half a file.
 // Names and values are UTF-8 here and Windows-1252 in the file. Names match ignoring the case of
 // Windows-1252 letters and keep the spelling they were first written with; blanks around names
 // are ignored. Lines the call does not touch (comments, blank lines, unknown lines, the order of
@@ -42,6 +44,12 @@ std::vector<std::string> readSections(const std::string& path);
 // beginning with ';' or '['), EILSEQ for a character Windows-1252 cannot hold.
 [[nodiscard]] std::error_code writeValue(const std::string& path, std::string_view section,
                                          std::string_view key, std::string_view value);
+
+// writeValue for each entry in order, in one atomic change (and one write of the file, none when
+// nothing changed). On any failure the file is unchanged.
+[[nodiscard]] std::error_code writeValues(
+    const std::string& path, std::string_view section,
+    std::span<const std::pair<std::string, std::string>> entries);
 
 // Removes the line of key in section. Success, with the file untouched, when there is no such key.
 [[nodiscard]] std::error_code deleteKey(const std::string& path, std::string_view section,

@@ -81,7 +81,7 @@ std::error_code readWholeFile(const std::string& path, std::string& out) {
   return {};
 }
 
-std::error_code replaceWholeFile(const std::string& path, std::string_view bytes) {
+std::error_code replaceWholeFile(const std::string& path, std::string_view bytes, bool durable) {
   std::string target;
   if (std::error_code ec = resolveTarget(path, target)) return ec;
 
@@ -114,7 +114,7 @@ std::error_code replaceWholeFile(const std::string& path, std::string_view bytes
     if (::fchmod(fd.get(), st.st_mode & 07777) != 0) ec = lastError();
   }
   if (!ec) ec = writeAll(fd.get(), bytes);
-  if (!ec && ::fsync(fd.get()) != 0) ec = lastError();
+  if (!ec && durable && ::fsync(fd.get()) != 0) ec = lastError();
   if (!ec) {
     if (int e = fd.close()) ec = {e, std::generic_category()};
   }

@@ -18,7 +18,9 @@ std::error_code readWholeFile(const std::string& path, std::string& out);
 // process may set it) and must be writable by the process (else EACCES or EROFS); a missing file
 // is created with mode 0666 less the umask; its folder is not created. A symbolic link is
 // followed, so the file it points to is replaced. On failure the file is unchanged and no
-// temporary file is left behind.
-std::error_code replaceWholeFile(const std::string& path, std::string_view bytes);
+// temporary file is left behind. Without `durable` the flush is left out: for files made again
+// from elsewhere when lost (a copy of a template), where the rename alone keeps them whole.
+std::error_code replaceWholeFile(const std::string& path, std::string_view bytes,
+                                 bool durable = true);
 
 }  // namespace ini

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/ini/profile_file.h"
+#include "platform/ini/profile_cache.h"
 #include "platform/ini/profile_format.h"
 #include "platform/xbase/codepage.h"
 
@@ -20,30 +20,31 @@ std::optional<std::string> fileName(std::string_view name) {
 }  // namespace
 
 Snapshot Snapshot::read(const std::string& path) {
-  std::string bytes;
-  (void)readWholeFile(path, bytes);
-  return Snapshot(bytes);
+  return cachedSnapshot(path);
 }
 
 Snapshot::Snapshot(std::string_view bytes) {
+  auto content = std::make_shared<Content>();
   Section* current = nullptr;  // null outside a section and inside a repeated one
   for (std::string_view text : splitLines(bytes)) {
     Line line = parseLine(text);
     if (line.kind == LineKind::kSection) {
-      auto [at, added] = sections_.try_emplace(foldName(line.name));
+      auto [at, added] = content->sections.try_emplace(foldName(line.name));
       current = added ? &at->second : nullptr;
+      if (added) content->names.emplace_back(line.name);
     } else if (line.kind == LineKind::kEntry && current) {
       if (current->values.try_emplace(foldName(line.name), std::string(line.value)).second)
         current->keys.emplace_back(line.name);
     }
   }
+  content_ = std::move(content);
 }
 
 const Snapshot::Section* Snapshot::find(std::string_view section) const {
   auto name = fileName(section);
   if (!name) return nullptr;
-  auto at = sections_.find(*name);
-  return at == sections_.end() ? nullptr : &at->second;
+  auto at = content_->sections.find(*name);
+  return at == content_->sections.end() ? nullptr : &at->second;
 }
 
 std::optional<std::string> Snapshot::value(std::string_view section, std::string_view key) const {
@@ -59,6 +60,13 @@ std::vector<std::string> Snapshot::keys(std::string_view section) const {
   std::vector<std::string> names;
   if (const Section* entries = find(section))
     for (const std::string& name : entries->keys) names.push_back(xbase::cp1252ToUtf8(name));
+  return names;
+}
+
+std::vector<std::string> Snapshot::sections() const {
+  std::vector<std::string> names;
+  names.reserve(content_->names.size());
+  for (const std::string& name : content_->names) names.push_back(xbase::cp1252ToUtf8(name));
   return names;
 }
 

@@ -1,9 +1,10 @@
 // A read-only snapshot of one profile file, parsed once, for readers that look up many keys of
-// one file in a row (a whole configuration at start). Lookups follow the rules of profile.h:
-// names match as sameName() says, the first of duplicate sections and of duplicate keys counts,
-// values are trimmed and unquoted, and everything is UTF-8 here.
+// one file in a row (a whole configuration at start). Copies share the parsed content. Lookups
+// follow the rules of profile.h: names match as sameName() says, the first of duplicate sections
+// and of duplicate keys counts, values are trimmed and unquoted, and everything is UTF-8 here.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace ini {
 class Snapshot {
  public:
   // The content of the file at `path`; a missing or unreadable file gives an empty snapshot.
+  // Kept from an earlier read while the file is unchanged (profile_cache.h).
   static Snapshot read(const std::string& path);
   // Parses file bytes (Windows-1252).
   explicit Snapshot(std::string_view bytes);
@@ -23,6 +25,8 @@ class Snapshot {
   std::optional<std::string> value(std::string_view section, std::string_view key) const;
   // As readKeys().
   std::vector<std::string> keys(std::string_view section) const;
+  // As readSections().
+  std::vector<std::string> sections() const;
 
  private:
   struct Section {
@@ -31,7 +35,11 @@ class Snapshot {
   };
   const Section* find(std::string_view section) const;
 
-  std::unordered_map<std::string, Section> sections_;  // folded section name -> its entries
+  struct Content {
+    std::unordered_map<std::string, Section> sections;  // folded section name -> its entries
+    std::vector<std::string> names;                     // section names in file order
+  };
+  std::shared_ptr<const Content> content_;
 };
 
 }  // namespace ini

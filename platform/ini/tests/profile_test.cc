@@ -183,6 +183,22 @@ TEST_F(ProfileTest, ReplaceSectionIsDeleteThenWritesInOneChange) {
   EXPECT_EQ(readBytes(file_), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
 }
 
+TEST_F(ProfileTest, WriteValuesIsWritesInOrderInOneChange) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  const std::string start = "[A]\r\nx=1\r\n[Plan]\r\nold=1\r\n";
+  const Entries entries = {{"old", "2"}, {"new", "3"}, {"NEW", "4"}};
+  writeBytes(file_, start);
+  for (const auto& [key, value] : entries) ASSERT_FALSE(writeValue(file_, "plan", key, value));
+  const std::string oneByOne = readBytes(file_);
+  writeBytes(file_, start);
+  ASSERT_FALSE(writeValues(file_, "plan", entries));
+  EXPECT_EQ(readBytes(file_), oneByOne);
+  EXPECT_EQ(oneByOne, "[A]\r\nx=1\r\n[Plan]\r\nold=2\r\nnew=4\r\n");
+  EXPECT_EQ(writeValues(file_, "plan", Entries{{"old", "9"}, {"bad=key", "2"}}),
+            std::errc::invalid_argument);
+  EXPECT_EQ(readBytes(file_), oneByOne);
+}
+
 TEST_F(ProfileTest, DeletingWhatDoesNotExistChangesNothing) {
   const std::string bytes = "[a]\nx=1\n";  // LF ends: a rewrite would show
   writeBytes(file_, bytes);
