@@ -104,30 +104,40 @@ std::int64_t sentHz(std::string_view qrg, const settings::VEL_DEFINITIONS& d) {
   return std::llround(mhz * kHzPerMhz) - static_cast<std::int64_t>(d.DEF_CATOFFSET) * 1000;
 }
 
+// The configured translation of the mode, else its own name: a configuration without the
+// translations (a rig at the daemon needs none) would otherwise give the QSO no mode.
 std::string modeText(CatMode mode, const settings::VEL_DEFINITIONS& d) {
   const std::string* text = &d.DEF_ULSB;
+  const char* name = "LSB";
   switch (mode) {
     case CatMode::kLsb:
       break;
     case CatMode::kUsb:
       text = &d.DEF_UUSB;
+      name = "USB";
       break;
     case CatMode::kCw:
       text = &d.DEF_UCW;
+      name = "CW";
       break;
     case CatMode::kRtty:
       text = &d.DEF_URTTY;
+      name = "RTTY";
       break;
     case CatMode::kFm:
       text = &d.DEF_UFM;
+      name = "FM";
       break;
     case CatMode::kAm:
       text = &d.DEF_UAM;
+      name = "AM";
       break;
     case CatMode::kPkt:
       text = &d.DEF_UPKT;
+      name = "PKT";
       break;
   }
+  if (text->find_first_not_of(' ') == std::string::npos) return xbase::PADR(name, 8);
   return xbase::PADR(*text, 8);
 }
 

@@ -125,11 +125,13 @@ TEST(CatConversionsTest, ModeTranslationBySidebandThenTheFamilysOrder) {
   EXPECT_EQ(translateMode("        ", "7.1", icom, blank), std::nullopt);
 }
 
-TEST(CatConversionsTest, ModeTextsArePaddedToEight) {
+TEST(CatConversionsTest, ModeTextsArePaddedToEightAndAModeWithoutTranslationKeepsItsName) {
   settings::VEL_DEFINITIONS d = catSettings();
   d.DEF_UPKT = "";
+  d.DEF_URTTY = std::string(8, ' ');
   EXPECT_EQ(modeText(CatMode::kCw, d), "CW      ");
-  EXPECT_EQ(modeText(CatMode::kPkt, d), "        ");
+  EXPECT_EQ(modeText(CatMode::kPkt, d), "PKT     ");
+  EXPECT_EQ(modeText(CatMode::kRtty, d), "RTTY    ");
   EXPECT_EQ(static_cast<int>(CatMode::kAm), 6);  // the DEF_VMODE code
 }
 
