@@ -107,6 +107,8 @@ TEST_F(EntryUtcTest, TheLoggedDateAndTimesAreUtcInEveryZoneAndSeason) {
     ASSERT_TRUE(driver_.typeKeys("14,195"));
     ASSERT_TRUE(driver_.pressKey(gui::VK_TAB));
     driver_.drain();
+    ASSERT_EQ(focused(), w.QSO_MODE_VAR);
+    ASSERT_TRUE(driver_.typeKeys("SSB"));
     ASSERT_TRUE(driver_.pressKey(gui::VK_F4));
     driver_.drain();
     EXPECT_TRUE(driver_.messageBoxes().empty()) << c.call;
