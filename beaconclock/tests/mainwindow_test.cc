@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, CoordinatesNeverFilledStandForTheLocatorsCentre) {
   EXPECT_EQ(dl.distance, 287);
   EXPECT_EQ(dl.shortPath, 235);
 
-  setLocal(12, 0, 0);
+  setUtc(12, 0, 0);
   MAINWINDOW& w = open();
   const Shown oh2b = shownNumbers(calcQth({52.520833, 13.375}, {60.317, 24.883}));
   EXPECT_EQ(text(w, 14, 2), rightAligned(oh2b.shortPath, 3));
