@@ -144,7 +144,6 @@ void BM_ImportAdif100000IntoLogAndMerge(benchmark::State& state) {
   const std::string sqliteSource = sqliteLog(logFolder);
   bench::ImportProgram program;
   const std::string folder = program.folder.str();
-  bench::useBenchConfiguration(program.folder);
   logbook::registerLogClasses();
   settings::definitions() = settings::VEL_DEFINITIONS();
   data::setLogLocation(folder + "/", "LOG");
