@@ -1,14 +1,17 @@
 #include "radio/prefix.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "data/reference_layouts.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
-#include "platform/table/bulk.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
@@ -98,16 +101,6 @@ std::string ussrRewrite(std::string call) {
   return call;
 }
 
-// Attaches `index` and tells whether its order is the one on CALLSIGN of this table: an index
-// built for a table of another width would seek keys cut or padded to its own.
-bool fitsCallsign(table::WorkArea& area, const std::string& index,
-                  const table::FieldDescriptor& field) {
-  if (!area.setIndex(index)) return false;
-  const std::optional<table::OrderInfo> order = area.orderInfo();
-  return order && xbase::UPPER(xbase::ALLTRIM(order->keyExpr)) == "CALLSIGN" &&
-         order->keyType == 'C' && order->keyLength == field.width;
-}
-
 }  // namespace
 
 std::optional<std::string> ServerPrefixTables::seekSynonym(std::string_view key) {
@@ -147,42 +140,77 @@ std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables) {
   return 0;
 }
 
+namespace {
+
+// The special-callsign table read whole, kept while its file stays as it was: an import looks up
+// every QSO's callsign, and opening the table with its index for each one cost far more than the
+// look-up.
+struct SpecialCallCache {
+  std::string file;
+  struct stat stamp {};
+  std::uint32_t width = 0;  // of the CALLSIGN field; 0 when the table has none
+  std::unordered_map<std::string, SpecialCallsign> entries;  // by callsign, blanks removed
+};
+
+bool sameStamp(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Reads the table in record order; the first entry of a callsign counts, as a seek finds it.
+bool readSpecialCalls(const std::string& file, SpecialCallCache& cache) {
+  try {
+    table::WorkArea area;
+    xbase::Error error;
+    if (!area.tryUse(file, "", table::OpenOptions{true, true}, &error)) return false;
+    const table::FieldDescriptor* field = area.fieldInfo(area.fieldPos("CALLSIGN"));
+    cache.width = field ? field->width : 0;
+    cache.entries.clear();
+    if (!field) return true;
+    const bool zn = area.fieldPos("ZN") > 0, itu = area.fieldPos("ITU") > 0,
+               cn = area.fieldPos("CN") > 0;
+    for (area.goTop(); !area.eof(); area.skip(1)) {
+      SpecialCallsign found{xbase::RTRIM(area.fieldGet("DXCC").asString())};
+      if (zn) found.zone = xbase::PADR(area.fieldGet("ZN").asString(), 2);
+      if (itu) found.itu = xbase::PADR(area.fieldGet("ITU").asString(), 2);
+      if (cn) found.continent = xbase::PADR(area.fieldGet("CN").asString(), 2);
+      cache.entries.emplace(xbase::RTRIM(area.fieldGet("CALLSIGN").asString()), std::move(found));
+    }
+    return true;
+  } catch (const xbase::RuntimeError&) {
+    // A damaged table counts as one that cannot be opened.
+    return false;
+  }
+}
+
+}  // namespace
+
 std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::string_view folder) {
   const data::ReferenceLayout& layout = data::lasLayout();
   const std::string dir(folder.empty() ? std::string_view(os::programFolder()) : folder);
   const std::string file = os::resolvePath(os::joinNative(dir, layout.definition.fileName));
-  if (!os::fileExists(file)) return std::nullopt;
-  try {
-    table::WorkArea area;
-    xbase::Error error;
-    if (!area.tryUse(file, "", table::OpenOptions{true, true}, &error)) return std::nullopt;
-    const table::FieldDescriptor* field = area.fieldInfo(area.fieldPos("CALLSIGN"));
-    const std::string_view text = trimRight(call);
-    // A longer call cut to the key would match a callsign that is only its beginning.
-    if (!field || text.empty() || static_cast<std::uint32_t>(xbase::LEN(text)) > field->width)
-      return std::nullopt;
-    const std::string key = xbase::PADR(text, static_cast<int>(field->width));
-    const std::string index = os::resolvePath(os::joinNative(dir, layout.indexFile));
-    if (!fitsCallsign(area, index, *field)) {
-      area.clearIndex();
-      if (!table::locate(area, [&key](table::WorkArea& a) {
-            return a.fieldGet("CALLSIGN").asString() == key;
-          }))
-        return std::nullopt;
-    } else if (!area.seek(xbase::Value(key), false)) {
-      return std::nullopt;
-    }
-    if (area.fieldGet("CALLSIGN").asString() != key) return std::nullopt;
-    SpecialCallsign found{xbase::RTRIM(area.fieldGet("DXCC").asString())};
-    const std::pair<const char*, std::string*> own[] = {
-        {"ZN", &found.zone}, {"ITU", &found.itu}, {"CN", &found.continent}};
-    for (const auto& [name, value] : own)
-      if (area.fieldPos(name) > 0) *value = xbase::PADR(area.fieldGet(name).asString(), 2);
-    return found;
-  } catch (const xbase::RuntimeError&) {
-    // A damaged table counts as one that cannot be opened.
-    return std::nullopt;
+  struct stat now {};
+  if (::stat(file.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return std::nullopt;
+  static SpecialCallCache cache;
+  // A file changed within the clock's last coarse tick may change again under the same stamp.
+  timespec clock{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &clock);
+  const auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  const bool settled = ns(clock) - std::max(ns(now.st_mtim), ns(now.st_ctim)) > 50000000;
+  if (cache.file != file || !sameStamp(cache.stamp, now) || !settled) {
+    cache.file.clear();
+    if (!readSpecialCalls(file, cache)) return std::nullopt;
+    cache.file = file;
+    cache.stamp = now;
   }
+  const std::string_view text = trimRight(call);
+  // A longer call cut to the key would match a callsign that is only its beginning.
+  if (!cache.width || text.empty() || static_cast<std::uint32_t>(xbase::LEN(text)) > cache.width)
+    return std::nullopt;
+  auto it = cache.entries.find(std::string(text));
+  if (it == cache.entries.end()) return std::nullopt;
+  return it->second;
 }
 
 std::optional<std::string> FND_SPECIALCALL(std::string_view call, std::string_view folder) {
