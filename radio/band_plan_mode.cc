@@ -7,10 +7,21 @@
 
 namespace radio {
 
+namespace {
+
+// The configured translation, else the mode's own name: a configuration without translations (a
+// rig at the daemon needs none) would otherwise give the QSO no mode.
+std::string translated(const std::string& configured, const char* name) {
+  return xbase::ALLTRIM(configured).empty() ? std::string(name) : configured;
+}
+
+}  // namespace
+
 std::string bandPlanModeText(std::string_view qrg, const settings::VEL_DEFINITIONS& d) {
   const std::string segment = velBands().GETMODE(qrg);
-  if (xbase::ALLTRIM(segment).empty() || !velModes().ISSSB(segment)) return d.DEF_UCW;
-  return xbase::VAL(qrg) < 10 ? d.DEF_ULSB : d.DEF_UUSB;
+  if (xbase::ALLTRIM(segment).empty() || !velModes().ISSSB(segment))
+    return translated(d.DEF_UCW, "CW");
+  return xbase::VAL(qrg) < 10 ? translated(d.DEF_ULSB, "LSB") : translated(d.DEF_UUSB, "USB");
 }
 
 }  // namespace radio

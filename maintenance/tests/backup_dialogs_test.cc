@@ -121,7 +121,7 @@ TEST_F(BackupDialogsTest, BackupThenRestoreUnderAnotherNameAfterAConflict) {
       },
       "LOGRESTINFOTXT");
   EXPECT_EQ(info, "Restore ended successfully.");
-  EXPECT_EQ(folder.read("logs/THIRD.DBF"), std::string(3000, 'q'));
+  EXPECT_EQ(folder.read("logs/THIRD.DBF"), testing::tableBytes(3000));
   EXPECT_EQ(folder.read("logs/MYLOG.dbf"), "current");
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/os/regular_file.h"
 #include "platform/os/unique_fd.h"
 
 namespace ini {
@@ -72,10 +73,11 @@ std::unordered_map<std::string, Entry>& cache() {
 // a replacement during the read cannot pair new times with old bytes).
 bool readWithIdentity(const std::string& path, std::string& bytes, Identity& identity) {
   bytes.clear();
-  os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A folder, FIFO or device reads as no file, without waiting on it.
+  os::UniqueFd fd = os::openRegularFile(path);
   if (fd.get() < 0) return false;
   struct stat st;
-  if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (::fstat(fd.get(), &st) != 0) return false;
   if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {

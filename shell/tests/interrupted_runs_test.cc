@@ -44,7 +44,7 @@ TEST(InterruptedRuns, TheStartTellsASortAndARunCutShortOnce) {
 class FirstStartIndex : public testing::ProgramTest {};
 
 TEST_F(FirstStartIndex, TheFirstStartNamesTheLogIndexAsLaterBuildsDo) {
-  driver.expectMessageBox({"VELMAR for Windows", "The current Logfile is VELMARW!"});
+  driver.expectMessageBox({"VELMAR", "The current Logfile is VELMARW!"}, gui::IDNO);
   start();
   ASSERT_EQ(app->outcome(), APP::Outcome::kRunning);
   std::vector<std::string> indexes;
