@@ -14,7 +14,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "radio/prefix.h"
-#include "radio/special_call_entity.h"
+#include "radio/exact_call_entity.h"
 
 namespace qsoimport {
 

@@ -1,4 +1,4 @@
-#include "radio/special_call_entity.h"
+#include "radio/exact_call_entity.h"
 
 #include "data/table_lookup.h"
 #include "platform/os/folders.h"
