@@ -13,8 +13,8 @@
 #include "platform/table/work_area.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "radio/prefix.h"
 #include "radio/exact_call_entity.h"
+#include "radio/prefix.h"
 
 namespace qsoimport {
 
