@@ -168,7 +168,8 @@ TEST_F(AdifCorpusTest, EveryTagIsStoredWholeOrNamedInTheReport) {
           EXPECT_TRUE(cut(tag)) << tag;
         }
       }
-      for (const auto& [tag, value] : q) {
+      for (const auto& field : q) {
+        const auto& tag = field.first;
         const bool known =
             std::any_of(std::begin(kPlainTags), std::end(kPlainTags),
                         [&](const auto& p) { return tag == p.first; }) ||
