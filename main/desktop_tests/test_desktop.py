@@ -2123,8 +2123,8 @@ class SpotToEntry(EntryCase):
                      lambda ls: field(run, "QSO_CALL_VAR", ls) == "JA1XYZ")
         self.assertEqual(float(field(run, "QSO_QRG_VAR")), 14.025)
         # Not yet: the band plan's mode (CW) does not reach the entry window on this path at the
-        # desktop, though the headless tests of the spot's frequency and mode pass.
-        self.exit_program(run)
+        # desktop, though the headless tests of the spot's frequency and mode pass. The program is
+        # left to the clean-up: closing asks about the callsign in the form.
 
 
 def deleted_calls(folder):
