@@ -10,8 +10,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/os/regular_file.h"
-#include "platform/os/unique_fd.h"
+#include "platform/ini/profile_file.h"
 
 namespace ini {
 namespace {
@@ -72,25 +71,8 @@ std::unordered_map<std::string, Entry>& cache() {
 // Reads the file and the identity of what was read (taken from the open file after reading, so
 // a replacement during the read cannot pair new times with old bytes).
 bool readWithIdentity(const std::string& path, std::string& bytes, Identity& identity) {
-  bytes.clear();
-  // A folder, FIFO or device reads as no file, without waiting on it.
-  os::UniqueFd fd = os::openRegularFile(path);
-  if (fd.get() < 0) return false;
   struct stat st;
-  if (::fstat(fd.get(), &st) != 0) return false;
-  if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      bytes.clear();
-      return false;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  if (::fstat(fd.get(), &st) != 0) return false;
+  if (readWholeFile(path, bytes, &st)) return false;
   identity = identityOf(st);
   return true;
 }

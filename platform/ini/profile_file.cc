@@ -58,7 +58,7 @@ std::string temporaryName(const std::string& target, unsigned attempt) {
 
 }  // namespace
 
-std::error_code readWholeFile(const std::string& path, std::string& out) {
+std::error_code readWholeFile(const std::string& path, std::string& out, struct stat* read) {
   out.clear();
   // A folder, FIFO or device in the place of a settings file is refused, never waited on.
   os::UniqueFd fd = os::openRegularFile(path);
@@ -77,6 +77,11 @@ std::error_code readWholeFile(const std::string& path, std::string& out) {
       return ec;
     }
     out.append(buffer, static_cast<std::size_t>(n));
+  }
+  if (read && ::fstat(fd.get(), read) != 0) {
+    std::error_code ec = lastError();
+    out.clear();
+    return ec;
   }
   return {};
 }

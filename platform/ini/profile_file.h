@@ -2,6 +2,8 @@
 // process sees either the old or the new content of a profile file, never a part of it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -10,8 +12,10 @@ namespace ini {
 
 // Reads the whole file into out. Returns the errno-style reason on failure (ENOENT for a missing
 // file, EISDIR for a folder, EINVAL for a FIFO, device or socket, which are never read or waited
-// on; a link to a file is followed); out is then empty.
-std::error_code readWholeFile(const std::string& path, std::string& out);
+// on; a link to a file is followed); out is then empty. `read`, when given, receives the status
+// of the open file after the read, so that its times go with the bytes read.
+std::error_code readWholeFile(const std::string& path, std::string& out,
+                              struct stat* read = nullptr);
 
 // Replaces the file's content by bytes: written to a temporary file in the same folder, flushed
 // to disk, then renamed over the file. An existing file keeps its mode (and its owner, when the
