@@ -213,7 +213,13 @@ void BM_ImportAdif100000IntoLogAndMerge(benchmark::State& state) {
     }
     state.SetIterationTime(median(engine));
   }
-  if (imported != kQsos) state.SkipWithError("not every QSO became a record");
+  if (imported != kQsos) {
+    std::string said;
+    for (const auto& box : program.driver.messageBoxes()) said += " [" + box.text() + "]";
+    state.SkipWithError(("only " + std::to_string(imported) + " of " + std::to_string(kQsos) +
+                         " QSOs became records; the run said:" + said)
+                            .c_str());
+  }
   state.counters["import_s"] = median(imports);
   state.counters["merge_s"] = median(merges);
   state.counters["engine_s"] = median(engine);

@@ -23,6 +23,7 @@
 #include "lookups/callbookcd.h"
 #include "lookups/cbsearch.h"
 #include "lookups/lookup_pickers.h"
+#include "main/open_stopwatch.h"
 #include "maintenance/maintenance_classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         app.quit();
       });
+    if (std::string event = env("VELMAR_TIME_OPEN"); !event.empty())
+      velmar_main::timeMenuOpenings(screen, shell, app, event);
   });
   app.exec();
   if (app.outcome() == shell::APP::Outcome::kRunning) app.exitSteps();
