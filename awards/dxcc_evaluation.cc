@@ -6,11 +6,11 @@
 #include <map>
 #include <optional>
 
-#include "awards/award_modes.h"
 #include "awards/evaluation_index.h"
 #include "data/award_tables.h"
 #include "data/dbcreate.h"
 #include "data/ref_servers.h"
+#include "exchange/award_modes.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "awards/award_modes.h"
 #include "data/log_location.h"
+#include "exchange/award_modes.h"
 #include "platform/os/paths.h"
 #include "platform/table/orders.h"
 #include "platform/xbase/compare.h"

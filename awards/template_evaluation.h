@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "awards/award_evaluation.h"
-#include "awards/award_modes.h"
 #include "awards/evaluation_index.h"
+#include "exchange/award_modes.h"
 
 namespace awards {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "awards/award_modes.h"
 #include "awards/evaluation_index.h"
 #include "data/award_tables.h"
+#include "exchange/award_modes.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/strings.h"
 

@@ -16,7 +16,7 @@
 #include "data/log_file.h"
 #include "data/log_index.h"
 #include "data/log_location.h"
-#include "import/adif_writer.h"
+#include "exchange/adif_writer.h"
 #include "log/export/export_run.h"
 #include "log/log_classes.h"
 #include "log/maintenance/log_merge.h"

@@ -6,9 +6,9 @@
 
 #include "bench/qsl_program.h"
 #include "data/qsl_work_tables.h"
+#include "exchange/label_fold.h"
 #include "platform/gui/buttons.h"
 #include "platform/xbase/object_model.h"
-#include "qsl/label_fold.h"
 #include "qsl/qsl_selectall.h"
 
 namespace {

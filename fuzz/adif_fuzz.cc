@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "import/adif_reader.h"
+#include "exchange/adif_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view file(reinterpret_cast<const char*>(data), size);

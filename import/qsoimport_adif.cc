@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "exchange/adif_reader.h"
 #include "import/adif_entity_table.h"
-#include "import/adif_reader.h"
 #include "import/qsoimport.h"
 #include "import/tabqsoimportqslconv.h"
 #include "platform/gui/message_box.h"

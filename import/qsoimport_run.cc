@@ -6,11 +6,11 @@
 #include <string>
 
 #include "data/log_recovery.h"
+#include "exchange/text_lines.h"
 #include "import/dok_districts.h"
 #include "import/qsoimport.h"
 #include "import/tabqsoimportfields.h"
 #include "import/tabqsoimportformating.h"
-#include "import/text_lines.h"
 #include "platform/gui/message_box.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "import/adif_writer.h"
+#include "exchange/adif_writer.h"
 #include "platform/xbase/value.h"
 
 namespace table {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "lookups/callbook_copy.h"
+#include "exchange/callbook_copy.h"
 #include "lookups/callbookcd_vo.h"
 #include "radio/callbook_order.h"
 

@@ -3,7 +3,7 @@
 
 #include "data/program_lists.h"
 #include "data/ref_lists.h"
-#include "lookups/callbook_copy.h"
+#include "exchange/callbook_copy.h"
 #include "maintenance/refresh_lookups.h"
 #include "maintenance/refresh_rules.h"
 #include "maintenance/refreshlogfile.h"

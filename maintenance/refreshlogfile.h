@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "data/program_lists.h"
-#include "lookups/callbook_copy.h"
+#include "exchange/callbook_copy.h"
 #include "maintenance/layouts/refresh_layouts.h"
 #include "maintenance/refresh_rules.h"
 #include "platform/table/dbserver.h"

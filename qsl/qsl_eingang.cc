@@ -6,6 +6,8 @@
 #include "browse/shell_child.h"
 #include "data/qsl_image_file.h"
 #include "data/table_server.h"
+#include "exchange/label_run.h"
+#include "exchange/qsl_states.h"
 #include "framework/grid/brwbbrowser.h"
 #include "framework/windows/tabstandard.h"
 #include "platform/gui/buttons.h"
@@ -16,9 +18,7 @@
 #include "platform/table/notifications.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "qsl/label_run.h"
 #include "qsl/layouts/qsl_windows_vo.h"
-#include "qsl/qsl_states.h"
 #include "radio/qsl_image.h"
 #include "settings/settings.h"
 

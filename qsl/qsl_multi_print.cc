@@ -1,9 +1,9 @@
 // Labels with several QSOs: the count a label takes, the selection as for single labels, the fold
 // into qslMulti.dbf, the label report over it and the mark step.
+#include "exchange/label_run.h"
 #include "platform/gui/desktop.h"
 #include "platform/os/folders.h"
 #include "platform/table/table_settings.h"
-#include "qsl/label_run.h"
 #include "qsl/qsl_multiline.h"
 #include "qsl/qsl_print_selection.h"
 #include "qsl/qsl_window.h"

@@ -4,6 +4,8 @@
 
 #include "data/log_index.h"
 #include "data/qsl_work_tables.h"
+#include "exchange/label_run.h"
+#include "exchange/qsl_states.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
@@ -19,10 +21,8 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "qsl/label_run.h"
 #include "qsl/qsl_dialogs.h"
 #include "qsl/qsl_print_selection.h"
-#include "qsl/qsl_states.h"
 #include "qsl/qsl_window.h"
 
 namespace qsl {

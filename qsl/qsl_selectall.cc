@@ -1,5 +1,7 @@
 #include "qsl/qsl_selectall.h"
 
+#include "exchange/label_run.h"
+#include "exchange/qsl_states.h"
 #include "framework/grid/brwbbrowser.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
@@ -9,9 +11,7 @@
 #include "platform/table/notifications.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "qsl/label_run.h"
 #include "qsl/layouts/qsl_windows_vo.h"
-#include "qsl/qsl_states.h"
 
 namespace qsl {
 

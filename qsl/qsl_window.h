@@ -12,13 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/route_dxcc.h"
 #include "framework/windows/dtawindow.h"
 #include "platform/gui/tabcontrol.h"
 #include "platform/gui/toolbar.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/value.h"
-#include "qsl/route_dxcc.h"
 
 namespace data {
 class LA;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "awards/award_modes.h"
 #include "awards/dld/dld_evaluation.h"
 #include "awards/dld/dld_layouts.h"
+#include "exchange/award_modes.h"
 
 namespace awards {
 

@@ -9,8 +9,8 @@
 
 #include "data/log_location.h"
 #include "data/table_server.h"
+#include "exchange/adif_writer.h"
 #include "framework/dialogs/dlgprogress.h"
-#include "import/adif_writer.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "awards/award_modes.h"
 #include "awards/maps/euroloc_display.h"
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/log_location.h"
+#include "exchange/award_modes.h"
 #include "framework/menu_helpers.h"
 #include "framework/tokens.h"
 #include "platform/gui/buttons.h"

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "awards/award_modes.h"
 #include "awards/statistics/number_report.h"
 #include "awards/summaries/summary_counts.h"
 #include "awards/summaries/summary_sources.h"
+#include "exchange/award_modes.h"
 #include "platform/lang/texts.h"
 #include "platform/table/raw_scan.h"
 #include "platform/table/table_settings.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "awards/award_modes.h"
 #include "awards/summaries/summary_sources.h"
+#include "exchange/award_modes.h"
 
 namespace table {
 class WorkArea;

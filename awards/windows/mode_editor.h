@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "awards/award_modes.h"
 #include "awards/layouts/start_layouts.h"
+#include "exchange/award_modes.h"
 
 namespace awards {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "awards/award_evaluation.h"
-#include "awards/award_modes.h"
+#include "exchange/award_modes.h"
 
 namespace gui {
 class Window;

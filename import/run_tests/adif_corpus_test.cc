@@ -9,7 +9,7 @@
 #include <map>
 
 #include "data/log_record.h"
-#include "import/adif_writer.h"
+#include "exchange/adif_writer.h"
 #include "import/import_losses.h"
 #include "import/qsoimport.h"
 #include "import/run_tests/text_run_fixture.h"

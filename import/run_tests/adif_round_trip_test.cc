@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/log_convert.h"
-#include "import/adif_writer.h"
+#include "exchange/adif_writer.h"
 #include "import/run_tests/text_run_fixture.h"
 #include "platform/os/testing/python_script.h"
 #include "platform/table/create.h"

@@ -103,7 +103,9 @@ class TextRunTest : public ImportTest {
         xbase::send(d, xbase::Symbol("PSHCANCEL"));
         return;
       }
-      gui::ListBox* list = dynamic_cast<qso::DLGPREFIX&>(d).list();
+      // The list by its control name: the dialog is the QSO entry's, reached by name only.
+      auto* list =
+          dynamic_cast<gui::ListBox*>(gui::test::Driver::findChild(d, xbase::Symbol("LSTAUSWAHL")));
       ASSERT_NE(list, nullptr);
       for (int i = 0; i < list->itemCount(); ++i)
         if (list->itemText(i) == choice) list->selectItem(i);

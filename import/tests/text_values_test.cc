@@ -1,8 +1,8 @@
 // Splitting import lines, converting their values and taking callsigns apart.
 #include <gtest/gtest.h>
 
+#include "exchange/text_lines.h"
 #include "import/call_parts.h"
-#include "import/text_lines.h"
 #include "import/value_conversion.h"
 
 namespace qsoimport {

@@ -1,6 +1,6 @@
 #include "log/edit/callbook_fields.h"
 
-#include "lookups/callbook_copy.h"
+#include "exchange/callbook_copy.h"
 #include "platform/table/dbserver.h"
 #include "settings/settings.h"
 

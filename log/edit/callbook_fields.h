@@ -1,7 +1,7 @@
 // What the callbook window's data write into a log record (or a copy of one), by the
 // configuration's copy settings: QTH, name and locator each when its setting is on, the US state
 // and county only for a station in the USA with its setting on, the QSL manager always, by the
-// callbook copy rule every callbook user shares (lookups/callbook_copy.h).
+// callbook copy rule every callbook user shares (exchange/callbook_copy.h).
 #pragma once
 
 #include <string>

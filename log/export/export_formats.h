@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "import/adif_writer.h"
+#include "exchange/adif_writer.h"
 
 namespace table {
 class RecordBytes;

@@ -11,7 +11,7 @@
 
 #include "data/log_file.h"
 #include "data/log_location.h"
-#include "import/adif_writer.h"
+#include "exchange/adif_writer.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/append_from.h"

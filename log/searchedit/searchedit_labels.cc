@@ -2,6 +2,8 @@
 // table; the marking after a run writes GQSL and SQSL back to the log like every bulk change.
 #include <map>
 
+#include "exchange/label_run.h"
+#include "exchange/route_dxcc.h"
 #include "log/searchedit/searchedit.h"
 #include "platform/gui/desktop.h"
 #include "platform/table/dbserver.h"
@@ -9,8 +11,6 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
-#include "qsl/label_run.h"
-#include "qsl/route_dxcc.h"
 #include "shell/winshell_reports.h"
 
 namespace logbook {

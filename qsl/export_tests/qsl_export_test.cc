@@ -2,7 +2,7 @@
 // file in route-country order, LoTW marks, and the mark step that follows with or without export.
 #include <gtest/gtest.h>
 
-#include "import/adif_reader.h"
+#include "exchange/adif_reader.h"
 #include "log/log_classes.h"
 #include "qsl/tests/print_fixture.h"
 

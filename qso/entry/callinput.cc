@@ -1,10 +1,10 @@
 #include "qso/entry/callinput.h"
 
-#include "awards/award_modes.h"
 #include "browse/stored_fonts.h"
 #include "data/log_copies.h"
 #include "data/log_file.h"
 #include "data/small_tables.h"
+#include "exchange/award_modes.h"
 #include "framework/global_store.h"
 #include "framework/grid/brwbbrowser.h"
 #include "framework/inifile.h"

@@ -11,9 +11,13 @@ browse <- exchange <- the feature folders <- main. Each folder names the folders
 - Every folder that holds sources needs a row (its own or a parent's), unless it lies in one of
   the EXEMPT folders; a new folder fails until it is given its place here.
 - An include must name a folder this check knows.
-- A feature folder does not include another feature folder: it may use another's plain
-  functions and tables only through the headers listed in PUBLIC_HEADERS. A test folder whose
-  row names another feature folder (to register its classes) may include all of it.
+- A feature folder does not include another feature folder: what two features share as plain
+  functions and tables lives in exchange, below them all. A test folder whose row names another
+  feature folder (to register its classes beside its own) may include all of it, but a fixture
+  of another feature's test folder only when its row names that test folder.
+- Tests follow TEST_FOLDER's rule: a file that includes the test framework lies in a test folder
+  (or in test support, or a benchmark); a `<what>_tests` folder has a row of its own; the build
+  takes every test folder (see built()).
 - A header under an `internal/` folder may be included only from its own library: as
   "platform/<lib>/internal/..." from inside that library, or as "internal/..." through the
   library's private include path, which only the library, its tests and its own benchmarks and
@@ -29,10 +33,19 @@ import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".inc", ".cc", ".cpp")
 
-# Test folders, by name: `tests`, or `<what>_tests` for tests that run beside something more
-# (`qt_tests` on the Qt back end, `entry_tests` beside the QSO entry window, `run_tests`,
-# `owner_tests`, `station_tests`, ...). A folder named otherwise is product code.
+# Test folders, by name. Tests live in `<folder>/tests/`: the build takes them, with those of the
+# subfolders the folder's library lists, into that library's test program (velmar_folder_library
+# in cmake/velmar.cmake); they stand on what their folder may include, and a row of their own
+# names what the test program links beside it. Tests that run beside more than their folder (the
+# Qt back end offscreen, another folder's windows registered beside their own) live in
+# `<folder>/<what>_tests/`, named for what they run beside or run (`qt_tests`, `entry_tests`
+# beside the QSO entry window, `owner_tests`, `station_tests`, `run_tests`, ...): a test program
+# of their own, added by the folder's CMakeLists.txt, with a row here that says what it runs
+# beside. A folder named otherwise is product code, and a test in it is a fault.
 TEST_FOLDER = re.compile(r"(?:[a-z0-9]+_)*tests")
+
+# The test framework's headers: who includes one is a test (or serves tests).
+TEST_FRAMEWORK = re.compile(r"(?:gtest|gmock)/")
 
 # Code that serves tests only and so may use the fakes: every `testing/` folder, the GUI test
 # driver, and the peer tool, which plays the outside programs by hand with the tests' stand-ins.
@@ -64,22 +77,9 @@ PLATFORM = {
     "platform/chart": ["platform/gui"],
 }
 
-# Above exchange, in ARCHITECTURE.md's order; none includes another (see PUBLIC_HEADERS).
+# Above exchange, in ARCHITECTURE.md's order, on one floor: none includes another.
 FEATURES = ["qso", "log", "awards", "qsl", "station", "cluster", "import", "contest", "lookups",
             "reference", "lists", "maintenance", "config"]
-
-# Headers of a feature folder that the other feature folders may include: plain functions and
-# tables, no windows.
-PUBLIC_HEADERS = {
-    "awards/award_modes.h",
-    "import/adif_writer.h",
-    "lookups/callbook_copy.h",
-    # The labels of several QSOs, for the search result editor's label print.
-    "qsl/label_fold.h",
-    # The shared steps of a label run.
-    "qsl/label_run.h",
-    "qsl/route_dxcc.h",
-}
 
 QT_TEST = ["platform/gui/qt", "platform/gui/test", "platform/os/testing"]
 
@@ -113,15 +113,15 @@ LAYERS.update({
     "maintenance/qt_tests": ["maintenance"] + QT_TEST,
     # The refresh's callbook step runs on the callbook engine over its fake CD libraries.
     "maintenance/tests": ["maintenance", "lookups", "platform/gui/test", "platform/os/testing"],
-    # The import runs with the QSO entry's prefix dialog registered.
+    # The import runs with the QSO entry's prefix dialog registered, reached by name.
     "import/run_tests": ["import", "import/tests", "qso", "platform/gui/test",
                          "platform/os/testing"],
     "station/qt_tests": ["station"] + QT_TEST,
     "config/qt_tests": ["config"] + QT_TEST,
     "awards/qt_tests": ["awards", "browse/qt_tests"] + QT_TEST,
     "qsl/qt_tests": ["qsl", "browse/qt_tests"] + QT_TEST,
-    # The QSL export with the real export dialog of log/ and the ADIF reader of import/.
-    "qsl/export_tests": ["qsl", "qsl/tests", "log", "import", "platform/gui/test"],
+    # The QSL export with the real export dialog of log/.
+    "qsl/export_tests": ["qsl", "qsl/tests", "log", "platform/gui/test"],
     "contest/qt_tests": ["contest"] + QT_TEST,
     # The live score windows beside the real QSO entry window.
     "contest/live_tests": ["contest", "qso", "qso/entry/tests"],
@@ -131,13 +131,16 @@ LAYERS.update({
     "lists/entry_tests": ["lists", "qso", "qso/entry/tests", "platform/gui/test"],
     "lookups/qt_tests": ["lookups", "platform/gui/qt", "platform/os/testing"],
     # The callbook window with the real log editor as its owner.
-    "lookups/owner_tests": ["lookups", "log", "qso", "qso/entry/tests", "platform/gui/test"],
+    "lookups/owner_tests": ["lookups", "log", "log/edit/tests", "qso", "qso/entry/tests",
+                            "platform/gui/test"],
     "cluster/qt_tests": ["cluster", "platform/gui/qt", "platform/os/testing"],
     "qso/qt_tests": ["qso", "platform/gui/qt", "platform/os/testing"],
     # The QSO window's tests run it with the station links and the callbook engine registered.
     "qso/entry/tests": ["qso", "station"],
     "qso/pages/tests": ["qso", "qso/entry/tests"],
     "qso/station_tests": ["qso", "station", "qso/entry/tests", "platform/os/testing"],
+    # The entry window's callsign analysis beside the real import run.
+    "qso/import_tests": ["qso", "qso/tests", "import", "platform/gui/test", "platform/os/testing"],
     "qso/callbook_tests": ["qso", "lookups", "qso/qt_tests", "qso/entry/tests"] + QT_TEST,
     # The entry-default dialogs against the real QSO entry window.
     "config/entry_tests": ["config", "qso", "qso/entry/tests", "station"],
@@ -211,6 +214,60 @@ def is_test(folder):
     return any(TEST_FOLDER.fullmatch(part) for part in folder.split("/"))
 
 
+def test_folder_of(rel):
+    """The test folder that holds the file at `rel` (its first test folder part), or None."""
+    parts = rel.split("/")[:-1]
+    for n, part in enumerate(parts):
+        if TEST_FOLDER.fullmatch(part):
+            return "/".join(parts[:n + 1])
+    return None
+
+
+def test_folder_faults(root, rel, includes, checked):
+    """The faults of TEST_FOLDER's rule for the file at `rel`; `checked` holds the test folders
+    already looked at."""
+    if rel.split("/")[0] in EXEMPT:
+        return []
+    if not serves_tests(rel):
+        if any(TEST_FRAMEWORK.match(target) for target, _ in includes):
+            return [f"{rel}: a test outside a test folder (tests/ or <what>_tests/)"]
+        return []
+    folder = test_folder_of(rel)
+    if folder is None or folder in checked:
+        return []
+    checked.add(folder)
+    faults = []
+    if folder.rpartition("/")[2] != "tests" and folder not in LAYERS:
+        faults.append(f"{rel}: {folder} runs beside more than its folder, so it needs a row of "
+                      "its own in the layer check")
+    if not built(root, folder):
+        faults.append(f"{rel}: no CMakeLists.txt builds the test folder {folder}")
+    return faults
+
+
+def built(root, folder):
+    """Whether the build takes the test folder `folder`: the nearest CMakeLists.txt above it names
+    the path down to it (its files, its add_subdirectory, or for a `tests` folder the subfolder
+    that a folder library lists, or none for the library's own tests/), and a CMakeLists.txt of
+    its own, if it has one, is the one so added."""
+    parts = folder.split("/")
+    for n in range(len(parts) - 1, 0, -1):
+        cmake = root.joinpath(*parts[:n], "CMakeLists.txt")
+        if not cmake.is_file():
+            continue
+        text = cmake.read_text(errors="replace")
+        below = "/".join(parts[n:])
+        if (root / folder / "CMakeLists.txt").is_file():
+            return f"add_subdirectory({below})" in text
+        if f"{below}/" in text:
+            return True
+        if parts[-1] != "tests" or "velmar_folder_library(" not in text:
+            return False
+        sub = below.rpartition("/")[0]
+        return not sub or re.search(rf"(?<![\w/]){re.escape(sub)}(?![\w/])", text) is not None
+    return False
+
+
 def serves_tests(rel):
     """Whether the file at `rel` is a test or test support, which may use the fakes."""
     folder = rel.rpartition("/")[0]
@@ -271,9 +328,11 @@ def include_faults(rel, unit, includes):
         elif dep in DENIED.get(unit, ()) and not test:
             faults.append(f"{rel}: {unit} may not include {target} ({dep})")
         elif dep in allowed or (test and dep.startswith("platform/")):
-            continue
-        elif feature_of(unit) and feature_of(dep) and target in PUBLIC_HEADERS:
-            continue
+            fixture = test_folder_of(target)
+            if (fixture and feature_of(dep) and dep.split("/")[0] != parts[0]
+                    and fixture not in allowed):
+                faults.append(f"{rel}: {unit} may not include {target}, a fixture of {fixture}, "
+                              "which its row does not name")
         else:
             faults.append(f"{rel}: {unit} may not include {target} ({dep})")
     return faults
@@ -283,6 +342,7 @@ def main(root):
     root = pathlib.Path(root)
     faults = []
     unplaced = set()
+    checked = set()
     for path in sorted(root.rglob("*")):
         if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
             continue
@@ -302,6 +362,7 @@ def main(root):
         text = path.read_text(errors="replace")
         includes = [(quoted or angled, bool(quoted)) for quoted, angled in INCLUDE.findall(text)]
         faults += include_faults(rel, unit, includes)
+        faults += test_folder_faults(root, rel, includes, checked)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

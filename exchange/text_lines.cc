@@ -1,4 +1,4 @@
-#include "import/text_lines.h"
+#include "exchange/text_lines.h"
 
 #include "platform/xbase/codepage.h"
 

@@ -1,10 +1,10 @@
-#include "qsl/route_dxcc.h"
+#include "exchange/route_dxcc.h"
 
 #include "data/ref_servers.h"
+#include "exchange/qsl_states.h"
 #include "platform/table/dbserver.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
-#include "qsl/qsl_states.h"
 #include "radio/prefix.h"
 
 namespace qsl {

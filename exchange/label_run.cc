@@ -1,7 +1,9 @@
-#include "qsl/label_run.h"
+#include "exchange/label_run.h"
 
 #include "data/log_index.h"
 #include "data/qsl_work_tables.h"
+#include "exchange/label_fold.h"
+#include "exchange/qsl_states.h"
 #include "framework/dialogs/dlgprogress.h"
 #include "platform/gui/common_dialogs.h"
 #include "platform/gui/desktop.h"
@@ -15,8 +17,6 @@
 #include "platform/table/notifications.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
-#include "qsl/label_fold.h"
-#include "qsl/qsl_states.h"
 #include "settings/settings.h"
 
 namespace qsl {

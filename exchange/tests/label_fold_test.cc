@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "data/qsl_work_tables.h"
+#include "exchange/label_fold.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
-#include "qsl/label_fold.h"
 
 namespace qsl {
 namespace {

@@ -1,6 +1,6 @@
 // The copy rule every callbook user applies: complete, overwrite, and overwrite that keeps what
 // the callbook leaves empty.
-#include "lookups/callbook_copy.h"
+#include "exchange/callbook_copy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "qsl/qsl_states.h"
+#include "exchange/qsl_states.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "awards/award_modes.h"
+#include "exchange/award_modes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The division of an ADIF file into records and of a record into tags.
-#include "import/adif_reader.h"
+#include "exchange/adif_reader.h"
 
 #include <gtest/gtest.h>
 

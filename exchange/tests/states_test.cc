@@ -1,6 +1,6 @@
 // The QSL rules that need no window: letters by language, radio-group values, the mark toggle,
 // captions, the card-picture key, the dated country records and the caret after a cell's text.
-#include "qsl/qsl_states.h"
+#include "exchange/qsl_states.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "import/adif_reader.h"
+#include "exchange/adif_reader.h"
 
-#include "import/text_lines.h"
+#include "exchange/text_lines.h"
 #include "platform/xbase/codepage.h"
 
 namespace qsoimport {

@@ -1,4 +1,4 @@
-#include "import/adif_writer.h"
+#include "exchange/adif_writer.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "lookups/callbook_copy.h"
+#include "exchange/callbook_copy.h"
 
 #include <optional>
 

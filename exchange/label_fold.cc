@@ -1,4 +1,4 @@
-#include "qsl/label_fold.h"
+#include "exchange/label_fold.h"
 
 #include <algorithm>
 #include <string>
