@@ -45,16 +45,18 @@ std::vector<int> loggedBands(const std::string& tablePath, const std::string& in
   if (!log.tryUse(tablePath, "MATRIXBANDS", table::OpenOptions{.shared = true, .readOnly = true},
                   nullptr))
     return found;
-  if (!log.setIndex(indexPath) || !log.setOrder("log2")) return found;
-  const int dxccPos = log.fieldPos("DXCC"), bandPos = log.fieldPos("BAND");
+  // log3 (ZONE, STR(BAND), ...): a zone is one of 40, so its pairs with the bands are far fewer
+  // than an entity's, and each skip below is one seek.
+  if (!log.setIndex(indexPath) || !log.setOrder("log3")) return found;
+  const int zonePos = log.fieldPos("ZONE"), bandPos = log.fieldPos("BAND");
   log.goTop();
   while (!log.eof()) {
-    const std::string dxcc = log.fieldGetRaw(dxccPos);
+    const std::string zone = log.fieldGetRaw(zonePos);
     const int band = static_cast<int>(xbase::VAL(log.fieldGetRaw(bandPos)));
     if (std::ranges::find(found, band) == found.end()) found.push_back(band);
-    // On past every key of this entity and band: the highest character closes the prefix.
+    // On past every key of this zone and band: the highest character closes the prefix.
     const std::uint32_t before = log.recNo();
-    log.seek(xbase::Value(xbase::cp1252ToUtf8(dxcc) + bandKey(band) + "\u00FF"), true);
+    log.seek(xbase::Value(xbase::cp1252ToUtf8(zone) + bandKey(band) + "\u00FF"), true);
     if (!log.eof() && log.recNo() == before) break;  // no progress: a key this cannot pass
   }
   return found;

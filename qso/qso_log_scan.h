@@ -19,8 +19,8 @@ namespace qso {
 // `logged` holds (the bands the log has QSOs on), in table order.
 std::vector<int> matrixBands(const radio::VEL_BANDS& bands, const std::vector<int>& logged);
 
-// The bands the log at `table` holds QSOs on, read from its order log2 (DXCC, STR(BAND), ...)
-// one entity and band at a time, so the cost grows with the pairs worked, not with the QSOs.
+// The bands the log at `table` holds QSOs on, read from its order log3 (ZONE, STR(BAND), ...)
+// one zone and band at a time, so the cost grows with the pairs worked, not with the QSOs.
 // Empty when the log or its index cannot be opened.
 std::vector<int> loggedBands(const std::string& table, const std::string& index);
 

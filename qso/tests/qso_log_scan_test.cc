@@ -109,12 +109,12 @@ TEST_F(LogScan, KindWithoutARowChangesOnlyTheMask) {
 
 TEST_F(LogScan, EveryBandTheLogHoldsGetsAColumnBesideTheSearchBands) {
   writeLog({
-      {{"CALLSIGN", "DL1ABC"}, {"DXCC", "DL"}, {"BAND", 20}, {"EQSL", "N"}},
-      {{"CALLSIGN", "DL1ABC"}, {"DXCC", "DL"}, {"BAND", 6}, {"EQSL", "R"}},
-      {{"CALLSIGN", "F5AB"}, {"DXCC", "F"}, {"BAND", 6}, {"EQSL", "N"}},
-      {{"CALLSIGN", "F5AC"}, {"DXCC", "F"}, {"BAND", 160}, {"EQSL", "N"}},
-      {{"CALLSIGN", "F5AD"}, {"DXCC", "F"}, {"BAND", 160}, {"EQSL", "E"}},
-      {{"CALLSIGN", "OH1AA"}, {"DXCC", ""}, {"BAND", 2}, {"EQSL", "N"}},
+      {{"CALLSIGN", "DL1ABC"}, {"DXCC", "DL"}, {"ZONE", "14"}, {"BAND", 20}, {"EQSL", "N"}},
+      {{"CALLSIGN", "DL1ABC"}, {"DXCC", "DL"}, {"ZONE", "14"}, {"BAND", 6}, {"EQSL", "R"}},
+      {{"CALLSIGN", "F5AB"}, {"DXCC", "F"}, {"ZONE", "14"}, {"BAND", 6}, {"EQSL", "N"}},
+      {{"CALLSIGN", "F5AC"}, {"DXCC", "F"}, {"ZONE", "14"}, {"BAND", 160}, {"EQSL", "N"}},
+      {{"CALLSIGN", "F5AD"}, {"DXCC", "F"}, {"ZONE", "14"}, {"BAND", 160}, {"EQSL", "E"}},
+      {{"CALLSIGN", "OH1AA"}, {"DXCC", ""}, {"BAND", 2}, {"EQSL", "N"}},  // no zone yet
   });
   const std::vector<int> logged = loggedBands(scratch_ / "LOG.DBF", scratch_ / "LOG.CDX");
   EXPECT_EQ(std::set<int>(logged.begin(), logged.end()), (std::set<int>{2, 6, 20, 160}));
