@@ -140,12 +140,6 @@ TEST_F(LogFindWindowTest, ReplaceAllAsksWithTheCountAndSkipsAQsoLockedElsewhere)
   other.unlock();
 }
 
-}  // namespace
-}  // namespace logbook
-
-namespace logbook {
-namespace {
-
 // A screen repaints the editor under the new window; its grid page must not take the focus back.
 TEST_F(LogFindWindowTest, TheFindWindowOpensInFrontWithTheFocusAndARepaintLeavesItThere) {
   auto w = open();
