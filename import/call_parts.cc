@@ -57,35 +57,30 @@ CallParts separateCall(std::string_view text, std::string_view separator) {
   return parts;
 }
 
+radio::CallParts entryParts(const CallParts& parts) {
+  return {blank(parts.prefix) ? radio::kNoPrefix : parts.prefix, parts.call,
+          blank(parts.suffix) ? radio::kNoSuffix : parts.suffix, 0};
+}
+
 LookUp lookUpText(CallParts& parts, const std::vector<std::string>& known) {
   if (blank(parts.call)) return {};
   // The entry window's rules decide first, on parts in its form (blank parts as blanks).
-  radio::CallParts entry{blank(parts.prefix) ? radio::kNoPrefix : parts.prefix, parts.call,
-                         blank(parts.suffix) ? radio::kNoSuffix : parts.suffix, 0};
+  radio::CallParts entry = entryParts(parts);
   const radio::LookupKey key = radio::chooseLookupKey(entry);
   parts.prefix = entry.prefix;
   parts.call = entry.call;
   parts.suffix = entry.suffix;
   if (!key.askUser) return {key.key, false, key.wpxFromCall};
-  // Where the entry window would ask, a run asks less: a designator of how the station works
-  // (LH, a lighthouse, is also the beginning of Norwegian calls, so no search may decide it),
-  // a prefix part, or a suffix already chosen in this run decides.
-  static constexpr std::string_view kDesignators[] = {"QRP", "QRPP", "LH"};
+  // Where the entry window would ask, a run asks less: a prefix part, or a suffix already chosen
+  // in this run decides.
   const std::string s = xbase::TRIM(parts.suffix);
-  const bool designator =
-      std::find(std::begin(kDesignators), std::end(kDesignators), s) != std::end(kDesignators);
   if (!blank(parts.prefix)) return {xbase::TRIM(parts.prefix)};
-  if (designator) return {parts.call};
   if (std::find(known.begin(), known.end(), s) != known.end()) return {s};
   return {"", true};
 }
 
 std::vector<std::string> prefixCandidates(const CallParts& parts) {
-  std::vector<std::string> out;
-  if (!blank(parts.prefix)) out.push_back(xbase::TRIM(parts.prefix));
-  out.push_back(parts.call);
-  out.push_back(xbase::TRIM(parts.suffix));
-  return out;
+  return radio::prefixCandidates(entryParts(parts));
 }
 
 }  // namespace qsoimport

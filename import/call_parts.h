@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "radio/call_split.h"
+
 namespace qsoimport {
 
 // Prefix part eight blanks and suffix part six blanks when the callsign has none.
@@ -25,14 +27,16 @@ struct LookUp {
   bool ask = false;          // the user must choose which part is the prefix
   bool wpxFromCall = false;  // the WPX prefix comes from the callsign part (SV.../A, .../ANT)
 };
-// The entry window's rules (radio/call_split.h), which may rearrange `parts` (LL1LL/4/P becomes
-// LL1LL with the suffix 4/P); where they would ask, a prefix part, a designator (QRP, QRPP, LH)
-// or a suffix in `known` (those the user took as the prefix earlier in the run) decides without
-// a question. An empty callsign part gives an empty text.
+// `parts` in the form of the entry window's rules (radio/call_split.h).
+radio::CallParts entryParts(const CallParts& parts);
+
+// The entry window's rules, which may rearrange `parts` (LL1LL/4/P becomes LL1LL with the suffix
+// 4/P); where they would ask, a prefix part or a suffix in `known` (those the user took as the
+// prefix earlier in the run) decides without a question. An empty callsign part gives an empty
+// text.
 LookUp lookUpText(CallParts& parts, const std::vector<std::string>& known);
 
-// The candidates of the prefix question: the prefix part when not blank, the callsign part, the
-// suffix part.
+// The candidates of the prefix question, as the entry window offers them (radio::prefixCandidates).
 std::vector<std::string> prefixCandidates(const CallParts& parts);
 
 }  // namespace qsoimport

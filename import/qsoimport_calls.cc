@@ -92,17 +92,9 @@ std::string QSOIMPORT::GETPREFIX() {
   xbase::Array candidates;
   const std::vector<std::string> parts = prefixCandidates(parts_);
   for (const std::string& c : parts) candidates.add(Value(c));
-  // The part that locates the station comes highlighted: a suffix shaped like a prefix (a
-  // digit in it, or one or two letters) that the prefix search finds, as in W1ABC/KH6 or
-  // DL1ABC/F; else the callsign part, as in DL1ABC/XYZ, whose letters any search would match.
-  const int callIndex = blank(Value(parts_.prefix)) ? 0 : 1;
-  int preselected = callIndex;
-  const std::string& suffix = parts.back();
-  const bool prefixShaped =
-      suffix.size() <= 2 || suffix.find_first_of("0123456789") != std::string::npos;
-  if (int(parts.size()) > callIndex + 1 && prefixShaped && synonyms_ && prefixes_ &&
-      radio::SRCH_DXC(suffix, *synonyms_, *prefixes_) != 0)
-    preselected = int(parts.size()) - 1;
+  // The part that locates the station comes highlighted.
+  const int preselected =
+      radio::locatingCandidate(entryParts(parts_), synonyms_.get(), prefixes_.get());
   if (const std::optional<std::string> chosen = browse::askPrefix(*this, candidates, preselected))
     return *chosen;
   // Its Cancel (and closing it) cancels the run after this record.

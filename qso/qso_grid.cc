@@ -6,10 +6,8 @@
 #include "browse/matrix_colours.h"
 #include "browse/matrix_grid.h"
 #include "data/log_file.h"
-#include "data/log_location.h"
 #include "framework/global_store.h"
 #include "platform/grid/grid.h"
-#include "platform/os/paths.h"
 #include "platform/os/sound.h"
 #include "platform/xbase/strings.h"
 #include "qso/matrix_kind.h"
@@ -84,8 +82,7 @@ void TABQSOIN::CREATE_QSOINBRW() {
   const std::vector<int> numbers = bands.GETACTIVEBANDS();
   const std::vector<std::string> names = bands.GETACTIVEBANDNAMES();
   // The search bands, and the bands the log holds a QSO on, so no worked band goes unseen.
-  workedState.MATRIXBANDS = matrixBands(bands, loggedBands(os::resolvePath(data::logTablePath()),
-                                                           os::resolvePath(data::logIndexPath())));
+  workedState.MATRIXBANDS = activeLogMatrixBands(bands);
   const Array bandNumbers(numbers.size() + 1), bandCaptions(numbers.size() + 1), kindNames(10);
   workedState.MATRIXINFO = Array{bandNumbers, bandCaptions, kindNames};
   const gui::Font& cellFont = browse::matrixCellFont();

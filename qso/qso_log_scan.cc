@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "data/log_file.h"
+#include "data/log_location.h"
 #include "platform/gui/edit.h"
+#include "platform/os/paths.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
@@ -37,6 +39,11 @@ std::vector<int> matrixBands(const radio::VEL_BANDS& bands, const std::vector<in
     if (bands.ISSEARCHBAND(band) || std::ranges::find(logged, band) != logged.end())
       shown.push_back(band);
   return shown;
+}
+
+std::vector<int> activeLogMatrixBands(const radio::VEL_BANDS& bands) {
+  return matrixBands(bands, loggedBands(os::resolvePath(data::logTablePath()),
+                                        os::resolvePath(data::logIndexPath())));
 }
 
 std::vector<int> loggedBands(const std::string& tablePath, const std::string& indexPath) {

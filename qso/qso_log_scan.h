@@ -19,6 +19,10 @@ namespace qso {
 // `logged` holds (the bands the log has QSOs on), in table order.
 std::vector<int> matrixBands(const radio::VEL_BANDS& bands, const std::vector<int>& logged);
 
+// The bands the matrices over the active log give a column: matrixBands with the bands its
+// QSOs are on. Both the entry window's matrix and the QSL matrix window show these.
+std::vector<int> activeLogMatrixBands(const radio::VEL_BANDS& bands);
+
 // The bands the log at `table` holds QSOs on, read from its order log3 (ZONE, STR(BAND), ...)
 // one zone and band at a time, so the cost grows with the pairs worked, not with the QSOs.
 // Empty when the log or its index cannot be opened.

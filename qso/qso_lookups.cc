@@ -7,6 +7,7 @@
 #include "framework/window_helpers.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -18,6 +19,7 @@
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
+#include "radio/call_split.h"
 #include "radio/distance.h"
 #include "radio/locator.h"
 #include "radio/prefix.h"
@@ -54,14 +56,6 @@ double fieldNumber(const table::WorkArea& area, std::string_view field) {
 
 }  // namespace
 
-std::vector<std::string> prefixChoices(std::string_view prefix, std::string_view baseCall,
-                                       std::string_view suffix) {
-  std::vector<std::string> parts;
-  for (std::string_view part : {prefix, baseCall, suffix})
-    if (!isBlank(part)) parts.emplace_back(part);
-  return parts;
-}
-
 std::string dokKey(std::string_view dok, std::string_view dxcc, int dokWidth) {
   std::string entity = xbase::PADR(dxcc, kDxccWidth);
   if (entity == "DLDM ") entity = "DL   ";
@@ -87,12 +81,17 @@ void applyMember(const data::MemberFile& file, const Member& member, MemberForm&
 }
 
 std::string TABQSOIN::GETPREFIX() {
+  const radio::CallParts parts{analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL,
+                               analysis.STAR_MARK};
   xbase::Array choices;
-  for (std::string& part :
-       prefixChoices(analysis.PREFIX_CALL, analysis.O_CALL, analysis.SUFFIX_CALL))
+  for (std::string& part : radio::prefixCandidates(parts))
     choices.items().push_back(Value(std::move(part)));
   std::shared_ptr<DLGPREFIX> dialog = gui::create<DLGPREFIX>(entryWindow());
   dialog->setChoices(Value(choices));
+  // The part that locates the station comes highlighted, as in the import's question.
+  if (gui::ListBox* list = dialog->list())
+    list->selectItem(
+        radio::locatingCandidate(parts, refs.SYNONYM_SERVER.get(), refs.LAZ_SERVER.get()));
   dialog->setCaption(lang::text(1879));
   framework::CENTERWINDOW(dialog.get());
   gui::messageBeep(gui::MB_OK);

@@ -1,5 +1,5 @@
-// Pure rules of the page's look-ups: the parts offered by the prefix choice, the DOK key, and
-// how a club member list adds its text and number to the form.
+// Pure rules of the page's look-ups: the DOK key, and how a club member list adds its text and
+// number to the form.
 #pragma once
 
 #include <string>
@@ -9,11 +9,6 @@
 #include "data/program_lists.h"
 
 namespace qso {
-
-// The non-blank parts as stored, in the order prefix, base call, suffix: the answer is compared
-// with them.
-std::vector<std::string> prefixChoices(std::string_view prefix, std::string_view baseCall,
-                                       std::string_view suffix);
 
 // The key of the DOK table: the DOK padded to 12 (cut to 8 for an older table of that width)
 // followed by the DXCC padded to 5, "DLDM" sought as "DL".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/xbase/strings.h"
+#include "radio/prefix.h"
 
 namespace radio {
 namespace {
@@ -22,6 +23,18 @@ bool isDigit(char c) {
 
 bool isSingleDigit(std::string_view s) {
   return s.size() == 1 && isDigit(s[0]);
+}
+
+// A suffix that says how the station works, not where: the base callsign or the prefix part
+// decides. LH, a lighthouse, also begins Norwegian calls, so no prefix search may decide it.
+bool isDesignator(std::string_view s) {
+  static constexpr std::string_view kDesignators[] = {"P",  "A",   "M",    "AM",
+                                                      "MM", "QRP", "QRPP", "LH"};
+  return std::find(std::begin(kDesignators), std::end(kDesignators), s) != std::end(kDesignators);
+}
+
+bool blank(std::string_view s) {
+  return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
 }  // namespace
@@ -103,7 +116,7 @@ LookupKey chooseLookupKey(CallParts& p) {
     k.wpxFromCall = true;
     return k;
   }
-  if (sx == "P" || sx == "A" || sx == "M" || sx == "AM" || sx == "MM" || sx == kNoSuffix) {
+  if (isDesignator(sx) || sx == kNoSuffix) {
     if (p.starMark == 1) {
       k.key = p.prefix;
       k.nvalid = 1;
@@ -155,6 +168,27 @@ LookupKey chooseLookupKey(CallParts& p) {
       k.askUser = true;
   }
   return k;
+}
+
+std::vector<std::string> prefixCandidates(const CallParts& parts) {
+  std::vector<std::string> out;
+  for (const std::string* part : {&parts.prefix, &parts.call, &parts.suffix})
+    if (!blank(*part)) out.push_back(*part);
+  return out;
+}
+
+int locatingCandidate(const CallParts& parts, table::DbServer* synonym, table::DbServer* laz) {
+  const std::vector<std::string> candidates = prefixCandidates(parts);
+  // Without a suffix part the rules take the prefix part, or the base callsign.
+  if (blank(parts.suffix)) return 0;
+  const int callIndex = blank(parts.prefix) ? 0 : 1;
+  if (!synonym || !laz) return callIndex;
+  const std::string& suffix = candidates.back();
+  const bool prefixShaped =
+      suffix.size() <= 2 || suffix.find_first_of("0123456789") != std::string::npos;
+  if (prefixShaped && SRCH_DXC(suffix, *synonym, *laz) != 0)
+    return static_cast<int>(candidates.size()) - 1;
+  return callIndex;
 }
 
 }  // namespace radio

@@ -6,6 +6,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace table {
+class DbServer;
+}
 
 namespace radio {
 
@@ -35,8 +40,22 @@ struct LookupKey {
 };
 
 // The key by the first rule that applies. A call/digit/suffix form ("LL1LL/4/P") is rearranged in
-// `parts` (base callsign LL1LL, suffix "4/P", no prefix) before its key is built.
+// `parts` (base callsign LL1LL, suffix "4/P", no prefix) before its key is built. A suffix that
+// only says how the station works (P, A, M, AM, MM, QRP, QRPP, LH) or a district digit never
+// asks.
 LookupKey chooseLookupKey(CallParts& parts);
+
+// The candidates of the prefix question, in the order offered: the prefix part, the base callsign
+// and the suffix part as stored (the answer is compared with them), a blank one left out.
+std::vector<std::string> prefixCandidates(const CallParts& parts);
+
+// The index in prefixCandidates(parts) of the part the question highlights first, the one that
+// locates the station: the suffix part when it is shaped like a prefix (a digit in it, or one or
+// two characters) and the prefix search over `synonym` and `laz` finds it, as in W1ABC/KH6 or
+// DL1ABC/F; else the base callsign, as in DL1ABC/XYZ, whose letters any search would match.
+// Without both tables the base callsign; without a suffix part the first candidate. Moves `laz`
+// as SRCH_DXC does.
+int locatingCandidate(const CallParts& parts, table::DbServer* synonym, table::DbServer* laz);
 
 // `call` with its district digit replaced by `digit`: the second character when it is a digit,
 // else the third; unchanged when both or neither are digits.

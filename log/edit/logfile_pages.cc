@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "browse/award_columns.h"
+#include "browse/grid_page_focus.h"
 #include "browse/log_cell_edit.h"
 #include "framework/award_titles.h"
 #include "log/edit/logedit.h"
@@ -130,8 +131,7 @@ void TABLOGFILEBROWSE::colourSortCaptions(bool byCallsign) {
 }
 
 std::int64_t TABLOGFILEBROWSE::dispatch(const gui::Message& m) {
-  if (m.msg == gui::WM_PAINT)
-    if (framework::BRWBBROWSER* g = LOGFILEBROWSER(); g && isVisible()) g->setFocus();
+  if (m.msg == gui::WM_PAINT) browse::focusGridOnRepaint(*this, LOGFILEBROWSER());
   return TABLOGFILEBROWSE_VO::dispatch(m);
 }
 

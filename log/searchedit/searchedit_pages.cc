@@ -3,6 +3,7 @@
 #include <string>
 
 #include "browse/award_columns.h"
+#include "browse/grid_page_focus.h"
 #include "browse/log_cell_edit.h"
 #include "log/searchedit/searchedit.h"
 #include "platform/grid/column.h"
@@ -93,8 +94,7 @@ void TABSEARCHEDITBROWSE::CAPTIONCLICK(const Value& event) {
 }
 
 std::int64_t TABSEARCHEDITBROWSE::dispatch(const gui::Message& m) {
-  if (m.msg == gui::WM_PAINT)
-    if (framework::BRWBBROWSER* g = SEARCHEDITBROWSER(); g && isVisible()) g->setFocus();
+  if (m.msg == gui::WM_PAINT) browse::focusGridOnRepaint(*this, SEARCHEDITBROWSER());
   return TABSEARCHEDITBROWSE_VO::dispatch(m);
 }
 

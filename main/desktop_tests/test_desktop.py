@@ -2109,7 +2109,9 @@ class SpotToEntry(EntryCase):
         run = self.started()
         self.exit_program(run)
         use_cluster(self.folder, cluster)
-        set_keys(self.folder, "velmar_cat", {"CatSetMode": "YES"})
+        # As the CAT dialog writes the section, with CAT off: without a port the program reads
+        # none of the section's keys, the spot's mode switch included.
+        set_keys(self.folder, "velmar_cat", {"CatCom": "COM1", "CatActive": "NO", "CatSetMode": "YES"})
         run = self.started()
         self.open_entry_by_keyboard(run)
         listed = open_spot_list(run, 3)
@@ -2122,9 +2124,8 @@ class SpotToEntry(EntryCase):
         run.wait_for("the spot in the entry window",
                      lambda ls: field(run, "QSO_CALL_VAR", ls) == "JA1XYZ")
         self.assertEqual(float(field(run, "QSO_QRG_VAR")), 14.025)
-        # Not yet: the band plan's mode (CW) does not reach the entry window on this path at the
-        # desktop, though the headless tests of the spot's frequency and mode pass. The program is
-        # left to the clean-up: closing asks about the callsign in the form.
+        self.assertEqual(field(run, "QSO_MODE_VAR"), "CW")
+        # The program is left to the clean-up: closing asks about the callsign in the form.
 
 
 def deleted_calls(folder):
@@ -2152,8 +2153,15 @@ class LogEditor(ProgramCase):
         run.click_on(run.wait_menu("Find/Replace"))
         finder = run.wait_window("FAR")
         self.assertIn("Call", finder["text"])
-        # Known fault, not yet mended: at the desktop the find window opens behind the editor,
-        # where no click reaches it, so the search itself is driven by the headless tests only.
+        with self.subTest("the find window, in front, finds the call"):
+            run.click_on(run.wait_window(name="FINDSLE"))
+            run.wait_focus("FINDSLE")
+            self.display.type("K1ZZ")
+            run.click_on(run.wait_window(name="FINDFIRSTPB"))
+            run.wait_window("LOGEDIT", text="Record: 2")
+            # A hit gives the editor the focus back, in front; the find window stays open
+            # behind it until the editor closes.
+            run.wait_focus("LOGFILEBROWSER")
 
         # The first row picked in the table, then the form (Alt+2) shows that QSO.
         grid = run.wait_window(name="LOGFILEBROWSER")
@@ -2179,6 +2187,7 @@ class LogEditor(ProgramCase):
         self.assertIn("K1ZZ", [r["CALLSIGN"].strip() for r in log_records(self.folder)])
         self.display.key("ctrl+F4")
         run.wait_gone("the editor", lambda ls: run.window("LOGEDIT", lines=ls))
+        self.assertIsNone(run.window("FAR"), "the find window ends with its editor")
         self.assertEqual(self.names(), ["Hans"])
         self.exit_program(run)
 

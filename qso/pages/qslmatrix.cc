@@ -21,6 +21,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/pages/qslmatrixmode.h"
+#include "qso/qso_log_scan.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
 #include "settings/window_pos.h"
@@ -214,9 +215,9 @@ std::string QSLMATRIX::captionText(bool withKey) const {
 
 void QSLMATRIX::CREATE_QSLMATRIXBRW() {
   modes_ = GETQSLMATRIXVALUES();
-  const radio::VEL_BANDS& bands = radio::velBands();
+  bands_ = activeLogMatrixBands(radio::velBands());
   browse::ModeMatrixTable table =
-      browse::modeMatrixTable(modes_, [&bands](int band) { return bands.ISSEARCHBAND(band); });
+      browse::modeMatrixTable(modes_, [this](int band) { return shown(band); });
   rows_ = table.rows;
   fields_ = table.fields;
   if (!BRWQSLMATRIX) return;
@@ -224,6 +225,10 @@ void QSLMATRIX::CREATE_QSLMATRIXBRW() {
                          browse::kQslMatrixSection);
   browse::setGridContextMenus<browse::BBROWSERMATRIXMODEMENU>(*BRWQSLMATRIX);
   refreshGrid();
+}
+
+bool QSLMATRIX::shown(int band) const {
+  return std::ranges::find(bands_, band) != bands_.end();
 }
 
 void QSLMATRIX::FINDIT() {
@@ -276,7 +281,7 @@ void QSLMATRIX::SCANLOG(table::WorkArea& log, const std::string& additionalKey) 
   const radio::VEL_BANDS& bands = radio::velBands();
   const std::vector<int> numbers = bands.GETACTIVEBANDS();
   std::vector<bool> search;
-  for (int band : numbers) search.push_back(bands.ISSEARCHBAND(band));
+  for (int band : numbers) search.push_back(shown(band));
   // A DOK counts only with the DXCC of the QSO being entered.
   const std::string suffix =
       kind_ == matrix::kDok ? xbase::PADR(fieldText(dxcc_), 5) : std::string();

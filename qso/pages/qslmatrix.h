@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "browse/matrix_scan.h"
 #include "platform/xbase/value.h"
@@ -56,7 +57,8 @@ class QSLMATRIX : public QSLMATRIX_VO {
 
   // Asked by the modes dialog before a rebuild; nothing depends on it.
   void CAPTINIT() {}
-  // Builds the grid again from the mode list and the search bands of the band table.
+  // Builds the grid again from the mode list and the bands of the entry window's matrix: the
+  // search bands and every band the log holds a QSO on.
   void CREATE_QSLMATRIXBRW();
   // Fills the grid for the current kind from the reference field as it now reads.
   void FINDIT();
@@ -92,6 +94,8 @@ class QSLMATRIX : public QSLMATRIX_VO {
   // The key of the kind from the field as it now reads (padded as the order holds it).
   std::string makeKey() const;
   std::string captionText(bool withKey) const;
+  // True for a band with a column.
+  bool shown(int band) const;
   void setCells(char letter);
   void refreshGrid();
   void signal();
@@ -103,6 +107,7 @@ class QSLMATRIX : public QSLMATRIX_VO {
               dok_ = gui::kNoHandle, loc_ = gui::kNoHandle, wpx_ = gui::kNoHandle,
               iota_ = gui::kNoHandle;  // the entry fields, by handle: they may die first
   browse::MatrixModes modes_;          // as read at the last build
+  std::vector<int> bands_;             // the bands with a column, as found at the last build
   browse::MatrixResults results_;      // of the last fill
   xbase::Array addDxcc_;               // {DXCC, additional DXCC} pairs
   xbase::Array rows_;

@@ -98,9 +98,6 @@ class Lookups : public EngineTest {
 };
 
 TEST_F(Lookups, PrefixChoiceOffersTheNonBlankParts) {
-  EXPECT_EQ(prefixChoices("EA8", "DL1ABC", "      "), (std::vector<std::string>{"EA8", "DL1ABC"}));
-  EXPECT_EQ(prefixChoices("        ", "DL1ABC", "P"), (std::vector<std::string>{"DL1ABC", "P"}));
-
   page_->SETPREFIX("EA8");
   page_->SETOCALL("DL1ABC");
   page_->SETSUFFIX("      ");

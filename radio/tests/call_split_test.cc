@@ -72,6 +72,13 @@ TEST(ChooseLookupKey, RulesInTheirOrder) {
       {"LL1LL/*LLL", "LLL", 3},
       {"L/LL1LL/LLL", "", 0, true},
       {"LL1LL/LLL", "", 0, true},
+      // Designators of how the station works decide as /P does.
+      {"LL1LL/QRP", "LL1LL", 2},
+      {"LL1LL/QRPP", "LL1LL", 2},
+      {"LL1LL/LH", "LL1LL", 2},
+      {"L/LL1LL/LH", "L", 1},
+      {"LL1LL/4/QRP", "LL4LL", 2},
+      {"LL1LL/QRPX", "", 0, true},
   };
   for (const KeyCase& c : cases) {
     CallParts parts = splitCall(c.text);
@@ -87,6 +94,19 @@ TEST(ChooseLookupKey, CallDigitSuffixIsRearranged) {
   CallParts parts = splitCall("LL1LL/4/P");
   chooseLookupKey(parts);
   EXPECT_EQ(parts, (CallParts{P8, "LL1LL", "4/P", 0}));
+}
+
+TEST(PrefixQuestion, CandidatesAndTheFirstHighlightedWithoutTables) {
+  EXPECT_EQ(prefixCandidates({"EA8", "DL1ABC", S6, 0}),
+            (std::vector<std::string>{"EA8", "DL1ABC"}));
+  EXPECT_EQ(prefixCandidates({P8, "DL1ABC", "XYZ", 0}),
+            (std::vector<std::string>{"DL1ABC", "XYZ"}));
+  EXPECT_EQ(prefixCandidates({"F", "DL1ABC", "XYZ", 0}),
+            (std::vector<std::string>{"F", "DL1ABC", "XYZ"}));
+  // No prefix search: the base callsign; no suffix part: the first.
+  EXPECT_EQ(locatingCandidate({P8, "DL1ABC", "KH6", 0}, nullptr, nullptr), 0);
+  EXPECT_EQ(locatingCandidate({"F", "DL1ABC", "KH6", 0}, nullptr, nullptr), 1);
+  EXPECT_EQ(locatingCandidate({"EA8", "DL1ABC", S6, 0}, nullptr, nullptr), 0);
 }
 
 }  // namespace

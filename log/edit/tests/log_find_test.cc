@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "log/edit/tests/logedit_fixture.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/recording_canvas.h"
+#include "platform/gui/shell_window.h"
 #include "platform/gui/test/driver.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/date.h"
@@ -135,6 +138,22 @@ TEST_F(LogFindWindowTest, ReplaceAllAsksWithTheCountAndSkipsAQsoLockedElsewhere)
   EXPECT_EQ(stored(2, "FREQ"), "14.070");
   EXPECT_EQ(stored(4, "FREQ"), "14.195");
   other.unlock();
+}
+
+// A screen repaints the editor under the new window; its grid page must not take the focus back.
+TEST_F(LogFindWindowTest, TheFindWindowOpensInFrontWithTheFocusAndARepaintLeavesItThere) {
+  auto w = open();
+  ASSERT_TRUE(toColumn(*w, "CALLSIGN"));
+  gui::RecordingCanvas canvas;
+  w->gridPage()->paintTo(canvas);
+  EXPECT_EQ(gui::focusWindow(), &grid(*w));  // the editor's own repaint still gives it the grid
+  ASSERT_TRUE(driver.chooseMenuPath(*w, {"Edit", "Find/Replace"}));
+  gui::Window* far = driver.find(xbase::Symbol("FAR"));
+  ASSERT_NE(far, nullptr);
+  w->gridPage()->paintTo(canvas);
+  EXPECT_EQ(shell->activeChild(), far);
+  ASSERT_NE(gui::focusWindow(), nullptr);
+  EXPECT_TRUE(gui::focusWindow()->isWithin(*far));
 }
 
 }  // namespace

@@ -13,21 +13,23 @@
 namespace qso::testing {
 namespace {
 
-// Columns are 80 m, 40 m, 20 m: 17 m is active but no search band.
+// Columns are 80 m, 40 m, 20 m, the search bands, and 17 m, no search band but in the log: the
+// bands of the entry window's matrix.
 TEST_F(QslMatrixTest, TheDxccOfTheExampleShowsConfirmedWorkedAndNew) {
   writeLogFile({qso("DL", 20, "SSB", "N"), qso("DL", 20, "SSB", "E"), qso("DL", 40, "CW", "J"),
                 qso("DL", 17, "SSB", "E"), qso("K", 80, "SSB", "E")});
   open();
   type(window->QSO_DXCC_VAR, "DL");
   openMatrix();
-  EXPECT_EQ(grid(), (std::vector<std::string>{"SSB:NNC", "CW:NWN", "FM:NNN"}));
+  EXPECT_EQ(grid(), (std::vector<std::string>{"SSB:NNCC", "CW:NWNN", "FM:NNNN"}));
   EXPECT_EQ(matrix->caption(), "DXCC = DL   ");
   EXPECT_EQ(signals(), 0);
   ASSERT_NE(matrix->BRWQSLMATRIX, nullptr);
   const grid::Grid& g = *matrix->BRWQSLMATRIX;
-  ASSERT_EQ(g.openColumns().size(), 4u) << "mode and three search bands";
+  ASSERT_EQ(g.openColumns().size(), 5u) << "mode, three search bands and the logged 17 m";
   EXPECT_EQ(g.openColumns()[1]->caption, " 80M");
   EXPECT_EQ(g.openColumns()[3]->caption, " 20M");
+  EXPECT_EQ(g.openColumns()[4]->caption, " 17M");
   EXPECT_EQ(g.openColumns()[1]->width, 23);
   ASSERT_TRUE(g.captionFont.has_value());
   EXPECT_EQ(g.captionFont->escapement, 900) << "band captions read upwards";
@@ -323,7 +325,8 @@ TEST_F(QslMatrixTest, EveryCellAgreesWithABruteForceCount) {
     bool deleted;
   };
   const std::vector<std::string> modes = {"SSB", "CW", "", "RTTY", "CW"};
-  const int bandNumbers[] = {80, 40, 20};
+  // The search bands and 17 m, which every round's log holds.
+  const int bandNumbers[] = {80, 40, 20, 17};
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     std::vector<Qso> qsos;
