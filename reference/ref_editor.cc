@@ -5,6 +5,7 @@
 #include <string>
 
 #include "browse/grid_colour_command.h"
+#include "browse/grid_page_focus.h"
 #include "browse/log_cell_edit.h"
 #include "browse/search_box.h"
 #include "browse/shell_child.h"
@@ -304,8 +305,7 @@ Value RefBrowse::CELLEDIT(const Value& event) {
 }
 
 std::int64_t RefBrowse::dispatch(const gui::Message& m) {
-  if (m.msg == gui::WM_PAINT)
-    if (framework::BRWBBROWSER* g = browser(); g && isVisible()) g->setFocus();
+  if (m.msg == gui::WM_PAINT) browse::focusGridOnRepaint(*this, browser());
   return RefBrowseVo::dispatch(m);
 }
 

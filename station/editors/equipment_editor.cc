@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "browse/grid_colour_command.h"
+#include "browse/grid_page_focus.h"
 #include "browse/log_cell_edit.h"
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
@@ -190,8 +191,7 @@ Value EquipmentBrowsePage::CELLEDIT(const Value& event) {
 }
 
 std::int64_t EquipmentBrowsePage::dispatch(const gui::Message& m) {
-  if (m.msg == gui::WM_PAINT)
-    if (framework::BRWBBROWSER* g = browser(); g && isVisible()) g->setFocus();
+  if (m.msg == gui::WM_PAINT) browse::focusGridOnRepaint(*this, browser());
   return EquipmentBrowseLayout::dispatch(m);
 }
 
