@@ -657,15 +657,15 @@ def write_log_copy(source, target, qsos):
         pos += 32
     header = bytearray(data[:header_len])
     header[4:8] = len(qsos).to_bytes(4, "little")
-    records = b""
+    records = []  # joined once: a log of many thousand QSOs is written in a moment
     for qso in qsos:
         record = bytearray(b" " * record_len)
         for name, value in qso.items():
             at, width = fields[name]
             record[at:at + width] = value.encode("cp1252").ljust(width)[:width]
-        records += bytes(record)
+        records.append(bytes(record))
     with open(target, "wb") as f:
-        f.write(bytes(header) + records + b"\x1a")
+        f.write(bytes(header) + b"".join(records) + b"\x1a")
 
 
 def merge_qsos(case, run, qsos):
