@@ -328,7 +328,7 @@ class FieldDefaults(ProgramCase):
 
 
 class QslCriteria(ProgramCase):
-    def test_a_criterion_ticked_by_a_click_is_saved(self):
+    def test_a_criterion_ticked_by_a_click_is_saved_and_shown_again_after_a_restart(self):
         run = self.started()
         run.click_on(run.wait_menu("Configuration"))
         run.click_on(run.wait_menu("QSL Criteria"))
@@ -340,6 +340,21 @@ class QslCriteria(ProgramCase):
         self.assertEqual(len(saved), 21)
         self.assertEqual(saved.get("qsl_mode"), "YES")
         self.assertEqual([k for k, v in saved.items() if v == "YES"], ["qsl_mode"])
+        self.exit_program(run)
+
+        # After a restart the dialog shows the criterion ticked, the others not.
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("QSL Criteria"))
+        run.wait_window("K_QSL_CRITERIA")
+        ticked = {name: run.wait_window(name=name).get("checked") for name in
+                  ("K_QSL_CRITERIA_MODE", "K_QSL_CRITERIA_DOK", "K_QSL_CRITERIA_IOTA",
+                   "K_QSL_CRITERIA_LOCATOR")}
+        self.assertEqual({"K_QSL_CRITERIA_MODE": True, "K_QSL_CRITERIA_DOK": False,
+                          "K_QSL_CRITERIA_IOTA": False, "K_QSL_CRITERIA_LOCATOR": False},
+                         ticked)
+        run.click_on(run.wait_window(name="K_QSL_CRITERIA_PB"))
+        run.wait_gone("the QSL criteria", lambda ls: run.window("K_QSL_CRITERIA", lines=ls))
         self.exit_program(run)
 
 
@@ -1090,6 +1105,99 @@ class ExportOutgoingQsls(EntryCase):
         self.assertEqual({"DL1ABC": "S", "K1ABC": "S"}, cards)
 
 
+def matrix_cells(cells):
+    """A matrix grid's painted cells (column by column: the label column, then one column per
+    band headed by its name) as {band heading: the column's letters, row by row}."""
+    rows = next(i for i, c in enumerate(cells) if c.startswith(" ") and c.strip()[:1].isdigit())
+    columns = {}
+    for at in range(rows, len(cells), rows):
+        columns[cells[at].strip()] = tuple(cells[at + 1:at + rows])
+    return cells[1:rows], columns
+
+
+class QslMatrixBands(EntryCase):
+    def test_the_matrices_of_a_call_worked_on_three_bands_show_each_band(self):
+        run = self.started()
+        # DL1ABC on 20 m, on 40 m with a card received and on 6 m, which is no search band of
+        # the fresh configuration; K1ZZ on 15 m is another entity.
+        merge_qsos(self, run, [
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00", "BAND": "20",
+             "MODE": "SSB", "DXCC": "DL", "FREQ": "14.200"},
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240316", "AZEIT": "12:00", "BAND": "40",
+             "MODE": "SSB", "DXCC": "DL", "EQSL": "R", "FREQ": "7.100"},
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240317", "AZEIT": "12:00", "BAND": "6",
+             "MODE": "SSB", "DXCC": "DL", "FREQ": "50.150"},
+            {"CALLSIGN": "K1ZZ", "DATUM": "20240318", "AZEIT": "12:00", "BAND": "15",
+             "MODE": "SSB", "DXCC": "K", "FREQ": "21.200"}])
+        self.open_entry_by_keyboard(run)
+        self.display.type("DL1ABC")
+        self.display.key("Tab")
+        run.wait_focus("QSO_DATUM_VAR")
+        # The first page's matrix: a row for the entity and one for the call, the logged bands
+        # among the columns.
+        grid = run.wait_for("the matrix of page 1 with 6 m", lambda ls: (
+            g := run.window(name="BBRWQSOIN", lines=ls)) and " 6M" in g.get("cells", []) and
+            "W" in g["cells"] and g)
+        labels, columns = matrix_cells(grid["cells"])
+        self.assertEqual(["DXCC", "CALL"], labels)
+        self.assertEqual({"80M": ("N", "N"), "40M": ("C", "C"), "20M": ("W", "W"),
+                          "15M": ("N", "N"), "10M": ("N", "N"), "6M": ("W", "W")}, columns)
+
+        # The QSL matrix window: the entity by mode and band; its button grey while it is open.
+        run.click_on(run.wait_window(name="QSO_MATRIX_PB"))
+        window = run.wait_window("QSLMATRIX")
+        self.assertEqual("DXCC = DL", window["text"].strip())
+        self.assertFalse(run.wait_window(name="QSO_MATRIX_PB")["enabled"])
+        grid = run.wait_for("the QSL matrix filled", lambda ls: (
+            g := run.window(name="BRWQSLMATRIX", lines=ls)) and "C" in g.get("cells", []) and g)
+        modes, columns = matrix_cells(grid["cells"])
+        self.assertEqual(["SSB", "CW", "FM"], [m.strip() for m in modes])
+        self.assertEqual(("C", "N", "N"), columns["40M"])
+        self.assertEqual(("W", "N", "N"), columns["20M"])
+        self.assertEqual(("N", "N", "N"), columns["15M"])
+        # Closing the entry window with the call typed asks first.
+        self.display.key("ctrl+F4")
+        box = run.wait_dialog("")
+        run.click_on(run.wait_for("its Yes button", lambda ls: run.button(box, "Yes", ls)))
+        run.wait_gone("the QSO entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        self.exit_program(run)
+
+
+class QslStatistics(ProgramCase):
+    def test_the_cards_of_the_log_counted_by_route_and_state(self):
+        run = self.started()
+        self.exit_program(run)
+        # (outgoing, incoming, route) as the log stores them, both letters of each pair.
+        cards = [("S", "R", "D"), ("J", "J", ""), ("A", "N", ""), ("Y", "E", "D"),
+                 ("N", "Y", "D")]
+        replace_log(self.folder, [
+            {"CALLSIGN": f"DL{n}ABC", "DATUM": f"202403{10 + n}", "AZEIT": "12:00", "BAND": "20",
+             "MODE": "SSB", "GQSL": out, "EQSL": inc, "QSLTYPE": route}
+            for n, (out, inc, route) in enumerate(cards, 1)])
+        run = self.started()
+        run.click_on(run.wait_menu("QSL Management"))
+        run.click_on(run.wait_menu("QSL Statistic"))
+        run.wait_window("QSLSTATISTIK")
+        self.assertEqual("11.03.2024", field(run, "QSLSTATISTIKDATUMVONTEXT"))
+        self.assertEqual("15.03.2024", field(run, "QSLSTATISTIKDATUMBISTEXT"))
+        run.click_on(run.wait_window(name="QSLSTATISTIKSTARTPB"))
+        run.wait_for("the count", lambda ls: field(run, "QSLSTATISTIKALLQSOVAR", ls) == "5")
+        shown = {name[len("QSLSTATISTIK"):]: field(run, name) for name in (
+            "QSLSTATISTIKOUTQSLVAR", "QSLSTATISTIKINQSLVAR", "QSLSTATISTIKBACKQSLVAR",
+            "QSLSTATISTIKOPENQSLVAR", "QSLSTATISTIKWAITQSLVAR", "QSLSTATISTIKOUTDIRECTQSLVAR",
+            "QSLSTATISTIKINDIRECTQSLVAR", "QSLSTATISTIKOPENDIRECTQSLVAR",
+            "QSLSTATISTIKWAITDIRECTQSLVAR", "QSLSTATISTIKOUTQSLPER", "QSLSTATISTIKINQSLPER",
+            "QSLSTATISTIKBACKQSLPER")}
+        self.assertEqual({"OUTQSLVAR": "2", "INQSLVAR": "2", "BACKQSLVAR": "1",
+                          "OPENQSLVAR": "2", "WAITQSLVAR": "2", "OUTDIRECTQSLVAR": "(1)",
+                          "INDIRECTQSLVAR": "(2)", "OPENDIRECTQSLVAR": "(1)",
+                          "WAITDIRECTQSLVAR": "(1)", "OUTQSLPER": "40%", "INQSLPER": "40%",
+                          "BACKQSLPER": "50%"}, shown)
+        self.display.key("Escape")
+        run.wait_gone("the statistics", lambda ls: run.window("QSLSTATISTIK", lines=ls))
+        self.exit_program(run)
+
+
 def set_keys(folder, section, keys):
     """Sets `keys` in `section` of the active configuration, the other lines kept."""
     cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
@@ -1338,6 +1446,19 @@ def click_award_start(run):
 class DxccAward(ProgramCase):
     def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
         run = self.started()
+        # Four entities: Germany and Japan confirmed by a card received ("R" and "E"), the
+        # United States worked, Australia with a card still awaited.
+        merge_qsos(self, run, [
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00", "BAND": "20",
+             "MODE": "SSB", "DXCC": "DL", "EQSL": "R"},
+            {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30", "BAND": "40",
+             "MODE": "CW", "DXCC": "K"},
+            {"CALLSIGN": "VK2ABC", "DATUM": "20240317", "AZEIT": "21:10", "BAND": "15",
+             "MODE": "SSB", "DXCC": "VK", "EQSL": "J"},
+            {"CALLSIGN": "JA1XYZ", "DATUM": "20240318", "AZEIT": "07:45", "BAND": "20",
+             "MODE": "CW", "DXCC": "JA", "EQSL": "E"},
+            {"CALLSIGN": "DL2XYZ", "DATUM": "20240319", "AZEIT": "18:00", "BAND": "40",
+             "MODE": "SSB", "DXCC": "DL"}])
         # While the start window is open its menu command is grey.
         open_award_start(self, run, "DXCC award", "DXCCDIPLOMPRO", check_grey=True)
         start = run.wait_window(name="DIPLSTARTPB")
@@ -1346,6 +1467,14 @@ class DxccAward(ProgramCase):
         self.assertIn("Mode: Mixed, Band: MixedAll", result["text"])
         count = field(run, "DIPLALLCOUNT")
         self.assertRegex(count, r"^[1-9]\d*$")
+        self.assertEqual(("2", "2", str(int(count) - 4)),
+                         (field(run, "DIPLCFMDACTCOUNT"), field(run, "DIPLWRKDACTCOUNT"),
+                          field(run, "DIPLWRKDMISSEDCOUNT")))
+        rows = {r["DXCC"].strip(): (r["CALL_"].strip(), r["DSTATUS"].strip())
+                for r in table_fields(self.folder, "DXCC_DPL.DBF")[1]}
+        self.assertEqual({"DL": ("DL1ABC", "confirmed"), "JA": ("JA1XYZ", "confirmed"),
+                          "K": ("K1ZZ", "worked"), "VK": ("VK2ABC", "worked")},
+                         {k: rows[k] for k in ("DL", "JA", "K", "VK")})
         # "Save Diplom" copies the result table, every field and record in order, under the
         # run's name.
         run.click_on(run.wait_menu("Save Diplom"))
@@ -1361,7 +1490,11 @@ class DxccAward(ProgramCase):
         self.display.key("Return")
         run.wait_gone("the export message", lambda ls: run.dialog("has been created", ls))
         with open(os.path.join(self.folder, "DIPLADIF.ADI"), "rb") as adif:
-            self.assertTrue(adif.read().startswith(b"DXCC Award ADIF Export File from "))
+            exported = adif.read()
+        self.assertTrue(exported.startswith(b"DXCC Award ADIF Export File from "))
+        exported_calls = re.findall(rb"<CALL:\d+>([A-Z0-9/]+)", exported, re.I)
+        self.assertTrue({b"DL1ABC", b"K1ZZ", b"VK2ABC", b"JA1XYZ"} <= set(exported_calls),
+                        exported_calls)
         # The result window, a child of the shell, closes by Ctrl+F4.
         self.display.key("ctrl+F4")
         run.wait_gone("the result window", lambda ls: run.window("DXCCDIPLOM", lines=ls))
@@ -1872,6 +2005,54 @@ class MenuRestore(ProgramCase):
             self.assertEqual(data, f.read())
         self.display.close_window("Restore data")
         run.wait_gone("the restore dialog", lambda ls: run.window("LOGRESTORE", lines=ls))
+        self.exit_program(run)
+
+
+class BackupThenRestore(ProgramCase):
+    def test_a_log_backed_up_then_restored_over_itself_holds_its_qsos_again(self):
+        run = self.started()
+        kept = [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00", "BAND": "20",
+                 "MODE": "SSB", "OP_NAME": "Hans"},
+                {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30", "BAND": "40",
+                 "MODE": "CW", "OP_NAME": "John"},
+                {"CALLSIGN": "VK2ABC", "DATUM": "20240317", "AZEIT": "21:10", "BAND": "15",
+                 "MODE": "SSB", "OP_NAME": "Bruce"}]
+        merge_qsos(self, run, kept)
+        target = os.path.join(self.folder, "save")
+        run_media_dialog(self, run, "Save log data", "LOGBACKUP", "LOGBKLWSLE", target, "LOGBK",
+                         "Backup finished.")
+        self.display.close_window("Backup")
+        run.wait_gone("the backup dialog", lambda ls: run.window("LOGBACKUP", lines=ls))
+        # A QSO logged after the backup; the restore gives the log of the backup back.
+        merge_qsos(self, run, [{"CALLSIGN": "JA1XYZ", "DATUM": "20240318", "AZEIT": "07:45"}])
+        self.assertEqual(4, len(log_records(self.folder)))
+
+        run.click_on(run.wait_menu("Main"))
+        run.click_on(run.wait_menu("Restore log data"))
+        run.wait_window("LOGRESTORE")
+        run.click_on(run.wait_window(name="LOGRESTSRCLWSLE"))
+        run.wait_focus("LOGRESTSRCLWSLE")
+        self.display.key("ctrl+a")
+        self.display.type(target)
+        run.click_on(run.wait_window(name="LOGRESTSTARTPB"))
+        # The log is there: the name is asked, the log's own kept.
+        run.wait_window("LOGRESTCF")
+        self.assertEqual("VELMARW", field(run, "DUPLICATEFNSLE"))
+        run.click_on(run.wait_window(name="DUPLICATEOKPB"))
+        run.wait_for("the end of the run", lambda ls: field(run, "LOGRESTINFOTXT", ls) ==
+                     "Restore ended successfully.")
+        self.display.close_window("Restore data")
+        run.wait_gone("the restore dialog", lambda ls: run.window("LOGRESTORE", lines=ls))
+        rows = log_records(self.folder)
+        self.assertEqual([(q["CALLSIGN"], q["BAND"], q["MODE"], q["OP_NAME"]) for q in kept],
+                         [(r["CALLSIGN"].strip(), str(r["BAND"]), r["MODE"].strip(),
+                           r["OP_NAME"].strip()) for r in rows])
+        self.assertEqual([datetime.date(2024, 3, 15 + n) for n in range(3)],
+                         [r["DATUM"] for r in rows])
+        # The log's index was built again for the restored table.
+        index = find_file(self.folder, "VELMARW.CDX")
+        self.assertTrue(index and os.path.getmtime(index) >= os.path.getmtime(
+            find_file(self.folder, "VELMARW.DBF")))
         self.exit_program(run)
 
 
