@@ -447,6 +447,54 @@ class FieldDayScore(EntryCase):
         self.exit_program(run)
 
 
+class ContestLogEvaluation(ProgramCase):
+    def test_the_field_day_evaluation_of_a_contest_log_writes_its_score(self):
+        run = self.started()
+        contest = os.path.join(self.folder, "FD2024.DBF")
+        qso = {"DATUM": "20240601", "MODE": "SSB", "GRPT": "59001", "ERPT": "59001"}
+        # Points: 2 in Europe, 3 elsewhere, doubled portable; the entity per band multiplies;
+        # 2 m is no field-day band.
+        write_log_copy(find_file(self.folder, "VELMARW.DBF"), contest, [
+            dict(qso, CALLSIGN="DL1ABC", AZEIT="13:00", BAND="20", CN="EU", DXCC="DL"),
+            dict(qso, CALLSIGN="K1ZZ", AZEIT="13:05", BAND="20", CN="NA", DXCC="K"),
+            dict(qso, CALLSIGN="DL2XYZ", AZEIT="13:10", BAND="20", CN="EU", DXCC="DL",
+                 SUFFIX="P"),
+            dict(qso, CALLSIGN="OE1ABC", AZEIT="14:00", BAND="40", CN="EU", DXCC="OE"),
+            dict(qso, CALLSIGN="DL3ABC", AZEIT="15:00", BAND="2", CN="EU", DXCC="DL")])
+        main = run.wait_menu("Main")
+        run.click_on(main)
+        # The Main menu's own entry, not the menu bar's title of the same name.
+        run.click_on(run.wait_for("its Contest Evaluation entry", lambda ls: next(
+            (m for m in ls if m["kind"] == "menu" and m["y"] > main["y"] + main["h"] - 2 and
+             m["text"].replace("&", "").startswith("Contest Evaluation")), None)))
+        run.wait_window("CONTESTEVAL")
+        retype(self, run, "CONTESTPATHSLE", contest)
+        self.display.key("Tab")
+        run.wait_focus("CONTESTCALLSIGNSLE")
+        run.click_on(run.wait_window(name="FDBANDALLRB"))
+        run.wait_for("the all-band log chosen", lambda ls: (
+            b := run.window(name="FDEVALLISTRB", lines=ls)) and b["enabled"] and b["checked"])
+        run.click_on(run.wait_window(name="FDCONTESTSTARTPB"))
+        box = run.wait_dialog("created.")
+        self.assertEqual("VELMAR Contest", box["title"])
+        self.display.key("Return")
+        run.wait_gone("the message", lambda ls: run.dialog("created.", ls))
+        written = find_file(os.path.join(self.folder, "contest"), "fdlogall.txt")
+        self.assertTrue(written, "contest/fdlogall.txt was not written")
+        with open(written, encoding="cp1252", newline="") as f:
+            text = f.read()
+        evaluation = text[text.index("IARU-REGION-1-FIELDDAY Evaluation"):].split("\r\n")
+        self.assertEqual(["160m        0        0        0", " 80m        0        0        0",
+                          " 40m        1        2        1", " 20m        3        9        2",
+                          " 15m        0        0        0", " 10m        0        0        0",
+                          "-" * 33, "Total:      4       11        3",
+                          "Total Points:       33"], evaluation[4:13])
+        self.assertNotIn("DL3ABC", text)
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the evaluation window", lambda ls: run.window("CONTESTEVAL", lines=ls))
+        self.exit_program(run)
+
+
 class DigPartyScores(EntryCase):
     def score_window_opened(self, contest, item, window):
         """The program restarted in contest mode with automatic calculation for `contest`, the
@@ -1606,6 +1654,56 @@ class DldAward(ProgramCase):
         run.wait_gone("the result window", lambda ls: run.window("DLDDIPLOM", lines=ls))
         run.wait_for("Start enabled again",
                      lambda ls: (s := run.window(name="DIPLSTARTPB", lines=ls)) and s.get("enabled"))
+        run.assert_running()
+
+
+class DldAwardCounts(ProgramCase):
+    def test_a_20m_run_over_a_dok_list_counts_confirmed_worked_and_missing_doks(self):
+        run = self.started()
+        self.exit_program(run)
+        # Four DOKs of DL, as a DOK list import leaves the table; its index is built at the start.
+        write_table(os.path.join(self.folder, "dok.dbf"),
+                    [("DOK", 12), ("DOK_NAME", 50), ("DXCC", 5), ("DISTRICT", 3), ("FLAGS", 3)],
+                    [{"DOK": dok, "DOK_NAME": name, "DXCC": "DL", "DISTRICT": dok[0]}
+                     for dok, name in (("A01", "Aalen"), ("A02", "Bad Wildbad"),
+                                       ("B01", "Bamberg"), ("C15", "Erding"))])
+        if (index := find_file(self.folder, "dok.cdx")):
+            os.remove(index)
+        home = config_section(self.folder, "velmar_config_general")["ConfigurationNbr"]
+        qso = {"DXCC": "DL", "MODE": "SSB", "QTHREF": home}
+        replace_log(self.folder, [
+            dict(qso, CALLSIGN="DL1ABC", DATUM="20240315", AZEIT="12:00", BAND="20", DOK="A01",
+                 EQSL="R"),
+            dict(qso, CALLSIGN="DL2ABC", DATUM="20240316", AZEIT="12:00", BAND="20", DOK="A02"),
+            # Another band, and a QSO with a prefix part: neither counts on 20 m.
+            dict(qso, CALLSIGN="DL3ABC", DATUM="20240317", AZEIT="12:00", BAND="40", DOK="B01",
+                 EQSL="R"),
+            dict(qso, CALLSIGN="DL4ABC", DATUM="20240318", AZEIT="12:00", BAND="20", DOK="C15",
+                 PREFIX="OE")])
+        run = self.started()
+        open_award_start(self, run, "DLD evaluation", "DLDDIPLOMPRO")
+        # 20 m is the eighth band of the list.
+        lst = run.wait_window(name="DIPLBANDLB")
+        self.display.click(lst["x"] + 20, lst["y"] + 8)
+        run.wait_focus("DIPLBANDLB")
+        self.display.key(*["Down"] * 7)
+        for name in ("DIPLMODELB", "DIPLDXCCLB"):
+            lst = run.wait_window(name=name)
+            self.display.click(lst["x"] + 20, lst["y"] + 8)
+        click_award_start(run)
+        result = run.wait_window("DLDDIPLOM")
+        self.assertIn("Mode: Mixed   , Band: 20m, DXCC: DL", result["text"])
+        self.assertEqual(("4", "1", "1", "2"),
+                         tuple(field(run, name) for name in (
+                             "DIPLALLCOUNT", "DIPLCFMDACTCOUNT", "DIPLWRKDACTCOUNT",
+                             "DIPLWRKDMISSEDCOUNT")))
+        rows = {r["DOK"].strip(): (r["CALLSIGN_"].strip(), r["DSTATUS"].strip())
+                for r in table_fields(self.folder, "DLD_DPL.DBF")[1]}
+        self.assertEqual({"A01": ("DL1ABC", "confirmed"), "A02": ("DL2ABC", "worked"),
+                          "B01": ("", "no QSO"), "C15": ("", "no QSO")},
+                         {k: (c, st.replace("\xa0", " ").strip()) for k, (c, st) in rows.items()})
+        self.display.key("ctrl+F4")
+        run.wait_gone("the result window", lambda ls: run.window("DLDDIPLOM", lines=ls))
         run.assert_running()
 
 
