@@ -18,7 +18,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import WAIT  # noqa: E402
-from test_desktop import (ImportCase, field, find_file, log_records, replace_log,  # noqa: E402
+from test_desktop import (ImportCase, find_file, log_records, replace_log,  # noqa: E402
                           write_log_copy)
 
 TOLD = re.compile(r'The run "(\w+)", begun ([^,]*), was interrupted before its end\.\s*'
