@@ -731,17 +731,25 @@ def write_log_copy(source, target, qsos):
         f.write(bytes(header) + b"".join(records) + b"\x1a")
 
 
+def start_merge(case, run, source, new_only=False):
+    """Main > Merge logfile: `source` (a table's path without .DBF) typed in and the run started;
+    with `new_only` only the QSOs the log does not hold."""
+    run.click_on(run.wait_menu("Main"))
+    run.click_on(run.wait_menu("Merge logfile"))
+    run.wait_window("LOG_VEREIN")
+    if new_only:
+        run.click_on(run.wait_window(name="LOGVEREINNEWRB"))
+    run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
+    run.wait_focus("LOG_VEREIN_SOURCEFN")
+    case.display.type(source)
+    run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+
+
 def merge_qsos(case, run, qsos):
     """Appends `qsos` to the log through the menu's merge dialog."""
     source = os.path.join(case.folder, "OTHER.DBF")
     write_log_copy(find_file(case.folder, "VELMARW.DBF"), source, qsos)
-    run.click_on(run.wait_menu("Main"))
-    run.click_on(run.wait_menu("Merge logfile"))
-    run.wait_window("LOG_VEREIN")
-    run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
-    run.wait_focus("LOG_VEREIN_SOURCEFN")
-    case.display.type(os.path.join(case.folder, "OTHER"))
-    run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+    start_merge(case, run, os.path.join(case.folder, "OTHER"))
     box = run.wait_dialog(f"{len(qsos)} QSOs appended")
     run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
     run.wait_gone("the merge dialog", lambda ls: run.window("LOG_VEREIN", lines=ls))
@@ -2070,9 +2078,9 @@ class QslImageFolder(ProgramCase):
         self.exit_program(run)
 
 
-def run_media_dialog(case, run, menu_item, window, path_field, path, prefix, done_text):
+def start_media_dialog(case, run, menu_item, window, path_field, path, prefix):
     """Opens a backup or restore dialog from the shell's Main menu, types `path` into its path
-    field, starts it and waits for `done_text` in its information field."""
+    field and starts it."""
     run.click_on(run.wait_menu("Main"))
     run.click_on(run.wait_menu(menu_item))
     run.wait_window(window)
@@ -2081,6 +2089,16 @@ def run_media_dialog(case, run, menu_item, window, path_field, path, prefix, don
     case.display.key("ctrl+a")
     case.display.type(path)
     run.click_on(run.wait_window(name=prefix + "STARTPB"))
+
+
+def start_restore(case, run, source):
+    start_media_dialog(case, run, "Restore log data", "LOGRESTORE", "LOGRESTSRCLWSLE", source,
+                       "LOGREST")
+
+
+def run_media_dialog(case, run, menu_item, window, path_field, path, prefix, done_text):
+    """start_media_dialog, then waits for `done_text` in the dialog's information field."""
+    start_media_dialog(case, run, menu_item, window, path_field, path, prefix)
     run.wait_for("the end of the run",
                  lambda ls: field(run, prefix + "INFOTXT", ls) == done_text)
 
@@ -2125,14 +2143,7 @@ class BackupThenRestore(ProgramCase):
         merge_qsos(self, run, [{"CALLSIGN": "JA1XYZ", "DATUM": "20240318", "AZEIT": "07:45"}])
         self.assertEqual(4, len(log_records(self.folder)))
 
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("Restore log data"))
-        run.wait_window("LOGRESTORE")
-        run.click_on(run.wait_window(name="LOGRESTSRCLWSLE"))
-        run.wait_focus("LOGRESTSRCLWSLE")
-        self.display.key("ctrl+a")
-        self.display.type(target)
-        run.click_on(run.wait_window(name="LOGRESTSTARTPB"))
+        start_restore(self, run, target)
         # The log is there: the name is asked, the log's own kept.
         run.wait_window("LOGRESTCF")
         self.assertEqual("VELMARW", field(run, "DUPLICATEFNSLE"))

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import WAIT  # noqa: E402
 from test_desktop import (ImportCase, find_file, log_records, replace_log,  # noqa: E402
-                          write_log_copy)
+                          start_merge, start_restore, write_log_copy)
 
 TOLD = re.compile(r'The run "(\w+)", begun ([^,]*), was interrupted before its end\.\s*'
                   r'QSOs in the Log file before it: (-?\d+|\?), now: (-?\d+|\?)\.')
@@ -142,13 +142,7 @@ class KilledMerge(KilledRunCase):
         run = self.started()
         write_log_copy(find_file(self.folder, "VELMARW.DBF"),
                        os.path.join(self.folder, "OTHER.DBF"), source_rows)
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("Merge logfile"))
-        run.wait_window("LOG_VEREIN")
-        run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
-        run.wait_focus("LOG_VEREIN_SOURCEFN")
-        self.display.type(os.path.join(self.folder, "OTHER"))
-        run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+        start_merge(self, run, os.path.join(self.folder, "OTHER"))
         # Killed once a hundred QSOs are appended (the header counts them at the end).
         log = find_file(self.folder, "VELMARW.DBF")
         self.killed_when_marked(run, "QSOs appended", lambda: table_state(log)[1] > 103)
@@ -169,14 +163,7 @@ class KilledMerge(KilledRunCase):
         box = run.wait_dialog("")
         run.click_on(run.wait_for("its Yes button", lambda ls: run.button(box, "Yes", ls)))
         run.wait_gone("the QSO entry window", lambda ls: run.window("CALLINPUT", lines=ls))
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("Merge logfile"))
-        run.wait_window("LOG_VEREIN")
-        run.click_on(run.wait_window(name="LOGVEREINNEWRB"))
-        run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
-        run.wait_focus("LOG_VEREIN_SOURCEFN")
-        self.display.type(os.path.join(self.folder, "OTHER"))
-        run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+        start_merge(self, run, os.path.join(self.folder, "OTHER"), new_only=True)
         box = run.wait_for("the end of the repeated merge", lambda ls: run.dialog(
             f"{before + len(source_rows) - now} QSOs appended", ls), timeout=10 * WAIT)
         self.assertEqual([q["CALLSIGN"] for q in qsos(before + len(source_rows))],
@@ -279,14 +266,7 @@ class KilledRestore(KilledRunCase):
         with open(os.path.join(source, "velsave.txt"), "wb") as f:
             f.write(b"OTHER".ljust(246) + str(size).rjust(10).encode())
         run = self.started()
-        run.click_on(run.wait_menu("Main"))
-        run.click_on(run.wait_menu("Restore log data"))
-        run.wait_window("LOGRESTORE")
-        run.click_on(run.wait_window(name="LOGRESTSRCLWSLE"))
-        run.wait_focus("LOGRESTSRCLWSLE")
-        self.display.key("ctrl+a")
-        self.display.type(source)
-        run.click_on(run.wait_window(name="LOGRESTSTARTPB"))
+        start_restore(self, run, source)
         # Killed while the restored table is written beside its place.
         self.killed_when_marked(run, "Restore ended successfully.", lambda: (t := find_file(
             self.folder, "~OTHER.DBF.restore")) and os.path.getsize(t) > 0)
