@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import DesktopCase, Rigctld, StubCluster  # noqa: E402
+from desktop import WAIT, DesktopCase, Rigctld, StubCluster  # noqa: E402
 
 try:
     import dbfread
@@ -55,6 +55,13 @@ def past_notice(display, run):
     if isinstance(found, dict) and found.get("kind") == "dialog":
         display.key("Escape")
         run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
+
+
+def close_box(run, box, button="OK"):
+    """Clicks `button` of the message `box` and waits until the box is gone: on a loaded machine
+    a key can come before the box has the focus."""
+    run.click_on(run.wait_for(f"its {button} button", lambda ls: run.button(box, button, ls)))
+    run.wait_gone("the message", lambda ls: run.dialog(box["text"] or box["title"], ls))
 
 
 class ProgramCase(DesktopCase):
@@ -477,8 +484,7 @@ class ContestLogEvaluation(ProgramCase):
         run.click_on(run.wait_window(name="FDCONTESTSTARTPB"))
         box = run.wait_dialog("created.")
         self.assertEqual("VELMAR Contest", box["title"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("created.", ls))
+        close_box(run, box)
         written = find_file(os.path.join(self.folder, "contest"), "fdlogall.txt")
         self.assertTrue(written, "contest/fdlogall.txt was not written")
         with open(written, encoding="cp1252", newline="") as f:
@@ -1481,12 +1487,27 @@ def open_award_start(case, run, item, window, check_grey=False):
         case.display.key("Escape")
 
 
+def pick_first_item(case, run, name):
+    """Clicks the first item of the list `name` until the list has the focus: on a loaded
+    machine a click can come before the new window takes clicks."""
+    deadline = time.monotonic() + WAIT
+    while True:
+        lst = run.wait_window(name=name)
+        case.display.click(lst["x"] + 20, lst["y"] + 8)
+        try:
+            run.wait_for(f"focus in {name}", lambda ls: (f := run.focused(ls)) and
+                         f["name"] == name, timeout=min(2, max(0.1, deadline - time.monotonic())))
+            return
+        except AssertionError:
+            if time.monotonic() > deadline:
+                raise
+
+
 def start_mixed_all_run(case, run):
     """Picks the first item of the DXCC start window's lists ("MixedAll", "Mixed"), starts the
     run and gives its result window."""
     for name in ("DIPLBANDLB", "DIPLMODELB"):
-        lst = run.wait_window(name=name)
-        case.display.click(lst["x"] + 20, lst["y"] + 8)
+        pick_first_item(case, run, name)
     click_award_start(run)
     return run.wait_window("DXCCDIPLOM")
 
@@ -1534,17 +1555,13 @@ class DxccAward(ProgramCase):
         # "Save Diplom" copies the result table, every field and record in order, under the
         # run's name.
         run.click_on(run.wait_menu("Save Diplom"))
-        run.wait_dialog("The result has been saved")
-        self.display.key("Return")
-        run.wait_gone("the confirmation", lambda ls: run.dialog("has been saved", ls))
+        close_box(run, run.wait_dialog("The result has been saved"))
         saved = table_fields(self.folder, "DXCC__0M.DBF")
         self.assertTrue(saved[1])
         self.assertEqual(table_fields(self.folder, "DXCC_DPL.DBF"), saved)
         # "ADIF Export" writes the QSOs behind the rows; the closing message names the file.
         run.click_on(run.wait_menu("ADIF Export"))
-        run.wait_dialog("has been created")
-        self.display.key("Return")
-        run.wait_gone("the export message", lambda ls: run.dialog("has been created", ls))
+        close_box(run, run.wait_dialog("has been created"))
         with open(os.path.join(self.folder, "DIPLADIF.ADI"), "rb") as adif:
             exported = adif.read()
         self.assertTrue(exported.startswith(b"DXCC Award ADIF Export File from "))
@@ -1643,8 +1660,7 @@ class DldAward(ProgramCase):
         for name in ("DIPLBANDLB", "DIPLMODELB", "DIPLDXCCLB"):
             start = run.wait_window(name="DIPLSTARTPB")
             self.assertFalse(start.get("enabled", True), start)
-            lst = run.wait_window(name=name)
-            self.display.click(lst["x"] + 20, lst["y"] + 8)
+            pick_first_item(self, run, name)
         click_award_start(run)
         # No DOK list ships: the fresh DOK table has no DOK of DL, so a list import is offered.
         box = run.wait_dialog("holds no DOK of DL")
@@ -1691,13 +1707,10 @@ class DldAwardCounts(ProgramCase):
         run = self.started()
         open_award_start(self, run, "DLD evaluation", "DLDDIPLOMPRO")
         # 20 m is the eighth band of the list.
-        lst = run.wait_window(name="DIPLBANDLB")
-        self.display.click(lst["x"] + 20, lst["y"] + 8)
-        run.wait_focus("DIPLBANDLB")
+        pick_first_item(self, run, "DIPLBANDLB")
         self.display.key(*["Down"] * 7)
         for name in ("DIPLMODELB", "DIPLDXCCLB"):
-            lst = run.wait_window(name=name)
-            self.display.click(lst["x"] + 20, lst["y"] + 8)
+            pick_first_item(self, run, name)
         click_award_start(run)
         result = run.wait_window("DLDDIPLOM")
         self.assertIn("Mode: Mixed   , Band: 20m, DXCC: DL", result["text"])
@@ -1830,8 +1843,7 @@ class ImportCase(ProgramCase):
         run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
         box = run.wait_dialog("Import complete")
         self.assertIn("QSOs written: %d" % written, box["text"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        close_box(run, box)
 
     def fill(self, run, steps):
         """From the tab row into the page: Tab on to each control in turn and type its text."""
@@ -1969,8 +1981,7 @@ class AdifPrefixQuestion(ImportCase):
         run.click_on(run.wait_window(name="PSHOK"))
         box = run.wait_dialog("Import complete")
         self.assertIn("QSOs written: 2", box["text"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        close_box(run, box)
         records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
         self.assertEqual([("DL1ABC", "LH", "DL"), ("W1ABC", "KH6", "KH6")],
                          [(r["CALLSIGN"].strip(), r["SUFFIX"].strip(), r["DXCC"].strip())

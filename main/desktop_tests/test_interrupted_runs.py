@@ -18,8 +18,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import WAIT  # noqa: E402
-from test_desktop import (ImportCase, find_file, log_records, replace_log,  # noqa: E402
-                          start_merge, start_restore, write_log_copy)
+from test_desktop import (ImportCase, close_box, find_file, log_records,  # noqa: E402
+                          replace_log, start_merge, start_restore, write_log_copy)
 
 TOLD = re.compile(r'The run "(\w+)", begun ([^,]*), was interrupted before its end\.\s*'
                   r'QSOs in the Log file before it: (-?\d+|\?), now: (-?\d+|\?)\.')
@@ -100,13 +100,13 @@ class KilledRunCase(ImportCase):
                            run.dialog(SORT_TOLD, ls))
         if SORT_TOLD in box["text"]:
             sort_told = True
-            self.display.key("Return")
+            close_box(run, box)
             box = run.wait_dialog("was interrupted before its end")
         told = TOLD.search(box["text"])
         self.assertIsNotNone(told, box["text"])
         self.assertEqual(name, told.group(1))
         self.assertEqual("Interrupted run", box["title"])
-        self.display.key("Return")
+        close_box(run, box)
         run.wait_for("the shell without a message",
                      lambda ls: run.window("WINSHELL", lines=ls) and
                      not any(l["kind"] == "dialog" for l in ls))
