@@ -91,6 +91,13 @@ BackupKind kindOf(const std::string& value) {
   return value == "2" ? BackupKind::kNotes : value == "3" ? BackupKind::kConfig : BackupKind::kLog;
 }
 
+// The log's folder as a target field names it: a log without a folder lives in the working
+// folder, as an empty target does.
+std::string logFolder() {
+  const std::string folder = data::GCLOGPATH();
+  return framework::CHECKPATH(xbase::ALLTRIM(folder).empty() ? framework::DIRNAME() : folder);
+}
+
 }  // namespace
 
 LOGRESTORE::LOGRESTORE(gui::Window* owner) : LOGRESTORE_VO(owner) {
@@ -208,7 +215,7 @@ void LOGRESTORE::LOGRESTSTARTPB() {
         COPY_NOTIZ();
       }
       if (job.kind == BackupKind::kLog && os::sameName(result.tableName, data::GCLOGNAME()) &&
-          os::sameName(os::resolvePath(destination.typed), os::resolvePath(data::GCLOGPATH()))) {
+          os::sameName(os::resolvePath(destination.typed), os::resolvePath(logFolder()))) {
         data::CONVERT_LOGFILE_STRUCT(destination.typed, result.tableName);
         data::CREATELOGINDEX(owner(), false);
       }

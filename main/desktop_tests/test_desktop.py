@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import DesktopCase, Rigctld, StubCluster  # noqa: E402
+from desktop import WAIT, DesktopCase, Rigctld, StubCluster  # noqa: E402
 
 try:
     import dbfread
@@ -55,6 +55,13 @@ def past_notice(display, run):
     if isinstance(found, dict) and found.get("kind") == "dialog":
         display.key("Escape")
         run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
+
+
+def close_box(run, box, button="OK"):
+    """Clicks `button` of the message `box` and waits until the box is gone: on a loaded machine
+    a key can come before the box has the focus."""
+    run.click_on(run.wait_for(f"its {button} button", lambda ls: run.button(box, button, ls)))
+    run.wait_gone("the message", lambda ls: run.dialog(box["text"] or box["title"], ls))
 
 
 class ProgramCase(DesktopCase):
@@ -328,7 +335,7 @@ class FieldDefaults(ProgramCase):
 
 
 class QslCriteria(ProgramCase):
-    def test_a_criterion_ticked_by_a_click_is_saved(self):
+    def test_a_criterion_ticked_by_a_click_is_saved_and_shown_again_after_a_restart(self):
         run = self.started()
         run.click_on(run.wait_menu("Configuration"))
         run.click_on(run.wait_menu("QSL Criteria"))
@@ -340,6 +347,21 @@ class QslCriteria(ProgramCase):
         self.assertEqual(len(saved), 21)
         self.assertEqual(saved.get("qsl_mode"), "YES")
         self.assertEqual([k for k, v in saved.items() if v == "YES"], ["qsl_mode"])
+        self.exit_program(run)
+
+        # After a restart the dialog shows the criterion ticked, the others not.
+        run = self.started()
+        run.click_on(run.wait_menu("Configuration"))
+        run.click_on(run.wait_menu("QSL Criteria"))
+        run.wait_window("K_QSL_CRITERIA")
+        ticked = {name: run.wait_window(name=name).get("checked") for name in
+                  ("K_QSL_CRITERIA_MODE", "K_QSL_CRITERIA_DOK", "K_QSL_CRITERIA_IOTA",
+                   "K_QSL_CRITERIA_LOCATOR")}
+        self.assertEqual({"K_QSL_CRITERIA_MODE": True, "K_QSL_CRITERIA_DOK": False,
+                          "K_QSL_CRITERIA_IOTA": False, "K_QSL_CRITERIA_LOCATOR": False},
+                         ticked)
+        run.click_on(run.wait_window(name="K_QSL_CRITERIA_PB"))
+        run.wait_gone("the QSL criteria", lambda ls: run.window("K_QSL_CRITERIA", lines=ls))
         self.exit_program(run)
 
 
@@ -429,6 +451,53 @@ class FieldDayScore(EntryCase):
         self.assertTrue(item["enabled"], item)
         self.display.key("Escape")
         self.display.key("Escape")
+        self.exit_program(run)
+
+
+class ContestLogEvaluation(ProgramCase):
+    def test_the_field_day_evaluation_of_a_contest_log_writes_its_score(self):
+        run = self.started()
+        contest = os.path.join(self.folder, "FD2024.DBF")
+        qso = {"DATUM": "20240601", "MODE": "SSB", "GRPT": "59001", "ERPT": "59001"}
+        # Points: 2 in Europe, 3 elsewhere, doubled portable; the entity per band multiplies;
+        # 2 m is no field-day band.
+        write_log_copy(find_file(self.folder, "VELMARW.DBF"), contest, [
+            dict(qso, CALLSIGN="DL1ABC", AZEIT="13:00", BAND="20", CN="EU", DXCC="DL"),
+            dict(qso, CALLSIGN="K1ZZ", AZEIT="13:05", BAND="20", CN="NA", DXCC="K"),
+            dict(qso, CALLSIGN="DL2XYZ", AZEIT="13:10", BAND="20", CN="EU", DXCC="DL",
+                 SUFFIX="P"),
+            dict(qso, CALLSIGN="OE1ABC", AZEIT="14:00", BAND="40", CN="EU", DXCC="OE"),
+            dict(qso, CALLSIGN="DL3ABC", AZEIT="15:00", BAND="2", CN="EU", DXCC="DL")])
+        main = run.wait_menu("Main")
+        run.click_on(main)
+        # The Main menu's own entry, not the menu bar's title of the same name.
+        run.click_on(run.wait_for("its Contest Evaluation entry", lambda ls: next(
+            (m for m in ls if m["kind"] == "menu" and m["y"] > main["y"] + main["h"] - 2 and
+             m["text"].replace("&", "").startswith("Contest Evaluation")), None)))
+        run.wait_window("CONTESTEVAL")
+        retype(self, run, "CONTESTPATHSLE", contest)
+        self.display.key("Tab")
+        run.wait_focus("CONTESTCALLSIGNSLE")
+        run.click_on(run.wait_window(name="FDBANDALLRB"))
+        run.wait_for("the all-band log chosen", lambda ls: (
+            b := run.window(name="FDEVALLISTRB", lines=ls)) and b["enabled"] and b["checked"])
+        run.click_on(run.wait_window(name="FDCONTESTSTARTPB"))
+        box = run.wait_dialog("created.")
+        self.assertEqual("VELMAR Contest", box["title"])
+        close_box(run, box)
+        written = find_file(os.path.join(self.folder, "contest"), "fdlogall.txt")
+        self.assertTrue(written, "contest/fdlogall.txt was not written")
+        with open(written, encoding="cp1252", newline="") as f:
+            text = f.read()
+        evaluation = text[text.index("IARU-REGION-1-FIELDDAY Evaluation"):].split("\r\n")
+        self.assertEqual(["160m        0        0        0", " 80m        0        0        0",
+                          " 40m        1        2        1", " 20m        3        9        2",
+                          " 15m        0        0        0", " 10m        0        0        0",
+                          "-" * 33, "Total:      4       11        3",
+                          "Total Points:       33"], evaluation[4:13])
+        self.assertNotIn("DL3ABC", text)
+        self.display.key("ctrl+F4")  # the shell closes its active child
+        run.wait_gone("the evaluation window", lambda ls: run.window("CONTESTEVAL", lines=ls))
         self.exit_program(run)
 
 
@@ -657,28 +726,36 @@ def write_log_copy(source, target, qsos):
         pos += 32
     header = bytearray(data[:header_len])
     header[4:8] = len(qsos).to_bytes(4, "little")
-    records = b""
+    records = []  # joined once: a log of many thousand QSOs is written in a moment
     for qso in qsos:
         record = bytearray(b" " * record_len)
         for name, value in qso.items():
             at, width = fields[name]
             record[at:at + width] = value.encode("cp1252").ljust(width)[:width]
-        records += bytes(record)
+        records.append(bytes(record))
     with open(target, "wb") as f:
-        f.write(bytes(header) + records + b"\x1a")
+        f.write(bytes(header) + b"".join(records) + b"\x1a")
+
+
+def start_merge(case, run, source, new_only=False):
+    """Main > Merge logfile: `source` (a table's path without .DBF) typed in and the run started;
+    with `new_only` only the QSOs the log does not hold."""
+    run.click_on(run.wait_menu("Main"))
+    run.click_on(run.wait_menu("Merge logfile"))
+    run.wait_window("LOG_VEREIN")
+    if new_only:
+        run.click_on(run.wait_window(name="LOGVEREINNEWRB"))
+    run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
+    run.wait_focus("LOG_VEREIN_SOURCEFN")
+    case.display.type(source)
+    run.click_on(run.wait_window(name="LOG_VEREIN_START"))
 
 
 def merge_qsos(case, run, qsos):
     """Appends `qsos` to the log through the menu's merge dialog."""
     source = os.path.join(case.folder, "OTHER.DBF")
     write_log_copy(find_file(case.folder, "VELMARW.DBF"), source, qsos)
-    run.click_on(run.wait_menu("Main"))
-    run.click_on(run.wait_menu("Merge logfile"))
-    run.wait_window("LOG_VEREIN")
-    run.click_on(run.wait_window(name="LOG_VEREIN_SOURCEFN"))
-    run.wait_focus("LOG_VEREIN_SOURCEFN")
-    case.display.type(os.path.join(case.folder, "OTHER"))
-    run.click_on(run.wait_window(name="LOG_VEREIN_START"))
+    start_merge(case, run, os.path.join(case.folder, "OTHER"))
     box = run.wait_dialog(f"{len(qsos)} QSOs appended")
     run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
     run.wait_gone("the merge dialog", lambda ls: run.window("LOG_VEREIN", lines=ls))
@@ -1090,6 +1167,99 @@ class ExportOutgoingQsls(EntryCase):
         self.assertEqual({"DL1ABC": "S", "K1ABC": "S"}, cards)
 
 
+def matrix_cells(cells):
+    """A matrix grid's painted cells (column by column: the label column, then one column per
+    band headed by its name) as {band heading: the column's letters, row by row}."""
+    rows = next(i for i, c in enumerate(cells) if c.startswith(" ") and c.strip()[:1].isdigit())
+    columns = {}
+    for at in range(rows, len(cells), rows):
+        columns[cells[at].strip()] = tuple(cells[at + 1:at + rows])
+    return cells[1:rows], columns
+
+
+class QslMatrixBands(EntryCase):
+    def test_the_matrices_of_a_call_worked_on_three_bands_show_each_band(self):
+        run = self.started()
+        # DL1ABC on 20 m, on 40 m with a card received and on 6 m, which is no search band of
+        # the fresh configuration; K1ZZ on 15 m is another entity.
+        merge_qsos(self, run, [
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00", "BAND": "20",
+             "MODE": "SSB", "DXCC": "DL", "FREQ": "14.200"},
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240316", "AZEIT": "12:00", "BAND": "40",
+             "MODE": "SSB", "DXCC": "DL", "EQSL": "R", "FREQ": "7.100"},
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240317", "AZEIT": "12:00", "BAND": "6",
+             "MODE": "SSB", "DXCC": "DL", "FREQ": "50.150"},
+            {"CALLSIGN": "K1ZZ", "DATUM": "20240318", "AZEIT": "12:00", "BAND": "15",
+             "MODE": "SSB", "DXCC": "K", "FREQ": "21.200"}])
+        self.open_entry_by_keyboard(run)
+        self.display.type("DL1ABC")
+        self.display.key("Tab")
+        run.wait_focus("QSO_DATUM_VAR")
+        # The first page's matrix: a row for the entity and one for the call, the logged bands
+        # among the columns.
+        grid = run.wait_for("the matrix of page 1 with 6 m", lambda ls: (
+            g := run.window(name="BBRWQSOIN", lines=ls)) and " 6M" in g.get("cells", []) and
+            "W" in g["cells"] and g)
+        labels, columns = matrix_cells(grid["cells"])
+        self.assertEqual(["DXCC", "CALL"], labels)
+        self.assertEqual({"80M": ("N", "N"), "40M": ("C", "C"), "20M": ("W", "W"),
+                          "15M": ("N", "N"), "10M": ("N", "N"), "6M": ("W", "W")}, columns)
+
+        # The QSL matrix window: the entity by mode and band; its button grey while it is open.
+        run.click_on(run.wait_window(name="QSO_MATRIX_PB"))
+        window = run.wait_window("QSLMATRIX")
+        self.assertEqual("DXCC = DL", window["text"].strip())
+        self.assertFalse(run.wait_window(name="QSO_MATRIX_PB")["enabled"])
+        grid = run.wait_for("the QSL matrix filled", lambda ls: (
+            g := run.window(name="BRWQSLMATRIX", lines=ls)) and "C" in g.get("cells", []) and g)
+        modes, columns = matrix_cells(grid["cells"])
+        self.assertEqual(["SSB", "CW", "FM"], [m.strip() for m in modes])
+        self.assertEqual(("C", "N", "N"), columns["40M"])
+        self.assertEqual(("W", "N", "N"), columns["20M"])
+        self.assertEqual(("N", "N", "N"), columns["15M"])
+        # Closing the entry window with the call typed asks first.
+        self.display.key("ctrl+F4")
+        box = run.wait_dialog("")
+        run.click_on(run.wait_for("its Yes button", lambda ls: run.button(box, "Yes", ls)))
+        run.wait_gone("the QSO entry window", lambda ls: run.window("CALLINPUT", lines=ls))
+        self.exit_program(run)
+
+
+class QslStatistics(ProgramCase):
+    def test_the_cards_of_the_log_counted_by_route_and_state(self):
+        run = self.started()
+        self.exit_program(run)
+        # (outgoing, incoming, route) as the log stores them, both letters of each pair.
+        cards = [("S", "R", "D"), ("J", "J", ""), ("A", "N", ""), ("Y", "E", "D"),
+                 ("N", "Y", "D")]
+        replace_log(self.folder, [
+            {"CALLSIGN": f"DL{n}ABC", "DATUM": f"202403{10 + n}", "AZEIT": "12:00", "BAND": "20",
+             "MODE": "SSB", "GQSL": out, "EQSL": inc, "QSLTYPE": route}
+            for n, (out, inc, route) in enumerate(cards, 1)])
+        run = self.started()
+        run.click_on(run.wait_menu("QSL Management"))
+        run.click_on(run.wait_menu("QSL Statistic"))
+        run.wait_window("QSLSTATISTIK")
+        self.assertEqual("11.03.2024", field(run, "QSLSTATISTIKDATUMVONTEXT"))
+        self.assertEqual("15.03.2024", field(run, "QSLSTATISTIKDATUMBISTEXT"))
+        run.click_on(run.wait_window(name="QSLSTATISTIKSTARTPB"))
+        run.wait_for("the count", lambda ls: field(run, "QSLSTATISTIKALLQSOVAR", ls) == "5")
+        shown = {name[len("QSLSTATISTIK"):]: field(run, name) for name in (
+            "QSLSTATISTIKOUTQSLVAR", "QSLSTATISTIKINQSLVAR", "QSLSTATISTIKBACKQSLVAR",
+            "QSLSTATISTIKOPENQSLVAR", "QSLSTATISTIKWAITQSLVAR", "QSLSTATISTIKOUTDIRECTQSLVAR",
+            "QSLSTATISTIKINDIRECTQSLVAR", "QSLSTATISTIKOPENDIRECTQSLVAR",
+            "QSLSTATISTIKWAITDIRECTQSLVAR", "QSLSTATISTIKOUTQSLPER", "QSLSTATISTIKINQSLPER",
+            "QSLSTATISTIKBACKQSLPER")}
+        self.assertEqual({"OUTQSLVAR": "2", "INQSLVAR": "2", "BACKQSLVAR": "1",
+                          "OPENQSLVAR": "2", "WAITQSLVAR": "2", "OUTDIRECTQSLVAR": "(1)",
+                          "INDIRECTQSLVAR": "(2)", "OPENDIRECTQSLVAR": "(1)",
+                          "WAITDIRECTQSLVAR": "(1)", "OUTQSLPER": "40%", "INQSLPER": "40%",
+                          "BACKQSLPER": "50%"}, shown)
+        self.display.key("Escape")
+        run.wait_gone("the statistics", lambda ls: run.window("QSLSTATISTIK", lines=ls))
+        self.exit_program(run)
+
+
 def set_keys(folder, section, keys):
     """Sets `keys` in `section` of the active configuration, the other lines kept."""
     cfg = find_file(os.path.join(folder, "VelCfg"), "standard.cfg")
@@ -1317,12 +1487,27 @@ def open_award_start(case, run, item, window, check_grey=False):
         case.display.key("Escape")
 
 
+def pick_first_item(case, run, name):
+    """Clicks the first item of the list `name` until the list has the focus: on a loaded
+    machine a click can come before the new window takes clicks."""
+    deadline = time.monotonic() + WAIT
+    while True:
+        lst = run.wait_window(name=name)
+        case.display.click(lst["x"] + 20, lst["y"] + 8)
+        try:
+            run.wait_for(f"focus in {name}", lambda ls: (f := run.focused(ls)) and
+                         f["name"] == name, timeout=min(2, max(0.1, deadline - time.monotonic())))
+            return
+        except AssertionError:
+            if time.monotonic() > deadline:
+                raise
+
+
 def start_mixed_all_run(case, run):
     """Picks the first item of the DXCC start window's lists ("MixedAll", "Mixed"), starts the
     run and gives its result window."""
     for name in ("DIPLBANDLB", "DIPLMODELB"):
-        lst = run.wait_window(name=name)
-        case.display.click(lst["x"] + 20, lst["y"] + 8)
+        pick_first_item(case, run, name)
     click_award_start(run)
     return run.wait_window("DXCCDIPLOM")
 
@@ -1338,6 +1523,19 @@ def click_award_start(run):
 class DxccAward(ProgramCase):
     def test_a_mixed_run_from_the_menu_shows_its_counts_is_saved_and_gives_start_back(self):
         run = self.started()
+        # Four entities: Germany and Japan confirmed by a card received ("R" and "E"), the
+        # United States worked, Australia with a card still awaited.
+        merge_qsos(self, run, [
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00", "BAND": "20",
+             "MODE": "SSB", "DXCC": "DL", "EQSL": "R"},
+            {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30", "BAND": "40",
+             "MODE": "CW", "DXCC": "K"},
+            {"CALLSIGN": "VK2ABC", "DATUM": "20240317", "AZEIT": "21:10", "BAND": "15",
+             "MODE": "SSB", "DXCC": "VK", "EQSL": "J"},
+            {"CALLSIGN": "JA1XYZ", "DATUM": "20240318", "AZEIT": "07:45", "BAND": "20",
+             "MODE": "CW", "DXCC": "JA", "EQSL": "E"},
+            {"CALLSIGN": "DL2XYZ", "DATUM": "20240319", "AZEIT": "18:00", "BAND": "40",
+             "MODE": "SSB", "DXCC": "DL"}])
         # While the start window is open its menu command is grey.
         open_award_start(self, run, "DXCC award", "DXCCDIPLOMPRO", check_grey=True)
         start = run.wait_window(name="DIPLSTARTPB")
@@ -1346,22 +1544,30 @@ class DxccAward(ProgramCase):
         self.assertIn("Mode: Mixed, Band: MixedAll", result["text"])
         count = field(run, "DIPLALLCOUNT")
         self.assertRegex(count, r"^[1-9]\d*$")
+        self.assertEqual(("2", "2", str(int(count) - 4)),
+                         (field(run, "DIPLCFMDACTCOUNT"), field(run, "DIPLWRKDACTCOUNT"),
+                          field(run, "DIPLWRKDMISSEDCOUNT")))
+        rows = {r["DXCC"].strip(): (r["CALL_"].strip(), r["DSTATUS"].strip())
+                for r in table_fields(self.folder, "DXCC_DPL.DBF")[1]}
+        self.assertEqual({"DL": ("DL1ABC", "confirmed"), "JA": ("JA1XYZ", "confirmed"),
+                          "K": ("K1ZZ", "worked"), "VK": ("VK2ABC", "worked")},
+                         {k: rows[k] for k in ("DL", "JA", "K", "VK")})
         # "Save Diplom" copies the result table, every field and record in order, under the
         # run's name.
         run.click_on(run.wait_menu("Save Diplom"))
-        run.wait_dialog("The result has been saved")
-        self.display.key("Return")
-        run.wait_gone("the confirmation", lambda ls: run.dialog("has been saved", ls))
+        close_box(run, run.wait_dialog("The result has been saved"))
         saved = table_fields(self.folder, "DXCC__0M.DBF")
         self.assertTrue(saved[1])
         self.assertEqual(table_fields(self.folder, "DXCC_DPL.DBF"), saved)
         # "ADIF Export" writes the QSOs behind the rows; the closing message names the file.
         run.click_on(run.wait_menu("ADIF Export"))
-        run.wait_dialog("has been created")
-        self.display.key("Return")
-        run.wait_gone("the export message", lambda ls: run.dialog("has been created", ls))
+        close_box(run, run.wait_dialog("has been created"))
         with open(os.path.join(self.folder, "DIPLADIF.ADI"), "rb") as adif:
-            self.assertTrue(adif.read().startswith(b"DXCC Award ADIF Export File from "))
+            exported = adif.read()
+        self.assertTrue(exported.startswith(b"DXCC Award ADIF Export File from "))
+        exported_calls = re.findall(rb"<CALL:\d+>([A-Z0-9/]+)", exported, re.I)
+        self.assertTrue({b"DL1ABC", b"K1ZZ", b"VK2ABC", b"JA1XYZ"} <= set(exported_calls),
+                        exported_calls)
         # The result window, a child of the shell, closes by Ctrl+F4.
         self.display.key("ctrl+F4")
         run.wait_gone("the result window", lambda ls: run.window("DXCCDIPLOM", lines=ls))
@@ -1454,8 +1660,7 @@ class DldAward(ProgramCase):
         for name in ("DIPLBANDLB", "DIPLMODELB", "DIPLDXCCLB"):
             start = run.wait_window(name="DIPLSTARTPB")
             self.assertFalse(start.get("enabled", True), start)
-            lst = run.wait_window(name=name)
-            self.display.click(lst["x"] + 20, lst["y"] + 8)
+            pick_first_item(self, run, name)
         click_award_start(run)
         # No DOK list ships: the fresh DOK table has no DOK of DL, so a list import is offered.
         box = run.wait_dialog("holds no DOK of DL")
@@ -1473,6 +1678,53 @@ class DldAward(ProgramCase):
         run.wait_gone("the result window", lambda ls: run.window("DLDDIPLOM", lines=ls))
         run.wait_for("Start enabled again",
                      lambda ls: (s := run.window(name="DIPLSTARTPB", lines=ls)) and s.get("enabled"))
+        run.assert_running()
+
+
+class DldAwardCounts(ProgramCase):
+    def test_a_20m_run_over_a_dok_list_counts_confirmed_worked_and_missing_doks(self):
+        run = self.started()
+        self.exit_program(run)
+        # Four DOKs of DL, as a DOK list import leaves the table; its index is built at the start.
+        write_table(os.path.join(self.folder, "dok.dbf"),
+                    [("DOK", 12), ("DOK_NAME", 50), ("DXCC", 5), ("DISTRICT", 3), ("FLAGS", 3)],
+                    [{"DOK": dok, "DOK_NAME": name, "DXCC": "DL", "DISTRICT": dok[0]}
+                     for dok, name in (("A01", "Aalen"), ("A02", "Bad Wildbad"),
+                                       ("B01", "Bamberg"), ("C15", "Erding"))])
+        if (index := find_file(self.folder, "dok.cdx")):
+            os.remove(index)
+        home = config_section(self.folder, "velmar_config_general")["ConfigurationNbr"]
+        qso = {"DXCC": "DL", "MODE": "SSB", "QTHREF": home}
+        replace_log(self.folder, [
+            dict(qso, CALLSIGN="DL1ABC", DATUM="20240315", AZEIT="12:00", BAND="20", DOK="A01",
+                 EQSL="R"),
+            dict(qso, CALLSIGN="DL2ABC", DATUM="20240316", AZEIT="12:00", BAND="20", DOK="A02"),
+            # Another band, and a QSO with a prefix part: neither counts on 20 m.
+            dict(qso, CALLSIGN="DL3ABC", DATUM="20240317", AZEIT="12:00", BAND="40", DOK="B01",
+                 EQSL="R"),
+            dict(qso, CALLSIGN="DL4ABC", DATUM="20240318", AZEIT="12:00", BAND="20", DOK="C15",
+                 PREFIX="OE")])
+        run = self.started()
+        open_award_start(self, run, "DLD evaluation", "DLDDIPLOMPRO")
+        # 20 m is the eighth band of the list.
+        pick_first_item(self, run, "DIPLBANDLB")
+        self.display.key(*["Down"] * 7)
+        for name in ("DIPLMODELB", "DIPLDXCCLB"):
+            pick_first_item(self, run, name)
+        click_award_start(run)
+        result = run.wait_window("DLDDIPLOM")
+        self.assertIn("Mode: Mixed   , Band: 20m, DXCC: DL", result["text"])
+        self.assertEqual(("4", "1", "1", "2"),
+                         tuple(field(run, name) for name in (
+                             "DIPLALLCOUNT", "DIPLCFMDACTCOUNT", "DIPLWRKDACTCOUNT",
+                             "DIPLWRKDMISSEDCOUNT")))
+        rows = {r["DOK"].strip(): (r["CALLSIGN_"].strip(), r["DSTATUS"].strip())
+                for r in table_fields(self.folder, "DLD_DPL.DBF")[1]}
+        self.assertEqual({"A01": ("DL1ABC", "confirmed"), "A02": ("DL2ABC", "worked"),
+                          "B01": ("", "no QSO"), "C15": ("", "no QSO")},
+                         {k: (c, st.replace("\xa0", " ").strip()) for k, (c, st) in rows.items()})
+        self.display.key("ctrl+F4")
+        run.wait_gone("the result window", lambda ls: run.window("DLDDIPLOM", lines=ls))
         run.assert_running()
 
 
@@ -1591,8 +1843,7 @@ class ImportCase(ProgramCase):
         run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
         box = run.wait_dialog("Import complete")
         self.assertIn("QSOs written: %d" % written, box["text"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        close_box(run, box)
 
     def fill(self, run, steps):
         """From the tab row into the page: Tab on to each control in turn and type its text."""
@@ -1730,8 +1981,7 @@ class AdifPrefixQuestion(ImportCase):
         run.click_on(run.wait_window(name="PSHOK"))
         box = run.wait_dialog("Import complete")
         self.assertIn("QSOs written: 2", box["text"])
-        self.display.key("Return")
-        run.wait_gone("the message", lambda ls: run.dialog("Import complete", ls))
+        close_box(run, box)
         records = [dict(r) for r in dbfread.DBF(target, encoding="cp1252")]
         self.assertEqual([("DL1ABC", "LH", "DL"), ("W1ABC", "KH6", "KH6")],
                          [(r["CALLSIGN"].strip(), r["SUFFIX"].strip(), r["DXCC"].strip())
@@ -1839,9 +2089,9 @@ class QslImageFolder(ProgramCase):
         self.exit_program(run)
 
 
-def run_media_dialog(case, run, menu_item, window, path_field, path, prefix, done_text):
+def start_media_dialog(case, run, menu_item, window, path_field, path, prefix):
     """Opens a backup or restore dialog from the shell's Main menu, types `path` into its path
-    field, starts it and waits for `done_text` in its information field."""
+    field and starts it."""
     run.click_on(run.wait_menu("Main"))
     run.click_on(run.wait_menu(menu_item))
     run.wait_window(window)
@@ -1850,6 +2100,16 @@ def run_media_dialog(case, run, menu_item, window, path_field, path, prefix, don
     case.display.key("ctrl+a")
     case.display.type(path)
     run.click_on(run.wait_window(name=prefix + "STARTPB"))
+
+
+def start_restore(case, run, source):
+    start_media_dialog(case, run, "Restore log data", "LOGRESTORE", "LOGRESTSRCLWSLE", source,
+                       "LOGREST")
+
+
+def run_media_dialog(case, run, menu_item, window, path_field, path, prefix, done_text):
+    """start_media_dialog, then waits for `done_text` in the dialog's information field."""
+    start_media_dialog(case, run, menu_item, window, path_field, path, prefix)
     run.wait_for("the end of the run",
                  lambda ls: field(run, prefix + "INFOTXT", ls) == done_text)
 
@@ -1872,6 +2132,47 @@ class MenuRestore(ProgramCase):
             self.assertEqual(data, f.read())
         self.display.close_window("Restore data")
         run.wait_gone("the restore dialog", lambda ls: run.window("LOGRESTORE", lines=ls))
+        self.exit_program(run)
+
+
+class BackupThenRestore(ProgramCase):
+    def test_a_log_backed_up_then_restored_over_itself_holds_its_qsos_again(self):
+        run = self.started()
+        kept = [{"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00", "BAND": "20",
+                 "MODE": "SSB", "OP_NAME": "Hans"},
+                {"CALLSIGN": "K1ZZ", "DATUM": "20240316", "AZEIT": "08:30", "BAND": "40",
+                 "MODE": "CW", "OP_NAME": "John"},
+                {"CALLSIGN": "VK2ABC", "DATUM": "20240317", "AZEIT": "21:10", "BAND": "15",
+                 "MODE": "SSB", "OP_NAME": "Bruce"}]
+        merge_qsos(self, run, kept)
+        target = os.path.join(self.folder, "save")
+        run_media_dialog(self, run, "Save log data", "LOGBACKUP", "LOGBKLWSLE", target, "LOGBK",
+                         "Backup finished.")
+        self.display.close_window("Backup")
+        run.wait_gone("the backup dialog", lambda ls: run.window("LOGBACKUP", lines=ls))
+        # A QSO logged after the backup; the restore gives the log of the backup back.
+        merge_qsos(self, run, [{"CALLSIGN": "JA1XYZ", "DATUM": "20240318", "AZEIT": "07:45"}])
+        self.assertEqual(4, len(log_records(self.folder)))
+
+        start_restore(self, run, target)
+        # The log is there: the name is asked, the log's own kept.
+        run.wait_window("LOGRESTCF")
+        self.assertEqual("VELMARW", field(run, "DUPLICATEFNSLE"))
+        run.click_on(run.wait_window(name="DUPLICATEOKPB"))
+        run.wait_for("the end of the run", lambda ls: field(run, "LOGRESTINFOTXT", ls) ==
+                     "Restore ended successfully.")
+        self.display.close_window("Restore data")
+        run.wait_gone("the restore dialog", lambda ls: run.window("LOGRESTORE", lines=ls))
+        rows = log_records(self.folder)
+        self.assertEqual([(q["CALLSIGN"], q["BAND"], q["MODE"], q["OP_NAME"]) for q in kept],
+                         [(r["CALLSIGN"].strip(), str(r["BAND"]), r["MODE"].strip(),
+                           r["OP_NAME"].strip()) for r in rows])
+        self.assertEqual([datetime.date(2024, 3, 15 + n) for n in range(3)],
+                         [r["DATUM"] for r in rows])
+        # The log's index was built again for the restored table.
+        index = find_file(self.folder, "VELMARW.CDX")
+        self.assertTrue(index and os.path.getmtime(index) >= os.path.getmtime(
+            find_file(self.folder, "VELMARW.DBF")))
         self.exit_program(run)
 
 
