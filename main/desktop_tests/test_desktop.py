@@ -1217,6 +1217,16 @@ class QslMatrixBands(EntryCase):
         self.assertEqual(("C", "N", "N"), columns["40M"])
         self.assertEqual(("W", "N", "N"), columns["20M"])
         self.assertEqual(("N", "N", "N"), columns["15M"])
+        self.assertEqual(("W", "N", "N"), columns["6M"])  # a band with a QSO, not searched
+        # The focus goes back to the entry window, which comes to the front: the matrix opens
+        # where the entry window covers the least of it, so most of it shows.
+        entry = run.wait_window("CALLINPUT")
+        window = run.wait_window("QSLMATRIX")
+        covered_w = min(window["x"] + window["w"], entry["x"] + entry["w"]) - max(window["x"], entry["x"])
+        covered_h = min(window["y"] + window["h"], entry["y"] + entry["h"]) - max(window["y"], entry["y"])
+        covered = max(0, covered_w) * max(0, covered_h)
+        self.assertLess(covered, window["w"] * window["h"] / 2, (window, entry))
+        run.wait_focus("QSO_DATUM_VAR")
         # Closing the entry window with the call typed asks first.
         self.display.key("ctrl+F4")
         box = run.wait_dialog("")

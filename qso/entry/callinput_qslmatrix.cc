@@ -1,5 +1,7 @@
 // The entry window's QSL matrix button: one matrix window at a time, at its saved place, reading
 // its references from the entry window's fields.
+#include <algorithm>
+
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/callinput_internal.h"
@@ -17,6 +19,34 @@ using xbase::Value;
 
 Value checkedOrNil(gui::Window* w) {
   return w ? Value::checked(*w) : Value();
+}
+
+// With no stored place the matrix opens where the entry window covers the least of it (beside
+// it where the shell's canvas has room, else in a corner of the canvas): the focus goes back to
+// the entry window, whose document comes to the front and would otherwise hide the matrix.
+void placeBesideEntry(gui::Window& shell, const gui::Window& entry, gui::Window& matrix) {
+  if (!entry.isChild() || !matrix.isChild()) return;
+  const gui::Size area = shell.canvasArea().size();
+  const gui::Rect e = entry.frameRect(), m = matrix.frameRect();
+  auto covered = [&](gui::Point p) {
+    const int w = std::min(p.x + m.width, e.left + e.width) - std::max(p.x, e.left);
+    const int h = std::min(p.y + m.height, e.top + e.height) - std::max(p.y, e.top);
+    return w > 0 && h > 0 ? long(w) * h : 0L;
+  };
+  const int right = std::max(0, area.width - m.width), bottom = std::max(0, area.height - m.height);
+  const gui::Point candidates[] = {
+      {std::min(e.left + e.width, right), std::clamp(e.top, 0, bottom)},
+      {std::clamp(e.left, 0, right), std::min(e.top + e.height, bottom)},
+      {right, 0},
+      {right, bottom},
+      {0, bottom},
+      {0, 0}};
+  gui::Point best = {m.left, m.top};
+  for (const gui::Point& p : candidates)
+    if (covered(p) < covered(best)) best = p;
+  const gui::Rect inner = matrix.rect();
+  matrix.setRect(
+      {inner.left + best.x - m.left, inner.top + best.y - m.top, inner.width, inner.height});
 }
 
 }  // namespace
@@ -48,6 +78,8 @@ void CALLINPUT::QSO_MATRIX_PB_CLICK() {
                        {Value(page ? page->GET_O_CALL() : std::string())});
   xbase::sendIfPresent(*matrix, Symbol("SETBUTTON"));
   if (settings::definitions().DEF_SDXC) xbase::sendIfPresent(*matrix, Symbol("DXCCPB"));
+  if (place != this && shell::storedPlacement("QslMatrix").empty())
+    placeBesideEntry(*place, *this, *matrix);
   shell::applyStoredPlacement(*place, *matrix, "QslMatrix");
   setFocus();
   if (field && field->alive()) field->setFocus();

@@ -398,6 +398,14 @@ TEST_F(CallInputMatrixTest, PlacesWithoutOrWithAMaximisedSavedPosition) {
     EXPECT_FALSE(shell->zoomed());  // small enough for the shell
     EXPECT_EQ(matrix.zoomed(), c.maximised);
     EXPECT_EQ(xbase::TRIM(matrix.key()), "");  // no kind chosen without search_dxcc
+    if (!*c.saved) {
+      // The focus goes back to the entry window, which then lies over its siblings: the matrix
+      // opens where it covers the least of it.
+      const gui::Rect e = w.frameRect(), m = matrix.frameRect();
+      const int across = std::min(m.left + m.width, e.left + e.width) - std::max(m.left, e.left);
+      const int down = std::min(m.top + m.height, e.top + e.height) - std::max(m.top, e.top);
+      EXPECT_LT(std::max(0, across) * std::max(0, down), m.width * m.height / 2);
+    }
     matrix.destroy();
     window->destroy();
   }
