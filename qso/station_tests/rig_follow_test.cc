@@ -72,7 +72,9 @@ class RigFollowTest : public EntryWindowTest {
     settle();
   }
   // What the link was asked has reached the rig and the windows.
-  void settle() { station::testing::settle(driver_, shell->ORIGCTLD()); }
+  void settle() {
+    driver_.waitUntil([&] { return station::testing::settled(shell->ORIGCTLD()); }, 10s);
+  }
   static std::string text(const gui::Edit* field) {
     std::string t = field->currentText();
     return t.substr(0, t.find_last_not_of(' ') + 1);

@@ -66,7 +66,8 @@ TEST_F(RigLinksTest, ARigctldReadingReachesTheEntryWindowAndTheServer) {
   AdviseClient other("VELMAR4WIN", "VELMAR_DATA", {"FREQUENCY", "MODE"});
   ASSERT_TRUE(other.linked());
   driver_.run([&] { shell->PUTCATREADCMD(xbase::Value("USB     ")); });
-  station::testing::settle(driver_, shell->ORIGCTLD());
+  driver_.waitUntil([&] { return station::testing::settled(shell->ORIGCTLD()); },
+                    std::chrono::seconds(10));
   EXPECT_EQ(text(w.QSO_QRG_VAR), "145.000");
   EXPECT_EQ(text(w.QSO_MODE_VAR), "FM");
   EXPECT_EQ(other.log.await(2), (Lines{"MODE=FM", "FREQUENCY=145.000"}));

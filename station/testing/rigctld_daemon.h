@@ -14,10 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/gui/test/driver.h"
 #include "platform/net/line_client.h"
 #include "platform/os/process.h"
-#include "platform/os/testing/time_scale.h"
 #include "station/links/rigctld_link.h"
 
 namespace station::testing {
@@ -77,7 +75,8 @@ class Daemon {
     stop();
     process_ =
         os::startProcess({"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port)});
-    const auto deadline = os::testing::deadlineIn(std::chrono::seconds(10));
+    // Only a failure waits this long; it is made for a loaded machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int found = 0;
     // A port taken meanwhile ends the daemon; one that listens is ours (port 0: the system's).
     while (process_.started() && process_.running() &&
@@ -90,7 +89,7 @@ class Daemon {
     }
     port_ = found;
     net::LineClient probe;
-    ready_ = probe.connect("127.0.0.1", port_, os::testing::scaled(std::chrono::seconds(2)));
+    ready_ = probe.connect("127.0.0.1", port_, std::chrono::seconds(10));
     return ready_;
   }
 
@@ -99,13 +98,11 @@ class Daemon {
   bool ready_ = false;
 };
 
-// Runs the loop until the rig daemon link in `link` (the shell's slot) has answered and
-// delivered everything asked of it; at once for none.
-inline void settle(gui::test::Driver& driver, const xbase::Value& link) {
+// Whether the rig daemon link in `link` (the shell's slot) has answered and delivered
+// everything asked of it; true for none or one that has ended. Tests run the loop until it is.
+inline bool settled(const xbase::Value& link) {
   auto* l = dynamic_cast<links::RIGCTLDLINK*>(shell::catLinkOf(link));
-  if (!l || l->settled()) return;
-  std::shared_ptr<gui::Window> keep = l->shared_from_this();
-  driver.waitUntil([&] { return !keep->alive() || l->settled(); }, std::chrono::seconds(10));
+  return !l || l->settled();
 }
 
 }  // namespace station::testing

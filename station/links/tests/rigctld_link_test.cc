@@ -55,7 +55,9 @@ class RigctldLinkTest : public testing::LinkTest {
   }
   static void useDaemonAt(int port) { settings::definitions().DEF_RIGCTLD_PORT = port; }
   // Runs the loop until the link has answered and delivered everything asked.
-  void settle() { station::testing::settle(driver, shell->ORIGCTLD()); }
+  void settle() {
+    driver.waitUntil([&] { return station::testing::settled(shell->ORIGCTLD()); }, 10s);
+  }
   RIGCTLDLINK* startCat() {
     settings::definitions().DEF_COMRIG = true;
     driver.run([&] { shell->STARTCAT(); });
