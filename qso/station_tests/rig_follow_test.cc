@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/net/line_client.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "shell/winshell_cat.h"
@@ -45,12 +46,18 @@ class RigFollowTest : public EntryWindowTest {
     EntryWindowTest::TearDown();
   }
 
-  // The daemon's answer to `command`, as another program on it would see it.
+  // The daemon's answer to `command`, as another program on it would see it. Asked again when
+  // the daemon drops the connection unanswered, as rigctld now and then does to a client that
+  // has just come (every command asked here may be given twice).
   std::string ask(const std::string& command) {
-    net::LineClient client;
-    if (!client.connect("127.0.0.1", daemon.port(), 1s) || !client.send(command))
-      return "no daemon";
-    return client.readLine(1s).value_or("no answer");
+    std::string answer = "no daemon";
+    for (int attempt = 0; attempt < 10 && answer.rfind("no ", 0) == 0; ++attempt) {
+      net::LineClient client;
+      const auto wait = os::testing::scaled(2s);
+      if (!client.connect("127.0.0.1", daemon.port(), wait) || !client.send(command)) continue;
+      answer = client.readLine(wait).value_or("no answer");
+    }
+    return answer;
   }
   CALLINPUT& openEntry() {
     driver_.run([&] { xbase::send(*shell, Symbol("_CALLIN")); });

@@ -37,6 +37,8 @@ struct RigctldWorker::State {
 
   // One request's conversation; runs on the thread without the lock.
   Answer converse(const Request& r);
+  // One try of it; `dropped` tells a connection the daemon closed (not one it left silent).
+  Answer attempt(const Request& r, bool& dropped);
   bool connect(const Request& r);
   std::optional<std::string> readLine(Clock::time_point until);
 };
@@ -150,16 +152,30 @@ std::optional<std::string> RigctldWorker::State::readLine(Clock::time_point unti
 }
 
 RigctldWorker::Answer RigctldWorker::State::converse(const Request& r) {
+  // rigctld now and then drops a connection it has just accepted, and one that was restarted
+  // has dropped the old one: a new connection is tried once before the daemon counts as away.
+  bool dropped = false;
+  Answer a = attempt(r, dropped);
+  if (a.failed && dropped && !stop) a = attempt(r, dropped);
+  return a;
+}
+
+RigctldWorker::Answer RigctldWorker::State::attempt(const Request& r, bool& dropped) {
   Answer a;
   a.kind = r.kind;
   a.qsoMode = r.qsoMode;
+  bool reached = false;
   auto failure = [&] {
     a.failed = true;
     a.why = client.failure();
+    dropped =
+        reached && !client.connected() && a.why != Failure::kOverlong && a.why != Failure::kFlood;
     client.close();
     return a;
   };
+  dropped = false;
   if (!client.connected() && !connect(r)) return failure();
+  reached = true;
   if (r.kind == Kind::kConnect) {
     a.lines.emplace();
     return a;

@@ -61,6 +61,7 @@ class Daemon {
     if (port_ == 0 || !startOn(port_)) startOn(0);
   }
   void stop() {
+    keeper_.close();
     if (process_.started() && process_.running()) {
       ::kill(process_.pid(), SIGTERM);
       process_.wait();
@@ -88,12 +89,13 @@ class Daemon {
       return false;
     }
     port_ = found;
-    net::LineClient probe;
-    ready_ = probe.connect("127.0.0.1", port_, std::chrono::seconds(10));
+    // Held open while the daemon runs: it then never sees its last client leave.
+    ready_ = keeper_.connect("127.0.0.1", port_, std::chrono::seconds(10));
     return ready_;
   }
 
   int port_ = 0;
+  net::LineClient keeper_;
   os::Process process_;
   bool ready_ = false;
 };

@@ -119,6 +119,7 @@ TEST_F(RigctldLinkTest, TheDaemonsFrequencyAndModeReachBothWindows) {
             (Lines{"CATTESTMANUAL PUTMODEVALUE 5", "CATTESTENTRY PUTMODEVALUE \"FM      \"",
                    "CATTESTMANUAL PUTQRGVALUE \"0145.00000\"",
                    "CATTESTENTRY PUTQRGVALUE \"145.000         \" .F."}));
+  ASSERT_FALSE(deliveries().empty());
   const std::string report = deliveries().back();
   EXPECT_EQ(report.rfind("CATTESTENTRY PUTSMETERVALUE \"5", 0), 0u) << report;
 
@@ -198,18 +199,26 @@ TEST_F(RigctldLinkTest, ADaemonThatEndsIsToldOnceAndReadingsReturnWhenItRunsAgai
   EXPECT_EQ(driver.messageBoxes().size(), 1u);
 }
 
-// A daemon that answers every command with the same scripted lines.
+// A daemon that answers every command with the same scripted lines; with `drops`, it first
+// closes that many connections as soon as a command comes on them, unanswered.
 class ScriptedDaemon {
  public:
-  explicit ScriptedDaemon(std::string answer) : answer_(std::move(answer)) {
+  explicit ScriptedDaemon(std::string answer, int drops = 0)
+      : answer_(std::move(answer)), drops_(drops) {
     listener_ = net::testing::listenOnLoopback(port_, 1);
     thread_ = std::thread([this] {
-      const int fd = ::accept(listener_, nullptr, nullptr);
-      if (fd < 0) return;
-      char c;
-      while (::recv(fd, &c, 1, 0) == 1)
-        if (c == '\n') ::send(fd, answer_.data(), answer_.size(), MSG_NOSIGNAL);
-      ::close(fd);
+      for (;;) {
+        const int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0) return;
+        char c;
+        while (::recv(fd, &c, 1, 0) == 1) {
+          if (c != '\n') continue;
+          if (drops_ > 0) break;
+          ::send(fd, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+        }
+        --drops_;
+        ::close(fd);
+      }
     });
   }
   ~ScriptedDaemon() {
@@ -221,6 +230,7 @@ class ScriptedDaemon {
 
  private:
   std::string answer_;
+  int drops_ = 0;
   int listener_ = -1;
   int port_ = 0;
   std::thread thread_;
@@ -241,6 +251,27 @@ TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
     settle();
     EXPECT_EQ(deliveries(), Lines{});
     EXPECT_TRUE(driver.messageBoxes().empty());
+    shell->STOPCAT();
+  }
+}
+
+// rigctld now and then drops a connection it has just accepted: the reading is asked again on a
+// new one; a daemon that drops that too counts as away.
+TEST_F(RigctldLinkTest, ADroppedConnectionIsMadeAgainOnceBeforeTheDaemonCountsAsAway) {
+  for (int drops : {1, 2}) {
+    SCOPED_TRACE(drops);
+    ScriptedDaemon daemon("7030000\n", drops);
+    useDaemonAt(daemon.port());
+    if (drops == 2) driver.expectMessageBox(BoxMatch{"C.A.T. Control", "does not answer"});
+    RIGCTLDLINK* link = startCat();
+    ASSERT_NE(link, nullptr);
+    deliveries().clear();
+    driver.run([&] { link->readQrg(); });
+    settle();
+    const Lines read = {"CATTESTMANUAL PUTQRGVALUE \"0007.03000\"",
+                        "CATTESTENTRY PUTQRGVALUE \"7.030           \" .F."};
+    EXPECT_EQ(readings(), drops == 1 ? read : Lines{});
+    EXPECT_TRUE(driver.expectationsMet());
     shell->STOPCAT();
   }
 }
