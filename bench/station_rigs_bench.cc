@@ -1,6 +1,6 @@
 // The manual transceiver window and the rig daemon link: opening the window (layout, controls,
 // the opening steps), and one poll of a running rigctld on loopback (mode, then frequency) with
-// the delivery to both registered windows.
+// the delivery to both registered windows, the answers waited for on the loop.
 #include <benchmark/benchmark.h>
 
 #include "framework/global_store.h"
@@ -35,8 +35,7 @@ void BM_OpenTransceiverWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenTransceiverWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_RigctldPollTick(benchmark::State& state) {
-  const int port = station::testing::freePort();
-  station::testing::Daemon daemon(port);
+  station::testing::Daemon daemon;
   if (!daemon.ready()) return state.SkipWithError("rigctld did not start");
   gui::test::Driver driver;
   station::registerStationClasses();
@@ -46,7 +45,7 @@ void BM_RigctldPollTick(benchmark::State& state) {
   settings::VEL_DEFINITIONS& d = settings::definitions();
   d = station::testing::withModeTexts();
   d.DEF_RIGCTLD_HOST = "127.0.0.1";
-  d.DEF_RIGCTLD_PORT = port;
+  d.DEF_RIGCTLD_PORT = daemon.port();
   auto link = gui::create<station::links::RIGCTLDLINK>(nullptr);
   auto entry =
       gui::create<station::testing::RecordingWindow>(nullptr, xbase::Symbol("CATTESTENTRY"));
@@ -57,6 +56,8 @@ void BM_RigctldPollTick(benchmark::State& state) {
   for (auto _ : state) {
     link->readMode();
     link->readQrg();
+    // The answers come from the link's thread; the loop delivers them.
+    driver.waitUntil([&] { return link->settled(); }, std::chrono::seconds(10));
     if (station::testing::deliveries().empty()) return state.SkipWithError("nothing delivered");
     station::testing::deliveries().clear();
   }

@@ -1,12 +1,14 @@
 #include "framework/resources.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
-#include <fstream>
 
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 
 namespace framework {
 
@@ -30,8 +32,15 @@ std::optional<ImageSize> pngSize(const std::string& path) {
   static constexpr std::array<unsigned char, 16> kHead = {
       0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   std::array<unsigned char, 24> bytes{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return std::nullopt;
+  // A folder, FIFO or device of that name is no picture, and is never waited on.
+  const os::UniqueFd in = os::openRegularFile(path);
+  std::size_t got = 0;
+  while (in.valid() && got < bytes.size()) {
+    const ssize_t n = ::read(in.get(), bytes.data() + got, bytes.size() - got);
+    if (n <= 0) break;
+    got += std::size_t(n);
+  }
+  if (got < bytes.size()) return std::nullopt;
   for (std::size_t i = 0; i < kHead.size(); ++i) {
     if (bytes[i] != kHead[i]) return std::nullopt;
   }

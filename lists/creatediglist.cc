@@ -61,7 +61,13 @@ void CREATEDIGLISTE::BROWSEPB() {
 void CREATEDIGLISTE::STARTPB() {
   const std::string path = xbase::ALLTRIM(control("FILENAMESLE")->caption());
   const DigSource source = readDigSource(path);
-  if (source.outcome == DigSource::Outcome::kUnreadable) return;
+  if (source.outcome == DigSource::Outcome::kUnreadable) {
+    if (!source.refusal.empty()) {
+      gui::messageBox(this, source.refusal, kTitle, gui::MB_OK | gui::MB_ICONSTOP);
+      control("FILENAMESLE")->setFocus();
+    }
+    return;
+  }
   if (source.outcome == DigSource::Outcome::kWrongFormat) {
     gui::messageBox(this, "Wrong Input File Format", kTitle, gui::MB_OK | gui::MB_ICONSTOP);
     control("FILENAMESLE")->setFocus();

@@ -66,7 +66,13 @@ void CREATEKORRIN::BROWSEPB() {
 void CREATEKORRIN::STARTPB() {
   const std::string path = xbase::ALLTRIM(control("FILENAMESLE")->caption());
   const KorrinSource source = readKorrinSource(path);
-  if (source.outcome == KorrinSource::Outcome::kUnreadable) return;
+  if (source.outcome == KorrinSource::Outcome::kUnreadable) {
+    if (!source.refusal.empty()) {
+      gui::messageBox(this, source.refusal, kTitle, gui::MB_OK | gui::MB_ICONSTOP);
+      control("FILENAMESLE")->setFocus();
+    }
+    return;
+  }
   if (source.outcome == KorrinSource::Outcome::kWrongFormat) {
     gui::messageBox(this, "Wrong File Format", kTitle, gui::MB_OK | gui::MB_ICONSTOP);
     control("FILENAMESLE")->setFocus();

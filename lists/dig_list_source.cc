@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
+#include "lists/list_file.h"
 #include "platform/xbase/strings.h"
 
 namespace lists {
@@ -101,11 +100,9 @@ DigSource parseDigSource(const std::string& text) {
 }
 
 DigSource readDigSource(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (path.empty() || !in) return {};
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) return {};
-  return parseDigSource(text);
+  DigSource source;
+  const std::optional<std::string> text = readListFile(path, source.refusal);
+  return text ? parseDigSource(*text) : source;
 }
 
 }  // namespace lists

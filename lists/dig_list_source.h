@@ -21,6 +21,7 @@ struct DigSource {
   Outcome outcome = Outcome::kUnreadable;
   std::vector<DigMember> members;  // in file order
   int skippedLines = 0;            // data lines with fewer fields than the columns need
+  std::string refusal;  // kUnreadable: why, for a name that is no plain file (list_file.h)
 };
 
 // Reads the file at `path`. A line is cleaned before it is split: double quotes, the text "NULL"

@@ -1,7 +1,8 @@
 #include "lists/korrin_source.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
+
+#include "lists/list_file.h"
 
 namespace lists {
 namespace {
@@ -43,11 +44,9 @@ KorrinSource parseKorrinSource(const std::string& text) {
 }
 
 KorrinSource readKorrinSource(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (path.empty() || !in) return {};
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) return {};
-  return parseKorrinSource(text);
+  KorrinSource source;
+  const std::optional<std::string> text = readListFile(path, source.refusal);
+  return text ? parseKorrinSource(*text) : source;
 }
 
 }  // namespace lists

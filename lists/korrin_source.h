@@ -17,12 +17,14 @@ struct KorrinSource {
   enum class Outcome { kUnreadable, kWrongFormat, kRead };
   Outcome outcome = Outcome::kUnreadable;
   std::vector<KorrinEntry> entries;  // in file order; empty lines give none
+  std::string refusal;  // kUnreadable: why, for a name that is no plain file (list_file.h)
 };
 
 // Only the first line is checked: it must have at least 13 characters, the 13th a blank.
 KorrinSource parseKorrinSource(const std::string& text);
 
-// The same from the file at `path`; kUnreadable when it is missing or cannot be read.
+// The same from the file at `path`; kUnreadable when it is missing or cannot be read (with
+// the refusal of a folder, FIFO or device).
 KorrinSource readKorrinSource(const std::string& path);
 
 }  // namespace lists

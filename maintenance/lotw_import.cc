@@ -1,8 +1,10 @@
 #include "maintenance/lotw_import.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/os/regular_file.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/strings.h"
@@ -21,6 +23,17 @@ std::ofstream openProtocol(const LotwImportJob& job, const LotwImportEvents& eve
   return std::ofstream(job.protocol, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
 }
 
+// The report, opened only as a plain file: a folder, FIFO or device of that name is refused
+// (`refusal` says why) and never waited on. The stream reads the very file that was checked.
+std::ifstream openReport(const std::string& path, std::string& refusal) {
+  const os::UniqueFd fd = os::openRegularFile(path);
+  if (!fd.valid()) {
+    if (errno != ENOENT) refusal = os::regularFileMessage(path, errno);
+    return {};
+  }
+  return std::ifstream("/proc/self/fd/" + std::to_string(fd.get()), std::ios::binary);
+}
+
 }  // namespace
 
 LotwResult importLotwReport(const LotwImportJob& job, const LotwImportEvents& events) {
@@ -37,8 +50,8 @@ LotwResult importLotwReport(const LotwImportJob& job, const LotwImportEvents& ev
     protocol = openProtocol(job, events);
     protocol << lotwProtocolHeading(job.today, job.now);
   }
-  std::ifstream report(job.report, std::ios::binary);
-  if (!report) {
+  std::ifstream report = openReport(job.report, result.refusal);
+  if (!report.is_open() || !report) {
     result.outcome = LotwOutcome::kReportNotOpened;
     return result;
   }

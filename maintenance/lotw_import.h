@@ -50,6 +50,7 @@ struct LotwResult {
   int locked = 0;                    // matches locked by another window
   std::vector<LotwRecord> notFound;  // confirmations that match no QSO of the log
   std::vector<LotwRecord> several;   // confirmations that match more than one
+  std::string refusal;  // kReportNotOpened: why, for a report name that is no plain file
 };
 
 // The closing count: booked, matched already, not found (several matches among them), and the

@@ -1,7 +1,5 @@
 #include "maintenance/lotwrecqsl.h"
 
-#include <fstream>
-
 #include "data/log_location.h"
 #include "maintenance/lotw_import.h"
 #include "platform/gui/common_dialogs.h"
@@ -9,6 +7,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 #include "radio/bands.h"
@@ -52,7 +51,7 @@ void LOTWRECQSL::STARTPB() {
 
 bool LOTWRECQSL::OPENLOTWREPORTFILE() const {
   const std::string name = xbase::ALLTRIM(control("LOTWREPORTFILE")->caption());
-  return !name.empty() && std::ifstream(os::resolvePath(name)).good();
+  return !name.empty() && os::openRegularFile(os::resolvePath(name)).valid();
 }
 
 void LOTWRECQSL::clearValues() {
@@ -114,8 +113,10 @@ void LOTWRECQSL::READADIFRECORD() {
   const LotwResult result = importLotwReport(job, events);
   switch (result.outcome) {
     case LotwOutcome::kReportNotOpened:
-      gui::messageBox(this, lang::textOr(2011, "Input File Open Error !"), kTitle,
-                      gui::MB_OK | gui::MB_ICONHAND);
+      gui::messageBox(this,
+                      lang::textOr(2011, "Input File Open Error !") +
+                          (result.refusal.empty() ? "" : "\n" + result.refusal),
+                      kTitle, gui::MB_OK | gui::MB_ICONHAND);
       break;
     case LotwOutcome::kComplete:
       gui::messageBox(this, "LoTW QSL update complete\r\n\r\n" + lotwSummary(result, kListed),

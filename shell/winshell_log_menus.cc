@@ -1,6 +1,6 @@
 // The log editor and the QSL windows: the handlers that do more than open their window.
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 
 #include "data/log_index.h"
 #include "data/log_location.h"
@@ -9,6 +9,7 @@
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/table/bulk.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
@@ -74,16 +75,19 @@ void WINSHELL::LOGEDIT() {
 }
 
 void WINSHELL::SAVELOGDATA() {
-  // The log cannot be read while another part of the program holds it exclusively.
-  std::ifstream log(os::resolvePath(data::logTablePath()), std::ios::binary);
-  if (!log.is_open()) {
+  // The log cannot be read while another part of the program holds it exclusively. A folder,
+  // FIFO or device in its place is said as what it is, and never waited on.
+  const std::string path = os::resolvePath(data::logTablePath());
+  if (!os::openRegularFile(path).valid()) {
+    const bool refused = errno == EISDIR || errno == os::kNotRegularFile;
     gui::messageBox(
         nullptr,
-        lang::pick("Bitte QSO-Eingabe Fenster schließen!", "Please close QSO Input window!"),
+        refused
+            ? os::regularFileMessage(path, errno)
+            : lang::pick("Bitte QSO-Eingabe Fenster schließen!", "Please close QSO Input window!"),
         lang::pick("Logdatei sichern", "Backup log file"), gui::MB_OK | gui::MB_ICONEXCLAMATION);
     return;
   }
-  log.close();
   openRow(*openRowOf(Symbol("_SAVELOGDATA")));
 }
 

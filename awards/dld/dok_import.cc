@@ -1,11 +1,11 @@
 #include "awards/dld/dok_import.h"
 
-#include <fstream>
+#include <cerrno>
 #include <map>
-#include <sstream>
 
 #include "data/ref_lists.h"
 #include "platform/os/folders.h"
+#include "platform/os/regular_file.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
 #include "platform/xbase/strings.h"
@@ -14,6 +14,8 @@ namespace awards {
 namespace {
 
 constexpr std::size_t kDokWidth = 12;
+// Far more than every DOK there is, each on a line.
+constexpr std::size_t kMaxDokList = std::size_t(64) << 20;
 
 bool validUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -87,14 +89,13 @@ bool dokTableHolds(std::string_view entity) {
 }
 
 std::optional<DokImport> importDokList(const std::string& listFile, std::string* error) {
-  std::ifstream file(listFile, std::ios::binary);
-  if (!file) {
-    if (error) *error = listFile;
+  // A folder, FIFO or device of that name is refused and said, and never waited on.
+  const std::optional<std::string> bytes = os::readRegularFile(listFile, kMaxDokList);
+  if (!bytes) {
+    if (error) *error = errno == ENOENT ? listFile : os::regularFileMessage(listFile, errno);
     return std::nullopt;
   }
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  const DokParse parsed = parseDokList(bytes.str());
+  const DokParse parsed = parseDokList(*bytes);
   const std::string table = os::programFolder() + "dok.dbf";
   xbase::Error e;
   table::WorkArea doks;

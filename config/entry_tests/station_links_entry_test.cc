@@ -91,9 +91,9 @@ class StationLinksEntryTest : public qso::testing::EntryWindowTest {
 // The saved CAT settings start the rigctld link, whose poll brings the dummy rig's frequency
 // and mode into the open window.
 TEST_F(StationLinksEntryTest, SavingWithRigctldBringsItsReadingIntoTheEntryWindow) {
-  const int port = station::testing::freePort();
-  station::testing::Daemon daemon(port);
+  station::testing::Daemon daemon;
   ASSERT_TRUE(daemon.ready());
+  const int port = daemon.port();
   CALLINPUT& w = openEntry();
   inDialog<K_CAT>("_K_CAT", "K_CAT", [&](K_CAT& d) {
     tick(d, d.control("CATACTIVECB"), true);

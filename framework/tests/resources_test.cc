@@ -1,7 +1,9 @@
 #include "framework/resources.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -137,6 +139,11 @@ TEST(ResourcesTest, PngSizeRefusesWhatIsNoPng) {
   EXPECT_EQ(pngSize(folder / "text.png"), std::nullopt);
   EXPECT_EQ(pngSize(folder / "zero.png"), std::nullopt);
   EXPECT_EQ(pngSize(folder / "missing.png"), std::nullopt);
+  // Neither a folder nor a FIFO is read, and the FIFO is not waited on.
+  std::filesystem::create_directory(folder / "folder.png");
+  ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+  for (const char* name : {"folder.png", "fifo.png"})
+    EXPECT_EQ(pngSize(folder / name), std::nullopt) << name;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "data/korrin_mgr.h"
 #include "data/side_index.h"
 #include "lists/createkorrin.h"
+#include "lists/dig_list_source.h"
 #include "lists/korrin_source.h"
 #include "lists/lists_classes.h"
 #include "platform/gui/test/driver.h"
@@ -133,6 +137,39 @@ TEST_F(KorrinImportTest, AnImportReplacesTheListAndAWrongFileLeavesItAlone) {
             (std::vector<std::string>{"W1ABC|QSL VIA W1ABC and mo", "|line two", "|line three"}));
   EXPECT_EQ(managers("3D2A"), std::vector<std::string>{"|QSL VIA HOME"});
   EXPECT_FALSE(os::fileExists(folder / "VXKORRIN_NEW.DBF"));
+}
+
+// Both list readers refuse a name that is no plain file, say why, and never wait on a FIFO;
+// the dialog shows the refusal and leaves the list alone.
+TEST_F(KorrinImportTest, ANameThatIsNoPlainFileIsRefusedAndSaid) {
+  struct Case {
+    const char* kind;
+    std::function<void(const std::string&)> make;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       "is a folder, not a file."},
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "is not a plain file"},
+      {"link to a device",
+       [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "is not a plain file"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::string path = folder / "list.txt";
+    std::filesystem::remove_all(path);
+    c.make(path);
+    const KorrinSource korrin = readKorrinSource(path);
+    EXPECT_EQ(korrin.outcome, KorrinSource::Outcome::kUnreadable);
+    EXPECT_EQ(korrin.refusal.rfind(path + " ", 0), 0u) << korrin.refusal;
+    EXPECT_NE(korrin.refusal.find(c.said), std::string::npos) << korrin.refusal;
+    const DigSource dig = readDigSource(path);
+    EXPECT_EQ(dig.outcome, DigSource::Outcome::kUnreadable);
+    EXPECT_EQ(dig.refusal, korrin.refusal);
+  }
+  EXPECT_TRUE(readKorrinSource(folder / "absent.txt").refusal.empty());
+  EXPECT_FALSE(import(folder / "list.txt", BoxMatch{"", "list.txt is not a plain file"}));
 }
 
 TEST_F(KorrinImportTest, AListHeldByAReaderIsSaidAndKept) {

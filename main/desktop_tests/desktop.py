@@ -344,40 +344,47 @@ class StubCluster:
         self.thread.join(5)
 
 
-def free_port():
-    """A TCP port on the loopback that nobody listens on now."""
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+def listening_port(pid):
+    """The IPv4 port a socket of process `pid` listens on; 0 for none (yet)."""
+    inodes = set()
+    try:
+        for fd in os.listdir(f"/proc/{pid}/fd"):
+            try:
+                target = os.readlink(f"/proc/{pid}/fd/{fd}")
+            except OSError:
+                continue
+            if target.startswith("socket:["):
+                inodes.add(target[8:-1])
+        with open("/proc/net/tcp") as table:
+            next(table)
+            for line in table:
+                fields = line.split()
+                if fields[3] == "0A" and fields[9] in inodes:
+                    return int(fields[1].split(":")[1], 16)
+    except OSError:
+        pass
+    return 0
 
 
 class Rigctld:
-    """Hamlib's dummy rig (rigctld -m 1) on a free loopback port; asked over its socket."""
+    """Hamlib's dummy rig (rigctld -m 1) on a loopback port the system picks (port 0, read back
+    from the socket it listens on, so no other test can be given the same); asked over it."""
 
     def __init__(self):
         exe = shutil.which("rigctld")
         if exe is None:
             raise unittest.SkipTest("rigctld (libhamlib-utils) not installed")
+        self.proc = subprocess.Popen([exe, "-m", "1", "-T", "127.0.0.1", "-t", "0"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + WAIT
-        while True:
-            self.port = free_port()
-            self.proc = subprocess.Popen([exe, "-m", "1", "-T", "127.0.0.1", "-t", str(self.port)],
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if self._accepts(deadline):
-                return
-            # Another process took the port between the look and the start: try another one.
-            self.stop()
-            if time.monotonic() > deadline:
-                raise RuntimeError("rigctld did not accept connections")
-
-    def _accepts(self, deadline):
+        self.port = 0
         while time.monotonic() < deadline and self.proc.poll() is None:
-            try:
-                with socket.create_connection(("127.0.0.1", self.port), timeout=1):
-                    return True
-            except OSError:
-                time.sleep(0.05)
-        return False
+            self.port = listening_port(self.proc.pid)
+            if self.port:
+                return
+            time.sleep(0.05)
+        self.stop()
+        raise RuntimeError("rigctld did not listen")
 
     def ask(self, command):
         """One rigctld command (\"f\", \"m\", \"F 7025000\"); its answer's lines."""

@@ -1,6 +1,7 @@
 // The LoTW report import: the base callsign rule, and whole runs of the dialog on a fixture log
 // with hand-written reports, the log read back by an independent dBase reader.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -393,6 +394,22 @@ TEST_F(LotwImportTest, AMissingNameOrAnUnreadableReportIsTold) {
   run("   ");
   expectBox(BoxMatch{"LoTW Import", "Input File Open Error !"});
   run(folder / "missing.adi");
+  // A folder or a FIFO is refused and said, and the FIFO is not waited on.
+  std::filesystem::create_directory(folder / "folder.adi");
+  ASSERT_EQ(::mkfifo((folder / "fifo.adi").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    const char* said;
+  };
+  for (const Case& c :
+       {Case{"folder.adi", "is a folder, not a file."}, Case{"fifo.adi", "is not a plain file"}}) {
+    SCOPED_TRACE(c.name);
+    expectBox(
+        BoxMatch{"LoTW Import", "Input File Open Error !\n" + (folder / c.name) + " " + c.said});
+    run(folder / c.name, [](LOTWRECQSL& d) {
+      EXPECT_EQ(xbase::send(d, xbase::Symbol("OPENLOTWREPORTFILE")), Value(false));
+    });
+  }
   EXPECT_EQ(rows(), kUntouched);
 }
 

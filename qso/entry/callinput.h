@@ -351,7 +351,6 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
   gui::Window* oCurrentEditField = nullptr;  // the entry field the focus returns to
   std::vector<std::string> aCwDigiModes;     // modes whose reports take three digits
   bool lClosing = false;                     // QUERYCLOSE has agreed; the window is going
-  bool lCatReadAsked = false;                // "CAT &Read" runs: its readings replace typing
   xbase::Value oCallFont, oFieldFont;        // the fonts as the store names them
 
  private:

@@ -33,7 +33,7 @@ void refocus(gui::Window* field) {
 }  // namespace
 
 bool CALLINPUT::typedInto(const gui::Edit* field) const {
-  return field && gui::focusWindow() == field && field->modified() && !lCatReadAsked;
+  return field && gui::focusWindow() == field && field->modified();
 }
 
 void CALLINPUT::PUTQRGVALUE(const std::string& qrg, bool setMode) {
@@ -57,11 +57,13 @@ void CALLINPUT::PUTSMETERVALUE(const std::string& report) {
 }
 
 void CALLINPUT::readRig() {
-  // Asked for: the readings replace the fields even where the operator was typing.
-  lCatReadAsked = true;
+  // Asked for: the readings replace the fields even where the operator was typing, also when
+  // they come after the call (a link that answers later); what is typed after it is kept.
+  for (gui::Edit* field :
+       {static_cast<gui::Edit*>(QSO_QRG_VAR), static_cast<gui::Edit*>(QSO_MODE_VAR)})
+    if (field) field->setModified(false);
   if (gui::Window* shell = ownerWith(this, "PUTCATREADCMD"))
     callIfPresent(shell, "PUTCATREADCMD", {Value(fieldText(QSO_MODE_VAR))});
-  lCatReadAsked = false;
 }
 
 void CALLINPUT::QSOREADCAT_CLICK() {

@@ -1,10 +1,12 @@
 // The QSO entry window and the manual transceiver window as the shell opens them while CAT runs
-// through a real rigctld (dummy rig) on loopback: both follow the rig on opening, at each poll,
-// on CAT Read and on New; what the operator types stays until it is sent, and a frequency typed
-// in the transceiver window reaches the rig on "Set QRG" and on Return.
+// through a real rigctld (dummy rig) on loopback, waiting each time for the link's answers: both
+// follow the rig on opening, at each poll, on CAT Read and on New; what the operator types stays
+// until it is sent, and a frequency typed in the transceiver window reaches the rig on "Set QRG"
+// and on Return.
 #include <gtest/gtest.h>
 
 #include "platform/net/line_client.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "shell/winshell_cat.h"
@@ -29,7 +31,7 @@ class RigFollowTest : public EntryWindowTest {
     d.DEF_TRXMAN = d.DEF_HRD_DDE = false;
     d.DEF_RIGCTLD = true;
     d.DEF_RIGCTLD_HOST = "127.0.0.1";
-    d.DEF_RIGCTLD_PORT = port;
+    d.DEF_RIGCTLD_PORT = daemon.port();
     d.DEF_RIGCTLD_POLL = 2;
     d.DEF_UQRG = 0;
     d.DEF_CATOFFSET = 0;
@@ -44,20 +46,29 @@ class RigFollowTest : public EntryWindowTest {
     EntryWindowTest::TearDown();
   }
 
-  // The daemon's answer to `command`, as another program on it would see it.
+  // The daemon's answer to `command`, as another program on it would see it. Asked again when
+  // the daemon drops the connection unanswered, as rigctld now and then does to a client that
+  // has just come (every command asked here may be given twice).
   std::string ask(const std::string& command) {
-    net::LineClient client;
-    if (!client.connect("127.0.0.1", port, 1s) || !client.send(command)) return "no daemon";
-    return client.readLine(1s).value_or("no answer");
+    std::string answer = "no daemon";
+    for (int attempt = 0; attempt < 10 && answer.rfind("no ", 0) == 0; ++attempt) {
+      net::LineClient client;
+      const auto wait = os::testing::scaled(2s);
+      if (!client.connect("127.0.0.1", daemon.port(), wait) || !client.send(command)) continue;
+      answer = client.readLine(wait).value_or("no answer");
+    }
+    return answer;
   }
   CALLINPUT& openEntry() {
     driver_.run([&] { xbase::send(*shell, Symbol("_CALLIN")); });
+    settle();
     auto* w = dynamic_cast<CALLINPUT*>(shell->GETCHILD(Symbol("CALLINPUT")));
     EXPECT_NE(w, nullptr);
     return *w;
   }
   station::transceiver::TRANSCEIVER& openTransceiver() {
     driver_.run([&] { shell->_TRANSCEIVERCONTROL(); });
+    settle();
     auto* w =
         dynamic_cast<station::transceiver::TRANSCEIVER*>(shell->GETCHILD(Symbol("TRANSCEIVER")));
     EXPECT_NE(w, nullptr);
@@ -65,14 +76,18 @@ class RigFollowTest : public EntryWindowTest {
   }
   void poll() {
     driver_.run([&] { driver_.advance(2000); });
+    settle();
+  }
+  // What the link was asked has reached the rig and the windows.
+  void settle() {
+    driver_.waitUntil([&] { return station::testing::settled(shell->ORIGCTLD()); }, 10s);
   }
   static std::string text(const gui::Edit* field) {
     std::string t = field->currentText();
     return t.substr(0, t.find_last_not_of(' ') + 1);
   }
 
-  int port = station::testing::freePort();
-  station::testing::Daemon daemon{port};
+  station::testing::Daemon daemon;
 };
 
 TEST_F(RigFollowTest, TheEntryWindowFollowsTheRigButNotWhileTheOperatorTypes) {
@@ -101,12 +116,14 @@ TEST_F(RigFollowTest, TheEntryWindowFollowsTheRigButNotWhileTheOperatorTypes) {
   EXPECT_EQ(text(w.QSO_MODE_VAR), "LSB");
   // "CAT Read" is asked for: the rig's values replace the typing.
   driver_.run([&] { w.QSOREADCAT_CLICK(); });
+  settle();
   EXPECT_EQ(text(w.QSO_QRG_VAR), "7.030");
 
   // New starts the next contact on the rig's frequency and mode.
   ASSERT_EQ(ask("F 28480000"), "RPRT 0");
   ASSERT_EQ(ask("M USB 0"), "RPRT 0");
   driver_.run([&] { w.QSO_NEU_PB_CLICK(); });
+  settle();
   EXPECT_EQ(text(w.QSO_QRG_VAR), "28.480");
   EXPECT_EQ(text(w.QSO_MODE_VAR), "USB");
 }
@@ -141,6 +158,7 @@ TEST_F(RigFollowTest, AFrequencyTypedInTheTransceiverWindowReachesTheRig) {
       ASSERT_TRUE(driver_.pressKey(gui::VK_RETURN));
     else
       ASSERT_TRUE(driver_.click(*w.PB_SETQRG_BUTTON, {4, 4}));
+    settle();
     EXPECT_EQ(ask("f"), c.hz);
     EXPECT_EQ(gui::focusWindow(), w.QRG_SLE);
   }
@@ -171,6 +189,7 @@ TEST_F(RigFollowTest, AModeClickedInTheTransceiverWindowSetsTheRig) {
                         Case{"RB_FM", "FM"}, Case{"RB_LSB", "LSB"}}) {
     SCOPED_TRACE(c.button);
     ASSERT_TRUE(driver_.click(*w.layout().control(Symbol(c.button)), {4, 4}));
+    settle();
     EXPECT_EQ(ask("m"), c.mode);
     EXPECT_EQ(w.MODETEXT->caption(), c.mode);
     poll();

@@ -55,18 +55,19 @@ class RigLinksTest : public EntryWindowTest {
 };
 
 TEST_F(RigLinksTest, ARigctldReadingReachesTheEntryWindowAndTheServer) {
-  const int port = station::testing::freePort();
-  station::testing::Daemon daemon(port);
+  station::testing::Daemon daemon;
   ASSERT_TRUE(daemon.ready());
   auto& d = settings::definitions();
   d.DEF_RIGCTLD = true;
   d.DEF_RIGCTLD_HOST = "127.0.0.1";
-  d.DEF_RIGCTLD_PORT = port;
+  d.DEF_RIGCTLD_PORT = daemon.port();
   d.DEF_RIGCTLD_POLL = 0;
   CALLINPUT& w = startWithEntry(&shell::WINSHELL::ORIGCTLD);
   AdviseClient other("VELMAR4WIN", "VELMAR_DATA", {"FREQUENCY", "MODE"});
   ASSERT_TRUE(other.linked());
   driver_.run([&] { shell->PUTCATREADCMD(xbase::Value("USB     ")); });
+  driver_.waitUntil([&] { return station::testing::settled(shell->ORIGCTLD()); },
+                    std::chrono::seconds(10));
   EXPECT_EQ(text(w.QSO_QRG_VAR), "145.000");
   EXPECT_EQ(text(w.QSO_MODE_VAR), "FM");
   EXPECT_EQ(other.log.await(2), (Lines{"MODE=FM", "FREQUENCY=145.000"}));

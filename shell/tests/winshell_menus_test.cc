@@ -2,9 +2,11 @@
 // stub classes that write down what is done to them, and CAT on the recording links of the CAT
 // tests.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -443,6 +445,23 @@ TEST_F(MenuHandlersTest, ALogThatCannotBeReadGivesOnlyTheBackupWarning) {
     choose("_SAVELOGDATA");
   }
   EXPECT_EQ(driver.messageBoxes().back().owner(), gui::kNoHandle);
+  EXPECT_TRUE(journal().empty());
+
+  // A folder or a FIFO in the log's place is said as what it is; the FIFO is not waited on.
+  settings::definitions().DEF_LANGUAGE = 2;
+  const std::string log = data::logTablePath();
+  struct Refused {
+    std::function<void()> make;
+    const char* said;
+  };
+  for (const Refused& c :
+       {Refused{[&] { std::filesystem::create_directory(log); }, "is a folder, not a file."},
+        Refused{[&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); }, "is not a plain file"}}) {
+    std::filesystem::remove_all(log);
+    c.make();
+    driver.expectMessageBox({"Backup log file", log + " " + c.said});
+    choose("_SAVELOGDATA");
+  }
   EXPECT_TRUE(journal().empty());
 }
 

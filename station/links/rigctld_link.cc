@@ -14,6 +14,7 @@ namespace station::links {
 namespace {
 
 using cat::CatMode;
+using Request = RigctldWorker::Kind;
 using xbase::Symbol;
 using xbase::Value;
 
@@ -80,10 +81,12 @@ std::string rigctldReport(int dbOverS9, std::string_view qsoMode,
                            qsoMode, d);
 }
 
-RIGCTLDLINK::RIGCTLDLINK(gui::Window* owner) : RigProgramLink(owner, &kLayout) {
+RIGCTLDLINK::RIGCTLDLINK(gui::Window* owner)
+    : RigProgramLink(owner, &kLayout),
+      worker_(std::make_unique<RigctldWorker>(handle(), kAnswerMessage)) {
   setCaption("Rigctld");
   makeTimer();
-  reachable();
+  ask(Request::kConnect, {}, 0);
   const int poll = settings::definitions().DEF_RIGCTLD_POLL;
   if (poll > 0) {
     putInterval(std::uint16_t(std::min(poll * 1000, 65535)));
@@ -99,30 +102,62 @@ xbase::Symbol RIGCTLDLINK::className() const {
 }
 
 void RIGCTLDLINK::end() {
-  client_.close();
+  worker_.reset();
   endWindow();
   if (alive()) destroy();
 }
 
-bool RIGCTLDLINK::reachable() {
-  if (client_.connected()) return true;
-  const xbase::Clock::TimePoint now = xbase::clock().now();
-  if (lastTry_ && now - *lastTry_ < kRetryAfter) return false;
+bool RIGCTLDLINK::ask(RigctldWorker::Kind kind, std::string command, int lines,
+                      std::string qsoMode) {
+  if (!worker_) return false;
+  // After a failure the daemon is left alone for a while, also before the failure is seen here.
+  if (worker_->failed() && (!lastTry_ || xbase::clock().now() - *lastTry_ < kRetryAfter))
+    return false;
   const auto& d = settings::definitions();
-  if (client_.connect(d.DEF_RIGCTLD_HOST, d.DEF_RIGCTLD_PORT, kAnswerWait)) {
-    lastTry_.reset();
-    told_ = false;
-    return true;
-  }
-  lastTry_ = now;
-  away();
-  return false;
+  if (!worker_->queue({.kind = kind,
+                       .command = std::move(command),
+                       .lines = lines,
+                       .host = d.DEF_RIGCTLD_HOST,
+                       .port = d.DEF_RIGCTLD_PORT,
+                       .qsoMode = std::move(qsoMode)}))
+    return false;
+  awaitAnswers();
+  return true;
 }
 
-void RIGCTLDLINK::away() {
-  const net::LineClient::Failure why = client_.failure();
-  client_.close();
-  if (!lastTry_) lastTry_ = xbase::clock().now();
+void RIGCTLDLINK::awaitAnswers() {
+  if (!behind_ && !worker_->waitAnswered(kAnswerBudget)) behind_ = true;
+  answered();
+}
+
+std::int64_t RIGCTLDLINK::dispatch(const gui::Message& m) {
+  if (m.msg == kAnswerMessage) {
+    // Held: a window a reading reaches may end CAT.
+    std::shared_ptr<gui::Window> keep = shared_from_this();
+    answered();
+    return 0;
+  }
+  return RigProgramLink::dispatch(m);
+}
+
+void RIGCTLDLINK::answered() {
+  if (!worker_) return;
+  for (const RigctldWorker::Answer& a : worker_->take()) {
+    if (a.failed) {
+      away(a.why);
+    } else {
+      lastTry_.reset();
+      told_ = false;
+      if (a.lines && !a.lines->empty()) deliverAnswer(a);
+    }
+    // A box or a window a reading reached may have ended the link.
+    if (!alive() || !worker_) return;
+  }
+  if (worker_->idle()) behind_ = false;
+}
+
+void RIGCTLDLINK::away(net::LineClient::Failure why) {
+  lastTry_ = xbase::clock().now();
   if (told_) return;
   told_ = true;
   const auto& d = settings::definitions();
@@ -140,73 +175,63 @@ void RIGCTLDLINK::away() {
   gui::messageBox(owner(), text, "C.A.T. Control", gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
-std::optional<std::vector<std::string>> RIGCTLDLINK::ask(const std::string& command, int lines) {
-  if (!reachable()) return std::nullopt;
-  client_.discardPending();
-  if (!client_.send(command)) {
-    away();
-    return std::nullopt;
-  }
-  std::vector<std::string> answer;
-  while (int(answer.size()) < lines) {
-    std::optional<std::string> line = client_.readLine(kAnswerWait);
-    if (!line) {
-      away();
-      return std::nullopt;
+void RIGCTLDLINK::deliverAnswer(const RigctldWorker::Answer& a) {
+  const std::string& first = a.lines->front();
+  const auto& d = settings::definitions();
+  switch (a.kind) {
+    case Request::kMode: {
+      const std::optional<CatMode> mode = rigctldMode(first);
+      deliver({.mode = mode, .modeUnknown = !mode, .order = cat::DeliveryOrder::kManualFirst});
+      return;
     }
-    // An error report ends the answer early.
-    if (line->rfind("RPRT ", 0) == 0) {
-      if (*line != "RPRT 0") return std::nullopt;
-      break;
+    case Request::kQrg: {
+      // Whole hertz; some back ends add a decimal part.
+      std::string digits = first.substr(0, first.find('.'));
+      const std::optional<long long> hz = wholeNumber(digits);
+      if (!hz || *hz <= 0) return;
+      digits = std::to_string(*hz);
+      if (digits.size() < 7) digits.insert(0, 7 - digits.size(), '0');
+      deliver({.qrg = cat::qrgPair(digits, digits.size() - 6, cat::OffsetRule::kExact, d),
+               .order = cat::DeliveryOrder::kManualFirst});
+      return;
     }
-    answer.push_back(*line);
+    case Request::kSmeter: {
+      const std::optional<long long> db = wholeNumber(first);
+      if (!db) return;
+      deliver({.report = rigctldReport(int(std::clamp(*db, -200LL, 200LL)), a.qsoMode, d),
+               .order = cat::DeliveryOrder::kManualFirst});
+      return;
+    }
+    case Request::kConnect:
+    case Request::kSetQrg:
+    case Request::kSetMode:
+      return;
   }
-  return answer;
 }
 
 bool RIGCTLDLINK::readMode() {
-  const auto answer = ask("m", 2);
-  if (!answer || answer->empty()) return false;
-  const std::optional<CatMode> mode = rigctldMode(answer->front());
-  deliver({.mode = mode, .modeUnknown = !mode, .order = cat::DeliveryOrder::kManualFirst});
-  return true;
+  return ask(Request::kMode, "m", 2);
 }
 
 void RIGCTLDLINK::readQrg() {
-  const auto answer = ask("f", 1);
-  if (!answer || answer->empty()) return;
-  // Whole hertz; some back ends add a decimal part.
-  std::string digits = answer->front().substr(0, answer->front().find('.'));
-  const std::optional<long long> hz = wholeNumber(digits);
-  if (!hz || *hz <= 0) return;
-  digits = std::to_string(*hz);
-  if (digits.size() < 7) digits.insert(0, 7 - digits.size(), '0');
-  deliver({.qrg = cat::qrgPair(digits, digits.size() - 6, cat::OffsetRule::kExact,
-                               settings::definitions()),
-           .order = cat::DeliveryOrder::kManualFirst});
+  ask(Request::kQrg, "f", 1);
 }
 
 void RIGCTLDLINK::readSmeter(const Value& mode) {
-  const auto& d = settings::definitions();
-  if (!d.DEF_SMETER || !windows().callInput()) return;
-  const auto answer = ask("l STRENGTH", 1);
-  if (!answer || answer->empty()) return;
-  const std::optional<long long> db = wholeNumber(answer->front());
-  if (!db) return;
-  deliver({.report = rigctldReport(int(std::clamp(*db, -200LL, 200LL)), textOf(mode), d),
-           .order = cat::DeliveryOrder::kManualFirst});
+  if (!settings::definitions().DEF_SMETER || !windows().callInput()) return;
+  ask(Request::kSmeter, "l STRENGTH", 1, textOf(mode));
 }
 
 void RIGCTLDLINK::sendQrg(const Value& qrg) {
   const std::int64_t hz = cat::sentHz(textOf(qrg), settings::definitions());
   if (hz <= 0) return;
-  ask("F " + std::to_string(hz), 1);
+  ask(Request::kSetQrg, "F " + std::to_string(hz), 1);
 }
 
 void RIGCTLDLINK::sendMode(const Value& mode, const Value& qrg) {
   const auto m = cat::translateMode(textOf(mode), textOf(qrg), kModeOrder, settings::definitions());
   if (!m) return;
-  ask("M " + std::string(rigctldModeWord(*m)) + " 0", 1);
+  ask(Request::kSetMode, "M " + std::string(rigctldModeWord(*m)) + " 0", 1);
 }
 
 void RIGCTLDLINK::stopTimer(bool force) {

@@ -1,21 +1,25 @@
 // RIGCTLDLINK: the CAT link to a running rig daemon (Hamlib's rigctld) over TCP, at the host and
 // port of the CAT settings. It polls mode, then frequency, on its timer while CAT runs and the
-// poll time is above 0, reads the S-meter on request and sets frequency and mode. Connecting
-// and each answer wait at most 1 s; a daemon that does not answer is told once (naming host and
-// port) until it answers again, and is tried again at most every 10 s, so the program never
-// hangs on it. GUI thread only.
+// poll time is above 0, reads the S-meter on request and sets frequency and mode. Every read
+// and setting is queued to the daemon's own thread (rigctld_worker.h), in the order asked. The
+// call waits for the answer at most kAnswerBudget, so a daemon that answers at once is read
+// within the call as the windows expect; a slower one is not waited for again until it has
+// caught up, and its readings reach the windows when they come. Connecting and each answer wait
+// at most 1 s on that thread; a daemon that does not answer is told once (naming host and port)
+// until it answers again, and is tried again at most every 10 s. GUI thread only.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/net/line_client.h"
 #include "platform/xbase/clock.h"
 #include "station/cat/cat_conversions.h"
 #include "station/links/rig_program_link.h"
+#include "station/links/rigctld_worker.h"
 
 namespace station::links {
 
@@ -30,17 +34,27 @@ std::string rigctldReport(int dbOverS9, std::string_view qsoMode,
 
 class RIGCTLDLINK final : public RigProgramLink {
  public:
-  static constexpr std::chrono::milliseconds kAnswerWait{1000};
+  static constexpr std::chrono::milliseconds kAnswerWait = RigctldWorker::kAnswerWait;
   static constexpr std::chrono::seconds kRetryAfter{10};
+  // The longest one call waits on the GUI thread for the daemon's answer.
+  static constexpr std::chrono::milliseconds kAnswerBudget{20};
+  // Posted by the daemon's thread when answers wait.
+  static constexpr std::uint32_t kAnswerMessage = 0x8000 + 0x52;
 
-  // Connects and, with a poll time, starts polling. A daemon that is not there is told; the
-  // link stays and tries again.
+  // Connects and, with a poll time, starts polling. A daemon that is not there is told when
+  // that is known; the link stays and tries again.
   explicit RIGCTLDLINK(gui::Window* owner);
   ~RIGCTLDLINK() override;
   xbase::Symbol className() const override;
 
+  // Whether everything asked has been answered and delivered (what tests wait for).
+  bool settled() const { return !worker_ || worker_->idle(); }
+  // Requests waiting for the daemon's thread; a few, however often the link is asked.
+  std::size_t queued() const { return worker_ ? worker_->queued() : 0; }
+
   // --- shell::CatLink ---
   void end() override;
+  // True when the read was queued (false while the daemon is not tried again).
   bool readMode() override;
   void readQrg() override;
   void readSmeter(const xbase::Value& mode) override;
@@ -49,16 +63,23 @@ class RIGCTLDLINK final : public RigProgramLink {
   // The poll runs while CAT runs: only a forced stop (a tick) stops it.
   void stopTimer(bool force) override;
 
- private:
-  // The answer lines of `command`; nullopt when the daemon is away, silent or reports an error
-  // ("RPRT -n").
-  std::optional<std::vector<std::string>> ask(const std::string& command, int lines);
-  bool reachable();
-  void away();
+  std::int64_t dispatch(const gui::Message& m) override;
 
-  net::LineClient client_;
-  std::optional<xbase::Clock::TimePoint> lastTry_;  // the last connection attempt that failed
+ private:
+  // Queues `command`, awaiting `lines` answer lines, and awaits the answers; nothing while a
+  // failed daemon is not to be tried again yet. False when nothing was queued.
+  bool ask(RigctldWorker::Kind kind, std::string command, int lines, std::string qsoMode = {});
+  // Waits for the answers within the budget, unless the daemon is behind, and delivers them.
+  void awaitAnswers();
+  // Delivers what the daemon's thread has answered.
+  void answered();
+  void deliverAnswer(const RigctldWorker::Answer& answer);
+  void away(net::LineClient::Failure why);
+
+  std::unique_ptr<RigctldWorker> worker_;           // null once ended
+  std::optional<xbase::Clock::TimePoint> lastTry_;  // when the last failure was seen
   bool told_ = false;                               // the outage was told
+  bool behind_ = false;  // an answer took longer than the budget and has not all come yet
 };
 
 void registerRigctldClass();

@@ -1,7 +1,9 @@
 #include "awards/dld/dok_import.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "awards/tests/award_fixture.h"
@@ -56,6 +58,20 @@ TEST_F(DokImportTest, NewDoksAreAppendedAndKnownOnesRenamed) {
   EXPECT_EQ(doks.at("B02").at("DXCC"), "DL");
 
   EXPECT_FALSE(importDokList(scratch_ / "missing.txt", &error));
+  EXPECT_EQ(error, scratch_ / "missing.txt");
+  // A folder or a FIFO is refused and said; the FIFO is not waited on.
+  std::filesystem::create_directory(scratch_ / "folder.txt");
+  ASSERT_EQ(::mkfifo((scratch_ / "fifo.txt").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    const char* said;
+  };
+  for (const Case& c :
+       {Case{"folder.txt", "is a folder, not a file."}, Case{"fifo.txt", "is not a plain file"}}) {
+    EXPECT_FALSE(importDokList(scratch_ / c.name, &error)) << c.name;
+    EXPECT_EQ(error.rfind((scratch_ / c.name) + " " + c.said, 0), 0u) << error;
+  }
+  EXPECT_EQ(rows("dok.dbf").size(), 3u);
 }
 
 }  // namespace

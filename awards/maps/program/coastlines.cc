@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
+#include <string_view>
 
 #include "platform/os/folders.h"
+#include "platform/os/regular_file.h"
 
 namespace awards::maps::program {
 namespace {
 
+// The shipped map is a quarter of a megabyte; a file far larger is no map of ours.
+constexpr std::size_t kMaxCoastlines = std::size_t(16) << 20;
+
 // Reads little-endian numbers from a byte buffer; fails once past its end.
 class Reader {
  public:
-  explicit Reader(const std::vector<char>& bytes) : bytes_(bytes) {}
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
   bool ok() const { return ok_; }
   std::uint32_t number(int size) {
     if (pos_ + size > bytes_.size()) {
@@ -36,7 +39,7 @@ class Reader {
   }
 
  private:
-  const std::vector<char>& bytes_;
+  std::string_view bytes_;
   std::size_t pos_ = 0;
   bool ok_ = true;
 };
@@ -44,11 +47,10 @@ class Reader {
 }  // namespace
 
 std::shared_ptr<const Coastlines> Coastlines::read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-  Reader r(bytes);
+  // A folder, FIFO or device of that name is no map, and is never waited on.
+  const std::optional<std::string> text = os::readRegularFile(path, kMaxCoastlines);
+  if (!text) return nullptr;
+  Reader r(*text);
   if (!r.magic("VMC1")) return nullptr;
   auto c = std::make_shared<Coastlines>();
   c->width_ = static_cast<int>(r.number(2));

@@ -245,6 +245,32 @@ TEST_F(EntryCatTest, CatPutSendsModeOrFrequencyFirstByLinkAnd200MsApart) {
   EXPECT_EQ(waits.waits(), std::vector<std::uint32_t>{200});
 }
 
+// A link may answer after the call (a slow rig daemon): the readings asked for by CAT Read
+// still replace what was typed before it, and what is typed after it is kept from the next.
+TEST_F(EntryCatTest, CatReadReplacesTheTypingAlsoWhenItsReadingComesLater) {
+  CALLINPUT& w = open();
+  w.QSO_QRG_VAR->setFocus();
+  w.QSO_QRG_VAR->setSelection({0, w.QSO_QRG_VAR->textLength()});
+  ASSERT_TRUE(driver_.typeKeys("21.0"));
+  auto reading = [&](const char* qrg, const char* mode) {
+    driver_.run([&] {
+      xbase::send(w, Symbol("PUTQRGVALUE"), {Value(qrg), Value(false)});
+      xbase::send(w, Symbol("PUTMODEVALUE"), {Value(mode)});
+    });
+  };
+  reading("7.030", "CW");
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "21.0");
+  driver_.run([&] { w.QSOREADCAT_CLICK(); });
+  EXPECT_EQ(gui::focusWindow(), w.QSO_QRG_VAR);
+  reading("7.030", "CW");
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "7.030");
+  EXPECT_EQ(text(w.QSO_MODE_VAR), "CW");
+  w.QSO_QRG_VAR->setSelection({0, w.QSO_QRG_VAR->textLength()});
+  ASSERT_TRUE(driver_.typeKeys("14.2"));
+  reading("3.573", "LSB");
+  EXPECT_EQ(text(w.QSO_QRG_VAR), "14.2");
+}
+
 TEST_F(EntryCatTest,
        EveryPublicationReachesAnAdviseClientTrimmedAndClosingEmptiesModeThenFrequency) {
   settings::VEL_DEFINITIONS& d = settings::definitions();

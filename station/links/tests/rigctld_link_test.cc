@@ -1,6 +1,7 @@
-// The rig daemon link against a real rigctld with its dummy rig on a free loopback port: what
-// a reading gives the windows, frequency and mode sent and read back, and a daemon that ends
-// while the link runs. The report and mode tables are checked without a daemon.
+// The rig daemon link against a real rigctld with its dummy rig on a loopback port: what a
+// reading gives the windows, frequency and mode sent and read back, a daemon that ends while the
+// link runs, and peers that stall, flood or send junk, which never hold the GUI thread. The
+// report and mode tables are checked without a daemon.
 #include "station/links/rigctld_link.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "platform/net/testing/hostile_peer.h"
+#include "platform/os/testing/time_scale.h"
 #include "station/links/tests/link_fixture.h"
 #include "station/testing/rigctld_daemon.h"
 
@@ -21,7 +23,6 @@ using xbase::Symbol;
 using xbase::Value;
 using Lines = std::vector<std::string>;
 using station::testing::Daemon;
-using station::testing::freePort;
 
 class RigctldLinkTest : public testing::LinkTest {
  protected:
@@ -31,8 +32,31 @@ class RigctldLinkTest : public testing::LinkTest {
     auto& d = settings::definitions();
     d.DEF_RIGCTLD = true;
     d.DEF_RIGCTLD_HOST = "127.0.0.1";
-    d.DEF_RIGCTLD_PORT = port;
+    d.DEF_RIGCTLD_PORT = refusingPort();
     d.DEF_RIGCTLD_POLL = 0;
+  }
+  void TearDown() override {
+    LinkTest::TearDown();
+    if (closedPort_ >= 0) ::close(closedPort_);
+  }
+  // A port bound and held but not listening: a connection is refused, and nobody else gets it.
+  int refusingPort() {
+    if (closedPort_ < 0) {
+      closedPort_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in a{};
+      a.sin_family = AF_INET;
+      a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      socklen_t length = sizeof a;
+      ::bind(closedPort_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+      ::getsockname(closedPort_, reinterpret_cast<sockaddr*>(&a), &length);
+      refused_ = ntohs(a.sin_port);
+    }
+    return refused_;
+  }
+  static void useDaemonAt(int port) { settings::definitions().DEF_RIGCTLD_PORT = port; }
+  // Runs the loop until the link has answered and delivered everything asked.
+  void settle() {
+    driver.waitUntil([&] { return station::testing::settled(shell->ORIGCTLD()); }, 10s);
   }
   RIGCTLDLINK* startCat() {
     settings::definitions().DEF_COMRIG = true;
@@ -51,7 +75,9 @@ class RigctldLinkTest : public testing::LinkTest {
     return out;
   }
 
-  int port = freePort();
+ private:
+  int closedPort_ = -1;
+  int refused_ = 0;
 };
 
 TEST(RigctldTablesTest, StrengthOverS9GivesTheReportAndModeWordsTheirFamily) {
@@ -81,16 +107,19 @@ TEST(RigctldTablesTest, StrengthOverS9GivesTheReportAndModeWordsTheirFamily) {
 }
 
 TEST_F(RigctldLinkTest, TheDaemonsFrequencyAndModeReachBothWindows) {
-  Daemon daemon(port);
+  Daemon daemon;
   ASSERT_TRUE(daemon.ready());
+  useDaemonAt(daemon.port());
   RIGCTLDLINK* link = startCat();
   ASSERT_NE(link, nullptr);
   EXPECT_TRUE(shell->ISCATACTIVE());
   driver.run([&] { shell->PUTCATREADCMD(Value("FM      ")); });
+  settle();
   EXPECT_EQ(readings(),
             (Lines{"CATTESTMANUAL PUTMODEVALUE 5", "CATTESTENTRY PUTMODEVALUE \"FM      \"",
                    "CATTESTMANUAL PUTQRGVALUE \"0145.00000\"",
                    "CATTESTENTRY PUTQRGVALUE \"145.000         \" .F."}));
+  ASSERT_FALSE(deliveries().empty());
   const std::string report = deliveries().back();
   EXPECT_EQ(report.rfind("CATTESTENTRY PUTSMETERVALUE \"5", 0), 0u) << report;
 
@@ -102,6 +131,7 @@ TEST_F(RigctldLinkTest, TheDaemonsFrequencyAndModeReachBothWindows) {
     shell->PUTCATSENDMODE(Value("OLIVIA  "), Value("14.074"));
     shell->PUTCATREADCMD(Value("USB     "));
   });
+  settle();
   EXPECT_EQ(readings(),
             (Lines{"CATTESTMANUAL PUTMODEVALUE 2", "CATTESTENTRY PUTMODEVALUE \"USB     \"",
                    "CATTESTMANUAL PUTQRGVALUE \"0014.07400\"",
@@ -112,56 +142,83 @@ TEST_F(RigctldLinkTest, TheDaemonsFrequencyAndModeReachBothWindows) {
     shell->PUTCATSENDMODE(Value("PKT     "), Value("14.074"));
     shell->PUTCATREADCMD(Value("PKT     "));
   });
+  settle();
   EXPECT_EQ(readings().at(1), "CATTESTENTRY PUTMODEVALUE \"PKT     \"");
 }
 
-TEST_F(RigctldLinkTest, ADaemonThatEndsIsToldOnceAndReadingsReturnWhenItRunsAgain) {
-  auto daemon = std::make_unique<Daemon>(port);
-  ASSERT_TRUE(daemon->ready());
+// Settings asked while others wait are merged: the rig ends on the last one asked, and a read
+// asked after a setting reads what was set.
+TEST_F(RigctldLinkTest, SettingsAskedInARowEndOnTheLastOneAndAreReadBack) {
+  Daemon daemon;
+  ASSERT_TRUE(daemon.ready());
+  useDaemonAt(daemon.port());
   RIGCTLDLINK* link = startCat();
   ASSERT_NE(link, nullptr);
-  daemon.reset();
-  driver.expectMessageBox(
-      BoxMatch{"C.A.T. Control",
-               "rigctld at 127.0.0.1, port " + std::to_string(port) + " does not answer."});
+  driver.run([&] {
+    for (const char* qrg : {"7.030", "21.074", "3.573", "14.074"}) {
+      shell->PUTCATSENDQRG(Value(qrg));
+      shell->PUTCATREADQRG();
+    }
+  });
+  EXPECT_LE(link->queued(), 3u);
+  settle();
+  EXPECT_EQ(readings().back(), "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F.");
+}
+
+TEST_F(RigctldLinkTest, ADaemonThatEndsIsToldOnceAndReadingsReturnWhenItRunsAgain) {
+  Daemon daemon;
+  ASSERT_TRUE(daemon.ready());
+  useDaemonAt(daemon.port());
+  RIGCTLDLINK* link = startCat();
+  ASSERT_NE(link, nullptr);
+  settle();
+  daemon.stop();
+  driver.expectMessageBox(BoxMatch{
+      "C.A.T. Control",
+      "rigctld at 127.0.0.1, port " + std::to_string(daemon.port()) + " does not answer."});
   deliveries().clear();
-  const auto started = std::chrono::steady_clock::now();
   driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
-  driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+  settle();
   EXPECT_TRUE(driver.expectationsMet());
+  // Not tried again: nothing queued.
+  driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
+  EXPECT_EQ(link->queued(), 0u);
   EXPECT_EQ(deliveries(), Lines{});
 
-  daemon = std::make_unique<Daemon>(port);
-  ASSERT_TRUE(daemon->ready());
+  daemon.start();
+  ASSERT_TRUE(daemon.ready());
+  useDaemonAt(daemon.port());
   // Not tried again before 10 s have passed.
   driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
+  settle();
   EXPECT_EQ(deliveries(), Lines{});
   driver.advance(10000);
   driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
+  settle();
   EXPECT_EQ(readings().back(), "CATTESTENTRY PUTQRGVALUE \"145.000         \" .F.");
+  EXPECT_EQ(driver.messageBoxes().size(), 1u);
 }
 
-// A daemon that answers every command with the same scripted lines.
+// A daemon that answers every command with the same scripted lines; with `drops`, it first
+// closes that many connections as soon as a command comes on them, unanswered.
 class ScriptedDaemon {
  public:
-  ScriptedDaemon(int port, std::string answer) : answer_(std::move(answer)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int on = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(std::uint16_t(port));
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(listener_, 1);
+  explicit ScriptedDaemon(std::string answer, int drops = 0)
+      : answer_(std::move(answer)), drops_(drops) {
+    listener_ = net::testing::listenOnLoopback(port_, 1);
     thread_ = std::thread([this] {
-      const int fd = ::accept(listener_, nullptr, nullptr);
-      if (fd < 0) return;
-      char c;
-      while (::recv(fd, &c, 1, 0) == 1)
-        if (c == '\n') ::send(fd, answer_.data(), answer_.size(), MSG_NOSIGNAL);
-      ::close(fd);
+      for (;;) {
+        const int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0) return;
+        char c;
+        while (::recv(fd, &c, 1, 0) == 1) {
+          if (c != '\n') continue;
+          if (drops_ > 0) break;
+          ::send(fd, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+        }
+        --drops_;
+        ::close(fd);
+      }
     });
   }
   ~ScriptedDaemon() {
@@ -169,17 +226,21 @@ class ScriptedDaemon {
     ::close(listener_);
     thread_.join();
   }
+  int port() const { return port_; }
 
  private:
   std::string answer_;
+  int drops_ = 0;
   int listener_ = -1;
+  int port_ = 0;
   std::thread thread_;
 };
 
 TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
   for (const char* answer : {"RPRT -11\n", "abc\nxyz\n"}) {
     SCOPED_TRACE(answer);
-    ScriptedDaemon daemon(port, answer);
+    ScriptedDaemon daemon(answer);
+    useDaemonAt(daemon.port());
     RIGCTLDLINK* link = startCat();
     ASSERT_NE(link, nullptr);
     deliveries().clear();
@@ -187,29 +248,87 @@ TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
       link->readQrg();
       link->readSmeter(Value("USB     "));
     });
+    settle();
     EXPECT_EQ(deliveries(), Lines{});
     EXPECT_TRUE(driver.messageBoxes().empty());
     shell->STOPCAT();
   }
 }
 
-// Peers that flood lines or send one without end: the readings give up within their bounds,
-// the link says once that the peer sends more than answers, and CAT stays on.
-TEST_F(RigctldLinkTest, APeerThatFloodsOrSendsJunkIsToldOnceAndGivenUp) {
-  std::string flood;
-  for (int i = 0; i < 1000; ++i) flood += "145000000\n";
-  for (const std::string& pattern : {flood, std::string(700, '\x7f')}) {
-    SCOPED_TRACE(pattern.substr(0, 10));
-    net::testing::HostilePeer peer("", pattern);
-    settings::definitions().DEF_RIGCTLD_PORT = peer.port();
-    driver.expectMessageBox(BoxMatch{"C.A.T. Control", "sends more than answers"});
+// rigctld now and then drops a connection it has just accepted: the reading is asked again on a
+// new one; a daemon that drops that too counts as away.
+TEST_F(RigctldLinkTest, ADroppedConnectionIsMadeAgainOnceBeforeTheDaemonCountsAsAway) {
+  for (int drops : {1, 2}) {
+    SCOPED_TRACE(drops);
+    ScriptedDaemon daemon("7030000\n", drops);
+    useDaemonAt(daemon.port());
+    if (drops == 2) driver.expectMessageBox(BoxMatch{"C.A.T. Control", "does not answer"});
     RIGCTLDLINK* link = startCat();
     ASSERT_NE(link, nullptr);
-    for (int reading = 0; reading < 50 && !driver.expectationsMet(); ++reading)
-      driver.run([&] { link->readQrg(); });
+    deliveries().clear();
+    driver.run([&] { link->readQrg(); });
+    settle();
+    const Lines read = {"CATTESTMANUAL PUTQRGVALUE \"0007.03000\"",
+                        "CATTESTENTRY PUTQRGVALUE \"7.030           \" .F."};
+    EXPECT_EQ(readings(), drops == 1 ? read : Lines{});
     EXPECT_TRUE(driver.expectationsMet());
-    driver.run([&] { link->readQrg(); });  // not told again
+    shell->STOPCAT();
+  }
+}
+
+// A peer that accepts and then says nothing, one that floods lines and one that sends a line
+// without end: no step of the GUI thread waits on it (a poll tick, a read asked, a setting
+// sent), the link keeps a few requests however often it is asked, says once what is wrong,
+// keeps CAT on, and follows a real daemon once one answers at the port.
+TEST_F(RigctldLinkTest, AStallingFloodingOrJunkPeerNeverHoldsTheGuiThreadAndTheLinkRecovers) {
+  std::string flood;
+  for (int i = 0; i < 1000; ++i) flood += "145000000\n";
+  struct Case {
+    const char* what;
+    std::string pattern;
+    const char* told;
+  };
+  const Case cases[] = {{"a stall", "", "does not answer"},
+                        {"a flood", flood, "sends more than answers"},
+                        {"junk", std::string(700, '\x7f'), "sends more than answers"}};
+  settings::definitions().DEF_RIGCTLD_POLL = 1;
+  const auto budget = os::testing::scaled(50ms);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    net::testing::HostilePeer peer("", c.pattern);
+    useDaemonAt(peer.port());
+    driver.expectMessageBox(BoxMatch{"C.A.T. Control", c.told});
+    RIGCTLDLINK* link = startCat();
+    ASSERT_NE(link, nullptr);
+    std::shared_ptr<gui::Window> keep = link->shared_from_this();
+    for (int step = 0; step < 40 && !driver.expectationsMet(); ++step) {
+      const auto started = std::chrono::steady_clock::now();
+      driver.run([&] {
+        driver.advance(1000);
+        shell->PUTCATREADCMD(Value("USB     "));
+        shell->PUTCATSENDQRG(Value("14.074"));
+      });
+      EXPECT_LT(std::chrono::steady_clock::now() - started, budget) << "step " << step;
+      EXPECT_LE(link->queued(), 5u);
+      // What the daemon's thread has answered meanwhile.
+      driver.waitUntil([&] { return !link->queued() || driver.expectationsMet(); }, 10s);
+    }
+    settle();
+    EXPECT_TRUE(driver.expectationsMet());
+    driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });  // not told again
+    settle();
     EXPECT_TRUE(shell->ISCATACTIVE());
+
+    // The peer behaves: a daemon at the port is followed after the pause.
+    Daemon daemon;
+    ASSERT_TRUE(daemon.ready());
+    useDaemonAt(daemon.port());
+    deliveries().clear();
+    driver.advance(10000);
+    driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
+    settle();
+    EXPECT_EQ(readings().back(), "CATTESTENTRY PUTQRGVALUE \"145.000         \" .F.");
+    EXPECT_TRUE(driver.expectationsMet());
     shell->STOPCAT();
   }
 }
@@ -219,19 +338,22 @@ TEST_F(RigctldLinkTest, WithoutADaemonCatStaysOnAfterOneMessage) {
   ASSERT_NE(startCat(), nullptr);
   EXPECT_TRUE(shell->ISCATACTIVE());
   driver.run([&] { shell->PUTCATREADCMD(Value("USB     ")); });
+  settle();
   EXPECT_TRUE(driver.expectationsMet());
   EXPECT_EQ(driver.messageBoxes().size(), 1u);
 }
 
 TEST_F(RigctldLinkTest, ThePollTickReadsModeThenFrequency) {
-  Daemon daemon(port);
+  Daemon daemon;
   ASSERT_TRUE(daemon.ready());
+  useDaemonAt(daemon.port());
   settings::definitions().DEF_RIGCTLD_POLL = 2;
   RIGCTLDLINK* link = startCat();
   ASSERT_NE(link, nullptr);
   ASSERT_TRUE(link->timer()->running());
   shell->PUTCATSTOPTIMER(false);  // a window closing: the poll goes on
   driver.advance(2000);
+  settle();
   EXPECT_EQ(readings(),
             (Lines{"CATTESTMANUAL PUTMODEVALUE 5", "CATTESTENTRY PUTMODEVALUE \"FM      \"",
                    "CATTESTMANUAL PUTQRGVALUE \"0145.00000\"",

@@ -1,6 +1,9 @@
 #include "awards/maps/program/map_program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "awards/maps/euroloc_display.h"
 #include "awards/maps/map_classes.h"
@@ -9,6 +12,7 @@
 #include "awards/maps/tests/map_fixture.h"
 #include "platform/gui/image_io.h"
 #include "platform/os/folders.h"
+#include "platform/os/testing/scratch_folder.h"
 
 namespace awards::maps::program {
 namespace {
@@ -88,6 +92,12 @@ TEST_F(MapProgramTest, TheShippedCoastlinesKnowLandFromWater) {
   EXPECT_FALSE(coast_->land(170, 0));   // the Pacific
   EXPECT_FALSE(coast_->shorelines().empty());
   EXPECT_EQ(Coastlines::read(VELMAR_SOURCE_DIR "/README.md"), nullptr);
+  // Neither a folder nor a FIFO is read, and the FIFO is not waited on.
+  os::testing::ScratchFolder folder;
+  std::filesystem::create_directory(folder / "folder.vmc");
+  ASSERT_EQ(::mkfifo((folder / "fifo.vmc").c_str(), 0600), 0);
+  for (const char* name : {"folder.vmc", "fifo.vmc"})
+    EXPECT_EQ(Coastlines::read(folder / name), nullptr) << name;
 }
 
 TEST_F(MapProgramTest, TheLocatorMapIsDrawnByOurOwnProgram) {

@@ -1,0 +1,18 @@
+// The text of a list file the operator names for an import, read whole before any table is
+// touched. A folder, FIFO, device or a link to one is refused and never waited on.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace lists {
+
+// Larger is no list of this program's kinds.
+inline constexpr std::size_t kMaxListFile = std::size_t(256) << 20;
+
+// The file's bytes; nullopt when it cannot be read. `refusal` then says why, except for an
+// empty name or a file that is not there (nothing to say: the import just does not start).
+std::optional<std::string> readListFile(const std::string& path, std::string& refusal);
+
+}  // namespace lists
