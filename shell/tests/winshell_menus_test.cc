@@ -396,6 +396,16 @@ TEST_F(MenuHandlersTest, AStoredPlaceWiderThanTheShellMaximisesItFirst) {
 // --- The log and QSL commands ---
 
 TEST_F(MenuHandlersTest, TheQslWindowsCountTheirQsosInTheirCaptions) {
+  {
+    // A deleted QSO marked for QSL: no window counts it among the marked.
+    table::WorkArea log;
+    log.use(data::logTablePath(), {}, {.shared = false});
+    log.append();
+    log.fieldPut("CALLSIGN", Value("DL6FF"));
+    log.fieldPut("SQSL", Value("M"));
+    log.deleteRecord();
+    log.commit();
+  }
   choose("_QSLEINGANG");
   EXPECT_EQ(shell->CURRENTCHILD()->caption(), "QSL Eingang - Marked QSOs: 2");
   shell->CURRENTCHILD()->destroy();
