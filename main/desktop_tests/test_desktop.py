@@ -5,6 +5,7 @@ import functools
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -1957,6 +1958,46 @@ class AdifImport(ImportCase):
              qso["ERPT"].strip(), qso["DATUM"], qso["AZEIT"], qso["BAND"],
              qso["LOCATOR"].strip()))
         self.assertTrue(qso["FREQ"].strip().startswith("14.075"), qso["FREQ"])
+        self.exit_program(run)
+
+
+    def test_a_windows_logbook_file_of_the_corpus_is_imported_merged_and_read_back(self):
+        # The corpus's ADIF 2 file as a Windows logbook writes it: comment lines before the
+        # header, lower-case tags, a Windows-1252 name, FT4 as MFSK with its SUBMODE, 60 m and
+        # 4 m, digital reports, a serial exchange.
+        corpus = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "import",
+                              "testdata", "corpus", "windows_logbook_adif2.adi")
+        source = os.path.join(self.folder, "winlog.adi")
+        shutil.copyfile(corpus, source)
+        target = os.path.join(self.folder, "WINLOG.DBF")
+        run = self.started()
+        self.open_import(run, "Import ADIF")
+        self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
+        self.start_import(run, 5)
+        # What the log cannot hold is told beside the import table, not dropped in silence.
+        with open(target[:-4] + ".txt", encoding="utf-8") as f:
+            told = f.read()
+        self.assertIn('CALL: 1 ("4V1SAVANNAH")', told)
+        self.assertIn('OPERATOR: 1 ("DL9ZZ")', told)
+        before = len(log_records(self.folder))
+        start_merge(self, run, target[:-4])
+        box = run.wait_dialog("5 QSOs appended")
+        run.click_on(run.wait_for("its OK button", lambda ls: run.button(box, "OK", ls)))
+        rows = {r["CALLSIGN"].strip(): r for r in log_records(self.folder)[before:]}
+        # The call's field holds ten characters; W1AW/4 keeps its designator in SUFFIX, and the
+        # serials exchanged follow the reports.
+        self.assertEqual({"DL1ABC", "G4XYZ", "4V1SAVANNA", "VK4ABC", "W1AW"}, set(rows))
+        got = {call: (r["MODE"].strip(), r["BAND"], r["GRPT"].strip(), r["ERPT"].strip())
+               for call, r in rows.items()}
+        self.assertEqual({"DL1ABC": ("FT4", 20, "-14", "+03"),
+                          "G4XYZ": ("FT8", 60, "-05", "-21"),
+                          "4V1SAVANNA": ("SSB", 4, "59", "57"),
+                          "VK4ABC": ("CW", 40, "599", "579"),
+                          "W1AW": ("CW", 20, "599001", "599123")}, got)
+        self.assertEqual("4", rows["W1AW"]["SUFFIX"].strip())
+        self.assertEqual("J\u00f6rg", rows["DL1ABC"]["OP_NAME"].strip())  # a Windows-1252 byte
+        self.assertEqual(datetime.date(2022, 1, 5), rows["G4XYZ"]["DATUM"])
+        self.assertEqual("08:10", rows["G4XYZ"]["AZEIT"])
         self.exit_program(run)
 
 
