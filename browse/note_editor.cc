@@ -7,6 +7,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
@@ -16,10 +17,6 @@ namespace browse {
 namespace {
 
 constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-// Owner alignment: grow with the window; keep to the bottom right; keep to the bottom.
-constexpr std::uint16_t kGrow = 0x0580;
-constexpr std::uint16_t kBottomRight = 0x5080;
-constexpr std::uint16_t kBottom = 0x1080;
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "MULTILINEEDIT",
@@ -28,7 +25,7 @@ constexpr gui::ControlSpec kControls[] = {
      .dlu = {6, 6, 407, 141},
      .style = gui::WS_TABSTOP | gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::ES_AUTOVSCROLL,
      .font = {.face = "Courier New", .points = 8, .weight = gui::FW_BOLD},
-     .ownerAlignment = kGrow},
+     .ownerAlignment = gui::kFollowOwnerSize},
     {.className = "PUSHBUTTON",
      .name = "LE_NOTIZ_PB",
      .id = 101,
@@ -37,7 +34,7 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "&Save",
      .style = gui::WS_TABSTOP,
      .font = kButtonFont,
-     .ownerAlignment = kBottomRight,
+     .ownerAlignment = gui::kFollowOwnerCorner,
      .tooltip = "Save QSO notes"},
     {.className = "PUSHBUTTON",
      .name = "LE_PBDEL",
@@ -47,7 +44,7 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "&Löschen",
      .style = gui::WS_TABSTOP,
      .font = kButtonFont,
-     .ownerAlignment = kBottom,
+     .ownerAlignment = gui::kFollowOwnerBottom,
      .tooltip = "Delete QSO notes"},
 };
 constexpr gui::LayoutSpec kLayout{.name = "le_notiz_vo",

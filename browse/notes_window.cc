@@ -19,6 +19,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
@@ -32,8 +33,6 @@ namespace browse {
 namespace {
 
 constexpr gui::FontSpec kButtonFont = gui::control_rows::kMsSansSerifBold;
-constexpr std::uint16_t kGrow = 0x0580;    // grows with the window
-constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "PUSHBUTTON",
@@ -44,14 +43,14 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "&Löschen",
      .style = gui::WS_TABSTOP,
      .font = kButtonFont,
-     .ownerAlignment = kBottom,
+     .ownerAlignment = gui::kFollowOwnerBottom,
      .tooltip = "Delete record"},
     {.className = "BRWBBROWSER",
      .name = "QSONOTIZBROWSER",
      .id = 101,
      .dlu = {6, 6, 387, 215},
      .style = gui::WS_TABSTOP,
-     .ownerAlignment = kGrow},
+     .ownerAlignment = gui::kFollowOwnerSize},
     {.className = "PUSHBUTTON",
      .name = "PUSH_NEW",
      .id = 102,
@@ -60,7 +59,7 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "&Neu",
      .style = gui::WS_TABSTOP,
      .font = kButtonFont,
-     .ownerAlignment = kBottom,
+     .ownerAlignment = gui::kFollowOwnerBottom,
      .tooltip = "Add new record"},
 };
 constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",

@@ -8,6 +8,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace lookups {
 namespace {
@@ -15,9 +16,9 @@ namespace {
 using framework::panel::button;
 using framework::panel::group;
 using framework::panel::hoverButton;
-using framework::panel::kWidenOnly;
 using framework::panel::value;
 using gui::ControlSpec;
+using gui::kScaleWidthOnly;
 
 // A label names no control of its own: it stands beside the value field it explains.
 constexpr ControlSpec label(int id, gui::Rect dlu, int textId, std::string_view caption) {
@@ -53,7 +54,7 @@ constexpr ControlSpec kControls[] = {
     value(125, "CD_LOCATOR_TXT", {57, 38, 40, 10}),
     button(126, "CD_FELDER_ALL", {257, 96, 72, 14}, 2326, "übernehmen", "Copy selected fields"),
     button(127, "CD_FELDER_SEL", {181, 96, 72, 14}, 2325, "ergänzen", "Complete selected fields"),
-    group(128, "GROUPBOX1", {5, 2, 330, 88}, "", kWidenOnly),
+    group(128, "GROUPBOX1", {5, 2, 330, 88}, "", gui::kScaleWidthOnly),
     value(129, "CD_QSLMGR_TXT", {57, 77, 100, 10}),
     label(130, {10, 77, 45, 10}, 0, "QslManager:"),
     hoverButton(131, "CD_GET_QRZ", {103, 96, 40, 14}, "QRZ", "Get QRZ Data"),

@@ -9,6 +9,7 @@
 #include "data/small_tables.h"
 #include "lookups/dxspot_dxcc.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
@@ -20,7 +21,6 @@ namespace lookups {
 
 namespace {
 
-constexpr std::uint16_t kGrow = 0x0580;  // grows with the window
 constexpr std::string_view kColourSection = "BrowserIota";
 
 constexpr gui::ControlSpec kIotaControls[] = {{.className = "BRWBBROWSER",
@@ -28,7 +28,7 @@ constexpr gui::ControlSpec kIotaControls[] = {{.className = "BRWBBROWSER",
                                                .id = 100,
                                                .dlu = {0, 0, 340, 180},
                                                .style = gui::WS_TABSTOP,
-                                               .ownerAlignment = kGrow}};
+                                               .ownerAlignment = gui::kFollowOwnerSize}};
 constexpr gui::LayoutSpec kIotaLayout{.name = "ShowIotas_vo",
                                       .dlu = {340, 180},
                                       .caption = "IOTAs",
@@ -56,7 +56,7 @@ constexpr gui::ControlSpec kCountyControls[] = {
      .id = 102,
      .dlu = {0, 18, 150, 180},
      .style = gui::WS_TABSTOP,
-     .ownerAlignment = kGrow},
+     .ownerAlignment = gui::kFollowOwnerSize},
 };
 constexpr gui::LayoutSpec kCountyLayout{.name = "ShowUSCounties_vo",
                                         .dlu = {150, 198},

@@ -7,24 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "awards/maps/map_classes.h"
-#include "awards/statistics/statistics_classes.h"
-#include "awards/summaries/summary_classes.h"
-#include "awards/windows/award_window.h"
-#include "browse/browse_dialog_classes.h"
-#include "browse/colour_classes.h"
-#include "cluster/cluster_classes.h"
-#include "config/config_classes.h"
-#include "contest/contest_classes.h"
 #include "framework/resources.h"
-#include "import/import_classes.h"
-#include "lists/lists_classes.h"
-#include "log/log_classes.h"
-#include "lookups/callbookcd.h"
-#include "lookups/cbsearch.h"
-#include "lookups/lookup_pickers.h"
 #include "main/open_stopwatch.h"
-#include "maintenance/maintenance_classes.h"
+#include "main/program_classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/menus.h"
@@ -37,12 +22,8 @@
 #include "platform/os/medium_format.h"
 #include "platform/os/single_instance.h"
 #include "platform/report/function_libs.h"
-#include "qsl/qsl_classes.h"
-#include "qso/qso_data_page.h"
-#include "reference/reference_classes.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
-#include "station/station_classes.h"
 
 namespace {
 
@@ -133,26 +114,7 @@ int main(int argc, char** argv) {
   os::setMediumFormatter(gui::qt::makeUDisksFormatter());
   shell::registerProgramClasses();
   loadReportFunctions();
-  browse::registerBrowseDialogClasses();
-  logbook::registerLogClasses();
-  awards::registerStatisticsClasses();
-  awards::registerSummaryClasses();
-  awards::registerMapClasses();
-  awards::registerAwardWindowClasses();
-  qsl::registerQslClasses();
-  reference::registerReferenceClasses();
-  browse::registerBrowseColourClasses();
-  station::registerStationClasses();
-  lookups::registerLookupClasses();
-  lookups::registerCallbookEngine();
-  lookups::registerCallbookWindow();
-  lists::registerListsClasses();
-  maintenance::registerMaintenanceClasses();
-  qso::registerQsoClasses();
-  contest::registerContestClasses();
-  qsoimport::registerImportClasses();
-  cluster::registerClusterClasses();
-  config::registerConfigClasses();
+  velmar::registerFolderClasses();
   // Other programs' conversations are served while the loop waits, and the searches for a
   // program's window find this user's programs by the services they offer.
   ipc::EventLoopLink conversations;

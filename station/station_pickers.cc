@@ -7,6 +7,7 @@
 #include "data/ref_lists.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menu_rows.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/strings.h"
@@ -16,20 +17,18 @@ namespace station {
 
 namespace {
 
-constexpr std::uint16_t kGrow = 0x0580;  // grows with the window
-
 constexpr gui::ControlSpec kWideGrid[] = {{.className = "BRWBBROWSER",
                                            .name = "RIGBROWSER",
                                            .id = 100,
                                            .dlu = {6, 6, 370, 135},
                                            .style = gui::WS_TABSTOP,
-                                           .ownerAlignment = kGrow}};
+                                           .ownerAlignment = gui::kFollowOwnerSize}};
 constexpr gui::ControlSpec kNarrowGrid[] = {{.className = "BRWBBROWSER",
                                              .name = "RIGBROWSER",
                                              .id = 100,
                                              .dlu = {6, 6, 217, 135},
                                              .style = gui::WS_TABSTOP,
-                                             .ownerAlignment = kGrow}};
+                                             .ownerAlignment = gui::kFollowOwnerSize}};
 
 constexpr gui::LayoutSpec kRigLayout{.name = "ShowRIGs_vo",
                                      .dlu = {382, 147},

@@ -12,6 +12,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/strings.h"
 
 namespace awards {
@@ -20,9 +21,6 @@ namespace {
 
 using namespace gui::control_rows;
 using gui::Rect;
-
-constexpr std::uint16_t kGrow = 0x0580;    // grows with the window
-constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
 
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
@@ -39,14 +37,15 @@ constexpr std::uint32_t kInfoOneLine = gui::SS_LEFTNOWORDWRAP | gui::SS_NOPREFIX
 constexpr gui::ControlSpec label(std::string_view name, int id, Rect dlu, std::uint32_t align,
                                  std::uint32_t colour, std::string_view caption = {}) {
   return control("VXFIXEDTEXT", name, id, dlu, 0, caption,
-                 {.style = align, .textColor = colour, .ownerAlignment = kBottom});
+                 {.style = align, .textColor = colour, .ownerAlignment = gui::kFollowOwnerBottom});
 }
 constexpr gui::ControlSpec box(std::string_view name, int id, Rect dlu, std::string_view caption) {
-  return groupBox(name, id, dlu, 0, caption, {.textColor = kBlue, .ownerAlignment = kBottom});
+  return groupBox(name, id, dlu, 0, caption,
+                  {.textColor = kBlue, .ownerAlignment = gui::kFollowOwnerBottom});
 }
 constexpr gui::ControlSpec grid(std::string_view name, int id, Rect dlu) {
   return control("BRWBBROWSER", name, id, dlu, 0, {},
-                 {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
+                 {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize});
 }
 
 // The three column titles at height `y`; as a legend of the status colours they are red on
@@ -58,10 +57,10 @@ constexpr gui::ControlSpec title(int column, int y, Titles kind) {
   constexpr int x[] = {133, 226, 320};
   constexpr std::uint32_t text[] = {kRed, kBlack, kBlack};
   constexpr std::uint32_t back[] = {kYellow, kGreen, kWhite};
-  gui::ControlSpec row =
-      control("VXFIXEDTEXT", names[column], 103 + column, {x[column], y, column == 2 ? 86 : 87, 12},
-              1302 + column, fallback[column],
-              {.style = gui::SS_CENTER, .textColor = kBlack, .ownerAlignment = kBottom});
+  gui::ControlSpec row = control(
+      "VXFIXEDTEXT", names[column], 103 + column, {x[column], y, column == 2 ? 86 : 87, 12},
+      1302 + column, fallback[column],
+      {.style = gui::SS_CENTER, .textColor = kBlack, .ownerAlignment = gui::kFollowOwnerBottom});
   if (kind == Titles::kLegend) {
     row.textColor = text[column];
     row.background = back[column];
@@ -116,13 +115,14 @@ constexpr std::array<gui::ControlSpec, 8> oneCounterRow(Titles titles, CounterRo
 
 // --- All-band windows ---
 
-constexpr auto kDxcc =
-    join(std::array{control("FIXEDTEXT", "DIPLINFOTEXT", 100, {13, 190, 393, 13}, 0, {},
-                            {.style = kInfo, .textColor = kBlack, .ownerAlignment = kBottom}),
-                    box("DIPLSTANDGB", 101, {6, 209, 407, 48}, "Diplom Stand"),
-                    box("DIPLINFOGB", 102, {6, 178, 407, 31}, "Landinfo")},
-         twoCounterRows(Titles::kPlain, "Gesamt DXCCs", "Deleted DXCCs"),
-         std::array{grid("DXCCBROWSER", 115, {6, 6, 407, 169})});
+constexpr auto kDxcc = join(
+    std::array{
+        control("FIXEDTEXT", "DIPLINFOTEXT", 100, {13, 190, 393, 13}, 0, {},
+                {.style = kInfo, .textColor = kBlack, .ownerAlignment = gui::kFollowOwnerBottom}),
+        box("DIPLSTANDGB", 101, {6, 209, 407, 48}, "Diplom Stand"),
+        box("DIPLINFOGB", 102, {6, 178, 407, 31}, "Landinfo")},
+    twoCounterRows(Titles::kPlain, "Gesamt DXCCs", "Deleted DXCCs"),
+    std::array{grid("DXCCBROWSER", 115, {6, 6, 407, 169})});
 
 // IOTA, WAZ, WAS and WAC: WAC lies `up` dialog units higher with a grid that much shorter.
 constexpr auto oneRowList(std::string_view act, std::string_view gridName, int up = 0) {

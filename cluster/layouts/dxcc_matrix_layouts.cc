@@ -4,6 +4,7 @@
 
 #include "cluster/layouts/layout_rows.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace cluster {
 namespace {
@@ -14,12 +15,12 @@ using namespace layout_rows;
 constexpr gui::ControlSpec hoverButton(std::string_view name, int id, gui::Rect dlu,
                                        std::string_view text) {
   return control("HOVERBUTTON", name, id, dlu, 0, text,
-                 {.font = kBoldFont, .ownerAlignment = kBottom});
+                 {.font = kBoldFont, .ownerAlignment = gui::kFollowOwnerBottom});
 }
 
 constexpr gui::ControlSpec kMatrixControls[] = {
     edit("BBROWSER", "BRWDXCCMATRIX", 100, {0, 0, 200, 55},
-         {.style = gui::WS_BORDER | gui::WS_TABSTOP, .ownerAlignment = kFull}),
+         {.style = gui::WS_BORDER | gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
     hoverButton("DXCCPB", 101, {6, 55, 27, 11}, "&DXCC"),
     hoverButton("WAZPB", 102, {40, 55, 26, 11}, "&WAZ"),
     hoverButton("IOTAPB", 103, {73, 55, 27, 11}, "&IOTA"),

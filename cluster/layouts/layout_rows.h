@@ -1,4 +1,4 @@
-// What the packet-radio and DX-cluster layouts share: their fonts, colours and resize rules.
+// What the packet-radio and DX-cluster layouts share: their fonts, colours and buttons.
 #pragma once
 
 #include <cstdint>
@@ -7,14 +7,9 @@
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace cluster::layout_rows {
-
-// Resize rules (owner-alignment codes, platform/gui/layout.h).
-constexpr std::uint16_t kFull = 0x0580;         // grows in width and height
-constexpr std::uint16_t kBottom = 0x1080;       // keeps its distance to the bottom edge
-constexpr std::uint16_t kBottomWidth = 0x1480;  // and grows in width
-constexpr std::uint16_t kBottomRight = 0x5080;  // keeps its distances to bottom and right
 
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
@@ -39,17 +34,17 @@ constexpr gui::ControlSpec button(std::string_view name, int id, gui::Rect dlu,
 // The spot buttons the monitor and the spot lists share, anchored to the bottom edge.
 constexpr gui::ControlSpec toQsoButton(int id, gui::Rect dlu, gui::FontSpec font = {}) {
   return button("PUTCALLTOQSOPB", id, dlu, "&Callsign/QRG -> QSO",
-                "Put Callsign and Frequency to QSO Input", kBottom, font);
+                "Put Callsign and Frequency to QSO Input", gui::kFollowOwnerBottom, font);
 }
 constexpr gui::ControlSpec toRigButton(int id, gui::Rect dlu, gui::FontSpec font = {}) {
   return button("PUTQRGMODETORIGPB", id, dlu, "&QRG/Mode->RIG",
-                "Put QRG and Mode to the Transceiver", kBottom, font);
+                "Put QRG and Mode to the Transceiver", gui::kFollowOwnerBottom, font);
 }
 constexpr gui::ControlSpec rotorButton(bool shortPath, int id, gui::Rect dlu) {
   return shortPath ? button("DX_ROTORS_PB", id, dlu, "Rotor &Short Path",
-                            "Turn Rotor to Short Path", kBottom)
+                            "Turn Rotor to Short Path", gui::kFollowOwnerBottom)
                    : button("DX_ROTORL_PB", id, dlu, "Rotor &Long Path", "Turn Rotor to Long Path",
-                            kBottom);
+                            gui::kFollowOwnerBottom);
 }
 
 }  // namespace cluster::layout_rows

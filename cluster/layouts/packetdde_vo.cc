@@ -3,6 +3,7 @@
 #include "cluster/layouts/layout_rows.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace cluster {
 namespace {
@@ -11,13 +12,13 @@ using namespace gui::control_rows;
 using namespace layout_rows;
 
 constexpr gui::ControlSpec kControls[] = {
-    button("PR_NEWDXCC_PB", 100, {0, 92, 60, 12}, "D&X Spots", "Show DX Spots window", kBottom,
-           kMsSansSerifBold, gui::BS_DEFPUSHBUTTON),
+    button("PR_NEWDXCC_PB", 100, {0, 92, 60, 12}, "D&X Spots", "Show DX Spots window",
+           gui::kFollowOwnerBottom, kMsSansSerifBold, gui::BS_DEFPUSHBUTTON),
     listView("DXDELV", 101, {0, 0, 432, 92},
              {.style = gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_SHOWSELALWAYS |
                        gui::LVS_EDITLABELS | gui::WS_BORDER,
               .font = kCourier10,
-              .ownerAlignment = kFull}),
+              .ownerAlignment = gui::kFollowOwnerSize}),
     toQsoButton(102, {66, 92, 87, 11}, kMsSansSerifBold),
     toRigButton(103, {160, 92, 86, 11}, kMsSansSerifBold),
 };

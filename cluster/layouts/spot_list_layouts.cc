@@ -2,6 +2,7 @@
 
 #include "cluster/layouts/layout_rows.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace cluster {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kListHeight = 143;
 
 constexpr gui::ControlSpec spotList(std::string_view name) {
   return listView(name, 100, {0, 0, 346, kListHeight},
-                  {.style = kSpotListStyle, .ownerAlignment = kFull});
+                  {.style = kSpotListStyle, .ownerAlignment = gui::kFollowOwnerSize});
 }
 
 constexpr gui::ControlSpec kNewDxccControls[] = {
@@ -26,17 +27,17 @@ constexpr gui::ControlSpec kNewDxccControls[] = {
     toQsoButton(101, {0, kListHeight, 86, 11}),
     toRigButton(102, {86, kListHeight, 87, 11}),
     button("DXWORKEDCALLPB", 103, {173, kListHeight, 87, 11}, "&Worked Call",
-           "Lists all QSOs of selected Callsign", kBottom),
+           "Lists all QSOs of selected Callsign", gui::kFollowOwnerBottom),
     pushButton("GETDXSPOTSPB", 104, {86, kListHeight + 12, 87, 11}, 0, "&Read DX-Spots",
                {.style = gui::WS_DISABLED,
-                .ownerAlignment = kBottom,
+                .ownerAlignment = gui::kFollowOwnerBottom,
                 .tooltip = "Read DX Spots from internet"}),
     rotorButton(true, 105, {173, kListHeight + 12, 87, 11}),
     rotorButton(false, 106, {260, kListHeight + 12, 86, 11}),
     button("SHOWDXCCSTATUSPB", 107, {260, kListHeight, 86, 11}, "D&XCC Status",
-           "Shows a QSL matrix for the selected DXCC", kBottom),
+           "Shows a QSL matrix for the selected DXCC", gui::kFollowOwnerBottom),
     button("PUTCALLTOWINDOWPB", 108, {0, kListHeight + 12, 86, 11}, "&Extra Window for Callsign",
-           "Show extra window for selected Callsign", kBottom),
+           "Show extra window for selected Callsign", gui::kFollowOwnerBottom),
 };
 
 constexpr gui::LayoutSpec kNewDxcc{.name = "PktNewDXCC_vo",
@@ -61,10 +62,10 @@ constexpr gui::LayoutSpec kNewCall{.name = "PktNewCall_vo",
 
 constexpr gui::ControlSpec kWorkedCallControls[] = {
     edit("BRWBBROWSER", "WKDCALLUPDATEBROWSER", 100, {6, 6, 300, 49},
-         {.style = gui::WS_BORDER | gui::WS_TABSTOP, .ownerAlignment = kFull}),
+         {.style = gui::WS_BORDER | gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
     checkBox("BAND_CB", 101, {6, 61, 67, 11}, 0, "Check Band",
              {.style = gui::BS_AUTOCHECKBOX,
-              .ownerAlignment = kBottom,
+              .ownerAlignment = gui::kFollowOwnerBottom,
               .tooltip = "Check Callsign and band"}),
 };
 

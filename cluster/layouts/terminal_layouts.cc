@@ -2,6 +2,7 @@
 
 #include "cluster/layouts/layout_rows.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace cluster {
 namespace {
@@ -33,21 +34,21 @@ constexpr gui::ControlSpec kPacketControls[] = {
              .font = {.face = "Courier New", .points = 10, .weight = gui::FW_BOLD},
              .textColor = kRed,
              .background = kYellow,
-             .ownerAlignment = kBottomWidth}),
-    pane("PACKETRECEIVEWIN", 101, {0, 0, 458 + kWider, 123}, kBlack, kFull),
-    pane("PACKETDXWIN", 102, {0, 147, 458 + kWider, 74}, kBlue, kBottomWidth),
+             .ownerAlignment = gui::kFollowOwnerBottomAndWidth}),
+    pane("PACKETRECEIVEWIN", 101, {0, 0, 458 + kWider, 123}, kBlack, gui::kFollowOwnerSize),
+    pane("PACKETDXWIN", 102, {0, 147, 458 + kWider, 74}, kBlue, gui::kFollowOwnerBottomAndWidth),
     button("PR_INI_PB", 103, {313 + kWider, 227, 67, 13}, "&Send INI",
-           "Send contents of INI-File to the TNC", kBottomRight, kMsSansSerifBold),
+           "Send contents of INI-File to the TNC", gui::kFollowOwnerCorner, kMsSansSerifBold),
     button("PR_FILE_PB", 104, {233 + kWider, 227, 73, 13}, "Write &File=OFF",
-           "Write received data to a file or not", kBottomRight, kMsSansSerifBold),
-    button("PR_NEWDXCC_PB", 105, {6, 227, 67, 13}, "D&X Spots", "Show new DXCCs only", kBottom,
-           kMsSansSerifBold),
+           "Write received data to a file or not", gui::kFollowOwnerCorner, kMsSansSerifBold),
+    button("PR_NEWDXCC_PB", 105, {6, 227, 67, 13}, "D&X Spots", "Show new DXCCs only",
+           gui::kFollowOwnerBottom, kMsSansSerifBold),
     button("PR_DISPLAY_PB", 106, {80, 227, 66, 13}, "&Display=ON", "Display received data on/off",
-           kBottom, kMsSansSerifBold),
+           gui::kFollowOwnerBottom, kMsSansSerifBold),
     button("PR_ENTERKEY_PB", 107, {153, 227, 73, 13}, "Packet-&Mode",
-           "Toggle between Packet and RTTY", kBottom, kMsSansSerifBold),
+           "Toggle between Packet and RTTY", gui::kFollowOwnerBottom, kMsSansSerifBold),
     button("PR_TEXT_PB", 108, {386 + kWider, 227, 67, 13}, "Send &Text",
-           "Send text out of a INI-File to the TNC", kBottomRight, kMsSansSerifBold),
+           "Send text out of a INI-File to the TNC", gui::kFollowOwnerCorner, kMsSansSerifBold),
 };
 
 constexpr gui::LayoutSpec kPacket{.name = "Packet_vo",

@@ -9,6 +9,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace contest {
 
@@ -18,21 +19,17 @@ using namespace gui::control_rows;
 
 using gui::ControlSpec;
 
-// Owner alignment: width and height follow the window; top follows its bottom edge.
-constexpr std::uint16_t kGrows = 0x0580;
-constexpr std::uint16_t kFollowsBottom = 0x1080;
-
 constexpr ControlSpec kControls[] = {
     control("CCCONTESTTEXT", "CCCONTESTTEXT", 100, {6, 6, 120, 61}, 0, "",
-            {.ownerAlignment = kGrows}),
+            {.ownerAlignment = gui::kFollowOwnerSize}),
     radioGroup("MODERBG", 101, {6, 67, 74, 31}, 0, "Mode", {.style = gui::WS_GROUP}),
     radioButton("CWRB", 102, {13, 80, 27, 11}, 0, "CW",
-                {.style = gui::WS_TABSTOP, .ownerAlignment = kFollowsBottom}),
+                {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerBottom}),
     radioButton("SSBRB", 103, {46, 80, 32, 11}, 0, "SSB",
-                {.style = gui::WS_TABSTOP, .ownerAlignment = kFollowsBottom}),
+                {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerBottom}),
     pushButton("REFRESHPB", 104, {86, 80, 40, 18}, 0, "&Refresh",
                {.style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_PUSHBUTTON,
-                .ownerAlignment = kFollowsBottom}),
+                .ownerAlignment = gui::kFollowOwnerBottom}),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "ContestNummer_vo",

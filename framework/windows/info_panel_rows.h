@@ -10,6 +10,7 @@
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace framework::panel {
 
@@ -18,10 +19,6 @@ inline constexpr gui::FontSpec kBoldFont{
 inline constexpr gui::FontSpec kTextFont{.face = "MS Sans Serif", .points = 8};
 inline constexpr gui::FontSpec kHoverFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-// Left edge and width follow the owner's width; top and height stay.
-inline constexpr std::uint16_t kScaleWidth = 0xCC80;
-// Only the width follows the owner's width.
-inline constexpr std::uint16_t kWidenOnly = 0x0C80;
 
 constexpr gui::ControlSpec label(int id, std::string_view name, gui::Rect dlu, int textId,
                                  std::string_view caption) {
@@ -29,7 +26,7 @@ constexpr gui::ControlSpec label(int id, std::string_view name, gui::Rect dlu, i
                                     {.style = gui::SS_RIGHT,
                                      .font = kTextFont,
                                      .textColor = gui::RGB(0, 0, 0).value,
-                                     .ownerAlignment = kScaleWidth});
+                                     .ownerAlignment = gui::kScaleWithOwnerWidth});
 }
 
 constexpr gui::ControlSpec value(int id, std::string_view name, gui::Rect dlu) {
@@ -38,7 +35,7 @@ constexpr gui::ControlSpec value(int id, std::string_view name, gui::Rect dlu) {
                                      .font = kTextFont,
                                      .textColor = gui::RGB(0, 0, 0).value,
                                      .background = gui::RGB(255, 255, 255).value,
-                                     .ownerAlignment = kScaleWidth});
+                                     .ownerAlignment = gui::kScaleWithOwnerWidth});
 }
 
 constexpr gui::ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
@@ -46,7 +43,7 @@ constexpr gui::ControlSpec button(int id, std::string_view name, gui::Rect dlu, 
   return gui::control_rows::pushButton(name, id, dlu, textId, caption,
                                        {.style = gui::BS_PUSHBUTTON | gui::WS_DISABLED,
                                         .font = kBoldFont,
-                                        .ownerAlignment = kScaleWidth,
+                                        .ownerAlignment = gui::kScaleWithOwnerWidth,
                                         .tooltip = tooltip});
 }
 
@@ -55,7 +52,7 @@ constexpr gui::ControlSpec hoverButton(int id, std::string_view name, gui::Rect 
   return gui::control_rows::control("HOVERBUTTON", name, id, dlu, 0, caption,
                                     {.style = gui::BS_PUSHBUTTON,
                                      .font = kHoverFont,
-                                     .ownerAlignment = kScaleWidth,
+                                     .ownerAlignment = gui::kScaleWithOwnerWidth,
                                      .tooltip = tooltip});
 }
 

@@ -3,13 +3,12 @@
 #include "browse/window_menus.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace lists {
 namespace {
 
 constexpr gui::FontSpec kButtonFont = gui::control_rows::kMsSansSerifBold;
-constexpr std::uint16_t kGrow = 0x0580;    // grows with the window
-constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "PUSHBUTTON",
@@ -20,14 +19,14 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "&Löschen",
      .style = gui::WS_TABSTOP,
      .font = kButtonFont,
-     .ownerAlignment = kBottom,
+     .ownerAlignment = gui::kFollowOwnerBottom,
      .tooltip = "Delete record"},
     {.className = "BRWBBROWSER",
      .name = "SPECIALCALLBROWSER",
      .id = 101,
      .dlu = {6, 6, 227, 195},
      .style = gui::WS_TABSTOP,
-     .ownerAlignment = kGrow},
+     .ownerAlignment = gui::kFollowOwnerSize},
     {.className = "PUSHBUTTON",
      .name = "PUSH_NEW",
      .id = 102,
@@ -36,7 +35,7 @@ constexpr gui::ControlSpec kControls[] = {
      .caption = "&Neu",
      .style = gui::WS_TABSTOP,
      .font = kButtonFont,
-     .ownerAlignment = kBottom,
+     .ownerAlignment = gui::kFollowOwnerBottom,
      .tooltip = "Add new record"},
 };
 constexpr gui::LayoutSpec kLayout{.name = "SpecialCallsign_vo",

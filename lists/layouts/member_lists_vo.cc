@@ -3,14 +3,12 @@
 #include "browse/window_menus.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace lists {
 namespace {
 
 using namespace gui::control_rows;
-
-constexpr std::uint16_t kGrow = 0x0580;    // grows with the window
-constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
 
 // A button of the row below the grid.
 constexpr gui::ControlSpec button(std::string_view name, int id, int x, int y, int textId,
@@ -18,7 +16,7 @@ constexpr gui::ControlSpec button(std::string_view name, int id, int x, int y, i
   return pushButton(name, id, {x, y, 67, 13}, textId, caption,
                     {.style = gui::WS_TABSTOP,
                      .font = kMsSansSerifBold,
-                     .ownerAlignment = kBottom,
+                     .ownerAlignment = gui::kFollowOwnerBottom,
                      .tooltip = tooltip});
 }
 
@@ -26,7 +24,7 @@ constexpr gui::ControlSpec kRegistry[] = {
     button("PUSH_DELETE", 100, 80, 186, 1270, "&Löschen", "Delete record"),
     button("PUSH_NEW", 101, 6, 186, 1269, "&Neu", "Add new record"),
     edit("BRWBBROWSER", "MGDUPDATEBROWSER", 102, {6, 6, 428, 174},
-         {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow}),
+         {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
     button("PUSH_EDIT", 103, 154, 186, 2301, "&Edit File", "Edit Membership file"),
 };
 constexpr gui::LayoutSpec kRegistryLayout{.name = "MgdUpdate_vo",
@@ -40,7 +38,7 @@ constexpr gui::ControlSpec kEditor[] = {
     button("PUSH_DELETE", 100, 80, 206, 1270, "&Löschen", "Delete record"),
     button("PUSH_NEW", 101, 6, 206, 1269, "&Neu", "Add new record"),
     edit("BRWBBROWSER", "MGDFILEUPDATEBROWSER", 102, {6, 6, 348, 194},
-         {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow}),
+         {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
 };
 constexpr gui::LayoutSpec kEditorLayout{.name = "MgdFileUpdate_vo",
                                         .dlu = {360, 225},

@@ -8,6 +8,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/gui/tabcontrol.h"
 
 namespace logbook {
@@ -17,31 +18,31 @@ namespace {
 namespace rows = gui::control_rows;
 
 constexpr gui::FontSpec kBold = rows::kMsSansSerifBold;
-constexpr std::uint16_t kGrow = 0x0580;    // width and height follow the owner
-constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
-constexpr std::uint16_t kCorner = 0x5080;  // keeps its distances to the right and bottom edges
 
 constexpr gui::ControlSpec kWindowControls[] = {
     rows::control("TABSTANDARD", "TABCONTROL", 100, {6, 6, 454, 234}, 0, {},
-                  {.ownerAlignment = kGrow}),
+                  {.ownerAlignment = gui::kFollowOwnerSize}),
+    rows::pushButton("PUSH_DELETE", 101, {246, 246, 94, 12}, 1337, "&Löschen",
+                     {.font = kBold,
+                      .ownerAlignment = gui::kFollowOwnerCorner,
+                      .tooltip = "Delete or recall record"}),
     rows::pushButton(
-        "PUSH_DELETE", 101, {246, 246, 94, 12}, 1337, "&Löschen",
-        {.font = kBold, .ownerAlignment = kCorner, .tooltip = "Delete or recall record"}),
-    rows::pushButton("PUSH_NOTIZ", 102, {6, 246, 60, 12}, 1239, "&Edit Notes",
-                     {.font = kBold, .ownerAlignment = kBottom, .tooltip = "Edit QSO Notes"}),
+        "PUSH_NOTIZ", 102, {6, 246, 60, 12}, 1239, "&Edit Notes",
+        {.font = kBold, .ownerAlignment = gui::kFollowOwnerBottom, .tooltip = "Edit QSO Notes"}),
     rows::pushButton("PUSH_CB_ALL", 103, {153, 246, 87, 12}, 2326, "übernehmen",
                      {.style = gui::WS_DISABLED,
                       .font = kBold,
-                      .ownerAlignment = kBottom,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
                       .tooltip = "Copy selected fields from Callbook"}),
     rows::pushButton("PUSH_CB_SEL", 104, {73, 246, 73, 12}, 2325, "ergänzen",
                      {.style = gui::WS_DISABLED,
                       .font = kBold,
-                      .ownerAlignment = kBottom,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
                       .tooltip = "Complete selected fields from Callbook"}),
-    rows::pushButton(
-        "PUSH_DELETE_ALL", 105, {346, 246, 114, 12}, 2497, "&Alle Löschen",
-        {.font = kBold, .ownerAlignment = kCorner, .tooltip = "Delete or recall all records"}),
+    rows::pushButton("PUSH_DELETE_ALL", 105, {346, 246, 114, 12}, 2497, "&Alle Löschen",
+                     {.font = kBold,
+                      .ownerAlignment = gui::kFollowOwnerCorner,
+                      .tooltip = "Delete or recall all records"}),
 };
 constexpr gui::LayoutSpec kWindowLayout{.name = "SearchEdit_vo",
                                         .dlu = {465, 263},
@@ -52,7 +53,7 @@ constexpr gui::LayoutSpec kWindowLayout{.name = "SearchEdit_vo",
 
 constexpr gui::ControlSpec kBrowseControls[] = {
     rows::edit("BRWBBROWSER", "SEARCHEDITBROWSER", 100, {0, 0, 443, 214},
-               {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow}),
+               {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
 };
 constexpr gui::LayoutSpec kBrowseLayout{.name = "tabSearcheditBrowse_vo",
                                         .dlu = {445, 214},
@@ -72,17 +73,17 @@ constexpr gui::ControlSpec kNotesControls[] = {
                {.style = gui::WS_TABSTOP | gui::ES_MULTILINE | gui::ES_WANTRETURN |
                          gui::ES_AUTOVSCROLL | gui::ES_AUTOHSCROLL,
                 .font = {.face = "Courier New", .points = 8},
-                .ownerAlignment = kGrow}),
+                .ownerAlignment = gui::kFollowOwnerSize}),
     rows::pushButton("SENOTIZ_PB", 101, {326, 153, 87, 13}, 1229, "&Save",
                      {.style = gui::WS_TABSTOP,
                       .font = kBold,
-                      .ownerAlignment = kCorner,
+                      .ownerAlignment = gui::kFollowOwnerCorner,
                       .tooltip = "Save QSO notes",
                       .helpContext = "SEnotiz_pb"}),
     rows::pushButton("SEPBDEL", 102, {6, 153, 87, 13}, 1868, "&Löschen",
                      {.style = gui::WS_TABSTOP,
                       .font = kBold,
-                      .ownerAlignment = kBottom,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
                       .tooltip = "Delete QSO notes",
                       .helpContext = "SEnotiz_pbDel"}),
 };

@@ -4,35 +4,35 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace maintenance {
 namespace {
 
 using namespace gui::control_rows;
 constexpr auto kTab = gui::WS_TABSTOP;
-constexpr std::uint16_t kGrow = 0x0580;         // grows with the window
-constexpr std::uint16_t kBottom = 0x1080;       // keeps its distance to the bottom edge
-constexpr std::uint16_t kWider = 0x0480;        // grows in width only
-constexpr std::uint16_t kFollowRight = 0x4080;  // keeps its distance to the right edge
 
 constexpr gui::ControlSpec kControls[] = {
     groupBox("GROUPBOX1", 100, {6, 4, 318, 32}, 0, "Location of QSL Images",
-             {.font = kBoldFont, .ownerAlignment = kWider}),
+             {.font = kBoldFont, .ownerAlignment = gui::kFollowOwnerWidth}),
     edit("SLEBACKGROUND", "QSLIMAGEPATHSLE", 101, {13, 16, 232, 13},
          {.style = kTab | gui::ES_AUTOHSCROLL,
           .textLimit = 200,
-          .ownerAlignment = kWider,
+          .ownerAlignment = gui::kFollowOwnerWidth,
           .tooltip = "Path to the QSL Images"}),
     pushButton("QSLIMAGE_PATH_PB", 103, {251, 15, 66, 15}, 2319, "&Durchsuchen...",
-               {.style = kTab, .font = kMsSansSerifBold, .ownerAlignment = kFollowRight}),
+               {.style = kTab, .font = kMsSansSerifBold, .ownerAlignment = gui::kFollowOwnerRight}),
     control("BRWBBROWSER", "QSLIMAGEBROWSER", 102, {6, 42, 318, 172}, 0, "",
-            {.style = kTab, .ownerAlignment = kGrow}),
-    pushButton("PUSH_NEW", 104, {6, 220, 67, 14}, 1269, "&Neu",
-               {.style = kTab, .ownerAlignment = kBottom, .tooltip = "Add new record"}),
-    pushButton("PUSH_DELETE", 105, {79, 220, 67, 14}, 1270, "&Löschen",
-               {.style = kTab, .ownerAlignment = kBottom, .tooltip = "Delete record"}),
-    pushButton("QSLIMAGE_SELECT_PB", 106, {257, 220, 67, 14}, 2324, "QSL Images",
-               {.style = kTab, .ownerAlignment = kBottom, .tooltip = "Add QSL Images"}),
+            {.style = kTab, .ownerAlignment = gui::kFollowOwnerSize}),
+    pushButton(
+        "PUSH_NEW", 104, {6, 220, 67, 14}, 1269, "&Neu",
+        {.style = kTab, .ownerAlignment = gui::kFollowOwnerBottom, .tooltip = "Add new record"}),
+    pushButton(
+        "PUSH_DELETE", 105, {79, 220, 67, 14}, 1270, "&Löschen",
+        {.style = kTab, .ownerAlignment = gui::kFollowOwnerBottom, .tooltip = "Delete record"}),
+    pushButton(
+        "QSLIMAGE_SELECT_PB", 106, {257, 220, 67, 14}, 2324, "QSL Images",
+        {.style = kTab, .ownerAlignment = gui::kFollowOwnerBottom, .tooltip = "Add QSL Images"}),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "QSLIMAGEUPDATE_VO",

@@ -11,6 +11,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/listview.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
@@ -109,6 +110,13 @@ Rect alignRect(Rect design, std::uint16_t code, Size designCanvas, Size canvas) 
 
 void registerLayout(const LayoutSpec& spec) {
   registry()[xbase::Symbol(spec.name)] = &spec;
+}
+
+std::vector<const LayoutSpec*> registeredLayouts() {
+  std::vector<const LayoutSpec*> all;
+  all.reserve(registry().size());
+  for (const auto& [name, spec] : registry()) all.push_back(spec);
+  return all;
 }
 
 const LayoutSpec* findLayout(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qsl/layouts/layout_rows.h"
 
@@ -23,9 +24,12 @@ constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 // `plain`: a fixed text of the GUI library rather than the program's label class.
 constexpr ControlSpec label(int id, std::string_view name, gui::Rect dlu, int textId,
                             std::string_view caption, bool plain = false) {
-  return gui::control_rows::control(
-      plain ? "FIXEDTEXT" : "VXFIXEDTEXT", name, id, dlu, textId, caption,
-      {.style = gui::SS_LEFT, .font = kFont, .textColor = kBlack, .ownerAlignment = kScaleWidth});
+  return gui::control_rows::control(plain ? "FIXEDTEXT" : "VXFIXEDTEXT", name, id, dlu, textId,
+                                    caption,
+                                    {.style = gui::SS_LEFT,
+                                     .font = kFont,
+                                     .textColor = kBlack,
+                                     .ownerAlignment = gui::kScaleWithOwnerWidth});
 }
 
 constexpr ControlSpec edit(int id, std::string_view field, gui::Rect dlu, std::string_view picture,
@@ -35,7 +39,7 @@ constexpr ControlSpec edit(int id, std::string_view field, gui::Rect dlu, std::s
                                   .font = kFont,
                                   .picture = picture,
                                   .textLimit = limit,
-                                  .ownerAlignment = kScaleWidth,
+                                  .ownerAlignment = gui::kScaleWithOwnerWidth,
                                   .tooltip = tooltip});
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/owner_alignment.h"
 #include "qsl/layouts/layout_rows.h"
 
 namespace qsl {
@@ -16,14 +17,15 @@ constexpr ControlSpec radio(int id, std::string_view name, gui::Rect dlu, int te
   return radioButton(name, id, dlu, textId, caption,
                      {.style = gui::BS_AUTORADIOBUTTON,
                       .font = kBoldFont,
-                      .ownerAlignment = kTopFollows,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
                       .tooltip = tooltip});
 }
 
 constexpr ControlSpec group(int id, std::string_view name, gui::Rect dlu, int textId,
                             std::string_view caption) {
-  return radioGroup(name, id, dlu, textId, caption,
-                    {.style = gui::WS_GROUP, .font = kBoldFont, .ownerAlignment = kTopFollows});
+  return radioGroup(
+      name, id, dlu, textId, caption,
+      {.style = gui::WS_GROUP, .font = kBoldFont, .ownerAlignment = gui::kFollowOwnerBottom});
 }
 
 constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
@@ -38,7 +40,7 @@ constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int t
 
 constexpr ControlSpec tabs(int id, gui::Rect dlu) {
   return control("TABSTANDARD", "TABCONTROL", id, dlu, 0, {},
-                 {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
+                 {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize});
 }
 
 // The card states are as wide as their texts in either language need at the desktop's font.
@@ -53,15 +55,15 @@ constexpr ControlSpec kEingang[] = {
     radio(106, "QSLINAWAITEDRB", {271, 246, 63, 12}, 2069, "QSL await", "QSL state: waiting for"),
     radio(107, "QSLINNONERB", {335, 246, 53, 12}, 2072, "No QSL", "QSL state: no QSL needed"),
     button(108, "PUSH_CB_ALL", {396, 251, 54, 12}, 2340, "übernehmen",
-           "Copy selected fields from Callbook", kCornerFollows, kBoldFont),
+           "Copy selected fields from Callbook", gui::kFollowOwnerCorner, kBoldFont),
     button(109, "PUSH_CB_SEL", {396, 237, 54, 12}, 2341, "ergänzen",
-           "Complete selected fields from Callbook", kCornerFollows, kBoldFont),
+           "Complete selected fields from Callbook", gui::kFollowOwnerCorner, kBoldFont),
     // Beside the callbook buttons, as they move: a button left in place would end up under the
     // growing tab control.
     pushButton("QSLIMGPB", 110, {453, 237, 20, 26}, 0, "Img",
                {.style = gui::WS_TABSTOP | gui::WS_DISABLED | gui::BS_MULTILINE,
                 .font = kBoldFont,
-                .ownerAlignment = kCornerFollows,
+                .ownerAlignment = gui::kFollowOwnerCorner,
                 .tooltip = "Show QSL Image"}),
     tabs(111, {6, 6, 467, 227}),
 };
@@ -75,16 +77,16 @@ constexpr gui::LayoutSpec kEingangLayout{.name = "QSL_Eingang_vo",
 constexpr ControlSpec kSelectAll[] = {
     tabs(100, {6, 6, 454, 240}),
     button(101, "PUSH_CB_ALL", {126, 252, 114, 12}, 2326, "übernehmen",
-           "Copy selected fields from Callbook", kTopFollows, kMsSansSerifBold),
+           "Copy selected fields from Callbook", gui::kFollowOwnerBottom, kMsSansSerifBold),
     button(102, "PUSH_CB_SEL", {6, 252, 114, 12}, 2325, "ergänzen",
-           "Complete selected fields from Callbook", kTopFollows, kMsSansSerifBold),
+           "Complete selected fields from Callbook", gui::kFollowOwnerBottom, kMsSansSerifBold),
 };
 constexpr gui::LayoutSpec kSelectAllLayout{
     .name = "QSL_SelectAll_vo", .dlu = {465, 270}, .font = kDialogFont, .controls = kSelectAll};
 
 constexpr ControlSpec grid(std::string_view name, gui::Rect dlu) {
   return control("BRWBBROWSER", name, 100, dlu, 0, {},
-                 {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
+                 {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize});
 }
 
 constexpr ControlSpec kEingangBrowse[] = {grid("QSLEINGANGBROWSER", {0, 0, 455, 201})};

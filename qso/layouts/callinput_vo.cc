@@ -5,6 +5,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/callinputmixw_vo.h"
@@ -32,12 +33,6 @@ constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
 constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
 
-// Fields and captions scale with the window's width; the tab control takes all vertical growth
-// and the buttons ride down with it.
-constexpr std::uint16_t kScaleWidth = 0xCC80;
-constexpr std::uint16_t kTabsRule = 0x0D80;
-constexpr std::uint16_t kButtonRule = 0x1080;
-
 // The entry window's tab control shows its tabs along the bottom edge with tips; the platform's
 // tab control takes its style only when made, so the layout names this class.
 constexpr std::string_view kTabsClass = "TABSTANDARDBOTTOM";
@@ -55,7 +50,7 @@ constexpr ControlSpec entry(int id, std::string_view name, gui::Rect dlu, int li
                                  {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
                                   .picture = picture,
                                   .textLimit = limit,
-                                  .ownerAlignment = kScaleWidth,
+                                  .ownerAlignment = gui::kScaleWithOwnerWidth,
                                   .tooltip = tooltip,
                                   .description = prompt,
                                   .helpContext = help});
@@ -73,9 +68,11 @@ constexpr ControlSpec info(int id, std::string_view name, gui::Rect dlu, int lim
 
 constexpr ControlSpec caption(int id, std::string_view name, gui::Rect dlu, int textId,
                               std::string_view text, FontSpec font = kLabelFont) {
-  return gui::control_rows::control(
-      "VXFIXEDTEXT", name, id, dlu, textId, text,
-      {.style = gui::SS_RIGHT, .font = font, .textColor = kBlack, .ownerAlignment = kScaleWidth});
+  return gui::control_rows::control("VXFIXEDTEXT", name, id, dlu, textId, text,
+                                    {.style = gui::SS_RIGHT,
+                                     .font = font,
+                                     .textColor = kBlack,
+                                     .ownerAlignment = gui::kScaleWithOwnerWidth});
 }
 
 // Distance, beam and local time wrap; the names show an "&" as it is.
@@ -90,7 +87,7 @@ constexpr ControlSpec display(int id, std::string_view name, gui::Rect dlu, std:
       .font = kDisplayFont,
       .textColor = kBlue,
       .background = kWhite,
-      .ownerAlignment = kScaleWidth,
+      .ownerAlignment = gui::kScaleWithOwnerWidth,
       .helpContext = help};
 }
 
@@ -101,7 +98,7 @@ constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int t
       name, id, dlu, textId, text,
       {.style = enabled ? gui::BS_PUSHBUTTON : gui::WS_DISABLED | gui::BS_PUSHBUTTON,
        .font = kButtonFont,
-       .ownerAlignment = kButtonRule,
+       .ownerAlignment = gui::kFollowOwnerBottom,
        .tooltip = tooltip,
        .helpContext = help});
 }
@@ -190,7 +187,7 @@ constexpr ControlSpec kControls[] = {
      .name = "TABCONTROL",
      .id = 149,
      .dlu = {6, 153, 494, 111},
-     .ownerAlignment = kTabsRule},
+     .ownerAlignment = gui::kScaleWidthFollowHeight},
     button(150, "QSO_NEU_PB", {56, 265, 54, 15}, 1111, "&Neu", true, "Clear entry fields",
            "New QSO"),
     button(151, "QSO_SPEICHERN", {6, 265, 47, 15}, 1112, "&Speichern", true, "Save QSO Data"),
@@ -217,14 +214,14 @@ constexpr ControlSpec kControls[] = {
      .hidden = true,
      .font = kLabelFont,
      .textColor = kBlack,
-     .ownerAlignment = kScaleWidth},
+     .ownerAlignment = gui::kScaleWithOwnerWidth},
     {.className = "GROUPBOX",
      .name = "GROUPBOX1",
      .id = 160,
      .dlu = {6, 99, 494, 53},
      .caption = "QSO Information",
      .font = kButtonFont,
-     .ownerAlignment = kScaleWidth},
+     .ownerAlignment = gui::kScaleWithOwnerWidth},
     info(161, "QSO_DXCC_VAR", {40, 110, 40, 13}, 5, "!!!!!", "DXCC", "DXCC", "DXCC"),
     caption(162, "QSO_DXCC_TEXT", {12, 112, 26, 12}, 0, "DXCC: "),
     info(163, "QSO_WPX_VAR", {40, 123, 40, 13}, 5, "!!!!!", "Worked Prefix", "WPX", "WPX"),
@@ -262,7 +259,7 @@ constexpr ControlSpec kControls[] = {
      .name = "ZEITCC_VO",
      .id = 191,
      .dlu = {386, 68, 54, 13},
-     .ownerAlignment = kScaleWidth,
+     .ownerAlignment = gui::kScaleWithOwnerWidth,
      .tooltip = "Logging Clock"},
     button(192, "QSO_MIXW_PB", {440, 265, 26, 15}, 0, "Mix&W", false, "Start PSK program",
            "QSOmixw"),

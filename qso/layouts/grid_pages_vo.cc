@@ -6,6 +6,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 
@@ -14,13 +15,10 @@ namespace {
 
 using namespace gui::control_rows;
 
-// Top edge, width and height scale with the page: the grid keeps filling it.
-constexpr std::uint16_t kFillPage = 0x3F80;
-
 // Each page is one grid filling it.
 constexpr gui::ControlSpec pageGrid(std::string_view name, std::uint32_t style = gui::WS_TABSTOP) {
   return edit("BRWBBROWSER", name, 100, {0, 0, 485, 91},
-              {.style = style, .ownerAlignment = kFillPage});
+              {.style = style, .ownerAlignment = gui::kScaleBelowAndSize});
 }
 
 constexpr gui::ControlSpec kLastControls[] = {

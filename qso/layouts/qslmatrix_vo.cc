@@ -5,6 +5,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 
@@ -13,13 +14,13 @@ namespace {
 
 constexpr gui::FontSpec kButtonFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
-constexpr std::uint16_t kFollowBottom = 0x1080;
 
 constexpr gui::ControlSpec kindButton(std::string_view name, int id, gui::Rect dlu,
                                       std::string_view text) {
-  return gui::control_rows::control(
-      "HOVERBUTTON", name, id, dlu, 0, text,
-      {.style = gui::BS_PUSHBUTTON, .font = kButtonFont, .ownerAlignment = kFollowBottom});
+  return gui::control_rows::control("HOVERBUTTON", name, id, dlu, 0, text,
+                                    {.style = gui::BS_PUSHBUTTON,
+                                     .font = kButtonFont,
+                                     .ownerAlignment = gui::kFollowOwnerBottom});
 }
 
 // Only the grid takes a change of the window's size; the buttons ride on the bottom edge.
@@ -29,7 +30,7 @@ constexpr gui::ControlSpec kControls[] = {
      .id = 100,
      .dlu = {0, 0, 246, 52},
      .style = gui::WS_TABSTOP | gui::WS_BORDER,
-     .ownerAlignment = 0x0580},
+     .ownerAlignment = gui::kFollowOwnerSize},
     kindButton("DXCCPB", 101, {0, 55, 26, 11}, "&DXCC"),
     kindButton("WAEPB", 102, {26, 55, 27, 11}, "WA&E"),
     kindButton("WAZPB", 103, {53, 55, 27, 11}, "W&AZ"),

@@ -5,6 +5,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/layout.h"
+#include "platform/gui/owner_alignment.h"
 #include "qso/layouts/form_factory.h"
 
 namespace qso {
@@ -14,7 +15,7 @@ using namespace gui::control_rows;
 
 constexpr gui::ControlSpec kControls[] = {
     edit("BRWBBROWSER", "QSLMATRIXSELECTBROWSER", 100, {2, 2, 300, 123},
-         {.style = gui::WS_TABSTOP | gui::WS_BORDER, .ownerAlignment = 0x0580}),
+         {.style = gui::WS_TABSTOP | gui::WS_BORDER, .ownerAlignment = gui::kFollowOwnerSize}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "QslMatrixSelect_vo",
                                   .dlu = {305, 128},

@@ -6,6 +6,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 
@@ -15,17 +16,17 @@ namespace {
 using framework::panel::button;
 using framework::panel::group;
 using framework::panel::hoverButton;
-using framework::panel::kScaleWidth;
-using framework::panel::kWidenOnly;
 using framework::panel::label;
 using framework::panel::value;
 using gui::ControlSpec;
+using gui::kScaleWidthOnly;
+using gui::kScaleWithOwnerWidth;
 
 constexpr ControlSpec kControls[] = {
     button(100, "CD_FELDER_ALL", {266, 67, 100, 13}, 1051, "übernehmen F8", "Copy selected fields"),
     button(101, "CD_FELDER_SEL", {166, 67, 94, 13}, 1050, "ergänzen F7",
            "Complete selected fields"),
-    group(102, "CB_GB", {6, 0, 367, 86}, "CallBook Information", kWidenOnly),
+    group(102, "CB_GB", {6, 0, 367, 86}, "CallBook Information", gui::kScaleWidthOnly),
     label(103, "CD_QTH_HL", {13, 12, 40, 11}, 0, "Name,QTH:"),
     value(104, "CD_QTH_TXT", {53, 12, 313, 11}),
     label(105, "CD_STATE_HL", {13, 24, 40, 11}, 0, "State:"),
@@ -50,7 +51,7 @@ constexpr ControlSpec kControls[] = {
     value(124, "CD_BR_TXT", {220, 36, 40, 13}),
     label(125, "CD_LOCATOR_HL", {13, 36, 40, 12}, 0, "Locator:"),
     value(126, "CD_LOCATOR_TXT", {53, 36, 40, 12}),
-    group(127, "GROUPBOX2", {380, 0, 100, 86}, "DIG Information", kScaleWidth),
+    group(127, "GROUPBOX2", {380, 0, 100, 86}, "DIG Information", gui::kScaleWithOwnerWidth),
     label(128, "DIG_DIG_HL", {386, 13, 20, 12}, 0, "DIG:"),
     label(129, "DIG_NAME_HL", {386, 26, 20, 12}, 0, "Name:"),
     label(130, "DIG_DOK_HL", {386, 36, 20, 15}, 0, "DOK:"),

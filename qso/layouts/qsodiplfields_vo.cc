@@ -8,6 +8,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 
@@ -19,8 +20,6 @@ using gui::FontSpec;
 
 constexpr FontSpec kGroupFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr FontSpec kCaptionFont{.face = "MS Sans Serif", .points = 8};
-// Left edge and width follow the page's width; top and height stay.
-constexpr std::uint16_t kScaleWidth = 0xCC80;
 
 constexpr std::string_view kCaptionNames[kAwardFieldCount] = {
     "QSODIPLOMFIELD1",  "QSODIPLOMFIELD2",  "QSODIPLOMFIELD3",  "QSODIPLOMFIELD4",
@@ -63,7 +62,7 @@ constexpr ControlSpec caption(int n) {
                                     {.style = gui::SS_LEFT,
                                      .font = kCaptionFont,
                                      .textColor = gui::RGB(0, 0, 0).value,
-                                     .ownerAlignment = kScaleWidth});
+                                     .ownerAlignment = gui::kScaleWithOwnerWidth});
 }
 
 constexpr ControlSpec field(int n) {
@@ -73,7 +72,7 @@ constexpr ControlSpec field(int n) {
                                  {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
                                   .field = {'C', 10, 0},
                                   .textLimit = 10,
-                                  .ownerAlignment = kScaleWidth,
+                                  .ownerAlignment = gui::kScaleWithOwnerWidth,
                                   .tooltip = kTooltips[n - 1]});
 }
 
@@ -88,7 +87,7 @@ constexpr std::array<ControlSpec, 1 + 2 * kAwardFieldCount> controls() {
           .caption = "Award Fields",
           .style = gui::WS_GROUP,
           .font = kGroupFont,
-          .ownerAlignment = kScaleWidth};
+          .ownerAlignment = gui::kScaleWithOwnerWidth};
   std::size_t i = 1;
   for (int n = 1; n <= 10; ++n) c[i++] = caption(n);
   for (int n = 1; n <= 10; ++n) c[i++] = field(n);

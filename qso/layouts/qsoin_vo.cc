@@ -4,6 +4,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 
@@ -15,7 +16,7 @@ using namespace gui::control_rows;
 
 constexpr gui::ControlSpec kControls[] = {
     edit("BBROWSER", "BBRWQSOIN", 100, {0, 0, 486, 91},
-         {.style = gui::WS_TABSTOP, .ownerAlignment = 0x0580}),
+         {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
 };
 constexpr gui::LayoutSpec kLayout{
     .name = "QsoIn_vo", .dlu = {487, 91}, .font = kDialogFont, .controls = kControls};

@@ -6,6 +6,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 
@@ -21,8 +22,6 @@ constexpr FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = g
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
 constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
-// Left edge and width follow the page's width; top and height stay.
-constexpr std::uint16_t kScaleWidth = 0xCC80;
 
 constexpr ControlSpec input(int id, std::string_view name, int top, int limit,
                             std::string_view picture, std::string_view tooltip,
@@ -32,7 +31,7 @@ constexpr ControlSpec input(int id, std::string_view name, int top, int limit,
                                   .font = kFieldFont,
                                   .picture = picture,
                                   .textLimit = limit,
-                                  .ownerAlignment = kScaleWidth,
+                                  .ownerAlignment = gui::kScaleWithOwnerWidth,
                                   .tooltip = tooltip,
                                   .helpContext = help});
 }
@@ -41,7 +40,7 @@ constexpr ControlSpec label(int id, std::string_view name, gui::Rect dlu, int te
                             std::string_view caption) {
   return gui::control_rows::control(
       "VXFIXEDTEXT", name, id, dlu, textId, caption,
-      {.font = kTextFont, .textColor = kBlue, .ownerAlignment = kScaleWidth});
+      {.font = kTextFont, .textColor = kBlue, .ownerAlignment = gui::kScaleWithOwnerWidth});
 }
 
 constexpr ControlSpec result(int id, std::string_view name, int top, int height) {
@@ -50,7 +49,7 @@ constexpr ControlSpec result(int id, std::string_view name, int top, int height)
                                      .font = kTextFont,
                                      .textColor = kBlack,
                                      .background = kWhite,
-                                     .ownerAlignment = kScaleWidth});
+                                     .ownerAlignment = gui::kScaleWithOwnerWidth});
 }
 
 constexpr ControlSpec kControls[] = {
@@ -80,7 +79,7 @@ constexpr ControlSpec kControls[] = {
      .caption = "Übernehmen",
      .style = gui::BS_PUSHBUTTON,
      .font = kButtonFont,
-     .ownerAlignment = kScaleWidth,
+     .ownerAlignment = gui::kScaleWithOwnerWidth,
      .tooltip = "Put Locator into QSO"},
     {.className = "GROUPBOX",
      .name = "GROUPBOX1",
@@ -90,7 +89,7 @@ constexpr ControlSpec kControls[] = {
      .caption = "Locator",
      .style = gui::WS_GROUP,
      .font = kButtonFont,
-     .ownerAlignment = kScaleWidth},
+     .ownerAlignment = gui::kScaleWithOwnerWidth},
 };
 constexpr gui::LayoutSpec kLayout{.name = "QsoLocator_vo",
                                   .dlu = {487, 91},

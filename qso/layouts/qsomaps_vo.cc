@@ -5,6 +5,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 
@@ -20,10 +21,6 @@ constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
 constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
-// Resize rules: x and width proportional (height following); the first list keeps its x.
-constexpr std::uint16_t kScaleWidth = 0xCC80;
-constexpr std::uint16_t kScaleWidthHeight = 0xCD80;
-constexpr std::uint16_t kWidthHeight = 0x0D80;
 constexpr std::uint32_t kListStyle = gui::LBS_NOTIFY | gui::LBS_NOINTEGRALHEIGHT |
                                      gui::LBS_DISABLENOSCROLL | gui::WS_VSCROLL | gui::WS_TABSTOP;
 
@@ -31,7 +28,7 @@ constexpr ControlSpec heading(int id, std::string_view name, gui::Rect dlu, int 
                               std::string_view caption) {
   return gui::control_rows::fixedText(
       name, id, dlu, textId, caption,
-      {.style = gui::SS_CENTER, .ownerAlignment = kScaleWidthHeight});
+      {.style = gui::SS_CENTER, .ownerAlignment = gui::kScaleWithOwnerWidthFollowHeight});
 }
 
 constexpr ControlSpec list(int id, std::string_view name, int x, bool selection) {
@@ -40,7 +37,8 @@ constexpr ControlSpec list(int id, std::string_view name, int x, bool selection)
       {.style = kListStyle,
        .textColor = selection ? kRed : kBlack,
        .background = selection ? kYellow : kWhite,
-       .ownerAlignment = id == 104 ? kWidthHeight : kScaleWidthHeight});
+       .ownerAlignment =
+           id == 104 ? gui::kScaleWidthFollowHeight : gui::kScaleWithOwnerWidthFollowHeight});
 }
 
 constexpr ControlSpec kControls[] = {
@@ -59,7 +57,7 @@ constexpr ControlSpec kControls[] = {
      .caption = "DXCC",
      .style = gui::WS_GROUP,
      .font = kGroupFont,
-     .ownerAlignment = kWidthHeight},
+     .ownerAlignment = gui::kScaleWidthFollowHeight},
     {.className = "GROUPBOX",
      .name = "MAPSIOTAGB",
      .id = 109,
@@ -67,7 +65,7 @@ constexpr ControlSpec kControls[] = {
      .caption = "IOTA",
      .style = gui::WS_GROUP,
      .font = kGroupFont,
-     .ownerAlignment = kScaleWidthHeight},
+     .ownerAlignment = gui::kScaleWithOwnerWidthFollowHeight},
     {.className = "RADIOBUTTONGROUP",
      .name = "MAPSSIZEGB",
      .id = 110,
@@ -75,21 +73,21 @@ constexpr ControlSpec kControls[] = {
      .caption = "Pixel",
      .style = gui::WS_GROUP,
      .font = kGroupFont,
-     .ownerAlignment = kScaleWidth},
+     .ownerAlignment = gui::kScaleWithOwnerWidth},
     {.className = "RADIOBUTTON",
      .name = "MAPS640RB",
      .id = 111,
      .dlu = {420, 12, 53, 11},
      .caption = "640x480",
      .style = gui::BS_AUTORADIOBUTTON,
-     .ownerAlignment = kScaleWidth},
+     .ownerAlignment = gui::kScaleWithOwnerWidth},
     {.className = "RADIOBUTTON",
      .name = "MAPS800RB",
      .id = 112,
      .dlu = {420, 24, 53, 11},
      .caption = "800x600",
      .style = gui::BS_AUTORADIOBUTTON,
-     .ownerAlignment = kScaleWidth},
+     .ownerAlignment = gui::kScaleWithOwnerWidth},
     {.className = "PUSHBUTTON",
      .name = "QSOVELMAPMAPSPB",
      .id = 113,
@@ -97,7 +95,7 @@ constexpr ControlSpec kControls[] = {
      .caption = "&DXCC",
      .style = gui::BS_PUSHBUTTON,
      .font = kButtonFont,
-     .ownerAlignment = kScaleWidth,
+     .ownerAlignment = gui::kScaleWithOwnerWidth,
      .tooltip = "Use VELMAP to show DXCC"},
     {.className = "PUSHBUTTON",
      .name = "QSOVELMAPIOTAPB",
@@ -106,7 +104,7 @@ constexpr ControlSpec kControls[] = {
      .caption = "&IOTA",
      .style = gui::BS_PUSHBUTTON,
      .font = kButtonFont,
-     .ownerAlignment = kScaleWidth,
+     .ownerAlignment = gui::kScaleWithOwnerWidth,
      .tooltip = "Use VELMAP to show IOTA"},
     {.className = "GROUPBOX",
      .name = "VELMAPGB",
@@ -115,7 +113,7 @@ constexpr ControlSpec kControls[] = {
      .caption = "VELMAP Maps",
      .style = gui::WS_GROUP,
      .font = kButtonFont,
-     .ownerAlignment = kScaleWidth},
+     .ownerAlignment = gui::kScaleWithOwnerWidth},
 };
 constexpr gui::LayoutSpec kLayout{.name = "QsoMaps_vo",
                                   .dlu = {487, 91},

@@ -6,6 +6,7 @@
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/multiline_edit.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/layouts/form_factory.h"
 
@@ -19,11 +20,6 @@ using gui::FontSpec;
 constexpr FontSpec kTitleFont{.face = "MS Sans Serif", .points = 10};
 constexpr FontSpec kCallFont{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
 constexpr FontSpec kNoteFont{.face = "Courier New", .points = 8};
-// The save button keeps its distance to the lower right corner, the delete button to the bottom;
-// the editor takes the new height and scales with the width.
-constexpr std::uint16_t kFollowCorner = 0x5080;
-constexpr std::uint16_t kFollowBottom = 0x1080;
-constexpr std::uint16_t kEditorRule = 0xCD80;
 
 constexpr gui::ControlSpec kControls[] = {
     fixedText("TITEL1", 100, {6, 0, 227, 12}, 1131,
@@ -33,7 +29,7 @@ constexpr gui::ControlSpec kControls[] = {
     pushButton("PBOK", 102, {393, 76, 87, 12}, 1032, "&Speichern",
                {.style = gui::WS_TABSTOP | gui::BS_PUSHBUTTON,
                 .font = kBoldFont,
-                .ownerAlignment = kFollowCorner,
+                .ownerAlignment = gui::kFollowOwnerCorner,
                 .tooltip = "Save QSO Notes"}),
     edit("MULTILINEEDIT", "QSO_NOTIZ_ED", 103, {6, 12, 474, 61},
          {.style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::ES_MULTILINE |
@@ -41,11 +37,11 @@ constexpr gui::ControlSpec kControls[] = {
           .font = kNoteFont,
           .textColor = gui::RGB(0, 0, 0).value,
           .background = gui::RGB(255, 255, 255).value,
-          .ownerAlignment = kEditorRule}),
+          .ownerAlignment = gui::kScaleWithOwnerWidthFollowHeight}),
     pushButton("PBDEL", 104, {6, 76, 87, 12}, 1868, "&Löschen",
                {.style = gui::BS_PUSHBUTTON,
                 .font = kBoldFont,
-                .ownerAlignment = kFollowBottom,
+                .ownerAlignment = gui::kFollowOwnerBottom,
                 .tooltip = "Delete QSO Notes"}),
 };
 constexpr gui::LayoutSpec kLayout{

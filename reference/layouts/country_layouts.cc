@@ -30,20 +30,6 @@ constexpr gui::LayoutSpec kBrowse{.name = "tabPREFIXbrowse_vo",
                                   .font = gui::control_rows::kDialogFont,
                                   .controls = kBrowseControls};
 
-constexpr gui::FieldSpecRef C(int width) {
-  return {'C', width, 0};
-}
-constexpr gui::FieldSpecRef N(int width) {
-  return {'N', width, 0};
-}
-constexpr gui::FieldSpecRef kDate{'D', 8, 0};
-constexpr std::string_view kDateMask = "99.99.9999";
-
-constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu, int textId,
-                                 std::string_view caption) {
-  return fieldLabel("VXFIXEDTEXT", name, id, dlu, textId, caption);
-}
-
 // In tab order: 100 to 115, then 133 and 137 to 141.
 constexpr gui::ControlSpec kFormControls[] = {
     fieldEdit({"REF_LA", 100, {113, 6, 100, 12}, "Prefix", C(6), "!!!!!!", 0, "La_vo_REF_LA"}),

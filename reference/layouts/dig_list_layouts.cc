@@ -30,12 +30,8 @@ constexpr gui::LayoutSpec kBrowse{.name = "tabDIGLISTEbrowse_vo",
                                   .font = gui::control_rows::kDialogFont,
                                   .controls = kBrowseControls};
 
-constexpr gui::FieldSpecRef C(int width) {
-  return {'C', width, 0};
-}
-
-constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu, int textId,
-                                 std::string_view caption) {
+constexpr gui::ControlSpec plainLabel(std::string_view name, int id, gui::Rect dlu, int textId,
+                                      std::string_view caption) {
   return fieldLabel("FIXEDTEXT", name, id, dlu, textId, caption, {});
 }
 
@@ -52,11 +48,11 @@ constexpr gui::ControlSpec kFormControls[] = {
     fieldEdit({"VORNAME", 102, {73, 86, 100, 12}, "Name", C(15), {}, 0, "DIG_LIST_vo_VORNAME"}),
     fieldEdit({"DOK", 103, {73, 110, 87, 13}, "DOK", C(8), "!!!!!!!!", 0, "DIG_LIST_vo_DOK"}),
     fieldEdit({"SK", 104, {73, 135, 73, 12}, {}, C(10), {}, 0, "DIG_LIST_vo_SK"}),
-    label("SC_DOK", 105, {13, 110, 53, 13}, 0, "DOK"),
-    label("SC_VORNAME", 106, {13, 86, 53, 12}, 0, "Name"),
-    label("SC_CALL_AKT", 107, {13, 61, 53, 12}, 1266, "Rufzeichen"),
-    label("SC_DIGNR", 108, {13, 36, 53, 13}, 0, "DIG"),
-    label("SC_SK", 109, {13, 135, 53, 12}, 0, "Silent Key"),
+    plainLabel("SC_DOK", 105, {13, 110, 53, 13}, 0, "DOK"),
+    plainLabel("SC_VORNAME", 106, {13, 86, 53, 12}, 0, "Name"),
+    plainLabel("SC_CALL_AKT", 107, {13, 61, 53, 12}, 1266, "Rufzeichen"),
+    plainLabel("SC_DIGNR", 108, {13, 36, 53, 13}, 0, "DIG"),
+    plainLabel("SC_SK", 109, {13, 135, 53, 12}, 0, "Silent Key"),
 };
 constexpr gui::LayoutSpec kForm{.name = "tabDIGLISTEform_vo",
                                 .dlu = {192, 195},

@@ -31,8 +31,8 @@ constexpr gui::LayoutSpec kBrowse{.name = "tabDOKbrowse_vo",
                                   .font = gui::control_rows::kDialogFont,
                                   .controls = kBrowseControls};
 
-constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu,
-                                 std::string_view caption) {
+constexpr gui::ControlSpec plainLabel(std::string_view name, int id, gui::Rect dlu,
+                                      std::string_view caption) {
   return fieldLabel("FIXEDTEXT", name, id, dlu, 0, caption, {});
 }
 
@@ -47,11 +47,11 @@ constexpr gui::ControlSpec kFormControls[] = {
                12,
                "DOK_vo_DOK",
                "DOK"}),
-    label("SC_DOK", 101, {20, 43, 46, 12}, "DOK:"),
-    label("SC_DOK_NAME", 102, {20, 61, 50, 12}, "DOK-Name:"),
-    label("SC_DXCC", 103, {20, 80, 46, 12}, "DXCC:"),
-    label("SC_DISTRICT", 104, {20, 98, 46, 12}, "District:"),
-    label("SC_FLAGS", 105, {20, 116, 46, 13}, "Flags:"),
+    plainLabel("SC_DOK", 101, {20, 43, 46, 12}, "DOK:"),
+    plainLabel("SC_DOK_NAME", 102, {20, 61, 50, 12}, "DOK-Name:"),
+    plainLabel("SC_DXCC", 103, {20, 80, 46, 12}, "DXCC:"),
+    plainLabel("SC_DISTRICT", 104, {20, 98, 46, 12}, "District:"),
+    plainLabel("SC_FLAGS", 105, {20, 116, 46, 13}, "Flags:"),
     fieldEdit({"DOK_NAME",
                106,
                {73, 61, 200, 12},

@@ -5,34 +5,42 @@
 #include <string_view>
 
 #include "platform/gui/control_rows.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace reference::rows {
 
-inline constexpr std::uint16_t kGrow = 0x0580;    // width and height follow the owner
-inline constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
-inline constexpr std::uint16_t kCorner = 0x5080;  // keeps its distances to the right and bottom
-inline constexpr std::uint16_t kSpread = 0xCC80;  // x and width scale with the owner's width
 inline constexpr gui::FontSpec kLabelFont{.face = "MS Sans Serif", .points = 8};
+
+// Field types of the bound edits.
+constexpr gui::FieldSpecRef C(int width) {
+  return {'C', width, 0};
+}
+constexpr gui::FieldSpecRef N(int width) {
+  return {'N', width, 0};
+}
+inline constexpr gui::FieldSpecRef kDate{'D', 8, 0};
+inline constexpr std::string_view kDateMask = "99.99.9999";
 
 constexpr gui::ControlSpec deleteButton(int id, gui::Rect dlu) {
   return gui::control_rows::pushButton("PUSH_DELETE", id, dlu, 1270, "&Löschen",
                                        {.font = gui::control_rows::kMsSansSerifBold,
-                                        .ownerAlignment = kCorner,
+                                        .ownerAlignment = gui::kFollowOwnerCorner,
                                         .tooltip = "Delete record"});
 }
 constexpr gui::ControlSpec newButton(int id, gui::Rect dlu) {
   return gui::control_rows::pushButton("PUSH_NEW", id, dlu, 1269, "&Neu",
                                        {.font = gui::control_rows::kMsSansSerifBold,
-                                        .ownerAlignment = kBottom,
+                                        .ownerAlignment = gui::kFollowOwnerBottom,
                                         .tooltip = "Add new record"});
 }
 constexpr gui::ControlSpec tabControl(int id, gui::Rect dlu) {
   return gui::control_rows::control("TABSTANDARD", "TABCONTROL", id, dlu, 0, {},
-                                    {.ownerAlignment = kGrow});
+                                    {.ownerAlignment = gui::kFollowOwnerSize});
 }
 constexpr gui::ControlSpec grid(std::string_view name, gui::Rect dlu) {
-  return gui::control_rows::control("BRWBBROWSER", name, 100, dlu, 0, {},
-                                    {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
+  return gui::control_rows::control(
+      "BRWBBROWSER", name, 100, dlu, 0, {},
+      {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize});
 }
 
 // An SLEBACKGROUND edit bound to field `name` of `field`'s type and width, with its help
@@ -56,7 +64,7 @@ constexpr gui::ControlSpec fieldEdit(const FieldEdit& e) {
                                   .field = e.field,
                                   .picture = e.picture,
                                   .textLimit = e.limit,
-                                  .ownerAlignment = kSpread,
+                                  .ownerAlignment = gui::kScaleWithOwnerWidth,
                                   .tooltip = e.tooltip,
                                   .helpContext = e.help});
 }
@@ -65,7 +73,13 @@ constexpr gui::ControlSpec fieldLabel(std::string_view className, std::string_vi
                                       gui::Rect dlu, int textId, std::string_view caption,
                                       gui::FontSpec font = kLabelFont) {
   return gui::control_rows::control(className, name, id, dlu, textId, caption,
-                                    {.font = font, .ownerAlignment = kSpread});
+                                    {.font = font, .ownerAlignment = gui::kScaleWithOwnerWidth});
+}
+
+// The usual label of a form: VXFIXEDTEXT in the label font.
+constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu, int textId,
+                                 std::string_view caption) {
+  return fieldLabel("VXFIXEDTEXT", name, id, dlu, textId, caption);
 }
 
 }  // namespace reference::rows

@@ -30,26 +30,22 @@ constexpr gui::LayoutSpec kBrowse{.name = "tabIOTAbrowse_vo",
                                   .font = gui::control_rows::kDialogFont,
                                   .controls = kBrowseControls};
 
-constexpr gui::FieldSpecRef C(int width) {
-  return {'C', width, 0};
-}
-
-constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu,
-                                 std::string_view caption) {
+constexpr gui::ControlSpec plainLabel(std::string_view name, int id, gui::Rect dlu,
+                                      std::string_view caption) {
   return fieldLabel("VXFIXEDTEXT", name, id, dlu, 0, caption, {});
 }
 
 // The tab order: IOTA, then the edits 109 to 115 top down.
 constexpr gui::ControlSpec kFormControls[] = {
     fieldEdit({"IOTA", 100, {66, 24, 74, 12}, "IOTA", C(5), "!!!!!", 0, "IOTA_vo_IOTA"}),
-    label("SC_IOTA", 101, {6, 24, 54, 12}, "IOTA"),
-    label("SC_DXCC", 102, {6, 43, 54, 12}, "DXCC"),
-    label("SC_LA1", 103, {6, 61, 54, 12}, "Lat. 1"),
-    label("SC_LA2", 104, {6, 80, 54, 12}, "Lat. 2"),
-    label("SC_LO1", 105, {6, 98, 54, 12}, "Long. 1"),
-    label("SC_LO2", 106, {6, 116, 54, 13}, "Long. 2"),
-    label("SC_A", 107, {6, 135, 54, 12}, "A"),
-    label("SC_NAME", 108, {6, 153, 54, 13}, "IOTA Name"),
+    plainLabel("SC_IOTA", 101, {6, 24, 54, 12}, "IOTA"),
+    plainLabel("SC_DXCC", 102, {6, 43, 54, 12}, "DXCC"),
+    plainLabel("SC_LA1", 103, {6, 61, 54, 12}, "Lat. 1"),
+    plainLabel("SC_LA2", 104, {6, 80, 54, 12}, "Lat. 2"),
+    plainLabel("SC_LO1", 105, {6, 98, 54, 12}, "Long. 1"),
+    plainLabel("SC_LO2", 106, {6, 116, 54, 13}, "Long. 2"),
+    plainLabel("SC_A", 107, {6, 135, 54, 12}, "A"),
+    plainLabel("SC_NAME", 108, {6, 153, 54, 13}, "IOTA Name"),
     fieldEdit(
         {"DXCC", 109, {66, 43, 140, 12}, "DXCC", C(20), "XXXXXXXXXXXXXXXXXXXX", 0, "IOTA_vo_DXCC"}),
     fieldEdit({"LA1", 110, {66, 61, 100, 12}, "Lat. 1", C(7), {}, 0, "IOTA_vo_LA1"}),

@@ -30,19 +30,6 @@ constexpr gui::LayoutSpec kBrowse{.name = "tabsPREFIXbrowse_vo",
                                   .font = gui::control_rows::kDialogFont,
                                   .controls = kBrowseControls};
 
-constexpr gui::FieldSpecRef C(int width) {
-  return {'C', width, 0};
-}
-constexpr gui::FieldSpecRef N(int width) {
-  return {'N', width, 0};
-}
-constexpr gui::FieldSpecRef kDate{'D', 8, 0};
-
-constexpr gui::ControlSpec label(std::string_view name, int id, gui::Rect dlu, int textId,
-                                 std::string_view caption) {
-  return fieldLabel("VXFIXEDTEXT", name, id, dlu, textId, caption);
-}
-
 // In tab order: the edits 100 to 112, then 130 to 133.
 constexpr gui::ControlSpec kFormControls[] = {
     fieldEdit({"WPR", 100, {100, 6, 66, 12}, "WPR", C(4), "!!!!", 0, "La1_vo_WPR"}),
@@ -77,8 +64,8 @@ constexpr gui::ControlSpec kFormControls[] = {
     label("SC_WAE_VON", 129, {180, 178, 66, 12}, 0, "WAE from date"),
     fieldEdit({"FIRST_WAE", 130, {100, 166, 33, 12}, {}, N(1), "9", 1, "La1_vo_FIRST_WAE"}),
     fieldEdit({"DEL_WAE", 131, {253, 166, 33, 12}, {}, N(1), "9", 1, "La1_vo_DEL_WAE"}),
-    fieldEdit({"WAE_BIS", 132, {100, 178, 53, 12}, {}, kDate, "99.99.9999", 8, "La1_vo_WAE_BIS"}),
-    fieldEdit({"WAE_VON", 133, {253, 178, 53, 12}, {}, kDate, "99.99.9999", 8, "La1_vo_WAE_VON"}),
+    fieldEdit({"WAE_BIS", 132, {100, 178, 53, 12}, {}, kDate, kDateMask, 8, "La1_vo_WAE_BIS"}),
+    fieldEdit({"WAE_VON", 133, {253, 178, 53, 12}, {}, kDate, kDateMask, 8, "La1_vo_WAE_VON"}),
 };
 constexpr gui::LayoutSpec kForm{.name = "tabsPREFIXform_vo",
                                 .dlu = {442, 196},

@@ -9,6 +9,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/gui/tabcontrol.h"
 #include "station/equipment_tables.h"
 
@@ -20,9 +21,6 @@ constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gu
 constexpr gui::FontSpec kFieldFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
-constexpr std::uint16_t kGrow = 0x0580;    // width and height follow the owner
-constexpr std::uint16_t kBottom = 0x1080;  // keeps its distance to the bottom edge
-constexpr std::uint16_t kCorner = 0x5080;  // keeps its distances to the right and bottom edges
 constexpr std::uint32_t kEdit = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL;
 
 constexpr gui::ControlSpec kWindowControls[] = {
@@ -30,7 +28,7 @@ constexpr gui::ControlSpec kWindowControls[] = {
      .name = "TABCONTROL",
      .id = 100,
      .dlu = {6, 6, 428, 215},
-     .ownerAlignment = kGrow},
+     .ownerAlignment = gui::kFollowOwnerSize},
     {.className = "PUSHBUTTON",
      .name = "PUSH_DELETE",
      .id = 101,
@@ -38,7 +36,7 @@ constexpr gui::ControlSpec kWindowControls[] = {
      .textId = 1270,
      .caption = "&Löschen",
      .font = kBold,
-     .ownerAlignment = kCorner,
+     .ownerAlignment = gui::kFollowOwnerCorner,
      .tooltip = "Delete record"},
     {.className = "PUSHBUTTON",
      .name = "PUSH_NEW",
@@ -47,7 +45,7 @@ constexpr gui::ControlSpec kWindowControls[] = {
      .textId = 1269,
      .caption = "&Neu",
      .font = kBold,
-     .ownerAlignment = kBottom,
+     .ownerAlignment = gui::kFollowOwnerBottom,
      .tooltip = "Add new record"},
 };
 
@@ -64,8 +62,9 @@ constexpr gui::LayoutSpec kTxWindow = windowLayout("Rig_TX_Update_vo");
 constexpr gui::LayoutSpec kAntWindow = windowLayout("Rig_ANT_Update_vo");
 
 constexpr gui::ControlSpec grid(std::string_view name) {
-  return gui::control_rows::control("BRWBBROWSER", name, 100, {0, 0, 414, 194}, 0, {},
-                                    {.style = gui::WS_TABSTOP, .ownerAlignment = kGrow});
+  return gui::control_rows::control(
+      "BRWBBROWSER", name, 100, {0, 0, 414, 194}, 0, {},
+      {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize});
 }
 constexpr gui::ControlSpec kStationGrid[] = {grid("STATIONBROWSER")};
 constexpr gui::ControlSpec kTxGrid[] = {grid("TRANSCEIVERBROWSER")};

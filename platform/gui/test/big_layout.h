@@ -1,7 +1,7 @@
 // A large form layout for tests and benchmarks: `count` controls of a 505x282-unit form, listed
 // out of id order. Every fourth control is a label (no tab stop); the others are edits, push
 // buttons and check boxes, tab stops, with owner-alignment codes of every kind. The control of
-// id kBigScaledId scales with the owner (0xCC80).
+// id kBigScaledId scales with the owner (kScaleWithOwnerWidth).
 #pragma once
 
 #include <deque>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gui/layout.h"
+#include "platform/gui/owner_alignment.h"
 
 namespace gui::testing {
 
@@ -29,7 +30,13 @@ inline const LayoutSpec& bigLayout(int count) {
   slot = std::make_unique<Built>();
   static constexpr const char* kClasses[] = {"FIXEDTEXT", "SINGLELINEEDIT", "PUSHBUTTON",
                                              "CHECKBOX"};
-  static constexpr std::uint16_t kCodes[] = {0, 0xCC80, 0x0580, 0x0D80, 0x1080, 0x5080, 0x3F80};
+  static constexpr std::uint16_t kCodes[] = {0,
+                                             kScaleWithOwnerWidth,
+                                             kFollowOwnerSize,
+                                             kScaleWidthFollowHeight,
+                                             kFollowOwnerBottom,
+                                             kFollowOwnerCorner,
+                                             kScaleBelowAndSize};
   const int columns = 10;
   const int rows = (count + columns - 1) / columns;
   for (int k = 0; k < count; ++k) {
@@ -44,7 +51,7 @@ inline const LayoutSpec& bigLayout(int count) {
     c.dlu = {4 + (i % columns) * 50, 4 + (i / columns) * (270 / rows), 46, 12};
     c.caption = kind == 1 ? std::string_view() : std::string_view(name);
     c.style = kind == 0 ? 0u : WS_TABSTOP;
-    c.ownerAlignment = i == 1 ? 0xCC80 : kCodes[i % 7];
+    c.ownerAlignment = i == 1 ? kScaleWithOwnerWidth : kCodes[i % 7];
     if (kind == 1) c.field = {'C', 10};
     slot->controls.push_back(c);
   }

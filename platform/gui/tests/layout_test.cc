@@ -14,6 +14,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/font_handle.h"
+#include "platform/gui/owner_alignment.h"
 #include "platform/gui/test/big_layout.h"
 #include "platform/gui/test/driver.h"
 
@@ -39,6 +40,31 @@ TEST(OwnerAlignmentTest, CodesDecodeIntoFourFields) {
                         {0x0D80, {0, 0, 3, 1}}, {0x1080, {0, 1, 0, 0}}, {0x5080, {1, 1, 0, 0}},
                         {1408, {0, 0, 1, 1}},   {0x5000, {0, 0, 0, 0}}, {0, {0, 0, 0, 0}}};
   for (const Case& c : cases) EXPECT_EQ(decodeOwnerAlignment(c.code), c.fields) << c.code;
+}
+
+// The named codes the layout tables use, each with the fields its name promises (the codes the
+// tables spelled in hex before they had names).
+TEST(OwnerAlignmentTest, NamedCodesSayWhatTheyDo) {
+  struct Case {
+    std::uint16_t code;
+    std::uint16_t hex;
+    OwnerAlignment fields;
+  };
+  const Case cases[] = {{kFollowOwnerWidth, 0x0480, {0, 0, 1, 0}},
+                        {kFollowOwnerSize, 0x0580, {0, 0, 1, 1}},
+                        {kFollowOwnerRight, 0x4080, {1, 0, 0, 0}},
+                        {kFollowOwnerBottom, 0x1080, {0, 1, 0, 0}},
+                        {kFollowOwnerBottomAndWidth, 0x1480, {0, 1, 1, 0}},
+                        {kFollowOwnerCorner, 0x5080, {1, 1, 0, 0}},
+                        {kScaleWithOwnerWidth, 0xCC80, {3, 0, 3, 0}},
+                        {kScaleWidthOnly, 0x0C80, {0, 0, 3, 0}},
+                        {kScaleWidthFollowHeight, 0x0D80, {0, 0, 3, 1}},
+                        {kScaleWithOwnerWidthFollowHeight, 0xCD80, {3, 0, 3, 1}},
+                        {kScaleBelowAndSize, 0x3F80, {0, 3, 3, 3}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.code, c.hex);
+    EXPECT_EQ(decodeOwnerAlignment(c.code), c.fields) << c.hex;
+  }
 }
 
 TEST(OwnerAlignmentTest, MovesGrowsAndScalesByTheOwnersChange) {
