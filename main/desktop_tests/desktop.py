@@ -387,14 +387,23 @@ class Rigctld:
         raise RuntimeError("rigctld did not listen")
 
     def ask(self, command):
-        """One rigctld command (\"f\", \"m\", \"F 7025000\"); its answer's lines."""
-        with socket.create_connection(("127.0.0.1", self.port), timeout=WAIT) as s:
-            s.sendall(command.encode() + b"\n")
-            s.shutdown(socket.SHUT_WR)
-            answer = b""
-            while chunk := s.recv(256):
-                answer += chunk
-        return answer.decode().split()
+        """One rigctld command (\"f\", \"m\", \"F 7025000\"); its answer's lines. rigctld now and
+        then drops a connection it has just accepted: such a try is made again (the commands
+        asked here set or read, so a second one does no harm)."""
+        for attempt in range(3):
+            try:
+                with socket.create_connection(("127.0.0.1", self.port), timeout=WAIT) as s:
+                    s.sendall(command.encode() + b"\n")
+                    s.shutdown(socket.SHUT_WR)
+                    answer = b""
+                    while chunk := s.recv(256):
+                        answer += chunk
+                if answer:
+                    return answer.decode().split()
+            except (ConnectionResetError, BrokenPipeError):
+                if attempt == 2:
+                    raise
+        return []
 
     def frequency(self):
         """The rig's frequency in Hz."""
