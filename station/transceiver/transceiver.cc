@@ -159,7 +159,9 @@ bool TRANSCEIVER::queryClose() {
 }
 
 void TRANSCEIVER::show(const std::string& text) {
-  QRG_SLE->setText(text);
+  // A reading that repeats what the field shows leaves it alone: the operator may just have
+  // selected the text to type over it.
+  if (QRG_SLE->currentText() != text) QRG_SLE->setText(text);
 }
 
 void TRANSCEIVER::enableOwnerItem(bool on) {

@@ -133,6 +133,21 @@ TEST_F(TransceiverTest, APointTypedPutsTheMegahertzBeforeItInPlace) {
   EXPECT_EQ(calls(), Calls{});
 }
 
+// The next poll comes while the operator has selected the shown text to type over it: the same
+// reading keeps the selection, so the typing replaces the whole text.
+TEST_F(TransceiverTest, ARepeatedReadingKeepsTheSelectionTypedOver) {
+  TRANSCEIVER& w = open();
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0007.02500")});
+  w.QRG_SLE->setSelection({0, w.QRG_SLE->textLength()});
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0007.02500")});
+  ASSERT_TRUE(driver.typeKeys("3.525"));
+  EXPECT_EQ(text(w), "   3.52500");
+  // A reading of another frequency is shown, as before.
+  ASSERT_TRUE(driver.pressKey(gui::VK_RETURN));
+  xbase::send(w, Symbol("PUTQRGVALUE"), {Value("0014.07400")});
+  EXPECT_EQ(text(w), "0014.07400");
+}
+
 // The link's readings pass by digits typed and not yet sent; Return sends them as "&Set QRG"
 // does, and then the readings show again.
 TEST_F(TransceiverTest, TypedDigitsStayUntilReturnSendsThem) {
