@@ -1,7 +1,7 @@
 # velmar_unity(<target> <sources>...): the target's files compiled eight to a unit, so that their
 # headers are parsed and their inline code emitted once per unit instead of once per file. A file
-# whose file-local names clash with another's is listed in cmake/unity_apart.txt and compiled on
-# its own.
+# whose file-local names clash with another's of its unit is listed in cmake/unity_apart.txt
+# (written by scripts/unity-apart) and compiled on its own.
 function(velmar_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity_apart.txt apart REGEX "^[^#]")
@@ -14,6 +14,12 @@ function(velmar_unity target)
   endforeach()
 endfunction()
 
+# The standard headers most files include, parsed once per library instead of once per unit
+# (VELMAR_PCH).
+set(VELMAR_PCH_HEADERS <algorithm> <array> <chrono> <cstdint> <filesystem> <fstream> <functional>
+    <map> <memory> <optional> <set> <sstream> <string> <string_view> <unordered_map> <variant>
+    <vector>)
+
 # velmar_library(<name> SOURCES ... [DEPS ...])
 # One static library per folder; every target sees the source root as include root.
 function(velmar_library name)
@@ -22,6 +28,12 @@ function(velmar_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  if(VELMAR_PCH)
+    target_precompile_headers(${name} PRIVATE ${VELMAR_PCH_HEADERS})
+  endif()
+  if(VELMAR_UNITY)
+    velmar_unity(${name} ${ARG_SOURCES})
   endif()
 endfunction()
 
