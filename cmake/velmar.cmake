@@ -1,7 +1,8 @@
-# velmar_unity(<target> <sources>...): the target's files compiled eight to a unit, so that their
-# headers are parsed and their inline code emitted once per unit instead of once per file. A file
-# whose file-local names clash with another's is listed in cmake/unity_apart.txt and compiled on
-# its own.
+# velmar_unity(<target> <sources>...): the target's files compiled eight to a unit (a test
+# program's sixteen, see velmar_tests), so that their headers are parsed and their inline code
+# emitted once per unit instead of once per file. A file whose file-local names clash with
+# another's of its unit is listed in cmake/unity_apart.txt (written by scripts/unity-apart) and
+# compiled on its own.
 function(velmar_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity_apart.txt apart REGEX "^[^#]")
@@ -23,6 +24,9 @@ function(velmar_library name)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
+  if(VELMAR_UNITY)
+    velmar_unity(${name} ${ARG_SOURCES})
+  endif()
 endfunction()
 
 # velmar_tests(<library> SOURCES ... [DEPS ...] [LOCK <resource>])
@@ -37,6 +41,7 @@ function(velmar_tests lib)
   add_executable(${exe} ${ARG_SOURCES})
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${exe} PRIVATE VELMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_options(${exe} PRIVATE ${VELMAR_TEST_COMPILE_OPTIONS})
   # GCC 12 at -O2 warns of out-of-bounds, overflowing and over-reading copies inside
   # std::string's own operator+ and copies (its bugs 105329 and 105651), which the tests' string
   # literals set off; later GCC does not.
@@ -49,6 +54,9 @@ function(velmar_tests lib)
   endif()
   if(VELMAR_TEST_UNITY)
     velmar_unity(${exe} ${ARG_SOURCES})
+    # Sixteen: a test unit's time goes mostly into emitting the test framework's templates, once
+    # per unit.
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   endif()
   set(lock)
   if(ARG_LOCK)
