@@ -85,10 +85,22 @@ class Display:
                              stderr=subprocess.DEVNULL)
         p.communicate(text.encode(), timeout=WAIT)
 
+    def search_window(self, title):
+        """The first window titled `title`, waited for. A search that meets a window being
+        destroyed meanwhile (BadWindow) is made again."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            r = subprocess.run(["xdotool", "search", "--sync", "--name", title], env=self.env(),
+                               capture_output=True, text=True, timeout=WAIT)
+            if r.returncode == 0 and r.stdout.split():
+                return r.stdout.split()[0]
+            if "BadWindow" not in r.stderr or time.monotonic() > deadline:
+                raise RuntimeError(f"xdotool search {title}: {r.stderr.strip()}")
+
     def close_window(self, title):
         """Asks the window titled `title` to close, as a window manager's close button does
         (WM_DELETE_WINDOW); Xvfb runs none, so Alt+F4 would reach nobody."""
-        window = int(self.xdo("search", "--sync", "--name", title).split()[0])
+        window = int(self.search_window(title))
         x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
         x11.XOpenDisplay.restype = ctypes.c_void_p
         x11.XOpenDisplay.argtypes = [ctypes.c_char_p]

@@ -3,6 +3,7 @@
 // lang::text, textOr or ERR_MSG.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/lang/resource_file.h"
 
@@ -47,18 +49,30 @@ bool skippedFolder(const fs::path& p) {
   return name.starts_with(".") || name.starts_with("build");
 }
 
-// Literal message numbers in calls of lang::text, textOr and ERR_MSG.
+// Literal message numbers in calls of lang::text, textOr and ERR_MSG. The pattern is tried only
+// where one of the three names stands, since a regex over every byte of the tree is slow.
 std::set<int> numbersIn(const std::string& source) {
-  static const std::regex call(R"((?:\blang::text|\btextOr|\bERR_MSG)\s*\(\s*(\d+)\s*[,)])");
+  static const std::regex call(R"(^(?:\blang::text|\btextOr|\bERR_MSG)\s*\(\s*(\d+)\s*[,)])");
   std::set<int> found;
-  for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m)
-    found.insert(std::stoi((*m)[1]));
+  for (const std::string_view name : {"lang::text", "textOr", "ERR_MSG"})
+    for (std::size_t at = source.find(name); at != std::string::npos;
+         at = source.find(name, at + 1)) {
+      // The word must begin here: "mytextOr" is another name.
+      if (at > 0 &&
+          (std::isalnum(static_cast<unsigned char>(source[at - 1])) || source[at - 1] == '_'))
+        continue;
+      const std::string window = source.substr(at, 64);
+      std::smatch m;
+      if (std::regex_search(window, m, call)) found.insert(std::stoi(m[1]));
+    }
   return found;
 }
 
-// The numbers of numbersIn over every C++ source of the tree, each with a file that uses it.
-std::map<int, std::string> numbersInSources() {
-  std::map<int, std::string> found;
+// The numbers of numbersIn over every C++ source of the tree, each with a file that uses it;
+// the tree is read once.
+const std::map<int, std::string>& numbersInSources() {
+  static std::map<int, std::string> found;
+  if (!found.empty()) return found;
   for (auto it = fs::recursive_directory_iterator(kSourceDir,
                                                   fs::directory_options::skip_permission_denied);
        it != fs::recursive_directory_iterator(); ++it) {
@@ -109,6 +123,8 @@ TEST(ResourceCompleteness, EveryUsedNumberHasATextInBothFiles) {
     TextTable t = loadShipped(name);
     for (auto [first, last] : kUsedNumbers)
       for (int n = first; n <= last; ++n) EXPECT_TRUE(t.contains(n)) << name << " lacks " << n;
+    // The scan must see the tree: its calls name a few hundred numbers.
+    EXPECT_GT(numbersInSources().size(), 200u);
     for (const auto& [n, file] : numbersInSources())
       EXPECT_TRUE(t.contains(n)) << name << " lacks " << n << ", used in " << file;
   }
