@@ -175,7 +175,6 @@ TEST_F(ProcessTest, TwoProcessesAppendingLoseNothing) {
   EXPECT_EQ(seen.size(), 2u * kEach);
 }
 
-}  // namespace
 // A change of fields no order holds, committed by another process, is seen by the next seek, skip
 // and record move, though this process had the record cached.
 TEST_F(ProcessTest, AnotherProcessesRecordChangeIsSeenAtTheNextPositioning) {
@@ -226,4 +225,5 @@ TEST_F(ProcessTest, AnotherProcessesRecordChangeIsSeenAtTheNextPositioning) {
   }
 }
 
+}  // namespace
 }  // namespace table
