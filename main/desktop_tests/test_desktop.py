@@ -9,11 +9,10 @@ import shutil
 import subprocess
 import sys
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import WAIT, DesktopCase, Rigctld, StubCluster  # noqa: E402
+from desktop import WAIT, DesktopCase, Rigctld, StubCluster, run_classes  # noqa: E402
 
 try:
     import dbfread
@@ -2549,13 +2548,4 @@ class LogEditor(ProgramCase):
 
 
 if __name__ == "__main__":
-    # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
-    # display could be had for any of them.
-    names = sys.argv[1:]
-    loader = unittest.defaultTestLoader
-    suite = (loader.loadTestsFromNames(names, sys.modules[__name__]) if names
-             else loader.loadTestsFromModule(sys.modules[__name__]))
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    if result.testsRun and len(result.skipped) == result.testsRun:
-        sys.exit(77)
-    sys.exit(0 if result.wasSuccessful() else 1)
+    run_classes(sys.modules[__name__], sys.argv[1:])

@@ -13,11 +13,10 @@ import re
 import signal
 import sys
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import WAIT  # noqa: E402
+from desktop import WAIT, run_classes  # noqa: E402
 from test_desktop import (ImportCase, close_box, find_file, log_records,  # noqa: E402
                           replace_log, start_merge, start_restore, write_log_copy)
 
@@ -285,13 +284,4 @@ class KilledRestore(KilledRunCase):
 
 
 if __name__ == "__main__":
-    # The classes named on the command line (all without); exit 77 (skipped, for ctest) when no
-    # display could be had for any of them.
-    names = sys.argv[1:]
-    loader = unittest.defaultTestLoader
-    suite = (loader.loadTestsFromNames(names, sys.modules[__name__]) if names
-             else loader.loadTestsFromModule(sys.modules[__name__]))
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    if result.testsRun and len(result.skipped) == result.testsRun:
-        sys.exit(77)
-    sys.exit(0 if result.wasSuccessful() else 1)
+    run_classes(sys.modules[__name__], sys.argv[1:])
