@@ -29,6 +29,39 @@ function(velmar_library name)
   endif()
 endfunction()
 
+# velmar_test_program(<executable>): the compile settings every test program shares: the test
+# compile options, the test framework's headers precompiled once for all of them
+# (VELMAR_TEST_PCH; the header is made by an object library of an empty file) and the files sixteen to a unit (VELMAR_TEST_UNITY). Called by velmar_tests
+# and after each test program made with add_executable.
+function(velmar_test_program exe)
+  target_compile_options(${exe} PRIVATE ${VELMAR_TEST_COMPILE_OPTIONS})
+  # GCC 12 at -O2 warns of out-of-bounds, overflowing and over-reading copies inside
+  # std::string's own operator+ and copies (its bugs 105329 and 105651), which the tests' string
+  # literals set off; later GCC does not.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${exe} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                           -Wno-stringop-overread)
+  endif()
+  # Position-independent like the Qt programs must be, so that all share one header.
+  target_compile_options(${exe} PRIVATE -fPIC)
+  if(VELMAR_TEST_PCH)
+    if(NOT TARGET velmar_test_pch)
+      add_library(velmar_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cc)
+      target_link_libraries(velmar_test_pch PRIVATE GTest::gtest GTest::gmock)
+      target_compile_options(velmar_test_pch PRIVATE ${VELMAR_TEST_COMPILE_OPTIONS} -fPIC)
+      target_precompile_headers(velmar_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    endif()
+    target_precompile_headers(${exe} REUSE_FROM velmar_test_pch)
+  endif()
+  if(VELMAR_TEST_UNITY)
+    get_target_property(sources ${exe} SOURCES)
+    velmar_unity(${exe} ${sources})
+    # Sixteen: a test unit's time goes mostly into emitting the test framework's templates, once
+    # per unit.
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()
+
 # velmar_tests(<library> SOURCES ... [DEPS ...] [LOCK <resource>])
 # One GoogleTest executable per library, named <library>_tests. Tests of executables that name the
 # same LOCK (an outside program they start, such as rigctld) never run side by side.
@@ -41,23 +74,7 @@ function(velmar_tests lib)
   add_executable(${exe} ${ARG_SOURCES})
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${exe} PRIVATE VELMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_compile_options(${exe} PRIVATE ${VELMAR_TEST_COMPILE_OPTIONS})
-  # GCC 12 at -O2 warns of out-of-bounds, overflowing and over-reading copies inside
-  # std::string's own operator+ and copies (its bugs 105329 and 105651), which the tests' string
-  # literals set off; later GCC does not.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${exe} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
-                           -Wno-stringop-overread)
-  endif()
-  if(VELMAR_TEST_PCH)
-    target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-  endif()
-  if(VELMAR_TEST_UNITY)
-    velmar_unity(${exe} ${ARG_SOURCES})
-    # Sixteen: a test unit's time goes mostly into emitting the test framework's templates, once
-    # per unit.
-    set_target_properties(${exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
-  endif()
+  velmar_test_program(${exe})
   set(lock)
   if(ARG_LOCK)
     set(lock RESOURCE_LOCK ${ARG_LOCK})

@@ -1,0 +1,1 @@
+// Empty: the object library of this file only makes the test programs' precompiled header.
