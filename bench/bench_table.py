@@ -243,9 +243,9 @@ def rows_growth():
         ("append with 13 orders, engine (`table_bulk_bench`)",
          {100000: s(bulk, "BM_TableAppendWithThirteenOrders/100000", sized=False),
           1000000: s(bulk, "BM_TableAppendWithThirteenOrders/1000000", sized=False)}, " s"),
-        ("exact seek in log1, warm (`table_compare_bench`)",
+        ("exact seek in log1, warm, one seek (`table_compare_bench`)",
          us("table_compare_bench", "BM_SeekLog1Warm_Engine", paired=True), " µs"),
-        ("exact seek in log1, cold (`table_compare_bench`)",
+        ("exact seek in log1, cold, one seek (`table_compare_bench`)",
          us("table_compare_bench", "BM_SeekLog1Cold_Engine", paired=True), " µs"),
         ("build 13 orders, in process (`table_bulk_bench`)",
          {100000: s(bulk, "BM_TableBuildThirteenOrders/100000", sized=False),
@@ -368,7 +368,7 @@ class Runs:
     def load(self):
         def in_order(f):  # the rounds of a pair by their number
             return [(0, int(p), "") if p.isdigit() else (1, 0, p) for p in f.stem.split("-")]
-        for f in sorted(self.out.glob("*.json"), key=in_order):
+        for f in sorted(self.out.glob("*-*.json"), key=in_order):
             program, size = f.stem.split("-")[0], f.stem.split("-")[1]
             size = None if size == "args" else int(size)
             try:
@@ -466,7 +466,7 @@ def table_main(rows, runs, date):
 
 def table_growth(growth, sizes, runs, date):
     head = " | ".join(f"{n // 1000:,}k" if n < 1000000 else f"{n / 1e6:g}M" for n in sizes)
-    lines = [f"| measure | {head} | growth exponent (n log n) | date |",
+    lines = [f"| measure | {head} | growth: exponent k of n^k (n log n or log n) | date |",
              "|---|" + "---|" * len(sizes) + "---|---|"]
     for label, at, unit in growth:
         cells, points = [], []
@@ -484,8 +484,11 @@ def table_growth(growth, sizes, runs, date):
         if len(points) >= 2 and points[0][1] > 0:
             (n0, t0), (n1, t1) = points[0], points[-1]
             k = math.log(t1 / t0) / math.log(n1 / n0)
-            ref = 1 + math.log(math.log(n1) / math.log(n0)) / math.log(n1 / n0)
-            slope = f"{k:.2f} ({ref:.2f}), {n0 // 1000:,}k–{n1 // 1000:,}k"
+            # One operation (a seek) is held against log n, a whole run against n log n.
+            each = "one seek" in label
+            ref = (0 if each else 1) + math.log(math.log(n1) / math.log(n0)) / math.log(n1 / n0)
+            slope = (f"{k:.2f} ({'log n' if each else 'n log n'}: {ref:.2f}), "
+                     f"{n0 // 1000:,}k–{n1 // 1000:,}k")
         lines.append(f"| {label} | " + " | ".join(cells) + f" | {slope} | {date} |")
     return "\n".join(lines)
 
@@ -499,11 +502,12 @@ def write_between(readme, begin, end, text):
     readme.write_text(f"{head}{begin}\n{text}\n{end}{tail}")
 
 
-def describe(rounds, cpus):
-    load = os.getloadavg()[0]
+def describe(rounds, cpus, loads):
+    """The run's conditions; `loads` the load averages seen at the start and the end."""
+    lo, hi = min(loads), max(loads)
+    load = f"{lo:.0f}" if round(lo) == round(hi) else f"{lo:.0f} to {hi:.0f}"
     return (f"Release, {rounds} rounds, on {cpus or 'all'} of {os.cpu_count()} cores, load "
-            f"average {load:.0f} at the end; figure = median of the rounds, spread = lowest–"
-            "highest round")
+            f"average {load}; figure = median of the rounds, spread = lowest–highest round")
 
 
 def main():
@@ -544,13 +548,24 @@ def main():
     if args.only:
         wanted = set(args.only.split(","))
         values = [v for v in values if v.program in wanted]
+    # The conditions of every run into this folder, kept beside its results.
+    kept = out / "conditions.json"
+    try:
+        cond = json.loads(kept.read_text())
+    except (OSError, ValueError):
+        cond = {"loads": [], "cpus": args.cpus, "rounds": args.rounds, "date": None}
     if not args.from_:
+        cond["loads"].append(os.getloadavg()[0])
         runs.run(values)
+        cond["loads"].append(os.getloadavg()[0])
+        cond.update(cpus=args.cpus, rounds=args.rounds,
+                    date=datetime.date.today().isoformat())
+        kept.write_text(json.dumps(cond))
     runs.load()
     if not args.growth:
         rows = more_windows(rows, runs, args.records)
-    date = datetime.date.today().isoformat()
-    note = describe(args.rounds, args.cpus)
+    date = cond["date"] or datetime.date.today().isoformat()
+    note = describe(cond["rounds"], cond["cpus"], cond["loads"] or [os.getloadavg()[0]])
     if args.growth:
         text = table_growth(growth, sizes, runs, date)
         begin, end = GROWTH_BEGIN, GROWTH_END
