@@ -15,6 +15,7 @@ here (warm, 1 MiB reads).
 import argparse
 import copy
 import datetime
+import hashlib
 import json
 import math
 import os
@@ -70,10 +71,6 @@ class Floor:
         return ("floor", size)
 
 
-def ms(program, name, field="real_time", **kw):
-    return Value(program, name, field, 1e3, **kw)
-
-
 def s(program, name, field="real_time", **kw):
     return Value(program, name, field, 1.0, **kw)
 
@@ -101,7 +98,7 @@ class Measure:
         """Where the figure comes from: the program and the benchmarks, as they are named."""
         def named(v):
             if isinstance(v, Floor):
-                return "the floor"
+                return "the floor" if v.fraction == 1 else f"{v.fraction:g} × the floor"
             field = "" if v.field in ("real_time",) else f" `{v.field}`"
             return f"`{v.name}`{field}"
         if isinstance(self.value, Floor):
@@ -197,7 +194,8 @@ def rows_main(records):
         Measure("DXCC evaluation ÷ floor", "≤ 3", dxcc, floor, limit=("<=", 3)),
         Measure("ADIF export of 100,000 marked QSOs ÷ floor", "≤ 3", export, floor,
                 limit=("<=", 3)),
-        Measure("ADIF import run of 100,000 QSOs (without its merge) ÷ floor", "≤ 3", imp,
+        Measure("ADIF import run of 100,000 QSOs (without its merge; the median of the "
+                "benchmark's own three rounds) ÷ floor", "≤ 3", imp,
                 floor, limit=("<=", 3)),
         Measure("merge of 100,000 QSOs ÷ floor", "≤ 3", merge, floor, limit=("<=", 3)),
         Measure("refresh of the 100k log ÷ a tenth of the floor", "≤ 3", refresh,
@@ -296,10 +294,9 @@ def holds(out, names, reps):
 class Runs:
     """Runs the programs and keeps their rounds: results[(program, size)][name] = [rows]."""
 
-    def __init__(self, build, out, rounds, records, data_from=None):
+    def __init__(self, build, out, rounds, records):
         self.build, self.out, self.rounds, self.records = build, out, rounds, records
         self.results = {}
-        self.data_from = data_from
 
     def env(self, size):
         e = dict(os.environ)
@@ -314,10 +311,16 @@ class Runs:
         label = f"{program} at {size or 'its own sizes'}"
         pattern = "^(" + "|".join(sorted(names)) + ")(/|$)"
         passes = [(r, 1) for r in range(rounds)] if paired else [(0, rounds)]
+        mode = "paired" if paired else "single"
+        # The file is named for what it holds, so that runs of other benchmarks of the program
+        # (its other sizes) leave it alone.
+        digest = hashlib.sha1("|".join(sorted(names)).encode()).hexdigest()[:8]
         for r, reps in passes:
-            out = self.out / f"{program}-{size or 'args'}-{'paired' if paired else 'single'}-{r}.json"
-            if holds(out, names, reps):
-                print(f"kept {out.name}", file=sys.stderr)
+            out = self.out / f"{program}-{size or 'args'}-{mode}-{digest}-{r}.json"
+            kept = [f for f in self.out.glob(f"{program}-{size or 'args'}-{mode}-*.json")
+                    if f.stem.split("-")[-1] == str(r) and holds(f, names, reps)]
+            if kept:
+                print(f"kept {kept[0].name}", file=sys.stderr)
                 continue
             print(f"running {label} ({'round ' + str(r + 1) if paired else f'{reps} rounds'}):"
                   f" {pattern}", file=sys.stderr, flush=True)
@@ -327,10 +330,10 @@ class Runs:
             # Its own report goes with the progress; standard output keeps the table alone.
             subprocess.run(cmd, env=self.env(size), check=False, stdout=sys.stderr)
 
-    def run_floor(self, size, rounds):
+    def run_floor(self, floor, size, rounds):
         """Times a warm sequential read of the table (one untimed read first)."""
-        path = self.data_root() / f"qso-award-log-{size or self.records}" / "LOG.DBF"
-        out = self.out / f"floor-{size or self.records}.json"
+        path = self.data_root() / f"{floor.name}-{size or self.records}" / floor.file
+        out = self.out / f"floor-{size or self.records}-single-0.json"
         if not path.exists():
             print(f"no {path}: the floor is not measured", file=sys.stderr)
             return
@@ -352,34 +355,43 @@ class Runs:
 
     def run(self, values):
         """Runs every program the values need, each once per (program, size, pairing)."""
-        todo = {}
+        todo, floors = {}, {}
         for v in values:
             program, size = v.at(v.size)
             key = (program, size, v.paired, v.rounds or self.rounds)
             todo.setdefault(key, set()).add(v.family)
+            if isinstance(v, Floor):
+                floors[size] = v
         # The floor last of all on its size, so the other runs' files do not push it out.
         for (program, size, paired, rounds), names in sorted(
                 todo.items(), key=lambda kv: (kv[0][0] == "floor", str(kv[0]))):
             if program == "floor":
-                self.run_floor(size, rounds)
+                self.run_floor(floors[size], size, rounds)
             else:
                 self.run_program(program, size, names, paired, rounds)
 
     def load(self):
-        def in_order(f):  # the rounds of a pair by their number
-            return [(0, int(p), "") if p.isdigit() else (1, 0, p) for p in f.stem.split("-")]
-        for f in sorted(self.out.glob("*-*.json"), key=in_order):
-            program, size = f.stem.split("-")[0], f.stem.split("-")[1]
+        # A benchmark's rows of one round come from the newest file that holds them.
+        newest = {}
+        for f in sorted(self.out.glob("*-*.json"), key=lambda f: f.stat().st_mtime):
+            parts = f.stem.split("-")
+            if len(parts) < 4:
+                continue
+            program, size, mode, r = parts[0], parts[1], parts[2], parts[-1]
             size = None if size == "args" else int(size)
             try:
                 doc = json.loads(f.read_text())
             except (OSError, ValueError):
                 continue
+            rows = {}
             for b in doc.get("benchmarks", []):
-                if b.get("run_type", "iteration") != "iteration":
-                    continue
-                kept = self.results.setdefault((program, size), {})
-                kept.setdefault(base_name(b["name"]), []).append(b)
+                if b.get("run_type", "iteration") == "iteration":
+                    rows.setdefault(base_name(b["name"]), []).append(b)
+            for name, found in rows.items():
+                newest[(program, size, mode, name, r)] = found
+        for (program, size, _, name, r), found in sorted(
+                newest.items(), key=lambda kv: [str(x) for x in kv[0][:4]] + [int(kv[0][4])]):
+            self.results.setdefault((program, size), {}).setdefault(name, []).extend(found)
 
     def rounds_of(self, v):
         """The figure of each round, by repetition, for one value."""
@@ -433,6 +445,11 @@ def sides(m, runs):
     return f" ({median_s(m.value)} ÷ {median_s(m.over)})"
 
 
+def rounds(m, runs):
+    """How many rounds a measure's own benchmark ran."""
+    return len(runs.rounds_of(m.value))
+
+
 def fmt(x, digits, unit=""):
     if x is None:
         return "—"
@@ -459,13 +476,18 @@ def table_main(rows, runs, date):
         unit = "" if m.over else m.unit
         shown = fmt(med, m.digits, unit) + (sides(m, runs) if m.over else "") + \
             (" — missed" if missed(m, med) else "")
-        lines.append(f"| {m.label}: {m.source()} | {m.target} | {shown} | {fmt(lo, m.digits)}–"
-                     f"{fmt(hi, m.digits)} | {date} |")
+        spread = f"{fmt(lo, m.digits)}–{fmt(hi, m.digits)}" if rounds(m, runs) > 1 else \
+            "— (one run)"
+        lines.append(f"| {m.label}: {m.source()} | {m.target} | {shown} | {spread} | {date} |")
     return "\n".join(lines)
 
 
+def size_name(n):
+    return f"{n // 1000:,}k" if n < 1000000 else f"{n / 1e6:g}M"
+
+
 def table_growth(growth, sizes, runs, date):
-    head = " | ".join(f"{n // 1000:,}k" if n < 1000000 else f"{n / 1e6:g}M" for n in sizes)
+    head = " | ".join(size_name(n) for n in sizes)
     lines = [f"| measure | {head} | growth: exponent k of n^k (n log n or log n) | date |",
              "|---|" + "---|" * len(sizes) + "---|---|"]
     for label, at, unit in growth:
@@ -484,11 +506,12 @@ def table_growth(growth, sizes, runs, date):
         if len(points) >= 2 and points[0][1] > 0:
             (n0, t0), (n1, t1) = points[0], points[-1]
             k = math.log(t1 / t0) / math.log(n1 / n0)
-            # One operation (a seek) is held against log n, a whole run against n log n.
+            # One operation (a seek) is held against log n, a whole run against n log n; memory
+            # against nothing.
             each = "one seek" in label
             ref = (0 if each else 1) + math.log(math.log(n1) / math.log(n0)) / math.log(n1 / n0)
-            slope = (f"{k:.2f} ({'log n' if each else 'n log n'}: {ref:.2f}), "
-                     f"{n0 // 1000:,}k–{n1 // 1000:,}k")
+            held = "" if unit == " MB" else f" ({'log n' if each else 'n log n'}: {ref:.2f})"
+            slope = f"{k:.2f}{held}, {size_name(n0)}–{size_name(n1)}"
         lines.append(f"| {label} | " + " | ".join(cells) + f" | {slope} | {date} |")
     return "\n".join(lines)
 
@@ -502,12 +525,13 @@ def write_between(readme, begin, end, text):
     readme.write_text(f"{head}{begin}\n{text}\n{end}{tail}")
 
 
-def describe(rounds, cpus, loads):
-    """The run's conditions; `loads` the load averages seen at the start and the end."""
+def describe(rounds, cpus, loads, log):
+    """The run's conditions; `loads` the load averages seen at the starts and ends of its runs."""
     lo, hi = min(loads), max(loads)
     load = f"{lo:.0f}" if round(lo) == round(hi) else f"{lo:.0f} to {hi:.0f}"
-    return (f"Release, {rounds} rounds, on {cpus or 'all'} of {os.cpu_count()} cores, load "
-            f"average {load}; figure = median of the rounds, spread = lowest–highest round")
+    return (f"{log}Release, {rounds} rounds, on cores {cpus or 'all'} of {os.cpu_count()}, load "
+            f"average {load} (the machine's, other work included); figure = median of the "
+            "rounds, spread = lowest–highest round")
 
 
 def main():
@@ -565,7 +589,8 @@ def main():
     if not args.growth:
         rows = more_windows(rows, runs, args.records)
     date = cond["date"] or datetime.date.today().isoformat()
-    note = describe(cond["rounds"], cond["cpus"], cond["loads"] or [os.getloadavg()[0]])
+    note = describe(cond["rounds"], cond["cpus"], cond["loads"] or [os.getloadavg()[0]],
+                    "" if args.growth else f"On the {args.records:,}-QSO log; ")
     if args.growth:
         text = table_growth(growth, sizes, runs, date)
         begin, end = GROWTH_BEGIN, GROWTH_END
