@@ -295,11 +295,15 @@ void SEARCHEDIT::PUSH_DELETE_ALL() {
       DELETERECLOGFILE();
     }
   }
+  endWalk(*result);
+}
+
+void SEARCHEDIT::endWalk(table::DbServer& result) {
   nMarkCount_ = 0;
-  result->goTop();
-  result->commit();
-  result->resetNotification();
-  result->notify(table::kNotifyFileChange);
+  result.goTop();
+  result.commit();
+  result.resetNotification();
+  result.notify(table::kNotifyFileChange);
   if (framework::BRWBBROWSER* g = grid()) {
     g->goTop();
     g->refresh();
@@ -341,16 +345,7 @@ void SEARCHEDIT::_LE_UNMARK() {
     result->fieldPut(Value("SQSL"), Value(" "));
     result->unlock(record);
   }
-  nMarkCount_ = 0;
-  result->goTop();
-  result->commit();
-  result->resetNotification();
-  result->notify(table::kNotifyFileChange);
-  if (framework::BRWBBROWSER* g = grid()) {
-    g->goTop();
-    g->refresh();
-  }
-  focusGrid();
+  endWalk(*result);
 }
 
 void SEARCHEDIT::_LE_LISTEN_FILE() {

@@ -145,6 +145,9 @@ class SEARCHEDIT : public SEARCHEDIT_VO, public RecordEditor {
   void bulkOutcome(WriteBack outcome);
   void endBulk();
   void updatePacketDxcc();
+  // After a walk over every result record under suspended notification: no marks counted, the
+  // first record current, the change committed and shown.
+  void endWalk(table::DbServer& result);
   // Writes `fields` of the current record back and reports a failure.
   WriteBack writeBack(std::span<const std::string_view> fields);
   // Writes `value` into `field` of the current record and back into the log.
