@@ -11,7 +11,6 @@
 #include "framework/global_store.h"
 #include "framework/grid/column_layout.h"
 #include "framework/icons.h"
-#include "framework/menu_helpers.h"
 #include "framework/windows/form_factory.h"
 #include "framework/windows/tabstandard.h"
 #include "log/edit/logfile_pages.h"
@@ -44,11 +43,6 @@ std::string sqsl(table::DbServer& s) {
   return s.fieldGet(Value("SQSL")).asString();
 }
 
-void enableMenu(gui::Menu* menu, const char* event, bool on) {
-  if (!menu) return;
-  if (const int id = framework::MENUGETID(menu, Symbol(event))) menu->enableItem(id, on);
-}
-
 const RecordEditor::Setup kSetup{.gridSection = "BrowserLogfile",
                                  .notesClass = "LE_NOTIZ",
                                  .fillNotes = fillNotesWindow<browse::LE_NOTIZ>,
@@ -66,11 +60,10 @@ LOGEDIT::LOGEDIT(gui::Window* owner, int id, table::DbServer* server, Value)
     log->goBottom();
   }
   useEditMenu();
-  gui::Menu* m = menu().get();
-  enableMenu(m, "DATENSATZSUCHE", true);
-  enableMenu(m, "_LE_CALLBOOK", true);
-  enableMenu(m, "_LE_LISTEN_PRINT", false);
-  if (m) {
+  enableMenuItem("DATENSATZSUCHE", true);
+  enableMenuItem("_LE_CALLBOOK", true);
+  enableMenuItem("_LE_LISTEN_PRINT", false);
+  if (gui::Menu* m = menu().get()) {
     m->enableAt(nullptr, 7, false);
     m->enableAt(nullptr, 8, false);
   }

@@ -32,11 +32,6 @@ namespace {
 
 constexpr const char* kCallbookButtons[] = {"PUSH_CB_SEL", "PUSH_CB_ALL"};
 
-void enableMenu(gui::Menu* menu, const char* event, bool on) {
-  if (!menu) return;
-  if (const int id = framework::MENUGETID(menu, Symbol(event))) menu->enableItem(id, on);
-}
-
 }  // namespace
 
 RecordEditor::RecordEditor(framework::DTAWINDOW& window, const Setup& setup)
@@ -110,6 +105,12 @@ gui::Window* RecordEditor::sideWindow(gui::Handle h) const {
   return h == gui::kNoHandle ? nullptr : gui::findWindow(h);
 }
 
+void RecordEditor::enableMenuItem(const char* event, bool on) {
+  gui::Menu* menu = window_.menu().get();
+  if (!menu) return;
+  if (const int id = framework::MENUGETID(menu, Symbol(event))) menu->enableItem(id, on);
+}
+
 gui::Window* RecordEditor::button(const char* name) const {
   return window_.layout().control(Symbol(name));
 }
@@ -139,7 +140,7 @@ void RecordEditor::PUSH_NOTIZ() {
                     .objectAs<gui::Window>();
   if (!notes) return;
   if (gui::Window* b = button("PUSH_NOTIZ")) b->disable();
-  enableMenu(window_.menu().get(), "_LE_NOTIZ", false);
+  enableMenuItem("_LE_NOTIZ", false);
   notes_ = notes->handle();
   const std::string call = records->fieldGet(Value("CALLSIGN")).asString();
   if (setup_.fillNotes)
@@ -150,7 +151,7 @@ void RecordEditor::PUSH_NOTIZ() {
 void RecordEditor::DELLENOTIZ() {
   notes_ = gui::kNoHandle;
   if (gui::Window* b = button("PUSH_NOTIZ")) b->enable();
-  enableMenu(window_.menu().get(), "_LE_NOTIZ", true);
+  enableMenuItem("_LE_NOTIZ", true);
 }
 
 // --- Find and replace ---

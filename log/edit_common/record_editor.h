@@ -127,6 +127,8 @@ class RecordEditor {
   void focusCurrentPage();
   gui::Window* sideWindow(gui::Handle h) const;
   gui::Window* button(const char* name) const;
+  // The window's menu item of `event`, when its menu has one.
+  void enableMenuItem(const char* event, bool on);
 
   // The county picker closed.
   void forgetCountyPicker() { counties_ = gui::kNoHandle; }

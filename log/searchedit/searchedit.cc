@@ -5,7 +5,6 @@
 #include "data/log_location.h"
 #include "exchange/route_dxcc.h"
 #include "framework/global_store.h"
-#include "framework/menu_helpers.h"
 #include "framework/window_helpers.h"
 #include "framework/windows/tabstandard.h"
 #include "log/search/logsearch.h"
@@ -58,11 +57,6 @@ constexpr const char* kEnabledItems[] = {"_LE_LISTEN_PRINT",
                                          "_QSL_MULTI_DRUCK_MARKED",
                                          "_QSL_DRUCKAUSWAHL"};
 
-void enableMenu(gui::Menu* menu, const char* event, bool on) {
-  if (!menu) return;
-  if (const int id = framework::MENUGETID(menu, Symbol(event))) menu->enableItem(id, on);
-}
-
 std::string title() {
   return lang::textOr(2250, "VELMAR");
 }
@@ -85,10 +79,9 @@ SEARCHEDIT::SEARCHEDIT(gui::Window* owner, int id, table::DbServer* server, Valu
     result->goTop();
     clientId_ = result->clients().add([this](int code, const Value&) { NOTIFY(code); });
   }
-  gui::Menu* m = menu().get();
-  for (const char* item : kEnabledItems) enableMenu(m, item, true);
-  enableMenu(m, "DATENSATZSUCHE", false);
-  enableMenu(m, "_LE_FINDCALLBOOK", false);
+  for (const char* item : kEnabledItems) enableMenuItem(item, true);
+  enableMenuItem("DATENSATZSUCHE", false);
+  enableMenuItem("_LE_FINDCALLBOOK", false);
   route_ = std::make_unique<qsl::RouteDxcc>();
   link_.open(data::logTablePath(), data::logIndexPath());
   // The small map pictures on a small screen, with the point column that belongs to them (the
