@@ -3,23 +3,18 @@
 #include <algorithm>
 #include <optional>
 
-#include "browse/grid_colour_command.h"
 #include "browse/log_cell_edit.h"
+#include "browse/note_editor.h"
 #include "browse/search_box.h"
 #include "browse/shell_child.h"
-#include "browse/stored_fonts.h"
 #include "browse/window_menus.h"
-#include "data/ref_notes.h"
 #include "framework/global_store.h"
 #include "framework/grid/column_layout.h"
 #include "framework/icons.h"
-#include "framework/menu_helpers.h"
 #include "framework/windows/form_factory.h"
 #include "framework/windows/tabstandard.h"
-#include "log/edit/column_find.h"
-#include "log/edit/completion_windows.h"
 #include "log/edit/logfile_pages.h"
-#include "platform/grid/column.h"
+#include "log/edit_common/record_editor_classes.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/imagelist.h"
@@ -40,7 +35,6 @@ using xbase::Value;
 
 namespace {
 
-constexpr std::string_view kSection = "BrowserLogfile";
 constexpr int kEntryPages[] = {7, 6};  // previous QSOs, then last QSOs
 constexpr int kNotifyLogChanged = -1;
 constexpr int kEditMenuId = 18827;  // the shell's "E&dit"
@@ -49,15 +43,15 @@ std::string sqsl(table::DbServer& s) {
   return s.fieldGet(Value("SQSL")).asString();
 }
 
-void enableMenu(gui::Menu* menu, const char* event, bool on) {
-  if (!menu) return;
-  if (const int id = framework::MENUGETID(menu, Symbol(event))) menu->enableItem(id, on);
-}
+const RecordEditor::Setup kSetup{.gridSection = "BrowserLogfile",
+                                 .notesClass = "LE_NOTIZ",
+                                 .fillNotes = fillNotesWindow<browse::LE_NOTIZ>,
+                                 .callbookItemFollows = true};
 
 }  // namespace
 
 LOGEDIT::LOGEDIT(gui::Window* owner, int id, table::DbServer* server, Value)
-    : LOGEDIT_VO(owner, id, server) {
+    : LOGEDIT_VO(owner, id, server), RecordEditor(*this, kSetup) {
   table::DbServer* log = this->server();
   if (log) {
     // Deleted QSOs stay visible, and can be recalled, here only.
@@ -65,21 +59,20 @@ LOGEDIT::LOGEDIT(gui::Window* owner, int id, table::DbServer* server, Value)
     log->setOrder(Value(0.0));
     log->goBottom();
   }
-  toolBar_ = browse::USEWINDOWMENU(*this, std::make_shared<browse::VEL_EDIT_MENU>());
-  gui::Menu* m = menu().get();
-  enableMenu(m, "DATENSATZSUCHE", true);
-  enableMenu(m, "_LE_CALLBOOK", true);
-  enableMenu(m, "_LE_LISTEN_PRINT", false);
-  if (m) {
+  useEditMenu();
+  enableMenuItem("DATENSATZSUCHE", true);
+  enableMenuItem("_LE_CALLBOOK", true);
+  enableMenuItem("_LE_LISTEN_PRINT", false);
+  if (gui::Menu* m = menu().get()) {
     m->enableAt(nullptr, 7, false);
     m->enableAt(nullptr, 8, false);
   }
   if (log) clientId_ = log->clients().add([this](int code, const Value&) { NOTIFY(code); });
   CREATETOOLBARCONTROLS();
-  setSize({size().width, size().height + gui::ToolBar::kHeight});
-  setMinSize(size());
+  growForToolBar();
   setStartPage(1);
-  if (gui::TabControl* tabs = tabControl()) ADDTABPAGES(*tabs);
+  if (gui::TabControl* tabs = tabControl())
+    addPages(*tabs, Symbol("TABLOGFILEBROWSE"), Symbol("TABLOGFILEFORM"));
   showRecordCaption();
   resized();
 }
@@ -93,18 +86,12 @@ xbase::Symbol LOGEDIT::className() const {
   return name;
 }
 
-void LOGEDIT::ADDTABPAGES(gui::TabControl& tabs) {
-  const GridAndForm pages =
-      addGridAndFormPages(tabs, *this, Symbol("TABLOGFILEBROWSE"), Symbol("TABLOGFILEFORM"));
-  gridPage_ = dynamic_cast<TABLOGFILEBROWSE*>(pages.grid);
-  formPage_ = dynamic_cast<TABLOGFILEFORM*>(pages.form);
+TABLOGFILEBROWSE* LOGEDIT::gridPage() const {
+  return dynamic_cast<TABLOGFILEBROWSE*>(recordGridPage());
 }
 
-xbase::Array LOGEDIT::GETTABPAGES() const {
-  xbase::Array pages;
-  pages.add(gridPage_ ? Value::checked(*gridPage_) : Value());
-  pages.add(formPage_ ? Value::checked(*formPage_) : Value());
-  return pages;
+TABLOGFILEFORM* LOGEDIT::formPage() const {
+  return dynamic_cast<TABLOGFILEFORM*>(recordFormPage());
 }
 
 // --- Caption and search box ---
@@ -122,8 +109,8 @@ void LOGEDIT::showRecordCaption() {
 }
 
 void LOGEDIT::CREATETOOLBARCONTROLS() {
-  if (!toolBar_) return;
-  const browse::ToolbarSearch search = browse::addToolbarSearch(*toolBar_, 300, 2227, -1);
+  if (!toolBar()) return;
+  const browse::ToolbarSearch search = browse::addToolbarSearch(*toolBar(), 300, 2227, -1);
   label_ = search.label;
   search_ = search.box;
   // The editor opens in record order, where there is nothing to search.
@@ -172,7 +159,7 @@ void LOGEDIT::editChange(gui::Window& edit) {
 
 void LOGEDIT::resized() {
   LOGEDIT_VO::resized();
-  if (toolBar_) browse::placeBelowToolBar(*this, *toolBar_);
+  placeToolBar();
 }
 
 // --- Notifications and commands ---
@@ -180,13 +167,9 @@ void LOGEDIT::resized() {
 void LOGEDIT::NOTIFY(int code) {
   if (code == table::kNotifyRecordChange || code == table::kNotifyGoTop ||
       code == table::kNotifyGoBottom) {
-    if (!gridPage_) return;
+    if (!recordGridPage()) return;
     showRecordCaption();
-    if (gui::Window* callbook = sideWindow(callbook_)) {
-      xbase::sendIfPresent(*callbook, Symbol("CLR_CD_FIELDS"));
-      for (const char* button : {"PUSH_CB_SEL", "PUSH_CB_ALL"})
-        if (gui::Window* b = control(button)) b->disable();
-    }
+    clearCallbookData();
   } else if (code == kNotifyLogChanged) {
     if (gui::Window* entry = browse::shellChild(owner(), Symbol("CALLINPUT")))
       for (int n : kEntryPages)
@@ -195,19 +178,7 @@ void LOGEDIT::NOTIFY(int code) {
 }
 
 bool LOGEDIT::menuCommand(const gui::MenuCommandEvent& e) {
-  if (gui::TabControl* tabs = tabControl()) browse::pagedWindowCommand(*tabs, e.name);
-  return true;
-}
-
-void LOGEDIT::_BROWSERCOLOR() {
-  if (gridPage_)
-    browse::showGridColourDialog(*this, kSection, *gridPage_, gridPage_->GETFREEZE(), true);
-}
-
-void LOGEDIT::SETBBFONT() {
-  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
-    if (std::optional<settings::FontSpec> font = browse::storeFont("FONTBBROWSER"))
-      g->setCellFont(browse::guiFont(*font));
+  return pageCommand(e);
 }
 
 // --- Marks, delete, notes ---
@@ -234,8 +205,7 @@ void LOGEDIT::_LE_MARK() {
   }
   log->commit();
   log->unlock(record);
-  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
-    g->refreshCurrent();
+  if (framework::BRWBBROWSER* g = grid()) g->refreshCurrent();
 }
 
 void LOGEDIT::restoreMarks() {
@@ -258,27 +228,14 @@ void LOGEDIT::_LE_UNMARK() {
   log->commit();
   log->resetNotification();
   log->notify(table::kNotifyRecordChange);
-  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr) {
+  if (framework::BRWBBROWSER* g = grid()) {
     g->goToRecord(log->recNo());
     g->refresh();
   }
 }
 
 void LOGEDIT::_LE_LISTEN_FILE() {
-  static const Symbol kDialog("EDIT_MARK");
-  table::DbServer* log = server();
-  if (!log || !xbase::isClassName(kDialog)) return;
-  log->suspendNotification();
-  Value made = xbase::createInstance(kDialog, {Value::checked(*this)});
-  if (auto* dialog = made.objectAs<gui::Window>()) {
-    if (xbase::hasAssign(*dialog, Symbol("SET_SERVER")))
-      xbase::set(*dialog, Symbol("SET_SERVER"), Value::checked(*log));
-    xbase::sendIfPresent(*dialog, Symbol("SET_EMODE"), {Value("E")});
-    xbase::sendIfPresent(*dialog, Symbol(marked_.empty() ? "DIS_MARK_CB" : "EN_MARK_CB"));
-    xbase::sendIfPresent(*dialog, Symbol("DIS_SORT_CB"));
-    dialog->show(gui::SW_SHOWNORMAL);
-  }
-  log->resetNotification();
+  openExportDialog("E", !marked_.empty());
 }
 
 void LOGEDIT::PUSH_DELETE() {
@@ -296,126 +253,45 @@ void LOGEDIT::PUSH_DELETE() {
   framework::SETGLOBAL(count,
                        Value(std::clamp(before + (recall ? 1 : -1), 0.0, double(log->lastRec()))));
   if (gui::Window* shell = owner()) xbase::sendIfPresent(*shell, Symbol("SHOW_SB"));
-  if (formPage_) formPage_->SETFOCUS2CALL();
-  if (gridPage_ && gridPage_->isVisible())
-    if (framework::BRWBBROWSER* g = gridPage_->LOGFILEBROWSER()) {
+  if (TABLOGFILEFORM* form = formPage()) form->SETFOCUS2CALL();
+  if (TABLOGFILEBROWSE* page = gridPage(); page && page->isVisible())
+    if (framework::BRWBBROWSER* g = page->LOGFILEBROWSER()) {
       g->refreshCurrent();
       g->setFocus();
     }
 }
 
-gui::Window* LOGEDIT::sideWindow(gui::Handle h) const {
-  return h == gui::kNoHandle ? nullptr : gui::findWindow(h);
-}
-
-void LOGEDIT::PUSH_NOTIZ() {
-  static const Symbol kNotes("LE_NOTIZ");
-  table::DbServer* log = server();
-  if (!log || !xbase::isClassName(kNotes)) return;
-  if (gui::Window* b = control("PUSH_NOTIZ")) b->disable();
-  enableMenu(menu().get(), "_LE_NOTIZ", false);
-  auto* notes = xbase::createInstance(kNotes, {owner() ? Value::checked(*owner()) : Value()})
-                    .objectAs<gui::Window>();
-  if (!notes) return;
-  notes_ = notes->handle();
-  const std::string call = log->fieldGet(Value("CALLSIGN")).asString();
-  xbase::send(*notes, Symbol("SET_TEXT"), {Value(data::readQsoNote(call)), Value(call)});
-  xbase::send(*notes, Symbol(xbase::TRIM(call).empty() ? "SET_PB_OFF" : "SET_PB_ON"));
-  notes->show(gui::SW_SHOWNORMAL);
-}
-
-void LOGEDIT::DELLENOTIZ() {
-  notes_ = gui::kNoHandle;
-  if (gui::Window* b = control("PUSH_NOTIZ")) b->enable();
-  enableMenu(menu().get(), "_LE_NOTIZ", true);
-}
-
 // --- Find and replace ---
-
-void LOGEDIT::_FINDREPLACE() {
-  static const Symbol kFar("FAR");
-  std::string caption, field;
-  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
-    if (grid::Column* c = g->currentColumn() > 0 ? g->getOpenColumn(g->currentColumn()) : nullptr) {
-      caption = c->caption;
-      field = std::string(c->fieldSym().name());
-    }
-  if (gui::Window* old = sideWindow(findReplace_)) xbase::sendIfPresent(*old, Symbol("ENDWINDOW"));
-  findReplace_ = gui::kNoHandle;
-  if (!xbase::isClassName(kFar)) return;
-  auto* far = xbase::createInstance(kFar, {owner() ? Value::checked(*owner()) : Value()})
-                  .objectAs<gui::Window>();
-  if (!far) return;
-  findReplace_ = far->handle();
-  xbase::send(*far, Symbol("SETCALLER"), {Value(Symbol("LOGEDIT"))});
-  far->show(gui::SW_SHOWNORMAL);
-  xbase::send(*far, Symbol("SETCAPTION"), {Value(caption), Value(field)});
-}
-
-void LOGEDIT::UPDATEFARCAPTION(const std::string& caption, const std::string& field) {
-  gui::Window* far = sideWindow(findReplace_);
-  if (!far) return;
-  xbase::send(*far, Symbol("SETCAPTION"), {Value(caption), Value(field)});
-  xbase::send(*far, Symbol("CLEARERROR"));
-}
 
 ColumnFind LOGEDIT::columnFind() {
   return ColumnFind({.window = this,
                      .server = server(),
-                     .grid = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr,
+                     .grid = grid(),
                      .title = lang::textOr(1136, "LogEdit"),
                      .refused = {"BAND"}});
 }
 
-bool LOGEDIT::SRCHLOG(const std::string& text, const std::string& direction, bool matchCase,
-                      bool prefix) {
-  return columnFind().walk({text, matchCase, prefix}, 1, direction);
-}
-
-bool LOGEDIT::SRCHLOGR(const std::string& text, bool matchCase, bool prefix) {
-  return columnFind().walk({text, matchCase, prefix}, -1, "N");
-}
-
-bool LOGEDIT::REPLLOG(const std::string& text, const std::string& with, bool matchCase,
-                      bool prefix) {
-  return columnFind().replaceOne({text, matchCase, prefix}, with);
-}
-
-bool LOGEDIT::REPLALLLOG(const std::string& text, const std::string& with, bool matchCase,
-                         bool prefix) {
-  return columnFind().replaceAll({text, matchCase, prefix}, with);
-}
-
 // --- Close ---
-
-void LOGEDIT::endSideWindows() {
-  for (gui::Handle* h : {&notes_, &findReplace_, &callbook_, &counties_}) {
-    if (gui::Window* w = sideWindow(*h)) xbase::sendIfPresent(*w, Symbol("ENDWINDOW"));
-    *h = gui::kNoHandle;
-  }
-}
 
 bool LOGEDIT::queryClose() {
   if (closed_) return LOGEDIT_VO::queryClose();
   closed_ = true;
   table::DbServer* log = server();
-  if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr)
-    g->storeOpenEdit();
-  if (formPage_) formPage_->commit();
+  storeOpenEdits();
   if (log && log->used()) {
     log->suspendNotification();
     restoreMarks();
     log->resetNotification();
   }
   endSideWindows();
-  if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
+  if (RecordGridPage* page = recordGridPage()) page->SAVEBROWSERSETTINGS();
   if (gui::Window* shell = owner(); shell && shell->menu()) shell->menu()->enableItem(kEditMenuId);
   if (log && log->used()) {
     log->notify(kNotifyLogChanged);
     log->clients().remove(clientId_);
     clientId_ = 0;
     log->commit();
-    if (framework::BRWBBROWSER* g = gridPage_ ? gridPage_->LOGFILEBROWSER() : nullptr) g->release();
+    if (framework::BRWBBROWSER* g = grid()) g->release();
     log->setDeletedShown(std::nullopt);
   }
   settings::SAVEWINCOORD(*this, "LogEdit");
@@ -424,96 +300,42 @@ bool LOGEDIT::queryClose() {
 
 // --- Names ---
 
-namespace {
-
-xbase::Object* serverObject(gui::DataWindow& w) {
-  return w.server();
-}
-
-}  // namespace
-
 void defineLogEditClasses() {
   using xbase::defineClass;
   defineClass<LOGEDIT_VO>("LOGEDIT_VO").inherits("DTAWINDOW");
   defineClass<TABLOGFILEBROWSE_VO>("TABLOGFILEBROWSE_VO").inherits("TABWINDOW");
   defineClass<TABLOGFILEFORM_VO>("TABLOGFILEFORM_VO").inherits("TABWINDOW");
   using W = LOGEDIT;
-  defineClass<W>("LOGEDIT")
-      .inherits("LOGEDIT_VO")
+  auto def = defineClass<W>("LOGEDIT");
+  def.inherits("LOGEDIT_VO")
       .factory(framework::formFactory<W>())
-      .access("SERVER", [](W& w) { return serverObject(w); })
-      .access("TABCONTROL", [](W& w) -> gui::Window* { return w.tabControl(); })
-      .access("GETTABPAGES", [](W& w) { return Value(w.GETTABPAGES()); })
-      .method("_BROWSERCOLOR", &W::_BROWSERCOLOR)
       .method("_LE_LISTEN_FILE", &W::_LE_LISTEN_FILE)
-      .method("_LE_MARK", &W::_LE_MARK)
-      .method("_LE_NOTIZ", &W::_LE_NOTIZ)
       .method("_LE_UNMARK", &W::_LE_UNMARK)
-      .method("DELLENOTIZ", &W::DELLENOTIZ)
       .method("PUSH_DELETE", &W::PUSH_DELETE)
-      .method("PUSH_NOTIZ", &W::PUSH_NOTIZ)
       .method("CREATETOOLBARCONTROLS", &W::CREATETOOLBARCONTROLS)
       .method("ENASLE", &W::ENASLE)
       .method("DISSLE", &W::DISSLE)
       .method("DATENSATZSUCHE", &W::DATENSATZSUCHE)
       .method("CLEARSLE", &W::CLEARSLE)
-      .method("SETBBFONT", &W::SETBBFONT)
-      .method("_FINDREPLACE", &W::_FINDREPLACE)
-      .method("_LE_CALLBOOK", &W::_LE_CALLBOOK)
-      .method("_LE_FINDCALLBOOK", &W::_LE_FINDCALLBOOK)
-      .method("ENACBPB", &W::ENACBPB)
-      .method("PUSH_CB_ALL", &W::PUSH_CB_ALL)
-      .method("PUSH_CB_SEL", &W::PUSH_CB_SEL)
       .method("PUT_CD_FELDER_ALL",
               [](W& w, std::string qth, std::string name, std::string locator, std::string state,
                  std::string county, std::string manager, bool overwrite, bool us) {
                 w.PUT_CD_FELDER_ALL(qth, name, locator, state, county, manager, overwrite, us);
               })
-      .method("DELCALLBOOK", &W::DELCALLBOOK)
-      .method("_SHOWCOUNTIES", &W::_SHOWCOUNTIES)
-      .method("_SHOWALLCOUNTIES", &W::_SHOWALLCOUNTIES)
-      .method("PUTUSSTATE", [](W& w, std::string state) { w.PUTUSSTATE(state); })
-      .method("PUTUSCOUNTY", [](W& w, std::string county) { w.PUTUSCOUNTY(county); })
-      .method("CLEARUSCOUNTY", &W::CLEARUSCOUNTY)
-      .method("UPDATEFARCAPTION", [](W& w, std::string caption,
-                                     std::string field) { w.UPDATEFARCAPTION(caption, field); })
-      .method("SRCHLOG", [](W& w, std::string text, std::string direction, bool matchCase,
-                            bool prefix) { return w.SRCHLOG(text, direction, matchCase, prefix); })
-      .method("SRCHLOGR", [](W& w, std::string text, bool matchCase,
-                             bool prefix) { return w.SRCHLOGR(text, matchCase, prefix); })
-      .method("REPLLOG", [](W& w, std::string text, std::string with, bool matchCase,
-                            bool prefix) { return w.REPLLOG(text, with, matchCase, prefix); })
-      .method("REPLALLLOG",
-              [](W& w, std::string text, std::string with, bool matchCase, bool prefix) {
-                return w.REPLALLLOG(text, with, matchCase, prefix);
-              });
+      .method("CLEARUSCOUNTY", &W::CLEARUSCOUNTY);
+  defineRecordEditorNames(def);
   using B = TABLOGFILEBROWSE;
   auto browseDef = defineClass<B>("TABLOGFILEBROWSE");
   browseDef.inherits("TABLOGFILEBROWSE_VO")
       .factory(framework::formFactory<B>())
-      .access("SERVER", [](B& p) { return serverObject(p); })
-      .access("LOGBROWSER", [](B& p) -> gui::Window* { return p.LOGFILEBROWSER(); })
-      .access("BROWSER", [](B& p) -> gui::Window* { return p.LOGFILEBROWSER(); })
-      .access("GETFREEZE", [](B& p) { return p.GETFREEZE(); })
-      .method("SAVEBROWSERSETTINGS", &B::SAVEBROWSERSETTINGS)
-      .method("SETAWARDTITLE", &B::SETAWARDTITLE)
-      .method("CELLSELECT", &B::CELLSELECT)
-      .method("CAPTIONCLICK", [](B& p, Value e) { p.CAPTIONCLICK(e); })
-      .method("CAPTIONDOUBLECLICK", [](B& p, Value e) { p.CAPTIONDOUBLECLICK(e); })
-      .method("CELLEDIT", [](B& p, Value e) { return p.CELLEDIT(e); });
-  for (const char* command : {"_BROWSERCOLOR", "_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
-    browseDef.method(command, [command](B& p) { forwardToEditor(p, Symbol(command)); });
+      .method("CAPTIONDOUBLECLICK", [](B& p, Value e) { p.CAPTIONDOUBLECLICK(e); });
+  defineRecordGridPageNames(browseDef, "LOGBROWSER");
   using F = TABLOGFILEFORM;
   auto formDef = defineClass<F>("TABLOGFILEFORM");
-  for (const char* command : {"_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
-    formDef.method(command, [command](F& p) { forwardToEditor(p, Symbol(command)); });
   formDef.inherits("TABLOGFILEFORM_VO")
       .factory(framework::formFactory<F>())
-      .access("SERVER", [](F& p) { return serverObject(p); })
-      .method("SETAWARDTITLE", &F::SETAWARDTITLE)
-      .method("SETFOCUS2CALL", &F::SETFOCUS2CALL)
-      .method("FOCUSTOUSSTATE", &F::FOCUSTOUSSTATE)
-      .method("FOCUSTOUSCOUNTY", &F::FOCUSTOUSCOUNTY);
+      .method("SETFOCUS2CALL", &F::SETFOCUS2CALL);
+  defineRecordFormPageNames(formDef);
 }
 
 }  // namespace logbook

@@ -29,23 +29,13 @@ constexpr std::string_view kSection = "BrowserLogfile";
 // The entry window's previous-QSO and last-QSO pages, in the order they re-read the log.
 constexpr int kEntryPages[] = {7, 6};
 
-grid::GridEvent* gridEvent(const Value& event) {
-  return event.isObject() ? dynamic_cast<grid::GridEvent*>(event.asObject()) : nullptr;
-}
-
-LOGEDIT* editorOf(const gui::Window& page) {
-  for (gui::Window* w = page.owner(); w; w = w->owner())
-    if (auto* editor = dynamic_cast<LOGEDIT*>(w)) return editor;
-  return nullptr;
-}
-
 }  // namespace
 
 // --- TABLOGFILEBROWSE ---
 
 TABLOGFILEBROWSE::TABLOGFILEBROWSE(gui::Window* owner, int id, table::DbServer* server, Value)
     : TABLOGFILEBROWSE_VO(owner, id, server),
-      grid_(
+      RecordGridPage(
           *this, [this] { return LOGFILEBROWSER(); }, kSection, 1136) {
   if (table::DbServer* s = this->server()) grid_.buildGrid(*s, "BBROWSERCOUNTYMENU");
   grid_.SETAWARDTITLE();
@@ -63,39 +53,14 @@ xbase::Symbol TABLOGFILEBROWSE::className() const {
 }
 
 LOGEDIT* TABLOGFILEBROWSE::editor() const {
-  return editorOf(*this);
+  return dynamic_cast<LOGEDIT*>(recordEditor());
 }
 
 Value TABLOGFILEBROWSE::CELLEDIT(const Value& event) {
-  grid::GridEvent* e = gridEvent(event);
-  if (e && e->mode == grid::kEditStart) {
-    auto* column = e->column.objectAs<grid::Column>();
-    framework::BRWBBROWSER* g = LOGFILEBROWSER();
-    if (column && g && g->positionOf(*column) == 1) {
-      if (LOGEDIT* w = editor()) w->_LE_MARK();
-      return Value(false);
-    }
-    return Value(true);
-  }
+  if (std::optional<bool> start = editStart(event)) return Value(*start);
   LOGEDIT* w = editor();
   gui::Window* shell = w ? w->owner() : nullptr;
   return browse::LOGCELLEDIT(*this, event, {shell, kEntryPages, false});
-}
-
-void TABLOGFILEBROWSE::CELLSELECT() {
-  LOGEDIT* w = editor();
-  framework::BRWBBROWSER* g = LOGFILEBROWSER();
-  if (!w || !g) return;
-  grid::Column* column = g->currentColumn() > 0 ? g->getOpenColumn(g->currentColumn()) : nullptr;
-  w->UPDATEFARCAPTION(column ? column->caption : std::string(),
-                      column ? std::string(column->fieldSym().name()) : std::string());
-}
-
-void TABLOGFILEBROWSE::CAPTIONCLICK(const Value& event) {
-  grid::GridEvent* e = gridEvent(event);
-  auto* column = e ? e->column.objectAs<grid::Column>() : nullptr;
-  if (LOGEDIT* w = editor(); w && column)
-    w->UPDATEFARCAPTION(column->caption, std::string(column->fieldSym().name()));
 }
 
 void TABLOGFILEBROWSE::CAPTIONDOUBLECLICK(const Value& event) {
@@ -106,10 +71,6 @@ void TABLOGFILEBROWSE::CAPTIONDOUBLECLICK(const Value& event) {
   else if (column && column->fieldSym() == Symbol("DATUM"))
     sortByCallsign(false);
   if (LOGEDIT* w = editor()) w->setRecordCaption(server() ? server()->recNo() : 0, {});
-}
-
-void forwardToEditor(gui::Window& page, Symbol command) {
-  if (LOGEDIT* w = editorOf(page)) xbase::sendIfPresent(*w, command);
 }
 
 void TABLOGFILEBROWSE::sortByCallsign(bool on) {
@@ -131,14 +92,14 @@ void TABLOGFILEBROWSE::colourSortCaptions(bool byCallsign) {
 }
 
 std::int64_t TABLOGFILEBROWSE::dispatch(const gui::Message& m) {
-  if (m.msg == gui::WM_PAINT) browse::focusGridOnRepaint(*this, LOGFILEBROWSER());
+  beforeDispatch(m);
   return TABLOGFILEBROWSE_VO::dispatch(m);
 }
 
 // --- TABLOGFILEFORM ---
 
 TABLOGFILEFORM::TABLOGFILEFORM(gui::Window* owner, int id, table::DbServer* server, Value)
-    : TABLOGFILEFORM_VO(owner, id, server) {
+    : TABLOGFILEFORM_VO(owner, id, server), RecordFormPage(static_cast<TABLOGFILEFORM_VO&>(*this)) {
   SETAWARDTITLE();
 }
 
@@ -147,29 +108,9 @@ xbase::Symbol TABLOGFILEFORM::className() const {
   return name;
 }
 
-void TABLOGFILEFORM::SETAWARDTITLE() {
-  browse::setAwardLabelTitles(layout());
-}
-
-void TABLOGFILEFORM::focusTo(const char* name) {
-  if (gui::Window* c = control(name)) c->setFocus();
-}
-
-void TABLOGFILEFORM::SETFOCUS2CALL() {
-  focusTo("CALLSIGN");
-}
-void TABLOGFILEFORM::FOCUSTOUSSTATE() {
-  focusTo("USSTATE");
-}
-void TABLOGFILEFORM::FOCUSTOUSCOUNTY() {
-  focusTo("USCOUNTY");
-}
-
 void TABLOGFILEFORM::show(int command) {
   TABLOGFILEFORM_VO::show(command);
-  if (command == gui::SW_HIDE) return;
-  layout().align(surface().size());
-  focusTo("PREFIX");
+  afterShow(command);
 }
 
 void TABLOGFILEFORM::editFocusChange(gui::Window& edit, bool gained) {

@@ -1,18 +1,15 @@
 #include "log/searchedit/searchedit.h"
 
-#include "browse/grid_colour_command.h"
 #include "browse/shell_child.h"
-#include "browse/stored_fonts.h"
 #include "browse/window_menus.h"
 #include "data/log_location.h"
 #include "exchange/route_dxcc.h"
 #include "framework/global_store.h"
-#include "framework/menu_helpers.h"
 #include "framework/window_helpers.h"
 #include "framework/windows/tabstandard.h"
-#include "log/edit/completion_windows.h"
+#include "log/search/logsearch.h"
 #include "log/searchedit/searchedit_pages.h"
-#include "platform/grid/column.h"
+#include "log/searchedit/senotiz.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/message_box.h"
@@ -36,7 +33,6 @@ using xbase::Value;
 
 namespace {
 
-constexpr std::string_view kSection = "BrowserSearchEdit";
 constexpr std::string_view kQslFields[] = {"GQSL", "SQSL"};
 constexpr std::string_view kMarkField[] = {"SQSL"};
 constexpr std::string_view kLotwField[] = {"LOTW_STATE"};
@@ -61,22 +57,20 @@ constexpr const char* kEnabledItems[] = {"_LE_LISTEN_PRINT",
                                          "_QSL_MULTI_DRUCK_MARKED",
                                          "_QSL_DRUCKAUSWAHL"};
 
-void enableMenu(gui::Menu* menu, const char* event, bool on) {
-  if (!menu) return;
-  if (const int id = framework::MENUGETID(menu, Symbol(event))) menu->enableItem(id, on);
-}
-
 std::string title() {
   return lang::textOr(2250, "VELMAR");
 }
 
+const RecordEditor::Setup kSetup{.gridSection = "BrowserSearchEdit",
+                                 .notesClass = "SENOTIZ",
+                                 .fillNotes = fillNotesWindow<SENOTIZ>};
+
 }  // namespace
 
 SEARCHEDIT::SEARCHEDIT(gui::Window* owner, int id, table::DbServer* server, Value)
-    : SEARCHEDIT_VO(owner, id, server) {
-  toolBar_ = browse::USEWINDOWMENU(*this, std::make_shared<browse::VEL_EDIT_MENU>());
-  setSize({size().width, size().height + gui::ToolBar::kHeight});
-  setMinSize(size());
+    : SEARCHEDIT_VO(owner, id, server), RecordEditor(*this, kSetup) {
+  useEditMenu();
+  growForToolBar();
   table::DbServer* result = this->server();
   if (result) {
     // Deleted results stay visible: they are toggled back here.
@@ -85,10 +79,9 @@ SEARCHEDIT::SEARCHEDIT(gui::Window* owner, int id, table::DbServer* server, Valu
     result->goTop();
     clientId_ = result->clients().add([this](int code, const Value&) { NOTIFY(code); });
   }
-  gui::Menu* m = menu().get();
-  for (const char* item : kEnabledItems) enableMenu(m, item, true);
-  enableMenu(m, "DATENSATZSUCHE", false);
-  enableMenu(m, "_LE_FINDCALLBOOK", false);
+  for (const char* item : kEnabledItems) enableMenuItem(item, true);
+  enableMenuItem("DATENSATZSUCHE", false);
+  enableMenuItem("_LE_FINDCALLBOOK", false);
   route_ = std::make_unique<qsl::RouteDxcc>();
   link_.open(data::logTablePath(), data::logIndexPath());
   // The small map pictures on a small screen, with the point column that belongs to them (the
@@ -98,7 +91,8 @@ SEARCHEDIT::SEARCHEDIT(gui::Window* owner, int id, table::DbServer* server, Valu
     framework::SETGLOBAL(Symbol("MAPSBMPMODE"), Value(1.0));
   }
   setStartPage(1);
-  if (gui::TabControl* tabs = tabControl()) ADDTABPAGES(*tabs);
+  if (gui::TabControl* tabs = tabControl())
+    addPages(*tabs, Symbol("TABSEARCHEDITBROWSE"), Symbol("TABSEARCHEDITFORM"));
   rememberCurrent();
   showCaption();
   resized();
@@ -113,22 +107,12 @@ xbase::Symbol SEARCHEDIT::className() const {
   return name;
 }
 
-void SEARCHEDIT::ADDTABPAGES(gui::TabControl& tabs) {
-  const GridAndForm pages =
-      addGridAndFormPages(tabs, *this, Symbol("TABSEARCHEDITBROWSE"), Symbol("TABSEARCHEDITFORM"));
-  gridPage_ = dynamic_cast<TABSEARCHEDITBROWSE*>(pages.grid);
-  formPage_ = dynamic_cast<TABSEARCHEDITFORM*>(pages.form);
+TABSEARCHEDITBROWSE* SEARCHEDIT::gridPage() const {
+  return dynamic_cast<TABSEARCHEDITBROWSE*>(recordGridPage());
 }
 
-xbase::Array SEARCHEDIT::GETTABPAGES() const {
-  xbase::Array pages;
-  pages.add(gridPage_ ? Value::checked(*gridPage_) : Value());
-  pages.add(formPage_ ? Value::checked(*formPage_) : Value());
-  return pages;
-}
-
-framework::BRWBBROWSER* SEARCHEDIT::grid() const {
-  return gridPage_ ? gridPage_->SEARCHEDITBROWSER() : nullptr;
+TABSEARCHEDITFORM* SEARCHEDIT::formPage() const {
+  return dynamic_cast<TABSEARCHEDITFORM*>(recordFormPage());
 }
 
 std::string SEARCHEDIT::recordCaption() const {
@@ -144,12 +128,7 @@ void SEARCHEDIT::showCaption() {
 
 void SEARCHEDIT::resized() {
   SEARCHEDIT_VO::resized();
-  if (toolBar_) browse::placeBelowToolBar(*this, *toolBar_);
-}
-
-void SEARCHEDIT::focusGrid() {
-  if (gridPage_ && gridPage_->isVisible())
-    if (framework::BRWBBROWSER* g = grid()) g->setFocus();
+  placeToolBar();
 }
 
 // --- Notifications and commands ---
@@ -161,11 +140,7 @@ void SEARCHEDIT::NOTIFY(int code) {
     case table::kNotifyGoBottom:
       rememberCurrent();
       showCaption();
-      if (gui::Window* callbook = sideWindow(callbook_)) {
-        xbase::sendIfPresent(*callbook, Symbol("CLR_CD_FIELDS"));
-        for (const char* button : {"PUSH_CB_SEL", "PUSH_CB_ALL"})
-          if (gui::Window* b = control(button)) b->disable();
-      }
+      clearCallbookData();
       break;
     case table::kNotifyFieldChange:
       UPDATELOGFILE();
@@ -182,23 +157,11 @@ void SEARCHEDIT::NOTIFY(int code) {
 }
 
 bool SEARCHEDIT::menuCommand(const gui::MenuCommandEvent& e) {
-  if (gui::TabControl* tabs = tabControl()) browse::pagedWindowCommand(*tabs, e.name);
-  return true;
+  return pageCommand(e);
 }
 
 void SEARCHEDIT::SETSPB(gui::Window* button) {
   startButton_ = button ? button->handle() : gui::kNoHandle;
-}
-
-void SEARCHEDIT::_BROWSERCOLOR() {
-  if (gridPage_)
-    browse::showGridColourDialog(*this, kSection, *gridPage_, gridPage_->GETFREEZE(), true);
-}
-
-void SEARCHEDIT::SETBBFONT() {
-  if (framework::BRWBBROWSER* g = grid())
-    if (std::optional<settings::FontSpec> font = browse::storeFont("FONTBBROWSER"))
-      g->setCellFont(browse::guiFont(*font));
 }
 
 // --- Write-back ---
@@ -325,11 +288,15 @@ void SEARCHEDIT::PUSH_DELETE_ALL() {
       DELETERECLOGFILE();
     }
   }
+  endWalk(*result);
+}
+
+void SEARCHEDIT::endWalk(table::DbServer& result) {
   nMarkCount_ = 0;
-  result->goTop();
-  result->commit();
-  result->resetNotification();
-  result->notify(table::kNotifyFileChange);
+  result.goTop();
+  result.commit();
+  result.resetNotification();
+  result.notify(table::kNotifyFileChange);
   if (framework::BRWBBROWSER* g = grid()) {
     g->goTop();
     g->refresh();
@@ -371,34 +338,11 @@ void SEARCHEDIT::_LE_UNMARK() {
     result->fieldPut(Value("SQSL"), Value(" "));
     result->unlock(record);
   }
-  nMarkCount_ = 0;
-  result->goTop();
-  result->commit();
-  result->resetNotification();
-  result->notify(table::kNotifyFileChange);
-  if (framework::BRWBBROWSER* g = grid()) {
-    g->goTop();
-    g->refresh();
-  }
-  focusGrid();
+  endWalk(*result);
 }
 
 void SEARCHEDIT::_LE_LISTEN_FILE() {
-  static const Symbol kDialog("EDIT_MARK");
-  table::DbServer* result = server();
-  if (!result || !xbase::isClassName(kDialog)) return;
-  result->suspendNotification();
-  Value made = xbase::createInstance(kDialog, {Value::checked(*this)});
-  if (auto* dialog = made.objectAs<gui::Window>()) {
-    if (xbase::hasAssign(*dialog, Symbol("SET_SERVER")))
-      xbase::set(*dialog, Symbol("SET_SERVER"), Value::checked(*result));
-    xbase::sendIfPresent(*dialog, Symbol("SET_EMODE"), {Value("S")});
-    xbase::sendIfPresent(*dialog, Symbol(nMarkCount_ > 0 ? "EN_MARK_CB" : "DIS_MARK_CB"));
-    xbase::sendIfPresent(*dialog, Symbol("DIS_SORT_CB"));
-    dialog->show(gui::SW_SHOWNORMAL);
-  }
-  result->resetNotification();
-  focusGrid();
+  if (openExportDialog("S", nMarkCount_ > 0)) focusGrid();
 }
 
 void SEARCHEDIT::_LE_LISTEN_PRINT() {
@@ -411,14 +355,15 @@ void SEARCHEDIT::_LE_LISTEN_PRINT() {
       report.Connect2Source();
       if (nMarkCount_ > 0) report.FilterExpression("SQSL = 'M'");
       shell::setOwnStationVariables(report);
-      if (gui::Window* search = browse::shellChild(owner(), Symbol("LOGSEARCH"))) {
-        const Value kind = xbase::sendIfPresent(*search, Symbol("GETSPECSEARCH"));
-        const char* variable = kind == Value(1.0)   ? "myRemarksAward"
-                               : kind == Value(2.0) ? "mySpecialAward"
-                                                    : nullptr;
-        const char* getter = kind == Value(1.0) ? "GETREMARKSAWARD" : "GETSPECIALAWARD";
+      if (auto* search = dynamic_cast<logsearch::LOGSEARCH*>(
+              browse::shellChild(owner(), Symbol("LOGSEARCH")))) {
+        const int kind = search->GETSPECSEARCH();
+        const char* variable = kind == 1   ? "myRemarksAward"
+                               : kind == 2 ? "mySpecialAward"
+                                           : nullptr;
         if (variable && !report.GetVariableValue(variable).isNil())
-          report.SetVariableValue(variable, xbase::sendIfPresent(*search, Symbol(getter)));
+          report.SetVariableValue(
+              variable, Value(kind == 1 ? search->GETREMARKSAWARD() : search->GETSPECIALAWARD()));
       }
       report.PrintPreview("VELMAR is printing a List", "VELPRINT.PRN", "VELMAR Report",
                           "Please wait, printing in progress..", true);
@@ -470,72 +415,14 @@ ColumnFind SEARCHEDIT::columnFind() {
                      .afterBulk = [this] { endBulk(); }});
 }
 
-void SEARCHEDIT::_FINDREPLACE() {
-  static const Symbol kFar("FAR");
-  std::string caption, field;
-  if (framework::BRWBBROWSER* g = grid())
-    if (grid::Column* c = g->currentColumn() > 0 ? g->getOpenColumn(g->currentColumn()) : nullptr) {
-      caption = c->caption;
-      field = std::string(c->fieldSym().name());
-    }
-  if (gui::Window* old = sideWindow(findReplace_)) xbase::sendIfPresent(*old, Symbol("ENDWINDOW"));
-  findReplace_ = gui::kNoHandle;
-  if (!xbase::isClassName(kFar)) return;
-  auto* far = xbase::createInstance(kFar, {owner() ? Value::checked(*owner()) : Value()})
-                  .objectAs<gui::Window>();
-  if (!far) return;
-  findReplace_ = far->handle();
-  xbase::send(*far, Symbol("SETCALLER"), {Value(Symbol("SEARCHEDIT"))});
-  far->show(gui::SW_SHOWNORMAL);
-  xbase::send(*far, Symbol("SETCAPTION"), {Value(caption), Value(field)});
-}
-
-void SEARCHEDIT::UPDATEFARCAPTION(const std::string& caption, const std::string& field) {
-  gui::Window* far = sideWindow(findReplace_);
-  if (!far) return;
-  xbase::send(*far, Symbol("SETCAPTION"), {Value(caption), Value(field)});
-  xbase::send(*far, Symbol("CLEARERROR"));
-}
-
-bool SEARCHEDIT::SRCHLOG(const std::string& text, const std::string& direction, bool matchCase,
-                         bool prefix) {
-  return columnFind().walk({text, matchCase, prefix}, 1, direction);
-}
-
-bool SEARCHEDIT::SRCHLOGR(const std::string& text, bool matchCase, bool prefix) {
-  return columnFind().walk({text, matchCase, prefix}, -1, "N");
-}
-
-bool SEARCHEDIT::REPLLOG(const std::string& text, const std::string& with, bool matchCase,
-                         bool prefix) {
-  return columnFind().replaceOne({text, matchCase, prefix}, with);
-}
-
-bool SEARCHEDIT::REPLALLLOG(const std::string& text, const std::string& with, bool matchCase,
-                            bool prefix) {
-  return columnFind().replaceAll({text, matchCase, prefix}, with);
-}
-
 // --- Close ---
-
-gui::Window* SEARCHEDIT::sideWindow(gui::Handle h) const {
-  return h == gui::kNoHandle ? nullptr : gui::findWindow(h);
-}
-
-void SEARCHEDIT::endSideWindows() {
-  for (gui::Handle* h : {&notes_, &callbook_, &counties_, &findReplace_}) {
-    if (gui::Window* w = sideWindow(*h)) xbase::sendIfPresent(*w, Symbol("ENDWINDOW"));
-    *h = gui::kNoHandle;
-  }
-}
 
 bool SEARCHEDIT::queryClose() {
   if (closed_) return SEARCHEDIT_VO::queryClose();
   closed_ = true;
-  if (gridPage_) gridPage_->SAVEBROWSERSETTINGS();
+  if (RecordGridPage* page = recordGridPage()) page->SAVEBROWSERSETTINGS();
   // A field or cell still being typed in reaches the result table and the log.
-  if (framework::BRWBBROWSER* g = grid()) g->storeOpenEdit();
-  if (formPage_) formPage_->commit();
+  storeOpenEdits();
   UPDATELOGFILE();
   endSideWindows();
   table::DbServer* result = server();

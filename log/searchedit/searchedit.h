@@ -5,7 +5,8 @@
 // opening; the edit menu's commands; delete and recall of one or all records with their log
 // records; the selection mark "M" in SQSL; the export dialog over the result; find and replace in
 // the grid's current column. Closing ends the side windows it opened, enables the search's start
-// button again and stores its position. GUI thread only.
+// button again and stores its position. The pages, the toolbar and the side windows are the
+// record editor's (edit_common/record_editor.h), which the log editor shares. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "log/edit/column_find.h"
+#include "log/edit_common/record_editor.h"
 #include "log/searchedit/result_writeback.h"
 #include "log/searchedit/searchedit_vo.h"
-#include "platform/gui/toolbar.h"
 
 namespace framework {
 class DLGBITMAP;
@@ -31,7 +31,7 @@ namespace logbook {
 class TABSEARCHEDITBROWSE;
 class TABSEARCHEDITFORM;
 
-class SEARCHEDIT : public SEARCHEDIT_VO {
+class SEARCHEDIT : public SEARCHEDIT_VO, public RecordEditor {
  public:
   explicit SEARCHEDIT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                       xbase::Value extra = {});
@@ -39,10 +39,8 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   xbase::Symbol className() const override;
 
   // --- Pages ---
-  TABSEARCHEDITBROWSE* gridPage() const { return gridPage_; }
-  TABSEARCHEDITFORM* formPage() const { return formPage_; }
-  xbase::Array GETTABPAGES() const;
-  framework::BRWBBROWSER* grid() const;
+  TABSEARCHEDITBROWSE* gridPage() const;
+  TABSEARCHEDITFORM* formPage() const;
   // "SearchEdit", ten blanks, "Record: " n " of " the count at opening.
   std::string recordCaption() const;
   std::uint32_t recordCount() const { return nRecordCount_; }
@@ -66,7 +64,7 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
 
   // --- Marks and export ---
   // Toggles "M" in SQSL of the current record under its lock; counts the marks set here.
-  void _LE_MARK();
+  void _LE_MARK() override;
   // Blanks SQSL of every result record and writes the marks back.
   void _LE_UNMARK();
   void _LE_LISTEN_FILE();
@@ -119,25 +117,7 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   std::string QSLCALLSIGN;
   std::uint16_t QSOPERLABEL = 0;
 
-  // --- Find and replace in the grid's current column ---
-  void _FINDREPLACE();
-  void UPDATEFARCAPTION(const std::string& caption, const std::string& field);
-  bool SRCHLOG(const std::string& text, const std::string& direction, bool matchCase, bool prefix);
-  bool SRCHLOGR(const std::string& text, bool matchCase, bool prefix);
-  bool REPLLOG(const std::string& text, const std::string& with, bool matchCase, bool prefix);
-  bool REPLALLLOG(const std::string& text, const std::string& with, bool matchCase, bool prefix);
-
-  // --- Notes (searchedit_side.cc) ---
-  void PUSH_NOTIZ();
-  void _LE_NOTIZ() { PUSH_NOTIZ(); }
-  void DELLENOTIZ();
-
   // --- Callbook and US counties (searchedit_side.cc) ---
-  void _LE_CALLBOOK();
-  void _LE_FINDCALLBOOK();
-  void ENACBPB();
-  void PUSH_CB_ALL();
-  void PUSH_CB_SEL();
   // Writes the callbook's data into the current record by the configuration's copy settings;
   // with `overwrite` false only into empty fields. QSLMGR always; the US fields only for a US
   // station. Written back to the log.
@@ -145,25 +125,17 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
                          const std::string& locator, const std::string& usState,
                          const std::string& usCounty, const std::string& manager, bool overwrite,
                          bool usStation);
-  void DELCALLBOOK();
-  void _SHOWCOUNTIES();
-  void _SHOWALLCOUNTIES();
-  void PUTUSSTATE(const std::string& state);
-  void PUTUSCOUNTY(const std::string& county);
   void PUTSPECIAL(const std::string& text);
   void CLEARUSCOUNTY();
 
   // --- Window ---
   void SETSPB(gui::Window* button);
-  void _BROWSERCOLOR();
-  void SETBBFONT();
   void NOTIFY(int code);
   bool menuCommand(const gui::MenuCommandEvent& e) override;
   bool queryClose() override;
   void resized() override;
 
  private:
-  void ADDTABPAGES(gui::TabControl& tabs);
   void beamMap(int map, bool circles);
   void europeMap(int drawMode);
   void showCaption();
@@ -173,22 +145,20 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   void bulkOutcome(WriteBack outcome);
   void endBulk();
   void updatePacketDxcc();
+  // After a walk over every result record under suspended notification: no marks counted, the
+  // first record current, the change committed and shown.
+  void endWalk(table::DbServer& result);
   // Writes `fields` of the current record back and reports a failure.
   WriteBack writeBack(std::span<const std::string_view> fields);
   // Writes `value` into `field` of the current record and back into the log.
-  void putField(const char* field, const std::string& value);
-  void focusGrid();
+  void putRecordField(const char* field, const std::string& value) override;
   void printLabels(bool all);
   void printMultiLabels(bool all);
   // Opens the print copy empty and copies every result record, or the marked ones, into it.
   bool fillPrintCopy(bool all);
   void closePrintCopy();
   void markPrinted(bool all);
-  void focusCurrentPage();
-  void endSideWindows();
-  gui::Window* sideWindow(gui::Handle h) const;
-  gui::Window* countyPicker();
-  ColumnFind columnFind();
+  ColumnFind columnFind() override;
 
   ResultLogLink link_;
   std::unique_ptr<qsl::RouteDxcc> route_;      // the country, prefix and synonym tables
@@ -196,16 +166,9 @@ class SEARCHEDIT : public SEARCHEDIT_VO {
   std::unique_ptr<table::DbServer> qslMulti_;  // the labels of several QSOs
   std::uint32_t nSavedRecNo_ = 0;
   bool lQslAllRecords_ = false;
-  std::shared_ptr<gui::ToolBar> toolBar_;
-  TABSEARCHEDITBROWSE* gridPage_ = nullptr;  // owned by the tab control
-  TABSEARCHEDITFORM* formPage_ = nullptr;    // owned by the tab control
   std::uint32_t nRecordCount_ = 0;
   std::uint32_t nMarkCount_ = 0;
   gui::Handle startButton_ = gui::kNoHandle;
-  gui::Handle notes_ = gui::kNoHandle;
-  gui::Handle callbook_ = gui::kNoHandle;
-  gui::Handle counties_ = gui::kNoHandle;
-  gui::Handle findReplace_ = gui::kNoHandle;
   bool lCircleMode_ = false;
   bool movedReported_ = false;
   bool bulkMoved_ = false,

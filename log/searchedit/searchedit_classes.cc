@@ -1,6 +1,7 @@
 // The names of the search result editor, its pages and its notes window, by which menus, buttons
 // and other windows reach them.
 #include "framework/windows/form_factory.h"
+#include "log/edit_common/record_editor_classes.h"
 #include "log/searchedit/searchedit.h"
 #include "log/searchedit/searchedit_pages.h"
 #include "log/searchedit/senotiz.h"
@@ -10,26 +11,15 @@
 
 namespace logbook {
 
-using xbase::Symbol;
 using xbase::Value;
 
 namespace {
-
-xbase::Object* serverObject(gui::DataWindow& w) {
-  return w.server();
-}
-
-// The grid's context menu commands, handed on by the grid page to the editor.
-constexpr const char* kGridMenuCommands[] = {"_BROWSERCOLOR", "_SHOWCOUNTIES", "_SHOWALLCOUNTIES"};
 
 void defineEditor() {
   using W = SEARCHEDIT;
   auto def = xbase::defineClass<W>("SEARCHEDIT");
   def.inherits("SEARCHEDIT_VO")
       .factory(framework::formFactory<W>())
-      .access("SERVER", [](W& w) { return serverObject(w); })
-      .access("TABCONTROL", [](W& w) -> gui::Window* { return w.tabControl(); })
-      .access("GETTABPAGES", [](W& w) { return Value(w.GETTABPAGES()); })
       // The answers of the QSL label dialogs.
       .access("QSLRETURN", [](W& w) { return double(w.QSLRETURN); })
       .assign("QSLRETURN", [](W& w, Value v) { w.QSLRETURN = int(v.asNumber()); })
@@ -57,23 +47,8 @@ void defineEditor() {
                 auto* t = work.objectAs<table::DbServer>();
                 return t ? w.DBL_DXCC(*t, reference) : false;
               })
-      .method("PUTUSSTATE", [](W& w, std::string s) { w.PUTUSSTATE(s); })
-      .method("PUTUSCOUNTY", [](W& w, std::string s) { w.PUTUSCOUNTY(s); })
-      .method("PUTSPECIAL", [](W& w, std::string s) { w.PUTSPECIAL(s); })
-      .method("UPDATEFARCAPTION", [](W& w, std::string caption,
-                                     std::string field) { w.UPDATEFARCAPTION(caption, field); })
-      .method("SRCHLOG", [](W& w, std::string text, std::string direction, bool matchCase,
-                            bool prefix) { return w.SRCHLOG(text, direction, matchCase, prefix); })
-      .method("SRCHLOGR", [](W& w, std::string text, bool matchCase,
-                             bool prefix) { return w.SRCHLOGR(text, matchCase, prefix); })
-      .method("REPLLOG", [](W& w, std::string text, std::string with, bool matchCase,
-                            bool prefix) { return w.REPLLOG(text, with, matchCase, prefix); })
-      .method("REPLALLLOG",
-              [](W& w, std::string text, std::string with, bool matchCase, bool prefix) {
-                return w.REPLALLLOG(text, with, matchCase, prefix);
-              });
+      .method("PUTSPECIAL", [](W& w, std::string s) { w.PUTSPECIAL(s); });
   const std::pair<const char*, void (W::*)()> plain[] = {
-      {"_BROWSERCOLOR", &W::_BROWSERCOLOR},
       {"_LE_LISTEN_FILE", &W::_LE_LISTEN_FILE},
       {"_LE_LISTEN_PRINT", &W::_LE_LISTEN_PRINT},
       {"_LE_STRAHLENWORLD", &W::_LE_STRAHLENWORLD},
@@ -84,27 +59,13 @@ void defineEditor() {
       {"_LE_KREISEDL", &W::_LE_KREISEDL},
       {"_LE_EUROLOC", &W::_LE_EUROLOC},
       {"_LE_EUROSTRAHLEN", &W::_LE_EUROSTRAHLEN},
-      {"_LE_MARK", &W::_LE_MARK},
-      {"_LE_NOTIZ", &W::_LE_NOTIZ},
       {"_LE_UNMARK", &W::_LE_UNMARK},
-      {"DELLENOTIZ", &W::DELLENOTIZ},
       {"DELRECLOGFILE", &W::DELRECLOGFILE},
       {"PUSH_DELETE", &W::PUSH_DELETE},
-      {"PUSH_NOTIZ", &W::PUSH_NOTIZ},
       {"RECALLRECLOGFILE", &W::RECALLRECLOGFILE},
       {"UPDATELOGFILE", &W::UPDATELOGFILE},
-      {"DELCALLBOOK", &W::DELCALLBOOK},
-      {"_LE_FINDCALLBOOK", &W::_LE_FINDCALLBOOK},
-      {"_LE_CALLBOOK", &W::_LE_CALLBOOK},
-      {"_SHOWALLCOUNTIES", &W::_SHOWALLCOUNTIES},
-      {"_SHOWCOUNTIES", &W::_SHOWCOUNTIES},
       {"CLEARUSCOUNTY", &W::CLEARUSCOUNTY},
-      {"PUSH_CB_ALL", &W::PUSH_CB_ALL},
-      {"PUSH_CB_SEL", &W::PUSH_CB_SEL},
-      {"SETBBFONT", &W::SETBBFONT},
-      {"ENACBPB", &W::ENACBPB},
       {"UPDATELOGFILELOTW", &W::UPDATELOGFILELOTW},
-      {"_FINDREPLACE", &W::_FINDREPLACE},
       {"UPDATELOGFILEALL", &W::UPDATELOGFILEALL},
       {"PUSH_DELETE_ALL", &W::PUSH_DELETE_ALL},
       {"DELETERECLOGFILE", &W::DELETERECLOGFILE},
@@ -118,39 +79,20 @@ void defineEditor() {
       {"UPDATEGQSL", &W::UPDATEGQSL},
   };
   for (const auto& [name, fn] : plain) def.method(name, [fn = fn](W& w) { (w.*fn)(); });
+  defineRecordEditorNames(def);
 }
 
 void definePages() {
   using B = TABSEARCHEDITBROWSE;
   auto browseDef = xbase::defineClass<B>("TABSEARCHEDITBROWSE");
-  browseDef.inherits("TABSEARCHEDITBROWSE_VO")
-      .factory(framework::formFactory<B>())
-      .access("SERVER", [](B& p) { return serverObject(p); })
-      .access("SEARCHEDITBROWSER", [](B& p) -> gui::Window* { return p.SEARCHEDITBROWSER(); })
-      .access("BROWSER", [](B& p) -> gui::Window* { return p.SEARCHEDITBROWSER(); })
-      .access("GETFREEZE", [](B& p) { return p.GETFREEZE(); })
-      .method("SAVEBROWSERSETTINGS", &B::SAVEBROWSERSETTINGS)
-      .method("SETAWARDTITLE", &B::SETAWARDTITLE)
-      .method("CELLSELECT", &B::CELLSELECT)
-      .method("CAPTIONCLICK", [](B& p, Value e) { p.CAPTIONCLICK(e); })
-      .method("CELLEDIT", [](B& p, Value e) { return p.CELLEDIT(e); });
-  for (const char* command : kGridMenuCommands)
-    browseDef.method(command, [command](B& p) {
-      if (SEARCHEDIT* w = searchEditorOf(p)) xbase::sendIfPresent(*w, Symbol(command));
-    });
+  browseDef.inherits("TABSEARCHEDITBROWSE_VO").factory(framework::formFactory<B>());
+  defineRecordGridPageNames(browseDef, "SEARCHEDITBROWSER");
   using F = TABSEARCHEDITFORM;
   auto formDef = xbase::defineClass<F>("TABSEARCHEDITFORM");
-  for (const char* command : {"_SHOWCOUNTIES", "_SHOWALLCOUNTIES"})
-    formDef.method(command, [command](F& p) {
-      if (SEARCHEDIT* w = searchEditorOf(p)) xbase::sendIfPresent(*w, Symbol(command));
-    });
   formDef.inherits("TABSEARCHEDITFORM_VO")
       .factory(framework::formFactory<F>())
-      .access("SERVER", [](F& p) { return serverObject(p); })
-      .method("SETAWARDTITLE", &F::SETAWARDTITLE)
-      .method("FOCUSTOSPEZ", &F::FOCUSTOSPEZ)
-      .method("FOCUSTOUSSTATE", &F::FOCUSTOUSSTATE)
-      .method("FOCUSTOUSCOUNTY", &F::FOCUSTOUSCOUNTY);
+      .method("FOCUSTOSPEZ", &F::FOCUSTOSPEZ);
+  defineRecordFormPageNames(formDef);
 }
 
 void defineNotes() {

@@ -7,50 +7,33 @@
 // GUI thread only.
 #pragma once
 
-#include "browse/log_grid.h"
+#include "log/edit_common/record_pages.h"
 #include "log/searchedit/searchedit_vo.h"
 
 namespace logbook {
 
 class SEARCHEDIT;
 
-// The editor a page lies in; null outside one.
-SEARCHEDIT* searchEditorOf(const gui::Window& page);
-
-class TABSEARCHEDITBROWSE : public TABSEARCHEDITBROWSE_VO {
+class TABSEARCHEDITBROWSE : public TABSEARCHEDITBROWSE_VO, public RecordGridPage {
  public:
   explicit TABSEARCHEDITBROWSE(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                                xbase::Value extra = {});
   xbase::Symbol className() const override;
 
-  int GETFREEZE() const { return grid_.GETFREEZE(); }
-  void SAVEBROWSERSETTINGS() { grid_.SAVEBROWSERSETTINGS(); }
-  void SETAWARDTITLE() { grid_.SETAWARDTITLE(); }
   // FALSE refuses an edit begun in the first column (it toggles the mark instead).
   xbase::Value CELLEDIT(const xbase::Value& event);
-  void CELLSELECT();
-  void CAPTIONCLICK(const xbase::Value& event);
   std::int64_t dispatch(const gui::Message& m) override;
-
- private:
-  browse::LogGrid grid_;
 };
 
-class TABSEARCHEDITFORM : public TABSEARCHEDITFORM_VO {
+class TABSEARCHEDITFORM : public TABSEARCHEDITFORM_VO, public RecordFormPage {
  public:
   explicit TABSEARCHEDITFORM(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                              xbase::Value extra = {});
   xbase::Symbol className() const override;
 
-  void SETAWARDTITLE();
   void FOCUSTOSPEZ() { focusTo("SPEZ"); }
-  void FOCUSTOUSSTATE() { focusTo("USSTATE"); }
-  void FOCUSTOUSCOUNTY() { focusTo("USCOUNTY"); }
   void show(int command) override;
   void editFocusChange(gui::Window& edit, bool gained) override;
-
- private:
-  void focusTo(const char* name);
 };
 
 }  // namespace logbook

@@ -1,7 +1,7 @@
 #include "log/searchedit/senotiz.h"
 
 #include "browse/shell_child.h"
-#include "platform/xbase/object_model.h"
+#include "log/searchedit/searchedit.h"
 
 namespace logbook {
 
@@ -17,8 +17,10 @@ xbase::Symbol SENOTIZ::className() const {
 }
 
 bool SENOTIZ::queryClose() {
-  if (gui::Window* editor = browse::shellChild(owner(), xbase::Symbol("SEARCHEDIT")))
-    xbase::sendIfPresent(*editor, xbase::Symbol("DELLENOTIZ"));
+  // The editor that opened it is the shell's one search result editor.
+  if (auto* editor =
+          dynamic_cast<SEARCHEDIT*>(browse::shellChild(owner(), xbase::Symbol("SEARCHEDIT"))))
+    editor->DELLENOTIZ();
   return SENOTIZ_VO::queryClose();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
+#include "platform/xbase/object_model.h"
 #include "settings/config_file.h"
 
 namespace logbook {
@@ -96,7 +97,10 @@ TEST_F(LogEditShellTest, WhileTheNotesEditorIsOpenItsCommandsAreGrey) {
   EXPECT_EQ(xbase::TRIM(notes->noteCall()), "DL1ABC");
   EXPECT_FALSE(w->control("PUSH_NOTIZ")->isEnabled());
   EXPECT_FALSE(driver.chooseMenuItem(*w, Symbol("_LE_NOTIZ")));
+  // Nor does a call by name open a second one beside it.
+  xbase::send(*w, Symbol("PUSH_NOTIZ"));
   ASSERT_TRUE(driver.close(*notes));
+  EXPECT_EQ(driver.find(Symbol("LE_NOTIZ")), nullptr);
   EXPECT_TRUE(w->control("PUSH_NOTIZ")->isEnabled());
   EXPECT_TRUE(driver.chooseMenuItem(*w, Symbol("_LE_NOTIZ")));
 }

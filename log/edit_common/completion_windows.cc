@@ -1,12 +1,8 @@
-#include "log/edit/completion_windows.h"
-
-#include <utility>
+#include "log/edit_common/completion_windows.h"
 
 #include "browse/shell_child.h"
-#include "browse/table_editor.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
-#include "platform/gui/tabcontrol.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -17,13 +13,6 @@ namespace logbook {
 
 using xbase::Symbol;
 using xbase::Value;
-
-GridAndForm addGridAndFormPages(gui::TabControl& tabs, gui::Window& window, Symbol gridClass,
-                                Symbol formClass) {
-  gui::Window* pageOwner = tabs.owner() ? tabs.owner() : &window;
-  const auto [grid, form] = browse::addGridAndFormPages(tabs, *pageOwner, gridClass, formClass);
-  return {grid, form};
-}
 
 gui::Window* openCallbookFor(gui::Window& receiver) {
   static const Symbol kCallbook("CALLBOOKCD");

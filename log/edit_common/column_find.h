@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "log/edit/log_find.h"
+#include "log/edit_common/log_find.h"
 
 namespace framework {
 class BRWBBROWSER;

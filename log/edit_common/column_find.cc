@@ -1,4 +1,4 @@
-#include "log/edit/column_find.h"
+#include "log/edit_common/column_find.h"
 
 #include <algorithm>
 #include <optional>

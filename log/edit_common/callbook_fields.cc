@@ -1,4 +1,4 @@
-#include "log/edit/callbook_fields.h"
+#include "log/edit_common/callbook_fields.h"
 
 #include "exchange/callbook_copy.h"
 #include "platform/table/dbserver.h"

@@ -1,4 +1,4 @@
-#include "log/edit/log_find.h"
+#include "log/edit_common/log_find.h"
 
 #include "platform/xbase/date.h"
 #include "platform/xbase/numbers.h"

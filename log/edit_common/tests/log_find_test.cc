@@ -1,6 +1,6 @@
 // Find and replace in one column: the match rules as a table, the replacement rules, and the
 // walks of the log editor over the 1234-QSO log.
-#include "log/edit/log_find.h"
+#include "log/edit_common/log_find.h"
 
 #include <gtest/gtest.h>
 
