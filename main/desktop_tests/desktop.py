@@ -227,8 +227,11 @@ class Velmar:
                 return l
         return None
 
-    def wait_dialog(self, text_part):
-        return self.wait_for(f"a message saying {text_part!r}", lambda ls: self.dialog(text_part, ls))
+    def wait_dialog(self, text_part=""):
+        """The dialog once it has the keyboard: on a loaded machine it is listed before the X
+        server maps it and gives it the focus, and a key or a click sent in between is lost."""
+        return self.wait_for(f"a message saying {text_part!r} with the focus",
+                             lambda ls: (d := self.dialog(text_part, ls)) and d.get("active") and d)
 
     def button(self, dialog, text, lines=None):
         ls = lines if lines is not None else self.lines()

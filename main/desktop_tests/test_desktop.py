@@ -53,6 +53,7 @@ def past_notice(display, run):
                          lambda ls: run.dialog(NOTICE, ls) or
                          (run.window("WINSHELL", lines=ls) and not run.dialog("", ls)))
     if isinstance(found, dict) and found.get("kind") == "dialog":
+        run.wait_dialog(NOTICE)
         display.key("Escape")
         run.wait_gone("the notice", lambda ls: run.dialog(NOTICE, ls))
 
@@ -267,6 +268,7 @@ class EditFields(EntryCase):
 
     def refused(self, run, what):
         box = run.wait_for(what, lambda ls: next((l for l in ls if l["kind"] == "dialog"), None))
+        run.wait_dialog()
         self.display.key("Return")
         run.wait_gone("the message", lambda ls: any(l["kind"] == "dialog" for l in ls))
         return box

@@ -2,9 +2,9 @@
 // "text", "shown" (what its Qt widget shows, for edits), "visible", "enabled", "focus", "checked"
 // (check boxes and radio buttons), "cells" (a grid's painted texts, top to bottom; a list view's
 // shown item texts, row by row)), "dialog" (a Qt window without a model one: "class", "title",
-// "text"), "button" (in such a dialog: "text",
-// "default"), "menu" (an entry of the menu bar or of an open menu: "text", "enabled"). Every line
-// has the place on the screen: "x", "y", "w", "h" in pixels.
+// "text", "active": it has the keyboard, so a key sent now reaches it), "button" (in such a dialog:
+// "text", "default"), "menu" (an entry of the menu bar or of an open menu: "text", "enabled").
+// Every line has the place on the screen: "x", "y", "w", "h" in pixels.
 #include "platform/gui/qt/window_dump.h"
 
 #include <QAbstractButton>
@@ -158,8 +158,9 @@ void writeDialog(std::ostream& o, QWidget& top) {
   std::string text;
   if (auto* box = qobject_cast<QMessageBox*>(&top)) text = box->text().toStdString();
   o << "{\"kind\":\"dialog\",\"class\":" << jsonString(std::string(top.metaObject()->className()))
-    << ",\"title\":" << jsonString(top.windowTitle()) << ",\"text\":" << jsonString(text) << ','
-    << place(globalRect(top)) << "}\n";
+    << ",\"title\":" << jsonString(top.windowTitle()) << ",\"text\":" << jsonString(text)
+    << ",\"active\":" << (top.isActiveWindow() ? "true" : "false") << ',' << place(globalRect(top))
+    << "}\n";
   for (QAbstractButton* b : top.findChildren<QAbstractButton*>()) {
     if (!b->isVisible()) continue;
     auto* push = qobject_cast<QPushButton*>(b);
