@@ -8,6 +8,7 @@
 namespace browse {
 
 namespace {
+namespace colour_dialog_vo {
 
 constexpr gui::FontSpec kGroupFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
@@ -46,9 +47,11 @@ constexpr gui::LayoutSpec kLayout{.name = "K_BROWSERCOLOR_VO",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace colour_dialog_vo
 }  // namespace
 
-K_BROWSERCOLOR_VO::K_BROWSERCOLOR_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_BROWSERCOLOR_VO::K_BROWSERCOLOR_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &colour_dialog_vo::kLayout) {
   setIcon(framework::VELAICON());
 }
 

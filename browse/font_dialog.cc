@@ -15,6 +15,7 @@
 namespace browse {
 
 namespace {
+namespace font_dialog {
 
 constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 
@@ -144,6 +145,7 @@ void callIfPresent(gui::Window* shell, const char* windowClass, const char* meth
     xbase::sendIfPresent(*w, xbase::Symbol(method));
 }
 
+}  // namespace font_dialog
 }  // namespace
 
 std::string fontDescription(const settings::FontSpec& font) {
@@ -153,7 +155,7 @@ std::string fontDescription(const settings::FontSpec& font) {
   return text;
 }
 
-DLGFONT_VO::DLGFONT_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+DLGFONT_VO::DLGFONT_VO(gui::Window* owner) : gui::DataDialog(owner, &font_dialog::kLayout) {
   setIcon(framework::VELAICON());
   auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("FIELDSRBG"));
   if (!group) return;
@@ -271,7 +273,8 @@ void DLGFONT::SAVEPB() {
           xbase::sendIfPresent(*notes, xbase::Symbol("SETQSONOTESFONT"));
     }
   }
-  for (const Refresh& r : kRefreshTable) callIfPresent(shell, r.windowClass, r.method);
+  for (const font_dialog::Refresh& r : font_dialog::kRefreshTable)
+    font_dialog::callIfPresent(shell, r.windowClass, r.method);
   endDialog(1);
 }
 

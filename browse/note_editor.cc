@@ -15,6 +15,7 @@
 namespace browse {
 
 namespace {
+namespace note_editor {
 
 constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
@@ -56,9 +57,10 @@ constexpr gui::LayoutSpec kLayout{.name = "le_notiz_vo",
 
 constexpr std::size_t kCallWidth = 10;
 
+}  // namespace note_editor
 }  // namespace
 
-LE_NOTIZ_VO::LE_NOTIZ_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+LE_NOTIZ_VO::LE_NOTIZ_VO(gui::Window* owner) : DTAWINDOW(owner, &note_editor::kLayout) {
   setCaption(layout().caption());
   setIcon(framework::VELAICON());
   if (auto* editor = dynamic_cast<gui::Control*>(control("LE_NOTIZ_MLE"))) {
@@ -97,7 +99,7 @@ void QsoNoteText::enableSave(bool on) {
 
 void QsoNoteText::setText(const std::string& text, const std::string& callsign) {
   if (auto* editor = dynamic_cast<gui::Edit*>(control(edit_))) editor->setText(text);
-  noteCall_ = xbase::PADR(callsign, kCallWidth);
+  noteCall_ = xbase::PADR(callsign, note_editor::kCallWidth);
   window_.setCaption(window_.caption() + " " + xbase::TRIM(callsign));
 }
 

@@ -16,6 +16,7 @@
 namespace browse {
 
 namespace {
+namespace notes_print {
 
 constexpr gui::FontSpec kSansBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kFieldFont{
@@ -102,9 +103,11 @@ std::string fieldText(const QSONOTIZPRINT_VO& d, const char* name) {
   return edit ? edit->currentText() : std::string();
 }
 
+}  // namespace notes_print
 }  // namespace
 
-QSONOTIZPRINT_VO::QSONOTIZPRINT_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+QSONOTIZPRINT_VO::QSONOTIZPRINT_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &notes_print::kLayout) {
   setIcon(framework::VELAICON());
   for (const char* name : {"QNCALLENDTEXT", "QNCALLSTARTTEXT"})
     if (auto* label = dynamic_cast<gui::Control*>(control(name)))
@@ -138,8 +141,8 @@ void QSONOTIZPRINT::QND_START_PB() {
   if (choice_.size() >= 4) {
     auto* preview = dynamic_cast<gui::RadioButton*>(control("QN_PREVIEW_RB"));
     choice_.at(1) = xbase::Value(!(preview && preview->checked()));
-    choice_.at(3) = xbase::Value(fieldText(*this, "QN_START_CALL_SLE"));
-    choice_.at(4) = xbase::Value(fieldText(*this, "QN_END_CALL_SLE"));
+    choice_.at(3) = xbase::Value(notes_print::fieldText(*this, "QN_START_CALL_SLE"));
+    choice_.at(4) = xbase::Value(notes_print::fieldText(*this, "QN_END_CALL_SLE"));
     choice_.at(2) = xbase::Value(true);
   }
   endDialog(1);

@@ -31,6 +31,7 @@
 namespace browse {
 
 namespace {
+namespace notes_window {
 
 constexpr gui::FontSpec kButtonFont = gui::control_rows::kMsSansSerifBold;
 
@@ -76,9 +77,11 @@ constexpr GridEditorSetup kSetup{.section = "BrowserQsoNotiz",
                                  .questionTitle = 2278,
                                  .positionKey = "QsoNotizUpdate"};
 
+}  // namespace notes_window
 }  // namespace
 
-QSONOTIZUPDATE_VO::QSONOTIZUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+QSONOTIZUPDATE_VO::QSONOTIZUPDATE_VO(gui::Window* owner)
+    : DTAWINDOW(owner, &notes_window::kLayout) {
   setCaption(layout().caption());
   setIcon(framework::VELAICON());
   if (auto menu = menuByName("QSO_UPDATE_MENU", *this)) setMenu(menu);
@@ -94,7 +97,7 @@ framework::BRWBBROWSER* QSONOTIZUPDATE_VO::grid() const {
 }
 
 QSONOTIZUPDATE::QSONOTIZUPDATE(gui::Window* owner, table::DbServer* server)
-    : GridOnlyEditor(kSetup, owner) {
+    : GridOnlyEditor(notes_window::kSetup, owner) {
   if (!server) {
     ownServer_ = std::make_unique<data::QSONOTIZ>(xbase::Value(false));
     server = ownServer_.get();

@@ -32,6 +32,8 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
+namespace packetdde {
+
 // Posted by the web page's worker when a fetch has ended.
 constexpr std::uint32_t kWebPageMessage = 0x8000 + 0x50;
 // Posted by the telnet cluster's worker when a connection attempt has ended.
@@ -63,6 +65,7 @@ ContinentLists continentLists() {
           get("GETALLNA"), get("GETALLSA"), get("GETALLOC")};
 }
 
+}  // namespace packetdde
 }  // namespace
 
 // --- PACKETDDECLIENT ---
@@ -142,12 +145,12 @@ PACKETDDE::PACKETDDE(gui::Window* owner)
   enableShellItems(false);
   setMinSize(size());
   shell::CREATEPACKETDXCC(this, false);
-  const ContinentLists continents = continentLists();
+  const ContinentLists continents = packetdde::continentLists();
   reference_ = std::make_unique<SpotReference>(xbase::DATE());
   if (DXDELV) DXDELV->addColumn(Symbol("DXSPOT"), "DX Spot", 80);
   pipeline_ = std::make_unique<SpotPipeline>(
       SpotKinds::fromFlags(def.DEF_DXMSG), radio::velBands().ISPRALLBAND(),
-      buildSpotFilter(settings::GETINIPRSPOTDXCC(), continents), lastSpot());
+      buildSpotFilter(settings::GETINIPRSPOTDXCC(), continents), packetdde::lastSpot());
   if (def.DEF_SAVEDX) preload();
   if (mode_ == 4) {
     telnetServer_ = std::make_shared<VELDXTELNETSERVER>(*this, "VELMAR32");
@@ -220,7 +223,7 @@ void PACKETDDE::setUpTelnetClient() {
   if (target.host.empty()) return;
   reconnectTimer_ = std::make_shared<framework::VELTIMER>(this);
   telnet_ = std::make_unique<TelnetCluster>(
-      *this, reconnectTimer_->id(), kTelnetConnectMessage, std::move(target),
+      *this, reconnectTimer_->id(), packetdde::kTelnetConnectMessage, std::move(target),
       [this](const std::string& line) { ADDDXMESSAGE(line); },
       [this](TelnetCluster::State state, int seconds) { showTelnetState(state, seconds); },
       [this](const std::string& text) { appendLine(text); });
@@ -230,10 +233,10 @@ void PACKETDDE::setUpTelnetClient() {
 void PACKETDDE::showTelnetState(TelnetCluster::State state, int seconds) {
   std::string text;
   if (state == TelnetCluster::State::kConnected) {
-    text = lang::textOr(kClusterConnectedText, "Cluster connected");
+    text = lang::textOr(packetdde::kClusterConnectedText, "Cluster connected");
   } else {
     const std::string wait = std::to_string(seconds);
-    text = radio::ERR_MSG(kClusterWaitingText, wait);
+    text = radio::ERR_MSG(packetdde::kClusterWaitingText, wait);
     if (text.empty()) text = "Cluster disconnected, retrying in " + wait + " s";
   }
   setCaption("Packet Radio Monitor - " + text);
@@ -246,17 +249,17 @@ void PACKETDDE::timer(std::uint32_t id) {
 }
 
 void PACKETDDE::GETHTTPDATA() {
-  if (!http_ || !http_->start(address_.url(), handle(), kWebPageMessage)) return;
+  if (!http_ || !http_->start(address_.url(), handle(), packetdde::kWebPageMessage)) return;
   webPending_ = true;
   enableListFetch(false);
 }
 
 std::int64_t PACKETDDE::dispatch(const gui::Message& m) {
-  if (m.msg == kWebPageMessage) {
+  if (m.msg == packetdde::kWebPageMessage) {
     webPageArrived();
     return 0;
   }
-  if (m.msg == kTelnetConnectMessage) {
+  if (m.msg == packetdde::kTelnetConnectMessage) {
     if (telnet_) telnet_->connectEnded();
     return 0;
   }
@@ -273,7 +276,7 @@ void PACKETDDE::webPageArrived() {
   if (!page->empty()) EXTRACTDXSPOT(spotBlockLines(*page, &cut));
   if ((tooLong || cut) && !webCutTold_) {
     webCutTold_ = true;
-    appendLine(kWebCutNotice);
+    appendLine(packetdde::kWebCutNotice);
   }
   enableListFetch(true);
 }
@@ -391,7 +394,7 @@ bool PACKETDDE::queryClose() {
   enableShellItems(true);
   if (gui::Window* shell = owner(); shell && xbase::hasAssign(*shell, Symbol("ISPACKETACTIVE")))
     xbase::set(*shell, Symbol("ISPACKETACTIVE"), Value(false));
-  if (mode_ >= 2 && mode_ <= 5) settings::SAVEWINCOORD(*this, kPlacementKeys[mode_ - 2]);
+  if (mode_ >= 2 && mode_ <= 5) settings::SAVEWINCOORD(*this, packetdde::kPlacementKeys[mode_ - 2]);
   PACKETDDE_VO::queryClose();
   return true;
 }
@@ -482,7 +485,7 @@ void registerPacketDdeClasses() {
       .access("CLAND", [](P& w) { return w.currentLookup().land; })
       .access("CQTF", [](P& w) { return w.currentLookup().qtf; })
       .access("CSPOTTERDXCC", [](P& w) { return w.spotterDxccCode(); })
-      .access("CLASTSPOT", [](P&) { return lastSpot(); });
+      .access("CLASTSPOT", [](P&) { return packetdde::lastSpot(); });
   xbase::defineClass<PACKETDDECLIENT>("PACKETDDECLIENT")
       .access("ISRUNNING", &PACKETDDECLIENT::ISRUNNING)
       .method("DATAUPDATE", &PACKETDDECLIENT::DATAUPDATE)

@@ -8,6 +8,7 @@
 namespace config {
 
 namespace {
+namespace k_allg_vo {
 
 constexpr gui::FontSpec kFontA{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kFontB{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
@@ -85,14 +86,15 @@ constexpr gui::LayoutSpec kLayout{.name = "k_allg_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace k_allg_vo
 }  // namespace
 
 const gui::LayoutSpec& generalSettingsLayout() {
-  return kLayout;
+  return k_allg_vo::kLayout;
 }
 
-K_ALLG_VO::K_ALLG_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
-  for (const gui::ControlSpec& spec : kControls)
+K_ALLG_VO::K_ALLG_VO(gui::Window* owner) : gui::DataDialog(owner, &k_allg_vo::kLayout) {
+  for (const gui::ControlSpec& spec : k_allg_vo::kControls)
     if (auto* field = dynamic_cast<gui::Edit*>(control(spec.name.data())))
       field->setOverwrite(gui::Edit::Overwrite::kAlways);
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("K_ALLG_QRB"))) {

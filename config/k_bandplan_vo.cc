@@ -6,6 +6,7 @@
 namespace config {
 
 namespace {
+namespace k_bandplan_vo {
 
 using namespace gui::control_rows;
 
@@ -40,13 +41,14 @@ constexpr gui::LayoutSpec kLayout{.name = "k_BandPlan_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_bandplan_vo
 }  // namespace
 
 const gui::LayoutSpec& bandPlanLayout() {
-  return kLayout;
+  return k_bandplan_vo::kLayout;
 }
 
-K_BANDPLAN_VO::K_BANDPLAN_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_BANDPLAN_VO::K_BANDPLAN_VO(gui::Window* owner) : gui::DataDialog(owner, &k_bandplan_vo::kLayout) {
   BRWLIMITS = dynamic_cast<framework::BRWBBROWSER*>(control("BRWLIMITS"));
   BRWMODEBANDPLAN = dynamic_cast<framework::BRWBBROWSER*>(control("BRWMODEBANDPLAN"));
   setIcon(framework::VELAICON());

@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_browsereditmode_vo {
 
 using namespace gui::control_rows;
 
@@ -35,14 +36,15 @@ constexpr gui::LayoutSpec kLayout{.name = "k_BrowserEditMode_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_browsereditmode_vo
 }  // namespace
 
 const gui::LayoutSpec& gridEditModeLayout() {
-  return kLayout;
+  return k_browsereditmode_vo::kLayout;
 }
 
 K_BROWSEREDITMODE_VO::K_BROWSEREDITMODE_VO(gui::Window* owner)
-    : gui::DialogWindow(owner, true), layout_(*this, kLayout) {
+    : gui::DialogWindow(owner, true), layout_(*this, k_browsereditmode_vo::kLayout) {
   auto button = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("EDITMODERBG")))
     group->fillUsing(

@@ -8,6 +8,7 @@
 namespace config {
 
 namespace {
+namespace k_callbook_vo {
 
 using namespace gui::control_rows;
 
@@ -96,13 +97,14 @@ constexpr gui::LayoutSpec kLayout{.name = "K_CALLBOOK_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_callbook_vo
 }  // namespace
 
 const gui::LayoutSpec& callbookSettingsLayout() {
-  return kLayout;
+  return k_callbook_vo::kLayout;
 }
 
-K_CALLBOOK_VO::K_CALLBOOK_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_CALLBOOK_VO::K_CALLBOOK_VO(gui::Window* owner) : gui::DataDialog(owner, &k_callbook_vo::kLayout) {
   auto button = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("K_CD_FLD")))
     group->fillUsing({{button("K_CD_FLD_ALL_PB"), xbase::Value("k_cd_fld_all_pb")},

@@ -25,6 +25,8 @@ using V = settings::VEL_DEFINITIONS;
 using xbase::Symbol;
 using xbase::Value;
 
+namespace k_cat {
+
 constexpr int kComPorts = 12;
 
 constexpr SwitchBox kBoxes[] = {
@@ -57,6 +59,7 @@ gui::ComboBox* combo(gui::Window* control) {
   return dynamic_cast<gui::ComboBox*>(control);
 }
 
+}  // namespace k_cat
 }  // namespace
 
 K_CAT::K_CAT(gui::Window* owner) : K_CAT_VO(owner) {
@@ -78,7 +81,7 @@ void K_CAT::fillTransceivers() {
     return;
   }
   transceivers_ = std::move(*read);
-  if (auto* box = combo(control("TRANSCEIVERBOX")))
+  if (auto* box = k_cat::combo(control("TRANSCEIVERBOX")))
     for (const TransceiverEntry& t : transceivers_) box->addItem(t.type, Value(double(t.number)));
 }
 
@@ -95,49 +98,49 @@ void K_CAT::showModel(int number) {
 void K_CAT::fill() {
   const V& def = settings::definitions();
   fillTransceivers();
-  if (auto* box = combo(control("TRANSCEIVERBOX"))) {
+  if (auto* box = k_cat::combo(control("TRANSCEIVERBOX"))) {
     if (box->selectValue(Value(double(def.DEF_RIG)))) showModel(def.DEF_RIG);
   }
-  fillPollBox(combo(control("YAESUPOLLBOX")), def.DEF_YAESUPOLL);
-  fillPollBox(combo(control("TRXPOLLBOX")), def.DEF_TRXPOLL);
-  fillPollBox(combo(control("RIGCTLDPOLLBOX")), def.DEF_RIGCTLD_POLL);
+  fillPollBox(k_cat::combo(control("YAESUPOLLBOX")), def.DEF_YAESUPOLL);
+  fillPollBox(k_cat::combo(control("TRXPOLLBOX")), def.DEF_TRXPOLL);
+  fillPollBox(k_cat::combo(control("RIGCTLDPOLLBOX")), def.DEF_RIGCTLD_POLL);
   setEditText(control("HRDPATHSLE"), def.DEF_HRD_EXE);
   setEditText(control("RIGCTLDHOSTSLE"), def.DEF_RIGCTLD_HOST);
   setEditText(control("RIGCTLDPORTSLE"), std::to_string(def.DEF_RIGCTLD_PORT));
-  fillPortBox(combo(control("PORTNAMEBOX")), kComPorts, def.DEF_COM1);
-  fillBaudBox(combo(control("BAUDRATEBOX")), def.DEF_BAUD1);
-  fillParityBox(combo(control("PARITYBOX")), def.DEF_PAR1);
+  fillPortBox(k_cat::combo(control("PORTNAMEBOX")), k_cat::kComPorts, def.DEF_COM1);
+  fillBaudBox(k_cat::combo(control("BAUDRATEBOX")), def.DEF_BAUD1);
+  fillParityBox(k_cat::combo(control("PARITYBOX")), def.DEF_PAR1);
   showBits(control("DATABITSGRP"), def.DEF_DBIT1);
   showBits(control("STOPBITSGRP"), def.DEF_SBIT1);
   // A model missing from the table still shows the configuration's S-meter switch.
-  showSwitches(*this, kBoxes, def);
+  showSwitches(*this, k_cat::kBoxes, def);
   setEditText(control("OFFSETSLE"), std::to_string(def.DEF_CATOFFSET));
   applyMode(linkMode(), def.DEF_RIG);
 }
 
 CatLinkMode K_CAT::linkMode() const {
-  for (const LinkBox& link : kLinkBoxes)
+  for (const k_cat::LinkBox& link : k_cat::kLinkBoxes)
     if (isChecked(control(link.box))) return link.mode;
   return CatLinkMode::kSerial;
 }
 
 int K_CAT::chosenModel() const {
-  const auto* box = combo(control("TRANSCEIVERBOX"));
+  const auto* box = k_cat::combo(control("TRANSCEIVERBOX"));
   return int(chosenNumber(box, settings::definitions().DEF_RIG));
 }
 
 void K_CAT::applyMode(CatLinkMode mode, int model) {
   const bool serial = mode == CatLinkMode::kSerial;
-  for (const char* name : kSerialControls) enableControl(control(name), serial);
+  for (const char* name : k_cat::kSerialControls) enableControl(control(name), serial);
   enableControl(control("ICOMADDRSLE"), serial && model < 200);
   enableControl(control("YAESUPOLLBOX"), serial && model >= 300);
   enableControl(control("TRXPOLLBOX"), mode == CatLinkMode::kTrxManager);
-  for (const char* name : kRigctldControls)
+  for (const char* name : k_cat::kRigctldControls)
     enableControl(control(name), mode == CatLinkMode::kRigctld);
   const bool hrdPath = serial || mode == CatLinkMode::kHamRadioDeluxe;
   enableControl(control("HRDPATHSLE"), hrdPath);
   enableControl(control("K_CAT_HRDBROWSEPB"), hrdPath);
-  for (const LinkBox& link : kLinkBoxes) {
+  for (const k_cat::LinkBox& link : k_cat::kLinkBoxes) {
     const bool other = !serial && link.mode != mode;
     if (other) setChecked(control(link.box), false);
     enableControl(control(link.box), !other);
@@ -147,7 +150,7 @@ void K_CAT::applyMode(CatLinkMode mode, int model) {
 void K_CAT::listBoxSelect(gui::Window& list) {
   K_CAT_VO::listBoxSelect(list);
   if (list.nameSymbol() != Symbol("TRANSCEIVERBOX")) return;
-  auto* box = combo(&list);
+  auto* box = k_cat::combo(&list);
   if (!box || box->selectedIndex() < 0) return;
   const int number = int(chosenNumber(box, 0));
   for (const TransceiverEntry& t : transceivers_) {
@@ -161,7 +164,7 @@ void K_CAT::listBoxSelect(gui::Window& list) {
 
 void K_CAT::buttonClick(gui::Window& button) {
   K_CAT_VO::buttonClick(button);
-  for (const LinkBox& link : kLinkBoxes) {
+  for (const k_cat::LinkBox& link : k_cat::kLinkBoxes) {
     if (button.nameSymbol() == Symbol(link.box)) {
       applyMode(linkMode(), chosenModel());
       return;
@@ -179,30 +182,32 @@ void K_CAT::K_CAT_XLT_PB() {
 }
 
 void K_CAT::store(V& def) const {
-  auto* port = combo(control("PORTNAMEBOX"));
+  auto* port = k_cat::combo(control("PORTNAMEBOX"));
   def.DEF_COM1 = chosenPort(port, def.DEF_COM1);
   // Without a port the next start would ignore the whole section.
   if (def.DEF_COM1.empty()) def.DEF_COM1 = "COM1";
-  def.DEF_BAUD1 = std::int32_t(chosenNumber(combo(control("BAUDRATEBOX")), def.DEF_BAUD1));
-  def.DEF_PAR1 = std::uint8_t(chosenNumber(combo(control("PARITYBOX")), def.DEF_PAR1));
+  def.DEF_BAUD1 = std::int32_t(chosenNumber(k_cat::combo(control("BAUDRATEBOX")), def.DEF_BAUD1));
+  def.DEF_PAR1 = std::uint8_t(chosenNumber(k_cat::combo(control("PARITYBOX")), def.DEF_PAR1));
   // A group without a pressed button keeps what is stored.
   def.DEF_DBIT1 = chosenBits(control("DATABITSGRP"), def.DEF_DBIT1);
   def.DEF_SBIT1 = chosenBits(control("STOPBITSGRP"), def.DEF_SBIT1);
   def.DEF_RIG = std::uint16_t(chosenModel());
-  def.DEF_YAESUPOLL = std::uint8_t(chosenNumber(combo(control("YAESUPOLLBOX")), def.DEF_YAESUPOLL));
+  def.DEF_YAESUPOLL =
+      std::uint8_t(chosenNumber(k_cat::combo(control("YAESUPOLLBOX")), def.DEF_YAESUPOLL));
   def.DEF_ADDR = std::int32_t(leadingNumber(editText(control("ICOMADDRSLE"))));
   def.DEF_SM9 = std::uint16_t(leadingNumber(editText(control("S9VALUESLE"))));
   def.DEF_SM60 = std::uint16_t(leadingNumber(editText(control("S960VALUESLE"))));
-  storeSwitches(*this, kBoxes, def);
+  storeSwitches(*this, k_cat::kBoxes, def);
   def.DEF_CATOFFSET = std::uint32_t(leadingNumber(editText(control("OFFSETSLE"))));
-  def.DEF_TRXPOLL = std::uint8_t(chosenNumber(combo(control("TRXPOLLBOX")), def.DEF_TRXPOLL));
+  def.DEF_TRXPOLL =
+      std::uint8_t(chosenNumber(k_cat::combo(control("TRXPOLLBOX")), def.DEF_TRXPOLL));
   def.DEF_HRD_EXE = editText(control("HRDPATHSLE"));
   const std::string host = xbase::ALLTRIM(editText(control("RIGCTLDHOSTSLE")));
   def.DEF_RIGCTLD_HOST = host.empty() ? "127.0.0.1" : host;
   const std::int64_t tcpPort = leadingNumber(editText(control("RIGCTLDPORTSLE")));
   def.DEF_RIGCTLD_PORT = tcpPort > 0 && tcpPort < 65536 ? std::int32_t(tcpPort) : 4532;
   def.DEF_RIGCTLD_POLL =
-      std::uint8_t(chosenNumber(combo(control("RIGCTLDPOLLBOX")), def.DEF_RIGCTLD_POLL));
+      std::uint8_t(chosenNumber(k_cat::combo(control("RIGCTLDPOLLBOX")), def.DEF_RIGCTLD_POLL));
 }
 
 void K_CAT::restartLink() {

@@ -9,6 +9,7 @@
 namespace config {
 
 namespace {
+namespace k_cat_vo {
 
 using namespace gui::control_rows;
 
@@ -93,13 +94,14 @@ constexpr gui::LayoutSpec kLayout{.name = "K_CAT_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_cat_vo
 }  // namespace
 
 const gui::LayoutSpec& catSettingsLayout() {
-  return kLayout;
+  return k_cat_vo::kLayout;
 }
 
-K_CAT_VO::K_CAT_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_CAT_VO::K_CAT_VO(gui::Window* owner) : gui::DataDialog(owner, &k_cat_vo::kLayout) {
   bindBitGroups([this](const char* name) { return control(name); });
   setIcon(framework::INTERNETICON());
 }

@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_cat_xlt_vo {
 
 using namespace gui::control_rows;
 
@@ -58,13 +59,14 @@ constexpr gui::LayoutSpec kLayout{.name = "K_CAT_XLT_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_cat_xlt_vo
 }  // namespace
 
 const gui::LayoutSpec& catModesLayout() {
-  return kLayout;
+  return k_cat_xlt_vo::kLayout;
 }
 
-K_CAT_XLT_VO::K_CAT_XLT_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_CAT_XLT_VO::K_CAT_XLT_VO(gui::Window* owner) : gui::DataDialog(owner, &k_cat_xlt_vo::kLayout) {
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnter);
 }

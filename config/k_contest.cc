@@ -11,6 +11,8 @@ namespace {
 
 using V = settings::VEL_DEFINITIONS;
 
+namespace k_contest {
+
 constexpr SwitchBox kBoxes[] = {
     {"CONTST_FASTINPUTCB", &V::DEF_FASTIN}, {"CONTST_DBLQSOCB", &V::DEF_DOUBLE},
     {"CONTST_QSONOCB", &V::DEF_QSONR},      {"CONTST_FELDERCB", &V::DEF_CONTST},
@@ -26,13 +28,15 @@ constexpr ContestType kTypes[] = {
     {"WPX-Contest", "WPX"}, {"DIG-QSO-Party SW", "DIGSW"}, {"DIG-QSO-Party VHF", "DIGVHF"},
 };
 
+}  // namespace k_contest
 }  // namespace
 
 K_CONTEST::K_CONTEST(gui::Window* owner) : K_CONTEST_VO(owner) {
   const V& def = settings::definitions();
-  showSwitches(*this, kBoxes, def);
+  showSwitches(*this, k_contest::kBoxes, def);
   if (auto* list = dynamic_cast<gui::ComboBox*>(control("CONTST_POINTSCB"))) {
-    for (const ContestType& type : kTypes) list->addItem(type.text, xbase::Value(type.value));
+    for (const k_contest::ContestType& type : k_contest::kTypes)
+      list->addItem(type.text, xbase::Value(type.value));
     list->selectValue(xbase::Value(def.DEF_CTPKT));
   }
 }
@@ -46,7 +50,7 @@ void K_CONTEST::CONTSTOKPB() {
   auto* list = dynamic_cast<gui::ComboBox*>(control("CONTST_POINTSCB"));
   const xbase::Value chosen = list ? list->value() : xbase::Value();
   const auto store = [&](V& record) {
-    storeSwitches(*this, kBoxes, record);
+    storeSwitches(*this, k_contest::kBoxes, record);
     // A stored type the list does not know selects nothing and stays as it is.
     if (chosen.isString()) record.DEF_CTPKT = chosen.asString();
   };

@@ -13,6 +13,8 @@ namespace {
 
 using V = settings::VEL_DEFINITIONS;
 
+namespace k_copy_prev_qso {
+
 constexpr SwitchBox kBoxes[] = {
     {"K_COPY_NAME", &V::DEF_PF_NAME},         {"K_COPY_QTH", &V::DEF_PF_QTH},
     {"K_COPY_LOC", &V::DEF_PF_LOC},           {"K_COPY_DOK", &V::DEF_PF_DOK},
@@ -30,6 +32,7 @@ constexpr SwitchBox kBoxes[] = {
     {"K_COPY_AWARD14", &V::DEF_PF_AWRD14},    {"K_COPY_AWARD15", &V::DEF_PF_AWRD15},
 };
 
+}  // namespace k_copy_prev_qso
 }  // namespace
 
 K_COPY_PREV_QSO::K_COPY_PREV_QSO(gui::Window* owner) : K_COPY_PREV_QSO_VO(owner) {
@@ -49,13 +52,13 @@ void K_COPY_PREV_QSO::fill() {
   const V& def = settings::definitions();
   press(control(def.DEF_PF_COPY_AUTO ? "K_COPY_FIELDS_AUTO_PB" : "K_COPY_FIELDS_MANU_PB"));
   press(control(def.DEF_PF_COPY_SEL ? "K_COPY_FIELDS_SEL_PB" : "K_COPY_FIELDS_ALL_PB"));
-  showSwitches(*this, kBoxes, def);
+  showSwitches(*this, k_copy_prev_qso::kBoxes, def);
 }
 
 void K_COPY_PREV_QSO::store(settings::VEL_DEFINITIONS& record) const {
   record.DEF_PF_COPY_AUTO = isChecked(control("K_COPY_FIELDS_AUTO_PB"));
   record.DEF_PF_COPY_SEL = isChecked(control("K_COPY_FIELDS_SEL_PB"));
-  storeSwitches(*this, kBoxes, record);
+  storeSwitches(*this, k_copy_prev_qso::kBoxes, record);
 }
 
 void K_COPY_PREV_QSO::SAVE_PB() {

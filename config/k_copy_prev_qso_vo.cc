@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_copy_prev_qso_vo {
 
 constexpr gui::FontSpec kFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
@@ -59,13 +60,15 @@ constexpr gui::LayoutSpec kLayout{.name = "k_copy_prev_qso_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace k_copy_prev_qso_vo
 }  // namespace
 
 const gui::LayoutSpec& copyFieldsLayout() {
-  return kLayout;
+  return k_copy_prev_qso_vo::kLayout;
 }
 
-K_COPY_PREV_QSO_VO::K_COPY_PREV_QSO_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_COPY_PREV_QSO_VO::K_COPY_PREV_QSO_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &k_copy_prev_qso_vo::kLayout) {
   auto button = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("K_COPY_FIELDS_UN")))
     group->fillUsing({{button("K_COPY_FIELDS_AUTO_PB"), xbase::Value("k_copy_fields_auto_pb")},

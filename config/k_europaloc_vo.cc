@@ -6,6 +6,7 @@
 namespace config {
 
 namespace {
+namespace k_europaloc_vo {
 
 using namespace gui::control_rows;
 
@@ -66,13 +67,15 @@ constexpr gui::LayoutSpec kLayout{.name = "k_EuropaLoc_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_europaloc_vo
 }  // namespace
 
 const gui::LayoutSpec& europeMapLayout() {
-  return kLayout;
+  return k_europaloc_vo::kLayout;
 }
 
-K_EUROPALOC_VO::K_EUROPALOC_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_EUROPALOC_VO::K_EUROPALOC_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &k_europaloc_vo::kLayout) {
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnter);
 }

@@ -6,6 +6,7 @@
 namespace config {
 
 namespace {
+namespace k_fieldcolor_vo {
 
 using namespace gui::control_rows;
 
@@ -43,13 +44,15 @@ constexpr gui::LayoutSpec kLayout{.name = "k_fieldcolor_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_fieldcolor_vo
 }  // namespace
 
 const gui::LayoutSpec& fieldColourLayout() {
-  return kLayout;
+  return k_fieldcolor_vo::kLayout;
 }
 
-K_FIELDCOLOR_VO::K_FIELDCOLOR_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_FIELDCOLOR_VO::K_FIELDCOLOR_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &k_fieldcolor_vo::kLayout) {
   setIcon(framework::VELAICON());
 }
 

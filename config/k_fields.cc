@@ -18,6 +18,8 @@ namespace {
 
 using xbase::Symbol;
 
+namespace k_fields {
+
 const Symbol kName("FELDNAME");
 const Symbol kMode("FELDMODE");
 
@@ -45,6 +47,7 @@ void selectAndFocus(gui::ListView& list, int row) {
   list.setFocus();
 }
 
+}  // namespace k_fields
 }  // namespace
 
 K_FIELDS::K_FIELDS(gui::Window* owner) : K_FIELDS_VO(owner) {
@@ -52,12 +55,12 @@ K_FIELDS::K_FIELDS(gui::Window* owner) : K_FIELDS_VO(owner) {
                                         framework::GETGLOBAL(Symbol("QSOINCALLFIELD")).asLogic());
   // The names take 14 characters, not 10, so that none is cut off beside the scroll bar.
   if (included()) {
-    included()->addColumn(kName, "Active Fields", 14);
-    included()->addColumn(kMode, "Mode", 5);
+    included()->addColumn(k_fields::kName, "Active Fields", 14);
+    included()->addColumn(k_fields::kMode, "Mode", 5);
   }
   if (excluded()) {
-    excluded()->addColumn(kName, "Inactive Fields", 14);
-    excluded()->addColumn(kMode, "Mode", 5);
+    excluded()->addColumn(k_fields::kName, "Inactive Fields", 14);
+    excluded()->addColumn(k_fields::kMode, "Mode", 5);
   }
   fill(storedFieldOrder());
 }
@@ -82,23 +85,23 @@ void K_FIELDS::fill(const std::vector<settings::QsoInField>& rows) {
   right->deleteAll();
   left->deleteAll();
   for (const settings::QsoInField& r : rows)
-    insert(r[2] > 0 ? *left : *right, {r[0], r[3] == 0 ? "-" : "+"});
-  if (left->rowCount() > 0) selectAndFocus(*left, 0);
+    k_fields::insert(r[2] > 0 ? *left : *right, {r[0], r[3] == 0 ? "-" : "+"});
+  if (left->rowCount() > 0) k_fields::selectAndFocus(*left, 0);
   left->setFocus();
 }
 
 void K_FIELDS::moveOne(gui::ListView& from, gui::ListView& to) {
   const int row = from.selectedRow();
   if (row < 0) return;
-  const FieldRow moved = rowAt(from, row);
+  const k_fields::FieldRow moved = k_fields::rowAt(from, row);
   from.deleteRow(row);
-  insert(to, moved);
+  k_fields::insert(to, moved);
   // The row that took the moved row's place, or the new last one.
-  if (from.rowCount() > 0) selectAndFocus(from, std::min(row, from.rowCount() - 1));
+  if (from.rowCount() > 0) k_fields::selectAndFocus(from, std::min(row, from.rowCount() - 1));
 }
 
 void K_FIELDS::moveAll(gui::ListView& from, gui::ListView& to) {
-  for (int row = 0; row < from.rowCount(); ++row) insert(to, rowAt(from, row));
+  for (int row = 0; row < from.rowCount(); ++row) k_fields::insert(to, k_fields::rowAt(from, row));
   from.deleteAll();
 }
 
@@ -110,9 +113,9 @@ void K_FIELDS::moveWithin(int step) {
   if (row < 0 || target < 0 || target >= left->rowCount()) {
     gui::messageBeep(gui::MB_ICONASTERISK);
   } else {
-    const FieldRow moved = rowAt(*left, row);
+    const k_fields::FieldRow moved = k_fields::rowAt(*left, row);
     left->deleteRow(row);
-    insert(*left, moved, target);
+    k_fields::insert(*left, moved, target);
     left->selectRow(target);
     left->ensureVisible(target);
   }
@@ -149,8 +152,8 @@ void K_FIELDS::PBSTANDARD() {
 
 void K_FIELDS::LISTVIEWMOUSEBUTTONDOUBLECLICK(gui::ListView& list, int row) {
   if (row < 0 || row >= list.rowCount()) return;
-  list.setText(row, kMode, list.text(row, kMode) == "+" ? "-" : "+");
-  selectAndFocus(list, row);
+  list.setText(row, k_fields::kMode, list.text(row, k_fields::kMode) == "+" ? "-" : "+");
+  k_fields::selectAndFocus(list, row);
 }
 
 std::int64_t K_FIELDS::dispatch(const gui::Message& m) {
@@ -172,7 +175,7 @@ std::vector<settings::QsoInField> K_FIELDS::shownOrder() const {
     if (!list) continue;
     const int shown = list == included() ? 1 : 0;
     for (int row = 0; row < list->rowCount(); ++row) {
-      const FieldRow r = rowAt(*list, row);
+      const k_fields::FieldRow r = k_fields::rowAt(*list, row);
       rows.push_back({r.field, ++position, shown, r.mode == "+" ? 1 : 0});
     }
   }

@@ -6,6 +6,7 @@
 namespace config {
 
 namespace {
+namespace k_fields_vo {
 
 constexpr gui::FontSpec kListFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
@@ -37,13 +38,14 @@ constexpr gui::LayoutSpec kLayout{.name = "k_fields_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace k_fields_vo
 }  // namespace
 
 const gui::LayoutSpec& fieldOrderLayout() {
-  return kLayout;
+  return k_fields_vo::kLayout;
 }
 
-K_FIELDS_VO::K_FIELDS_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_FIELDS_VO::K_FIELDS_VO(gui::Window* owner) : gui::DataDialog(owner, &k_fields_vo::kLayout) {
   setIcon(framework::VELAICON());
 }
 

@@ -14,6 +14,8 @@ using V = settings::VEL_DEFINITIONS;
 using xbase::Symbol;
 using xbase::Value;
 
+namespace k_mixw {
+
 constexpr SwitchBox kBoxes[] = {
     {"K_MIXW_GETDATA", &V::DEF_MIXW_ON}, {"K_MIXW_SAVE_BUTTON", &V::DEF_MIXW_SAVE_BUTTON},
     {"DATECB", &V::DEF_MIXW_DATE},       {"TIMECB", &V::DEF_MIXW_TIME},
@@ -25,12 +27,13 @@ constexpr SwitchBox kBoxes[] = {
     {"USSTATECB", &V::DEF_MIXW_USSTATE}, {"USCOUNTYCB", &V::DEF_MIXW_USCOUNTY},
 };
 
+}  // namespace k_mixw
 }  // namespace
 
 K_MIXW::K_MIXW(gui::Window* owner) : K_MIXW_VO(owner) {
   const V& def = settings::definitions();
   setEditText(control("K_MIXW_PATH_SLE"), def.DEF_MIXW_EXE);
-  showSwitches(*this, kBoxes, def);
+  showSwitches(*this, k_mixw::kBoxes, def);
   followSwitch();
 }
 
@@ -56,7 +59,7 @@ void K_MIXW::K_MIXW_PATH_PB() {
 
 void K_MIXW::store(V& def) const {
   def.DEF_MIXW_EXE = xbase::ALLTRIM(editText(control("K_MIXW_PATH_SLE")));
-  storeSwitches(*this, kBoxes, def);
+  storeSwitches(*this, k_mixw::kBoxes, def);
 }
 
 void K_MIXW::K_MIXW_OKPB() {

@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_mixw_vo {
 
 using namespace gui::control_rows;
 
@@ -51,13 +52,14 @@ constexpr gui::LayoutSpec kLayout{.name = "K_MIXW_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_mixw_vo
 }  // namespace
 
 const gui::LayoutSpec& mixwSettingsLayout() {
-  return kLayout;
+  return k_mixw_vo::kLayout;
 }
 
-K_MIXW_VO::K_MIXW_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_MIXW_VO::K_MIXW_VO(gui::Window* owner) : gui::DataDialog(owner, &k_mixw_vo::kLayout) {
   setIcon(framework::VELAICON());
 }
 

@@ -27,6 +27,8 @@ using V = settings::VEL_DEFINITIONS;
 using xbase::Symbol;
 using xbase::Value;
 
+namespace k_packet {
+
 constexpr int kComPorts = 8;
 constexpr int kMaxLines = 250;
 constexpr int kEscape = 27;
@@ -81,6 +83,7 @@ std::uint8_t storedLines(const std::string& text) {
   return std::uint8_t(std::min<std::uint32_t>(leadingNumber(text), kMaxLines) + 1);
 }
 
+}  // namespace k_packet
 }  // namespace
 
 K_PACKET::K_PACKET(gui::Window* owner) : K_PACKET_VO(owner) {
@@ -89,15 +92,16 @@ K_PACKET::K_PACKET(gui::Window* owner) : K_PACKET_VO(owner) {
   for (settings::BandPair& band : radio::velBands().GETACTIVENAMESBANDS())
     bandItems_.push_back({xbase::RTRIM(band.name), band.number});
   fillLists();
-  setEditText(control("PRMAXRX_VAR"), shownLines(def.DEF_MAXRX));
-  setEditText(control("PRMAXDX_VAR"), shownLines(def.DEF_MAXDX));
+  setEditText(control("PRMAXRX_VAR"), k_packet::shownLines(def.DEF_MAXRX));
+  setEditText(control("PRMAXDX_VAR"), k_packet::shownLines(def.DEF_MAXDX));
   setEditText(control("PRCMDCHARVAR"), std::to_string(def.DEF_PRCMD));
   setEditText(control("PRINITFILE_VAR"), def.DEF_INITDX);
   setEditText(control("PRTRACEFILE_VAR"), def.DEF_TRACEDX);
-  showSwitches(*this, kBoxes, def);
+  showSwitches(*this, k_packet::kBoxes, def);
   setEditText(control("TELNETHOST_VAR"), def.DEF_PR_TELNET_HOST);
-  setEditText(control("TELNETPORT_VAR"),
-              std::to_string(def.DEF_PR_TELNET_PORT == 0 ? kTelnetPort : def.DEF_PR_TELNET_PORT));
+  setEditText(
+      control("TELNETPORT_VAR"),
+      std::to_string(def.DEF_PR_TELNET_PORT == 0 ? k_packet::kTelnetPort : def.DEF_PR_TELNET_PORT));
   setEditText(control("TELNETLOGIN_VAR"), def.DEF_PR_TELNET_LOGIN.empty()
                                               ? xbase::ALLTRIM(def.DEF_CALL)
                                               : def.DEF_PR_TELNET_LOGIN);
@@ -112,18 +116,20 @@ xbase::Symbol K_PACKET::className() const {
 
 void K_PACKET::fillLists() {
   const V& def = settings::definitions();
-  if (gui::ListBox* programs = list(control("PRPROGRAMBOX"))) {
+  if (gui::ListBox* programs = k_packet::list(control("PRPROGRAMBOX"))) {
     programs->clear();
-    for (const auto& [text, value] : kPrograms) programs->addItem(text, Value(double(value)));
+    for (const auto& [text, value] : k_packet::kPrograms)
+      programs->addItem(text, Value(double(value)));
     const int stored = def.DEF_PRPROG >= 1 && def.DEF_PRPROG <= 5 ? def.DEF_PRPROG : 1;
     programs->selectItem(stored - 1);
   }
-  fillPortBox(combo(control("PORTNAMEBOX")), kComPorts, def.DEF_COM);
-  fillBaudBox(combo(control("BAUDRATEBOX")), def.DEF_BAUD);
-  fillParityBox(combo(control("PARITYBOX")), def.DEF_PAR);
-  fillNumbers(combo(control("DATA_BITSBOX")), {7, 8}, def.DEF_DBIT);
-  fillNumbers(combo(control("STOP_BITSBOX")), {1, 2}, def.DEF_SBIT == 0 ? 1 : def.DEF_SBIT);
-  if (gui::ListBox* bands = list(control("PRBANDBOX"))) {
+  fillPortBox(k_packet::combo(control("PORTNAMEBOX")), k_packet::kComPorts, def.DEF_COM);
+  fillBaudBox(k_packet::combo(control("BAUDRATEBOX")), def.DEF_BAUD);
+  fillParityBox(k_packet::combo(control("PARITYBOX")), def.DEF_PAR);
+  k_packet::fillNumbers(k_packet::combo(control("DATA_BITSBOX")), {7, 8}, def.DEF_DBIT);
+  k_packet::fillNumbers(k_packet::combo(control("STOP_BITSBOX")), {1, 2},
+                        def.DEF_SBIT == 0 ? 1 : def.DEF_SBIT);
+  if (gui::ListBox* bands = k_packet::list(control("PRBANDBOX"))) {
     bands->clear();
     const radio::VEL_BANDS& table = radio::velBands();
     for (const settings::BandPair& band : bandItems_) {
@@ -131,31 +137,31 @@ void K_PACKET::fillLists() {
       if (table.ISPRSEARCHBAND(band.number)) bands->selectItem(at);
     }
   }
-  if (gui::ListBox* messages = list(control("PRMSGFILTER"))) {
+  if (gui::ListBox* messages = k_packet::list(control("PRMSGFILTER"))) {
     messages->clear();
-    for (std::size_t i = 0; i < std::size(kMessages); ++i) {
-      messages->addItem(kMessages[i], Value(double(i + 1)));
+    for (std::size_t i = 0; i < std::size(k_packet::kMessages); ++i) {
+      messages->addItem(k_packet::kMessages[i], Value(double(i + 1)));
       if (i < def.DEF_DXMSG.size() && def.DEF_DXMSG[i] == 'X') messages->selectItem(int(i));
     }
   }
-  if (gui::ListBox* states = list(control("PRDXCCFILTER"))) {
+  if (gui::ListBox* states = k_packet::list(control("PRDXCCFILTER"))) {
     states->clear();
-    for (const auto& [text, bit] : kStates) {
+    for (const auto& [text, bit] : k_packet::kStates) {
       const int at = states->addItem(text, Value(double(bit)));
       if (def.DEF_DXDXCC & bit) states->selectItem(at);
     }
   }
-  if (gui::ComboBox* sounds = combo(control("PRSOUNDBOX"))) {
+  if (gui::ComboBox* sounds = k_packet::combo(control("PRSOUNDBOX"))) {
     sounds->clear();
-    for (std::size_t i = 0; i < std::size(kSounds); ++i)
-      sounds->addItem(lang::textOr(kSounds[i].first, kSoundTexts[i]),
-                      Value(double(kSounds[i].second)));
+    for (std::size_t i = 0; i < std::size(k_packet::kSounds); ++i)
+      sounds->addItem(lang::textOr(k_packet::kSounds[i].first, k_packet::kSoundTexts[i]),
+                      Value(double(k_packet::kSounds[i].second)));
     sounds->selectValue(Value(double(def.DEF_PRSOUND)));
   }
 }
 
 int K_PACKET::chosenProgram() const {
-  const gui::ListBox* programs = list(control("PRPROGRAMBOX"));
+  const gui::ListBox* programs = k_packet::list(control("PRPROGRAMBOX"));
   const int at = programs ? programs->selectedIndex() : -1;
   return at < 0 ? settings::definitions().DEF_PRPROG : at + 1;
 }
@@ -185,25 +191,25 @@ void K_PACKET::applyChoice(int choice) {
 }
 
 void K_PACKET::enableDde(bool on) {
-  for (const char* name : kDdeEdits) enableControl(control(name), on);
+  for (const char* name : k_packet::kDdeEdits) enableControl(control(name), on);
   enableControl(control("PRDDEPROGPB"), on);
 }
 
 void K_PACKET::enableTelnet(bool on) {
-  for (const char* name : kTelnet) enableControl(control(name), on);
+  for (const char* name : k_packet::kTelnet) enableControl(control(name), on);
 }
 
 void K_PACKET::PACKETVELMAR() {
   enableDde(false);
-  for (const char* name : kDdeEdits) setEditText(control(name), "");
-  for (const char* name : kTerminal) enableControl(control(name), true);
+  for (const char* name : k_packet::kDdeEdits) setEditText(control(name), "");
+  for (const char* name : k_packet::kTerminal) enableControl(control(name), true);
   enableControl(control("K_PACKET_TCPIP_PB"), false);
   enableTelnet(false);
 }
 
 void K_PACKET::PACKETOTHER() {
   enableDde(true);
-  for (const char* name : kTerminal) enableControl(control(name), false);
+  for (const char* name : k_packet::kTerminal) enableControl(control(name), false);
   enableControl(control("K_PACKET_TCPIP_PB"), false);
   enableTelnet(false);
 }
@@ -234,7 +240,7 @@ void K_PACKET::PACKETOTHERDDE() {
 
 void K_PACKET::PACKETDXTELNET() {
   enableDde(false);
-  for (const char* name : kDdeEdits) setEditText(control(name), "");
+  for (const char* name : k_packet::kDdeEdits) setEditText(control(name), "");
   enableTelnet(true);
 }
 
@@ -249,7 +255,7 @@ void K_PACKET::listBoxSelect(gui::Window& window) {
   if (window.nameSymbol() == Symbol("PRPROGRAMBOX")) {
     applyChoice(chosenProgram());
   } else if (window.nameSymbol() == Symbol("PRBANDBOX")) {
-    gui::ListBox* bands = list(&window);
+    gui::ListBox* bands = k_packet::list(&window);
     if (!bands || bands->itemCount() == 0) return;
     if (bands->caretIndex() != 0) bands->deselectItem(0);
     if (bands->selectedCount() == 0) bands->selectItem(0);
@@ -261,6 +267,7 @@ void K_PACKET::PRDDEPROGPB() {
 }
 
 namespace {
+namespace k_packet {
 
 // Makes the dialog `className` owned by `owner` and shows it (modal); one that refused to open
 // while it was made is dropped unshown.
@@ -274,52 +281,53 @@ void openOwned(gui::Window& owner, const char* className) {
     dialog->show(gui::SW_SHOWNORMAL);
 }
 
+}  // namespace k_packet
 }  // namespace
 
 void K_PACKET::K_PACKET_TCPIP_PB() {
-  openOwned(*this, "K_PACKETTCPIP");
+  k_packet::openOwned(*this, "K_PACKETTCPIP");
 }
 
 void K_PACKET::K_PACKET_DXSPOT_PB() {
-  openOwned(*this, "K_PACKET_DXSPOT");
+  k_packet::openOwned(*this, "K_PACKET_DXSPOT");
 }
 
 std::vector<std::string> K_PACKET::chosenBands() const {
   std::vector<std::string> names;
-  if (const gui::ListBox* bands = list(control("PRBANDBOX")))
+  if (const gui::ListBox* bands = k_packet::list(control("PRBANDBOX")))
     for (int i : bands->selectedItems())
       if (std::size_t(i) < bandItems_.size()) names.push_back(bandItems_[std::size_t(i)].name);
   return names;
 }
 
 void K_PACKET::store(V& def) const {
-  def.DEF_COM = chosenPort(combo(control("PORTNAMEBOX")), def.DEF_COM);
+  def.DEF_COM = chosenPort(k_packet::combo(control("PORTNAMEBOX")), def.DEF_COM);
   // Without a port the next start would ignore the whole section.
   if (xbase::ALLTRIM(def.DEF_COM).empty()) def.DEF_COM = "COM1";
-  def.DEF_BAUD = std::int32_t(chosenNumber(combo(control("BAUDRATEBOX")), def.DEF_BAUD));
-  def.DEF_PAR = std::uint8_t(chosenNumber(combo(control("PARITYBOX")), def.DEF_PAR));
-  def.DEF_DBIT = std::uint8_t(chosenNumber(combo(control("DATA_BITSBOX")), def.DEF_DBIT));
+  def.DEF_BAUD = std::int32_t(chosenNumber(k_packet::combo(control("BAUDRATEBOX")), def.DEF_BAUD));
+  def.DEF_PAR = std::uint8_t(chosenNumber(k_packet::combo(control("PARITYBOX")), def.DEF_PAR));
+  def.DEF_DBIT = std::uint8_t(chosenNumber(k_packet::combo(control("DATA_BITSBOX")), def.DEF_DBIT));
   const std::int64_t stopBits =
-      chosenNumber(combo(control("STOP_BITSBOX")), def.DEF_SBIT == 0 ? 1 : def.DEF_SBIT);
+      chosenNumber(k_packet::combo(control("STOP_BITSBOX")), def.DEF_SBIT == 0 ? 1 : def.DEF_SBIT);
   def.DEF_SBIT = stopBits == 1 ? 0 : 2;
-  if (const gui::ListBox* messages = list(control("PRMSGFILTER"))) {
+  if (const gui::ListBox* messages = k_packet::list(control("PRMSGFILTER"))) {
     def.DEF_DXMSG.assign(std::size_t(messages->itemCount()), '_');
     for (int i : messages->selectedItems()) def.DEF_DXMSG[std::size_t(i)] = 'X';
   }
-  if (const gui::ListBox* states = list(control("PRDXCCFILTER"))) {
+  if (const gui::ListBox* states = k_packet::list(control("PRDXCCFILTER"))) {
     def.DEF_DXDXCC = 0;
     for (int i : states->selectedItems())
       def.DEF_DXDXCC = std::uint16_t(def.DEF_DXDXCC + int(states->itemValue(i).asNumber()));
   }
-  def.DEF_MAXRX = storedLines(editText(control("PRMAXRX_VAR")));
-  def.DEF_MAXDX = storedLines(editText(control("PRMAXDX_VAR")));
+  def.DEF_MAXRX = k_packet::storedLines(editText(control("PRMAXRX_VAR")));
+  def.DEF_MAXDX = k_packet::storedLines(editText(control("PRMAXDX_VAR")));
   const std::uint32_t command = leadingNumber(editText(control("PRCMDCHARVAR")));
-  def.DEF_PRCMD = std::uint8_t(command > 255 ? kEscape : command);
+  def.DEF_PRCMD = std::uint8_t(command > 255 ? k_packet::kEscape : command);
   def.DEF_INITDX = xbase::RTRIM(editText(control("PRINITFILE_VAR")));
   def.DEF_TRACEDX = xbase::RTRIM(editText(control("PRTRACEFILE_VAR")));
-  storeSwitches(*this, kBoxes, def);
-  def.DEF_PRSOUND =
-      std::uint32_t(chosenNumber(combo(control("PRSOUNDBOX")), std::int64_t(def.DEF_PRSOUND)));
+  storeSwitches(*this, k_packet::kBoxes, def);
+  def.DEF_PRSOUND = std::uint32_t(
+      chosenNumber(k_packet::combo(control("PRSOUNDBOX")), std::int64_t(def.DEF_PRSOUND)));
   def.DEF_PRPROG = std::uint8_t(chosenProgram());
   const std::string server = xbase::RTRIM(editText(control("PRDDESERVER_VAR")));
   const std::string topic = xbase::RTRIM(editText(control("PRDDETOPIC_VAR")));

@@ -21,10 +21,13 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
+namespace k_packet_dxspot {
+
 gui::ListBox* list(gui::Window* control) {
   return dynamic_cast<gui::ListBox*>(control);
 }
 
+}  // namespace k_packet_dxspot
 }  // namespace
 
 K_PACKET_DXSPOT::K_PACKET_DXSPOT(gui::Window* owner) : K_PACKET_DXSPOT_VO(owner) {
@@ -41,14 +44,14 @@ K_PACKET_DXSPOT::K_PACKET_DXSPOT(gui::Window* owner) : K_PACKET_DXSPOT_VO(owner)
   }
   enableControl(control("DXCCLB"), false);
   enableControl(control("SORTCONTCB"), false);
-  if (gui::ListBox* bandList = list(control("BANDLB"))) {
+  if (gui::ListBox* bandList = k_packet_dxspot::list(control("BANDLB"))) {
     for (const settings::BandPair& band : bands)
       bandList->addItem(xbase::RTRIM(band.name), Value(double(band.number)));
     bandList->selectItem(0);
   }
   for (const settings::BandPair& band : bands)
     spots_.emplace_back(band.number, std::string(kAllContinents));
-  if (gui::ListBox* continents = list(control("CONTINENTLB")))
+  if (gui::ListBox* continents = k_packet_dxspot::list(control("CONTINENTLB")))
     for (const Continent& c : kContinents) continents->addItem(c.name, Value(c.code));
   lines_ = readEntityLines(os::programFolder());
   sortEntityLines(lines_, false);
@@ -72,14 +75,14 @@ std::string* K_PACKET_DXSPOT::entryOf(int band) {
 }
 
 int K_PACKET_DXSPOT::shownBand() const {
-  const gui::ListBox* bandList = list(control("BANDLB"));
+  const gui::ListBox* bandList = k_packet_dxspot::list(control("BANDLB"));
   const Value v = bandList ? bandList->value() : Value();
   if (v.isNumber()) return int(v.asNumber());
   return spots_.empty() ? 0 : spots_.front().first;
 }
 
 void K_PACKET_DXSPOT::fillLines() {
-  gui::ListBox* entities = list(control("DXCCLB"));
+  gui::ListBox* entities = k_packet_dxspot::list(control("DXCCLB"));
   if (!entities) return;
   entities->clear();
   firstLineOf_.clear();
@@ -91,7 +94,7 @@ void K_PACKET_DXSPOT::fillLines() {
 }
 
 std::string K_PACKET_DXSPOT::chosenDxccEntry() const {
-  const gui::ListBox* entities = list(control("DXCCLB"));
+  const gui::ListBox* entities = k_packet_dxspot::list(control("DXCCLB"));
   std::vector<std::string> chosen;
   if (entities)
     for (int i : entities->selectedItems()) chosen.push_back(entities->itemText(i));
@@ -106,7 +109,7 @@ void K_PACKET_DXSPOT::showMode(bool dxcc) {
 }
 
 void K_PACKET_DXSPOT::selectEntities(const std::string& entry) {
-  gui::ListBox* entities = list(control("DXCCLB"));
+  gui::ListBox* entities = k_packet_dxspot::list(control("DXCCLB"));
   if (!entities) return;
   entities->clearSelection();
   for (const std::string& key : entityKeys(entry)) {
@@ -123,7 +126,7 @@ void K_PACKET_DXSPOT::CHANGESPOTARR(int band) {
     *entry = chosenDxccEntry();
     return;
   }
-  const gui::ListBox* continents = list(control("CONTINENTLB"));
+  const gui::ListBox* continents = k_packet_dxspot::list(control("CONTINENTLB"));
   const std::vector<int> chosen = continents ? continents->selectedItems() : std::vector<int>();
   *entry = continentEntry(chosen);
 }
@@ -131,8 +134,8 @@ void K_PACKET_DXSPOT::CHANGESPOTARR(int band) {
 void K_PACKET_DXSPOT::GETSPOTARR(int band) {
   std::string* entry = entryOf(band);
   if (!entry) return;
-  gui::ListBox* continents = list(control("CONTINENTLB"));
-  gui::ListBox* entities = list(control("DXCCLB"));
+  gui::ListBox* continents = k_packet_dxspot::list(control("CONTINENTLB"));
+  gui::ListBox* entities = k_packet_dxspot::list(control("DXCCLB"));
   if (continents) continents->clearSelection();
   if (entities) entities->clearSelection();
   if (isContinentEntry(*entry)) {
@@ -151,7 +154,7 @@ void K_PACKET_DXSPOT::RESELECTDXCC(int band) {
 
 void K_PACKET_DXSPOT::listBoxSelect(gui::Window& window) {
   const bool bands = window.nameSymbol() == Symbol("BANDLB");
-  gui::ListBox* bandList = bands ? list(&window) : nullptr;
+  gui::ListBox* bandList = bands ? k_packet_dxspot::list(&window) : nullptr;
   if (bandList && bandList->valueBefore().isNumber())
     CHANGESPOTARR(int(bandList->valueBefore().asNumber()));
   K_PACKET_DXSPOT_VO::listBoxSelect(window);

@@ -6,6 +6,7 @@
 namespace config {
 
 namespace {
+namespace k_packet_dxspot_vo {
 
 using namespace gui::control_rows;
 
@@ -34,13 +35,15 @@ constexpr gui::LayoutSpec kLayout{.name = "K_PACKET_DXSPOT_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_packet_dxspot_vo
 }  // namespace
 
 const gui::LayoutSpec& dxSpotFilterLayout() {
-  return kLayout;
+  return k_packet_dxspot_vo::kLayout;
 }
 
-K_PACKET_DXSPOT_VO::K_PACKET_DXSPOT_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_PACKET_DXSPOT_VO::K_PACKET_DXSPOT_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &k_packet_dxspot_vo::kLayout) {
   setIcon(framework::INTERNETICON());
 }
 

@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_packet_vo {
 
 using namespace gui::control_rows;
 
@@ -97,13 +98,14 @@ constexpr gui::LayoutSpec kLayout{.name = "K_PACKET_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_packet_vo
 }  // namespace
 
 const gui::LayoutSpec& packetSettingsLayout() {
-  return kLayout;
+  return k_packet_vo::kLayout;
 }
 
-K_PACKET_VO::K_PACKET_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_PACKET_VO::K_PACKET_VO(gui::Window* owner) : gui::DataDialog(owner, &k_packet_vo::kLayout) {
   setIcon(framework::INTERNETICON());
   setFormKeys(FormKeys::kEnterAndArrows);
 }

@@ -6,6 +6,7 @@
 namespace config {
 
 namespace {
+namespace k_packettcpip_vo {
 
 using namespace gui::control_rows;
 
@@ -38,13 +39,15 @@ constexpr gui::LayoutSpec kLayout{.name = "K_PACKETTCPIP_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_packettcpip_vo
 }  // namespace
 
 const gui::LayoutSpec& spotWebPageLayout() {
-  return kLayout;
+  return k_packettcpip_vo::kLayout;
 }
 
-K_PACKETTCPIP_VO::K_PACKETTCPIP_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_PACKETTCPIP_VO::K_PACKETTCPIP_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &k_packettcpip_vo::kLayout) {
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnter);
 }

@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_qsl_criteria_vo {
 
 using namespace gui::control_rows;
 
@@ -58,13 +59,15 @@ constexpr gui::LayoutSpec kLayout{.name = "k_qsl_criteria_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_qsl_criteria_vo
 }  // namespace
 
 const gui::LayoutSpec& qslCriteriaLayout() {
-  return kLayout;
+  return k_qsl_criteria_vo::kLayout;
 }
 
-K_QSL_CRITERIA_VO::K_QSL_CRITERIA_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_QSL_CRITERIA_VO::K_QSL_CRITERIA_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &k_qsl_criteria_vo::kLayout) {
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnter);
 }

@@ -17,10 +17,13 @@ namespace {
 using V = settings::VEL_DEFINITIONS;
 using xbase::Symbol;
 
+namespace k_qslmgr {
+
 gui::RadioButtonGroup* group(const K_QSLMGR& dialog, const char* name) {
   return dynamic_cast<gui::RadioButtonGroup*>(dialog.control(name));
 }
 
+}  // namespace k_qslmgr
 }  // namespace
 
 K_QSLMGR::K_QSLMGR(gui::Window* owner) : K_QSLMGR_VO(owner) {
@@ -42,7 +45,7 @@ void K_QSLMGR::fill() {
   const xbase::Value folder = framework::GETGLOBAL(Symbol("GCQSLMGR_PATH"));
   setEditText(control("K_MGR_PATH_VAR"), folder.isString() ? folder.asString() : std::string());
   const char* list = def.DEF_TESSEL_INST ? "1" : def.DEF_KORRIN_INST ? "2" : "0";
-  if (auto* g = group(*this, "K_QSL_DB_GB")) g->setValue(xbase::Value(list));
+  if (auto* g = k_qslmgr::group(*this, "K_QSL_DB_GB")) g->setValue(xbase::Value(list));
   enableFolder(def.DEF_TESSEL_INST);
   press(control(def.DEF_CDCALL ? "K_QSL_DB_CD_PB" : "K_QSL_DB_PB"));
   press(control(def.DEF_CD_MGR_AUTO ? "K_QSL_UN_AUTO_PB" : "K_QSL_UN_MANU_PB"));
@@ -61,7 +64,7 @@ void K_QSLMGR::K_MGR_PATH_PB() {
 }
 
 void K_QSLMGR::store(V& record) const {
-  const gui::RadioButtonGroup* lists = group(*this, "K_QSL_DB_GB");
+  const gui::RadioButtonGroup* lists = k_qslmgr::group(*this, "K_QSL_DB_GB");
   const xbase::Value chosen = lists ? lists->value() : xbase::Value();
   const std::string list = chosen.isString() ? xbase::ALLTRIM(chosen.asString()) : std::string();
   record.DEF_TESSEL_INST = list == "1";

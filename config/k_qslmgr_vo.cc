@@ -8,6 +8,7 @@
 namespace config {
 
 namespace {
+namespace k_qslmgr_vo {
 
 using namespace gui::control_rows;
 
@@ -54,13 +55,14 @@ constexpr gui::LayoutSpec kLayout{.name = "K_QSLMGR_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_qslmgr_vo
 }  // namespace
 
 const gui::LayoutSpec& qslManagerSettingsLayout() {
-  return kLayout;
+  return k_qslmgr_vo::kLayout;
 }
 
-K_QSLMGR_VO::K_QSLMGR_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_QSLMGR_VO::K_QSLMGR_VO(gui::Window* owner) : gui::DataDialog(owner, &k_qslmgr_vo::kLayout) {
   auto button = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
   auto fill = [this](const char* group,
                      const std::vector<std::pair<gui::RadioButton*, xbase::Value>>& pairs) {

@@ -19,6 +19,8 @@ using V = settings::VEL_DEFINITIONS;
 using xbase::Symbol;
 using xbase::Value;
 
+namespace k_rotor {
+
 constexpr int kComPorts = 8;
 
 // The serial settings of one controller.
@@ -51,6 +53,7 @@ gui::ComboBox* combo(gui::Window* control) {
   return dynamic_cast<gui::ComboBox*>(control);
 }
 
+}  // namespace k_rotor
 }  // namespace
 
 K_ROTOR::K_ROTOR(gui::Window* owner) : K_ROTOR_VO(owner) {
@@ -59,11 +62,11 @@ K_ROTOR::K_ROTOR(gui::Window* owner) : K_ROTOR_VO(owner) {
     group->setValue(Value(double(def.DEF_ROTOR_IF)));
   setEditText(control("K_ROTOR_PATH_SLE"), def.DEF_ROTOR_EXE);
   enablePath(def.DEF_ROTOR_IF != 0);
-  enableSerial(controllerOf(def.DEF_ROTOR_IF) != nullptr);
-  fillPortBox(combo(control("PORTNAMEBOX")), kComPorts, "");
-  fillBaudBox(combo(control("BAUDRATEBOX")), -1);
-  fillParityBox(combo(control("PARITYBOX")), 255);
-  if (controllerOf(def.DEF_ROTOR_IF)) showController(def.DEF_ROTOR_IF);
+  enableSerial(k_rotor::controllerOf(def.DEF_ROTOR_IF) != nullptr);
+  fillPortBox(k_rotor::combo(control("PORTNAMEBOX")), k_rotor::kComPorts, "");
+  fillBaudBox(k_rotor::combo(control("BAUDRATEBOX")), -1);
+  fillParityBox(k_rotor::combo(control("PARITYBOX")), 255);
+  if (k_rotor::controllerOf(def.DEF_ROTOR_IF)) showController(def.DEF_ROTOR_IF);
 }
 
 xbase::Symbol K_ROTOR::className() const {
@@ -72,7 +75,7 @@ xbase::Symbol K_ROTOR::className() const {
 }
 
 void K_ROTOR::enableSerial(bool on) {
-  for (const char* name : kSerialControls)
+  for (const char* name : k_rotor::kSerialControls)
     if (gui::Window* c = control(name)) c->enable(on);
 }
 
@@ -82,12 +85,12 @@ void K_ROTOR::enablePath(bool on) {
 }
 
 void K_ROTOR::showController(int code) {
-  const ControllerFields* fields = controllerOf(code);
+  const k_rotor::ControllerFields* fields = k_rotor::controllerOf(code);
   if (!fields) return;
   const V& def = settings::definitions();
-  fillPortBox(combo(control("PORTNAMEBOX")), kComPorts, def.*fields->port);
-  fillBaudBox(combo(control("BAUDRATEBOX")), def.*fields->baud);
-  fillParityBox(combo(control("PARITYBOX")), def.*fields->parity);
+  fillPortBox(k_rotor::combo(control("PORTNAMEBOX")), k_rotor::kComPorts, def.*fields->port);
+  fillBaudBox(k_rotor::combo(control("BAUDRATEBOX")), def.*fields->baud);
+  fillParityBox(k_rotor::combo(control("PARITYBOX")), def.*fields->parity);
   showBits(control("DATABITSGRP"), def.*fields->dataBits);
   showBits(control("STOPBITSGRP"), def.*fields->stopBits);
   setChecked(control("DTRDSRCB"), def.*fields->dtr);
@@ -104,7 +107,7 @@ void K_ROTOR::buttonClick(gui::Window& button) {
   K_ROTOR_VO::buttonClick(button);
   for (int code = 0; code <= 5; ++code) {
     if (button.nameSymbol() != Symbol("ROTOR" + std::to_string(code) + "RB")) continue;
-    const bool serial = controllerOf(code) != nullptr;
+    const bool serial = k_rotor::controllerOf(code) != nullptr;
     if (serial) showController(code);
     enablePath(code >= 1 && code <= 3);
     enableSerial(serial);
@@ -120,12 +123,13 @@ void K_ROTOR::store(V& def) const {
   const int code = chosenCode();
   def.DEF_ROTOR_IF = std::uint8_t(code);
   def.DEF_ROTOR_EXE = editText(control("K_ROTOR_PATH_SLE"));
-  const ControllerFields* fields = controllerOf(code);
+  const k_rotor::ControllerFields* fields = k_rotor::controllerOf(code);
   if (!fields) return;
-  def.*fields->port = chosenPort(combo(control("PORTNAMEBOX")), def.*fields->port);
-  def.*fields->baud = std::int32_t(chosenNumber(combo(control("BAUDRATEBOX")), def.*fields->baud));
+  def.*fields->port = chosenPort(k_rotor::combo(control("PORTNAMEBOX")), def.*fields->port);
+  def.*fields->baud =
+      std::int32_t(chosenNumber(k_rotor::combo(control("BAUDRATEBOX")), def.*fields->baud));
   def.*fields->parity =
-      std::uint8_t(chosenNumber(combo(control("PARITYBOX")), def.*fields->parity));
+      std::uint8_t(chosenNumber(k_rotor::combo(control("PARITYBOX")), def.*fields->parity));
   def.*fields->dataBits = chosenBits(control("DATABITSGRP"), def.*fields->dataBits);
   def.*fields->stopBits = chosenBits(control("STOPBITSGRP"), def.*fields->stopBits);
   def.*fields->dtr = isChecked(control("DTRDSRCB"));

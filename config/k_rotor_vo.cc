@@ -11,6 +11,7 @@
 namespace config {
 
 namespace {
+namespace k_rotor_vo {
 
 using namespace gui::control_rows;
 
@@ -59,13 +60,14 @@ constexpr gui::LayoutSpec kLayout{.name = "K_ROTOR_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_rotor_vo
 }  // namespace
 
 const gui::LayoutSpec& rotorSettingsLayout() {
-  return kLayout;
+  return k_rotor_vo::kLayout;
 }
 
-K_ROTOR_VO::K_ROTOR_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_ROTOR_VO::K_ROTOR_VO(gui::Window* owner) : gui::DataDialog(owner, &k_rotor_vo::kLayout) {
   auto button = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("ROTORRBG"))) {
     std::vector<std::pair<gui::RadioButton*, xbase::Value>> pairs;

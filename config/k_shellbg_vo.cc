@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_shellbg_vo {
 
 using namespace gui::control_rows;
 
@@ -32,13 +33,14 @@ constexpr gui::LayoutSpec kLayout{.name = "k_ShellBG_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_shellbg_vo
 }  // namespace
 
 const gui::LayoutSpec& shellBackgroundLayout() {
-  return kLayout;
+  return k_shellbg_vo::kLayout;
 }
 
-K_SHELLBG_VO::K_SHELLBG_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_SHELLBG_VO::K_SHELLBG_VO(gui::Window* owner) : gui::DataDialog(owner, &k_shellbg_vo::kLayout) {
   auto button = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("RBGROUPBACKGROUND")))
     group->fillUsing({{button("RB_GRAY"), xbase::Value("RB_Gray")},

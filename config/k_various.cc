@@ -14,6 +14,8 @@ namespace {
 
 using V = settings::VEL_DEFINITIONS;
 
+namespace k_various {
+
 constexpr SwitchBox kBoxes[] = {
     {"K_VOREIN_DT", &V::DEF_DTIME},
     {"K_VOREIN_PREVQSO", &V::DEF_PREVQSO},
@@ -31,13 +33,14 @@ gui::RadioButtonGroup* copyGroup(const K_VARIOUS& d) {
   return dynamic_cast<gui::RadioButtonGroup*>(d.control("COPYQSOFIELDSRBG"));
 }
 
+}  // namespace k_various
 }  // namespace
 
 K_VARIOUS::K_VARIOUS(gui::Window* owner) : K_VARIOUS_VO(owner) {
   const V& def = settings::definitions();
-  showSwitches(*this, kBoxes, def);
+  showSwitches(*this, k_various::kBoxes, def);
   auto button = [this](const char* name) { return dynamic_cast<gui::RadioButton*>(control(name)); };
-  if (gui::RadioButtonGroup* group = copyGroup(*this)) {
+  if (gui::RadioButtonGroup* group = k_various::copyGroup(*this)) {
     group->fillUsing({{button("COPYQSOFIELDSALLRB"), xbase::Value(0.0)},
                       {button("COPYQSOFIELDSCONFIGUREDRB"), xbase::Value(1.0)},
                       {button("COPYQSOFIELDSNONERB"), xbase::Value(2.0)}});
@@ -51,10 +54,10 @@ xbase::Symbol K_VARIOUS::className() const {
 }
 
 void K_VARIOUS::K_VARIOUS_PB() {
-  const gui::RadioButtonGroup* group = copyGroup(*this);
+  const gui::RadioButtonGroup* group = k_various::copyGroup(*this);
   const xbase::Value copy = group ? group->value() : xbase::Value();
   const auto store = [&](V& record) {
-    storeSwitches(*this, kBoxes, record);
+    storeSwitches(*this, k_various::kBoxes, record);
     if (copy.isNumber()) record.DEF_COPY_QSO_DATA = std::uint32_t(copy.asNumber());
   };
   if (!saveSettings(this, store, [](const V& record) { return settings::PUTINIVARIOUS(record); }))

@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_various_vo {
 
 using namespace gui::control_rows;
 
@@ -66,13 +67,14 @@ constexpr gui::LayoutSpec kLayout{.name = "k_various_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace k_various_vo
 }  // namespace
 
 const gui::LayoutSpec& variousLayout() {
-  return kLayout;
+  return k_various_vo::kLayout;
 }
 
-K_VARIOUS_VO::K_VARIOUS_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_VARIOUS_VO::K_VARIOUS_VO(gui::Window* owner) : gui::DataDialog(owner, &k_various_vo::kLayout) {
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnter);
 }

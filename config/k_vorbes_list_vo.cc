@@ -7,6 +7,7 @@
 namespace config {
 
 namespace {
+namespace k_vorbes_list_vo {
 
 constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
@@ -32,13 +33,15 @@ constexpr gui::LayoutSpec kLayout{.name = "k_vorbes_list_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace k_vorbes_list_vo
 }  // namespace
 
 const gui::LayoutSpec& defaultKindListLayout() {
-  return kLayout;
+  return k_vorbes_list_vo::kLayout;
 }
 
-K_VORBES_LIST_VO::K_VORBES_LIST_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_VORBES_LIST_VO::K_VORBES_LIST_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &k_vorbes_list_vo::kLayout) {
   if (auto* list = dynamic_cast<gui::ListView*>(control("ARTLISTVIEW")))
     list->setExtendedStyle(gui::LVS_EX_GRIDLINES | gui::LVS_EX_FULLROWSELECT);
   setIcon(framework::VELAICON());

@@ -6,6 +6,7 @@
 namespace config {
 
 namespace {
+namespace k_vorbes_vo {
 
 constexpr gui::FontSpec kFont1{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kFont2{.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
@@ -73,13 +74,14 @@ constexpr gui::LayoutSpec kLayout{.name = "k_vorbes_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace k_vorbes_vo
 }  // namespace
 
 const gui::LayoutSpec& fieldDefaultsLayout() {
-  return kLayout;
+  return k_vorbes_vo::kLayout;
 }
 
-K_VORBES_VO::K_VORBES_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+K_VORBES_VO::K_VORBES_VO(gui::Window* owner) : gui::DataDialog(owner, &k_vorbes_vo::kLayout) {
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnter);
 }

@@ -5,6 +5,7 @@
 
 namespace data {
 namespace {
+namespace ref_notes {
 
 constexpr int kCallWidth = 10;
 
@@ -41,13 +42,14 @@ bool findNote(QSONOTIZ& notes, const std::string& key) {
   return false;
 }
 
+}  // namespace ref_notes
 }  // namespace
 
 const table::ServerDefinition& qsoNotizDefinition() {
   static const table::ServerDefinition d{.className = "QSONOTIZ_VO",
                                          .label = "QSOnotiz_vo",
                                          .fileName = "Qsonotiz.dbf",
-                                         .fields = kNoteFields};
+                                         .fields = ref_notes::kNoteFields};
   return d;
 }
 
@@ -60,7 +62,7 @@ QSONOTIZ::QSONOTIZ(const xbase::Value& exclusive)
 std::string readQsoNote(std::string_view callsign) {
   QSONOTIZ notes;
   std::string text;
-  if (notes.used() && findNote(notes, padded(callsign))) {
+  if (notes.used() && ref_notes::findNote(notes, ref_notes::padded(callsign))) {
     xbase::Value note = notes.get("QSOTEXT");
     if (note.isString()) text = note.asString();
   }
@@ -69,15 +71,15 @@ std::string readQsoNote(std::string_view callsign) {
 }
 
 NoteStore storeQsoNote(std::string_view callsign, std::string_view text) {
-  if (empty(callsign) || empty(text)) return NoteStore::kNothingToStore;
+  if (ref_notes::empty(callsign) || ref_notes::empty(text)) return NoteStore::kNothingToStore;
   QSONOTIZ notes;
   if (!notes.used()) return NoteStore::kFailed;
   // A seek without the index finds nothing, and an append would then double the note.
-  if (notes.area().order() == 0) buildNoteIndex(notes);
-  std::string key = padded(callsign);
+  if (notes.area().order() == 0) ref_notes::buildNoteIndex(notes);
+  std::string key = ref_notes::padded(callsign);
   NoteStore result = NoteStore::kFailed;
   try {
-    bool found = findNote(notes, key);
+    bool found = ref_notes::findNote(notes, key);
     if (found || notes.append()) {
       if (!found) notes.put("CALLSIGN", xbase::Value(key));
       notes.put("QSOTEXT", xbase::Value(std::string(text)));
@@ -93,9 +95,9 @@ NoteStore storeQsoNote(std::string_view callsign, std::string_view text) {
 NoteDelete deleteQsoNote(std::string_view callsign) {
   QSONOTIZ notes(true);
   if (!notes.used()) return NoteDelete::kTableInUse;
-  if (notes.area().order() == 0) buildNoteIndex(notes);
+  if (notes.area().order() == 0) ref_notes::buildNoteIndex(notes);
   NoteDelete result = NoteDelete::kNoNote;
-  if (findNote(notes, padded(callsign))) {
+  if (ref_notes::findNote(notes, ref_notes::padded(callsign))) {
     notes.rlock();
     notes.deleteRecord();
     notes.pack();

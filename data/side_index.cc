@@ -19,6 +19,7 @@
 
 namespace data {
 namespace {
+namespace side_index {
 
 struct SideOrder {
   std::string_view tag;
@@ -329,6 +330,7 @@ class Builder {
   SideIndexResult result_;
 };
 
+}  // namespace side_index
 }  // namespace
 
 bool indexFitsTable(const std::string& table, const std::string& index) {
@@ -368,7 +370,7 @@ std::string tesselDataFolder(std::string_view qslManagerPath, std::string_view p
 }
 
 SideIndexResult buildSideIndexes(const SideIndexOptions& options) {
-  return Builder(options).run();
+  return side_index::Builder(options).run();
 }
 
 }  // namespace data

@@ -21,6 +21,7 @@
 
 namespace radio {
 namespace {
+namespace radio_prefix {
 
 std::string_view trimRight(std::string_view text) {
   return xbase::trimRight(text);
@@ -101,6 +102,7 @@ std::string ussrRewrite(std::string call) {
   return call;
 }
 
+}  // namespace radio_prefix
 }  // namespace
 
 std::optional<std::string> ServerPrefixTables::seekSynonym(std::string_view key) {
@@ -122,7 +124,7 @@ std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::D
 }
 
 std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables) {
-  std::string text(trimRight(call));
+  std::string text(radio_prefix::trimRight(call));
   if (text.empty()) return 0;
   int replaced = 2;
   std::optional<std::string> ersatz = tables.seekSynonym(xbase::PADR(xbase::LEFT(text, 2), 2));
@@ -135,12 +137,13 @@ std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables) {
     if (replaced == 2 && !ersatz->empty() && ersatz->back() == '0') replaced = 3;
     text = xbase::STUFF(text, 1, replaced, *ersatz);
   }
-  for (int n = std::min(xbase::LEN(trimRight(text)), 6); n >= 1; --n)
+  for (int n = std::min(xbase::LEN(radio_prefix::trimRight(text)), 6); n >= 1; --n)
     if (std::uint32_t recno = tables.seekPrefix(xbase::LEFT(text, n))) return recno;
   return 0;
 }
 
 namespace {
+namespace radio_prefix {
 
 // The special-callsign table read whole, kept while its file stays as it was: an import looks up
 // every QSO's callsign, and opening the table with its index for each one cost far more than the
@@ -184,6 +187,7 @@ bool readSpecialCalls(const std::string& file, SpecialCallCache& cache) {
   }
 }
 
+}  // namespace radio_prefix
 }  // namespace
 
 std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::string_view folder) {
@@ -192,19 +196,19 @@ std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::strin
   const std::string file = os::resolvePath(os::joinNative(dir, layout.definition.fileName));
   struct stat now {};
   if (::stat(file.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return std::nullopt;
-  static SpecialCallCache cache;
+  static radio_prefix::SpecialCallCache cache;
   // A file changed within the clock's last coarse tick may change again under the same stamp.
   timespec clock{};
   ::clock_gettime(CLOCK_REALTIME_COARSE, &clock);
   const auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
   const bool settled = ns(clock) - std::max(ns(now.st_mtim), ns(now.st_ctim)) > 50000000;
-  if (cache.file != file || !sameStamp(cache.stamp, now) || !settled) {
+  if (cache.file != file || !radio_prefix::sameStamp(cache.stamp, now) || !settled) {
     cache.file.clear();
-    if (!readSpecialCalls(file, cache)) return std::nullopt;
+    if (!radio_prefix::readSpecialCalls(file, cache)) return std::nullopt;
     cache.file = file;
     cache.stamp = now;
   }
-  const std::string_view text = trimRight(call);
+  const std::string_view text = radio_prefix::trimRight(call);
   // A longer call cut to the key would match a callsign that is only its beginning.
   if (!cache.width || text.empty() || static_cast<std::uint32_t>(xbase::LEN(text)) > cache.width)
     return std::nullopt;
@@ -237,21 +241,21 @@ std::string GUS_KA(std::string_view call, std::string_view date, bool& changed) 
   const xbase::Date day = xbase::CTOD(date);
   std::string result(call);
   if (day < xbase::Date::fromYmd(1994, 1, 1)) {
-    result = ussrRewrite(std::move(result));
+    result = radio_prefix::ussrRewrite(std::move(result));
     if (result != call) changed = true;
   }
-  return usRewrite(std::move(result), day > xbase::Date::fromYmd(1972, 5, 14));
+  return radio_prefix::usRewrite(std::move(result), day > xbase::Date::fromYmd(1972, 5, 14));
 }
 
 std::string CHECKUSA(std::string_view call) {
-  return usRewrite(std::string(call), false);
+  return radio_prefix::usRewrite(std::string(call), false);
 }
 
 std::string FND_WPX(std::string_view call) {
-  const std::string_view t = trimRight(call);
+  const std::string_view t = radio_prefix::trimRight(call);
   if (t.size() <= 1) return xbase::PADR(t.empty() ? "" : std::string(t) + "0", 5);
   for (std::size_t i = t.size() - 1; i >= 1; --i)
-    if (isDigit(t[i])) return xbase::PADR(t.substr(0, i + 1), 5);
+    if (radio_prefix::isDigit(t[i])) return xbase::PADR(t.substr(0, i + 1), 5);
   return xbase::PADR(std::string(t.substr(0, 2)) + "0", 5);
 }
 

@@ -15,9 +15,11 @@
 
 namespace settings {
 namespace {
+namespace config_selection {
 
 constexpr std::string_view kPathsSection = "velmar_paths";
 
+}  // namespace config_selection
 }  // namespace
 
 SystemTimeDifference systemTimeDifference() {
@@ -43,16 +45,16 @@ void GETACTUALCONFIG() {
   }
   ini.writeStringUpper("Velmar_Config", "Actual_Config", "standard");
   framework::setActiveConfiguration("Standard");
-  std::string logPath = ini.getString(kPathsSection, "Logfile_Path");
-  std::string logName = ini.getString(kPathsSection, "Logfile_name");
+  std::string logPath = ini.getString(config_selection::kPathsSection, "Logfile_Path");
+  std::string logName = ini.getString(config_selection::kPathsSection, "Logfile_name");
   // The folder as this system names it; nothing reads it back.
   std::string programFolder = os::programFolder();
   const SystemTimeDifference zone = systemTimeDifference();
   for (std::string_view name : kShippedConfigurations) {
     framework::INIFILE config(shippedConfigurationPath(name));
-    config.writeString(kPathsSection, "Logfile_Path", logPath);
-    config.writeString(kPathsSection, "Logfile_name", logName);
-    config.writeString(kPathsSection, "VelMar_Path", programFolder);
+    config.writeString(config_selection::kPathsSection, "Logfile_Path", logPath);
+    config.writeString(config_selection::kPathsSection, "Logfile_name", logName);
+    config.writeString(config_selection::kPathsSection, "VelMar_Path", programFolder);
     // A difference the installation brought is the user's; none at all means the default 0,
     // which is right only on UTC.
     if (config.getString(kGeneralSection, "timediff").empty()) {

@@ -12,6 +12,8 @@ namespace {
 
 using V = VEL_DEFINITIONS;
 
+namespace settings_packet {
+
 constexpr std::string_view kSection = "velmar_packet";
 constexpr std::string_view kClusterSection = "velmar_prCluster";
 constexpr std::string_view kSpotSection = "PacketSpotDxcc";
@@ -97,17 +99,18 @@ std::error_code putOne(std::string_view section, std::string_view key, std::stri
   return writer.status();
 }
 
+}  // namespace settings_packet
 }  // namespace
 
 void readPacket(const ConfigReader& reader, VEL_DEFINITIONS& record) {
-  if (reader.upper(kSection, "PacketCom").empty()) return;
+  if (reader.upper(settings_packet::kSection, "PacketCom").empty()) return;
   // A limit of 0 would empty the receive pane and the spot lists at every line, so a missing
   // limit (a hand-made or partly written section) keeps the value the record started with.
   const std::uint8_t presetRx = record.DEF_MAXRX;
   const std::uint8_t presetDx = record.DEF_MAXDX;
-  readKeys(reader, kSection, kKeys, record);
-  if (reader.upper(kSection, "PacketMaxRX").empty()) record.DEF_MAXRX = presetRx;
-  if (reader.upper(kSection, "PacketMaxDX").empty()) record.DEF_MAXDX = presetDx;
+  readKeys(reader, settings_packet::kSection, settings_packet::kKeys, record);
+  if (reader.upper(settings_packet::kSection, "PacketMaxRX").empty()) record.DEF_MAXRX = presetRx;
+  if (reader.upper(settings_packet::kSection, "PacketMaxDX").empty()) record.DEF_MAXDX = presetDx;
   if (record.DEF_PRPROG == 0) record.DEF_PRPROG = 1;
   if (record.DEF_DXDXCC == 0) record.DEF_DXDXCC = 4;
 }
@@ -123,34 +126,38 @@ std::error_code PUTINIPACKET(std::optional<std::span<const std::string>> bandNam
     writeBandKeys(writer, kBands, *bandNames, bands);
     reloadSearchBands();
   }
-  writeKeysInOrder(writer, kSection, kKeys, kWriteOrder, record);
+  writeKeysInOrder(writer, settings_packet::kSection, settings_packet::kKeys,
+                   settings_packet::kWriteOrder, record);
   return writer.status();
 }
 
 std::error_code PUTINIPACKETTCP(const VEL_DEFINITIONS& record) {
   ConfigWriter writer;
-  writeKeysInOrder(writer, kSection, kKeys, kWebKeys, record);
+  writeKeysInOrder(writer, settings_packet::kSection, settings_packet::kKeys,
+                   settings_packet::kWebKeys, record);
   return writer.status();
 }
 
 std::string GETINIPRCLUSTER() {
-  return activeConfiguration().upper(kClusterSection, "ClusterCols");
+  return settings_packet::activeConfiguration().upper(settings_packet::kClusterSection,
+                                                      "ClusterCols");
 }
 
 std::string GETINIPREXTRACALL() {
-  return activeConfiguration().upper(kClusterSection, "ExtraCallCols");
+  return settings_packet::activeConfiguration().upper(settings_packet::kClusterSection,
+                                                      "ExtraCallCols");
 }
 
 std::error_code PUTINIPRCLUSTER(std::string_view layout) {
-  return putOne(kClusterSection, "ClusterCols", layout);
+  return settings_packet::putOne(settings_packet::kClusterSection, "ClusterCols", layout);
 }
 
 std::error_code PUTINIPREXTRACALL(std::string_view layout) {
-  return putOne(kClusterSection, "ExtraCallCols", layout);
+  return settings_packet::putOne(settings_packet::kClusterSection, "ExtraCallCols", layout);
 }
 
 std::vector<std::string> GETPACKETDXCCMATRIXVALUES() {
-  ConfigReader reader = activeConfiguration();
+  ConfigReader reader = settings_packet::activeConfiguration();
   std::vector<std::string> modes;
   bool allBlank = true;
   for (int i = 1; i <= kMatrixModes; ++i) {
@@ -173,10 +180,10 @@ std::error_code PUTPACKETDXCCMATRIXVALUES(std::span<const std::string, kMatrixMo
 }
 
 std::vector<std::pair<std::string, std::string>> GETINIPRSPOTDXCC() {
-  ConfigReader reader = activeConfiguration();
+  ConfigReader reader = settings_packet::activeConfiguration();
   std::vector<std::pair<std::string, std::string>> pairs;
-  for (std::string& key : reader.keys(kSpotSection)) {
-    std::string value = reader.stored(kSpotSection, key);
+  for (std::string& key : reader.keys(settings_packet::kSpotSection)) {
+    std::string value = reader.stored(settings_packet::kSpotSection, key);
     pairs.emplace_back(std::move(key), std::move(value));
   }
   return pairs;
@@ -184,7 +191,7 @@ std::vector<std::pair<std::string, std::string>> GETINIPRSPOTDXCC() {
 
 std::error_code PUTINIPRSPOTDXCC(std::span<const std::pair<std::string, std::string>> pairs) {
   ConfigWriter writer;
-  for (const auto& [key, value] : pairs) writer.putUpper(kSpotSection, key, value);
+  for (const auto& [key, value] : pairs) writer.putUpper(settings_packet::kSpotSection, key, value);
   return writer.status();
 }
 

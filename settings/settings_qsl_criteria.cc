@@ -5,6 +5,8 @@ namespace {
 
 using V = VEL_DEFINITIONS;
 
+namespace settings_qsl_criteria {
+
 constexpr std::string_view kSection = "velmar_config_qsl_criteria";
 
 // In criterion order.
@@ -22,14 +24,15 @@ const std::array<KeySpec, kQslCriteria> kKeys = {{
     {"qsl_award15", &V::DEF_QSL_AWARD15},
 }};
 
+}  // namespace settings_qsl_criteria
 }  // namespace
 
 void readQslCriteria(const ConfigReader& reader, VEL_DEFINITIONS& record) {
-  readKeys(reader, kSection, kKeys, record);
+  readKeys(reader, settings_qsl_criteria::kSection, settings_qsl_criteria::kKeys, record);
 }
 
 bool qslCriterion(const VEL_DEFINITIONS& record, int criterion) {
-  return record.*std::get<bool V::*>(kKeys.at(criterion - 1).field);
+  return record.*std::get<bool V::*>(settings_qsl_criteria::kKeys.at(criterion - 1).field);
 }
 
 int QSLREPEATTEST(const BandWorkedLists& lists, const VEL_DEFINITIONS& record, int band) {
@@ -47,7 +50,7 @@ int QSLREPEATTEST(const BandWorkedLists& lists, const VEL_DEFINITIONS& record, i
 }
 
 std::error_code PUTINIQSL_CRITERIA(const VEL_DEFINITIONS& record) {
-  return writeSection(kSection, kKeys, record);
+  return writeSection(settings_qsl_criteria::kSection, settings_qsl_criteria::kKeys, record);
 }
 
 }  // namespace settings

@@ -9,6 +9,8 @@ namespace {
 
 using V = VEL_DEFINITIONS;
 
+namespace settings_qso_defaults {
+
 constexpr std::string_view kCopySection = "velmar_prev_fields_copy";
 constexpr std::string_view kDefaultsSection = "velmar_config_field_defaults";
 constexpr std::string_view kSearchSection = "velmar_config_search_defaults";
@@ -122,29 +124,36 @@ bool blank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+}  // namespace settings_qso_defaults
 }  // namespace
 
 void readPreviousFieldsCopy(const ConfigReader& reader, VEL_DEFINITIONS& record) {
-  readKeys(reader, kCopySection, kCopyKeys, record);
+  readKeys(reader, settings_qso_defaults::kCopySection, settings_qso_defaults::kCopyKeys, record);
 }
 
 void readFieldDefaults(const ConfigReader& reader, VEL_DEFINITIONS& record) {
-  readKeys(reader, kDefaultsSection, kDefaultKeys, record);
-  if (blank(record.DEF_VRIG)) record.DEF_VRIG = "A   ";
+  readKeys(reader, settings_qso_defaults::kDefaultsSection, settings_qso_defaults::kDefaultKeys,
+           record);
+  if (settings_qso_defaults::blank(record.DEF_VRIG)) record.DEF_VRIG = "A   ";
 }
 
 void readSearchDefaults(const ConfigReader& reader, VEL_DEFINITIONS& record) {
-  readKeys(reader, kSearchSection, kSearchKeys, record);
-  readKeys(reader, kSearchSection, kStationKeys, record);
+  readKeys(reader, settings_qso_defaults::kSearchSection, settings_qso_defaults::kSearchKeys,
+           record);
+  readKeys(reader, settings_qso_defaults::kSearchSection, settings_qso_defaults::kStationKeys,
+           record);
 }
 
 void readVariousDefaults(const ConfigReader& reader, VEL_DEFINITIONS& record) {
-  readKeys(reader, kVariousSection, kVariousKeys, record);
+  readKeys(reader, settings_qso_defaults::kVariousSection, settings_qso_defaults::kVariousKeys,
+           record);
 }
 
 std::string FIELDDEFAULT(DefaultKind kind, DefaultField field, int width, std::string_view current,
                          std::string_view value, std::string_view yesLetter) {
-  const bool empty = field == DefaultField::kTime ? blank(xbase::LEFT(current, 2)) : blank(current);
+  const bool empty = field == DefaultField::kTime
+                         ? settings_qso_defaults::blank(xbase::LEFT(current, 2))
+                         : settings_qso_defaults::blank(current);
   switch (kind) {
     case DefaultKind::kClear:
       if (field == DefaultField::kTime) return "00:00";
@@ -163,11 +172,13 @@ std::string FIELDDEFAULT(DefaultKind kind, DefaultField field, int width, std::s
 }
 
 std::error_code PUTINIPFCOPY(const VEL_DEFINITIONS& record) {
-  return writeSection(kCopySection, kCopyKeys, record);
+  return writeSection(settings_qso_defaults::kCopySection, settings_qso_defaults::kCopyKeys,
+                      record);
 }
 
 std::error_code PUTINIVORBES(const VEL_DEFINITIONS& record) {
-  return writeSection(kDefaultsSection, kDefaultKeys, record);
+  return writeSection(settings_qso_defaults::kDefaultsSection, settings_qso_defaults::kDefaultKeys,
+                      record);
 }
 
 std::error_code PUTINISEARCHES(std::span<const std::string> bandNames,
@@ -176,14 +187,17 @@ std::error_code PUTINISEARCHES(std::span<const std::string> bandNames,
   writer.removeSection("velmar_search_bands");
   writeBandKeys(writer, "velmar_search_bands", bandNames, bands);
   reloadSearchBands();
-  writeKeys(writer, kSearchSection, kSearchKeys, record);
+  writeKeys(writer, settings_qso_defaults::kSearchSection, settings_qso_defaults::kSearchKeys,
+            record);
   return writer.status();
 }
 
 std::error_code PUTINIVARIOUS(const VEL_DEFINITIONS& record) {
   ConfigWriter writer;
-  writeKeys(writer, kSearchSection, kStationKeys, record);
-  writeKeys(writer, kVariousSection, kVariousKeys, record);
+  writeKeys(writer, settings_qso_defaults::kSearchSection, settings_qso_defaults::kStationKeys,
+            record);
+  writeKeys(writer, settings_qso_defaults::kVariousSection, settings_qso_defaults::kVariousKeys,
+            record);
   return writer.status();
 }
 

@@ -7,6 +7,7 @@
 namespace framework {
 
 namespace {
+namespace dlgprogress_vo {
 
 constexpr gui::ControlSpec kControls[] = {
     {.className = "VXFIXEDTEXT",
@@ -39,10 +40,11 @@ constexpr gui::LayoutSpec kLayout{.name = "dlgProgress_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace dlgprogress_vo
 }  // namespace
 
 DLGPROGRESS_VO::DLGPROGRESS_VO(gui::Window* owner)
-    : DLGWINDOW(owner, false), layout_(*this, kLayout) {
+    : DLGWINDOW(owner, false), layout_(*this, dlgprogress_vo::kLayout) {
   setCaption(layout_.caption());
   setIcon(VELAICON());
   const gui::Size size = layout_.designSize();

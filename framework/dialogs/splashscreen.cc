@@ -7,6 +7,7 @@
 namespace framework {
 
 namespace {
+namespace splashscreen {
 
 constexpr gui::FontSpec kNotice{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kName{.face = "Times New Roman", .points = 72};
@@ -57,10 +58,11 @@ constexpr gui::LayoutSpec kLayout{.name = "SplashScreen",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace splashscreen
 }  // namespace
 
 SPLASHSCREEN::SPLASHSCREEN(gui::Window* owner)
-    : gui::DialogWindow(owner, false), layout_(*this, kLayout) {
+    : gui::DialogWindow(owner, false), layout_(*this, splashscreen::kLayout) {
   setCaption(layout_.caption());
   setSize(layout_.designSize());
   setBackground(gui::Brush(gui::RGB(0, 0, 255)));

@@ -7,6 +7,7 @@
 namespace framework {
 
 namespace {
+namespace velabout_vo {
 
 constexpr gui::FontSpec kName{.face = "Times New Roman", .points = 48};
 constexpr gui::FontSpec kLine{.face = "MS Sans Serif", .points = 12, .weight = gui::FW_BOLD};
@@ -94,10 +95,11 @@ constexpr gui::LayoutSpec kLayout{.name = "VelAbout_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace velabout_vo
 }  // namespace
 
 VELABOUT_VO::VELABOUT_VO(gui::Window* owner, table::DbServer* server)
-    : gui::DataDialog(owner, &kLayout, server) {
+    : gui::DataDialog(owner, &velabout_vo::kLayout, server) {
   setIcon(VELAICON());
   setBackground(gui::Brush::predefined(gui::COLORBLUE));
   setDefaultButton(107);

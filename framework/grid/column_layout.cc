@@ -21,6 +21,7 @@
 namespace framework {
 
 namespace {
+namespace column_layout {
 
 constexpr xbase::Rgb kNearBlack{1, 1, 1};
 constexpr xbase::Rgb kWhite{255, 255, 255};
@@ -106,6 +107,7 @@ void copyTemplate(const std::string& templatePath, std::string_view layoutFile) 
   (void)ini::replaceWholeFile(os::resolvePath(layoutFile), bytes, false);
 }
 
+}  // namespace column_layout
 }  // namespace
 
 std::string columnKey(std::size_t n) {
@@ -118,7 +120,7 @@ std::string layoutFileName() {
 
 xbase::Symbol frozenColumnGlobal(std::string_view section) {
   std::string upper = xbase::UPPER(section);
-  for (const auto& [name, global] : kFrozenGlobals)
+  for (const auto& [name, global] : column_layout::kFrozenGlobals)
     if (upper == name) return xbase::Symbol(global);
   return {};
 }
@@ -127,7 +129,7 @@ GridColors browserColors(const std::function<std::string(std::string_view key)>&
   GridColors colors{};
   for (int i = 0; i < kGridColorCount; ++i) {
     std::optional<xbase::Rgb> parsed = xbase::parseColorSetting(read(kColorKeys[i]));
-    const ColorDefault& d = kColorDefaults[i];
+    const column_layout::ColorDefault& d = column_layout::kColorDefaults[i];
     colors[i] = parsed ? *parsed : d.from < 0 ? d.fixed : colors[d.from];
   }
   return colors;
@@ -147,7 +149,7 @@ ColumnEntry parseColumnEntry(std::string_view text) {
   } else {
     entry.field = xbase::Value(xbase::Symbol(field));
   }
-  entry.width = std::max(1, leadingInt(xbase::ALLTRIM(TOKEN(text, 3))));
+  entry.width = std::max(1, column_layout::leadingInt(xbase::ALLTRIM(TOKEN(text, 3))));
   return entry;
 }
 
@@ -155,20 +157,22 @@ ColumnList CREATEBBROWSERINI(std::string_view layoutFile, std::string_view secti
   // The layout file is looked for, copied and read in one folder, the working folder, so a
   // program started elsewhere never completes one file and reads another.
   std::string templatePath = os::programFolder() + std::string(kLayoutTemplate);
-  if (!os::fileExists(layoutFile)) copyTemplate(templatePath, layoutFile);
+  if (!os::fileExists(layoutFile)) column_layout::copyTemplate(templatePath, layoutFile);
 
   INIFILE layout(layoutFile);
   ini::Snapshot templ = ini::Snapshot::read(os::resolvePath(templatePath));
-  if (xbase::UPPER(section) == kRigSection && layout.getString(section, kRigMarker).empty())
+  if (xbase::UPPER(section) == column_layout::kRigSection &&
+      layout.getString(section, column_layout::kRigMarker).empty())
     layout.deleteSection(section);
-  completeSection(layout, templ, section);
+  column_layout::completeSection(layout, templ, section);
 
   ini::Snapshot file = ini::Snapshot::read(layout.nativePath());
   auto read = [&](std::string_view key) { return file.value(section, key).value_or(""); };
-  int count = leadingInt(read("Spalten"));
+  int count = column_layout::leadingInt(read("Spalten"));
 
   if (xbase::Symbol global = frozenColumnGlobal(section); !global.empty())
-    ADDGLOBAL(global, xbase::Value(std::max(0, leadingInt(xbase::UPPER(read("Freeze"))))));
+    ADDGLOBAL(global,
+              xbase::Value(std::max(0, column_layout::leadingInt(xbase::UPPER(read("Freeze"))))));
 
   GridColors colors = browserColors(read);
   ColumnList list;

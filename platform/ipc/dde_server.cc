@@ -17,6 +17,7 @@
 
 namespace ipc {
 namespace {
+namespace dde_server {
 
 // Frames one client may have served per pump, so a flooding client cannot hold the GUI thread.
 constexpr int kFramesPerPump = 64;
@@ -25,6 +26,7 @@ Frame error(int kind) {
   return {Op::kError, {std::to_string(kind)}};
 }
 
+}  // namespace dde_server
 }  // namespace
 
 class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<ServiceEndpoint> {
@@ -42,7 +44,7 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
     admit(listenFd_, clients_);
     for (std::size_t i = 0; i < clients_.size(); ++i) {
       Client& c = *clients_[i];
-      serveFrames(c.channel, kFramesPerPump, [&](const Frame& f) { answer(c, f); });
+      serveFrames(c.channel, dde_server::kFramesPerPump, [&](const Frame& f) { answer(c, f); });
     }
     std::erase_if(clients_, [](const auto& c) { return !c->channel.alive(); });
   }
@@ -76,7 +78,7 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
     DdeServer* server = it == topics.end() ? nullptr : it->second;
     switch (f.op) {
       case Op::kConnect:
-        c.channel.queue(server ? Frame{Op::kOk, {}} : error(2));
+        c.channel.queue(server ? Frame{Op::kOk, {}} : dde_server::error(2));
         return;
       case Op::kRequest: {
         if (!server) break;
@@ -88,7 +90,7 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
       case Op::kPoke:
         if (!server) break;
         if (f.field(2).size() > kMaxData) {
-          c.channel.queue(error(1));
+          c.channel.queue(dde_server::error(1));
           return;
         }
         server->dataUpdate(topic, f.field(1), f.field(2));
@@ -103,7 +105,7 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
         c.channel.close();
         return;
     }
-    c.channel.queue(error(2));
+    c.channel.queue(dde_server::error(2));
   }
 
   int listenFd_;
@@ -112,6 +114,7 @@ class ServiceEndpoint : public Pollable, public std::enable_shared_from_this<Ser
 };
 
 namespace {
+namespace dde_server {
 
 std::map<std::string, std::weak_ptr<ServiceEndpoint>>& endpoints() {
   thread_local std::map<std::string, std::weak_ptr<ServiceEndpoint>> all;  // by socket path
@@ -130,10 +133,11 @@ std::shared_ptr<ServiceEndpoint> endpointFor(const std::string& service) {
   return endpoint;
 }
 
+}  // namespace dde_server
 }  // namespace
 
 DdeServer::DdeServer(std::string service)
-    : service_(std::move(service)), endpoint_(endpointFor(service_)) {}
+    : service_(std::move(service)), endpoint_(dde_server::endpointFor(service_)) {}
 
 DdeServer::~DdeServer() {
   withdraw();

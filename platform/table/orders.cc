@@ -21,6 +21,7 @@
 
 namespace table {
 namespace {
+namespace table_orders {
 
 struct Natives {
   KeyFunction key;
@@ -83,10 +84,11 @@ OrderInfo infoOf(const cdx::TagInfo& tag, cdx::KeyType type, int number, const s
   return info;
 }
 
+}  // namespace table_orders
 }  // namespace
 
 int stampFieldOf(const xbase::Schema& schema, std::string_view keyExpr) {
-  int index = schema.find(xbase::Symbol(std::string(trimmed(keyExpr))));
+  int index = schema.find(xbase::Symbol(std::string(table_orders::trimmed(keyExpr))));
   char type = index >= 0 ? schema.field(index).type : ' ';
   return type == 'T' || type == '@' ? index : -1;
 }
@@ -149,7 +151,7 @@ std::string Order::keyAlone(const xbase::RecordBinding& record) const {
 }
 
 std::string bagPath(std::string_view name) {
-  std::string n = trimmed(name);
+  std::string n = table_orders::trimmed(name);
   std::string base =
       n.substr(n.find_last_of("/\\") == std::string::npos ? 0 : n.find_last_of("/\\") + 1);
   if (base.find('.') == std::string::npos) n += ".cdx";
@@ -190,7 +192,7 @@ std::unique_ptr<Bag> openBag(const std::string& path, xbase::Error* error) {
   bag->path = path;
   cdx::Status st = cdx::Status::kOk;
   bag->generation = bagGeneration(path);
-  bag->file = openBagFile(path, &st);
+  bag->file = table_orders::openBagFile(path, &st);
   if (!bag->file)
     return st == cdx::Status::kCorrupt
                ? fail(xbase::ErrorKind::kCorrupt, 0, "index file is damaged")
@@ -203,11 +205,11 @@ std::unique_ptr<Bag> openBag(const std::string& path, xbase::Error* error) {
 
 void registerNatives(const std::string& path, std::string_view tag, KeyFunction key,
                      RecordPredicate condition) {
-  auto id = std::make_pair(path, upperAscii(tag));
+  auto id = std::make_pair(path, table_orders::upperAscii(tag));
   if (!key && !condition)
-    natives().erase(id);
+    table_orders::natives().erase(id);
   else
-    natives()[id] = {std::move(key), std::move(condition)};
+    table_orders::natives()[id] = {std::move(key), std::move(condition)};
 }
 
 bool eraseBag(std::string_view name, xbase::Error* error) {
@@ -233,8 +235,8 @@ std::optional<std::vector<OrderInfo>> bagOrders(const std::string& name) {
   if (!file) return std::nullopt;
   std::vector<OrderInfo> infos;
   for (const auto& tag : file->tags())
-    infos.push_back(
-        infoOf(tag, cdx::KeyType::kCharacter, static_cast<int>(infos.size()) + 1, path));
+    infos.push_back(table_orders::infoOf(tag, cdx::KeyType::kCharacter,
+                                         static_cast<int>(infos.size()) + 1, path));
   return infos;
 }
 
@@ -246,7 +248,7 @@ bool WorkArea::syncBag(Bag& bag) {
   std::uint64_t generation = *bag.watched;
   // Changes of other processes are the movement's business (CdxFile::beginStep).
   if (generation == bag.generation) return true;
-  auto file = openBagFile(bag.path, &st);
+  auto file = table_orders::openBagFile(bag.path, &st);
   if (!file) return false;
   bag.file = std::move(file);
   bag.generation = generation;
@@ -262,9 +264,9 @@ bool WorkArea::compileOrder(Bag& bag, Order& order) {
   if (order.compiledFor == schemaGeneration_) return order.maintainable();
   order.compiledFor = schemaGeneration_;
   order.error.clear();
-  auto it = natives().find({bag.path, order.tag.name});
-  order.nativeKey = it != natives().end() ? it->second.key : KeyFunction();
-  order.nativeFor = it != natives().end() ? it->second.condition : RecordPredicate();
+  auto it = table_orders::natives().find({bag.path, order.tag.name});
+  order.nativeKey = it != table_orders::natives().end() ? it->second.key : KeyFunction();
+  order.nativeFor = it != table_orders::natives().end() ? it->second.condition : RecordPredicate();
   xbase::CompileOptions options{schema_.get()};
   auto key = xbase::tryCompile(xbase::cp1252ToUtf8(order.tag.keyExpr), options);
   order.key = key.ok() ? key.expression : xbase::Expression();
@@ -311,7 +313,7 @@ Order* WorkArea::controlling() {
 
 Bag* WorkArea::findBag(std::string_view name) {
   for (auto& bag : bags_)
-    if (sameBag(bag->path, name)) return bag.get();
+    if (table_orders::sameBag(bag->path, name)) return bag.get();
   return nullptr;
 }
 
@@ -350,7 +352,7 @@ bool WorkArea::setIndex(std::string_view name, xbase::Error* error) {
 bool WorkArea::closeIndex(std::string_view name) {
   int first = 1;
   for (auto it = bags_.begin(); it != bags_.end(); ++it) {
-    if (!sameBag((*it)->path, name)) {
+    if (!table_orders::sameBag((*it)->path, name)) {
       first += static_cast<int>((*it)->orders.size());
       continue;
     }
@@ -393,11 +395,11 @@ bool WorkArea::setOrder(int number) {
 }
 
 bool WorkArea::setOrder(std::string_view tag, std::string_view bagName) {
-  std::string name = upperAscii(trimmed(tag));
+  std::string name = table_orders::upperAscii(table_orders::trimmed(tag));
   if (name.empty()) return setOrder(0);
   int n = 1;
   for (auto& bag : bags_) {
-    bool inBag = bagName.empty() || sameBag(bag->path, bagName);
+    bool inBag = bagName.empty() || table_orders::sameBag(bag->path, bagName);
     for (const auto& o : bag->orders) {
       if (inBag && o.tag.name == name) return setOrder(n);
       ++n;
@@ -419,7 +421,8 @@ std::string WorkArea::orderName() const {
 int WorkArea::orderCount(std::string_view bagName) const {
   int n = 0;
   for (const auto& bag : bags_)
-    if (bagName.empty() || sameBag(bag->path, bagName)) n += static_cast<int>(bag->orders.size());
+    if (bagName.empty() || table_orders::sameBag(bag->path, bagName))
+      n += static_cast<int>(bag->orders.size());
   return n;
 }
 
@@ -427,7 +430,7 @@ std::optional<OrderInfo> WorkArea::orderInfo(int number) {
   if (number == 0) number = order_;
   auto [bag, order] = orderAt(number);
   if (!order) return std::nullopt;
-  return infoOf(order->tag, order->type, number, bag->path);
+  return table_orders::infoOf(order->tag, order->type, number, bag->path);
 }
 
 }  // namespace table

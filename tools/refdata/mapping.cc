@@ -12,6 +12,7 @@
 
 namespace refdata {
 namespace {
+namespace refdata_mapping {
 
 constexpr std::size_t kPrefixWidth = 6;  // PREFIX and REF_LA
 constexpr std::size_t kCodeWidth = 5;    // DXCC and WAE
@@ -227,6 +228,7 @@ std::string signless(std::string text) {
   return text;
 }
 
+}  // namespace refdata_mapping
 }  // namespace
 
 std::string zoneText(int zone) {
@@ -238,18 +240,18 @@ std::string zoneText(int zone) {
 std::string degreesText(double degrees) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", degrees);
-  return signless(text);
+  return refdata_mapping::signless(text);
 }
 
 std::string hoursText(double hours) {
   char text[32];
   bool quarters = std::fabs(hours * 10 - std::round(hours * 10)) > 1e-6;
   std::snprintf(text, sizeof text, quarters ? "%.2f" : "%.1f", hours);
-  return signless(text);
+  return refdata_mapping::signless(text);
 }
 
 ReferenceData mapCty(const std::vector<CtyEntity>& entities) {
-  return Mapper(entities).run();
+  return refdata_mapping::Mapper(entities).run();
 }
 
 void sortTables(ReferenceData& data) {

@@ -22,6 +22,7 @@
 
 namespace table::cdx {
 namespace {
+namespace cdx_file {
 
 // Pages kept before the cache starts over (256 MB): the whole index of a million-QSO log with its
 // thirteen orders, so that a run of key changes spread over all of them (a merge) reads each page
@@ -62,6 +63,7 @@ struct flock oneByte(short type, std::int64_t at) {
   return fl;
 }
 
+}  // namespace cdx_file
 }  // namespace
 
 Page makePage(const char* bytes) {
@@ -83,8 +85,9 @@ Status parseTagHeader(const unsigned char* bytes, TagInfo* out) {
     return Status::kCorrupt;
   // The key text starts the pool and the FOR text follows it: the layout every writer keeps.
   const unsigned char* pool = bytes + kPoolOffset;
-  out->keyExpr = poolText(pool, 0, keyTextLength);
-  out->forExpr = (options & kOptHasFor) ? poolText(pool, keyTextLength, forTextLength) : "";
+  out->keyExpr = cdx_file::poolText(pool, 0, keyTextLength);
+  out->forExpr =
+      (options & kOptHasFor) ? cdx_file::poolText(pool, keyTextLength, forTextLength) : "";
   out->unique = options & kOptUnique;
   out->descending = order == 1;
   out->keyLength = keyLength;
@@ -217,7 +220,7 @@ struct CdxFile::Shared {
     std::uint64_t changes = 0;
     std::array<char, kBlockPages * kPageSize> data;
   };
-  std::array<Block, kBlocks> blocks;
+  std::array<Block, cdx_file::kBlocks> blocks;
   std::size_t nextBlock = 0;
   void forgetBlocks() {
     for (Block& b : blocks) b.bytes = 0;
@@ -250,6 +253,7 @@ struct CdxFile::Shared {
 };
 
 namespace {
+namespace cdx_file {
 
 struct Registry {
   std::mutex mutex;
@@ -293,6 +297,7 @@ bool writeAll(int fd, const char* data, std::size_t n, std::uint64_t at) {
   return true;
 }
 
+}  // namespace cdx_file
 }  // namespace
 
 std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, Status* status) {
@@ -305,7 +310,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, S
     return nullptr;
   }
   {
-    Registry& r = registry();
+    cdx_file::Registry& r = cdx_file::registry();
     std::lock_guard<std::mutex> guard(r.mutex);
     auto& slot = r.files[{st.st_dev, st.st_ino}];
     file->shared_ = slot.lock();
@@ -437,9 +442,9 @@ Status CdxFile::load() {
 }
 
 const TagInfo* CdxFile::findTag(std::string_view name) const {
-  std::string wanted = upper(name);
+  std::string wanted = cdx_file::upper(name);
   for (const TagInfo& tag : tags_)
-    if (upper(tag.name) == wanted) return &tag;
+    if (cdx_file::upper(tag.name) == wanted) return &tag;
   return nullptr;
 }
 
@@ -484,7 +489,7 @@ Page CdxFile::page(std::uint32_t offset, Status* status, Reach reach) {
   const bool locked = readLocked_ || updateLocked_ || sh.updater;
   const bool unlocked = stepping_ && !locked && quiet();
   if (stepping_ && !locked && !unlocked && !stepLock(status)) return nullptr;
-  if (sh.cache.size() >= kCacheLimit) dropCache();
+  if (sh.cache.size() >= cdx_file::kCacheLimit) dropCache();
   if (sh.inMemory) {
     auto bytes = read(offset, kPageSize, status);
     if (!bytes) return nullptr;
@@ -560,22 +565,22 @@ Page CdxFile::readBlock(std::uint32_t offset, Status* status, Reach reach) {
     }
   std::uint64_t first = start, end = start + kBlock;
   if (reach == Reach::kRoot)
-    first = start - std::min<std::uint64_t>(start, kBlocksBeforeRoot * kBlock);
+    first = start - std::min<std::uint64_t>(start, cdx_file::kBlocksBeforeRoot * kBlock);
   if (reach == Reach::kLowest) {
     first = offset / (2 * kBlock) * (2 * kBlock);
     end = first + 2 * kBlock;
   }
   end = std::min(end, sh.size);
   const std::size_t count = static_cast<std::size_t>((end - first + kBlock - 1) / kBlock);
-  std::array<Shared::Block*, kBlocksBeforeRoot + 1> ring;
+  std::array<Shared::Block*, cdx_file::kBlocksBeforeRoot + 1> ring;
   for (std::size_t i = 0; i < count; ++i) {
-    ring[i] = &sh.blocks[(sh.nextBlock + i) % kBlocks];
+    ring[i] = &sh.blocks[(sh.nextBlock + i) % cdx_file::kBlocks];
     ring[i]->bytes = 0;
   }
   const auto want = static_cast<std::size_t>(end - first);
   std::size_t done = 0;
   while (done < want) {
-    std::array<iovec, kBlocksBeforeRoot + 1> iov;
+    std::array<iovec, cdx_file::kBlocksBeforeRoot + 1> iov;
     int n = 0;
     for (std::size_t i = done / kBlock; i < count && i * kBlock < want; ++i) {
       std::size_t from = i == done / kBlock ? done % kBlock : 0;
@@ -601,7 +606,7 @@ Page CdxFile::readBlock(std::uint32_t offset, Status* status, Reach reach) {
         done > i * kBlock ? std::min(kBlock, done - i * kBlock) / kPageSize * kPageSize : 0;
     ring[i]->changes = sh.changes;
   }
-  sh.nextBlock = (sh.nextBlock + count) % kBlocks;
+  sh.nextBlock = (sh.nextBlock + count) % cdx_file::kBlocks;
   const Shared::Block& own = *ring[(start - first) / kBlock];
   auto data = makePage(own.data.data() + (offset - start));
   sh.cache.put(offset, data);
@@ -719,6 +724,7 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
 }
 
 namespace {
+namespace cdx_file {
 
 // A unique tag's entry for `key`: the lowest record number that has it, so `recno` goes in
 // unless a lower one holds the key, and takes the place of a higher one.
@@ -740,6 +746,7 @@ Status enterFirst(CdxFile* file, const TagInfo& tag, KeyType type, std::string_v
   return TreeUpdate(file, tag, type).insert(key, recno);
 }
 
+}  // namespace cdx_file
 }  // namespace
 
 Status CdxFile::insertDeferred() {
@@ -784,7 +791,7 @@ Status CdxFile::insertQueued(std::uint32_t header) {
       std::size_t next = i;
       Status st = TreeUpdate(writer, q.tag, q.type).insertRun(entries, i, &next);
       if (st == Status::kNotFound) {
-        st = enterFirst(writer, q.tag, q.type, entries[i].key, entries[i].recno);
+        st = cdx_file::enterFirst(writer, q.tag, q.type, entries[i].key, entries[i].recno);
         next = i + 1;
       }
       if (st != Status::kOk && st != Status::kInvalid) failed = st;
@@ -809,7 +816,7 @@ void CdxFile::applyChange(std::unordered_map<std::uint32_t, std::string> pages,
   }
   sh.size = size;
   ++sh.changes;
-  if (sh.inMemory || sh.dirty.size() > kDirtyLimit) writeOut();
+  if (sh.inMemory || sh.dirty.size() > cdx_file::kDirtyLimit) writeOut();
 }
 
 // Writes every changed page, the first header (with the raised update counter) last.
@@ -842,9 +849,10 @@ Status CdxFile::writeOut() {
     // The change marks belong to their writers, never to a cached copy of the first page.
     constexpr std::size_t kMarksEnd = kChangeMarksOffset + kChangeSlots;
     if (!sh.inMemory && offset == 0)
-      return writeAll(fd_.get(), bytes.data(), kChangeMarksOffset, 0) &&
-             writeAll(fd_.get(), bytes.data() + kMarksEnd, kPageSize - kMarksEnd, kMarksEnd);
-    if (!sh.inMemory) return writeAll(fd_.get(), bytes.data(), kPageSize, offset);
+      return cdx_file::writeAll(fd_.get(), bytes.data(), kChangeMarksOffset, 0) &&
+             cdx_file::writeAll(fd_.get(), bytes.data() + kMarksEnd, kPageSize - kMarksEnd,
+                                kMarksEnd);
+    if (!sh.inMemory) return cdx_file::writeAll(fd_.get(), bytes.data(), kPageSize, offset);
     if (sh.memory.size() < offset + kPageSize) sh.memory.resize(offset + kPageSize, '\0');
     sh.memory.replace(offset, kPageSize, bytes.data(), kPageSize);
     return true;
@@ -859,8 +867,8 @@ Status CdxFile::writeOut() {
     for (std::size_t from = 0; from < pages.size();) {
       std::size_t to = from + 1;
       while (to < pages.size() &&
-             pages[to].first - pages[to - 1].first <= (kFillPages + 1) * kPageSize &&
-             pages[to].first - pages[from].first < kMaxRunPages * kPageSize)
+             pages[to].first - pages[to - 1].first <= (cdx_file::kFillPages + 1) * kPageSize &&
+             pages[to].first - pages[from].first < cdx_file::kMaxRunPages * kPageSize)
         ++to;
       if (!writeSpan(pages.data() + from, to - from)) return Status::kIoError;
       from = to;
@@ -924,14 +932,14 @@ bool CdxFile::writeSpan(const std::pair<std::uint32_t, const PageBytes*>* pages,
         std::vector<iovec> own;
         for (std::size_t k = i; k < j; ++k)
           own.push_back({const_cast<char*>(pages[k].second->data()), kPageSize});
-        if (!writeVector(fd_.get(), std::move(own), pages[i].first)) return false;
+        if (!cdx_file::writeVector(fd_.get(), std::move(own), pages[i].first)) return false;
         i = j;
       }
       return true;
     }
     for (std::size_t i : missing) run[i].iov_base = back.data() + (i - first) * kPageSize;
   }
-  return writeVector(fd_.get(), std::move(run), start);
+  return cdx_file::writeVector(fd_.get(), std::move(run), start);
 }
 
 Status CdxFile::revalidate() {
@@ -977,7 +985,7 @@ Status CdxFile::revalidate() {
 
 bool CdxFile::tryLock(short type) {
   if (shared_->inMemory) return true;
-  struct flock fl = oneByte(type, kUpdateLockOffset);
+  struct flock fl = cdx_file::oneByte(type, kUpdateLockOffset);
   return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
 }
 
@@ -987,7 +995,7 @@ bool CdxFile::setLock(short type) {
   if (tryLock(type)) return true;
   // Taken: waiting is announced, so that a batch holding it lets go at its next write.
   const bool announced = announceWaiting(true);
-  struct flock fl = oneByte(type, kUpdateLockOffset);
+  struct flock fl = cdx_file::oneByte(type, kUpdateLockOffset);
   bool locked = false;
   for (;;) {
     if (::fcntl(fd_.get(), F_OFD_SETLKW, &fl) == 0) {
@@ -1001,13 +1009,13 @@ bool CdxFile::setLock(short type) {
 }
 
 bool CdxFile::announceWaiting(bool on) {
-  struct flock fl = oneByte(on ? F_RDLCK : F_UNLCK, kWaiterLockOffset);
+  struct flock fl = cdx_file::oneByte(on ? F_RDLCK : F_UNLCK, kWaiterLockOffset);
   return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
 }
 
 bool CdxFile::othersWaiting() const {
   if (shared_->inMemory) return false;
-  struct flock fl = oneByte(F_WRLCK, kWaiterLockOffset);
+  struct flock fl = cdx_file::oneByte(F_WRLCK, kWaiterLockOffset);
   return ::fcntl(fd_.get(), F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
@@ -1074,11 +1082,11 @@ Status CdxFile::refresh() {
 
 Status CdxFile::preload() {
   Shared& sh = *shared_;
-  if (sh.inMemory || sh.size / kPageSize > kCacheLimit / 4 * 3) return Status::kOk;
+  if (sh.inMemory || sh.size / kPageSize > cdx_file::kCacheLimit / 4 * 3) return Status::kOk;
   const bool own = !updateLocked_ && !readLocked_ && !sh.updater;
   Status st = own ? lockForRead() : revalidate();
   if (st == Status::kOk) {
-    if (sh.cache.size() + sh.size / kPageSize >= kCacheLimit) dropCache();
+    if (sh.cache.size() + sh.size / kPageSize >= cdx_file::kCacheLimit) dropCache();
     constexpr std::size_t kPiece = 2048 * kPageSize;
     std::vector<char> piece(kPiece);
     bool end = false;
@@ -1144,7 +1152,7 @@ void CdxFile::endStep() {
 }
 
 bool CdxFile::lockSlot(short type, std::size_t slot, bool test) {
-  struct flock fl = oneByte(type, kChangeSlotLockBase + static_cast<std::int64_t>(slot));
+  struct flock fl = cdx_file::oneByte(type, kChangeSlotLockBase + static_cast<std::int64_t>(slot));
   if (test) return ::fcntl(fd_.get(), F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
   return ::fcntl(fd_.get(), F_OFD_SETLK, &fl) == 0;
 }
@@ -1177,7 +1185,8 @@ Status CdxFile::claimSlot() {
 Status CdxFile::writeMark(unsigned char value) {
   auto at = static_cast<std::uint64_t>(kChangeMarksOffset) + static_cast<std::uint64_t>(slot_);
   shared_->unsynced = true;
-  if (!writeAll(fd_.get(), reinterpret_cast<const char*>(&value), 1, at)) return Status::kIoError;
+  if (!cdx_file::writeAll(fd_.get(), reinterpret_cast<const char*>(&value), 1, at))
+    return Status::kIoError;
   marked_ = value != 0;
   return Status::kOk;
 }
