@@ -12,9 +12,9 @@
 namespace awards {
 namespace {
 
-constexpr int kCaption = 2119;
+constexpr int kWaeCaption = 2119;
 constexpr std::size_t kBands = std::size(data::kWaeBands);
-constexpr int kClassicBands[] = {160, 80, 40, 20, 15, 10};
+constexpr int kWaeClassicBands[] = {160, 80, 40, 20, 15, 10};
 const CountryKeys kWaeKeys{"WAE", "FIRST_WAE", "DEL_WAE", "LA_WAE.CDX", "wae"};
 
 // The status field of band position i (0-based): fields 12, 20, ..., 100.
@@ -25,7 +25,7 @@ int statusField(std::size_t i) {
 }  // namespace
 
 std::string WaeEvaluation::boxTitle() const {
-  return lang::text(kCaption);
+  return lang::text(kWaeCaption);
 }
 
 bool WaeEvaluation::WAECDB() {
@@ -70,7 +70,7 @@ bool WaeEvaluation::EVALUATEWAE(int bandItem, std::string_view /*modeName*/, boo
   }
   if (!openResult(result, resultFile, "WAE_DPL")) return false;
   if (!fresh && !acceptSaved(result, "WAE", 101, "PUNKTE4")) return false;
-  startProgress(kCaption, result.lastRec());
+  startProgress(kWaeCaption, result.lastRec());
   timed(&RunTimes::pass, [&] {
     if (fresh)
       pass(log, result, lotw, counts);
@@ -119,7 +119,8 @@ void WaeEvaluation::pass(table::WorkArea& log, table::WorkArea& result, bool lot
             // A band confirmed under both codes counts once.
             if (!confirmed[i]) {
               ++points;
-              if (std::ranges::find(kClassicBands, band) != std::end(kClassicBands)) ++classic;
+              if (std::ranges::find(kWaeClassicBands, band) != std::end(kWaeClassicBands))
+                ++classic;
               ++fields_.WAEVARS[i];
             }
             confirmed[i] = true;

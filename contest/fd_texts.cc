@@ -27,7 +27,8 @@ int bandIndex(int band) {
 
 // ---- Contest log ----
 
-struct BandScore {
+// Not BandScore: the live scores declare one in this namespace.
+struct FdBandTally {
   int qsos = 0;
   int points = 0;
   std::set<std::string> multipliers;  // DXCC values counted on the band
@@ -45,7 +46,7 @@ class FdLogWriter {
     const int points = radio::CALC_FD_PUNKTE(q.cn, q.suffix);
     ++qsoTotal_;
     pointTotal_ += points;
-    BandScore& score = bands_[static_cast<std::size_t>(index)];
+    FdBandTally& score = bands_[static_cast<std::size_t>(index)];
     ++score.qsos;
     score.points += points;
     const bool multiplier = !blank(q.dxcc) && score.multipliers.insert(q.dxcc).second;
@@ -110,7 +111,7 @@ class FdLogWriter {
     out_ += line("----   ------   ------   --------");
     long long qsos = 0, points = 0, multipliers = 0;
     for (std::size_t i = 0; i < kFieldDayBands.size(); ++i) {
-      const BandScore& b = bands_[i];
+      const FdBandTally& b = bands_[i];
       const long long m = static_cast<long long>(b.multipliers.size());
       out_ += line(number(kFieldDayBands[i], 3) + "m   " + number(b.qsos, 6) + "   " +
                    number(b.points, 6) + "   " + number(m, 6));
@@ -128,7 +129,7 @@ class FdLogWriter {
   const int band_;
   const FdLogKind kind_;
   const int pageTotal_;
-  std::array<BandScore, kFieldDayBands.size()> bands_{};
+  std::array<FdBandTally, kFieldDayBands.size()> bands_{};
   long long qsoTotal_ = 0, pointTotal_ = 0, multiplierTotal_ = 0;
   int page_ = 1;
   int linesOnPage_ = 0;

@@ -14,6 +14,7 @@
 namespace contest {
 
 namespace {
+namespace live_log {
 
 std::uint32_t number(const std::string& raw) {
   const std::size_t first = raw.find_first_not_of(' ');
@@ -30,6 +31,7 @@ void tellFailure(gui::Window& window, const std::string& reason) {
       window.caption(), gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
+}  // namespace live_log
 }  // namespace
 
 LiveLog::LiveLog() = default;
@@ -62,7 +64,7 @@ bool LiveLog::readNew(gui::Window& window, const LivePeriod& period,
                       const std::function<void(const LiveQso&)>& each) {
   try {
     if (!isOpen() && !open()) {
-      tellFailure(window, data::logTablePath());
+      live_log::tellFailure(window, data::logTablePath());
       return false;
     }
     table::WorkArea& log = server_->area();
@@ -78,13 +80,13 @@ bool LiveLog::readNew(gui::Window& window, const LivePeriod& period,
       qso.date = log.fieldGetRaw(date);
       qso.azeit = log.fieldGetRaw(azeit);
       if (period.contains(qso.date, qso.azeit)) {
-        qso.band = static_cast<int>(number(log.fieldGetRaw(band)));
+        qso.band = static_cast<int>(live_log::number(log.fieldGetRaw(band)));
         qso.dxcc = log.fieldGetRaw(dxcc);
         qso.cn = log.fieldGetRaw(cn);
         qso.suffix = log.fieldGetRaw(suffix);
         qso.wpx = log.fieldGetRaw(wpx);
         qso.locator = log.fieldGetRaw(locator);
-        qso.points = number(log.fieldGetRaw(points));
+        qso.points = live_log::number(log.fieldGetRaw(points));
         qso.dig = dig ? log.fieldGetRaw(dig) : std::string();
         each(qso);
       }
@@ -94,7 +96,7 @@ bool LiveLog::readNew(gui::Window& window, const LivePeriod& period,
   } catch (const xbase::RuntimeError& e) {
     close();
     // A handled error has been shown by the error handler already.
-    if (!e.handled()) tellFailure(window, e.what());
+    if (!e.handled()) live_log::tellFailure(window, e.what());
     return false;
   }
 }

@@ -10,12 +10,12 @@ namespace contest {
 namespace {
 
 template <std::size_t N>
-int bandIndex(const std::array<int, N>& bands, int band) {
+int scoreBandIndex(const std::array<int, N>& bands, int band) {
   const auto it = std::find(bands.begin(), bands.end(), band);
   return it == bands.end() ? -1 : static_cast<int>(it - bands.begin());
 }
 
-bool blank(std::string_view text) {
+bool scoreBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
@@ -33,27 +33,27 @@ ScoreTotals totalsOf(const std::array<BandScore, 6>& bands) {
 }
 
 void FieldDayScore::add(const LiveQso& qso) {
-  const int i = bandIndex(kFieldDayBands, qso.band);
+  const int i = scoreBandIndex(kFieldDayBands, qso.band);
   if (i < 0) return;
   BandScore& b = bands_[std::size_t(i)];
   ++b.qsos;
   b.points += static_cast<std::uint32_t>(radio::CALC_FD_PUNKTE(qso.cn, qso.suffix));
-  if (!blank(qso.dxcc) && worked_.emplace(qso.band, xbase::PADR(qso.dxcc, 5)).second)
+  if (!scoreBlank(qso.dxcc) && worked_.emplace(qso.band, xbase::PADR(qso.dxcc, 5)).second)
     ++b.multipliers;
 }
 
 void WpxScore::add(const LiveQso& qso) {
-  const int i = bandIndex(kFieldDayBands, qso.band);
+  const int i = scoreBandIndex(kFieldDayBands, qso.band);
   if (i < 0) return;
   BandScore& b = bands_[std::size_t(i)];
   ++b.qsos;
   b.points += static_cast<std::uint32_t>(wpxPoints(station_, qso.band, qso.dxcc, qso.cn));
-  if (!blank(qso.wpx) && prefixes_.insert(xbase::PADR(qso.wpx, 5)).second) ++b.multipliers;
+  if (!scoreBlank(qso.wpx) && prefixes_.insert(xbase::PADR(qso.wpx, 5)).second) ++b.multipliers;
 }
 
 void UkwScore::add(const LiveQso& qso) {
-  const int i = bandIndex(kUkwBands, qso.band);
-  if (i < 0 || blank(qso.locator)) return;
+  const int i = scoreBandIndex(kUkwBands, qso.band);
+  if (i < 0 || scoreBlank(qso.locator)) return;
   UkwBandScore& b = bands_[std::size_t(i)];
   ++b.qsos;
   b.sum += qso.points;
@@ -62,14 +62,14 @@ void UkwScore::add(const LiveQso& qso) {
 }
 
 void DigShortwaveScore::add(const LiveQso& qso) {
-  const int i = bandIndex(kDigBands, qso.band);
+  const int i = scoreBandIndex(kDigBands, qso.band);
   if (i < 0) return;
   BandScore& b = bands_[std::size_t(i)];
   std::string dig = digNumber(qso.dig);
   ++b.qsos;
   b.points += dig.empty() ? 1 : 10;
   if (!dig.empty()) digs_.insert(std::move(dig));
-  if (!blank(qso.dxcc) && entities_[std::size_t(i)].insert(xbase::PADR(qso.dxcc, 5)).second)
+  if (!scoreBlank(qso.dxcc) && entities_[std::size_t(i)].insert(xbase::PADR(qso.dxcc, 5)).second)
     ++b.multipliers;
 }
 
@@ -85,13 +85,13 @@ ScoreTotals DigShortwaveScore::totals() const {
 }
 
 void DigVhfScore::add(const LiveQso& qso) {
-  const int i = bandIndex(kDigVhfBands, qso.band);
+  const int i = scoreBandIndex(kDigVhfBands, qso.band);
   if (i < 0) return;
   DigVhfBand& b = bands_[std::size_t(i)];
   ++b.qsos;
   b.points += qso.points;
   b.max = std::max(b.max, qso.points);
-  if (!blank(qso.locator) && squares_.insert({qso.band, qso.locator.substr(0, 4)}).second)
+  if (!scoreBlank(qso.locator) && squares_.insert({qso.band, qso.locator.substr(0, 4)}).second)
     ++b.squares;
   if (std::string dig = digNumber(qso.dig); !dig.empty() && digs_.insert({qso.band, dig}).second)
     ++b.digs;

@@ -14,11 +14,11 @@ namespace {
 using xbase::PADR;
 using xbase::RTRIM;
 
-constexpr int kLinesPerPage = 50;
+constexpr int kWpxLinesPerPage = 50;
 constexpr std::size_t kCheckRows = std::tuple_size_v<WpxCheckCells>;
 constexpr std::size_t kPrefixesPerPage = kCheckRows * 6;
 
-std::string callText(const FdQso& q) {
+std::string wpxCallText(const FdQso& q) {
   std::string text =
       blank(q.prefix) ? RTRIM(q.callsign) : RTRIM(q.prefix) + "/" + RTRIM(q.callsign);
   if (!blank(q.suffix)) text += "/" + q.suffix;
@@ -77,7 +77,7 @@ std::string wpxLogText(const FdHeading& heading, const WpxStation& station,
                        const std::vector<FdQso>& qsos,
                        const std::function<void(std::size_t done)>& progress) {
   const int pages =
-      std::max(1, static_cast<int>((qsos.size() + kLinesPerPage - 1) / kLinesPerPage));
+      std::max(1, static_cast<int>((qsos.size() + kWpxLinesPerPage - 1) / kWpxLinesPerPage));
   std::set<std::string> seen;
   long long prefixes = 0, points = 0;
   int page = 1, linesOnPage = 0;
@@ -90,11 +90,11 @@ std::string wpxLogText(const FdHeading& heading, const WpxStation& station,
     const int qsoPoints = wpxPoints(station, q);
     points += qsoPoints;
     out +=
-        line(PADR(q.azeit, 5) + "  " + number(q.band, 4) + "  " + callText(q) + "  " +
+        line(PADR(q.azeit, 5) + "  " + number(q.band, 4) + "  " + wpxCallText(q) + "  " +
              PADR(q.grpt, 7) + "   " + PADR(q.erpt, 7) + "    " +
              (first ? wpx : std::string(5, ' ')) + std::string(7, ' ') + std::to_string(qsoPoints));
     if (progress) progress(i + 1);
-    if (++linesOnPage == kLinesPerPage) {
+    if (++linesOnPage == kWpxLinesPerPage) {
       out += logFoot(prefixes, points);
       linesOnPage = 0;
       if (i + 1 < qsos.size()) out += logHead(heading, ++page, pages);

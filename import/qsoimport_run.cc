@@ -25,7 +25,7 @@ namespace {
 
 int activeRuns = 0;
 
-void closeHandle(int& handle) {
+void closeRunHandle(int& handle) {
   if (handle != 0) ::close(handle);
   handle = 0;
 }
@@ -65,12 +65,12 @@ void QSOIMPORT::QSOIMPSTARTPB() {
   gui::Window* cancel = control("CANCELPB");
   bool checked = OPENIMPINPFILE();
   if (checked && !OPENIMPDEFFILE()) {
-    closeHandle(inputFile_);
+    closeRunHandle(inputFile_);
     checked = false;
   }
   if (checked && !OPENIMPOUTFILE()) {
-    closeHandle(definitionFile_);
-    closeHandle(inputFile_);
+    closeRunHandle(definitionFile_);
+    closeRunHandle(inputFile_);
     checked = false;
   }
   if (checked) {
@@ -91,8 +91,8 @@ void QSOIMPORT::QSOIMPSTARTPB() {
           if (gui::Window* s = w.control("QSOIMPSTARTPB")) s->enable();
         }
         w.closeRunTables();
-        closeHandle(w.definitionFile_);
-        closeHandle(w.inputFile_);
+        closeRunHandle(w.definitionFile_);
+        closeRunHandle(w.inputFile_);
       }
     } release{*this};
     switch (mode_) {

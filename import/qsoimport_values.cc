@@ -17,11 +17,11 @@ using xbase::Value;
 
 namespace {
 
-bool german() {
+bool valuesInGerman() {
   return settings::definitions().DEF_LANGUAGE == 1;
 }
 
-bool blank(const Value& v) {
+bool blankValue(const Value& v) {
   if (v.isString()) return xbase::TRIM(v.asString()).empty();
   if (v.isNumber()) return v.asNumber() == 0;
   if (v.isDate()) return v.asDate().empty();
@@ -55,7 +55,7 @@ std::string QSOIMPORT::GETQSOEQSL(const std::string& text) const {
   if (!qsl) return {};
   const QslLetters letters{qsl->qslCharacter("EQSLE"), qsl->qslCharacter("EQSLJ"),
                            qsl->qslCharacter("EQSLN")};
-  return importQsl(text, letters, german() ? "E" : "R", german());
+  return importQsl(text, letters, valuesInGerman() ? "E" : "R", valuesInGerman());
 }
 
 std::string QSOIMPORT::GETQSOGQSL(const std::string& text) const {
@@ -63,7 +63,7 @@ std::string QSOIMPORT::GETQSOGQSL(const std::string& text) const {
   if (!qsl) return {};
   const QslLetters letters{qsl->qslCharacter("GQSLA"), qsl->qslCharacter("GQSLJ"),
                            qsl->qslCharacter("GQSLN")};
-  return importQsl(text, letters, german() ? "A" : "S", german());
+  return importQsl(text, letters, valuesInGerman() ? "A" : "S", valuesInGerman());
 }
 
 void QSOIMPORT::putValue(const char* field, const Value& value, std::string_view source) {
@@ -83,29 +83,30 @@ void QSOIMPORT::CHECKEMPTYFIELDS() {
   // A value the input did not hold, written anyway: the end of the run says so.
   const auto fill = [&](const char* f, const Value& v) {
     put(f, v);
-    if (!blank(v)) losses_.add(ImportLosses::kFilled, f, xbase::TRIM(get(f).asString()));
+    if (!blankValue(v)) losses_.add(ImportLosses::kFilled, f, xbase::TRIM(get(f).asString()));
   };
-  if (blank(get("EZEIT"))) fill("EZEIT", get("AZEIT"));
-  if (blank(get("BAND"))) {
-    if (!blank(get("FREQ"))) put("BAND", Value(double(radio::velBands().GETBAND(text("FREQ")))));
-  } else if (blank(get("FREQ"))) {
+  if (blankValue(get("EZEIT"))) fill("EZEIT", get("AZEIT"));
+  if (blankValue(get("BAND"))) {
+    if (!blankValue(get("FREQ")))
+      put("BAND", Value(double(radio::velBands().GETBAND(text("FREQ")))));
+  } else if (blankValue(get("FREQ"))) {
     fill("FREQ", Value(radio::velBands().GETFREQ(int(get("BAND").asNumber()))));
   }
   const TABQSOIMPORTQSLCONV* qsl = qslPage();
   if (qsl) {
-    if (blank(get("PWR"))) fill("PWR", Value(qsl->GETPOWER()));
-    if (blank(get("RIG"))) fill("RIG", Value(qsl->GETRIG()));
-    if (blank(get("QTHREF"))) fill("QTHREF", Value(qsl->GETHOMEQTH()));
-    if (blank(get("MODE"))) fill("MODE", Value(qsl->GETMODE()));
+    if (blankValue(get("PWR"))) fill("PWR", Value(qsl->GETPOWER()));
+    if (blankValue(get("RIG"))) fill("RIG", Value(qsl->GETRIG()));
+    if (blankValue(get("QTHREF"))) fill("QTHREF", Value(qsl->GETHOMEQTH()));
+    if (blankValue(get("MODE"))) fill("MODE", Value(qsl->GETMODE()));
   }
-  if (!blank(get("DOK")) && blank(get("DISTRICT")))
+  if (!blankValue(get("DOK")) && blankValue(get("DISTRICT")))
     put("DISTRICT", Value(districts_ ? districts_->find(text("DOK"), text("DXCC"))
                                      : radio::FINDDISTRICT(text("DOK"), text("DXCC"))));
   if (qsl) {
-    if (blank(get("EQSL"))) fill("EQSL", Value(qsl->GETEQSL()));
-    if (blank(get("GQSL"))) fill("GQSL", Value(qsl->GETGQSL()));
+    if (blankValue(get("EQSL"))) fill("EQSL", Value(qsl->GETEQSL()));
+    if (blankValue(get("GQSL"))) fill("GQSL", Value(qsl->GETGQSL()));
   }
-  if (blank(get("WPX"))) put("WPX", Value(radio::FND_WPX(text("CALLSIGN"))));
+  if (blankValue(get("WPX"))) put("WPX", Value(radio::FND_WPX(text("CALLSIGN"))));
   put("QSONBR", Value(double(out->recNo())));
 }
 

@@ -10,7 +10,7 @@
 namespace qsoimport {
 namespace {
 
-bool german() {
+bool qslConvInGerman() {
   return settings::definitions().DEF_LANGUAGE == 1;
 }
 
@@ -36,7 +36,7 @@ std::string letterOf(const gui::ComboBox* list, const StateList& states) {
   if (!list || list->selectedIndex() < 0) return {};
   const xbase::Value v = list->itemValue(list->selectedIndex());
   const int value = v.isNumber() ? int(v.asNumber()) : 0;
-  const int lang = german() ? 0 : 1;
+  const int lang = qslConvInGerman() ? 0 : 1;
   if (value == 2) return states.awaited[lang];
   if (value == 3) return states.done[lang];
   return value == 1 ? "N" : "";
@@ -55,7 +55,7 @@ void selectLetter(gui::ComboBox* list, const StateList& states, const std::strin
 TABQSOIMPORTQSLCONV::TABQSOIMPORTQSLCONV(gui::Window* owner, int id, table::DbServer* server,
                                          xbase::Value extra)
     : TABQSOIMPORTQSLCONV_VO(owner, id, server, std::move(extra)) {
-  const bool de = german();
+  const bool de = qslConvInGerman();
   setEditText("SLEQSOIMPEQSLE", de ? "E" : "R");
   setEditText("SLEQSOIMPEQSLJ", de ? "J" : "Y");
   setEditText("SLEQSOIMPEQSLN", "N");

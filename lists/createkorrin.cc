@@ -14,6 +14,7 @@
 
 namespace lists {
 namespace {
+namespace createkorrin {
 
 constexpr const char* kTitle = "Create Korrin Database";
 
@@ -43,6 +44,7 @@ bool writeList(const std::string& file, const std::vector<KorrinEntry>& entries,
   return true;
 }
 
+}  // namespace createkorrin
 }  // namespace
 
 CREATEKORRIN::CREATEKORRIN(gui::Window* owner) : CREATEKORRIN_VO(owner) {}
@@ -68,23 +70,23 @@ void CREATEKORRIN::STARTPB() {
   const KorrinSource source = readKorrinSource(path);
   if (source.outcome == KorrinSource::Outcome::kUnreadable) {
     if (!source.refusal.empty()) {
-      gui::messageBox(this, source.refusal, kTitle, gui::MB_OK | gui::MB_ICONSTOP);
+      gui::messageBox(this, source.refusal, createkorrin::kTitle, gui::MB_OK | gui::MB_ICONSTOP);
       control("FILENAMESLE")->setFocus();
     }
     return;
   }
   if (source.outcome == KorrinSource::Outcome::kWrongFormat) {
-    gui::messageBox(this, "Wrong File Format", kTitle, gui::MB_OK | gui::MB_ICONSTOP);
+    gui::messageBox(this, "Wrong File Format", createkorrin::kTitle, gui::MB_OK | gui::MB_ICONSTOP);
     control("FILENAMESLE")->setFocus();
     return;
   }
   control("STARTPB")->disable();
   control("BROWSEPB")->disable();
-  const std::string fresh = inProgramFolder("VXKORRIN_NEW.DBF");
+  const std::string fresh = createkorrin::inProgramFolder("VXKORRIN_NEW.DBF");
   std::string reason;
-  bool done = writeList(fresh, source.entries, &reason);
+  bool done = createkorrin::writeList(fresh, source.entries, &reason);
   if (done) {
-    const int code = os::replaceFile(fresh, inProgramFolder("VXKORRIN.DBF"), "");
+    const int code = os::replaceFile(fresh, createkorrin::inProgramFolder("VXKORRIN.DBF"), "");
     if (code != 0) {
       done = false;
       reason = code == 32 ? "The list is in use by another window; close it and try again."
@@ -93,14 +95,14 @@ void CREATEKORRIN::STARTPB() {
   }
   if (!done) {
     os::deleteFile(fresh);
-    gui::messageBox(this, "VXKORRIN.DBF was left as it was.\n" + reason, kTitle,
+    gui::messageBox(this, "VXKORRIN.DBF was left as it was.\n" + reason, createkorrin::kTitle,
                     gui::MB_OK | gui::MB_ICONSTOP);
     control("STARTPB")->enable();
     control("BROWSEPB")->enable();
     return;
   }
   // The old index belongs to the old list; the index service builds the new one.
-  os::deleteFile(inProgramFolder("VXKORRIN.CDX"));
+  os::deleteFile(createkorrin::inProgramFolder("VXKORRIN.CDX"));
   if (auto* shell = dynamic_cast<shell::WINSHELL*>(owner())) shell->CREATEINDEX();
   endDialog(1);
 }

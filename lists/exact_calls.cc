@@ -31,6 +31,7 @@
 
 namespace lists {
 namespace {
+namespace exact_calls {
 
 constexpr browse::GridEditorSetup kSetup{.section = "BrowserSpecialCallsign",
                                          .colourSection = "SpecialCallsign",
@@ -55,10 +56,11 @@ std::unique_ptr<table::DbServer> openSpecialCallsigns() {
   return server;
 }
 
+}  // namespace exact_calls
 }  // namespace
 
-SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : GridOnlyEditor(kSetup, owner) {
-  server_ = openSpecialCallsigns();
+SPECIALCALLSIGN::SPECIALCALLSIGN(gui::Window* owner) : GridOnlyEditor(exact_calls::kSetup, owner) {
+  server_ = exact_calls::openSpecialCallsigns();
   if (server_->used()) use(*server_);
   static constexpr browse::ShippedColumn kShipped[] = {{"Callsign", "CALLSIGN", 140},
                                                        {"DXCC", "DXCC", 60}};
@@ -84,10 +86,12 @@ xbase::Symbol SPECIALCALLSIGN::className() const {
 
 void SPECIALCALLSIGN::packAtClose() {
   table::DbServer las(data::lasLayout().definition);
-  las.init(xbase::Value(inProgramFolder("LAS.DBF")), xbase::Value(false), xbase::Value(false));
+  las.init(xbase::Value(exact_calls::inProgramFolder("LAS.DBF")), xbase::Value(false),
+           xbase::Value(false));
   if (!las.used()) return;
   las.pack();
-  table::createOrders(las.area(), inProgramFolder("LAS.CDX"), data::orderSpecs(data::lasLayout()));
+  table::createOrders(las.area(), exact_calls::inProgramFolder("LAS.CDX"),
+                      data::orderSpecs(data::lasLayout()));
   las.close();
 }
 

@@ -15,17 +15,17 @@ using xbase::Value;
 
 namespace {
 
-constexpr gui::LayoutSpec kLayout{.name = "QSLIMAGE_VO",
-                                  .dlu = {200, 130},
-                                  .caption = "QSL Image",
-                                  .font = {.face = "MS Shell Dlg", .points = 8}};
+constexpr gui::LayoutSpec kQslImageLayout{.name = "QSLIMAGE_VO",
+                                          .dlu = {200, 130},
+                                          .caption = "QSL Image",
+                                          .font = {.face = "MS Shell Dlg", .points = 8}};
 
 QSLIMAGE* openViewer = nullptr;
 
 }  // namespace
 
-QSLIMAGE_VO::QSLIMAGE_VO(gui::Window* owner) : GDataWindow(owner, &kLayout) {
-  setCaption(std::string(kLayout.caption));
+QSLIMAGE_VO::QSLIMAGE_VO(gui::Window* owner) : GDataWindow(owner, &kQslImageLayout) {
+  setCaption(std::string(kQslImageLayout.caption));
   setIcon(framework::VELAICON());
 }
 
@@ -90,7 +90,7 @@ bool QSLIMAGE::queryClose() {
 }
 
 void defineQslImageViewer() {
-  gui::registerLayout(kLayout);
+  gui::registerLayout(kQslImageLayout);
   xbase::defineClass<QSLIMAGE_VO>("QSLIMAGE_VO").inherits("GDATAWINDOW");
   xbase::defineClass<QSLIMAGE>("QSLIMAGE")
       .inherits("QSLIMAGE_VO")

@@ -21,7 +21,7 @@ using xbase::Value;
 
 namespace {
 
-std::string textOf(const Value& v) {
+std::string entityText(const Value& v) {
   return v.isString() ? v.asString() : std::string();
 }
 
@@ -29,8 +29,8 @@ xbase::Date dateOf(const Value& v) {
   return v.isDate() ? v.asDate() : xbase::Date();
 }
 
-bool blank(const Value& v) {
-  return xbase::TRIM(textOf(v)).empty();
+bool entityBlank(const Value& v) {
+  return xbase::TRIM(entityText(v)).empty();
 }
 
 }  // namespace
@@ -38,9 +38,9 @@ bool blank(const Value& v) {
 void REFRESHLOGFILE::CALL_CHECK() {
   table::DbServer* log = log_.get();
   if (!log) return;
-  const std::string prefix = textOf(log->fieldGet(Value("PREFIX")));
-  const std::string call = textOf(log->fieldGet(Value("CALLSIGN")));
-  const std::string suffix = textOf(log->fieldGet(Value("SUFFIX")));
+  const std::string prefix = entityText(log->fieldGet(Value("PREFIX")));
+  const std::string call = entityText(log->fieldGet(Value("CALLSIGN")));
+  const std::string suffix = entityText(log->fieldGet(Value("SUFFIX")));
   if (xbase::TRIM(call).empty()) return;
   const CountryLookUp look = countryLookUp(prefix, call, suffix, suffixes_);
   std::string text = look.text;
@@ -63,7 +63,7 @@ std::string REFRESHLOGFILE::GETPREFIX() {
   table::DbServer* log = log_.get();
   if (!log) return {};
   xbase::Array choices;
-  if (const Value p = log->fieldGet(Value("PREFIX")); !blank(p)) choices.add(p);
+  if (const Value p = log->fieldGet(Value("PREFIX")); !entityBlank(p)) choices.add(p);
   choices.add(log->fieldGet(Value("CALLSIGN")));
   choices.add(log->fieldGet(Value("SUFFIX")));
   // Its Cancel stops the run through CANCELPB and still ends with 1: the highlighted entry
@@ -75,7 +75,7 @@ bool REFRESHLOGFILE::DBL_DXCC(const std::string& reference) {
   table::DbServer* log = log_.get();
   data::LA& la = *la_;
   const xbase::Date qso = log ? dateOf(log->fieldGet(Value("DATUM"))) : xbase::Date();
-  for (; !la.eof() && textOf(la.fieldGet(Value("REF_LA"))) == reference; la.skip())
+  for (; !la.eof() && entityText(la.fieldGet(Value("REF_LA"))) == reference; la.skip())
     if (validOn(dateOf(la.fieldGet(Value("VON_DATUM"))), dateOf(la.fieldGet(Value("BIS_DATUM"))),
                 qso))
       return true;
@@ -92,11 +92,11 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
   data::LA& la = *la_;
   // A pointer whose country is missing leaves the country table past its end: nothing to copy.
   if (la.eof()) return;
-  const std::string reference = textOf(la.fieldGet(Value("REF_LA")));
+  const std::string reference = entityText(la.fieldGet(Value("REF_LA")));
   // One validity rule for the group scan and DBL_DXCC; a group without a record valid on the
   // date writes nothing from the country table and asks nothing.
   const bool valid = DBL_DXCC(reference);
-  const bool asked = valid && !blank(la.fieldGet(Value("WPR")));
+  const bool asked = valid && !entityBlank(la.fieldGet(Value("WPR")));
   if (asked) {
     gui::messageBeep(gui::MB_ICONASTERISK);
     auto* chooser = dynamic_cast<REFRESHLOGADDDXCC*>(chooser_.get());
@@ -106,19 +106,19 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
       chooser->show(gui::SW_SHOW);
     }
     chooser->setAsker(*this);
-    chooser->SET_SCOPE(textOf(la.fieldGet(Value("WPR"))));
+    chooser->SET_SCOPE(entityText(la.fieldGet(Value("WPR"))));
     chooser->show(gui::SW_SHOW);
     chooser->toTop();
     chosen_.clear();
     choiceDone_ = false;
     std::string call;
-    if (!blank(log->fieldGet(Value("PREFIX"))))
-      call = xbase::TRIM(textOf(log->fieldGet(Value("PREFIX")))) + "/";
-    call += xbase::TRIM(textOf(log->fieldGet(Value("CALLSIGN"))));
-    if (!blank(log->fieldGet(Value("SUFFIX"))))
-      call += "/" + xbase::TRIM(textOf(log->fieldGet(Value("SUFFIX"))));
-    chooser->SETINFOTEXT(call, xbase::DTOC(qso), textOf(log->fieldGet(Value("ORT"))),
-                         textOf(log->fieldGet(Value("BEM"))));
+    if (!entityBlank(log->fieldGet(Value("PREFIX"))))
+      call = xbase::TRIM(entityText(log->fieldGet(Value("PREFIX")))) + "/";
+    call += xbase::TRIM(entityText(log->fieldGet(Value("CALLSIGN"))));
+    if (!entityBlank(log->fieldGet(Value("SUFFIX"))))
+      call += "/" + xbase::TRIM(entityText(log->fieldGet(Value("SUFFIX"))));
+    chooser->SETINFOTEXT(call, xbase::DTOC(qso), entityText(log->fieldGet(Value("ORT"))),
+                         entityText(log->fieldGet(Value("BEM"))));
     if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return choiceDone_; })) cancel_ = true;
     if (!alive() || !log_) return;
@@ -140,7 +140,7 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
   if (valid) {
     for (const Copy& c : copies)
       if (c.on) putChanged(*log, c.to, la.fieldGet(Value(c.from)));
-    if (const Value oblast = la.fieldGet(Value("OBLAST")); !blank(oblast))
+    if (const Value oblast = la.fieldGet(Value("OBLAST")); !entityBlank(oblast))
       putChanged(*log, "DOK", oblast);
   }
   if (asked && chosen_.size() > 1)

@@ -15,7 +15,7 @@ namespace {
 
 using xbase::Value;
 
-bool blank(std::string_view s) {
+bool ruleBlank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
@@ -23,7 +23,7 @@ bool digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::string text(const table::DbServer& log, const char* field) {
+std::string ruleText(const table::DbServer& log, const char* field) {
   const Value v = log.fieldGet(Value(field));
   return v.isString() ? v.asString() : std::string();
 }
@@ -69,11 +69,11 @@ CountryLookUp countryLookUp(std::string_view prefix, std::string_view call, std:
                             const std::vector<std::string>& chosen) {
   static constexpr std::string_view kPortable[] = {"P", "A", "M", "QRP", "AM", "MM"};
   const std::string s = xbase::TRIM(suffix);
-  if (blank(call)) return {};
+  if (ruleBlank(call)) return {};
   if (call.starts_with("SV") && s == "A") return {"SVA", false, true};
   if (s.empty() || std::find(std::begin(kPortable), std::end(kPortable), s) != std::end(kPortable))
-    return {blank(prefix) ? xbase::TRIM(call) : xbase::TRIM(prefix)};
-  if (!blank(prefix)) return {};
+    return {ruleBlank(prefix) ? xbase::TRIM(call) : xbase::TRIM(prefix)};
+  if (!ruleBlank(prefix)) return {};
   if (s.size() == 1 && digit(s[0])) {
     std::string t(call);
     const bool second = t.size() > 1 && digit(t[1]), third = t.size() > 2 && digit(t[2]);
@@ -103,8 +103,8 @@ std::vector<Description> readDescriptions(table::DbServer& descriptions) {
   std::vector<Description> out;
   if (!descriptions.used()) return out;
   for (descriptions.goTop(); !descriptions.eof(); descriptions.skip())
-    out.push_back({text(descriptions, "ID"), xbase::VAL(text(descriptions, "LOW_QRG")),
-                   xbase::VAL(text(descriptions, "HIGH_QRG"))});
+    out.push_back({ruleText(descriptions, "ID"), xbase::VAL(ruleText(descriptions, "LOW_QRG")),
+                   xbase::VAL(ruleText(descriptions, "HIGH_QRG"))});
   return out;
 }
 
@@ -134,18 +134,18 @@ void putChanged(table::DbServer& log, const Value& field, const Value& value) {
 bool refreshBand(
     table::DbServer& log, const radio::VEL_BANDS& bands,
     const std::function<std::string(const std::string& freq, const std::string& mode)>& ask) {
-  const std::string freq = text(log, "FREQ");
+  const std::string freq = ruleText(log, "FREQ");
   if (const int band = bands.GETBAND(freq); band > 0) {
     putChanged(log, "BAND", Value(double(band)));
     return true;
   }
-  if (blank(freq)) {
+  if (ruleBlank(freq)) {
     const Value stored = log.fieldGet(Value("BAND"));
     const std::string lower = bands.GETFREQ(stored.isNumber() ? int(stored.asNumber()) : 0);
     if (!lower.empty()) putChanged(log, "FREQ", Value(lower));
     return true;
   }
-  const std::string answer = ask(freq, text(log, "MODE"));
+  const std::string answer = ask(freq, ruleText(log, "MODE"));
   const int band = bands.GETBAND(answer);
   if (band == 0) return false;
   putChanged(log, "FREQ", Value(answer));
@@ -170,11 +170,11 @@ bool correctRecord(table::DbServer& log, LetterCase letterCase,
                    const std::vector<std::string>& unselected) {
   const StepLock lock(log);
   if (!lock.held()) return false;
-  if (const std::string end = text(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
+  if (const std::string end = ruleText(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
     putChanged(log, "EZEIT", log.fieldGet(Value("AZEIT")));
   for (const char* report : {"ERPT", "GRPT"})
-    putChanged(log, report, Value(xbase::LTRIM(text(log, report))));
-  if (const std::string dig = text(log, "DIG"); !blank(dig))
+    putChanged(log, report, Value(xbase::LTRIM(ruleText(log, report))));
+  if (const std::string dig = ruleText(log, "DIG"); !ruleBlank(dig))
     putChanged(log, "DIG", Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
 
   const auto named = [](const std::vector<std::string>& names, const std::string& name) {

@@ -25,7 +25,7 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-constexpr MatrixKind kKinds[] = {
+constexpr MatrixKind kMatrixKinds[] = {
     {matrix::kDxcc, "DXCC", "DXCC"},     {matrix::kWpx, "WPX", "WPX"},
     {matrix::kWae, "WAE", "WAE"},        {matrix::kWaz, "WAZ", "WAZ"},
     {matrix::kCall, "CALL", "CALLSIGN"}, {matrix::kIota, "IOTA", "IOTA"},
@@ -33,8 +33,8 @@ constexpr MatrixKind kKinds[] = {
     {matrix::kSquare, "SQR", "SQR"},     {matrix::kWas, "WAS", "WAS"},
 };
 
-constexpr int kCallKeyWidth = 10;
-constexpr int kDokWidth = 12;
+constexpr int kMatrixCallKeyWidth = 10;
+constexpr int kMatrixDokWidth = 12;
 constexpr int kWaeWidth = 5;
 
 // The saved place of the cell list: x, y, width, height, maximised.
@@ -54,11 +54,11 @@ std::optional<SavedPlace> savedCellListPlace() {
 }  // namespace
 
 std::span<const MatrixKind> matrixKinds() {
-  return kKinds;
+  return kMatrixKinds;
 }
 
 const MatrixKind* matrixKind(std::uint32_t kind) {
-  for (const MatrixKind& k : kKinds)
+  for (const MatrixKind& k : kMatrixKinds)
     if (k.kind == kind) return &k;
   return nullptr;
 }
@@ -84,9 +84,9 @@ std::string cellListKey(std::string_view fieldName, const MatrixForm& form) {
   if (fieldName == "WAS") return form.usState;
   if (fieldName == "WPX") return form.wpx;
   if (fieldName == "WAZ") return form.zone;
-  if (fieldName == "CALLSIGN") return xbase::PADR(form.baseCall, kCallKeyWidth);
+  if (fieldName == "CALLSIGN") return xbase::PADR(form.baseCall, kMatrixCallKeyWidth);
   if (fieldName == "IOTA") return form.iota;
-  if (fieldName == "DOK") return xbase::PADR(form.dok, kDokWidth) + form.dxcc;
+  if (fieldName == "DOK") return xbase::PADR(form.dok, kMatrixDokWidth) + form.dxcc;
   if (fieldName == "LOCATOR") return form.locator;
   if (fieldName == "SQR") return xbase::LEFT(form.locator, 4);
   if (fieldName == "WAE") return xbase::PADR(form.wae, kWaeWidth);

@@ -22,14 +22,14 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-constexpr int kCallKeyWidth = 10;
-constexpr int kDxccWidth = 5;
+constexpr int kPrevCallKeyWidth = 10;
+constexpr int kPrevDxccWidth = 5;
 
 std::string rightAligned(double value, int width) {
   return xbase::PADL(std::to_string(std::lround(value)), width);
 }
 
-double globalNumber(const char* name) {
+double prevGlobalNumber(const char* name) {
   const Value v = framework::GETGLOBAL(Symbol(name));
   return v.isNumber() ? v.asNumber() : 0.0;
 }
@@ -45,11 +45,11 @@ DistanceBeam distanceBeamTexts(double distanceKm, double heading) {
 }
 
 double partnerLongitude() {
-  return globalNumber("GNDXLAENGE");
+  return prevGlobalNumber("GNDXLAENGE");
 }
 
 double partnerLatitude() {
-  return globalNumber("GNDXBREITE");
+  return prevGlobalNumber("GNDXBREITE");
 }
 
 void setPartnerPosition(double longitude, double latitude) {
@@ -62,7 +62,7 @@ bool isBlank(std::string_view text) {
 }
 
 std::string callSearchKey(std::string_view baseCall) {
-  return xbase::PADR(baseCall, kCallKeyWidth);
+  return xbase::PADR(baseCall, kPrevCallKeyWidth);
 }
 
 std::string_view flagField(int slot) {
@@ -104,7 +104,7 @@ std::string TABQSOIN::flagFormValue(int slot) const {
 void TABQSOIN::UPDATEQRGARR(int kind) {
   radio::VEL_BANDS& bands = radio::velBands();
   bands.CLEARBANDWORKED(kind);
-  const std::string dxcc = xbase::PADR(infoText(Info::kDxcc), kDxccWidth);
+  const std::string dxcc = xbase::PADR(infoText(Info::kDxcc), kPrevDxccWidth);
   const std::string formValue = flagFormValue(kind);
   const std::string key = callSearchKey(analysis.O_CALL);
 

@@ -13,6 +13,7 @@
 namespace awards {
 
 namespace {
+namespace dld_levels {
 
 using namespace gui::control_rows;
 
@@ -78,6 +79,7 @@ constexpr gui::LayoutSpec kLayout{.name = "dldDiplomAW_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace dld_levels
 }  // namespace
 
 std::array<bool, 10> dldLevels(std::uint32_t confirmed) {
@@ -87,10 +89,10 @@ std::array<bool, 10> dldLevels(std::uint32_t confirmed) {
 }
 
 const gui::LayoutSpec& dldLevelLayout() {
-  return kLayout;
+  return dld_levels::kLayout;
 }
 
-DLDDIPLOMAW::DLDDIPLOMAW(gui::Window* owner) : AwardDialogLayout(owner, kLayout) {
+DLDDIPLOMAW::DLDDIPLOMAW(gui::Window* owner) : AwardDialogLayout(owner, dld_levels::kLayout) {
   setCaption(lang::textOr(1912, "DLD Awards"));
   const std::pair<const char*, int> texts[] = {{"DLDGB", 1913},         {"DLDNADELGB", 1914},
                                                {"DLDCRITERIAGB", 1915}, {"DLDNADELLTEXT", 1916},
@@ -108,7 +110,7 @@ xbase::Symbol DLDDIPLOMAW::className() const {
 void DLDDIPLOMAW::SETDLDOK(std::uint32_t confirmed) {
   const std::array<bool, 10> reached = dldLevels(confirmed);
   for (std::size_t i = 0; i < reached.size(); ++i)
-    if (gui::Window* c = control(kLevelCells[i])) c->setCaption(reached[i] ? "OK" : "");
+    if (gui::Window* c = control(dld_levels::kLevelCells[i])) c->setCaption(reached[i] ? "OK" : "");
   if (reached[4]) SETPERFSTICKEROK();
   if (reached[9]) SETHONORSTICKEROK();
 }

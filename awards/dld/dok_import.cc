@@ -12,6 +12,7 @@
 
 namespace awards {
 namespace {
+namespace dok_import {
 
 constexpr std::size_t kDokWidth = 12;
 // Far more than every DOK there is, each on a line.
@@ -37,10 +38,12 @@ std::string field(const std::vector<std::string>& parts, std::size_t i) {
   return i < parts.size() ? xbase::ALLTRIM(parts[i]) : std::string();
 }
 
+}  // namespace dok_import
 }  // namespace
 
 DokParse parseDokList(std::string_view bytes) {
-  const std::string text = validUtf8(bytes) ? std::string(bytes) : xbase::cp1252ToUtf8(bytes);
+  const std::string text =
+      dok_import::validUtf8(bytes) ? std::string(bytes) : xbase::cp1252ToUtf8(bytes);
   DokParse out;
   std::map<std::string, std::size_t> seen;
   std::istringstream in(text);
@@ -53,10 +56,10 @@ DokParse parseDokList(std::string_view bytes) {
     std::string part;
     std::istringstream fields(line);
     while (std::getline(fields, part, ';')) parts.push_back(part);
-    DokLine d{xbase::UPPER(field(parts, 0)), field(parts, 1), xbase::UPPER(field(parts, 2)),
-              xbase::UPPER(field(parts, 3))};
+    DokLine d{xbase::UPPER(dok_import::field(parts, 0)), dok_import::field(parts, 1),
+              xbase::UPPER(dok_import::field(parts, 2)), xbase::UPPER(dok_import::field(parts, 3))};
     if (d.dok.empty()) continue;
-    if (d.dok.size() > kDokWidth) {
+    if (d.dok.size() > dok_import::kDokWidth) {
       ++out.refused;
       continue;
     }
@@ -90,7 +93,7 @@ bool dokTableHolds(std::string_view entity) {
 
 std::optional<DokImport> importDokList(const std::string& listFile, std::string* error) {
   // A folder, FIFO or device of that name is refused and said, and never waited on.
-  const std::optional<std::string> bytes = os::readRegularFile(listFile, kMaxDokList);
+  const std::optional<std::string> bytes = os::readRegularFile(listFile, dok_import::kMaxDokList);
   if (!bytes) {
     if (error) *error = errno == ENOENT ? listFile : os::regularFileMessage(listFile, errno);
     return std::nullopt;

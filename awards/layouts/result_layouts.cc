@@ -18,6 +18,7 @@
 namespace awards {
 
 namespace {
+namespace result_layouts {
 
 using namespace gui::control_rows;
 using gui::Rect;
@@ -241,11 +242,12 @@ constexpr NamedLayout kLayouts[] = {
     {"ALLDIPLOMDLD_VO", layout("AllDiplomDLD_vo", {419, 252}, kDld)},
 };
 
+}  // namespace result_layouts
 }  // namespace
 
 const gui::LayoutSpec* resultLayout(std::string_view layoutClass) {
   const std::string wanted = xbase::UPPER(layoutClass);
-  for (const NamedLayout& l : kLayouts)
+  for (const result_layouts::NamedLayout& l : result_layouts::kLayouts)
     if (l.className == wanted) return &l.spec;
   return nullptr;
 }

@@ -11,6 +11,7 @@
 namespace awards {
 
 namespace {
+namespace start_layouts {
 
 using namespace gui::control_rows;
 
@@ -103,13 +104,14 @@ constexpr gui::LayoutSpec kModeLayout{.name = "AllDiplomMode_vo",
                                       .font = kDialogFont,
                                       .controls = kModeControls};
 
+}  // namespace start_layouts
 }  // namespace
 
 const gui::LayoutSpec& startLayout() {
-  return kStartLayout;
+  return start_layouts::kStartLayout;
 }
 const gui::LayoutSpec& modeEditorLayout() {
-  return kModeLayout;
+  return start_layouts::kModeLayout;
 }
 
 void bindRunKinds(const gui::Layout& layout) {
@@ -121,7 +123,7 @@ void bindRunKinds(const gui::Layout& layout) {
   }
 }
 
-DIPLOMPRO_VO::DIPLOMPRO_VO(gui::Window* owner) : DTAWINDOW(owner, &kStartLayout) {
+DIPLOMPRO_VO::DIPLOMPRO_VO(gui::Window* owner) : DTAWINDOW(owner, &start_layouts::kStartLayout) {
   bindRunKinds(layout());
   setIcon(framework::VELAICON());
 }
@@ -131,7 +133,8 @@ xbase::Symbol DIPLOMPRO_VO::className() const {
   return name;
 }
 
-ALLDIPLOMMODE_VO::ALLDIPLOMMODE_VO(gui::Window* owner) : gui::DataDialog(owner, &kModeLayout) {
+ALLDIPLOMMODE_VO::ALLDIPLOMMODE_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &start_layouts::kModeLayout) {
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnterAndArrows);
 }

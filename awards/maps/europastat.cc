@@ -29,7 +29,6 @@
 namespace awards::maps {
 namespace {
 
-using xbase::Symbol;
 using xbase::Value;
 
 constexpr const char* kCorners[] = {"EL_SEL_XMINSLE", "EL_SEL_YMINSLE", "EL_SEL_XMAXSLE",
@@ -37,7 +36,8 @@ constexpr const char* kCorners[] = {"EL_SEL_XMINSLE", "EL_SEL_YMINSLE", "EL_SEL_
 
 void enableEvent(gui::Window* shell, const char* event, bool on) {
   if (!shell || !shell->alive()) return;
-  if (gui::Menu* m = shell->menu().get()) m->enableItem(framework::MENUGETID(m, Symbol(event)), on);
+  if (gui::Menu* m = shell->menu().get())
+    m->enableItem(framework::MENUGETID(m, xbase::Symbol(event)), on);
 }
 
 gui::Button* button(const EuroStatLayout& d, const char* name) {

@@ -6,6 +6,7 @@
 
 namespace awards::maps {
 namespace {
+namespace europastat_layouts {
 
 namespace rows = gui::control_rows;
 using rows::checkBox;
@@ -120,13 +121,14 @@ constexpr gui::LayoutSpec kSearchLayout{.name = "EUROPASTATSEARCH_VO",
                                         .font = rows::kDialogFont,
                                         .controls = kSearchControls};
 
+}  // namespace europastat_layouts
 }  // namespace
 
 const gui::LayoutSpec& euroStatSelectLayout() {
-  return kSelectLayout;
+  return europastat_layouts::kSelectLayout;
 }
 const gui::LayoutSpec& euroStatSearchLayout() {
-  return kSearchLayout;
+  return europastat_layouts::kSearchLayout;
 }
 
 EuroStatLayout::EuroStatLayout(gui::Window* owner, const gui::LayoutSpec* layout,
@@ -138,7 +140,7 @@ EuroStatLayout::EuroStatLayout(gui::Window* owner, const gui::LayoutSpec* layout
 
 EUROPASTATSELECT_VO::EUROPASTATSELECT_VO(gui::Window* owner, int, table::DbServer* server,
                                          xbase::Value)
-    : EuroStatLayout(owner, &kSelectLayout, server) {}
+    : EuroStatLayout(owner, &europastat_layouts::kSelectLayout, server) {}
 
 xbase::Symbol EUROPASTATSELECT_VO::className() const {
   static const xbase::Symbol name("EUROPASTATSELECT_VO");
@@ -147,7 +149,7 @@ xbase::Symbol EUROPASTATSELECT_VO::className() const {
 
 EUROPASTATSEARCH_VO::EUROPASTATSEARCH_VO(gui::Window* owner, int, table::DbServer* server,
                                          xbase::Value)
-    : EuroStatLayout(owner, &kSearchLayout, server) {}
+    : EuroStatLayout(owner, &europastat_layouts::kSearchLayout, server) {}
 
 xbase::Symbol EUROPASTATSEARCH_VO::className() const {
   static const xbase::Symbol name("EUROPASTATSEARCH_VO");

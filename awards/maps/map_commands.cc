@@ -33,16 +33,18 @@ std::string gridMode(const MapArea& area) {
 }
 
 namespace {
+namespace map_commands {
 
 std::string corners(const MapArea& a) {
   return std::to_string(a.x1) + ", " + std::to_string(a.y1) + ", " + std::to_string(a.x2) + ", " +
          std::to_string(a.y2);
 }
 
+}  // namespace map_commands
 }  // namespace
 
 std::string mapSectionCommand(const MapArea& area) {
-  return "drawmap: " + corners(area) + ", 0 ";
+  return "drawmap: " + map_commands::corners(area) + ", 0 ";
 }
 
 std::string gridCommand(const MapArea& area, std::string_view labelMode) {

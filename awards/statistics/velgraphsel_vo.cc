@@ -10,6 +10,7 @@
 
 namespace awards::statistics {
 namespace {
+namespace velgraphsel_vo {
 
 constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kBig{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
@@ -155,19 +156,20 @@ constexpr gui::LayoutSpec kLayout{.name = "VelGraphSel_vo",
 constexpr const char* kKinds[] = {"BANDSTATRB", "QSOSTATRB", "SWQRBSTATRB", "VHFQRBSTATRB",
                                   "CONTSTATRB"};
 
+}  // namespace velgraphsel_vo
 }  // namespace
 
 const gui::LayoutSpec& graphSelLayout() {
-  return kLayout;
+  return velgraphsel_vo::kLayout;
 }
 
 VELGRAPHSEL_VO::VELGRAPHSEL_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, &kLayout) {
+    : framework::DTAWINDOW(owner, &velgraphsel_vo::kLayout) {
   if (auto* group = dynamic_cast<gui::RadioButtonGroup*>(control("SELGRAPHRBGRP"))) {
     std::vector<std::pair<gui::RadioButton*, xbase::Value>> pairs;
     for (int i = 0; i < 5; ++i)
-      pairs.emplace_back(dynamic_cast<gui::RadioButton*>(control(kKinds[i])),
+      pairs.emplace_back(dynamic_cast<gui::RadioButton*>(control(velgraphsel_vo::kKinds[i])),
                          xbase::Value(std::to_string(i + 1)));
     group->fillUsing(pairs);
   }

@@ -6,6 +6,7 @@
 
 namespace awards::statistics {
 namespace {
+namespace velnumberstat_vo {
 
 using gui::ControlSpec;
 
@@ -243,10 +244,11 @@ constexpr gui::LayoutSpec kLayout{.name = "VELNUMBERSTAT_VO",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace velnumberstat_vo
 }  // namespace
 
 VELNUMBERSTAT_VO::VELNUMBERSTAT_VO(gui::Window* owner)
-    : DLGWINDOW(owner, true), layout_(*this, kLayout) {
+    : DLGWINDOW(owner, true), layout_(*this, velnumberstat_vo::kLayout) {
   setCaption(layout_.caption());
   setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("VELNUMBERSTAT_VO"), caption()));
   setIcon(framework::VELAICON());
@@ -259,7 +261,7 @@ xbase::Symbol VELNUMBERSTAT_VO::className() const {
 }
 
 void registerNumberStatLayout() {
-  gui::registerLayout(kLayout);
+  gui::registerLayout(velnumberstat_vo::kLayout);
 }
 
 }  // namespace awards::statistics

@@ -26,7 +26,7 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-std::string padded(std::string_view s, std::size_t n) {
+std::string countsPadded(std::string_view s, std::size_t n) {
   std::string out(s.substr(0, std::min(s.size(), n)));
   out.resize(n, ' ');
   return out;
@@ -91,7 +91,7 @@ bool sameHomeQth(std::string_view storedQthref, std::string_view homeQth) {
 bool inCountry(std::string_view storedDxcc, std::string_view prefix) {
   const std::string_view p = trimmed(prefix);
   if (p.starts_with("DL")) return storedDxcc.substr(0, 2) == "DL";
-  return padded(storedDxcc, 5) == padded(p, 5);
+  return countsPadded(storedDxcc, 5) == countsPadded(p, 5);
 }
 
 DxccSummary countDxccSummary(table::WorkArea& log, const DxccSummaryRun& run) {
@@ -152,9 +152,9 @@ DokSummary countDokSummary(table::WorkArea& log, const DokSummaryRun& run) {
   const std::size_t nBands = run.bands.size();
   const std::size_t nDoks = run.doks.size();
   std::unordered_map<std::string, std::size_t> dokIndex;
-  for (std::size_t d = 0; d < nDoks; ++d) dokIndex.try_emplace(padded(run.doks[d], 12), d);
+  for (std::size_t d = 0; d < nDoks; ++d) dokIndex.try_emplace(countsPadded(run.doks[d], 12), d);
   std::array<std::string, 6> modes;
-  for (std::size_t m = 0; m < 6; ++m) modes[m] = padded(xbase::utf8ToCp1252(run.modes[m]), 8);
+  for (std::size_t m = 0; m < 6; ++m) modes[m] = countsPadded(xbase::utf8ToCp1252(run.modes[m]), 8);
   const std::optional<std::string> homeQth =
       run.homeQth ? std::optional(xbase::utf8ToCp1252(*run.homeQth)) : std::nullopt;
   const std::string prefix = xbase::utf8ToCp1252(run.prefix);

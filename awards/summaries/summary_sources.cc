@@ -18,7 +18,7 @@ bool blank(std::string_view s) {
 }
 
 // `s` cut or padded with blanks to `n` bytes.
-std::string padded(std::string_view s, std::size_t n) {
+std::string sourcesPadded(std::string_view s, std::size_t n) {
   std::string out(s.substr(0, std::min(s.size(), n)));
   out.resize(n, ' ');
   return out;
@@ -52,7 +52,7 @@ std::optional<std::vector<Entity>> readEntities(std::string* failed) {
     while (scan.next()) {
       const std::string_view c = scan.field(code);
       if (blank(c) || whole(scan.field(first)) != 1) continue;
-      entities.try_emplace(padded(c, 5), whole(scan.field(deleted)));
+      entities.try_emplace(sourcesPadded(c, 5), whole(scan.field(deleted)));
     }
   }
   std::vector<Entity> out;
@@ -63,8 +63,8 @@ std::optional<std::vector<Entity>> readEntities(std::string* failed) {
 std::vector<AdditionalCode> readAdditionalCodes() {
   std::vector<AdditionalCode> rows = AwardEvaluation::additionalCodes();
   for (AdditionalCode& r : rows) {
-    r.code = padded(xbase::utf8ToCp1252(r.code), 5);
-    r.addCode = padded(xbase::utf8ToCp1252(r.addCode), 5);
+    r.code = sourcesPadded(xbase::utf8ToCp1252(r.code), 5);
+    r.addCode = sourcesPadded(xbase::utf8ToCp1252(r.addCode), 5);
   }
   return rows;
 }
@@ -81,9 +81,9 @@ std::optional<std::vector<std::string>> readDoks(const DokChoice& choice, std::s
   if (!openShared(dok, os::programFolder() + "dok.dbf", failed)) return std::nullopt;
   const int dokPos = dok.fieldPos("DOK"), dxccPos = dok.fieldPos("DXCC"),
             districtPos = dok.fieldPos("DISTRICT"), flagsPos = dok.fieldPos("FLAGS");
-  const std::string dxcc = padded(xbase::utf8ToCp1252(choice.dxcc), 5);
+  const std::string dxcc = sourcesPadded(xbase::utf8ToCp1252(choice.dxcc), 5);
   const std::optional<std::string> district =
-      choice.district ? std::optional(padded(xbase::utf8ToCp1252(*choice.district), 3))
+      choice.district ? std::optional(sourcesPadded(xbase::utf8ToCp1252(*choice.district), 3))
                       : std::nullopt;
   std::vector<std::string> doks;
   table::RawScan scan(dok);
@@ -91,8 +91,9 @@ std::optional<std::vector<std::string>> readDoks(const DokChoice& choice, std::s
     const std::string_view code = scan.field(dokPos);
     if (blank(code)) continue;
     if (choice.withoutSpecial && flagsPos && scan.field(flagsPos).starts_with('S')) continue;
-    if (district && (!districtPos || padded(scan.field(districtPos), 3) != *district)) continue;
-    if (padded(scan.field(dxccPos), 5) == dxcc) doks.push_back(padded(code, 12));
+    if (district && (!districtPos || sourcesPadded(scan.field(districtPos), 3) != *district))
+      continue;
+    if (sourcesPadded(scan.field(dxccPos), 5) == dxcc) doks.push_back(sourcesPadded(code, 12));
   }
   std::sort(doks.begin(), doks.end());
   doks.erase(std::unique(doks.begin(), doks.end()), doks.end());

@@ -16,7 +16,7 @@
 namespace awards::summaries {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kTopListCrLf = "\r\n";
 
 std::string callOf(const TopEntry& e) {
   const auto squeezed = [](const std::string& s) {
@@ -35,18 +35,18 @@ std::string callOf(const TopEntry& e) {
 std::string count(const char* label, std::size_t n) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%8zu", n);
-  return std::string(label) + buf + kCrLf;
+  return std::string(label) + buf + kTopListCrLf;
 }
 
 }  // namespace
 
 std::string topListPageHeader(const TopListHeading& h, int page) {
   std::string out = "Großfelderauswertung vom " + xbase::DTOC(h.today) + "  von  " + h.ownCall +
-                    std::string(10, ' ') + "Band: " + h.bandName + kCrLf;
-  out += std::string(78, ' ') + "Seite " + std::to_string(page) + kCrLf;
-  out += "In der Zeit vom " + h.fromText + " bis " + h.toText + kCrLf + kCrLf;
+                    std::string(10, ' ') + "Band: " + h.bandName + kTopListCrLf;
+  out += std::string(78, ' ') + "Seite " + std::to_string(page) + kTopListCrLf;
+  out += "In der Zeit vom " + h.fromText + " bis " + h.toText + kTopListCrLf + kTopListCrLf;
   out += "Locator Callsign                  Datum      Zeit  Mode     Gegeben Erhalt. WAE   DXCC";
-  return out + kCrLf + std::string(87, '-') + kCrLf;
+  return out + kTopListCrLf + std::string(87, '-') + kTopListCrLf;
 }
 
 TopList collectTopList(table::WorkArea& log, const TopListRun& run) {
@@ -101,7 +101,7 @@ std::string topListText(const TopList& list, const TopListHeading& h) {
   std::set<std::string> squares, dxccs, waes;
   for (const TopEntry& e : list.entries) {
     if (onPage == kTopListPageLines) {
-      out += std::string(89, '-') + kCrLf + "\f";
+      out += std::string(89, '-') + kTopListCrLf + "\f";
       onPage = 0;
       out += topListPageHeader(h, ++page);
     }
@@ -112,10 +112,10 @@ std::string topListText(const TopList& list, const TopListHeading& h) {
            xbase::PADR(xbase::DTOC(e.date), 10) + " " + xbase::PADR(e.time, 5) + " " +
            xbase::PADR(e.mode, 8) + " " + xbase::PADR(e.sent, 7) + " " +
            xbase::PADR(e.received, 7) + " " + xbase::PADR(e.wae, 5) + " " + xbase::PADR(e.dxcc, 5) +
-           kCrLf;
+           kTopListCrLf;
     ++onPage;
   }
-  out += std::string(87, '-') + kCrLf;
+  out += std::string(87, '-') + kTopListCrLf;
   out += count("Anzahl der Großfelder: ", squares.size());
   out += count("Anzahl der DXCCs     : ", dxccs.size());
   out += count("Anzahl der WAEs      : ", waes.size());

@@ -14,6 +14,7 @@
 namespace contest {
 
 namespace {
+namespace contestnummer_vo {
 
 using namespace gui::control_rows;
 
@@ -38,15 +39,16 @@ constexpr gui::LayoutSpec kLayout{.name = "ContestNummer_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace contestnummer_vo
 }  // namespace
 
 const gui::LayoutSpec& contestNummerLayout() {
-  return kLayout;
+  return contestnummer_vo::kLayout;
 }
 
 CONTESTNUMMER_VO::CONTESTNUMMER_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                    xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, &kLayout, server) {
+    : framework::DTAWINDOW(owner, &contestnummer_vo::kLayout, server) {
   NUMBERTEXT = dynamic_cast<CCCONTESTTEXT*>(layout().control(100));
   MODERBG = dynamic_cast<gui::RadioButtonGroup*>(layout().control(101));
   CWRB = dynamic_cast<gui::RadioButton*>(layout().control(102));

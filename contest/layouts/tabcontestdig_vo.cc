@@ -11,8 +11,11 @@
 namespace contest {
 
 namespace {
+namespace tabcontestdig_vo {
 
 using namespace gui::control_rows;
+// Declared here, so that no edit() of another file compiled in the same unit hides it.
+using gui::control_rows::edit;
 
 using gui::ControlSpec;
 
@@ -57,15 +60,16 @@ constexpr ControlSpec kControls[] = {
 constexpr gui::LayoutSpec kLayout{
     .name = "tabContestDIG_vo", .dlu = {259, 110}, .font = kDialogFont, .controls = kControls};
 
+}  // namespace tabcontestdig_vo
 }  // namespace
 
 const gui::LayoutSpec& tabContestDigLayout() {
-  return kLayout;
+  return tabcontestdig_vo::kLayout;
 }
 
 TABCONTESTDIG_VO::TABCONTESTDIG_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                    xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &tabcontestdig_vo::kLayout, server) {
   DIGCONTESTLOCATORSLE = dynamic_cast<gui::SingleLineEdit*>(layout().control(108));
   DIGCONTESTDIGSLE = dynamic_cast<gui::SingleLineEdit*>(layout().control(109));
   DIGCERTIFICATECB = dynamic_cast<gui::CheckBox*>(layout().control(110));

@@ -11,6 +11,7 @@
 namespace contest {
 
 namespace {
+namespace tabcontestfd_vo {
 
 using namespace gui::control_rows;
 
@@ -45,15 +46,16 @@ constexpr ControlSpec kControls[] = {
 constexpr gui::LayoutSpec kLayout{
     .name = "tabContestFD_vo", .dlu = {258, 110}, .font = kDialogFont, .controls = kControls};
 
+}  // namespace tabcontestfd_vo
 }  // namespace
 
 const gui::LayoutSpec& tabContestFdLayout() {
-  return kLayout;
+  return tabcontestfd_vo::kLayout;
 }
 
 TABCONTESTFD_VO::TABCONTESTFD_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                  xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &tabcontestfd_vo::kLayout, server) {
   FDBANDRBG = dynamic_cast<gui::RadioButtonGroup*>(layout().control(100));
   FDFUNCTIONRBG = dynamic_cast<gui::RadioButtonGroup*>(layout().control(108));
   FDCONTESTSTARTPB = dynamic_cast<gui::PushButton*>(layout().control(114));

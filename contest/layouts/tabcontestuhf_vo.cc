@@ -13,8 +13,11 @@
 namespace contest {
 
 namespace {
+namespace tabcontestuhf_vo {
 
 using namespace gui::control_rows;
+// Declared here, so that no edit() of another file compiled in the same unit hides it.
+using gui::control_rows::edit;
 
 using gui::ControlSpec;
 
@@ -47,15 +50,16 @@ constexpr ControlSpec kControls[] = {
 constexpr gui::LayoutSpec kLayout{
     .name = "tabContestUHF_vo", .dlu = {259, 110}, .font = kDialogFont, .controls = kControls};
 
+}  // namespace tabcontestuhf_vo
 }  // namespace
 
 const gui::LayoutSpec& tabContestUhfLayout() {
-  return kLayout;
+  return tabcontestuhf_vo::kLayout;
 }
 
 TABCONTESTUHF_VO::TABCONTESTUHF_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                    xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &tabcontestuhf_vo::kLayout, server) {
   UHFCONTESTLOCATORSLE = dynamic_cast<gui::SingleLineEdit*>(layout().control(101));
   UHFGROUPTXT = layout().control(102);
   UHFCONTESTBANDLB = dynamic_cast<gui::ListBox*>(layout().control(103));

@@ -12,8 +12,11 @@
 namespace contest {
 
 namespace {
+namespace tabcontestwpx_vo {
 
 using namespace gui::control_rows;
+// Declared here, so that no edit() of another file compiled in the same unit hides it.
+using gui::control_rows::edit;
 
 using gui::ControlSpec;
 
@@ -49,15 +52,16 @@ constexpr ControlSpec kControls[] = {
 constexpr gui::LayoutSpec kLayout{
     .name = "tabContestWPX_vo", .dlu = {258, 109}, .font = kDialogFont, .controls = kControls};
 
+}  // namespace tabcontestwpx_vo
 }  // namespace
 
 const gui::LayoutSpec& tabContestWpxLayout() {
-  return kLayout;
+  return tabcontestwpx_vo::kLayout;
 }
 
 TABCONTESTWPX_VO::TABCONTESTWPX_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                    xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &tabcontestwpx_vo::kLayout, server) {
   auto control = [this](int id) { return layout().control(id); };
   WPXSINGLEOPRB = dynamic_cast<gui::RadioButton*>(control(101));
   WPXMULTIOPRB = dynamic_cast<gui::RadioButton*>(control(102));

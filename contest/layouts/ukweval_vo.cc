@@ -12,6 +12,7 @@
 namespace contest {
 
 namespace {
+namespace ukweval_vo {
 
 using gui::ControlSpec;
 
@@ -131,19 +132,21 @@ constexpr gui::LayoutSpec kLayout{.name = "UkwEval_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace ukweval_vo
 }  // namespace
 
 const gui::LayoutSpec& ukwEvalLayout() {
-  return kLayout;
+  return ukweval_vo::kLayout;
 }
 
 UKWEVAL_VO::UKWEVAL_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                        xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, &kLayout, server) {
+    : framework::DTAWINDOW(owner, &ukweval_vo::kLayout, server) {
   auto text = [this](int id) { return dynamic_cast<gui::FixedText*>(layout().control(id)); };
-  for (std::size_t b = 0; b < kRows.size(); ++b)
-    rows[b] = {text(kRows[b].ids[0]), text(kRows[b].ids[1]), text(kRows[b].ids[2]),
-               text(kRows[b].ids[3]), text(kRows[b].ids[4])};
+  for (std::size_t b = 0; b < ukweval_vo::kRows.size(); ++b)
+    rows[b] = {text(ukweval_vo::kRows[b].ids[0]), text(ukweval_vo::kRows[b].ids[1]),
+               text(ukweval_vo::kRows[b].ids[2]), text(ukweval_vo::kRows[b].ids[3]),
+               text(ukweval_vo::kRows[b].ids[4])};
   refreshButton = dynamic_cast<gui::PushButton*>(layout().control(155));
   nameContestWindow(*this, "UHF / VHF Contest", "UKWEVAL_VO");
 }

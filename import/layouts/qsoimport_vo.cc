@@ -9,6 +9,7 @@
 
 namespace qsoimport {
 namespace {
+namespace qsoimport_vo {
 
 constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
@@ -46,15 +47,16 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoImport_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace qsoimport_vo
 }  // namespace
 
 const gui::LayoutSpec& qsoImportLayout() {
-  return kLayout;
+  return qsoimport_vo::kLayout;
 }
 
 QSOIMPORT_VO::QSOIMPORT_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                            xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, &kLayout) {
+    : framework::DTAWINDOW(owner, &qsoimport_vo::kLayout) {
   const std::string title = layout().caption();
   setCaption(title);
   setHyperLabel(std::make_shared<gui::HyperLabel>(xbase::Symbol("QSOIMPORT_VO"), title));
@@ -68,7 +70,7 @@ xbase::Symbol QSOIMPORT_VO::className() const {
 }
 
 void defineQsoImportLayout() {
-  defineImportLayout<QSOIMPORT_VO>("QSOIMPORT_VO", "DTAWINDOW", kLayout);
+  defineImportLayout<QSOIMPORT_VO>("QSOIMPORT_VO", "DTAWINDOW", qsoimport_vo::kLayout);
 }
 
 }  // namespace qsoimport

@@ -5,6 +5,7 @@
 
 namespace qsoimport {
 namespace {
+namespace tabqsoimportdbfnames_vo {
 
 constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
@@ -34,15 +35,17 @@ constexpr gui::LayoutSpec kLayout{.name = "tabQsoImportDbfNames_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace tabqsoimportdbfnames_vo
 }  // namespace
 
 const gui::LayoutSpec& dbfNamesLayout() {
-  return kLayout;
+  return tabqsoimportdbfnames_vo::kLayout;
 }
 
 TABQSOIMPORTDBFNAMES_VO::TABQSOIMPORTDBFNAMES_VO(gui::Window* owner, int /*id*/,
                                                  table::DbServer* server, xbase::Value /*extra*/)
-    : ImportPageVo(owner, kLayout, "TABQSOIMPORTDBFNAMES_VO", false, server) {
+    : ImportPageVo(owner, tabqsoimportdbfnames_vo::kLayout, "TABQSOIMPORTDBFNAMES_VO", false,
+                   server) {
   for (const char* name : {"LVFIELDS", "LVINPUT"})
     if (auto* lv = dynamic_cast<gui::ListView*>(control(name)))
       lv->setExtendedStyle(gui::LVS_EX_GRIDLINES | gui::LVS_EX_FULLROWSELECT);
@@ -54,7 +57,8 @@ xbase::Symbol TABQSOIMPORTDBFNAMES_VO::className() const {
 }
 
 void defineDbfNamesLayout() {
-  defineImportLayout<TABQSOIMPORTDBFNAMES_VO>("TABQSOIMPORTDBFNAMES_VO", "TABWINDOW", kLayout);
+  defineImportLayout<TABQSOIMPORTDBFNAMES_VO>("TABQSOIMPORTDBFNAMES_VO", "TABWINDOW",
+                                              tabqsoimportdbfnames_vo::kLayout);
 }
 
 }  // namespace qsoimport

@@ -9,6 +9,7 @@
 
 namespace qsoimport {
 namespace {
+namespace tabqsoimportfields_vo {
 
 using gui::control_rows::checkBox;
 
@@ -162,14 +163,15 @@ const Table& table() {
   return t;
 }
 
+}  // namespace tabqsoimportfields_vo
 }  // namespace
 
 std::span<const FieldRow> fieldRows() {
-  return kRows;
+  return tabqsoimportfields_vo::kRows;
 }
 
 const gui::LayoutSpec& fieldsLayout() {
-  return table().spec;
+  return tabqsoimportfields_vo::table().spec;
 }
 
 TABQSOIMPORTFIELDS_VO::TABQSOIMPORTFIELDS_VO(gui::Window* owner, int /*id*/,

@@ -4,6 +4,7 @@
 
 namespace qsoimport {
 namespace {
+namespace tabqsoimportfilenames_vo {
 
 constexpr gui::ControlSpec browse(std::string_view name, int id, gui::Rect dlu) {
   return gui::control_rows::pushButton(name, id, dlu, 2018, "Durchsuchen",
@@ -28,15 +29,17 @@ constexpr gui::LayoutSpec kLayout{.name = "tabQsoImportFileNames_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace tabqsoimportfilenames_vo
 }  // namespace
 
 const gui::LayoutSpec& fileNamesLayout() {
-  return kLayout;
+  return tabqsoimportfilenames_vo::kLayout;
 }
 
 TABQSOIMPORTFILENAMES_VO::TABQSOIMPORTFILENAMES_VO(gui::Window* owner, int /*id*/,
                                                    table::DbServer* server, xbase::Value /*extra*/)
-    : ImportPageVo(owner, kLayout, "TABQSOIMPORTFILENAMES_VO", true, server) {}
+    : ImportPageVo(owner, tabqsoimportfilenames_vo::kLayout, "TABQSOIMPORTFILENAMES_VO", true,
+                   server) {}
 
 xbase::Symbol TABQSOIMPORTFILENAMES_VO::className() const {
   static const xbase::Symbol name("TABQSOIMPORTFILENAMES_VO");
@@ -44,7 +47,8 @@ xbase::Symbol TABQSOIMPORTFILENAMES_VO::className() const {
 }
 
 void defineFileNamesLayout() {
-  defineImportLayout<TABQSOIMPORTFILENAMES_VO>("TABQSOIMPORTFILENAMES_VO", "TABWINDOW", kLayout);
+  defineImportLayout<TABQSOIMPORTFILENAMES_VO>("TABQSOIMPORTFILENAMES_VO", "TABWINDOW",
+                                               tabqsoimportfilenames_vo::kLayout);
 }
 
 }  // namespace qsoimport

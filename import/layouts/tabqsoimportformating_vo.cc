@@ -5,6 +5,7 @@
 
 namespace qsoimport {
 namespace {
+namespace tabqsoimportformating_vo {
 
 constexpr gui::ControlSpec radio(std::string_view name, int id, gui::Rect dlu, int textId,
                                  std::string_view caption, std::string_view tooltip) {
@@ -61,16 +62,18 @@ constexpr const char* kGroups[3][3] = {{"GROUPBOXT", "QSOIMPFIXEDRB", "QSOIMPDEL
                                        {"GROUPBOXHZ", "QSOIMPMHZRB", "QSOIMPKHZRB"},
                                        {"GROUPBOXBAND", "QSOIMPQRGRB", "QSOIMPBANDRB"}};
 
+}  // namespace tabqsoimportformating_vo
 }  // namespace
 
 const gui::LayoutSpec& formatLayout() {
-  return kLayout;
+  return tabqsoimportformating_vo::kLayout;
 }
 
 TABQSOIMPORTFORMATING_VO::TABQSOIMPORTFORMATING_VO(gui::Window* owner, int /*id*/,
                                                    table::DbServer* server, xbase::Value /*extra*/)
-    : ImportPageVo(owner, kLayout, "TABQSOIMPORTFORMATING_VO", true, server) {
-  for (const auto& [name, first, second] : kGroups)
+    : ImportPageVo(owner, tabqsoimportformating_vo::kLayout, "TABQSOIMPORTFORMATING_VO", true,
+                   server) {
+  for (const auto& [name, first, second] : tabqsoimportformating_vo::kGroups)
     if (auto* g = dynamic_cast<gui::RadioButtonGroup*>(control(name)))
       g->fillUsing({{dynamic_cast<gui::RadioButton*>(control(first)), xbase::Value("1")},
                     {dynamic_cast<gui::RadioButton*>(control(second)), xbase::Value("2")}});
@@ -82,7 +85,8 @@ xbase::Symbol TABQSOIMPORTFORMATING_VO::className() const {
 }
 
 void defineFormatLayout() {
-  defineImportLayout<TABQSOIMPORTFORMATING_VO>("TABQSOIMPORTFORMATING_VO", "TABWINDOW", kLayout);
+  defineImportLayout<TABQSOIMPORTFORMATING_VO>("TABQSOIMPORTFORMATING_VO", "TABWINDOW",
+                                               tabqsoimportformating_vo::kLayout);
 }
 
 }  // namespace qsoimport

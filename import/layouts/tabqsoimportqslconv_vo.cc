@@ -4,6 +4,7 @@
 
 namespace qsoimport {
 namespace {
+namespace tabqsoimportqslconv_vo {
 
 constexpr gui::ControlSpec contestBox(std::string_view name, int id, gui::Rect dlu, int textId,
                                       std::string_view caption) {
@@ -52,15 +53,17 @@ constexpr gui::LayoutSpec kLayout{.name = "tabQsoImportQslConv_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace tabqsoimportqslconv_vo
 }  // namespace
 
 const gui::LayoutSpec& qslConversionLayout() {
-  return kLayout;
+  return tabqsoimportqslconv_vo::kLayout;
 }
 
 TABQSOIMPORTQSLCONV_VO::TABQSOIMPORTQSLCONV_VO(gui::Window* owner, int /*id*/,
                                                table::DbServer* server, xbase::Value /*extra*/)
-    : ImportPageVo(owner, kLayout, "TABQSOIMPORTQSLCONV_VO", true, server) {}
+    : ImportPageVo(owner, tabqsoimportqslconv_vo::kLayout, "TABQSOIMPORTQSLCONV_VO", true, server) {
+}
 
 xbase::Symbol TABQSOIMPORTQSLCONV_VO::className() const {
   static const xbase::Symbol name("TABQSOIMPORTQSLCONV_VO");
@@ -68,7 +71,8 @@ xbase::Symbol TABQSOIMPORTQSLCONV_VO::className() const {
 }
 
 void defineQslConversionLayout() {
-  defineImportLayout<TABQSOIMPORTQSLCONV_VO>("TABQSOIMPORTQSLCONV_VO", "TABWINDOW", kLayout);
+  defineImportLayout<TABQSOIMPORTQSLCONV_VO>("TABQSOIMPORTQSLCONV_VO", "TABWINDOW",
+                                             tabqsoimportqslconv_vo::kLayout);
 }
 
 }  // namespace qsoimport

@@ -5,6 +5,7 @@
 
 namespace lists {
 namespace {
+namespace creatediglist_vo {
 
 constexpr auto kControls = sourceFileControls(2446, {}, "Start import of DIG source file");
 
@@ -14,13 +15,15 @@ constexpr gui::LayoutSpec kLayout{.name = "CreateDigListe_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace creatediglist_vo
 }  // namespace
 
 std::span<const gui::ControlSpec> digListImportControls() {
-  return kControls;
+  return creatediglist_vo::kControls;
 }
 
-CREATEDIGLISTE_VO::CREATEDIGLISTE_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+CREATEDIGLISTE_VO::CREATEDIGLISTE_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &creatediglist_vo::kLayout) {
   setIcon(framework::VELAICON());
 }
 

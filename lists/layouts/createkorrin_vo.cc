@@ -5,6 +5,7 @@
 
 namespace lists {
 namespace {
+namespace createkorrin_vo {
 
 constexpr auto kControls =
     sourceFileControls(2053, "Korrin Text Soure File", "Start import of Korrin text file");
@@ -15,13 +16,15 @@ constexpr gui::LayoutSpec kLayout{.name = "CreateKorrin_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace createkorrin_vo
 }  // namespace
 
 std::span<const gui::ControlSpec> korrinImportControls() {
-  return kControls;
+  return createkorrin_vo::kControls;
 }
 
-CREATEKORRIN_VO::CREATEKORRIN_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+CREATEKORRIN_VO::CREATEKORRIN_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &createkorrin_vo::kLayout) {
   setIcon(framework::VELAICON());
 }
 

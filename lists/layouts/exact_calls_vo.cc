@@ -7,6 +7,7 @@
 
 namespace lists {
 namespace {
+namespace exact_calls_vo {
 
 constexpr gui::FontSpec kButtonFont = gui::control_rows::kMsSansSerifBold;
 
@@ -45,13 +46,15 @@ constexpr gui::LayoutSpec kLayout{.name = "SpecialCallsign_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace exact_calls_vo
 }  // namespace
 
 std::span<const gui::ControlSpec> specialCallsignControls() {
-  return kControls;
+  return exact_calls_vo::kControls;
 }
 
-SPECIALCALLSIGN_VO::SPECIALCALLSIGN_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+SPECIALCALLSIGN_VO::SPECIALCALLSIGN_VO(gui::Window* owner)
+    : DTAWINDOW(owner, &exact_calls_vo::kLayout) {
   setCaption(layout().caption());
   setIcon(framework::VELAICON());
   if (auto menu = browse::menuByName("QSO_UPDATE_MENU", *this)) setMenu(menu);

@@ -7,6 +7,7 @@
 
 namespace lists {
 namespace {
+namespace member_lists_vo {
 
 using namespace gui::control_rows;
 
@@ -53,18 +54,20 @@ void dress(W& window) {
   if (auto menu = browse::menuByName("QSO_UPDATE_MENU", window)) window.setMenu(menu);
 }
 
+}  // namespace member_lists_vo
 }  // namespace
 
 std::span<const gui::ControlSpec> memberRegistryControls() {
-  return kRegistry;
+  return member_lists_vo::kRegistry;
 }
 
 std::span<const gui::ControlSpec> memberFileEditorControls() {
-  return kEditor;
+  return member_lists_vo::kEditor;
 }
 
-MGDUPDATE_VO::MGDUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kRegistryLayout) {
-  dress(*this);
+MGDUPDATE_VO::MGDUPDATE_VO(gui::Window* owner)
+    : DTAWINDOW(owner, &member_lists_vo::kRegistryLayout) {
+  member_lists_vo::dress(*this);
 }
 
 xbase::Symbol MGDUPDATE_VO::className() const {
@@ -76,8 +79,9 @@ framework::BRWBBROWSER* MGDUPDATE_VO::grid() const {
   return dynamic_cast<framework::BRWBBROWSER*>(control("MGDUPDATEBROWSER"));
 }
 
-MGDFILEUPDATE_VO::MGDFILEUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kEditorLayout) {
-  dress(*this);
+MGDFILEUPDATE_VO::MGDFILEUPDATE_VO(gui::Window* owner)
+    : DTAWINDOW(owner, &member_lists_vo::kEditorLayout) {
+  member_lists_vo::dress(*this);
 }
 
 xbase::Symbol MGDFILEUPDATE_VO::className() const {

@@ -23,6 +23,7 @@
 namespace logbook {
 
 namespace {
+namespace edit_mark {
 
 constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr gui::FontSpec kPlain{.face = "MS Sans Serif", .points = 8};
@@ -231,26 +232,27 @@ T* as(gui::Window* w) {
   return dynamic_cast<T*>(w);
 }
 
+}  // namespace edit_mark
 }  // namespace
 
 const gui::LayoutSpec& editMarkLayout() {
-  return kLayout;
+  return edit_mark::kLayout;
 }
 
 EDIT_MARK_VO::EDIT_MARK_VO(gui::Window* owner, int, table::DbServer* server)
-    : gui::DataDialog(owner, &kLayout, server) {
+    : gui::DataDialog(owner, &edit_mark::kLayout, server) {
   setCaption(layout().caption());
   setHyperLabel(
       std::make_shared<gui::HyperLabel>(xbase::Symbol("EDIT_MARK_VO"), layout().caption()));
   setIcon(framework::VELAICON());
   setFormKeys(FormKeys::kEnter);
-  auto radio = [this](const char* name) { return as<gui::RadioButton>(control(name)); };
-  if (auto* formats = as<gui::RadioButtonGroup>(control("LE_MARK_FILEFORMAT")))
+  auto radio = [this](const char* name) { return edit_mark::as<gui::RadioButton>(control(name)); };
+  if (auto* formats = edit_mark::as<gui::RadioButtonGroup>(control("LE_MARK_FILEFORMAT")))
     formats->fillUsing({{radio("LE_MARK_DB_RB"), xbase::Value("le_mark_db_rb")},
                         {radio("LE_MARK_IOTA_RB"), xbase::Value("le_mark_iota_rb")},
                         {radio("LE_MARK_TEXT_RB"), xbase::Value("le_mark_text_rb")},
                         {radio("LE_MARK_ADIF_RB"), xbase::Value("le_mark_adif_rb")}});
-  if (auto* modes = as<gui::RadioButtonGroup>(control("LE_MARK_MODE")))
+  if (auto* modes = edit_mark::as<gui::RadioButtonGroup>(control("LE_MARK_MODE")))
     modes->fillUsing({{radio("LE_MARK_APPEND_RB"), xbase::Value("le_mark_append_rb")},
                       {radio("LE_MARK_REPLACE_RB"), xbase::Value("le_mark_replace_rb")}});
 }
@@ -261,20 +263,21 @@ xbase::Symbol EDIT_MARK_VO::className() const {
 }
 
 EDIT_MARK::EDIT_MARK(gui::Window* owner) : EDIT_MARK_VO(owner) {
-  if (auto* list = as<gui::ListBox>(control("FIELDSLB"))) {
+  if (auto* list = edit_mark::as<gui::ListBox>(control("FIELDSLB"))) {
     list->addItem("All", xbase::Value(0.0));
     int n = 0;
     for (const ExportField& f : exportFields())
       list->addItem(std::string(f.text), xbase::Value(double(++n)));
     list->selectItem(0);
   }
-  if (auto* text = as<gui::RadioButton>(control("LE_MARK_TEXT_RB"))) text->press();
-  if (auto* append = as<gui::RadioButton>(control("LE_MARK_APPEND_RB"))) append->press();
+  if (auto* text = edit_mark::as<gui::RadioButton>(control("LE_MARK_TEXT_RB"))) text->press();
+  if (auto* append = edit_mark::as<gui::RadioButton>(control("LE_MARK_APPEND_RB"))) append->press();
   tick("LE_MARK_ONLY_CB", true, true);
-  if (auto* separator = as<gui::Edit>(control("LE_MARK_SEPARATOR"))) separator->setText("");
+  if (auto* separator = edit_mark::as<gui::Edit>(control("LE_MARK_SEPARATOR")))
+    separator->setText("");
   // The proposed name fills the field: a name typed after a click or Tab replaces it, where the
   // full field would refuse every character typed at the caret.
-  if (auto* file = as<gui::Edit>(control("LE_MARK_FILENAME")))
+  if (auto* file = edit_mark::as<gui::Edit>(control("LE_MARK_FILENAME")))
     file->setFocusSelect(gui::Edit::FocusSelect::kTrimmed);
 }
 
@@ -286,11 +289,11 @@ xbase::Symbol EDIT_MARK::className() const {
 void EDIT_MARK::SET_EMODE(const std::string& mode) {
   mode_ = mode;
   const char* name = mode == "S" ? "SRCHDATA" : mode == "Q" ? "QSLDATA" : "EDITDATA";
-  if (auto* file = as<gui::Edit>(control("LE_MARK_FILENAME"))) file->setText(name);
+  if (auto* file = edit_mark::as<gui::Edit>(control("LE_MARK_FILENAME"))) file->setText(name);
 }
 
 void EDIT_MARK::tick(const char* box, bool on, bool enabled) {
-  auto* b = as<gui::CheckBox>(control(box));
+  auto* b = edit_mark::as<gui::CheckBox>(control(box));
   if (!b) return;
   b->setValue(xbase::Value(on));
   enabled ? b->enable() : b->disable();
@@ -324,18 +327,18 @@ void EDIT_MARK::buttonClick(gui::Window& button) {
 }
 
 bool EDIT_MARK::ticked(const char* box) const {
-  auto* b = as<gui::Button>(control(box));
+  auto* b = edit_mark::as<gui::Button>(control(box));
   return b && b->checked();
 }
 
 bool EDIT_MARK::pressed(const char* radio) const {
-  auto* r = as<gui::Button>(control(radio));
+  auto* r = edit_mark::as<gui::Button>(control(radio));
   return r && r->checked();
 }
 
 ExportFlags EDIT_MARK::fieldFlags() const {
   ExportFlags flags{};
-  auto* list = as<gui::ListBox>(control("FIELDSLB"));
+  auto* list = edit_mark::as<gui::ListBox>(control("FIELDSLB"));
   if (!list) return flags;
   for (int k = 1; k <= qsoimport::kAdifFlagCount; ++k)
     flags[k - 1] = list->isSelected(0) || list->isSelected(k);
@@ -362,7 +365,7 @@ ExportOwner EDIT_MARK::ownerCalls() {
 void EDIT_MARK::LE_MARK_START_PB() {
   gui::Window* start = control("LE_MARK_START_PB");
   if (start) start->disable();
-  auto* file = as<gui::Edit>(control("LE_MARK_FILENAME"));
+  auto* file = edit_mark::as<gui::Edit>(control("LE_MARK_FILENAME"));
   const std::string name = xbase::ALLTRIM(file ? file->currentText() : std::string());
   if (pressed("LE_MARK_TEXT_RB")) return exportText(ExportFormat::kText, name);
   if (pressed("LE_MARK_IOTA_RB")) return exportText(ExportFormat::kIotaMem, name);
@@ -416,7 +419,7 @@ void EDIT_MARK::exportText(ExportFormat format, const std::string& name) {
   job.markedOnly = ticked("LE_MARK_ONLY_CB");
   job.lotw = ticked("LE_MARK_LOTW_U");
   job.sortByManager = ticked("LE_MARK_SORT_ORDER_CB");
-  if (auto* separator = as<gui::Edit>(control("LE_MARK_SEPARATOR"))) {
+  if (auto* separator = edit_mark::as<gui::Edit>(control("LE_MARK_SEPARATOR"))) {
     const std::string s = xbase::ALLTRIM(separator->currentText());
     if (!s.empty()) job.separator = s[0];
   }
@@ -430,7 +433,7 @@ void EDIT_MARK::exportText(ExportFormat format, const std::string& name) {
 
 void EDIT_MARK::listBoxSelect(gui::Window& list) {
   EDIT_MARK_VO::listBoxSelect(list);
-  auto* fields = as<gui::ListBox>(&list);
+  auto* fields = edit_mark::as<gui::ListBox>(&list);
   if (!fields || fields != control("FIELDSLB")) return;
   if (fields->caretIndex() != 0) fields->deselectItem(0);
   if (fields->selectedCount() == 0) fields->selectItem(0);

@@ -24,6 +24,7 @@
 
 namespace logbook {
 namespace {
+namespace log_verein {
 
 namespace rows = gui::control_rows;
 using rows::kBoldFont;
@@ -87,19 +88,20 @@ T* as(gui::Window* w) {
   return dynamic_cast<T*>(w);
 }
 
+}  // namespace log_verein
 }  // namespace
 
 const gui::LayoutSpec& logVereinLayout() {
-  return kLayout;
+  return log_verein::kLayout;
 }
 
-LOG_VEREIN_VO::LOG_VEREIN_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+LOG_VEREIN_VO::LOG_VEREIN_VO(gui::Window* owner) : gui::DataDialog(owner, &log_verein::kLayout) {
   setCaption(layout().caption());
   setHyperLabel(
       std::make_shared<gui::HyperLabel>(xbase::Symbol("LOG_VEREIN_VO"), layout().caption()));
   setIcon(framework::VELAICON());
-  auto radio = [this](const char* name) { return as<gui::RadioButton>(control(name)); };
-  if (auto* modes = as<gui::RadioButtonGroup>(control("MODERBGROUP")))
+  auto radio = [this](const char* name) { return log_verein::as<gui::RadioButton>(control(name)); };
+  if (auto* modes = log_verein::as<gui::RadioButtonGroup>(control("MODERBGROUP")))
     modes->fillUsing({{radio("LOGVEREINALLRB"), xbase::Value("LogVereinAllRB")},
                       {radio("LOGVEREINNEWRB"), xbase::Value("LogVereinNewRB")}});
 }
@@ -112,7 +114,7 @@ xbase::Symbol LOG_VEREIN_VO::className() const {
 LOG_VEREIN::LOG_VEREIN(gui::Window* owner) : LOG_VEREIN_VO(owner) {
   if (gui::Window* target = control("LOG_VEREIN_TARGETFN"))
     target->setCaption(xbase::ALLTRIM(data::GCLOGPATH()) + data::GCLOGNAME());
-  if (auto* all = as<gui::RadioButton>(control("LOGVEREINALLRB"))) all->press();
+  if (auto* all = log_verein::as<gui::RadioButton>(control("LOGVEREINALLRB"))) all->press();
   for (const char* box : {"LOGVEREINCHECKBANDCB", "LOGVEREINCHECKMODECB",
                           "LOGVEREINCHECKBANDEQSLCB", "LOGVEREINCHECKMODEEQSLCB"})
     if (gui::Window* b = control(box)) b->disable();
@@ -124,7 +126,7 @@ xbase::Symbol LOG_VEREIN::className() const {
 }
 
 bool LOG_VEREIN::ticked(const char* box) const {
-  auto* b = as<gui::Button>(control(box));
+  auto* b = log_verein::as<gui::Button>(control(box));
   return b && b->checked();
 }
 
@@ -140,7 +142,8 @@ void LOG_VEREIN::buttonClick(gui::Window& button) {
   } else {
     return;
   }
-  const bool on = as<gui::Button>(&button) && as<gui::Button>(&button)->checked();
+  const bool on =
+      log_verein::as<gui::Button>(&button) && log_verein::as<gui::Button>(&button)->checked();
   for (const char* box : {band, mode})
     if (gui::Window* b = control(box)) on ? b->enable() : b->disable();
 }
@@ -158,7 +161,7 @@ void LOG_VEREIN::LOG_VEREIN_LOGPB() {
     dialog.filters = {{"*.DBF", "Databases *.DBF"}};
     if (!dialog.show() || dialog.fileName.empty()) break;
     if (checkMergeSource(dialog.fileName) == MergeSourceCheck::kOk) {
-      if (auto* source = as<gui::Edit>(control("LOG_VEREIN_SOURCEFN")))
+      if (auto* source = log_verein::as<gui::Edit>(control("LOG_VEREIN_SOURCEFN")))
         source->setText(dialog.fileName);
       break;
     }
@@ -171,7 +174,7 @@ void LOG_VEREIN::LOG_VEREIN_LOGPB() {
 }
 
 void LOG_VEREIN::LOG_VEREIN_START() {
-  auto* field = as<gui::Edit>(control("LOG_VEREIN_SOURCEFN"));
+  auto* field = log_verein::as<gui::Edit>(control("LOG_VEREIN_SOURCEFN"));
   const std::string source = mergeSourceTable(field ? field->currentText() : std::string());
   switch (checkMergeSource(source)) {
     case MergeSourceCheck::kMissing:

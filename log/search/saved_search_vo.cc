@@ -10,6 +10,7 @@
 
 namespace logsearch {
 namespace {
+namespace saved_search_vo {
 
 constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 constexpr gui::FontSpec kDialogFont = gui::control_rows::kDialogFont;
@@ -95,21 +96,22 @@ void label(gui::DataDialog& d, const char* name) {
   d.setIcon(framework::VELAICON());
 }
 
+}  // namespace saved_search_vo
 }  // namespace
 
 const gui::LayoutSpec& definitionsLayout() {
-  return kDefinitions;
+  return saved_search_vo::kDefinitions;
 }
 
 const gui::LayoutSpec& searchNameLayout() {
-  return kSearchName;
+  return saved_search_vo::kSearchName;
 }
 
 LS_DEFINITIONS_VO::LS_DEFINITIONS_VO(gui::Window* owner, table::DbServer* server)
-    : gui::DataDialog(owner, &kDefinitions, server) {
+    : gui::DataDialog(owner, &saved_search_vo::kDefinitions, server) {
   if (auto* list = dynamic_cast<gui::ListView*>(control("DEFINITIONSLISTVIEW")))
     list->setExtendedStyle(list->extendedStyle() | gui::LVS_EX_GRIDLINES);
-  label(*this, "LS_DEFINITIONS_VO");
+  saved_search_vo::label(*this, "LS_DEFINITIONS_VO");
 }
 
 xbase::Symbol LS_DEFINITIONS_VO::className() const {
@@ -118,8 +120,8 @@ xbase::Symbol LS_DEFINITIONS_VO::className() const {
 }
 
 LS_SEARCHNAME_VO::LS_SEARCHNAME_VO(gui::Window* owner, table::DbServer* server)
-    : gui::DataDialog(owner, &kSearchName, server) {
-  label(*this, "LS_SEARCHNAME_VO");
+    : gui::DataDialog(owner, &saved_search_vo::kSearchName, server) {
+  saved_search_vo::label(*this, "LS_SEARCHNAME_VO");
 }
 
 xbase::Symbol LS_SEARCHNAME_VO::className() const {

@@ -68,7 +68,7 @@ constexpr CriterionEdit kEdits[kCriterionCount] = {
     {"LS_POWER_VAR", "PWR", K::kPower, 6},
 };
 
-constexpr std::string_view kEmptyDate = "  .  .    ";
+constexpr std::string_view kCriteriaEmptyDate = "  .  .    ";
 
 std::array<unsigned char, 256> makeUpper() {
   std::array<unsigned char, 256> t;
@@ -115,7 +115,7 @@ std::vector<double> numbersOf(const std::vector<std::string>& alternatives) {
 
 xbase::Date dateOf(std::string_view text) {
   if (text.size() < 2 || (text[0] == ' ' && text[1] == ' ')) return {};
-  if (text == kEmptyDate) return {};
+  if (text == kCriteriaEmptyDate) return {};
   return xbase::CTOD(text);
 }
 
@@ -166,7 +166,7 @@ SearchTexts clearedTexts() {
   SearchTexts t;
   for (int i = 0; i < kCriterionCount; ++i) {
     if (kEdits[i].kind == K::kBeginDate || kEdits[i].kind == K::kEndDate)
-      t[i] = std::string(kEmptyDate);
+      t[i] = std::string(kCriteriaEmptyDate);
     else if (kEdits[i].kind == K::kPoints)
       t[i] = std::string(8, ' ');
   }

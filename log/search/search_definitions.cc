@@ -104,8 +104,8 @@ constexpr FieldControl kCriteria[kCriterionCount] = {
     {"S_AWARD15", "LS_AWARD15_VAR"}, {"S_PWR", "LS_POWER_VAR"},
 };
 
-constexpr std::string_view kSortFields[3] = {"S_SFELD1", "S_SFELD2", "S_SFELD3"};
-constexpr std::string_view kDirections[3] = {"S_SROW1", "S_SROW2", "S_SROW3"};
+constexpr std::string_view kDefinitionSortFields[3] = {"S_SFELD1", "S_SFELD2", "S_SFELD3"};
+constexpr std::string_view kDefinitionDirections[3] = {"S_SROW1", "S_SROW2", "S_SROW3"};
 
 bool isDate(std::string_view field) {
   return field == "S_BDATE" || field == "S_EDATE";
@@ -147,8 +147,8 @@ std::vector<table::FieldSpec> definitionTableFields() {
     fields.push_back({std::string(f.field), 'C', limit, 0});
   }
   for (int k = 0; k < 3; ++k) {
-    fields.push_back({std::string(kSortFields[k]), 'C', 2, 0});
-    fields.push_back({std::string(kDirections[k]), 'N', 1, 0});
+    fields.push_back({std::string(kDefinitionSortFields[k]), 'C', 2, 0});
+    fields.push_back({std::string(kDefinitionDirections[k]), 'N', 1, 0});
   }
   fields.push_back({"S_UNIQUE", 'N', 1, 0});
   return fields;
@@ -166,8 +166,8 @@ bool saveDefinition(const std::string& file, std::string_view name, const Defini
                                            : xbase::Value(xbase::LEFT(text, 100)));
   }
   for (int k = 0; k < 3; ++k) {
-    area.fieldPut(kSortFields[k], xbase::Value(std::to_string(form.sortField[k])));
-    area.fieldPut(kDirections[k], xbase::Value(static_cast<double>(form.direction[k])));
+    area.fieldPut(kDefinitionSortFields[k], xbase::Value(std::to_string(form.sortField[k])));
+    area.fieldPut(kDefinitionDirections[k], xbase::Value(static_cast<double>(form.direction[k])));
   }
   area.fieldPut("S_UNIQUE", xbase::Value(form.unique ? 1.0 : 0.0));
   return area.commit();
@@ -224,8 +224,8 @@ DefinitionForm formOf(const DefinitionValues& values) {
   for (const FieldControl& f : kCriteria)
     form.texts[criterionIndex(f.control)] = values[posOf(f.field) - 1];
   for (int k = 0; k < 3; ++k) {
-    form.sortField[k] = static_cast<int>(numericValue(values[posOf(kSortFields[k]) - 1]));
-    form.direction[k] = static_cast<int>(numericValue(values[posOf(kDirections[k]) - 1]));
+    form.sortField[k] = static_cast<int>(numericValue(values[posOf(kDefinitionSortFields[k]) - 1]));
+    form.direction[k] = static_cast<int>(numericValue(values[posOf(kDefinitionDirections[k]) - 1]));
   }
   form.unique = numericValue(values[posOf("S_UNIQUE") - 1]) != 0;
   return form;

@@ -8,6 +8,7 @@
 
 namespace maintenance {
 namespace {
+namespace lotw_layouts {
 
 using namespace gui::control_rows;
 constexpr auto kTab = gui::WS_TABSTOP;
@@ -103,15 +104,18 @@ constexpr gui::LayoutSpec kRecalcLayout{.name = "RECALCPOINTS_VO",
                                         .font = kDialogFont,
                                         .controls = kRecalcControls};
 
+}  // namespace lotw_layouts
 }  // namespace
 
-LOTWRECQSL_VO::LOTWRECQSL_VO(gui::Window* owner) : RunDialogBase(owner, &kLotwLayout) {}
+LOTWRECQSL_VO::LOTWRECQSL_VO(gui::Window* owner)
+    : RunDialogBase(owner, &lotw_layouts::kLotwLayout) {}
 xbase::Symbol LOTWRECQSL_VO::className() const {
   static const xbase::Symbol name("LOTWRECQSL_VO");
   return name;
 }
 
-RECALCPOINTS_VO::RECALCPOINTS_VO(gui::Window* owner) : RunDialogBase(owner, &kRecalcLayout) {
+RECALCPOINTS_VO::RECALCPOINTS_VO(gui::Window* owner)
+    : RunDialogBase(owner, &lotw_layouts::kRecalcLayout) {
   if (auto* units = dynamic_cast<gui::RadioButtonGroup*>(control("QRBRBG")))
     units->fillUsing(
         {{dynamic_cast<gui::RadioButton*>(control("KMRB")), xbase::Value(std::string("1"))},

@@ -8,6 +8,7 @@
 
 namespace maintenance {
 namespace {
+namespace qsl_image_layouts {
 
 using namespace gui::control_rows;
 constexpr auto kTab = gui::WS_TABSTOP;
@@ -41,9 +42,11 @@ constexpr gui::LayoutSpec kLayout{.name = "QSLIMAGEUPDATE_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace qsl_image_layouts
 }  // namespace
 
-QSLIMAGEUPDATE_VO::QSLIMAGEUPDATE_VO(gui::Window* owner) : DTAWINDOW(owner, &kLayout) {
+QSLIMAGEUPDATE_VO::QSLIMAGEUPDATE_VO(gui::Window* owner)
+    : DTAWINDOW(owner, &qsl_image_layouts::kLayout) {
   setCaption(layout().caption());
   setIcon(framework::VELAICON());
   if (auto menu = browse::menuByName("QSO_UPDATE_MENU", *this)) setMenu(menu);

@@ -9,6 +9,7 @@
 
 namespace maintenance {
 namespace {
+namespace refresh_layouts {
 
 using namespace gui::control_rows;
 constexpr auto kTab = gui::WS_TABSTOP;
@@ -154,22 +155,23 @@ auto windowFactory() {
   };
 }
 
+}  // namespace refresh_layouts
 }  // namespace
 
 const gui::LayoutSpec& refreshLogLayout() {
-  return kRefreshLayout;
+  return refresh_layouts::kRefreshLayout;
 }
 const gui::LayoutSpec& refreshAddDxccLayout() {
-  return kAddDxccLayout;
+  return refresh_layouts::kAddDxccLayout;
 }
 const gui::LayoutSpec& refreshQrgLayout() {
-  return kQrgLayout;
+  return refresh_layouts::kQrgLayout;
 }
 
 REFRESHLOGFILE_VO::REFRESHLOGFILE_VO(gui::Window* owner, int /*id*/, table::DbServer* /*server*/,
                                      xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, &kRefreshLayout) {
-  decorate(*this, "REFRESHLOGFILE_VO", layout().caption());
+    : framework::DTAWINDOW(owner, &refresh_layouts::kRefreshLayout) {
+  refresh_layouts::decorate(*this, "REFRESHLOGFILE_VO", layout().caption());
 }
 
 xbase::Symbol REFRESHLOGFILE_VO::className() const {
@@ -179,7 +181,7 @@ xbase::Symbol REFRESHLOGFILE_VO::className() const {
 
 REFRESHLOGADDDXCC_VO::REFRESHLOGADDDXCC_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                            xbase::Value /*extra*/)
-    : browse::EntityChooser(owner, kAddDxccLayout, server, "REFRESHLOGADDDXCC_VO",
+    : browse::EntityChooser(owner, refresh_layouts::kAddDxccLayout, server, "REFRESHLOGADDDXCC_VO",
                             xbase::Symbol("REFRESHLOGSETADDDXCC")) {}
 
 xbase::Symbol REFRESHLOGADDDXCC_VO::className() const {
@@ -188,8 +190,8 @@ xbase::Symbol REFRESHLOGADDDXCC_VO::className() const {
 }
 
 REFRESHLOGQRG_VO::REFRESHLOGQRG_VO(gui::Window* owner)
-    : framework::DLGWINDOW(owner, true), layout_(*this, kQrgLayout) {
-  decorate(*this, "REFRESHLOGQRG_VO", layout_.caption());
+    : framework::DLGWINDOW(owner, true), layout_(*this, refresh_layouts::kQrgLayout) {
+  refresh_layouts::decorate(*this, "REFRESHLOGQRG_VO", layout_.caption());
   setSize(layout_.designSize());
 }
 
@@ -199,14 +201,15 @@ xbase::Symbol REFRESHLOGQRG_VO::className() const {
 }
 
 void defineRefreshLayouts() {
-  for (const gui::LayoutSpec* l : {&kRefreshLayout, &kAddDxccLayout, &kQrgLayout})
+  for (const gui::LayoutSpec* l : {&refresh_layouts::kRefreshLayout,
+                                   &refresh_layouts::kAddDxccLayout, &refresh_layouts::kQrgLayout})
     gui::registerLayout(*l);
   xbase::defineClass<REFRESHLOGFILE_VO>("REFRESHLOGFILE_VO")
       .inherits("DTAWINDOW")
-      .factory(windowFactory<REFRESHLOGFILE_VO>());
+      .factory(refresh_layouts::windowFactory<REFRESHLOGFILE_VO>());
   xbase::defineClass<REFRESHLOGADDDXCC_VO>("REFRESHLOGADDDXCC_VO")
       .inherits("DTAWINDOW")
-      .factory(windowFactory<REFRESHLOGADDDXCC_VO>());
+      .factory(refresh_layouts::windowFactory<REFRESHLOGADDDXCC_VO>());
   xbase::defineClass<REFRESHLOGQRG_VO>("REFRESHLOGQRG_VO")
       .inherits("DLGWINDOW")
       .factory([](gui::Window* owner) { return gui::create<REFRESHLOGQRG_VO>(owner).get(); });

@@ -7,8 +7,11 @@
 
 namespace qsl {
 namespace {
+namespace qslstatistik_vo {
 
 using namespace gui::control_rows;
+// Declared here, so that no edit() of another file compiled in the same unit hides it.
+using gui::control_rows::edit;
 
 constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
 
@@ -73,9 +76,11 @@ constexpr gui::LayoutSpec kLayout{.name = "QSLSTATISTIK_VO",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace qslstatistik_vo
 }  // namespace
 
-QSLSTATISTIK_VO::QSLSTATISTIK_VO(gui::Window* owner) : gui::DataDialog(owner, &kLayout) {
+QSLSTATISTIK_VO::QSLSTATISTIK_VO(gui::Window* owner)
+    : gui::DataDialog(owner, &qslstatistik_vo::kLayout) {
   for (const char* name : {"QSLSTATISTIKDATUMVONSLE", "QSLSTATISTIKDATUMBISSLE"})
     if (auto* field = dynamic_cast<gui::Edit*>(control(name)))
       field->setOverwrite(gui::Edit::Overwrite::kAlways);
@@ -89,7 +94,7 @@ xbase::Symbol QSLSTATISTIK_VO::className() const {
 }
 
 void registerQslStatistikLayout() {
-  gui::registerLayout(kLayout);
+  gui::registerLayout(qslstatistik_vo::kLayout);
 }
 
 }  // namespace qsl

@@ -36,6 +36,7 @@
 
 namespace qsl {
 namespace {
+namespace qsl_print_pdf_test {
 
 using xbase::Symbol;
 using xbase::Value;
@@ -184,5 +185,6 @@ TEST_F(QslPrintPdfTest, TheListShowsTheRouteCountryOfEachCard) {
   EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << text;
 }
 
+}  // namespace qsl_print_pdf_test
 }  // namespace
 }  // namespace qsl

@@ -8,6 +8,7 @@
 namespace qso {
 
 namespace {
+namespace entry_rules {
 
 bool isBlank(std::string_view text) {
   return xbase::trimRight(text).empty();
@@ -27,6 +28,7 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+}  // namespace entry_rules
 }  // namespace
 
 std::string normalizeCallSeparators(std::string call) {
@@ -83,8 +85,8 @@ bool isFrequencyNumber(std::string_view text) {
 BearingTexts bearingTexts(double distanceKm, double beamDegrees) {
   if (distanceKm == 0 && beamDegrees == 0) return {std::string(5, ' '), std::string(9, ' ')};
   const double longPath = beamDegrees > 180 ? beamDegrees - 180 : beamDegrees + 180;
-  return {wholeNumber(distanceKm, 5),
-          wholeNumber(beamDegrees, 3) + "°(" + wholeNumber(longPath, 3) + ")"};
+  return {entry_rules::wholeNumber(distanceKm, 5), entry_rules::wholeNumber(beamDegrees, 3) + "°(" +
+                                                       entry_rules::wholeNumber(longPath, 3) + ")"};
 }
 
 bool isCwMode(std::span<const std::string> cwModes, std::string_view mode) {
@@ -103,7 +105,7 @@ std::string fieldDefault(int source, std::string_view current, std::string_view 
     case 1:
       return xbase::PADR(value, width);
     case 2:
-      return isBlank(current) ? xbase::PADR(value, width) : std::string(current);
+      return entry_rules::isBlank(current) ? xbase::PADR(value, width) : std::string(current);
     case 3:
       if (clearOnThree) return xbase::SPACE(width);
       break;
@@ -118,7 +120,8 @@ std::string timeDefault(int source, std::string_view current, std::string_view v
     case 1:
       return std::string(value);
     case 2:
-      return isBlank(xbase::LEFT(current, 2)) ? std::string(value) : std::string(current);
+      return entry_rules::isBlank(xbase::LEFT(current, 2)) ? std::string(value)
+                                                           : std::string(current);
   }
   return std::string(current);
 }
@@ -182,10 +185,11 @@ FastInput parseFastInput(std::string_view line, bool (*locatorOk)(std::string_vi
   if (n >= 3 && n <= 7 && typed[0] >= '1' && typed[0] <= '5' && typed[1] >= '1' &&
       typed[1] <= '9') {
     bool digits = true;
-    for (int i = 2; i < n; ++i) digits = digits && isDigit(typed[i]);
+    for (int i = 2; i < n; ++i) digits = digits && entry_rules::isDigit(typed[i]);
     if (digits) return {FastInput::kReceivedReport, 4, typed, false};
   }
-  if ((n == 5 || n == 6) && isDigit(typed[2]) && isDigit(typed[3]) && locatorOk(upper))
+  if ((n == 5 || n == 6) && entry_rules::isDigit(typed[2]) && entry_rules::isDigit(typed[3]) &&
+      locatorOk(upper))
     return {FastInput::kLocator, 15, upper, false};
   if (n > 2 &&
       (static_cast<unsigned char>(typed[0]) > '9' || static_cast<unsigned char>(typed[1]) > '9'))

@@ -8,6 +8,7 @@
 
 namespace qso {
 namespace {
+namespace callinputmixw_vo {
 
 constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 
@@ -40,14 +41,15 @@ constexpr gui::LayoutSpec kLayout{.name = "CallInputMixW_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace callinputmixw_vo
 }  // namespace
 
 const gui::LayoutSpec& mixWLayout() {
-  return kLayout;
+  return callinputmixw_vo::kLayout;
 }
 
 CALLINPUTMIXW_VO::CALLINPUTMIXW_VO(gui::Window* owner, xbase::Value /*extra*/)
-    : gui::DialogWindow(owner, true), layout_(*this, kLayout) {
+    : gui::DialogWindow(owner, true), layout_(*this, callinputmixw_vo::kLayout) {
   MIXWLB = dynamic_cast<gui::ListBox*>(layout_.control(100));
   PSHOK = dynamic_cast<gui::PushButton*>(layout_.control(101));
   PSHCANCEL = dynamic_cast<gui::PushButton*>(layout_.control(102));
@@ -64,12 +66,12 @@ xbase::Symbol CALLINPUTMIXW_VO::className() const {
 }
 
 void defineMixWLayout() {
-  gui::registerLayout(kLayout);
+  gui::registerLayout(callinputmixw_vo::kLayout);
   auto def = xbase::defineClass<CALLINPUTMIXW_VO>("CALLINPUTMIXW_VO");
   def.inherits("DIALOGWINDOW").factory([](gui::Window* owner, xbase::Value extra) {
     return gui::create<CALLINPUTMIXW_VO>(owner, std::move(extra)).get();
   });
-  defineControlMembers(def, std::span(kControls));
+  defineControlMembers(def, std::span(callinputmixw_vo::kControls));
 }
 
 }  // namespace qso

@@ -8,6 +8,7 @@
 
 namespace qso {
 namespace {
+namespace copy_prevqso_vo {
 
 constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
@@ -99,14 +100,15 @@ constexpr gui::LayoutSpec kLayout{.name = "Copy_PrevQso_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace copy_prevqso_vo
 }  // namespace
 
 const gui::LayoutSpec& copyPrevQsoLayout() {
-  return kLayout;
+  return copy_prevqso_vo::kLayout;
 }
 
 COPY_PREVQSO_VO::COPY_PREVQSO_VO(gui::Window* owner, xbase::Value /*extra*/)
-    : DLGWINDOW(owner, true), layout_(*this, kLayout) {
+    : DLGWINDOW(owner, true), layout_(*this, copy_prevqso_vo::kLayout) {
   const std::string title = layout_.caption();
   setCaption(title);
   setSize(layout_.designSize());
@@ -120,13 +122,13 @@ xbase::Symbol COPY_PREVQSO_VO::className() const {
 }
 
 void defineCopyPrevQsoLayout() {
-  gui::registerLayout(kLayout);
+  gui::registerLayout(copy_prevqso_vo::kLayout);
   auto def = xbase::defineClass<COPY_PREVQSO_VO>("COPY_PREVQSO_VO");
   def.inherits("DLGWINDOW").factory([](gui::Window* owner, xbase::Value extra) {
     return gui::create<COPY_PREVQSO_VO>(owner, std::move(extra)).get();
   });
   // The push buttons' names are the behaviour class's handlers; they are reached by id.
-  for (const gui::ControlSpec& c : kControls) {
+  for (const gui::ControlSpec& c : copy_prevqso_vo::kControls) {
     if (c.id == kCopyPbId || c.id == kSelPbId) continue;
     const int id = c.id;
     def.access(c.name, [id](COPY_PREVQSO_VO& w) { return w.layout().control(id); });

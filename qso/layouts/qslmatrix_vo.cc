@@ -11,6 +11,7 @@
 
 namespace qso {
 namespace {
+namespace qslmatrix_vo {
 
 constexpr gui::FontSpec kButtonFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
@@ -47,15 +48,16 @@ constexpr gui::LayoutSpec kLayout{.name = "QslMatrix_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace qslmatrix_vo
 }  // namespace
 
 const gui::LayoutSpec& qslMatrixLayout() {
-  return kLayout;
+  return qslmatrix_vo::kLayout;
 }
 
 QSLMATRIX_VO::QSLMATRIX_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                            xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, &kLayout, server) {
+    : framework::DTAWINDOW(owner, &qslmatrix_vo::kLayout, server) {
   BRWQSLMATRIX = dynamic_cast<grid::Grid*>(layout().control(100));
   if (BRWQSLMATRIX) BRWQSLMATRIX->editable = false;
   framework::HOVERBUTTON** buttons[] = {&oDCDXCCPB, &oDCWAEPB,    &oDCWAZPB, &oDCWPXPB, &oDCCALLPB,
@@ -75,11 +77,11 @@ xbase::Symbol QSLMATRIX_VO::className() const {
 }
 
 void defineQslMatrixLayout() {
-  gui::registerLayout(kLayout);
+  gui::registerLayout(qslmatrix_vo::kLayout);
   auto def = xbase::defineClass<QSLMATRIX_VO>("QSLMATRIX_VO");
   def.inherits("DTAWINDOW").factory(formFactory<QSLMATRIX_VO>());
   def.access("BRWQSLMATRIX", [](QSLMATRIX_VO& w) { return w.layout().control(100); });
-  for (const gui::ControlSpec& c : std::span(kControls).subspan(1)) {
+  for (const gui::ControlSpec& c : std::span(qslmatrix_vo::kControls).subspan(1)) {
     const int id = c.id;
     def.access("oDC" + std::string(c.name),
                [id](QSLMATRIX_VO& w) { return w.layout().control(id); });

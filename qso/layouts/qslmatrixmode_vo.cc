@@ -9,6 +9,7 @@
 
 namespace qso {
 namespace {
+namespace qslmatrixmode_vo {
 
 constexpr gui::ControlSpec caption(std::string_view name, int id, gui::Rect dlu,
                                    std::string_view text) {
@@ -59,15 +60,16 @@ constexpr gui::LayoutSpec kLayout{.name = "QslMatrixMode_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace qslmatrixmode_vo
 }  // namespace
 
 const gui::LayoutSpec& qslMatrixModeLayout() {
-  return kLayout;
+  return qslmatrixmode_vo::kLayout;
 }
 
 QSLMATRIXMODE_VO::QSLMATRIXMODE_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                    xbase::Value /*extra*/)
-    : gui::DataDialog(owner, &kLayout, server, false) {
+    : gui::DataDialog(owner, &qslmatrixmode_vo::kLayout, server, false) {
   for (int n = 0; n < 10; ++n)
     SLEMODE[n] = dynamic_cast<framework::SLEBACKGROUND*>(layout().control(110 + n));
   oDCOKPB = dynamic_cast<gui::PushButton*>(layout().control(120));
@@ -84,11 +86,11 @@ xbase::Symbol QSLMATRIXMODE_VO::className() const {
 }
 
 void defineQslMatrixModeLayout() {
-  gui::registerLayout(kLayout);
+  gui::registerLayout(qslmatrixmode_vo::kLayout);
   auto def = xbase::defineClass<QSLMATRIXMODE_VO>("QSLMATRIXMODE_VO");
   def.inherits("DATADIALOG").factory(formFactory<QSLMATRIXMODE_VO>());
   // OKPB is the behaviour class's action, so the button is reached as oDCOKPB.
-  for (const gui::ControlSpec& c : kControls) {
+  for (const gui::ControlSpec& c : qslmatrixmode_vo::kControls) {
     const int id = c.id;
     const std::string name = c.id == 120 ? "oDCOKPB" : std::string(c.name);
     def.access(name, [id](QSLMATRIXMODE_VO& w) { return w.layout().control(id); });

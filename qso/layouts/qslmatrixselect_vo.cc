@@ -10,6 +10,7 @@
 
 namespace qso {
 namespace {
+namespace qslmatrixselect_vo {
 
 using namespace gui::control_rows;
 
@@ -23,15 +24,16 @@ constexpr gui::LayoutSpec kLayout{.name = "QslMatrixSelect_vo",
                                   .font = kDialogFont,
                                   .controls = kControls};
 
+}  // namespace qslmatrixselect_vo
 }  // namespace
 
 const gui::LayoutSpec& qslMatrixSelectLayout() {
-  return kLayout;
+  return qslmatrixselect_vo::kLayout;
 }
 
 QSLMATRIXSELECT_VO::QSLMATRIXSELECT_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                        xbase::Value /*extra*/)
-    : framework::DTAWINDOW(owner, &kLayout) {
+    : framework::DTAWINDOW(owner, &qslmatrixselect_vo::kLayout) {
   QSLMATRIXSELECTBROWSER = dynamic_cast<framework::BRWBBROWSER*>(layout().control(100));
   if (QSLMATRIXSELECTBROWSER) QSLMATRIXSELECTBROWSER->editable = true;
   const std::string title = layout().caption();
@@ -53,7 +55,8 @@ xbase::Symbol QSLMATRIXSELECT_VO::className() const {
 }
 
 void defineQslMatrixSelectLayout() {
-  defineFormLayout<QSLMATRIXSELECT_VO>("QSLMATRIXSELECT_VO", "DTAWINDOW", kLayout);
+  defineFormLayout<QSLMATRIXSELECT_VO>("QSLMATRIXSELECT_VO", "DTAWINDOW",
+                                       qslmatrixselect_vo::kLayout);
 }
 
 }  // namespace qso

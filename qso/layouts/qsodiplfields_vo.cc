@@ -14,6 +14,7 @@
 
 namespace qso {
 namespace {
+namespace qsodiplfields_vo {
 
 using gui::ControlSpec;
 using gui::FontSpec;
@@ -101,10 +102,11 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoDiplFields_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace qsodiplfields_vo
 }  // namespace
 
 const gui::LayoutSpec& qsoDiplFieldsLayout() {
-  return kLayout;
+  return qsodiplfields_vo::kLayout;
 }
 
 QSOAWARDFIELDNAMES::QSOAWARDFIELDNAMES() {
@@ -119,13 +121,15 @@ xbase::Symbol QSOAWARDFIELDNAMES::className() const {
 
 QSODIPLFIELDS_VO::QSODIPLFIELDS_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                    xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &qsodiplfields_vo::kLayout, server) {
   DF_GB = dynamic_cast<gui::GroupBox*>(layout().control(100));
   for (int n = 1; n <= kAwardFieldCount; ++n) {
-    auto* label = dynamic_cast<framework::VXFIXEDTEXTQA*>(layout().control(captionId(n)));
+    auto* label =
+        dynamic_cast<framework::VXFIXEDTEXTQA*>(layout().control(qsodiplfields_vo::captionId(n)));
     QSODIPLOMFIELD[n - 1] = label;
     if (label) label->setContextMenu(std::make_shared<QSOAWARDFIELDNAMES>());
-    auto* edit = dynamic_cast<framework::SLEBACKGROUND*>(layout().control(fieldId(n)));
+    auto* edit =
+        dynamic_cast<framework::SLEBACKGROUND*>(layout().control(qsodiplfields_vo::fieldId(n)));
     QSODIPLOMFIELDSLE[n - 1] = edit;
     if (edit) edit->setOverwrite(gui::Edit::Overwrite::kOnKey);
   }
@@ -142,7 +146,7 @@ xbase::Symbol QSODIPLFIELDS_VO::className() const {
 
 void defineQsoDiplFieldsLayout() {
   xbase::defineClass<QSOAWARDFIELDNAMES>("QSOAWARDFIELDNAMES").inherits("MENU").constructor<>();
-  defineFormLayout<QSODIPLFIELDS_VO>("QSODIPLFIELDS_VO", "TABWINDOW", kLayout);
+  defineFormLayout<QSODIPLFIELDS_VO>("QSODIPLFIELDS_VO", "TABWINDOW", qsodiplfields_vo::kLayout);
 }
 
 }  // namespace qso

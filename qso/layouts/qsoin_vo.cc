@@ -10,6 +10,7 @@
 
 namespace qso {
 namespace {
+namespace qsoin_vo {
 
 // The tab control places the page; the grid takes every change of the page's size.
 using namespace gui::control_rows;
@@ -21,14 +22,15 @@ constexpr gui::ControlSpec kControls[] = {
 constexpr gui::LayoutSpec kLayout{
     .name = "QsoIn_vo", .dlu = {487, 91}, .font = kDialogFont, .controls = kControls};
 
+}  // namespace qsoin_vo
 }  // namespace
 
 const gui::LayoutSpec& qsoInLayout() {
-  return kLayout;
+  return qsoin_vo::kLayout;
 }
 
 QSOIN_VO::QSOIN_VO(gui::Window* owner, int /*id*/, table::DbServer* server, xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &qsoin_vo::kLayout, server) {
   BBRWQSOIN = dynamic_cast<grid::Grid*>(layout().control(100));
   if (BBRWQSOIN) BBRWQSOIN->editable = false;
   // The tab's text is the entry window's; the page itself has none.
@@ -42,7 +44,7 @@ xbase::Symbol QSOIN_VO::className() const {
 }
 
 void defineQsoInLayout() {
-  defineFormLayout<QSOIN_VO>("QSOIN_VO", "TABWINDOW", kLayout);
+  defineFormLayout<QSOIN_VO>("QSOIN_VO", "TABWINDOW", qsoin_vo::kLayout);
 }
 
 }  // namespace qso

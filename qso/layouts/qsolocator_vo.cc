@@ -12,6 +12,7 @@
 
 namespace qso {
 namespace {
+namespace qsolocator_vo {
 
 using gui::ControlSpec;
 using gui::FontSpec;
@@ -96,15 +97,16 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoLocator_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace qsolocator_vo
 }  // namespace
 
 const gui::LayoutSpec& qsoLocatorLayout() {
-  return kLayout;
+  return qsolocator_vo::kLayout;
 }
 
 QSOLOCATOR_VO::QSOLOCATOR_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                              xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &qsolocator_vo::kLayout, server) {
   auto field = [this](int id) {
     return dynamic_cast<framework::SLEBACKGROUND*>(layout().control(id));
   };
@@ -132,7 +134,7 @@ xbase::Symbol QSOLOCATOR_VO::className() const {
 }
 
 void defineQsoLocatorLayout() {
-  defineFormLayout<QSOLOCATOR_VO>("QSOLOCATOR_VO", "TABWINDOW", kLayout);
+  defineFormLayout<QSOLOCATOR_VO>("QSOLOCATOR_VO", "TABWINDOW", qsolocator_vo::kLayout);
 }
 
 }  // namespace qso

@@ -11,6 +11,7 @@
 
 namespace qso {
 namespace {
+namespace qsomaps_vo {
 
 using gui::ControlSpec;
 using gui::FontSpec;
@@ -120,10 +121,11 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoMaps_vo",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
 
+}  // namespace qsomaps_vo
 }  // namespace
 
 const gui::LayoutSpec& qsoMapsLayout() {
-  return kLayout;
+  return qsomaps_vo::kLayout;
 }
 
 MAPLISTBOX::MAPLISTBOX(gui::Window* owner, int id) : gui::ListBox(owner, id) {}
@@ -151,7 +153,7 @@ std::int64_t MAPLISTBOX::dispatch(const gui::Message& m) {
 
 QSOMAPS_VO::QSOMAPS_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                        xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &qsomaps_vo::kLayout, server) {
   auto mapList = [this](int id) { return dynamic_cast<MAPLISTBOX*>(layout().control(id)); };
   auto radio = [this](int id) { return dynamic_cast<gui::RadioButton*>(layout().control(id)); };
   QSO_ALLMAPS = mapList(104);
@@ -176,7 +178,7 @@ void defineQsoMapsLayout() {
   xbase::defineClass<MAPLISTBOX>("MAPLISTBOX")
       .inherits("LISTBOX")
       .factory([](gui::Window* owner, int id) { return gui::create<MAPLISTBOX>(owner, id).get(); });
-  defineFormLayout<QSOMAPS_VO>("QSOMAPS_VO", "TABWINDOW", kLayout);
+  defineFormLayout<QSOMAPS_VO>("QSOMAPS_VO", "TABWINDOW", qsomaps_vo::kLayout);
 }
 
 }  // namespace qso

@@ -12,6 +12,7 @@
 
 namespace qso {
 namespace {
+namespace qsoqsonotiz_vo {
 
 using namespace gui::control_rows;
 
@@ -47,15 +48,16 @@ constexpr gui::ControlSpec kControls[] = {
 constexpr gui::LayoutSpec kLayout{
     .name = "QsoQsonotiz_vo", .dlu = {486, 91}, .font = kDialogFont, .controls = kControls};
 
+}  // namespace qsoqsonotiz_vo
 }  // namespace
 
 const gui::LayoutSpec& qsoNotizLayout() {
-  return kLayout;
+  return qsoqsonotiz_vo::kLayout;
 }
 
 QSOQSONOTIZ_VO::QSOQSONOTIZ_VO(gui::Window* owner, int /*id*/, table::DbServer* server,
                                xbase::Value /*extra*/)
-    : framework::TABWINDOW(owner, &kLayout, server) {
+    : framework::TABWINDOW(owner, &qsoqsonotiz_vo::kLayout, server) {
   TITEL2 = dynamic_cast<gui::FixedText*>(layout().control(101));
   PBOK_BUTTON = dynamic_cast<gui::PushButton*>(layout().control(102));
   QSO_NOTIZ_ED = dynamic_cast<gui::MultiLineEdit*>(layout().control(103));
@@ -70,7 +72,7 @@ xbase::Symbol QSOQSONOTIZ_VO::className() const {
 }
 
 void defineQsoNotizLayout() {
-  defineFormLayout<QSOQSONOTIZ_VO>("QSOQSONOTIZ_VO", "TABWINDOW", kLayout);
+  defineFormLayout<QSOQSONOTIZ_VO>("QSOQSONOTIZ_VO", "TABWINDOW", qsoqsonotiz_vo::kLayout);
 }
 
 }  // namespace qso

@@ -17,6 +17,7 @@
 
 namespace qso {
 namespace {
+namespace notes_page {
 
 using xbase::Value;
 
@@ -24,6 +25,7 @@ bool blank(const std::string& text) {
   return xbase::TRIM(text).empty();
 }
 
+}  // namespace notes_page
 }  // namespace
 
 TABQSOQSONOTIZ::TABQSOQSONOTIZ(gui::Window* owner, int id, table::DbServer* server,
@@ -45,22 +47,22 @@ void TABQSOQSONOTIZ::markTab(bool hasNote) {
 
 void TABQSOQSONOTIZ::SET_TEXT(const std::string& call) {
   call_ = xbase::PADR(call, 10);
-  const std::string note = blank(call_) ? std::string() : data::readQsoNote(call_);
+  const std::string note = notes_page::blank(call_) ? std::string() : data::readQsoNote(call_);
   if (QSO_NOTIZ_ED) QSO_NOTIZ_ED->setTextValue(note);
   markTab(!note.empty());
-  if (PBOK_BUTTON) PBOK_BUTTON->enable(!blank(call_));
+  if (PBOK_BUTTON) PBOK_BUTTON->enable(!notes_page::blank(call_));
   if (TITEL2) TITEL2->setCaption(call_);
 }
 
 void TABQSOQSONOTIZ::PBOK() {
   const std::string text = QSO_NOTIZ_ED ? QSO_NOTIZ_ED->textValue() : std::string();
-  if (text.empty() || blank(call_)) return;
+  if (text.empty() || notes_page::blank(call_)) return;
   if (data::storeQsoNote(call_, text) == data::NoteStore::kFailed)
     gui::messageBox(this, lang::text(2995), "Velmar", gui::MB_OK | gui::MB_ICONEXCLAMATION);
 }
 
 void TABQSOQSONOTIZ::PBDEL() {
-  if (blank(call_)) return;
+  if (notes_page::blank(call_)) return;
   if (data::deleteQsoNote(call_) == data::NoteDelete::kTableInUse) {
     // Another window holds the table: the note stays, and so does what the editor shows.
     gui::messageBox(this, lang::text(2996), "Velmar", gui::MB_OK | gui::MB_ICONEXCLAMATION);

@@ -24,7 +24,7 @@ using xbase::Value;
 
 constexpr std::string_view kLetter =
     "if(eqsl=='N' .or. eqsl=='J' .or. eqsl=='E',eqsl,if(eqsl=='R','E','J'))";
-constexpr int kModeWidth = 8;
+constexpr int kIndexModeWidth = 8;
 
 // A field of the reference, cut or padded to `width`.
 struct Part {
@@ -40,7 +40,7 @@ struct Kind {
   int partCount;
 };
 
-constexpr Kind kKinds[] = {
+constexpr Kind kIndexKinds[] = {
     {"DXCC", "DXCC", "STR(BAND)", {{"DXCC", 5}}, 1},
     {"CALLSIGN", "CALLSIGN", "STR(BAND)", {{"CALLSIGN", 10}}, 1},
     {"WPX", "WPX", "STR(BAND)", {{"WPX", 5}}, 1},
@@ -54,7 +54,7 @@ constexpr Kind kKinds[] = {
 };
 
 const Kind* kindOf(std::string_view word) {
-  for (const Kind& k : kKinds)
+  for (const Kind& k : kIndexKinds)
     if (k.word == word) return &k;
   return nullptr;
 }
@@ -67,7 +67,7 @@ std::string bandText(double band) {
   return text;
 }
 
-std::string textOf(const Value& v) {
+std::string indexTextOf(const Value& v) {
   return v.isString() ? v.asString() : std::string();
 }
 
@@ -95,7 +95,7 @@ class KindReader {
   }
   std::string mode(const xbase::RecordBinding& record) {
     resolve(record.schema());
-    return xbase::PADR(field(record, mode_), kModeWidth);
+    return xbase::PADR(field(record, mode_), kIndexModeWidth);
   }
   char letter(const xbase::RecordBinding& record) {
     resolve(record.schema());
@@ -113,7 +113,7 @@ class KindReader {
     eqsl_ = schema.find(xbase::Symbol("EQSL"));
   }
   static std::string field(const xbase::RecordBinding& record, int index) {
-    return index >= 0 ? textOf(record.field(index)) : std::string();
+    return index >= 0 ? indexTextOf(record.field(index)) : std::string();
   }
 
   const Kind& kind_;
@@ -179,7 +179,7 @@ table::RecordPredicate cellCondition(const MatrixCell& cell) {
   const std::string key = cellKey(cell.kind, cell.key);
   const std::string partner =
       cell.partner.empty() ? std::string() : cellKey(cell.kind, cell.partner);
-  const std::string mode = xbase::PADR(cell.mode, kModeWidth);
+  const std::string mode = xbase::PADR(cell.mode, kIndexModeWidth);
   const double band = cell.band;
   const bool byMode = cell.byMode;
   return [=](const xbase::RecordBinding& record) {
@@ -226,7 +226,7 @@ bool selectCell(table::DbServer& log, const MatrixCell& cell, const std::string&
   // index holds only the cell's QSOs either way.
   if (cell.partner.empty()) {
     std::string prefix = cellKey(cell.kind, cell.key) + bandText(cell.band);
-    if (cell.byMode) prefix += xbase::PADR(cell.mode, kModeWidth);
+    if (cell.byMode) prefix += xbase::PADR(cell.mode, kIndexModeWidth);
     log.setScope(Value(prefix), Value(prefix));
   }
   log.goTop();

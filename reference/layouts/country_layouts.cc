@@ -9,6 +9,7 @@
 namespace reference {
 
 namespace {
+namespace country_layouts {
 
 using namespace rows;
 
@@ -103,12 +104,13 @@ std::unique_ptr<table::DbServer> openCountries(bool shared) {
   return std::make_unique<data::LA>(xbase::Value(), xbase::Value(shared));
 }
 
+}  // namespace country_layouts
 }  // namespace
 
 const EditorMember kCountryMember{.word = "PREFIX",
-                                  .window = &kWindow,
-                                  .browse = &kBrowse,
-                                  .form = &kForm,
+                                  .window = &country_layouts::kWindow,
+                                  .browse = &country_layouts::kBrowse,
+                                  .form = &country_layouts::kForm,
                                   .windowKeys = true,
                                   .section = "BrowserPREFIX",
                                   .positionKey = "PrefixUpdate",
@@ -116,9 +118,9 @@ const EditorMember kCountryMember{.word = "PREFIX",
                                   .searchLabel = 2240,
                                   .questionTitle = 2241,
                                   .firstField = "REF_LA",
-                                  .captions = kCaptions,
-                                  .fallbackFields = kFallback,
-                                  .openServer = openCountries,
+                                  .captions = country_layouts::kCaptions,
+                                  .fallbackFields = country_layouts::kFallback,
+                                  .openServer = country_layouts::openCountries,
                                   .afterClose = rebuildCountryTableAtClose};
 
 }  // namespace reference

@@ -8,6 +8,7 @@
 namespace reference {
 
 namespace {
+namespace dig_list_layouts {
 
 using namespace rows;
 using xbase::Symbol;
@@ -67,12 +68,13 @@ std::unique_ptr<table::DbServer> open(bool shared) {
   return std::make_unique<data::DIG_LIST>(xbase::Value(), xbase::Value(shared));
 }
 
+}  // namespace dig_list_layouts
 }  // namespace
 
 const EditorMember kDigListMember{.word = "DIGLISTE",
-                                  .window = &kWindow,
-                                  .browse = &kBrowse,
-                                  .form = &kForm,
+                                  .window = &dig_list_layouts::kWindow,
+                                  .browse = &dig_list_layouts::kBrowse,
+                                  .form = &dig_list_layouts::kForm,
                                   .windowKeys = true,
                                   .section = "BrowserDIGLISTE",
                                   .positionKey = "DigUpdate",
@@ -80,10 +82,10 @@ const EditorMember kDigListMember{.word = "DIGLISTE",
                                   .searchLabel = 1894,
                                   .questionTitle = 1896,
                                   .firstField = "DIGNR",
-                                  .captions = kCaptions,
-                                  .fallbackFields = kFallback,
-                                  .sortColumns = kSortColumns,
+                                  .captions = dig_list_layouts::kCaptions,
+                                  .fallbackFields = dig_list_layouts::kFallback,
+                                  .sortColumns = dig_list_layouts::kSortColumns,
                                   .sortIndex = "DIG_LIST.CDX",
-                                  .openServer = open};
+                                  .openServer = dig_list_layouts::open};
 
 }  // namespace reference

@@ -9,6 +9,7 @@
 namespace reference {
 
 namespace {
+namespace dok_layouts {
 
 using namespace rows;
 using xbase::Symbol;
@@ -95,12 +96,13 @@ std::unique_ptr<table::DbServer> open(bool shared) {
   return std::make_unique<data::DOK>(xbase::Value(), xbase::Value(shared));
 }
 
+}  // namespace dok_layouts
 }  // namespace
 
 const EditorMember kDokMember{.word = "DOK",
-                              .window = &kWindow,
-                              .browse = &kBrowse,
-                              .form = &kForm,
+                              .window = &dok_layouts::kWindow,
+                              .browse = &dok_layouts::kBrowse,
+                              .form = &dok_layouts::kForm,
                               .windowKeys = false,
                               .section = "BrowserDOK",
                               .positionKey = "DokUpdate",
@@ -110,7 +112,7 @@ const EditorMember kDokMember{.word = "DOK",
                               .questionTitle = 1899,
                               .askBeforeNew = false,
                               .firstField = "DOK",
-                              .fallbackFields = kFallback,
-                              .openServer = open};
+                              .fallbackFields = dok_layouts::kFallback,
+                              .openServer = dok_layouts::open};
 
 }  // namespace reference

@@ -8,6 +8,7 @@
 namespace reference {
 
 namespace {
+namespace iota_layouts {
 
 using namespace rows;
 using xbase::Symbol;
@@ -70,12 +71,13 @@ std::unique_ptr<table::DbServer> open(bool shared) {
   return std::make_unique<data::IOTA>(xbase::Value(), xbase::Value(shared));
 }
 
+}  // namespace iota_layouts
 }  // namespace
 
 const EditorMember kIotaMember{.word = "IOTA",
-                               .window = &kWindow,
-                               .browse = &kBrowse,
-                               .form = &kForm,
+                               .window = &iota_layouts::kWindow,
+                               .browse = &iota_layouts::kBrowse,
+                               .form = &iota_layouts::kForm,
                                .windowKeys = true,
                                .section = "BrowserIota",
                                .positionKey = "IotaUpdate",
@@ -83,8 +85,8 @@ const EditorMember kIotaMember{.word = "IOTA",
                                .searchLabel = 2215,
                                .questionTitle = 2216,
                                .firstField = "IOTA",
-                               .captions = kCaptions,
-                               .fallbackFields = kFallback,
-                               .openServer = open};
+                               .captions = iota_layouts::kCaptions,
+                               .fallbackFields = iota_layouts::kFallback,
+                               .openServer = iota_layouts::open};
 
 }  // namespace reference

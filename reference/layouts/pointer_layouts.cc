@@ -8,6 +8,7 @@
 namespace reference {
 
 namespace {
+namespace pointer_layouts {
 
 using namespace rows;
 using xbase::Symbol;
@@ -50,12 +51,13 @@ std::unique_ptr<table::DbServer> open(bool shared) {
   return std::make_unique<data::LAZ>(xbase::Value(), xbase::Value(shared));
 }
 
+}  // namespace pointer_layouts
 }  // namespace
 
 const EditorMember kPointerMember{.word = "ZEIGER",
-                                  .window = &kWindow,
-                                  .browse = &kBrowse,
-                                  .form = &kForm,
+                                  .window = &pointer_layouts::kWindow,
+                                  .browse = &pointer_layouts::kBrowse,
+                                  .form = &pointer_layouts::kForm,
                                   .windowKeys = false,
                                   .section = "BrowserZEIGER",
                                   .positionKey = "ZprefixUpdate",
@@ -64,8 +66,8 @@ const EditorMember kPointerMember{.word = "ZEIGER",
                                   .questionTitle = 2261,
                                   .gridTakesFocus = true,
                                   .firstField = "PREFIX",
-                                  .captions = kCaptions,
-                                  .fallbackFields = kFallback,
-                                  .openServer = open};
+                                  .captions = pointer_layouts::kCaptions,
+                                  .fallbackFields = pointer_layouts::kFallback,
+                                  .openServer = pointer_layouts::open};
 
 }  // namespace reference

@@ -8,6 +8,7 @@
 namespace reference {
 
 namespace {
+namespace sprefix_layouts {
 
 using namespace rows;
 using xbase::Symbol;
@@ -86,12 +87,13 @@ std::unique_ptr<table::DbServer> open(bool shared) {
   return std::make_unique<data::LA1>(xbase::Value(), xbase::Value(shared));
 }
 
+}  // namespace sprefix_layouts
 }  // namespace
 
 const EditorMember kSpecialPrefixMember{.word = "SPREFIX",
-                                        .window = &kWindow,
-                                        .browse = &kBrowse,
-                                        .form = &kForm,
+                                        .window = &sprefix_layouts::kWindow,
+                                        .browse = &sprefix_layouts::kBrowse,
+                                        .form = &sprefix_layouts::kForm,
                                         .windowKeys = true,
                                         .section = "BrowserSPREFIX",
                                         .positionKey = "SprefixUpdate",
@@ -99,8 +101,8 @@ const EditorMember kSpecialPrefixMember{.word = "SPREFIX",
                                         .searchLabel = 2251,
                                         .questionTitle = 2252,
                                         .firstField = "WPR",
-                                        .captions = kCaptions,
-                                        .fallbackFields = kFallback,
-                                        .openServer = open};
+                                        .captions = sprefix_layouts::kCaptions,
+                                        .fallbackFields = sprefix_layouts::kFallback,
+                                        .openServer = sprefix_layouts::open};
 
 }  // namespace reference

@@ -8,6 +8,7 @@
 namespace reference {
 
 namespace {
+namespace synonym_layouts {
 
 using namespace rows;
 using xbase::Symbol;
@@ -57,12 +58,13 @@ std::unique_ptr<table::DbServer> open(bool shared) {
   return std::make_unique<data::SYNONYM>(xbase::Value(), xbase::Value(shared));
 }
 
+}  // namespace synonym_layouts
 }  // namespace
 
 const EditorMember kSynonymMember{.word = "SYNONYM",
-                                  .window = &kWindow,
-                                  .browse = &kBrowse,
-                                  .form = &kForm,
+                                  .window = &synonym_layouts::kWindow,
+                                  .browse = &synonym_layouts::kBrowse,
+                                  .form = &synonym_layouts::kForm,
                                   .windowKeys = false,
                                   .section = "BrowserSYNONYM",
                                   .positionKey = "SynonymUpdate",
@@ -71,8 +73,8 @@ const EditorMember kSynonymMember{.word = "SYNONYM",
                                   .questionTitle = 2255,
                                   .gridTakesFocus = true,
                                   .firstField = "ERSATZ",
-                                  .captions = kCaptions,
-                                  .fallbackFields = kFallback,
-                                  .openServer = open};
+                                  .captions = synonym_layouts::kCaptions,
+                                  .fallbackFields = synonym_layouts::kFallback,
+                                  .openServer = synonym_layouts::open};
 
 }  // namespace reference
