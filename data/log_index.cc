@@ -14,6 +14,8 @@
 #include "platform/os/file_times.h"
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/binding.h"
+#include "platform/xbase/compare.h"
 
 namespace data {
 namespace {
@@ -155,6 +157,24 @@ void numberQsos(table::WorkArea& area) {
   }
 }
 
+// The condition of the outgoing-card order decided natively, as its text decides it (GQSL = 'J'
+// .or. GQSL = 'Y'): the evaluator's pass over every record of a large log was most of the
+// opening of the outgoing-QSL window. None (the text decides, and reports its errors) when GQSL
+// is not a character field. The field is looked up in each record's own layout: the native is
+// kept for the bag's name, whichever table opens it next.
+table::RecordPredicate outgoingCardCondition(table::DbServer& server) {
+  static const xbase::Symbol name("GQSL");
+  const xbase::Schema* schema = server.used() ? server.area().schema() : nullptr;
+  const int gqsl = schema ? schema->find(name) : -1;
+  if (gqsl < 0 || schema->field(gqsl).type != 'C') return {};
+  return [](const xbase::RecordBinding& record) {
+    const int at = record.schema().find(name);
+    const xbase::Value* card = at >= 0 ? &record.field(at) : nullptr;
+    return card && card->isString() &&
+           (xbase::textEquals(card->asString(), "J") || xbase::textEquals(card->asString(), "Y"));
+  };
+}
+
 gui::Window* windowOf(const xbase::Value& v) {
   return v.isObject() ? dynamic_cast<gui::Window*>(v.asObject()) : nullptr;
 }
@@ -194,6 +214,7 @@ bool CREATEINDEX(table::DbServer& server, gui::Window* owner, std::string_view o
 
 bool CREATEGQSLINDEX(table::DbServer& server, gui::Window* owner, std::string_view file) {
   table::OrderSpec spec("_gqsl_", "DXCC+CALLSIGN", "GQSL = 'J' .or. GQSL = 'Y'");
+  spec.condition = outgoingCardCondition(server);
   const std::string bag = file.empty() ? programFolder() + "__gqsl__.CDX" : std::string(file);
   bool built = buildOrder(server, owner, spec, bag,
                           lang::pick("Index für abgehende QSLs", "Index for outgoing QSLs"),

@@ -44,16 +44,33 @@ bool flagIs(std::string_view stored, char first, char second = 0) {
   return text.size() == 1 && (text[0] == first || (second != 0 && text[0] == second));
 }
 
+// The outgoing view's order holds the cards to send alone, freshly built: where they are a small
+// share of the log, its records are read rather than the whole table (none at all when there
+// are no cards).
+std::uint32_t countMarkedInOrder(table::WorkArea& area, int mark, int card) {
+  std::uint32_t marked = 0;
+  for (area.goTop(); !area.eof(); area.skip())
+    if (!area.deleted() && flagIs(area.fieldGetRaw(mark), 'M') &&
+        flagIs(area.fieldGetRaw(card), 'J', 'Y'))
+      ++marked;
+  return marked;
+}
+
 // The records marked for QSL (SQSL "M") that the window's server shows, the live ones (its
 // filter), read straight through the table a block of records at a time, as stored (a log of a
 // million QSOs is read in a tenth of a second, against a second record by record through the
-// filter); with `outgoingOnly` those of the outgoing-card order (GQSL "J" or "Y"). The server is
-// left on the order `order` at the top.
+// filter); with `outgoingOnly` those of the outgoing-card order (GQSL "J" or "Y"), read through
+// that order where it is small. The server is left on the order `order` at the top.
 std::uint32_t countMarked(table::DbServer& server, int order, std::string_view bag,
                           bool outgoingOnly) {
   int mark = server.fieldPos("SQSL"), card = server.fieldPos("GQSL");
   std::uint32_t marked = 0;
-  if (mark != 0 && (card != 0 || !outgoingOnly)) {
+  const bool inOrder = outgoingOnly && mark != 0 && card != 0 &&
+                       server.setOrder(Value(double(order)), bag) &&
+                       server.orderKeyCount(Value(double(order)), bag) * 4 <= server.lastRec();
+  if (inOrder) {
+    marked = countMarkedInOrder(server.area(), mark, card);
+  } else if (mark != 0 && (card != 0 || !outgoingOnly)) {
     for (table::RawScan scan(server.area()); scan.next();)
       if (scan.live() && flagIs(scan.field(mark), 'M') &&
           (!outgoingOnly || flagIs(scan.field(card), 'J', 'Y')))

@@ -440,6 +440,27 @@ TEST_F(MenuHandlersTest, TheOutgoingCardIndexIsBuiltAfreshEveryTime) {
   EXPECT_TRUE(driver.messageBoxes().empty());
 }
 
+TEST_F(MenuHandlersTest, TheOutgoingViewCountsItsMarksInItsOrderWhenTheCardsAreFew) {
+  {
+    // Thirty QSOs more without cards, one more deleted card marked: the four cards are few
+    // beside the log, so the count reads the outgoing order alone, and still skips the deleted.
+    table::WorkArea log;
+    log.use(data::logTablePath(), {}, {.shared = false});
+    for (int i = 0; i < 30; ++i) {
+      log.append();
+      log.fieldPut("CALLSIGN", Value("DL" + std::to_string(i) + "XX"));
+    }
+    log.append();
+    log.fieldPut("CALLSIGN", Value("DL6FF"));
+    log.fieldPut("GQSL", Value("J"));
+    log.fieldPut("SQSL", Value("M"));
+    log.deleteRecord();
+    log.commit();
+  }
+  choose("_QSLSELECTOUTQSL");
+  EXPECT_EQ(shell->CURRENTCHILD()->caption(), "Abgehende QSL - QSOs: 4 (1) - Marked QSOs: 1");
+}
+
 TEST_F(MenuHandlersTest, ALogThatCannotBeReadGivesOnlyTheBackupWarning) {
   data::setLogLocation(folder.str() + "/", "MISSING");
   struct Case {

@@ -334,6 +334,11 @@ bool hasOwnWidget(const Window& w) {
   return !(w.owner() && dynamic_cast<const ComboBox*>(w.owner()));
 }
 
+// A child window inside another window (not a document of the shell, not a tool bar).
+bool isControl(Window& w) {
+  return w.isChild() && w.owner() && !dynamic_cast<const ShellWindow*>(w.owner()) && !isToolBar(w);
+}
+
 }  // namespace
 
 void Screen::Impl::create(Window& w) {
@@ -519,6 +524,12 @@ void Screen::Impl::sync() {
   for (Window* w : allWindows()) {
     const Handle h = w->handle();
     if (!hasOwnWidget(*w) || (w->owner() && skipped.count(w->owner()->handle()))) {
+      skipped.insert(h);
+      continue;
+    }
+    if (!mirror(h) && !w->isVisible() && isControl(*w)) {
+      // A hidden control gets its widget when it is first shown: a window's pages and panels
+      // that stay hidden cost nothing on the desktop.
       skipped.insert(h);
       continue;
     }

@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QStatusBar>
 #include <QToolBar>
+#include <memory>
+#include <vector>
 
 #include "platform/gui/desktop.h"
 #include "platform/gui/event_loop.h"
@@ -74,13 +76,21 @@ class ShellFrame : public QMainWindow {
     if (menu == menu_ && ownerHandle == menuOwner_) return;
     menu_ = menu;
     menuOwner_ = ownerHandle;
+    // The bar's pop-ups are its children, which clearing it leaves: each window's menu shown
+    // would stay in memory until the frame goes. The window menu's document items go with them.
+    for (QAction* a : menuBar()->actions())
+      if (QMenu* popup = a->menu(); popup && popup->parent() == menuBar()) popup->deleteLater();
+    documentActions_.clear();
     menuBar()->clear();
     if (!menu) return;
-    for (const auto& item : menu->bar()) addItem(menuBar(), nullptr, *item);
+    int position = 0;
+    for (const auto& item : menu->bar()) addItem(menuBar(), nullptr, *item, {position++});
   }
 
-  // Adds a model item under `bar` (a menu bar) or `into` (a pop-up).
-  void addItem(QMenuBar* bar, QMenu* into, const MenuItem& item) {
+  // Adds a model item under `bar` (a menu bar) or `into` (a pop-up); `path` is its place, the
+  // positions from the bar down. A pop-up's own items are made when it first opens: a window's
+  // menu holds a few hundred, most never opened, and each window brought forward makes its bar.
+  void addItem(QMenuBar* bar, QMenu* into, const MenuItem& item, const std::vector<int>& path) {
     if (item.isSeparator()) {
       if (into) into->addSeparator();
       return;
@@ -88,12 +98,16 @@ class ShellFrame : public QMainWindow {
     if (item.isPopup()) {
       QMenu* sub = bar ? bar->addMenu(qs(item.caption())) : into->addMenu(qs(item.caption()));
       sub->setEnabled(item.enabled());
-      for (const auto& child : item.items()) addItem(nullptr, sub, *child);
       const std::string plain = withoutMnemonic(item.caption());
       const bool windowMenu = plain == "Window" || plain == "Fenster";
-      QObject::connect(sub, &QMenu::aboutToShow, [this, sub, bar, windowMenu] {
+      auto filled = std::make_shared<bool>(false);
+      QObject::connect(sub, &QMenu::aboutToShow, [this, sub, bar, windowMenu, path, filled] {
         // Opening a pop-up of the bar opens the menu: MENUINIT may grey or check items.
         if (bar) initMenu();
+        if (!*filled) {
+          *filled = true;
+          fill(sub, path);
+        }
         refresh(sub);
         if (windowMenu) listDocuments(sub);
       });
@@ -109,6 +123,20 @@ class ShellFrame : public QMainWindow {
     QObject::connect(a, &QAction::triggered, [owner, id] {
       deliverInput(owner, WM_COMMAND, MAKEWPARAM(std::uint32_t(id), 0), 0);
     });
+  }
+
+  // The items of the pop-up at `path` of the menu shown.
+  void fill(QMenu* sub, const std::vector<int>& path) {
+    MenuItem* popup = nullptr;
+    for (int position : path)
+      if (!menu_ || !(popup = menu_->at(popup, position))) return;
+    if (!popup || !popup->isPopup()) return;
+    std::vector<int> place = path;
+    place.push_back(0);
+    for (const auto& child : popup->items()) {
+      addItem(nullptr, sub, *child, place);
+      ++place.back();
+    }
   }
 
   void initMenu() {

@@ -319,6 +319,9 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   m.font = ~std::uint64_t(0);
   widget->setProperty(kInputProperty, QVariant::fromValue<qulonglong>(h));
   modelDriven(*widget);
+  // A label that may take the focus keeps a text document to lay its text out (Qt gives one to
+  // every focusable label), several times the cost of the plain one; the model gives it no focus.
+  if (m.type == MirrorType::kLabel) widget->setFocusPolicy(Qt::NoFocus);
   m.widget = widget;
   m.frame = widget;
   return m;

@@ -108,6 +108,7 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   // The menu item and the tool-bar button reach the model as its menu command.
   QMenu* fileMenu = frame->menuBar()->actions().front()->menu();
   ASSERT_NE(fileMenu, nullptr);
+  Q_EMIT fileMenu->aboutToShow();  // a pop-up's items are made as it opens
   fileMenu->actions().front()->trigger();
   auto* toolBar = frame->findChild<QToolBar*>();
   ASSERT_NE(toolBar, nullptr);
@@ -116,6 +117,20 @@ TEST(ShellFrameTest, MenusToolBarStatusBarAndDocumentsShowAndCommandTheModel) {
   toolBar->actions().front()->trigger();
   frame->menuBar()->actions().at(1)->trigger();
   EXPECT_EQ(shell->commands, (std::vector<int>{100, 100, 102}));
+
+  // A menu replaced and shown again leaves no pop-ups of the one before behind the bar.
+  const auto popups = [&] {
+    return frame->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size();
+  };
+  const auto before = popups();
+  auto other = std::make_shared<Menu>();
+  other->addPopup(nullptr, 12, Symbol("_EDIT"), {0, "&Edit"});
+  for (const auto& shown : {other, menu, other, menu}) {
+    shell->setMenu(shown);
+    screen.processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(popups(), before);
 
   destroyAllWindows();
   processPending();
