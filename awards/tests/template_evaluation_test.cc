@@ -12,9 +12,9 @@ namespace {
 
 using testing::Qso;
 
-const std::string kConfirmed = " confirmed";
-const std::string kWorked = " worked";
-const std::string kMissing = "\u00A0no QSO";
+const std::string kTemplateConfirmed = " confirmed";
+const std::string kTemplateWorked = " worked";
+const std::string kTemplateMissing = "\u00A0no QSO";
 
 class TemplateEvaluationTest : public testing::AwardTest {
  protected:
@@ -78,7 +78,7 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        1,
        1,
        "14",
-       {{"DSTATUS", kConfirmed}, {"BAND_", "40"}},
+       {{"DSTATUS", kTemplateConfirmed}, {"BAND_", "40"}},
        "2 C1 W0 M1"},
       {"WAZ: an empty mode never counts",
        wazAward(),
@@ -86,7 +86,7 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        1,
        1,
        "14",
-       {{"DSTATUS", kMissing}, {"BAND_", "0"}},
+       {{"DSTATUS", kTemplateMissing}, {"BAND_", "0"}},
        "2 C0 W0 M2"},
       {"WAZ M-Band: CW up to 31.12.1990 is passed over, every other band gets its no-QSO entry",
        wazAward(),
@@ -95,10 +95,10 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        2,
        3,
        "14",
-       {{"DSTATUS20", kWorked},
+       {{"DSTATUS20", kTemplateWorked},
         {"DATE20", "19910101"},
-        {"DSTATUS80", kMissing},
-        {"DSTATUS10", kMissing},
+        {"DSTATUS80", kTemplateMissing},
+        {"DSTATUS10", kTemplateMissing},
         {"STATUSMB", "\u00A0"}},
        "2 C0 W0 M2"},
       {"WAZ single band with no mode: every QSO of the band but an empty mode",
@@ -107,7 +107,7 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        k20,
        0,
        "14",
-       {{"DSTATUS", kConfirmed}, {"BAND_", "20"}},
+       {{"DSTATUS", kTemplateConfirmed}, {"BAND_", "20"}},
        "2 C1 W0 M1"},
       {"WAZ single band CW: 31.12.1972 is out",
        wazAward(),
@@ -115,7 +115,7 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        k20,
        3,
        "14",
-       {{"DSTATUS", kMissing}, {"BAND_", "20"}},
+       {{"DSTATUS", kTemplateMissing}, {"BAND_", "20"}},
        "2 C0 W0 M2"},
       {"WAS: K of the shipped table counts as W",
        wasAward(),
@@ -123,7 +123,7 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        1,
        1,
        "NY",
-       {{"DSTATUS", kConfirmed}},
+       {{"DSTATUS", kTemplateConfirmed}},
        "3 C1 W0 M2"},
       {"WAS: only W counts",
        wasAward(),
@@ -131,7 +131,7 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        1,
        1,
        "NY",
-       {{"DSTATUS", kMissing}},
+       {{"DSTATUS", kTemplateMissing}},
        "3 C0 W0 M3"},
       {"WAS: KH6 from 28.08.1959, KL7 from 03.01.1959",
        wasAward(),
@@ -143,7 +143,7 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        1,
        1,
        "HI",
-       {{"DSTATUS", kWorked}, {"BAND_", "40"}},
+       {{"DSTATUS", kTemplateWorked}, {"BAND_", "40"}},
        "3 C1 W1 M1"},
       {"WAC 5-Band: a band without QSO gets its no-QSO entry",
        wacAward(),
@@ -153,7 +153,7 @@ TEST_F(TemplateEvaluationTest, ZonesStatesAndContinents) {
        2,
        1,
        "NA",
-       {{"DSTATUS10", kWorked}, {"DSTATUS80", kMissing}, {"STATUSMB", "\u00A0"}},
+       {{"DSTATUS10", kTemplateWorked}, {"DSTATUS80", kTemplateMissing}, {"STATUSMB", "\u00A0"}},
        "2 C1 W0 M1"},
   };
   for (const Case& c : cases) {

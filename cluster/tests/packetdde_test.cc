@@ -52,7 +52,7 @@ class RecordingSpotList : public framework::DTAWINDOW {
   }
 };
 
-std::string spotLine(const std::string& call, const std::string& khz) {
+std::string ddeSpotLine(const std::string& call, const std::string& khz) {
   std::string line = "DX de DL1ABC:";
   line += std::string(24 - line.size() - khz.size(), ' ') + khz + "  " + call;
   line += std::string(40 - line.size(), ' ') + "CQ" + std::string(31, ' ') + "1234Z\r\n";
@@ -61,13 +61,13 @@ std::string spotLine(const std::string& call, const std::string& khz) {
 
 // A line of the web page: spotter, frequency, call and comment in their columns, then the time
 // and two words.
-std::string pageLine(const std::string& call, const std::string& khz) {
+std::string ddePageLine(const std::string& call, const std::string& khz) {
   auto pad = [](std::string s, std::size_t n) { return s.append(n - s.size(), ' '); };
   return pad("DL1ABC", 12) + pad(std::string(10 - khz.size(), ' ') + khz, 10) + " " +
          pad(call, 13) + pad("CQ", 30) + " 1234 Asia Europe";
 }
 
-std::string readFile(const std::string& path) {
+std::string ddeFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -164,10 +164,10 @@ TEST_F(PacketDdeTest, APokeOnThePacketItemIsOneLineForThePipeline) {
   EXPECT_TRUE(w->ISDDERUNNING());
   EXPECT_FALSE(itemEnabled("_PACKETMONITOR"));
   ASSERT_TRUE(
-      poke("VXPACKET", "PACKET", spotLine("JA1XYZ", "14025.0") + spotLine("JA1B", "7010.0")));
+      poke("VXPACKET", "PACKET", ddeSpotLine("JA1XYZ", "14025.0") + ddeSpotLine("JA1B", "7010.0")));
   ASSERT_EQ(w->monitorLines().size(), 1u);  // both lines in one call, CR LF pairs removed
   EXPECT_NE(w->monitorLines()[0].find("JA1B"), std::string::npos);
-  poke("VXPACKET", "OTHER", spotLine("JA1C", "14025.0"));
+  poke("VXPACKET", "OTHER", ddeSpotLine("JA1C", "14025.0"));
   EXPECT_EQ(w->monitorLines().size(), 1u);
   poke("VXPACKET", "PACKET", "WWV de W1AW: SFI=150\r\n");
   EXPECT_EQ(w->monitorLines().size(), 2u);
@@ -189,8 +189,8 @@ TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->monitorLines(), (std::vector<std::string>{"L3", "L4", "L5"}));
   ASSERT_TRUE(driver.close(*w));
-  EXPECT_EQ(readFile(file), "L3\r\nL4\r\nL5\r\n");
-  EXPECT_NE(readFile(settings::configurationPath()).find("DXTelnetPacket="), std::string::npos);
+  EXPECT_EQ(ddeFileText(file), "L3\r\nL4\r\nL5\r\n");
+  EXPECT_NE(ddeFileText(settings::configurationPath()).find("DXTelnetPacket="), std::string::npos);
   EXPECT_TRUE(itemEnabled("_PACKETMONITOR"));
   EXPECT_FALSE(shell->ISPACKETACTIVE());
 
@@ -199,13 +199,13 @@ TEST_F(PacketDdeTest, TheMonitorIsPreloadedToItsLimitAndWrittenAtClose) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->monitorLines().empty());
   ASSERT_TRUE(driver.close(*w));
-  EXPECT_EQ(readFile(file), "");
+  EXPECT_EQ(ddeFileText(file), "");
 }
 
 TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
-  w->ADDDXMESSAGE(spotLine("JA1XYZ", "14025.0"));
+  w->ADDDXMESSAGE(ddeSpotLine("JA1XYZ", "14025.0"));
   w->ADDDXMESSAGE("WWV de W1AW: SFI=150\r\n");
   EXPECT_TRUE(handed().empty());  // no spot list yet
   w->PR_NEWDXCC_PB();
@@ -213,7 +213,7 @@ TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
   EXPECT_EQ(handed()[0][0], "JA1XYZ");
   EXPECT_EQ(handed()[0][1], "14.0250");
   EXPECT_FALSE(w->control("PR_NEWDXCC_PB")->isEnabled());
-  w->ADDDXMESSAGE(spotLine("JA1B", "14030.0"));
+  w->ADDDXMESSAGE(ddeSpotLine("JA1B", "14030.0"));
   EXPECT_EQ(handed().size(), 2u);
   w->DELNEWDXCC();
   EXPECT_TRUE(w->control("PR_NEWDXCC_PB")->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(PacketDdeTest, WithoutPacketSettingsTheMonitorKeepsItsLinesAndHandsOnNewS
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
   w->PR_NEWDXCC_PB();
-  for (const char* call : {"JA1A", "JA1B", "JA1C"}) w->ADDDXMESSAGE(spotLine(call, "14025.0"));
+  for (const char* call : {"JA1A", "JA1B", "JA1C"}) w->ADDDXMESSAGE(ddeSpotLine(call, "14025.0"));
   EXPECT_EQ(w->monitorLines().size(), 3u);
   EXPECT_EQ(handed().size(), 3u);  // unresolved calls are new, and a mask of 0 counts as 4
 }
@@ -245,11 +245,11 @@ TEST_F(PacketDdeTest, TheMonitorsOperationsAndFieldsByName) {
     return xbase::send(*w, Symbol(name), std::span<const Value>(args));
   };
   auto get = [w](const char* name) { return xbase::get(*w, Symbol(name)); };
-  send("ADDDXMESSAGE", {Value(spotLine("JA1XYZ/P", "14025.0"))});
+  send("ADDDXMESSAGE", {Value(ddeSpotLine("JA1XYZ/P", "14025.0"))});
   EXPECT_EQ(get("CDXCALL").asString(), "JA1XYZ/P");
   EXPECT_EQ(xbase::TRIM(get("CPREFIX").asString()), "JA1XYZ");
   EXPECT_GT(get("NCALLPOS").asNumber(), 0);
-  EXPECT_EQ(get("CLASTSPOT").asString(), xbase::UPPER(spotLine("JA1XYZ/P", "14025.0")));
+  EXPECT_EQ(get("CLASTSPOT").asString(), xbase::UPPER(ddeSpotLine("JA1XYZ/P", "14025.0")));
   EXPECT_EQ(get("CDXCC").asString().size(), 5u);
   EXPECT_EQ(get("CSPOTTERDXCC").asString().size(), 5u);
   const double status = send("TEST_PREFIX", {Value(20), Value("14.0250")}).asNumber();
@@ -258,10 +258,10 @@ TEST_F(PacketDdeTest, TheMonitorsOperationsAndFieldsByName) {
   send("FND_DXCC", {Value("NONE ")});  // unknown: the fields stay
   EXPECT_EQ(get("CDXCALL").asString(), "JA1XYZ/P");
 
-  const std::string page = pageLine("JA1A", "14025.0");
+  const std::string page = ddePageLine("JA1A", "14025.0");
   EXPECT_EQ(send("BLDDXSPOT", {Value(page)}).asString(), BLDDXSPOT(page));
   send("EXTRACTDXSPOT",
-       {Value(xbase::Array{Value(pageLine("JA1B", "14026.0")), Value(page)})});  // newest first
+       {Value(xbase::Array{Value(ddePageLine("JA1B", "14026.0")), Value(page)})});  // newest first
   const std::vector<std::string> lines = w->monitorLines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_NE(lines[1].find("JA1A"), std::string::npos);
@@ -275,8 +275,8 @@ TEST_F(PacketDdeTest, TheMonitorsOperationsAndFieldsByName) {
 TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterADrop) {
   using namespace std::string_literals;
   const std::string negotiation = "\xff\xfb\x01\xff\xfb\x03\xff\xfa\x18\x01\xff\xf0"s;
-  const std::string a = spotLine("JA1A", "14025.0"), b = spotLine("JA1B", "14026.0"),
-                    c = spotLine("JA1C", "14027.0"), d = spotLine("JA1D", "14028.0");
+  const std::string a = ddeSpotLine("JA1A", "14025.0"), b = ddeSpotLine("JA1B", "14026.0"),
+                    c = ddeSpotLine("JA1C", "14027.0"), d = ddeSpotLine("JA1D", "14028.0");
   const std::string overlong = "WX de DL2XYZ: " + std::string(2000, 'x') + "\r\n";
   testing::StubCluster cluster({
       {negotiation + "\r\nWelcome\r\nPlease enter your call: ",
@@ -318,7 +318,7 @@ TEST_F(PacketDdeTest, TheTelnetClusterLinesReachTheMonitorAndItReconnectsAfterAD
 TEST_F(PacketDdeTest, AFloodingClusterIsReadInSlicesAndCutLinesAreSaidOnce) {
   const std::string overlong = "WX de DL2XYZ: " + std::string(3000, 'x') + "\r\n";
   net::testing::HostilePeer flood(
-      "login: ", spotLine("JA1A", "14025.0") + spotLine("JA1B", "14026.0") + overlong);
+      "login: ", ddeSpotLine("JA1A", "14025.0") + ddeSpotLine("JA1B", "14026.0") + overlong);
   ASSERT_NE(flood.port(), 0);
   useTelnetCluster(flood.port());
   settings::definitions().DEF_CALL = "DL1ABC";
@@ -425,7 +425,7 @@ TEST_F(PacketDdeTest, ThePacketProgramsUpdatesAreOneCallEach) {
   for (const int mode : {2, 3}) {
     SCOPED_TRACE(mode);
     def.DEF_PRPROG = static_cast<std::uint8_t>(mode);
-    PacketProgramPeer peer({spotLine("JA1XYZ", "14025.0"), spotLine("JA1B", "7010.0")});
+    PacketProgramPeer peer({ddeSpotLine("JA1XYZ", "14025.0"), ddeSpotLine("JA1B", "7010.0")});
     PACKETDDE* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->ISDDERUNNING());
@@ -491,9 +491,9 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   def.DEF_PRPROG = 5;
   def.DEF_PR_URL = stub.base() + "/dxs/spots.html";
   def.DEF_PR_URL_POLL = 0;
-  const std::string a = pageLine("JA1A", "14025.0"), b = pageLine("JA1B", "14026.0"),
-                    c = pageLine("JA1C", "14027.0"), x = pageLine("JA1X", "14028.0"),
-                    y = pageLine("JA1Y", "14029.0");
+  const std::string a = ddePageLine("JA1A", "14025.0"), b = ddePageLine("JA1B", "14026.0"),
+                    c = ddePageLine("JA1C", "14027.0"), x = ddePageLine("JA1X", "14028.0"),
+                    y = ddePageLine("JA1Y", "14029.0");
   page = "<html><br>" + a + "\n" + b + "\n" + c + "<br></html>";
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
@@ -512,12 +512,12 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   fetch(*w);  // the same page again passes nothing
   EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A", "JA1Y", "JA1X"}));
   ASSERT_TRUE(driver.close(*w));
-  EXPECT_NE(readFile(settings::configurationPath()).find("TcpipPacket="), std::string::npos);
+  EXPECT_NE(ddeFileText(settings::configurationPath()).find("TcpipPacket="), std::string::npos);
 }
 
 TEST_F(PacketDdeTest, APollIntervalFetchesAtOpeningAndOnEveryTick) {
   net::testing::HttpStub stub([](const net::testing::StubRequest&) {
-    return net::testing::HttpStub::reply(200, "<br>" + pageLine("JA1P", "14025.0") + "<br>");
+    return net::testing::HttpStub::reply(200, "<br>" + ddePageLine("JA1P", "14025.0") + "<br>");
   });
   auto& def = settings::definitions();
   def.DEF_PRPROG = 5;
@@ -539,8 +539,8 @@ TEST_F(PacketDdeTest, APollIntervalFetchesAtOpeningAndOnEveryTick) {
 TEST_F(PacketDdeTest, AnOverlongWebPageIsCutAndSaidOnce) {
   std::string page = "<br>";
   for (std::size_t i = 0; i < kMaxPageLines + 500; ++i)
-    page +=
-        pageLine("JA" + std::to_string(i), "14025.0") + std::string(i % 7 ? 0 : 5000, 'z') + "\n";
+    page += ddePageLine("JA" + std::to_string(i), "14025.0") + std::string(i % 7 ? 0 : 5000, 'z') +
+            "\n";
   page += "<br>";
   bool huge = false;
   net::testing::HttpStub stub([&](const net::testing::StubRequest&) {
@@ -570,7 +570,7 @@ TEST_F(PacketDdeTest, AnOverlongWebPageIsCutAndSaidOnce) {
 TEST_F(PacketDdeTest, TheWebPageIsFetchedBesideTheGuiThread) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  const std::string page = "<br>" + pageLine("JA1A", "14025.0") + "<br>";
+  const std::string page = "<br>" + ddePageLine("JA1A", "14025.0") + "<br>";
   net::testing::HttpStub stub([&](const net::testing::StubRequest&) {
     released.wait_for(5s);
     return net::testing::HttpStub::reply(200, page);

@@ -21,8 +21,9 @@ int bandOf(std::string_view mhz) {
 }
 
 // A spot in the cluster's columns: the "Z" of the time in column 75.
-std::string spot(const std::string& spotter, const std::string& khz, const std::string& call,
-                 const std::string& comment = "", const std::string& time = "1234Z") {
+std::string pipelineSpot(const std::string& spotter, const std::string& khz,
+                         const std::string& call, const std::string& comment = "",
+                         const std::string& time = "1234Z") {
   std::string line = "DX de " + spotter + ":";
   line += std::string(std::max<int>(1, 24 - int(line.size()) - int(khz.size())), ' ') + khz;
   line += "  " + call + std::string(std::max<int>(1, 13 - int(call.size())), ' ');
@@ -87,7 +88,7 @@ struct Fixture {
 TEST(AddDxMessage, HandsASpotRecordOnWithItsTexts) {
   Fixture f;
   f.settings.sound = 48;
-  const std::string line = spot("dl1abc", "14025.0", "ja1xyz", "cq up 2");
+  const std::string line = pipelineSpot("dl1abc", "14025.0", "ja1xyz", "cq up 2");
   f.pipeline.ADDDXMESSAGE(line, f.settings, f.window);
   const std::string shown =
       "DX DE DL1ABC:    14025.0  JA1XYZ       CQ UP 2" + std::string(24, ' ') + "1234Z";
@@ -102,7 +103,7 @@ TEST(AddDxMessage, HandsASpotRecordOnWithItsTexts) {
 }
 
 TEST(AddDxMessage, AcceptsLinesByKind) {
-  const std::string dx = spot("DL1ABC", "14025.0", "JA1XYZ");
+  const std::string dx = pipelineSpot("DL1ABC", "14025.0", "JA1XYZ");
   struct Case {
     const char* flags;
     std::string line;
@@ -134,8 +135,8 @@ TEST(AddDxMessage, AcceptsLinesByKind) {
 
 TEST(AddDxMessage, CleansAndDropsARepeatOfTheLastLine) {
   Fixture f;
-  const std::string a = spot("DL1ABC", "14025.0", "JA1XYZ", "^[1m hi");
-  const std::string b = spot("DL1ABC", "7010.0", "JA1XYZ");
+  const std::string a = pipelineSpot("DL1ABC", "14025.0", "JA1XYZ", "^[1m hi");
+  const std::string b = pipelineSpot("DL1ABC", "7010.0", "JA1XYZ");
   f.pipeline.ADDDXMESSAGE(a, f.settings, f.window);
   EXPECT_NE(f.window.monitor[0].find("[1M HI"), std::string::npos);
   EXPECT_EQ(f.window.monitor[0].find("^["), std::string::npos);
@@ -153,7 +154,7 @@ TEST(AddDxMessage, MonitorKeepsOneLineMoreThanTheLimit) {
   Fixture f;
   f.settings.maxLines = 2;
   for (const char* call : {"JA1A", "JA1B", "JA1C", "JA1D", "JA1E"})
-    f.pipeline.ADDDXMESSAGE(spot("DL1ABC", "14025.0", call), f.settings, f.window);
+    f.pipeline.ADDDXMESSAGE(pipelineSpot("DL1ABC", "14025.0", call), f.settings, f.window);
   ASSERT_EQ(f.window.monitor.size(), 3u);
   EXPECT_NE(f.window.monitor[0].find("JA1C"), std::string::npos);
   EXPECT_NE(f.window.monitor[2].find("JA1E"), std::string::npos);
@@ -164,9 +165,9 @@ TEST(AddDxMessage, TimeAndCommentOnlyWithZAndCrBeyondColumn50) {
     std::string line, time, comment;
   };
   const Case cases[] = {
-      {spot("DL1ABC", "14025.0", "JA1XYZ", "CQ"), "1234Z", "CQ"},
-      {spot("DL1ABC", "14025.0", "JA1XYZ", "CQ").substr(0, 75), "", ""},  // no CR
-      {"DX de DL1ABC: 14025.0 JA1XYZ 1234Z\r\n", "", ""},                 // Z before column 50
+      {pipelineSpot("DL1ABC", "14025.0", "JA1XYZ", "CQ"), "1234Z", "CQ"},
+      {pipelineSpot("DL1ABC", "14025.0", "JA1XYZ", "CQ").substr(0, 75), "", ""},  // no CR
+      {"DX de DL1ABC: 14025.0 JA1XYZ 1234Z\r\n", "", ""},  // Z before column 50
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -197,7 +198,7 @@ TEST(AddDxMessage, SpotterFilterAndSearchBands) {
   for (const Case& c : cases) {
     Fixture f("XXXX", c.allBands, filter);
     f.window.spotters = {{"DL1ABC", "DL   "}, {"OK1AB", "OK   "}, {"G3XYZ", "G    "}};
-    f.pipeline.ADDDXMESSAGE(spot(c.spotter, c.khz, "JA1XYZ"), f.settings, f.window);
+    f.pipeline.ADDDXMESSAGE(pipelineSpot(c.spotter, c.khz, "JA1XYZ"), f.settings, f.window);
     EXPECT_EQ(f.window.monitor.size(), c.shown ? 1u : 0u) << c.spotter << " " << c.khz;
     EXPECT_EQ(f.last.empty(), !c.shown);
   }
@@ -229,7 +230,7 @@ TEST(AddDxMessage, MaskStatusAndBeep) {
     f.window.spotList = c.spotList;
     f.settings.putMask = c.mask;
     f.settings.sound = c.sound;
-    f.pipeline.ADDDXMESSAGE(spot("DL1ABC", "14025.0", "JA1XYZ"), f.settings, f.window);
+    f.pipeline.ADDDXMESSAGE(pipelineSpot("DL1ABC", "14025.0", "JA1XYZ"), f.settings, f.window);
     EXPECT_EQ(f.window.monitor.size(), 1u);
     const std::string letter = f.window.handed.empty() ? "" : f.window.handed[0][10];
     EXPECT_EQ(letter, c.letter) << c.status << " " << c.mask;
@@ -239,8 +240,8 @@ TEST(AddDxMessage, MaskStatusAndBeep) {
 
 TEST(AddDxMessage, SplitsPortableCalls) {
   Fixture f;
-  f.pipeline.ADDDXMESSAGE(spot("DL1ABC", "14025.0", "F/DL1XYZ"), f.settings, f.window);
-  f.pipeline.ADDDXMESSAGE(spot("DL1ABC", "14026.0", "DL1XYZ/P"), f.settings, f.window);
+  f.pipeline.ADDDXMESSAGE(pipelineSpot("DL1ABC", "14025.0", "F/DL1XYZ"), f.settings, f.window);
+  f.pipeline.ADDDXMESSAGE(pipelineSpot("DL1ABC", "14026.0", "DL1XYZ/P"), f.settings, f.window);
   EXPECT_EQ(f.window.lookedUp, (std::vector<std::string>{"F/DL1XYZ", "DL1XYZ/P"}));
 }
 
@@ -248,14 +249,14 @@ TEST(ReplaySpots, HandsTheMonitorsSpotsOnWithoutFilters) {
   Fixture f("XXXX", false, {{20, false, "DL   "}});
   f.window.spotters = {{"DL1ABC", "DL   "}};
   f.settings.sound = 3;
-  f.pipeline.ADDDXMESSAGE(spot("DL1ABC", "14025.0", "JA1XYZ"), f.settings, f.window);
+  f.pipeline.ADDDXMESSAGE(pipelineSpot("DL1ABC", "14025.0", "JA1XYZ"), f.settings, f.window);
   f.pipeline.ADDDXMESSAGE("WWV de W1AW: SFI=150\r\n", f.settings, f.window);
-  f.pipeline.ADDDXMESSAGE(spot("DL1ABC", "14030.0", "JA1XYZ"), f.settings, f.window);
+  f.pipeline.ADDDXMESSAGE(pipelineSpot("DL1ABC", "14030.0", "JA1XYZ"), f.settings, f.window);
   f.window.handed.clear();
   f.window.beeps.clear();
   // A line the filters would drop now is still replayed.
   std::vector<std::string> monitor = f.window.monitor;
-  monitor.push_back("DX DE" + spot("G3XYZ", "10110.0", "JA1XYZ").substr(5, 70));
+  monitor.push_back("DX DE" + pipelineSpot("G3XYZ", "10110.0", "JA1XYZ").substr(5, 70));
   f.pipeline.replay(monitor, f.settings, f.window);
   ASSERT_EQ(f.window.handed.size(), 3u);
   EXPECT_EQ(f.window.handed[0][1], "14.0250");

@@ -30,9 +30,9 @@ Log& log() {
 
 // A rotor program's DDE client: every poke is written down; a poke of `resetOn` breaks the
 // conversation, which the real client reports to its window with RESETDDE.
-class RecordingRotorClient : public xbase::Object {
+class RotorLinkClient : public xbase::Object {
  public:
-  explicit RecordingRotorClient(gui::Window* owner) : owner(owner) {}
+  explicit RotorLinkClient(gui::Window* owner) : owner(owner) {}
   Symbol className() const override {
     static const Symbol name("VELROTORCLIENT");
     return name;
@@ -80,8 +80,8 @@ class SpotRotorTest : public shell::testing::StationShellTest {
   void SetUp() override {
     StationShellTest::SetUp();
     registerClusterClasses();
-    RecordingRotorClient::resetOn.clear();
-    using C = RecordingRotorClient;
+    RotorLinkClient::resetOn.clear();
+    using C = RotorLinkClient;
     xbase::defineClass<C>("VELROTORCLIENT")
         .factory([](gui::Window* owner, std::string service) {
           log().push_back("client " + service);
@@ -115,7 +115,7 @@ class SpotRotorTest : public shell::testing::StationShellTest {
         .method("CLOSE", [](P& p) { p.port.close(); });
   }
   void TearDown() override {
-    shell::testing::unbuild<RecordingRotorClient>("VELROTORCLIENT");
+    shell::testing::unbuild<RotorLinkClient>("VELROTORCLIENT");
     xbase::forgetClass(Symbol("VELSERIAL"));
     unsetenv("VELMAR_COM9");
     StationShellTest::TearDown();
@@ -151,12 +151,12 @@ TEST_F(SpotRotorTest, SartekTestsThenGetsTheUnconvertedBearing) {
 }
 
 TEST_F(SpotRotorTest, AResetDuringAPokeSkipsTheRest) {
-  RecordingRotorClient::resetOn = "TEST";
+  RotorLinkClient::resetOn = "TEST";
   PKTNEWDXCC& sartek = open(2, " 45");
   EXPECT_EQ(press(sartek, {false}), (Log{"client SARTEK", "AIM TEST "}));
   sartek.destroy();
 
-  RecordingRotorClient::resetOn = "AZIMUTH";
+  RotorLinkClient::resetOn = "AZIMUTH";
   PKTNEWDXCC& arswin = open(1, " 45");
   EXPECT_EQ(press(arswin, {true, false}),
             (Log{"client ARSWIN", "RCI AZIMUTH ST:", "client ARSWIN", "RCI AZIMUTH ST:"}));

@@ -25,9 +25,9 @@ using xbase::Symbol;
 using V = settings::VEL_DEFINITIONS;
 
 // The QSL matrix as far as the dialog calls it.
-class FakeMatrix : public framework::DTAWINDOW {
+class QslMatrixStandIn : public framework::DTAWINDOW {
  public:
-  explicit FakeMatrix(gui::Window* owner) : DTAWINDOW(owner) {}
+  explicit QslMatrixStandIn(gui::Window* owner) : DTAWINDOW(owner) {}
   xbase::Symbol className() const override {
     static const Symbol name("QSLMATRIX");
     return name;
@@ -198,11 +198,11 @@ TEST_F(KVoreinTest, CloseChangesNothingSaveRefreshesOpenWindows) {
               [&](shell::testing::FakeCallInput&) { calls.push_back("REFRESHQSOIN"); })
       .method("SETQSOCOLOR",
               [&](shell::testing::FakeCallInput&) { calls.push_back("SETQSOCOLOR"); });
-  xbase::defineClass<FakeMatrix>("QSLMATRIX")
+  xbase::defineClass<QslMatrixStandIn>("QSLMATRIX")
       .inherits("DTAWINDOW")
-      .method("SETBUTTON", [&](FakeMatrix&) { calls.push_back("SETBUTTON"); });
+      .method("SETBUTTON", [&](QslMatrixStandIn&) { calls.push_back("SETBUTTON"); });
   auto entry = gui::create<shell::testing::FakeCallInput>(shell.get());
-  auto matrix = gui::create<FakeMatrix>(shell.get());
+  auto matrix = gui::create<QslMatrixStandIn>(shell.get());
   withDialog([&](K_VOREIN& d) { save(d); });
   EXPECT_EQ(calls, (std::vector<std::string>{"REFRESHQSOIN", "SETQSOCOLOR", "SETBUTTON"}));
   xbase::forgetClass(Symbol("CALLINPUT"));

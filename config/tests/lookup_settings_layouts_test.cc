@@ -22,7 +22,7 @@ namespace {
 
 using xbase::Symbol;
 
-struct Row {
+struct LookupRow {
   int id;
   const char* name;
   const char* kind;
@@ -33,7 +33,7 @@ struct Row {
 };
 
 // clang-format off
-const Row kCallbookRows[] = {
+const LookupRow kCallbookRows[] = {
     {100, "K_CD_TEXT", "GROUPBOX", "Callbook", {6, 6, 354, 197}, "", ""},
     {101, "K_CD_CB_GB", "GROUPBOX", "Callbook Typ", {13, 18, 340, 80}, "", ""},
     {102, "K_CD_NONE_CB", "CHECKBOX", "Kein Callbook", {20, 30, 106, 13}, "No Callbook used", ""},
@@ -70,7 +70,7 @@ const Row kCallbookRows[] = {
     {128, "K_CD_FLD", "RADIOBUTTONGROUP", "Felder", {246, 104, 107, 43}, "", "k_cd_fld"},
     {131, "K_CD_UN", "RADIOBUTTONGROUP", "Übernahme", {246, 153, 107, 43}, "", "k_cd_un"},
 };
-const Row kManagerRows[] = {
+const LookupRow kManagerRows[] = {
     {100, "K_QSL_TEXT", "GROUPBOX", "QSL-Mgr", {6, 6, 353, 135}, "", ""},
     {102, "K_MGRNONE_INST", "RADIOBUTTON", "None", {20, 30, 60, 12}, "No QSL Manager", ""},
     {103, "K_MGRTESSEL_INST", "RADIOBUTTON", "Tessel Manager install", {86, 30, 127, 12}, "Tessel WINQSL Manager", ""},
@@ -89,13 +89,13 @@ const Row kManagerRows[] = {
 };
 // clang-format on
 
-struct GroupValues {
+struct LookupGroupValues {
   const char* group;
   std::vector<std::pair<const char*, const char*>> buttons;  // (button, value)
 };
 
-void checkDialog(const char* className, std::span<const Row> rows, gui::Size dlu,
-                 const char* caption, const std::vector<GroupValues>& groups) {
+void checkDialog(const char* className, std::span<const LookupRow> rows, gui::Size dlu,
+                 const char* caption, const std::vector<LookupGroupValues>& groups) {
   gui::test::Driver driver;
   shell::registerProgramClasses();
   registerConfigClasses();
@@ -111,11 +111,11 @@ void checkDialog(const char* className, std::span<const Row> rows, gui::Size dlu
   ASSERT_EQ(entries.size(), rows.size());
   // The layout builder makes every control in id order; the groups get their buttons and values
   // once the whole layout, Save included, stands.
-  std::vector<Row> byId(rows.begin(), rows.end());
+  std::vector<LookupRow> byId(rows.begin(), rows.end());
   std::stable_sort(byId.begin(), byId.end(),
-                   [](const Row& a, const Row& b) { return a.id < b.id; });
+                   [](const LookupRow& a, const LookupRow& b) { return a.id < b.id; });
   for (std::size_t n = 0; n < byId.size(); ++n) {
-    const Row& r = byId[n];
+    const LookupRow& r = byId[n];
     SCOPED_TRACE(r.name);
     EXPECT_EQ(entries[n].id, r.id) << "creation order";
     EXPECT_EQ(entries[n].name, Symbol(r.name));
@@ -132,7 +132,7 @@ void checkDialog(const char* className, std::span<const Row> rows, gui::Size dlu
       EXPECT_EQ(c->caption(), r.caption);
     }
   }
-  for (const GroupValues& g : groups) {
+  for (const LookupGroupValues& g : groups) {
     auto* group = dynamic_cast<gui::RadioButtonGroup*>(dialog->layout().control(Symbol(g.group)));
     ASSERT_NE(group, nullptr) << g.group;
     for (auto [button, value] : g.buttons) {

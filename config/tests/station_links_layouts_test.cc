@@ -23,7 +23,7 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-struct GroupValues {
+struct LinkGroupValues {
   const char* group;
   std::vector<std::pair<const char*, Value>> buttons;
 };
@@ -33,7 +33,7 @@ struct LayoutCase {
   gui::Size dlu;
   const char* caption;
   int lastId;  // ids run from 100 to here in creation order
-  std::vector<GroupValues> groups;
+  std::vector<LinkGroupValues> groups;
 };
 
 const std::vector<LayoutCase>& cases() {
@@ -87,7 +87,7 @@ TEST(StationLinkLayouts, EachLayoutAsDesigned) {
       const std::string kind(control->className().name());
       EXPECT_EQ(control->isTabStop(), tabbed.count(kind) > 0) << control->nameSymbol().name();
     }
-    for (const GroupValues& g : c.groups) {
+    for (const LinkGroupValues& g : c.groups) {
       auto* group = dynamic_cast<gui::RadioButtonGroup*>(dialog->layout().control(Symbol(g.group)));
       ASSERT_NE(group, nullptr) << g.group;
       for (const auto& [name, value] : g.buttons) {

@@ -10,22 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "contest/tests/text_expect.h"
+
 namespace contest {
 namespace {
 
-const std::string kEnd = "\r\n";
+using testing::kEnd;
+using testing::L;
+using testing::pad;
 
-std::string L(const std::string& s) {
-  return s + kEnd;
-}
-
-std::string pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
-FdQso qso(const std::string& time, const std::string& call, int band, const std::string& dxcc,
-          const std::string& cn, const std::string& suffix = "", const std::string& prefix = "") {
+FdQso fdQso(const std::string& time, const std::string& call, int band, const std::string& dxcc,
+            const std::string& cn, const std::string& suffix = "", const std::string& prefix = "") {
   FdQso q;
   q.azeit = time;
   q.callsign = pad(call, 10);
@@ -46,7 +41,7 @@ std::string country(const std::string& dxcc) {
   return it == names.end() ? std::string(20, '?') : pad(it->second, 20);
 }
 
-const FdHeading kHeading{"DL0FD", "20.06.2026"};
+const FdHeading kFdHeading{"DL0FD", "20.06.2026"};
 
 std::string logHeader(const std::string& bandPart) {
   return L("IARU-REGION-1-FIELDDAY") + kEnd + L("Call sign: DL0FD") + kEnd +
@@ -67,11 +62,11 @@ std::string evaluation(const std::vector<std::string>& rows, const std::string& 
 // QSO n of the band fixtures: the first four make a new multiplier each way there is.
 std::vector<FdQso> bandLog(int count) {
   std::vector<FdQso> qsos = {
-      qso("10:00", "DL1AA", 80, "DL", "EU"), qso("10:01", "F5AB", 80, "F", "EU", "P"),
-      qso("10:02", "ZZ9ZZ", 80, "ZZ", "NA"), qso("10:03", "XX1X", 80, "", "  ")};
+      fdQso("10:00", "DL1AA", 80, "DL", "EU"), fdQso("10:01", "F5AB", 80, "F", "EU", "P"),
+      fdQso("10:02", "ZZ9ZZ", 80, "ZZ", "NA"), fdQso("10:03", "XX1X", 80, "", "  ")};
   for (int n = 5; n <= count; ++n)
-    qsos.push_back(qso("11:" + std::string(n < 10 ? "0" : "") + std::to_string(n % 60),
-                       "DL" + std::to_string(n) + "XY", 80, "DL", "EU"));
+    qsos.push_back(fdQso("11:" + std::string(n < 10 ? "0" : "") + std::to_string(n % 60),
+                         "DL" + std::to_string(n) + "XY", 80, "DL", "EU"));
   return qsos;
 }
 
@@ -100,13 +95,13 @@ TEST(FdLogText, BandLogOfFiftyOneQsosEndsWithAPageOfOneLine) {
                           " 40m        0        0        0", " 20m        0        0        0",
                           " 15m        0        0        0", " 10m        0        0        0"},
                          "Total:     51      103        3", "Total Points:      309");
-  EXPECT_EQ(fdLogText(kHeading, 80, FdLogKind::kPaged, qsos, country), expected);
+  EXPECT_EQ(fdLogText(kFdHeading, 80, FdLogKind::kPaged, qsos, country), expected);
 }
 
 TEST(FdLogText, ExactlyFiftyQsosEndWithThePageFooterAndTheEvaluation) {
   std::vector<FdQso> qsos = bandLog(50);
   // A QSO of another band after the last listed one starts no page.
-  qsos.push_back(qso("12:00", "DL9ZZ", 2, "DL", "EU"));
+  qsos.push_back(fdQso("12:00", "DL9ZZ", 2, "DL", "EU"));
   std::string expected = logHeader(" 80 m                    Page   1 of   1") + kFirstLines;
   for (int n = 5; n <= 50; ++n) expected += plainLine(qsos[n - 1], 2);
   expected +=
@@ -115,15 +110,15 @@ TEST(FdLogText, ExactlyFiftyQsosEndWithThePageFooterAndTheEvaluation) {
                           " 40m        0        0        0", " 20m        0        0        0",
                           " 15m        0        0        0", " 10m        0        0        0"},
                          "Total:     50      101        3", "Total Points:      303");
-  EXPECT_EQ(fdLogText(kHeading, 80, FdLogKind::kPaged, qsos, country), expected);
+  EXPECT_EQ(fdLogText(kFdHeading, 80, FdLogKind::kPaged, qsos, country), expected);
 }
 
 const std::vector<FdQso> kAllBands = {
-    qso("09:00", "DL1AA", 80, "DL", "EU"),
-    qso("09:05", "DL2BB", 40, "DL", "EU", "M"),  // the same DXCC on another band counts again
-    qso("09:07", "DL3CC", 2, "DL", "EU"),        // not a field-day band
-    qso("09:10", "W1AW", 20, "W", "NA", "/P"),
-    qso("09:12", "DL1AA", 80, "DL", "EU", "", "PA"),
+    fdQso("09:00", "DL1AA", 80, "DL", "EU"),
+    fdQso("09:05", "DL2BB", 40, "DL", "EU", "M"),  // the same DXCC on another band counts again
+    fdQso("09:07", "DL3CC", 2, "DL", "EU"),        // not a field-day band
+    fdQso("09:10", "W1AW", 20, "W", "NA", "/P"),
+    fdQso("09:12", "DL1AA", 80, "DL", "EU", "", "PA"),
 };
 
 const std::vector<std::string> kAllBandLines = {
@@ -144,7 +139,7 @@ TEST(FdLogText, AllBandLogCountsEachBandsMultipliersAndSkipsOtherBands) {
   for (const std::string& l : kAllBandLines) expected += L(l);
   expected += L(std::string(79, '-')) + L("QSOs: 4          Points: 14          Prefixes: 3") +
               "\f" + kAllBandEvaluation;
-  EXPECT_EQ(fdLogText(kHeading, 0, FdLogKind::kPaged, kAllBands, country), expected);
+  EXPECT_EQ(fdLogText(kFdHeading, 0, FdLogKind::kPaged, kAllBands, country), expected);
 }
 
 TEST(FdLogText, LogListHasOneHeaderWithoutPagesAndNoPrefixFigure) {
@@ -152,12 +147,12 @@ TEST(FdLogText, LogListHasOneHeaderWithoutPagesAndNoPrefixFigure) {
   for (const std::string& l : kAllBandLines) expected += L(l);
   expected +=
       L(std::string(79, '-')) + L("QSOs: 4          Points: 14") + "\f" + kAllBandEvaluation;
-  EXPECT_EQ(fdLogText(kHeading, 0, FdLogKind::kSingleHeader, kAllBands, country), expected);
+  EXPECT_EQ(fdLogText(kFdHeading, 0, FdLogKind::kSingleHeader, kAllBands, country), expected);
 }
 
 TEST(FdLogText, OnlyOtherBandsGiveOneHeaderAndAnEvaluationOfZeros) {
-  const std::string text =
-      fdLogText(kHeading, 0, FdLogKind::kPaged, {qso("09:00", "DL1AA", 2, "DL", "EU")}, country);
+  const std::string text = fdLogText(kFdHeading, 0, FdLogKind::kPaged,
+                                     {fdQso("09:00", "DL1AA", 2, "DL", "EU")}, country);
   EXPECT_EQ(text,
             logHeader("Multi                    Page   1 of   1") +
                 evaluation({"160m        0        0        0", " 80m        0        0        0",
@@ -167,11 +162,11 @@ TEST(FdLogText, OnlyOtherBandsGiveOneHeaderAndAnEvaluationOfZeros) {
 }
 
 TEST(FdCallText, JoinsPrefixCallsignAndSuffix) {
-  EXPECT_EQ(fdCallText(qso("", "G3XYZ", 20, "", "", "P", "DL")), "DL/G3XYZ/P");
-  EXPECT_EQ(fdCallText(qso("", "G3XYZ", 20, "", "")), "G3XYZ");
+  EXPECT_EQ(fdCallText(fdQso("", "G3XYZ", 20, "", "", "P", "DL")), "DL/G3XYZ/P");
+  EXPECT_EQ(fdCallText(fdQso("", "G3XYZ", 20, "", "")), "G3XYZ");
   // Cut at 17 in a log line.
-  const FdQso longCall = qso("09:00", "DL1234567X", 80, "", "EU", "MM/QRP", "VP2E/");
-  EXPECT_NE(fdLogText(kHeading, 80, FdLogKind::kPaged, {longCall}, country)
+  const FdQso longCall = fdQso("09:00", "DL1234567X", 80, "", "EU", "MM/QRP", "VP2E/");
+  EXPECT_NE(fdLogText(kFdHeading, 80, FdLogKind::kPaged, {longCall}, country)
                 .find("\r\n09:00 VP2E//DL1234567X/   80 599"),
             std::string::npos);
 }
@@ -195,7 +190,7 @@ std::string call(int n) {
 
 std::vector<FdQso> calls(int count) {
   std::vector<FdQso> qsos;
-  for (int n = 1; n <= count; ++n) qsos.push_back(qso("10:00", call(n), 20, "DL", "EU"));
+  for (int n = 1; n <= count; ++n) qsos.push_back(fdQso("10:00", call(n), 20, "DL", "EU"));
   return qsos;
 }
 
@@ -206,11 +201,11 @@ TEST(CallListText, TwoHundredAndOneCallsFillPageOneDownTheColumns) {
                     " " + pad(call(r + 150), 20));
     second.push_back(r == 1 ? pad(call(201), 20) + std::string(63, ' ') : std::string(83, ' '));
   }
-  EXPECT_EQ(callListText(kHeading, 20, calls(201)), callPage(1, first) + callPage(2, second));
+  EXPECT_EQ(callListText(kFdHeading, 20, calls(201)), callPage(1, first) + callPage(2, second));
 
   // A full last page is the last one; a band without QSOs gives one page of blank rows.
-  EXPECT_EQ(callListText(kHeading, 20, calls(200)), callPage(1, first));
-  EXPECT_EQ(callListText(kHeading, 20, {}),
+  EXPECT_EQ(callListText(kFdHeading, 20, calls(200)), callPage(1, first));
+  EXPECT_EQ(callListText(kFdHeading, 20, {}),
             callPage(1, std::vector<std::string>(50, std::string(83, ' '))));
 }
 
@@ -228,11 +223,11 @@ TEST(DxccTableText, SixtyEntitiesGiveTwoPagesWithTheirOwnSums) {
   for (int n = 1; n <= 60; ++n) {
     const std::string dxcc = "E" + std::to_string(100 + n);
     // In the order of DXCC and band: 2 m (no column), 20 m, 80 m; 80 m for every tenth only.
-    qsos.push_back(qso("10:00", "X1A", 2, dxcc, "EU"));
-    qsos.push_back(qso("10:00", "X1A", 20, dxcc, "EU"));
-    qsos.push_back(qso("10:00", "X1A", 20, dxcc, "EU"));
-    if (n % 10 == 0) qsos.push_back(qso("10:00", "X1A", 80, dxcc, "EU"));
-    if (n == 30) qsos.push_back(qso("10:00", "X1A", 20, "", "EU"));
+    qsos.push_back(fdQso("10:00", "X1A", 2, dxcc, "EU"));
+    qsos.push_back(fdQso("10:00", "X1A", 20, dxcc, "EU"));
+    qsos.push_back(fdQso("10:00", "X1A", 20, dxcc, "EU"));
+    if (n % 10 == 0) qsos.push_back(fdQso("10:00", "X1A", 80, dxcc, "EU"));
+    if (n == 30) qsos.push_back(fdQso("10:00", "X1A", 20, "", "EU"));
     rows.push_back(pad(dxcc, 10) + "      " + (n % 10 == 0 ? "   X  " : "      ") + "         X  " +
                    std::string(12, ' '));
   }
@@ -242,16 +237,16 @@ TEST(DxccTableText, SixtyEntitiesGiveTwoPagesWithTheirOwnSums) {
   expected += dxccHeader(2);
   for (int n = 50; n < 60; ++n) expected += L(rows[n]);
   expected += L(std::string(45, '-')) + L("Sum:         0     1     0    10     0     0") + "\f";
-  EXPECT_EQ(dxccTableText(kHeading, qsos), expected);
+  EXPECT_EQ(dxccTableText(kFdHeading, qsos), expected);
 
   qsos.erase(
       std::find_if(qsos.begin(), qsos.end(), [](const FdQso& q) { return q.dxcc == "E151 "; }),
       qsos.end());
-  EXPECT_EQ(dxccTableText(kHeading, qsos).size(), expected.find(dxccHeader(2)));
+  EXPECT_EQ(dxccTableText(kFdHeading, qsos).size(), expected.find(dxccHeader(2)));
 }
 
 TEST(DxccTableText, WithoutAnyDxccTheTableStillCloses) {
-  EXPECT_EQ(dxccTableText(kHeading, {qso("10:00", "X1A", 20, "", "EU")}),
+  EXPECT_EQ(dxccTableText(kFdHeading, {fdQso("10:00", "X1A", 20, "", "EU")}),
             dxccHeader(1) + L(std::string(45, '-')) +
                 L("Sum:         0     0     0     0     0     0") + "\f");
 }

@@ -11,7 +11,7 @@
 namespace contest {
 namespace {
 
-LiveQso qso(int band, std::string cn = "EU", std::string dxcc = "DL", std::string suffix = "") {
+LiveQso liveQso(int band, std::string cn = "EU", std::string dxcc = "DL", std::string suffix = "") {
   LiveQso q;
   q.band = band;
   q.cn = std::move(cn);
@@ -69,7 +69,7 @@ TEST(FieldDayScoreTest, PointsByContinentAndSuffix) {
   };
   for (const Case& c : cases) {
     FieldDayScore s;
-    s.add(qso(20, c.cn, "DL", c.suffix));
+    s.add(liveQso(20, c.cn, "DL", c.suffix));
     EXPECT_EQ(s.bands()[3].points, c.points) << c.cn << " " << c.suffix;
     EXPECT_EQ(s.bands()[3].qsos, 1u);
   }
@@ -77,12 +77,12 @@ TEST(FieldDayScoreTest, PointsByContinentAndSuffix) {
 
 TEST(FieldDayScoreTest, MultipliersPerDxccAndBand) {
   FieldDayScore s;
-  s.add(qso(40, "EU", "DL"));
-  s.add(qso(40, "EU", "DL"));  // same DXCC, same band: one multiplier
-  s.add(qso(20, "EU", "DL"));  // another band: another one
-  s.add(qso(20, "EU", "     "));
-  s.add(qso(6, "EU", "F"));  // 6 m and 30 m count nowhere
-  s.add(qso(30, "EU", "I"));
+  s.add(liveQso(40, "EU", "DL"));
+  s.add(liveQso(40, "EU", "DL"));  // same DXCC, same band: one multiplier
+  s.add(liveQso(20, "EU", "DL"));  // another band: another one
+  s.add(liveQso(20, "EU", "     "));
+  s.add(liveQso(6, "EU", "F"));  // 6 m and 30 m count nowhere
+  s.add(liveQso(30, "EU", "I"));
   EXPECT_EQ(s.bands()[2], (BandScore{2, 4, 1}));
   EXPECT_EQ(s.bands()[3], (BandScore{2, 4, 1}));
   const ScoreTotals t = totalsOf(s.bands());
@@ -94,7 +94,7 @@ TEST(FieldDayScoreTest, MultipliersPerDxccAndBand) {
 
 TEST(FieldDayScoreTest, NoMultipliersNoScore) {
   FieldDayScore s;
-  s.add(qso(80, "NA", ""));
+  s.add(liveQso(80, "NA", ""));
   EXPECT_EQ(totalsOf(s.bands()).points, 3u);
   EXPECT_EQ(totalsOf(s.bands()).claimed, 0u);
 }
@@ -114,7 +114,7 @@ TEST(WpxScoreTest, PointsFromTheOwnStation) {
   };
   for (const Case& c : cases) {
     WpxScore s({"DL", c.ownCn});
-    s.add(qso(c.band, c.cn, c.dxcc));
+    s.add(liveQso(c.band, c.cn, c.dxcc));
     std::uint32_t points = 0;
     for (const BandScore& b : s.bands()) points += b.points;
     EXPECT_EQ(points, c.points) << c.ownCn << " " << c.band << " " << c.cn << " " << c.dxcc;
@@ -124,7 +124,7 @@ TEST(WpxScoreTest, PointsFromTheOwnStation) {
 TEST(WpxScoreTest, PrefixOnTheBandOfItsFirstContestQso) {
   WpxScore s({"DL", "EU"});
   auto add = [&](int band, const char* wpx) {
-    LiveQso q = qso(band, "EU", "F");
+    LiveQso q = liveQso(band, "EU", "F");
     q.wpx = wpx;
     s.add(q);
   };
@@ -141,7 +141,7 @@ TEST(WpxScoreTest, TenQsosEightPrefixes) {
   // Five 20 m QSOs in North America (3 each) and five 80 m ones in Europe (2 each): 25 points.
   const char* prefixes[] = {"W1", "W2", "W3", "W4", "W1", "F1", "F2", "F3", "F4", "F1"};
   for (int i = 0; i < 10; ++i) {
-    LiveQso q = i < 5 ? qso(20, "NA", "W") : qso(80, "EU", "F");
+    LiveQso q = i < 5 ? liveQso(20, "NA", "W") : liveQso(80, "EU", "F");
     q.wpx = prefixes[i];
     s.add(q);
   }

@@ -19,11 +19,12 @@ using testing::L;
 using testing::pad;
 using testing::right;
 
-const FdHeading kHeading{"DL0WPX", "30.05.2026"};
+const FdHeading kWpxHeading{"DL0WPX", "30.05.2026"};
 const WpxStation kEurope{"DL", "EU"};
 
-FdQso qso(const std::string& call, int band, const std::string& wpx, const std::string& dxcc,
-          const std::string& cn, const std::string& prefix = "", const std::string& suffix = "") {
+FdQso wpxQso(const std::string& call, int band, const std::string& wpx, const std::string& dxcc,
+             const std::string& cn, const std::string& prefix = "",
+             const std::string& suffix = "") {
   FdQso q;
   q.azeit = "08:15";
   q.callsign = pad(call, 10);
@@ -47,7 +48,7 @@ std::string head(int page, int pages) {
          L(std::string(66, '-'));
 }
 
-std::string row(const FdQso& q, const std::string& call, const std::string& multi, int points) {
+std::string wpxRow(const FdQso& q, const std::string& call, const std::string& multi, int points) {
   return L("08:15  " + right(q.band, 4) + "  " + pad(call, 17) + "  59 001    59 123     " +
            pad(multi, 5) + std::string(7, ' ') + std::to_string(points));
 }
@@ -78,50 +79,50 @@ TEST(WpxPoints, FollowTheContinentAndBandTable) {
       {{"W", "NA"}, "DL", "EU", 40, 6},  {{"W", "NA"}, "W", "NA", 15, 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(wpxPoints(c.station, qso("X1X", c.band, "X1", c.dxcc, c.cn)), c.points)
+    EXPECT_EQ(wpxPoints(c.station, wpxQso("X1X", c.band, "X1", c.dxcc, c.cn)), c.points)
         << c.station.continent << " " << c.dxcc << " " << c.band;
 }
 
 TEST(WpxLogText, HundredTwentyQsosGiveThreePagesWithRunningTotals) {
   std::vector<FdQso> qsos;
-  for (int i = 0; i < 120; ++i) qsos.push_back(qso("F5AA", 20, prefixOf(i % 70), "F", "EU"));
+  for (int i = 0; i < 120; ++i) qsos.push_back(wpxQso("F5AA", 20, prefixOf(i % 70), "F", "EU"));
   std::string expected;
   for (int i = 0; i < 120; ++i) {
     if (i % 50 == 0) expected += head(i / 50 + 1, 3);
-    expected += row(qsos[static_cast<std::size_t>(i)], "F5AA", i < 70 ? prefixOf(i) : "", 1);
+    expected += wpxRow(qsos[static_cast<std::size_t>(i)], "F5AA", i < 70 ? prefixOf(i) : "", 1);
     if (i == 49) expected += foot(50, 50);
     if (i == 99) expected += foot(70, 100);
   }
   expected += foot(70, 120);
   std::vector<std::size_t> progress;
-  EXPECT_EQ(wpxLogText(kHeading, kEurope, qsos, [&](std::size_t n) { progress.push_back(n); }),
+  EXPECT_EQ(wpxLogText(kWpxHeading, kEurope, qsos, [&](std::size_t n) { progress.push_back(n); }),
             expected);
   ASSERT_EQ(progress.size(), 120u);
   EXPECT_EQ(progress.back(), 120u);
 }
 
 TEST(WpxLogText, HundredQsosAreTwoPagesAndAnEmptyLogOneHead) {
-  std::vector<FdQso> qsos(100, qso("F5AA", 40, "F5", "F", "EU"));
-  const std::string text = wpxLogText(kHeading, kEurope, qsos);
+  std::vector<FdQso> qsos(100, wpxQso("F5AA", 40, "F5", "F", "EU"));
+  const std::string text = wpxLogText(kWpxHeading, kEurope, qsos);
   EXPECT_NE(text.find("Page   2 of    2"), std::string::npos);
   EXPECT_EQ(text.find("Page   3"), std::string::npos);
   EXPECT_TRUE(text.ends_with(foot(1, 200)));
-  EXPECT_EQ(wpxLogText(kHeading, kEurope, {}), head(1, 1));
+  EXPECT_EQ(wpxLogText(kWpxHeading, kEurope, {}), head(1, 1));
 }
 
 TEST(WpxLogText, RepeatedAndBlankPrefixesLeaveMultiBlank) {
   const std::vector<FdQso> qsos = {
-      qso("DL1AA", 20, "DL1", "DL", "EU", "PA", "P"),
-      qso("DL1BB", 20, "DL1", "DL", "EU"),
-      qso("W1AW", 80, "", "W", "NA"),
-      qso("W2XX", 80, "", "W", "NA"),
-      qso("LONGCALL9", 2, "LO9", "G", "EU", "VERYLONG", "MM"),
+      wpxQso("DL1AA", 20, "DL1", "DL", "EU", "PA", "P"),
+      wpxQso("DL1BB", 20, "DL1", "DL", "EU"),
+      wpxQso("W1AW", 80, "", "W", "NA"),
+      wpxQso("W2XX", 80, "", "W", "NA"),
+      wpxQso("LONGCALL9", 2, "LO9", "G", "EU", "VERYLONG", "MM"),
   };
-  const std::string expected = head(1, 1) + row(qsos[0], "PA/DL1AA/P", "DL1", 1) +
-                               row(qsos[1], "DL1BB", "", 1) + row(qsos[2], "W1AW", "", 6) +
-                               row(qsos[3], "W2XX", "", 6) +
-                               row(qsos[4], "VERYLONG/LONGCALL", "LO9", 0) + foot(2, 14);
-  EXPECT_EQ(wpxLogText(kHeading, kEurope, qsos), expected);
+  const std::string expected = head(1, 1) + wpxRow(qsos[0], "PA/DL1AA/P", "DL1", 1) +
+                               wpxRow(qsos[1], "DL1BB", "", 1) + wpxRow(qsos[2], "W1AW", "", 6) +
+                               wpxRow(qsos[3], "W2XX", "", 6) +
+                               wpxRow(qsos[4], "VERYLONG/LONGCALL", "LO9", 0) + foot(2, 14);
+  EXPECT_EQ(wpxLogText(kWpxHeading, kEurope, qsos), expected);
 }
 
 std::string checkHead(int page) {
@@ -147,18 +148,18 @@ std::string checkPage(int page, const std::vector<std::string>& prefixes) {
 TEST(WpxCheckText, PagesOfThreeHundredDownTheColumns) {
   std::vector<FdQso> qsos;
   std::vector<std::string> sorted;
-  for (int i = 300; i >= 0; --i) qsos.push_back(qso("X", 20, prefixOf(i), "F", "EU"));
-  qsos.push_back(qso("X", 20, prefixOf(7), "F", "EU"));
-  qsos.push_back(qso("X", 20, "", "F", "EU"));
+  for (int i = 300; i >= 0; --i) qsos.push_back(wpxQso("X", 20, prefixOf(i), "F", "EU"));
+  qsos.push_back(wpxQso("X", 20, prefixOf(7), "F", "EU"));
+  qsos.push_back(wpxQso("X", 20, "", "F", "EU"));
   for (int i = 0; i <= 300; ++i) sorted.push_back(prefixOf(i));
-  EXPECT_EQ(wpxCheckText(kHeading, qsos),
+  EXPECT_EQ(wpxCheckText(kWpxHeading, qsos),
             checkPage(1, std::vector<std::string>(sorted.begin(), sorted.begin() + 300)) +
                 checkPage(2, {sorted.back()}));
 
   qsos.erase(qsos.begin());  // 300 prefixes: no page of blank rows after
-  EXPECT_EQ(wpxCheckText(kHeading, qsos),
+  EXPECT_EQ(wpxCheckText(kWpxHeading, qsos),
             checkPage(1, std::vector<std::string>(sorted.begin(), sorted.begin() + 300)));
-  EXPECT_EQ(wpxCheckText(kHeading, {qso("X", 20, "", "F", "EU")}), checkPage(1, {}));
+  EXPECT_EQ(wpxCheckText(kWpxHeading, {wpxQso("X", 20, "", "F", "EU")}), checkPage(1, {}));
 }
 
 }  // namespace

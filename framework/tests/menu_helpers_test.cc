@@ -76,7 +76,7 @@ TEST(MenuStates, CheckedAndEnabledCompareTheWholeStateWord) {
     auto m = logMenu();
     m->checkItem(101, c.check);
     m->enableItem(101, !c.grey);
-    SCOPED_TRACE(testing::Message() << "checked " << c.check << ", grey " << c.grey);
+    SCOPED_TRACE(::testing::Message() << "checked " << c.check << ", grey " << c.grey);
     EXPECT_EQ(MENUISCHECKED(m.get(), Symbol("_OPEN")), c.isChecked);
     EXPECT_EQ(MENUISENABLED(m.get(), Symbol("_OPEN")), c.isEnabled);
   }

@@ -45,11 +45,11 @@ double haversine(double lon1, double lat1, double lon2, double lat2) {
   return 2 * std::asin(std::sqrt(a)) * k * 111.19;
 }
 
-struct Row {
+struct DistanceRow {
   std::string qthref, locator, dxcc;
   double points = -1;
 };
-const std::vector<Row> kLog = {
+const std::vector<DistanceRow> kDistanceLog = {
     {"1 ", "JO41", "DL"},       // 1: with locator, home JO31
     {"1 ", "", "W"},            // 2: entity W
     {"1 ", "", "IT9"},          // 3: an additional entity of I
@@ -119,7 +119,7 @@ class DistanceRecalcTest : public ::testing::Test {
         table::createTable(folder / "MYLOG.DBF", table::structureOf(data::logFileDefinition())));
     table::WorkArea a;
     a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
-    for (const Row& r : kLog) {
+    for (const DistanceRow& r : kDistanceLog) {
       a.append();
       a.fieldPut("CALLSIGN", Value(std::string("Q1ABC")));
       a.fieldPut("QTHREF", Value(r.qthref));
@@ -201,7 +201,7 @@ TEST_F(DistanceRecalcTest, EachSelectionRecomputesItsRecordsOnly) {
       {false, false, true, false, {-1, -1, -1, -1, 500, -1, -1, -1, -1, -1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.with << c.without << c.overwrite << c.miles);
+    SCOPED_TRACE(::testing::Message() << c.with << c.without << c.overwrite << c.miles);
     writeLog();
     EXPECT_TRUE(run(c.with, c.without, c.overwrite, c.miles));
     EXPECT_EQ(points(), c.expected);

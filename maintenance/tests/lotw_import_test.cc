@@ -77,7 +77,7 @@ TEST(LotwReportReader, MalformedFieldsAreSkipped) {
   EXPECT_EQ(names, (std::vector<std::string>{"CALLQ1ABC", "BAND20M"}));
 }
 
-struct Qso {
+struct LotwQso {
   std::string call;
   std::string date;
   std::string time;
@@ -87,7 +87,7 @@ struct Qso {
 };
 
 // The fixture log: one row per case of the report below.
-const std::vector<Qso> kLog = {
+const std::vector<LotwQso> kLotwLog = {
     {"Q1ABC", "20240110", "12:34", 20},  // 1: TIME_ON 123456, CALL DL/Q1ABC
     {"Q1AB", "20240111", "08:00", 40},   // 2: KH6/Q1AB
     {"CD", "20240112", "09:00", 20},     // 3: AB/CD
@@ -129,7 +129,7 @@ const std::vector<std::string> kBooked = {"R C 20240301",
                                           "R C 20240301",
                                           "N",
                                           "R C 20240301"};
-const std::vector<std::string> kUntouched(kLog.size(), "N");
+const std::vector<std::string> kUntouched(kLotwLog.size(), "N");
 
 class LotwImportTest : public ::testing::Test {
  protected:
@@ -142,19 +142,19 @@ class LotwImportTest : public ::testing::Test {
                                folder.path() / "velfreq.ini");
     radio::velBands().CREATESTANDARDBANDSARRAY();
     data::setLogLocation(folder.str() + "/", "MYLOG");
-    writeLog(kLog);
+    writeLog(kLotwLog);
   }
   ~LotwImportTest() override {
     data::setLogLocation("", "VELMARW");
     os::setProgramFolder("");
   }
 
-  void writeLog(const std::vector<Qso>& qsos) {
+  void writeLog(const std::vector<LotwQso>& qsos) {
     ASSERT_TRUE(
         table::createTable(folder / "MYLOG.DBF", table::structureOf(data::logFileDefinition())));
     table::WorkArea a;
     a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
-    for (const Qso& q : qsos) {
+    for (const LotwQso& q : qsos) {
       a.append();
       a.fieldPut("CALLSIGN", Value(q.call));
       a.fieldPut("DATUM", Value(xbase::STOD(q.date)));
@@ -268,7 +268,7 @@ TEST_F(LotwImportTest, TheQslStateFollowsItsBoxAndTheLanguage) {
   run(report(kRecords), [](LOTWRECQSL& d) { d.setTicked("QSLSTATECB", false); });
   EXPECT_EQ(rows()[0], "N C 20240301");
 
-  writeLog(kLog);
+  writeLog(kLotwLog);
   settings::definitions().DEF_LANGUAGE = 1;
   expectComplete();
   run(report(kRecords));

@@ -21,7 +21,7 @@ using xbase::Symbol;
 using xbase::Value;
 using Waits = std::vector<std::uint32_t>;
 
-const BoxMatch kNoResponse{"Error", "Transceiver does not respond!"};
+const BoxMatch kYaesuNoResponse{"Error", "Transceiver does not respond!"};
 
 class YaesuCatTest : public testing::CatShellTest {
  protected:
@@ -131,7 +131,7 @@ TEST_F(YaesuCatTest, APolledByteTransceiverSwitchedOffGivesOneBoxAndStopsThePoll
   EXPECT_EQ(deliveries().size(), 7u);  // both windows, the focus given back
   EXPECT_TRUE(c->timer()->running());
   rig.answers = false;
-  driver.expectMessageBox(kNoResponse);
+  driver.expectMessageBox(kYaesuNoResponse);
   served(rig, [&] { driver.advance(2000); });
   served(rig, [&] { driver.advance(2000); });
   EXPECT_EQ(driver.messageBoxes().size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(YaesuCatTest, The767HandshakeAroundEveryExchange) {
   // Switched off: one box after five seconds, CAT off still sent, FALSE.
   rig.answers = false;
   rig.clearCommands();
-  driver.expectMessageBox(kNoResponse);
+  driver.expectMessageBox(kYaesuNoResponse);
   std::uint32_t waited = 0;
   onTestClock([&] { EXPECT_FALSE(c->GETMODEFROMXCVR()); },
               [&](std::uint32_t ms) {

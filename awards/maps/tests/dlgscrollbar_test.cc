@@ -16,14 +16,13 @@
 namespace awards::maps {
 namespace {
 
-using xbase::Symbol;
 using Rgb = DLGSCROLLBAR::Rgb;
 
 // The owner of the map settings: it takes the colour through SETELCOLOR.
 class ColourOwner : public gui::Window {
  public:
   using gui::Window::Window;
-  Symbol className() const override { return Symbol("TESTELCOLOUROWNER"); }
+  xbase::Symbol className() const override { return xbase::Symbol("TESTELCOLOUROWNER"); }
   std::vector<Rgb> received;
 };
 
@@ -62,7 +61,7 @@ class ScrollbarDialogTest : public testing::MapTest {
     dialog_->control(next)->setFocus();
   }
   void whileOpen(const std::function<void()>& user) {
-    driver_->expectDialog(Symbol("DLGSCROLLBAREL"), [&](gui::DialogWindow&) { user(); });
+    driver_->expectDialog(xbase::Symbol("DLGSCROLLBAREL"), [&](gui::DialogWindow&) { user(); });
     driver_->run([&] { dialog_->show(gui::SW_SHOW); });
   }
 

@@ -22,8 +22,6 @@
 namespace awards::maps {
 namespace {
 
-using xbase::Symbol;
-
 class EuroStatTest : public testing::MapTest {
  protected:
   void SetUp() override {
@@ -45,11 +43,11 @@ class EuroStatTest : public testing::MapTest {
 
   bool menuEnabled() const {
     for (const gui::MenuItem* i : shell_->menu()->items())
-      if (i->event() == Symbol("_DISPEUROSTAT") && !i->isPopup()) return i->enabled();
+      if (i->event() == xbase::Symbol("_DISPEUROSTAT") && !i->isPopup()) return i->enabled();
     return false;
   }
   EUROPASTATSELECT& open() {
-    EXPECT_TRUE(driver_->chooseMenuItem(*shell_, Symbol("_DISPEUROSTAT")));
+    EXPECT_TRUE(driver_->chooseMenuItem(*shell_, xbase::Symbol("_DISPEUROSTAT")));
     EUROPASTATSELECT* w = nullptr;
     for (gui::Window* t : gui::topLevelWindows())
       if (auto* d = dynamic_cast<EUROPASTATSELECT*>(t); d && d->alive()) w = d;
@@ -158,9 +156,9 @@ TEST_F(EuroStatTest, ASingleRegionIsDrawnWhenNoneIsChosen) {
   settings::definitions().DEF_EL_REGS = "GERMANY#2#47#16#55";
   serveMap("10.2");
   EUROPASTATSELECT& w = open();
-  xbase::send(w, Symbol("LISTBOXSELECT"), {xbase::Value::checked(*w.control("ELBANDLB"))});
-  xbase::send(w, Symbol("LISTBOXSELECT"), {xbase::Value::checked(*w.control("ELMODELB"))});
-  xbase::send(w, Symbol("ELSTARTPB"));
+  xbase::send(w, xbase::Symbol("LISTBOXSELECT"), {xbase::Value::checked(*w.control("ELBANDLB"))});
+  xbase::send(w, xbase::Symbol("LISTBOXSELECT"), {xbase::Value::checked(*w.control("ELMODELB"))});
+  xbase::send(w, xbase::Symbol("ELSTARTPB"));
   const auto sent = commands();
   ASSERT_GE(sent.size(), 4u);
   EXPECT_EQ(sent[3], "drawmap: 2, 47, 16, 55, 0 ");

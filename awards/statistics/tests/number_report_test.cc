@@ -9,7 +9,7 @@ namespace {
 
 using testing::NumberStatTest;
 
-constexpr int kCalls = 0, kSquares = 2;
+constexpr int kCallsCategory = 0, kSquaresCategory = 2;
 
 CategoryCount countOf(std::vector<CountedValue> values) {
   CategoryCount c;
@@ -39,16 +39,17 @@ TEST_F(NumberReportTest, CategoryListsValuesInLinesWithTrailer) {
     bool confirmedOnly;
     std::string expected;
   } cases[] = {
-      {"unfinished last line", kCalls, countOf({{"DL1ABC    ", true}, {"DL2LONGCALLX", false}}),
-       false,
+      {"unfinished last line", kCallsCategory,
+       countOf({{"DL1ABC    ", true}, {"DL2LONGCALLX", false}}), false,
        "Callsigns worked\r\n" + rule +
            "DL1ABC    DL2LONGCAL\r\n\r\nNumber of callsigns: 2\r\n\r\n"},
-      {"confirmed only", kCalls, countOf({{"DL1ABC    ", true}, {"DL2ABC    ", false}}), true,
+      {"confirmed only", kCallsCategory, countOf({{"DL1ABC    ", true}, {"DL2ABC    ", false}}),
+       true,
        "Callsigns confirmed\r\n" + rule +
            "DL1ABC    \r\n\r\nNumber of confirmed callsigns: 1\r\n\r\n"},
-      {"confirmed only, none confirmed", kCalls, countOf({{"DL2ABC    ", false}}), true,
+      {"confirmed only, none confirmed", kCallsCategory, countOf({{"DL2ABC    ", false}}), true,
        "Callsigns confirmed\r\n" + rule + "\r\n\r\nNumber of confirmed callsigns: 0\r\n\r\n"},
-      {"nothing worked", kSquares, CategoryCount{}, false, "Squares worked\r\n" + rule},
+      {"nothing worked", kSquaresCategory, CategoryCount{}, false, "Squares worked\r\n" + rule},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,20 +62,20 @@ TEST_F(NumberReportTest, ListThatFillsItsLastLineEndsWithTwoEmptyLines) {
   for (int i = 0; i < 16; ++i) squares.push_back({"JO" + std::to_string(10 + i), false});
   std::string line;
   for (const CountedValue& v : squares) line += v.value + " ";
-  EXPECT_EQ(reportCategory(kSquares, countOf(squares), false),
+  EXPECT_EQ(reportCategory(kSquaresCategory, countOf(squares), false),
             "Squares worked\r\n" + std::string(80, '-') + "\r\n" + line +
                 "\r\n\r\n\r\nNumber of squares: 16\r\n\r\n");
 }
 
 TEST_F(NumberReportTest, SummaryNamesBandsModeAndTickedTotals) {
   std::array<CategoryCount, kCategoryCount> counts;
-  counts[kCalls] = countOf({{"A", true}, {"B", false}});
+  counts[kCallsCategory] = countOf({{"A", true}, {"B", false}});
   ReportSummary s{.first = xbase::Date::fromYmd(2001, 2, 3),
                   .last = xbase::Date::fromYmd(2020, 11, 30),
                   .bandNames = {"20m"},
                   .counts = &counts};
-  s.categories[kCalls] = true;
-  s.categories[kSquares] = true;
+  s.categories[kCallsCategory] = true;
+  s.categories[kSquaresCategory] = true;
   const std::string head = "\r\nSummary\r\n" + std::string(65, '=') +
                            "\r\n\r\nFirst QSO: 03 FEB 2001\r\nLast QSO: 30 NOV 2020\r\n";
   const std::string totals =

@@ -21,7 +21,7 @@ constexpr int kF4 = 115;
 constexpr int kF5 = 116;
 
 // The QSO entry window's fields: the callsign and the end time, and its new-callsign state.
-constexpr gui::ControlSpec kEntryControls[] = {
+constexpr gui::ControlSpec kSleEntryControls[] = {
     {.className = "SLEBACKGROUND",
      .name = "QSO_CALL_VAR",
      .id = 101,
@@ -39,12 +39,12 @@ constexpr gui::ControlSpec kEntryControls[] = {
      .style = gui::WS_TABSTOP,
      .textLimit = 10},
 };
-constexpr gui::LayoutSpec kEntryLayout{
-    .name = "Entry_vo", .dlu = {120, 60}, .caption = "QSO", .controls = kEntryControls};
+constexpr gui::LayoutSpec kSleEntryLayout{
+    .name = "Entry_vo", .dlu = {120, 60}, .caption = "QSO", .controls = kSleEntryControls};
 
-class EntryWindow : public DTAWINDOW {
+class SleEntryWindow : public DTAWINDOW {
  public:
-  explicit EntryWindow(gui::Window* owner) : DTAWINDOW(owner, &kEntryLayout) {}
+  explicit SleEntryWindow(gui::Window* owner) : DTAWINDOW(owner, &kSleEntryLayout) {}
   Symbol className() const override {
     static const Symbol name("TESTSLEENTRY");
     return name;
@@ -56,12 +56,12 @@ class EntryWindow : public DTAWINDOW {
   bool newCall = false;
 };
 
-class FieldTest : public FormTest {
+class SleBackgroundTest : public FormTest {
  protected:
-  FieldTest() {
-    xbase::defineClass<EntryWindow>("TESTSLEENTRY")
+  SleBackgroundTest() {
+    xbase::defineClass<SleEntryWindow>("TESTSLEENTRY")
         .inherits("DTAWINDOW")
-        .access("GETFIRSTCALLSTATE", &EntryWindow::firstCallState);
+        .access("GETFIRSTCALLSTATE", &SleEntryWindow::firstCallState);
     // The configured colours: each state its own background and text colour.
     const char* names[] = {"NOFOCUS", "FOCUS", "NEWCALL", "CLOCK", "DISABLED"};
     for (int i = 0; i < 5; ++i) {
@@ -71,10 +71,10 @@ class FieldTest : public FormTest {
                 Value(std::make_shared<gui::ColorObject>(gui::RGB(0, 10 * (i + 1), 0))));
     }
     shell_->setStatusBar(std::make_unique<gui::StatusBar>());
-    window_ = gui::create<EntryWindow>(shell_.get());
+    window_ = gui::create<SleEntryWindow>(shell_.get());
     window_->show(gui::SW_SHOWNORMAL);
   }
-  ~FieldTest() override {
+  ~SleBackgroundTest() override {
     AXITGLOBAL();
     SLEBACKGROUND::setEndTimeAutoSource(nullptr);
   }
@@ -88,10 +88,10 @@ class FieldTest : public FormTest {
     EXPECT_EQ(f.textColor(), gui::RGB(0, 10 * (int(state) + 1), 0).value);
   }
 
-  std::shared_ptr<EntryWindow> window_;
+  std::shared_ptr<SleEntryWindow> window_;
 };
 
-TEST_F(FieldTest, ColoursFollowFocusNewCallsignClockAndDisabling) {
+TEST_F(SleBackgroundTest, ColoursFollowFocusNewCallsignClockAndDisabling) {
   SLEBACKGROUND& call = window_->field("QSO_CALL_VAR");
   SLEBACKGROUND& end = window_->field("QSO_EZEIT_VAR");
   SLEBACKGROUND& name = window_->field("QSO_NAME_VAR");
@@ -123,7 +123,7 @@ TEST_F(FieldTest, ColoursFollowFocusNewCallsignClockAndDisabling) {
   expectColors(end, Colors::kNoFocus);
 }
 
-TEST_F(FieldTest, MissingStoreColoursLeaveTheSystemsColours) {
+TEST_F(SleBackgroundTest, MissingStoreColoursLeaveTheSystemsColours) {
   AXITGLOBAL();
   SLEBACKGROUND& name = window_->field("QSO_NAME_VAR");
   name.setFocus();
@@ -131,7 +131,7 @@ TEST_F(FieldTest, MissingStoreColoursLeaveTheSystemsColours) {
   EXPECT_EQ(name.textColor(), std::nullopt);
 }
 
-TEST_F(FieldTest, InsertKeyFlipsEachFieldsOwnFlagIntoTheStatusBar) {
+TEST_F(SleBackgroundTest, InsertKeyFlipsEachFieldsOwnFlagIntoTheStatusBar) {
   SLEBACKGROUND& call = window_->field("QSO_CALL_VAR");
   SLEBACKGROUND& name = window_->field("QSO_NAME_VAR");
   EXPECT_TRUE(call.insertFlag());
@@ -155,7 +155,7 @@ TEST_F(FieldTest, InsertKeyFlipsEachFieldsOwnFlagIntoTheStatusBar) {
   EXPECT_TRUE(field->insertFlag());
 }
 
-TEST_F(FieldTest, KeyActionsComeFromTheFieldThenItsWindow) {
+TEST_F(SleBackgroundTest, KeyActionsComeFromTheFieldThenItsWindow) {
   std::vector<std::string> ran;
   auto action = [&ran](std::string tag) {
     return Value(xbase::makeBlock([&ran, tag](std::span<const Value> args) {
@@ -190,7 +190,7 @@ TEST_F(FieldTest, KeyActionsComeFromTheFieldThenItsWindow) {
   EXPECT_EQ(ran.back(), "dialog:DLGFIELD");
 }
 
-TEST_F(FieldTest, ClickBehindTheTextPutsTheCaretAtItsEnd) {
+TEST_F(SleBackgroundTest, ClickBehindTheTextPutsTheCaretAtItsEnd) {
   SLEBACKGROUND& name = window_->field("QSO_NAME_VAR");
   name.setFocus();
   struct Case {
@@ -212,7 +212,7 @@ TEST_F(FieldTest, ClickBehindTheTextPutsTheCaretAtItsEnd) {
   EXPECT_EQ(name.selection(), (gui::Edit::Selection{1, 3}));
 }
 
-TEST_F(FieldTest, ReadOnlyReallyLocksTheField) {
+TEST_F(SleBackgroundTest, ReadOnlyReallyLocksTheField) {
   SLEBACKGROUND& name = window_->field("QSO_NAME_VAR");
   name.setText("OLD");
   name.SETREADONLY();
@@ -225,7 +225,7 @@ TEST_F(FieldTest, ReadOnlyReallyLocksTheField) {
   EXPECT_EQ(name.currentText(), "OLDX");
 }
 
-TEST_F(FieldTest, SaveDescribesTheField) {
+TEST_F(SleBackgroundTest, SaveDescribesTheField) {
   SLEBACKGROUND& name = window_->field("QSO_NAME_VAR");
   const xbase::Array saved = name.save();
   ASSERT_EQ(saved.size(), 13u);

@@ -25,7 +25,7 @@ namespace {
 using xbase::Value;
 namespace fs = std::filesystem;
 
-struct Qso {
+struct SortQso {
   std::string call, date, time;
   bool deleted = false;
 };
@@ -44,12 +44,12 @@ class LogSortTest : public ::testing::Test {
   }
   void TearDown() override { os::setWorkingFolder(previousWorking_); }
 
-  void writeLog(const std::vector<Qso>& qsos) {
+  void writeLog(const std::vector<SortQso>& qsos) {
     const std::string file = folder / "LOG.DBF";
     ASSERT_TRUE(table::createTable(file, table::structureOf(data::logFileDefinition())));
     table::WorkArea a;
     a.use(file, "", table::OpenOptions{false, false});
-    for (const Qso& q : qsos) {
+    for (const SortQso& q : qsos) {
       a.append();
       a.fieldPut("CALLSIGN", Value(q.call));
       if (!q.date.empty()) a.fieldPut("DATUM", Value(xbase::STOD(q.date)));

@@ -9,9 +9,9 @@ namespace ipc {
 namespace {
 
 // A map program that becomes ready after `readyAfter` polls and fails "drawmap:" commands.
-class FakeMap : public AutomationObject {
+class PollingMap : public AutomationObject {
  public:
-  explicit FakeMap(int readyAfter) : readyAfter_(readyAfter) {}
+  explicit PollingMap(int readyAfter) : readyAfter_(readyAfter) {}
   xbase::Value get(std::string_view property) override {
     if (property == "Ready") return ++polls_ > readyAfter_ ? -1 : 0;
     if (property == "ClientName") return clientName_;
@@ -49,7 +49,7 @@ class FakeMap : public AutomationObject {
 TEST(AutomationTest, ProgIdsCreateAdaptersAndUnknownOnesFail) {
   EXPECT_EQ(createObject("vb5VELMAP.VELMAP"), nullptr);
   {
-    ProgIdRegistration map("vb5VELMAP.VELMAP", [] { return std::make_unique<FakeMap>(3); });
+    ProgIdRegistration map("vb5VELMAP.VELMAP", [] { return std::make_unique<PollingMap>(3); });
     ProgIdRegistration absent("FTLink.FTConnector", [] { return nullptr; });  // not running
     EXPECT_EQ(createObject("FTLink.FTConnector"), nullptr);
     auto object = createObject("VB5VELMAP.velmap");
@@ -72,7 +72,7 @@ TEST(AutomationTest, ProgIdsCreateAdaptersAndUnknownOnesFail) {
 }
 
 TEST(AutomationTest, FailingCallsYieldNothingInsideTheErrorScope) {
-  FakeMap map(0);
+  PollingMap map(0);
   std::vector<xbase::Value> args{xbase::Value("drawmap: 1, 2, 3, 4, 0 ")};
   xbase::Value result = xbase::callOrNil([&] { return map.call("Action", args); });
   EXPECT_TRUE(result.isNil());

@@ -21,9 +21,9 @@ constexpr std::uint32_t kLook = gui::WM_USER + 1;
 
 // The preview's owner: a message posted to it is handled inside the preview's modal loop, where
 // it photographs the preview and closes it.
-class Owner : public gui::Window {
+class PreviewOwner : public gui::Window {
  public:
-  Owner(gui::qt::Screen& screen, std::string path)
+  PreviewOwner(gui::qt::Screen& screen, std::string path)
       : gui::Window(nullptr), screen_(screen), path_(std::move(path)) {}
   std::int64_t dispatch(const gui::Message& m) override {
     if (m.msg != kLook) return gui::Window::dispatch(m);
@@ -51,7 +51,7 @@ TEST(PreviewScreen, TheBackEndShowsThePreviewWithItsFirstPage) {
   gui::qt::Screen screen(argc, argv);
   testing::ReportFixture fixture;
   const std::string shot = fixture.folder / "preview.png";
-  auto owner = gui::create<Owner>(screen, shot);
+  auto owner = gui::create<PreviewOwner>(screen, shot);
   owner->setRect({0, 0, 300, 200});
   owner->show(gui::SW_SHOWNORMAL);
   {

@@ -26,7 +26,7 @@ using namespace cdx;
 using os::testing::ScratchFolder;
 
 // Hand-written key functions for the fixture tags, over the stored bytes of a record.
-struct KeyFunction {
+struct TagKeyFunction {
   std::string tag;
   std::function<std::string(WorkArea&)> key;
   std::function<bool(WorkArea&)> condition;  // null: every record
@@ -65,7 +65,7 @@ std::string status(WorkArea& w) {
   return e == "R" ? "E" : "J";
 }
 
-std::vector<KeyFunction> typesKeys() {
+std::vector<TagKeyFunction> typesKeys() {
   return {
       {"NAME", [](WorkArea& w) { return upper(raw(w, "NAME")); }, nullptr},
       {"NUM", [](WorkArea& w) { return numberKey(number(w, "NUM")); }, nullptr},
@@ -78,7 +78,7 @@ std::vector<KeyFunction> typesKeys() {
   };
 }
 
-std::vector<KeyFunction> logKeys() {
+std::vector<TagKeyFunction> logKeys() {
   auto award = [](const char* first) {
     return [first](WorkArea& w) {
       return raw(w, first) + str3(w, "BAND") + status(w) + raw(w, "MODE");
@@ -116,11 +116,11 @@ std::vector<KeyFunction> logKeys() {
 
 // Builds every tag of the fixture from its table as the expected file describes it.
 std::vector<TagBuild> buildFromTable(WorkArea& w, const std::vector<testing::ExpectedTag>& expected,
-                                     const std::vector<KeyFunction>& functions) {
+                                     const std::vector<TagKeyFunction>& functions) {
   std::vector<TagBuild> tags;
   for (const auto& want : expected) {
     auto fn = std::find_if(functions.begin(), functions.end(),
-                           [&](const KeyFunction& f) { return f.tag == want.name; });
+                           [&](const TagKeyFunction& f) { return f.tag == want.name; });
     EXPECT_NE(fn, functions.end()) << want.name;
     if (fn == functions.end()) continue;
     TagSpec spec{want.name,     want.key,        want.forExpr,

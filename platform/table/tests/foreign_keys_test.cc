@@ -23,7 +23,7 @@ using xbase::Date;
 const Date kLast = Date::fromYmd(9999, 12, 31);
 
 // DAT of records 1-4: empty, the last date, the day before it, an ordinary day.
-std::string makeTable(const ScratchFolder& dir) {
+std::string makeDatedTable(const ScratchFolder& dir) {
   std::string path = dir / "edges.dbf";
   EXPECT_TRUE(createTable(path, {{"DAT", 'D', 8, 0}}));
   WorkArea w;
@@ -34,12 +34,6 @@ std::string makeTable(const ScratchFolder& dir) {
   }
   w.close();
   return path;
-}
-
-std::vector<std::uint32_t> walk(WorkArea& w) {
-  std::vector<std::uint32_t> order;
-  for (w.goTop(); !w.eof(); w.skip()) order.push_back(w.recNo());
-  return order;
 }
 
 // The key of every record in stored order, and whether each is the date key of DAT + 1 as the
@@ -59,10 +53,10 @@ void expectRuntimeKeys(WorkArea& w) {
 TEST(ForeignKeys, DatesAtTheEdgesKeyAsTheRuntimeComputesThem) {
   ScratchFolder dir;
   WorkArea w;
-  w.use(makeTable(dir));
+  w.use(makeDatedTable(dir));
   ASSERT_EQ(createOrders(w, "", {{"PLUS1", "DAT + 1"}}), CreateResult::kOk);
   EXPECT_EQ(w.orderInfo()->keyType, 'D');
-  EXPECT_EQ(walk(w), (std::vector<std::uint32_t>{1, 2, 4, 3}));
+  EXPECT_EQ(testing::walk(w), (std::vector<std::uint32_t>{1, 2, 4, 3}));
   expectRuntimeKeys(w);
   EXPECT_TRUE(w.seek(Date()));
   EXPECT_EQ(w.recNo(), 1u);
@@ -77,7 +71,7 @@ TEST(ForeignKeys, DatesAtTheEdgesKeyAsTheRuntimeComputesThem) {
   w.goTo(3);
   w.fieldPut("DAT", Date());
   w.commit();
-  EXPECT_EQ(walk(w), (std::vector<std::uint32_t>{2, 3, 4, 1}));
+  EXPECT_EQ(testing::walk(w), (std::vector<std::uint32_t>{2, 3, 4, 1}));
   expectRuntimeKeys(w);
 }
 
@@ -95,7 +89,7 @@ void writeTheirTag(const std::string& bag) {
   ASSERT_EQ(cdx::writeCdx(bag, tags), cdx::Status::kOk);
 }
 
-xbase::ErrorKind raisedBy(const std::function<void()>& body) {
+xbase::ErrorKind kindRaisedBy(const std::function<void()>& body) {
   try {
     body();
   } catch (const xbase::RuntimeError& e) {
@@ -106,7 +100,7 @@ xbase::ErrorKind raisedBy(const std::function<void()>& body) {
 
 TEST(ForeignKeys, ATagHoldingAnotherKeyIsReportedDamagedAndBuiltAgain) {
   ScratchFolder dir;
-  std::string table = makeTable(dir);
+  std::string table = makeDatedTable(dir);
   writeTheirTag(dir / "edges.cdx");
   {
     WorkArea w;
@@ -119,7 +113,7 @@ TEST(ForeignKeys, ATagHoldingAnotherKeyIsReportedDamagedAndBuiltAgain) {
     // Record 1 is held under day 1, where we look for the empty date.
     w.goTo(1);
     w.fieldPut("DAT", Date::fromYmd(2000, 1, 1));
-    EXPECT_EQ(raisedBy([&] { w.commit(); }), xbase::ErrorKind::kCorrupt);
+    EXPECT_EQ(kindRaisedBy([&] { w.commit(); }), xbase::ErrorKind::kCorrupt);
     w.close();
   }
   xbase::Error error;
@@ -131,7 +125,7 @@ TEST(ForeignKeys, ATagHoldingAnotherKeyIsReportedDamagedAndBuiltAgain) {
   w.use(table);
   EXPECT_EQ(w.orderCount(), 0);
   ASSERT_EQ(createOrders(w, "", {{"PLUS1", "DAT + 1"}}), CreateResult::kOk);
-  EXPECT_EQ(walk(w), (std::vector<std::uint32_t>{2, 1, 4, 3}));
+  EXPECT_EQ(testing::walk(w), (std::vector<std::uint32_t>{2, 1, 4, 3}));
   expectRuntimeKeys(w);
 }
 

@@ -39,12 +39,6 @@ std::vector<OrderSpec> logOrders() {
   return specs;
 }
 
-std::vector<std::uint32_t> walk(WorkArea& w) {
-  std::vector<std::uint32_t> order;
-  for (w.goTop(); !w.eof(); w.skip(1)) order.push_back(w.recNo());
-  return order;
-}
-
 // Every order of `w`'s bag `bag` walks as the same order built afresh into another bag.
 void expectSameAsFreshBuild(WorkArea& w, const ScratchFolder& dir, std::string_view bag) {
   std::vector<OrderSpec> specs;
@@ -55,7 +49,7 @@ void expectSameAsFreshBuild(WorkArea& w, const ScratchFolder& dir, std::string_v
     specs.emplace_back(info->name, xbase::cp1252ToUtf8(info->keyExpr),
                        xbase::cp1252ToUtf8(info->forExpr), info->unique);
     w.setOrder(n);
-    maintained.push_back(walk(w));
+    maintained.push_back(testing::walk(w));
   }
   ASSERT_FALSE(specs.empty());
   int keep = w.order();
@@ -63,7 +57,7 @@ void expectSameAsFreshBuild(WorkArea& w, const ScratchFolder& dir, std::string_v
   for (std::size_t i = 0; i < specs.size(); ++i) {
     SCOPED_TRACE("order " + specs[i].tag);
     ASSERT_TRUE(w.setOrder(specs[i].tag, "fresh"));
-    EXPECT_EQ(walk(w), maintained[i]);
+    EXPECT_EQ(testing::walk(w), maintained[i]);
   }
   w.closeIndex("fresh");
   w.setOrder(keep);
@@ -143,7 +137,7 @@ TEST_F(LogTable, ConditionalOrdersFollowFieldChangesAndReplaceChangesEachRecordO
   EXPECT_EQ(area_.orderKeyCount(), 5u);
   set(3, "GQSL", "Y");  // joins it
   EXPECT_EQ(area_.orderKeyCount(), 6u);
-  EXPECT_EQ(walk(area_), (std::vector<std::uint32_t>{2, 3, 5, 6, 8, 9}));
+  EXPECT_EQ(testing::walk(area_), (std::vector<std::uint32_t>{2, 3, 5, 6, 8, 9}));
 
   std::map<std::uint32_t, int> changed;
   std::uint32_t n = replaceFor(
@@ -156,7 +150,7 @@ TEST_F(LogTable, ConditionalOrdersFollowFieldChangesAndReplaceChangesEachRecordO
   EXPECT_EQ(n, 3u);
   EXPECT_EQ(changed, (std::map<std::uint32_t, int>{{5, 1}, {6, 1}, {9, 1}}));
   EXPECT_EQ(area_.orderKeyCount(), 3u);
-  EXPECT_EQ(walk(area_), (std::vector<std::uint32_t>{2, 3, 8}));
+  EXPECT_EQ(testing::walk(area_), (std::vector<std::uint32_t>{2, 3, 8}));
   expectSameAsFreshBuild(area_, dir_, dir_ / "__GQSL__");
 }
 
@@ -527,7 +521,7 @@ TEST(OrderMaintenance, ABatchsAppendsAreInEveryOrderBeforeItIsRead) {
           case 3: {  // a walk through a scope of the plain order
             ASSERT_TRUE(w.setOrder("log12"));
             w.setScope(xbase::Value(key), xbase::Value(key));
-            std::vector<std::uint32_t> in = walk(w);
+            std::vector<std::uint32_t> in = testing::walk(w);
             w.setScope(xbase::Value(), xbase::Value());
             EXPECT_NE(std::find(in.begin(), in.end(), appended), in.end()) << key;
             break;

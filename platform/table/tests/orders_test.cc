@@ -16,12 +16,6 @@ namespace {
 
 using os::testing::ScratchFolder;
 
-std::vector<std::uint32_t> walk(WorkArea& w) {
-  std::vector<std::uint32_t> order;
-  for (w.goTop(); !w.eof(); w.skip(1)) order.push_back(w.recNo());
-  return order;
-}
-
 std::vector<std::uint32_t> walkBack(WorkArea& w) {
   std::vector<std::uint32_t> order;
   for (w.goBottom(); !w.bof() && !w.eof(); w.skip(-1)) order.insert(order.begin(), w.recNo());
@@ -31,7 +25,7 @@ std::vector<std::uint32_t> walkBack(WorkArea& w) {
 // Checks the controlling order of `w` against an expected tag: both walks, key count, seeks.
 void expectAreaMatches(WorkArea& w, const testing::ExpectedTag& want) {
   SCOPED_TRACE("tag " + want.name);
-  EXPECT_EQ(walk(w), want.order);
+  EXPECT_EQ(testing::walk(w), want.order);
   EXPECT_EQ(walkBack(w), want.order);
   EXPECT_EQ(w.orderKeyCount(), want.keyCount);
   for (const auto& s : want.seeks) {
@@ -42,7 +36,7 @@ void expectAreaMatches(WorkArea& w, const testing::ExpectedTag& want) {
 }
 
 // The orders of the fixture's tags, from their stored texts.
-std::vector<OrderSpec> specsOf(const std::vector<testing::ExpectedTag>& expected) {
+std::vector<OrderSpec> specsInUtf8(const std::vector<testing::ExpectedTag>& expected) {
   std::vector<OrderSpec> specs;
   for (const auto& want : expected) {
     specs.emplace_back(want.name, xbase::cp1252ToUtf8(want.key), xbase::cp1252ToUtf8(want.forExpr),
@@ -101,7 +95,7 @@ TEST_P(FixtureOrders, OrdersCreatedFromTheStoredTextsGiveTheSameLists) {
     auto expected = testing::readExpected(name);
     WorkArea w;
     w.use(table, {}, {run.shared, false});
-    std::vector<OrderSpec> specs = specsOf(expected);
+    std::vector<OrderSpec> specs = specsInUtf8(expected);
     std::uint32_t visited = 0;
     ASSERT_EQ(createOrders(w, dir / "ours", specs,
                            [&](std::uint32_t n) {
@@ -244,7 +238,7 @@ TEST(Orders, WritingOrdersNeedsNoTableLockAndLeavesTheAreaAlone) {
   WorkArea writer;
   writer.use(table, "writer", {true, false});
   ASSERT_TRUE(writer.rlock(5));
-  std::vector<OrderSpec> specs = specsOf(expected);
+  std::vector<OrderSpec> specs = specsInUtf8(expected);
   xbase::Error error;
   ASSERT_EQ(writeOrders(reader, dir / "written", specs, {}, &error), CreateResult::kOk)
       << error.description;
@@ -294,7 +288,7 @@ TEST(Orders, FieldAliasesAreVisibleToKeyTexts) {
   }
   ASSERT_TRUE(w.setFieldAlias("CALLSIGN", 2));
   ASSERT_EQ(createOrder(w, {}, {"callsign", "CALLSIGN"}), CreateResult::kOk);
-  EXPECT_EQ(walk(w), (std::vector<std::uint32_t>{3, 2, 1}));
+  EXPECT_EQ(testing::walk(w), (std::vector<std::uint32_t>{3, 2, 1}));
   w.close();
   // Reopened: the stored text addresses the field through the alias once it is registered.
   w.use(dir / "member", {}, {false, false});
@@ -325,7 +319,7 @@ TEST(Orders, ATagThatCannotBeCompiledIsReadableButRefusesWrites) {
   registerNatives(bagPath(dir / "tmp"), "bymode", {}, {});
   w.use(dir / "t", {}, {false, false});
   ASSERT_TRUE(w.setIndex(dir / "tmp"));
-  EXPECT_EQ(walk(w), (std::vector<std::uint32_t>{2, 1}));
+  EXPECT_EQ(testing::walk(w), (std::vector<std::uint32_t>{2, 1}));
   w.goTop();
   try {
     w.fieldPut("MODE", std::string("FT8"));

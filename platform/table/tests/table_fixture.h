@@ -22,6 +22,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
+#include "platform/table/work_area.h"
 
 namespace table::testing {
 
@@ -145,6 +146,13 @@ inline int exitCode(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The record numbers in the order of the work area's controlling order, top to bottom.
+inline std::vector<std::uint32_t> walk(WorkArea& w) {
+  std::vector<std::uint32_t> order;
+  for (w.goTop(); !w.eof(); w.skip()) order.push_back(w.recNo());
+  return order;
 }
 
 // The 13 orders of the log as key texts (the status letter normalised as the system does).

@@ -25,10 +25,6 @@ Value call(std::string_view name, std::vector<Value> args) {
 
 using testing::raisedBy;
 
-Date ymd(int y, int m, int d) {
-  return Date::fromYmd(y, m, d);
-}
-
 // A value read from a numeric field of that width and decimals.
 Value field(double v, int width, int decimals = 0) {
   return Value(
@@ -122,9 +118,9 @@ TEST(Functions, WrongArgumentsRaiseWithTheFunctionAndArgumentNumber) {
       {"UPPER", {Value()}, ErrorKind::kTypeError, 1},
       {"PADR", {"x", 3, 1}, ErrorKind::kTypeError, 3},
       {"DTOS", {"20240315"}, ErrorKind::kTypeError, 1},
-      {"CTOD", {ymd(2024, 3, 15)}, ErrorKind::kTypeError, 1},
+      {"CTOD", {Date::fromYmd(2024, 3, 15)}, ErrorKind::kTypeError, 1},
       {"STR", {"20"}, ErrorKind::kTypeError, 1},
-      {"MAX", {1, ymd(2024, 3, 15)}, ErrorKind::kTypeError, 2},
+      {"MAX", {1, Date::fromYmd(2024, 3, 15)}, ErrorKind::kTypeError, 2},
       {"TRANSFORM", {Array{}, "@!"}, ErrorKind::kTypeError, 1},
       {"LEFT", {"abc"}, ErrorKind::kArgument, 0},
       {"DATE", {1}, ErrorKind::kArgument, 0},
@@ -175,7 +171,7 @@ TEST(Functions, NumberResultsCarryWidthAndDecimals) {
       {"MOD", {-5, 10}, -5},
       {"VAL", {"abc"}, 0},
       {"MIN", {3, 2}, 2},
-      {"MAX", {ymd(2024, 1, 1), ymd(2025, 1, 1)}, ymd(2025, 1, 1)},
+      {"MAX", {Date::fromYmd(2024, 1, 1), Date::fromYmd(2025, 1, 1)}, Date::fromYmd(2025, 1, 1)},
       {"TRANSFORM", {-12.5, "@( 999.99"}, "( 12.50)"},
       {"TRANSFORM", {field(20, 3), ""}, " 20"},
       {"TRANSFORM", {"dl1abc", "@!"}, "DL1ABC"},
@@ -201,27 +197,27 @@ TEST(Functions, DateFunctionsReadTheSettingsAndTheClock) {
   DateFormatGuard european("DD.MM.YYYY");
   LanguageGuard english(Language::kEnglish);
   expectCalls({
-      {"DTOS", {ymd(2024, 3, 15)}, "20240315"},
+      {"DTOS", {Date::fromYmd(2024, 3, 15)}, "20240315"},
       {"DTOS", {Date()}, "        "},
-      {"STOD", {"20240315"}, ymd(2024, 3, 15)},
+      {"STOD", {"20240315"}, Date::fromYmd(2024, 3, 15)},
       {"STOD", {"2024031"}, Date()},
-      {"DTOC", {ymd(2005, 12, 24)}, "24.12.2005"},
+      {"DTOC", {Date::fromYmd(2005, 12, 24)}, "24.12.2005"},
       {"DTOC", {Date()}, "  .  .    "},
-      {"CTOD", {"15.11.1945"}, ymd(1945, 11, 15)},
+      {"CTOD", {"15.11.1945"}, Date::fromYmd(1945, 11, 15)},
       {"CTOD", {"31.02.2024"}, Date()},
-      {"DAY", {ymd(2024, 3, 15)}, 15},
-      {"MONTH", {ymd(2024, 3, 15)}, 3},
-      {"YEAR", {ymd(2024, 3, 15)}, 2024},
-      {"DOW", {ymd(1996, 10, 20)}, 1},
-      {"CDOW", {ymd(1996, 10, 20)}, "Sunday"},
-      {"CMONTH", {ymd(1996, 10, 20)}, "October"},
-      {"DATE", {}, ymd(2026, 3, 1)},
+      {"DAY", {Date::fromYmd(2024, 3, 15)}, 15},
+      {"MONTH", {Date::fromYmd(2024, 3, 15)}, 3},
+      {"YEAR", {Date::fromYmd(2024, 3, 15)}, 2024},
+      {"DOW", {Date::fromYmd(1996, 10, 20)}, 1},
+      {"CDOW", {Date::fromYmd(1996, 10, 20)}, "Sunday"},
+      {"CMONTH", {Date::fromYmd(1996, 10, 20)}, "October"},
+      {"DATE", {}, Date::fromYmd(2026, 3, 1)},
       {"TIME", {}, "14:05:30"},
   });
   Number seconds = call("SECONDS", {}).number();
   EXPECT_DOUBLE_EQ(seconds.value, 14 * 3600 + 5 * 60 + 30.25);
   EXPECT_EQ(seconds.decimals, 2);
-  EXPECT_TRUE(call("DAY", {ymd(2024, 3, 15)}).number().integer);
+  EXPECT_TRUE(call("DAY", {Date::fromYmd(2024, 3, 15)}).number().integer);
 }
 
 TEST(Functions, EmptyDescendAndValtypeTakeAnyType) {
@@ -234,7 +230,7 @@ TEST(Functions, EmptyDescendAndValtypeTakeAnyType) {
       {"DESCEND", {field(5, 6)}, field(-5, 6)},
       {"DESCEND", {Array{}}, Value()},
       {"VALTYPE", {"a"}, "C"},
-      {"VALTYPE", {ymd(2024, 1, 1)}, "D"},
+      {"VALTYPE", {Date::fromYmd(2024, 1, 1)}, "D"},
       {"VALTYPE", {Value()}, "U"},
   });
   // Descending text order: "B" before "A".

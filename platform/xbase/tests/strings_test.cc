@@ -9,18 +9,18 @@
 namespace xbase {
 namespace {
 
-struct TextCase {
+struct StringCase {
   std::string got;
   std::string want;
 };
 
-void expectAll(const std::vector<TextCase>& cases) {
+void expectStrings(const std::vector<StringCase>& cases) {
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }
 
 TEST(Strings, ClampedSlicesAndPadding) {
-  expectAll({
+  expectStrings({
       {LEFT("DL1ABC", 2), "DL"},
       {LEFT("DL", 5), "DL"},
       {LEFT("DL", -1), ""},
@@ -75,7 +75,7 @@ TEST(Strings, TrimRightTakesOnlyTheGivenCharacters) {
 }
 
 TEST(Strings, CountCharactersNotBytes) {
-  expectAll({
+  expectStrings({
       {SUBSTR("äöü", 2, 1), "ö"},
       {SUBSTR("äöü", -1), "ü"},
       {LEFT("äöü", 2), "äö"},
@@ -97,7 +97,7 @@ TEST(Strings, CountCharactersNotBytes) {
 }
 
 TEST(Strings, CaseMappingOfWindows1252Letters) {
-  expectAll({
+  expectStrings({
       {UPPER("straße äöü"), "STRAßE ÄÖÜ"},
       {UPPER("šœžÿàþ÷"), "ŠŒŽŸÀÞ÷"},
       {LOWER("ŠŒŽŸÀÞ×ÄÖÜ"), "šœžÿàþ×äöü"},

@@ -19,10 +19,6 @@ class Station : public Object {
   int calls = 0;
 };
 
-Date ymd(int y, int m, int d) {
-  return Date::fromYmd(y, m, d);
-}
-
 using testing::raisedBy;
 
 TEST(Value, TypeLettersAndTypedReads) {
@@ -36,7 +32,7 @@ TEST(Value, TypeLettersAndTypedReads) {
       {Value(20), 'N'},
       {Value(14.025), 'N'},
       {Value("CW"), 'C'},
-      {Value(ymd(2024, 3, 15)), 'D'},
+      {Value(Date::fromYmd(2024, 3, 15)), 'D'},
       {Value(Symbol("eqsl")), 'S'},
       {Value(Array{1, 2}), 'A'},
       {Value(station), 'O'},
@@ -174,7 +170,7 @@ TEST(Value, Empty) {
       {Value(" x"), false},
       {Value("\u00A0"), false},
       {Value(Date()), true},
-      {Value(ymd(2024, 1, 1)), false},
+      {Value(Date::fromYmd(2024, 1, 1)), false},
       {Value(Symbol()), true},
       {Value(Symbol("A")), false},
       {Value(Array{}), true},
@@ -204,9 +200,9 @@ TEST(Value, CompareByType) {
       {2, CompareOp::kLess, 10, true},
       {2.5, CompareOp::kEqual, 2.5, true},
       {-1, CompareOp::kGreaterEqual, 0, false},
-      {Date(), CompareOp::kLess, ymd(1, 1, 1), true},
-      {ymd(2024, 3, 15), CompareOp::kGreater, ymd(2024, 3, 14), true},
-      {ymd(2024, 3, 15), CompareOp::kExactEqual, ymd(2024, 3, 15), true},
+      {Date(), CompareOp::kLess, Date::fromYmd(1, 1, 1), true},
+      {Date::fromYmd(2024, 3, 15), CompareOp::kGreater, Date::fromYmd(2024, 3, 14), true},
+      {Date::fromYmd(2024, 3, 15), CompareOp::kExactEqual, Date::fromYmd(2024, 3, 15), true},
       {false, CompareOp::kLess, true, true},
       {true, CompareOp::kNotEqual, true, false},
       {Symbol("band"), CompareOp::kEqual, Symbol("BAND"), true},
@@ -225,7 +221,7 @@ TEST(Value, CompareByType) {
 TEST(Value, ComparingDifferentTypesRaisesDataTypeError) {
   const CompareCase cases[] = {
       {"20", CompareOp::kEqual, 20, false},
-      {ymd(2024, 1, 1), CompareOp::kLess, "20240101", false},
+      {Date::fromYmd(2024, 1, 1), CompareOp::kLess, "20240101", false},
       {true, CompareOp::kExactEqual, 1, false},
       {Value(), CompareOp::kLess, 1, false},
       {Array{}, CompareOp::kLess, Array{}, false},
@@ -251,7 +247,7 @@ TEST(Value, DescendInvertsTheOrder) {
     }
   EXPECT_EQ(DESCEND(Value(Number{20, true, 3, 0})), Value(-20));
   EXPECT_EQ(DESCEND(Value(Number{20, true, 3, 0})).number().width, 3);
-  Value early = DESCEND(ymd(2024, 1, 1)), late = DESCEND(ymd(2024, 12, 31));
+  Value early = DESCEND(Date::fromYmd(2024, 1, 1)), late = DESCEND(Date::fromYmd(2024, 12, 31));
   EXPECT_TRUE(compare(late, CompareOp::kLess, early));
   EXPECT_TRUE(compare(early, CompareOp::kLess, DESCEND(Date())));
   EXPECT_EQ(DESCEND(true), Value(false));

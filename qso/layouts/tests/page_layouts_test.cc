@@ -36,7 +36,7 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-struct Row {
+struct PageRow {
   int id;
   const char* name;
   const char* className;
@@ -53,7 +53,7 @@ struct Row {
 };
 
 // clang-format off
-const Row kLocatorRows[] = {
+const PageRow kLocatorRows[] = {
     {100, "QSO_LOC_LOC_VAR", "SLEBACKGROUND", "", {86, 12, 87, 13}, 6, "Enter Locator", "Microsoft Sans Serif", 8, true, '-', 0xCC80, true},
     {101, "QSO_LOC_LG_VAR", "SLEBACKGROUND", "", {86, 25, 87, 13}, 15, "Format = 9.5 or 9:30:00", "Microsoft Sans Serif", 8, true, '-', 0xCC80, true},
     {102, "QSO_LOC_BR_VAR", "SLEBACKGROUND", "", {86, 38, 87, 13}, 15, "Format = 48.75 or 48:45:00", "Microsoft Sans Serif", 8, true, '-', 0xCC80, true},
@@ -74,14 +74,14 @@ const Row kLocatorRows[] = {
     {117, "GROUPBOX1", "GROUPBOX", "Locator", {6, 0, 474, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
 };
 
-const Row kNotesRows[] = {
+const PageRow kNotesRows[] = {
     {100, "TITEL1", "FIXEDTEXT", "QSO Notizen: ", {6, 0, 227, 12}, 0, "", "MS Sans Serif", 10, false, '-', 0, false},
     {101, "TITEL2", "FIXEDTEXT", "", {233, 0, 247, 12}, 0, "", "MS Sans Serif", 10, true, 'b', 0, false},
     {102, "PBOK", "PUSHBUTTON", "&Speichern", {393, 76, 87, 12}, 0, "Save QSO Notes", "Microsoft Sans Serif", 8, true, '-', 0x5080, true},
     {103, "QSO_NOTIZ_ED", "MULTILINEEDIT", "", {6, 12, 474, 61}, 0, "", "Courier New", 8, false, '-', 0xCD80, true},
     {104, "PBDEL", "PUSHBUTTON", "&Löschen", {6, 76, 87, 12}, 0, "Delete QSO Notes", "Microsoft Sans Serif", 8, true, '-', 0x1080, false},
 };
-const Row kCallbookRows[] = {
+const PageRow kCallbookRows[] = {
     {100, "CD_FELDER_ALL", "PUSHBUTTON", "übernehmen F8", {266, 67, 100, 13}, 0, "Copy selected fields", "MS Sans Serif", 8, true, '-', 0xCC80, false},
     {101, "CD_FELDER_SEL", "PUSHBUTTON", "ergänzen F7", {166, 67, 94, 13}, 0, "Complete selected fields", "MS Sans Serif", 8, true, '-', 0xCC80, false},
     {102, "CB_GB", "GROUPBOX", "CallBook Information", {6, 0, 367, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0x0C80, false},
@@ -124,7 +124,7 @@ const Row kCallbookRows[] = {
     {139, "CD_GET_QRZ", "HOVERBUTTON", "QRZ", {113, 67, 47, 13}, 0, "Get QRZ Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
 };
 // Check boxes in black bold text that a click toggles; the buttons are no tab stops.
-const Row kCopyPrevQsoRows[] = {
+const PageRow kCopyPrevQsoRows[] = {
     {100, "K_CD_FELDER", "GROUPBOX", "Übernahme Felder", {5, 0, 288, 129}, 0, "", "MS Sans Serif", 8, true, '-', 0, false},
     {101, "K_COPY_NAME", "CHECKBOX", "Name", {13, 12, 87, 11}, 0, "get Name from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
     {102, "K_COPY_QTH", "CHECKBOX", "QTH", {13, 24, 87, 11}, 0, "get QTH from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
@@ -155,7 +155,7 @@ const Row kCopyPrevQsoRows[] = {
     {127, "COPY_PB", "PUSHBUTTON", "übernehmen", {6, 135, 100, 13}, 0, "Copy fields", "MS Sans Serif", 8, true, '-', 0, false},
     {128, "SEL_PB", "PUSHBUTTON", "ergänzen", {193, 135, 100, 13}, 0, "Complete fields", "MS Sans Serif", 8, true, '-', 0, false},
 };
-const Row kAwardRows[] = {
+const PageRow kAwardRows[] = {
     {100, "DF_GB", "GROUPBOX", "Award Fields", {6, 0, 474, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
     {101, "QSODIPLOMFIELD1", "VXFIXEDTEXTQA", "Award 1", {13, 18, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
     {102, "QSODIPLOMFIELD2", "VXFIXEDTEXTQA", "Award 2", {13, 30, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
@@ -189,7 +189,7 @@ const Row kAwardRows[] = {
     {130, "QSODIPLOMFIELDSLE15", "SLEBACKGROUND", "", {400, 67, 66, 11}, 10, "Extra Award Field 15", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
 };
 
-const Row kMapsRows[] = {
+const PageRow kMapsRows[] = {
     {100, "ALLMAPSTEXTDXCC", "FIXEDTEXT", "Alle Karten (DXCC)", {13, 12, 87, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
     {101, "SELMAPSTEXTDXCC", "FIXEDTEXT", "Selekt. Karten (DXCC)", {106, 12, 94, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
     {102, "ALLMAPSTEXTIOTA", "FIXEDTEXT", "Alle Karten (IOTA)", {213, 12, 87, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
@@ -209,14 +209,14 @@ const Row kMapsRows[] = {
 };
 // clang-format on
 
-void checkControls(const gui::Layout& layout, std::span<const Row> rows,
+void checkControls(const gui::Layout& layout, std::span<const PageRow> rows,
                    gui::Edit::Overwrite typing = gui::Edit::Overwrite::kNever) {
   ASSERT_EQ(layout.entries().size(), rows.size());
   const std::uint32_t blue = gui::RGB(0, 0, 255).value;
   const std::uint32_t black = gui::RGB(0, 0, 0).value;
   const std::uint32_t white = gui::RGB(255, 255, 255).value;
   std::size_t n = 0;
-  for (const Row& r : rows) {
+  for (const PageRow& r : rows) {
     SCOPED_TRACE(r.name);
     const gui::Layout::Entry& e = layout.entries()[n++];
     EXPECT_EQ(e.id, r.id) << "creation order";
@@ -250,7 +250,7 @@ void checkControls(const gui::Layout& layout, std::span<const Row> rows,
   }
 }
 
-void checkLayout(const char* className, std::span<const Row> rows,
+void checkLayout(const char* className, std::span<const PageRow> rows,
                  gui::Edit::Overwrite typing = gui::Edit::Overwrite::kNever) {
   gui::test::Driver driver;
   shell::registerProgramClasses();

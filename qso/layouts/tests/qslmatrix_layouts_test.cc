@@ -22,7 +22,7 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-struct Row {
+struct MatrixRow {
   int id;
   const char* name;
   const char* className;
@@ -34,7 +34,7 @@ struct Row {
 };
 
 // clang-format off
-const Row kMatrixRows[] = {
+const MatrixRow kMatrixRows[] = {
     {100, "BRWQSLMATRIX", "BBROWSER", "", {0, 0, 246, 52}, "", false, true},
     {101, "DXCCPB", "HOVERBUTTON", "&DXCC", {0, 55, 26, 11}, "Microsoft Sans Serif", true, false},
     {102, "WAEPB", "HOVERBUTTON", "WA&E", {26, 55, 27, 11}, "Microsoft Sans Serif", true, false},
@@ -46,7 +46,7 @@ const Row kMatrixRows[] = {
     {108, "DOKPB", "HOVERBUTTON", "D&OK", {193, 55, 27, 11}, "Microsoft Sans Serif", true, false},
     {109, "IOTAPB", "HOVERBUTTON", "&IOTA", {220, 55, 26, 11}, "Microsoft Sans Serif", true, false},
 };
-const Row kModeRows[] = {
+const MatrixRow kModeRows[] = {
     {100, "MODE1FT", "FIXEDTEXT", "Mode 1", {6, 6, 34, 12}, "", false, false},
     {101, "MODE2FT", "FIXEDTEXT", "Mode 2", {6, 18, 34, 12}, "", false, false},
     {102, "MODE3FT", "FIXEDTEXT", "Mode 3", {6, 30, 34, 13}, "", false, false},
@@ -92,10 +92,10 @@ class QslMatrixLayoutTest : public ::testing::Test {
     return w;
   }
 
-  static void checkRows(const gui::Layout& layout, std::span<const Row> rows) {
+  static void checkRows(const gui::Layout& layout, std::span<const MatrixRow> rows) {
     ASSERT_EQ(layout.entries().size(), rows.size());
     std::size_t n = 0;
-    for (const Row& r : rows) {
+    for (const MatrixRow& r : rows) {
       SCOPED_TRACE(r.name);
       const gui::Layout::Entry& e = layout.entries()[n++];
       EXPECT_EQ(e.id, r.id) << "creation order";
@@ -149,7 +149,7 @@ TEST_F(QslMatrixLayoutTest, OnlyTheGridGrowsAndTheButtonsRideOnTheBottomEdge) {
   w->setSize({w->size().width + dx, w->size().height + dy});
   driver_.drain();
   const gui::Layout& layout = w->layout();
-  for (const Row& r : kMatrixRows) {
+  for (const MatrixRow& r : kMatrixRows) {
     SCOPED_TRACE(r.name);
     const gui::Rect d = gui::dluToPixels(r.dlu);
     const gui::Rect now = layout.control(r.id)->rect();
@@ -181,7 +181,7 @@ TEST_F(QslMatrixLayoutTest, TheModesDialogMatchesItsTableAndTakesEightUpperCaseC
   // Nothing follows the dialog's size.
   d->setSize({d->size().width + 50, d->size().height + 50});
   driver_.drain();
-  for (const Row& r : kModeRows)
+  for (const MatrixRow& r : kModeRows)
     EXPECT_EQ(d->layout().control(r.id)->rect(), gui::dluToPixels(r.dlu)) << r.name;
 }
 
