@@ -57,7 +57,8 @@ class RequestWorker {
     virtual void finish() {}
   };
 
-  // Answers are announced by posting `message` to `notify` (once per batch).
+  // Answers are announced by posting `message` to `notify`: the first of a batch, and the end
+  // of each request.
   RequestWorker(gui::Handle notify, std::uint32_t message,
                 std::unique_ptr<Conversation> conversation)
       : state_(std::make_shared<State>(notify, message, std::move(conversation))) {
@@ -177,6 +178,9 @@ class RequestWorker {
       } else if (after == AfterRequest::kDropReads) {
         std::erase_if(s.requests, [](const Request& q) { return q.isRead(); });
       }
+      // Told also when its answers were taken while it still ran, as a GUI side waiting for
+      // the thread to be idle waits for a message.
+      gui::postMessage(s.notify, s.message);
       s.answered.notify_all();
     }
     lock.unlock();

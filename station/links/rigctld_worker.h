@@ -47,7 +47,7 @@ class RigctldWorker : public cat::RequestWorker<RigctldRequest, RigctldAnswer> {
   using Request = RigctldRequest;
   using Answer = RigctldAnswer;
 
-  // Answers are announced by posting `message` to `notify` (once per batch).
+  // Answers are announced by posting `message` to `notify`.
   RigctldWorker(gui::Handle notify, std::uint32_t message);
 };
 
