@@ -1,6 +1,7 @@
 // The serial CAT controller as the shell makes it, for tests against a simulated transceiver on
-// a pseudo-terminal: the usual CAT settings, the two recording windows, and driver steps on the
-// test clock with the transceiver served at each pause. Test code only.
+// a pseudo-terminal: the usual CAT settings, the two recording windows, and driver steps whose
+// requests run on the link's thread on a test clock, with the transceiver served at each pause.
+// Test code only.
 #pragma once
 
 #include <stdlib.h>
@@ -12,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "framework/waits.h"
+#include "platform/os/testing/time_scale.h"
+#include "platform/xbase/clock.h"
 #include "platform/xbase/object_model.h"
 #include "shell/tests/winshell_cat_fakes.h"
 #include "station/cat/catcontrol.h"
@@ -70,7 +75,7 @@ class CatShellTest : public shell::testing::StationShellTest {
   cat::CATCONTROL* startCat() {
     settings::definitions().DEF_COMRIG = true;
     driver.run([&] { shell->STARTCAT(); });
-    return dynamic_cast<cat::CATCONTROL*>(shell::catLinkOf(shell->OCAT()));
+    return controller();
   }
   // Both windows registered with the link, as the shell does when they open.
   void registerWindows(cat::CATCONTROL& c) {
@@ -79,14 +84,37 @@ class CatShellTest : public shell::testing::StationShellTest {
     c.putCallInput(entry.get());
     c.putTransceiver(manual.get());
   }
-  // Runs `f` as a driver step on the test clock, `serve` called at each pause with its length;
-  // returns the pauses.
+  // The controller the shell holds; null when none.
+  cat::CATCONTROL* controller() {
+    return dynamic_cast<cat::CATCONTROL*>(shell::catLinkOf(shell->OCAT()));
+  }
+  // Runs `f` as a driver step and lets what it asked run on the link's thread on a test clock
+  // (its own: the driver's belongs to the GUI thread), `serve` called at each pause with its
+  // length on that thread; returns the pauses.
   std::vector<std::uint32_t> onTestClock(const std::function<void()>& f,
                                          const std::function<void(std::uint32_t)>& serve) {
-    framework::WaitGuard waits(driver.clock());
+    xbase::FixedClock clock(xbase::LocalDateTime{2024, 1, 1, 0, 0, 0});
+    framework::WaitGuard waits(clock);
     waits.onWait(serve);
     driver.run(f);
+    settle();
     return waits.waits();
+  }
+  // Until the controller has answered and delivered everything asked: the thread is awaited
+  // without handling messages, then what it answered is handled.
+  void settle() {
+    using namespace std::chrono_literals;
+    const auto until = os::testing::deadlineIn(20s);
+    for (;;) {
+      cat::CATCONTROL* c = controller();
+      if (!c || c->settled()) return;
+      if (std::chrono::steady_clock::now() > until) {
+        ADD_FAILURE() << "the CAT link did not settle";
+        return;
+      }
+      c->waitQuiet(100ms);
+      driver.drain();
+    }
   }
   // Lets the watcher's notifications run until `n` deliveries were made.
   void awaitDeliveries(std::size_t n) {
