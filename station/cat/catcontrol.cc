@@ -51,7 +51,7 @@ std::string& receivedCharacters() {
 CATCONTROL::CATCONTROL(gui::Window* owner)
     : DTAWINDOW(owner, &kLayout),
       family_(makeCatFamily(settings::definitions())),
-      port_(std::make_shared<serial::Serial>(handle())) {}
+      port_(std::make_shared<SharedPort>(handle())) {}
 
 CATCONTROL::~CATCONTROL() = default;
 
@@ -63,7 +63,7 @@ xbase::Symbol CATCONTROL::className() const {
 bool CATCONTROL::start() {
   settings::VEL_DEFINITIONS& d = settings::definitions();
   std::string failure;
-  serial::Serial& port = *port_;
+  serial::Serial& port = port_->port;
   if (!port.open(d.DEF_COM1)) {
     failure = "Cannot open port " + d.DEF_COM1 + " for CAT\r\n";
   } else {
@@ -106,12 +106,12 @@ void CATCONTROL::PUTINTERVAL(std::uint16_t milliseconds) {
 void CATCONTROL::BEENDEN() {
   if (!ended_) {
     ended_ = true;
-    // The thread closes the port once it has left its request, within a slice when idle; a
-    // controller without one closes it here.
-    if (worker_)
-      worker_.reset();
-    else
-      port_->close();
+    if (worker_) worker_->end(std::chrono::milliseconds(0));
+    // Between two port calls the thread holds no lock, also in its pauses, so the port is free
+    // at once for a new controller.
+    std::unique_lock lock(port_->mutex, std::defer_lock);
+    if (lock.try_lock_for(kCloseBudget)) port_->port.close();
+    worker_.reset();
   }
   answers_.clear();
   if (timer_) timer_->stop();
@@ -170,11 +170,11 @@ bool CATCONTROL::SWITCHKENWOODAUTOINFO(bool on) {
 }
 
 void CATCONTROL::SETDTRFLOW(bool on) {
-  if (!ended_) port_->setDtr(on);
+  if (!ended_) port_->port.setDtr(on);
 }
 
 void CATCONTROL::SETRTSFLOW(bool on) {
-  if (!ended_) port_->setRts(on);
+  if (!ended_) port_->port.setRts(on);
 }
 
 void CATCONTROL::PUTCALLINPUTOBJECT(gui::Window* window) {
@@ -310,14 +310,18 @@ void CATCONTROL::charactersArrived() {
   std::string& received = receivedCharacters();
   const Clock::time_point until = Clock::now() + kReadBudget;
   for (;;) {
-    const int pending = port_->receiverPending();
-    if (pending <= 0) return;
-    if (Clock::now() >= until) {
-      // A transceiver that keeps sending is read on in the next message, after the others.
-      gui::postMessage(handle(), gui::WM_COMMNOTIFY, 1, 0);
-      return;
+    std::string chunk;
+    {
+      std::lock_guard lock(port_->mutex);
+      const int pending = port_->port.receiverPending();
+      if (pending <= 0) return;
+      if (Clock::now() >= until) {
+        // A transceiver that keeps sending is read on in the next message, after the others.
+        gui::postMessage(handle(), gui::WM_COMMNOTIFY, 1, 0);
+        return;
+      }
+      chunk = port_->port.read(std::min<std::size_t>(std::size_t(pending), kReadChunk));
     }
-    const std::string chunk = port_->read(std::min<std::size_t>(std::size_t(pending), kReadChunk));
     if (chunk.empty()) return;
     for (char c : chunk) {
       received += c;

@@ -39,6 +39,8 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   // The longest one notification reads what the transceiver sent by itself; the rest follows
   // in the next.
   static constexpr std::chrono::milliseconds kReadBudget{20};
+  // The longest the end waits to close the port between two port calls of the link's thread.
+  static constexpr std::chrono::milliseconds kCloseBudget{40};
   // Posted by the link's thread when answers wait.
   static constexpr std::uint32_t kAnswerMessage = 0x8000 + 0x53;
 
@@ -63,6 +65,8 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   bool STOPTIMER(bool force);
   void PUTINTERVAL(std::uint16_t milliseconds);
   // Closes port and timer, leaves the shell's child registry and forgets the QSO entry window.
+  // The request under way ends at its next step, what is queued is dropped; a thread stuck in
+  // a write to the port closes it itself when it comes back.
   void BEENDEN();
   bool GETMODEFROMXCVR();
   bool GETQRGFROMXCVR();
@@ -94,7 +98,7 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   gui::Window* transceiver() const;
   framework::VELTIMER* timer() const { return timer_.get(); }
   // The port; only while no request is under way (settled()), or after the end.
-  serial::Serial& port() { return *port_; }
+  serial::Serial& port() { return port_->port; }
   // Whether everything asked has been answered and delivered (what tests wait for).
   bool settled() const { return !worker_ || worker_->idle(); }
   // Waits up to `budget` for the link's thread to finish what is queued, without handling
@@ -148,7 +152,7 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   void poll();
 
   std::unique_ptr<CatFamily> family_;           // null: a maker the controller does not speak to
-  std::shared_ptr<serial::Serial> port_;        // shared with the link's thread, which closes it
+  std::shared_ptr<SharedPort> port_;            // shared with the link's thread
   std::unique_ptr<CatWorker> worker_;           // made by a successful start, null once ended
   std::shared_ptr<framework::VELTIMER> timer_;  // made by a successful start
   CatWindows windows_;

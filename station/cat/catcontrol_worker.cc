@@ -17,12 +17,15 @@ using Worker = RequestWorker<CatRequest, CatAnswer>;
 
 class SerialConversation final : public Worker::Conversation, private CatSession {
  public:
-  SerialConversation(std::shared_ptr<serial::Serial> port, const settings::VEL_DEFINITIONS& d)
-      : port_(std::move(port)), family_(makeCatFamily(d)) {}
+  SerialConversation(std::shared_ptr<SharedPort> port, const settings::VEL_DEFINITIONS& d)
+      : shared_(std::move(port)), port_(shared_->port), family_(makeCatFamily(d)) {}
 
   AfterRequest converse(const CatRequest& r, const Worker::Reply& reply,
                         const std::atomic<bool>& stop) override;
-  void finish() override { port_->close(); }
+  void finish() override {
+    std::lock_guard lock(shared_->mutex);
+    port_.close();
+  }
 
  private:
   // The operation of `r` on the family; kInfo leaves its answer in `info`.
@@ -48,7 +51,11 @@ class SerialConversation final : public Worker::Conversation, private CatSession
   bool await(int awaited) override;
   std::optional<unsigned char> take() override;
 
-  const std::shared_ptr<serial::Serial> port_;
+  // Each use of the port holds the lock.
+  std::unique_lock<std::timed_mutex> use() { return std::unique_lock(shared_->mutex); }
+
+  const std::shared_ptr<SharedPort> shared_;
+  serial::Serial& port_;                     // shared_->port
   const std::unique_ptr<CatFamily> family_;  // never null: the controller asks only then
   // The request under way, its reply and the worker's stop; set for each request.
   const CatRequest* request_ = nullptr;
@@ -97,8 +104,12 @@ bool SerialConversation::run(const CatRequest& r, std::string& info) {
       family_->switchAutoInfo(s, r.on);
       return true;
     case Kind::kWrite:
-      if (r.on) port_->flushInput();
-      for (char c : r.text) port_->write(std::string_view(&c, 1));
+      if (r.on) {
+        send(r.text);
+      } else {
+        const auto lock = use();
+        for (char c : r.text) port_.write(std::string_view(&c, 1));
+      }
       return true;
   }
   return true;
@@ -106,29 +117,36 @@ bool SerialConversation::run(const CatRequest& r, std::string& info) {
 
 void SerialConversation::send(std::string_view bytes) {
   if (*stop_) return;
+  const auto lock = use();
   // Input only: the command written just before must still reach the transceiver, which a
   // purge of the output would cut short when the next one follows at once.
-  port_->flushInput();
-  for (char c : bytes) port_->write(std::string_view(&c, 1));
+  port_.flushInput();
+  for (char c : bytes) port_.write(std::string_view(&c, 1));
 }
 
 bool SerialConversation::await(int awaited) {
   // In steps, so that an end asked meanwhile is seen.
-  const bool came =
-      framework::waitUntil([&] { return *stop_ || port_->receiverPending() >= awaited; },
-                           CatWorker::kAnswerWaitMs, CatWorker::kPendingStepMs);
-  return came && !*stop_;
+  auto came = [&] {
+    if (*stop_) return true;
+    const auto lock = use();
+    return port_.receiverPending() >= awaited;
+  };
+  const bool ok = framework::waitUntil(came, CatWorker::kAnswerWaitMs, CatWorker::kPendingStepMs);
+  return ok && !*stop_;
 }
 
 std::optional<unsigned char> SerialConversation::take() {
-  if (*stop_ || port_->receiverPending() <= 0) return std::nullopt;
+  if (*stop_) return std::nullopt;
+  auto lock = use();
+  if (port_.receiverPending() <= 0) return std::nullopt;
   if (taken_ >= kLongestKept) {
     // A transceiver that keeps sending would hold the thread in the drain for ever.
-    port_->flushInput();
+    port_.flushInput();
+    lock.unlock();
     (*reply_)({.what = CatAnswer::What::kFlood});
     return std::nullopt;
   }
-  const std::string c = port_->read(1);
+  const std::string c = port_.read(1);
   if (c.empty()) return std::nullopt;
   ++taken_;
   return static_cast<unsigned char>(c.front());
@@ -153,8 +171,8 @@ bool CatRequest::isRead() const {
   return false;
 }
 
-CatWorker::CatWorker(gui::Handle notify, std::uint32_t message,
-                     std::shared_ptr<serial::Serial> port, const settings::VEL_DEFINITIONS& d)
+CatWorker::CatWorker(gui::Handle notify, std::uint32_t message, std::shared_ptr<SharedPort> port,
+                     const settings::VEL_DEFINITIONS& d)
     : Worker(notify, message, std::make_unique<SerialConversation>(std::move(port), d)) {}
 
 }  // namespace station::cat

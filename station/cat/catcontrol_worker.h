@@ -3,12 +3,12 @@
 // holds the GUI thread: each request runs one operation of the family, with the family's
 // bytes, pauses and answer waits, on the port the controller opened. Readings and boxes come
 // back as answers in the order they arose, and the end of each request with its result. A
-// failed mode read drops the reads queued after it, as a read cycle stops there. The thread
-// closes the port when it ends.
+// failed mode read drops the reads queued after it, as a read cycle stops there.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/serial/serial.h"
@@ -17,6 +17,16 @@
 #include "station/cat/request_worker.h"
 
 namespace station::cat {
+
+// The port the controller opened, shared with the link's thread. Whoever uses it holds the
+// lock, which the thread takes only for a port call, never across a pause or a wait: so the
+// GUI thread can close the port at the end while the thread sleeps, and a new controller can
+// open it at once. Once the link has ended, the thread closes it when the GUI thread could not.
+struct SharedPort {
+  explicit SharedPort(gui::Handle notify) : port(notify) {}
+  std::timed_mutex mutex;
+  serial::Serial port;
+};
 
 enum class CatRequestKind {
   kMode,      // GETMODEFROMXCVR
@@ -63,8 +73,8 @@ class CatWorker : public RequestWorker<CatRequest, CatAnswer> {
   static constexpr std::uint32_t kAnswerWaitMs = 5000;
   static constexpr std::uint32_t kPendingStepMs = 10;  // between looks at the pending count
 
-  // Speaks to `port` (open; the thread closes it when it ends) with the family of `d`.
-  CatWorker(gui::Handle notify, std::uint32_t message, std::shared_ptr<serial::Serial> port,
+  // Speaks to `port` (open) with the family of `d`.
+  CatWorker(gui::Handle notify, std::uint32_t message, std::shared_ptr<SharedPort> port,
             const settings::VEL_DEFINITIONS& d);
 };
 

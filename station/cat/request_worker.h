@@ -64,17 +64,23 @@ class RequestWorker {
       : state_(std::make_shared<State>(notify, message, std::move(conversation))) {
     std::thread([state = state_] { run(state); }).detach();
   }
-  // Asks the thread to end and waits for it at most a slice; a thread still inside a call that
-  // takes longer then ends on its own, touching nothing but its own state.
+  // Ends the thread (end) unless that was asked already.
   ~RequestWorker() {
-    std::unique_lock lock(state_->mutex);
-    state_->stop = true;
-    state_->wake.notify_all();
-    state_->stopped.wait_for(lock, kSlice, [&] { return state_->finished; });
+    if (!endAsked_) end(kSlice);
   }
   RequestWorker(const RequestWorker&) = delete;
   RequestWorker& operator=(const RequestWorker&) = delete;
 
+  // Asks the thread to end and waits for it at most `wait`; a thread still inside a call that
+  // takes longer then ends on its own, touching nothing but its own state. Nothing queued
+  // afterwards runs.
+  void end(std::chrono::milliseconds wait) {
+    endAsked_ = true;
+    std::unique_lock lock(state_->mutex);
+    state_->stop = true;
+    state_->wake.notify_all();
+    state_->stopped.wait_for(lock, wait, [&] { return state_->finished; });
+  }
   // Queues `request` (clearing a failure: the caller means to retry). A request of a kind
   // already queued is merged into that one in its place, unless a setting (for a read) or a
   // request that never merges stands after it. False when the queue is full and the request
@@ -191,6 +197,7 @@ class RequestWorker {
   }
 
   std::shared_ptr<State> state_;
+  bool endAsked_ = false;  // end() was called
 };
 
 }  // namespace station::cat
