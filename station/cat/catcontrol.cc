@@ -134,10 +134,12 @@ bool CATCONTROL::queryClose() {
 bool CATCONTROL::ask(CatRequest r) {
   if (!worker_) return false;
   r.settings = std::make_shared<const settings::VEL_DEFINITIONS>(settings::definitions());
+  asked_ = r.kind;
+  verdict_.reset();
   if (!worker_->queue(std::move(r))) return false;
   if (!behind_ && !worker_->waitAnswered(kAnswerBudget)) behind_ = true;
   answered();
-  return true;
+  return verdict_.value_or(true);
 }
 
 bool CATCONTROL::GETMODEFROMXCVR() {
@@ -267,7 +269,7 @@ void CATCONTROL::poll() {
   STOPTIMER(true);
   // The timer starts again when the cycle has answered (handOn); a cycle that cannot be
   // queued is tried at the next tick.
-  if (!ask({.kind = Request::kPoll}) && !ended_) STARTTIMER();
+  if (!ask({.kind = Request::kPoll}) && !verdict_ && !ended_) STARTTIMER();
 }
 
 void CATCONTROL::answered() {
@@ -296,6 +298,7 @@ void CATCONTROL::handOn(const CatAnswer& a) {
       tellFlood();
       return;
     case CatAnswer::What::kDone:
+      if (a.kind == asked_) verdict_ = a.ok;
       if (a.kind == Request::kInfo) currentAnswer_ = a.text;
       if (a.kind == Request::kPoll && a.ok) STARTTIMER();
       return;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,10 +56,11 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   bool start();
 
   // --- The operations of the link contract, by their names ---
-  // The requests to the transceiver answer TRUE when queued (or, for a maker the controller
-  // does not speak to, at once), FALSE when the link has ended or the queue was full. What the
-  // transceiver answered shows as before: the readings, the boxes, the poll stopped after a
-  // cycle without answer, the rest of a read cycle dropped after a failed mode read.
+  // The requests to the transceiver answer what the transceiver answered when that came within
+  // kAnswerBudget, else TRUE (queued; a maker the controller does not speak to answers TRUE at
+  // once); FALSE also when the link has ended or the queue was full. What the transceiver
+  // answered later shows as ever: the readings, the boxes, the poll stopped after a cycle
+  // without answer, and the rest of a read cycle is not sent after a failed mode read.
   bool STARTTIMER();
   // Without force the timer keeps running while the shell reports a QSO entry window or a
   // manual transceiver window as active. Always TRUE.
@@ -137,7 +139,8 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   void showError(std::string_view text) override;
 
   // Queues `r` with the settings of now and waits for the answers within the budget, unless
-  // the transceiver is behind; false when nothing was queued.
+  // the transceiver is behind. The result of the request when it came within the budget, else
+  // true; false when nothing was queued.
   bool ask(CatRequest r);
   // Takes what the link's thread answered and hands it on, oldest first.
   void answered();
@@ -158,10 +161,12 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   CatWindows windows_;
   std::deque<CatAnswer> answers_;  // taken from the thread, not yet handed on
   bool behind_ = false;            // an answer took longer than the budget and has not all come yet
-  bool ended_ = false;             // BEENDEN ran: the port is the thread's or closed
-  bool watchFailureShown_ = false;  // the port's watcher failure is told once
-  bool floodTold_ = false;          // dropped characters were told
-  std::string currentAnswer_;       // the last information answer read by name
+  CatRequestKind asked_ = CatRequestKind::kMode;  // what the operation under way asked
+  std::optional<bool> verdict_;                   // its result, when it came within the budget
+  bool ended_ = false;                            // BEENDEN ran: the port is the thread's or closed
+  bool watchFailureShown_ = false;                // the port's watcher failure is told once
+  bool floodTold_ = false;                        // dropped characters were told
+  std::string currentAnswer_;                     // the last information answer read by name
 };
 
 // The characters received by notification and not yet taken as an answer; one list for the

@@ -170,7 +170,7 @@ TEST_F(CatControlTest, SettingFrequencyAndModeAndWhatTheTransceiverAnswers) {
        5300},
       {"too large", SimulatedIcom::SetAnswer::kAcknowledge, "10000", "FE FE 5C E0 05 FD", 5300},
   };
-  // The call only queues the setting: TRUE; the box tells the transceiver's answer.
+  // The box tells the transceiver's answer (the call's result only when it came at once).
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     rig.clearFrames();
@@ -182,7 +182,6 @@ TEST_F(CatControlTest, SettingFrequencyAndModeAndWhatTheTransceiverAnswers) {
                                 waited += ms;
                                 rig.serve(ms == 300);
                               });
-    EXPECT_TRUE(sent);
     EXPECT_TRUE(driver.expectationsMet());
     EXPECT_EQ(rig.frames(), Lines{k.frame});
     EXPECT_EQ(waited, k.waited);

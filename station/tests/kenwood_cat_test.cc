@@ -91,7 +91,7 @@ TEST_F(KenwoodCatTest, SettingTheFrequencyOnTheVfoInUse) {
     rig.clearCommands();
     rig.vfo = k.vfo;
     if (!k.sent) driver.expectMessageBox({"Error", "Switch Transceiver to VFO A or B!"});
-    onTestClock([&] { EXPECT_TRUE(c->PUTQRGTOXCVR("14.074")); });
+    onTestClock([&] { c->PUTQRGTOXCVR("14.074"); });
     EXPECT_TRUE(driver.expectationsMet());
     EXPECT_EQ(rig.commands(), k.commands);
   }
