@@ -13,16 +13,12 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "framework/waits.h"
-#include "platform/os/testing/time_scale.h"
-#include "platform/xbase/clock.h"
 #include "platform/xbase/object_model.h"
 #include "shell/tests/winshell_cat_fakes.h"
 #include "station/cat/catcontrol.h"
 #include "station/station_classes.h"
 #include "station/testing/cat_settings.h"
+#include "station/testing/cat_test_clock.h"
 #include "station/testing/recording_windows.h"
 
 namespace station::testing {
@@ -89,33 +85,16 @@ class CatShellTest : public shell::testing::StationShellTest {
     return dynamic_cast<cat::CATCONTROL*>(shell::catLinkOf(shell->OCAT()));
   }
   // Runs `f` as a driver step and lets what it asked run on the link's thread on a test clock
-  // (its own: the driver's belongs to the GUI thread), `serve` called at each pause with its
-  // length on that thread; returns the pauses.
+  // (cat_test_clock.h), `serve` called at each pause with its length; returns the pauses.
   std::vector<std::uint32_t> onTestClock(const std::function<void()>& f,
                                          const std::function<void(std::uint32_t)>& serve) {
-    xbase::FixedClock clock(xbase::LocalDateTime{2024, 1, 1, 0, 0, 0});
-    framework::WaitGuard waits(clock);
-    waits.onWait(serve);
+    CatTestClock waits(serve);
     driver.run(f);
     settle();
     return waits.waits();
   }
-  // Until the controller has answered and delivered everything asked: the thread is awaited
-  // without handling messages, then what it answered is handled.
-  void settle() {
-    using namespace std::chrono_literals;
-    const auto until = os::testing::deadlineIn(20s);
-    for (;;) {
-      cat::CATCONTROL* c = controller();
-      if (!c || c->settled()) return;
-      if (std::chrono::steady_clock::now() > until) {
-        ADD_FAILURE() << "the CAT link did not settle";
-        return;
-      }
-      c->waitQuiet(100ms);
-      driver.drain();
-    }
-  }
+  // Until the controller has answered and delivered everything asked.
+  void settle() { EXPECT_TRUE(settleCat(driver, shell->OCAT())) << "the CAT link did not settle"; }
   // Lets the watcher's notifications run until `n` deliveries were made.
   void awaitDeliveries(std::size_t n) {
     using namespace std::chrono_literals;

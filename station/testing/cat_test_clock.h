@@ -1,0 +1,53 @@
+// Tests of the serial CAT controller on a test clock: the requests run on the link's thread,
+// whose pauses and answer waits go on a clock of its own (the driver's belongs to the GUI
+// thread), the transceiver served at each from that thread; settleCat then lets the GUI side
+// take what the thread answered. Test code only.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "framework/waits.h"
+#include "platform/gui/test/driver.h"
+#include "platform/os/testing/time_scale.h"
+#include "platform/xbase/clock.h"
+#include "shell/winshell_cat.h"
+#include "station/cat/catcontrol.h"
+
+namespace station::testing {
+
+// While alive, every pause and answer wait of the link's thread is written down and moves a
+// clock of its own instead of sleeping; `serve` is called with each, on that thread.
+// REQUIRES: what the thread was asked has settled before the guard goes (settleCat).
+class CatTestClock {
+ public:
+  explicit CatTestClock(std::function<void(std::uint32_t)> serve)
+      : clock_(xbase::LocalDateTime{2024, 1, 1, 0, 0, 0}), waits_(clock_) {
+    waits_.onWait(std::move(serve));
+  }
+  const std::vector<std::uint32_t>& waits() const { return waits_.waits(); }
+
+ private:
+  xbase::FixedClock clock_;
+  framework::WaitGuard waits_;
+};
+
+// Until the serial controller `link` refers to (none, or another kind: at once) has answered
+// and delivered everything asked: the thread is awaited without handling messages, then what
+// it answered is handled. False when it did not come to that within a generous deadline.
+inline bool settleCat(gui::test::Driver& driver, const xbase::Value& link) {
+  using namespace std::chrono_literals;
+  const auto until = os::testing::deadlineIn(20s);
+  for (;;) {
+    auto* c = dynamic_cast<cat::CATCONTROL*>(shell::catLinkOf(link));
+    if (!c || c->settled()) return true;
+    if (std::chrono::steady_clock::now() > until) return false;
+    c->waitQuiet(100ms);
+    driver.drain();
+  }
+}
+
+}  // namespace station::testing
