@@ -306,37 +306,46 @@ void CATCONTROL::handOn(const CatAnswer& a) {
 }
 
 void CATCONTROL::charactersArrived() {
-  // Only the GUI thread queues, so a thread found quiet stays so while this reads.
-  if (ended_ || (worker_ && !worker_->quiet())) return;
-  answered();  // what the thread delivered came first
+  if (ended_) return;
+  // Only the GUI thread queues, so a thread found quiet stays so while this reads; what a
+  // request under way finds is its own.
+  auto quiet = [&] { return !worker_ || worker_->quiet(); };
+  if (quiet()) answered();  // what the thread delivered came first
   if (!alive() || ended_) return;
   std::string& received = receivedCharacters();
   const Clock::time_point until = Clock::now() + kReadBudget;
+  bool more = false;
   for (;;) {
-    std::string chunk;
-    {
+    if (chunkAt_ == chunk_.size()) {
+      if (!quiet()) break;
       std::lock_guard lock(port_->mutex);
       const int pending = port_->port.receiverPending();
-      if (pending <= 0) return;
-      if (Clock::now() >= until) {
-        // A transceiver that keeps sending is read on in the next message, after the others.
-        gui::postMessage(handle(), gui::WM_COMMNOTIFY, 1, 0);
-        return;
-      }
-      chunk = port_->port.read(std::min<std::size_t>(std::size_t(pending), kReadChunk));
+      if (pending <= 0) break;
+      chunk_ = port_->port.read(std::min<std::size_t>(std::size_t(pending), kReadChunk));
+      chunkAt_ = 0;
+      if (chunk_.empty()) break;
     }
-    if (chunk.empty()) return;
-    for (char c : chunk) {
-      received += c;
-      if (family_) family_->received(*this, received);
-      if (!alive() || ended_) return;
+    if (Clock::now() >= until) {
+      more = true;
+      break;
     }
-    if (received.size() > kLongestKept) {
+    // One character at a time from the member, so that a window a reading reaches may run a
+    // message loop that reads on without disturbing the order.
+    received += chunk_[chunkAt_++];
+    if (family_) family_->received(*this, received);
+    if (!alive() || ended_) return;
+    if (received.size() >= 2 * kLongestKept) {
       received.erase(0, received.size() - kLongestKept);
-      tellFlood();
+      dropped_ = true;
     }
-    if (worker_ && !worker_->quiet()) return;
   }
+  if (received.size() > kLongestKept) {
+    received.erase(0, received.size() - kLongestKept);
+    dropped_ = true;
+  }
+  // A transceiver that keeps sending is read on in the next message, after the others.
+  if (more) gui::postMessage(handle(), gui::WM_COMMNOTIFY, 1, 0);
+  if (dropped_) tellFlood();
 }
 
 void CATCONTROL::tellFlood() {

@@ -160,6 +160,9 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   std::shared_ptr<framework::VELTIMER> timer_;  // made by a successful start
   CatWindows windows_;
   std::deque<CatAnswer> answers_;  // taken from the thread, not yet handed on
+  std::string chunk_;              // read from the port for the notification handler
+  std::size_t chunkAt_ = 0;        // the next character of chunk_ to hand on
+  bool dropped_ = false;           // the receive list lost characters
   bool behind_ = false;            // an answer took longer than the budget and has not all come yet
   CatRequestKind asked_ = CatRequestKind::kMode;  // what the operation under way asked
   std::optional<bool> verdict_;                   // its result, when it came within the budget

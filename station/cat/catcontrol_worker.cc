@@ -108,7 +108,10 @@ bool SerialConversation::run(const CatRequest& r, std::string& info) {
         send(r.text);
       } else {
         const auto lock = use();
-        for (char c : r.text) port_.write(std::string_view(&c, 1));
+        for (char c : r.text) {
+          if (*stop_) break;
+          port_.write(std::string_view(&c, 1));
+        }
       }
       return true;
   }
@@ -121,7 +124,11 @@ void SerialConversation::send(std::string_view bytes) {
   // Input only: the command written just before must still reach the transceiver, which a
   // purge of the output would cut short when the next one follows at once.
   port_.flushInput();
-  for (char c : bytes) port_.write(std::string_view(&c, 1));
+  for (char c : bytes) {
+    // A line that takes no more output holds each write for its time-out.
+    if (*stop_) return;
+    port_.write(std::string_view(&c, 1));
+  }
 }
 
 bool SerialConversation::await(int awaited) {
