@@ -130,7 +130,8 @@ void BM_ReadRequestControllerWork(benchmark::State& state) {
   for (auto _ : state) {
     b.rig.hz = (n & 1) ? 14'074'000 : 14'076'000;
     if (!b.controller->GETQRGFROMXCVR()) return state.SkipWithError("no answer");
-    if (!station::testing::settleCat(b.driver, b.shell->OCAT()))
+    if (!station::testing::settleCat(
+            b.shell->OCAT(), [&] { b.driver.drain(); }, std::chrono::steady_clock::now() + 10s))
       return state.SkipWithError("not settled");
     ++n;
   }

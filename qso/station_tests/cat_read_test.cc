@@ -3,6 +3,7 @@
 // with its CAT Read button; the manual transceiver window is a recording stand-in.
 #include <gtest/gtest.h>
 
+#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/entry/tests/entry_station_peers.h"
 #include "qso/entry/tests/entry_window_fixture.h"
@@ -57,7 +58,9 @@ class CatReadTest : public EntryWindowTest {
   void onTestClock(const std::function<void()>& f) {
     station::testing::CatTestClock waits([&](std::uint32_t ms) { rig.serve(ms == 300); });
     f();
-    EXPECT_TRUE(station::testing::settleCat(driver_, shell->OCAT()));
+    EXPECT_TRUE(station::testing::settleCat(
+        shell->OCAT(), [&] { driver_.drain(); },
+        os::testing::deadlineIn(std::chrono::seconds(20))));
   }
   static std::string text(const gui::Edit* field) {
     std::string t = field->currentText();

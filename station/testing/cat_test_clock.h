@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "framework/waits.h"
-#include "platform/gui/test/driver.h"
-#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/clock.h"
 #include "shell/winshell_cat.h"
 #include "station/cat/catcontrol.h"
@@ -36,17 +34,18 @@ class CatTestClock {
 };
 
 // Until the serial controller `link` refers to (none, or another kind: at once) has answered
-// and delivered everything asked: the thread is awaited without handling messages, then what
-// it answered is handled. False when it did not come to that within a generous deadline.
-inline bool settleCat(gui::test::Driver& driver, const xbase::Value& link) {
+// and delivered everything asked: the thread is awaited without handling messages, then
+// `handleMessages` lets the GUI side take what it answered. False when it did not come to that
+// by `until`.
+inline bool settleCat(const xbase::Value& link, const std::function<void()>& handleMessages,
+                      std::chrono::steady_clock::time_point until) {
   using namespace std::chrono_literals;
-  const auto until = os::testing::deadlineIn(20s);
   for (;;) {
     auto* c = dynamic_cast<cat::CATCONTROL*>(shell::catLinkOf(link));
     if (!c || c->settled()) return true;
     if (std::chrono::steady_clock::now() > until) return false;
     c->waitQuiet(100ms);
-    driver.drain();
+    handleMessages();
   }
 }
 

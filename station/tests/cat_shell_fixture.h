@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/object_model.h"
 #include "shell/tests/winshell_cat_fakes.h"
 #include "station/cat/catcontrol.h"
@@ -94,7 +95,12 @@ class CatShellTest : public shell::testing::StationShellTest {
     return waits.waits();
   }
   // Until the controller has answered and delivered everything asked.
-  void settle() { EXPECT_TRUE(settleCat(driver, shell->OCAT())) << "the CAT link did not settle"; }
+  void settle() {
+    using namespace std::chrono_literals;
+    EXPECT_TRUE(settleCat(
+        shell->OCAT(), [&] { driver.drain(); }, os::testing::deadlineIn(20s)))
+        << "the CAT link did not settle";
+  }
   // Lets the watcher's notifications run until `n` deliveries were made.
   void awaitDeliveries(std::size_t n) {
     using namespace std::chrono_literals;
