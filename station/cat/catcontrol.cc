@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "platform/gui/event_loop.h"
 #include "platform/gui/layout.h"
@@ -108,9 +109,13 @@ void CATCONTROL::BEENDEN() {
     ended_ = true;
     if (worker_) worker_->end(std::chrono::milliseconds(0));
     // Between two port calls the thread holds no lock, also in its pauses, so the port is free
-    // at once for a new controller.
+    // at once for a new controller. (Tried in steps: a timed lock is not seen by the thread
+    // checker.)
+    const Clock::time_point until = Clock::now() + kCloseBudget;
     std::unique_lock lock(port_->mutex, std::defer_lock);
-    if (lock.try_lock_for(kCloseBudget)) port_->port.close();
+    while (!lock.try_lock() && Clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (lock) port_->port.close();
     worker_.reset();
   }
   answers_.clear();

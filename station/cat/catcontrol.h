@@ -101,6 +101,9 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   framework::VELTIMER* timer() const { return timer_.get(); }
   // The port; only while no request is under way (settled()), or after the end.
   serial::Serial& port() { return port_->port; }
+  // The port as the link's thread shares it; null without a thread. For tests, which wait for
+  // the thread to end (SharedPort::threadEnded) before they change what it might see.
+  std::shared_ptr<SharedPort> threadPort() const { return worker_ ? port_ : nullptr; }
   // Whether everything asked has been answered and delivered (what tests wait for).
   bool settled() const { return !worker_ || worker_->idle(); }
   // Waits up to `budget` for the link's thread to finish what is queued, without handling

@@ -25,6 +25,8 @@ class SerialConversation final : public Worker::Conversation, private CatSession
   void finish() override {
     std::lock_guard lock(shared_->mutex);
     port_.close();
+    shared_->threadEnded = true;
+    shared_->released.notify_all();
   }
 
  private:
@@ -52,7 +54,7 @@ class SerialConversation final : public Worker::Conversation, private CatSession
   std::optional<unsigned char> take() override;
 
   // Each use of the port holds the lock.
-  std::unique_lock<std::timed_mutex> use() { return std::unique_lock(shared_->mutex); }
+  std::unique_lock<std::mutex> use() { return std::unique_lock(shared_->mutex); }
 
   const std::shared_ptr<SharedPort> shared_;
   serial::Serial& port_;                     // shared_->port

@@ -6,6 +6,7 @@
 // failed mode read drops the reads queued after it, as a read cycle stops there.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,8 +25,10 @@ namespace station::cat {
 // open it at once. Once the link has ended, the thread closes it when the GUI thread could not.
 struct SharedPort {
   explicit SharedPort(gui::Handle notify) : port(notify) {}
-  std::timed_mutex mutex;
+  std::mutex mutex;
   serial::Serial port;
+  bool threadEnded = false;          // the link's thread has let go of it (under the lock)
+  std::condition_variable released;  // threadEnded turned true
 };
 
 enum class CatRequestKind {

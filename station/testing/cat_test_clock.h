@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,19 @@ inline bool settleCat(const xbase::Value& link, const std::function<void()>& han
     c->waitQuiet(100ms);
     handleMessages();
   }
+}
+
+// Runs `stop` (which ends the serial controller `link` refers to) and waits until the
+// controller's thread, if it had one, has let go of the port, so that it sees nothing a test
+// installs afterwards (a CatTestClock). False when that did not come by `until`.
+inline bool endCat(const xbase::Value& link, const std::function<void()>& stop,
+                   std::chrono::steady_clock::time_point until) {
+  auto* c = dynamic_cast<cat::CATCONTROL*>(shell::catLinkOf(link));
+  const std::shared_ptr<cat::SharedPort> port = c ? c->threadPort() : nullptr;
+  stop();
+  if (!port) return true;
+  std::unique_lock lock(port->mutex);
+  return port->released.wait_until(lock, until, [&] { return port->threadEnded; });
 }
 
 }  // namespace station::testing

@@ -54,7 +54,7 @@ class CatShellTest : public shell::testing::StationShellTest {
     d.DEF_LANGUAGE = 2;
   }
   void TearDown() override {
-    shell->STOPCAT();
+    stopCat();
     unsetenv("VELMAR_COM9");
     for (const char* name : {"CATTESTENTRY", "CATTESTMANUAL", "CATTESTPAGE"})
       xbase::forgetClass(xbase::Symbol(name));
@@ -93,6 +93,13 @@ class CatShellTest : public shell::testing::StationShellTest {
     driver.run(f);
     settle();
     return waits.waits();
+  }
+  // The shell's stop of CAT, and the controller's thread awaited until it has let go.
+  void stopCat(const std::function<void()>& stop = {}) {
+    using namespace std::chrono_literals;
+    EXPECT_TRUE(endCat(
+        shell->OCAT(), stop ? stop : [&] { shell->STOPCAT(); }, os::testing::deadlineIn(20s)))
+        << "the CAT link's thread did not end";
   }
   // Until the controller has answered and delivered everything asked.
   void settle() {

@@ -116,7 +116,7 @@ TEST_F(CatPeerTest, AStalledTransceiverNeverHoldsTheGuiThread) {
 
   // Ending the link meanwhile does not wait for the transceiver, and the port is free at once.
   const std::string port = rig.portPath();
-  EXPECT_LT(timed([&] { shell->STOPCAT(); }), os::testing::scaled(2s));
+  stopCat([&] { EXPECT_LT(timed([&] { shell->STOPCAT(); }), os::testing::scaled(2s)); });
   EXPECT_FALSE(shell->ISCATACTIVE());
   serial::Serial again;
   EXPECT_TRUE(again.open(port));
@@ -229,7 +229,7 @@ TEST_F(CatPeerTest, JunkNeitherCrashesNorWedgesAnyFamily) {
   std::mt19937 random(20240601);
   for (const Family& f : families) {
     SCOPED_TRACE(f.maker + std::to_string(f.model));
-    shell->STOPCAT();
+    stopCat();
     deliveries().clear();
     useTransceiver(f.pty.slavePath(), f.maker, f.model);
     CATCONTROL* c = startCat();

@@ -301,7 +301,7 @@ TEST_F(CatControlTest, ThePollTimerAndTheEnd) {
 
   shell->PUTCATSTARTTIMER();
   EXPECT_EQ(shell->GETCHILD(Symbol("CATCONTROL")), c);
-  shell->STOPCAT();
+  stopCat();
   EXPECT_FALSE(shell->ISCATACTIVE());
   EXPECT_EQ(shell->GETCHILD(Symbol("CATCONTROL")), nullptr);
   EXPECT_EQ(driver.find(Symbol("CATCONTROL")), nullptr);

@@ -57,7 +57,7 @@ TEST_F(KenwoodCatTest, AReadCycleTakesModeAndFrequencyFromTheInformationAnswer) 
   // up after five seconds without a box.
   SimulatedKenwood other(7);
   ASSERT_TRUE(other.valid());
-  shell->STOPCAT();
+  stopCat();
   CATCONTROL* c7 = start(other, 7);
   ASSERT_NE(c7, nullptr);
   deliveries().clear();

@@ -235,7 +235,7 @@ TEST_F(YaesuCatTest, The847IsSwitchedCatOnAndOffAroundEveryExchange) {
 TEST_F(YaesuCatTest, StatusBlocksOfTheLargerModels) {
   for (std::int32_t model : {1000, 7100, 920}) {
     SCOPED_TRACE(model);
-    shell->STOPCAT();
+    stopCat();
     deliveries().clear();
     SimulatedYaesuByte rig(model);
     ASSERT_TRUE(rig.valid());
@@ -281,7 +281,7 @@ TEST_F(YaesuCatTest, TheFamiliesOperationsByName) {
   EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTMODEVALUE \"FM      \"");
   EXPECT_EQ(xbase::send(*c, Symbol("GETMODEYAESU"), {Value("D")}), Value("AM      "));
 
-  shell->STOPCAT();
+  stopCat();
   deliveries().clear();
   SimulatedYaesuByte rig(817);
   ASSERT_TRUE(rig.valid());
