@@ -1,8 +1,8 @@
 // The serial CAT controller feeding the QSO entry window from simulated transceivers on
 // pseudo-terminals: from the last byte of a CI-V transceive frame or a Kenwood auto-information
 // answer to the frequency in the entry field (watcher, notification, answer check, delivery),
-// the controller's own work in one read request with the pause and the transceiver's answering
-// left out, and a Yaesu status block of 1636 bytes decoded and delivered without its wire time.
+// one read request's round trip through the link's thread with its pauses on a test clock, and a
+// Yaesu status block of 1636 bytes decoded and delivered without its wire time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,6 +33,7 @@
 #include "station/cat/yaesu_byte.h"
 #include "station/station_classes.h"
 #include "station/testing/cat_settings.h"
+#include "station/testing/cat_test_clock.h"
 #include "station/testing/simulated_icom.h"
 #include "station/testing/simulated_kenwood.h"
 #include "station/testing/simulated_yaesu_byte.h"
@@ -122,16 +123,16 @@ BENCHMARK(BM_TransceiveFrameToEntryWindow)->Unit(benchmark::kMicrosecond);
 void BM_ReadRequestControllerWork(benchmark::State& state) {
   CatBench b(false);
   if (!b.controller) return state.SkipWithError("no CAT controller");
-  framework::WaitGuard waits(b.driver.clock());
-  waits.onWait([&](std::uint32_t ms) {
-    state.PauseTiming();
-    b.rig.serve(ms == 300);
-    state.ResumeTiming();
-  });
+  // The read runs on the link's thread, which serves the transceiver at its pauses; the
+  // figure is the whole round trip until the reading has reached the window.
+  station::testing::CatTestClock waits([&](std::uint32_t ms) { b.rig.serve(ms == 300); });
   long n = 0;
   for (auto _ : state) {
     b.rig.hz = (n & 1) ? 14'074'000 : 14'076'000;
     if (!b.controller->GETQRGFROMXCVR()) return state.SkipWithError("no answer");
+    if (!station::testing::settleCat(
+            b.shell->OCAT(), [&] { b.driver.drain(); }, std::chrono::steady_clock::now() + 10s))
+      return state.SkipWithError("not settled");
     ++n;
   }
 }

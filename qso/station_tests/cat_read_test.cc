@@ -3,7 +3,7 @@
 // with its CAT Read button; the manual transceiver window is a recording stand-in.
 #include <gtest/gtest.h>
 
-#include "framework/waits.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/class_registry.h"
 #include "qso/entry/tests/entry_station_peers.h"
 #include "qso/entry/tests/entry_window_fixture.h"
@@ -11,6 +11,7 @@
 #include "shell/winshell_cat.h"
 #include "station/station_classes.h"
 #include "station/testing/cat_settings.h"
+#include "station/testing/cat_test_clock.h"
 #include "station/testing/recording_windows.h"
 #include "station/testing/simulated_icom.h"
 
@@ -52,11 +53,14 @@ class CatReadTest : public EntryWindowTest {
     EntryWindowTest::TearDown();
     xbase::forgetClass(Symbol("TRANSCEIVER"));
   }
-  // Runs `f` with every pause on the test clock; the transceiver answers at each.
+  // Runs `f` with every pause of the link's thread on a test clock; the transceiver answers
+  // at each.
   void onTestClock(const std::function<void()>& f) {
-    framework::WaitGuard waits(driver_.clock());
-    waits.onWait([&](std::uint32_t ms) { rig.serve(ms == 300); });
+    station::testing::CatTestClock waits([&](std::uint32_t ms) { rig.serve(ms == 300); });
     f();
+    EXPECT_TRUE(station::testing::settleCat(
+        shell->OCAT(), [&] { driver_.drain(); },
+        os::testing::deadlineIn(std::chrono::seconds(20))));
   }
   static std::string text(const gui::Edit* field) {
     std::string t = field->currentText();

@@ -16,7 +16,7 @@ char familyLetter(const settings::VEL_DEFINITIONS& d) {
 
 }  // namespace
 
-void CatSession::reportNoResponse() {
+void CatSink::reportNoResponse() {
   showError(lang::pick("Transceiver reagiert nicht!", "Transceiver does not respond!"));
 }
 

@@ -3,7 +3,8 @@
 // the port, the pauses and the windows; a family only speaks through CatSession. A new family is
 // a CatFamily in a file of its own and a case in makeCatFamily; the mode translation
 // (translateMode with its modeOrder) is the controller's, so no family sends a mode that
-// matches no row. GUI thread only.
+// matches no row. A family holds no state: the requests run on the link's thread, what the
+// transceiver sends by itself is taken on the GUI thread.
 #pragma once
 
 #include <cstdint>
@@ -42,22 +43,12 @@ struct CatReading {
   bool empty() const { return !mode && !modeUnknown && !qrg && !report; }
 };
 
-// The controller as a family sees it.
-class CatSession {
+// What every family speaks to: the settings, the registered windows and the error box. On the
+// GUI thread it is the controller, for what the transceiver sends by itself; on the link's
+// thread it is the conversation, which hands readings and boxes to the GUI thread in order.
+class CatSink {
  public:
   virtual const settings::VEL_DEFINITIONS& settings() const = 0;
-  // The synchronous request: send(bytes), pause(pauseMs), await(awaited).
-  virtual bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) = 0;
-  // Discards what is pending from the transceiver, then writes `bytes` one character at a
-  // time; nothing awaited. What was written before still goes out whole.
-  virtual void send(std::string_view bytes) = 0;
-  // Sleeps `ms` without handling messages.
-  virtual void pause(std::uint32_t ms) = 0;
-  // Waits (handling no messages) up to 5 seconds until at least `awaited` characters are
-  // pending; true when they came.
-  virtual bool await(int awaited) = 0;
-  // The next pending character; nullopt when none is waiting.
-  virtual std::optional<unsigned char> take() = 0;
   // Hands a reading to the registered windows.
   virtual void deliver(const CatReading& reading) = 0;
   // An error box owned by the controller.
@@ -66,8 +57,34 @@ class CatSession {
   void reportNoResponse();
 
  protected:
+  ~CatSink() = default;
+};
+
+// The port as a family's requests see it, on the link's thread (catcontrol_worker.h).
+class CatSession : public CatSink {
+ public:
+  // The synchronous request: send(bytes), pause(pauseMs), await(awaited).
+  virtual bool request(std::string_view bytes, int awaited, std::uint32_t pauseMs) = 0;
+  // Discards what is pending from the transceiver, then writes `bytes` one character at a
+  // time; nothing awaited. What was written before still goes out whole.
+  virtual void send(std::string_view bytes) = 0;
+  // Sleeps `ms`.
+  virtual void pause(std::uint32_t ms) = 0;
+  // Waits up to 5 seconds until at least `awaited` characters are pending; true when they
+  // came.
+  virtual bool await(int awaited) = 0;
+  // The next pending character; nullopt when none is waiting, and once a request has taken
+  // kLongestKept characters (what a flooding transceiver sends beyond is dropped).
+  virtual std::optional<unsigned char> take() = 0;
+
+ protected:
   ~CatSession() = default;
 };
+
+// What a reader keeps of a line that never ends an answer (a maker the controller does not
+// speak to, a wrong baud rate, a flood), and takes for one request: more than the longest
+// answer of any family.
+inline constexpr std::size_t kLongestKept = 4096;
 
 class CatFamily {
  public:
@@ -87,7 +104,7 @@ class CatFamily {
   virtual void switchAutoInfo(CatSession& /*s*/, bool /*on*/) {}
   // A character the transceiver sent by itself was appended to `received`; at the end of an
   // answer the family checks it and empties `received`.
-  virtual void received(CatSession& s, std::string& received) = 0;
+  virtual void received(CatSink& s, std::string& received) = 0;
   // The family's order of the modes after the sidebands (translateMode).
   virtual std::span<const CatMode> modeOrder() const = 0;
 };

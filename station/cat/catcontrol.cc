@@ -1,11 +1,14 @@
 #include "station/cat/catcontrol.h"
 
+#include <algorithm>
 #include <fstream>
+#include <thread>
 
-#include "framework/waits.h"
+#include "platform/gui/event_loop.h"
 #include "platform/gui/layout.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
+#include "platform/lang/texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/xbase/object_model.h"
@@ -23,9 +26,11 @@ using xbase::Value;
 
 constexpr gui::LayoutSpec kLayout{.name = "CatControl_vo", .dlu = {65, 61}};
 
-// A line that never ends an answer (a maker the controller does not speak to, a wrong baud
-// rate) keeps only this much.
-constexpr std::size_t kUncheckedLimit = 4096;
+using Request = CatRequestKind;
+using Clock = std::chrono::steady_clock;
+
+// Characters read from the port at a time by the notification handler.
+constexpr std::size_t kReadChunk = 256;
 
 std::string textOf(const Value& v) {
   return v.isString() ? v.asString() : std::string();
@@ -47,7 +52,7 @@ std::string& receivedCharacters() {
 CATCONTROL::CATCONTROL(gui::Window* owner)
     : DTAWINDOW(owner, &kLayout),
       family_(makeCatFamily(settings::definitions())),
-      port_(handle()) {}
+      port_(std::make_shared<SharedPort>(handle())) {}
 
 CATCONTROL::~CATCONTROL() = default;
 
@@ -59,22 +64,24 @@ xbase::Symbol CATCONTROL::className() const {
 bool CATCONTROL::start() {
   settings::VEL_DEFINITIONS& d = settings::definitions();
   std::string failure;
-  if (!port_.open(d.DEF_COM1)) {
+  serial::Serial& port = port_->port;
+  if (!port.open(d.DEF_COM1)) {
     failure = "Cannot open port " + d.DEF_COM1 + " for CAT\r\n";
   } else {
-    port_.setBaud(static_cast<std::uint32_t>(d.DEF_BAUD1));
-    port_.setParity(d.DEF_PAR1);
-    port_.setByteSize(d.DEF_DBIT1);
-    port_.setStopBits(d.DEF_SBIT1);
-    if (port_.setProtocol()) {
-      port_.setDtr(d.DEF_CATDTR);
-      port_.setRts(d.DEF_CATRTS);
-      port_.enableEvents(serial::EV_RXCHAR);
+    port.setBaud(static_cast<std::uint32_t>(d.DEF_BAUD1));
+    port.setParity(d.DEF_PAR1);
+    port.setByteSize(d.DEF_DBIT1);
+    port.setStopBits(d.DEF_SBIT1);
+    if (port.setProtocol()) {
+      port.setDtr(d.DEF_CATDTR);
+      port.setRts(d.DEF_CATRTS);
+      port.enableEvents(serial::EV_RXCHAR);
       timer_ = std::make_shared<framework::VELTIMER>(this, kPollIntervalMs);
+      if (family_) worker_ = std::make_unique<CatWorker>(handle(), kAnswerMessage, port_, d);
       return true;
     }
   }
-  failure += "Error Code: " + port_.errorCode() + "\r\nDescription: " + port_.errorDescription();
+  failure += "Error Code: " + port.errorCode() + "\r\nDescription: " + port.errorDescription();
   showError(failure);
   d.DEF_COMRIG = false;
   return false;
@@ -98,7 +105,20 @@ void CATCONTROL::PUTINTERVAL(std::uint16_t milliseconds) {
 }
 
 void CATCONTROL::BEENDEN() {
-  port_.close();
+  if (!ended_) {
+    ended_ = true;
+    if (worker_) worker_->end(std::chrono::milliseconds(0));
+    // Between two port calls the thread holds no lock, also in its pauses, so the port is free
+    // at once for a new controller. (Tried in steps: a timed lock is not seen by the thread
+    // checker.)
+    const Clock::time_point until = Clock::now() + kCloseBudget;
+    std::unique_lock lock(port_->mutex, std::defer_lock);
+    while (!lock.try_lock() && Clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (lock) port_->port.close();
+    worker_.reset();
+  }
+  answers_.clear();
   if (timer_) timer_->stop();
   if (gui::Window* shell = owner())
     xbase::sendIfPresent(*shell, Symbol("UNREGISTERCHILD"), {Value::checked(*this)});
@@ -116,33 +136,52 @@ bool CATCONTROL::queryClose() {
   return true;
 }
 
+bool CATCONTROL::ask(CatRequest r) {
+  if (!worker_) return false;
+  r.settings = std::make_shared<const settings::VEL_DEFINITIONS>(settings::definitions());
+  asked_ = r.kind;
+  verdict_.reset();
+  if (!worker_->queue(std::move(r))) return false;
+  if (!behind_ && !worker_->waitAnswered(kAnswerBudget)) behind_ = true;
+  answered();
+  return verdict_.value_or(true);
+}
+
 bool CATCONTROL::GETMODEFROMXCVR() {
-  return family_ ? family_->readMode(*this) : true;
+  return family_ ? ask({.kind = Request::kMode}) : true;
 }
 
 bool CATCONTROL::GETQRGFROMXCVR() {
-  return family_ ? family_->readQrg(*this) : true;
+  return family_ ? ask({.kind = Request::kQrg}) : true;
 }
 
 bool CATCONTROL::GETSMETERFROMXCVR(std::string_view qsoMode) {
-  return family_ ? family_->readSmeter(*this, qsoMode) : true;
+  return family_ ? ask({.kind = Request::kSmeter, .text = std::string(qsoMode)}) : true;
 }
 
 bool CATCONTROL::PUTQRGTOXCVR(std::string_view qrg) {
   if (!family_) return true;
-  return family_->sendQrg(*this, sentHz(qrg, settings::definitions()));
+  return ask({.kind = Request::kSetQrg, .hz = sentHz(qrg, settings::definitions())});
 }
 
 bool CATCONTROL::PUTMODETOXCVR(std::string_view mode, std::string_view qrg) {
   if (!family_) return true;
   // The radio keeps its mode rather than being switched to whatever a table's first row is.
   const auto m = translateMode(mode, qrg, family_->modeOrder(), settings::definitions());
-  return !m || family_->sendMode(*this, *m);
+  return !m || ask({.kind = Request::kSetMode, .mode = *m});
 }
 
 bool CATCONTROL::SWITCHKENWOODAUTOINFO(bool on) {
-  if (family_) family_->switchAutoInfo(*this, on);
+  if (family_) ask({.kind = Request::kAutoInfo, .on = on});
   return true;
+}
+
+void CATCONTROL::SETDTRFLOW(bool on) {
+  if (!ended_) port_->port.setDtr(on);
+}
+
+void CATCONTROL::SETRTSFLOW(bool on) {
+  if (!ended_) port_->port.setRts(on);
 }
 
 void CATCONTROL::PUTCALLINPUTOBJECT(gui::Window* window) {
@@ -170,25 +209,22 @@ gui::Window* CATCONTROL::transceiver() const {
 }
 
 void CATCONTROL::CATWRITE(std::string_view bytes) {
-  for (char c : bytes) port_.write(std::string_view(&c, 1));
+  ask({.kind = Request::kWrite, .text = std::string(bytes)});
 }
 
 bool CATCONTROL::PUTIFTOKENWOOD() {
   if (!dynamic_cast<KenwoodFamily*>(family_.get())) return true;
-  const auto answer = KenwoodFamily::PUTIFTOKENWOOD(*this);
-  currentAnswer_ = answer.value_or("");
-  return answer.has_value();
+  return ask({.kind = Request::kInfo});
 }
 
 bool CATCONTROL::PUTIFTOYAESU() {
   if (!dynamic_cast<YaesuAsciiFamily*>(family_.get())) return true;
-  const auto answer = YaesuAsciiFamily::PUTIFTOYAESU(*this);
-  currentAnswer_ = answer.value_or("");
-  return answer.has_value();
+  return ask({.kind = Request::kInfo});
 }
 
 bool CATCONTROL::sendBlock(std::string_view block) {
-  if (dynamic_cast<YaesuByteFamily*>(family_.get())) send(block);
+  if (dynamic_cast<YaesuByteFamily*>(family_.get()))
+    ask({.kind = Request::kWrite, .text = std::string(block), .on = true});
   return true;
 }
 
@@ -213,8 +249,17 @@ void CATCONTROL::sendMode(const xbase::Value& mode, const xbase::Value& qrg) {
 
 std::int64_t CATCONTROL::dispatch(const gui::Message& m) {
   const settings::VEL_DEFINITIONS& d = settings::definitions();
+  // Held: a window a reading reaches, or a box, may end CAT.
+  std::shared_ptr<gui::Window> keep;
+  if (m.msg == gui::WM_TIMER || m.msg == gui::WM_COMMNOTIFY || m.msg == kAnswerMessage)
+    keep = shared_from_this();
   if (m.msg == gui::WM_TIMER && timer_ && m.wParam == timer_->id() && polledFamily(d)) {
     poll();
+  } else if (m.msg == kAnswerMessage) {
+    answered();
+    // What came after the request's own drain was not read by it.
+    if (d.DEF_RVALUE && !ended_) charactersArrived();
+    return 0;
   } else if (m.msg == gui::WM_COMMNOTIFY && d.DEF_RVALUE) {
     charactersArrived();
   } else if (m.msg == serial::kWatchErrorMessage && !watchFailureShown_) {
@@ -227,49 +272,97 @@ std::int64_t CATCONTROL::dispatch(const gui::Message& m) {
 
 void CATCONTROL::poll() {
   STOPTIMER(true);
-  if (GETMODEFROMXCVR()) STARTTIMER();
+  // The timer starts again when the cycle has answered (handOn); a cycle that cannot be
+  // queued is tried at the next tick.
+  if (!ask({.kind = Request::kPoll}) && !verdict_ && !ended_) STARTTIMER();
+}
+
+void CATCONTROL::answered() {
+  if (!worker_) return;
+  for (CatAnswer& a : worker_->take()) answers_.push_back(std::move(a));
+  // One at a time from the member: a box or a window handed a reading may run a message loop
+  // that takes the next answers, which must still come after these.
+  while (!answers_.empty()) {
+    const CatAnswer a = std::move(answers_.front());
+    answers_.pop_front();
+    handOn(a);
+    if (!alive() || ended_) return;
+  }
+  if (worker_->idle()) behind_ = false;
+}
+
+void CATCONTROL::handOn(const CatAnswer& a) {
+  switch (a.what) {
+    case CatAnswer::What::kReading:
+      deliver(a.reading);
+      return;
+    case CatAnswer::What::kError:
+      showError(a.text);
+      return;
+    case CatAnswer::What::kFlood:
+      tellFlood();
+      return;
+    case CatAnswer::What::kDone:
+      if (a.kind == asked_) verdict_ = a.ok;
+      if (a.kind == Request::kInfo) currentAnswer_ = a.text;
+      if (a.kind == Request::kPoll && a.ok) STARTTIMER();
+      return;
+  }
 }
 
 void CATCONTROL::charactersArrived() {
+  if (ended_) return;
+  // Only the GUI thread queues, so a thread found quiet stays so while this reads; what a
+  // request under way finds is its own.
+  auto quiet = [&] { return !worker_ || worker_->quiet(); };
+  if (quiet()) answered();  // what the thread delivered came first
+  if (!alive() || ended_) return;
   std::string& received = receivedCharacters();
-  while (auto c = take()) {
-    received += static_cast<char>(*c);
+  const Clock::time_point until = Clock::now() + kReadBudget;
+  bool more = false;
+  for (;;) {
+    if (chunkAt_ == chunk_.size()) {
+      if (!quiet()) break;
+      std::lock_guard lock(port_->mutex);
+      const int pending = port_->port.receiverPending();
+      if (pending <= 0) break;
+      chunk_ = port_->port.read(std::min<std::size_t>(std::size_t(pending), kReadChunk));
+      chunkAt_ = 0;
+      if (chunk_.empty()) break;
+    }
+    if (Clock::now() >= until) {
+      more = true;
+      break;
+    }
+    // One character at a time from the member, so that a window a reading reaches may run a
+    // message loop that reads on without disturbing the order.
+    received += chunk_[chunkAt_++];
     if (family_) family_->received(*this, received);
-    if (received.size() > kUncheckedLimit) received.erase(0, received.size() - kUncheckedLimit);
+    if (!alive() || ended_) return;
+    if (received.size() >= 2 * kLongestKept) {
+      received.erase(0, received.size() - kLongestKept);
+      dropped_ = true;
+    }
   }
+  if (received.size() > kLongestKept) {
+    received.erase(0, received.size() - kLongestKept);
+    dropped_ = true;
+  }
+  // A transceiver that keeps sending is read on in the next message, after the others.
+  if (more) gui::postMessage(handle(), gui::WM_COMMNOTIFY, 1, 0);
+  if (dropped_) tellFlood();
+}
+
+void CATCONTROL::tellFlood() {
+  if (floodTold_) return;
+  floodTold_ = true;
+  showError(lang::pick(
+      "Der Transceiver sendet mehr als Antworten; was nicht zu halten war, wurde verworfen.",
+      "The transceiver sends more than answers; what could not be kept was dropped."));
 }
 
 const settings::VEL_DEFINITIONS& CATCONTROL::settings() const {
   return settings::definitions();
-}
-
-bool CATCONTROL::request(std::string_view bytes, int awaited, std::uint32_t pauseMs) {
-  send(bytes);
-  pause(pauseMs);
-  return await(awaited);
-}
-
-void CATCONTROL::pause(std::uint32_t ms) {
-  framework::waitMs(ms);
-}
-
-bool CATCONTROL::await(int awaited) {
-  return framework::waitUntil([&] { return port_.receiverPending() >= awaited; }, kAnswerWaitMs,
-                              kPendingStepMs);
-}
-
-void CATCONTROL::send(std::string_view bytes) {
-  // Input only: the command written just before must still reach the transceiver, which a
-  // purge of the output would cut short when the next one follows at once.
-  port_.flushInput();
-  CATWRITE(bytes);
-}
-
-std::optional<unsigned char> CATCONTROL::take() {
-  if (port_.receiverPending() <= 0) return std::nullopt;
-  const std::string c = port_.read(1);
-  if (c.empty()) return std::nullopt;
-  return static_cast<unsigned char>(c.front());
 }
 
 void CATCONTROL::deliver(const CatReading& reading) {

@@ -225,7 +225,7 @@ bool IcomFamily::sendMode(CatSession& s, CatMode mode) {
   return set(s, std::string{'\x06', char(civModeCode(mode))}, kSetModeAwaited);
 }
 
-void IcomFamily::received(CatSession& s, std::string& received) {
+void IcomFamily::received(CatSink& s, std::string& received) {
   if (received.empty() || byteAt(received, received.size() - 1) != kCivEnd) return;
   if (received.size() > kShortFrame) {
     std::vector<std::uint8_t> answer(received.begin(), received.end());

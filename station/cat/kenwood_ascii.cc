@@ -200,7 +200,7 @@ void KenwoodFamily::switchAutoInfo(CatSession& s, bool on) {
     s.send(s.settings().DEF_ADDR == kKenwood2000 ? "AI2;" : "AI1;");
 }
 
-void KenwoodFamily::received(CatSession& s, std::string& received) {
+void KenwoodFamily::received(CatSink& s, std::string& received) {
   if (received.empty() || received.back() != ';') return;
   const settings::VEL_DEFINITIONS& d = s.settings();
   if (kenwoodTakes(received, d.DEF_ADDR)) {

@@ -54,7 +54,7 @@ class KenwoodFamily final : public CatFamily {
   bool sendQrg(CatSession& s, std::int64_t hz) override;
   bool sendMode(CatSession& s, CatMode mode) override;
   void switchAutoInfo(CatSession& s, bool on) override;
-  void received(CatSession& s, std::string& received) override;
+  void received(CatSink& s, std::string& received) override;
   std::span<const CatMode> modeOrder() const override;
 
   // PUTIFTOKENWOOD: "IF;" and the last complete information answer; nullopt when none came.

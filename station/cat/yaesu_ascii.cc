@@ -173,7 +173,7 @@ bool YaesuAsciiFamily::sendMode(CatSession& s, CatMode mode) {
   return true;
 }
 
-void YaesuAsciiFamily::received(CatSession& s, std::string& received) {
+void YaesuAsciiFamily::received(CatSink& s, std::string& received) {
   if (received.empty() || received.back() != ';') return;
   const settings::VEL_DEFINITIONS& d = s.settings();
   if (yaesuAsciiTakes(received)) {

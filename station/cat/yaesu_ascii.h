@@ -45,7 +45,7 @@ class YaesuAsciiFamily final : public CatFamily {
   bool readSmeter(CatSession& s, std::string_view qsoMode) override;
   bool sendQrg(CatSession& s, std::int64_t hz) override;
   bool sendMode(CatSession& s, CatMode mode) override;
-  void received(CatSession& s, std::string& received) override;
+  void received(CatSink& s, std::string& received) override;
   std::span<const CatMode> modeOrder() const override;
 
   // PUTIFTOYAESU: "IF;" and the last complete information answer; nullopt when none came.

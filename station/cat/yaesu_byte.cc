@@ -338,7 +338,7 @@ bool YaesuByteFamily::sendMode(CatSession& s, CatMode mode) {
   return sendBlock(s, *m, yaesuModeBlock(model, yaesuModeCode(model, mode)));
 }
 
-void YaesuByteFamily::received(CatSession& /*s*/, std::string& received) {
+void YaesuByteFamily::received(CatSink& /*s*/, std::string& received) {
   // Blocks have no terminator: only what the controller asked for is read.
   received.clear();
 }

@@ -1,6 +1,7 @@
 // The serial CAT controller as the shell makes it, for tests against a simulated transceiver on
-// a pseudo-terminal: the usual CAT settings, the two recording windows, and driver steps on the
-// test clock with the transceiver served at each pause. Test code only.
+// a pseudo-terminal: the usual CAT settings, the two recording windows, and driver steps whose
+// requests run on the link's thread on a test clock, with the transceiver served at each pause.
+// Test code only.
 #pragma once
 
 #include <stdlib.h>
@@ -12,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/waits.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/xbase/object_model.h"
 #include "shell/tests/winshell_cat_fakes.h"
 #include "station/cat/catcontrol.h"
 #include "station/station_classes.h"
 #include "station/testing/cat_settings.h"
+#include "station/testing/cat_test_clock.h"
 #include "station/testing/recording_windows.h"
 
 namespace station::testing {
@@ -52,7 +54,7 @@ class CatShellTest : public shell::testing::StationShellTest {
     d.DEF_LANGUAGE = 2;
   }
   void TearDown() override {
-    shell->STOPCAT();
+    stopCat();
     unsetenv("VELMAR_COM9");
     for (const char* name : {"CATTESTENTRY", "CATTESTMANUAL", "CATTESTPAGE"})
       xbase::forgetClass(xbase::Symbol(name));
@@ -70,7 +72,7 @@ class CatShellTest : public shell::testing::StationShellTest {
   cat::CATCONTROL* startCat() {
     settings::definitions().DEF_COMRIG = true;
     driver.run([&] { shell->STARTCAT(); });
-    return dynamic_cast<cat::CATCONTROL*>(shell::catLinkOf(shell->OCAT()));
+    return controller();
   }
   // Both windows registered with the link, as the shell does when they open.
   void registerWindows(cat::CATCONTROL& c) {
@@ -79,14 +81,32 @@ class CatShellTest : public shell::testing::StationShellTest {
     c.putCallInput(entry.get());
     c.putTransceiver(manual.get());
   }
-  // Runs `f` as a driver step on the test clock, `serve` called at each pause with its length;
-  // returns the pauses.
+  // The controller the shell holds; null when none.
+  cat::CATCONTROL* controller() {
+    return dynamic_cast<cat::CATCONTROL*>(shell::catLinkOf(shell->OCAT()));
+  }
+  // Runs `f` as a driver step and lets what it asked run on the link's thread on a test clock
+  // (cat_test_clock.h), `serve` called at each pause with its length; returns the pauses.
   std::vector<std::uint32_t> onTestClock(const std::function<void()>& f,
                                          const std::function<void(std::uint32_t)>& serve) {
-    framework::WaitGuard waits(driver.clock());
-    waits.onWait(serve);
+    CatTestClock waits(serve);
     driver.run(f);
+    settle();
     return waits.waits();
+  }
+  // The shell's stop of CAT, and the controller's thread awaited until it has let go.
+  void stopCat(const std::function<void()>& stop = {}) {
+    using namespace std::chrono_literals;
+    EXPECT_TRUE(endCat(
+        shell->OCAT(), stop ? stop : [&] { shell->STOPCAT(); }, os::testing::deadlineIn(20s)))
+        << "the CAT link's thread did not end";
+  }
+  // Until the controller has answered and delivered everything asked.
+  void settle() {
+    using namespace std::chrono_literals;
+    EXPECT_TRUE(settleCat(
+        shell->OCAT(), [&] { driver.drain(); }, os::testing::deadlineIn(20s)))
+        << "the CAT link did not settle";
   }
   // Lets the watcher's notifications run until `n` deliveries were made.
   void awaitDeliveries(std::size_t n) {

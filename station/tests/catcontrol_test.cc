@@ -28,6 +28,7 @@ using xbase::Symbol;
 using xbase::Value;
 
 const BoxMatch kNoResponse{"Error", "Transceiver does not respond!"};
+const BoxMatch kDropped{"Error", "The transceiver sends more than answers"};
 
 class CatControlTest : public testing::CatShellTest {
  protected:
@@ -169,19 +170,19 @@ TEST_F(CatControlTest, SettingFrequencyAndModeAndWhatTheTransceiverAnswers) {
        5300},
       {"too large", SimulatedIcom::SetAnswer::kAcknowledge, "10000", "FE FE 5C E0 05 FD", 5300},
   };
+  // The box tells the transceiver's answer (the call's result only when it came at once).
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     rig.clearFrames();
     rig.setAnswer = k.answer;
     driver.expectMessageBox(kNoResponse);
     std::uint32_t waited = 0;
-    framework::WaitGuard waits(driver.clock());
-    waits.onWait([&](std::uint32_t ms) {
-      waited += ms;
-      rig.serve(ms == 300);
-    });
-    driver.run([&] { sent = c->PUTQRGTOXCVR(k.qrg); });
-    EXPECT_FALSE(sent);
+    CatShellTest::onTestClock([&] { sent = c->PUTQRGTOXCVR(k.qrg); },
+                              [&](std::uint32_t ms) {
+                                waited += ms;
+                                rig.serve(ms == 300);
+                              });
+    EXPECT_TRUE(driver.expectationsMet());
     EXPECT_EQ(rig.frames(), Lines{k.frame});
     EXPECT_EQ(waited, k.waited);
   }
@@ -189,7 +190,8 @@ TEST_F(CatControlTest, SettingFrequencyAndModeAndWhatTheTransceiverAnswers) {
   rig.setAnswer = SimulatedIcom::SetAnswer::kRefuse;
   xbase::LanguageGuard german(xbase::Language::kGerman);
   driver.expectMessageBox({"Error", "Transceiver reagiert nicht!"});
-  onTestClock([&] { EXPECT_FALSE(c->PUTMODETOXCVR("USB", "14.2")); });
+  onTestClock([&] { c->PUTMODETOXCVR("USB", "14.2"); });
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 TEST_F(CatControlTest, AFourByteTransceiverAndATransverterOffset) {
@@ -204,12 +206,12 @@ TEST_F(CatControlTest, AFourByteTransceiverAndATransverterOffset) {
   ASSERT_NE(c, nullptr);
   registerWindows(*c);
   old.hz = 28'150'000;
-  framework::WaitGuard waits(driver.clock());
-  waits.onWait([&](std::uint32_t ms) { old.serve(ms == 300); });
-  driver.run([&] {
-    EXPECT_TRUE(c->GETQRGFROMXCVR());
-    EXPECT_TRUE(c->PUTQRGTOXCVR("144.300"));
-  });
+  CatShellTest::onTestClock(
+      [&] {
+        EXPECT_TRUE(c->GETQRGFROMXCVR());
+        EXPECT_TRUE(c->PUTQRGTOXCVR("144.300"));
+      },
+      [&](std::uint32_t ms) { old.serve(ms == 300); });
   EXPECT_EQ(old.frames(), (Lines{"FE FE 04 E0 03 FD", "FE FE 04 E0 05 00 00 30 28 FD"}));
   EXPECT_EQ(deliveries().front(), "CATTESTENTRY PUTQRGVALUE \"144.150000      \" .F.");
 }
@@ -283,6 +285,7 @@ TEST_F(CatControlTest, ThePollTimerAndTheEnd) {
   shell->PUTCATTIMERVALUE(2000);
   EXPECT_EQ(timer->interval(), 2000u);
   driver.advance(2000);  // a cycle the family answers at once starts the timer again
+  settle();
   EXPECT_TRUE(timer->running());
 
   shell->setTransceiverActive(true);
@@ -298,7 +301,7 @@ TEST_F(CatControlTest, ThePollTimerAndTheEnd) {
 
   shell->PUTCATSTARTTIMER();
   EXPECT_EQ(shell->GETCHILD(Symbol("CATCONTROL")), c);
-  shell->STOPCAT();
+  stopCat();
   EXPECT_FALSE(shell->ISCATACTIVE());
   EXPECT_EQ(shell->GETCHILD(Symbol("CATCONTROL")), nullptr);
   EXPECT_EQ(driver.find(Symbol("CATCONTROL")), nullptr);
@@ -385,6 +388,7 @@ TEST_F(CatControlTest, EveryOperationOfTheSlotListByName) {
 
   // CATWRITE writes byte values as they are; QUERYCLOSE ends the link.
   xbase::send(*c, Symbol("CATWRITE"), {Value(xbase::Array{0xFE, 0xFE, 0x5C, 0xE0, 0x03, 0xFD})});
+  settle();
   rig.serve(true);
   EXPECT_EQ(rig.frames(), Lines{"FE FE 5C E0 03 FD"});
   EXPECT_EQ(xbase::send(*c, Symbol("QUERYCLOSE")), Value(true));
@@ -396,7 +400,8 @@ TEST_F(CatControlTest, ALineThatNeverEndsAnAnswerKeepsOnlyItsTail) {
   CATCONTROL* c = startCat();
   ASSERT_NE(c, nullptr);
   registerWindows(*c);
-  rig.send(std::string(5000, '\x55'));
+  driver.expectMessageBox(kDropped);          // once, however long the noise goes on
+  rig.pty().send(std::string(5000, '\x55'));  // more than waits at the port at once
   driver.waitUntil([] { return receivedCharacters().size() >= 4096; }, 2000ms);
   driver.drain();
   EXPECT_EQ(receivedCharacters().size(), 4096u);

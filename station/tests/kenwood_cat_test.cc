@@ -53,11 +53,11 @@ TEST_F(KenwoodCatTest, AReadCycleTakesModeAndFrequencyFromTheInformationAnswer) 
                               "CATTESTENTRY PUTSMETERVALUE \"599+8  \"",
                           }));
 
-  // Another model asks "SM;" and reads seven characters; a switched-off transceiver gives
-  // FALSE after five seconds without a box.
+  // Another model asks "SM;" and reads seven characters; a switched-off transceiver is given
+  // up after five seconds without a box.
   SimulatedKenwood other(7);
   ASSERT_TRUE(other.valid());
-  shell->STOPCAT();
+  stopCat();
   CATCONTROL* c7 = start(other, 7);
   ASSERT_NE(c7, nullptr);
   deliveries().clear();
@@ -67,7 +67,7 @@ TEST_F(KenwoodCatTest, AReadCycleTakesModeAndFrequencyFromTheInformationAnswer) 
   EXPECT_EQ(deliveries(), Lines{"CATTESTENTRY PUTSMETERVALUE \"59+17  \""});
   other.answers = false;
   std::uint32_t waited = 0;
-  CatShellTest::onTestClock([&] { EXPECT_FALSE(c7->GETMODEFROMXCVR()); },
+  CatShellTest::onTestClock([&] { c7->GETMODEFROMXCVR(); },
                             [&](std::uint32_t ms) { waited += ms; });
   EXPECT_EQ(waited, 5300u);
   EXPECT_TRUE(driver.messageBoxes().empty());
@@ -79,7 +79,7 @@ TEST_F(KenwoodCatTest, SettingTheFrequencyOnTheVfoInUse) {
   struct Case {
     char vfo;
     Lines commands;
-    bool sent;
+    bool sent;  // else the box
   };
   const Case cases[] = {
       {'0', {"IF;", "FA00014074000;"}, true},
@@ -91,9 +91,8 @@ TEST_F(KenwoodCatTest, SettingTheFrequencyOnTheVfoInUse) {
     rig.clearCommands();
     rig.vfo = k.vfo;
     if (!k.sent) driver.expectMessageBox({"Error", "Switch Transceiver to VFO A or B!"});
-    bool sent = false;
-    onTestClock([&] { sent = c->PUTQRGTOXCVR("14.074"); });
-    EXPECT_EQ(sent, k.sent);
+    onTestClock([&] { c->PUTQRGTOXCVR("14.074"); });
+    EXPECT_TRUE(driver.expectationsMet());
     EXPECT_EQ(rig.commands(), k.commands);
   }
   EXPECT_EQ(rig.hz, 14'074'000);
@@ -101,13 +100,14 @@ TEST_F(KenwoodCatTest, SettingTheFrequencyOnTheVfoInUse) {
   EXPECT_EQ(driver.messageBoxes().size(), 1u);
   xbase::LanguageGuard german(xbase::Language::kGerman);
   driver.expectMessageBox({"Error", "Transceiver auf VFO A oder B schalten!"});
-  onTestClock([&] { EXPECT_FALSE(c->PUTQRGTOXCVR("7.074")); });
+  onTestClock([&] { c->PUTQRGTOXCVR("7.074"); });
+  EXPECT_TRUE(driver.expectationsMet());
 
   // No answer: nothing sent.
   rig.vfo = '0';
   rig.answers = false;
   rig.clearCommands();
-  onTestClock([&] { EXPECT_FALSE(c->PUTQRGTOXCVR("7.074")); });
+  onTestClock([&] { c->PUTQRGTOXCVR("7.074"); });
   EXPECT_EQ(rig.commands(), Lines{"IF;"});
 }
 
