@@ -210,6 +210,11 @@ class Velmar:
         return self.wait_for(f"window {cls} {name} {text}",
                              lambda ls: self.window(cls, name, text, ls))
 
+    def wait_usable(self, name):
+        """The control once it shows and takes input, so that a click reaches it."""
+        return self.wait_for(f"{name} to show and take input", lambda ls: (
+            w := self.window(name=name, lines=ls)) and w["visible"] and w["enabled"] and w)
+
     def wait_gone(self, what, find):
         self.wait_for(f"{what} to go", lambda ls: ls and not find(ls))
 

@@ -1852,7 +1852,7 @@ class ImportCase(ProgramCase):
 
     def start_import(self, run, written):
         """Starts the run and closes its closing message, which counts `written` QSOs."""
-        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        run.click_on(run.wait_usable("QSOIMPSTARTPB"))
         box = run.wait_dialog("Import complete")
         self.assertIn("QSOs written: %d" % written, box["text"])
         close_box(run, box)
@@ -1869,6 +1869,9 @@ class ImportCase(ProgramCase):
                     break
             run.wait_focus(name)
             self.display.type(text)
+            run.wait_for(f"{name} to hold what was typed", lambda ls: (
+                w := run.window(name=name, lines=ls)) and
+                text.lower() in (w.get("shown") or w["text"]).lower())
 
 
 class TextImport(ImportCase):
@@ -2012,7 +2015,7 @@ class AdifPrefixQuestion(ImportCase):
         run = self.started()
         self.open_import(run, "Import ADIF")
         self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
-        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        run.click_on(run.wait_usable("QSOIMPSTARTPB"))
         # Only the second QSO asks (LH is a designator, not a prefix).
         run.wait_window("DLGPREFIX")
         run.wait_window(name="LSTAUSWAHL")

@@ -236,7 +236,7 @@ class KilledImport(KilledRunCase):
         run = self.started()
         self.open_import(run, "Import ADIF")
         self.fill(run, [("SLEQSOIMPINPUTFILE", source), ("SLEQSOIMPOUTPUTFILE", target)])
-        run.click_on(run.wait_window(name="QSOIMPSTARTPB"))
+        run.click_on(run.wait_usable("QSOIMPSTARTPB"))
         # Killed once the import table holds a hundred QSOs.
         self.killed_when_marked(run, "Import complete", lambda: (t := find_file(
             self.folder, "Import.dbf")) and os.path.getsize(t) > 2000 + 100 * 496)
