@@ -27,6 +27,10 @@ WAIT = float(os.environ.get("VELMAR_DESKTOP_WAIT", "20")) * max(
     1.0, float(os.environ.get("VELMAR_TEST_TIME_SCALE", "1") or 1))
 
 
+# How long a dump may lag behind a click before the newest one is taken anyway.
+CLICK_WAIT = WAIT / 4
+
+
 def missing_tools():
     return [t for t in ("Xvfb", "xdotool", "xclip") if shutil.which(t) is None]
 
@@ -53,6 +57,8 @@ class Display:
             self.proc.kill()
             raise RuntimeError("Xvfb did not start")
         self.name = ":" + number.decode().strip()
+        # The clicks sent so far; a program's dump counts those it has taken.
+        self.clicks = 0
 
     def env(self):
         e = dict(os.environ)
@@ -78,6 +84,7 @@ class Display:
     def click(self, x, y, button=1):
         self.xdo("mousemove", "--sync", x, y)
         self.xdo("click", button)
+        self.clicks += 1
 
     def set_clipboard(self, text):
         """Owns the clipboard with `text` (xclip serves it until another owner comes)."""
@@ -153,6 +160,7 @@ class Velmar:
         self.dump = os.path.join(folder, ".window-dump.json")
         if os.path.exists(self.dump):
             os.remove(self.dump)
+        self.clicks_before = display.clicks
         env = display.env()
         env["VELMAR_WINDOW_DUMP"] = self.dump
         # A runtime folder of its own: the single-instance lock is per user otherwise.
@@ -169,12 +177,31 @@ class Velmar:
 
     # --- What the program shows ---
 
-    def lines(self):
+    def read_dump(self):
         try:
             with open(self.dump, encoding="utf-8") as f:
                 return [json.loads(line) for line in f if line.strip()]
         except (FileNotFoundError, json.JSONDecodeError):
             return []
+
+    def lines(self):
+        """What the program shows, from a dump written after the last click had its effect: one
+        written before it would still show a menu the click closed, and a test would click an
+        entry that is no longer there. A click that reached no window of the program (a modal
+        window blocks it) is never counted; after a short wait the newest dump is taken."""
+        sent = self.display.clicks - self.clicks_before
+        deadline = time.monotonic() + CLICK_WAIT
+        while True:
+            ls = self.read_dump()
+            taken = next((l["clicks"] for l in ls if l["kind"] == "input"), None)
+            if taken is None or taken >= sent or self.proc.poll() is not None:
+                return ls
+            if time.monotonic() > deadline:
+                # Later reads wait on the clicks after this one only.
+                self.clicks_before += sent - taken
+                print(f"a click was not taken by the program ({taken} of {sent})", file=sys.stderr)
+                return ls
+            time.sleep(0.02)
 
     def wait_for(self, what, find, timeout=WAIT):
         """Polls the dump until find(lines) gives something; fails with `what` otherwise."""

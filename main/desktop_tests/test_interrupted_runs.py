@@ -80,7 +80,8 @@ class KilledRunCase(ImportCase):
         while run_marker(self.folder) is None or not under_way():
             run.assert_running()
             polls += 1
-            if polls % 200 == 0 and run.dialog(done_text):
+            # The dump as it stands: the busy program writes none until the run ends.
+            if polls % 200 == 0 and run.dialog(done_text, run.read_dump()):
                 self.fail("the run ended before its marker was seen: make the log bigger")
             if time.monotonic() > deadline:
                 self.fail("the run's marker did not appear")

@@ -4,12 +4,14 @@
 // shown item texts, row by row)), "dialog" (a Qt window without a model one: "class", "title",
 // "text", "active": it has the keyboard, so a key sent now reaches it), "button" (in such a dialog:
 // "text", "default"), "menu" (an entry of the menu bar or of an open menu: "text", "enabled").
-// Every line has the place on the screen: "x", "y", "w", "h" in pixels.
+// Every line but the first has the place on the screen: "x", "y", "w", "h" in pixels. The first
+// is "input" with "clicks", the clicks taken so far.
 #include "platform/gui/qt/window_dump.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,11 +112,18 @@ std::string listCells(const QTreeWidget& t) {
   return out + "]";
 }
 
+// On the screen: its window mapped by the X server and drawn (a widget shows before that, and a
+// click sent in between reaches what lies below).
+bool onScreen(QWidget& w) {
+  QWindow* native = w.window()->windowHandle();
+  return w.isVisible() && native && native->isExposed();
+}
+
 void writeWindows(std::ostream& o, Screen::Impl& screen) {
   Window* focus = focusWindow();
   for (Window* w : allWindows()) {
     Mirror* m = screen.mirror(w->handle());
-    if (!m || !m->widget || !w->isVisible() || !m->widget->isVisible()) continue;
+    if (!m || !m->widget || !w->isVisible() || !onScreen(*m->widget)) continue;
     o << "{\"kind\":\"window\",\"handle\":" << w->handle()
       << ",\"owner\":" << (w->owner() ? w->owner()->handle() : 0)
       << ",\"class\":" << jsonString(std::string(w->className().name()))
@@ -132,7 +142,7 @@ void writeWindows(std::ostream& o, Screen::Impl& screen) {
 
 void writeMenus(std::ostream& o, QWidget& top) {
   for (QMenuBar* bar : top.findChildren<QMenuBar*>()) {
-    if (!bar->isVisible()) continue;
+    if (!onScreen(*bar)) continue;
     for (QAction* a : bar->actions()) {
       const QRect r = bar->actionGeometry(a);
       if (r.isEmpty()) continue;
@@ -177,6 +187,17 @@ WindowDump::WindowDump(std::string path) : path_(std::move(path)) {
   timer_.setInterval(200);
   QObject::connect(&timer_, &QTimer::timeout, [this] { write(); });
   timer_.start();
+  qApp->installEventFilter(&counter_);
+}
+
+bool WindowDump::ClickCounter::eventFilter(QObject* watched, QEvent* event) {
+  // A click reaches the window first and its widgets after; counted once, at the window. The
+  // file is written once the click has been handled, what it opened or closed shown.
+  if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType()) {
+    ++dump_.clicks_;
+    QTimer::singleShot(0, &dump_.timer_, [d = &dump_] { d->write(); });
+  }
+  return false;
 }
 
 std::string WindowDump::requestedPath() {
@@ -188,9 +209,10 @@ void WindowDump::write() {
   Screen::Impl* screen = currentScreen();
   if (!screen) return;
   std::ostringstream o;
+  o << "{\"kind\":\"input\",\"clicks\":" << clicks_ << "}\n";
   writeWindows(o, *screen);
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!top->isVisible()) continue;
+    if (!onScreen(*top)) continue;
     writeMenus(o, *top);
     writeDialog(o, *top);
   }

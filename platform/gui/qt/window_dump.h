@@ -5,9 +5,12 @@
 //
 // Off unless the environment names a file (VELMAR_WINDOW_DUMP); then the file is rewritten, as
 // a whole by rename, five times a second (Qt's menus and message boxes open without the model
-// knowing). One JSON object a line; see window_dump.cc for the keys.
+// knowing). One JSON object a line; see window_dump.cc for the keys. The first line counts the
+// mouse clicks the program has taken, so that a test knows a dump was written after its click
+// had its effect and not before; a click also has the file written again at once.
 #pragma once
 
+#include <QObject>
 #include <QTimer>
 #include <string>
 
@@ -24,10 +27,22 @@ class WindowDump {
   static std::string requestedPath();
 
  private:
+  // Counts the button releases Qt delivers to the program's windows.
+  class ClickCounter : public QObject {
+   public:
+    explicit ClickCounter(WindowDump& dump) : dump_(dump) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+   private:
+    WindowDump& dump_;
+  };
+
   void write();
 
   std::string path_;
   QTimer timer_;
+  long clicks_ = 0;
+  ClickCounter counter_{*this};
 };
 
 }  // namespace gui::qt
