@@ -33,6 +33,8 @@ class MAINWINDOW : public MAINWINDOW_VO {
   // The beacon whose row is highlighted (1-18); 0 before the first slot was worked out.
   int activeRow() const { return activeRow_; }
   const StationSetup& setup() const { return setup_; }
+  // The window's timer event stays callable beside the accessor.
+  using gui::Window::timer;
   const framework::VELTIMER& timer() const { return *timer_; }
   std::uint32_t highlightColour() const { return highlight_; }
 

@@ -83,7 +83,6 @@ class SpotListWindow : public framework::DTAWINDOW {
  private:
   void spotToEntry(int row, bool transceiverFrequency);
   std::int64_t customDraw(gui::ListViewCustomDraw& draw) const;
-  void keyDown(int key);
 
   gui::ListView* list_ = nullptr;
   std::optional<gui::SharedFont> font_;  // OCLUSTERFONT

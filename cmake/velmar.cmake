@@ -31,20 +31,32 @@ endfunction()
 
 # velmar_test_program(<executable>): the compile settings every test program shares: the test
 # compile options, the test framework's headers precompiled once for all of them
-# (VELMAR_TEST_PCH; the header is made by an object library of an empty file) and the files sixteen to a unit (VELMAR_TEST_UNITY). Called by velmar_tests
-# and after each test program made with add_executable.
+# (VELMAR_TEST_PCH; the header is made by an object library of an empty file) and the files
+# sixteen to a unit (VELMAR_TEST_UNITY). With VELMAR_TEST_COMPILER the test programs' own files
+# are compiled by that compiler (CI's clang: at -O0 it emits the test framework's code in two
+# thirds of gcc's time) and the header is not precompiled. Called by velmar_tests and after each
+# test program made with add_executable.
+set(VELMAR_TEST_COMPILER "" CACHE STRING
+    "A compiler for the test programs' own files, other than the build's (empty: the build's)")
 function(velmar_test_program exe)
   target_compile_options(${exe} PRIVATE ${VELMAR_TEST_COMPILE_OPTIONS})
-  # GCC 12 at -O2 warns of out-of-bounds, overflowing and over-reading copies inside
-  # std::string's own operator+ and copies (its bugs 105329 and 105651), which the tests' string
-  # literals set off; later GCC does not.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  if(VELMAR_TEST_COMPILER)
+    set(ccache -)
+    if(CCACHE_PROGRAM)
+      set(ccache ${CCACHE_PROGRAM})
+    endif()
+    set_target_properties(${exe} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${PROJECT_SOURCE_DIR}/cmake/test_compiler_launcher;${ccache};${VELMAR_TEST_COMPILER}")
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 at -O2 warns of out-of-bounds, overflowing and over-reading copies inside
+    # std::string's own operator+ and copies (its bugs 105329 and 105651), which the tests'
+    # string literals set off; later GCC does not.
     target_compile_options(${exe} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
                            -Wno-stringop-overread)
   endif()
   # Position-independent like the Qt programs must be, so that all share one header.
   target_compile_options(${exe} PRIVATE -fPIC)
-  if(VELMAR_TEST_PCH)
+  if(VELMAR_TEST_PCH AND NOT VELMAR_TEST_COMPILER)
     if(NOT TARGET velmar_test_pch)
       add_library(velmar_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cc)
       target_link_libraries(velmar_test_pch PRIVATE GTest::gtest GTest::gmock)

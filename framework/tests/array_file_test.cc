@@ -49,7 +49,7 @@ TEST(ArrayBinTest, WritesTheDocumentedBytes) {
   EXPECT_EQ(ARRAY2BIN(Array()), "\0\0\0\0"s);
   EXPECT_EQ(ARRAY2BIN(Array{1, "abc", Value()}),
             u32(3) + element(1, "\x01\0\0\0"s) + element(7, "abc") + element(0, ""));
-  EXPECT_EQ(ARRAY2BIN(Array{Array()}), u32(1) + element(5, "\0\0\0\0"s));
+  EXPECT_EQ(ARRAY2BIN(Array{Value(Array())}), u32(1) + element(5, "\0\0\0\0"s));
   EXPECT_EQ(ARRAY2BIN(Array{xbase::Date()}), u32(1) + element(2, "        "));
   EXPECT_EQ(ARRAY2BIN(Array{xbase::Date::fromYmd(2024, 2, 29)}), u32(1) + element(2, "20240229"));
   EXPECT_EQ(ARRAY2BIN(Array{-1}), u32(1) + element(1, "\xff\xff\xff\xff"));

@@ -19,7 +19,7 @@ namespace framework {
 class BRWBBROWSER;
 }
 namespace grid {
-struct GridEvent;
+class GridEvent;
 }
 namespace gui {
 struct Message;

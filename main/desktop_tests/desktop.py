@@ -8,6 +8,7 @@ VELMAR_WINDOW_DUMP names one. Nothing here sleeps a fixed time to let the progra
 """
 
 import ctypes
+import errno
 import ctypes.util
 import json
 import os
@@ -448,8 +449,12 @@ class Rigctld:
                         answer += chunk
                 if answer:
                     return answer.decode().split()
-            except (ConnectionResetError, BrokenPipeError):
+            except (ConnectionResetError, BrokenPipeError, ConnectionAbortedError):
                 if attempt == 2:
+                    raise
+            except OSError as e:
+                # Dropped before the shutdown: "Transport endpoint is not connected".
+                if e.errno != errno.ENOTCONN or attempt == 2:
                     raise
         return []
 

@@ -45,6 +45,8 @@ class CCUTCZEIT : public gui::CustomControl {
 
   // The time last drawn; "" before the first paint.
   const std::string& clockText() const { return text_; }
+  // The window's timer event stays callable beside the accessor.
+  using gui::Window::timer;
   const framework::VELTIMER* timer() const { return timer_.get(); }
   const gui::Font& font() const { return font_; }
 

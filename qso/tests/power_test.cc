@@ -59,8 +59,8 @@ TEST_F(PowerTest, TransceiverWithoutAntennaBeepsOnce) {
   settings::definitions().DEF_STN = true;
   settings::definitions().DEF_TX_ANT_SEL = true;
   TABQSOIN& page = makePage();
-  page.refs.TX_LIST = xbase::Array{entry("TX1 ", "1", "30", "400 ")};
-  page.refs.ANT_LIST = xbase::Array{entry("DIP ", "7", "7.2")};
+  page.refs.TX_LIST = xbase::Array{xbase::Value(entry("TX1 ", "1", "30", "400 "))};
+  page.refs.ANT_LIST = xbase::Array{xbase::Value(entry("DIP ", "7", "7.2"))};
   host().type("QSO_QRG_VAR", "14.1");
   page.CALC_PWR();
   EXPECT_EQ(host().text("QSO_PWR_VAR"), "400 ");
@@ -73,7 +73,7 @@ TEST_F(PowerTest, TransceiverWithoutAntennaBeepsOnce) {
 
 TEST_F(PowerTest, ChosenStationGivesItsPowerExactlyMatched) {
   TABQSOIN& page = makePage();
-  page.refs.RIG_LIST = xbase::Array{entry("A   ", "1", "30", "75  ")};
+  page.refs.RIG_LIST = xbase::Array{xbase::Value(entry("A   ", "1", "30", "75  "))};
   host().control("QSO_RIG_VAR")->setTextValue("A");  // padded to 4 for the comparison
   page.CALC_PWR();
   EXPECT_EQ(host().text("QSO_PWR_VAR"), "75  ");

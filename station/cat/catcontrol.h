@@ -98,6 +98,8 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   // The registered windows; null when none or gone.
   gui::Window* callInput() const;
   gui::Window* transceiver() const;
+  // The window's timer event stays callable beside the accessor.
+  using gui::Window::timer;
   framework::VELTIMER* timer() const { return timer_.get(); }
   // The port; only while no request is under way (settled()), or after the end.
   serial::Serial& port() { return port_->port; }

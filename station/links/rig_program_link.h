@@ -33,6 +33,8 @@ class RigProgramLink : public framework::DTAWINDOW, public shell::CatLink {
   void stopTimer(bool force) override;
   void putInterval(std::uint16_t milliseconds) override;
 
+  // The window's timer event stays callable beside the accessor.
+  using gui::Window::timer;
   framework::VELTIMER* timer() const { return timer_.get(); }
   const cat::CatWindows& windows() const { return windows_; }
 

@@ -54,7 +54,7 @@ TRANSCEIVER::TRANSCEIVER(gui::Window* owner) : TRANSCEIVER_VO(owner) {
   VS_MHZ->setPosition(14);
   VS_10HZ->setRange(-1, 10000);
   VS_10HZ->setPosition(0);
-  show(qrg_);
+  showFrequency(qrg_);
   FOCUS2QRGSLE();
   const auto& d = settings::definitions();
   int poll = 0;
@@ -80,7 +80,7 @@ void TRANSCEIVER::PUTQRGVALUE(const std::string& qrg) {
   VS_MHZ->setPosition(mhzOfValue(qrg));
   // The count of characters 7 to 10, so that the next 10 Hz step goes on from there.
   VS_10HZ->setPosition(tenHzOfText(qrg));
-  show(qrg);
+  showFrequency(qrg);
 }
 
 void TRANSCEIVER::PUTMODEVALUE() {
@@ -121,7 +121,7 @@ void TRANSCEIVER::verticalSpin(gui::Window& spinner) {
   if (step.mhzSpin) VS_MHZ->setPosition(*step.mhzSpin);
   if (step.tenHzSpin) VS_10HZ->setPosition(*step.tenHzSpin);
   qrg_ = step.text;
-  show(qrg_);
+  showFrequency(qrg_);
   if (step.send(UPDATEXMTR->checked())) toShell("PUTCATSENDQRG", {Value(qrg_)});
 }
 
@@ -158,7 +158,7 @@ bool TRANSCEIVER::queryClose() {
   return true;
 }
 
-void TRANSCEIVER::show(const std::string& text) {
+void TRANSCEIVER::showFrequency(const std::string& text) {
   // A reading that repeats what the field shows leaves it alone: the operator may just have
   // selected the text to type over it.
   if (QRG_SLE->currentText() != text) QRG_SLE->setText(text);

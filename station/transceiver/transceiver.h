@@ -36,7 +36,7 @@ class TRANSCEIVER : public TRANSCEIVER_VO {
 
  private:
   void verticalSpin(gui::Window& spinner);
-  void show(const std::string& text);
+  void showFrequency(const std::string& text);
   void enableOwnerItem(bool on);
   void toShell(std::string_view operation, std::initializer_list<xbase::Value> args = {});
 

@@ -19,7 +19,7 @@ class DateSleTest : public FieldTest {
  protected:
   // Expects the calendar: checks the date it opens on, then runs `keys` in it.
   void expectCalendar(Date opensOn, std::function<void()> keys) {
-    driver_.expectDialog(kCalendarDialog, [this, opensOn, keys](gui::DialogWindow& d) {
+    driver_.expectDialog(kCalendarDialog, [opensOn, keys](gui::DialogWindow& d) {
       auto& dialog = dynamic_cast<DLGPECALENDAR&>(d);
       EXPECT_EQ(dialog.calendar()->CURRENTDATE(), opensOn);
       EXPECT_TRUE(dialog.calendar()->hasFocus());

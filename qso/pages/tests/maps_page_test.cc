@@ -165,7 +165,7 @@ class MapsPageTest : public EntryWindowTest {
   gui::Size screen_;
   // The map window that is to come: its picture is there while it is open.
   void expectMap(char mark) {
-    driver_.expectDialog(Symbol("DLGBITMAP"), [this, mark](gui::DialogWindow& d) {
+    driver_.expectDialog(Symbol("DLGBITMAP"), [mark](gui::DialogWindow& d) {
       auto& map = dynamic_cast<framework::DLGBITMAP&>(d);
       EXPECT_EQ(map.caption(), "Map");
       EXPECT_EQ(fileBytes(map.bitmap()), tinyPicture(mark));
