@@ -369,7 +369,8 @@ TEST_F(QslMatrixTest, EveryCellAgreesWithABruteForceCount) {
     }
     writeModes(modes);
     open();
-    framework::SETGLOBAL(Symbol("ADDDXCC"), xbase::Array{xbase::Value(xbase::Array{"UA   ", "UA2  "})});
+    framework::SETGLOBAL(Symbol("ADDDXCC"),
+                         xbase::Array{xbase::Value(xbase::Array{"UA   ", "UA2  "})});
     openMatrix("DL1ABC");
     type(window->QSO_DXCC_VAR, "UA");
     type(window->QSO_STAT_WAZ_VAR, "14");
