@@ -2,12 +2,17 @@
 // run on a program folder in the same state. Targets: 100,000 marked QSOs (every 10th) exported
 // as text < 1 s, as ADIF < 2 s, as dBase < 1 s; a 100,000-QSO log (QSOs drawn from the whole log,
 // most on other dates, so nearly all new) merged with "new only" and both QSL checks, the 13 orders
-// kept, < 5 s; the sort by date and time with its orders rebuilt: reported.
+// kept, < 2 s (with its peak memory above its start, peak_MB); the sort by date and time with its
+// orders rebuilt: reported.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -156,6 +161,32 @@ std::string mergeSource() {
   return path;
 }
 
+// A fresh copy of the log is on the disk before the merge is timed, as a user's log is: its
+// sync is the copy's cost, not the merge's.
+void syncFreshLog(const Program& p) {
+  for (const char* file : {"LOG.DBF", "LOG.cdx"}) {
+    const int fd = ::open(p.path(file).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fdatasync(fd) != 0) std::abort();
+    ::close(fd);
+  }
+}
+
+// A kB figure of this process's /proc status ("VmRSS", "VmHWM").
+double statusMb(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(name + ":", 0) == 0) return std::stod(line.substr(name.size() + 1)) / 1024.0;
+  return 0;
+}
+
+// The resident set's peak from here on is measured from what is resident now (memory freed
+// before handed back first, so that the run cannot hide in it).
+double startPeakMeasure() {
+  ::malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to the present set
+  return statusMb("VmRSS");
+}
+
 void BM_Merge100000NewOnlyWithQslChecks(benchmark::State& state) {
   Program& p = program();
   const std::string source = mergeSource();
@@ -165,20 +196,25 @@ void BM_Merge100000NewOnlyWithQslChecks(benchmark::State& state) {
   options.sent = {true, true, true};
   options.received = {true, true, true};
   logbook::MergeResult result;
+  double peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
     p.freshLog();
+    syncFreshLog(p);
     {
       data::LOG_FILE log;
       table::WorkArea src;
       src.use(source, "old_dbf", {.shared = true, .readOnly = true});
+      const double start = startPeakMeasure();
       state.ResumeTiming();
       result = logbook::mergeLog(log, src, options);
       state.PauseTiming();
+      peak = std::max(peak, statusMb("VmHWM") - start);
     }
     state.ResumeTiming();
   }
   state.counters["appended"] = result.appended;
+  state.counters["peak_MB"] = peak;
   if (result.refused) state.SkipWithError("the log refused a QSO");
   p.freshLog();
 }

@@ -76,6 +76,8 @@ struct Stored {
   std::uint32_t width = 0;
   int decimals = 0;
 
+  double scale = 1;  // 10 to the decimals
+
   Stored(const table::WorkArea& log, const std::vector<FieldPair>& pairs, std::string_view name) {
     this->log = log.fieldPos(name);
     for (const FieldPair& p : pairs)
@@ -83,6 +85,7 @@ struct Stored {
     if (const auto* f = log.fieldInfo(this->log)) {
       width = f->width;
       decimals = f->decimals;
+      scale = std::pow(10.0, decimals);
     }
   }
   std::string text(const table::RecordBytes& src) const {
@@ -92,7 +95,6 @@ struct Stored {
   }
   double number(const table::RecordBytes& src) const {
     const Value v = src.fieldGet(source);
-    const double scale = std::pow(10.0, decimals);
     return v.isNumber() ? std::round(v.asNumber() * scale) / scale : 0;
   }
 };
@@ -120,16 +122,15 @@ class RunView {
   explicit RunView(table::DbServer& log) : log_(log) {}
 
   // Looks up the log1 keys the run will ask for (each cut to the key length as a seek does).
-  void lookUpLog1(std::vector<std::string> keys) {
+  void lookUpLog1(std::vector<const std::string*> keys) {
     sortUnique(keys);
     log_.area().setOrder("log1");
-    for (std::string& key : keys)
-      if (log_.seek(Value(key))) inLog1_.insert(std::move(key));
+    for (const std::string* key : keys)
+      if (log_.seek(Value(*key))) inLog1_.insert(*key);
   }
-  // Reads the log8 entries of the callsigns; an empty one is none (the log's are padded).
-  void lookUpLog8(std::vector<std::string> calls) {
+  // Reads the log8 entries of the callsigns.
+  void lookUpLog8(std::vector<const std::string*> calls) {
     sortUnique(calls);
-    if (!calls.empty() && calls.front().empty()) calls.erase(calls.begin());
     readLog8(calls);
   }
   bool inLog1(const std::string& key) const { return inLog1_.count(key) != 0; }
@@ -146,22 +147,25 @@ class RunView {
   // log, then those of the QSOs chosen.
   std::vector<Log8Entry>& log8Of(const std::string& call) { return log8_[call]; }
 
-  // A QSO chosen: its log1 key, and its log8 entry unless an earlier QSO has that key.
-  void chooseLog1(const std::string& key) { chosenLog1_.insert(key); }
-  void chooseLog8(const std::string& call, Log8Entry entry) {
-    std::vector<Log8Entry>& entries = log8Of(call);
+  // A QSO chosen: its log1 key, and its log8 entry among `entries` (its callsign's) unless an
+  // earlier QSO has that key.
+  void chooseLog1(std::string key) { chosenLog1_.insert(std::move(key)); }
+  static void chooseLog8(std::vector<Log8Entry>& entries, Log8Entry entry) {
     for (const Log8Entry& e : entries)
       if (e.band == entry.band && e.eqslClass == entry.eqslClass && e.mode == entry.mode) return;
     entries.push_back(std::move(entry));
   }
 
  private:
-  static void sortUnique(std::vector<std::string>& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
+  static void sortUnique(std::vector<const std::string*>& v) {
+    std::sort(v.begin(), v.end(),
+              [](const std::string* a, const std::string* b) { return *a < *b; });
+    v.erase(std::unique(v.begin(), v.end(),
+                        [](const std::string* a, const std::string* b) { return *a == *b; }),
+            v.end());
   }
 
-  void readLog8(const std::vector<std::string>& calls) {
+  void readLog8(const std::vector<const std::string*>& calls) {
     table::WorkArea& area = log_.area();
     // Deleted QSOs keep their keys: they are read too, and shown as navigation would show them.
     const std::optional<bool> own = area.deletedShown();
@@ -170,11 +174,13 @@ class RunView {
     area.setOrder("log8");
     // The entries' records from the order alone, then read in record order: neighbours come in
     // one read.
-    std::vector<std::pair<std::uint32_t, const std::string*>> entries;
-    for (const std::string& call : calls) {
-      area.setScope(Value(call), Value(call));
-      for (log_.seek(Value(call)); !log_.eof(); log_.skip())
-        entries.emplace_back(log_.recNo(), &call);
+    std::vector<std::pair<std::uint32_t, std::vector<Log8Entry>*>> entries;
+    log8_.reserve(calls.size());
+    for (const std::string* call : calls) {
+      std::vector<Log8Entry>* of = &log8_[*call];  // stays where it is while the map grows
+      area.setScope(Value(*call), Value(*call));
+      for (log_.seek(Value(*call)); !log_.eof(); log_.skip())
+        entries.emplace_back(log_.recNo(), of);
     }
     area.clearScope();
     area.setDeletedShown(own);
@@ -186,7 +192,7 @@ class RunView {
               mode = area.fieldPos("MODE"), gqsl = area.fieldPos("GQSL"),
               dxcc = area.fieldPos("DXCC");
     constexpr std::uint32_t kNear = 32;  // records stepped over rather than read alone
-    for (const auto& [recno, call] : entries) {
+    for (const auto& [recno, of] : entries) {
       if (scan.recNo() < recno && recno - scan.recNo() <= kNear) {
         while (scan.recNo() < recno && scan.next()) {
         }
@@ -203,7 +209,7 @@ class RunView {
       e.gqsl = text(record, gqsl);
       e.dxcc = text(record, dxcc);
       e.shown = deletedShown || scan.record()[0] != '*';
-      log8_[*call].push_back(std::move(e));
+      of->push_back(std::move(e));
     }
   }
 
@@ -232,8 +238,8 @@ struct SourceFields {
 
 // For the QSL update of each direction that is on: whether an earlier QSO of the source record's
 // callsign (an entry of log8: one per distinct callsign, band, QSL state and mode) matches.
-QslMatches qslMatches(RunView& run, const table::RecordBytes& src, const SourceFields& fields,
-                      const std::string& call, const MergeOptions& options) {
+QslMatches qslMatches(const std::vector<Log8Entry>& entries, const table::RecordBytes& src,
+                      const SourceFields& fields, const MergeOptions& options) {
   QslMatches found;
   if (!options.sent.on && !options.received.on) return found;
   const double band = number(src, fields.band);
@@ -245,7 +251,7 @@ QslMatches qslMatches(RunView& run, const table::RecordBytes& src, const SourceF
     return candidate && (!update.band || e.band == band) && (!update.mode || e.mode == mode) &&
            (!(update.band || update.mode) || e.dxcc == dxcc);
   };
-  for (const Log8Entry& e : run.log8Of(call)) {
+  for (const Log8Entry& e : entries) {
     if (!e.shown) continue;
     found.sent = found.sent || (options.sent.on && matches(e, options.sent, true));
     found.received = found.received || (options.received.on && matches(e, options.received, false));
@@ -253,11 +259,22 @@ QslMatches qslMatches(RunView& run, const table::RecordBytes& src, const SourceF
   return found;
 }
 
-// A source QSO to append, with what the QSL checks found for it.
-struct Pick {
+// A live QSO of the source: its record, its callsign cut and padded to the log's width, and its
+// log1 key as the run looks it up (the callsign, DTOS(DATUM) and AZEIT as the source holds it).
+struct SourceQso {
   std::uint32_t recno = 0;
+  std::string call, key;
+};
+
+// A source QSO to append (qsos[qso]), with what the QSL checks found for it.
+struct Pick {
+  std::size_t qso = 0;
   QslMatches matched;
 };
+
+bool blank(std::string_view bytes) {
+  return bytes.find_first_not_of(' ') == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -307,44 +324,54 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();
   const bool qslChecks = options.sent.on || options.received.on;
-  auto log1Key = [&] {
-    const Value date = record.fieldGet(fields.date);
-    return callOf() + xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date()) +
-           text(record, fields.azeit);
-  };
-  {
-    std::vector<std::string> keys, calls;
-    std::uint32_t live = 0;
-    while (scan.next() && scan.recNo() <= last) {
-      if (scan.record()[0] == '*') continue;  // deleted
-      ++live;
-      record.view(scan.record());
-      if (options.newOnly) keys.push_back(log1Key());
-      if (qslChecks) calls.push_back(callOf());
+  // The callsign and log1 key of each live QSO, made once for every look of the run.
+  std::vector<SourceQso> qsos;
+  while (scan.next() && scan.recNo() <= last) {
+    if (scan.record()[0] == '*') continue;  // deleted
+    record.view(scan.record());
+    SourceQso& q = qsos.emplace_back();
+    q.recno = scan.recNo();
+    q.call = callOf();
+    if (options.newOnly) {
+      const Value date = record.fieldGet(fields.date);
+      q.key = q.call + xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date()) +
+              text(record, fields.azeit);
     }
+  }
+  {
     // A large run reads nearly every page of the orders it looks up, and of all of them when the
     // QSOs go in; a few QSOs read a few pages.
-    if (live >= target.lastRec() / 100) target.preloadOrders();
-    run.lookUpLog1(keys);
-    if (qslChecks && options.newOnly)  // a QSO the log has is not looked at again
-      for (std::size_t i = 0; i < calls.size(); ++i)
-        if (run.inLog1(keys[i])) calls[i].clear();
-    run.lookUpLog8(std::move(calls));
+    if (qsos.size() >= target.lastRec() / 100) target.preloadOrders();
+    std::vector<const std::string*> keys, calls;
+    if (options.newOnly) {
+      keys.reserve(qsos.size());
+      for (const SourceQso& q : qsos) keys.push_back(&q.key);
+      run.lookUpLog1(std::move(keys));
+    }
+    if (qslChecks) {
+      calls.reserve(qsos.size());
+      for (const SourceQso& q : qsos)  // a QSO the log has is not looked at again
+        if (!options.newOnly || !run.inLog1(q.key)) calls.push_back(&q.call);
+      run.lookUpLog8(std::move(calls));
+    }
   }
   std::vector<Pick> picks;
   table::RawScan choosing(source);
+  std::size_t next = 0;  // the first of qsos not passed yet
   while (choosing.next() && choosing.recNo() <= last) {
     if (progress) progress(choosing.recNo());
     if (choosing.record()[0] == '*') continue;  // deleted
+    while (next < qsos.size() && qsos[next].recno < choosing.recNo()) ++next;
+    if (next == qsos.size() || qsos[next].recno != choosing.recNo()) continue;  // recalled since
+    const SourceQso& q = qsos[next];
     record.view(choosing.record());
-    const std::string call = callOf();
-    const Value date = record.fieldGet(fields.date);
-    const std::string day = xbase::DTOS(date.isDate() ? date.asDate() : xbase::Date());
-    if (options.newOnly && run.seekLog1(log1Key(), log1Length)) continue;
-    Pick pick{choosing.recNo(), qslMatches(run, record, fields, call, options)};
-    // Only what a later look of this run asks for is kept.
-    if (options.newOnly) run.chooseLog1(call + day + azeit.text(record));
-    if (qslChecks) {
+    if (options.newOnly && run.seekLog1(q.key, log1Length)) continue;
+    std::vector<Log8Entry>* entries = qslChecks ? &run.log8Of(q.call) : nullptr;
+    Pick pick{next, entries ? qslMatches(*entries, record, fields, options) : QslMatches()};
+    // Only what a later look of this run asks for is kept: the key's callsign and day, with AZEIT
+    // as the log will hold it.
+    if (options.newOnly) run.chooseLog1(q.key.substr(0, q.call.size() + 8) + azeit.text(record));
+    if (entries) {
       Log8Entry entry;
       entry.band = band.number(record);
       entry.mode = mode.text(record);
@@ -352,7 +379,7 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       entry.eqsl = pick.matched.received ? std::string("N") : eqsl.text(record);
       entry.eqslClass = eqslClass(entry.eqsl);
       entry.dxcc = dxcc.text(record);
-      run.chooseLog8(call, std::move(entry));
+      RunView::chooseLog8(*entries, std::move(entry));
     }
     picks.push_back(pick);
   }
@@ -364,10 +391,11 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   const int gqslPos = target.fieldPos("GQSL"), eqslPos = target.fieldPos("EQSL"),
             callPos = target.fieldPos("CALLSIGN"), numberPos = target.fieldPos("QSONBR");
   for (const Pick& pick : picks) {
-    if (progress) progress(pick.recno);
-    while (again.recNo() < pick.recno && again.next()) {
+    const SourceQso& q = qsos[pick.qso];
+    if (progress) progress(q.recno);
+    while (again.recNo() < q.recno && again.next()) {
     }
-    if (again.recNo() != pick.recno) {  // the source lost records meanwhile
+    if (again.recNo() != q.recno) {  // the source lost records meanwhile
       result.refused = true;
       break;
     }
@@ -377,15 +405,16 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
       break;
     }
     for (const FieldPair& p : pairs) {
-      if (p.raw) {
-        target.fieldPutRaw(p.log, record.fieldGetRaw(p.source));
+      if (p.raw) {  // the new record is blank already
+        const std::string_view bytes = record.fieldGetRaw(p.source);
+        if (!blank(bytes)) target.fieldPutRaw(p.log, bytes);
         continue;
       }
       Value v = record.fieldGet(p.source);
       if (p.leftTrim && v.isString()) v = Value(xbase::LTRIM(v.asString()));
       target.fieldPut(p.log, v);
     }
-    target.fieldPut(callPos, Value(callOf()));
+    target.fieldPut(callPos, Value(q.call));
     if (pick.matched.sent) target.fieldPut(gqslPos, Value("N"));
     if (pick.matched.received) target.fieldPut(eqslPos, Value("N"));
     target.fieldPut(numberPos, Value(double(log.recNo())));

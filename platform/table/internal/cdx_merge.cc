@@ -121,21 +121,26 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) c
     merge->lastRecnos.push_back(enc.lastRecno());
     enc.clear();
   };
+  // The last entry emitted: a queued one, or one of the leaf decoded last (kept in lastKey when
+  // the next leaf is decoded over it).
   std::string lastKey;
+  std::string_view last;
   std::uint32_t lastRecno = 0;
   bool any = false, lastQueued = false;
   auto emit = [&](std::string_view key, std::uint32_t recno, bool queued) {
-    if (any) {
-      if (compareEntry(lastKey, lastRecno, key, recno) == 0) return;  // there already
+    // The old leaves' entries follow each other as the tree held them: only where a queued
+    // entry meets another one can it be there already.
+    if (any && (queued || lastQueued)) {
+      if (compareEntry(last, lastRecno, key, recno) == 0) return;  // there already
       // A unique tag keeps the lowest record number of a key that a queued entry brings; what
       // the tag held before is kept as it was.
-      if (tag_.unique && (queued || lastQueued) && comparePrefix(lastKey, key) == 0) return;
+      if (tag_.unique && comparePrefix(last, key) == 0) return;
     }
     if (!enc.add(key, recno)) {
       flush();
       enc.add(key, recno);  // one entry always fits an empty leaf
     }
-    lastKey.assign(key);
+    last = key;
     lastRecno = recno;
     lastQueued = queued;
     any = true;
@@ -143,6 +148,7 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) c
   std::size_t next = 0;
   LeafNode leaf;
   for (const Page& page : merge->leaves) {
+    if (any && !lastQueued && last.data() != lastKey.data()) last = lastKey.assign(last);
     if (Status st = decodeLeaf(reinterpret_cast<const unsigned char*>(page->data()), keyLength_,
                                trail_, &leaf);
         st != Status::kOk)
