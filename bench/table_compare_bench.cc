@@ -24,15 +24,32 @@
 
 namespace {
 
-// Makes the operating system forget its cached pages of `path`, once they are on the disk: the
-// next read of them comes from the disk.
-void dropFileCache(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fdatasync(fd);
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-  ::close(fd);
-}
+// The files of one side, whose pages the operating system is made to forget before each cold
+// seek. They are synced once first (nothing writes them during the run), so that every cached
+// page is clean and can be dropped; the sync is not repeated before each seek, where the disk's
+// flush would still be under way when the timed reads begin.
+class DroppedFiles {
+ public:
+  explicit DroppedFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      ::fdatasync(fd);
+      fds_.push_back(fd);
+    }
+  }
+  ~DroppedFiles() {
+    for (int fd : fds_) ::close(fd);
+  }
+  DroppedFiles(const DroppedFiles&) = delete;
+  DroppedFiles& operator=(const DroppedFiles&) = delete;
+  void drop() {
+    for (int fd : fds_) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  }
+
+ private:
+  std::vector<int> fds_;
+};
 
 // Reads `path` whole, so that the benchmarks after a cold one find it in the file cache as before.
 void warmFileCache(const std::string& path) {
@@ -155,18 +172,19 @@ void BM_SeekLog1Warm_Sqlite(benchmark::State& state) {
 BENCHMARK(BM_SeekLog1Warm_Sqlite);
 
 // ---- The same with every cache dropped before each seek: the engine's (or SQLite's) own, and
-// the operating system's pages of that side's files, so that each seek reads from the disk what
-// it needs. The seek alone is timed (manual time); the files are read back into the operating
-// system's cache afterwards, for the benchmarks that follow.
+// the operating system's pages of that side's files (after a sync), so that each seek reads from
+// the disk what it needs. The seek alone is timed (manual time); the files are read back into the
+// operating system's cache afterwards, for the benchmarks that follow.
 
 template <class Side>
 void coldSeeks(benchmark::State& state) {
   const Log& l = log();
   Side side;
+  DroppedFiles files(side.files);
   std::size_t i = 0;
   for (auto _ : state) {
     side.dropCaches();
-    for (const std::string& file : side.files) dropFileCache(file);
+    files.drop();
     const auto start = std::chrono::steady_clock::now();
     bool found = side.seek(l.keys[i++ % l.keys.size()]);
     state.SetIterationTime(
