@@ -95,7 +95,7 @@ bool CdxCursor::materialize() {
 }
 
 // Walks from the root to a leaf, taking the child `pick` chooses in each interior node, and
-// loads that leaf.
+// loads that leaf (with `at`, hands its page back instead).
 template <class Pick>
 bool CdxCursor::findLeaf(Pick pick, LeafPage* at) {
   if (stale()) {

@@ -88,6 +88,7 @@ bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail
   const std::size_t n = value.size();
   // Where each key's stored bytes begin and how many leading bytes it shares with the key before.
   std::array<std::uint16_t, kLeafSpace / kMinEntryBytes + 1> starts, dups;
+  if (count > starts.size() || count * bytes > kLeafSpace) return false;  // narrower than ours
   std::size_t keyEnd = kPageSize;
   const std::size_t entryEnd = kLeafData + count * bytes;
   // A key that shares more leading bytes with the key before than that key shares with the value

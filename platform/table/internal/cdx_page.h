@@ -64,9 +64,10 @@ inline std::uint16_t pageKeyCount(const unsigned char* page) {
 Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, LeafNode* out);
 // The first entry of a leaf page whose key, compared by prefix with `value` (comparePrefix), is
 // not below it (above it when `strict`), found without expanding the keys: its index, its key
-// (keyLength bytes, into *key) and record number. False when every key is below the value or an
-// entry does not fit the page. REQUIRES: decodeLeaf accepted the page with these keyLength and
-// trail (so its keys ascend); value.size() <= keyLength.
+// (keyLength bytes, into *key) and record number. False when every key is below the value, or
+// when an entry does not fit the page or entries are narrower than kMinEntryBytes (decode those).
+// REQUIRES: decodeLeaf accepted the page with these keyLength and trail (so its keys ascend);
+// value.size() <= keyLength.
 bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail,
                     std::string_view value, bool strict, std::size_t* index, std::string* key,
                     std::uint32_t* recno);
