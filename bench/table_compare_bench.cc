@@ -1,10 +1,14 @@
 // The engine side by side with SQLite in one process, on the cached generated log (see
 // cachedLog; 1,000,000 QSOs unless VELMAR_BENCH_RECORDS says otherwise). Pairs are named
-// BM_<what>_Engine and BM_<what>_Sqlite; scripts/bench prints their ratios. SQLite has the
+// BM_<what>_Engine and BM_<what>_Sqlite; scripts/bench prints their ratios. Seek keys are drawn
+// uniformly from the whole log. SQLite has the
 // engine's cache budget (bench/sqlite_log.h) and reads in one read transaction per benchmark,
 // its fastest way: it then checks for other processes' changes once, where the engine checks at
 // every positioning.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +23,43 @@
 #include "internal/table_file.h"
 
 namespace {
+
+// The files of one side, whose pages the operating system is made to forget before each cold
+// seek. They are synced once first (nothing writes them during the run), so that every cached
+// page is clean and can be dropped; the sync is not repeated before each seek, where the disk's
+// flush would still be under way when the timed reads begin.
+class DroppedFiles {
+ public:
+  explicit DroppedFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      ::fdatasync(fd);
+      fds_.push_back(fd);
+    }
+  }
+  ~DroppedFiles() {
+    for (int fd : fds_) ::close(fd);
+  }
+  DroppedFiles(const DroppedFiles&) = delete;
+  DroppedFiles& operator=(const DroppedFiles&) = delete;
+  void drop() {
+    for (int fd : fds_) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  }
+
+ private:
+  std::vector<int> fds_;
+};
+
+// Reads `path` whole, so that the benchmarks after a cold one find it in the file cache as before.
+void warmFileCache(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::vector<char> block(1 << 20);
+  while (::read(fd, block.data(), block.size()) > 0) {
+  }
+  ::close(fd);
+}
 
 struct Log1Key {
   std::string call, date, time;  // as stored (the call padded to its field)
@@ -70,6 +111,7 @@ struct EngineLog {
     area.file()->dropCachedRecords();
     for (std::size_t i = 0; i < area.bagCount(); ++i) area.bag(i)->file->dropCache();
   }
+  const std::vector<std::string> files = {log().dir + "/log.dbf", log().dir + "/log.cdx"};
   table::WorkArea area;
 };
 
@@ -91,6 +133,7 @@ struct SqliteSeek {
   }
   // Frees SQLite's page cache, as dropCaches() does the engine's.
   void dropCaches() { sqlite3_db_release_memory(db->db); }
+  const std::vector<std::string> files = {log().dir + "/log.sqlite"};
   // The key's record number, 0 when it is not there.
   std::int64_t seek(const Log1Key& key) {
     std::string call = key.call.substr(0, key.call.find_last_not_of(' ') + 1);
@@ -128,23 +171,27 @@ void BM_SeekLog1Warm_Sqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_SeekLog1Warm_Sqlite);
 
-// ---- The same with every cache of the engine (and of SQLite) dropped before each seek; the
-// operating system's file cache stays warm, so this is the engine's own cost of a miss. The seek
-// alone is timed (manual time).
+// ---- The same with every cache dropped before each seek: the engine's (or SQLite's) own, and
+// the operating system's pages of that side's files (after a sync), so that each seek reads from
+// the disk what it needs. The seek alone is timed (manual time); the files are read back into the
+// operating system's cache afterwards, for the benchmarks that follow.
 
 template <class Side>
 void coldSeeks(benchmark::State& state) {
   const Log& l = log();
   Side side;
+  DroppedFiles files(side.files);
   std::size_t i = 0;
   for (auto _ : state) {
     side.dropCaches();
+    files.drop();
     const auto start = std::chrono::steady_clock::now();
     bool found = side.seek(l.keys[i++ % l.keys.size()]);
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!found) state.SkipWithError("key not found");
   }
+  for (const std::string& file : side.files) warmFileCache(file);
 }
 
 void BM_SeekLog1Cold_Engine(benchmark::State& state) {

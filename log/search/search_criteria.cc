@@ -173,9 +173,13 @@ SearchTexts clearedTexts() {
   return t;
 }
 
-unsigned char upperByte(unsigned char byte) {
+const std::array<unsigned char, 256>& upperBytes() {
   static const std::array<unsigned char, 256> table = makeUpper();
-  return table[byte];
+  return table;
+}
+
+unsigned char upperByte(unsigned char byte) {
+  return upperBytes()[byte];
 }
 
 std::string upperAnsi(std::string_view bytes) {

@@ -92,5 +92,7 @@ double numericValue(std::string_view text);
 // Windows-1252 bytes with every letter upper-cased (à to þ, š, œ, ž and ÿ included).
 std::string upperAnsi(std::string_view bytes);
 unsigned char upperByte(unsigned char byte);
+// The same as a table of the 256 bytes, for loops over whole fields.
+const std::array<unsigned char, 256>& upperBytes();
 
 }  // namespace logsearch

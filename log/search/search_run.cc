@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "data/log_index.h"
@@ -16,6 +17,54 @@ namespace {
 
 bool anyEqual(const std::vector<double>& values, double v) {
   return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// A full pass tests every record's fields: they are read eight bytes at a time.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t wordAt(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// The length of `field` without its trailing blanks.
+std::size_t withoutTrailingBlanks(std::string_view field) {
+  std::size_t n = field.size();
+  while (n >= 8 && wordAt(field.data() + n - 8) == kEveryByte * ' ') n -= 8;
+  while (n > 0 && field[n - 1] == ' ') --n;
+  return n;
+}
+
+// The bytes upper-cased into `out` as upperByte does; eight plain ASCII bytes at once, where only
+// a to z change.
+void upperInto(std::string_view bytes, char* out) {
+  static const bool asciiAsUsual = [] {
+    for (int b = 0; b < 128; ++b)
+      if (upperByte(static_cast<unsigned char>(b)) != (b >= 'a' && b <= 'z' ? b - 32 : b))
+        return false;
+    return true;
+  }();
+  const auto& upper = upperBytes();
+  std::size_t i = 0;
+  for (; asciiAsUsual && i + 8 <= bytes.size(); i += 8) {
+    const std::uint64_t w = wordAt(bytes.data() + i);
+    if (w & kHighBits) {
+      for (std::size_t j = i; j < i + 8; ++j)
+        out[j] = static_cast<char>(upper[static_cast<unsigned char>(bytes[j])]);
+      continue;
+    }
+    // Per byte (all below 0x80): its high bit set when it is 'a' or above, and again when it is
+    // above 'z'; a lower-case letter loses the 0x20 bit.
+    const std::uint64_t fromA = w + kEveryByte * (0x80 - 'a');
+    const std::uint64_t pastZ = w + kEveryByte * (0x80 - 'z' - 1);
+    const std::uint64_t lower = fromA & ~pastZ & kHighBits;
+    const std::uint64_t up = w ^ (lower >> 2);
+    std::memcpy(out + i, &up, 8);
+  }
+  for (; i < bytes.size(); ++i)
+    out[i] = static_cast<char>(upper[static_cast<unsigned char>(bytes[i])]);
 }
 
 // The part of an alternative before its first wildcard.
@@ -174,17 +223,48 @@ RecordTest::Place RecordTest::place(const table::WorkArea& log, std::string_view
   return f ? Place{f->offset, f->width} : Place{};
 }
 
+bool RecordTest::Pattern::matches(std::string_view field) const {
+  if (glob) return radio::wholeMatchBytes(field, text);
+  if (!star) return field == text;
+  if (field.size() < first.size() + last.size() || !field.starts_with(first) ||
+      !field.ends_with(last))
+    return false;
+  // Each part between stars at its first place after the one before: any later place leaves
+  // less room for the rest.
+  std::string_view rest = field.substr(first.size(), field.size() - first.size() - last.size());
+  for (const std::string& part : between) {
+    const std::size_t at = rest.find(part);
+    if (at == std::string_view::npos) return false;
+    rest.remove_prefix(at + part.size());
+  }
+  return true;
+}
+
 RecordTest::RecordTest(const SearchCriteria& criteria, const table::WorkArea& log)
-    : criteria_(criteria) {
+    : criteria_(criteria), upper_(upperBytes()) {
   for (const TextCriterion& c : criteria.textCriteria) {
     Slot s;
     Place p = place(log, c.field);
     s.offset = p.offset;
     s.width = p.width;
-    s.alternatives = c.alternatives;
     s.numeric = c.numeric;
     for (const std::string& a : c.alternatives) {
-      s.keepBlanks.push_back(a.find(" *") != std::string::npos);
+      Pattern pattern;
+      pattern.text = a;
+      pattern.keepBlanks = a.find(" *") != std::string::npos;
+      pattern.glob = a.find('?') != std::string::npos;
+      pattern.star = a.find('*') != std::string::npos;
+      if (pattern.star && !pattern.glob) {
+        const std::size_t firstStar = a.find('*'), lastStar = a.rfind('*');
+        pattern.first = a.substr(0, firstStar);
+        pattern.last = a.substr(lastStar + 1);
+        for (std::size_t from = firstStar + 1; from <= lastStar;) {
+          const std::size_t to = a.find('*', from);
+          if (to > from) pattern.between.push_back(a.substr(from, to - from));
+          from = to + 1;
+        }
+      }
+      s.alternatives.push_back(std::move(pattern));
       if (c.numeric) s.numbers.push_back(numericValue(a));
     }
     slots_.push_back(std::move(s));
@@ -203,19 +283,24 @@ bool RecordTest::operator()(std::string_view record) const {
   auto bytes = [&](Place p) {
     return p.width ? record.substr(p.offset, p.width) : std::string_view{};
   };
-  std::string upper;
   for (const Slot& s : slots_) {
     std::string_view field = s.width ? record.substr(s.offset, s.width) : std::string_view{};
     if (s.numeric) {
       if (!anyEqual(s.numbers, numericValue(field))) return false;
       continue;
     }
-    upper.assign(field);
-    for (char& c : upper) c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
-    std::string_view full = upper, trimmed = xbase::trimRight(full);
+    // Upper-casing leaves blanks blank, so the trailing ones are found on the stored bytes, and
+    // only the bytes before them are upper-cased (the others are blanks already).
+    const std::size_t kept = withoutTrailingBlanks(field);
+    field_.resize(field.size());
+    upperInto(field.substr(0, kept), field_.data());
+    std::fill(field_.begin() + static_cast<std::ptrdiff_t>(kept), field_.end(), ' ');
+    const std::string_view full = field_, trimmed = full.substr(0, kept);
     bool pass = false;
-    for (std::size_t k = 0; k < s.alternatives.size() && !pass; ++k)
-      pass = radio::wholeMatchBytes(s.keepBlanks[k] ? full : trimmed, s.alternatives[k]);
+    for (std::size_t k = 0; k < s.alternatives.size() && !pass; ++k) {
+      const Pattern& pattern = s.alternatives[k];
+      pass = pattern.matches(pattern.keepBlanks ? full : trimmed);
+    }
     if (!pass) return false;
   }
   if (!begin_.empty() || !end_.empty()) {

@@ -3,6 +3,7 @@
 // records that pass every criterion, ascending.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ namespace logsearch {
 
 // The criteria compiled against one log's structure: fields found by name (a field the log
 // lacks reads as empty), alternatives tried in order, special criteria only while the record
-// still passes.
+// still passes. Not for use by several threads at once.
 class RecordTest {
  public:
   // REQUIRES: `criteria` outlives the test; `log` is open (only its structure is read).
@@ -27,11 +28,21 @@ class RecordTest {
   bool operator()(std::string_view record) const;
 
  private:
+  // An alternative made ready for matching: a pattern with "*" only is matched as its fixed
+  // parts (a beginning, an end, the parts between found in turn); one with "?" by the glob walk.
+  struct Pattern {
+    std::string text;
+    bool keepBlanks = false;  // it holds " *": the field stays untrimmed
+    bool glob = false;        // it holds "?"
+    bool star = false;        // it holds "*"
+    std::string first, last;  // before the first and after the last "*"
+    std::vector<std::string> between;
+    bool matches(std::string_view field) const;
+  };
   struct Slot {
     std::uint32_t offset = 0, width = 0;
-    std::vector<std::string> alternatives;
-    std::vector<bool> keepBlanks;  // per alternative: it holds " *", the field stays untrimmed
-    std::vector<double> numbers;   // numeric slot: the alternatives' values
+    std::vector<Pattern> alternatives;
+    std::vector<double> numbers;  // numeric slot: the alternatives' values
     bool numeric = false;
   };
   struct Place {
@@ -41,6 +52,8 @@ class RecordTest {
 
   const SearchCriteria& criteria_;
   std::vector<Slot> slots_;
+  const std::array<unsigned char, 256>& upper_;
+  mutable std::string field_;  // the field being tested, upper-cased: kept, so no run allocates
   Place date_, itu_, qthref_, points_, zone_, power_;
   std::string begin_, end_;  // DTOS of the dates, "" when absent
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "log/search/tests/search_fixture.h"
+#include "platform/xbase/strings.h"
+#include "radio/wildcard.h"
 
 namespace logsearch {
 namespace {
@@ -123,6 +125,59 @@ TEST_F(SearchRunTest, PreparationRules) {
   ASSERT_EQ(blankStar.textCriteria.size(), 1u);
   EXPECT_EQ(blankStar.textCriteria[0].alternatives, (std::vector<std::string>{" *", "DL"}));
   EXPECT_FALSE(prepareCriteria(testing::form({})).any());
+}
+
+// The remarks field of one record tested against patterns, as the glob walk over the
+// upper-cased field decides: stars only take the fast way, "?" the walk itself. Letters next to
+// the ASCII letters' edges ("@[`{") and Windows-1252 letters must upper-case as upperAnsi does.
+TEST_F(SearchRunTest, PatternsDecideAsTheGlobWalkOverTheUpperCasedField) {
+  table::WorkArea log;
+  log.use(path);
+  const table::FieldDescriptor* bem = log.fieldInfo(log.fieldPos("BEM"));
+  ASSERT_NE(bem, nullptr);
+  const std::vector<std::string> remarks = {"",
+                                            "iota",
+                                            "IOTA eu-001 iota",
+                                            "@[`{iota}",
+                                            "xx\xe4\xf6 IOTA",
+                                            "iotiota",
+                                            "  leading",
+                                            "ab",
+                                            "aXbXc",
+                                            "abcabc",
+                                            "a b c  d",
+                                            "\xe9t\xe9 ok",
+                                            "0123456789abcdefghijIOTA",
+                                            "{az}{az}"};
+  const std::vector<std::string> patterns = {"*IOTA*",  "IOTA*",
+                                             "*IOTA",   "IOTA",
+                                             "*",       "**",
+                                             "A*B*C",   "A*C",
+                                             "*A*A*",   "ABC*ABC",
+                                             "AB*BC",   "*@[`{*",
+                                             "*ÄÖ*",    "ÉTÉ*",
+                                             "*D",      " *",
+                                             "*OTIOTA", "I?TA*",
+                                             "*?",      "A?C*",
+                                             "*B C*",   "*0123456789ABCDEFGHIJ*",
+                                             "*AZ}*",   "*{AZ*"};
+  std::string record(log.recordLength(), ' ');
+  for (const std::string& pattern : patterns) {
+    SearchCriteria c = criteria(form({{"LS_BEM_VAR", pattern}}));
+    ASSERT_EQ(c.textCriteria.size(), 1u) << pattern;
+    RecordTest test(c, log);
+    for (const std::string& text : remarks) {
+      SCOPED_TRACE("pattern \"" + pattern + "\" on \"" + text + "\"");
+      std::string field = text + std::string(bem->width - text.size(), ' ');
+      record.replace(bem->offset, bem->width, field);
+      const std::string upper = upperAnsi(field);
+      const std::string_view trimmed = xbase::trimRight(upper);
+      const std::string& prepared = c.textCriteria[0].alternatives[0];
+      const bool keep = prepared.find(" *") != std::string::npos;
+      EXPECT_EQ(test(record),
+                radio::wholeMatchBytes(keep ? std::string_view(upper) : trimmed, prepared));
+    }
+  }
 }
 
 TEST_F(SearchRunTest, ALogWithoutOrdersIsReadWhole) {

@@ -30,6 +30,18 @@ std::size_t bound(const Node& node, std::size_t n, Before before) {
   return lo;
 }
 
+// A walk reads a page of each level, a search touching several of its cache lines, and only
+// the page before tells where the next one lies: asking for all of the page's lines at once lets
+// their loads from memory overlap instead of following one another.
+void prefetchPage(const char* bytes) {
+#if defined(__GNUC__)
+  for (std::size_t at = 0; at < kPageSize; at += 64) __builtin_prefetch(bytes + at);
+  __builtin_prefetch(bytes + kPageSize - 1);
+#else
+  (void)bytes;
+#endif
+}
+
 }  // namespace
 
 CdxCursor::CdxCursor(CdxFile* file, const TagInfo& tag, KeyType type)
@@ -42,6 +54,7 @@ CdxCursor::CdxCursor(CdxFile* file, const TagInfo& tag, KeyType type)
 bool CdxCursor::fail(Status status) {
   status_ = status;
   valid_ = false;
+  lazy_ = false;
   return false;
 }
 
@@ -62,13 +75,29 @@ bool CdxCursor::loadLeaf(std::uint32_t offset, const Page* page) {
   if (st != Status::kOk) return fail(st);
   leafOffset_ = offset;
   leafChanges_ = file_->changeCount();
+  lazy_ = false;
   return true;
 }
 
+bool CdxCursor::materialize() {
+  if (!lazy_) return true;
+  lazy_ = false;
+  const std::size_t index = index_;
+  if (lazyChanges_ == file_->changeCount() && loadLeaf(leafOffset_) && index < leaf_->size() &&
+      leaf_->recnos[index] == lazyRecno_ && leaf_->key(index) == lazyKey_) {
+    index_ = index;
+    return true;
+  }
+  if (status_ != Status::kOk) return false;
+  // Steps look at the file's changes first, so this is not met; were it, the entry is sought.
+  const std::string key = lazyKey_;
+  return findEntry(key, lazyRecno_) && this->key() == key && recno() == lazyRecno_;
+}
+
 // Walks from the root to a leaf, taking the child `pick` chooses in each interior node, and
-// loads that leaf.
+// loads that leaf (with `at`, hands its page back instead).
 template <class Pick>
-bool CdxCursor::findLeaf(Pick pick) {
+bool CdxCursor::findLeaf(Pick pick, LeafPage* at) {
   if (stale()) {
     Status st = file_->rootOf(tag_, &tag_.root);
     if (st != Status::kOk) return fail(st);
@@ -93,10 +122,14 @@ bool CdxCursor::findLeaf(Pick pick) {
       if (!read) return fail(st);
       page = &read;
     }
+    prefetchPage((*page)->data());
     const auto* bytes = reinterpret_cast<const unsigned char*>((*page)->data());
     if (isLeafPage(bytes)) {
       leafDepth_ = depth;
-      return loadLeaf(offset, page);
+      if (!at) return loadLeaf(offset, page);
+      at->offset = offset;
+      at->page = *page;
+      return true;
     }
     InteriorNode node;
     Status st = file_->interiorOf(offset, *page, tag_.keyLength, &node);
@@ -107,10 +140,11 @@ bool CdxCursor::findLeaf(Pick pick) {
 
 // Walks from the root to the leaf that holds the first entry not `before` the target and
 // positions on it, or past the end (valid_ false) when there is none.
-template <class Before>
-bool CdxCursor::descendTo(Before before) {
+template <class Before, class InPlace>
+bool CdxCursor::descendTo(Before before, InPlace inPlace) {
   if (status_ != Status::kOk) return false;
   valid_ = false;
+  lazy_ = false;
   siblingSteps_ = 0;
   // Look-ups of neighbouring keys (a prefix search shortening its prefix) end in the leaf the
   // last one ended in: when that leaf is still current and brackets the target, the walk from
@@ -123,11 +157,16 @@ bool CdxCursor::descendTo(Before before) {
     valid_ = true;
     return true;
   }
-  if (!findLeaf([&](const InteriorNode& node) {
-        // Past every separator: the last child still decides (separators may be stale).
-        return std::min(bound(node, node.count, before), node.count - 1);
-      }))
+  LeafPage at;
+  if (!findLeaf(
+          [&](const InteriorNode& node) {
+            // Past every separator: the last child still decides (separators may be stale).
+            return std::min(bound(node, node.count, before), node.count - 1);
+          },
+          &at))
     return false;
+  if (inPlace(at)) return true;
+  if (!loadLeaf(at.offset, &at.page)) return false;
   std::size_t lo = bound(*leaf_, leaf_->size(), before);
   if (lo < leaf_->size()) {
     index_ = lo;
@@ -151,17 +190,43 @@ bool CdxCursor::descendTo(Before before) {
 
 // First key >= value (> when strict), by prefix.
 bool CdxCursor::descend(std::string_view value, bool strict) {
-  return descendTo([&](std::string_view key, std::uint32_t) {
+  auto before = [&](std::string_view key, std::uint32_t) {
     int c = comparePrefix(key, value);
     return strict ? c <= 0 : c < 0;
-  });
+  };
+  // A leaf whose decoding is not at hand is searched where it lies, once it has been decoded
+  // (and so checked) before; the leaf in hand decoded is searched as it is.
+  auto inPlace = [&](const LeafPage& at) {
+    const std::size_t keyLength = tag_.keyLength;
+    if (at.page->leafChecked.load(std::memory_order_relaxed) !=
+            PageBytes::leafCheck(keyLength, trail_) ||
+        (at.offset == leafOffset_ && leafChanges_ == file_->changeCount()) ||
+        file_->leafDecoded(at.offset, at.page, keyLength, trail_))
+      return false;
+    std::size_t index = 0;
+    std::uint32_t recno = 0;
+    if (!leafLowerBound(reinterpret_cast<const unsigned char*>(at.page->data()), keyLength, trail_,
+                        value, strict, &index, &lazyKey_, &recno))
+      return false;
+    lazy_ = true;
+    lazyRecno_ = recno;
+    lazyChanges_ = file_->changeCount();
+    leafOffset_ = at.offset;
+    leafChanges_ = ~std::uint64_t{0};
+    index_ = index;
+    valid_ = true;
+    return true;
+  };
+  return descendTo(before, inPlace);
 }
 
 bool CdxCursor::findEntry(std::string_view key, std::uint32_t recno) {
-  return descendTo([&](std::string_view k, std::uint32_t r) {
-    int c = k.compare(key);
-    return c < 0 || (c == 0 && r < recno);
-  });
+  return descendTo(
+      [&](std::string_view k, std::uint32_t r) {
+        int c = k.compare(key);
+        return c < 0 || (c == 0 && r < recno);
+      },
+      [](const LeafPage&) { return false; });
 }
 
 bool CdxCursor::lowerBound(std::string_view value, bool strict) {
@@ -203,6 +268,7 @@ bool CdxCursor::forward() {
 }
 
 bool CdxCursor::stepForward() {
+  if (!materialize()) return false;
   if (index_ + 1 < leaf_->size()) {
     ++index_;
     return true;
@@ -240,6 +306,7 @@ bool CdxCursor::backward() {
 }
 
 bool CdxCursor::stepBackward() {
+  if (!materialize()) return false;
   if (index_ > 0) {
     --index_;
     return true;
@@ -334,11 +401,13 @@ std::uint64_t CdxCursor::keyCount(std::optional<std::string_view> top,
     from.lowerBound(*low, false);
   else
     from.first();
+  if (from.valid_) from.materialize();
   if (from.status_ != Status::kOk) return fail(from.status_), 0;
   if (!from.valid_) return 0;
   bool toEnd = true;
   if (high) {
     to.lowerBound(*high, true);
+    if (to.valid_) to.materialize();
     if (to.status_ != Status::kOk) return fail(to.status_), 0;
     toEnd = !to.valid_;
   }

@@ -33,8 +33,8 @@ class CdxCursor {
   // True when the cursor stands on a key.
   bool valid() const { return valid_; }
   // REQUIRES: valid(). The key (keyLength bytes) and its record number.
-  std::string_view key() const { return leaf_->key(index_); }
-  std::uint32_t recno() const { return leaf_->recnos[index_]; }
+  std::string_view key() const { return lazy_ ? std::string_view(lazyKey_) : leaf_->key(index_); }
+  std::uint32_t recno() const { return lazy_ ? lazyRecno_ : leaf_->recnos[index_]; }
 
   // First / last key in the tag's order; false (not valid) for an empty tag.
   bool goTop();
@@ -64,14 +64,24 @@ class CdxCursor {
   bool backward();
   bool lowerBound(std::string_view value, bool strict);  // first key >= value (> when strict)
   bool descend(std::string_view value, bool strict);
-  template <class Before>
-  bool descendTo(Before before);
+  // The leaf a walk from the root ended in, not yet loaded.
+  struct LeafPage {
+    std::uint32_t offset = 0;
+    Page page;
+  };
+  // `inPlace` may position the cursor on the leaf's page without decoding it (see lazy_); false
+  // when it did not.
+  template <class Before, class InPlace>
+  bool descendTo(Before before, InPlace inPlace);
+  // Decodes the leaf a lazy positioning stands in; false (with the status set) when it fails.
+  bool materialize();
   bool findEntry(std::string_view key, std::uint32_t recno);  // first entry >= (key, recno)
   bool stepForward();
   bool stepBackward();
   bool stale() const { return changes_ != file_->changeCount(); }
+  // With `at`, the leaf is handed back there instead of loaded.
   template <class Pick>
-  bool findLeaf(Pick pick);
+  bool findLeaf(Pick pick, LeafPage* at = nullptr);
   // `page`: the leaf's page when the caller has it at hand.
   bool loadLeaf(std::uint32_t offset, const Page* page = nullptr);
   bool fail(Status status);
@@ -89,6 +99,14 @@ class CdxCursor {
   std::uint64_t siblingSteps_ = 0;             // leaf-to-leaf moves since the last positioning
   std::uint64_t changes_ = ~std::uint64_t{0};  // the file's change count tag_.root is from
   int leafDepth_ = 0;                          // levels above the leaves at the last walk
+  // A seek found its entry in a leaf whose decoding was not at hand by reading the page in place
+  // (leafLowerBound): the cursor stands on entry index_ of the leaf at leafOffset_ with the key
+  // and record number below, and leaf_ is not that leaf (leafChanges_ says so). A step decodes
+  // it first (materialize); a seek does without, which spares most seeks the decoding.
+  bool lazy_ = false;
+  std::string lazyKey_;
+  std::uint32_t lazyRecno_ = 0;
+  std::uint64_t lazyChanges_ = 0;  // the file's change count at that seek
 };
 
 }  // namespace table::cdx

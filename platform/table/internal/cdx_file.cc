@@ -150,16 +150,16 @@ class PageCache {
   std::size_t count_ = 0;
 };
 
-// Nodes decoded from cached pages, one slot per page number modulo the table's size: a leaf's
-// keys expanded, or the note that an interior page's key order was checked.
+// Leaves decoded from cached pages, one slot per page number modulo the table's size: their keys
+// expanded. (An interior page is read in place; the check of its key order is kept on the page.)
 class DecodedNodes {
  public:
   struct Slot {
     Page page;  // the bytes decoded; held, so never a reused address
     std::size_t keyLength = 0;
     char trail = 0;
-    std::shared_ptr<const LeafNode> leaf;  // null for an interior page
-    std::uint64_t generation = 0;          // clear() calls before it was filled
+    std::shared_ptr<const LeafNode> leaf;
+    std::uint64_t generation = 0;  // clear() calls before it was filled
   };
   Slot* find(std::uint32_t offset, const PageBytes* page, std::size_t keyLength, char trail) {
     if (slots_.empty()) return nullptr;
@@ -633,9 +633,16 @@ Status CdxFile::leafOf(std::uint32_t offset, const Page& bytes, std::size_t keyL
   Status st = decodeLeaf(reinterpret_cast<const unsigned char*>(bytes->data()), keyLength, trail,
                          leaf.get());
   if (st != Status::kOk) return st;
+  bytes->leafChecked.store(PageBytes::leafCheck(keyLength, trail), std::memory_order_relaxed);
   decoded.put(offset, {bytes, keyLength, trail, leaf});
   *out = std::move(leaf);
   return Status::kOk;
+}
+
+bool CdxFile::leafDecoded(std::uint32_t offset, const Page& bytes, std::size_t keyLength,
+                          char trail) {
+  auto* slot = shared_->decoded.find(offset, bytes.get(), keyLength, trail);
+  return slot && slot->leaf;
 }
 
 void CdxFile::rememberLeaf(std::uint32_t offset, std::size_t keyLength, char trail,
@@ -646,14 +653,13 @@ void CdxFile::rememberLeaf(std::uint32_t offset, std::size_t keyLength, char tra
     shared_->decoded.put(offset, {*cached, keyLength, trail, std::move(leaf)});
 }
 
-Status CdxFile::interiorOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength,
+Status CdxFile::interiorOf(std::uint32_t, const Page& bytes, std::size_t keyLength,
                            InteriorNode* out) {
-  DecodedNodes& decoded = shared_->decoded;
   const auto* page = reinterpret_cast<const unsigned char*>(bytes->data());
-  bool checked = false;
-  if (auto* slot = decoded.find(offset, bytes.get(), keyLength, 0)) checked = !slot->leaf;
+  const bool checked = bytes->interiorChecked.load(std::memory_order_relaxed) == keyLength;
   Status st = decodeInterior(page, keyLength, out, !checked);
-  if (st == Status::kOk && !checked) decoded.put(offset, {bytes, keyLength, 0, nullptr});
+  if (st == Status::kOk && !checked)
+    bytes->interiorChecked.store(static_cast<std::uint16_t>(keyLength), std::memory_order_relaxed);
   return st;
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,13 @@ class KeyJournal;
 // of holders, so that reaching a cached page costs one memory access fewer.
 struct PageBytes {
   std::array<char, kPageSize> bytes;
+  // What the bytes were checked as, once per page object (the bytes never change): an interior
+  // node's key length, a leaf's key length and trail byte (leafCheck); 0 when not yet.
+  mutable std::atomic<std::uint16_t> interiorChecked{0};
+  mutable std::atomic<std::uint16_t> leafChecked{0};
+  static std::uint16_t leafCheck(std::size_t keyLength, char trail) {
+    return static_cast<std::uint16_t>(keyLength << 8 | static_cast<unsigned char>(trail));
+  }
   const char* data() const { return bytes.data(); }
 };
 using Page = std::shared_ptr<const PageBytes>;
@@ -100,6 +108,8 @@ class CdxFile {
   // (interiorOf). *out stays valid while it (for interiorOf: `bytes`) is held.
   Status leafOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength, char trail,
                 std::shared_ptr<const LeafNode>* out);
+  // Whether leafOf has that leaf decoded at hand, so that using it costs no decoding.
+  bool leafDecoded(std::uint32_t offset, const Page& bytes, std::size_t keyLength, char trail);
   Status interiorOf(std::uint32_t offset, const Page& bytes, std::size_t keyLength,
                     InteriorNode* out);
   // Gives the cached page at `offset`, which a change of this process has just written from

@@ -5,7 +5,9 @@
 // fraction of the day, in the same form. Keys compare byte-wise.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,17 @@ class Value;
 }
 
 namespace table::cdx {
+
+// A little-endian word with its bytes reversed, so that words compare as their bytes do.
+inline std::uint64_t bigEndianOrder(std::uint64_t x) {
+#if defined(__GNUC__)
+  return __builtin_bswap64(x);
+#else
+  std::uint64_t r = 0;
+  for (int i = 0; i < 8; ++i, x >>= 8) r = (r << 8) | (x & 0xFF);
+  return r;
+#endif
+}
 
 enum class KeyType : char { kCharacter = 'C', kNumeric = 'N', kDate = 'D', kDateTime = 'T' };
 
@@ -43,15 +56,27 @@ std::string characterKey(std::string_view bytes, std::size_t length);
 
 // Compares the first value.size() bytes of `key` with `value` (a key that begins with the value
 // compares equal): negative, 0 or positive. REQUIRES: value.size() <= key.size().
-// The first bytes without a library call: most tags hold short keys that differ early, and the
-// comparisons of a binary search are most of a look-up or a key change.
+// Eight bytes at a time and without a library call: the comparisons of a binary search are most
+// of a look-up or a key change, and keys near the sought one share long beginnings with it.
 inline int comparePrefix(std::string_view key, std::string_view value) {
   const auto* a = reinterpret_cast<const unsigned char*>(key.data());
   const auto* b = reinterpret_cast<const unsigned char*>(value.data());
   std::size_t n = value.size(), i = 0;
-  for (; i < n && i < 16; ++i)
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x == y) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      // The first differing byte is the lowest one: swapped, it decides as the highest.
+      x = bigEndianOrder(x);
+      y = bigEndianOrder(y);
+    }
+    return x < y ? -1 : 1;
+  }
+  for (; i < n; ++i)
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-  return i == n ? 0 : std::memcmp(a + i, b + i, n - i);
+  return 0;
 }
 
 // The bytes a seek or scope compares for `value` on a tag of `type` and `keyLength`: text in

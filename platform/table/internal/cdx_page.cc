@@ -1,6 +1,7 @@
 #include "internal/cdx_page.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -60,6 +61,78 @@ Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, 
     out->recnos[i] = recno;
   }
   return Status::kOk;
+}
+
+bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail,
+                    std::string_view value, bool strict, std::size_t* index, std::string* key,
+                    std::uint32_t* recno) {
+  const std::size_t count = get16(page + kNodeCountOffset);
+  const std::uint32_t recMask = get32(page + kLeafRecMaskOffset);
+  const int recBits = page[kLeafRecBitsOffset];
+  const int dupBits = page[kLeafDupBitsOffset];
+  const int trailBits = page[kLeafTrailBitsOffset];
+  const std::size_t bytes = page[kLeafEntryBytesOffset];
+  const std::uint32_t dupMask = lowMask(dupBits), trailMask = lowMask(trailBits);
+  auto entry = [&](std::size_t i) {
+    const std::size_t at = kLeafData + i * bytes;
+    std::uint64_t v = 0;
+    if (std::endian::native == std::endian::little && at + 8 <= kPageSize) {
+      std::memcpy(&v, page + at, 8);
+      if (bytes < 8) v &= (std::uint64_t{1} << (8 * bytes)) - 1;
+    } else {
+      for (std::size_t b = bytes; b-- > 0;) v = (v << 8) | page[at + b];
+    }
+    return v;
+  };
+  const auto* want = reinterpret_cast<const unsigned char*>(value.data());
+  const std::size_t n = value.size();
+  // Where each key's stored bytes begin and how many leading bytes it shares with the key before.
+  std::array<std::uint16_t, kLeafSpace / kMinEntryBytes + 1> starts, dups;
+  if (count > starts.size() || count * bytes > kLeafSpace) return false;  // narrower than ours
+  std::size_t keyEnd = kPageSize;
+  const std::size_t entryEnd = kLeafData + count * bytes;
+  // A key that shares more leading bytes with the key before than that key shares with the value
+  // (`same`), or all the bytes compared, compares as that key did: only the others are compared,
+  // from the first byte they do not share on. Most keys are passed over by comparing two counts.
+  std::size_t same = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint64_t v = entry(i);
+    const std::size_t dup = (v >> recBits) & dupMask;
+    const std::size_t tail = (v >> (recBits + dupBits)) & trailMask;
+    if (dup + tail > keyLength || keyEnd < entryEnd + (keyLength - dup - tail)) return false;
+    const std::size_t stored = keyLength - dup - tail;
+    keyEnd -= stored;
+    starts[i] = static_cast<std::uint16_t>(keyEnd);
+    dups[i] = static_cast<std::uint16_t>(dup);
+    if (i > 0 && (dup > same || dup >= n)) continue;  // below the value, as the key before
+    std::size_t j = i == 0 ? 0 : dup;
+    int c = 0;
+    for (; j < n; ++j) {
+      const unsigned char b = j < dup + stored ? page[keyEnd + j - dup] : trail;
+      if (b != want[j]) {
+        c = b < want[j] ? -1 : 1;
+        break;
+      }
+    }
+    same = j;
+    if (c < 0 || (c == 0 && strict)) continue;
+    // Found: the key is put together from the back, each key before it giving the leading bytes
+    // the next one shares.
+    key->assign(keyLength, trail);
+    std::size_t need = keyLength;
+    for (std::size_t k = i + 1; k-- > 0 && need > 0;) {
+      const std::size_t from = dups[k];
+      if (from >= need) continue;
+      const std::size_t stored = (k == 0 ? kPageSize : starts[k - 1]) - starts[k];
+      const std::size_t upTo = std::min(need, from + stored);
+      std::memcpy(key->data() + from, page + starts[k], upTo - from);
+      need = from;
+    }
+    *index = i;
+    *recno = static_cast<std::uint32_t>(v) & recMask;
+    return true;
+  }
+  return false;
 }
 
 Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out,

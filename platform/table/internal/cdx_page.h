@@ -62,6 +62,15 @@ inline std::uint16_t pageKeyCount(const unsigned char* page) {
 // REQUIRES: page holds kPageSize bytes; 1 <= keyLength <= kMaxKeyLength. kCorrupt when a field
 // is out of range, the entries and key bytes overlap, or the keys are not ascending.
 Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, LeafNode* out);
+// The first entry of a leaf page whose key, compared by prefix with `value` (comparePrefix), is
+// not below it (above it when `strict`), found without expanding the keys: its index, its key
+// (keyLength bytes, into *key) and record number. False when every key is below the value, or
+// when an entry does not fit the page or entries are narrower than kMinEntryBytes (decode those).
+// REQUIRES: decodeLeaf accepted the page with these keyLength and trail (so its keys ascend);
+// value.size() <= keyLength.
+bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail,
+                    std::string_view value, bool strict, std::size_t* index, std::string* key,
+                    std::uint32_t* recno);
 // `checkOrder` false skips the key-order check, for a page whose order was checked before.
 Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out,
                       bool checkOrder = true);

@@ -134,6 +134,19 @@ void SharedFile::update(std::uint32_t recno, const char* data) {
   }
 }
 
+void SharedFile::updateRun(std::uint32_t first, std::uint32_t count, const char* data) {
+  const std::uint32_t last = first + count - 1;
+  for (std::uint32_t recno = first; count > 0 && recno <= last;) {
+    const std::uint32_t page = (recno - 1) / perPage_;
+    const std::uint32_t upTo = std::min(last, (page + 1) * perPage_);
+    const Slot* slot = slotOf(page);
+    if (slot && slot->generation == generation_ && slot->page == page)
+      for (std::uint32_t r = recno; r <= upTo; ++r)
+        update(r, data + std::size_t{r - first} * recordLength_);
+    recno = upTo + 1;
+  }
+}
+
 std::shared_ptr<SharedFile> sharedFile(dev_t dev, ino_t ino, std::uint32_t headerLength,
                                        std::uint32_t recordLength) {
   Registry& r = registry();

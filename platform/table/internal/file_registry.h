@@ -47,6 +47,9 @@ class SharedFile {
   static constexpr std::uint32_t kMaxLoose = 64;
   // Our write of one record: updates a cached copy in place.
   void update(std::uint32_t recno, const char* data);
+  // The same for `count` records from `first` on, as a scan reads them fresh: pages not cached
+  // are passed over at one look each.
+  void updateRun(std::uint32_t first, std::uint32_t count, const char* data);
 
  private:
   std::uint32_t recordLength_;

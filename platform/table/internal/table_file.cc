@@ -182,7 +182,7 @@ std::uint32_t TableFile::readFreshRun(std::uint32_t first, std::uint32_t n, char
     return done;
   }
   if (!preadAll(fd_, out, std::size_t{n} * len, recordOffset(first))) return 0;
-  for (std::uint32_t i = 0; i < n; ++i) cache_->update(first + i, out + std::size_t{i} * len);
+  cache_->updateRun(first, n, out);
   return n;
 }
 

@@ -315,6 +315,49 @@ TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
   }
 }
 
+// A tag of more leaves than the process keeps decoded: once walked (so every leaf was checked),
+// seeks find their entries on the pages in place, and steps, key counts and seeks from there
+// still behave as the sorted list, in both orders.
+TEST(CdxBuild, SeeksOnPagesReadInPlaceBehaveLikeASortedList) {
+  ScratchFolder dir;
+  std::mt19937 rng(11);
+  const std::size_t keyLength = 10;
+  std::vector<TagBuild> tags;
+  std::vector<testing::Reference> refs;
+  std::vector<std::string> values = {"", "A", "M", "Z", "~"};
+  for (bool descending : {false, true}) {
+    KeyList keys(keyLength);
+    for (std::uint32_t r = 1; r <= 150000; ++r) {
+      // Keys that share little with their neighbours fill many leaves.
+      std::string k;
+      for (int i = 0; i < 9; ++i) k += static_cast<char>('A' + rng() % 26);
+      if (r % 7 == 0) k[5 + r % 4] = ' ';
+      keys.add(characterKey(k, keyLength), r);
+      if (r % 1000 == 0) values.push_back(k.substr(0, 1 + r / 1000 % keyLength));
+    }
+    keys.sort();
+    testing::Reference ref;
+    ref.descending = descending;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      ref.entries.emplace_back(std::string(keys.key(i)), keys.recno(i));
+    refs.push_back(ref);
+    tags.push_back(
+        {{descending ? "DOWN" : "UP", "K", "", false, descending, KeyType::kCharacter, keyLength},
+         std::move(keys)});
+  }
+  std::string cdx = dir / "wide.cdx";
+  ASSERT_EQ(writeCdx(cdx, tags), Status::kOk);
+  Status st;
+  auto file = CdxFile::open(cdx, &st);
+  ASSERT_NE(file, nullptr);
+  for (std::size_t t = 0; t < refs.size(); ++t) {
+    SCOPED_TRACE(file->tags()[t].name);
+    CdxCursor c(file.get(), file->tags()[t], KeyType::kCharacter);
+    testing::expectBehavesLike(c, refs[t], values,
+                               {{"B", "B"}, {"C1", "D2"}, {"D2", "C1"}, {"A", "Z"}, {"Q5", "Q5"}});
+  }
+}
+
 // A large tag's lowest interior nodes lie in one aligned pair of read blocks with their leaves, so
 // a cold look-up reads them with one call; the leaves still link up in order.
 TEST(CdxBuild, LowestNodesShareAReadBlockWithTheirLeaves) {

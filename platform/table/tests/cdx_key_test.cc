@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "internal/cdx_key.h"
@@ -64,6 +65,28 @@ TEST(CdxKey, CharacterKeysAndPrefixComparison) {
   EXPECT_LT(comparePrefix(" confirmed", " w"), 0);
   EXPECT_GT(comparePrefix("\xA0no QSO", " w"), 0);
   EXPECT_GT(comparePrefix("meier", "MEIER"), 0);
+}
+
+TEST(CdxKey, PrefixComparisonIsByteOrderAtEveryLengthAndPlace) {
+  // Against memcmp over the value's length, with the difference at every place of keys up to
+  // three words long, and bytes above 0x7F (which compare above the others).
+  auto sign = [](int c) { return (c > 0) - (c < 0); };
+  for (std::size_t length = 0; length <= 24; ++length)
+    for (std::size_t at = 0; at < length; ++at)
+      for (unsigned char low : {0x00, 0x41, 0x7F, 0x80})
+        for (unsigned char high : {0x01, 0x42, 0x80, 0xFF}) {
+          if (low >= high) continue;
+          std::string a(length, 'K'), b(length, 'K');
+          a[at] = static_cast<char>(low);
+          b[at] = static_cast<char>(high);
+          // A difference past `at` must not matter once `at` decides.
+          if (at + 1 < length) a[at + 1] = '\xFF';
+          SCOPED_TRACE(std::to_string(length) + " bytes, differing at " + std::to_string(at));
+          EXPECT_EQ(sign(comparePrefix(a, b)), sign(std::memcmp(a.data(), b.data(), length)));
+          EXPECT_LT(comparePrefix(a, b), 0);
+          EXPECT_GT(comparePrefix(b, a), 0);
+          EXPECT_EQ(comparePrefix(a + "tail", a), 0);
+        }
 }
 
 TEST(CdxKey, SeekValuesBecomeKeyBytes) {

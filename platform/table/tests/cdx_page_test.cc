@@ -135,6 +135,91 @@ TEST(CdxPage, WideRecordNumbersAndLongKeysFit) {
   EXPECT_LT(get16(page + kLeafFreeOffset), 3 + 20);
 }
 
+// What leafLowerBound must give: the first decoded key not below `value` (above it when strict).
+void expectLowerBoundAsDecoded(const unsigned char* page, std::size_t keyLength, char trail,
+                               const std::vector<std::string>& values) {
+  LeafNode leaf;
+  ASSERT_EQ(decodeLeaf(page, keyLength, trail, &leaf), Status::kOk);
+  for (const std::string& value : values)
+    for (bool strict : {false, true}) {
+      SCOPED_TRACE("value \"" + value + "\"" + (strict ? " strict" : ""));
+      std::size_t want = 0;
+      while (want < leaf.size()) {
+        int c = comparePrefix(leaf.key(want), value);
+        if (strict ? c > 0 : c >= 0) break;
+        ++want;
+      }
+      std::size_t index = 99;
+      std::string key;
+      std::uint32_t recno = 0;
+      const bool found =
+          leafLowerBound(page, keyLength, trail, value, strict, &index, &key, &recno);
+      ASSERT_EQ(found, want < leaf.size());
+      if (!found) continue;
+      EXPECT_EQ(index, want);
+      EXPECT_EQ(key, leaf.key(want));
+      EXPECT_EQ(recno, leaf.recnos[want]);
+    }
+}
+
+// Every key, its beginnings, and its neighbours a byte above and below, as seek values.
+std::vector<std::string> probesOf(const LeafNode& leaf) {
+  std::vector<std::string> values = {""};
+  for (std::size_t i = 0; i < leaf.size(); ++i) {
+    std::string key(leaf.key(i));
+    for (std::size_t n = 1; n <= key.size(); n += 1 + n / 4) values.push_back(key.substr(0, n));
+    values.push_back(key);
+    for (int delta : {-1, 1}) {
+      std::string near = key;
+      near.back() = static_cast<char>(static_cast<unsigned char>(near.back()) + delta);
+      values.push_back(near);
+      near = key.substr(0, 2);
+      near.back() = static_cast<char>(static_cast<unsigned char>(near.back()) + delta);
+      values.push_back(near);
+    }
+  }
+  return values;
+}
+
+TEST(CdxPage, LeavesAreSearchedInPlaceAsTheirDecodedKeys) {
+  // Keys that share beginnings of every length with their neighbours and with the values: a key
+  // sharing exactly as many bytes with the one before as that one shares with the value ("AB",
+  // "AD" for "AC") must be compared, not passed over. High bytes compare above low ones.
+  LeafEncoder enc(6, ' ');
+  std::uint32_t recno = 1;
+  for (const char* key : {"", "A", "AB", "AB", "ABB", "ABBA", "ABC", "AD", "ADA", "AE\x80",
+                          "AE\xE4Z", "B", "BA    ", "BA   A", "C\x01", "\xC4RGER", "\xFF\xFF"})
+    ASSERT_TRUE(enc.add(characterKey(key, 6), recno++));
+  unsigned char page[kPageSize];
+  enc.encode(kNodeLeaf | kNodeRoot, kNoPage, kNoPage, page);
+  LeafNode leaf;
+  ASSERT_EQ(decodeLeaf(page, 6, ' ', &leaf), Status::kOk);
+  std::vector<std::string> values = probesOf(leaf);
+  for (const char* v : {"AC", "ABA", "ABBB", "AE", "AE\x81", "A ", "BA", "BA  ", "\xFF\xFF\xFF"})
+    values.push_back(v);
+  expectLowerBoundAsDecoded(page, 6, ' ', values);
+
+  // The other engine's leaves, numeric and date keys (NUL trail) among them.
+  for (const char* name : {"types", "log"}) {
+    std::string file = testing::readDbaseFixture(std::string(name) + ".cdx");
+    Status st;
+    auto cdx = CdxFile::fromBytes(file, &st);
+    ASSERT_NE(cdx, nullptr);
+    for (const auto& want : testing::readExpected(name)) {
+      SCOPED_TRACE(want.name);
+      const TagInfo* tag = cdx->findTag(want.name);
+      ASSERT_NE(tag, nullptr);
+      const char trail = trailByte(static_cast<KeyType>(want.keyType));
+      std::vector<std::uint32_t> leaves, interiors;
+      collectPages(file, tag->root, tag->keyLength, &leaves, &interiors);
+      for (std::size_t i = 0; i < leaves.size(); i += 1 + leaves.size() / 8) {
+        ASSERT_EQ(decodeLeaf(at(file, leaves[i]), tag->keyLength, trail, &leaf), Status::kOk);
+        expectLowerBoundAsDecoded(at(file, leaves[i]), tag->keyLength, trail, probesOf(leaf));
+      }
+    }
+  }
+}
+
 TEST(CdxPage, DamagedLeafFieldsAreCorrupt) {
   struct Case {
     const char* what;

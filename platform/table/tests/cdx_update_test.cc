@@ -473,6 +473,53 @@ TEST(CdxUpdate, CursorsRepositionAfterChanges) {
   }
 }
 
+// The same on a tag of more leaves than the process keeps decoded, walked once first: a seek
+// into an early leaf then finds its entry on the page in place, and the step after another
+// writer's change still starts from that entry.
+TEST(CdxUpdate, AStepAfterASeekOnAPageReadInPlaceSeesTheChange) {
+  auto key = [](std::uint32_t n) {
+    std::string k = std::to_string(n);
+    return characterKey("K" + std::string(6 - k.size(), '0') + k, 8);
+  };
+  struct Case {
+    const char* what;
+    bool insert;  // else the current entry (key(100), record 101) is removed
+    bool forward;
+    std::string key;
+    std::uint32_t recno;
+  };
+  const std::vector<Case> cases = {
+      {"equal key, higher record", true, true, key(100), 900000},
+      {"current removed, forward", false, true, key(101), 102},
+      {"current removed, backward", false, false, key(99), 100},
+  };
+  std::vector<Entry> entries;
+  for (std::uint32_t n = 0; n < 300000; ++n) entries.emplace_back(key(n), n + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    const std::string path = buildTag(dir, KeyType::kCharacter, 8, false, false, entries);
+    Status st;
+    auto reader = CdxFile::open(path, false, &st);
+    auto writer = CdxFile::open(path, true, &st);
+    ASSERT_TRUE(reader && writer);
+    CdxCursor cursor(reader.get(), reader->tags()[0], KeyType::kCharacter);
+    std::size_t walked = 0;
+    for (bool on = cursor.goTop(); on; on = cursor.next()) ++walked;
+    ASSERT_EQ(walked, entries.size());
+    ASSERT_TRUE(cursor.seek(key(100)));
+    ASSERT_EQ(cursor.recno(), 101u);
+    const TagInfo& tag = writer->tags()[0];
+    ASSERT_EQ(c.insert ? writer->insertKey(tag, KeyType::kCharacter, key(100), 900000)
+                       : writer->removeKey(tag, KeyType::kCharacter, key(100), 101),
+              Status::kOk);
+    ASSERT_TRUE(c.forward ? cursor.next() : cursor.prev());
+    EXPECT_EQ(cursor.key(), c.key);
+    EXPECT_EQ(cursor.recno(), c.recno);
+    EXPECT_EQ(cursor.status(), Status::kOk);
+  }
+}
+
 TEST(CdxUpdate, ThinPagesMergeAndFreedPagesAreReusedFirst) {
   ScratchFolder dir;
   std::vector<Entry> entries;
