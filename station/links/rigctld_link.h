@@ -38,6 +38,8 @@ class RIGCTLDLINK final : public RigProgramLink {
   static constexpr std::chrono::seconds kRetryAfter{10};
   // The longest one call waits on the GUI thread for the daemon's answer.
   static constexpr std::chrono::milliseconds kAnswerBudget{20};
+  // The longest AWAITREADINGS waits on the GUI thread: one answer's wait on the daemon's thread.
+  static constexpr std::chrono::milliseconds kReadingWait = kAnswerWait;
   // Posted by the daemon's thread when answers wait.
   static constexpr std::uint32_t kAnswerMessage = 0x8000 + 0x52;
 
@@ -51,6 +53,13 @@ class RIGCTLDLINK final : public RigProgramLink {
   bool settled() const { return !worker_ || worker_->idle(); }
   // Requests waiting for the daemon's thread; a few, however often the link is asked.
   std::size_t queued() const { return worker_ ? worker_->queued() : 0; }
+
+  // AWAITREADINGS: waits at most kReadingWait until everything asked so far is answered, and
+  // delivers it, for an action that goes on at once with what it read (a spot handed to the
+  // entry window after the frequency read): it then has the daemon's reading of now, not the
+  // one before. False when the answers did not all come in time, the daemon failed or is left
+  // alone after a failure, or the link has ended; the late answers still come as ever.
+  bool AWAITREADINGS();
 
   // --- shell::CatLink ---
   void end() override;
