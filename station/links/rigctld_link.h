@@ -4,7 +4,8 @@
 // and setting is queued to the daemon's own thread (rigctld_worker.h), in the order asked. The
 // call waits for the answer at most kAnswerBudget, so a daemon that answers at once is read
 // within the call as the windows expect; a slower one is not waited for again until it has
-// caught up, and its readings reach the windows when they come. Connecting and each answer wait
+// caught up, and its readings reach the windows when they come; an action that goes on at once
+// with a reading waits for it longer, bounded (AWAITREADINGS). Connecting and each answer wait
 // at most 1 s on that thread; a daemon that does not answer is told once (naming host and port)
 // until it answers again, and is tried again at most every 10 s. GUI thread only.
 #pragma once
