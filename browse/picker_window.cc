@@ -34,8 +34,21 @@ PICKERWINDOW::PICKERWINDOW(gui::Window* owner, const gui::LayoutSpec& layout,
 }
 
 PICKERWINDOW::~PICKERWINDOW() {
+  letGo();
+}
+
+void PICKERWINDOW::letGo() {
   if (grid_) grid_->release();
   if (table_) table_->close();
+}
+
+void PICKERWINDOW::destroy() {
+  // The children are freed by the base, possibly together with this window.
+  if (alive() && !destroying()) {
+    letGo();
+    grid_ = nullptr;
+  }
+  DTAWINDOW::destroy();
 }
 
 gui::Window* PICKERWINDOW::caller() const {
@@ -124,8 +137,7 @@ void PICKERWINDOW::ONPF12ORENTER() {
 
 bool PICKERWINDOW::queryClose() {
   tellCaller(clearMethod_);
-  if (grid_) grid_->release();
-  if (table_) table_->close();
+  letGo();
   return DTAWINDOW::queryClose();
 }
 

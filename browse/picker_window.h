@@ -60,6 +60,9 @@ class PICKERWINDOW : public framework::DTAWINDOW {
   void CELLDOUBLECLICK(const xbase::Value& event);
   void ONPF12ORENTER();
   bool queryClose() override;
+  // The grid, a child, ends with the window: it lets go of the table first, and grid() is null
+  // from then on.
+  void destroy() override;
 
  protected:
   // The chosen record is current in table().
@@ -70,9 +73,12 @@ class PICKERWINDOW : public framework::DTAWINDOW {
   void focusCaller() const;
 
  private:
+  // Detaches the grid and closes the table.
+  void letGo();
+
   std::unique_ptr<table::DbServer> table_;
-  framework::BRWBBROWSER* grid_ = nullptr;
-  xbase::Value caller_;  // checked reference
+  framework::BRWBBROWSER* grid_ = nullptr;  // the layout's, null once the window is destroyed
+  xbase::Value caller_;                     // checked reference
   std::string clearMethod_;
 };
 

@@ -31,6 +31,21 @@ bool catActive(gui::Window* shell) {
   return shellFlag(shell, "ISCATACTIVE");
 }
 
+// A link that reads on a thread of its own may still be reading when its read returns: it is
+// waited for (within the link's bound), so that what follows takes the transceiver's frequency
+// of now. FALSE when the reading did not come; TRUE for a link that reads within the call.
+bool catReadingCame(gui::Window* shell) {
+  const Symbol await("AWAITREADINGS");
+  for (const char* slot : {"OCAT", "OTRXMAN", "OHRD", "ORIGCTLD"}) {
+    if (!shell || !xbase::hasAccess(*shell, Symbol(slot))) continue;
+    auto* link = xbase::get(*shell, Symbol(slot)).objectAs<xbase::Object>();
+    if (!link || !xbase::hasMethod(*link, await)) continue;
+    const Value came = xbase::send(*link, await);
+    return !came.isLogic() || came.asLogic();
+  }
+  return true;
+}
+
 }  // namespace
 
 Value shellCall(gui::Window* shell, const char* operation, std::initializer_list<Value> args) {
@@ -46,11 +61,16 @@ bool shellFlag(gui::Window* shell, const char* name) {
 void sendSpotToEntry(gui::Window* shell, const EntrySpot& spot, bool transceiverFrequency) {
   gui::Window* entry = browse::shellChild(shell, Symbol("CALLINPUT"));
   if (!entry) return;
-  if (transceiverFrequency)
+  // Without the transceiver's reading of now the window holds an older one, which is not sent
+  // back: it would tune the transceiver away from where the operator has it.
+  bool current = true;
+  if (transceiverFrequency) {
     shellCall(shell, "PUTCATREADQRG");
-  else
+    current = catReadingCame(shell);
+  } else {
     xbase::sendIfPresent(*entry, Symbol("PUTQRGVALUE"), {Value(padded(spot.qrg, 16)), Value(true)});
-  if (catActive(shell)) {
+  }
+  if (current && catActive(shell)) {
     const auto& d = settings::definitions();
     // A Kenwood reporting on its own would answer over the command.
     const bool wrap = !d.DEF_TRXMAN && !d.DEF_HRD_DDE && isKenwood() && d.DEF_RVALUE;

@@ -24,9 +24,9 @@ struct EntrySpot {
   std::string comment;
 };
 
-// Frequency (the transceiver's instead with `transceiverFrequency`), a CAT send when CAT runs,
-// callsign and IOTA reference to the open QSO entry window, which comes to the front; nothing
-// without one.
+// Frequency (the transceiver's instead with `transceiverFrequency`, its reading of now), a CAT
+// send when CAT runs (not when that reading did not come in time), callsign and IOTA reference
+// to the open QSO entry window, which comes to the front; nothing without one.
 void sendSpotToEntry(gui::Window* shell, const EntrySpot& spot, bool transceiverFrequency);
 
 // Frequency and the band plan's mode to the transceiver, in the order its link wants them;

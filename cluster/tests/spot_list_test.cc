@@ -245,6 +245,41 @@ TEST_F(SpotListTest, ADoubleClickFillsTheEntryWindow) {
                             "PUTIOTAMIXW \"EU005\"", "TOTOP"}));
 }
 
+// With the transceiver's frequency the link is given the time to bring its reading of now before
+// the entry window sends its frequency back to the transceiver; a reading that did not come is
+// not sent back, as the window still holds the one before.
+TEST_F(SpotListTest, TheTransceiversFrequencyIsAwaitedBeforeTheEntryWindowSendsItBack) {
+  using shell::testing::RecordingCatLink;
+  auto& def = settings::definitions();
+  def.DEF_COMRIG = def.DEF_RIGCTLD = true;
+  PKTNEWDXCC& w = open();
+  w.ADDCALLSIGN(spot("OH0XX", "14.0250", "CQ"));
+  w.list()->selectRow(0);
+  xbase::createInstance(Symbol("CALLINPUT"), {shell->value()});
+  for (bool came : {true, false}) {
+    SCOPED_TRACE(came);
+    xbase::defineClass<RecordingCatLink>("RIGCTLDLINK")
+        .factory([](gui::Window* owner) {
+          return std::make_shared<RecordingCatLink>(Symbol("RIGCTLDLINK"),
+                                                    dynamic_cast<shell::WINSHELL*>(owner));
+        })
+        .method("AWAITREADINGS", [this, came](RecordingCatLink&) {
+          calls().push_back("AWAITREADINGS");
+          return came;
+        });
+    shell->STARTCAT();
+    ASSERT_TRUE(shell->ISCATACTIVE());
+    def.DEF_TXQRG = true;
+    calls().clear();
+    w.PUTCALLTOQSOPB();
+    Calls expected{"RIGCTLDLINK readQrg", "AWAITREADINGS"};
+    if (came) expected.push_back("QSOSENDCAT");
+    expected.insert(expected.end(), {"PUTCALLSIGN \"OH0XX" + std::string(21, ' ') + "\"", "TOTOP"});
+    EXPECT_EQ(calls(), expected);
+    shell->STOPCAT();
+  }
+}
+
 TEST_F(SpotListTest, AKenwoodReportingByItselfIsPausedAroundTheSend) {
   auto& def = settings::definitions();
   def.DEF_COMRIG = true;

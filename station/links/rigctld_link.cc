@@ -130,6 +130,15 @@ void RIGCTLDLINK::awaitAnswers() {
   answered();
 }
 
+bool RIGCTLDLINK::AWAITREADINGS() {
+  if (!worker_) return false;
+  // Held: a window a reading reaches may end CAT.
+  std::shared_ptr<gui::Window> keep = shared_from_this();
+  const bool came = worker_->waitAnswered(kReadingWait);
+  answered();
+  return came && worker_ && !worker_->failed();
+}
+
 std::int64_t RIGCTLDLINK::dispatch(const gui::Message& m) {
   if (m.msg == kAnswerMessage) {
     // Held: a window a reading reaches may end CAT.
@@ -240,9 +249,10 @@ void RIGCTLDLINK::stopTimer(bool force) {
 
 void registerRigctldClass() {
   using R = RIGCTLDLINK;
-  xbase::defineClass<R>("RIGCTLDLINK").inherits("DTAWINDOW").factory([](gui::Window* owner) {
-    return gui::create<R>(owner).get();
-  });
+  xbase::defineClass<R>("RIGCTLDLINK")
+      .inherits("DTAWINDOW")
+      .factory([](gui::Window* owner) { return gui::create<R>(owner).get(); })
+      .method("AWAITREADINGS", &R::AWAITREADINGS);
 }
 
 }  // namespace station::links

@@ -4,7 +4,8 @@
 // and setting is queued to the daemon's own thread (rigctld_worker.h), in the order asked. The
 // call waits for the answer at most kAnswerBudget, so a daemon that answers at once is read
 // within the call as the windows expect; a slower one is not waited for again until it has
-// caught up, and its readings reach the windows when they come. Connecting and each answer wait
+// caught up, and its readings reach the windows when they come; an action that goes on at once
+// with a reading waits for it longer, bounded (AWAITREADINGS). Connecting and each answer wait
 // at most 1 s on that thread; a daemon that does not answer is told once (naming host and port)
 // until it answers again, and is tried again at most every 10 s. GUI thread only.
 #pragma once
@@ -38,6 +39,8 @@ class RIGCTLDLINK final : public RigProgramLink {
   static constexpr std::chrono::seconds kRetryAfter{10};
   // The longest one call waits on the GUI thread for the daemon's answer.
   static constexpr std::chrono::milliseconds kAnswerBudget{20};
+  // The longest AWAITREADINGS waits on the GUI thread: one answer's wait on the daemon's thread.
+  static constexpr std::chrono::milliseconds kReadingWait = kAnswerWait;
   // Posted by the daemon's thread when answers wait.
   static constexpr std::uint32_t kAnswerMessage = 0x8000 + 0x52;
 
@@ -51,6 +54,13 @@ class RIGCTLDLINK final : public RigProgramLink {
   bool settled() const { return !worker_ || worker_->idle(); }
   // Requests waiting for the daemon's thread; a few, however often the link is asked.
   std::size_t queued() const { return worker_ ? worker_->queued() : 0; }
+
+  // AWAITREADINGS: waits at most kReadingWait until everything asked so far is answered, and
+  // delivers it, for an action that goes on at once with what it read (a spot handed to the
+  // entry window after the frequency read): it then has the daemon's reading of now, not the
+  // one before. False when the answers did not all come in time, the daemon failed or is left
+  // alone after a failure, or the link has ended; the late answers still come as ever.
+  bool AWAITREADINGS();
 
   // --- shell::CatLink ---
   void end() override;

@@ -128,6 +128,36 @@ TEST_F(StationPickerTest, EnterF12AndADoubleClickPickTheIdAndEndTheList) {
   }
 }
 
+// A list ends its grid with it, whether its caller destroys it or its own pick ends it, while a
+// value still holds the window: the table is let go of at once, and the end of the window
+// reaches nothing of the grid that went before it.
+TEST_F(StationPickerTest, AnEndedListLetsGoOfItsTableAndReachesNoGridThatEnded) {
+  writeStations();
+  for (bool picked : {false, true}) {
+    SCOPED_TRACE(picked);
+    EquipmentPicker& picker = open("SHOWRIGS");
+    picker.SETRIGFILTERNOTEMPTY();
+    picker.show(gui::SW_SHOWNORMAL);
+    std::shared_ptr<gui::Window> held = picker.shared_from_this();
+    {
+      // Let go of before the window's end, so that the grid's memory is freed by then.
+      std::weak_ptr<gui::Window> grid = picker.grid()->shared_from_this();
+      if (picked) {
+        picker.grid()->setFocus();
+        EXPECT_TRUE(driver.pressKey(gui::VK_RETURN));
+        driver.drain();
+      } else {
+        picker.destroy();
+      }
+      EXPECT_TRUE(grid.expired());
+    }
+    EXPECT_EQ(picker.grid(), nullptr);
+    ASSERT_NE(picker.table(), nullptr);
+    EXPECT_FALSE(picker.table()->used());
+    held.reset();
+  }
+}
+
 TEST_F(StationPickerTest, ClosingTellsTheCallerAndAMissingTableGivesAnEmptyList) {
   EquipmentPicker& picker = open("SHOWTXS");
   EXPECT_FALSE(picker.SETRIGFILTERQRG("14.1"));

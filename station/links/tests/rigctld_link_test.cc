@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/net/testing/hostile_peer.h"
 #include "platform/os/testing/time_scale.h"
@@ -235,6 +239,124 @@ class ScriptedDaemon {
   int port_ = 0;
   std::thread thread_;
 };
+
+// A daemon that answers every command `delay` after it came, longer than the link waits within
+// a call: frequency, mode, strength and settings, from a dial the test turns as the operator
+// would. The frequency is the one the dial shows when the command comes.
+class SlowDaemon {
+ public:
+  SlowDaemon(long long hz, std::chrono::milliseconds delay) : hz_(hz), delay_(delay) {
+    listener_ = net::testing::listenOnLoopback(port_, 1);
+    thread_ = std::thread([this] {
+      for (;;) {
+        const int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0) return;
+        {
+          std::lock_guard lock(mutex_);
+          client_ = fd;
+        }
+        std::string command;
+        char c;
+        while (::recv(fd, &c, 1, 0) == 1) {
+          if (c != '\n') {
+            command += c;
+            continue;
+          }
+          const std::string answer = answerTo(std::exchange(command, {}));
+          // Slow as a rig behind a slow line; the end cuts the pause short.
+          std::unique_lock lock(mutex_);
+          if (ended_.wait_for(lock, delay_, [&] { return ending_; })) break;
+          lock.unlock();
+          ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+        std::lock_guard lock(mutex_);
+        client_ = -1;
+        ::close(fd);
+      }
+    });
+  }
+  ~SlowDaemon() {
+    {
+      std::lock_guard lock(mutex_);
+      ending_ = true;
+      if (client_ >= 0) ::shutdown(client_, SHUT_RDWR);
+    }
+    ended_.notify_all();
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+  }
+  int port() const { return port_; }
+  void tune(long long hz) { hz_ = hz; }
+
+ private:
+  std::string answerTo(const std::string& command) const {
+    if (command == "f") return std::to_string(hz_.load()) + "\n";
+    if (command == "m") return "USB\n2400\n";
+    if (command == "l STRENGTH") return "-12\n";
+    return "RPRT 0\n";
+  }
+
+  std::atomic<long long> hz_;
+  const std::chrono::milliseconds delay_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool ending_ = false;  // the daemon is being ended
+  int client_ = -1;      // the connection being served
+  std::thread thread_;
+};
+
+// An action that goes on at once with the frequency it read (a spot handed to the entry window)
+// waits for the slow daemon's reading of now, also behind reads still under way, rather than
+// taking the reading before; a daemon that does not answer in time, or is left alone after a
+// failure, gives none.
+TEST_F(RigctldLinkTest, AnActionTakesTheSlowDaemonsReadingOfNow) {
+  const Lines before = {"CATTESTMANUAL PUTQRGVALUE \"0007.03000\"",
+                        "CATTESTENTRY PUTQRGVALUE \"7.030           \" .F."};
+  const std::string now = "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F.";
+  SlowDaemon daemon(7030000, 100ms);
+  useDaemonAt(daemon.port());
+  RIGCTLDLINK* link = startCat();
+  ASSERT_NE(link, nullptr);
+  driver.run([&] { shell->PUTCATREADQRG(); });
+  settle();
+  ASSERT_EQ(readings(), before);
+
+  daemon.tune(14074000);
+  for (bool behindARead : {false, true}) {
+    SCOPED_TRACE(behindARead);
+    deliveries().clear();
+    Lines taken;
+    driver.run([&] {
+      if (behindARead) shell->PUTCATREADCMD(Value("USB     "));
+      shell->PUTCATREADQRG();
+      EXPECT_TRUE(xbase::send(*link, Symbol("AWAITREADINGS")).asLogic());
+      taken = readings();
+    });
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.back(), now);
+    settle();
+    EXPECT_EQ(readings().back(), now);
+  }
+  shell->STOPCAT();
+
+  net::testing::HostilePeer silent("", "");
+  useDaemonAt(silent.port());
+  driver.expectMessageBox(BoxMatch{"C.A.T. Control", "does not answer"});
+  link = startCat();
+  ASSERT_NE(link, nullptr);
+  for (int action = 0; action < 2; ++action) {
+    SCOPED_TRACE(action);
+    driver.run([&] {
+      shell->PUTCATREADQRG();
+      EXPECT_FALSE(link->AWAITREADINGS());
+    });
+    settle();
+  }
+  EXPECT_TRUE(driver.expectationsMet());
+}
 
 TEST_F(RigctldLinkTest, AnErrorReportOrANonNumberDeliversNothing) {
   for (const char* answer : {"RPRT -11\n", "abc\nxyz\n"}) {
