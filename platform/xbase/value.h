@@ -57,8 +57,6 @@ class Array {
  public:
   Array();                        // a new, empty array
   explicit Array(std::size_t n);  // a new array of n NILs
-  // An array holding one array is written Array{Value(a)}: compilers differ on whether
-  // Array{a} copies a or makes an array of it.
   Array(std::initializer_list<Value> items);
 
   std::size_t size() const;
