@@ -59,6 +59,7 @@ TEST_F(PowerTest, TransceiverWithoutAntennaBeepsOnce) {
   settings::definitions().DEF_STN = true;
   settings::definitions().DEF_TX_ANT_SEL = true;
   TABQSOIN& page = makePage();
+  // A list of one entry: Array{entry(...)} would be a copy of the entry with some compilers.
   page.refs.TX_LIST = xbase::Array{xbase::Value(entry("TX1 ", "1", "30", "400 "))};
   page.refs.ANT_LIST = xbase::Array{xbase::Value(entry("DIP ", "7", "7.2"))};
   host().type("QSO_QRG_VAR", "14.1");
