@@ -26,6 +26,10 @@
 namespace table {
 namespace {
 
+// Builds that sort their keys at the same time, each with its sort scratch: the cores a build
+// uses and the memory it needs beside the keys.
+constexpr std::size_t kSortsAtOnce = 4;
+
 std::string upperAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out)
@@ -134,6 +138,7 @@ class OrderBuild {
         return fail(CreateResult::kCreateFailed,
                     "key cannot be compiled: " + spec.keyText + ": " + key.error->description);
       if (key.ok()) o.key = key.expression;
+      if (key.ok()) o.plan = KeyPlan::of(spec.keyText, *area_.schema(), area_.file()->header());
       if (!spec.forText.empty() && !spec.condition) {
         auto cond = xbase::tryCompile(spec.forText, options);
         if (!cond.ok())
@@ -218,13 +223,15 @@ class OrderBuild {
 
     std::uint32_t count = table.refreshCount();
     // The keys of `perRun` records fit the budget; a larger table is sorted in runs of that many.
-    // Builds are sorted one after another: the largest sort scratch counts once.
-    std::size_t entryBytes = 0, scratch = 0;
+    // At most kSortsAtOnce builds sort at a time: the largest sort scratch counts that often.
+    std::size_t entryBytes = 0;
+    std::vector<std::size_t> scratch;
     for (auto& b : builds_) {
       entryBytes += b.spec.keyLength + 4;
-      scratch = std::max(scratch, cdx::KeyList::sortScratchPerKey(b.spec.keyLength));
+      scratch.push_back(cdx::KeyList::sortScratchPerKey(b.spec.keyLength));
     }
-    entryBytes += scratch;
+    std::sort(scratch.rbegin(), scratch.rend());
+    for (std::size_t i = 0; i < scratch.size() && i < kSortsAtOnce; ++i) entryBytes += scratch[i];
     const std::uint32_t perRun = static_cast<std::uint32_t>(
         std::clamp<std::size_t>(buildBudget() / std::max<std::size_t>(entryBytes, 1), 1,
                                 std::max<std::uint32_t>(count, 1)));
@@ -278,15 +285,17 @@ class OrderBuild {
     return CreateResult::kOk;
   }
 
-  // Runs `work` on every order's build, on a thread each.
+  // Runs `work` on every order's build, on up to kSortsAtOnce threads.
   template <typename Work>
   void eachBuild(Work work) {
-    if (builds_.size() == 1) {
-      work(builds_[0]);
-      return;
-    }
+    const std::size_t threads = std::min(builds_.size(), kSortsAtOnce);
+    std::atomic<std::size_t> next = 0;
+    auto run = [&] {
+      for (std::size_t i; (i = next++) < builds_.size();) work(builds_[i]);
+    };
     std::vector<std::thread> workers;
-    for (auto& b : builds_) workers.emplace_back([&b, &work] { work(b); });
+    for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(run);
+    run();
     for (auto& t : workers) t.join();
   }
 
