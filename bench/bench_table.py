@@ -125,7 +125,7 @@ def rows_main(records):
     skips = (Value(cmp_, "BM_ThousandSkipsReadingAField_Engine", paired=True),
              Value(cmp_, "BM_ThousandSkipsReadingAField_Sqlite", paired=True))
     # The append and build pairs have their sizes in their arguments: 1M in the programs that
-    # bind every filled column and fork the builds; a smaller log takes table_bulk_bench's 100k
+    # copy every column and fork the builds; a smaller log takes table_bulk_bench's 100k
     # (13 fields bound, the build in process, CPU of the process).
     big = n >= 1000000
     app_prog, build_prog = ("table_append_bench", "table_build_bench") if big else \
@@ -141,7 +141,7 @@ def rows_main(records):
                      f"BM_SqliteCreateThirteenIndexes/{at}", "cpu_s" if big else "cpu_time")
     size = f"{at // 1000}k" if at < 1000000 else "1M"
     log = f"{n // 1000}k" if n < 1000000 else f"{n / 1e6:g}M"
-    cpu = "CPU of the benchmark thread" if big else "CPU of the process"
+    cpu = "CPU of all threads" if big else "CPU of the process"
     dxcc = s("awards_evaluation_bench", "BM_DxccNew/band_item:1/lotw:0")
     search = s("log_search_bench", "BM_RemarksFullPassWarm")
     export = s("log_export_bench", "BM_Export100000MarkedAsAdif")
@@ -239,11 +239,14 @@ def more_windows(rows, runs, size):
 
 def rows_growth():
     """(label, value per size, or the values at the sizes a program's arguments fix)."""
-    bulk, build = "table_bulk_bench", "table_build_bench"
+    bulk, build, app = "table_bulk_bench", "table_build_bench", "table_append_bench"
+    appended = "BM_TableAppendWithThirteenOrders/"
     return [
-        ("append with 13 orders, engine (`table_bulk_bench`)",
-         {100000: s(bulk, "BM_TableAppendWithThirteenOrders/100000", sized=False),
-          1000000: s(bulk, "BM_TableAppendWithThirteenOrders/1000000", sized=False)}, " s"),
+        ("append with 13 orders, engine (`table_append_bench`)",
+         {100000: s(app, appended + "100000", sized=False),
+          300000: s(app, appended + "300000", sized=False),
+          1000000: s(app, appended + "1000000", paired=True, sized=False),
+          3000000: s(app, appended + "3000000", sized=False)}, " s"),
         ("exact seek in log1, warm, one seek (`table_compare_bench`)",
          us("table_compare_bench", "BM_SeekLog1Warm_Engine", paired=True), " µs"),
         ("exact seek in log1, cold, one seek (`table_compare_bench`)",

@@ -61,29 +61,37 @@ struct SqliteLog {
     for (const char* columns : kSqliteLogIndexes)
       exec("CREATE INDEX log" + std::to_string(n++) + " ON log (" + columns + ")");
   }
-  // Every record of `w` (in record order, so rowid = record number) with all its fields, the
-  // character fields trimmed, dates as DTOS text.
-  void copyFrom(table::WorkArea& w) {
-    const auto layout = table::testing::logLayout();
+  // The INSERT of a whole row, every column bound by bindRecord.
+  sqlite3_stmt* prepareInsertAll() {
     std::string sql = "INSERT INTO log VALUES (";
-    for (std::size_t i = 0; i < layout.size(); ++i) sql += i ? ", ?" : "?";
-    exec("BEGIN");
+    for (std::size_t i = 0; i < table::testing::logLayout().size(); ++i) sql += i ? ", ?" : "?";
     sqlite3_stmt* stmt = nullptr;
     sqliteCheck(sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &stmt, nullptr), db);
-    for (w.goTop(); !w.eof(); w.skip()) {
-      for (std::size_t i = 0; i < layout.size(); ++i) {
-        int pos = static_cast<int>(i) + 1;
-        std::string raw = w.fieldGetRaw(pos);
-        if (layout[i].type == 'N') {
-          sqlite3_bind_int64(stmt, pos, std::atoll(raw.c_str()));
-        } else {
-          raw.erase(raw.find_last_not_of(' ') + 1);
-          sqlite3_bind_text(stmt, pos, raw.data(), static_cast<int>(raw.size()), SQLITE_TRANSIENT);
-        }
+    return stmt;
+  }
+  // Binds every field of the current record of `w` (a log table): numbers as integers, the
+  // character fields trimmed, dates as DTOS text.
+  static void bindRecord(sqlite3_stmt* stmt, const table::WorkArea& w) {
+    for (int pos = 1; pos <= w.fcount(); ++pos) {
+      std::string raw = w.fieldGetRaw(pos);
+      if (w.fieldInfo(pos)->type == 'N') {
+        sqlite3_bind_int64(stmt, pos, std::atoll(raw.c_str()));
+      } else {
+        raw.erase(raw.find_last_not_of(' ') + 1);
+        sqlite3_bind_text(stmt, pos, raw.data(), static_cast<int>(raw.size()), SQLITE_TRANSIENT);
       }
-      sqliteCheck(sqlite3_step(stmt), db);
-      sqlite3_reset(stmt);
     }
+  }
+  void insertRecord(sqlite3_stmt* stmt, const table::WorkArea& w) {
+    bindRecord(stmt, w);
+    sqliteCheck(sqlite3_step(stmt), db);
+    sqlite3_reset(stmt);
+  }
+  // Every record of `w` (in record order, so rowid = record number) with all its fields.
+  void copyFrom(table::WorkArea& w) {
+    exec("BEGIN");
+    sqlite3_stmt* stmt = prepareInsertAll();
+    for (w.goTop(); !w.eof(); w.skip()) insertRecord(stmt, w);
     sqlite3_finalize(stmt);
     exec("COMMIT");
   }

@@ -26,6 +26,10 @@
 namespace table {
 namespace {
 
+// Builds that sort their keys at the same time, each with its sort scratch: the cores a build
+// uses and the memory it needs beside the keys.
+constexpr std::size_t kSortsAtOnce = 4;
+
 std::string upperAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out)
@@ -134,6 +138,7 @@ class OrderBuild {
         return fail(CreateResult::kCreateFailed,
                     "key cannot be compiled: " + spec.keyText + ": " + key.error->description);
       if (key.ok()) o.key = key.expression;
+      if (key.ok()) o.plan = KeyPlan::of(spec.keyText, *area_.schema(), area_.file()->header());
       if (!spec.forText.empty() && !spec.condition) {
         auto cond = xbase::tryCompile(spec.forText, options);
         if (!cond.ok())
@@ -218,75 +223,113 @@ class OrderBuild {
 
     std::uint32_t count = table.refreshCount();
     // The keys of `perRun` records fit the budget; a larger table is sorted in runs of that many.
-    // Builds are sorted one after another: the largest sort scratch counts once.
-    std::size_t entryBytes = 0, scratch = 0;
+    // At most kSortsAtOnce builds sort at a time: the largest sort scratch counts that often.
+    std::size_t entryBytes = 0;
+    std::vector<std::size_t> scratch;
     for (auto& b : builds_) {
       entryBytes += b.spec.keyLength + 4;
-      scratch = std::max(scratch, cdx::KeyList::sortScratchPerKey(b.spec.keyLength));
+      scratch.push_back(cdx::KeyList::sortScratchPerKey(b.spec.keyLength));
     }
-    entryBytes += scratch;
+    std::sort(scratch.rbegin(), scratch.rend());
+    for (std::size_t i = 0; i < scratch.size() && i < kSortsAtOnce; ++i) entryBytes += scratch[i];
     const std::uint32_t perRun = static_cast<std::uint32_t>(
         std::clamp<std::size_t>(buildBudget() / std::max<std::size_t>(entryBytes, 1), 1,
                                 std::max<std::uint32_t>(count, 1)));
     for (auto& b : builds_) b.keys.reserve(perRun);
     std::uint32_t gathered = 0;
-    bool spillFailed = false;
-    std::vector<char> buffer(table.recordLength());
-    // Under the lock every record is read from the file itself: in runs, not one read each.
-    constexpr std::uint32_t kRun = 512;
-    std::vector<char> run(locked ? std::size_t{kRun} * table.recordLength() : 0);
-    std::uint32_t runFirst = 0, runCount = 0;
+    const std::size_t length = table.recordLength();
+    // Records are read a chunk at a time (under the lock from the file itself, in one read) and
+    // their keys evaluated order by order on a few threads, each through a view of its own.
+    constexpr std::uint32_t kChunk = 4096;
+    std::vector<char> chunk(std::size_t{std::min(kChunk, std::max(count, 1u))} * length);
+    std::vector<std::uint32_t> recnos;  // of the records read into the chunk, in order
     RecordView view(area_.view_->sharedSchema(), &table.header(), table.codePage(), table.memo());
     bool stopped = false;
-    auto evaluated = xbase::trapError([&] {
-      std::string key;
-      for (std::uint32_t r = 1; r <= count; ++r) {
-        const char* record = buffer.data();
-        if (locked) {
-          if (r >= runFirst + runCount) {
-            runFirst = r;
-            runCount = table.readFreshRun(r, kRun, run.data());
-          }
-          if (r >= runFirst + runCount) continue;
-          record = run.data() + std::size_t{r - runFirst} * table.recordLength();
-        } else if (!table.readRecord(r, buffer.data())) {
-          continue;
+    std::optional<xbase::Error> evaluated;
+    for (std::uint32_t first = 1; first <= count && !evaluated && !stopped;) {
+      const std::uint32_t n = std::min({kChunk, count - first + 1, perRun - gathered});
+      recnos.clear();
+      if (locked) {
+        for (std::uint32_t done = 0; done < n;) {
+          const std::uint32_t got = table.readFreshRun(
+              first + done, n - done, chunk.data() + std::size_t{recnos.size()} * length);
+          for (std::uint32_t i = 0; i < got; ++i) recnos.push_back(first + done + i);
+          if (got == 0) break;
+          done += got;
         }
-        view.view(record, r);
-        for (std::size_t i = 0; i < orders_.size(); ++i)
-          if (orders_[i].keyOf(view, &key)) builds_[i].keys.add(key, r);
-        if (++gathered == perRun && r < count) {
-          gathered = 0;
-          if (!spill()) {
-            spillFailed = true;
-            return;
-          }
-          for (auto& b : builds_) b.keys.reserve(perRun);
-        }
-        if (progress && !progress(r)) {
-          stopped = true;
-          return;
-        }
+      } else {
+        for (std::uint32_t r = first; r < first + n; ++r)
+          if (table.readRecord(r, chunk.data() + std::size_t{recnos.size()} * length))
+            recnos.push_back(r);
       }
-    });
+      evaluated = gatherChunk(chunk.data(), recnos, view);
+      if (evaluated) break;
+      first += n;
+      gathered += n;
+      if (gathered == perRun && first <= count) {
+        gathered = 0;
+        if (!spill()) return failHeld(CreateResult::kCreateFailed, "keys cannot be sorted");
+        for (auto& b : builds_) b.keys.reserve(perRun);
+      }
+      if (progress)
+        for (std::uint32_t r = first - n; r < first && !stopped; ++r) stopped = !progress(r);
+    }
     if (evaluated)
       return failHeld(CreateResult::kCreateFailed,
                       "key cannot be evaluated: " + evaluated->description);
     if (stopped) return failHeld(CreateResult::kStopped, "stopped");
-    if (spillFailed) return failHeld(CreateResult::kCreateFailed, "keys cannot be sorted");
     eachBuild([](cdx::TagBuild& b) { b.keys.sort(); });
     return CreateResult::kOk;
   }
 
-  // Runs `work` on every order's build, on a thread each.
+  // Adds the keys of the records in `records` (recordLength bytes each, numbered by `recnos`) to
+  // every build. Orders go to up to kSortsAtOnce threads, each with a view of its own; a table
+  // with memos (whose store is not shared that way) or an order with a native key or condition
+  // is evaluated on this thread alone. The first evaluation error, if any, is returned.
+  std::optional<xbase::Error> gatherChunk(const char* records,
+                                          const std::vector<std::uint32_t>& recnos,
+                                          const RecordView& like) {
+    const std::size_t length = area_.file()->recordLength();
+    auto gatherOrder = [&](std::size_t i, RecordView& view) {
+      std::string key;
+      for (std::size_t k = 0; k < recnos.size(); ++k) {
+        view.view(records + k * length, recnos[k]);
+        if (orders_[i].keyOf(view, &key)) builds_[i].keys.add(key, recnos[k]);
+      }
+    };
+    const bool alone =
+        like.memo() || std::any_of(orders_.begin(), orders_.end(),
+                                   [](const Order& o) { return o.nativeKey || o.nativeFor; });
+    const std::size_t threads =
+        alone || recnos.size() < 256 ? 1 : std::min(orders_.size(), kSortsAtOnce);
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::optional<xbase::Error>> failed(threads);
+    auto run = [&](std::size_t t) {
+      RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
+      failed[t] = xbase::trapError([&] {
+        for (std::size_t i; (i = next++) < orders_.size();) gatherOrder(i, view);
+      });
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(run, t);
+    run(0);
+    for (auto& w : workers) w.join();
+    for (auto& f : failed)
+      if (f) return f;
+    return std::nullopt;
+  }
+
+  // Runs `work` on every order's build, on up to kSortsAtOnce threads.
   template <typename Work>
   void eachBuild(Work work) {
-    if (builds_.size() == 1) {
-      work(builds_[0]);
-      return;
-    }
+    const std::size_t threads = std::min(builds_.size(), kSortsAtOnce);
+    std::atomic<std::size_t> next = 0;
+    auto run = [&] {
+      for (std::size_t i; (i = next++) < builds_.size();) work(builds_[i]);
+    };
     std::vector<std::thread> workers;
-    for (auto& b : builds_) workers.emplace_back([&b, &work] { work(b); });
+    for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(run);
+    run();
     for (auto& t : workers) t.join();
   }
 

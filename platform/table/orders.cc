@@ -121,6 +121,12 @@ bool Order::keyOf(const xbase::RecordBinding& record, std::string* out) const {
     *out = stampKey(record);
     return true;
   }
+  if (plan && !nativeKey)
+    if (const auto* view = dynamic_cast<const RecordView*>(&record);
+        view && view->bytes() && plan->compute(view->bytes(), out)) {
+      out->resize(tag.keyLength, ' ');
+      return true;
+    }
   xbase::Value v = nativeKey ? nativeKey(record) : key.evaluate(context);
   if (v.isString()) {
     // The common case without the extra copies of keyBytes; plain ASCII, most keys, is its own
@@ -270,6 +276,9 @@ bool WorkArea::compileOrder(Bag& bag, Order& order) {
   xbase::CompileOptions options{schema_.get()};
   auto key = xbase::tryCompile(xbase::cp1252ToUtf8(order.tag.keyExpr), options);
   order.key = key.ok() ? key.expression : xbase::Expression();
+  order.plan = key.ok()
+                   ? KeyPlan::of(xbase::cp1252ToUtf8(order.tag.keyExpr), *schema_, file_->header())
+                   : nullptr;
   if (key.ok()) order.type = cdx::keyTypeOfShape(key.expression.keyShape().type);
   order.stampField = order.type == cdx::KeyType::kDateTime
                          ? stampFieldOf(*schema_, xbase::cp1252ToUtf8(order.tag.keyExpr))

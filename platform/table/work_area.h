@@ -220,7 +220,8 @@ class WorkArea {
   // hold leaves the bags marked as changing, so the next open finds them damaged and they are
   // rebuilt. The keys of appended records are queued per order and go in sorted, leaf by leaf,
   // before the order is next read and before its pages are written (cdx::CdxFile::deferInsert).
-  // Exclusive opens, which hold their pages until the commit anyway, only queue.
+  // Exclusive opens, which hold their pages until the commit anyway, queue the keys of appended
+  // records whether in a batch or not.
   void beginBatch() { batch_ = true; }
   // Reads the attached index files whole into the process's cache (cdx::CdxFile::preload), for a
   // run that will read most of their pages.

@@ -10,6 +10,7 @@
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_file.h"
+#include "internal/key_plan.h"
 #include "platform/os/unique_fd.h"
 #include "platform/table/orders.h"
 #include "platform/xbase/binding.h"
@@ -26,6 +27,8 @@ struct Order {
   xbase::Expression condition;  // compiled FOR text; empty: every record
   KeyFunction nativeKey;
   RecordPredicate nativeFor;
+  // The key computed from stored bytes where the key text has a shape it covers; null otherwise.
+  std::shared_ptr<const KeyPlan> plan;
   std::uint64_t compiledFor = 0;  // schema generation the texts were compiled for; 0: never
   std::string error;              // why the texts do not compile; empty when they do
   int stampField = -1;  // the T field a date-time key names (its value holds only the date)

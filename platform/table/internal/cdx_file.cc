@@ -241,6 +241,8 @@ struct CdxFile::Shared {
     std::vector<std::uint32_t> recnos;
   };
   std::vector<Queued> queued;
+  // Entries the queue of each tag (by header offset) has put in so far.
+  std::unordered_map<std::uint32_t, std::uint64_t> putIn;
   CdxFile* deferrer = nullptr;
   bool inserting = false;  // queued entries are going in (their own walks must not recurse)
 
@@ -722,10 +724,15 @@ Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view k
   it->recnos.push_back(recno);
   ++sh.changes;  // cursors walk again, which puts the entries in first
   // A long run without reads or writes out (an exclusive open between commits, a batch nobody
-  // waits for) queues no more than this per tag: the memory stays bounded (a few MB per tag), and
-  // so many entries share their leaves anyway.
-  constexpr std::size_t kMostQueued = 131072;
-  if (it->recnos.size() >= kMostQueued) return insertQueued(tag.header);
+  // waits for) queues per tag at least kFewestQueued entries (they share their leaves anyway) and
+  // up to a quarter of what the tag's queue has put in before: each time the queue goes in, a
+  // tag that large is written anew, so the queue grows with it and a long run of appends costs
+  // time in proportion to its entries, not to their square. The memory stays bounded by
+  // kMostQueued entries a tag.
+  constexpr std::size_t kFewestQueued = 131072, kMostQueued = 1048576;
+  const std::size_t limit = static_cast<std::size_t>(
+      std::clamp<std::uint64_t>(sh.putIn[tag.header] / 4, kFewestQueued, kMostQueued));
+  if (it->recnos.size() >= limit) return insertQueued(tag.header);
   return Status::kOk;
 }
 
@@ -769,6 +776,7 @@ Status CdxFile::insertQueued(std::uint32_t header) {
       ++it;
       continue;
     }
+    sh.putIn[it->tag.header] += it->recnos.size();
     going.push_back(std::move(*it));
     it = sh.queued.erase(it);
   }

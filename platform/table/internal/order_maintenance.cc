@@ -585,9 +585,9 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   candidates.checkBag(file, after);
   if (!candidates.prepare(changes, file, recno, after, lock))
     raiseMaintenance(bag, first, "index cannot be locked");
-  // A batch's appended records enter the orders later, all together in key order: a descent per
-  // key through a large tree costs most of a long run of appends.
-  KeyWriter writer(bag, table, recno, after, candidates, batch && !before);
+  // Appended records of a batch or an exclusive open enter the orders later, all together in key
+  // order: a descent per key through a large tree costs most of a long run of appends.
+  KeyWriter writer(bag, table, recno, after, candidates, (batch || !table.shared()) && !before);
   for (const KeyChange& c : changes) writer.write(c);
   candidates.journal(file, recno);
   candidates.written();

@@ -60,8 +60,8 @@ class TableFile;
 // compute is marked damaged in the file (it fails to open from then on, so the start-up check
 // rebuilds it), and kCorrupt naming it is raised once every other change is made.
 // `batch`: the bag's update lock, when taken, stays held after the write, so that the pages of
-// many writes go out once (its holder releases it with CdxFile::unlockUpdate); the entries of an
-// appended record are queued (CdxFile::deferInsert).
+// many writes go out once (its holder releases it with CdxFile::unlockUpdate). The entries of an
+// appended record are queued (CdxFile::deferInsert) in a batch and through an exclusive open.
 void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView* before,
                     const RecordView& after, bool batch = false);
 

@@ -44,6 +44,11 @@ class RecordView final : public xbase::RecordBinding {
   // The whole stamp of T field `index` (see stampDays), which the field's value cuts to its date.
   double stamp(int index) const;
   std::int64_t recno() const override { return recno_; }
+  // The viewed bytes (read first when the view was made before them); null when there are none.
+  const char* bytes() const {
+    if (fetch_) fetchNow();
+    return record_;
+  }
 
  private:
   std::shared_ptr<const xbase::Schema> schema_;

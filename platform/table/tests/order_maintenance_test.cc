@@ -257,15 +257,13 @@ TEST(OrderMaintenance, AnExclusiveOpenWritesItsKeyChangesAtCommitAndClose) {
   EXPECT_FALSE(seekIn("DL1AAA"));
 }
 
-// The log orders of a generated table through random changes in two work areas.
-TEST(OrderMaintenance, RandomChangesKeepTheLogOrdersIdenticalToAFreshBuild) {
-  ScratchFolder dir;
-  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
-  std::mt19937 rng(20240105);
-  auto pick = [&](std::initializer_list<const char*> v) {
+// Random values of the fields the log orders read, a few of each so that keys repeat.
+struct RandomLog {
+  std::mt19937 rng{20240105};
+  std::string pick(std::initializer_list<const char*> v) {
     return std::string(*(v.begin() + rng() % v.size()));
-  };
-  auto field = [&](int which) -> std::pair<std::string, xbase::Value> {
+  }
+  std::pair<std::string, xbase::Value> field(int which) {
     switch (which) {
       case 0:
         return {"CALLSIGN", pick({"DL1AAA", "DL2BBB", "K1ABC", "G3XYZ", "HB9ZZ", "JA1A"})};
@@ -296,13 +294,22 @@ TEST(OrderMaintenance, RandomChangesKeepTheLogOrdersIdenticalToAFreshBuild) {
       default:
         return {"USSTATE", pick({"", "NY", "CA"})};
     }
-  };
-  auto fill = [&](WorkArea& w, int fields) {
+  }
+  void fill(WorkArea& w, int fields) {
     for (int i = 0; i < fields; ++i) {
       auto [name, value] = field(static_cast<int>(rng() % 14));
       w.fieldPut(name, value);
     }
-  };
+  }
+};
+
+// The log orders of a generated table through random changes in two work areas.
+TEST(OrderMaintenance, RandomChangesKeepTheLogOrdersIdenticalToAFreshBuild) {
+  ScratchFolder dir;
+  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+  RandomLog random;
+  std::mt19937& rng = random.rng;
+  auto fill = [&](WorkArea& w, int fields) { random.fill(w, fields); };
   {
     WorkArea w;
     w.use(dir / "log", {}, {false, false});
@@ -342,6 +349,54 @@ TEST(OrderMaintenance, RandomChangesKeepTheLogOrdersIdenticalToAFreshBuild) {
   }
   b.close();
   expectSameAsFreshBuild(a, dir, dir / "log");
+}
+
+// Through an exclusive open appended records' keys wait in a queue: changes of queued and older
+// records, seeks and a commit between them leave the orders, in the file too, as a fresh build.
+TEST(OrderMaintenance, AnExclusiveOpensQueuedAppendsEndAsAFreshBuild) {
+  ScratchFolder dir;
+  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+  RandomLog random;
+  std::mt19937& rng = random.rng;
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {false, false});
+    ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+    w.setOrder(0);
+    // Appends alone first, so that many entries go in at once (written anew with the tags'
+    // leaves), then appends mixed with changes, deletes and reads (a few entries at a time).
+    for (int op = 0; op < 6000; ++op) {
+      const unsigned kind = op < 4000 ? 0 : rng() % 100;
+      if (kind < 70) {
+        ASSERT_TRUE(w.append());
+        random.fill(w, 1 + static_cast<int>(rng() % 14));
+        if (op >= 4000 && kind % 7 == 0) {  // changed again after its entries were queued
+          w.goTo(0);
+          w.goTo(w.lastRec());
+          random.fill(w, 1 + static_cast<int>(rng() % 3));
+        }
+      } else if (kind < 90) {
+        w.goTo(1 + rng() % w.lastRec());
+        random.fill(w, 1 + static_cast<int>(rng() % 3));
+      } else if (kind < 99) {
+        w.goTo(1 + rng() % w.lastRec());
+        w.deleteRecord();
+      }
+      if (kind == 99 || op == 3500) {  // a read puts its order's queue in
+        w.setOrder("log" + std::to_string(1 + rng() % 13));
+        w.seek(random.pick({"DL", "K1ABC", "JO40"}));
+        w.setOrder(0);
+      }
+      if (op == 2000) {
+        ASSERT_TRUE(w.commit());
+      }
+    }
+    ASSERT_TRUE(w.commit());
+    expectSameAsFreshBuild(w, dir, dir / "log");
+  }
+  WorkArea again;
+  again.use(dir / "log", {}, {false, false});
+  expectSameAsFreshBuild(again, dir, dir / "log");
 }
 
 // Two processes change the shared log at once, each change committed: each one's candidates

@@ -196,6 +196,16 @@ TEST(Orders, ConditionAndCreateFailuresAreDistinctAndRefusedBuildsChangeNothing)
   EXPECT_EQ(createOrder(w, dir / "stop", {"a", "CALLSIGN"}, [](std::uint32_t n) { return n < 10; }),
             CreateResult::kStopped);
   EXPECT_FALSE(std::filesystem::exists(dir / "stop.cdx"));
+  // A key that fails on some records fails the build, whichever thread evaluated it.
+  EXPECT_EQ(createOrders(w, dir / "bad",
+                         {{"a", "CALLSIGN"},
+                          {"b", "DXCC"},
+                          {"c", "CALLSIGN+IF(RECNO()>1500,1,'x')"},
+                          {"d", "MODE"}},
+                         {}, &error),
+            CreateResult::kCreateFailed);
+  EXPECT_NE(error.description.find("key cannot be evaluated"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.cdx"));
   // A shared table whose records another area holds cannot be built on.
   WorkArea other;
   other.use(table, "other", {true, false});
