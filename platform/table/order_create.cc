@@ -87,7 +87,7 @@ class OrderBuild {
   OrderBuild& operator=(const OrderBuild&) = delete;
 
   CreateResult run(std::string_view bagName, const std::vector<OrderSpec>& specs,
-                   const BuildProgress& progress) {
+                   const BuildProgress& progress, GatheredKeys* given = nullptr) {
     if (!area_.used() || specs.empty())
       return fail(CreateResult::kCreateFailed, "nothing to index");
     area_.flushBuffer();
@@ -95,7 +95,8 @@ class OrderBuild {
     if (CreateResult r = compile(specs); r != CreateResult::kOk) return r;
     cdx::removeDeadTemporaries(path_);
     if (CreateResult r = release(); r != CreateResult::kOk) return r;
-    if (CreateResult r = build(progress); r != CreateResult::kOk) return r;
+    if (CreateResult r = given ? adopt(std::move(*given)) : build(progress); r != CreateResult::kOk)
+      return r;
     return install(specs);
   }
 
@@ -278,6 +279,21 @@ class OrderBuild {
     return CreateResult::kOk;
   }
 
+  // Takes the keys a caller gathered under its own hold of the table's lock.
+  CreateResult adopt(GatheredKeys given) {
+    cdx::KeyList& keys = builds_[0].keys;
+    if (builds_.size() != 1 || given.keys.size() != given.recnos.size() * keys.keyLength())
+      return failHeld(CreateResult::kCreateFailed, "gathered keys do not fit the order");
+    if (mode_ == Mode::kCreate && area_.shared() && !area_.fileLocked_)
+      return failHeld(CreateResult::kCreateFailed, "table is not locked for gathered keys", 33);
+    keys.reserve(given.recnos.size());
+    for (std::size_t i = 0; i < given.recnos.size(); ++i)
+      keys.add(std::string_view(given.keys).substr(i * keys.keyLength(), keys.keyLength()),
+               given.recnos[i]);
+    keys.sort();
+    return CreateResult::kOk;
+  }
+
   // Runs `work` on every order's build, on a thread each.
   template <typename Work>
   void eachBuild(Work work) {
@@ -360,6 +376,11 @@ CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vecto
 CreateResult writeOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
                          const BuildProgress& progress, xbase::Error* error) {
   return OrderBuild(area, OrderBuild::Mode::kWriteOnly, error).run(bag, specs, progress);
+}
+
+CreateResult createOrderFromKeys(WorkArea& area, std::string_view bag, const OrderSpec& spec,
+                                 GatheredKeys keys, xbase::Error* error) {
+  return OrderBuild(area, OrderBuild::Mode::kCreate, error).run(bag, {spec}, {}, &keys);
 }
 
 int removeIndexLeftovers(std::string_view bag) {
