@@ -213,8 +213,7 @@ void putDtos(char* out, std::uint32_t code) {
 // Sorts `keys` ascending with `recnos` alongside, stably, so that equal keys keep their record
 // order; only the low `bits` bits of a key may be set.
 void radixSort(std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& recnos, int bits) {
-  // Digits of at most 8 bits: a pass's destinations stay few enough for the caches.
-  const int passes = std::max(1, (bits + 7) / 8);
+  const int passes = std::max(1, (bits + 11) / 12);
   const int digit = (bits + passes - 1) / passes;
   const std::size_t buckets = std::size_t{1} << digit;
   std::vector<std::uint64_t> keysOut(keys.size());

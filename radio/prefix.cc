@@ -26,7 +26,8 @@ namespace {
 namespace radio_prefix {
 
 std::string_view trimRight(std::string_view text) {
-  return xbase::trimRight(text);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
 }
 
 bool isDigit(char c) {

@@ -29,6 +29,21 @@ std::uint64_t packed(std::string_view key, std::size_t width) {
   return word;
 }
 
+// The first two bytes of a plain ASCII key as one number (a second byte of a shorter key as a
+// blank).
+std::size_t firstTwo(std::string_view key) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<std::size_t>(i < key.size() ? key[i] : ' ') & 0x7F;
+  };
+  return byte(0) << 7 | byte(1);
+}
+
+std::size_t trimmedSize(std::string_view key) {
+  std::size_t n = key.size();
+  while (n > 0 && key[n - 1] == ' ') --n;
+  return n;
+}
+
 // The field position of the controlling order's key when it is one text field of `width`
 // characters; 0 otherwise.
 int keyField(table::WorkArea& area, std::uint32_t width) {
@@ -93,8 +108,8 @@ std::uint32_t PrefixMap::Words::find(std::uint64_t word) const {
 
 std::optional<PrefixMap::Source> PrefixMap::sourceOf(table::WorkArea& area) {
   if (!area.used() || area.order() == 0 || !area.dbFilter().empty()) return std::nullopt;
-  return Source{&area, area.path(), area.order(),
-                area.deletedShown().value_or(table::deletedVisible()), table::changeStamp(area)};
+  return Source{&area, area.order(), area.deletedShown().value_or(table::deletedVisible()),
+                table::changeStamp(area)};
 }
 
 PrefixMap* PrefixMap::of(table::DbServer& synonym, table::DbServer& laz) {
@@ -103,18 +118,25 @@ PrefixMap* PrefixMap::of(table::DbServer& synonym, table::DbServer& laz) {
   const std::optional<Source> synonymNow = sourceOf(synonym.area());
   const std::optional<Source> lazNow = sourceOf(laz.area());
   if (!synonymNow || !lazNow) return nullptr;
+  const auto sameFiles = [&](const PrefixMap& map) {
+    return map.synonymPath_ == synonym.area().path() && map.lazPath_ == laz.area().path();
+  };
+  const auto reload = [&](PrefixMap& map) {
+    map.synonymSource_ = *synonymNow;
+    map.lazSource_ = *lazNow;
+    map.synonymPath_ = synonym.area().path();
+    map.lazPath_ = laz.area().path();
+    return map.load(synonym, laz);
+  };
   for (auto& map : maps)
     if (map->synonymSource_.area == synonymNow->area && map->lazSource_.area == lazNow->area) {
-      if (map->synonymSource_ == *synonymNow && map->lazSource_ == *lazNow) return map.get();
-      map->synonymSource_ = *synonymNow;
-      map->lazSource_ = *lazNow;
-      return map->load(synonym, laz) ? map.get() : nullptr;
+      if (map->synonymSource_ == *synonymNow && map->lazSource_ == *lazNow && sameFiles(*map))
+        return map.get();
+      return reload(*map) ? map.get() : nullptr;
     }
   if (maps.size() == 4) maps.erase(maps.begin());
   auto map = std::make_unique<PrefixMap>();
-  map->synonymSource_ = *synonymNow;
-  map->lazSource_ = *lazNow;
-  if (!map->load(synonym, laz)) return nullptr;
+  if (!reload(*map)) return nullptr;
   maps.push_back(std::move(map));
   return maps.back().get();
 }
@@ -123,6 +145,7 @@ bool PrefixMap::load(table::DbServer& synonym, table::DbServer& laz) {
   synonymKeys_.clear();
   synonyms_.clear();
   prefixes_.clear();
+  std::fill(longest_.begin(), longest_.end(), 0);
   // A map that cannot be made is made again at the next search: its stamps stay apart.
   synonymSource_.stamp = lazSource_.stamp = ~std::uint64_t{0};
   const int synonymKey = keyField(synonym.area(), 2), lazKey = keyField(laz.area(), 6);
@@ -151,8 +174,10 @@ bool PrefixMap::walk(table::WorkArea& synonymArea, table::WorkArea& lazArea, int
   }
   for (prefixes.goTop(); !prefixes.eof(); prefixes.skip()) {
     const std::string key = prefixes.fieldGetRaw(lazKey);
-    if (plainAscii(key) && prefixes.recNo() != 0)
-      prefixes_.insert(packed(key, 6), prefixes.recNo());
+    if (!plainAscii(key) || prefixes.recNo() == 0) continue;
+    prefixes_.insert(packed(key, 6), prefixes.recNo());
+    std::uint8_t& longest = longest_[firstTwo(key)];
+    longest = std::max(longest, static_cast<std::uint8_t>(trimmedSize(key)));
   }
   return true;
 }
@@ -169,6 +194,7 @@ std::optional<std::string_view> PrefixMap::seekSynonym(std::string_view key) {
 }
 
 std::uint32_t PrefixMap::seekPrefix(std::string_view prefix) {
+  if (trimmedSize(prefix) > longest_[firstTwo(prefix)]) return 0;
   return prefixes_.find(packed(prefix, 6));
 }
 

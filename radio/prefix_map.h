@@ -40,7 +40,6 @@ class PrefixMap : public PrefixTables {
   // What a map was made from: the areas, their orders and deleted-record visibility, stamps.
   struct Source {
     const table::WorkArea* area = nullptr;
-    std::string path;
     int order = 0;
     bool deletedShown = false;
     std::uint64_t stamp = 0;
@@ -71,9 +70,13 @@ class PrefixMap : public PrefixTables {
   };
 
   Source synonymSource_, lazSource_;
+  std::string synonymPath_, lazPath_;  // the areas' tables
   Words synonymKeys_;                  // the key's two bytes: 1 + the place in synonyms_
   std::vector<Replacement> synonyms_;  // in the order's sequence
   Words prefixes_;                     // the key's six bytes: the record number
+  // The longest key (blanks at the end left out) of each first two bytes, so that most longer
+  // looks-ups of a search end without a probe.
+  std::vector<std::uint8_t> longest_ = std::vector<std::uint8_t>(1 << 14, 0);
   bool wideMet_ = false;
 };
 

@@ -286,10 +286,7 @@ class OrderBuild {
       return failHeld(CreateResult::kCreateFailed, "gathered keys do not fit the order");
     if (mode_ == Mode::kCreate && area_.shared() && !area_.fileLocked_)
       return failHeld(CreateResult::kCreateFailed, "table is not locked for gathered keys", 33);
-    keys.reserve(given.recnos.size());
-    for (std::size_t i = 0; i < given.recnos.size(); ++i)
-      keys.add(std::string_view(given.keys).substr(i * keys.keyLength(), keys.keyLength()),
-               given.recnos[i]);
+    keys.adopt(std::move(given.keys), std::move(given.recnos));
     keys.sort();
     return CreateResult::kOk;
   }
