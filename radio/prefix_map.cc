@@ -70,39 +70,35 @@ bool openLike(table::WorkArea& area, table::WorkArea& copy) {
 }  // namespace
 
 void PrefixMap::Words::clear() {
-  words_.assign(64, 0);
-  numbers_.assign(64, 0);
+  slots_.assign(64, Slot{});
   count_ = 0;
 }
 
 std::size_t PrefixMap::Words::slotOf(std::uint64_t word) const {
-  return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull) >> 32) & (words_.size() - 1);
+  return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
 }
 
 std::uint32_t PrefixMap::Words::insert(std::uint64_t word, std::uint32_t number) {
-  if (words_.empty()) clear();
+  if (slots_.empty()) clear();
   std::size_t slot = slotOf(word);
-  for (; numbers_[slot] != 0; slot = (slot + 1) & (words_.size() - 1))
-    if (words_[slot] == word) return numbers_[slot];
-  words_[slot] = word;
-  numbers_[slot] = number;
-  if (2 * ++count_ > words_.size()) {
-    std::vector<std::uint64_t> words = std::move(words_);
-    std::vector<std::uint32_t> numbers = std::move(numbers_);
-    words_.assign(words.size() * 2, 0);
-    numbers_.assign(words.size() * 2, 0);
+  for (; slots_[slot].number != 0; slot = (slot + 1) & (slots_.size() - 1))
+    if (slots_[slot].word == word) return slots_[slot].number;
+  slots_[slot] = {word, number};
+  if (2 * ++count_ > slots_.size()) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
     count_ = 0;
-    for (std::size_t i = 0; i < words.size(); ++i)
-      if (numbers[i] != 0) insert(words[i], numbers[i]);
+    for (const Slot& s : old)
+      if (s.number != 0) insert(s.word, s.number);
   }
   return number;
 }
 
 std::uint32_t PrefixMap::Words::find(std::uint64_t word) const {
-  if (words_.empty()) return 0;
-  for (std::size_t slot = slotOf(word); numbers_[slot] != 0;
-       slot = (slot + 1) & (words_.size() - 1))
-    if (words_[slot] == word) return numbers_[slot];
+  if (slots_.empty()) return 0;
+  for (std::size_t slot = slotOf(word); slots_[slot].number != 0;
+       slot = (slot + 1) & (slots_.size() - 1))
+    if (slots_[slot].word == word) return slots_[slot].number;
   return 0;
 }
 

@@ -63,9 +63,12 @@ class PrefixMap : public PrefixTables {
     std::uint32_t find(std::uint64_t word) const;
 
    private:
+    struct Slot {
+      std::uint64_t word = 0;
+      std::uint32_t number = 0;  // 0 for a free slot
+    };
     std::size_t slotOf(std::uint64_t word) const;
-    std::vector<std::uint64_t> words_;
-    std::vector<std::uint32_t> numbers_;  // 0 for a free slot
+    std::vector<Slot> slots_;  // a probe reads one slot for both
     std::size_t count_ = 0;
   };
 
