@@ -25,7 +25,8 @@ class PrefixMap : public PrefixTables {
   // The map of the servers' tables as they read now, made anew when one of them changed; null
   // when a server is closed, filtered or not on an order keyed by one text field of the search's
   // width (SYNONYME of 2, PREFIX of 6 characters), or its table cannot be read a second time: the
-  // search then seeks. Valid until the next call.
+  // search then seeks. A scope on a server's order is not looked at: the servers of the prefix
+  // search carry none. Valid until the next call.
   static PrefixMap* of(table::DbServer& synonym, table::DbServer& laz);
 
   // The replacement of a synonym; nullopt when there is none, and when it is not plain ASCII,
