@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "awards/evaluation_qso.h"
+#include "awards/evaluation_scan.h"
 #include "data/log_location.h"
 #include "exchange/award_modes.h"
 #include "platform/os/paths.h"
@@ -19,7 +21,10 @@ namespace {
 // one build through the same binding.
 class LogFields {
  public:
-  explicit LogFields(std::vector<std::string> names) : names_(std::move(names)) {}
+  explicit LogFields(std::string_view keyField) {
+    for (int f = 0; f < kQsoFields; ++f)
+      names_.push_back(qsoFieldName(static_cast<QsoField>(f), keyField));
+  }
   const std::vector<int>& of(const xbase::RecordBinding& record) {
     if (&record.schema() != schema_) {
       schema_ = &record.schema();
@@ -35,28 +40,32 @@ class LogFields {
   std::vector<int> indexes_;
 };
 
-std::string_view text(const xbase::RecordBinding& record, int index) {
-  if (index < 0) return {};
-  const xbase::Value& v = record.field(index);
-  return v.isString() ? std::string_view(v.asString()) : std::string_view();
-}
+// A QSO as the decoded record of a work area gives it.
+class DecodedQso {
+ public:
+  DecodedQso(const xbase::RecordBinding& record, const std::vector<int>& fields)
+      : record_(record), fields_(fields) {}
+  std::string_view text(QsoField f) const {
+    const xbase::Value* v = value(f);
+    return v && v->isString() ? std::string_view(v->asString()) : std::string_view();
+  }
+  double number(QsoField f) const {
+    const xbase::Value* v = value(f);
+    return v && v->isNumber() ? v->asNumber() : 0;
+  }
+  xbase::Date date(QsoField f) const {
+    const xbase::Value* v = value(f);
+    return v && v->isDate() ? v->asDate() : xbase::Date();
+  }
 
-double number(const xbase::RecordBinding& record, int index) {
-  if (index < 0) return 0;
-  const xbase::Value& v = record.field(index);
-  return v.isNumber() ? v.asNumber() : 0;
-}
-
-xbase::Date date(const xbase::RecordBinding& record, int index) {
-  if (index < 0) return {};
-  const xbase::Value& v = record.field(index);
-  return v.isDate() ? v.asDate() : xbase::Date();
-}
-
-std::string trimmed(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+ private:
+  const xbase::Value* value(QsoField f) const {
+    const int index = fields_[f];
+    return index < 0 ? nullptr : &record_.field(index);
+  }
+  const xbase::RecordBinding& record_;
+  const std::vector<int>& fields_;
+};
 
 }  // namespace
 
@@ -92,29 +101,9 @@ std::string conditionText(const LogSelection& s) {
 }
 
 table::RecordPredicate conditionFunction(const LogSelection& s) {
-  auto fields = std::make_shared<LogFields>(std::vector<std::string>{
-      "PWR", "DATUM", "QTHREF", "MODE", "USSTATE", "DXCC", "DOK", "PREFIX", "BAND"});
+  auto fields = std::make_shared<LogFields>("");
   return [s, fields](const xbase::RecordBinding& record) {
-    const std::vector<int>& f = fields->of(record);
-    if (s.maxPower != 0 && xbase::VAL(text(record, f[0])) > double(s.maxPower)) return false;
-    if (s.floor && date(record, f[1]) < *s.floor) return false;
-    if (s.homeQth && !xbase::textExactEquals(text(record, f[2]), *s.homeQth)) return false;
-    if (s.stateRequired && xbase::TRIM(text(record, f[4])).empty()) return false;
-    if (!s.excludedModePrefix.empty() && text(record, f[3]).starts_with(s.excludedModePrefix))
-      return false;
-    if (s.modes) {
-      const std::string mode = trimmed(text(record, f[3]));
-      if (!inModeGroup(mode, *s.modes)) return false;
-    }
-    if (s.entityWidth > 0 &&
-        text(record, f[5]).substr(0, static_cast<std::size_t>(s.entityWidth)) != s.entity)
-      return false;
-    if (s.dokRequired && xbase::TRIM(text(record, f[6])).empty()) return false;
-    if (s.prefixless && !xbase::TRIM(text(record, f[7])).empty()) return false;
-    if (s.band && number(record, f[8]) != *s.band) return false;
-    if (s.ceiling && date(record, f[1]) > *s.ceiling) return false;
-    if (s.exactMode && !xbase::textExactEquals(text(record, f[3]), *s.exactMode)) return false;
-    return true;
+    return admits(s, DecodedQso(record, fields->of(record)));
   };
 }
 
@@ -136,16 +125,16 @@ std::string evaluationKeyText(EvaluationKey key, bool lotw) {
 }
 
 table::KeyFunction evaluationKeyFunction(EvaluationKey key, bool lotw) {
-  auto fields = std::make_shared<LogFields>(
-      std::vector<std::string>{std::string(key.field), "BAND", "EQSL", "LOTW_STATE", "DATUM"});
+  auto fields = std::make_shared<LogFields>(key.field);
   const bool upper = key.upper;
   return [fields, lotw, upper](const xbase::RecordBinding& record) {
-    const std::vector<int>& f = fields->of(record);
-    std::string key = upper ? xbase::UPPER(text(record, f[0])) : std::string(text(record, f[0]));
-    key += xbase::PADL(std::to_string(static_cast<long>(number(record, f[1]))), 3);
-    key += qslClass(text(record, f[2]), text(record, f[3]), lotw);
-    key += xbase::DTOS(date(record, f[4]));
-    return xbase::Value(std::move(key));
+    const DecodedQso qso(record, fields->of(record));
+    std::string text;
+    appendKeyField(qso, upper, text);
+    appendBand(qso, text);
+    text += classLetter(qso, lotw);
+    text += xbase::DTOS(qso.date(kDatum));
+    return xbase::Value(std::move(text));
   };
 }
 
@@ -172,7 +161,19 @@ bool buildEvaluationIndex(table::WorkArea& log, const std::string& bag, std::str
   table::OrderSpec spec(std::string(tag), evaluationKeyText(key, lotw), conditionText(selection));
   spec.key = evaluationKeyFunction(key, lotw);
   spec.condition = conditionFunction(selection);
-  if (table::createOrder(log, bag, spec, {}, &e) != table::CreateResult::kOk) {
+  // Under the table's lock, as the table layer's build holds it, one pass of our own over the
+  // stored records gathers the keys where the log's layout allows; the table layer builds
+  // otherwise (and reports a lock held elsewhere).
+  table::CreateResult created = table::CreateResult::kCreateFailed;
+  if (log.flock()) {
+    std::optional<table::GatheredKeys> keys = gatherEvaluationKeys(log, key, lotw, selection, spec);
+    created = keys ? table::createOrderFromKeys(log, bag, spec, std::move(*keys), &e)
+                   : table::createOrder(log, bag, spec, {}, &e);
+    log.unlock();
+  } else {
+    created = table::createOrder(log, bag, spec, {}, &e);
+  }
+  if (created != table::CreateResult::kOk) {
     if (error) *error = bag + ": " + e.description;
     log.close();
     return false;

@@ -21,9 +21,9 @@ namespace radio {
 class PrefixTables {
  public:
   virtual ~PrefixTables() = default;
-  // The replacement (ERSATZ, trailing blanks removed) of the two-character synonym `key`;
-  // nullopt when the synonym table does not hold it.
-  virtual std::optional<std::string> seekSynonym(std::string_view key) = 0;
+  // The replacement (ERSATZ, trailing blanks removed) of the two-character synonym `key`, valid
+  // until the next look-up; nullopt when the synonym table does not hold it.
+  virtual std::optional<std::string_view> seekSynonym(std::string_view key) = 0;
   // The record number of the prefix pointer whose PREFIX is exactly `prefix` (1 to 6
   // characters), left current; 0 when there is none.
   virtual std::uint32_t seekPrefix(std::string_view prefix) = 0;
@@ -36,19 +36,21 @@ class ServerPrefixTables : public PrefixTables {
  public:
   ServerPrefixTables(table::DbServer& synonym, table::DbServer& laz)
       : synonym_(synonym), laz_(laz) {}
-  std::optional<std::string> seekSynonym(std::string_view key) override;
+  std::optional<std::string_view> seekSynonym(std::string_view key) override;
   std::uint32_t seekPrefix(std::string_view prefix) override;
 
  private:
   table::DbServer& synonym_;
   table::DbServer& laz_;
+  std::string replacement_;
 };
 
 // The record number of the prefix pointer of the longest prefix (at most six characters) that
 // begins `call` once the synonym table has rewritten its head; 0 when none matches or the call is
 // blank. Never more than two synonym and six prefix look-ups, so never a scan. On success `laz`
 // stands on that record (and the caller's related country server on its entity); on failure its
-// position is undefined. Leaves the table layer's soft-seek switch off.
+// position, like that of `synonym`, is undefined. Leaves the table layer's soft-seek switch off.
+// The tables are looked up in memory (PrefixMap) where their orders allow, else by seeks.
 std::uint32_t SRCH_DXC(std::string_view call, table::DbServer& synonym, table::DbServer& laz);
 std::uint32_t SRCH_DXC(std::string_view call, PrefixTables& tables);
 

@@ -38,7 +38,35 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
                              {"ca", 40, "19990101", "SSB", "E"},
                              {"CA", 40, "19980101", "FM"}};
   for (Qso& q : states) q.keyField = "USSTATE";
+  states.push_back({"n\u00e9", 20, "19990101", "SSB", "e"});
+  states.back().keyField = "USSTATE";
   addQsos(states);
+  // As other programs may store them: text beyond ASCII in the key, dates that read as empty, a
+  // blank and a negative band, a deleted QSO.
+  addQsos({{"\u00d6", 20, "20010101", "SSB", "E"},
+           {"DL", 20, "20010101", "SSB", "R"},
+           {"DL", 20, "20010101", "SSB", "R"},
+           {"DL", 20, "20010101", "CW", "N"},
+           {"DL", 40, "20010101", "CW", "N"},
+           {"JA", -9, "20010101", "FT8", "J"}});
+  {
+    table::WorkArea log;
+    log.use(data::logTablePath(), "", {.shared = false});
+    const struct {
+      std::uint32_t recno;
+      const char* field;
+      const char* bytes;
+    } raw[] = {{17, "DATUM", "20230231"},
+               {18, "DATUM", "2023 101"},
+               {19, "DATUM", "        "},
+               {20, "BAND", "   "}};
+    for (const auto& r : raw) {
+      log.goTo(r.recno);
+      log.fieldPutRaw(log.fieldPos(r.field), r.bytes);
+    }
+    log.goTo(18);
+    log.deleteRecord();
+  }
   const xbase::Date floor = xbase::Date::fromYmd(1945, 11, 15);
   struct Case {
     LogSelection selection;
@@ -75,6 +103,16 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
        }),
        {"DXCC"},
        false},
+      {with([](LogSelection& s) {
+         s.band = 20;
+         s.ceiling = xbase::Date::fromYmd(2000, 12, 31);
+         s.exactMode = "SSB     ";
+         s.entity = "D";
+         s.entityWidth = 1;
+       }),
+       {"DXCC"},
+       false},
+      {with([](LogSelection& s) { s.floor = xbase::Date::fromYmd(2001, 1, 1); }), {"DXCC"}, true},
       {with([](LogSelection& s) {
          s.stateRequired = true;
          s.excludedModePrefix = "AM";

@@ -91,7 +91,7 @@ class OrderBuild {
   OrderBuild& operator=(const OrderBuild&) = delete;
 
   CreateResult run(std::string_view bagName, const std::vector<OrderSpec>& specs,
-                   const BuildProgress& progress) {
+                   const BuildProgress& progress, GatheredKeys* given = nullptr) {
     if (!area_.used() || specs.empty())
       return fail(CreateResult::kCreateFailed, "nothing to index");
     area_.flushBuffer();
@@ -99,7 +99,8 @@ class OrderBuild {
     if (CreateResult r = compile(specs); r != CreateResult::kOk) return r;
     cdx::removeDeadTemporaries(path_);
     if (CreateResult r = release(); r != CreateResult::kOk) return r;
-    if (CreateResult r = build(progress); r != CreateResult::kOk) return r;
+    if (CreateResult r = given ? adopt(std::move(*given)) : build(progress); r != CreateResult::kOk)
+      return r;
     return install(specs);
   }
 
@@ -319,6 +320,19 @@ class OrderBuild {
     return std::nullopt;
   }
 
+
+  // Takes the keys a caller gathered under its own hold of the table's lock.
+  CreateResult adopt(GatheredKeys given) {
+    cdx::KeyList& keys = builds_[0].keys;
+    if (builds_.size() != 1 || given.keys.size() != given.recnos.size() * keys.keyLength())
+      return failHeld(CreateResult::kCreateFailed, "gathered keys do not fit the order");
+    if (mode_ == Mode::kCreate && area_.shared() && !area_.fileLocked_)
+      return failHeld(CreateResult::kCreateFailed, "table is not locked for gathered keys", 33);
+    keys.adopt(std::move(given.keys), std::move(given.recnos));
+    keys.sort();
+    return CreateResult::kOk;
+  }
+
   // Runs `work` on every order's build, on up to kSortsAtOnce threads.
   template <typename Work>
   void eachBuild(Work work) {
@@ -403,6 +417,11 @@ CreateResult createOrders(WorkArea& area, std::string_view bag, const std::vecto
 CreateResult writeOrders(WorkArea& area, std::string_view bag, const std::vector<OrderSpec>& specs,
                          const BuildProgress& progress, xbase::Error* error) {
   return OrderBuild(area, OrderBuild::Mode::kWriteOnly, error).run(bag, specs, progress);
+}
+
+CreateResult createOrderFromKeys(WorkArea& area, std::string_view bag, const OrderSpec& spec,
+                                 GatheredKeys keys, xbase::Error* error) {
+  return OrderBuild(area, OrderBuild::Mode::kCreate, error).run(bag, {spec}, {}, &keys);
 }
 
 int removeIndexLeftovers(std::string_view bag) {

@@ -76,6 +76,21 @@ CreateResult writeOrders(WorkArea& area, std::string_view bag, const std::vector
 // first. Returns how many files were removed.
 int removeIndexLeftovers(std::string_view bag);
 
+// Keys a caller gathered itself, in one pass of its own over the table: `keys` holds
+// recnos.size() keys of the order's key length back to back, best in stored order (ascending
+// bytes, equal keys by record number; others are sorted first), `recnos` their records.
+struct GatheredKeys {
+  std::string keys;
+  std::vector<std::uint32_t> recnos;
+};
+
+// Builds the one order `spec` into the bag from `keys` instead of reading the table, and
+// otherwise as createOrders; the stored texts and native functions, which must give the same
+// keys, are spec's. On a shared table the area must hold its file lock from before the keys were
+// read until this returns, so that they still match the records; kCreateFailed otherwise.
+CreateResult createOrderFromKeys(WorkArea& area, std::string_view bag, const OrderSpec& spec,
+                                 GatheredKeys keys, xbase::Error* error = nullptr);
+
 inline CreateResult createOrder(WorkArea& area, std::string_view bag, const OrderSpec& spec,
                                 const BuildProgress& progress = {}, xbase::Error* error = nullptr) {
   return createOrders(area, bag, {spec}, progress, error);

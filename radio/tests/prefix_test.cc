@@ -30,7 +30,7 @@ using testing::writeTable;
 class CountingTables : public PrefixTables {
  public:
   explicit CountingTables(PrefixTables& inner) : inner_(inner) {}
-  std::optional<std::string> seekSynonym(std::string_view key) override {
+  std::optional<std::string_view> seekSynonym(std::string_view key) override {
     synonymKeys.emplace_back(key);
     return inner_.seekSynonym(key);
   }
@@ -129,6 +129,45 @@ TEST_F(SrchDxcTest, LeavesSoftSeekOff) {
   // With soft seek a missing "DK" would stand on "DL".
   EXPECT_EQ(find("DK1ABC"), "");
   EXPECT_FALSE(table::tableSettings().softSeek);
+}
+
+// The search in memory follows every change of the tables made through other work areas, and
+// the visibility of deleted records, as the seeks would.
+TEST_F(SrchDxcTest, TheTablesInMemoryFollowTheirChanges) {
+  open({{"R9", "UA0"}, {"X", ""}}, {{"DL", "DL"}, {"DL1", "DL1"}, {"UA0", "UA0"}, {"K", "K"}});
+  EXPECT_EQ(find("DL1ABC"), "DL1");
+  EXPECT_EQ(find("R9ABC"), "UA0");
+  {
+    table::WorkArea laz;
+    laz.use(dir_ / "laz.dbf", "", {.shared = true});
+    ASSERT_TRUE(laz.setIndex(dir_ / "laz.cdx"));
+    ASSERT_TRUE(laz.append());
+    laz.fieldPut("PREFIX", "DL1A");
+    laz.fieldPut("REF_LA", "DL1A");
+    laz.commit();
+    ASSERT_TRUE(laz.seek(xbase::Value("DL1   ")));
+    ASSERT_TRUE(laz.rlock());
+    laz.deleteRecord();
+    laz.unlock();
+  }
+  EXPECT_EQ(find("DL1ABC"), "DL1A");
+  EXPECT_EQ(find("DL1BCD"), "DL1");  // deleted, but deleted records show
+  {
+    table::HideDeletedGuard hidden;
+    EXPECT_EQ(find("DL1BCD"), "DL");
+    EXPECT_EQ(find("DL1ABC"), "DL1A");
+  }
+  EXPECT_EQ(find("DL1BCD"), "DL1");
+  {
+    table::WorkArea synonym;
+    synonym.use(dir_ / "synonym.dbf", "", {.shared = true});
+    ASSERT_TRUE(synonym.setIndex(dir_ / "synonym.cdx"));
+    ASSERT_TRUE(synonym.seek(xbase::Value("R9")));
+    ASSERT_TRUE(synonym.rlock());
+    synonym.fieldPut("ERSATZ", "K");
+    synonym.unlock();
+  }
+  EXPECT_EQ(find("R9ABC"), "K");
 }
 
 // The generated reference tables of the build.
@@ -238,6 +277,27 @@ TEST(SrchDxcReferenceData, WellKnownCallsResolveToTheirEntityZoneAndContinent) {
     EXPECT_EQ(servers.la.fieldGet("ZN").asString(), c.zone) << c.call;
     EXPECT_EQ(servers.la.fieldGet("CN").asString(), c.continent) << c.call;
   }
+}
+
+TEST(SrchDxcReferenceData, TheTablesInMemoryFindWhatTheSeeksFind) {
+  ASSERT_TRUE(std::filesystem::exists(referenceData() + "laz.dbf"))
+      << "No generated reference tables in " << referenceData();
+  testing::PrefixServers servers;
+  ASSERT_TRUE(servers.open(referenceData()));
+  ServerPrefixTables seeks(servers.synonym, servers.laz);
+  std::size_t found = 0;
+  for (const char* head : {"DL1", "G3",  "UA9", "R9", "RK0", "3DA", "KC4", "KH6", "VP8", "QQ9",
+                           "0Z",  "A61", "EA8", "W1", "VE3", "BY1", "ZL1", "E",   "K",   ""})
+    for (const char* tail : {"", "A", "AB", "ABC", "ABCDEFG", "/P", "  "}) {
+      const std::string call = std::string(head) + tail;
+      const std::uint32_t seeked = SRCH_DXC(call, seeks);
+      EXPECT_EQ(SRCH_DXC(call, servers.synonym, servers.laz), seeked) << call;
+      if (seeked) {
+        EXPECT_EQ(servers.laz.recNo(), seeked) << call;
+        ++found;
+      }
+    }
+  EXPECT_GT(found, 100u);
 }
 
 TEST(SrchDxcReferenceData, SearchesReadOnlyTheRecordsTheyFind) {

@@ -270,6 +270,11 @@ void KeyList::reserve(std::size_t n) {
   recnos_.reserve(n);
 }
 
+void KeyList::adopt(std::string keys, std::vector<std::uint32_t> recnos) {
+  keys_ = std::move(keys);
+  recnos_ = std::move(recnos);
+}
+
 void KeyList::sort() {
   if (isSorted()) return;
   char* keys = keys_.data();

@@ -28,6 +28,9 @@ class KeyList {
   // higher than every record number spilled before.
   void add(std::string_view key, std::uint32_t recno);
   void reserve(std::size_t n);
+  // Takes `keys` (recnos.size() keys back to back) and their records in place of the entries in
+  // memory. REQUIRES: keys.size() == recnos.size() * keyLength().
+  void adopt(std::string keys, std::vector<std::uint32_t> recnos);
   // Orders by key bytes, equal keys by record number: the order every tag is stored in. Sorts
   // in place, with sortScratchPerKey() bytes a key of scratch besides the keys.
   void sort();

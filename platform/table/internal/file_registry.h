@@ -35,6 +35,11 @@ class SharedFile {
   bool takeUnsynced() { return std::exchange(unsynced_, false); }
   void restoreUnsynced() { unsynced_ = true; }
   void invalidate();
+  // Moves with every record write through any work area of this process and every drop of the
+  // cache for another process's change: what caches of the table's contents outside this layer
+  // compare.
+  std::uint64_t changes() const { return changes_ + generation_; }
+  void noteChange() { ++changes_; }
 
   std::uint32_t recordsPerPage() const { return perPage_; }
   // The cached bytes of record `recno` (1-based), or null. Valid until the next call on this
@@ -71,6 +76,7 @@ class SharedFile {
   Slot& slotFor(std::uint32_t page);  // the page's slot for a store, its memory allocated
   std::vector<Slot> slots_;
   std::uint64_t generation_ = 1;  // invalidate() moves it
+  std::uint64_t changes_ = 0;     // noteChange() moves it
 };
 
 // The shared state of one file, made on first use and dropped with its last user.

@@ -234,9 +234,14 @@ bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
   return true;
 }
 
+std::uint64_t TableFile::changes() const {
+  return cache_->changes();
+}
+
 bool TableFile::writeRecord(std::uint32_t recno, const char* data) {
   const std::uint32_t len = header_.recordLength;
   if (recno == 0 || recno > count_) return false;
+  cache_->noteChange();
   if (!pending_.empty() && recno >= pendingFirst_) {
     std::memcpy(pending_.data() + std::size_t{recno - pendingFirst_} * len, data, len);
     return true;
@@ -249,6 +254,7 @@ bool TableFile::writeRecord(std::uint32_t recno, const char* data) {
 
 std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
   const std::uint32_t len = header_.recordLength;
+  cache_->noteChange();
   if (!shared()) {
     // Nobody else writes this file: collect appends and write them in large pieces.
     if (count_ >= UINT32_MAX - 1) return 0;

@@ -71,6 +71,8 @@ class TableFile {
   // Forgets the records this process keeps cached for the file (every work area on it), so the
   // next reads see the file itself.
   void dropCachedRecords();
+  // See SharedFile::changes.
+  std::uint64_t changes() const;
   // Copies record `recno` (1-based) into `out` (recordLength bytes). `fresh` reads the file
   // itself (after taking a lock). False when the record is not in the file.
   bool readRecord(std::uint32_t recno, char* out, bool fresh = false);

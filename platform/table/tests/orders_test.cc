@@ -10,6 +10,7 @@
 #include "platform/table/tests/cdx_expected.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -265,6 +266,45 @@ TEST(Orders, WritingOrdersNeedsNoTableLockAndLeavesTheAreaAlone) {
   EXPECT_EQ(writeOrders(writer, dir / "written", {specs[0]}, {}, &error),
             CreateResult::kCreateFailed);
   EXPECT_EQ(error.osCode, 32);
+}
+
+// Keys a caller gathered itself make the same order as a build over the table, sorted or not;
+// they are refused unless the shared table is locked and unless they fit the key length.
+TEST(Orders, AnOrderFromGatheredKeysMatchesTheBuiltOne) {
+  ScratchFolder dir;
+  std::string table = testing::copyDbaseFixture(dir, "log.dbf");
+  WorkArea w;
+  w.use(table, {}, {true, false});
+  const OrderSpec spec("calls", "LEFT(CALLSIGN,4)", "BAND == 20");
+  ASSERT_EQ(createOrder(w, dir / "built", spec), CreateResult::kOk);
+  const std::vector<std::uint32_t> built = testing::walk(w);
+  ASSERT_GT(built.size(), 10u);
+  w.clearIndex();
+  // Backwards, so that the build has to sort them; equal keys then come by record.
+  GatheredKeys keys;
+  for (std::uint32_t r = w.lastRec(); r >= 1; --r) {
+    w.goTo(r);
+    if (w.fieldGet("BAND").asNumber() != 20) continue;
+    keys.keys += xbase::PADR(w.fieldGet("CALLSIGN").asString(), 4);
+    keys.recnos.push_back(r);
+  }
+  xbase::Error error;
+  EXPECT_EQ(createOrderFromKeys(w, dir / "gathered", spec, keys, &error),
+            CreateResult::kCreateFailed);
+  EXPECT_EQ(error.osCode, 33);
+  ASSERT_TRUE(w.flock());
+  GatheredKeys misfit = keys;
+  misfit.keys.pop_back();
+  EXPECT_EQ(createOrderFromKeys(w, dir / "gathered", spec, misfit), CreateResult::kCreateFailed);
+  ASSERT_EQ(createOrderFromKeys(w, dir / "gathered", spec, keys, &error), CreateResult::kOk)
+      << error.description;
+  w.unlock();
+  EXPECT_EQ(w.orderName(), "CALLS");
+  EXPECT_EQ(testing::walk(w), built);
+  EXPECT_EQ(w.orderInfo()->forExpr, "BAND == 20");
+  w.goTo(built.front());
+  EXPECT_TRUE(w.seek(xbase::Value(xbase::LEFT(w.fieldGet("CALLSIGN").asString(), 4))));
+  EXPECT_EQ(w.recNo(), built.front());
 }
 
 TEST(Orders, ReplacingATagRebuildsItInPlace) {
