@@ -30,6 +30,7 @@ struct Registry {
     std::uint64_t bagChanges = 0;  // the bag file's change count after the last maintenance
     std::uint64_t openSerial = 0;  // the bag's open life they belong to
     std::uint32_t counter = 0;     // the bag's update counter after the last maintenance
+    bool heldOn = false;           // a batch kept the bag's update lock after the last maintenance
     bool built = false;
     std::map<std::string, KeyRecords> byTag;
     std::unique_ptr<cdx::KeyJournal> journal;  // of the bag's open life journalSerial
@@ -299,6 +300,9 @@ class UniqueCandidates {
   // that is checked before use, and a change missed here is met under the lock.
   void catchUp(cdx::CdxFile& file, const RecordView& like) {
     if (!current_ || !table_.shared() || map_.openSerial != file.openSerial()) return;
+    // Under a batch's hold kept since the last maintenance no other writer came: the entries since
+    // are this hold's own writes, which the map has seen.
+    if (map_.heldOn && file.updateLocked() && file.updateCounter() == map_.counter) return;
     cdx::KeyJournal* journal = journalOf(file);
     if (!journal) return;
     journal->peekSince(map_.counter, &preread_);
@@ -364,6 +368,7 @@ class UniqueCandidates {
     map_.bagChanges = file.changeCount();
     map_.counter = file.updateCounter();
     map_.openSerial = file.openSerial();
+    map_.heldOn = file.updateLocked();
   }
 
  private:

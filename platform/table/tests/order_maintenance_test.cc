@@ -699,5 +699,33 @@ TEST(OrderMaintenance, ABatchLetsTheOrdersGoOnlyWhenAnotherProcessWaits) {
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
+// A batch about to wait for something else lets its hold of the orders go: another process gets
+// in meanwhile, and the batch goes on to orders as a fresh build has them.
+TEST(OrderMaintenance, ABatchsReleasedHoldLetsAnotherProcessInWhileItWaits) {
+  ScratchFolder dir;
+  makeLog(dir, 200);
+  KeyCountReader reader(dir, 1);
+  WorkArea w;
+  w.use(dir / "log", {}, {true, false});
+  WriteBatch batch(w);
+  for (std::uint32_t r = 1; r <= 20; ++r) {
+    w.goTo(r);
+    w.fieldPut("CALLSIGN", "HELD" + std::to_string(r));
+  }
+  w.goTo(21);
+  w.fieldPut("CALLSIGN", "WAITING");  // the record being changed stays in the buffer
+  w.releaseBatchHold();
+  reader.go();
+  ASSERT_TRUE(reader.answered(10000)) << "the reader waited for the batch";
+  EXPECT_EQ(reader.counts()[0], 200u);
+  for (std::uint32_t r = 22; r <= 40; ++r) {
+    w.goTo(r);
+    w.fieldPut("CALLSIGN", "AFTER" + std::to_string(r));
+  }
+  batch.end();
+  EXPECT_EQ(reader.exitCode(), 0);
+  expectSameAsFreshBuild(w, dir, dir / "log");
+}
+
 }  // namespace
 }  // namespace table
