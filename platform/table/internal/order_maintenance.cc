@@ -282,11 +282,10 @@ class UniqueCandidates {
       return;
     }
     if (map_.openSerial != file.openSerial()) return forget();
-    if (file.updateCounter() == map_.counter) return;
+    if (file.updateCounter() == map_.counter || file.updateCounter() == seen()) return;
     std::vector<cdx::KeyJournal::Change> changes;
     cdx::KeyJournal* journal = journalOf(file);
-    if (!journal || !journal->changesSince(map_.counter, file.updateCounter(), &changes))
-      return forget();
+    if (!journal || !journal->changesSince(seen(), file.updateCounter(), &changes)) return forget();
     std::vector<std::uint32_t> records;
     for (const auto& c : changes)
       if (!std::binary_search(preread_.begin(), preread_.end(), c)) records.push_back(c.recno);
@@ -300,12 +299,9 @@ class UniqueCandidates {
   // that is checked before use, and a change missed here is met under the lock.
   void catchUp(cdx::CdxFile& file, const RecordView& like) {
     if (!current_ || !table_.shared() || map_.openSerial != file.openSerial()) return;
-    // Under a batch's hold kept since the last maintenance no other writer came: the entries since
-    // are this hold's own writes, which the map has seen.
-    if (map_.heldOn && file.updateLocked() && file.updateCounter() == map_.counter) return;
     cdx::KeyJournal* journal = journalOf(file);
     if (!journal) return;
-    journal->peekSince(map_.counter, &preread_);
+    journal->peekSince(seen(), &preread_);
     if (preread_.empty()) return;
     std::sort(preread_.begin(), preread_.end());
     std::vector<std::uint32_t> records;
@@ -347,6 +343,7 @@ class UniqueCandidates {
       if (!lock.pause([&] { buildCandidates(bag_, table_, after, map_); })) return false;
       map_.counter = counter;
       map_.openSerial = serial;
+      map_.heldOn = false;
       current_ = true;
       checkBag(file, after);
       if (current_) return true;
@@ -395,8 +392,14 @@ class UniqueCandidates {
     return map_.journal.get();
   }
 
+  // The update counter up to which the map has seen every write. A batch that kept its hold after
+  // the last maintenance raises the counter once more when it lets go, with a write of records
+  // the map has seen: nobody else could write in between.
+  std::uint32_t seen() const { return map_.heldOn ? map_.counter + 1 : map_.counter; }
+
   void forget() {
     current_ = false;
+    map_.heldOn = false;
     map_.built = false;
     map_.byTag.clear();
   }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "internal/cdx_cursor.h"
@@ -344,51 +345,58 @@ TEST(OrderMaintenance, RandomChangesKeepTheLogOrdersIdenticalToAFreshBuild) {
   expectSameAsFreshBuild(a, dir, dir / "log");
 }
 
-// Two processes change the shared log at once, each change committed: each one's candidates
-// of the unique orders follow the other's changes (through the key journal), so the orders end
-// as a fresh build gives them.
+// Two processes change the shared log at once, each change committed, or one of them in a batch
+// that lets its hold go now and then: each one's candidates of the unique orders follow the
+// other's changes (through the key journal), so the orders end as a fresh build gives them.
 TEST(OrderMaintenance, TwoProcessesChangingTheLogKeepItsOrdersIdenticalToAFreshBuild) {
-  ScratchFolder dir;
-  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
   const char* calls[] = {"DL1AAA", "DL2BBB", "K1ABC", "G3XYZ"};
   const char* eqsl[] = {"N", "J", "R", "Y"};
-  {
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "one in a batch" : "both committing");
+    ScratchFolder dir;
+    ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+    {
+      WorkArea w;
+      w.use(dir / "log", {}, {false, false});
+      for (int i = 0; i < 200; ++i) {
+        w.append();
+        w.fieldPut("CALLSIGN", std::string(calls[i % 4]));
+        w.fieldPut("EQSL", std::string(eqsl[i / 4 % 4]));
+        w.fieldPut("BAND", 20);
+      }
+      ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+    }
+    auto writer = [&](unsigned seed, bool inBatch) {
+      return testing::spawn([&, seed, inBatch] {
+        std::mt19937 rng(seed);
+        WorkArea w;
+        w.use(dir / "log", {}, {true, false});
+        std::optional<WriteBatch> batch;
+        if (inBatch) batch.emplace(w);
+        for (int op = 0; op < 300; ++op) {
+          if (rng() % 5 == 0) {
+            if (!w.append()) return 1;
+          } else {
+            w.goTo(1 + rng() % w.lastRec());
+            if (!w.rlock()) continue;
+          }
+          w.fieldPut("CALLSIGN", std::string(calls[rng() % 4]));
+          w.fieldPut("EQSL", std::string(eqsl[rng() % 4]));
+          if (!inBatch && !w.commit()) return 2;
+          w.unlock();
+          if (inBatch && op % 10 == 9) w.releaseBatchHold();
+        }
+        if (batch) batch->end();
+        return 0;
+      });
+    };
+    pid_t a = writer(1, batched), b = writer(2, false);
+    EXPECT_EQ(testing::exitCode(a), 0);
+    EXPECT_EQ(testing::exitCode(b), 0);
     WorkArea w;
     w.use(dir / "log", {}, {false, false});
-    for (int i = 0; i < 200; ++i) {
-      w.append();
-      w.fieldPut("CALLSIGN", std::string(calls[i % 4]));
-      w.fieldPut("EQSL", std::string(eqsl[i / 4 % 4]));
-      w.fieldPut("BAND", 20);
-    }
-    ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+    expectSameAsFreshBuild(w, dir, dir / "log");
   }
-  auto writer = [&](unsigned seed) {
-    return testing::spawn([&, seed] {
-      std::mt19937 rng(seed);
-      WorkArea w;
-      w.use(dir / "log", {}, {true, false});
-      for (int op = 0; op < 300; ++op) {
-        if (rng() % 5 == 0) {
-          if (!w.append()) return 1;
-        } else {
-          w.goTo(1 + rng() % w.lastRec());
-          if (!w.rlock()) continue;
-        }
-        w.fieldPut("CALLSIGN", std::string(calls[rng() % 4]));
-        w.fieldPut("EQSL", std::string(eqsl[rng() % 4]));
-        if (!w.commit()) return 2;
-        w.unlock();
-      }
-      return 0;
-    });
-  };
-  pid_t a = writer(1), b = writer(2);
-  EXPECT_EQ(testing::exitCode(a), 0);
-  EXPECT_EQ(testing::exitCode(b), 0);
-  WorkArea w;
-  w.use(dir / "log", {}, {false, false});
-  expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
 // The fields of the area's record as stored, one after the other.
