@@ -1,8 +1,8 @@
 // The log refresh headless (the test driver as host): a 100,000-QSO log with its 13 orders
 // refreshed with DXCC, band, RIG, ANT + TX and upper case on the shipped country tables (target
-// < 15 s), the same log refreshed with manager, district, DIG, two member lists and the callbook
-// step on the CD fakes (target < 20 s), and the per-record event pass of a run while nothing is
-// pending (target < 5 µs).
+// < 2 s; the 1,000,000-QSO log < 20 s), the 100,000-QSO log refreshed with manager, district, DIG,
+// two member lists and the callbook step on the CD fakes (target < 20 s), and the per-record event
+// pass of a run while nothing is pending (target < 5 µs).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -199,6 +199,7 @@ void BM_RefreshWholeLog(benchmark::State& state) {
 BENCHMARK(BM_RefreshWholeLog)
     ->Args({100000, 0})
     ->Args({100000, 1})
+    ->Args({1000000, 0})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

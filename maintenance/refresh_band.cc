@@ -47,6 +47,7 @@ std::string REFRESHLOGFILE::GETNEWQRG() {
   dialog->setNEWQRG(textOf(log_->fieldGet(Value("FREQ"))));
   dialog->setLOGGEDMODE(textOf(log_->fieldGet(Value("MODE"))));
   gui::messageBeep(gui::MB_ICONEXCLAMATION);
+  releaseHold();
   dialog->show(gui::SW_SHOW);
   return dialog->result() == 1 ? dialog->NEWQRG() : std::string();
 }

@@ -68,6 +68,7 @@ std::string REFRESHLOGFILE::GETPREFIX() {
   choices.add(log->fieldGet(Value("SUFFIX")));
   // Its Cancel stops the run through CANCELPB and still ends with 1: the highlighted entry
   // comes back all the same.
+  releaseHold();
   return browse::askPrefix(*this, choices).value_or(std::string());
 }
 
@@ -119,6 +120,7 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
       call += "/" + xbase::TRIM(entityText(log->fieldGet(Value("SUFFIX"))));
     chooser->SETINFOTEXT(call, xbase::DTOC(qso), entityText(log->fieldGet(Value("ORT"))),
                          entityText(log->fieldGet(Value("BEM"))));
+    releaseHold();
     if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return choiceDone_; })) cancel_ = true;
     if (!alive() || !log_) return;

@@ -165,9 +165,30 @@ StepLock::~StepLock() {
   if (taken_) log_.unlock(record_);
 }
 
+CaseChange caseChangeOf(table::DbServer& log, LetterCase letterCase,
+                        const std::vector<std::string>& selected,
+                        const std::vector<std::string>& unselected) {
+  CaseChange change{letterCase, {}};
+  const auto named = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (int pos = 1; letterCase != LetterCase::kNone && pos <= log.fcount(); ++pos) {
+    const table::FieldDescriptor* d = log.area().fieldInfo(pos);
+    if (!d) continue;
+    if (letterCase == LetterCase::kLower ? named(selected, d->name)
+                                         : d->type == 'C' && !named(unselected, d->name))
+      change.positions.push_back(pos);
+  }
+  return change;
+}
+
 bool correctRecord(table::DbServer& log, LetterCase letterCase,
                    const std::vector<std::string>& selected,
                    const std::vector<std::string>& unselected) {
+  return correctRecord(log, caseChangeOf(log, letterCase, selected, unselected));
+}
+
+bool correctRecord(table::DbServer& log, const CaseChange& change) {
   const StepLock lock(log);
   if (!lock.held()) return false;
   if (const std::string end = ruleText(log, "EZEIT"); end.substr(0, 2) == "  " || end.size() < 2)
@@ -177,23 +198,26 @@ bool correctRecord(table::DbServer& log, LetterCase letterCase,
   if (const std::string dig = ruleText(log, "DIG"); !ruleBlank(dig))
     putChanged(log, "DIG", Value(xbase::PADL(xbase::ALLTRIM(dig), 6)));
 
-  const auto named = [](const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-  };
-  // By position: a whole log of QSOs would otherwise look every field name up twice a record.
-  for (int pos = 1; letterCase != LetterCase::kNone && pos <= log.fcount(); ++pos) {
-    const table::FieldDescriptor* d = log.area().fieldInfo(pos);
-    if (!d) continue;
-    const Value at(pos);
-    const Value v = log.fieldGet(at);
+  table::WorkArea& area = log.area();
+  for (const int pos : change.positions) {
+    if (change.letterCase == LetterCase::kUpper) {
+      // Most stored texts are upper case already: bytes below 128 without a small letter read
+      // the same in every code page, and need no decoding.
+      const std::string raw = area.fieldGetRaw(pos);
+      if (std::none_of(raw.begin(), raw.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+          }))
+        continue;
+    }
+    const Value v = area.fieldGet(pos);
     if (!v.isString()) continue;
-    if (letterCase == LetterCase::kLower) {
-      if (!named(selected, d->name)) continue;
+    const Value at(pos);
+    if (change.letterCase == LetterCase::kLower) {
       std::string lower = xbase::LOWER(v.asString());
       if (std::find(kCapitalised.begin(), kCapitalised.end(), pos) != kCapitalised.end())
         lower = xbase::UPPER(xbase::LEFT(lower, 1)) + xbase::SUBSTR(lower, 2);
       putChanged(log, at, Value(lower));
-    } else if (d->type == 'C' && !named(unselected, d->name)) {
+    } else {
       putChanged(log, at, Value(xbase::UPPER(v.asString())));
     }
   }

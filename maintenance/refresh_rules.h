@@ -99,6 +99,16 @@ class StepLock {
 
 enum class LetterCase { kNone, kLower, kUpper };
 
+// The fields of a log a letter-case change touches, found once for a run: lower case for the
+// fields named in `selected`, upper case for every character field not named in `unselected`.
+struct CaseChange {
+  LetterCase letterCase = LetterCase::kNone;
+  std::vector<int> positions;  // field positions, ascending
+};
+CaseChange caseChangeOf(table::DbServer& log, LetterCase letterCase,
+                        const std::vector<std::string>& selected,
+                        const std::vector<std::string>& unselected);
+
 // The run's own corrections of the current record of `log`, under its record lock: a blank end
 // time takes the begin time, the reports lose their leading blanks, a DIG number is right-aligned
 // to 6, and the letter case changes: lower case for the fields named in `selected` (OP_NAME, ORT
@@ -107,6 +117,8 @@ enum class LetterCase { kNone, kLower, kUpper };
 bool correctRecord(table::DbServer& log, LetterCase letterCase,
                    const std::vector<std::string>& selected,
                    const std::vector<std::string>& unselected);
+// The same with the fields found beforehand (caseChangeOf on the same log).
+bool correctRecord(table::DbServer& log, const CaseChange& change);
 
 // The completion text: text 2335, then for wrong frequencies two line ends, their count and text
 // 2336, then for skipped records two line ends, their count and text 3975.

@@ -117,12 +117,19 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
   running_ = true;
   if (gui::Button* cancel = button("CANCELPB")) cancel->enable();
   if (gui::Button* start = button("STARTPB")) start->disable();
-  for (int done = 0; !log_->eof();) {
-    UPDATEQSONR(std::to_string(++done));
-    if (!alive()) break;
-    refreshRecord(selected, unselected);
-    log_->skip();
-    if (cancel_) break;
+  {
+    // The orders' changed pages go out once per hold of their update locks, not once per QSO.
+    table::WriteBatch batch(log_->area());
+    const CaseChange lower = caseChangeOf(*log_, LetterCase::kLower, selected, unselected);
+    const CaseChange upper = caseChangeOf(*log_, LetterCase::kUpper, selected, unselected);
+    for (int done = 0; !log_->eof();) {
+      UPDATEQSONR(std::to_string(++done));
+      if (!alive()) break;
+      refreshRecord(lower, upper);
+      log_->skip();
+      if (cancel_) break;
+    }
+    batch.end();
   }
   log_->close();
   log_.reset();
@@ -137,8 +144,7 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
     if (gui::Window* c = control(name)) c->setCaption("");
 }
 
-void REFRESHLOGFILE::refreshRecord(const std::vector<std::string>& selected,
-                                   const std::vector<std::string>& unselected) {
+void REFRESHLOGFILE::refreshRecord(const CaseChange& lower, const CaseChange& upper) {
   // The run holds the record for all its steps and writes it once: a record held elsewhere is
   // left as it is, without questions, and counted.
   const StepLock lock(*log_);
@@ -148,11 +154,13 @@ void REFRESHLOGFILE::refreshRecord(const std::vector<std::string>& selected,
   }
   if (options_.DXCCCB) CALL_CHECK();
   if (!log_) return;
-  const auto* lower = button("QSODATALOWERCB");
-  const auto* upper = button("QSODATAUPPERCB");
-  const LetterCase letters = lower && lower->checked()   ? LetterCase::kLower
-                             : upper && upper->checked() ? LetterCase::kUpper
-                                                         : LetterCase::kNone;
+  // Read at each record: the operator may change the letter case during the run.
+  const auto* lowerBox = button("QSODATALOWERCB");
+  const auto* upperBox = button("QSODATAUPPERCB");
+  static const CaseChange kNoChange;
+  const CaseChange& letters = lowerBox && lowerBox->checked()   ? lower
+                              : upperBox && upperBox->checked() ? upper
+                                                                : kNoChange;
   if (options_.RIGCB) FINDRIG();
   if (options_.ANTTXCB) FINDANTTX();
   if (options_.BANDCB) FINDQRG();
@@ -162,7 +170,7 @@ void REFRESHLOGFILE::refreshRecord(const std::vector<std::string>& selected,
   if (options_.DIGCB) FINDDIG();
   if (options_.CALLBOOKCB) CD_SRCH(text("CALLSIGN"));
   if (options_.INCMGDCB) SRCH_MGD();
-  correctRecord(*log_, letters, selected, unselected);
+  correctRecord(*log_, letters);
 }
 
 void REFRESHLOGFILE::openRunServers() {
@@ -188,6 +196,10 @@ void REFRESHLOGFILE::closeRunServers() {
   antennas_.clear();
   transmitters_.clear();
   closeLookUpServers();
+}
+
+void REFRESHLOGFILE::releaseHold() {
+  if (log_ && log_->used()) log_->area().releaseBatchHold();
 }
 
 void REFRESHLOGFILE::CANCELPB() {

@@ -121,9 +121,9 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   // The record loop over the open log and its end: the summary unless stopped.
   void runOverLog(const std::vector<std::string>& selected,
                   const std::vector<std::string>& unselected);
-  // One pass of the record loop's steps over the current record.
-  void refreshRecord(const std::vector<std::string>& selected,
-                     const std::vector<std::string>& unselected);
+  // One pass of the record loop's steps over the current record; `lower` and `upper` are the
+  // fields each letter case changes.
+  void refreshRecord(const CaseChange& lower, const CaseChange& upper);
   // Reads the description tables the ticked options need for one run; forgets them.
   void openRunServers();
   void closeRunServers();
@@ -135,6 +135,9 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   void askCallbook(const std::string& call);
   // The manager the outside lists name for `call`; "" when none does or they are not read.
   std::string listManager(const std::string& call);
+  // Before a wait for the operator: the run's batch lets the log's index locks go, so that other
+  // users of the log do not wait for the answer.
+  void releaseHold();
   void endChooser();
   void refuse(const std::string& text, const std::string& title, bool owned, int icon);
 

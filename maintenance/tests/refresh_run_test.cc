@@ -2,7 +2,12 @@
 // the wrong-frequency count, Cancel and close during a run, and the entity resolution with its
 // two questions.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+
+#include "data/log_index.h"
 #include "framework/global_store.h"
 #include "maintenance/refresh_choosers.h"
 #include "maintenance/tests/refresh_fixture.h"
@@ -10,6 +15,7 @@
 #include "platform/gui/listbox.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/messages.h"
+#include "platform/table/order_create.h"
 #include "radio/messages.h"
 
 namespace maintenance {
@@ -336,6 +342,51 @@ TEST_F(RefreshTest, AGroupAsksForTheEntityOfEachRecord) {
   EXPECT_EQ(stored(file, 1, "ZONE"), "39");
   EXPECT_EQ(stored(file, 1, "CN"), "AF");
   EXPECT_EQ(stored(file, 2, "DXCC"), "VK0M ");
+}
+
+// While the run waits for the operator, another process reaches the log's orders: the run lets
+// them go before it asks, though it holds them over the QSOs it writes.
+TEST_F(RefreshTest, AnotherProcessReadsTheOrdersWhileTheChooserWaits) {
+  const std::string file = writeLog("GROUP.DBF", {qso("DL1ABC"), qso("VK0ABC")});
+  {
+    table::WorkArea area;
+    area.use(file, "", table::OpenOptions{false, false});
+    ASSERT_EQ(table::createOrders(area, "", data::logOrderSpecs()), table::CreateResult::kOk);
+  }
+  // Started before the run opens the log, so that it shares nothing of it with the run; it reads
+  // the orders when told to.
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t reader = ::fork();
+  if (reader == 0) {
+    char c = 0;
+    if (::read(go[0], &c, 1) != 1) ::_exit(2);
+    table::WorkArea r;
+    r.use(file, "", table::OpenOptions{true, true});
+    ::_exit(r.orderKeyCount(1) == 2 ? 0 : 1);
+  }
+  ASSERT_GT(reader, 0);
+  REFRESHLOGFILE& w = open();
+  driver.run([&] { w.button("DXCCCB")->click(); });
+  int code = -1;  // the reader's exit code; -1 while it has not ended
+  w.setChooserWaitHook([&](gui::Window& c) {
+    EXPECT_EQ(::write(go[1], "1", 1), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while (code == -1 && std::chrono::steady_clock::now() < deadline) {
+      if (::waitpid(reader, &status, WNOHANG) == reader)
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+      else
+        ::usleep(10000);
+    }
+    gui::postMessage(*static_cast<REFRESHLOGADDDXCC&>(c).grid(), gui::WM_KEYDOWN, gui::VK_F12);
+  });
+  expectSummary();
+  start(w, file);
+  if (code == -1) ::waitpid(reader, nullptr, 0);  // let in at the run's end
+  for (int fd : go) ::close(fd);
+  EXPECT_EQ(code, 0) << "the reader waited for the run";
+  EXPECT_EQ(stored(file, 1, "DXCC"), "DL   ");
 }
 
 TEST_F(RefreshTest, CancelWhileTheChooserWaitsWritesTheCountryAndStops) {

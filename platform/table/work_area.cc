@@ -678,6 +678,10 @@ void WorkArea::endBatch() {
   if (file_->shared()) settleBags();
 }
 
+void WorkArea::releaseBatchHold() {
+  if (batch_ && file_ && file_->shared()) settleBags(false);
+}
+
 bool WorkArea::commit() {
   if (!file_) return false;
   flushBuffer();

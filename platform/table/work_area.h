@@ -227,6 +227,9 @@ class WorkArea {
   // run that will read most of their pages.
   void preloadOrders();
   void endBatch();
+  // Lets the batch's held update locks go, their pages written, without ending the batch: before
+  // a wait others should not wait through. The next write takes them again.
+  void releaseBatchHold();
   // Exclusive opens only: raise kLockFailed on a shared open. Leave the area at the top.
   // Attached orders are rebuilt.
   void pack();

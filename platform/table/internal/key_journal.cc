@@ -76,8 +76,9 @@ KeyJournal::~KeyJournal() {
 void KeyJournal::recordAll(std::uint32_t before, std::uint32_t after, const std::uint32_t* values,
                            std::size_t count) {
   Layout& j = *layout_;
-  // A fresh journal, another file's, or one that missed a write starts over from here.
-  if (!mine() || j.counter != before) {
+  // A fresh journal, another file's, or one that missed a write starts over from here. A batch's
+  // hold makes one write of many records: each adds to the entries of the counter it will give.
+  if (!mine() || (j.counter != before && j.counter != after)) {
     j.magic = 0;  // not valid until complete
     j.capacity = kCapacity;
     j.dev = dev_;

@@ -30,6 +30,7 @@ struct Registry {
     std::uint64_t bagChanges = 0;  // the bag file's change count after the last maintenance
     std::uint64_t openSerial = 0;  // the bag's open life they belong to
     std::uint32_t counter = 0;     // the bag's update counter after the last maintenance
+    bool heldOn = false;           // a batch kept the bag's update lock after the last maintenance
     bool built = false;
     std::map<std::string, KeyRecords> byTag;
     std::unique_ptr<cdx::KeyJournal> journal;  // of the bag's open life journalSerial
@@ -281,11 +282,10 @@ class UniqueCandidates {
       return;
     }
     if (map_.openSerial != file.openSerial()) return forget();
-    if (file.updateCounter() == map_.counter) return;
+    if (file.updateCounter() == map_.counter || file.updateCounter() == seen()) return;
     std::vector<cdx::KeyJournal::Change> changes;
     cdx::KeyJournal* journal = journalOf(file);
-    if (!journal || !journal->changesSince(map_.counter, file.updateCounter(), &changes))
-      return forget();
+    if (!journal || !journal->changesSince(seen(), file.updateCounter(), &changes)) return forget();
     std::vector<std::uint32_t> records;
     for (const auto& c : changes)
       if (!std::binary_search(preread_.begin(), preread_.end(), c)) records.push_back(c.recno);
@@ -301,7 +301,7 @@ class UniqueCandidates {
     if (!current_ || !table_.shared() || map_.openSerial != file.openSerial()) return;
     cdx::KeyJournal* journal = journalOf(file);
     if (!journal) return;
-    journal->peekSince(map_.counter, &preread_);
+    journal->peekSince(seen(), &preread_);
     if (preread_.empty()) return;
     std::sort(preread_.begin(), preread_.end());
     std::vector<std::uint32_t> records;
@@ -343,6 +343,7 @@ class UniqueCandidates {
       if (!lock.pause([&] { buildCandidates(bag_, table_, after, map_); })) return false;
       map_.counter = counter;
       map_.openSerial = serial;
+      map_.heldOn = false;
       current_ = true;
       checkBag(file, after);
       if (current_) return true;
@@ -364,6 +365,7 @@ class UniqueCandidates {
     map_.bagChanges = file.changeCount();
     map_.counter = file.updateCounter();
     map_.openSerial = file.openSerial();
+    map_.heldOn = file.updateLocked();
   }
 
  private:
@@ -390,8 +392,14 @@ class UniqueCandidates {
     return map_.journal.get();
   }
 
+  // The update counter up to which the map has seen every write. A batch that kept its hold after
+  // the last maintenance raises the counter once more when it lets go, with a write of records
+  // the map has seen: nobody else could write in between.
+  std::uint32_t seen() const { return map_.heldOn ? map_.counter + 1 : map_.counter; }
+
   void forget() {
     current_ = false;
+    map_.heldOn = false;
     map_.built = false;
     map_.byTag.clear();
   }

@@ -37,12 +37,15 @@ TEST(KeyJournal, AnswersOnlyForRangesItCovers) {
   EXPECT_EQ(since(10, 10), V{});
   EXPECT_EQ(since(6, 10), none);  // before the journal began
   EXPECT_EQ(since(8, 11), none);  // a write it did not see
-  a->record(11, 12, 300);         // after a gap it starts over
-  EXPECT_EQ(since(11, 12), V{300});
-  EXPECT_EQ(since(9, 12), none);
-  for (std::uint32_t c = 12; c < 12 + 9000; ++c) a->record(c, c + 1, c);  // beyond its capacity
-  EXPECT_EQ(since(11, 9012), none);
-  EXPECT_EQ(since(9010, 9012), (V{9010, 9011}));
+  a->record(10, 11, 100);         // a batch's hold: one write of many records
+  a->record(10, 11, 400);
+  EXPECT_EQ(since(9, 11), (V{100, 100, 400}));
+  a->record(13, 14, 300);  // after a gap it starts over
+  EXPECT_EQ(since(13, 14), V{300});
+  EXPECT_EQ(since(9, 14), none);
+  for (std::uint32_t c = 14; c < 14 + 9000; ++c) a->record(c, c + 1, c);  // beyond its capacity
+  EXPECT_EQ(since(13, 9014), none);
+  EXPECT_EQ(since(9012, 9014), (V{9012, 9013}));
 }
 
 TEST(KeyJournal, APeekWithoutTheLockSeesEveryCompletedWriteNewestFirst) {

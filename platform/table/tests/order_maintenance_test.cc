@@ -13,6 +13,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "internal/cdx_cursor.h"
@@ -399,51 +400,58 @@ TEST(OrderMaintenance, AnExclusiveOpensQueuedAppendsEndAsAFreshBuild) {
   expectSameAsFreshBuild(again, dir, dir / "log");
 }
 
-// Two processes change the shared log at once, each change committed: each one's candidates
-// of the unique orders follow the other's changes (through the key journal), so the orders end
-// as a fresh build gives them.
+// Two processes change the shared log at once, each change committed, or one of them in a batch
+// that lets its hold go now and then: each one's candidates of the unique orders follow the
+// other's changes (through the key journal), so the orders end as a fresh build gives them.
 TEST(OrderMaintenance, TwoProcessesChangingTheLogKeepItsOrdersIdenticalToAFreshBuild) {
-  ScratchFolder dir;
-  ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
   const char* calls[] = {"DL1AAA", "DL2BBB", "K1ABC", "G3XYZ"};
   const char* eqsl[] = {"N", "J", "R", "Y"};
-  {
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "one in a batch" : "both committing");
+    ScratchFolder dir;
+    ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
+    {
+      WorkArea w;
+      w.use(dir / "log", {}, {false, false});
+      for (int i = 0; i < 200; ++i) {
+        w.append();
+        w.fieldPut("CALLSIGN", std::string(calls[i % 4]));
+        w.fieldPut("EQSL", std::string(eqsl[i / 4 % 4]));
+        w.fieldPut("BAND", 20);
+      }
+      ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+    }
+    auto writer = [&](unsigned seed, bool inBatch) {
+      return testing::spawn([&, seed, inBatch] {
+        std::mt19937 rng(seed);
+        WorkArea w;
+        w.use(dir / "log", {}, {true, false});
+        std::optional<WriteBatch> batch;
+        if (inBatch) batch.emplace(w);
+        for (int op = 0; op < 300; ++op) {
+          if (rng() % 5 == 0) {
+            if (!w.append()) return 1;
+          } else {
+            w.goTo(1 + rng() % w.lastRec());
+            if (!w.rlock()) continue;
+          }
+          w.fieldPut("CALLSIGN", std::string(calls[rng() % 4]));
+          w.fieldPut("EQSL", std::string(eqsl[rng() % 4]));
+          if (!inBatch && !w.commit()) return 2;
+          w.unlock();
+          if (inBatch && op % 10 == 9) w.releaseBatchHold();
+        }
+        if (batch) batch->end();
+        return 0;
+      });
+    };
+    pid_t a = writer(1, batched), b = writer(2, false);
+    EXPECT_EQ(testing::exitCode(a), 0);
+    EXPECT_EQ(testing::exitCode(b), 0);
     WorkArea w;
     w.use(dir / "log", {}, {false, false});
-    for (int i = 0; i < 200; ++i) {
-      w.append();
-      w.fieldPut("CALLSIGN", std::string(calls[i % 4]));
-      w.fieldPut("EQSL", std::string(eqsl[i / 4 % 4]));
-      w.fieldPut("BAND", 20);
-    }
-    ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
+    expectSameAsFreshBuild(w, dir, dir / "log");
   }
-  auto writer = [&](unsigned seed) {
-    return testing::spawn([&, seed] {
-      std::mt19937 rng(seed);
-      WorkArea w;
-      w.use(dir / "log", {}, {true, false});
-      for (int op = 0; op < 300; ++op) {
-        if (rng() % 5 == 0) {
-          if (!w.append()) return 1;
-        } else {
-          w.goTo(1 + rng() % w.lastRec());
-          if (!w.rlock()) continue;
-        }
-        w.fieldPut("CALLSIGN", std::string(calls[rng() % 4]));
-        w.fieldPut("EQSL", std::string(eqsl[rng() % 4]));
-        if (!w.commit()) return 2;
-        w.unlock();
-      }
-      return 0;
-    });
-  };
-  pid_t a = writer(1), b = writer(2);
-  EXPECT_EQ(testing::exitCode(a), 0);
-  EXPECT_EQ(testing::exitCode(b), 0);
-  WorkArea w;
-  w.use(dir / "log", {}, {false, false});
-  expectSameAsFreshBuild(w, dir, dir / "log");
 }
 
 // The fields of the area's record as stored, one after the other.
@@ -750,6 +758,34 @@ TEST(OrderMaintenance, ABatchLetsTheOrdersGoOnlyWhenAnotherProcessWaits) {
   for (int i = 0; i < 50; ++i) append();
   batch.end();
   EXPECT_EQ(w.orderKeyCount(1), 200u + appended);
+  EXPECT_EQ(reader.exitCode(), 0);
+  expectSameAsFreshBuild(w, dir, dir / "log");
+}
+
+// A batch about to wait for something else lets its hold of the orders go: another process gets
+// in meanwhile, and the batch goes on to orders as a fresh build has them.
+TEST(OrderMaintenance, ABatchsReleasedHoldLetsAnotherProcessInWhileItWaits) {
+  ScratchFolder dir;
+  makeLog(dir, 200);
+  KeyCountReader reader(dir, 1);
+  WorkArea w;
+  w.use(dir / "log", {}, {true, false});
+  WriteBatch batch(w);
+  for (std::uint32_t r = 1; r <= 20; ++r) {
+    w.goTo(r);
+    w.fieldPut("CALLSIGN", "HELD" + std::to_string(r));
+  }
+  w.goTo(21);
+  w.fieldPut("CALLSIGN", "WAITING");  // the record being changed stays in the buffer
+  w.releaseBatchHold();
+  reader.go();
+  ASSERT_TRUE(reader.answered(10000)) << "the reader waited for the batch";
+  EXPECT_EQ(reader.counts()[0], 200u);
+  for (std::uint32_t r = 22; r <= 40; ++r) {
+    w.goTo(r);
+    w.fieldPut("CALLSIGN", "AFTER" + std::to_string(r));
+  }
+  batch.end();
   EXPECT_EQ(reader.exitCode(), 0);
   expectSameAsFreshBuild(w, dir, dir / "log");
 }
