@@ -5,7 +5,7 @@
 // Beside it SQLite inserts the same 100,000 QSOs, every column bound, into the same log with its
 // 13 indexes in one transaction (goal: at most 1.5 x SQLite). Rounds alternate the two on fresh
 // copies of the log; counters are medians, the spread (slowest - fastest) and the CPU of all
-// threads.
+// threads. The import run alone on the same input, without the log, is timed apart for profiling.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -139,6 +139,39 @@ std::string sqliteLog(const std::string& logFolder) {
   return kept.string();
 }
 
+// Writes the corpus-shaped input of `qsos` QSOs into `folder`; empty when the generator failed.
+std::string corpusInput(const std::string& folder, int qsos) {
+  const std::string command = "python3 " VELMAR_SOURCE_DIR
+                              "/import/testdata/corpus/make_corpus.py '" +
+                              folder + "' --qsos " + std::to_string(qsos);
+  if (std::system(command.c_str()) != 0) return {};
+  return folder + "/corpus_" + std::to_string(qsos) + ".adi";
+}
+
+// The import run alone on the same input, without the log: the figure to profile.
+void BM_ImportAdif100000Run(benchmark::State& state) {
+  bench::ImportProgram program;
+  const std::string input = corpusInput(program.folder.str(), kQsos);
+  qsoimport::QSOIMPORT* w = input.empty() ? nullptr : program.open("_IMPORTADIF", input);
+  if (!w) {
+    state.SkipWithError("no input or no import window");
+    return;
+  }
+  double cpu = 0;
+  for (auto _ : state) {
+    fs::remove(program.output());
+    program.driver.expectMessageBox({"QSO Import", "Import complete"});
+    const Times run = timed([&] { program.driver.run([&] { w->QSOIMPSTARTPB(); }); });
+    state.SetIterationTime(run.wall);
+    cpu += run.cpu;
+  }
+  state.counters["cpu_s"] = cpu / double(state.iterations());
+  table::WorkArea written;
+  written.use(program.output(), "", {.shared = false, .readOnly = true});
+  if (written.lastRec() != kQsos) state.SkipWithError("not every QSO became a record");
+}
+BENCHMARK(BM_ImportAdif100000Run)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void BM_ImportAdif100000IntoLogAndMerge(benchmark::State& state) {
   const std::string logFolder = bench::qsoLog();
   const std::string sqliteSource = sqliteLog(logFolder);
@@ -147,15 +180,12 @@ void BM_ImportAdif100000IntoLogAndMerge(benchmark::State& state) {
   logbook::registerLogClasses();
   settings::definitions() = settings::VEL_DEFINITIONS();
   data::setLogLocation(folder + "/", "LOG");
-  const std::string command = "python3 " VELMAR_SOURCE_DIR
-                              "/import/testdata/corpus/make_corpus.py '" +
-                              folder + "' --qsos " + std::to_string(kQsos);
-  if (std::system(command.c_str()) != 0) {
+  const std::string input = corpusInput(folder, kQsos);
+  if (input.empty()) {
     state.SkipWithError("the corpus generator failed");
     return;
   }
-  qsoimport::QSOIMPORT* w =
-      program.open("_IMPORTADIF", folder + "/corpus_" + std::to_string(kQsos) + ".adi");
+  qsoimport::QSOIMPORT* w = program.open("_IMPORTADIF", input);
   if (!w) {
     state.SkipWithError("no import window");
     return;

@@ -1,7 +1,9 @@
 #include "exchange/adif_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <forward_list>
 
 #include "platform/table/record_bytes.h"
 #include "platform/table/work_area.h"
@@ -17,60 +19,6 @@ namespace {
 
 constexpr std::string_view kProduct = "Velmar 3.41";
 
-// Tags in record order: the pieces of each line, joined by the line rule below.
-enum Tag {
-  kCall,
-  kQsoDate,
-  kTimeOn,
-  kTimeOff,
-  kMode,
-  kSubmode,
-  kFreq,
-  kRstRcvd,
-  kSrx,
-  kRstSent,
-  kStx,
-  kDok,
-  kName,
-  kQth,
-  kGrid,
-  kCqz,
-  kDig,
-  kTxPwr,
-  kQslSent,
-  kQslRcvd,
-  kBand,
-  kDxcc,
-  kCont,
-  kSpecial,
-  kRig,
-  kTx,
-  kAnt,
-  kWae,
-  kQslVia,
-  kDistrict,
-  kPfx,
-  kIota,
-  kPoints,
-  kSatName,
-  kSatMode,
-  kHomeQth,
-  kItuz,
-  kState,
-  kCnty,
-  kComment,
-  kQslType,
-  kQslrDate,
-  kLotwState,
-  kQsoNbr,
-  kAward1,
-  kTagCount = kAward1 + 15
-};
-
-// The first tag of each of the eleven lines.
-constexpr int kLineStarts[] = {kCall,    kMode, kName,   kCqz,        kDxcc,        kQslVia,
-                               kSatName, kCnty, kAward1, kAward1 + 5, kAward1 + 10, kTagCount};
-
 std::string tag(std::string_view name, std::string_view value) {
   std::string out = "<";
   out += name;
@@ -82,11 +30,14 @@ std::string tag(std::string_view name, std::string_view value) {
   return out;
 }
 
-std::string fixedTag(std::string_view literal, std::string_view value) {
-  std::string out(literal);
-  out += value;
-  out += ' ';
-  return out;
+void appendCount(std::string& out, std::size_t n) {
+  char digits[24];
+  char* p = digits + sizeof digits;
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  out.append(p, digits + sizeof digits - p);
 }
 
 std::string numberText(double n) {
@@ -100,9 +51,24 @@ std::string ymd(const xbase::Date& d) {
   if (d.empty()) return std::string(8, ' ');
   int y = 0, m = 0, day = 0;
   d.ymd(y, m, day);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, day);
-  return buf;
+  if (y < 0 || y > 9999) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, day);
+    return buf;
+  }
+  std::string out(8, '0');
+  const int parts[] = {y / 100, y % 100, m, day};
+  for (int i = 0; i < 4; ++i) {
+    out[2 * i] = static_cast<char>('0' + parts[i] / 10 % 10);
+    out[2 * i + 1] = static_cast<char>('0' + parts[i] % 10);
+  }
+  return out;
+}
+
+bool isAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
 bool isBlank(std::string_view s) {
@@ -269,25 +235,162 @@ int AdifEntities::number(std::string_view dxcc) const {
   return it == numbers_.end() ? 0 : it->second;
 }
 
+namespace {
+
+// The log fields the builder reads, by number.
+enum Field {
+  kPrefix,
+  kCallsign,
+  kSuffix,
+  kDatum,
+  kAzeit,
+  kEzeit,
+  kMode,
+  kFreq,
+  kErpt,
+  kGrpt,
+  kDok,
+  kDistrict,
+  kOpName,
+  kOrt,
+  kLocator,
+  kDig,
+  kBem,
+  kGqsl,
+  kEqsl,
+  kBand,
+  kDxcc,
+  kCn,
+  kZone,
+  kItu,
+  kWae,
+  kWpx,
+  kIota,
+  kSpez,
+  kPwr,
+  kRig,
+  kTx,
+  kAnt,
+  kQslMgr,
+  kPoints,
+  kSatMode,
+  kSatName,
+  kQthRef,
+  kQslType,
+  kQslrDate,
+  kLotwState,
+  kQsoNbr,
+  kUsState,
+  kUsCounty,
+  kAward1,
+  kFieldCount = kAward1 + 15
+};
+
+constexpr std::string_view kFieldNames[kFieldCount] = {
+    "PREFIX",  "CALLSIGN", "SUFFIX",   "DATUM",    "AZEIT",   "EZEIT",   "MODE",     "FREQ",
+    "ERPT",    "GRPT",     "DOK",      "DISTRICT", "OP_NAME", "ORT",     "LOCATOR",  "DIG",
+    "BEM",     "GQSL",     "EQSL",     "BAND",     "DXCC",    "CN",      "ZONE",     "ITU",
+    "WAE",     "WPX",      "IOTA",     "SPEZ",     "PWR",     "RIG",     "TX",       "ANT",
+    "QSLMGR",  "POINTS",   "SATMODE",  "SATNAME",  "QTHREF",  "QSLTYPE", "QSLRDATE", "LOTW_STATE",
+    "QSONBR",  "USSTATE",  "USCOUNTY", "AWARD1",   "AWARD2",  "AWARD3",  "AWARD4",   "AWARD5",
+    "AWARD6",  "AWARD7",   "AWARD8",   "AWARD9",   "AWARD10", "AWARD11", "AWARD12",  "AWARD13",
+    "AWARD14", "AWARD15"};
+
+}  // namespace
+
+// Text in UTF-8 from the fields' values: the current record's, or a kept record's.
+class AdifRecordWriter::ValueFields {
+ public:
+  static constexpr bool kUtf8 = true;
+  explicit ValueFields(const AdifRecordWriter& w) : w_(w) {}
+  std::string text(int field) { return w_.value(kFieldNames[field]).asString(); }
+  double number(int field) { return w_.value(kFieldNames[field]).asNumber(); }
+  xbase::Date date(int field) { return w_.value(kFieldNames[field]).asDate(); }
+  ModeFacts mode() { return w_.modeFacts(text(kMode)); }
+  int entity(std::string_view dxcc) { return w_.entities_.number(dxcc); }
+  static std::string left(std::string_view s, int n) { return xbase::LEFT(s, n); }
+  static std::string right(std::string_view s, int n) { return xbase::RIGHT(s, n); }
+  static std::size_t length(std::string_view s) { return xbase::charCount(s); }
+
+ private:
+  const AdifRecordWriter& w_;
+};
+
+// Text in Windows-1252, one byte a character, viewed in a kept record's bytes where the field
+// is text, else converted from its value and held until the next record.
+class AdifRecordWriter::KeptFields {
+ public:
+  static constexpr bool kUtf8 = false;
+  KeptFields(const AdifRecordWriter& w, const table::RecordBytes& kept)
+      : w_(w), kept_(kept), bytes_(kept.bytes()) {}
+  std::string_view text(int field) {
+    const KeptField& f = w_.keptFields_[field];
+    if (f.type == 'C' && f.offset + f.width <= bytes_.size())
+      return bytes_.substr(f.offset, f.width);
+    return held_.emplace_front(xbase::utf8ToCp1252(at(field).asString()));
+  }
+  double number(int field) { return at(field).asNumber(); }
+  xbase::Date date(int field) { return at(field).asDate(); }
+  const ModeFacts& mode() {
+    const std::string_view bytes = text(kMode);
+    auto it = w_.keptModes_.find(std::string(bytes));
+    if (it != w_.keptModes_.end()) return it->second;
+    ModeFacts facts = w_.modeFacts(xbase::cp1252ToUtf8(bytes));
+    facts.mode = xbase::utf8ToCp1252(facts.mode);
+    facts.submode = xbase::utf8ToCp1252(facts.submode);
+    return w_.keptModes_.emplace(std::string(bytes), std::move(facts)).first->second;
+  }
+  int entity(std::string_view dxcc) {
+    return w_.entities_.number(isAscii(dxcc) ? std::string(dxcc) : xbase::cp1252ToUtf8(dxcc));
+  }
+  static std::string_view left(std::string_view s, std::size_t n) { return s.substr(0, n); }
+  static std::string_view right(std::string_view s, std::size_t n) {
+    return s.substr(s.size() > n ? s.size() - n : 0);
+  }
+  static std::size_t length(std::string_view s) { return s.size(); }
+
+ private:
+  // The value of a field; an unknown name raises as the table does.
+  xbase::Value at(int field) const {
+    const int pos = w_.keptFields_[field].pos;
+    return pos ? kept_.fieldGet(pos) : kept_.fieldGet(kFieldNames[field]);
+  }
+
+  const AdifRecordWriter& w_;
+  const table::RecordBytes& kept_;
+  std::string_view bytes_;
+  std::forward_list<std::string> held_;  // converted texts, kept in place
+};
+
 AdifRecordWriter::AdifRecordWriter(const table::WorkArea& source, const AdifEntities& entities,
                                    const radio::VEL_MODES& modes)
     : source_(source), entities_(entities), modes_(modes) {}
 
-xbase::Value AdifRecordWriter::value(std::string_view field) const {
+int AdifRecordWriter::position(std::string_view field) const {
   // Every record asks for nearly the same fields in the same sequence: the position the same
   // step found last time is tried first, and used when it still names the field.
   const std::size_t step = next_++;
   if (step < positions_.size()) {
     const table::FieldDescriptor* info = source_.fieldInfo(positions_[step]);
-    if (info && info->name == field)
-      return kept_ ? kept_->fieldGet(positions_[step]) : source_.fieldGet(positions_[step]);
+    if (info && info->name == field) return positions_[step];
   }
   const int pos = source_.fieldPos(field);
   if (step < positions_.size())
     positions_[step] = pos;
   else if (step == positions_.size())
     positions_.push_back(pos);
-  return kept_ ? kept_->fieldGet(field) : source_.fieldGet(field);
+  return pos;
+}
+
+xbase::Value AdifRecordWriter::value(std::string_view field) const {
+  const int pos = position(field);
+  if (pos == 0) return kept_ ? kept_->fieldGet(field) : source_.fieldGet(field);  // raises
+  return kept_ ? kept_->fieldGet(pos) : source_.fieldGet(pos);
+}
+
+AdifRecordWriter::ModeFacts AdifRecordWriter::modeFacts(std::string_view mode) const {
+  radio::AdifModePair pair = radio::adifModePair(xbase::trimRight(mode));
+  return {std::move(pair.mode), std::move(pair.submode), modes_.ISCW(mode) || modes_.ISRTTY(mode)};
 }
 
 std::string AdifRecordWriter::record(const table::RecordBytes& kept) const {
@@ -299,6 +402,28 @@ std::string AdifRecordWriter::record(const table::RecordBytes& kept) const {
   return record();
 }
 
+std::string AdifRecordWriter::record() const {
+  next_ = 0;
+  ValueFields fields(*this);
+  std::string out;
+  build(fields, out);
+  return out;
+}
+
+void AdifRecordWriter::appendRecord(const table::RecordBytes& kept, std::string& out) const {
+  if (keptFields_.empty()) {
+    keptFields_.resize(kFieldCount);
+    for (int f = 0; f < kFieldCount; ++f) {
+      KeptField& k = keptFields_[f];
+      k.pos = source_.fieldPos(kFieldNames[f]);
+      if (const table::FieldDescriptor* info = source_.fieldInfo(k.pos))
+        k = {k.pos, info->offset, info->width, info->type};
+    }
+  }
+  KeptFields fields(*this, kept);
+  build(fields, out);
+}
+
 std::string AdifRecordWriter::bandTag() const {
   return tag("BAND", adifBandName(static_cast<int>(value("BAND").asNumber())));
 }
@@ -307,128 +432,185 @@ std::string AdifRecordWriter::dxccTag() const {
   return tag("DXCC", std::to_string(entities_.number(value("DXCC").asString())));
 }
 
-std::string AdifRecordWriter::record() const {
-  next_ = 0;
-  auto text = [&](std::string_view field) { return value(field).asString(); };
-  auto trimmed = [&](std::string_view field) { return xbase::RTRIM(text(field)); };
-
+template <class Fields>
+void AdifRecordWriter::build(Fields& f, std::string& out) const {
+  using xbase::trimRight;
+  auto allTrim = [](std::string_view s) {
+    s = trimRight(s);
+    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
+  };
   // A prefix or suffix alone is no callsign: such a record is left out like an empty one.
-  std::string call = xbase::ALLTRIM(text("CALLSIGN"));
-  if (call.empty()) return {};
-  const std::string prefix = xbase::ALLTRIM(text("PREFIX"));
-  const std::string suffix = xbase::ALLTRIM(text("SUFFIX"));
-  if (!prefix.empty()) call = prefix + "/" + call;
-  if (!suffix.empty()) call += "/" + suffix;
+  const auto callText = f.text(kCallsign);
+  const std::string_view call = allTrim(callText);
+  if (call.empty()) return;
+  const auto prefixText = f.text(kPrefix);
+  const auto suffixText = f.text(kSuffix);
+  const std::string_view prefix = allTrim(prefixText), suffix = allTrim(suffixText);
 
-  std::array<std::string, kTagCount> pieces;
-  pieces[kCall] = tag("CALL", call);
   auto on = [&](int flag) { return flags_[flag - 1]; };
-  auto variable = [&](int flag, Tag slot, std::string_view name, const std::string& value) {
-    if (on(flag) && !value.empty()) pieces[slot] = tag(name, value);
+  auto tag = [&](std::string_view name, std::string_view value) {
+    out += '<';
+    out += name;
+    out += ':';
+    appendCount(out, Fields::length(value));
+    out += '>';
+    out += value;
+    out += ' ';
+  };
+  auto fixedTag = [&](std::string_view literal, std::string_view value) {
+    out += literal;
+    out += value;
+    out += ' ';
+  };
+  // A tag of a trimmed text field, left out when the text is empty.
+  auto variable = [&](int flag, std::string_view name, int field) {
+    if (!on(flag)) return;
+    const auto text = f.text(field);
+    const std::string_view value = trimRight(text);
+    if (!value.empty()) tag(name, value);
+  };
+  // Lines other than the first end only when they hold a tag.
+  std::size_t lineStart = out.size();
+  auto endLine = [&](bool always = false) {
+    if (always || out.size() != lineStart) out += "\r\n";
+    lineStart = out.size();
+  };
+  auto time = [&](std::string_view t) {
+    std::string hhmm(Fields::left(t, 2));
+    hhmm += Fields::right(t, 2);
+    return hhmm;
   };
 
-  if (on(1)) pieces[kQsoDate] = fixedTag("<QSO_DATE:8:D>", ymd(value("DATUM").asDate()));
-  if (on(2)) {
-    const std::string t = text("AZEIT");
-    pieces[kTimeOn] = fixedTag("<TIME_ON:4>", xbase::LEFT(t, 2) + xbase::RIGHT(t, 2));
+  out += "<CALL:";
+  appendCount(out, Fields::length(prefix) + Fields::length(suffix) + Fields::length(call) +
+                       !prefix.empty() + !suffix.empty());
+  out += '>';
+  if (!prefix.empty()) {
+    out += prefix;
+    out += '/';
   }
+  out += call;
+  if (!suffix.empty()) {
+    out += '/';
+    out += suffix;
+  }
+  out += ' ';
+  if (on(1)) fixedTag("<QSO_DATE:8:D>", ymd(f.date(kDatum)));
+  if (on(2)) fixedTag("<TIME_ON:4>", time(f.text(kAzeit)));
   if (on(3)) {
-    const std::string t = text("EZEIT");
-    if (xbase::LEFT(t, 2) != "  ")
-      pieces[kTimeOff] = fixedTag("<TIME_OFF:4>", xbase::LEFT(t, 2) + xbase::RIGHT(t, 2));
+    const auto t = f.text(kEzeit);
+    if (Fields::left(t, 2) != "  ") fixedTag("<TIME_OFF:4>", time(t));
   }
-  if (on(4)) {
-    // A submode in the log's one mode field goes out as ADIF pairs it: FT4 as MFSK with FT4.
-    const radio::AdifModePair pair = radio::adifModePair(trimmed("MODE"));
-    if (!pair.mode.empty()) pieces[kMode] = tag("MODE", pair.mode);
-    if (!pair.submode.empty()) pieces[kSubmode] = tag("SUBMODE", pair.submode);
-  }
-  variable(5, kFreq, "FREQ", trimmed("FREQ"));
-  if (on(6) || on(7)) {
-    const std::string mode = text("MODE");
-    const bool three = modes_.ISCW(mode) || modes_.ISRTTY(mode);
-    auto report = [&](int flag, const char* field, Tag rst, Tag serial, std::string_view rstName,
-                      std::string_view serialName) {
-      if (!on(flag)) return;
-      const AdifReport r = splitAdifReport(text(field), three);
-      if (r.rst.empty()) return;
-      pieces[rst] = tag(rstName, r.rst);
-      if (!r.serial.empty()) pieces[serial] = tag(serialName, r.serial);
-    };
-    report(6, "ERPT", kRstRcvd, kSrx, "RST_RCVD", "SRX");
-    report(7, "GRPT", kRstSent, kStx, "RST_SENT", "STX");
-  }
-  variable(8, kDok, "DOK", trimmed("DOK"));
-  variable(9, kDistrict, "DL_DISTRCT", trimmed("DISTRICT"));
-  variable(10, kName, "NAME", trimmed("OP_NAME"));
-  variable(11, kQth, "QTH", trimmed("ORT"));
-  variable(12, kGrid, "GRIDSQUARE", trimmed("LOCATOR"));
-  variable(13, kDig, "DIG", xbase::ALLTRIM(text("DIG")));
-  variable(14, kComment, "COMMENT", trimmed("BEM"));
-  if (on(15)) {
-    const std::string v = trimmed("GQSL");
-    if (!v.empty()) pieces[kQslSent] = fixedTag("<QSL_SENT:1>", std::string(1, sentLetter(v)));
-  }
-  if (on(16)) {
-    const std::string v = trimmed("EQSL");
-    if (!v.empty()) pieces[kQslRcvd] = fixedTag("<QSL_RCVD:1>", std::string(1, receivedLetter(v)));
-  }
-  if (on(17)) pieces[kBand] = bandTag();
-  if (on(18)) pieces[kDxcc] = dxccTag();
-  if (on(19)) {
-    const std::string cn = text("CN");
-    if (cn != "  " && !cn.empty()) pieces[kCont] = fixedTag("<CONT:2>", cn);
-  }
-  variable(20, kCqz, "CQZ", trimmed("ZONE"));
-  variable(21, kItuz, "ITUZ", trimmed("ITU"));
-  variable(22, kWae, "WAE", trimmed("WAE"));
-  variable(23, kPfx, "PFX", trimmed("WPX"));
-  if (on(24)) {
-    const std::string iota = trimmed("IOTA");
-    if (!iota.empty())
-      pieces[kIota] = fixedTag("<IOTA:6>", xbase::LEFT(iota, 2) + "-" + xbase::RIGHT(iota, 3));
-  }
-  variable(25, kSpecial, "SPECIAL", trimmed("SPEZ"));
-  variable(26, kTxPwr, "TX_PWR", trimmed("PWR"));
-  variable(27, kRig, "RIG", trimmed("RIG"));
-  variable(28, kTx, "TX", trimmed("TX"));
-  variable(29, kAnt, "ANT", trimmed("ANT"));
-  variable(30, kQslVia, "QSL_VIA", trimmed("QSLMGR"));
-  if (on(31)) {
-    const double points = value("POINTS").asNumber();
-    if (points > 0) pieces[kPoints] = tag("POINTS", numberText(points));
-  }
-  variable(32, kSatMode, "SAT_MODE", trimmed("SATMODE"));
-  variable(33, kSatName, "SAT_NAME", trimmed("SATNAME"));
-  variable(34, kHomeQth, "HOMEQTH", trimmed("QTHREF"));
-  variable(35, kQslType, "QSLTYPE", trimmed("QSLTYPE"));
-  if (on(36)) {
-    const xbase::Date d = value("QSLRDATE").asDate();
-    if (!d.empty()) pieces[kQslrDate] = fixedTag("<QSLRDATE:8:D>", ymd(d));
-  }
-  variable(37, kLotwState, "LOTWSTATE", trimmed("LOTW_STATE"));
-  if (on(38)) {
-    const double nbr = value("QSONBR").asNumber();
-    if (nbr > 0) pieces[kQsoNbr] = tag("QSONBR", numberText(nbr));
-  }
-  variable(39, kState, "STATE", trimmed("USSTATE"));
-  variable(40, kCnty, "CNTY", trimmed("USCOUNTY"));
-  for (int i = 0; i < 15; ++i) {
-    const std::string n = std::to_string(i + 1);
-    variable(41 + i, static_cast<Tag>(kAward1 + i), "AWARD" + n, trimmed("AWARD" + n));
-  }
+  endLine(true);
 
-  std::string out;
-  for (int line = 0; line < 11; ++line) {
-    std::string text;
-    for (int t = kLineStarts[line]; t < kLineStarts[line + 1]; ++t) text += pieces[t];
-    if (line == 10) {
-      out += text + "<EOR>\r\n";
-    } else if (line == 0 || !text.empty()) {
-      out += text + "\r\n";
+  if (on(4) || on(6) || on(7)) {
+    const auto& mode = f.mode();
+    if (on(4)) {
+      // A submode in the log's one mode field goes out as ADIF pairs it: FT4 as MFSK with FT4.
+      if (!mode.mode.empty()) tag("MODE", mode.mode);
+      if (!mode.submode.empty()) tag("SUBMODE", mode.submode);
+    }
+    variable(5, "FREQ", kFreq);
+    auto report = [&](int flag, int field, std::string_view rstName, std::string_view serialName) {
+      if (!on(flag)) return;
+      const AdifReport r = splitAdifReport(f.text(field), mode.three);
+      if (r.rst.empty()) return;
+      tag(rstName, r.rst);
+      if (!r.serial.empty()) tag(serialName, r.serial);
+    };
+    report(6, kErpt, "RST_RCVD", "SRX");
+    report(7, kGrpt, "RST_SENT", "STX");
+  } else {
+    variable(5, "FREQ", kFreq);
+  }
+  variable(8, "DOK", kDok);
+  endLine();
+
+  variable(10, "NAME", kOpName);
+  variable(11, "QTH", kOrt);
+  variable(12, "GRIDSQUARE", kLocator);
+  endLine();
+
+  variable(20, "CQZ", kZone);
+  if (on(13)) {
+    const auto dig = f.text(kDig);
+    const std::string_view v = allTrim(dig);
+    if (!v.empty()) tag("DIG", v);
+  }
+  variable(26, "TX_PWR", kPwr);
+  auto qsl = [&](int flag, int field, std::string_view literal, char (*letter)(std::string_view)) {
+    if (!on(flag)) return;
+    const auto text = f.text(field);
+    const std::string_view v = trimRight(text);
+    if (v.empty()) return;
+    const char c = letter(v);
+    fixedTag(literal, std::string_view(&c, 1));
+  };
+  qsl(15, kGqsl, "<QSL_SENT:1>", sentLetter);
+  qsl(16, kEqsl, "<QSL_RCVD:1>", receivedLetter);
+  if (on(17)) tag("BAND", adifBandName(static_cast<int>(f.number(kBand))));
+  endLine();
+
+  if (on(18)) {
+    const auto dxcc = f.text(kDxcc);
+    tag("DXCC", std::to_string(f.entity(trimRight(dxcc))));
+  }
+  if (on(19)) {
+    const auto cn = f.text(kCn);
+    if (std::string_view(cn) != "  " && !std::string_view(cn).empty()) fixedTag("<CONT:2>", cn);
+  }
+  variable(25, "SPECIAL", kSpez);
+  variable(27, "RIG", kRig);
+  variable(28, "TX", kTx);
+  variable(29, "ANT", kAnt);
+  variable(22, "WAE", kWae);
+  endLine();
+
+  variable(30, "QSL_VIA", kQslMgr);
+  variable(9, "DL_DISTRCT", kDistrict);
+  variable(23, "PFX", kWpx);
+  if (on(24)) {
+    const auto text = f.text(kIota);
+    const std::string_view iota = trimRight(text);
+    if (!iota.empty()) {
+      std::string v(Fields::left(iota, 2));
+      v += '-';
+      v += Fields::right(iota, 3);
+      fixedTag("<IOTA:6>", v);
     }
   }
-  return out;
+  if (on(31)) {
+    const double points = f.number(kPoints);
+    if (points > 0) tag("POINTS", numberText(points));
+  }
+  endLine();
+
+  variable(33, "SAT_NAME", kSatName);
+  variable(32, "SAT_MODE", kSatMode);
+  variable(34, "HOMEQTH", kQthRef);
+  variable(21, "ITUZ", kItu);
+  variable(39, "STATE", kUsState);
+  endLine();
+
+  variable(40, "CNTY", kUsCounty);
+  variable(14, "COMMENT", kBem);
+  variable(35, "QSLTYPE", kQslType);
+  if (on(36)) {
+    const xbase::Date d = f.date(kQslrDate);
+    if (!d.empty()) fixedTag("<QSLRDATE:8:D>", ymd(d));
+  }
+  variable(37, "LOTWSTATE", kLotwState);
+  if (on(38)) {
+    const double nbr = f.number(kQsoNbr);
+    if (nbr > 0) tag("QSONBR", numberText(nbr));
+  }
+  endLine();
+
+  for (int i = 0; i < 15; ++i) {
+    variable(41 + i, kFieldNames[kAward1 + i], kAward1 + i);
+    if (i == 4 || i == 9) endLine();
+  }
+  out += "<EOR>\r\n";
 }
 
 }  // namespace qsoimport

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,18 +79,50 @@ class AdifRecordWriter {
   std::string record() const;
   // The same of a record of the source's table kept from a scan (table::RecordBytes).
   std::string record(const table::RecordBytes& kept) const;
+  // Appends to `out` what utf8ToCp1252(record(kept)) gives, formatted from the kept bytes
+  // (Windows-1252) without a value per field: the export's path. The fields are looked up at the
+  // first call, and the mode table once per MODE text, for the writer's life.
+  // REQUIRES: the source is not opened again after the first call.
+  void appendRecord(const table::RecordBytes& kept, std::string& out) const;
   // The BAND and DXCC tags of the current record, each with its trailing blank.
   std::string bandTag() const;
   std::string dxccTag() const;
 
  private:
-  // Field `field` of the current record, its position looked up once.
+  // The fields of a record as build() reads them: values (text in UTF-8), or a kept record's
+  // stored bytes (text in Windows-1252).
+  class ValueFields;
+  class KeptFields;
+  // What a MODE text gives: the ADIF pair (in the encoding of the fields read) and whether its
+  // reports have three digits.
+  struct ModeFacts {
+    std::string mode, submode;
+    bool three = false;
+  };
+
+  // Appends the record `fields` give to `out`; nothing when the joined callsign is empty.
+  template <class Fields>
+  void build(Fields& fields, std::string& out) const;
+  // The position of field `field` of the source's table, looked up once per step of a record's
+  // field reads (0: no such field).
+  int position(std::string_view field) const;
+  // Field `field` of the current record (of kept_ when set).
   xbase::Value value(std::string_view field) const;
+  ModeFacts modeFacts(std::string_view mode) const;  // mode: UTF-8
 
   const table::WorkArea& source_;
   mutable const table::RecordBytes* kept_ = nullptr;  // read instead of the current record, if set
   mutable std::vector<int> positions_;                // by step of a record's field reads
   mutable std::size_t next_ = 0;                      // the step of the next field read
+  // Where appendRecord finds each field the builder reads (pos 0: no such field).
+  struct KeptField {
+    int pos = 0;
+    std::uint32_t offset = 0, width = 0;
+    char type = 0;
+  };
+  mutable std::vector<KeptField> keptFields_;  // by the builder's field number; empty until used
+  // By the stored bytes of a MODE field, for appendRecord: the facts in Windows-1252.
+  mutable std::unordered_map<std::string, ModeFacts> keptModes_;
   const AdifEntities& entities_;
   const radio::VEL_MODES& modes_;
   AdifFlags flags_ = allAdifFlags();

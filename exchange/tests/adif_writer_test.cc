@@ -10,7 +10,10 @@
 #include "data/log_file.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
+#include "platform/table/raw_scan.h"
+#include "platform/table/record_bytes.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/codepage.h"
 #include "platform/xbase/date.h"
 #include "radio/modes.h"
 
@@ -36,13 +39,22 @@ class AdifWriterTest : public ::testing::Test {
     entities.add("K", 291);
   }
 
-  // The record of one QSO of the given fields under `flags`.
+  // The record of one QSO of the given fields under `flags`; the export's path from the
+  // record's stored bytes must give the same in Windows-1252.
   std::string record(const Fields& fields, const AdifFlags& flags) {
     log.append();
     for (const auto& [name, value] : fields) log.fieldPut(name, value);
     AdifRecordWriter writer(log, entities, modes);
     writer.setFlags(flags);
-    return writer.record();
+    const std::string text = writer.record();
+    table::RawScan scan(log);
+    EXPECT_TRUE(scan.read(log.recNo()));
+    table::RecordBytes kept(log);
+    kept.view(scan.record());
+    std::string bytes = "before";
+    writer.appendRecord(kept, bytes);
+    EXPECT_EQ(bytes, "before" + xbase::utf8ToCp1252(text)) << text;
+    return text;
   }
 
   static AdifFlags only(std::initializer_list<int> on) {
@@ -136,6 +148,16 @@ TEST_F(AdifWriterTest, RecordsGiveExactText) {
        {{"CALLSIGN", s("DL1ABC")}, {"DXCC", s("ZZZ")}},
        only({18, 31, 38}),
        "<CALL:6>DL1ABC \r\n<DXCC:1>0 \r\n<EOR>\r\n"},
+      {"text beyond ASCII counts characters",
+       {{"CALLSIGN", s("DL1ÄBC")},
+        {"OP_NAME", s("Jörg")},
+        {"MODE", s("CW")},
+        {"ERPT", s("5°9")},
+        {"DXCC", s("DL")},
+        {"IOTA", s("EÜ005")}},
+       only({4, 6, 10, 18, 24}),
+       "<CALL:6>DL1ÄBC \r\n<MODE:2>CW <RST_RCVD:3>5°9 \r\n<NAME:4>Jörg \r\n<DXCC:3>230 \r\n"
+       "<IOTA:6>EÜ-005 \r\n<EOR>\r\n"},
       {"awards on their three lines",
        {{"CALLSIGN", s("DL1ABC")}, {"AWARD1", s("A")}, {"AWARD7", s("B")}, {"AWARD15", s("C")}},
        allAdifFlags(),

@@ -155,43 +155,54 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
     const std::uint32_t r = server.recNo();
     return known->scanned(r) ? known->marked(r) : marked(area, mark);
   };
+  // With the marks known by number, the walk passes the entries of the order they turn down
+  // without a move for each: a few marked QSOs of a large log cost a pass over the index.
+  const table::WorkArea::RecnoTest markedNumber = [&](std::uint32_t r) {
+    return !known->scanned(r) || known->marked(r);
+  };
+  auto next = [&] { known ? server.skipTo(markedNumber) : server.skip(); };
   server.goTop();
 
   const TextLineFormat textLine(area, job.flags, job.separator,
                                 area.used() && table::RawScan(area).ansi());
   std::unique_ptr<qsoimport::AdifEntities> entities;
   std::unique_ptr<qsoimport::AdifRecordWriter> adif;
-  auto write = [&](const std::string& text) {
-    const std::string bytes = xbase::utf8ToCp1252(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+  std::string out;  // Windows-1252, written a block at a time
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  auto flush = [&] {
+    std::fwrite(out.data(), 1, out.size(), file.get());
+    out.clear();
   };
   if (job.format == ExportFormat::kAdif) {
     entities = std::make_unique<qsoimport::AdifEntities>(
         qsoimport::AdifEntities::fromReferenceTables(os::programFolder()));
     adif = std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes());
-    write(qsoimport::adifLogHeader(job.logName));
+    out += xbase::utf8ToCp1252(qsoimport::adifLogHeader(job.logName));
     adif->setFlags(job.flags);
   }
 
   table::RecordBytes keptRecord(area);
-  for (; !server.eof(); server.skip()) {
+  for (; !server.eof(); next()) {
     if (!wanted()) continue;
     const std::string_view kept = known ? known->bytes(server.recNo()) : std::string_view();
     keptRecord.view(kept);
-    std::string bytes;  // Windows-1252
+    const std::size_t before = out.size();
     switch (job.format) {
       case ExportFormat::kAdif:
-        bytes = xbase::utf8ToCp1252(kept.empty() ? adif->record() : adif->record(keptRecord));
+        if (kept.empty())
+          out += xbase::utf8ToCp1252(adif->record());
+        else
+          adif->appendRecord(keptRecord, out);
         break;
       case ExportFormat::kIotaMem:
-        bytes = xbase::utf8ToCp1252(kept.empty() ? exportUpfLine(area) : exportUpfLine(keptRecord));
+        out += xbase::utf8ToCp1252(kept.empty() ? exportUpfLine(area) : exportUpfLine(keptRecord));
         break;
       default:
-        bytes = kept.empty() ? textLine.cp1252Line(area) : textLine.cp1252Line(keptRecord);
+        out += kept.empty() ? textLine.cp1252Line(area) : textLine.cp1252Line(keptRecord);
         break;
     }
-    if (bytes.empty()) continue;
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    if (out.size() == before) continue;
+    if (out.size() >= kBlock) flush();
     if (!job.lotw) continue;
     if (job.mode == "E" || job.mode == "S") {
       if (xbase::RTRIM(server.fieldGet(xbase::Value("LOTW_STATE")).asString()) != "C")
@@ -201,6 +212,7 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
       owner.setLotw2u(server.fieldGet(xbase::Value("QSONBR")).asNumber());
     }
   }
+  flush();
 
   file.reset();
   server.commit();

@@ -294,6 +294,10 @@ bool DbServer::skip(std::int64_t n) {
   return move([&] { area_.skip(n); }, kNotifyRecordChange);
 }
 
+bool DbServer::skipTo(const WorkArea::RecnoTest& wanted) {
+  return move([&] { area_.skipTo(wanted); }, kNotifyRecordChange);
+}
+
 bool DbServer::goTo(std::uint32_t recno) {
   return move([&] { area_.goTo(recno); }, kNotifyRecordChange);
 }

@@ -188,6 +188,7 @@ class DbServer : public xbase::Object {
   bool goTop();
   bool goBottom();
   bool skip(std::int64_t n = 1);
+  bool skipTo(const WorkArea::RecnoTest& wanted);  // WorkArea::skipTo, notified as skip
   bool goTo(std::uint32_t recno);
   std::uint32_t recNo() const { return area_.recNo(); }
   bool eof() const { return !used() || area_.eof(); }

@@ -23,6 +23,7 @@ class RecordBytes {
   // Reads `record` from now on. REQUIRES: record.size() == area.recordLength(); the bytes
   // outlive their use.
   void view(std::string_view record) { record_ = record; }
+  std::string_view bytes() const { return record_; }  // the record viewed
 
   int fieldPos(std::string_view name) const;        // 0 when there is no such field or alias
   const FieldDescriptor* fieldInfo(int pos) const;  // null outside 1..fcount

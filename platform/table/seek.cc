@@ -109,8 +109,8 @@ bool WorkArea::inBottom(std::string_view key) const {
   return cursor_->tag().descending ? c >= 0 : c <= 0;
 }
 
-bool WorkArea::acceptEntry() {
-  return show(cursor_->recno());
+bool WorkArea::acceptEntry(const RecnoTest* wanted) {
+  return (!wanted || (*wanted)(cursor_->recno())) && show(cursor_->recno());
 }
 
 WorkArea::Locate WorkArea::locateCurrent() {
@@ -129,10 +129,10 @@ WorkArea::Locate WorkArea::locateCurrent() {
 
 // From the cursor's entry on: the steps-th record shown within the bottom scope, else the
 // phantom record.
-bool WorkArea::forwardFromCursor(std::int64_t steps) {
+bool WorkArea::forwardFromCursor(std::int64_t steps, const RecnoTest* wanted) {
   for (std::int64_t done = 0; cursor_->valid();) {
     if (!inBottom(cursor_->key())) break;
-    if (acceptEntry() && ++done == steps) return true;
+    if (acceptEntry(wanted) && ++done == steps) return true;
     if (!cursor_->next()) break;
   }
   if (cursor_->status() != cdx::Status::kOk) cursorReady();  // reports the damage
@@ -174,7 +174,7 @@ void WorkArea::orderedBottom() {
   }
 }
 
-void WorkArea::orderedSkip(std::int64_t n) {
+void WorkArea::orderedSkip(std::int64_t n, const RecnoTest* wanted) {
   if (n > 0) {
     if (eof_) return;
     bof_ = false;
@@ -183,7 +183,7 @@ void WorkArea::orderedSkip(std::int64_t n) {
       setPhantom();
       return;
     }
-    forwardFromCursor(n);
+    forwardFromCursor(n, wanted);
     return;
   }
   bool on;
@@ -231,6 +231,16 @@ void WorkArea::skip(std::int64_t n) {
   } else {
     naturalSkip(n);
   }
+  moved();
+}
+
+void WorkArea::skipTo(const RecnoTest& wanted) {
+  if (!file_) return;
+  leaveRecord();
+  if (cursorReady())
+    orderedMove([&] { orderedSkip(1, &wanted); });
+  else
+    naturalSkip(1, &wanted);
   moved();
 }
 
@@ -350,7 +360,7 @@ void WorkArea::naturalBottom() {
   bof_ = true;
 }
 
-void WorkArea::naturalSkip(std::int64_t n) {
+void WorkArea::naturalSkip(std::int64_t n, const RecnoTest* wanted) {
   noticeOtherWriters(true);
   if (n > 0) {
     if (eof_) return;
@@ -363,7 +373,7 @@ void WorkArea::naturalSkip(std::int64_t n) {
           setPhantom();
           return;
         }
-        if (show(r)) break;
+        if ((!wanted || (*wanted)(r)) && show(r)) break;
       }
     }
     return;

@@ -103,6 +103,11 @@ class WorkArea {
   void goTop();
   void goBottom();  // the last record of the order; in record order the newest record
   void skip(std::int64_t n = 1);
+  // skip(1) to the next record shown whose number `wanted` accepts. Numbers are tested first, so
+  // the records turned down are neither read nor tested against the filter: a walk that knows its
+  // records by number (the marks of a scan) goes through a large order without a move per entry.
+  using RecnoTest = std::function<bool(std::uint32_t)>;
+  void skipTo(const RecnoTest& wanted);
   void goTo(std::uint32_t recno);  // 0 or beyond lastRec(): the phantom record
   std::uint32_t recNo() const { return recno_; }
   bool eof() const { return eof_; }
@@ -282,8 +287,9 @@ class WorkArea {
   bool inTop(std::string_view key) const;
   bool inBottom(std::string_view key) const;
   void seekKey(const std::string& key, bool soft, bool last);  // the ordered part of seek()
-  bool acceptEntry();  // loads the cursor's record; true when it is shown
-  bool forwardFromCursor(std::int64_t steps);
+  // Loads the cursor's record; true when it is shown (and `wanted`, if given, accepts it first).
+  bool acceptEntry(const RecnoTest* wanted = nullptr);
+  bool forwardFromCursor(std::int64_t steps, const RecnoTest* wanted = nullptr);
   bool backwardFromCursor(std::int64_t steps);
   // Runs one ordered movement so that it reads one whole tree (CdxFile::beginStep), taking it
   // again from the same place when the bag changed under it.
@@ -291,10 +297,10 @@ class WorkArea {
   void orderedMove(Move move);
   void orderedTop();
   void orderedBottom();
-  void orderedSkip(std::int64_t n);
+  void orderedSkip(std::int64_t n, const RecnoTest* wanted = nullptr);  // wanted: n > 0 only
   void naturalTop();
   void naturalBottom();
-  void naturalSkip(std::int64_t n);
+  void naturalSkip(std::int64_t n, const RecnoTest* wanted = nullptr);
   void moved();  // positions related children
   void dropOrders();
 

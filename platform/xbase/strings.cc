@@ -1,6 +1,7 @@
 #include "platform/xbase/strings.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -160,6 +161,33 @@ std::string TRIM(std::string_view s) {
 }
 
 std::string_view trimRight(std::string_view s, std::string_view chars) {
+  if (chars.size() == 1) {
+    // The blank alone, as most callers trim the wide blank-padded fields of a table: eight bytes
+    // at a time, not a search of `chars` per byte.
+    const auto c = static_cast<unsigned char>(chars[0]);
+    const std::uint64_t run = 0x0101010101010101ull * c;
+    std::size_t end = s.size();
+    while (end > 0) {
+      // The last eight bytes before `end` (fewer at the start, the others filled with another
+      // byte): the trailing run is counted in the word's high bytes (its low ones on big-endian).
+      unsigned char bytes[8];
+      const std::size_t n = end < 8 ? end : 8;
+      std::memset(bytes, c ^ 1, 8);
+      std::memcpy(bytes + 8 - n, s.data() + end - n, n);
+      std::uint64_t word;
+      std::memcpy(&word, bytes, 8);
+      const std::uint64_t differ = word ^ run;
+      if (differ == 0) {
+        end -= 8;
+        continue;
+      }
+      const int same = std::endian::native == std::endian::little ? std::countl_zero(differ)
+                                                                  : std::countr_zero(differ);
+      end -= static_cast<std::size_t>(same) / 8;
+      break;
+    }
+    return s.substr(0, end);
+  }
   std::size_t end = s.find_last_not_of(chars);
   return s.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }

@@ -229,6 +229,43 @@ TEST(Filter, NavigationShowsOnlyPassingRecordsInEveryOrder) {
   EXPECT_EQ(w.recNo(), 1u);
 }
 
+// skipTo walks as skip(1) does over the records the test accepts, in an order with its scope and
+// in record order, and never reads a record the test turns down nor shows it to the filter.
+TEST(Navigation, SkipToPassesTheRecordsItsTestTurnsDown) {
+  ScratchFolder dir;
+  WorkArea w;
+  makeTable(dir, w, "qso", {{"CALL", 'C', 6, 0}, {"BAND", 'N', 3, 0}},
+            {{"F", 20}, {"C", 20}, {"E", 40}, {"A", 20}, {"D", 20}, {"B", 20}}, "CALL");
+  w.goTo(5);
+  w.deleteRecord();
+  HideDeletedGuard hide;
+  std::vector<std::uint32_t> filtered;
+  w.setFilter([&](WorkArea& a) {
+    filtered.push_back(a.recNo());
+    return a.fieldGet("BAND").asNumber() == 20;
+  });
+  const WorkArea::RecnoTest odd = [](std::uint32_t r) { return r % 2 == 1; };
+  auto walk = [&] {
+    std::vector<std::uint32_t> seen;
+    w.goTop();
+    for (; !w.eof(); w.skipTo(odd)) seen.push_back(w.recNo());
+    return seen;
+  };
+  // CALL order: A4 B6 C2 D5 E3 F1; 4 comes from goTop, 5 is deleted, 3 is on 40 m.
+  filtered.clear();
+  EXPECT_EQ(walk(), (std::vector<std::uint32_t>{4, 1}));
+  EXPECT_EQ(filtered, (std::vector<std::uint32_t>{4, 3, 1}));
+  w.setScope(std::string("B"), std::string("E"));
+  EXPECT_EQ(walk(), (std::vector<std::uint32_t>{6}));
+  w.setOrder(0);
+  filtered.clear();
+  EXPECT_EQ(walk(), (std::vector<std::uint32_t>{1}));
+  EXPECT_EQ(filtered, (std::vector<std::uint32_t>{1, 3}));
+  w.goTo(6);
+  w.skipTo([](std::uint32_t) { return true; });
+  EXPECT_TRUE(w.eof());
+}
+
 TEST(Relation, TheChildFollowsEveryMoveOfTheParent) {
   ScratchFolder dir;
   WorkArea laz, la;

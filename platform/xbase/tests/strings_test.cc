@@ -67,9 +67,24 @@ TEST(Strings, TrimRightTakesOnlyTheGivenCharacters) {
   const struct {
     std::string_view text, chars, want;
   } cases[] = {
-      {"ab  ", " ", "ab"},    {"  ", " ", ""},          {"", " ", ""},
-      {"ab\t ", " ", "ab\t"}, {"a b \t", " \t", "a b"}, {"ab \0\0"sv, " \0"sv, "ab"},
-      {"x.. .", " .", "x"},   {"äö ", " ", "äö"},       {"ab", "", "ab"},
+      {"ab  ", " ", "ab"},
+      {"  ", " ", ""},
+      {"", " ", ""},
+      {"ab\t ", " ", "ab\t"},
+      {"a b \t", " \t", "a b"},
+      {"ab \0\0"sv, " \0"sv, "ab"},
+      {"x.. .", " .", "x"},
+      {"äö ", " ", "äö"},
+      {"ab", "", "ab"},
+      // One character, read eight bytes at a time: runs shorter, as long as and longer than a
+      // word, at the start and behind a blank-free word.
+      {"a       ", " ", "a"},
+      {"        ", " ", ""},
+      {"abcdefgh        ", " ", "abcdefgh"},
+      {" b c d e f g h i         ", " ", " b c d e f g h i"},
+      {"x........", ".", "x"},
+      {"       a", " ", "       a"},
+      {"ab\xA0 ", " ", "ab\xA0"},
   };
   for (const auto& c : cases) EXPECT_EQ(trimRight(c.text, c.chars), c.want) << c.text;
 }
