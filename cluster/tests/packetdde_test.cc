@@ -525,8 +525,9 @@ TEST_F(PacketDdeTest, APollIntervalFetchesAtOpeningAndOnEveryTick) {
   def.DEF_PR_URL_POLL = 2;
   PACKETDDE* w = open();
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->webFetchPending());
+  // The opening's fetch may be over before open() returns (the window runs the event loop).
   driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
+  EXPECT_EQ(stub.requests().size(), 1u);
   EXPECT_EQ(w->monitorLines().size(), 1u);
   driver.advance(2 * 60000);
   driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
