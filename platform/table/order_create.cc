@@ -320,7 +320,6 @@ class OrderBuild {
     return std::nullopt;
   }
 
-
   // Takes the keys a caller gathered under its own hold of the table's lock.
   CreateResult adopt(GatheredKeys given) {
     cdx::KeyList& keys = builds_[0].keys;
