@@ -307,9 +307,11 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     const std::uint32_t date = dateCode(record.substr(fields[kDatum].offset, 8));
     if (date < dateFrom || date > dateTo) continue;
     bool plain = true, admitted = true;
-    for (auto& [field, memo] : tests) {
-      const std::uint32_t v =
-          value(memo, record, [&] { return admitsField(selection, field, qso) ? 0 : kRejected; });
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    for (auto& test : tests) {
+      const QsoField field = test.first;
+      const std::uint32_t v = value(
+          test.second, record, [&] { return admitsField(selection, field, qso) ? 0 : kRejected; });
       admitted = admitted && v != kRejected;
       plain = plain && v != kDecoded;
     }
