@@ -151,6 +151,15 @@ bool CATCONTROL::GETMODEFROMXCVR() {
   return family_ ? ask({.kind = Request::kMode}) : true;
 }
 
+bool CATCONTROL::AWAITREADINGS() {
+  if (!worker_) return false;
+  // Held: a window a reading reaches may end CAT.
+  std::shared_ptr<gui::Window> keep = shared_from_this();
+  const bool came = worker_->waitAnswered(kReadingWait);
+  answered();
+  return came && worker_ && !ended_ && !worker_->failed() && verdict_.value_or(true);
+}
+
 bool CATCONTROL::GETQRGFROMXCVR() {
   return family_ ? ask({.kind = Request::kQrg}) : true;
 }

@@ -37,6 +37,8 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   static constexpr std::uint32_t kPendingStepMs = CatWorker::kPendingStepMs;
   // The longest one operation waits on the GUI thread for the transceiver's answer.
   static constexpr std::chrono::milliseconds kAnswerBudget{20};
+  // The longest an action that goes on with the reading of now waits for it (AWAITREADINGS).
+  static constexpr std::chrono::milliseconds kReadingWait{1000};
   // The longest one notification reads what the transceiver sent by itself; the rest follows
   // in the next.
   static constexpr std::chrono::milliseconds kReadBudget{20};
@@ -72,6 +74,10 @@ class CATCONTROL final : public framework::DTAWINDOW, public shell::CatLink, pri
   void BEENDEN();
   bool GETMODEFROMXCVR();
   bool GETQRGFROMXCVR();
+  // Waits at most kReadingWait until everything asked so far is answered, and delivers it; an
+  // action taking the transceiver's frequency of now (a spot) goes on with that, not an older
+  // reading. FALSE when it did not come in time, failed, or the link has ended.
+  bool AWAITREADINGS();
   bool GETSMETERFROMXCVR(std::string_view qsoMode);
   bool PUTQRGTOXCVR(std::string_view qrg);
   // A mode that matches no row of the family's table sends nothing and answers TRUE.

@@ -72,6 +72,7 @@ void registerCatControlClass() {
               })
       .method("GETMODEFROMXCVR", &C::GETMODEFROMXCVR)
       .method("GETQRGFROMXCVR", &C::GETQRGFROMXCVR)
+      .method("AWAITREADINGS", &C::AWAITREADINGS)
       .method("GETSMETERFROMXCVR", [](C& c, std::string mode) { return c.GETSMETERFROMXCVR(mode); })
       .method("PUTQRGTOXCVR", [](C& c, std::string qrg) { return c.PUTQRGTOXCVR(qrg); })
       .method("PUTMODETOXCVR",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,46 @@ TEST_F(CatControlTest, AReadCycleOfTheShellDeliversModeFrequencyAndReport) {
   deliveries().clear();
   EXPECT_TRUE(onTestClock([&] { EXPECT_TRUE(c->GETSMETERFROMXCVR("CW      ")); }).size() == 1);
   EXPECT_EQ(deliveries(), Lines{"CATTESTENTRY PUTSMETERVALUE \"599+30 \""});
+}
+
+// An action that goes on at once with the frequency it read (a spot handed to the entry window)
+// waits for the transceiver's reading of now, also behind a read cycle still under way; a
+// transceiver that does not answer gives none.
+TEST_F(CatControlTest, AnActionTakesTheTransceiversReadingOfNow) {
+  CATCONTROL* c = startCat();
+  ASSERT_NE(c, nullptr);
+  registerWindows(*c);
+  rig.hz = 7'030'000;
+  onTestClock([&] { shell->PUTCATREADQRG(); });
+  ASSERT_EQ(deliveries().front(), "CATTESTENTRY PUTQRGVALUE \"7.030           \" .F.");
+
+  rig.hz = 14'074'000;
+  for (bool behindACycle : {false, true}) {
+    SCOPED_TRACE(behindACycle);
+    deliveries().clear();
+    Lines taken;
+    bool came = false;
+    onTestClock([&] {
+      if (behindACycle) shell->PUTCATREADCMD(Value("USB     "));
+      shell->PUTCATREADQRG();
+      came = xbase::send(*c, xbase::Symbol("AWAITREADINGS")).asLogic();
+      taken = deliveries();
+    });
+    EXPECT_TRUE(came);
+    EXPECT_NE(
+        std::find(taken.begin(), taken.end(), "CATTESTENTRY PUTQRGVALUE \"14.074          \" .F."),
+        taken.end());
+  }
+
+  rig.answers = false;  // the echo only
+  driver.expectMessageBox({"Error", "Transceiver does not respond!"});
+  bool came = true;
+  onTestClock([&] {
+    shell->PUTCATREADQRG();
+    came = c->AWAITREADINGS();
+  });
+  EXPECT_FALSE(came);
+  EXPECT_TRUE(driver.expectationsMet());
 }
 
 TEST_F(CatControlTest, FramesTheTransceiverSendsByItselfWithReadAutoOn) {
