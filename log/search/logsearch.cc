@@ -3,6 +3,7 @@
 #include "data/log_location.h"
 #include "framework/award_titles.h"
 #include "log/search/last_search.h"
+#include "log/search/result_editor.h"
 #include "log/search/search_messages.h"
 #include "log/search/search_run.h"
 #include "platform/gui/buttons.h"
@@ -248,16 +249,14 @@ void LOGSEARCH::LS_START() {
 void LOGSEARCH::openSearchEdit(bool filled) {
   gui::Window* start = control("LS_START");
   gui::Window* shell = owner();
-  Value ownerValue = shell ? Value(shell->shared_from_this()) : Value();
-  Value made =
-      xbase::createInstance(Symbol("SEARCHEDIT"), {ownerValue, Value(), Value(), Value(filled)});
-  auto* editor = made.objectAs<gui::Window>();
-  if (!editor) {
+  ResultEditor* made = makeResultEditor(shell, filled);
+  if (!made) {
     if (start) start->enable(true);
     return;
   }
+  gui::Window* editor = &made->window();
   oSearchEdit = editor->weak_from_this();
-  if (start) xbase::sendIfPresent(*editor, Symbol("SETSPB"), {Value(start->shared_from_this())});
+  if (start) made->takeStartButton(start);
   if (shell)
     shell::applyStoredPlacement(*shell, *editor, "SearchEdit");
   else

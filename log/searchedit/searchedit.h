@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "log/edit_common/record_editor.h"
+#include "log/search/result_editor.h"
 #include "log/searchedit/result_writeback.h"
 #include "log/searchedit/searchedit_vo.h"
 
@@ -31,7 +32,7 @@ namespace logbook {
 class TABSEARCHEDITBROWSE;
 class TABSEARCHEDITFORM;
 
-class SEARCHEDIT : public SEARCHEDIT_VO, public RecordEditor {
+class SEARCHEDIT : public SEARCHEDIT_VO, public RecordEditor, public logsearch::ResultEditor {
  public:
   explicit SEARCHEDIT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                       xbase::Value extra = {});
@@ -130,6 +131,9 @@ class SEARCHEDIT : public SEARCHEDIT_VO, public RecordEditor {
 
   // --- Window ---
   void SETSPB(gui::Window* button);
+  // --- logsearch::ResultEditor: how the search reaches the editor it opened ---
+  gui::Window& window() override { return *this; }
+  void takeStartButton(gui::Window* button) override { SETSPB(button); }
   void NOTIFY(int code);
   bool menuCommand(const gui::MenuCommandEvent& e) override;
   bool queryClose() override;

@@ -118,6 +118,9 @@ void defineSearchEditClasses() {
   defineEditor();
   definePages();
   defineNotes();
+  logsearch::setResultEditorMaker([](gui::Window* owner, bool) -> logsearch::ResultEditor* {
+    return gui::create<SEARCHEDIT>(owner).get();
+  });
 }
 
 }  // namespace logbook

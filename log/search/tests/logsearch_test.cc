@@ -12,6 +12,7 @@
 #include "framework/global_store.h"
 #include "framework/inifile.h"
 #include "log/search/last_search.h"
+#include "log/search/result_editor.h"
 #include "log/search/saved_search_dialogs.h"
 #include "log/search/search_definitions.h"
 #include "log/search/tests/search_fixture.h"
@@ -47,16 +48,18 @@ using xbase::Value;
 // The result editor until it is built: records how it was made, SETSPB and its close.
 struct EditorRecord {
   int made = 0, closed = 0;
-  Value owner, id, server, filled;
+  gui::Window* owner = nullptr;
+  bool filled = false;
   gui::Window* startButton = nullptr;
 };
 EditorRecord editorRecord;
 
-class StandInEditor : public gui::Window {
+class StandInEditor : public gui::Window, public ResultEditor {
  public:
   explicit StandInEditor(gui::Window* owner) : gui::Window(owner) {}
   Symbol className() const override { return Symbol("SEARCHEDIT"); }
-  void SETSPB(Value button) { editorRecord.startButton = button.objectAs<gui::Window>(); }
+  gui::Window& window() override { return *this; }
+  void takeStartButton(gui::Window* button) override { editorRecord.startButton = button; }
   void close() override {
     ++editorRecord.closed;
     if (editorRecord.startButton) editorRecord.startButton->enable(true);
@@ -75,17 +78,12 @@ class LogSearchWindowTest : public ::testing::Test {
     shell::registerProgramClasses();
     registerLogSearchClasses();
     radio::registerRadioFunctions();
-    xbase::defineClass<StandInEditor>("SEARCHEDIT")
-        .inherits("WINDOW")
-        .factory([](gui::Window* owner, Value id, Value server, Value filled) {
-          ++editorRecord.made;
-          editorRecord.owner = owner ? Value(owner->shared_from_this()) : Value();
-          editorRecord.id = id;
-          editorRecord.server = server;
-          editorRecord.filled = filled;
-          return gui::create<StandInEditor>(owner).get();
-        })
-        .method("SETSPB", &StandInEditor::SETSPB);
+    setResultEditorMaker([](gui::Window* owner, bool filled) -> ResultEditor* {
+      ++editorRecord.made;
+      editorRecord.owner = owner;
+      editorRecord.filled = filled;
+      return gui::create<StandInEditor>(owner).get();
+    });
     editorRecord = {};
     ASSERT_TRUE(lang::load(os::programFolder() + "VELMARUK.DLL"));
     framework::setActiveConfiguration("Standard");
@@ -101,6 +99,7 @@ class LogSearchWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     gui::destroyAllWindows();
+    setResultEditorMaker({});
     framework::AXITGLOBAL();
     lang::unload();
     os::setWorkingFolder(previousWorking_);
@@ -273,10 +272,8 @@ TEST_F(LogSearchWindowTest, ARunOpensTheEditorAndClosingEndsIt) {
   EXPECT_EQ(w->hits(), (std::vector<std::uint32_t>{1, 2, 4, 7}));
   EXPECT_EQ(result(), (std::vector<std::string>{"DL 2", "DL1ABC 1", "DL1ABC 7", "dl2xyz 4"}));
   ASSERT_EQ(editorRecord.made, 1);
-  EXPECT_EQ(editorRecord.owner.objectAs<gui::Window>(), shell.get());
-  EXPECT_TRUE(editorRecord.id.isNil());
-  EXPECT_TRUE(editorRecord.server.isNil());
-  EXPECT_EQ(editorRecord.filled, Value(false));
+  EXPECT_EQ(editorRecord.owner, shell.get());
+  EXPECT_FALSE(editorRecord.filled);
   EXPECT_EQ(editorRecord.startButton, w->control("LS_START"));
   EXPECT_FALSE(w->control("LS_START")->isEnabled());
   ASSERT_TRUE(driver.close(*w));
