@@ -7,6 +7,7 @@
 #include "browse/matrix_grid.h"
 #include "browse/shell_child.h"
 #include "cluster/layouts/dxcc_matrix_layouts.h"
+#include "cluster/spot_list.h"
 #include "data/table_server.h"
 #include "framework/controls/hoverbutton.h"
 #include "platform/grid/grid.h"
@@ -162,8 +163,8 @@ void DXCCMATRIX::closing() {
   if (closed_) return;
   closed_ = true;
   settings::SAVEWINCOORD(*this, "DxccMatrix");
-  if (gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC")))
-    xbase::sendIfPresent(*list, Symbol("DELDXCCMATRIX"));
+  if (auto* list = dynamic_cast<PKTNEWDXCC*>(browse::shellChild(owner(), Symbol("PKTNEWDXCC"))))
+    list->DELDXCCMATRIX();
 }
 
 bool DXCCMATRIX::queryClose() {

@@ -6,6 +6,8 @@
 #include "browse/stored_fonts.h"
 #include "cluster/dxcc_matrix.h"
 #include "cluster/layouts/spot_list_layouts.h"
+#include "cluster/packet_terminal.h"
+#include "cluster/packetdde.h"
 #include "cluster/spot_actions.h"
 #include "cluster/spot_colour_dialog.h"
 #include "cluster/worked_calls.h"
@@ -470,10 +472,10 @@ void PKTNEWDXCC::refreshButtons() {
 }
 
 void PKTNEWDXCC::GETDXSPOTSPB() {
-  gui::Window* monitor = browse::shellChild(owner(), Symbol("PACKETDDE"));
+  auto* monitor = dynamic_cast<PACKETDDE*>(browse::shellChild(owner(), Symbol("PACKETDDE")));
   if (!monitor) return;
   // The monitor greys and enables the button around its fetch.
-  xbase::sendIfPresent(*monitor, Symbol("GETHTTPDATA"));
+  monitor->GETHTTPDATA();
 }
 
 void PKTNEWDXCC::PUTCALLTOWINDOWPB() {
@@ -512,9 +514,10 @@ void PKTNEWDXCC::closing() {
     extra->close();
   }
   extraWindow_ = Value();
-  gui::Window* monitor = browse::shellChild(shell, Symbol("PACKET"));
-  if (!monitor) monitor = browse::shellChild(shell, Symbol("PACKETDDE"));
-  if (monitor) xbase::sendIfPresent(*monitor, Symbol("DELNEWDXCC"));
+  if (auto* terminal = dynamic_cast<PACKET*>(browse::shellChild(shell, Symbol("PACKET"))))
+    terminal->DELNEWDXCC();
+  else if (auto* monitor = dynamic_cast<PACKETDDE*>(browse::shellChild(shell, Symbol("PACKETDDE"))))
+    monitor->DELNEWDXCC();
   settings::SAVEWINCOORD(*this, "PacketDxSpot");
 }
 
@@ -532,8 +535,8 @@ Symbol PKTNEWCALL::className() const {
 
 void PKTNEWCALL::closing() {
   settings::PUTINIPREXTRACALL(columnLayout());
-  if (gui::Window* main = browse::shellChild(owner(), Symbol("PKTNEWDXCC")))
-    xbase::sendIfPresent(*main, Symbol("DELNEWCALL"));
+  if (auto* main = dynamic_cast<PKTNEWDXCC*>(browse::shellChild(owner(), Symbol("PKTNEWDXCC"))))
+    main->DELNEWCALL();
   settings::SAVEWINCOORD(*this, "PacketExtraCall");
 }
 

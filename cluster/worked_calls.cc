@@ -6,6 +6,7 @@
 #include "browse/shell_child.h"
 #include "browse/window_menus.h"
 #include "cluster/layouts/spot_list_layouts.h"
+#include "cluster/spot_list.h"
 #include "data/log_file.h"
 #include "data/log_location.h"
 #include "framework/menu_helpers.h"
@@ -124,8 +125,8 @@ void PKTWORKEDCALLUPDATE::closing() {
     settings::definitions().DEF_PRPWCBAND = check->checked();
     settings::PUTINIPACKET();
   }
-  if (gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC")))
-    xbase::sendIfPresent(*list, Symbol("DELPWC"));
+  if (auto* list = dynamic_cast<PKTNEWDXCC*>(browse::shellChild(owner(), Symbol("PKTNEWDXCC"))))
+    list->DELPWC();
   SAVEBROWSERSETTINGS();
   if (log_) log_->close();
   settings::SAVEWINCOORD(*this, "PacketWorkedCall");

@@ -316,6 +316,11 @@ TEST_F(SpotListTest, ClosingStoresTheWidthsAndClosesTheExtraWindow) {
   w.ADDCALLSIGN(spot("DL1XX", "7.0100"));  // a duplicate is not forwarded
   w.ADDCALLSIGN(spot("OK1XX", "7.0100"));
   EXPECT_EQ(extra->list()->rowCount(), 2);
+  // Closed by itself, it frees the button.
+  EXPECT_TRUE(driver.close(*extra));
+  EXPECT_TRUE(enabled(w, "PUTCALLTOWINDOWPB"));
+  w.PUTCALLTOWINDOWPB();
+  ASSERT_NE(shell->GETCHILD(Symbol("PKTNEWCALL")), nullptr);
   EXPECT_TRUE(driver.close(w));
   EXPECT_EQ(shell->GETCHILD(Symbol("PKTNEWCALL")), nullptr);
   EXPECT_EQ(settings::GETINIPRCLUSTER(), std::string(settings::kDefaultClusterColumns));

@@ -69,6 +69,8 @@ TEST_F(WorkedCallsTest, TheCaptionCountsTheScopedQsos) {
   list.DXWORKEDCALLPB();
   EXPECT_EQ(w.caption(), "Packet Radio - Worked Callsigns: 0");
   EXPECT_EQ(child<PKTWORKEDCALLUPDATE>("PKTWORKEDCALLUPDATE"), &w);  // one window per list
+  EXPECT_TRUE(driver.close(w));
+  EXPECT_TRUE(enabled(list, "DXWORKEDCALLPB"));
 }
 
 TEST_F(WorkedCallsTest, CheckBandIsStoredAndTheNextWindowOpensSo) {
