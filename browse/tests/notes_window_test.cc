@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "browse/colour_dialog.h"
 #include "browse/search_box.h"
 #include "browse/tests/browse_fixture.h"
 #include "framework/grid/column_layout.h"
@@ -23,25 +24,6 @@ namespace {
 
 using gui::test::BoxMatch;
 using Records = std::vector<std::pair<std::string, bool>>;
-
-// The grid colour dialog as the window hands it its grid: what it was given, and whether it read
-// its settings before it was shown.
-class ColourDialog : public gui::DialogWindow {
- public:
-  explicit ColourDialog(gui::Window* owner) : gui::DialogWindow(owner, false) {}
-  xbase::Symbol className() const override {
-    static const xbase::Symbol name("K_BROWSERCOLOR");
-    return name;
-  }
-  void show(int command) override {
-    shownAfterRead = readIni;
-    gui::DialogWindow::show(command);
-  }
-  std::string file, section;
-  gui::Window* window = nullptr;
-  int freeze = -1;
-  bool readIni = false, shownAfterRead = false;
-};
 
 class NotesWindowTest : public testing::BrowseTest {
  protected:
@@ -174,29 +156,26 @@ TEST_F(NotesWindowTest, TheCaretFollowsTheSelectionSetting) {
 }
 
 TEST_F(NotesWindowTest, TheColourCommandOpensTheColourDialogOnTheNotesSection) {
-  std::shared_ptr<ColourDialog> made;
-  using D = ColourDialog;
-  xbase::defineClass<D>("K_BROWSERCOLOR")
-      .inherits("DIALOGWINDOW")
-      .factory([&](gui::Window* owner) {
-        made = gui::create<D>(owner);
-        return made.get();
-      })
-      .assign("SETINI", [](D& d, std::string f) { d.file = f; })
-      .assign("SETSECTION", [](D& d, std::string s) { d.section = s; })
-      .assign("SETWINDOW", [](D& d, gui::Window* w) { d.window = w; })
-      .assign("SETFREEZE", [](D& d, int n) { d.freeze = n; })
-      .method("READINI", [](D& d) { d.readIni = true; });
   auto w = open();
+  gui::Window* owner = nullptr;
+  std::string section;
+  int frozen = -1;
+  bool qslRow = true;
+  driver.expectDialog(xbase::Symbol("K_BROWSERCOLOR"), [&](gui::DialogWindow& d) {
+    auto& dialog = dynamic_cast<K_BROWSERCOLOR&>(d);
+    owner = dialog.owner();
+    section = dialog.section();
+    frozen = int(dialog.frozen());
+    qslRow = gui::test::Driver::findChild(dialog, xbase::Symbol("KRECEIVEDQSLPB"))->isEnabled();
+    dialog.endDialog(0);
+  });
   w->_BROWSERCOLOR();
-  ASSERT_TRUE(made);
-  EXPECT_EQ(made->owner(), w.get());
-  EXPECT_EQ(made->section, "BrowserQsoNotiz");
-  EXPECT_EQ(made->file, framework::layoutFileName());
-  EXPECT_EQ(made->window, w.get());
-  EXPECT_EQ(made->freeze, 0);
-  EXPECT_TRUE(made->shownAfterRead);
-  EXPECT_TRUE(made->isVisible());
+  driver.drain();
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(owner, w.get());
+  EXPECT_EQ(section, "BrowserQsoNotiz");
+  EXPECT_EQ(frozen, 0);
+  EXPECT_FALSE(qslRow);  // notes are no log records
 }
 
 TEST_F(NotesWindowTest, WithoutALayoutFileTheShippedColumnsShowReadably) {
