@@ -134,9 +134,7 @@ void DLDDIPLOMAW::SETHONORSTICKEROK() {
 void showDldLevels(gui::Window& owner, const std::string& confirmed, const std::string& band,
                    const std::string& mode, const std::string& from, const std::string& to) {
   const double n = std::clamp(xbase::VAL(confirmed), 0.0, 65535.0);
-  xbase::Value made = xbase::createInstance(xbase::Symbol("DLDDIPLOMAW"), {owner.value()});
-  auto* dialog = made.objectAs<DLDDIPLOMAW>();
-  if (!dialog) return;
+  auto dialog = gui::create<DLDDIPLOMAW>(&owner);
   dialog->SETDLDOK(static_cast<std::uint32_t>(n));
   dialog->SETCRITERIA(band, mode, from, to);
   dialog->show(gui::SW_SHOWNORMAL);

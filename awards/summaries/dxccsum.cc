@@ -1,10 +1,12 @@
 #include "awards/summaries/dxccsum.h"
 
 #include "awards/summaries/summary_grid.h"
+#include "awards/windows/mode_editor.h"
 #include "data/index_progress.h"
 #include "data/log_location.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/table/work_area.h"
@@ -106,12 +108,10 @@ void DXCCSUM::FILTEROFFPB() {
 }
 
 void DXCCSUM::MODESPB() {
-  xbase::Value made = xbase::createInstance(xbase::Symbol("ALLDIPLOMMODE"), {value()});
-  if (gui::Window* editor = made.objectAs<gui::Window>()) {
-    xbase::set(*editor, xbase::Symbol("DIPLART"), xbase::Value("DXCC"));
-    xbase::send(*editor, xbase::Symbol("MODIFYMODEWINDOW"));
-    editor->show(gui::SW_SHOWNORMAL);
-  }
+  auto editor = gui::create<ALLDIPLOMMODE>(this);
+  editor->setAwardType("DXCC");
+  editor->MODIFYMODEWINDOW();
+  editor->show(gui::SW_SHOWNORMAL);
   focusGrid();
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "awards/windows/award_dialogs.h"
 #include "awards/windows/award_window.h"
 #include "platform/gui/common_dialogs.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -93,11 +95,9 @@ void AWARDDIPLOM::DIPL_PRINT() {
   std::optional<std::string> filter;
   if (print->asks) {
     state_.printSelection = 0;
-    xbase::Value made = xbase::createInstance(xbase::Symbol("SELQSOTOPRINT"), {value()});
-    if (auto* dialog = made.objectAs<gui::Window>()) {
-      if (print->deleted) xbase::send(*dialog, xbase::Symbol("SETDXCCMODE"));
-      dialog->show(gui::SW_SHOWNORMAL);
-    }
+    auto dialog = gui::create<SELQSOTOPRINT>(this);
+    if (print->deleted) dialog->SETDXCCMODE();
+    dialog->show(gui::SW_SHOWNORMAL);
     filter = printFilter(member_, *print, state_.printSelection,
                          settings::definitions().DEF_LANGUAGE == 1);
     if (!filter) {

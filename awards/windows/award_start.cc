@@ -1,8 +1,10 @@
 #include "awards/windows/award_start.h"
 
+#include "awards/windows/mode_editor.h"
 #include "framework/global_store.h"
 #include "framework/menu_helpers.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/listbox.h"
@@ -125,11 +127,9 @@ void AWARDSTART::buttonClick(gui::Window& button) {
 }
 
 void AWARDSTART::DIPLMODEPB() {
-  Value made = xbase::createInstance(Symbol("ALLDIPLOMMODE"), {value()});
-  gui::Window* editor = made.objectAs<gui::Window>();
-  if (!editor) return;
-  xbase::set(*editor, Symbol("DIPLART"), Value(std::string(awardPrefix(award_.award))));
-  xbase::send(*editor, Symbol("MODIFYMODEWINDOW"));
+  auto editor = gui::create<ALLDIPLOMMODE>(this);
+  editor->setAwardType(std::string(awardPrefix(award_.award)));
+  editor->MODIFYMODEWINDOW();
   editor->show(gui::SW_SHOWNORMAL);
 }
 

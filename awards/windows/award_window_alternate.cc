@@ -5,12 +5,14 @@
 #include "awards/award_status.h"
 #include "awards/evaluation_index.h"
 #include "awards/windows/alternate_call.h"
+#include "awards/windows/award_dialogs.h"
 #include "awards/windows/award_window.h"
 #include "awards/windows/result_counts.h"
 #include "awards/windows/result_texts.h"
 #include "data/log_location.h"
 #include "framework/grid/brwbbrowser.h"
 #include "platform/grid/column.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
@@ -134,14 +136,13 @@ void AWARDDIPLOM::_ALTERNATECALL() {
     gui::messageBox(this, text, title,
                     gui::MB_OK | (dok ? gui::MB_ICONINFORMATION : gui::MB_ICONSTOP));
   } else {
-    xbase::Value made = xbase::createInstance(xbase::Symbol("ALTERNATECALL"), {value()});
-    if (auto* dialog = made.objectAs<gui::Window>()) {
+    {
+      auto dialog = gui::create<ALTERNATECALL>(this);
       xbase::Array lines;
       for (const Candidate& c : candidates) lines.add(xbase::Value(c.line));
-      xbase::send(*dialog, xbase::Symbol("PUTVIEWARRAY"), {xbase::Value(lines)});
-      xbase::set(*dialog, xbase::Symbol("SETALTCALLTEXT"),
-                 xbase::Value(searched + std::string(choice->separator) + name +
-                              ", Band: " + state_.bandText + ", Mode: " + state_.modeText));
+      dialog->PUTVIEWARRAY(lines);
+      dialog->SETALTCALLTEXT(searched + std::string(choice->separator) + name +
+                             ", Band: " + state_.bandText + ", Mode: " + state_.modeText);
       dialog->setCaption(dialog->caption() + " " + call);
       dialog->show(gui::SW_SHOWNORMAL);
     }
