@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -48,6 +51,50 @@ long qsosInLog() {
   long headerLength = header[8] | header[9] << 8, recordLength = header[10] | header[11] << 8;
   if (recordLength == 0 || st.st_size < headerLength) return -1;
   return static_cast<long>((st.st_size - headerLength) / recordLength);
+}
+
+// A run killed between a record's append (which writes it blank, as every xBase engine does)
+// and the write of its fields leaves a record of nothing but blanks at the end of the log: no
+// QSO. Such records go when they lie beyond both the `before` records the log held when the run
+// began and the count in the header (which a commit writes, so they were never committed).
+// Whether any went.
+bool dropTrailingBlankRecords(long before) {
+  os::UniqueFd fd(::open(os::resolvePath(logTablePath()).c_str(), O_RDWR | O_CLOEXEC));
+  unsigned char header[12];
+  struct stat st;
+  if (before < 0 || !fd.valid() || ::pread(fd.get(), header, sizeof header, 0) != sizeof header ||
+      ::fstat(fd.get(), &st) != 0)
+    return false;
+  const long headerLength = header[8] | header[9] << 8, recordLength = header[10] | header[11] << 8;
+  if (recordLength == 0 || st.st_size < headerLength) return false;
+  const long held = static_cast<long>((st.st_size - headerLength) / recordLength);
+  const long counted = static_cast<long>(header[4] | header[5] << 8 | header[6] << 16 |
+                                         static_cast<std::uint32_t>(header[7]) << 24);
+  const long floor = std::max(before, counted);
+  std::string record(static_cast<std::size_t>(recordLength), '\0');
+  long keep = held;
+  for (; keep > floor; --keep) {
+    const off_t at = headerLength + static_cast<off_t>(keep - 1) * recordLength;
+    if (::pread(fd.get(), record.data(), record.size(), at) != recordLength) return false;
+    // The deletion flag of a live record, and every field blank (binary fields zero).
+    if (record[0] != ' ' ||
+        record.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos)
+      break;
+  }
+  if (keep == held) return false;
+  const off_t end = headerLength + static_cast<off_t>(keep) * recordLength;
+  const char eof = 0x1A;
+  if (::ftruncate(fd.get(), end) != 0 || ::pwrite(fd.get(), &eof, 1, end) != 1) return false;
+  return ::fdatasync(fd.get()) == 0;
+}
+
+// The index may hold keys of a record that went: dated before the table, the start takes it for
+// stale and builds it again.
+void ageIndex() {
+  struct stat table;
+  if (::stat(os::resolvePath(logTablePath()).c_str(), &table) != 0) return;
+  const timespec times[2] = {{table.st_mtim.tv_sec - 2, 0}, {table.st_mtim.tv_sec - 2, 0}};
+  ::utimensat(AT_FDCWD, os::resolvePath(logIndexPath()).c_str(), times, 0);
 }
 
 std::map<std::string, std::string> readMarker(const std::string& path) {
@@ -109,6 +156,9 @@ std::string runRecovery() {
   const std::string run = values.count("run") ? values["run"] : "?";
   const std::string started = values["started"];
   const std::string before = values.count("qsos") ? values["qsos"] : "?";
+  char* parsed = nullptr;
+  const long counted = std::strtol(before.c_str(), &parsed, 10);
+  if (!before.empty() && parsed && *parsed == '\0' && dropTrailingBlankRecords(counted)) ageIndex();
   const long now = qsosInLog();
   const std::string after = now < 0 ? "?" : std::to_string(now);
   return lang::pick(

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "data/log_location.h"
 #include "data/log_recovery.h"
 #include "platform/gui/test/driver.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
+#include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 #include "shell/app.h"
 #include "shell/tests/program_fixture.h"
@@ -37,6 +39,51 @@ TEST(InterruptedRuns, TheStartTellsASortAndARunCutShortOnce) {
 
   driver.run([] { tellInterruptedRuns(nullptr); });
   EXPECT_EQ(driver.messageBoxes().size(), 2u) << "told once";
+  data::setLogLocation(previous, name);
+}
+
+// A run killed between a record's append and the write of its fields leaves it blank at the end
+// of the log, beyond the header's count: the start drops it (only such records: not a blank one
+// committed), and the index is taken for stale, so it is built again.
+TEST(InterruptedRuns, ABlankRecordTheRunLeftAtTheEndGoes) {
+  os::testing::ScratchFolder folder;
+  const std::string previous = data::GCLOGPATH(), name = data::GCLOGNAME();
+  data::setLogLocation(folder.str() + "/", "MYLOG");
+  const fs::path log = folder / "MYLOG.DBF";
+  ASSERT_TRUE(table::createTable(log.string(), {{"CALLSIGN", 'C', 10, 0}}));
+  auto append = [&](std::initializer_list<const char*> calls) {
+    table::WorkArea w;
+    w.use(log.string(), {}, {.shared = false});
+    for (const char* call : calls) {
+      w.append();
+      w.fieldPutRaw(w.fieldPos("CALLSIGN"), call);
+    }
+    ASSERT_TRUE(w.commit());
+  };
+  append({"DL1AA", ""});         // a blank record of its own, before the run
+  new data::RunMarker("merge");  // killed: never ends
+  append({"DL1BB", "DL1CC"});
+  {
+    // Two records appended and not yet written: blank, beyond the header's count.
+    std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-1, std::ios::end);
+    file << std::string(22, ' ') << '\x1A';
+  }
+  folder.write("MYLOG.cdx", "index");
+  fs::last_write_time(folder / "MYLOG.cdx", fs::last_write_time(log) + std::chrono::hours(1));
+
+  gui::test::Driver driver;
+  driver.expectMessageBox({"Interrupted run", "QSOs in the Log file before it: 2, now: 4."});
+  driver.run([] { tellInterruptedRuns(nullptr); });
+  EXPECT_TRUE(driver.expectationsMet());
+  table::WorkArea w;
+  w.use(log.string(), {}, {.readOnly = true});
+  std::vector<std::string> calls;
+  for (w.goTop(); !w.eof(); w.skip(1))
+    calls.push_back(xbase::TRIM(w.fieldGet("CALLSIGN").asString()));
+  EXPECT_EQ(calls, (std::vector<std::string>{"DL1AA", "", "DL1BB", "DL1CC"}));
+  EXPECT_EQ(w.lastRec(), 4u);
+  EXPECT_LT(fs::last_write_time(folder / "MYLOG.cdx"), fs::last_write_time(log));
   data::setLogLocation(previous, name);
 }
 
