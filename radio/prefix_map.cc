@@ -20,13 +20,14 @@ bool plainAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A key of at most 8 bytes, blank-padded to `width`, as one word.
+// A key of at most 8 bytes, blank-padded to `width`, as one word. Put together in a register:
+// bytes stored one by one and read back as a word would stall the read.
 std::uint64_t packed(std::string_view key, std::size_t width) {
-  char bytes[8];
-  std::memset(bytes, ' ', sizeof bytes);
-  std::memcpy(bytes, key.data(), std::min({key.size(), width, sizeof bytes}));
   std::uint64_t word = 0;
-  std::memcpy(&word, bytes, width);
+  for (std::size_t i = 0; i < width && i < 8; ++i) {
+    const auto byte = static_cast<unsigned char>(i < key.size() ? key[i] : ' ');
+    word |= std::uint64_t{byte} << (8 * i);
+  }
   return word;
 }
 
