@@ -1,6 +1,6 @@
 // The prefix search over the generated reference tables: 100,000 mixed callsigns per iteration,
 // with the country table related as the callers relate it. The counter us_per_call is the time
-// of one search (target: under 2 µs). The tables are looked for in resources/data beside the bench
+// of one search (target: under 1 µs). The tables are looked for in resources/data beside the bench
 // folder of the build (the refdata_tables target), or in the folder named by VELMAR_REFDATA.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "radio/prefix.h"
+#include "radio/prefix_map.h"
 #include "radio/tests/prefix_tables.h"
 
 namespace {
@@ -68,5 +69,29 @@ void BM_SrchDxc(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(searches));
 }
 BENCHMARK(BM_SrchDxc)->Unit(benchmark::kMillisecond);
+
+// The same calls looked up in the tables held in memory, the check that they are current
+// included, without the move of the prefix server and its relation: what of BM_SrchDxc is the
+// search's own.
+void BM_SrchDxcWithoutTheMove(benchmark::State& state) {
+  radio::testing::PrefixServers servers;
+  if (!servers.open(tablesFolder()) || !radio::PrefixMap::of(servers.synonym, servers.laz)) {
+    state.SkipWithError(("no reference tables in " + tablesFolder()).c_str());
+    return;
+  }
+  const std::vector<std::string> calls = mixedCalls(100000);
+  std::chrono::duration<double, std::micro> spent{0};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& call : calls) {
+      std::uint32_t recno = radio::PrefixMap::of(servers.synonym, servers.laz)->search(call);
+      benchmark::DoNotOptimize(recno);
+    }
+    spent += std::chrono::steady_clock::now() - start;
+  }
+  state.counters["us_per_call"] =
+      spent.count() / (static_cast<double>(state.iterations()) * calls.size());
+}
+BENCHMARK(BM_SrchDxcWithoutTheMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/table/table_settings.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
+#include "radio/prefix_search.h"
 
 namespace radio {
 namespace {
@@ -19,13 +20,14 @@ bool plainAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A key of at most 8 bytes, blank-padded to `width`, as one word.
+// A key of at most 8 bytes, blank-padded to `width`, as one word. Put together in a register:
+// bytes stored one by one and read back as a word would stall the read.
 std::uint64_t packed(std::string_view key, std::size_t width) {
-  char bytes[8];
-  std::memset(bytes, ' ', sizeof bytes);
-  std::memcpy(bytes, key.data(), std::min({key.size(), width, sizeof bytes}));
   std::uint64_t word = 0;
-  std::memcpy(&word, bytes, width);
+  for (std::size_t i = 0; i < width && i < 8; ++i) {
+    const auto byte = static_cast<unsigned char>(i < key.size() ? key[i] : ' ');
+    word |= std::uint64_t{byte} << (8 * i);
+  }
   return word;
 }
 
@@ -141,7 +143,7 @@ bool PrefixMap::load(table::DbServer& synonym, table::DbServer& laz) {
   synonymKeys_.clear();
   synonyms_.clear();
   prefixes_.clear();
-  std::fill(longest_.begin(), longest_.end(), 0);
+  std::fill(lengths_.begin(), lengths_.end(), 0);
   // A map that cannot be made is made again at the next search: its stamps stay apart.
   synonymSource_.stamp = lazSource_.stamp = ~std::uint64_t{0};
   const int synonymKey = keyField(synonym.area(), 2), lazKey = keyField(laz.area(), 6);
@@ -172,8 +174,7 @@ bool PrefixMap::walk(table::WorkArea& synonymArea, table::WorkArea& lazArea, int
     const std::string key = prefixes.fieldGetRaw(lazKey);
     if (!plainAscii(key) || prefixes.recNo() == 0) continue;
     prefixes_.insert(packed(key, 6), prefixes.recNo());
-    std::uint8_t& longest = longest_[firstTwo(key)];
-    longest = std::max(longest, static_cast<std::uint8_t>(trimmedSize(key)));
+    lengths_[firstTwo(key)] |= static_cast<std::uint8_t>(1u << trimmedSize(key));
   }
   return true;
 }
@@ -190,8 +191,12 @@ std::optional<std::string_view> PrefixMap::seekSynonym(std::string_view key) {
 }
 
 std::uint32_t PrefixMap::seekPrefix(std::string_view prefix) {
-  if (trimmedSize(prefix) > longest_[firstTwo(prefix)]) return 0;
+  if (!(lengths_[firstTwo(prefix)] >> trimmedSize(prefix) & 1)) return 0;
   return prefixes_.find(packed(prefix, 6));
+}
+
+std::uint32_t PrefixMap::search(std::string_view call) {
+  return prefix_search::longestPrefix(call, *this);
 }
 
 }  // namespace radio

@@ -20,7 +20,7 @@ class WorkArea;
 
 namespace radio {
 
-class PrefixMap : public PrefixTables {
+class PrefixMap final : public PrefixTables {
  public:
   // The map of the servers' tables as they read now, made anew when one of them changed; null
   // when a server is closed, filtered or not on an order keyed by one text field of the search's
@@ -28,6 +28,9 @@ class PrefixMap : public PrefixTables {
   // search then seeks. A scope on a server's order is not looked at: the servers of the prefix
   // search carry none. Valid until the next call.
   static PrefixMap* of(table::DbServer& synonym, table::DbServer& laz);
+
+  // SRCH_DXC of a plain ASCII `call` over the map, without moving either server.
+  std::uint32_t search(std::string_view call);
 
   // The replacement of a synonym; nullopt when there is none, and when it is not plain ASCII,
   // which the map does not give: then wideMet() tells.
@@ -78,9 +81,9 @@ class PrefixMap : public PrefixTables {
   Words synonymKeys_;                  // the key's two bytes: 1 + the place in synonyms_
   std::vector<Replacement> synonyms_;  // in the order's sequence
   Words prefixes_;                     // the key's six bytes: the record number
-  // The longest key (blanks at the end left out) of each first two bytes, so that most longer
-  // looks-ups of a search end without a probe.
-  std::vector<std::uint8_t> longest_ = std::vector<std::uint8_t>(1 << 14, 0);
+  // Of each first two bytes, the lengths of its keys (blanks at the end left out) as bits, so
+  // that a search probes only the lengths some key has.
+  std::vector<std::uint8_t> lengths_ = std::vector<std::uint8_t>(1 << 14, 0);
   bool wideMet_ = false;
 };
 

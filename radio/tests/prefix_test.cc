@@ -101,6 +101,22 @@ TEST_F(SrchDxcTest, SynonymsRewriteTheHeadOfTheCall) {
   EXPECT_EQ(find("DL1AB"), "DL");
 }
 
+// LEFT and LEN count characters, so a letter beyond ASCII in the call or in a replacement
+// counts once, whichever way the search goes.
+TEST_F(SrchDxcTest, LettersBeyondAsciiCountAsOneCharacter) {
+  open({{"Q9", "Ü"}, {"Ä", "DL"}}, {{"ÖK1", "OK1"},
+                                    {"ÖK1ABC", "SIX"},
+                                    {"Ü1", "U1"},
+                                    {"Ü1ABCD", "SIXU"},
+                                    {"DLX", "DLX"},
+                                    {"DL", "DL"}});
+  const std::pair<const char*, const char*> cases[] = {
+      {"ÖK1XYZ", "OK1"},    {"ÖK1ABCD", "SIX"}, {"Q91AB", "U1"},
+      {"Q91ABCDE", "SIXU"}, {"ÄX1ABC", "DLX"},  {"Ä1ABC", "DL"},
+  };
+  for (const auto& [call, ref] : cases) EXPECT_EQ(find(call), ref) << call;
+}
+
 TEST_F(SrchDxcTest, AtMostTwoSynonymAndSixPrefixLookUps) {
   open({{"R9", "UA0"}, {"R", "U"}}, {{"UA0", "UA0"}, {"DL", "DL"}});
   ServerPrefixTables server(servers_.synonym, servers_.laz);
