@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "awards/evaluation_qso.h"
@@ -67,7 +69,8 @@ class DistinctTexts {
     std::size_t slot = slotOf(w);
     for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
       const std::uint32_t n = slots_[slot] - 1;
-      if (words_[n] == w && (width_ <= 16 || this->text(n) == text)) return n;
+      if (words_[n][0] == w[0] && words_[n][1] == w[1] && (width_ <= 16 || this->text(n) == text))
+        return n;
     }
     if (added) *added = true;
     bytes_.append(text);
@@ -113,8 +116,9 @@ class DistinctTexts {
 };
 
 // What the stored bytes of some fields make of a record, decided once for each distinct value.
-// Fields of at most 8 bytes together are looked up first by their bytes as one word in a small
-// direct-mapped cache, the common case of a few distinct values met a million times.
+// Fields of at most 8 bytes together are looked up first by their bytes as one word in a
+// direct-mapped cache, the common case of a few distinct values met a million times; it grows
+// with the distinct values (up to 64k slots), so that thousands of them still hit it.
 class FieldMemo {
  public:
   static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
@@ -139,13 +143,7 @@ class FieldMemo {
       const Cached& c = cache_[slotOf(word_)];
       if (c.value != kUnknown && c.word == word_) return c.value;
     }
-    char* at = bytes_.data();
-    for (const StoredField& f : fields_) at = std::copy_n(record.data() + f.offset, f.width, at);
-    bool added = false;
-    last_ = values_.number(bytes_, &added);
-    if (added) decided_.push_back(kUnknown);
-    if (packed_ && decided_[last_] != kUnknown) cache_[slotOf(word_)] = {word_, decided_[last_]};
-    return decided_[last_];
+    return lookUp(record);
   }
   // The bytes find() looked up last, when it returned kUnknown.
   std::string_view bytes() const { return bytes_; }
@@ -155,6 +153,20 @@ class FieldMemo {
   }
 
  private:
+  // find() past the cache, kept out of line so that the cache's hit stays small enough to inline.
+  [[gnu::noinline]] std::uint32_t lookUp(std::string_view record) {
+    char* at = bytes_.data();
+    for (const StoredField& f : fields_) at = std::copy_n(record.data() + f.offset, f.width, at);
+    bool added = false;
+    last_ = values_.number(bytes_, &added);
+    if (added) {
+      decided_.push_back(kUnknown);
+      if (packed_ && 2 * decided_.size() > cache_.size() && cacheBits_ < kMaxCacheBits)
+        cache_.assign(std::size_t{1} << ++cacheBits_, Cached{});
+    }
+    if (packed_ && decided_[last_] != kUnknown) cache_[slotOf(word_)] = {word_, decided_[last_]};
+    return decided_[last_];
+  }
   struct Cached {
     std::uint64_t word = 0;
     std::uint32_t value = kUnknown;
@@ -164,8 +176,8 @@ class FieldMemo {
     for (const StoredField& f : fields) width += f.width;
     return width;
   }
-  static std::size_t slotOf(std::uint64_t word) {
-    return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull) >> 54);
+  std::size_t slotOf(std::uint64_t word) const {
+    return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull) >> (64 - cacheBits_));
   }
   std::vector<StoredField> fields_;
   std::string bytes_;
@@ -174,7 +186,9 @@ class FieldMemo {
   std::uint32_t last_ = 0;
   bool packed_ = false;
   std::uint64_t word_ = 0;
-  std::array<Cached, 1024> cache_{};
+  static constexpr int kMaxCacheBits = 16;
+  int cacheBits_ = 10;
+  std::vector<Cached> cache_ = std::vector<Cached>(std::size_t{1} << cacheBits_);
 };
 
 // A stored date as a number in the order of its DTOS text: 0 for what reads as the empty date
@@ -210,27 +224,94 @@ void putDtos(char* out, std::uint32_t code) {
       out[--at] = static_cast<char>('0' + parts[p] % 10);
 }
 
-// Sorts `keys` ascending with `recnos` alongside, stably, so that equal keys keep their record
-// order; only the low `bits` bits of a key may be set.
-void radixSort(std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& recnos, int bits) {
+// Runs `first` here and `second` beside it on a thread of its own, or here before it when no
+// thread can be had.
+template <typename First, typename Second>
+void sideBySide(const First& first, const Second& second) {
+  std::thread other;
+  try {
+    other = std::thread(second);
+  } catch (const std::system_error&) {
+    second();
+  }
+  struct Join {
+    std::thread& thread;
+    ~Join() {
+      if (thread.joinable()) thread.join();
+    }
+  } join{other};
+  first();
+}
+
+// Sorts keys[0, n) ascending with recnos[0, n) alongside, stably, so that equal keys keep their
+// record order; only the low `bits` bits of a key may be set. The sorted pairs end in `keys` and
+// `recnos`, which trade places with the spare arrays when an odd number of passes ran. A digit all
+// keys share costs no pass.
+void radixSort(std::uint64_t*& keys, std::uint32_t*& recnos, std::uint64_t*& spareKeys,
+               std::uint32_t*& spareRecnos, std::size_t n, int bits) {
   const int passes = std::max(1, (bits + 11) / 12);
   const int digit = (bits + passes - 1) / passes;
   const std::size_t buckets = std::size_t{1} << digit;
-  std::vector<std::uint64_t> keysOut(keys.size());
-  std::vector<std::uint32_t> recnosOut(recnos.size());
-  std::vector<std::uint32_t> start(buckets);
-  for (int shift = 0; shift < bits; shift += digit) {
-    std::fill(start.begin(), start.end(), 0);
-    for (std::uint64_t k : keys) ++start[(k >> shift) & (buckets - 1)];
+  std::vector<std::uint32_t> counts(std::size_t(passes) * buckets, 0);
+  for (std::size_t i = 0; i < n; ++i)
+    for (int p = 0; p < passes; ++p)
+      ++counts[p * buckets + ((keys[i] >> (p * digit)) & (buckets - 1))];
+  for (int p = 0; p < passes; ++p) {
+    std::uint32_t* start = counts.data() + p * buckets;
+    if (std::find(start, start + buckets, n) != start + buckets) continue;
     std::uint32_t at = 0;
-    for (std::uint32_t& s : start) at += std::exchange(s, at);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t b = 0; b < buckets; ++b) at += std::exchange(start[b], at);
+    const int shift = p * digit;
+    for (std::size_t i = 0; i < n; ++i) {
       const std::uint32_t to = start[(keys[i] >> shift) & (buckets - 1)]++;
-      keysOut[to] = keys[i];
-      recnosOut[to] = recnos[i];
+      spareKeys[to] = keys[i];
+      spareRecnos[to] = recnos[i];
     }
-    keys.swap(keysOut);
-    recnos.swap(recnosOut);
+    std::swap(keys, spareKeys);
+    std::swap(recnos, spareRecnos);
+  }
+}
+
+// The same for all of `keys` and `recnos`: a large log's two halves each on a thread of its own,
+// then merged, those of the first half first among equal keys, as one stable sort has them.
+void sortKeysWithRecords(std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& recnos,
+                         int bits) {
+  const std::size_t n = keys.size(), half = n >= recordsForTwoThreads() ? n / 2 : n;
+  std::vector<std::uint64_t> spareKeys(n);
+  std::vector<std::uint32_t> spareRecnos(n);
+  std::uint64_t *k1 = keys.data(), *s1 = spareKeys.data(), *k2 = k1 + half, *s2 = s1 + half;
+  std::uint32_t *r1 = recnos.data(), *q1 = spareRecnos.data(), *r2 = r1 + half, *q2 = q1 + half;
+  if (half == n) {
+    radixSort(k1, r1, s1, q1, n, bits);
+    if (k1 != keys.data()) {
+      keys.swap(spareKeys);
+      recnos.swap(spareRecnos);
+    }
+    return;
+  }
+  sideBySide([&] { radixSort(k1, r1, s1, q1, half, bits); },
+             [&] { radixSort(k2, r2, s2, q2, n - half, bits); });
+  // Merged into whichever arrays hold neither sorted half.
+  std::uint64_t* outKeys = k1 == keys.data() ? spareKeys.data() : keys.data();
+  std::uint32_t* outRecnos = k1 == keys.data() ? spareRecnos.data() : recnos.data();
+  if ((k2 == keys.data() + half) != (k1 == keys.data())) {
+    // The halves ended in different arrays: the second is moved beside the first.
+    std::copy(k2, k2 + (n - half), k1 + half);
+    std::copy(r2, r2 + (n - half), r1 + half);
+    k2 = k1 + half;
+    r2 = r1 + half;
+  }
+  std::size_t i = 0, j = 0, o = 0;
+  while (i < half && j < n - half) {
+    const bool second = k2[j] < k1[i];
+    outKeys[o] = second ? k2[j] : k1[i];
+    outRecnos[o++] = second ? r2[j++] : r1[i++];
+  }
+  for (; i < half; ++i, ++o) outKeys[o] = k1[i], outRecnos[o] = r1[i];
+  for (; j < n - half; ++j, ++o) outKeys[o] = k2[j], outRecnos[o] = r2[j];
+  if (outKeys != keys.data()) {
+    keys.swap(spareKeys);
+    recnos.swap(spareRecnos);
   }
 }
 
@@ -267,6 +348,11 @@ constexpr std::uint64_t kDateMask = (std::uint64_t{1} << kDateBits) - 1;
 
 }  // namespace
 
+std::size_t& recordsForTwoThreads() {
+  static std::size_t records = 100000;
+  return records;
+}
+
 std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, EvaluationKey key,
                                                         bool lotw, const LogSelection& selection,
                                                         const table::OrderSpec& spec) {
@@ -292,6 +378,19 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   recnos.reserve(log.lastRec());
   StoredQso qso(fields);
   std::string part, decoded;
+  const auto keyNumber = [&] {
+    part.clear();
+    appendKeyField(qso, key.upper, part);
+    return keyParts.number(part);
+  };
+  // Key fields of up to 8 bytes are kept as words of their bytes (kNoWord where the record's key
+  // part is known already).
+  constexpr std::uint64_t kNoWord = ~std::uint64_t{0};
+  const bool keyAsWord = fields[kKey].width <= 8 && fields[kKey].offset + 8 <= length;
+  const std::uint64_t keyWordMask =
+      fields[kKey].width >= 8 ? kNoWord : (std::uint64_t{1} << (8 * fields[kKey].width)) - 1;
+  std::vector<std::uint64_t> keyWords;
+  if (keyAsWord) keyWords.reserve(log.lastRec());
   // The value of a memo for the record, decided by `decide` on the QSO the first time.
   const auto value = [&](FieldMemo& memo, std::string_view record, const auto& decide) {
     std::uint32_t v = memo.find(record);
@@ -316,11 +415,19 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       plain = plain && v != kDecoded;
     }
     if (plain && !admitted) continue;
-    const std::uint32_t keyPart = value(keyMemo, record, [&] {
-      part.clear();
-      appendKeyField(qso, key.upper, part);
-      return keyParts.number(part);
-    });
+    // A key field of plain ASCII read as a word waits for the pass after the scan.
+    std::uint32_t keyPart = 0;
+    std::uint64_t word = kNoWord;
+    if (keyAsWord) {
+      std::memcpy(&word, record.data() + fields[kKey].offset, sizeof word);
+      word &= keyWordMask;
+      if (word & 0x8080808080808080ull) {
+        keyPart = kDecoded;
+        word = kNoWord;
+      }
+    } else {
+      keyPart = value(keyMemo, record, keyNumber);
+    }
     const std::uint32_t bandPart = value(bandMemo, record, [&] {
       part.clear();
       appendBand(qso, part);
@@ -328,11 +435,12 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     });
     const std::uint32_t letter = value(
         classMemo, record, [&] { return static_cast<unsigned char>(classLetter(qso, lotw)); });
-    std::uint64_t sortKey = std::uint64_t{keyPart} << kKeyShift |
+    std::uint64_t sortKey = std::uint64_t{keyPart == kDecoded ? 0 : keyPart} << kKeyShift |
                             std::uint64_t{bandPart} << kBandShift |
                             std::uint64_t{letter} << kClassShift | date;
     if (!plain || keyPart == kDecoded || bandPart == kDecoded || letter == kDecoded) {
       // As the table layer's build reads it.
+      word = kNoWord;
       log.goTo(scan.recNo());
       if (spec.condition && !spec.condition(log.record())) continue;
       decoded = xbase::utf8ToCp1252(spec.key(log.record()).asString());
@@ -349,13 +457,33 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       return std::nullopt;  // more distinct parts than the sort key holds
     sortKeys.push_back(sortKey);
     recnos.push_back(scan.recNo());
+    if (keyAsWord) keyWords.push_back(word);
+  }
+  // The key parts of the words: looked up here rather than in the scan, whose stream of records
+  // would push a table of thousands of keys out of the cache between two looks at one entry.
+  if (keyAsWord) {
+    std::string stored(length, ' ');
+    for (std::size_t i = 0; i < keyWords.size(); ++i) {
+      if (keyWords[i] == kNoWord) continue;
+      std::memcpy(stored.data() + fields[kKey].offset, &keyWords[i], fields[kKey].width);
+      sortKeys[i] |= std::uint64_t{value(keyMemo, stored, keyNumber)} << kKeyShift;
+    }
+    if (keyParts.size() > (std::size_t{1} << (64 - kKeyShift))) return std::nullopt;
   }
 
   // In key order: by the parts' ranks in byte order, then by date, then by record.
   const std::vector<std::uint32_t> keyRank = keyParts.ranks(), bandRank = bandParts.ranks();
   std::array<std::uint32_t, 256> letterRank{};
   std::array<bool, 256> letters{};
-  for (std::uint64_t k : sortKeys) letters[(k >> kClassShift) & 0xFF] = true;
+  // The dates enter the sort as their distance from the earliest: fewer bits, fewer passes.
+  std::uint32_t firstDate = sortKeys.empty() ? 0 : kDateMask, lastDate = 0;
+  for (std::uint64_t k : sortKeys) {
+    letters[(k >> kClassShift) & 0xFF] = true;
+    firstDate = std::min(firstDate, static_cast<std::uint32_t>(k & kDateMask));
+    lastDate = std::max(lastDate, static_cast<std::uint32_t>(k & kDateMask));
+  }
+  const int dateBits = std::bit_width(lastDate - firstDate);
+  const std::uint64_t dateMask = (std::uint64_t{1} << dateBits) - 1;
   std::uint32_t letterCount = 0;
   for (std::size_t c = 0; c < 256; ++c)
     if (letters[c]) letterRank[c] = letterCount++;
@@ -365,38 +493,71 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
         (std::uint64_t{keyRank[k >> kKeyShift]} * bandCount + bandRank[(k >> kBandShift) & 0xFFF]) *
             std::max<std::uint32_t>(letterCount, 1) +
         letterRank[(k >> kClassShift) & 0xFF];
-    k = head << kDateBits | (k & kDateMask);
+    k = head << dateBits | ((k & kDateMask) - firstDate);
   }
-  const std::uint64_t heads = std::uint64_t{std::max<std::size_t>(keyParts.size(), 1)} * bandCount *
-                              std::max<std::uint32_t>(letterCount, 1);
-  radixSort(sortKeys, recnos, kDateBits + std::bit_width(heads - 1));
+  const std::uint64_t letterSpan = std::max<std::uint32_t>(letterCount, 1);
+  const std::uint64_t heads =
+      std::uint64_t{std::max<std::size_t>(keyParts.size(), 1)} * bandCount * letterSpan;
 
-  // Back from ranks to the parts' bytes, once for each head.
+  sortKeysWithRecords(sortKeys, recnos, dateBits + std::bit_width(heads - 1));
+  // The runs of one head, each in key order already.
+  struct Group {
+    std::uint64_t head;
+    std::uint32_t begin, end;
+  };
+  std::vector<Group> groups;
+  for (std::uint32_t i = 0; i < sortKeys.size(); ++i) {
+    if (groups.empty() || groups.back().head != sortKeys[i] >> dateBits)
+      groups.push_back({sortKeys[i] >> dateBits, i, i});
+    groups.back().end = i + 1;
+  }
+
+  // Back from ranks to the parts' bytes.
   std::vector<std::uint32_t> keyOfRank(keyRank.size()), bandOfRank(bandRank.size());
   for (std::uint32_t n = 0; n < keyRank.size(); ++n) keyOfRank[keyRank[n]] = n;
   for (std::uint32_t n = 0; n < bandRank.size(); ++n) bandOfRank[bandRank[n]] = n;
   std::array<char, 256> letterOfRank{};
   for (std::size_t c = 0; c < 256; ++c)
     if (letters[c]) letterOfRank[letterRank[c]] = static_cast<char>(c);
+  // The DTOS text of each date, made once where the dates span a few thousand days (met a
+  // million times); written each time otherwise.
+  std::vector<std::array<char, 8>> days(dateMask < (1u << 16) ? dateMask + 1 : 0);
+  for (std::uint32_t d = 0; d < days.size(); ++d) putDtos(days[d].data(), d + firstDate);
+
   table::GatheredKeys out;
   out.keys.resize(sortKeys.size() * keyLength);
-  char* to = out.keys.data();
-  std::string headText(keyLength - 8, ' ');
-  std::uint64_t lastHead = ~std::uint64_t{0};
-  for (std::uint64_t k : sortKeys) {
-    if (const std::uint64_t head = k >> kDateBits; head != lastHead) {
-      lastHead = head;
-      const std::uint64_t letter = head % std::max<std::uint32_t>(letterCount, 1),
-                          rest = head / std::max<std::uint32_t>(letterCount, 1);
+  // The keys of the groups from `first` to `last`, each written where it belongs.
+  const auto write = [&](std::size_t first, std::size_t last) {
+    std::string headText(keyLength - 8, ' ');
+    for (std::size_t g = first; g < last; ++g) {
+      const Group& group = groups[g];
+      const std::uint64_t rest = group.head / letterSpan;
       const std::string_view keyText = keyParts.text(keyOfRank[rest / bandCount]);
       const std::string_view bandText = bandParts.text(bandOfRank[rest % bandCount]);
       std::copy(keyText.begin(), keyText.end(), headText.begin());
       std::copy(bandText.begin(), bandText.end(), headText.begin() + keyWidth);
-      headText[keyWidth + 3] = letterOfRank[letter];
+      headText[keyWidth + 3] = letterOfRank[group.head % letterSpan];
+      char* to = out.keys.data() + std::size_t{group.begin} * keyLength;
+      for (std::uint32_t i = group.begin; i < group.end; ++i, to += keyLength) {
+        std::memcpy(to, headText.data(), headText.size());
+        const auto day = static_cast<std::uint32_t>(sortKeys[i] & dateMask);
+        if (days.empty())
+          putDtos(to + headText.size(), day + firstDate);
+        else
+          std::memcpy(to + headText.size(), days[day].data(), 8);
+      }
     }
-    std::memcpy(to, headText.data(), headText.size());
-    putDtos(to + headText.size(), static_cast<std::uint32_t>(k & kDateMask));
-    to += keyLength;
+  };
+  // A large log's groups in two halves of about as many records, side by side: each half writes
+  // only its own keys, so the result is the same.
+  if (sortKeys.size() >= recordsForTwoThreads()) {
+    const std::size_t half = static_cast<std::size_t>(
+        std::partition_point(groups.begin(), groups.end(),
+                             [&](const Group& g) { return g.end <= sortKeys.size() / 2; }) -
+        groups.begin());
+    sideBySide([&] { write(0, half); }, [&] { write(half, groups.size()); });
+  } else {
+    write(0, groups.size());
   }
   out.recnos = std::move(recnos);
   return out;

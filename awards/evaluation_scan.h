@@ -3,6 +3,7 @@
 // build of the same order would find, without decoding every record and sorting key texts.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "awards/evaluation_index.h"
@@ -10,6 +11,10 @@
 #include "platform/table/work_area.h"
 
 namespace awards {
+
+// The number of admitted records from which the keys are sorted and written on two threads, each
+// with its own part (the result is the same); a test lowers it to take that path on a small log.
+std::size_t& recordsForTwoThreads();
 
 // The keys and records of `spec` (the evaluation index of `key`, `lotw` and `selection`, with its
 // native functions) in stored order. REQUIRES: `log` open and, when shared, under its file lock.

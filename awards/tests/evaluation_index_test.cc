@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "awards/evaluation_scan.h"
 #include "awards/tests/award_fixture.h"
 #include "platform/xbase/settings.h"
 #include "radio/wildcard.h"
@@ -155,6 +156,58 @@ TEST_F(EvaluationIndexTest, StoredTextsAdmitAndOrderAsTheNativeBuildUnderEveryDa
             })),
             "(Val(pwr) <= 5) .and. _FIELD->qthref == '1 ' .and. (! empty(usstate)) .and. "
             "left(mode,2)<>'AM' .and. (.F.)");
+}
+
+TEST_F(EvaluationIndexTest, KeysSortedAndWrittenInTwoHalvesComeInTheOrderOfOneSort) {
+  struct Split {
+    std::size_t kept = recordsForTwoThreads();
+    ~Split() { recordsForTwoThreads() = kept; }
+  } split;
+  // The gathered keys and records, on one thread and in two halves, and the index of the latter.
+  const auto sameAsOneSort = [&] {
+    table::WorkArea log;
+    log.use(data::logTablePath(), "", {.shared = false});
+    table::OrderSpec spec("eval", evaluationKeyText({"DXCC"}, false), "");
+    spec.key = evaluationKeyFunction({"DXCC"}, false);
+    recordsForTwoThreads() = split.kept;
+    std::optional<table::GatheredKeys> one =
+        gatherEvaluationKeys(log, {"DXCC"}, false, LogSelection(), spec);
+    recordsForTwoThreads() = 1;
+    std::optional<table::GatheredKeys> two =
+        gatherEvaluationKeys(log, {"DXCC"}, false, LogSelection(), spec);
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(two->keys, one->keys);
+    EXPECT_EQ(two->recnos, one->recnos);
+    log.close();
+
+    table::WorkArea native;
+    std::string error;
+    ASSERT_TRUE(buildEvaluationIndex(native, scratch_ / "EVAL.CDX", "eval", {"DXCC"}, false,
+                                     LogSelection(), &error))
+        << error;
+    table::WorkArea stored;
+    stored.use(data::logTablePath(), "", {.shared = true});
+    stored.clearIndex();
+    ASSERT_EQ(table::createOrder(stored, scratch_ / "TEXT.CDX", spec), table::CreateResult::kOk);
+    EXPECT_EQ(walk(native), walk(stored));
+  };
+  // One head: the first half's keys all alike (its sort has nothing to do) and the second
+  // half's apart, so the halves end in different arrays; equal keys on both sides.
+  std::vector<Qso> qsos(5, Qso("DL", 20, "20010101", "SSB", "E"));
+  for (const char* date : {"20010102", "20010101", "20010103", "20010101", "20010102"})
+    qsos.emplace_back("DL", 20, date, "SSB", "E");
+  addQsos(qsos);
+  sameAsOneSort();
+  // Many heads and dates, ties among them, each half sorted in full.
+  qsos.clear();
+  for (int i = 0; i < 30; ++i)
+    qsos.emplace_back(i % 3 == 0   ? "K"
+                      : i % 3 == 1 ? "DL"
+                                   : "JA",
+                      i % 4 == 0 ? 40 : 20, i % 5 == 0 ? "19991231" : "20010101", "SSB",
+                      i % 2 == 0 ? "E" : "N");
+  addQsos(qsos);
+  sameAsOneSort();
 }
 
 TEST(QslClass, ConfirmedFirstThenAwaitedThenNone) {
