@@ -1,7 +1,9 @@
 #include "shell/qsl_open_cache.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +13,6 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 
@@ -121,6 +122,26 @@ void keep(const std::string& key, const std::string& table, const Stamp& stamp,
   keptLines() = {};
 }
 
+// The bytes of `from` in a new file `to`, without the sync of os::copyFile: a copy is only taken
+// while its stamp is the one noted, so one lost or torn by a crash is made again.
+bool copyUnsynced(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  std::ostringstream read;
+  if (!in || !(read << in.rdbuf())) return false;
+  const std::string bytes = read.str();
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ok = n > 0;
+    if (ok) done += std::size_t(n);
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) ::unlink(to.c_str());
+  return ok;
+}
+
 // Whether the table is still as `before` and settled, so that what was read from it may be kept.
 bool unchangedAndSettled(const std::string& table, const Stamp& before) {
   const Stamp after = stampOf(table);
@@ -148,13 +169,11 @@ bool keptOutgoingBag(const std::string& table, const std::string& bag,
   const std::string kept = keptBagFile();
   const Stamp before = stampOf(table);
   if (std::optional<std::string> copy = keptValue("outgoing bag", table, before))
-    if (*copy == stampOf(kept).text && os::copyFile(kept, bag, false) == 0) return true;
+    if (*copy == stampOf(kept).text && copyUnsynced(kept, os::resolvePath(bag))) return true;
   if (!build()) return false;
-  // Copied without a sync (the caller has removed the bag): the copy is only taken while its
-  // stamp is the one noted, so one lost or torn by a crash is built again.
   if (unchangedAndSettled(table, before)) {
-    os::deleteFile(kept);
-    if (os::copyFile(bag, kept, false) == 0)
+    ::unlink(kept.c_str());
+    if (copyUnsynced(os::resolvePath(bag), kept))
       keep("outgoing bag", table, before, stampOf(kept).text);
   }
   return true;
