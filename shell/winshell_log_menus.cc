@@ -18,7 +18,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
-#include "shell/qsl_open_cache.h"
+#include "shell/log_read_cache.h"
 #include "shell/winshell.h"
 #include "shell/winshell_open.h"
 
@@ -62,7 +62,7 @@ std::uint32_t countMarkedInOrder(table::WorkArea& area, int mark, int card) {
 // million QSOs is read in a tenth of a second, against a second record by record through the
 // filter); with `outgoingOnly` those of the outgoing-card order (GQSL "J" or "Y"), read through
 // that order where it is small. The server is left on the order `order` at the top.
-// The count is kept while the log table stays as it was counted (qsl_open_cache.h).
+// The count is kept while the log table stays as it was counted (log_read_cache.h).
 std::uint32_t countMarked(table::DbServer& server, int order, std::string_view bag,
                           bool outgoingOnly) {
   const std::uint32_t marked =

@@ -484,7 +484,7 @@ void waitUntilTheLogSettles() {
 
 TEST_F(MenuHandlersTest, TheQslCountsAndCardOrderAreKeptUntilTheLogChanges) {
   waitUntilTheLogSettles();
-  const std::string kept = os::programFolder() + "__QSLOPEN__.TXT";
+  const std::string kept = os::programFolder() + "__LOGKEPT__.TXT";
   for (int round = 0; round < 2; ++round) {
     // The first round reads the log and keeps what it read, the second takes what was kept.
     choose("_QSLEINGANG");

@@ -1,4 +1,4 @@
-#include "shell/qsl_open_cache.h"
+#include "shell/log_read_cache.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,7 +53,7 @@ bool settled(const Stamp& s) {
 
 // The kept values, one line each: "<key>\t<table>\t<table's stamp>\t<value>".
 std::string keptFile() {
-  return os::resolvePath(os::programFolder() + "__QSLOPEN__.TXT");
+  return os::resolvePath(os::programFolder() + "__LOGKEPT__.TXT");
 }
 
 std::string keptBagFile() {
@@ -150,18 +150,33 @@ bool unchangedAndSettled(const std::string& table, const Stamp& before) {
 
 }  // namespace
 
+std::optional<std::string> keptLogRead(const std::string& table, std::string_view key,
+                                       const std::function<std::optional<std::string>()>& read) {
+  // Stored behind a mark, so that an empty text is a value too.
+  const std::string name(key);
+  const Stamp before = stampOf(table);
+  if (std::optional<std::string> kept = keptValue(name, table, before))
+    if (!kept->empty() && kept->front() == '=') return kept->substr(1);
+  std::optional<std::string> text = read();
+  if (text && text->find('\n') == std::string::npos && unchangedAndSettled(table, before))
+    keep(name, table, before, "=" + *text);
+  return text;
+}
+
 std::uint32_t keptQslCount(const std::string& table, std::string_view kind,
                            const std::function<std::uint32_t()>& count) {
-  const std::string key = "count " + std::string(kind);
-  const Stamp before = stampOf(table);
-  if (std::optional<std::string> kept = keptValue(key, table, before)) {
-    char* end = nullptr;
-    const unsigned long n = std::strtoul(kept->c_str(), &end, 10);
-    if (end && *end == 0 && !kept->empty()) return std::uint32_t(n);
-  }
-  const std::uint32_t n = count();
-  if (unchangedAndSettled(table, before)) keep(key, table, before, std::to_string(n));
-  return n;
+  std::uint32_t counted = 0;
+  bool fresh = false;
+  const std::optional<std::string> text =
+      keptLogRead(table, "count " + std::string(kind), [&]() -> std::optional<std::string> {
+        fresh = true;
+        counted = count();
+        return std::to_string(counted);
+      });
+  if (fresh || !text) return counted;
+  char* end = nullptr;
+  const unsigned long n = std::strtoul(text->c_str(), &end, 10);
+  return !text->empty() && end && *end == 0 ? std::uint32_t(n) : count();
 }
 
 bool keptOutgoingBag(const std::string& table, const std::string& bag,
