@@ -74,8 +74,6 @@ QslWindow::QslWindow(gui::Window* owner, const gui::LayoutSpec& layout, std::str
   setSize({size().width, size().height + gui::ToolBar::kHeight});
   setMinSize(size());
   setNewRecord(false);
-
-  route_ = std::make_unique<RouteDxcc>();
 }
 
 QslWindow::~QslWindow() {
@@ -378,16 +376,22 @@ void QslWindow::PUTUSCOUNTY(const std::string& text) {
 
 // --- Route DXCC ---
 
+// Opened at the first label run rather than with the window, which most often prints none.
+RouteDxcc& QslWindow::route() {
+  if (!route_) route_ = std::make_unique<RouteDxcc>();
+  return *route_;
+}
+
 void QslWindow::DXCCQSLMGR(table::DbServer& work, bool manager) {
-  route_->fill(work, manager);
+  route().fill(work, manager);
 }
 
 void QslWindow::FND_PREFIX(table::DbServer& work, const std::string& callsign) {
-  route_->findPrefix(work, callsign);
+  route().findPrefix(work, callsign);
 }
 
 bool QslWindow::DBL_DXCC(table::DbServer& work, const std::string& reference) {
-  return route_->countryValid(work, reference);
+  return route().countryValid(work, reference);
 }
 
 // --- Menu and closing ---

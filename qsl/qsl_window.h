@@ -178,6 +178,7 @@ class QslWindow : public framework::DTAWINDOW {
 
   std::shared_ptr<gui::ToolBar> toolBar_;
   std::unique_ptr<data::LOG_FILE> log_;
+  RouteDxcc& route();
   std::unique_ptr<RouteDxcc> route_;
   xbase::Array pages_;
   std::uint32_t marked_ = 0;

@@ -1,6 +1,8 @@
 #include "qso/qso_log_scan.h"
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
 
 #include "data/log_file.h"
 #include "data/log_location.h"
@@ -14,6 +16,7 @@
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "settings/settings.h"
+#include "shell/log_read_cache.h"
 
 namespace qso {
 namespace {
@@ -41,9 +44,23 @@ std::vector<int> matrixBands(const radio::VEL_BANDS& bands, const std::vector<in
   return shown;
 }
 
+// The logged bands are kept while the log stays as it was read (shell/log_read_cache.h): the
+// walk over the zones and bands of log3 is a few thousand index reads on a large log. A log that
+// cannot be read, or holds no QSO, gives no bands, and that is read again next time.
 std::vector<int> activeLogMatrixBands(const radio::VEL_BANDS& bands) {
-  return matrixBands(bands, loggedBands(os::resolvePath(data::logTablePath()),
-                                        os::resolvePath(data::logIndexPath())));
+  const std::string table = os::resolvePath(data::logTablePath());
+  const std::optional<std::string> kept =
+      shell::keptLogRead(table, "logged bands", [&]() -> std::optional<std::string> {
+        const std::vector<int> logged = loggedBands(table, os::resolvePath(data::logIndexPath()));
+        if (logged.empty()) return std::nullopt;
+        std::string text;
+        for (int band : logged) text += (text.empty() ? "" : " ") + std::to_string(band);
+        return text;
+      });
+  std::vector<int> logged;
+  std::istringstream numbers(kept.value_or(std::string()));
+  for (int band = 0; numbers >> band;) logged.push_back(band);
+  return matrixBands(bands, logged);
 }
 
 std::vector<int> loggedBands(const std::string& tablePath, const std::string& indexPath) {

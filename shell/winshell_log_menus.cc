@@ -18,6 +18,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "settings/settings.h"
+#include "shell/log_read_cache.h"
 #include "shell/winshell.h"
 #include "shell/winshell_open.h"
 
@@ -61,21 +62,26 @@ std::uint32_t countMarkedInOrder(table::WorkArea& area, int mark, int card) {
 // million QSOs is read in a tenth of a second, against a second record by record through the
 // filter); with `outgoingOnly` those of the outgoing-card order (GQSL "J" or "Y"), read through
 // that order where it is small. The server is left on the order `order` at the top.
+// The count is kept while the log table stays as it was counted (log_read_cache.h).
 std::uint32_t countMarked(table::DbServer& server, int order, std::string_view bag,
                           bool outgoingOnly) {
-  int mark = server.fieldPos("SQSL"), card = server.fieldPos("GQSL");
-  std::uint32_t marked = 0;
-  const bool inOrder = outgoingOnly && mark != 0 && card != 0 &&
-                       server.setOrder(Value(double(order)), bag) &&
-                       server.orderKeyCount(Value(double(order)), bag) * 4 <= server.lastRec();
-  if (inOrder) {
-    marked = countMarkedInOrder(server.area(), mark, card);
-  } else if (mark != 0 && (card != 0 || !outgoingOnly)) {
-    for (table::RawScan scan(server.area()); scan.next();)
-      if (scan.live() && flagIs(scan.field(mark), 'M') &&
-          (!outgoingOnly || flagIs(scan.field(card), 'J', 'Y')))
-        ++marked;
-  }
+  const std::uint32_t marked =
+      keptQslCount(server.area().path(), outgoingOnly ? "outgoing" : "marked", [&] {
+        int mark = server.fieldPos("SQSL"), card = server.fieldPos("GQSL");
+        const bool inOrder =
+            outgoingOnly && mark != 0 && card != 0 && server.setOrder(Value(double(order)), bag) &&
+            server.orderKeyCount(Value(double(order)), bag) * 4 <= server.lastRec();
+        std::uint32_t n = 0;
+        if (inOrder) {
+          n = countMarkedInOrder(server.area(), mark, card);
+        } else if (mark != 0 && (card != 0 || !outgoingOnly)) {
+          for (table::RawScan scan(server.area()); scan.next();)
+            if (scan.live() && flagIs(scan.field(mark), 'M') &&
+                (!outgoingOnly || flagIs(scan.field(card), 'J', 'Y')))
+              ++n;
+        }
+        return n;
+      });
   if (!server.setOrder(Value(double(order)), bag)) server.setOrder(Value(double(order)));
   server.goTop();
   return marked;
@@ -145,11 +151,13 @@ void WINSHELL::QSLSELECTOUTQSL() {
     // Only the log's own index stays: it must follow every change made in the view.
     server->clearIndex();
     server->setIndex(data::logIndexPath());
-    // Rebuilt on every call: the outgoing cards change with every QSL marked elsewhere. A view
-    // still open keeps its own file, so its rows stay its own.
+    // Made afresh on every call, the kept copy standing in while the log is as it was when that
+    // was built: the outgoing cards change with every QSL marked elsewhere. A view still open
+    // keeps its own file, so its rows stay its own.
     const std::string bag = freeGqslBag();
     os::deleteFile(bag);
-    data::CREATEGQSLINDEX(*server, this, bag);
+    keptOutgoingBag(server->area().path(), bag,
+                    [&] { return data::CREATEGQSLINDEX(*server, this, bag); });
     setIfPresent(w, "GQSLBAG", Value(bag));
     server->setIndex(bag);
     std::uint32_t marked = countMarked(*server, 1, bag, true);

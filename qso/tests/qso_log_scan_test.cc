@@ -2,8 +2,15 @@
 // band, the mode rule, a second reference merged into the same mask, and the row it fills.
 #include "qso/qso_log_scan.h"
 
-#include <set>
+#include <sys/stat.h>
+#include <time.h>
 
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "platform/os/file_ops.h"
+#include "platform/os/folders.h"
 #include "qso/tests/engine_fixture.h"
 
 namespace qso::testing {
@@ -138,6 +145,42 @@ TEST_F(LogScan, ShortLocatorMatchesNoBand) {
   writeLog({{{"CALLSIGN", "SM5AA"}, {"LOCATOR", "JO89AB"}, {"BAND", 20}, {"EQSL", "N"}}});
   EXPECT_EQ(searched(scan(5, "JO89AB")), "NNW");
   EXPECT_EQ(searched(scan(5, "JO89A")), "NNN");
+}
+
+}  // namespace
+}  // namespace qso::testing
+
+namespace qso::testing {
+namespace {
+
+// Until the file's last change lies a clock tick and more behind, so that what is read from it
+// may be kept.
+void waitUntilSettled(const std::string& path) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto ns = [](const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+  for (struct stat st{}; std::chrono::steady_clock::now() < deadline;) {
+    timespec now{};
+    ::stat(path.c_str(), &st);
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const bool seconds = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
+    if (ns(now) - std::max(ns(st.st_mtim), ns(st.st_ctim)) >
+        (seconds ? 2'100'000'000 : 100'000'000))
+      return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+TEST_F(LogScan, TheLoggedBandsAreKeptUntilTheLogChanges) {
+  writeLog({{{"CALLSIGN", "DL1ABC"}, {"DXCC", "DL"}, {"ZONE", "14"}, {"BAND", 6}}});
+  waitUntilSettled(scratch_ / "LOG.DBF");
+  const std::vector<int> first = activeLogMatrixBands(radio::velBands());
+  EXPECT_EQ(first, (std::vector<int>{80, 40, 20, 6}));
+  EXPECT_TRUE(os::fileExists(os::programFolder() + "__LOGKEPT__.TXT"));
+  EXPECT_EQ(activeLogMatrixBands(radio::velBands()), first);  // the kept bands
+  // A QSO on a band not yet logged is seen at once.
+  qsoDb_.reset();  // the log is written exclusively
+  writeLog({{{"CALLSIGN", "F5AB"}, {"DXCC", "F"}, {"ZONE", "14"}, {"BAND", 160}}});
+  EXPECT_EQ(activeLogMatrixBands(radio::velBands()), (std::vector<int>{160, 80, 40, 20, 6}));
 }
 
 }  // namespace

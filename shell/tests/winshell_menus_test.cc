@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "data/log_copies.h"
 #include "data/log_location.h"
@@ -20,6 +22,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/folders.h"
+#include "platform/os/paths.h"
 #include "platform/report/language.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/order_create.h"
@@ -459,6 +462,61 @@ TEST_F(MenuHandlersTest, TheOutgoingViewCountsItsMarksInItsOrderWhenTheCardsAreF
   }
   choose("_QSLSELECTOUTQSL");
   EXPECT_EQ(shell->CURRENTCHILD()->caption(), "Abgehende QSL - QSOs: 4 (1) - Marked QSOs: 1");
+}
+
+// Waits until the log's last change is older than the clock tick within which a kept count or
+// card order would not be trusted.
+void waitUntilTheLogSettles() {
+  const std::string path = os::resolvePath(data::logTablePath());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    struct stat st {};
+    timespec now{};
+    ::stat(path.c_str(), &st);
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const auto ns = [](const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+    const bool wholeSeconds = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
+    const long long margin = wholeSeconds ? 2'100'000'000LL : 100'000'000LL;
+    if (ns(now) - std::max(ns(st.st_mtim), ns(st.st_ctim)) > margin) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+TEST_F(MenuHandlersTest, TheQslCountsAndCardOrderAreKeptUntilTheLogChanges) {
+  waitUntilTheLogSettles();
+  const std::string kept = os::programFolder() + "__LOGKEPT__.TXT";
+  for (int round = 0; round < 2; ++round) {
+    // The first round reads the log and keeps what it read, the second takes what was kept.
+    choose("_QSLEINGANG");
+    EXPECT_EQ(shell->CURRENTCHILD()->caption(), "QSL Eingang - Marked QSOs: 2") << round;
+    shell->CURRENTCHILD()->destroy();
+    choose("_QSLSELECTOUTQSL");
+    EXPECT_EQ(shell->CURRENTCHILD()->caption(), "Abgehende QSL - QSOs: 3 (1) - Marked QSOs: 1")
+        << round;
+    shell->CURRENTCHILD()->destroy();
+    EXPECT_TRUE(os::fileExists(kept)) << round;
+    EXPECT_TRUE(os::fileExists(os::programFolder() + "__GQSLKEPT__.CDX")) << round;
+  }
+  // A change of the log, even one that leaves its size as it was, is seen at the next opening.
+  {
+    table::WorkArea log;
+    log.use(data::logTablePath());
+    log.goTo(5);
+    log.fieldPut("GQSL", Value("Y"));
+    log.fieldPut("SQSL", Value("M"));
+    log.commit();
+  }
+  choose("_QSLEINGANG");
+  EXPECT_EQ(shell->CURRENTCHILD()->caption(), "QSL Eingang - Marked QSOs: 3");
+  shell->CURRENTCHILD()->destroy();
+  choose("_QSLSELECTOUTQSL");
+  EXPECT_EQ(shell->CURRENTCHILD()->caption(), "Abgehende QSL - QSOs: 4 (1) - Marked QSOs: 2");
+  shell->CURRENTCHILD()->destroy();
+  // A kept file torn by a crash is read past.
+  std::ofstream(kept, std::ios::trunc) << "count marked\t";
+  choose("_QSLEINGANG");
+  EXPECT_EQ(shell->CURRENTCHILD()->caption(), "QSL Eingang - Marked QSOs: 3");
+  EXPECT_TRUE(driver.messageBoxes().empty());
 }
 
 TEST_F(MenuHandlersTest, ALogThatCannotBeReadGivesOnlyTheBackupWarning) {
