@@ -164,19 +164,22 @@ std::optional<std::string> keptLogRead(const std::string& table, std::string_vie
 }
 
 std::uint32_t keptQslCount(const std::string& table, std::string_view kind,
-                           const std::function<std::uint32_t()>& count) {
+                           const std::function<std::uint32_t(bool& whole)>& count) {
   std::uint32_t counted = 0;
   bool fresh = false;
   const std::optional<std::string> text =
       keptLogRead(table, "count " + std::string(kind), [&]() -> std::optional<std::string> {
         fresh = true;
-        counted = count();
+        bool whole = true;
+        counted = count(whole);
+        if (!whole) return std::nullopt;
         return std::to_string(counted);
       });
   if (fresh || !text) return counted;
   char* end = nullptr;
   const unsigned long n = std::strtoul(text->c_str(), &end, 10);
-  return !text->empty() && end && *end == 0 ? std::uint32_t(n) : count();
+  bool whole = true;
+  return !text->empty() && end && *end == 0 ? std::uint32_t(n) : count(whole);
 }
 
 bool keptOutgoingBag(const std::string& table, const std::string& bag,

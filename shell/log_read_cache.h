@@ -23,9 +23,10 @@ namespace shell {
 std::optional<std::string> keptLogRead(const std::string& table, std::string_view key,
                                        const std::function<std::optional<std::string>()>& read);
 
-// The count `kind` of the log table `table`, kept as keptLogRead keeps it.
+// The count `kind` of the log table `table`, kept as keptLogRead keeps it; `count` sets its
+// argument false when it could not read the whole table (that count is given, not kept).
 std::uint32_t keptQslCount(const std::string& table, std::string_view kind,
-                           const std::function<std::uint32_t()>& count);
+                           const std::function<std::uint32_t(bool& whole)>& count);
 
 // Makes the index file `bag` of the outgoing cards of `table`: a copy of the one kept while the
 // table is as it was when that was built, else by `build`, whose result is kept when the table

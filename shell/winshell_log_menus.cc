@@ -66,7 +66,7 @@ std::uint32_t countMarkedInOrder(table::WorkArea& area, int mark, int card) {
 std::uint32_t countMarked(table::DbServer& server, int order, std::string_view bag,
                           bool outgoingOnly) {
   const std::uint32_t marked =
-      keptQslCount(server.area().path(), outgoingOnly ? "outgoing" : "marked", [&] {
+      keptQslCount(server.area().path(), outgoingOnly ? "outgoing" : "marked", [&](bool& whole) {
         int mark = server.fieldPos("SQSL"), card = server.fieldPos("GQSL");
         const bool inOrder =
             outgoingOnly && mark != 0 && card != 0 && server.setOrder(Value(double(order)), bag) &&
@@ -75,10 +75,14 @@ std::uint32_t countMarked(table::DbServer& server, int order, std::string_view b
         if (inOrder) {
           n = countMarkedInOrder(server.area(), mark, card);
         } else if (mark != 0 && (card != 0 || !outgoingOnly)) {
-          for (table::RawScan scan(server.area()); scan.next();)
+          const std::uint32_t records = server.lastRec();
+          table::RawScan scan(server.area());
+          while (scan.next())
             if (scan.live() && flagIs(scan.field(mark), 'M') &&
                 (!outgoingOnly || flagIs(scan.field(card), 'J', 'Y')))
               ++n;
+          // A scan that ended early met a read error: its count is shown, not kept.
+          whole = scan.recNo() >= records;
         }
         return n;
       });
