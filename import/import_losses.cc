@@ -56,7 +56,10 @@ std::string ImportLosses::text() const {
 }
 
 bool tooLong(const table::WorkArea& area, std::string_view field, std::string_view value) {
-  const table::FieldDescriptor* info = area.fieldInfo(area.fieldPos(field));
+  return tooLong(area.fieldInfo(area.fieldPos(field)), value);
+}
+
+bool tooLong(const table::FieldDescriptor* info, std::string_view value) {
   return info && info->type == 'C' && xbase::charCount(xbase::trimRight(value)) > info->width;
 }
 

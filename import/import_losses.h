@@ -11,7 +11,8 @@
 
 namespace table {
 class WorkArea;
-}
+struct FieldDescriptor;
+}  // namespace table
 
 namespace qsoimport {
 
@@ -42,6 +43,8 @@ class ImportLosses {
 
 // Whether text `value`, without trailing blanks, is longer than `field` of `area` can hold.
 bool tooLong(const table::WorkArea& area, std::string_view field, std::string_view value);
+// The same for the field `info` describes (null: no field, never too long).
+bool tooLong(const table::FieldDescriptor* info, std::string_view value);
 
 // The report file of output table `outputFile`: the same folder and name, extension ".txt".
 std::string lossReportPath(std::string_view outputFile);

@@ -154,7 +154,10 @@ void QSOIMPORT::SETDBFMODE() {
 }
 
 bool QSOIMPORT::UPDATEQSONR(const std::string& text) {
-  gui::processPending();
+  bool handled = false;
+  while (gui::pumpOne()) handled = true;
+  // A page may have been changed by what was handled.
+  if (handled) forgetPageSettings();
   if (gui::Window* counter = control("QSOIMPQSONR")) counter->setCaption(text);
   return true;
 }

@@ -22,10 +22,12 @@
 
 #include "data/ref_servers.h"
 #include "import/call_parts.h"
+#include "import/field_positions.h"
 #include "import/import_losses.h"
 #include "import/import_window.h"
 #include "import/layouts/qsoimport_vo.h"
 #include "import/tabqsoimportdbfnames.h"
+#include "import/value_conversion.h"
 
 namespace table {
 class WorkArea;
@@ -228,6 +230,22 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   void writeCountryField(const char* field, const xbase::Value& value);
   // The run's output table, else an open "__nl"; null when none.
   table::WorkArea* output() const;
+  // The pages' settings a run reads for every record. Kept from the first read of a run until
+  // events were handled (the user may have changed a page then); outside a run read anew.
+  struct PageSettings {
+    bool format = false, qsl = false, fields = false;  // whether each page is there
+    std::string callSeparator, timeForm;
+    bool kilohertz = false, dxccOverride = false;
+    QslLetters received, sent;
+    std::string power, rig, homeQth, mode, eqsl, gqsl;
+  };
+  const PageSettings& pageSettings() const;
+  void forgetPageSettings() const { pageSettingsRead_ = false; }
+  // The run's output field `name` by its position, looked up once per run.
+  xbase::Value outGet(std::string_view name);
+  void outPut(std::string_view name, const xbase::Value& value);
+  // Field `name` of the country table's record, by its position; NIL while it is not open.
+  xbase::Value countryField(const char* name);
 
   xbase::Array pages_;
   bool fixedColumns_ = true;
@@ -249,6 +267,10 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   std::array<std::string, 4> entity_;          // of the current ADIF record's DXCC tag
   ImportLosses losses_;                        // of the current run
   std::shared_ptr<DokDistricts> districts_;
+  FieldPositions outFields_, countryFields_, entityFields_;  // of the run's tables
+  bool keepPageSettings_ = false;                            // while a run reads the pages
+  mutable bool pageSettingsRead_ = false;
+  mutable PageSettings pageSettings_;
   int skippedLines_ = 0;
   bool cancelled_ = false;
   bool running_ = false;

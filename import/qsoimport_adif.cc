@@ -115,6 +115,7 @@ bool QSOIMPORT::CREATEADIFDB() {
     return false;
   }
   entities_ = area;
+  entityFields_.reset(area.get());
   return true;
 }
 
@@ -138,8 +139,9 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
       for (const auto& [field, part] :
            {std::pair{"PREFIX", &parts_.prefix}, std::pair{"CALLSIGN", &parts_.call},
             std::pair{"SUFFIX", &parts_.suffix}}) {
-        cut = cut || tooLong(*out, field, *part);
-        out->fieldPut(field, Value(*part));
+        const int pos = outFields_(*out, field);
+        cut = cut || tooLong(out->fieldInfo(pos), *part);
+        outFields_.put(*out, field, Value(*part));
       }
       if (cut) losses_.add(ImportLosses::kCut, tag, value);
       break;
@@ -178,7 +180,7 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
       // Entity 0 means "none" in ADIF and never stands for a country.
       const double number = xbase::VAL(value);
       if (entities_ && number > 0 && entities_->seek(Value(number))) {
-        const auto get = [&](const char* f) { return entities_->fieldGet(f).asString(); };
+        const auto get = [&](const char* f) { return entityFields_.get(*entities_, f).asString(); };
         put("DXCC", Value(get("DXCC")));
         entity_ = {get("ITU"), get("WAE"), get("CN"), get("ZN")};
       } else {
@@ -199,7 +201,7 @@ void QSOIMPORT::runAdif() {
   const bool joinSent = qsl && qsl->GETSENTQSLCONTESTMODE();
   table::WorkArea& out = *output_;
   const auto join = [&](const char* report, const std::string& serial) {
-    out.fieldPut(report, Value(xbase::TRIM(out.fieldGet(report).asString()) + serial));
+    outPut(report, Value(xbase::TRIM(outGet(report).asString()) + serial));
   };
   int written = 0, counter = 1;
   readAdifRecords(bytes, [&](const std::vector<AdifTag>& tags) {
@@ -235,18 +237,18 @@ void QSOIMPORT::runAdif() {
           std::find_if(tags.begin(), tags.end(), [](const AdifTag& t) { return t.name == "MODE"; });
       const std::string modeText = mode == tags.end() ? std::string() : mode->value;
       const std::string logMode = radio::logModeOf(modeText, submode);
-      if (tooLong(out, "MODE", logMode)) {
+      if (tooLong(out.fieldInfo(outFields_(out, "MODE")), logMode)) {
         losses_.add(ImportLosses::kCut, "SUBMODE", submode);
         putValue("MODE", Value(modeText), "MODE");
       } else {
-        out.fieldPut("MODE", Value(logMode));
+        outPut("MODE", Value(logMode));
       }
     }
-    if (xbase::TRIM(out.fieldGet("DXCC").asString()).empty()) CALL_CHECK();
+    if (xbase::TRIM(outGet("DXCC").asString()).empty()) CALL_CHECK();
     constexpr const char* kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
     for (std::size_t i = 0; i < entity_.size(); ++i)
-      if (xbase::TRIM(out.fieldGet(kEntityFields[i]).asString()).empty())
-        out.fieldPut(kEntityFields[i], Value(entity_[i]));
+      if (xbase::TRIM(outGet(kEntityFields[i]).asString()).empty())
+        outPut(kEntityFields[i], Value(entity_[i]));
     CHECKEMPTYFIELDS();
     ++written;
     UPDATEQSONR(std::to_string(++counter));

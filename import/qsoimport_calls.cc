@@ -50,19 +50,15 @@ bool covers(xbase::Date from, xbase::Date to, xbase::Date d) {
 }  // namespace
 
 void QSOIMPORT::SEPARATE_CALL(const std::string& text) {
-  const TABQSOIMPORTFORMATING* format = formatPage();
-  const CallParts parts = separateCall(text, format ? format->GETCALLSEP() : std::string("/"));
+  const CallParts parts = separateCall(text, pageSettings().callSeparator);
   SETPREFIX(parts.prefix);
   SETSUFFIX(parts.suffix);
   SETOCALL(parts.call);
 }
 
 void QSOIMPORT::writeCountryField(const char* field, const Value& value) {
-  table::WorkArea* out = output();
-  if (!out) return;
-  const TABQSOIMPORTFIELDS* fields = fieldsPage();
-  if (blank(out->fieldGet(field)) || (fields && fields->GETDXCCOVERRIDE()))
-    out->fieldPut(field, value);
+  if (!output()) return;
+  if (blank(outGet(field)) || pageSettings().dxccOverride) outPut(field, value);
 }
 
 void QSOIMPORT::CALL_CHECK() {
@@ -70,10 +66,10 @@ void QSOIMPORT::CALL_CHECK() {
   const CallParts before = parts_;
   const LookUp look = lookUpText(parts_, analysis_);
   if (!(parts_ == before))
-    if (table::WorkArea* out = output()) {
-      out->fieldPut("PREFIX", Value(parts_.prefix));
-      out->fieldPut("CALLSIGN", Value(parts_.call));
-      out->fieldPut("SUFFIX", Value(parts_.suffix));
+    if (output()) {
+      outPut("PREFIX", Value(parts_.prefix));
+      outPut("CALLSIGN", Value(parts_.call));
+      outPut("SUFFIX", Value(parts_.suffix));
     }
   std::string t = look.text;
   if (look.ask) {
@@ -95,8 +91,9 @@ std::string QSOIMPORT::GETPREFIX() {
   // The part that locates the station comes highlighted.
   const int preselected =
       radio::locatingCandidate(entryParts(parts_), synonyms_.get(), prefixes_.get());
-  if (const std::optional<std::string> chosen = browse::askPrefix(*this, candidates, preselected))
-    return *chosen;
+  const std::optional<std::string> chosen = browse::askPrefix(*this, candidates, preselected);
+  forgetPageSettings();  // the dialog handled events
+  if (chosen) return *chosen;
   // Its Cancel (and closing it) cancels the run after this record.
   cancelled_ = true;
   answered_ = true;
@@ -105,24 +102,29 @@ std::string QSOIMPORT::GETPREFIX() {
 
 bool QSOIMPORT::DBL_DXCC(const std::string& ref) {
   data::LA& la = *countries_;
-  const xbase::Date d = output() ? dateOf(output()->fieldGet("DATUM")) : xbase::Date();
+  const xbase::Date d = output() ? dateOf(outGet("DATUM")) : xbase::Date();
   const std::string key = xbase::TRIM(ref);
-  for (; !la.eof() && trimmed(la.fieldGet(Value("REF_LA"))) == key; la.skip())
-    if (covers(dateOf(la.fieldGet(Value("VON_DATUM"))), dateOf(la.fieldGet(Value("BIS_DATUM"))), d))
+  for (; !la.eof() && trimmed(countryField("REF_LA")) == key; la.skip())
+    if (covers(dateOf(countryField("VON_DATUM")), dateOf(countryField("BIS_DATUM")), d))
       return true;
   return false;
+}
+
+Value QSOIMPORT::countryField(const char* name) {
+  data::LA& la = *countries_;
+  return la.used() ? countryFields_.get(la.area(), name) : Value();
 }
 
 void QSOIMPORT::FND_PREFIX(const std::string& text) {
   table::WorkArea* out = output();
   if (!out || !countries_->used()) return;
-  const xbase::Date d = dateOf(out->fieldGet("DATUM"));
+  const xbase::Date d = dateOf(outGet("DATUM"));
   // A callsign with an entity of its own, as the entry window finds it: the whole call, then the
   // look-up text.
   std::string whole;
-  if (!blank(out->fieldGet("PREFIX"))) whole = trimmed(out->fieldGet("PREFIX")) + "/";
-  whole += trimmed(out->fieldGet("CALLSIGN"));
-  if (!blank(out->fieldGet("SUFFIX"))) whole += "/" + trimmed(out->fieldGet("SUFFIX"));
+  if (!blank(outGet("PREFIX"))) whole = trimmed(outGet("PREFIX")) + "/";
+  whole += trimmed(outGet("CALLSIGN"));
+  if (!blank(outGet("SUFFIX"))) whole += "/" + trimmed(outGet("SUFFIX"));
   if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
     const std::pair<const char*, const std::string*> fromList[] = {{"ZONE", &special->zone},
                                                                    {"CN", &special->continent},
@@ -130,16 +132,15 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
                                                                    {"DXCC", &special->dxcc},
                                                                    {"WAE", &special->wae}};
     for (const auto& [name, value] : fromList) writeCountryField(name, Value(*value));
-    if (!xbase::TRIM(special->oblast).empty()) out->fieldPut("DOK", Value(special->oblast));
+    if (!xbase::TRIM(special->oblast).empty()) outPut("DOK", Value(special->oblast));
     return;
   }
   bool changed = false;
   const std::string t = radio::GUS_KA(text, xbase::DTOC(d), changed);
   if (radio::SRCH_DXC(t, *synonyms_, *prefixes_) == 0) return;
-  data::LA& la = *countries_;
   // Only the record valid on the date counts; none leaves the fields as they are.
-  if (!DBL_DXCC(la.fieldGet(Value("REF_LA")).asString())) return;
-  const auto field = [&](const char* name) { return la.fieldGet(Value(name)); };
+  if (!DBL_DXCC(countryField("REF_LA").asString())) return;
+  const auto field = [&](const char* name) { return countryField(name); };
   const Value zone = field("ZN"), continent = field("CN"), itu = field("ITU"), wae = field("WAE"),
               oblast = field("OBLAST");
   Value dxcc = field("DXCC");
@@ -167,13 +168,13 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
     answer_.clear();
     answered_ = false;
     std::string info;
-    if (!blank(out->fieldGet("PREFIX"))) info = trimmed(out->fieldGet("PREFIX")) + "/";
-    info += trimmed(out->fieldGet("CALLSIGN"));
-    if (!blank(out->fieldGet("SUFFIX"))) info += "/" + trimmed(out->fieldGet("SUFFIX"));
-    chooser->SETINFOTEXT(info, xbase::DTOC(d), trimmed(out->fieldGet("ORT")),
-                         trimmed(out->fieldGet("BEM")));
+    if (!blank(outGet("PREFIX"))) info = trimmed(outGet("PREFIX")) + "/";
+    info += trimmed(outGet("CALLSIGN"));
+    if (!blank(outGet("SUFFIX"))) info += "/" + trimmed(outGet("SUFFIX"));
+    chooser->SETINFOTEXT(info, xbase::DTOC(d), trimmed(outGet("ORT")), trimmed(outGet("BEM")));
     if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return answered_; })) cancelled_ = true;
+    forgetPageSettings();
     if (alive()) {
       setFocus();
       toTop();

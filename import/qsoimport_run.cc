@@ -76,6 +76,9 @@ void QSOIMPORT::QSOIMPSTARTPB() {
   if (checked) {
     running_ = true;
     ++activeRuns;
+    countryFields_.reset(countries_ && countries_->used() ? &countries_->area() : nullptr);
+    keepPageSettings_ = true;
+    forgetPageSettings();
     data::RunMarker marker("import");  // told at the next start when the run is cut short
     if (cancel) cancel->enable();
     if (start) start->disable();
@@ -85,6 +88,7 @@ void QSOIMPORT::QSOIMPSTARTPB() {
       QSOIMPORT& w;
       ~Release() {
         --activeRuns;
+        w.keepPageSettings_ = false;
         if (std::uncaught_exceptions() > 0) {
           w.running_ = false;
           if (gui::Window* c = w.control("CANCELPB")) c->disable();
@@ -168,6 +172,7 @@ bool QSOIMPORT::openOutput() {
     return false;
   }
   output_ = area;
+  outFields_.reset(area.get());
   districts_ = std::make_shared<DokDistricts>();
   return true;
 }
@@ -177,6 +182,8 @@ void QSOIMPORT::closeRunTables() {
     if (*area) (*area)->close();
     area->reset();
   }
+  for (FieldPositions* positions : {&outFields_, &countryFields_, &entityFields_})
+    positions->reset(nullptr);
   districts_.reset();
 }
 

@@ -1,6 +1,7 @@
 // The import window's value conversions by its pages, and the completion of an output record.
 #include "import/dok_districts.h"
 #include "import/qsoimport.h"
+#include "import/tabqsoimportfields.h"
 #include "import/tabqsoimportformating.h"
 #include "import/tabqsoimportqslconv.h"
 #include "import/value_conversion.h"
@@ -40,46 +41,81 @@ xbase::Date QSOIMPORT::GETQSODATE(const std::string& text) const {
   return importDate(text, dateForm_, year);
 }
 
-std::string QSOIMPORT::GETQSOTIME(const std::string& text) const {
+const QSOIMPORT::PageSettings& QSOIMPORT::pageSettings() const {
+  if (pageSettingsRead_ && keepPageSettings_) return pageSettings_;
+  PageSettings& p = pageSettings_;
   const TABQSOIMPORTFORMATING* format = formatPage();
-  return importTime(text, format ? format->GETTIMEFORM() : std::string("HH:MM"));
+  p.format = format != nullptr;
+  p.callSeparator = format ? format->GETCALLSEP() : std::string("/");
+  p.timeForm = format ? format->GETTIMEFORM() : std::string("HH:MM");
+  p.kilohertz = format && format->GETQRGVAL() == "KHZ";
+  const TABQSOIMPORTFIELDS* fields = fieldsPage();
+  p.fields = fields != nullptr;
+  p.dxccOverride = fields && fields->GETDXCCOVERRIDE();
+  const TABQSOIMPORTQSLCONV* qsl = qslPage();
+  p.qsl = qsl != nullptr;
+  if (qsl) {
+    p.received = {qsl->qslCharacter("EQSLE"), qsl->qslCharacter("EQSLJ"),
+                  qsl->qslCharacter("EQSLN")};
+    p.sent = {qsl->qslCharacter("GQSLA"), qsl->qslCharacter("GQSLJ"), qsl->qslCharacter("GQSLN")};
+    p.power = qsl->GETPOWER();
+    p.rig = qsl->GETRIG();
+    p.homeQth = qsl->GETHOMEQTH();
+    p.mode = qsl->GETMODE();
+    p.eqsl = qsl->GETEQSL();
+    p.gqsl = qsl->GETGQSL();
+  }
+  pageSettingsRead_ = true;
+  return p;
+}
+
+std::string QSOIMPORT::GETQSOTIME(const std::string& text) const {
+  return importTime(text, pageSettings().timeForm);
 }
 
 std::string QSOIMPORT::GETQSOQRG(const std::string& text) const {
-  const TABQSOIMPORTFORMATING* format = formatPage();
-  return importFrequency(text, format && format->GETQRGVAL() == "KHZ");
+  return importFrequency(text, pageSettings().kilohertz);
 }
 
 std::string QSOIMPORT::GETQSOEQSL(const std::string& text) const {
-  const TABQSOIMPORTQSLCONV* qsl = qslPage();
-  if (!qsl) return {};
-  const QslLetters letters{qsl->qslCharacter("EQSLE"), qsl->qslCharacter("EQSLJ"),
-                           qsl->qslCharacter("EQSLN")};
-  return importQsl(text, letters, valuesInGerman() ? "E" : "R", valuesInGerman());
+  const PageSettings& p = pageSettings();
+  if (!p.qsl) return {};
+  return importQsl(text, p.received, valuesInGerman() ? "E" : "R", valuesInGerman());
 }
 
 std::string QSOIMPORT::GETQSOGQSL(const std::string& text) const {
-  const TABQSOIMPORTQSLCONV* qsl = qslPage();
-  if (!qsl) return {};
-  const QslLetters letters{qsl->qslCharacter("GQSLA"), qsl->qslCharacter("GQSLJ"),
-                           qsl->qslCharacter("GQSLN")};
-  return importQsl(text, letters, valuesInGerman() ? "A" : "S", valuesInGerman());
+  const PageSettings& p = pageSettings();
+  if (!p.qsl) return {};
+  return importQsl(text, p.sent, valuesInGerman() ? "A" : "S", valuesInGerman());
+}
+
+xbase::Value QSOIMPORT::outGet(std::string_view name) {
+  table::WorkArea* out = output();
+  return out ? outFields_.get(*out, name) : Value();
+}
+
+void QSOIMPORT::outPut(std::string_view name, const Value& value) {
+  if (table::WorkArea* out = output()) outFields_.put(*out, name, value);
 }
 
 void QSOIMPORT::putValue(const char* field, const Value& value, std::string_view source) {
   table::WorkArea* out = output();
   if (!out) return;
-  if (value.isString() && tooLong(*out, field, value.asString()))
+  const int pos = outFields_(*out, field);
+  if (value.isString() && tooLong(out->fieldInfo(pos), value.asString()))
     losses_.add(ImportLosses::kCut, source, value.asString());
-  out->fieldPut(field, value);
+  if (pos)
+    out->fieldPut(pos, value);
+  else
+    out->fieldPut(field, value);
 }
 
 void QSOIMPORT::CHECKEMPTYFIELDS() {
   table::WorkArea* out = output();
   if (!out) return;
-  const auto get = [&](const char* f) { return out->fieldGet(f); };
+  const auto get = [&](const char* f) { return outFields_.get(*out, f); };
   const auto text = [&](const char* f) { return xbase::TRIM(get(f).asString()); };
-  const auto put = [&](const char* f, const Value& v) { out->fieldPut(f, v); };
+  const auto put = [&](const char* f, const Value& v) { outFields_.put(*out, f, v); };
   // A value the input did not hold, written anyway: the end of the run says so.
   const auto fill = [&](const char* f, const Value& v) {
     put(f, v);
@@ -92,19 +128,19 @@ void QSOIMPORT::CHECKEMPTYFIELDS() {
   } else if (blankValue(get("FREQ"))) {
     fill("FREQ", Value(radio::velBands().GETFREQ(int(get("BAND").asNumber()))));
   }
-  const TABQSOIMPORTQSLCONV* qsl = qslPage();
-  if (qsl) {
-    if (blankValue(get("PWR"))) fill("PWR", Value(qsl->GETPOWER()));
-    if (blankValue(get("RIG"))) fill("RIG", Value(qsl->GETRIG()));
-    if (blankValue(get("QTHREF"))) fill("QTHREF", Value(qsl->GETHOMEQTH()));
-    if (blankValue(get("MODE"))) fill("MODE", Value(qsl->GETMODE()));
+  const PageSettings& qsl = pageSettings();
+  if (qsl.qsl) {
+    if (blankValue(get("PWR"))) fill("PWR", Value(qsl.power));
+    if (blankValue(get("RIG"))) fill("RIG", Value(qsl.rig));
+    if (blankValue(get("QTHREF"))) fill("QTHREF", Value(qsl.homeQth));
+    if (blankValue(get("MODE"))) fill("MODE", Value(qsl.mode));
   }
   if (!blankValue(get("DOK")) && blankValue(get("DISTRICT")))
     put("DISTRICT", Value(districts_ ? districts_->find(text("DOK"), text("DXCC"))
                                      : radio::FINDDISTRICT(text("DOK"), text("DXCC"))));
-  if (qsl) {
-    if (blankValue(get("EQSL"))) fill("EQSL", Value(qsl->GETEQSL()));
-    if (blankValue(get("GQSL"))) fill("GQSL", Value(qsl->GETGQSL()));
+  if (qsl.qsl) {
+    if (blankValue(get("EQSL"))) fill("EQSL", Value(qsl.eqsl));
+    if (blankValue(get("GQSL"))) fill("GQSL", Value(qsl.gqsl));
   }
   if (blankValue(get("WPX"))) put("WPX", Value(radio::FND_WPX(text("CALLSIGN"))));
   put("QSONBR", Value(double(out->recNo())));

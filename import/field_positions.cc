@@ -1,0 +1,47 @@
+#include "import/field_positions.h"
+
+#include <cstdint>
+
+#include "platform/table/work_area.h"
+
+namespace qsoimport {
+
+void FieldPositions::reset(const table::WorkArea* area) {
+  area_ = area;
+  positions_.clear();
+  recent_.fill({});
+}
+
+int FieldPositions::operator()(const table::WorkArea& area, std::string_view name) {
+  if (&area != area_) return area.fieldPos(name);
+  // Short literals lie side by side: the address is mixed so that neighbours part.
+  const std::uint64_t at = reinterpret_cast<std::uintptr_t>(name.data());
+  Recent& r = recent_[(at * 0x9E3779B97F4A7C15ull) >> 56];
+  if (r.at == name.data() && r.name == name) return r.pos;
+  int pos = 0;
+  if (const auto it = positions_.find(name); it != positions_.end()) {
+    pos = it->second;
+  } else {
+    pos = area.fieldPos(name);
+    positions_.emplace(std::string(name), pos);
+  }
+  r.at = name.data();
+  r.name.assign(name);
+  r.pos = pos;
+  return pos;
+}
+
+xbase::Value FieldPositions::get(const table::WorkArea& area, std::string_view name) {
+  const int pos = (*this)(area, name);
+  return pos ? area.fieldGet(pos) : area.fieldGet(name);
+}
+
+void FieldPositions::put(table::WorkArea& area, std::string_view name, const xbase::Value& value) {
+  const int pos = (*this)(area, name);
+  if (pos)
+    area.fieldPut(pos, value);
+  else
+    area.fieldPut(name, value);
+}
+
+}  // namespace qsoimport

@@ -1,0 +1,46 @@
+// The field positions of one table, each looked up by its name once: a run reads and writes the
+// same fields of every record, and the table's own look-up by name upper-cases and hashes the
+// name each time.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/xbase/value.h"
+
+namespace table {
+class WorkArea;
+}
+
+namespace qsoimport {
+
+class FieldPositions {
+ public:
+  // Forgets what was looked up; from now on positions are kept for `area` (null: none).
+  void reset(const table::WorkArea* area);
+  // The position of `name` in `area` (0 when it has none); looked up again for another table.
+  int operator()(const table::WorkArea& area, std::string_view name);
+  // The field by position when `area` has it, else by name (with the table's own error).
+  xbase::Value get(const table::WorkArea& area, std::string_view name);
+  void put(table::WorkArea& area, std::string_view name, const xbase::Value& value);
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // Before the map, by where the name lies: the names are mostly the same literals every record.
+  struct Recent {
+    const char* at = nullptr;
+    std::string name;
+    int pos = 0;
+  };
+  static constexpr std::size_t kRecent = 256;  // the top 8 bits of the mixed address
+  const table::WorkArea* area_ = nullptr;
+  std::array<Recent, kRecent> recent_;
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> positions_;
+};
+
+}  // namespace qsoimport
