@@ -41,6 +41,26 @@ bool marked(const table::WorkArea& area, char mark) {
   return v.isString() && !v.asString().empty() && v.asString()[0] == mark;
 }
 
+// marked() for every record of one area, the field found once: a text field's first stored byte
+// is the mark's own (the marks are ASCII in every code page).
+struct MarkTest {
+  char mark;
+  const table::WorkArea* area = nullptr;
+  int pos = 0;
+  bool text = false;
+  bool operator()(table::WorkArea& a) {
+    if (&a != area) {
+      area = &a;
+      pos = a.fieldPos("SQSL");
+      const table::FieldDescriptor* field = a.fieldInfo(pos);
+      text = field && field->type == 'C';
+    }
+    if (!text) return marked(a, mark);  // raises as the field does
+    const std::string v = a.fieldGetRaw(pos);
+    return !v.empty() && v[0] == mark;
+  }
+};
+
 // The records that carry the mark, found by one scan in file order a block at a time: a walk in
 // the caller's order then reads only the records it writes instead of every record. Given a
 // formatter, the scan also hands it the marked records while their bytes are at hand, up to a
@@ -296,7 +316,7 @@ std::uint32_t runDbaseExport(table::DbServer& server, const DbaseExport& job,
 
   const char mark = exportMark(job.mode);
   table::TransferOptions options;
-  if (job.markedOnly) options.condition = [mark](table::WorkArea& a) { return marked(a, mark); };
+  if (job.markedOnly) options.condition = MarkTest{mark};
   if (job.mode == "E" || job.mode == "S") {
     const std::string source = job.mode == "E" ? data::logTablePath() : job.searchTable;
     std::uint32_t added = 0;
