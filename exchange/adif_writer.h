@@ -1,7 +1,8 @@
 // The ADIF writer of the exports (VELMARADIF): the file header and one ADIF record per QSO, as
 // text. It never touches the target file; the caller writes the strings in the order returned.
 // The tag of every selection flag is the log field of the same position in the export field list
-// (log/export), flag 1 first. GUI thread only.
+// (log/export), flag 1 first. One thread at a time: the export formats its kept records on
+// a thread of its own.
 #pragma once
 
 #include <array>

@@ -15,6 +15,7 @@
 #include "data/log_file.h"
 #include "data/log_location.h"
 #include "exchange/adif_writer.h"
+#include "log/export/export_fields.h"
 #include "log/export/kept_texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
@@ -39,6 +40,20 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 bool marked(const table::WorkArea& area, char mark) {
   const xbase::Value v = area.fieldGet("SQSL");
   return v.isString() && !v.asString().empty() && v.asString()[0] == mark;
+}
+
+// Whether the formats read every field they name from a record's bytes without an error: an
+// error raised goes to the error handler, which runs on the caller's thread only.
+bool formatsWithoutErrors(const table::WorkArea& area) {
+  auto plain = [&](std::string_view name) {
+    const table::FieldDescriptor* f = area.fieldInfo(area.fieldPos(name));
+    return f && std::string_view("CNDFL").find(f->type) != std::string_view::npos;
+  };
+  for (std::string_view name : {"PREFIX", "CALLSIGN", "SUFFIX"})
+    if (!plain(name)) return false;
+  for (const ExportField& field : exportFields())
+    if (!plain(field.field)) return false;
+  return true;
 }
 
 // marked() for every record of one area, the field found once: a text field's first stored byte
@@ -210,7 +225,8 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   };
   // Kept texts stand for the records while nothing but the export changes the table: the owner's
   // LoTW call-backs of modes "S" and "Q" may write any record.
-  const bool keepTexts = job.markedOnly && !(job.lotw && job.mode != "E");
+  const bool keepTexts =
+      job.markedOnly && !(job.lotw && job.mode != "E") && formatsWithoutErrors(area);
   std::optional<KeptFormatter> formatter;
   if (keepTexts)
     formatter.emplace(area, [&](const table::RecordBytes& record, std::string& text) {

@@ -42,7 +42,9 @@ using KeptFormat = std::function<void(const table::RecordBytes& record, std::str
 
 // Formats the records handed to it, in the order given, on a thread of its own.
 // REQUIRES: `format` reads nothing but the record and what no other thread changes meanwhile
-// (the table's layout; the writer it calls is not used elsewhere until texts()).
+// (the table's layout; the writer it calls is not used elsewhere until texts()), and raises no
+// run-time error (xbase::raiseError runs the error handler, which belongs to the caller's
+// thread); anything else it throws is thrown again by texts().
 class KeptFormatter {
  public:
   // REQUIRES: area.used() while the formatter lives; the area's layout does not change.
