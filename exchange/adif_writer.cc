@@ -1,8 +1,10 @@
 #include "exchange/adif_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <forward_list>
 
 #include "platform/table/record_bytes.h"
@@ -28,16 +30,6 @@ std::string tag(std::string_view name, std::string_view value) {
   out += value;
   out += ' ';
   return out;
-}
-
-void appendCount(std::string& out, std::size_t n) {
-  char digits[24];
-  char* p = digits + sizeof digits;
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  out.append(p, digits + sizeof digits - p);
 }
 
 std::string numberText(double n) {
@@ -231,11 +223,58 @@ void AdifEntities::add(std::string_view prefix, int number) {
 }
 
 int AdifEntities::number(std::string_view dxcc) const {
-  auto it = numbers_.find(std::string(xbase::trimRight(dxcc)));
+  auto it = numbers_.find(xbase::trimRight(dxcc));
   return it == numbers_.end() ? 0 : it->second;
 }
 
 namespace {
+
+// `s` without its trailing blanks, eight bytes at a time: the builder trims some sixty mostly
+// blank fields of every record.
+inline std::string_view trimBlanks(std::string_view s) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+  std::size_t end = s.size();
+  for (; end >= 8; end -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + end - 8, 8);
+    if (word != kBlanks) break;
+  }
+  while (end > 0 && s[end - 1] == ' ') --end;
+  return s.substr(0, end);
+}
+
+// Appends to a string by index, making room once per tag rather than checking it per byte.
+class Sink {
+ public:
+  explicit Sink(std::string& s) : s_(s), used_(s.size()) {}
+  ~Sink() { s_.resize(used_); }
+  Sink(const Sink&) = delete;
+  Sink& operator=(const Sink&) = delete;
+
+  std::size_t size() const { return used_; }
+  // Makes room for `n` more bytes; each put below uses room made before.
+  void room(std::size_t n) {
+    if (s_.size() - used_ < n) s_.resize(used_ + std::max<std::size_t>(n, 2048));
+  }
+  void put(char c) { s_[used_++] = c; }
+  void put(std::string_view v) {
+    std::memcpy(s_.data() + used_, v.data(), v.size());
+    used_ += v.size();
+  }
+  void putCount(std::size_t n) {
+    char digits[24];
+    char* p = digits + sizeof digits;
+    do {
+      *--p = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n != 0);
+    put(std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p)));
+  }
+
+ private:
+  std::string& s_;
+  std::size_t used_;
+};
 
 // The log fields the builder reads, by number.
 enum Field {
@@ -325,15 +364,28 @@ class AdifRecordWriter::KeptFields {
       : w_(w), kept_(kept), bytes_(kept.bytes()) {}
   std::string_view text(int field) {
     const KeptField& f = w_.keptFields_[field];
-    if (f.type == 'C' && f.offset + f.width <= bytes_.size())
+    if (f.type == 'C' && f.offset + f.width <= bytes_.size()) [[likely]]
       return bytes_.substr(f.offset, f.width);
-    return held_.emplace_front(xbase::utf8ToCp1252(at(field).asString()));
+    return converted(field);
   }
-  double number(int field) { return at(field).asNumber(); }
+  double number(int field) {
+    // Blanks, then digits: read in place (the log's BAND, POINTS and QSONBR); else the value.
+    const KeptField& f = w_.keptFields_[field];
+    if (f.type == 'N' && f.offset + f.width <= bytes_.size()) {
+      const std::string_view v = bytes_.substr(f.offset, f.width);
+      std::size_t i = v.find_first_not_of(' ');
+      if (i == std::string_view::npos) return 0;
+      std::uint64_t n = 0;
+      for (; i < v.size() && v[i] >= '0' && v[i] <= '9' && n < (std::uint64_t{1} << 50); ++i)
+        n = n * 10 + static_cast<std::uint64_t>(v[i] - '0');
+      if (i == v.size()) return static_cast<double>(n);
+    }
+    return at(field).asNumber();
+  }
   xbase::Date date(int field) { return at(field).asDate(); }
   const ModeFacts& mode() {
     const std::string_view bytes = text(kMode);
-    auto it = w_.keptModes_.find(std::string(bytes));
+    auto it = w_.keptModes_.find(bytes);
     if (it != w_.keptModes_.end()) return it->second;
     ModeFacts facts = w_.modeFacts(xbase::cp1252ToUtf8(bytes));
     facts.mode = xbase::utf8ToCp1252(facts.mode);
@@ -350,6 +402,11 @@ class AdifRecordWriter::KeptFields {
   static std::size_t length(std::string_view s) { return s.size(); }
 
  private:
+  // A field that is not text, or lies outside the bytes: its value converted, held until the
+  // next record.
+  [[gnu::noinline]] std::string_view converted(int field) {
+    return held_.emplace_front(xbase::utf8ToCp1252(at(field).asString()));
+  }
   // The value of a field; an unknown name raises as the table does.
   xbase::Value at(int field) const {
     const int pos = w_.keptFields_[field].pos;
@@ -433,10 +490,9 @@ std::string AdifRecordWriter::dxccTag() const {
 }
 
 template <class Fields>
-void AdifRecordWriter::build(Fields& f, std::string& out) const {
-  using xbase::trimRight;
+void AdifRecordWriter::build(Fields& f, std::string& text) const {
   auto allTrim = [](std::string_view s) {
-    s = trimRight(s);
+    s = trimBlanks(s);
     return s.substr(std::min(s.find_first_not_of(' '), s.size()));
   };
   // A prefix or suffix alone is no callsign: such a record is left out like an empty one.
@@ -447,32 +503,38 @@ void AdifRecordWriter::build(Fields& f, std::string& out) const {
   const auto suffixText = f.text(kSuffix);
   const std::string_view prefix = allTrim(prefixText), suffix = allTrim(suffixText);
 
+  Sink out(text);
   auto on = [&](int flag) { return flags_[flag - 1]; };
   auto tag = [&](std::string_view name, std::string_view value) {
-    out += '<';
-    out += name;
-    out += ':';
-    appendCount(out, Fields::length(value));
-    out += '>';
-    out += value;
-    out += ' ';
+    out.room(name.size() + value.size() + 24);
+    out.put('<');
+    out.put(name);
+    out.put(':');
+    out.putCount(Fields::length(value));
+    out.put('>');
+    out.put(value);
+    out.put(' ');
   };
   auto fixedTag = [&](std::string_view literal, std::string_view value) {
-    out += literal;
-    out += value;
-    out += ' ';
+    out.room(literal.size() + value.size() + 1);
+    out.put(literal);
+    out.put(value);
+    out.put(' ');
   };
   // A tag of a trimmed text field, left out when the text is empty.
   auto variable = [&](int flag, std::string_view name, int field) {
     if (!on(flag)) return;
-    const auto text = f.text(field);
-    const std::string_view value = trimRight(text);
-    if (!value.empty()) tag(name, value);
+    const auto value = f.text(field);
+    const std::string_view trimmed = trimBlanks(value);
+    if (!trimmed.empty()) tag(name, trimmed);
   };
   // Lines other than the first end only when they hold a tag.
   std::size_t lineStart = out.size();
   auto endLine = [&](bool always = false) {
-    if (always || out.size() != lineStart) out += "\r\n";
+    if (always || out.size() != lineStart) {
+      out.room(2);
+      out.put("\r\n");
+    }
     lineStart = out.size();
   };
   auto time = [&](std::string_view t) {
@@ -481,20 +543,21 @@ void AdifRecordWriter::build(Fields& f, std::string& out) const {
     return hhmm;
   };
 
-  out += "<CALL:";
-  appendCount(out, Fields::length(prefix) + Fields::length(suffix) + Fields::length(call) +
-                       !prefix.empty() + !suffix.empty());
-  out += '>';
+  out.room(prefix.size() + call.size() + suffix.size() + 32);
+  out.put("<CALL:");
+  out.putCount(Fields::length(prefix) + Fields::length(suffix) + Fields::length(call) +
+               !prefix.empty() + !suffix.empty());
+  out.put('>');
   if (!prefix.empty()) {
-    out += prefix;
-    out += '/';
+    out.put(prefix);
+    out.put('/');
   }
-  out += call;
+  out.put(call);
   if (!suffix.empty()) {
-    out += '/';
-    out += suffix;
+    out.put('/');
+    out.put(suffix);
   }
-  out += ' ';
+  out.put(' ');
   if (on(1)) fixedTag("<QSO_DATE:8:D>", ymd(f.date(kDatum)));
   if (on(2)) fixedTag("<TIME_ON:4>", time(f.text(kAzeit)));
   if (on(3)) {
@@ -513,7 +576,9 @@ void AdifRecordWriter::build(Fields& f, std::string& out) const {
     variable(5, "FREQ", kFreq);
     auto report = [&](int flag, int field, std::string_view rstName, std::string_view serialName) {
       if (!on(flag)) return;
-      const AdifReport r = splitAdifReport(f.text(field), mode.three);
+      const auto value = f.text(field);
+      if (trimBlanks(value).empty()) return;  // nothing to split
+      const AdifReport r = splitAdifReport(value, mode.three);
       if (r.rst.empty()) return;
       tag(rstName, r.rst);
       if (!r.serial.empty()) tag(serialName, r.serial);
@@ -540,8 +605,8 @@ void AdifRecordWriter::build(Fields& f, std::string& out) const {
   variable(26, "TX_PWR", kPwr);
   auto qsl = [&](int flag, int field, std::string_view literal, char (*letter)(std::string_view)) {
     if (!on(flag)) return;
-    const auto text = f.text(field);
-    const std::string_view v = trimRight(text);
+    const auto value = f.text(field);
+    const std::string_view v = trimBlanks(value);
     if (v.empty()) return;
     const char c = letter(v);
     fixedTag(literal, std::string_view(&c, 1));
@@ -553,7 +618,10 @@ void AdifRecordWriter::build(Fields& f, std::string& out) const {
 
   if (on(18)) {
     const auto dxcc = f.text(kDxcc);
-    tag("DXCC", std::to_string(f.entity(trimRight(dxcc))));
+    char digits[16];
+    const auto [end, ec] =
+        std::to_chars(digits, digits + sizeof digits, f.entity(trimBlanks(dxcc)));
+    tag("DXCC", std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
   if (on(19)) {
     const auto cn = f.text(kCn);
@@ -570,8 +638,8 @@ void AdifRecordWriter::build(Fields& f, std::string& out) const {
   variable(9, "DL_DISTRCT", kDistrict);
   variable(23, "PFX", kWpx);
   if (on(24)) {
-    const auto text = f.text(kIota);
-    const std::string_view iota = trimRight(text);
+    const auto value = f.text(kIota);
+    const std::string_view iota = trimBlanks(value);
     if (!iota.empty()) {
       std::string v(Fields::left(iota, 2));
       v += '-';
@@ -610,7 +678,8 @@ void AdifRecordWriter::build(Fields& f, std::string& out) const {
     variable(41 + i, kFieldNames[kAward1 + i], kAward1 + i);
     if (i == 4 || i == 9) endLine();
   }
-  out += "<EOR>\r\n";
+  out.room(7);
+  out.put("<EOR>\r\n");
 }
 
 }  // namespace qsoimport

@@ -1,11 +1,13 @@
 // The ADIF writer of the exports (VELMARADIF): the file header and one ADIF record per QSO, as
 // text. It never touches the target file; the caller writes the strings in the order returned.
 // The tag of every selection flag is the log field of the same position in the export field list
-// (log/export), flag 1 first. GUI thread only.
+// (log/export), flag 1 first. One thread at a time: the export formats its kept records on
+// a thread of its own.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +24,12 @@ class VEL_MODES;
 }
 
 namespace qsoimport {
+
+// Hashes strings and string views alike, for look-ups by view without a string made for each.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 
 inline constexpr int kAdifFlagCount = 55;
 using AdifFlags = std::array<bool, kAdifFlagCount>;
@@ -62,7 +70,8 @@ class AdifEntities {
   int number(std::string_view dxcc) const;
 
  private:
-  std::unordered_map<std::string, int> numbers_;  // prefix without trailing blanks -> number
+  // prefix without trailing blanks -> number
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> numbers_;
 };
 
 // Builds ADIF records from the current record of a table with the log record's fields.
@@ -122,7 +131,7 @@ class AdifRecordWriter {
   };
   mutable std::vector<KeptField> keptFields_;  // by the builder's field number; empty until used
   // By the stored bytes of a MODE field, for appendRecord: the facts in Windows-1252.
-  mutable std::unordered_map<std::string, ModeFacts> keptModes_;
+  mutable std::unordered_map<std::string, ModeFacts, TextHash, std::equal_to<>> keptModes_;
   const AdifEntities& entities_;
   const radio::VEL_MODES& modes_;
   AdifFlags flags_ = allAdifFlags();

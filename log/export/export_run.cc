@@ -1,23 +1,27 @@
 #include "log/export/export_run.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/log_file.h"
 #include "data/log_location.h"
 #include "exchange/adif_writer.h"
+#include "log/export/export_fields.h"
+#include "log/export/kept_texts.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/append_from.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
-#include "platform/table/kept_records.h"
 #include "platform/table/raw_scan.h"
 #include "platform/table/record_bytes.h"
 #include "platform/table/work_area.h"
@@ -38,21 +42,57 @@ bool marked(const table::WorkArea& area, char mark) {
   return v.isString() && !v.asString().empty() && v.asString()[0] == mark;
 }
 
+// Whether the formats read every field they name from a record's bytes without an error: an
+// error raised goes to the error handler, which runs on the caller's thread only.
+bool formatsWithoutErrors(const table::WorkArea& area) {
+  auto plain = [&](std::string_view name) {
+    const table::FieldDescriptor* f = area.fieldInfo(area.fieldPos(name));
+    return f && std::string_view("CNDFL").find(f->type) != std::string_view::npos;
+  };
+  for (std::string_view name : {"PREFIX", "CALLSIGN", "SUFFIX"})
+    if (!plain(name)) return false;
+  for (const ExportField& field : exportFields())
+    if (!plain(field.field)) return false;
+  return true;
+}
+
+// marked() for every record of one area, the field found once: a text field's first stored byte
+// is the mark's own (the marks are ASCII in every code page).
+struct MarkTest {
+  char mark;
+  const table::WorkArea* area = nullptr;
+  int pos = 0;
+  bool text = false;
+  bool operator()(table::WorkArea& a) {
+    if (&a != area) {
+      area = &a;
+      pos = a.fieldPos("SQSL");
+      const table::FieldDescriptor* field = a.fieldInfo(pos);
+      text = field && field->type == 'C';
+    }
+    if (!text) return marked(a, mark);  // raises as the field does
+    const std::string v = a.fieldGetRaw(pos);
+    return !v.empty() && v[0] == mark;
+  }
+};
+
 // The records that carry the mark, found by one scan in file order a block at a time: a walk in
-// the caller's order then reads only the records it writes instead of every record. With
-// keepBytes the scan also keeps the bytes of the marked records up to a budget, so that the walk
-// formats them without a read each; the rest are read when written. Records beyond the scan
-// (appended meanwhile) are not in it.
+// the caller's order then reads only the records it writes instead of every record. Given a
+// formatter, the scan also hands it the marked records while their bytes are at hand, up to a
+// budget, so that the walk writes their texts (a record's bytes met again in the caller's order
+// come from all over memory); the rest are read when written. Records beyond the scan (appended
+// meanwhile) are not in it.
 class MarkedRecords {
  public:
-  MarkedRecords(table::WorkArea& area, char mark, bool keepBytes) {
+  MarkedRecords(table::WorkArea& area, char mark, KeptFormatter* formatter) {
     const int pos = area.fieldPos("SQSL");
     if (pos == 0) return;
     const table::FieldDescriptor* field = area.fieldInfo(pos);
     if (!field || field->type != 'C') return;
     table::RawScan scan(area);
-    keepBytes = keepBytes && scan.ansi();
-    if (keepBytes) kept_.emplace(scan.recordLength());
+    if (!scan.ansi()) formatter = nullptr;
+    const std::uint32_t keepAtMost =
+        static_cast<std::uint32_t>(std::min<std::size_t>(kBudget / scan.recordLength(), ~0u));
     std::uint32_t last = 0;
     while (scan.next()) {
       const std::uint32_t r = last = scan.recNo();
@@ -65,7 +105,10 @@ class MarkedRecords {
       if (v.empty() || v[0] != mark) continue;
       words_[r / 64] |= std::uint64_t{1} << (r % 64);
       ++marked_;
-      if (keepBytes) keep(scan.record());
+      // The first marked records are kept, while the budget lasts.
+      if (!formatter || kept_ >= keepAtMost) continue;
+      formatter->add(scan.record());
+      ++kept_;
     }
     scanned_ = words_.empty() ? 0 : last + 1;
   }
@@ -75,26 +118,26 @@ class MarkedRecords {
   bool marked(std::uint32_t recno) const {
     return scanned(recno) && (words_[recno / 64] >> (recno % 64) & 1);
   }
-  // A marked record's bytes as the scan read them; empty when not kept.
-  std::string_view bytes(std::uint32_t recno) const {
-    if (!marked(recno)) return {};
+  // A marked record's place among the kept ones (the formatter's text number); nullopt when not
+  // kept.
+  std::optional<std::uint32_t> keptRank(std::uint32_t recno) const {
+    if (!marked(recno)) return std::nullopt;
     // Records are kept in file order: a record's place is the count of marked ones before it.
     const std::uint64_t before = words_[recno / 64] & ((std::uint64_t{1} << (recno % 64)) - 1);
     const std::uint32_t at = ranks_[recno / 64] + static_cast<std::uint32_t>(std::popcount(before));
-    if (!kept_ || at >= kept_->size()) return {};
-    return (*kept_)[at];
+    if (at >= kept_) return std::nullopt;
+    return at;
+  }
+  // The test of a walk that passes the records the scan found unmarked.
+  table::WorkArea::RecnoTest walkTest() const {
+    return [words = words_.data(), scanned = scanned_](std::uint32_t r) {
+      return r >= scanned || (words[r / 64] >> (r % 64) & 1);
+    };
   }
 
  private:
-  // Bytes kept at most: the marked records of a log of a few hundred thousand QSOs.
+  // Record bytes kept at most: the marked records of a log of a few hundred thousand QSOs.
   static constexpr std::size_t kBudget = std::size_t{128} << 20;
-
-  // Keeps the next marked record while the budget lasts.
-  void keep(std::string_view record) {
-    const std::uint32_t n = kept_->size();
-    if (n + 1 < marked_ || std::size_t{n + 1} * kept_->recordLength() > kBudget) return;
-    kept_->keep(record);
-  }
 
   // The marks one bit per record number, and the count of marks before each word: small enough
   // to stay in cache while the walk tests every record in the caller's order.
@@ -102,7 +145,7 @@ class MarkedRecords {
   std::vector<std::uint32_t> ranks_;
   std::uint32_t scanned_ = 0;  // records 0 .. scanned_ - 1 are known
   std::uint32_t marked_ = 0;
-  std::optional<table::KeptRecords> kept_;  // the first marked records, in file order
+  std::uint32_t kept_ = 0;  // the first marked records, handed to the formatter
 };
 
 }  // namespace
@@ -145,24 +188,6 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   // The caller's own filter stays in force: marked-only skips the other records instead of
   // replacing it.
   const char mark = exportMark(job.mode);
-  // Kept bytes stand for the records while nothing but the export changes the table: the owner's
-  // LoTW call-backs of modes "S" and "Q" may write any record.
-  const bool keepBytes = !(job.lotw && job.mode != "E");
-  std::optional<MarkedRecords> known;
-  if (job.markedOnly) known.emplace(area, mark, keepBytes);
-  auto wanted = [&] {
-    if (!job.markedOnly) return true;
-    const std::uint32_t r = server.recNo();
-    return known->scanned(r) ? known->marked(r) : marked(area, mark);
-  };
-  // With the marks known by number, the walk passes the entries of the order they turn down
-  // without a move for each: a few marked QSOs of a large log cost a pass over the index.
-  const table::WorkArea::RecnoTest markedNumber = [&](std::uint32_t r) {
-    return !known->scanned(r) || known->marked(r);
-  };
-  auto next = [&] { known ? server.skipTo(markedNumber) : server.skip(); };
-  server.goTop();
-
   const TextLineFormat textLine(area, job.flags, job.separator,
                                 area.used() && table::RawScan(area).ansi());
   std::unique_ptr<qsoimport::AdifEntities> entities;
@@ -180,26 +205,82 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
     out += xbase::utf8ToCp1252(qsoimport::adifLogHeader(job.logName));
     adif->setFlags(job.flags);
   }
-
-  table::RecordBytes keptRecord(area);
-  for (; !server.eof(); next()) {
-    if (!wanted()) continue;
-    const std::string_view kept = known ? known->bytes(server.recNo()) : std::string_view();
-    keptRecord.view(kept);
-    const std::size_t before = out.size();
+  // Appends the line or ADIF record of `record`: the area's current record, or the bytes of one
+  // (table::RecordBytes).
+  auto formatted = [&](const auto& record, std::string& text) {
     switch (job.format) {
       case ExportFormat::kAdif:
-        if (kept.empty())
-          out += xbase::utf8ToCp1252(adif->record());
+        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, table::RecordBytes>)
+          adif->appendRecord(record, text);
         else
-          adif->appendRecord(keptRecord, out);
+          text += xbase::utf8ToCp1252(adif->record());
         break;
       case ExportFormat::kIotaMem:
-        out += xbase::utf8ToCp1252(kept.empty() ? exportUpfLine(area) : exportUpfLine(keptRecord));
+        text += xbase::utf8ToCp1252(exportUpfLine(record));
         break;
       default:
-        out += kept.empty() ? textLine.cp1252Line(area) : textLine.cp1252Line(keptRecord);
+        text += textLine.cp1252Line(record);
         break;
+    }
+  };
+  // Kept texts stand for the records while nothing but the export changes the table: the owner's
+  // LoTW call-backs of modes "S" and "Q" may write any record.
+  const bool keepTexts =
+      job.markedOnly && !(job.lotw && job.mode != "E") && formatsWithoutErrors(area);
+  std::optional<KeptFormatter> formatter;
+  if (keepTexts)
+    formatter.emplace(area, [&](const table::RecordBytes& record, std::string& text) {
+      formatted(record, text);
+    });
+  std::optional<MarkedRecords> known;
+  if (job.markedOnly) known.emplace(area, mark, formatter ? &*formatter : nullptr);
+  auto wanted = [&] {
+    if (!job.markedOnly) return true;
+    const std::uint32_t r = server.recNo();
+    return known->scanned(r) ? known->marked(r) : marked(area, mark);
+  };
+  // With the marks known by number, the walk passes the entries of the order they turn down
+  // without a move for each: a few marked QSOs of a large log cost a pass over the index.
+  const table::WorkArea::RecnoTest markedNumber = known ? known->walkTest() : nullptr;
+  auto next = [&] { known ? server.skipTo(markedNumber) : server.skip(); };
+
+  // While the formatter works, the walk notes the kept texts it meets; they are written once it
+  // is done, before anything the walk formats itself (which uses the formatter's writer). The
+  // LoTW marking needs each text before the record is left.
+  const KeptTexts* texts = nullptr;
+  std::vector<std::uint32_t> pending;
+  auto settle = [&] {
+    if (texts || !formatter) return;
+    texts = &formatter->texts();
+    // The texts lie in file order, met here in the caller's: the next few are fetched ahead.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+      if (i + kAhead < pending.size()) {
+        const std::string_view ahead = (*texts)[pending[i + kAhead]];
+        for (std::size_t at = 0; at < ahead.size(); at += 64) __builtin_prefetch(ahead.data() + at);
+      }
+      out += (*texts)[pending[i]];
+      if (out.size() >= kBlock) flush();
+    }
+    pending.clear();
+  };
+  if (job.lotw) settle();
+  server.goTop();
+
+  for (; !server.eof(); next()) {
+    if (!wanted()) continue;
+    const std::optional<std::uint32_t> rank =
+        known ? known->keptRank(server.recNo()) : std::nullopt;
+    if (rank && !texts) {
+      pending.push_back(*rank);
+      continue;
+    }
+    const std::size_t before = out.size();
+    if (rank) {
+      out += (*texts)[*rank];
+    } else {
+      settle();
+      formatted(area, out);
     }
     if (out.size() == before) continue;
     if (out.size() >= kBlock) flush();
@@ -212,6 +293,7 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
       owner.setLotw2u(server.fieldGet(xbase::Value("QSONBR")).asNumber());
     }
   }
+  settle();
   flush();
 
   file.reset();
@@ -250,7 +332,7 @@ std::uint32_t runDbaseExport(table::DbServer& server, const DbaseExport& job,
 
   const char mark = exportMark(job.mode);
   table::TransferOptions options;
-  if (job.markedOnly) options.condition = [mark](table::WorkArea& a) { return marked(a, mark); };
+  if (job.markedOnly) options.condition = MarkTest{mark};
   if (job.mode == "E" || job.mode == "S") {
     const std::string source = job.mode == "E" ? data::logTablePath() : job.searchTable;
     std::uint32_t added = 0;

@@ -167,25 +167,20 @@ std::string_view trimRight(std::string_view s, std::string_view chars) {
     const auto c = static_cast<unsigned char>(chars[0]);
     const std::uint64_t run = 0x0101010101010101ull * c;
     std::size_t end = s.size();
-    while (end > 0) {
-      // The last eight bytes before `end` (fewer at the start, the others filled with another
-      // byte): the trailing run is counted in the word's high bytes (its low ones on big-endian).
-      unsigned char bytes[8];
-      const std::size_t n = end < 8 ? end : 8;
-      std::memset(bytes, c ^ 1, 8);
-      std::memcpy(bytes + 8 - n, s.data() + end - n, n);
+    // Whole words as they lie (a word put together in memory byte by byte stalls its load behind
+    // the stores); the trailing run is counted in the word's high bytes (low ones on big-endian).
+    while (end >= 8) {
       std::uint64_t word;
-      std::memcpy(&word, bytes, 8);
+      std::memcpy(&word, s.data() + end - 8, 8);
       const std::uint64_t differ = word ^ run;
-      if (differ == 0) {
-        end -= 8;
-        continue;
+      if (differ != 0) {
+        const int same = std::endian::native == std::endian::little ? std::countl_zero(differ)
+                                                                    : std::countr_zero(differ);
+        return s.substr(0, end - static_cast<std::size_t>(same) / 8);
       }
-      const int same = std::endian::native == std::endian::little ? std::countl_zero(differ)
-                                                                  : std::countr_zero(differ);
-      end -= static_cast<std::size_t>(same) / 8;
-      break;
+      end -= 8;
     }
+    while (end > 0 && static_cast<unsigned char>(s[end - 1]) == c) --end;
     return s.substr(0, end);
   }
   std::size_t end = s.find_last_not_of(chars);
