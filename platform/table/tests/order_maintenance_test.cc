@@ -430,7 +430,9 @@ TEST(OrderMaintenance, ARunOfKeyChangesEndsAsAFreshBuild) {
       for (int pass = 0; pass < 3; ++pass) {
         for (std::uint32_t r = 1; r <= w.lastRec(); ++r) {
           w.goTo(r);
-          if (shared) ASSERT_TRUE(w.rlock());
+          if (shared) {
+            ASSERT_TRUE(w.rlock());
+          }
           random.fill(w, 2 + static_cast<int>(rng() % 4));
           if (rng() % 50 == 0) w.deleteRecord();
           if (pass > 0 && rng() % 97 == 0) {
