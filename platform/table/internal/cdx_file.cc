@@ -239,9 +239,6 @@ struct CdxFile::Shared {
     KeyType type;
     std::string keys;  // keyLength bytes each
     std::vector<std::uint32_t> recnos;
-    // Queued by deferChange: each entry goes in (1) or out (0) exactly as given.
-    bool exact = false;
-    std::vector<char> enters;
   };
   std::vector<Queued> queued;
   // Entries the queue of each tag (by header offset) has put in so far.
@@ -710,8 +707,8 @@ Status CdxFile::removeKey(const TagInfo& tag, KeyType type, std::string_view key
   return TreeUpdate(this, tag, type).remove(key, recno);
 }
 
-Status CdxFile::queueEntry(const TagInfo& tag, KeyType type, std::string_view key,
-                           std::uint32_t recno, bool exact, bool enters) {
+Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view key,
+                            std::uint32_t recno) {
   if (!writable_ || key.size() != tag.keyLength) return Status::kInvalid;
   Shared& sh = *shared_;
   if (sh.deferrer && sh.deferrer != this) {
@@ -719,22 +716,12 @@ Status CdxFile::queueEntry(const TagInfo& tag, KeyType type, std::string_view ke
     Status st = insertQueued(0);
     if (st != Status::kOk) return st;
   }
-  auto find = [&] {
-    return std::find_if(sh.queued.begin(), sh.queued.end(),
-                        [&](const Shared::Queued& q) { return q.tag.header == tag.header; });
-  };
-  auto it = find();
-  if (it != sh.queued.end() && it->exact != exact) {
-    // The two kinds read a unique tag differently: what is queued goes in first.
-    Status st = insertQueued(tag.header);
-    if (st != Status::kOk) return st;
-    it = find();
-  }
   sh.deferrer = this;
-  if (it == sh.queued.end()) it = sh.queued.insert(sh.queued.end(), {tag, type, {}, {}, exact, {}});
+  auto it = std::find_if(sh.queued.begin(), sh.queued.end(),
+                         [&](const Shared::Queued& q) { return q.tag.header == tag.header; });
+  if (it == sh.queued.end()) it = sh.queued.insert(sh.queued.end(), {tag, type, {}, {}});
   it->keys.append(key);
   it->recnos.push_back(recno);
-  if (exact) it->enters.push_back(enters ? 1 : 0);
   ++sh.changes;  // cursors walk again, which puts the entries in first
   // A long run without reads or writes out (an exclusive open between commits, a batch nobody
   // waits for) queues per tag at least kFewestQueued entries (they share their leaves anyway) and
@@ -747,16 +734,6 @@ Status CdxFile::queueEntry(const TagInfo& tag, KeyType type, std::string_view ke
       std::clamp<std::uint64_t>(sh.putIn[tag.header] / 4, kFewestQueued, kMostQueued));
   if (it->recnos.size() >= limit) return insertQueued(tag.header);
   return Status::kOk;
-}
-
-Status CdxFile::deferInsert(const TagInfo& tag, KeyType type, std::string_view key,
-                            std::uint32_t recno) {
-  return queueEntry(tag, type, key, recno, false, true);
-}
-
-Status CdxFile::deferChange(const TagInfo& tag, KeyType type, std::string_view key,
-                            std::uint32_t recno, bool enters) {
-  return queueEntry(tag, type, key, recno, true, enters);
 }
 
 namespace {
@@ -810,63 +787,21 @@ Status CdxFile::insertQueued(std::uint32_t header) {
   // side by side); otherwise the entries that fall into one leaf go in with one walk and one
   // write.
   std::vector<TagEntries> tags(going.size());
-  std::vector<std::vector<TreeUpdate::Change>> changes(going.size());
   for (std::size_t t = 0; t < going.size(); ++t) {
     const Shared::Queued& q = going[t];
     const std::size_t length = q.tag.keyLength;
     tags[t].tag = &q.tag;
     tags[t].type = q.type;
-    tags[t].exact = q.exact;
-    auto entry = [&](std::size_t i) {
-      return TreeUpdate::Entry{std::string_view(q.keys).substr(i * length, length), q.recnos[i]};
-    };
-    if (!q.exact) {
-      tags[t].entries.resize(q.recnos.size());
-      for (std::size_t i = 0; i < q.recnos.size(); ++i) tags[t].entries[i] = entry(i);
-      continue;
-    }
-    // The changes of one entry in the order queued: an odd number of them leaves the last one's
-    // effect, an even number none (in and out undo each other).
-    std::vector<std::uint32_t> order(q.recnos.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-      const TreeUpdate::Entry x = entry(a), y = entry(b);
-      return compareEntry(x.key, x.recno, y.key, y.recno) < 0;
-    });
-    for (std::size_t i = 0; i < order.size();) {
-      std::size_t end = i + 1;
-      const TreeUpdate::Entry first = entry(order[i]);
-      while (end < order.size()) {
-        const TreeUpdate::Entry e = entry(order[end]);
-        if (compareEntry(first.key, first.recno, e.key, e.recno) != 0) break;
-        ++end;
-      }
-      if ((end - i) % 2 == 1) {
-        const bool enters = q.enters[order[end - 1]] != 0;
-        (enters ? tags[t].entries : tags[t].removals).push_back(first);
-        changes[t].push_back({first, enters});
-      }
-      i = end;
-    }
+    tags[t].entries.resize(q.recnos.size());
+    for (std::size_t i = 0; i < q.recnos.size(); ++i)
+      tags[t].entries[i] = {std::string_view(q.keys).substr(i * length, length), q.recnos[i]};
   }
   mergeTags(writer, tags);
   for (std::size_t t = 0; t < going.size(); ++t) {
     const Shared::Queued& q = going[t];
     const std::vector<TreeUpdate::Entry>& entries = tags[t].entries;
     Status failed = tags[t].status;
-    // A writer's changes in order, those of one leaf with one walk; an entry to take out that
-    // the tag lacks means the tag is damaged.
-    std::size_t missing = 0;
-    const auto& exact = changes[t];
-    for (std::size_t i = 0;
-         q.exact && !tags[t].merged && i < exact.size() && failed == Status::kOk;) {
-      std::size_t next = i;
-      failed = TreeUpdate(writer, q.tag, q.type).changeRun(exact, i, &next, &missing);
-      i = next > i ? next : i + 1;
-    }
-    if (failed == Status::kOk && missing != 0) failed = Status::kCorrupt;
-    for (std::size_t i = 0;
-         !q.exact && !tags[t].merged && i < entries.size() && failed == Status::kOk;) {
+    for (std::size_t i = 0; !tags[t].merged && i < entries.size() && failed == Status::kOk;) {
       std::size_t next = i;
       Status st = TreeUpdate(writer, q.tag, q.type).insertRun(entries, i, &next);
       if (st == Status::kNotFound) {

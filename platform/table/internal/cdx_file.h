@@ -151,16 +151,6 @@ class CdxFile {
   // in only when no lower one holds its key then, and takes the place of a higher one. REQUIRES:
   // this object outlives the queued entries (its writeOut puts them in).
   Status deferInsert(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno);
-  // Queues the removal (`enters` false) or the insertion of exactly that entry, for a writer that
-  // changes many records' keys (a batch's key moves): they go in as deferInsert's do, before
-  // anything reads or changes the tag and all before any page is written, the changes of an entry
-  // netted (an insertion and a removal of it undo each other). Unlike deferInsert's, a unique tag
-  // takes them as given: the writer has worked out which record holds each key. A tag's queue
-  // holds one kind: queuing the other kind puts it in first. A removal that finds no entry marks
-  // the tag damaged (see markDamaged) when the queue goes in, and the status reaches whoever made
-  // it go in. kInvalid when the file is not writable or the key has the wrong size.
-  Status deferChange(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
-                     bool enters);
   // Puts every queued entry in; kOk when there were none.
   Status insertDeferred();
 
@@ -294,9 +284,6 @@ class CdxFile {
   void applyChange(std::unordered_map<std::uint32_t, std::string> pages, std::uint64_t size);
   // Puts the queued entries in: those of the tag whose header lies at `header`, or all (0).
   Status insertQueued(std::uint32_t header);
-  // deferInsert (exact false) and deferChange.
-  Status queueEntry(const TagInfo& tag, KeyType type, std::string_view key, std::uint32_t recno,
-                    bool exact, bool enters);
 
   os::UniqueFd fd_;  // invalid for files held in memory
   bool writable_ = false;

@@ -18,12 +18,6 @@ namespace {
 constexpr std::size_t kFewest = 256;
 // What a run costs against reading and writing one leaf of a merge (measured on the log's orders).
 constexpr std::size_t kRunCost = 6;
-// The same for changes a writer worked out: the merge then stands against runs that write only
-// the leaves they touch, not the whole tag.
-constexpr std::size_t kExactRunCost = 2;
-// Fewer of them than this (a run let go often, for an operator's answer) never reach most of a
-// log's leaves: the tree is not read to find out.
-constexpr std::size_t kFewestExact = 16384;
 
 using Entry = TreeUpdate::Entry;
 
@@ -85,31 +79,26 @@ Status TreeUpdate::readLevels(Levels* out, std::vector<Page>* leafPages) {
   }
 }
 
-Status TreeUpdate::planMerge(const std::vector<Entry>& entries, const std::vector<Entry>& removals,
-                             std::size_t runCost, Merge* merge, bool* merged) {
+Status TreeUpdate::planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged) {
   *merged = false;
-  if (entries.size() + removals.size() < (runCost == kExactRunCost ? kFewestExact : kFewest))
-    return Status::kOk;
+  if (entries.size() < kFewest) return Status::kOk;
   Levels levels;
   Status st = readLevels(&levels, &merge->leaves);
   if (st != Status::kOk) return st;
   // Worth it when the entries fall into a good part of the leaves (counted along both lists).
   const std::size_t leaves = levels.pages.back().size();
-  std::size_t touched = 0;
-  for (const std::vector<Entry>* list : {&entries, &removals}) {
-    std::size_t leaf = 0;
-    bool counted = false;
-    for (const Entry& e : *list) {
-      while (leaf + 1 < leaves &&
-             compareEntry(e.key, e.recno, levels.lastKeys[leaf], levels.lastRecnos[leaf]) > 0) {
-        ++leaf;
-        counted = false;
-      }
-      if (!counted) ++touched;
-      counted = true;
+  std::size_t touched = 0, leaf = 0;
+  bool counted = false;
+  for (const Entry& e : entries) {
+    while (leaf + 1 < leaves &&
+           compareEntry(e.key, e.recno, levels.lastKeys[leaf], levels.lastRecnos[leaf]) > 0) {
+      ++leaf;
+      counted = false;
     }
+    if (!counted) ++touched;
+    counted = true;
   }
-  if (touched * runCost <= leaves) {
+  if (touched * kRunCost <= leaves) {
     merge->leaves.clear();
     return Status::kOk;
   }
@@ -121,8 +110,7 @@ Status TreeUpdate::planMerge(const std::vector<Entry>& entries, const std::vecto
   return Status::kOk;
 }
 
-Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, const std::vector<Entry>& removals,
-                              Merge* merge) const {
+Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, Merge* merge) const {
   // The old leaves merged with the entries, filled page by page.
   LeafEncoder enc(keyLength_, trail_);
   auto flush = [&] {
@@ -157,7 +145,7 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, const std::vect
     lastQueued = queued;
     any = true;
   };
-  std::size_t next = 0, gone = 0, removed = 0;
+  std::size_t next = 0;
   LeafNode leaf;
   for (const Page& page : merge->leaves) {
     if (any && !lastQueued && last.data() != lastKey.data()) last = lastKey.assign(last);
@@ -172,20 +160,9 @@ Status TreeUpdate::buildMerge(const std::vector<Entry>& entries, const std::vect
              compareEntry(entries[next].key, entries[next].recno, key, recno) < 0;
            ++next)
         emit(entries[next].key, entries[next].recno, true);
-      for (; gone < removals.size() &&
-             compareEntry(removals[gone].key, removals[gone].recno, key, recno) < 0;
-           ++gone) {
-      }
-      if (gone < removals.size() &&
-          compareEntry(removals[gone].key, removals[gone].recno, key, recno) == 0) {
-        ++gone;
-        ++removed;
-        continue;
-      }
       emit(key, recno, false);
     }
   }
-  merge->missing = removals.size() - removed;
   for (; next < entries.size(); ++next) emit(entries[next].key, entries[next].recno, true);
   if (!enc.empty() || merge->images.empty()) flush();
   merge->leaves.clear();
@@ -289,11 +266,10 @@ void sideBySide(std::size_t n, Work work) {
 
 void mergeTags(CdxFile* file, std::vector<TagEntries>& tags) {
   sideBySide(tags.size(), [&](std::size_t i) {
-    for (std::vector<Entry>* list : {&tags[i].entries, &tags[i].removals})
-      std::sort(list->begin(), list->end(), [](const Entry& a, const Entry& b) {
-        int c = a.key.compare(b.key);
-        return c != 0 ? c < 0 : a.recno < b.recno;
-      });
+    std::sort(tags[i].entries.begin(), tags[i].entries.end(), [](const Entry& a, const Entry& b) {
+      int c = a.key.compare(b.key);
+      return c != 0 ? c < 0 : a.recno < b.recno;
+    });
   });
   // Reading the trees and writing the new ones change the file: one tag at a time, here.
   std::vector<std::unique_ptr<TreeUpdate>> updates(tags.size());
@@ -301,21 +277,16 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags) {
   std::vector<std::size_t> building;
   for (std::size_t i = 0; i < tags.size(); ++i) {
     updates[i] = std::make_unique<TreeUpdate>(file, *tags[i].tag, tags[i].type);
-    tags[i].status = updates[i]->planMerge(tags[i].entries, tags[i].removals,
-                                           tags[i].exact ? kExactRunCost : kRunCost, &merges[i],
-                                           &tags[i].merged);
+    tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
     if (tags[i].status == Status::kOk && tags[i].merged) building.push_back(i);
   }
   sideBySide(building.size(), [&](std::size_t k) {
     const std::size_t i = building[k];
-    tags[i].status = updates[i]->buildMerge(tags[i].entries, tags[i].removals, &merges[i]);
+    tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]);
   });
   for (std::size_t i : building) {
-    const std::size_t missing = merges[i].missing;
     if (tags[i].status == Status::kOk) tags[i].status = updates[i]->placeMerge(&merges[i]);
     if (tags[i].status != Status::kOk) tags[i].merged = false;
-    // The tag is written without the entries it held; one it lacked means it was damaged.
-    if (tags[i].merged && missing != 0) tags[i].status = Status::kCorrupt;
     merges[i] = {};
   }
 }

@@ -269,43 +269,6 @@ Status TreeUpdate::insertRun(const std::vector<Entry>& entries, std::size_t from
   return changed ? finish(path, atEnd) : Status::kOk;
 }
 
-Status TreeUpdate::changeRun(const std::vector<Change>& changes, std::size_t from,
-                             std::size_t* next, std::size_t* missing) {
-  constexpr std::size_t kMostPerRun = 512;  // as insertRun's
-  *next = from;
-  Path path;
-  Status st = descend(changes[from].entry.key, changes[from].entry.recno, &path);
-  if (st != Status::kOk) return st;
-  Node& leaf = path.leaf;
-  const bool lastLeaf = leaf.right == kNoPage;
-  const std::string greatest = lastLeaf ? std::string() : std::string(leaf.key(leaf.size() - 1));
-  const std::uint32_t greatestRecno = lastLeaf ? 0 : leaf.recnos[leaf.size() - 1];
-  bool changed = false, atEnd = false;
-  std::size_t i = from;
-  for (; i < changes.size() && (i == from || leaf.size() < kMostPerRun); ++i) {
-    const Entry& e = changes[i].entry;
-    if (!lastLeaf && compareEntry(e.key, e.recno, greatest, greatestRecno) > 0) break;
-    const std::size_t at = leaf.lowerBound(e.key, e.recno);
-    const bool there =
-        at < leaf.size() && compareEntry(leaf.key(at), leaf.recnos[at], e.key, e.recno) == 0;
-    if (changes[i].enters == there) {
-      if (!there) ++*missing;
-      continue;
-    }
-    if (there) {
-      leaf.erase(at, at + 1);
-      shrinking_ = true;
-      atEnd = false;
-    } else {
-      leaf.insert(at, e.key, e.recno, 0);
-      atEnd = at + 1 == leaf.size();
-    }
-    changed = true;
-  }
-  *next = i;
-  return changed ? finish(path, atEnd && !shrinking_) : Status::kOk;
-}
-
 Status TreeUpdate::remove(std::string_view key, std::uint32_t recno) {
   shrinking_ = true;
   Path path;

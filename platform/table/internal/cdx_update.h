@@ -61,17 +61,6 @@ class TreeUpdate {
   // neighbour on another page (the caller then looks with a cursor); otherwise as insert.
   // REQUIRES: entries ascending by key and record number, each key tag.keyLength long.
   Status insertRun(const std::vector<Entry>& entries, std::size_t from, std::size_t* next);
-  // One entry in (enters) or out, exactly as given.
-  struct Change {
-    Entry entry;
-    bool enters;
-  };
-  // Applies changes[from], and after it the following changes while they belong to the same
-  // leaf, with one walk and one write of that leaf. An entry to put in that is there already is
-  // passed over; one to take out that is not there is counted in *missing. *next: the first
-  // change not taken. REQUIRES: changes ascending by key and record number, each entry once.
-  Status changeRun(const std::vector<Change>& changes, std::size_t from, std::size_t* next,
-                   std::size_t* missing);
   // Puts every one of `entries` in by writing the tag anew, when they fall into a good part of
   // its leaves (never for a few hundred or fewer; *merged false and nothing changed otherwise):
   // its leaves are read in order, merged with the entries and written full, on the tag's own
@@ -84,13 +73,8 @@ class TreeUpdate {
   // does not change); placeMerge writes them. The file may take other tags' changes between
   // planning and placing.
   struct Merge;
-  // `removals` (ascending like the entries) leave the tag in the same writing; Merge::missing
-  // counts those it did not hold.
-  // `runCost`: what a run costs against rewriting one leaf.
-  Status planMerge(const std::vector<Entry>& entries, const std::vector<Entry>& removals,
-                   std::size_t runCost, Merge* merge, bool* merged);
-  Status buildMerge(const std::vector<Entry>& entries, const std::vector<Entry>& removals,
-                    Merge* merge) const;
+  Status planMerge(const std::vector<Entry>& entries, Merge* merge, bool* merged);
+  Status buildMerge(const std::vector<Entry>& entries, Merge* merge) const;
   Status placeMerge(Merge* merge);
 
   struct Node;
@@ -139,19 +123,14 @@ struct TreeUpdate::Merge {
   std::vector<unsigned char> images;
   std::vector<std::string> lastKeys;
   std::vector<std::uint32_t> lastRecnos;
-  std::size_t missing = 0;  // removals the old leaves did not hold
 };
 
 // The queued entries of one tag, for mergeTags.
 struct TagEntries {
   const TagInfo* tag = nullptr;
   KeyType type = KeyType::kCharacter;
-  std::vector<TreeUpdate::Entry> entries;   // in any order; sorted by mergeTags
-  std::vector<TreeUpdate::Entry> removals;  // entries to take out, in any order; sorted too
-  // Changes worked out by their writer (CdxFile::deferChange): the tag is written anew only when
-  // they reach most of its leaves, since that writes every page of it.
-  bool exact = false;
-  bool merged = false;  // the tag was written anew with them
+  std::vector<TreeUpdate::Entry> entries;  // in any order; sorted by mergeTags
+  bool merged = false;                     // the tag was written anew with them
   Status status = Status::kOk;
 };
 // Sorts each tag's entries and writes anew every tag where TreeUpdate::planMerge finds that worth

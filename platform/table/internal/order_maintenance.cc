@@ -212,17 +212,14 @@ void dropCandidate(KeyRecords& sets, const std::string& key, std::uint32_t recor
 
 // The lowest candidate with `key` that still has it, checked against the file (the map may hold
 // records another area changed without this bag); stale candidates are dropped, those of another
-// key with the same hash kept for it. `self`, the record being written, is taken as having the key
-// (it had it before this write).
+// key with the same hash kept for it.
 std::uint32_t nextCandidate(RecordSet& set, const Order& order, TableFile& table,
-                            const RecordView& like, const std::string& key,
-                            std::uint32_t self = 0) {
+                            const RecordView& like, const std::string& key) {
   std::vector<char> buffer(table.recordLength());
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string actual;
   for (std::uint32_t r = set.empty() ? 0 : set.first(); r != 0;) {
     const std::uint32_t next = set.after(r);
-    if (r == self) return r;
     bool keep = false;
     if (table.readRecord(r, buffer.data(), true)) {
       view.view(buffer.data(), r);
@@ -358,11 +355,6 @@ class UniqueCandidates {
 
   // The candidates of the tag, key -> record numbers; null when the map is not current.
   KeyRecords* of(const std::string& tag) { return current_ ? &map_.byTag[tag] : nullptr; }
-  // Whether the map tells every unique order's entry among `changes` without the tree.
-  bool answers(const std::vector<KeyChange>& changes) const {
-    return current_ || std::none_of(changes.begin(), changes.end(),
-                                    [](const KeyChange& c) { return c.order->tag.unique; });
-  }
 
   // The map has seen this write.
   void written() {
@@ -530,65 +522,6 @@ class KeyWriter {
   std::vector<std::string> damaged_;
 };
 
-// Queues one record's key changes (CdxFile::deferChange), for a batch or an exclusive open that
-// changes many records: they go in sorted, together, before the tag is next read. A unique order's
-// entries are worked out from the candidate map (current, see UniqueCandidates::answers): the
-// lowest record that has a key holds it.
-class KeyMover {
- public:
-  KeyMover(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView& after,
-           UniqueCandidates& candidates)
-      : bag_(bag),
-        file_(*bag.file),
-        table_(table),
-        recno_(recno),
-        after_(after),
-        candidates_(candidates) {}
-
-  void write(const KeyChange& c) {
-    const Order& order = *c.order;
-    if (!order.tag.unique) {
-      if (c.inOld) queue(order, c.oldKey, recno_, false);
-      if (c.inNew) queue(order, c.newKey, recno_, true);
-      return;
-    }
-    KeyRecords& sets = *candidates_.of(order.tag.name);
-    if (c.inOld) {
-      RecordSet& set = sets.at(c.oldKey);
-      const bool held = nextCandidate(set, order, table_, after_, c.oldKey, recno_) == recno_;
-      set.erase(recno_);
-      if (held) {
-        queue(order, c.oldKey, recno_, false);
-        if (std::uint32_t next = nextCandidate(set, order, table_, after_, c.oldKey))
-          queue(order, c.oldKey, next, true);
-      }
-      sets.dropIfEmpty(c.oldKey);
-    }
-    if (c.inNew) {
-      RecordSet& set = sets.at(c.newKey);
-      const std::uint32_t holder = nextCandidate(set, order, table_, after_, c.newKey);
-      if (holder == 0 || recno_ < holder) {
-        queue(order, c.newKey, recno_, true);
-        if (holder) queue(order, c.newKey, holder, false);
-      }
-      set.insert(recno_);
-    }
-  }
-
- private:
-  void queue(const Order& order, const std::string& key, std::uint32_t rec, bool enters) {
-    if (file_.deferChange(order.tag, order.type, key, rec, enters) != cdx::Status::kOk)
-      raiseMaintenance(bag_, order, "index cannot be updated");
-  }
-
-  Bag& bag_;
-  cdx::CdxFile& file_;
-  TableFile& table_;
-  std::uint32_t recno_;
-  const RecordView& after_;
-  UniqueCandidates& candidates_;
-};
-
 }  // namespace
 
 std::uint64_t bagGeneration(const std::string& path) {
@@ -658,23 +591,11 @@ void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const Recor
   UpdateLock lock(file, !table.shared(), batch);
   if (!lock.locked()) raiseMaintenance(bag, first, "index cannot be locked");
   candidates.checkBag(file, after);
-  const bool many = batch || !table.shared();
-  if (many && before && candidates.answers(changes)) {
-    // A changed record's moves go in later too, sorted with the others of the run.
-    KeyMover mover(bag, table, recno, after, candidates);
-    for (const KeyChange& c : changes) mover.write(c);
-    candidates.journal(file, recno);
-    candidates.written();
-    if (lock.release() != cdx::Status::kOk)
-      raiseMaintenance(bag, first, "index file cannot be written");
-    candidates.noteBag(file);
-    return;
-  }
   if (!candidates.prepare(changes, file, recno, after, lock))
     raiseMaintenance(bag, first, "index cannot be locked");
   // Appended records of a batch or an exclusive open enter the orders later, all together in key
   // order: a descent per key through a large tree costs most of a long run of appends.
-  KeyWriter writer(bag, table, recno, after, candidates, many && !before);
+  KeyWriter writer(bag, table, recno, after, candidates, (batch || !table.shared()) && !before);
   for (const KeyChange& c : changes) writer.write(c);
   candidates.journal(file, recno);
   candidates.written();

@@ -61,10 +61,7 @@ class TableFile;
 // rebuilds it), and kCorrupt naming it is raised once every other change is made.
 // `batch`: the bag's update lock, when taken, stays held after the write, so that the pages of
 // many writes go out once (its holder releases it with CdxFile::unlockUpdate). The entries of an
-// appended record are queued (CdxFile::deferInsert) in a batch and through an exclusive open, and
-// so are a changed record's moves (CdxFile::deferChange) once the candidate map of the unique
-// orders is current: it tells which record holds each key without a look into the tree. A tag
-// then found damaged is reported by whatever puts its queue in.
+// appended record are queued (CdxFile::deferInsert) in a batch and through an exclusive open.
 void maintainRecord(Bag& bag, TableFile& table, std::uint32_t recno, const RecordView* before,
                     const RecordView& after, bool batch = false);
 

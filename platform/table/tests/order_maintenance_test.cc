@@ -400,62 +400,6 @@ TEST(OrderMaintenance, AnExclusiveOpensQueuedAppendsEndAsAFreshBuild) {
   expectSameAsFreshBuild(again, dir, dir / "log");
 }
 
-// A run over the whole log that changes most records' keys (a refresh), through an exclusive open
-// or in a batch of a shared one: the changed records' entries wait in the queues and go in
-// sorted, many at once (the tags written anew) or a few leaves at a time when the run reads an
-// order or lets its hold go; each seek in between sees every change before it, and the orders,
-// in the file too, end as a fresh build.
-TEST(OrderMaintenance, ARunOfKeyChangesEndsAsAFreshBuild) {
-  for (const bool shared : {false, true}) {
-    SCOPED_TRACE(shared ? "a batch of a shared open" : "an exclusive open");
-    ScratchFolder dir;
-    ASSERT_TRUE(createTable(dir / "log.dbf", testing::logLayout()));
-    RandomLog random;
-    std::mt19937& rng = random.rng;
-    {
-      WorkArea w;
-      w.use(dir / "log", {}, {false, false});
-      for (int i = 0; i < 6000; ++i) {
-        ASSERT_TRUE(w.append());
-        random.fill(w, 14);
-      }
-      ASSERT_EQ(createOrders(w, {}, logOrders()), CreateResult::kOk);
-    }
-    {
-      WorkArea w;
-      w.use(dir / "log", {}, {shared, false});
-      std::optional<WriteBatch> batch;
-      if (shared) batch.emplace(w);
-      // Three passes: the first reads nothing on its way, the others seek and let go as they go.
-      for (int pass = 0; pass < 3; ++pass) {
-        for (std::uint32_t r = 1; r <= w.lastRec(); ++r) {
-          w.goTo(r);
-          if (shared) {
-            ASSERT_TRUE(w.rlock());
-          }
-          random.fill(w, 2 + static_cast<int>(rng() % 4));
-          if (rng() % 50 == 0) w.deleteRecord();
-          if (pass > 0 && rng() % 97 == 0) {
-            const std::string call = w.fieldGet("CALLSIGN").asString();
-            w.unlock();
-            w.setOrder("log12");
-            ASSERT_TRUE(w.seek(xbase::Value(call)));
-            w.setOrder(0);
-          }
-          if (pass == 2 && shared && r % 400 == 0) w.releaseBatchHold();
-          w.unlock();
-        }
-      }
-      ASSERT_TRUE(w.commit());
-      if (batch) batch->end();
-      expectSameAsFreshBuild(w, dir, dir / "log");
-    }
-    WorkArea again;
-    again.use(dir / "log", {}, {false, false});
-    expectSameAsFreshBuild(again, dir, dir / "log");
-  }
-}
-
 // Two processes change the shared log at once, each change committed, or one of them in a batch
 // that lets its hold go now and then: each one's candidates of the unique orders follow the
 // other's changes (through the key journal), so the orders end as a fresh build gives them.
