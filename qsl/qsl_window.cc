@@ -55,6 +55,11 @@ bool blank(const std::string& text) {
   return xbase::TRIM(text).empty();
 }
 
+// The form page of the incoming window, the one whose fields the pickers fill; null otherwise.
+TABQSLEINGANGFORM* formPageOf(const QslWindow& w) {
+  return dynamic_cast<TABQSLEINGANGFORM*>(w.tabPage(2));
+}
+
 }  // namespace
 
 QslWindow::QslWindow(gui::Window* owner, const gui::LayoutSpec& layout, std::string_view section)
@@ -353,25 +358,25 @@ void QslWindow::_SHOWALLCOUNTIES() {
 void QslWindow::CLEARUSCOUNTY() {
   counties_ = Value();
   setFocus();
-  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("FOCUSTOUSCOUNTY"));
+  if (TABQSLEINGANGFORM* form = formPageOf(*this)) form->FOCUSTOUSCOUNTY();
 }
 
 void QslWindow::PUTSPECIAL(const std::string& text) {
   putField("SPEZ", text);
   setFocus();
-  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("FOCUSTOSPEZ"));
+  if (TABQSLEINGANGFORM* form = formPageOf(*this)) form->FOCUSTOSPEZ();
 }
 
 void QslWindow::PUTUSSTATE(const std::string& text) {
   putField("USSTATE", text);
   setFocus();
-  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("FOCUSTOUSSTATE"));
+  if (TABQSLEINGANGFORM* form = formPageOf(*this)) form->FOCUSTOUSSTATE();
 }
 
 void QslWindow::PUTUSCOUNTY(const std::string& text) {
   putField("USCOUNTY", text);
   setFocus();
-  if (gui::Window* form = tabPage(2)) xbase::sendIfPresent(*form, Symbol("FOCUSTOUSCOUNTY"));
+  if (TABQSLEINGANGFORM* form = formPageOf(*this)) form->FOCUSTOUSCOUNTY();
 }
 
 // --- Route DXCC ---
