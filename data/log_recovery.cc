@@ -14,6 +14,7 @@
 #include "platform/lang/texts.h"
 #include "platform/os/paths.h"
 #include "platform/os/unique_fd.h"
+#include "platform/table/blank_tail.h"
 #include "platform/xbase/date.h"
 
 namespace data {
@@ -51,41 +52,6 @@ long qsosInLog() {
   long headerLength = header[8] | header[9] << 8, recordLength = header[10] | header[11] << 8;
   if (recordLength == 0 || st.st_size < headerLength) return -1;
   return static_cast<long>((st.st_size - headerLength) / recordLength);
-}
-
-// A run killed between a record's append (which writes it blank, as every xBase engine does)
-// and the write of its fields leaves a record of nothing but blanks at the end of the log: no
-// QSO. Such records go when they lie beyond both the `before` records the log held when the run
-// began and the count in the header (which a commit writes, so they were never committed).
-// Whether any went.
-bool dropTrailingBlankRecords(long before) {
-  os::UniqueFd fd(::open(os::resolvePath(logTablePath()).c_str(), O_RDWR | O_CLOEXEC));
-  unsigned char header[12];
-  struct stat st;
-  if (before < 0 || !fd.valid() || ::pread(fd.get(), header, sizeof header, 0) != sizeof header ||
-      ::fstat(fd.get(), &st) != 0)
-    return false;
-  const long headerLength = header[8] | header[9] << 8, recordLength = header[10] | header[11] << 8;
-  if (recordLength == 0 || st.st_size < headerLength) return false;
-  const long held = static_cast<long>((st.st_size - headerLength) / recordLength);
-  const long counted = static_cast<long>(header[4] | header[5] << 8 | header[6] << 16 |
-                                         static_cast<std::uint32_t>(header[7]) << 24);
-  const long floor = std::max(before, counted);
-  std::string record(static_cast<std::size_t>(recordLength), '\0');
-  long keep = held;
-  for (; keep > floor; --keep) {
-    const off_t at = headerLength + static_cast<off_t>(keep - 1) * recordLength;
-    if (::pread(fd.get(), record.data(), record.size(), at) != recordLength) return false;
-    // The deletion flag of a live record, and every field blank (binary fields zero).
-    if (record[0] != ' ' ||
-        record.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos)
-      break;
-  }
-  if (keep == held) return false;
-  const off_t end = headerLength + static_cast<off_t>(keep) * recordLength;
-  const char eof = 0x1A;
-  if (::ftruncate(fd.get(), end) != 0 || ::pwrite(fd.get(), &eof, 1, end) != 1) return false;
-  return ::fdatasync(fd.get()) == 0;
 }
 
 // The index may hold keys of a record that went: dated before the table, the start takes it for
@@ -158,7 +124,11 @@ std::string runRecovery() {
   const std::string before = values.count("qsos") ? values["qsos"] : "?";
   char* parsed = nullptr;
   const long counted = std::strtol(before.c_str(), &parsed, 10);
-  if (!before.empty() && parsed && *parsed == '\0' && dropTrailingBlankRecords(counted)) ageIndex();
+  // The blank records a killed run's appends left, never written, beyond the QSOs before it.
+  if (!before.empty() && parsed && *parsed == '\0' && counted >= 0 &&
+      table::dropBlankTail(os::resolvePath(logTablePath()), static_cast<std::uint32_t>(counted)) >
+          0)
+    ageIndex();
   const long now = qsosInLog();
   const std::string after = now < 0 ? "?" : std::to_string(now);
   return lang::pick(
@@ -192,10 +162,29 @@ RunMarker::~RunMarker() {
   syncFolderOf(path_);
 }
 
+namespace {
+
+// A QSO save killed between its append and its fields leaves a blank record at the end, beyond
+// the header's count: no QSO, but the operator has to enter the one being saved again.
+std::string saveRecovery() {
+  if (table::dropBlankTail(os::resolvePath(logTablePath())) <= 0) return {};
+  ageIndex();
+  return lang::pick(
+      "Das Speichern eines QSOs wurde vor seinem Ende unterbrochen; der leere Datensatz, den es "
+      "hinterließ, wurde entfernt.\r\nBitte prüfen Sie das zuletzt eingegebene QSO und geben Sie "
+      "es gegebenenfalls erneut ein.",
+      "Saving a QSO was interrupted before its end; the empty record it left was removed.\r\n"
+      "Please check the QSO entered last and enter it again if it is missing.");
+}
+
+}  // namespace
+
 Recovery recoverInterruptedRuns() {
   Recovery r;
   r.sort = sortRecovery();
   r.run = runRecovery();
+  // A run's own blank records are dealt with above, with its counts.
+  if (r.run.empty()) r.save = saveRecovery();
   return r;
 }
 

@@ -34,13 +34,15 @@ class RunMarker {
 struct Recovery {
   std::string sort;  // a sort cut short: what became of the log
   std::string run;   // a run cut short: which, when it began, QSOs before and now
-  bool empty() const { return sort.empty() && run.empty(); }
+  std::string save;  // a QSO save cut short: the blank record it left went
+  bool empty() const { return sort.empty() && run.empty() && save.empty(); }
 };
 
 // Puts the log back after a sort cut short (the parked copy takes the log's name again when the
 // log is missing; with both there the sort's renames were done, and the parked copy goes), and
-// reads and removes the run marker. Call before the log is opened. The texts are in the current
-// language.
+// reads and removes the run marker; without a marker, drops the blank record a QSO save killed
+// half way left (while no other program holds the log). Call before the log is opened. The texts
+// are in the current language.
 Recovery recoverInterruptedRuns();
 
 }  // namespace data

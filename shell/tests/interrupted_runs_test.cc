@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "data/log_location.h"
 #include "data/log_recovery.h"
@@ -85,6 +86,68 @@ TEST(InterruptedRuns, ABlankRecordTheRunLeftAtTheEndGoes) {
   EXPECT_EQ(w.lastRec(), 4u);
   EXPECT_LT(fs::last_write_time(folder / "MYLOG.cdx"), fs::last_write_time(log));
   data::setLogLocation(previous, name);
+}
+
+// A QSO save killed between its append and its fields leaves a blank record beyond the header's
+// count, with no run marker: it goes and the operator is told, but only while nobody holds the
+// log (a live writer's append is not cut), and never a record with data or a counted one.
+TEST(InterruptedRuns, ABlankRecordAKilledSaveLeftGoesWhileNobodyHoldsTheLog) {
+  struct Case {
+    const char* what;
+    std::string tail;  // bytes added after the committed records, beyond the header's count
+    bool held;         // another work area has the log open
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {"blank", std::string(11, ' '), false, {"DL1AA", ""}},
+      {"blank, held", std::string(11, ' '), true, {"DL1AA", "", ""}},
+      {"with data", " DL2BB     ", false, {"DL1AA", "", "DL2BB"}},
+      {"nothing beyond the count", "", false, {"DL1AA", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    os::testing::ScratchFolder folder;
+    const std::string previous = data::GCLOGPATH(), name = data::GCLOGNAME();
+    data::setLogLocation(folder.str() + "/", "MYLOG");
+    const fs::path log = folder / "MYLOG.DBF";
+    ASSERT_TRUE(table::createTable(log.string(), {{"CALLSIGN", 'C', 10, 0}}));
+    {
+      table::WorkArea w;
+      w.use(log.string(), {}, {.shared = false});
+      for (const char* call : {"DL1AA", ""}) {  // a committed blank record stays
+        w.append();
+        w.fieldPutRaw(w.fieldPos("CALLSIGN"), call);
+      }
+      ASSERT_TRUE(w.commit());
+    }
+    if (!c.tail.empty()) {
+      std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(-1, std::ios::end);
+      file << c.tail << '\x1A';
+    }
+    folder.write("MYLOG.cdx", "index");
+    const auto indexTime = fs::last_write_time(log) + std::chrono::hours(1);
+    fs::last_write_time(folder / "MYLOG.cdx", indexTime);
+    std::optional<table::WorkArea> holder;
+    if (c.held) holder.emplace().use(log.string());
+
+    const bool dropped = c.calls.size() < 2 + (c.tail.empty() ? 0 : 1);
+    gui::test::Driver driver;
+    if (dropped) driver.expectMessageBox({"Interrupted run", "Saving a QSO was interrupted"});
+    driver.run([] { tellInterruptedRuns(nullptr); });
+    EXPECT_TRUE(driver.expectationsMet());
+    EXPECT_EQ(driver.messageBoxes().size(), dropped ? 1u : 0u);
+    holder.reset();
+    table::WorkArea w;
+    w.use(log.string(), {}, {.readOnly = true});
+    std::vector<std::string> calls;
+    for (w.goTop(); !w.eof(); w.skip(1))
+      calls.push_back(xbase::TRIM(w.fieldGet("CALLSIGN").asString()));
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(fs::last_write_time(folder / "MYLOG.cdx") < fs::last_write_time(log), dropped)
+        << "the index is built again only when a record went";
+    data::setLogLocation(previous, name);
+  }
 }
 
 // The first start builds the default log's index under the name every later build gives it.
