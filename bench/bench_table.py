@@ -190,6 +190,14 @@ def rows_main(records):
         Measure("peak memory of that merge above its start", "—",
                 counter("log_export_bench", "BM_Merge100000NewOnlyWithQslChecks", "peak_MB"),
                 unit=" MB", digits=0),
+        Measure(f"ADIF import of 100,000 QSOs into the {log} log, its run and merge (the median "
+                "of the benchmark's own three rounds)", "< 5 s",
+                counter("import_adif_merge_bench", "BM_ImportAdif100000IntoLogAndMerge",
+                        "engine_s", rounds=1), unit=" s", limit=("<", 5.0)),
+        Measure("that import and merge ÷ SQLite inserting the same rows into the same log (the "
+                "benchmark's own alternated rounds)", "≤ 1.5",
+                counter("import_adif_merge_bench", "BM_ImportAdif100000IntoLogAndMerge", "ratio",
+                        rounds=1), limit=("<=", 1.5)),
         Measure(f"floor: sequential read of the {log} log's table (LOG.DBF), warm", "—", floor,
                 unit=" s", digits=3),
         Measure("search over all QSOs (remarks \"*IOTA*\") ÷ floor", "≤ 3", search, floor,
