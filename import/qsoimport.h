@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "import/layouts/qsoimport_vo.h"
 #include "import/tabqsoimportdbfnames.h"
 #include "import/value_conversion.h"
+#include "radio/prefix.h"
 
 namespace table {
 class WorkArea;
@@ -240,7 +242,10 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
     std::string power, rig, homeQth, mode, eqsl, gqsl;
   };
   const PageSettings& pageSettings() const;
-  void forgetPageSettings() const { pageSettingsRead_ = false; }
+  void forgetPageSettings() const {
+    pageSettingsRead_ = false;
+    specialCalls_.reset();
+  }
   // The run's output field `name` by its position, looked up once per run.
   xbase::Value outGet(std::string_view name);
   void outPut(std::string_view name, const xbase::Value& value);
@@ -271,6 +276,8 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   bool keepPageSettings_ = false;                            // while a run reads the pages
   mutable bool pageSettingsRead_ = false;
   mutable PageSettings pageSettings_;
+  // The special-call table read as one for as long as the page settings are kept.
+  mutable std::optional<radio::SpecialCallsHeld> specialCalls_;
   int skippedLines_ = 0;
   bool cancelled_ = false;
   bool running_ = false;

@@ -125,6 +125,7 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   if (!blank(outGet("PREFIX"))) whole = trimmed(outGet("PREFIX")) + "/";
   whole += trimmed(outGet("CALLSIGN"));
   if (!blank(outGet("SUFFIX"))) whole += "/" + trimmed(outGet("SUFFIX"));
+  if (keepPageSettings_ && !specialCalls_) specialCalls_.emplace();
   if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
     const std::pair<const char*, const std::string*> fromList[] = {{"ZONE", &special->zone},
                                                                    {"CN", &special->continent},

@@ -89,6 +89,7 @@ void QSOIMPORT::QSOIMPSTARTPB() {
       ~Release() {
         --activeRuns;
         w.keepPageSettings_ = false;
+        w.specialCalls_.reset();
         if (std::uncaught_exceptions() > 0) {
           w.running_ = false;
           if (gui::Window* c = w.control("CANCELPB")) c->disable();

@@ -151,6 +151,8 @@ namespace radio_prefix {
 // look-up.
 struct SpecialCallCache {
   std::string file;
+  std::string folder;           // as the caller named it, before resolving
+  std::uint64_t checkedIn = 0;  // the hold in which the file was last checked; 0: none
   struct stat stamp {};
   std::uint32_t width = 0;  // of the CALLSIGN field; 0 when the table has none
   std::unordered_map<std::string, SpecialCallsign> entries;  // by callsign, blanks removed
@@ -191,23 +193,46 @@ bool readSpecialCalls(const std::string& file, SpecialCallCache& cache) {
 }  // namespace radio_prefix
 }  // namespace
 
+namespace {
+
+int holdDepth = 0;
+std::uint64_t holdNumber = 0;  // of the outermost hold alive, counted from 1
+
+}  // namespace
+
+SpecialCallsHeld::SpecialCallsHeld() {
+  if (holdDepth++ == 0) ++holdNumber;
+}
+
+SpecialCallsHeld::~SpecialCallsHeld() {
+  --holdDepth;
+}
+
 std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::string_view folder) {
-  const data::ReferenceLayout& layout = data::lasLayout();
   const std::string dir(folder.empty() ? std::string_view(os::programFolder()) : folder);
-  const std::string file = os::resolvePath(os::joinNative(dir, layout.definition.fileName));
-  struct stat now {};
-  if (::stat(file.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return std::nullopt;
   static radio_prefix::SpecialCallCache cache;
-  // A file changed within the clock's last coarse tick may change again under the same stamp.
-  timespec clock{};
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &clock);
-  const auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
-  const bool settled = ns(clock) - std::max(ns(now.st_mtim), ns(now.st_ctim)) > 50000000;
-  if (cache.file != file || !radio_prefix::sameStamp(cache.stamp, now) || !settled) {
-    cache.file.clear();
-    if (!radio_prefix::readSpecialCalls(file, cache)) return std::nullopt;
-    cache.file = file;
-    cache.stamp = now;
+  const bool held = holdDepth > 0;
+  if (!(held && cache.checkedIn == holdNumber && cache.folder == dir)) {
+    cache.checkedIn = 0;
+    const data::ReferenceLayout& layout = data::lasLayout();
+    const std::string file = os::resolvePath(os::joinNative(dir, layout.definition.fileName));
+    struct stat now {};
+    if (::stat(file.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return std::nullopt;
+    // A file changed within the clock's last coarse tick may change again under the same stamp.
+    timespec clock{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &clock);
+    const auto ns = [](const timespec& t) {
+      return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    const bool settled = ns(clock) - std::max(ns(now.st_mtim), ns(now.st_ctim)) > 50000000;
+    if (cache.file != file || !radio_prefix::sameStamp(cache.stamp, now) || !settled) {
+      cache.file.clear();
+      if (!radio_prefix::readSpecialCalls(file, cache)) return std::nullopt;
+      cache.file = file;
+      cache.stamp = now;
+    }
+    cache.folder = dir;
+    if (held) cache.checkedIn = holdNumber;
   }
   const std::string_view text = radio_prefix::trimRight(call);
   // A longer call cut to the key would match a callsign that is only its beginning.

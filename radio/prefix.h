@@ -73,6 +73,18 @@ struct SpecialCallsign {
 // start-up pass that rebuilds it. A record found is taken only when it holds `call` itself.
 std::optional<SpecialCallsign> findSpecialCall(std::string_view call, std::string_view folder = {});
 
+// While one lives, findSpecialCall checks the table's file once, at its first call, and answers
+// every later call for the same folder from what it read then: for a run that handles no events
+// between its records (a change another program makes is seen from the next hold). Holds nest.
+// GUI thread only.
+class SpecialCallsHeld {
+ public:
+  SpecialCallsHeld();
+  ~SpecialCallsHeld();
+  SpecialCallsHeld(const SpecialCallsHeld&) = delete;
+  SpecialCallsHeld& operator=(const SpecialCallsHeld&) = delete;
+};
+
 // The DXCC code of findSpecialCall.
 std::optional<std::string> FND_SPECIALCALL(std::string_view call, std::string_view folder = {});
 

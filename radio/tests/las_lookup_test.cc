@@ -87,6 +87,26 @@ TEST(FindSpecialCall, CarriesTheCallsignsOwnZonesAndContinent) {
   EXPECT_EQ(findSpecialCall("7O2A", older.str()), (SpecialCallsign{"7O"}));
 }
 
+// A run that handles no events between records reads the table once; a change made meanwhile is
+// seen from the next hold on, and another folder is looked up afresh.
+TEST(FindSpecialCall, AHoldReadsTheTableOnceAndAChangeIsSeenAfterIt) {
+  ScratchFolder dir, other;
+  const auto las = table::structureOf(data::lasLayout().definition);
+  writeLas(dir, las, {{"7O2A", "7O"}});
+  writeLas(other, las, {{"7O2A", "4W"}});
+  {
+    SpecialCallsHeld hold;
+    EXPECT_EQ(FND_SPECIALCALL("7O2A", dir.str()), "7O");
+    std::filesystem::remove(dir / "LAS.CDX");
+    writeLas(dir, las, {{"7O2A", "JY"}, {"KH6M", "K"}});
+    EXPECT_EQ(FND_SPECIALCALL("7O2A", dir.str()), "7O") << "read once in a hold";
+    EXPECT_EQ(FND_SPECIALCALL("KH6M", dir.str()), std::nullopt);
+    EXPECT_EQ(FND_SPECIALCALL("7O2A", other.str()), "4W");
+  }
+  EXPECT_EQ(FND_SPECIALCALL("7O2A", dir.str()), "JY");
+  EXPECT_EQ(FND_SPECIALCALL("KH6M", dir.str()), "K");
+}
+
 // LAS.CDX of another table: one of another CALLSIGN width seeks keys cut to its own width, one of
 // the same width points to records that hold other callsigns.
 TEST(FindSpecialCall, AnIndexOfAnotherTableNeverGivesAnotherCallsignsEntity) {
