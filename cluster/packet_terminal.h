@@ -23,6 +23,8 @@
 
 namespace cluster {
 
+class PKTNEWDXCC;
+
 class PACKET : public framework::DTAWINDOW, private SpotWindow {
  public:
   explicit PACKET(gui::Window* owner);
@@ -101,7 +103,7 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
   void toInput();
   std::string setupFilePath() const;
   gui::Window* qsoEntry() const;
-  gui::Window* spotList() const;
+  PKTNEWDXCC* spotList() const;
 
   gui::MultiLineEdit* input_ = nullptr;
   gui::MultiLineEdit* receive_ = nullptr;
