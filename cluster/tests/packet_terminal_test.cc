@@ -10,6 +10,7 @@
 
 #include "cluster/cluster_classes.h"
 #include "cluster/spot_list.h"
+#include "cluster/terminal_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/serial/velserial.h"
@@ -244,6 +245,18 @@ TEST_F(PacketTerminalTest, EveryCompleteLineIsShownAndSpotsReachTheSpotPane) {
   const std::string spots = xbase::ALLTRIM(w->spotPane()->currentText());
   ASSERT_TRUE(driver.close(*w));
   EXPECT_EQ(readFile(PACKET::spotFilePath()), spots);
+}
+
+TEST_F(PacketTerminalTest, TheDxMessageGoesOutThroughTheTerminal) {
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  auto dialog = gui::create<DXMSG>(shell.get());
+  dialog->DXCALL("VP8ABC");
+  dialog->DXQRG("14.0255");
+  dialog->DXCOMM(w->value());
+  dialog->DXSENDPB();
+  EXPECT_EQ(pty.receive(20), "DX VP8ABC 14025.50 \r");
+  ASSERT_TRUE(driver.close(*w));
 }
 
 // Calls of their own: the last spot seen is kept for the program run and a repeat is dropped.
