@@ -8,6 +8,7 @@
 #include "browse/shell_child.h"
 #include "browse/stored_fonts.h"
 #include "cluster/layouts/terminal_layouts.h"
+#include "cluster/spot_list.h"
 #include "cluster/terminal_dialogs.h"
 #include "framework/global_store.h"
 #include "framework/waits.h"
@@ -130,8 +131,8 @@ gui::Window* PACKET::qsoEntry() const {
   return browse::shellChild(owner(), Symbol("CALLINPUT"));
 }
 
-gui::Window* PACKET::spotList() const {
-  return spotList_.objectAs<gui::Window>();
+PKTNEWDXCC* PACKET::spotList() const {
+  return spotList_.objectAs<PKTNEWDXCC>();
 }
 
 std::string PACKET::setupFilePath() const {
@@ -311,14 +312,7 @@ void PACKET::PR_ENTERKEY_PB() {
 
 void PACKET::PR_NEWDXCC_PB() {
   if (gui::Window* button = layout().control(Symbol("PR_NEWDXCC_PB"))) button->enable(false);
-  gui::Window* shell = owner();
-  Value made = xbase::createInstance(Symbol("PKTNEWDXCC"), {shell ? shell->value() : Value()});
-  auto* list = made.objectAs<gui::Window>();
-  if (!list) {
-    DELNEWDXCC();
-    return;
-  }
-  spotList_ = list->value();
+  spotList_ = gui::create<PKTNEWDXCC>(owner())->value();
 }
 
 void PACKET::DELNEWDXCC() {
@@ -443,11 +437,7 @@ bool PACKET::hasSpotList() {
 }
 
 void PACKET::handSpot(const SpotRecord& record) {
-  gui::Window* list = spotList();
-  if (!list) return;
-  std::vector<Value> args;
-  for (const std::string& text : record.texts()) args.emplace_back(text);
-  xbase::send(*list, Symbol("ADDCALLSIGN"), std::span<const Value>(args));
+  if (PKTNEWDXCC* list = spotList()) list->ADDCALLSIGN(record.texts());
 }
 
 void PACKET::beep(std::uint32_t sound) {

@@ -14,6 +14,7 @@
 #include "cluster/keyboard_line.h"
 #include "cluster/spot_pipeline.h"
 #include "cluster/spot_reference.h"
+#include "cluster/terminal_line.h"
 #include "cluster/terminal_receive.h"
 #include "cluster/terminal_setup.h"
 #include "framework/windows/dtawindow.h"
@@ -23,7 +24,9 @@
 
 namespace cluster {
 
-class PACKET : public framework::DTAWINDOW, private SpotWindow {
+class PKTNEWDXCC;
+
+class PACKET : public framework::DTAWINDOW, public TerminalLine, private SpotWindow {
  public:
   explicit PACKET(gui::Window* owner);
   ~PACKET() override;
@@ -31,7 +34,7 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
 
   bool COMMPORTVALID() const { return portOpen_; }
   // The bytes to the TNC unchanged: no conversion, no CR.
-  void WRITETOCOMM(const std::string& text);
+  void WRITETOCOMM(const std::string& text) override;
   // Asks, then sends the set-up file's command lines each with CR, 200 ms apart, when `mode`
   // is 1. A file that cannot be read is reported.
   bool SENDINI(int mode);
@@ -43,7 +46,7 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
   void PR_ENTERKEY_PB();
   void PR_NEWDXCC_PB();
   void DELNEWDXCC();
-  void PUTTEXTTOMLE(const std::string& text);
+  void PUTTEXTTOMLE(const std::string& text) override;
   void PUTRETRIEVE(const std::string& text);
   // The lines sent, newest preselected, in the text dialog; a beep when there are none.
   void SHOWRETRIEVE();
@@ -101,7 +104,7 @@ class PACKET : public framework::DTAWINDOW, private SpotWindow {
   void toInput();
   std::string setupFilePath() const;
   gui::Window* qsoEntry() const;
-  gui::Window* spotList() const;
+  PKTNEWDXCC* spotList() const;
 
   gui::MultiLineEdit* input_ = nullptr;
   gui::MultiLineEdit* receive_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "browse/shell_child.h"
 #include "cluster/spot_actions.h"
+#include "cluster/spot_list.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
@@ -283,8 +284,12 @@ void PACKETDDE::webPageArrived() {
 
 // The spot list's "&Read DX-Spots" button is off while a fetch runs.
 void PACKETDDE::enableListFetch(bool on) {
-  if (gui::Window* list = browse::shellChild(owner(), Symbol("PKTNEWDXCC")))
-    xbase::sendIfPresent(*list, Symbol(on ? "ENADXSPOTSPB" : "DISADXSPOTSPB"));
+  auto* list = dynamic_cast<PKTNEWDXCC*>(browse::shellChild(owner(), Symbol("PKTNEWDXCC")));
+  if (!list) return;
+  if (on)
+    list->ENADXSPOTSPB();
+  else
+    list->DISADXSPOTSPB();
 }
 
 std::vector<std::string> PACKETDDE::monitorLines() const {
@@ -308,21 +313,16 @@ void PACKETDDE::enableShellItems(bool on) {
   if (on) menu.enableItem(menu.idOf(Symbol("_REFRESHPACKETDXCC")), true);
 }
 
-gui::Window* PACKETDDE::spotList() const {
-  return spotList_.objectAs<gui::Window>();
+PKTNEWDXCC* PACKETDDE::spotList() const {
+  return spotList_.objectAs<PKTNEWDXCC>();
 }
 
 void PACKETDDE::PR_NEWDXCC_PB() {
   if (gui::Window* button = control("PR_NEWDXCC_PB")) button->enable(false);
   gui::Window* shell = owner();
-  Value made = xbase::createInstance(Symbol("PKTNEWDXCC"), {shell ? shell->value() : Value()});
-  auto* list = made.objectAs<gui::Window>();
-  if (!list) {
-    if (gui::Window* button = control("PR_NEWDXCC_PB")) button->enable(true);
-    return;
-  }
+  auto list = gui::create<PKTNEWDXCC>(shell);
   spotList_ = list->value();
-  if (tcpipActive_) xbase::sendIfPresent(*list, Symbol("ENADXSPOTSPB"));
+  if (tcpipActive_) list->ENADXSPOTSPB();
   if (shell) shell::applyStoredPlacement(*shell, *list, "PacketDxSpot");
   pipeline_->replay(monitorLines(), spotSettings(), *this);
 }
@@ -437,11 +437,7 @@ bool PACKETDDE::hasSpotList() {
 }
 
 void PACKETDDE::handSpot(const SpotRecord& record) {
-  gui::Window* list = spotList();
-  if (!list) return;
-  std::vector<Value> args;
-  for (const std::string& text : record.texts()) args.emplace_back(text);
-  xbase::send(*list, Symbol("ADDCALLSIGN"), std::span<const Value>(args));
+  if (PKTNEWDXCC* list = spotList()) list->ADDCALLSIGN(record.texts());
 }
 
 void PACKETDDE::beep(std::uint32_t sound) {

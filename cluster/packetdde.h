@@ -22,6 +22,7 @@
 namespace cluster {
 
 class PACKETDDE;
+class PKTNEWDXCC;
 
 // The client of modes 2 and 3: a hot link on the configured item of an outside packet program.
 class PACKETDDECLIENT : public xbase::Object {
@@ -129,7 +130,7 @@ class PACKETDDE : public PACKETDDE_VO, private SpotWindow {
   void showTelnetState(TelnetCluster::State state, int seconds);
   void saveLines() const;
   void enableShellItems(bool on);
-  gui::Window* spotList() const;
+  PKTNEWDXCC* spotList() const;
 
   int mode_;
   std::unique_ptr<SpotReference> reference_;  // OLA, OLAZ, OSYNONYM

@@ -10,6 +10,10 @@ namespace cluster {
 
 inline constexpr int kSpotColumns = 11;
 
+// The eleven texts of a spot in ADDCALLSIGN's order: callsign, QRG, time, DXCC, zone, ITU zone,
+// country, QTF, spotter, comment, status ("N" new, "W" worked, "C" confirmed).
+using SpotTexts = std::array<std::string, kSpotColumns>;
+
 // The widths of a stored value: the default layout for one shorter than 44 characters, only the
 // first 44 of a longer one; a group that is no number gives 0.
 std::array<int, kSpotColumns> spotColumnWidths(std::string_view stored);

@@ -6,7 +6,6 @@
 // with the call. The rows are the only store of the spots. GUI thread only.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +18,6 @@
 #include "platform/xbase/value.h"
 
 namespace cluster {
-
-// The eleven texts of a spot in ADDCALLSIGN's order: callsign, QRG, time, DXCC, zone, ITU zone,
-// country, QTF, spotter, comment, status ("N" new, "W" worked, "C" confirmed).
-using SpotTexts = std::array<std::string, kSpotColumns>;
 
 // Colours of a row by its status letter; nullopt keeps the list's own.
 struct RowColors {

@@ -34,7 +34,7 @@ const char* letterOf(int status, std::uint16_t mask, bool& alert) {
 
 }  // namespace
 
-std::vector<std::string> SpotRecord::texts() const {
+SpotTexts SpotRecord::texts() const {
   return {call, frequency, time, dxcc, zone, itu, land, qtf, spotter, comment, letter};
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cluster/spot_columns.h"
 #include "cluster/spot_filter.h"
 #include "radio/spot_line.h"
 
@@ -31,7 +32,7 @@ struct SpotLookup {
 // The record ADDCALLSIGN of the spot list takes, in its order.
 struct SpotRecord {
   std::string call, frequency, time, dxcc, zone, itu, land, qtf, spotter, comment, letter;
-  std::vector<std::string> texts() const;
+  SpotTexts texts() const;
 };
 
 // What a source window lends the pipeline.

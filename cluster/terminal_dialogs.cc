@@ -16,10 +16,6 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-void sendBy(xbase::Object* receiver, const char* name, const std::string& text) {
-  if (receiver) xbase::sendIfPresent(*receiver, Symbol(name), {Value(text)});
-}
-
 }  // namespace
 
 // --- DXMSG ---
@@ -50,8 +46,9 @@ void DXMSG::DXSENDPB() {
     gui::Edit* f = field(name);
     return f ? f->currentText() : std::string();
   };
-  sendBy(terminal_.asObject(), "WRITETOCOMM",
-         dxCommand(text("DXMSGCALLSLE"), text("DXMSGQRGSLE"), text("DXMSGREMSLE")));
+  if (auto* terminal = terminal_.objectAs<TerminalLine>())
+    terminal->WRITETOCOMM(
+        dxCommand(text("DXMSGCALLSLE"), text("DXMSGQRGSLE"), text("DXMSGREMSLE")));
   gui::Window* back = owner();
   endDialog(gui::IDOK);
   if (back && back->alive()) back->setFocus();
@@ -86,17 +83,23 @@ std::string PACKETTEXT::selectedText() const {
   return selected < 0 ? std::string() : terminal::withoutKeyLabel(box->itemText(selected));
 }
 
+TerminalLine* PACKETTEXT::terminal() const {
+  return dynamic_cast<TerminalLine*>(owner());
+}
+
 void PACKETTEXT::PACKETTEXTOKPB() {
-  sendBy(owner(), "WRITETOCOMM", selectedText() + '\r');
+  if (TerminalLine* t = terminal()) t->WRITETOCOMM(selectedText() + '\r');
   endDialog(gui::IDOK);
 }
 
 void PACKETTEXT::PACKETTEXTTOINPUTPB() {
   const std::string text = selectedText();
-  if (settings::definitions().DEF_PKTNOCR)
-    sendBy(owner(), "WRITETOCOMM", text);
-  else
-    sendBy(owner(), "PUTTEXTTOMLE", text);
+  if (TerminalLine* t = terminal()) {
+    if (settings::definitions().DEF_PKTNOCR)
+      t->WRITETOCOMM(text);
+    else
+      t->PUTTEXTTOMLE(text);
+  }
   endDialog(gui::IDOK);
 }
 

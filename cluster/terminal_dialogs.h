@@ -1,13 +1,14 @@
 // The packet terminal's two dialogs. DXMSG ("Send DX Msg"): the callsign and frequency of the QSO
 // being entered and a remark, sent as one cluster command through the terminal. PACKETTEXT
 // ("Packet Text Strings"): the terminal's text blocks or its lines sent, one of them sent to the
-// TNC or put into the keyboard line. Both reach their terminal by name (WRITETOCOMM,
-// PUTTEXTTOMLE). Modal. GUI thread only.
+// TNC or put into the keyboard line. Both reach their terminal through TerminalLine. Modal. GUI
+// thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "cluster/terminal_line.h"
 #include "platform/gui/data_dialog.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
@@ -22,7 +23,7 @@ class DXMSG : public gui::DataDialog {
 
   // The callsign field: the first 13 characters.
   void DXCALL(const std::string& call);
-  // The terminal that sends.
+  // The terminal that sends (a TerminalLine).
   void DXCOMM(const xbase::Value& terminal) { terminal_ = terminal; }
   // A frequency in MHz, shown in kHz.
   void DXQRG(const std::string& mhz);
@@ -54,6 +55,8 @@ class PACKETTEXT : public gui::DataDialog {
 
  private:
   std::string selectedText() const;
+  // The owner, the terminal that opened the dialog.
+  TerminalLine* terminal() const;
 
   bool showLast_ = true;  // LSHOWMODE
 };

@@ -4,6 +4,7 @@
 
 #include "awards/dld/dld_levels.h"
 #include "awards/dld/dok_import.h"
+#include "awards/windows/award_result_window.h"
 #include "data/log_location.h"
 #include "data/program_lists.h"
 #include "framework/global_store.h"
@@ -225,13 +226,13 @@ void DLDDIPLOMPRO::offerDokImport(const std::string& entity) {
 void DLDDIPLOMPRO::openResult(const DldRequest& request, const std::string& kind,
                               const std::string& saved) {
   Value made = xbase::createInstance(Symbol("DLDDIPLOM"), {owner() ? owner()->value() : Value()});
-  gui::Window* w = made.objectAs<gui::Window>();
-  if (!w) {
+  auto* result = made.objectAs<AwardResultWindow>();
+  if (!result) {
     setStartEnabled(true);
     return;
   }
-  xbase::send(*w, Symbol("SETSPB"),
-              {control("DIPLSTARTPB") ? control("DIPLSTARTPB")->value() : Value()});
+  gui::Window* w = &result->window();
+  result->SETSPB(control("DIPLSTARTPB"));
   const EvaluationFields& f = engine_->fields();
   w->setCaption(lang::text(1903) + "Mode: " + request.mode + ", Band: " + request.bandName +
                 ", DXCC: " + request.entity +
@@ -250,8 +251,8 @@ void DLDDIPLOMPRO::openResult(const DldRequest& request, const std::string& kind
   xbase::set(*w, Symbol("SETDATE2"), Value(xbase::DTOC(request.to)));
   enableMenuItem(*w, "DIPL_SAVE", kind == "New");
   enableMenuItem(*w, "DLDEVALUATION", request.entity.starts_with("DL"));
-  xbase::send(*w, Symbol("SHOW"));
-  xbase::send(*w, Symbol("SET0ORDER"));
+  result->SHOW();
+  result->SET0ORDER();
 }
 
 void DLDDIPLOMPRO::endResultWindow() {

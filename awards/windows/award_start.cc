@@ -1,5 +1,6 @@
 #include "awards/windows/award_start.h"
 
+#include "awards/windows/award_result_window.h"
 #include "awards/windows/mode_editor.h"
 #include "framework/global_store.h"
 #include "framework/menu_helpers.h"
@@ -197,11 +198,11 @@ gui::Window* AWARDSTART::openResult(const StartRun& run, bool multiBand) {
       multiBand ? award_.multiWindows[std::size_t(run.bandItem - award_.firstMultiItem)]
                 : award_.singleWindow;
   Value made = xbase::createInstance(Symbol(cls), {owner() ? owner()->value() : Value()});
-  gui::Window* w = made.objectAs<gui::Window>();
-  if (!w) return nullptr;
+  auto* result = made.objectAs<AwardResultWindow>();
+  if (!result) return nullptr;
+  gui::Window* w = &result->window();
   const EvaluationFields& f = engine_->fields();
-  xbase::send(*w, Symbol("SETSPB"),
-              {control("DIPLSTARTPB") ? control("DIPLSTARTPB")->value() : Value()});
+  result->SETSPB(control("DIPLSTARTPB"));
   const bool allHome = isChecked(*this, "DIPLALLHOMEQTHCB");
   const std::string band = award_.bandTableItems ? bandText(run.bandItem) : "Mixed";
   std::string home = f.HOMEQTHREF;
@@ -236,14 +237,14 @@ gui::Window* AWARDSTART::openResult(const StartRun& run, bool multiBand) {
   enableMenuItem(*w, "DIPL_SAVE", run.runKind == "New");
   if (!award_.topList.empty()) enableMenuItem(*w, award_.topList, multiBand);
   // A command the window cannot serve stays grey.
-  if (award_.adifInAllBand && !multiBand && xbase::hasMethod(*w, Symbol("DIPLADIF")))
+  if (award_.adifInAllBand && !multiBand && result->exportsAdif())
     enableMenuItem(*w, "DIPLADIF", true);
   if (award_.award == Award::kWae) {
     enableMenuItem(*w, "WAEEVALUATION", true);
     enableMenuItem(*w, "WAECLASSICEVAL", run.modeItem == 1 || run.modeItem == 2);
   }
-  xbase::send(*w, Symbol("SHOW"));
-  xbase::send(*w, Symbol("SET0ORDER"));
+  result->SHOW();
+  result->SET0ORDER();
   return w;
 }
 

@@ -5,6 +5,7 @@
 
 #include "awards/export/award_adif.h"
 #include "awards/results/result_servers.h"
+#include "awards/windows/award_dialogs.h"
 #include "awards/windows/result_counts.h"
 #include "awards/windows/result_texts.h"
 #include "browse/context_menus.h"
@@ -301,27 +302,20 @@ void AWARDDIPLOM::DXCCTOPLIST() {
   table::DbServer* s = server();
   if (!s || !member_.topList) return;
   const std::vector<long> counts = topListCounts(*s, member_.bands);
-  const bool nine = member_.bands.size() == 9;
-  const xbase::Symbol dialogClass(nine ? "WINDXCCTOPLIST9" : "WINDXCCTOPLIST5");
-  xbase::Value made = xbase::createInstance(dialogClass, {value()});
-  if (auto* dialog = made.objectAs<gui::Window>()) {
-    for (std::size_t k = 0; k < member_.bands.size(); ++k)
-      xbase::set(*dialog, xbase::Symbol("TLBAND" + std::to_string(member_.bands[k])),
-                 xbase::Value(topListCount(counts[k])));
-    xbase::set(*dialog, xbase::Symbol("TLBANDTOTAL"), xbase::Value(topListCount(counts.back())));
-    dialog->show(gui::SW_SHOWNORMAL);
-  }
+  auto dialog = gui::create<WINDXCCTOPLIST>(this, member_.bands.size() == 9 ? 9 : 5);
+  for (std::size_t k = 0; k < member_.bands.size(); ++k)
+    dialog->setCount("TOPLISTBAND" + std::to_string(member_.bands[k]), topListCount(counts[k]));
+  dialog->setCount("TOPLISTBANDTOTAL", topListCount(counts.back()));
+  dialog->show(gui::SW_SHOWNORMAL);
   focusGrid();
 }
 
-void AWARDDIPLOM::showWaeAward(const char* dialogClass) {
-  xbase::Value made = xbase::createInstance(xbase::Symbol(dialogClass), {value()});
-  if (auto* dialog = made.objectAs<gui::Window>()) {
-    xbase::set(*dialog, xbase::Symbol("PUTWAEVARS"), xbase::Value(state_.waePoints));
-    xbase::set(*dialog, xbase::Symbol("PUTMODE"), xbase::Value(state_.modeText));
-    xbase::send(*dialog, xbase::Symbol("CREATEWAEAW"));
-    dialog->show(gui::SW_SHOWNORMAL);
-  }
+void AWARDDIPLOM::showWaeAward(bool classic) {
+  auto dialog = gui::create<WAEAWARD>(this, classic);
+  dialog->PUTWAEVARS(state_.waePoints);
+  dialog->PUTMODE(state_.modeText);
+  dialog->CREATEWAEAW();
+  dialog->show(gui::SW_SHOWNORMAL);
   focusGrid();
 }
 

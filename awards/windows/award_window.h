@@ -15,6 +15,7 @@
 #include "awards/layouts/result_layouts.h"
 #include "awards/windows/award_answers.h"
 #include "awards/windows/award_members.h"
+#include "awards/windows/award_result_window.h"
 #include "platform/table/dbserver.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/value.h"
@@ -45,7 +46,7 @@ struct AwardWindowState {
   std::string date1, date2;          // DLD: SETDATE1, SETDATE2, the run's date range as text
 };
 
-class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
+class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers, public AwardResultWindow {
  public:
   // Builds the window over `server`, else over a new server of the member's class (which finds
   // its table through the named global store). Not shown yet.
@@ -70,9 +71,11 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   // The QSO line of the multi-band windows.
   void SETQSOINFO(const std::string& text);
 
-  void SHOW();
-  void SETSPB(gui::Window* button);
-  void SET0ORDER() { SETNULLORDER(); }
+  gui::Window& window() override { return *this; }
+  void SHOW() override;
+  void SETSPB(gui::Window* button) override;
+  void SET0ORDER() override { SETNULLORDER(); }
+  bool exportsAdif() const override { return member_.adifExport; }
   void SETNULLORDER();
   void _SORTSTATUS() { SWITCHINDEX(); }
   void SWITCHINDEX();
@@ -100,8 +103,8 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   // the table keeps its filter, order and row. The grid gets the focus afterwards.
   void DIPL_PRINT();
   // WAE window: the two award dialogs.
-  void WAEEVALUATION() { showWaeAward("WAEAW"); }
-  void WAECLASSICEVAL() { showWaeAward("WAECLASSICAW"); }
+  void WAEEVALUATION() { showWaeAward(false); }
+  void WAECLASSICEVAL() { showWaeAward(true); }
 
   void setChosenLine(std::uint32_t line) override { state_.chosenLine = line; }
   void setPrintSelection(std::uint32_t selection) override { state_.printSelection = selection; }
@@ -116,7 +119,7 @@ class AWARDDIPLOM : public AwardResultLayout, public AwardDialogAnswers {
   void refreshQsoLine();
   std::string fieldText(std::string_view field) const;
   void focusGrid();
-  void showWaeAward(const char* dialogClass);
+  void showWaeAward(bool classic);
   bool saveResult();
   bool openChoiceLog(table::WorkArea& log, const std::string& bagName);
   void takeCandidate(const table::WorkArea& log, const ListChoice& choice,

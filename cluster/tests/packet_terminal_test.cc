@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "cluster/cluster_classes.h"
+#include "cluster/spot_list.h"
+#include "cluster/terminal_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/serial/testing/pty_pair.h"
 #include "platform/serial/velserial.h"
@@ -243,6 +245,43 @@ TEST_F(PacketTerminalTest, EveryCompleteLineIsShownAndSpotsReachTheSpotPane) {
   const std::string spots = xbase::ALLTRIM(w->spotPane()->currentText());
   ASSERT_TRUE(driver.close(*w));
   EXPECT_EQ(readFile(PACKET::spotFilePath()), spots);
+}
+
+TEST_F(PacketTerminalTest, TheDxMessageGoesOutThroughTheTerminal) {
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  auto dialog = gui::create<DXMSG>(shell.get());
+  dialog->DXCALL("VP8ABC");
+  dialog->DXQRG("14.0255");
+  dialog->DXCOMM(w->value());
+  dialog->DXSENDPB();
+  EXPECT_EQ(pty.receive(20), "DX VP8ABC 14025.50 \r");
+  ASSERT_TRUE(driver.close(*w));
+}
+
+// Calls of their own: the last spot seen is kept for the program run and a repeat is dropped.
+TEST_F(PacketTerminalTest, TheSpotListTakesTheSpotsWhileOpenAndEndsWithTheTerminal) {
+  PACKET* w = open();
+  ASSERT_NE(w, nullptr);
+  gui::Window* button = w->layout().control(Symbol("PR_NEWDXCC_PB"));
+  tncSends(*w, spotLine("JA2A", "14025.0"));  // no list yet: only the pane
+  w->PR_NEWDXCC_PB();
+  auto* list = dynamic_cast<PKTNEWDXCC*>(shell->GETCHILD(Symbol("PKTNEWDXCC")));
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(button->isEnabled());
+  tncSends(*w, spotLine("JA2XYZ", "14025.0"));
+  ASSERT_EQ(list->list()->rowCount(), 1);
+  EXPECT_EQ(list->rowTexts(0)[0], "JA2XYZ");
+  EXPECT_EQ(list->rowTexts(0)[1], "14.0250");
+  ASSERT_TRUE(driver.close(*list));  // closed by itself, it frees the button
+  EXPECT_TRUE(button->isEnabled());
+  tncSends(*w, spotLine("JA2B", "14025.0"));
+  EXPECT_NE(w->spotPane()->currentText().find("JA2B"), std::string::npos);
+
+  w->PR_NEWDXCC_PB();
+  ASSERT_NE(shell->GETCHILD(Symbol("PKTNEWDXCC")), nullptr);
+  ASSERT_TRUE(driver.close(*w));
+  EXPECT_EQ(shell->GETCHILD(Symbol("PKTNEWDXCC")), nullptr);
 }
 
 // A TNC that sends without line ends: the terminal keeps a bounded amount, says once that it

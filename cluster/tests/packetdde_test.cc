@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "cluster/cluster_classes.h"
+#include "cluster/spot_list.h"
 #include "cluster/telnet_cluster.h"
 #include "cluster/testing/stub_cluster.h"
 #include "cluster/web_spots.h"
@@ -36,21 +37,6 @@ namespace {
 using namespace std::chrono_literals;
 using xbase::Symbol;
 using xbase::Value;
-
-// The spot list until its own window comes: records what it is handed.
-std::vector<std::vector<std::string>>& handed() {
-  static std::vector<std::vector<std::string>> rows;
-  return rows;
-}
-
-class RecordingSpotList : public framework::DTAWINDOW {
- public:
-  explicit RecordingSpotList(gui::Window* owner) : DTAWINDOW(owner) { setRect({0, 0, 300, 200}); }
-  xbase::Symbol className() const override {
-    static const Symbol name("PKTNEWDXCC");
-    return name;
-  }
-};
 
 std::string ddeSpotLine(const std::string& call, const std::string& khz) {
   std::string line = "DX de DL1ABC:";
@@ -79,15 +65,6 @@ class PacketDdeTest : public shell::testing::StationShellTest {
   void SetUp() override {
     StationShellTest::SetUp();
     registerClusterClasses();
-    xbase::defineClass<RecordingSpotList>("PKTNEWDXCC")
-        .inherits("DTAWINDOW")
-        .factory([](gui::Window* owner) { return gui::create<RecordingSpotList>(owner).get(); })
-        .method("ADDCALLSIGN", [](RecordingSpotList&, std::string a, std::string b, std::string c,
-                                  std::string d, std::string e, std::string f, std::string g,
-                                  std::string h, std::string i, std::string j, std::string k) {
-          handed().push_back({a, b, c, d, e, f, g, h, i, j, k});
-        });
-    handed().clear();
     radio::velBands().CREATEBANDSARRAY();
     // The status file exists, so opening builds none from the log.
     static constexpr table::FieldRow kPackFields[] = {{"DXCC", 'C', 5, 0, "", ""},
@@ -103,11 +80,6 @@ class PacketDdeTest : public shell::testing::StationShellTest {
     def.DEF_PRSOUND = 65535;
     def.DEF_SAVEDX = false;
   }
-  void TearDown() override {
-    shell::testing::unbuild<RecordingSpotList>("PKTNEWDXCC");
-    StationShellTest::TearDown();
-  }
-
   // The configuration names a telnet cluster on this machine at `port`.
   void useTelnetCluster(int port) {
     folder.write("VelCfg/Standard.cfg",
@@ -117,6 +89,17 @@ class PacketDdeTest : public shell::testing::StationShellTest {
   PACKETDDE* open() {
     EXPECT_TRUE(driver.chooseMenuItem(*shell, Symbol("_PACKETMONITOR")));
     return dynamic_cast<PACKETDDE*>(shell->GETCHILD(Symbol("PACKETDDE")));
+  }
+  PKTNEWDXCC* spotList() const {
+    return dynamic_cast<PKTNEWDXCC*>(shell->GETCHILD(Symbol("PKTNEWDXCC")));
+  }
+  // The spots the list was handed, oldest first.
+  std::vector<SpotTexts> handed() const {
+    std::vector<SpotTexts> spots;
+    if (PKTNEWDXCC* list = spotList())
+      for (int row = list->list()->rowCount() - 1; row >= 0; --row)
+        spots.push_back(list->rowTexts(row));
+    return spots;
   }
 
   // Another program pokes `data`; this thread serves the window meanwhile.
@@ -214,9 +197,15 @@ TEST_F(PacketDdeTest, DxSpotsOpensTheListAndReplaysTheMonitor) {
   EXPECT_EQ(handed()[0][1], "14.0250");
   EXPECT_FALSE(w->control("PR_NEWDXCC_PB")->isEnabled());
   w->ADDDXMESSAGE(ddeSpotLine("JA1B", "14030.0"));
-  EXPECT_EQ(handed().size(), 2u);
-  w->DELNEWDXCC();
+  ASSERT_EQ(handed().size(), 2u);
+  EXPECT_EQ(handed()[1][0], "JA1B");
+  // Without the web page the list's own fetch button stays grey.
+  EXPECT_FALSE(spotList()->control("GETDXSPOTSPB")->isEnabled());
+  // The list closed by itself frees the button.
+  ASSERT_TRUE(driver.close(*spotList()));
   EXPECT_TRUE(w->control("PR_NEWDXCC_PB")->isEnabled());
+  w->ADDDXMESSAGE(ddeSpotLine("JA1C", "14035.0"));
+  EXPECT_EQ(w->monitorLines().size(), 4u);
 }
 
 TEST_F(PacketDdeTest, WithoutPacketSettingsTheMonitorKeepsItsLinesAndHandsOnNewSpots) {
@@ -507,10 +496,22 @@ TEST_F(PacketDdeTest, TheWebPagesNewSpotsReachTheMonitorOldestFirst) {
   };
   EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A"}));
   EXPECT_EQ(w->monitorLines()[0].size(), 76u);  // the 78 characters less CR LF
+  // The spot list opened over a web source offers its own fetch, grey while one runs.
+  w->TCPIPACTIVE();
+  w->PR_NEWDXCC_PB();
+  ASSERT_NE(spotList(), nullptr);
+  gui::Window* listFetch = spotList()->control("GETDXSPOTSPB");
+  EXPECT_TRUE(listFetch->isEnabled());
   page = "<br>" + x + "\n" + y + "\n" + a + "\n" + b + "<br>";
-  fetch(*w);
+  w->GETHTTPDATA();
+  EXPECT_FALSE(listFetch->isEnabled());
+  driver.waitUntil([w] { return !w->webFetchPending(); }, 5000ms);
+  EXPECT_TRUE(listFetch->isEnabled());
   fetch(*w);  // the same page again passes nothing
   EXPECT_EQ(calls(), (std::vector<std::string>{"JA1C", "JA1B", "JA1A", "JA1Y", "JA1X"}));
+  std::vector<std::string> listed;
+  for (const SpotTexts& spot : handed()) listed.push_back(spot[0]);
+  EXPECT_EQ(listed, calls());  // the replayed monitor, then the new spots
   ASSERT_TRUE(driver.close(*w));
   EXPECT_NE(ddeFileText(settings::configurationPath()).find("TcpipPacket="), std::string::npos);
 }

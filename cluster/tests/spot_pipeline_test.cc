@@ -37,7 +37,7 @@ struct FakeWindow : SpotWindow {
   std::vector<int> searchBands{80, 40, 20};
   bool spotList = true;
   std::vector<std::string> monitor;
-  std::vector<std::vector<std::string>> handed;
+  std::vector<SpotTexts> handed;
   std::vector<std::uint32_t> beeps;
   std::vector<std::string> lookedUp;
 
@@ -95,10 +95,9 @@ TEST(AddDxMessage, HandsASpotRecordOnWithItsTexts) {
   EXPECT_EQ(f.window.monitor, std::vector<std::string>{shown});
   EXPECT_EQ(f.last, shown + "\r\n");
   ASSERT_EQ(f.window.handed.size(), 1u);
-  EXPECT_EQ(
-      f.window.handed[0],
-      (std::vector<std::string>{"JA1XYZ", "14.0250", "1234Z", "JA   ", "25", "45",
-                                "JAPAN" + std::string(25, ' '), " 35", "DL1ABC", "CQ UP 2", "N"}));
+  EXPECT_EQ(f.window.handed[0],
+            (SpotTexts{"JA1XYZ", "14.0250", "1234Z", "JA   ", "25", "45",
+                       "JAPAN" + std::string(25, ' '), " 35", "DL1ABC", "CQ UP 2", "N"}));
   EXPECT_EQ(f.window.beeps, std::vector<std::uint32_t>{48});
 }
 

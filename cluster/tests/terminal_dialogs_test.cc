@@ -26,13 +26,15 @@ Asked& asked() {
   return a;
 }
 
-class RecordingTerminal : public framework::DTAWINDOW {
+class RecordingTerminal : public framework::DTAWINDOW, public TerminalLine {
  public:
   explicit RecordingTerminal(gui::Window* owner) : DTAWINDOW(owner) {}
   xbase::Symbol className() const override {
     static const Symbol name("RECORDINGTERMINAL");
     return name;
   }
+  void WRITETOCOMM(const std::string& text) override { asked().written.push_back(text); }
+  void PUTTEXTTOMLE(const std::string& text) override { asked().input.push_back(text); }
 };
 
 class TerminalDialogsTest : public shell::testing::StationShellTest {
@@ -40,17 +42,11 @@ class TerminalDialogsTest : public shell::testing::StationShellTest {
   void SetUp() override {
     StationShellTest::SetUp();
     registerClusterClasses();
-    using R = RecordingTerminal;
-    xbase::defineClass<R>("RECORDINGTERMINAL")
-        .inherits("DTAWINDOW")
-        .method("WRITETOCOMM", [](R&, std::string t) { asked().written.push_back(t); })
-        .method("PUTTEXTTOMLE", [](R&, std::string t) { asked().input.push_back(t); });
     asked() = {};
     terminal = gui::create<RecordingTerminal>(shell.get());
   }
   void TearDown() override {
     terminal->destroy();
-    xbase::forgetClass(Symbol("RECORDINGTERMINAL"));
     StationShellTest::TearDown();
   }
 

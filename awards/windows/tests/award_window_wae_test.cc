@@ -72,13 +72,20 @@ TEST_F(AwardWindowWaeTest, WithoutFreezeNoColumnIsFrozenAndTheAwardDialogOpens) 
   xbase::set(w, Symbol("SETWAEVARS"), Value(xbase::Array{Value(1), Value(2)}));
   xbase::set(w, Symbol("SETMODETEXT"), Value(" CW"));
   std::string caption;
-  driver_->expectDialog(Symbol("WAEAW"), [&](gui::DialogWindow& d) {
-    caption = gui::test::Driver::findChild(d, Symbol("WAEAWBANDGB"))->caption();
-    d.close();
-  });
+  auto expectAward = [&](const char* dialogClass) {
+    driver_->expectDialog(Symbol(dialogClass), [&](gui::DialogWindow& d) {
+      caption = gui::test::Driver::findChild(d, Symbol("WAEAWBANDGB"))->caption();
+      d.close();
+    });
+  };
+  expectAward("WAEAW");
   w.WAEEVALUATION();
   EXPECT_TRUE(driver_->expectationsMet());
   EXPECT_EQ(caption, lang::textOr(1485, "WAE Award") + " CW");
+  expectAward("WAECLASSICAW");
+  w.WAECLASSICEVAL();
+  EXPECT_TRUE(driver_->expectationsMet());
+  EXPECT_EQ(caption, lang::textOr(2268, "WAE Classic Award") + " CW");
 }
 
 TEST_F(AwardWindowWaeTest, TheColourDialogUsesTheWindowsOwnSectionAndDropsTheStatusColours) {
