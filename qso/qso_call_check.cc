@@ -8,6 +8,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/matrix_kind.h"
+#include "qso/pages/qsl_matrix_link.h"
 #include "qso/qso_call_split.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
@@ -168,9 +169,9 @@ void TABQSOIN::CALL_CHECK(bool changed) {
   if (analysis.ANALYSE_CALL) {
     if (gui::Window* shell = ownerWith(window, "GETCHILD")) {
       const Value matrix = xbase::send(*shell, Symbol("GETCHILD"), {Symbol("QSLMATRIX")});
-      if (matrix.isObject()) {
-        callIfPresent(matrix.asObject(), "PUTCALL", {key});
-        callIfPresent(matrix.asObject(), "FINDIT");
+      if (auto* open = matrix.objectAs<QslMatrixLink>()) {
+        open->PUTCALL(key);
+        open->FINDIT();
       }
     }
   }

@@ -11,6 +11,7 @@
 #include "qso/entry/callinput.h"
 #include "qso/entry/ccutczeit.h"
 #include "qso/layouts/callinput_vo.h"
+#include "qso/pages/cell_list.h"
 #include "qso/pages/qslmatrix.h"
 #include "qso/pages/qslmatrixselect.h"
 #include "qso/qso_page_helpers.h"
@@ -89,15 +90,7 @@ void TABQSOIN::ENDE_QSOIN() {
 }
 
 void TABQSOIN::endCellList() {
-  if (gui::Window* open = cellList()) {
-    // Its log view goes first, then the window.
-    const xbase::Value server = readIfPresent(open, "SERVER");
-    if (server.isObject()) xbase::sendIfPresent(*server.asObject(), xbase::Symbol("CLOSE"));
-    if (xbase::hasMethod(*open, xbase::Symbol("ENDWINDOW")))
-      xbase::send(*open, xbase::Symbol("ENDWINDOW"));
-    else
-      open->destroy();
-  }
+  if (auto* open = dynamic_cast<CellList*>(cellList())) open->endList();
   workedState.QSLSELECT_WIN = nullptr;
   cellListHandle_ = gui::kNoHandle;
 }

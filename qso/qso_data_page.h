@@ -154,7 +154,8 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   // The power of the station (or transceiver) `id`, exactly matched; 4 blanks when none.
   std::string GET_RIG_PWR(const std::string& id) const override;
   // Copies the fields of the earlier QSO `log` stands on into the empty-or-not entry controls.
-  void FILL_VAR(table::DbServer* log, bool copyAll);
+  // Virtual so that a test may see what the previous-QSO search hands over.
+  virtual void FILL_VAR(table::DbServer* log, bool copyAll);
   // Splits the callsign text into PREFIX_CALL, O_CALL, SUFFIX_CALL and STAR_MARK.
   void SEPARATE_CALL(const std::string& text) override;
   // The analysis when the callsign field is left; `changed`: its text differs from the last exit.

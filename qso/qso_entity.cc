@@ -51,11 +51,10 @@ void TABQSOIN::showUnknownEntity() {
   showInfo(Info::kLocalTime, "     ");
   showDistanceBeam(distanceBeamTexts(0, 0));
   setPartnerPosition(0, 0);
-  // By name, as the callers' rows are filled.
   const std::pair<bool, int> rows[] = {
       {d.DEF_SDXC, matrix::kDxcc}, {d.DEF_SWAZ, matrix::kWaz}, {d.DEF_SWAE, matrix::kWae}};
   for (const auto& [shown, kind] : rows)
-    if (shown) callIfPresent(this, "CLR_WORKED", {kind, " "});
+    if (shown) CLR_WORKED(kind, " ");
 }
 
 bool TABQSOIN::DBL_DXCC(const std::string& ref) {

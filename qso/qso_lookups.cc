@@ -28,7 +28,6 @@
 namespace qso {
 namespace {
 
-using xbase::Symbol;
 using xbase::Value;
 
 constexpr int kDokWidth = 12;
@@ -125,10 +124,9 @@ void TABQSOIN::lookUpEntityRows(bool withWae) {
     if (row.kind == matrix::kWae && !withWae) continue;
     const std::string value = infoText(row.display);
     if (row.search && xbase::PADR(value, row.width) != std::string(std::size_t(row.width), ' '))
-      xbase::sendIfPresent(*this, Symbol("FIND_DDLZ"),
-                           {Value(value), Value(int(row.kind)), Value(row.beep)});
+      FIND_DDLZ(value, int(row.kind), row.beep);
     else
-      xbase::sendIfPresent(*this, Symbol("CLR_WORKED"), {Value(int(row.kind)), Value(" ")});
+      CLR_WORKED(int(row.kind), " ");
   }
 }
 
@@ -263,8 +261,7 @@ void TABQSOIN::SETQSOADDVAL(const xbase::Array& values) {
 }
 
 void TABQSOIN::showLocalTime() {
-  const Value time = xbase::sendIfPresent(*this, Symbol("ORTS_ZEIT"));
-  if (time.isString()) showInfo(Info::kLocalTime, time.asString());
+  showInfo(Info::kLocalTime, ORTS_ZEIT());
 }
 
 }  // namespace qso

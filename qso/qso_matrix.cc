@@ -8,11 +8,10 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
-#include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
-#include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/matrix_kind.h"
+#include "qso/pages/cell_list.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
@@ -22,7 +21,6 @@
 namespace qso {
 namespace {
 
-using xbase::Symbol;
 using xbase::Value;
 
 constexpr MatrixKind kMatrixKinds[] = {
@@ -180,15 +178,13 @@ void TABQSOIN::CELLDOUBLECLICK(const Value& event) {
   const std::string key = cellListKey(fieldName, form);
 
   gui::Window* window = entryWindow();
-  const Value list = xbase::createInstance(
-      Symbol("QSLMATRIXSELECT"),
-      {window && window->owner() ? Value::checked(*window->owner()) : Value()});
-  auto* listWindow = list.isObject() ? dynamic_cast<gui::Window*>(list.asObject()) : nullptr;
-  if (listWindow == nullptr) return;
+  CellList* list = cellListMaker()(window ? window->owner() : nullptr);
+  if (list == nullptr) return;
+  gui::Window* listWindow = &list->window();
   workedState.QSLSELECT_WIN = listWindow;
   cellListHandle_ = listWindow->handle();
-  xbase::send(*listWindow, Symbol("SET_INDEX"),
-              {Value(fieldName), Value(key), bandNumber, Value(mode), bandName});
+  list->SET_INDEX(fieldName, key, bandNumber.isNumber() ? int(bandNumber.asNumber()) : 0, mode,
+                  bandName.isString() ? bandName.asString() : std::string());
   if (place) {
     listWindow->setRect(place->rect);
   }

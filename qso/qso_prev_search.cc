@@ -144,9 +144,9 @@ void TABQSOIN::CALL_SUCH() {
   if (log.seek(Value(key))) {
     if (form) form->SETCALLVARCOLOR(false);
     if (def.DEF_COPY_QSO_DATA <= 1) {
-      const Value all(def.DEF_COPY_QSO_DATA == 0);
+      const bool all = def.DEF_COPY_QSO_DATA == 0;
       for (; !log.eof() && log.fieldGet(Value("CALLSIGN")).asString() == key; log.skip())
-        xbase::sendIfPresent(*this, Symbol("FILL_VAR"), {Value::checked(log), all});
+        FILL_VAR(&log, all);
     }
     const bool worked = radio::velBands().GETBANDWORKED(static_cast<int>(qsoValues.NBAND));
     if (def.DEF_SGQ == 2 && worked) setText(QSO_GQSL_VAR, "N");

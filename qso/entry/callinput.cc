@@ -20,6 +20,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry/ccutczeit.h"
 #include "qso/entry/entry_keys.h"
 #include "qso/entry/side_pages.h"
 #include "qso/layouts/grid_pages_vo.h"
@@ -145,13 +146,13 @@ void CALLINPUT::construct() {
   PUT_QSO_FIELDS();
 
   if (QSO_RIG_VAR) QSO_RIG_VAR->setTextValue("A   ");
-  xbase::sendIfPresent(*this, Symbol("INIT_QSO"));
+  INIT_QSO();
 
   startCatPoll();
   shell::WINSHELL* shell = shellOwner();
   if (shell && shell->GETCHILD(Symbol("PACKET"))) ENABLEDXPB();
   if (QSO_STAT_QRB_TEXT) QSO_STAT_QRB_TEXT->setCaption(d.DEF_DIST_KM ? "QRB[Km]: " : "QRB[Mi]: ");
-  if (ZEITCC_VO) xbase::sendIfPresent(*ZEITCC_VO, Symbol("PUTOWNEROBJ"), {Value::checked(*this)});
+  if (auto* clock = dynamic_cast<CCUTCZEIT*>(ZEITCC_VO)) clock->PUTOWNEROBJ(this);
   if (d.DEF_MIXW_ON) ENABLEMIXWPB();
   publishQrgAndMode();
   if (QSO_CALL_VAR) QSO_CALL_VAR->setFocus();
@@ -302,6 +303,10 @@ gui::Window* CALLINPUT::tabPage(int n) const {
 
 QsoDataPage* CALLINPUT::dataPage() const {
   return aTabPages.empty() ? nullptr : dataPageOf(aTabPages.at(1));
+}
+
+QslMatrixLink* CALLINPUT::qslMatrix() const {
+  return lists.oQslMatrix.objectAs<QslMatrixLink>();
 }
 
 framework::SLEBACKGROUND* CALLINPUT::entryField(int n) const {

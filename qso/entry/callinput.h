@@ -21,6 +21,7 @@
 #include "qso/entry_form.h"
 #include "qso/layouts/callinput_vo.h"
 #include "qso/page_host.h"
+#include "qso/pages/qsl_matrix_link.h"
 
 namespace shell {
 class WINSHELL;
@@ -95,7 +96,7 @@ struct PrevCopySwitches {
   bool lPrevCopyEmptyOnly = true;  // only targets still blank take one
 };
 
-class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
+class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public QslMatrixOpener {
  public:
   // The shell passes only itself as owner; the other arguments go to the layout unchanged.
   CALLINPUT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -111,6 +112,8 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
   gui::Window* tabPage(int n) const;
   // Page 1, the QSO data page; null while there is none.
   QsoDataPage* dataPage() const;
+  // The QSL matrix this window opened; null while none is open.
+  QslMatrixLink* qslMatrix() const;
   void TEXTCTRLSAVE();
   void REGISTERTEXTCTRL(gui::Window* label) { aFieldLabels.push_back(label); }
   // The entry field at position n (1-based) of the entry-field list; null outside 1..26.
@@ -284,7 +287,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost {
   // The QSL matrix button: opens QSLMATRIX (one at a time) at its saved place.
   void QSO_MATRIX_PB_CLICK();
   // The matrix window closed.
-  void DELQSLMATRIX();
+  void DELQSLMATRIX() override;
   // The faulty field layout this window has already reported; a layout is reported once.
   std::string cReportedFieldLayout;
 

@@ -60,10 +60,9 @@ void CALLINPUT::REFRESHQSOIN() {
   if (QsoDataPage* page = dataPage()) page->CREATE_QSOINBRW();
   runWorkedSearches(*this, false);
   shell::WINSHELL* shell = shellOwner();
-  gui::Window* matrix = shell ? shell->GETCHILD(Symbol("QSLMATRIX")) : nullptr;
-  if (!matrix) return;
-  for (const char* step : {"CAPTINIT", "CREATE_QSLMATRIXBRW", "FINDIT"})
-    if (matrix->alive()) xbase::sendIfPresent(*matrix, Symbol(step));
+  // The matrix the shell has open, whoever opened it.
+  gui::Window* open = shell ? shell->GETCHILD(Symbol("QSLMATRIX")) : nullptr;
+  if (auto* matrix = dynamic_cast<QslMatrixLink*>(open)) rebuildQslMatrix(*matrix);
 }
 
 void defineCopyMembers(xbase::ClassDef<CALLINPUT>& def) {

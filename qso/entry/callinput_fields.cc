@@ -54,7 +54,7 @@ void qslCriterion(CALLINPUT& w, gui::Edit* field, int array) {
 
 void workedSearch(CALLINPUT& w, const std::string& value, int kind, bool beep) {
   if (QsoDataPage* page = w.dataPage()) page->FIND_DDLZ(value, kind, beep);
-  if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "FINDIT");
+  if (QslMatrixLink* matrix = w.qslMatrix()) matrix->FINDIT();
 }
 
 void clearWorked(CALLINPUT& w, int kind) {
@@ -279,9 +279,9 @@ void CALLINPUT::QSO_NEU_PB_CLICK() {
   INIT_QSO();
   clearSidePages(*this);
   if (tables.oQslMgrServer) tables.oQslMgrServer->zap();
-  if (lists.oQslMatrix.isObject()) {
-    callIfPresent(lists.oQslMatrix.asObject(), "CLEARIT");
-    callIfPresent(lists.oQslMatrix.asObject(), "PUTCALL", {Value(std::string())});
+  if (QslMatrixLink* matrix = qslMatrix()) {
+    matrix->CLEARIT();
+    matrix->PUTCALL(std::string());
   }
   if (settings::definitions().DEF_RVALUE) readRig();
   SELCALLSIGN();
@@ -435,7 +435,7 @@ void leaveIota(CALLINPUT& w) {
     if (!isBlank(iota)) {
       if (QsoDataPage* page = w.dataPage()) page->FIND_DDLZ(iota, matrix::kIota, d.DEF_BIOTA);
       w.SETSELMAPS(2);
-      if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "FINDIT");
+      if (QslMatrixLink* matrix = w.qslMatrix()) matrix->FINDIT();
     } else {
       clearWorked(w, matrix::kIota);
     }

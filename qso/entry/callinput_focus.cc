@@ -185,7 +185,7 @@ void leaveCallsign(CALLINPUT& w) {
     }
     clearSidePages(w);
     w.contact.lPostponed = false;
-    if (w.lists.oQslMatrix.isObject()) callIfPresent(w.lists.oQslMatrix.asObject(), "CLEARIT");
+    if (QslMatrixLink* matrix = w.qslMatrix()) matrix->CLEARIT();
     toFastInput();
     return;
   }

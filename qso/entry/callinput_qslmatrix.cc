@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/xbase/class_registry.h"
-#include "platform/xbase/object_model.h"
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/callinput_mixw.h"
+#include "qso/pages/qsl_matrix_link.h"
 #include "qso/qso_page_helpers.h"
 #include "settings/settings.h"
 #include "shell/window_placement.h"
@@ -14,12 +14,7 @@ namespace qso {
 
 namespace {
 
-using xbase::Symbol;
 using xbase::Value;
-
-Value checkedOrNil(gui::Window* w) {
-  return w ? Value::checked(*w) : Value();
-}
 
 // With no stored place the matrix opens where the entry window covers the least of it (beside
 // it where the shell's canvas has room, else in a corner of the canvas): the focus goes back to
@@ -57,27 +52,19 @@ void CALLINPUT::QSO_MATRIX_PB_CLICK() {
   if (lists.oQslMatrix.objectAs<gui::Window>()) return;
   if (QSO_MATRIX_PB) QSO_MATRIX_PB->enable(false);
   gui::Window* place = owner() ? owner() : this;
-  const Value made = xbase::createInstance(Symbol("QSLMATRIX"), {Value::checked(*place)});
-  auto* matrix = made.objectAs<gui::Window>();
-  if (!matrix) {
+  QslMatrixLink* made = qslMatrixMaker()(place);
+  if (!made) {
     if (QSO_MATRIX_PB) QSO_MATRIX_PB->enable(true);
     return;
   }
+  gui::Window* matrix = &made->window();
   lists.oQslMatrix = Value::checked(*matrix);
-  const std::pair<const char*, gui::Window*> fields[] = {{"PUTDXCC", QSO_DXCC_VAR},
-                                                         {"PUTWAE", QSO_WAE_VAR},
-                                                         {"PUTWAZ", QSO_STAT_WAZ_VAR},
-                                                         {"PUTDOK", entryField(kFieldDok)},
-                                                         {"PUTLOC", entryField(kFieldLocator)},
-                                                         {"PUTWPX", QSO_WPX_VAR},
-                                                         {"PUTIOTA", entryField(kFieldIota)}};
-  for (const auto& [operation, control] : fields)
-    xbase::sendIfPresent(*matrix, Symbol(operation), {checkedOrNil(control)});
+  made->takeFields({QSO_DXCC_VAR, QSO_WAE_VAR, QSO_STAT_WAZ_VAR, entryField(kFieldDok),
+                    entryField(kFieldLocator), QSO_WPX_VAR, entryField(kFieldIota)});
   const QsoDataPage* page = dataPage();
-  xbase::sendIfPresent(*matrix, Symbol("PUTCALL"),
-                       {Value(page ? page->GET_O_CALL() : std::string())});
-  xbase::sendIfPresent(*matrix, Symbol("SETBUTTON"));
-  if (settings::definitions().DEF_SDXC) xbase::sendIfPresent(*matrix, Symbol("DXCCPB"));
+  made->PUTCALL(page ? page->GET_O_CALL() : std::string());
+  made->SETBUTTON();
+  if (settings::definitions().DEF_SDXC) made->DXCCPB();
   if (place != this && shell::storedPlacement("QslMatrix").empty())
     placeBesideEntry(*place, *this, *matrix);
   shell::applyStoredPlacement(*place, *matrix, "QslMatrix");

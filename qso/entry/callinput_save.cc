@@ -279,8 +279,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
                             qso->text(QSOEINGABE::kMode), int(qso->GETBAND()));
     refreshPageTable(*this, 6, true);
     if (auto* page = dynamic_cast<TABQSOPREVQSO*>(tabPage(7))) page->SETSCOPE("#");
-    if (lists.oQslMatrix.isObject())
-      xbase::sendIfPresent(*lists.oQslMatrix.asObject(), Symbol("CLEARIT"));
+    if (QslMatrixLink* matrix = qslMatrix()) matrix->CLEARIT();
     showLogCount(*this, target);
     advanceLastQsoDate(qso->GETDATUM());
   } else {
@@ -291,7 +290,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   if (def.DEF_QSONR)
     advanceSentReport(this, QSO_GRPT_VAR, int(qso->GETBAND()), qso->text(QSOEINGABE::kMode));
   refreshContestWindow(*this);
-  xbase::sendIfPresent(*this, Symbol("QSO_NEU_PB"));
+  QSO_NEU_PB_CLICK();
   focus(QSO_CALL_VAR);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry_form.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/pages/qslmatrixmode.h"
 #include "qso/qso_log_scan.h"
@@ -87,10 +88,6 @@ bool searchOn(std::uint16_t kind) {
 
 gui::Window* entryWindowOf(const gui::Window& w) {
   return browse::shellChild(w.owner(), Symbol("CALLINPUT"));
-}
-
-void tellEntryWindow(const gui::Window& w, const char* method) {
-  if (gui::Window* entry = entryWindowOf(w)) xbase::sendIfPresent(*entry, Symbol(method));
 }
 
 }  // namespace
@@ -322,7 +319,7 @@ void QSLMATRIX::signal() {
 
 void QSLMATRIX::_BRWQSLMATRIXCOLOR() {
   browse::OPENBRWMATRIXCOLOR(*this, browse::kQslMatrixSection);
-  tellEntryWindow(*this, "REFRESHQSOIN");
+  if (EntryForm* entry = entryFormOf(entryWindowOf(*this))) entry->REFRESHQSOIN();
 }
 
 void QSLMATRIX::_QSLMATRIXMODES() {
@@ -331,7 +328,7 @@ void QSLMATRIX::_QSLMATRIXMODES() {
 
 bool QSLMATRIX::QUERYCLOSE() {
   settings::SAVEWINCOORD(*this, "QslMatrix");
-  tellEntryWindow(*this, "DELQSLMATRIX");
+  if (auto* entry = dynamic_cast<QslMatrixOpener*>(entryWindowOf(*this))) entry->DELQSLMATRIX();
   return true;
 }
 
@@ -340,6 +337,29 @@ bool QSLMATRIX::queryClose() {
   const bool ok = QUERYCLOSE();
   hide();
   return ok;
+}
+
+void QSLMATRIX::takeFields(const Fields& fields) {
+  PUTDXCC(fields.dxcc);
+  PUTWAE(fields.wae);
+  PUTWAZ(fields.waz);
+  PUTDOK(fields.dok);
+  PUTLOC(fields.locator);
+  PUTWPX(fields.wpx);
+  PUTIOTA(fields.iota);
+}
+
+WindowMaker<QslMatrixLink>& qslMatrixMaker() {
+  static WindowMaker<QslMatrixLink> maker(
+      [](gui::Window* owner) -> QslMatrixLink* { return gui::create<QSLMATRIX>(owner).get(); });
+  return maker;
+}
+
+void rebuildQslMatrix(QslMatrixLink& matrix) {
+  const gui::Window& window = matrix.window();
+  if (window.alive()) matrix.CAPTINIT();
+  if (window.alive()) matrix.CREATE_QSLMATRIXBRW();
+  if (window.alive()) matrix.FINDIT();
 }
 
 void registerQslMatrixClasses() {

@@ -15,6 +15,7 @@
 #include "platform/xbase/value.h"
 #include "qso/layouts/qslmatrix_vo.h"
 #include "qso/matrix_kind.h"
+#include "qso/pages/qsl_matrix_link.h"
 
 namespace table {
 class WorkArea;
@@ -22,7 +23,7 @@ class WorkArea;
 
 namespace qso {
 
-class QSLMATRIX : public QSLMATRIX_VO {
+class QSLMATRIX : public QSLMATRIX_VO, public QslMatrixLink {
  public:
   // Builds the layout, takes the additional-DXCC list from the named global store (ADDDXCC) and
   // builds the grid; the kind is DXCC and nothing is shown until a kind is chosen.
@@ -39,13 +40,15 @@ class QSLMATRIX : public QSLMATRIX_VO {
   void PUTLOC(gui::Window* field) { loc_ = handleOf(field); }
   void PUTWPX(gui::Window* field) { wpx_ = handleOf(field); }
   void PUTIOTA(gui::Window* field) { iota_ = handleOf(field); }
-  void PUTCALL(const std::string& call) { callsign_ = call; }
+  void PUTCALL(const std::string& call) override { callsign_ = call; }
+  void takeFields(const Fields& fields) override;
+  gui::Window& window() override { return *this; }
 
   // Enables each kind button whose search setting is on; WAE has none and stays enabled.
-  void SETBUTTON();
+  void SETBUTTON() override;
   void SETPBDEFAULTCOLOR();
   // The kind buttons: select the kind, mark the button yellow, fill the grid.
-  void DXCCPB() { selectKind(matrix::kDxcc); }
+  void DXCCPB() override { selectKind(matrix::kDxcc); }
   void WAZPB() { selectKind(matrix::kWaz); }
   void DOKPB() { selectKind(matrix::kDok); }
   void LOCPB() { selectKind(matrix::kLocator); }
@@ -56,18 +59,18 @@ class QSLMATRIX : public QSLMATRIX_VO {
   void WAEPB() { selectKind(matrix::kWae); }
 
   // Asked by the modes dialog before a rebuild; nothing depends on it.
-  void CAPTINIT() {}
+  void CAPTINIT() override {}
   // Builds the grid again from the mode list and the bands of the entry window's matrix: the
   // search bands and every band the log holds a QSO on.
-  void CREATE_QSLMATRIXBRW();
+  void CREATE_QSLMATRIXBRW() override;
   // Fills the grid for the current kind from the reference field as it now reads.
-  void FINDIT();
+  void FINDIT() override;
   // The ten result strings for the current key and `additionalKey`, from `log` positioned on the
   // kind's order.
   void SCANLOG(table::WorkArea& log, const std::string& additionalKey);
   void FILL_WRKD_MODE();
   void FILL_NOTFOUND();
-  void CLEARIT();
+  void CLEARIT() override;
   // The context menu's "Farben" and "Modes".
   void _BRWQSLMATRIXCOLOR();
   void _QSLMATRIXMODES();

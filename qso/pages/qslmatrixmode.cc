@@ -3,6 +3,7 @@
 #include "framework/inifile.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/pages/qsl_matrix_link.h"
 #include "settings/config_file.h"
 
 namespace qso {
@@ -58,10 +59,7 @@ void QSLMATRIXMODE::OKPB() {
   for (int n = 0; n < browse::kMatrixModeCount; ++n)
     modes[n] = SLEMODE[n] ? SLEMODE[n]->textValue() : std::string();
   PUTQSLMATRIXVALUES(modes);
-  if (gui::Window* matrix = owner()) {
-    for (const char* step : {"CAPTINIT", "CREATE_QSLMATRIXBRW", "FINDIT"})
-      xbase::sendIfPresent(*matrix, xbase::Symbol(step));
-  }
+  if (auto* matrix = dynamic_cast<QslMatrixLink*>(owner())) rebuildQslMatrix(*matrix);
   endDialog(0);
 }
 

@@ -226,12 +226,23 @@ void QSLMATRIXSELECT::destroy() {
   QSLMATRIXSELECT_VO::destroy();
 }
 
+void QSLMATRIXSELECT::endList() {
+  if (table::DbServer* log = server()) log->close();
+  ENDWINDOW();
+}
+
 void QSLMATRIXSELECT::closeList() {
   if (table::DbServer* log = server(); log && followId_) log->clients().remove(followId_);
   followId_ = 0;
   if (table::DbServer* log = server(); log && log->used()) log->close();
   if (!bag_.empty()) dropCellList(bag_);
   bag_.clear();
+}
+
+WindowMaker<CellList>& cellListMaker() {
+  static WindowMaker<CellList> maker(
+      [](gui::Window* owner) -> CellList* { return gui::create<QSLMATRIXSELECT>(owner).get(); });
+  return maker;
 }
 
 void registerQslMatrixSelectClasses() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qso/layouts/qslmatrixselect_vo.h"
+#include "qso/pages/cell_list.h"
 
 namespace grid {
 class Grid;
@@ -18,7 +19,7 @@ class Grid;
 
 namespace qso {
 
-class QSLMATRIXSELECT : public QSLMATRIXSELECT_VO {
+class QSLMATRIXSELECT : public QSLMATRIXSELECT_VO, public CellList {
  public:
   // As the layout; the columns come from the section BrowserLastQso of the grid layout file.
   QSLMATRIXSELECT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -30,7 +31,9 @@ class QSLMATRIXSELECT : public QSLMATRIXSELECT_VO {
   // and with the mode `mode` when the searches distinguish the mode; `bandText` is the column's
   // heading, for the caption only. A DXCC with an additional DXCC lists both entities.
   void SET_INDEX(const std::string& kind, const std::string& key, int band, const std::string& mode,
-                 const std::string& bandText);
+                 const std::string& bandText) override;
+  gui::Window& window() override { return *this; }
+  void endList() override;
 
   // The server's notifications; a move rewrites the caption.
   void notify(int code, const xbase::Value& description = {}) override;

@@ -204,7 +204,7 @@ class EngineTest : public settings::testing::ConfigTest {
     }
     for (std::size_t i = 0; i < 24; ++i)
       controls.items().push_back(Value::checked(*window_->edits.at(kEntryControls[i].name)));
-    page_ = gui::create<TABQSOIN>(window_.get());
+    page_ = makePage(*window_);
     page_->PUT_CALLOBJ(controls);
     prevPage_ = gui::create<PrevQsoPage>(window_.get());
     page_->PUT_PREVQSO(prevPage_.get());
@@ -219,6 +219,11 @@ class EngineTest : public settings::testing::ConfigTest {
     radio::velBands() = radio::VEL_BANDS();
     settings::definitions() = settings::VEL_DEFINITIONS();
     ConfigTest::TearDown();
+  }
+
+  // The page under test; a fixture may host a page that records some of its own steps.
+  virtual std::shared_ptr<TABQSOIN> makePage(gui::Window& owner) {
+    return gui::create<TABQSOIN>(&owner);
   }
 
   // Appends QSOs to the log (fields by name; BAND as a number), then builds its thirteen orders.

@@ -42,23 +42,29 @@ void makeDokTable(const std::string& folder, const std::vector<std::vector<Value
   area.close();
 }
 
+// The page with the matrix rows the entity look-ups fill or clear recorded, not drawn.
+class RowRecordingPage : public TABQSOIN {
+ public:
+  using TABQSOIN::TABQSOIN;
+  void FIND_DDLZ(const std::string& key, int kind, bool beep) override {
+    rows.push_back("find " + std::to_string(kind) + " " + key + (beep ? " beep" : ""));
+  }
+  void CLR_WORKED(int kind, const std::string& letter) override {
+    rows.push_back("clear " + std::to_string(kind) + " '" + letter + "'");
+  }
+  std::vector<std::string> rows;
+};
+
 class Lookups : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     writeLog({});
-    // Rows and kinds the entity look-ups fill or clear, by name.
-    xbase::ClassDef<TABQSOIN> def("TABQSOIN");
-    def.inherits("TABWINDOW");
-    definePageMembers(def);
-    defineEngineMembers(def);
-    def.method("FIND_DDLZ",
-               [this](TABQSOIN&, std::string key, int kind, bool beep) {
-                 rows.push_back("find " + std::to_string(kind) + " " + key + (beep ? " beep" : ""));
-               })
-        .method("CLR_WORKED", [this](TABQSOIN&, int kind, std::string letter) {
-          rows.push_back("clear " + std::to_string(kind) + " '" + letter + "'");
-        });
+  }
+  std::shared_ptr<TABQSOIN> makePage(gui::Window& owner) override {
+    auto page = gui::create<RowRecordingPage>(&owner);
+    recorder_ = page.get();
+    return page;
   }
   // LADXCC.DBF: the country table's layout.
   void writeEntities(const std::vector<std::vector<Value>>& entities) {
@@ -93,7 +99,8 @@ class Lookups : public EngineTest {
     row.push_back(Value(oblastName));
     return row;
   }
-  std::vector<std::string> rows;
+  std::vector<std::string>& rows() { return recorder_->rows; }
+  RowRecordingPage* recorder_ = nullptr;
   gui::test::Driver driver_;
 };
 
@@ -203,7 +210,7 @@ TEST_F(Lookups, EntityOfASpecialCallsign) {
   EXPECT_GT(page_->qsoValues.QSO_POINTS, 1000);
   EXPECT_EQ(window_->shown["PUTQRBVAR"],
             xbase::PADL(std::to_string(page_->qsoValues.QSO_POINTS), 5));
-  EXPECT_EQ(rows, (std::vector<std::string>{"find 2 SV/A ", "find 3 02 beep", "find 10 SV/A "}));
+  EXPECT_EQ(rows(), (std::vector<std::string>{"find 2 SV/A ", "find 3 02 beep", "find 10 SV/A "}));
   EXPECT_EQ(window_->calls.back(), "SETSELMAPS 1");
 
   // A region of the entity goes into the DOK field; a DOK look-up finding nothing keeps it.
@@ -224,14 +231,14 @@ TEST_F(Lookups, EntityOfASpecialCallsign) {
   // Unknown entity: blank displays; neither the points nor the position of the station
   // before stay.
   page_->FND_DXCC("UA9");
-  rows.clear();
+  rows().clear();
   page_->FND_DXCC("XX9");
   EXPECT_EQ(window_->shown["PUTLANDVAR"], xbase::PADR("Unknown/Unbekannt", 30));
   EXPECT_EQ(window_->shown["PUTWAZVAR"], "  ");
   EXPECT_EQ(window_->shown["PUTTIMEVAR"], "     ");
   EXPECT_EQ(page_->qsoValues.QSO_POINTS, 0);
   EXPECT_EQ(partnerLongitude(), 0);
-  EXPECT_EQ(rows, (std::vector<std::string>{"clear 2 ' '", "clear 3 ' '", "clear 10 ' '"}));
+  EXPECT_EQ(rows(), (std::vector<std::string>{"clear 2 ' '", "clear 3 ' '", "clear 10 ' '"}));
 }
 
 TEST_F(Lookups, MissingEntityTableShowsUnknown) {
@@ -346,7 +353,7 @@ TEST_F(Lookups, EntityPickedOnTheAdditionalPage) {
   EXPECT_EQ(window_->calls.front(), "PUTIOTA AF004");
   EXPECT_EQ(window_->shown["PUTDXCCVAR"], "EA8");
   EXPECT_DOUBLE_EQ(partnerLongitude(), -15.5);
-  EXPECT_EQ(rows, (std::vector<std::string>{"find 2 EA8", "clear 3 ' '"}));
+  EXPECT_EQ(rows(), (std::vector<std::string>{"find 2 EA8", "clear 3 ' '"}));
 
   // No island reference of the entity's continent: the IOTA field is left alone.
   window_->edit("QSO_IOTA_VAR").setTextValue("");

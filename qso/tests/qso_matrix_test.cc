@@ -10,16 +10,23 @@
 #include "platform/grid/grid.h"
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/object_model.h"
+#include "qso/pages/cell_list.h"
 #include "qso/tests/engine_fixture.h"
 
 namespace qso::testing {
 namespace {
 
-// QSLMATRIXSELECT: records what SET_INDEX hands it and how it is shown.
-class CellList : public gui::Window {
+// The cell list: records what SET_INDEX hands it and how it is shown.
+class CellListStandIn : public gui::Window, public CellList {
  public:
   using gui::Window::Window;
   Symbol className() const override { return Symbol("QSLMATRIXSELECT"); }
+  gui::Window& window() override { return *this; }
+  void endList() override { destroy(); }
+  void SET_INDEX(const std::string& field, const std::string& key, int band,
+                 const std::string& mode, const std::string& name) override {
+    log().push_back(field + "|" + key + "|" + std::to_string(band) + "|" + mode + "|" + name);
+  }
   static std::vector<std::string>& log() {
     static std::vector<std::string> entries;
     return entries;
@@ -31,15 +38,9 @@ class Matrix : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     browse::registerBrowseColourClasses();
-    CellList::log().clear();
-    xbase::defineClass<CellList>("QSLMATRIXSELECT")
-        .inherits("WINDOW")
-        .factory([](gui::Window* owner) { return gui::create<CellList>(owner).get(); })
-        .method("SET_INDEX", [](CellList&, std::string field, std::string key, int band,
-                                std::string mode, std::string name) {
-          CellList::log().push_back(field + "|" + key + "|" + std::to_string(band) + "|" + mode +
-                                    "|" + name);
-        });
+    CellListStandIn::log().clear();
+    cellListMaker().set(
+        [](gui::Window* owner) -> CellList* { return gui::create<CellListStandIn>(owner).get(); });
     makeRows({"DXCC", "CALL", "DOK"});
     page_->workedState.MATRIXINFO =
         xbase::Array{Value(xbase::Array{Value(), Value(80), Value(40), Value(20)}),
@@ -52,6 +53,10 @@ class Matrix : public EngineTest {
                               Value(xbase::Array{Value(" 40m"), Value("C"), Value(1), Value(0)}),
                               Value(xbase::Array{Value(" 20m"), Value("C"), Value(1), Value(0)})};
     grid_->use(std::make_shared<grid::ArrayServer>(page_->workedState.MATRIXROWS, fields));
+  }
+  void TearDown() override {
+    cellListMaker().set({});
+    EngineTest::TearDown();
   }
   grid::Grid* findGrid() {
     return dynamic_cast<grid::Grid*>(gui::test::Driver::findChild(*page_, Symbol("BBRWQSOIN")));
@@ -116,8 +121,8 @@ TEST_F(Matrix, DoubleClickOpensTheContactsOfAWorkedOrConfirmedCell) {
   scratch_.write("velmar.ini", "[WindowPos]\nQslMatrixSelect=10,20,300,200,0\n");
 
   doubleClick(3, 4);  // DOK, 20 m: "C"
-  ASSERT_EQ(CellList::log().size(), 1u);
-  EXPECT_EQ(CellList::log()[0], "DOK|B05         DL|20|SSB     |20m");
+  ASSERT_EQ(CellListStandIn::log().size(), 1u);
+  EXPECT_EQ(CellListStandIn::log()[0], "DOK|B05         DL|20|SSB     |20m");
   ASSERT_NE(page_->workedState.QSLSELECT_WIN, nullptr);
   EXPECT_EQ(page_->workedState.QSLSELECT_WIN->rect(), (gui::Rect{10, 20, 300, 200}));
   EXPECT_TRUE(page_->workedState.QSLSELECT_WIN->isVisible());
@@ -128,16 +133,16 @@ TEST_F(Matrix, DoubleClickOpensTheContactsOfAWorkedOrConfirmedCell) {
   EXPECT_EQ(driver_.find(Symbol("QSLMATRIXSELECT")), nullptr);
   doubleClick(3, 1);
   doubleClick(1, 2);  // blank
-  EXPECT_EQ(CellList::log().size(), 1u);
+  EXPECT_EQ(CellListStandIn::log().size(), 1u);
   doubleClick(3, 3);  // "W"
-  EXPECT_EQ(CellList::log().size(), 2u);
+  EXPECT_EQ(CellListStandIn::log().size(), 2u);
 
   // The user closes the list himself: the next double click finds nothing to end.
   page_->workedState.QSLSELECT_WIN->destroy();
   gui::processPending();
   EXPECT_EQ(page_->cellList(), nullptr);
   doubleClick(3, 4);
-  EXPECT_EQ(CellList::log().size(), 3u);
+  EXPECT_EQ(CellListStandIn::log().size(), 3u);
   EXPECT_NE(page_->cellList(), nullptr);
 }
 

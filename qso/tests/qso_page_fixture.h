@@ -30,6 +30,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
+#include "qso/pages/cell_list.h"
 #include "qso/qso_data_page.h"
 #include "qso/scope_page.h"
 #include "qso/tests/info_parts.h"
@@ -210,12 +211,19 @@ class QsoHost : public framework::DTAWINDOW, public EntryForm {
 };
 
 // The list of the QSOs behind a grid cell: records what it is opened with.
-class CellListStub : public gui::Window {
+class CellListStub : public gui::Window, public CellList {
  public:
   explicit CellListStub(gui::Window* owner) : gui::Window(owner) {}
   xbase::Symbol className() const override {
     static const Symbol name("QSLMATRIXSELECT");
     return name;
+  }
+  gui::Window& window() override { return *this; }
+  void endList() override { destroy(); }
+  void SET_INDEX(const std::string& kind, const std::string& key, int band, const std::string& mode,
+                 const std::string& bandText) override {
+    opened.push_back(entry("SET_INDEX", std::vector<Value>{Value(kind), Value(key), Value(band),
+                                                           Value(mode), Value(bandText)}));
   }
   static inline CallLog opened;
 };
@@ -270,13 +278,8 @@ inline void registerHostClasses() {
   }
   pageDef.access("SERVER", [](P& p) -> xbase::Object* { return p.server.get(); });
 
-  using C = CellListStub;
-  xbase::defineClass<C>("QSLMATRIXSELECT")
-      .inherits("WINDOW")
-      .factory([](gui::Window* owner) { return gui::create<C>(owner).get(); })
-      .method("SET_INDEX", [](C&, std::span<const Value> args) {
-        C::opened.push_back(entry("SET_INDEX", args));
-      });
+  cellListMaker().set(
+      [](gui::Window* owner) -> CellList* { return gui::create<CellListStub>(owner).get(); });
 
   using L = ListServerStub;
   xbase::defineClass<L>("QSOLISTSTUB")
@@ -355,6 +358,7 @@ class QsoPageTest : public settings::testing::ConfigTest {
     writeReference(scratch_.str(), data::la2Layout(), {});
   }
   void TearDown() override {
+    cellListMaker().set({});
     log_.reset();
     page_.reset();
     host_.reset();

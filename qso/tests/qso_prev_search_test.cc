@@ -13,22 +13,26 @@
 namespace qso::testing {
 namespace {
 
+// The page with what the search hands its copy step recorded, nothing copied.
+class CopyRecordingPage : public TABQSOIN {
+ public:
+  using TABQSOIN::TABQSOIN;
+  void FILL_VAR(table::DbServer* log, bool all) override {
+    const xbase::Date date = log->fieldGet(Value("DATUM")).asDate();
+    copied.push_back(date.julian() == 0 ? "?" : xbase::DTOS(date) + (all ? " all" : " chosen"));
+  }
+  std::vector<std::string> copied;
+};
+
 class PrevSearch : public EngineTest {
  protected:
+  std::shared_ptr<TABQSOIN> makePage(gui::Window& owner) override {
+    auto page = gui::create<CopyRecordingPage>(&owner);
+    recorder_ = page.get();
+    return page;
+  }
   void SetUp() override {
     EngineTest::SetUp();
-    // FILL_VAR belongs to the page's own operations; here it records what it is handed.
-    xbase::ClassDef<TABQSOIN> def("TABQSOIN");
-    def.inherits("TABWINDOW");
-    definePageMembers(def);
-    defineEngineMembers(def);
-    def.method("FILL_VAR", [this](TABQSOIN&, Value log, bool all) {
-      auto* server = dynamic_cast<table::DbServer*>(log.asObject());
-      copied.push_back(server->fieldGet(Value("DATUM")).asDate().julian() == 0
-                           ? "?"
-                           : xbase::DTOS(server->fieldGet(Value("DATUM")).asDate()) +
-                                 (all ? " all" : " chosen"));
-    });
     writeLog({
         {{"CALLSIGN", "DL1ABC"},
          {"DATUM", xbase::Date::fromYmd(2020, 1, 1)},
@@ -63,7 +67,8 @@ class PrevSearch : public EngineTest {
     page_->SETOCALL("DL1ABC");
   }
   radio::VEL_BANDS& bands() { return radio::velBands(); }
-  std::vector<std::string> copied;
+  std::vector<std::string>& copied() { return recorder_->copied; }
+  CopyRecordingPage* recorder_ = nullptr;
 };
 
 TEST_F(PrevSearch, KnownCallFillsTheFormFromItsContactsOldestFirst) {
@@ -80,7 +85,7 @@ TEST_F(PrevSearch, KnownCallFillsTheFormFromItsContactsOldestFirst) {
   window_->shown["PUTDXCCVAR"] = "DL";
 
   page_->CALL_SUCH();
-  EXPECT_EQ(copied, (std::vector<std::string>{"20200101 all", "20210301 all", "20220501 all"}));
+  EXPECT_EQ(copied(), (std::vector<std::string>{"20200101 all", "20210301 all", "20220501 all"}));
   EXPECT_EQ(window_->calls, (std::vector<std::string>{"known call"}));
   EXPECT_EQ(window_->text("QSO_NAME_VAR"), std::string(15, ' '));
   EXPECT_EQ(window_->text("QSO_QTH_VAR"), std::string(25, ' '));
@@ -101,14 +106,14 @@ TEST_F(PrevSearch, CopySettingAndPrevQsoByEntity) {
   window_->edit("QSO_NAME_VAR").setTextValue("From MixW");
   def.DEF_COPY_QSO_DATA = 1;
   page_->CALL_SUCH();
-  EXPECT_EQ(copied.size(), 3u);
-  EXPECT_EQ(copied.front(), "20200101 chosen");
+  EXPECT_EQ(copied().size(), 3u);
+  EXPECT_EQ(copied().front(), "20200101 chosen");
   EXPECT_EQ(xbase::RTRIM(window_->text("QSO_NAME_VAR")), "From MixW");
   EXPECT_EQ(prevPage_->scopes.back(), "DL1ABC    EA8  ");
-  copied.clear();
+  copied().clear();
   def.DEF_COPY_QSO_DATA = 2;
   page_->CALL_SUCH();
-  EXPECT_TRUE(copied.empty());
+  EXPECT_TRUE(copied().empty());
 }
 
 TEST_F(PrevSearch, UnknownCallClearsEveryArrayAndEmptiesThePage) {
@@ -120,7 +125,7 @@ TEST_F(PrevSearch, UnknownCallClearsEveryArrayAndEmptiesThePage) {
   page_->CALL_SUCH();
   EXPECT_EQ(window_->calls, (std::vector<std::string>{"new call"}));
   EXPECT_FALSE(bands().GETBANDWORKED(20));
-  EXPECT_TRUE(copied.empty());
+  EXPECT_TRUE(copied().empty());
   EXPECT_EQ(prevPage_->scopes, (std::vector<std::string>{"#"}));
   EXPECT_EQ(xbase::RTRIM(window_->text("QSO_DOK_VAR")), "UA9");  // the entity's region stays
 }

@@ -100,21 +100,23 @@ TEST_F(CopyTest, ShortAndLongSwitchListsUseTheirFirst26Elements) {
 }
 
 // Stands in for the QSL matrix window: records its refresh steps.
-class MatrixStandIn : public gui::Window {
+class MatrixStandIn : public gui::Window, public QslMatrixLink {
  public:
   using gui::Window::Window;
   Symbol className() const override { return Symbol("QSLMATRIX"); }
+  gui::Window& window() override { return *this; }
+  void takeFields(const Fields&) override {}
+  void PUTCALL(const std::string&) override {}
+  void SETBUTTON() override {}
+  void DXCCPB() override {}
+  void CAPTINIT() override { steps.push_back("CAPTINIT"); }
+  void CREATE_QSLMATRIXBRW() override { steps.push_back("CREATE_QSLMATRIXBRW"); }
+  void FINDIT() override { steps.push_back("FINDIT"); }
+  void CLEARIT() override {}
   std::vector<std::string> steps;
 };
 
 TEST_F(CopyTest, RefreshRebuildsTheGridSearchesWithoutTheModeGateAndRefreshesTheMatrix) {
-  {
-    auto def = xbase::defineClass<MatrixStandIn>("QSLMATRIX");
-    def.inherits("WINDOW");
-    for (const char* step : {"CAPTINIT", "CREATE_QSLMATRIXBRW", "FINDIT"})
-      def.method(step, [step](MatrixStandIn& m) { m.steps.push_back(step); });
-  }  // the class is registered as its definition ends
-
   settings::VEL_DEFINITIONS& d = settings::definitions();
   d.DEF_SMODE = false;
   d.DEF_SDXC = d.DEF_SDOK = true;
