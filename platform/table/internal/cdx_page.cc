@@ -16,6 +16,19 @@ int bitWidth(std::uint32_t v) {
   return static_cast<int>(std::bit_width(v));
 }
 
+// The `bytes` (1 to 8) little-endian bytes of a leaf entry at `at`: one load where the page
+// holds eight bytes from there on.
+std::uint64_t leafEntry(const unsigned char* page, std::size_t at, std::size_t bytes) {
+  std::uint64_t v = 0;
+  if (std::endian::native == std::endian::little && at + 8 <= kPageSize) {
+    std::memcpy(&v, page + at, 8);
+    if (bytes < 8) v &= (std::uint64_t{1} << (8 * bytes)) - 1;
+  } else {
+    for (std::size_t b = bytes; b-- > 0;) v = (v << 8) | page[at + b];
+  }
+  return v;
+}
+
 }  // namespace
 
 Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, LeafNode* out) {
@@ -42,13 +55,12 @@ Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, 
   std::size_t keyEnd = kPageSize;                    // stored key bytes grow down to here
   std::size_t entryEnd = kLeafData + count * bytes;  // entries end here
   char* keys = out->keys.data();
+  const std::uint32_t dupMask = lowMask(dupBits), trailMask = lowMask(trailBits);
   for (std::size_t i = 0; i < count; ++i) {
-    const unsigned char* e = page + kLeafData + i * bytes;
-    std::uint64_t v = 0;
-    for (std::size_t b = bytes; b-- > 0;) v = (v << 8) | e[b];
+    const std::uint64_t v = leafEntry(page, kLeafData + i * bytes, bytes);
     std::uint32_t recno = static_cast<std::uint32_t>(v) & recMask;
-    std::size_t dup = (v >> recBits) & lowMask(dupBits);
-    std::size_t tail = (v >> (recBits + dupBits)) & lowMask(trailBits);
+    std::size_t dup = (v >> recBits) & dupMask;
+    std::size_t tail = (v >> (recBits + dupBits)) & trailMask;
     if (dup + tail > keyLength || (i == 0 && dup != 0)) return Status::kCorrupt;
     std::size_t stored = keyLength - dup - tail;
     if (keyEnd < entryEnd + stored) return Status::kCorrupt;
@@ -57,7 +69,15 @@ Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, 
     if (dup) std::memcpy(key, key - keyLength, dup);
     std::memcpy(key + dup, page + keyEnd, stored);
     std::memset(key + dup + stored, trail, tail);
-    if (i > 0 && std::memcmp(key - keyLength, key, keyLength) > 0) return Status::kCorrupt;
+    // The first dup bytes are the key before's own: only the rest can put the two out of order,
+    // and their first byte mostly decides.
+    if (i > 0 && dup < keyLength) {
+      const auto before = static_cast<unsigned char>(key[dup - keyLength]);
+      const auto here = static_cast<unsigned char>(key[dup]);
+      if (before > here || (before == here && std::memcmp(key - keyLength + dup + 1, key + dup + 1,
+                                                          keyLength - dup - 1) > 0))
+        return Status::kCorrupt;
+    }
     out->recnos[i] = recno;
   }
   return Status::kOk;
@@ -73,17 +93,7 @@ bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail
   const int trailBits = page[kLeafTrailBitsOffset];
   const std::size_t bytes = page[kLeafEntryBytesOffset];
   const std::uint32_t dupMask = lowMask(dupBits), trailMask = lowMask(trailBits);
-  auto entry = [&](std::size_t i) {
-    const std::size_t at = kLeafData + i * bytes;
-    std::uint64_t v = 0;
-    if (std::endian::native == std::endian::little && at + 8 <= kPageSize) {
-      std::memcpy(&v, page + at, 8);
-      if (bytes < 8) v &= (std::uint64_t{1} << (8 * bytes)) - 1;
-    } else {
-      for (std::size_t b = bytes; b-- > 0;) v = (v << 8) | page[at + b];
-    }
-    return v;
-  };
+  auto entry = [&](std::size_t i) { return leafEntry(page, kLeafData + i * bytes, bytes); };
   const auto* want = reinterpret_cast<const unsigned char*>(value.data());
   const std::size_t n = value.size();
   // Where each key's stored bytes begin and how many leading bytes it shares with the key before.
