@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "internal/cdx_key.h"
+
 namespace table::cdx {
 namespace {
 
@@ -14,6 +16,15 @@ std::uint32_t lowMask(int bits) {
 
 int bitWidth(std::uint32_t v) {
   return static_cast<int>(std::bit_width(v));
+}
+
+// Copies n bytes eight at a time, reading and writing up to seven bytes past them.
+void copyWords(char* to, const char* from, std::size_t n) {
+  for (std::size_t j = 0; j < n; j += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, from + j, 8);
+    std::memcpy(to + j, &w, 8);
+  }
 }
 
 // The `bytes` (1 to 8) little-endian bytes of a leaf entry at `at`: one load where the page
@@ -50,12 +61,16 @@ Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, 
   out->left = get32(page + kNodeLeftOffset);
   out->right = get32(page + kNodeRightOffset);
   out->keyLength = keyLength;
-  out->keys.resize(count * keyLength);
+  // Keys are put together eight bytes at a time: each copy may write up to seven bytes past its
+  // end, which the next one (or the next key) writes again, the last key's into the slack.
+  constexpr std::size_t kSlack = 8;
+  out->keys.resize(count * keyLength + kSlack);
   out->recnos.resize(count);
   std::size_t keyEnd = kPageSize;                    // stored key bytes grow down to here
   std::size_t entryEnd = kLeafData + count * bytes;  // entries end here
   char* keys = out->keys.data();
   const std::uint32_t dupMask = lowMask(dupBits), trailMask = lowMask(trailBits);
+  const std::uint64_t trailWord = 0x0101010101010101ull * static_cast<unsigned char>(trail);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint64_t v = leafEntry(page, kLeafData + i * bytes, bytes);
     std::uint32_t recno = static_cast<std::uint32_t>(v) & recMask;
@@ -66,20 +81,22 @@ Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, 
     if (keyEnd < entryEnd + stored) return Status::kCorrupt;
     keyEnd -= stored;
     char* key = keys + i * keyLength;
-    if (dup) std::memcpy(key, key - keyLength, dup);
-    std::memcpy(key + dup, page + keyEnd, stored);
-    std::memset(key + dup + stored, trail, tail);
-    // The first dup bytes are the key before's own: only the rest can put the two out of order,
-    // and their first byte mostly decides.
+    copyWords(key, key - keyLength, dup);
+    // The stored bytes end where the key before's begin; the first key's end the page.
+    if (keyEnd + stored + 8 <= kPageSize)
+      copyWords(key + dup, reinterpret_cast<const char*>(page) + keyEnd, stored);
+    else
+      std::memcpy(key + dup, page + keyEnd, stored);
+    for (std::size_t j = dup + stored; j < keyLength; j += 8) std::memcpy(key + j, &trailWord, 8);
+    // The first dup bytes are the key before's own: only the rest can put the two out of order.
     if (i > 0 && dup < keyLength) {
-      const auto before = static_cast<unsigned char>(key[dup - keyLength]);
-      const auto here = static_cast<unsigned char>(key[dup]);
-      if (before > here || (before == here && std::memcmp(key - keyLength + dup + 1, key + dup + 1,
-                                                          keyLength - dup - 1) > 0))
+      const std::size_t rest = keyLength - dup;
+      if (comparePrefix({key - keyLength + dup, rest}, {key + dup, rest}) > 0)
         return Status::kCorrupt;
     }
     out->recnos[i] = recno;
   }
+  out->keys.resize(count * keyLength);
   return Status::kOk;
 }
 
