@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "internal/cdx_key.h"
+
 namespace table::cdx {
 namespace {
 
@@ -14,6 +16,28 @@ std::uint32_t lowMask(int bits) {
 
 int bitWidth(std::uint32_t v) {
   return static_cast<int>(std::bit_width(v));
+}
+
+// Copies n bytes eight at a time, reading and writing up to seven bytes past them.
+void copyWords(char* to, const char* from, std::size_t n) {
+  for (std::size_t j = 0; j < n; j += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, from + j, 8);
+    std::memcpy(to + j, &w, 8);
+  }
+}
+
+// The `bytes` (1 to 8) little-endian bytes of a leaf entry at `at`: one load where the page
+// holds eight bytes from there on.
+std::uint64_t leafEntry(const unsigned char* page, std::size_t at, std::size_t bytes) {
+  std::uint64_t v = 0;
+  if (std::endian::native == std::endian::little && at + 8 <= kPageSize) {
+    std::memcpy(&v, page + at, 8);
+    if (bytes < 8) v &= (std::uint64_t{1} << (8 * bytes)) - 1;
+  } else {
+    for (std::size_t b = bytes; b-- > 0;) v = (v << 8) | page[at + b];
+  }
+  return v;
 }
 
 }  // namespace
@@ -37,29 +61,42 @@ Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, 
   out->left = get32(page + kNodeLeftOffset);
   out->right = get32(page + kNodeRightOffset);
   out->keyLength = keyLength;
-  out->keys.resize(count * keyLength);
+  // Keys are put together eight bytes at a time: each copy may write up to seven bytes past its
+  // end, which the next one (or the next key) writes again, the last key's into the slack.
+  constexpr std::size_t kSlack = 8;
+  out->keys.resize(count * keyLength + kSlack);
   out->recnos.resize(count);
   std::size_t keyEnd = kPageSize;                    // stored key bytes grow down to here
   std::size_t entryEnd = kLeafData + count * bytes;  // entries end here
   char* keys = out->keys.data();
+  const std::uint32_t dupMask = lowMask(dupBits), trailMask = lowMask(trailBits);
+  const std::uint64_t trailWord = 0x0101010101010101ull * static_cast<unsigned char>(trail);
   for (std::size_t i = 0; i < count; ++i) {
-    const unsigned char* e = page + kLeafData + i * bytes;
-    std::uint64_t v = 0;
-    for (std::size_t b = bytes; b-- > 0;) v = (v << 8) | e[b];
+    const std::uint64_t v = leafEntry(page, kLeafData + i * bytes, bytes);
     std::uint32_t recno = static_cast<std::uint32_t>(v) & recMask;
-    std::size_t dup = (v >> recBits) & lowMask(dupBits);
-    std::size_t tail = (v >> (recBits + dupBits)) & lowMask(trailBits);
+    std::size_t dup = (v >> recBits) & dupMask;
+    std::size_t tail = (v >> (recBits + dupBits)) & trailMask;
     if (dup + tail > keyLength || (i == 0 && dup != 0)) return Status::kCorrupt;
     std::size_t stored = keyLength - dup - tail;
     if (keyEnd < entryEnd + stored) return Status::kCorrupt;
     keyEnd -= stored;
     char* key = keys + i * keyLength;
-    if (dup) std::memcpy(key, key - keyLength, dup);
-    std::memcpy(key + dup, page + keyEnd, stored);
-    std::memset(key + dup + stored, trail, tail);
-    if (i > 0 && std::memcmp(key - keyLength, key, keyLength) > 0) return Status::kCorrupt;
+    copyWords(key, key - keyLength, dup);
+    // The stored bytes end where the key before's begin; the first key's end the page.
+    if (keyEnd + stored + 8 <= kPageSize)
+      copyWords(key + dup, reinterpret_cast<const char*>(page) + keyEnd, stored);
+    else
+      std::memcpy(key + dup, page + keyEnd, stored);
+    for (std::size_t j = dup + stored; j < keyLength; j += 8) std::memcpy(key + j, &trailWord, 8);
+    // The first dup bytes are the key before's own: only the rest can put the two out of order.
+    if (i > 0 && dup < keyLength) {
+      const std::size_t rest = keyLength - dup;
+      if (comparePrefix({key - keyLength + dup, rest}, {key + dup, rest}) > 0)
+        return Status::kCorrupt;
+    }
     out->recnos[i] = recno;
   }
+  out->keys.resize(count * keyLength);
   return Status::kOk;
 }
 
@@ -73,17 +110,7 @@ bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail
   const int trailBits = page[kLeafTrailBitsOffset];
   const std::size_t bytes = page[kLeafEntryBytesOffset];
   const std::uint32_t dupMask = lowMask(dupBits), trailMask = lowMask(trailBits);
-  auto entry = [&](std::size_t i) {
-    const std::size_t at = kLeafData + i * bytes;
-    std::uint64_t v = 0;
-    if (std::endian::native == std::endian::little && at + 8 <= kPageSize) {
-      std::memcpy(&v, page + at, 8);
-      if (bytes < 8) v &= (std::uint64_t{1} << (8 * bytes)) - 1;
-    } else {
-      for (std::size_t b = bytes; b-- > 0;) v = (v << 8) | page[at + b];
-    }
-    return v;
-  };
+  auto entry = [&](std::size_t i) { return leafEntry(page, kLeafData + i * bytes, bytes); };
   const auto* want = reinterpret_cast<const unsigned char*>(value.data());
   const std::size_t n = value.size();
   // Where each key's stored bytes begin and how many leading bytes it shares with the key before.

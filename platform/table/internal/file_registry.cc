@@ -106,7 +106,7 @@ void SharedFile::storePage(std::uint32_t firstRecno, const char* data, std::uint
   slot.generation = generation_;
 }
 
-void SharedFile::storeRecord(std::uint32_t recno, const char* data) {
+char* SharedFile::looseSlot(std::uint32_t recno) {
   std::uint32_t page = (recno - 1) / perPage_;
   std::uint32_t index = (recno - 1) % perPage_;
   Slot& slot = slotFor(page);
@@ -116,8 +116,14 @@ void SharedFile::storeRecord(std::uint32_t recno, const char* data) {
     slot.loose = 0;
     slot.generation = generation_;
   }
-  std::memcpy(slot.data.get() + std::size_t{index} * recordLength_, data, recordLength_);
-  slot.loose |= std::uint64_t{1} << index;
+  return slot.data.get() + std::size_t{index} * recordLength_;
+}
+
+void SharedFile::keepLoose(std::uint32_t recno) {
+  std::uint32_t page = (recno - 1) / perPage_;
+  Slot* slot = slotOf(page);
+  if (slot && slot->page == page && slot->generation == generation_)
+    slot->loose |= std::uint64_t{1} << ((recno - 1) % perPage_);
 }
 
 void SharedFile::update(std::uint32_t recno, const char* data) {

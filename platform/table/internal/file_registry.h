@@ -47,8 +47,12 @@ class SharedFile {
   const char* find(std::uint32_t recno);
   // Stores `count` records starting at the page holding `firstRecno` (a page boundary).
   void storePage(std::uint32_t firstRecno, const char* data, std::uint32_t count);
-  // Stores one record read on its own. REQUIRES: recordsPerPage() <= kMaxLoose.
-  void storeRecord(std::uint32_t recno, const char* data);
+  // Where record `recno`, read on its own, is read into: the read writes the cache's memory
+  // itself (a slot of a cache much larger than the processor's is seldom in it, and copying
+  // into it afterwards waited for it), and keepLoose(recno) after a whole read keeps it.
+  // REQUIRES: recordsPerPage() <= kMaxLoose.
+  char* looseSlot(std::uint32_t recno);
+  void keepLoose(std::uint32_t recno);
   static constexpr std::uint32_t kMaxLoose = 64;
   // Our write of one record: updates a cached copy in place.
   void update(std::uint32_t recno, const char* data);

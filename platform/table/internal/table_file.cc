@@ -207,8 +207,10 @@ bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
     lastRead_ = recno;
     if (page != nextPage_ && per <= SharedFile::kMaxLoose &&
         (recno > last ? recno - last : last - recno) > per) {
-      if (!preadAll(fd_, out, len, recordOffset(recno))) return false;
-      cache_->storeRecord(recno, out);
+      char* into = cache_->looseSlot(recno);
+      if (!preadAll(fd_, into, len, recordOffset(recno))) return false;
+      cache_->keepLoose(recno);
+      std::memcpy(out, into, len);
       return true;
     }
     // Near the last one: the whole page around the record; a read of the page after the last
