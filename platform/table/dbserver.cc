@@ -269,9 +269,14 @@ xbase::Value DbServer::notify(int code, const xbase::Value& description) {
 void DbServer::moved(int code) {
   notify(code);
   if (children_.empty()) return;
-  for (const xbase::ObjectRef& ref : std::vector<xbase::ObjectRef>(children_))
-    if (auto* child = dynamic_cast<DbServer*>(ref.get()); child && child->used())
+  auto tell = [](xbase::Object* object) {
+    if (auto* child = dynamic_cast<DbServer*>(object); child && child->used())
       child->notify(kNotifyRecordChange);
+  };
+  // One child (the common case) needs no copy of the list: nothing is read from it after the
+  // call, which may change it.
+  if (children_.size() == 1) return tell(children_.front().get());
+  for (const xbase::ObjectRef& ref : std::vector<xbase::ObjectRef>(children_)) tell(ref.get());
 }
 
 template <typename F>

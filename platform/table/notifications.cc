@@ -42,6 +42,7 @@ void Notifier::clear() {
 
 bool Notifier::broadcast(int code, const xbase::Value& description) {
   if (suspended()) return false;
+  if (clients_.empty()) return true;
   std::vector<int> ids;
   ids.reserve(clients_.size());
   for (const Entry& e : clients_) ids.push_back(e.id);

@@ -302,6 +302,8 @@ class WorkArea {
   void naturalBottom();
   void naturalSkip(std::int64_t n, const RecnoTest* wanted = nullptr);
   void moved();  // positions related children
+  struct Relation;
+  void follow(Relation& relation);  // positions one related child (relations.cc)
   void dropOrders();
 
   std::unique_ptr<TableFile> file_;
@@ -340,9 +342,13 @@ class WorkArea {
   std::string filterText_;
   std::optional<bool> deletedShown_;  // this area's own choice over deletedVisible()
   bool showsDeleted() const;
+  struct KnownSeeks;  // the child records of keys already sought (relations.cc)
   struct Relation {
     WorkArea* child;
     xbase::Expression key;
+    // The parent's field whose value the key is, alone or under UPPER/TRIM; 0 for any other key.
+    int field = 0;
+    std::shared_ptr<KnownSeeks> known;
   };
   std::vector<Relation> relations_;
   std::vector<WorkArea*> parents_;  // areas relating into this one

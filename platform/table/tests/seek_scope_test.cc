@@ -1,4 +1,7 @@
 // Seek, scopes, key counts, filters and relations through work areas on small reference tables.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/table/bulk.h"
@@ -288,6 +291,84 @@ TEST(Relation, TheChildFollowsEveryMoveOfTheParent) {
   la.close();  // closing the child ends the relation
   laz.goTop();
   EXPECT_EQ(laz.recNo(), 1u);
+}
+
+// A key met before places the child without its order being read again; every change the seek
+// would see must still be seen.
+TEST(Relation, AKeyMetBeforeSeesEveryChangeTheSeekWouldSee) {
+  ScratchFolder dir;
+  WorkArea laz, la, other;
+  makeTable(dir, laz, "laz", {{"PREFIX", 'C', 6, 0}, {"REF_LA", 'C', 6, 0}},
+            {{"DL", "dl"}, {"K", "K"}, {"ZZ", "NONE"}}, "PREFIX");
+  makeTable(dir, la, "lan", {{"REF_LA", 'C', 6, 0}, {"LAND", 'C', 20, 0}},
+            {{"K", "USA"}, {"DL", "Germany"}, {"DL", "Germany old"}}, "REF_LA");
+  la.close();
+  la.use(dir / "lan", "lan", {true, false});
+  other.use(dir / "lan", "other", {true, false});
+  la.setOrder(1);
+  ASSERT_EQ(la.order(), 1);
+  ASSERT_TRUE(laz.setRelation(la, "UPPER( REF_LA )"));
+  auto child = [&](std::uint32_t parent) {
+    laz.goTo(parent);
+    return la.found() ? at(la) : 0;
+  };
+  for (int round = 0; round < 2; ++round) {  // the second round meets every key again
+    EXPECT_EQ(child(1), 2u);
+    EXPECT_EQ(child(2), 1u);
+    EXPECT_EQ(child(3), 0u);  // a key the child lacks: end of file, not the last record
+    EXPECT_TRUE(la.eof());
+  }
+  EXPECT_EQ(child(1), 2u);
+  la.skip();  // the cursor follows from where the child stands
+  EXPECT_EQ(at(la), 3u);
+
+  laz.goTo(2);
+  laz.fieldPut("REF_LA", xbase::Value("DL"));  // the parent's key field changed
+  EXPECT_EQ(child(2), 2u);
+  laz.fieldPut("REF_LA", xbase::Value("K"));
+
+  other.goTo(1);  // the child's table changed through another work area
+  other.fieldPut("REF_LA", xbase::Value("X"));
+  other.goTo(0);
+  EXPECT_EQ(child(2), 0u);
+  EXPECT_TRUE(la.eof());
+  ASSERT_TRUE(other.append());
+  other.fieldPut("REF_LA", xbase::Value("K"));
+  other.goTo(0);
+  EXPECT_EQ(child(2), 4u);
+
+  EXPECT_EQ(child(1), 2u);
+  pid_t writer = fork();  // and by another process
+  if (writer == 0) {
+    WorkArea w;
+    w.use(dir / "lan", "writer", {true, false});
+    w.goTo(2);
+    w.fieldPut("REF_LA", xbase::Value("DM"));
+    w.close();
+    _exit(0);
+  }
+  int status = 1;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(child(3), 0u);
+  EXPECT_EQ(child(1), 3u);
+
+  other.goTo(2);  // the key back; then a filter, then deleted records hidden
+  other.fieldPut("REF_LA", xbase::Value("DL"));
+  other.goTo(0);
+  EXPECT_EQ(child(1), 2u);
+  ASSERT_TRUE(la.setFilter("LAND = 'Germany old'"));
+  EXPECT_EQ(child(1), 3u);
+  la.clearFilter();
+  EXPECT_EQ(child(1), 2u);
+  other.goTo(2);
+  other.deleteRecord();
+  other.goTo(0);
+  {
+    HideDeletedGuard hidden;
+    EXPECT_EQ(child(1), 3u);
+  }
+  EXPECT_EQ(child(1), 2u);
 }
 
 }  // namespace
