@@ -80,6 +80,16 @@ class TableFile {
   // with `fresh` does, in one read: a scan under the whole-file lock. Returns how many it copied;
   // 0 when `first` is not in the file.
   std::uint32_t readFreshRun(std::uint32_t first, std::uint32_t n, char* out);
+  // The same in steps, for a scan that reads ahead on a thread of its own. storedRun: whether
+  // records first .. first + n - 1 are all in the file itself (none pending). readStoredRun reads
+  // them past the cache and touches nothing this object changes, so it may run on another thread
+  // while this one writes nothing; cacheFreshRun then gives the cache what was read, on this one.
+  bool readStoredRun(std::uint32_t first, std::uint32_t n, char* out) const;
+  bool storedRun(std::uint32_t first, std::uint32_t n) const {
+    return first > 0 && n > 0 && first - 1 + std::uint64_t{n} <= count_ &&
+           (pending_.empty() || first + n - 1 < pendingFirst_);
+  }
+  void cacheFreshRun(std::uint32_t first, std::uint32_t n, const char* data);
   // REQUIRES: writable; recno <= recordCount(). False when the file cannot be written.
   bool writeRecord(std::uint32_t recno, const char* data);
   // Adds a record at the end and returns its number, 0 when the file cannot be written. In
