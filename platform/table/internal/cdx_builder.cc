@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_temp.h"
@@ -120,6 +122,79 @@ std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::
 // A tag of at least this many entries has its lowest interior nodes written among the leaves.
 constexpr std::size_t kGroupedEntries = 4096;
 
+// Leaves encoded from keys in memory, their siblings and attributes still to be set: a leaf's
+// bytes depend only on the key it starts with, each filled greedily from there.
+struct EncodedLeaves {
+  std::vector<unsigned char> pages;  // kPageSize bytes each
+  std::vector<std::size_t> starts;   // the index of each leaf's first key
+  std::size_t end = 0;               // one past the last leaf's last key
+};
+
+// Encodes leaves from key `from` on while a leaf starts before `before`.
+void encodeLeaves(const KeyList& keys, std::size_t from, std::size_t before, LeafEncoder& enc,
+                  EncodedLeaves& out) {
+  std::size_t i = from;
+  while (i < before && i < keys.size()) {
+    enc.clear();
+    out.starts.push_back(i);
+    while (i < keys.size() && enc.add(keys.key(i), keys.recno(i))) ++i;
+    out.pages.resize(out.pages.size() + kPageSize);
+    enc.encode(0, 0, 0, out.pages.data() + out.pages.size() - kPageSize);
+  }
+  out.end = i;
+}
+
+// Leaves of keys in memory are encoded on two threads window by window, each half from its own
+// first key; the first half's last leaf is followed by leaves encoded here until one starts where
+// a leaf of the second half does (the file is the same as one thread writes).
+
+// Encodes the leaves of `keys` (in memory, every one kept) and hands them to `place` in order.
+template <typename Place>
+void encodeInWindows(const KeyList& keys, std::size_t keyLength, char trail, const Place& place) {
+  LeafEncoder here(keyLength, trail), beside(keyLength, trail);
+  const std::size_t n = keys.size(), half = std::max<std::size_t>(leafWindowKeys() / 2, 1);
+  const auto placeAll = [&](EncodedLeaves& leaves, std::size_t from) {
+    for (std::size_t l = from; l < leaves.starts.size(); ++l) {
+      const std::size_t end = l + 1 < leaves.starts.size() ? leaves.starts[l + 1] : leaves.end;
+      place(leaves.pages.data() + l * kPageSize, end);
+    }
+  };
+  for (std::size_t t = 0; t < n;) {
+    EncodedLeaves first, second;
+    if (n - t < 2 * half) {
+      encodeLeaves(keys, t, n, here, first);
+      placeAll(first, 0);
+      return;
+    }
+    const std::size_t mid = t + half, end = mid + half;
+    std::thread other;
+    try {
+      other = std::thread([&] { encodeLeaves(keys, mid, end, beside, second); });
+    } catch (const std::system_error&) {
+      encodeLeaves(keys, mid, end, here, second);
+    }
+    encodeLeaves(keys, t, mid, here, first);
+    if (other.joinable()) other.join();
+    placeAll(first, 0);
+    std::size_t at = first.end;
+    for (;;) {
+      const auto same = std::lower_bound(second.starts.begin(), second.starts.end(), at);
+      if (at >= second.end || (same != second.starts.end() && *same == at)) {
+        if (at < second.end) {
+          placeAll(second, static_cast<std::size_t>(same - second.starts.begin()));
+          at = second.end;
+        }
+        break;
+      }
+      EncodedLeaves one;
+      encodeLeaves(keys, at, at + 1, here, one);
+      placeAll(one, 0);
+      at = one.end;
+    }
+    t = at;
+  }
+}
+
 // Writes one tag's pages (leaves first) and returns its root; 0 when its spilled keys cannot be
 // read back. In a large tag each node of the lowest interior level comes first in an aligned pair
 // of read blocks (one block when a node holds fewer keys) with the leaves it points to, so that a
@@ -154,20 +229,28 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     group.clear();
   };
   if (grouped) openGroup();
-  auto flush = [&](bool last) {
+  // Writes an encoded leaf after the previous one, its siblings and attributes set.
+  auto place = [&](unsigned char* leaf, std::string_view lastKey, std::uint32_t lastRecno,
+                   bool last) {
     if (grouped && group.size() == groupLeaves) {
       closeGroup(false);
       openGroup();
     }
     // The last leaf of a block is followed by the next block's node.
     const bool endsBlock = grouped && group.size() + 1 == groupLeaves;
-    std::uint16_t attr = kNodeLeaf | (last && leaves == 0 ? kNodeRoot : 0);
-    enc.encode(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1), page);
-    out.append(page);
-    (grouped ? group : level).push_back({std::string(enc.lastKey()), enc.lastRecno(), at});
+    put16(leaf + kNodeAttrOffset, kNodeLeaf | (last && leaves == 0 ? kNodeRoot : 0));
+    put32(leaf + kNodeLeftOffset, left);
+    put32(leaf + kNodeRightOffset, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1));
+    out.append(leaf);
+    (grouped ? group : level).push_back({std::string(lastKey), lastRecno, at});
     ++leaves;
     left = at;
     at += kPageSize;
+  };
+  unsigned char leaf[kPageSize];  // apart from `page`, which a group's node is encoded in
+  auto flush = [&](bool last) {
+    enc.encode(0, 0, 0, leaf);
+    place(leaf, enc.lastKey(), enc.lastRecno(), last);
     enc.clear();
   };
   std::string previous;
@@ -189,11 +272,16 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     std::uint32_t recno = 0;
     while (merge->next(&key, &recno)) add(key, recno);
     if (!merge->ok()) return 0;
+    flush(true);
+  } else if (!unique && keys.size() >= leafWindowKeys()) {
+    encodeInWindows(keys, keyLength, trail, [&](unsigned char* leaf, std::size_t end) {
+      place(leaf, keys.key(end - 1), keys.recno(end - 1), end == keys.size());
+    });
   } else {
     // All in memory: straight from the sorted keys, without a merge over one run.
     for (std::size_t i = 0; i < keys.size(); ++i) add(keys.key(i), keys.recno(i));
+    flush(true);
   }
-  flush(true);
   if (grouped && leaves == 1) return group.front().page;  // the one leaf is the root
   if (grouped) closeGroup(true);
   return writeInterior(out, std::move(level), keyLength);
@@ -259,6 +347,11 @@ Status writeAll(int fd, const std::vector<TagBuild>& tags) {
 }
 
 }  // namespace
+
+std::size_t& leafWindowKeys() {
+  static std::size_t keys = std::size_t{1} << 17;
+  return keys;
+}
 
 std::size_t KeyList::count() const {
   std::size_t n = size();
