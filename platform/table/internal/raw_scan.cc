@@ -49,12 +49,14 @@ std::string ansiBytes(std::string_view stored, CodePage page) {
 namespace {
 // Records per block read: large enough that a pass costs few reads, small enough to stay in cache.
 constexpr std::uint32_t kBlockRecords = 256;
-// A scan reads ahead from its third block in a row on when at least this many bytes are left to
-// read, a block of about kAheadBytes at a time.
+// The blocks in a row a scan reads before it reads ahead.
 constexpr std::uint32_t kAheadAfter = 3;
-constexpr std::uint64_t kAheadFrom = std::uint64_t{8} << 20;
-constexpr std::uint32_t kAheadBytes = 1u << 20;
 }  // namespace
+
+ReadAheadSizes& readAheadSizes() {
+  static ReadAheadSizes sizes;
+  return sizes;
+}
 
 // The read of the next block on a thread of its own: one request at a time, into a buffer of
 // its own that the scan takes in exchange for its current one.
@@ -162,8 +164,9 @@ std::uint32_t RawScan::readBlock(std::uint32_t recno) {
   const std::uint32_t after = recno + got;
   const std::uint64_t left =
       std::uint64_t{file.recordCount() - std::min(after - 1, file.recordCount())} * recordLength_;
-  if (got > 0 && blocks_ >= kAheadAfter && (ahead_ || left >= kAheadFrom)) {
-    const std::uint32_t n = std::min(std::max(kBlockRecords, kAheadBytes / recordLength_),
+  const ReadAheadSizes& sizes = readAheadSizes();
+  if (got > 0 && blocks_ >= kAheadAfter && (ahead_ || left >= sizes.fromBytes)) {
+    const std::uint32_t n = std::min(std::max(1u, sizes.blockBytes / recordLength_),
                                      file.recordCount() - std::min(after - 1, file.recordCount()));
     if (!ahead_) {
       ahead_ = std::make_unique<ReadAhead>(file);
