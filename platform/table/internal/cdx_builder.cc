@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -144,9 +145,41 @@ void encodeLeaves(const KeyList& keys, std::size_t from, std::size_t before, Lea
   out.end = i;
 }
 
-// Leaves of keys in memory are encoded on two threads window by window, each half from its own
-// first key; the first half's last leaf is followed by leaves encoded here until one starts where
-// a leaf of the second half does (the file is the same as one thread writes).
+// The first key from `atLeast` on that starts a leaf when leaves are filled from key `from` as
+// LeafEncoder::add fills them, found from the keys' stored sizes alone, no page encoded. A guess
+// that encodeInWindows checks: where it is wrong, the file is the same and only takes longer.
+std::size_t leafStartFrom(const KeyList& keys, std::size_t from, std::size_t atLeast, char trail) {
+  const std::size_t length = keys.keyLength(), n = keys.size();
+  const int countBits = static_cast<int>(std::bit_width(length));
+  std::size_t i = from;
+  while (i < atLeast && i < n) {
+    std::size_t count = 0, stored = 0;
+    std::uint32_t most = 0;  // the highest record number of the leaf
+    for (; i < n; ++i, ++count) {
+      const char* key = keys.key(i).data();
+      std::size_t tail = 0, dup = 0;
+      while (tail < length && key[length - 1 - tail] == trail) ++tail;
+      for (const char* before = key - length; count > 0 && dup < length - tail; ++dup)
+        if (dup + 8 <= length - tail && std::memcmp(before + dup, key + dup, 8) == 0)
+          dup += 7;
+        else if (before[dup] != key[dup])
+          break;
+      const std::uint32_t highest = std::max(most, keys.recno(i));
+      const std::size_t entry =
+          std::max<std::size_t>(kMinEntryBytes, (std::bit_width(highest) + 2 * countBits + 7) / 8);
+      const std::size_t bytes = length - dup - tail;
+      if (count > 0 && (count + 1) * entry + stored + bytes > kLeafSpace) break;
+      stored += bytes;
+      most = highest;
+    }
+  }
+  return i;
+}
+
+// Leaves of keys in memory are encoded on two threads window by window, the second half from
+// where leafStartFrom says a leaf starts; should the first half's last leaf end elsewhere, leaves
+// are encoded here until one starts where a leaf of the second half does (the file is the same as
+// one thread writes).
 
 // Encodes the leaves of `keys` (in memory, every one kept) and hands them to `place` in order.
 template <typename Place>
@@ -166,7 +199,7 @@ void encodeInWindows(const KeyList& keys, std::size_t keyLength, char trail, con
       placeAll(first, 0);
       return;
     }
-    const std::size_t mid = t + half, end = mid + half;
+    const std::size_t mid = leafStartFrom(keys, t, t + half, trail), end = mid + half;
     std::thread other;
     try {
       other = std::thread([&] { encodeLeaves(keys, mid, end, beside, second); });

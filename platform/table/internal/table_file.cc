@@ -181,17 +181,9 @@ std::uint32_t TableFile::readFreshRun(std::uint32_t first, std::uint32_t n, char
     while (done < n && readRecord(first + done, out + std::size_t{done} * len, true)) ++done;
     return done;
   }
-  if (!readStoredRun(first, n, out)) return 0;
-  cacheFreshRun(first, n, out);
+  if (!preadAll(fd_, out, std::size_t{n} * len, recordOffset(first))) return 0;
+  cache_->updateRun(first, n, out);
   return n;
-}
-
-bool TableFile::readStoredRun(std::uint32_t first, std::uint32_t n, char* out) const {
-  return preadAll(fd_, out, std::size_t{n} * header_.recordLength, recordOffset(first));
-}
-
-void TableFile::cacheFreshRun(std::uint32_t first, std::uint32_t n, const char* data) {
-  cache_->updateRun(first, n, data);
 }
 
 bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
