@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "internal/fd_io.h"
 #include "internal/field_codec.h"
 #include "internal/table_file.h"
 #include "platform/table/work_area.h"
@@ -61,7 +62,6 @@ ReadAheadSizes& readAheadSizes() {
 // The read of the next block on a thread of its own: one request at a time, into a buffer of
 // its own that the scan takes in exchange for its current one.
 struct RawScan::ReadAhead {
-  explicit ReadAhead(const TableFile& file) : file(file) {}
   ~ReadAhead() {
     {
       std::lock_guard lock(mutex);
@@ -78,13 +78,16 @@ struct RawScan::ReadAhead {
     }
     return true;
   }
-  void request(std::uint32_t from, std::uint32_t count, std::size_t length, std::uint64_t at) {
-    buffer.resize(std::size_t{count} * length);
+  // Only the descriptor and the offset go to the thread, no object of the table's.
+  void request(std::uint32_t from, std::uint32_t count, const TableFile::StoredRun& stored,
+               std::uint64_t at) {
+    buffer.resize(stored.bytes);
     changes = at;
     {
       std::lock_guard lock(mutex);
       first = from;
       n = count;
+      where = stored;
       asked = true;
       done = false;
     }
@@ -103,9 +106,9 @@ struct RawScan::ReadAhead {
     for (;;) {
       changed.wait(lock, [&] { return stop || (asked && !done); });
       if (stop) return;
-      const std::uint32_t from = first, count = n;
+      const TableFile::StoredRun stored = where;
       lock.unlock();
-      const bool read = file.readStoredRun(from, count, buffer.data());
+      const bool read = preadAll(stored.fd, buffer.data(), stored.bytes, stored.offset);
       lock.lock();
       ok = read;
       done = true;
@@ -113,13 +116,13 @@ struct RawScan::ReadAhead {
     }
   }
 
-  const TableFile& file;
   std::thread thread;
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<char> buffer;  // written by the thread between request() and wait()
   std::uint32_t first = 0, n = 0;
-  std::uint64_t changes = 0;  // the file's changes() when asked
+  TableFile::StoredRun where;  // of the block asked for
+  std::uint64_t changes = 0;   // the file's changes() when asked
   bool asked = false, done = false, ok = false, stop = false;
 };
 
@@ -168,12 +171,12 @@ std::uint32_t RawScan::readBlock(std::uint32_t recno) {
   if (got > 0 && blocks_ >= kAheadAfter && (ahead_ || left >= sizes.fromBytes)) {
     const std::uint32_t n = std::min(std::max(1u, sizes.blockBytes / recordLength_),
                                      file.recordCount() - std::min(after - 1, file.recordCount()));
-    if (!ahead_) {
-      ahead_ = std::make_unique<ReadAhead>(file);
+    const TableFile::StoredRun stored = file.storedRun(after, n);
+    if (!ahead_ && stored.fd >= 0) {
+      ahead_ = std::make_unique<ReadAhead>();
       if (!ahead_->start()) ahead_.reset();
     }
-    if (ahead_ && n > 0 && file.storedRun(after, n))
-      ahead_->request(after, n, recordLength_, file.changes());
+    if (ahead_ && stored.fd >= 0) ahead_->request(after, n, stored, file.changes());
   }
   return got;
 }

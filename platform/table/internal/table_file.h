@@ -80,14 +80,19 @@ class TableFile {
   // with `fresh` does, in one read: a scan under the whole-file lock. Returns how many it copied;
   // 0 when `first` is not in the file.
   std::uint32_t readFreshRun(std::uint32_t first, std::uint32_t n, char* out);
-  // The same in steps, for a scan that reads ahead on a thread of its own. storedRun: whether
-  // records first .. first + n - 1 are all in the file itself (none pending). readStoredRun reads
-  // them past the cache and touches nothing this object changes, so it may run on another thread
-  // while this one writes nothing; cacheFreshRun then gives the cache what was read, on this one.
-  bool readStoredRun(std::uint32_t first, std::uint32_t n, char* out) const;
-  bool storedRun(std::uint32_t first, std::uint32_t n) const {
-    return first > 0 && n > 0 && first - 1 + std::uint64_t{n} <= count_ &&
-           (pending_.empty() || first + n - 1 < pendingFirst_);
+  // The same in steps, for a scan that reads ahead on a thread of its own: where records
+  // first .. first + n - 1 lie in the file itself, for that thread's pread (fd -1 when they are
+  // not all there: pending appends), and, back on this thread, the cache told what was read.
+  struct StoredRun {
+    int fd = -1;
+    off_t offset = 0;
+    std::size_t bytes = 0;
+  };
+  StoredRun storedRun(std::uint32_t first, std::uint32_t n) const {
+    if (first == 0 || n == 0 || first - 1 + std::uint64_t{n} > count_ ||
+        (!pending_.empty() && first + n - 1 >= pendingFirst_))
+      return {};
+    return {fd_, recordOffset(first), std::size_t{n} * header_.recordLength};
   }
   void cacheFreshRun(std::uint32_t first, std::uint32_t n, const char* data);
   // REQUIRES: writable; recno <= recordCount(). False when the file cannot be written.
