@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -200,13 +201,19 @@ void encodeInWindows(const KeyList& keys, std::size_t keyLength, char trail, con
       return;
     }
     const std::size_t mid = leafStartFrom(keys, t, t + half, trail), end = mid + half;
+    // The second half goes to whichever comes to it first: the thread, or this one once done
+    // with the first half (a thread the machine runs late is not waited for).
+    std::atomic<bool> claimed = false;
+    const auto encodeSecond = [&](LeafEncoder& enc) {
+      if (!claimed.exchange(true)) encodeLeaves(keys, mid, end, enc, second);
+    };
     std::thread other;
     try {
-      other = std::thread([&] { encodeLeaves(keys, mid, end, beside, second); });
+      other = std::thread([&] { encodeSecond(beside); });
     } catch (const std::system_error&) {
-      encodeLeaves(keys, mid, end, here, second);
     }
     encodeLeaves(keys, t, mid, here, first);
+    encodeSecond(here);
     if (other.joinable()) other.join();
     placeAll(first, 0);
     std::size_t at = first.end;

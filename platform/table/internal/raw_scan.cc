@@ -89,14 +89,20 @@ struct RawScan::ReadAhead {
       n = count;
       where = stored;
       asked = true;
-      done = false;
+      begun = done = false;
     }
     changed.notify_all();
   }
-  // Waits for the request in flight; false when none is or its read failed.
+  // Waits for the request in flight; false when none is, its read failed, or the thread has
+  // not begun it (the scan then reads the block itself rather than wait for a thread the machine
+  // runs late).
   bool wait() {
     std::unique_lock lock(mutex);
     if (!asked) return false;
+    if (!begun) {
+      asked = false;
+      return false;
+    }
     changed.wait(lock, [&] { return done; });
     asked = false;
     return ok;
@@ -104,8 +110,9 @@ struct RawScan::ReadAhead {
   void run() {
     std::unique_lock lock(mutex);
     for (;;) {
-      changed.wait(lock, [&] { return stop || (asked && !done); });
+      changed.wait(lock, [&] { return stop || (asked && !begun); });
       if (stop) return;
+      begun = true;
       const TableFile::StoredRun stored = where;
       lock.unlock();
       const bool read = preadAll(stored.fd, buffer.data(), stored.bytes, stored.offset);
@@ -123,7 +130,7 @@ struct RawScan::ReadAhead {
   std::uint32_t first = 0, n = 0;
   TableFile::StoredRun where;  // of the block asked for
   std::uint64_t changes = 0;   // the file's changes() when asked
-  bool asked = false, done = false, ok = false, stop = false;
+  bool asked = false, begun = false, done = false, ok = false, stop = false;
 };
 
 RawScan::~RawScan() = default;
