@@ -6,14 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <numeric>
-#include <system_error>
-#include <thread>
 
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_temp.h"
@@ -124,117 +120,6 @@ std::uint32_t writeInterior(PageWriter& out, std::vector<Separator> level, std::
 // A tag of at least this many entries has its lowest interior nodes written among the leaves.
 constexpr std::size_t kGroupedEntries = 4096;
 
-// Leaves encoded from keys in memory, their siblings and attributes still to be set: a leaf's
-// bytes depend only on the key it starts with, each filled greedily from there.
-struct EncodedLeaves {
-  std::vector<unsigned char> pages;  // kPageSize bytes each
-  std::vector<std::size_t> starts;   // the index of each leaf's first key
-  std::size_t end = 0;               // one past the last leaf's last key
-};
-
-// Encodes leaves from key `from` on while a leaf starts before `before`.
-void encodeLeaves(const KeyList& keys, std::size_t from, std::size_t before, LeafEncoder& enc,
-                  EncodedLeaves& out) {
-  std::size_t i = from;
-  while (i < before && i < keys.size()) {
-    enc.clear();
-    out.starts.push_back(i);
-    while (i < keys.size() && enc.add(keys.key(i), keys.recno(i))) ++i;
-    out.pages.resize(out.pages.size() + kPageSize);
-    enc.encode(0, 0, 0, out.pages.data() + out.pages.size() - kPageSize);
-  }
-  out.end = i;
-}
-
-// The first key from `atLeast` on that starts a leaf when leaves are filled from key `from` as
-// LeafEncoder::add fills them, found from the keys' stored sizes alone, no page encoded. A guess
-// that encodeInWindows checks: where it is wrong, the file is the same and only takes longer.
-std::size_t leafStartFrom(const KeyList& keys, std::size_t from, std::size_t atLeast, char trail) {
-  const std::size_t length = keys.keyLength(), n = keys.size();
-  const int countBits = static_cast<int>(std::bit_width(length));
-  std::size_t i = from;
-  while (i < atLeast && i < n) {
-    std::size_t count = 0, stored = 0;
-    std::uint32_t most = 0;  // the highest record number of the leaf
-    for (; i < n; ++i, ++count) {
-      const char* key = keys.key(i).data();
-      std::size_t tail = 0, dup = 0;
-      while (tail < length && key[length - 1 - tail] == trail) ++tail;
-      for (const char* before = key - length; count > 0 && dup < length - tail; ++dup)
-        if (dup + 8 <= length - tail && std::memcmp(before + dup, key + dup, 8) == 0)
-          dup += 7;
-        else if (before[dup] != key[dup])
-          break;
-      const std::uint32_t highest = std::max(most, keys.recno(i));
-      const std::size_t entry =
-          std::max<std::size_t>(kMinEntryBytes, (std::bit_width(highest) + 2 * countBits + 7) / 8);
-      const std::size_t bytes = length - dup - tail;
-      if (count > 0 && (count + 1) * entry + stored + bytes > kLeafSpace) break;
-      stored += bytes;
-      most = highest;
-    }
-  }
-  return i;
-}
-
-// Leaves of keys in memory are encoded on two threads window by window, the second half from
-// where leafStartFrom says a leaf starts; should the first half's last leaf end elsewhere, leaves
-// are encoded here until one starts where a leaf of the second half does (the file is the same as
-// one thread writes).
-
-// Encodes the leaves of `keys` (in memory, every one kept) and hands them to `place` in order.
-template <typename Place>
-void encodeInWindows(const KeyList& keys, std::size_t keyLength, char trail, const Place& place) {
-  LeafEncoder here(keyLength, trail), beside(keyLength, trail);
-  const std::size_t n = keys.size(), half = std::max<std::size_t>(leafWindowKeys() / 2, 1);
-  const auto placeAll = [&](EncodedLeaves& leaves, std::size_t from) {
-    for (std::size_t l = from; l < leaves.starts.size(); ++l) {
-      const std::size_t end = l + 1 < leaves.starts.size() ? leaves.starts[l + 1] : leaves.end;
-      place(leaves.pages.data() + l * kPageSize, end);
-    }
-  };
-  for (std::size_t t = 0; t < n;) {
-    EncodedLeaves first, second;
-    if (n - t < 2 * half) {
-      encodeLeaves(keys, t, n, here, first);
-      placeAll(first, 0);
-      return;
-    }
-    const std::size_t mid = leafStartFrom(keys, t, t + half, trail), end = mid + half;
-    // The second half goes to whichever comes to it first: the thread, or this one once done
-    // with the first half (a thread the machine runs late is not waited for).
-    std::atomic<bool> claimed = false;
-    const auto encodeSecond = [&](LeafEncoder& enc) {
-      if (!claimed.exchange(true)) encodeLeaves(keys, mid, end, enc, second);
-    };
-    std::thread other;
-    try {
-      other = std::thread([&] { encodeSecond(beside); });
-    } catch (const std::system_error&) {
-    }
-    encodeLeaves(keys, t, mid, here, first);
-    encodeSecond(here);
-    if (other.joinable()) other.join();
-    placeAll(first, 0);
-    std::size_t at = first.end;
-    for (;;) {
-      const auto same = std::lower_bound(second.starts.begin(), second.starts.end(), at);
-      if (at >= second.end || (same != second.starts.end() && *same == at)) {
-        if (at < second.end) {
-          placeAll(second, static_cast<std::size_t>(same - second.starts.begin()));
-          at = second.end;
-        }
-        break;
-      }
-      EncodedLeaves one;
-      encodeLeaves(keys, at, at + 1, here, one);
-      placeAll(one, 0);
-      at = one.end;
-    }
-    t = at;
-  }
-}
-
 // Writes one tag's pages (leaves first) and returns its root; 0 when its spilled keys cannot be
 // read back. In a large tag each node of the lowest interior level comes first in an aligned pair
 // of read blocks (one block when a node holds fewer keys) with the leaves it points to, so that a
@@ -269,28 +154,20 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     group.clear();
   };
   if (grouped) openGroup();
-  // Writes an encoded leaf after the previous one, its siblings and attributes set.
-  auto place = [&](unsigned char* leaf, std::string_view lastKey, std::uint32_t lastRecno,
-                   bool last) {
+  auto flush = [&](bool last) {
     if (grouped && group.size() == groupLeaves) {
       closeGroup(false);
       openGroup();
     }
     // The last leaf of a block is followed by the next block's node.
     const bool endsBlock = grouped && group.size() + 1 == groupLeaves;
-    put16(leaf + kNodeAttrOffset, kNodeLeaf | (last && leaves == 0 ? kNodeRoot : 0));
-    put32(leaf + kNodeLeftOffset, left);
-    put32(leaf + kNodeRightOffset, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1));
-    out.append(leaf);
-    (grouped ? group : level).push_back({std::string(lastKey), lastRecno, at});
+    std::uint16_t attr = kNodeLeaf | (last && leaves == 0 ? kNodeRoot : 0);
+    enc.encode(attr, left, last ? kNoPage : at + kPageSize * (endsBlock ? 2 : 1), page);
+    out.append(page);
+    (grouped ? group : level).push_back({std::string(enc.lastKey()), enc.lastRecno(), at});
     ++leaves;
     left = at;
     at += kPageSize;
-  };
-  unsigned char leaf[kPageSize];  // apart from `page`, which a group's node is encoded in
-  auto flush = [&](bool last) {
-    enc.encode(0, 0, 0, leaf);
-    place(leaf, enc.lastKey(), enc.lastRecno(), last);
     enc.clear();
   };
   std::string previous;
@@ -312,16 +189,11 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     std::uint32_t recno = 0;
     while (merge->next(&key, &recno)) add(key, recno);
     if (!merge->ok()) return 0;
-    flush(true);
-  } else if (!unique && keys.size() >= leafWindowKeys()) {
-    encodeInWindows(keys, keyLength, trail, [&](unsigned char* leaf, std::size_t end) {
-      place(leaf, keys.key(end - 1), keys.recno(end - 1), end == keys.size());
-    });
   } else {
     // All in memory: straight from the sorted keys, without a merge over one run.
     for (std::size_t i = 0; i < keys.size(); ++i) add(keys.key(i), keys.recno(i));
-    flush(true);
   }
+  flush(true);
   if (grouped && leaves == 1) return group.front().page;  // the one leaf is the root
   if (grouped) closeGroup(true);
   return writeInterior(out, std::move(level), keyLength);
@@ -387,11 +259,6 @@ Status writeAll(int fd, const std::vector<TagBuild>& tags) {
 }
 
 }  // namespace
-
-std::size_t& leafWindowKeys() {
-  static std::size_t keys = std::size_t{1} << 17;
-  return keys;
-}
 
 std::size_t KeyList::count() const {
   std::size_t n = size();

@@ -276,37 +276,6 @@ TEST(CdxBuild, KeysSortByBytesThenRecordAtEveryKeyLength) {
   }
 }
 
-// Leaves encoded on two threads a window at a time give the file one thread writes: windows
-// that end inside a leaf, record numbers whose width changes the entry size, long runs of equal
-// keys and keys that share nothing.
-TEST(CdxBuild, LeavesEncodedInWindowsGiveTheSameFile) {
-  std::mt19937 rng(5);
-  for (std::size_t keyLength : {4u, 17u, 60u}) {
-    SCOPED_TRACE("key length " + std::to_string(keyLength));
-    KeyList keys(keyLength);
-    for (std::uint32_t i = 0; i < 20000; ++i) {
-      std::string k(keyLength, ' ');
-      const std::size_t used = rng() % (keyLength + 1);
-      for (std::size_t c = 0; c < used; ++c) k[c] = "AB\x90Z"[(i / 500 + rng() % 2) % 4];
-      keys.add(k, i % 3000 == 0 ? 0x7FFFFFFFu - i : i + 1);
-    }
-    keys.sort();
-    std::vector<TagBuild> tags;
-    tags.push_back({{"T", "K", "", false, false, KeyType::kCharacter, keyLength}, keys});
-    const std::size_t window = leafWindowKeys();
-    leafWindowKeys() = std::size_t(-1);
-    std::string alone;
-    ASSERT_EQ(buildCdx(tags, &alone), Status::kOk);
-    for (std::size_t keysPerWindow : {2u, 37u, 1000u, 19999u}) {
-      leafWindowKeys() = keysPerWindow;
-      std::string windows;
-      ASSERT_EQ(buildCdx(tags, &windows), Status::kOk);
-      EXPECT_TRUE(windows == alone) << keysPerWindow << " keys a window";
-    }
-    leafWindowKeys() = window;
-  }
-}
-
 TEST(CdxBuild, DeepTreesBehaveLikeASortedList) {
   ScratchFolder dir;
   std::mt19937 rng(7);
