@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 #include "internal/raw_scan.h"
 #include "platform/table/create.h"
@@ -71,7 +72,8 @@ TEST_F(RawScanTest, OemTablesReadAsAnsi) {
 
 // A long scan reads blocks ahead on a thread of its own: every record comes in order with its
 // bytes, and a record written meanwhile through another work area comes as written, also where
-// the block it lies in was read before the write.
+// the block it lies in was read ahead before the write. Blocks are 256 records whichever thread
+// reads them: the writes go to the block after the current one.
 TEST_F(RawScanTest, ReadsAheadInOrderAndSeesRecordsWrittenMeanwhile) {
   const std::string path = dir / "long.dbf";
   ASSERT_TRUE(createTable(path, {{"CALL", 'C', 6, 0}}));
@@ -85,21 +87,21 @@ TEST_F(RawScanTest, ReadsAheadInOrderAndSeesRecordsWrittenMeanwhile) {
   }
   ReadAheadSizes& sizes = readAheadSizes();
   const ReadAheadSizes kept = sizes;
-  sizes = {0, 7 * 50};  // blocks of 50 records
+  sizes = {0, 7 * 256};
   WorkArea w, other;
   w.use(path, {}, {.shared = true});
   other.use(path, {}, {.shared = true});
   RawScan scan(w);
+  const std::map<std::uint32_t, std::uint32_t> writes = {{1280, 1381}, {2048, 2100}};
   std::uint32_t seen = 0;
   while (scan.next()) {
     ASSERT_EQ(scan.recNo(), ++seen);
-    // The next block is asked for as this one is read: records 1001 on are ahead.
-    if (seen == 1000 || seen == 2010) {
-      other.goTo(seen + 20);
+    if (auto write = writes.find(seen); write != writes.end()) {
+      other.goTo(write->second);
       other.fieldPut(1, "DL1ABC");
       other.skip(0);  // writes the record
     }
-    const std::string call = seen == 1020 || seen == 2030 ? "DL1ABC" : "K" + std::to_string(seen);
+    const std::string call = seen == 1381 || seen == 2100 ? "DL1ABC" : "K" + std::to_string(seen);
     ASSERT_EQ(scan.field(1), call + std::string(6 - call.size(), ' ')) << seen;
   }
   EXPECT_EQ(seen, 3000u);
