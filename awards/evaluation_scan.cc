@@ -364,8 +364,9 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   std::vector<std::pair<QsoField, FieldMemo>> tests;
   for (QsoField f : kTestableFields)
     if (testsField(selection, f)) tests.emplace_back(f, FieldMemo({fields[f]}, length));
-  FieldMemo keyMemo({fields[kKey]}, length), bandMemo({fields[kBand]}, length),
-      classMemo({fields[kEqsl], fields[kLotwState]}, length);
+  // BAND and the class letter's fields are decided together: one look-up a record.
+  FieldMemo keyMemo({fields[kKey]}, length),
+      bandAndClassMemo({fields[kBand], fields[kEqsl], fields[kLotwState]}, length);
   const std::uint32_t dateFrom = selection.floor ? dateCode(xbase::DTOS(*selection.floor)) : 0;
   const std::uint32_t dateTo =
       selection.ceiling ? dateCode(xbase::DTOS(*selection.ceiling)) : 0xFFFFFFFF;
@@ -428,17 +429,16 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     } else {
       keyPart = value(keyMemo, record, keyNumber);
     }
-    const std::uint32_t bandPart = value(bandMemo, record, [&] {
+    // The band part above the class letter, as the sort key holds them.
+    const std::uint32_t bandAndClass = value(bandAndClassMemo, record, [&] {
       part.clear();
       appendBand(qso, part);
-      return bandParts.number(part);
+      return bandParts.number(part) << 8 | static_cast<unsigned char>(classLetter(qso, lotw));
     });
-    const std::uint32_t letter = value(
-        classMemo, record, [&] { return static_cast<unsigned char>(classLetter(qso, lotw)); });
-    std::uint64_t sortKey = std::uint64_t{keyPart == kDecoded ? 0 : keyPart} << kKeyShift |
-                            std::uint64_t{bandPart} << kBandShift |
-                            std::uint64_t{letter} << kClassShift | date;
-    if (!plain || keyPart == kDecoded || bandPart == kDecoded || letter == kDecoded) {
+    std::uint64_t sortKey =
+        std::uint64_t{keyPart == kDecoded ? 0 : keyPart} << kKeyShift |
+        std::uint64_t{bandAndClass == kDecoded ? 0 : bandAndClass} << kClassShift | date;
+    if (!plain || keyPart == kDecoded || bandAndClass == kDecoded) {
       // As the table layer's build reads it.
       word = kNoWord;
       log.goTo(scan.recNo());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,13 @@ class RawScan {
   // move does. The scan starts before record 1 and runs to the last record in the file when
   // next() reaches it (records appended meanwhile included).
   explicit RawScan(WorkArea& area);
+  ~RawScan();
   RawScan(const RawScan&) = delete;
   RawScan& operator=(const RawScan&) = delete;
 
   // Moves to the next record; false at the end of the file. Reads the file a block of records at
-  // a time.
+  // a time; a long scan reads the next block on a thread of its own while this one works through
+  // the current block (the file itself only: the records cached are told on this thread).
   bool next();
   // Makes record `recno` current (a later next() goes on after it); false when the file has no
   // such record.
@@ -50,7 +53,10 @@ class RawScan {
   std::string text(int pos) const;
 
  private:
+  struct ReadAhead;
   void convert(char* record) const;
+  // Reads the block from `recno` on into block_; its count, 0 at the end of the file.
+  std::uint32_t readBlock(std::uint32_t recno);
 
   WorkArea& area_;
   std::uint32_t headerLength_;
@@ -61,7 +67,9 @@ class RawScan {
   std::vector<char> block_;  // records blockFirst_ .. blockFirst_ + blockCount_ - 1
   std::uint32_t blockFirst_ = 0;
   std::uint32_t blockCount_ = 0;
-  std::string_view current_;  // the current record, inside block_
+  std::string_view current_;          // the current record, inside block_
+  std::uint32_t blocks_ = 0;          // blocks read by next() one after the other
+  std::unique_ptr<ReadAhead> ahead_;  // from the second such block on, for a long scan
 };
 
 }  // namespace table

@@ -170,14 +170,11 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
     at += kPageSize;
     enc.clear();
   };
-  auto merge = keys.merge();
   std::string previous;
   bool first = true;
-  std::string_view key;
-  std::uint32_t recno = 0;
-  while (merge->next(&key, &recno)) {
+  auto add = [&](std::string_view key, std::uint32_t recno) {
     if (unique) {
-      if (!first && key == previous) continue;
+      if (!first && key == previous) return;
       previous.assign(key);
       first = false;
     }
@@ -185,8 +182,17 @@ std::uint32_t writeTree(PageWriter& out, const KeyList& keys, std::size_t keyLen
       flush(false);
       enc.add(key, recno);
     }
+  };
+  if (keys.spilled()) {
+    auto merge = keys.merge();
+    std::string_view key;
+    std::uint32_t recno = 0;
+    while (merge->next(&key, &recno)) add(key, recno);
+    if (!merge->ok()) return 0;
+  } else {
+    // All in memory: straight from the sorted keys, without a merge over one run.
+    for (std::size_t i = 0; i < keys.size(); ++i) add(keys.key(i), keys.recno(i));
   }
-  if (!merge->ok()) return 0;
   flush(true);
   if (grouped && leaves == 1) return group.front().page;  // the one leaf is the root
   if (grouped) closeGroup(true);
@@ -263,6 +269,7 @@ std::size_t KeyList::count() const {
 void KeyList::add(std::string_view key, std::uint32_t recno) {
   keys_.append(key.data(), keyLength_);
   recnos_.push_back(recno);
+  sorted_ = false;
 }
 
 void KeyList::reserve(std::size_t n) {
@@ -273,10 +280,14 @@ void KeyList::reserve(std::size_t n) {
 void KeyList::adopt(std::string keys, std::vector<std::uint32_t> recnos) {
   keys_ = std::move(keys);
   recnos_ = std::move(recnos);
+  sorted_ = false;
 }
 
 void KeyList::sort() {
-  if (isSorted()) return;
+  if (isSorted()) {
+    sorted_ = true;
+    return;
+  }
   char* keys = keys_.data();
   const std::size_t len = keyLength_;
   const std::size_t headLength = std::min<std::size_t>(len, kSortHeadLength);
@@ -322,6 +333,7 @@ void KeyList::sort() {
     if (tailLength > 0) std::memcpy(out + headLength, tails.data() + i * tailLength, tailLength);
     recnos_[i] = entries[i].recno;
   }
+  sorted_ = true;
 }
 
 std::size_t KeyList::sortScratchPerKey(std::size_t keyLength) {
@@ -367,6 +379,7 @@ std::unique_ptr<KeyMerge> KeyList::merge() const {
 }
 
 bool KeyList::isSorted() const {
+  if (sorted_) return true;
   for (std::size_t i = 1; i < size(); ++i) {
     int c = key(i - 1).compare(key(i));
     if (c > 0 || (c == 0 && recnos_[i - 1] >= recnos_[i])) return false;

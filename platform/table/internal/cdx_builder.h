@@ -35,6 +35,7 @@ class KeyList {
   // in place, with sortScratchPerKey() bytes a key of scratch besides the keys.
   void sort();
   static std::size_t sortScratchPerKey(std::size_t keyLength);
+  // True once sort() ran and no entry was added since; else checked key by key.
   bool isSorted() const;
   // Sorts the keys in memory and moves them to `file` as one run, which frees their memory;
   // `unique` keeps only the first entry of each key. False on a write error.
@@ -42,6 +43,8 @@ class KeyList {
   // Every entry in stored order, the spilled runs merged with the keys in memory.
   // REQUIRES: sorted.
   std::unique_ptr<KeyMerge> merge() const;
+  // Whether runs were spilled: else every entry is in memory, in stored order once sorted.
+  bool spilled() const { return !runs_.empty(); }
 
   // The entries in memory.
   std::size_t size() const { return recnos_.size(); }
@@ -60,6 +63,7 @@ class KeyList {
   std::vector<std::uint32_t> recnos_;
   std::shared_ptr<RunFile> file_;  // where runs_ lie; null until the first spill
   std::vector<KeyRun> runs_;       // in the order they were spilled
+  bool sorted_ = false;            // the entries in memory are known to be in stored order
 };
 
 // The keys of records 1..records, in record order: keyOf fills the key of a record and returns

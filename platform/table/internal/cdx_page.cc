@@ -202,6 +202,8 @@ bool LeafEncoder::add(std::string_view key, std::uint32_t recno) {
   std::size_t dup = 0;
   if (!recnos_.empty()) {
     std::size_t limit = keyLength_ - tail;
+    // Sorted keys share long heads: eight bytes at a time while they agree.
+    while (dup + 8 <= limit && std::memcmp(last_.data() + dup, key.data() + dup, 8) == 0) dup += 8;
     while (dup < limit && last_[dup] == key[dup]) ++dup;
   }
   std::size_t stored = keyLength_ - dup - tail;

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
+#include "internal/fd_io.h"
 #include "internal/field_codec.h"
 #include "internal/table_file.h"
 #include "platform/table/work_area.h"
@@ -45,7 +50,90 @@ std::string ansiBytes(std::string_view stored, CodePage page) {
 namespace {
 // Records per block read: large enough that a pass costs few reads, small enough to stay in cache.
 constexpr std::uint32_t kBlockRecords = 256;
+// The blocks in a row a scan reads before it reads ahead.
+constexpr std::uint32_t kAheadAfter = 3;
 }  // namespace
+
+ReadAheadSizes& readAheadSizes() {
+  static ReadAheadSizes sizes;
+  return sizes;
+}
+
+// The read of the next block on a thread of its own: one request at a time, into a buffer of
+// its own that the scan takes in exchange for its current one.
+struct RawScan::ReadAhead {
+  ~ReadAhead() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    changed.notify_all();
+    if (thread.joinable()) thread.join();
+  }
+  bool start() {
+    try {
+      thread = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      return false;
+    }
+    return true;
+  }
+  // Only the descriptor and the offset go to the thread, no object of the table's.
+  void request(std::uint32_t from, std::uint32_t count, const TableFile::StoredRun& stored,
+               std::uint64_t at) {
+    buffer.resize(stored.bytes);
+    changes = at;
+    {
+      std::lock_guard lock(mutex);
+      first = from;
+      n = count;
+      where = stored;
+      asked = true;
+      begun = done = false;
+    }
+    changed.notify_all();
+  }
+  // Waits for the request in flight; false when none is, its read failed, or the thread has
+  // not begun it (the scan then reads the block itself rather than wait for a thread the machine
+  // runs late).
+  bool wait() {
+    std::unique_lock lock(mutex);
+    if (!asked) return false;
+    if (!begun) {
+      asked = false;
+      return false;
+    }
+    changed.wait(lock, [&] { return done; });
+    asked = false;
+    return ok;
+  }
+  void run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] { return stop || (asked && !begun); });
+      if (stop) return;
+      begun = true;
+      const TableFile::StoredRun stored = where;
+      lock.unlock();
+      const bool read = preadAll(stored.fd, buffer.data(), stored.bytes, stored.offset);
+      lock.lock();
+      ok = read;
+      done = true;
+      changed.notify_all();
+    }
+  }
+
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<char> buffer;  // written by the thread between request() and wait()
+  std::uint32_t first = 0, n = 0;
+  TableFile::StoredRun where;  // of the block asked for
+  std::uint64_t changes = 0;   // the file's changes() when asked
+  bool asked = false, begun = false, done = false, ok = false, stop = false;
+};
+
+RawScan::~RawScan() = default;
 
 RawScan::RawScan(WorkArea& area)
     : area_(area),
@@ -67,15 +155,47 @@ void RawScan::convert(char* record) const {
     }
 }
 
+std::uint32_t RawScan::readBlock(std::uint32_t recno) {
+  TableFile& file = *area_.file();
+  blocks_ = recno == blockFirst_ + blockCount_ && blockCount_ > 0 ? blocks_ + 1 : 1;
+  // The block read ahead when it is the one asked for and no record of the file was written
+  // since (through any work area of this process), else read here.
+  std::uint32_t got = 0;
+  if (ahead_ && ahead_->first == recno && ahead_->wait() && ahead_->changes == file.changes()) {
+    block_.swap(ahead_->buffer);
+    got = ahead_->n;
+    file.cacheFreshRun(recno, got, block_.data());
+  } else {
+    if (ahead_) ahead_->wait();
+    std::uint32_t n = std::min(kBlockRecords, file.recordCount() - recno + 1);
+    block_.resize(std::size_t{n} * recordLength_);
+    got = file.readFreshRun(recno, n, block_.data());
+  }
+  const std::uint32_t after = recno + got;
+  const std::uint64_t left =
+      std::uint64_t{file.recordCount() - std::min(after - 1, file.recordCount())} * recordLength_;
+  const ReadAheadSizes& sizes = readAheadSizes();
+  if (got > 0 && blocks_ >= kAheadAfter && (ahead_ || left >= sizes.fromBytes)) {
+    const std::uint32_t n = std::min(std::max(1u, sizes.blockBytes / recordLength_),
+                                     file.recordCount() - std::min(after - 1, file.recordCount()));
+    const TableFile::StoredRun stored = file.storedRun(after, n);
+    if (!ahead_ && stored.fd >= 0) {
+      ahead_ = std::make_unique<ReadAhead>();
+      if (!ahead_->start()) ahead_.reset();
+    }
+    if (ahead_ && stored.fd >= 0) ahead_->request(after, n, stored, file.changes());
+  }
+  return got;
+}
+
 bool RawScan::next() {
   std::uint32_t recno = recno_ + 1;
   if (recno >= blockFirst_ + blockCount_ || recno < blockFirst_) {
     TableFile& file = *area_.file();
     if (recno > file.recordCount() && recno > file.refreshCount()) return false;
-    std::uint32_t n = std::min(kBlockRecords, file.recordCount() - recno + 1);
-    block_.resize(std::size_t{n} * recordLength_);
-    blockCount_ = file.readFreshRun(recno, n, block_.data());
+    const std::uint32_t got = readBlock(recno);
     blockFirst_ = recno;
+    blockCount_ = got;
     if (blockCount_ == 0) {
       current_ = {};
       return false;

@@ -186,6 +186,10 @@ std::uint32_t TableFile::readFreshRun(std::uint32_t first, std::uint32_t n, char
   return n;
 }
 
+void TableFile::cacheFreshRun(std::uint32_t first, std::uint32_t n, const char* data) {
+  cache_->updateRun(first, n, data);
+}
+
 bool TableFile::readRecord(std::uint32_t recno, char* out, bool fresh) {
   const std::uint32_t len = header_.recordLength;
   if (recno == 0 || recno > count_) return false;

@@ -80,6 +80,21 @@ class TableFile {
   // with `fresh` does, in one read: a scan under the whole-file lock. Returns how many it copied;
   // 0 when `first` is not in the file.
   std::uint32_t readFreshRun(std::uint32_t first, std::uint32_t n, char* out);
+  // The same in steps, for a scan that reads ahead on a thread of its own: where records
+  // first .. first + n - 1 lie in the file itself, for that thread's pread (fd -1 when they are
+  // not all there: pending appends), and, back on this thread, the cache told what was read.
+  struct StoredRun {
+    int fd = -1;
+    off_t offset = 0;
+    std::size_t bytes = 0;
+  };
+  StoredRun storedRun(std::uint32_t first, std::uint32_t n) const {
+    if (first == 0 || n == 0 || first - 1 + std::uint64_t{n} > count_ ||
+        (!pending_.empty() && first + n - 1 >= pendingFirst_))
+      return {};
+    return {fd_, recordOffset(first), std::size_t{n} * header_.recordLength};
+  }
+  void cacheFreshRun(std::uint32_t first, std::uint32_t n, const char* data);
   // REQUIRES: writable; recno <= recordCount(). False when the file cannot be written.
   bool writeRecord(std::uint32_t recno, const char* data);
   // Adds a record at the end and returns its number, 0 when the file cannot be written. In

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
+#include "internal/raw_scan.h"
 #include "platform/table/create.h"
 #include "platform/table/record_bytes.h"
 #include "platform/table/tests/table_fixture.h"
@@ -66,6 +68,44 @@ TEST_F(RawScanTest, OemTablesReadAsAnsi) {
   EXPECT_EQ(scan.field(3), "\xE4\xF6\xFC ");
   EXPECT_EQ(scan.text(3), "äöü ");
   EXPECT_EQ(scan.record().substr(0, 10), " K1     10");
+}
+
+// A long scan reads blocks ahead on a thread of its own: every record comes in order with its
+// bytes, and a record written meanwhile through another work area comes as written, also where
+// the block it lies in was read ahead before the write. Blocks are 256 records whichever thread
+// reads them: the writes go to the block after the current one.
+TEST_F(RawScanTest, ReadsAheadInOrderAndSeesRecordsWrittenMeanwhile) {
+  const std::string path = dir / "long.dbf";
+  ASSERT_TRUE(createTable(path, {{"CALL", 'C', 6, 0}}));
+  {
+    WorkArea w;
+    w.use(path, {}, {false, false});
+    for (int i = 1; i <= 3000; ++i) {
+      w.append();
+      w.fieldPut(1, "K" + std::to_string(i));
+    }
+  }
+  ReadAheadSizes& sizes = readAheadSizes();
+  const ReadAheadSizes kept = sizes;
+  sizes = {0, 7 * 256};
+  WorkArea w, other;
+  w.use(path, {}, {.shared = true});
+  other.use(path, {}, {.shared = true});
+  RawScan scan(w);
+  const std::map<std::uint32_t, std::uint32_t> writes = {{1280, 1381}, {2048, 2100}};
+  std::uint32_t seen = 0;
+  while (scan.next()) {
+    ASSERT_EQ(scan.recNo(), ++seen);
+    if (auto write = writes.find(seen); write != writes.end()) {
+      other.goTo(write->second);
+      other.fieldPut(1, "DL1ABC");
+      other.skip(0);  // writes the record
+    }
+    const std::string call = seen == 1381 || seen == 2100 ? "DL1ABC" : "K" + std::to_string(seen);
+    ASSERT_EQ(scan.field(1), call + std::string(6 - call.size(), ' ')) << seen;
+  }
+  EXPECT_EQ(seen, 3000u);
+  sizes = kept;
 }
 
 TEST_F(RawScanTest, SeesTheAreasPendingChangesAndAppends) {
