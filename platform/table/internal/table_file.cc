@@ -136,6 +136,7 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
 TableFile::~TableFile() {
   if (fd_ < 0) return;
   if (!readOnly()) {
+    releaseAppends();
     flushPending();
     if (headerDirty_) writeHeaderCount();
   }
@@ -257,14 +258,20 @@ std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
   cache_->noteChange();
   if (!shared()) {
     // Nobody else writes this file: collect appends and write them in large pieces.
-    if (count_ >= UINT32_MAX - 1) return 0;
-    if (pending_.empty()) pendingFirst_ = count_ + 1;
-    pending_.insert(pending_.end(), data, data + len);
-    ++count_;
-    headerDirty_ = true;
-    std::uint32_t recno = count_;
-    if (pending_.size() >= kPendingBytes && !flushPending()) return 0;
+    std::uint32_t recno = collectAppend(data);
+    if (recno != 0 && pending_.size() >= kPendingBytes && !flushPending()) return 0;
     return recno;
+  }
+  if (holdAppends_) {
+    // The piece goes out before the record that would overfill it, so that the new record stays
+    // unseen until it is written whole; the lock is let go with it, for others who wait.
+    if (appendLockHeld_ && pending_.size() + len > kPendingBytes && !writeHeldAppends()) return 0;
+    if (!appendLockHeld_) {
+      if (!locks_.lockAppend()) return 0;
+      appendLockHeld_ = true;
+      refreshCount();
+    }
+    return collectAppend(data);
   }
   if (!locks_.lockAppend()) return 0;
   refreshCount();
@@ -286,6 +293,28 @@ std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
   }
   locks_.unlockAppend();
   return ok ? recno : 0;
+}
+
+std::uint32_t TableFile::collectAppend(const char* data) {
+  if (count_ >= UINT32_MAX - 1) return 0;
+  if (pending_.empty()) pendingFirst_ = count_ + 1;
+  pending_.insert(pending_.end(), data, data + header_.recordLength);
+  ++count_;
+  headerDirty_ = true;
+  return count_;
+}
+
+bool TableFile::releaseAppends() {
+  holdAppends_ = false;
+  return writeHeldAppends();
+}
+
+bool TableFile::writeHeldAppends() {
+  if (!appendLockHeld_) return true;
+  const bool ok = flushPending();
+  locks_.unlockAppend();
+  appendLockHeld_ = false;
+  return ok;
 }
 
 bool TableFile::flushPending() {
@@ -331,7 +360,8 @@ bool TableFile::syncData() {
 
 bool TableFile::commit() {
   if (readOnly()) return true;
-  bool ok = flushPending();
+  bool ok = releaseAppends();
+  ok = flushPending() && ok;
   if (headerDirty_) ok = writeHeaderCount() && ok;
   ok = syncData() && ok;
   if (memo_) ok = memo_->flush() && ok;
