@@ -262,7 +262,9 @@ std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
     if (recno != 0 && pending_.size() >= kPendingBytes && !flushPending()) return 0;
     return recno;
   }
-  if (holdAppends_) {
+  // Only while no other work area of this process has the file open: those would find the
+  // collected records in the orders before they are in the file.
+  if (holdAppends_ && (appendLockHeld_ || cache_.use_count() == 1)) {
     // The piece goes out before the record that would overfill it, so that the new record stays
     // unseen until it is written whole; the lock is let go with it, for others who wait.
     if (appendLockHeld_ && pending_.size() + len > kPendingBytes && !writeHeldAppends()) return 0;

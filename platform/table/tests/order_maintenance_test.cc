@@ -714,6 +714,62 @@ TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
   EXPECT_EQ(reader.exitCode(), 0);
 }
 
+// A batch that holds its appends writes them whole, a piece at a time, each numbered where it
+// lands: another process appending meanwhile gets in between two pieces, every record is whole
+// (no blank one is left), and the orders end as a fresh build gives them.
+TEST(OrderMaintenance, ABatchsHeldAppendsGoInWholePiecesBetweenAnotherProcesssAppends) {
+  ScratchFolder dir;
+  makeLog(dir, 200);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = testing::spawn([&] {
+    ::close(ready[1]);
+    char c;
+    if (::read(ready[0], &c, 1) != 1) return 1;
+    WorkArea w;
+    w.use(dir / "log", {}, {true, false});
+    for (int i = 0; i < 30; ++i) {
+      if (!w.append()) return 2;
+      w.fieldPut("CALLSIGN", "OTHER" + std::to_string(i));
+      w.fieldPut("QSONBR", double(w.recNo()));
+      if (!w.commit()) return 3;
+    }
+    return 0;
+  });
+  ::close(ready[0]);
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {true, false});
+    WriteBatch batch(w);
+    w.holdAppends();
+    for (int i = 0; i < 1200; ++i) {  // a piece holds 528 records of the log
+      ASSERT_TRUE(w.append());
+      if (i == 100) {
+        ASSERT_EQ(::write(ready[1], "g", 1), 1);
+      }
+      w.fieldPut("CALLSIGN", "HELD" + std::to_string(i));
+      w.fieldPut("QSONBR", double(w.recNo()));
+    }
+    ASSERT_TRUE(w.commit());
+    batch.end();
+  }
+  ::close(ready[1]);
+  EXPECT_EQ(testing::exitCode(child), 0);
+  WorkArea check;
+  check.use(dir / "log", {}, {false, false});
+  ASSERT_EQ(check.lastRec(), 1430u);
+  int held = 0;
+  for (std::uint32_t r = 201; r <= check.lastRec(); ++r) {
+    check.goTo(r);
+    const std::string call = check.fieldGet("CALLSIGN").asString();
+    EXPECT_NE(call.find_first_not_of(' '), std::string::npos) << "record " << r << " is blank";
+    EXPECT_EQ(check.fieldGet("QSONBR").asNumber(), double(r)) << call;
+    held += call.rfind("HELD", 0) == 0;
+  }
+  EXPECT_EQ(held, 1200);
+  expectSameAsFreshBuild(check, dir, dir / "log");
+}
+
 // A batch nobody waits for keeps the orders past half a second, so that its queued keys go in
 // together at its end; another process that comes meanwhile is let in at one of the batch's next
 // writes, even while the batch writes without a pause, sees every QSO appended before it came,
