@@ -425,6 +425,19 @@ void WorkArea::flushBuffer() {
   }
   noteTableWrite(file_->path());
   if (bags_.empty()) return;
+  // A held piece goes out before the orders' update lock is waited for: another process may hold
+  // that lock while it waits for the append lock.
+  if (file_->appendLockHeld() &&
+      std::any_of(
+          bags_.begin(), bags_.end(),
+          [](const auto& bag) { return bag->file->writable() && !bag->file->updateLocked(); }) &&
+      !file_->writeHeldAppends()) {
+    keepBagMarks();
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = "append",
+                     .text = "records cannot be appended",
+                     .file = path()});
+  }
   RecordView before(schema_, &file_->header(), file_->codePage(), file_->memo());
   before.view(before_.data(), recno_);
   try {

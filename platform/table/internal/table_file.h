@@ -106,6 +106,7 @@ class TableFile {
   // Appends are written one by one again after the piece collected (written by the next
   // writeHeldAppends(), commit() or close).
   void endAppendHold() { holdAppends_ = false; }
+  bool appendLockHeld() const { return appendLockHeld_; }
   // The record is collected, not yet in the file.
   bool collected(std::uint32_t recno) const {
     return !pending_.empty() && recno >= pendingFirst_ && recno <= count_;
