@@ -22,6 +22,8 @@ namespace table {
 namespace {
 
 constexpr std::size_t kPendingBytes = 256 * 1024;
+// The pause between two pieces of held appends, in which another appender gets the lock.
+constexpr useconds_t kPieceGapUs = 300;
 
 MemoFactory& factory() {
   static MemoFactory& f = *new MemoFactory(defaultMemoFactory());  // never destroyed, as above
@@ -267,7 +269,11 @@ std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
   if (holdAppends_ && (appendLockHeld_ || cache_.use_count() == 1)) {
     // The piece goes out before the record that would overfill it, so that the new record stays
     // unseen until it is written whole; the lock is let go with it, for others who wait.
-    if (appendLockHeld_ && pending_.size() + len > kPendingBytes && !writeHeldAppends()) return 0;
+    if (appendLockHeld_ && pending_.size() + len > kPendingBytes) {
+      if (!writeHeldAppends()) return 0;
+      // Taking the lock again at once would mostly win it before a waiting appender wakes.
+      ::usleep(kPieceGapUs);
+    }
     if (!appendLockHeld_) {
       if (!locks_.lockAppend()) return 0;
       appendLockHeld_ = true;
