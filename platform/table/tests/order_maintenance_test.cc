@@ -714,6 +714,80 @@ TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
   EXPECT_EQ(reader.exitCode(), 0);
 }
 
+// A batch that holds its appends writes them whole, a piece at a time, each numbered where it
+// lands: another process's batch appending meanwhile (holding the orders while it waits for the
+// append lock) gets in, every record is whole (no blank one is left), and the orders end as a
+// fresh build gives them.
+TEST(OrderMaintenance, ABatchsHeldAppendsGoInWholePiecesBetweenAnotherBatchsAppends) {
+  ScratchFolder dir;
+  makeLog(dir, 200);
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  constexpr int kOther = 30;
+  const pid_t child = testing::spawn([&] {
+    ::close(ready[1]);
+    ::close(done[0]);
+    char c;
+    if (::read(ready[0], &c, 1) != 1) return 1;
+    {
+      WorkArea w;
+      w.use(dir / "log", {}, {true, false});
+      WriteBatch batch(w);
+      for (int i = 0; i < kOther; ++i) {
+        if (!w.append()) return 2;
+        w.fieldPut("CALLSIGN", "OTHER" + std::to_string(i));
+        w.fieldPut("QSONBR", double(w.recNo()));
+      }
+      if (!w.commit()) return 3;
+    }
+    return ::write(done[1], "d", 1) == 1 ? 0 : 4;
+  });
+  ::close(ready[0]);
+  ::close(done[1]);
+  int held = 0;
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {true, false});
+    WriteBatch batch(w);
+    w.holdAppends();
+    // Until the other batch is through (a piece holds 528 records of the log), and past the
+    // half second after which the orders go to a process that waits for them.
+    const auto start = std::chrono::steady_clock::now();
+    for (bool otherDone = false; held < 1200 || !otherDone ||
+                                 std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
+         ++held) {
+      ASSERT_TRUE(w.append());
+      if (held == 100) {
+        ASSERT_EQ(::write(ready[1], "g", 1), 1);
+      }
+      w.fieldPut("CALLSIGN", "HELD" + std::to_string(held));
+      w.fieldPut("QSONBR", double(w.recNo()));
+      pollfd p{done[0], POLLIN, 0};
+      otherDone = otherDone || ::poll(&p, 1, 0) == 1;
+      ASSERT_LT(held, 200000) << "the other batch never got in";
+    }
+    ASSERT_TRUE(w.commit());
+    batch.end();
+  }
+  ::close(ready[1]);
+  ::close(done[0]);
+  EXPECT_EQ(testing::exitCode(child), 0);
+  WorkArea check;
+  check.use(dir / "log", {}, {false, false});
+  ASSERT_EQ(check.lastRec(), std::uint32_t(200 + held + kOther));
+  int found = 0;
+  for (std::uint32_t r = 201; r <= check.lastRec(); ++r) {
+    check.goTo(r);
+    const std::string call = check.fieldGet("CALLSIGN").asString();
+    EXPECT_NE(call.find_first_not_of(' '), std::string::npos) << "record " << r << " is blank";
+    EXPECT_EQ(check.fieldGet("QSONBR").asNumber(), double(r)) << call;
+    found += call.rfind("HELD", 0) == 0;
+  }
+  EXPECT_EQ(found, held);
+  expectSameAsFreshBuild(check, dir, dir / "log");
+}
+
 // A batch nobody waits for keeps the orders past half a second, so that its queued keys go in
 // together at its end; another process that comes meanwhile is let in at one of the batch's next
 // writes, even while the batch writes without a pause, sees every QSO appended before it came,
