@@ -156,7 +156,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
   std::string infoText(Info display) const override;
   void showInfo(Info display, const std::string& text) override;
   // A new QSO input record built by page 1 from the form.
-  xbase::Value HOLEQSODATEN();
+  std::shared_ptr<QSOEINGABE> HOLEQSODATEN();
 
   // ---- Traffic with the pages -------------------------------------------------------------------
   xbase::Array PUT_QSO_FIELDS();
