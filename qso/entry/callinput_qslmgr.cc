@@ -10,7 +10,7 @@
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
-#include "qso/pages/callbook_copy.h"
+#include "qso/pages/callbook_link.h"
 #include "radio/qsl_image.h"
 #include "settings/settings.h"
 #include "shell/winshell.h"

@@ -12,7 +12,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/tests/entry_window_fixture.h"
-#include "qso/pages/callbook_copy.h"
+#include "qso/pages/callbook_link.h"
 #include "radio/qsl_image.h"
 
 namespace qso::testing {
