@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/xbase/date.h"
@@ -19,6 +20,8 @@ class TABWINDOW;
 }
 
 namespace qso {
+
+class QSOEINGABE;
 
 class QsoDataPage {
  public:
@@ -64,8 +67,8 @@ class QsoDataPage {
   virtual xbase::Date SET_LASTDATE(xbase::Date date) = 0;
 
   // ---- Operations -----------------------------------------------------------------------------
-  // The QSO on screen as a new input record (NIL when that class is not registered).
-  virtual xbase::Value GETQSODATEN() = 0;
+  // The QSO on screen as a new input record.
+  virtual std::shared_ptr<QSOEINGABE> GETQSODATEN() = 0;
   // The current UTC time, and the local time at the station worked, both "HH:MM".
   virtual std::string QSOZEIT() const = 0;
   virtual std::string ORTS_ZEIT() const = 0;

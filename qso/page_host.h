@@ -9,6 +9,10 @@
 #include "platform/gui/window.h"
 #include "platform/xbase/value.h"
 
+namespace table {
+class DbServer;
+}
+
 namespace qso {
 
 class PageHost {
@@ -32,9 +36,13 @@ class PageHost {
   virtual void PUT_MGRCD_INFO(const std::string& manager, const std::string& note,
                               const std::string& date, const std::string& address) = 0;
   virtual void PUTQSLMGR(const std::string& manager) = 0;
-  // The postponed-QSO table the window holds (a server object, or NIL), and a postponed QSO's
-  // values back into the form.
-  virtual xbase::Value GETPOSTPONEDB() const = 0;
+  // The locator page's locator into the locator field.
+  virtual void PUTLOCATOR(const std::string& locator) = 0;
+  // The QSL-manager working table the window fills for the callsign; null while it has none.
+  virtual table::DbServer* GETVELQSLMGRDB() const = 0;
+  // The postponed-QSO table the window holds (null while none), and a postponed QSO's values
+  // back into the form.
+  virtual table::DbServer* GETPOSTPONEDB() const = 0;
   virtual void PUTPOSTPONEDQSODATA(const xbase::Array& values) = 0;
   // The previous-QSO copy: its switches, then an earlier QSO's values into the switched-on fields.
   virtual void FILL_PFCOPY(const xbase::Array& flags, bool on, bool emptyOnly) = 0;

@@ -8,6 +8,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/matrix_kind.h"
+#include "qso/pages/callbook_link.h"
 #include "qso/pages/qsl_matrix_link.h"
 #include "qso/qso_call_split.h"
 #include "qso/qso_data_page.h"
@@ -176,11 +177,10 @@ void TABQSOIN::CALL_CHECK(bool changed) {
     }
   }
   if (form && analysis.ANALYSE_CALL && d.DEF_SRZ) form->SET_NOTIZ(analysis.O_CALL);
-  xbase::Object* callbook = tabPage(window, 4);
-  if (changed && !d.DEF_CD_NOT_USED)
-    callIfPresent(callbook, "CD_SRCH", {xbase::RTRIM(analysis.O_CALL)});
-  if (d.DEF_SDIG && analysis.ANALYSE_CALL)
-    callIfPresent(callbook, "GET_DIG", {xbase::PADR(analysis.O_CALL, 7)});
+  auto* callbook = dynamic_cast<CallbookSearch*>(tabPage(window, 4));
+  if (callbook && changed && !d.DEF_CD_NOT_USED) callbook->CD_SRCH(xbase::RTRIM(analysis.O_CALL));
+  if (callbook && d.DEF_SDIG && analysis.ANALYSE_CALL)
+    callbook->GET_DIG(xbase::PADR(analysis.O_CALL, 7));
   if (changed) SRCH_MGD();
 }
 

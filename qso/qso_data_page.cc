@@ -15,6 +15,7 @@
 #include "qso/pages/qslmatrix.h"
 #include "qso/pages/qslmatrixselect.h"
 #include "qso/qso_page_helpers.h"
+#include "qso/qso_record.h"
 #include "radio/bands.h"
 #include "radio/dates.h"
 #include "settings/settings.h"
@@ -130,7 +131,7 @@ void definePageMembers(xbase::ClassDef<TABQSOIN>& def) {
       .method("PUT_PREVQSO", &T::PUT_PREVQSO)
       .method("ENDE_QSOIN", &T::ENDE_QSOIN)
       .method("CLOSE_ADDDXCC", &T::CLOSE_ADDDXCC)
-      .method("GETQSODATEN", &T::GETQSODATEN)
+      .method("GETQSODATEN", [](T& p) { return xbase::Value(p.GETQSODATEN()); })
       .method("QSOZEIT", &T::QSOZEIT)
       .method("CALC_PWR", &T::CALC_PWR)
       .method("GET_RIG_PWR", &T::GET_RIG_PWR)

@@ -144,9 +144,9 @@ class TABQSOIN : public QSOIN_VO, public QsoDataPage {
   void CLOSE_ADDDXCC() override;
 
   // ---- Operations of the data page ---------------------------------------------------------
-  // The QSO on screen as a new QSOEINGABE (NIL when that class is not registered). May set the
+  // The QSO on screen as a new QSOEINGABE. May set the
   // end-time control: to the UTC time in contest mode, to the start time when left blank.
-  xbase::Value GETQSODATEN() override;
+  std::shared_ptr<QSOEINGABE> GETQSODATEN() override;
   // The current UTC time "HH:MM" by the system clock, whatever the time zone.
   std::string QSOZEIT() const override;
   // Power and station, transceiver or antenna from the frequency and the station lists.

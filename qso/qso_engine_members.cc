@@ -1,6 +1,7 @@
 #include "platform/gui/edit.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "qso/pages/award_fields.h"
 #include "qso/prefix_dialog.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
@@ -21,20 +22,6 @@ gui::Window* TABQSOIN::entryWindow() const {
   return owner();
 }
 
-namespace {
-// A text read by name, through a method or an access, whichever the receiver offers.
-std::string textByName(xbase::Object* receiver, const std::string& reader) {
-  if (receiver == nullptr) return {};
-  const Symbol name(reader);
-  Value v;
-  if (xbase::hasMethod(*receiver, name))
-    v = xbase::send(*receiver, name);
-  else if (xbase::hasAccess(*receiver, name))
-    v = xbase::get(*receiver, name);
-  return v.isString() ? v.asString() : std::string();
-}
-}  // namespace
-
 EntryForm* TABQSOIN::entryForm() const {
   return entryFormOf(entryWindow());
 }
@@ -54,12 +41,13 @@ void TABQSOIN::showInfo(Info display, const std::string& text) const {
 }
 
 std::string TABQSOIN::awardText(int n) const {
-  return textByName(tabPage(entryWindow(), kAwardPage), "GETAWARD" + std::to_string(n) + "VAR");
+  const AwardFields* awards = awardFieldsOf(tabPage(entryWindow(), kAwardPage));
+  return awards ? awards->award(n) : std::string();
 }
 
 void TABQSOIN::putAward(int n, const std::string& text) const {
-  assignIfPresent(tabPage(entryWindow(), kAwardPage),
-                  ("PUTAWARD" + std::to_string(n) + "VAR").c_str(), Value(text));
+  if (AwardFields* awards = awardFieldsOf(tabPage(entryWindow(), kAwardPage)))
+    awards->setAward(n, text);
 }
 
 void defineEngineMembers(xbase::ClassDef<TABQSOIN>& def) {

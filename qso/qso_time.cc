@@ -5,10 +5,9 @@
 
 #include "platform/gui/edit.h"
 #include "platform/os/time_zone.h"
-#include "platform/xbase/class_registry.h"
-#include "platform/xbase/object_model.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
+#include "qso/qso_record.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -38,41 +37,40 @@ std::string TABQSOIN::ORTS_ZEIT() const {
                      numberOf(analysis.ENTITY_TIME));
 }
 
-xbase::Value TABQSOIN::GETQSODATEN() {
-  static const xbase::Symbol recordClass("QSOEINGABE");
-  const xbase::Value record = xbase::createInstance(recordClass);
-  if (!record.isObject()) return {};
-  xbase::Object& r = *record.asObject();
-  auto put = [&r](const char* name, xbase::Value v) { xbase::set(r, xbase::Symbol(name), v); };
-  put("PUTPREFIX", analysis.PREFIX_CALL);
-  put("PUTCALL", analysis.O_CALL);
-  put("PUTSUFFIX", analysis.SUFFIX_CALL);
-  put("PUTBAND", qsoValues.NBAND);
-  put("PUTPOINTS", qsoValues.QSO_POINTS);
-  put("PUTSQSL", qsoValues.QSO_SQSL);
+std::shared_ptr<QSOEINGABE> TABQSOIN::GETQSODATEN() {
+  using R = QSOEINGABE;
+  auto record = std::make_shared<R>();
+  R& r = *record;
+  r.put(R::kPrefix, analysis.PREFIX_CALL);
+  r.put(R::kCall, analysis.O_CALL);
+  r.put(R::kSuffix, analysis.SUFFIX_CALL);
+  r.PUTBAND(qsoValues.NBAND);
+  r.PUTPOINTS(qsoValues.QSO_POINTS);
+  r.put(R::kSqsl, qsoValues.QSO_SQSL);
   if (settings::definitions().DEF_CONTST) setText(QSO_EZEIT_VAR, QSOZEIT());
   if (QSO_EZEIT_VAR && displayedText(QSO_EZEIT_VAR).starts_with("  "))
     setText(QSO_EZEIT_VAR, textOf(QSO_AZEIT_VAR));
-  const std::pair<const char*, gui::Edit*> controls[] = {
-      {"PUTDATUM", QSO_DATUM_VAR},   {"PUTQRG", QSO_QRG_VAR},     {"PUTMODE", QSO_MODE_VAR},
-      {"PUTERPT", QSO_ERPT_VAR},     {"PUTGRPT", QSO_GRPT_VAR},   {"PUTEQSL", QSO_EQSL_VAR},
-      {"PUTGQSL", QSO_GQSL_VAR},     {"PUTDIG", QSO_DIG_VAR},     {"PUTRIG", QSO_RIG_VAR},
-      {"PUTTX", QSO_TX_VAR},         {"PUTANT", QSO_ANT_VAR},     {"PUTPWR", QSO_PWR_VAR},
-      {"PUTNAME", QSO_NAME_VAR},     {"PUTQTH", QSO_QTH_VAR},     {"PUTLOCATOR", QSO_LOCATOR_VAR},
-      {"PUTDOK", QSO_DOK_VAR},       {"PUTIOTA", QSO_IOTA_VAR},   {"PUTSPEZIAL", QSO_SPEZIAL_VAR},
-      {"PUTQSLMGR", QSO_QSLMGR_VAR}, {"PUTAZEIT", QSO_AZEIT_VAR}, {"PUTBEM", QSO_BEM_VAR}};
-  for (const auto& [name, control] : controls) put(name, textOf(control));
-  put("PUTEZEIT", displayedText(QSO_EZEIT_VAR));
-  put("PUTSATMODE", textOf(QSO_SATMODE_VAR));
-  put("PUTSATNAME", textOf(QSO_SATNAME_VAR));
-  const std::pair<const char*, Info> info[] = {
-      {"PUTITU", Info::kItu},      {"PUTZONE", Info::kWaz},        {"PUTDXCC", Info::kDxcc},
-      {"PUTCN", Info::kContinent}, {"PUTWAE", Info::kWae},         {"PUTDISTRICT", Info::kDistrict},
-      {"PUTWPX", Info::kWpx},      {"PUTQSLTYPE", Info::kQslType}, {"PUTLOTW", Info::kLotw}};
-  for (const auto& [name, display] : info) put(name, infoText(display));
-  put("PUTUSSTATE", textOf(formEdit(kFieldUsState)));
-  put("PUTUSCOUNTY", textOf(formEdit(kFieldUsCounty)));
-  for (int n = 1; n <= 15; ++n) put(("PUTAWARD" + std::to_string(n)).c_str(), awardText(n));
+  r.PUTDATUM(textOf(QSO_DATUM_VAR));
+  const std::pair<R::Text, gui::Edit*> controls[] = {
+      {R::kQrg, QSO_QRG_VAR},     {R::kMode, QSO_MODE_VAR},       {R::kErpt, QSO_ERPT_VAR},
+      {R::kGrpt, QSO_GRPT_VAR},   {R::kEqsl, QSO_EQSL_VAR},       {R::kGqsl, QSO_GQSL_VAR},
+      {R::kDig, QSO_DIG_VAR},     {R::kRig, QSO_RIG_VAR},         {R::kTx, QSO_TX_VAR},
+      {R::kAnt, QSO_ANT_VAR},     {R::kPwr, QSO_PWR_VAR},         {R::kName, QSO_NAME_VAR},
+      {R::kQth, QSO_QTH_VAR},     {R::kLocator, QSO_LOCATOR_VAR}, {R::kDok, QSO_DOK_VAR},
+      {R::kIota, QSO_IOTA_VAR},   {R::kSpezial, QSO_SPEZIAL_VAR}, {R::kQslMgr, QSO_QSLMGR_VAR},
+      {R::kAzeit, QSO_AZEIT_VAR}, {R::kBem, QSO_BEM_VAR}};
+  for (const auto& [field, control] : controls) r.put(field, textOf(control));
+  r.put(R::kEzeit, displayedText(QSO_EZEIT_VAR));
+  r.put(R::kSatMode, textOf(QSO_SATMODE_VAR));
+  r.put(R::kSatName, textOf(QSO_SATNAME_VAR));
+  const std::pair<R::Text, Info> info[] = {
+      {R::kItu, Info::kItu},      {R::kZone, Info::kWaz},        {R::kDxcc, Info::kDxcc},
+      {R::kCn, Info::kContinent}, {R::kWae, Info::kWae},         {R::kDistrict, Info::kDistrict},
+      {R::kWpx, Info::kWpx},      {R::kQslType, Info::kQslType}, {R::kLotw, Info::kLotw}};
+  for (const auto& [field, display] : info) r.put(field, infoText(display));
+  r.put(R::kUsState, textOf(formEdit(kFieldUsState)));
+  r.put(R::kUsCounty, textOf(formEdit(kFieldUsCounty)));
+  for (int n = 1; n <= 15; ++n) r.put(R::Text(R::kAward1 + n - 1), awardText(n));
   return record;
 }
 

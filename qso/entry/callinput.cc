@@ -325,8 +325,12 @@ void CALLINPUT::TEXTCTRLSAVE() {
     REGISTERTEXTCTRL(label);
 }
 
-xbase::Value CALLINPUT::GETPOSTPONEDB() const {
-  return tables.oPostponeServer ? Value(tables.oPostponeServer) : Value();
+table::DbServer* CALLINPUT::GETVELQSLMGRDB() const {
+  return tables.oQslMgrServer.get();
+}
+
+table::DbServer* CALLINPUT::GETPOSTPONEDB() const {
+  return tables.oPostponeServer.get();
 }
 
 // ---- Closing
@@ -500,7 +504,9 @@ void registerCallInputClass() {
       .method("REGISTERTEXTCTRL", &C::REGISTERTEXTCTRL)
       .method("GETCUREDITFIELD", [](C& w) { return w.GETCUREDITFIELD(); })
       .access("GETCUREDITFIELD", [](C& w) { return w.GETCUREDITFIELD(); })
-      .method("GETPOSTPONEDB", &C::GETPOSTPONEDB)
+      .method(
+          "GETPOSTPONEDB",
+          [](C& w) { return w.tables.oPostponeServer ? Value(w.tables.oPostponeServer) : Value(); })
       .method("QUERYCLOSE", &C::QUERYCLOSE);
   defineMessageMembers(def);
   defineAccessorMembers(def);

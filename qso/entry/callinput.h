@@ -123,7 +123,8 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
   const std::vector<std::string>& cwDigiModes() const { return aCwDigiModes; }
   gui::Window* GETCUREDITFIELD() const override { return oCurrentEditField; }
   // The postponed-QSO table, which page 9 takes and closes.
-  xbase::Value GETPOSTPONEDB() const override;
+  table::DbServer* GETVELQSLMGRDB() const override;
+  table::DbServer* GETPOSTPONEDB() const override;
   // The shell that owns the window; null under another owner.
   shell::WINSHELL* shellOwner() const;
 
@@ -155,7 +156,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
   std::string infoText(Info display) const override;
   void showInfo(Info display, const std::string& text) override;
   // A new QSO input record built by page 1 from the form.
-  xbase::Value HOLEQSODATEN();
+  std::shared_ptr<QSOEINGABE> HOLEQSODATEN();
 
   // ---- Traffic with the pages -------------------------------------------------------------------
   xbase::Array PUT_QSO_FIELDS();
@@ -301,6 +302,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
   void PUT_MGRCD_INFO(const std::string& manager, const std::string& note, const std::string& date,
                       const std::string& address) override;
   void PUTQSLMGR(const std::string& manager) override { setEntryText(kFieldQslMgr, manager); }
+  void PUTLOCATOR(const std::string& locator) override { setEntryText(kFieldLocator, locator); }
   // F7, F8, F9: the callbook page copies its data into the form, only while it is the current page.
   void CALLBOOKDATACOMPLETE();
   void CALLBOOKDATAREPLACE();

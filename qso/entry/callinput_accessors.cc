@@ -5,6 +5,7 @@
 #include "platform/xbase/class_registry.h"
 #include "qso/entry/callinput.h"
 #include "qso/qso_page_helpers.h"
+#include "qso/qso_record.h"
 
 namespace qso {
 
@@ -88,9 +89,9 @@ void CALLINPUT::showInfo(Info display, const std::string& text) {
     if (m.display == display && this->*m.label) (this->*m.label)->setCaption(text);
 }
 
-xbase::Value CALLINPUT::HOLEQSODATEN() {
+std::shared_ptr<QSOEINGABE> CALLINPUT::HOLEQSODATEN() {
   QsoDataPage* page = dataPage();
-  return page ? page->GETQSODATEN() : Value();
+  return page ? page->GETQSODATEN() : nullptr;
 }
 
 void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def) {
@@ -120,7 +121,7 @@ void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def) {
       .assign("HASCDDATA", [](C& w, bool on) { w.contact.lHasCdData = on; })
       .access("HASDIGDATA", [](C& w) { return w.contact.lHasDigData; })
       .assign("HASDIGDATA", [](C& w, bool on) { w.contact.lHasDigData = on; })
-      .method("HOLEQSODATEN", &C::HOLEQSODATEN);
+      .method("HOLEQSODATEN", [](C& w) { return Value(w.HOLEQSODATEN()); });
 }
 
 }  // namespace qso

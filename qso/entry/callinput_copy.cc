@@ -4,6 +4,7 @@
 #include "platform/xbase/object_model.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/callinput_internal.h"
+#include "qso/pages/award_fields.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
 #include "shell/winshell.h"
@@ -37,7 +38,7 @@ void CALLINPUT::FILL_PFCOPY(const xbase::Array& flags, bool on, bool emptyOnly) 
 
 void CALLINPUT::PUTPREVIOUSQSODATA(const xbase::Array& values) {
   if (!prevCopy.lPrevCopyOn) return;
-  gui::Window* awards = tabPage(kAwardPage);
+  AwardFields* awards = awardFieldsOf(tabPage(kAwardPage));
   for (int item = 1; item <= kCopyItems; ++item) {
     if (!prevCopy.aPrevCopyFields[item - 1]) continue;
     const std::string value =
@@ -48,11 +49,9 @@ void CALLINPUT::PUTPREVIOUSQSODATA(const xbase::Array& values) {
       setEntryText(field, value);
       continue;
     }
-    const std::string award = std::to_string(item - int(std::size(kCopyTargets)));
-    if (prevCopy.lPrevCopyEmptyOnly &&
-        !isBlank(valueText(readIfPresent(awards, ("GETAWARD" + award + "VAR").c_str()))))
-      continue;
-    assignIfPresent(awards, ("PUTAWARD" + award + "VAR").c_str(), Value(value));
+    const int award = item - int(std::size(kCopyTargets));
+    if (!awards || (prevCopy.lPrevCopyEmptyOnly && !isBlank(awards->award(award)))) continue;
+    awards->setAward(award, value);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "qso/entry/contest_numbers.h"
 #include "qso/entry/entry_rules.h"
 #include "qso/entry/side_pages.h"
+#include "qso/layouts/grid_pages_vo.h"
 #include "qso/matrix_kind.h"
 #include "qso/qso_page_helpers.h"
 #include "qso/qso_prev_search.h"
@@ -100,7 +101,8 @@ xbase::Object* pageOf(CALLINPUT& w, int n) {
 }
 
 grid::Grid* pageGrid(CALLINPUT& w, int n) {
-  return dynamic_cast<grid::Grid*>(readIfPresent(pageOf(w, n), "BROWSER").objectAs<gui::Window>());
+  auto* page = dynamic_cast<LogGridPageVo*>(pageOf(w, n));
+  return page ? page->grid() : nullptr;
 }
 
 std::string fieldText(const gui::Edit* field) {

@@ -10,11 +10,10 @@
 #include "platform/grid/grid.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
-#include "platform/xbase/object_model.h"
 #include "qso/entry/callinput_internal.h"
 #include "qso/entry/callinput_mixw.h"
 #include "qso/entry/side_pages.h"
-#include "qso/qso_page_helpers.h"
+#include "qso/pages/log_grid_page.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -173,9 +172,9 @@ void CALLINPUT::_BROWSERCOLOR() {
   for (const GridSection& s : kSections) {
     gui::Window* page = tabPage(s.page);
     if (!page || !page->isVisible()) continue;
-    const Value frozen = callIfPresent(page, "GETFREEZE");
+    const LogGridPage* logGrid = logGridOf(page);
     browse::OPENBROWSERCOLOR(*this, s.section, *page,
-                             frozen.isNumber() ? static_cast<std::uint32_t>(frozen.asNumber()) : 0,
+                             logGrid ? static_cast<std::uint32_t>(logGrid->GETFREEZE()) : 0,
                              s.page != 5);
     return;
   }

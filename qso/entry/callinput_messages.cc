@@ -8,8 +8,8 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
+#include "qso/layouts/grid_pages_vo.h"
 #include "qso/qso_data_page.h"
-#include "qso/qso_page_helpers.h"
 
 namespace qso {
 
@@ -21,7 +21,8 @@ using xbase::Value;
 // The grid of a page: the matrix of the QSO data page, BROWSER of the others.
 gui::Window* pageGrid(gui::Window* page) {
   if (auto* data = dynamic_cast<TABQSOIN*>(page)) return data->matrixGrid();
-  return readIfPresent(page, "BROWSER").objectAs<gui::Window>();
+  auto* grid = dynamic_cast<LogGridPageVo*>(page);
+  return grid ? grid->grid() : nullptr;
 }
 
 // Posted to the window after a tab was selected: a mouse click gives the tab control the focus

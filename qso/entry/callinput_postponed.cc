@@ -12,6 +12,7 @@
 #include "qso/entry/callinput_save_steps.h"
 #include "qso/entry/qso_writer.h"
 #include "qso/entry/side_pages.h"
+#include "qso/pages/award_fields.h"
 #include "qso/qso_data_page.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/messages.h"
@@ -72,11 +73,8 @@ void CALLINPUT::PUTPOSTPONEDQSODATA(const xbase::Array& values) {
       QSO_SATMODE_VAR, QSO_SATNAME_VAR, QSO_QSLTYPE_VAR, QSO_USSTATE_VAR, QSO_USCOUNTY_VAR};
   for (std::size_t i = 0; i < std::size(targets); ++i)
     if (targets[i]) targets[i]->setTextValue(value(i + 2));
-  if (xbase::Object* awards = tabPage(10))
-    for (std::size_t n = 1; n <= 15; ++n) {
-      const Symbol put("PUTAWARD" + std::to_string(n) + "VAR");
-      if (xbase::hasAssign(*awards, put)) xbase::set(*awards, put, Value(value(26 + n)));
-    }
+  if (AwardFields* awards = awardFieldsOf(tabPage(10)))
+    for (std::size_t n = 1; n <= 15; ++n) awards->setAward(int(n), value(26 + n));
   if (QSO_CALL_VAR) QSO_CALL_VAR->setFocus();
 }
 

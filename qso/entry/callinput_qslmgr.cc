@@ -10,7 +10,7 @@
 #include "platform/xbase/date.h"
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
-#include "qso/qso_page_helpers.h"
+#include "qso/pages/callbook_link.h"
 #include "radio/qsl_image.h"
 #include "settings/settings.h"
 #include "shell/winshell.h"
@@ -81,24 +81,24 @@ void CALLINPUT::PUT_MGRCD_INFO(const std::string& manager, const std::string& no
 
 namespace {
 
-void callbookCopy(CALLINPUT& w, const char* operation) {
+void callbookCopy(CALLINPUT& w, void (CallbookCopy::*operation)(bool)) {
   const gui::TabControl* tabs = w.TABCONTROL;
   if (!tabs || tabs->selectedTab() != xbase::Symbol("TABQSOCALLBOOK")) return;
-  callIfPresent(w.tabPage(4), operation, {Value(true)});
+  if (auto* page = dynamic_cast<CallbookCopy*>(w.tabPage(4))) (page->*operation)(true);
 }
 
 }  // namespace
 
 void CALLINPUT::CALLBOOKDATACOMPLETE() {
-  callbookCopy(*this, "CD_FELDER_SEL");
+  callbookCopy(*this, &CallbookCopy::CD_FELDER_SEL);
 }
 
 void CALLINPUT::CALLBOOKDATAREPLACE() {
-  callbookCopy(*this, "CD_FELDER_ALL");
+  callbookCopy(*this, &CallbookCopy::CD_FELDER_ALL);
 }
 
 void CALLINPUT::CALLBOOKDIGREPLACE() {
-  callbookCopy(*this, "DIG_FELDER_SEL");
+  callbookCopy(*this, &CallbookCopy::DIG_FELDER_SEL);
 }
 
 void CALLINPUT::QSL_IMAGE_PB_CLICK() {

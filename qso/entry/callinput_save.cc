@@ -56,10 +56,6 @@ void showLogCount(CALLINPUT& w, table::DbServer& log) {
 
 namespace {
 
-QSOEINGABE* recordOf(const Value& v) {
-  return v.isObject() ? dynamic_cast<QSOEINGABE*>(v.asObject()) : nullptr;
-}
-
 std::string noteText(const CALLINPUT& w) {
   auto* page = dynamic_cast<TABQSOQSONOTIZ*>(w.tabPage(8));
   gui::MultiLineEdit* editor = page ? page->GET_QSONOTIZ() : nullptr;
@@ -232,8 +228,7 @@ void CALLINPUT::SAVEQSODATA(table::DbServer& target, bool toLog) {
   if (refuseFrequencyText(*this) || !timesGiven(*this)) return;
 
   const std::string note = noteText(*this);
-  const Value held = HOLEQSODATEN();
-  QSOEINGABE* qso = recordOf(held);
+  const std::shared_ptr<QSOEINGABE> qso = HOLEQSODATEN();
   if (!qso) return;
   if (refuseTooLong(*this, *qso) || refuseBadDateOrTime(*this, *qso) ||
       endBeforeBeginCorrected(*this, *qso))

@@ -18,6 +18,8 @@
 #include "qso/entry/entry_keys.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/page_host.h"
+#include "qso/pages/log_grid_page.h"
+#include "qso/pages/qslmatrixselect.h"
 #include "qso/qso_page_helpers.h"
 #include "radio/bands.h"
 #include "settings/settings.h"
@@ -41,15 +43,17 @@ bool awardQslCriterion(int n) {
   return n >= 1 && n <= kAwardFieldCount && on[n - 1];
 }
 
-// Windows outside the entry window that show award titles: the window's own SETAWARDTITLE, or
-// that of its tab pages 1 and 2.
+// Windows of other folders that show award titles: the window's own SETAWARDTITLE, or that of
+// its tab pages 1 and 2.
 struct TitledWindow {
   const char* className;
   bool onTabPages;
 };
-constexpr TitledWindow kTitledWindows[] = {{"QSLMATRIXSELECT", false}, {"LOGEDIT", true},
-                                           {"LOGSEARCH", false},       {"SEARCHEDIT", true},
-                                           {"QSL_EINGANG", true},      {"QSL_SELECTALL", true}};
+constexpr TitledWindow kTitledWindows[] = {{"LOGEDIT", true},
+                                           {"LOGSEARCH", false},
+                                           {"SEARCHEDIT", true},
+                                           {"QSL_EINGANG", true},
+                                           {"QSL_SELECTALL", true}};
 
 }  // namespace
 
@@ -159,9 +163,12 @@ void TABQSODIPLFIELDS::_CHANGEAWARDFIELDNAME() {
 
 void TABQSODIPLFIELDS::refreshAwardTitles() {
   gui::Window* window = entryWindow();
-  for (int page : {6, 7, 9}) callIfPresent(tabPage(window, page), "SETAWARDTITLE");
+  for (int page : {6, 7, 9})
+    if (LogGridPage* grid = logGridOf(tabPage(window, page))) grid->SETAWARDTITLE();
   gui::Window* shell = ownerWith(this, "GETCHILD");
   if (!shell) return;
+  const Value list = xbase::send(*shell, Symbol("GETCHILD"), {Symbol("QSLMATRIXSELECT")});
+  if (auto* open = list.objectAs<QSLMATRIXSELECT>()) open->SETAWARDTITLE();
   for (const TitledWindow& t : kTitledWindows) {
     const Value child = xbase::send(*shell, Symbol("GETCHILD"), {Symbol(t.className)});
     if (!child.isObject()) continue;

@@ -11,18 +11,19 @@
 #include "platform/gui/font_handle.h"
 #include "platform/xbase/symbol.h"
 #include "qso/layouts/qsodiplfields_vo.h"
+#include "qso/pages/award_fields.h"
 
 namespace qso {
 
-class TABQSODIPLFIELDS : public QSODIPLFIELDS_VO {
+class TABQSODIPLFIELDS : public QSODIPLFIELDS_VO, public AwardFields {
  public:
   TABQSODIPLFIELDS(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                    xbase::Value extra = {});
   xbase::Symbol className() const override;
 
   // Award field n, 1 to 15; "" and no effect outside that range. Values pass unchanged.
-  std::string award(int n) const;
-  void setAward(int n, const std::string& text);
+  std::string award(int n) const override;
+  void setAward(int n, const std::string& text) override;
   framework::SLEBACKGROUND* awardField(int n) const;
   void CLEARFIELDS();
   // The entry window's field font (FONTQSOINOTHER) for the fifteen fields.

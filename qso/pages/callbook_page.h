@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "qso/layouts/qsocallbook_vo.h"
+#include "qso/pages/callbook_link.h"
 #include "radio/racb_manager.h"
 
 namespace gui {
@@ -36,7 +37,7 @@ struct QrbTexts {
 };
 QrbTexts qrbTexts(double distanceKm, double beam, bool km);
 
-class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
+class TABQSOCALLBOOK : public QSOCALLBOOK_VO, public CallbookSearch, public CallbookCopy {
  public:
   TABQSOCALLBOOK(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                  xbase::Value extra = {});
@@ -45,7 +46,7 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
 
   // Searches every installed source for `call` and shows the best-ranked one with data; the
   // online source's answer is awaited beside the GUI thread.
-  void CD_SRCH(const std::string& call);
+  void CD_SRCH(const std::string& call) override;
   // Whether the online answer for the current callsign is still to come.
   bool onlinePending() const { return !onlineCall_.empty(); }
   // Empties the page; an online answer still to come is dropped.
@@ -60,12 +61,12 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO {
   void CD_GET_QRZ_CLICK() { switchTo(&TABQSOCALLBOOK::CD_QRZ_SRCH); }
   // F8 / F7: replace or complete the QSO's fields with the shown values; nothing while the copy
   // buttons are disabled. `refocus` gives the focus back to the current entry field.
-  void CD_FELDER_ALL(bool refocus);
-  void CD_FELDER_SEL(bool refocus);
+  void CD_FELDER_ALL(bool refocus) override;
+  void CD_FELDER_SEL(bool refocus) override;
   // The DIG member of `call` (seven characters: a longer callsign matches by its first seven).
-  void GET_DIG(const std::string& call);
+  void GET_DIG(const std::string& call) override;
   // F9: complete the QSO's DIG, name and DOK fields; nothing while no member is shown.
-  void DIG_FELDER_SEL(bool refocus);
+  void DIG_FELDER_SEL(bool refocus) override;
   // Ends the engine's online connection; never refuses.
   bool QUERYCLOSE();
   void destroy() override;

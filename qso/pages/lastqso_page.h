@@ -9,7 +9,7 @@
 
 namespace qso {
 
-class TABQSOLASTQSO : public QSOLASTQSO_VO {
+class TABQSOLASTQSO : public QSOLASTQSO_VO, public LogGridHolder {
  public:
   TABQSOLASTQSO(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                 xbase::Value extra = {});
@@ -17,6 +17,7 @@ class TABQSOLASTQSO : public QSOLASTQSO_VO {
 
   framework::BRWBBROWSER* LASTQSOBROWSER() const { return grid(); }
   int GETFREEZE() const { return shared_.GETFREEZE(); }
+  LogGridPage& logGrid() override { return shared_; }
   void SAVEBROWSERSETTINGS() { shared_.SAVEBROWSERSETTINGS(); }
   void SETAWARDTITLE() { shared_.SETAWARDTITLE(); }
   void CAPTIONDOUBLECLICK(const xbase::Value& event);

@@ -166,7 +166,7 @@ void TABQSOLOCATOR::QSO_LOC_PB() {
   PageHost* host = pageHostOf(window);
   gui::Window* current = host ? host->GETCUREDITFIELD() : nullptr;
   if (QSO_LOC_LOC != std::string(6, ' ')) {
-    callIfPresent(window, "PUTLOCATOR", {Value(QSO_LOC_LOC)});
+    if (host) host->PUTLOCATOR(QSO_LOC_LOC);
     setPartnerPosition(QSO_LOC_LG, QSO_LOC_BR);
     const double distance = settings::definitions().DEF_DIST_KM ? QSO_LOC_QRB : QSO_LOC_QRB_MI;
     const DistanceBeam texts = distanceBeamTexts(distance, QSO_LOC_BEAM);

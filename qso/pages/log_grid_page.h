@@ -1,5 +1,5 @@
-// What the entry window's log grid pages (last, earlier and postponed QSOs) share: the log grid
-// of browse/ and the end of the page.
+// What the entry window's log grid pages (last, earlier and postponed QSOs, QSL managers) share:
+// the log grid of browse/ and the end of the page.
 #pragma once
 
 #include <string_view>
@@ -24,6 +24,19 @@ class LogGridPage : public browse::LogGrid {
  private:
   bool ended_ = false;
 };
+
+// A page of the family as the entry window and its other pages reach its grid.
+class LogGridHolder {
+ public:
+  virtual ~LogGridHolder() = default;
+  virtual LogGridPage& logGrid() = 0;
+};
+
+// The log grid of `page`; null for none and for another window.
+inline LogGridPage* logGridOf(xbase::Object* page) {
+  auto* holder = dynamic_cast<LogGridHolder*>(page);
+  return holder ? &holder->logGrid() : nullptr;
+}
 
 // Registers the three log grid pages and their layouts by name.
 void registerLogGridPageClasses();

@@ -28,8 +28,9 @@ namespace {
 // The entry window's postponed-QSO table, which the page binds instead of a server of its own.
 table::DbServer* postponedTable(gui::Window* owner, table::DbServer* given) {
   if (given) return given;
-  const Value held = callIfPresent(ownerWith(owner, "GETPOSTPONEDB"), "GETPOSTPONEDB");
-  return held.isObject() ? dynamic_cast<table::DbServer*>(held.asObject()) : nullptr;
+  for (gui::Window* w = owner; w; w = w->owner())
+    if (const PageHost* host = pageHostOf(w)) return host->GETPOSTPONEDB();
+  return nullptr;
 }
 
 }  // namespace

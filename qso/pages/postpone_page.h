@@ -11,7 +11,7 @@
 
 namespace qso {
 
-class TABQSOPOSTPONE : public QSOPOSTPONE_VO {
+class TABQSOPOSTPONE : public QSOPOSTPONE_VO, public LogGridHolder {
  public:
   // Binds the entry window's postponed-QSO table (GETPOSTPONEDB); it closes with the page.
   TABQSOPOSTPONE(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -20,6 +20,7 @@ class TABQSOPOSTPONE : public QSOPOSTPONE_VO {
 
   framework::BRWBBROWSER* QSOPOSTPONEBROWSER() const { return grid(); }
   int GETFREEZE() const { return shared_.GETFREEZE(); }
+  LogGridPage& logGrid() override { return shared_; }
   void SAVEBROWSERSETTINGS() { shared_.SAVEBROWSERSETTINGS(); }
   void SETAWARDTITLE() { shared_.SETAWARDTITLE(); }
   // The number of records of the table; 0 when it is not open.

@@ -11,7 +11,7 @@
 
 namespace qso {
 
-class TABQSOPREVQSO : public QSOPREVQSO_VO, public ScopePage {
+class TABQSOPREVQSO : public QSOPREVQSO_VO, public LogGridHolder, public ScopePage {
  public:
   TABQSOPREVQSO(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                 xbase::Value extra = {});
@@ -19,6 +19,7 @@ class TABQSOPREVQSO : public QSOPREVQSO_VO, public ScopePage {
 
   framework::BRWBBROWSER* PREVQSOBROWSER() const { return grid(); }
   int GETFREEZE() const { return shared_.GETFREEZE(); }
+  LogGridPage& logGrid() override { return shared_; }
   void SAVEBROWSERSETTINGS() { shared_.SAVEBROWSERSETTINGS(); }
   void SETAWARDTITLE() { shared_.SETAWARDTITLE(); }
   // Shows the QSOs whose key (log11 with prev_qso_dxcc on, else log1) begins with `key`; "#"

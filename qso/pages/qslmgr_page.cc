@@ -9,7 +9,6 @@
 #include "qso/layouts/form_factory.h"
 #include "qso/page_host.h"
 #include "qso/pages/qso_cell_edit.h"
-#include "qso/qso_page_helpers.h"
 
 namespace qso {
 
@@ -27,8 +26,8 @@ constexpr const char* kFallback[] = {"MANAGER", "HINWEIS", "DATUM", "ADR1",
                                      "ADR2",    "ADR3",    "ADR4",  "ADR5"};
 
 table::DbServer* managerTable(gui::Window* entry) {
-  const Value table = callIfPresent(entry, "GETVELQSLMGRDB");
-  return table.isObject() ? dynamic_cast<table::DbServer*>(table.asObject()) : nullptr;
+  const PageHost* host = pageHostOf(entry);
+  return host ? host->GETVELQSLMGRDB() : nullptr;
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 
 namespace qso {
 
-class TABQSOQSLMGR : public QSOQSLMGR_VO {
+class TABQSOQSLMGR : public QSOQSLMGR_VO, public LogGridHolder {
  public:
   TABQSOQSLMGR(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
                xbase::Value extra = {});
   xbase::Symbol className() const override;
 
   int GETFREEZE() const { return shared_.GETFREEZE(); }
+  LogGridPage& logGrid() override { return shared_; }
   void SAVEBROWSERSETTINGS() { shared_.SAVEBROWSERSETTINGS(); }
   // The manager under the cursor into the form's QSL-manager field; blank while the list is
   // empty.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/xbase/object_model.h"
+#include "qso/qso_record.h"
 #include "qso/tests/qso_page_fixture.h"
 
 namespace qso::testing {
@@ -105,24 +107,28 @@ TEST_F(DataPageTest, QsoRecordTakesTheBaseCallAndFillsTheEndTime) {
   host().type("QSO_NAME_VAR", "Hans");
   host().info["DXCC"] = "EA8  ";
   host().page(10).awards[3] = "ABC";
-  const Value record = page.GETQSODATEN();
-  ASSERT_TRUE(record.isObject());
-  auto get = [&](const char* name) { return xbase::get(*record.asObject(), Symbol(name)); };
-  EXPECT_EQ(get("GETCALL").asString(), "DL1ABC");
-  EXPECT_EQ(get("GETPREFIX").asString(), "EA8");
-  EXPECT_EQ(get("GETSUFFIX").asString(), "P");
-  EXPECT_EQ(get("GETBAND").asNumber(), 20);
-  EXPECT_EQ(get("GETPOINTS").asNumber(), 1234);
-  EXPECT_EQ(get("GETDATUM").asDate(), Date::fromYmd(2004, 12, 24));
-  EXPECT_EQ(get("GETNAME").asString(), xbase::PADR("Hans", 15));
-  EXPECT_EQ(get("GETDXCC").asString(), "EA8  ");
-  EXPECT_EQ(get("GETAWARD3").asString(), xbase::PADR("ABC", 10));
+  const std::shared_ptr<QSOEINGABE> record = page.GETQSODATEN();
+  ASSERT_NE(record, nullptr);
+  using R = QSOEINGABE;
+  EXPECT_EQ(record->text(R::kCall), "DL1ABC");
+  EXPECT_EQ(record->text(R::kPrefix), "EA8");
+  EXPECT_EQ(record->text(R::kSuffix), "P");
+  EXPECT_EQ(record->GETBAND(), 20u);
+  EXPECT_EQ(record->GETPOINTS(), 1234);
+  EXPECT_EQ(record->GETDATUM(), Date::fromYmd(2004, 12, 24));
+  EXPECT_EQ(record->text(R::kName), xbase::PADR("Hans", 15));
+  EXPECT_EQ(record->text(R::kDxcc), "EA8  ");
+  EXPECT_EQ(record->text(R::Text(R::kAward1 + 2)), xbase::PADR("ABC", 10));
   // A blank end time becomes the start time, in the record and on screen.
-  EXPECT_EQ(get("GETEZEIT").asString(), "12:34");
+  EXPECT_EQ(record->text(R::kEzeit), "12:34");
   EXPECT_EQ(host().text("QSO_EZEIT_VAR"), "12:34");
+  // Callers in other folders get the same record by name.
+  const Value byName = xbase::send(page, Symbol("GETQSODATEN"));
+  ASSERT_TRUE(byName.isObject());
+  EXPECT_EQ(xbase::get(*byName.asObject(), Symbol("GETCALL")).asString(), "DL1ABC");
 
   host().type("QSO_DATUM_VAR", "99.99.9999");
-  EXPECT_TRUE(xbase::get(*page.GETQSODATEN().asObject(), Symbol("GETDATUM")).asDate().empty());
+  EXPECT_TRUE(page.GETQSODATEN()->GETDATUM().empty());
 }
 
 TEST_F(DataPageTest, ContestModeEndsTheQsoAtTheSave) {
@@ -131,8 +137,7 @@ TEST_F(DataPageTest, ContestModeEndsTheQsoAtTheSave) {
   settings::definitions().DEF_TD = 1;
   driver_.clock().set({2024, 3, 6, 0, 30, 0});
   host().type("QSO_EZEIT_VAR", "11:11");
-  const Value record = page.GETQSODATEN();
-  EXPECT_EQ(xbase::get(*record.asObject(), Symbol("GETEZEIT")).asString(), "00:30");
+  EXPECT_EQ(page.GETQSODATEN()->text(QSOEINGABE::kEzeit), "00:30");
   EXPECT_EQ(page.QSOZEIT(), "00:30");
 }
 

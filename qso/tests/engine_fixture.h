@@ -20,6 +20,7 @@
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
+#include "qso/pages/award_fields.h"
 #include "qso/qso_data_page.h"
 #include "qso/scope_page.h"
 #include "qso/tests/info_parts.h"
@@ -33,10 +34,12 @@ namespace qso::testing {
 using xbase::Symbol;
 using xbase::Value;
 
-// Page 10: award fields 1..15 by name.
-class AwardPage : public xbase::Object {
+// Page 10: award fields 1..15.
+class AwardPage : public xbase::Object, public AwardFields {
  public:
   Symbol className() const override { return Symbol("TESTAWARDPAGE"); }
+  std::string award(int n) const override { return awards[n - 1]; }
+  void setAward(int n, const std::string& text) override { awards[n - 1] = text; }
   std::string awards[15];
 };
 
@@ -105,13 +108,7 @@ class EntryWindow : public gui::Window, public EntryForm {
 };
 
 inline void registerStandIns() {
-  auto award = xbase::defineClass<AwardPage>("TESTAWARDPAGE");
-  for (int i = 1; i <= 15; ++i) {
-    award.access("GETAWARD" + std::to_string(i) + "VAR",
-                 [i](AwardPage& p) { return p.awards[i - 1]; });
-    award.assign("PUTAWARD" + std::to_string(i) + "VAR",
-                 [i](AwardPage& p, std::string v) { p.awards[i - 1] = std::move(v); });
-  }
+  xbase::defineClass<AwardPage>("TESTAWARDPAGE");
   xbase::defineClass<PrevQsoPage>("TESTPREVQSOPAGE").inherits("TABWINDOW");
 
   auto window = xbase::defineClass<EntryWindow>("TESTCALLINPUT");

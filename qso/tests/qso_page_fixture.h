@@ -30,6 +30,8 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
+#include "qso/pages/award_fields.h"
+#include "qso/pages/callbook_link.h"
 #include "qso/pages/cell_list.h"
 #include "qso/qso_data_page.h"
 #include "qso/scope_page.h"
@@ -73,7 +75,10 @@ class ListServerStub : public xbase::Object {
 };
 
 // A tab page of the entry window that records every call.
-class QsoPageStub : public framework::TABWINDOW, public ScopePage {
+class QsoPageStub : public framework::TABWINDOW,
+                    public ScopePage,
+                    public CallbookSearch,
+                    public AwardFields {
  public:
   explicit QsoPageStub(gui::Window* owner) : framework::TABWINDOW(owner) {}
   xbase::Symbol className() const override {
@@ -85,6 +90,18 @@ class QsoPageStub : public framework::TABWINDOW, public ScopePage {
     calls.push_back(entry(scopeName, std::vector<Value>{Value(key)}));
   }
   xbase::Object* scopeTable() override { return server.get(); }
+  void CD_SRCH(const std::string& call) override {
+    calls.push_back(entry("CD_SRCH", std::vector<Value>{Value(call)}));
+  }
+  // Page 10's award fields, as wide as the real page's.
+  std::string award(int n) const override {
+    const auto it = awards.find(n);
+    return xbase::PADR(it == awards.end() ? std::string() : it->second, 10);
+  }
+  void setAward(int n, const std::string& text) override { awards[n] = text; }
+  void GET_DIG(const std::string& call) override {
+    calls.push_back(entry("GET_DIG", std::vector<Value>{Value(call)}));
+  }
   const char* scopeName = "SETSCOPE";
   CallLog calls;
   std::map<int, std::string> awards;
@@ -267,15 +284,6 @@ inline void registerHostClasses() {
   using P = QsoPageStub;
   auto pageDef = xbase::defineClass<P>("QSOPAGESTUB");
   pageDef.inherits("TABWINDOW");
-  for (const char* name : {"CD_SRCH", "GET_DIG"})
-    pageDef.method(
-        name, [name](P& p, std::span<const Value> args) { p.calls.push_back(entry(name, args)); });
-  for (int n = 1; n <= 15; ++n) {
-    pageDef.method("GETAWARD" + std::to_string(n) + "VAR",
-                   [n](P& p) { return xbase::PADR(p.awards[n], 10); });
-    pageDef.assign("PUTAWARD" + std::to_string(n) + "VAR",
-                   [n](P& p, std::string v) { p.awards[n] = v; });
-  }
   pageDef.access("SERVER", [](P& p) -> xbase::Object* { return p.server.get(); });
 
   cellListMaker().set(

@@ -12,6 +12,7 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/pages/callbook_link.h"
 #include "radio/qsl_image.h"
 
 namespace qso::testing {
@@ -184,17 +185,18 @@ TEST_F(QslManagerTest, ACallbookManagerFillsOneRowWithItsDateAndAddressLines) {
   EXPECT_EQ(managerTabIcon(), 0);
 }
 
+// Stands in for the callbook page: records the copies it is asked for.
+class CallbookStandIn : public Recorder, public CallbookCopy {
+ public:
+  using Recorder::Recorder;
+  void CD_FELDER_SEL(bool refocus) override { calls().push_back(refocus ? "F7" : "f7"); }
+  void CD_FELDER_ALL(bool refocus) override { calls().push_back(refocus ? "F8" : "f8"); }
+  void DIG_FELDER_SEL(bool refocus) override { calls().push_back(refocus ? "F9" : "f9"); }
+};
+
 TEST_F(QslManagerTest, CallbookKeysActOnlyWhileTheCallbookPageIsCurrent) {
-  xbase::defineClass<Recorder>("TESTCALLBOOKPAGE")
-      .inherits("WINDOW")
-      .method("CD_FELDER_SEL",
-              [](Recorder&, bool refocus) { Recorder::calls().push_back(refocus ? "F7" : "f7"); })
-      .method("CD_FELDER_ALL",
-              [](Recorder&, bool refocus) { Recorder::calls().push_back(refocus ? "F8" : "f8"); })
-      .method("DIG_FELDER_SEL",
-              [](Recorder&, bool refocus) { Recorder::calls().push_back(refocus ? "F9" : "f9"); });
   CALLINPUT& w = open();
-  auto page = gui::create<Recorder>(&w, Symbol("TESTCALLBOOKPAGE"));
+  auto page = gui::create<CallbookStandIn>(&w, Symbol("TESTCALLBOOKPAGE"));
   w.aTabPages.at(4) = Value::checked(*page);
 
   w.QSO_NAME_VAR->setFocus();

@@ -36,7 +36,7 @@ class DataPageStandIn : public QsoDataPage {
   bool GET_LDEL_CNTRY() const override { return false; }
   xbase::Date GET_LASTDATE() const override { return {}; }
   xbase::Date SET_LASTDATE(xbase::Date d) override { return d; }
-  xbase::Value GETQSODATEN() override { return {}; }
+  std::shared_ptr<QSOEINGABE> GETQSODATEN() override { return nullptr; }
   std::string QSOZEIT() const override { return {}; }
   std::string ORTS_ZEIT() const override { return {}; }
   void CALC_PWR() override {}

@@ -458,7 +458,9 @@ class CopyHost : public gui::Window, public PageHost {
   void PUT_MGRCD_INFO(const std::string&, const std::string&, const std::string&,
                       const std::string&) override {}
   void PUTQSLMGR(const std::string&) override {}
-  Value GETPOSTPONEDB() const override { return {}; }
+  void PUTLOCATOR(const std::string&) override {}
+  table::DbServer* GETVELQSLMGRDB() const override { return nullptr; }
+  table::DbServer* GETPOSTPONEDB() const override { return nullptr; }
   void PUTPOSTPONEDQSODATA(const xbase::Array&) override {}
   void FILL_PFCOPY(const xbase::Array& flags, bool copy, bool onlyEmpty) override {
     calls.push_back("FILL_PFCOPY " + flagsText(flags) + " " + (copy ? "T" : "F") +
