@@ -387,8 +387,6 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   // The log's orders are held from the first QSO to the commit at the end, unless another user
   // waits for them: their pages go out once, and the keys of the appended QSOs go in together.
   table::WriteBatch batch(target);
-  // The QSOs reach the log whole, many in one write, each numbered as it is appended.
-  target.holdAppends();
   table::RawScan again(source);
   const int gqslPos = target.fieldPos("GQSL"), eqslPos = target.fieldPos("EQSL"),
             callPos = target.fieldPos("CALLSIGN"), numberPos = target.fieldPos("QSONBR");

@@ -228,11 +228,6 @@ class WorkArea {
   // Exclusive opens, which hold their pages until the commit anyway, queue the keys of appended
   // records whether in a batch or not.
   void beginBatch() { batch_ = true; }
-  // In a batch through a shared table: the records appended from here on reach the table whole,
-  // in large pieces, under the append lock kept while a piece is collected (others append between
-  // two pieces), and are not locked (see TableFile::holdAppends). Every piece is written before
-  // the orders' pages that name its records, and the last at the batch's end, commit() or close.
-  void holdAppends();
   // Reads the attached index files whole into the process's cache (cdx::CdxFile::preload), for a
   // run that will read most of their pages.
   void preloadOrders();

@@ -22,8 +22,6 @@ namespace table {
 namespace {
 
 constexpr std::size_t kPendingBytes = 256 * 1024;
-// The pause between two pieces of held appends, in which another appender gets the lock.
-constexpr useconds_t kPieceGapUs = 300;
 
 MemoFactory& factory() {
   static MemoFactory& f = *new MemoFactory(defaultMemoFactory());  // never destroyed, as above
@@ -138,7 +136,6 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
 TableFile::~TableFile() {
   if (fd_ < 0) return;
   if (!readOnly()) {
-    releaseAppends();
     flushPending();
     if (headerDirty_) writeHeaderCount();
   }
@@ -266,26 +263,14 @@ std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
   cache_->noteChange();
   if (!shared()) {
     // Nobody else writes this file: collect appends and write them in large pieces.
-    std::uint32_t recno = collectAppend(data);
-    if (recno != 0 && pending_.size() >= kPendingBytes && !flushPending()) return 0;
+    if (count_ >= UINT32_MAX - 1) return 0;
+    if (pending_.empty()) pendingFirst_ = count_ + 1;
+    pending_.insert(pending_.end(), data, data + len);
+    ++count_;
+    headerDirty_ = true;
+    std::uint32_t recno = count_;
+    if (pending_.size() >= kPendingBytes && !flushPending()) return 0;
     return recno;
-  }
-  // Only while no other work area of this process has the file open: those would find the
-  // collected records in the orders before they are in the file.
-  if (holdAppends_ && (appendLockHeld_ || cache_.use_count() == 1)) {
-    // The piece goes out before the record that would overfill it, so that the new record stays
-    // unseen until it is written whole; the lock is let go with it, for others who wait.
-    if (appendLockHeld_ && pending_.size() + len > kPendingBytes) {
-      if (!writeHeldAppends()) return 0;
-      // Taking the lock again at once would mostly win it before a waiting appender wakes.
-      ::usleep(kPieceGapUs);
-    }
-    if (!appendLockHeld_) {
-      if (!locks_.lockAppend()) return 0;
-      appendLockHeld_ = true;
-      refreshCount();
-    }
-    return collectAppend(data);
   }
   if (!locks_.lockAppend()) return 0;
   refreshCount();
@@ -307,28 +292,6 @@ std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
   }
   locks_.unlockAppend();
   return ok ? recno : 0;
-}
-
-std::uint32_t TableFile::collectAppend(const char* data) {
-  if (count_ >= UINT32_MAX - 1) return 0;
-  if (pending_.empty()) pendingFirst_ = count_ + 1;
-  pending_.insert(pending_.end(), data, data + header_.recordLength);
-  ++count_;
-  headerDirty_ = true;
-  return count_;
-}
-
-bool TableFile::releaseAppends() {
-  holdAppends_ = false;
-  return writeHeldAppends();
-}
-
-bool TableFile::writeHeldAppends() {
-  if (!appendLockHeld_) return true;
-  const bool ok = flushPending();
-  locks_.unlockAppend();
-  appendLockHeld_ = false;
-  return ok;
 }
 
 bool TableFile::flushPending() {
@@ -374,8 +337,7 @@ bool TableFile::syncData() {
 
 bool TableFile::commit() {
   if (readOnly()) return true;
-  bool ok = releaseAppends();
-  ok = flushPending() && ok;
+  bool ok = flushPending();
   if (headerDirty_) ok = writeHeaderCount() && ok;
   ok = syncData() && ok;
   if (memo_) ok = memo_->flush() && ok;
