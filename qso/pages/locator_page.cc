@@ -28,7 +28,7 @@ void showResult(gui::FixedText* result, const std::string& text) {
 }
 
 // The entry window: the form the page lies in, else its owner.
-gui::Window* entryWindowOf(const framework::TABWINDOW& page) {
+gui::Window* locatorEntryWindow(const framework::TABWINDOW& page) {
   if (gui::Window* w = page.form()) return w;
   return page.owner();
 }
@@ -162,7 +162,7 @@ void TABQSOLOCATOR::clearResults() {
 }
 
 void TABQSOLOCATOR::QSO_LOC_PB() {
-  gui::Window* window = entryWindowOf(*this);
+  gui::Window* window = locatorEntryWindow(*this);
   PageHost* host = pageHostOf(window);
   gui::Window* current = host ? host->GETCUREDITFIELD() : nullptr;
   if (QSO_LOC_LOC != std::string(6, ' ')) {

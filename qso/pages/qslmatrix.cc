@@ -86,7 +86,7 @@ bool searchOn(std::uint16_t kind) {
   }
 }
 
-gui::Window* entryWindowOf(const gui::Window& w) {
+gui::Window* entryOfMatrix(const gui::Window& w) {
   return browse::shellChild(w.owner(), Symbol("CALLINPUT"));
 }
 
@@ -319,7 +319,7 @@ void QSLMATRIX::signal() {
 
 void QSLMATRIX::_BRWQSLMATRIXCOLOR() {
   browse::OPENBRWMATRIXCOLOR(*this, browse::kQslMatrixSection);
-  if (EntryForm* entry = entryFormOf(entryWindowOf(*this))) entry->REFRESHQSOIN();
+  if (EntryForm* entry = entryFormOf(entryOfMatrix(*this))) entry->REFRESHQSOIN();
 }
 
 void QSLMATRIX::_QSLMATRIXMODES() {
@@ -328,7 +328,7 @@ void QSLMATRIX::_QSLMATRIXMODES() {
 
 bool QSLMATRIX::QUERYCLOSE() {
   settings::SAVEWINCOORD(*this, "QslMatrix");
-  if (auto* entry = dynamic_cast<QslMatrixOpener*>(entryWindowOf(*this))) entry->DELQSLMATRIX();
+  if (auto* entry = dynamic_cast<QslMatrixOpener*>(entryOfMatrix(*this))) entry->DELQSLMATRIX();
   return true;
 }
 
