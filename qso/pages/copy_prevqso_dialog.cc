@@ -79,10 +79,7 @@ void defineCopyPrevQsoDialog() {
       .method("SEL_PB", &COPY_PREVQSO::SEL_PB)
       .method("CENTER", &COPY_PREVQSO::CENTER)
       .access("GETFIELDS", [](COPY_PREVQSO& d) { return d.GETFIELDS(); })
-      .access("GETCOPYSEL", &COPY_PREVQSO::GETCOPYSEL)
-      // The previous-QSO page asks by message, as for any other dialog's answer.
-      .method("GETFIELDS", [](COPY_PREVQSO& d) { return d.GETFIELDS(); })
-      .method("GETCOPYSEL", &COPY_PREVQSO::GETCOPYSEL);
+      .access("GETCOPYSEL", &COPY_PREVQSO::GETCOPYSEL);
 }
 
 }  // namespace qso

@@ -6,13 +6,11 @@
 #include "platform/table/dbserver.h"
 #include "platform/table/notifications.h"
 #include "platform/xbase/class_registry.h"
-#include "platform/xbase/object_model.h"
 #include "qso/entry_form.h"
 #include "qso/layouts/form_factory.h"
 #include "qso/page_host.h"
 #include "qso/pages/copy_prevqso_dialog.h"
 #include "qso/pages/qso_cell_edit.h"
-#include "qso/qso_page_helpers.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -101,23 +99,13 @@ void TABQSOPREVQSO::ONPF12() {
     entry->SELTABCI(lastField ? lastField->value() : Value());
     return;
   }
-  static const Symbol kDialog("COPY_PREVQSO");
-  if (!xbase::isClassName(kDialog)) return;
-  Value made = xbase::createInstance(
-      kDialog, {entryWindow->owner() ? entryWindow->owner()->value() : Value()});
-  auto* dialog = made.objectAs<gui::Window>();
-  if (!dialog) return;
   // The modal run destroys the dialog; its answers are read afterwards.
-  const std::shared_ptr<gui::Window> keep = dialog->shared_from_this();
-  xbase::sendIfPresent(*dialog, Symbol("CENTER"));
-  xbase::sendIfPresent(*dialog, Symbol("SHOW"));
-  const Value result = readIfPresent(dialog, "RESULT");
-  if (result.isNumber() && result.asNumber() == 1) {
-    if (auto* copy = dynamic_cast<COPY_PREVQSO*>(dialog)) {
-      entry->FILL_PFCOPY(copy->GETFIELDS(), true, copy->GETCOPYSEL());
-      entry->PUTPREVIOUSQSODATA(values);
-    }
-  }
+  const std::shared_ptr<COPY_PREVQSO> dialog = gui::create<COPY_PREVQSO>(entryWindow->owner());
+  dialog->CENTER();
+  dialog->show(gui::SW_SHOWNORMAL);
+  if (dialog->result() != 1) return;
+  entry->FILL_PFCOPY(dialog->GETFIELDS(), true, dialog->GETCOPYSEL());
+  entry->PUTPREVIOUSQSODATA(values);
 }
 
 Value TABQSOPREVQSO::CELLEDIT(const Value& event) {
