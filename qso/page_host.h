@@ -47,6 +47,12 @@ class PageHost {
   // The previous-QSO copy: its switches, then an earlier QSO's values into the switched-on fields.
   virtual void FILL_PFCOPY(const xbase::Array& flags, bool on, bool emptyOnly) = 0;
   virtual void PUTPREVIOUSQSODATA(const xbase::Array& values) = 0;
+  // What the callbook page found for the callsign: callbook data (F7, F8 copy it) and a DIG
+  // member (F9); its tab keeps its mark while either is found.
+  virtual bool HASCDDATA() const = 0;
+  virtual void HASCDDATA(bool found) = 0;
+  virtual bool HASDIGDATA() const = 0;
+  virtual void HASDIGDATA(bool found) = 0;
 };
 
 // The page host `window` is; null for none and for another window.

@@ -307,6 +307,10 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
   void CALLBOOKDATACOMPLETE();
   void CALLBOOKDATAREPLACE();
   void CALLBOOKDIGREPLACE();
+  bool HASCDDATA() const override { return contact.lHasCdData; }
+  void HASCDDATA(bool found) override { contact.lHasCdData = found; }
+  bool HASDIGDATA() const override { return contact.lHasDigData; }
+  void HASDIGDATA(bool found) override { contact.lHasDigData = found; }
   // "&QslImg": opens the QSL image window, or shows the callsign's card in the open one.
   void QSL_IMAGE_PB_CLICK();
   void ENA_QSL_IMAGEPB() override;

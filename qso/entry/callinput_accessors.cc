@@ -117,10 +117,10 @@ void defineAccessorMembers(xbase::ClassDef<CALLINPUT>& def) {
   }
   def.method("GETVELQSLMGRDB",
              [](C& w) { return w.tables.oQslMgrServer ? Value(w.tables.oQslMgrServer) : Value(); })
-      .access("HASCDDATA", [](C& w) { return w.contact.lHasCdData; })
-      .assign("HASCDDATA", [](C& w, bool on) { w.contact.lHasCdData = on; })
-      .access("HASDIGDATA", [](C& w) { return w.contact.lHasDigData; })
-      .assign("HASDIGDATA", [](C& w, bool on) { w.contact.lHasDigData = on; })
+      .access("HASCDDATA", [](C& w) { return w.HASCDDATA(); })
+      .assign("HASCDDATA", [](C& w, bool on) { w.HASCDDATA(on); })
+      .access("HASDIGDATA", [](C& w) { return w.HASDIGDATA(); })
+      .assign("HASDIGDATA", [](C& w, bool on) { w.HASDIGDATA(on); })
       .method("HOLEQSODATEN", [](C& w) { return Value(w.HOLEQSODATEN()); });
 }
 

@@ -100,16 +100,23 @@ xbase::Object* TABQSOCALLBOOK::engine() const {
 }
 
 gui::Window* TABQSOCALLBOOK::entry() const {
-  return ownerWith(owner(), "GETCUREDITFIELD");
+  for (gui::Window* w = owner(); w; w = w->owner())
+    if (pageHostOf(w)) return w;
+  return nullptr;
+}
+
+PageHost* TABQSOCALLBOOK::host() const {
+  return pageHostOf(entry());
 }
 
 gui::Window* TABQSOCALLBOOK::lastEditField() const {
-  PageHost* host = pageHostOf(entry());
-  return host ? host->GETCUREDITFIELD() : nullptr;
+  PageHost* h = host();
+  return h ? h->GETCUREDITFIELD() : nullptr;
 }
 
-gui::Edit* TABQSOCALLBOOK::entryField(const char* getter) const {
-  return windowEdit(entry(), getter);
+gui::Edit* TABQSOCALLBOOK::entryField(int position) const {
+  EntryForm* form = entryFormOf(entry());
+  return form ? form->entryEdit(position) : nullptr;
 }
 
 void TABQSOCALLBOOK::markTab(bool on) const {
@@ -146,8 +153,10 @@ void TABQSOCALLBOOK::CLR_CD_FIELDS() {
   for (framework::VXFIXEDTEXT* t : {DIG_DIG_TXT, DIG_NAME_TXT, DIG_DOK_TXT, CD_QSLMGR_TXT})
     setTextOf(t, "");
   if (DIG_FELDER_SEL_BUTTON) DIG_FELDER_SEL_BUTTON->enable(false);
-  assignIfPresent(entry(), "HASCDDATA", Value(false));
-  assignIfPresent(entry(), "HASDIGDATA", Value(false));
+  if (PageHost* h = host()) {
+    h->HASCDDATA(false);
+    h->HASDIGDATA(false);
+  }
 }
 
 struct TABQSOCALLBOOK::SourceRow {
@@ -253,14 +262,14 @@ void TABQSOCALLBOOK::reportOutage() {
 }
 
 bool TABQSOCALLBOOK::startShow(bool hasData, std::string_view sourceName) {
+  PageHost* h = host();
   if (!hasData) {
-    const Value dig = readIfPresent(entry(), "HASDIGDATA");
-    if (!(dig.isLogic() && dig.asLogic())) markTab(false);
-    assignIfPresent(entry(), "HASCDDATA", Value(false));
+    if (!(h && h->HASDIGDATA())) markTab(false);
+    if (h) h->HASCDDATA(false);
     return false;
   }
   markTab(true);
-  assignIfPresent(entry(), "HASCDDATA", Value(true));
+  if (h) h->HASCDDATA(true);
   if (CB_GB) CB_GB->setCaption(std::string(kCaption) + " (" + std::string(sourceName) + ")");
   return true;
 }
@@ -357,13 +366,9 @@ void TABQSOCALLBOOK::managerStep() {
     if (std::optional<radio::CallbookFields> entry = radio::SEPARATERACB(m.manager))
       address = entry->size() >= 2 ? (*entry)[1] : std::string();
   }
-  if (PageHost* host = pageHostOf(entry()))
-    host->PUT_MGRCD_INFO(m.manager, m.info, m.date, address);
-  if (d.DEF_CD_MGR_AUTO) {
-    if (PageHost* host = pageHostOf(entry()))
-      host->PUTQSLMGR(m.manager);
-    else
-      setText(entryField("GETQSLMGRVAR"), m.manager);
+  if (PageHost* h = host()) {
+    h->PUT_MGRCD_INFO(m.manager, m.info, m.date, address);
+    if (d.DEF_CD_MGR_AUTO) h->PUTQSLMGR(m.manager);
   }
   setTextOf(CD_QSLMGR_TXT, m.manager);
 }
@@ -380,19 +385,19 @@ void TABQSOCALLBOOK::showQrb() {
   setPartnerPosition(longitude, latitude);
   radio::CALC_QTH(cbLocator_, longitude, latitude, distance, beam, false, "");
   const QrbTexts t = qrbTexts(distance, beam, settings::definitions().DEF_DIST_KM);
-  if (PageHost* host = pageHostOf(entry())) host->SETQRB_BEAM(t.distance, t.beam);
+  if (PageHost* h = host()) h->SETQRB_BEAM(t.distance, t.beam);
 }
 
 void TABQSOCALLBOOK::copy(bool replace, bool refocus) {
   if (!CD_FELDER_ALL_BUTTON || !CD_FELDER_ALL_BUTTON->isEnabled()) return;
   const settings::VEL_DEFINITIONS& d = settings::definitions();
   gui::Window* current = lastEditField();
-  static constexpr std::pair<std::string_view, const char*> kFields[] = {
-      {"ORT", "GETQTHVAR"},         {"OP_NAME", "GETNAMEVAR"},      {"LOCATOR", "GETLOCATORVAR"},
-      {"USSTATE", "GETUSSTATEVAR"}, {"USCOUNTY", "GETUSCOUNTYVAR"}, {"QSLMGR", "GETQSLMGRVAR"}};
+  static constexpr std::pair<std::string_view, int> kFields[] = {
+      {"ORT", kFieldQth},         {"OP_NAME", kFieldName},      {"LOCATOR", kFieldLocator},
+      {"USSTATE", kFieldUsState}, {"USCOUNTY", kFieldUsCounty}, {"QSLMGR", kFieldQslMgr}};
   const auto fieldOf = [this](std::string_view name) -> gui::Edit* {
-    for (const auto& [field, getter] : kFields)
-      if (field == name) return entryField(getter);
+    for (const auto& [field, position] : kFields)
+      if (field == name) return entryField(position);
     return nullptr;
   };
   const bool managerRule =
@@ -457,17 +462,17 @@ void TABQSOCALLBOOK::GET_DIG(const std::string& callsign) {
     }
   }
   list.close();
+  PageHost* h = host();
   if (taken) {
     markTab(true);
-    assignIfPresent(entry(), "HASDIGDATA", Value(true));
+    if (h) h->HASDIGDATA(true);
     if (DIG_FELDER_SEL_BUTTON) DIG_FELDER_SEL_BUTTON->enable(true);
     setTextOf(DIG_DIG_TXT, digNr_);
     setTextOf(DIG_NAME_TXT, digVorname_);
     setTextOf(DIG_DOK_TXT, digDok_);
   } else if (matched) {
-    const Value cd = readIfPresent(entry(), "HASCDDATA");
-    if (!(cd.isLogic() && cd.asLogic())) markTab(false);
-    assignIfPresent(entry(), "HASDIGDATA", Value(false));
+    if (!(h && h->HASCDDATA())) markTab(false);
+    if (h) h->HASDIGDATA(false);
   }
 }
 
@@ -479,9 +484,9 @@ void TABQSOCALLBOOK::DIG_FELDER_SEL(bool refocus) {
     setText(field, value);
     return true;
   };
-  fill(entryField("GETDIGVAR"), digNr_);
-  fill(entryField("GETNAMEVAR"), digVorname_);
-  if (fill(entryField("GETDOKVAR"), digDok_))
+  fill(entryField(kFieldDig), digNr_);
+  fill(entryField(kFieldName), digVorname_);
+  if (fill(entryField(kFieldDok), digDok_))
     if (QsoDataPage* page = dataPageOf(tabPage(entry(), 1))) page->DOK_SRCH();
   refocusEntry(refocus, current);
 }

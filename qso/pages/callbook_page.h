@@ -23,6 +23,7 @@ class Edit;
 
 namespace qso {
 
+class PageHost;
 struct CallbookSourceItems;
 
 // The RACB manager file's reader, also used by the callbook window.
@@ -77,10 +78,13 @@ class TABQSOCALLBOOK : public QSOCALLBOOK_VO, public CallbookSearch, public Call
   xbase::Object* engine() const;
 
  private:
+  // The entry window the page lies in, as a window and as the host of its pages; null outside one.
   gui::Window* entry() const;
+  PageHost* host() const;
   // The entry field the operator edited last; null without an entry window.
   gui::Window* lastEditField() const;
-  gui::Edit* entryField(const char* getter) const;
+  // The entry field at `position` of the entry-field list; null without one.
+  gui::Edit* entryField(int position) const;
   struct SourceRow;
   // RACB, Buckmaster, online.
   std::array<SourceRow, 3> sourceRows() const;

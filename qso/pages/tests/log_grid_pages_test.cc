@@ -470,6 +470,10 @@ class CopyHost : public gui::Window, public PageHost {
     calls.push_back("PUT " + xbase::TRIM(v.at(1).asString()) + " " +
                     xbase::TRIM(v.at(16).asString()) + " " + std::to_string(v.size()));
   }
+  bool HASCDDATA() const override { return false; }
+  void HASCDDATA(bool) override {}
+  bool HASDIGDATA() const override { return false; }
+  void HASDIGDATA(bool) override {}
   std::vector<std::string> calls;
 };
 
