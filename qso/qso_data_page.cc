@@ -9,7 +9,6 @@
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "qso/entry/callinput.h"
-#include "qso/entry/ccutczeit.h"
 #include "qso/layouts/callinput_vo.h"
 #include "qso/pages/cell_list.h"
 #include "qso/pages/qslmatrix.h"
@@ -157,7 +156,6 @@ void registerQsoClasses() {
       });
   definePageMembers(def);
   defineEngineMembers(def);
-  registerClockClass();
   registerCallInputClass();
   registerQslMatrixClasses();
   registerQslMatrixSelectClasses();

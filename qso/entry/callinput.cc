@@ -98,13 +98,11 @@ void CALLINPUT::construct() {
     QSO_EZEIT_VAR->setTextColor(framework::storeColor("BRUSHCLOCKV"));
   }
 
-  for (const EntryKey& k : kEntryKeys) {
-    const Symbol operation(k.operation);
-    gui::Window* self = this;
-    SETKEY(k.key, Value(xbase::makeBlock([self, operation](std::span<const Value>) {
-             return xbase::sendIfPresent(*self, operation);
+  for (const EntryKey& k : kEntryKeys)
+    SETKEY(k.key, Value(xbase::makeBlock([this, operation = k.operation](std::span<const Value>) {
+             (this->*operation)();
+             return Value();
            })));
-  }
   TEXTCTRLSAVE();
 
   setUpRotor();

@@ -18,6 +18,8 @@
 #include "platform/gui/font_handle.h"
 #include "platform/xbase/value.h"
 #include "qso/data_page.h"
+#include "qso/entry/clock_owner.h"
+#include "qso/entry/entry_keys.h"
 #include "qso/entry_form.h"
 #include "qso/layouts/callinput_vo.h"
 #include "qso/page_host.h"
@@ -96,7 +98,12 @@ struct PrevCopySwitches {
   bool lPrevCopyEmptyOnly = true;  // only targets still blank take one
 };
 
-class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public QslMatrixOpener {
+class CALLINPUT : public CALLINPUT_VO,
+                  public EntryForm,
+                  public PageHost,
+                  public QslMatrixOpener,
+                  public ClockOwner,
+                  public EntryKeyTarget {
  public:
   // The shell passes only itself as owner; the other arguments go to the layout unchanged.
   CALLINPUT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -135,7 +142,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
   // ---- Menu commands and tab switching ----------------------------------------------------------
   void MENUCOMMAND(const std::string& eventName);
   void TABSELECT();
-  void SWITCHTOTAB();
+  void SWITCHTOTAB() override;
   void SELTAB() override;
   void SELFIRSTTAB(int page);
   void SELTABCI(const xbase::Value& control) override;
@@ -197,11 +204,17 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
   bool GETFIRSTCALLSTATE() const { return contact.lNewCall; }
   // From the MixW link: frequency and band, published, nothing checked.
   void PUTFREQVAR(const std::string& qrg);
+  // The automatic times of entry_times.h on this form: the clock's tick, F12, and the MixW
+  // link's time (begin and end, the method beside the local-time label's write) and date.
+  void TIMERENDTIME(const std::string& clockText) override;
+  void UPDATEBEGINTIME() override;
+  void PUTTIMEVAR(const std::string& time);
+  void PUTDATEVAR(const std::string& mixwDate);
   void _SWITCHFASTINPUT();
 
   // ---- Saving and postponed QSOs ----------------------------------------------------------------
   // F4 and the save button (QSO_SPEICHERN by name): the contact on the form into the log.
-  void QSO_SPEICHERN_CLICK();
+  void QSO_SPEICHERN_CLICK() override;
   // Checks the form and writes its contact into `target`, the log (`toLog`) or the postponed-QSO
   // table; then the note, the contest serial number, the live contest windows and a cleared
   // form. A refused append is reported and changes nothing else.
@@ -209,7 +222,7 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
 
   // F2 and the postpone button (QSO_POSTPONE by name): the contact into ROUNDQSO.DBF, and page
   // 9's tab marked.
-  void QSO_POSTPONE_CLICK();
+  void QSO_POSTPONE_CLICK() override;
   // Puts the 41 values of a postponed contact (see postponedQsoList) back into the form; the date
   // and the end time stay as the form shows them, no analysis runs.
   void PUTPOSTPONEDQSODATA(const xbase::Array& values) override;
@@ -304,9 +317,9 @@ class CALLINPUT : public CALLINPUT_VO, public EntryForm, public PageHost, public
   void PUTQSLMGR(const std::string& manager) override { setEntryText(kFieldQslMgr, manager); }
   void PUTLOCATOR(const std::string& locator) override { setEntryText(kFieldLocator, locator); }
   // F7, F8, F9: the callbook page copies its data into the form, only while it is the current page.
-  void CALLBOOKDATACOMPLETE();
-  void CALLBOOKDATAREPLACE();
-  void CALLBOOKDIGREPLACE();
+  void CALLBOOKDATACOMPLETE() override;
+  void CALLBOOKDATAREPLACE() override;
+  void CALLBOOKDIGREPLACE() override;
   bool HASCDDATA() const override { return contact.lHasCdData; }
   void HASCDDATA(bool found) override { contact.lHasCdData = found; }
   bool HASDIGDATA() const override { return contact.lHasDigData; }

@@ -134,10 +134,29 @@ void setBandFromFrequency(CALLINPUT& w) {
     page->SETBAND(unsigned(radio::velBands().GETBAND(fieldText(w.QSO_QRG_VAR))));
 }
 
+EntryTimeFields entryTimeFields(CALLINPUT& w) {
+  return {w.QSO_CALL_VAR,  w.QSO_DATUM_VAR,     w.QSO_AZEIT_VAR,
+          w.QSO_EZEIT_VAR, w.QSO_STAT_TIME_VAR, w.dataPage()};
+}
+
 void endTimeNow(CALLINPUT& w) {
-  EntryTimeFields f{w.QSO_CALL_VAR, w.QSO_DATUM_VAR, w.QSO_AZEIT_VAR, w.QSO_EZEIT_VAR, &w,
-                    w.dataPage()};
-  UPDATEENDTIME(f);
+  UPDATEENDTIME(entryTimeFields(w));
+}
+
+void CALLINPUT::TIMERENDTIME(const std::string& clockText) {
+  qso::TIMERENDTIME(entryTimeFields(*this), contact.lEndTimeRunning, clockText);
+}
+
+void CALLINPUT::UPDATEBEGINTIME() {
+  qso::UPDATEBEGINTIME(entryTimeFields(*this));
+}
+
+void CALLINPUT::PUTTIMEVAR(const std::string& time) {
+  qso::PUTTIMEVAR(entryTimeFields(*this), time);
+}
+
+void CALLINPUT::PUTDATEVAR(const std::string& mixwDate) {
+  qso::PUTDATEVAR(entryTimeFields(*this), mixwDate);
 }
 
 void CALLINPUT::writeTimePlaceholder(gui::Edit* field) {
@@ -519,6 +538,9 @@ void defineFieldMembers(xbase::ClassDef<CALLINPUT>& def) {
       .method("SETCALLVARCOLOR", &T::SETCALLVARCOLOR)
       .access("GETFIRSTCALLSTATE", &T::GETFIRSTCALLSTATE)
       .method("PUTFREQVAR", &T::PUTFREQVAR)
+      // The MixW link's time and date, by name from its folder.
+      .method("PUTTIMEVAR", &T::PUTTIMEVAR)
+      .method("PUTDATEVAR", &T::PUTDATEVAR)
       .method("_SWITCHFASTINPUT", &T::_SWITCHFASTINPUT);
 }
 

@@ -32,6 +32,8 @@ void publishFrequency(CALLINPUT& w);
 void publishMode(CALLINPUT& w);
 // Page 1's band from the frequency field.
 void setBandFromFrequency(CALLINPUT& w);
+// The window's fields as its automatic times take them.
+EntryTimeFields entryTimeFields(CALLINPUT& w);
 // The end time to now, as leaving a field does.
 void endTimeNow(CALLINPUT& w);
 // The side pages of an ended contact: previous QSOs, additional DXCC, maps and callbook.

@@ -7,6 +7,7 @@
 #include "platform/os/time_zone.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
+#include "qso/entry/clock_owner.h"
 #include "settings/settings.h"
 
 namespace qso {
@@ -47,10 +48,8 @@ void CCUTCZEIT::destroy() {
 std::int64_t CCUTCZEIT::dispatch(const gui::Message& m) {
   if (m.msg == gui::WM_TIMER && timer_ && m.wParam == timer_->id()) REPAINT();
   // Before the first paint there is no time to hand on; an empty one would blank the end time.
-  if (xbase::Object* owner = owner_.get(); owner && !text_.empty()) {
-    static const xbase::Symbol follow("TIMERENDTIME");
-    xbase::sendIfPresent(*owner, follow, {xbase::Value(text_)});
-  }
+  if (auto* owner = dynamic_cast<ClockOwner*>(owner_.get()); owner && !text_.empty())
+    owner->TIMERENDTIME(text_);
   return gui::CustomControl::dispatch(m);
 }
 

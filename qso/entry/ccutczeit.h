@@ -1,8 +1,8 @@
 // CCUTCZEIT: the logging clock of the QSO entry window, a control that shows the current UTC time
 // "HH:MM:SS" and redraws itself five times a second. Every event it receives hands the time last
-// drawn to its clock owner's TIMERENDTIME (by name), which lets the end time of a running contact
-// follow the clock. UTC is the system's, whatever the time zone, read afresh at each paint, as
-// are the colours. GUI thread only.
+// drawn to its clock owner's TIMERENDTIME (a ClockOwner), which lets the end time of a running
+// contact follow the clock. UTC is the system's, whatever the time zone, read afresh at each paint,
+// as are the colours. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +40,7 @@ class CCUTCZEIT : public gui::CustomControl {
   void DRAWBACKGROUND(gui::Canvas& canvas);
   // Computes the clock text and draws it.
   void DRAWTXT(gui::Canvas& canvas);
-  // The object whose TIMERENDTIME is called; null: none.
+  // The object whose TIMERENDTIME is called; null, or an object that is no ClockOwner: none.
   void PUTOWNEROBJ(xbase::Object* owner);
 
   // The time last drawn; "" before the first paint.

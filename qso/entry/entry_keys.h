@@ -6,15 +6,30 @@
 
 namespace qso {
 
-struct EntryKey {
-  int key;
-  const char* operation;  // a method of the entry window, sent by name
+// The entry window as its function keys reach it. CALLINPUT implements it.
+class EntryKeyTarget {
+ public:
+  virtual ~EntryKeyTarget() = default;
+  virtual void QSO_POSTPONE_CLICK() = 0;
+  virtual void SWITCHTOTAB() = 0;
+  virtual void QSO_SPEICHERN_CLICK() = 0;
+  virtual void CALLBOOKDATACOMPLETE() = 0;
+  virtual void CALLBOOKDATAREPLACE() = 0;
+  virtual void CALLBOOKDIGREPLACE() = 0;
+  virtual void UPDATEBEGINTIME() = 0;
 };
 
-inline constexpr EntryKey kEntryKeys[] = {
-    {gui::VK_F1 + 1, "QSO_POSTPONE"},        {gui::VK_F1 + 2, "SWITCHTOTAB"},
-    {gui::VK_F4, "QSO_SPEICHERN"},           {gui::VK_F1 + 6, "CALLBOOKDATACOMPLETE"},
-    {gui::VK_F1 + 7, "CALLBOOKDATAREPLACE"}, {gui::VK_F1 + 8, "CALLBOOKDIGREPLACE"},
-    {gui::VK_F12, "UPDATEBEGINTIME"}};
+struct EntryKey {
+  int key;
+  void (EntryKeyTarget::*operation)();
+};
+
+inline constexpr EntryKey kEntryKeys[] = {{gui::VK_F1 + 1, &EntryKeyTarget::QSO_POSTPONE_CLICK},
+                                          {gui::VK_F1 + 2, &EntryKeyTarget::SWITCHTOTAB},
+                                          {gui::VK_F4, &EntryKeyTarget::QSO_SPEICHERN_CLICK},
+                                          {gui::VK_F1 + 6, &EntryKeyTarget::CALLBOOKDATACOMPLETE},
+                                          {gui::VK_F1 + 7, &EntryKeyTarget::CALLBOOKDATAREPLACE},
+                                          {gui::VK_F1 + 8, &EntryKeyTarget::CALLBOOKDIGREPLACE},
+                                          {gui::VK_F12, &EntryKeyTarget::UPDATEBEGINTIME}};
 
 }  // namespace qso

@@ -19,8 +19,7 @@ bool callsignTyped(const EntryTimeFields& f) {
 // The field to now and the partner's local time with it.
 void toNow(const EntryTimeFields& f, gui::Edit* field) {
   setText(field, f.dataPage ? f.dataPage->QSOZEIT() : "");
-  assignIfPresent(f.window, "PUTTIMEVAR",
-                  xbase::Value(f.dataPage ? f.dataPage->ORTS_ZEIT() : std::string()));
+  if (f.localTime) f.localTime->setCaption(f.dataPage ? f.dataPage->ORTS_ZEIT() : std::string());
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ namespace qso {
 class QsoDataPage;
 
 struct EntryTimeFields {
-  gui::Edit* callsign = nullptr;    // the callsign field
-  gui::Edit* date = nullptr;        // entry field 1
-  gui::Edit* beginTime = nullptr;   // entry field 21
-  gui::Edit* endTime = nullptr;     // entry field 24
-  gui::Window* window = nullptr;    // its write accessor PUTTIMEVAR shows the partner's local time
-  QsoDataPage* dataPage = nullptr;  // page 1: the times now; null gives blank times
+  gui::Edit* callsign = nullptr;     // the callsign field
+  gui::Edit* date = nullptr;         // entry field 1
+  gui::Edit* beginTime = nullptr;    // entry field 21
+  gui::Edit* endTime = nullptr;      // entry field 24
+  gui::Window* localTime = nullptr;  // the label of the partner's local time
+  QsoDataPage* dataPage = nullptr;   // page 1: the times now; null gives blank times
 };
 
 // The clock's tick: with real-time entry and the automatic end time on and a contact running,

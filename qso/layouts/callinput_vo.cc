@@ -8,6 +8,7 @@
 #include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
+#include "qso/entry/ccutczeit.h"
 #include "qso/layouts/callinputmixw_vo.h"
 #include "qso/layouts/copy_prevqso_vo.h"
 #include "qso/layouts/form_factory.h"
@@ -254,8 +255,8 @@ constexpr ControlSpec kControls[] = {
     caption(188, "QSO_STAT_TIME_TEXT", {413, 136, 40, 12}, 1029, "Zeit: "),
     display(189, "QSO_STAT_DOK_NAME", {233, 136, 180, 12}, "QSO_stat_dok_name", true),
     caption(190, "QSO_STAT_DOK_TXT", {186, 136, 47, 12}, 1028, "DOK/Region: "),
-    // The logging clock paints itself; CALLINPUT drives it.
-    {.className = "CUSTOMCONTROL",
+    // The logging clock paints itself and tells CALLINPUT its time.
+    {.className = "CCUTCZEIT",
      .name = "ZEITCC_VO",
      .id = 191,
      .dlu = {386, 68, 54, 13},
@@ -463,6 +464,7 @@ void registerQsoLayoutClasses() {
   xbase::defineClass<BottomTabs>(kTabsClass)
       .inherits("TABSTANDARD")
       .factory([](gui::Window* owner, int id) { return gui::create<BottomTabs>(owner, id).get(); });
+  registerClockClass();  // control 191 of the layout
   defineFormLayout<CALLINPUT_VO>("CALLINPUT_VO", "DTAWINDOW", kLayout);
   defineQsoInLayout();
   defineMixWLayout();

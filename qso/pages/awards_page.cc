@@ -60,13 +60,12 @@ constexpr TitledWindow kTitledWindows[] = {{"LOGEDIT", true},
 TABQSODIPLFIELDS::TABQSODIPLFIELDS(gui::Window* owner, int id, table::DbServer* server,
                                    xbase::Value extra)
     : QSODIPLFIELDS_VO(owner, id, server, std::move(extra)) {
-  for (const EntryKey& k : kEntryKeys) {
-    const Symbol operation(k.operation);
-    SETKEY(k.key, Value(xbase::makeBlock([this, operation](std::span<const Value>) {
-             gui::Window* window = entryWindow();
-             return window ? xbase::sendIfPresent(*window, operation) : Value();
+  for (const EntryKey& k : kEntryKeys)
+    SETKEY(k.key, Value(xbase::makeBlock([this, operation = k.operation](std::span<const Value>) {
+             if (auto* window = dynamic_cast<EntryKeyTarget*>(entryWindow()))
+               (window->*operation)();
+             return Value();
            })));
-  }
   SETAWARDFONT();
   const std::vector<std::string> titles = framework::GETINIQSOAWARDFIELDS();
   for (int n = 1; n <= kAwardFieldCount; ++n) {

@@ -24,6 +24,7 @@
 #include "platform/os/sound.h"
 #include "platform/os/testing/time_scale.h"
 #include "platform/os/window_registry.h"
+#include "platform/xbase/date.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 #include "qso/entry/callinput_mixw.h"
@@ -161,6 +162,18 @@ TEST_F(MixwLinkTest, AdvisedItemsFillTheFormWithinTheCopySwitches) {
   EXPECT_EQ(text(w.QSO_IOTA_VAR), "EU005");
   EXPECT_EQ(text(w.QSO_GRPT_VAR), "579");
   EXPECT_EQ(text(w.QSO_USSTATE_VAR), "NY");
+
+  // The time goes into both times once a callsign is typed; the date by its month's name.
+  const std::string begin = text(w.QSO_AZEIT_VAR);
+  mixwSets("Time", "12:34");
+  EXPECT_EQ(text(w.QSO_AZEIT_VAR), begin) << "no callsign yet";
+  w.QSO_CALL_VAR->setTextValue("DL1ABC");
+  mixwSets("Time", "12:34");
+  EXPECT_EQ(text(w.QSO_AZEIT_VAR), "12:34");
+  EXPECT_EQ(text(w.QSO_EZEIT_VAR), "12:34");
+  mixwSets("Date", "05-MAR-2004");
+  EXPECT_EQ(xbase::DTOS(xbase::CTOD(text(w.QSO_DATUM_VAR))), "20040305");
+  w.QSO_CALL_VAR->setTextValue("");
 
   // A state of blanks empties the field; a switched-off item leaves its field alone.
   mixwSets("Domain", "  ");

@@ -1,5 +1,6 @@
 // The logging clock hosted in a test window that stands in for the QSO entry window: the window
-// lends its time fields to the entry's time operations and answers the clock's TIMERENDTIME.
+// lends its time fields to the entry's time operations and, as the clock's owner, answers its
+// TIMERENDTIME.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 #include "qso/entry/ccutczeit.h"
+#include "qso/entry/clock_owner.h"
 #include "qso/entry/entry_times.h"
 #include "qso/entry/tests/data_page_stand_in.h"
 #include "settings/settings.h"
@@ -36,7 +38,7 @@ class PageStub : public xbase::Object, public testing::DataPageStandIn {
   std::string stationTime = "20:00";
 };
 
-class EntryStub : public gui::Window {
+class EntryStub : public gui::Window, public ClockOwner {
  public:
   EntryStub() : gui::Window(nullptr) {}
   Symbol className() const override {
@@ -49,31 +51,29 @@ class EntryStub : public gui::Window {
       *edit = gui::create<gui::SingleLineEdit>(this, id++);
       (*edit)->setTextValue("     ");
     }
+    localTime = gui::create<gui::Window>(this);
     clock = gui::create<CCUTCZEIT>(this, 191, gui::Point{10, 10}, gui::Size{80, 21});
     clock->PUTOWNEROBJ(this);
   }
   EntryTimeFields fields() {
-    return {callsign.get(), date.get(), begin.get(), end.get(), this, &page};
+    return {callsign.get(), date.get(), begin.get(), end.get(), localTime.get(), &page};
+  }
+  void TIMERENDTIME(const std::string& text) override {
+    ticks.push_back(text);
+    qso::TIMERENDTIME(fields(), endTimeRunning, text);
   }
 
   std::shared_ptr<gui::SingleLineEdit> callsign, date, begin, end;
+  std::shared_ptr<gui::Window> localTime;  // the label of the partner's local time
   std::shared_ptr<CCUTCZEIT> clock;
   PageStub page;
   bool endTimeRunning = false;
-  std::string localTimeLabel;
   std::vector<std::string> ticks;  // every text TIMERENDTIME was given
 };
 
 void registerStubs() {
   xbase::defineClass<PageStub>("CLOCKTESTPAGE");
-  xbase::defineClass<EntryStub>("CLOCKTESTENTRY")
-      .inherits("WINDOW")
-      .method("TIMERENDTIME",
-              [](EntryStub& w, std::string text) {
-                w.ticks.push_back(text);
-                TIMERENDTIME(w.fields(), w.endTimeRunning, text);
-              })
-      .assign("PUTTIMEVAR", [](EntryStub& w, std::string text) { w.localTimeLabel = text; });
+  xbase::defineClass<EntryStub>("CLOCKTESTENTRY").inherits("WINDOW");
 }
 
 class EntryClockTest : public ::testing::Test {
@@ -236,7 +236,7 @@ TEST_F(EntryClockTest, BeginAndEndTimeToNow) {
   entry_->callsign->setTextValue("      ");
   UPDATEBEGINTIME(f);
   EXPECT_EQ(text(entry_->begin), "11:00");
-  EXPECT_EQ(entry_->localTimeLabel, "20:00");
+  EXPECT_EQ(entry_->localTime->caption(), "20:00");
   UPDATEENDTIME(f);
   EXPECT_EQ(text(entry_->end), "     ");
 
@@ -246,7 +246,7 @@ TEST_F(EntryClockTest, BeginAndEndTimeToNow) {
   UPDATEENDTIME(f);
   EXPECT_EQ(text(entry_->end), "11:07");
   EXPECT_EQ(text(entry_->begin), "11:00");
-  EXPECT_EQ(entry_->localTimeLabel, "20:07");
+  EXPECT_EQ(entry_->localTime->caption(), "20:07");
 }
 
 TEST_F(EntryClockTest, MixwTimeNeedsACallsign) {

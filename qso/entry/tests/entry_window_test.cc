@@ -6,10 +6,12 @@
 #include "framework/controls/slebackground.h"
 #include "framework/inifile.h"
 #include "platform/gui/imagelist.h"
+#include "platform/gui/recording_canvas.h"
 #include "platform/gui/test/driver.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry/ccutczeit.h"
 #include "qso/entry/side_pages.h"
 #include "qso/entry/tests/entry_window_fixture.h"
 #include "settings/config_file.h"
@@ -145,6 +147,37 @@ TEST_F(EntryWindowTest, FunctionKeysOfAnyEditFieldRunTheWindowsOperations) {
   auto* page = dynamic_cast<TABQSOADDDXCC*>(w.tabPage(3));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(focused(), page->grid());
+}
+
+// In real-time entry the running contact's end time follows the logging clock, and F12 takes
+// the begin time and the partner's local time from page 1.
+TEST_F(EntryWindowTest, TheEndTimeFollowsTheClockAndF12TakesTheBeginTime) {
+  CALLINPUT& w = open();
+  settings::VEL_DEFINITIONS& d = settings::definitions();
+  d.DEF_REAL = d.DEF_ENDTIME_AUTO = true;
+  driver_.clock().set({2026, 3, 1, 9, 41, 30});
+  auto* clock = dynamic_cast<CCUTCZEIT*>(w.ZEITCC_VO);
+  ASSERT_NE(clock, nullptr);
+  gui::RecordingCanvas canvas({80, 21});
+  clock->paintTo(canvas);
+  w.contact.lEndTimeRunning = true;
+  driver_.advance(200);
+  EXPECT_EQ(w.QSO_EZEIT_VAR->textValue(), "09:41");
+  w.contact.lEndTimeRunning = false;
+  w.QSO_EZEIT_VAR->setTextValue("11:11");
+  driver_.advance(200);
+  EXPECT_EQ(w.QSO_EZEIT_VAR->textValue(), "11:11") << "no contact runs";
+
+  QsoDataPage* page = w.dataPage();
+  ASSERT_NE(page, nullptr);
+  w.QSO_AZEIT_VAR->setTextValue("11:11");
+  w.QSO_STAT_TIME_VAR->setCaption("");
+  w.QSO_NAME_VAR->setFocus();
+  ASSERT_TRUE(driver_.pressKey(gui::VK_F12));
+  driver_.drain();
+  EXPECT_EQ(w.QSO_AZEIT_VAR->textValue(), page->QSOZEIT());
+  EXPECT_NE(page->QSOZEIT(), "11:11");
+  EXPECT_EQ(w.QSO_STAT_TIME_VAR->caption(), page->ORTS_ZEIT());
 }
 
 }  // namespace

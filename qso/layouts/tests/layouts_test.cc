@@ -142,7 +142,7 @@ const Row kRows[] = {
     {188, "QSO_STAT_TIME_TEXT", "VXFIXEDTEXT", "Zeit: ", {413, 136, 40, 12}, "", 0, "", "", "", 'P', true, false},
     {189, "QSO_STAT_DOK_NAME", "VXFIXEDTEXT", "", {233, 136, 180, 12}, "", 0, "", "", "QSO_stat_dok_name", 'P', true, false},
     {190, "QSO_STAT_DOK_TXT", "VXFIXEDTEXT", "DOK/Region: ", {186, 136, 47, 12}, "", 0, "", "", "", 'P', true, false},
-    {191, "ZEITCC_VO", "CUSTOMCONTROL", "", {386, 68, 54, 13}, "", 0, "Logging Clock", "", "", 'P', true, false},
+    {191, "ZEITCC_VO", "CCUTCZEIT", "", {386, 68, 54, 13}, "", 0, "Logging Clock", "", "", 'P', true, false},
     {192, "QSO_MIXW_PB", "PUSHBUTTON", "Mix&W", {440, 265, 26, 15}, "", 0, "Start PSK program", "", "QSOmixw", 'B', false, false},
     {193, "QSO_USSTATE_TEXT", "VXFIXEDTEXT", "US State:", {212, 54, 47, 13}, "", 0, "", "", "", 'P', true, false},
     {194, "QSO_USCOUNTY_TEXT", "VXFIXEDTEXT", "US County:", {293, 55, 40, 12}, "", 0, "", "", "", 'P', true, false},

@@ -170,10 +170,11 @@ TEST_F(AwardsPageTest, FunctionKeysInAnAwardFieldActAsInTheEntryFields) {
   settings::definitions().DEF_REAL = true;
   w.TABCONTROL->SELECTTAB(Symbol("TABQSODIPLFIELDS"));
   page().awardField(7)->setFocus();
-  w.QSO_AZEIT_VAR->setTextValue("0000");
+  driver_.clock().set({2026, 3, 1, 9, 41, 30});
+  w.QSO_AZEIT_VAR->setTextValue("11:11");
   ASSERT_TRUE(driver_.pressKey(gui::VK_F12));
   driver_.drain();
-  EXPECT_NE(xbase::TRIM(w.QSO_AZEIT_VAR->textValue()), "0000");
+  EXPECT_EQ(w.QSO_AZEIT_VAR->textValue(), "09:41");
   for (int key : {gui::VK_F1 + 2, gui::VK_F1 + 6, gui::VK_F1 + 7, gui::VK_F1 + 8}) {
     SCOPED_TRACE(key);
     driver_.pressKey(key);
