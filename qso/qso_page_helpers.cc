@@ -3,6 +3,7 @@
 #include "platform/gui/edit.h"
 #include "platform/xbase/numbers.h"
 #include "platform/xbase/object_model.h"
+#include "qso/entry_pages.h"
 
 namespace qso {
 
@@ -39,6 +40,11 @@ gui::Edit* windowEdit(gui::Window* window, const char* getter) {
 }
 
 xbase::Object* tabPage(gui::Window* window, int n) {
+  const EntryPages* pages = entryPagesOf(window);
+  return pages ? pages->entryPage(n) : nullptr;
+}
+
+xbase::Object* tabPageByName(gui::Window* window, int n) {
   static const xbase::Symbol pages("GETTABPAGES");
   if (!window || !xbase::hasAccess(*window, pages)) return nullptr;
   const xbase::Value v = xbase::get(*window, pages);

@@ -24,8 +24,10 @@ void setText(gui::Edit* edit, std::string_view text);
 double numberOf(std::string_view text);
 // The entry control a window's getter returns; null when none.
 gui::Edit* windowEdit(gui::Window* window, const char* getter);
-// The window's tab page `n` (1-based, GETTABPAGES); null when none.
+// Tab page `n` (1-based) of the entry window `window`; null when none.
 xbase::Object* tabPage(gui::Window* window, int n);
+// Tab page `n` of a window of another folder, read through its GETTABPAGES; null when none.
+xbase::Object* tabPageByName(gui::Window* window, int n);
 // Calls `method` of `target` when it has one.
 xbase::Value callIfPresent(xbase::Object* target, const char* method,
                            std::initializer_list<xbase::Value> args = {});

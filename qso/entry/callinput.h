@@ -21,6 +21,7 @@
 #include "qso/entry/clock_owner.h"
 #include "qso/entry/entry_keys.h"
 #include "qso/entry_form.h"
+#include "qso/entry_pages.h"
 #include "qso/layouts/callinput_vo.h"
 #include "qso/page_host.h"
 #include "qso/pages/qsl_matrix_link.h"
@@ -103,7 +104,8 @@ class CALLINPUT : public CALLINPUT_VO,
                   public PageHost,
                   public QslMatrixOpener,
                   public ClockOwner,
-                  public EntryKeyTarget {
+                  public EntryKeyTarget,
+                  public EntryPages {
  public:
   // The shell passes only itself as owner; the other arguments go to the layout unchanged.
   CALLINPUT(gui::Window* owner, int id = 0, table::DbServer* server = nullptr,
@@ -117,6 +119,7 @@ class CALLINPUT : public CALLINPUT_VO,
   xbase::Array GETTABPAGES() const { return aTabPages; }
   // Page n (1-based) of the tab pages; null outside 1..11 or once destroyed.
   gui::Window* tabPage(int n) const;
+  xbase::Object* entryPage(int n) const override { return tabPage(n); }
   // Page 1, the QSO data page; null while there is none.
   QsoDataPage* dataPage() const;
   // The QSL matrix this window opened; null while none is open.

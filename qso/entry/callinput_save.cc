@@ -8,6 +8,7 @@
 #include "data/log_location.h"
 #include "data/ref_notes.h"
 #include "framework/global_store.h"
+#include "platform/gui/data_window.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/multiline_edit.h"
@@ -39,10 +40,8 @@ using xbase::Symbol;
 using xbase::Value;
 
 void refreshPageTable(const CALLINPUT& w, int n, bool goBottom) {
-  xbase::Object* page = w.tabPage(n);
-  if (!page || !xbase::hasAccess(*page, Symbol("SERVER"))) return;
-  const Value server = xbase::get(*page, Symbol("SERVER"));
-  auto* table = server.isObject() ? dynamic_cast<table::DbServer*>(server.asObject()) : nullptr;
+  auto* page = dynamic_cast<gui::DataWindow*>(w.tabPage(n));
+  table::DbServer* table = page ? page->server() : nullptr;
   if (!table) return;
   table->notify(table::kNotifyFileChange);
   table->commit();

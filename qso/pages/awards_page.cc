@@ -176,7 +176,7 @@ void TABQSODIPLFIELDS::refreshAwardTitles() {
       continue;
     }
     auto* w = dynamic_cast<gui::Window*>(child.asObject());
-    for (int page : {1, 2}) callIfPresent(tabPage(w, page), "SETAWARDTITLE");
+    for (int page : {1, 2}) callIfPresent(tabPageByName(w, page), "SETAWARDTITLE");
   }
 }
 

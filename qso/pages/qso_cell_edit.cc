@@ -4,14 +4,14 @@
 #include "platform/grid/grid.h"
 #include "platform/gui/window.h"
 #include "platform/xbase/object_model.h"
+#include "qso/entry_pages.h"
 #include "qso/qso_page_helpers.h"
 
 namespace qso {
 
 gui::Window* entryWindowOf(gui::Window& page) {
-  static const xbase::Symbol pages("GETTABPAGES");
   for (gui::Window* w = page.owner(); w; w = w->owner())
-    if (xbase::hasAccess(*w, pages)) return w;
+    if (entryPagesOf(w)) return w;
   return nullptr;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/table/order_create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/class_registry.h"
+#include "qso/entry_pages.h"
 #include "qso/pages/award_fields.h"
 #include "qso/qso_data_page.h"
 #include "qso/scope_page.h"
@@ -53,7 +54,7 @@ class PrevQsoPage : public framework::TABWINDOW, public ScopePage {
   std::vector<std::string> scopes;
 };
 
-class EntryWindow : public gui::Window, public EntryForm {
+class EntryWindow : public gui::Window, public EntryForm, public EntryPages {
  public:
   using gui::Window::Window;
   Symbol className() const override { return Symbol("TESTCALLINPUT"); }
@@ -92,6 +93,8 @@ class EntryWindow : public gui::Window, public EntryForm {
   void ENA_QSL_IMAGEPB() override {}
   void DISA_QSL_IMAGEPB() override {}
   void REFRESHQSOIN() override { record("REFRESHQSOIN"); }
+  // Of the pages only the award page (10).
+  xbase::Object* entryPage(int n) const override { return n == 10 ? awardPage.get() : nullptr; }
   static std::string writer(Info display) { return "PUT" + infoPart(display) + "VAR"; }
 
   // The entry controls by their names, each as wide as its log field.
@@ -141,12 +144,7 @@ inline void registerStandIns() {
       .method("SETSELMAPS",
               [](EntryWindow& w, int n) { w.record("SETSELMAPS " + std::to_string(n)); })
       .method("REFRESHQSOIN", [](EntryWindow& w) { w.record("REFRESHQSOIN"); })
-      .access("ISMIXWRUNNING", [](EntryWindow& w) { return w.mixwRunning; })
-      .access("GETTABPAGES", [](EntryWindow& w) {
-        xbase::Array pages(11);
-        pages.items()[9] = Value(w.awardPage);
-        return pages;
-      });
+      .access("ISMIXWRUNNING", [](EntryWindow& w) { return w.mixwRunning; });
 }
 
 // The entry controls the page links, with the widths of their log fields.

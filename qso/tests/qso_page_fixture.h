@@ -30,6 +30,7 @@
 #include "platform/xbase/object_model.h"
 #include "platform/xbase/settings.h"
 #include "platform/xbase/strings.h"
+#include "qso/entry_pages.h"
 #include "qso/pages/award_fields.h"
 #include "qso/pages/callbook_link.h"
 #include "qso/pages/cell_list.h"
@@ -125,7 +126,7 @@ inline const ControlDef kControls[] = {
     {"QSO_DATUM_VAR", 10},    {"QSO_AZEIT_VAR", 5},    {"QSO_EZEIT_VAR", 5}};
 
 // The QSO entry window as the page sees it.
-class QsoHost : public framework::DTAWINDOW, public EntryForm {
+class QsoHost : public framework::DTAWINDOW, public EntryForm, public EntryPages {
  public:
   explicit QsoHost(gui::Window* owner) : framework::DTAWINDOW(owner) {}
   xbase::Symbol className() const override {
@@ -158,6 +159,9 @@ class QsoHost : public framework::DTAWINDOW, public EntryForm {
     return a;
   }
   QsoPageStub& page(int n) { return *pages.at(n - 1); }
+  xbase::Object* entryPage(int n) const override {
+    return n >= 1 && n <= int(pages.size()) ? pages[n - 1].get() : nullptr;
+  }
 
   // The entry form: the date, time and US fields, the displays by their accessor part, and the
   // window operations recorded as "NAME arg arg".
@@ -275,11 +279,6 @@ inline void registerHostClasses() {
   def.access("GETPOSTPONED", [](H& h) { return h.postponed; });
   def.assign("SETPOSTPONED", [](H& h, bool on) { h.postponed = on; });
   def.access("ISMIXWRUNNING", [](H& h) { return h.mixw; });
-  def.access("GETTABPAGES", [](H& h) {
-    xbase::Array a;
-    for (auto& p : h.pages) a.add(Value::checked(*p));
-    return a;
-  });
 
   using P = QsoPageStub;
   auto pageDef = xbase::defineClass<P>("QSOPAGESTUB");

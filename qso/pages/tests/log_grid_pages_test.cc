@@ -25,6 +25,7 @@
 #include "platform/xbase/strings.h"
 #include "qso/entry/callinput.h"
 #include "qso/entry/tests/entry_window_fixture.h"
+#include "qso/entry_pages.h"
 #include "qso/page_host.h"
 #include "qso/pages/copy_prevqso_dialog.h"
 #include "qso/pages/lastqso_page.h"
@@ -441,7 +442,7 @@ std::string flagsText(const xbase::Array& a) {
 }
 
 // The entry window as page 7's F12 sees it: its copy operations, recorded.
-class CopyHost : public gui::Window, public PageHost {
+class CopyHost : public gui::Window, public PageHost, public EntryPages {
  public:
   explicit CopyHost(gui::Window* owner) : gui::Window(owner) {}
   xbase::Symbol className() const override {
@@ -474,14 +475,12 @@ class CopyHost : public gui::Window, public PageHost {
   void HASCDDATA(bool) override {}
   bool HASDIGDATA() const override { return false; }
   void HASDIGDATA(bool) override {}
+  xbase::Object* entryPage(int) const override { return nullptr; }
   std::vector<std::string> calls;
 };
 
 TEST_F(LogGridPagesTest, F12CopiesTheEarlierQsoBySwitchesOrThroughTheDialog) {
-  if (!xbase::isClassName(Symbol("COPYHOST")))
-    xbase::defineClass<CopyHost>("COPYHOST").access("GETTABPAGES", [](CopyHost&) {
-      return xbase::Array{};
-    });
+  if (!xbase::isClassName(Symbol("COPYHOST"))) xbase::defineClass<CopyHost>("COPYHOST");
   auto host = gui::create<CopyHost>(shell.get());
   auto page = gui::create<TABQSOPREVQSO>(host.get());
   host->show(gui::SW_SHOWNORMAL);
