@@ -253,11 +253,11 @@ TEST_F(LogPrintTest, AFormExpressionOverItsBudgetStopsWithTheErrorBoxAndChangesN
   std::string costly = "LEN(STRTRAN(REPLICATE(TRIM(CALLSIGN),150000),'D','x'))";
   for (int term = 1; term < 40; ++term)
     costly += "+LEN(STRTRAN(REPLICATE(TRIM(CALLSIGN),150000),'D','x'))";
-  const std::string file = form("costly.rpt", ("report title=\"Costly\"\nsource name=Vel_Srch\n"
-                                               "band detail height=5\n  field at=0,0 size=40,5 "
-                                               "expr=\"" +
-                                               costly + "\"\n")
-                                                  .c_str());
+  const std::string text =
+      "report title=\"Costly\"\nsource name=Vel_Srch\nband detail height=5\n"
+      "  field at=0,0 size=40,5 expr=\"" +
+      costly + "\"\n";
+  const std::string file = form("costly.rpt", text.c_str());
   const std::string log = folder.read("MYLOG.DBF");
   answerDates("01.03.2024", "03.03.2024", false);
   driver.expectFileDialog({file});
