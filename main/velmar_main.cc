@@ -11,6 +11,7 @@
 #include "main/open_stopwatch.h"
 #include "main/program_classes.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/messages.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   os::setProgramFolder(folder);
 
   gui::qt::Screen screen(argc, argv);
+  gui::installErrorBox();
   screen.setImageResolver(
       [](const std::string& name) { return framework::resourceImagePath(name); });
   os::setMediumFormatter(gui::qt::makeUDisksFormatter());

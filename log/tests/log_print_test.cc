@@ -17,6 +17,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/qt/testing/pdf_driver.h"
 #include "platform/gui/test/driver.h"
 #include "platform/lang/texts.h"
@@ -244,6 +245,31 @@ TEST_F(LogPrintTest, AnUnreadableDateACancelledChoiceOrABrokenFormPrintNothing) 
   driver.expectMessageBox({"Report Pro", "Report cannot be opened!"});
   runCommand();
   EXPECT_FALSE(printed());
+}
+
+TEST_F(LogPrintTest, AFormExpressionOverItsBudgetStopsWithTheErrorBoxAndChangesNothing) {
+  // Each record's field builds and rewrites some megabytes of text: past what one evaluation may
+  // spend, on the first record already.
+  std::string costly = "LEN(STRTRAN(REPLICATE(TRIM(CALLSIGN),150000),'D','x'))";
+  for (int term = 1; term < 40; ++term)
+    costly += "+LEN(STRTRAN(REPLICATE(TRIM(CALLSIGN),150000),'D','x'))";
+  const std::string text =
+      "report title=\"Costly\"\nsource name=Vel_Srch\nband detail height=5\n"
+      "  field at=0,0 size=40,5 expr=\"" +
+      costly + "\"\n";
+  const std::string file = form("costly.rpt", text.c_str());
+  const std::string log = folder.read("MYLOG.DBF");
+  answerDates("01.03.2024", "03.03.2024", false);
+  driver.expectFileDialog({file});
+  driver.expectMessageBox({gui::kErrorBoxTitle, "Expression too costly: evaluation stopped"});
+  runCommand();
+
+  // The command works again at once, and the log was only read.
+  answerDates("01.03.2024", "01.03.2024", false);
+  driver.expectFileDialog({form("vars.rpt", kVariablesForm)});
+  driver.expectDialog(Symbol("RPPREVIEW"), Driver::endWith(gui::IDCANCEL));
+  runCommand();
+  EXPECT_EQ(folder.read("MYLOG.DBF"), log);
 }
 
 }  // namespace

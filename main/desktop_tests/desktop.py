@@ -60,6 +60,8 @@ class Display:
         self.name = ":" + number.decode().strip()
         # The clicks sent so far; a program's dump counts those it has taken.
         self.clicks = 0
+        # Waits, given the place, until the program shown here has taken the pointer's move.
+        self.pointer_taken = None
 
     def env(self):
         e = dict(os.environ)
@@ -83,7 +85,13 @@ class Display:
         self.xdo("type", "--delay", "20", text)
 
     def click(self, x, y, button=1):
+        """Moves the pointer to x, y and, once the program has taken the move as a user's hand
+        would give it time to, clicks there. A button pressed before that reaches what held the
+        pointer: an open menu that the move to another entry of the menu bar would have closed
+        takes the press, closes and passes it on to the bar, and the release is lost."""
         self.xdo("mousemove", "--sync", x, y)
+        if self.pointer_taken:
+            self.pointer_taken(x, y)
         self.xdo("click", button)
         self.clicks += 1
 
@@ -162,6 +170,7 @@ class Velmar:
         if os.path.exists(self.dump):
             os.remove(self.dump)
         self.clicks_before = display.clicks
+        display.pointer_taken = self.wait_pointer
         env = display.env()
         env["VELMAR_WINDOW_DUMP"] = self.dump
         # A runtime folder of its own: the single-instance lock is per user otherwise.
@@ -203,6 +212,21 @@ class Velmar:
                 print(f"a click was not taken by the program ({taken} of {sent})", file=sys.stderr)
                 return ls
             time.sleep(0.02)
+
+    def wait_pointer(self, x, y):
+        """Until a dump says the program has seen the pointer at x, y. A move that reached no
+        window of the program (a modal window blocks it) is never seen: after a short wait the
+        click goes ahead."""
+        deadline = time.monotonic() + CLICK_WAIT
+        while self.proc.poll() is None:
+            seen = next((l.get("pointer") for l in self.read_dump() if l["kind"] == "input"), None)
+            if seen == [x, y]:
+                return
+            if time.monotonic() > deadline:
+                print(f"the pointer's move to {x}, {y} was not taken by the program (last seen "
+                      f"at {seen})", file=sys.stderr)
+                return
+            time.sleep(0.01)
 
     def wait_for(self, what, find, timeout=WAIT):
         """Polls the dump until find(lines) gives something; fails with `what` otherwise."""
@@ -337,7 +361,11 @@ class DesktopCase(unittest.TestCase):
     def _keep_or_remove(self):
         for run in self.runs:
             run.stop()
-        failed = not getattr(self._outcome, "success", True)
+        # Python 3.11 reports a failure to the result at once and leaves the outcome's success
+        # set: the result's lists tell whether this test failed.
+        outcome = self._outcome
+        failed = not outcome.success or any(
+            test is self for test, _ in outcome.result.failures + outcome.result.errors)
         if failed or os.environ.get("VELMAR_KEEP_FOLDERS"):
             print(f"\nprogram folder kept: {self.folder}")
         else:

@@ -1663,6 +1663,44 @@ class DxccAwardChoiceAndPrint(ProgramCase):
         run.assert_running()
 
 
+class CostlyLogForm(ProgramCase):
+    def test_a_form_expression_over_its_budget_is_told_in_the_error_box_and_changes_nothing(self):
+        run = self.started()
+        merge_qsos(self, run, [
+            {"CALLSIGN": "DL1ABC", "DATUM": "20240315", "AZEIT": "12:00", "BAND": "20",
+             "MODE": "SSB", "DXCC": "DL"}])
+        # The print's dates offer the log's span as the start found it.
+        self.exit_program(run)
+        run = self.started()
+        # Each QSO's field builds and rewrites some megabytes of text: past what one evaluation
+        # may spend.
+        term = "LEN(STRTRAN(REPLICATE(TRIM(CALLSIGN),150000),'D','x'))"
+        forms = find_file(self.folder, "LOG_FORM")
+        with open(os.path.join(forms, "costly.rpt"), "w", encoding="ascii") as f:
+            f.write('report title="Costly"\nsource name=Vel_Srch\nband detail height=5\n'
+                    f'  field at=0,0 size=40,5 expr="{"+".join([term] * 40)}"\n')
+        log = find_file(self.folder, "VELMARW.DBF")
+        with open(log, "rb") as f:
+            before = f.read()
+        for form in ("costly.rpt", "logbook.rpt"):
+            run.click_on(run.wait_menu("Report"))
+            run.click_on(run.wait_menu("Log printout"))
+            run.wait_window("LOGPRINTDATE")
+            run.click_on(run.wait_usable("LD_START_PB"))
+            run.wait_dialog("Open")
+            self.display.type(form)
+            self.display.key("Return")
+            if form == "costly.rpt":
+                box = run.wait_dialog("Expression too costly: evaluation stopped")
+                self.assertEqual(box["title"], "Run-time error")
+                close_box(run, box)
+        # The shipped form after it: the preview shows the QSO.
+        run.wait_window("RPPREVIEW")
+        with open(log, "rb") as f:
+            self.assertEqual(f.read(), before)
+        run.assert_running()
+
+
 class DldAward(ProgramCase):
     def test_a_run_from_the_menu_opens_its_result_window_over_a_fresh_table(self):
         run = self.started()

@@ -60,6 +60,10 @@ struct Budget {
 thread_local Budget budget;
 
 [[noreturn]] void overBudget() {
+  // What runs while the error is reported (the error box's own loop paints grids, runs timers)
+  // is no part of the stopped evaluation: it gets budgets of its own. The stopped evaluation
+  // stays over its budget, so any further step of it stops again.
+  budget.open = false;
   raiseError(Error{.kind = ErrorKind::kOverflow,
                    .subsystem = "BASE",
                    .operation = "EVAL",

@@ -5,7 +5,8 @@
 // "text", "active": it has the keyboard, so a key sent now reaches it), "button" (in such a dialog:
 // "text", "default"), "menu" (an entry of the menu bar or of an open menu: "text", "enabled").
 // Every line but the first has the place on the screen: "x", "y", "w", "h" in pixels. The first
-// is "input" with "clicks", the clicks taken so far.
+// is "input" with "clicks", the clicks taken so far, and "pointer", [x, y] of the last mouse move,
+// press or release the program took ([-1, -1] before the first).
 #include "platform/gui/qt/window_dump.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -191,13 +193,24 @@ WindowDump::WindowDump(std::string path) : path_(std::move(path)) {
 }
 
 bool WindowDump::ClickCounter::eventFilter(QObject* watched, QEvent* event) {
-  // A click reaches the window first and its widgets after; counted once, at the window. The
-  // file is written once the click has been handled, what it opened or closed shown.
-  if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType()) {
-    ++dump_.clicks_;
-    QTimer::singleShot(0, &dump_.timer_, [d = &dump_] { d->write(); });
-  }
+  // Mouse events reach the window first and its widgets after; each is taken once, at the
+  // window. The file is written once the event has been handled, what it opened or closed shown.
+  const QEvent::Type type = event->type();
+  if (!watched->isWindowType() || (type != QEvent::MouseButtonRelease &&
+                                   type != QEvent::MouseMove && type != QEvent::MouseButtonPress))
+    return false;
+  const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+  const bool moved = at != dump_.pointer_;
+  dump_.pointer_ = at;
+  if (type == QEvent::MouseButtonRelease) ++dump_.clicks_;
+  if (moved || type == QEvent::MouseButtonRelease) dump_.writeSoon();
   return false;
+}
+
+void WindowDump::writeSoon() {
+  if (writePending_) return;
+  writePending_ = true;
+  QTimer::singleShot(0, &timer_, [this] { write(); });
 }
 
 std::string WindowDump::requestedPath() {
@@ -206,10 +219,12 @@ std::string WindowDump::requestedPath() {
 }
 
 void WindowDump::write() {
+  writePending_ = false;
   Screen::Impl* screen = currentScreen();
   if (!screen) return;
   std::ostringstream o;
-  o << "{\"kind\":\"input\",\"clicks\":" << clicks_ << "}\n";
+  o << "{\"kind\":\"input\",\"clicks\":" << clicks_ << ",\"pointer\":[" << pointer_.x() << ','
+    << pointer_.y() << "]}\n";
   writeWindows(o, *screen);
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!onScreen(*top)) continue;

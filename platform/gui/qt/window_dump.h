@@ -7,10 +7,14 @@
 // a whole by rename, five times a second (Qt's menus and message boxes open without the model
 // knowing). One JSON object a line; see window_dump.cc for the keys. The first line counts the
 // mouse clicks the program has taken, so that a test knows a dump was written after its click
-// had its effect and not before; a click also has the file written again at once.
+// had its effect and not before, and tells where the program last saw the pointer, so that a
+// test presses a button only once the program has taken the pointer's move (an open menu that
+// the move closes would take the click otherwise); a click or a move also has the file written
+// again at once.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QTimer>
 #include <string>
 
@@ -27,7 +31,8 @@ class WindowDump {
   static std::string requestedPath();
 
  private:
-  // Counts the button releases Qt delivers to the program's windows.
+  // Counts the button releases Qt delivers to the program's windows and keeps where the pointer
+  // was last seen.
   class ClickCounter : public QObject {
    public:
     explicit ClickCounter(WindowDump& dump) : dump_(dump) {}
@@ -38,10 +43,14 @@ class WindowDump {
   };
 
   void write();
+  // Has the file written once the event being delivered has been handled.
+  void writeSoon();
 
   std::string path_;
   QTimer timer_;
   long clicks_ = 0;
+  QPoint pointer_{-1, -1};  // global, in pixels; none seen yet
+  bool writePending_ = false;
   ClickCounter counter_{*this};
 };
 

@@ -7,6 +7,7 @@
 #include "platform/gui/classes.h"
 #include "platform/gui/descriptor_watch.h"
 #include "platform/gui/dialog_manager.h"
+#include "platform/gui/error_box.h"
 #include "platform/gui/keyboard.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/recording_canvas.h"
@@ -126,6 +127,13 @@ Driver::Driver()
     : clock_(xbase::LocalDateTime{2024, 1, 1, 0, 0, 0}), clockGuard_(clock_), hostGuard_(*this) {
   registerClasses();
   xbase::setErrorBoxHook([this](const xbase::Error& e) {
+    // A test that states the error box next sees it as the user does; any other run-time error
+    // that reaches the box fails the test.
+    if (!expected_.empty() && expected_.front().kind == Expectation::Kind::kBox &&
+        expected_.front().match.title == kErrorBoxTitle) {
+      showErrorBox(e);
+      return;
+    }
     std::string text = e.description.empty() ? std::string(xbase::describe(e.kind)) : e.description;
     if (!e.operation.empty()) text += " (" + e.operation + ")";
     failures_.push_back("run-time error: " + text);

@@ -9,7 +9,8 @@
 // code that may open a box or a dialog and is called directly belongs in run().
 //
 // Context menus and common dialogs are stated in advance the same way. A run-time error that
-// reaches the error box while the driver exists fails the test with its text.
+// reaches the error box while the driver exists fails the test with its text, unless the test
+// states the error box (title kErrorBoxTitle, error_box.h) next: then the box is shown to it.
 //
 // One Driver at a time, on the GUI thread. Its end destroys every window, drops queued messages
 // and fails the test for expectations that were not met.
