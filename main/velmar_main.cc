@@ -23,6 +23,7 @@
 #include "platform/os/medium_format.h"
 #include "platform/os/single_instance.h"
 #include "platform/report/function_libs.h"
+#include "platform/xbase/error_log.h"
 #include "shell/app.h"
 #include "shell/program_home.h"
 
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   os::setProgramFolder(folder);
+  // Run-time errors are kept beside the log, where an operator sending a report finds them.
+  xbase::setErrorLogPath((std::filesystem::path(folder) / "ERROR.LOG").string());
 
   gui::qt::Screen screen(argc, argv);
   gui::installErrorBox();

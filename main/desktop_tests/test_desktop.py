@@ -1694,6 +1694,9 @@ class CostlyLogForm(ProgramCase):
                 box = run.wait_dialog("Expression too costly: evaluation stopped")
                 self.assertEqual(box["title"], "Run-time error")
                 close_box(run, box)
+                # The error log in the program folder keeps it too.
+                with open(os.path.join(self.folder, "ERROR.LOG"), encoding="cp1252") as f:
+                    self.assertIn("Expression too costly: evaluation stopped", f.read())
         # The shipped form after it: the preview shows the QSO.
         run.wait_window("RPPREVIEW")
         with open(log, "rb") as f:
