@@ -165,7 +165,8 @@ void gatherAllKeys(const std::vector<Order*>& unique, TableFile& table, const Re
       gatherKeys(unique, like, records.data(), length, present, first, 0, n, maps);
       continue;
     }
-    std::vector<std::vector<KeyRecords>> parts(slices, std::vector<KeyRecords>(unique.size()));
+    std::vector<std::vector<KeyRecords>> parts(slices);
+    for (auto& part : parts) part.resize(unique.size());
     std::vector<char> failed(slices, 0);
     auto work = [&](unsigned s) {
       std::vector<KeyRecords*> own;
