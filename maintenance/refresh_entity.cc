@@ -38,25 +38,47 @@ bool entityBlank(const Value& v) {
 void REFRESHLOGFILE::CALL_CHECK() {
   table::DbServer* log = log_.get();
   if (!log) return;
-  const std::string prefix = entityText(log->fieldGet(Value("PREFIX")));
-  const std::string call = entityText(log->fieldGet(Value("CALLSIGN")));
-  const std::string suffix = entityText(log->fieldGet(Value("SUFFIX")));
-  if (xbase::TRIM(call).empty()) return;
-  const CountryLookUp look = countryLookUp(prefix, call, suffix, suffixes_);
-  std::string text = look.text;
-  if (look.ask) {
-    text = GETPREFIX();
-    if (!text.empty() && text == suffix &&
-        std::find(suffixes_.begin(), suffixes_.end(), text) == suffixes_.end())
-      suffixes_.push_back(text);
+  std::string text;
+  bool athos = false;
+  if (resume_) {
+    // Left by the pass: its prefix was found, and asked for, then.
+    text = resume_->text;
+    athos = resume_->athos;
+  } else {
+    const std::string prefix = entityText(log->fieldGet(Value("PREFIX")));
+    const std::string call = entityText(log->fieldGet(Value("CALLSIGN")));
+    const std::string suffix = entityText(log->fieldGet(Value("SUFFIX")));
+    if (xbase::TRIM(call).empty()) return;
+    const CountryLookUp look = countryLookUp(prefix, call, suffix, suffixes_);
+    text = look.text;
+    athos = look.athos;
+    if (look.ask) {
+      text = GETPREFIX();
+      if (!text.empty() && text == suffix &&
+          std::find(suffixes_.begin(), suffixes_.end(), text) == suffixes_.end())
+        suffixes_.push_back(text);
+    }
+  }
+  EntitySpot spot;
+  const bool located = leaving_ && !resume_ && !cancel_;
+  if (located) {
+    spot = locateEntity(text);
+    if (spot.asked) {
+      // Nothing of the record is written before its question is answered after the pass.
+      left_.push_back({log->recNo(), 0, text, athos});
+      leftNow_ = true;
+      return;
+    }
   }
   if (options_.WPXCB) {
     const StepLock lock(*log);
-    if (lock.held())
-      putChanged(*log, "WPX", Value(radio::FND_WPX(look.athos ? std::string() : text)));
+    if (lock.held()) putChanged(*log, "WPX", Value(radio::FND_WPX(athos ? std::string() : text)));
   }
   if (cancel_) return;
-  FND_PREFIX(text);
+  if (located)
+    writeEntity(spot);
+  else
+    FND_PREFIX(text);
 }
 
 std::string REFRESHLOGFILE::GETPREFIX() {
@@ -84,21 +106,34 @@ bool REFRESHLOGFILE::DBL_DXCC(const std::string& reference) {
 }
 
 void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
+  writeEntity(locateEntity(prefix));
+}
+
+REFRESHLOGFILE::EntitySpot REFRESHLOGFILE::locateEntity(const std::string& prefix) {
   table::DbServer* log = log_.get();
-  if (!log || !la_->used()) return;
+  if (!log || !la_->used()) return {};
   const xbase::Date qso = dateOf(log->fieldGet(Value("DATUM")));
   bool changed = false;
   const std::string text = radio::GUS_KA(prefix, xbase::DTOC(qso), changed);
-  if (radio::SRCH_DXC(text, *synonym_, *laz_) == 0) return;
+  if (radio::SRCH_DXC(text, *synonym_, *laz_) == 0) return {};
   data::LA& la = *la_;
   // A pointer whose country is missing leaves the country table past its end: nothing to copy.
-  if (la.eof()) return;
+  if (la.eof()) return {};
   const std::string reference = entityText(la.fieldGet(Value("REF_LA")));
   // One validity rule for the group scan and DBL_DXCC; a group without a record valid on the
   // date writes nothing from the country table and asks nothing.
-  const bool valid = DBL_DXCC(reference);
-  const bool asked = valid && !entityBlank(la.fieldGet(Value("WPR")));
-  if (asked) {
+  EntitySpot spot;
+  spot.found = true;
+  spot.valid = DBL_DXCC(reference);
+  spot.asked = spot.valid && !entityBlank(la.fieldGet(Value("WPR")));
+  return spot;
+}
+
+void REFRESHLOGFILE::writeEntity(const EntitySpot& spot) {
+  table::DbServer* log = log_.get();
+  if (!log || !spot.found) return;
+  data::LA& la = *la_;
+  if (spot.asked) {
     gui::messageBeep(gui::MB_ICONASTERISK);
     auto* chooser = dynamic_cast<REFRESHLOGADDDXCC*>(chooser_.get());
     if (!chooser || !chooser->alive()) {
@@ -118,7 +153,8 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
     call += xbase::TRIM(entityText(log->fieldGet(Value("CALLSIGN"))));
     if (!entityBlank(log->fieldGet(Value("SUFFIX"))))
       call += "/" + xbase::TRIM(entityText(log->fieldGet(Value("SUFFIX"))));
-    chooser->SETINFOTEXT(call, xbase::DTOC(qso), entityText(log->fieldGet(Value("ORT"))),
+    chooser->SETINFOTEXT(call, xbase::DTOC(dateOf(log->fieldGet(Value("DATUM")))),
+                         entityText(log->fieldGet(Value("ORT"))),
                          entityText(log->fieldGet(Value("BEM"))));
     releaseHold();
     if (waitHook_) waitHook_(*chooser);
@@ -139,13 +175,13 @@ void REFRESHLOGFILE::FND_PREFIX(const std::string& prefix) {
                          {"ITU", "ITU", options_.ITUCB},
                          {"DXCC", "DXCC", options_.DXCCCB},
                          {"WAE", "WAE", options_.WAECB}};
-  if (valid) {
+  if (spot.valid) {
     for (const Copy& c : copies)
       if (c.on) putChanged(*log, c.to, la.fieldGet(Value(c.from)));
     if (const Value oblast = la.fieldGet(Value("OBLAST")); !entityBlank(oblast))
       putChanged(*log, "DOK", oblast);
   }
-  if (asked && chosen_.size() > 1)
+  if (spot.asked && chosen_.size() > 1)
     for (std::size_t i = 0; i < chosen_.size() && i < std::size(copies); ++i)
       if (copies[i].on) putChanged(*log, copies[i].to, Value(chosen_[i]));
 }

@@ -1,4 +1,6 @@
 // The run of the refresh-log window: its preparation, its record loop and its end.
+#include <utility>
+
 #include "data/log_convert.h"
 #include "data/log_location.h"
 #include "data/log_recovery.h"
@@ -118,17 +120,29 @@ void REFRESHLOGFILE::runOverLog(const std::vector<std::string>& selected,
   if (gui::Button* cancel = button("CANCELPB")) cancel->enable();
   if (gui::Button* start = button("STARTPB")) start->disable();
   {
-    // The orders' changed pages go out once per hold of their update locks, not once per QSO.
+    // The orders' changed pages go out once per hold of their update locks, not once per QSO:
+    // the questions of the additional-DXCC choice, which let the hold go, wait until the pass
+    // has written every other record.
     table::WriteBatch batch(log_->area());
     const CaseChange lower = caseChangeOf(*log_, LetterCase::kLower, selected, unselected);
     const CaseChange upper = caseChangeOf(*log_, LetterCase::kUpper, selected, unselected);
-    for (int done = 0; !log_->eof();) {
+    left_.clear();
+    leaving_ = true;
+    int done = 0;
+    while (!log_->eof()) {
       UPDATEQSONR(std::to_string(++done));
       if (!alive()) break;
       refreshRecord(lower, upper);
+      if (std::exchange(leftNow_, false)) left_.back().ordinal = done;
       log_->skip();
       if (cancel_) break;
     }
+    leaving_ = false;
+    if (!cancel_ && alive() && log_) {
+      askLeftRecords(lower, upper);
+      if (alive()) UPDATEQSONR(std::to_string(done));
+    }
+    left_.clear();
     batch.end();
   }
   log_->close();
@@ -153,7 +167,7 @@ void REFRESHLOGFILE::refreshRecord(const CaseChange& lower, const CaseChange& up
     return;
   }
   if (options_.DXCCCB) CALL_CHECK();
-  if (!log_) return;
+  if (!log_ || leftNow_) return;
   // Read at each record: the operator may change the letter case during the run.
   const auto* lowerBox = button("QSODATALOWERCB");
   const auto* upperBox = button("QSODATAUPPERCB");
@@ -171,6 +185,18 @@ void REFRESHLOGFILE::refreshRecord(const CaseChange& lower, const CaseChange& up
   if (options_.CALLBOOKCB) CD_SRCH(text("CALLSIGN"));
   if (options_.INCMGDCB) SRCH_MGD();
   correctRecord(*log_, letters);
+}
+
+void REFRESHLOGFILE::askLeftRecords(const CaseChange& lower, const CaseChange& upper) {
+  for (const LeftRecord& record : left_) {
+    UPDATEQSONR(std::to_string(record.ordinal));
+    if (!alive() || !log_) return;
+    if (!log_->goTo(record.recno)) continue;
+    resume_ = &record;
+    refreshRecord(lower, upper);
+    resume_ = nullptr;
+    if (cancel_ || !log_) return;
+  }
 }
 
 void REFRESHLOGFILE::openRunServers() {

@@ -124,6 +124,19 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   // One pass of the record loop's steps over the current record; `lower` and `upper` are the
   // fields each letter case changes.
   void refreshRecord(const CaseChange& lower, const CaseChange& upper);
+  // The records the pass left for the additional-DXCC choice, asked in the order met and each
+  // refreshed whole when answered, until the end or a stop.
+  void askLeftRecords(const CaseChange& lower, const CaseChange& upper);
+  // Where FND_PREFIX finds `prefix`'s country; leaves the country table on its record.
+  struct EntitySpot {
+    bool found = false;  // a country record to copy from
+    bool valid = false;  // its group has a record valid on the QSO date
+    bool asked = false;  // the group's entity is chosen by the operator
+  };
+  EntitySpot locateEntity(const std::string& prefix);
+  // FND_PREFIX's writes once locateEntity has run: the question when `spot` asks, then the
+  // ticked fields.
+  void writeEntity(const EntitySpot& spot);
   // Reads the description tables the ticked options need for one run; forgets them.
   void openRunServers();
   void closeRunServers();
@@ -147,6 +160,18 @@ class REFRESHLOGFILE : public REFRESHLOGFILE_VO {
   bool choiceDone_ = false;            // ends the wait for the additional-DXCC choice
   std::vector<std::string> suffixes_;  // suffixes the operator chose as the prefix this run
   std::vector<std::string> chosen_;    // zone, continent, ITU, DXCC, WAE from the chooser
+  // A record whose entity the operator chooses: the pass leaves it untouched and the choice is
+  // asked after the pass, so that one hold of the orders covers every other record's writes.
+  struct LeftRecord {
+    std::uint32_t recno = 0;
+    int ordinal = 0;   // its place in the pass, shown while it is asked
+    std::string text;  // the callsign part that names its country, as found in the pass
+    bool athos = false;
+  };
+  std::vector<LeftRecord> left_;
+  bool leaving_ = false;                // the pass leaves records that ask to the end
+  bool leftNow_ = false;                // the current record was left for later
+  const LeftRecord* resume_ = nullptr;  // the left record being refreshed after the pass
   std::shared_ptr<gui::Window> chooser_;
   std::function<void(gui::Window&)> waitHook_;
   int wrongFrequencies_ = 0;

@@ -402,6 +402,66 @@ TEST_F(RefreshTest, CancelWhileTheChooserWaitsWritesTheCountryAndStops) {
   EXPECT_EQ(stored(file, 2, "DXCC"), "XX   ");
 }
 
+// The entity choice is asked after the pass has written every other record, in the log's order,
+// each answer written with the rest of its record; a stop in the pass asks none of them.
+TEST_F(RefreshTest, TheEntityChoicesComeAfterThePassInTheLogsOrder) {
+  const auto wrongFrequency = [](Row row) {
+    row["AZEIT"] = Value("10:00");
+    row["FREQ"] = Value("99");
+    return row;
+  };
+  const std::string file = writeLog("LATER.DBF", {wrongFrequency(qso("VK0ABC")), qso("DL1ABC"),
+                                                  wrongFrequency(qso("W1AW")), qso("VK0ABC", "P")});
+  REFRESHLOGFILE& w = open();
+  for (const char* box : {"DXCCCB", "BANDCB"}) driver.run([&] { w.button(box)->click(); });
+  std::vector<std::string> asked;
+  const auto answerFrequency = [&] {
+    driver.expectDialog(Symbol("REFRESHLOGQRG"), [&](gui::DialogWindow& d) {
+      asked.push_back("frequency " + w.control("QSONR")->caption());
+      static_cast<REFRESHLOGQRG&>(d).OKPB();
+    });
+  };
+  answerFrequency();  // the W1AW QSO, in the pass
+  answerFrequency();  // the first VK0 QSO, once its entity is chosen
+  w.setChooserWaitHook([&](gui::Window& c) {
+    auto& chooser = static_cast<REFRESHLOGADDDXCC&>(c);
+    asked.push_back("entity " + w.control("QSONR")->caption() + " " +
+                    chooser.control("CALLSIGNVAR")->caption());
+    // The pass has written the QSOs that ask nothing.
+    EXPECT_EQ(stored(file, 2, "DXCC"), "DL   ");
+    EXPECT_EQ(stored(file, 3, "EZEIT"), "10:00");
+    if (asked.size() == 4) chooser.server()->skip();
+    gui::postMessage(*chooser.grid(), gui::WM_KEYDOWN, gui::VK_F12);
+  });
+  expectSummary(lang::text(2335) + "\r\n\r\n2" + lang::text(2336));
+  start(w, file);
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(asked, (std::vector<std::string>{"frequency 3", "entity 1 VK0ABC", "frequency 1",
+                                             "entity 4 VK0ABC/P"}));
+  EXPECT_EQ(stored(file, 1, "DXCC"), "VK0H ");
+  EXPECT_EQ(stored(file, 1, "EZEIT"), "10:00");
+  EXPECT_EQ(stored(file, 4, "DXCC"), "VK0M ");
+  EXPECT_EQ(w.control("QSONR")->caption(), "");
+
+  // Cancel in the pass's frequency question: the QSOs before it that wait for their entity stay
+  // as they were, and the run stops without asking.
+  const std::string stop =
+      writeLog("STOP.DBF", {qso("VK0ABC"), wrongFrequency(qso("DL1ABC")), qso("DL1ABC")});
+  int chooserShown = 0;
+  w.setChooserWaitHook([&](gui::Window&) { ++chooserShown; });
+  driver.expectDialog(Symbol("REFRESHLOGQRG"),
+                      [](gui::DialogWindow& d) { static_cast<REFRESHLOGQRG&>(d).CANCELPB(); });
+  start(w, stop);
+  EXPECT_TRUE(driver.expectationsMet());
+  EXPECT_EQ(chooserShown, 0);
+  EXPECT_EQ(stored(stop, 1, "DXCC"), "XX   ");
+  EXPECT_EQ(stored(stop, 1, "WPX"), "XXXXX");
+  EXPECT_EQ(stored(stop, 2, "DXCC"), "DL   ");
+  EXPECT_EQ(stored(stop, 3, "DXCC"), "XX   ");
+  EXPECT_TRUE(w.alive());
+  EXPECT_FALSE(w.running());
+}
+
 TEST_F(RefreshTest, AnUnusualSuffixIsAskedOncePerRunWhenTheSuffixIsChosen) {
   const std::string file =
       writeLog("ASK.DBF", {qso("K1ABC", "DL"), qso("K1ABC", "DL"), qso("DL1ABC", "W"),

@@ -7,6 +7,12 @@
 namespace table::cdx {
 namespace {
 
+// Reused: its buffers hold a whole page, and every key change encodes a leaf.
+LeafEncoder& reusedEncoder(std::size_t keyLength, char trail) {
+  static thread_local LeafEncoder encoder(keyLength, trail);
+  return encoder;
+}
+
 bool isFreePage(const unsigned char* page) {
   for (std::size_t i = 4; i < kPageSize; ++i)
     if (page[i] != 0) return false;
@@ -291,7 +297,9 @@ Status TreeUpdate::finish(Path& path, bool fillLeft) {
     std::size_t at = path.index[level - 1];
     std::vector<Piece> pieces;
     // Only a removal leaves a node thin; an insert never joins.
-    const bool joining = node.size() > 0 && shrinking_ && thin(node);
+    // A leaf's thinness is found by encoding it; storing it then takes that encoding.
+    bool encoded = false;
+    const bool joining = node.size() > 0 && shrinking_ && thin(node, &encoded);
     const bool stored = node.size() > 0 && !joining;
     if (stored) {
       // The usual case: the node stays on its page, and the parent, read in place, changes only
@@ -303,7 +311,7 @@ Status TreeUpdate::finish(Path& path, bool fillLeft) {
       if (at >= in.count || in.child(at) != node.offset) return Status::kCorrupt;
       const std::string separator(in.key(at));
       const std::uint32_t separatorRecno = in.recno(at);
-      if ((st = store(node, false, fillLeft, &pieces)) != Status::kOk) return st;
+      if ((st = store(node, false, fillLeft, &pieces, encoded)) != Status::kOk) return st;
       if (pieces.size() == 1 && pieces[0].recno == separatorRecno && pieces[0].key == separator) {
         std::shared_ptr<LeafNode> decoded;
         if (node.leaf) {
@@ -412,7 +420,8 @@ Status TreeUpdate::settleRoot(Node& root, bool fillLeft) {
 // Writes `node` at its place, and when it does not fit one page, into further pages chained to
 // its right: halves, or a full left page when the change was at the end (ascending inserts
 // then fill their pages), or as many full pages as it takes.
-Status TreeUpdate::store(const Node& node, bool root, bool fillLeft, std::vector<Piece>* pieces) {
+Status TreeUpdate::store(const Node& node, bool root, bool fillLeft, std::vector<Piece>* pieces,
+                         bool encoded) {
   std::size_t n = node.size();
   std::vector<std::size_t> starts;
   if (node.leaf) {
@@ -422,11 +431,13 @@ Status TreeUpdate::store(const Node& node, bool root, bool fillLeft, std::vector
       while (i < to && enc.add(node.key(i), node.recnos[i])) ++i;
       return i - from;
     };
-    // Reused: its buffers hold a whole page, and every key change encodes a leaf.
-    static thread_local LeafEncoder whole(keyLength_, trail_);
-    whole.reset(keyLength_, trail_);
-    std::size_t fit = 0;
-    while (fit < n && whole.add(node.key(fit), node.recnos[fit])) ++fit;
+    LeafEncoder& whole = reusedEncoder(keyLength_, trail_);
+    std::size_t fit = n;
+    if (!encoded) {
+      whole.reset(keyLength_, trail_);
+      fit = 0;
+      while (fit < n && whole.add(node.key(fit), node.recnos[fit])) ++fit;
+    }
     if (fit == n) {
       // The usual case: one page, encoded at once.
       unsigned char* page = fresh(node.offset);
@@ -516,10 +527,14 @@ bool TreeUpdate::fitsOnePage(const Node& node) const {
 }
 
 // Less than a third used: worth joining with a neighbour.
-bool TreeUpdate::thin(const Node& node) const {
+bool TreeUpdate::thin(const Node& node, bool* encoded) const {
+  *encoded = false;
   if (!node.leaf) return node.size() * 3 < InteriorEncoder(keyLength_).capacity();
-  LeafEncoder enc(keyLength_, trail_);
+  LeafEncoder& enc = reusedEncoder(keyLength_, trail_);
+  enc.reset(keyLength_, trail_);
   for (std::size_t i = 0; i < node.size(); ++i) enc.add(node.key(i), node.recnos[i]);
+  // Every entry went in: the encoder holds the leaf as store() would encode it.
+  *encoded = enc.size() == node.size();
   unsigned char page[kPageSize];
   enc.encode(kNodeLeaf, kNoPage, kNoPage, page);
   return get16(page + kLeafFreeOffset) * 3 > kLeafSpace * 2;

@@ -95,14 +95,17 @@ class TreeUpdate {
   Status descend(std::string_view key, std::uint32_t recno, Path* path);
   Status finish(Path& path, bool fillLeft);
   Status settleRoot(Node& root, bool fillLeft);
-  Status store(const Node& node, bool root, bool fillLeft, std::vector<Piece>* pieces);
+  // `encoded`: the reused leaf encoder holds every entry of the leaf `node` (thin() filled it).
+  Status store(const Node& node, bool root, bool fillLeft, std::vector<Piece>* pieces,
+               bool encoded = false);
   Status relink(std::uint32_t offset, std::size_t field, std::uint32_t value);
   Status unlink(const Node& node);
   Status allocate(std::uint32_t* offset);
   Status release(std::uint32_t offset);
   Status setRoot(std::uint32_t offset);
   Status join(Node& left, const Node& right, bool* joined);
-  bool thin(const Node& node) const;
+  // *encoded: see store().
+  bool thin(const Node& node, bool* encoded) const;
   bool fitsOnePage(const Node& node) const;
 
   CdxFile* file_;

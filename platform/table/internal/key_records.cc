@@ -34,8 +34,10 @@ void KeyRecords::seal() {
 
 RecordSet& KeyRecords::at(std::string_view key) {
   const std::uint64_t h = hashOf(key);
-  RecordSet& set = sets_[h];
-  if (!taken_.insert(h).second || starts_.empty()) return set;
+  auto [it, fresh] = sets_.try_emplace(h);
+  if (!it->second) it->second = std::make_unique<RecordSet>();
+  RecordSet& set = *it->second;
+  if (!fresh || starts_.empty()) return set;
   const auto high = static_cast<std::uint32_t>(h >> 32), low = static_cast<std::uint32_t>(h);
   const std::size_t b = bucketOf(high);
   for (std::uint32_t i = starts_[b]; i < starts_[b + 1]; ++i)
@@ -45,7 +47,7 @@ RecordSet& KeyRecords::at(std::string_view key) {
 
 void KeyRecords::dropIfEmpty(std::string_view key) {
   auto it = sets_.find(hashOf(key));
-  if (it != sets_.end() && it->second.empty()) sets_.erase(it);
+  if (it != sets_.end() && it->second && it->second->empty()) it->second.reset();
 }
 
 }  // namespace table

@@ -10,9 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "internal/record_set.h"
@@ -46,8 +46,9 @@ class KeyRecords {
   std::vector<Pair> built_;
   std::vector<std::uint32_t> starts_;  // bucket b holds built_[starts_[b], starts_[b + 1])
   unsigned shift_ = 32;
-  std::unordered_set<std::uint64_t> taken_;  // hashes moved into sets_
-  std::unordered_map<std::uint64_t, RecordSet> sets_;
+  // The hashes taken out of the built pairs, each with its set; null once it was emptied. One
+  // look-up a use: the maps of a long run hold a key per record, far beyond the caches.
+  std::unordered_map<std::uint64_t, std::unique_ptr<RecordSet>> sets_;
 };
 
 }  // namespace table

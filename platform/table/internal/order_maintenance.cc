@@ -165,7 +165,8 @@ void gatherAllKeys(const std::vector<Order*>& unique, TableFile& table, const Re
       gatherKeys(unique, like, records.data(), length, present, first, 0, n, maps);
       continue;
     }
-    std::vector<std::vector<KeyRecords>> parts(slices, std::vector<KeyRecords>(unique.size()));
+    std::vector<std::vector<KeyRecords>> parts(slices);
+    for (auto& part : parts) part.resize(unique.size());
     std::vector<char> failed(slices, 0);
     auto work = [&](unsigned s) {
       std::vector<KeyRecords*> own;
@@ -213,16 +214,28 @@ void dropCandidate(KeyRecords& sets, const std::string& key, std::uint32_t recor
 // The lowest candidate with `key` that still has it, checked against the file (the map may hold
 // records another area changed without this bag); stale candidates are dropped, those of another
 // key with the same hash kept for it.
+// `read`: the record last read for the write in progress, read once for all its orders (the
+// candidate that follows is usually the same record in each).
+struct CandidateRead {
+  std::uint32_t recno = 0;
+  bool present = false;
+  std::vector<char> buffer;
+};
+
 std::uint32_t nextCandidate(RecordSet& set, const Order& order, TableFile& table,
-                            const RecordView& like, const std::string& key) {
-  std::vector<char> buffer(table.recordLength());
+                            const RecordView& like, const std::string& key, CandidateRead& read) {
+  read.buffer.resize(table.recordLength());
   RecordView view(like.sharedSchema(), &like.header(), like.codePage(), like.memo());
   std::string actual;
   for (std::uint32_t r = set.empty() ? 0 : set.first(); r != 0;) {
     const std::uint32_t next = set.after(r);
     bool keep = false;
-    if (table.readRecord(r, buffer.data(), true)) {
-      view.view(buffer.data(), r);
+    if (read.recno != r) {
+      read.recno = r;
+      read.present = table.readRecord(r, read.buffer.data(), true);
+    }
+    if (read.present) {
+      view.view(read.buffer.data(), r);
       if (order.keyOf(view, &actual)) {
         if (actual == key) return r;
         keep = KeyRecords::hashOf(actual) == KeyRecords::hashOf(key);
@@ -489,7 +502,7 @@ class KeyWriter {
     remove(order, key, recno_);
     std::uint32_t next = 0;
     if (sets) {
-      next = nextCandidate(sets->at(key), order, table_, after_, key);
+      next = nextCandidate(sets->at(key), order, table_, after_, key, read_);
       sets->dropIfEmpty(key);
     }
     if (next) insert(order, key, next);
@@ -520,6 +533,7 @@ class KeyWriter {
   UniqueCandidates& candidates_;
   bool defer_;
   std::vector<std::string> damaged_;
+  CandidateRead read_;
 };
 
 }  // namespace
