@@ -93,8 +93,12 @@ class MarkedRecords {
     if (!scan.ansi()) formatter = nullptr;
     const std::uint32_t keepAtMost =
         static_cast<std::uint32_t>(std::min<std::size_t>(kBudget / scan.recordLength(), ~0u));
+    const std::uint32_t markAt = scan.fieldOffset(pos);
     std::uint32_t last = 0;
     while (scan.next()) {
+      // Each record's mark is a load from memory of its own: a few records ahead are asked for.
+      if (const std::string_view ahead = scan.ahead(8); !ahead.empty())
+        __builtin_prefetch(ahead.data() + markAt);
       const std::uint32_t r = last = scan.recNo();
       while (r >= scanned_) {
         words_.push_back(0);
@@ -228,10 +232,21 @@ int runTextExport(table::DbServer& server, const TextExport& job, const ExportOw
   const bool keepTexts =
       job.markedOnly && !(job.lotw && job.mode != "E") && formatsWithoutErrors(area);
   std::optional<KeptFormatter> formatter;
+  // The ADIF records the formatter has not reached when the walk needs them are formatted on
+  // this thread too, with a writer of its own.
+  std::unique_ptr<qsoimport::AdifRecordWriter> helper;
+  KeptFormat help;
+  if (keepTexts && adif) {
+    helper = std::make_unique<qsoimport::AdifRecordWriter>(area, *entities, radio::velModes());
+    helper->setFlags(job.flags);
+    help = [&](const table::RecordBytes& record, std::string& text) {
+      helper->appendRecord(record, text);
+    };
+  }
   if (keepTexts)
-    formatter.emplace(area, [&](const table::RecordBytes& record, std::string& text) {
-      formatted(record, text);
-    });
+    formatter.emplace(
+        area, [&](const table::RecordBytes& record, std::string& text) { formatted(record, text); },
+        std::move(help));
   std::optional<MarkedRecords> known;
   if (job.markedOnly) known.emplace(area, mark, formatter ? &*formatter : nullptr);
   auto wanted = [&] {

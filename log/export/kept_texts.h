@@ -1,5 +1,6 @@
 // The texts of the export's marked records, formatted from the bytes a scan read on a thread of
-// their own while the scan and the walk in the caller's order go on, and kept in large chunks.
+// their own while the scan and the walk in the caller's order go on (the caller's thread joining
+// in once it waits for them), and kept in large chunks.
 #pragma once
 
 #include <condition_variable>
@@ -22,33 +23,50 @@ class WorkArea;
 
 namespace logbook {
 
-// Texts kept in large chunks, each in one piece where it was put: a few hundred thousand short
-// texts without an allocation each.
+// Texts kept in large chunks, each in one piece where it was written: a few hundred thousand
+// short texts without an allocation or a copy each.
 class KeptTexts {
  public:
-  std::size_t size() const { return texts_.size(); }
+  std::size_t size() const { return sealed_ ? texts_.size() : places_.size(); }
+  // REQUIRES: seal() after the last text was kept.
   std::string_view operator[](std::size_t index) const { return texts_[index]; }
-  void keep(std::string_view text);
+  // The next text is appended to the string returned (nothing else is), then ended by end().
+  std::string& begin();
+  void end();
+  // Makes the views of the texts kept; none is kept afterwards.
+  void seal();
+  // Takes over the chunks of `other`, whose views stay valid but leave it.
+  // REQUIRES: both sealed.
+  void adoptChunks(KeptTexts&& other);
+  // Appends the views of texts [from, from + count) of `other` (sealed), whose chunks this one
+  // takes over then.
+  void appendViews(const KeptTexts& other, std::size_t from, std::size_t count);
 
  private:
-  std::vector<std::unique_ptr<char[]>> chunks_;
-  char* end_ = nullptr;
-  std::size_t room_ = 0;
-  std::vector<std::string_view> texts_;  // in the chunks
+  struct Place {
+    std::size_t chunk, offset, size;
+  };
+  std::vector<std::string> chunks_;  // written at their ends, within their reserved room
+  std::size_t start_ = 0;            // where the text begun lies in the last chunk
+  std::vector<Place> places_;
+  std::vector<std::string_view> texts_;  // by seal() or appendViews(), into the chunks
+  bool sealed_ = false;
 };
 
 // Formats a record given as the bytes a scan read (Windows-1252) onto the end of `out`.
 using KeptFormat = std::function<void(const table::RecordBytes& record, std::string& out)>;
 
-// Formats the records handed to it, in the order given, on a thread of its own.
+// Formats the records handed to it, in the order given, on a thread of its own; given a second
+// format, texts() formats the records still waiting with it on the caller's thread meanwhile.
 // REQUIRES: `format` reads nothing but the record and what no other thread changes meanwhile
 // (the table's layout; the writer it calls is not used elsewhere until texts()), and raises no
 // run-time error (xbase::raiseError runs the error handler, which belongs to the caller's
-// thread); anything else it throws is thrown again by texts().
+// thread); anything else it throws is thrown again by texts(). `helper`, when given, gives the
+// same texts as `format` with a writer of its own, so that both can run at once.
 class KeptFormatter {
  public:
   // REQUIRES: area.used() while the formatter lives; the area's layout does not change.
-  KeptFormatter(const table::WorkArea& area, KeptFormat format);
+  KeptFormatter(const table::WorkArea& area, KeptFormat format, KeptFormat helper = {});
   ~KeptFormatter();
   KeptFormatter(const KeptFormatter&) = delete;
   KeptFormatter& operator=(const KeptFormatter&) = delete;
@@ -60,19 +78,41 @@ class KeptFormatter {
   const KeptTexts& texts();
 
  private:
+  // Records [first, first + count) have texts [at, at + count) of one of the two KeptTexts.
+  struct Slice {
+    std::size_t first, at, count;
+    bool helped;  // in helped_, else in texts_
+  };
+  struct Batch {
+    std::vector<char> bytes;
+    std::size_t first = 0;  // the number of its first record among those added
+  };
   void handOver();
   void run();
+  // Formats `batch` onto `texts`, noting its slice; the batch's memory goes back for reuse.
+  void format(const KeptFormat& format, table::RecordBytes& record, Batch& batch, KeptTexts& texts,
+              std::vector<Slice>& slices, bool helped);
+  // The formatter's own texts and those of the caller's thread as one, in the order added.
+  void join();
 
   const table::WorkArea& area_;
   const KeptFormat format_;
+  const KeptFormat helper_;
   const std::size_t recordLength_;
-  std::vector<char> batch_;  // records not yet handed over
+  Batch batch_;            // records not yet handed over
+  std::size_t added_ = 0;  // records added
   std::mutex mutex_;
   std::condition_variable ready_;
-  std::deque<std::vector<char>> queue_;  // batches handed over, guarded by mutex_
-  bool closed_ = false;                  // guarded by mutex_
-  KeptTexts texts_;                      // the thread's until it ends
-  std::exception_ptr error_;             // the thread's until it ends
+  std::deque<Batch> queue_;               // batches handed over, guarded by mutex_
+  std::vector<std::vector<char>> spare_;  // batch memory to use again, guarded by mutex_
+  bool closed_ = false;                   // guarded by mutex_
+  KeptTexts texts_;                       // the thread's until it ends
+  std::vector<Slice> slices_;             // the thread's until it ends
+  std::exception_ptr error_;              // the thread's until it ends
+  KeptTexts helped_;                      // formatted by texts() on the caller's thread
+  std::vector<Slice> helpedSlices_;
+  KeptTexts joined_;  // texts_ and helped_ in the order added, when the caller's thread helped
+  bool joinedReady_ = false;
   std::thread thread_;
 };
 

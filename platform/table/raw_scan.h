@@ -47,6 +47,9 @@ class RawScan {
   std::uint32_t recNo() const { return recno_; }
   std::string_view record() const { return current_; }
   bool live() const { return !current_.empty() && current_[0] == ' '; }
+  // The bytes of the record `n` after the current one when the block in hand holds it, else
+  // empty: what a pass that touches every record may have fetched into the cache ahead.
+  std::string_view ahead(std::uint32_t n) const;
   // The bytes of field `pos` in the current record; empty outside the fields.
   std::string_view field(int pos) const;
   // The same as UTF-8 text.

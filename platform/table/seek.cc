@@ -131,6 +131,9 @@ WorkArea::Locate WorkArea::locateCurrent() {
 // phantom record.
 bool WorkArea::forwardFromCursor(std::int64_t steps, const RecnoTest* wanted) {
   for (std::int64_t done = 0; cursor_->valid();) {
+    // Without a bottom to the scope, the entries whose numbers the test turns down are passed
+    // inside the cursor.
+    if (wanted && !scopeBottom_ && !cursor_->nextWhere(*wanted)) break;
     if (!inBottom(cursor_->key())) break;
     if (acceptEntry(wanted) && ++done == steps) return true;
     if (!cursor_->next()) break;

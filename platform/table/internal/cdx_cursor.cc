@@ -268,29 +268,137 @@ bool CdxCursor::forward() {
 }
 
 bool CdxCursor::stepForward() {
+  if (inPlaceCurrent()) {
+    if (index_ + 1 < inPlace_.size()) {
+      standInPlace(index_ + 1);
+      return true;
+    }
+    return nextLeaf();
+  }
   if (!materialize()) return false;
   if (index_ + 1 < leaf_->size()) {
     ++index_;
     return true;
   }
-  std::string lastKey(key());
-  std::uint32_t from = leafOffset_;
-  std::uint64_t fromChanges = leafChanges_;
+  return nextLeaf();
+}
+
+bool CdxCursor::inPlaceCurrent() const {
+  return lazy_ && inPlacePage_ && inPlaceOffset_ == leafOffset_ &&
+         inPlaceChanges_ == file_->changeCount() && index_ < inPlace_.size() &&
+         inPlace_.recnos[index_] == lazyRecno_;
+}
+
+void CdxCursor::standInPlace(std::size_t index) {
+  leafEntryKey(reinterpret_cast<const unsigned char*>(inPlacePage_->data()), inPlace_, index,
+               tag_.keyLength, trail_, &lazyKey_);
+  lazyRecno_ = inPlace_.recnos[index];
+  lazyChanges_ = inPlaceChanges_;
+  leafOffset_ = inPlaceOffset_;
+  leafChanges_ = ~std::uint64_t{0};
+  index_ = index;
+  lazy_ = true;
+  valid_ = true;
+}
+
+bool CdxCursor::nextLeaf() {
+  const bool inPlace = inPlaceCurrent();
+  std::string lastKey;
+  std::uint32_t lastRecno = 0, right = kNoPage;
+  std::size_t lastIndex = 0;
+  if (inPlace) {
+    lastIndex = inPlace_.size() - 1;
+    leafEntryKey(reinterpret_cast<const unsigned char*>(inPlacePage_->data()), inPlace_, lastIndex,
+                 tag_.keyLength, trail_, &lastKey);
+    lastRecno = inPlace_.recnos[lastIndex];
+    right = inPlace_.right;
+  } else {
+    lastIndex = leaf_->size() - 1;
+    lastKey = leaf_->key(lastIndex);
+    right = leaf_->right;
+  }
+  const std::uint32_t from = leafOffset_;
+  const std::uint64_t fromChanges = leafChanges_;
   std::shared_ptr<const LeafNode> keep = leaf_;
-  std::size_t keepIndex = index_;
-  for (std::uint32_t right = leaf_->right; right != kNoPage; right = leaf_->right) {
+  const std::uint16_t checked = PageBytes::leafCheck(tag_.keyLength, trail_);
+  while (right != kNoPage) {
     if (++siblingSteps_ > file_->size() / kPageSize) return fail(Status::kCorrupt);
-    if (!loadLeaf(right)) return false;
-    if (leaf_->size() == 0) continue;
+    Status st = Status::kOk;
+    Page page = file_->page(right, &st);
+    if (!page) return fail(st);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(page->data());
+    if (!isLeafPage(bytes)) return fail(Status::kCorrupt);
+    // A page checked before is read in place unless its decoding is at hand anyway.
+    if (page->leafChecked.load(std::memory_order_relaxed) == checked &&
+        !file_->leafDecoded(right, page, tag_.keyLength, trail_)) {
+      if (leafEntries(bytes, tag_.keyLength, &inPlace_)) {
+        inPlacePage_ = std::move(page);
+        inPlaceOffset_ = right;
+        inPlaceChanges_ = file_->changeCount();
+        if (inPlace_.size() == 0) {
+          right = inPlace_.right;
+          continue;
+        }
+        standInPlace(0);
+        if (lazyKey_ < lastKey) return fail(Status::kCorrupt);
+        return true;
+      }
+      inPlacePage_ = nullptr;  // decoded below, which tells what is wrong
+    }
+    if (!loadLeaf(right, &page)) return false;
+    if (leaf_->size() == 0) {
+      right = leaf_->right;
+      continue;
+    }
     if (leaf_->key(0) < lastKey) return fail(Status::kCorrupt);
     index_ = 0;
     return true;
   }
   // At the end: stay on the last key.
-  leaf_ = std::move(keep);
   leafOffset_ = from;
-  leafChanges_ = fromChanges;
-  index_ = keepIndex;
+  index_ = lastIndex;
+  if (inPlace) {
+    leafChanges_ = ~std::uint64_t{0};
+    lazy_ = true;
+    lazyKey_ = std::move(lastKey);
+    lazyRecno_ = lastRecno;
+    lazyChanges_ = file_->changeCount();
+  } else {
+    leaf_ = std::move(keep);
+    leafChanges_ = fromChanges;
+    lazy_ = false;
+  }
+  return false;
+}
+
+bool CdxCursor::nextWhere(const std::function<bool(std::uint32_t)>& wanted) {
+  while (valid_) {
+    if (wanted(recno())) return true;
+    if (tag_.descending || stale()) {
+      if (!next()) return false;
+      continue;
+    }
+    if (inPlaceCurrent()) {
+      const std::size_t n = inPlace_.size();
+      std::size_t i = index_ + 1;
+      while (i < n && !wanted(inPlace_.recnos[i])) ++i;
+      if (i < n) {
+        standInPlace(i);
+        return true;
+      }
+    } else {
+      if (!materialize()) return false;
+      const LeafNode& leaf = *leaf_;
+      std::size_t i = index_ + 1;
+      while (i < leaf.size() && !wanted(leaf.recnos[i])) ++i;
+      if (i < leaf.size()) {
+        index_ = i;
+        return true;
+      }
+      index_ = leaf.size() - 1;
+    }
+    if (!nextLeaf()) return false;
+  }
   return false;
 }
 

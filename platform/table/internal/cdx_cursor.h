@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,13 @@ class CdxCursor {
   // entries that follow and precede its place are the next and previous ones.
   bool next();
   bool prev();
+  // From the cursor's entry on, the first entry in the tag's order whose record number `wanted`
+  // accepts, stepping as next() does: true standing on it; false at the edge (on the last key)
+  // or on damage. The entries turned down cost no step each: a decoded leaf's are tested where
+  // they lie, and a leaf decoded (and so checked) before whose decoding is not at hand is read
+  // without expanding its keys, only the key of the entry stood on being built.
+  // REQUIRES: `wanted` changes nothing in the file.
+  bool nextWhere(const std::function<bool(std::uint32_t)>& wanted);
 
   // Seeks `value` (key bytes: see seekKey in cdx_key.h). A key that begins with the value is a
   // match; found: the cursor stands on the first match in the tag's order (the last one with
@@ -78,6 +86,12 @@ class CdxCursor {
   bool findEntry(std::string_view key, std::uint32_t recno);  // first entry >= (key, recno)
   bool stepForward();
   bool stepBackward();
+  // From the current leaf's last entry on to the first entry of the next leaf that has entries;
+  // at the end the cursor stays on that last entry.
+  bool nextLeaf();
+  // Whether the cursor stands in the leaf inPlace_ holds (see below).
+  bool inPlaceCurrent() const;
+  void standInPlace(std::size_t index);
   bool stale() const { return changes_ != file_->changeCount(); }
   // With `at`, the leaf is handed back there instead of loaded.
   template <class Pick>
@@ -107,6 +121,12 @@ class CdxCursor {
   std::string lazyKey_;
   std::uint32_t lazyRecno_ = 0;
   std::uint64_t lazyChanges_ = 0;  // the file's change count at that seek
+  // A walk (nextWhere, and the steps after it) stands in leaves read in place the same way: the
+  // leaf at inPlaceOffset_ read by leafEntries at change count inPlaceChanges_, its page held.
+  LeafEntries inPlace_;
+  Page inPlacePage_;
+  std::uint32_t inPlaceOffset_ = 0;
+  std::uint64_t inPlaceChanges_ = 0;
 };
 
 }  // namespace table::cdx

@@ -40,6 +40,23 @@ std::uint64_t leafEntry(const unsigned char* page, std::size_t at, std::size_t b
   return v;
 }
 
+// Key i of a leaf page put together from the back into *key, each key before it giving the
+// leading bytes the next one shares; `start(k)` and `dup(k)` tell entry k's stored bytes.
+template <class Start, class Dup>
+void buildKey(const unsigned char* page, std::size_t i, std::size_t keyLength, char trail,
+              Start start, Dup dup, std::string* key) {
+  key->assign(keyLength, trail);
+  std::size_t need = keyLength;
+  for (std::size_t k = i + 1; k-- > 0 && need > 0;) {
+    const std::size_t from = dup(k);
+    if (from >= need) continue;
+    const std::size_t stored = (k == 0 ? kPageSize : start(k - 1)) - start(k);
+    const std::size_t upTo = std::min(need, from + stored);
+    std::memcpy(key->data() + from, page + start(k), upTo - from);
+    need = from;
+  }
+}
+
 }  // namespace
 
 Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, LeafNode* out) {
@@ -143,23 +160,54 @@ bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail
     }
     same = j;
     if (c < 0 || (c == 0 && strict)) continue;
-    // Found: the key is put together from the back, each key before it giving the leading bytes
-    // the next one shares.
-    key->assign(keyLength, trail);
-    std::size_t need = keyLength;
-    for (std::size_t k = i + 1; k-- > 0 && need > 0;) {
-      const std::size_t from = dups[k];
-      if (from >= need) continue;
-      const std::size_t stored = (k == 0 ? kPageSize : starts[k - 1]) - starts[k];
-      const std::size_t upTo = std::min(need, from + stored);
-      std::memcpy(key->data() + from, page + starts[k], upTo - from);
-      need = from;
-    }
+    buildKey(
+        page, i, keyLength, trail, [&](std::size_t k) { return starts[k]; },
+        [&](std::size_t k) { return dups[k]; }, key);
     *index = i;
     *recno = static_cast<std::uint32_t>(v) & recMask;
     return true;
   }
   return false;
+}
+
+bool leafEntries(const unsigned char* page, std::size_t keyLength, LeafEntries* out) {
+  const std::size_t count = get16(page + kNodeCountOffset);
+  const std::uint32_t recMask = get32(page + kLeafRecMaskOffset);
+  const int recBits = page[kLeafRecBitsOffset];
+  const int dupBits = page[kLeafDupBitsOffset];
+  const int trailBits = page[kLeafTrailBitsOffset];
+  const std::size_t bytes = page[kLeafEntryBytesOffset];
+  if (bytes < 1 || bytes > kMaxEntryBytes || recBits > 32 || dupBits > 8 || trailBits > 8 ||
+      count * bytes > kLeafSpace)
+    return false;
+  const std::uint32_t dupMask = lowMask(dupBits), trailMask = lowMask(trailBits);
+  out->left = get32(page + kNodeLeftOffset);
+  out->right = get32(page + kNodeRightOffset);
+  out->recnos.resize(count);
+  out->dups.resize(count);
+  out->starts.resize(count);
+  std::size_t keyEnd = kPageSize;
+  const std::size_t entryEnd = kLeafData + count * bytes;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint64_t v = leafEntry(page, kLeafData + i * bytes, bytes);
+    const std::size_t dup = (v >> recBits) & dupMask;
+    const std::size_t tail = (v >> (recBits + dupBits)) & trailMask;
+    if (dup + tail > keyLength || (i == 0 && dup != 0) ||
+        keyEnd < entryEnd + (keyLength - dup - tail))
+      return false;
+    keyEnd -= keyLength - dup - tail;
+    out->recnos[i] = static_cast<std::uint32_t>(v) & recMask;
+    out->dups[i] = static_cast<std::uint16_t>(dup);
+    out->starts[i] = static_cast<std::uint16_t>(keyEnd);
+  }
+  return true;
+}
+
+void leafEntryKey(const unsigned char* page, const LeafEntries& entries, std::size_t i,
+                  std::size_t keyLength, char trail, std::string* key) {
+  buildKey(
+      page, i, keyLength, trail, [&](std::size_t k) { return entries.starts[k]; },
+      [&](std::size_t k) { return entries.dups[k]; }, key);
 }
 
 Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out,

@@ -71,6 +71,24 @@ Status decodeLeaf(const unsigned char* page, std::size_t keyLength, char trail, 
 bool leafLowerBound(const unsigned char* page, std::size_t keyLength, char trail,
                     std::string_view value, bool strict, std::size_t* index, std::string* key,
                     std::uint32_t* recno);
+// A leaf's entries read without expanding their keys: what a walk that tests record numbers
+// needs, and where each key's stored bytes lie, so that only the keys it stops on are built.
+struct LeafEntries {
+  std::uint32_t left = kNoPage;
+  std::uint32_t right = kNoPage;
+  std::vector<std::uint32_t> recnos;
+  std::vector<std::uint16_t> dups;    // leading bytes each key shares with the key before
+  std::vector<std::uint16_t> starts;  // where its stored bytes begin (they end where the key
+                                      // before's begin; the first key's end the page)
+  std::size_t size() const { return recnos.size(); }
+};
+// Reads the entries of a leaf page into *out (its vectors reused). False when a field does not
+// fit the page (decode such a page: decodeLeaf tells what is wrong).
+// REQUIRES: decodeLeaf accepted the page with this keyLength (so its keys ascend).
+bool leafEntries(const unsigned char* page, std::size_t keyLength, LeafEntries* out);
+// The key of entry i of the page leafEntries read into `entries`, keyLength bytes, into *key.
+void leafEntryKey(const unsigned char* page, const LeafEntries& entries, std::size_t i,
+                  std::size_t keyLength, char trail, std::string* key);
 // `checkOrder` false skips the key-order check, for a page whose order was checked before.
 Status decodeInterior(const unsigned char* page, std::size_t keyLength, InteriorNode* out,
                       bool checkOrder = true);

@@ -224,6 +224,13 @@ bool RawScan::read(std::uint32_t recno) {
   return true;
 }
 
+std::string_view RawScan::ahead(std::uint32_t n) const {
+  if (current_.empty() || recno_ < blockFirst_ || recno_ - blockFirst_ + n >= blockCount_)
+    return {};
+  return std::string_view(block_.data() + std::size_t{recno_ - blockFirst_ + n} * recordLength_,
+                          recordLength_);
+}
+
 std::uint32_t RawScan::fieldOffset(int pos) const {
   const FieldDescriptor* f = area_.fieldInfo(pos);
   return f ? f->offset : 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/table/bulk.h"
 #include "platform/table/copy_to.h"
 #include "platform/table/create.h"
@@ -267,6 +269,84 @@ TEST(Navigation, SkipToPassesTheRecordsItsTestTurnsDown) {
   w.goTo(6);
   w.skipTo([](std::uint32_t) { return true; });
   EXPECT_TRUE(w.eof());
+}
+
+// A walk over an order of thousands of leaves, more than the decoded leaves kept, so that the
+// walks after the first read most leaves in place: skipTo stops where skip(1) with the test
+// would, and the steps from where it stopped (on, back, a seek, a change of the file meanwhile)
+// go on as from any other position.
+TEST(Navigation, SkipToOverManyLeavesStopsWhereSkipWould) {
+  ScratchFolder dir;
+  WorkArea w;
+  ASSERT_TRUE(createTable(dir / "big.dbf", {{"CALL", 'C', 100, 0}}));
+  w.use(dir / "big", "big", {false, false});
+  std::uint32_t state = 7;
+  for (int i = 0; i < 30000; ++i) {
+    std::string call(100, ' ');
+    for (int c = 0; c < 12; ++c) {
+      state = state * 1103515245u + 12345u;
+      call[static_cast<std::size_t>(c) * 8] = static_cast<char>('A' + (state >> 16) % 26);
+    }
+    ASSERT_TRUE(w.append());
+    w.fieldPut(1, xbase::Value(call));
+  }
+  ASSERT_EQ(createOrder(w, dir / "big", {"big", "CALL"}), CreateResult::kOk);
+  const WorkArea::RecnoTest wanted = [](std::uint32_t r) { return r % 7 == 3; };
+  auto stepped = [&] {
+    std::vector<std::uint32_t> seen;
+    for (w.goTop(); !w.eof(); w.skip())
+      if (wanted(w.recNo())) seen.push_back(w.recNo());
+    return seen;
+  };
+  auto walked = [&] {
+    std::vector<std::uint32_t> seen;
+    w.goTop();
+    if (!wanted(w.recNo())) w.skipTo(wanted);
+    for (; !w.eof(); w.skipTo(wanted)) seen.push_back(w.recNo());
+    return seen;
+  };
+  const std::vector<std::uint32_t> expected = stepped();
+  ASSERT_GT(expected.size(), 4000u);
+  EXPECT_EQ(walked(), expected);
+  EXPECT_EQ(walked(), expected);
+  // Single steps from a place the walk stopped on.
+  w.goTop();
+  for (int i = 0; i < 700; ++i) w.skipTo(wanted);
+  const std::uint32_t stop = w.recNo();
+  const auto place = std::find(expected.begin(), expected.end(), stop);
+  ASSERT_NE(place, expected.end());
+  w.skip();
+  const std::uint32_t after = w.recNo();
+  w.skip(-1);
+  EXPECT_EQ(w.recNo(), stop);
+  w.skip(-1);
+  const std::uint32_t before = w.recNo();
+  w.skip();
+  EXPECT_EQ(w.recNo(), stop);
+  w.skipTo(wanted);
+  EXPECT_EQ(w.recNo(), *(place + 1));
+  w.goTo(stop);
+  w.skip();
+  EXPECT_EQ(w.recNo(), after);
+  w.goTo(before);
+  w.skipTo([&](std::uint32_t r) { return r == stop; });
+  EXPECT_EQ(w.recNo(), stop);
+  // A record added meanwhile, with the key of the walk's last stop: walked over as its entry
+  // comes (after the stop's, its number being higher), like any other.
+  w.goTop();
+  for (int i = 0; i < 300; ++i) w.skipTo(wanted);
+  const std::uint32_t at = w.recNo();
+  const xbase::Value key = w.fieldGet("CALL");
+  ASSERT_TRUE(w.append());
+  w.fieldPut(1, key);
+  const std::uint32_t added = w.recNo();
+  w.goTo(at);
+  w.skipTo([&](std::uint32_t r) { return r == added; });
+  EXPECT_EQ(w.recNo(), added);
+  w.skipTo(wanted);
+  const auto next = std::find(expected.begin(), expected.end(), at) + 1;
+  ASSERT_NE(next, expected.end());
+  EXPECT_EQ(w.recNo(), *next);
 }
 
 TEST(Relation, TheChildFollowsEveryMoveOfTheParent) {

@@ -1,0 +1,107 @@
+// The formatter of kept records: its texts come back in the order the records were added, also
+// when the caller's thread formats part of them itself, and an error raised on either thread is
+// raised by texts().
+#include "log/export/kept_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/os/testing/scratch_folder.h"
+#include "platform/table/create.h"
+#include "platform/table/record_bytes.h"
+#include "platform/table/work_area.h"
+
+namespace logbook {
+namespace {
+
+class KeptFormatterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(table::createTable(folder / "kept.dbf", {{"CALL", 'C', 8, 0}}));
+    area.use(folder / "kept", "", {false, false});
+  }
+  // Record n's bytes: the deletion byte and its number as the call.
+  std::string record(int n) const {
+    std::string call = std::to_string(n);
+    call.resize(8, ' ');
+    return " " + call;
+  }
+  static void call(const table::RecordBytes& r, std::string& out) {
+    out += std::string(r.fieldGetRaw(1)) + ";";
+  }
+
+  os::testing::ScratchFolder folder;
+  table::WorkArea area;
+};
+
+// Each side waits on its first record until the other has begun one, so that both format some
+// of the batches.
+TEST_F(KeptFormatterTest, TextsKeepTheOrderAddedWhenTheCallerHelps) {
+  std::atomic<bool> begun{false}, helped{false};
+  std::atomic<int> byThread{0}, byHelper{0};
+  auto await = [](const std::atomic<bool>& flag) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!flag && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  KeptFormatter formatter(
+      area,
+      [&](const table::RecordBytes& r, std::string& out) {
+        begun = true;
+        await(helped);
+        ++byThread;
+        call(r, out);
+      },
+      [&](const table::RecordBytes& r, std::string& out) {
+        await(begun);
+        helped = true;
+        ++byHelper;
+        call(r, out);
+      });
+  constexpr int kRecords = 5000;
+  for (int n = 0; n < kRecords; ++n) formatter.add(record(n));
+  const KeptTexts& texts = formatter.texts();
+  ASSERT_EQ(texts.size(), std::size_t{kRecords});
+  for (int n = 0; n < kRecords; ++n) {
+    std::string want = record(n).substr(1) + ";";
+    ASSERT_EQ(texts[static_cast<std::size_t>(n)], want) << n;
+  }
+  EXPECT_GT(byThread, 0);
+  EXPECT_GT(byHelper, 0);
+  EXPECT_EQ(byThread + byHelper, kRecords);
+}
+
+TEST_F(KeptFormatterTest, WithoutAHelperTheThreadFormatsEveryRecord) {
+  KeptFormatter formatter(area, call);
+  for (int n = 0; n < 700; ++n) formatter.add(record(n));
+  const KeptTexts& texts = formatter.texts();
+  ASSERT_EQ(texts.size(), 700u);
+  EXPECT_EQ(texts[0], "0       ;");
+  EXPECT_EQ(texts[699], "699     ;");
+}
+
+TEST_F(KeptFormatterTest, AnErrorOfTheHelperIsRaisedByTexts) {
+  std::atomic<bool> failed{false};
+  KeptFormatter formatter(
+      area,
+      [&](const table::RecordBytes& r, std::string& out) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!failed && std::chrono::steady_clock::now() < deadline)
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        call(r, out);
+      },
+      [&](const table::RecordBytes&, std::string&) {
+        failed = true;
+        throw std::runtime_error("helper");
+      });
+  for (int n = 0; n < 3000; ++n) formatter.add(record(n));
+  EXPECT_THROW(formatter.texts(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace logbook
