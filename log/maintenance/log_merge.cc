@@ -272,6 +272,10 @@ struct Pick {
   QslMatches matched;
 };
 
+// The QSOs the progress is told of at a time, while the appends are let go: about one piece of
+// held appends, so that events wait a few milliseconds at most.
+constexpr std::size_t kProgressGroup = 512;
+
 bool blank(std::string_view bytes) {
   return bytes.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -387,39 +391,51 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   // The log's orders are held from the first QSO to the commit at the end, unless another user
   // waits for them: their pages go out once, and the keys of the appended QSOs go in together.
   table::WriteBatch batch(target);
+  // The QSOs reach the log whole, many in one write, each numbered as it is appended.
+  target.holdAppends();
   table::RawScan again(source);
   const int gqslPos = target.fieldPos("GQSL"), eqslPos = target.fieldPos("EQSL"),
             callPos = target.fieldPos("CALLSIGN"), numberPos = target.fieldPos("QSONBR");
-  for (const Pick& pick : picks) {
-    const SourceQso& q = qsos[pick.qso];
-    if (progress) progress(q.recno);
-    while (again.recNo() < q.recno && again.next()) {
+  // The progress (which may run events: another work area of this program or another process
+  // may append then) is told of a group of QSOs before they go in, with nothing held.
+  const std::size_t group = progress ? kProgressGroup : picks.size();
+  for (std::size_t from = 0; from < picks.size() && !result.refused; from += group) {
+    const std::size_t to = std::min(picks.size(), from + group);
+    if (progress) {
+      target.writeHeldAppends();
+      for (std::size_t i = from; i < to; ++i) progress(qsos[picks[i].qso].recno);
     }
-    if (again.recNo() != q.recno) {  // the source lost records meanwhile
-      result.refused = true;
-      break;
-    }
-    record.view(again.record());
-    if (!log.append()) {
-      result.refused = true;
-      break;
-    }
-    for (const FieldPair& p : pairs) {
-      if (p.raw) {  // the new record is blank already
-        const std::string_view bytes = record.fieldGetRaw(p.source);
-        if (!blank(bytes)) target.fieldPutRaw(p.log, bytes);
-        continue;
+    for (std::size_t i = from; i < to; ++i) {
+      const Pick& pick = picks[i];
+      const SourceQso& q = qsos[pick.qso];
+      while (again.recNo() < q.recno && again.next()) {
       }
-      Value v = record.fieldGet(p.source);
-      if (p.leftTrim && v.isString()) v = Value(xbase::LTRIM(v.asString()));
-      target.fieldPut(p.log, v);
+      if (again.recNo() != q.recno) {  // the source lost records meanwhile
+        result.refused = true;
+        break;
+      }
+      record.view(again.record());
+      if (!log.append()) {
+        result.refused = true;
+        break;
+      }
+      for (const FieldPair& p : pairs) {
+        if (p.raw) {  // the new record is blank already
+          const std::string_view bytes = record.fieldGetRaw(p.source);
+          if (!blank(bytes)) target.fieldPutRaw(p.log, bytes);
+          continue;
+        }
+        Value v = record.fieldGet(p.source);
+        if (p.leftTrim && v.isString()) v = Value(xbase::LTRIM(v.asString()));
+        target.fieldPut(p.log, v);
+      }
+      target.fieldPut(callPos, Value(q.call));
+      if (pick.matched.sent) target.fieldPut(gqslPos, Value("N"));
+      if (pick.matched.received) target.fieldPut(eqslPos, Value("N"));
+      target.fieldPut(numberPos, Value(double(log.recNo())));
+      // Each QSO reaches the table whole with its piece; the disk is synced once, at the end.
+      ++result.appended;
     }
-    target.fieldPut(callPos, Value(q.call));
-    if (pick.matched.sent) target.fieldPut(gqslPos, Value("N"));
-    if (pick.matched.received) target.fieldPut(eqslPos, Value("N"));
-    target.fieldPut(numberPos, Value(double(log.recNo())));
-    // Each QSO reaches the table whole when the log moves on; the disk is synced once, at the end.
-    ++result.appended;
   }
   if (!log.commit()) result.failed = true;
   batch.end();
