@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -324,7 +325,9 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   // First the QSOs to append are chosen, the log only read: its orders then take all their keys
   // together, sorted, when the QSOs are appended. What the chosen QSOs add to log1 and log8 is
   // kept beside the log, so that they count as existing for the later ones.
-  RunView run(log);
+  // What the choice keeps beside the log goes before the QSOs go in, where the orders take the
+  // most memory.
+  auto run = std::make_unique<RunView>(log);
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();
   const bool qslChecks = options.sent.on || options.received.on;
@@ -350,13 +353,13 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (options.newOnly) {
       keys.reserve(qsos.size());
       for (const SourceQso& q : qsos) keys.push_back(&q.key);
-      run.lookUpLog1(std::move(keys));
+      run->lookUpLog1(std::move(keys));
     }
     if (qslChecks) {
       calls.reserve(qsos.size());
       for (const SourceQso& q : qsos)  // a QSO the log has is not looked at again
-        if (!options.newOnly || !run.inLog1(q.key)) calls.push_back(&q.call);
-      run.lookUpLog8(std::move(calls));
+        if (!options.newOnly || !run->inLog1(q.key)) calls.push_back(&q.call);
+      run->lookUpLog8(std::move(calls));
     }
   }
   std::vector<Pick> picks;
@@ -369,12 +372,12 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (next == qsos.size() || qsos[next].recno != choosing.recNo()) continue;  // recalled since
     const SourceQso& q = qsos[next];
     record.view(choosing.record());
-    if (options.newOnly && run.seekLog1(q.key, log1Length)) continue;
-    std::vector<Log8Entry>* entries = qslChecks ? &run.log8Of(q.call) : nullptr;
+    if (options.newOnly && run->seekLog1(q.key, log1Length)) continue;
+    std::vector<Log8Entry>* entries = qslChecks ? &run->log8Of(q.call) : nullptr;
     Pick pick{next, entries ? qslMatches(*entries, record, fields, options) : QslMatches()};
     // Only what a later look of this run asks for is kept: the key's callsign and day, with AZEIT
     // as the log will hold it.
-    if (options.newOnly) run.chooseLog1(q.key.substr(0, q.call.size() + 8) + azeit.text(record));
+    if (options.newOnly) run->chooseLog1(q.key.substr(0, q.call.size() + 8) + azeit.text(record));
     if (entries) {
       Log8Entry entry;
       entry.band = band.number(record);
@@ -387,6 +390,7 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     }
     picks.push_back(pick);
   }
+  run.reset();
 
   // The log's orders are held from the first QSO to the commit at the end, unless another user
   // waits for them: their pages go out once, and the keys of the appended QSOs go in together.
