@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -216,6 +217,10 @@ void BM_Merge100000NewOnlyWithQslChecks(benchmark::State& state) {
   state.counters["appended"] = result.appended;
   state.counters["peak_MB"] = peak;
   if (result.refused) state.SkipWithError("the log refused a QSO");
+  // VELMAR_BENCH_KEEP_MERGED names a folder that receives the merged log, to compare runs.
+  if (const char* keep = std::getenv("VELMAR_BENCH_KEEP_MERGED"))
+    for (const char* file : {"LOG.DBF", "LOG.cdx"})
+      fs::copy_file(p.path(file), fs::path(keep) / file, fs::copy_options::overwrite_existing);
   p.freshLog();
 }
 BENCHMARK(BM_Merge100000NewOnlyWithQslChecks)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -272,6 +273,10 @@ struct Pick {
   QslMatches matched;
 };
 
+// The QSOs the progress is told of at a time, while the appends are let go: about one piece of
+// held appends, so that events wait a few milliseconds at most.
+constexpr std::size_t kProgressGroup = 512;
+
 bool blank(std::string_view bytes) {
   return bytes.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -320,7 +325,9 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
   // First the QSOs to append are chosen, the log only read: its orders then take all their keys
   // together, sorted, when the QSOs are appended. What the chosen QSOs add to log1 and log8 is
   // kept beside the log, so that they count as existing for the later ones.
-  RunView run(log);
+  // What the choice keeps beside the log goes before the QSOs go in, where the orders take the
+  // most memory.
+  auto run = std::make_unique<RunView>(log);
   // Only the records present at the start are read, whatever the source is.
   const std::uint32_t last = source.lastRec();
   const bool qslChecks = options.sent.on || options.received.on;
@@ -346,13 +353,13 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (options.newOnly) {
       keys.reserve(qsos.size());
       for (const SourceQso& q : qsos) keys.push_back(&q.key);
-      run.lookUpLog1(std::move(keys));
+      run->lookUpLog1(std::move(keys));
     }
     if (qslChecks) {
       calls.reserve(qsos.size());
       for (const SourceQso& q : qsos)  // a QSO the log has is not looked at again
-        if (!options.newOnly || !run.inLog1(q.key)) calls.push_back(&q.call);
-      run.lookUpLog8(std::move(calls));
+        if (!options.newOnly || !run->inLog1(q.key)) calls.push_back(&q.call);
+      run->lookUpLog8(std::move(calls));
     }
   }
   std::vector<Pick> picks;
@@ -365,12 +372,12 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     if (next == qsos.size() || qsos[next].recno != choosing.recNo()) continue;  // recalled since
     const SourceQso& q = qsos[next];
     record.view(choosing.record());
-    if (options.newOnly && run.seekLog1(q.key, log1Length)) continue;
-    std::vector<Log8Entry>* entries = qslChecks ? &run.log8Of(q.call) : nullptr;
+    if (options.newOnly && run->seekLog1(q.key, log1Length)) continue;
+    std::vector<Log8Entry>* entries = qslChecks ? &run->log8Of(q.call) : nullptr;
     Pick pick{next, entries ? qslMatches(*entries, record, fields, options) : QslMatches()};
     // Only what a later look of this run asks for is kept: the key's callsign and day, with AZEIT
     // as the log will hold it.
-    if (options.newOnly) run.chooseLog1(q.key.substr(0, q.call.size() + 8) + azeit.text(record));
+    if (options.newOnly) run->chooseLog1(q.key.substr(0, q.call.size() + 8) + azeit.text(record));
     if (entries) {
       Log8Entry entry;
       entry.band = band.number(record);
@@ -383,43 +390,56 @@ MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeO
     }
     picks.push_back(pick);
   }
+  run.reset();
 
   // The log's orders are held from the first QSO to the commit at the end, unless another user
   // waits for them: their pages go out once, and the keys of the appended QSOs go in together.
   table::WriteBatch batch(target);
+  // The QSOs reach the log whole, many in one write, each numbered as it is appended.
+  target.holdAppends();
   table::RawScan again(source);
   const int gqslPos = target.fieldPos("GQSL"), eqslPos = target.fieldPos("EQSL"),
             callPos = target.fieldPos("CALLSIGN"), numberPos = target.fieldPos("QSONBR");
-  for (const Pick& pick : picks) {
-    const SourceQso& q = qsos[pick.qso];
-    if (progress) progress(q.recno);
-    while (again.recNo() < q.recno && again.next()) {
+  // The progress (which may run events: another work area of this program or another process
+  // may append then) is told of a group of QSOs before they go in, with nothing held.
+  const std::size_t group = progress ? kProgressGroup : picks.size();
+  for (std::size_t from = 0; from < picks.size() && !result.refused; from += group) {
+    const std::size_t to = std::min(picks.size(), from + group);
+    if (progress) {
+      target.writeHeldAppends();
+      for (std::size_t i = from; i < to; ++i) progress(qsos[picks[i].qso].recno);
     }
-    if (again.recNo() != q.recno) {  // the source lost records meanwhile
-      result.refused = true;
-      break;
-    }
-    record.view(again.record());
-    if (!log.append()) {
-      result.refused = true;
-      break;
-    }
-    for (const FieldPair& p : pairs) {
-      if (p.raw) {  // the new record is blank already
-        const std::string_view bytes = record.fieldGetRaw(p.source);
-        if (!blank(bytes)) target.fieldPutRaw(p.log, bytes);
-        continue;
+    for (std::size_t i = from; i < to; ++i) {
+      const Pick& pick = picks[i];
+      const SourceQso& q = qsos[pick.qso];
+      while (again.recNo() < q.recno && again.next()) {
       }
-      Value v = record.fieldGet(p.source);
-      if (p.leftTrim && v.isString()) v = Value(xbase::LTRIM(v.asString()));
-      target.fieldPut(p.log, v);
+      if (again.recNo() != q.recno) {  // the source lost records meanwhile
+        result.refused = true;
+        break;
+      }
+      record.view(again.record());
+      if (!log.append()) {
+        result.refused = true;
+        break;
+      }
+      for (const FieldPair& p : pairs) {
+        if (p.raw) {  // the new record is blank already
+          const std::string_view bytes = record.fieldGetRaw(p.source);
+          if (!blank(bytes)) target.fieldPutRaw(p.log, bytes);
+          continue;
+        }
+        Value v = record.fieldGet(p.source);
+        if (p.leftTrim && v.isString()) v = Value(xbase::LTRIM(v.asString()));
+        target.fieldPut(p.log, v);
+      }
+      target.fieldPut(callPos, Value(q.call));
+      if (pick.matched.sent) target.fieldPut(gqslPos, Value("N"));
+      if (pick.matched.received) target.fieldPut(eqslPos, Value("N"));
+      target.fieldPut(numberPos, Value(double(log.recNo())));
+      // Each QSO reaches the table whole with its piece; the disk is synced once, at the end.
+      ++result.appended;
     }
-    target.fieldPut(callPos, Value(q.call));
-    if (pick.matched.sent) target.fieldPut(gqslPos, Value("N"));
-    if (pick.matched.received) target.fieldPut(eqslPos, Value("N"));
-    target.fieldPut(numberPos, Value(double(log.recNo())));
-    // Each QSO reaches the table whole when the log moves on; the disk is synced once, at the end.
-    ++result.appended;
   }
   if (!log.commit()) result.failed = true;
   batch.end();

@@ -50,7 +50,9 @@ struct MergeResult {
 // (field 2 of the source counts as CALLSIGN and field 12 as OP_NAME whatever they are called);
 // a field the source lacks stays empty. QSONBR becomes the new record's number. `progress`
 // (when given) receives each source record number while the QSOs are chosen, then the number of
-// each one appended. QSOs appended earlier count as existing for the later ones.
+// each one appended, a group of them before the group goes in; it may run events (another work
+// area may append to the log then): the appends before are written and their lock let go first.
+// QSOs appended earlier count as existing for the later ones.
 MergeResult mergeLog(table::DbServer& log, table::WorkArea& source, const MergeOptions& options,
                      const std::function<void(std::uint32_t)>& progress = {});
 

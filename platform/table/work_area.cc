@@ -387,6 +387,8 @@ void WorkArea::markBags() {
 }
 
 void WorkArea::settleBags(bool clearMarks) {
+  // Appends collected in a batch go before the pages that name them.
+  if (file_) writeHeldPiece();
   // A batch's held update locks go first: that writes their pages.
   for (auto& bag : bags_)
     if (bag->file->updateLocked()) bag->file->unlockUpdate();
@@ -417,6 +419,12 @@ void WorkArea::flushBuffer() {
   }
   noteTableWrite(file_->path());
   if (bags_.empty()) return;
+  // A held piece goes out before the orders' update lock is waited for: another process may hold
+  // that lock while it waits for the append lock.
+  if (file_->appendLockHeld() && std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) {
+        return bag->file->writable() && !bag->file->updateLocked();
+      }))
+    writeHeldPiece();
   RecordView before(schema_, &file_->header(), file_->codePage(), file_->memo());
   before.view(before_.data(), recno_);
   try {
@@ -495,7 +503,9 @@ void WorkArea::lockForWrite() {
   // A changed record was checked at its first change (or its append); writing it checks again.
   if (!dirty_) checkMaintainable();
   syncIndexFlag();
-  if (!file_->shared() || fileLocked_ || autoLock_ == recno_ || isLocked(recno_)) return;
+  if (!file_->shared() || fileLocked_ || autoLock_ == recno_ || isLocked(recno_) ||
+      file_->collected(recno_))
+    return;
   if (!file_->locks().lockRecord(recno_))
     raiseTableError({.kind = xbase::ErrorKind::kLockFailed,
                      .operation = "write",
@@ -565,7 +575,7 @@ bool WorkArea::append() {
   // The new record enters the orders when it is left or committed.
   dirty_ = true;
   hasBefore_ = false;
-  if (file_->shared()) autoLock_ = recno;
+  if (file_->shared() && !file_->collected(recno)) autoLock_ = recno;
   moved();
   return true;
 }
@@ -671,10 +681,31 @@ void WorkArea::preloadOrders() {
   for (auto& bag : bags_) bag->file->preload();
 }
 
+void WorkArea::holdAppends() {
+  if (batch_ && file_) file_->holdAppends();
+}
+
+void WorkArea::writeHeldAppends() {
+  if (!file_) return;
+  flushBuffer();
+  writeHeldPiece();
+}
+
+void WorkArea::writeHeldPiece() {
+  if (!file_->writeHeldAppends()) {
+    keepBagMarks();
+    raiseTableError({.kind = xbase::ErrorKind::kWriteFailed,
+                     .operation = "append",
+                     .text = "records cannot be appended",
+                     .file = path()});
+  }
+}
+
 void WorkArea::endBatch() {
   batch_ = false;
   if (!file_) return;
   flushBuffer();
+  file_->endAppendHold();
   if (file_->shared()) settleBags();
 }
 

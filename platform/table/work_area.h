@@ -228,6 +228,16 @@ class WorkArea {
   // Exclusive opens, which hold their pages until the commit anyway, queue the keys of appended
   // records whether in a batch or not.
   void beginBatch() { batch_ = true; }
+  // In a batch through a shared table: the records appended from here on reach the table whole,
+  // in large pieces, under the append lock kept while a piece is collected (others append between
+  // two pieces), and are not locked (see TableFile::holdAppends). Every piece is written before
+  // the orders' pages that name its records, and the last at the batch's end, commit() or close.
+  void holdAppends();
+  // Writes the current record and the appends held so far and lets the append lock go; the hold
+  // goes on with the next append. Before the caller lets events run (a progress dialog), in
+  // which another process, or another work area of this one, may append. Raises kWriteFailed
+  // when they cannot be written.
+  void writeHeldAppends();
   // Reads the attached index files whole into the process's cache (cdx::CdxFile::preload), for a
   // run that will read most of their pages.
   void preloadOrders();
@@ -274,6 +284,8 @@ class WorkArea {
   // failed half way. settleBags writes the held key changes and, with `clearMarks`, clears.
   void markBags();
   void settleBags(bool clearMarks = true);
+  // The held appends' piece written (TableFile::writeHeldAppends); raises when it cannot be.
+  void writeHeldPiece();
   bool batchWaitedFor() const;  // see beginBatch()
   void keepBagMarks();
   void checkMaintainable();

@@ -4,11 +4,16 @@
 #include "log/maintenance/log_merge.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -20,6 +25,7 @@
 #include "data/log_record.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/scratch_folder.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
 #include "platform/table/table_settings.h"
@@ -461,6 +467,82 @@ TEST_F(LogMergeTest, ASourceEmptiedDuringTheRunEndsIt) {
   EXPECT_TRUE(r.refused);
   EXPECT_EQ(r.appended, 0u);
   EXPECT_EQ(logCount(), 0u);
+}
+
+// Each order of the log walked top to bottom, as record numbers.
+std::vector<std::vector<std::uint32_t>> orderWalks(table::WorkArea& a) {
+  std::vector<std::vector<std::uint32_t>> walks;
+  for (int n = 1; n <= a.orderCount(); ++n) {
+    a.setOrder(n);
+    auto& walk = walks.emplace_back();
+    for (a.goTop(); !a.eof(); a.skip()) walk.push_back(a.recNo());
+  }
+  return walks;
+}
+
+// Another work area of the program saving QSOs to the log while the merge's progress runs (the
+// operator in the entry window): it waits neither for the merge nor for ever, no record is lost
+// or doubled, the merged QSOs keep their numbers and the orders end as a fresh build.
+TEST_F(LogMergeTest, QsosSavedWhileTheProgressRunsGetIn) {
+  writeLog({{"OLD1"}, {"OLD2"}});
+  constexpr int kQsos = 1300, kSaved = 5;  // a save at every 250th QSO of the appending
+  std::vector<Qso> qsos;
+  for (int i = 0; i < kQsos; ++i) qsos.push_back({"K" + std::to_string(100000 + i)});
+  writeTable(folder / "SRC.DBF", qsos);
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    data::LOG_FILE log;
+    table::WorkArea src;
+    src.use(folder / "SRC.DBF", "old_dbf", table::OpenOptions{true, true});
+    std::optional<data::LOG_FILE> entry;  // opened once the merge runs
+    std::uint32_t previous = 0;
+    bool appending = false;
+    int saved = 0;
+    MergeOptions options;
+    options.newOnly = true;
+    const MergeResult r = mergeLog(log, src, options, [&](std::uint32_t n) {
+      appending = appending || n < previous;
+      previous = n;
+      if (!appending || n % 250 != 0) return;
+      if (!entry) entry.emplace();
+      if (!entry->append()) return;
+      entry->area().fieldPut("CALLSIGN", Value("SAVED" + std::to_string(n)));
+      entry->area().fieldPut("DATUM", Value(xbase::STOD("20250101")));
+      saved += entry->commit();
+    });
+    ::_exit(r.appended == kQsos && !r.refused && !r.failed && saved == kSaved ? 0 : 1);
+  }
+  ::close(ends[1]);
+  pollfd p{ends[0], POLLIN, 0};
+  const bool ended =
+      ::poll(&p, 1, static_cast<int>(os::testing::scaled(std::chrono::seconds(60)).count())) == 1;
+  ::close(ends[0]);
+  if (!ended) ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(ended) << "a save waits for ever";
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  table::WorkArea a;
+  a.use(folder / "MYLOG.DBF", "", table::OpenOptions{false, false});
+  ASSERT_EQ(a.lastRec(), std::uint32_t(2 + kQsos + kSaved));
+  std::map<std::string, int> seen;
+  for (std::uint32_t r = 3; r <= a.lastRec(); ++r) {
+    a.goTo(r);
+    const std::string call = xbase::TRIM(a.fieldGet("CALLSIGN").asString());
+    ++seen[call];
+    if (call[0] == 'K') {
+      EXPECT_EQ(a.fieldGet("QSONBR").asNumber(), double(r)) << call;
+    }
+  }
+  EXPECT_EQ(seen.size(), std::size_t(kQsos + kSaved));
+  for (const auto& [call, times] : seen) EXPECT_EQ(times, 1) << call;
+  const auto maintained = orderWalks(a);
+  ASSERT_TRUE(a.reindex());
+  EXPECT_EQ(orderWalks(a), maintained);
 }
 
 // A full disk, made by a file size limit that the log's index must pass when it grows while

@@ -1,10 +1,13 @@
 // Many entries into one tag at once: the tag written anew from its leaves and the entries.
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -232,11 +235,20 @@ Status TreeUpdate::placeMerge(Merge* merge) {
 
 namespace {
 
+// The cores this process may run on: more threads would only take turns on them, each holding
+// its tag's new leaves meanwhile.
+std::size_t usableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+    return static_cast<std::size_t>(CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // Runs work(i) for every i below n, on up to one thread per core; rethrows the first exception.
 template <typename Work>
 void sideBySide(std::size_t n, Work work) {
-  const std::size_t threads =
-      std::min<std::size_t>(n, std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t threads = std::min(n, usableCores());
   if (threads <= 1) {
     for (std::size_t i = 0; i < n; ++i) work(i);
     return;
@@ -280,15 +292,25 @@ void mergeTags(CdxFile* file, std::vector<TagEntries>& tags) {
     tags[i].status = updates[i]->planMerge(tags[i].entries, &merges[i], &tags[i].merged);
     if (tags[i].status == Status::kOk && tags[i].merged) building.push_back(i);
   }
+  // A tag is placed as soon as it and the tags before it are built, by one thread at a time and
+  // in tag order (each gets the pages it would get placed after all builds), while the others
+  // build on: few tags' new leaves are held at once. Builds read only their own leaves and
+  // entries, never the file.
+  std::mutex placing;
+  std::size_t placed = 0;                       // building[0 .. placed) are placed
+  std::vector<char> built(building.size(), 0);  // guarded by placing
   sideBySide(building.size(), [&](std::size_t k) {
     const std::size_t i = building[k];
     tags[i].status = updates[i]->buildMerge(tags[i].entries, &merges[i]);
+    std::lock_guard<std::mutex> lock(placing);
+    built[k] = 1;
+    for (; placed < building.size() && built[placed]; ++placed) {
+      const std::size_t j = building[placed];
+      if (tags[j].status == Status::kOk) tags[j].status = updates[j]->placeMerge(&merges[j]);
+      if (tags[j].status != Status::kOk) tags[j].merged = false;
+      merges[j] = {};
+    }
   });
-  for (std::size_t i : building) {
-    if (tags[i].status == Status::kOk) tags[i].status = updates[i]->placeMerge(&merges[i]);
-    if (tags[i].status != Status::kOk) tags[i].merged = false;
-    merges[i] = {};
-  }
 }
 
 }  // namespace table::cdx

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
+#include <unordered_map>
 
 #include "internal/dbf_format.h"
 #include "internal/fd_io.h"
@@ -22,6 +24,16 @@ namespace table {
 namespace {
 
 constexpr std::size_t kPendingBytes = 256 * 1024;
+// The pause between two pieces of held appends, in which another appender gets the lock: taking
+// it again at once would mostly win it before a waiting appender wakes.
+constexpr auto kPieceGap = std::chrono::microseconds(300);
+
+// The file of this process that holds appends on each shared file (TableFile::holdAppends), by
+// the file's shared state. GUI thread, as every work area.
+std::unordered_map<const SharedFile*, TableFile*>& appendHolders() {
+  static auto& holders = *new std::unordered_map<const SharedFile*, TableFile*>;  // never destroyed
+  return holders;
+}
 
 MemoFactory& factory() {
   static MemoFactory& f = *new MemoFactory(defaultMemoFactory());  // never destroyed, as above
@@ -136,6 +148,7 @@ std::unique_ptr<TableFile> TableFile::open(const std::string& nativePath, OpenOp
 TableFile::~TableFile() {
   if (fd_ < 0) return;
   if (!readOnly()) {
+    releaseAppends();
     flushPending();
     if (headerDirty_) writeHeaderCount();
   }
@@ -156,6 +169,7 @@ bool TableFile::writeAll(const char* data, std::size_t size, off_t at) {
 }
 
 std::uint32_t TableFile::refreshCount() {
+  if (shared()) yieldHeldAppends();
   struct stat st;
   if (::fstat(fd_, &st) != 0) return count_;
   cache_->validate(static_cast<std::uint64_t>(st.st_size), mtimeNs(st));
@@ -247,6 +261,8 @@ std::uint64_t TableFile::changes() const {
 bool TableFile::writeRecord(std::uint32_t recno, const char* data) {
   const std::uint32_t len = header_.recordLength;
   if (recno == 0 || recno > count_) return false;
+  // Our key changes may put in the held records' queued keys: their records go first.
+  if (shared()) yieldHeldAppends();
   cache_->noteChange();
   if (!pending_.empty() && recno >= pendingFirst_) {
     std::memcpy(pending_.data() + std::size_t{recno - pendingFirst_} * len, data, len);
@@ -263,14 +279,25 @@ std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
   cache_->noteChange();
   if (!shared()) {
     // Nobody else writes this file: collect appends and write them in large pieces.
-    if (count_ >= UINT32_MAX - 1) return 0;
-    if (pending_.empty()) pendingFirst_ = count_ + 1;
-    pending_.insert(pending_.end(), data, data + len);
-    ++count_;
-    headerDirty_ = true;
-    std::uint32_t recno = count_;
-    if (pending_.size() >= kPendingBytes && !flushPending()) return 0;
+    std::uint32_t recno = collectAppend(data);
+    if (recno != 0 && pending_.size() >= kPendingBytes && !flushPending()) return 0;
     return recno;
+  }
+  yieldHeldAppends();
+  if (holdAppends_) {
+    // The piece goes out before the record that would overfill it, so that the new record stays
+    // unseen until it is written whole; the lock is let go with it, for others who wait.
+    if (appendLockHeld_ && pending_.size() + len > kPendingBytes && !writeHeldAppends()) return 0;
+    if (appendsLost_) return 0;
+    if (!appendLockHeld_) {
+      const auto since = std::chrono::steady_clock::now() - pieceLetGo_;
+      if (since < kPieceGap) std::this_thread::sleep_for(kPieceGap - since);
+      if (!locks_.lockAppend()) return 0;
+      appendLockHeld_ = true;
+      appendHolders()[cache_.get()] = this;
+      refreshCount();
+    }
+    return collectAppend(data);
   }
   if (!locks_.lockAppend()) return 0;
   refreshCount();
@@ -294,6 +321,40 @@ std::uint32_t TableFile::appendRecord(const char* data, bool lockIt) {
   return ok ? recno : 0;
 }
 
+std::uint32_t TableFile::collectAppend(const char* data) {
+  if (count_ >= UINT32_MAX - 1) return 0;
+  if (pending_.empty()) pendingFirst_ = count_ + 1;
+  pending_.insert(pending_.end(), data, data + header_.recordLength);
+  ++count_;
+  headerDirty_ = true;
+  return count_;
+}
+
+bool TableFile::releaseAppends() {
+  holdAppends_ = false;
+  const bool ok = writeHeldAppends();
+  appendsLost_ = false;
+  return ok;
+}
+
+bool TableFile::writeHeldAppends() {
+  if (!appendLockHeld_) return !appendsLost_;
+  appendsLost_ = !flushPending() || appendsLost_;
+  locks_.unlockAppend();
+  appendLockHeld_ = false;
+  appendHolders().erase(cache_.get());
+  pieceLetGo_ = std::chrono::steady_clock::now();
+  return !appendsLost_;
+}
+
+void TableFile::yieldHeldAppends() {
+  auto& holders = appendHolders();
+  if (holders.empty()) return;
+  auto it = holders.find(cache_.get());
+  // A piece that cannot be written is the holder's failure (appendsLost_), reported to it.
+  if (it != holders.end() && it->second != this) it->second->writeHeldAppends();
+}
+
 bool TableFile::flushPending() {
   if (pending_.empty()) return true;
   pending_.push_back(static_cast<char>(dbf::kEofMark));
@@ -303,6 +364,7 @@ bool TableFile::flushPending() {
 }
 
 bool TableFile::writeHeaderCount() {
+  if (shared()) yieldHeldAppends();
   bool locked = shared() && locks_.lockAppend();
   if (shared()) refreshCount();  // other processes may have appended meanwhile
   // A count beyond the records the disk holds would make a power cut leave a table that looks
@@ -337,7 +399,8 @@ bool TableFile::syncData() {
 
 bool TableFile::commit() {
   if (readOnly()) return true;
-  bool ok = flushPending();
+  bool ok = releaseAppends();
+  ok = flushPending() && ok;
   if (headerDirty_) ok = writeHeaderCount() && ok;
   ok = syncData() && ok;
   if (memo_) ok = memo_->flush() && ok;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -108,6 +109,29 @@ class TableFile {
   // Writes the exclusive appends still held, without the header count or waiting for the disk:
   // after it the file holds every record an order may name.
   bool writePending() { return flushPending(); }
+  // Shared: from the next append on, appends are collected and written in large pieces, as an
+  // exclusive open's are, under the append lock kept from that append to the piece's write
+  // (others append between two pieces). A collected record is whole when others first see it,
+  // so it is not locked. Another work area of this process on the file has the piece written
+  // and the lock let go before it appends, writes a record, counts the records or writes the
+  // header, so it neither waits for its own process nor misses a record the orders name. Until
+  // releaseAppends(), commit() or close.
+  void holdAppends() { holdAppends_ = shared() && !readOnly(); }
+  // Writes the collected appends and lets the append lock go; later appends are written one by
+  // one again. False when they, or a piece written earlier for another work area, could not be
+  // written (told once).
+  bool releaseAppends();
+  // The collected piece written and the append lock let go; the next append starts a piece.
+  // False when this piece, or one written for another work area, could not be written.
+  bool writeHeldAppends();
+  // Appends are written one by one again after the piece collected (written by the next
+  // writeHeldAppends(), commit() or close).
+  void endAppendHold() { holdAppends_ = false; }
+  bool appendLockHeld() const { return appendLockHeld_; }
+  // The record is collected, not yet in the file.
+  bool collected(std::uint32_t recno) const {
+    return !pending_.empty() && recno >= pendingFirst_ && recno <= count_;
+  }
   // REQUIRES: exclusive and writable (the work area checks). Remove deleted records / all records.
   bool pack();
   bool zap();
@@ -115,6 +139,9 @@ class TableFile {
  private:
   TableFile() : locks_(-1) {}
   bool flushPending();
+  std::uint32_t collectAppend(const char* data);
+  // Another work area of this process holds appends on the file: their piece goes out first.
+  void yieldHeldAppends();
   // Syncs before a count that grows: the header never counts records the disk may not hold.
   bool writeHeaderCount();
   bool syncData();                  // fdatasync when a work area wrote the file since the last sync
@@ -135,9 +162,14 @@ class TableFile {
   std::uint32_t count_ = 0;            // records in the file, pending appends included
   bool headerDirty_ = false;           // the stored count or date may be out of date
   std::uint32_t countOnDisk_ = 0;      // the count the header holds as last read or written
-  // Exclusive appends not yet written: records pendingFirst_ ... count_, in order.
+  // Appends not yet written (exclusive, or held): records pendingFirst_ ... count_, in order.
   std::vector<char> pending_;
   std::uint32_t pendingFirst_ = 0;
+  bool holdAppends_ = false;     // see holdAppends()
+  bool appendLockHeld_ = false;  // for the collected appends of a shared open
+  bool appendsLost_ = false;     // a held piece could not be written (until releaseAppends)
+  // When the last held piece let the lock go: the next waits a moment (kPieceGap) for others.
+  std::chrono::steady_clock::time_point pieceLetGo_;
   std::vector<char> page_;  // read buffer
   // The page after the last run read from the file: reading it next is a scan.
   std::uint32_t nextPage_ = UINT32_MAX;

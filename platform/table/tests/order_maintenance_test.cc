@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -19,6 +20,7 @@
 #include "internal/cdx_cursor.h"
 #include "internal/cdx_update.h"
 #include "platform/os/paths.h"
+#include "platform/os/testing/time_scale.h"
 #include "platform/table/bulk.h"
 #include "platform/table/create.h"
 #include "platform/table/order_create.h"
@@ -26,6 +28,7 @@
 #include "platform/table/tests/table_fixture.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/codepage.h"
+#include "platform/xbase/strings.h"
 
 namespace table {
 namespace {
@@ -712,6 +715,150 @@ TEST(OrderMaintenance, AnotherProcessSeesABatchOnlyWholeAtItsEnd) {
   EXPECT_EQ(keys[0], 500u);
   for (int n = 2; n <= 13; ++n) EXPECT_EQ(keys[n - 1], w.orderKeyCount(n)) << "order " << n;
   EXPECT_EQ(reader.exitCode(), 0);
+}
+
+// A batch that holds its appends writes them whole, a piece at a time, each numbered where it
+// lands: another process's batch appending meanwhile (holding the orders while it waits for the
+// append lock) gets in, every record is whole (no blank one is left), and the orders end as a
+// fresh build gives them.
+TEST(OrderMaintenance, ABatchsHeldAppendsGoInWholePiecesBetweenAnotherBatchsAppends) {
+  ScratchFolder dir;
+  makeLog(dir, 200);
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  constexpr int kOther = 30;
+  const pid_t child = testing::spawn([&] {
+    ::close(ready[1]);
+    ::close(done[0]);
+    char c;
+    if (::read(ready[0], &c, 1) != 1) return 1;
+    {
+      WorkArea w;
+      w.use(dir / "log", {}, {true, false});
+      WriteBatch batch(w);
+      for (int i = 0; i < kOther; ++i) {
+        if (!w.append()) return 2;
+        w.fieldPut("CALLSIGN", "OTHER" + std::to_string(i));
+        w.fieldPut("QSONBR", double(w.recNo()));
+      }
+      if (!w.commit()) return 3;
+    }
+    return ::write(done[1], "d", 1) == 1 ? 0 : 4;
+  });
+  ::close(ready[0]);
+  ::close(done[1]);
+  int held = 0;
+  {
+    WorkArea w;
+    w.use(dir / "log", {}, {true, false});
+    WriteBatch batch(w);
+    w.holdAppends();
+    // Until the other batch is through (a piece holds 528 records of the log), and past the
+    // half second after which the orders go to a process that waits for them.
+    const auto start = std::chrono::steady_clock::now();
+    for (bool otherDone = false; held < 1200 || !otherDone ||
+                                 std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
+         ++held) {
+      ASSERT_TRUE(w.append());
+      if (held == 100) {
+        ASSERT_EQ(::write(ready[1], "g", 1), 1);
+      }
+      w.fieldPut("CALLSIGN", "HELD" + std::to_string(held));
+      w.fieldPut("QSONBR", double(w.recNo()));
+      pollfd p{done[0], POLLIN, 0};
+      otherDone = otherDone || ::poll(&p, 1, 0) == 1;
+      ASSERT_LT(held, 200000) << "the other batch never got in";
+    }
+    ASSERT_TRUE(w.commit());
+    batch.end();
+  }
+  ::close(ready[1]);
+  ::close(done[0]);
+  EXPECT_EQ(testing::exitCode(child), 0);
+  WorkArea check;
+  check.use(dir / "log", {}, {false, false});
+  ASSERT_EQ(check.lastRec(), std::uint32_t(200 + held + kOther));
+  int found = 0;
+  for (std::uint32_t r = 201; r <= check.lastRec(); ++r) {
+    check.goTo(r);
+    const std::string call = check.fieldGet("CALLSIGN").asString();
+    EXPECT_NE(call.find_first_not_of(' '), std::string::npos) << "record " << r << " is blank";
+    EXPECT_EQ(check.fieldGet("QSONBR").asNumber(), double(r)) << call;
+    found += call.rfind("HELD", 0) == 0;
+  }
+  EXPECT_EQ(found, held);
+  expectSameAsFreshBuild(check, dir, dir / "log");
+}
+
+// Whether child `pid` ends within `limit` (scaled for a loaded machine): its end closes the
+// write end of `ends`, which only it holds. Kills a child that hangs.
+bool endsWithin(pid_t pid, int ends[2], std::chrono::seconds limit) {
+  ::close(ends[1]);
+  pollfd p{ends[0], POLLIN, 0};
+  const bool ended = ::poll(&p, 1, static_cast<int>(os::testing::scaled(limit).count())) == 1;
+  ::close(ends[0]);
+  if (!ended) ::kill(pid, SIGKILL);
+  return ended;
+}
+
+// Another work area of the same process, opened while a batch holds its appends (a window the
+// user opens while a merge runs), finds a held record through the orders, appends its own and
+// commits without waiting for its own process, and no record is lost, doubled or left blank:
+// the held piece goes out first, and the hold goes on with the batch's next append.
+TEST(OrderMaintenance, AnotherAreaOfTheProcessGetsInBetweenABatchsHeldAppends) {
+  ScratchFolder dir;
+  makeLog(dir, 200);
+  constexpr int kHeld = 1200, kOther = 11;  // over two pieces of held appends; one every 100
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const pid_t child = testing::spawn([&] {
+    ::close(ends[0]);
+    WorkArea w, other;
+    w.use(dir / "log", "w", {true, false});
+    WriteBatch batch(w);
+    w.holdAppends();
+    std::string previousKey;
+    std::uint32_t previous = 0;
+    for (int i = 0; i < kHeld; ++i) {
+      if (!w.append()) return 1;
+      w.fieldPut("CALLSIGN", "HELD" + std::to_string(i));
+      w.fieldPut("DATUM", xbase::Date::fromYmd(2026, 1, 1));
+      w.fieldPut("QSONBR", double(w.recNo()));
+      if (i == 10) other.use(dir / "log", "other", {true, false});
+      if (i > 10 && i % 100 == 0) {
+        other.setOrder("log1");
+        if (!other.seek(xbase::Value(previousKey)) || other.recNo() != previous ||
+            other.fieldGet("QSONBR").asNumber() != double(previous))
+          return 2;
+        if (!other.append()) return 3;
+        other.fieldPut("CALLSIGN", "OTHER" + std::to_string(i));
+        other.fieldPut("QSONBR", double(other.recNo()));
+        if (!other.commit()) return 4;
+      }
+      previousKey = log1Key(w);
+      previous = w.recNo();
+    }
+    if (!w.commit()) return 5;
+    batch.end();
+    return 0;
+  });
+  ASSERT_TRUE(endsWithin(child, ends, std::chrono::seconds(60))) << "an appender waits for ever";
+  ASSERT_EQ(testing::exitCode(child), 0);
+  WorkArea check;
+  check.use(dir / "log", {}, {false, false});
+  ASSERT_EQ(check.lastRec(), std::uint32_t(200 + kHeld + kOther));
+  std::map<std::string, int> seen;
+  for (std::uint32_t r = 201; r <= check.lastRec(); ++r) {
+    check.goTo(r);
+    const std::string call = xbase::TRIM(check.fieldGet("CALLSIGN").asString());
+    EXPECT_FALSE(call.empty()) << "record " << r << " is blank";
+    EXPECT_EQ(check.fieldGet("QSONBR").asNumber(), double(r)) << call;
+    ++seen[call];
+  }
+  EXPECT_EQ(seen.size(), std::size_t(kHeld + kOther));
+  for (const auto& [call, times] : seen) EXPECT_EQ(times, 1) << call;
+  expectSameAsFreshBuild(check, dir, dir / "log");
 }
 
 // A batch nobody waits for keeps the orders past half a second, so that its queued keys go in
