@@ -227,6 +227,7 @@ class ShellFrame : public QMainWindow {
 };
 
 // The picture of a tool-bar button: its cell of the bar's strip when the strip's file is there.
+// A window's bar is made at each opening: each file is read, and each cell masked, once.
 QIcon stripIcon(const ToolBar& bar, int image) {
   const auto& strip = bar.strip();
   const ImageList::Image* entry = strip ? strip->at(image - 1) : nullptr;
@@ -234,22 +235,33 @@ QIcon stripIcon(const ToolBar& bar, int image) {
   Screen::Impl* screen = currentScreen();
   const std::string path =
       screen && screen->imagePath ? screen->imagePath(entry->source) : entry->source;
-  if (path.empty() || !QFile::exists(qs(path))) return {};
-  // Strips hold many cells: each file is read once.
+  if (path.empty()) return {};
+  const Size s = strip->imageSize();
+  const QString key = QStringLiteral("%1|%2|%3x%4|%5")
+                          .arg(qs(path))
+                          .arg(entry->cell)
+                          .arg(s.width)
+                          .arg(s.height)
+                          .arg(strip->maskColor());
+  // Images, not pixmaps: they need no application, and tests make several.
+  static QHash<QString, QImage> cells;
+  if (auto it = cells.constFind(key); it != cells.constEnd()) return QIcon(QPixmap::fromImage(*it));
+  if (!QFile::exists(qs(path))) return {};
   static QHash<QString, QImage> loaded;
   auto it = loaded.find(qs(path));
   if (it == loaded.end()) it = loaded.insert(qs(path), QImage(qs(path)));
   const QImage& all = *it;
   if (all.isNull()) return {};
-  const Size s = strip->imageSize();
   QImage cell = entry->cell < 0 ? all : all.copy(entry->cell * s.width, 0, s.width, s.height);
   cell = cell.convertToFormat(QImage::Format_ARGB32);
   const QRgb mask = qRgb(GetRValue(strip->maskColor()), GetGValue(strip->maskColor()),
                          GetBValue(strip->maskColor()));
-  for (int y = 0; y < cell.height(); ++y)
+  for (int y = 0; y < cell.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(cell.scanLine(y));
     for (int x = 0; x < cell.width(); ++x)
-      if ((cell.pixel(x, y) & 0xFFFFFF) == (mask & 0xFFFFFF)) cell.setPixel(x, y, 0);
-  return QIcon(QPixmap::fromImage(cell));
+      if ((row[x] & 0xFFFFFF) == (mask & 0xFFFFFF)) row[x] = 0;
+  }
+  return QIcon(QPixmap::fromImage(*cells.insert(key, cell)));
 }
 
 }  // namespace
