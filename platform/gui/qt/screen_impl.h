@@ -65,6 +65,7 @@ struct Mirror {
   bool visible = false;
   bool applied = false;            // geometry applied at least once
   FontHandle font = kDefaultFont;  // the control's font handle last shown
+  bool fontFromParent = false;     // that font is the parent's, not set on the widget
   // The control's own colours last shown (text, background, the parent's palette they were
   // set over); nothing shown yet while `colours` is empty.
   std::optional<std::tuple<std::optional<std::uint32_t>, std::optional<std::uint32_t>, qint64>>

@@ -450,12 +450,22 @@ bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t k
 namespace {
 
 // A control's font, set on the widget when its handle changes. A handle whose font has gone
-// (its layout ended) shows the default font rather than reading freed memory.
+// (its layout ended) shows the default font rather than reading freed memory. A font the widget
+// has already, from its parent, is not set: setting it lays the widget out anew (a combo box
+// makes its drop-down list for it). A font taken from the parent follows the parent's, so it is
+// looked at again at each sync.
 void showFont(FontHandle font, Mirror& m, QWidget& widget) {
-  if (font == m.font) return;
+  if (font == m.font && !m.fontFromParent) return;
   m.font = font;
   const std::shared_ptr<const Font> f = fontOfHandle(m.font);
-  widget.setFont(shownFont(f ? *f : Font()).font);
+  const QFont& wanted = shownFont(f ? *f : Font()).font;
+  const bool own = widget.testAttribute(Qt::WA_SetFont);
+  if (widget.font() == wanted) {
+    m.fontFromParent = !own;
+    return;
+  }
+  widget.setFont(wanted);
+  m.fontFromParent = false;
 }
 
 // Whether a list widget shows the model's item texts already; refilling it would lose its
