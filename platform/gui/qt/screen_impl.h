@@ -65,7 +65,9 @@ struct Mirror {
   bool visible = false;
   bool applied = false;            // geometry applied at least once
   FontHandle font = kDefaultFont;  // the control's font handle last shown
-  bool fontFromParent = false;     // that font is the parent's, not set on the widget
+  // The font shown when it is the parent's, not set on the widget (kept fonts live as long as
+  // the application); null otherwise.
+  const QFont* fontFromParent = nullptr;
   // The control's own colours last shown (text, background, the parent's palette they were
   // set over); nothing shown yet while `colours` is empty.
   std::optional<std::tuple<std::optional<std::uint32_t>, std::optional<std::uint32_t>, qint64>>

@@ -455,17 +455,21 @@ namespace {
 // makes its drop-down list for it). A font taken from the parent follows the parent's, so it is
 // looked at again at each sync.
 void showFont(FontHandle font, Mirror& m, QWidget& widget) {
-  if (font == m.font && !m.fontFromParent) return;
+  if (font == m.font) {
+    if (!m.fontFromParent || widget.font() == *m.fontFromParent) return;
+    widget.setFont(*m.fontFromParent);
+    m.fontFromParent = nullptr;
+    return;
+  }
   m.font = font;
   const std::shared_ptr<const Font> f = fontOfHandle(m.font);
   const QFont& wanted = shownFont(f ? *f : Font()).font;
-  const bool own = widget.testAttribute(Qt::WA_SetFont);
+  m.fontFromParent = nullptr;
   if (widget.font() == wanted) {
-    m.fontFromParent = !own;
+    if (!widget.testAttribute(Qt::WA_SetFont)) m.fontFromParent = &wanted;
     return;
   }
   widget.setFont(wanted);
-  m.fontFromParent = false;
 }
 
 // Whether a list widget shows the model's item texts already; refilling it would lose its
