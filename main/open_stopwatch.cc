@@ -2,8 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -52,7 +54,13 @@ struct Run {
   int command;
   std::set<gui::Handle> before;
   Mark start{};
+  int rounds = 2;  // openings in all; more than two repeat the second (for a profile)
+  int done = 0;
 };
+
+double monotonicSeconds(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
 
 void finish(const std::shared_ptr<Run>& run, const char* what) {
   std::fprintf(stdout, "failed %s\n", what);
@@ -60,7 +68,7 @@ void finish(const std::shared_ptr<Run>& run, const char* what) {
   run->app.quit();
 }
 
-void open(const std::shared_ptr<Run>& run, bool second);
+void open(const std::shared_ptr<Run>& run);
 
 // The windows the command made: the new ones whose owner is not new itself.
 std::vector<gui::Handle> opened(const Run& run) {
@@ -74,29 +82,34 @@ std::vector<gui::Handle> opened(const Run& run) {
   return roots;
 }
 
-void measured(const std::shared_ptr<Run>& run, bool second) {
+void measured(const std::shared_ptr<Run>& run) {
   const Mark end = Mark::now();
   const std::vector<gui::Handle> windows = opened(*run);
   if (windows.empty()) return finish(run, "nothing opened");
-  std::fprintf(stdout, "%s %.3f %.3f %ld\n", second ? "second" : "first",
+  const char* which = run->done++ == 0 ? "first" : "second";
+  std::fprintf(stdout, "%s %.3f %.3f %ld\n", which,
                std::chrono::duration<double, std::milli>(end.wall - run->start.wall).count(),
                end.cpu - run->start.cpu, end.reads - run->start.reads);
   std::fflush(stdout);
-  if (second) {
+  // The opening's span on the monotonic clock, for a profile recorded on that clock
+  // (perf record -k CLOCK_MONOTONIC; perf report --time).
+  std::fprintf(stderr, "span %s %.6f,%.6f\n", which, monotonicSeconds(run->start.wall),
+               monotonicSeconds(end.wall));
+  if (run->done >= run->rounds) {
     run->app.quit();
     return;
   }
   for (gui::Handle h : windows)
     gui::postMessage(h, gui::WM_SYSCOMMAND, std::uint64_t(gui::SC_CLOSE));
-  run->screen.atNextIdle([run] { open(run, true); });
+  run->screen.atNextIdle([run] { open(run); });
 }
 
-void open(const std::shared_ptr<Run>& run, bool second) {
+void open(const std::shared_ptr<Run>& run) {
   run->before.clear();
   for (gui::Window* w : gui::allWindows()) run->before.insert(w->handle());
   run->start = Mark::now();
   gui::postMessage(run->shell, gui::WM_COMMAND, std::uint64_t(run->command));
-  run->screen.atNextIdle([run, second] { measured(run, second); });
+  run->screen.atNextIdle([run] { measured(run); });
 }
 
 }  // namespace
@@ -105,9 +118,11 @@ void timeMenuOpenings(gui::qt::Screen& screen, shell::WINSHELL& shell, shell::AP
                       const std::string& event) {
   auto run = std::make_shared<Run>(
       Run{screen, shell, app, shell.menu()->idOf(xbase::Symbol(event)), {}, {}});
+  if (const char* rounds = std::getenv("VELMAR_TIME_OPEN_ROUNDS"))
+    run->rounds = std::max(2, std::atoi(rounds));
   screen.atNextIdle([run] {
     if (run->command == 0) return finish(run, "no such menu command");
-    open(run, false);
+    open(run);
   });
 }
 

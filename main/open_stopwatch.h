@@ -4,6 +4,8 @@
 // command chosen again for the second. Each opening is printed on standard output as
 // "first <ms> <cpu ms> <reads>" and "second …" (wall and process CPU in milliseconds, read calls),
 // then the program quits; "failed <why>" when the command is not there or opens nothing.
+// VELMAR_TIME_OPEN_ROUNDS=<n> opens it n times (each after the first printed as "second"), and
+// standard error gets each opening's span on the monotonic clock, so a profile can keep to it.
 #pragma once
 
 #include <string>

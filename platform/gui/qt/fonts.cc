@@ -1,7 +1,10 @@
 #include "platform/gui/qt/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace gui::qt {
@@ -21,7 +24,75 @@ QString lookUpFamily(const std::string& face) {
   return QString::fromStdString(fallbackFamily(sans));
 }
 
+// What toQFont reads of a font, as a key.
+std::string fontKey(const Font& font) {
+  std::string key = font.face;
+  key.push_back('\0');
+  for (int v : {font.pointSize, font.pixelHeight, font.weight, int(font.italic),
+                int(font.underline), int(font.strikeOut)}) {
+    key += std::to_string(v);
+    key.push_back(',');
+  }
+  return key;
+}
+
+// The kept fonts and advances belong to one application: fonts outliving it would hold its
+// font engines.
+struct Kept {
+  std::unordered_map<std::string, std::unique_ptr<ShownFont>> fonts;
+  std::unordered_map<std::string, int> advances;
+  const QCoreApplication* app = nullptr;
+};
+
+Kept& kept() {
+  static Kept k;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (k.app != app) {
+    k.fonts.clear();
+    k.advances.clear();
+    k.app = app;
+    if (app)
+      QObject::connect(app, &QObject::destroyed, [] {
+        kept().fonts.clear();
+        kept().advances.clear();
+        kept().app = nullptr;
+      });
+  }
+  return k;
+}
+
+const ShownFont& shownFont(Kept& k, const std::string& key, const Font& font) {
+  auto it = k.fonts.find(key);
+  if (it == k.fonts.end()) {
+    const QFont q = toQFont(font);
+    it = k.fonts.emplace(key, std::make_unique<ShownFont>(ShownFont{q, QFontMetrics(q)})).first;
+  }
+  return *it->second;
+}
+
 }  // namespace
+
+const ShownFont& shownFont(const Font& font) {
+  Kept& k = kept();
+  return shownFont(k, fontKey(font), font);
+}
+
+int textAdvance(const Font& font, std::string_view text) {
+  if (text.empty()) return 0;
+  Kept& k = kept();
+  std::string key = fontKey(font);
+  const std::size_t fontPart = key.size();
+  key.push_back('\1');
+  key.append(text);
+  if (auto it = k.advances.find(key); it != k.advances.end()) return it->second;
+  // A long-running program meets many texts: the kept ones are dropped now and then.
+  if (k.advances.size() >= 16384) k.advances.clear();
+  const ShownFont& shown = shownFont(k, key.substr(0, fontPart), font);
+  const int advance =
+      shown.metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  k.advances.emplace(std::move(key), advance);
+  return advance;
+}
 
 QString installedFamily(const std::string& face) {
   // Asking the font database goes through fontconfig's substitution every time, which costs more

@@ -83,6 +83,9 @@ PainterCanvas::PainterCanvas(QPainter& painter, Size size) : Canvas(size), paint
 }
 
 void PainterCanvas::applyClip() {
+  // Each drawn text saves and restores the clip: the painter is told only when it changes.
+  if (applied_ && *applied_ == clip()) return;
+  applied_ = clip();
   painter_.setClipRegion(toQRegion(clip()));
 }
 
@@ -156,26 +159,30 @@ void PainterCanvas::fillRect(Rect r, const Brush& brush) {
 }
 
 Size PainterCanvas::measure(const Font& font, std::string_view text) const {
-  QFontMetrics metrics(toQFont(font));
-  const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  return {metrics.horizontalAdvance(s), metrics.height()};
+  return {textAdvance(font, text), shownFont(font).metrics.height()};
 }
 
 void PainterCanvas::textOut(Point p, std::string_view text) {
   const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  const QFont f = toQFont(font());
-  QFontMetrics metrics(f);
-  painter_.save();
-  painter_.translate(p.x, p.y);
-  // Escapement turns the text counter-clockwise about its origin; y runs down on the painter.
-  if (font().escapement != 0) painter_.rotate(-font().escapement / 10.0);
+  const ShownFont& shown = shownFont(font());
+  const QFontMetrics& metrics = shown.metrics;
+  // Upright text needs no turn, so the painter's state is not saved for it: the font and pen
+  // are set before each text and each shape.
+  const bool turned = font().escapement != 0;
+  if (turned) {
+    painter_.save();
+    painter_.translate(p.x, p.y);
+    // Escapement turns the text counter-clockwise about its origin; y runs down on the painter.
+    painter_.rotate(-font().escapement / 10.0);
+    p = {0, 0};
+  }
   if (backMode() == BackMode::kOpaque)
-    painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()),
+    painter_.fillRect(QRect(p.x, p.y, textAdvance(font(), text), metrics.height()),
                       toQColor(backColor()));
-  painter_.setFont(f);
+  if (painter_.font() != shown.font) painter_.setFont(shown.font);
   painter_.setPen(toQColor(textColor()));
-  painter_.drawText(QPoint(0, metrics.ascent()), s);
-  painter_.restore();
+  painter_.drawText(QPoint(p.x, p.y + metrics.ascent()), s);
+  if (turned) painter_.restore();
 }
 
 void PainterCanvas::drawImage(const ImageDraw& draw) {

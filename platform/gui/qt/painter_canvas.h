@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPainter>
+#include <optional>
 
 #include "platform/gui/canvas.h"
 
@@ -37,6 +38,7 @@ class PainterCanvas : public Canvas {
   void useShapeState();
 
   QPainter& painter_;
+  std::optional<Region> applied_;  // the clip the painter has
 };
 
 QColor toQColor(Color c);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/gui/desktop.h"
@@ -62,8 +63,15 @@ struct Mirror {
   QPointer<QWidget> frame;   // the window on the desktop or the sub-window; may be `widget`
   Rect rect;                 // the model geometry last applied
   bool visible = false;
-  bool applied = false;               // geometry applied at least once
-  FontHandle font = kDefaultFont;     // the control's font handle last shown
+  bool applied = false;            // geometry applied at least once
+  FontHandle font = kDefaultFont;  // the control's font handle last shown
+  // The font shown when it is the parent's, not set on the widget (kept fonts live as long as
+  // the application); null otherwise.
+  const QFont* fontFromParent = nullptr;
+  // The control's own colours last shown (text, background, the parent's palette they were
+  // set over); nothing shown yet while `colours` is empty.
+  std::optional<std::tuple<std::optional<std::uint32_t>, std::optional<std::uint32_t>, qint64>>
+      colours;
   int repaints = -1;                  // the control's repaint count last shown
   std::shared_ptr<const Image> icon;  // the window icon last shown
   int frameStyle = 3;  // resizable (1), maximise box (2), topmost (4), popup (8) as applied

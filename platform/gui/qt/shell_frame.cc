@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <memory>
@@ -41,6 +42,8 @@ class ShellFrame : public QMainWindow {
     area_->viewport()->setProperty(kInputProperty, QVariant::fromValue<qulonglong>(shell));
     area_->viewport()->setMouseTracking(true);
     setCentralWidget(area_);
+    shelf_ = new QWidget(this);
+    shelf_->hide();
     message_ = new QLabel(this);
     statusBar()->addWidget(message_, 1);
     QObject::connect(area_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
@@ -76,15 +79,83 @@ class ShellFrame : public QMainWindow {
     if (menu == menu_ && ownerHandle == menuOwner_) return;
     menu_ = menu;
     menuOwner_ = ownerHandle;
-    // The bar's pop-ups are its children, which clearing it leaves: each window's menu shown
-    // would stay in memory until the frame goes. The window menu's document items go with them.
-    for (QAction* a : menuBar()->actions())
-      if (QMenu* popup = a->menu(); popup && popup->parent() == menuBar()) popup->deleteLater();
+    // The window menu's document items belong to the bar shown until now.
+    for (QAction* a : documentActions_) a->deleteLater();
     documentActions_.clear();
-    menuBar()->clear();
-    if (!menu) return;
-    int position = 0;
-    for (const auto& item : menu->bar()) addItem(menuBar(), nullptr, *item, {position++});
+    showBar(signature(menu.get()));
+  }
+
+  // What a bar shows of a menu: its items' kinds, captions and commands.
+  static QString signature(const Menu* menu) {
+    QString s;
+    if (!menu) return s;
+    for (const auto& item : menu->bar())
+      s += QStringLiteral("%1%2\t%3\n")
+               .arg(item->isSeparator() ? 's'
+                    : item->isPopup()   ? 'p'
+                                        : 'c')
+               .arg(qs(item->caption()))
+               .arg(item->id());
+    return s;
+  }
+
+  // Shows the bar of the menu with `signature`. The bars of the menus shown before are kept
+  // hidden: a window opened again shows the same menu in a new menu object, and making a bar's
+  // items costs more than the rest of the frame's update. A kept bar's pop-ups are made anew
+  // from the menu shown when they open.
+  void showBar(const QString& signature) {
+    if (auto* shown = qobject_cast<QMenuBar*>(menuWidget())) {
+      shown->hide();
+      // Taken off the frame's layout first, which would delete it.
+      shown->setParent(shelf_);
+      kept_.push_back({barSignature_, shown});
+    }
+    QMenuBar* bar = nullptr;
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+      if (it->signature == signature && it->bar) {
+        bar = it->bar;
+        kept_.erase(it);
+        break;
+      }
+    while (kept_.size() > kKeptBars) {
+      if (kept_.front().bar) kept_.front().bar->deleteLater();
+      kept_.erase(kept_.begin());
+    }
+    barSignature_ = signature;
+    if (bar) {
+      reuse(*bar);
+    } else {
+      bar = new QMenuBar;
+      if (menu_) {
+        int position = 0;
+        for (const auto& item : menu_->bar()) addItem(bar, nullptr, *item, {position++});
+      }
+    }
+    setMenuWidget(bar);
+    bar->show();
+  }
+
+  // A kept bar for the menu shown now: the states of its items as this menu has them, its
+  // pop-ups emptied.
+  void reuse(QMenuBar& bar) {
+    const QList<QAction*> actions = bar.actions();
+    int i = 0;
+    for (const auto& item : menu_->bar()) {
+      if (item->isSeparator()) continue;
+      if (i >= actions.size()) break;
+      QAction* a = actions[i++];
+      if (QMenu* popup = a->menu()) {
+        popup->setEnabled(item->enabled());
+        if (popup->property(kFilledProperty).toBool()) {
+          for (QAction* inner : popup->actions())
+            if (QMenu* sub = inner->menu(); sub && sub->parent() == popup) sub->deleteLater();
+          popup->clear();
+          popup->setProperty(kFilledProperty, false);
+        }
+      } else {
+        a->setEnabled(item->available());
+      }
+    }
   }
 
   // Adds a model item under `bar` (a menu bar) or `into` (a pop-up); `path` is its place, the
@@ -100,12 +171,11 @@ class ShellFrame : public QMainWindow {
       sub->setEnabled(item.enabled());
       const std::string plain = withoutMnemonic(item.caption());
       const bool windowMenu = plain == "Window" || plain == "Fenster";
-      auto filled = std::make_shared<bool>(false);
-      QObject::connect(sub, &QMenu::aboutToShow, [this, sub, bar, windowMenu, path, filled] {
+      QObject::connect(sub, &QMenu::aboutToShow, [this, sub, bar, windowMenu, path] {
         // Opening a pop-up of the bar opens the menu: MENUINIT may grey or check items.
         if (bar) initMenu();
-        if (!*filled) {
-          *filled = true;
+        if (!sub->property(kFilledProperty).toBool()) {
+          sub->setProperty(kFilledProperty, true);
           fill(sub, path);
         }
         refresh(sub);
@@ -119,9 +189,9 @@ class ShellFrame : public QMainWindow {
     a->setData(item.id());
     if (!into) a->setEnabled(item.available());
     const int id = item.id();
-    const Handle owner = menuOwner_;
-    QObject::connect(a, &QAction::triggered, [owner, id] {
-      deliverInput(owner, WM_COMMAND, MAKEWPARAM(std::uint32_t(id), 0), 0);
+    // A command of a kept bar goes to the window whose menu it shows now.
+    QObject::connect(a, &QAction::triggered, [this, id] {
+      deliverInput(menuOwner_, WM_COMMAND, MAKEWPARAM(std::uint32_t(id), 0), 0);
     });
   }
 
@@ -217,8 +287,18 @@ class ShellFrame : public QMainWindow {
     }
   }
 
+  static constexpr const char* kFilledProperty = "velmarFilled";  // a pop-up's items are made
+  static constexpr std::size_t kKeptBars = 8;
+  struct KeptBar {
+    QString signature;
+    QPointer<QMenuBar> bar;
+  };
+
   Handle shell_;
   MdiArea* area_;
+  QWidget* shelf_;  // hidden; holds the kept bars
+  std::vector<KeptBar> kept_;
+  QString barSignature_;  // of the bar shown
   QLabel* message_;
   std::vector<QLabel*> items_;
   std::shared_ptr<Menu> menu_;
@@ -227,6 +307,7 @@ class ShellFrame : public QMainWindow {
 };
 
 // The picture of a tool-bar button: its cell of the bar's strip when the strip's file is there.
+// A window's bar is made at each opening: each file is read, and each cell masked, once.
 QIcon stripIcon(const ToolBar& bar, int image) {
   const auto& strip = bar.strip();
   const ImageList::Image* entry = strip ? strip->at(image - 1) : nullptr;
@@ -234,22 +315,33 @@ QIcon stripIcon(const ToolBar& bar, int image) {
   Screen::Impl* screen = currentScreen();
   const std::string path =
       screen && screen->imagePath ? screen->imagePath(entry->source) : entry->source;
-  if (path.empty() || !QFile::exists(qs(path))) return {};
-  // Strips hold many cells: each file is read once.
+  if (path.empty()) return {};
+  const Size s = strip->imageSize();
+  const QString key = QStringLiteral("%1|%2|%3x%4|%5")
+                          .arg(qs(path))
+                          .arg(entry->cell)
+                          .arg(s.width)
+                          .arg(s.height)
+                          .arg(strip->maskColor());
+  // Images, not pixmaps: they need no application, and tests make several.
+  static QHash<QString, QImage> cells;
+  if (auto it = cells.constFind(key); it != cells.constEnd()) return QIcon(QPixmap::fromImage(*it));
+  if (!QFile::exists(qs(path))) return {};
   static QHash<QString, QImage> loaded;
   auto it = loaded.find(qs(path));
   if (it == loaded.end()) it = loaded.insert(qs(path), QImage(qs(path)));
   const QImage& all = *it;
   if (all.isNull()) return {};
-  const Size s = strip->imageSize();
   QImage cell = entry->cell < 0 ? all : all.copy(entry->cell * s.width, 0, s.width, s.height);
   cell = cell.convertToFormat(QImage::Format_ARGB32);
   const QRgb mask = qRgb(GetRValue(strip->maskColor()), GetGValue(strip->maskColor()),
                          GetBValue(strip->maskColor()));
-  for (int y = 0; y < cell.height(); ++y)
+  for (int y = 0; y < cell.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(cell.scanLine(y));
     for (int x = 0; x < cell.width(); ++x)
-      if ((cell.pixel(x, y) & 0xFFFFFF) == (mask & 0xFFFFFF)) cell.setPixel(x, y, 0);
-  return QIcon(QPixmap::fromImage(cell));
+      if ((row[x] & 0xFFFFFF) == (mask & 0xFFFFFF)) row[x] = 0;
+  }
+  return QIcon(QPixmap::fromImage(*cells.insert(key, cell)));
 }
 
 }  // namespace

@@ -32,7 +32,10 @@ void updateTabBar(Window& w, QWidget* widget) {
   auto* tc = dynamic_cast<TabControl*>(&w);
   auto* tabs = qobject_cast<QTabWidget*>(widget);
   if (!tc || !tabs) return;
-  tabs->setTabPosition(tc->style() & TCS_BOTTOM ? QTabWidget::South : QTabWidget::North);
+  // Each setter lays the tabs out anew, even to the value they have: set only what changed.
+  const QTabWidget::TabPosition position =
+      tc->style() & TCS_BOTTOM ? QTabWidget::South : QTabWidget::North;
+  if (tabs->tabPosition() != position) tabs->setTabPosition(position);
   while (tabs->count() > tc->tabCount()) {
     QWidget* page = tabs->widget(tabs->count() - 1);
     tabs->removeTab(tabs->count() - 1);
@@ -47,7 +50,8 @@ void updateTabBar(Window& w, QWidget* widget) {
   for (int i = 0; i < tc->tabCount(); ++i) {
     const QString text = QString::fromStdString(tc->tabText(i));
     if (tabs->tabText(i) != text) tabs->setTabText(i, text);
-    tabs->setTabToolTip(i, QString::fromStdString(tc->tipText(tc->tabName(i))));
+    const QString tip = QString::fromStdString(tc->tipText(tc->tabName(i)));
+    if (tabs->tabToolTip(i) != tip) tabs->setTabToolTip(i, tip);
     if (tabs->isTabEnabled(i) != tc->tabEnabled(i)) tabs->setTabEnabled(i, tc->tabEnabled(i));
   }
   if (tabs->currentIndex() != tc->selectedIndex()) tabs->setCurrentIndex(tc->selectedIndex());

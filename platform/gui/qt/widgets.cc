@@ -206,11 +206,17 @@ class ModelComboBox : public QComboBox {
   Handle handle_;
 };
 
-// A control's own text and background colours; the style's where it has none.
-void showColours(const Control& c, QWidget& widget) {
+// A control's own text and background colours; the style's where it has none. Set again only
+// when they or the palette they are set over changed: making and comparing palettes at every
+// sync cost more than the rest of the control's update.
+void showColours(const Control& c, Mirror& m, QWidget& widget) {
   const bool own = c.textColor() || c.background();
   if (!own && !widget.testAttribute(Qt::WA_SetPalette)) return;
-  QPalette palette = widget.parentWidget() ? widget.parentWidget()->palette() : QPalette();
+  const QPalette parent = widget.parentWidget() ? widget.parentWidget()->palette() : QPalette();
+  auto shown = std::make_tuple(c.textColor(), c.background(), parent.cacheKey());
+  if (m.colours == shown) return;
+  m.colours = shown;
+  QPalette palette = parent;
   if (auto text = c.textColor()) {
     palette.setColor(QPalette::WindowText, toQColor(Color{*text}));
     palette.setColor(QPalette::Text, toQColor(Color{*text}));
@@ -315,7 +321,9 @@ Mirror makeControlMirror(Window& w, QWidget* parent) {
   } else {
     widget = new Painted<QWidget>(h, parent);
   }
-  widget->setFont(toQFont(Font()));
+  // A control's or list view's own font is set at its first update.
+  if (!dynamic_cast<Control*>(&w) && !dynamic_cast<ListView*>(&w))
+    widget->setFont(shownFont(Font()).font);
   m.font = ~std::uint64_t(0);
   widget->setProperty(kInputProperty, QVariant::fromValue<qulonglong>(h));
   modelDriven(*widget);
@@ -442,12 +450,26 @@ bool controlMouse(Window& w, QWidget& widget, std::uint32_t msg, std::uint64_t k
 namespace {
 
 // A control's font, set on the widget when its handle changes. A handle whose font has gone
-// (its layout ended) shows the default font rather than reading freed memory.
+// (its layout ended) shows the default font rather than reading freed memory. A font the widget
+// has already, from its parent, is not set: setting it lays the widget out anew (a combo box
+// makes its drop-down list for it). A font taken from the parent follows the parent's, so it is
+// looked at again at each sync.
 void showFont(FontHandle font, Mirror& m, QWidget& widget) {
-  if (font == m.font) return;
+  if (font == m.font) {
+    if (!m.fontFromParent || widget.font() == *m.fontFromParent) return;
+    widget.setFont(*m.fontFromParent);
+    m.fontFromParent = nullptr;
+    return;
+  }
   m.font = font;
   const std::shared_ptr<const Font> f = fontOfHandle(m.font);
-  widget.setFont(toQFont(f ? *f : Font()));
+  const QFont& wanted = shownFont(f ? *f : Font()).font;
+  m.fontFromParent = nullptr;
+  if (widget.font() == wanted) {
+    if (!widget.testAttribute(Qt::WA_SetFont)) m.fontFromParent = &wanted;
+    return;
+  }
+  widget.setFont(wanted);
 }
 
 // Whether a list widget shows the model's item texts already; refilling it would lose its
@@ -671,7 +693,7 @@ void updateControl(Window& w, Mirror& m) {
   if (!widget) return;
   if (widget->isEnabled() != w.isEnabled()) widget->setEnabled(w.isEnabled());
   if (auto* c = dynamic_cast<Control*>(&w)) {
-    showColours(*c, *widget);
+    showColours(*c, m, *widget);
     showFont(c->font(), m, *widget);
   } else if (auto* list = dynamic_cast<ListView*>(&w)) {
     showFont(list->font(), m, *widget);

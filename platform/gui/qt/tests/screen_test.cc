@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -37,13 +38,16 @@
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event_loop.h"
+#include "platform/gui/font_handle.h"
 #include "platform/gui/keyboard.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/listview.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/message_queue.h"
+#include "platform/gui/qt/fonts.h"
 #include "platform/gui/qt/keys.h"
+#include "platform/gui/qt/painter_canvas.h"
 #include "platform/gui/qt/screen_impl.h"
 #include "platform/gui/qt/sound.h"
 #include "platform/gui/qt/testing/screenshots.h"
@@ -604,6 +608,86 @@ TEST_F(ScreenTest, WindowsAndCanvasesPrintToPdf) {
   EXPECT_TRUE(startsAsPdf(canvas));
   EXPECT_FALSE(printCanvasToPdf(
       {10, 10}, [](Canvas&) {}, scratch_ / "no/such/folder/x.pdf"));
+}
+
+// A control's colours and font change after it is first shown (a field marked while typing) and
+// go back to the style's; the widget shows each state, also when the form's palette changes under
+// the control's own colours.
+TEST_F(ScreenTest, AShownControlFollowsItsColoursAndFontBackToTheStyles) {
+  auto form = create<DialogWindow>(nullptr, false);
+  Layout layout = buildDemo(*form);
+  form->show(SW_SHOW);
+  screen_.processEvents();
+  auto* call = static_cast<Control*>(layout.control(testing::kCallId));
+  QWidget* line = widget(*call);
+  ASSERT_NE(line, nullptr);
+  const QColor styleText = line->palette().color(QPalette::Text);
+  const QFont styleFont = line->font();
+
+  call->setTextColor(RGB(200, 0, 0).value);
+  call->setBackground(RGB(255, 255, 0).value);
+  SharedFont bold(Font("Arial", 12, FW_BOLD));
+  call->setFont(bold.handle());
+  screen_.processEvents();
+  EXPECT_EQ(line->palette().color(QPalette::Text), QColor(200, 0, 0));
+  EXPECT_EQ(line->palette().color(QPalette::Base), QColor(255, 255, 0));
+  EXPECT_TRUE(line->font().bold());
+
+  // The form's palette changes: the control's own colours stay, over the new palette.
+  QPalette dark = widget(*form)->palette();
+  dark.setColor(QPalette::Button, QColor(10, 20, 30));
+  widget(*form)->setPalette(dark);
+  screen_.processEvents();
+  EXPECT_EQ(line->palette().color(QPalette::Button), QColor(10, 20, 30));
+  EXPECT_EQ(line->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+  call->setTextColor(std::nullopt);
+  call->setBackground(std::nullopt);
+  call->setFont(kDefaultFont);
+  screen_.processEvents();
+  EXPECT_EQ(line->palette().color(QPalette::Text), styleText);
+  EXPECT_NE(line->palette().color(QPalette::Base), QColor(255, 255, 0));
+  EXPECT_EQ(line->font(), styleFont);
+}
+
+// The canvas measures with the real font, the same width each time a text comes again, in each
+// font apart; upright and turned text both draw.
+TEST_F(ScreenTest, TheCanvasMeasuresTextsAsQtsFontMetricsDo) {
+  QImage image(200, 80, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PainterCanvas canvas(painter, {200, 80});
+  const Font plain;
+  const Font big("Arial", 14, FW_BOLD);
+  for (int round = 0; round < 2; ++round)
+    for (const Font* font : {&plain, &big})
+      for (const char* text : {"", "DL1ABC", "20m SSB", "\u00c4rger \u00fc"}) {
+        const QFontMetrics metrics(toQFont(*font));
+        const Size size = canvas.measure(*font, text);
+        EXPECT_EQ(size.width, metrics.horizontalAdvance(QString::fromUtf8(text))) << text;
+        EXPECT_EQ(size.height, metrics.height()) << text;
+      }
+  EXPECT_GT(canvas.measure(big, "DL1ABC").width, canvas.measure(plain, "DL1ABC").width);
+
+  canvas.setTextColor(RGB(0, 0, 0));
+  canvas.save();
+  canvas.intersectClip({0, 0, 100, 40});
+  canvas.textOut({4, 4}, "WWWWWWWWWWWWWWWWWWWW");  // runs past the clip
+  canvas.restore();
+  Font turned = big;
+  turned.escapement = 900;  // upward from its origin
+  canvas.setFont(turned);
+  canvas.textOut({150, 78}, "DL1");
+  painter.end();
+  auto darkIn = [&](QRect r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 128;
+    return n;
+  };
+  EXPECT_GT(darkIn({0, 0, 100, 40}), 20);
+  EXPECT_EQ(darkIn({101, 0, 45, 40}), 0);    // the clip held
+  EXPECT_GT(darkIn({140, 42, 50, 37}), 10);  // the turned text, after the clip was restored
 }
 
 class Ticking : public DialogWindow {
