@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 
 namespace qsoimport {
 
@@ -42,6 +43,23 @@ void FieldPositions::put(table::WorkArea& area, std::string_view name, const xba
     area.fieldPut(pos, value);
   else
     area.fieldPut(name, value);
+}
+
+bool FieldPositions::blank(const table::WorkArea& area, std::string_view name) {
+  const int pos = (*this)(area, name);
+  const table::FieldDescriptor* f = pos ? area.fieldInfo(pos) : nullptr;
+  // Text, numbers and dates of blanks decode to blank, zero and empty; text with anything else
+  // decodes to something else.
+  if (f && (f->type == 'C' || f->type == 'N' || f->type == 'D')) {
+    const std::string raw = area.fieldGetRaw(pos);
+    if (raw.find_first_not_of(' ') == std::string::npos) return true;
+    if (f->type == 'C') return false;
+  }
+  const xbase::Value v = get(area, name);
+  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isNumber()) return v.asNumber() == 0;
+  if (v.isDate()) return v.asDate().empty();
+  return v.isNil();
 }
 
 }  // namespace qsoimport

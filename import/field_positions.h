@@ -25,6 +25,9 @@ class FieldPositions {
   // The field by position when `area` has it, else by name (with the table's own error).
   xbase::Value get(const table::WorkArea& area, std::string_view name);
   void put(table::WorkArea& area, std::string_view name, const xbase::Value& value);
+  // Whether the field holds nothing (blank text, zero, an empty date, NIL), read from its stored
+  // bytes where those tell: a blank-checked field is mostly blank, and decoding it costs more.
+  bool blank(const table::WorkArea& area, std::string_view name);
 
  private:
   struct Hash {

@@ -248,6 +248,8 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   }
   // The run's output field `name` by its position, looked up once per run.
   xbase::Value outGet(std::string_view name);
+  // Whether that field holds nothing (FieldPositions::blank); true without an output table.
+  bool outBlank(std::string_view name);
   void outPut(std::string_view name, const xbase::Value& value);
   // Field `name` of the country table's record, by its position; NIL while it is not open.
   xbase::Value countryField(const char* name);

@@ -1,6 +1,7 @@
 // The ADIF input of the import window: the entity table, the storing of one tag and the run.
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 
 #include "exchange/adif_reader.h"
 #include "import/adif_entity_table.h"
@@ -87,9 +88,14 @@ constexpr TagRow kTags[] = {{"CALL", "CALLSIGN", Store::kCall},
                             {"AWARD15", "AWARD15", Store::kText}};
 
 const TagRow* tagRow(std::string_view tag) {
-  for (const TagRow& r : kTags)
-    if (r.tag == tag) return &r;
-  return nullptr;
+  // Every tag of every record is looked up: by hash, not along the rows.
+  static const auto rows = [] {
+    std::unordered_map<std::string_view, const TagRow*> byTag;
+    for (const TagRow& r : kTags) byTag.emplace(r.tag, &r);
+    return byTag;
+  }();
+  const auto it = rows.find(tag);
+  return it == rows.end() ? nullptr : it->second;
 }
 
 // Tags the run itself reads: the serials joined to the reports, the submode taken as the mode.
@@ -244,11 +250,10 @@ void QSOIMPORT::runAdif() {
         outPut("MODE", Value(logMode));
       }
     }
-    if (xbase::TRIM(outGet("DXCC").asString()).empty()) CALL_CHECK();
+    if (outBlank("DXCC")) CALL_CHECK();
     constexpr const char* kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
     for (std::size_t i = 0; i < entity_.size(); ++i)
-      if (xbase::TRIM(outGet(kEntityFields[i]).asString()).empty())
-        outPut(kEntityFields[i], Value(entity_[i]));
+      if (outBlank(kEntityFields[i])) outPut(kEntityFields[i], Value(entity_[i]));
     CHECKEMPTYFIELDS();
     ++written;
     UPDATEQSONR(std::to_string(++counter));
