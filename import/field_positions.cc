@@ -1,11 +1,22 @@
 #include "import/field_positions.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 
 namespace qsoimport {
+
+namespace {
+
+bool plainAscii(std::string_view text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
 
 void FieldPositions::reset(const table::WorkArea* area) {
   area_ = area;
@@ -18,7 +29,11 @@ int FieldPositions::operator()(const table::WorkArea& area, std::string_view nam
   // Short literals lie side by side: the address is mixed so that neighbours part.
   const std::uint64_t at = reinterpret_cast<std::uintptr_t>(name.data());
   Recent& r = recent_[(at * 0x9E3779B97F4A7C15ull) >> 56];
-  if (r.at == name.data() && r.name == name) return r.pos;
+  if (r.at == name.data() && r.size == name.size()) {
+    std::size_t i = 0;
+    while (i < r.size && r.name[i] == name[i]) ++i;
+    if (i == r.size) return r.pos;
+  }
   int pos = 0;
   if (const auto it = positions_.find(name); it != positions_.end()) {
     pos = it->second;
@@ -26,9 +41,13 @@ int FieldPositions::operator()(const table::WorkArea& area, std::string_view nam
     pos = area.fieldPos(name);
     positions_.emplace(std::string(name), pos);
   }
-  r.at = name.data();
-  r.name.assign(name);
-  r.pos = pos;
+  // Longer names (no field has one) are looked up in the map each time.
+  if (name.size() <= r.name.size()) {
+    r.at = name.data();
+    r.size = name.size();
+    std::copy(name.begin(), name.end(), r.name.begin());
+    r.pos = pos;
+  }
   return pos;
 }
 
@@ -40,9 +59,17 @@ xbase::Value FieldPositions::get(const table::WorkArea& area, std::string_view n
 void FieldPositions::put(table::WorkArea& area, std::string_view name, const xbase::Value& value) {
   const int pos = (*this)(area, name);
   if (pos)
-    area.fieldPut(pos, value);
+    putAt(area, pos, value);
   else
     area.fieldPut(name, value);
+}
+
+void FieldPositions::putAt(table::WorkArea& area, int pos, const xbase::Value& value) {
+  const table::FieldDescriptor* f = area.fieldInfo(pos);
+  if (f && f->type == 'C' && value.isString() && plainAscii(value.asString()))
+    area.fieldPutRaw(pos, value.asString());
+  else
+    area.fieldPut(pos, value);
 }
 
 bool FieldPositions::blank(const table::WorkArea& area, std::string_view name) {

@@ -25,6 +25,9 @@ class FieldPositions {
   // The field by position when `area` has it, else by name (with the table's own error).
   xbase::Value get(const table::WorkArea& area, std::string_view name);
   void put(table::WorkArea& area, std::string_view name, const xbase::Value& value);
+  // Field `pos` of `area` set to `value`, as fieldPut sets it; plain ASCII text goes into a text
+  // field as its bytes, which is what its encoding gives, without the copies on the way.
+  static void putAt(table::WorkArea& area, int pos, const xbase::Value& value);
   // Whether the field holds nothing (blank text, zero, an empty date, NIL), read from its stored
   // bytes where those tell: a blank-checked field is mostly blank, and decoding it costs more.
   bool blank(const table::WorkArea& area, std::string_view name);
@@ -35,9 +38,11 @@ class FieldPositions {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   // Before the map, by where the name lies: the names are mostly the same literals every record.
+  // A name is kept in the entry itself, so that telling it costs no call.
   struct Recent {
     const char* at = nullptr;
-    std::string name;
+    std::size_t size = 0;
+    std::array<char, 16> name{};
     int pos = 0;
   };
   static constexpr std::size_t kRecent = 256;  // the top 8 bits of the mixed address

@@ -1,7 +1,7 @@
 // The ADIF input of the import window: the entity table, the storing of one tag and the run.
 #include <algorithm>
+#include <array>
 #include <string_view>
-#include <unordered_map>
 
 #include "exchange/adif_reader.h"
 #include "import/adif_entity_table.h"
@@ -87,15 +87,30 @@ constexpr TagRow kTags[] = {{"CALL", "CALLSIGN", Store::kCall},
                             {"AWARD14", "AWARD14", Store::kText},
                             {"AWARD15", "AWARD15", Store::kText}};
 
+// Every tag of every record is looked up: in a table of twice the rows, by a hash of a few
+// multiplications, not along the rows.
+constexpr std::size_t kTagSlots = 128;
+static_assert(std::size(kTags) * 2 <= kTagSlots);
+
+std::size_t tagHash(std::string_view tag) {
+  std::size_t h = tag.size();
+  for (char c : tag) h = h * 31 + static_cast<unsigned char>(c);
+  return h;
+}
+
 const TagRow* tagRow(std::string_view tag) {
-  // Every tag of every record is looked up: by hash, not along the rows.
-  static const auto rows = [] {
-    std::unordered_map<std::string_view, const TagRow*> byTag;
-    for (const TagRow& r : kTags) byTag.emplace(r.tag, &r);
-    return byTag;
+  static const auto slots = [] {
+    std::array<const TagRow*, kTagSlots> table{};
+    for (const TagRow& r : kTags) {
+      std::size_t at = tagHash(r.tag) % kTagSlots;
+      while (table[at]) at = (at + 1) % kTagSlots;
+      table[at] = &r;
+    }
+    return table;
   }();
-  const auto it = rows.find(tag);
-  return it == rows.end() ? nullptr : it->second;
+  for (std::size_t at = tagHash(tag) % kTagSlots; slots[at]; at = (at + 1) % kTagSlots)
+    if (slots[at]->tag == tag) return slots[at];
+  return nullptr;
 }
 
 // Tags the run itself reads: the serials joined to the reports, the submode taken as the mode.

@@ -110,7 +110,7 @@ void QSOIMPORT::putValue(const char* field, const Value& value, std::string_view
   if (value.isString() && tooLong(out->fieldInfo(pos), value.asString()))
     losses_.add(ImportLosses::kCut, source, value.asString());
   if (pos)
-    out->fieldPut(pos, value);
+    FieldPositions::putAt(*out, pos, value);
   else
     out->fieldPut(field, value);
 }
