@@ -150,7 +150,7 @@ std::string corpusInput(const std::string& folder, int qsos) {
 
 // The import run alone on the same input, without the log: the figure to profile. To compare
 // what two builds write, VELMAR_IMPORT_INPUT names another input file and VELMAR_IMPORT_KEEP a
-// folder the output table and its loss report are copied into.
+// folder the output table and its loss report are copied into (the merge below copies the log).
 void BM_ImportAdif100000Run(benchmark::State& state) {
   bench::ImportProgram program;
   const char* given = std::getenv("VELMAR_IMPORT_INPUT");
@@ -270,6 +270,12 @@ void BM_ImportAdif100000IntoLogAndMerge(benchmark::State& state) {
   state.counters["sqlite_cpu_s"] = median(sqliteCpu);
   state.counters["ratio"] = median(engine) / median(sqlite);
   state.counters["appended"] = appended;
+  // The log as the last round's merge left it, for comparing two builds (see the run above).
+  if (const char* keep = std::getenv("VELMAR_IMPORT_KEEP")) {
+    for (const char* file : {"LOG.DBF", "LOG.cdx", "Import.dbf"})
+      fs::copy_file(program.folder.path() / file, fs::path(keep) / file,
+                    fs::copy_options::overwrite_existing);
+  }
 }
 BENCHMARK(BM_ImportAdif100000IntoLogAndMerge)
     ->UseManualTime()

@@ -24,16 +24,8 @@ void FieldPositions::reset(const table::WorkArea* area) {
   recent_.fill({});
 }
 
-int FieldPositions::operator()(const table::WorkArea& area, std::string_view name) {
+int FieldPositions::lookUp(const table::WorkArea& area, std::string_view name) {
   if (&area != area_) return area.fieldPos(name);
-  // Short literals lie side by side: the address is mixed so that neighbours part.
-  const std::uint64_t at = reinterpret_cast<std::uintptr_t>(name.data());
-  Recent& r = recent_[(at * 0x9E3779B97F4A7C15ull) >> 56];
-  if (r.at == name.data() && r.size == name.size()) {
-    std::size_t i = 0;
-    while (i < r.size && r.name[i] == name[i]) ++i;
-    if (i == r.size) return r.pos;
-  }
   int pos = 0;
   if (const auto it = positions_.find(name); it != positions_.end()) {
     pos = it->second;
@@ -42,7 +34,7 @@ int FieldPositions::operator()(const table::WorkArea& area, std::string_view nam
     positions_.emplace(std::string(name), pos);
   }
   // Longer names (no field has one) are looked up in the map each time.
-  if (name.size() <= r.name.size()) {
+  if (Recent& r = recentFor(name.data()); name.size() <= r.name.size()) {
     r.at = name.data();
     r.size = name.size();
     std::copy(name.begin(), name.end(), r.name.begin());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,7 +22,18 @@ class FieldPositions {
   // Forgets what was looked up; from now on positions are kept for `area` (null: none).
   void reset(const table::WorkArea* area);
   // The position of `name` in `area` (0 when it has none); looked up again for another table.
-  int operator()(const table::WorkArea& area, std::string_view name);
+  // The recent names are told here, inline, where a literal's length is known.
+  int operator()(const table::WorkArea& area, std::string_view name) {
+    if (&area == area_) {
+      const Recent& r = recentFor(name.data());
+      if (r.at == name.data() && r.size == name.size()) {
+        std::size_t i = 0;
+        while (i < r.size && r.name[i] == name[i]) ++i;
+        if (i == r.size) return r.pos;
+      }
+    }
+    return lookUp(area, name);
+  }
   // The field by position when `area` has it, else by name (with the table's own error).
   xbase::Value get(const table::WorkArea& area, std::string_view name);
   void put(table::WorkArea& area, std::string_view name, const xbase::Value& value);
@@ -46,6 +58,11 @@ class FieldPositions {
     int pos = 0;
   };
   static constexpr std::size_t kRecent = 256;  // the top 8 bits of the mixed address
+  // Short literals lie side by side: the address is mixed so that neighbours part.
+  Recent& recentFor(const char* at) {
+    return recent_[(reinterpret_cast<std::uintptr_t>(at) * 0x9E3779B97F4A7C15ull) >> 56];
+  }
+  int lookUp(const table::WorkArea& area, std::string_view name);
   const table::WorkArea* area_ = nullptr;
   std::array<Recent, kRecent> recent_;
   std::unordered_map<std::string, int, Hash, std::equal_to<>> positions_;

@@ -25,7 +25,7 @@ enum class Store { kText, kCall, kDate, kTime, kBand, kDxcc, kIota, kNumber, kSe
 
 struct TagRow {
   std::string_view tag;
-  const char* field;
+  std::string_view field;
   Store store;
 };
 
@@ -148,7 +148,7 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
     if (!readByTheRun(tag)) losses_.add(ImportLosses::kDropped, tag, value);
     return;
   }
-  const auto put = [&](const char* field, const Value& v) { putValue(field, v, tag); };
+  const auto put = [&](std::string_view field, const Value& v) { putValue(field, v, tag); };
   switch (row->store) {
     case Store::kText:
       put(row->field, Value(value));

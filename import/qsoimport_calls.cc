@@ -56,7 +56,7 @@ void QSOIMPORT::SEPARATE_CALL(const std::string& text) {
   SETOCALL(parts.call);
 }
 
-void QSOIMPORT::writeCountryField(const char* field, const Value& value) {
+void QSOIMPORT::writeCountryField(std::string_view field, const Value& value) {
   if (!output()) return;
   if (outBlank(field) || pageSettings().dxccOverride) outPut(field, value);
 }
@@ -110,7 +110,7 @@ bool QSOIMPORT::DBL_DXCC(const std::string& ref) {
   return false;
 }
 
-Value QSOIMPORT::countryField(const char* name) {
+Value QSOIMPORT::countryField(std::string_view name) {
   data::LA& la = *countries_;
   return la.used() ? countryFields_.get(la.area(), name) : Value();
 }

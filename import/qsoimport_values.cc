@@ -103,7 +103,7 @@ void QSOIMPORT::outPut(std::string_view name, const Value& value) {
   if (table::WorkArea* out = output()) outFields_.put(*out, name, value);
 }
 
-void QSOIMPORT::putValue(const char* field, const Value& value, std::string_view source) {
+void QSOIMPORT::putValue(std::string_view field, const Value& value, std::string_view source) {
   table::WorkArea* out = output();
   if (!out) return;
   const int pos = outFields_(*out, field);
