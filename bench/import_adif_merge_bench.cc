@@ -148,10 +148,14 @@ std::string corpusInput(const std::string& folder, int qsos) {
   return folder + "/corpus_" + std::to_string(qsos) + ".adi";
 }
 
-// The import run alone on the same input, without the log: the figure to profile.
+// The import run alone on the same input, without the log: the figure to profile. To compare
+// what two builds write, VELMAR_IMPORT_INPUT names another input file and VELMAR_IMPORT_KEEP a
+// folder the output table and its loss report are copied into (the merge below copies the log).
 void BM_ImportAdif100000Run(benchmark::State& state) {
   bench::ImportProgram program;
-  const std::string input = corpusInput(program.folder.str(), kQsos);
+  const char* given = std::getenv("VELMAR_IMPORT_INPUT");
+  const char* keep = std::getenv("VELMAR_IMPORT_KEEP");
+  const std::string input = given ? std::string(given) : corpusInput(program.folder.str(), kQsos);
   qsoimport::QSOIMPORT* w = input.empty() ? nullptr : program.open("_IMPORTADIF", input);
   if (!w) {
     state.SkipWithError("no input or no import window");
@@ -166,9 +170,15 @@ void BM_ImportAdif100000Run(benchmark::State& state) {
     cpu += run.cpu;
   }
   state.counters["cpu_s"] = cpu / double(state.iterations());
+  if (keep) {
+    for (const char* file : {"Import.dbf", "Import.txt"})
+      if (fs::exists(program.folder.path() / file))
+        fs::copy_file(program.folder.path() / file, fs::path(keep) / file,
+                      fs::copy_options::overwrite_existing);
+  }
   table::WorkArea written;
   written.use(program.output(), "", {.shared = false, .readOnly = true});
-  if (written.lastRec() != kQsos) state.SkipWithError("not every QSO became a record");
+  if (!given && written.lastRec() != kQsos) state.SkipWithError("not every QSO became a record");
 }
 BENCHMARK(BM_ImportAdif100000Run)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -260,6 +270,12 @@ void BM_ImportAdif100000IntoLogAndMerge(benchmark::State& state) {
   state.counters["sqlite_cpu_s"] = median(sqliteCpu);
   state.counters["ratio"] = median(engine) / median(sqlite);
   state.counters["appended"] = appended;
+  // The log as the last round's merge left it, for comparing two builds (see the run above).
+  if (const char* keep = std::getenv("VELMAR_IMPORT_KEEP")) {
+    for (const char* file : {"LOG.DBF", "LOG.cdx", "Import.dbf"})
+      fs::copy_file(program.folder.path() / file, fs::path(keep) / file,
+                    fs::copy_options::overwrite_existing);
+  }
 }
 BENCHMARK(BM_ImportAdif100000IntoLogAndMerge)
     ->UseManualTime()

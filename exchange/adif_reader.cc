@@ -11,13 +11,6 @@ char upperAscii(char c) {
   return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-bool endsWithUpper(std::string_view text, std::size_t end, std::string_view what) {
-  if (end < what.size()) return false;
-  for (std::size_t i = 0; i < what.size(); ++i)
-    if (upperAscii(text[end - what.size() + i]) != what[i]) return false;
-  return true;
-}
-
 // A UTF-8 value cut by a byte length may end inside a character; that rest is dropped.
 std::string_view wholeCharacters(std::string_view v) {
   std::size_t lead = v.size();
@@ -32,18 +25,28 @@ std::string_view wholeCharacters(std::string_view v) {
   return need > continuation ? v.substr(0, lead - 1) : v;
 }
 
-std::string valueText(std::string_view raw, bool utf8) {
-  std::string v = utf8 ? std::string(wholeCharacters(raw)) : xbase::cp1252ToUtf8(raw);
-  std::erase(v, '\r');
-  std::erase(v, '\n');
-  return v;
+bool asciiOnly(std::string_view v) {
+  for (unsigned char c : v)
+    if (c >= 0x80) return false;
+  return true;
 }
 
-}  // namespace
+// Into `out`, whose room is kept from record to record.
+void valueText(std::string_view raw, bool utf8, std::string& out) {
+  if (asciiOnly(raw)) {
+    out.clear();
+    for (char c : raw)
+      if (c != '\r' && c != '\n') out += c;
+    return;
+  }
+  out = utf8 ? std::string(wholeCharacters(raw)) : xbase::cp1252ToUtf8(raw);
+  std::erase(out, '\r');
+  std::erase(out, '\n');
+}
 
-std::vector<AdifTag> adifTags(std::string_view record, bool utf8) {
-  std::vector<AdifTag> tags;
-  std::size_t p = 0;
+// The tags of `record` into `tags`, its elements' strings reused.
+void readTags(std::string_view record, bool utf8, std::vector<AdifTag>& tags) {
+  std::size_t count = 0, p = 0;
   // The ">" and the "<" after the current one, each found once for all the "<" before it: a run
   // of "<" without ">" is read once, not once per "<".
   std::size_t close = 0, again = 0;
@@ -56,20 +59,35 @@ std::vector<AdifTag> adifTags(std::string_view record, bool utf8) {
       p = again;
       continue;
     }
-    std::string head;
-    for (char c : record.substr(p + 1, close - p - 1))
-      if (c != ' ' && c != '\t') head += upperAscii(c);
+    // The head without blanks: the name up to the first ":", then the length's digits.
+    const std::string_view head = record.substr(p + 1, close - p - 1);
     p = close + 1;
     const std::size_t colon = head.find(':');
-    if (colon == std::string::npos) continue;
+    if (colon == std::string_view::npos) continue;
     std::size_t length = 0;
-    for (std::size_t i = colon + 1; i < head.size() && head[i] >= '0' && head[i] <= '9'; ++i)
-      length = std::min<std::size_t>(length * 10 + std::size_t(head[i] - '0'), record.size());
+    for (char c : head.substr(colon + 1)) {
+      if (c == ' ' || c == '\t') continue;
+      if (c < '0' || c > '9') break;
+      length = std::min<std::size_t>(length * 10 + std::size_t(c - '0'), record.size());
+    }
     if (length == 0) continue;
+    if (count == tags.size()) tags.emplace_back();
+    AdifTag& tag = tags[count++];
+    tag.name.clear();
+    for (char c : head.substr(0, colon))
+      if (c != ' ' && c != '\t') tag.name += upperAscii(c);
     const std::string_view raw = record.substr(p, std::min(length, record.size() - p));
     p += raw.size();
-    tags.push_back({head.substr(0, colon), valueText(raw, utf8)});
+    valueText(raw, utf8, tag.value);
   }
+  tags.resize(count);
+}
+
+}  // namespace
+
+std::vector<AdifTag> adifTags(std::string_view record, bool utf8) {
+  std::vector<AdifTag> tags;
+  readTags(record, utf8, tags);
   return tags;
 }
 
@@ -77,19 +95,31 @@ int readAdifRecords(std::string_view file,
                     const std::function<bool(const std::vector<AdifTag>&)>& onRecord) {
   const bool utf8 = isUtf8(file);
   int records = 0;
-  std::size_t begin = 0, i = 0;
-  while (i < file.size()) {
-    ++i;
-    // After "<EO" the next two characters are taken unseen, so they never start a new "<EO".
-    if (endsWithUpper(file, i, "<EO")) i = std::min(i + 2, file.size());
-    if (i - begin < 5) continue;
-    if (endsWithUpper(file, i, "<EOH>")) {
-      begin = i;
-    } else if (endsWithUpper(file, i, "<EOR>")) {
-      ++records;
-      if (!onRecord(adifTags(file.substr(begin, i - 5 - begin), utf8))) break;
-      begin = i;
+  std::vector<AdifTag> tags;
+  std::size_t begin = 0, at = 0;
+  // An end is "<EO" and "H>" or "R>" (any case). The two characters after a "<EO" cannot start
+  // another one ("E", "O" are no "<"), so the search goes on behind them.
+  while ((at = file.find('<', at)) != std::string_view::npos) {
+    if (file.size() - at < 3 || upperAscii(file[at + 1]) != 'E' ||
+        upperAscii(file[at + 2]) != 'O') {
+      ++at;
+      continue;
     }
+    const std::size_t end = at + 5;
+    at += 3;
+    if (end > file.size() || file[end - 1] != '>') continue;
+    const char kind = upperAscii(file[end - 2]);
+    if (kind == 'H') {
+      begin = end;
+    } else if (kind == 'R') {
+      ++records;
+      readTags(file.substr(begin, at - 3 - begin), utf8, tags);
+      if (!onRecord(tags)) break;
+      begin = end;
+    } else {
+      continue;
+    }
+    at = end;
   }
   return records;
 }

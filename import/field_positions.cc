@@ -1,10 +1,22 @@
 #include "import/field_positions.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 
 namespace qsoimport {
+
+namespace {
+
+bool plainAscii(std::string_view text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
 
 void FieldPositions::reset(const table::WorkArea* area) {
   area_ = area;
@@ -12,12 +24,8 @@ void FieldPositions::reset(const table::WorkArea* area) {
   recent_.fill({});
 }
 
-int FieldPositions::operator()(const table::WorkArea& area, std::string_view name) {
+int FieldPositions::lookUp(const table::WorkArea& area, std::string_view name) {
   if (&area != area_) return area.fieldPos(name);
-  // Short literals lie side by side: the address is mixed so that neighbours part.
-  const std::uint64_t at = reinterpret_cast<std::uintptr_t>(name.data());
-  Recent& r = recent_[(at * 0x9E3779B97F4A7C15ull) >> 56];
-  if (r.at == name.data() && r.name == name) return r.pos;
   int pos = 0;
   if (const auto it = positions_.find(name); it != positions_.end()) {
     pos = it->second;
@@ -25,9 +33,13 @@ int FieldPositions::operator()(const table::WorkArea& area, std::string_view nam
     pos = area.fieldPos(name);
     positions_.emplace(std::string(name), pos);
   }
-  r.at = name.data();
-  r.name.assign(name);
-  r.pos = pos;
+  // Longer names (no field has one) are looked up in the map each time.
+  if (Recent& r = recentFor(name.data()); name.size() <= r.name.size()) {
+    r.at = name.data();
+    r.size = name.size();
+    std::copy(name.begin(), name.end(), r.name.begin());
+    r.pos = pos;
+  }
   return pos;
 }
 
@@ -39,9 +51,34 @@ xbase::Value FieldPositions::get(const table::WorkArea& area, std::string_view n
 void FieldPositions::put(table::WorkArea& area, std::string_view name, const xbase::Value& value) {
   const int pos = (*this)(area, name);
   if (pos)
-    area.fieldPut(pos, value);
+    putAt(area, pos, value);
   else
     area.fieldPut(name, value);
+}
+
+void FieldPositions::putAt(table::WorkArea& area, int pos, const xbase::Value& value) {
+  const table::FieldDescriptor* f = area.fieldInfo(pos);
+  if (f && f->type == 'C' && value.isString() && plainAscii(value.asString()))
+    area.fieldPutRaw(pos, value.asString());
+  else
+    area.fieldPut(pos, value);
+}
+
+bool FieldPositions::blank(const table::WorkArea& area, std::string_view name) {
+  const int pos = (*this)(area, name);
+  const table::FieldDescriptor* f = pos ? area.fieldInfo(pos) : nullptr;
+  // Text, numbers and dates of blanks decode to blank, zero and empty; text with anything else
+  // decodes to something else.
+  if (f && (f->type == 'C' || f->type == 'N' || f->type == 'D')) {
+    const std::string raw = area.fieldGetRaw(pos);
+    if (raw.find_first_not_of(' ') == std::string::npos) return true;
+    if (f->type == 'C') return false;
+  }
+  const xbase::Value v = get(area, name);
+  if (v.isString()) return xbase::TRIM(v.asString()).empty();
+  if (v.isNumber()) return v.asNumber() == 0;
+  if (v.isDate()) return v.asDate().empty();
+  return v.isNil();
 }
 
 }  // namespace qsoimport

@@ -26,13 +26,15 @@ std::string shortened(std::string_view v) {
 }  // namespace
 
 void ImportLosses::add(Kind kind, std::string_view field, std::string_view example) {
-  Entry& e = counts_[{kind, std::string(field)}];
+  auto it = counts_.find(std::pair{kind, field});
+  if (it == counts_.end()) it = counts_.try_emplace({kind, std::string(field)}).first;
+  Entry& e = it->second;
   ++e.count;
   if (e.examples.size() < kExamples) e.examples.push_back(shortened(example));
 }
 
 int ImportLosses::count(Kind kind, std::string_view field) const {
-  const auto it = counts_.find({kind, std::string(field)});
+  const auto it = counts_.find(std::pair{kind, field});
   return it == counts_.end() ? 0 : it->second.count;
 }
 

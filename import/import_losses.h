@@ -38,7 +38,16 @@ class ImportLosses {
     int count = 0;
     std::vector<std::string> examples;
   };
-  std::map<std::pair<Kind, std::string>, Entry> counts_;
+  // By kind, then field; looked up by a field's view without making its string.
+  struct Less {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      if (a.first != b.first) return a.first < b.first;
+      return std::string_view(a.second) < std::string_view(b.second);
+    }
+  };
+  std::map<std::pair<Kind, std::string>, Entry, Less> counts_;
 };
 
 // Whether text `value`, without trailing blanks, is longer than `field` of `area` can hold.

@@ -181,7 +181,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // Writes text `value` into `field` of the current output record, counting it as cut (under
   // `source`, the input's name of the field) when it is longer than the field. Other values are
   // written as they are.
-  void putValue(const char* field, const xbase::Value& value, std::string_view source);
+  void putValue(std::string_view field, const xbase::Value& value, std::string_view source);
 
   // --- The run's state ---
   bool runFlag() const { return running_; }
@@ -229,7 +229,7 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   // "Import complete" with the counts.
   void reportComplete(int written, int skipped, bool readToEnd);
   void processLine();
-  void writeCountryField(const char* field, const xbase::Value& value);
+  void writeCountryField(std::string_view field, const xbase::Value& value);
   // The run's output table, else an open "__nl"; null when none.
   table::WorkArea* output() const;
   // The pages' settings a run reads for every record. Kept from the first read of a run until
@@ -248,9 +248,11 @@ class QSOIMPORT : public QSOIMPORT_VO, public ImportWindow {
   }
   // The run's output field `name` by its position, looked up once per run.
   xbase::Value outGet(std::string_view name);
+  // Whether that field holds nothing (FieldPositions::blank); true without an output table.
+  bool outBlank(std::string_view name);
   void outPut(std::string_view name, const xbase::Value& value);
   // Field `name` of the country table's record, by its position; NIL while it is not open.
-  xbase::Value countryField(const char* name);
+  xbase::Value countryField(std::string_view name);
 
   xbase::Array pages_;
   bool fixedColumns_ = true;

@@ -1,5 +1,6 @@
 // The ADIF input of the import window: the entity table, the storing of one tag and the run.
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "exchange/adif_reader.h"
@@ -24,7 +25,7 @@ enum class Store { kText, kCall, kDate, kTime, kBand, kDxcc, kIota, kNumber, kSe
 
 struct TagRow {
   std::string_view tag;
-  const char* field;
+  std::string_view field;
   Store store;
 };
 
@@ -86,9 +87,29 @@ constexpr TagRow kTags[] = {{"CALL", "CALLSIGN", Store::kCall},
                             {"AWARD14", "AWARD14", Store::kText},
                             {"AWARD15", "AWARD15", Store::kText}};
 
+// Every tag of every record is looked up: in a table of twice the rows, by a hash of a few
+// multiplications, not along the rows.
+constexpr std::size_t kTagSlots = 128;
+static_assert(std::size(kTags) * 2 <= kTagSlots);
+
+std::size_t tagHash(std::string_view tag) {
+  std::size_t h = tag.size();
+  for (char c : tag) h = h * 31 + static_cast<unsigned char>(c);
+  return h;
+}
+
 const TagRow* tagRow(std::string_view tag) {
-  for (const TagRow& r : kTags)
-    if (r.tag == tag) return &r;
+  static const auto slots = [] {
+    std::array<const TagRow*, kTagSlots> table{};
+    for (const TagRow& r : kTags) {
+      std::size_t at = tagHash(r.tag) % kTagSlots;
+      while (table[at]) at = (at + 1) % kTagSlots;
+      table[at] = &r;
+    }
+    return table;
+  }();
+  for (std::size_t at = tagHash(tag) % kTagSlots; slots[at]; at = (at + 1) % kTagSlots)
+    if (slots[at]->tag == tag) return slots[at];
   return nullptr;
 }
 
@@ -127,7 +148,7 @@ void QSOIMPORT::CONVADIF2DBF(const std::string& tag, const std::string& value) {
     if (!readByTheRun(tag)) losses_.add(ImportLosses::kDropped, tag, value);
     return;
   }
-  const auto put = [&](const char* field, const Value& v) { putValue(field, v, tag); };
+  const auto put = [&](std::string_view field, const Value& v) { putValue(field, v, tag); };
   switch (row->store) {
     case Store::kText:
       put(row->field, Value(value));
@@ -244,11 +265,10 @@ void QSOIMPORT::runAdif() {
         outPut("MODE", Value(logMode));
       }
     }
-    if (xbase::TRIM(outGet("DXCC").asString()).empty()) CALL_CHECK();
+    if (outBlank("DXCC")) CALL_CHECK();
     constexpr const char* kEntityFields[] = {"ITU", "WAE", "CN", "ZONE"};
     for (std::size_t i = 0; i < entity_.size(); ++i)
-      if (xbase::TRIM(outGet(kEntityFields[i]).asString()).empty())
-        outPut(kEntityFields[i], Value(entity_[i]));
+      if (outBlank(kEntityFields[i])) outPut(kEntityFields[i], Value(entity_[i]));
     CHECKEMPTYFIELDS();
     ++written;
     UPDATEQSONR(std::to_string(++counter));

@@ -56,9 +56,9 @@ void QSOIMPORT::SEPARATE_CALL(const std::string& text) {
   SETOCALL(parts.call);
 }
 
-void QSOIMPORT::writeCountryField(const char* field, const Value& value) {
+void QSOIMPORT::writeCountryField(std::string_view field, const Value& value) {
   if (!output()) return;
-  if (blank(outGet(field)) || pageSettings().dxccOverride) outPut(field, value);
+  if (outBlank(field) || pageSettings().dxccOverride) outPut(field, value);
 }
 
 void QSOIMPORT::CALL_CHECK() {
@@ -110,7 +110,7 @@ bool QSOIMPORT::DBL_DXCC(const std::string& ref) {
   return false;
 }
 
-Value QSOIMPORT::countryField(const char* name) {
+Value QSOIMPORT::countryField(std::string_view name) {
   data::LA& la = *countries_;
   return la.used() ? countryFields_.get(la.area(), name) : Value();
 }
@@ -122,9 +122,9 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
   // A callsign with an entity of its own, as the entry window finds it: the whole call, then the
   // look-up text.
   std::string whole;
-  if (!blank(outGet("PREFIX"))) whole = trimmed(outGet("PREFIX")) + "/";
+  if (!outBlank("PREFIX")) whole = trimmed(outGet("PREFIX")) + "/";
   whole += trimmed(outGet("CALLSIGN"));
-  if (!blank(outGet("SUFFIX"))) whole += "/" + trimmed(outGet("SUFFIX"));
+  if (!outBlank("SUFFIX")) whole += "/" + trimmed(outGet("SUFFIX"));
   if (keepPageSettings_ && !specialCalls_) specialCalls_.emplace();
   if (const std::optional<radio::SpecialEntity> special = radio::specialCallEntity(whole, text)) {
     const std::pair<const char*, const std::string*> fromList[] = {{"ZONE", &special->zone},
@@ -169,9 +169,9 @@ void QSOIMPORT::FND_PREFIX(const std::string& text) {
     answer_.clear();
     answered_ = false;
     std::string info;
-    if (!blank(outGet("PREFIX"))) info = trimmed(outGet("PREFIX")) + "/";
+    if (!outBlank("PREFIX")) info = trimmed(outGet("PREFIX")) + "/";
     info += trimmed(outGet("CALLSIGN"));
-    if (!blank(outGet("SUFFIX"))) info += "/" + trimmed(outGet("SUFFIX"));
+    if (!outBlank("SUFFIX")) info += "/" + trimmed(outGet("SUFFIX"));
     chooser->SETINFOTEXT(info, xbase::DTOC(d), trimmed(outGet("ORT")), trimmed(outGet("BEM")));
     if (waitHook_) waitHook_(*chooser);
     if (!gui::runUntil([this] { return answered_; })) cancelled_ = true;

@@ -1,4 +1,5 @@
 // The import run's frame (checks, one run at a time, its tables, end steps) and the text input.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <exception>
@@ -156,6 +157,10 @@ void QSOIMPORT::runText() {
 }
 
 bool QSOIMPORT::readAll(int handle, std::string& bytes) {
+  // Room for the whole file at once: a large one is not copied again at each doubling.
+  struct stat file {};
+  if (::fstat(handle, &file) == 0 && file.st_size > 0)
+    bytes.reserve(bytes.size() + std::size_t(file.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(handle, buffer, sizeof buffer);

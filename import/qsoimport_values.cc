@@ -89,6 +89,11 @@ std::string QSOIMPORT::GETQSOGQSL(const std::string& text) const {
   return importQsl(text, p.sent, valuesInGerman() ? "A" : "S", valuesInGerman());
 }
 
+bool QSOIMPORT::outBlank(std::string_view name) {
+  table::WorkArea* out = output();
+  return !out || outFields_.blank(*out, name);
+}
+
 xbase::Value QSOIMPORT::outGet(std::string_view name) {
   table::WorkArea* out = output();
   return out ? outFields_.get(*out, name) : Value();
@@ -98,14 +103,14 @@ void QSOIMPORT::outPut(std::string_view name, const Value& value) {
   if (table::WorkArea* out = output()) outFields_.put(*out, name, value);
 }
 
-void QSOIMPORT::putValue(const char* field, const Value& value, std::string_view source) {
+void QSOIMPORT::putValue(std::string_view field, const Value& value, std::string_view source) {
   table::WorkArea* out = output();
   if (!out) return;
   const int pos = outFields_(*out, field);
   if (value.isString() && tooLong(out->fieldInfo(pos), value.asString()))
     losses_.add(ImportLosses::kCut, source, value.asString());
   if (pos)
-    out->fieldPut(pos, value);
+    FieldPositions::putAt(*out, pos, value);
   else
     out->fieldPut(field, value);
 }
@@ -116,33 +121,33 @@ void QSOIMPORT::CHECKEMPTYFIELDS() {
   const auto get = [&](const char* f) { return outFields_.get(*out, f); };
   const auto text = [&](const char* f) { return xbase::TRIM(get(f).asString()); };
   const auto put = [&](const char* f, const Value& v) { outFields_.put(*out, f, v); };
+  const auto empty = [&](const char* f) { return outFields_.blank(*out, f); };
   // A value the input did not hold, written anyway: the end of the run says so.
   const auto fill = [&](const char* f, const Value& v) {
     put(f, v);
     if (!blankValue(v)) losses_.add(ImportLosses::kFilled, f, xbase::TRIM(get(f).asString()));
   };
-  if (blankValue(get("EZEIT"))) fill("EZEIT", get("AZEIT"));
-  if (blankValue(get("BAND"))) {
-    if (!blankValue(get("FREQ")))
-      put("BAND", Value(double(radio::velBands().GETBAND(text("FREQ")))));
-  } else if (blankValue(get("FREQ"))) {
+  if (empty("EZEIT")) fill("EZEIT", get("AZEIT"));
+  if (empty("BAND")) {
+    if (!empty("FREQ")) put("BAND", Value(double(radio::velBands().GETBAND(text("FREQ")))));
+  } else if (empty("FREQ")) {
     fill("FREQ", Value(radio::velBands().GETFREQ(int(get("BAND").asNumber()))));
   }
   const PageSettings& qsl = pageSettings();
   if (qsl.qsl) {
-    if (blankValue(get("PWR"))) fill("PWR", Value(qsl.power));
-    if (blankValue(get("RIG"))) fill("RIG", Value(qsl.rig));
-    if (blankValue(get("QTHREF"))) fill("QTHREF", Value(qsl.homeQth));
-    if (blankValue(get("MODE"))) fill("MODE", Value(qsl.mode));
+    if (empty("PWR")) fill("PWR", Value(qsl.power));
+    if (empty("RIG")) fill("RIG", Value(qsl.rig));
+    if (empty("QTHREF")) fill("QTHREF", Value(qsl.homeQth));
+    if (empty("MODE")) fill("MODE", Value(qsl.mode));
   }
-  if (!blankValue(get("DOK")) && blankValue(get("DISTRICT")))
+  if (!empty("DOK") && empty("DISTRICT"))
     put("DISTRICT", Value(districts_ ? districts_->find(text("DOK"), text("DXCC"))
                                      : radio::FINDDISTRICT(text("DOK"), text("DXCC"))));
   if (qsl.qsl) {
-    if (blankValue(get("EQSL"))) fill("EQSL", Value(qsl.eqsl));
-    if (blankValue(get("GQSL"))) fill("GQSL", Value(qsl.gqsl));
+    if (empty("EQSL")) fill("EQSL", Value(qsl.eqsl));
+    if (empty("GQSL")) fill("GQSL", Value(qsl.gqsl));
   }
-  if (blankValue(get("WPX"))) put("WPX", Value(radio::FND_WPX(text("CALLSIGN"))));
+  if (empty("WPX")) put("WPX", Value(radio::FND_WPX(text("CALLSIGN"))));
   put("QSONBR", Value(double(out->recNo())));
 }
 

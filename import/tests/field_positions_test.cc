@@ -9,6 +9,7 @@
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
+#include "platform/xbase/strings.h"
 
 namespace qsoimport {
 namespace {
@@ -43,6 +44,41 @@ TEST(FieldPositionsTest, AnswersAsTheTableDoesWhateverTheNameLiesIn) {
   EXPECT_EQ(positions(b, name), 1);
   // A field the table lacks raises the table's own error.
   EXPECT_ANY_THROW(positions.get(a, "NONE"));
+}
+
+// What is written through the positions is what the table's own write stores, byte for byte, and
+// a field is blank exactly when its decoded value is (blank text, zero, an empty date).
+TEST(FieldPositionsTest, WritesAndBlanksAsTheTableDecodes) {
+  os::testing::ScratchFolder folder;
+  const std::string file = folder.str() + "/t.dbf";
+  ASSERT_TRUE(
+      table::createTable(file, {{"TEXT", 'C', 6, 0}, {"NUM", 'N', 4, 0}, {"DAY", 'D', 8, 0}}));
+  table::WorkArea area;
+  area.use(file, "t");
+  ASSERT_TRUE(area.append());
+  FieldPositions positions;
+  positions.reset(&area);
+  for (const Value& v :
+       {Value(""), Value("  "), Value("ab"), Value("abcdefgh"), Value("M\u00fcller"),
+        Value("\u00e9t\u00e9"), Value(std::string("a\0b", 3))}) {
+    positions.put(area, "TEXT", v);
+    const std::string ours = area.fieldGetRaw(1);
+    area.fieldPut(1, v);
+    EXPECT_EQ(ours, area.fieldGetRaw(1)) << v.asString();
+    EXPECT_EQ(positions.blank(area, "TEXT"), xbase::TRIM(area.fieldGet(1).asString()).empty())
+        << v.asString();
+  }
+  const struct {
+    const char* field;
+    std::string raw;
+    bool blank;
+  } stored[] = {{"NUM", "    ", true},     {"NUM", "   0", true},    {"NUM", "  12", false},
+                {"DAY", "        ", true}, {"DAY", "2024011", true}, {"DAY", "20240115", false}};
+  for (const auto& c : stored) {
+    area.fieldPutRaw(area.fieldPos(c.field), c.raw);
+    EXPECT_EQ(positions.blank(area, c.field), c.blank) << c.field << " '" << c.raw << "'";
+  }
+  EXPECT_ANY_THROW(positions.blank(area, "NONE"));
 }
 
 }  // namespace
