@@ -54,7 +54,9 @@ TEST(LayoutInvariants, ControlIdsAndNamesAreUniqueWithinALayout) {
 
 // Controls the window's own template places past its canvas, kept as the template has them.
 constexpr std::pair<std::string_view, std::string_view> kOverhanging[] = {
-    {"PacketDDE_vo", "PR_NEWDXCC_PB"},  // 12 units high at 92 on a 103-unit canvas
+    {"PacketDDE_vo", "PR_NEWDXCC_PB"},          // 12 units high at 92 on a 103-unit canvas
+    {"k_vorein_vo", "K_SOUNDCB"},               // its height is the dropped list's, past the bottom
+    {"tabsPREFIXbrowse_vo", "SPREFIXBROWSER"},  // one unit wider than the page it fills
 };
 
 bool overhangs(const gui::LayoutSpec& l, const gui::ControlSpec& c) {
