@@ -1,4 +1,4 @@
-// What every registered window layout must hold, checked over all of them at once: control ids
+// What every window layout must hold, checked over all of them at once: control ids
 // and names unique within the layout, every control inside the layout's canvas, and every text
 // number it uses (captions and tooltips) present in both shipped language files.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-// Registers the layouts as the program does at start.
+// Registers the layouts as the program does at start; the listed tables come with the code.
 const std::vector<const gui::LayoutSpec*>& allLayouts() {
   static const std::vector<const gui::LayoutSpec*> layouts = [] {
     shell::registerProgramClasses();
