@@ -4,6 +4,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace browse {
 
@@ -53,6 +54,8 @@ constexpr gui::LayoutSpec kLayout{.name = "DialogAwardField_vo",
                                   .caption = "Award Field Names",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedAwardFieldDialog{&kLayout};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "browse/colour_dialog_layout.h"
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 
 namespace browse {
@@ -46,6 +47,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_BROWSERCOLOR_VO",
                                   .caption = "Browserfarben",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedColourDialogVo{&kLayout};
 
 }  // namespace colour_dialog_vo
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/object_model.h"
 
@@ -107,6 +108,8 @@ constexpr gui::LayoutSpec kLayout{.name = "FAR_VO",
                                   .caption = "Find/Replace",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedFindReplace{&kLayout};
 
 const xbase::Symbol kNotFound("NOFOUNDTXT");
 

@@ -9,6 +9,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/xbase/object_model.h"
 #include "settings/settings.h"
 
@@ -113,6 +114,8 @@ constexpr gui::LayoutSpec kLayout{.name = "DLGFONT_VO",
                                   .caption = "Velmar Fonts",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedFontDialog{&kLayout};
 
 // The windows told of new fonts, in order, with their font method.
 struct Refresh {

@@ -3,6 +3,7 @@
 #include "browse/colour_dialog_layout.h"
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 
 namespace browse {
@@ -26,6 +27,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_BRWMATRIXCOLOR_VO",
                                   .caption = "Qsl Matrix Farben",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedMatrixColourDialogVo{&kLayout};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
@@ -54,6 +55,8 @@ constexpr gui::LayoutSpec kLayout{.name = "le_notiz_vo",
                                   .caption = "QSO-Notiz für: ",
                                   .font = {.face = "MS Sans Serif", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedNoteEditor{&kLayout};
 
 constexpr std::size_t kCallWidth = 10;
 

@@ -6,6 +6,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
 #include "platform/os/folders.h"
 #include "platform/report/rp_report.h"
@@ -97,6 +98,8 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoNotizPrint_vo",
                                   .caption = "QSO Notes selection",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedNotesPrint{&kLayout};
 
 std::string fieldText(const QSONOTIZPRINT_VO& d, const char* name) {
   auto* edit = dynamic_cast<gui::Edit*>(d.control(name));

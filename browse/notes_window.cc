@@ -18,6 +18,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fixed_text.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
@@ -69,6 +70,8 @@ constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",
                                   .caption = "QSO Notizen ändern",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedNotesWindow{&kLayout};
 
 constexpr GridEditorSetup kSetup{.section = "BrowserQsoNotiz",
                                  .colourSection = "BrowserQsoNotiz",

@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/listview.h"
 
 namespace config {
@@ -41,6 +42,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_allg_list_vo",
                                   .caption = "List of Configs",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKAllgListVo{&kLayout};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -85,6 +86,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_allg_vo",
                                   .caption = "Allgemein",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKAllgVo{&kLayout};
 
 }  // namespace k_allg_vo
 }  // namespace

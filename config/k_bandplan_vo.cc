@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -40,6 +41,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_BandPlan_vo",
                                   .caption = "Bandgrenzen",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKBandplanVo{&kLayout};
 
 }  // namespace k_bandplan_vo
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -35,6 +36,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_BrowserEditMode_vo",
                                   .caption = "Browser Edit Mode",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKBrowsereditmodeVo{&kLayout};
 
 }  // namespace k_browsereditmode_vo
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -96,6 +97,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_CALLBOOK_VO",
                                   .caption = "CD",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKCallbookVo{&kLayout};
 
 }  // namespace k_callbook_vo
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -93,6 +94,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_CAT_VO",
                                   .caption = "C.A.T. Configuration",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKCatVo{&kLayout};
 
 }  // namespace k_cat_vo
 }  // namespace

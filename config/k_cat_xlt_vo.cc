@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -58,6 +59,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_CAT_XLT_VO",
                                   .caption = "Übernahme",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKCatXltVo{&kLayout};
 
 }  // namespace k_cat_xlt_vo
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -39,6 +40,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_contest_vo",
                                   .caption = "Contest",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKContestVo{&kLayout};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -59,6 +60,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_copy_prev_qso_vo",
                                   .caption = "Copy QSO",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKCopyPrevQsoVo{&kLayout};
 
 }  // namespace k_copy_prev_qso_vo
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -66,6 +67,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_EuropaLoc_vo",
                                   .caption = "EuroStatistik",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKEuropalocVo{&kLayout};
 
 }  // namespace k_europaloc_vo
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -43,6 +44,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_fieldcolor_vo",
                                   .caption = "Farben Felder",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKFieldcolorVo{&kLayout};
 
 }  // namespace k_fieldcolor_vo
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -37,6 +38,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_fields_vo",
                                   .caption = "QSO-Felder festlegen",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKFieldsVo{&kLayout};
 
 }  // namespace k_fields_vo
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -51,6 +52,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_MIXW_VO",
                                   .caption = "MixW Interface",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKMixwVo{&kLayout};
 
 }  // namespace k_mixw_vo
 }  // namespace

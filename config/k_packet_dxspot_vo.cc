@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -34,6 +35,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_PACKET_DXSPOT_VO",
                                   .caption = "DX Spot Settings",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKPacketDxspotVo{&kLayout};
 
 }  // namespace k_packet_dxspot_vo
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -97,6 +98,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_PACKET_VO",
                                   .caption = "Packet Radio Configuration",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKPacketVo{&kLayout};
 
 }  // namespace k_packet_vo
 }  // namespace

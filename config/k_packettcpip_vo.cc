@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -38,6 +39,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_PACKETTCPIP_VO",
                                   .caption = "DX Spots via TCP/IP",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKPackettcpipVo{&kLayout};
 
 }  // namespace k_packettcpip_vo
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -58,6 +59,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_qsl_criteria_vo",
                                   .caption = "QSL Kriterien",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKQslCriteriaVo{&kLayout};
 
 }  // namespace k_qsl_criteria_vo
 }  // namespace

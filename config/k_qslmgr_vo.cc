@@ -4,6 +4,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -54,6 +55,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_QSLMGR_VO",
                                   .caption = "MGR",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKQslmgrVo{&kLayout};
 
 }  // namespace k_qslmgr_vo
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -59,6 +60,8 @@ constexpr gui::LayoutSpec kLayout{.name = "K_ROTOR_VO",
                                   .caption = "Rotor Control",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKRotorVo{&kLayout};
 
 }  // namespace k_rotor_vo
 }  // namespace

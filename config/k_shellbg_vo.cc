@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -32,6 +33,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_ShellBG_vo",
                                   .caption = "Hintergrundfarbe",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKShellbgVo{&kLayout};
 
 }  // namespace k_shellbg_vo
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -66,6 +67,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_various_vo",
                                   .caption = "Verschiedene Voreinstellungen",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKVariousVo{&kLayout};
 
 }  // namespace k_various_vo
 }  // namespace

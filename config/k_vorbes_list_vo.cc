@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/listview.h"
 
 namespace config {
@@ -32,6 +33,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_vorbes_list_vo",
                                   .caption = "Default value for ",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKVorbesListVo{&kLayout};
 
 }  // namespace k_vorbes_list_vo
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -73,6 +74,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_vorbes_vo",
                                   .caption = "Vorbes",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKVorbesVo{&kLayout};
 
 }  // namespace k_vorbes_vo
 }  // namespace

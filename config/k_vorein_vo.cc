@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -56,6 +57,8 @@ constexpr gui::LayoutSpec kLayout{.name = "k_vorein_vo",
                                   .caption = "Voreinstellung Suche",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedKVoreinVo{&kLayout};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace config {
 
@@ -56,6 +57,8 @@ constexpr gui::LayoutSpec kNameLayout{.name = "k_newCfgName_vo",
                                       .caption = "Configuration Name",
                                       .font = kDialogFont,
                                       .controls = kNameControls};
+
+const gui::ListedLayouts kListedKonfigurationVo{&kSelectionLayout, &kNameLayout};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "framework/grid/column_layout.h"
 #include "framework/grid/grid_build.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/table/dbserver.h"
@@ -24,6 +25,8 @@ constexpr gui::LayoutSpec kLayout{.name = "DlgDxccChoice",
                                   .caption = "DXCC Selection",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedDxccChoice{&kLayout};
 
 }  // namespace
 

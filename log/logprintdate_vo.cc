@@ -5,6 +5,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace logbook {
 
@@ -92,6 +93,8 @@ constexpr gui::LayoutSpec kLayout{.name = "LogPrintDate_vo",
                                   .caption = "Logdruck Auswahl",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedLogprintdateVo{&kLayout};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "data/small_tables.h"
 #include "lookups/dxspot_dxcc.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/lang/texts.h"
 #include "platform/table/dbserver.h"
@@ -63,6 +64,8 @@ constexpr gui::LayoutSpec kCountyLayout{.name = "ShowUSCounties_vo",
                                         .caption = "US Counties",
                                         .font = {.face = "MS Shell Dlg", .points = 8},
                                         .controls = kCountyControls};
+
+const gui::ListedLayouts kListedLookupPickers{&kIotaLayout, &kCountyLayout};
 
 // Continent `continent` exactly in the first two characters, and a number after it.
 bool continentReference(const xbase::RecordBinding& r, const std::string& continent) {

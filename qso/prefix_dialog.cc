@@ -7,6 +7,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/messages.h"
 #include "platform/xbase/class_registry.h"
@@ -32,6 +33,8 @@ constexpr gui::ControlSpec kControls[] = {
 };
 constexpr gui::LayoutSpec kLayout{
     .name = "dlgPrefixAuswahl_vo", .dlu = {126, 82}, .font = kDialogFont, .controls = kControls};
+
+const gui::ListedLayouts kListedPrefixDialog{&kLayout};
 
 std::vector<std::string> entriesOf(const xbase::Value& entries) {
   std::vector<std::string> texts;

@@ -6,6 +6,7 @@
 
 #include "data/ref_lists.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/menu_rows.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/xbase/class_registry.h"
@@ -45,6 +46,8 @@ constexpr gui::LayoutSpec kAntLayout{.name = "ShowANTs_vo",
                                      .caption = "Antennas",
                                      .font = {.face = "MS Shell Dlg", .points = 8},
                                      .controls = kNarrowGrid};
+
+const gui::ListedLayouts kListedStationPickers{&kRigLayout, &kTxLayout, &kAntLayout};
 
 // The three share the colours of the IOTA list.
 constexpr const char* kColours = "BrowserIota";

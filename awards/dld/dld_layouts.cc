@@ -3,6 +3,7 @@
 #include "awards/layouts/start_layouts.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/lang/texts.h"
 
 namespace awards {
@@ -54,6 +55,8 @@ constexpr gui::LayoutSpec kLayout{.name = "DLDDIPLOMPRO_VO",
                                   .caption = "DLD Diplomeigenschaften",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedDldLayouts{&kLayout};
 
 }  // namespace
 

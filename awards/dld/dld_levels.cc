@@ -5,6 +5,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
@@ -78,6 +79,8 @@ constexpr gui::LayoutSpec kLayout{.name = "dldDiplomAW_vo",
                                   .caption = "DLD Awards",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedDldLevels{&kLayout};
 
 }  // namespace dld_levels
 }  // namespace

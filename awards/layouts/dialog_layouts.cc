@@ -12,6 +12,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 
 namespace awards {
@@ -358,6 +359,10 @@ constexpr gui::LayoutSpec kWaeAwardLayout =
     dialog("WaeAW_vo", {298, 221}, 1497, "WAE Award", kWaeAward);
 constexpr gui::LayoutSpec kWaeClassicLayout =
     dialog("WaeClassicAW_vo", {226, 208}, 2267, "WAE Award", kWaeClassic);
+
+const gui::ListedLayouts kListedDialogLayouts{&kAlternateCallLayout, &kSelQsoToPrintLayout,
+                                              &kTopList5Layout,      &kTopList9Layout,
+                                              &kWaeAwardLayout,      &kWaeClassicLayout};
 
 }  // namespace
 

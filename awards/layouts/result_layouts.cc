@@ -11,6 +11,7 @@
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/xbase/strings.h"
@@ -241,6 +242,13 @@ constexpr NamedLayout kLayouts[] = {
     {"ALLDIPLOM5W_VO", layout("AllDiplom5w_vo", {418, 251}, kWaz5)},
     {"ALLDIPLOMDLD_VO", layout("AllDiplomDLD_vo", {419, 252}, kDld)},
 };
+
+// The award windows find theirs here by class, never by the registry's name.
+const struct ListedResultLayouts {
+  ListedResultLayouts() {
+    for (const NamedLayout& l : kLayouts) gui::ListedLayouts{&l.spec};
+  }
+} kListedResultLayouts;
 
 }  // namespace result_layouts
 }  // namespace

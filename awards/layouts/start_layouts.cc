@@ -7,6 +7,7 @@
 #include "framework/icons.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 
 namespace awards {
 
@@ -103,6 +104,8 @@ constexpr gui::LayoutSpec kModeLayout{.name = "AllDiplomMode_vo",
                                       .caption = "Default Modes",
                                       .font = kDialogFont,
                                       .controls = kModeControls};
+
+const gui::ListedLayouts kListedStartLayouts{&kStartLayout, &kModeLayout};
 
 }  // namespace start_layouts
 }  // namespace

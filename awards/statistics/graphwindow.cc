@@ -10,6 +10,7 @@
 #include "platform/gui/fixed_text.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/lang/texts.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/object_model.h"
@@ -21,6 +22,8 @@ constexpr gui::LayoutSpec kLayout{.name = "GraphWindow_vo",
                                   .dlu = {65, 60},
                                   .caption = "QSO Graphic",
                                   .font = {.face = "MS Shell Dlg", .points = 8}};
+
+const gui::ListedLayouts kListedGraphwindow{&kLayout};
 
 }  // namespace
 

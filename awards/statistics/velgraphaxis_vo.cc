@@ -5,6 +5,7 @@
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 
 namespace awards::statistics {
 namespace {
@@ -269,6 +270,8 @@ constexpr gui::LayoutSpec kLayout{.name = "VelGraphAxis_vo",
                                   .caption = "X-Axis Defaults",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedVelgraphaxisVo{&kLayout};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "framework/controls/dlgpecalendar_vo.h"
+#include "platform/gui/layout_registry.h"
 
 namespace framework {
 namespace {
@@ -15,6 +16,8 @@ constexpr gui::LayoutSpec kLayout{.name = "_dlgPECalendar",
                                   .caption = "Calendar",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedDlgpecalendarVo{&kLayout};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace framework {
 namespace {
@@ -73,6 +74,8 @@ constexpr gui::LayoutSpec kLayout{.name = "_PopUpCalc",
                                   .caption = "Calculator",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedPopupcalcVo{&kLayout};
 
 }  // namespace
 

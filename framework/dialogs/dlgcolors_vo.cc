@@ -2,6 +2,7 @@
 
 #include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 
 namespace framework {
@@ -136,6 +137,8 @@ constexpr gui::LayoutSpec kLayout{.name = "dlgColors_vo",
                                   .caption = "Farbenauswahl",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedDlgcolorsVo{&kLayout};
 
 }  // namespace
 

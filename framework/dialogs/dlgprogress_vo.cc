@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 
 namespace framework {
@@ -39,6 +40,8 @@ constexpr gui::LayoutSpec kLayout{.name = "dlgProgress_vo",
                                   .caption = "Dialog Caption",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedDlgprogressVo{&kLayout};
 
 }  // namespace dlgprogress_vo
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/window_helpers.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace framework {
 
@@ -57,6 +58,8 @@ constexpr gui::LayoutSpec kLayout{.name = "SplashScreen",
                                   .caption = "Loading Velmar",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedSplashscreen{&kLayout};
 
 }  // namespace splashscreen
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/icons.h"
 #include "framework/resources.h"
 #include "platform/gui/gdi_objects.h"
+#include "platform/gui/layout_registry.h"
 
 namespace framework {
 
@@ -94,6 +95,8 @@ constexpr gui::LayoutSpec kLayout{.name = "VelAbout_vo",
                                   .caption = "Velmar",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedVelaboutVo{&kLayout};
 
 }  // namespace velabout_vo
 }  // namespace

@@ -1,4 +1,5 @@
 #include "framework/windows/velinfobox.h"
+#include "platform/gui/layout_registry.h"
 
 namespace framework {
 
@@ -12,6 +13,8 @@ constexpr gui::LayoutSpec kLayout{.name = "VelInfoBox",
                                   .caption = "Velmar",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedVelinfobox{&kLayout};
 
 }  // namespace
 

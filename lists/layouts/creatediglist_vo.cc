@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "lists/layouts/source_file_controls.h"
+#include "platform/gui/layout_registry.h"
 
 namespace lists {
 namespace {
@@ -14,6 +15,8 @@ constexpr gui::LayoutSpec kLayout{.name = "CreateDigListe_vo",
                                   .caption = "Create DigListe Database",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedCreatediglistVo{&kLayout};
 
 }  // namespace creatediglist_vo
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/icons.h"
 #include "lists/layouts/source_file_controls.h"
+#include "platform/gui/layout_registry.h"
 
 namespace lists {
 namespace {
@@ -15,6 +16,8 @@ constexpr gui::LayoutSpec kLayout{.name = "CreateKorrin_vo",
                                   .caption = "Create Korrin Database",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedCreatekorrinVo{&kLayout};
 
 }  // namespace createkorrin_vo
 }  // namespace

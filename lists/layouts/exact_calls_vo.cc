@@ -3,6 +3,7 @@
 #include "browse/window_menus.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/owner_alignment.h"
 
 namespace lists {
@@ -45,6 +46,8 @@ constexpr gui::LayoutSpec kLayout{.name = "SpecialCallsign_vo",
                                   .caption = "Special Callsigns",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedExactCallsVo{&kLayout};
 
 }  // namespace exact_calls_vo
 }  // namespace

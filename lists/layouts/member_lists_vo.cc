@@ -3,6 +3,7 @@
 #include "browse/window_menus.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/owner_alignment.h"
 
 namespace lists {
@@ -46,6 +47,8 @@ constexpr gui::LayoutSpec kEditorLayout{.name = "MgdFileUpdate_vo",
                                         .caption = "Membership file",
                                         .font = kDialogFont,
                                         .controls = kEditor};
+
+const gui::ListedLayouts kListedMemberListsVo{&kRegistryLayout, &kEditorLayout};
 
 template <class W>
 void dress(W& window) {

@@ -8,6 +8,7 @@
 #include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/gui/tabcontrol.h"
@@ -240,6 +241,8 @@ constexpr gui::LayoutSpec kFormLayout{.name = "tabLOGFILEform_vo",
                                       .dlu = {432, 214},
                                       .font = {.face = "MS Sans Serif", .points = 8},
                                       .controls = kFormControls};
+
+const gui::ListedLayouts kListedLogeditVo{&kWindowLayout, &kBrowseLayout, &kFormLayout};
 
 // A page without a server of its own shows its data window's.
 table::DbServer* serverOrForms(gui::Window* owner, table::DbServer* server) {

@@ -10,6 +10,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
@@ -226,6 +227,8 @@ constexpr gui::LayoutSpec kLayout{.name = "Edit_Mark_vo",
                                   .caption = "Put QSOs to a file",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedEditMark{&kLayout};
 
 template <class T>
 T* as(gui::Window* w) {

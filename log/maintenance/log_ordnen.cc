@@ -7,6 +7,7 @@
 #include "log/maintenance/log_sort.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -32,6 +33,8 @@ constexpr gui::LayoutSpec kLayout{.name = "LOG_ORDNEN_VO",
                                   .caption = "Ordnen",
                                   .font = rows::kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedLogOrdnen{&kLayout};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
 #include "platform/lang/texts.h"
 #include "platform/os/folders.h"
@@ -82,6 +83,8 @@ constexpr gui::LayoutSpec kLayout{.name = "LOG_VEREIN_VO",
                                   .caption = "Verein",
                                   .font = rows::kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedLogVerein{&kLayout};
 
 template <class T>
 T* as(gui::Window* w) {

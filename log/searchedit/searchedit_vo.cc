@@ -8,6 +8,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/control_rows.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/gui/tabcontrol.h"
 
@@ -93,6 +94,9 @@ constexpr gui::LayoutSpec kNotesLayout{.name = "SEnotiz_vo",
                                        .caption = "QSO-Notiz für: ",
                                        .font = {.face = "MS Sans Serif", .points = 8},
                                        .controls = kNotesControls};
+
+const gui::ListedLayouts kListedSearcheditVo{&kWindowLayout, &kBrowseLayout, &formLayout(),
+                                             &kNotesLayout};
 
 }  // namespace
 

@@ -1,11 +1,16 @@
-// What every registered window layout must hold, checked over all of them at once: control ids
+// What every window layout must hold, checked over all of them at once: control ids
 // and names unique within the layout, every control inside the layout's canvas, and every text
-// number it uses (captions and tooltips) present in both shipped language files.
+// number it uses (captions and tooltips) present in both shipped language files; and every
+// control the program's code looks up by name in some layout.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +23,7 @@
 
 namespace {
 
-// Registers the layouts as the program does at start.
+// Registers the layouts as the program does at start; the listed tables come with the code.
 const std::vector<const gui::LayoutSpec*>& allLayouts() {
   static const std::vector<const gui::LayoutSpec*> layouts = [] {
     shell::registerProgramClasses();
@@ -30,6 +35,13 @@ const std::vector<const gui::LayoutSpec*>& allLayouts() {
 
 std::string nameOf(const gui::LayoutSpec& l) {
   return std::string(l.name);
+}
+
+// Control names match without regard to case.
+std::string upperControlName(std::string_view name) {
+  std::string upper(name);
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return upper;
 }
 
 TEST(LayoutInvariants, TheProgramRegistersLayouts) {
@@ -44,8 +56,7 @@ TEST(LayoutInvariants, ControlIdsAndNamesAreUniqueWithinALayout) {
       if (auto [it, fresh] = ids.emplace(c.id, c.name); !fresh)
         ADD_FAILURE() << nameOf(*l) << ": id " << c.id << " of " << c.name << " also of "
                       << it->second;
-      std::string name(c.name);
-      for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      const std::string name = upperControlName(c.name);
       if (!name.empty() && !names.insert(name).second)
         ADD_FAILURE() << nameOf(*l) << ": name " << c.name << " twice";
     }
@@ -54,7 +65,9 @@ TEST(LayoutInvariants, ControlIdsAndNamesAreUniqueWithinALayout) {
 
 // Controls the window's own template places past its canvas, kept as the template has them.
 constexpr std::pair<std::string_view, std::string_view> kOverhanging[] = {
-    {"PacketDDE_vo", "PR_NEWDXCC_PB"},  // 12 units high at 92 on a 103-unit canvas
+    {"PacketDDE_vo", "PR_NEWDXCC_PB"},          // 12 units high at 92 on a 103-unit canvas
+    {"k_vorein_vo", "K_SOUNDCB"},               // its height is the dropped list's, past the bottom
+    {"tabsPREFIXbrowse_vo", "SPREFIXBROWSER"},  // one unit wider than the page it fills
 };
 
 bool overhangs(const gui::LayoutSpec& l, const gui::ControlSpec& c) {
@@ -103,6 +116,46 @@ TEST(LayoutInvariants, EveryTextNumberIsInBothLanguages) {
       check(*l, c.name, c.tooltipId);
     }
   }
+}
+
+// Names of controls the code looks up by a literal (`control("K_SOUNDCB")`), with where.
+std::multimap<std::string, std::string> controlsLookedUp() {
+  namespace fs = std::filesystem;
+  static const std::regex lookup(R"re(\bcontrol\("([A-Za-z0-9_]+)"\))re");
+  // Tests make controls of their own; the beacon clock is a program apart, with its own layout.
+  auto skipped = [](const std::string& folder) {
+    return folder.ends_with("tests") || folder == "test" || folder.starts_with("build") ||
+           folder == "beaconclock" || folder == ".git";
+  };
+  std::multimap<std::string, std::string> found;
+  const fs::path root(VELMAR_SOURCE_DIR);
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it) {
+    const std::string leaf = it->path().filename().string();
+    if (it->is_directory() && skipped(leaf)) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file() || it->path().extension() != ".cc") continue;
+    std::ifstream in(it->path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator m(source.begin(), source.end(), lookup), end; m != end; ++m) {
+      found.emplace(upperControlName((*m)[1].str()), fs::relative(it->path(), root).string());
+    }
+  }
+  return found;
+}
+
+TEST(LayoutInvariants, EveryControlTheCodeLooksUpIsInALayout) {
+  std::set<std::string> names;
+  for (const gui::LayoutSpec* l : allLayouts())
+    for (const gui::ControlSpec& c : l->controls) names.insert(upperControlName(c.name));
+  const auto lookedUp = controlsLookedUp();
+  EXPECT_GT(lookedUp.size(), 0u);
+  for (const auto& [name, file] : lookedUp)
+    if (!names.count(name)) ADD_FAILURE() << file << " looks up " << name << ", in no layout";
 }
 
 }  // namespace

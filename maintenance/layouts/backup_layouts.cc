@@ -4,6 +4,7 @@
 
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 #include "platform/xbase/strings.h"
 
@@ -147,6 +148,8 @@ constexpr gui::LayoutSpec kConflictLayout{.name = "LogRestCF_vo",
                                           .caption = "Log filename conflict",
                                           .font = kDialog,
                                           .controls = kConflictControls};
+
+const gui::ListedLayouts kListedBackupLayouts{&kBackupLayout, &kRestoreLayout, &kConflictLayout};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform/gui/buttons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 
 namespace maintenance {
@@ -103,6 +104,8 @@ constexpr gui::LayoutSpec kRecalcLayout{.name = "RECALCPOINTS_VO",
                                         .caption = "Re-calculate distances",
                                         .font = kDialogFont,
                                         .controls = kRecalcControls};
+
+const gui::ListedLayouts kListedLotwLayouts{&kLotwLayout, &kRecalcLayout};
 
 }  // namespace lotw_layouts
 }  // namespace

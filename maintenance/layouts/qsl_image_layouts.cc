@@ -3,6 +3,7 @@
 #include "browse/window_menus.h"
 #include "framework/icons.h"
 #include "platform/gui/control_rows.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/owner_alignment.h"
 
@@ -41,6 +42,8 @@ constexpr gui::LayoutSpec kLayout{.name = "QSLIMAGEUPDATE_VO",
                                   .caption = "QSL Image update",
                                   .font = kDialogFont,
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedQslImageLayouts{&kLayout};
 
 }  // namespace qsl_image_layouts
 }  // namespace

@@ -38,6 +38,12 @@ std::unordered_map<xbase::Symbol, const LayoutSpec*>& registry() {
   return layouts;
 }
 
+// Tables windows build straight from, listed for the checks only (ListedLayouts).
+std::vector<const LayoutSpec*>& listedTables() {
+  static std::vector<const LayoutSpec*> tables;
+  return tables;
+}
+
 // The class's kind bits that a row's own kind bits replace.
 std::uint32_t kindMask(const Control& c) {
   if (dynamic_cast<const Button*>(&c)) return BS_TYPEMASK;
@@ -112,10 +118,16 @@ void registerLayout(const LayoutSpec& spec) {
   registry()[xbase::Symbol(spec.name)] = &spec;
 }
 
+ListedLayouts::ListedLayouts(std::initializer_list<const LayoutSpec*> tables) {
+  listedTables().insert(listedTables().end(), tables.begin(), tables.end());
+}
+
 std::vector<const LayoutSpec*> registeredLayouts() {
   std::vector<const LayoutSpec*> all;
-  all.reserve(registry().size());
+  all.reserve(registry().size() + listedTables().size());
   for (const auto& [name, spec] : registry()) all.push_back(spec);
+  for (const LayoutSpec* spec : listedTables())
+    if (std::find(all.begin(), all.end(), spec) == all.end()) all.push_back(spec);
   return all;
 }
 

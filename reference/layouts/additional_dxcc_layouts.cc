@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/ref_servers.h"
+#include "platform/gui/layout_registry.h"
 #include "reference/editor_member.h"
 #include "reference/layouts/form_rows.h"
 
@@ -47,6 +48,8 @@ constexpr gui::LayoutSpec kForm{.name = "tabERSATZform_vo",
                                 .dlu = {176, 196},
                                 .font = gui::control_rows::kDialogFont,
                                 .controls = kFormControls};
+
+const gui::ListedLayouts kListedAdditionalDxccLayouts{&kWindow, &kBrowse, &kForm};
 
 const framework::CaptionNumber kCaptions[] = {{Symbol("DXCC"), 0},
                                               {Symbol("ADD_DXCC"), 1359},

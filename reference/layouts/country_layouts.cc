@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/ref_servers.h"
+#include "platform/gui/layout_registry.h"
 #include "reference/country_rebuild.h"
 #include "reference/editor_member.h"
 #include "reference/layouts/form_rows.h"
@@ -84,6 +85,8 @@ constexpr gui::LayoutSpec kForm{.name = "tabPREFIXform_vo",
                                 .dlu = {442, 208},
                                 .font = gui::control_rows::kDialogFont,
                                 .controls = kFormControls};
+
+const gui::ListedLayouts kListedCountryLayouts{&kWindow, &kBrowse, &kForm};
 
 const framework::CaptionNumber kCaptions[] = {
     {xbase::Symbol("REF_LA"), 0},       {xbase::Symbol("WAE"), 0},

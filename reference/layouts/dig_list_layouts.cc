@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/ref_lists.h"
+#include "platform/gui/layout_registry.h"
 #include "reference/editor_member.h"
 #include "reference/layouts/form_rows.h"
 
@@ -59,6 +60,8 @@ constexpr gui::LayoutSpec kForm{.name = "tabDIGLISTEform_vo",
                                 .dlu = {192, 195},
                                 .font = gui::control_rows::kDialogFont,
                                 .controls = kFormControls};
+
+const gui::ListedLayouts kListedDigListLayouts{&kWindow, &kBrowse, &kForm};
 
 const framework::CaptionNumber kCaptions[] = {{Symbol("CALL_AKT"), 1266}};
 constexpr const char* kFallback[] = {"DIGNR", "CALL_AKT", "VORNAME", "DOK", "SK"};

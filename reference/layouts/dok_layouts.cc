@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/ref_lists.h"
+#include "platform/gui/layout_registry.h"
 #include "reference/editor_member.h"
 #include "reference/layouts/form_rows.h"
 
@@ -87,6 +88,8 @@ constexpr gui::LayoutSpec kForm{.name = "tabDOKform_vo",
                                 .dlu = {299, 171},
                                 .font = gui::control_rows::kDialogFont,
                                 .controls = kFormControls};
+
+const gui::ListedLayouts kListedDokLayouts{&kWindow, &kBrowse, &kForm};
 
 constexpr const char* kFallback[] = {"DOK", "DOK_NAME", "DXCC", "DISTRICT", "FLAGS"};
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/ref_lists.h"
+#include "platform/gui/layout_registry.h"
 #include "reference/editor_member.h"
 #include "reference/layouts/form_rows.h"
 
@@ -60,6 +61,8 @@ constexpr gui::LayoutSpec kForm{.name = "tabIOTAform_vo",
                                 .dlu = {442, 195},
                                 .font = gui::control_rows::kDialogFont,
                                 .controls = kFormControls};
+
+const gui::ListedLayouts kListedIotaLayouts{&kWindow, &kBrowse, &kForm};
 
 const framework::CaptionNumber kCaptions[] = {
     {Symbol("IOTA"), 0}, {Symbol("DXCC"), 0}, {Symbol("LA1"), 0}, {Symbol("LA2"), 0},

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/ref_servers.h"
+#include "platform/gui/layout_registry.h"
 #include "reference/editor_member.h"
 #include "reference/layouts/form_rows.h"
 
@@ -43,6 +44,8 @@ constexpr gui::LayoutSpec kForm{.name = "tabZEIGERform_vo",
                                 .dlu = {156, 195},
                                 .font = gui::control_rows::kDialogFont,
                                 .controls = kFormControls};
+
+const gui::ListedLayouts kListedPointerLayouts{&kWindow, &kBrowse, &kForm};
 
 const framework::CaptionNumber kCaptions[] = {{Symbol("PREFIX"), 0}, {Symbol("REF_LA"), 0}};
 constexpr const char* kFallback[] = {"PREFIX", "REF_LA"};

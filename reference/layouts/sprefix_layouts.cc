@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/ref_servers.h"
+#include "platform/gui/layout_registry.h"
 #include "reference/editor_member.h"
 #include "reference/layouts/form_rows.h"
 
@@ -72,6 +73,8 @@ constexpr gui::LayoutSpec kForm{.name = "tabsPREFIXform_vo",
                                 .dlu = {442, 196},
                                 .font = gui::control_rows::kDialogFont,
                                 .controls = kFormControls};
+
+const gui::ListedLayouts kListedSprefixLayouts{&kWindow, &kBrowse, &kForm};
 
 const framework::CaptionNumber kCaptions[] = {
     {Symbol("WPR"), 0},       {Symbol("WAE"), 0},       {Symbol("LAND"), 1352},

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/ref_servers.h"
+#include "platform/gui/layout_registry.h"
 #include "reference/editor_member.h"
 #include "reference/layouts/form_rows.h"
 
@@ -50,6 +51,8 @@ constexpr gui::LayoutSpec kForm{.name = "tabSYNONYMform_vo",
                                 .dlu = {156, 195},
                                 .font = gui::control_rows::kDialogFont,
                                 .controls = kFormControls};
+
+const gui::ListedLayouts kListedSynonymLayouts{&kWindow, &kBrowse, &kForm};
 
 const framework::CaptionNumber kCaptions[] = {{Symbol("SYNONYME"), 0}, {Symbol("ERSATZ"), 1358}};
 constexpr const char* kFallback[] = {"SYNONYME", "ERSATZ"};

@@ -6,6 +6,7 @@
 
 #include "platform/gui/event_loop.h"
 #include "platform/gui/layout.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/messages.h"
 #include "platform/lang/texts.h"
@@ -25,6 +26,8 @@ using xbase::Symbol;
 using xbase::Value;
 
 constexpr gui::LayoutSpec kLayout{.name = "CatControl_vo", .dlu = {65, 61}};
+
+const gui::ListedLayouts kListedCatcontrol{&kLayout};
 
 using Request = CatRequestKind;
 using Clock = std::chrono::steady_clock;

@@ -9,6 +9,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/hyperlabel.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/owner_alignment.h"
 #include "platform/gui/tabcontrol.h"
 #include "station/equipment_tables.h"
@@ -157,6 +158,10 @@ constexpr gui::LayoutSpec kTxFormLayout{
     .name = "tabRigTxUpdateForm_vo", .dlu = {407, 171}, .font = kDialogFont, .controls = kTxForm};
 constexpr gui::LayoutSpec kAntFormLayout{
     .name = "tabRigAntUpdateForm_vo", .dlu = {407, 171}, .font = kDialogFont, .controls = kAntForm};
+
+const gui::ListedLayouts kListedEquipmentEditorVo{
+    &kStationWindow, &kTxWindow,          &kAntWindow,    &kStationBrowse, &kTxBrowse,
+    &kAntBrowse,     &kStationFormLayout, &kTxFormLayout, &kAntFormLayout};
 
 constexpr const char* kStationFields[] = {"ID",       "STATION", "ANTENNE", "LOW_QRG",
                                           "HIGH_QRG", "POWER",   "ALL_CFG", "HOME_QTH"};

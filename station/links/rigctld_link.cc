@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
 #include "platform/xbase/class_registry.h"
 #include "radio/messages.h"
@@ -19,6 +20,8 @@ using xbase::Symbol;
 using xbase::Value;
 
 constexpr gui::LayoutSpec kLayout{.name = "Rigctld_vo", .dlu = {65, 61}, .caption = "Rigctld"};
+
+const gui::ListedLayouts kListedRigctldLink{&kLayout};
 
 constexpr int kNotAnsweringText = 3883;
 

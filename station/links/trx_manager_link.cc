@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
 #include "platform/xbase/class_registry.h"
 #include "platform/xbase/numbers.h"
@@ -18,6 +19,8 @@ using xbase::Symbol;
 using xbase::Value;
 
 constexpr gui::LayoutSpec kLayout{.name = "TrxManager_vo", .dlu = {65, 61}, .caption = "TrxMan"};
+
+const gui::ListedLayouts kListedTrxManagerLink{&kLayout};
 
 bool german() {
   return settings::definitions().DEF_LANGUAGE == 1;

@@ -4,6 +4,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/layout.h"
+#include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
 #include "platform/xbase/class_registry.h"
 #include "station/transceiver/qrg_tuning.h"
@@ -104,6 +105,8 @@ constexpr gui::LayoutSpec kLayout{.name = "Transceiver_vo",
                                   .caption = "Transceiver Control",
                                   .font = {.face = "MS Shell Dlg", .points = 8},
                                   .controls = kControls};
+
+const gui::ListedLayouts kListedTransceiverVo{&kLayout};
 
 template <typename T>
 T* controlAs(const gui::Layout& layout, int id) {
