@@ -38,7 +38,14 @@ long dropBlankTail(const std::string& nativePath, std::uint32_t keep) {
         record.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos)
       break;
   }
-  if (kept == held) return 0;
+  // What follows the last whole record: nothing, the end-of-file mark, or a torn record (a
+  // killed writer's piece of appends cut short), which no engine should take for a record.
+  const off_t after = headerLength + static_cast<off_t>(held) * recordLength;
+  char last = static_cast<char>(dbf::kEofMark);
+  if (st.st_size == after + 1 && ::pread(fd.get(), &last, 1, after) != 1) return -1;
+  const bool torn = counted <= held && (st.st_size > after + 1 ||
+                                        (st.st_size == after + 1 && last != char(dbf::kEofMark)));
+  if (kept == held && !torn) return 0;
   const off_t end = headerLength + static_cast<off_t>(kept) * recordLength;
   const char eof = static_cast<char>(dbf::kEofMark);
   if (::ftruncate(fd.get(), end) != 0 || ::pwrite(fd.get(), &eof, 1, end) != 1 ||

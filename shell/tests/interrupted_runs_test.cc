@@ -97,12 +97,15 @@ TEST(InterruptedRuns, ABlankRecordAKilledSaveLeftGoesWhileNobodyHoldsTheLog) {
     std::string tail;  // bytes added after the committed records, beyond the header's count
     bool held;         // another work area has the log open
     std::vector<std::string> calls;
+    bool told;  // a record went and the operator hears of it
   };
   const std::vector<Case> cases = {
-      {"blank", std::string(11, ' '), false, {"DL1AA", ""}},
-      {"blank, held", std::string(11, ' '), true, {"DL1AA", "", ""}},
-      {"with data", " DL2BB     ", false, {"DL1AA", "", "DL2BB"}},
-      {"nothing beyond the count", "", false, {"DL1AA", ""}},
+      {"blank", std::string(11, ' '), false, {"DL1AA", ""}, true},
+      {"blank, held", std::string(11, ' '), true, {"DL1AA", "", ""}, false},
+      {"with data", " DL2BB     ", false, {"DL1AA", "", "DL2BB"}, false},
+      {"nothing beyond the count", "", false, {"DL1AA", ""}, false},
+      // A piece of appends cut short by a kill: not a record, so nothing to tell.
+      {"torn", " DL2B", false, {"DL1AA", ""}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,7 +134,7 @@ TEST(InterruptedRuns, ABlankRecordAKilledSaveLeftGoesWhileNobodyHoldsTheLog) {
     std::optional<table::WorkArea> holder;
     if (c.held) holder.emplace().use(log.string());
 
-    const bool dropped = c.calls.size() < 2 + (c.tail.empty() ? 0 : 1);
+    const bool dropped = c.told;
     gui::test::Driver driver;
     if (dropped) driver.expectMessageBox({"Interrupted run", "Saving a QSO was interrupted"});
     driver.run([] { tellInterruptedRuns(nullptr); });
@@ -146,6 +149,8 @@ TEST(InterruptedRuns, ABlankRecordAKilledSaveLeftGoesWhileNobodyHoldsTheLog) {
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(fs::last_write_time(folder / "MYLOG.cdx") < fs::last_write_time(log), dropped)
         << "the index is built again only when a record went";
+    // Whole records and the end mark, as other engines read the table: no torn record.
+    EXPECT_EQ((fs::file_size(log) - w.headerLength()) % 11, 1u);
     data::setLogLocation(previous, name);
   }
 }
