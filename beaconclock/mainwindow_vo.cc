@@ -6,12 +6,15 @@
 
 #include "framework/icons.h"
 #include "platform/gui/application.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/messages.h"
 
 namespace beaconclock {
 namespace {
+
+namespace rows = gui::control_rows;
 
 constexpr gui::FontSpec kF8{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kF10{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
@@ -60,63 +63,36 @@ const Table& table() {
     for (const Column& c : kColumns)
       for (int k = 1; k <= 18; ++k) t.names.push_back(c.prefix + std::to_string(k));
     auto radio = [](const char* name, int id, const char* caption, int y, bool first) {
-      return gui::ControlSpec{
-          .className = "RADIOBUTTON",
-          .name = name,
-          .id = id,
-          .dlu = {266, y, 47, 11},
-          .caption = caption,
-          .style = gui::BS_AUTORADIOBUTTON | gui::WS_TABSTOP | (first ? gui::WS_GROUP : 0u),
-          .font = kF8};
+      return rows::radioButton(
+          name, id, {266, y, 47, 11}, 0, caption,
+          {.style = gui::BS_AUTORADIOBUTTON | gui::WS_TABSTOP | (first ? gui::WS_GROUP : 0u),
+           .font = kF8});
     };
     t.controls = {
-        {.className = "GROUPBOX",
-         .name = "QRGGB",
-         .id = 100,
-         .dlu = {260, 6, 60, 80},
-         .caption = "Freq MHz",
-         .font = kF8,
-         .textColor = kBlue},
+        rows::groupBox("QRGGB", 100, {260, 6, 60, 80}, 0, "Freq MHz",
+                       {.font = kF8, .textColor = kBlue}),
         radio("RB14", 101, "1&4.100", 18, true),
         radio("RB18", 102, "1&8.110", 30, false),
         radio("RB21", 103, "2&1.150", 43, false),
         radio("RB24", 104, "24.&930", 55, false),
         radio("RB28", 105, "&28.200", 67, false),
-        {.className = "GROUPBOX",
-         .name = "UTCGB",
-         .id = 106,
-         .dlu = {260, 172, 60, 31},
-         .caption = "Time",
-         .font = kF8,
-         .textColor = kBlue},
-        {.className = "FIXEDTEXT",
-         .name = "TIMEFT",
-         .id = 107,
-         .dlu = {266, 184, 50, 16},
-         .caption = "00:00:00",
-         .style = gui::SS_LEFT,
-         .font = kF12,
-         .textColor = kBlack},
-        {.className = "GROUPBOX",
-         .name = "GROUPBOX2",
-         .id = 108,
-         .dlu = {6, 6, 247, 197},
-         .caption = "Callsign       QTH                                 SP    Dist(Km)     LP",
-         .font = kF8,
-         .textColor = kBlue},
+        rows::groupBox("UTCGB", 106, {260, 172, 60, 31}, 0, "Time",
+                       {.font = kF8, .textColor = kBlue}),
+        rows::fixedText("TIMEFT", 107, {266, 184, 50, 16}, 0, "00:00:00",
+                        {.style = gui::SS_LEFT, .font = kF12, .textColor = kBlack}),
+        rows::groupBox("GROUPBOX2", 108, {6, 6, 247, 197}, 0,
+                       "Callsign       QTH                                 SP    Dist(Km)     LP",
+                       {.font = kF8, .textColor = kBlue}),
     };
     std::vector<gui::ControlSpec> cells(90);
     for (std::size_t c = 0; c < kColumns.size(); ++c)
       for (int k = 1; k <= 18; ++k) {
         const Column& col = kColumns[c];
         const int id = cellId(int(c), k);
-        cells[std::size_t(id - 109)] = {
-            .className = "FIXEDTEXT",
-            .name = t.names[c * 18 + std::size_t(k - 1)],
-            .id = id,
-            .dlu = {col.x, kRowY[std::size_t(k - 1)], col.width, rowHeight(k)},
-            .style = (col.right ? gui::SS_RIGHT : gui::SS_LEFT),
-            .font = col.font};
+        cells[std::size_t(id - 109)] = rows::fixedText(
+            t.names[c * 18 + std::size_t(k - 1)], id,
+            {col.x, kRowY[std::size_t(k - 1)], col.width, rowHeight(k)}, 0, {},
+            {.style = (col.right ? gui::SS_RIGHT : gui::SS_LEFT), .font = col.font});
       }
     t.controls.insert(t.controls.end(), cells.begin(), cells.end());
     return t;

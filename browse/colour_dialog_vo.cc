@@ -2,6 +2,7 @@
 
 #include "browse/colour_dialog_layout.h"
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
@@ -11,12 +12,14 @@ namespace browse {
 namespace {
 namespace colour_dialog_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kGroupFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
 constexpr gui::ControlSpec kControls[] = {
     colourButton("KFCSAVEPB", 100, {140, 147, 53, 13}, 0, "&OK"),
-    {.className = "GROUPBOX", .name = "GROUPBOX1", .id = 101, .dlu = {6, 0, 194, 86}},
+    rows::groupBox("GROUPBOX1", 101, {6, 0, 194, 86}, 0, {}),
     colourSample("KFREEZETXT", 102, {13, 12, 120, 12}, 1803, "Freeze"),
     colourSample("KNORMALTXT", 103, {13, 30, 120, 13}, 1804, "Normal"),
     colourSample("KCURSORTXT", 104, {13, 49, 120, 12}, 1805, "Cursor"),
@@ -25,14 +28,8 @@ constexpr gui::ControlSpec kControls[] = {
     colourButton("KNORMALPB", 107, {140, 30, 53, 13}, 1807, "F&arbe"),
     colourButton("KCURSORPB", 108, {140, 49, 53, 12}, 1808, "Fa&rbe"),
     colourButton("KSELCELLPB", 109, {140, 67, 53, 13}, 2367, "Far&be"),
-    {.className = "GROUPBOX",
-     .name = "KQSLSTATECOLOR",
-     .id = 110,
-     .dlu = {6, 92, 194, 49},
-     .textId = 2364,
-     .caption = "QSL state color",
-     .style = gui::WS_DISABLED,
-     .font = kGroupFont},
+    rows::groupBox("KQSLSTATECOLOR", 110, {6, 92, 194, 49}, 2364, "QSL state color",
+                   {.style = gui::WS_DISABLED, .font = kGroupFont}),
     colourSample("KNOQSLRECEIVEDTXT", 111, {13, 123, 120, 12}, 2365, "No QSL received",
                  gui::WS_DISABLED),
     colourSample("KQSLRECEIVEDTXT", 112, {13, 104, 120, 12}, 2366, "QSL received",

@@ -2,6 +2,7 @@
 
 #include "browse/colour_dialog_layout.h"
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
@@ -10,9 +11,11 @@ namespace browse {
 
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::ControlSpec kControls[] = {
     colourButton("KFCSAVEPB", 100, {146, 73, 54, 13}, 0, "&OK"),
-    {.className = "GROUPBOX", .name = "GROUPBOX1", .id = 101, .dlu = {6, 0, 194, 67}},
+    rows::groupBox("GROUPBOX1", 101, {6, 0, 194, 67}, 0, {}),
     colourSample("KCONFIRMEDTXT", 102, {13, 12, 120, 12}, 0, "Confirmed QSOs"),
     colourSample("KWORKEDTXT", 103, {13, 30, 120, 13}, 0, "Worked QSOs"),
     colourSample("KNEWTXT", 104, {13, 49, 120, 12}, 0, "New / Neue QSOs"),

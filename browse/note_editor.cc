@@ -5,6 +5,7 @@
 #include "data/ref_notes.h"
 #include "framework/icons.h"
 #include "platform/gui/control.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/message_box.h"
@@ -18,36 +19,26 @@ namespace browse {
 namespace {
 namespace note_editor {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kButtonFont{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "MULTILINEEDIT",
-     .name = "LE_NOTIZ_MLE",
-     .id = 100,
-     .dlu = {6, 6, 407, 141},
-     .style = gui::WS_TABSTOP | gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::ES_AUTOVSCROLL,
-     .font = {.face = "Courier New", .points = 8, .weight = gui::FW_BOLD},
-     .ownerAlignment = gui::kFollowOwnerSize},
-    {.className = "PUSHBUTTON",
-     .name = "LE_NOTIZ_PB",
-     .id = 101,
-     .dlu = {333, 153, 80, 13},
-     .textId = 1229,
-     .caption = "&Save",
-     .style = gui::WS_TABSTOP,
-     .font = kButtonFont,
-     .ownerAlignment = gui::kFollowOwnerCorner,
-     .tooltip = "Save QSO notes"},
-    {.className = "PUSHBUTTON",
-     .name = "LE_PBDEL",
-     .id = 102,
-     .dlu = {6, 153, 80, 13},
-     .textId = 1868,
-     .caption = "&Löschen",
-     .style = gui::WS_TABSTOP,
-     .font = kButtonFont,
-     .ownerAlignment = gui::kFollowOwnerBottom,
-     .tooltip = "Delete QSO notes"},
+    rows::edit(
+        "MULTILINEEDIT", "LE_NOTIZ_MLE", 100, {6, 6, 407, 141},
+        {.style = gui::WS_TABSTOP | gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::ES_AUTOVSCROLL,
+         .font = {.face = "Courier New", .points = 8, .weight = gui::FW_BOLD},
+         .ownerAlignment = gui::kFollowOwnerSize}),
+    rows::pushButton("LE_NOTIZ_PB", 101, {333, 153, 80, 13}, 1229, "&Save",
+                     {.style = gui::WS_TABSTOP,
+                      .font = kButtonFont,
+                      .ownerAlignment = gui::kFollowOwnerCorner,
+                      .tooltip = "Save QSO notes"}),
+    rows::pushButton("LE_PBDEL", 102, {6, 153, 80, 13}, 1868, "&Löschen",
+                     {.style = gui::WS_TABSTOP,
+                      .font = kButtonFont,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
+                      .tooltip = "Delete QSO notes"}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "le_notiz_vo",
                                   .dlu = {418, 171},

@@ -34,35 +34,23 @@ namespace browse {
 namespace {
 namespace notes_window {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kButtonFont = gui::control_rows::kMsSansSerifBold;
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "PUSHBUTTON",
-     .name = "PUSH_DELETE",
-     .id = 100,
-     .dlu = {86, 227, 67, 13},
-     .textId = 1270,
-     .caption = "&Löschen",
-     .style = gui::WS_TABSTOP,
-     .font = kButtonFont,
-     .ownerAlignment = gui::kFollowOwnerBottom,
-     .tooltip = "Delete record"},
-    {.className = "BRWBBROWSER",
-     .name = "QSONOTIZBROWSER",
-     .id = 101,
-     .dlu = {6, 6, 387, 215},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = gui::kFollowOwnerSize},
-    {.className = "PUSHBUTTON",
-     .name = "PUSH_NEW",
-     .id = 102,
-     .dlu = {6, 227, 67, 13},
-     .textId = 1269,
-     .caption = "&Neu",
-     .style = gui::WS_TABSTOP,
-     .font = kButtonFont,
-     .ownerAlignment = gui::kFollowOwnerBottom,
-     .tooltip = "Add new record"},
+    rows::pushButton("PUSH_DELETE", 100, {86, 227, 67, 13}, 1270, "&Löschen",
+                     {.style = gui::WS_TABSTOP,
+                      .font = kButtonFont,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
+                      .tooltip = "Delete record"}),
+    rows::control("BRWBBROWSER", "QSONOTIZBROWSER", 101, {6, 6, 387, 215}, 0, {},
+                  {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
+    rows::pushButton("PUSH_NEW", 102, {6, 227, 67, 13}, 1269, "&Neu",
+                     {.style = gui::WS_TABSTOP,
+                      .font = kButtonFont,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
+                      .tooltip = "Add new record"}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "QsoNotizUpdate_vo",
                                   .dlu = {399, 245},

@@ -10,30 +10,20 @@ namespace config {
 
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "LISTVIEW",
-     .name = "CONFIGLISTVIEW",
-     .id = 100,
-     .dlu = {6, 6, 374, 154},
-     .style = gui::WS_TABSTOP | gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_EDITLABELS},
-    {.className = "PUSHBUTTON",
-     .name = "ENDPB",
-     .id = 101,
-     .dlu = {340, 166, 40, 12},
-     .caption = "&End",
-     .style = gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON,
-     .font = kBold,
-     .tooltip = "Close window"},
-    {.className = "PUSHBUTTON",
-     .name = "COPYPB",
-     .id = 102,
-     .dlu = {293, 166, 40, 12},
-     .caption = "&Copy",
-     .style = gui::WS_TABSTOP,
-     .font = kBold,
-     .tooltip = "Copy values"},
+    rows::listView(
+        "CONFIGLISTVIEW", 100, {6, 6, 374, 154},
+        {.style = gui::WS_TABSTOP | gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_EDITLABELS}),
+    rows::pushButton("ENDPB", 101, {340, 166, 40, 12}, 0, "&End",
+                     {.style = gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON,
+                      .font = kBold,
+                      .tooltip = "Close window"}),
+    rows::pushButton("COPYPB", 102, {293, 166, 40, 12}, 0, "&Copy",
+                     {.style = gui::WS_TABSTOP, .font = kBold, .tooltip = "Copy values"}),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "k_allg_list_vo",

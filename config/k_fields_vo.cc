@@ -1,6 +1,7 @@
 #include "config/k_fields_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout_registry.h"
 
@@ -8,6 +9,8 @@ namespace config {
 
 namespace {
 namespace k_fields_vo {
+
+namespace rows = gui::control_rows;
 
 constexpr gui::FontSpec kListFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
@@ -17,18 +20,18 @@ constexpr std::uint32_t kList =
 
 // clang-format off
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "LISTVIEW", .name = "LVINCLUDED", .id = 100, .dlu = {6, 43, 107, 203}, .style = kList, .font = kListFont},
-    {.className = "LISTVIEW", .name = "LVEXCLUDED", .id = 101, .dlu = {166, 43, 107, 203}, .style = kList, .font = kListFont},
-    {.className = "PUSHBUTTON", .name = "PBINCLUDE", .id = 102, .dlu = {120, 80, 40, 12}, .textId = 2432, .caption = "< &Field", .style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Put field into left column"},
-    {.className = "PUSHBUTTON", .name = "PBINCLUDEALL", .id = 103, .dlu = {120, 98, 40, 12}, .textId = 2433, .caption = "<< &All", .style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Put all fields into left column"},
-    {.className = "PUSHBUTTON", .name = "PBUP", .id = 104, .dlu = {120, 129, 40, 12}, .textId = 2434, .caption = "&Up", .style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Move field up one row"},
-    {.className = "PUSHBUTTON", .name = "PBDOWN", .id = 105, .dlu = {120, 147, 40, 13}, .textId = 2435, .caption = "&Down", .style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Move field down one row"},
-    {.className = "PUSHBUTTON", .name = "PBEXCLUDE", .id = 106, .dlu = {120, 178, 40, 12}, .textId = 2436, .caption = "F&ield >", .style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Put field into right column"},
-    {.className = "PUSHBUTTON", .name = "PBEXCLUDEALL", .id = 107, .dlu = {120, 196, 40, 13}, .textId = 2437, .caption = "A&ll >>", .style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Put all fields into right column"},
-    {.className = "PUSHBUTTON", .name = "PBSTANDARD", .id = 108, .dlu = {6, 252, 47, 12}, .caption = "&Standard", .style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Set fields to default"},
-    {.className = "PUSHBUTTON", .name = "PBOK", .id = 109, .dlu = {226, 252, 47, 12}, .caption = "&OK", .style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Save field selection"},
-    {.className = "GROUPBOX", .name = "CALLSIGNGB", .id = 110, .dlu = {6, 6, 267, 30}, .textId = 2438, .caption = "Callsign Mode", .font = kListFont},
-    {.className = "CHECKBOX", .name = "CALLSIGNCB", .id = 111, .dlu = {13, 18, 253, 12}, .textId = 2439, .caption = "&Mark content of Callsign field", .style = gui::WS_TABSTOP, .tooltip = "Mark content if Callsign field is selected"},
+    rows::listView("LVINCLUDED", 100, {6, 43, 107, 203}, {.style = kList, .font = kListFont}),
+    rows::listView("LVEXCLUDED", 101, {166, 43, 107, 203}, {.style = kList, .font = kListFont}),
+    rows::pushButton("PBINCLUDE", 102, {120, 80, 40, 12}, 2432, "< &Field", {.style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Put field into left column"}),
+    rows::pushButton("PBINCLUDEALL", 103, {120, 98, 40, 12}, 2433, "<< &All", {.style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Put all fields into left column"}),
+    rows::pushButton("PBUP", 104, {120, 129, 40, 12}, 2434, "&Up", {.style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Move field up one row"}),
+    rows::pushButton("PBDOWN", 105, {120, 147, 40, 13}, 2435, "&Down", {.style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Move field down one row"}),
+    rows::pushButton("PBEXCLUDE", 106, {120, 178, 40, 12}, 2436, "F&ield >", {.style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Put field into right column"}),
+    rows::pushButton("PBEXCLUDEALL", 107, {120, 196, 40, 13}, 2437, "A&ll >>", {.style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Put all fields into right column"}),
+    rows::pushButton("PBSTANDARD", 108, {6, 252, 47, 12}, 0, "&Standard", {.style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Set fields to default"}),
+    rows::pushButton("PBOK", 109, {226, 252, 47, 12}, 0, "&OK", {.style = gui::WS_TABSTOP, .font = kButtonFont, .tooltip = "Save field selection"}),
+    rows::groupBox("CALLSIGNGB", 110, {6, 6, 267, 30}, 2438, "Callsign Mode", {.font = kListFont}),
+    rows::checkBox("CALLSIGNCB", 111, {13, 18, 253, 12}, 2439, "&Mark content of Callsign field", {.style = gui::WS_TABSTOP, .tooltip = "Mark content if Callsign field is selected"}),
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "config/k_vorbes_list_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/listview.h"
@@ -10,22 +11,16 @@ namespace config {
 namespace {
 namespace k_vorbes_list_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "LISTVIEW",
-     .name = "ARTLISTVIEW",
-     .id = 100,
-     .dlu = {6, 6, 187, 49},
-     .style = gui::WS_BORDER | gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_EDITLABELS},
-    {.className = "PUSHBUTTON",
-     .name = "OKPB",
-     .id = 101,
-     .dlu = {153, 61, 40, 12},
-     .caption = "&OK",
-     .style = gui::BS_DEFPUSHBUTTON,
-     .font = kBold,
-     .tooltip = "Take selection"},
+    rows::listView(
+        "ARTLISTVIEW", 100, {6, 6, 187, 49},
+        {.style = gui::WS_BORDER | gui::LVS_REPORT | gui::LVS_SINGLESEL | gui::LVS_EDITLABELS}),
+    rows::pushButton("OKPB", 101, {153, 61, 40, 12}, 0, "&OK",
+                     {.style = gui::BS_DEFPUSHBUTTON, .font = kBold, .tooltip = "Take selection"}),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "k_vorbes_list_vo",

@@ -9,6 +9,8 @@ namespace config {
 
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kDialogFont = gui::control_rows::kDialogFont;
 constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 
@@ -20,12 +22,9 @@ constexpr gui::ControlSpec pushButton(const char* name, int id, int x, const cha
 }
 
 constexpr gui::ControlSpec kSelectionControls[] = {
-    {.className = "LISTBOX",
-     .name = "KONFIGLISTBOX",
-     .id = 100,
-     .dlu = {6, 6, 234, 154},
-     .style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::LBS_NOTIFY | gui::LBS_SORT |
-              gui::LBS_NOINTEGRALHEIGHT | gui::LBS_DISABLENOSCROLL},
+    rows::listBox("KONFIGLISTBOX", 100, {6, 6, 234, 154},
+                  {.style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::LBS_NOTIFY | gui::LBS_SORT |
+                            gui::LBS_NOINTEGRALHEIGHT | gui::LBS_DISABLENOSCROLL}),
     pushButton("KONFIG_DEL_PB", 101, 6, "&Delete", true),
     pushButton("KONFIG_COPY_PB", 102, 66, "&Copy", true),
     pushButton("KONFIG_SEL_PB", 103, 126, "&Select", false),
@@ -38,18 +37,10 @@ constexpr gui::LayoutSpec kSelectionLayout{.name = "Konfiguration_vo",
                                            .controls = kSelectionControls};
 
 constexpr gui::ControlSpec kNameControls[] = {
-    {.className = "SLEBACKGROUND",
-     .name = "CFGNAMESLE",
-     .id = 100,
-     .dlu = {6, 6, 214, 18},
-     .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL},
-    {.className = "PUSHBUTTON",
-     .name = "SAVEPB",
-     .id = 101,
-     .dlu = {166, 30, 54, 13},
-     .caption = "&Save",
-     .style = gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON,
-     .font = kBold},
+    rows::edit("SLEBACKGROUND", "CFGNAMESLE", 100, {6, 6, 214, 18},
+               {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL}),
+    rows::pushButton("SAVEPB", 101, {166, 30, 54, 13}, 0, "&Save",
+                     {.style = gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON, .font = kBold}),
 };
 
 constexpr gui::LayoutSpec kNameLayout{.name = "k_newCfgName_vo",

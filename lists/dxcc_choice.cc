@@ -2,6 +2,7 @@
 
 #include "framework/grid/column_layout.h"
 #include "framework/grid/grid_build.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/os/folders.h"
@@ -13,12 +14,11 @@
 namespace lists {
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "BRWBBROWSER",
-     .name = "BBDXCC",
-     .id = 100,
-     .dlu = {0, 0, 196, 180},
-     .style = gui::WS_TABSTOP},
+    rows::control("BRWBBROWSER", "BBDXCC", 100, {0, 0, 196, 180}, 0, {},
+                  {.style = gui::WS_TABSTOP}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "DlgDxccChoice",
                                   .dlu = {196, 180},

@@ -8,6 +8,7 @@
 #include "data/ref_lists.h"
 #include "data/small_tables.h"
 #include "lookups/dxspot_dxcc.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/owner_alignment.h"
@@ -22,14 +23,13 @@ namespace lookups {
 
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr std::string_view kColourSection = "BrowserIota";
 
-constexpr gui::ControlSpec kIotaControls[] = {{.className = "BRWBBROWSER",
-                                               .name = "IOTABROWSER",
-                                               .id = 100,
-                                               .dlu = {0, 0, 340, 180},
-                                               .style = gui::WS_TABSTOP,
-                                               .ownerAlignment = gui::kFollowOwnerSize}};
+constexpr gui::ControlSpec kIotaControls[] = {
+    rows::control("BRWBBROWSER", "IOTABROWSER", 100, {0, 0, 340, 180}, 0, {},
+                  {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize})};
 constexpr gui::LayoutSpec kIotaLayout{.name = "ShowIotas_vo",
                                       .dlu = {340, 180},
                                       .caption = "IOTAs",
@@ -37,27 +37,15 @@ constexpr gui::LayoutSpec kIotaLayout{.name = "ShowIotas_vo",
                                       .controls = kIotaControls};
 
 constexpr gui::ControlSpec kCountyControls[] = {
-    {.className = "FIXEDTEXT",
-     .name = "USSTATEFT",
-     .id = 100,
-     .dlu = {4, 5, 36, 9},
-     .caption = "&US State",
-     .hidden = true},
-    {.className = "SUCHE_SINGLELINEEDIT",
-     .name = "USSTATESLE",
-     .id = 101,
-     .dlu = {42, 3, 22, 12},
-     .style = gui::WS_TABSTOP,
-     .hidden = true,
-     .picture = "!!",
-     .textLimit = 2,
-     .tooltip = "Search for US State"},
-    {.className = "BRWBBROWSER",
-     .name = "COUNTYBBROWSER",
-     .id = 102,
-     .dlu = {0, 18, 150, 180},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = gui::kFollowOwnerSize},
+    rows::fixedText("USSTATEFT", 100, {4, 5, 36, 9}, 0, "&US State", {.hidden = true}),
+    rows::edit("SUCHE_SINGLELINEEDIT", "USSTATESLE", 101, {42, 3, 22, 12},
+               {.style = gui::WS_TABSTOP,
+                .hidden = true,
+                .picture = "!!",
+                .textLimit = 2,
+                .tooltip = "Search for US State"}),
+    rows::control("BRWBBROWSER", "COUNTYBBROWSER", 102, {0, 18, 150, 180}, 0, {},
+                  {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
 };
 constexpr gui::LayoutSpec kCountyLayout{.name = "ShowUSCounties_vo",
                                         .dlu = {150, 198},

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "data/ref_lists.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/menu_rows.h"
@@ -18,18 +19,14 @@ namespace station {
 
 namespace {
 
-constexpr gui::ControlSpec kWideGrid[] = {{.className = "BRWBBROWSER",
-                                           .name = "RIGBROWSER",
-                                           .id = 100,
-                                           .dlu = {6, 6, 370, 135},
-                                           .style = gui::WS_TABSTOP,
-                                           .ownerAlignment = gui::kFollowOwnerSize}};
-constexpr gui::ControlSpec kNarrowGrid[] = {{.className = "BRWBBROWSER",
-                                             .name = "RIGBROWSER",
-                                             .id = 100,
-                                             .dlu = {6, 6, 217, 135},
-                                             .style = gui::WS_TABSTOP,
-                                             .ownerAlignment = gui::kFollowOwnerSize}};
+namespace rows = gui::control_rows;
+
+constexpr gui::ControlSpec kWideGrid[] = {
+    rows::control("BRWBBROWSER", "RIGBROWSER", 100, {6, 6, 370, 135}, 0, {},
+                  {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize})};
+constexpr gui::ControlSpec kNarrowGrid[] = {
+    rows::control("BRWBBROWSER", "RIGBROWSER", 100, {6, 6, 217, 135}, 0, {},
+                  {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize})};
 
 constexpr gui::LayoutSpec kRigLayout{.name = "ShowRIGs_vo",
                                      .dlu = {382, 147},

@@ -12,6 +12,8 @@ namespace contest {
 
 namespace {
 
+namespace rows = gui::control_rows;
+
 using gui::ControlSpec;
 using gui::FontSpec;
 
@@ -38,11 +40,7 @@ constexpr ControlSpec edit(int id, std::string_view name, gui::Rect dlu, int lim
 }
 
 constexpr ControlSpec kControls[] = {
-    {.className = "GROUPBOX",
-     .name = "GROUPBOX1",
-     .id = 100,
-     .dlu = {6, 0, 280, 129},
-     .style = gui::WS_GROUP},
+    rows::groupBox("GROUPBOX1", 100, {6, 0, 280, 129}, 0, {}, {.style = gui::WS_GROUP}),
     label(101, "CONTESTPATHTXT", {13, 12, 73, 12}, "Logfile Name", kFontA),
     edit(102, "CONTESTPATHSLE", {86, 12, 194, 12}, 200, "Name of the log file", kFontA, {},
          "Contest Logfile Path"),
@@ -63,20 +61,10 @@ constexpr ControlSpec kControls[] = {
     edit(116, "CONTESTCOUNTRYSLE", {86, 98, 194, 12}, 100, "Country / Land", kFontB),
     label(117, "FIXEDTEXT8", {13, 110, 67, 13}, "EMail address", kFontB),
     edit(118, "CONTESTEMAILSLE", {86, 110, 194, 12}, 100, "EMail Address", kFontB),
-    {.className = "PUSHBUTTON",
-     .name = "CONTESTLOGFILEPB",
-     .id = 119,
-     .dlu = {200, 27, 80, 12},
-     .textId = 1265,
-     .caption = "Logdatei-Auswahl",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kFontA,
-     .tooltip = "Select Constest Log file"},
-    {.className = "TABSTANDARD",
-     .name = "TABCONTROL",
-     .id = 120,
-     .dlu = {6, 135, 280, 129},
-     .font = kFontB},
+    rows::pushButton(
+        "CONTESTLOGFILEPB", 119, {200, 27, 80, 12}, 1265, "Logdatei-Auswahl",
+        {.style = gui::BS_PUSHBUTTON, .font = kFontA, .tooltip = "Select Constest Log file"}),
+    rows::control("TABSTANDARD", "TABCONTROL", 120, {6, 135, 280, 129}, 0, {}, {.font = kFontB}),
 };
 
 constexpr gui::LayoutSpec kLayout{.name = "ContestEval_vo",

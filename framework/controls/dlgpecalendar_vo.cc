@@ -1,15 +1,15 @@
 #include "framework/controls/dlgpecalendar_vo.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/layout_registry.h"
 
 namespace framework {
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "PECALENDAR",
-     .name = "CALENDAR",
-     .id = 100,
-     .dlu = {1, 0, 150, 87},
-     .style = gui::WS_TABSTOP},
+    rows::control("PECALENDAR", "CALENDAR", 100, {1, 0, 150, 87}, 0, {},
+                  {.style = gui::WS_TABSTOP}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "_dlgPECalendar",
                                   .dlu = {153, 88},

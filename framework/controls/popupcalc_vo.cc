@@ -7,6 +7,8 @@
 namespace framework {
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kKeyFont{.face = "Times New Roman", .points = 10, .weight = gui::FW_BOLD};
 
 constexpr gui::ControlSpec key(std::string_view name, int id, std::string_view caption, int x,
@@ -16,24 +18,12 @@ constexpr gui::ControlSpec key(std::string_view name, int id, std::string_view c
 }
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "CALCSINGLELINEEDIT",
-     .name = "DISPLAYZ",
-     .id = 100,
-     .dlu = {6, 6, 127, 18},
-     .style = gui::WS_TABSTOP | gui::ES_RIGHT | gui::ES_AUTOHSCROLL,
-     .font = {.face = "MS Sans Serif", .points = 10}},
-    {.className = "PUSHBUTTON",
-     .name = "SAVEEXITBUTTON",
-     .id = 101,
-     .dlu = {80, 177, 53, 18},
-     .caption = "SAVE/EXIT",
-     .style = gui::WS_TABSTOP},
-    {.className = "PUSHBUTTON",
-     .name = "QUITBUTTON",
-     .id = 102,
-     .dlu = {6, 177, 54, 18},
-     .caption = "QUIT",
-     .style = gui::WS_TABSTOP},
+    rows::edit("CALCSINGLELINEEDIT", "DISPLAYZ", 100, {6, 6, 127, 18},
+               {.style = gui::WS_TABSTOP | gui::ES_RIGHT | gui::ES_AUTOHSCROLL,
+                .font = {.face = "MS Sans Serif", .points = 10}}),
+    rows::pushButton("SAVEEXITBUTTON", 101, {80, 177, 53, 18}, 0, "SAVE/EXIT",
+                     {.style = gui::WS_TABSTOP}),
+    rows::pushButton("QUITBUTTON", 102, {6, 177, 54, 18}, 0, "QUIT", {.style = gui::WS_TABSTOP}),
     key("B7", 103, "7", 6, 80, 20, 18),
     key("B8", 104, "8", 33, 80, 20, 18),
     key("B9", 105, "9", 60, 80, 20, 18),
@@ -62,12 +52,8 @@ constexpr gui::ControlSpec kControls[] = {
     key("BCLEARENTRY", 128, "CE", 113, 80, 20, 18),
     key("BCLEAR", 129, "C", 113, 104, 20, 19),
     key("BEQUALS", 130, "=", 113, 129, 20, 43),
-    {.className = "FIXEDTEXT",
-     .name = "MEMTEXT",
-     .id = 131,
-     .dlu = {40, 28, 94, 11},
-     .caption = "Memory Contents",
-     .style = gui::SS_RIGHT},
+    rows::fixedText("MEMTEXT", 131, {40, 28, 94, 11}, 0, "Memory Contents",
+                    {.style = gui::SS_RIGHT}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "_PopUpCalc",
                                   .dlu = {138, 197},

@@ -1,6 +1,7 @@
 #include "framework/dialogs/dlgprogress_vo.h"
 
 #include "framework/icons.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout_registry.h"
 #include "platform/gui/messages.h"
@@ -10,30 +11,17 @@ namespace framework {
 namespace {
 namespace dlgprogress_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "VXFIXEDTEXT",
-     .name = "TXTFEEDBACK",
-     .id = 100,
-     .dlu = {6, 6, 160, 12},
-     .caption = "...",
-     .style = gui::SS_LEFT},
-    {.className = "VXFIXEDTEXT",
-     .name = "TXTPERCENT",
-     .id = 101,
-     .dlu = {173, 6, 20, 12},
-     .style = gui::SS_RIGHT},
-    {.className = "PROGRESSBAR",
-     .name = "BARFEEDBACK",
-     .id = 102,
-     .dlu = {6, 25, 187, 18},
-     .tooltip = "Laufbalken 1-100%"},
-    {.className = "PUSHBUTTON",
-     .name = "PSHCANCEL",
-     .id = 103,
-     .dlu = {153, 49, 40, 12},
-     .caption = "&Abbruch",
-     .style = gui::WS_TABSTOP,
-     .tooltip = "Abbruch des Prozesses [Esc]"},
+    rows::control("VXFIXEDTEXT", "TXTFEEDBACK", 100, {6, 6, 160, 12}, 0, "...",
+                  {.style = gui::SS_LEFT}),
+    rows::control("VXFIXEDTEXT", "TXTPERCENT", 101, {173, 6, 20, 12}, 0, {},
+                  {.style = gui::SS_RIGHT}),
+    rows::control("PROGRESSBAR", "BARFEEDBACK", 102, {6, 25, 187, 18}, 0, {},
+                  {.tooltip = "Laufbalken 1-100%"}),
+    rows::pushButton("PSHCANCEL", 103, {153, 49, 40, 12}, 0, "&Abbruch",
+                     {.style = gui::WS_TABSTOP, .tooltip = "Abbruch des Prozesses [Esc]"}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "dlgProgress_vo",
                                   .dlu = {200, 64},

@@ -1,6 +1,7 @@
 #include "framework/dialogs/splashscreen.h"
 
 #include "framework/window_helpers.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/event_loop.h"
 #include "platform/gui/gdi_objects.h"
 #include "platform/gui/layout_registry.h"
@@ -10,6 +11,8 @@ namespace framework {
 namespace {
 namespace splashscreen {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kNotice{.face = "MS Sans Serif", .points = 10, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kName{.face = "Times New Roman", .points = 72};
 constexpr std::uint32_t kYellow = gui::RGB(255, 255, 0).value;
@@ -18,40 +21,17 @@ constexpr std::uint32_t kBlue = gui::RGB(0, 0, 255).value;
 constexpr std::uint32_t kLightBlue = gui::RGB(0, 128, 255).value;
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "VXFIXEDTEXT",
-     .name = "FIXEDTEXT1",
-     .id = 101,
-     .dlu = {6, 6, 184, 67},
-     .caption = "Vel",
-     .style = gui::SS_CENTER,
-     .font = kName,
-     .textColor = kYellow,
-     .background = kLightBlue},
-    {.className = "VXFIXEDTEXT",
-     .name = "FIXEDTEXT2",
-     .id = 102,
-     .dlu = {6, 73, 184, 68},
-     .caption = "mar",
-     .style = gui::SS_CENTER,
-     .font = kName,
-     .textColor = kYellow,
-     .background = kLightBlue},
-    {.className = "VXFIXEDTEXT",
-     .name = "COPYRIGHTTEXT",
-     .id = 103,
-     .dlu = {6, 141, 184, 12},
-     .style = gui::SS_CENTER,
-     .textColor = kWhite,
-     .background = kLightBlue},
-    {.className = "VXFIXEDTEXT",
-     .name = "SPLASHTEXT",
-     .id = 100,
-     .dlu = {6, 153, 184, 12},
-     .caption = "loading...",
-     .style = gui::SS_CENTER,
-     .font = kNotice,
-     .textColor = kWhite,
-     .background = kBlue},
+    rows::control(
+        "VXFIXEDTEXT", "FIXEDTEXT1", 101, {6, 6, 184, 67}, 0, "Vel",
+        {.style = gui::SS_CENTER, .font = kName, .textColor = kYellow, .background = kLightBlue}),
+    rows::control(
+        "VXFIXEDTEXT", "FIXEDTEXT2", 102, {6, 73, 184, 68}, 0, "mar",
+        {.style = gui::SS_CENTER, .font = kName, .textColor = kYellow, .background = kLightBlue}),
+    rows::control("VXFIXEDTEXT", "COPYRIGHTTEXT", 103, {6, 141, 184, 12}, 0, {},
+                  {.style = gui::SS_CENTER, .textColor = kWhite, .background = kLightBlue}),
+    rows::control(
+        "VXFIXEDTEXT", "SPLASHTEXT", 100, {6, 153, 184, 12}, 0, "loading...",
+        {.style = gui::SS_CENTER, .font = kNotice, .textColor = kWhite, .background = kBlue}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "SplashScreen",
                                   .dlu = {196, 168},

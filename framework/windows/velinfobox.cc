@@ -1,12 +1,15 @@
 #include "framework/windows/velinfobox.h"
+#include "platform/gui/control_rows.h"
 #include "platform/gui/layout_registry.h"
 
 namespace framework {
 
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "VXFIXEDTEXT", .name = "VELTEXT", .id = 100, .dlu = {6, 6, 214, 12}},
+    rows::control("VXFIXEDTEXT", "VELTEXT", 100, {6, 6, 214, 12}, 0, {}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "VelInfoBox",
                                   .dlu = {279, 122},

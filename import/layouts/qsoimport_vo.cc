@@ -11,6 +11,8 @@ namespace qsoimport {
 namespace {
 namespace qsoimport_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr std::uint32_t kRed = gui::RGB(255, 0, 0).value;
 constexpr std::uint32_t kWhite = gui::RGB(255, 255, 255).value;
 
@@ -22,18 +24,15 @@ constexpr gui::ControlSpec button(std::string_view name, int id, gui::Rect dlu, 
 }
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "TABSTANDARD", .name = "TABCONTROL", .id = 100, .dlu = {6, 6, 394, 295}},
+    rows::control("TABSTANDARD", "TABCONTROL", 100, {6, 6, 394, 295}, 0, {}),
     button("QSOIMPSAVEPB", 101, {20, 313, 93, 13}, 2013, "Definition Speichern",
            "Save Definition File"),
     button("QSOIMPSTARTPB", 102, {333, 313, 53, 13}, 2143, "&Start", "Start Conversion"),
-    {.className = "FIXEDTEXT",
-     .name = "QSOIMPQSONR",
-     .id = 103,
-     .dlu = {180, 313, 46, 11},
-     .style = gui::SS_RIGHT | gui::SS_SUNKEN,
-     .font = kBoldFont,
-     .textColor = kRed,
-     .background = kWhite},
+    rows::fixedText("QSOIMPQSONR", 103, {180, 313, 46, 11}, 0, {},
+                    {.style = gui::SS_RIGHT | gui::SS_SUNKEN,
+                     .font = kBoldFont,
+                     .textColor = kRed,
+                     .background = kWhite}),
     frame("GROUPBOX1", 104, {133, 301, 180, 31}, 0, "", false),
     label("FIXEDTEXT1", 105, {146, 313, 27, 13}, 0, "QSO #", gui::SS_LEFT, kBoldFont),
     button("CANCELPB", 106, {246, 313, 54, 13}, 0, "&Cancel", "Cancel Conversion"),

@@ -10,35 +10,23 @@ namespace lists {
 namespace {
 namespace exact_calls_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kButtonFont = gui::control_rows::kMsSansSerifBold;
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "PUSHBUTTON",
-     .name = "PUSH_DELETE",
-     .id = 100,
-     .dlu = {86, 207, 67, 13},
-     .textId = 1270,
-     .caption = "&Löschen",
-     .style = gui::WS_TABSTOP,
-     .font = kButtonFont,
-     .ownerAlignment = gui::kFollowOwnerBottom,
-     .tooltip = "Delete record"},
-    {.className = "BRWBBROWSER",
-     .name = "SPECIALCALLBROWSER",
-     .id = 101,
-     .dlu = {6, 6, 227, 195},
-     .style = gui::WS_TABSTOP,
-     .ownerAlignment = gui::kFollowOwnerSize},
-    {.className = "PUSHBUTTON",
-     .name = "PUSH_NEW",
-     .id = 102,
-     .dlu = {6, 207, 67, 13},
-     .textId = 1269,
-     .caption = "&Neu",
-     .style = gui::WS_TABSTOP,
-     .font = kButtonFont,
-     .ownerAlignment = gui::kFollowOwnerBottom,
-     .tooltip = "Add new record"},
+    rows::pushButton("PUSH_DELETE", 100, {86, 207, 67, 13}, 1270, "&Löschen",
+                     {.style = gui::WS_TABSTOP,
+                      .font = kButtonFont,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
+                      .tooltip = "Delete record"}),
+    rows::control("BRWBBROWSER", "SPECIALCALLBROWSER", 101, {6, 6, 227, 195}, 0, {},
+                  {.style = gui::WS_TABSTOP, .ownerAlignment = gui::kFollowOwnerSize}),
+    rows::pushButton("PUSH_NEW", 102, {6, 207, 67, 13}, 1269, "&Neu",
+                     {.style = gui::WS_TABSTOP,
+                      .font = kButtonFont,
+                      .ownerAlignment = gui::kFollowOwnerBottom,
+                      .tooltip = "Add new record"}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "SpecialCallsign_vo",
                                   .dlu = {239, 225},

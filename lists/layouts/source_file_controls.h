@@ -15,37 +15,16 @@ namespace lists {
 constexpr std::array<gui::ControlSpec, 4> sourceFileControls(int groupTextId,
                                                              std::string_view pathTooltip,
                                                              std::string_view startTooltip) {
-  constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
+  namespace rows = gui::control_rows;
+  constexpr gui::FontSpec kBold = rows::kBoldFont;
   return {{
-      {.className = "GROUPBOX",
-       .name = "SFGB",
-       .id = 100,
-       .dlu = {6, 6, 262, 36},
-       .textId = groupTextId,
-       .caption = "Source File",
-       .font = kBold},
-      {.className = "SINGLELINEEDIT",
-       .name = "FILENAMESLE",
-       .id = 101,
-       .dlu = {13, 20, 248, 13},
-       .style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL,
-       .tooltip = pathTooltip},
-      {.className = "PUSHBUTTON",
-       .name = "BROWSEPB",
-       .id = 102,
-       .dlu = {13, 50, 70, 14},
-       .caption = "&Browse...",
-       .style = gui::WS_TABSTOP,
-       .font = kBold,
-       .tooltip = "Browse files"},
-      {.className = "PUSHBUTTON",
-       .name = "STARTPB",
-       .id = 103,
-       .dlu = {198, 50, 70, 14},
-       .caption = "&Start",
-       .style = gui::WS_TABSTOP,
-       .font = kBold,
-       .tooltip = startTooltip},
+      rows::groupBox("SFGB", 100, {6, 6, 262, 36}, groupTextId, "Source File", {.font = kBold}),
+      rows::edit("SINGLELINEEDIT", "FILENAMESLE", 101, {13, 20, 248, 13},
+                 {.style = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL, .tooltip = pathTooltip}),
+      rows::pushButton("BROWSEPB", 102, {13, 50, 70, 14}, 0, "&Browse...",
+                       {.style = gui::WS_TABSTOP, .font = kBold, .tooltip = "Browse files"}),
+      rows::pushButton("STARTPB", 103, {198, 50, 70, 14}, 0, "&Start",
+                       {.style = gui::WS_TABSTOP, .font = kBold, .tooltip = startTooltip}),
   }};
 }
 

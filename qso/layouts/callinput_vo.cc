@@ -22,6 +22,8 @@
 namespace qso {
 namespace {
 
+namespace rows = gui::control_rows;
+
 using gui::ControlSpec;
 using gui::FontSpec;
 
@@ -79,17 +81,14 @@ constexpr ControlSpec caption(int id, std::string_view name, gui::Rect dlu, int 
 // Distance, beam and local time wrap; the names show an "&" as it is.
 constexpr ControlSpec display(int id, std::string_view name, gui::Rect dlu, std::string_view help,
                               bool names) {
-  return {
-      .className = "VXFIXEDTEXT",
-      .name = name,
-      .id = id,
-      .dlu = dlu,
-      .style = gui::SS_SUNKEN | (names ? gui::SS_LEFTNOWORDWRAP | gui::SS_NOPREFIX : gui::SS_LEFT),
-      .font = kDisplayFont,
-      .textColor = kBlue,
-      .background = kWhite,
-      .ownerAlignment = gui::kScaleWithOwnerWidth,
-      .helpContext = help};
+  return rows::control(
+      "VXFIXEDTEXT", name, id, dlu, 0, {},
+      {.style = gui::SS_SUNKEN | (names ? gui::SS_LEFTNOWORDWRAP | gui::SS_NOPREFIX : gui::SS_LEFT),
+       .font = kDisplayFont,
+       .textColor = kBlue,
+       .background = kWhite,
+       .ownerAlignment = gui::kScaleWithOwnerWidth,
+       .helpContext = help});
 }
 
 constexpr ControlSpec button(int id, std::string_view name, gui::Rect dlu, int textId,
@@ -184,11 +183,8 @@ constexpr ControlSpec kControls[] = {
           "SATMODE"),
     entry(148, "QSO_SATNAME_VAR", {420, 84, 80, 12}, 10, "!!!!!!!!!!", "Satellite name",
           "Satellit name", "SATNAME"),
-    {.className = kTabsClass,
-     .name = "TABCONTROL",
-     .id = 149,
-     .dlu = {6, 153, 494, 111},
-     .ownerAlignment = gui::kScaleWidthFollowHeight},
+    rows::control(kTabsClass, "TABCONTROL", 149, {6, 153, 494, 111}, 0, {},
+                  {.ownerAlignment = gui::kScaleWidthFollowHeight}),
     button(150, "QSO_NEU_PB", {56, 265, 54, 15}, 1111, "&Neu", true, "Clear entry fields",
            "New QSO"),
     button(151, "QSO_SPEICHERN", {6, 265, 47, 15}, 1112, "&Speichern", true, "Save QSO Data"),
@@ -206,23 +202,14 @@ constexpr ControlSpec kControls[] = {
     button(158, "QSO_ROTOR_LONG_PB", {410, 265, 26, 15}, 0, "Rot&L", true,
            "Turn rotor to long path", "QSOrotorLong"),
     // The entry window shows it only while fast input is on.
-    {.className = "FIXEDTEXT",
-     .name = "QSO_FASTIN_TEXT",
-     .id = 159,
-     .dlu = {13, 87, 32, 12},
-     .caption = "FastInput:",
-     .style = gui::SS_RIGHT,
-     .hidden = true,
-     .font = kLabelFont,
-     .textColor = kBlack,
-     .ownerAlignment = gui::kScaleWithOwnerWidth},
-    {.className = "GROUPBOX",
-     .name = "GROUPBOX1",
-     .id = 160,
-     .dlu = {6, 99, 494, 53},
-     .caption = "QSO Information",
-     .font = kButtonFont,
-     .ownerAlignment = gui::kScaleWithOwnerWidth},
+    rows::fixedText("QSO_FASTIN_TEXT", 159, {13, 87, 32, 12}, 0, "FastInput:",
+                    {.style = gui::SS_RIGHT,
+                     .hidden = true,
+                     .font = kLabelFont,
+                     .textColor = kBlack,
+                     .ownerAlignment = gui::kScaleWithOwnerWidth}),
+    rows::groupBox("GROUPBOX1", 160, {6, 99, 494, 53}, 0, "QSO Information",
+                   {.font = kButtonFont, .ownerAlignment = gui::kScaleWithOwnerWidth}),
     info(161, "QSO_DXCC_VAR", {40, 110, 40, 13}, 5, "!!!!!", "DXCC", "DXCC", "DXCC"),
     caption(162, "QSO_DXCC_TEXT", {12, 112, 26, 12}, 0, "DXCC: "),
     info(163, "QSO_WPX_VAR", {40, 123, 40, 13}, 5, "!!!!!", "Worked Prefix", "WPX", "WPX"),
@@ -256,12 +243,8 @@ constexpr ControlSpec kControls[] = {
     display(189, "QSO_STAT_DOK_NAME", {233, 136, 180, 12}, "QSO_stat_dok_name", true),
     caption(190, "QSO_STAT_DOK_TXT", {186, 136, 47, 12}, 1028, "DOK/Region: "),
     // The logging clock paints itself and tells CALLINPUT its time.
-    {.className = "CCUTCZEIT",
-     .name = "ZEITCC_VO",
-     .id = 191,
-     .dlu = {386, 68, 54, 13},
-     .ownerAlignment = gui::kScaleWithOwnerWidth,
-     .tooltip = "Logging Clock"},
+    rows::control("CCUTCZEIT", "ZEITCC_VO", 191, {386, 68, 54, 13}, 0, {},
+                  {.ownerAlignment = gui::kScaleWithOwnerWidth, .tooltip = "Logging Clock"}),
     button(192, "QSO_MIXW_PB", {440, 265, 26, 15}, 0, "Mix&W", false, "Start PSK program",
            "QSOmixw"),
     caption(193, "QSO_USSTATE_TEXT", {212, 54, 47, 13}, 0, "US State:"),

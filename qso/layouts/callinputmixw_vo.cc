@@ -10,30 +10,19 @@ namespace qso {
 namespace {
 namespace callinputmixw_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kBold = gui::control_rows::kBoldFont;
 
 // Entries stay in the order MixW sends them; the scroll bar stays, greyed, when all fit.
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "LISTBOX",
-     .name = "MIXWLB",
-     .id = 100,
-     .dlu = {0, 0, 260, 61},
-     .style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::LBS_NOTIFY | gui::LBS_NOINTEGRALHEIGHT |
-              gui::LBS_DISABLENOSCROLL},
-    {.className = "PUSHBUTTON",
-     .name = "PSHOK",
-     .id = 101,
-     .dlu = {206, 67, 54, 13},
-     .caption = "&OK",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kBold},
-    {.className = "PUSHBUTTON",
-     .name = "PSHCANCEL",
-     .id = 102,
-     .dlu = {0, 67, 53, 13},
-     .caption = "&Cancel",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kBold},
+    rows::listBox("MIXWLB", 100, {0, 0, 260, 61},
+                  {.style = gui::WS_TABSTOP | gui::WS_VSCROLL | gui::LBS_NOTIFY |
+                            gui::LBS_NOINTEGRALHEIGHT | gui::LBS_DISABLENOSCROLL}),
+    rows::pushButton("PSHOK", 101, {206, 67, 54, 13}, 0, "&OK",
+                     {.style = gui::BS_PUSHBUTTON, .font = kBold}),
+    rows::pushButton("PSHCANCEL", 102, {0, 67, 53, 13}, 0, "&Cancel",
+                     {.style = gui::BS_PUSHBUTTON, .font = kBold}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "CallInputMixW_vo",
                                   .dlu = {263, 83},

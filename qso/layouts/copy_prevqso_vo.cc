@@ -10,6 +10,8 @@ namespace qso {
 namespace {
 namespace copy_prevqso_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kBold = gui::control_rows::kMsSansSerifBold;
 constexpr std::uint32_t kBlack = gui::RGB(0, 0, 0).value;
 
@@ -28,15 +30,8 @@ constexpr std::string_view kAwardTip = "Copy value from prev. QSO";
 constexpr std::string_view kAwardHelp = "Wert vom vorherigen QSO";
 
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "GROUPBOX",
-     .name = "K_CD_FELDER",
-     .id = 100,
-     .dlu = {5, 0, 288, 129},
-     .textId = 921,
-     .caption = "Übernahme Felder",
-     .font = kBold,
-     .textColor = kBlack,
-     .helpContext = "k_cd_felder"},
+    rows::groupBox("K_CD_FELDER", 100, {5, 0, 288, 129}, 921, "Übernahme Felder",
+                   {.font = kBold, .textColor = kBlack, .helpContext = "k_cd_felder"}),
     box("K_COPY_NAME", 101, {13, 12, 87, 11}, 1765, "Name", "get Name from prev. QSO",
         "Name vom vorherigen QSO"),
     box("K_COPY_QTH", 102, {13, 24, 87, 11}, 1766, "QTH", "get QTH from prev. QSO",
@@ -74,24 +69,10 @@ constexpr gui::ControlSpec kControls[] = {
     box("K_COPY_AWARD13", 124, {200, 73, 86, 11}, 0, "Award13", kAwardTip, kAwardHelp),
     box("K_COPY_AWARD14", 125, {200, 86, 86, 11}, 0, "Award14", kAwardTip, kAwardHelp),
     box("K_COPY_AWARD15", 126, {200, 98, 86, 11}, 0, "Award15", kAwardTip, kAwardHelp),
-    {.className = "PUSHBUTTON",
-     .name = "COPY_PB",
-     .id = kCopyPbId,
-     .dlu = {6, 135, 100, 13},
-     .textId = 2077,
-     .caption = "übernehmen",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kBold,
-     .tooltip = "Copy fields"},
-    {.className = "PUSHBUTTON",
-     .name = "SEL_PB",
-     .id = kSelPbId,
-     .dlu = {193, 135, 100, 13},
-     .textId = 2076,
-     .caption = "ergänzen",
-     .style = gui::BS_DEFPUSHBUTTON,
-     .font = kBold,
-     .tooltip = "Complete fields"},
+    rows::pushButton("COPY_PB", kCopyPbId, {6, 135, 100, 13}, 2077, "übernehmen",
+                     {.style = gui::BS_PUSHBUTTON, .font = kBold, .tooltip = "Copy fields"}),
+    rows::pushButton("SEL_PB", kSelPbId, {193, 135, 100, 13}, 2076, "ergänzen",
+                     {.style = gui::BS_DEFPUSHBUTTON, .font = kBold, .tooltip = "Complete fields"}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "Copy_PrevQso_vo",
                                   .dlu = {296, 152},

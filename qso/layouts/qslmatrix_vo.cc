@@ -13,6 +13,8 @@ namespace qso {
 namespace {
 namespace qslmatrix_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kButtonFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 
@@ -26,12 +28,9 @@ constexpr gui::ControlSpec kindButton(std::string_view name, int id, gui::Rect d
 
 // Only the grid takes a change of the window's size; the buttons ride on the bottom edge.
 constexpr gui::ControlSpec kControls[] = {
-    {.className = "BBROWSER",
-     .name = "BRWQSLMATRIX",
-     .id = 100,
-     .dlu = {0, 0, 246, 52},
-     .style = gui::WS_TABSTOP | gui::WS_BORDER,
-     .ownerAlignment = gui::kFollowOwnerSize},
+    rows::control(
+        "BBROWSER", "BRWQSLMATRIX", 100, {0, 0, 246, 52}, 0, {},
+        {.style = gui::WS_TABSTOP | gui::WS_BORDER, .ownerAlignment = gui::kFollowOwnerSize}),
     kindButton("DXCCPB", 101, {0, 55, 26, 11}, "&DXCC"),
     kindButton("WAEPB", 102, {26, 55, 27, 11}, "WA&E"),
     kindButton("WAZPB", 103, {53, 55, 27, 11}, "W&AZ"),

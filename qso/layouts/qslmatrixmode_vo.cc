@@ -11,6 +11,8 @@ namespace qso {
 namespace {
 namespace qslmatrixmode_vo {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::ControlSpec caption(std::string_view name, int id, gui::Rect dlu,
                                    std::string_view text) {
   return gui::control_rows::fixedText(name, id, dlu, 0, text, {.style = gui::SS_LEFT});
@@ -45,14 +47,10 @@ constexpr gui::ControlSpec kControls[] = {
     modeField("SLEMODE8", 117, {40, 92, 60, 12}),
     modeField("SLEMODE9", 118, {40, 104, 60, 12}),
     modeField("SLEMODE10", 119, {40, 116, 60, 13}),
-    {.className = "PUSHBUTTON",
-     .name = "OKPB",
-     .id = 120,
-     .dlu = {40, 135, 60, 12},
-     .textId = 869,
-     .caption = "&Save",
-     .style = gui::BS_PUSHBUTTON,
-     .font = {.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD}},
+    rows::pushButton(
+        "OKPB", 120, {40, 135, 60, 12}, 869, "&Save",
+        {.style = gui::BS_PUSHBUTTON,
+         .font = {.face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD}}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "QslMatrixMode_vo",
                                   .dlu = {107, 154},

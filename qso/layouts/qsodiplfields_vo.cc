@@ -16,6 +16,8 @@ namespace qso {
 namespace {
 namespace qsodiplfields_vo {
 
+namespace rows = gui::control_rows;
+
 using gui::ControlSpec;
 using gui::FontSpec;
 
@@ -80,15 +82,9 @@ constexpr ControlSpec field(int n) {
 // The resource's order: captions 1-10, edit fields 1-10, captions 11-15, edit fields 11-15.
 constexpr std::array<ControlSpec, 1 + 2 * kAwardFieldCount> controls() {
   std::array<ControlSpec, 1 + 2 * kAwardFieldCount> c{};
-  c[0] = {.className = "GROUPBOX",
-          .name = "DF_GB",
-          .id = 100,
-          .dlu = {6, 0, 474, 86},
-          .textId = 2452,
-          .caption = "Award Fields",
-          .style = gui::WS_GROUP,
-          .font = kGroupFont,
-          .ownerAlignment = gui::kScaleWithOwnerWidth};
+  c[0] = rows::groupBox(
+      "DF_GB", 100, {6, 0, 474, 86}, 2452, "Award Fields",
+      {.style = gui::WS_GROUP, .font = kGroupFont, .ownerAlignment = gui::kScaleWithOwnerWidth});
   std::size_t i = 1;
   for (int n = 1; n <= 10; ++n) c[i++] = caption(n);
   for (int n = 1; n <= 10; ++n) c[i++] = field(n);

@@ -14,6 +14,8 @@ namespace qso {
 namespace {
 namespace qsolocator_vo {
 
+namespace rows = gui::control_rows;
+
 using gui::ControlSpec;
 using gui::FontSpec;
 
@@ -72,25 +74,14 @@ constexpr ControlSpec kControls[] = {
     result(113, "QSO_LOC_TXT_15", 36, 13),
     result(114, "QSO_LOC_TXT_16", 49, 12),
     result(115, "QSO_LOC_TXT_17", 61, 12),
-    {.className = "PUSHBUTTON",
-     .name = "QSO_LOC_PB",
-     .id = 116,
-     .dlu = {86, 62, 87, 15},
-     .textId = 1081,
-     .caption = "Übernehmen",
-     .style = gui::BS_PUSHBUTTON,
-     .font = kButtonFont,
-     .ownerAlignment = gui::kScaleWithOwnerWidth,
-     .tooltip = "Put Locator into QSO"},
-    {.className = "GROUPBOX",
-     .name = "GROUPBOX1",
-     .id = 117,
-     .dlu = {6, 0, 474, 86},
-     .textId = 1060,
-     .caption = "Locator",
-     .style = gui::WS_GROUP,
-     .font = kButtonFont,
-     .ownerAlignment = gui::kScaleWithOwnerWidth},
+    rows::pushButton("QSO_LOC_PB", 116, {86, 62, 87, 15}, 1081, "Übernehmen",
+                     {.style = gui::BS_PUSHBUTTON,
+                      .font = kButtonFont,
+                      .ownerAlignment = gui::kScaleWithOwnerWidth,
+                      .tooltip = "Put Locator into QSO"}),
+    rows::groupBox(
+        "GROUPBOX1", 117, {6, 0, 474, 86}, 1060, "Locator",
+        {.style = gui::WS_GROUP, .font = kButtonFont, .ownerAlignment = gui::kScaleWithOwnerWidth}),
 };
 constexpr gui::LayoutSpec kLayout{.name = "QsoLocator_vo",
                                   .dlu = {487, 91},

@@ -18,6 +18,8 @@ namespace station::editors {
 
 namespace {
 
+namespace rows = gui::control_rows;
+
 constexpr gui::FontSpec kBold{.face = "MS Sans Serif", .points = 8, .weight = gui::FW_BOLD};
 constexpr gui::FontSpec kFieldFont{
     .face = "Microsoft Sans Serif", .points = 8, .weight = gui::FW_BOLD};
@@ -25,29 +27,14 @@ constexpr gui::FontSpec kDialogFont{.face = "MS Shell Dlg", .points = 8};
 constexpr std::uint32_t kEdit = gui::WS_TABSTOP | gui::ES_AUTOHSCROLL;
 
 constexpr gui::ControlSpec kWindowControls[] = {
-    {.className = "TABSTANDARD",
-     .name = "TABCONTROL",
-     .id = 100,
-     .dlu = {6, 6, 428, 215},
-     .ownerAlignment = gui::kFollowOwnerSize},
-    {.className = "PUSHBUTTON",
-     .name = "PUSH_DELETE",
-     .id = 101,
-     .dlu = {341, 227, 93, 16},
-     .textId = 1270,
-     .caption = "&Löschen",
-     .font = kBold,
-     .ownerAlignment = gui::kFollowOwnerCorner,
-     .tooltip = "Delete record"},
-    {.className = "PUSHBUTTON",
-     .name = "PUSH_NEW",
-     .id = 102,
-     .dlu = {6, 227, 94, 16},
-     .textId = 1269,
-     .caption = "&Neu",
-     .font = kBold,
-     .ownerAlignment = gui::kFollowOwnerBottom,
-     .tooltip = "Add new record"},
+    rows::control("TABSTANDARD", "TABCONTROL", 100, {6, 6, 428, 215}, 0, {},
+                  {.ownerAlignment = gui::kFollowOwnerSize}),
+    rows::pushButton(
+        "PUSH_DELETE", 101, {341, 227, 93, 16}, 1270, "&Löschen",
+        {.font = kBold, .ownerAlignment = gui::kFollowOwnerCorner, .tooltip = "Delete record"}),
+    rows::pushButton(
+        "PUSH_NEW", 102, {6, 227, 94, 16}, 1269, "&Neu",
+        {.font = kBold, .ownerAlignment = gui::kFollowOwnerBottom, .tooltip = "Add new record"}),
 };
 
 constexpr gui::LayoutSpec windowLayout(std::string_view name) {
