@@ -1,7 +1,8 @@
 // What every layout's rows must hold beyond their ids and texts, checked over all of them at
-// once: each builds into a window through the class registry, every control has a size, its
-// alignment code and font are well formed, no two controls cover each other unless one is a frame
-// that holds the other, and an edit's limit and picture fit each other and the field it edits.
+// once: each builds into a window through the class registry, which makes the class each row
+// names; every control has a size, its alignment code and font are well formed, no two controls
+// cover each other unless one is a frame that holds the other, and an edit's limit and picture
+// fit each other and the field it edits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "main/tests/all_layouts.h"
 #include "platform/gui/desktop.h"
@@ -16,6 +18,7 @@
 #include "platform/gui/layout.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/test/driver.h"
+#include "platform/xbase/symbol.h"
 
 namespace {
 
@@ -25,6 +28,17 @@ std::string shapeWhere(const gui::LayoutSpec& l, const gui::ControlSpec& c) {
   return std::string(l.name) + ": " + std::string(c.name) + " " + std::to_string(c.id);
 }
 
+// Row classes whose maker gives a control of the class it derives from, with a style set.
+constexpr std::pair<std::string_view, std::string_view> kMadeAsBase[] = {
+    {"TABSTANDARDBOTTOM", "TABSTANDARD"},  // the entry window's tabs along the bottom edge
+};
+
+xbase::Symbol classMadeFor(std::string_view rowClass) {
+  for (const auto& [row, made] : kMadeAsBase)
+    if (row == rowClass) return xbase::Symbol(made);
+  return xbase::Symbol(rowClass);
+}
+
 TEST(LayoutShapeInvariants, EveryLayoutBuildsIntoAWindow) {
   gui::test::Driver driver;
   for (const gui::LayoutSpec* l : allLayouts()) {
@@ -32,6 +46,12 @@ TEST(LayoutShapeInvariants, EveryLayoutBuildsIntoAWindow) {
     try {
       const gui::Layout built(*owner, *l);
       EXPECT_EQ(built.entries().size(), l->controls.size()) << l->name;
+      // The registry makes the class the row names, not a stand-in.
+      for (const gui::ControlSpec& c : l->controls) {
+        const gui::Window* made = built.control(c.id);
+        ASSERT_NE(made, nullptr) << shapeWhere(*l, c);
+        EXPECT_EQ(made->className(), classMadeFor(c.className)) << shapeWhere(*l, c);
+      }
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
     }
