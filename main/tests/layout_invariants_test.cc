@@ -16,22 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "main/program_classes.h"
-#include "platform/gui/layout_registry.h"
+#include "main/tests/all_layouts.h"
 #include "platform/lang/resource_file.h"
-#include "shell/app.h"
 
 namespace {
 
-// Registers the layouts as the program does at start; the listed tables come with the code.
-const std::vector<const gui::LayoutSpec*>& allLayouts() {
-  static const std::vector<const gui::LayoutSpec*> layouts = [] {
-    shell::registerProgramClasses();
-    velmar::registerFolderClasses();
-    return gui::registeredLayouts();
-  }();
-  return layouts;
-}
+using velmar::testing::allLayouts;
 
 std::string nameOf(const gui::LayoutSpec& l) {
   return std::string(l.name);

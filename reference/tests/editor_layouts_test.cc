@@ -1,7 +1,7 @@
 // The layouts of every member of the reference editor family, against its table and the family's
 // two window variants: each form edit is bound to a field of the member's table with its type
 // and width and the field's own picture, every field has an edit and a label, and the window's
-// three controls have the variant's ids.
+// three controls have the variant's ids; how each control follows its owner's size.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +9,7 @@
 
 #include "data/ref_lists.h"
 #include "data/ref_servers.h"
+#include "platform/gui/owner_alignment.h"
 #include "reference/editor_member.h"
 
 namespace reference {
@@ -78,6 +79,28 @@ TEST(EditorLayouts, FormsMatchTheirTablesAndWindowsTheirVariant) {
         EXPECT_TRUE(labels.count("SC_" + name)) << name;
       }
     }
+  }
+}
+
+// The tabs fill the window and its buttons ride on the bottom edge, Delete in the right corner; the
+// grid fills its page and takes the tab; a form's fields and labels spread with the page's width.
+TEST(EditorLayouts, ControlsFollowTheirOwnersSize) {
+  auto alignmentOf = [](const gui::LayoutSpec& layout, std::string_view name) {
+    for (const gui::ControlSpec& c : layout.controls)
+      if (c.name == name) return c.ownerAlignment;
+    return std::uint16_t(0);
+  };
+  for (const Expected& e : kExpected) {
+    const EditorMember& m = e.member;
+    SCOPED_TRACE(std::string(m.word));
+    EXPECT_EQ(alignmentOf(*m.window, "TABCONTROL"), gui::kFollowOwnerSize);
+    EXPECT_EQ(alignmentOf(*m.window, "PUSH_DELETE"), gui::kFollowOwnerCorner);
+    EXPECT_EQ(alignmentOf(*m.window, "PUSH_NEW"), gui::kFollowOwnerBottom);
+    ASSERT_EQ(m.browse->controls.size(), 1u);
+    EXPECT_EQ(m.browse->controls[0].ownerAlignment, gui::kFollowOwnerSize);
+    EXPECT_TRUE(m.browse->controls[0].style & gui::WS_TABSTOP);
+    for (const gui::ControlSpec& c : m.form->controls)
+      EXPECT_EQ(c.ownerAlignment, gui::kScaleWithOwnerWidth) << c.name;
   }
 }
 

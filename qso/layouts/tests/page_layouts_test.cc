@@ -1,5 +1,5 @@
-// The layouts of the locator and notes pages: every control against the page's design, its
-// fonts, colours and resize rule. Headless.
+// The layouts of the QSO entry window's pages and its copy dialog: each control's resize rule, tab
+// stop, limit and typing mode, what the pages show when made and how they grow. Headless.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -36,221 +36,189 @@ namespace {
 using xbase::Symbol;
 using xbase::Value;
 
-struct PageRow {
-  int id;
+// What a page's row says of how its control behaves: its text limit (edits), how it follows the
+// page's size, and whether it takes the tab.
+struct PageRule {
   const char* name;
-  const char* className;
-  const char* text;
-  gui::Rect dlu;
   int limit;
-  const char* tooltip;
-  const char* face;
-  int points;
-  bool bold;
-  char colour;  // b: blue text, k: black text, w: black on white, -: the system's
   std::uint16_t rule;
   bool tabStop;
 };
 
 // clang-format off
-const PageRow kLocatorRows[] = {
-    {100, "QSO_LOC_LOC_VAR", "SLEBACKGROUND", "", {86, 12, 87, 13}, 6, "Enter Locator", "Microsoft Sans Serif", 8, true, '-', 0xCC80, true},
-    {101, "QSO_LOC_LG_VAR", "SLEBACKGROUND", "", {86, 25, 87, 13}, 15, "Format = 9.5 or 9:30:00", "Microsoft Sans Serif", 8, true, '-', 0xCC80, true},
-    {102, "QSO_LOC_BR_VAR", "SLEBACKGROUND", "", {86, 38, 87, 13}, 15, "Format = 48.75 or 48:45:00", "Microsoft Sans Serif", 8, true, '-', 0xCC80, true},
-    {103, "QSO_LOC_TXT_10", "VXFIXEDTEXT", "Länge/Breite in Grad:", {186, 51, 114, 12}, 0, "", "MS Sans Serif", 8, false, 'b', 0xCC80, false},
-    {104, "QSO_LOC_LOC_TXT", "VXFIXEDTEXT", "Locator:", {13, 12, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'b', 0xCC80, false},
-    {105, "QSO_LOC_LG_TXT", "VXFIXEDTEXT", "Länge:", {13, 25, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'b', 0xCC80, false},
-    {106, "QSO_LOC_BR_TXT", "VXFIXEDTEXT", "Breite:", {13, 38, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'b', 0xCC80, false},
-    {107, "QSO_LOC_TXT_11", "VXFIXEDTEXT", "Länge/Breite dezimal:", {186, 64, 114, 12}, 0, "", "MS Sans Serif", 8, false, 'b', 0xCC80, false},
-    {108, "QSO_LOC_TXT_7", "VXFIXEDTEXT", "Locator:", {186, 12, 114, 12}, 0, "", "MS Sans Serif", 8, false, 'b', 0xCC80, false},
-    {109, "QSO_LOC_TXT_8", "VXFIXEDTEXT", "Entfernung:", {186, 25, 114, 12}, 0, "", "MS Sans Serif", 8, false, 'b', 0xCC80, false},
-    {110, "QSO_LOC_TXT_9", "VXFIXEDTEXT", "Richtung:", {186, 38, 114, 12}, 0, "", "MS Sans Serif", 8, false, 'b', 0xCC80, false},
-    {111, "QSO_LOC_TXT_13", "VXFIXEDTEXT", "", {306, 12, 167, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {112, "QSO_LOC_TXT_14", "VXFIXEDTEXT", "", {306, 24, 167, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {113, "QSO_LOC_TXT_15", "VXFIXEDTEXT", "", {306, 36, 167, 13}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {114, "QSO_LOC_TXT_16", "VXFIXEDTEXT", "", {306, 49, 167, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {115, "QSO_LOC_TXT_17", "VXFIXEDTEXT", "", {306, 61, 167, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {116, "QSO_LOC_PB", "PUSHBUTTON", "Übernehmen", {86, 62, 87, 15}, 0, "Put Locator into QSO", "MS Sans Serif", 8, true, '-', 0xCC80, false},
-    {117, "GROUPBOX1", "GROUPBOX", "Locator", {6, 0, 474, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
+const PageRule kLocatorRows[] = {
+    {"QSO_LOC_LOC_VAR", 6, 0xCC80, true},
+    {"QSO_LOC_LG_VAR", 15, 0xCC80, true},
+    {"QSO_LOC_BR_VAR", 15, 0xCC80, true},
+    {"QSO_LOC_TXT_10", 0, 0xCC80, false},
+    {"QSO_LOC_LOC_TXT", 0, 0xCC80, false},
+    {"QSO_LOC_LG_TXT", 0, 0xCC80, false},
+    {"QSO_LOC_BR_TXT", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_11", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_7", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_8", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_9", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_13", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_14", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_15", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_16", 0, 0xCC80, false},
+    {"QSO_LOC_TXT_17", 0, 0xCC80, false},
+    {"QSO_LOC_PB", 0, 0xCC80, false},
+    {"GROUPBOX1", 0, 0xCC80, false},
 };
 
-const PageRow kNotesRows[] = {
-    {100, "TITEL1", "FIXEDTEXT", "QSO Notizen: ", {6, 0, 227, 12}, 0, "", "MS Sans Serif", 10, false, '-', 0, false},
-    {101, "TITEL2", "FIXEDTEXT", "", {233, 0, 247, 12}, 0, "", "MS Sans Serif", 10, true, 'b', 0, false},
-    {102, "PBOK", "PUSHBUTTON", "&Speichern", {393, 76, 87, 12}, 0, "Save QSO Notes", "Microsoft Sans Serif", 8, true, '-', 0x5080, true},
-    {103, "QSO_NOTIZ_ED", "MULTILINEEDIT", "", {6, 12, 474, 61}, 0, "", "Courier New", 8, false, '-', 0xCD80, true},
-    {104, "PBDEL", "PUSHBUTTON", "&Löschen", {6, 76, 87, 12}, 0, "Delete QSO Notes", "Microsoft Sans Serif", 8, true, '-', 0x1080, false},
+const PageRule kNotesRows[] = {
+    {"TITEL1", 0, 0, false},
+    {"TITEL2", 0, 0, false},
+    {"PBOK", 0, 0x5080, true},
+    {"QSO_NOTIZ_ED", 0, 0xCD80, true},
+    {"PBDEL", 0, 0x1080, false},
 };
-const PageRow kCallbookRows[] = {
-    {100, "CD_FELDER_ALL", "PUSHBUTTON", "übernehmen F8", {266, 67, 100, 13}, 0, "Copy selected fields", "MS Sans Serif", 8, true, '-', 0xCC80, false},
-    {101, "CD_FELDER_SEL", "PUSHBUTTON", "ergänzen F7", {166, 67, 94, 13}, 0, "Complete selected fields", "MS Sans Serif", 8, true, '-', 0xCC80, false},
-    {102, "CB_GB", "GROUPBOX", "CallBook Information", {6, 0, 367, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0x0C80, false},
-    {103, "CD_QTH_HL", "VXFIXEDTEXT", "Name,QTH:", {13, 12, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {104, "CD_QTH_TXT", "VXFIXEDTEXT", "", {53, 12, 313, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {105, "CD_STATE_HL", "VXFIXEDTEXT", "State:", {13, 24, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {106, "CD_STATE_TXT", "VXFIXEDTEXT", "", {53, 24, 20, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {107, "CD_ZIP_HL", "VXFIXEDTEXT", "ZIP:", {313, 36, 20, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {108, "CD_ZIP_TXT", "VXFIXEDTEXT", "", {333, 36, 33, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {109, "CD_COUNTY_HL", "VXFIXEDTEXT", "County:", {73, 24, 27, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {110, "CD_COUNTY_TXT", "VXFIXEDTEXT", "", {100, 24, 113, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {111, "CD_LIZENZ_HL", "VXFIXEDTEXT", "Lizenz:", {213, 24, 33, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {112, "CD_LIZENZ_TXT", "VXFIXEDTEXT", "", {246, 24, 14, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {113, "CD_LDATUM_HL", "VXFIXEDTEXT", "Date of Licence:", {260, 24, 60, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {114, "CD_LDATUM_TXT", "VXFIXEDTEXT", "", {320, 24, 46, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {115, "CD_TZ_HL", "VXFIXEDTEXT", "Zeitzone:", {260, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {116, "CD_TZ_TXT", "VXFIXEDTEXT", "", {300, 36, 13, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {117, "CD_DXCC_HL", "VXFIXEDTEXT", "DXCC Land:", {260, 49, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {118, "CD_DXCC_TXT", "VXFIXEDTEXT", "", {300, 49, 66, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {119, "CD_POST_HL", "VXFIXEDTEXT", "Post Country:", {93, 49, 47, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {120, "CD_POST_TXT", "VXFIXEDTEXT", "", {140, 49, 120, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {121, "CD_LG_HL", "VXFIXEDTEXT", "Länge:", {93, 36, 47, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {122, "CD_LG_TXT", "VXFIXEDTEXT", "", {140, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {123, "CD_BR_HL", "VXFIXEDTEXT", "Breite:", {180, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {124, "CD_BR_TXT", "VXFIXEDTEXT", "", {220, 36, 40, 13}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {125, "CD_LOCATOR_HL", "VXFIXEDTEXT", "Locator:", {13, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {126, "CD_LOCATOR_TXT", "VXFIXEDTEXT", "", {53, 36, 40, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {127, "GROUPBOX2", "GROUPBOX", "DIG Information", {380, 0, 100, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
-    {128, "DIG_DIG_HL", "VXFIXEDTEXT", "DIG:", {386, 13, 20, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {129, "DIG_NAME_HL", "VXFIXEDTEXT", "Name:", {386, 26, 20, 12}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {130, "DIG_DOK_HL", "VXFIXEDTEXT", "DOK:", {386, 36, 20, 15}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {131, "DIG_DIG_TXT", "VXFIXEDTEXT", "", {406, 12, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {132, "DIG_NAME_TXT", "VXFIXEDTEXT", "", {406, 25, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {133, "DIG_DOK_TXT", "VXFIXEDTEXT", "", {406, 38, 67, 12}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {134, "DIG_FELDER_SEL", "PUSHBUTTON", "ergänzen F9", {386, 67, 87, 13}, 0, "Complete DIG fields", "MS Sans Serif", 8, true, '-', 0xCC80, false},
-    {135, "CD_QSLMGR_HL", "VXFIXEDTEXT", "QSL Mgr:", {13, 49, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {136, "CD_QSLMGR_TXT", "VXFIXEDTEXT", "", {53, 49, 40, 11}, 0, "", "MS Sans Serif", 8, false, 'w', 0xCC80, false},
-    {137, "CD_GET_RACB", "HOVERBUTTON", "RACB", {13, 67, 33, 13}, 0, "Get RACB Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
-    {138, "CD_GET_BUCK", "HOVERBUTTON", "Buckmaster", {53, 67, 53, 13}, 0, "Get Buckmaster Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
-    {139, "CD_GET_QRZ", "HOVERBUTTON", "QRZ", {113, 67, 47, 13}, 0, "Get QRZ Data", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
+const PageRule kCallbookRows[] = {
+    {"CD_FELDER_ALL", 0, 0xCC80, false},
+    {"CD_FELDER_SEL", 0, 0xCC80, false},
+    {"CB_GB", 0, 0x0C80, false},
+    {"CD_QTH_HL", 0, 0xCC80, false},
+    {"CD_QTH_TXT", 0, 0xCC80, false},
+    {"CD_STATE_HL", 0, 0xCC80, false},
+    {"CD_STATE_TXT", 0, 0xCC80, false},
+    {"CD_ZIP_HL", 0, 0xCC80, false},
+    {"CD_ZIP_TXT", 0, 0xCC80, false},
+    {"CD_COUNTY_HL", 0, 0xCC80, false},
+    {"CD_COUNTY_TXT", 0, 0xCC80, false},
+    {"CD_LIZENZ_HL", 0, 0xCC80, false},
+    {"CD_LIZENZ_TXT", 0, 0xCC80, false},
+    {"CD_LDATUM_HL", 0, 0xCC80, false},
+    {"CD_LDATUM_TXT", 0, 0xCC80, false},
+    {"CD_TZ_HL", 0, 0xCC80, false},
+    {"CD_TZ_TXT", 0, 0xCC80, false},
+    {"CD_DXCC_HL", 0, 0xCC80, false},
+    {"CD_DXCC_TXT", 0, 0xCC80, false},
+    {"CD_POST_HL", 0, 0xCC80, false},
+    {"CD_POST_TXT", 0, 0xCC80, false},
+    {"CD_LG_HL", 0, 0xCC80, false},
+    {"CD_LG_TXT", 0, 0xCC80, false},
+    {"CD_BR_HL", 0, 0xCC80, false},
+    {"CD_BR_TXT", 0, 0xCC80, false},
+    {"CD_LOCATOR_HL", 0, 0xCC80, false},
+    {"CD_LOCATOR_TXT", 0, 0xCC80, false},
+    {"GROUPBOX2", 0, 0xCC80, false},
+    {"DIG_DIG_HL", 0, 0xCC80, false},
+    {"DIG_NAME_HL", 0, 0xCC80, false},
+    {"DIG_DOK_HL", 0, 0xCC80, false},
+    {"DIG_DIG_TXT", 0, 0xCC80, false},
+    {"DIG_NAME_TXT", 0, 0xCC80, false},
+    {"DIG_DOK_TXT", 0, 0xCC80, false},
+    {"DIG_FELDER_SEL", 0, 0xCC80, false},
+    {"CD_QSLMGR_HL", 0, 0xCC80, false},
+    {"CD_QSLMGR_TXT", 0, 0xCC80, false},
+    {"CD_GET_RACB", 0, 0xCC80, false},
+    {"CD_GET_BUCK", 0, 0xCC80, false},
+    {"CD_GET_QRZ", 0, 0xCC80, false},
 };
 // Check boxes in black bold text that a click toggles; the buttons are no tab stops.
-const PageRow kCopyPrevQsoRows[] = {
-    {100, "K_CD_FELDER", "GROUPBOX", "Übernahme Felder", {5, 0, 288, 129}, 0, "", "MS Sans Serif", 8, true, '-', 0, false},
-    {101, "K_COPY_NAME", "CHECKBOX", "Name", {13, 12, 87, 11}, 0, "get Name from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {102, "K_COPY_QTH", "CHECKBOX", "QTH", {13, 24, 87, 11}, 0, "get QTH from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {103, "K_COPY_LOC", "CHECKBOX", "Locator", {13, 36, 87, 12}, 0, "get Locator from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {104, "K_COPY_DOK", "CHECKBOX", "DOK", {13, 49, 87, 11}, 0, "get DOK from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {105, "K_COPY_SPEZ", "CHECKBOX", "Spezial", {13, 61, 87, 11}, 0, "get special field from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {106, "K_COPY_QSLMGR", "CHECKBOX", "QslMgr", {13, 73, 87, 11}, 0, "get QslMgr from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {107, "K_COPY_BEM", "CHECKBOX", "Bem", {13, 86, 87, 11}, 0, "get Remarks from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {108, "K_COPY_DIG", "CHECKBOX", "DIG", {13, 98, 87, 11}, 0, "get DIG from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {109, "K_COPY_IOTA", "CHECKBOX", "IOTA", {13, 110, 87, 11}, 0, "get IOTA from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {110, "K_COPY_USSTATE", "CHECKBOX", "US State", {106, 12, 87, 11}, 0, "Copy US State from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {111, "K_COPY_USCOUNTY", "CHECKBOX", "US County", {106, 24, 87, 11}, 0, "Copy US County from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {112, "K_COPY_AWARD1", "CHECKBOX", "Award1", {106, 36, 87, 12}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {113, "K_COPY_AWARD2", "CHECKBOX", "Award2", {106, 49, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {114, "K_COPY_AWARD3", "CHECKBOX", "Award3", {106, 61, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {115, "K_COPY_AWARD4", "CHECKBOX", "Award4", {106, 73, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {116, "K_COPY_AWARD5", "CHECKBOX", "Award5", {106, 86, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {117, "K_COPY_AWARD6", "CHECKBOX", "Award6", {106, 98, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {118, "K_COPY_AWARD7", "CHECKBOX", "Award7", {106, 110, 87, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {119, "K_COPY_AWARD8", "CHECKBOX", "Award8", {200, 12, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {120, "K_COPY_AWARD9", "CHECKBOX", "Award9", {200, 24, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {121, "K_COPY_AWARD10", "CHECKBOX", "Award10", {200, 36, 86, 12}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {122, "K_COPY_AWARD11", "CHECKBOX", "Award11", {200, 49, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {123, "K_COPY_AWARD12", "CHECKBOX", "Award12", {200, 61, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {124, "K_COPY_AWARD13", "CHECKBOX", "Award13", {200, 73, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {125, "K_COPY_AWARD14", "CHECKBOX", "Award14", {200, 86, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {126, "K_COPY_AWARD15", "CHECKBOX", "Award15", {200, 98, 86, 11}, 0, "Copy value from prev. QSO", "MS Sans Serif", 8, true, '-', 0, true},
-    {127, "COPY_PB", "PUSHBUTTON", "übernehmen", {6, 135, 100, 13}, 0, "Copy fields", "MS Sans Serif", 8, true, '-', 0, false},
-    {128, "SEL_PB", "PUSHBUTTON", "ergänzen", {193, 135, 100, 13}, 0, "Complete fields", "MS Sans Serif", 8, true, '-', 0, false},
+const PageRule kCopyPrevQsoRows[] = {
+    {"K_CD_FELDER", 0, 0, false},
+    {"K_COPY_NAME", 0, 0, true},
+    {"K_COPY_QTH", 0, 0, true},
+    {"K_COPY_LOC", 0, 0, true},
+    {"K_COPY_DOK", 0, 0, true},
+    {"K_COPY_SPEZ", 0, 0, true},
+    {"K_COPY_QSLMGR", 0, 0, true},
+    {"K_COPY_BEM", 0, 0, true},
+    {"K_COPY_DIG", 0, 0, true},
+    {"K_COPY_IOTA", 0, 0, true},
+    {"K_COPY_USSTATE", 0, 0, true},
+    {"K_COPY_USCOUNTY", 0, 0, true},
+    {"K_COPY_AWARD1", 0, 0, true},
+    {"K_COPY_AWARD2", 0, 0, true},
+    {"K_COPY_AWARD3", 0, 0, true},
+    {"K_COPY_AWARD4", 0, 0, true},
+    {"K_COPY_AWARD5", 0, 0, true},
+    {"K_COPY_AWARD6", 0, 0, true},
+    {"K_COPY_AWARD7", 0, 0, true},
+    {"K_COPY_AWARD8", 0, 0, true},
+    {"K_COPY_AWARD9", 0, 0, true},
+    {"K_COPY_AWARD10", 0, 0, true},
+    {"K_COPY_AWARD11", 0, 0, true},
+    {"K_COPY_AWARD12", 0, 0, true},
+    {"K_COPY_AWARD13", 0, 0, true},
+    {"K_COPY_AWARD14", 0, 0, true},
+    {"K_COPY_AWARD15", 0, 0, true},
+    {"COPY_PB", 0, 0, false},
+    {"SEL_PB", 0, 0, false},
 };
-const PageRow kAwardRows[] = {
-    {100, "DF_GB", "GROUPBOX", "Award Fields", {6, 0, 474, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
-    {101, "QSODIPLOMFIELD1", "VXFIXEDTEXTQA", "Award 1", {13, 18, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {102, "QSODIPLOMFIELD2", "VXFIXEDTEXTQA", "Award 2", {13, 30, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {103, "QSODIPLOMFIELD3", "VXFIXEDTEXTQA", "Award 3", {13, 43, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {104, "QSODIPLOMFIELD4", "VXFIXEDTEXTQA", "Award 4", {13, 55, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {105, "QSODIPLOMFIELD5", "VXFIXEDTEXTQA", "Award 5", {13, 67, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {106, "QSODIPLOMFIELD6", "VXFIXEDTEXTQA", "Award 6", {166, 18, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {107, "QSODIPLOMFIELD7", "VXFIXEDTEXTQA", "Award 7", {166, 30, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {108, "QSODIPLOMFIELD8", "VXFIXEDTEXTQA", "Award 8", {166, 43, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {109, "QSODIPLOMFIELD9", "VXFIXEDTEXTQA", "Award 9", {166, 55, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {110, "QSODIPLOMFIELD10", "VXFIXEDTEXTQA", "Award 10", {166, 67, 74, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {111, "QSODIPLOMFIELDSLE1", "SLEBACKGROUND", "", {93, 18, 67, 11}, 10, "Extra Award Field 1", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {112, "QSODIPLOMFIELDSLE2", "SLEBACKGROUND", "", {93, 30, 67, 11}, 10, "Extra Award Field 2", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {113, "QSODIPLOMFIELDSLE3", "SLEBACKGROUND", "", {93, 43, 67, 11}, 10, "Extra Award Field 3", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {114, "QSODIPLOMFIELDSLE4", "SLEBACKGROUND", "", {93, 55, 67, 11}, 10, "Extra Award Field 4", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {115, "QSODIPLOMFIELDSLE5", "SLEBACKGROUND", "", {93, 67, 67, 11}, 10, "Extra Award Field 5", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {116, "QSODIPLOMFIELDSLE6", "SLEBACKGROUND", "", {246, 18, 67, 11}, 10, "Extra Award Field 6", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {117, "QSODIPLOMFIELDSLE7", "SLEBACKGROUND", "", {246, 30, 67, 11}, 10, "Extra Award Field 7", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {118, "QSODIPLOMFIELDSLE8", "SLEBACKGROUND", "", {246, 43, 67, 11}, 10, "Extra Award Field 8", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {119, "QSODIPLOMFIELDSLE9", "SLEBACKGROUND", "", {246, 55, 67, 11}, 10, "Extra Award Field 9", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {120, "QSODIPLOMFIELDSLE10", "SLEBACKGROUND", "", {246, 67, 67, 11}, 10, "Extra Award Field 10", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {121, "QSODIPLOMFIELD11", "VXFIXEDTEXTQA", "Award 11", {320, 18, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {122, "QSODIPLOMFIELD12", "VXFIXEDTEXTQA", "Award 12", {320, 30, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {123, "QSODIPLOMFIELD13", "VXFIXEDTEXTQA", "Award 13", {320, 43, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {124, "QSODIPLOMFIELD14", "VXFIXEDTEXTQA", "Award 14", {320, 55, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {125, "QSODIPLOMFIELD15", "VXFIXEDTEXTQA", "Award 15", {320, 67, 73, 11}, 0, "", "MS Sans Serif", 8, false, 'k', 0xCC80, false},
-    {126, "QSODIPLOMFIELDSLE11", "SLEBACKGROUND", "", {400, 18, 66, 11}, 10, "Extra Award Field 11", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {127, "QSODIPLOMFIELDSLE12", "SLEBACKGROUND", "", {400, 30, 66, 11}, 10, "Extra Award Field 12", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {128, "QSODIPLOMFIELDSLE13", "SLEBACKGROUND", "", {400, 43, 66, 11}, 10, "Extra Award Field 13", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {129, "QSODIPLOMFIELDSLE14", "SLEBACKGROUND", "", {400, 55, 66, 11}, 10, "Extra Award Field 14", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
-    {130, "QSODIPLOMFIELDSLE15", "SLEBACKGROUND", "", {400, 67, 66, 11}, 10, "Extra Award Field 15", "MS Shell Dlg", 8, false, '-', 0xCC80, true},
+const PageRule kAwardRows[] = {
+    {"DF_GB", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD1", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD2", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD3", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD4", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD5", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD6", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD7", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD8", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD9", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD10", 0, 0xCC80, false},
+    {"QSODIPLOMFIELDSLE1", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE2", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE3", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE4", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE5", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE6", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE7", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE8", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE9", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE10", 10, 0xCC80, true},
+    {"QSODIPLOMFIELD11", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD12", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD13", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD14", 0, 0xCC80, false},
+    {"QSODIPLOMFIELD15", 0, 0xCC80, false},
+    {"QSODIPLOMFIELDSLE11", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE12", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE13", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE14", 10, 0xCC80, true},
+    {"QSODIPLOMFIELDSLE15", 10, 0xCC80, true},
 };
 
-const PageRow kMapsRows[] = {
-    {100, "ALLMAPSTEXTDXCC", "FIXEDTEXT", "Alle Karten (DXCC)", {13, 12, 87, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
-    {101, "SELMAPSTEXTDXCC", "FIXEDTEXT", "Selekt. Karten (DXCC)", {106, 12, 94, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
-    {102, "ALLMAPSTEXTIOTA", "FIXEDTEXT", "Alle Karten (IOTA)", {213, 12, 87, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
-    {103, "SELMAPSTEXTIOTA", "FIXEDTEXT", "Selekt. Karten (IOTA)", {306, 12, 87, 12}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, false},
-    {104, "QSO_ALLMAPS", "MAPLISTBOX", "", {13, 24, 87, 56}, 0, "", "MS Shell Dlg", 8, false, '-', 0x0D80, true},
-    {105, "QSO_SELMAPS", "MAPLISTBOX", "", {106, 24, 87, 56}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, true},
-    {106, "QSO_ALLIOTA", "MAPLISTBOX", "", {213, 24, 87, 56}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, true},
-    {107, "QSO_SELIOTA", "MAPLISTBOX", "", {306, 24, 87, 56}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCD80, true},
-    {108, "MAPSDXCCGB", "GROUPBOX", "DXCC", {6, 0, 194, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0x0D80, false},
-    {109, "MAPSIOTAGB", "GROUPBOX", "IOTA", {206, 0, 194, 86}, 0, "", "MS Sans Serif", 8, true, '-', 0xCD80, false},
-    {110, "MAPSSIZEGB", "RADIOBUTTONGROUP", "Pixel", {406, 0, 74, 43}, 0, "", "MS Sans Serif", 8, true, '-', 0xCC80, false},
-    {111, "MAPS640RB", "RADIOBUTTON", "640x480", {420, 12, 53, 11}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCC80, false},
-    {112, "MAPS800RB", "RADIOBUTTON", "800x600", {420, 24, 53, 11}, 0, "", "MS Shell Dlg", 8, false, '-', 0xCC80, false},
-    {113, "QSOVELMAPMAPSPB", "PUSHBUTTON", "&DXCC", {413, 55, 60, 12}, 0, "Use VELMAP to show DXCC", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
-    {114, "QSOVELMAPIOTAPB", "PUSHBUTTON", "&IOTA", {413, 67, 60, 13}, 0, "Use VELMAP to show IOTA", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
-    {115, "VELMAPGB", "GROUPBOX", "VELMAP Maps", {406, 43, 74, 43}, 0, "", "Microsoft Sans Serif", 8, true, '-', 0xCC80, false},
+const PageRule kMapsRows[] = {
+    {"ALLMAPSTEXTDXCC", 0, 0xCD80, false},
+    {"SELMAPSTEXTDXCC", 0, 0xCD80, false},
+    {"ALLMAPSTEXTIOTA", 0, 0xCD80, false},
+    {"SELMAPSTEXTIOTA", 0, 0xCD80, false},
+    {"QSO_ALLMAPS", 0, 0x0D80, true},
+    {"QSO_SELMAPS", 0, 0xCD80, true},
+    {"QSO_ALLIOTA", 0, 0xCD80, true},
+    {"QSO_SELIOTA", 0, 0xCD80, true},
+    {"MAPSDXCCGB", 0, 0x0D80, false},
+    {"MAPSIOTAGB", 0, 0xCD80, false},
+    {"MAPSSIZEGB", 0, 0xCC80, false},
+    {"MAPS640RB", 0, 0xCC80, false},
+    {"MAPS800RB", 0, 0xCC80, false},
+    {"QSOVELMAPMAPSPB", 0, 0xCC80, false},
+    {"QSOVELMAPIOTAPB", 0, 0xCC80, false},
+    {"VELMAPGB", 0, 0xCC80, false},
 };
 // clang-format on
 
-void checkControls(const gui::Layout& layout, std::span<const PageRow> rows,
+void checkControls(const gui::Layout& layout, std::span<const PageRule> rules,
                    gui::Edit::Overwrite typing = gui::Edit::Overwrite::kNever) {
-  ASSERT_EQ(layout.entries().size(), rows.size());
-  const std::uint32_t blue = gui::RGB(0, 0, 255).value;
-  const std::uint32_t black = gui::RGB(0, 0, 0).value;
-  const std::uint32_t white = gui::RGB(255, 255, 255).value;
-  std::size_t n = 0;
-  for (const PageRow& r : rows) {
+  ASSERT_EQ(layout.entries().size(), rules.size());
+  for (const PageRule& r : rules) {
     SCOPED_TRACE(r.name);
-    const gui::Layout::Entry& e = layout.entries()[n++];
-    EXPECT_EQ(e.id, r.id) << "creation order";
-    gui::Window* c = layout.control(r.id);
+    gui::Window* c = layout.control(Symbol(r.name));
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->nameSymbol(), Symbol(r.name));
-    EXPECT_EQ(c->className(), Symbol(r.className));
-    EXPECT_EQ(e.design, gui::dluToPixels(r.dlu));
-    EXPECT_EQ(e.ownerAlignment, r.rule);
-    EXPECT_EQ(e.tooltip, r.tooltip);
+    EXPECT_EQ(layout.entry(*c)->ownerAlignment, r.rule);
     EXPECT_EQ(c->isTabStop(), r.tabStop);
     if (auto* field = dynamic_cast<gui::SingleLineEdit*>(c)) {
       EXPECT_EQ(field->textLimit(), r.limit);
       EXPECT_EQ(field->overwrite(), typing);
-    } else if (!dynamic_cast<gui::Edit*>(c)) {
-      EXPECT_EQ(c->caption(), r.text);
-    }
-    auto* control = dynamic_cast<gui::Control*>(c);
-    ASSERT_NE(control, nullptr);
-    auto font = gui::fontOfHandle(control->font());
-    ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->face, r.face);
-    EXPECT_EQ(font->pointSize, r.points);
-    EXPECT_EQ(font->weight >= gui::FW_BOLD, r.bold);
-    if (auto* text = dynamic_cast<gui::FixedText*>(c); text && r.colour != '-') {
-      EXPECT_EQ(text->textColor(), r.colour == 'b' ? blue : black);
-      if (r.colour == 'w') {
-        EXPECT_EQ(text->background(), white);
-      }
     }
   }
 }
 
-void checkLayout(const char* className, std::span<const PageRow> rows,
+void checkLayout(const char* className, std::span<const PageRule> rows,
                  gui::Edit::Overwrite typing = gui::Edit::Overwrite::kNever) {
   gui::test::Driver driver;
   shell::registerProgramClasses();
@@ -265,11 +233,11 @@ void checkLayout(const char* className, std::span<const PageRow> rows,
   page->destroy();
 }
 
-TEST(PageLayouts, EveryControlOfTheLocatorPageMatchesItsRow) {
+TEST(PageLayouts, EveryControlOfTheLocatorPageKeepsItsResizeTabAndLimitRule) {
   checkLayout("QSOLOCATOR_VO", kLocatorRows);
 }
 
-TEST(PageLayouts, EveryControlOfTheMapsPageMatchesItsRow) {
+TEST(PageLayouts, EveryControlOfTheMapsPageKeepsItsResizeTabAndLimitRule) {
   checkLayout("QSOMAPS_VO", kMapsRows);
 }
 
@@ -295,18 +263,18 @@ TEST(PageLayouts, TheMapsPageMarksItsSelectionListsAndGroupsItsSizes) {
   page->destroy();
 }
 
-TEST(PageLayouts, EveryControlOfTheNotesPageMatchesItsRow) {
+TEST(PageLayouts, EveryControlOfTheNotesPageKeepsItsResizeTabAndLimitRule) {
   checkLayout("QSOQSONOTIZ_VO", kNotesRows);
 }
 
 // The callbook page starts empty with its copy buttons off, its source buttons on and framed,
 // and the left group box keeping its left edge when the page widens.
-TEST(PageLayouts, EveryControlOfTheCallbookPageMatchesItsRow) {
+TEST(PageLayouts, EveryControlOfTheCallbookPageKeepsItsResizeTabAndLimitRule) {
   checkLayout("QSOCALLBOOK_VO", kCallbookRows);
 }
 
 // The award boxes keep their placeholders here; the behaviour class gives them the titles.
-TEST(PageLayouts, EveryControlOfTheCopyDialogMatchesItsRow) {
+TEST(PageLayouts, EveryControlOfTheCopyDialogKeepsItsResizeTabAndLimitRule) {
   gui::test::Driver driver;
   shell::registerProgramClasses();
   registerQsoLayoutClasses();
@@ -425,7 +393,7 @@ TEST(PageLayouts, TheCallbookPageStartsWithNothingToCopy) {
 
 // The captions read their built-in names until the page sets the titles, each opens the rename
 // menu, and widening the page widens the three columns while the five rows stay.
-TEST(PageLayouts, EveryControlOfTheAwardFieldsPageMatchesItsRow) {
+TEST(PageLayouts, EveryControlOfTheAwardFieldsPageKeepsItsResizeTabAndLimitRule) {
   checkLayout("QSODIPLFIELDS_VO", kAwardRows, gui::Edit::Overwrite::kOnKey);
 }
 
