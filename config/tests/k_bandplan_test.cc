@@ -1,4 +1,4 @@
-// The band plan editor from the shell's menu on the shipped seed plan: its layout and grids, the
+// The band plan editor from the shell's menu on the shipped seed plan: its grids, the
 // linked grids, cell edits with their refusals, new and delete, sorting, the default plan, and
 // what OK writes (read back by python3's configparser) and rebuilds. Headless.
 #include "config/k_bandplan.h"
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "config/tests/config_fixture.h"
-#include "config/tests/layout_check.h"
 #include "platform/grid/column.h"
 #include "platform/grid/edit_control.h"
 #include "platform/xbase/strings.h"
@@ -19,26 +18,6 @@ namespace config {
 namespace {
 
 using xbase::Symbol;
-
-// clang-format off
-const testing::Row kBandPlanRows[] = {
-    {100, "BANDLIMITSFT", "FIXEDTEXT", "Bandgrenzen", {6, 6, 200, 12}, "", 0, true, ""},
-    {101, "MODEBANDPLANFT", "FIXEDTEXT", "Mode-Band-Plan", {220, 6, 200, 12}, "", 0, true, ""},
-    {102, "BRWLIMITS", "BRWBBROWSER", "", {6, 18, 207, 129}, "", 0, true, ""},
-    {103, "BRWMODEBANDPLAN", "BRWBBROWSER", "", {220, 18, 200, 129}, "", 0, true, ""},
-    {104, "NEWBANDPB", "PUSHBUTTON", "&Neues Band", {6, 147, 67, 13}, "", 0, true, "Add a new band"},
-    {105, "DELBANDPB", "PUSHBUTTON", "&Band löschen", {80, 147, 66, 13}, "", 0, true, "Delete selected band"},
-    {106, "NEWMODEPB", "PUSHBUTTON", "Neuer &Mode", {220, 147, 66, 13}, "", 0, true, "Add new mode"},
-    {107, "DELMODEPB", "PUSHBUTTON", "M&ode löschen", {293, 147, 67, 13}, "", 0, true, "Delete selected mode"},
-    {108, "DEFAULTSPB", "PUSHBUTTON", "&Standardwerte", {220, 166, 140, 12}, "", 0, true, "Restore default QRG values"},
-    {109, "OKPB", "PUSHBUTTON", "&OK", {366, 166, 54, 12}, "", 0, true, "Save QRG and Mode values"},
-    {110, "SORTPB", "PUSHBUTTON", "Nach &Frequenz sortieren", {6, 166, 140, 12}, "", 0, true, "Sort tables on frequency"},
-};
-// clang-format on
-
-TEST(BandPlanLayout, EveryControl) {
-  testing::checkLayout("K_BANDPLAN_VO", kBandPlanRows, {426, 184}, "Bandgrenzen");
-}
 
 class BandPlanTest : public testing::ConfigTest {
  protected:

@@ -25,11 +25,13 @@ TEST(ConfigLayouts, TheDialogsAreModal) {
   shell::registerProgramClasses();
   registerConfigClasses();
   auto owner = gui::create<gui::Window>(nullptr);
-  for (const char* name :
-       {"KONFIGURATION_VO", "K_NEWCFGNAME_VO", "K_ALLG_VO", "K_ALLG_LIST_VO", "K_VORBES_VO",
-        "K_VORBES_LIST_VO", "K_VOREIN_VO", "K_FIELDS_VO", "K_COPY_PREV_QSO_VO", "K_FIELDCOLOR_VO",
-        "K_SHELLBG_VO", "K_CONTEST_VO", "K_QSL_CRITERIA_VO", "K_VARIOUS_VO", "K_BROWSEREDITMODE_VO",
-        "K_EUROPALOC_VO", "K_PACKET_VO", "K_PACKETTCPIP_VO", "K_PACKET_DXSPOT_VO"}) {
+  for (const char* name : {"KONFIGURATION_VO",   "K_NEWCFGNAME_VO", "K_ALLG_VO",
+                           "K_ALLG_LIST_VO",     "K_VORBES_VO",     "K_VORBES_LIST_VO",
+                           "K_VOREIN_VO",        "K_FIELDS_VO",     "K_COPY_PREV_QSO_VO",
+                           "K_FIELDCOLOR_VO",    "K_SHELLBG_VO",    "K_CONTEST_VO",
+                           "K_QSL_CRITERIA_VO",  "K_VARIOUS_VO",    "K_BROWSEREDITMODE_VO",
+                           "K_EUROPALOC_VO",     "K_PACKET_VO",     "K_PACKETTCPIP_VO",
+                           "K_PACKET_DXSPOT_VO", "K_BANDPLAN_VO"}) {
     const xbase::Value made = xbase::createInstance(Symbol(name), {xbase::Value::checked(*owner)});
     auto* dialog = made.objectAs<gui::DialogWindow>();
     ASSERT_NE(dialog, nullptr) << name;

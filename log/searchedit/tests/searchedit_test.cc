@@ -8,15 +8,16 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include "browse/note_editor.h"
 #include "data/ref_maps.h"
 #include "data/ref_notes.h"
 #include "framework/global_store.h"
 #include "framework/inifile.h"
-#include "log/edit/tests/layout_rows.h"
 #include "log/searchedit/result_map.h"
 #include "log/searchedit/senotiz.h"
 #include "log/searchedit/tests/searchedit_fixture.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/tabcontrol.h"
 
 #include "platform/gui/recording_canvas.h"
@@ -398,48 +399,26 @@ namespace {
 
 class SearchEditLayoutTest : public testing::SearchEditTest {};
 
-TEST_F(SearchEditLayoutTest, WindowPagesAndNotesFollowTheirControlTables) {
-  lang::unload();  // the built-in captions
+// Ids, classes and places are checked over every layout; what the window itself decides at its
+// open stays here.
+TEST_F(SearchEditLayoutTest, TheCallbookButtonsStartGreyAndTheFormFieldsTakeTheirFieldsWidths) {
   SEARCHEDIT* w = search(1, 6);
   ASSERT_NE(w, nullptr);
-  testing::expectRows(
-      *w,
-      {
-          {100, "TABCONTROL", "TABSTANDARD", nullptr, {6, 6, 454, 234}, true, 0x0580, 0},
-          {101, "PUSH_DELETE", "PUSHBUTTON", "&Löschen", {246, 246, 94, 12}, true, 0x5080, 0},
-          {102, "PUSH_NOTIZ", "PUSHBUTTON", "&Edit Notes", {6, 246, 60, 12}, true, 0x1080, 0},
-          {103, "PUSH_CB_ALL", "PUSHBUTTON", "übernehmen", {153, 246, 87, 12}, false, 0x1080, 0},
-          {104, "PUSH_CB_SEL", "PUSHBUTTON", "ergänzen", {73, 246, 73, 12}, false, 0x1080, 0},
-          {105,
-           "PUSH_DELETE_ALL",
-           "PUSHBUTTON",
-           "&Alle Löschen",
-           {346, 246, 114, 12},
-           true,
-           0x5080,
-           0},
-      });
-  testing::expectRows(
-      *w->gridPage(),
-      {{100, "SEARCHEDITBROWSER", "BRWBBROWSER", nullptr, {0, 0, 443, 214}, true, 0x0580, 0}});
+  for (const char* name : {"PUSH_DELETE", "PUSH_NOTIZ", "PUSH_DELETE_ALL"})
+    EXPECT_TRUE(w->layout().control(Symbol(name))->isEnabled()) << name;
+  for (const char* name : {"PUSH_CB_ALL", "PUSH_CB_SEL"})
+    EXPECT_FALSE(w->layout().control(Symbol(name))->isEnabled()) << name;
   EXPECT_EQ(w->formPage()->layout().entries().size(), 108u);
-  testing::expectRows(
-      *w->formPage(),
-      {
-          {111, "MODE", "SLEBACKGROUND", nullptr, {80, 43, 53, 12}, true, 0xCC80, 8},
-          {133, "USCOUNTY", "SLEBACKGROUND", nullptr, {186, 129, 67, 12}, true, 0xCC80, 22},
-          {175, "SPEZ", "SLEBACKGROUND", nullptr, {306, 67, 120, 13}, true, 0xCC80, 30},
-          {205, "AWARD15", "SLEBACKGROUND", nullptr, {360, 190, 66, 13}, true, 0xCC80, 10},
-      });
+  const std::pair<const char*, int> limits[] = {
+      {"MODE", 8}, {"USCOUNTY", 22}, {"SPEZ", 30}, {"AWARD15", 10}};
+  for (const auto& [name, limit] : limits) {
+    auto* edit = dynamic_cast<gui::Edit*>(w->formPage()->layout().control(Symbol(name)));
+    ASSERT_NE(edit, nullptr) << name;
+    EXPECT_EQ(edit->textLimit(), limit) << name;
+  }
   w->PUSH_NOTIZ();
   auto* notes = dynamic_cast<SENOTIZ*>(driver.find(Symbol("SENOTIZ")));
   ASSERT_NE(notes, nullptr);
-  testing::expectRows(
-      *notes, {
-                  {100, "SENOTIZ_MLE", "MULTILINEEDIT", nullptr, {6, 6, 407, 141}, true, 0x0580, 0},
-                  {101, "SENOTIZ_PB", "PUSHBUTTON", "&Save", {326, 153, 87, 13}, true, 0x5080, 0},
-                  {102, "SEPBDEL", "PUSHBUTTON", "&Löschen", {6, 153, 87, 13}, true, 0x1080, 0},
-              });
   // A notes window made without a server stays unbound.
   EXPECT_EQ(notes->server(), nullptr);
 }
