@@ -122,6 +122,29 @@ TEST_F(AdifRunTest, CancelStopsAfterTheCurrentRecord) {
   EXPECT_EQ(table::findArea("Adif_DB"), nullptr);
 }
 
+// Values of 20 MB each, built to make the run go back over what it read: the callsign split and
+// the value conversion take each in one pass. Nothing is asserted about the time; a run that is
+// quadratic in any of them does not finish.
+TEST_F(AdifRunTest, HugeValuesAreTakenInOnePass) {
+  constexpr std::size_t kSize = 20u << 20;
+  const auto tag = [](std::string_view name, const std::string& value) {
+    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value;
+  };
+  const auto repeated = [&](std::string_view unit) {
+    std::string s;
+    s.reserve(kSize + unit.size());
+    while (s.size() < kSize) s += unit;
+    return s;
+  };
+  import(tag("CALL", "DL1ABC" + repeated(" ") + "/P") + "<EOR>" +
+         tag("CALL", "OE/DL1ABC/P" + repeated("/X")) + "<EOR>" +
+         tag("CALL", repeated("//") + "DL2ABC") + "<EOR>" + tag("CALL", "DL3ABC") +
+         tag("NAME", repeated("x")) + tag("HOMEQTH", repeated("<\"")) + "<EOR>");
+  EXPECT_EQ(records("PREFIX,CALLSIGN,SUFFIX,OP_NAME"),
+            (std::vector<std::string>{"|DL1ABC|P|", "OE|DL1ABC|P|", "|DL2ABC||",
+                                      "|DL3ABC||" + std::string(15, 'x')}));
+}
+
 TEST_F(AdifRunTest, AnEntityTableThatCannotBeBuiltEndsTheRunWithNothingOpen) {
   write("in.csv", "<CALL:6>DL1ABC<EOR>");
   std::remove(path("la1n.dbf").c_str());

@@ -134,6 +134,7 @@ TEST(ImportCalls, PartsAndLookUpTexts) {
       {"SV2ABC/A", "/", "", "SV2ABC", "A", "SVA"},
       {"DL1ABC/XYZ", "/", "", "DL1ABC", "XYZ", nullptr},
       {"OE/DL1ABC/XYZ", "/", "OE", "DL1ABC", "XYZ", "OE"},
+      {"OE//DL1ABC///P//X", "/", "OE", "DL1ABC", "P", "OE"},
   };
   for (const Case& c : cases) {
     CallParts parts = separateCall(c.input, c.separator);
@@ -190,6 +191,12 @@ TEST(TextImportLines, HostileLinesAreReadInOnePass) {
     for (int field : {2, 54})
       EXPECT_LE(delimitedField(split[0], field, ",", "\"").size(), split[0].size());
     EXPECT_LE(fixedField(split[0], 1000000, 1000000).size(), split[0].size());
+  }
+  // The callsign column as the import splits it: slashes, separators and blanks by the million.
+  for (std::string_view unit : {"A/", "//", " ", "-/", "/"}) {
+    CallParts parts = separateCall(repeat(unit), "-");
+    EXPECT_LE(parts.call.size(), kSize);
+    lookUpText(parts, {});
   }
 }
 

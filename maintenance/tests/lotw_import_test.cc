@@ -77,6 +77,51 @@ TEST(LotwReportReader, MalformedFieldsAreSkipped) {
   EXPECT_EQ(names, (std::vector<std::string>{"CALLQ1ABC", "BAND20M"}));
 }
 
+// Reports built to make the reader go back over what it read, each about 20 MB, read with every
+// field stored. Nothing is asserted about the time; a reader that is quadratic in any of them
+// does not finish.
+TEST(LotwReportReader, HostileReportsAreReadInOnePass) {
+  constexpr std::size_t kSize = 20u << 20;
+  const auto repeated = [](std::string_view unit) {
+    std::string s;
+    s.reserve(kSize + unit.size());
+    while (s.size() < kSize) s += unit;
+    return s;
+  };
+  struct Case {
+    const char* what;
+    std::string report;
+    std::size_t records;
+  };
+  const Case cases[] = {
+      {"no tag at all", repeated("x"), 0},
+      {"opening brackets only", repeated("<") + "<EOR>", 1},
+      {"end tags begun and never closed", repeated("<EO") + "R>", 1},
+      {"a header count without a line end", "<APP_LOTW_NUMREC:1>" + repeated("9") + "<EOH>", 0},
+      {"one huge callsign", "<CALL:99999999>" + repeated("A/ ") + "<EOR>", 1},
+      {"a length of a million digits", "<CALL:" + repeated("9") + ">Q1ABC<EOR>", 1},
+      {"line ends by the million", repeated("\r\n") + "<CALL:1>A<EOR>", 1},
+      {"many tiny records", repeated("<eor>"), kSize / 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::istringstream in(c.report);
+    std::size_t records = 0;
+    readLotwReport(in, {.headerCount = {},
+                        .goOnWithoutCount = [] { return true; },
+                        .record =
+                            [&](const std::string& text) {
+                              LotwRecord r;
+                              forEachLotwField(text,
+                                               [&](const std::string& n, const std::string& v) {
+                                                 storeLotwField(r, n, v, {});
+                                               });
+                              ++records;
+                            }});
+    EXPECT_EQ(records, c.records);
+  }
+}
+
 struct LotwQso {
   std::string call;
   std::string date;
