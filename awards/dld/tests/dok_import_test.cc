@@ -33,6 +33,38 @@ TEST(DokList, LinesOfAPlainList) {
 
 class DokImportTest : public testing::AwardTest {};
 
+// Lists built to make the reader go back over what it read, each about 20 MB. Nothing is
+// asserted about the time; a reader that is quadratic in any of them does not finish.
+TEST(DokList, HostileListsAreReadInOnePass) {
+  constexpr std::size_t kSize = 20u << 20;
+  const auto repeated = [](std::string_view unit) {
+    std::string s;
+    s.reserve(kSize + unit.size());
+    while (s.size() < kSize) s += unit;
+    return s;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t lines;
+    int refused;
+  };
+  const Case cases[] = {
+      {"one line without an end", repeated("x"), 0, 1},
+      {"separators only", "A01" + repeated(";"), 1, 0},
+      {"one huge name", "A01;" + repeated("x") + "\n", 1, 0},
+      {"blanks around a DOK", repeated(" ") + "A01" + repeated(" "), 1, 0},
+      {"many tiny lines", repeated("\r\n#\n;\n"), 0, 0},
+      {"the same DOK over and over", repeated("A01;x\n"), 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DokParse parsed = parseDokList(c.text);
+    EXPECT_EQ(parsed.lines.size(), c.lines);
+    EXPECT_EQ(parsed.refused, c.refused);
+  }
+}
+
 TEST_F(DokImportTest, NewDoksAreAppendedAndKnownOnesRenamed) {
   ASSERT_TRUE(data::ensureDokTable());
   {
