@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/run_tests/text_run_fixture.h"
+#include "platform/os/testing/hostile_text.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 
@@ -126,20 +127,14 @@ TEST_F(AdifRunTest, CancelStopsAfterTheCurrentRecord) {
 // the value conversion take each in one pass. Nothing is asserted about the time; a run that is
 // quadratic in any of them does not finish.
 TEST_F(AdifRunTest, HugeValuesAreTakenInOnePass) {
-  constexpr std::size_t kSize = 20u << 20;
   const auto tag = [](std::string_view name, const std::string& value) {
     return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value;
   };
-  const auto repeated = [&](std::string_view unit) {
-    std::string s;
-    s.reserve(kSize + unit.size());
-    while (s.size() < kSize) s += unit;
-    return s;
-  };
-  import(tag("CALL", "DL1ABC" + repeated(" ") + "/P") + "<EOR>" +
-         tag("CALL", "OE/DL1ABC/P" + repeated("/X")) + "<EOR>" +
-         tag("CALL", repeated("//") + "DL2ABC") + "<EOR>" + tag("CALL", "DL3ABC") +
-         tag("NAME", repeated("x")) + tag("HOMEQTH", repeated("<\"")) + "<EOR>");
+  using os::testing::repeatedTo;
+  import(tag("CALL", "DL1ABC" + repeatedTo(" ") + "/P") + "<EOR>" +
+         tag("CALL", "OE/DL1ABC/P" + repeatedTo("/X")) + "<EOR>" +
+         tag("CALL", repeatedTo("//") + "DL2ABC") + "<EOR>" + tag("CALL", "DL3ABC") +
+         tag("NAME", repeatedTo("x")) + tag("HOMEQTH", repeatedTo("<\"")) + "<EOR>");
   EXPECT_EQ(records("PREFIX,CALLSIGN,SUFFIX,OP_NAME"),
             (std::vector<std::string>{"|DL1ABC|P|", "OE|DL1ABC|P|", "|DL2ABC||",
                                       "|DL3ABC||" + std::string(15, 'x')}));

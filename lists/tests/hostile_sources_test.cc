@@ -8,18 +8,12 @@
 
 #include "lists/dig_list_source.h"
 #include "lists/korrin_source.h"
+#include "platform/os/testing/hostile_text.h"
 
 namespace lists {
 namespace {
 
-constexpr std::size_t kHostileSize = 20u << 20;
-
-std::string repeated(std::string_view unit) {
-  std::string s;
-  s.reserve(kHostileSize + unit.size());
-  while (s.size() < kHostileSize) s += unit;
-  return s;
-}
+using os::testing::repeatedTo;
 
 const std::string kDigHeader =
     "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n";
@@ -32,19 +26,20 @@ TEST(HostileListSources, DigListsAreReadInOnePass) {
     std::size_t members;
   };
   const Case cases[] = {
-      {"one line of quotes, no line end", kDigHeader + repeated("\""), DigSource::Outcome::kRead,
+      {"one line of quotes, no line end", kDigHeader + repeatedTo("\""), DigSource::Outcome::kRead,
        0},
-      {"quotes, NULL and \\N by the million", kDigHeader + repeated("NU\"LL\\N"),
+      {"quotes, NULL and \\N by the million", kDigHeader + repeatedTo("NU\"LL\\N"),
        DigSource::Outcome::kRead, 0},
-      {"a header of separators", "\"LFDNR\"" + repeated(";"), DigSource::Outcome::kWrongFormat, 0},
+      {"a header of separators", "\"LFDNR\"" + repeatedTo(";"), DigSource::Outcome::kWrongFormat,
+       0},
       {"a header whose columns come last",
-       "\"LFDNR\"" + repeated(";xxxxxxx") + ";DIG_NR;CALL;VORNAME;DOK;SIL\r\n1" + repeated(";"),
+       "\"LFDNR\"" + repeatedTo(";xxxxxxx") + ";DIG_NR;CALL;VORNAME;DOK;SIL\r\n1" + repeatedTo(";"),
        DigSource::Outcome::kRead, 1},
-      {"a member line of separators", kDigHeader + repeated(";"), DigSource::Outcome::kRead, 1},
-      {"one huge field", kDigHeader + "1;" + repeated("x") + ";DL1AA;Jo;X;D01;\r\n",
+      {"a member line of separators", kDigHeader + repeatedTo(";"), DigSource::Outcome::kRead, 1},
+      {"one huge field", kDigHeader + "1;" + repeatedTo("x") + ";DL1AA;Jo;X;D01;\r\n",
        DigSource::Outcome::kRead, 1},
-      {"many tiny lines", kDigHeader + repeated("\r\n;\n"), DigSource::Outcome::kRead, 0},
-      {"commas without a header", repeated(","), DigSource::Outcome::kRead, 1},
+      {"many tiny lines", kDigHeader + repeatedTo("\r\n;\n"), DigSource::Outcome::kRead, 0},
+      {"commas without a header", repeatedTo(","), DigSource::Outcome::kRead, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,10 +57,10 @@ TEST(HostileListSources, QslManagerListsAreReadInOnePass) {
     std::size_t entries;
   };
   const Case cases[] = {
-      {"one line without an end", repeated("abcdefghijkl "), 1},
-      {"one huge line after a good one", first + repeated("x"), 2},
-      {"many empty lines", first + repeated("\r\n"), 1},
-      {"CR alone, which ends no line", first + repeated("\r"), 2},
+      {"one line without an end", repeatedTo("abcdefghijkl "), 1},
+      {"one huge line after a good one", first + repeatedTo("x"), 2},
+      {"many empty lines", first + repeatedTo("\r\n"), 1},
+      {"CR alone, which ends no line", first + repeatedTo("\r"), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -21,6 +21,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/dbfread_report.h"
+#include "platform/os/testing/hostile_text.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
@@ -81,27 +82,22 @@ TEST(LotwReportReader, MalformedFieldsAreSkipped) {
 // field stored. Nothing is asserted about the time; a reader that is quadratic in any of them
 // does not finish.
 TEST(LotwReportReader, HostileReportsAreReadInOnePass) {
-  constexpr std::size_t kSize = 20u << 20;
-  const auto repeated = [](std::string_view unit) {
-    std::string s;
-    s.reserve(kSize + unit.size());
-    while (s.size() < kSize) s += unit;
-    return s;
-  };
+  constexpr std::size_t kSize = os::testing::kHostileSize;
+  using os::testing::repeatedTo;
   struct Case {
     const char* what;
     std::string report;
     std::size_t records;
   };
   const Case cases[] = {
-      {"no tag at all", repeated("x"), 0},
-      {"opening brackets only", repeated("<") + "<EOR>", 1},
-      {"end tags begun and never closed", repeated("<EO") + "R>", 1},
-      {"a header count without a line end", "<APP_LOTW_NUMREC:1>" + repeated("9") + "<EOH>", 0},
-      {"one huge callsign", "<CALL:99999999>" + repeated("A/ ") + "<EOR>", 1},
-      {"a length of a million digits", "<CALL:" + repeated("9") + ">Q1ABC<EOR>", 1},
-      {"line ends by the million", repeated("\r\n") + "<CALL:1>A<EOR>", 1},
-      {"many tiny records", repeated("<eor>"), kSize / 5},
+      {"no tag at all", repeatedTo("x"), 0},
+      {"opening brackets only", repeatedTo("<") + "<EOR>", 1},
+      {"end tags begun and never closed", repeatedTo("<EO") + "R>", 1},
+      {"a header count without a line end", "<APP_LOTW_NUMREC:1>" + repeatedTo("9") + "<EOH>", 0},
+      {"one huge callsign", "<CALL:99999999>" + repeatedTo("A/ ") + "<EOR>", 1},
+      {"a length of a million digits", "<CALL:" + repeatedTo("9") + ">Q1ABC<EOR>", 1},
+      {"line ends by the million", repeatedTo("\r\n") + "<CALL:1>A<EOR>", 1},
+      {"many tiny records", repeatedTo("<eor>"), kSize / 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 
 #include "awards/tests/award_fixture.h"
 #include "data/ref_lists.h"
+#include "platform/os/testing/hostile_text.h"
 
 namespace awards {
 namespace {
@@ -36,13 +37,7 @@ class DokImportTest : public testing::AwardTest {};
 // Lists built to make the reader go back over what it read, each about 20 MB. Nothing is
 // asserted about the time; a reader that is quadratic in any of them does not finish.
 TEST(DokList, HostileListsAreReadInOnePass) {
-  constexpr std::size_t kSize = 20u << 20;
-  const auto repeated = [](std::string_view unit) {
-    std::string s;
-    s.reserve(kSize + unit.size());
-    while (s.size() < kSize) s += unit;
-    return s;
-  };
+  using os::testing::repeatedTo;
   struct Case {
     const char* what;
     std::string text;
@@ -50,12 +45,12 @@ TEST(DokList, HostileListsAreReadInOnePass) {
     int refused;
   };
   const Case cases[] = {
-      {"one line without an end", repeated("x"), 0, 1},
-      {"separators only", "A01" + repeated(";"), 1, 0},
-      {"one huge name", "A01;" + repeated("x") + "\n", 1, 0},
-      {"blanks around a DOK", repeated(" ") + "A01" + repeated(" "), 1, 0},
-      {"many tiny lines", repeated("\r\n#\n;\n"), 0, 0},
-      {"the same DOK over and over", repeated("A01;x\n"), 1, 0},
+      {"one line without an end", repeatedTo("x"), 0, 1},
+      {"separators only", "A01" + repeatedTo(";"), 1, 0},
+      {"one huge name", "A01;" + repeatedTo("x") + "\n", 1, 0},
+      {"blanks around a DOK", repeatedTo(" ") + "A01" + repeatedTo(" "), 1, 0},
+      {"many tiny lines", repeatedTo("\r\n#\n;\n"), 0, 0},
+      {"the same DOK over and over", repeatedTo("A01;x\n"), 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "platform/ini/profile.h"
 #include "platform/ini/profile_snapshot.h"
 #include "platform/ini/tests/temp_folder.h"
+#include "platform/os/testing/hostile_text.h"
 
 namespace ini {
 namespace {
@@ -16,27 +17,22 @@ namespace {
 class HostileProfileTest : public TempFolderTest {};
 
 TEST_F(HostileProfileTest, HostileFilesAreReadInOnePass) {
-  constexpr std::size_t kSize = 20u << 20;
-  const auto repeated = [](std::string_view unit) {
-    std::string s;
-    s.reserve(kSize + unit.size());
-    while (s.size() < kSize) s += unit;
-    return s;
-  };
+  constexpr std::size_t kSize = os::testing::kHostileSize;
+  using os::testing::repeatedTo;
   struct Case {
     const char* what;
     std::string bytes;
     std::optional<std::string> value;  // of key "k" in section "s"
   };
   const Case cases[] = {
-      {"no line end", "[s]\r\nk=" + repeated("x"), std::string(kSize, 'x')},
-      {"a header never closed", "[" + repeated("["), std::nullopt},
-      {"equals signs only", "[s]\r\n" + repeated("="), std::nullopt},
-      {"blanks before the key", "[s]\r\n" + repeated(" ") + "k=v", "v"},
-      {"many tiny lines, the key last", "[s]\r\n" + repeated("\r\n") + "k=v", "v"},
-      {"many sections of one name, the first counts", repeated("[s]\n") + "k=v", std::nullopt},
-      {"many keys, the first counts", "[s]\r\n" + repeated("k=v\n"), "v"},
-      {"quotes by the million", "[s]\r\nk=" + repeated("\""), std::string(kSize - 2, '"')},
+      {"no line end", "[s]\r\nk=" + repeatedTo("x"), std::string(kSize, 'x')},
+      {"a header never closed", "[" + repeatedTo("["), std::nullopt},
+      {"equals signs only", "[s]\r\n" + repeatedTo("="), std::nullopt},
+      {"blanks before the key", "[s]\r\n" + repeatedTo(" ") + "k=v", "v"},
+      {"many tiny lines, the key last", "[s]\r\n" + repeatedTo("\r\n") + "k=v", "v"},
+      {"many sections of one name, the first counts", repeatedTo("[s]\n") + "k=v", std::nullopt},
+      {"many keys, the first counts", "[s]\r\n" + repeatedTo("k=v\n"), "v"},
+      {"quotes by the million", "[s]\r\nk=" + repeatedTo("\""), std::string(kSize - 2, '"')},
   };
   const std::string file = path("hostile.ini");
   for (const Case& c : cases) {
