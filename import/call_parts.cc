@@ -34,8 +34,15 @@ CallParts separateCall(std::string_view text, std::string_view separator) {
   for (char ch : text)
     if (ch != ' ') c += ch;
   if (!separator.empty() && separator != " ") replaceAll(c, separator, "/");
-  while (c.find("//") != std::string::npos) replaceAll(c, "//", "/");
-  while (std::count(c.begin(), c.end(), '/') > 2) c.erase(c.rfind('/'));
+  // A run of "/" counts as one, and the third "/" ends the text. One pass: a field of an import
+  // file can be megabytes of "/".
+  std::size_t kept = 0;
+  for (int slashes = 0; char ch : c) {
+    if (ch == '/' && kept > 0 && c[kept - 1] == '/') continue;
+    if (ch == '/' && ++slashes == 3) break;
+    c[kept++] = ch;
+  }
+  c.resize(kept);
   CallParts parts;
   const std::size_t first = c.find('/');
   if (first == std::string::npos) {

@@ -1,6 +1,5 @@
 #include "import/definition_file.h"
 
-#include <fstream>
 #include <functional>
 
 #include "framework/inifile.h"
@@ -11,6 +10,7 @@
 #include "import/tabqsoimportqslconv.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/xbase/strings.h"
 #include "radio/wildcard.h"
 
@@ -94,7 +94,8 @@ std::string definitionFolder() {
 
 bool isDefinitionFile(const std::string& path) {
   const std::string native = os::resolvePath(path);
-  if (!std::ifstream(native).is_open()) return false;
+  // A folder, FIFO or device of that name is no definition file and is never waited on.
+  if (!os::openRegularFile(native).valid()) return false;
   framework::INIFILE file(native);
   const auto sections = file.getAllSection();
   if (!sections) return false;

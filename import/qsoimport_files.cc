@@ -15,6 +15,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/file_ops.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/table/create.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
@@ -58,12 +59,20 @@ bool openForReading(gui::Window* owner, const std::string& name, int& handle, in
                     std::string_view builtin) {
   if (handle != 0) ::close(handle);
   handle = 0;
-  const int opened = ::open(os::resolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (opened < 0) {
-    errorBox(owner, number, builtin);
+  // A folder, FIFO or device is refused and said: a FIFO would be waited on for ever, and a
+  // device such as /dev/zero read without end.
+  os::UniqueFd opened = os::openRegularFile(os::resolvePath(name));
+  if (!opened.valid()) {
+    const int refused = errno;
+    if (refused == EISDIR || refused == os::kNotRegularFile)
+      gui::messageBox(
+          owner, lang::textOr(number, builtin) + "\n\n" + os::regularFileMessage(name, refused),
+          "Error", gui::MB_OK | gui::MB_ICONHAND);
+    else
+      errorBox(owner, number, builtin);
     return false;
   }
-  handle = opened;
+  handle = opened.release();
   return true;
 }
 

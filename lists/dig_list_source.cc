@@ -16,8 +16,18 @@ constexpr std::array<std::string_view, 5> kHeaderNames = {"DIG_NR", "CALL", "VOR
                                                           "SIL"};
 constexpr std::array<std::size_t, 5> kCommaColumns = {3, 4, 6, 8, 12};
 
+// Removes `what` until none is left, a match that a removal brings together included, in one
+// pass: each character is kept and the kept text loses `what` as soon as it ends with it. For a
+// text without an overlap with itself, as these are, that is what removing the first match over
+// and over gives.
 void removeAll(std::string& s, std::string_view what) {
-  for (std::size_t at; (at = s.find(what)) != std::string::npos;) s.erase(at, what.size());
+  std::size_t kept = 0;
+  for (char c : s) {
+    s[kept++] = c;
+    if (kept >= what.size() && std::string_view(s.data() + kept - what.size(), what.size()) == what)
+      kept -= what.size();
+  }
+  s.resize(kept);
 }
 
 std::string cleaned(std::string line) {
@@ -27,67 +37,81 @@ std::string cleaned(std::string line) {
   return line;
 }
 
-std::vector<std::string> split(const std::string& line, char separator) {
+// The fields of `line`, at most `limit` of them: a line of a million separators costs no more
+// than the columns it is read for.
+std::vector<std::string> split(const std::string& line, char separator,
+                               std::size_t limit = std::string::npos) {
   std::vector<std::string> fields;
   std::size_t start = 0;
-  for (;;) {
+  while (fields.size() < limit) {
     const std::size_t at = line.find(separator, start);
     fields.push_back(line.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return fields;
+    if (at == std::string::npos) break;
     start = at + 1;
   }
+  return fields;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
+// The next line of `text` from `start` on, without its CR LF or LF; `start` moves past it.
+std::string nextLine(const std::string& text, std::size_t& start) {
+  std::size_t end = text.find('\n', start);
+  if (end == std::string::npos) end = text.size();
+  std::string line = text.substr(start, end - start);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  start = end + 1;
+  return line;
+}
+
+// Each header name's column: the first field that begins with it. False when one is missing.
+bool headerColumns(const std::string& header, std::array<std::size_t, 5>& columns) {
+  std::array<bool, 5> found{};
   std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(std::move(line));
-    start = end + 1;
+  for (std::size_t column = 0;; ++column) {
+    const std::size_t at = header.find(';', start);
+    const std::string_view name = std::string_view(header).substr(
+        start, at == std::string::npos ? std::string::npos : at - start);
+    for (std::size_t c = 0; c < kHeaderNames.size(); ++c) {
+      if (found[c] || !name.starts_with(kHeaderNames[c])) continue;
+      found[c] = true;
+      columns[c] = column;
+    }
+    if (at == std::string::npos) break;
+    start = at + 1;
   }
-  return out;
+  return std::all_of(found.begin(), found.end(), [](bool f) { return f; });
 }
 
 }  // namespace
 
 DigSource parseDigSource(const std::string& text) {
   DigSource source;
-  const std::vector<std::string> all = lines(text);
-  if (all.empty()) {
+  if (text.empty()) {
     source.outcome = DigSource::Outcome::kWrongFormat;
     return source;
   }
-  const std::string first = xbase::UPPER(all.front());
+  std::size_t next = 0;
+  const std::string first = xbase::UPPER(nextLine(text, next));
   const bool header = first.starts_with("\"LFDNR\"");
   const char separator = header ? ';' : ',';
   std::array<std::size_t, 5> columns{};  // 0-based
   if (header) {
-    const std::vector<std::string> names = split(cleaned(first), ';');
-    for (std::size_t c = 0; c < kHeaderNames.size(); ++c) {
-      auto found = std::find_if(names.begin(), names.end(), [&](const std::string& n) {
-        return n.starts_with(kHeaderNames[c]);
-      });
-      if (found == names.end()) {
-        source.outcome = DigSource::Outcome::kWrongFormat;
-        return source;
-      }
-      columns[c] = std::size_t(found - names.begin());
+    if (!headerColumns(cleaned(first), columns)) {
+      source.outcome = DigSource::Outcome::kWrongFormat;
+      return source;
     }
   } else {
-    if (split(first, ',').size() < kCommaColumns.back()) {
+    if (split(first, ',', kCommaColumns.back()).size() < kCommaColumns.back()) {
       source.outcome = DigSource::Outcome::kWrongFormat;
       return source;
     }
     for (std::size_t c = 0; c < columns.size(); ++c) columns[c] = kCommaColumns[c] - 1;
+    next = 0;  // the first line is a member too
   }
   const std::size_t needed = *std::max_element(columns.begin(), columns.end()) + 1;
-  for (std::size_t i = header ? 1 : 0; i < all.size(); ++i) {
-    if (all[i].empty()) continue;
-    const std::vector<std::string> f = split(cleaned(all[i]), separator);
+  while (next < text.size()) {
+    const std::string line = nextLine(text, next);
+    if (line.empty()) continue;
+    const std::vector<std::string> f = split(cleaned(line), separator, needed);
     if (f.size() < needed) {
       ++source.skippedLines;
       continue;

@@ -111,7 +111,7 @@ bool readLotwReport(std::istream& in, const LotwReaderEvents& events) {
   char c;
   while (in.get(c)) {
     buffer += c;
-    if (!endsWithUpper(buffer, "<EO")) continue;
+    if ((c != 'O' && c != 'o') || !endsWithUpper(buffer, "<EO")) continue;
     for (int i = 0; i < 2 && in.get(c); ++i) buffer += c;
     if (endsWithUpper(buffer, "<EOH>")) {
       if (const std::optional<std::string> count = lotwHeaderCount(buffer)) {

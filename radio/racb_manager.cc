@@ -1,11 +1,13 @@
 #include "radio/racb_manager.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 
 #include "framework/global_store.h"
 #include "platform/os/paths.h"
+#include "platform/os/regular_file.h"
 #include "platform/xbase/codepage.h"
 
 namespace radio {
@@ -33,18 +35,21 @@ std::string prefixed(const std::string& record, std::size_t at, std::size_t size
 
 std::optional<RacbManager> readRacbManager(const std::string& file, int number) {
   if (number <= 0) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  // A folder, FIFO or device on the CD's path is no manager file, and is never waited on.
+  const os::UniqueFd in = os::openRegularFile(file);
+  if (!in.valid()) return std::nullopt;
+  const auto readAt = [&](char* out, std::size_t size, std::size_t at) {
+    return ::pread(in.get(), out, size, static_cast<off_t>(at)) == static_cast<ssize_t>(size);
+  };
   char marker[4] = {};
-  if (!in.seekg(29) || !in.read(marker, 4)) return std::nullopt;
+  if (!readAt(marker, 4, 29)) return std::nullopt;
   const std::string_view kind(marker, 4);
   const ManagerLayout* layout = kind == "Info"   ? &kInfoLayout
                                 : kind == "Date" ? &kDateLayout
                                                  : nullptr;
   if (!layout) return std::nullopt;
   std::string record(layout->length, '\0');
-  if (!in.seekg(static_cast<std::streamoff>(number) * layout->length) ||
-      !in.read(record.data(), static_cast<std::streamsize>(record.size())))
+  if (!readAt(record.data(), record.size(), std::size_t(number) * layout->length))
     return std::nullopt;
   RacbManager m;
   m.manager = prefixed(record, 14, kCallSize);

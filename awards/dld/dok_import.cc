@@ -52,10 +52,14 @@ DokParse parseDokList(std::string_view bytes) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const std::string line = xbase::ALLTRIM(raw);
     if (line.empty() || line.starts_with("#")) continue;
+    // Only the first four fields are read: a line of a million separators costs no more.
     std::vector<std::string> parts;
-    std::string part;
-    std::istringstream fields(line);
-    while (std::getline(fields, part, ';')) parts.push_back(part);
+    for (std::size_t at = 0; parts.size() < 4 && at < line.size();) {
+      std::size_t end = line.find(';', at);
+      if (end == std::string::npos) end = line.size();
+      parts.push_back(line.substr(at, end - at));
+      at = end + 1;
+    }
     DokLine d{xbase::UPPER(dok_import::field(parts, 0)), dok_import::field(parts, 1),
               xbase::UPPER(dok_import::field(parts, 2)), xbase::UPPER(dok_import::field(parts, 3))};
     if (d.dok.empty()) continue;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/run_tests/text_run_fixture.h"
+#include "platform/os/testing/hostile_text.h"
 #include "platform/table/work_area.h"
 #include "platform/xbase/strings.h"
 
@@ -120,6 +121,23 @@ TEST_F(AdifRunTest, CancelStopsAfterTheCurrentRecord) {
   EXPECT_TRUE(w->alive());
   EXPECT_EQ(records("CALLSIGN"), (std::vector<std::string>{"DL1ABC", "DL1ABC"}));
   EXPECT_EQ(table::findArea("Adif_DB"), nullptr);
+}
+
+// Values of 20 MB each, built to make the run go back over what it read: the callsign split and
+// the value conversion take each in one pass. Nothing is asserted about the time; a run that is
+// quadratic in any of them does not finish.
+TEST_F(AdifRunTest, HugeValuesAreTakenInOnePass) {
+  const auto tag = [](std::string_view name, const std::string& value) {
+    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value;
+  };
+  using os::testing::repeatedTo;
+  import(tag("CALL", "DL1ABC" + repeatedTo(" ") + "/P") + "<EOR>" +
+         tag("CALL", "OE/DL1ABC/P" + repeatedTo("/X")) + "<EOR>" +
+         tag("CALL", repeatedTo("//") + "DL2ABC") + "<EOR>" + tag("CALL", "DL3ABC") +
+         tag("NAME", repeatedTo("x")) + tag("HOMEQTH", repeatedTo("<\"")) + "<EOR>");
+  EXPECT_EQ(records("PREFIX,CALLSIGN,SUFFIX,OP_NAME"),
+            (std::vector<std::string>{"|DL1ABC|P|", "OE|DL1ABC|P|", "|DL2ABC||",
+                                      "|DL3ABC||" + std::string(15, 'x')}));
 }
 
 TEST_F(AdifRunTest, AnEntityTableThatCannotBeBuiltEndsTheRunWithNothingOpen) {

@@ -1,5 +1,6 @@
 // Definition files: save and load per mode, the field definition table, the refusals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,7 +132,9 @@ TEST_F(DefinitionFileTest, AFileThatIsNoDefinitionFileIsRefused) {
   write("c.fdn", "[OTHER]\nx=1\n");
   w->formatPage()->PUTDELIMITER(";");
   w->fileNamesPage()->PUTDEFFILENAME("before.fdn");
-  for (const char* name : {"c.fdn", "missing.fdn"}) {
+  // A FIFO without a writer is refused at once, never waited on.
+  ASSERT_EQ(::mkfifo(path("fifo.fdn").c_str(), 0600), 0);
+  for (const char* name : {"c.fdn", "missing.fdn", "fifo.fdn"}) {
     driver.expectFileDialog({path(name)});
     driver.expectMessageBox({"QSO Import", name});
     w->fileNamesPage()->QSOIMPDEFFILEPB();

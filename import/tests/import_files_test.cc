@@ -1,5 +1,6 @@
 // The file names page's dialogs and the run's checks of the input and output files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,7 @@ TEST_F(ImportFilesTest, ADbaseInputIsCheckedAndAsksBeforeReplacingTheMapping) {
 TEST_F(ImportFilesTest, TheInputCheckRefusesWithTheRightText) {
   write("in.txt", "DL1ABC\n");
   write("in.dbf", "not a table");
+  ASSERT_EQ(::mkfifo(path("fifo.adi").c_str(), 0600), 0);
   struct Case {
     const char* event;
     std::string name;
@@ -151,6 +153,9 @@ TEST_F(ImportFilesTest, TheInputCheckRefusesWithTheRightText) {
   };
   for (const Case& c : {Case{"_IMPORTASCII", "  ", "No Input File Name specified !"},
                         Case{"_IMPORTASCII", path("missing.txt"), "Input File Open Error !"},
+                        Case{"_IMPORTASCII", folder.str(), "is a folder"},
+                        Case{"_IMPORTADIF", path("fifo.adi"), "is not a plain file"},
+                        Case{"_IMPORTASCII", "/dev/zero", "is not a plain file"},
                         Case{"_IMPORTADIF", path("in.txt"), ""},
                         Case{"_IMPORTDBF", path("in.dbf"), "Input File Format Error !"}}) {
     QSOIMPORT* w = openMode(c.event);

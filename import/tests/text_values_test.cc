@@ -4,6 +4,7 @@
 #include "exchange/text_lines.h"
 #include "import/call_parts.h"
 #include "import/value_conversion.h"
+#include "platform/os/testing/hostile_text.h"
 
 namespace qsoimport {
 namespace {
@@ -134,6 +135,7 @@ TEST(ImportCalls, PartsAndLookUpTexts) {
       {"SV2ABC/A", "/", "", "SV2ABC", "A", "SVA"},
       {"DL1ABC/XYZ", "/", "", "DL1ABC", "XYZ", nullptr},
       {"OE/DL1ABC/XYZ", "/", "OE", "DL1ABC", "XYZ", "OE"},
+      {"OE//DL1ABC///P//X", "/", "OE", "DL1ABC", "P", "OE"},
   };
   for (const Case& c : cases) {
     CallParts parts = separateCall(c.input, c.separator);
@@ -174,15 +176,10 @@ TEST(ImportCalls, PartsAndLookUpTexts) {
 // splits and takes fields from them in one pass. Nothing is asserted about the time; a reader that
 // is quadratic in any of them does not finish.
 TEST(TextImportLines, HostileLinesAreReadInOnePass) {
-  constexpr std::size_t kSize = 20u << 20;
-  const auto repeat = [&](std::string_view unit) {
-    std::string s;
-    s.reserve(kSize + unit.size());
-    while (s.size() < kSize) s += unit;
-    return s;
-  };
-  const std::string lines[] = {repeat(","),       repeat("\""),       repeat("\"\","),
-                               repeat("\"\"\"x"), repeat("\xE9\xC3"), repeat("a")};
+  constexpr std::size_t kSize = os::testing::kHostileSize;
+  using os::testing::repeatedTo;
+  const std::string lines[] = {repeatedTo(","),       repeatedTo("\""),       repeatedTo("\"\","),
+                               repeatedTo("\"\"\"x"), repeatedTo("\xE9\xC3"), repeatedTo("a")};
   for (const std::string& line : lines) {
     const std::string text = decodeImportText(line + "\r\n");
     const std::vector<std::string> split = splitImportLines(text);
@@ -190,6 +187,12 @@ TEST(TextImportLines, HostileLinesAreReadInOnePass) {
     for (int field : {2, 54})
       EXPECT_LE(delimitedField(split[0], field, ",", "\"").size(), split[0].size());
     EXPECT_LE(fixedField(split[0], 1000000, 1000000).size(), split[0].size());
+  }
+  // The callsign column as the import splits it: slashes, separators and blanks by the million.
+  for (std::string_view unit : {"A/", "//", " ", "-/", "/"}) {
+    CallParts parts = separateCall(repeatedTo(unit), "-");
+    EXPECT_LE(parts.call.size(), kSize);
+    lookUpText(parts, {});
   }
 }
 

@@ -53,6 +53,11 @@ TEST(DigListSource, TheTwoFormsAndTheCleanUp) {
        "1;12;DL1AA;JONULLAS;X;NULL;\\N\r\n",
        DigSource::Outcome::kRead,
        {{"12", "DL1AA", "JOAS", "", ""}}},
+      {"a NULL that a removal brings together goes too",
+       "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n"
+       "1;12;DL1AA;JONUNULLLLAS;X;\"N\"ULL;\\\\NN\r\n",
+       DigSource::Outcome::kRead,
+       {{"12", "DL1AA", "JOAS", "", ""}}},
       {"a short line and an empty one are passed over",
        "\"LFDNR\";\"DIG_NR\";\"CALL\";\"VORNAME\";\"NAME\";\"DOK\";\"SIL\"\r\n"
        "1;12;DL1AA\r\n\r\n2;13;DL2BB;Jo;X;D01;\r\n",

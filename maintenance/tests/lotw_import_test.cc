@@ -21,6 +21,7 @@
 #include "platform/gui/test/driver.h"
 #include "platform/os/folders.h"
 #include "platform/os/testing/dbfread_report.h"
+#include "platform/os/testing/hostile_text.h"
 #include "platform/os/testing/scratch_folder.h"
 #include "platform/table/create.h"
 #include "platform/table/dbserver.h"
@@ -75,6 +76,46 @@ TEST(LotwReportReader, MalformedFieldsAreSkipped) {
       "<CALL5>X<MODE:0>Y<BAND:3:S>20M<QSL_RCVD>Y<CALL:99999999999999999999999>Q1ABC<eor>",
       [&](const std::string& n, const std::string& v) { names.push_back(n + v); });
   EXPECT_EQ(names, (std::vector<std::string>{"CALLQ1ABC", "BAND20M"}));
+}
+
+// Reports built to make the reader go back over what it read, each about 20 MB, read with every
+// field stored. Nothing is asserted about the time; a reader that is quadratic in any of them
+// does not finish.
+TEST(LotwReportReader, HostileReportsAreReadInOnePass) {
+  constexpr std::size_t kSize = os::testing::kHostileSize;
+  using os::testing::repeatedTo;
+  struct Case {
+    const char* what;
+    std::string report;
+    std::size_t records;
+  };
+  const Case cases[] = {
+      {"no tag at all", repeatedTo("x"), 0},
+      {"opening brackets only", repeatedTo("<") + "<EOR>", 1},
+      {"end tags begun and never closed", repeatedTo("<EO") + "R>", 1},
+      {"a header count without a line end", "<APP_LOTW_NUMREC:1>" + repeatedTo("9") + "<EOH>", 0},
+      {"one huge callsign", "<CALL:99999999>" + repeatedTo("A/ ") + "<EOR>", 1},
+      {"a length of a million digits", "<CALL:" + repeatedTo("9") + ">Q1ABC<EOR>", 1},
+      {"line ends by the million", repeatedTo("\r\n") + "<CALL:1>A<EOR>", 1},
+      {"many tiny records", repeatedTo("<eor>"), kSize / 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::istringstream in(c.report);
+    std::size_t records = 0;
+    readLotwReport(in, {.headerCount = {},
+                        .goOnWithoutCount = [] { return true; },
+                        .record =
+                            [&](const std::string& text) {
+                              LotwRecord r;
+                              forEachLotwField(text,
+                                               [&](const std::string& n, const std::string& v) {
+                                                 storeLotwField(r, n, v, {});
+                                               });
+                              ++records;
+                            }});
+    EXPECT_EQ(records, c.records);
+  }
 }
 
 struct LotwQso {

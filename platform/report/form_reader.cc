@@ -1,10 +1,13 @@
 #include "platform/report/form_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+
+#include "platform/os/regular_file.h"
 
 namespace report {
 namespace {
@@ -337,14 +340,13 @@ FormResult readForm(std::string_view text) {
 }
 
 FormResult readFormFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FormError{0, "the file cannot be read"};
-  std::string text;
-  text.resize(kMaxFormBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFormBytes) return FormError{0, "the file is too large for a form"};
-  return readForm(text);
+  // A folder, FIFO or device of that name is refused, never waited on.
+  const std::optional<std::string> text = os::readRegularFile(path, kMaxFormBytes);
+  if (!text && errno == EFBIG) return FormError{0, "the file is too large for a form"};
+  if (!text && (errno == EISDIR || errno == os::kNotRegularFile))
+    return FormError{0, "the name is no plain file"};
+  if (!text) return FormError{0, "the file cannot be read"};
+  return readForm(*text);
 }
 
 namespace {

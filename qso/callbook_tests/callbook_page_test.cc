@@ -5,6 +5,7 @@
 #include "qso/pages/callbook_page.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstring>
@@ -352,6 +353,11 @@ TEST(RacbManagerFile, InfoAndDateLayoutsWithBoundedLengths) {
   write(bad);
   EXPECT_FALSE(readRacbManager(path, 1));
   EXPECT_FALSE(readRacbManager(folder.str() + "/missing.dat", 1));
+  // A folder or a FIFO without a writer in the file's place gives nothing, and at once.
+  EXPECT_FALSE(readRacbManager(folder.str(), 1));
+  const std::string fifo = folder.str() + "/FIFO.DAT";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(readRacbManager(fifo, 1));
 }
 
 TEST_F(CallbookPageTest, TheRacbManagerReachesTheFormAndTheQsoField) {

@@ -8,6 +8,7 @@
 
 #include "awards/tests/award_fixture.h"
 #include "data/ref_lists.h"
+#include "platform/os/testing/hostile_text.h"
 
 namespace awards {
 namespace {
@@ -32,6 +33,32 @@ TEST(DokList, LinesOfAPlainList) {
 }
 
 class DokImportTest : public testing::AwardTest {};
+
+// Lists built to make the reader go back over what it read, each about 20 MB. Nothing is
+// asserted about the time; a reader that is quadratic in any of them does not finish.
+TEST(DokList, HostileListsAreReadInOnePass) {
+  using os::testing::repeatedTo;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t lines;
+    int refused;
+  };
+  const Case cases[] = {
+      {"one line without an end", repeatedTo("x"), 0, 1},
+      {"separators only", "A01" + repeatedTo(";"), 1, 0},
+      {"one huge name", "A01;" + repeatedTo("x") + "\n", 1, 0},
+      {"blanks around a DOK", repeatedTo(" ") + "A01" + repeatedTo(" "), 1, 0},
+      {"many tiny lines", repeatedTo("\r\n#\n;\n"), 0, 0},
+      {"the same DOK over and over", repeatedTo("A01;x\n"), 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DokParse parsed = parseDokList(c.text);
+    EXPECT_EQ(parsed.lines.size(), c.lines);
+    EXPECT_EQ(parsed.refused, c.refused);
+  }
+}
 
 TEST_F(DokImportTest, NewDoksAreAppendedAndKnownOnesRenamed) {
   ASSERT_TRUE(data::ensureDokTable());

@@ -1,6 +1,9 @@
 #include "platform/report/form_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/os/testing/scratch_folder.h"
 
 namespace report {
 namespace {
@@ -83,9 +86,18 @@ TEST(FormReader, ADamagedFormNamesTheLineAndTheReason) {
   }
 }
 
-TEST(FormReader, AMissingFileIsAnError) {
+TEST(FormReader, AMissingFileOrOneThatIsNoPlainFileIsAnError) {
   auto r = readFormFile("/nonexistent/form.rpt");
   ASSERT_TRUE(std::holds_alternative<FormError>(r));
+  // A folder or a FIFO without a writer is refused at once, never waited on.
+  os::testing::ScratchFolder folder;
+  const std::string fifo = folder.str() + "/form.rpt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {folder.str(), fifo}) {
+    r = readFormFile(path);
+    ASSERT_TRUE(std::holds_alternative<FormError>(r)) << path;
+    EXPECT_EQ(std::get<FormError>(r).reason, "the name is no plain file") << path;
+  }
 }
 
 }  // namespace
