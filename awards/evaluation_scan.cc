@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <system_error>
@@ -245,6 +246,21 @@ void sideBySide(const First& first, const Second& second) {
   first();
 }
 
+// Runs work(part) for each of `parts` parts: part 0 here, the others on threads of their own (or
+// here as well when no thread can be had).
+template <typename Work>
+void onThreads(std::uint32_t parts, const Work& work) {
+  std::vector<std::thread> threads;
+  std::uint32_t part = 1;
+  try {
+    for (; part < parts; ++part) threads.emplace_back(work, part);
+  } catch (const std::system_error&) {
+    for (; part < parts; ++part) work(part);
+  }
+  work(0);
+  for (std::thread& t : threads) t.join();
+}
+
 // Sorts keys[0, n) ascending with recnos[0, n) alongside, stably, so that equal keys keep their
 // record order; only the low `bits` bits of a key may be set. The sorted pairs end in `keys` and
 // `recnos`, which trade places with the spare arrays when an odd number of passes ran. A digit all
@@ -343,6 +359,9 @@ bool plainAscii(std::string_view bytes) {
 // beyond ASCII and the record is read decoded.
 constexpr std::uint32_t kRejected = 0xFFFFFFFE;
 constexpr std::uint32_t kDecoded = 0xFFFFFFFD;
+
+// The parts a large log's records are scanned in, side by side.
+constexpr std::uint32_t kScanParts = 4;
 
 // The sort key of a record: key field part, band part and class letter above the date code.
 constexpr int kClassShift = kDateBits, kBandShift = kClassShift + 8, kKeyShift = kBandShift + 12;
@@ -527,21 +546,28 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
                                                         const table::OrderSpec& spec) {
   std::array<StoredField, kQsoFields> fields{};
   if (!locateFields(log, key, fields)) return std::nullopt;
-  // A large log in two halves of its records, each scanned on a thread of its own straight from
-  // the file; the first half's entries come first, as one scan has them.
-  const std::uint32_t records = log.lastRec(), half = records / 2;
-  std::optional<table::RangeScan> first, second;
-  std::optional<table::RawScan> scan;
-  if (records >= recordsForTwoThreads()) {
-    first.emplace(log, 1, half);
-    second.emplace(log, half + 1, 0xFFFFFFFF, false);
-    if (!first->stored() || !second->stored()) {
-      first.reset();
-      second.reset();
+  // A large log in parts of its records, each scanned on a thread of its own straight from the
+  // file (each with its read-ahead: on four cores, four parts took least); the first part's
+  // entries come first, as one scan has them.
+  const std::uint32_t records = log.lastRec();
+  const std::uint32_t partCount = records >= recordsForTwoThreads() ? kScanParts : 1;
+  std::vector<std::unique_ptr<table::RangeScan>> parts;
+  const auto partEnd = [&](std::uint32_t p) {
+    return p + 1 == partCount
+               ? 0xFFFFFFFF
+               : static_cast<std::uint32_t>(std::uint64_t{records} * (p + 1) / partCount);
+  };
+  for (std::uint32_t p = 0; partCount > 1 && p < partCount; ++p) {
+    parts.push_back(std::make_unique<table::RangeScan>(log, p == 0 ? 1 : partEnd(p - 1) + 1,
+                                                       partEnd(p), p == 0));
+    if (!parts.back()->stored()) {
+      parts.clear();
+      break;
     }
   }
-  if (!first) scan.emplace(log);
-  if (first ? !first->ansi() : !scan->ansi()) return std::nullopt;
+  std::optional<table::RawScan> scan;
+  if (parts.empty()) scan.emplace(log);
+  if (parts.empty() ? !scan->ansi() : !parts.front()->ansi()) return std::nullopt;
   const std::uint32_t length = log.recordLength();
   const StoredField& keyField = fields[kKey];
   const GatherRules rules{
@@ -558,28 +584,29 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
   const std::size_t keyWidth = keyField.width, keyLength = keyWidth + 12;
 
   GatheredPart all(rules, records);
-  bool fits = true;
-  if (first) {
-    GatheredPart rest(rules, records - half);
-    bool restFits = true;
-    std::exception_ptr failed;
-    sideBySide([&] { fits = all.gather(*first, half); },
-               [&] {
-                 try {
-                   restFits = rest.gather(*second, 0xFFFFFFFF);
-                 } catch (...) {
-                   failed = std::current_exception();
-                 }
-               });
-    if (failed) std::rethrow_exception(failed);
-    first.reset();
-    second.reset();
-    if (!fits || !restFits) return std::nullopt;
-    appendPart(all, rest);
-  } else {
-    fits = all.gather(*scan, 0xFFFFFFFF);
+  if (parts.empty()) {
+    const bool fits = all.gather(*scan, 0xFFFFFFFF);
     scan.reset();
     if (!fits) return std::nullopt;
+  } else {
+    std::vector<std::unique_ptr<GatheredPart>> rest;
+    for (std::uint32_t p = 1; p < partCount; ++p)
+      rest.push_back(std::make_unique<GatheredPart>(rules, records / partCount + 1));
+    std::vector<char> fits(partCount, 1);
+    std::vector<std::exception_ptr> failed(partCount);
+    const auto gatherPart = [&](std::uint32_t p) {
+      try {
+        fits[p] = (p == 0 ? all : *rest[p - 1]).gather(*parts[p], 0xFFFFFFFF);
+      } catch (...) {
+        failed[p] = std::current_exception();
+      }
+    };
+    onThreads(partCount, gatherPart);
+    parts.clear();
+    for (const std::exception_ptr& e : failed)
+      if (e) std::rethrow_exception(e);
+    if (std::find(fits.begin(), fits.end(), 0) != fits.end()) return std::nullopt;
+    for (auto& part : rest) appendPart(all, *part);
   }
 
   // The entries of records read decoded, as the table layer's build reads them.
