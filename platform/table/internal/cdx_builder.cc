@@ -65,6 +65,11 @@ class PageWriter {
   bool flushIfFull() { return buffer_.size() < (1u << 20) || flush(); }
   bool flush() {
     if (!buffer_.empty() && !writeAt(written_, buffer_.data(), buffer_.size())) ok_ = false;
+    // The disk writes of each megabyte start as it is written, so that the file's sync at the
+    // end waits for little more than the last one (where the file cannot, nothing changes).
+    if (ok_ && !buffer_.empty())
+      ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(buffer_.size()),
+                        SYNC_FILE_RANGE_WRITE);
     written_ += buffer_.size();
     buffer_.clear();
     return ok_;
