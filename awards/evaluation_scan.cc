@@ -712,8 +712,16 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
       std::copy(bandText.begin(), bandText.end(), headText.begin() + keyWidth);
       headText[keyWidth + 3] = letterOfRank[group.head % letterSpan];
       char* to = out.keys.data() + std::size_t{group.begin} * keyLength;
+      // A head of 8 to 16 bytes (most key fields) as two words of fixed size, which overlap.
+      const std::size_t headLength = headText.size();
+      const bool twoWords = headLength >= 8 && headLength <= 16;
       for (std::uint32_t i = group.begin; i < group.end; ++i, to += keyLength) {
-        std::memcpy(to, headText.data(), headText.size());
+        if (twoWords) {
+          std::memcpy(to, headText.data(), 8);
+          std::memcpy(to + headLength - 8, headText.data() + headLength - 8, 8);
+        } else {
+          std::memcpy(to, headText.data(), headLength);
+        }
         const auto day = static_cast<std::uint32_t>(sortKeys[i] & dateMask);
         if (days.empty())
           putDtos(to + headText.size(), day + firstDate);
