@@ -405,11 +405,11 @@ class GatheredPart {
     if (rules.keyAsWord) keyWords_.reserve(records);
   }
 
-  // Gathers the records of `scan` (up to `last`); false when they have more distinct parts than
-  // the sort key holds.
+  // Gathers the records of `scan`; false when they have more distinct parts than the sort key
+  // holds.
   template <typename Scan>
-  bool gather(Scan& scan, std::uint32_t last) {
-    while (scan.next() && scan.recNo() <= last)
+  bool gather(Scan& scan) {
+    while (scan.next())
       if (!add(scan.record(), scan.recNo())) return false;
     return wordsLookedUp();
   }
@@ -585,7 +585,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
 
   GatheredPart all(rules, records);
   if (parts.empty()) {
-    const bool fits = all.gather(*scan, 0xFFFFFFFF);
+    const bool fits = all.gather(*scan);
     scan.reset();
     if (!fits) return std::nullopt;
   } else {
@@ -596,7 +596,7 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     std::vector<std::exception_ptr> failed(partCount);
     const auto gatherPart = [&](std::uint32_t p) {
       try {
-        fits[p] = (p == 0 ? all : *rest[p - 1]).gather(*parts[p], 0xFFFFFFFF);
+        fits[p] = (p == 0 ? all : *rest[p - 1]).gather(*parts[p]);
       } catch (...) {
         failed[p] = std::current_exception();
       }
