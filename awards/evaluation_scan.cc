@@ -596,7 +596,8 @@ std::optional<table::GatheredKeys> gatherEvaluationKeys(table::WorkArea& log, Ev
     std::vector<std::exception_ptr> failed(partCount);
     const auto gatherPart = [&](std::uint32_t p) {
       try {
-        fits[p] = (p == 0 ? all : *rest[p - 1]).gather(*parts[p]);
+        // A part whose reads failed leaves the build to the table layer, which reports them.
+        fits[p] = (p == 0 ? all : *rest[p - 1]).gather(*parts[p]) && !parts[p]->failed();
       } catch (...) {
         failed[p] = std::current_exception();
       }

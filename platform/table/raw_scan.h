@@ -96,6 +96,9 @@ class RangeScan {
   bool ansi() const { return map_ == nullptr; }
   // Moves to the next record of the range; false at its end, on a read error or when !stored().
   bool next();
+  // True once a read failed (the file lost records the range named, or the disk failed): the
+  // scan then ended before the range did.
+  bool failed() const { return failed_; }
   // As RawScan's, valid after next() returned true.
   std::uint32_t recNo() const { return recno_; }
   std::string_view record() const { return current_; }
@@ -109,7 +112,7 @@ class RangeScan {
   std::int64_t offset_ = 0;  // of record first_ in the file
   std::uint32_t recordLength_;
   std::uint32_t first_, last_ = 0, blockRecords_;
-  bool stored_ = false;
+  bool stored_ = false, failed_ = false;
   const char* map_;                                                  // as RawScan's
   std::vector<std::pair<std::uint32_t, std::uint32_t>> textFields_;  // offset, width
   std::uint32_t recno_ = 0;

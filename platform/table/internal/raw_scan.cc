@@ -283,7 +283,10 @@ std::uint32_t RangeScan::readBlock(std::uint32_t recno) {
     if (ahead_) ahead_->wait();
     block_.resize(std::size_t{n} * recordLength_);
     const TableFile::StoredRun run = runOf(recno, n);
-    if (!preadAll(run.fd, block_.data(), run.bytes, run.offset)) return 0;
+    if (!preadAll(run.fd, block_.data(), run.bytes, run.offset)) {
+      failed_ = true;
+      return 0;
+    }
   }
   const std::uint32_t after = recno + n;
   if (after <= last_) {

@@ -1,6 +1,7 @@
 #include "platform/table/raw_scan.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -163,6 +164,14 @@ TEST_F(RawScanTest, RangeScansReadTheirRecordsOnThreadsOfTheirOwn) {
   RangeScan none(w, 3001, 4000);
   EXPECT_TRUE(none.stored());
   EXPECT_FALSE(none.next());
+  EXPECT_FALSE(low.failed() || high.failed() || none.failed());
+  // Records cut off the file while the scan runs end it early, as failed.
+  RangeScan cut(w, 1, 3000);
+  ASSERT_EQ(::truncate(path.c_str(), w.headerLength() + 1000 * w.recordLength()), 0);
+  std::uint32_t before = 0;
+  while (cut.next()) ++before;
+  EXPECT_LE(before, 1000u);
+  EXPECT_TRUE(cut.failed());
   sizes = kept;
 
   WorkArea held;
